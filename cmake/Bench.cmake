@@ -1,0 +1,10 @@
+# Each bench/*.cpp is one Google Benchmark program.
+find_package(benchmark QUIET)
+if(benchmark_FOUND)
+  file(GLOB PXL_BENCHES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+  foreach(src ${PXL_BENCHES})
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(bench_${name} ${src})
+    target_link_libraries(bench_${name} PRIVATE managercore pxlkit sonvik benchmark::benchmark benchmark::benchmark_main)
+  endforeach()
+endif()

@@ -1,0 +1,1 @@
+// Removed once the foundation has its first sources.

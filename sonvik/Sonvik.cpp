@@ -1,0 +1,2 @@
+// The sound library; its parts arrive with the sound subsystem.
+namespace sonvik { int LibraryVersion() { return 1; } }
