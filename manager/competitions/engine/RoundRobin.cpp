@@ -1,0 +1,66 @@
+#include "manager/competitions/engine/RoundRobin.h"
+
+#include <utility>
+
+uint32_t CountMatchesPerMatchday(uint16_t n)
+{
+    return n / 2u;
+}
+
+uint32_t CountRoundRobinMatches(uint16_t n)
+{
+    return uint32_t(n) * (uint32_t(n) - 1u) / 2u;
+}
+
+uint32_t CountMatchdays(uint16_t n)
+{
+    // The single-round count is kept as a 16-bit value, as the leagues size it.
+    const uint16_t single = uint16_t(CountRoundRobinMatches(n));
+    return (uint32_t(single) + uint32_t(single)) / CountMatchesPerMatchday(n);
+}
+
+bool BuildRoundRobin(uint16_t n, const RoundRobinPair* firstMatchday, RoundRobinPair* schedule,
+                     bool singleRound)
+{
+    if (!firstMatchday || !schedule || n < 2 || n % 2 != 0)
+        return false;
+    const uint32_t m = CountMatchesPerMatchday(n);
+    const uint32_t days = CountMatchdays(n);
+    const uint32_t half = days / 2;
+    auto at = [&](uint32_t d, uint32_t k) -> RoundRobinPair& { return schedule[d * m + k]; };
+
+    for (uint32_t k = 0; k < m; ++k)
+        at(0, k) = firstMatchday[k];
+
+    if (days >= 4) {
+        for (uint32_t d = 1; d < half; ++d) {
+            if (d % 2 == 1) {
+                for (uint32_t k = 0; k < m; ++k)
+                    at(d, k).home = at(d - 1, k).away;
+                at(d, 0).away = at(d - 1, m - 1).home;
+                for (uint32_t k = 1; k < m; ++k)
+                    at(d, k).away = at(d - 1, k - 1).home;
+            } else {
+                at(d, 0).home = at(d - 1, 0).home;
+                at(d, m - 1).home = at(d - 1, 0).away;
+                for (uint32_t k = 1; k + 1 < m; ++k)
+                    at(d, k).home = at(d - 1, k).away;
+                for (uint32_t k = 0; k + 1 < m; ++k)
+                    at(d, k).away = at(d - 1, k + 1).home;
+                at(d, m - 1).away = at(d - 1, m - 1).away;
+            }
+        }
+    }
+
+    if (days >= 4)
+        std::swap(at(half - 2, 0).home, at(half - 2, 0).away);
+    if (days >= 2)
+        std::swap(at(half - 1, m - 1).home, at(half - 1, m - 1).away);
+
+    if (!singleRound) {
+        for (uint32_t d = half; d < days; ++d)
+            for (uint32_t k = 0; k < m; ++k)
+                at(d, k) = RoundRobinPair{at(d - half, k).away, at(d - half, k).home};
+    }
+    return true;
+}
