@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+
+// The allocator behind every list of the system. Blocks come zero-filled and
+// grown parts are zero-filled; failures throw CPxlException -65534.
+void* MemAllocFun(int32_t size);
+void MemFreeFun(void* block);
+void ResizeMemFun(void*& block, int32_t size);
+
+// Typed form, so that a T* can be resized in place without casts.
+template <class T>
+void ResizeMemFun(T*& block, int32_t size)
+{
+    void* p = const_cast<void*>(static_cast<const void*>(block));
+    try {
+        ResizeMemFun(p, size);
+    } catch (...) {
+        block = nullptr;
+        throw;
+    }
+    block = static_cast<T*>(p);
+}
+
+unsigned long GetTotalPhysMem();
+unsigned long GetTotalVirtualMem();
+unsigned long GetFreePhysMem();
+unsigned long GetFreeVirtualMem();
