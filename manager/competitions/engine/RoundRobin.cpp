@@ -19,7 +19,7 @@ uint32_t CountMatchdays(uint16_t n)
     return (uint32_t(single) + uint32_t(single)) / CountMatchesPerMatchday(n);
 }
 
-bool BuildRoundRobin(uint16_t n, const RoundRobinPair* firstMatchday, RoundRobinPair* schedule,
+bool BuildRoundRobin(uint16_t n, const TeamPair* firstMatchday, TeamPair* schedule,
                      bool singleRound)
 {
     if (!firstMatchday || !schedule || n < 2 || n % 2 != 0)
@@ -27,7 +27,7 @@ bool BuildRoundRobin(uint16_t n, const RoundRobinPair* firstMatchday, RoundRobin
     const uint32_t m = CountMatchesPerMatchday(n);
     const uint32_t days = CountMatchdays(n);
     const uint32_t half = days / 2;
-    auto at = [&](uint32_t d, uint32_t k) -> RoundRobinPair& { return schedule[d * m + k]; };
+    auto at = [&](uint32_t d, uint32_t k) -> TeamPair& { return schedule[d * m + k]; };
 
     for (uint32_t k = 0; k < m; ++k)
         at(0, k) = firstMatchday[k];
@@ -60,7 +60,7 @@ bool BuildRoundRobin(uint16_t n, const RoundRobinPair* firstMatchday, RoundRobin
     if (!singleRound) {
         for (uint32_t d = half; d < days; ++d)
             for (uint32_t k = 0; k < m; ++k)
-                at(d, k) = RoundRobinPair{at(d - half, k).away, at(d - half, k).home};
+                at(d, k) = TeamPair{at(d - half, k).away, at(d - half, k).home};
     }
     return true;
 }

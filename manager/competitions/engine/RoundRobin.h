@@ -1,14 +1,11 @@
 #pragma once
 #include <cstdint>
 
+#include "manager/competitions/engine/TeamPair.h"
+
 // Double round robin built from a first matchday. For n teams (n even):
 // M = n / 2 matches per matchday, D = 2(n - 1) matchdays, the second half
 // (matchdays n - 1 .. D - 1) repeats the first with the sides exchanged.
-
-struct RoundRobinPair {
-    uint16_t home;
-    uint16_t away;
-};
 
 uint32_t CountMatchesPerMatchday(uint16_t n);
 uint32_t CountRoundRobinMatches(uint16_t n);
@@ -18,5 +15,5 @@ uint32_t CountMatchdays(uint16_t n);
 // matchday 0; with singleRound only the first half (matchdays 0 .. n - 2) is
 // written. An odd n or one below 2 cannot be scheduled without a rest: false,
 // nothing written.
-bool BuildRoundRobin(uint16_t n, const RoundRobinPair* firstMatchday, RoundRobinPair* schedule,
+bool BuildRoundRobin(uint16_t n, const TeamPair* firstMatchday, TeamPair* schedule,
                      bool singleRound);

@@ -10,11 +10,11 @@ namespace {
 
 using Day = std::vector<std::pair<int, int>>;
 
-std::vector<Day> Schedule(uint16_t n, const std::vector<RoundRobinPair>& first, bool singleRound = false)
+std::vector<Day> Schedule(uint16_t n, const std::vector<TeamPair>& first, bool singleRound = false)
 {
     const uint32_t m = CountMatchesPerMatchday(n);
     const uint32_t days = CountMatchdays(n);
-    std::vector<RoundRobinPair> all(days * m, RoundRobinPair{0, 0});
+    std::vector<TeamPair> all(days * m, TeamPair{0, 0});
     EXPECT_TRUE(BuildRoundRobin(n, first.data(), all.data(), singleRound));
     std::vector<Day> out(days);
     for (uint32_t d = 0; d < days; ++d)
@@ -23,9 +23,9 @@ std::vector<Day> Schedule(uint16_t n, const std::vector<RoundRobinPair>& first, 
     return out;
 }
 
-std::vector<RoundRobinPair> NaturalPairs(uint16_t n)
+std::vector<TeamPair> NaturalPairs(uint16_t n)
 {
-    std::vector<RoundRobinPair> pairs;
+    std::vector<TeamPair> pairs;
     for (uint16_t t = 1; t <= n; t += 2)
         pairs.push_back({t, uint16_t(t + 1)});
     return pairs;
@@ -94,7 +94,7 @@ TEST(RoundRobin, EveryPairMeetsOnceEachWayAndNobodyTwicePerMatchday)
 TEST(RoundRobin, SingleRoundLeavesTheSecondHalfUntouched)
 {
     const uint16_t n = 4;
-    std::vector<RoundRobinPair> all(12, RoundRobinPair{77, 77});
+    std::vector<TeamPair> all(12, TeamPair{77, 77});
     ASSERT_TRUE(BuildRoundRobin(n, NaturalPairs(n).data(), all.data(), true));
     EXPECT_EQ(all[5].home, 1);
     EXPECT_EQ(all[5].away, 3);
@@ -106,12 +106,12 @@ TEST(RoundRobin, SingleRoundLeavesTheSecondHalfUntouched)
 
 TEST(RoundRobin, RefusesWhatCannotBeScheduled)
 {
-    std::vector<RoundRobinPair> all(64, RoundRobinPair{77, 77});
+    std::vector<TeamPair> all(64, TeamPair{77, 77});
     auto pairs = NaturalPairs(6);
     EXPECT_FALSE(BuildRoundRobin(5, pairs.data(), all.data(), false));
     EXPECT_FALSE(BuildRoundRobin(0, pairs.data(), all.data(), false));
     EXPECT_FALSE(BuildRoundRobin(4, nullptr, all.data(), false));
     EXPECT_FALSE(BuildRoundRobin(4, pairs.data(), nullptr, false));
-    for (const RoundRobinPair& p : all)
+    for (const TeamPair& p : all)
         EXPECT_EQ(p.home, 77);
 }

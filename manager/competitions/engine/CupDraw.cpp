@@ -1,0 +1,71 @@
+#include "manager/competitions/engine/CupDraw.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/Random.h"
+
+namespace {
+
+int DrawBelow(int n)
+{
+    return (plat::Rand() * n) >> 15;
+}
+
+bool CanBePaired(uint16_t n, const uint16_t* ids)
+{
+    if (!ids || n == 0 || n % 2 != 0)
+        return false;
+    std::vector<uint16_t> sorted(ids, ids + n);
+    std::sort(sorted.begin(), sorted.end());
+    return sorted.front() != 0 && std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+}
+
+} // namespace
+
+bool DrawCupPairs(uint16_t n, const uint16_t* ids, TeamPair* ties)
+{
+    if (!ties || !CanBePaired(n, ids))
+        return false;
+    const int half = n / 2;
+    for (int i = 0; i < half; ++i)
+        ties[i] = TeamPair{0, 0};
+
+    for (int i = 0; i < half; ++i) {
+        while (ties[i].home == 0 || ties[i].away == 0) {
+            const bool away = (plat::Rand() & 1) != 0;
+            uint16_t& side = away ? ties[i].away : ties[i].home;
+            if (side != 0)
+                continue;
+            side = ids[DrawBelow(n)];
+            for (int j = 0; j <= i; ++j) {
+                const bool clashHome = !(j == i && !away) && ties[j].home == side;
+                const bool clashAway = !(j == i && away) && ties[j].away == side;
+                if (clashHome || clashAway) {
+                    side = 0;
+                    break;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+void ShuffleIds(uint16_t* ids, int n)
+{
+    if (!ids || n <= 0)
+        return;
+    std::vector<uint16_t> copy(ids, ids + n);
+    std::vector<bool> taken(size_t(n), false);
+    int count = 0;
+    for (int attempt = 0; attempt < n / 2; ++attempt) {
+        const int k = DrawBelow(n);
+        if (taken[size_t(k)])
+            continue;
+        taken[size_t(k)] = true;
+        ids[count++] = copy[size_t(k)];
+    }
+    for (int k = 0; k < n; ++k)
+        if (!taken[size_t(k)])
+            ids[count++] = copy[size_t(k)];
+}

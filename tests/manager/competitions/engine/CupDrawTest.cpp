@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "manager/competitions/engine/CupDraw.h"
+#include "platform/Random.h"
+
+TEST(CupDraw, TwoTeamsFollowTheGeneratorSideBySide)
+{
+    // Seed 1 gives 41 (away side), 18467 (id 1), 6334 (home), 26500 (id 1, a
+    // clash, cleared), 19169 (away, already set), 15724 (home), 11478 (id 0).
+    const uint16_t ids[] = {30, 40};
+    TeamPair tie{9, 9};
+    plat::SRand(1);
+    ASSERT_TRUE(DrawCupPairs(2, ids, &tie));
+    EXPECT_EQ(tie.home, 30);
+    EXPECT_EQ(tie.away, 40);
+    EXPECT_EQ(plat::Rand(), 29358); // exactly seven draws were taken
+}
+
+TEST(CupDraw, EveryTeamLandsInExactlyOneTie)
+{
+    std::vector<uint16_t> ids;
+    for (uint16_t t = 1; t <= 32; ++t)
+        ids.push_back(uint16_t(t * 7));
+    for (uint32_t seed : {1u, 2u, 99u, 12345u}) {
+        plat::SRand(seed);
+        std::vector<TeamPair> ties(16);
+        ASSERT_TRUE(DrawCupPairs(32, ids.data(), ties.data()));
+        std::vector<uint16_t> drawn;
+        for (const TeamPair& t : ties) {
+            drawn.push_back(t.home);
+            drawn.push_back(t.away);
+        }
+        std::sort(drawn.begin(), drawn.end());
+        EXPECT_EQ(drawn, ids) << "seed " << seed;
+    }
+}
+
+TEST(CupDraw, RefusesTeamsThatCannotBePairedAndLeavesTheTiesAlone)
+{
+    struct Case { const char* what; std::vector<uint16_t> ids; };
+    const Case cases[] = {
+        {"none", {}},
+        {"odd count", {1, 2, 3}},
+        {"duplicate", {1, 2, 2, 3}},
+        {"zero id", {1, 0, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        std::vector<TeamPair> ties(2, TeamPair{5, 6});
+        plat::SRand(7);
+        EXPECT_FALSE(DrawCupPairs(uint16_t(c.ids.size()), c.ids.data(), ties.data())) << c.what;
+        for (const TeamPair& t : ties) {
+            EXPECT_EQ(t.home, 5) << c.what;
+            EXPECT_EQ(t.away, 6) << c.what;
+        }
+    }
+}
+
+TEST(CupDraw, ShuffleOfOneIdDrawsNothing)
+{
+    uint16_t id = 12;
+    plat::SRand(1);
+    ShuffleIds(&id, 1);
+    EXPECT_EQ(id, 12);
+    EXPECT_EQ(plat::Rand(), 41);
+}
+
+TEST(CupDraw, ShuffleTakesItsTriesInFrontThenTheRestInOrder)
+{
+    // 41 -> position 0 is tried first; 18467 -> position 1.
+    struct Case { int skip; std::vector<uint16_t> expected; };
+    for (const Case& c : {Case{0, {5, 6}}, Case{1, {6, 5}}}) {
+        std::vector<uint16_t> ids = {5, 6};
+        plat::SRand(1);
+        for (int i = 0; i < c.skip; ++i)
+            plat::Rand();
+        ShuffleIds(ids.data(), 2);
+        EXPECT_EQ(ids, c.expected);
+    }
+    // Five ids, two tries: 41 -> position 0, 18467 -> position 2; then 1, 3, 4.
+    std::vector<uint16_t> five = {10, 11, 12, 13, 14};
+    plat::SRand(1);
+    ShuffleIds(five.data(), 5);
+    EXPECT_EQ(five, (std::vector<uint16_t>{10, 12, 11, 13, 14}));
+}
