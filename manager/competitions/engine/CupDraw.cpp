@@ -69,3 +69,51 @@ void ShuffleIds(uint16_t* ids, int n)
         if (!taken[size_t(k)])
             ids[count++] = copy[size_t(k)];
 }
+
+CTeamSet& CTeamSet::operator=(const CTeamSet& other)
+{
+    if (this != &other) {
+        m_ids = other.m_ids;
+        m_filter = other.m_filter;
+    }
+    return *this;
+}
+
+bool CTeamSet::Contains(uint16_t id) const
+{
+    return ContainsId(m_ids, id);
+}
+
+void CTeamSet::Add(uint16_t id)
+{
+    if (!Contains(id))
+        m_ids.Add(id);
+}
+
+void CTeamSet::AddFiltered(uint16_t id)
+{
+    if (!Contains(id) && (!m_filter || m_filter(id)))
+        m_ids.Add(id);
+}
+
+void CTeamSet::Remove(uint16_t id)
+{
+    int kept = 0;
+    for (int i = 0; i < m_ids.count; ++i)
+        if (m_ids.items[i] != id)
+            m_ids.items[kept++] = m_ids.items[i];
+    m_ids.SetSize(kept);
+}
+
+bool ContainsId(const CLista<uint16_t>& list, uint16_t id)
+{
+    for (int i = 0; i < list.count; ++i)
+        if (list.items[i] == id)
+            return true;
+    return false;
+}
+
+void ShuffleIds(CLista<uint16_t>& list)
+{
+    ShuffleIds(list.items, list.count);
+}

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "manager/competitions/engine/TeamPair.h"
+#include "pxlkit/core/Lista.h"
 
 // Random pairing of the n teams of a cup round into n / 2 ties, drawn side by
 // side with the platform generator. The ids must be n distinct non-zero teams:
@@ -12,3 +13,35 @@ bool DrawCupPairs(uint16_t n, const uint16_t* ids, TeamPair* ties);
 // Random reordering of n ids in place: n / 2 random tries pick ids into the
 // front, the ids never picked follow in their old order.
 void ShuffleIds(uint16_t* ids, int n);
+
+// A set of team ids (or country codes) in insertion order, with an optional
+// filter that AddFiltered asks.
+class CTeamSet {
+public:
+    using Filter = bool (*)(uint16_t id);
+
+    CTeamSet() = default;
+    explicit CTeamSet(Filter filter) : m_filter(filter) {}
+    CTeamSet(const CTeamSet& other) : m_ids(other.m_ids), m_filter(other.m_filter) {}
+    CTeamSet& operator=(const CTeamSet& other);
+
+    int Count() const { return m_ids.count; }
+    uint16_t operator[](int i) const { return m_ids.items[i]; }
+    const CLista<uint16_t>& Ids() const { return m_ids; }
+    Filter GetFilter() const { return m_filter; }
+    void SetFilter(Filter filter) { m_filter = filter; }
+
+    bool Contains(uint16_t id) const;
+    void Add(uint16_t id);
+    void AddFiltered(uint16_t id);
+    void Remove(uint16_t id);
+    void RemoveAll() { m_ids.RemoveAll(); }
+
+private:
+    CLista<uint16_t> m_ids;
+    Filter m_filter = nullptr;
+};
+
+bool ContainsId(const CLista<uint16_t>& list, uint16_t id);
+// The id-list form of ShuffleIds.
+void ShuffleIds(CLista<uint16_t>& list);

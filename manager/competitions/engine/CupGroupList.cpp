@@ -1,0 +1,111 @@
+#include "manager/competitions/engine/CupGroupList.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Both judged from x: a keyed row orders by key, a row without one by country.
+bool ComesBefore(const CGroupEntry& x, const CGroupEntry& y)
+{
+    if (x.key != kNoGroupKey)
+        return x.key < y.key;
+    return x.country < y.country;
+}
+
+bool Ties(const CGroupEntry& x, const CGroupEntry& y)
+{
+    if (x.key != kNoGroupKey)
+        return x.key == y.key;
+    return x.country == y.country;
+}
+
+void InsertionSort(CGroupEntry* rows, int n)
+{
+    for (int i = 1; i < n; ++i) {
+        if (!ComesBefore(rows[i], rows[i - 1]))
+            continue;
+        int low = 0;
+        int high = i - 1;
+        int middle = i / 2;
+        while (low <= high) {
+            if (Ties(rows[middle], rows[i]))
+                break;
+            if (ComesBefore(rows[middle], rows[i]))
+                low = middle + 1;
+            else
+                high = middle - 1;
+            middle = (low + high + 1) / 2;
+        }
+        const CGroupEntry moving = rows[i];
+        for (int k = i; k > middle; --k)
+            rows[k] = rows[k - 1];
+        rows[middle] = moving;
+    }
+}
+
+void BringCountriesTogether(CGroupEntry* rows, int n)
+{
+    for (int i = 0; i + 1 < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if (rows[j].country == rows[i].country && rows[j].key != rows[i].key && j != i + 1)
+                std::swap(rows[i + 1], rows[j]);
+}
+
+} // namespace
+
+void OrderRowsForReDeal(CGroupEntry* rows, int n)
+{
+    if (!rows || n <= 1)
+        return;
+    InsertionSort(rows, n);
+    BringCountriesTogether(rows, n);
+}
+
+CCupGroups::~CCupGroups()
+{
+    m_groups.RemoveAll();
+}
+
+int32_t CCupGroups::FindTeamGroup(uint16_t team) const
+{
+    for (int g = 0; g < m_groups.count; ++g) {
+        const CLista<CGroupEntry>& rows = m_groups.items[g];
+        for (int r = 0; r < rows.count; ++r)
+            if (rows.items[r].Team() == team)
+                return g + 1;
+    }
+    return -1;
+}
+
+bool CCupGroups::ReDeal()
+{
+    const int groups = m_groups.count;
+    if (groups == 0)
+        return false;
+    const int size = m_groups.items[0].count;
+    for (int g = 1; g < groups; ++g)
+        if (m_groups.items[g].count != size)
+            return false;
+
+    std::vector<CGroupEntry> rows;
+    rows.reserve(size_t(groups) * size_t(size));
+    for (int g = 0; g < groups; ++g)
+        for (int r = 0; r < size; ++r)
+            rows.push_back(m_groups.items[g].items[r]);
+    OrderRowsForReDeal(rows.data(), int(rows.size()));
+
+    for (int g = 0; g < groups; ++g)
+        m_groups.items[g].RemoveAll();
+    for (int r = 0; r < size; ++r)
+        for (int g = 0; g < groups; ++g)
+            m_groups.items[g].Add(rows[size_t(r * groups + g)]);
+
+    // A later re-deal of another shape gets a table of its own size.
+    if (m_flat.count != groups * size)
+        m_flat.SetSize(groups * size);
+    for (int g = 0; g < groups; ++g)
+        for (int k = 0; k < size; ++k)
+            m_flat.items[g * size + k] = m_groups.items[g].items[k].Team();
+    return true;
+}
