@@ -55,19 +55,20 @@ void ShuffleIds(uint16_t* ids, int n)
 {
     if (!ids || n <= 0)
         return;
-    std::vector<uint16_t> copy(ids, ids + n);
-    std::vector<bool> taken(size_t(n), false);
+    CLista<uint16_t> copy;
+    copy.Append(ids, n);
+    CLista<uint8_t> taken(n);
     int count = 0;
     for (int attempt = 0; attempt < n / 2; ++attempt) {
         const int k = DrawBelow(n);
-        if (taken[size_t(k)])
+        if (taken.items[k])
             continue;
-        taken[size_t(k)] = true;
-        ids[count++] = copy[size_t(k)];
+        taken.items[k] = 1;
+        ids[count++] = copy.items[k];
     }
     for (int k = 0; k < n; ++k)
-        if (!taken[size_t(k)])
-            ids[count++] = copy[size_t(k)];
+        if (!taken.items[k])
+            ids[count++] = copy.items[k];
 }
 
 CTeamSet& CTeamSet::operator=(const CTeamSet& other)

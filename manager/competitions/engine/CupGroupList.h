@@ -14,8 +14,6 @@ struct CGroupEntry {
     uint16_t country = 0;
 
     uint16_t Team() const { return uint16_t(team & 0xFFFF); }
-    // Stores the team and its country from the team table; key and value stay.
-    void SetTeam(uint16_t id);
 };
 
 constexpr uint32_t kNoGroupKey = 0xFFFFFFFF;
