@@ -1,1 +1,0 @@
-// Removed once the foundation has its first sources.
