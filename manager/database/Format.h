@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+
+// Money is kept in pesetas and shown in pounds, or in euros with
+// GameOptionEuro. Every formatter writes into the caller's buffer
+// (kFormatBufferSize bytes are always enough) and returns it.
+constexpr int kFormatBufferSize = 256;
+
+constexpr double kPesetasToPounds = 0.005;
+constexpr double kPesetasToEuros = 0.00601012098651602;
+
+char* FormatMoneyPlain(char* buffer, uint32_t pesetas);  // no sign in pounds; "€" in euros
+char* FormatMoneySigned(char* buffer, double pesetas);
+char* FormatMoneyValue(char* buffer, double pesetas);
+char* FormatMoneyMillions(char* buffer, double pesetas); // " mil." / " million(s)" from a million
+char* FormatMoneyM(char* buffer, double pesetas);        // " M" from a million
+char* FormatMoneyMill(char* buffer, double pesetas);     // " mil." / " mill." from a million
+char* FormatMoneyInt(char* buffer, uint32_t pesetas);    // FormatMoneyMill
+char* FormatMoneyNumber(char* buffer, double pesetas);   // whole display units, no sign
+
+char* UIntToText(char* buffer, uint32_t n);
+char* IntToText(char* buffer, int32_t n);
+char* FormatUnsigned(char* buffer, uint32_t n);
+char* FormatWeeks(char* buffer, uint32_t n);
+char* FormatInjuredWeeks(char* buffer, int32_t n);
+char* FormatSeats(char* buffer, int32_t n);
+char* FormatSeatsStanding(char* buffer, int32_t seats, int32_t standing);
+char* FormatSpaces(char* buffer, int32_t n);
+char* FormatGroup(char* buffer, int32_t n);
+char* FormatCurrentLabel(char* buffer, const char* text);
+char* FormatAvailableLabel(char* buffer, const char* text);
+char* FormatMatchesToRenewal(char* buffer, int32_t n);
+char* FormatScoringBonus(char* buffer, int32_t pesetas);
+char* FormatAge(char* buffer, const char* text, int32_t age);
+const char* PluralSuffix(uint32_t n); // "s" from 2 on
+char* FormatOrdinal(char* buffer, uint32_t n);
+char* FormatWeight(char* buffer, uint32_t kilograms); // "stones pounds"
+char* FormatHeight(char* buffer, uint32_t centimetres); // "feet inches"
+
+// A random whole number 0..n-1 (0 for n = 0) from the platform generator;
+// the product is 32-bit, so n stays at or below 131072.
+uint32_t RandomBelow(uint32_t n);
