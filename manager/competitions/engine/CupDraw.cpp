@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "manager/database/Format.h"
 #include "platform/Random.h"
 
 namespace {
-
-int DrawBelow(int n)
-{
-    return (plat::Rand() * n) >> 15;
-}
 
 bool CanBePaired(uint16_t n, const uint16_t* ids)
 {
@@ -37,7 +33,7 @@ bool DrawCupPairs(uint16_t n, const uint16_t* ids, TeamPair* ties)
             uint16_t& side = away ? ties[i].away : ties[i].home;
             if (side != 0)
                 continue;
-            side = ids[DrawBelow(n)];
+            side = ids[RandomBelow(n)];
             for (int j = 0; j <= i; ++j) {
                 const bool clashHome = !(j == i && !away) && ties[j].home == side;
                 const bool clashAway = !(j == i && away) && ties[j].away == side;
@@ -60,7 +56,7 @@ void ShuffleIds(uint16_t* ids, int n)
     CLista<uint8_t> taken(n);
     int count = 0;
     for (int attempt = 0; attempt < n / 2; ++attempt) {
-        const int k = DrawBelow(n);
+        const int k = int(RandomBelow(uint32_t(n)));
         if (taken.items[k])
             continue;
         taken.items[k] = 1;

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "manager/competitions/engine/ClubDirectory.h"
-#include "platform/Random.h"
+#include "manager/database/Format.h"
 
 namespace {
 
@@ -32,11 +32,6 @@ static_assert(sizeof(kQuotaTable) / sizeof(kQuotaTable[0]) == 44);
 // Candidates beyond this many clubs of a country are never considered.
 constexpr int kMaxCandidates = 39;
 constexpr uint32_t kMaxPasses = 8;
-
-int DrawBelow(int n)
-{
-    return (plat::Rand() * n) >> 15;
-}
 
 // Country codes, slot 0 first, in the order the lists are kept.
 constexpr uint16_t kQualifiedCountries[5] = {2, 36, 24, 30, 22};
@@ -100,7 +95,7 @@ bool CEuropeanEntrants::DrawFrom(int kind, uint16_t country, uint16_t& team)
     }
     if (found == 0)
         return false;
-    team = candidates[DrawBelow(found)];
+    team = candidates[RandomBelow(uint32_t(found))];
     m_drawn[kind].Add(team);
     return true;
 }
