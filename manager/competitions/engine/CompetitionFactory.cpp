@@ -1,0 +1,72 @@
+#include "manager/competitions/engine/CompetitionFactory.h"
+
+#include <new>
+
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/database/GameConfig.h"
+#include "pxlkit/core/PxlException.h"
+
+namespace {
+
+using Creator = CCompetition* (*)(const CCompetitionCatalogueEntry& entry);
+
+// The classes that exist so far. A competition whose class is not listed
+// here answers null from the factory, as an unknown identifier does.
+struct CCompetitionClassEntry {
+    uint32_t id;
+    Creator full;
+    Creator simplified;
+};
+
+constexpr CCompetitionClassEntry kCompetitionClasses[] = {
+    {0, nullptr, nullptr},
+};
+
+const CCompetitionClassEntry* FindClassEntry(uint32_t id)
+{
+    for (const CCompetitionClassEntry& entry : kCompetitionClasses)
+        if (entry.id == id && id != 0)
+            return &entry;
+    return nullptr;
+}
+
+bool FullLeaguesOn() { return GameOptionFullLeagues != 0; }
+bool VirtualModeOn() { return GameOptionVirtualMode != 0; }
+
+} // namespace
+
+void ThrowOutOfMemory() { throw CPxlException("", -65534); }
+
+const CCompetitionCatalogueEntry* FindCatalogueEntry(uint32_t id)
+{
+    for (const CCompetitionCatalogueEntry& entry : kCompetitionCatalogue)
+        if (entry.id == id)
+            return &entry;
+    return nullptr;
+}
+
+CCompetition* CreateCompetition(const uint32_t& id)
+{
+    const CCompetitionCatalogueEntry* known = FindCatalogueEntry(id);
+    const CCompetitionClassEntry* cls = FindClassEntry(id);
+    if (!known || !cls)
+        return nullptr;
+    const Creator create = (known->hasSimplifiedForm && !FullLeaguesOn()) ? cls->simplified : cls->full;
+    return create ? create(*known) : nullptr;
+}
+
+bool CCompetitionRegistry::CreateForNewGame()
+{
+    for (uint32_t id : kNewCareerLeagues)
+        AddById(id);
+    if (!VirtualModeOn()) {
+        if (FullLeaguesOn()) {
+            for (uint32_t id : kNewCareerOthersFull)
+                AddById(id);
+        } else {
+            for (uint32_t id : kNewCareerOthersSimplified)
+                AddById(id);
+        }
+    }
+    return StartAll();
+}
