@@ -1,0 +1,375 @@
+#include "platform/FileSystem.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace plat {
+
+namespace {
+
+constexpr std::array<uint8_t, 256> BuildUpperTable()
+{
+    std::array<uint8_t, 256> t{};
+    for (int i = 0; i < 256; ++i)
+        t[i] = static_cast<uint8_t>(i);
+    for (int c = 'a'; c <= 'z'; ++c)
+        t[c] = static_cast<uint8_t>(c - 'a' + 'A');
+    // Windows-1252 lower-case accented letters and their capitals.
+    constexpr uint8_t pairs[][2] = {
+        {0xE1, 0xC1}, {0xE9, 0xC9}, {0xED, 0xCD}, {0xF3, 0xD3}, {0xFA, 0xDA},
+        {0xE0, 0xC0}, {0xE8, 0xC8}, {0xEC, 0xCC}, {0xF2, 0xD2}, {0xF9, 0xD9},
+        {0xFC, 0xDC}, {0xF1, 0xD1}, {0xE7, 0xC7},
+    };
+    for (const auto& p : pairs)
+        t[p[0]] = p[1];
+    return t;
+}
+
+bool SameFolded(const char* a, const char* b)
+{
+    for (; *a && *b; ++a, ++b)
+        if (UpperChar(*a) != UpperChar(*b))
+            return false;
+    return *a == *b;
+}
+
+bool LessFolded(const std::string& a, const std::string& b)
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<uint8_t>(UpperChar(x)) < static_cast<uint8_t>(UpperChar(y));
+    });
+}
+
+bool PathExists(const std::string& path)
+{
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+// The entry of the folder whose name equals `component` without regard to
+// case; the smallest in byte order when several do, so the choice is stable.
+bool FindFolded(const std::string& folder, const std::string& component, std::string& found)
+{
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return false;
+    bool any = false;
+    while (const dirent* e = readdir(dir)) {
+        if (!SameFolded(e->d_name, component.c_str()))
+            continue;
+        if (!any || std::strcmp(e->d_name, found.c_str()) < 0)
+            found = e->d_name;
+        any = true;
+    }
+    closedir(dir);
+    return any;
+}
+
+bool HasDrivePrefix(const std::string& s)
+{
+    return s.size() >= 2 && s[1] == ':' && ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z'));
+}
+
+struct Search {
+    std::vector<FindData> entries;
+    size_t next = 0;
+};
+
+} // namespace
+
+const std::array<uint8_t, 256> kUpperTable = BuildUpperTable();
+
+bool DiskPath(const char* name, std::string& out)
+{
+    out.clear();
+    if (!name || !*name)
+        return false;
+    std::string s(name);
+    std::replace(s.begin(), s.end(), '\\', '/');
+
+    size_t pos = 0;
+    bool absolute = false;
+    if (HasDrivePrefix(s)) {
+        pos = 2;   // "C:x" and "C:\x" both name x under the working directory
+    } else if (s[0] == '/') {
+        absolute = true;
+    }
+
+    std::vector<std::string> parts;
+    while (pos < s.size()) {
+        size_t end = s.find('/', pos);
+        if (end == std::string::npos)
+            end = s.size();
+        std::string part = s.substr(pos, end - pos);
+        pos = end + 1;
+        if (part.empty() || part == ".")
+            continue;
+        if (part == "..") {
+            // Never above the folder the name starts from.
+            if (absolute || parts.empty())
+                return false;
+            parts.pop_back();
+            continue;
+        }
+        parts.push_back(std::move(part));
+    }
+    if (parts.empty()) {
+        out = absolute ? "/" : ".";
+        return true;
+    }
+
+    std::string path = absolute ? "/" : "";
+    bool resolving = true;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        std::string component = parts[i];
+        if (resolving && !PathExists(path + component)) {
+            std::string found;
+            if (FindFolded(path, component, found))
+                component = found;
+            else
+                resolving = false;   // the rest does not exist yet: keep it as written
+        }
+        path += component;
+        if (i + 1 < parts.size())
+            path += '/';
+    }
+    out = std::move(path);
+    return true;
+}
+
+uint32_t GetFileAttributes(const char* name)
+{
+    std::string path;
+    struct stat st;
+    if (!DiskPath(name, path) || stat(path.c_str(), &st) != 0)
+        return kInvalidAttributes;
+    if (S_ISDIR(st.st_mode))
+        return kAttrDirectory;
+    return (st.st_mode & S_IWUSR) ? kAttrNormal : kAttrReadOnly;
+}
+
+bool FileExists(const char* name)
+{
+    uint32_t a = GetFileAttributes(name);
+    return a != kInvalidAttributes && !(a & kAttrDirectory);
+}
+
+bool DirectoryExists(const char* name)
+{
+    uint32_t a = GetFileAttributes(name);
+    return a != kInvalidAttributes && (a & kAttrDirectory);
+}
+
+FileHandle OpenForReading(const char* name)
+{
+    std::string path;
+    if (!DiskPath(name, path))
+        return kInvalidFile;
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return kInvalidFile;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return kInvalidFile;
+    }
+    return fd;
+}
+
+void CloseFile(FileHandle file)
+{
+    if (file != kInvalidFile)
+        close(file);
+}
+
+bool GetFileSize(FileHandle file, uint64_t& size)
+{
+    struct stat st;
+    if (file == kInvalidFile || fstat(file, &st) != 0)
+        return false;
+    size = static_cast<uint64_t>(st.st_size);
+    return true;
+}
+
+size_t ReadAt(FileHandle file, uint64_t offset, void* buffer, size_t n)
+{
+    if (file == kInvalidFile)
+        return 0;
+    size_t done = 0;
+    auto* out = static_cast<uint8_t*>(buffer);
+    while (done < n) {
+        ssize_t r = pread(file, out + done, n - done, static_cast<off_t>(offset + done));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        done += static_cast<size_t>(r);
+    }
+    return done;
+}
+
+const uint8_t* MapReadOnly(FileHandle file, size_t size)
+{
+    if (file == kInvalidFile || size == 0)
+        return nullptr;
+    void* view = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
+    return view == MAP_FAILED ? nullptr : static_cast<const uint8_t*>(view);
+}
+
+void Unmap(const void* view, size_t size)
+{
+    if (view && size)
+        munmap(const_cast<void*>(view), size);
+}
+
+FILE* OpenStream(const char* name, const char* mode)
+{
+    std::string path;
+    if (!DiskPath(name, path))
+        return nullptr;
+    return std::fopen(path.c_str(), mode);
+}
+
+bool DeleteFile(const char* name)
+{
+    std::string path;
+    struct stat st;
+    if (!DiskPath(name, path) || lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+        return false;
+    return unlink(path.c_str()) == 0;
+}
+
+bool CreateDirectory(const char* name)
+{
+    std::string path;
+    return DiskPath(name, path) && mkdir(path.c_str(), 0777) == 0;
+}
+
+bool RemoveDirectory(const char* name)
+{
+    std::string path;
+    return DiskPath(name, path) && rmdir(path.c_str()) == 0;
+}
+
+std::string GetCurrentDirectory()
+{
+    std::vector<char> buf(4096);
+    while (!getcwd(buf.data(), buf.size())) {
+        if (errno != ERANGE)
+            return std::string();
+        buf.resize(buf.size() * 2);
+    }
+    return std::string(buf.data());
+}
+
+bool SetCurrentDirectory(const char* name)
+{
+    std::string path;
+    return DiskPath(name, path) && chdir(path.c_str()) == 0;
+}
+
+DriveType GetDriveType(const char* root)
+{
+    if (!root || !HasDrivePrefix(root))
+        return DriveType::NoRootDir;
+    return UpperChar(root[0]) == kWorkingDrive ? DriveType::Fixed : DriveType::NoRootDir;
+}
+
+bool MatchPattern(const char* pattern, const char* name)
+{
+    if (std::strcmp(pattern, "*.*") == 0 || std::strcmp(pattern, "*") == 0)
+        return true;
+    // Glob with backtracking to the last star.
+    const char* star = nullptr;
+    const char* resume = nullptr;
+    while (*name) {
+        if (*pattern == '*') {
+            star = pattern++;
+            resume = name;
+        } else if (*pattern && (*pattern == '?' || UpperChar(*pattern) == UpperChar(*name))) {
+            ++pattern;
+            ++name;
+        } else if (star) {
+            pattern = star + 1;
+            name = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (*pattern == '*')
+        ++pattern;
+    return *pattern == 0;
+}
+
+FindHandle FindFirst(const char* pattern, FindData& out)
+{
+    if (!pattern || !*pattern)
+        return kInvalidFind;
+    std::string full(pattern);
+    size_t cut = full.find_last_of("\\/");
+    std::string folder;
+    std::string mask;
+    if (cut != std::string::npos) {
+        folder = full.substr(0, cut + 1);
+        mask = full.substr(cut + 1);
+    } else if (HasDrivePrefix(full)) {
+        folder = full.substr(0, 2);
+        mask = full.substr(2);
+    } else {
+        mask = full;
+    }
+    std::string dirPath;
+    if (!DiskPath(folder.empty() ? "." : folder.c_str(), dirPath))
+        return kInvalidFind;
+    DIR* dir = opendir(dirPath.c_str());
+    if (!dir)
+        return kInvalidFind;
+    auto search = std::make_unique<Search>();
+    while (const dirent* e = readdir(dir)) {
+        if (!MatchPattern(mask.c_str(), e->d_name))
+            continue;
+        FindData d;
+        d.name = e->d_name;
+        struct stat st;
+        if (stat((dirPath + "/" + d.name).c_str(), &st) == 0) {
+            d.attributes = S_ISDIR(st.st_mode) ? kAttrDirectory : ((st.st_mode & S_IWUSR) ? kAttrNormal : kAttrReadOnly);
+            d.size = S_ISDIR(st.st_mode) ? 0 : static_cast<uint64_t>(st.st_size);
+        }
+        search->entries.push_back(std::move(d));
+    }
+    closedir(dir);
+    if (search->entries.empty())
+        return kInvalidFind;
+    std::sort(search->entries.begin(), search->entries.end(),
+              [](const FindData& a, const FindData& b) { return LessFolded(a.name, b.name); });
+    out = search->entries[0];
+    search->next = 1;
+    return reinterpret_cast<FindHandle>(search.release());
+}
+
+bool FindNext(FindHandle search, FindData& out)
+{
+    if (search == kInvalidFind)
+        return false;
+    auto* s = reinterpret_cast<Search*>(search);
+    if (s->next >= s->entries.size())
+        return false;
+    out = s->entries[s->next++];
+    return true;
+}
+
+void FindClose(FindHandle search)
+{
+    if (search != kInvalidFind)
+        delete reinterpret_cast<Search*>(search);
+}
+
+} // namespace plat
