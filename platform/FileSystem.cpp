@@ -168,11 +168,22 @@ bool DirectoryExists(const char* name)
     return a != kInvalidAttributes && (a & kAttrDirectory);
 }
 
+bool MappedFileExists(const std::string& diskPath)
+{
+    struct stat st;
+    return stat(diskPath.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 FileHandle OpenForReading(const char* name)
 {
     std::string path;
     if (!DiskPath(name, path))
         return kInvalidFile;
+    return OpenMappedForReading(path);
+}
+
+FileHandle OpenMappedForReading(const std::string& path)
+{
     int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return kInvalidFile;

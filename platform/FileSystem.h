@@ -23,6 +23,9 @@ inline char UpperChar(char c) { return static_cast<char>(kUpperTable[static_cast
 // through "..".
 bool DiskPath(const char* name, std::string& out);
 
+// For a path that DiskPath has already mapped: one test, no folder search.
+bool MappedFileExists(const std::string& diskPath);
+
 constexpr uint32_t kAttrReadOnly = 0x01;
 constexpr uint32_t kAttrDirectory = 0x10;
 constexpr uint32_t kAttrNormal = 0x80;
@@ -36,6 +39,7 @@ using FileHandle = int;
 constexpr FileHandle kInvalidFile = -1;
 
 FileHandle OpenForReading(const char* name);
+FileHandle OpenMappedForReading(const std::string& diskPath);   // a path from DiskPath
 void CloseFile(FileHandle file);
 bool GetFileSize(FileHandle file, uint64_t& size);
 // Reads up to n bytes at the offset; answers the bytes read (short at the end or on error).
