@@ -90,8 +90,9 @@ void CMvReadBinaryFile::ReleaseBlock()
 
 void CMvReadBinaryFile::Close()
 {
-    if (flags & kMvOpen)
-        ReleaseBlock();
+    if (!(flags & kMvOpen))
+        return;
+    ReleaseBlock();
     Reset(Pxl_Tmx_FileManager());
 }
 
