@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "pxlkit/core/Deflate.h"
@@ -478,32 +479,24 @@ int CMvWriteBinaryFile::WriteString(const char* text)
     return stream && text ? std::fputs(text, stream) : EOF;
 }
 
-uint32_t CMvWriteBinaryFile::Encode(const char* text)
+uint32_t CMvWriteBinaryFile::EncodeField(const char* text, uint32_t maxLength, bool shortLength, bool positional)
 {
-    uint32_t n = text ? static_cast<uint32_t>(std::min<size_t>(std::strlen(text), 0xFFFF)) : 0;
-    WriteWORD(static_cast<uint16_t>(n));
+    uint32_t n = text ? static_cast<uint32_t>(std::min<size_t>(std::strlen(text), maxLength)) : 0;
+    if (shortLength)
+        WriteByte(static_cast<uint8_t>(n));
+    else
+        WriteWORD(static_cast<uint16_t>(n));
+    std::vector<uint8_t> masked(n);
     for (uint32_t i = 0; i < n; ++i)
-        WriteByte(static_cast<uint8_t>(text[i]) ^ kMask);
+        masked[i] = static_cast<uint8_t>(text[i]) ^ (positional ? PositionMask(n, i) : kMask);
+    if (n)
+        Write(masked.data(), n);
     return n + 1;
 }
 
-uint32_t CMvWriteBinaryFile::EncodeShort(const char* text)
-{
-    uint32_t n = text ? static_cast<uint32_t>(std::min<size_t>(std::strlen(text), 255)) : 0;
-    WriteByte(static_cast<uint8_t>(n));
-    for (uint32_t i = 0; i < n; ++i)
-        WriteByte(static_cast<uint8_t>(text[i]) ^ kMask);
-    return n + 1;
-}
-
-uint32_t CMvWriteBinaryFile::EncodeEx(const char* text)
-{
-    uint32_t n = text ? static_cast<uint32_t>(std::min<size_t>(std::strlen(text), 0xFFFF)) : 0;
-    WriteWORD(static_cast<uint16_t>(n));
-    for (uint32_t i = 0; i < n; ++i)
-        WriteByte(static_cast<uint8_t>(text[i]) ^ PositionMask(n, i));
-    return n + 1;
-}
+uint32_t CMvWriteBinaryFile::Encode(const char* text) { return EncodeField(text, 0xFFFF, false, false); }
+uint32_t CMvWriteBinaryFile::EncodeShort(const char* text) { return EncodeField(text, 255, true, false); }
+uint32_t CMvWriteBinaryFile::EncodeEx(const char* text) { return EncodeField(text, 0xFFFF, false, true); }
 
 uint8_t CMvWriteBinaryFile::ReadByte()
 {

@@ -151,6 +151,7 @@ public:
 
 private:
     bool Pack();
+    uint32_t EncodeField(const char* text, uint32_t maxLength, bool shortLength, bool positional);
     uint32_t DecodeStreamField(uint32_t n, char* buffer, uint32_t capacity);
 };
 
