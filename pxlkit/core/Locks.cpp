@@ -4,30 +4,6 @@
 
 CCriticalSection criticalGlobal;
 
-CCriticalWatcher::CCriticalWatcher(CCriticalSection* section) : m_section(section)
-{
-    if (m_section)
-        m_section->Enter();
-}
-
-CCriticalWatcher::~CCriticalWatcher()
-{
-    if (m_section)
-        m_section->Leave();
-}
-
-CCriticalUnwatcher::CCriticalUnwatcher(CCriticalSection* section) : m_section(section)
-{
-    if (m_section)
-        m_section->Leave();
-}
-
-CCriticalUnwatcher::~CCriticalUnwatcher()
-{
-    if (m_section)
-        m_section->Enter();
-}
-
 bool CMvMutex::Lock(uint32_t timeoutMs)
 {
     if (timeoutMs != kInfinite)

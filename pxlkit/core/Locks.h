@@ -21,30 +21,36 @@ protected:
 // The process-wide section, from the library's load to its unload.
 extern CCriticalSection criticalGlobal;
 
-// Enters the section for its scope (criticalGlobal without an argument).
-class CCriticalWatcher {
+// Scope guards over a section (criticalGlobal without an argument): one call
+// at the start of the scope, its counterpart at the end.
+template <void (CCriticalSection::*Begin)(), void (CCriticalSection::*End)()>
+class CSectionScope {
 public:
-    explicit CCriticalWatcher(CCriticalSection* section = &criticalGlobal);
-    explicit CCriticalWatcher(CCriticalSection& section) : CCriticalWatcher(&section) {}
-    ~CCriticalWatcher();
-    CCriticalWatcher(const CCriticalWatcher&) = delete;
-    CCriticalWatcher& operator=(const CCriticalWatcher&) = delete;
+    explicit CSectionScope(CCriticalSection* section = &criticalGlobal) : m_section(section)
+    {
+        if (m_section)
+            (m_section->*Begin)();
+    }
+    explicit CSectionScope(CCriticalSection& section) : CSectionScope(&section) {}
+    ~CSectionScope()
+    {
+        if (m_section)
+            (m_section->*End)();
+    }
+    CSectionScope(const CSectionScope&) = delete;
+    CSectionScope& operator=(const CSectionScope&) = delete;
 
 private:
     CCriticalSection* m_section;
 };
 
+// Enters the section for its scope.
+class CCriticalWatcher : public CSectionScope<&CCriticalSection::Enter, &CCriticalSection::Leave> {
+    using CSectionScope::CSectionScope;
+};
 // Leaves the section for its scope and enters it again at the end.
-class CCriticalUnwatcher {
-public:
-    explicit CCriticalUnwatcher(CCriticalSection* section = &criticalGlobal);
-    explicit CCriticalUnwatcher(CCriticalSection& section) : CCriticalUnwatcher(&section) {}
-    ~CCriticalUnwatcher();
-    CCriticalUnwatcher(const CCriticalUnwatcher&) = delete;
-    CCriticalUnwatcher& operator=(const CCriticalUnwatcher&) = delete;
-
-private:
-    CCriticalSection* m_section;
+class CCriticalUnwatcher : public CSectionScope<&CCriticalSection::Leave, &CCriticalSection::Enter> {
+    using CSectionScope::CSectionScope;
 };
 
 // A critical section with a lock interface that never times out: only the
@@ -97,47 +103,37 @@ private:
     std::atomic<uint32_t> m_owner{0};
 };
 
-// Scope guards over a lockable object; a null object is left alone.
-class CObjectLocker {
+// Scope guards over a lockable object: one call at the start of the scope, its
+// counterpart at the end; a null object is left alone.
+template <void (CLockableObject::*Begin)(), void (CLockableObject::*End)()>
+class CObjectScope {
 public:
-    explicit CObjectLocker(CLockableObject* object) : m_object(object) { if (m_object) m_object->Lock(); }
-    ~CObjectLocker() { if (m_object) m_object->Unlock(); }
-    CObjectLocker(const CObjectLocker&) = delete;
-    CObjectLocker& operator=(const CObjectLocker&) = delete;
+    explicit CObjectScope(CLockableObject* object) : m_object(object)
+    {
+        if (m_object)
+            (m_object->*Begin)();
+    }
+    ~CObjectScope()
+    {
+        if (m_object)
+            (m_object->*End)();
+    }
+    CObjectScope(const CObjectScope&) = delete;
+    CObjectScope& operator=(const CObjectScope&) = delete;
 
 private:
     CLockableObject* m_object;
 };
 
-class CObjectUnlocker {
-public:
-    explicit CObjectUnlocker(CLockableObject* object) : m_object(object) { if (m_object) m_object->Unlock(); }
-    ~CObjectUnlocker() { if (m_object) m_object->Lock(); }
-    CObjectUnlocker(const CObjectUnlocker&) = delete;
-    CObjectUnlocker& operator=(const CObjectUnlocker&) = delete;
-
-private:
-    CLockableObject* m_object;
+class CObjectLocker : public CObjectScope<&CLockableObject::Lock, &CLockableObject::Unlock> {
+    using CObjectScope::CObjectScope;
 };
-
-class CObjectUser {
-public:
-    explicit CObjectUser(CLockableObject* object) : m_object(object) { if (m_object) m_object->Use(); }
-    ~CObjectUser() { if (m_object) m_object->Unuse(); }
-    CObjectUser(const CObjectUser&) = delete;
-    CObjectUser& operator=(const CObjectUser&) = delete;
-
-private:
-    CLockableObject* m_object;
+class CObjectUnlocker : public CObjectScope<&CLockableObject::Unlock, &CLockableObject::Lock> {
+    using CObjectScope::CObjectScope;
 };
-
-class CObjectUnuser {
-public:
-    explicit CObjectUnuser(CLockableObject* object) : m_object(object) { if (m_object) m_object->Unuse(); }
-    ~CObjectUnuser() { if (m_object) m_object->Use(); }
-    CObjectUnuser(const CObjectUnuser&) = delete;
-    CObjectUnuser& operator=(const CObjectUnuser&) = delete;
-
-private:
-    CLockableObject* m_object;
+class CObjectUser : public CObjectScope<&CLockableObject::Use, &CLockableObject::Unuse> {
+    using CObjectScope::CObjectScope;
+};
+class CObjectUnuser : public CObjectScope<&CLockableObject::Unuse, &CLockableObject::Use> {
+    using CObjectScope::CObjectScope;
 };
