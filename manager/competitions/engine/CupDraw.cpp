@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "manager/competitions/engine/Sections.h"
 #include "manager/database/Format.h"
 #include "platform/Random.h"
 

@@ -4,6 +4,9 @@
 #include "manager/competitions/engine/TeamPair.h"
 #include "pxlkit/core/Lista.h"
 
+class CMvWriteBinaryFile;
+class CMvReadBinaryFile;
+
 // Random pairing of the n teams of a cup round into n / 2 ties, drawn side by
 // side with the platform generator. The ids must be n distinct non-zero teams:
 // anything else could never be paired, so it is refused (false) and `ties` is
@@ -36,6 +39,11 @@ public:
     void AddFiltered(uint16_t id);
     void Remove(uint16_t id);
     void RemoveAll() { m_ids.RemoveAll(); }
+
+    // u16 count, then the ids. Read empties the set and adds each stored id
+    // through AddFiltered: an id refused or repeated makes it answer false.
+    bool Write(CMvWriteBinaryFile& file) const;
+    bool Read(CMvReadBinaryFile& reader);
 
 private:
     CLista<uint16_t> m_ids;

@@ -1,5 +1,7 @@
 #include "manager/competitions/engine/CupGroupList.h"
 
+#include "manager/competitions/engine/Sections.h"
+
 #include <utility>
 #include <vector>
 

@@ -41,6 +41,8 @@ constexpr uint16_t kQualifiedFrance[] = {501, 502, 503, 504, 521, 522, 508, 510,
 constexpr uint16_t kQualifiedEngland[] = {303, 311, 307, 331, 309, 310, 302, 312, 304};
 constexpr uint16_t kQualifiedSpain[] = {1, 4, 25, 7, 15, 2, 18, 5, 3};
 
+QualifiedTeamsReader gQualifiedTeamsReader = nullptr;
+
 } // namespace
 
 CEuropeanEntrants::CEuropeanEntrants(const CClubDirectory& clubs) : m_clubs(clubs)
@@ -179,4 +181,14 @@ uint16_t CQualifiedTeams::Get(uint16_t country, uint32_t slot) const
     if (!list || slot >= uint32_t(list->count))
         return 0;
     return list->items[slot];
+}
+
+void SetValdoriaCupQualifiedTeamsReader(QualifiedTeamsReader reader)
+{
+    gQualifiedTeamsReader = reader;
+}
+
+CQualifiedTeams* GetValdoriaCupQualifiedTeams(CCompetition* cup)
+{
+    return gQualifiedTeamsReader && cup ? gQualifiedTeamsReader(cup) : nullptr;
 }

@@ -4,6 +4,7 @@
 #include "pxlkit/core/Lista.h"
 
 class CClubDirectory;
+class CCompetition;
 
 // Entrants of the three European club cups from the countries without a full
 // league, drawn under a quota per country and cup so that no club enters two
@@ -66,3 +67,10 @@ private:
 
     CLista<uint16_t> m_lists[5]; // countries 2, 36, 24, 30, 22
 };
+
+// The Valdoria Cup keeps the qualified teams; its class installs the reader
+// through which the simplified leagues reach them.
+using QualifiedTeamsReader = CQualifiedTeams* (*)(CCompetition* cup);
+void SetValdoriaCupQualifiedTeamsReader(QualifiedTeamsReader reader);
+// Null while no reader is installed.
+CQualifiedTeams* GetValdoriaCupQualifiedTeams(CCompetition* cup);
