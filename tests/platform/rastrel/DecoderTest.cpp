@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/rastrel/PixelRows.h"
+#include "platform/rastrel/Rastrel.h"
+#include "support/PictureFiles.h"
+
+namespace {
+
+using namespace plat::rastrel;
+
+// A locked surface description over owned memory, with slack past each row
+// that must stay untouched.
+struct Target {
+    Target(int w, int h, uint32_t depth) {
+        Depth2Desc(depth, d.pixel);
+        d.width = w;
+        d.height = h;
+        d.pitch = w * BytesPerPixel(depth) + 3;
+        mem.assign(static_cast<size_t>(d.pitch) * h, 0xAB);
+        d.pixels = mem.data();
+    }
+    uint32_t At(int x, int y) const {
+        const int bpp = BytesPerPixel(Desc2Depth(d.pixel));
+        return ReadPixel(mem.data() + y * d.pitch + x * bpp, bpp);
+    }
+    bool SlackUntouched() const {
+        const int used = d.width * BytesPerPixel(Desc2Depth(d.pixel));
+        for (int y = 0; y < d.height; ++y)
+            for (int i = used; i < d.pitch; ++i)
+                if (mem[static_cast<size_t>(y) * d.pitch + i] != 0xAB) return false;
+        return true;
+    }
+    std::vector<uint8_t> mem;
+    TSurfDesc d;
+};
+
+// 3 x 2 picture: rows padded (3 bytes of 8 bits, 9 bytes of 24 bits).
+const std::vector<uint32_t> kColours = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0xFF00FF};
+const std::vector<uint32_t> kPalette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0xFF00FF, 0x808080, 0x102030};
+const std::vector<uint32_t> kIndices = {1, 2, 3, 4, 0, 5};
+
+struct Expect {
+    uint32_t depth;
+    std::vector<uint32_t> pixels;
+};
+const Expect kExpected[] = {
+    {16, {0xF800, 0x07E0, 0x001F, 0xFFFF, 0x0000, 0xF81F}},
+    {17, {0x7C00, 0x03E0, 0x001F, 0x7FFF, 0x0000, 0x7C1F}},
+    {19, {0x0F00, 0x00F0, 0x000F, 0x0FFF, 0x0000, 0x0F0F}},
+    {24, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0xFF00FF}},
+    {32, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0xFF00FF}},
+};
+
+void ExpectPixels(const Target& t, const std::vector<uint32_t>& want) {
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(t.At(x, y), want[y * 3 + x]) << "at " << x << "," << y;
+    EXPECT_TRUE(t.SlackUntouched());
+}
+
+TEST(BmpDecoder, InfoReportsSizeAndPictureDepth) {
+    TSurfDesc d;
+    const auto bmp24 = testpic::Bmp(3, 2, 24, kColours);
+    ASSERT_TRUE(LoadInfoBMP(d, bmp24.data(), bmp24.size()));
+    EXPECT_EQ(d.width, 3);
+    EXPECT_EQ(d.height, 2);
+    EXPECT_EQ(Desc2Depth(d.pixel), 24u);
+    const auto bmp8 = testpic::Bmp(3, 2, 8, kIndices, kPalette, true);
+    ASSERT_TRUE(LoadInfoBMP(d, bmp8.data(), bmp8.size()));
+    EXPECT_EQ(d.height, 2);
+    EXPECT_EQ(d.pixel.bits, 8);
+}
+
+TEST(BmpDecoder, TrueColourAndPaletteFilesDecodeIntoEveryFormat) {
+    for (bool topDown : {false, true}) {
+        const auto bmp24 = testpic::Bmp(3, 2, 24, kColours, {}, topDown);
+        const auto bmp8 = testpic::Bmp(3, 2, 8, kIndices, kPalette, topDown);
+        for (const Expect& e : kExpected) {
+            for (const auto* file : {&bmp24, &bmp8}) {
+                Target t(3, 2, e.depth);
+                ASSERT_TRUE(LoadBMP(t.d, file->data(), file->size()));
+                SCOPED_TRACE(testing::Message() << "depth " << e.depth << " topDown " << topDown);
+                ExpectPixels(t, e.pixels);
+            }
+        }
+    }
+}
+
+TEST(BmpDecoder, EightBitTargetTakesIndicesOrNearestSharedPaletteEntry) {
+    const auto bmp8 = testpic::Bmp(3, 2, 8, kIndices, kPalette);
+    Target t(3, 2, 8);
+    ASSERT_TRUE(LoadBMP(t.d, bmp8.data(), bmp8.size()));
+    ExpectPixels(t, kIndices);
+
+    for (auto& e : lu_gPaleta) e = TRGBA{};
+    lu_gPaleta[7] = TRGBA{250, 0, 0, 0};
+    lu_gPaleta[8] = TRGBA{0, 250, 0, 0};
+    lu_gPaleta[9] = TRGBA{0, 0, 250, 0};
+    lu_gPaleta[10] = TRGBA{255, 255, 255, 0};
+    lu_gPaleta[11] = TRGBA{250, 0, 250, 0};
+    const auto bmp24 = testpic::Bmp(3, 2, 24, kColours);
+    Target u(3, 2, 8);
+    ASSERT_TRUE(LoadBMP(u.d, bmp24.data(), bmp24.size()));
+    ExpectPixels(u, {7, 8, 9, 10, 0, 11});
+    for (auto& e : lu_gPaleta) e = TRGBA{};
+}
+
+TEST(BmpDecoder, AlphaFormGivesGreyLevels) {
+    std::vector<uint32_t> greys;
+    for (uint32_t i = 0; i < 256; ++i) greys.push_back(i * 0x010101);
+    const auto bmp = testpic::Bmp(3, 2, 8, {0, 1, 128, 200, 254, 255}, greys);
+    TSurfDesc info;
+    ASSERT_TRUE(LoadInfoBMPAlpha(info, bmp.data(), bmp.size()));
+    EXPECT_EQ(info.pixel.bits, 8);
+    Target t(3, 2, 8);
+    ASSERT_TRUE(LoadBMPAlpha(t.d, bmp.data(), bmp.size()));
+    ExpectPixels(t, {0, 1, 128, 200, 254, 255});
+}
+
+// Headers that do not fit the data fail without reading past it.
+TEST(BmpDecoder, HeadersThatDoNotFitTheDataFail) {
+    const auto good = testpic::Bmp(3, 2, 8, kIndices, kPalette);
+    auto patch32 = [&](size_t at, uint32_t v) {
+        auto b = good;
+        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+        return b;
+    };
+    const std::vector<testpic::Bytes> bad = {
+        patch32(10, 0xFFFFFF00),                                  // pixel offset past the end
+        patch32(18, 4000),                                        // width beyond the data
+        patch32(22, 0x7FFFFFFF),                                  // height beyond the data
+        patch32(46, 300),                                         // more colours than 8 bits hold
+        patch32(14, 0xFFFFFFF0),                                  // header size past the end
+        patch32(18, 0),                                           // empty width
+        testpic::Bytes(good.begin(), good.end() - 2),             // last row cut inside its pixels
+        testpic::Bytes(good.begin(), good.begin() + 20),          // header cut short
+    };
+    for (size_t i = 0; i < bad.size(); ++i) {
+        // A copy on the heap of exactly the file's size lets the sanitizer catch overreads.
+        std::vector<uint8_t> copy(bad[i]);
+        TSurfDesc info;
+        EXPECT_FALSE(LoadInfoBMP(info, copy.data(), copy.size())) << i;
+        Target t(3, 2, 16);
+        EXPECT_FALSE(LoadBMP(t.d, copy.data(), copy.size())) << i;
+    }
+}
+
+TEST(GifDecoder, FirstFrameDecodesAndBytesAfterTheTrailerAreIgnored) {
+    const testpic::Bytes widths = {0x3B, 7, 9, 0xFF, 0x2C, 0x00};
+    const auto gif = testpic::Gif(3, 2, {1, 2, 3, 4, 0, 5}, kPalette, widths, 3);
+    for (const Expect& e : kExpected) {
+        CMvGIF state;
+        RAW raw;
+        Target t(3, 2, e.depth);
+        TSurfDesc info;
+        ASSERT_TRUE(LoadInfoGIF(info, gif.data(), gif.size(), state, raw));
+        EXPECT_EQ(info.width, 3);
+        EXPECT_EQ(info.height, 2);
+        ASSERT_TRUE(LoadGIFNext(info, gif.data(), gif.size(), state, raw));
+        ASSERT_TRUE(LoadGIF(t.d, gif.data(), gif.size(), state, raw));
+        ASSERT_TRUE(LoadGIFEnd(t.d, gif.data(), gif.size(), state, raw));
+        SCOPED_TRACE(e.depth);
+        ExpectPixels(t, e.pixels);
+    }
+}
+
+TEST(GifDecoder, LongRunsUseTableCodesAndDecodeExactly) {
+    // 200 x 30 of runs and a repeating pattern: codes grow up to 12 bits and
+    // the table is cleared and refilled.
+    const int w = 200, h = 30;
+    std::vector<uint8_t> idx(w * h);
+    for (int i = 0; i < w * h; ++i) idx[i] = static_cast<uint8_t>((i / 7 + (i % 13 == 0 ? 3 : 0)) % 256);
+    std::vector<uint32_t> pal(256);
+    for (int i = 0; i < 256; ++i) pal[i] = static_cast<uint32_t>(i) * 0x010101;
+    const auto gif = testpic::Gif(w, h, idx, pal, {}, 8);
+    CMvGIF state;
+    RAW raw;
+    Target t(w, h, 8);
+    TSurfDesc info;
+    ASSERT_TRUE(LoadInfoGIF(info, gif.data(), gif.size(), state, raw));
+    ASSERT_TRUE(LoadGIFNext(info, gif.data(), gif.size(), state, raw));
+    ASSERT_TRUE(LoadGIF(t.d, gif.data(), gif.size(), state, raw));
+    int wrong = 0;
+    for (int i = 0; i < w * h; ++i) wrong += t.At(i % w, i / w) != idx[i];
+    EXPECT_EQ(wrong, 0);
+    // After the frame comes the trailer: no second frame.
+    EXPECT_FALSE(LoadGIFNext(info, gif.data(), gif.size(), state, raw));
+}
+
+TEST(GifDecoder, BrokenCodesAndShortDataFail) {
+    const auto good = testpic::Gif(3, 2, {1, 2, 3, 4, 0, 5}, kPalette, {}, 3);
+    // Offsets: header 13, table 24, comment 7, descriptor 10, then the code size byte.
+    const size_t codeSize = 13 + 24 + 7 + 10;
+    auto with = [&](size_t at, uint8_t v) {
+        auto b = good;
+        b[at] = v;
+        return b;
+    };
+    const std::vector<testpic::Bytes> bad = {
+        with(codeSize, 0),                                        // minimum code size below 2
+        with(codeSize, 12),                                       // above 8
+        with(codeSize + 2, 0xFF),                                 // first codes not in the table
+        testpic::Bytes(good.begin(), good.begin() + codeSize + 2),  // data cut inside the frame
+        testpic::Bytes(good.begin(), good.begin() + 11),            // screen descriptor cut
+    };
+    for (size_t i = 0; i < bad.size(); ++i) {
+        std::vector<uint8_t> copy(bad[i]);
+        CMvGIF state;
+        RAW raw;
+        TSurfDesc info;
+        Target t(3, 2, 16);
+        const bool ok = LoadInfoGIF(info, copy.data(), copy.size(), state, raw) &&
+                        LoadGIFNext(info, copy.data(), copy.size(), state, raw) &&
+                        LoadGIF(t.d, copy.data(), copy.size(), state, raw);
+        EXPECT_FALSE(ok) << i;
+    }
+}
+
+TEST(GifDecoder, AlphaFormGivesGreyLevelsOfTheColours) {
+    const auto gif = testpic::Gif(3, 2, {0, 1, 2, 3, 3, 0}, {0x000000, 0x404040, 0x808080, 0xFFFFFF});
+    CMvGIF state;
+    RAW raw;
+    TSurfDesc info;
+    Target t(3, 2, 8);
+    ASSERT_TRUE(LoadInfoGIFAlpha(info, gif.data(), gif.size(), state, raw));
+    ASSERT_TRUE(LoadGIFAlphaNext(info, gif.data(), gif.size(), state, raw));
+    ASSERT_TRUE(LoadGIFAlpha(t.d, gif.data(), gif.size(), state, raw));
+    ExpectPixels(t, {0x00, 0x40, 0x80, 0xFF, 0xFF, 0x00});
+}
+
+TEST(JpegDecoder, DecodesWithinASmallToleranceInEveryFormat) {
+    // Flat 8 x 8 blocks keep the compression error small.
+    const int w = 16, h = 8;
+    std::vector<uint32_t> px(w * h);
+    for (int i = 0; i < w * h; ++i) px[i] = (i % w) < 8 ? 0xC83214 : 0x1E64B4;
+    const auto jpg = testpic::Jpeg(w, h, px);
+    TSurfDesc info;
+    ASSERT_TRUE(LoadInfoJPG(info, jpg.data(), jpg.size()));
+    EXPECT_EQ(info.width, w);
+    EXPECT_EQ(info.height, h);
+    for (uint32_t depth : {16u, 24u, 32u}) {
+        Target t(w, h, depth);
+        ASSERT_TRUE(LoadJPG(t.d, jpg.data(), jpg.size()));
+        std::vector<uint32_t> argb(w);
+        for (int y = 0; y < h; ++y) {
+            UnpackRow(t.mem.data() + y * t.d.pitch, depth, w, nullptr, argb.data());
+            for (int x = 0; x < w; ++x) {
+                const uint32_t want = px[y * w + x];
+                for (int shift : {0, 8, 16}) {
+                    const int got = (argb[x] >> shift) & 0xFF, exp = (want >> shift) & 0xFF;
+                    EXPECT_LE(std::abs(got - exp), 8) << depth << " at " << x << "," << y;
+                }
+            }
+        }
+        EXPECT_TRUE(t.SlackUntouched());
+    }
+    auto cut = jpg;
+    cut.resize(cut.size() / 3);
+    Target t(w, h, 24);
+    (void)LoadJPG(t.d, cut.data(), cut.size());  // libjpeg pads a cut stream; it must only stay inside
+    EXPECT_TRUE(t.SlackUntouched());
+    const testpic::Bytes junk = {0xFF, 0xD8, 0x00, 0x01};
+    EXPECT_FALSE(LoadInfoJPG(info, junk.data(), junk.size()));
+}
+
+} // namespace

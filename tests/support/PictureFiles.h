@@ -1,0 +1,197 @@
+#pragma once
+// Writers of small picture files for the decoder tests.
+#include <cstdint>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace testpic {
+
+using Bytes = std::vector<uint8_t>;
+
+inline void Put16(Bytes& b, uint32_t v) {
+    b.push_back(static_cast<uint8_t>(v));
+    b.push_back(static_cast<uint8_t>(v >> 8));
+}
+inline void Put32(Bytes& b, uint32_t v) {
+    Put16(b, v & 0xFFFF);
+    Put16(b, v >> 16);
+}
+
+// A BMP of 8 bits (palette given as 0x00RRGGBB words, pixels as indices) or of
+// 24 bits (pixels as 0x00RRGGBB). Rows are padded to four bytes.
+inline Bytes Bmp(int width, int height, int bits, const std::vector<uint32_t>& pixels,
+                 const std::vector<uint32_t>& palette = {}, bool topDown = false) {
+    const int rowBytes = (width * bits + 31) / 32 * 4;
+    const uint32_t paletteBytes = static_cast<uint32_t>(palette.size()) * 4;
+    Bytes b;
+    b.push_back('B');
+    b.push_back('M');
+    Put32(b, 54 + paletteBytes + rowBytes * height);
+    Put32(b, 0);
+    Put32(b, 54 + paletteBytes);
+    Put32(b, 40);
+    Put32(b, static_cast<uint32_t>(width));
+    Put32(b, static_cast<uint32_t>(topDown ? -height : height));
+    Put16(b, 1);
+    Put16(b, static_cast<uint32_t>(bits));
+    Put32(b, 0);
+    Put32(b, static_cast<uint32_t>(rowBytes * height));
+    Put32(b, 2835);
+    Put32(b, 2835);
+    Put32(b, static_cast<uint32_t>(palette.size()));
+    Put32(b, 0);
+    for (uint32_t c : palette) Put32(b, c & 0xFFFFFF);  // B, G, R, 0 in memory
+    for (int row = 0; row < height; ++row) {
+        const int y = topDown ? row : height - 1 - row;
+        size_t start = b.size();
+        for (int x = 0; x < width; ++x) {
+            const uint32_t v = pixels[static_cast<size_t>(y) * width + x];
+            if (bits == 8) {
+                b.push_back(static_cast<uint8_t>(v));
+            } else {
+                b.push_back(static_cast<uint8_t>(v));
+                b.push_back(static_cast<uint8_t>(v >> 8));
+                b.push_back(static_cast<uint8_t>(v >> 16));
+            }
+        }
+        while (b.size() - start < static_cast<size_t>(rowBytes)) b.push_back(0xEE);  // visible padding
+    }
+    return b;
+}
+
+// A real LZW encoder, so the decoder meets table codes, not only literals.
+inline Bytes Lzw(const std::vector<uint8_t>& indices, int minCodeSize) {
+    Bytes out;
+    uint32_t acc = 0;
+    int bits = 0;
+    const int clear = 1 << minCodeSize, end = clear + 1;
+    int width = minCodeSize + 1, next = clear + 2;
+    auto emit = [&](int code) {
+        acc |= static_cast<uint32_t>(code) << bits;
+        bits += width;
+        while (bits >= 8) {
+            out.push_back(static_cast<uint8_t>(acc));
+            acc >>= 8;
+            bits -= 8;
+        }
+    };
+    std::map<std::pair<int, int>, int> table;
+    emit(clear);
+    int prefix = -1;
+    for (uint8_t c : indices) {
+        if (prefix < 0) {
+            prefix = c;
+            continue;
+        }
+        auto it = table.find({prefix, c});
+        if (it != table.end()) {
+            prefix = it->second;
+            continue;
+        }
+        emit(prefix);
+        if (next < 4096) {
+            table[{prefix, c}] = next++;
+            if (next > (1 << width) && width < 12) ++width;
+        } else {
+            emit(clear);
+            table.clear();
+            width = minCodeSize + 1;
+            next = clear + 2;
+        }
+        prefix = c;
+    }
+    if (prefix >= 0) emit(prefix);
+    emit(end);
+    if (bits > 0) out.push_back(static_cast<uint8_t>(acc));
+    return out;
+}
+
+// A GIF of one frame with a global table of 2^minCodeSize colours, then the
+// trailer, then `tail` (picture fonts keep data there).
+inline Bytes Gif(int width, int height, const std::vector<uint8_t>& indices, const std::vector<uint32_t>& palette,
+                 const Bytes& tail = {}, int minCodeSize = 2) {
+    Bytes b = {'G', 'I', 'F', '8', '9', 'a'};
+    Put16(b, static_cast<uint32_t>(width));
+    Put16(b, static_cast<uint32_t>(height));
+    b.push_back(static_cast<uint8_t>(0x80 | (minCodeSize - 1)));
+    b.push_back(0);
+    b.push_back(0);
+    for (int i = 0; i < (1 << minCodeSize); ++i) {
+        const uint32_t c = i < static_cast<int>(palette.size()) ? palette[i] : 0;
+        b.push_back(static_cast<uint8_t>(c >> 16));
+        b.push_back(static_cast<uint8_t>(c >> 8));
+        b.push_back(static_cast<uint8_t>(c));
+    }
+    // A comment extension first: the decoder must skip it.
+    const uint8_t comment[] = {0x21, 0xFE, 0x03, 'a', 'b', 'c', 0x00};
+    b.insert(b.end(), std::begin(comment), std::end(comment));
+    b.push_back(0x2C);
+    Put16(b, 0);
+    Put16(b, 0);
+    Put16(b, static_cast<uint32_t>(width));
+    Put16(b, static_cast<uint32_t>(height));
+    b.push_back(0);
+    b.push_back(static_cast<uint8_t>(minCodeSize));
+    const Bytes data = Lzw(indices, minCodeSize);
+    for (size_t i = 0; i < data.size(); i += 255) {
+        const size_t n = std::min<size_t>(255, data.size() - i);
+        b.push_back(static_cast<uint8_t>(n));
+        b.insert(b.end(), data.begin() + static_cast<long>(i), data.begin() + static_cast<long>(i + n));
+    }
+    b.push_back(0);
+    b.push_back(0x3B);
+    b.insert(b.end(), tail.begin(), tail.end());
+    return b;
+}
+
+// A baseline JPEG of 0x00RRGGBB pixels at the highest quality.
+inline Bytes Jpeg(int width, int height, const std::vector<uint32_t>& pixels) {
+    jpeg_compress_struct c;
+    jpeg_error_mgr err;
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* mem = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &mem, &size);
+    c.image_width = static_cast<JDIMENSION>(width);
+    c.image_height = static_cast<JDIMENSION>(height);
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 100, TRUE);
+    c.comp_info[0].h_samp_factor = c.comp_info[0].v_samp_factor = 1;  // no chroma subsampling
+    jpeg_start_compress(&c, TRUE);
+    std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint32_t v = pixels[static_cast<size_t>(y) * width + x];
+            row[x * 3] = static_cast<uint8_t>(v >> 16);
+            row[x * 3 + 1] = static_cast<uint8_t>(v >> 8);
+            row[x * 3 + 2] = static_cast<uint8_t>(v);
+        }
+        JSAMPROW p = row.data();
+        jpeg_write_scanlines(&c, &p, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    Bytes b(mem, mem + size);
+    free(mem);
+    return b;
+}
+
+inline bool WriteFile(const std::string& path, const Bytes& b) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool ok = std::fwrite(b.data(), 1, b.size(), f) == b.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+} // namespace testpic
