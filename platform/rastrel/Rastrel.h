@@ -4,8 +4,8 @@
 
 #include "platform/rastrel/SurfDesc.h"
 
-struct CRectangulo;
-struct CPunto;
+class CRectangulo;
+class CPunto;
 
 // Our image library: picture decoding and pixel work on the descriptions of
 // locked surfaces. Every operation answers true on success. The decoders take
