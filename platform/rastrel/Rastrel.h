@@ -3,9 +3,8 @@
 #include <cstdint>
 
 #include "platform/rastrel/SurfDesc.h"
-
-class CRectangulo;
-class CPunto;
+#include "pxlkit/core/Punto.h"
+#include "pxlkit/core/Rectangulo.h"
 
 // Our image library: picture decoding and pixel work on the descriptions of
 // locked surfaces. Every operation answers true on success. The decoders take
@@ -66,6 +65,7 @@ bool DrawBitmap(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& src, c
 bool Convert(TSurfDesc& dst, const TSurfDesc& src, int flags);
 bool BltStrech(TSurfDesc& dst, const CRectangulo& dstRect, const TSurfDesc& src, const CRectangulo& srcRect,
                bool smooth);
+// The raw pixel value; 0 for a point outside the surface.
 uint32_t GetPixel(const TSurfDesc& desc, const CPunto& at);
 bool FlipX(TSurfDesc& desc);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "pxlkit/core/Angle.h"
 #include "pxlkit/gui/Device.h"
 
 // The answers of a device without 3D hardware: every operation outside the 2D
