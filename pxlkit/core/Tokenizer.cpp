@@ -1,6 +1,7 @@
 #include "pxlkit/core/Tokenizer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <cstring>
 

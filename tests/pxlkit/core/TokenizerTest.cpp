@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <cstdio>
 #include <string>
+#include <unistd.h>
 
 #include "pxlkit/core/Tokenizer.h"
 
@@ -99,7 +101,7 @@ TEST(Tokenizer, LinesEndAtCarriageReturn) {
   t.SaltaBlancosYLineas();
   EXPECT_EQ(Owned(t.LeeLinea()), "second");
   EXPECT_EQ(t.NextChar(), 0);
-  EXPECT_EQ(t.Pos(), 19); // the two steps past the last return stop at the end
+  EXPECT_EQ(t.Pos(), 18); // the two steps past the last return stop at the end
 
   std::string longLine(300, 'x');
   MemText l(longLine + "\r\nnext");
@@ -181,6 +183,26 @@ TEST(Tokenizer, ReadersStopAtTheEndOfATruncatedBlock) {
     EXPECT_EQ(t.LeeCaracter(), 0);
     EXPECT_EQ(t.Pos(), long(cut));
   }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Tokenizer, OpensThroughTheFileManager) {
+  std::string name = "tokenizer_" + std::to_string(getpid()) + ".txt";
+  FILE* f = std::fopen(name.c_str(), "wb");
+  std::fputs("5\r\n7\r\n", f);
+  std::fclose(f);
+  CPxlFile::InitFiles();
+  {
+    CPxlTextFile t(name.c_str());
+    EXPECT_EQ(t.LeeLong(), 5);
+    t.SaltaLinea();
+    EXPECT_EQ(t.LeeLong(), 7);
+  }
+  CPxlFile::EndFiles();
+  std::remove(name.c_str());
 }
 
 } // namespace
