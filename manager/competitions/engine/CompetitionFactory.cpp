@@ -3,6 +3,7 @@
 #include <new>
 
 #include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/SwapFile.h"
 #include "manager/database/GameConfig.h"
 #include "pxlkit/core/PxlException.h"
 
@@ -57,6 +58,8 @@ CCompetition* CreateCompetition(const uint32_t& id)
 
 bool CCompetitionRegistry::CreateForNewGame()
 {
+    // Swap files of an earlier career must not be taken for this one's.
+    ClearSwapFiles();
     for (uint32_t id : kNewCareerLeagues)
         AddById(id);
     if (!VirtualModeOn()) {

@@ -115,3 +115,25 @@ void ShuffleIds(CLista<uint16_t>& list)
 {
     ShuffleIds(list.items, list.count);
 }
+
+bool CTeamSet::Write(CMvWriteBinaryFile& file) const
+{
+    return WriteIdList(file, m_ids);
+}
+
+bool CTeamSet::Read(CMvReadBinaryFile& reader)
+{
+    m_ids.RemoveAll();
+    CSectionReader in(&reader, nullptr);
+    uint16_t stored = 0;
+    if (in.U16(stored) && in.Fits(stored, 2)) {
+        for (int i = 0; i < stored; ++i) {
+            uint16_t id = 0;
+            in.U16(id);
+            AddFiltered(id);
+        }
+        if (m_ids.count != stored)
+            in.Fail();
+    }
+    return in.Finish();
+}

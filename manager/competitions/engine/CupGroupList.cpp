@@ -111,3 +111,56 @@ bool CCupGroups::ReDeal()
             m_flat.items[g * size + k] = m_groups.items[g].items[k].Team();
     return true;
 }
+
+bool CCupGroups::Write(CMvWriteBinaryFile& file) const
+{
+    CSectionWriter out(&file, nullptr);
+    if (m_groups.count > 0xFFFF)
+        out.Nested(false);
+    out.U16(uint16_t(m_groups.count));
+    for (int g = 0; g < m_groups.count && out.Ok(); ++g) {
+        const CLista<CGroupEntry>& rows = m_groups.items[g];
+        if (rows.count > 0xFFFF)
+            out.Nested(false);
+        out.U16(uint16_t(rows.count));
+        for (int r = 0; r < rows.count && out.Ok(); ++r) {
+            const CGroupEntry& row = rows.items[r];
+            out.U16(row.Team());
+            out.U16(row.country);
+            out.U32(row.key);
+            out.U32(row.value);
+        }
+    }
+    return out.Finish();
+}
+
+bool CCupGroups::Read(CMvReadBinaryFile& reader)
+{
+    CSectionReader in(&reader, nullptr);
+    if (!in.Ok())
+        return false;
+    m_groups.RemoveAll();
+    constexpr uint32_t kRowBytes = 12;
+    uint16_t stored = 0;
+    if (in.U16(stored) && in.Fits(stored, 2)) {
+        for (int g = 0; g < stored; ++g) {
+            uint16_t rows = 0;
+            if (!in.U16(rows) || !in.Fits(rows, kRowBytes))
+                break;
+            CLista<CGroupEntry>& group = *m_groups.AddNew();
+            group.SetSize(rows);
+            for (int r = 0; r < rows; ++r) {
+                CGroupEntry& row = group.items[r];
+                uint16_t team = 0;
+                in.U16(team);
+                row.team = team;
+                in.U16(row.country);
+                in.U32(row.key);
+                in.U32(row.value);
+            }
+        }
+        if (m_groups.count != stored)
+            in.Fail();
+    }
+    return in.Finish();
+}

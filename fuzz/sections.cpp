@@ -1,0 +1,62 @@
+// Feeds arbitrary bytes to the readers of competition state sections: each
+// must either read a whole stretch or answer false with the cursor back where
+// it began, and never read past the data.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "manager/competitions/engine/CupDraw.h"
+#include "manager/competitions/engine/CupGroupList.h"
+#include "manager/competitions/engine/IdByteTable.h"
+#include "manager/competitions/engine/Sections.h"
+#include "pxlkit/core/BinaryFile.h"
+
+namespace {
+
+template <class ReadFn>
+void Check(const uint8_t* data, size_t size, ReadFn read)
+{
+    CMvReadBinaryFile reader;
+    if (!reader.OpenMemory(data, uint32_t(size)))
+        return;
+    // The first byte picks where the stretch starts.
+    const uint32_t start = size > 1 ? data[0] % uint32_t(size) : 0;
+    reader.Seek(start);
+    if (!read(reader) && reader.Tell() != start)
+        std::abort();
+    if (reader.Tell() > size)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CLista<uint16_t> list;
+        return ReadIdList(r, list);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CTeamSet set([](uint16_t id) { return id != 0; });
+        return set.Read(r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CCupGroups groups;
+        return groups.Read(r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CIdByteTable table;
+        return ReadIdByteTable(r, table);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CSectionReader in(&r, "CSTUB");
+        CLista<uint16_t> a, b, c;
+        in.Ids(a);
+        in.Ids(b);
+        in.Ids(c);
+        return in.Finish();
+    });
+    return 0;
+}
