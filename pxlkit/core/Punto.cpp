@@ -77,10 +77,9 @@ plat::SIZE CPunto::AbsSize() const
     return plat::SIZE{x < 0 ? -x : x, y < 0 ? -y : y};
 }
 
-plat::SIZE& CPunto::MkAbsSize()
+CPunto& CPunto::MkAbsSize()
 {
-    *this = CPunto(AbsSize());
-    return MkSize();
+    return *this = CPunto(AbsSize());
 }
 
 CPunto CPunto::MulDiv(const plat::POINT& n, const plat::POINT& d) const

@@ -17,8 +17,9 @@ inline int32_t WrapMul(int32_t a, int32_t b)
 }
 } // namespace pxl_detail
 
-// The integer point, in the layout of the platform's POINT.
-class CPunto : public plat::POINT {
+// The integer point, in the layout of the platform's POINT. A rectangle hands
+// out its two corners as points, so the type may alias the rectangle's fields.
+class __attribute__((may_alias)) CPunto : public plat::POINT {
 public:
     CPunto() = default;   // uninitialised, like the platform record
     constexpr CPunto(int32_t px, int32_t py) : plat::POINT{px, py} {}
@@ -103,9 +104,10 @@ public:
     double Angulo() const;
 
     plat::SIZE Size() const { return plat::SIZE{x, y}; }
-    plat::SIZE& MkSize() { return *reinterpret_cast<plat::SIZE*>(static_cast<plat::POINT*>(this)); }
+    // In place: the point itself, read as a size wherever one is expected.
+    CPunto& MkSize() { return *this; }
     plat::SIZE AbsSize() const;
-    plat::SIZE& MkAbsSize();
+    CPunto& MkAbsSize();
     operator plat::SIZE() const { return Size(); }
 
     // Scaled by n / d through the platform MulDiv (rounded), per axis or both.

@@ -32,7 +32,7 @@ void CStrBase::SetText(const char* s)
 
 void CStrBase::SetText(const char* s, size_t n)
 {
-    size_t room = m_capacity - 1u;
+    size_t room = static_cast<size_t>(Room());
     if (n > room)
         n = room;
     if (n)
@@ -48,7 +48,7 @@ void CStrBase::AppendText(const char* s)
 void CStrBase::AppendText(const char* s, size_t n)
 {
     size_t len = static_cast<size_t>(Length());
-    size_t room = m_capacity - 1u - len;
+    size_t room = static_cast<size_t>(Room()) - len;
     if (n > room)
         n = room;
     if (n)
@@ -308,7 +308,7 @@ CStrBase& CStrBase::SetLengthFE(int n)
 CStrBase& CStrBase::GrowLeft(char fill, int n)
 {
     int len = Length();
-    int target = n < m_capacity - 1 ? n : m_capacity - 1;
+    int target = n < Room() ? n : Room();
     if (len >= target)
         return *this;
     int pad = target - len;
@@ -320,7 +320,7 @@ CStrBase& CStrBase::GrowLeft(char fill, int n)
 CStrBase& CStrBase::GrowRight(char fill, int n)
 {
     int len = Length();
-    int target = n < m_capacity - 1 ? n : m_capacity - 1;
+    int target = n < Room() ? n : Room();
     if (len >= target)
         return *this;
     std::memset(Buf() + len, fill, static_cast<size_t>(target - len));
@@ -407,7 +407,7 @@ CStrBase& CStrBase::FormatNumber(double x, long decimals)
     if (decimals > 0) {
         char sep[2] = {gDecimal, '\0'};
         AppendText(sep);
-        for (long i = 0; i < decimals && Length() < m_capacity - 1; ++i) {
+        for (long i = 0; i < decimals && Length() < Room(); ++i) {
             r *= 10;
             int d = static_cast<int>(std::trunc(r));
             if (d < 0)

@@ -120,7 +120,10 @@ protected:
 
     char* Buf() { return reinterpret_cast<char*>(this) + m_offset; }
     const char* Buf() const { return reinterpret_cast<const char*>(this) + m_offset; }
-    int Length() const { return static_cast<int>(strnlen(Buf(), m_capacity - 1u)); }
+    // Characters that fit; 0 for a string whose header was wiped (a memset of
+    // the object), so that even then nothing is written past it.
+    int Room() const { return m_capacity ? m_capacity - 1 : 0; }
+    int Length() const { return static_cast<int>(strnlen(Buf(), static_cast<size_t>(Room()))); }
     char& At(int64_t i);
 
     void SetText(const char* s);

@@ -68,6 +68,10 @@ TEST(Punto, Arithmetic)
     EXPECT_EQ(CPunto(3, 4).ModuloI(), 5);
     EXPECT_EQ(*CPunto(2, 2), 2);   // sqrt 8 truncated
     EXPECT_EQ(CPunto(-3, 0).AbsSize().cx, 3);
+    CPunto neg(-3, -4);
+    plat::SIZE size = neg.MkAbsSize();
+    EXPECT_EQ(size.cx, 3);
+    ExpectPoint(neg, 3, 4);
     EXPECT_THROW(p / 0, CPxlException);
 }
 

@@ -229,6 +229,17 @@ TEST(Str, TextsAreCutAtTheCapacity)
     EXPECT_EQ(*fromBig, 15);
 }
 
+TEST(Str, WipedStringWritesNothing)
+{
+    // A record cleared with memset also clears the string's header.
+    CStr<8> s("abc");
+    std::memset(static_cast<void*>(&s), 0, sizeof s);
+    s = "abcdefghijkl";
+    s += "x";
+    s.GrowRight('-', 40);
+    EXPECT_EQ(*s, 0);
+}
+
 TEST(Str, IndexOutsideTheBufferThrows)
 {
     CStr<8> s("ab");
