@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "manager/database/GameConfig.h"
+#include "platform/FileSystem.h"
 #include "platform/Random.h"
 #include "pxlkit/core/Str.h"
 
@@ -231,4 +232,30 @@ char* FormatHeight(char* buffer, uint32_t centimetres)
 uint32_t RandomBelow(uint32_t n)
 {
     return (static_cast<uint32_t>(plat::Rand()) * n) >> 15;
+}
+
+bool DeleteFolderFiles(const char* folder)
+{
+    char pattern[512];
+    std::snprintf(pattern, sizeof pattern, "%s\\*.*", folder);
+    plat::FindData entry;
+    plat::FindHandle search = plat::FindFirst(pattern, entry);
+    if (search == plat::kInvalidFind)
+        return true;
+    bool result = true;
+    do {
+        if ((entry.attributes & plat::kAttrDirectory) || entry.name.empty() || entry.name[0] == '.')
+            continue;
+        char path[512];
+        std::snprintf(path, sizeof path, "%s\\%s", folder, entry.name.c_str());
+        result = plat::DeleteFile(path);
+    } while (plat::FindNext(search, entry));
+    plat::FindClose(search);
+    return result;
+}
+
+bool RemoveFolder(const char* folder)
+{
+    const bool deleted = DeleteFolderFiles(folder);
+    return plat::RemoveDirectory(folder) && deleted;
 }

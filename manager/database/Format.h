@@ -40,3 +40,9 @@ char* FormatHeight(char* buffer, uint32_t centimetres); // "feet inches"
 // A random whole number 0..n-1 (0 for n = 0) from the platform generator;
 // the product is 32-bit, so n stays at or below 131072.
 uint32_t RandomBelow(uint32_t n);
+
+// Deletes the files of a folder (not its subfolders, nor names beginning with
+// '.'); the success of the last deletion, true when there was nothing to delete.
+bool DeleteFolderFiles(const char* folder);
+// DeleteFolderFiles, then the folder itself; false when either fails.
+bool RemoveFolder(const char* folder);

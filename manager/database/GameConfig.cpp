@@ -1,5 +1,7 @@
 #include "manager/database/GameConfig.h"
 
+#include "platform/FileSystem.h"
+
 namespace {
 
 struct OptionDefault {
@@ -40,8 +42,8 @@ uint8_t GameOptionExtraTeams;
 uint8_t GameOptionProgressTexts;
 uint32_t PisLevel;
 
-// No drive letters here: the file layer maps this letter's prefix to a folder.
-char WorkingDrive = 'C';
+// Taken from the file layer, which maps this letter's prefix to the working directory.
+char WorkingDrive = plat::kWorkingDrive;
 
 void ResetGameConfig()
 {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "pxlkit/core/BinaryFile.h"
+
 namespace {
 
 constexpr uint8_t kDaysOfMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -190,6 +192,24 @@ char* CGameDate::FormatWeekday(char* buffer, size_t size) const
 char* CGameDate::FormatMonthName(char* buffer, size_t size) const
 {
     return CopyName(GetMonthName(), buffer, size);
+}
+
+void CGameDate::Write(CMvWriteBinaryFile& file) const
+{
+    if (!file.FicheroAbierto())
+        throw -1;
+    const uint8_t bytes[4] = {day, month, static_cast<uint8_t>(year & 0xFF), static_cast<uint8_t>((year >> 8) & 0xFF)};
+    if (file.Write(bytes, 4) != 4)
+        throw -1;
+}
+
+void CGameDate::Read(CMvReadBinaryFile& stream)
+{
+    if (!stream.FicheroAbierto())
+        throw -1;
+    day = stream.ReadByte();
+    month = stream.ReadByte();
+    year = static_cast<int16_t>(stream.ReadWORD());
 }
 
 int16_t YearsBetween(const CGameDate& later, const CGameDate& earlier)

@@ -2,6 +2,9 @@
 #include <cstddef>
 #include <cstdint>
 
+class CMvReadBinaryFile;
+class CMvWriteBinaryFile;
+
 // The calendar date of the game. Four bytes; the same form doubles as a date
 // offset (years in `year`, days and months read as signed bytes).
 class CGameDate {
@@ -40,6 +43,11 @@ public:
     const char* GetMonthName() const;   // "Final" for month 0, null past 12
     char* FormatWeekday(char* buffer, size_t size) const;
     char* FormatMonthName(char* buffer, size_t size) const;
+
+    // File form: day, month, u16 year. Both throw the int -1 on a closed file,
+    // Write also on a short write.
+    void Write(CMvWriteBinaryFile& file) const;
+    void Read(CMvReadBinaryFile& stream);
 
     static bool IsLeapYear(int year);
     static int DaysInMonth(int month, int year);

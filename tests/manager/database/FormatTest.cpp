@@ -7,6 +7,8 @@
 #include "manager/database/GameConfig.h"
 #include "platform/Random.h"
 #include "pxlkit/core/Str.h"
+#include "support/TempDir.h"
+#include <filesystem>
 
 namespace {
 
@@ -148,4 +150,24 @@ TEST(RandomBelow, StaysBelowTheBoundUpTo131072)
     }
     EXPECT_LT(highest, 131072u);
     EXPECT_GE(highest, 131068u);
+}
+
+TEST(FolderFiles, DeletesFilesButLeavesSubfoldersSoRemovalFails)
+{
+    TempWorkDir dir;
+    TempWorkDir::Write("save/actual/a.dat", "1");
+    TempWorkDir::Write("save/actual/B.DAT", "2");
+    TempWorkDir::Write("save/actual/.keep", "3");
+    TempWorkDir::Write("save/actual/sub/c.dat", "4");
+    EXPECT_TRUE(DeleteFolderFiles("save\\actual"));
+    EXPECT_FALSE(std::filesystem::exists("save/actual/a.dat"));
+    EXPECT_FALSE(std::filesystem::exists("save/actual/B.DAT"));
+    EXPECT_TRUE(std::filesystem::exists("save/actual/.keep"));
+    EXPECT_FALSE(RemoveFolder("save\\actual"));
+    EXPECT_TRUE(std::filesystem::exists("save/actual/sub/c.dat"));
+
+    TempWorkDir::Write("save/other/x.dat", "1");
+    EXPECT_TRUE(RemoveFolder("save\\other"));
+    EXPECT_FALSE(std::filesystem::exists("save/other"));
+    EXPECT_TRUE(DeleteFolderFiles("save\\missing"));
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "manager/database/GameDate.h"
+#include "pxlkit/core/BinaryFile.h"
+#include "support/TempDir.h"
 
 TEST(GameDate, FirstOfJanuary1999IsFridayWithItsDayNumber)
 {
@@ -135,4 +139,35 @@ TEST(GameDate, CurrentDateStartsOnFirstOfJanuary1999)
     gCurrentDate = CGameDate(5, 7, 2001);
     InitCurrentDate();
     EXPECT_EQ(gCurrentDate, CGameDate(1, 1, 1999));
+}
+
+TEST(GameDate, FileFormIsDayMonthAndLittleEndianYear)
+{
+    TempWorkDir dir;
+    {
+        CMvWriteBinaryFile f;
+        ASSERT_TRUE(f.OpenEx("date.bin", kMvDefaultWrite));
+        CGameDate(5, 7, 1999).Write(f);
+        f.Close();
+    }
+    EXPECT_EQ(TempWorkDir::Read("date.bin"), std::string("\x05\x07\xCF\x07", 4));
+    CMvReadBinaryFile r;
+    ASSERT_TRUE(r.OpenEx("date.bin", kMvDefaultRead));
+    CGameDate d;
+    d.Read(r);
+    EXPECT_EQ(d, CGameDate(5, 7, 1999));
+}
+
+TEST(GameDate, ClosedFilesThrowMinusOne)
+{
+    CMvWriteBinaryFile w;
+    EXPECT_THROW(
+        try { CGameDate(1, 1, 1999).Write(w); } catch (int e) {
+            EXPECT_EQ(e, -1);
+            throw;
+        },
+        int);
+    CMvReadBinaryFile r;
+    CGameDate d;
+    EXPECT_THROW(d.Read(r), int);
 }

@@ -1,0 +1,118 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+#include "pxlkit/core/Lista.h"
+
+class CMvReadBinaryFile;
+class CMvWriteBinaryFile;
+
+// Database file names, all of set 30.
+constexpr unsigned kDatabaseSet = 30;
+constexpr const char* kCoachArchiveFormat = "dbdat\\ent99%03u.qvx";
+constexpr const char* kTeamArchiveFormat = "dbdat\\eq99%03u.qvx";
+constexpr const char* kStadiumArchiveFormat = "dbdat\\est99%03u.qvx";
+constexpr const char* kPlayerArchiveFormat = "dbdat\\jug99%03u.qvx";
+
+// One directory entry of an archive. The data points into the archive's
+// mapped view and lives as long as the archive stays open.
+struct CQvxEntry {
+    uint32_t id;
+    char* name; // upper-cased; null for a name of length 0
+    const uint8_t* data;
+    uint32_t size;
+
+    // Reads the entry from the archive's directory; the reader runs over the
+    // whole view. False when the directory or the data it names runs past
+    // the end of the view.
+    bool Read(CMvReadBinaryFile& reader);
+    void FreeName();
+};
+
+// A packed database archive ("MvFI", "v1.0", two kept header values, a
+// directory in ascending id order, then the records), mapped read-only.
+class CQvxArchive {
+public:
+    uint32_t headerA = 0;
+    uint32_t headerB = 0;
+    uint32_t version;
+    CLista<CQvxEntry> entries;
+    plat::FileHandle file = plat::kInvalidFile;
+    const uint8_t* view = nullptr;
+    uint32_t fileSize = 0;
+    char* name = nullptr; // upper-cased
+
+    CQvxArchive();
+    ~CQvxArchive() { Free(); }
+    CQvxArchive(const CQvxArchive&) = delete;
+    CQvxArchive& operator=(const CQvxArchive&) = delete;
+
+    void SetName(const char* newName);
+    bool OpenNamed(const char* fileName);
+    // From the working directory, else from the alternative data path.
+    bool Open(const char* fileName);
+    void Unmap();
+    void Free();
+
+    int GetCount() const { return entries.count; }
+
+private:
+    bool ReadDirectory();
+    void FreeEntries();
+};
+
+// The calling thread's open archives, kept sorted by name so that a name is
+// mapped once however often it is asked for.
+class CArchiveCache {
+public:
+    CLista<CQvxArchive*> archives;
+
+    ~CArchiveCache();
+    CQvxArchive* Open(const char* fileName);
+    void Release(const char* fileName);
+
+    static void CreateForThread();
+    static void DropForThread();
+    static CArchiveCache* ForThread();
+
+private:
+    int Search(const char* upperName, bool& found) const;
+};
+
+// On the calling thread's cache; null (nothing opened) when it has none.
+CQvxArchive* OpenArchive(const char* fileName);
+void ReleaseArchive(const char* fileName);
+
+// Builds an archive file for the world generator. Each record is written
+// through the file that BeginRecord returns (with the record Parts' own
+// writers), in ascending id order; Finish writes the header, the directory
+// and the records to the file name.
+class CQvxArchiveWriter {
+public:
+    CQvxArchiveWriter();
+    ~CQvxArchiveWriter();
+    CQvxArchiveWriter(const CQvxArchiveWriter&) = delete;
+    CQvxArchiveWriter& operator=(const CQvxArchiveWriter&) = delete;
+
+    void SetHeader(uint32_t a, uint32_t b);
+    // The record's fields go to the returned file until the next BeginRecord or Finish.
+    CMvWriteBinaryFile& BeginRecord(uint32_t id, const char* entryName);
+    bool Finish(const char* fileName);
+
+private:
+    struct Record {
+        uint32_t id;
+        std::string name;
+        uint32_t offset;
+        uint32_t size;
+    };
+    std::vector<Record> m_records;
+    CMvWriteBinaryFile* m_spool;
+    uint32_t m_headerA = 0;
+    uint32_t m_headerB = 0;
+    bool m_failed = false;
+
+    void EndRecord();
+};
