@@ -1,13 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/core/Lista.h"
-
-class CMvReadBinaryFile;
-class CMvWriteBinaryFile;
 
 // Database file names, all of set 30.
 constexpr unsigned kDatabaseSet = 30;
@@ -84,6 +83,30 @@ private:
 // On the calling thread's cache; null (nothing opened) when it has none.
 CQvxArchive* OpenArchive(const char* fileName);
 void ReleaseArchive(const char* fileName);
+
+// The loaders' walk over an archive of set 30 (name format with %03u):
+// prepare(entry count), then read(index, entry, reader over its data) for each
+// entry while every record so far was good; the archive is released after.
+// False when the archive cannot be opened or a record was bad.
+template <class Prepare, class ReadRecord>
+bool LoadArchiveRecords(const char* nameFormat, Prepare prepare, ReadRecord read)
+{
+    char fileName[64];
+    std::snprintf(fileName, sizeof fileName, nameFormat, kDatabaseSet);
+    CQvxArchive* archive = OpenArchive(fileName);
+    if (!archive)
+        return false;
+    prepare(archive->GetCount());
+    bool good = true;
+    for (int i = 0; i < archive->GetCount() && good; ++i) {
+        const CQvxEntry& entry = archive->entries.items[i];
+        CMvReadBinaryFile reader;
+        reader.OpenMemory(entry.data, entry.size); // an empty entry leaves no block: its record is bad
+        good = read(i, entry, reader);
+    }
+    ReleaseArchive(fileName);
+    return good;
+}
 
 // Builds an archive file for the world generator. Each record is written
 // through the file that BeginRecord returns (with the record Parts' own

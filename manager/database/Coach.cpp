@@ -1,6 +1,5 @@
 #include "manager/database/Coach.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "manager/database/Archive.h"
@@ -55,21 +54,11 @@ void CCoach::FreeName()
 bool CCoachTable::Load()
 {
     Free();
-    char fileName[64];
-    std::snprintf(fileName, sizeof fileName, kCoachArchiveFormat, kDatabaseSet);
-    CQvxArchive* archive = OpenArchive(fileName);
-    if (!archive)
-        return false;
-    coaches.SetSize(archive->GetCount());
-    bool good = true;
-    for (int i = 0; i < coaches.count && good; ++i) {
-        const CQvxEntry& entry = archive->entries.items[i];
-        CMvReadBinaryFile reader;
-        good = reader.OpenMemory(entry.data, entry.size) && coaches.items[i].Read(reader);
-    }
+    const bool good = LoadArchiveRecords(
+        kCoachArchiveFormat, [&](int count) { coaches.SetSize(count); },
+        [&](int i, const CQvxEntry&, CMvReadBinaryFile& reader) { return coaches.items[i].Read(reader); });
     if (!good)
         Free();
-    ReleaseArchive(fileName);
     return good;
 }
 

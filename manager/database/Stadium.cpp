@@ -1,6 +1,5 @@
 #include "manager/database/Stadium.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "manager/database/Archive.h"
@@ -52,24 +51,16 @@ uint32_t CStadium::GetClosedSeats() const
 bool CStadiumTable::Load()
 {
     Free();
-    char fileName[64];
-    std::snprintf(fileName, sizeof fileName, kStadiumArchiveFormat, kDatabaseSet);
-    CQvxArchive* archive = OpenArchive(fileName);
-    if (!archive)
-        return false;
-    stadia.SetSize(archive->GetCount());
-    bool good = true;
-    for (int i = 0; i < stadia.count && good; ++i) {
-        const CQvxEntry& entry = archive->entries.items[i];
-        CStadium& s = stadia.items[i];
-        std::memset(&s, 0, sizeof s);
-        s.id = entry.id;
-        CMvReadBinaryFile reader;
-        good = reader.OpenMemory(entry.data, entry.size) && s.Read(reader);
-    }
+    const bool good = LoadArchiveRecords(
+        kStadiumArchiveFormat, [&](int count) { stadia.SetSize(count); },
+        [&](int i, const CQvxEntry& entry, CMvReadBinaryFile& reader) {
+            CStadium& s = stadia.items[i];
+            std::memset(&s, 0, sizeof s);
+            s.id = entry.id;
+            return s.Read(reader);
+        });
     if (!good)
         Free();
-    ReleaseArchive(fileName);
     return good;
 }
 
