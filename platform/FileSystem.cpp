@@ -5,7 +5,10 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <ctime>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,14 +36,6 @@ constexpr std::array<uint8_t, 256> BuildUpperTable()
     return t;
 }
 
-bool SameFolded(const char* a, const char* b)
-{
-    for (; *a && *b; ++a, ++b)
-        if (UpperChar(*a) != UpperChar(*b))
-            return false;
-    return *a == *b;
-}
-
 bool LessFolded(const std::string& a, const std::string& b)
 {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -54,23 +49,85 @@ bool PathExists(const std::string& path)
     return lstat(path.c_str(), &st) == 0;
 }
 
-// The entry of the folder whose name equals `component` without regard to
-// case; the smallest in byte order when several do, so the choice is stable.
-bool FindFolded(const std::string& folder, const std::string& component, std::string& found)
+// Folder listings by folded name, kept while the folder's modification time
+// stays the same. A folder changed in the last seconds is listed afresh each
+// time: its time stamp is too coarse to tell a second change in the same tick.
+struct Listing {
+    struct timespec modified;
+    std::unordered_map<std::string, std::string> byFolded;   // folded name -> first name in byte order
+};
+
+struct FolderKey {
+    dev_t dev;
+    ino_t ino;
+    bool operator==(const FolderKey&) const = default;
+};
+
+struct FolderKeyHash {
+    size_t operator()(const FolderKey& k) const { return std::hash<uint64_t>()(uint64_t(k.ino) * 31 + k.dev); }
+};
+
+std::mutex gListingsLock;
+std::unordered_map<FolderKey, Listing, FolderKeyHash> gListings;
+
+constexpr time_t kSettledSeconds = 2;
+
+std::string Folded(const char* name)
+{
+    std::string f(name);
+    for (char& c : f)
+        c = UpperChar(c);
+    return f;
+}
+
+bool ListFolder(const std::string& folder, Listing& out)
 {
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
     if (!dir)
         return false;
-    bool any = false;
     while (const dirent* e = readdir(dir)) {
-        if (!SameFolded(e->d_name, component.c_str()))
-            continue;
-        if (!any || std::strcmp(e->d_name, found.c_str()) < 0)
-            found = e->d_name;
-        any = true;
+        auto [it, added] = out.byFolded.emplace(Folded(e->d_name), e->d_name);
+        if (!added && std::strcmp(e->d_name, it->second.c_str()) < 0)
+            it->second = e->d_name;
     }
     closedir(dir);
-    return any;
+    return true;
+}
+
+// The entry of the folder whose name equals `component` without regard to
+// case; the smallest in byte order when several do, so the choice is stable.
+bool FindFolded(const std::string& folder, const std::string& component, std::string& found)
+{
+    struct stat st;
+    if (stat(folder.empty() ? "." : folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    FolderKey key{st.st_dev, st.st_ino};
+    std::string folded = Folded(component.c_str());
+    std::lock_guard<std::mutex> hold(gListingsLock);
+    auto it = gListings.find(key);
+    bool fresh = it != gListings.end() && it->second.modified.tv_sec == st.st_mtim.tv_sec &&
+                 it->second.modified.tv_nsec == st.st_mtim.tv_nsec;
+    Listing scratch;
+    const Listing* listing = fresh ? &it->second : nullptr;
+    if (!listing) {
+        scratch.modified = st.st_mtim;
+        if (!ListFolder(folder, scratch))
+            return false;
+        if (time(nullptr) - st.st_mtim.tv_sec >= kSettledSeconds) {
+            auto& slot = gListings[key];
+            slot = std::move(scratch);
+            listing = &slot;
+        } else {
+            if (it != gListings.end())
+                gListings.erase(it);
+            listing = &scratch;
+        }
+    }
+    auto hit = listing->byFolded.find(folded);
+    if (hit == listing->byFolded.end())
+        return false;
+    found = hit->second;
+    return true;
 }
 
 bool HasDrivePrefix(const std::string& s)

@@ -94,7 +94,7 @@ void Tmx_FileManager::Clear()
 sNodeBTree* Tmx_FileManager::NewNode(char c, sNodeBTree* parent)
 {
     if (nextFree_ >= kPoolNodes) {
-        pools_.push_back(std::make_unique<sNodeBTree[]>(kPoolNodes));
+        pools_.push_back(std::make_unique_for_overwrite<sNodeBTree[]>(kPoolNodes));   // each node is set when taken
         nextFree_ = 0;
     }
     sNodeBTree* n = &pools_.back()[nextFree_++];

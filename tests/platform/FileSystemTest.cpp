@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -160,6 +162,27 @@ TEST(FindFirst, ListsMatchesInNameOrderWithTheirKind)
 
     EXPECT_EQ(plat::FindFirst("goles\\*.bmp", d), plat::kInvalidFind);
     EXPECT_EQ(plat::FindFirst("nada\\*.*", d), plat::kInvalidFind);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DiskPath, SettledFolderListingFollowsLaterChanges)
+{
+    TempWorkDir dir;
+    TempWorkDir::Write("Old/A.TXT", "a");
+    auto aged = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    std::filesystem::last_write_time("Old", aged);
+    std::string out;
+    ASSERT_TRUE(plat::DiskPath("old\\a.txt", out));
+    EXPECT_EQ(out, "Old/A.TXT");
+    TempWorkDir::Write("Old/B.TXT", "b");
+    std::filesystem::rename("Old/A.TXT", "Old/C.TXT");
+    ASSERT_TRUE(plat::DiskPath("old\\b.txt", out));
+    EXPECT_EQ(out, "Old/B.TXT");
+    ASSERT_TRUE(plat::DiskPath("old\\a.txt", out));
+    EXPECT_EQ(out, "Old/a.txt");   // gone: kept as written
 }
 
 } // namespace
