@@ -6,10 +6,10 @@
 struct TLuz {
   uint32_t words[15];
 
-  // Clears the three vectors and the four words after them; the first and last
-  // words keep what they held.
+  // Clears the three vectors and the four words after them (words 1 to 13);
+  // the first and last words keep what they held.
   TLuz() {
-    for (int i = 2; i < 15; ++i) words[i] = 0;
+    for (int i = 1; i < 14; ++i) words[i] = 0;
   }
   TLuz(const TLuz&) = default;
   TLuz& operator=(const TLuz&) = default;
