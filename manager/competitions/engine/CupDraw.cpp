@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/Sections.h"
 #include "manager/database/Format.h"
 #include "platform/Random.h"
@@ -46,6 +47,48 @@ bool DrawCupPairs(uint16_t n, const uint16_t* ids, TeamPair* ties)
         }
     }
     return true;
+}
+
+namespace {
+
+void SetFixture(CMatchRecord& match, uint16_t home, uint16_t away)
+{
+    match.homeTeam = home;
+    match.awayTeam = away;
+    match.played = false;
+    match.venue = home;
+}
+
+bool DrawInto(uint16_t n, const uint16_t* ids, CMatchRecord* first, CMatchRecord* second)
+{
+    if (!first)
+        return false;
+    CLista<TeamPair> ties{n / 2};
+    if (!DrawCupPairs(n, ids, ties.items))
+        return false;
+    for (int i = 0; i < ties.count; ++i) {
+        SetFixture(first[i], ties.items[i].home, ties.items[i].away);
+        if (second)
+            SetFixture(second[i], ties.items[i].away, ties.items[i].home);
+    }
+    return true;
+}
+
+} // namespace
+
+bool RandomCupDraw(uint16_t n, const uint16_t* ids, CMatchRecord* out, bool singleLeg)
+{
+    return DrawInto(n, ids, out, singleLeg || !out ? nullptr : out + n / 2);
+}
+
+bool RandomCupDrawSingleLeg(uint16_t n, const uint16_t* ids, CMatchRecord* out)
+{
+    return RandomCupDraw(n, ids, out, true);
+}
+
+bool RandomCupDrawTwoLegs(uint16_t n, const uint16_t* ids, CMatchRecord* first, CMatchRecord* second)
+{
+    return second && DrawInto(n, ids, first, second);
 }
 
 void ShuffleIds(uint16_t* ids, int n)

@@ -53,3 +53,13 @@ private:
 bool ContainsId(const CLista<uint16_t>& list, uint16_t id);
 // The id-list form of ShuffleIds.
 void ShuffleIds(CLista<uint16_t>& list);
+
+class CMatchRecord;
+
+// The pairing written into match records: out[0 .. n/2 - 1] get the ties
+// (played cleared, venue at the home team); without singleLeg the return
+// matches follow in out[n/2 .. n - 1]. False, records untouched, when the ids
+// cannot be paired.
+bool RandomCupDraw(uint16_t n, const uint16_t* ids, CMatchRecord* out, bool singleLeg);
+bool RandomCupDrawSingleLeg(uint16_t n, const uint16_t* ids, CMatchRecord* out);
+bool RandomCupDrawTwoLegs(uint16_t n, const uint16_t* ids, CMatchRecord* first, CMatchRecord* second);

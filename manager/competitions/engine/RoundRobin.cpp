@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "manager/competitions/engine/MatchRecord.h"
+#include "pxlkit/core/Lista.h"
+
 uint32_t CountMatchesPerMatchday(uint16_t n)
 {
     return n / 2u;
@@ -61,6 +64,35 @@ bool BuildRoundRobin(uint16_t n, const TeamPair* firstMatchday, TeamPair* schedu
         for (uint32_t d = half; d < days; ++d)
             for (uint32_t k = 0; k < m; ++k)
                 at(d, k) = TeamPair{at(d - half, k).away, at(d - half, k).home};
+    }
+    return true;
+}
+
+bool GenerateRoundRobin(uint16_t n, const uint16_t* pairs, CMatchRecord** matchdays,
+                        const CMatchRecord* firstMatchday, bool singleRound)
+{
+    if (!pairs || !matchdays || n < 2 || n % 2 != 0)
+        return false;
+    const uint32_t m = CountMatchesPerMatchday(n);
+    const uint32_t days = CountMatchdays(n);
+    CLista<TeamPair> first{int(m)};
+    for (uint32_t k = 0; k < m; ++k)
+        first.items[k] = firstMatchday ? TeamPair{firstMatchday[k].homeTeam, firstMatchday[k].awayTeam}
+                                       : TeamPair{pairs[2 * k], pairs[2 * k + 1]};
+    CLista<TeamPair> schedule{int(days * m)};
+    if (!BuildRoundRobin(n, first.items, schedule.items, singleRound))
+        return false;
+
+    const uint32_t written = singleRound ? days / 2 : days;
+    for (uint32_t d = 0; d < written; ++d) {
+        for (uint32_t k = 0; k < m; ++k) {
+            CMatchRecord& match = matchdays[d][k];
+            match.homeTeam = schedule.items[d * m + k].home;
+            match.awayTeam = schedule.items[d * m + k].away;
+            match.venue = match.homeTeam;
+            if (d == 0 || d >= days / 2)
+                match.played = false;
+        }
     }
     return true;
 }

@@ -17,3 +17,12 @@ uint32_t CountMatchdays(uint16_t n);
 // nothing written.
 bool BuildRoundRobin(uint16_t n, const TeamPair* firstMatchday, TeamPair* schedule,
                      bool singleRound);
+
+class CMatchRecord;
+
+// The same schedule written into the caller's D matchdays of M match records:
+// home, away and venue (the home team); the played flag is cleared on
+// matchday 0 and on the second half. pairs holds M {home, away} pairs for
+// matchday 0 unless firstMatchday gives them; it must not be null either way.
+bool GenerateRoundRobin(uint16_t n, const uint16_t* pairs, CMatchRecord** matchdays,
+                        const CMatchRecord* firstMatchday, bool singleRound);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "manager/competitions/engine/CupDraw.h"
+#include "manager/competitions/engine/MatchRecord.h"
 #include "platform/Random.h"
 
 TEST(CupDraw, TwoTeamsFollowTheGeneratorSideBySide)
@@ -84,4 +85,48 @@ TEST(CupDraw, ShuffleTakesItsTriesInFrontThenTheRestInOrder)
     plat::SRand(1);
     ShuffleIds(five.data(), 5);
     EXPECT_EQ(five, (std::vector<uint16_t>{10, 12, 11, 13, 14}));
+}
+
+TEST(CupDraw, RecordsGetTheTiesAndTheirReturnMatches)
+{
+    const uint16_t ids[] = {11, 12, 13, 14, 15, 16};
+    plat::SRand(4);
+    std::vector<TeamPair> ties(3);
+    ASSERT_TRUE(DrawCupPairs(6, ids, ties.data()));
+
+    struct Case { const char* what; bool separate; };
+    for (const Case& c : {Case{"one array", false}, Case{"two arrays", true}}) {
+        std::vector<CMatchRecord> first(6), second(3);
+        for (CMatchRecord& r : first)
+            r.played = true;
+        plat::SRand(4);
+        if (c.separate)
+            ASSERT_TRUE(RandomCupDrawTwoLegs(6, ids, first.data(), second.data()));
+        else
+            ASSERT_TRUE(RandomCupDraw(6, ids, first.data(), false));
+        const CMatchRecord* back = c.separate ? second.data() : first.data() + 3;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(first[i].homeTeam, ties[i].home) << c.what;
+            EXPECT_EQ(first[i].awayTeam, ties[i].away) << c.what;
+            EXPECT_EQ(first[i].venue, ties[i].home) << c.what;
+            EXPECT_FALSE(first[i].played) << c.what;
+            EXPECT_EQ(back[i].homeTeam, ties[i].away) << c.what;
+            EXPECT_EQ(back[i].awayTeam, ties[i].home) << c.what;
+            EXPECT_EQ(back[i].venue, ties[i].away) << c.what;
+            EXPECT_FALSE(back[i].played) << c.what;
+        }
+    }
+
+    std::vector<CMatchRecord> single(2);
+    single[1].homeTeam = 99;
+    plat::SRand(1);
+    ASSERT_TRUE(RandomCupDrawSingleLeg(2, ids, single.data()));
+    EXPECT_EQ(single[0].homeTeam, 11);
+    EXPECT_EQ(single[0].awayTeam, 12);
+    EXPECT_EQ(single[0].venue, 11);
+    EXPECT_EQ(single[1].homeTeam, 99); // no return match
+
+    const uint16_t twice[] = {11, 11};
+    EXPECT_FALSE(RandomCupDrawSingleLeg(2, twice, single.data()));
+    EXPECT_EQ(single[0].homeTeam, 11);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/RoundRobin.h"
 
 namespace {
@@ -114,4 +115,37 @@ TEST(RoundRobin, RefusesWhatCannotBeScheduled)
     EXPECT_FALSE(BuildRoundRobin(4, pairs.data(), nullptr, false));
     for (const TeamPair& p : all)
         EXPECT_EQ(p.home, 77);
+}
+
+TEST(RoundRobin, RecordsGetTeamsVenueAndPlayedFlags)
+{
+    const uint16_t n = 4;
+    std::vector<std::vector<CMatchRecord>> days(6, std::vector<CMatchRecord>(2));
+    std::vector<CMatchRecord*> md;
+    for (auto& day : days) {
+        for (CMatchRecord& r : day)
+            r.played = true;
+        md.push_back(day.data());
+    }
+    CMatchRecord first[2];
+    first[0].homeTeam = 7;
+    first[0].awayTeam = 8;
+    first[1].homeTeam = 9;
+    first[1].awayTeam = 10;
+    const uint16_t unused[4] = {0, 0, 0, 0};
+    ASSERT_TRUE(GenerateRoundRobin(n, unused, md.data(), first, false));
+
+    EXPECT_EQ(days[1][0].homeTeam, 9);
+    EXPECT_EQ(days[1][0].awayTeam, 8);
+    EXPECT_EQ(days[5][1].homeTeam, 9);
+    EXPECT_EQ(days[5][1].awayTeam, 7);
+    for (size_t d = 0; d < days.size(); ++d)
+        for (const CMatchRecord& r : days[d]) {
+            EXPECT_EQ(r.venue, r.homeTeam) << d;
+            // Matchdays 1 and 2 are derived, not reset: their flags stay as they were.
+            EXPECT_EQ(r.played, d == 1 || d == 2) << d;
+        }
+
+    EXPECT_FALSE(GenerateRoundRobin(n, nullptr, md.data(), first, false));
+    EXPECT_FALSE(GenerateRoundRobin(n, unused, nullptr, first, false));
 }
