@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "pxlkit/graphics2d/ColorTables.h"
+#include "pxlkit/graphics2d/PxlPaleta.h"
+#include "pxlkit/graphics2d/Surface.h"
+#include "support/PictureFiles.h"
+
+namespace {
+
+long FileSize(const char* path) {
+    FILE* f = std::fopen(path, "rb");
+    if (!f) return -1;
+    std::fseek(f, 0, SEEK_END);
+    const long n = std::ftell(f);
+    std::fclose(f);
+    return n;
+}
+
+// A palette of a grey ramp in 0-127 and saturated colours above.
+void LoadTestPalette() {
+    tagPALETTEENTRY bgr[256];
+    for (int i = 0; i < 128; ++i) {
+        const uint8_t v = static_cast<uint8_t>(i * 2);
+        bgr[i] = {v, v, v, 0};  // blue, green, red
+    }
+    for (int i = 128; i < 256; ++i) bgr[i] = {128, static_cast<uint8_t>((i - 128) * 2 + 1), 255, 0};
+    bgr[249] = {0, 0, 255, 0};  // pure red
+    bgr[250] = {0, 255, 0, 0};
+    bgr[200] = {255, 0, 0, 0};  // pure blue
+    gPaleta.LoadPal(bgr);
+}
+
+class LookupTables : public testing::Test {
+protected:
+    void SetUp() override {
+        mkdir("dat", 0755);
+        std::remove("dat/gfxlut.ind");
+        LoadTestPalette();
+    }
+};
+
+TEST_F(LookupTables, IndexTableIsBuiltCachedAndReused) {
+    CPxlSurface::InitTabs("gfxlut", nullptr, false);
+    EXPECT_EQ(hiCol565ToInd[0][0], 0);
+    EXPECT_EQ(hiCol565ToInd[0][0xF800], 249);
+    EXPECT_EQ(hiCol565ToInd[0][0x07E0], 250);
+    EXPECT_EQ(hiCol565ToInd[0][0x001F], 200);
+    EXPECT_EQ(hiCol565ToInd[0][Pos565(100, 100, 100)], 50);
+    EXPECT_EQ(FileSize("dat/gfxlut.ind"), 131072);
+
+    // The file is what later starts read: change one byte and see it come back.
+    std::vector<uint8_t> file(131072);
+    FILE* f = std::fopen("dat/gfxlut.ind", "rb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(std::fread(file.data(), 1, file.size(), f), file.size());
+    std::fclose(f);
+    EXPECT_EQ(file[0xF800], 249);
+    file[0x1234] = 77;
+    file[65536 + 0x1234] = 78;
+    ASSERT_TRUE(testpic::WriteFile("dat/gfxlut.ind", file));
+    CPxlSurface::InitTabs("gfxlut", nullptr, false);
+    EXPECT_EQ(hiCol565ToInd[0][0x1234], 77);
+    EXPECT_EQ(hiCol565ToInd[1][0x1234], 78);
+}
+
+TEST_F(LookupTables, ShortCacheIsMadeAgain) {
+    ASSERT_TRUE(testpic::WriteFile("dat/gfxlut.ind", std::vector<uint8_t>(1000, 9)));
+    CPxlSurface::InitTabs("gfxlut", nullptr, false);
+    EXPECT_EQ(hiCol565ToInd[0][0xF800], 249);
+    EXPECT_EQ(FileSize("dat/gfxlut.ind"), 131072);
+}
+
+TEST_F(LookupTables, DitherPartnerAveragesToTheColour) {
+    CPxlSurface::InitTabs("gfxlut", nullptr, false);
+    // Grey 101 lies between entries 50 (100) and 51 (102): the pair straddles it.
+    const uint32_t c = Pos565(101, 101, 101);
+    const int a = hiCol565ToInd[0][c], b = hiCol565ToInd[1][c];
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a + b, 50 + 51);
+}
+
+TEST_F(LookupTables, CallerBufferSuppliesOrReceivesTheTable) {
+    std::vector<uint8_t> buffer(65536);
+    for (size_t i = 0; i < buffer.size(); ++i) buffer[i] = static_cast<uint8_t>(i * 7);
+    CPxlSurface::InitTabs("", buffer.data(), false);
+    EXPECT_EQ(hiCol565ToInd[0][1000], static_cast<uint8_t>(7000));
+    EXPECT_EQ(0, std::memcmp(hiCol565ToInd[0], hiCol565ToInd[1], 65536));
+
+    std::vector<uint8_t> out(65536, 0xCC);
+    CPxlSurface::InitTabs("", out.data(), true);
+    EXPECT_EQ(out[0xF800], 249);
+    EXPECT_EQ(0, std::memcmp(hiCol565ToInd[0], hiCol565ToInd[1], 65536));
+}
+
+TEST_F(LookupTables, BlendAndBrightnessTables) {
+    CPxlSurface::InitTabs("gfxlut", nullptr, false);
+    for (int b = 0; b < 256; ++b) {
+        EXPECT_EQ(tabBrights[128][b], b);
+        EXPECT_EQ(tabBrights[0][b], 0);  // black
+    }
+    EXPECT_EQ(tabBrights[255][50], hiCol565ToInd[0][Pos565(255, 255, 255)]);
+    EXPECT_EQ(tabBlend[249][249], 249);
+    EXPECT_EQ(tabBlend[50][50], 50);
+    // One eighth of grey 254 over black is 31, found through the 5-6-5 cell
+    // whose middle is (28, 30, 28): grey 28 at entry 14.
+    EXPECT_EQ(tabBlend[127][0], 14);
+    EXPECT_EQ(FileSize("dat/aliasing.dat"), 8192);
+}
+
+} // namespace
