@@ -202,9 +202,12 @@ struct GifLoad {
         return rastrel::LoadInfoGIF(d, data, n, state, raw) && rastrel::LoadGIFNext(d, data, n, state, raw);
     }
     bool Decode(TSurfDesc& d, const uint8_t* data, size_t n) {
-        if (Alpha)
-            return rastrel::LoadGIFAlpha(d, data, n, state, raw) & rastrel::LoadGIFAlphaEnd(d, data, n, state, raw);
-        return rastrel::LoadGIF(d, data, n, state, raw) & rastrel::LoadGIFEnd(d, data, n, state, raw);
+        // The end step runs whatever the frame gave.
+        const bool decoded =
+            Alpha ? rastrel::LoadGIFAlpha(d, data, n, state, raw) : rastrel::LoadGIF(d, data, n, state, raw);
+        const bool ended =
+            Alpha ? rastrel::LoadGIFAlphaEnd(d, data, n, state, raw) : rastrel::LoadGIFEnd(d, data, n, state, raw);
+        return decoded && ended;
     }
 };
 

@@ -147,6 +147,59 @@ TEST(BmpDecoder, HeadersThatDoNotFitTheDataFail) {
     }
 }
 
+// A BMP with rows given as raw bytes (bottom row first), for the depths the
+// writer above does not make.
+testpic::Bytes RawBmp(int w, int h, int bits, const std::vector<testpic::Bytes>& rows,
+                      const std::vector<uint32_t>& palette = {}, uint32_t compression = 0,
+                      const std::vector<uint32_t>& masks = {}) {
+    testpic::Bytes data;
+    for (const auto& r : rows) data.insert(data.end(), r.begin(), r.end());
+    const uint32_t off = 54 + static_cast<uint32_t>(masks.size() * 4 + palette.size() * 4);
+    testpic::Bytes b = {'B', 'M'};
+    testpic::Put32(b, off + static_cast<uint32_t>(data.size()));
+    testpic::Put32(b, 0);
+    testpic::Put32(b, off);
+    for (uint32_t v : {40u, static_cast<uint32_t>(w), static_cast<uint32_t>(h)}) testpic::Put32(b, v);
+    testpic::Put16(b, 1);
+    testpic::Put16(b, static_cast<uint32_t>(bits));
+    for (uint32_t v : {compression, 0u, 0u, 0u, static_cast<uint32_t>(palette.size()), 0u}) testpic::Put32(b, v);
+    for (uint32_t m : masks) testpic::Put32(b, m);
+    for (uint32_t c : palette) testpic::Put32(b, c);
+    b.insert(b.end(), data.begin(), data.end());
+    return b;
+}
+
+TEST(BmpDecoder, OtherDepthsDecode) {
+    struct Case {
+        const char* name;
+        testpic::Bytes file;
+        uint32_t target;
+        std::vector<uint32_t> pixels;  // top row first
+    };
+    std::vector<uint32_t> grey16;
+    for (uint32_t i = 0; i < 16; ++i) grey16.push_back(i * 0x111111);
+    const Case cases[] = {
+        {"1 bit", RawBmp(9, 2, 1, {{0x55, 0x00, 0, 0}, {0xAA, 0x80, 0, 0}}, {0x000000, 0xFFFFFF}), 8,
+         {1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0}},
+        {"4 bits", RawBmp(3, 2, 4, {{0x01, 0x20, 0, 0}, {0x12, 0x30, 0, 0}}, grey16), 8, {1, 2, 3, 0, 1, 2}},
+        {"4 bits to 24", RawBmp(3, 2, 4, {{0x01, 0x20, 0, 0}, {0x12, 0x30, 0, 0}}, grey16), 24,
+         {0x111111, 0x222222, 0x333333, 0x000000, 0x111111, 0x222222}},
+        {"16 bits 5-5-5", RawBmp(2, 1, 16, {{0x00, 0x7C, 0x1F, 0x00}}), 16, {0xF800, 0x001F}},
+        {"16 bits with masks", RawBmp(2, 1, 16, {{0x1F, 0xF8, 0xE0, 0x07}}, {}, 3, {0xF800, 0x07E0, 0x001F}), 16,
+         {0xF81F, 0x07E0}},
+        {"32 bits", RawBmp(2, 1, 32, {{0x01, 0x02, 0x03, 0x80, 0x04, 0x05, 0x06, 0x00}}), 24, {0x030201, 0x060504}},
+    };
+    for (const Case& c : cases) {
+        TSurfDesc info;
+        ASSERT_TRUE(LoadInfoBMP(info, c.file.data(), c.file.size())) << c.name;
+        Target t(info.width, info.height, c.target);
+        ASSERT_TRUE(LoadBMP(t.d, c.file.data(), c.file.size())) << c.name;
+        for (int y = 0; y < info.height; ++y)
+            for (int x = 0; x < info.width; ++x)
+                EXPECT_EQ(t.At(x, y), c.pixels[y * info.width + x]) << c.name << " at " << x << "," << y;
+    }
+}
+
 TEST(GifDecoder, FirstFrameDecodesAndBytesAfterTheTrailerAreIgnored) {
     const testpic::Bytes widths = {0x3B, 7, 9, 0xFF, 0x2C, 0x00};
     const auto gif = testpic::Gif(3, 2, {1, 2, 3, 4, 0, 5}, kPalette, widths, 3);
