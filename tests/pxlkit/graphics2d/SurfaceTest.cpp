@@ -63,7 +63,7 @@ TEST_F(SurfaceFixture, PicturesLoadIntoTheAskedDepth) {
     const std::vector<uint32_t> in565 = {0xF800, 0x07E0, 0x001F, 0xFFFF, 0x0000, 0xF81F};
     const std::vector<uint32_t> in24 = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0xFF00FF};
     const Case cases[] = {
-        {"gfxtest\\pic24.bmp", 16, in565}, {"gfxtest\\pic24.bmp", 32, in24},  {"gfxtest\\pic8.bmp", 24, in24},
+        {"gfxtest\\pic24.bmp", 16, in565}, {"gfxtest\\PIC24.bmp", 32, in24},  {"gfxtest\\pic8.bmp", 24, in24},
         {"gfxtest\\pic8.bmp", 8, kIndices}, {"gfxtest\\pic.gif", 16, in565},  {"gfxtest\\pic.gif", 8, kIndices},
         {"gfxtest\\pic.gif", 32, in24},
     };
