@@ -1,0 +1,56 @@
+// Loading the whole generated world: all four archives and the text tables,
+// as the start of a career does.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "manager/database/Archive.h"
+#include "manager/database/Coach.h"
+#include "manager/database/Country.h"
+#include "manager/database/PlayerTable.h"
+#include "manager/database/Stadium.h"
+#include "manager/database/Team.h"
+#include "tools/world/Generator.h"
+
+namespace {
+
+void LoadWorld(benchmark::State& state)
+{
+    const std::filesystem::path previous = std::filesystem::current_path();
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "bench_load_world";
+    std::filesystem::remove_all(dir);
+    if (!world::GenerateWorld(dir.c_str(), 1)) {
+        state.SkipWithError("could not generate the world");
+        return;
+    }
+    std::filesystem::current_path(dir);
+    for (auto _ : state) {
+        gCountryTable.Load();
+        CArchiveCache::CreateForThread();
+        gStadiumTable.Load();
+        gCoachTable.Load();
+        gPlayerTable.Load();
+        gTeamTable.Load();
+        CArchiveCache::DropForThread();
+        benchmark::DoNotOptimize(gTeamTable.count);
+        gTeamTable.Free();
+        gPlayerTable.Free();
+        gCoachTable.Free();
+        gStadiumTable.Free();
+        gCountryTable.Free();
+    }
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(LoadWorld)->Unit(benchmark::kMillisecond);
+
+void GenerateWorld(benchmark::State& state)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "bench_generate_world";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(world::GenerateWorld(dir.c_str(), 1));
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(GenerateWorld)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,547 @@
+#include "manager/database/Player.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "manager/database/Format.h"
+#include "manager/database/IdSearch.h"
+#include "manager/database/RecordReader.h"
+#include "pxlkit/core/BinaryFile.h"
+#include "pxlkit/core/Memory.h"
+
+const CPositionInfo kPositions[kPositionCount] = {
+    {"GOALKEEPER", "KEEPER", 0, 91, 30, 183, false},
+    {"RIGHT BACK", "RIGHT BACK", 0, 183, 151, 275, false},
+    {"LEFT BACK", "LEFT BACK", 0, 0, 151, 91, false},
+    {"SWEEPER", "SWEEPER", 0, 61, 90, 213, false},
+    {"LEFT CENTRE BACK", "LEFT CENT. BACK", 0, 61, 121, 152, false},
+    {"RIGHT CENTRE BACK", "RIGHT CENT. BACK", 0, 122, 121, 213, false},
+    {"RIGHT MIDFIELDER", "RIGHT MID.", 121, 183, 302, 275, false},
+    {"INSIDE RIGHT", "INSIDE RIGHT", 121, 122, 302, 213, false},
+    {"CENTRE FORWARD", "CENTRE FORWARD", 332, 61, 454, 213, true},
+    {"CENTRAL MIDFIELDER", "CENTRAL MID.", 121, 61, 272, 213, false},
+    {"LEFT MIDFIELDER", "LEFT MID.", 121, 0, 302, 91, false},
+    {"RIGHT WINGER", "RIGHT WINGER", 272, 183, 454, 275, true},
+    {"CENTRAL STRIKER", "CENTRAL STRIKER", 272, 61, 393, 213, true},
+    {"LEFT WINGER", "LEFT WINGER", 272, 0, 454, 91, true},
+    {"DEFENSIVE MIDFIELDER", "DEF. MIDFIELDER", 60, 61, 151, 213, false},
+    {"RIGHT FORWARD", "RIGHT FORWARD", 272, 122, 393, 275, true},
+    {"LEFT FORWARD", "LEFT FORWARD", 272, 0, 393, 122, true},
+    {"INSIDE LEFT", "INSIDE LEFT", 121, 61, 302, 152, false},
+};
+
+namespace {
+
+// File order of the ten attribute bytes, as attribute indexes.
+constexpr int kAttributeFileOrder[kPlayerAttributes] = {0, 1, 2, 3, 8, 7, 6, 9, 5, 4};
+
+// Outfield penalties by own position (1-17): the positions costing 0, 5, 15
+// and 24; every other outfield position costs 40. Lists end at -1.
+struct CPenaltyRow {
+    int8_t cost5[3];
+    int8_t cost15[5];
+    int8_t cost24[5];
+};
+constexpr CPenaltyRow kPenaltyRows[kPositionCount] = {
+    {{-1}, {-1}, {-1}},                                   // 0: goalkeeper, handled apart
+    {{-1}, {5, 6, 7, -1}, {2, 11, 15, -1}},               // 1
+    {{-1}, {4, 10, 17, -1}, {1, 13, 16, -1}},             // 2
+    {{-1}, {1, 2, 4, 5, -1}, {9, 14, -1}},                // 3
+    {{-1}, {5, -1}, {1, 2, 3, 14, -1}},                   // 4
+    {{-1}, {4, -1}, {1, 2, 3, 14, -1}},                   // 5
+    {{7, -1}, {9, 11, 15, -1}, {1, 12, 14, 16, -1}},      // 6
+    {{6, -1}, {9, 11, 15, -1}, {1, 12, 14, 16, -1}},      // 7
+    {{-1}, {11, 12, 13, -1}, {15, 16, -1}},               // 8
+    {{14, -1}, {7, 12, 17, -1}, {6, 10, 15, 16, -1}},     // 9
+    {{17, -1}, {9, 13, 16, -1}, {2, 12, 14, 15, -1}},     // 10
+    {{6, 15, -1}, {7, 12, -1}, {1, 8, 13, 16, -1}},       // 11
+    {{15, 16, -1}, {7, 8, 9, 17, -1}, {6, 10, 11, 13, -1}}, // 12
+    {{6, 15, -1}, {7, 12, -1}, {16, -1}},                 // 13
+    {{9, -1}, {4, 5, -1}, {7, 17, -1}},                   // 14
+    {{11, 12, -1}, {6, 7, 13, 16, -1}, {9, 10, 17, -1}},  // 15
+    {{12, 13, -1}, {10, 11, 15, 17, -1}, {6, 7, 9, -1}},  // 16
+    {{10, -1}, {9, 13, 16, -1}, {2, 12, 14, 15, -1}},     // 17
+};
+
+template <size_t N>
+bool InList(const int8_t (&list)[N], uint32_t code)
+{
+    for (size_t i = 0; i < N && list[i] >= 0; ++i)
+        if (static_cast<uint32_t>(list[i]) == code)
+            return true;
+    return false;
+}
+
+// Injury length ranges of the two random draws, as the upper bound of each type.
+constexpr uint8_t kMatchInjuryTop[18] = {18, 19, 24, 34, 44, 52, 60, 68, 73, 74, 79, 84, 86, 91, 96, 97, 98, 99};
+// Training draws never give types 2 and 3; their tops sit below type 1's range end.
+constexpr int8_t kTrainingInjuryTop[18] = {18, 29, -1, -1, 44, 52, 60, 68, 73, 74, 79, 84, 86, 91, 96, 97, 98, 99};
+
+const char* const kInjuryNames[18] = {
+    "a pulled muscle", "concussion", "a stomach bug", "flu", "a sprained ankle", "torn muscle fibres",
+    "partial ligament damage", "a torn muscle", "a calf strain", "a strained neck", "a groin strain",
+    "damaged knee cartilage", "a rupture of the Achilles tendon", "a broken nose", "a dislocated knee",
+    "a broken leg", "torn ligaments", "cruciate knee ligament damage"};
+
+const char* const kStatusTexts[12] = {
+    "", "INJURED", "BANNED DUE TO RED CARD", "BANNED DUE TO TWO YELLOW CARDS",
+    "BANNED DUE TO ACCUMULATION OF CARDS", "BANNED DUE TO YELLOW AND RED CARD", "YELLOW CARD",
+    "BANNED DUE TO TWO YELLOW CARDS", "BANNED DUE TO DISCIPLINARY POINTS", "BANNED DUE TO RED CARD",
+    "BANNED DUE TO RED CARD", "NATIONAL TEAM MEETING"};
+
+uint8_t Clamp99(int value)
+{
+    return static_cast<uint8_t>(value < 0 ? 0 : value > 99 ? 99 : value);
+}
+
+template <class Entry>
+Entry* FindEntry(CLista<Entry>& list, uint16_t competitionId)
+{
+    return IdSearchFind(list.items, list.count, competitionId,
+                        [](const Entry& e) { return static_cast<uint32_t>(e.competitionId); });
+}
+
+template <class Entry>
+Entry* FindOrInsertEntry(CLista<Entry>& list, uint16_t competitionId)
+{
+    const int at = IdSearchPosition(list.items, list.count, competitionId,
+                                    [](const Entry& e) { return static_cast<uint32_t>(e.competitionId); });
+    if (at < list.count && list.items[at].competitionId == competitionId)
+        return &list.items[at];
+    list.SetSize(list.count + 1);
+    std::memmove(&list.items[at + 1], &list.items[at], sizeof(Entry) * (list.count - 1 - at));
+    std::memset(&list.items[at], 0, sizeof(Entry));
+    list.items[at].competitionId = competitionId;
+    return &list.items[at];
+}
+
+} // namespace
+
+void CPlayerSeasonStats::Clear()
+{
+    std::memset(counters, 0, sizeof counters);
+}
+
+void CContract::Clear()
+{
+    const uint8_t kept = clauseFlags & 0xC0;
+    std::memset(this, 0, sizeof *this);
+    clauseFlags = kept;
+}
+
+bool CCallUp::IsDueWithinWeek(const CGameDate& today) const
+{
+    const int32_t due = date.GetDayNumber();
+    const int32_t now = today.GetDayNumber();
+    return now > due - 7 && now <= due;
+}
+
+void CInjury::Start(uint8_t injuryType)
+{
+    const int a = RandomBelow(100) < 75;
+    const int b = RandomBelow(100) < 50;
+    const int c = RandomBelow(100) < 25;
+    const int d = RandomBelow(100) < 12;
+    int weeks = 0;
+    switch (injuryType) {
+    case 0: case 1: case 2: case 8: weeks = b + 1; break;
+    case 3: weeks = 1; break;
+    case 4: case 7: case 10: weeks = b + 2; break;
+    case 5: weeks = b + 3; break;
+    case 6: weeks = b + c + d + 5; break;
+    case 9: weeks = 2; break;
+    case 11: weeks = b + c + 3; break;
+    case 12: weeks = (b + c + 9) * 2; break;
+    case 13: weeks = b + c + 6; break;
+    case 14: weeks = (b + c) * 2 + d + 5; break;
+    case 15: weeks = (b + c) * 2 + d + 25; break;
+    case 16: weeks = (a + b + c + d + 10) * 2; break;
+    case 17: weeks = (b + c + 20) * 2 + d; break;
+    default: weeks = 0; break;
+    }
+    type = injuryType;
+    treatment = 0;
+    weeksTotal = weeksLeft = static_cast<uint8_t>(weeks);
+}
+
+void CInjury::StartRandom()
+{
+    const uint32_t r = RandomBelow(100);
+    uint8_t t = 0;
+    while (t < 17 && r > kMatchInjuryTop[t])
+        ++t;
+    Start(t);
+}
+
+void CInjury::StartRandomTraining()
+{
+    const int r = static_cast<int>(RandomBelow(100));
+    uint8_t t = 0;
+    while (t < 17 && r > kTrainingInjuryTop[t])
+        ++t;
+    Start(t);
+}
+
+void CInjury::WeekPassed()
+{
+    if (weeksLeft)
+        --weeksLeft;
+    if (weeksTotal)
+        --weeksTotal;
+    if (weeksLeft == 0)
+        Clear();
+}
+
+void CInjury::SetTreatment(uint8_t level)
+{
+    treatment = level > 10 ? 10 : level;
+    if (weeksTotal >= 2 && treatment > 0)
+        weeksLeft = static_cast<uint8_t>((20 - treatment) * weeksTotal * 5 / 100);
+    else
+        weeksLeft = weeksTotal;
+}
+
+const char* CInjury::GetName() const
+{
+    return type < 18 ? kInjuryNames[type] : "XXXX";
+}
+
+CPlayer::~CPlayer()
+{
+    FreeNegotiationData();
+}
+
+void CPlayer::FreeNegotiationData()
+{
+    MemFreeFun(namesBuffer);
+    namesBuffer = firstName = secondName = nullptr;
+    delete pendingOffer;
+    pendingOffer = nullptr;
+    delete callUp;
+    callUp = nullptr;
+    clubOffers.RemoveAll();
+    playerOffers.RemoveAll();
+    cards.RemoveAll();
+    statuses.RemoveAll();
+    weeklyBans.RemoveAll();
+}
+
+bool CPlayer::Read(CMvReadBinaryFile& file)
+{
+    CRecordReader in(file);
+    const uint16_t namesSize = in.U16();
+    const uint16_t version = in.U16();
+    const uint8_t kind = in.U8();
+    id = recordId = in.U16();
+    shirtNumber = in.U8();
+
+    MemFreeFun(namesBuffer);
+    namesBuffer = static_cast<char*>(MemAllocFun(namesSize));
+    firstName = namesBuffer;
+    uint32_t used = in.Name(namesBuffer, namesSize);
+    secondName = namesBuffer + used;
+    used += in.Name(secondName, namesSize - used);
+
+    lineupSlot = secondSlot = in.U8();
+    in.Skip(1);
+    for (uint8_t& position : positions) {
+        const uint8_t code = static_cast<uint8_t>(in.U8() - 1);
+        position = code >= kPositionCount ? kPositionNone : code;
+    }
+    currentPosition = positions[0];
+    nationality = in.U8();
+    recordBytes[0] = in.U8();
+    recordBytes[1] = in.U8();
+    positionGroup = in.U8();
+    uint8_t keepsSecondNationality = 0;
+    if (version >= 800) {
+        byteA = in.U8();
+        byteB = in.U8();
+        keepsSecondNationality = in.U8();
+    } else {
+        byteA = 3;
+        byteB = 1;
+    }
+    uint8_t day = in.U8();
+    uint8_t month = in.U8();
+    uint16_t year = in.U16();
+    if (day == 0)
+        day = 1;
+    if (month == 0)
+        month = 1;
+    if (year < 1901 || year > 1986)
+        year = static_cast<uint16_t>(1974 - RandomBelow(5));
+    birthDate = CGameDate(day, month, year);
+    height = in.U8();
+    if (height < 150)
+        height = static_cast<uint8_t>(170 + RandomBelow(10));
+    weight = in.U8();
+    if (weight < 50)
+        weight = static_cast<uint8_t>(70 + RandomBelow(10));
+    secondNationality = 0;
+    if (kind == 0) {
+        const uint8_t second = in.U8();
+        if (keepsSecondNationality)
+            secondNationality = second;
+        for (int i = 0; i < 10; ++i)
+            in.SkipText();
+    }
+    for (int index : kAttributeFileOrder)
+        attributes[index] = ceilings[index] = in.U8();
+    extraByte = 0;
+    std::memset(setPieceSkills, 0, sizeof setPieceSkills);
+    if (version >= 700) {
+        extraByte = in.U8();
+        for (uint8_t& skill : setPieceSkills)
+            skill = in.U8();
+    }
+
+    if (!in.Good())
+        return false;
+    if (used < namesSize) {
+        // Keep the names, give back the unused tail.
+        ResizeMemFun(namesBuffer, static_cast<int32_t>(used ? used : 1));
+        firstName = namesBuffer;
+        secondName = namesBuffer + std::strlen(namesBuffer) + 1;
+    }
+    return true;
+}
+
+uint32_t CPlayer::GetNamesLength() const
+{
+    return static_cast<uint32_t>((firstName ? std::strlen(firstName) : 0) + 1 +
+                                 (secondName ? std::strlen(secondName) : 0) + 1);
+}
+
+void CPlayer::MoveNames(char* buffer)
+{
+    const int first = std::sprintf(buffer, "%s", firstName ? firstName : "");
+    std::sprintf(buffer + first + 1, "%s", secondName ? secondName : "");
+    MemFreeFun(namesBuffer);
+    namesBuffer = firstName = buffer;
+    secondName = buffer + first + 1;
+}
+
+uint32_t CPlayer::SumFirstFourAttributes() const
+{
+    return static_cast<uint32_t>(attributes[0]) + attributes[1] + attributes[2] + attributes[3];
+}
+
+uint32_t CPlayer::GetHappiness() const
+{
+    uint32_t value = (happinessBase * 30u + happiness * 50u) / 100u;
+    if (!IsTransferListed())
+        value += 15;
+    if (!IsLoanListed())
+        value += 5;
+    return value;
+}
+
+void CPlayer::AddFormA(int delta)
+{
+    formA = Clamp99(formA + delta);
+}
+
+void CPlayer::SetFormB(int value)
+{
+    formB = static_cast<uint8_t>(value > 99 ? 99 : value);
+}
+
+void CPlayer::AddHappiness(int delta)
+{
+    happiness = Clamp99(happiness + delta);
+}
+
+void CPlayer::SetHappinessBase(int value)
+{
+    happinessBase = static_cast<uint8_t>(value > 99 ? 99 : value);
+}
+
+void CPlayer::AddFitness(int delta)
+{
+    if (delta < 0) {
+        if (fitness < 50)
+            delta = delta * 2 / 4;
+        else if (fitness <= 74)
+            delta = delta * 3 / 4;
+    }
+    const int value = fitness + delta;
+    fitness = static_cast<uint8_t>(value < 41 ? 40 : value >= 99 ? 99 : value);
+}
+
+bool CPlayer::IsNearInitialForm() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (attributes[i] + 15 < ceilings[i])
+            return false;
+    return true;
+}
+
+uint32_t PositionPenalty(uint32_t ownCode, uint32_t wantedCode)
+{
+    if (ownCode == wantedCode)
+        return 0;
+    if (ownCode == 0 || wantedCode == 0)
+        return 70;
+    const CPenaltyRow& row = kPenaltyRows[ownCode];
+    if (InList(row.cost5, wantedCode))
+        return 5;
+    if (InList(row.cost15, wantedCode))
+        return 15;
+    if (InList(row.cost24, wantedCode))
+        return 24;
+    return 40;
+}
+
+uint32_t CPlayer::GetPositionFit(uint32_t wantedCodePlusOne) const
+{
+    const uint32_t wanted = wantedCodePlusOne - 1;
+    uint32_t best = 99;
+    for (uint8_t own : positions) {
+        if (own >= kPositionCount || wanted >= kPositionCount)
+            continue;
+        const uint32_t cost = PositionPenalty(own, wanted);
+        if (cost < best)
+            best = cost;
+    }
+    return best;
+}
+
+void CPlayer::SetTransferListed(bool on)
+{
+    marketFlags = static_cast<uint8_t>(on ? marketFlags | 1 : marketFlags & ~1);
+}
+
+void CPlayer::SetLoanListed(bool on)
+{
+    marketFlags = static_cast<uint8_t>(on ? marketFlags | 2 : marketFlags & ~2);
+}
+
+uint8_t CPlayer::GetContractYears() const
+{
+    uint32_t years = contract.years;
+    if (pendingOffer && pendingOffer->contract.teamId == contract.teamId)
+        years += pendingOffer->contract.years;
+    return static_cast<uint8_t>(years);
+}
+
+uint8_t CPlayer::GetContractYearsLeft() const
+{
+    uint32_t years = contract.yearsLeft;
+    if (pendingOffer && pendingOffer->contract.teamId == contract.teamId)
+        years += pendingOffer->contract.years;
+    return static_cast<uint8_t>(years);
+}
+
+uint8_t CPlayer::GetCardCount(uint16_t competitionId) const
+{
+    const CCardEntry* e = FindEntry(const_cast<CLista<CCardEntry>&>(cards), competitionId);
+    return e ? e->valueA : 0;
+}
+
+void CPlayer::SetCardCount(uint16_t competitionId, uint8_t value)
+{
+    if (CCardEntry* e = FindEntry(cards, competitionId))
+        e->valueA = value;
+    else if (value)
+        FindOrInsertEntry(cards, competitionId)->valueA = value;
+}
+
+uint8_t CPlayer::GetBanCount(uint16_t competitionId) const
+{
+    const CCardEntry* e = FindEntry(const_cast<CLista<CCardEntry>&>(cards), competitionId);
+    return e ? e->valueB : 0;
+}
+
+void CPlayer::SetBanCount(uint16_t competitionId, uint8_t value)
+{
+    if (CCardEntry* e = FindEntry(cards, competitionId))
+        e->valueB = value;
+    else if (value)
+        FindOrInsertEntry(cards, competitionId)->valueB = value;
+}
+
+void CPlayer::SetCallUp(CCallUp* newCallUp)
+{
+    if (callUp != newCallUp)
+        delete callUp;
+    callUp = newCallUp;
+}
+
+void CPlayer::SetInjured(bool injured)
+{
+    if (injured)
+        injury.StartRandom();
+    else
+        injury.Clear();
+}
+
+void CPlayer::AddFullMatch()
+{
+    seasonStats.counters[0] += 1;
+    seasonStats.counters[1] += 90;
+}
+
+void CPlayer::AddSeasonStats(const uint32_t counters[17])
+{
+    for (int i = 0; i < 17; ++i)
+        seasonStats.counters[i] += counters[i];
+}
+
+const char* StatusText(uint8_t status)
+{
+    return status < 12 ? kStatusTexts[status] : "";
+}
+
+const char* StatusUnitWord(uint8_t status, uint32_t count)
+{
+    const bool one = count == 1;
+    if (status == StatusInjured)
+        return one ? "WEEK" : "WEEKS";
+    if (status == StatusNationalTeam)
+        return one ? "DAY" : "DAYS";
+    return one ? "MATCH" : "MATCHES";
+}
+
+char* FormatPlayerFileId(uint32_t id, char* buffer)
+{
+    std::sprintf(buffer, "j98%05u", id);
+    return buffer;
+}
+
+bool WritePlayerRecord(CMvWriteBinaryFile& file, const CPlayerRecordData& data)
+{
+    const size_t namesSize = std::strlen(data.firstName) + 1 + std::strlen(data.secondName) + 1;
+    bool ok = file.WriteWORD(static_cast<uint16_t>(namesSize)) == 2;
+    ok &= file.WriteWORD(kPlayerRecordVersion) == 2;
+    ok &= file.WriteByte(0) == 1; // full record
+    ok &= file.WriteWORD(data.id) == 2;
+    ok &= file.WriteByte(data.shirtNumber) == 1;
+    file.Encode(data.firstName);
+    file.Encode(data.secondName);
+    ok &= file.WriteByte(data.slot) == 1;
+    ok &= file.WriteByte(0) == 1;
+    for (uint8_t position : data.positions)
+        ok &= file.WriteByte(static_cast<uint8_t>(position + 1)) == 1;
+    ok &= file.WriteByte(data.nationality) == 1;
+    ok &= file.WriteByte(data.recordBytes[0]) == 1;
+    ok &= file.WriteByte(data.recordBytes[1]) == 1;
+    ok &= file.WriteByte(data.positionGroup) == 1;
+    ok &= file.WriteByte(data.byteA) == 1;
+    ok &= file.WriteByte(data.byteB) == 1;
+    ok &= file.WriteByte(data.secondNationality ? 1 : 0) == 1;
+    ok &= file.WriteByte(data.birthDay) == 1;
+    ok &= file.WriteByte(data.birthMonth) == 1;
+    ok &= file.WriteWORD(data.birthYear) == 2;
+    ok &= file.WriteByte(data.height) == 1;
+    ok &= file.WriteByte(data.weight) == 1;
+    ok &= file.WriteByte(data.secondNationality) == 1;
+    for (int i = 0; i < 10; ++i)
+        file.Encode("");
+    for (int index : kAttributeFileOrder)
+        ok &= file.WriteByte(data.attributes[index]) == 1;
+    ok &= file.WriteByte(data.extraByte) == 1;
+    for (uint8_t skill : data.setPieceSkills)
+        ok &= file.WriteByte(skill) == 1;
+    return ok;
+}

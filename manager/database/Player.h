@@ -1,0 +1,277 @@
+#pragma once
+#include <cstdint>
+
+#include "pxlkit/core/Lista.h"
+#include "manager/database/GameDate.h"
+
+class CMvReadBinaryFile;
+class CMvWriteBinaryFile;
+class CTeam;
+
+// Position codes of the pitch; 98 marks an unused position of a player.
+constexpr uint8_t kPositionNone = 98;
+constexpr int kPositionCount = 18;
+constexpr int kPlayerPositions = 6;
+constexpr int kPlayerAttributes = 10;
+constexpr int kSetPieceSkills = 5;
+
+// Attribute indexes: the first four are the ones that make a player's quality.
+enum EPlayerAttribute : int { AttrSpeed = 0, AttrStamina = 1, AttrAggression = 2, AttrQuality = 3 };
+
+// A player's status in the current competition.
+enum EPlayerStatus : uint8_t {
+    StatusNone = 0,
+    StatusInjured = 1,
+    StatusRedCard = 2,
+    StatusTwoYellows = 3,
+    StatusCardAccumulation = 4,
+    StatusYellowAndRed = 5,
+    StatusYellowCard = 6,
+    StatusTwoYellowsB = 7,
+    StatusDisciplinaryPoints = 8,
+    StatusRedCardB = 9,
+    StatusRedCardC = 10,
+    StatusNationalTeam = 11,
+};
+
+struct CPositionInfo {
+    const char* name;
+    const char* shortName;
+    int16_t xFrom, yFrom, xTo, yTo;
+    bool attackAnchor; // the box is tested with the attack anchor, else the defence one
+};
+extern const CPositionInfo kPositions[kPositionCount];
+
+// Season counters: 0 matches, 1 minutes, 2-16 further counters.
+struct CPlayerSeasonStats {
+    uint32_t counters[17];
+    void Clear();
+};
+
+struct CInjury {
+    uint8_t weeksLeft;
+    uint8_t weeksTotal;
+    uint8_t type;      // 0-17
+    uint8_t treatment; // 0-10
+
+    void Clear() { weeksLeft = weeksTotal = type = treatment = 0; }
+    void Start(uint8_t injuryType);
+    void StartRandom();
+    void StartRandomTraining();
+    void WeekPassed();
+    void SetTreatment(uint8_t level);
+    uint32_t GetCost() const { return 300000u * weeksTotal; }
+    bool IsSerious() const { return type >= 11 && type <= 17; }
+    const char* GetName() const;
+};
+
+struct CContract {
+    uint16_t teamId;
+    uint16_t zero;
+    float clubFee;
+    float yearlyWage;
+    float goalBonus;
+    float cupBonus;
+    float leagueBonus;
+    float europeanBonus;
+    float objectiveBonus;
+    uint8_t years;
+    uint8_t yearsLeft;
+    uint8_t matchesToRenewal;
+    uint8_t matchesCounted;
+    uint8_t clauseFlags; // bits 6 and 7 belong to the player record
+
+    void Clear();
+};
+
+// Terms a club proposes to a player, keyed by the proposing club.
+struct CContractTerms {
+    uint16_t teamId;
+    float clubFee;
+    float yearlyWage;
+    float goalBonus;
+    float cupBonus;
+    float leagueBonus;
+    float europeanBonus;
+    float objectiveBonus;
+    uint8_t years;
+    uint8_t matchesToRenewal;
+    uint8_t clauseFlags;
+    uint8_t status; // bit 0 valid, 1 answered, 2 accepted, 3 club consent
+    uint8_t round;
+};
+
+// The fee part of an approach, offered to the holding club.
+struct CClubOffer {
+    uint32_t teamId;
+    float fee;
+    uint32_t exchangeA;
+    uint32_t exchangeB;
+    uint8_t status;
+    uint8_t round;
+};
+
+// A concluded deal waiting on the player.
+struct CTransferOffer {
+    CContract contract;
+    float fee;
+    uint32_t exchangeA;
+    uint32_t exchangeB;
+    uint8_t completesAtOnce;
+    uint8_t youth;
+};
+
+struct CCallUp {
+    CGameDate date;
+    uint8_t group;
+    bool IsDueWithinWeek(const CGameDate& today) const;
+};
+
+struct CCardEntry {
+    uint16_t competitionId;
+    uint8_t valueA; // cards
+    uint8_t valueB; // bans
+};
+
+struct CStatusEntry {
+    uint16_t competitionId;
+    uint8_t status;
+    uint8_t count;
+};
+
+struct CWeeklyBanEntry {
+    uint16_t competitionId;
+    uint8_t status;
+    uint8_t value;
+    uint8_t weeks;
+    uint8_t spare;
+};
+
+class CPlayer {
+public:
+    uint32_t id = 0;
+    uint16_t recordId = 0;
+    uint16_t homeTeamId = 0;
+    char* firstName = nullptr;
+    char* secondName = nullptr;
+    char* namesBuffer = nullptr;
+    uint16_t teamId = 0;
+    uint8_t recordBytes[2] = {};
+    uint8_t positionGroup = 0; // 0 goalkeepers, 1 defenders, 2 midfielders, 3 forwards
+    uint8_t positions[kPlayerPositions] = {};
+    uint8_t currentPosition = 0;
+    uint8_t lineupSlot = 0; // 1 goalkeeper, 2-11 starters, 12 and above bench and reserves
+    uint8_t nationality = 0;
+    uint8_t secondSlot = 0;
+    uint8_t injuryCounter = 0;
+    uint8_t leagueCountry = 0;
+    uint8_t contractFlags = 0;
+    uint8_t byteA = 0;
+    uint8_t byteB = 0;
+    CPlayerSeasonStats seasonStats = {};
+    CInjury injury = {};
+    CContract contract = {};
+    CTransferOffer* pendingOffer = nullptr;
+    CLista<CContractTerms> clubOffers;
+    CLista<CClubOffer> playerOffers;
+    uint16_t approachTeam = 0;
+    uint8_t approachValue = 0;
+    uint8_t approachFlags = 0;
+    uint8_t transferCountdown = 0;
+    uint8_t attributes[kPlayerAttributes] = {};
+    uint8_t fitness = 0;
+    uint8_t byteC = 0;
+    uint8_t trainingFlag = 0;
+    uint8_t ceilings[kPlayerAttributes] = {};
+    uint8_t fitnessLastWeek = 0;
+    uint8_t formA = 0;
+    uint8_t formB = 0;
+    uint8_t happinessBase = 0;
+    uint8_t happiness = 0;
+    uint8_t insuranceGroup = 0;
+    uint8_t status = 0;
+    uint8_t statusCount = 0;
+    CLista<CCardEntry> cards;
+    CLista<CStatusEntry> statuses;
+    CLista<CWeeklyBanEntry> weeklyBans;
+    CCallUp* callUp = nullptr;
+    CGameDate birthDate;
+    uint8_t shirtNumber = 0;
+    uint8_t height = 0;
+    uint8_t weight = 0;
+    uint8_t extraByte = 0; // the sub-role of the best-player picks
+    uint8_t setPieceSkills[kSetPieceSkills] = {};
+    uint8_t marketFlags = 0; // bit 0 transfer-listed, bit 1 loan-listed
+    uint8_t secondNationality = 0;
+
+    CPlayer() = default;
+    ~CPlayer();
+    CPlayer(const CPlayer&) = delete;
+    CPlayer& operator=(const CPlayer&) = delete;
+
+    // Reads one player archive record; false for a record that runs past its
+    // block or whose names overflow the stated size.
+    bool Read(CMvReadBinaryFile& file);
+    void FreeNegotiationData();
+
+    uint32_t GetNamesLength() const;
+    void MoveNames(char* buffer);
+
+    uint32_t SumFirstFourAttributes() const;
+    uint32_t GetHappiness() const;
+    void AddFormA(int delta);
+    void SetFormB(int value);
+    void AddHappiness(int delta);
+    void SetHappinessBase(int value);
+    void AddFitness(int delta);
+    bool IsNearInitialForm() const;
+    uint32_t GetPositionFit(uint32_t wantedCodePlusOne) const;
+    bool IsUnhappy() const { return GetHappiness() < 25; }
+    bool IsTransferListed() const { return (marketFlags & 1) != 0; }
+    bool IsLoanListed() const { return (marketFlags & 2) != 0; }
+    void SetTransferListed(bool on);
+    void SetLoanListed(bool on);
+
+    uint8_t GetContractYears() const;
+    uint8_t GetContractYearsLeft() const;
+
+    uint8_t GetCardCount(uint16_t competitionId) const;
+    void SetCardCount(uint16_t competitionId, uint8_t value);
+    uint8_t GetBanCount(uint16_t competitionId) const;
+    void SetBanCount(uint16_t competitionId, uint8_t value);
+    void SetCallUp(CCallUp* newCallUp);
+    void SetInjured(bool injured);
+
+    void AddFullMatch();
+    void AddSeasonStats(const uint32_t counters[17]);
+};
+
+const char* StatusText(uint8_t status);
+const char* StatusUnitWord(uint8_t status, uint32_t count);
+// Penalty of a player of position ownCode playing wantedCode (both 0-17).
+uint32_t PositionPenalty(uint32_t ownCode, uint32_t wantedCode);
+char* FormatPlayerFileId(uint32_t id, char* buffer);
+
+// Writes a full record of the latest version, the form the reader takes.
+// Used by the world generator and by tests.
+struct CPlayerRecordData {
+    uint16_t id;
+    uint8_t shirtNumber;
+    const char* firstName;
+    const char* secondName;
+    uint8_t slot;
+    uint8_t positions[kPlayerPositions]; // codes 0-17 or kPositionNone
+    uint8_t nationality;
+    uint8_t recordBytes[2];
+    uint8_t positionGroup;
+    uint8_t byteA, byteB;
+    uint8_t secondNationality; // 0 = none
+    uint8_t birthDay, birthMonth;
+    uint16_t birthYear;
+    uint8_t height, weight;
+    uint8_t attributes[kPlayerAttributes]; // by attribute index
+    uint8_t extraByte;
+    uint8_t setPieceSkills[kSetPieceSkills];
+};
+constexpr uint16_t kPlayerRecordVersion = 800;
+bool WritePlayerRecord(CMvWriteBinaryFile& file, const CPlayerRecordData& data);

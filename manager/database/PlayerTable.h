@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+
+#include "pxlkit/core/Lista.h"
+
+class CPlayer;
+
+constexpr uint32_t kFirstGeneratedPlayerId = 40000;
+constexpr uint32_t kUnusedPlayerSlot = 0xFFFFFFFF;
+
+struct CPlayerSlot {
+    uint32_t id;
+    CPlayer* player;
+};
+
+// Owns every player of a career; 256 id-sorted buckets by the low byte of the id.
+class CPlayerTable {
+public:
+    static constexpr int kBuckets = 256;
+
+    CLista<CPlayerSlot> buckets[kBuckets];
+    uint32_t nextId = kFirstGeneratedPlayerId;
+
+    CPlayerTable() = default;
+    ~CPlayerTable();
+    CPlayerTable(const CPlayerTable&) = delete;
+    CPlayerTable& operator=(const CPlayerTable&) = delete;
+
+    void Load();
+    void Free();
+    CPlayer* FindById(uint32_t id) const;
+    uint16_t GetTeamId(uint32_t id) const;
+    uint32_t GetCount() const;
+    void CollectAll(CLista<CPlayer*>& list) const;
+    void CollectBestOfCountry(uint8_t nationality, CLista<CPlayer*>& list, uint32_t n) const;
+    CPlayerSlot* Add(CPlayer* player);
+    void ResizeBucket(int bucket, int n);
+};
+
+extern CPlayerTable gPlayerTable;

@@ -1,0 +1,184 @@
+#pragma once
+#include <cstdint>
+
+#include "pxlkit/core/Lista.h"
+#include "manager/database/ClubRating.h"
+#include "manager/database/Tactic.h"
+
+class CMvReadBinaryFile;
+class CMvWriteBinaryFile;
+class CPlayer;
+class CCoach;
+class CStadium;
+class CPxlSurface;
+class CHumanClub;
+class CStadiumWorks;
+class CCorrespondence;
+
+// Team ids: clubs below 9900; the special teams from 9900 up.
+constexpr uint32_t kFirstNationalTeamId = 9900;
+constexpr uint32_t kFreeTransferTeamId = 9950;
+constexpr uint32_t kYouthTeamId = 9956;
+constexpr uint32_t kExtraTeamA = 8800;
+constexpr uint32_t kExtraTeamB = 8801;
+constexpr uint32_t kNoLeague = 65535;
+constexpr uint32_t kComputerManaged = 65535;
+
+constexpr int kSetPieceKinds = 5;
+constexpr int kSetPieceTakers = 5;
+
+// The record of one club or special team, kept by value in the team table.
+class CTeam {
+public:
+    char* shortName = nullptr;
+    char* name = nullptr;
+    char* namesBuffer = nullptr;
+    uint32_t id = 0;
+    CStadium* stadium = nullptr;
+    uint32_t valueA = 0;
+    CLista<CPlayer*> squad;
+    CCoach* coach = nullptr;
+    uint8_t country = 0;
+    CClubRating rating;
+    uint16_t valueB = 0; // last tie-break of league tables, the lower first
+    CLista<CPlayer*> youthTeam;
+    CLista<uint32_t> listC; // own players out on loan
+    uint32_t leagueId = kNoLeague;
+    CLista<uint32_t> listD; // competition ids of the team
+    uint32_t valueE = 0;    // league position at season start
+    uint32_t previousLeagueId = kNoLeague;
+    uint32_t clubLevel = 0; // 0-12, 0 the strongest
+    uint32_t currentTactic = 0;
+    CLista<CTactic> tactics;
+    uint32_t valueU = 0;
+    CLista<uint32_t> listG;
+    uint8_t inLeague = 0;
+    uint8_t flagH = 0; // in a European cup
+    uint8_t flagI = 0;
+    uint8_t recordBytes[7] = {};
+    uint8_t leagueCountry = 0;
+    uint8_t recordByteJ = 0;
+    CStadiumWorks* stadiumWorks = nullptr;
+    CHumanClub* humanClub = nullptr;
+    float cashCopy = 100000000.0f;
+    double cash = 100000000.0;
+    uint32_t valueK = 1500; // ticket price
+    uint32_t valueL = 0;    // money total
+    uint32_t valueM = 0;    // win-incentive amount
+    CCorrespondence** correspondence = nullptr;
+    CLista<uint32_t> listN; // joined without the club's consent this season
+    uint32_t valueO = 113;
+    uint32_t valueP = 283;
+    uint32_t valueQ = 0; // matches played this season
+    uint32_t matchMinutes = 0;
+    CPlayer* setPieceTakers[kSetPieceKinds][kSetPieceTakers] = {};
+    uint16_t rivalId = 0;
+    uint16_t partnerTeamId = 0;
+    uint8_t partnerFlag = 0;
+    uint8_t lineupOrder[11] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    uint8_t orderBytesT[11] = {};
+    CPxlSurface* miniBadge = nullptr;
+    CPxlSurface* nanoBadge = nullptr;
+    CPxlSurface* tinyBadge = nullptr;
+
+    CTeam();
+    explicit CTeam(uint32_t teamId);
+    ~CTeam();
+    CTeam(const CTeam&) = delete;
+    CTeam& operator=(const CTeam&) = delete;
+
+    // Reads one team archive record into this team (whose id is set).
+    bool Read(CMvReadBinaryFile& file);
+    void ReleaseAll();
+    void FreeBadges();
+
+    bool IsHumanManaged() const { return humanClub != nullptr; }
+    uint32_t GetManagerIndex() const;
+    const char* GetManagerName() const;
+
+    uint32_t GetQuality() const;
+    float GetTierBudget() const;
+    void RankSetPieceTakers(bool keep);
+
+    CPlayer* GetPlayer(int index) const;
+    CPlayer* GetYouthPlayer(int index) const;
+    CPlayer* FindPlayerById(uint32_t playerId) const;
+    bool SquadHasPlayer(const CPlayer* player) const;
+    bool YouthTeamHasPlayer(const CPlayer* player) const;
+    CPlayer* FindPlayerBySlot(uint8_t slot) const;
+    CPlayer* FindPlayerBySecondSlot(uint8_t slot) const;
+    uint32_t CountPlayersOfGroup(uint8_t group) const;
+    CPlayer* GetPlayerOfGroup(uint8_t group, uint32_t n) const;
+
+    uint32_t StartersStrength() const;
+    bool HasUnavailableStarter() const;
+    bool HasAvailableSubstitute() const;
+    bool HasInjuredStarter() const;
+    bool HasBannedStarter() const;
+
+    const char* GetStadiumName() const;
+    uint32_t GetStadiumCapacity() const;
+
+    CTactic* GetTactic(uint32_t index) const;
+    void ResizeTactics(int n);
+    // Tactic slots a club may use: 4 for a human-managed club, 2 otherwise.
+    uint32_t GetTacticSlotLimit() const { return IsHumanManaged() ? 4 : 2; }
+    bool LoadPresetTactic(uint32_t preset, uint32_t slot);
+    // 0 substitute, 1 defence, 2 midfield, 3 attack.
+    uint32_t GetPlayerZone(const CPlayer* player) const;
+    void SelectMostAttackingTactic();
+    void SelectMostDefensiveTactic();
+
+    // Empties the team and gives it a new id, as a freshly built team.
+    void Reset(uint32_t teamId);
+
+private:
+    void FreeOwned();
+};
+
+// The single id-sorted table of every team of a career.
+class CTeamTable {
+public:
+    CTeam* records = nullptr;
+    uint32_t count = 0;
+    uint32_t dayContinue = 0;
+    uint32_t saturdayCursor = 65535;
+    CLista<uint32_t> further;
+
+    CTeamTable() = default;
+    ~CTeamTable();
+    CTeamTable(const CTeamTable&) = delete;
+    CTeamTable& operator=(const CTeamTable&) = delete;
+
+    void Load();
+    void Free();
+    CTeam* FindById(uint32_t teamId) const;
+    bool Exists(uint32_t teamId) const { return FindById(teamId) != nullptr; }
+    const char* GetTeamName(uint32_t teamId) const;
+};
+
+extern CTeamTable gTeamTable;
+
+char* FormatTeamFileId(uint32_t id, char* buffer);
+const char* TeamNameOfPrefix(bool capital, bool needed);
+
+// What the world generator puts into a full record of the latest version.
+struct CTeamRecordData {
+    const char* name;
+    const char* shortName;
+    uint16_t stadiumId;
+    uint8_t country;
+    uint16_t valueB;
+    uint32_t valueA;
+    uint32_t money1; // millions
+    uint32_t money2; // millions
+    uint16_t rivalId;
+    uint8_t recordByteJ;
+    const CTactic* tactic; // positions written in the record's own form
+    uint8_t recordBytes[7];
+    uint32_t coachId; // 0 = none
+    const uint32_t* squadIds;
+    uint8_t squadCount;
+};
+constexpr uint16_t kTeamRecordVersion = 700;
+bool WriteTeamRecord(CMvWriteBinaryFile& file, const CTeamRecordData& data);

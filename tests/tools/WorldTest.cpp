@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include "manager/database/Archive.h"
+#include "manager/database/Coach.h"
+#include "manager/database/Country.h"
+#include "manager/database/Player.h"
+#include "manager/database/PlayerTable.h"
+#include "manager/database/Stadium.h"
+#include "manager/database/Tactic.h"
+#include "manager/database/Team.h"
+#include "manager/database/TextTable.h"
+#include "support/TempDir.h"
+#include "tools/world/Generator.h"
+
+namespace {
+
+// Generates the world once into a temporary folder and loads it as a career does.
+class World : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = new TempWorkDir;
+        ASSERT_TRUE(world::GenerateWorld(".", 1));
+        gCountryTable.Load();
+        CArchiveCache::CreateForThread();
+        gStadiumTable.Load();
+        gCoachTable.Load();
+        gPlayerTable.Load();
+        gTeamTable.Load();
+        CArchiveCache::DropForThread();
+    }
+    static void TearDownTestSuite()
+    {
+        gTeamTable.Free();
+        gPlayerTable.Free();
+        gCoachTable.Free();
+        gStadiumTable.Free();
+        gCountryTable.Free();
+        delete dir;
+        dir = nullptr;
+    }
+    static TempWorkDir* dir;
+};
+TempWorkDir* World::dir = nullptr;
+
+TEST_F(World, EveryListedClubLoadsWithItsCountryStadiumAndCoach)
+{
+    const std::vector<world::Club> clubs = world::ListClubs();
+    ASSERT_EQ(gTeamTable.count, clubs.size());
+    for (const world::Club& club : clubs) {
+        const CTeam* team = gTeamTable.FindById(club.id);
+        ASSERT_NE(team, nullptr) << club.id;
+        EXPECT_EQ(team->country, club.country) << club.id;
+        ASSERT_NE(team->stadium, nullptr) << club.id;
+        EXPECT_EQ(team->stadium->id, club.id);
+        EXPECT_GE(team->GetStadiumCapacity(), club.capacityMin) << club.id;
+        ASSERT_NE(team->coach, nullptr) << club.id;
+        EXPECT_EQ(gCoachTable.FindById(club.id), team->coach);
+        EXPECT_EQ(gStadiumTable.FindById(club.id), team->stadium);
+    }
+}
+
+TEST_F(World, IdsThatTheCompetitionsNameExistWithTheirCountry)
+{
+    struct Range {
+        uint32_t first, last;
+        uint8_t country;
+    };
+    const Range ranges[] = {{1, 182, 22}, {301, 393, 30}, {3300, 3330, 30}, {401, 465, 2}, {501, 558, 24}};
+    for (const Range& r : ranges)
+        for (uint32_t id = r.first; id <= r.last; ++id) {
+            const CTeam* team = gTeamTable.FindById(id);
+            ASSERT_NE(team, nullptr) << id;
+            EXPECT_EQ(team->country, r.country) << id;
+        }
+    const std::set<uint32_t> notItalian = {209, 240, 241, 244, 248, 252, 255, 259, 260,
+                                           261, 264, 266, 267, 271, 276, 277, 282};
+    for (uint32_t id = 201; id <= 292; ++id) {
+        const CTeam* team = gTeamTable.FindById(id);
+        if (notItalian.count(id)) {
+            EXPECT_EQ(team, nullptr) << id;
+            continue;
+        }
+        ASSERT_NE(team, nullptr) << id;
+        EXPECT_EQ(team->country, 36) << id;
+    }
+    for (uint32_t id : {9900u, 9950u, 9956u})
+        EXPECT_NE(gTeamTable.FindById(id), nullptr) << id;
+}
+
+TEST_F(World, SquadsLinkToTheirPlayersWithTwoGoalkeepersAndOneInSlotOne)
+{
+    std::set<uint32_t> seen;
+    for (uint32_t i = 0; i < gTeamTable.count; ++i) {
+        const CTeam& team = gTeamTable.records[i];
+        EXPECT_GE(team.squad.count, 20) << team.id;
+        EXPECT_LE(team.squad.count, 24) << team.id;
+        EXPECT_GE(team.CountPlayersOfGroup(0), 2u) << team.id;
+        const CPlayer* keeper = team.FindPlayerBySlot(1);
+        ASSERT_NE(keeper, nullptr) << team.id;
+        EXPECT_EQ(keeper->positionGroup, 0) << team.id;
+        for (int k = 0; k < team.squad.count; ++k) {
+            const CPlayer* p = team.squad.items[k];
+            EXPECT_EQ(gPlayerTable.FindById(p->id), p);
+            EXPECT_EQ(p->teamId, team.id);
+            EXPECT_EQ(p->homeTeamId, team.id);
+            EXPECT_TRUE(seen.insert(p->id).second) << "player in two squads: " << p->id;
+        }
+        EXPECT_STREQ(team.tactics.items[0].name, "NORMAL");
+    }
+    EXPECT_EQ(seen.size(), gPlayerTable.GetCount());
+}
+
+TEST_F(World, LookupsOfAbsentIdsGiveNothing)
+{
+    for (uint32_t id : {0u, 183u, 209u, 600u, 8800u, 9899u, 9901u, 65535u})
+        EXPECT_EQ(gTeamTable.FindById(id), nullptr) << id;
+    EXPECT_EQ(gPlayerTable.FindById(0), nullptr);
+    EXPECT_EQ(gPlayerTable.FindById(gPlayerTable.GetCount() + 1), nullptr);
+    EXPECT_EQ(gCoachTable.FindById(183), nullptr);
+    EXPECT_EQ(gStadiumTable.FindById(183), nullptr);
+}
+
+TEST_F(World, ClubNamesAreDistinct)
+{
+    std::set<std::string> names;
+    for (uint32_t i = 0; i < gTeamTable.count; ++i)
+        EXPECT_TRUE(names.insert(gTeamTable.records[i].name).second) << gTeamTable.records[i].name;
+}
+
+TEST_F(World, EveryQuotaCountryHasClubsForAllThreeCups)
+{
+    for (const world::ForeignCountry& f : world::kForeignCountries)
+        EXPECT_EQ(gCountryTable.GetTeamCount(f.country), f.clubs) << int(f.country);
+}
+
+TEST_F(World, CountryAndPersonNameTablesLoad)
+{
+    EXPECT_GE(gCountryTable.GetCount(), 115u);
+    EXPECT_STREQ(gCountryTable.GetName(30), "England");
+    EXPECT_STREQ(gCountryTable.GetName(22), "Spain");
+    for (unsigned code : {0u, 30u, 114u}) {
+        CTextTable first;
+        char name[64];
+        std::snprintf(name, sizeof name, "dbdat\\textos\\nombres.%u", code);
+        EXPECT_EQ(first.Load(name), 0) << code;
+        EXPECT_GT(first.count, 1u);
+    }
+}
+
+TEST_F(World, TacticPresetsLoad)
+{
+    for (int preset = 0; preset < kTacticPresets; ++preset) {
+        CTactic tactic;
+        EXPECT_TRUE(LoadTacticPreset(preset, tactic)) << preset;
+        EXPECT_STREQ(tactic.name, TacticPresetName(preset));
+    }
+}
+
+TEST(WorldFiles, TheSameSeedWritesTheSameBytes)
+{
+    TempWorkDir dir;
+    ASSERT_TRUE(world::GenerateWorld("a", 7));
+    ASSERT_TRUE(world::GenerateWorld("b", 7));
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("a")) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::filesystem::path other = "b" / std::filesystem::relative(entry.path(), "a");
+        EXPECT_EQ(TempWorkDir::Read(entry.path().string()), TempWorkDir::Read(other.string())) << other;
+        ++files;
+    }
+    EXPECT_GE(files, 4u + 1u + 10u);
+}
+
+} // namespace

@@ -1,0 +1,29 @@
+// makeworld <datadir> [seed]: writes the sample football world into a data
+// folder, in the formats the game loads.
+#include <cstdio>
+#include <cstdlib>
+
+#include "tools/world/Generator.h"
+
+int main(int argc, char** argv)
+{
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: makeworld <datadir> [seed]\n");
+        return 2;
+    }
+    uint32_t seed = 1;
+    if (argc == 3) {
+        char* end = nullptr;
+        const unsigned long value = std::strtoul(argv[2], &end, 10);
+        if (!end || *end || end == argv[2]) {
+            std::fprintf(stderr, "makeworld: the seed must be a whole number\n");
+            return 2;
+        }
+        seed = static_cast<uint32_t>(value);
+    }
+    if (!world::GenerateWorld(argv[1], seed)) {
+        std::fprintf(stderr, "makeworld: could not write the world into %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

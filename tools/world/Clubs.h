@@ -1,0 +1,82 @@
+#pragma once
+#include <cstdint>
+
+// The clubs of the sample world: every id that the competitions' own lists
+// name, grouped in ranges. A range gives its clubs' country, the usable
+// capacity of their grounds (seats plus standing, drawn between the two
+// bounds) and the strength of their squads (the mean of the players' main
+// attributes). Later lists add their ids here.
+namespace world {
+
+struct ClubRange {
+    uint16_t first;
+    uint16_t last;
+    uint8_t country;
+    uint32_t capacityMin;
+    uint32_t capacityMax;
+    uint8_t strength; // 0-99
+};
+
+// Ids left out of a range (their numbers are not clubs of that league).
+constexpr uint16_t kSkippedIds[] = {209, 240, 241, 244, 248, 252, 255, 259, 260, 261,
+                                    264, 266, 267, 271, 276, 277, 282};
+
+// League grounds are generous so that every rule asking for a large ground
+// ("at least" 25,000, 30,000 or 40,000, over 40,000 for a Spanish final) finds
+// more than enough of them, whichever clubs end up in which division.
+constexpr ClubRange kClubRanges[] = {
+    // Spain: the first division's clubs first.
+    {1, 20, 22, 45000, 100000, 78},
+    {21, 60, 22, 40001, 45000, 66},
+    {61, 182, 22, 40001, 42000, 56},
+    // Italy
+    {201, 220, 36, 45000, 85000, 79},
+    {221, 292, 36, 40001, 44000, 64},
+    // England: top division, then the rest of the league and the extra clubs.
+    {301, 320, 30, 40001, 75000, 77},
+    {321, 393, 30, 30000, 40000, 60},
+    {3300, 3330, 30, 30000, 34000, 52},
+    // Germany
+    {401, 420, 2, 45000, 80000, 76},
+    {421, 465, 2, 40001, 44000, 62},
+    // France
+    {501, 520, 24, 45000, 60000, 72},
+    {521, 558, 24, 40001, 43000, 60},
+    // National side, free-transfer holder and youth holder.
+    {9900, 9900, 30, 80000, 80000, 70},
+    {9950, 9950, 30, 10000, 10000, 55},
+    {9956, 9956, 30, 10000, 10000, 45},
+};
+
+// Clubs of the countries that the European draws take by quota: each country
+// gets at least as many clubs as its three cup quotas together, so that no
+// club has to enter two cups. Their ids are kFirstForeignId + 30 x country.
+struct ForeignCountry {
+    uint8_t country;
+    uint8_t clubs;
+};
+constexpr uint16_t kFirstForeignId = 4000;
+constexpr uint16_t kForeignIdStep = 30;
+constexpr uint32_t kForeignCapacityMin = 15000;
+constexpr uint32_t kForeignCapacityMax = 45000;
+constexpr uint8_t kForeignStrength = 62;
+constexpr ForeignCountry kForeignCountries[] = {
+    {1, 5},   {5, 6},   {6, 5},   {7, 5},   {9, 5},   {11, 5},  {12, 21}, {15, 5},  {17, 6},
+    {18, 7},  {19, 5},  {20, 7},  {21, 5},  {23, 3},  {26, 15}, {27, 23}, {29, 8},  {31, 8},
+    {32, 5},  {33, 5},  {34, 5},  {35, 5},  {37, 5},  {38, 5},  {39, 5},  {40, 5},  {42, 5},
+    {44, 6},  {46, 7},  {47, 21}, {48, 6},  {49, 5},  {50, 6},  {53, 5},  {54, 7},  {55, 6},
+    {56, 7},  {58, 8},  {62, 5},  {75, 2},  {77, 2},  {90, 7},  {112, 3}, {114, 5},
+};
+
+// Country names: the five league countries by their own names, the rest
+// invented from syllables by the generator.
+struct CountryName {
+    uint8_t code;
+    const char* name;
+};
+constexpr int kCountryCount = 115; // codes 0-114
+constexpr CountryName kKnownCountries[] = {
+    {2, "Germany"}, {22, "Spain"}, {24, "France"}, {30, "England"}, {36, "Italy"},
+};
+
+} // namespace world

@@ -1,0 +1,367 @@
+#pragma once
+// Writes a complete fictional football world in the formats the loaders
+// read, through the project's own writers. Header-only so that the tool and
+// the tests share it.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "manager/database/Archive.h"
+#include "manager/database/Coach.h"
+#include "manager/database/Country.h"
+#include "manager/database/Format.h"
+#include "manager/database/Player.h"
+#include "manager/database/Stadium.h"
+#include "manager/database/Tactic.h"
+#include "manager/database/Team.h"
+#include "manager/database/TextTable.h"
+#include "platform/FileSystem.h"
+#include "platform/Random.h"
+#include "pxlkit/core/BinaryFile.h"
+#include "tools/world/Clubs.h"
+#include "tools/world/Names.h"
+
+namespace world {
+
+struct Club {
+    uint16_t id;
+    uint8_t country;
+    uint32_t capacityMin;
+    uint32_t capacityMax;
+    uint8_t strength;
+};
+
+// Every club of the world in ascending id order.
+inline std::vector<Club> ListClubs()
+{
+    std::vector<Club> clubs;
+    for (const ClubRange& r : kClubRanges)
+        for (uint32_t id = r.first; id <= r.last; ++id)
+            if (std::find(std::begin(kSkippedIds), std::end(kSkippedIds), id) == std::end(kSkippedIds))
+                clubs.push_back({static_cast<uint16_t>(id), r.country, r.capacityMin, r.capacityMax, r.strength});
+    for (const ForeignCountry& f : kForeignCountries)
+        for (uint32_t n = 0; n < f.clubs; ++n)
+            clubs.push_back({static_cast<uint16_t>(kFirstForeignId + kForeignIdStep * f.country + n), f.country,
+                             kForeignCapacityMin, kForeignCapacityMax, kForeignStrength});
+    std::sort(clubs.begin(), clubs.end(), [](const Club& a, const Club& b) { return a.id < b.id; });
+    return clubs;
+}
+
+inline uint32_t Between(uint32_t low, uint32_t high)
+{
+    if (high <= low)
+        return low;
+    // Two draws so that ranges wider than one draw's reach stay even.
+    const uint32_t span = high - low + 1;
+    if (span <= 32768)
+        return low + RandomBelow(span);
+    return low + (RandomBelow(32768) * 32768u + RandomBelow(32768)) % span;
+}
+
+inline uint8_t Attribute(int strength)
+{
+    int v = strength - 12 + static_cast<int>(RandomBelow(25));
+    return static_cast<uint8_t>(std::clamp(v, 1, 99));
+}
+
+struct PersonNames {
+    std::vector<std::string> first;
+    std::vector<std::string> surnames;
+};
+
+class Generator {
+public:
+    explicit Generator(uint32_t seed) { plat::SRand(seed); }
+
+    // Writes the world under the working directory; false when a file fails.
+    bool Run()
+    {
+        m_clubs = ListClubs();
+        bool ok = MakeFolders();
+        ok = WriteCountries() && ok;
+        ok = WritePersonNames() && ok;
+        ok = WriteTacticPresets() && ok;
+        ok = WriteStadia() && ok;
+        ok = WriteCoaches() && ok;
+        ok = WritePlayersAndTeams() && ok;
+        return ok;
+    }
+
+private:
+    std::vector<Club> m_clubs;
+    std::vector<PersonNames> m_names;
+
+    static bool MakeFolders()
+    {
+        for (const char* folder : {"dbdat", "dbdat\\textos", "tactics"})
+            if (!plat::DirectoryExists(folder) && !plat::CreateDirectory(folder))
+                return false;
+        return true;
+    }
+
+    static bool WriteTable(const char* fileName, const std::vector<std::string>& texts)
+    {
+        std::vector<const char*> pointers;
+        for (const std::string& t : texts)
+            pointers.push_back(t.c_str());
+        return WriteTextTable(fileName, pointers.data(), static_cast<uint32_t>(pointers.size()));
+    }
+
+    static bool WriteCountries()
+    {
+        std::vector<std::string> names;
+        for (int code = 0; code < kCountryCount; ++code)
+            names.push_back(CountryNameOf(code));
+        char file[64];
+        std::snprintf(file, sizeof file, kCountryNamesFormat, kDatabaseSet);
+        return WriteTable(file, names);
+    }
+
+    bool WritePersonNames()
+    {
+        bool ok = true;
+        m_names.resize(kCountryCount);
+        for (int code = 0; code < kCountryCount; ++code) {
+            PersonNames& set = m_names[code];
+            set.first = InventNames(code, 24, kFirstNameEndings);
+            set.surnames = InventNames(code + kCountryCount, 40, kSurnameEndings);
+            char file[64];
+            std::snprintf(file, sizeof file, kFirstNamesFormat, static_cast<unsigned>(code));
+            ok = WriteTable(file, set.first) && ok;
+            std::snprintf(file, sizeof file, kSurnamesFormat, static_cast<unsigned>(code));
+            ok = WriteTable(file, set.surnames) && ok;
+        }
+        return ok;
+    }
+
+    static bool WriteTacticPresets()
+    {
+        bool ok = true;
+        for (int preset = 0; preset < kTacticPresets; ++preset) {
+            CTactic tactic;
+            BuildFormationTactic(preset, tactic);
+            char file[64];
+            std::snprintf(file, sizeof file, "tactics\\predef.%.3u", static_cast<unsigned>(preset + 1));
+            ok = WriteTacticPreset(file, tactic) && ok;
+        }
+        return ok;
+    }
+
+    static std::string TownOf(size_t ordinal) { return TownName(ordinal); }
+
+    bool WriteStadia()
+    {
+        CQvxArchiveWriter archive;
+        for (size_t i = 0; i < m_clubs.size(); ++i) {
+            const Club& club = m_clubs[i];
+            const uint32_t capacity = Between(club.capacityMin, club.capacityMax);
+            const uint32_t seats = capacity - capacity / 5;
+            const std::string name = TownOf(i) + " " + kGroundWords[RandomBelow(std::size(kGroundWords))];
+            const int8_t latitude = static_cast<int8_t>(36 + RandomBelow(24));
+            CMvWriteBinaryFile& file = archive.BeginRecord(club.id, nullptr);
+            WriteStadiumRecord(file, name.c_str(), latitude, 0, seats, capacity - seats);
+        }
+        char fileName[64];
+        std::snprintf(fileName, sizeof fileName, kStadiumArchiveFormat, kDatabaseSet);
+        return archive.Finish(fileName);
+    }
+
+    std::string PersonName(uint8_t country)
+    {
+        const PersonNames& set = m_names[country];
+        return set.first[RandomBelow(static_cast<uint32_t>(set.first.size()))] + " " +
+               set.surnames[RandomBelow(static_cast<uint32_t>(set.surnames.size()))];
+    }
+
+    bool WriteCoaches()
+    {
+        CQvxArchiveWriter archive;
+        for (const Club& club : m_clubs) {
+            const std::string name = PersonName(club.country);
+            CMvWriteBinaryFile& file = archive.BeginRecord(club.id, nullptr);
+            WriteCoachRecord(file, club.id, name.c_str());
+        }
+        char fileName[64];
+        std::snprintf(fileName, sizeof fileName, kCoachArchiveFormat, kDatabaseSet);
+        return archive.Finish(fileName);
+    }
+
+    // Position codes of each group, the first ones used for the starters.
+    static constexpr uint8_t kDefenders[] = {1, 4, 5, 2, 3};
+    static constexpr uint8_t kMidfielders[] = {6, 9, 14, 10, 7, 17};
+    static constexpr uint8_t kForwards[] = {12, 8, 11, 13, 15, 16};
+
+    uint8_t Nationality(uint8_t clubCountry)
+    {
+        if (RandomBelow(100) >= 15)
+            return clubCountry;
+        return kForeignCountries[RandomBelow(std::size(kForeignCountries))].country;
+    }
+
+    // One squad: line-up slot 1 and at least one more goalkeeper, four
+    // defenders, four midfielders and two forwards in the starting eleven
+    // (a 4-4-2), the rest on the bench and in reserve.
+    void MakeSquad(const Club& club, uint32_t& nextPlayerId, std::vector<CPlayerRecordData>& players,
+                   std::vector<std::string>& names)
+    {
+        const uint32_t size = 20 + RandomBelow(5);
+        const uint32_t keepers = 2 + RandomBelow(2);
+        const uint32_t outfield = size - keepers;
+        const uint32_t defenders = outfield * 3 / 8 + RandomBelow(2);
+        const uint32_t forwards = outfield / 4;
+        uint32_t bench = 12;
+        for (uint32_t n = 0; n < size; ++n) {
+            CPlayerRecordData p = {};
+            p.id = static_cast<uint16_t>(nextPlayerId++);
+            uint8_t group;
+            uint8_t code;
+            uint8_t slot;
+            if (n < keepers) {
+                group = 0;
+                code = 0;
+                slot = n == 0 ? 1 : static_cast<uint8_t>(bench++);
+            } else if (n < keepers + defenders) {
+                const uint32_t k = n - keepers;
+                group = 1;
+                code = kDefenders[k % std::size(kDefenders)];
+                slot = k < 4 ? static_cast<uint8_t>(2 + k) : static_cast<uint8_t>(bench++);
+            } else if (n < size - forwards) {
+                const uint32_t k = n - keepers - defenders;
+                group = 2;
+                code = kMidfielders[k % std::size(kMidfielders)];
+                slot = k < 4 ? static_cast<uint8_t>(6 + k) : static_cast<uint8_t>(bench++);
+            } else {
+                const uint32_t k = n - (size - forwards);
+                group = 3;
+                code = kForwards[k % std::size(kForwards)];
+                slot = k < 2 ? static_cast<uint8_t>(10 + k) : static_cast<uint8_t>(bench++);
+            }
+            p.positionGroup = group;
+            std::fill(std::begin(p.positions), std::end(p.positions), kPositionNone);
+            p.positions[0] = code;
+            if (group != 0 && RandomBelow(2))
+                p.positions[1] = group == 1 ? kDefenders[RandomBelow(std::size(kDefenders))]
+                                 : group == 2 ? kMidfielders[RandomBelow(std::size(kMidfielders))]
+                                              : kForwards[RandomBelow(std::size(kForwards))];
+            p.slot = slot;
+            p.shirtNumber = slot <= 99 ? slot : 0;
+            p.nationality = Nationality(club.country);
+            p.secondNationality = RandomBelow(20) == 0 ? club.country : 0;
+            if (p.secondNationality == p.nationality)
+                p.secondNationality = 0;
+            p.byteA = 3;
+            p.byteB = 1;
+            p.birthDay = static_cast<uint8_t>(1 + RandomBelow(28));
+            p.birthMonth = static_cast<uint8_t>(1 + RandomBelow(12));
+            p.birthYear = static_cast<uint16_t>(1964 + RandomBelow(19));
+            p.height = static_cast<uint8_t>(165 + RandomBelow(30));
+            p.weight = static_cast<uint8_t>(62 + RandomBelow(28));
+            for (uint8_t& a : p.attributes)
+                a = Attribute(club.strength);
+            p.extraByte = static_cast<uint8_t>(RandomBelow(3));
+            for (uint8_t& s : p.setPieceSkills)
+                s = static_cast<uint8_t>(20 + RandomBelow(80));
+            const PersonNames& set = m_names[p.nationality];
+            names.push_back(set.first[RandomBelow(static_cast<uint32_t>(set.first.size()))]);
+            names.push_back(set.surnames[RandomBelow(static_cast<uint32_t>(set.surnames.size()))]);
+            players.push_back(p);
+        }
+    }
+
+    bool WritePlayersAndTeams()
+    {
+        uint32_t nextPlayerId = 1;
+        std::vector<std::vector<CPlayerRecordData>> squads(m_clubs.size());
+        std::vector<std::vector<std::string>> names(m_clubs.size());
+        for (size_t i = 0; i < m_clubs.size(); ++i)
+            MakeSquad(m_clubs[i], nextPlayerId, squads[i], names[i]);
+
+        char fileName[64];
+        CQvxArchiveWriter players;
+        for (size_t i = 0; i < m_clubs.size(); ++i) {
+            for (size_t k = 0; k < squads[i].size(); ++k) {
+                CPlayerRecordData& p = squads[i][k];
+                p.firstName = names[i][2 * k].c_str();
+                p.secondName = names[i][2 * k + 1].c_str();
+                char entry[16];
+                CMvWriteBinaryFile& file = players.BeginRecord(p.id, FormatPlayerFileId(p.id, entry));
+                WritePlayerRecord(file, p);
+            }
+        }
+        std::snprintf(fileName, sizeof fileName, kPlayerArchiveFormat, kDatabaseSet);
+        bool ok = players.Finish(fileName);
+
+        CTactic tactic;
+        BuildFormationTactic(3, tactic); // 4-4-2, the shape of the generated line-ups
+        CQvxArchiveWriter teams;
+        for (size_t i = 0; i < m_clubs.size(); ++i) {
+            const Club& club = m_clubs[i];
+            const std::string town = TownOf(i);
+            const std::string name = town + " " + ClubSuffix(club.country, club.id);
+            std::vector<uint32_t> ids;
+            for (const CPlayerRecordData& p : squads[i])
+                ids.push_back(p.id);
+            CTeamRecordData t = {};
+            t.name = name.c_str();
+            t.shortName = town.c_str();
+            t.stadiumId = club.id;
+            t.country = club.country;
+            t.valueB = static_cast<uint16_t>(RandomBelow(100));
+            t.valueA = RandomBelow(1000);
+            const uint32_t millions = club.strength * 20u + RandomBelow(club.strength * 10u + 1);
+            t.money1 = millions;
+            t.money2 = RandomBelow(millions + 1);
+            t.rivalId = RivalOf(i);
+            t.recordByteJ = static_cast<uint8_t>(1 + RandomBelow(4));
+            t.tactic = &tactic;
+            t.coachId = club.id;
+            t.squadIds = ids.data();
+            t.squadCount = static_cast<uint8_t>(ids.size());
+            char entry[16];
+            CMvWriteBinaryFile& file = teams.BeginRecord(club.id, FormatTeamFileId(club.id, entry));
+            WriteTeamRecord(file, t);
+        }
+        std::snprintf(fileName, sizeof fileName, kTeamArchiveFormat, kDatabaseSet);
+        return teams.Finish(fileName) && ok;
+    }
+
+    // A neighbouring club of the same country, now and then.
+    uint16_t RivalOf(size_t i)
+    {
+        if (RandomBelow(3) != 0)
+            return 0;
+        const Club& club = m_clubs[i];
+        if (club.id >= kFirstNationalTeamId)
+            return 0;
+        if (i + 1 < m_clubs.size() && m_clubs[i + 1].country == club.country &&
+            m_clubs[i + 1].id < kFirstNationalTeamId)
+            return m_clubs[i + 1].id;
+        if (i > 0 && m_clubs[i - 1].country == club.country)
+            return m_clubs[i - 1].id;
+        return 0;
+    }
+};
+
+// Makes the data folder when needed and writes the world into it.
+// The folder is a host path (from the command line or a test), not one of
+// the system's names, so it is entered directly; the world's own files then
+// go through the system's names below it.
+inline bool GenerateWorld(const char* dataDir, uint32_t seed)
+{
+    std::error_code error;
+    const std::filesystem::path previous = std::filesystem::current_path(error);
+    std::filesystem::create_directories(dataDir, error);
+    std::filesystem::current_path(dataDir, error);
+    if (error)
+        return false;
+    Generator generator(seed);
+    const bool ok = generator.Run();
+    std::filesystem::current_path(previous, error);
+    return ok;
+}
+
+} // namespace world
