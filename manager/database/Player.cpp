@@ -1,11 +1,14 @@
 #include "manager/database/Player.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "manager/database/Format.h"
+#include "manager/database/GameConfig.h"
 #include "manager/database/IdSearch.h"
 #include "manager/database/RecordReader.h"
+#include "manager/database/Team.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/core/Memory.h"
 
@@ -325,6 +328,217 @@ void CPlayer::MoveNames(char* buffer)
 uint32_t CPlayer::SumFirstFourAttributes() const
 {
     return static_cast<uint32_t>(attributes[0]) + attributes[1] + attributes[2] + attributes[3];
+}
+
+namespace {
+
+const CTacticPosition* SlotPosition(const CTeam& team, uint8_t slot)
+{
+    if (slot < 1 || slot > 11 || static_cast<int>(team.currentTactic) >= team.tactics.count)
+        return nullptr;
+    return &team.tactics.items[team.currentTactic].positions[slot - 1];
+}
+
+// The anchor that the box of the player's current position is tested with.
+const CTacticAnchor* BoxAnchor(const CPlayer& p, const CTeam& team)
+{
+    const CTacticPosition* position = SlotPosition(team, p.lineupSlot);
+    if (!position || p.currentPosition >= kPositionCount)
+        return nullptr;
+    return kPositions[p.currentPosition].attackAnchor ? &position->attackAnchor : &position->defenceAnchor;
+}
+
+} // namespace
+
+uint32_t CPlayer::GetRating() const
+{
+    return (SumFirstFourAttributes() + fitness + GetMorale()) / 6;
+}
+
+uint32_t CPlayer::GetMorale() const
+{
+    const int morale = static_cast<int>(GetForm() * 3 + GetHappiness() * 7) * 10 / 100;
+    return static_cast<uint32_t>(morale < 40 ? 40 : morale > 99 ? 99 : morale);
+}
+
+uint32_t CPlayer::GetForm() const
+{
+    int form = (formA + formB) / 2;
+    const CTeam* team = gTeamTable.FindById(teamId);
+    if (team && team->IsHumanManaged()) {
+        if (lineupSlot < 12)
+            form = form - static_cast<int>(GetPositionFit(currentPosition + 1u)) + GetBoxPenalty(*team);
+        form += static_cast<int>(team->GetFormBonus(*this));
+    } else if (team) {
+        form += 18;
+    }
+    form += 2 * injuryCounter;
+    return Clamp99(form);
+}
+
+uint32_t CPlayer::GetAge() const
+{
+    if (GameOptionFixedAges)
+        return static_cast<uint32_t>(1999 - birthDate.year);
+    return static_cast<uint32_t>(YearsBetween(gCurrentDate, birthDate));
+}
+
+int CPlayer::GetBoxPenalty(const CTeam& team) const
+{
+    const CTacticAnchor* anchor = BoxAnchor(*this, team);
+    if (!anchor)
+        return 0;
+    const CPositionInfo& box = kPositions[currentPosition];
+    const bool inside = anchor->x >= box.xFrom && anchor->x <= box.xTo && anchor->y >= box.yFrom &&
+                        anchor->y <= box.yTo;
+    return inside ? 0 : -15;
+}
+
+uint32_t CPlayer::GetPositionMisfit(const CTeam& team) const
+{
+    if (!team.IsHumanManaged())
+        return 0;
+    const CTacticAnchor* anchor = BoxAnchor(*this, team);
+    if (!anchor)
+        return 0;
+    const CPositionInfo& box = kPositions[currentPosition];
+    const int dx = anchor->x < box.xFrom ? box.xFrom - anchor->x : anchor->x > box.xTo ? anchor->x - box.xTo : 0;
+    const int dy = anchor->y < box.yFrom ? box.yFrom - anchor->y : anchor->y > box.yTo ? anchor->y - box.yTo : 0;
+    if (dx == 0 && dy == 0)
+        return 0;
+    const double d = std::sqrt(static_cast<double>(dx * dx + dy * dy));
+    return d < 20 ? 1 : d < 70 ? 2 : 3;
+}
+
+void CPlayer::GetMatchAttributes(uint32_t out[5]) const
+{
+    const uint32_t m = (GetHappiness() * 30 + GetForm() * 70) / 100;
+    uint32_t speed = attributes[AttrSpeed];
+    uint32_t stamina = attributes[AttrStamina];
+    uint32_t aggression = attributes[AttrAggression];
+    uint32_t quality = attributes[AttrQuality];
+    if (fitness < 50 && speed >= 11)
+        speed -= 10;
+    if (fitness < 60)
+        stamina = stamina * (fitness + 40u) / 100;
+    if (m < 70)
+        stamina = stamina * (m + 30) / 100;
+    if (fitness < 40)
+        aggression = aggression * (fitness + 60u) / 100;
+    if (m > 40)
+        aggression = aggression * (m + 60) / 100;
+    if (fitness < 50)
+        quality = quality * (fitness + 50u) / 100;
+    out[0] = speed > 99 ? 99 : speed;
+    out[1] = stamina > 99 ? 99 : stamina;
+    out[2] = aggression > 99 ? 99 : aggression;
+    out[3] = quality > 99 ? 99 : quality;
+    uint32_t mean = (out[0] + out[1] + out[2] + out[3]) / 4;
+
+    const CTeam* team = gTeamTable.FindById(teamId);
+    if (team && team->IsHumanManaged() && lineupSlot >= 1 && lineupSlot < 12) {
+        if ((lineupSlot == 1) != (positionGroup == 0))
+            mean /= 2;
+        if (const CTacticPosition* position = SlotPosition(*team, lineupSlot)) {
+            const int x = position->defenceAnchor.x;
+            const bool outside = (positionGroup == 1 && x >= 152) ||
+                                 (positionGroup == 2 && (x < 129 || x >= 260)) ||
+                                 (positionGroup == 3 && position->attackAnchor.x < 302);
+            if (outside)
+                mean = mean * 3 / 4;
+        }
+    }
+    out[4] = mean;
+}
+
+uint8_t CPlayer::GetStatus() const
+{
+    if (injury.weeksLeft)
+        return StatusInjured;
+    if (callUp && callUp->IsDueWithinWeek(gCurrentDate))
+        return StatusNationalTeam;
+    return status;
+}
+
+uint32_t CPlayer::GetStatusCount() const
+{
+    if (injury.weeksLeft)
+        return injury.weeksLeft;
+    if (callUp && callUp->IsDueWithinWeek(gCurrentDate))
+        return static_cast<uint32_t>(callUp->date.GetDayNumber() - gCurrentDate.GetDayNumber());
+    return statusCount;
+}
+
+void CPlayer::StartCareer(const CTeam& team)
+{
+    fitness = fitnessLastWeek = 99;
+    trainingFlag = 0;
+    status = 0;
+    marketFlags = 0;
+    contractFlags = 0;
+    leagueCountry = team.leagueCountry;
+    if (team.id != kYouthTeamId)
+        return;
+    const int loss = 35 + static_cast<int>(RandomBelow(11));
+    for (uint8_t& a : attributes)
+        a = static_cast<uint8_t>(a > loss ? a - loss : 0);
+    if (GetAge() > 17)
+        birthDate.year = static_cast<int16_t>(RandomBelow(100) < 50 ? 1983 : 1982);
+}
+
+void CPlayer::StartSeason()
+{
+    injuryCounter = 0;
+    approachTeam = 0;
+    approachValue = approachFlags = 0;
+    transferCountdown = 0;
+    if (gCurrentDate.year >= 2000)
+        seasonStats.Clear();
+    byteC = 99;
+    formA = formB = happinessBase = happiness = 99;
+    if (injury.weeksLeft == 0) {
+        fitness = static_cast<uint8_t>(fitness + (40 - fitness) / 2);
+        fitnessLastWeek = fitness;
+    }
+    cards.RemoveAll();
+    marketFlags = 0;
+}
+
+void CPlayer::WeeklyUpdate()
+{
+    if (injury.weeksLeft) {
+        injury.WeekPassed();
+        ++injuryCounter;
+    }
+    fitnessLastWeek = fitness;
+    const bool callUpDue = callUp && callUp->IsDueWithinWeek(gCurrentDate);
+    if (trainingFlag && injury.weeksLeft == 0 && !callUpDue && RandomBelow(100) >= 40) {
+        for (int i = 0; i < 4; ++i)
+            if (attributes[i] < ceilings[i] && attributes[i] < 99)
+                ++attributes[i];
+        AddFitness(1);
+    }
+    for (int i = 0; i < weeklyBans.count;) {
+        CWeeklyBanEntry& ban = weeklyBans.items[i];
+        if (ban.weeks >= 2) {
+            --ban.weeks;
+            ++i;
+            continue;
+        }
+        const CStatusEntry entry = {ban.competitionId, ban.status, ban.value};
+        const int at = IdSearchPosition(statuses.items, statuses.count, entry.competitionId,
+                                        [](const CStatusEntry& e) { return static_cast<uint32_t>(e.competitionId); });
+        statuses.SetSize(statuses.count + 1);
+        std::memmove(&statuses.items[at + 1], &statuses.items[at], sizeof(CStatusEntry) * (statuses.count - 1 - at));
+        statuses.items[at] = entry;
+        std::memmove(&weeklyBans.items[i], &weeklyBans.items[i + 1],
+                     sizeof(CWeeklyBanEntry) * (weeklyBans.count - 1 - i));
+        weeklyBans.SetSize(weeklyBans.count - 1);
+    }
+    if (transferCountdown)
+        --transferCountdown;
+    if (callUp && callUp->date < gCurrentDate)
+        SetCallUp(nullptr);
 }
 
 uint32_t CPlayer::GetHappiness() const

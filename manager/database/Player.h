@@ -218,6 +218,22 @@ public:
     void MoveNames(char* buffer);
 
     uint32_t SumFirstFourAttributes() const;
+    // RATING: the four main attributes, fitness and morale, averaged.
+    uint32_t GetRating() const;
+    // MORAL, 40-99.
+    uint32_t GetMorale() const;
+    // 0-99; the club's part needs the player's team from the team table.
+    uint32_t GetForm() const;
+    uint32_t GetAge() const;
+    // -15 when the anchor of his slot in the team's current tactic lies outside
+    // the box of his current position, else 0.
+    int GetBoxPenalty(const CTeam& team) const;
+    // 0-3, human-managed teams only.
+    uint32_t GetPositionMisfit(const CTeam& team) const;
+    // Speed, stamina, aggression and quality for a match, then their mean.
+    void GetMatchAttributes(uint32_t out[5]) const;
+    uint8_t GetStatus() const;
+    uint32_t GetStatusCount() const;
     uint32_t GetHappiness() const;
     void AddFormA(int delta);
     void SetFormB(int value);
@@ -241,6 +257,10 @@ public:
     void SetBanCount(uint16_t competitionId, uint8_t value);
     void SetCallUp(CCallUp* newCallUp);
     void SetInjured(bool injured);
+
+    void StartCareer(const CTeam& team);
+    void StartSeason();
+    void WeeklyUpdate();
 
     void AddFullMatch();
     void AddSeasonStats(const uint32_t counters[17]);

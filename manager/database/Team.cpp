@@ -255,6 +255,34 @@ uint32_t CTeam::GetQuality() const
     return static_cast<uint32_t>(best / (4u * k));
 }
 
+uint32_t CTeam::GetFormBonus(const CPlayer& player) const
+{
+    uint32_t bonus = 0;
+    if (squad.count == 0)
+        return 0;
+    const uint32_t size = static_cast<uint32_t>(squad.count);
+    if (valueM >= 1000000) {
+        const uint32_t divisor = clubLevel == 0   ? 5000000
+                                 : clubLevel == 1 ? 4000000
+                                 : clubLevel == 2 ? 3000000
+                                 : clubLevel == 3 ? 2000000
+                                                  : 1000000;
+        bonus = valueM / size / divisor * 2;
+        if (bonus > 8)
+            bonus = 8;
+    }
+    if (valueL >= 1000000) {
+        const double a = valueL / size;
+        const double wage = player.contract.yearlyWage;
+        if (wage < 4 * a)
+            bonus += 8;
+        else if (wage < 8 * a)
+            bonus += 4;
+    }
+    // The incentive employee's effect comes with the human club's staff.
+    return bonus;
+}
+
 float CTeam::GetTierBudget() const
 {
     return clubLevel < 9 ? kTierBudgets[clubLevel] : 1e8f;

@@ -97,6 +97,8 @@ public:
     const char* GetManagerName() const;
 
     uint32_t GetQuality() const;
+    // The club's part of a human-managed club player's form.
+    uint32_t GetFormBonus(const CPlayer& player) const;
     float GetTierBudget() const;
     void RankSetPieceTakers(bool keep);
 

@@ -13,6 +13,7 @@
 #include "manager/database/PlayerTable.h"
 #include "manager/database/Tactic.h"
 #include "manager/database/Team.h"
+#include "platform/FileSystem.h"
 #include "platform/Random.h"
 
 namespace {
