@@ -287,8 +287,7 @@ private:
                 CPlayerRecordData& p = squads[i][k];
                 p.firstName = names[i][2 * k].c_str();
                 p.secondName = names[i][2 * k + 1].c_str();
-                char entry[16];
-                CMvWriteBinaryFile& file = players.BeginRecord(p.id, FormatPlayerFileId(p.id, entry));
+                CMvWriteBinaryFile& file = players.BeginRecord(p.id, nullptr);
                 WritePlayerRecord(file, p);
             }
         }
@@ -321,8 +320,7 @@ private:
             t.coachId = club.id;
             t.squadIds = ids.data();
             t.squadCount = static_cast<uint8_t>(ids.size());
-            char entry[16];
-            CMvWriteBinaryFile& file = teams.BeginRecord(club.id, FormatTeamFileId(club.id, entry));
+            CMvWriteBinaryFile& file = teams.BeginRecord(club.id, nullptr);
             WriteTeamRecord(file, t);
         }
         std::snprintf(fileName, sizeof fileName, kTeamArchiveFormat, kDatabaseSet);

@@ -90,6 +90,8 @@ protected:
     void SetUp() override
     {
         // Coaches 5, 6 and 7 and players 100-102 for the lookups.
+        plat::CreateDirectory("dbdat");
+        plat::CreateDirectory("tactics");
         CQvxArchiveWriter coaches;
         for (uint32_t id : {5u, 6u, 7u})
             WriteCoachRecord(coaches.BeginRecord(id, nullptr), id, id == 7 ? "Third Coach" : "Coach");
