@@ -563,8 +563,13 @@ void CTeamTable::Load()
             if (records[i].rivalId && !FindById(records[i].rivalId))
                 records[i].rivalId = 0;
     }
-    for (int code = 255; code >= 0; --code)
-        gCountryTable.SetTeamList(code, countryLists[code]);
+    // Every country of the name table gets its list, and so does any code a club uses beyond it.
+    int last = static_cast<int>(gCountryTable.GetCount()) - 1;
+    for (int code = 255; code > last; --code)
+        if (countryLists[code].count)
+            last = code;
+    for (int code = last; code >= 0; --code)
+        gCountryTable.SetTeamList(static_cast<uint32_t>(code), countryLists[code]);
     for (auto& list : countryLists)
         list.RemoveAll();
 
