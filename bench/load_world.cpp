@@ -4,13 +4,9 @@
 
 #include <filesystem>
 
-#include "manager/database/Archive.h"
-#include "manager/database/Coach.h"
-#include "manager/database/Country.h"
-#include "manager/database/PlayerTable.h"
-#include "manager/database/Stadium.h"
 #include "manager/database/Team.h"
 #include "tools/world/Generator.h"
+#include "tools/world/Load.h"
 
 namespace {
 
@@ -25,19 +21,9 @@ void LoadWorld(benchmark::State& state)
     }
     std::filesystem::current_path(dir);
     for (auto _ : state) {
-        gCountryTable.Load();
-        CArchiveCache::CreateForThread();
-        gStadiumTable.Load();
-        gCoachTable.Load();
-        gPlayerTable.Load();
-        gTeamTable.Load();
-        CArchiveCache::DropForThread();
+        world::LoadTables();
         benchmark::DoNotOptimize(gTeamTable.count);
-        gTeamTable.Free();
-        gPlayerTable.Free();
-        gCoachTable.Free();
-        gStadiumTable.Free();
-        gCountryTable.Free();
+        world::FreeTables();
     }
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(dir);

@@ -647,32 +647,43 @@ uint8_t CPlayer::GetContractYearsLeft() const
     return static_cast<uint8_t>(years);
 }
 
-uint8_t CPlayer::GetCardCount(uint16_t competitionId) const
+namespace {
+
+uint8_t GetCardValue(const CLista<CCardEntry>& cards, uint16_t competitionId, uint8_t CCardEntry::*field)
 {
     const CCardEntry* e = FindEntry(const_cast<CLista<CCardEntry>&>(cards), competitionId);
-    return e ? e->valueA : 0;
+    return e ? e->*field : 0;
+}
+
+// Changes the competition's entry, or inserts one in id order for a value that is not 0.
+void SetCardValue(CLista<CCardEntry>& cards, uint16_t competitionId, uint8_t CCardEntry::*field, uint8_t value)
+{
+    if (CCardEntry* e = FindEntry(cards, competitionId))
+        e->*field = value;
+    else if (value)
+        FindOrInsertEntry(cards, competitionId)->*field = value;
+}
+
+} // namespace
+
+uint8_t CPlayer::GetCardCount(uint16_t competitionId) const
+{
+    return GetCardValue(cards, competitionId, &CCardEntry::valueA);
 }
 
 void CPlayer::SetCardCount(uint16_t competitionId, uint8_t value)
 {
-    if (CCardEntry* e = FindEntry(cards, competitionId))
-        e->valueA = value;
-    else if (value)
-        FindOrInsertEntry(cards, competitionId)->valueA = value;
+    SetCardValue(cards, competitionId, &CCardEntry::valueA, value);
 }
 
 uint8_t CPlayer::GetBanCount(uint16_t competitionId) const
 {
-    const CCardEntry* e = FindEntry(const_cast<CLista<CCardEntry>&>(cards), competitionId);
-    return e ? e->valueB : 0;
+    return GetCardValue(cards, competitionId, &CCardEntry::valueB);
 }
 
 void CPlayer::SetBanCount(uint16_t competitionId, uint8_t value)
 {
-    if (CCardEntry* e = FindEntry(cards, competitionId))
-        e->valueB = value;
-    else if (value)
-        FindOrInsertEntry(cards, competitionId)->valueB = value;
+    SetCardValue(cards, competitionId, &CCardEntry::valueB, value);
 }
 
 void CPlayer::SetCallUp(CCallUp* newCallUp)

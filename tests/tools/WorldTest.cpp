@@ -16,6 +16,7 @@
 #include "manager/database/TextTable.h"
 #include "support/TempDir.h"
 #include "tools/world/Generator.h"
+#include "tools/world/Load.h"
 
 namespace {
 
@@ -26,21 +27,11 @@ protected:
     {
         dir = new TempWorkDir;
         ASSERT_TRUE(world::GenerateWorld(".", 1));
-        gCountryTable.Load();
-        CArchiveCache::CreateForThread();
-        gStadiumTable.Load();
-        gCoachTable.Load();
-        gPlayerTable.Load();
-        gTeamTable.Load();
-        CArchiveCache::DropForThread();
+        world::LoadTables();
     }
     static void TearDownTestSuite()
     {
-        gTeamTable.Free();
-        gPlayerTable.Free();
-        gCoachTable.Free();
-        gStadiumTable.Free();
-        gCountryTable.Free();
+        world::FreeTables();
         delete dir;
         dir = nullptr;
     }
