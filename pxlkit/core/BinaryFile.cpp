@@ -365,6 +365,22 @@ bool CMvReadBinaryFile::SeekCur(int32_t delta)
     return true;
 }
 
+void CMvReadBinarySharedFile::AddRef()
+{
+    while (!lock.Lock(CMvMutex::kInfinite)) {
+    }
+    ++refs;
+    lock.Unlock();
+}
+
+void CMvReadBinarySharedFile::Release()
+{
+    while (!lock.Lock(CMvMutex::kInfinite)) {
+    }
+    --refs;
+    lock.Unlock();
+}
+
 // ---- writer -------------------------------------------------------------------
 
 CMvWriteBinaryFile::CMvWriteBinaryFile(const char* name)

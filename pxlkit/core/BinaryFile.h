@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "pxlkit/core/Locks.h"
+
 class Tmx_FileManager;
 struct Tmx_MemHandle;
 
@@ -94,6 +96,18 @@ private:
     bool Unpack();
     void ReleaseBlock();
     void Reset(Tmx_FileManager* bound);
+};
+
+// A reader for several users: the count is raised and lowered under the lock
+// and closes nothing by itself; the destructor closes the reader.
+class CMvReadBinarySharedFile : public CMvReadBinaryFile {
+public:
+    using CMvReadBinaryFile::CMvReadBinaryFile;
+    void AddRef();
+    void Release();
+
+    CMvMutex lock;
+    int32_t refs = 0;
 };
 
 // A file for writing through a C stream, optionally packed into the MVZ

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "pxlkit/core/BinaryFile.h"
@@ -181,6 +182,28 @@ TEST(BinaryReader, ReadStringReadsLinesAndEndsOnePastTheEnd)
     char untouched = 'u';
     EXPECT_NE(s.ReadString(&untouched, 0), nullptr);
     EXPECT_EQ(untouched, 'u');
+}
+
+TEST(SharedReader, CountClosesNothingByItself)
+{
+    const char data[] = "shared";
+    CMvReadBinarySharedFile r(data, 6);
+    std::vector<std::thread> users;
+    for (int i = 0; i < 4; ++i)
+        users.emplace_back([&r] {
+            for (int k = 0; k < 1000; ++k) {
+                r.AddRef();
+                r.Release();
+            }
+            r.AddRef();
+        });
+    for (auto& t : users)
+        t.join();
+    EXPECT_EQ(r.refs, 4);
+    for (int i = 0; i < 4; ++i)
+        r.Release();
+    EXPECT_EQ(r.refs, 0);
+    EXPECT_TRUE(r.FicheroAbierto());
 }
 
 TEST(StringFields, EncodedFieldsReadBackThroughEveryForm)
