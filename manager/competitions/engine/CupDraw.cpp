@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "manager/competitions/engine/ClubDirectory.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/Sections.h"
+#include "manager/database/Country.h"
 #include "manager/database/Format.h"
 #include "platform/Random.h"
 
@@ -179,4 +182,120 @@ bool CTeamSet::Read(CMvReadBinaryFile& reader)
             in.Fail();
     }
     return in.Finish();
+}
+
+void CTeamSet::AddGroupBCountries()
+{
+    const uint32_t countries = gCountryTable.GetCount();
+    for (uint32_t code = 1; code < countries && code <= 0xFFFF; ++code)
+        if (IsCountryInGroupB(code))
+            Add(uint16_t(code));
+}
+
+bool CTeamSet::IsEligible(uint16_t club, const CTeamSet& exclusion) const
+{
+    return !Contains(club) && (!m_filter || m_filter(club)) && !exclusion.Contains(club);
+}
+
+void CTeamSet::AddCountryClubs(const CLista<uint16_t>& countries, uint32_t, const CTeamSet& exclusion,
+                               const CClubDirectory& clubs)
+{
+    for (int c = 0; c < countries.count; ++c) {
+        const uint8_t country = uint8_t(countries.items[c]);
+        const int32_t count = clubs.CountCountryClubs(country);
+        for (int32_t i = 0; i < count; ++i) {
+            const uint16_t club = clubs.GetCountryClub(country, uint32_t(i));
+            if (!Contains(club) && !exclusion.Contains(club))
+                AddFiltered(club);
+        }
+    }
+}
+
+void CTeamSet::DrawFromCountries(const CLista<uint16_t>& countries, int32_t n, uint32_t mode,
+                                 const CTeamSet& exclusion, const CClubDirectory& clubs)
+{
+    // A country named twice counts once: each draw needs a country of its own,
+    // or the draw below could never finish.
+    CLista<uint16_t> able;
+    for (int c = 0; c < countries.count; ++c) {
+        const uint16_t country = countries.items[c];
+        if (ContainsId(able, country))
+            continue;
+        CLista<uint16_t> one;
+        one.Add(country);
+        CTeamSet candidates;
+        candidates.AddCountryClubs(one, mode, CTeamSet(), clubs);
+        for (int i = 0; i < candidates.Count(); ++i)
+            if (IsEligible(candidates[i], exclusion)) {
+                able.Add(country);
+                break;
+            }
+    }
+    if (able.count < n)
+        return;
+
+    CLista<uint16_t> used;
+    while (n > 0) {
+        const uint16_t country = countries.items[RandomBelow(uint32_t(countries.count))];
+        if (ContainsId(used, country))
+            continue;
+        CLista<uint16_t> one;
+        one.Add(country);
+        CTeamSet candidates;
+        candidates.AddCountryClubs(one, mode, CTeamSet(), clubs);
+        if (candidates.Count() == 0)
+            continue;
+        const uint16_t club = candidates[int(RandomBelow(uint32_t(candidates.Count())))];
+        if (!IsEligible(club, exclusion))
+            continue;
+        AddFiltered(club);
+        --n;
+        used.Add(country);
+    }
+}
+
+namespace {
+
+bool IsInternational(const CCompetition& competition)
+{
+    const CCompetitionTypeRecord& type = *competition.GetTypeRecord();
+    return (type.flags & 8) && !(type.flags & (1 | 2 | 4 | 16)) && (type.country == 0 || type.country == 65535);
+}
+
+// The registered cups that count as international competitions, by id.
+void InternationalCups(CLista<uint32_t>& ids)
+{
+    ids.RemoveAll();
+    if (!gRegistry)
+        return;
+    CLista<uint32_t> cups;
+    const CCompetitionTypeRecord pattern = {8, 65535, 65535, 0, 1, 0};
+    gRegistry->SelectByType(cups, &pattern);
+    for (int i = 0; i < cups.count; ++i) {
+        const CCompetition* competition = gRegistry->Find(cups.items[i]);
+        if (competition && IsInternational(*competition))
+            ids.Add(cups.items[i]);
+    }
+}
+
+} // namespace
+
+bool IsTeamInInternationalCompetition(uint16_t team)
+{
+    CLista<uint32_t> ids;
+    InternationalCups(ids);
+    for (int i = 0; i < ids.count; ++i)
+        if (gRegistry->Find(ids.items[i])->TakesPart(team))
+            return true;
+    return false;
+}
+
+bool AreInternationalCompetitionsStarted()
+{
+    CLista<uint32_t> ids;
+    InternationalCups(ids);
+    for (int i = 0; i < ids.count; ++i)
+        if (!gRegistry->IsStarted(ids.items[i]))
+            return false;
+    return true;
 }

@@ -4,6 +4,7 @@
 #include "manager/competitions/engine/TeamPair.h"
 #include "pxlkit/core/Lista.h"
 
+class CClubDirectory;
 class CMvWriteBinaryFile;
 class CMvReadBinaryFile;
 
@@ -40,12 +41,26 @@ public:
     void Remove(uint16_t id);
     void RemoveAll() { m_ids.RemoveAll(); }
 
+    // Every country code from 1 up for which IsCountryInGroupB holds, in
+    // ascending order; the filter is not asked.
+    void AddGroupBCountries();
+    // Each country's clubs in the directory's order, through AddFiltered,
+    // leaving out the exclusion set. Every caller passes mode 0.
+    void AddCountryClubs(const CLista<uint16_t>& countries, uint32_t mode, const CTeamSet& exclusion,
+                         const CClubDirectory& clubs);
+    // n clubs, each from a different country of the list; nothing when fewer
+    // than n countries have an eligible club. Every caller passes mode 0.
+    void DrawFromCountries(const CLista<uint16_t>& countries, int32_t n, uint32_t mode, const CTeamSet& exclusion,
+                           const CClubDirectory& clubs);
+
     // u16 count, then the ids. Read empties the set and adds each stored id
     // through AddFiltered: an id refused or repeated makes it answer false.
     bool Write(CMvWriteBinaryFile& file) const;
     bool Read(CMvReadBinaryFile& reader);
 
 private:
+    bool IsEligible(uint16_t club, const CTeamSet& exclusion) const;
+
     CLista<uint16_t> m_ids;
     Filter m_filter = nullptr;
 };
@@ -63,3 +78,10 @@ class CMatchRecord;
 bool RandomCupDraw(uint16_t n, const uint16_t* ids, CMatchRecord* out, bool singleLeg);
 bool RandomCupDrawSingleLeg(uint16_t n, const uint16_t* ids, CMatchRecord* out);
 bool RandomCupDrawTwoLegs(uint16_t n, const uint16_t* ids, CMatchRecord* first, CMatchRecord* second);
+
+// Registry questions asked before teams are entered. An international
+// competition is a registered cup whose type record has bit 8 of its flags
+// set, bits 1, 2, 4 and 16 clear and a country of 0 or 65535.
+bool IsTeamInInternationalCompetition(uint16_t team);
+// False when one international competition has not been started.
+bool AreInternationalCompetitionsStarted();
