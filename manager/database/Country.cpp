@@ -7,7 +7,8 @@
 #include <iterator>
 
 #include "manager/database/Format.h"
-#include "manager/database/Pictures.h"
+#include "pxlkit/graphics2d/Surface.h"
+#include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
@@ -53,10 +54,20 @@ void LoadFlag(CPxlSurface* surface, const char* format, uint32_t code)
 {
     char fileName[64];
     std::snprintf(fileName, sizeof fileName, format, code);
-    if (CreatePicture(surface, fileName, 0, kNoColourKey, PictureDepth()))
+    if (surface->Create(fileName, 0, kNoColourKey, PxlGetDepth()))
         return;
     std::snprintf(fileName, sizeof fileName, format, 0u);
-    CreatePicture(surface, fileName, 0, kNoColourKey, PictureDepth());
+    surface->Create(fileName, 0, kNoColourKey, PxlGetDepth());
+}
+
+// Flags are plain surfaces, never of a derived class: deleting them through
+// the base is sound although the destructor is not virtual.
+void DeleteSurface(CPxlSurface* surface)
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdelete-non-virtual-dtor"
+    delete surface;
+#pragma GCC diagnostic pop
 }
 
 char* CopyCut(const char* text, char* buffer, size_t size)
@@ -193,7 +204,7 @@ void CCountryTable::Free()
     names.Free();
     for (CLista<CCountrySurface>* flags : {&bigFlags, &miniFlags}) {
         for (int i = 0; i < flags->count; ++i)
-            DeletePictureSurface(flags->items[i].surface);
+            DeleteSurface(flags->items[i].surface);
         flags->RemoveAll();
     }
     for (int i = 0; i < nameSets.count; ++i)
@@ -220,11 +231,11 @@ void CCountryTable::LoadFlags(uint32_t code)
     CCountrySurface& big = bigFlags.items[code];
     CCountrySurface& mini = miniFlags.items[code];
     if (!big.surface) {
-        big.surface = NewPictureSurface();
+        big.surface = new CPxlSurface();
         if (!mini.surface)
-            mini.surface = NewPictureSurface();
+            mini.surface = new CPxlSurface();
     }
-    if (big.surface && !PictureHasSize(big.surface)) {
+    if (big.surface->Width() <= 0) { // not loaded yet
         LoadFlag(mini.surface, kMiniFlagFormat, code);
         LoadFlag(big.surface, kBigFlagFormat, code);
     }

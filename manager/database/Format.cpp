@@ -1,6 +1,7 @@
 #include "manager/database/Format.h"
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -98,9 +99,12 @@ char* FormatMillions(char* buffer, double pesetas, Suffix suffix)
     return Append(buffer, SuffixText(suffix, m));
 }
 
-char* Print(char* buffer, const char* format, auto... args)
+__attribute__((format(printf, 2, 3))) char* Print(char* buffer, const char* format, ...)
 {
-    std::snprintf(buffer, kFormatBufferSize, format, args...);
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, kFormatBufferSize, format, args);
+    va_end(args);
     return buffer;
 }
 

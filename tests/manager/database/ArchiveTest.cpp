@@ -6,6 +6,7 @@
 
 #include "manager/database/Archive.h"
 #include "pxlkit/core/BinaryFile.h"
+#include "pxlkit/core/PxlFile.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -137,4 +138,19 @@ TEST(ArchiveCache, ThreadWithoutCacheOpensNothing)
     ASSERT_EQ(CArchiveCache::ForThread(), nullptr);
     EXPECT_EQ(OpenArchive("dbdat\\a.qvx"), nullptr);
     ReleaseArchive("dbdat\\a.qvx");
+}
+
+TEST_F(ArchiveTest, ArchiveOnlyUnderTheAlternativePathOpensFromThere)
+{
+    std::filesystem::create_directories("cd/dbdat");
+    TempWorkDir::Write("cd/dbdat/alt.qvx", OneEntryArchive(34, 4, "CDCD"));
+    CPxlFile::InitFiles();
+    PxlSetAltPath("cd\\");
+    CQvxArchive* a = OpenArchive("dbdat\\alt.qvx");
+    PxlSetAltPath("");
+    CPxlFile::EndFiles();
+    ASSERT_NE(a, nullptr);
+    EXPECT_STREQ(a->name, "DBDAT\\ALT.QVX");
+    ASSERT_EQ(a->GetCount(), 1);
+    EXPECT_EQ(std::memcmp(a->entries.items[0].data, "CDCD", 4), 0);
 }

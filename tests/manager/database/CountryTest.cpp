@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "manager/database/Country.h"
-#include "manager/database/Pictures.h"
+#include "platform/headless/MemoryDevice.h"
+#include "pxlkit/graphics2d/Surface.h"
+#include "pxlkit/gui/ScreenDepth.h"
+#include "support/PictureFiles.h"
 #include "platform/Random.h"
 #include "support/TempDir.h"
 
@@ -141,53 +144,33 @@ TEST_F(CountryTest, FullNameDrawsSurnameThenFirstName)
     EXPECT_EQ(std::string(cur), std::string(1, set->firstNames.texts[f][0]) + ". " + set->surnames.texts[s]);
 }
 
-TEST_F(CountryTest, FlagsAreAbsentWithoutPictureServices)
-{
-    EXPECT_EQ(table.GetFlag(30), nullptr);
-    EXPECT_EQ(table.GetMiniFlag(300), nullptr);
-}
-
-namespace {
-
-struct FakeSurface {
-    bool sized = false;
-};
-std::vector<std::string> gLoads;
-
-CPxlSurface* FakeNew() { return reinterpret_cast<CPxlSurface*>(new FakeSurface); }
-void FakeDelete(CPxlSurface* s) { delete reinterpret_cast<FakeSurface*>(s); }
-bool FakeCreate(CPxlSurface* s, const char* name, int flags, unsigned long key, unsigned long depth)
-{
-    gLoads.push_back(std::string(name) + " " + std::to_string(flags) + " " + std::to_string(key) + " " +
-                     std::to_string(depth));
-    reinterpret_cast<FakeSurface*>(s)->sized = true; // a missing picture still leaves 1 x 1
-    return std::string(name).find("0007") == std::string::npos;
-}
-bool FakeHasSize(const CPxlSurface* s) { return reinterpret_cast<const FakeSurface*>(s)->sized; }
-unsigned long FakeDepth() { return 16; }
-
-} // namespace
-
 TEST_F(CountryTest, MissingFlagFallsBackToCodeZeroAndLoadsOnce)
 {
-    CPictureServices services;
-    services.newSurface = FakeNew;
-    services.deleteSurface = FakeDelete;
-    services.create = FakeCreate;
-    services.hasSize = FakeHasSize;
-    services.depth = FakeDepth;
-    SetPictureServices(services);
-    gLoads.clear();
+    plat::CMemoryDevice device;
+    gDeviceActual = &device;
+    PxlSetDepth(16);
+    std::filesystem::create_directories("dbdat/miniband");
+    std::filesystem::create_directories("dbdat/banderas");
+    const std::vector<uint32_t> six = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0xFF00FF};
+    ASSERT_TRUE(testpic::WriteFile("dbdat/miniband/ba960000.bmp", testpic::Bmp(2, 1, 24, {0xFF0000, 0x00FF00})));
+    ASSERT_TRUE(testpic::WriteFile("dbdat/banderas/ba960000.bmp", testpic::Bmp(3, 2, 24, six)));
+    ASSERT_TRUE(testpic::WriteFile("dbdat/banderas/ba960030.bmp", testpic::Bmp(1, 2, 24, {0, 0})));
 
-    CPxlSurface* big = table.GetFlag(7);
+    CPxlSurface* big = table.GetFlag(7); // no flag of its own
     ASSERT_NE(big, nullptr);
-    EXPECT_NE(table.GetMiniFlag(7), big);
-    const std::vector<std::string> expected = {
-        "dbdat\\miniband\\ba960007.bmp 0 4294967295 16", "dbdat\\miniband\\ba960000.bmp 0 4294967295 16",
-        "dbdat\\banderas\\ba960007.bmp 0 4294967295 16", "dbdat\\banderas\\ba960000.bmp 0 4294967295 16"};
-    EXPECT_EQ(gLoads, expected);
+    EXPECT_EQ(big->Width(), 3);
+    EXPECT_EQ(big->Depth(), 16u);
+    EXPECT_FALSE(big->Transp());
+    CPxlSurface* mini = table.GetMiniFlag(7);
+    ASSERT_NE(mini, big);
+    EXPECT_EQ(mini->Width(), 2);
+    EXPECT_EQ(table.GetFlag(30)->Width(), 1);
+    EXPECT_EQ(table.GetMiniFlag(30)->Width(), 2);
+
+    // Loaded once: with the pictures gone the surfaces stay as they were.
+    std::filesystem::remove_all("dbdat/banderas");
     EXPECT_EQ(table.GetFlag(7), big);
-    EXPECT_EQ(gLoads.size(), 4u);
-    table.Free(); // deletes the surfaces through the services
-    SetPictureServices(CPictureServices());
+    EXPECT_EQ(big->Width(), 3);
+    table.Free(); // frees the surfaces while their device is alive
+    gDeviceActual = nullptr;
 }
