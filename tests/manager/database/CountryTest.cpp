@@ -6,6 +6,7 @@
 
 #include "manager/database/Country.h"
 #include "platform/headless/MemoryDevice.h"
+#include "pxlkit/core/PxlFile.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/ScreenDepth.h"
 #include "support/PictureFiles.h"
@@ -149,6 +150,7 @@ TEST_F(CountryTest, MissingFlagFallsBackToCodeZeroAndLoadsOnce)
     plat::CMemoryDevice device;
     gDeviceActual = &device;
     PxlSetDepth(16);
+    CPxlFile::InitFiles(); // pictures are read through the thread's file manager
     std::filesystem::create_directories("dbdat/miniband");
     std::filesystem::create_directories("dbdat/banderas");
     const std::vector<uint32_t> six = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0xFF00FF};
@@ -173,4 +175,5 @@ TEST_F(CountryTest, MissingFlagFallsBackToCodeZeroAndLoadsOnce)
     EXPECT_EQ(big->Width(), 3);
     table.Free(); // frees the surfaces while their device is alive
     gDeviceActual = nullptr;
+    CPxlFile::EndFiles();
 }
