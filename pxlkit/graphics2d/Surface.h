@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <cstdio>
 
 #include "platform/NativeHandles.h"
 #include "platform/rastrel/SurfDesc.h"
+#include "pxlkit/graphics2d/Color.h"
 #include "pxlkit/core/Punto.h"
 #include "pxlkit/core/Rectangulo.h"
 #include "pxlkit/gui/DeviceTypes.h"
@@ -90,6 +92,8 @@ public:
 
     // Colour tables of the current palette (built when a palette loads).
     static void InitTabs(const char* paletteName, void* indexTable, bool compute);
+
+#include "pxlkit/graphics2d/SurfaceDrawing.h"
 
 private:
     bool CreateMissing(uint32_t colorKey);

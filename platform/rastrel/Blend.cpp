@@ -1,0 +1,287 @@
+#include "platform/rastrel/Blend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "platform/rastrel/BlendRows.h"
+
+namespace plat::rastrel {
+
+namespace {
+
+bool IsMask(const TSurfDesc& d) { return d.pixel.bits == 8 && Usable(d); }
+
+uint32_t Opacity(uint16_t level) { return std::min<uint32_t>(level, 256); }
+
+const uint8_t* MaskRow(const TSurfDesc& m, const CPunto& at, int y) { return RowOf(m, at.y + y) + at.x; }
+
+// Target rows blended with a colour or a source: fitted, unpacked, combined
+// by `combine` (target words, the words of source `unpack` or null when it
+// is -1, the fitted area, row index), packed.
+template <class Combine>
+bool EachRow(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc* const* srcs, const CPunto* points, int count,
+             const uint8_t* table, int unpack, Combine combine) {
+    if (!Usable(dst)) return false;
+    for (int i = 0; i < count; ++i)
+        if (!Usable(*srcs[i])) return false;
+    Area a;
+    if (!FitArea(dst, rect, srcs, points, count, a)) return true;
+    RowCodec target(dst, table);
+    std::optional<RowCodec> source;
+    if (unpack >= 0) source.emplace(*srcs[unpack], nullptr);
+    std::vector<uint32_t> d(a.w), s(a.w);
+    for (int y = 0; y < a.h; ++y) {
+        target.Unpack(a.x, a.y + y, a.w, d.data());
+        const uint32_t* sw = nullptr;
+        if (source) {
+            source->Unpack(a.from[unpack].x, a.from[unpack].y + y, a.w, s.data());
+            sw = s.data();
+        }
+        combine(d.data(), sw, a, y);
+        target.Pack(d.data(), a.x, a.y + y, a.w);
+    }
+    return true;
+}
+
+bool FillMix(TSurfDesc& dst, const CRectangulo& rect, uint32_t colour, uint16_t level, const uint8_t* table) {
+    return EachRow(dst, rect, nullptr, nullptr, 0, table, -1, [&](uint32_t* d, const uint32_t*, const Area& a, int) {
+        MixColourRow(d, colour & 0xFFFFFF, a.w, Opacity(level));
+    });
+}
+
+bool LevelMix(TSurfDesc& dst, const CRectangulo& rect, uint16_t level, const TSurfDesc& src, const CPunto& at,
+              const uint8_t* table) {
+    const TSurfDesc* srcs[] = {&src};
+    return EachRow(dst, rect, srcs, &at, 1, table, 0, [&](uint32_t* d, const uint32_t* s, const Area& a, int) {
+        MixRow(d, s, a.w, Opacity(level));
+    });
+}
+
+bool MaskedMix(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& mask, const CPunto& atMask,
+               const TSurfDesc& src, const CPunto& atSrc, uint16_t level, const uint8_t* table) {
+    if (!IsMask(mask)) return false;
+    const TSurfDesc* srcs[] = {&mask, &src};
+    const CPunto points[] = {atMask, atSrc};
+    return EachRow(dst, rect, srcs, points, 2, table, 1, [&](uint32_t* d, const uint32_t* s, const Area& a, int y) {
+        CoverRow(d, s, MaskRow(mask, a.from[0], y), a.w, Opacity(level));
+    });
+}
+
+bool ColourMask(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& mask, const CPunto& at, uint32_t colour,
+                const uint8_t* table) {
+    if (!IsMask(mask)) return false;
+    const TSurfDesc* srcs[] = {&mask};
+    return EachRow(dst, rect, srcs, &at, 1, table, -1, [&](uint32_t* d, const uint32_t*, const Area& a, int y) {
+        CoverColourRow(d, colour & 0xFFFFFF, MaskRow(mask, a.from[0], y), a.w, 256);
+    });
+}
+
+bool BiMask(TSurfDesc& dst, uint16_t level, const CRectangulo& rect, const TSurfDesc& src, const CPunto& at,
+            const uint8_t* table) {
+    const TSurfDesc* srcs[] = {&src};
+    const int bpp = BytesPerPixel(Desc2Depth(src.pixel));
+    const uint32_t keyMask = bpp == 4 ? 0xFFFFFF : 0xFFFFFFFF;
+    std::vector<uint8_t> cover;
+    return EachRow(dst, rect, srcs, &at, 1, table, 0, [&](uint32_t* d, const uint32_t* s, const Area& a, int y) {
+        cover.resize(a.w);
+        const uint8_t* p = RowOf(src, a.from[0].y + y) + a.from[0].x * bpp;
+        for (int x = 0; x < a.w; ++x, p += bpp)
+            cover[x] = src.colorKey != kNoColorKey && (ReadPixel(p, bpp) & keyMask) == src.colorKey ? 0 : 255;
+        CoverRow(d, s, cover.data(), a.w, Opacity(level));
+    });
+}
+
+// Three-by-three smoothing of the channels (or of the raw bytes of a mask)
+// of a target rectangle; the border pixels read their clamped neighbours.
+bool Smooth(TSurfDesc& dst, const CRectangulo& rect, uint16_t level, const int (&kernel)[9]) {
+    if (!Usable(dst)) return false;
+    Area a;
+    if (!FitArea(dst, rect, nullptr, nullptr, 0, a)) return true;
+    const bool mask = dst.pixel.bits == 8;
+    RowCodec codec(dst, nullptr);
+    const int w = a.w + 2, h = a.h + 2;
+    std::vector<uint32_t> in(static_cast<size_t>(w) * h), row(a.w);
+    for (int y = 0; y < h; ++y) {
+        const int sy = std::clamp(a.y + y - 1, 0, dst.height - 1);
+        for (int x = 0; x < w; ++x) {
+            const int sx = std::clamp(a.x + x - 1, 0, dst.width - 1);
+            if (mask)
+                in[static_cast<size_t>(y) * w + x] = RowOf(dst, sy)[sx];
+            else
+                codec.Unpack(sx, sy, 1, &in[static_cast<size_t>(y) * w + x]);
+        }
+    }
+    int total = 0;
+    for (int k : kernel) total += k;
+    for (int y = 0; y < a.h; ++y) {
+        for (int x = 0; x < a.w; ++x) {
+            uint32_t out = 0;
+            for (int shift = 0; shift < (mask ? 8 : 24); shift += 8) {
+                int sum = 0;
+                for (int k = 0; k < 9; ++k)
+                    sum += kernel[k] * static_cast<int>((in[static_cast<size_t>(y + k / 3) * w + x + k % 3] >> shift) & 0xFF);
+                out |= static_cast<uint32_t>(sum / total) << shift;
+            }
+            row[x] = out;
+        }
+        if (!mask) {
+            codec.Pack(row.data(), a.x, a.y + y, a.w);
+            continue;
+        }
+        uint8_t* p = RowOf(dst, a.y + y) + a.x;
+        for (int x = 0; x < a.w; ++x) p[x] = static_cast<uint8_t>(level < 256 ? (row[x] * level) >> 8 : row[x]);
+    }
+    return true;
+}
+
+template <BlendMode Mode>
+bool BlendSource(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& src, const CPunto& at) {
+    const TSurfDesc* srcs[] = {&src};
+    std::vector<uint32_t> out;
+    return EachRow(dst, rect, srcs, &at, 1, nullptr, 0, [&](uint32_t* d, const uint32_t* s, const Area& a, int) {
+        out.resize(a.w);
+        BlendRow(Mode, d, s, out.data(), a.w);
+        std::copy(out.begin(), out.end(), d);
+    });
+}
+
+template <BlendMode Mode>
+bool BlendColour(TSurfDesc& dst, const CRectangulo& rect, uint32_t colour, const TSurfDesc& cover, const CPunto& at) {
+    if (!IsMask(cover)) return false;
+    const TSurfDesc* srcs[] = {&cover};
+    std::vector<uint32_t> out, c;
+    return EachRow(dst, rect, srcs, &at, 1, nullptr, -1, [&](uint32_t* d, const uint32_t*, const Area& a, int y) {
+        out.resize(a.w);
+        c.assign(a.w, colour & 0xFFFFFF);
+        BlendRow(Mode, d, c.data(), out.data(), a.w);
+        CoverRow(d, out.data(), MaskRow(cover, a.from[0], y), a.w, 256);
+    });
+}
+
+template <BlendMode Mode>
+bool BlendMasked(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& src, const CPunto& at,
+                 const TSurfDesc& mask, const CPunto& atMask) {
+    if (!IsMask(mask)) return false;
+    const TSurfDesc* srcs[] = {&src, &mask};
+    const CPunto points[] = {at, atMask};
+    std::vector<uint32_t> out;
+    return EachRow(dst, rect, srcs, points, 2, nullptr, 0, [&](uint32_t* d, const uint32_t* s, const Area& a, int y) {
+        out.resize(a.w);
+        BlendRow(Mode, d, s, out.data(), a.w);
+        CoverRow(d, out.data(), MaskRow(mask, a.from[1], y), a.w, 256);
+    });
+}
+
+constexpr int kBox[9] = {1, 2, 1, 2, 4, 2, 1, 2, 1};
+constexpr int kCross[9] = {0, 1, 0, 1, 4, 1, 0, 1, 0};
+
+} // namespace
+
+bool MaskFillRect(TSurfDesc& dst, const CRectangulo& rect, uint32_t colour, uint16_t level) {
+    return FillMix(dst, rect, colour, level, nullptr);
+}
+
+bool MaskFillRect_8Bits(TSurfDesc& dst, const CRectangulo& rect, uint32_t colour, uint16_t level,
+                        const uint8_t* table) {
+    return FillMix(dst, rect, colour, level, table);
+}
+
+bool DrawMix(TSurfDesc& dst, const CRectangulo& rect, uint16_t level, const TSurfDesc& src, const CPunto& at,
+             const uint8_t* table) {
+    return LevelMix(dst, rect, level, src, at, table);
+}
+
+bool DrawMix_8Bits(TSurfDesc& dst, const CRectangulo& rect, uint16_t level, const TSurfDesc& src,
+                   const CPunto& at, const uint8_t* table) {
+    return LevelMix(dst, rect, level, src, at, table);
+}
+
+bool DrawMix(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& mask, const CPunto& atMask,
+             const TSurfDesc& src, const CPunto& atSrc, const uint8_t* table) {
+    return MaskedMix(dst, rect, mask, atMask, src, atSrc, 256, table);
+}
+
+bool DrawMix_8Bits(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& mask, const CPunto& atMask,
+                   const TSurfDesc& src, const CPunto& atSrc, const uint8_t* table) {
+    return MaskedMix(dst, rect, mask, atMask, src, atSrc, 256, table);
+}
+
+bool DrawMix(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& mask, const CPunto& atMask,
+             const TSurfDesc& src, const CPunto& atSrc, uint16_t level, const uint8_t* table) {
+    return MaskedMix(dst, rect, mask, atMask, src, atSrc, level, table);
+}
+
+bool DrawMask(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& mask, const CPunto& at, uint32_t colour,
+              const uint8_t* table) {
+    return ColourMask(dst, rect, mask, at, colour, table);
+}
+
+bool DrawMask_8Bits(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& mask, const CPunto& at,
+                    uint32_t colour, const uint8_t* table) {
+    return ColourMask(dst, rect, mask, at, colour, table);
+}
+
+bool DrawBiMask(TSurfDesc& dst, uint16_t level, const CRectangulo& rect, const TSurfDesc& src, const CPunto& at,
+                const uint8_t* table) {
+    return BiMask(dst, level, rect, src, at, table);
+}
+
+bool DrawBiMask_8Bits(TSurfDesc& dst, uint16_t level, const CRectangulo& rect, const TSurfDesc& src,
+                      const CPunto& at, const uint8_t* table) {
+    return BiMask(dst, level, rect, src, at, table);
+}
+
+bool DoAntiAlias(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc&, uint16_t level) {
+    return Smooth(dst, rect, level, kBox);
+}
+
+bool DoAntiAlias2(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc&, uint16_t level) {
+    return Smooth(dst, rect, level, kCross);
+}
+
+bool TranslateRect(TSurfDesc& dst, const CRectangulo& rect, float factor, const uint8_t* table) {
+    if (!Usable(dst)) return false;
+    if (factor < 0 && !table) return true;
+    Area a;
+    if (!FitArea(dst, rect, nullptr, nullptr, 0, a)) return true;
+    if (factor < 0 && dst.pixel.bits == 8) {
+        for (int y = 0; y < a.h; ++y) {
+            uint8_t* p = RowOf(dst, a.y + y) + a.x;
+            for (int x = 0; x < a.w; ++x) p[x] = table[p[x]];
+        }
+        return true;
+    }
+    uint8_t map[256];
+    for (int i = 0; i < 256; ++i)
+        map[i] = factor < 0 ? table[i] : static_cast<uint8_t>(std::min(255.0f, std::floor(i * factor)));
+    return EachRow(dst, rect, nullptr, nullptr, 0, nullptr, -1, [&](uint32_t* d, const uint32_t*, const Area& b, int) {
+        for (int x = 0; x < b.w; ++x) {
+            const uint32_t c = d[x];
+            d[x] = static_cast<uint32_t>(map[(c >> 16) & 0xFF]) << 16 | map[(c >> 8) & 0xFF] << 8 | map[c & 0xFF];
+        }
+    });
+}
+
+#define PXL_BLEND_MODE(Name, Mode)                                                                               \
+    bool Name(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& src, const CPunto& at) {                \
+        return BlendSource<Mode>(dst, rect, src, at);                                                            \
+    }                                                                                                            \
+    bool Name(TSurfDesc& dst, const CRectangulo& rect, uint32_t colour, const TSurfDesc& src, const CPunto& at) { \
+        return BlendColour<Mode>(dst, rect, colour, src, at);                                                    \
+    }                                                                                                            \
+    bool Name(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& src, const CPunto& at,                  \
+              const TSurfDesc& mask, const CPunto& atMask) {                                                     \
+        return BlendMasked<Mode>(dst, rect, src, at, mask, atMask);                                              \
+    }
+PXL_BLEND_MODE(DoSuma, BlendMode::Add)
+PXL_BLEND_MODE(DoResta, BlendMode::Subtract)
+PXL_BLEND_MODE(DoMultiplica, BlendMode::Multiply)
+PXL_BLEND_MODE(DoScreen, BlendMode::Screen)
+PXL_BLEND_MODE(DoLighten, BlendMode::Lighten)
+PXL_BLEND_MODE(DoDarken, BlendMode::Darken)
+PXL_BLEND_MODE(DoSuperponer, BlendMode::Overlay)
+#undef PXL_BLEND_MODE
+
+} // namespace plat::rastrel

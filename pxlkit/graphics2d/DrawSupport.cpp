@@ -1,0 +1,34 @@
+#include "pxlkit/graphics2d/DrawSupport.h"
+
+#include "pxlkit/graphics2d/Surface.h"
+
+namespace pxldraw {
+
+const uint8_t* IndexTable() { return nullptr; }
+
+namespace {
+
+bool Inside(const CPunto& p, const CRectangulo& box) {
+    return box.left <= p.x && p.x < box.right && box.top <= p.y && p.y < box.bottom;
+}
+
+} // namespace
+
+bool Prepare(CPxlSurface& target, CRectangulo& rect, CPxlSurface* a, CPunto* atA, CPxlSurface* b, CPunto* atB) {
+    CPunto none(0, 0);
+    const bool inside = target.Tr(rect, atA ? *atA : none, atB ? *atB : none);
+    if (!inside) return false;
+    if (a && atA) {
+        *atA += a->Offs();
+        if (!Inside(*atA, a->RelClipBox())) return false;
+    }
+    if (b && atB) {
+        *atB += b->Offs();
+        if (!Inside(*atB, b->RelClipBox())) return false;
+    }
+    return true;
+}
+
+CRectangulo Span(const CPunto& p, int dx, int dy) { return CRectangulo(p, CPunto(p.x + dx, p.y + dy)); }
+
+} // namespace pxldraw

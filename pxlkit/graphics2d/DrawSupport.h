@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+
+#include "pxlkit/core/Punto.h"
+#include "pxlkit/core/Rectangulo.h"
+
+class CPxlSurface;
+
+// Shared steps of the drawing operations of CPxlSurface.
+namespace pxldraw {
+
+// The 5-6-5 index table of the current palette as the image library takes it.
+const uint8_t* IndexTable();
+
+// The common preparation of the mixes, masks and blend modes: the rectangle
+// moved by the target's origin and cut to its clip box, each source point
+// moved by the cut and by its own surface's origin. False when the rectangle
+// is empty or a point lies outside its surface's clip box.
+bool Prepare(CPxlSurface& target, CRectangulo& rect, CPxlSurface* a, CPunto* atA, CPxlSurface* b = nullptr,
+             CPunto* atB = nullptr);
+
+// The rectangle spanned by p and p + (dx, dy), corners ordered.
+CRectangulo Span(const CPunto& p, int dx, int dy);
+
+} // namespace pxldraw

@@ -1,0 +1,160 @@
+// Drawing operations of CPxlSurface, included inside the class so that the
+// surface's own header stays about the surface. Coordinates are the caller's
+// (the origin is added) and everything is cut to the clip box; an operation
+// left with nothing to draw succeeds. A level or mode below 256 blends at
+// that level, 256 and above draws opaque.
+
+// ---- fills, frames and lines ------------------------------------------
+bool IdxFillRect(CRectangulo r, uint32_t value);
+bool IdxFillRect(uint32_t value) { return IdxFillRect(ClipBox(), value); }
+bool IdxFillRectEx(CRectangulo r, uint32_t value);
+bool FillRect(const CRectangulo& r, CColor c) { return IdxFillRect(r, c.Value()); }
+bool FillRect(CColor c) { return IdxFillRect(ClipBox(), c.Value()); }
+bool FillRect(const CRectangulo& r, CColor c, uint16_t mode);
+bool FillRect(CColor c, uint16_t mode) { return FillRect(ClipBox(), c, mode); }
+bool IdxFillRectRed(CRectangulo r, uint32_t value);
+bool IdxFillRectRed(uint32_t value) { return IdxFillRectRed(ClipBox(), value); }
+bool FillRectRed(const CRectangulo& r, CColor c) { return IdxFillRectRed(r, c.Value()); }
+bool FillRectRed(CColor c) { return IdxFillRectRed(ClipBox(), c.Value()); }
+bool FillRectRed(const CRectangulo& r, CColor c, uint16_t mode);
+bool FillRectRed(CColor c, uint16_t mode) { return FillRectRed(ClipBox(), c, mode); }
+
+bool MaskFillRect(const CRectangulo& r, const CColor& c, uint16_t level);
+bool MaskFillRect(const CColor& c, uint16_t level) { return MaskFillRect(ClipBox(), c, level); }
+bool MaskFillRectRed(const CRectangulo& r, const CColor& c, uint16_t level);
+bool MaskFillRectRed(CColor c, uint16_t level) { return MaskFillRectRed(ClipBox(), c, level); }
+bool DrawMask(const CRectangulo& r, uint16_t level, CColor c) { return MaskFillRect(r, c, level); }
+
+// Lines: the rectangle spanned by p and p moved by the shape's offset.
+bool IdxLineH(const CPunto& p, int n, uint32_t v);
+bool IdxLineV(const CPunto& p, int n, uint32_t v);
+bool IdxLineHI(const CPunto& p, int n, uint32_t v);
+bool IdxLineVI(const CPunto& p, int n, uint32_t v);
+bool IdxLineHW(const CPunto& p, int n, int w, uint32_t v);
+bool IdxLineVW(const CPunto& p, int n, int w, uint32_t v);
+bool IdxLineHIW(const CPunto& p, int n, int w, uint32_t v);
+bool IdxLineVIW(const CPunto& p, int n, int w, uint32_t v);
+bool LineH(const CPunto& p, int n, CColor c) { return IdxLineH(p, n, c.Value()); }
+bool LineV(const CPunto& p, int n, CColor c) { return IdxLineV(p, n, c.Value()); }
+bool LineHI(const CPunto& p, int n, CColor c) { return IdxLineHI(p, n, c.Value()); }
+bool LineVI(const CPunto& p, int n, CColor c) { return IdxLineVI(p, n, c.Value()); }
+bool LineHW(const CPunto& p, int n, int w, CColor c) { return IdxLineHW(p, n, w, c.Value()); }
+bool LineVW(const CPunto& p, int n, int w, CColor c) { return IdxLineVW(p, n, w, c.Value()); }
+bool LineHIW(const CPunto& p, int n, int w, CColor c) { return IdxLineHIW(p, n, w, c.Value()); }
+bool LineVIW(const CPunto& p, int n, int w, CColor c) { return IdxLineVIW(p, n, w, c.Value()); }
+bool MaskLineH(const CPunto& p, int n, CColor c, uint16_t level);
+bool MaskLineV(const CPunto& p, int n, CColor c, uint16_t level);
+bool MaskLineHI(const CPunto& p, int n, CColor c, uint16_t level);
+bool MaskLineVI(const CPunto& p, int n, CColor c, uint16_t level);
+bool MaskLineHW(const CPunto& p, int n, int w, CColor c, uint16_t level);
+bool MaskLineVW(const CPunto& p, int n, int w, CColor c, uint16_t level);
+bool MaskLineHIW(const CPunto& p, int n, int w, CColor c, uint16_t level);
+bool MaskLineVIW(const CPunto& p, int n, int w, CColor c, uint16_t level);
+bool LineH(const CPunto& p, int n, CColor c, uint16_t mode);
+bool LineV(const CPunto& p, int n, CColor c, uint16_t mode);
+bool LineHI(const CPunto& p, int n, CColor c, uint16_t mode);
+bool LineVI(const CPunto& p, int n, CColor c, uint16_t mode);
+bool LineHW(const CPunto& p, int n, int w, CColor c, uint16_t mode);
+bool LineVW(const CPunto& p, int n, int w, CColor c, uint16_t mode);
+bool LineHIW(const CPunto& p, int n, int w, CColor c, uint16_t mode);
+bool LineVIW(const CPunto& p, int n, int w, CColor c, uint16_t mode);
+
+// Frames. The colour frames draw full-length edges that share their corner
+// pixels; the index and mask frames touch every border pixel once.
+bool Frame(const CRectangulo& r, CColor c);
+bool FrameTL(const CRectangulo& r, CColor c);
+bool FrameTR(const CRectangulo& r, CColor c);
+bool FrameBL(const CRectangulo& r, CColor c);
+bool FrameBR(const CRectangulo& r, CColor c);
+bool FrameW(const CRectangulo& r, int w, CColor c) { return IdxFrameW(r, w, c.Value()); }
+bool FrameTLW(const CRectangulo& r, int w, CColor c);
+bool FrameTRW(const CRectangulo& r, int w, CColor c);
+bool FrameBLW(const CRectangulo& r, int w, CColor c);
+bool FrameBRW(const CRectangulo& r, int w, CColor c);
+bool IdxFrame(const CRectangulo& r, uint32_t v);
+bool IdxFrameTL(const CRectangulo& r, uint32_t v);
+bool IdxFrameTR(const CRectangulo& r, uint32_t v);
+bool IdxFrameBL(const CRectangulo& r, uint32_t v);
+bool IdxFrameBR(const CRectangulo& r, uint32_t v);
+bool IdxFrameW(const CRectangulo& r, int w, uint32_t v);
+bool IdxFrameTLW(const CRectangulo& r, int w, uint32_t v) { return FrameTLW(r, w, CColor(v)); }
+bool IdxFrameTRW(const CRectangulo& r, int w, uint32_t v) { return FrameTRW(r, w, CColor(v)); }
+bool IdxFrameBLW(const CRectangulo& r, int w, uint32_t v) { return FrameBLW(r, w, CColor(v)); }
+bool IdxFrameBRW(const CRectangulo& r, int w, uint32_t v) { return FrameBRW(r, w, CColor(v)); }
+bool MaskFrame(const CRectangulo& r, CColor c, uint16_t level);
+bool MaskFrameTL(const CRectangulo& r, CColor c, uint16_t level);
+bool MaskFrameTR(const CRectangulo& r, CColor c, uint16_t level);
+bool MaskFrameBL(const CRectangulo& r, CColor c, uint16_t level);
+bool MaskFrameBR(const CRectangulo& r, CColor c, uint16_t level);
+bool MaskFrameW(const CRectangulo& r, int w, CColor c, uint16_t level);
+bool MaskFrameTLW(const CRectangulo& r, int w, CColor c, uint16_t level);
+bool MaskFrameTRW(const CRectangulo& r, int w, CColor c, uint16_t level);
+bool MaskFrameBLW(const CRectangulo& r, int w, CColor c, uint16_t level);
+bool MaskFrameBRW(const CRectangulo& r, int w, CColor c, uint16_t level);
+bool Frame(const CRectangulo& r, CColor c, uint16_t mode);
+bool FrameTL(const CRectangulo& r, CColor c, uint16_t mode);
+bool FrameTR(const CRectangulo& r, CColor c, uint16_t mode);
+bool FrameBL(const CRectangulo& r, CColor c, uint16_t mode);
+bool FrameBR(const CRectangulo& r, CColor c, uint16_t mode);
+bool FrameW(const CRectangulo& r, int w, CColor c, uint16_t mode);
+bool FrameTLW(const CRectangulo& r, int w, CColor c, uint16_t mode);
+bool FrameTRW(const CRectangulo& r, int w, CColor c, uint16_t mode);
+bool FrameBLW(const CRectangulo& r, int w, CColor c, uint16_t mode);
+bool FrameBRW(const CRectangulo& r, int w, CColor c, uint16_t mode);
+
+// Frames moving down and right by one pixel per step, from the start level
+// down by the step while above 0.
+bool DrawRectShadow(CRectangulo r, uint8_t step, uint8_t startLevel);
+// Brightness of a rectangle through the image library: level / 256, 0.3, 0.8.
+bool DarkLightRect(const CRectangulo& r, uint16_t level);
+bool DarkenRect(const CRectangulo& r);
+bool LightenRect(const CRectangulo& r);
+bool TranslateRect(const CRectangulo& r, float factor);
+bool TranslateRect(const uint8_t* table);
+
+// ---- level mixes of 16-bit surfaces -----------------------------------
+bool DrawMixMiles565(const CRectangulo& rect, uint16_t level, CPxlSurface& src, const CPunto& srcPos);
+bool DrawMixMiles555(const CRectangulo& rect, uint16_t level, CPxlSurface& src, const CPunto& srcPos);
+bool DrawMixMiles565(const CRectangulo& rect, CPxlSurface& mask, const CPunto& maskPos, CPxlSurface& src,
+                     const CPunto& srcPos);
+bool DrawMixMiles555(const CRectangulo& rect, CPxlSurface& mask, const CPunto& maskPos, CPxlSurface& src,
+                     const CPunto& srcPos);
+
+// ---- pictures written out ---------------------------------------------
+bool SaveBMP(const char* path);
+bool SaveQIM(const char* path);
+bool SaveQIM(FILE* stream);
+// A new block of the caller's (delete[]); false when *block is already set.
+bool SaveQIM(char** block, long* size);
+
+// ---- mixes, masks and blend modes -------------------------------------
+bool DrawMix(const CRectangulo& rect, uint16_t level, CPxlSurface& src, const CPunto& at);
+// The second source drawn through the first, an 8-bit mask, each at its point.
+bool DrawMix(const CRectangulo& rect, CPxlSurface& mask, const CPunto& atMask, CPxlSurface& src,
+             const CPunto& atSrc);
+bool DrawMix(const CRectangulo& rect, CPxlSurface& mask, const CPunto& atMask, CPxlSurface& src,
+             const CPunto& atSrc, uint16_t level);
+bool DrawMask(const CRectangulo& rect, CPxlSurface& mask, const CPunto& at, const CColor& colour);
+// The hand-written mask blends; they leave both surfaces locked.
+bool DrawMaskEx(CRectangulo rect, CPxlSurface& mask, CPunto at, CColor colour);
+bool DrawMask16_565(const CRectangulo& rect, CPxlSurface& mask, const CPunto& at, const CColor& colour);
+bool DrawMask16_555(const CRectangulo& rect, CPxlSurface& mask, const CPunto& at, const CColor& colour);
+bool DrawMaskNoDither(const CRectangulo& rect, CPxlSurface& mask, const CPunto& at, const CColor& colour);
+bool DoAntiAlias(const CRectangulo& rect, CPxlSurface& src, uint16_t level);
+bool DoAntiAlias2(const CRectangulo& rect, CPxlSurface& src, uint16_t level);
+// An 8-bit mask's covered bytes become codes of their covered neighbours,
+// then every byte is scaled by the level (256 leaves them); stays locked.
+bool DoAntiAliasBMP(uint16_t level);
+
+#define PXL_BLEND_MODE(Name)                                                                                 \
+    bool Name(const CRectangulo& rect, CPxlSurface& src, CPunto at);                                          \
+    bool Name(const CRectangulo& rect, unsigned long colour, CPxlSurface& src, const CPunto& at);             \
+    bool Name(const CRectangulo& rect, CPxlSurface& src, CPunto at, CPxlSurface& mask, const CPunto& atMask);
+PXL_BLEND_MODE(DoSuma)
+PXL_BLEND_MODE(DoResta)
+PXL_BLEND_MODE(DoMultiplica)
+PXL_BLEND_MODE(DoScreen)
+PXL_BLEND_MODE(DoLighten)
+PXL_BLEND_MODE(DoDarken)
+PXL_BLEND_MODE(DoSuperponer)
+#undef PXL_BLEND_MODE
