@@ -61,9 +61,22 @@ void Mix555Masked(uint8_t* d, const uint8_t* s, const uint8_t* m, int n) {
     }
 }
 
-void Mask565(uint8_t* d, const uint8_t* m, int n, uint32_t colour) {
+namespace {
+
+// Channel layout of a 16-bit format: shifts and the widening of each channel.
+struct Layout {
+    int redShift, greenBits;
+};
+constexpr Layout k565{11, 6}, k555{10, 5};
+
+template <const Layout& F>
+void MaskRow(uint8_t* d, const uint8_t* m, int n, uint32_t colour) {
+    constexpr int gMask = (1 << F.greenBits) - 1, gWiden = 8 - F.greenBits;
     const int32_t cr = (colour >> 16) & 0xFF, cg = (colour >> 8) & 0xFF, cb = colour & 0xFF;
-    const uint32_t full = static_cast<uint32_t>((cr >> 3) << 11 | (cg >> 2) << 5 | (cb >> 3));
+    const auto pack = [](int32_t r, int32_t g, int32_t b) {
+        return static_cast<uint32_t>((r >> 3) << F.redShift | (g >> gWiden) << 5 | (b >> 3));
+    };
+    const uint32_t full = pack(cr, cg, cb);
     for (int x = 0; x < n; ++x, d += 2) {
         const int32_t k = m[x];
         if (k == 0) continue;
@@ -72,30 +85,17 @@ void Mask565(uint8_t* d, const uint8_t* m, int n, uint32_t colour) {
             continue;
         }
         const uint32_t v = Load(d);
-        const int32_t r = Toward(static_cast<int32_t>((v >> 11) & 31) * 8, cr, k);
-        const int32_t g = Toward(static_cast<int32_t>((v >> 5) & 63) * 4, cg, k);
+        const int32_t r = Toward(static_cast<int32_t>((v >> F.redShift) & 31) * 8, cr, k);
+        const int32_t g = Toward(static_cast<int32_t>((v >> 5) & gMask) << gWiden, cg, k);
         const int32_t b = Toward(static_cast<int32_t>(v & 31) * 8, cb, k);
-        Store(d, static_cast<uint32_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3)));
+        Store(d, pack(r, g, b));
     }
 }
 
-void Mask555(uint8_t* d, const uint8_t* m, int n, uint32_t colour) {
-    const int32_t cr = (colour >> 16) & 0xFF, cg = (colour >> 8) & 0xFF, cb = colour & 0xFF;
-    const uint32_t full = static_cast<uint32_t>((cr >> 3) << 10 | (cg >> 3) << 5 | (cb >> 3));
-    for (int x = 0; x < n; ++x, d += 2) {
-        const int32_t k = m[x];
-        if (k == 0) continue;
-        if (k == 255) {
-            Store(d, full);
-            continue;
-        }
-        const uint32_t v = Load(d);
-        const int32_t r = Toward(static_cast<int32_t>((v >> 10) & 31) * 8, cr, k);
-        const int32_t g = Toward(static_cast<int32_t>((v >> 5) & 31) * 8, cg, k);
-        const int32_t b = Toward(static_cast<int32_t>(v & 31) * 8, cb, k);
-        Store(d, static_cast<uint32_t>((r >> 3) << 10 | (g >> 3) << 5 | (b >> 3)));
-    }
-}
+} // namespace
+
+void Mask565(uint8_t* d, const uint8_t* m, int n, uint32_t colour) { MaskRow<k565>(d, m, n, colour); }
+void Mask555(uint8_t* d, const uint8_t* m, int n, uint32_t colour) { MaskRow<k555>(d, m, n, colour); }
 
 void Mask8(uint8_t* d, const uint8_t* m, int n, uint32_t colour, const uint8_t* palette, const uint8_t* first,
            const uint8_t* second, int parity) {

@@ -127,20 +127,26 @@ bool CPxlSurface::DrawMaskNoDither(const CRectangulo& rect, CPxlSurface& mask, c
 
 // ---- anti-aliasing ---------------------------------------------------------
 
-bool CPxlSurface::DoAntiAlias(const CRectangulo& rect, CPxlSurface& src, uint16_t level) {
+namespace {
+
+using AntiAliasCall = bool (*)(TSurfDesc&, const CRectangulo&, const TSurfDesc&, uint16_t);
+
+bool AntiAlias(CPxlSurface& t, const CRectangulo& rect, CPxlSurface& src, uint16_t level, AntiAliasCall call) {
     CRectangulo r = rect;
-    if (!Tr(r)) return true;
-    if (!Lock() || !src.Lock()) return false;
-    const bool done = rastrel::DoAntiAlias(desc_, r, src.desc_, level);
-    return src.Unlock() && Unlock() && done;
+    if (!t.Tr(r)) return true;
+    if (!t.Lock() || !src.Lock()) return false;
+    const bool done = call(t.GetDesc(), r, src.GetDesc(), level);
+    return src.Unlock() && t.Unlock() && done;
+}
+
+} // namespace
+
+bool CPxlSurface::DoAntiAlias(const CRectangulo& rect, CPxlSurface& src, uint16_t level) {
+    return AntiAlias(*this, rect, src, level, rastrel::DoAntiAlias);
 }
 
 bool CPxlSurface::DoAntiAlias2(const CRectangulo& rect, CPxlSurface& src, uint16_t level) {
-    CRectangulo r = rect;
-    if (!Tr(r)) return true;
-    if (!Lock() || !src.Lock()) return false;
-    const bool done = rastrel::DoAntiAlias2(desc_, r, src.desc_, level);
-    return src.Unlock() && Unlock() && done;
+    return AntiAlias(*this, rect, src, level, rastrel::DoAntiAlias2);
 }
 
 bool CPxlSurface::DoAntiAliasBMP(uint16_t level) {
