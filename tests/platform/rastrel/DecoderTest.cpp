@@ -309,6 +309,16 @@ TEST(JpegDecoder, DecodesWithinASmallToleranceInEveryFormat) {
         }
         EXPECT_TRUE(t.SlackUntouched());
     }
+    // 8-bit target: the nearest entry of the shared palette.
+    for (auto& e : lu_gPaleta) e = TRGBA{};
+    lu_gPaleta[20] = TRGBA{200, 50, 20, 0};
+    lu_gPaleta[21] = TRGBA{30, 100, 180, 0};
+    Target t8(w, h, 8);
+    ASSERT_TRUE(LoadJPG(t8.d, jpg.data(), jpg.size()));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) EXPECT_EQ(t8.At(x, y), x < 8 ? 20u : 21u) << x << "," << y;
+    for (auto& e : lu_gPaleta) e = TRGBA{};
+
     auto cut = jpg;
     cut.resize(cut.size() / 3);
     Target t(w, h, 24);

@@ -104,6 +104,15 @@ TEST_F(SurfaceFixture, OtherEndingsAndBadHeaders) {
     CPxlSurface b;
     EXPECT_FALSE(b.Create("gfxtest\\broken.bmp", 0, kNoColorKey, 16));
     EXPECT_FALSE(b.Created());  // a bad header leaves no surface
+    // A frame whose codes break fails the decode but keeps the created size.
+    auto gif = testpic::Gif(3, 2, {1, 2, 3, 4, 0, 5}, kPalette, {}, 3);
+    gif[13 + 24 + 7 + 10 + 2] = 0xFF;
+    testpic::WriteFile("gfxtest/badcodes.gif", gif);
+    CPxlSurface g;
+    EXPECT_FALSE(g.Create("gfxtest\\badcodes.gif", 0, kNoColorKey, 16));
+    EXPECT_TRUE(g.Created());
+    EXPECT_EQ(g.Width(), 3);
+    EXPECT_EQ(g.Height(), 2);
 }
 
 TEST_F(SurfaceFixture, AlphaMasksAreEightBit) {
