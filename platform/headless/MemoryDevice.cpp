@@ -65,6 +65,7 @@ bool CMemoryDevice::MakeBackBuffer(const TModeInfo& mode) {
     backBuffer_ = Make(d);
     if (!backBuffer_) return false;
     mode_ = mode;
+    drawColorIs565_ = mode.pixel.greenMask == 0x07E0;
     renderTarget_ = backBuffer_;
     frontDesc_ = Find(backBuffer_)->desc;
     frontDesc_.pitch = Find(backBuffer_)->pitch;

@@ -87,12 +87,12 @@ bool CPxlSurface::Create(CPxlSurface& like, bool copyPixels) {
     clip_ = CRectangulo(0, 0, desc_.width, desc_.height);
     owner_ = device;
     origin_ = CPunto(0, 0);
-    if (copyPixels && like.handle_ && like.owner_ == device) {
-        // Both surfaces belong to one device: its blit copies the pixels. The
-        // key must not thin out the copy, so the source goes without it.
-        like.Unlock();
-        const CRectangulo all(0, 0, like.desc_.width, like.desc_.height);
-        device->BlitSurface(handle_, &all, like.handle_, &all, 0);
+    if (copyPixels) {
+        // Same size and format: the rows are copied as they are, key pixels included.
+        const bool likeWasLocked = like.Locked();
+        if (Lock() && like.Lock()) rastrel::Convert(desc_, like.desc_, 4);
+        if (!likeWasLocked) like.Unlock();
+        Unlock();
     }
     return true;
 }

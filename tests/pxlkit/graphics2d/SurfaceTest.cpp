@@ -185,6 +185,20 @@ TEST_F(SurfaceFixture, ConvertingTheFormatKeepsThePicture) {
     EXPECT_EQ(Pixels(s), (std::vector<uint32_t>{0xF800, 0x07E0, 0x001F, 0xFFFF, 0x0000, 0xF81F}));
 }
 
+TEST_F(SurfaceFixture, CreatingLikeAnotherCopiesFormatKeyAndPixels) {
+    CPxlSurface src;
+    ASSERT_TRUE(src.Create("gfxtest\\pic24.bmp", 0, 0x00FF00FF, 16));
+    CPxlSurface copy;
+    ASSERT_TRUE(copy.Create(src, true));
+    EXPECT_EQ(copy.Depth(), 16u);
+    EXPECT_EQ(copy.ColorKey(), 0xF81Fu);
+    EXPECT_EQ(Pixels(copy), Pixels(src));
+    EXPECT_FALSE(src.Locked());
+    CPxlSurface blank;
+    ASSERT_TRUE(blank.Create(src, false));
+    EXPECT_EQ(Pixels(blank), std::vector<uint32_t>(6, 0));
+}
+
 TEST_F(SurfaceFixture, DeviceContextOnlyReleasedAfterItWasTaken) {
     CPxlSurface s;
     ASSERT_TRUE(s.Create(2, 2, 16, 0, kNoColorKey));
