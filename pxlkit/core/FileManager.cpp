@@ -143,7 +143,8 @@ void Tmx_FileManager::SetExtraPath(const char* path, int root)
 {
     if (root < 0 || root >= kRoots)
         return;
-    rootSet_[root] = path != nullptr && (root == 0 || *path);
+    // Root 0 is always searched: empty means the current directory.
+    rootSet_[root] = root == 0 || (path != nullptr && *path);
     roots_[root] = path ? path : "";
     // Packs recorded as absent may exist under the new root.
     std::vector<sNodeBTree*> stack{root_};
@@ -328,6 +329,18 @@ Tmx_MemHandle* Tmx_FileManager::GetExistFile(const char* name, bool want, bool m
         return nullptr;
     sNodeBTree* node = FindNode(TmxUpper(name));
     return node ? node->handle : nullptr;
+}
+
+void Tmx_FileManager::Cript(char* name)
+{
+    if (name)
+        pak::ScrambleName(name, std::strlen(name));
+}
+
+void Tmx_FileManager::Cript(uint8_t* data, uint32_t n, uint8_t key)
+{
+    if (data)
+        pak::ScrambleData(data, n, key);
 }
 
 Tmx_MemHandle* Tmx_FileManager::GetParentMemHandle(Tmx_MemHandle* handle) const

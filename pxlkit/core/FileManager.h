@@ -105,6 +105,10 @@ public:
     bool PakFileFromList(const char* packPath, bool prefix, bool compress, bool scrambleData, bool scrambleNames,
                          bool verbose);
 
+    // The pack scramblers: a name in place (as stored in a pack), and entry data (its own inverse).
+    static void Cript(char* name);
+    static void Cript(uint8_t* data, uint32_t n, uint8_t key);
+
     // Counters of disk work, for the benchmarks and tests of the search.
     struct Stats {
         uint64_t diskTests = 0;     // existence tests of a name on disk

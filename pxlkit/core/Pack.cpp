@@ -15,8 +15,6 @@ constexpr uint32_t kMinEntry = 12 + 4;
 
 uint8_t NameKey(size_t length, size_t i) { return static_cast<uint8_t>(length * 29 + i * 7 + 0x33); }
 
-constexpr uint8_t kDataKey = 0xA7;
-
 } // namespace
 
 bool ParseHeader(const uint8_t* bytes, size_t n, Header& header)
@@ -96,10 +94,10 @@ void UnscrambleName(char* name, size_t length)
     }
 }
 
-void ScrambleData(uint8_t* data, size_t n)
+void ScrambleData(uint8_t* data, size_t n, uint8_t key)
 {
     for (size_t i = 0; i < n; ++i)
-        data[i] ^= static_cast<uint8_t>(kDataKey ^ (i * 0x9D) ^ (i >> 8));
+        data[i] ^= static_cast<uint8_t>(key ^ (i * 0x9D) ^ (i >> 8));
 }
 
 } // namespace pak

@@ -47,6 +47,7 @@ inline uint32_t PaddedNameLength(size_t nameLength) { return static_cast<uint32_
 // produces a NUL; data scrambling is its own inverse.
 void ScrambleName(char* name, size_t length);
 void UnscrambleName(char* name, size_t length);
-void ScrambleData(uint8_t* data, size_t n);
+constexpr uint8_t kDataKey = 0xA7;
+void ScrambleData(uint8_t* data, size_t n, uint8_t key = kDataKey);
 
 } // namespace pak

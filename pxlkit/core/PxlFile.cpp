@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "platform/FileSystem.h"
@@ -29,10 +30,14 @@ Tmx_FileManager* Pxl_Tmx_FileManager()
 
 void CPxlFile::InitFiles()
 {
-    if (!tFiles.manager)
-        tFiles.manager = new Tmx_FileManager;
-    if (!tFiles.permanent)
-        tFiles.permanent = new std::vector<Tmx_MemHandle*>;
+    try {
+        if (!tFiles.manager)
+            tFiles.manager = new Tmx_FileManager;
+        if (!tFiles.permanent)
+            tFiles.permanent = new std::vector<Tmx_MemHandle*>;
+    } catch (const std::bad_alloc&) {
+        throw CPxlException("", kPxlErrorOutOfMemory);
+    }
     if (!gCdRomLookedFor) {
         gCdRomLookedFor = true;
         char root[] = "A:\\";

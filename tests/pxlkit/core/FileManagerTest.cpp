@@ -148,6 +148,8 @@ TEST(FileManager, EntryNamesKeepBackslashesAndIgnoreCase)
     EXPECT_FALSE(m.ExistFile("dbdat/eq99030.qvx"));   // reads the same pack, finds no such entry
     EXPECT_EQ(m.GetStats().packReads, reads);
     EXPECT_TRUE(m.ExistFile("DbDat\\Eq99030.Qvx"));
+    m.SetExtraPath(nullptr, 0);   // a cleared base path is the current directory
+    EXPECT_TRUE(m.ExistFile("dbdat\\EQ99030.qvx"));
 }
 
 TEST(FileManager, SearchOrderRunsThroughDiskAndPacksOfBothRoots)
