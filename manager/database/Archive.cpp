@@ -1,6 +1,7 @@
 #include "manager/database/Archive.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "pxlkit/core/BinaryFile.h"
@@ -209,10 +210,11 @@ CQvxArchive* CArchiveCache::Open(const char* fileName)
     if (found)
         return archives.items[at];
 
-    auto* archive = new CQvxArchive();
-    archives.SetSize(archives.count + 1);
+    auto owned = std::make_unique<CQvxArchive>();
+    archives.SetSize(archives.count + 1); // may throw; the archive is then freed
     std::memmove(archives.items + at + 1, archives.items + at,
                  sizeof(CQvxArchive*) * static_cast<size_t>(archives.count - 1 - at));
+    CQvxArchive* archive = owned.release();
     archives.items[at] = archive;
     if (archive->OpenNamed(fileName))
         return archive;
