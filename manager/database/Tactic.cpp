@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "manager/database/RecordReader.h"
 #include "pxlkit/core/BinaryFile.h"
 
 namespace {
@@ -154,17 +155,19 @@ void CTacticPosition::MoveDefenceAnchor(int x, int y) { MoveSide(defenceX, defen
 
 bool CTactic::ReadInline(CMvReadBinaryFile& stream)
 {
+    // Every team record carries one: read in place, it is most of a team's load.
+    CRecordReader in(stream);
     for (CTacticPosition& p : positions) {
         for (int k = 0; k < kTacticZones; ++k) {
-            p.attackX[k] = FromRecord(static_cast<uint16_t>(stream.ReadWORD()), kRecordAxes[0]);
-            p.attackY[k] = FromRecord(static_cast<uint16_t>(stream.ReadWORD()), kRecordAxes[1]);
-            p.defenceX[k] = FromRecord(static_cast<uint16_t>(stream.ReadWORD()), kRecordAxes[2]);
-            p.defenceY[k] = FromRecord(static_cast<uint16_t>(stream.ReadWORD()), kRecordAxes[3]);
+            p.attackX[k] = FromRecord(in.U16(), kRecordAxes[0]);
+            p.attackY[k] = FromRecord(in.U16(), kRecordAxes[1]);
+            p.defenceX[k] = FromRecord(in.U16(), kRecordAxes[2]);
+            p.defenceY[k] = FromRecord(in.U16(), kRecordAxes[3]);
         }
         p.attackAnchor = {Mean(p.attackX), Mean(p.attackY)};
         p.defenceAnchor = {Mean(p.defenceX), Mean(p.defenceY)};
     }
-    return !stream.Error();
+    return in.Good();
 }
 
 bool CTactic::WriteInline(CMvWriteBinaryFile& file) const

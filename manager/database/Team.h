@@ -8,8 +8,8 @@
 class CMvReadBinaryFile;
 class CMvWriteBinaryFile;
 class CPlayer;
-class CCoach;
-class CStadium;
+struct CCoach;
+struct CStadium;
 class CPxlSurface;
 class CHumanClub;
 class CStadiumWorks;
