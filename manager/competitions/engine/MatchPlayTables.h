@@ -3,9 +3,9 @@
 
 // Tables of match play: the weather model and the gate.
 
-// By month, January first.
-inline constexpr float kMonthTemperatureFactor[12] = {0.9f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f,
-                                                      0.3f, 0.3f, 0.5f, 0.6f, 0.7f, 0.8f};
+// By month, January first. The temperature factor is kept in tenths so that
+// latitude x factor is exact (50 x 0.9 is 45, 40 x 0.3 is 12).
+inline constexpr int kMonthTemperatureTenths[12] = {9, 7, 6, 5, 4, 3, 3, 3, 5, 6, 7, 8};
 inline constexpr int kMonthNightFactor[12] = {90, 80, 70, 60, 50, 40, 40, 50, 60, 70, 80, 90};
 
 // Pitch chances by temperature / 2: snow, wet, dirty, normal; dry takes the rest.

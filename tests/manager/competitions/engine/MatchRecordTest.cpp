@@ -200,4 +200,22 @@ TEST(MatchRecord, CountBookingsBySideAndColour)
     EXPECT_EQ(r.CountBookings(2, true), 0);
 }
 
+TEST(MatchRecord, ListFromACountHoldsDefaultRecords)
+{
+    CLista<CMatchRecord> round(3);
+    ASSERT_EQ(round.count, 3);
+    for (int i = 0; i < round.count; ++i) {
+        EXPECT_EQ(round.items[i].substitutes, 7);
+        EXPECT_EQ(round.items[i].snow, -1);
+        EXPECT_EQ(round.items[i].firstLegHome, kNoFirstLeg);
+        EXPECT_EQ(round.items[i].nightOverride, 0xff);
+    }
+    const CMatchEvent goal = Goal(3, 1, 5);
+    round.items[1].SetEvents(&goal, 1);
+    round.SetSize(5); // storage moves; the records keep their timelines
+    EXPECT_EQ(round.items[1].GetEvent(0).scorer, 3);
+    EXPECT_EQ(CLista<CMatchRecord>(0).count, 0);
+    EXPECT_EQ(CLista<CMatchRecord>(-2).items, nullptr);
+}
+
 } // namespace
