@@ -5,6 +5,9 @@
 
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
+#include "manager/database/Player.h"
+#include "manager/database/PlayerTable.h"
+#include "manager/database/Team.h"
 #include "pxlkit/core/Str.h"
 
 namespace {
@@ -261,10 +264,21 @@ void AppendStatusTag(char* text, const char* tag, int value)
 
 // --- answers that need the football database --------------------------------
 
-bool CCompetition::IsForeignTeam(uint16_t) const { return false; }
-bool CCompetition::IsForeignPlayer(const CPlayer*) const { return false; }
-bool CCompetition::IsForeignPlayerId(uint16_t) const { return false; }
+bool CCompetition::IsForeignTeam(uint16_t team) const
+{
+    const CTeam* t = gTeamTable.FindById(team);
+    return t ? IsForeignNationality(t->country) : false;
+}
 
+bool CCompetition::IsForeignPlayer(const CPlayer* player) const
+{
+    return player ? IsForeignNationality(player->nationality) : false;
+}
+
+bool CCompetition::IsForeignPlayerId(uint16_t player) const { return IsForeignPlayer(gPlayerTable.FindById(player)); }
+
+// The picks that propose each club's candidates (by season score) are not in
+// the team record yet; until they are the eleven stays empty.
 void CCompetition::ComputeBestEleven(uint16_t)
 {
     for (uint16_t& entry : bestEleven)

@@ -1,9 +1,10 @@
 #include <cstring>
+#include <initializer_list>
 #include <new>
 
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/MatchRecord.h"
-#include "manager/competitions/engine/RecordIo.h"
+#include "manager/competitions/engine/Sections.h"
 
 // --- file form --------------------------------------------------------------
 
@@ -13,9 +14,41 @@ constexpr uint8_t kOwnGoalBit = 0x80;
 constexpr uint8_t kPeriodMask = 0x0f;
 constexpr uint8_t kUnknownBookingKind = 3;
 
+// Value-returning reads over the section reader: after the first failure
+// every read gives 0 and the reader stays spoilt.
+struct CFieldReader {
+    CSectionReader& in;
+    uint8_t U8()
+    {
+        uint8_t v = 0;
+        in.U8(v);
+        return v;
+    }
+    uint16_t U16()
+    {
+        uint16_t v = 0;
+        in.U16(v);
+        return v;
+    }
+    uint32_t U32()
+    {
+        uint32_t v = 0;
+        in.U32(v);
+        return v;
+    }
+    int32_t I32() { return static_cast<int32_t>(U32()); }
+    bool CanHold(int64_t n, uint32_t size) { return n >= 0 && in.Fits(static_cast<uint64_t>(n), size); }
+    bool Ok() const { return in.Ok(); }
+    bool Fail()
+    {
+        in.Fail();
+        return in.Finish();
+    }
+};
+
 uint8_t PitchForFile(int32_t pitch) { return (pitch >= 0 && pitch <= 4) ? static_cast<uint8_t>(pitch) : 1; }
 
-void PutStats(CRecordWriter& w, const CLista<CPlayerMatchStats>& list)
+void PutStats(CSectionWriter& w, const CLista<CPlayerMatchStats>& list)
 {
     w.I32(list.count);
     for (int i = 0; i < list.count; ++i) {
@@ -25,7 +58,7 @@ void PutStats(CRecordWriter& w, const CLista<CPlayerMatchStats>& list)
     }
 }
 
-bool GetStats(CRecordReader& r, CLista<CPlayerMatchStats>& list)
+bool GetStats(CFieldReader& r, CLista<CPlayerMatchStats>& list)
 {
     const int32_t n = r.I32();
     if (!r.CanHold(n, kMatchStatsBytes))
@@ -46,7 +79,7 @@ bool GetStats(CRecordReader& r, CLista<CPlayerMatchStats>& list)
 
 bool CMatchRecord::Write(CMvWriteBinaryFile& file) const
 {
-    CRecordWriter w;
+    CSectionWriter w(&file, nullptr);
     w.U8(noAwayGoals);
     w.U8(viewing);
     w.U32(contextBits);
@@ -107,12 +140,13 @@ bool CMatchRecord::Write(CMvWriteBinaryFile& file) const
     }
     PutStats(w, homeStats);
     PutStats(w, awayStats);
-    return w.WriteTo(file);
+    return w.Finish();
 }
 
 bool CMatchRecord::Read(CMvReadBinaryFile& stream)
 {
-    CRecordReader r(stream);
+    CSectionReader section(&stream, nullptr);
+    CFieldReader r{section};
     if (!r.Ok())
         return false;
     const auto flag = [&r]() { return r.U8() == 1; };
@@ -194,5 +228,5 @@ bool CMatchRecord::Read(CMvReadBinaryFile& stream)
     }
     if (!GetStats(r, homeStats) || !GetStats(r, awayStats))
         return r.Fail();
-    return r.Ok() ? true : r.Fail();
+    return section.Finish();
 }

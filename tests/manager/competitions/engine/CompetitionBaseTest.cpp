@@ -5,6 +5,8 @@
 #include "TestCompetition.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
+#include "manager/database/Player.h"
+#include "manager/database/Team.h"
 
 namespace {
 
@@ -188,6 +190,34 @@ TEST(CompetitionBase, AppendStatusTagAddsTagAndValue)
     EXPECT_STREQ(text, "CUP RONDA = 3");
     AppendStatusTag(text, nullptr, 5);
     EXPECT_STREQ(text, "CUP RONDA = 3");
+}
+
+class EnglishRule : public CTestCompetition {
+public:
+    using CTestCompetition::CTestCompetition;
+    bool IsForeignNationality(uint16_t country) const override { return country != 30; }
+};
+
+TEST(CompetitionBase, ForeignersByTeamCountryAndNationality)
+{
+    gTeamTable.records = new CTeam[2];
+    gTeamTable.records[0].Reset(1);
+    gTeamTable.records[0].country = 30;
+    gTeamTable.records[1].Reset(2);
+    gTeamTable.records[1].country = 22;
+    gTeamTable.count = 2;
+    const EnglishRule c(1003);
+    EXPECT_FALSE(c.IsForeignTeam(1));
+    EXPECT_TRUE(c.IsForeignTeam(2));
+    EXPECT_FALSE(c.IsForeignTeam(99)); // unknown clubs are not foreign
+    CPlayer spaniard;
+    spaniard.nationality = 22;
+    EXPECT_TRUE(c.IsForeignPlayer(&spaniard));
+    EXPECT_FALSE(c.IsForeignPlayer(nullptr));
+    EXPECT_FALSE(c.IsForeignPlayerId(4321));
+    delete[] gTeamTable.records;
+    gTeamTable.records = nullptr;
+    gTeamTable.count = 0;
 }
 
 TEST(IdByteTable, SetOverwritesAndBucketsShareByModulo)

@@ -1,0 +1,602 @@
+#include "manager/competitions/engine/MatchPlay.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/MatchPlayTables.h"
+#include "manager/competitions/engine/MatchRecord.h"
+#include "manager/competitions/engine/QuickSimulation.h"
+#include "manager/database/Format.h"
+#include "manager/database/GameConfig.h"
+#include "manager/database/GameDate.h"
+#include "manager/database/Player.h"
+#include "manager/database/PlayerTable.h"
+#include "manager/database/Stadium.h"
+#include "manager/database/Team.h"
+#include "platform/Random.h"
+
+CMatchPlayHooks gMatchPlayHooks;
+CMatchViewer* gMatchViewer = nullptr;
+
+namespace {
+
+constexpr int32_t kComputerTicketPrice = 1000;
+constexpr int32_t kComputerOccupancy = 75;
+constexpr int32_t kNeutralTicketPrice = 3000;
+constexpr int32_t kUnknownStadiumCapacity = 25000;
+constexpr int32_t kMinimumOccupancy = 5;
+constexpr uint32_t kThirdDivision = 1006;
+constexpr uint32_t kSegundaB = 1002;
+constexpr int32_t kSegundaBGateLimit = 6000;
+constexpr int kLatitudeWhenUnknown = 50;
+
+int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+CTeam* FindTeam(uint16_t id) { return id ? gTeamTable.FindById(id) : nullptr; }
+
+bool IsHuman(const CTeam* team) { return team && team->IsHumanManaged(); }
+
+// The competition whose day is being driven.
+CCompetition* PlayedCompetition()
+{
+    if (gCurrentCompetition)
+        return gCurrentCompetition;
+    return gRegistry->Exists(*gCurrentCompetitionId) ? gRegistry->Find(*gCurrentCompetitionId) : nullptr;
+}
+
+bool IsNationalLeague(const CCompetition* c)
+{
+    if (!c)
+        return false;
+    const CCompetitionTypeRecord* r = c->GetTypeRecord();
+    return r->isLeague && r->country != 0 && r->country != 65535;
+}
+
+int32_t CapacityCap(uint32_t competition, int32_t capacity)
+{
+    for (const CCapacityCap& cap : kCapacityCaps)
+        if (cap.competition == competition)
+            return capacity < cap.cap ? capacity : cap.cap;
+    return capacity;
+}
+
+int PositionBand(int position)
+{
+    if (position < 5)
+        return 0; // -1, no position, counts with the top
+    if (position < 10)
+        return 1;
+    return position < 15 ? 2 : 3;
+}
+
+} // namespace
+
+int PriceBand(int32_t price)
+{
+    for (int band = 0; band < 4; ++band)
+        if (price < kPriceBandLimits[band])
+            return band;
+    return 4;
+}
+
+// --- weather ----------------------------------------------------------------
+
+void CMatchRecord::DecideWeather()
+{
+    const CTeam* home = FindTeam(homeTeam);
+    const CTeam* away = FindTeam(awayTeam);
+    if (!IsHuman(home) && !IsHuman(away) && !viewing) {
+        snow = 0;
+        rain = 0;
+        return;
+    }
+    int latitude = gStadiumTable.GetLatitude(venue);
+    if (latitude == 0)
+        latitude = kLatitudeWhenUnknown;
+    const int a = std::abs(latitude);
+    const int month = Clamp(gCurrentDate.month, 1, 12) - 1;
+
+    int t = 44 - a * kMonthTemperatureTenths[month] / 10;
+    if (t < 0)
+        t = plat::Rand() % 3;
+    else if (t > 39)
+        t = 39 - plat::Rand() % 3;
+    temperature = t;
+
+    const CWeatherRow& row = kWeatherRows[t / 2];
+    const int r = static_cast<int>(RandomBelow(100));
+    const auto sixtyPercent = []() { return RandomBelow(100) < 60 ? 100 : 0; };
+    if (r < row.snow && t < 5) {
+        pitch = 4;
+        rain = 0;
+        snow = sixtyPercent();
+    } else if (r < row.snow + row.wet) {
+        pitch = 2;
+        snow = 0;
+        rain = sixtyPercent();
+    } else if (r < row.snow + row.wet + row.dirty) {
+        pitch = 3;
+        snow = 0;
+        rain = sixtyPercent();
+    } else {
+        pitch = r < row.snow + row.wet + row.dirty + row.normal ? 1 : 0;
+        snow = 0;
+        rain = 0;
+    }
+
+    if (nightOverride == 0xff) {
+        if (GameOptionVirtualMode)
+            night = RandomBelow(100) < 50;
+        else
+            night = a * kMonthNightFactor[month] / 90 > 30;
+    } else {
+        night = nightOverride != 0;
+    }
+}
+
+// --- gate -------------------------------------------------------------------
+
+int CMatchRecord::GetGateDemand(int priceBand) const
+{
+    const CTeam* home = FindTeam(homeTeam);
+    const CTeam* away = FindTeam(awayTeam);
+    const int homeLevel = home ? static_cast<int>(home->clubLevel) : 9;
+    const int awayLevel = away ? static_cast<int>(away->clubLevel) : 9;
+    int d = kGateDemand[homeLevel < 10 ? homeLevel : 9][awayLevel < 10 ? awayLevel : 9][Clamp(priceBand, 0, 4)];
+
+    const uint32_t playing = *gCurrentCompetitionId;
+    if (playing == kThirdDivision)
+        d = Clamp(d + static_cast<int>(RandomBelow(16)) - 7, 1, 100);
+
+    CCompetition* league = PlayedCompetition();
+    if (IsNationalLeague(league)) {
+        int group = league->FindTeamGroup(homeTeam);
+        if (group < 0)
+            group = league->FindTeamGroup(awayTeam);
+        const uint16_t g = static_cast<uint16_t>(group);
+        if (group >= 0 && group < league->GetGroupCount() && league->HasMatchdays(g) &&
+            league->GetLastMatchdayBefore(g, &gCurrentDate) > 13) {
+            if (homeLevel <= 12)
+                d += kHomePositionAdjust[homeLevel][PositionBand(league->GetTeamPosition(homeTeam))];
+            if (awayLevel <= 12)
+                d += kAwayPositionAdjust[awayLevel][PositionBand(league->GetTeamPosition(awayTeam))];
+        }
+    }
+    return Clamp(d, 0, 100);
+}
+
+void CMatchRecord::SetTicketPrice(int32_t price)
+{
+    ticketPrice = price;
+    receipts = static_cast<int32_t>(static_cast<int64_t>(capacity) * occupancy / 100 * price);
+}
+
+void CMatchRecord::ComputeGate(int32_t parameter1, int32_t homeShareArg, int32_t awayShareArg, int32_t occupancyArg)
+{
+    gateParameter1 = parameter1;
+    homeShareOverride = homeShareArg;
+    awayShareOverride = awayShareArg;
+    occupancyOverride = occupancyArg;
+
+    const CTeam* home = FindTeam(homeTeam);
+    const CTeam* away = FindTeam(awayTeam);
+    if (!home || !away || (!IsHuman(home) && !IsHuman(away))) {
+        ticketPrice = kComputerTicketPrice;
+        capacity = static_cast<int32_t>(gStadiumTable.GetCapacity(venue));
+        occupancy = kComputerOccupancy;
+        homeShare = awayShare = 50;
+        SetTicketPrice(kComputerTicketPrice);
+        return;
+    }
+
+    const CTeam* venueClub = venue == homeTeam ? home : (venue == awayTeam ? away : nullptr);
+    // A human club's ground laid out in stands would sell by ticket class; the
+    // stadium works that describe the stands are not part of the engine yet,
+    // so every ground sells at one price.
+    const int32_t price = venueClub ? static_cast<int32_t>(venueClub->valueK) : kNeutralTicketPrice;
+    const int band = venueClub ? PriceBand(price) : 3;
+
+    const int demand = GetGateDemand(band);
+    const CStadium* stadium = gStadiumTable.FindById(venue);
+    const int32_t c = stadium ? static_cast<int32_t>(stadium->GetUsableCapacity()) : kUnknownStadiumCapacity;
+    const int32_t parking = 0;
+    const int32_t counted = CapacityCap(*gCurrentCompetitionId, c);
+    int32_t occ = 1;
+    if (c != 0) {
+        occ = static_cast<int32_t>((static_cast<int64_t>(counted) * demand / 100 + parking) * 100 / c);
+        if (occ > 100)
+            occ = 100;
+        if (occ <= 0)
+            occ = kMinimumOccupancy;
+    }
+    if (venueClub && *gCurrentCompetitionId == kSegundaB && gRegistry->Exists(kSegundaB) &&
+        gRegistry->Find(kSegundaB)->TakesPart(static_cast<uint16_t>(venueClub->id)) &&
+        static_cast<int64_t>(c) * occ / 100 > kSegundaBGateLimit)
+        occ = 600000 / c;
+    if (occupancyArg != -1)
+        occ = Clamp(occupancyArg, 0, 100);
+
+    capacity = c;
+    occupancy = occ;
+    if (homeShareArg != -1 && awayShareArg != -1) {
+        homeShare = Clamp(homeShareArg, 0, 100);
+        awayShare = Clamp(awayShareArg, 0, 100);
+    } else if (venue == homeTeam) {
+        homeShare = 100;
+        awayShare = 0;
+    } else if (venue == awayTeam) {
+        homeShare = 0;
+        awayShare = 100;
+    } else {
+        homeShare = awayShare = 50;
+    }
+    SetTicketPrice(price);
+}
+
+// --- man of the match -------------------------------------------------------
+
+namespace {
+
+uint32_t Ratio(int32_t part, int32_t other)
+{
+    const uint32_t p = static_cast<uint32_t>(part);
+    const uint32_t divisor = p + static_cast<uint32_t>(other);
+    return divisor == 0 ? 0 : p * 100 / divisor;
+}
+
+uint32_t MatchScore(const CPlayerMatchStats& e)
+{
+    const int32_t* c = e.counters;
+    const uint32_t q = Ratio(c[2], c[1]) + Ratio(c[5], c[6]) + Ratio(c[7], c[8]) + Ratio(c[9], c[10]);
+    const uint32_t goals = static_cast<uint32_t>(c[kStatGoals]) < 10 ? static_cast<uint32_t>(c[kStatGoals]) : 10;
+    return q / 4 + 10 * goals;
+}
+
+struct Candidate {
+    const CPlayerMatchStats* entry;
+    bool away;
+};
+
+int GoalsBy(const CMatchRecord& r, uint16_t player)
+{
+    int n = 0;
+    for (int i = 0; i < r.GetEventCount(); ++i)
+        n += r.Events()[i].scorer == player;
+    return n;
+}
+
+// Walks the entries keeping a best candidate; answers the chosen player.
+uint16_t PickBest(const CMatchRecord& r, const CLista<CPlayerMatchStats>* lists[2], int lists_n, int winner)
+{
+    uint16_t chosen = 0;
+    Candidate best = {nullptr, false};
+    for (int l = 0; l < lists_n; ++l) {
+        const CLista<CPlayerMatchStats>& list = *lists[l];
+        const bool away = lists[l] == &r.awayStats;
+        for (int i = 0; i < list.count; ++i) {
+            const CPlayerMatchStats& e = list.items[i];
+            if (!best.entry)
+                best = {&e, away};
+            if (e.counters[kStatDismissals] != 0)
+                continue;
+            if (best.entry == &e) {
+                chosen = e.playerId;
+                continue;
+            }
+            if (e.counters[kStatYellowCards] >= 2 || e.counters[kStatStraightRed] != 0)
+                continue;
+            const uint32_t score = MatchScore(e);
+            const uint32_t bestScore = MatchScore(*best.entry);
+            if (score > bestScore) {
+                best = {&e, away};
+                chosen = e.playerId;
+                continue;
+            }
+            if (score < bestScore)
+                continue;
+            if (r.GetEventCount() > 0) {
+                const int mine = GoalsBy(r, e.playerId);
+                const int theirs = GoalsBy(r, best.entry->playerId);
+                if (mine > theirs) {
+                    best = {&e, away};
+                    chosen = e.playerId;
+                    continue;
+                }
+                if (mine < theirs)
+                    continue;
+            }
+            if (away && !best.away && winner == 2) {
+                best = {&e, away};
+                chosen = e.playerId;
+            }
+        }
+    }
+    return chosen;
+}
+
+uint16_t SideStar(const CMatchRecord& r, const CLista<CPlayerMatchStats>& list, int winner)
+{
+    uint16_t hatTrick = 0;
+    for (int i = 0; i < list.count; ++i)
+        if (list.items[i].counters[kStatDismissals] == 0 && list.items[i].counters[kStatGoals] >= 3)
+            hatTrick = list.items[i].playerId;
+    if (hatTrick)
+        return hatTrick;
+    const CLista<CPlayerMatchStats>* only[2] = {&list, nullptr};
+    return PickBest(r, only, 1, winner);
+}
+
+} // namespace
+
+void CMatchRecord::ChooseManOfTheMatch()
+{
+    const int winner = GetWinner();
+    const CLista<CPlayerMatchStats>* both[2] = {&homeStats, &awayStats};
+    manOfTheMatch = PickBest(*this, both, 2, winner);
+    secondPick = SideStar(*this, homeStats, winner);
+    thirdPick = SideStar(*this, awayStats, winner);
+}
+
+// --- the match ----------------------------------------------------------------
+
+namespace {
+
+void LineupSample(CTeam* team)
+{
+    int points = 0, count = 0;
+    for (uint8_t slot = 1; slot <= 11; ++slot) {
+        const CPlayer* p = team->FindPlayerBySlot(slot);
+        if (!p)
+            continue;
+        const uint32_t misfit = p->GetPositionMisfit(*team);
+        points += misfit < 4 ? kMisfitSamplePoints[misfit] : 0;
+        ++count;
+    }
+    if (count > 0)
+        team->rating.AddSample(3, points / count);
+}
+
+// Rating component 0 after the result: the winner 255; the loser by how the
+// levels compare; a draw favours the weaker club's standing.
+void ResultSamples(CTeam* home, CTeam* away, int homeTotal, int awayTotal)
+{
+    const uint32_t hl = home->clubLevel;
+    const uint32_t al = away->clubLevel;
+    int hs, as;
+    if (homeTotal != awayTotal) {
+        const bool homeWon = homeTotal > awayTotal;
+        const uint32_t winnerLevel = homeWon ? hl : al;
+        const uint32_t loserLevel = homeWon ? al : hl;
+        const int loser = winnerLevel < loserLevel ? 0 : (winnerLevel == loserLevel ? 40 : 64);
+        hs = homeWon ? 255 : loser;
+        as = homeWon ? loser : 255;
+    } else if (hl != al) {
+        hs = hl < al ? 150 : 80;
+        as = hl < al ? 80 : 150;
+    } else {
+        hs = as = 128;
+    }
+    home->rating.AddSample(0, hs);
+    away->rating.AddSample(0, as);
+}
+
+void ApplyPlayerUpdates(const CLista<CPlayerMatchStats>& list, uint16_t manOfTheMatch)
+{
+    for (int i = 0; i < list.count; ++i) {
+        CPlayerMatchStats& e = list.items[i];
+        if (e.playerId == manOfTheMatch)
+            e.counters[kStatManOfMatch] = 1;
+        CPlayer* player = gPlayerTable.FindById(e.playerId);
+        if (!player)
+            continue;
+        uint32_t counters[kMatchStatCounters];
+        for (int k = 0; k < kMatchStatCounters; ++k)
+            counters[k] = static_cast<uint32_t>(e.counters[k]);
+        player->AddSeasonStats(counters);
+        if ((e.counters[kStatYellowCards] != 0 || e.counters[kStatStraightRed] != 0) && gCurrentCompetition)
+            gCurrentCompetition->OnCardsAfterMatch(player, e.counters[kStatYellowCards],
+                                                    e.counters[kStatStraightRed]);
+    }
+}
+
+} // namespace
+
+void RunMatchDay()
+{
+    if (gMatchViewer)
+        gMatchViewer->QuickSimulate();
+}
+
+void CMatchRecord::Play(bool doUpdates, bool prepareOnly)
+{
+    if (prepareOnly && contextBits == 0)
+        contextBits = gMatchContext;
+
+    CTeam* home = FindTeam(homeTeam);
+    CTeam* away = FindTeam(awayTeam);
+    if (!home || !away) {
+        played = true;
+        gMatchContext = 0;
+        return;
+    }
+
+    DecideWeather();
+    gCurrentMatch = this;
+
+    if (!prepareOnly && gMatchPlayHooks.prepareMatch) {
+        if (!IsHuman(away)) {
+            gMatchPlayHooks.prepareMatch(away);
+            gMatchPlayHooks.prepareMatch(home);
+        } else {
+            gMatchPlayHooks.prepareMatch(home);
+            gMatchPlayHooks.prepareMatch(away);
+        }
+    }
+    if (prepareOnly) {
+        ClearResult();
+        gMatchContext = 0;
+        return;
+    }
+
+    CMatchViewer viewer;
+    gMatchViewer = &viewer;
+    ComputeGate(gateParameter1, homeShareOverride, awayShareOverride, occupancyOverride);
+    LineupSample(home);
+    LineupSample(away);
+
+    if (gMatchPlayHooks.runMatchDay)
+        gMatchPlayHooks.runMatchDay();
+    else
+        RunMatchDay();
+
+    played = true;
+    ChooseManOfTheMatch();
+
+    if (doUpdates) {
+        ApplyPlayerUpdates(homeStats, manOfTheMatch);
+        ApplyPlayerUpdates(awayStats, manOfTheMatch);
+        const uint32_t minutes = (extraTimeAllowed && extraTimePlayed) ? 120 : 90;
+        home->matchMinutes += minutes;
+        away->matchMinutes += minutes;
+    }
+
+    gCurrentMatch = this;
+    const int homeTotal = homeGoals + extraTimeHome + shootoutHome;
+    const int awayTotal = awayGoals + extraTimeAway + shootoutAway;
+    ResultSamples(home, away, homeTotal, awayTotal);
+    if (gMatchPlayHooks.pressEvent)
+        gMatchPlayHooks.pressEvent(*gCurrentCompetitionId, 2, homeTeam, awayTeam, 0, 0, homeTotal, awayTotal);
+    if (gMatchPlayHooks.showProgress && GameOptionProgressTexts)
+        gMatchPlayHooks.showProgress(homeTeam, awayTeam, homeGoals, awayGoals);
+    if (gMatchPlayHooks.afterMatch) {
+        gMatchPlayHooks.afterMatch(home);
+        gMatchPlayHooks.afterMatch(away);
+    }
+
+    bookings.RemoveAll();
+    homeStats.RemoveAll();
+    awayStats.RemoveAll();
+    gMatchViewer = nullptr;
+    gMatchContext = 0;
+}
+
+// --- the match state and the record -------------------------------------------
+
+namespace {
+
+void FillBlock(CViewerPlayer& block, const CPlayer& p, const CTeam& team, bool human, CMatchRecord& record)
+{
+    std::memset(&block, 0, sizeof(block));
+    block.id = static_cast<uint16_t>(p.id);
+    std::memcpy(block.attributes, p.attributes, sizeof(block.attributes));
+    if (human) {
+        uint32_t values[5];
+        p.GetMatchAttributes(values);
+        block.speed = static_cast<uint8_t>(values[0]);
+        block.stamina = static_cast<uint8_t>(values[1]);
+        block.aggression = static_cast<uint8_t>(values[2]);
+        block.quality = static_cast<uint8_t>(values[3]);
+        block.m = static_cast<uint8_t>(values[4]);
+    } else {
+        block.speed = p.attributes[AttrSpeed];
+        block.stamina = p.attributes[AttrStamina];
+        block.aggression = p.attributes[AttrAggression];
+        block.quality = p.attributes[AttrQuality];
+        block.m = static_cast<uint8_t>((block.speed + block.stamina + block.aggression + block.quality) / 4);
+    }
+    block.fitness = p.fitness;
+    block.group = p.positionGroup;
+    block.positionCodePlus1 = static_cast<int32_t>(p.currentPosition) + 1;
+    block.misfit = static_cast<uint8_t>(p.GetPositionMisfit(team));
+    block.form = static_cast<uint8_t>(p.GetForm());
+    block.zone = static_cast<uint8_t>(team.GetPlayerZone(&p));
+    if (const CPlayerMatchStats* stats = record.FindPlayerStats(block.id))
+        std::memcpy(block.counters, stats->counters, sizeof(block.counters));
+    for (int i = 0; i < record.bookings.count; ++i) {
+        const CMatchIncident& b = record.bookings.items[i];
+        if (b.player != block.id)
+            continue;
+        if (b.kind == 2) {
+            block.red = true;
+            block.redMinute = b.minute;
+        } else if (b.kind == 1 && !block.yellow1) {
+            block.yellow1 = true;
+            block.yellow1Minute = b.minute;
+        } else if (b.kind == 1) {
+            block.yellow2 = true;
+            block.yellow2Minute = b.minute;
+        }
+    }
+}
+
+constexpr int kRecordPeriodOffset[6] = {0, 0, 45, 90, 105, 0};
+
+} // namespace
+
+void CMatchViewer::SetUpFromCurrentMatch()
+{
+    CMatchRecord* record = gCurrentMatch;
+    if (!record)
+        return;
+    teams[0].counter = record->homeEngineValue;
+    teams[1].counter = record->awayEngineValue;
+    extraTimeAllowed = record->extraTimeAllowed;
+    goldenGoal = record->goldenGoal;
+    decidingMatch = record->decidingMatch;
+    goalLimitFlag = record->goalLimitFlag;
+    goalLimit = record->goalLimit;
+    noAwayGoals = record->noAwayGoals;
+    firstLeg[0] = record->firstLegHome;
+    firstLeg[1] = record->firstLegAway;
+    secondPair[0] = record->secondLegPairHome;
+    secondPair[1] = record->secondLegPairAway;
+    played = record->played;
+    extraTimePlayed = record->extraTimePlayed;
+    shootoutTaken = record->shootoutTaken;
+
+    const uint16_t ids[2] = {record->homeTeam, record->awayTeam};
+    for (int side = 0; side < 2; ++side) {
+        CViewerTeam& block = teams[side];
+        block.id = ids[side];
+        const CTeam* team = FindTeam(ids[side]);
+        block.human = IsHuman(team);
+        std::memset(block.players, 0, sizeof(block.players));
+        if (!team)
+            continue;
+        for (int slot = 1; slot <= kViewerSlots; ++slot) {
+            const CPlayer* p = team->FindPlayerBySlot(static_cast<uint8_t>(slot));
+            if (p && (p->status == StatusNone || p->status == StatusYellowCard))
+                FillBlock(block.players[slot - 1], *p, *team, block.human, *record);
+        }
+    }
+
+    events.RemoveAll();
+    for (int i = 0; i < record->GetEventCount(); ++i) {
+        const CMatchEvent& e = record->Events()[i];
+        const int period = e.period - 1;
+        const int within = e.minute - (e.period >= 0 && e.period <= 5 ? kRecordPeriodOffset[e.period] : 0);
+        AddEvent(period, within, e.ownGoal ? 1 : 0, e.team, e.scorer, e.opposingGoalkeeper);
+    }
+}
+
+void CMatchViewer::NotifyBooking(uint16_t playerId, EBookingKind kind)
+{
+    CCompetition* competition = gCurrentCompetition;
+    if (!competition)
+        return;
+    CPlayer* player = gPlayerTable.FindById(playerId);
+    if (!player)
+        return;
+    switch (kind) {
+    case kBookingFirstYellow:
+        competition->OnBooked(player);
+        break;
+    case kBookingSecondYellow:
+        competition->OnSentOffSecondBooking(player);
+        break;
+    case kBookingStraightRed:
+        competition->OnSentOffDirect(player);
+        break;
+    }
+}

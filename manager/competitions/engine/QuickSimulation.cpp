@@ -1,0 +1,722 @@
+#include "manager/competitions/engine/QuickSimulation.h"
+
+#include <cstring>
+
+#include "manager/database/Format.h"
+#include "platform/Random.h"
+
+bool gQuickMode = false;
+int32_t* gQuickModeField = nullptr;
+
+namespace {
+
+// One draw of the generator per call, as the game makes it even for a bound
+// of 0; a bound below 1 answers 0.
+int R(int n)
+{
+    if (n <= 0) {
+        plat::Rand();
+        return 0;
+    }
+    return static_cast<int>(RandomBelow(static_cast<uint32_t>(n)));
+}
+
+int Coin() { return plat::Rand() & 1; }
+
+int Slot() { return R(kViewerSlots); }
+
+constexpr int kHalfMinutes = 45;
+constexpr int kExtraHalfMinutes = 15;
+constexpr int kShootoutPeriod = 4;
+constexpr int kMaxScorerDraws = 999;
+constexpr int kMaxShootoutDraws = 100000;
+constexpr int kMaxActionSteps = 1000;
+constexpr int kMaxShotRounds = 1000;
+
+// Minute offset of each period from the kick-off.
+constexpr int kPeriodOffset[5] = {0, 45, 90, 105, 0};
+
+int ScorerWeight(int32_t codePlus1) { return (codePlus1 >= 0 && codePlus1 < 19) ? kScorerWeights[codePlus1] : 0; }
+
+int Mean4(const CViewerPlayer& p) { return (p.speed + p.stamina + p.aggression + p.quality) / 4; }
+
+struct Strength {
+    float defence;
+    float attack;
+    float total;
+};
+
+Strength TeamStrength(const CViewerTeam& team)
+{
+    float d = 0, mid = 0, a = 0;
+    for (int slot = 1; slot < kViewerSlots; ++slot) {
+        const CViewerPlayer& pl = team.players[slot];
+        if (!pl.Present())
+            continue;
+        const float p = Mean4(pl) * 0.7f + pl.fitness * 0.1f + (3 - pl.misfit) * 0.15f + pl.form * 0.05f;
+        switch (pl.zone) {
+        case 1:
+            d += 2 * p, mid += p, a += 0.2f * p;
+            break;
+        case 2:
+            d += 0.5f * p, mid += 2 * p, a += 0.5f * p;
+            break;
+        case 3:
+            d += 0.2f * p, mid += p, a += 2 * p;
+            break;
+        default:
+            break;
+        }
+    }
+    const CViewerPlayer& keeper = team.players[0];
+    if (keeper.Present())
+        d -= (396 - 4 * Mean4(keeper)) * 0.35f + (99 - keeper.m) * 0.65f;
+    const float sd = d + mid / 2;
+    const float sa = a + mid / 2;
+    return {sd, sa, sa + sd};
+}
+
+} // namespace
+
+CMatchViewer::CMatchViewer() { std::memset(teams, 0, sizeof(teams)); }
+
+CMatchViewer::~CMatchViewer() { events.RemoveAll(); }
+
+// --- timeline ---------------------------------------------------------------
+
+void CMatchViewer::AddEvent(int period, int minute, uint8_t ownGoal, uint16_t team, uint16_t scorer,
+                            uint16_t goalkeeper)
+{
+    const int offset = (period >= 1 && period <= 3) ? kPeriodOffset[period] : 0;
+    events.Add(CViewerEvent{period, minute + offset, ownGoal, team, scorer, goalkeeper});
+}
+
+int CMatchViewer::TeamGoals(int side) const
+{
+    const uint16_t own = teams[side].id;
+    const uint16_t other = teams[1 - side].id;
+    int goals = 0;
+    for (int i = 0; i < events.count; ++i) {
+        const CViewerEvent& e = events.items[i];
+        if (e.period == kShootoutPeriod)
+            continue;
+        if ((e.team == own && !e.ownGoal) || (e.team == other && e.ownGoal))
+            ++goals;
+    }
+    return goals;
+}
+
+int CMatchViewer::ShootoutGoals(int side) const
+{
+    int goals = 0;
+    for (int i = 0; i < events.count; ++i)
+        if (events.items[i].period == kShootoutPeriod && events.items[i].team == teams[side].id)
+            ++goals;
+    return goals;
+}
+
+int CMatchViewer::CountPlayerGoals(uint16_t playerId) const
+{
+    int goals = 0;
+    for (int i = 0; i < events.count; ++i) {
+        const CViewerEvent& e = events.items[i];
+        if (e.period != kShootoutPeriod && e.scorer == playerId && !e.ownGoal)
+            ++goals;
+    }
+    return goals;
+}
+
+int CMatchViewer::GetWinner() const
+{
+    return DecideWinner({decidingMatch, goalLimitFlag, goalLimit, shootoutTaken, noAwayGoals, extraTimeAllowed,
+                         extraTimePlayed, firstLeg[0], firstLeg[1], secondPair[0], secondPair[1], TeamGoals(0),
+                         TeamGoals(1), ShootoutGoals(0), ShootoutGoals(1)});
+}
+
+// --- incidents --------------------------------------------------------------
+
+void CMatchViewer::ScoreGoal(int side, int period, int minute)
+{
+    if (side < 0 || side > 1)
+        return;
+    CViewerTeam& team = teams[side];
+    int total = 0;
+    for (int slot = 1; slot < kViewerSlots; ++slot)
+        if (team.players[slot].Present())
+            total += ScorerWeight(team.players[slot].positionCodePlus1);
+    if (total <= 0)
+        return;
+    for (int draw = 0; draw < kMaxScorerDraws; ++draw) {
+        int r = R(total);
+        int slot = 1;
+        for (; slot < kViewerSlots; ++slot) {
+            const CViewerPlayer& p = team.players[slot];
+            if (!p.Present())
+                continue;
+            r -= ScorerWeight(p.positionCodePlus1);
+            if (r < 0)
+                break;
+        }
+        const CViewerPlayer& scorer = team.players[slot];
+        if (scorer.Yellows() < 2 && !scorer.red) {
+            AddEvent(period, minute, 0, team.id, scorer.id, teams[1 - side].players[0].id);
+            return;
+        }
+    }
+}
+
+void CMatchViewer::BookPlayer(int side, int slot, int minute)
+{
+    if (side < 0 || side > 1 || slot < 0 || slot >= kViewerSlots)
+        return;
+    CViewerPlayer& p = teams[side].players[slot];
+    if (!p.Present() || p.Yellows() >= 2 || p.red)
+        return;
+    const bool second = p.yellow1;
+    if (second) {
+        if (minute < p.yellow1Minute)
+            return;
+        p.yellow2 = true;
+        p.yellow2Minute = minute;
+    } else {
+        p.yellow1 = true;
+        p.yellow1Minute = minute;
+    }
+    ++teams[side].yellows;
+    NotifyBooking(p.id, second ? kBookingSecondYellow : kBookingFirstYellow);
+}
+
+void CMatchViewer::SendOff(int side, int slot, int minute)
+{
+    if (side < 0 || side > 1 || slot < 0 || slot >= kViewerSlots)
+        return;
+    CViewerPlayer& p = teams[side].players[slot];
+    if (!p.Present() || p.red || p.Yellows() >= 2)
+        return;
+    p.red = true;
+    p.redMinute = minute;
+    ++teams[side].reds;
+    NotifyBooking(p.id, kBookingStraightRed);
+}
+
+// --- the score --------------------------------------------------------------
+
+CHalfGoals CMatchViewer::DrawScore()
+{
+    const Strength home = TeamStrength(teams[0]);
+    const Strength away = TeamStrength(teams[1]);
+    const bool homeAttackWeak = home.attack < 0.3f * home.total;
+    const bool homeDefenceWeak = home.defence < 0.3f * home.total;
+    const bool awayAttackWeak = away.attack < 0.3f * away.total;
+    const bool awayDefenceWeak = away.defence < 0.3f * away.total;
+    const bool homeWeak = homeAttackWeak || homeDefenceWeak;
+    const bool awayWeak = awayAttackWeak || awayDefenceWeak;
+    const bool homeAhead = home.total > away.total;
+    const int diff = static_cast<int>(homeAhead ? home.total - away.total : away.total - home.total);
+
+    int hg = 0, ag = 0;
+    if (!homeWeak && !awayWeak) {
+        const int x = diff / 10;
+        int win, draw;
+        if (!homeAhead) {
+            const int q = x < 51 ? x + 30 : 80;
+            win = (100 - q) / 2;
+            draw = win;
+        } else {
+            win = x < 40 ? x + 40 : 80;
+            draw = (100 - win) / 2;
+        }
+        const int r = R(100);
+        if (r < win) {
+            if (!homeAhead) {
+                ag = R(2);
+                hg = ag + R(2) + 1;
+            } else {
+                ag = diff / 150 < 4 ? R(3) : R(2);
+                hg = ag + R(diff / 150) + 1;
+            }
+        } else if (r >= win + draw) {
+            if (!homeAhead) {
+                hg = R(2);
+                ag = hg + R(2) + 1;
+            } else {
+                hg = diff / 150 < 4 ? R(3) : R(2);
+                ag = hg + R(diff / 150) + 1;
+            }
+        } else {
+            const int d = R(7);
+            hg = ag = d < 3 ? 0 : (d < 5 ? 1 : (d == 5 ? 2 : 3));
+        }
+    } else {
+        if (awayWeak && !homeWeak) {
+            ag = R(2);
+            hg = R(4) + ag + 1;
+        } else if (homeWeak && !awayWeak) {
+            hg = R(2);
+            ag = R(4) + hg + 1;
+        }
+        if (homeAttackWeak && awayDefenceWeak)
+            hg = ag = R(3);
+        else if (awayAttackWeak && homeDefenceWeak)
+            hg = ag = R(3);
+        if (homeAttackWeak && awayAttackWeak)
+            hg = ag = 0;
+        if (homeDefenceWeak && awayDefenceWeak)
+            hg = ag = R(5);
+        if (homeAhead)
+            hg += R(diff / 250);
+        else
+            ag += R(diff / 250);
+    }
+
+    const int r = R(100);
+    const int bonus = r < 3 ? 3 : (r < 9 ? 2 : (r < 20 ? 1 : 0));
+    if (hg > ag)
+        hg += bonus;
+    else if (ag > hg)
+        ag += bonus;
+
+    CHalfGoals halves;
+    halves.home[0] = R(100) * hg / 100;
+    halves.home[1] = hg - halves.home[0];
+    halves.away[0] = R(100) * ag / 100;
+    halves.away[1] = ag - halves.away[0];
+    return halves;
+}
+
+// --- statistics of a period -------------------------------------------------
+
+void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoals)
+{
+    for (CViewerTeam& team : teams)
+        team.counter = static_cast<uint16_t>(team.counter + R(minutes / 8) + minutes / 40);
+
+    int actions[2][kViewerSlots] = {};
+    int given = 0;
+    for (int step = 0; step < kMaxActionSteps && given < minutes; ++step) {
+        const int side = step % 2;
+        const int slot = (step / 2) % kViewerSlots;
+        const CViewerPlayer& p = teams[side].players[slot];
+        if (!p.Present())
+            continue;
+        const int threshold = p.group == 0 ? p.m / 2 : p.m;
+        if (R(200) < threshold) {
+            ++actions[side][slot];
+            ++given;
+        }
+    }
+
+    const int goals[2] = {homeGoals, awayGoals};
+    for (int side = 0; side < 2; ++side) {
+        for (int slot = 0; slot < kViewerSlots; ++slot) {
+            CViewerPlayer& p = teams[side].players[slot];
+            if (!p.Present())
+                continue;
+            int32_t* c = p.counters;
+            c[kStatActions] += actions[side][slot];
+            c[kStatTookPart] = 0;
+            if (p.yellow2)
+                c[kStatMinutes] = p.yellow2Minute;
+            else if (p.red)
+                c[kStatMinutes] = p.redMinute;
+            else
+                c[kStatMinutes] += minutes;
+            c[kStatManOfMatch] = 0;
+            c[kStatGoals] = CountPlayerGoals(p.id);
+            if (slot > 0 && (p.group == 2 || p.group == 3))
+                c[6] += R(goals[side]) + R(2);
+            const int v = p.attributes[6];
+            if (p.group == 2) {
+                c[7] += R(10) * v / 100;
+                c[8] += R(25) * (99 - v) / 100;
+            } else {
+                c[7] += R(8) * v / 100;
+                c[8] += R(15) * (99 - v) / 100;
+            }
+            if (slot == 0) {
+                c[9] += R(2) * v / 100;
+                c[10] += R(2);
+            } else {
+                c[9] += R(5) * v / 100;
+                c[10] += R(5);
+            }
+            c[kStatYellowCards] = p.Yellows();
+            c[kStatStraightRed] = p.red ? 1 : 0;
+            c[kStatDismissals] = (p.Yellows() > 1 ? 1 : 0) + (p.red ? 1 : 0);
+            c[15] = 0;
+        }
+    }
+
+    // Shots: every scorer has at least his goals, and the teams' attacks and
+    // defences have produced at least the goals of the period.
+    int shots[2][kViewerSlots] = {};
+    for (int side = 0; side < 2; ++side) {
+        for (int slot = 0; slot < kViewerSlots; ++slot) {
+            const CViewerPlayer& p = teams[side].players[slot];
+            if (!p.Present())
+                continue;
+            const int goalsScored = p.counters[kStatGoals];
+            for (int guard = 0; shots[side][slot] < goalsScored && guard < kMaxShotRounds; ++guard)
+                shots[side][slot] += R(3);
+        }
+    }
+    int attackSum = 0, defenceSum = 0;
+    const auto done = [&]() {
+        for (int side = 0; side < 2; ++side)
+            for (int slot = 0; slot < kViewerSlots; ++slot) {
+                const CViewerPlayer& p = teams[side].players[slot];
+                if (p.Present() && shots[side][slot] < p.counters[kStatGoals])
+                    return false;
+            }
+        return attackSum >= homeGoals && defenceSum >= awayGoals;
+    };
+    for (int round = 0; round < kMaxShotRounds && !done(); ++round) {
+        for (int side = 0; side < 2; ++side) {
+            for (int slot = 0; slot < kViewerSlots; ++slot) {
+                const CViewerPlayer& p = teams[side].players[slot];
+                if (!p.Present())
+                    continue;
+                if (p.group == 2 || p.group == 3) {
+                    shots[side][slot] += R(2);
+                    attackSum += shots[side][slot];
+                } else if (p.group == 1 && Coin() == 0) {
+                    shots[side][slot] += R(2);
+                    defenceSum += shots[side][slot];
+                }
+            }
+        }
+    }
+
+    int teamShots[2] = {0, 0};
+    for (int side = 0; side < 2; ++side) {
+        for (int slot = 1; slot < kViewerSlots; ++slot) {
+            CViewerPlayer& p = teams[side].players[slot];
+            if (!p.Present())
+                continue;
+            p.counters[5] += shots[side][slot];
+            teamShots[side] += shots[side][slot];
+        }
+        if (teamShots[side] < goals[side])
+            teamShots[side] += goals[side];
+    }
+    for (int side = 0; side < 2; ++side) {
+        CViewerPlayer& keeper = teams[side].players[0];
+        if (keeper.Present())
+            keeper.counters[11] += teamShots[1 - side] - goals[1 - side];
+    }
+}
+
+// --- the match --------------------------------------------------------------
+
+void CMatchViewer::QuickSimulate()
+{
+    mode = kQuickSimulationMode;
+    gQuickMode = true;
+    gQuickModeField = &mode;
+    SetUpFromCurrentMatch();
+    SimulateMatch();
+    gQuickMode = false;
+    gQuickModeField = nullptr;
+}
+
+// Normal-time cards: a possible sending-off, then two booking attempts.
+void CMatchViewer::CardAttempts(int sendOffOffset, int sendOffRange, int bookingOffset)
+{
+    if (R(100) < 10) {
+        const int side = Coin();
+        const int slot = Slot();
+        SendOff(side, slot, R(sendOffRange) + sendOffOffset);
+    }
+    BookingAttempt(bookingOffset, kHalfMinutes, -1);
+    BookingAttempt(bookingOffset, kHalfMinutes, -1);
+}
+
+// A booking attempt; with latestMinute set the drawn minute (1..range) books
+// only when not after it.
+void CMatchViewer::BookingAttempt(int offset, int range, int latestMinute)
+{
+    if (Coin() != 1)
+        return;
+    const int side = Coin();
+    const int slot = Slot();
+    if (slot == 0 && !(R(200) < teams[side].players[0].aggression))
+        return;
+    const int minute = R(range);
+    if (latestMinute >= 0) {
+        if (minute + 1 <= latestMinute)
+            BookPlayer(side, slot, minute + 1 + offset);
+        return;
+    }
+    BookPlayer(side, slot, minute + offset);
+}
+
+// Extra-time sending-off: four heads in a row.
+void CMatchViewer::ExtraTimeSendOff(int offset, int latestMinute)
+{
+    if (!(Coin() == 1 && Coin() == 1 && Coin() == 1 && Coin() == 1))
+        return;
+    const int side = Coin();
+    const int slot = Slot();
+    if (slot == 0 && !(R(100) < teams[side].players[0].aggression))
+        return;
+    const int minute = R(kExtraHalfMinutes);
+    if (latestMinute >= 0) {
+        if (minute + 1 <= latestMinute)
+            SendOff(side, slot, minute + 1 + offset);
+        return;
+    }
+    SendOff(side, slot, minute + offset);
+}
+
+int CMatchViewer::MeanOfPresent(int side) const
+{
+    int sum = 0, n = 0;
+    for (const CViewerPlayer& p : teams[side].players) {
+        if (!p.Present())
+            continue;
+        sum += p.m;
+        ++n;
+    }
+    return n > 0 ? sum / n : sum;
+}
+
+void CMatchViewer::ExtraTimeGoals(int side, int period, int own, int other)
+{
+    int g = R(3) + (own - other) / 6 - 1;
+    if (g < 0)
+        g += R(own / 10);
+    const int n = g / 2;
+    for (int i = 0; i < n; ++i) {
+        const int minute = R(kExtraHalfMinutes) + 1;
+        ScoreGoal(side, period, minute);
+    }
+    while (R(4) == 0) {
+        const int minute = R(kExtraHalfMinutes) + 1;
+        ScoreGoal(side, period, minute);
+    }
+}
+
+void CMatchViewer::NormalExtraTime()
+{
+    for (int half = 0; half < 2; ++half) {
+        const int offset = half == 0 ? 91 : 106;
+        const int period = 2 + half;
+        ExtraTimeSendOff(offset, -1);
+        BookingAttempt(offset, kExtraHalfMinutes, -1);
+        BookingAttempt(offset, kExtraHalfMinutes, -1);
+        const int meanHome = MeanOfPresent(0);
+        const int meanAway = MeanOfPresent(1);
+        ExtraTimeGoals(0, period, meanHome, meanAway);
+        ExtraTimeGoals(1, period, meanAway, meanHome);
+        PlayPeriodStatistics(kExtraHalfMinutes, 0, 0);
+        if (half == 0)
+            OnExtraTimeHalf();
+    }
+    extraTimePlayed = true;
+    if (GetWinner() != 0) {
+        ShootoutCheck();
+        return;
+    }
+    if (!decidingMatch) {
+        Finish();
+        return;
+    }
+    OnExtraTimeEnd();
+    ShootoutCheck();
+}
+
+namespace {
+int GoldenGoalValue(int difference, int mean)
+{
+    int g = R(3) + difference - 1;
+    if (g < 0)
+        g += R(mean / 10);
+    return g;
+}
+} // namespace
+
+// One half of golden-goal extra time; true when it produced the goal.
+bool CMatchViewer::GoldenGoalHalf(int period, int offset, int meanHome, int meanAway)
+{
+    const int gh = GoldenGoalValue((meanHome - meanAway) / 6, meanHome);
+    const int ga = GoldenGoalValue((meanAway - meanHome) / 6, meanAway);
+    if (gh != ga) {
+        const int minute = R(kExtraHalfMinutes) + 1;
+        ScoreGoal(gh > ga ? 0 : 1, period, minute);
+        PlayPeriodStatistics(minute, gh, ga);
+        ExtraTimeSendOff(offset - 1, minute);
+        BookingAttempt(offset - 1, kExtraHalfMinutes, minute);
+        BookingAttempt(offset - 1, kExtraHalfMinutes, minute);
+        return true;
+    }
+    PlayPeriodStatistics(kExtraHalfMinutes, gh, ga);
+    ExtraTimeSendOff(offset, -1);
+    BookingAttempt(offset, kExtraHalfMinutes, -1);
+    BookingAttempt(offset, kExtraHalfMinutes, -1);
+    return false;
+}
+
+void CMatchViewer::GoldenGoalExtraTime()
+{
+    const int meanHome = MeanOfPresent(0);
+    const int meanAway = MeanOfPresent(1);
+    if (GoldenGoalHalf(2, 91, meanHome, meanAway)) {
+        OnExtraTimeHalf();
+        extraTimePlayed = true;
+        ShootoutCheck();
+        return;
+    }
+    OnExtraTimeHalf();
+    GoldenGoalHalf(3, 106, meanHome, meanAway);
+    extraTimePlayed = true;
+    OnExtraTimeEnd();
+    ShootoutCheck();
+}
+
+void CMatchViewer::ShootoutCheck()
+{
+    if (decidingMatch && GetWinner() == 0) {
+        int h = R(6);
+        int a = R(6);
+        while (h == a) {
+            h += Coin();
+            a += Coin();
+        }
+        const int kicks[2] = {h, a};
+        for (int side = 0; side < 2; ++side) {
+            for (int k = 0; k < kicks[side]; ++k) {
+                for (int draw = 0; draw < kMaxShootoutDraws; ++draw) {
+                    const CViewerPlayer& p = teams[side].players[Slot()];
+                    if (!p.Present())
+                        continue;
+                    AddEvent(kShootoutPeriod, 0, 0, teams[side].id, p.id, 0);
+                    break;
+                }
+            }
+        }
+        shootoutTaken = true;
+        OnShootoutEnd();
+    }
+    Finish();
+}
+
+void CMatchViewer::Finish()
+{
+    played = true;
+    CopyResultsToRecord();
+}
+
+void CMatchViewer::SimulateMatch()
+{
+    // First half.
+    CardAttempts(15, 30, 1);
+    const CHalfGoals goals = DrawScore();
+    for (int side = 0; side < 2; ++side) {
+        const int n = side == 0 ? goals.home[0] : goals.away[0];
+        for (int i = 0; i < n; ++i) {
+            const int minute = R(kHalfMinutes - 2 * i) + 2 * i + 1;
+            ScoreGoal(side, 0, minute);
+        }
+    }
+    PlayPeriodStatistics(kHalfMinutes, goals.home[0], goals.away[0]);
+    OnHalfTime();
+
+    // Second half.
+    CardAttempts(50, 40, 46);
+    for (int side = 0; side < 2; ++side) {
+        const int n = side == 0 ? goals.home[1] : goals.away[1];
+        for (int i = 0; i < n; ++i) {
+            const int minute = R(kHalfMinutes - 2 * i) + 2 * i + 1;
+            ScoreGoal(side, 1, minute);
+        }
+    }
+    PlayPeriodStatistics(kHalfMinutes, goals.home[1], goals.away[1]);
+
+    if (GetWinner() != 0 || !extraTimeAllowed) {
+        ShootoutCheck();
+        return;
+    }
+    OnFullTime();
+    if (goldenGoal)
+        GoldenGoalExtraTime();
+    else
+        NormalExtraTime();
+}
+
+// --- the record ---------------------------------------------------------------
+
+void CMatchViewer::CopyResultsToRecord()
+{
+    CMatchRecord* record = gCurrentMatch;
+    if (!record)
+        return;
+    record->homeEngineValue = teams[0].counter;
+    record->awayEngineValue = teams[1].counter;
+    record->ClearEvents();
+    record->homeGoals = record->awayGoals = 0;
+    record->extraTimeHome = record->extraTimeAway = 0;
+    record->shootoutHome = record->shootoutAway = 0;
+    record->firstLegHome = firstLeg[0];
+    record->firstLegAway = firstLeg[1];
+    record->secondLegPairHome = secondPair[0];
+    record->secondLegPairAway = secondPair[1];
+    record->noAwayGoals = noAwayGoals;
+    record->played = played;
+    record->extraTimePlayed = extraTimePlayed;
+    record->shootoutTaken = shootoutTaken;
+
+    CLista<CMatchEvent> timeline(events.count);
+    for (int i = 0; i < events.count; ++i) {
+        const CViewerEvent& e = events.items[i];
+        const bool forHome = (e.team == teams[0].id) != (e.ownGoal != 0);
+        if (e.period == kShootoutPeriod) {
+            ++(e.team == teams[0].id ? record->shootoutHome : record->shootoutAway);
+        } else {
+            ++(forHome ? record->homeGoals : record->awayGoals);
+            if (e.period == 2 || e.period == 3)
+                ++(forHome ? record->extraTimeHome : record->extraTimeAway);
+        }
+        timeline.items[i] = CMatchEvent{e.scorer, e.team, e.goalkeeper, e.period + 1, static_cast<uint8_t>(e.minute),
+                                        e.ownGoal != 0};
+    }
+    record->SetEvents(timeline.items, timeline.count);
+
+    for (int side = 0; side < 2; ++side) {
+        const CViewerTeam& team = teams[side];
+        for (const CViewerPlayer& p : team.players) {
+            if (!p.Present())
+                continue;
+            int32_t counters[kMatchStatCounters];
+            std::memcpy(counters, p.counters, sizeof(counters));
+            counters[kStatTookPart] = 1;
+            if (side == 0)
+                record->HomePlayerEntry(counters, p.id);
+            else
+                record->AwayPlayerEntry(counters, p.id);
+
+            CLista<CMatchIncident>& bookings = record->bookings;
+            for (int i = bookings.count - 1; i >= 0; --i) {
+                if (bookings.items[i].player != p.id)
+                    continue;
+                for (int k = i; k + 1 < bookings.count; ++k)
+                    bookings.items[k] = bookings.items[k + 1];
+                bookings.SetSize(bookings.count - 1);
+            }
+            if (p.yellow1)
+                bookings.Add(CMatchIncident{1, static_cast<uint8_t>(p.yellow1Minute), team.id, p.id});
+            if (p.yellow2)
+                bookings.Add(CMatchIncident{1, static_cast<uint8_t>(p.yellow2Minute), team.id, p.id});
+            if (p.red)
+                bookings.Add(CMatchIncident{2, static_cast<uint8_t>(p.redMinute), team.id, p.id});
+        }
+    }
+}
+
+// A build without the match-day screens only keeps the record current at
+// each stage; the report screens would show from here.
+void CMatchViewer::CopyStateToRecord() { CopyResultsToRecord(); }
+void CMatchViewer::OnHalfTime() { CopyStateToRecord(); }
+void CMatchViewer::OnFullTime() { CopyStateToRecord(); }
+void CMatchViewer::OnExtraTimeHalf() { CopyStateToRecord(); }
+void CMatchViewer::OnExtraTimeEnd() { CopyStateToRecord(); }
+void CMatchViewer::OnShootoutEnd() { CopyStateToRecord(); }

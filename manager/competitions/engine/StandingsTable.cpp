@@ -1,0 +1,567 @@
+#include "manager/competitions/engine/StandingsTable.h"
+
+#include <new>
+
+#include "manager/competitions/engine/CompetitionFactory.h"
+#include "manager/competitions/engine/MatchRecord.h"
+#include "manager/database/Team.h"
+
+namespace {
+
+// +1 when a ranks first on this key, -1 when b does, 0 when level.
+template <typename T> int More(T a, T b) { return a > b ? 1 : (a < b ? -1 : 0); }
+template <typename T> int Less(T a, T b) { return More(b, a); }
+
+// Walks keys lazily: the first non-zero decides.
+template <typename... Keys> int FirstDifference(Keys... keys)
+{
+    int result = 0;
+    ((result == 0 ? (result = keys()) : 0), ...);
+    return result;
+}
+
+
+struct TeamSortInfo {
+    const char* name;
+    uint16_t valueB;
+};
+
+TeamSortInfo SortInfoOf(uint16_t team)
+{
+    const CTeam* t = gTeamTable.FindById(team);
+    if (!t)
+        return {"", 0};
+    return {t->name ? t->name : "", t->valueB};
+}
+
+int ByValueB(uint16_t a, uint16_t b) { return Less(SortInfoOf(a).valueB, SortInfoOf(b).valueB); }
+int ByName(uint16_t a, uint16_t b)
+{
+    const int c = CompareTeamNames(SortInfoOf(a).name, SortInfoOf(b).name);
+    return c < 0 ? 1 : (c > 0 ? -1 : 0);
+}
+
+signed char NameKey(unsigned char c)
+{
+    if (c >= 'a' && c <= 'z')
+        c = static_cast<unsigned char>(c - 'a' + 'A');
+    return static_cast<signed char>(c);
+}
+
+} // namespace
+
+int CompareTeamNames(const char* a, const char* b)
+{
+    for (size_t i = 0;; ++i) {
+        const signed char ca = NameKey(static_cast<unsigned char>(a[i]));
+        const signed char cb = NameKey(static_cast<unsigned char>(b[i]));
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        if (ca == 0)
+            return 0;
+    }
+}
+
+// --- life -------------------------------------------------------------------
+
+CStandingsTable::CStandingsTable(uint16_t teams, uint16_t matchesCount) { Allocate(teams, matchesCount); }
+
+CStandingsTable::~CStandingsTable() { FreeArrays(); }
+
+void CStandingsTable::FreeArrays()
+{
+    delete[] matches;
+    delete[] teamIds;
+    delete[] orderKeys;
+    matches = nullptr;
+    teamIds = nullptr;
+    orderKeys = nullptr;
+}
+
+bool CStandingsTable::Allocate(uint16_t teams, uint16_t matchesCount)
+{
+    FreeArrays();
+    teamCount = teams;
+    matchCount = matchesCount;
+    filled = 0;
+    if (teams == 0 || matchesCount == 0)
+        return IsFilled();
+    teamIds = CheckAllocation(new (std::nothrow) uint16_t[teams]());
+    orderKeys = CheckAllocation(new (std::nothrow) uint16_t[teams]());
+    matches = CheckAllocation(new (std::nothrow) CMatchRecord*[matchesCount]());
+    return IsFilled();
+}
+
+void CStandingsTable::Fill(const uint16_t* ids, const uint16_t* keys, CMatchRecord* const* matchList)
+{
+    if (!teamIds || !orderKeys || !matches)
+        return;
+    for (int i = 0; i < teamCount; ++i) {
+        teamIds[i] = ids[i];
+        orderKeys[i] = keys[i];
+    }
+    for (int i = 0; i < matchCount; ++i)
+        matches[i] = matchList[i];
+    filled = 1;
+}
+
+int CStandingsTable::IndexOf(uint16_t team) const
+{
+    if (!IsFilled())
+        return 0;
+    for (int i = 0; i < teamCount; ++i)
+        if (teamIds[i] == team)
+            return i;
+    return 0;
+}
+
+// --- measures ---------------------------------------------------------------
+
+CStandingsTable::Tally CStandingsTable::Count(uint16_t team, uint16_t opponent) const
+{
+    Tally t;
+    if (!IsFilled())
+        return t;
+    for (int i = 0; i < matchCount; ++i) {
+        const CMatchRecord* m = matches[i];
+        if (!m || !m->played)
+            continue;
+        int own, other;
+        uint16_t opposing;
+        if (m->homeTeam == team) {
+            own = m->homeGoals;
+            other = m->awayGoals;
+            opposing = m->awayTeam;
+        } else if (m->awayTeam == team) {
+            own = m->awayGoals;
+            other = m->homeGoals;
+            opposing = m->homeTeam;
+        } else {
+            continue;
+        }
+        if (opponent != 0 && opposing != opponent)
+            continue;
+        ++t.played;
+        t.goalsFor += own;
+        t.goalsAgainst += other;
+        if (own > other)
+            ++t.wins;
+        else if (own == other)
+            ++t.draws;
+        else
+            ++t.losses;
+    }
+    return t;
+}
+
+int16_t CStandingsTable::PointsOf(const Tally& t, bool headToHead) const
+{
+    if (headToHead)
+        return static_cast<int16_t>(t.wins * headToHeadWinPoints + t.draws * headToHeadDrawPoints +
+                                    t.losses * headToHeadLossPoints);
+    return static_cast<int16_t>(t.wins * winPoints + t.draws * drawPoints + t.losses * lossPoints);
+}
+
+int CStandingsTable::GetPlayed(uint16_t team) const { return Count(team, 0).played; }
+int CStandingsTable::GetWins(uint16_t team) const { return Count(team, 0).wins; }
+int CStandingsTable::GetDraws(uint16_t team) const { return Count(team, 0).draws; }
+int CStandingsTable::GetLosses(uint16_t team) const { return Count(team, 0).losses; }
+int16_t CStandingsTable::GetPoints(uint16_t team) const { return PointsOf(Count(team, 0), false); }
+uint16_t CStandingsTable::GetGoalsFor(uint16_t team) const
+{
+    return static_cast<uint16_t>(Count(team, 0).goalsFor);
+}
+uint16_t CStandingsTable::GetGoalsAgainst(uint16_t team) const
+{
+    return static_cast<uint16_t>(Count(team, 0).goalsAgainst);
+}
+int16_t CStandingsTable::GetGoalDifference(uint16_t team) const
+{
+    const Tally t = Count(team, 0);
+    return static_cast<int16_t>(t.goalsFor - t.goalsAgainst);
+}
+int16_t CStandingsTable::GetHeadToHeadPoints(uint16_t a, uint16_t b) const { return PointsOf(Count(a, b), true); }
+uint16_t CStandingsTable::GetGoalsScoredAgainst(uint16_t a, uint16_t b) const
+{
+    return static_cast<uint16_t>(Count(a, b).goalsFor);
+}
+uint16_t CStandingsTable::GetGoalsConcededAgainst(uint16_t a, uint16_t b) const
+{
+    return static_cast<uint16_t>(Count(a, b).goalsAgainst);
+}
+
+uint16_t CStandingsTable::GetAwayGoalsAt(uint16_t a, uint16_t b) const
+{
+    if (!IsFilled())
+        return 0;
+    int goals = 0;
+    for (int i = 0; i < matchCount; ++i) {
+        const CMatchRecord* m = matches[i];
+        if (m && m->played && m->homeTeam == b && m->awayTeam == a)
+            goals += m->awayGoals;
+    }
+    return static_cast<uint16_t>(goals);
+}
+
+bool CStandingsTable::InList(uint16_t team, const uint16_t* list, uint16_t n) const
+{
+    for (int i = 0; i < n; ++i)
+        if (list[i] == team)
+            return true;
+    return false;
+}
+
+int16_t CStandingsTable::GetPointsAgainst(uint16_t team, const uint16_t* list, uint16_t n) const
+{
+    int points = 0;
+    for (int i = 0; i < n; ++i)
+        points += PointsOf(Count(team, list[i]), false);
+    return static_cast<int16_t>(points);
+}
+
+uint16_t CStandingsTable::GetGoalsScoredAgainstList(uint16_t team, const uint16_t* list, uint16_t n) const
+{
+    int goals = 0;
+    for (int i = 0; i < n; ++i)
+        goals += GetGoalsScoredAgainst(team, list[i]);
+    return static_cast<uint16_t>(goals);
+}
+
+uint16_t CStandingsTable::GetGoalsConcededAgainstList(uint16_t team, const uint16_t* list, uint16_t n) const
+{
+    int goals = 0;
+    for (int i = 0; i < n; ++i)
+        goals += GetGoalsConcededAgainst(team, list[i]);
+    return static_cast<uint16_t>(goals);
+}
+
+namespace {
+
+// A win at home and a draw away are par; the rest count against or for.
+int32_t HomeAwayValue(const CMatchRecord& m, uint16_t team)
+{
+    const bool isHome = m.homeTeam == team;
+    const int x = isHome ? m.homeGoals : m.awayGoals;
+    const int y = isHome ? m.awayGoals : m.homeGoals;
+    if (m.venue == team) {
+        if (x == y)
+            return -2;
+        return x < y ? -3 : 0;
+    }
+    if (x > y)
+        return 2;
+    return x < y ? -1 : 0;
+}
+
+} // namespace
+
+int32_t CStandingsTable::GetHomeAwayAverage(uint16_t team) const
+{
+    if (!IsFilled())
+        return 0;
+    int32_t sum = 0;
+    for (int i = 0; i < matchCount; ++i) {
+        const CMatchRecord* m = matches[i];
+        if (m && (m->homeTeam == team || m->awayTeam == team))
+            sum += HomeAwayValue(*m, team);
+    }
+    return sum;
+}
+
+int32_t CStandingsTable::GetHomeAwayAverageAgainst(uint16_t team, const uint16_t* list, uint16_t n) const
+{
+    if (!IsFilled())
+        return 0;
+    int32_t sum = 0;
+    for (int i = 0; i < matchCount; ++i) {
+        const CMatchRecord* m = matches[i];
+        if (!m)
+            continue;
+        if ((m->homeTeam == team && InList(m->awayTeam, list, n)) ||
+            (m->awayTeam == team && InList(m->homeTeam, list, n)))
+            sum += HomeAwayValue(*m, team);
+    }
+    return sum;
+}
+
+int32_t CStandingsTable::GetDisciplinaryScore(uint16_t team) const
+{
+    if (!IsFilled())
+        return 0;
+    int32_t score = 0;
+    for (int i = 0; i < matchCount; ++i) {
+        const CMatchRecord* m = matches[i];
+        if (!m || (m->homeTeam != team && m->awayTeam != team))
+            continue;
+        const CLista<CPlayerMatchStats>& side = m->homeTeam == team ? m->homeStats : m->awayStats;
+        for (int k = 0; k < side.count; ++k)
+            score += redCardWeight * side.items[k].counters[kStatStraightRed] +
+                     yellowCardWeight * side.items[k].counters[kStatYellowCards];
+    }
+    return score;
+}
+
+int CStandingsTable::CountMeetings(uint16_t a, uint16_t b) const
+{
+    int n = 0;
+    for (int i = 0; i < matchCount; ++i) {
+        const CMatchRecord* m = matches[i];
+        if (m && ((m->homeTeam == a && m->awayTeam == b) || (m->homeTeam == b && m->awayTeam == a)))
+            ++n;
+    }
+    return n;
+}
+
+// --- sorting ----------------------------------------------------------------
+
+template <typename Beats> bool CStandingsTable::InsertionSort(uint16_t* out, Beats beats) const
+{
+    if (!IsFilled() || !out)
+        return false;
+    for (int placed = 0; placed < teamCount; ++placed) {
+        const uint16_t team = teamIds[placed];
+        int at = placed;
+        for (int p = 0; p < placed; ++p) {
+            if (beats(team, out[p])) {
+                at = p;
+                break;
+            }
+        }
+        for (int p = placed; p > at; --p)
+            out[p] = out[p - 1];
+        out[at] = team;
+    }
+    return true;
+}
+
+template <typename Beats> void CStandingsTable::BubbleRun(uint16_t* out, int s, int e, Beats beats)
+{
+    for (int t = s; t < e; ++t) {
+        for (int k = e; k > t; --k) {
+            if (beats(out[k], out[k - 1])) {
+                const uint16_t x = out[k];
+                out[k] = out[k - 1];
+                out[k - 1] = x;
+            }
+        }
+    }
+}
+
+bool CStandingsTable::Sort(uint16_t* out)
+{
+    return InsertionSort(out, [this](uint16_t a, uint16_t b) { return IsBetter(a, b); });
+}
+
+bool CStandingsTable::IsBetter(uint16_t a, uint16_t b)
+{
+    const auto key = [this](uint16_t t) { return orderKeys ? orderKeys[IndexOf(t)] : 0; };
+    return FirstDifference([&] { return More(GetPoints(a), GetPoints(b)); },
+                           [&] { return More(GetHeadToHeadPoints(a, b), GetHeadToHeadPoints(b, a)); },
+                           [&] { return More(GetGoalsFor(a), GetGoalsFor(b)); },
+                           [&] { return More(GetGoalDifference(a), GetGoalDifference(b)); },
+                           [&] { return More(GetAwayGoalsAt(a, b), GetAwayGoalsAt(b, a)); },
+                           [&] { return More(key(a), key(b)); }) > 0;
+}
+
+// --- the ranked orders --------------------------------------------------------
+
+bool CRankedStandings::IsBetterOverall(uint16_t a, uint16_t b, int32_t pa, int32_t pb)
+{
+    const int32_t pointsA = pa != -1 ? pa : GetPoints(a);
+    const int32_t pointsB = pb != -1 ? pb : GetPoints(b);
+    return FirstDifference([&] { return More(pointsA, pointsB); },
+                           [&] { return More(GetGoalDifference(a), GetGoalDifference(b)); },
+                           [&] { return More(GetGoalsFor(a), GetGoalsFor(b)); }, [&] { return ByValueB(a, b); },
+                           [&] { return ByName(a, b); }) > 0;
+}
+
+int CRankedStandings::CompareOverall(uint16_t a, uint16_t b, int32_t pa, int32_t pb)
+{
+    const int32_t pointsA = pa != -1 ? pa : GetPoints(a);
+    const int32_t pointsB = pb != -1 ? pb : GetPoints(b);
+    const int c = FirstDifference([&] { return More(pointsA, pointsB); },
+                                  [&] { return More(GetGoalDifference(a), GetGoalDifference(b)); });
+    if (c != 0)
+        return c > 0 ? 1 : 2;
+    return GetGoalsFor(a) >= GetGoalsFor(b) ? 1 : 2;
+}
+
+namespace {
+int HeadToHeadDifference(const CStandingsTable& t, uint16_t a, uint16_t b)
+{
+    const int da = t.GetGoalsScoredAgainst(a, b) - t.GetGoalsConcededAgainst(a, b);
+    const int db = t.GetGoalsScoredAgainst(b, a) - t.GetGoalsConcededAgainst(b, a);
+    return More(da, db);
+}
+} // namespace
+
+bool CRankedStandings::IsBetterHeadToHead(uint16_t a, uint16_t b)
+{
+    const int c = FirstDifference([&] { return More(GetPoints(a), GetPoints(b)); },
+                                  [&] { return HeadToHeadDifference(*this, a, b); });
+    if (c != 0)
+        return c > 0;
+    return IsBetterOverall(a, b, -1, -1);
+}
+
+int CRankedStandings::CompareTeams(uint16_t a, uint16_t b)
+{
+    const int c = FirstDifference([&] { return More(GetPoints(a), GetPoints(b)); },
+                                  [&] { return HeadToHeadDifference(*this, a, b); });
+    if (c != 0)
+        return c > 0 ? 1 : 2;
+    return CompareOverall(a, b, -1, -1);
+}
+
+bool CRankedStandings::IsBetterInMiniLeague(uint16_t a, uint16_t b, const uint16_t* list, uint16_t n)
+{
+    return FirstDifference([&] { return More(GetPointsAgainst(a, list, n), GetPointsAgainst(b, list, n)); },
+                           [&] { return HeadToHeadDifference(*this, a, b); },
+                           [&] { return More(GetGoalDifference(a), GetGoalDifference(b)); },
+                           [&] { return ByValueB(a, b); }, [&] { return ByName(a, b); }) > 0;
+}
+
+bool CRankedStandings::IsBetterByAverage(uint16_t a, uint16_t b)
+{
+    return FirstDifference([&] { return More(GetPoints(a), GetPoints(b)); },
+                           [&] { return More(GetGoalDifference(a), GetGoalDifference(b)); },
+                           [&] { return More(GetGoalsFor(a), GetGoalsFor(b)); },
+                           [&] { return More(GetHomeAwayAverage(a), GetHomeAwayAverage(b)); },
+                           [&] { return ByName(a, b); }) > 0;
+}
+
+bool CRankedStandings::IsBetterInMiniLeagueByAverage(uint16_t a, uint16_t b, const uint16_t* list, uint16_t n)
+{
+    const auto listDifference = [&](uint16_t t) {
+        return GetGoalsScoredAgainstList(t, list, n) - GetGoalsConcededAgainstList(t, list, n);
+    };
+    return FirstDifference(
+               [&] { return More(GetPointsAgainst(a, list, n), GetPointsAgainst(b, list, n)); },
+               [&] { return More(listDifference(a), listDifference(b)); },
+               [&] { return More(GetGoalsScoredAgainstList(a, list, n), GetGoalsScoredAgainstList(b, list, n)); },
+               [&] {
+                   return More(GetHomeAwayAverageAgainst(a, list, n), GetHomeAwayAverageAgainst(b, list, n));
+               },
+               [&] { return ByName(a, b); }) > 0;
+}
+
+bool CLeagueStandings::Sort(uint16_t* out)
+{
+    if (!IsFilled() || !out)
+        return false;
+    int32_t* byTeam = CheckAllocation(new (std::nothrow) int32_t[teamCount]);
+    int32_t* byPlace = new (std::nothrow) int32_t[teamCount];
+    if (!byPlace) {
+        delete[] byTeam;
+        ThrowOutOfMemory();
+    }
+    for (int i = 0; i < teamCount; ++i)
+        byTeam[i] = GetPoints(teamIds[i]);
+    for (int placed = 0; placed < teamCount; ++placed) {
+        const uint16_t team = teamIds[placed];
+        const int32_t points = byTeam[placed];
+        int at = placed;
+        for (int p = 0; p < placed; ++p) {
+            if (IsBetterOverall(team, out[p], points, byPlace[p])) {
+                at = p;
+                break;
+            }
+        }
+        for (int p = placed; p > at; --p) {
+            out[p] = out[p - 1];
+            byPlace[p] = byPlace[p - 1];
+        }
+        out[at] = team;
+        byPlace[at] = points;
+    }
+    delete[] byTeam;
+    delete[] byPlace;
+    return true;
+}
+
+bool CHeadToHeadStandings::Sort(uint16_t* out)
+{
+    if (!InsertionSort(out, [this](uint16_t a, uint16_t b) { return GetPoints(a) > GetPoints(b); }))
+        return false;
+    int s = 0;
+    while (s < teamCount) {
+        int e = s;
+        const int16_t points = GetPoints(out[s]);
+        while (e + 1 < teamCount && GetPoints(out[e + 1]) == points)
+            ++e;
+        if (e > s) {
+            bool allMetTwice = true;
+            for (int i = s; i <= e && allMetTwice; ++i)
+                for (int j = i + 1; j <= e && allMetTwice; ++j)
+                    allMetTwice = CountMeetings(out[i], out[j]) >= 2;
+            const uint16_t runLength = static_cast<uint16_t>(e - s + 1);
+            if (runLength >= 3 && allMetTwice) {
+                uint16_t* run = out + s;
+                BubbleRun(out, s, e, [this, run, runLength](uint16_t lower, uint16_t upper) {
+                    return IsBetterInMiniLeague(lower, upper, run, runLength);
+                });
+            } else {
+                BubbleRun(out, s, e, [this](uint16_t lower, uint16_t upper) {
+                    return CountMeetings(lower, upper) >= 2 ? IsBetterHeadToHead(lower, upper)
+                                                            : IsBetterOverall(lower, upper, -1, -1);
+                });
+            }
+        }
+        s = e + 1;
+    }
+    return true;
+}
+
+bool CFullCriteriaStandings::SortByFullCriteria(uint16_t* out)
+{
+    return InsertionSort(out, [this](uint16_t a, uint16_t b) { return IsBetterByAverage(a, b); });
+}
+
+bool CFullCriteriaStandings::SortWithMiniLeagues(uint16_t* out)
+{
+    if (!SortByFullCriteria(out))
+        return false;
+    int s = 0;
+    while (s < teamCount) {
+        int e = s;
+        const int16_t points = GetPoints(out[s]);
+        while (e + 1 < teamCount && GetPoints(out[e + 1]) == points)
+            ++e;
+        if (e > s) {
+            uint16_t* run = out + s;
+            const uint16_t runLength = static_cast<uint16_t>(e - s + 1);
+            BubbleRun(out, s, e, [this, run, runLength](uint16_t lower, uint16_t upper) {
+                return IsBetterInMiniLeagueByAverage(lower, upper, run, runLength);
+            });
+        }
+        s = e + 1;
+    }
+    return true;
+}
+
+// --- fair play ----------------------------------------------------------------
+
+bool CFairPlayStandings::IsBetter(uint16_t a, uint16_t b)
+{
+    const auto miniLeagueDifference = [&](uint16_t team, uint16_t other) {
+        const int16_t pointsA = GetPoints(a);
+        const uint16_t goalsA = GetGoalsFor(a);
+        int difference = GetGoalsScoredAgainst(team, other) - GetGoalsConcededAgainst(team, other);
+        for (int i = 0; i < teamCount; ++i) {
+            const uint16_t t = teamIds[i];
+            if (t == a || t == b || GetPoints(t) != pointsA || GetGoalsFor(t) != goalsA)
+                continue;
+            difference += GetGoalsScoredAgainst(team, t) - GetGoalsConcededAgainst(team, t);
+        }
+        return difference;
+    };
+    const auto key = [this](uint16_t t) { return orderKeys ? orderKeys[IndexOf(t)] : 0; };
+    return FirstDifference(
+               [&] { return More(GetPoints(a), GetPoints(b)); }, [&] { return More(GetGoalsFor(a), GetGoalsFor(b)); },
+               [&] { return More(miniLeagueDifference(a, b), miniLeagueDifference(b, a)); },
+               [&] {
+                   return Less(static_cast<uint16_t>(GetDisciplinaryScore(a)),
+                               static_cast<uint16_t>(GetDisciplinaryScore(b)));
+               },
+               [&] { return More(key(a), key(b)); }) > 0;
+}
