@@ -479,36 +479,43 @@ bool CLeagueStandings::Sort(uint16_t* out)
     return true;
 }
 
-bool CHeadToHeadStandings::Sort(uint16_t* out)
+// Calls reorder(s, e) for every run out[s..e] of two or more places level on points.
+template <typename Reorder> void CStandingsTable::ForEachLevelRun(uint16_t* out, Reorder reorder) const
 {
-    if (!InsertionSort(out, [this](uint16_t a, uint16_t b) { return GetPoints(a) > GetPoints(b); }))
-        return false;
     int s = 0;
     while (s < teamCount) {
         int e = s;
         const int16_t points = GetPoints(out[s]);
         while (e + 1 < teamCount && GetPoints(out[e + 1]) == points)
             ++e;
-        if (e > s) {
-            bool allMetTwice = true;
-            for (int i = s; i <= e && allMetTwice; ++i)
-                for (int j = i + 1; j <= e && allMetTwice; ++j)
-                    allMetTwice = CountMeetings(out[i], out[j]) >= 2;
-            const uint16_t runLength = static_cast<uint16_t>(e - s + 1);
-            if (runLength >= 3 && allMetTwice) {
-                uint16_t* run = out + s;
-                BubbleRun(out, s, e, [this, run, runLength](uint16_t lower, uint16_t upper) {
-                    return IsBetterInMiniLeague(lower, upper, run, runLength);
-                });
-            } else {
-                BubbleRun(out, s, e, [this](uint16_t lower, uint16_t upper) {
-                    return CountMeetings(lower, upper) >= 2 ? IsBetterHeadToHead(lower, upper)
-                                                            : IsBetterOverall(lower, upper, -1, -1);
-                });
-            }
-        }
+        if (e > s)
+            reorder(s, e);
         s = e + 1;
     }
+}
+
+bool CHeadToHeadStandings::Sort(uint16_t* out)
+{
+    if (!InsertionSort(out, [this](uint16_t a, uint16_t b) { return GetPoints(a) > GetPoints(b); }))
+        return false;
+    ForEachLevelRun(out, [this, out](int s, int e) {
+        bool allMetTwice = true;
+        for (int i = s; i <= e && allMetTwice; ++i)
+            for (int j = i + 1; j <= e && allMetTwice; ++j)
+                allMetTwice = CountMeetings(out[i], out[j]) >= 2;
+        uint16_t* run = out + s;
+        const uint16_t runLength = static_cast<uint16_t>(e - s + 1);
+        if (runLength >= 3 && allMetTwice) {
+            BubbleRun(out, s, e, [this, run, runLength](uint16_t lower, uint16_t upper) {
+                return IsBetterInMiniLeague(lower, upper, run, runLength);
+            });
+            return;
+        }
+        BubbleRun(out, s, e, [this](uint16_t lower, uint16_t upper) {
+            return CountMeetings(lower, upper) >= 2 ? IsBetterHeadToHead(lower, upper)
+                                                    : IsBetterOverall(lower, upper, -1, -1);
+        });
+    });
     return true;
 }
 
@@ -521,21 +528,13 @@ bool CFullCriteriaStandings::SortWithMiniLeagues(uint16_t* out)
 {
     if (!SortByFullCriteria(out))
         return false;
-    int s = 0;
-    while (s < teamCount) {
-        int e = s;
-        const int16_t points = GetPoints(out[s]);
-        while (e + 1 < teamCount && GetPoints(out[e + 1]) == points)
-            ++e;
-        if (e > s) {
-            uint16_t* run = out + s;
-            const uint16_t runLength = static_cast<uint16_t>(e - s + 1);
-            BubbleRun(out, s, e, [this, run, runLength](uint16_t lower, uint16_t upper) {
-                return IsBetterInMiniLeagueByAverage(lower, upper, run, runLength);
-            });
-        }
-        s = e + 1;
-    }
+    ForEachLevelRun(out, [this, out](int s, int e) {
+        uint16_t* run = out + s;
+        const uint16_t runLength = static_cast<uint16_t>(e - s + 1);
+        BubbleRun(out, s, e, [this, run, runLength](uint16_t lower, uint16_t upper) {
+            return IsBetterInMiniLeagueByAverage(lower, upper, run, runLength);
+        });
+    });
     return true;
 }
 

@@ -67,6 +67,7 @@ protected:
     template <typename Beats> bool InsertionSort(uint16_t* out, Beats beats) const;
     // Reorders out[s..e] so that no team stays below one it beats.
     template <typename Beats> static void BubbleRun(uint16_t* out, int s, int e, Beats beats);
+    template <typename Reorder> void ForEachLevelRun(uint16_t* out, Reorder reorder) const;
 
     void FreeArrays();
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ScriptedRand.h"
+
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -19,15 +21,6 @@
 #include "platform/Random.h"
 
 namespace {
-
-uint32_t StateWhere(const std::function<bool()>& script)
-{
-    for (uint32_t s = 1;; ++s) {
-        plat::SetRandState(s);
-        if (script())
-            return s;
-    }
-}
 
 // Two computer clubs (ids 1 and 2) with full line-ups, and grounds 1 and 2.
 class MatchPlay : public ::testing::Test {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ScriptedRand.h"
+
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -11,23 +13,6 @@
 namespace {
 
 // Finds a generator state whose next draws satisfy the test's script.
-uint32_t StateWhere(const std::function<bool()>& script)
-{
-    for (uint32_t s = 1;; ++s) {
-        plat::SetRandState(s);
-        if (script())
-            return s;
-    }
-}
-
-bool Draws(std::initializer_list<std::pair<uint32_t, uint32_t>> boundAndValue)
-{
-    for (const auto& [bound, value] : boundAndValue)
-        if (RandomBelow(bound) != value)
-            return false;
-    return true;
-}
-
 void FillTeam(CViewerTeam& team, uint16_t id, uint8_t level)
 {
     std::memset(&team, 0, sizeof(team));
