@@ -182,14 +182,14 @@ bool Tmx_FileManager::DiskFile(const std::string& name, std::string& diskPath)
     return plat::DiskPath(name.c_str(), diskPath) && plat::MappedFileExists(diskPath);
 }
 
-void Tmx_FileManager::RememberDiskFile(const std::string& key, const std::string& diskPath, int root)
+Tmx_MemHandle* Tmx_FileManager::RememberDiskFile(const std::string& key, const std::string& diskPath, int root)
 {
     sNodeBTree* node = InsertNode(key);
     Tmx_MemHandle* h = node->handle;
     if (IsPackEntry(h)) {
         // The pack entry keeps its place; the loose file is found before it by every search.
         h->flags |= kTmxOnDisk << root;
-        return;
+        return nullptr;
     }
     if (!h) {
         h = NewHandle();
@@ -197,6 +197,7 @@ void Tmx_FileManager::RememberDiskFile(const std::string& key, const std::string
     }
     h->flags = (kTmxOnDisk << root) | kTmxPresent;
     h->diskPath = diskPath;
+    return h;
 }
 
 bool Tmx_FileManager::Search(const char* name, bool want, Hit& hit)
@@ -225,10 +226,7 @@ bool Tmx_FileManager::SearchIn(const std::string& name, const std::string& key, 
     std::string diskPath;
     if (DiskFile(roots_[root] + name, diskPath)) {
         hit.diskPath = diskPath;
-        hit.handle = nullptr;
-        if (want) {
-            RememberDiskFile(root == 0 ? key : TmxUpper(roots_[root] + name), diskPath, root);
-        }
+        hit.handle = want ? RememberDiskFile(root == 0 ? key : TmxUpper(roots_[root] + name), diskPath, root) : nullptr;
         return true;
     }
     for (size_t i = 0; i < name.size(); ++i) {
@@ -321,14 +319,7 @@ Tmx_MemHandle* Tmx_FileManager::GetExistFile(const char* name, bool want, bool m
     bool ok = name && *name && Search(name, want, hit);
     if (found)
         *found = ok;
-    if (!ok)
-        return nullptr;
-    if (hit.handle)
-        return hit.handle;
-    if (!want)
-        return nullptr;
-    sNodeBTree* node = FindNode(TmxUpper(name));
-    return node ? node->handle : nullptr;
+    return ok ? hit.handle : nullptr;
 }
 
 void Tmx_FileManager::Cript(char* name)

@@ -118,7 +118,7 @@ public:
 
 private:
     struct Hit {
-        Tmx_MemHandle* handle = nullptr;   // a pack entry, or a known disk file
+        Tmx_MemHandle* handle = nullptr;   // a pack entry, or a disk file the tree keeps
         std::string diskPath;              // a disk file
     };
 
@@ -131,7 +131,7 @@ private:
     bool Search(const char* name, bool want, Hit& hit);
     bool SearchIn(const std::string& name, const std::string& key, int root, bool want, Hit& hit);
     bool DiskFile(const std::string& name, std::string& diskPath);
-    void RememberDiskFile(const std::string& key, const std::string& diskPath, int root);
+    Tmx_MemHandle* RememberDiskFile(const std::string& key, const std::string& diskPath, int root);
     Tmx_MemHandle* UsePack(const std::string& dirs, int root);
     bool ReadPack(Tmx_MemHandle* pack, const std::string& prefix, bool insert, bool fillList, int* query);
     void InsertEntry(const std::string& key, Tmx_MemHandle* pack, uint32_t offset, uint32_t stored, uint32_t size);

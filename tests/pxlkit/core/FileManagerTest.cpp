@@ -341,6 +341,13 @@ TEST(FileManager, ListModeReadsTheDirectoryWithoutTheTree)
     EXPECT_STREQ(m.GetFileList()[0].name, "DBDAT\\a.x");
     EXPECT_EQ(m.GetFileList()[0].size, 2u);
     EXPECT_EQ(m.UnPakFile("dbdat.PAK", "", true, false), 1);   // query form: no flag bits above 26
+
+    BuildPack("alt\\textos.PAK", {{"c.x", "333"}});
+    Tmx_FileManager alt;
+    alt.SetExtraPath("alt\\", 1);
+    EXPECT_EQ(alt.UnPakFile("textos.PAK", "dbdat\\", false, false), 1);   // found under the alternative path
+    ASSERT_EQ(alt.GetFileList().size(), 1u);
+    EXPECT_STREQ(alt.GetFileList()[0].name, "dbdat\\TEXTOS\\c.x");
 }
 
 } // namespace
