@@ -1,10 +1,11 @@
 #include "pxlkit/graphics2d/DrawSupport.h"
 
+#include "pxlkit/graphics2d/ColorTables.h"
 #include "pxlkit/graphics2d/Surface.h"
 
 namespace pxldraw {
 
-const uint8_t* IndexTable() { return nullptr; }
+const uint8_t* IndexTable() { return &hiCol565ToInd[0][0]; }
 
 namespace {
 

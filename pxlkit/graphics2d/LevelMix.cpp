@@ -1,4 +1,5 @@
 #include "platform/rastrel/BlendRows.h"
+#include "pxlkit/graphics2d/ColorTables.h"
 #include "pxlkit/graphics2d/MixRows.h"
 #include "pxlkit/graphics2d/Surface.h"
 
@@ -99,4 +100,9 @@ bool CPxlSurface::DrawMixMiles565(const CRectangulo& rect, CPxlSurface& mask, co
 bool CPxlSurface::DrawMixMiles555(const CRectangulo& rect, CPxlSurface& mask, const CPunto& maskPos, CPxlSurface& src,
                                   const CPunto& srcPos) {
     return Masked(Format::P555, *this, rect, mask, maskPos, src, srcPos);
+}
+
+uint8_t ColorToPaletteIndex(uint32_t colour) {
+    const uint32_t first = colour & 0xFF, second = (colour >> 8) & 0xFF, third = (colour >> 16) & 0xFF;
+    return hiCol565ToInd[0][(first >> 3) << 11 | (second >> 2) << 5 | (third >> 3)];
 }

@@ -5,6 +5,7 @@
 #include "platform/NativeHandles.h"
 #include "platform/rastrel/SurfDesc.h"
 #include "pxlkit/graphics2d/Color.h"
+#include "pxlkit/core/Lista.h"
 #include "pxlkit/core/Punto.h"
 #include "pxlkit/core/Rectangulo.h"
 #include "pxlkit/gui/DeviceTypes.h"

@@ -158,3 +158,71 @@ PXL_BLEND_MODE(DoLighten)
 PXL_BLEND_MODE(DoDarken)
 PXL_BLEND_MODE(DoSuperponer)
 #undef PXL_BLEND_MODE
+
+// ---- filters, derived surfaces and transforms -------------------------
+bool DoSuavizado();
+bool DoEmboss();
+bool DoRealce();
+bool DoConvolucion(int size, int* const kernel, long* const divisor, int bias, int channels);
+bool FiltroMask(int radius);
+bool DoFactor(uint16_t level);
+bool DoGradient(const CColor& first, const CColor& second);
+bool CreateShadow(CPxlSurface& src, uint8_t step, uint8_t maximum, uint16_t level);
+bool CreateMask(CPxlSurface& src, uint16_t level);
+bool CreateMaskAntiAlias(CPxlSurface& src, uint16_t level);
+bool CreateRotated(CPxlSurface& src, int code);
+bool DrawStretch(const CRectangulo& dst, CPxlSurface& src, const CRectangulo& srcRect);
+bool DrawStretch(const CRectangulo& dst, CPxlSurface& src, const CRectangulo& srcRect, uint8_t* table);
+bool DrawBlock(CPxlSurface& src, uint16_t dx, uint16_t dy, uint16_t sx, uint16_t sy, uint16_t w, uint16_t h);
+bool FiltroMotionBlur(CPxlSurface& src, CRectangulo& rect, CPunto at, unsigned long colour, int length, float f);
+bool FiltroBrilloBlur(CPxlSurface& src, CRectangulo& rect, CPunto at, unsigned long colour, int length, float f);
+bool FiltroMotionMask(CPxlSurface& src, CRectangulo& rect, CPunto at, int length);
+bool Convert(CPxlSurface& src, unsigned long flags);
+void SetColorkey(unsigned long key);
+void SetPalette(TRGBA (*palette)[256]);
+void AjustarEnPaleta(tagPALETTEENTRY* palette, int first, int count);
+static int BuscarColorEnPaleta(const tagPALETTEENTRY* palette, tagPALETTEENTRY colour, int first, int count);
+tagPALETTEENTRY ColorMedio(int rows);
+bool Line(const CPunto& a, const CPunto& b, unsigned long pixel, uint16_t mode, bool antiAlias, int width);
+bool Line(const CPunto& a, const CPunto& b, CColor c, uint16_t mode, bool antiAlias, int width) {
+    return Line(a, b, static_cast<unsigned long>(c.Value()), mode, antiAlias, width);
+}
+
+// ---- blits, stretches and effects -------------------------------------
+bool DrawBitmap(CRectangulo dst, CPxlSurface& src, CPunto at);
+bool DrawBitmap(const CRectangulo& dst, CPxlSurface& src, const CPunto& at, uint16_t level);
+bool DrawBitmap(const CPunto& p, CPxlSurface& src);
+bool DrawBitmap(CPxlSurface& src, uint16_t mode);
+bool DrawBitmap(const CPunto& p, CPxlSurface& src, uint16_t mode);
+bool DrawMix(const CRectangulo& rect, CPxlSurface& mask, const CPunto& atMask, CPxlSurface& src,
+             const CPunto& atSrc, CPxlSurface& background, const CPunto& atBack);
+bool DrawMix(const CRectangulo& rect, uint16_t level, CPxlSurface& src, const CPunto& at, CPxlSurface& background,
+             const CPunto& atBack);
+bool StretchBitmap(CRectangulo dst, CPxlSurface& src, CRectangulo srcRect, bool smooth, bool reserved);
+// The smooth stretch's loops on locked 24- and 32-bit surfaces: bilinear
+// enlarging and box-average reducing.
+void ZOOM(uint8_t* srcPixel, uint8_t* dstPixel, CRectangulo& dst, CPxlSurface& src, CRectangulo& srcRect);
+void STRETCH(uint8_t* srcPixel, uint8_t* dstPixel, CRectangulo& dst, CPxlSurface& src, CRectangulo& srcRect);
+bool DrawStretch(CRectangulo dst, CPxlSurface& src, CRectangulo srcRect, uint16_t level);
+bool DrawStretch(CRectangulo dst, CPxlSurface& src, CRectangulo srcRect, uint8_t* table, uint16_t level);
+// The effect blit: quarter turns (bits 0-1), masks built or given (0x10,
+// 0x20), a shadow, translucency and the blend modes of the high byte.
+bool DrawBitmapEx(uint16_t flags, uint8_t shadowStep, uint8_t shadowMax, CRectangulo dst, CPxlSurface& src,
+                  CPxlSurface* mask, CPunto at, uint16_t level);
+bool DrawBitmapEx(uint16_t flags, uint8_t shadowStep, uint8_t shadowMax, const CPunto& p, CPxlSurface& src,
+                  CPxlSurface& mask, uint16_t level);
+bool DrawBitmapEx(uint16_t flags, uint8_t shadowStep, uint8_t shadowMax, CPxlSurface& src, CPxlSurface& mask,
+                  uint16_t level);
+bool DrawBitmapEx(uint16_t flags, uint8_t shadowStep, uint8_t shadowMax, CRectangulo dst, CPxlSurface& src,
+                  CPunto at, uint16_t level);
+bool DrawBitmapEx(uint16_t flags, uint8_t shadowStep, uint8_t shadowMax, const CPunto& p, CPxlSurface& src,
+                  uint16_t level);
+bool DrawBitmapEx(uint16_t flags, uint8_t shadowStep, uint8_t shadowMax, CPxlSurface& src, uint16_t level);
+bool DrawBiMask(uint16_t level, CRectangulo dst, CPxlSurface& src, CPunto at);
+bool DrawGradient(const CRectangulo& rect, CColor first, CColor second, uint16_t level);
+bool TexturedSquare(CLista<CPunto> corners, CLista<CPunto> texCorners, CPxlSurface& texture);
+bool TexturedSquare(CLista<CPunto> corners, CPxlSurface& texture);
+bool FlipX();
+CColor GetPixel(CPunto p) { return CColor(GetPixel(p.x, p.y)); }
+bool SetPixel(CPunto p, unsigned long value);
+bool SetPixel(CPunto p, CColor c) { return SetPixel(p, static_cast<unsigned long>(c.Value())); }

@@ -78,7 +78,6 @@ bool BlendMask(MaskKind kind, CPxlSurface& target, const CRectangulo& rect, CPxl
     p += mask.Offs();
     if (!target.Lock() || !mask.Lock()) return true;
     const uint8_t* table = pxldraw::IndexTable();
-    if ((kind == MaskKind::Dither || kind == MaskKind::NoDither) && !table) return true;
     // Cut to the mask as well, so that a short mask is never read past.
     const TSurfDesc* srcs[] = {&mask.GetDesc()};
     rastrel::Area a;
