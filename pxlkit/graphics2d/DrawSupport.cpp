@@ -1,7 +1,9 @@
 #include "pxlkit/graphics2d/DrawSupport.h"
 
 #include "pxlkit/graphics2d/ColorTables.h"
+#include "platform/rastrel/Rastrel.h"
 #include "pxlkit/graphics2d/Surface.h"
+#include "pxlkit/gui/Device.h"
 
 namespace pxldraw {
 
@@ -31,5 +33,16 @@ bool Prepare(CPxlSurface& target, CRectangulo& rect, CPxlSurface* a, CPunto* atA
 }
 
 CRectangulo Span(const CPunto& p, int dx, int dy) { return CRectangulo(p, CPunto(p.x + dx, p.y + dy)); }
+
+bool SoftwareStretch(CPxlSurface& dst, const CRectangulo& dstRect, CPxlSurface& src, const CRectangulo& srcRect) {
+    CDevice* device = gDeviceActual;
+    if (!device) return false;
+    TSurfDesc dd = dst.GetDesc(), sd = src.GetDesc();
+    if (!device->LockSurface(dst.Handle(), &dd) || !device->LockSurface(src.Handle(), &sd)) return false;
+    const bool done = plat::rastrel::BltStrech(dd, dstRect, sd, srcRect, false);
+    device->UnlockSurface(src.Handle());
+    device->UnlockSurface(dst.Handle());
+    return done;
+}
 
 } // namespace pxldraw

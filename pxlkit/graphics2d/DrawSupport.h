@@ -22,4 +22,8 @@ bool Prepare(CPxlSurface& target, CRectangulo& rect, CPxlSurface* a, CPunto* atA
 // The rectangle spanned by p and p + (dx, dy), corners ordered.
 CRectangulo Span(const CPunto& p, int dx, int dy);
 
+// The stretch when the device refuses it: both device surfaces locked
+// through the current device and scaled by the image library.
+bool SoftwareStretch(CPxlSurface& dst, const CRectangulo& dstRect, CPxlSurface& src, const CRectangulo& srcRect);
+
 } // namespace pxldraw

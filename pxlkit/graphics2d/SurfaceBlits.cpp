@@ -95,14 +95,7 @@ bool CPxlSurface::StretchBitmap(CRectangulo dst, CPxlSurface& src, CRectangulo s
     }
     if (!Unlock() || !src.Unlock()) return false;
     if (owner_ && owner_->StretchSurface(handle_, &dst, src.handle_, &srcRect, smoothing)) return true;
-    CDevice* device = gDeviceActual;
-    if (!device) return false;
-    TSurfDesc dd = desc_, sd = src.desc_;
-    if (!device->LockSurface(handle_, &dd) || !device->LockSurface(src.handle_, &sd)) return false;
-    const bool done = rastrel::BltStrech(dd, dst, sd, srcRect, false);
-    device->UnlockSurface(src.handle_);
-    device->UnlockSurface(handle_);
-    return done;
+    return pxldraw::SoftwareStretch(*this, dst, src, srcRect);
 }
 
 void CPxlSurface::ZOOM(uint8_t* srcPixel, uint8_t* dstPixel, CRectangulo& dst, CPxlSurface& src,

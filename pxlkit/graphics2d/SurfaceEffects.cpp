@@ -111,14 +111,7 @@ bool CPxlSurface::DrawStretch(const CRectangulo& dst, CPxlSurface& src, const CR
     CRectangulo d = dst, s = srcRect;
     if (!CutBoth(*this, d, src, s)) return true;
     if (owner_ && owner_->StretchSurface(handle_, &d, src.handle_, &s, 0)) return true;
-    CDevice* device = gDeviceActual;
-    if (!device) return false;
-    TSurfDesc dd = desc_, sd = src.desc_;
-    if (!device->LockSurface(handle_, &dd) || !device->LockSurface(src.handle_, &sd)) return false;
-    const bool done = rastrel::BltStrech(dd, d, sd, s, false);
-    device->UnlockSurface(src.handle_);
-    device->UnlockSurface(handle_);
-    return done;
+    return pxldraw::SoftwareStretch(*this, d, src, s);
 }
 
 bool CPxlSurface::DrawStretch(const CRectangulo& dst, CPxlSurface& src, const CRectangulo& srcRect,
