@@ -24,7 +24,9 @@ public:
     // release it.
     CPxlSurface(const CPxlSurface& other) = default;
     CPxlSurface& operator=(const CPxlSurface&) = delete;
-    ~CPxlSurface();  // not virtual
+    // Virtual: textures and video frames derive from the surface and are
+    // deleted through it.
+    virtual ~CPxlSurface();
 
     virtual void ConvierteFormato(uint32_t depth);
 

@@ -242,6 +242,36 @@ TEST(GifDecoder, LongRunsUseTableCodesAndDecodeExactly) {
     EXPECT_FALSE(LoadGIFNext(info, gif.data(), gif.size(), state, raw));
 }
 
+TEST(GifDecoder, LaterFramesFollowOneAnother) {
+    // Two frames: the second block is cut from another file and put before the trailer.
+    const auto first = testpic::Gif(3, 2, {1, 1, 1, 2, 2, 2}, kPalette, {}, 3);
+    const auto second = testpic::Gif(3, 2, {5, 4, 3, 2, 1, 0}, kPalette, {}, 3);
+    const size_t block = 13 + 24 + 7;  // header, table, comment
+    testpic::Bytes gif(first.begin(), first.end() - 1);
+    gif.insert(gif.end(), second.begin() + block, second.end());
+    CMvGIF state;
+    RAW raw;
+    TSurfDesc info;
+    Target t(3, 2, 8);
+    ASSERT_TRUE(LoadInfoGIF(info, gif.data(), gif.size(), state, raw));
+    ASSERT_TRUE(LoadGIFNext(info, gif.data(), gif.size(), state, raw));
+    ASSERT_TRUE(LoadGIF(t.d, gif.data(), gif.size(), state, raw));
+    ExpectPixels(t, {1, 1, 1, 2, 2, 2});
+    ASSERT_TRUE(LoadGIFNext(info, gif.data(), gif.size(), state, raw));
+    ASSERT_TRUE(LoadGIF(t.d, gif.data(), gif.size(), state, raw));
+    ExpectPixels(t, {5, 4, 3, 2, 1, 0});
+    EXPECT_FALSE(LoadGIFNext(info, gif.data(), gif.size(), state, raw));
+    // The scan helpers walk the same blocks without decoding.
+    CMvGIF scan;
+    scan.position = 13 + 24;
+    EXPECT_EQ(scan.NextImage(gif.data(), gif.size()), 0);
+    EXPECT_EQ(scan.SkipImage(gif.data(), gif.size()), 0);
+    EXPECT_EQ(scan.NextImage(gif.data(), gif.size()), 0);
+    EXPECT_EQ(scan.SkipImage(gif.data(), gif.size()), 0);
+    EXPECT_EQ(scan.NextImage(gif.data(), gif.size()), 3);
+    EXPECT_EQ(scan.NextImage(nullptr, 0), 7);
+}
+
 TEST(GifDecoder, BrokenCodesAndShortDataFail) {
     const auto good = testpic::Gif(3, 2, {1, 2, 3, 4, 0, 5}, kPalette, {}, 3);
     // Offsets: header 13, table 24, comment 7, descriptor 10, then the code size byte.
