@@ -242,6 +242,10 @@ public:
     void AddFitness(int delta);
     bool IsNearInitialForm() const;
     uint32_t GetPositionFit(uint32_t wantedCodePlusOne) const;
+    // The season's worth by his position group, from his season counters (a
+    // goalkeeper's also from the goals his league let his team concede); 0
+    // while injured twice or more.
+    uint32_t GetSeasonScore() const;
     bool IsUnhappy() const { return GetHappiness() < 25; }
     bool IsTransferListed() const { return (marketFlags & 1) != 0; }
     bool IsLoanListed() const { return (marketFlags & 2) != 0; }

@@ -131,6 +131,17 @@ public:
     void SelectMostAttackingTactic();
     void SelectMostDefensiveTactic();
 
+    // Best players by position for the competitions' best-player tables: the
+    // higher season score, then the larger sum of the four main attributes,
+    // then the first met. Player ids, 0 when none qualifies.
+    uint32_t PickBestDefenderA() const;
+    uint32_t PickBestDefenderB() const;
+    uint32_t PickBestMidfielderKey() const;
+    uint32_t PickBestMidfielderB() const;
+    uint32_t PickBestMidfielderA() const;
+    uint32_t PickBestForwardKey() const;
+    uint32_t PickBestForward() const;
+
     // Empties the team and gives it a new id, as a freshly built team.
     void Reset(uint32_t teamId);
 
