@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "manager/competitions/engine/CompetitionBase.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/IdSearch.h"
@@ -104,18 +106,25 @@ Entry* FindEntry(CLista<Entry>& list, uint16_t competitionId)
                         [](const Entry& e) { return static_cast<uint32_t>(e.competitionId); });
 }
 
+// Entries of one competition may repeat (statuses); a new one goes after its equals' search position.
 template <class Entry>
-Entry* FindOrInsertEntry(CLista<Entry>& list, uint16_t competitionId)
+Entry* InsertEntry(CLista<Entry>& list, uint16_t competitionId)
 {
     const int at = IdSearchPosition(list.items, list.count, competitionId,
                                     [](const Entry& e) { return static_cast<uint32_t>(e.competitionId); });
-    if (at < list.count && list.items[at].competitionId == competitionId)
-        return &list.items[at];
     list.SetSize(list.count + 1);
     std::memmove(&list.items[at + 1], &list.items[at], sizeof(Entry) * (list.count - 1 - at));
     std::memset(&list.items[at], 0, sizeof(Entry));
     list.items[at].competitionId = competitionId;
     return &list.items[at];
+}
+
+template <class Entry>
+Entry* FindOrInsertEntry(CLista<Entry>& list, uint16_t competitionId)
+{
+    if (Entry* e = FindEntry(list, competitionId))
+        return e;
+    return InsertEntry(list, competitionId);
 }
 
 } // namespace
@@ -525,12 +534,9 @@ void CPlayer::WeeklyUpdate()
             ++i;
             continue;
         }
-        const CStatusEntry entry = {ban.competitionId, ban.status, ban.value};
-        const int at = IdSearchPosition(statuses.items, statuses.count, entry.competitionId,
-                                        [](const CStatusEntry& e) { return static_cast<uint32_t>(e.competitionId); });
-        statuses.SetSize(statuses.count + 1);
-        std::memmove(&statuses.items[at + 1], &statuses.items[at], sizeof(CStatusEntry) * (statuses.count - 1 - at));
-        statuses.items[at] = entry;
+        CStatusEntry* entry = InsertEntry(statuses, ban.competitionId);
+        entry->status = ban.status;
+        entry->count = ban.value;
         std::memmove(&weeklyBans.items[i], &weeklyBans.items[i + 1],
                      sizeof(CWeeklyBanEntry) * (weeklyBans.count - 1 - i));
         weeklyBans.SetSize(weeklyBans.count - 1);
@@ -691,6 +697,79 @@ void CPlayer::SetCallUp(CCallUp* newCallUp)
     if (callUp != newCallUp)
         delete callUp;
     callUp = newCallUp;
+}
+
+namespace {
+
+// Disciplinary weight of a ban in the English competitions; 0 for statuses without one.
+uint8_t EnglishBanWeight(uint8_t s)
+{
+    switch (s) {
+    case StatusRedCard: case StatusTwoYellows: case StatusYellowAndRed: case StatusTwoYellowsB: return 1;
+    case StatusRedCardB: return 2;
+    case StatusRedCardC: return 3;
+    default: return 0;
+    }
+}
+
+void AddWeeklyBan(CLista<CWeeklyBanEntry>& bans, uint16_t competitionId, uint8_t s, uint8_t value)
+{
+    CWeeklyBanEntry* ban = InsertEntry(bans, competitionId);
+    ban->status = s;
+    ban->value = value;
+    ban->weeks = 2;
+}
+
+} // namespace
+
+void CPlayer::LoadCompetitionStatus()
+{
+    status = 0;
+    statusCount = 0;
+    const uint32_t current = gCurrentCompetitionId ? *gCurrentCompetitionId : 0;
+    const int at = IdSearchIndex(statuses.items, statuses.count, current,
+                                 [](const CStatusEntry& e) { return static_cast<uint32_t>(e.competitionId); });
+    if (at < 0)
+        return;
+    // The first entry of the competition counts.
+    int first = at;
+    while (first > 0 && statuses.items[first - 1].competitionId == current)
+        --first;
+    status = statuses.items[first].status;
+    statusCount = statuses.items[first].count;
+}
+
+void CPlayer::SetCompetitionStatus(uint8_t s, uint8_t n, const CCompetition& competition)
+{
+    const uint16_t c = static_cast<uint16_t>(competition.GetId());
+    // The ban's press event belongs to the press pool of the club simulation.
+    if (s == StatusDisciplinaryPoints) {
+        AddWeeklyBan(weeklyBans, c, StatusDisciplinaryPoints, n);
+        return;
+    }
+    const CCompetitionTypeRecord* type = competition.GetTypeRecord();
+    const uint8_t weight = EnglishBanWeight(s);
+    if (type && type->country == 30 && weight)
+        AddWeeklyBan(weeklyBans, c, StatusDisciplinaryPoints, weight);
+    CStatusEntry* entry = InsertEntry(statuses, c);
+    entry->status = s;
+    entry->count = n;
+    if (gCurrentCompetitionId && *gCurrentCompetitionId == c) {
+        status = s;
+        statusCount = n;
+    }
+}
+
+bool CPlayer::IsForeignerFor(const CCompetition& competition) const
+{
+    if (!competition.IsForeignNationality(nationality))
+        return false;
+    return secondNationality == 0 || competition.IsForeignNationality(secondNationality);
+}
+
+bool CPlayer::IsForeigner() const
+{
+    return gCurrentCompetition && IsForeignerFor(*gCurrentCompetition);
 }
 
 void CPlayer::SetInjured(bool injured)

@@ -7,6 +7,7 @@
 class CMvReadBinaryFile;
 class CMvWriteBinaryFile;
 class CTeam;
+class CCompetition;
 
 // Position codes of the pitch; 98 marks an unused position of a player.
 constexpr uint8_t kPositionNone = 98;
@@ -260,6 +261,13 @@ public:
     uint8_t GetBanCount(uint16_t competitionId) const;
     void SetBanCount(uint16_t competitionId, uint8_t value);
     void SetCallUp(CCallUp* newCallUp);
+    // Before a match: the current competition's status and count (0 and 0 when none).
+    void LoadCompetitionStatus();
+    // A status of s for n matches in the competition; the English disciplinary
+    // weights and the points entry (status 8) go to the weekly bans.
+    void SetCompetitionStatus(uint8_t s, uint8_t n, const CCompetition& competition);
+    bool IsForeignerFor(const CCompetition& competition) const;
+    bool IsForeigner() const; // in the current competition; false without one
     void SetInjured(bool injured);
 
     void StartCareer(const CTeam& team);
