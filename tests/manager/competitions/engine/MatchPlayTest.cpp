@@ -182,6 +182,61 @@ TEST_F(MatchPlay, ComputerGateFillsThreeQuartersAtOneThousand)
     EXPECT_EQ(r.receipts, 60000000);
 }
 
+// The gate only asks whether a club is human-managed; a stand-in pointer says
+// so for the length of one test and is taken back before the team goes.
+class HumanHomeGate : public MatchPlay {
+protected:
+    void SetUp() override
+    {
+        MatchPlay::SetUp();
+        static char standIn;
+        gTeamTable.records[0].humanClub = reinterpret_cast<CHumanClub*>(&standIn);
+        gTeamTable.records[0].valueK = 1500;
+    }
+    void TearDown() override
+    {
+        gTeamTable.records[0].humanClub = nullptr;
+        MatchPlay::TearDown();
+    }
+};
+
+TEST_F(HumanHomeGate, SimpleGateCountsTheCappedDemand)
+{
+    CMatchRecord r = Fixture(1);
+    *gCurrentCompetitionId = 1005; // counted capacity at most 15000
+    r.ComputeGate(0, -1, -1, -1);
+    EXPECT_EQ(r.capacity, 40000);
+    EXPECT_EQ(r.occupancy, 15000 * kGateDemand[0][0][1] / 100 * 100 / 40000);
+    EXPECT_EQ(r.ticketPrice, 1500);
+    EXPECT_EQ(r.receipts, 40000 * r.occupancy / 100 * 1500);
+    EXPECT_EQ(r.homeShare, 100);
+    EXPECT_EQ(r.awayShare, 0);
+
+    r.ComputeGate(0, 30, 80, 120);
+    EXPECT_EQ(r.occupancy, 100);
+    EXPECT_EQ(r.homeShare, 30);
+    EXPECT_EQ(r.awayShare, 80);
+}
+
+TEST_F(HumanHomeGate, EmptyOrUnknownGround)
+{
+    CMatchRecord r = Fixture(1);
+    gStadiumTable.stadia.items[0].capacity = 0;
+    r.ComputeGate(0, -1, -1, -1);
+    EXPECT_EQ(r.occupancy, 1);
+    EXPECT_EQ(r.receipts, 0);
+
+    gStadiumTable.stadia.RemoveAll();
+    r.ComputeGate(0, -1, -1, -1);
+    EXPECT_EQ(r.capacity, 25000);
+    EXPECT_EQ(r.occupancy, kGateDemand[0][0][1]);
+
+    CMatchRecord neutral = Fixture(kNeutralVenue);
+    neutral.ComputeGate(0, -1, -1, -1);
+    EXPECT_EQ(neutral.ticketPrice, 3000);
+    EXPECT_EQ(neutral.homeShare, 50);
+}
+
 TEST_F(MatchPlay, GateDemandTableAndLeagueAdjustments)
 {
     CMatchRecord r = Fixture(1);
