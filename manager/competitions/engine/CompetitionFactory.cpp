@@ -3,6 +3,7 @@
 #include <new>
 
 #include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/StubLeague.h"
 #include "manager/competitions/engine/SwapFile.h"
 #include "manager/database/GameConfig.h"
 #include "pxlkit/core/PxlException.h"
@@ -19,8 +20,16 @@ struct CCompetitionClassEntry {
     Creator simplified;
 };
 
+CCompetition* CreateSimplified(const CCompetitionCatalogueEntry& entry)
+{
+    return CreateStubLeague(entry.id);
+}
+
 constexpr CCompetitionClassEntry kCompetitionClasses[] = {
-    {0, nullptr, nullptr},
+    {1000, nullptr, CreateSimplified}, {1001, nullptr, CreateSimplified}, {1002, nullptr, CreateSimplified},
+    {1007, nullptr, CreateSimplified}, {1008, nullptr, CreateSimplified}, {1009, nullptr, CreateSimplified},
+    {1010, nullptr, CreateSimplified}, {1011, nullptr, CreateSimplified}, {1012, nullptr, CreateSimplified},
+    {1013, nullptr, CreateSimplified},
 };
 
 const CCompetitionClassEntry* FindClassEntry(uint32_t id)
