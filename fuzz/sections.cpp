@@ -9,6 +9,7 @@
 #include "manager/competitions/engine/CupGroupList.h"
 #include "manager/competitions/engine/IdByteTable.h"
 #include "manager/competitions/engine/Sections.h"
+#include "manager/competitions/engine/StubLeague.h"
 #include "pxlkit/core/BinaryFile.h"
 
 namespace {
@@ -51,12 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return ReadIdByteTable(r, table);
     });
     Check(data, size, [](CMvReadBinaryFile& r) {
-        CSectionReader in(&r, "CSTUB");
-        CLista<uint16_t> a, b, c;
-        in.Ids(a);
-        in.Ids(b);
-        in.Ids(c);
-        return in.Finish();
+        CStubLeague league(1000);
+        return league.ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CStubGroupLeague league(1002, 4);
+        return league.ReadSection(&r);
     });
     return 0;
 }
