@@ -90,6 +90,9 @@ public:
     bool Tr(CRectangulo& r, CPunto& s1) const;
     bool Tr(CRectangulo& r, CPunto& s1, CPunto& s2) const;
     bool Tr(CRectangulo& r, CPunto& s1, CPunto& s2, CPunto& s3) const;
+
+#include "pxlkit/graphics2d/SurfaceRaster.h"
+
     // The raw pixel at (x, y) plus the origin, unclipped.
     uint32_t GetPixel(int x, int y);
 

@@ -1,0 +1,369 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "pxlkit/graphics2d/ColorTables.h"
+#include "pxlkit/graphics2d/Raster8.h"
+#include "pxlkit/graphics2d/Surface.h"
+
+unsigned char* tabTrnPC = nullptr;
+
+int FixedDiv16(int a, int b) {
+    if (b == 0) return 0;
+    return static_cast<int>(static_cast<uint32_t>((int64_t{a} * 65536) / b));
+}
+
+namespace {
+
+constexpr int kMaxPoints = 16;
+constexpr int32_t kMaxVStepUp = 0x3FFFE;
+constexpr int32_t kMaxVStepDown = -0x3FFFF;
+constexpr int kDarkenRow = 84;
+constexpr int kLightenRow = 176;
+
+// 32-bit arithmetic with the wrap-around of the hardware.
+inline int32_t Add(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
+inline int32_t Mul(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b)); }
+inline int32_t Div(int64_t a, int64_t b) { return b == 0 ? 0 : static_cast<int32_t>(static_cast<uint32_t>(a / b)); }
+
+inline uint8_t Texel(const uint8_t* tex, int32_t u, int32_t v) {
+    return tex[(static_cast<uint32_t>(v) >> 16 & 0xFF) << 8 | (static_cast<uint32_t>(u) >> 16 & 0xFF)];
+}
+
+// One chain of polygon edges walked downwards from the top point.
+struct Chain {
+    int cur = 0, next = 0, dir = 0;
+    int32_t remaining = 0;
+    int32_t x = 0, dx = 0, u = 0, du = 0, v = 0, dv = 0;
+
+    void Step(int32_t n) {
+        x = Add(x, Mul(dx, n));
+        u = Add(u, Mul(du, n));
+        v = Add(v, Mul(dv, n));
+        remaining -= n;
+    }
+};
+
+struct Polygon {
+    CPunto p[kMaxPoints];
+    CPunto uv[kMaxPoints];
+    int n = 0;
+    int Wrap(int i) const { return ((i % n) + n) % n; }
+};
+
+// Takes the chain's next edge with a height; false when none is left.
+bool NextEdge(const Polygon& poly, Chain& c) {
+    for (int tries = 0; tries < poly.n; ++tries) {
+        const int32_t h = poly.p[c.next].y - poly.p[c.cur].y;
+        if (h < 0) return false;  // not convex: the chain turns upwards
+        if (h > 0) {
+            c.x = Mul(poly.p[c.cur].x, 65536);
+            c.dx = Div(int64_t{poly.p[c.next].x - poly.p[c.cur].x} * 65536, h);
+            c.u = poly.uv[c.cur].x;
+            c.du = Div(int64_t{poly.uv[c.next].x} - c.u, h);
+            c.v = poly.uv[c.cur].y;
+            c.dv = Div(int64_t{poly.uv[c.next].y} - c.v, h);
+            c.remaining = h;
+        }
+        c.cur = c.next;
+        c.next = poly.Wrap(c.next + c.dir);
+        if (h > 0) return true;
+    }
+    return false;
+}
+
+// One span handed to the per-mode loops: the first pixel of its row, its
+// pixel count and the texture coordinates and steps at its first pixel.
+struct Span {
+    uint8_t* row;  // pixel 0 of the surface row
+    int first, count;
+    int32_t u, v, du, dv;
+};
+
+struct Mode {
+    int mode;
+    const uint8_t* tex;
+    const uint8_t* extra;
+    uint8_t colour = 0;
+};
+// The one-colour fill of the polygon operations, on the same walker.
+constexpr int kSolidMode = 100;
+
+void DrawSpan(const Span& s, const Mode& m) {
+    uint8_t* p = s.row + s.first;
+    int32_t u = s.u, v = s.v;
+    switch (m.mode) {
+    case 0:
+        for (int k = 0; k < s.count; ++k) {
+            u = Add(u, s.du);
+            v = Add(v, s.dv);
+            p[k] = Texel(m.tex, u, v);
+        }
+        return;
+    case 1:
+        for (int k = 0; k < s.count; ++k) p[k] = m.tex[p[k]];
+        return;
+    case kSolidMode:
+        std::memset(p, m.colour, static_cast<size_t>(s.count));
+        return;
+    case 2:
+        for (int k = 0; k < s.count; ++k) {
+            u = Add(u, s.du);
+            v = Add(v, s.dv);
+            p[k] = m.extra[Texel(m.tex, u, v) << 8 | p[k]];
+        }
+        return;
+    default:
+        break;
+    }
+    // Modes 3 to 7 work on whole groups of four pixels starting on a 4-byte
+    // boundary, stepping the texture into the pixels beside the span.
+    const int back = s.first & 3;
+    int32_t du = s.du, dv = s.dv;
+    u = Add(u, -Mul(du, back));
+    v = Add(v, -Mul(dv, back));
+    const int groups = (s.count + back + 3) / 4;
+    uint8_t* g = s.row + (s.first - back);
+    const int mode = m.mode;
+    if (mode == 3 || mode == 6 || mode >= 7 || mode < 0) {
+        du = Mul(du, 2);
+        dv = Mul(dv, 2);
+    }
+    if (mode == 5) {
+        u &= ~0xFF;
+        du &= ~0xFF;
+    }
+    for (int i = 0; i < groups; ++i, g += 4) {
+        if (mode == 4 || mode == 5) {
+            uint8_t t[4];
+            for (int k = 0; k < 4; ++k) {
+                u = Add(u, du);
+                v = Add(v, dv);
+                t[k] = Texel(m.tex, u, v);
+            }
+            if ((t[0] | t[1] | t[2] | t[3]) == 0) continue;
+            for (int k = 0; k < 4; ++k) {
+                if (mode == 4 && t[k] != 0) g[k] = t[k];
+                if (mode == 5 && t[k] >= 128) g[k] = tabTrnPC ? tabTrnPC[255 - t[k]] : g[k];
+            }
+            continue;
+        }
+        uint8_t t[2];
+        for (int k = 0; k < 2; ++k) {
+            u = Add(u, du);
+            v = Add(v, dv);
+            t[k] = Texel(m.tex, u, v);
+        }
+        if (mode == 3) {
+            g[0] = g[1] = t[0];
+            g[2] = g[3] = t[1];
+            continue;
+        }
+        const uint8_t* row = tabBrights[mode == 6 ? kDarkenRow : kLightenRow];
+        for (int k = 0; k < 2; ++k)
+            if (t[k] != 0) g[2 * k] = g[2 * k + 1] = row[g[2 * k]];
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Walks the convex polygon row by row and hands each clipped span to DrawSpan.
+bool FillPolygon(CPxlSurface& surface, int n, const CPunto* pts, const CPunto* uv, const Mode& m) {
+    if (!surface.Lock()) return false;
+    // Inputs the walker cannot handle draw nothing: more than 16 points, a
+    // surface that is not 8-bit or whose rows are not 4-byte aligned.
+    if (n < 1 || n > kMaxPoints || !pts || surface.Depth() != kDepth8) return true;
+    if (surface.ScanWidth() % 4 != 0 || reinterpret_cast<uintptr_t>(surface.Bytes()) % 4 != 0) return true;
+
+    Polygon poly;
+    poly.n = n;
+    int minX = INT32_MAX, maxX = INT32_MIN, minY = INT32_MAX, maxY = INT32_MIN;
+    for (int i = 0; i < n; ++i) {
+        poly.p[i] = CPunto(pts[i].x + surface.Offs().x, pts[i].y + surface.Offs().y);
+        poly.uv[i] = uv ? uv[i] : CPunto(0, 0);
+        minX = std::min(minX, poly.p[i].x);
+        maxX = std::max(maxX, poly.p[i].x);
+        minY = std::min(minY, poly.p[i].y);
+        maxY = std::max(maxY, poly.p[i].y);
+    }
+    const CRectangulo& clip = surface.RelClipBox();
+    if (minX >= maxX || minY >= maxY) return true;
+    if (std::max(minX, clip.left) >= std::min(maxX, clip.right)) return true;
+    if (std::max(minY, clip.top) >= std::min(maxY, clip.bottom)) return true;
+    const int width = clip.right - clip.left;
+    for (int i = 0; i < n; ++i) poly.p[i].x -= clip.left;
+
+    int top = 0;
+    for (int i = 1; i < n; ++i)
+        if (poly.p[i].y < poly.p[top].y) top = i;
+    const int topY = poly.p[top].y;
+    int l = top, r = top;
+    for (int i = 0; i < n - 1; ++i) {
+        if (poly.p[poly.Wrap(l - 1)].y == topY) l = poly.Wrap(l - 1);
+        if (poly.p[poly.Wrap(r + 1)].y == topY) r = poly.Wrap(r + 1);
+    }
+    Chain left{l, poly.Wrap(l - 1), -1}, right{r, poly.Wrap(r + 1), +1};
+    const CPunto& L = poly.p[l];
+    const CPunto& R = poly.p[r];
+    const CPunto& NL = poly.p[left.next];
+    const CPunto& NR = poly.p[right.next];
+    if (L.x == R.x && NL == NR) return true;
+    const int64_t cross = int64_t{L.x - NL.x} * (NR.y - R.y) - int64_t{NR.x - R.x} * (L.y - NL.y);
+    if (R.x < L.x || (R.x == L.x && cross < 0)) std::swap(left, right);
+
+    const int end = std::min(maxY, clip.bottom) - clip.top;
+    int row = topY;
+    for (int y = topY - clip.top; y < end;) {
+        if (left.remaining == 0 && !NextEdge(poly, left)) break;
+        if (right.remaining == 0 && !NextEdge(poly, right)) break;
+        if (y < 0) {
+            const int32_t skip = std::min({-y, left.remaining, right.remaining});
+            left.Step(skip);
+            right.Step(skip);
+            row += skip;
+            y += skip;
+            continue;
+        }
+        const int32_t xb = right.x >> 16, xa = left.x >> 16;
+        const int32_t count = xb - xa;
+        if (xb > 0 && xa < width && count > 0) {
+            const int32_t du = Div(int64_t{right.u} - left.u, count);
+            const int32_t dvRaw = Div(int64_t{right.v} - left.v, count);
+            const int32_t dv = std::clamp(dvRaw, kMaxVStepDown, kMaxVStepUp);
+            Span s{surface.Bytes() + static_cast<ptrdiff_t>(row) * surface.ScanWidth(), 0, count, left.u, left.v, du, dv};
+            if (xa < 0) {
+                s.count = count + xa;
+                s.u = Add(left.u, -Mul(du, xa));
+                s.v = Add(left.v, -Mul(dvRaw, xa));
+            } else {
+                s.first = xa;
+            }
+            if (xb >= width) s.count -= xb - width;
+            s.first += clip.left;
+            if (s.count > 0) DrawSpan(s, m);
+        }
+        left.Step(1);
+        right.Step(1);
+        ++row;
+        ++y;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CPxlSurface::DrawTextureGen(int n, const CPunto* pts, unsigned char* tex, const CPunto* uv, int mode,
+                                 void* extra) {
+    if (mode < 0 || mode > 6) mode = 7;
+    if (mode == 2 && !extra) return Lock();
+    if (!tex) return Lock();
+    return FillPolygon(*this, n, pts, uv, Mode{mode, tex, static_cast<const uint8_t*>(extra)});
+}
+
+bool CPxlSurface::DrawTextureGen(const CPunto* pts, unsigned char* tex, CRectangulo r, int mode, void* extra) {
+    const CPunto uv[4] = {CPunto(Mul(r.left, 65536), Mul(r.top, 65536)), CPunto(Mul(r.right, 65536), Mul(r.top, 65536)),
+                          CPunto(Mul(r.right, 65536), Mul(r.bottom, 65536)),
+                          CPunto(Mul(r.left, 65536), Mul(r.bottom, 65536))};
+    return DrawTextureGen(4, pts, tex, uv, mode, extra);
+}
+
+namespace {
+const CRectangulo kWholeTexture(0, 0, 256, 256);
+// Mode 1 reads no texture point; the walker still steps some.
+const CPunto kNoTexturePoints[16] = {};
+} // namespace
+
+bool CPxlSurface::DrawDarkenPoly(int n, const CPunto* pts) { return DrawBrightnessPoly(n, pts, 84); }
+bool CPxlSurface::DrawDarkenLPoly(int n, const CPunto* pts) { return DrawBrightnessPoly(n, pts, 95); }
+bool CPxlSurface::DrawLightenPoly(int n, const CPunto* pts) { return DrawBrightnessPoly(n, pts, 192); }
+bool CPxlSurface::DrawLightenLPoly(int n, const CPunto* pts) { return DrawBrightnessPoly(n, pts, 176); }
+bool CPxlSurface::DrawBrightnessPoly(int n, const CPunto* pts, unsigned short level) {
+    return DrawTextureGen(n, pts, tabBrights[level & 0xFF], kNoTexturePoints, 1, nullptr);
+}
+bool CPxlSurface::DrawBlendTexture(int n, const CPunto* pts, unsigned char* tex, const CPunto* uv) {
+    return DrawTextureGen(n, pts, tex, uv, 2, &tabBlend[0][0]);
+}
+bool CPxlSurface::DrawLightMapTexture(int n, const CPunto* pts, unsigned char* tex, const CPunto* uv) {
+    return DrawTextureGen(n, pts, tex, uv, 2, &tabBrights[0][0]);
+}
+bool CPxlSurface::DrawTranspTexture(int n, const CPunto* pts, unsigned char* tex, const CPunto* uv) {
+    return DrawTextureGen(n, pts, tex, uv, 4, nullptr);
+}
+bool CPxlSurface::DrawDarkenTexture(int n, const CPunto* pts, unsigned char* tex, const CPunto* uv) {
+    return DrawTextureGen(n, pts, tex, uv, 6, nullptr);
+}
+bool CPxlSurface::DrawLightenTexture(int n, const CPunto* pts, unsigned char* tex, const CPunto* uv) {
+    return DrawTextureGen(n, pts, tex, uv, 7, nullptr);
+}
+bool CPxlSurface::DrawTexture(int n, const CPunto* pts, unsigned char* tex, const CPunto* uv) {
+    return DrawTextureGen(n, pts, tex, uv, 0, nullptr);
+}
+bool CPxlSurface::DrawTextureFast(int n, const CPunto* pts, unsigned char* tex, const CPunto* uv) {
+    return DrawTextureGen(n, pts, tex, uv, 3, nullptr);
+}
+bool CPxlSurface::DrawTrnPCTexture(int n, const CPunto* pts, unsigned char* tex, const CPunto* uv,
+                                   unsigned char* table) {
+    tabTrnPC = table;
+    return DrawTextureGen(n, pts, tex, uv, 5, nullptr);
+}
+
+bool CPxlSurface::DrawTexture(const CPunto* pts, unsigned char* tex, const CRectangulo& r) {
+    return DrawTextureGen(pts, tex, r, 0, nullptr);
+}
+bool CPxlSurface::DrawTexture(const CPunto* pts, unsigned char* tex) { return DrawTexture(pts, tex, kWholeTexture); }
+bool CPxlSurface::DrawTextureFast(const CPunto* pts, unsigned char* tex, const CRectangulo& r) {
+    return DrawTextureGen(pts, tex, r, 3, nullptr);
+}
+bool CPxlSurface::DrawTextureFast(const CPunto* pts, unsigned char* tex) {
+    return DrawTextureFast(pts, tex, kWholeTexture);
+}
+bool CPxlSurface::DrawTranspTexture(const CPunto* pts, unsigned char* tex, CRectangulo r) {
+    return DrawTextureGen(pts, tex, r, 4, nullptr);
+}
+bool CPxlSurface::DrawTranspTexture(const CPunto* pts, unsigned char* tex) {
+    return DrawTranspTexture(pts, tex, kWholeTexture);
+}
+bool CPxlSurface::DrawTrnPCTexture(const CPunto* pts, unsigned char* tex, unsigned char* table) {
+    return DrawTrnPCTexture(pts, tex, kWholeTexture, table);
+}
+bool CPxlSurface::DrawTrnPCTexture(const CPunto* pts, unsigned char* tex, CRectangulo r, unsigned char* table) {
+    tabTrnPC = table;
+    return DrawTextureGen(pts, tex, r, 5, nullptr);
+}
+bool CPxlSurface::DrawDarkenTexture(const CPunto* pts, unsigned char* tex, CRectangulo r) {
+    return DrawTextureGen(pts, tex, r, 6, nullptr);
+}
+bool CPxlSurface::DrawDarkenTexture(const CPunto* pts, unsigned char* tex) {
+    return DrawDarkenTexture(pts, tex, kWholeTexture);
+}
+bool CPxlSurface::DrawLightenTexture(const CPunto* pts, unsigned char* tex, CRectangulo r) {
+    return DrawTextureGen(pts, tex, r, 7, nullptr);
+}
+bool CPxlSurface::DrawLightenTexture(const CPunto* pts, unsigned char* tex) {
+    return DrawLightenTexture(pts, tex, kWholeTexture);
+}
+bool CPxlSurface::DrawBlendTexture(const CPunto* pts, unsigned char* tex, CRectangulo r) {
+    return DrawTextureGen(pts, tex, r, 2, &tabBlend[0][0]);
+}
+bool CPxlSurface::DrawBlendTexture(const CPunto* pts, unsigned char* tex) {
+    return DrawBlendTexture(pts, tex, kWholeTexture);
+}
+bool CPxlSurface::DrawLightMapTexture(const CPunto* pts, unsigned char* tex, CRectangulo r) {
+    return DrawTextureGen(pts, tex, r, 2, &tabBrights[0][0]);
+}
+bool CPxlSurface::DrawLightMapTexture(const CPunto* pts, unsigned char* tex) {
+    return DrawLightMapTexture(pts, tex, kWholeTexture);
+}
+
+bool CPxlSurface::DrawSolidPoly(int n, const CPunto* pts, unsigned char colour) {
+    Mode m{kSolidMode, nullptr, nullptr};
+    m.colour = colour;
+    return FillPolygon(*this, n, pts, nullptr, m);
+}
+
+bool CPxlSurface::DrawTranspPoly(int n, const CPunto* pts, unsigned char* table) {
+    if (!table) return Lock();
+    return FillPolygon(*this, n, pts, nullptr, Mode{1, table, nullptr});
+}

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "DrawFixture.h"
+#include "pxlkit/graphics2d/ColorTables.h"
+#include "pxlkit/graphics2d/Raster8.h"
+
+namespace {
+
+class Raster8 : public DrawFixture {
+protected:
+    // A 256 x 256 texture whose texel (u, v) is f(u, v).
+    template <class F>
+    static std::vector<uint8_t> Texture(F f) {
+        std::vector<uint8_t> t(65536);
+        for (int v = 0; v < 256; ++v)
+            for (int u = 0; u < 256; ++u) t[static_cast<size_t>(v * 256 + u)] = static_cast<uint8_t>(f(u, v));
+        return t;
+    }
+    // The pixels of row y.
+    static std::vector<uint32_t> Row(CPxlSurface& s, int y) {
+        std::vector<uint32_t> out;
+        for (int x = 0; x < s.Width(); ++x) out.push_back(At(s, x, y));
+        return out;
+    }
+};
+
+// The quad from x = a to x = b (exclusive) on rows top..bottom-1.
+std::array<CPunto, 4> Quad(int a, int top, int b, int bottom) {
+    return {CPunto(a, top), CPunto(b, top), CPunto(b, bottom), CPunto(a, bottom)};
+}
+
+} // namespace
+
+TEST_F(Raster8, TransparentTextureOfZerosLeavesEveryPixel) {
+    CPxlSurface s;
+    Make(s, 16, 4, kDepth8, 9);
+    auto tex = Texture([](int, int) { return 0; });
+    const auto q = Quad(1, 0, 14, 3);
+    ASSERT_TRUE(s.DrawTranspTexture(q.data(), tex.data()));
+    EXPECT_EQ(Changed(s, 9), std::vector<int>{});
+}
+
+TEST_F(Raster8, GroupModesPaintThePixelsBesideTheSpanModesZeroToTwoDoNot) {
+    auto tex = Texture([](int u, int) { return u == 0 ? 0 : 7; });
+    const auto q = Quad(5, 0, 7, 1);  // columns 5 and 6, one byte after a boundary
+    const CRectangulo r(10, 0, 12, 1);
+    for (const int mode : {0, 3, 4}) {
+        CPxlSurface s;
+        Make(s, 12, 2, kDepth8, 1);
+        ASSERT_TRUE(s.DrawTextureGen(q.data(), tex.data(), r, mode, nullptr));
+        const std::vector<uint32_t> row = Row(s, 0);
+        EXPECT_EQ(row[5], 7u) << mode;
+        EXPECT_EQ(row[4], mode == 0 ? 1u : 7u) << mode;  // the group starts at column 4
+        EXPECT_EQ(row[7], mode == 0 ? 1u : 7u) << mode;
+        EXPECT_EQ(Row(s, 1), std::vector<uint32_t>(12, 1)) << mode;
+    }
+}
+
+TEST_F(Raster8, TransparentModeKeepsPixelsUnderZeroTexels) {
+    // Column u = 1 is 0: with the texture stretched one texel per pixel the
+    // pixel sampling it (pixel 0, one step right of its edge) keeps its value.
+    auto tex = Texture([](int u, int) { return u == 1 ? 0 : 5; });
+    const auto q = Quad(0, 0, 8, 1);
+    CPxlSurface s;
+    Make(s, 8, 1, kDepth8, 2);
+    ASSERT_TRUE(s.DrawTranspTexture(q.data(), tex.data(), CRectangulo(0, 0, 8, 1)));
+    EXPECT_EQ(Row(s, 0), (std::vector<uint32_t>{2, 5, 5, 5, 5, 5, 5, 5}));
+}
+
+TEST_F(Raster8, PaletteChangeWritesTableEntry255MinusTexel) {
+    std::array<uint8_t, 256> table{};
+    for (int i = 0; i < 256; ++i) table[i] = static_cast<uint8_t>(200 + i % 50);
+    const auto q = Quad(0, 0, 8, 1);
+    const struct {
+        int texel;
+        uint32_t expected;
+    } cases[] = {{1, 3}, {127, 3}, {255, table[0]}, {128, table[127]}};
+    for (const auto& c : cases) {
+        auto tex = Texture([&](int, int) { return c.texel; });
+        CPxlSurface s;
+        Make(s, 8, 1, kDepth8, 3);
+        ASSERT_TRUE(s.DrawTrnPCTexture(q.data(), tex.data(), table.data()));
+        EXPECT_EQ(Row(s, 0), std::vector<uint32_t>(8, c.expected)) << c.texel;
+    }
+}
+
+TEST_F(Raster8, DarkenMaskWritesTheFirstPixelOfEachPairDarkenedToBoth) {
+    uint8_t saved[256];
+    std::memcpy(saved, tabBrights[84], 256);
+    for (int i = 0; i < 256; ++i) tabBrights[84][i] = static_cast<uint8_t>(i / 2);
+    auto tex = Texture([](int, int) { return 1; });
+    CPxlSurface s;
+    MakeBytes(s, 8, 1, {40, 80, 60, 100, 20, 30, 50, 70});
+    const auto q = Quad(0, 0, 8, 1);
+    ASSERT_TRUE(s.DrawDarkenTexture(q.data(), tex.data()));
+    EXPECT_EQ(Row(s, 0), (std::vector<uint32_t>{20, 20, 30, 30, 10, 10, 25, 25}));
+    std::memcpy(tabBrights[84], saved, 256);
+}
+
+TEST_F(Raster8, EachPixelSamplesOneStepRightOfItsPosition) {
+    auto tex = Texture([](int u, int) { return u; });
+    CPxlSurface s;
+    Make(s, 256, 2, kDepth8, 0);
+    const auto q = Quad(0, 0, 256, 1);
+    ASSERT_TRUE(s.DrawTexture(q.data(), tex.data()));
+    const std::vector<uint32_t> row = Row(s, 0);
+    EXPECT_EQ(row[0], 1u);
+    EXPECT_EQ(row[254], 255u);
+    EXPECT_EQ(row[255], 0u);
+    EXPECT_EQ(Row(s, 1), std::vector<uint32_t>(256, 0));  // the bottom row is never drawn
+}
+
+TEST_F(Raster8, RectangleOfTheWholeTextureDrawsAsTheFormWithout) {
+    auto tex = Texture([](int u, int v) { return (u * 7 + v * 3) & 0xFF; });
+    const std::array<CPunto, 4> q = {CPunto(3, 1), CPunto(40, 4), CPunto(35, 30), CPunto(1, 25)};
+    CPxlSurface a, b;
+    Make(a, 48, 32, kDepth8, 0);
+    Make(b, 48, 32, kDepth8, 0);
+    a.DrawTextureFast(q.data(), tex.data());
+    b.DrawTextureFast(q.data(), tex.data(), CRectangulo(0, 0, 256, 256));
+    EXPECT_EQ(All(a), All(b));
+    EXPECT_GT(Changed(a, 0).size(), 500u);
+}
+
+TEST_F(Raster8, EitherWindingFillsTheSamePixels) {
+    const std::array<CPunto, 4> cw = {CPunto(2, 1), CPunto(20, 3), CPunto(18, 15), CPunto(4, 12)};
+    const std::array<CPunto, 4> ccw = {cw[3], cw[2], cw[1], cw[0]};
+    CPxlSurface a, b;
+    Make(a, 24, 16, kDepth8, 0);
+    Make(b, 24, 16, kDepth8, 0);
+    ASSERT_TRUE(a.DrawSolidPoly(4, cw.data(), 9));
+    ASSERT_TRUE(b.DrawSolidPoly(4, ccw.data(), 9));
+    EXPECT_EQ(All(a), All(b));
+}
+
+TEST_F(Raster8, SolidPolygonLeavesItsRightColumnAndBottomRow) {
+    CPxlSurface s;
+    Make(s, 10, 6, kDepth8, 0);
+    const auto q = Quad(2, 1, 6, 4);
+    ASSERT_TRUE(s.DrawSolidPoly(4, q.data(), 5));
+    std::vector<int> expected;
+    for (int y = 1; y < 4; ++y)
+        for (int x = 2; x < 6; ++x) expected.push_back(y * 10 + x);
+    EXPECT_EQ(Changed(s, 0), expected);
+    const auto flat = Quad(2, 3, 6, 3);
+    CPxlSurface t;
+    Make(t, 10, 6, kDepth8, 0);
+    ASSERT_TRUE(t.DrawSolidPoly(4, flat.data(), 5));
+    EXPECT_TRUE(Changed(t, 0).empty());
+}
+
+TEST_F(Raster8, PolygonClippedByTheClipBoxAndOrigin) {
+    CPxlSurface s;
+    Make(s, 12, 8, kDepth8, 0);
+    s.SetOffs(CPunto(2, 1));
+    s.SetRelClipBox(CRectangulo(3, 2, 6, 5));
+    const auto q = Quad(-5, -5, 20, 20);
+    std::array<uint8_t, 256> table{};
+    table[0] = 4;
+    ASSERT_TRUE(s.DrawTranspPoly(4, q.data(), table.data()));
+    std::vector<int> expected;
+    for (int y = 2; y < 5; ++y)
+        for (int x = 3; x < 6; ++x) expected.push_back(y * 12 + x);
+    EXPECT_EQ(Changed(s, 0), expected);
+}
+
+TEST_F(Raster8, ThinLineDrawsOnePixelPerRowAboveItsLowerPoint) {
+    const struct {
+        CPunto a, b;
+        std::vector<int> pixels;
+    } cases[] = {
+        {CPunto(10, 0), CPunto(10, 5), {10, 26, 42, 58, 74}},
+        {CPunto(10, 5), CPunto(10, 0), {10, 26, 42, 58, 74}},
+        {CPunto(2, 3), CPunto(9, 3), {}},
+        {CPunto(0, 0), CPunto(4, 2), {0, 16 + 2}},
+        {CPunto(3, 0), CPunto(20, 4), {}},  // one end outside the clip box
+    };
+    for (const auto& c : cases) {
+        CPxlSurface s;
+        Make(s, 16, 8, kDepth8, 0);
+        ASSERT_TRUE(s.DrawThinLine(c.a, c.b, static_cast<unsigned char>(6)));
+        EXPECT_EQ(Changed(s, 0), c.pixels) << c.a.x << "," << c.a.y;
+    }
+}
+
+TEST_F(Raster8, HalfSizeCopyTakesEverySecondPixelOfEverySecondRow) {
+    CPxlSurface s;
+    std::vector<uint8_t> bytes(16 * 4);
+    for (int i = 0; i < 64; ++i) bytes[static_cast<size_t>(i)] = static_cast<uint8_t>(i + 1);
+    MakeBytes(s, 16, 4, bytes);
+    std::array<uint8_t, 256> identity;
+    for (int i = 0; i < 256; ++i) identity[i] = static_cast<uint8_t>(i);
+    std::vector<uint8_t> tex(65536, 0xEE);
+    ASSERT_TRUE(s.CopyToTexture2(tex.data(), CPunto(3, 7), identity.data()));
+    for (int row = 0; row < 2; ++row)
+        for (int k = 0; k < 8; ++k)
+            EXPECT_EQ(tex[static_cast<size_t>((7 + row) * 256 + 3 + k)], bytes[static_cast<size_t>(row * 2 * 16 + 2 * k)]);
+    EXPECT_EQ(tex[static_cast<size_t>(7 * 256 + 11)], 0xEE);
+    EXPECT_EQ(tex[static_cast<size_t>(9 * 256 + 3)], 0xEE);
+}
+
+TEST_F(Raster8, WholeCopyEndsEachRowWithTransparentTexels) {
+    CPxlSurface s;
+    Make(s, 8, 2, kDepth8, 3);
+    std::vector<uint8_t> tex(65536, 0xEE);
+    ASSERT_TRUE(s.CopyToTexture1(tex.data(), CPunto(0, 0)));
+    for (int row = 0; row < 2; ++row) {
+        for (int k = 0; k < 8; ++k) EXPECT_EQ(tex[static_cast<size_t>(row * 256 + k)], 3);
+        for (int k = 8; k < 12; ++k) EXPECT_EQ(tex[static_cast<size_t>(row * 256 + k)], 0);
+        EXPECT_EQ(tex[static_cast<size_t>(row * 256 + 12)], 0xEE);
+    }
+}
+
+TEST(FixedDiv16, DividesWithSixteenFractionBits) {
+    EXPECT_EQ(FixedDiv16(3, 2), 0x18000);
+    EXPECT_EQ(FixedDiv16(-1, 3), -21845);
+    EXPECT_EQ(FixedDiv16(40000, 1), static_cast<int>(0x9C400000u));
+}
