@@ -1,39 +1,17 @@
 // A pack's directory and entries as the file manager reads and lends them.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+#include "fuzz/TempInput.h"
 #include "pxlkit/core/FileManager.h"
-
-namespace {
-
-const std::string& Root()
-{
-    static std::string root = [] {
-        char tmpl[] = "/dev/shm/fuzzpak.XXXXXX";   // memory-backed: a file is written per input
-        char fallback[] = "/tmp/fuzzpak.XXXXXX";
-        const char* made = mkdtemp(tmpl);
-        return std::string(made ? made : mkdtemp(fallback)) + "/";
-    }();
-    return root;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::string pack = Root() + "D.PAK";
-    FILE* f = std::fopen(pack.c_str(), "wb");
-    if (!f)
+    if (WriteFuzzInput("D.PAK", data, size).empty())
         return 0;
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
-
     Tmx_FileManager m;
-    m.SetExtraPath(Root().c_str(), 0);
+    m.SetExtraPath(FuzzFolder().c_str(), 0);
     std::vector<std::string> names;
     if (m.UnPakFile("D.PAK", "", false, false))
         for (const stFileInfo& e : m.GetFileList())
