@@ -16,15 +16,17 @@ inline void Store16(uint8_t* p, uint32_t v) {
     p[1] = static_cast<uint8_t>(v >> 8);
 }
 
-void Row24To565(const uint8_t* s, uint8_t* d, int n) {
-    for (int x = 0; x < n; ++x, s += 3, d += 2)
-        Store16(d, (s[2] >> 3) << 11 | (s[1] >> 2) << 5 | (s[0] >> 3));
+// Pixels of 24 or 32 bits to 5-6-5; whole words are stored so the loop stays simple.
+template <int Bytes>
+void RowTo565(const uint8_t* s, uint8_t* d, int n) {
+    for (int x = 0; x < n; ++x) {
+        const uint8_t* p = s + Bytes * x;
+        const uint16_t v = static_cast<uint16_t>((p[2] >> 3) << 11 | (p[1] >> 2) << 5 | (p[0] >> 3));
+        std::memcpy(d + 2 * x, &v, 2);
+    }
 }
-
-void Row32To565(const uint8_t* s, uint8_t* d, int n) {
-    for (int x = 0; x < n; ++x, s += 4, d += 2)
-        Store16(d, (s[2] >> 3) << 11 | (s[1] >> 2) << 5 | (s[0] >> 3));
-}
+void Row24To565(const uint8_t* s, uint8_t* d, int n) { RowTo565<3>(s, d, n); }
+void Row32To565(const uint8_t* s, uint8_t* d, int n) { RowTo565<4>(s, d, n); }
 
 void Row565To32(const uint8_t* s, uint8_t* d, int n) {
     for (int x = 0; x < n; ++x, s += 2, d += 4) {
@@ -160,13 +162,14 @@ void CopyRowKeyed(const uint8_t* src, uint8_t* dst, int n, int bytesPerPixel, ui
             if (src[x] != key) dst[x] = src[x];
         break;
     case 2: {
-        // 16-bit rows of a surface are word aligned when the pitch is even;
-        // memcpy per pixel keeps this safe for odd pitches too.
+        // Branch-free select, so the compiler can work on several pixels at once.
         const uint16_t k = static_cast<uint16_t>(key);
         for (int x = 0; x < n; ++x) {
-            uint16_t v;
+            uint16_t v, old;
             std::memcpy(&v, src + 2 * x, 2);
-            if (v != k) std::memcpy(dst + 2 * x, &v, 2);
+            std::memcpy(&old, dst + 2 * x, 2);
+            const uint16_t out = v != k ? v : old;
+            std::memcpy(dst + 2 * x, &out, 2);
         }
         break;
     }
