@@ -51,14 +51,6 @@ bool FillMix(TSurfDesc& dst, const CRectangulo& rect, uint32_t colour, uint16_t 
     });
 }
 
-bool LevelMix(TSurfDesc& dst, const CRectangulo& rect, uint16_t level, const TSurfDesc& src, const CPunto& at,
-              const uint8_t* table) {
-    const TSurfDesc* srcs[] = {&src};
-    return EachRow(dst, rect, srcs, &at, 1, table, 0, [&](uint32_t* d, const uint32_t* s, const Area& a, int) {
-        MixRow(d, s, a.w, Opacity(level));
-    });
-}
-
 bool MaskedMix(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& mask, const CPunto& atMask,
                const TSurfDesc& src, const CPunto& atSrc, uint16_t level, const uint8_t* table) {
     if (!IsMask(mask)) return false;
@@ -190,12 +182,12 @@ bool MaskFillRect_8Bits(TSurfDesc& dst, const CRectangulo& rect, uint32_t colour
 
 bool DrawMix(TSurfDesc& dst, const CRectangulo& rect, uint16_t level, const TSurfDesc& src, const CPunto& at,
              const uint8_t* table) {
-    return LevelMix(dst, rect, level, src, at, table);
+    return BiMask(dst, level, rect, src, at, table);
 }
 
 bool DrawMix_8Bits(TSurfDesc& dst, const CRectangulo& rect, uint16_t level, const TSurfDesc& src,
                    const CPunto& at, const uint8_t* table) {
-    return LevelMix(dst, rect, level, src, at, table);
+    return BiMask(dst, level, rect, src, at, table);
 }
 
 bool DrawMix(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& mask, const CPunto& atMask,

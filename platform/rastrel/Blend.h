@@ -20,7 +20,8 @@ bool MaskFillRect(TSurfDesc& dst, const CRectangulo& rect, uint32_t colour, uint
 bool MaskFillRect_8Bits(TSurfDesc& dst, const CRectangulo& rect, uint32_t colour, uint16_t level,
                         const uint8_t* table);
 
-// The source drawn at the opacity level / 256.
+// The source drawn at the opacity level / 256; pixels equal to the
+// source's colour key are left out, as in a blit.
 bool DrawMix(TSurfDesc& dst, const CRectangulo& rect, uint16_t level, const TSurfDesc& src, const CPunto& at,
              const uint8_t* table);
 bool DrawMix_8Bits(TSurfDesc& dst, const CRectangulo& rect, uint16_t level, const TSurfDesc& src,
@@ -42,6 +43,7 @@ bool DrawMask_8Bits(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& ma
 // Two-level mask: the source's pixels that differ from its colour key are
 // drawn at the opacity `level` / 256 (256 and above opaque), the pixels
 // equal to the key are left out. A source without a key covers everywhere.
+// (The parameter's meaning is ours; it is the level mix's rule.)
 bool DrawBiMask(TSurfDesc& dst, uint16_t level, const CRectangulo& rect, const TSurfDesc& src, const CPunto& at,
                 const uint8_t* table);
 bool DrawBiMask_8Bits(TSurfDesc& dst, uint16_t level, const CRectangulo& rect, const TSurfDesc& src,

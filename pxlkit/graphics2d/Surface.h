@@ -11,6 +11,7 @@
 #include "pxlkit/gui/DeviceTypes.h"
 
 class CDevice;
+class CPxlFontInfo;
 class CPxlFile;
 
 // The library's image: pixels in one format held by a rendering device (or in

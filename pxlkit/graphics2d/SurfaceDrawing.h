@@ -226,3 +226,13 @@ bool FlipX();
 CColor GetPixel(CPunto p) { return CColor(GetPixel(p.x, p.y)); }
 bool SetPixel(CPunto p, unsigned long value);
 bool SetPixel(CPunto p, CColor c) { return SetPixel(p, static_cast<unsigned long>(c.Value())); }
+
+// ---- text ---------------------------------------------------------------
+// The text laid into the rectangle (an empty one stands for the surface)
+// through a byte mask of its glyphs: style bits align it, level fades it,
+// a shadow step adds a drop shadow, direction turns it, the mode's high
+// byte picks a blend mode.
+void Text(CPxlFontInfo* font, const char* text, CRectangulo rect, CColor colour, uint16_t level, uint16_t mode,
+          unsigned long style, uint8_t shadowStep, uint8_t shadowMax, uint8_t direction);
+void TextEx(CPxlFontInfo* font, const char* text, CRectangulo rect, CColor colour, uint16_t level,
+            unsigned long style, uint8_t shadowStep, uint8_t shadowMax, uint8_t direction);

@@ -92,6 +92,9 @@ bool CPxlSurface::CreateRotated(CPxlSurface& src, int code) {
     if (!Lock() || !src.Lock()) return false;
     if (!rastrel::CreateRotated(desc_, src.desc_, code)) return false;
     if (palette) gDeviceActual->SetPaletteEntries(handle_, 0, 256);
+    // The turned picture keeps its transparent pixels.
+    desc_.colorKey = src.desc_.colorKey;
+    if (owner_) owner_->SetColorKey(handle_, desc_.colorKey);
     return src.Unlock() && Unlock();
 }
 

@@ -1,0 +1,96 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/headless/MemoryDevice.h"
+#include "pxlkit/graphics2d/FontInfo.h"
+#include "pxlkit/graphics2d/Surface.h"
+#include "pxlkit/gui/Device.h"
+#include "tests/support/TestFont.h"
+
+// The hot drawing kernels at 800 x 600 on 5-6-5 surfaces of the memory
+// device; items are pixels, so items per second read as pixels per second.
+namespace {
+
+constexpr int kW = 800, kH = 600;
+const CRectangulo kAll(0, 0, kW, kH);
+
+struct Scene {
+    plat::CMemoryDevice device;
+    CPxlSurface target, source, mask;
+    Scene() {
+        gDeviceActual = &device;
+        target.Create(kW, kH, kDepth565, 0, kNoColorKey);
+        source.Create(kW, kH, kDepth565, 0, 0x00FF00FF);
+        mask.Create(kW, kH, kDepth8, 0, kNoColorKey);
+        source.FillRect(CColor(40, 90, 200));
+        source.FillRect(CRectangulo(0, 0, kW, kH / 3), CColor(255, 0, 255));  // a third is the key
+        mask.Lock();
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) mask.Bytes()[y * mask.ScanWidth() + x] = static_cast<uint8_t>(x + y);
+        mask.Unlock();
+    }
+    ~Scene() { gDeviceActual = nullptr; }
+};
+
+void Pixels(benchmark::State& state, int64_t perRun) { state.SetItemsProcessed(state.iterations() * perRun); }
+
+} // namespace
+
+static void BM_Fill(benchmark::State& state) {
+    Scene s;
+    for (auto _ : state) benchmark::DoNotOptimize(s.target.FillRect(kAll, CColor(10, 20, 30)));
+    Pixels(state, int64_t{kW} * kH);
+}
+BENCHMARK(BM_Fill);
+
+static void BM_KeyedBlit(benchmark::State& state) {
+    Scene s;
+    for (auto _ : state) benchmark::DoNotOptimize(s.target.DrawBitmap(kAll, s.source, CPunto(0, 0)));
+    Pixels(state, int64_t{kW} * kH);
+}
+BENCHMARK(BM_KeyedBlit);
+
+static void BM_LevelMix565(benchmark::State& state) {
+    Scene s;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(s.target.DrawMixMiles565(kAll, 128, s.source, CPunto(0, 0)));
+        s.target.Unlock();
+        s.source.Unlock();
+    }
+    Pixels(state, int64_t{kW} * kH);
+}
+BENCHMARK(BM_LevelMix565);
+
+static void BM_MaskDraw565(benchmark::State& state) {
+    Scene s;
+    for (auto _ : state) benchmark::DoNotOptimize(s.target.DrawMaskEx(kAll, s.mask, CPunto(0, 0), CColor(255, 255, 255)));
+    Pixels(state, int64_t{kW} * kH);
+}
+BENCHMARK(BM_MaskDraw565);
+
+static void BM_LibraryMix(benchmark::State& state) {
+    Scene s;
+    for (auto _ : state) benchmark::DoNotOptimize(s.target.DrawMix(kAll, 128, s.source, CPunto(0, 0)));
+    Pixels(state, int64_t{kW} * kH);
+}
+BENCHMARK(BM_LibraryMix);
+
+// 1,000 characters in 20 lines of 50 over the whole surface.
+static void BM_Text1000(benchmark::State& state) {
+    Scene s;
+    CPxlFontInfo font("BENCH");
+    testfont::Make(font);
+    std::string text;
+    for (int line = 0; line < 20; ++line) {
+        for (int i = 0; i < 50; ++i) text += "ABCDERTWX "[i % 10];
+        if (line < 19) text += '\n';
+    }
+    const int chars = 1000;
+    for (auto _ : state) s.target.Text(&font, text.c_str(), kAll, CColor(255, 255, 255), 256, 0, 0x120, 0, 0, 0);
+    state.SetItemsProcessed(state.iterations() * chars);
+    state.counters["work_pixels_per_s"] = benchmark::Counter(
+        static_cast<double>(font.TextWidth(text.c_str()) + 2) * font.TextHeight(text.c_str()),
+        benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_Text1000);

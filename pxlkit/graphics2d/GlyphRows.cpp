@@ -1,0 +1,54 @@
+#include "pxlkit/graphics2d/GlyphRows.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "pxlkit/graphics2d/FontInfo.h"
+
+namespace pxlrows {
+
+namespace {
+
+// One glyph of width w at (x, y), columns [from, to) of it kept. The glyph
+// is stored as byte columns of `height` bytes, the top bit leftmost.
+void Glyph(const uint8_t* g, int w, int height, int x, int y, int rowFrom, int rowTo, int from, int to, uint8_t value,
+           uint8_t* pixels, int pitch) {
+    for (int j = 0; j * 8 < w; ++j) {
+        const int colBase = j * 8;
+        if (colBase + 8 <= from || colBase >= to) continue;
+        const uint8_t* column = g + j * height;
+        for (int row = rowFrom; row < rowTo; ++row) {
+            uint8_t bits = column[row];
+            if (!bits) continue;
+            uint8_t* out = pixels + static_cast<ptrdiff_t>(y + row) * pitch + x + colBase;
+            for (int b = 0; bits; ++b, bits <<= 1)
+                if ((bits & 0x80) && colBase + b >= from && colBase + b < to) out[b] = value;
+        }
+    }
+}
+
+} // namespace
+
+void DrawGlyphs(const uint8_t* text, const CRectangulo& box, uint8_t value, const CPxlFontInfo& font,
+                const CRectangulo& clip, uint8_t* pixels, int pitch) {
+    const int height = font.height;
+    int penX = box.left, penY = box.top;
+    for (const uint8_t* p = text; *p; ++p) {
+        if (*p == 10 || *p == 13) {
+            penY += height;
+            penX = box.left;
+            continue;
+        }
+        const int w = font.widths[*p];
+        const uint32_t offset = font.offsets[*p];
+        const uint32_t bytes = static_cast<uint32_t>((w + 7) / 8) * height;
+        const int rowFrom = std::max(0, clip.top - penY), rowTo = std::min(height, clip.bottom - penY);
+        if (offset && font.glyphs && offset + bytes <= font.glyphBytes && rowFrom < rowTo && penX < clip.right &&
+            penX + w > clip.left)
+            Glyph(font.glyphs + offset, w, height, penX, penY, rowFrom, rowTo, std::max(0, clip.left - penX),
+                  std::min(w, clip.right - penX), value, pixels, pitch);
+        penX += w;
+    }
+}
+
+} // namespace pxlrows

@@ -1,0 +1,123 @@
+#include <algorithm>
+
+#include "pxlkit/graphics2d/FontInfo.h"
+#include "pxlkit/graphics2d/GlyphRows.h"
+#include "pxlkit/graphics2d/Surface.h"
+
+namespace {
+
+// Which style bit aligns the placed text to each edge of the rectangle, and
+// how far (in units of the shadow's extent) the glyph box moves inside the
+// work area, by text direction.
+struct DirectionRule {
+    uint32_t left, right, top, bottom;
+    int moveX, moveY;
+};
+constexpr DirectionRule kDirections[8] = {
+    {0x20, 0x40, 0x100, 0x200, 0, 0}, {0x100, 0x200, 0x40, 0x20, 1, 0}, {0x40, 0x20, 0x200, 0x100, 1, 1},
+    {0x200, 0x100, 0x20, 0x40, 1, 1}, {0x40, 0x20, 0x100, 0x200, 0, 0}, {0x100, 0x200, 0x20, 0x40, 1, 0},
+    {0x20, 0x40, 0x200, 0x100, 1, 1}, {0x200, 0x100, 0x40, 0x20, 1, 1},
+};
+// Directions above 7 align nothing (centred) and move nothing.
+constexpr DirectionRule kCentred{0, 0, 0, 0, 0, 0};
+
+// The blend modes of the mode word's high byte, lowest bit first.
+using ColourBlend = bool (CPxlSurface::*)(const CRectangulo&, unsigned long, CPxlSurface&, const CPunto&);
+constexpr ColourBlend kTextBlends[7] = {&CPxlSurface::DoSuma,    &CPxlSurface::DoResta,   &CPxlSurface::DoMultiplica,
+                                        &CPxlSurface::DoScreen,  &CPxlSurface::DoLighten, &CPxlSurface::DoDarken,
+                                        &CPxlSurface::DoSuperponer};
+
+struct TextCall {
+    CPxlFontInfo* font;
+    const char* text;
+    CRectangulo rect;
+    CColor colour;
+    uint16_t level, mode;
+    uint32_t style;
+    uint8_t shadowStep, shadowMax, direction;
+    bool ex;  // TextEx: no free columns, end-aligned to the edge, anti-aliasing bit
+};
+
+void Render(CPxlSurface& target, const TextCall& c) {
+    CRectangulo rect = c.rect;
+    if (rect.left >= rect.right || rect.top >= rect.bottom) rect = CRectangulo(0, 0, target.Width(), target.Height()) - target.Offs();
+    if (!((rect + target.Offs()) & target.RelClipBox())) return;
+    const plat::SIZE size = c.font->TextSize(c.text);
+    const int w = size.cx, h = size.cy;
+    const int k = c.shadowStep ? c.shadowMax / c.shadowStep : 0;
+    const int pad = c.ex ? 0 : 2;
+    int tw = w + pad + k, th = h + k;
+    CRectangulo glyphBox(pad / 2, 0, pad / 2 + w, h);
+    if (c.font->kind == 1)
+        while (rect.bottom - rect.top + 1 < h) (rect.bottom - rect.top) % 2 ? --rect.top : ++rect.bottom;
+    const DirectionRule& rule = c.direction < 8 ? kDirections[c.direction] : kCentred;
+    glyphBox += CPunto(rule.moveX * k, rule.moveY * k);
+    const bool odd = c.direction & 1;
+    const int W = odd ? h : w, H = odd ? w : h;
+    const int pw = odd ? th : tw, ph = odd ? tw : th;
+    int x, y;
+    if (c.style & rule.left)
+        x = rect.left;
+    else if (c.style & rule.right)
+        x = rect.right - W - pad;
+    else
+        x = c.ex ? rect.left + (rect.right - rect.left - W) / 2 : (rect.left + rect.right - W) / 2;
+    if (c.style & rule.top)
+        y = rect.top;
+    else if (c.style & rule.bottom)
+        y = rect.bottom - H;
+    else
+        y = c.ex ? rect.top + (rect.bottom - rect.top - H) / 2 : (rect.top + rect.bottom - H) / 2;
+    const CRectangulo placed(x, y, x + pw, y + ph);
+    const CRectangulo drawn = rect & placed;
+    if (!((placed + target.Offs()) & target.RelClipBox())) return;
+
+    CPxlSurface work;
+    if (!work.Create(tw, th, kDepth8, 0, kNoColorKey) || !work.Lock()) return;
+    if (glyphBox && c.text[0] && c.font->kind != 1)
+        pxlrows::DrawGlyphs(reinterpret_cast<const uint8_t*>(c.text), glyphBox, 255, *c.font,
+                            CRectangulo(0, 0, tw, th), work.Bytes(), work.ScanWidth());
+    if (c.ex && c.font->kind != 1 && (c.style & 0x08))
+        work.DoAntiAlias(CRectangulo(0, 0, tw, th), target, c.level);
+    else if (c.font->kind != 1 || !c.ex)
+        if (c.level < 255) work.DoFactor(c.level);
+    CPxlSurface rotated;
+    CPxlSurface* mask = &work;
+    if (c.direction != 0) {
+        if (!rotated.CreateRotated(work, c.direction)) return;
+        work.Destroy();
+        mask = &rotated;
+    }
+    if (c.shadowStep) {
+        CPxlSurface shadow;
+        shadow.CreateShadow(*mask, static_cast<uint8_t>((c.shadowStep * c.level) >> 8),
+                            static_cast<uint8_t>((c.shadowMax * c.level) >> 8), 256);
+        target.DrawMask(drawn, shadow, CPunto(0, 0), CColor(0, 0, 0));
+    }
+    if (c.ex) {
+        target.DrawMaskEx(drawn, *mask, CPunto(0, 0), c.colour);
+        return;
+    }
+    for (int bit = 0; bit < 7; ++bit)
+        if (c.mode & (0x100 << bit)) {
+            (target.*kTextBlends[bit])(drawn, c.colour.Value(), *mask, CPunto(0, 0));
+            return;
+        }
+    target.DrawMask(drawn, *mask, CPunto(0, 0), c.colour);
+}
+
+} // namespace
+
+void CPxlSurface::Text(CPxlFontInfo* font, const char* text, CRectangulo rect, CColor colour, uint16_t level,
+                       uint16_t mode, unsigned long style, uint8_t shadowStep, uint8_t shadowMax, uint8_t direction) {
+    if (!font || !text) return;
+    Render(*this, {font, text, rect, colour, level, mode, static_cast<uint32_t>(style), shadowStep, shadowMax,
+                   direction, false});
+}
+
+void CPxlSurface::TextEx(CPxlFontInfo* font, const char* text, CRectangulo rect, CColor colour, uint16_t level,
+                         unsigned long style, uint8_t shadowStep, uint8_t shadowMax, uint8_t direction) {
+    if (!font || !text) return;
+    Render(*this, {font, text, rect, colour, level, 0, static_cast<uint32_t>(style), shadowStep, shadowMax,
+                   direction, true});
+}

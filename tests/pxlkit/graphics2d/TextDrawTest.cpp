@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "DrawFixture.h"
+#include "pxlkit/graphics2d/FontInfo.h"
+
+namespace {
+
+// A bitmap font of 2-pixel-high cells: 'A' and 'B' are 2 x 2 blocks, 'C' a
+// 9 x 2 block (two byte columns) and ' ' an empty advance of 3.
+class TextDraw : public DrawFixture {
+protected:
+    void SetUp() override {
+        DrawFixture::SetUp();
+        font.height = 2;
+        font.widths['A'] = font.widths['B'] = 2;
+        font.widths['C'] = 9;
+        font.widths[' '] = 3;
+        static const uint8_t bytes[] = {0, 0xC0, 0xC0, 0xC0, 0xC0, 0xFF, 0xFF, 0x80, 0x80};
+        font.glyphs = new uint8_t[sizeof bytes];
+        std::memcpy(font.glyphs, bytes, sizeof bytes);
+        font.glyphBytes = sizeof bytes;
+        font.offsets['A'] = 1;
+        font.offsets['B'] = 3;
+        font.offsets['C'] = 5;
+    }
+    // Lit pixels of a 20 x 20 black 5-6-5 surface after drawing.
+    template <class Draw>
+    std::vector<int> Lit(Draw draw) {
+        CPxlSurface s;
+        Make(s, 20, 20, kDepth565, 0);
+        draw(s);
+        s.Unlock();
+        return Changed(s, 0);
+    }
+    static std::vector<int> Block(int x, int y, int w, int h) {
+        std::vector<int> out;
+        for (int j = y; j < y + h; ++j)
+            for (int i = x; i < x + w; ++i) out.push_back(j * 20 + i);
+        return out;
+    }
+    CPxlFontInfo font{"TEST"};
+};
+
+const CColor kWhite(255, 255, 255);
+
+} // namespace
+
+TEST_F(TextDraw, CarriageReturnLineFeedAdvancesTwoLines) {
+    EXPECT_EQ(font.TextSize("A\r\nB").cy, 6);
+    const auto lit = Lit([&](CPxlSurface& s) {
+        s.Text(&font, "A\r\nB", CRectangulo(0, 0, 20, 20), kWhite, 256, 0, 0x20 | 0x100, 0, 0, 0);
+    });
+    std::vector<int> expected = Block(1, 0, 2, 2);
+    const std::vector<int> b = Block(1, 4, 2, 2);
+    expected.insert(expected.end(), b.begin(), b.end());
+    EXPECT_EQ(lit, expected);
+}
+
+TEST_F(TextDraw, RightAlignedTextStopsOnePixelShortOfTheEdge) {
+    const auto text = Lit([&](CPxlSurface& s) {
+        s.Text(&font, "A", CRectangulo(0, 0, 20, 20), kWhite, 256, 0, 0x40 | 0x100, 0, 0, 0);
+    });
+    EXPECT_EQ(text, Block(17, 0, 2, 2));
+    const auto ex = Lit([&](CPxlSurface& s) {
+        s.TextEx(&font, "A", CRectangulo(0, 0, 20, 20), kWhite, 256, 0x40 | 0x100, 0, 0, 0);
+    });
+    EXPECT_EQ(ex, Block(18, 0, 2, 2));
+}
+
+TEST_F(TextDraw, GlyphBitsAcrossByteColumnsAndAnEmptyRectangleMeansTheSurface) {
+    const auto lit = Lit([&](CPxlSurface& s) {
+        s.Text(&font, " C", CRectangulo(), kWhite, 256, 0, 0x20 | 0x100, 0, 0, 0);
+    });
+    EXPECT_EQ(lit, Block(4, 0, 9, 2));  // the ninth column comes from the second byte column
+}
+
+TEST_F(TextDraw, LevelFadesTheMaskAndAboveFullStrengthDrawsAlike) {
+    CPxlSurface a, b, c;
+    for (CPxlSurface* s : {&a, &b, &c}) Make(*s, 8, 4, kDepth565, 0);
+    a.Text(&font, "A", CRectangulo(0, 0, 8, 4), kWhite, 255, 0, 0x120, 0, 0, 0);
+    b.Text(&font, "A", CRectangulo(0, 0, 8, 4), kWhite, 1000, 0, 0x120, 0, 0, 0);
+    c.Text(&font, "A", CRectangulo(0, 0, 8, 4), kWhite, 128, 0, 0x120, 0, 0, 0);
+    EXPECT_EQ(All(a), All(b));
+    EXPECT_EQ(At(a, 1, 0), 0xFFFFu);
+    EXPECT_NE(At(c, 1, 0), 0xFFFFu);
+    EXPECT_NE(At(c, 1, 0), 0u);
+}
+
+TEST_F(TextDraw, FontRecordOperations) {
+    EXPECT_EQ(font.TextWidth("AB\nC"), 9);
+    EXPECT_EQ(font.CharHeight('x'), font.CharHeight());
+    font.widths[200] = 7;
+    EXPECT_EQ(font.CharWidth(static_cast<char>(200)), 7);
+    FONTINFO header;
+    header.bytes[88] = 300 & 0xFF, header.bytes[89] = 300 >> 8;
+    header.bytes[74] = 12;
+    font.Initialize(header);
+    EXPECT_EQ(font.FontHeight(), 44);
+    EXPECT_EQ(font.FontAscent(), 12);
+    CPxlFontInfo other("ZED");
+    EXPECT_TRUE(font < other);
+}
