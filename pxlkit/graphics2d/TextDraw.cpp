@@ -21,11 +21,20 @@ constexpr DirectionRule kDirections[8] = {
 // Directions above 7 align nothing (centred) and move nothing.
 constexpr DirectionRule kCentred{0, 0, 0, 0, 0, 0};
 
-// The blend modes of the mode word's high byte, lowest bit first.
-using ColourBlend = bool (CPxlSurface::*)(const CRectangulo&, unsigned long, CPxlSurface&, const CPunto&);
-constexpr ColourBlend kTextBlends[7] = {&CPxlSurface::DoSuma,    &CPxlSurface::DoResta,   &CPxlSurface::DoMultiplica,
-                                        &CPxlSurface::DoScreen,  &CPxlSurface::DoLighten, &CPxlSurface::DoDarken,
-                                        &CPxlSurface::DoSuperponer};
+// The blend mode of a mode-word bit (0 = 0x100 ... 6 = 0x4000), with the
+// colour laid through the mask.
+bool TextBlend(int bit, CPxlSurface& t, const CRectangulo& d, unsigned long colour, CPxlSurface& mask) {
+    const CPunto at(0, 0);
+    switch (bit) {
+    case 0: return t.DoSuma(d, colour, mask, at);
+    case 1: return t.DoResta(d, colour, mask, at);
+    case 2: return t.DoMultiplica(d, colour, mask, at);
+    case 3: return t.DoScreen(d, colour, mask, at);
+    case 4: return t.DoLighten(d, colour, mask, at);
+    case 5: return t.DoDarken(d, colour, mask, at);
+    default: return t.DoSuperponer(d, colour, mask, at);
+    }
+}
 
 struct TextCall {
     CPxlFontInfo* font;
@@ -100,7 +109,7 @@ void Render(CPxlSurface& target, const TextCall& c) {
     }
     for (int bit = 0; bit < 7; ++bit)
         if (c.mode & (0x100 << bit)) {
-            (target.*kTextBlends[bit])(drawn, c.colour.Value(), *mask, CPunto(0, 0));
+            TextBlend(bit, target, drawn, c.colour.Value(), *mask);
             return;
         }
     target.DrawMask(drawn, *mask, CPunto(0, 0), c.colour);
