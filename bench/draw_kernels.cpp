@@ -81,11 +81,9 @@ static void BM_Text1000(benchmark::State& state) {
     Scene s;
     CPxlFontInfo font("BENCH");
     testfont::Make(font);
-    std::string text;
-    for (int line = 0; line < 20; ++line) {
-        for (int i = 0; i < 50; ++i) text += "ABCDERTWX "[i % 10];
-        if (line < 19) text += '\n';
-    }
+    std::string text(20 * 51 - 1, '\n');
+    for (int line = 0; line < 20; ++line)
+        for (int i = 0; i < 50; ++i) text[line * 51 + i] = "ABCDERTWX "[i % 10];
     const int chars = 1000;
     for (auto _ : state) s.target.Text(&font, text.c_str(), kAll, CColor(255, 255, 255), 256, 0, 0x120, 0, 0, 0);
     state.SetItemsProcessed(state.iterations() * chars);

@@ -36,7 +36,8 @@ bool EachRow(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc* const* sr
         target.Unpack(a.x, a.y + y, a.w, d.data());
         const uint32_t* sw = nullptr;
         if (source) {
-            source->Unpack(a.from[unpack].x, a.from[unpack].y + y, a.w, s.data());
+            const CPunto& from = a.from[unpack > 0 ? 1 : 0];
+            source->Unpack(from.x, from.y + y, a.w, s.data());
             sw = s.data();
         }
         combine(d.data(), sw, a, y);
