@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "manager/competitions/engine/CompetitionBase.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Archive.h"
 #include "manager/database/Coach.h"
 #include "manager/database/Country.h"
@@ -424,6 +426,29 @@ bool CTeam::HasBannedStarter() const
             return true;
     }
     return false;
+}
+
+namespace {
+
+CCompetition* LeagueOf(const CTeam& team)
+{
+    if (!team.inLeague || !gRegistry)
+        return nullptr;
+    return gRegistry->Find(team.leagueId);
+}
+
+} // namespace
+
+bool CTeam::IsLeagueObjectiveMet() const
+{
+    CCompetition* league = LeagueOf(*this);
+    return !league || league->IsObjectiveMet(static_cast<uint16_t>(id));
+}
+
+int CTeam::QueryLeagueStanding() const
+{
+    CCompetition* league = LeagueOf(*this);
+    return league ? league->GetTeamPosition(static_cast<uint16_t>(id)) : 0;
 }
 
 const char* CTeam::GetStadiumName() const

@@ -118,6 +118,11 @@ public:
     bool HasInjuredStarter() const;
     bool HasBannedStarter() const;
 
+    // True when the team is in no league, else the league's verdict.
+    bool IsLeagueObjectiveMet() const;
+    // 0 when the team is in no league, else its place in the league.
+    int QueryLeagueStanding() const;
+
     const char* GetStadiumName() const;
     uint32_t GetStadiumCapacity() const;
 

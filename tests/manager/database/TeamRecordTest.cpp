@@ -429,4 +429,42 @@ TEST(TeamValues, SetPieceRankingPutsTheLaterOfEqualSkillsFirst)
     EXPECT_EQ(team.setPieceTakers[3][0]->id, 7u);
 }
 
+TEST(TeamTactics, EqualScoresKeepTheCurrentSlotAndLoadThePresetIntoIt)
+{
+    TempWorkDir dir;
+    plat::CreateDirectory("tactics");
+    for (int preset : {0, 5}) {
+        CTactic tactic;
+        BuildFormationTactic(preset, tactic);
+        char name[64];
+        std::snprintf(name, sizeof name, "tactics\\predef.%.3u", static_cast<unsigned>(preset + 1));
+        ASSERT_TRUE(WriteTacticPreset(name, tactic));
+    }
+    CTeam team(1);
+    team.ResizeTactics(2);
+    BuildFormationTactic(3, team.tactics.items[0]); // 4-4-2 in both slots
+    BuildFormationTactic(3, team.tactics.items[1]);
+    team.currentTactic = 1;
+    team.SelectMostAttackingTactic();
+    EXPECT_EQ(team.currentTactic, 1u);
+    EXPECT_STREQ(team.tactics.items[1].name, "3-4-3");
+    EXPECT_EQ(team.tactics.items[1].AttackingScore(), 10);
+
+    // Now slot 1 (3-4-3) attacks most: the defensive choice moves to slot 0,
+    // and from there, with nothing more defensive, loads 5-4-1 into it.
+    team.SelectMostDefensiveTactic();
+    EXPECT_EQ(team.currentTactic, 0u);
+    team.SelectMostDefensiveTactic();
+    EXPECT_EQ(team.currentTactic, 0u);
+    EXPECT_STREQ(team.tactics.items[0].name, "5-4-1");
+}
+
+TEST(TeamTactics, PresetOutsideTheClubsSlotsIsRefused)
+{
+    CTeam team(1);
+    EXPECT_FALSE(team.LoadPresetTactic(10, 0));
+    EXPECT_FALSE(team.LoadPresetTactic(0, 2)); // a computer club has two slots
+    EXPECT_EQ(team.tactics.count, 0);
+}
+
 } // namespace
