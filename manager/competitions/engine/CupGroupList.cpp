@@ -1,9 +1,17 @@
 #include "manager/competitions/engine/CupGroupList.h"
 
 #include "manager/competitions/engine/Sections.h"
+#include "manager/database/Team.h"
 
 #include <utility>
 #include <vector>
+
+void CGroupEntry::SetTeam(uint16_t id)
+{
+    team = id;
+    const CTeam* record = gTeamTable.FindById(id);
+    country = record ? record->country : 0;
+}
 
 namespace {
 

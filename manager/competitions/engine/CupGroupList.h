@@ -14,6 +14,9 @@ struct CGroupEntry {
     uint16_t country = 0;
 
     uint16_t Team() const { return uint16_t(team & 0xFFFF); }
+    // Stores the team and its country from the team table (0 for a club the
+    // table does not hold); key and value stay.
+    void SetTeam(uint16_t id);
 };
 
 constexpr uint32_t kNoGroupKey = 0xFFFFFFFF;

@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "manager/competitions/engine/CupGroupList.h"
+#include "manager/database/Team.h"
+#include "support/TempDir.h"
+#include "tools/world/Generator.h"
+#include "tools/world/Load.h"
 
 namespace {
 
@@ -109,4 +113,40 @@ TEST(CupGroups, ReDealOfUnequalGroupsChangesNothing)
 
     CCupGroups none;
     EXPECT_FALSE(none.ReDeal());
+}
+
+class CupGroupsOnAWorld : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = new TempWorkDir;
+        ASSERT_TRUE(world::GenerateWorld(".", 1));
+        world::LoadTables();
+    }
+    static void TearDownTestSuite()
+    {
+        world::FreeTables();
+        delete dir;
+        dir = nullptr;
+    }
+    static TempWorkDir* dir;
+};
+TempWorkDir* CupGroupsOnAWorld::dir = nullptr;
+
+TEST_F(CupGroupsOnAWorld, SetTeamTakesTheCountryFromTheTeamTable)
+{
+    uint32_t i = 0;
+    while (i < gTeamTable.count && (gTeamTable.records[i].country == 0 || gTeamTable.records[i].country == 99))
+        ++i;
+    ASSERT_LT(i, gTeamTable.count);
+    const CTeam& club = gTeamTable.records[i];
+    CGroupEntry row = Row(1, 99, 5);
+    row.value = 7;
+    row.SetTeam(uint16_t(club.id));
+    EXPECT_EQ(row.Team(), club.id);
+    EXPECT_EQ(row.country, club.country);
+    EXPECT_EQ(row.key, 5u);
+    EXPECT_EQ(row.value, 7u);
+    row.SetTeam(65000);
+    EXPECT_EQ(row.country, 0);
 }
