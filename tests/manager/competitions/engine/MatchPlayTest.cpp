@@ -368,3 +368,52 @@ TEST_F(MatchPlay, ManOfTheMatchPrefersScoreThenGoalsThenTheAwayWinner)
 }
 
 } // namespace
+
+namespace {
+
+// A league with one fixture on its first date, driven by the registry.
+class OneFixtureLeague : public CTestCompetition {
+public:
+    OneFixtureLeague() : CTestCompetition(1003, "Premier League")
+    {
+        match.homeTeam = 1;
+        match.awayTeam = 2;
+        match.venue = 1;
+    }
+    bool PlayDay(const CGameDate* d, bool prepareOnly) override
+    {
+        if (!(*d == first))
+            return false;
+        gMatchContext = kContextLeague;
+        match.Play(true, prepareOnly);
+        return true;
+    }
+    CMatchRecord match;
+};
+
+uint32_t gPressCompetition = 0;
+
+TEST_F(MatchPlay, RegistryPreparesThenPlaysTheDaysFixtures)
+{
+    auto* league = new OneFixtureLeague;
+    gRegistry->Adopt(league);
+    gMatchPlayHooks.pressEvent = [](uint32_t competition, int, uint16_t, uint16_t, int, int, int, int) {
+        gPressCompetition = competition;
+    };
+    plat::SRand(11);
+    const CGameDate day = league->first;
+    const CGameDate other(2, 8, 1999);
+    EXPECT_FALSE(gRegistry->PrepareDay(&other));
+
+    EXPECT_TRUE(gRegistry->PrepareDay(&day));
+    EXPECT_FALSE(league->match.played);
+    EXPECT_EQ(league->match.contextBits, kContextLeague);
+
+    EXPECT_TRUE(gRegistry->PlayDay(&day));
+    EXPECT_TRUE(league->match.played);
+    EXPECT_EQ(gPressCompetition, 1003u);
+    EXPECT_EQ(gCurrentCompetition, nullptr);
+    EXPECT_EQ(gTeamTable.records[0].matchMinutes, 90u);
+}
+
+} // namespace

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "TestCompetition.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/GameDate.h"
 #include "manager/database/Team.h"
@@ -87,6 +89,26 @@ TEST_F(WorldMatches, EveryPlayedMatchHasItsGoalsInTheTimeline)
         EXPECT_EQ(r.GetEventCount(), r.homeGoals + r.awayGoals + r.shootoutHome + r.shootoutAway) << i;
         EXPECT_NE(r.GetWinner(), 0) << i;
     }
+}
+
+TEST_F(WorldMatches, CardsReachTheCompetitionBeingPlayed)
+{
+    CTestCompetition league(1003);
+    gCurrentCompetition = &league;
+    plat::SRand(5);
+    for (uint32_t i = 0; i + 1 < gTeamTable.count && i < 200; i += 2) {
+        CMatchRecord r;
+        r.homeTeam = static_cast<uint16_t>(gTeamTable.records[i].id);
+        r.awayTeam = static_cast<uint16_t>(gTeamTable.records[i + 1].id);
+        r.venue = r.homeTeam;
+        r.Play(true, false);
+    }
+    gCurrentCompetition = nullptr;
+    EXPECT_GT(league.booked, 0);
+    EXPECT_GT(league.cardReports, 0);
+    // One report per carded player, one notice per card.
+    EXPECT_LE(league.cardReports, league.booked + league.directReds);
+    EXPECT_GE(league.cardReports, league.booked);
 }
 
 } // namespace
