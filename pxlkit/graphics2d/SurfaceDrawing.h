@@ -111,6 +111,8 @@ bool DarkenRect(const CRectangulo& r);
 bool LightenRect(const CRectangulo& r);
 bool TranslateRect(const CRectangulo& r, float factor);
 bool TranslateRect(const uint8_t* table);
+// An 8-bit picture drawn for the palette given re-indexed to the shared palette.
+bool AdaptPalette(const tagPALETTEENTRY* palette);
 
 // ---- level mixes of 16-bit surfaces -----------------------------------
 bool DrawMixMiles565(const CRectangulo& rect, uint16_t level, CPxlSurface& src, const CPunto& srcPos);

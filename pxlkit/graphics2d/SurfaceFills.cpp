@@ -2,7 +2,9 @@
 
 #include "platform/rastrel/Blend.h"
 #include "platform/rastrel/BlendRows.h"
+#include "pxlkit/graphics2d/ColorTables.h"
 #include "pxlkit/graphics2d/DrawSupport.h"
+#include "pxlkit/graphics2d/PxlPaleta.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Device.h"
 
@@ -261,3 +263,21 @@ bool CPxlSurface::TranslateRect(const uint8_t* table) {
 bool CPxlSurface::DarkLightRect(const CRectangulo& r, uint16_t level) { return TranslateRect(r, level / 256.0f); }
 bool CPxlSurface::DarkenRect(const CRectangulo& r) { return TranslateRect(r, 0.3f); }
 bool CPxlSurface::LightenRect(const CRectangulo& r) { return TranslateRect(r, 0.8f); }
+
+// The table is applied to the pixels (the original built it and then asked
+// for a translation without it, which changed nothing).
+bool CPxlSurface::AdaptPalette(const tagPALETTEENTRY* palette) {
+    if (!palette) return false;
+    uint8_t table[256];
+    bool same = true;
+    for (int i = 0; i < 256; ++i) {
+        const tagPALETTEENTRY& e = palette[i];
+        table[i] = hiCol565ToInd[0][Pos565(e.peRed, e.peGreen, e.peBlue)];
+        const tagPALETTEENTRY& shared = gPaleta.Entry(i);
+        same = same && shared.peRed == e.peRed && shared.peGreen == e.peGreen && shared.peBlue == e.peBlue;
+    }
+    if (same) return true;
+    if (!Lock()) return false;
+    const bool done = rastrel::TranslateRect(desc_, CRectangulo(0, 0, desc_.width, desc_.height), -1.0f, table);
+    return Unlock() && done;
+}

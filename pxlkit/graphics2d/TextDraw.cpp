@@ -83,9 +83,12 @@ void Render(CPxlSurface& target, const TextCall& c) {
 
     CPxlSurface work;
     if (!work.Create(tw, th, kDepth8, 0, kNoColorKey) || !work.Lock()) return;
-    if (glyphBox && c.text[0] && c.font->kind != 1)
-        pxlrows::DrawGlyphs(reinterpret_cast<const uint8_t*>(c.text), glyphBox, 255, *c.font,
-                            CRectangulo(0, 0, tw, th), work.Bytes(), work.ScanWidth());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(c.text);
+    if (glyphBox && c.text[0] && c.font->kind == 1)
+        pxlrows::DrawPictureGlyphs(bytes, glyphBox, c.style, *c.font, CRectangulo(0, 0, tw, th), work.Bytes(),
+                                   work.ScanWidth());
+    else if (glyphBox && c.text[0])
+        pxlrows::DrawGlyphs(bytes, glyphBox, 255, *c.font, CRectangulo(0, 0, tw, th), work.Bytes(), work.ScanWidth());
     if (c.ex && c.font->kind != 1 && (c.style & 0x08))
         work.DoAntiAlias(CRectangulo(0, 0, tw, th), target, c.level);
     else if (c.font->kind != 1 || !c.ex)

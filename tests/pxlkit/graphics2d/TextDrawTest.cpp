@@ -103,3 +103,54 @@ TEST_F(TextDraw, FontRecordOperations) {
     CPxlFontInfo other("ZED");
     EXPECT_TRUE(font < other);
 }
+
+TEST_F(TextDraw, ShadowGrowsTheWorkAreaBelowAndRight) {
+    // Step 2, maximum 8: four layers of shadow past the glyphs, at 8, 6, 4 and 2 / 256.
+    CPxlSurface s;
+    Make(s, 20, 20, kDepth565, 0xFFFF);
+    s.Text(&font, "A", CRectangulo(0, 0, 20, 20), CColor(0xFF0000u), 256, 0, 0x40 | 0x100, 2, 8, 0);
+    s.Unlock();
+    EXPECT_EQ(At(s, 17, 0), 0xF800u);  // placement ignores the shadow's room
+    EXPECT_EQ(At(s, 16, 0), 0xFFFFu);
+    EXPECT_EQ(At(s, 19, 2), CColor(255, 255, 255).Mix(CColor(0, 0, 0), 256 - 8).HiCol565());
+    EXPECT_NE(At(s, 19, 3), 0xFFFFu);  // below the two glyph rows: the work area grew
+    CPxlSurface none;
+    Make(none, 20, 20, kDepth565, 0xFFFF);
+    none.Text(&font, "A", CRectangulo(0, 0, 20, 20), CColor(0xFF0000u), 256, 0, 0x40 | 0x100, 0, 8, 0);
+    none.Unlock();
+    EXPECT_EQ(At(none, 19, 2), 0xFFFFu);  // a step of 0 means no shadow
+}
+
+TEST_F(TextDraw, WideCentredTextStartsAtTheRectangleLeftAndIsCut) {
+    const auto lit = Lit([&](CPxlSurface& s) {
+        s.Text(&font, "AAAA", CRectangulo(5, 0, 8, 2), kWhite, 256, 0, 0x100, 0, 0, 0);
+    });
+    // The mask's first column (the free one) lands on x = 5, the first glyph on 6 and 7.
+    EXPECT_EQ(lit, (std::vector<int>{6, 7, 26, 27}));
+}
+
+TEST_F(TextDraw, QuarterTurnAlignsTheTextTopToTheLeftEdge) {
+    const auto lit = Lit([&](CPxlSurface& s) {
+        s.Text(&font, "AB", CRectangulo(0, 0, 20, 20), kWhite, 256, 0, 0x100, 0, 0, 1);
+    });
+    ASSERT_FALSE(lit.empty());
+    EXPECT_EQ(lit.front() % 20, 0);  // column 0: the rectangle's left edge
+}
+
+TEST_F(TextDraw, PictureFontCopiesCellsAsMaskBytes) {
+    // Cells 3 wide and 2 high, 32 to a row; '!' (code 33) is the second cell.
+    CPxlFontInfo pic("PIC");
+    pic.kind = 1;
+    pic.height = 2;
+    pic.ascent = 3;
+    pic.scanWidth = 96;
+    pic.widths['!'] = 3;
+    pic.glyphBytes = 96 * 2;
+    pic.glyphs = new uint8_t[pic.glyphBytes]();
+    pic.glyphs[3] = pic.glyphs[96 + 4] = 255;
+    const auto lit = Lit([&](CPxlSurface& s) {
+        s.Text(&pic, "!\r\n!", CRectangulo(0, 0, 20, 20), kWhite, 256, 0, 0x20 | 0x100, 0, 0, 0);
+    });
+    // The pair counts as one break for the writer: the second line two rows down.
+    EXPECT_EQ(lit, (std::vector<int>{1, 22, 41, 62}));
+}

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "DrawFixture.h"
+#include "pxlkit/graphics2d/ColorTables.h"
+#include "pxlkit/graphics2d/PxlPaleta.h"
+
+namespace {
+
+using Effects = DrawFixture;
+
+} // namespace
+
+TEST_F(Effects, MaskCoversWhatDiffersFromTheKey) {
+    CPxlSurface src, m;
+    ASSERT_TRUE(src.Create(3, 1, kDepth565, 0, 0xFF00FF));
+    src.IdxFillRectEx(CRectangulo(0, 0, 3, 1), 0xF81F);
+    src.IdxFillRectEx(CRectangulo(1, 0, 2, 1), 0x1234);
+    Make(m, 5, 5, kDepth565, 0);  // rebuilt as 8-bit whatever it held
+    ASSERT_TRUE(m.CreateMask(src, 200));
+    EXPECT_EQ(m.Depth(), kDepth8);
+    EXPECT_EQ(All(m), (std::vector<uint32_t>{0, 200, 0}));
+    ASSERT_TRUE(m.CreateMask(src, 256));
+    EXPECT_EQ(At(m, 1, 0), 255u);
+}
+
+TEST_F(Effects, ShadowFadesByItsStepAwayFromTheShape) {
+    CPxlSurface mask, shadow;
+    MakeBytes(mask, 5, 5, {255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    ASSERT_TRUE(shadow.CreateShadow(mask, 2, 8, 256));
+    EXPECT_EQ(shadow.Width(), 5);
+    // Four layers (8 / 2) at 8, 6, 4, 2 down the diagonal.
+    EXPECT_EQ(At(shadow, 0, 0), 0u);
+    EXPECT_EQ(At(shadow, 1, 1), 8u);
+    EXPECT_EQ(At(shadow, 2, 2), 6u);
+    EXPECT_EQ(At(shadow, 4, 4), 2u);
+    EXPECT_EQ(At(shadow, 2, 1), 0u);
+    CPxlSurface none;
+    ASSERT_TRUE(none.CreateShadow(mask, 0, 8, 256));
+    EXPECT_EQ(All(none), std::vector<uint32_t>(25, 0));
+}
+
+TEST_F(Effects, FactorScalesMaskBytesAndColours) {
+    CPxlSurface m, c;
+    MakeBytes(m, 2, 1, {200, 255});
+    ASSERT_TRUE(m.DoFactor(128));
+    EXPECT_EQ(All(m), (std::vector<uint32_t>{100, 127}));
+    Make(c, 1, 1, kDepth32, 0xC86432);
+    ASSERT_TRUE(c.DoFactor(128));
+    EXPECT_EQ(At(c, 0, 0), 0x643219u);
+}
+
+TEST_F(Effects, EightBitMaskBlendDithersOnACheckerboard) {
+    TRGBA (&pal)[256] = CPxlPaleta::GetPaleta();
+    const TRGBA saved = pal[0];
+    pal[0] = TRGBA{0, 0, 0, 0};
+    const uint32_t key = (127 >> 3) << 11 | (127 >> 2) << 5 | (127 >> 3);
+    const uint8_t first = hiCol565ToInd[0][key], second = hiCol565ToInd[1][key];
+    hiCol565ToInd[0][key] = 7;
+    hiCol565ToInd[1][key] = 9;
+    CPxlSurface d, m, n;
+    MakeBytes(d, 2, 2, {0, 0, 0, 0});
+    MakeBytes(n, 2, 2, {0, 0, 0, 0});
+    MakeBytes(m, 2, 2, {128, 128, 128, 128});
+    ASSERT_TRUE(d.DrawMaskEx(CRectangulo(0, 0, 2, 2), m, CPunto(0, 0), CColor(255, 255, 255)));
+    ASSERT_TRUE(n.DrawMaskNoDither(CRectangulo(0, 0, 2, 2), m, CPunto(0, 0), CColor(255, 255, 255)));
+    hiCol565ToInd[0][key] = first;
+    hiCol565ToInd[1][key] = second;
+    pal[0] = saved;
+    d.Unlock();
+    n.Unlock();
+    EXPECT_EQ(All(d), (std::vector<uint32_t>{9, 7, 7, 9}));
+    EXPECT_EQ(All(n), (std::vector<uint32_t>{7, 7, 7, 7}));
+}
+
+TEST_F(Effects, LineBetweenPointsIsCutToTheSurface) {
+    CPxlSurface d;
+    Make(d, 4, 4, kDepth565, 0);
+    ASSERT_TRUE(d.Line(CPunto(-2, -2), CPunto(6, 6), CColor(255, 255, 255), 256, false, 1));
+    EXPECT_EQ(Changed(d, 0), (std::vector<int>{0, 5, 10, 15}));
+}
