@@ -5,6 +5,7 @@
 #include "manager/competitions/engine/IdByteTable.h"
 #include "manager/database/GameDate.h"
 #include "pxlkit/core/BinaryFile.h"
+#include "pxlkit/core/Memory.h"
 
 CSectionWriter::CSectionWriter(CMvWriteBinaryFile* file, const char* tag) : m_file(file)
 {
@@ -186,6 +187,14 @@ bool CSectionReader::Finish()
     if (m_reader && m_reader->start)
         m_reader->Seek(m_start);
     return false;
+}
+
+void FreeBuffer(void** block)
+{
+    if (!block || !*block)
+        return;
+    MemFreeFun(*block);
+    *block = nullptr;
 }
 
 bool WriteIdList(CMvWriteBinaryFile& file, const CLista<uint16_t>& list)

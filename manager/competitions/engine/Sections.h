@@ -77,6 +77,10 @@ private:
     bool m_ok = false;
 };
 
+// Frees a block of the competitions' lists through MemFreeFun (a null block is
+// left alone) and clears the caller's pointer.
+void FreeBuffer(void** block);
+
 // A list of u16 values: count, then the values. Read appends.
 bool WriteIdList(CMvWriteBinaryFile& file, const CLista<uint16_t>& list);
 bool ReadIdList(CMvReadBinaryFile& reader, CLista<uint16_t>& list);

@@ -10,6 +10,7 @@
 #include "manager/competitions/engine/Sections.h"
 #include "manager/database/GameDate.h"
 #include "pxlkit/core/BinaryFile.h"
+#include "pxlkit/core/Memory.h"
 
 namespace {
 
@@ -271,4 +272,14 @@ TEST(Sections, IdByteTableRoundTripAndTruncation)
     ASSERT_TRUE(truncated.OpenMemory(data.data(), uint32_t(data.size() - 1)));
     EXPECT_FALSE(ReadIdByteTable(truncated, copy));
     EXPECT_EQ(truncated.Tell(), 0u);
+}
+
+TEST(Sections, FreeBufferReleasesAndClearsThePointer)
+{
+    void* block = MemAllocFun(16);
+    FreeBuffer(&block);
+    EXPECT_EQ(block, nullptr);
+    FreeBuffer(&block); // a null block is left alone
+    FreeBuffer(nullptr);
+    EXPECT_EQ(block, nullptr);
 }
