@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "manager/club/Contract.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Format.h"
@@ -390,6 +391,11 @@ uint32_t CPlayer::GetAge() const
     if (GameOptionFixedAges)
         return static_cast<uint32_t>(1999 - birthDate.year);
     return static_cast<uint32_t>(YearsBetween(gCurrentDate, birthDate));
+}
+
+uint32_t CPlayer::GetQualityLevel() const
+{
+    return QualityToLevel(SumFirstFourAttributes() * 95 / 400);
 }
 
 int CPlayer::GetBoxPenalty(const CTeam& team) const

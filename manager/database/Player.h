@@ -226,6 +226,8 @@ public:
     // 0-99; the club's part needs the player's team from the team table.
     uint32_t GetForm() const;
     uint32_t GetAge() const;
+    // Club level of his standing: QualityToLevel of the four main attributes' sum x 95 / 400.
+    uint32_t GetQualityLevel() const;
     // -15 when the anchor of his slot in the team's current tactic lies outside
     // the box of his current position, else 0.
     int GetBoxPenalty(const CTeam& team) const;

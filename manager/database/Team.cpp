@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "manager/club/Contract.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Archive.h"
@@ -232,6 +233,58 @@ uint32_t CTeam::GetManagerIndex() const
 const char* CTeam::GetManagerName() const
 {
     return coach && coach->name ? coach->name : "";
+}
+
+namespace {
+
+constexpr uint32_t kPreSeasonCompetition = 8000;
+constexpr uint32_t kLowestClubLevel = 12;
+
+// The pre-season competition when it is registered, else the last one registered.
+uint32_t SpecialTeamLeague()
+{
+    if (!gRegistry || gRegistry->Count() == 0)
+        return kNoLeague;
+    if (gRegistry->Exists(kPreSeasonCompetition))
+        return kPreSeasonCompetition;
+    return gRegistry->items.items[gRegistry->Count() - 1]->GetId();
+}
+
+} // namespace
+
+void CTeam::AssignLeague()
+{
+    inLeague = 0;
+    uint32_t level = 0;
+    if (id == kFreeTransferTeamId || id == kYouthTeamId || id == kFirstNationalTeamId) {
+        leagueId = SpecialTeamLeague();
+        level = id == kFirstNationalTeamId ? 0 : kLowestClubLevel;
+    } else {
+        uint32_t fallback = kNoLeague;
+        bool found = false;
+        const int count = gRegistry ? gRegistry->Count() : 0;
+        for (int i = 0; i < count && !found; ++i) {
+            CCompetition* c = gRegistry->items.items[i];
+            const CCompetitionTypeRecord* type = c->GetTypeRecord();
+            if (!type || !c->TakesPart(static_cast<uint16_t>(id)))
+                continue;
+            if (type->isLeague) {
+                leagueId = c->GetId();
+                inLeague = 1;
+                const bool staysUp = flagI && gCurrentDate.year >= 2000 && previousLeagueId == leagueId;
+                level = static_cast<uint32_t>(c->GetClubLevel(staysUp ? 99 : static_cast<int>(GetQuality())));
+                found = true;
+            } else if (type->country == 0 && fallback == kNoLeague) {
+                fallback = c->GetId();
+            }
+        }
+        if (!found) {
+            leagueId = fallback != kNoLeague ? fallback : SpecialTeamLeague();
+            level = QualityToLevel(GetQuality());
+        }
+    }
+    // The human manager's level adjustment comes with the human club.
+    clubLevel = level > kLowestClubLevel ? kLowestClubLevel : level;
 }
 
 uint32_t CTeam::GetQuality() const

@@ -96,6 +96,9 @@ public:
     uint32_t GetManagerIndex() const;
     const char* GetManagerName() const;
 
+    // League id, in-a-league flag and club level from the competitions that
+    // hold the team; run at the career set-up and every season start.
+    void AssignLeague();
     uint32_t GetQuality() const;
     // The club's part of a human-managed club player's form.
     uint32_t GetFormBonus(const CPlayer& player) const;
