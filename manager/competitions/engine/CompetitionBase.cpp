@@ -277,10 +277,68 @@ bool CCompetition::IsForeignPlayer(const CPlayer* player) const
 
 bool CCompetition::IsForeignPlayerId(uint16_t player) const { return IsForeignPlayer(gPlayerTable.FindById(player)); }
 
-// The picks that propose each club's candidates (by season score) are not in
-// the team record yet; until they are the eleven stays empty.
-void CCompetition::ComputeBestEleven(uint16_t)
+namespace {
+
+// Position group of each place of the eleven: a goalkeeper, four defenders,
+// four midfielders, two forwards.
+constexpr uint8_t kBestElevenGroups[11] = {0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3};
+
+// A club proposes its n-th best player of the group for the n-th place of
+// that group, ranked as the best-player picks rank (season score, then the
+// sum of the four main attributes, then the first met), so no player is
+// proposed twice.
+uint16_t Proposal(const CTeam& team, uint8_t group, int nth)
 {
+    const CPlayer* chosen[4] = {};
+    for (int rank = 0; rank <= nth; ++rank) {
+        const CPlayer* best = nullptr;
+        for (int i = 0; i < team.squad.count; ++i) {
+            const CPlayer* p = team.squad.items[i];
+            if (!p || p->positionGroup != group)
+                continue;
+            bool taken = false;
+            for (int r = 0; r < rank; ++r)
+                taken = taken || chosen[r] == p;
+            if (taken)
+                continue;
+            if (!best || p->GetSeasonScore() > best->GetSeasonScore() ||
+                (p->GetSeasonScore() == best->GetSeasonScore() &&
+                 p->SumFirstFourAttributes() > best->SumFirstFourAttributes()))
+                best = p;
+        }
+        if (!best)
+            return 0;
+        chosen[rank] = best;
+    }
+    return static_cast<uint16_t>(chosen[nth]->id);
+}
+
+} // namespace
+
+void CCompetition::ComputeBestEleven(uint16_t group)
+{
+    const CPlayer* held[11] = {};
     for (uint16_t& entry : bestEleven)
         entry = 0;
+    const int teams = GetGroupTeamCount(group);
+    for (int i = 0; i < teams; ++i) {
+        const CTeam* team = gTeamTable.FindById(GetGroupTeam(group, static_cast<uint32_t>(i)));
+        if (!team)
+            continue;
+        for (int k = 0; k < 11; ++k) {
+            int nth = 0;
+            for (int j = 0; j < k; ++j)
+                nth += kBestElevenGroups[j] == kBestElevenGroups[k];
+            const CPlayer* candidate = gPlayerTable.FindById(Proposal(*team, kBestElevenGroups[k], nth));
+            if (!candidate)
+                continue;
+            const CPlayer* current = held[k];
+            if (current && !(candidate->GetSeasonScore() > current->GetSeasonScore() ||
+                             (candidate->GetSeasonScore() == current->GetSeasonScore() &&
+                              candidate->GetRating() > current->GetRating())))
+                continue;
+            held[k] = candidate;
+            bestEleven[k] = static_cast<uint16_t>(candidate->id);
+        }
+    }
 }

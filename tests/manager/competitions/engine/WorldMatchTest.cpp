@@ -7,6 +7,8 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/GameDate.h"
+#include "manager/database/Player.h"
+#include "manager/database/PlayerTable.h"
 #include "manager/database/Team.h"
 #include "platform/Random.h"
 #include "pxlkit/core/BinaryFile.h"
@@ -89,6 +91,29 @@ TEST_F(WorldMatches, EveryPlayedMatchHasItsGoalsInTheTimeline)
         EXPECT_EQ(r.GetEventCount(), r.homeGoals + r.awayGoals + r.shootoutHome + r.shootoutAway) << i;
         EXPECT_NE(r.GetWinner(), 0) << i;
     }
+}
+
+TEST_F(WorldMatches, BestElevenTakesOnePlayerPerPlaceFromTheGroupsClubs)
+{
+    CTestCompetition league(1003);
+    for (uint32_t i = 0; i < 6 && i < gTeamTable.count; ++i)
+        league.teams.push_back(static_cast<uint16_t>(gTeamTable.records[i].id));
+    league.ComputeBestEleven(0);
+    const uint8_t groups[11] = {0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3};
+    for (int k = 0; k < 11; ++k) {
+        const uint16_t id = league.GetBestElevenPlayer(0, static_cast<uint32_t>(k));
+        const CPlayer* p = gPlayerTable.FindById(id);
+        ASSERT_NE(p, nullptr) << k;
+        EXPECT_EQ(p->positionGroup, groups[k]) << k;
+        EXPECT_TRUE(league.TakesPart(p->teamId)) << k;
+        for (int j = 0; j < k; ++j)
+            EXPECT_NE(league.GetBestElevenPlayer(0, static_cast<uint32_t>(j)), id) << k;
+    }
+
+    CTestCompetition empty(1004);
+    empty.ComputeBestEleven(0);
+    for (uint32_t k = 0; k < 11; ++k)
+        EXPECT_EQ(empty.GetBestElevenPlayer(0, k), 0) << k;
 }
 
 TEST_F(WorldMatches, CardsReachTheCompetitionBeingPlayed)
