@@ -224,12 +224,6 @@ bool CTeam::Read(CMvReadBinaryFile& file)
     return true;
 }
 
-uint32_t CTeam::GetManagerIndex() const
-{
-    // The human club's record arrives with the club simulation.
-    return kComputerManaged;
-}
-
 const char* CTeam::GetManagerName() const
 {
     return coach && coach->name ? coach->name : "";

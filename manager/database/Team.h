@@ -14,6 +14,9 @@ class CPxlSurface;
 class CHumanClub;
 class CStadiumWorks;
 class CCorrespondence;
+class CFinanceWeek;
+class CManagerMessage;
+class CHumanManager;
 
 // Team ids: clubs below 9900; the special teams from 9900 up.
 constexpr uint32_t kFirstNationalTeamId = 9900;
@@ -149,6 +152,53 @@ public:
     uint32_t PickBestMidfielderA() const;
     uint32_t PickBestForwardKey() const;
     uint32_t PickBestForward() const;
+
+    // Money and the human club's records (manager/club). Every booking changes
+    // the cash and, for a human club, this week's ledger line together.
+    float GetBudget() const { return cashCopy; }
+    void AddCash(double amount);
+    void SetCash(double amount);
+    CFinanceWeek* GetFinanceWeek(uint32_t week) const;
+    double GetWeekBalance(uint32_t week) const;
+    void BookLoanRepayment(uint32_t slot, float amount);
+    void BookLoanInterest(uint32_t slot, float amount);
+    void BookTransferFeePaid(float amount);
+    void BookCompensation(float amount);
+    void BookTransferFeeReceived(float amount);
+    void BookPlayerSalary(float amount);
+    void BookSalaryRefund(float amount);
+    void BookPlayerBonus(float amount);
+    void BookIncentive(float amount);
+    void BookInsurancePremium(float amount);
+    void BookMedicalExpenses(float amount);
+    void BookGroup2Payout(float amount);
+    void BookGroup3Payout(float amount);
+    void BookInsurancePayout(float amount);
+    void BookStaffSalary(float amount);
+    void BookFine(float amount);
+    void BookCateringExpenses(float amount);
+    void BookNationalization(float amount);
+    void BookCateringIncome(float amount);
+    void BookMerchandiseCosts(float amount);
+    void BookMerchandisingIncome(float amount);
+    void BookTickets(uint32_t competition, float amount);
+    void BookSponsorship(uint32_t competition, float amount);
+    void BookTelevision(uint32_t competition, float amount);
+    void SetTransferBudget(float amount);
+    void SetLoan(uint32_t slot, float amount);
+    void SetLoanTerm(uint32_t slot, uint32_t weeks);
+    void RepayLoan(uint32_t slot);
+    float GetCurrentLoan(uint32_t slot) const;
+    uint32_t GetLoanTermLeft(uint32_t slot) const;
+    void StartLedgerWeek();
+    void BookWeeklyFinances();
+    void StartSeasonFinances();
+    void PostMessage(const CManagerMessage& message);
+    CHumanManager* GetHumanManager() const;
+    void SetManagerIndex(uint32_t index);
+    void SetHumanManaged(uint32_t manager); // 65535: computer-managed again
+    void ManagerRecordA(int32_t delta); // directors' confidence
+    void ManagerRecordB(int32_t delta); // supporters' confidence
 
     // Empties the team and gives it a new id, as a freshly built team.
     void Reset(uint32_t teamId);

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+
+#include "pxlkit/core/Str.h"
+
+// Least stand-ins for club records that other parts of the club simulation
+// own (staff market, TV deals, boards, training, searches). Each carries only
+// what the human club record reads of it until the real class replaces it.
+
+// An employee of a human club's staff.
+struct CEmployee {
+    CStr<32> name;
+    uint32_t level = 0;
+    uint32_t wage = 0;   // wage figure: millions a year x 5
+    uint32_t effect = 0; // the groundsman's cycle length
+
+    void Init(const char* employeeName, uint32_t employeeLevel)
+    {
+        name = employeeName;
+        level = employeeLevel;
+    }
+};
+
+// A TV deal or a pending offer (linked through next).
+struct CTvDeal {
+    uint32_t rights = 0; // millions
+    CTvDeal* next = nullptr;
+};
+
+struct CSponsorBoards {};
+struct CTrainingPlan {};
+
+// A running scout or youth search: weeks left, 65535 and 0 stay as they are.
+struct CPlayerSearch {
+    uint32_t weeksLeft = 0;
+    void WeeklyTick()
+    {
+        if (weeksLeft != 0 && weeksLeft != 65535)
+            --weeksLeft;
+    }
+};
+
+// A player under the scout's observation.
+struct CScoutEntry {
+    uint32_t playerId = 0;
+    uint8_t noticeFlag = 1;
+};

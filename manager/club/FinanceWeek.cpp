@@ -1,0 +1,508 @@
+#include "manager/club/FinanceWeek.h"
+
+#include <algorithm>
+#include <iterator>
+#include <new>
+
+#include "manager/club/HumanClub.h"
+#include "manager/club/HumanManager.h"
+#include "manager/database/GameConfig.h"
+#include "manager/database/IdSearch.h"
+#include "manager/database/Player.h"
+#include "manager/database/Team.h"
+#include "pxlkit/core/PxlException.h"
+
+uint32_t gWeekCounter = 0;
+
+void AdvanceWeekCounter()
+{
+    gWeekCounter = (gWeekCounter + 1) % kWeeksPerSeason;
+}
+
+namespace {
+
+constexpr uint32_t kEuropeanCups[] = {5000, 5002};
+
+bool IsEuropeanCup(uint32_t id)
+{
+    return std::find(std::begin(kEuropeanCups), std::end(kEuropeanCups), id) != std::end(kEuropeanCups);
+}
+
+uint32_t IdOf(const CCompetitionIncome& c) { return c.competitionId; }
+
+double Sum(const float* values, uint32_t n)
+{
+    double total = 0;
+    for (uint32_t i = 0; i < n; ++i)
+        total += values[i];
+    return total;
+}
+
+} // namespace
+
+// ---- ledger ----
+
+void CFinanceWeek::Clear()
+{
+    competitions.RemoveAll();
+    *this = CFinanceWeek{};
+}
+
+void CFinanceWeek::CopyFrom(const CFinanceWeek& other)
+{
+    if (this != &other)
+        *this = other;
+}
+
+const CCompetitionIncome* CFinanceWeek::FindCompetition(uint32_t id) const
+{
+    return IdSearchFind(competitions.items, competitions.count, id, IdOf);
+}
+
+CCompetitionIncome* CFinanceWeek::FindCompetition(uint32_t id)
+{
+    return IdSearchFind(competitions.items, competitions.count, id, IdOf);
+}
+
+CCompetitionIncome* CFinanceWeek::FindOrAddCompetition(uint32_t id)
+{
+    if (CCompetitionIncome* found = FindCompetition(id))
+        return found;
+    int at = 0;
+    while (at < competitions.count && competitions.items[at].competitionId < id)
+        ++at;
+    competitions.SetSize(competitions.count + 1);
+    std::move_backward(competitions.items + at, competitions.items + competitions.count - 1,
+                       competitions.items + competitions.count);
+    competitions.items[at] = CCompetitionIncome{id, 0, 0, 0, 0, 0, 0};
+    return &competitions.items[at];
+}
+
+float CFinanceWeek::GetTickets(uint32_t id) const
+{
+    const CCompetitionIncome* c = FindCompetition(id);
+    return c ? c->tickets : 0;
+}
+
+float CFinanceWeek::GetSponsorship(uint32_t id) const
+{
+    const CCompetitionIncome* c = FindCompetition(id);
+    return c ? c->sponsorship : 0;
+}
+
+float CFinanceWeek::GetTelevision(uint32_t id) const
+{
+    const CCompetitionIncome* c = FindCompetition(id);
+    return c ? c->television : 0;
+}
+
+double CFinanceWeek::GetTicketsTotal() const
+{
+    double total = 0;
+    for (int i = 0; i < competitions.count; ++i)
+        total += competitions.items[i].tickets;
+    return total;
+}
+
+double CFinanceWeek::GetSponsorshipTotal() const
+{
+    double total = 0;
+    for (int i = 0; i < competitions.count; ++i)
+        total += competitions.items[i].sponsorship;
+    return total;
+}
+
+double CFinanceWeek::GetTelevisionTotal() const
+{
+    double total = 0;
+    for (int i = 0; i < competitions.count; ++i)
+        if (!IsEuropeanCup(competitions.items[i].competitionId))
+            total += competitions.items[i].television;
+    return total;
+}
+
+double CFinanceWeek::GetEuropeanCupIncome() const
+{
+    double total = 0;
+    for (int i = 0; i < competitions.count; ++i)
+        if (IsEuropeanCup(competitions.items[i].competitionId))
+            total += competitions.items[i].television;
+    return total;
+}
+
+double CFinanceWeek::GetLoanCosts() const { return Sum(loanRepayments, kLoanSlots) + Sum(loanInterest, kLoanSlots); }
+double CFinanceWeek::GetLoansReceived() const { return Sum(loansReceived, kLoanSlots); }
+double CFinanceWeek::GetGroundImprovements() const { return Sum(groundImprovements, kImprovementLines); }
+
+double CFinanceWeek::GetMiscellaneous() const
+{
+    return double(scoutExpenses) + stadiumRunningCosts + tax + merchandiseCosts + cateringExpenses;
+}
+
+double CFinanceWeek::GetTotalIncome() const
+{
+    return double(transferFeesReceived) + insurancePayouts + GetLoansReceived() + GetTicketsTotal() +
+           GetSponsorshipTotal() + GetTelevisionTotal() + GetEuropeanCupIncome() + cateringIncome +
+           merchandisingIncome;
+}
+
+double CFinanceWeek::GetTotalExpenses() const
+{
+    return double(transferFeesPaid) + compensation + (double(playerSalaries) - salaryRefunds) + playerBonuses +
+           incentive + insurancePremiums + (double(medicalExpenses) - group2Payouts - group3Payouts) +
+           staffSalaries + GetGroundImprovements() + fines + scoutExpenses + stadiumRunningCosts + tax +
+           merchandiseCosts + cateringExpenses + nationalization + GetLoanCosts();
+}
+
+// ---- insurance ----
+
+uint32_t InsurancePremium(uint32_t group, float value)
+{
+    const uint32_t v = static_cast<uint32_t>(value);
+    uint32_t p;
+    switch (group) {
+    case 1: p = std::max(v / 150, 40000u); break;
+    case 2: p = std::max(v / 120, 100000u); break;
+    case 3: p = std::max(v / 70, 200000u); break;
+    default: return 0;
+    }
+    return p / 1000 * 1000;
+}
+
+int32_t InsuranceCoverPercent(uint8_t group)
+{
+    return group == 2 ? 50 : group == 3 ? 100 : 0;
+}
+
+uint32_t InsuranceWeeklyPayout(uint8_t group)
+{
+    return group == 3 ? InsurancePremium(3, 0) / 3 : 0;
+}
+
+// ---- the team's money ----
+
+namespace {
+
+CFinanceWeek* Ledger(const CTeam& team)
+{
+    return team.humanClub ? &team.humanClub->Week() : nullptr;
+}
+
+// A line of this week's ledger: its amount grows and, where it has one, its counter.
+void Book(CTeam& team, float CFinanceWeek::*line, float amount, bool income, int counter = -1)
+{
+    if (CFinanceWeek* week = Ledger(team)) {
+        week->*line += amount;
+        if (counter >= 0)
+            ++week->counters[counter];
+    }
+    team.AddCash(income ? amount : -double(amount));
+}
+
+} // namespace
+
+void CTeam::AddCash(double amount)
+{
+    if (amount == 0)
+        return;
+    if (CFinanceWeek* week = Ledger(*this))
+        week->balance += amount;
+    cash += amount;
+}
+
+void CTeam::SetCash(double amount)
+{
+    cash = amount;
+    if (CFinanceWeek* week = Ledger(*this))
+        week->balance = amount;
+}
+
+CFinanceWeek* CTeam::GetFinanceWeek(uint32_t week) const
+{
+    return humanClub && week < kWeeksPerSeason ? &humanClub->ledgers[week] : nullptr;
+}
+
+double CTeam::GetWeekBalance(uint32_t week) const
+{
+    const CFinanceWeek* w = GetFinanceWeek(week);
+    return w ? w->balance : 0;
+}
+
+void CTeam::BookLoanRepayment(uint32_t slot, float amount)
+{
+    if (slot >= kLoanSlots)
+        return;
+    if (CFinanceWeek* week = Ledger(*this))
+        week->loanRepayments[slot] += amount;
+    AddCash(-double(amount));
+}
+
+void CTeam::BookLoanInterest(uint32_t slot, float amount)
+{
+    if (slot >= kLoanSlots)
+        return;
+    if (CFinanceWeek* week = Ledger(*this))
+        week->loanInterest[slot] += amount;
+    AddCash(-double(amount));
+}
+
+void CTeam::BookTransferFeePaid(float a) { Book(*this, &CFinanceWeek::transferFeesPaid, a, false, kCountTransferFeesPaid); }
+void CTeam::BookCompensation(float a) { Book(*this, &CFinanceWeek::compensation, a, false, kCountCompensation); }
+void CTeam::BookTransferFeeReceived(float a)
+{
+    Book(*this, &CFinanceWeek::transferFeesReceived, a, true, kCountTransferFeesReceived);
+}
+void CTeam::BookPlayerSalary(float a) { Book(*this, &CFinanceWeek::playerSalaries, a, false, kCountPlayerSalaries); }
+void CTeam::BookSalaryRefund(float a) { Book(*this, &CFinanceWeek::salaryRefunds, a, true, kCountSalaryRefunds); }
+void CTeam::BookPlayerBonus(float a) { Book(*this, &CFinanceWeek::playerBonuses, a, false, kCountPlayerBonuses); }
+void CTeam::BookIncentive(float a) { Book(*this, &CFinanceWeek::incentive, a, false, kCountIncentive); }
+void CTeam::BookInsurancePremium(float a)
+{
+    Book(*this, &CFinanceWeek::insurancePremiums, a, false, kCountInsurancePremiums);
+}
+void CTeam::BookMedicalExpenses(float a) { Book(*this, &CFinanceWeek::medicalExpenses, a, false); }
+void CTeam::BookGroup2Payout(float a) { Book(*this, &CFinanceWeek::group2Payouts, a, true); }
+void CTeam::BookGroup3Payout(float a) { Book(*this, &CFinanceWeek::group3Payouts, a, true); }
+void CTeam::BookInsurancePayout(float a)
+{
+    Book(*this, &CFinanceWeek::insurancePayouts, a, true, kCountInsurancePayouts);
+}
+void CTeam::BookStaffSalary(float a) { Book(*this, &CFinanceWeek::staffSalaries, a, false, kCountStaffSalaries); }
+void CTeam::BookFine(float a) { Book(*this, &CFinanceWeek::fines, a, false, kCountFines); }
+void CTeam::BookCateringExpenses(float a) { Book(*this, &CFinanceWeek::cateringExpenses, a, false); }
+void CTeam::BookNationalization(float a) { Book(*this, &CFinanceWeek::nationalization, a, false); }
+void CTeam::BookCateringIncome(float a) { Book(*this, &CFinanceWeek::cateringIncome, a, true); }
+void CTeam::BookMerchandiseCosts(float a) { Book(*this, &CFinanceWeek::merchandiseCosts, a, false); }
+void CTeam::BookMerchandisingIncome(float a) { Book(*this, &CFinanceWeek::merchandisingIncome, a, true); }
+
+void CTeam::BookTickets(uint32_t competition, float amount)
+{
+    if (CFinanceWeek* week = Ledger(*this)) {
+        CCompetitionIncome* entry = week->FindOrAddCompetition(competition);
+        entry->tickets += amount;
+        ++entry->homeMatches;
+    }
+    AddCash(amount);
+}
+
+void CTeam::BookSponsorship(uint32_t competition, float amount)
+{
+    if (CFinanceWeek* week = Ledger(*this))
+        week->FindOrAddCompetition(competition)->sponsorship += amount;
+    AddCash(amount);
+}
+
+void CTeam::BookTelevision(uint32_t competition, float amount)
+{
+    if (CFinanceWeek* week = Ledger(*this))
+        week->FindOrAddCompetition(competition)->television += amount;
+    AddCash(amount);
+}
+
+void CTeam::SetTransferBudget(float amount)
+{
+    CFinanceWeek* week = Ledger(*this);
+    if (!week)
+        return;
+    if (amount < 0)
+        week->transferBudget = 0;
+    else
+        week->transferBudget = amount < week->balance ? amount : static_cast<float>(week->balance);
+}
+
+// ---- loans ----
+
+void CTeam::SetLoan(uint32_t slot, float amount)
+{
+    if (slot >= kLoanSlots)
+        return;
+    if (CFinanceWeek* week = Ledger(*this)) {
+        week->loansReceived[slot] += amount;
+        week->loanPrincipal[slot] = amount;
+        humanClub->loanPrincipal[slot] = amount;
+    }
+    AddCash(amount);
+}
+
+void CTeam::SetLoanTerm(uint32_t slot, uint32_t weeks)
+{
+    if (humanClub)
+        humanClub->SetLoanTerm(slot, weeks);
+}
+
+void CTeam::RepayLoan(uint32_t slot)
+{
+    const CFinanceWeek* week = Ledger(*this);
+    if (!week || slot >= kLoanSlots)
+        return;
+    const float p = week->loanPrincipal[slot];
+    if (p != 0) {
+        BookLoanRepayment(slot, p);
+        BookLoanInterest(slot, static_cast<float>(p * kLoanInterestRate));
+    }
+    SetLoan(slot, 0);
+    SetLoanTerm(slot, 0);
+}
+
+float CTeam::GetCurrentLoan(uint32_t slot) const
+{
+    return humanClub && slot < kLoanSlots ? humanClub->loanPrincipal[slot] : 0;
+}
+
+uint32_t CTeam::GetLoanTermLeft(uint32_t slot) const
+{
+    return humanClub && slot < kLoanSlots ? humanClub->loanTermLeft[slot] : 0;
+}
+
+// ---- the week and the season ----
+
+void CTeam::StartLedgerWeek()
+{
+    if (humanClub && !(humanClub->Week().date == gCurrentDate))
+        humanClub->StartWeek(*this);
+}
+
+void CTeam::BookWeeklyFinances()
+{
+    if (!humanClub)
+        return;
+    CFinanceWeek& week = humanClub->Week();
+    // 1. The transfer budget carried into next week.
+    if (gWeekCounter <= 50)
+        humanClub->ledgers[gWeekCounter + 1].transferBudget =
+            week.transferBudget < week.balance ? week.transferBudget : static_cast<float>(week.balance);
+    // 2. Loans: a constant share of the principal and 12 % of it as interest.
+    for (uint32_t s = 0; s < kLoanSlots; ++s) {
+        const float p = week.loanPrincipal[s];
+        const uint32_t n = week.loanWeeks[s];
+        if (p <= 0 || n == 0)
+            continue;
+        BookLoanInterest(s, static_cast<float>(p * kLoanInterestRate / n));
+        BookLoanRepayment(s, std::min(p / static_cast<float>(n), p));
+    }
+    // 3-7: the stadium works, upkeep and groundsman arrive with the works.
+    // 8. Staff.
+    for (uint32_t job = 0; job < kJobKinds; ++job)
+        if (const CEmployee* e = humanClub->staff[job])
+            BookStaffSalary(static_cast<float>(uint64_t(e->wage) * 1000000 / 5 / 52));
+    // 9. Squad players: wages, insurance, injuries.
+    constexpr float kWeekShare = 0.01923077f;
+    for (int i = 0; i < squad.count; ++i) {
+        const CPlayer* player = squad.items[i];
+        if (!player)
+            continue;
+        const float weekly = player->contract.yearlyWage * kWeekShare;
+        BookPlayerSalary(weekly);
+        const uint8_t group = player->insuranceGroup;
+        const bool insured = group >= 1 && group <= 3;
+        if (insured)
+            BookInsurancePremium(static_cast<float>(
+                uint64_t(InsurancePremium(group, player->contract.yearlyWage * (1.0f / 12))) * 12 / 52));
+        if (player->injury.weeksLeft == 0)
+            continue;
+        const float medical = static_cast<float>(player->injury.GetCost()) / player->injury.weeksLeft;
+        BookMedicalExpenses(medical);
+        if (!insured)
+            continue;
+        BookSalaryRefund(weekly);
+        if (group == 2)
+            BookGroup2Payout(medical * InsuranceCoverPercent(group) / 100);
+        if (group == 3) {
+            BookGroup3Payout(medical * InsuranceCoverPercent(group) / 100);
+            BookInsurancePayout(static_cast<float>(InsuranceWeeklyPayout(group)) + weekly);
+            humanClub->Week().lastInsuredPlayer = static_cast<uint16_t>(player->id);
+        }
+    }
+    // 10. The youth team.
+    for (int i = 0; i < youthTeam.count; ++i)
+        if (const CPlayer* player = youthTeam.items[i])
+            BookPlayerSalary(player->contract.yearlyWage * kWeekShare);
+    // 11-12: catering and merchandising arrive with their blocks.
+}
+
+void CTeam::StartSeasonFinances()
+{
+    const int year = gCurrentDate.year;
+    if (humanClub) {
+        CHumanClub& club = *humanClub;
+        if (year == 1999) {
+            SetCash(GetBudget());
+        } else {
+            uint32_t latest = 0;
+            for (uint32_t w = 1; w < kWeeksPerSeason; ++w)
+                if (!(club.ledgers[w].date < club.ledgers[latest].date))
+                    latest = w;
+            club.Week().CopyFrom(club.ledgers[latest]);
+            for (uint32_t w = gWeekCounter + 1; w < kWeeksPerSeason; ++w)
+                club.ledgers[w].Clear();
+            if (club.tvDeal)
+                BookTelevision(leagueId, static_cast<float>(double(club.tvDeal->rights) * 1000000.0));
+        }
+    } else {
+        cash = year == 1999 ? GetBudget() : (double(GetTierBudget()) + GetBudget()) * 0.5;
+    }
+    valueK = 1500;
+    valueM = 0;
+}
+
+// ---- human management ----
+
+void CTeam::PostMessage(const CManagerMessage& message)
+{
+    if (humanClub)
+        humanClub->PostMessage(message);
+}
+
+uint32_t CTeam::GetManagerIndex() const
+{
+    return humanClub ? humanClub->managerIndex : kComputerManaged;
+}
+
+void CTeam::SetManagerIndex(uint32_t index)
+{
+    if (humanClub)
+        humanClub->managerIndex = index;
+}
+
+CHumanManager* CTeam::GetHumanManager() const
+{
+    return humanClub ? gHumanManagers.Get(humanClub->managerIndex) : nullptr;
+}
+
+void CTeam::ManagerRecordA(int32_t delta)
+{
+    if (CHumanManager* m = GetHumanManager())
+        m->AdjustDirectorsConfidence(delta);
+}
+
+void CTeam::ManagerRecordB(int32_t delta)
+{
+    if (CHumanManager* m = GetHumanManager())
+        m->AdjustSupportersConfidence(delta);
+}
+
+void CTeam::SetHumanManaged(uint32_t manager)
+{
+    cash = std::max<double>(cash, GetBudget());
+    if (manager == kComputerManaged) {
+        delete humanClub;
+        humanClub = nullptr;
+        ResizeTactics(1);
+        currentTactic = 0;
+        return;
+    }
+    if (!humanClub) {
+        humanClub = new (std::nothrow) CHumanClub(*this);
+        if (!humanClub)
+            throw CPxlException("", kPxlErrorOutOfMemory);
+    } else {
+        delete humanClub->tvDeal;
+        humanClub->tvDeal = nullptr;
+        humanClub->FreeScoutList();
+    }
+    humanClub->Init(manager, clubLevel, cash, country);
+    SetCash(cash);
+    // The stadium works, the extra tactic slots and the boards come with their parts.
+    delete humanClub->sponsorBoards;
+    humanClub->sponsorBoards = new CSponsorBoards;
+}

@@ -1,0 +1,327 @@
+#include "manager/club/HumanClub.h"
+
+#include <algorithm>
+#include <iterator>
+#include <new>
+
+#include "manager/club/HumanManager.h"
+#include "manager/database/Format.h"
+#include "manager/database/GameConfig.h"
+#include "manager/database/IdSearch.h"
+#include "manager/database/Team.h"
+#include "pxlkit/core/PxlException.h"
+
+namespace {
+
+// Job kind of each sender category (the trainers, the board and the assistant
+// have no single one).
+constexpr uint32_t kCategoryJobs[kSenderCategories] = {
+    kJobKinds, kJobDoctor, kJobPsychologist, kJobKinds, kJobScout, kJobYouthManager, kJobYouthScout,
+    kJobGroundsman, kJobKinds,
+};
+
+constexpr uint32_t kMaxScoutEntries = 15;
+
+} // namespace
+
+uint32_t MessageCategoryToJob(uint32_t category)
+{
+    return category < kSenderCategories ? kCategoryJobs[category] : kJobKinds;
+}
+
+CHumanClub::CHumanClub(CTeam&) {}
+
+CHumanClub::~CHumanClub()
+{
+    delete tvDeal;
+    FreeTvOffers();
+    delete scoutSearch;
+    delete youthSearch;
+    delete sponsorBoards;
+    delete trainingPlan;
+    FreeStaff();
+}
+
+void CHumanClub::Init(uint32_t manager, uint32_t clubLevel, double cash, uint32_t country)
+{
+    managerIndex = manager;
+    objectiveFailures = debtWeeks = 0;
+    for (uint32_t w = 0; w < gWeekCounter && w < kWeeksPerSeason; ++w)
+        ledgers[w].balance = cash;
+    Week().date = gCurrentDate;
+    if (GameOptionStaff && CountEmployees() == 0)
+        HireInitialStaff(clubLevel, country);
+}
+
+void CHumanClub::HireInitialStaff(uint32_t clubLevel, uint32_t)
+{
+    // Names come with the staff market; the stand-in employee keeps an empty one.
+    const uint32_t v = clubLevel <= 8 ? 10 - clubLevel : 2;
+    auto hire = [&](uint32_t job, uint32_t level) {
+        CEmployee* e = new (std::nothrow) CEmployee;
+        if (!e)
+            throw CPxlException("", kPxlErrorOutOfMemory);
+        e->Init("", level);
+        SetEmployee(job, e);
+    };
+    hire(kJobChiefScout, GameOptionVirtualMode ? 10 : v);
+    if (GameOptionVirtualMode)
+        return;
+    const uint32_t k = RandomBelow(4);
+    for (uint32_t i = 0; i < v * 3 / 10 + 1; ++i)
+        hire((k + i) % 4, v);
+    for (uint32_t job : {kJobDoctor, kJobPsychologist, kJobScout, kJobYouthManager, kJobYouthScout, kJobGroundsman})
+        hire(job, v);
+}
+
+void CHumanClub::SetEmployee(uint32_t job, CEmployee* employee)
+{
+    if (job >= kJobKinds) {
+        delete employee;
+        return;
+    }
+    delete staff[job];
+    staff[job] = employee;
+    if (!employee)
+        return;
+    if (job == kJobScout)
+        ResizeScoutList(std::min(2 * employee->level, kMaxScoutEntries));
+    else if (job == kJobPsychologist)
+        inboxes.RemoveKind(1052);
+    else if (job == kJobGroundsman)
+        inboxes.RemoveKind(1054);
+}
+
+uint32_t CHumanClub::CountEmployees() const
+{
+    return static_cast<uint32_t>(std::count_if(std::begin(staff), std::end(staff), [](CEmployee* e) { return e; }));
+}
+
+void CHumanClub::FreeStaff()
+{
+    for (CEmployee*& e : staff) {
+        delete e;
+        e = nullptr;
+    }
+}
+
+bool CHumanClub::HasSenderStaff(uint32_t category) const
+{
+    if (category == 0)
+        return staff[0] || staff[1] || staff[2] || staff[3];
+    const uint32_t job = MessageCategoryToJob(category);
+    return job == kJobKinds || staff[job];
+}
+
+void CHumanClub::SetScoutSearch(CPlayerSearch* search)
+{
+    delete scoutSearch;
+    scoutSearch = search;
+}
+
+void CHumanClub::SetYouthSearch(CPlayerSearch* search)
+{
+    delete youthSearch;
+    youthSearch = search;
+}
+
+void CHumanClub::ResizeScoutList(uint32_t n)
+{
+    const int old = scoutList.count;
+    scoutList.SetSize(static_cast<int>(n));
+    for (int i = old; i < scoutList.count; ++i)
+        scoutList.items[i] = CScoutEntry{};
+}
+
+void CHumanClub::FreeTvOffers()
+{
+    while (tvOffers) {
+        CTvDeal* next = tvOffers->next;
+        delete tvOffers;
+        tvOffers = next;
+    }
+}
+
+void CHumanClub::PostMessage(const CManagerMessage& message)
+{
+    const CMessageTemplate* t = gMessageTemplates.Find(message.id);
+    if (!t || t->attributes[kAttrLevel] >= PisLevel)
+        return;
+    if (GameOptionRestrictMessages && t->attributes[kAttrKind] == 3)
+        return;
+    const uint32_t category = t->attributes[kAttrSender];
+    // A category past the nine inboxes (a damaged template file) goes to the assistant.
+    const bool own = category < kSenderCategories && HasSenderStaff(category);
+    inboxes[own ? category : kAssistantCategory].Add(message);
+}
+
+void CHumanClub::ClearLineUpNotices()
+{
+    for (uint32_t id : kLineUpNoticeIds)
+        inboxes.RemoveKind(id);
+}
+
+float CHumanClub::GetLoanPrincipal(uint32_t week, uint32_t slot) const
+{
+    return slot < kLoanSlots ? ledgers[week % kWeeksPerSeason].loanPrincipal[slot] : 0;
+}
+
+uint8_t CHumanClub::GetLoanWeeks(uint32_t week, uint32_t slot) const
+{
+    return slot < kLoanSlots ? ledgers[week % kWeeksPerSeason].loanWeeks[slot] : 0;
+}
+
+void CHumanClub::SetLoanPrincipal(uint32_t slot, float amount)
+{
+    if (slot < kLoanSlots)
+        Week().loanPrincipal[slot] = amount;
+}
+
+void CHumanClub::ClearLoan(uint32_t slot)
+{
+    if (slot < kLoanSlots)
+        Week().loanPrincipal[slot] = loanPrincipal[slot] = 0;
+}
+
+void CHumanClub::SetLoanWeeks(uint32_t slot, uint8_t n)
+{
+    if (slot < kLoanSlots)
+        Week().loanWeeks[slot] = n;
+}
+
+void CHumanClub::SetLoanTerm(uint32_t slot, uint32_t n)
+{
+    if (slot >= kLoanSlots)
+        return;
+    Week().loanWeeks[slot] = static_cast<uint8_t>(n);
+    loanTermLeft[slot] = n;
+}
+
+CCompetitionCount* CHumanClub::FindCompetitionCount(uint32_t competition)
+{
+    return IdSearchFind(competitionCounts.items, competitionCounts.count, competition,
+                        [](const CCompetitionCount& c) { return c.competitionId; });
+}
+
+void CHumanClub::CountCompetitionMatch(uint32_t competition)
+{
+    if (CCompetitionCount* c = FindCompetitionCount(competition)) {
+        ++c->count;
+        return;
+    }
+    auto idOf = [](const CCompetitionCount& c) { return c.competitionId; };
+    int at = IdSearchPosition(competitionCounts.items, competitionCounts.count, competition, idOf);
+    while (at < competitionCounts.count && competitionCounts.items[at].competitionId < competition)
+        ++at;
+    competitionCounts.SetSize(competitionCounts.count + 1);
+    std::move_backward(competitionCounts.items + at, competitionCounts.items + competitionCounts.count - 1,
+                       competitionCounts.items + competitionCounts.count);
+    competitionCounts.items[at] = {competition, 1};
+}
+
+uint32_t CHumanClub::GetCompetitionCount(uint32_t competition)
+{
+    const CCompetitionCount* c = FindCompetitionCount(competition);
+    return c ? c->count : 0;
+}
+
+// ---- the week ----
+
+void CHumanClub::StartWeek(CTeam& team)
+{
+    const uint32_t week = gWeekCounter % kWeeksPerSeason;
+    if (!GameOptionRestrictMessages) {
+        const uint32_t p = week == 0 ? kWeeksPerSeason - 1 : week - 1;
+        const bool firstOfCareer = week == 0 && gCurrentDate.year == 1999;
+        const double opening = ledgers[firstOfCareer ? 0 : p].balance;
+        CFinanceWeek& now = ledgers[week];
+        now.Clear();
+        team.SetCash(opening);
+        now.date = gCurrentDate;
+
+        const CFinanceWeek& previous = ledgers[p];
+        for (uint32_t s = 0; s < kLoanSlots; ++s) {
+            uint32_t n = previous.loanWeeks[s];
+            if (n == 0)
+                continue;
+            float principal = previous.loanPrincipal[s] - previous.loanPrincipal[s] / static_cast<float>(n);
+            if (principal <= 1.0f || n < 2) {
+                principal = 0;
+                n = 1;
+                loanPrincipal[s] = 0;
+                loanTermLeft[s] = 0;
+            }
+            now.loanPrincipal[s] = principal;
+            now.loanWeeks[s] = static_cast<uint8_t>(n - 1);
+        }
+
+        if (now.balance < 0) {
+            const uint32_t c = ++debtWeeks;
+            team.ManagerRecordA(-5 * static_cast<int32_t>(c));
+            if (gTeamTable.dayContinue || GameOptionOffSeasonTurns) {
+                inboxes.RemoveKind(1011);
+                inboxes.RemoveKind(1114);
+            }
+            if (c >= 3) {
+                team.PostMessage(CManagerMessage(5001));
+            } else {
+                bool earlierDebt = false;
+                for (uint32_t w = 0; w < week; ++w)
+                    earlierDebt = earlierDebt || ledgers[w].balance < 0;
+                // A free slot is one with no principal in the club's own copy.
+                const bool freeSlot = std::any_of(std::begin(loanPrincipal), std::end(loanPrincipal),
+                                                  [](float v) { return v == 0; });
+                if (!earlierDebt && freeSlot)
+                    team.PostMessage(CManagerMessage(5000));
+                if (c == 2) {
+                    CManagerMessage m;
+                    m.Set(1011, 0, 0, c, nullptr, nullptr);
+                    team.PostMessage(m);
+                } else if (c == 1) {
+                    team.PostMessage(CManagerMessage(1114));
+                }
+            }
+        } else {
+            debtWeeks = 0;
+        }
+    }
+
+    if (week == 3 && gCurrentDate.year >= 2000)
+        team.PostMessage(CManagerMessage(1162));
+    if ((week == 6 || week == 10) && !GameOptionRestrictMessages) {
+        if (!staff[kJobPsychologist])
+            team.PostMessage(CManagerMessage(1052));
+        if (!staff[kJobGroundsman])
+            team.PostMessage(CManagerMessage(1054));
+        if (!staff[kJobChiefScout])
+            team.PostMessage(CManagerMessage(1067));
+    }
+    if (week == 10 && GameOptionRestrictMessages && !GameOptionAutoSelection && !lineUpVisited)
+        team.PostMessage(CManagerMessage(1154));
+    homeMatchesThisWeek = 0;
+}
+
+void CHumanClub::StartSeason(CTeam& team)
+{
+    std::fill(std::begin(weeklyStanding), std::end(weeklyStanding), 0);
+    if (gCurrentDate.year == 1999) {
+        if (GameOptionStaff)
+            team.PostMessage(CManagerMessage(1087));
+        for (uint32_t id : {1088u, 1089u, 1090u})
+            team.PostMessage(CManagerMessage(id));
+        Week().date = gCurrentDate;
+    }
+    CGameDate& date = Week().date;
+    if (!(date.IsValid() && date.IsSunday())) {
+        date = gCurrentDate;
+        while (!date.IsSunday())
+            date.PreviousDay();
+    }
+    // The pending items arrive with the correspondence.
+    delete sponsorBoards;
+    sponsorBoards = new CSponsorBoards;
+    delete trainingPlan;
+    trainingPlan = new CTrainingPlan;
+    debtWeeks = overdraftCounter = homeMatchCount = 0;
+    team.SetTransferBudget(static_cast<float>(team.cash * 70 * 0.01));
+}

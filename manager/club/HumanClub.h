@@ -1,0 +1,113 @@
+#pragma once
+#include <cstdint>
+
+#include "manager/club/ClubStubs.h"
+#include "manager/club/FinanceWeek.h"
+#include "manager/club/ManagerMessage.h"
+#include "pxlkit/core/Lista.h"
+
+class CTeam;
+
+// Staff job kinds.
+enum : uint32_t {
+    kJobTacticalCoach,
+    kJobTechnicalCoach,
+    kJobFitnessCoach,
+    kJobGoalkeepingCoach,
+    kJobDoctor,
+    kJobPsychologist,
+    kJobChiefScout,
+    kJobScout,
+    kJobYouthManager,
+    kJobYouthScout,
+    kJobGroundsman,
+    kJobKinds,
+};
+
+// The job kind behind a sender category; kJobKinds when no single job is.
+uint32_t MessageCategoryToJob(uint32_t category);
+
+struct CCompetitionCount {
+    uint32_t competitionId;
+    uint8_t count;
+};
+
+// Everything kept only for a club that a person runs.
+class CHumanClub {
+public:
+    uint32_t managerIndex = 65535;
+    CInboxSet inboxes;
+    CLista<CScoutEntry> scoutList;
+    CFinanceWeek ledgers[kWeeksPerSeason];
+    uint8_t weeklyStanding[kWeeksPerSeason] = {};
+    float loanPrincipal[kLoanSlots] = {};
+    uint32_t loanTermLeft[kLoanSlots] = {};
+    CTvDeal* tvDeal = nullptr;
+    int32_t chosenTvOffer = -1;
+    CTvDeal* tvOffers = nullptr;
+    float lastTvPayment = 0;
+    float seasonTvIncome = 0;
+    CPlayerSearch* scoutSearch = nullptr;
+    CPlayerSearch* youthSearch = nullptr;
+    CEmployee* staff[kJobKinds] = {};
+    uint32_t objectiveFailures = 0;
+    uint32_t debtWeeks = 0;
+    uint32_t adviceWeeks = 0;
+    CLista<CCompetitionCount> competitionCounts;
+    uint8_t lineUpVisited = 0;
+    uint8_t spare = 0;
+    CSponsorBoards* sponsorBoards = nullptr;
+    CTrainingPlan* trainingPlan = nullptr;
+    uint8_t homeMatchesThisWeek = 0;
+    // Not in the record of the text: the second overdraft counter and the home
+    // match count that the season start clears.
+    uint32_t overdraftCounter = 0;
+    uint32_t homeMatchCount = 0;
+
+    explicit CHumanClub(CTeam& team);
+    ~CHumanClub();
+    CHumanClub(const CHumanClub&) = delete;
+    CHumanClub& operator=(const CHumanClub&) = delete;
+
+    void Init(uint32_t manager, uint32_t clubLevel, double cash, uint32_t country);
+
+    void SetEmployee(uint32_t job, CEmployee* employee);
+    uint32_t CountEmployees() const;
+    void FreeStaff();
+    bool HasSenderStaff(uint32_t category) const;
+    void SetScoutSearch(CPlayerSearch* search);
+    void SetYouthSearch(CPlayerSearch* search);
+    void FreeScoutList() { scoutList.RemoveAll(); }
+    void ResizeScoutList(uint32_t n);
+    void FreeTvOffers();
+
+    void PostMessage(const CManagerMessage& message);
+    void ClearLineUpNotices();
+
+    void StartWeek(CTeam& team);
+    void ProcessWeek(CTeam& team);
+    void StartSeason(CTeam& team);
+
+    CFinanceWeek& Week() { return ledgers[gWeekCounter % kWeeksPerSeason]; }
+    const CFinanceWeek& Week() const { return ledgers[gWeekCounter % kWeeksPerSeason]; }
+    CGameDate* GetWeekDateRef(uint32_t week) { return &ledgers[week % kWeeksPerSeason].date; }
+    void SetWeekDate(const CGameDate& date) { Week().date = date; }
+    double GetWeekBalance(uint32_t week) const { return ledgers[week % kWeeksPerSeason].balance; }
+    float GetLoanPrincipal(uint32_t week, uint32_t slot) const;
+    uint8_t GetLoanWeeks(uint32_t week, uint32_t slot) const;
+    void SetLoanPrincipal(uint32_t slot, float amount);
+    void ClearLoan(uint32_t slot);
+    void SetLoanWeeks(uint32_t slot, uint8_t n);
+    void SetLoanTerm(uint32_t slot, uint32_t n);
+
+    CCompetitionCount* FindCompetitionCount(uint32_t competition);
+    void CountCompetitionMatch(uint32_t competition);
+    uint32_t GetCompetitionCount(uint32_t competition);
+    void ClearCompetitionCounts() { competitionCounts.RemoveAll(); }
+
+private:
+    void HireInitialStaff(uint32_t clubLevel, uint32_t country);
+};
+
+// Messages the line-up notices issue again each time.
+constexpr uint32_t kLineUpNoticeIds[] = {1026, 1091, 1092, 1093, 1094, 1095, 1149, 1150, 1096, 1165, 1180};

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "ClubFixture.h"
+
+namespace {
+
+TEST(HumanManager, ConfidencesAreClampedToZeroAndHundred)
+{
+    CHumanManager m;
+    m.Init();
+    m.directorsConfidence = 95;
+    m.AdjustDirectorsConfidence(10);
+    EXPECT_EQ(m.directorsConfidence, 100u);
+    m.supportersConfidence = 3;
+    m.AdjustSupportersConfidence(-5);
+    EXPECT_EQ(m.supportersConfidence, 0u);
+}
+
+TEST(HumanManager, RemainingOfTwelve)
+{
+    const uint32_t cases[][2] = {{0, 12}, {5, 7}, {12, 0}, {13, 12}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RemainingOfTwelve(c[0]), c[1]);
+}
+
+class ManagerList : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetGameConfig();
+        GameOptionStaff = 0;
+        gCurrentDate = CGameDate(3, 1, 1999);
+        gTeamTable.records = new CTeam[3];
+        const uint32_t ids[] = {12, 40, 50};
+        for (int i = 0; i < 3; ++i)
+            gTeamTable.records[i].Reset(ids[i]);
+        gTeamTable.count = 3;
+    }
+    void TearDown() override
+    {
+        for (uint32_t i = 0; i < gTeamTable.count; ++i)
+            gTeamTable.records[i].SetHumanManaged(kComputerManaged);
+        delete[] gTeamTable.records;
+        gTeamTable.records = nullptr;
+        gTeamTable.count = 0;
+        gHumanManagers.Clear();
+    }
+    void Give(uint32_t entry, uint32_t teamId, uint32_t index)
+    {
+        gHumanManagers.entries.items[entry].teamId = teamId;
+        gTeamTable.FindById(teamId)->SetHumanManaged(index);
+    }
+};
+
+TEST_F(ManagerList, StartSeasonDropsEntriesWithoutAClubAndRenumbers)
+{
+    gHumanManagers.Resize(4);
+    gHumanManagers.entries.items[0].name = "A";
+    gHumanManagers.entries.items[2].name = "C";
+    Give(0, 12, 0);
+    Give(2, 40, 2);
+    Give(3, 50, 1); // the club of team 50 belongs to another index
+    gHumanManagers.StartSeason();
+    ASSERT_EQ(gHumanManagers.Count(), 2u);
+    EXPECT_STREQ(gHumanManagers.entries.items[0].name(), "A");
+    EXPECT_STREQ(gHumanManagers.entries.items[1].name(), "C");
+    EXPECT_EQ(gTeamTable.FindById(12)->GetManagerIndex(), 0u);
+    EXPECT_EQ(gTeamTable.FindById(40)->GetManagerIndex(), 1u);
+}
+
+TEST_F(ManagerList, RemoveHandsTheClubBackAndRenumbersTheLaterOnes)
+{
+    gHumanManagers.Resize(3);
+    Give(0, 12, 0);
+    Give(1, 40, 1);
+    Give(2, 50, 2);
+    gHumanManagers.Remove(7);
+    EXPECT_EQ(gHumanManagers.Count(), 3u);
+    gHumanManagers.Remove(0);
+    ASSERT_EQ(gHumanManagers.Count(), 2u);
+    EXPECT_FALSE(gTeamTable.FindById(12)->IsHumanManaged());
+    EXPECT_EQ(gTeamTable.FindById(40)->GetManagerIndex(), 0u);
+    EXPECT_EQ(gTeamTable.FindById(50)->GetManagerIndex(), 1u);
+}
+
+TEST_F(ManagerList, SeasonChangeStartsOnlyClubsWithoutATrainingPlan)
+{
+    gHumanManagers.Resize(2);
+    Give(0, 12, 0);
+    Give(1, 40, 1);
+    CHumanClub& started = *gTeamTable.FindById(40)->humanClub;
+    started.trainingPlan = new CTrainingPlan;
+    started.debtWeeks = 2;
+    gTeamTable.FindById(12)->humanClub->debtWeeks = 2;
+    gHumanManagers.SeasonChange();
+    EXPECT_EQ(gTeamTable.FindById(12)->humanClub->debtWeeks, 0u);
+    EXPECT_NE(gTeamTable.FindById(12)->humanClub->trainingPlan, nullptr);
+    EXPECT_EQ(started.debtWeeks, 2u);
+}
+
+} // namespace
