@@ -6,6 +6,7 @@
 
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
+#include "manager/club/ListInsert.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/IdSearch.h"
 #include "manager/database/Player.h"
@@ -68,14 +69,7 @@ CCompetitionIncome* CFinanceWeek::FindOrAddCompetition(uint32_t id)
 {
     if (CCompetitionIncome* found = FindCompetition(id))
         return found;
-    int at = 0;
-    while (at < competitions.count && competitions.items[at].competitionId < id)
-        ++at;
-    competitions.SetSize(competitions.count + 1);
-    std::move_backward(competitions.items + at, competitions.items + competitions.count - 1,
-                       competitions.items + competitions.count);
-    competitions.items[at] = CCompetitionIncome{id, 0, 0, 0, 0, 0, 0};
-    return &competitions.items[at];
+    return &InsertAt(competitions, LowerBoundIndex(competitions, id, IdOf), CCompetitionIncome{id, 0, 0, 0, 0, 0, 0});
 }
 
 float CFinanceWeek::GetTickets(uint32_t id) const

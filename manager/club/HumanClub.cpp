@@ -5,6 +5,7 @@
 #include <new>
 
 #include "manager/club/HumanManager.h"
+#include "manager/club/ListInsert.h"
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/IdSearch.h"
@@ -209,14 +210,9 @@ void CHumanClub::CountCompetitionMatch(uint32_t competition)
         ++c->count;
         return;
     }
-    auto idOf = [](const CCompetitionCount& c) { return c.competitionId; };
-    int at = IdSearchPosition(competitionCounts.items, competitionCounts.count, competition, idOf);
-    while (at < competitionCounts.count && competitionCounts.items[at].competitionId < competition)
-        ++at;
-    competitionCounts.SetSize(competitionCounts.count + 1);
-    std::move_backward(competitionCounts.items + at, competitionCounts.items + competitionCounts.count - 1,
-                       competitionCounts.items + competitionCounts.count);
-    competitionCounts.items[at] = {competition, 1};
+    const int at =
+        LowerBoundIndex(competitionCounts, competition, [](const CCompetitionCount& c) { return c.competitionId; });
+    InsertAt(competitionCounts, at, CCompetitionCount{competition, 1});
 }
 
 uint32_t CHumanClub::GetCompetitionCount(uint32_t competition)

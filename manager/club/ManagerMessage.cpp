@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "manager/club/ListInsert.h"
 #include "manager/database/Format.h"
 #include "manager/database/IdSearch.h"
 #include "manager/database/Player.h"
@@ -399,9 +400,7 @@ void CInbox::Add(const CManagerMessage& message)
     CManagerMessage copy(message);
     if (copy.variant == 0)
         copy.variant = RandomBelow(gMessageTemplates.GetVariantCount(copy.id)) + 1;
-    messages.SetSize(messages.count + 1);
-    std::move_backward(messages.items + at, messages.items + messages.count - 1, messages.items + messages.count);
-    messages.items[at] = std::move(copy);
+    InsertAt(messages, at, std::move(copy));
 }
 
 void CInbox::Remove(const CManagerMessage& message)
