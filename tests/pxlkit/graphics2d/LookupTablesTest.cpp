@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "platform/headless/MemoryDevice.h"
 #include "pxlkit/graphics2d/ColorTables.h"
 #include "pxlkit/graphics2d/PxlPaleta.h"
 #include "pxlkit/graphics2d/Surface.h"
@@ -111,6 +113,64 @@ TEST_F(LookupTables, BlendAndBrightnessTables) {
     // whose middle is (28, 30, 28): grey 28 at entry 14.
     EXPECT_EQ(tabBlend[127][0], 14);
     EXPECT_EQ(FileSize("dat/aliasing.dat"), 8192);
+}
+
+} // namespace
+
+namespace {
+
+// The aliasing table is learnt once per process, so each case runs in a fresh
+// child process.
+class AliasingTable : public testing::Test {
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+
+    // Learns from the sample file and exits 0 when the written table passes `check`.
+    template <class Check>
+    static void LearnAndExit(const testpic::Bytes& sample, Check check) {
+        mkdir("dat", 0755);
+        std::remove("dat/aliasing.dat");
+        testpic::WriteFile("letras.bmp", sample);
+        plat::CMemoryDevice device;
+        gDeviceActual = &device;
+        LoadTestPalette();
+        CPxlSurface::InitTabs("", std::vector<uint8_t>(65536).data(), false);
+        std::vector<uint8_t> table(8192);
+        FILE* f = std::fopen("dat/aliasing.dat", "rb");
+        const bool read = f && std::fread(table.data(), 1, table.size(), f) == table.size() && std::fgetc(f) == EOF;
+        if (f) std::fclose(f);
+        gDeviceActual = nullptr;
+        std::exit(read && check(table) ? 0 : 1);
+    }
+};
+
+TEST_F(AliasingTable, UniformWhiteSampleLearnsOnlyTheFullPattern) {
+    // 8 x 8 white in 5-6-5: every byte is 255; 60 centres, each counted four times,
+    // the counts starting at 1: 255 * 240 / 241.
+    EXPECT_EXIT(LearnAndExit(testpic::Bmp(8, 8, 24, std::vector<uint32_t>(64, 0xFFFFFF)),
+                             [](const std::vector<uint8_t>& t) {
+                                 int others = 0;
+                                 for (int g = 0; g < 0x1FFF; ++g) others += t[g] != 0;
+                                 return t[0x1FFF] == 253 && others == 0;
+                             }),
+                testing::ExitedWithCode(0), "");
+}
+
+TEST_F(AliasingTable, MissingOrTinySampleWritesZeros) {
+    EXPECT_EXIT(LearnAndExit(testpic::Bmp(4, 4, 24, std::vector<uint32_t>(16, 0xFFFFFF)),
+                             [](const std::vector<uint8_t>& t) {
+                                 for (uint8_t v : t)
+                                     if (v) return false;
+                                 return true;
+                             }),
+                testing::ExitedWithCode(0), "");
+}
+
+TEST_F(AliasingTable, MixedSampleStaysInsideThePixels) {
+    std::vector<uint32_t> px(23 * 11);
+    for (size_t i = 0; i < px.size(); ++i) px[i] = (i * 2654435761u) & 0xFFFFFF;
+    EXPECT_EXIT(LearnAndExit(testpic::Bmp(23, 11, 24, px), [](const std::vector<uint8_t>&) { return true; }),
+                testing::ExitedWithCode(0), "");
 }
 
 } // namespace
