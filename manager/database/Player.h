@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "pxlkit/core/Lista.h"
+#include "pxlkit/core/Str.h"
 #include "manager/database/GameDate.h"
 
 class CMvReadBinaryFile;
@@ -83,6 +84,13 @@ struct CContract {
     uint8_t clauseFlags; // bits 6 and 7 belong to the player record
 
     void Clear();
+    // Defined with the wage rules in manager/club/Contract.cpp.
+    void Generate(uint16_t teamId, uint32_t clubLevel, uint32_t countryId, uint32_t quality, uint32_t age,
+                  uint32_t positionCode);
+    void AssignFromTerms(const struct CContractTerms& terms);
+    CStr<256> Describe() const;
+    float TermsValue(uint32_t currentLevel, float marketWage, uint32_t proposerLevel,
+                     const struct CContractTerms& terms) const;
 };
 
 // Terms a club proposes to a player, keyed by the proposing club.
@@ -100,6 +108,14 @@ struct CContractTerms {
     uint8_t clauseFlags;
     uint8_t status; // bit 0 valid, 1 answered, 2 accepted, 3 club consent
     uint8_t round;
+
+    CContractTerms() = default;
+    explicit CContractTerms(const CContract& contract);
+    void Reset();
+    void Generate(uint16_t teamId, uint32_t clubLevel, uint32_t countryId, uint32_t quality, uint32_t age,
+                  uint32_t positionCode);
+    bool Differs(const CContractTerms& other) const;
+    CStr<256> Describe() const;
 };
 
 // The fee part of an approach, offered to the holding club.
@@ -219,6 +235,11 @@ public:
     void MoveNames(char* buffer);
 
     uint32_t SumFirstFourAttributes() const;
+    uint32_t GetQuality() const { return SumFirstFourAttributes() / 4; }
+    // The wage of a club of his own standing.
+    float GetMarketWage() const;
+    // What terms must be worth for him to accept them.
+    float RequiredTermsValue(uint32_t level, float marketWage) const;
     // RATING: the four main attributes, fitness and morale, averaged.
     uint32_t GetRating() const;
     // MORAL, 40-99.
