@@ -23,6 +23,14 @@ public:
     bool operator<(const CPxlFontInfo& other) const;
     // Widest line and line height times the lines; CR and LF each start one.
     plat::SIZE TextSize(const char* text) const;
+    // The first non-empty line's width; the line height for it and for every
+    // line break before and at its end.
+    plat::SIZE TextSizeToRC(const char* text) const;
+    // Fill the record from "WinFonts" + name + ".FNT", ".gif" (with an
+    // optional ".txt" of metrics) or ".ttf".
+    void Load();
+    void LoadBMP();
+    void LoadTTF();
     int TextWidth(const char* text) const { return TextSize(text).cx; }
     int TextHeight(const char* text) const { return TextSize(text).cy; }
     int CharWidth(char c) const { return widths[static_cast<uint8_t>(c)]; }

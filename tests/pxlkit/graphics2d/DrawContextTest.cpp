@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "DrawFixture.h"
+#include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/graphics2d/DrawContexter.h"
+#include "pxlkit/gui/ScreenDepth.h"
+#include "pxlkit/gui/Window.h"
+
+namespace {
+
+// Buffers are made at the screen depth: 32 bits here.
+class DrawContextTest : public DrawFixture {
+protected:
+    void SetUp() override {
+        DrawFixture::SetUp();
+        saved = PxlGetDepth();
+        PxlSetDepth(kDepth32);
+    }
+    void TearDown() override {
+        PxlSetDepth(saved);
+        DrawFixture::TearDown();
+    }
+    uint32_t saved = 0;
+};
+
+} // namespace
+
+TEST_F(DrawContextTest, NewContextReportsLostSurfacesOnce) {
+    CPxlDrawContext dc;
+    EXPECT_TRUE(dc.LostSurfaces());
+    EXPECT_FALSE(dc.LostSurfaces());
+}
+
+TEST_F(DrawContextTest, AntiAliasIsStyleBitEight) {
+    CPxlDrawContext dc;
+    dc.SetStyle(0x260);
+    dc.SetAntiAlias(true);
+    EXPECT_EQ(dc.Style(0x08), 0x08u);
+    dc.SetAntiAlias(false);
+    EXPECT_EQ(dc.Style(0xFFFFFFFF), 0x260u);
+}
+
+TEST_F(DrawContextTest, MaskFormsPaintForegroundLevelFormPaintsBackground) {
+    CPxlDrawContext dc;
+    ASSERT_TRUE(dc.Create(4, 1, kDepth32, 0, kNoColorKey));
+    dc.SetColorFG(CColor(0xFF0000u));
+    dc.SetColorBG(CColor(0x0000FFu));
+    CPxlSurface mask;
+    MakeBytes(mask, 2, 1, {255, 255});
+    dc.DrawMask(CRectangulo(0, 0, 2, 1), mask, CPunto(0, 0));
+    dc.DrawMask(CRectangulo(2, 0, 4, 1), 256);
+    EXPECT_EQ(At(dc, 0, 0) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(At(dc, 3, 0) & 0xFFFFFF, 0x0000FFu);
+}
+
+TEST_F(DrawContextTest, BufferAddressesTheSourcesCoordinates) {
+    CPxlDrawContext screen;
+    ASSERT_TRUE(screen.Create(200, 100, kDepth32, 0, kNoColorKey));
+    screen.FillRect(CRectangulo(100, 50, 101, 51), CColor(0x123456u));
+    screen.SetColorFG(CColor(0x00FF00u));
+    CPxlDrawContext buffer;
+    ASSERT_TRUE(buffer.CreateBuffer(screen, CRectangulo(100, 50, 140, 70), true));
+    EXPECT_EQ(buffer.Width(), 40);
+    EXPECT_EQ(At(buffer, 0, 0) & 0xFFFFFF, 0x123456u);
+    buffer.FillRect(CRectangulo(101, 50, 102, 51));
+    EXPECT_EQ(At(buffer, 1, 0) & 0xFFFFFF, 0x00FF00u);
+}
+
+TEST_F(DrawContextTest, ClipRectThatMissesLeavesAnEmptyClip) {
+    CPxlDrawContext dc;
+    ASSERT_TRUE(dc.Create(10, 10, kDepth32, 0, kNoColorKey));
+    dc.IntersectClipRect(CRectangulo(20, 20, 30, 30));
+    const CRectangulo c = dc.RelClipBox();
+    EXPECT_TRUE(c.left >= c.right || c.top >= c.bottom);
+    dc.FillRect(CRectangulo(0, 0, 10, 10), CColor(0xFFFFFFu));
+    EXPECT_TRUE(Changed(dc, 0).empty());
+}
+
+TEST_F(DrawContextTest, AssignmentCopiesSettingsNotSurfaces) {
+    CPxlDrawContext a, b;
+    ASSERT_TRUE(a.Create(4, 4, kDepth32, 0, kNoColorKey));
+    ASSERT_TRUE(b.Create(8, 2, kDepth32, 0, kNoColorKey));
+    a.SetColorFG(CColor(0x010203u));
+    a.SetTextDir(3);
+    b = a;
+    EXPECT_EQ(b.Width(), 8);
+    EXPECT_EQ(b.ColorFG().Value(), 0x010203u);
+    EXPECT_EQ(b.TextDir(), 3);
+}
+
+// ---- paint scope -------------------------------------------------------------------------
+
+namespace {
+
+struct Tree {
+    Tree() {
+        dialog.rect = CRectangulo(100, 50, 300, 250);
+        dialog.topDialog = &dialog;
+        for (CPxlWindow* w : {&a, &b, &c, &d}) w->topDialog = &dialog;
+        a.parent = &dialog;
+        b.parent = &a;
+        c.parent = &b;
+        d.parent = &c;
+    }
+    CPxlWindow dialog, a, b, c, d;
+};
+
+} // namespace
+
+TEST_F(DrawContextTest, WindowWithoutDialogGetsNoContext) {
+    CPxlWindow lone;
+    CPxlDrawContexter scope(lone);
+    EXPECT_EQ(scope.Context(), nullptr);
+}
+
+TEST_F(DrawContextTest, NestedWindowIsClippedByThreeAncestorsOnly) {
+    Tree t;
+    CPxlDrawContext buffer;
+    ASSERT_TRUE(buffer.Create(200, 200, kDepth32, 0, kNoColorKey));
+    t.dialog.drawContext = &buffer;
+    t.dialog.rect = CRectangulo(100, 50, 120, 70);  // the fourth ancestor of d: too small, not looked at
+    t.a.rect = CRectangulo(10, 10, 150, 150);
+    t.b.rect = CRectangulo(0, 0, 150, 150);
+    t.c.rect = CRectangulo(0, 0, 150, 150);
+    t.d.rect = CRectangulo(0, 0, 100, 100);
+    {
+        CPxlDrawContexter scope(t.d);
+        EXPECT_EQ(buffer.Offs(), CPunto(10, 10));
+        EXPECT_EQ(buffer.RelClipBox(), CRectangulo(10, 10, 110, 110));
+        EXPECT_EQ(buffer.Area(), CRectangulo(0, 0, 100, 100));
+    }
+    t.a.rect = CRectangulo(10, 10, 40, 150);  // the great-grandparent clips
+    {
+        CPxlDrawContexter scope(t.d);
+        EXPECT_EQ(buffer.RelClipBox(), CRectangulo(10, 10, 40, 110));
+    }
+    EXPECT_EQ(buffer.Offs(), CPunto(0, 0));
+    EXPECT_EQ(buffer.RelClipBox(), CRectangulo(0, 0, 200, 200));
+    EXPECT_TRUE(t.dialog.update);
+}
+
+TEST_F(DrawContextTest, ScreenPaintGrowsTheDialogsUpdateRectangle) {
+    Tree t;
+    ASSERT_TRUE(CPxlWindow::screen.Create(640, 480, kDepth32, 0, kNoColorKey));
+    t.dialog.drawContext = &CPxlWindow::screen;
+    t.a.rect = CRectangulo(40, 30, 90, 60);
+    {
+        CPxlDrawContexter scope(t.a);
+        EXPECT_EQ(CPxlWindow::screen.Offs(), CPunto(140, 80));
+    }
+    EXPECT_EQ(t.dialog.updateRect, CRectangulo(40, 30, 90, 60));
+    EXPECT_TRUE(t.dialog.update);
+    EXPECT_EQ(CPxlWindow::screen.Offs(), CPunto(100, 50));
+    EXPECT_EQ(CPxlWindow::screen.RelClipBox(), CRectangulo(100, 50, 300, 250));
+
+    // A window clipped away still stretches the rectangle but sets no flag.
+    Tree u;
+    u.dialog.drawContext = &CPxlWindow::screen;
+    u.a.rect = CRectangulo(400, 300, 420, 320);  // outside its 200 x 200 dialog
+    {
+        CPxlDrawContexter scope(u.a);
+    }
+    EXPECT_FALSE(u.dialog.update);
+    CPxlWindow::screen.Destroy();
+}

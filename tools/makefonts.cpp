@@ -1,0 +1,17 @@
+// makefonts <datadir>: writes the fonts ("WinFonts\") and cursors ("Cursores\")
+// of the sample world, rendered from the DejaVu TrueType fonts.
+#include <cstdio>
+
+#include "tools/world/Fonts.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: makefonts <datadir>\n");
+        return 2;
+    }
+    if (!world::WriteFontsAndCursors(argv[1])) {
+        std::fprintf(stderr, "makefonts: could not write the fonts (is fonts-dejavu-core installed?)\n");
+        return 1;
+    }
+    return 0;
+}
