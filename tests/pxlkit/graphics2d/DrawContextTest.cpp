@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "DrawFixture.h"
+#include "Depth32Fixture.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/graphics2d/DrawContexter.h"
 #include "pxlkit/gui/ScreenDepth.h"
@@ -10,20 +10,7 @@
 
 namespace {
 
-// Buffers are made at the screen depth: 32 bits here.
-class DrawContextTest : public DrawFixture {
-protected:
-    void SetUp() override {
-        DrawFixture::SetUp();
-        saved = PxlGetDepth();
-        PxlSetDepth(kDepth32);
-    }
-    void TearDown() override {
-        PxlSetDepth(saved);
-        DrawFixture::TearDown();
-    }
-    uint32_t saved = 0;
-};
+class DrawContextTest : public Depth32Fixture {};
 
 } // namespace
 

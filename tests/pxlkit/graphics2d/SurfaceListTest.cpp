@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "DrawFixture.h"
+#include "Depth32Fixture.h"
 #include "pxlkit/graphics2d/SurfaceList.h"
 #include "pxlkit/gui/ScreenDepth.h"
 #include "support/FlcFiles.h"
@@ -31,18 +31,8 @@ testpic::Bytes AnimatedGif(int w, int h, const std::vector<std::vector<uint8_t>>
     return b;
 }
 
-class SurfaceList : public DrawFixture {
+class SurfaceList : public Depth32Fixture {
 protected:
-    void SetUp() override {
-        DrawFixture::SetUp();
-        saved = PxlGetDepth();
-        PxlSetDepth(kDepth32);
-    }
-    void TearDown() override {
-        PxlSetDepth(saved);
-        DrawFixture::TearDown();
-    }
-    uint32_t saved = 0;
     TempWorkDir dir;
 };
 
