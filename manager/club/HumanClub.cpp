@@ -9,6 +9,8 @@
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/IdSearch.h"
+#include "manager/database/Player.h"
+#include "manager/database/Stadium.h"
 #include "manager/database/Team.h"
 #include "pxlkit/core/PxlException.h"
 
@@ -320,4 +322,68 @@ void CHumanClub::StartSeason(CTeam& team)
     trainingPlan = new CTrainingPlan;
     debtWeeks = overdraftCounter = homeMatchCount = 0;
     team.SetTransferBudget(static_cast<float>(team.cash * 70 * 0.01));
+}
+
+namespace {
+
+// The stadium's weekly running cost before the home matches multiply it.
+double RunningCostBase(uint32_t clubLevel, uint32_t capacity)
+{
+    if (clubLevel >= 4 && clubLevel <= 6 && capacity > 40000)
+        return 10.0 * capacity + 1600000;
+    if (clubLevel >= 7 && capacity > 20000)
+        return 10.0 * capacity + 800000;
+    return 50.0 * capacity;
+}
+
+constexpr uint32_t kMoraleNoticeLimit = 770;
+
+} // namespace
+
+void CHumanClub::ProcessWeek(CTeam& team)
+{
+    const uint32_t week = gWeekCounter % kWeeksPerSeason;
+    // 1. Scouting: the scouting step itself arrives with the watch list's entries.
+    CFinanceWeek& ledger = Week();
+    ledger.scoutExpenses = 0;
+
+    // 2. Spectators per home match.
+    const uint32_t h = homeMatchesThisWeek;
+    ledger.homeSpectators = h ? ledger.homeSpectators / h : 0;
+
+    // 3. Tax on a positive balance.
+    if (ledger.balance > 0) {
+        const float tax = static_cast<float>(ledger.balance * 0.01);
+        ledger.tax = tax;
+        team.AddCash(-double(tax));
+    }
+
+    // 4. Stadium running costs.
+    const uint32_t capacity = team.stadium ? team.stadium->capacity + team.stadium->extraCapacity : 0;
+    const float running = static_cast<float>((h + 1) * RunningCostBase(team.clubLevel, capacity));
+    ledger.stadiumRunningCosts = running;
+    team.AddCash(-double(running));
+
+    // 5. Advice and warnings.
+    if (week > 3) {
+        ++adviceWeeks;
+        if (!GameOptionSkipWeeklyNotice && adviceWeeks > 7 && RandomBelow(100) < 25)
+            team.PostMessage(CManagerMessage(1055));
+        if (!GameOptionRestrictMessages && week > 4) {
+            if (ledgers[week - 5].balance * 0.25 >= ledger.balance)
+                team.PostMessage(CManagerMessage(1060));
+            if ((week + 3) % 8 == 0 && team.valueM < 1000000) {
+                uint32_t morale = 0;
+                for (int i = 0; i < team.squad.count; ++i)
+                    if (const CPlayer* p = team.squad.items[i]; p && p->secondSlot <= 11)
+                        morale += p->GetMorale();
+                if (morale < kMoraleNoticeLimit)
+                    team.PostMessage(CManagerMessage(1159));
+            }
+        }
+    }
+
+    // 6. The league standing of the week.
+    weeklyStanding[week] = static_cast<uint8_t>(team.QueryLeagueStanding());
+    // 7. Merchandise prices move the confidences once the merchandise block is here.
 }

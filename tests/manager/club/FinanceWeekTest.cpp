@@ -166,3 +166,40 @@ TEST(Insurance, PremiumsPayoutsAndCover)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SeasonFinances, LaterSeasonStartsFromTheLatestLedger)
+{
+    HumanTeamFixture f;
+    f.club().ledgers[0].date = CGameDate(1, 8, 1999);
+    f.club().ledgers[30].date = CGameDate(2, 7, 2000);
+    f.club().ledgers[30].balance = 777;
+    f.club().ledgers[30].FindOrAddCompetition(1003)->tickets = 5;
+    f.club().ledgers[31].date = CGameDate(2, 7, 2000); // a tie: the higher week
+    f.club().ledgers[31].balance = 888;
+    f.club().ledgers[40].balance = 1;
+    gCurrentDate = CGameDate(1, 8, 2000);
+    gWeekCounter = 0;
+    f.team.StartSeasonFinances();
+    EXPECT_EQ(f.week().balance, 888.0);
+    EXPECT_EQ(f.week().date, CGameDate(2, 7, 2000));
+    EXPECT_EQ(f.club().ledgers[40].balance, 0.0);
+    EXPECT_EQ(f.club().ledgers[31].balance, 0.0);
+    EXPECT_EQ(f.team.valueK, 1500u);
+}
+
+TEST(SeasonFinances, ComputerClubTakesHalfOfTierAndBudget)
+{
+    CTeam computer(5);
+    computer.clubLevel = 8;
+    computer.cashCopy = 1e8f;
+    gCurrentDate = CGameDate(1, 8, 2000);
+    computer.StartSeasonFinances();
+    EXPECT_EQ(computer.cash, (2e8 + 1e8) * 0.5);
+    gCurrentDate = CGameDate(1, 8, 1999);
+    computer.StartSeasonFinances();
+    EXPECT_EQ(computer.cash, 1e8);
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ClubFixture.h"
+#include "manager/database/Stadium.h"
 #include "platform/Random.h"
 
 namespace {
@@ -95,6 +96,50 @@ TEST(HumanClubCounts, CompetitionMatchCountsStaySortedById)
     EXPECT_EQ(f.club().competitionCounts.items[2].competitionId, 5000u);
     EXPECT_EQ(f.club().GetCompetitionCount(3001), 3u);
     EXPECT_EQ(f.club().GetCompetitionCount(3000), 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(HumanClubSaturday, TaxAndRunningCostsByLevelCapacityAndHomeMatches)
+{
+    struct Case {
+        uint32_t level;
+        uint32_t capacity;
+        uint8_t homeMatches;
+        float running;
+    };
+    const Case cases[] = {
+        {0, 30000, 0, 1500000}, {5, 50000, 1, 4200000}, {5, 40000, 0, 2000000}, {8, 25000, 0, 1050000},
+    };
+    for (const Case& c : cases) {
+        HumanTeamFixture f;
+        CStadium stadium{};
+        stadium.capacity = c.capacity;
+        f.team.stadium = &stadium;
+        f.team.clubLevel = c.level;
+        f.club().homeMatchesThisWeek = c.homeMatches;
+        f.club().ProcessWeek(f.team);
+        EXPECT_EQ(f.week().tax, 10000.0f);
+        EXPECT_EQ(f.week().stadiumRunningCosts, c.running) << c.level << " " << c.capacity;
+        EXPECT_EQ(f.team.cash, 1000000.0 - 10000 - c.running);
+        EXPECT_EQ(f.week().balance, f.team.cash);
+        f.team.stadium = nullptr;
+    }
+}
+
+TEST(HumanClubSaturday, NoTaxOnANegativeBalanceAndAFallWarning)
+{
+    HumanTeamFixture f;
+    LoadTemplates({{1060, 3, 0, 0}});
+    gWeekCounter = 7;
+    f.club().ledgers[2].balance = 4000000;
+    f.team.SetCash(-5);
+    f.club().ProcessWeek(f.team);
+    EXPECT_EQ(f.week().tax, 0.0f);
+    ASSERT_EQ(f.club().inboxes[3].messages.count, 1);
+    EXPECT_EQ(f.club().inboxes[3].messages.items[0].id, 1060u);
 }
 
 } // namespace
