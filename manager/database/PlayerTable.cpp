@@ -2,11 +2,15 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "manager/database/Archive.h"
 #include "manager/database/IdSearch.h"
 #include "manager/database/Player.h"
 #include "pxlkit/core/BinaryFile.h"
+#include "pxlkit/core/PxlException.h"
+#include "pxlkit/graphics2d/Surface.h"
+#include "pxlkit/gui/ScreenDepth.h"
 
 CPlayerTable gPlayerTable;
 
@@ -197,4 +201,20 @@ CPlayerSlot* CPlayerTable::Add(CPlayer* player)
         InsertSlot(*bucket, at, id, player);
     bucket->items[at] = {id, player};
     return &bucket->items[at];
+}
+
+CPxlSurface* LoadPlayerPhoto(uint32_t id)
+{
+    if (id >= kFirstGeneratedPlayerId)
+        return nullptr;
+    char fileId[16];
+    char fileName[64];
+    std::snprintf(fileName, sizeof fileName, "dbdat\\minifoto\\%s.bmp", FormatPlayerFileId(id, fileId));
+    if (!CMvFile::ExisteFichero(fileName))
+        return nullptr;
+    CPxlSurface* photo = new (std::nothrow) CPxlSurface();
+    if (!photo)
+        throw CPxlException("", kPxlErrorOutOfMemory);
+    photo->Create(fileName, 0, 0xFFFFFFFF, PxlGetDepth());
+    return photo;
 }

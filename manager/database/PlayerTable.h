@@ -4,6 +4,7 @@
 #include "pxlkit/core/Lista.h"
 
 class CPlayer;
+class CPxlSurface;
 
 constexpr uint32_t kFirstGeneratedPlayerId = 40000;
 constexpr uint32_t kUnusedPlayerSlot = 0xFFFFFFFF;
@@ -38,3 +39,7 @@ public:
 };
 
 extern CPlayerTable gPlayerTable;
+
+// The player's mini photo as a new surface the caller owns; null when the
+// player has none (generated players never do).
+CPxlSurface* LoadPlayerPhoto(uint32_t id);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "manager/club/Contract.h"
@@ -20,6 +21,8 @@
 #include "manager/database/Stadium.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/core/Memory.h"
+#include "pxlkit/core/PxlException.h"
+#include "pxlkit/graphics2d/Surface.h"
 #include "platform/FileSystem.h"
 
 CTeamTable gTeamTable;
@@ -36,6 +39,36 @@ constexpr float kTierBudgets[9] = {1e10f, 7e9f, 4e9f, 2e9f, 1.5e9f, 8e8f, 5e8f, 
 
 // Set-piece rows rank by these skills (1-based skill numbers).
 constexpr int kSetPieceRowSkill[kSetPieceKinds] = {1, 4, 5, 2, 3};
+
+constexpr const char* kMiniBadgeFolder = "dbdat\\miniesc\\";
+constexpr const char* kNanoBadgeFolder = "dbdat\\nanoesc\\";
+constexpr const char* kTinyBadgeFolder = "dbdat\\ridiesc\\";
+
+bool LoadBadgeFile(CPxlSurface& surface, const char* folder, uint32_t teamId)
+{
+    char fileId[16];
+    char fileName[64];
+    std::snprintf(fileName, sizeof fileName, "%s%s.bmp", folder, FormatTeamFileId(teamId, fileId));
+    return surface.Create(fileName, 0, 0, 8);
+}
+
+// The team's badge, else team 0's, which is kept whether it loads or not.
+CPxlSurface* LoadBadge(const char* folder, uint32_t teamId)
+{
+    CPxlSurface* surface = new (std::nothrow) CPxlSurface();
+    if (!surface)
+        throw CPxlException("", kPxlErrorOutOfMemory);
+    if (!LoadBadgeFile(*surface, folder, teamId))
+        LoadBadgeFile(*surface, folder, 0);
+    return surface;
+}
+
+CPxlSurface* CachedBadge(CPxlSurface*& cache, const char* folder, uint32_t teamId)
+{
+    if (!cache)
+        cache = LoadBadge(folder, teamId);
+    return cache;
+}
 
 bool IsAvailable(const CPlayer* p)
 {
@@ -126,8 +159,25 @@ void CTeam::ReleaseAll()
 
 void CTeam::FreeBadges()
 {
-    // Badge pictures arrive with the 2D graphics; until then none is loaded.
-    miniBadge = nanoBadge = tinyBadge = nullptr;
+    for (CPxlSurface** badge : {&miniBadge, &nanoBadge, &tinyBadge}) {
+        delete *badge;
+        *badge = nullptr;
+    }
+}
+
+CPxlSurface* CTeam::GetMiniBadge()
+{
+    return CachedBadge(miniBadge, kMiniBadgeFolder, id);
+}
+
+CPxlSurface* CTeam::GetNanoBadge()
+{
+    return CachedBadge(nanoBadge, kNanoBadgeFolder, id);
+}
+
+CPxlSurface* CTeam::GetTinyBadge()
+{
+    return CachedBadge(tinyBadge, kTinyBadgeFolder, id);
 }
 
 bool CTeam::Read(CMvReadBinaryFile& file)

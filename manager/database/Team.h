@@ -93,6 +93,11 @@ public:
     // Reads one team archive record into this team (whose id is set).
     bool Read(CMvReadBinaryFile& file);
     void ReleaseAll();
+    // Badge pictures, loaded on first use and kept until freed; a team
+    // without its own picture shows team 0's.
+    CPxlSurface* GetMiniBadge();
+    CPxlSurface* GetNanoBadge();
+    CPxlSurface* GetTinyBadge();
     void FreeBadges();
 
     bool IsHumanManaged() const { return humanClub != nullptr; }
