@@ -714,6 +714,38 @@ const char* CTeamTable::GetTeamName(uint32_t teamId) const
     return team && team->name ? team->name : "";
 }
 
+bool CTeamTable::AreRivals(uint32_t teamA, uint32_t teamB) const
+{
+    if (teamA == 0 || teamB == 0)
+        return false;
+    const CTeam* a = FindById(teamA);
+    const CTeam* b = FindById(teamB);
+    if (!a || !b)
+        return false;
+    return a->rivalId == teamB || b->rivalId == teamA;
+}
+
+int32_t CTeamTable::CountCountryClubs(uint8_t country) const
+{
+    // A code beyond the country table's lists (0xFFFFFFFF) has no list yet.
+    const uint32_t held = gCountryTable.GetTeamCount(country);
+    if (held != 0xFFFFFFFF && held > 0)
+        return static_cast<int32_t>(held);
+    CLista<uint32_t> clubs;
+    for (uint32_t i = 0; i < count && records[i].id < kFirstNationalTeamId; ++i) {
+        const CTeam& team = records[i];
+        if (team.id != kExtraTeamA && team.id != kExtraTeamB && team.country == country)
+            clubs.Add(team.id);
+    }
+    gCountryTable.SetTeamList(country, clubs);
+    return clubs.count;
+}
+
+uint32_t CTeamTable::GetCountryClub(uint8_t country, uint32_t n) const
+{
+    return gCountryTable.GetTeamId(country, n);
+}
+
 // --- writing -----------------------------------------------------------------
 
 bool WriteTeamRecord(CMvWriteBinaryFile& file, const CTeamRecordData& data)

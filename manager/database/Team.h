@@ -231,6 +231,14 @@ public:
     CTeam* FindById(uint32_t teamId) const;
     bool Exists(uint32_t teamId) const { return FindById(teamId) != nullptr; }
     const char* GetTeamName(uint32_t teamId) const;
+
+    // False when either id is 0 or absent; else true when one names the other
+    // as its rival.
+    bool AreRivals(uint32_t teamA, uint32_t teamB) const;
+    // The country table keeps each country's clubs; a country without a list
+    // there gets one from the clubs of this table, in id order.
+    int32_t CountCountryClubs(uint8_t country) const;
+    uint32_t GetCountryClub(uint8_t country, uint32_t n) const;
 };
 
 extern CTeamTable gTeamTable;

@@ -9,6 +9,7 @@
 #include "manager/competitions/engine/Sections.h"
 #include "manager/database/Country.h"
 #include "manager/database/Format.h"
+#include "manager/database/Team.h"
 #include "platform/Random.h"
 
 namespace {
@@ -298,4 +299,40 @@ bool AreInternationalCompetitionsStarted()
         if (!gRegistry->IsStarted(ids.items[i]))
             return false;
     return true;
+}
+
+namespace {
+
+constexpr uint32_t kPrimeraDivision = 1000;
+constexpr uint32_t kSegundaDivision = 1001;
+constexpr uint32_t kSegundaDivisionB = 1002;
+
+bool TakesPartIn(uint32_t competition, uint16_t team)
+{
+    const CCompetition* found = gRegistry ? gRegistry->Find(competition) : nullptr;
+    return found && found->TakesPart(team);
+}
+
+// True when one team of the competition, in its GetTeam order, is linked with
+// the team as rivals.
+bool IsRivalOfMember(uint32_t competition, uint16_t team)
+{
+    const CCompetition* found = gRegistry ? gRegistry->Find(competition) : nullptr;
+    if (!found)
+        return false;
+    const int count = found->GetTeamCount();
+    for (int i = 0; i < count; ++i)
+        if (gTeamTable.AreRivals(team, found->GetTeam(uint32_t(i))))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool IsAffiliateOfHigherSpanishClub(uint16_t team)
+{
+    if (TakesPartIn(kSegundaDivision, team) && IsRivalOfMember(kPrimeraDivision, team))
+        return true;
+    return TakesPartIn(kSegundaDivisionB, team) &&
+           (IsRivalOfMember(kPrimeraDivision, team) || IsRivalOfMember(kSegundaDivision, team));
 }

@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 
+#include "manager/competitions/engine/ClubDirectory.h"
 #include "manager/competitions/engine/TeamPair.h"
 #include "pxlkit/core/Lista.h"
 
-class CClubDirectory;
 class CMvWriteBinaryFile;
 class CMvReadBinaryFile;
 
@@ -45,13 +45,14 @@ public:
     // ascending order; the filter is not asked.
     void AddGroupBCountries();
     // Each country's clubs in the directory's order, through AddFiltered,
-    // leaving out the exclusion set. Every caller passes mode 0.
+    // leaving out the exclusion set. Every caller passes mode 0; the career's
+    // clubs unless a directory is given.
     void AddCountryClubs(const CLista<uint16_t>& countries, uint32_t mode, const CTeamSet& exclusion,
-                         const CClubDirectory& clubs);
+                         const CClubDirectory& clubs = CareerClubs());
     // n clubs, each from a different country of the list; nothing when fewer
     // than n countries have an eligible club. Every caller passes mode 0.
     void DrawFromCountries(const CLista<uint16_t>& countries, int32_t n, uint32_t mode, const CTeamSet& exclusion,
-                           const CClubDirectory& clubs);
+                           const CClubDirectory& clubs = CareerClubs());
 
     // u16 count, then the ids. Read empties the set and adds each stored id
     // through AddFiltered: an id refused or repeated makes it answer false.
@@ -85,3 +86,8 @@ bool RandomCupDrawTwoLegs(uint16_t n, const uint16_t* ids, CMatchRecord* first, 
 bool IsTeamInInternationalCompetition(uint16_t team);
 // False when one international competition has not been started.
 bool AreInternationalCompetitionsStarted();
+// True for a club of the Segunda Division (1001) that is the rival-linked
+// affiliate of a Primera (1000) club, and for a club of the Segunda B (1002)
+// linked with a club of the Primera or the Segunda: the Spanish cup leaves
+// such clubs out.
+bool IsAffiliateOfHigherSpanishClub(uint16_t team);

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "manager/competitions/engine/ClubDirectory.h"
 #include "pxlkit/core/Lista.h"
 
-class CClubDirectory;
 class CCompetition;
 
 // Entrants of the three European club cups from the countries without a full
@@ -20,7 +20,8 @@ public:
         uint32_t quota;
     };
 
-    explicit CEuropeanEntrants(const CClubDirectory& clubs);
+    // The career's clubs unless a directory is given.
+    explicit CEuropeanEntrants(const CClubDirectory& clubs = CareerClubs());
 
     void Init();
     void Clear();
