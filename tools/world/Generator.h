@@ -24,6 +24,7 @@
 #include "pxlkit/core/BinaryFile.h"
 #include "tools/world/Clubs.h"
 #include "tools/world/Names.h"
+#include "tools/world/Templates.h"
 
 namespace world {
 
@@ -88,6 +89,7 @@ public:
         ok = WriteStadia() && ok;
         ok = WriteCoaches() && ok;
         ok = WritePlayersAndTeams() && ok;
+        ok = WriteMessageTemplates() && ok;
         return ok;
     }
 

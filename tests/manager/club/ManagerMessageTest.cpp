@@ -176,3 +176,26 @@ TEST(ManagerMessage, CopiesOwnTheirTexts)
 }
 
 } // namespace
+
+#include "support/TempDir.h"
+#include "tools/world/Generator.h"
+
+namespace {
+
+TEST(SampleWorldTemplates, EveryTemplateLoadsAndFormatsThroughTheFileManager)
+{
+    TempWorkDir dir;
+    ASSERT_TRUE(world::GenerateWorld(".", 1));
+    ASSERT_TRUE(gMessageTemplates.Load());
+    ASSERT_EQ(gMessageTemplates.templates.count, static_cast<int>(std::size(world::kTemplateTexts)));
+    char buffer[kMessageTextSize];
+    CManagerMessage m;
+    m.Set(1011, 0, 0, 2, nullptr, nullptr);
+    EXPECT_STREQ(gMessageTemplates.FormatMessage(buffer, sizeof buffer, m),
+                 "The club has opened 2 weeks in a row in debt. The board wants the accounts put right.");
+    for (const world::TemplateText& t : world::kTemplateTexts)
+        EXPECT_LT(gMessageTemplates.Attribute(t.id, kAttrLevel), 4u) << t.id;
+    gMessageTemplates.Free();
+}
+
+} // namespace
