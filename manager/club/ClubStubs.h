@@ -1,25 +1,12 @@
 #pragma once
 #include <cstdint>
 
+#include "manager/club/Staff.h"
 #include "pxlkit/core/Str.h"
 
 // Least stand-ins for club records that other parts of the club simulation
-// own (staff market, TV deals, boards, training, searches). Each carries only
+// own (TV deals, boards, training, searches). Each carries only
 // what the human club record reads of it until the real class replaces it.
-
-// An employee of a human club's staff.
-struct CEmployee {
-    CStr<32> name;
-    uint32_t level = 0;
-    uint32_t wage = 0;   // wage figure: millions a year x 5
-    uint32_t effect = 0; // the groundsman's cycle length
-
-    void Init(const char* employeeName, uint32_t employeeLevel)
-    {
-        name = employeeName;
-        level = employeeLevel;
-    }
-};
 
 // A TV deal or a pending offer (linked through next).
 struct CTvDeal {

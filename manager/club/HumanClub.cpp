@@ -58,12 +58,12 @@ void CHumanClub::Init(uint32_t manager, uint32_t clubLevel, double cash, uint32_
 
 void CHumanClub::HireInitialStaff(uint32_t clubLevel, uint32_t)
 {
-    // Names come with the staff market; the stand-in employee keeps an empty one.
     const uint32_t v = clubLevel <= 8 ? 10 - clubLevel : 2;
     auto hire = [&](uint32_t job, uint32_t level) {
         CEmployee* e = new (std::nothrow) CEmployee;
         if (!e)
             throw CPxlException("", kPxlErrorOutOfMemory);
+        e->kind = static_cast<uint8_t>(job);
         e->Init("", level);
         SetEmployee(job, e);
     };
@@ -88,7 +88,7 @@ void CHumanClub::SetEmployee(uint32_t job, CEmployee* employee)
     if (!employee)
         return;
     if (job == kJobScout)
-        ResizeScoutList(std::min(2 * employee->level, kMaxScoutEntries));
+        ResizeScoutList(std::min<uint32_t>(2u * employee->level, kMaxScoutEntries));
     else if (job == kJobPsychologist)
         inboxes.RemoveKind(1052);
     else if (job == kJobGroundsman)
