@@ -53,3 +53,9 @@ bool CopyToTexture1(unsigned char* texture, CPunto pos);
 bool CopyToTexture1(unsigned char* texture, CPunto pos, unsigned char* table);
 bool CopyToTexture2(unsigned char* texture, CPunto pos, unsigned char* table);
 bool CopyToTexture4(unsigned char* texture, CPunto pos, unsigned char* table);
+
+// ---- TrueType text ----------------------------------------------------------
+// Fonts of the TrueType kind drawn by TTFWriteSTR from the rectangle's top-left
+// corner at an em of `size` pixels; other kinds draw nothing.
+void TTFText(CPxlFontInfo* font, char* text, int size, CRectangulo& rect, float angle, unsigned short mode,
+             unsigned char unused);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "pxlkit/graphics2d/FontInfo.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/graphics2d/TrueTypeFont.h"
 #include "pxlkit/graphics2d/TrueTypeRaster.h"
@@ -112,4 +113,11 @@ void TTFWriteSTR(const char* text, int size, CPunto pos, CPxlSurface& dest, CTTF
         TTFGlyphBox(font, glyph, size, angle, box);
         pos.x += 2 * box.right;
     }
+}
+
+void CPxlSurface::TTFText(CPxlFontInfo* font, char* text, int size, CRectangulo& rect, float angle,
+                          unsigned short mode, unsigned char) {
+    if (!font || font->kind != 2 || !font->trueType || !text) return;
+    const CPunto at(std::min(rect.left, rect.right), std::min(rect.top, rect.bottom));
+    TTFWriteSTR(text, size, at, *this, *font->trueType, &rect, mode, angle);
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "DrawFixture.h"
+#include "pxlkit/graphics2d/FontInfo.h"
 #include "pxlkit/graphics2d/TrueTypeFont.h"
 #include "pxlkit/graphics2d/TrueTypeRaster.h"
 #include "support/TempDir.h"
@@ -95,4 +96,24 @@ TEST_F(TrueTypeText, DebianFontDrawsText) {
         }
     }
     EXPECT_GE(bestRun, 20);
+}
+
+TEST_F(TrueTypeText, SurfaceTextDrawsOnlyTrueTypeFontsFromTheRectanglesCorner) {
+    Load(FontOf({kSquare}));
+    CPxlFontInfo record("SQUARE");
+    record.trueType = &font;
+    char text[] = " ";
+    CPxlSurface direct, through;
+    Make(direct, 40, 40, kDepth32, 0);
+    Make(through, 40, 40, kDepth32, 0);
+    TTFWriteSTR(text, 16, CPunto(5, 30), direct, font, nullptr, 0, 0.0f);
+    CRectangulo r(20, 35, 5, 30);  // corners in any order
+    record.kind = 0;
+    through.TTFText(&record, text, 16, r, 0.0f, 0, 0);
+    EXPECT_TRUE(Changed(through, 0).empty());
+    record.kind = 2;
+    through.TTFText(&record, text, 16, r, 0.0f, 0, 0);
+    EXPECT_FALSE(Changed(through, 0).empty());
+    EXPECT_EQ(All(through), All(direct));
+    record.trueType = nullptr;  // the record does not own the test's font
 }
