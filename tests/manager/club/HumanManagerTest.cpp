@@ -99,3 +99,81 @@ TEST_F(ManagerList, SeasonChangeStartsOnlyClubsWithoutATrainingPlan)
 }
 
 } // namespace
+
+namespace {
+
+class ManagerDismissal : public ManagerList {};
+
+TEST_F(ManagerDismissal, WithCareerOnTheEntryStaysWithAHistoryRecord)
+{
+    GameOptionManagerCareer = 1;
+    gCurrentDate = CGameDate(10, 3, 2000);
+    gHumanManagers.Resize(2);
+    Give(0, 12, 0);
+    Give(1, 40, 1);
+    CHumanManager& m = gHumanManagers.entries.items[1];
+    m.name = "Ada";
+    m.levelValue = 3;
+    m.directorsConfidence = 17;
+    gHumanManagers.Dismiss(1);
+    ASSERT_EQ(gHumanManagers.Count(), 2u);
+    EXPECT_EQ(m.teamId, 65535u);
+    EXPECT_EQ(m.levelValue, 2u);
+    EXPECT_STREQ(m.name(), "Ada");
+    EXPECT_FALSE(gTeamTable.FindById(40)->IsHumanManaged());
+    ASSERT_EQ(m.GetSeasonCount(), 1u);
+    CManagerSeason record;
+    m.GetSeason(0, record);
+    EXPECT_EQ(record.teamId, 40u);
+    EXPECT_EQ(record.year, 2000u);
+    EXPECT_EQ(record.directorsConfidence, 17u);
+    EXPECT_EQ(record.objectiveMet, 0u);
+    // The next season start drops the manager without a club.
+    gHumanManagers.StartSeason();
+    EXPECT_EQ(gHumanManagers.Count(), 1u);
+}
+
+TEST_F(ManagerDismissal, WithCareerOffTheEntryIsRemoved)
+{
+    gHumanManagers.Resize(2);
+    Give(0, 12, 0);
+    Give(1, 40, 1);
+    gHumanManagers.Dismiss(0);
+    ASSERT_EQ(gHumanManagers.Count(), 1u);
+    EXPECT_EQ(gTeamTable.FindById(40)->GetManagerIndex(), 0u);
+    EXPECT_FALSE(gTeamTable.FindById(12)->IsHumanManaged());
+}
+
+} // namespace
+
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "tests/manager/competitions/engine/TestCompetition.h"
+
+namespace {
+
+TEST_F(ManagerDismissal, HistoryListsCompetitionsByIdAndTakesTheEarlierYear)
+{
+    gHumanManagers.Resize(1);
+    Give(0, 40, 0);
+    for (uint32_t id : {3001u, 1003u, 5000u}) {
+        auto* c = new CTestCompetition(id);
+        if (id != 5000)
+            c->teams = {12, 40};
+        c->champion = id == 3001 ? 40 : 12;
+        gRegistry->Adopt(c);
+    }
+    gCurrentDate = CGameDate(2, 2, 2000);
+    gHumanManagers.entries.items[0].RecordSeason();
+    CManagerSeason record;
+    gHumanManagers.entries.items[0].GetSeason(0, record);
+    gRegistry->DestroyAll();
+    ASSERT_EQ(record.results.count, 2);
+    EXPECT_EQ(record.results.items[0].competitionId, 1003u);
+    EXPECT_EQ(record.results.items[0].stage, 1u);
+    EXPECT_EQ(record.results.items[1].competitionId, 3001u);
+    EXPECT_EQ(record.results.items[1].stage, 2u);
+    EXPECT_EQ(record.year, 1999u);
+    EXPECT_EQ(record.GetCompetitionResult(5000), 0u);
+}
+
+} // namespace
