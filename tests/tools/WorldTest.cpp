@@ -14,6 +14,9 @@
 #include "manager/database/Tactic.h"
 #include "manager/database/Team.h"
 #include "manager/database/TextTable.h"
+#include "platform/headless/MemoryDevice.h"
+#include "pxlkit/core/PxlFile.h"
+#include "pxlkit/graphics2d/Surface.h"
 #include "support/TempDir.h"
 #include "tools/world/Generator.h"
 #include "tools/world/Load.h"
@@ -170,3 +173,24 @@ TEST(WorldFiles, TheSameSeedWritesTheSameBytes)
 }
 
 } // namespace
+
+TEST_F(World, EveryClubShowsAtLeastTheFallbackBadges)
+{
+    plat::CMemoryDevice device;
+    gDeviceActual = &device;
+    CPxlFile::InitFiles(); // pictures are read through the thread's file manager
+    {
+        CTeam team(world::ListClubs().front().id);
+        const struct {
+            CPxlSurface* badge;
+            int side;
+        } cases[] = {{team.GetMiniBadge(), 32}, {team.GetNanoBadge(), 16}, {team.GetTinyBadge(), 24}};
+        for (const auto& c : cases) {
+            EXPECT_EQ(c.badge->Width(), c.side);
+            EXPECT_EQ(c.badge->Height(), c.side);
+            EXPECT_TRUE(c.badge->Transp());
+        }
+    }
+    CPxlFile::EndFiles();
+    gDeviceActual = nullptr;
+}

@@ -90,6 +90,7 @@ public:
         ok = WriteCoaches() && ok;
         ok = WritePlayersAndTeams() && ok;
         ok = WriteMessageTemplates() && ok;
+        ok = WriteFallbackBadges() && ok;
         return ok;
     }
 
@@ -99,7 +100,8 @@ private:
 
     static bool MakeFolders()
     {
-        for (const char* folder : {"dbdat", "dbdat\\textos", "tactics"})
+        for (const char* folder :
+             {"dbdat", "dbdat\\textos", "tactics", "dbdat\\miniesc", "dbdat\\nanoesc", "dbdat\\ridiesc"})
             if (!plat::DirectoryExists(folder) && !plat::CreateDirectory(folder))
                 return false;
         return true;
@@ -111,6 +113,46 @@ private:
         for (const std::string& t : texts)
             pointers.push_back(t.c_str());
         return WriteTextTable(fileName, pointers.data(), static_cast<uint32_t>(pointers.size()));
+    }
+
+    // Team 0's badge in each size, which every club without its own shows:
+    // a square of colour 1 framed in colour 2 on the transparent colour 0.
+    static bool WriteFallbackBadges()
+    {
+        struct Badge {
+            const char* file;
+            uint32_t side; // a multiple of four, so rows need no padding
+        };
+        static constexpr Badge kBadges[] = {{"dbdat\\miniesc\\eq980000.bmp", 32},
+                                            {"dbdat\\nanoesc\\eq980000.bmp", 16},
+                                            {"dbdat\\ridiesc\\eq980000.bmp", 24}};
+        static constexpr uint32_t kPalette[3] = {0x000000, 0x2050A0, 0xF0F0F0};
+        bool ok = true;
+        for (const Badge& b : kBadges) {
+            CMvWriteBinaryFile file;
+            if (!file.OpenEx(b.file, kMvDefaultWrite)) {
+                ok = false;
+                continue;
+            }
+            const uint32_t header = 54 + sizeof kPalette / sizeof kPalette[0] * 4;
+            bool written = file.Write("BM", 2) == 2;
+            for (uint32_t v : {header + b.side * b.side, 0u, header, 40u, b.side, b.side})
+                written = file.WriteDWORD(v) == 4 && written;
+            written = file.WriteWORD(1) == 2 && written;
+            written = file.WriteWORD(8) == 2 && written;
+            for (uint32_t v : {0u, b.side * b.side, 2835u, 2835u, 3u, 0u})
+                written = file.WriteDWORD(v) == 4 && written;
+            for (uint32_t c : kPalette)
+                written = file.WriteDWORD(c) == 4 && written;
+            for (uint32_t y = 0; y < b.side; ++y)
+                for (uint32_t x = 0; x < b.side; ++x) {
+                    const uint32_t edge = std::min({x, y, b.side - 1 - x, b.side - 1 - y});
+                    written = file.WriteByte(edge == 0 ? 0 : edge < 3 ? 2 : 1) == 1 && written;
+                }
+            file.Close();
+            ok = written && ok;
+        }
+        return ok;
     }
 
     static bool WriteCountries()
