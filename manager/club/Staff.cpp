@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "manager/club/HumanManager.h"
 #include "manager/database/Country.h"
 #include "manager/database/Format.h"
 #include "pxlkit/core/PxlException.h"
@@ -108,6 +109,11 @@ uint32_t CEmployee::GetEffect() const
     default:
         return 0;
     }
+}
+
+void CStaffMarket::Refresh()
+{
+    Refresh(gHumanManagers.Count());
 }
 
 void CStaffMarket::Refresh(uint32_t humanManagers)

@@ -38,7 +38,8 @@ public:
     CLista<CLista<CEmployee>> jobs;
 
     ~CStaffMarket() { Free(); }
-    // Fresh candidates: humanManagers + 2 per job, levels 2-10.
+    // Fresh candidates: human managers + 2 per job, levels 2-10.
+    void Refresh();
     void Refresh(uint32_t humanManagers);
     void Free();
 };

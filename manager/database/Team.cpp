@@ -548,6 +548,12 @@ int CTeam::QueryLeagueStanding() const
     return league ? league->GetTeamPosition(static_cast<uint16_t>(id)) : 0;
 }
 
+int CTeam::GetLeaguePositionBand() const
+{
+    CCompetition* league = LeagueOf(*this);
+    return league ? league->GetPositionBand(static_cast<uint16_t>(id)) : 0;
+}
+
 const char* CTeam::GetStadiumName() const
 {
     return stadium ? stadium->name : "";

@@ -133,6 +133,13 @@ public:
     bool IsLeagueObjectiveMet() const;
     // 0 when the team is in no league, else its place in the league.
     int QueryLeagueStanding() const;
+    // The team's position band in its league competition; 0 without one.
+    int GetLeaguePositionBand() const;
+    // What this club takes for one of its players (manager/club/PlayerValuation.cpp).
+    float ValuePlayer(const CPlayer& player) const;
+    // Factor of what a part-exchange player valued at valuation by his club of
+    // the given level means to this, the receiving, club.
+    float ValuePlayerAsExchange(const CPlayer& player, float valuation, uint32_t level) const;
 
     const char* GetStadiumName() const;
     uint32_t GetStadiumCapacity() const;
