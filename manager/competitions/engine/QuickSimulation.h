@@ -25,6 +25,7 @@ struct CViewerPlayer {
 
     bool Present() const { return id != 0; }
     int Yellows() const { return (yellow1 ? 1 : 0) + (yellow2 ? 1 : 0); }
+    bool operator==(const CViewerPlayer&) const = default;
 };
 
 struct CViewerTeam {
@@ -33,6 +34,7 @@ struct CViewerTeam {
     uint16_t counter; // carried to and from the record's per-side engine value
     int32_t yellows, reds;
     CViewerPlayer players[kViewerSlots];
+    bool operator==(const CViewerTeam&) const = default;
 };
 
 // One event of the timeline; minutes count from the kick-off.
@@ -43,6 +45,7 @@ struct CViewerEvent {
     uint16_t team;
     uint16_t scorer;
     uint16_t goalkeeper;
+    bool operator==(const CViewerEvent&) const = default;
 };
 
 // Goals of each side in each half, as the score draw splits them.

@@ -85,6 +85,12 @@ TEST_F(QuickSimulation, HomeWinTakesTheMarginBonus)
 
 TEST_F(QuickSimulation, SameSeedSameMatch)
 {
+    // Compared field by field: padding bytes carry no state.
+    struct Outcome {
+        CViewerTeam teams[2];
+        std::vector<CViewerEvent> events;
+        bool operator==(const Outcome&) const = default;
+    };
     const auto run = [this](uint32_t seed) {
         CMatchViewer v;
         v.teams[0] = viewer.teams[0];
@@ -93,14 +99,12 @@ TEST_F(QuickSimulation, SameSeedSameMatch)
         v.extraTimeAllowed = true;
         plat::SRand(seed);
         v.SimulateMatch();
-        std::vector<uint8_t> bytes(reinterpret_cast<const uint8_t*>(v.teams),
-                                   reinterpret_cast<const uint8_t*>(v.teams) + sizeof(v.teams));
-        const auto* ev = reinterpret_cast<const uint8_t*>(v.events.items);
-        bytes.insert(bytes.end(), ev, ev + sizeof(CViewerEvent) * v.events.count);
-        return bytes;
+        Outcome o{{v.teams[0], v.teams[1]}, {}};
+        o.events.assign(v.events.items, v.events.items + v.events.count);
+        return o;
     };
     for (uint32_t seed : {1u, 77u, 123456u})
-        EXPECT_EQ(run(seed), run(seed)) << seed;
+        EXPECT_TRUE(run(seed) == run(seed)) << seed;
     EXPECT_NE(run(1), run(2));
 }
 
