@@ -203,3 +203,47 @@ TEST(SeasonFinances, ComputerClubTakesHalfOfTierAndBudget)
 }
 
 } // namespace
+
+#include "manager/database/Player.h"
+
+namespace {
+
+TEST(WeeklyFinances, InjuredPlayersByInsuranceGroup)
+{
+    struct Case {
+        uint8_t group;
+        float premium;
+        float refund;
+        float offset; // group payouts
+        float payout;
+    };
+    const float wage = 5.2e6f; // 100,000 a week
+    const Case cases[] = {
+        {0, 0, 0, 0, 0},
+        {2, 23076, 100000, 300000, 0},      // the 100,000 floor x 12 / 52; half of 600,000
+        {3, 46153, 100000, 600000, 166666}, // the 200,000 floor x 12 / 52
+    };
+    for (const Case& c : cases) {
+        HumanTeamFixture f;
+        CPlayer player;
+        player.contract.yearlyWage = wage;
+        player.insuranceGroup = c.group;
+        player.injury.weeksTotal = 4;
+        player.injury.weeksLeft = 2;
+        player.id = 321;
+        f.team.squad.Add(&player);
+        const double before = f.team.cash;
+        f.team.BookWeeklyFinances();
+        const CFinanceWeek& w = f.week();
+        EXPECT_NEAR(w.playerSalaries, 100000, 1) << int(c.group);
+        EXPECT_EQ(w.medicalExpenses, 600000.0f);
+        EXPECT_EQ(w.insurancePremiums, c.premium) << int(c.group);
+        EXPECT_NEAR(w.salaryRefunds, c.refund, 1) << int(c.group);
+        EXPECT_EQ(w.group2Payouts + w.group3Payouts, c.offset) << int(c.group);
+        EXPECT_NEAR(w.insurancePayouts, c.payout, 1) << int(c.group);
+        EXPECT_NEAR(w.GetTotalIncome() - w.GetTotalExpenses(), f.team.cash - before, 0.5);
+        f.team.squad.RemoveAll();
+    }
+}
+
+} // namespace
