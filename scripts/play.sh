@@ -7,7 +7,8 @@ scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPXL_TESTS=OFF -DPXL_BENCH=OFF >/dev/null
 cmake --build build -j"$(nproc)"
 mkdir -p data
-if [ -x build/bin/makeworld ] && [ ! -d data/dbdat ]; then
+if [ ! -d data/dbdat ]; then
   build/bin/makeworld data
+  build/bin/makefonts data
 fi
 cd data && exec ../build/bin/manager "$@"
