@@ -47,6 +47,8 @@ bool DrawLightMapTexture(const CPunto* pts, unsigned char* tex);
 // ---- polygons, thin lines and texture copies ---------------------------------
 bool DrawSolidPoly(int n, const CPunto* pts, unsigned char colour);
 bool DrawTranspPoly(int n, const CPunto* pts, unsigned char* table);
+static void SetLineTextureColorIndex(int index);
+bool DrawLineTexture(const CPunto* pts);
 bool DrawThinLine(CPunto a, CPunto b, unsigned char colour);
 bool DrawThinLine(CPunto a, CPunto b, unsigned char* table);
 bool CopyToTexture1(unsigned char* texture, CPunto pos);

@@ -72,6 +72,40 @@ bool NextEdge(const Polygon& poly, Chain& c) {
     return false;
 }
 
+// Finds the top point and the left and right chains leaving it; false when
+// the polygon has no area to walk.
+bool StartChains(const Polygon& poly, Chain& left, Chain& right) {
+    const int n = poly.n;
+    int top = 0;
+    for (int i = 1; i < n; ++i)
+        if (poly.p[i].y < poly.p[top].y) top = i;
+    const int topY = poly.p[top].y;
+    int l = top, r = top;
+    for (int i = 0; i < n - 1; ++i) {
+        if (poly.p[poly.Wrap(l - 1)].y == topY) l = poly.Wrap(l - 1);
+        if (poly.p[poly.Wrap(r + 1)].y == topY) r = poly.Wrap(r + 1);
+    }
+    left = Chain{l, poly.Wrap(l - 1), -1};
+    right = Chain{r, poly.Wrap(r + 1), +1};
+    const CPunto& L = poly.p[l];
+    const CPunto& R = poly.p[r];
+    const CPunto& NL = poly.p[left.next];
+    const CPunto& NR = poly.p[right.next];
+    if (L.x == R.x && NL == NR) return false;
+    const int64_t cross = int64_t{L.x - NL.x} * (NR.y - R.y) - int64_t{NR.x - R.x} * (L.y - NL.y);
+    if (R.x < L.x || (R.x == L.x && cross < 0)) std::swap(left, right);
+    return true;
+}
+
+// Passes over rows above the clip box, at most to the end of either edge.
+void SkipRows(Chain& left, Chain& right, int& row, int& y) {
+    const int32_t skip = std::min({-y, left.remaining, right.remaining});
+    left.Step(skip);
+    right.Step(skip);
+    row += skip;
+    y += skip;
+}
+
 // One span handed to the per-mode loops: the first pixel of its row, its
 // pixel count and the texture coordinates and steps at its first pixel.
 struct Span {
@@ -195,35 +229,16 @@ bool FillPolygon(CPxlSurface& surface, int n, const CPunto* pts, const CPunto* u
     const int width = clip.right - clip.left;
     for (int i = 0; i < n; ++i) poly.p[i].x -= clip.left;
 
-    int top = 0;
-    for (int i = 1; i < n; ++i)
-        if (poly.p[i].y < poly.p[top].y) top = i;
-    const int topY = poly.p[top].y;
-    int l = top, r = top;
-    for (int i = 0; i < n - 1; ++i) {
-        if (poly.p[poly.Wrap(l - 1)].y == topY) l = poly.Wrap(l - 1);
-        if (poly.p[poly.Wrap(r + 1)].y == topY) r = poly.Wrap(r + 1);
-    }
-    Chain left{l, poly.Wrap(l - 1), -1}, right{r, poly.Wrap(r + 1), +1};
-    const CPunto& L = poly.p[l];
-    const CPunto& R = poly.p[r];
-    const CPunto& NL = poly.p[left.next];
-    const CPunto& NR = poly.p[right.next];
-    if (L.x == R.x && NL == NR) return true;
-    const int64_t cross = int64_t{L.x - NL.x} * (NR.y - R.y) - int64_t{NR.x - R.x} * (L.y - NL.y);
-    if (R.x < L.x || (R.x == L.x && cross < 0)) std::swap(left, right);
-
+    Chain left, right;
+    if (!StartChains(poly, left, right)) return true;
+    const int topY = poly.p[left.cur].y;
     const int end = std::min(maxY, clip.bottom) - clip.top;
     int row = topY;
     for (int y = topY - clip.top; y < end;) {
         if (left.remaining == 0 && !NextEdge(poly, left)) break;
         if (right.remaining == 0 && !NextEdge(poly, right)) break;
         if (y < 0) {
-            const int32_t skip = std::min({-y, left.remaining, right.remaining});
-            left.Step(skip);
-            right.Step(skip);
-            row += skip;
-            y += skip;
+            SkipRows(left, right, row, y);
             continue;
         }
         const int32_t xb = right.x >> 16, xa = left.x >> 16;
@@ -366,4 +381,133 @@ bool CPxlSurface::DrawSolidPoly(int n, const CPunto* pts, unsigned char colour) 
 bool CPxlSurface::DrawTranspPoly(int n, const CPunto* pts, unsigned char* table) {
     if (!table) return Lock();
     return FillPolygon(*this, n, pts, nullptr, Mode{1, table, nullptr});
+}
+
+// ---- anti-aliased thick line -------------------------------------------------
+
+namespace {
+
+int lineColour = 41;  // c of the ramp c .. c + 6, shared by every surface
+
+struct LineEdge {
+    bool shaded = false;
+    int run = 1;  // ramp mode: pixels of the edge's run
+};
+
+// Takes the chain's next edge; an outer-leaning edge starts one step further
+// so each row's span reaches the edge's outer extent on that row.
+bool NextLineEdge(const Polygon& poly, Chain& c, LineEdge& e, bool isLeft) {
+    if (!NextEdge(poly, c)) return false;
+    if (isLeft ? c.dx < 0 : c.dx > 0) c.x = Add(c.x, c.dx);
+    const int target = c.cur;  // NextEdge has moved on to the edge's lower point
+    e.shaded = isLeft ? (target & 1) != 0 : (target & 1) == 0;
+    const int32_t whole = static_cast<int32_t>(std::min<int64_t>(std::abs(int64_t{c.dx}) >> 16, INT32_MAX));
+    e.run = whole >= 2 ? whole : 1;
+    return true;
+}
+
+} // namespace
+
+void CPxlSurface::SetLineTextureColorIndex(int index) { lineColour = index & 0xFF; }
+
+bool CPxlSurface::DrawLineTexture(const CPunto* pts) {
+    if (!Lock()) return false;
+    if (!pts || Depth() != kDepth8) return true;
+    Polygon poly;
+    poly.n = 4;
+    int minX = INT32_MAX, maxX = INT32_MIN, minY = INT32_MAX, maxY = INT32_MIN;
+    for (int i = 0; i < 4; ++i) {
+        poly.p[i] = CPunto(pts[i].x + Offs().x, pts[i].y + Offs().y);
+        minX = std::min(minX, poly.p[i].x);
+        maxX = std::max(maxX, poly.p[i].x);
+        minY = std::min(minY, poly.p[i].y);
+        maxY = std::max(maxY, poly.p[i].y);
+    }
+    const CRectangulo& clip = RelClipBox();
+    if (std::max(minX, clip.left) > std::min(maxX, clip.right - 1)) return true;
+    if (std::max(minY, clip.top) > std::min(maxY, clip.bottom - 1)) return true;
+    const int width = clip.right - clip.left;
+    for (int i = 0; i < 4; ++i) poly.p[i].x -= clip.left;
+
+    const int c = lineColour;
+    const int full = (c + 6) & 0xFF;
+    const bool ramp = std::abs(pts[0].x - pts[3].x) > (5 * std::abs(pts[0].y - pts[3].y)) / 3;
+    const int rampIncrement = (full - c) * 256;  // divided by each edge's run
+
+    Chain left, right;
+    if (!StartChains(poly, left, right)) return true;
+    LineEdge le, re;
+    const int topY = poly.p[left.cur].y;
+    const int end = std::min(maxY, clip.bottom) - clip.top;
+    int row = topY;
+    for (int y = topY - clip.top; y < end;) {
+        if (left.remaining == 0 && !NextLineEdge(poly, left, le, true)) break;
+        if (right.remaining == 0 && !NextLineEdge(poly, right, re, false)) break;
+        if (y < 0) {
+            SkipRows(left, right, row, y);
+            continue;
+        }
+        const int32_t xa = left.x >> 16, xb = right.x >> 16;
+        const bool leftCut = xa < 0;
+        uint8_t* line = Bytes() + static_cast<ptrdiff_t>(row) * ScanWidth() + clip.left;
+        if (!ramp) {
+            const bool rightCut = xb >= width;
+            const int32_t first = std::max(xa, 0), last = std::min(xb, width - 1);
+            const int32_t n = last - first + 1;
+            if (n > 0 && last >= 0 && first < width) {
+                const int L = (!le.shaded || leftCut) ? full : (c + 4 - ((left.x >> 14) & 3)) & 0xFF;
+                const int R = (!re.shaded || rightCut) ? full : (c + 1 + ((right.x >> 14) & 3)) & 0xFF;
+                uint8_t* p = line + first;
+                if (n == 1) {
+                    p[0] = static_cast<uint8_t>((L + R) / 2);
+                } else if (n == 2) {
+                    p[0] = static_cast<uint8_t>(L);
+                    p[1] = static_cast<uint8_t>(R);
+                } else if (n == 3) {
+                    p[0] = static_cast<uint8_t>(L);
+                    p[1] = static_cast<uint8_t>(((L + R) / 2 + full) / 2);
+                    p[2] = static_cast<uint8_t>(R);
+                } else {
+                    p[0] = static_cast<uint8_t>(L);
+                    p[1] = static_cast<uint8_t>((L + full) / 2);
+                    std::memset(p + 2, full, static_cast<size_t>(n - 4));
+                    p[n - 2] = static_cast<uint8_t>((full + R) / 2);
+                    p[n - 1] = static_cast<uint8_t>(R);
+                }
+            }
+        } else {
+            const bool rightCut = xb > width;
+            const int32_t first = std::max(xa, 0), stop = std::min(xb, width);
+            const int32_t n = stop - first;
+            if (n > 0) {
+                int32_t lr = le.run, rr = re.run;
+                if (lr + rr > n) {
+                    const int32_t half = (lr + rr - n) / 2;
+                    lr -= half;
+                    rr -= half;
+                }
+                const bool leftShade = le.shaded && !leftCut, rightShade = re.shaded && !rightCut;
+                const int li = leftShade ? std::min(rampIncrement / le.run, 0xFFFF) : 0;
+                const int ri = rightShade ? std::min(rampIncrement / re.run, 0xFFFF) : 0;
+                uint8_t* p = line + first;
+                int32_t k = 0;
+                int acc = leftShade ? c << 8 : full << 8;
+                for (int32_t j = 0; j < lr && k < n; ++j) {
+                    acc += li;
+                    p[k++] = static_cast<uint8_t>(acc >> 8);
+                }
+                while (k < n && k < n - rr) p[k++] = static_cast<uint8_t>(full);
+                acc = full << 8;
+                while (k < n) {
+                    acc -= ri;
+                    p[k++] = static_cast<uint8_t>(acc >> 8);
+                }
+            }
+        }
+        left.Step(1);
+        right.Step(1);
+        ++row;
+        ++y;
+    }
+    return true;
 }

@@ -220,3 +220,74 @@ TEST(FixedDiv16, DividesWithSixteenFractionBits) {
     EXPECT_EQ(FixedDiv16(-1, 3), -21845);
     EXPECT_EQ(FixedDiv16(40000, 1), static_cast<int>(0x9C400000u));
 }
+
+namespace {
+
+class LineTexture : public Raster8 {
+protected:
+// Row y of a line drawn with the ramp starting at colour index c.
+static std::vector<uint32_t> LineRow(const std::array<CPunto, 4>& pts, int c, int y, int width = 10,
+                              const CRectangulo* clip = nullptr) {
+    CPxlSurface s;
+    Make(s, width, 6, kDepth8, 0);
+    if (clip) s.SetRelClipBox(*clip);
+    CPxlSurface::SetLineTextureColorIndex(c);
+    const bool ok = s.DrawLineTexture(pts.data());
+    CPxlSurface::SetLineTextureColorIndex(41);
+    EXPECT_TRUE(ok);
+    std::vector<uint32_t> out;
+    for (int x = 0; x < s.Width(); ++x) out.push_back(At(s, x, y));
+    return out;
+}
+};
+
+} // namespace
+
+TEST_F(LineTexture, LineTextureShadesItsEdgesInTheRampOfTheColourIndex) {
+    const std::array<CPunto, 4> cw{CPunto(2, 0), CPunto(6, 0), CPunto(6, 4), CPunto(2, 4)};
+    const std::array<CPunto, 4> ccw{CPunto(2, 0), CPunto(2, 4), CPunto(6, 4), CPunto(6, 0)};
+    // The other winding with the same short pts[0]..pts[3]: the upright edges are the solid ones.
+    const std::array<CPunto, 4> solid{CPunto(6, 0), CPunto(2, 0), CPunto(2, 4), CPunto(6, 4)};
+    const CRectangulo leftCut(4, 0, 10, 6);
+    const struct {
+        const std::array<CPunto, 4>& pts;
+        int c;
+        const CRectangulo* clip;
+        std::vector<uint32_t> row;
+    } cases[] = {
+        {cw, 41, nullptr, {0, 0, 45, 46, 47, 44, 42, 0, 0, 0}},
+        {ccw, 41, nullptr, {0, 0, 47, 47, 47, 41, 0, 0, 0, 0}},  // wide pts[0]..pts[3]: ramp, runs of one
+        {cw, 100, nullptr, {0, 0, 104, 105, 106, 103, 101, 0, 0, 0}},
+        {solid, 41, nullptr, {0, 0, 47, 47, 47, 47, 47, 0, 0, 0}},
+        {cw, 41, &leftCut, {0, 0, 0, 0, 47, 45, 42, 0, 0, 0}},
+    };
+    for (const auto& k : cases) {
+        for (int y = 0; y < 4; ++y) EXPECT_EQ(LineRow(k.pts, k.c, y, 10, k.clip), k.row) << k.c << " row " << y;
+        EXPECT_EQ(LineRow(k.pts, k.c, 4, 10, k.clip), std::vector<uint32_t>(10, 0)) << "bottom row";
+    }
+}
+
+TEST_F(LineTexture, LineTextureEdgePixelsFollowTheEdgeFractionAndAverageOnOnePixel) {
+    // The right edge runs from x = 6 to x = 4 over four rows: 6.0, 5.5, 5.0, 4.5.
+    const std::array<CPunto, 4> wedge{CPunto(4, 0), CPunto(6, 0), CPunto(4, 4), CPunto(4, 4)};
+    const std::vector<std::vector<uint32_t>> rows = {
+        {0, 0, 0, 0, 45, 45, 42, 0},
+        {0, 0, 0, 0, 45, 44, 0, 0},
+        {0, 0, 0, 0, 45, 42, 0, 0},
+        {0, 0, 0, 0, 44, 0, 0, 0},  // one pixel: (45 + 44) / 2
+    };
+    for (int y = 0; y < 4; ++y) EXPECT_EQ(LineRow(wedge, 41, y, 8), rows[static_cast<size_t>(y)]) << y;
+}
+
+TEST_F(LineTexture, LineTextureFlatLineRampsUpAndDownAcrossTheRow) {
+    // Edges step four pixels a row: runs of four, 1.5 colours per pixel.
+    const std::array<CPunto, 4> flat{CPunto(0, 0), CPunto(4, 0), CPunto(12, 2), CPunto(8, 2)};
+    const std::vector<uint32_t> ramp{42, 44, 45, 47, 45, 44, 42, 41};
+    std::vector<uint32_t> row0(ramp), row1(4, 0);
+    row0.resize(16, 0);
+    row1.insert(row1.end(), ramp.begin(), ramp.end());
+    row1.resize(16, 0);
+    EXPECT_EQ(LineRow(flat, 41, 0, 16), row0);
+    EXPECT_EQ(LineRow(flat, 41, 1, 16), row1);
+    EXPECT_EQ(LineRow(flat, 41, 2, 16), std::vector<uint32_t>(16, 0));
+}
