@@ -3,6 +3,8 @@
 #include "platform/FileSystem.h"
 #include "pxlkit/core/PxlFile.h"
 
+#include <cctype>
+
 namespace gfxfiles {
 
 std::vector<uint8_t> Read(const char* name) {
@@ -14,6 +16,13 @@ std::vector<uint8_t> Read(const char* name) {
 }
 
 bool Exists(const char* name) { return PxlExistsFile(name) != 0; }
+
+std::string Extension(const char* name) {
+    std::string full = name ? name : "";
+    std::string ext = full.size() >= 4 ? full.substr(full.size() - 4) : full;
+    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return ext;
+}
 
 FILE* OpenStream(const char* name, const char* mode) { return plat::OpenStream(name, mode); }
 

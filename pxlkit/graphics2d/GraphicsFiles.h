@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 // The one place where the 2D graphics read and write whole files: pictures,
@@ -12,6 +13,8 @@ namespace gfxfiles {
 std::vector<uint8_t> Read(const char* name);
 // Non-zero when the name exists on disk or in a pack.
 bool Exists(const char* name);
+// The name's last four characters upper-cased: the ending that chooses a loader.
+std::string Extension(const char* name);
 // A C stream on the named disk file, null when it cannot be opened.
 FILE* OpenStream(const char* name, const char* mode);
 

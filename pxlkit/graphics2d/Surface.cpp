@@ -1,7 +1,6 @@
 #include "pxlkit/graphics2d/Surface.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,17 +13,6 @@
 namespace rastrel = plat::rastrel;
 
 TRGBA gPicturePalette[256];
-
-namespace {
-
-std::string Extension(const char* fileName) {
-    std::string name = fileName ? fileName : "";
-    std::string ext = name.size() >= 4 ? name.substr(name.size() - 4) : name;
-    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return ext;
-}
-
-} // namespace
 
 CPxlSurface::CPxlSurface() {
     desc_.width = desc_.height = -1;
@@ -120,7 +108,7 @@ bool CPxlSurface::Create(const char* fileName, int flags, uint32_t colorKey, uin
     if (!gfxfiles::Exists(fileName)) {
         result = CreateMissing(colorKey);
     } else {
-        const std::string ext = Extension(fileName);
+        const std::string ext = gfxfiles::Extension(fileName);
         if (ext == ".BMP")
             result = (flags & 4) ? CreateBMPPaleta(fileName, flags, colorKey)
                                  : CreateBMP(fileName, flags, colorKey, depth);
@@ -143,7 +131,7 @@ bool CPxlSurface::CreateAlpha(const char* fileName, int flags, uint32_t colorKey
     if (!gfxfiles::Exists(fileName)) {
         result = CreateMissing(colorKey);
     } else {
-        const std::string ext = Extension(fileName);
+        const std::string ext = gfxfiles::Extension(fileName);
         if (ext == ".BMP")
             result = CreateBMPAlpha(fileName, flags, colorKey);
         else if (ext == ".GIF")
