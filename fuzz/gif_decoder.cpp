@@ -30,6 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The scan helpers walk the same bytes on their own.
     rs::CMvGIF scan;
     scan.position = 13;
-    if (scan.NextImage(file.data(), file.size()) == 0) scan.SkipImage(file.data(), file.size());
+    if (scan.FindNextImage(file.data(), file.size()) == 0) scan.SkipImageData(file.data(), file.size());
     return 0;
 }

@@ -183,7 +183,7 @@ bool NextImpl(const uint8_t* data, size_t length, CMvGIF& gif, RAW& raw) {
         if (!SkipSubBlocks(in, pos)) return false;
     }
     gif.position = static_cast<uint32_t>(pos);
-    if (gif.NextImage(data, length) != 0) {
+    if (gif.FindNextImage(data, length) != 0) {
         gif.stage = kDone;
         return false;
     }
@@ -246,7 +246,7 @@ bool DecodeImpl(TSurfDesc& desc, const uint8_t* data, size_t length, CMvGIF& gif
 
 } // namespace
 
-int CMvGIF::NextImage(const uint8_t* data, size_t length) {
+int CMvGIF::FindNextImage(const uint8_t* data, size_t length) {
     if (!data) return 7;
     ByteReader in(data, length);
     size_t pos = position;
@@ -267,19 +267,67 @@ int CMvGIF::NextImage(const uint8_t* data, size_t length) {
     }
 }
 
-int CMvGIF::SkipImage(const uint8_t* data, size_t length) {
+int CMvGIF::ReadCode(const uint8_t* data, size_t length) {
+    ByteReader in(data, length);
+    while (bitCount < codeSize) {
+        if (blockLeft <= 0) {
+            const uint8_t size = in.U8(position);
+            if (!in.ok) return -1;
+            ++position;
+            if (size == 0) return eoiCode;
+            if (size_t{position} + size > length) return -1;
+            block = position;
+            position += size;
+            blockLeft = size;
+        }
+        bitBuffer |= in.U8(block++) << bitCount;
+        bitCount += 8;
+        --blockLeft;
+    }
+    const int code = bitBuffer & ((1 << codeSize) - 1);
+    bitBuffer >>= codeSize;
+    bitCount -= codeSize;
+    return code;
+}
+
+int CMvGIF::SkipImageData(const uint8_t* data, size_t length) {
+    if (!data) return 7;
     ByteReader in(data, length);
     size_t pos = position;
     const uint8_t flags = in.U8(pos + 8);
     pos += 9;
     if (flags & 0x80) pos += static_cast<size_t>(2 << (flags & 7)) * 3;
     const uint8_t minCode = in.U8(pos);
-    if (!in.ok) return 7;
+    if (!in.ok || pos + 1 > UINT32_MAX) return 7;
     if (minCode < 2 || minCode > 9) return 5;
-    ++pos;
-    if (!SkipSubBlocks(in, pos)) return 7;
-    position = static_cast<uint32_t>(pos);
-    return 0;
+    position = static_cast<uint32_t>(pos + 1);
+    // Only the code widths matter to find the end, so the walk counts table
+    // entries instead of building strings from codes it cannot trust.
+    const int clear = 1 << minCode, first = clear + 2;
+    eoiCode = clear + 1;
+    codeSize = minCode + 1;
+    blockLeft = bitCount = bitBuffer = 0;
+    int limit = 1 << codeSize, next = first;
+    for (;;) {
+        int code = ReadCode(data, length);
+        if (code < 0) return 7;
+        if (code == eoiCode) return 0;
+        if (code == clear) {
+            codeSize = minCode + 1;
+            limit = 1 << codeSize;
+            next = first;
+            do code = ReadCode(data, length);
+            while (code == clear);
+            if (code < 0) return 7;
+            if (code == eoiCode) return 0;
+            continue;
+        }
+        if (next < limit) ++next;
+        if (next >= limit && codeSize < 12) {
+            ++codeSize;
+            limit <<= 1;
+        }
+    }
 }
 
 bool LoadInfoGIF(TSurfDesc& desc, const uint8_t* data, size_t length, CMvGIF& gif, RAW& raw) {

@@ -26,17 +26,29 @@ bool LoadBMPAlpha(TSurfDesc& desc, const uint8_t* data, size_t length);
 bool LoadInfoJPG(TSurfDesc& desc, const uint8_t* data, size_t length);
 bool LoadJPG(TSurfDesc& desc, const uint8_t* data, size_t length);
 
-// Progress of a GIF load: the read position and the stage, both 0 at the start.
+// Progress of a GIF load: the read position and the stage, both 0 at the
+// start; the code reader's state of the frame scanner follows.
 struct CMvGIF {
     uint32_t position = 0;
     uint32_t stage = 0;
+    uint32_t block = 0;       // next unread byte of the current sub-block
+    int32_t codeSize = 0;
+    int32_t eoiCode = 0;
+    int32_t blockLeft = 0;
+    int32_t bitCount = 0;
+    int32_t bitBuffer = 0;
 
     // Skips extension blocks up to the next image separator: 0 with the
-    // position just past it, 3 at the trailer, 7 without data or on bad data.
-    int NextImage(const uint8_t* data, size_t length);
-    // From just past a separator, skips the descriptor, its colour table and
-    // the LZW data without decoding: 0, or 5 for a bad minimum code size.
-    int SkipImage(const uint8_t* data, size_t length);
+    // position just past it, 3 at the trailer, 7 without data or when the
+    // data ends first.
+    int FindNextImage(const uint8_t* data, size_t length);
+    // From just past a separator, passes the descriptor, its colour table and
+    // every LZW code up to the end code: 0 with the position just past the
+    // last sub-block read, 5 for a bad minimum code size, 7 when data runs out.
+    int SkipImageData(const uint8_t* data, size_t length);
+    // The next code of codeSize bits; the end code at an empty sub-block,
+    // -1 when the data ends.
+    int ReadCode(const uint8_t* data, size_t length);
 };
 
 // What the GIF steps learn about the picture and its current frame.

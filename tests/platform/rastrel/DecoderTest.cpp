@@ -264,12 +264,12 @@ TEST(GifDecoder, LaterFramesFollowOneAnother) {
     // The scan helpers walk the same blocks without decoding.
     CMvGIF scan;
     scan.position = 13 + 24;
-    EXPECT_EQ(scan.NextImage(gif.data(), gif.size()), 0);
-    EXPECT_EQ(scan.SkipImage(gif.data(), gif.size()), 0);
-    EXPECT_EQ(scan.NextImage(gif.data(), gif.size()), 0);
-    EXPECT_EQ(scan.SkipImage(gif.data(), gif.size()), 0);
-    EXPECT_EQ(scan.NextImage(gif.data(), gif.size()), 3);
-    EXPECT_EQ(scan.NextImage(nullptr, 0), 7);
+    EXPECT_EQ(scan.FindNextImage(gif.data(), gif.size()), 0);
+    EXPECT_EQ(scan.SkipImageData(gif.data(), gif.size()), 0);
+    EXPECT_EQ(scan.FindNextImage(gif.data(), gif.size()), 0);
+    EXPECT_EQ(scan.SkipImageData(gif.data(), gif.size()), 0);
+    EXPECT_EQ(scan.FindNextImage(gif.data(), gif.size()), 3);
+    EXPECT_EQ(scan.FindNextImage(nullptr, 0), 7);
 }
 
 TEST(GifDecoder, BrokenCodesAndShortDataFail) {
@@ -359,3 +359,42 @@ TEST(JpegDecoder, DecodesWithinASmallToleranceInEveryFormat) {
 }
 
 } // namespace
+
+TEST(GifScanner, SkipImageDataStopsAfterTheSubBlockHoldingTheEndCode) {
+    // An image separator, a descriptor with the flags byte, then the codes.
+    auto image = [](uint8_t flags, std::vector<uint8_t> rest) {
+        std::vector<uint8_t> b{0x2C, 0, 0, 0, 0, 1, 0, 1, 0, flags};
+        if (flags & 0x80) b.insert(b.end(), static_cast<size_t>(3 * (2 << (flags & 7))), 7);
+        b.insert(b.end(), rest.begin(), rest.end());
+        return b;
+    };
+    // Codes clear, 0, 1, 2 in 3 bits, then 3 and the end code 5 in 4 bits: the
+    // width grows with the table; a second sub-block follows the end code.
+    const std::vector<uint8_t> growing{2, 3, 0x44, 0x34, 0x05, 1, 0xFF, 0, 0x3B};
+    // Clear and 1, then an empty sub-block stands for the end code.
+    const std::vector<uint8_t> emptyBlock{2, 1, 0x0C, 0, 0x3B};
+    const struct {
+        std::vector<uint8_t> bytes;
+        int skip;
+        uint32_t position;  // after the skip
+        int next;
+    } cases[] = {
+        {image(0, growing), 0, 15, 3},
+        {image(0x81, growing), 0, 27, 3},  // local table of four colours
+        {image(0, emptyBlock), 0, 14, 3},
+        {image(0, {1, 1, 0x0C, 0, 0x3B}), 5, 1, 3},
+        {image(0, {10, 1, 0x0C, 0, 0x3B}), 5, 1, 3},
+        {image(0, {2, 3, 0x44}), 7, 1, 7},  // data cut inside a sub-block
+        {image(0, {2, 1, 0x0C}), 7, 1, 7},  // data cut before the next length
+    };
+    for (const auto& k : cases) {
+        CMvGIF scan;
+        ASSERT_EQ(scan.FindNextImage(k.bytes.data(), k.bytes.size()), 0);
+        EXPECT_EQ(scan.SkipImageData(k.bytes.data(), k.bytes.size()), k.skip) << k.bytes.size();
+        if (k.skip != 7) {
+            EXPECT_EQ(scan.position, k.position) << k.bytes.size();
+        }
+        if (k.skip != 0) scan.position = 1;
+        EXPECT_EQ(scan.FindNextImage(k.bytes.data(), k.bytes.size()), k.next) << k.bytes.size();
+    }
+}
