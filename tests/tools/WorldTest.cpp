@@ -17,30 +17,14 @@
 #include "platform/headless/MemoryDevice.h"
 #include "pxlkit/core/PxlFile.h"
 #include "pxlkit/graphics2d/Surface.h"
-#include "support/TempDir.h"
+#include "support/WorldSuite.h"
 #include "tools/world/Generator.h"
 #include "tools/world/Load.h"
 
 namespace {
 
 // Generates the world once into a temporary folder and loads it as a career does.
-class World : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        dir = new TempWorkDir;
-        ASSERT_TRUE(world::GenerateWorld(".", 1));
-        world::LoadTables();
-    }
-    static void TearDownTestSuite()
-    {
-        world::FreeTables();
-        delete dir;
-        dir = nullptr;
-    }
-    static TempWorkDir* dir;
-};
-TempWorkDir* World::dir = nullptr;
+class World : public WorldSuite {};
 
 TEST_F(World, EveryListedClubLoadsWithItsCountryStadiumAndCoach)
 {

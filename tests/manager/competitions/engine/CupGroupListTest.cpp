@@ -5,7 +5,7 @@
 
 #include "manager/competitions/engine/CupGroupList.h"
 #include "manager/database/Team.h"
-#include "support/TempDir.h"
+#include "support/WorldSuite.h"
 #include "tools/world/Generator.h"
 #include "tools/world/Load.h"
 
@@ -115,23 +115,7 @@ TEST(CupGroups, ReDealOfUnequalGroupsChangesNothing)
     EXPECT_FALSE(none.ReDeal());
 }
 
-class CupGroupsOnAWorld : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        dir = new TempWorkDir;
-        ASSERT_TRUE(world::GenerateWorld(".", 1));
-        world::LoadTables();
-    }
-    static void TearDownTestSuite()
-    {
-        world::FreeTables();
-        delete dir;
-        dir = nullptr;
-    }
-    static TempWorkDir* dir;
-};
-TempWorkDir* CupGroupsOnAWorld::dir = nullptr;
+class CupGroupsOnAWorld : public WorldSuite {};
 
 TEST_F(CupGroupsOnAWorld, SetTeamTakesTheCountryFromTheTeamTable)
 {

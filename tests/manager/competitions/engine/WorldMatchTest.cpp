@@ -12,27 +12,15 @@
 #include "manager/database/Team.h"
 #include "platform/Random.h"
 #include "pxlkit/core/BinaryFile.h"
-#include "support/TempDir.h"
+#include "support/WorldSuite.h"
 #include "tools/world/Generator.h"
 #include "tools/world/Load.h"
 
 namespace {
 
 // Plays a round of matches between the clubs of the generated world.
-class WorldMatches : public ::testing::Test {
+class WorldMatches : public WorldSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        dir = new TempWorkDir;
-        ASSERT_TRUE(world::GenerateWorld(".", 1));
-        world::LoadTables();
-    }
-    static void TearDownTestSuite()
-    {
-        world::FreeTables();
-        delete dir;
-        dir = nullptr;
-    }
 
     // The file form of every record of a seeded round, end to end.
     static std::vector<uint8_t> PlayRound(uint32_t seed)
@@ -62,11 +50,7 @@ protected:
         EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), file.stream), bytes.size());
         return bytes;
     }
-
-    static TempWorkDir* dir;
 };
-
-TempWorkDir* WorldMatches::dir = nullptr;
 
 TEST_F(WorldMatches, SameSeedGivesTheSameRoundByteForByte)
 {

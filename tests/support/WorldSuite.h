@@ -1,0 +1,25 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "support/TempDir.h"
+#include "tools/world/Generator.h"
+#include "tools/world/Load.h"
+
+// A test suite that generates the sample world once into a temporary working
+// folder and loads it as a career does; the tables are freed after the suite.
+class WorldSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = new TempWorkDir;
+        ASSERT_TRUE(world::GenerateWorld(".", 1));
+        world::LoadTables();
+    }
+    static void TearDownTestSuite()
+    {
+        world::FreeTables();
+        delete dir;
+        dir = nullptr;
+    }
+    static inline TempWorkDir* dir = nullptr;
+};
