@@ -411,7 +411,10 @@ void CTeam::BookWeeklyFinances()
     for (int i = 0; i < youthTeam.count; ++i)
         if (const CPlayer* player = youthTeam.items[i])
             BookPlayerSalary(player->contract.yearlyWage * kWeekShare);
-    // 11-12: catering and merchandising arrive with their blocks.
+    // 11. Catering; outlets stand on the stadium works' sites, none without them.
+    static const CCateringTable kNoSites;
+    humanClub->catering.BookWeek(*this, GetStadiumCapacity(), kNoSites);
+    // 12: merchandising arrives with its block.
 }
 
 void CTeam::StartSeasonFinances()

@@ -322,6 +322,8 @@ void CHumanClub::StartSeason(CTeam& team)
     trainingPlan = new CTrainingPlan;
     debtWeeks = overdraftCounter = homeMatchCount = 0;
     team.SetTransferBudget(static_cast<float>(team.cash * 70 * 0.01));
+    if (!GameOptionVirtualMode)
+        catering.ClearHistory();
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "manager/club/Catering.h"
 #include "manager/club/ClubStubs.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/ManagerMessage.h"
@@ -63,6 +64,7 @@ public:
     // match count that the season start clears.
     uint32_t overdraftCounter = 0;
     uint32_t homeMatchCount = 0;
+    CCatering catering;
 
     explicit CHumanClub(CTeam& team);
     ~CHumanClub();
