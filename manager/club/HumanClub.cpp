@@ -145,6 +145,8 @@ void CHumanClub::FreeTvOffers()
     }
 }
 
+MessageFiledHook gMessageFiledHook = nullptr;
+
 void CHumanClub::PostMessage(const CManagerMessage& message)
 {
     const CMessageTemplate* t = gMessageTemplates.Find(message.id);
@@ -155,7 +157,17 @@ void CHumanClub::PostMessage(const CManagerMessage& message)
     const uint32_t category = t->attributes[kAttrSender];
     // A category past the nine inboxes (a damaged template file) goes to the assistant.
     const bool own = category < kSenderCategories && HasSenderStaff(category);
-    inboxes[own ? category : kAssistantCategory].Add(message);
+    const uint32_t inbox = own ? category : kAssistantCategory;
+    CInbox& box = inboxes[inbox];
+    const int before = box.messages.count;
+    box.Add(message);
+    if (!gMessageFiledHook || box.messages.count == before)
+        return;
+    for (int i = 0; i < box.messages.count; ++i)
+        if (box.messages.items[i] == message) {
+            gMessageFiledHook(*this, box.messages.items[i], inbox);
+            return;
+        }
 }
 
 void CHumanClub::ClearLineUpNotices()

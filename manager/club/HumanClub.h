@@ -113,3 +113,8 @@ private:
 
 // Messages the line-up notices issue again each time.
 constexpr uint32_t kLineUpNoticeIds[] = {1026, 1091, 1092, 1093, 1094, 1095, 1149, 1150, 1096, 1165, 1180};
+
+// Told of every message a human club files, with the copy in its inbox (a hook
+// for headless runs that log what managers are told); null by default.
+using MessageFiledHook = void (*)(const CHumanClub& club, const CManagerMessage& filed, uint32_t inbox);
+extern MessageFiledHook gMessageFiledHook;

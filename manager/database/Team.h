@@ -3,6 +3,7 @@
 
 #include "pxlkit/core/Lista.h"
 #include "manager/database/ClubRating.h"
+#include "manager/database/GameDate.h"
 #include "manager/database/Tactic.h"
 
 class CMvReadBinaryFile;
@@ -212,11 +213,22 @@ public:
     void ManagerRecordA(int32_t delta); // directors' confidence
     void ManagerRecordB(int32_t delta); // supporters' confidence
 
+    // Match-day index of the team's league today (manager/club/CareerCycle.cpp).
+    int32_t GetLeagueMatchDay() const;
+
     // Empties the team and gives it a new id, as a freshly built team.
     void Reset(uint32_t teamId);
 
 private:
     void FreeOwned();
+};
+
+// A competition's last match day on or before the day it was computed for;
+// an all-zero date has never been computed.
+struct CMatchDayCacheEntry {
+    uint32_t competitionId;
+    int32_t matchDay;
+    CGameDate date;
 };
 
 // The single id-sorted table of every team of a career.
@@ -246,6 +258,24 @@ public:
     // there gets one from the clubs of this table, in id order.
     int32_t CountCountryClubs(uint8_t country) const;
     uint32_t GetCountryClub(uint8_t country, uint32_t n) const;
+
+    // The career cycle's world operations and queries (manager/club/CareerCycle.cpp).
+    CLista<CMatchDayCacheEntry> matchDays; // sorted by competition id
+    void StartCareer();
+    void StartSeason();
+    void ProcessSunday();
+    void ProcessDay();
+    void ApplyTraining();
+    void RunOffSeasonTurns();
+    void ProcessWeek();
+    uint32_t CountHumanTeams() const;
+    uint32_t GetHumanTeamId(uint32_t n) const; // 0 when there is no n-th
+    void PostToHumanClubs(const CManagerMessage& message) const;
+    int32_t FindFirstNationalTeam() const; // -1 when absent
+    CTeam* GetClubByIndex(uint32_t index) const;
+    CMatchDayCacheEntry* FindMatchDayEntry(uint32_t competition);
+    int32_t GetLeagueMatchDay(uint32_t competition);
+    void ResizeMatchDayCache(int32_t count);
 };
 
 extern CTeamTable gTeamTable;

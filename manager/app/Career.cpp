@@ -1,0 +1,235 @@
+#include "manager/app/Career.h"
+
+#include "manager/club/FinanceWeek.h"
+#include "manager/club/HumanClub.h"
+#include "manager/club/HumanManager.h"
+#include "manager/club/Staff.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/MatchRecord.h"
+#include "manager/database/Archive.h"
+#include "manager/database/Coach.h"
+#include "manager/database/GameConfig.h"
+#include "manager/database/PlayerTable.h"
+#include "manager/database/Stadium.h"
+#include "manager/database/Team.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "pxlkit/core/PxlException.h"
+
+namespace {
+
+constexpr uint32_t kReplaysEntry = 986;
+constexpr uint32_t kFirstGameMode = 20022;
+constexpr uint32_t kLastGameMode = 20025;
+
+bool IsFlowOut(uint32_t result) { return result == kFlowQuit || result == kFlowExit; }
+
+void ThrowFlow(uint32_t result) { throw CPxlException("", static_cast<int32_t>(result)); }
+
+void ClearCurrentCompetition()
+{
+    gCurrentCompetition = nullptr;
+    *gCurrentCompetitionId = 0;
+}
+
+} // namespace
+
+CCareer::CCareer(CCareerScreens& screens) : m_screens(screens) { gCareerScreens = &screens; }
+
+CCareer::~CCareer()
+{
+    if (m_prepared)
+        EndCareer();
+    if (gCareerScreens == &m_screens)
+        gCareerScreens = nullptr;
+}
+
+uint32_t CCareer::RunMainMenu()
+{
+    for (;;) {
+        uint32_t result = kFlowExit;
+        uint32_t answer = 0;
+        if (m_screens.RunScreen(kScreenMainMenu, answer))
+            result = answer;
+        if (IsFlowOut(result))
+            ThrowFlow(result);
+        if (result >= kFirstGameMode && result <= kLastGameMode) {
+            ResetGameConfig();
+            return result;
+        }
+        if (result == kScreenCredits) {
+            uint32_t credits = 0;
+            if (m_screens.RunScreen(kScreenCredits, credits) && IsFlowOut(credits))
+                ThrowFlow(credits);
+            continue;
+        }
+        if (result == kReplaysEntry) {
+            gCurrentMatch = nullptr;
+            continue;
+        }
+        return result;
+    }
+}
+
+void CCareer::RunCareer()
+{
+    try {
+        PrepareCareer();
+        if (RunSetupScreen(kScreenNewGame) != kFlowContinue) {
+            EndCareer();
+            return;
+        }
+        EnterFirstDay();
+        for (;;)
+            Step();
+    } catch (CPxlException& e) {
+        EndCareer();
+        if (e.code != static_cast<int32_t>(kFlowQuit))
+            throw;
+    }
+}
+
+void CCareer::PrepareCareer()
+{
+    m_prepared = true;
+    m_inSeason = false;
+    ClearCurrentCompetition();
+    plat::SRand(m_fixedSeed ? m_seed : plat::TimeGetTime());
+    gCurrentDate = CGameDate(1, 1, 1999);
+    gWeekCounter = 0;
+    LoadDatabase();
+    // Players who belong to no team are dropped from the player table here.
+    m_screens.ShowStatus("PREPARING COMPETITIONS");
+    gRegistry->CreateForNewGame();
+    if (afterCompetitionsCreated)
+        afterCompetitionsCreated();
+    // UpdateTransferWindow(gCurrentDate) runs here.
+    gTeamTable.StartCareer();
+    gInManagerTurn = false;
+}
+
+void CCareer::LoadDatabase()
+{
+    CArchiveCache::CreateForThread();
+    m_screens.ShowStatus("LOADING STADIA");
+    gStadiumTable.Load();
+    m_screens.ShowStatus("LOADING MANAGERS");
+    gCoachTable.Load();
+    m_screens.ShowStatus("LOADING PLAYERS");
+    gPlayerTable.Load();
+    m_screens.ShowStatus("LOADING TEAMS");
+    gTeamTable.Load();
+    CArchiveCache::DropForThread();
+}
+
+uint32_t CCareer::RunSetupScreen(uint32_t screenId)
+{
+    uint32_t result = 0;
+    if (!m_screens.RunScreen(screenId, result))
+        return 0;
+    if (IsFlowOut(result))
+        ThrowFlow(result);
+    return result;
+}
+
+void CCareer::BeginCareer()
+{
+    gRegistry->SwapInAll();
+    gStaffMarket.Refresh();
+    // The press pool is created here; with call-ups on, the call-up calendar is loaded.
+}
+
+void CCareer::EnterFirstDay()
+{
+    BeginCareer();
+    // A world whose competitions know no dates keeps 1 January 1999 rather
+    // than an invalid date.
+    const CGameDate first = gRegistry->GetEarliestStartDate();
+    if (first.IsValid())
+        gCurrentDate = first;
+    gCurrentMatch = nullptr;
+}
+
+void CCareer::StartSeason()
+{
+    m_inSeason = true;
+    m_seasonStart = gCurrentDate;
+    gTeamTable.StartSeason();
+    if (gCurrentDate.year >= 2000 && (GameOptionManagerCareer || m_screens.AsksSeasonChange())) {
+        m_screens.RunSeasonChange();
+        gHumanManagers.SeasonChange();
+    }
+    gHumanManagers.StartSeason();
+}
+
+bool CCareer::PlayDay()
+{
+    if (gTeamTable.saturdayCursor == 65535) {
+        if (!(gCurrentDate < gRegistry->GetEarliestStartDate()))
+            gTeamTable.dayContinue = 1;
+        if (gCurrentDate.IsSunday())
+            gTeamTable.ProcessSunday();
+        gTeamTable.ProcessDay();
+        gRegistry->PrepareDay(&gCurrentDate);
+        gRegistry->PlayDay(&gCurrentDate);
+        gTeamTable.ApplyTraining();
+        gCurrentMatch = nullptr;
+        ClearCurrentCompetition();
+    }
+    if (!GameOptionManagerCareer && gTeamTable.CountHumanTeams() == 0)
+        ThrowFlow(kFlowQuit);
+    if (gCurrentDate.IsSaturday()) {
+        gTeamTable.RunOffSeasonTurns();
+        gTeamTable.ProcessWeek();
+    }
+    // A competition that never reports its end (one waiting for a screen that
+    // no manager sees) must not hold the career in one season for ever.
+    CGameDate limit = m_seasonStart;
+    limit.AddDays(kLongestSeasonDays);
+    const bool inProgress = !gRegistry->AllEnded(&gCurrentDate) && gCurrentDate < limit;
+    gTeamTable.dayContinue = inProgress ? 1 : 0;
+    gCurrentDate.NextDay();
+    return inProgress;
+}
+
+void CCareer::EndSeason()
+{
+    m_inSeason = false;
+    if (gCurrentDate.IsSunday())
+        gTeamTable.ProcessSunday();
+}
+
+void CCareer::Step()
+{
+    if (!m_inSeason)
+        StartSeason();
+    if (!PlayDay())
+        EndSeason();
+}
+
+void CCareer::EndCareer()
+{
+    if (!m_prepared)
+        return;
+    m_prepared = false;
+    m_inSeason = false;
+    // The staff pictures and animations are freed here.
+    // The table does not free a team's human club: every club is handed back first.
+    for (uint32_t i = 0; i < gTeamTable.count; ++i)
+        if (gTeamTable.records[i].humanClub)
+            gTeamTable.records[i].SetHumanManaged(kComputerManaged);
+    while (gHumanManagers.Count() > 0)
+        gHumanManagers.entries.SetSize(gHumanManagers.entries.count - 1);
+    gHumanManagers.Clear();
+    gTeamTable.ResizeMatchDayCache(0);
+    gTeamTable.Free();
+    gPlayerTable.Free();
+    gCoachTable.Free();
+    gStadiumTable.Free();
+    // The press pool is freed here.
+    gStaffMarket.Free();
+    // The call-up calendar is freed here.
+    gRegistry->Clear();
+    gCurrentMatch = nullptr;
+    ClearCurrentCompetition();
+}

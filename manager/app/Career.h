@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "manager/app/CareerScreens.h"
+#include "manager/database/GameDate.h"
+
+// A season that no competition lets end is closed after this many days, so
+// that a career always moves on to its next season.
+constexpr int kLongestSeasonDays = 730;
+
+// The main-menu loop and one career run day by day: the database, the
+// competitions and the clubs of a career exist between PrepareCareer and
+// EndCareer. Screens are reached only through the plugged-in CCareerScreens.
+class CCareer {
+public:
+    explicit CCareer(CCareerScreens& screens);
+    ~CCareer();
+    CCareer(const CCareer&) = delete;
+    CCareer& operator=(const CCareer&) = delete;
+
+    // Shows the main menu until a game mode is chosen (the configuration is
+    // then reset) or another result comes; 20030 and 20027 are thrown.
+    uint32_t RunMainMenu();
+    // One whole career; returns after a quit (20030) or when the new game
+    // screen does not confirm; every other exception travels on after the
+    // career is freed.
+    void RunCareer();
+
+    // The steps of RunCareer, in the order it takes them. A headless run
+    // drives the same steps.
+    void PrepareCareer();
+    void LoadDatabase();
+    uint32_t RunSetupScreen(uint32_t screenId);
+    void BeginCareer();
+    // After the new game screen: BeginCareer and the first day of play.
+    void EnterFirstDay();
+    void StartSeason();
+    // One day of the day loop; false when the season is over (the date has
+    // moved on to the next day either way).
+    bool PlayDay();
+    // After the last day of a season: the Sunday step once more when the new
+    // date is a Sunday.
+    void EndSeason();
+    void EndCareer();
+    // One day of the season loop, with the season start before it and the
+    // season end after it when they fall due.
+    void Step();
+
+    bool InSeason() const { return m_inSeason; }
+    bool IsPrepared() const { return m_prepared; }
+    const CGameDate& SeasonStart() const { return m_seasonStart; }
+
+    // Test hook: a new career seeds the generator with this value instead of
+    // the clock.
+    void UseSeed(uint32_t seed)
+    {
+        m_seed = seed;
+        m_fixedSeed = true;
+    }
+    // Runs right after the competitions of a new career are created, before
+    // the clubs' new-career step (a headless run adds what its world lacks).
+    std::function<void()> afterCompetitionsCreated;
+
+private:
+    CCareerScreens& m_screens;
+    bool m_prepared = false;
+    bool m_inSeason = false;
+    bool m_fixedSeed = false;
+    uint32_t m_seed = 0;
+    CGameDate m_seasonStart;
+};

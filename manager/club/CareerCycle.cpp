@@ -1,0 +1,268 @@
+// The world operations of the career cycle: what the career loop calls at
+// fixed points of each day, week and season, over every team of the table.
+#include "manager/club/CareerCycle.h"
+
+#include "manager/app/CareerScreens.h"
+#include "manager/club/FinanceWeek.h"
+#include "manager/club/HumanClub.h"
+#include "manager/club/HumanManager.h"
+#include "manager/club/ManagerMessage.h"
+#include "manager/club/Staff.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/MatchRecord.h"
+#include "manager/database/GameConfig.h"
+#include "manager/database/IdSearch.h"
+#include "manager/database/Player.h"
+#include "manager/database/PlayerTable.h"
+#include "manager/database/Team.h"
+#include "pxlkit/core/Memory.h"
+
+namespace {
+
+constexpr uint32_t kNoCursor = 65535;
+constexpr unsigned long kLowMemoryBytes = 67108864; // 64 MB
+
+bool RunsAHumanClub(const CTeamTable& table, uint32_t teamId, uint32_t firstExcluded)
+{
+    if (teamId == 0 || teamId >= firstExcluded)
+        return false;
+    const CTeam* team = table.FindById(teamId);
+    return team && team->humanClub;
+}
+
+// The squad (players under the club's contract) followed by its players out
+// on loan: one of them with at most a year left keeps the renewals notice.
+bool HasContractEnding(const CTeam& team)
+{
+    for (int i = 0; i < team.squad.count; ++i)
+        if (team.squad.items[i] && team.squad.items[i]->GetContractYearsLeft() <= 1)
+            return true;
+    for (int i = 0; i < team.listC.count; ++i) {
+        const CPlayer* player = gPlayerTable.FindById(team.listC.items[i]);
+        if (player && player->GetContractYearsLeft() <= 1)
+            return true;
+    }
+    return false;
+}
+
+bool IsFirstOfApril(const CGameDate& date) { return date.day == 1 && date.month == 4; }
+
+} // namespace
+
+// ---- queries ----
+
+uint32_t CTeamTable::CountHumanTeams() const
+{
+    uint32_t n = 0;
+    for (uint32_t i = 0; i < gHumanManagers.Count(); ++i)
+        if (RunsAHumanClub(*this, gHumanManagers.entries.items[i].teamId, kFirstNationalTeamId))
+            ++n;
+    return n;
+}
+
+uint32_t CTeamTable::GetHumanTeamId(uint32_t n) const
+{
+    for (uint32_t i = 0; i < gHumanManagers.Count(); ++i) {
+        const uint32_t teamId = gHumanManagers.entries.items[i].teamId;
+        if (!RunsAHumanClub(*this, teamId, kComputerManaged))
+            continue;
+        if (n == 0)
+            return teamId;
+        --n;
+    }
+    return 0;
+}
+
+void CTeamTable::PostToHumanClubs(const CManagerMessage& message) const
+{
+    const uint32_t n = CountHumanTeams();
+    for (uint32_t i = 0; i < n; ++i)
+        if (CTeam* team = FindById(GetHumanTeamId(i)))
+            team->PostMessage(message);
+}
+
+int32_t CTeamTable::FindFirstNationalTeam() const
+{
+    const CTeam* team = FindById(kFirstNationalTeamId);
+    return team ? static_cast<int32_t>(team - records) : -1;
+}
+
+CTeam* CTeamTable::GetClubByIndex(uint32_t index) const
+{
+    const int32_t national = FindFirstNationalTeam();
+    const uint32_t limit = national < 0 ? count : static_cast<uint32_t>(national);
+    return index < limit ? &records[index] : nullptr;
+}
+
+// ---- match-day cache ----
+
+CMatchDayCacheEntry* CTeamTable::FindMatchDayEntry(uint32_t competition)
+{
+    return IdSearchFind(matchDays.items, matchDays.count, competition,
+                        [](const CMatchDayCacheEntry& e) { return e.competitionId; });
+}
+
+void CTeamTable::ResizeMatchDayCache(int32_t n)
+{
+    const int32_t old = matchDays.count;
+    matchDays.SetSize(n < 0 ? 0 : n);
+    for (int32_t i = old; i < matchDays.count; ++i)
+        matchDays.items[i] = CMatchDayCacheEntry{0xFFFFFFFFu, 0, CGameDate()};
+}
+
+int32_t CTeamTable::GetLeagueMatchDay(uint32_t competition)
+{
+    CMatchDayCacheEntry* entry = FindMatchDayEntry(competition);
+    if (!entry)
+        return 0;
+    if (entry->date == gCurrentDate)
+        return entry->matchDay;
+    int32_t matchDay = 0;
+    if (CCompetition* c = gRegistry ? gRegistry->GetAt(competition) : nullptr) {
+        // The competition answers the last match day strictly before a date;
+        // asked for tomorrow it gives the last one on or before today.
+        CGameDate tomorrow = gCurrentDate;
+        tomorrow.NextDay();
+        matchDay = c->GetLastMatchdayBefore(0, &tomorrow);
+    }
+    entry->matchDay = matchDay < 0 ? 0 : matchDay;
+    entry->date = gCurrentDate;
+    return entry->matchDay;
+}
+
+int32_t CTeam::GetLeagueMatchDay() const { return gTeamTable.GetLeagueMatchDay(leagueId); }
+
+// ---- world operations ----
+
+void CTeamTable::StartCareer()
+{
+    // CTeam::StartCareer of every team, in table order, runs here.
+}
+
+void CTeamTable::StartSeason()
+{
+    saturdayCursor = kNoCursor;
+
+    const int n = gRegistry ? gRegistry->Count() : 0;
+    ResizeMatchDayCache(n);
+    for (int i = 0; i < n; ++i)
+        matchDays.items[i] = CMatchDayCacheEntry{gRegistry->items.items[i]->id, 0, CGameDate()};
+    // Insertion sort by id; equal ids keep their registry order.
+    for (int i = 1; i < n; ++i) {
+        const CMatchDayCacheEntry moving = matchDays.items[i];
+        int low = 0, high = i;
+        while (low < high) {
+            const int middle = (low + high) / 2;
+            if (matchDays.items[middle].competitionId <= moving.competitionId)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        for (int j = i; j > low; --j)
+            matchDays.items[j] = matchDays.items[j - 1];
+        matchDays.items[low] = moving;
+    }
+
+    gWeekCounter = 0;
+    // CTeam::StartSeason of every team, in table order, runs here.
+}
+
+void CTeamTable::ProcessSunday()
+{
+    // CTeam::ProcessSunday of every team, in table order, runs here.
+}
+
+void PostTransferWindowNotices(CTeamTable& table, const CGameDate& today, bool (*isClosedOn)(const CGameDate&))
+{
+    const auto closedAfter = [&](int days) {
+        CGameDate d = today;
+        d.AddDays(days);
+        return isClosedOn(d);
+    };
+    CManagerMessage notice;
+    if (closedAfter(7) && !closedAfter(6))
+        notice.Set(1002, 1, "", nullptr);
+    else if (closedAfter(14) && !closedAfter(13))
+        notice.Set(1002, 2, "s", nullptr);
+    else
+        return;
+    table.PostToHumanClubs(notice);
+}
+
+void CTeamTable::ProcessDay()
+{
+    // The transfer-window notices run here when messages are not restricted and
+    // the window is open today: PostTransferWindowNotices(*this, gCurrentDate,
+    // IsTransferWindowClosed); then UpdateTransferWindow(gCurrentDate).
+
+    if (IsFirstOfApril(gCurrentDate) && !GameOptionVirtualMode) {
+        const uint32_t n = CountHumanTeams();
+        for (uint32_t i = 0; i < n; ++i) {
+            CTeam* team = FindById(GetHumanTeamId(i));
+            if (!team)
+                continue;
+            const bool ending = !GameOptionAutoRenewals && HasContractEnding(*team);
+            team->PostMessage(CManagerMessage(ending ? 1004 : 1003));
+        }
+    }
+
+    // With call-ups on, the call-up calendar's CheckDay runs here when it has
+    // no current record or that record's date is today or earlier.
+}
+
+void CTeamTable::ApplyTraining()
+{
+    const uint32_t n = CountHumanTeams();
+    for (uint32_t i = 0; i < n; ++i) {
+        CTeam* team = FindById(GetHumanTeamId(i));
+        if (!team || !team->humanClub || !team->humanClub->trainingPlan)
+            continue;
+        // The plan's ApplyDay (weekday counted from Sunday = 0, team) runs here.
+    }
+}
+
+void CTeamTable::RunOffSeasonTurns()
+{
+    if (!GameOptionOffSeasonTurns || gCurrentDate.year < 2000)
+        return;
+    gCurrentMatch = nullptr;
+    if (saturdayCursor == kNoCursor)
+        saturdayCursor = 0;
+    while (saturdayCursor < gHumanManagers.Count()) {
+        const uint32_t teamId = gHumanManagers.entries.items[saturdayCursor].teamId;
+        CTeam* team = teamId < kComputerManaged ? FindById(teamId) : nullptr;
+        if (team && team->humanClub) {
+            SetCurrentCompetitionId(gCurrentCompetitionId, static_cast<int>(team->leagueId));
+            gCurrentCompetition = gRegistry ? gRegistry->Find(team->leagueId) : nullptr;
+            if (gCurrentCompetition) {
+                const CGameDate first = gCurrentCompetition->GetFirstDate();
+                const CGameDate last = gCurrentCompetition->GetLastDate();
+                if (gCurrentDate < first || last < gCurrentDate) {
+                    RunManagerTurn(team, 900, 0);
+                    // The manager may have left the club during his turn.
+                    if (team->humanClub)
+                        team->humanClub->inboxes.Clear();
+                }
+            }
+        }
+        *gCurrentCompetitionId = 0;
+        gCurrentCompetition = nullptr;
+        ++saturdayCursor;
+    }
+    saturdayCursor = kNoCursor;
+}
+
+void CTeamTable::ProcessWeek()
+{
+    const bool lowMemory = GetTotalPhysMem() <= kLowMemoryBytes;
+    for (uint32_t i = 0; i < count; ++i) {
+        // CTeam::ProcessWeek of the team runs here.
+        if (lowMemory && !records[i].humanClub)
+            records[i].FreeBadges();
+    }
+    gStaffMarket.Refresh();
+    // With the player history on, the statistics store's FlushWeekly runs here.
+    // The press pool's weekly press runs here.
+    // The latest-transfers log's TrimWeekly runs here.
+    AdvanceWeekCounter();
+}
