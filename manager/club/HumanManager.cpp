@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "manager/club/ClubRecords.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/ListInsert.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
@@ -42,6 +43,8 @@ CHumanManager& CHumanManager::operator=(CHumanManager&& other) noexcept
     transferIncome = other.transferIncome;
     std::swap(history.items, other.history.items);
     std::swap(history.count, other.history.count);
+    std::swap(seasonRecords, other.seasonRecords);
+    std::swap(careerRecords, other.careerRecords);
     return *this;
 }
 
@@ -50,6 +53,10 @@ void CHumanManager::FreeHistory()
     for (int i = 0; i < history.count; ++i)
         delete history.items[i];
     history.RemoveAll();
+    delete seasonRecords;
+    seasonRecords = nullptr;
+    delete careerRecords;
+    careerRecords = nullptr;
 }
 
 void CHumanManager::RecordSeason()
@@ -91,6 +98,10 @@ void CHumanManager::GetSeason(uint32_t index, CManagerSeason& out) const
 void CHumanManager::Init()
 {
     FreeHistory();
+    seasonRecords = new (std::nothrow) CClubRecords;
+    careerRecords = new (std::nothrow) CClubRecords;
+    if (!seasonRecords || !careerRecords)
+        throw CPxlException("", kPxlErrorOutOfMemory);
     name = "";
     teamId = 65535;
     levelValue = 0;

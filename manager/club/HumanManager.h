@@ -8,6 +8,7 @@
 class CTeam;
 class CCompetition;
 class CHumanManager;
+class CClubRecords;
 
 // One competition of a history record.
 struct CManagerSeasonResult {
@@ -55,6 +56,8 @@ public:
     float transferSpending = 0;
     float transferIncome = 0;
     CLista<CManagerSeason*> history; // owned, oldest first
+    CClubRecords* seasonRecords = nullptr; // owned
+    CClubRecords* careerRecords = nullptr; // owned
 
     CHumanManager() = default;
     CHumanManager(const CHumanManager&) = delete;

@@ -9,6 +9,9 @@ class CMvReadBinaryFile;
 class CMvWriteBinaryFile;
 class CTeam;
 class CCompetition;
+class CPlayerMatchSummary;
+class CPlayerStatLine;
+struct CPlayerMatchStats;
 
 // Position codes of the pitch; 98 marks an unused position of a player.
 constexpr uint8_t kPositionNone = 98;
@@ -299,6 +302,18 @@ public:
 
     void AddFullMatch();
     void AddSeasonStats(const uint32_t counters[17]);
+
+    // His history in the statistics store (manager/database/PlayerStatsStore.cpp).
+    bool HasMatchStats() const;
+    CLista<CPlayerMatchSummary*>* GetMatchStatsList() const;
+    CLista<CPlayerStatLine*>* GetStatsListB() const; // all matches of each stint
+    CLista<CPlayerStatLine*>* GetStatsListC() const; // the other matches
+    CLista<CPlayerStatLine*>* GetStatsListD() const; // the league matches
+    void AddMatchStats(); // closes his stint at his club
+    void AddMatchSummary(CPlayerMatchSummary* summary);
+    // The summary of the current match, for the store: with an entry, the
+    // history option on and his team in a league.
+    void RecordMatchSummary(const CTeam& team, const CPlayerMatchStats* entry, int standing);
 };
 
 const char* StatusText(uint8_t status);

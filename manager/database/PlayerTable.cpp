@@ -7,6 +7,7 @@
 #include "manager/database/Archive.h"
 #include "manager/database/IdSearch.h"
 #include "manager/database/Player.h"
+#include "manager/database/PlayerStatsStore.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/graphics2d/Surface.h"
@@ -56,6 +57,7 @@ void CPlayerTable::Free()
         bucket.RemoveAll();
     }
     nextId = kFirstGeneratedPlayerId;
+    gPlayerStatsStore.Reset();
 }
 
 void CPlayerTable::ResizeBucket(int bucket, int n)
@@ -99,6 +101,7 @@ void CPlayerTable::Load()
     for (int b = 0; b < kBuckets; ++b)
         if (buckets[b].count > fill[b])
             buckets[b].SetSize(fill[b]);
+    gPlayerStatsStore.Open();
 }
 
 CPlayer* CPlayerTable::FindById(uint32_t id) const

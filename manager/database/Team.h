@@ -123,6 +123,8 @@ public:
     CPlayer* FindPlayerBySecondSlot(uint8_t slot) const;
     uint32_t CountPlayersOfGroup(uint8_t group) const;
     CPlayer* GetPlayerOfGroup(uint8_t group, uint32_t n) const;
+    // Squad players with a call-up record (manager/club/CallUpCalendar.cpp).
+    uint32_t CountPlayersWithCallUp() const;
 
     uint32_t StartersStrength() const;
     bool HasUnavailableStarter() const;

@@ -22,6 +22,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Random.h"
 #include "pxlkit/core/BinaryFile.h"
+#include "tools/world/CallUps.h"
 #include "tools/world/Clubs.h"
 #include "tools/world/Names.h"
 #include "tools/world/Templates.h"
@@ -90,6 +91,7 @@ public:
         ok = WriteCoaches() && ok;
         ok = WritePlayersAndTeams() && ok;
         ok = WriteMessageTemplates() && ok;
+        ok = WriteCallUpCalendar() && ok;
         ok = WriteFallbackBadges() && ok;
         return ok;
     }
