@@ -32,7 +32,7 @@ uint32_t MessageCategoryToJob(uint32_t category)
     return category < kSenderCategories ? kCategoryJobs[category] : kJobKinds;
 }
 
-CHumanClub::CHumanClub(CTeam&) {}
+CHumanClub::CHumanClub(CTeam& team) : merchandise(team.clubLevel) {}
 
 CHumanClub::~CHumanClub()
 {
@@ -399,5 +399,13 @@ void CHumanClub::ProcessWeek(CTeam& team)
 
     // 6. The league standing of the week.
     weeklyStanding[week] = static_cast<uint8_t>(team.QueryLeagueStanding());
-    // 7. Merchandise prices move the confidences once the merchandise block is here.
+    // 7. Merchandise prices.
+    const uint32_t prices = merchandise.GetSatisfaction(team);
+    if (prices > 75) {
+        team.ManagerRecordB(-1);
+        team.ManagerRecordA(1);
+    } else if (prices < 25) {
+        team.ManagerRecordB(1);
+        team.ManagerRecordA(-1);
+    }
 }

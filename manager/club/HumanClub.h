@@ -5,6 +5,7 @@
 #include "manager/club/ClubStubs.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/ManagerMessage.h"
+#include "manager/club/Merchandise.h"
 #include "pxlkit/core/Lista.h"
 
 class CTeam;
@@ -64,6 +65,7 @@ public:
     // match count that the season start clears.
     uint32_t overdraftCounter = 0;
     uint32_t homeMatchCount = 0;
+    CMerchandise merchandise;
     CCatering catering;
 
     explicit CHumanClub(CTeam& team);
