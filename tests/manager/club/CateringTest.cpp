@@ -16,16 +16,6 @@ constexpr uint32_t kRefreshments = 0, kWater = 1, kCoffee = 2, kTea = 3, kSandwi
 
 CCateringProduct& Bar(CCatering& c, uint32_t i) { return c.Menu(kOutletBar)[i]; }
 
-// The first message of an id in any inbox, or null.
-const CManagerMessage* FindMessage(const CHumanClub& club, uint32_t id)
-{
-    for (const CInbox& box : club.inboxes.inboxes)
-        for (int i = 0; i < box.messages.count; ++i)
-            if (box.messages.items[i].id == id)
-                return &box.messages.items[i];
-    return nullptr;
-}
-
 class CateringClub : public ::testing::Test, public HumanTeamFixture {
 public:
     CCatering catering;

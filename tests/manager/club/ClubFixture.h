@@ -94,3 +94,13 @@ public:
     CFinanceWeek& week() { return club().Week(); }
     CHumanManager& manager() { return gHumanManagers.entries.items[0]; }
 };
+
+// The first message of an id in any of the club's inboxes, or null.
+inline const CManagerMessage* FindMessage(const CHumanClub& club, uint32_t id)
+{
+    for (const CInbox& box : club.inboxes.inboxes)
+        for (int i = 0; i < box.messages.count; ++i)
+            if (box.messages.items[i].id == id)
+                return &box.messages.items[i];
+    return nullptr;
+}

@@ -7,15 +7,6 @@ namespace {
 
 constexpr uint32_t kKeyrings = 0, kTracksuits = 3, kShirts = 4;
 
-const CManagerMessage* FindMessage(const CHumanClub& club, uint32_t id)
-{
-    for (const CInbox& box : club.inboxes.inboxes)
-        for (int i = 0; i < box.messages.count; ++i)
-            if (box.messages.items[i].id == id)
-                return &box.messages.items[i];
-    return nullptr;
-}
-
 class ShopClub : public ::testing::Test, public HumanTeamFixture {
 public:
     ShopClub() { LoadTemplates({{1156, 8, 0, 0}, {1167, 8, 0, 0}}); }
