@@ -200,7 +200,7 @@ public:
     uint8_t transferCountdown = 0;
     uint8_t attributes[kPlayerAttributes] = {};
     uint8_t fitness = 0;
-    uint8_t byteC = 0;
+    uint8_t byteC = 0; // freshness: set by the match preparation, weighed by the line-up picks
     uint8_t trainingFlag = 0;
     uint8_t ceilings[kPlayerAttributes] = {};
     uint8_t fitnessLastWeek = 0;
@@ -299,6 +299,12 @@ public:
     void StartCareer(const CTeam& team);
     void StartSeason();
     void WeeklyUpdate();
+
+    // Line-up and contract-end rules (manager/club/LineUp.cpp, ContractEnd.cpp).
+    bool CanPlay(int32_t limit, int32_t count) const;
+    uint32_t GetRetirementAge() const { return positionGroup == 0 ? 35 : 33; }
+    CContractTerms* GetTerms(int n);
+    void RemoveTermsAt(int n);
 
     void AddFullMatch();
     void AddSeasonStats(const uint32_t counters[17]);

@@ -218,6 +218,38 @@ public:
     // Match-day index of the team's league today (manager/club/CareerCycle.cpp).
     int32_t GetLeagueMatchDay() const;
 
+    // Line-up selection and a computer club's market steps (manager/club/LineUp.cpp,
+    // MarketMoves.cpp). Positions are 1-based; limit and count are the non-EU
+    // playing limit and the foreigners fielded so far.
+    void PrepareLineUp();
+    CPlayer* FindPlayerForPosition(uint32_t position, int32_t limit, int32_t count) const;
+    CPlayer* FindPlayerForPositionAny(uint32_t position) const;
+    CPlayer* FindBestForPosition(uint32_t position) const;
+    CPlayer* PickReserve(uint8_t group) const;
+    CPlayer* BestSubstitute(uint32_t positionCode) const;
+    uint32_t CountForeignStarters() const;
+    void PlayFriendly();
+    bool CanBuyFrom(const CTeam* other) const;
+
+    // Squad changes and contract ends (manager/club/SquadChanges.cpp).
+    void AddPlayer(CPlayer* player);
+    CPlayer* RemovePlayer(uint32_t playerId);
+    void AddYouthPlayer(CPlayer* player);
+    CPlayer* RemoveYouthPlayer(uint32_t playerId);
+    void PromoteYouthPlayer(uint32_t playerId);
+    void ReleasePlayer(uint32_t playerId);
+    void CompleteLoanReturn(uint32_t playerId);
+    // Players under this club's contract, then those it has out on loan.
+    void CollectPlayers(CLista<CPlayer*>& list) const;
+    CTeam* GetRival() const;
+    uint32_t CountLoanedInPlayers() const;
+    uint32_t CountPlayersWithCallUp() const;
+    void AssignShirtNumber(CPlayer* player) const;
+    void SquadReaction(const CPlayer* player, bool joining);
+    float GetLoanFee(const CPlayer& player) const;
+    // True when the player's contract is with this club or its partner in use.
+    bool HoldsContractOf(const CPlayer& player) const;
+
     // Empties the team and gives it a new id, as a freshly built team.
     void Reset(uint32_t teamId);
 

@@ -1,0 +1,374 @@
+#include "manager/club/LineUp.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/MatchRecord.h"
+#include "manager/database/Format.h"
+#include "manager/database/GameConfig.h"
+#include "manager/database/Player.h"
+#include "manager/database/Team.h"
+
+namespace {
+
+constexpr uint32_t kStarters = 11;
+constexpr int32_t kDefaultSubstitutes = 5;
+
+uint32_t Freshness(const CPlayer& p)
+{
+    return p.SumFirstFourAttributes() * p.byteC;
+}
+
+bool IsInjured(const CPlayer& p)
+{
+    return p.injury.weeksLeft != 0;
+}
+
+// Among unassigned players whose j-th position is code, the freshest strong
+// one (the last among equals), trying j = 0..5.
+CPlayer* FindForCode(const CTeam& team, uint32_t code, bool check, int32_t limit, int32_t count)
+{
+    for (int j = 0; j < kPlayerPositions; ++j) {
+        CPlayer* best = nullptr;
+        uint32_t bestScore = 0;
+        for (int i = 0; i < team.squad.count; ++i) {
+            CPlayer* p = team.squad.items[i];
+            if (p->lineupSlot != kUnassignedSlot || p->positions[j] != code)
+                continue;
+            if (check && !p->CanPlay(limit, count))
+                continue;
+            const uint32_t score = Freshness(*p);
+            if (!best || score >= bestScore) {
+                best = p;
+                bestScore = score;
+            }
+        }
+        if (best)
+            return best;
+    }
+    return nullptr;
+}
+
+CPlayer* FindForPosition(const CTeam& team, uint32_t position, bool check, int32_t limit, int32_t count)
+{
+    if (position == 0 || position > kPositionCount)
+        return nullptr;
+    if (CPlayer* p = FindForCode(team, position - 1, check, limit, count))
+        return p;
+    for (uint8_t alternative : kPositionAlternatives[position - 1]) {
+        if (alternative - 1u >= static_cast<uint32_t>(kPositionCount))
+            return nullptr;
+        if (CPlayer* p = FindForCode(team, alternative - 1u, check, limit, count))
+            return p;
+    }
+    return nullptr;
+}
+
+int32_t PlayingLimit()
+{
+    return gCurrentCompetition ? gCurrentCompetition->GetNonEuPlayingLimit() : 0;
+}
+
+// Slots handed out so far in one selection.
+struct SlotMarks {
+    std::vector<bool> taken;
+    explicit SlotMarks(int squadSize) : taken(static_cast<size_t>(std::max(squadSize, 0)) + 256, false) {}
+    bool operator[](uint32_t s) const { return taken[s]; }
+    void Give(CPlayer* p, uint32_t s)
+    {
+        p->lineupSlot = static_cast<uint8_t>(s);
+        taken[s] = true;
+    }
+};
+
+// Every free slot up to the squad size goes to the first player still outside them.
+void FillRemainingSlots(CTeam& team, SlotMarks& marks)
+{
+    const uint32_t n = static_cast<uint32_t>(team.squad.count);
+    for (uint32_t s = 1; s <= n; ++s) {
+        if (marks[s])
+            continue;
+        for (int i = 0; i < team.squad.count; ++i) {
+            CPlayer* p = team.squad.items[i];
+            if (p->lineupSlot > n) {
+                marks.Give(p, s);
+                break;
+            }
+        }
+    }
+}
+
+void ManagersOrder(CTeam& team)
+{
+    const uint32_t n = static_cast<uint32_t>(team.squad.count);
+    SlotMarks marks(team.squad.count);
+    for (int i = 0; i < team.squad.count; ++i) {
+        CPlayer* p = team.squad.items[i];
+        const uint32_t s = p->secondSlot;
+        if (s >= 1 && s <= n && !marks[s])
+            marks.Give(p, s);
+        else
+            p->lineupSlot = kUnassignedSlot;
+    }
+    FillRemainingSlots(team, marks);
+    for (int i = 0; i < team.squad.count; ++i)
+        team.squad.items[i]->secondSlot = team.squad.items[i]->lineupSlot;
+}
+
+void ComputersChoice(CTeam& team)
+{
+    const int32_t limit = PlayingLimit();
+    int32_t count = 0;
+    SlotMarks marks(team.squad.count);
+    auto give = [&](CPlayer* p, uint32_t s) {
+        marks.Give(p, s);
+        if (p->IsForeigner())
+            ++count;
+    };
+
+    CPlayer* keeper = nullptr;
+    for (int i = 0; i < team.squad.count; ++i) {
+        CPlayer* p = team.squad.items[i];
+        p->lineupSlot = kUnassignedSlot;
+        if (p->positionGroup == 0 && p->GetStatus() == 0 && (!keeper || p->secondSlot < keeper->secondSlot))
+            keeper = p;
+    }
+    if (keeper)
+        give(keeper, 1);
+
+    for (int i = 0; i < team.squad.count; ++i) {
+        CPlayer* p = team.squad.items[i];
+        const uint32_t s = p->secondSlot;
+        if (p != keeper && s >= 1 && s <= kStarters && !marks[s] && p->CanPlay(limit, count))
+            give(p, s);
+    }
+
+    for (uint32_t s = 1; s <= kStarters; ++s) {
+        for (uint32_t p = team.lineupOrder[s - 1]; p != 0 && !marks[s]; --p)
+            if (CPlayer* found = team.FindPlayerForPosition(p, limit, count))
+                give(found, s);
+    }
+    if (!marks[1]) {
+        // No fit keeper: the best hands among those left, the weaker player on a tie.
+        CPlayer* best = nullptr;
+        for (int i = 0; i < team.squad.count; ++i) {
+            CPlayer* p = team.squad.items[i];
+            if (p->lineupSlot <= kStarters || !p->CanPlay(limit, count))
+                continue;
+            if (!best || p->attributes[5] > best->attributes[5] ||
+                (p->attributes[5] == best->attributes[5] &&
+                 p->SumFirstFourAttributes() < best->SumFirstFourAttributes()))
+                best = p;
+        }
+        if (best)
+            give(best, 1);
+    }
+
+    const uint32_t lastBench =
+        kStarters + static_cast<uint32_t>(gCurrentMatch ? gCurrentMatch->substitutes : kDefaultSubstitutes);
+    for (int i = 0; i < team.squad.count; ++i) {
+        CPlayer* p = team.squad.items[i];
+        const uint32_t s = p->secondSlot;
+        if (p->lineupSlot > kStarters && s >= kFirstBenchSlot && s <= lastBench && !marks[s] &&
+            p->GetStatus() == 0)
+            marks.Give(p, s);
+    }
+    const uint32_t n = static_cast<uint32_t>(team.squad.count);
+    for (uint32_t s = kFirstBenchSlot; s <= lastBench && s <= n; ++s) {
+        if (marks[s])
+            continue;
+        CPlayer* pick = team.PickReserve(BenchGroup(s));
+        while (pick && pick->GetStatus() != 0) {
+            pick->lineupSlot = kUnfitSlot;
+            pick = team.PickReserve(BenchGroup(s));
+        }
+        if (pick)
+            marks.Give(pick, s);
+    }
+    FillRemainingSlots(team, marks);
+}
+
+} // namespace
+
+bool PositionCovers(uint32_t a, uint32_t b)
+{
+    if (a == b)
+        return true;
+    if (a == 0 || a > kPositionCount)
+        return false;
+    for (uint8_t alternative : kPositionAlternatives[a - 1])
+        if (alternative == b)
+            return true;
+    return false;
+}
+
+bool CPlayer::CanPlay(int32_t limit, int32_t count) const
+{
+    if (GetStatus() != 0)
+        return false;
+    return count < limit || !IsForeigner();
+}
+
+CPlayer* CTeam::FindPlayerForPosition(uint32_t position, int32_t limit, int32_t count) const
+{
+    return FindForPosition(*this, position, true, limit, count);
+}
+
+CPlayer* CTeam::FindPlayerForPositionAny(uint32_t position) const
+{
+    return FindForPosition(*this, position, false, 0, 0);
+}
+
+CPlayer* CTeam::FindBestForPosition(uint32_t position) const
+{
+    if (position == 0 || position > kPositionCount)
+        return nullptr;
+    auto bestWithFirst = [this](uint32_t code) {
+        CPlayer* best = nullptr;
+        for (int i = 0; i < squad.count; ++i) {
+            CPlayer* p = squad.items[i];
+            if (p->positions[0] == code &&
+                (!best || p->SumFirstFourAttributes() >= best->SumFirstFourAttributes()))
+                best = p;
+        }
+        return best;
+    };
+    if (CPlayer* p = bestWithFirst(position - 1))
+        return p;
+    for (uint8_t alternative : kPositionAlternatives[position - 1]) {
+        if (alternative - 1u >= static_cast<uint32_t>(kPositionCount))
+            return nullptr;
+        if (CPlayer* p = bestWithFirst(alternative - 1u))
+            return p;
+    }
+    return nullptr;
+}
+
+CPlayer* CTeam::PickReserve(uint8_t group) const
+{
+    CPlayer* best = nullptr;
+    for (int i = 0; i < squad.count; ++i) {
+        CPlayer* p = squad.items[i];
+        if (p->lineupSlot == kUnassignedSlot && p->positionGroup == group &&
+            (!best || Freshness(*p) >= Freshness(*best)))
+            best = p;
+    }
+    if (best || group > 3)
+        return best;
+    // Another group gives its weakest, walking the groups downwards.
+    for (uint8_t g = group == 0 ? 3 : group - 1; g != group; g = g == 0 ? 3 : g - 1) {
+        for (int i = 0; i < squad.count; ++i) {
+            CPlayer* p = squad.items[i];
+            if (p->lineupSlot == kUnassignedSlot && p->positionGroup == g &&
+                (!best || Freshness(*p) < Freshness(*best)))
+                best = p;
+        }
+        if (best)
+            return best;
+    }
+    return nullptr;
+}
+
+uint32_t CTeam::CountForeignStarters() const
+{
+    uint32_t n = 0;
+    for (int i = 0; i < squad.count; ++i) {
+        const CPlayer* p = squad.items[i];
+        const uint8_t status = p->GetStatus();
+        if (p->lineupSlot < kFirstBenchSlot && (status == 0 || status == 6) && p->IsForeigner())
+            ++n;
+    }
+    return n;
+}
+
+CPlayer* CTeam::BestSubstitute(uint32_t positionCode) const
+{
+    const int32_t limit = PlayingLimit();
+    const int32_t count = static_cast<int32_t>(CountForeignStarters());
+    CPlayer* best = nullptr;
+    for (int i = 0; i < squad.count; ++i) {
+        CPlayer* p = squad.items[i];
+        if (p->lineupSlot <= kStarters || p->GetPositionFit(positionCode + 1) != 0 || !p->CanPlay(limit, count))
+            continue;
+        if (!best || p->SumFirstFourAttributes() > best->SumFirstFourAttributes())
+            best = p;
+    }
+    return best;
+}
+
+void CTeam::PrepareLineUp()
+{
+    if (IsHumanManaged() && !GameOptionAutoSelection)
+        ManagersOrder(*this);
+    else
+        ComputersChoice(*this);
+
+    if (!gRegistry)
+        return;
+    const CCompetition* league = gRegistry->Find(leagueId);
+    if (league && !league->HasFixedSquadNumbers())
+        for (int i = 0; i < squad.count; ++i)
+            squad.items[i]->shirtNumber = squad.items[i]->lineupSlot;
+}
+
+bool CTeam::CanBuyFrom(const CTeam* other) const
+{
+    return other && other != this && other->squad.count > 16;
+}
+
+void CTeam::PlayFriendly()
+{
+    const int n = squad.count;
+    int injured = 0;
+    for (int i = 0; i < n; ++i)
+        injured += IsInjured(*squad.items[i]);
+    if (injured < 2 && injured + 16 < n && RandomBelow(7) == 0) {
+        const bool starters = RandomBelow(100) < 70;
+        auto inRange = [starters](const CPlayer& p) {
+            return starters ? p.lineupSlot >= 1 && p.lineupSlot <= kStarters
+                            : p.lineupSlot >= kFirstBenchSlot && p.lineupSlot <= 254;
+        };
+        uint32_t total = 0;
+        for (int i = 0; i < n; ++i)
+            if (inRange(*squad.items[i]))
+                total += 2u * squad.items[i]->attributes[AttrQuality];
+        int32_t r = static_cast<int32_t>(RandomBelow(total));
+        for (int i = 0; i < n; ++i) {
+            CPlayer* p = squad.items[i];
+            if (!inRange(*p))
+                continue;
+            r -= 2 * p->attributes[AttrQuality];
+            if (r < 0) {
+                p->SetInjured(true);
+                break;
+            }
+        }
+    }
+
+    SlotMarks marks(n);
+    for (int i = 0; i < n; ++i) {
+        CPlayer* p = squad.items[i];
+        const uint32_t s = p->secondSlot;
+        if (s >= 1 && s <= kStarters && !marks[s] && !IsInjured(*p))
+            marks.Give(p, s);
+        else
+            p->lineupSlot = kUnassignedSlot;
+    }
+    for (uint32_t s = 1; s <= kStarters; ++s) {
+        for (uint32_t p = lineupOrder[s - 1]; p != 0 && !marks[s]; --p)
+            if (CPlayer* found = FindPlayerForPositionAny(p))
+                marks.Give(found, s);
+    }
+
+    for (int i = 0; i < n; ++i) {
+        CPlayer* p = squad.items[i];
+        if (p->lineupSlot <= kStarters) {
+            p->AddFitness(3);
+            // the renewal count of a notional match runs here
+            p->AddFullMatch();
+        } else {
+            p->AddFitness(IsInjured(*p) ? -2 : 1);
+        }
+    }
+}

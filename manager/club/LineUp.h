@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+
+// Alternative positions tried, in order, when no player is found for a
+// position (1-based codes; 19 ends a list).
+constexpr uint8_t kPositionAlternatives[18][6] = {
+    {19, 19, 19, 19, 19, 19}, // goalkeeper
+    {3, 6, 7, 5, 4, 8},       // right back
+    {2, 5, 11, 6, 4, 18},     // left back
+    {5, 6, 15, 2, 3, 10},     // sweeper
+    {6, 4, 15, 2, 3, 8},      // left centre back
+    {5, 4, 15, 3, 2, 18},     // right centre back
+    {8, 16, 18, 2, 17, 13},   // right midfielder
+    {7, 16, 10, 18, 2, 11},   // inside right
+    {12, 18, 13, 14, 16, 17}, // centre forward
+    {15, 8, 18, 13, 16, 17},  // central midfielder
+    {14, 17, 7, 18, 3, 13},   // left midfielder
+    {16, 14, 9, 8, 17, 2},    // right winger
+    {16, 17, 12, 7, 11, 10},  // central striker
+    {17, 12, 13, 18, 16, 7},  // left winger
+    {10, 8, 4, 6, 5, 18},     // defensive midfielder
+    {12, 7, 13, 17, 14, 8},   // right forward
+    {14, 13, 11, 16, 12, 18}, // left forward
+    {11, 17, 10, 8, 16, 13},  // inside left
+};
+
+// Position group wanted for bench slots 12-18; any later slot wants a defender.
+constexpr uint8_t kBenchGroups[7] = {1, 1, 2, 3, 3, 0, 2};
+constexpr uint8_t kFirstBenchSlot = 12;
+constexpr uint8_t kUnassignedSlot = 255;
+constexpr uint8_t kUnfitSlot = 254; // a bench pick passed over for his status
+
+inline uint8_t BenchGroup(uint32_t slot)
+{
+    return slot >= kFirstBenchSlot && slot < kFirstBenchSlot + 7u ? kBenchGroups[slot - kFirstBenchSlot] : 1;
+}
+
+// True when position b (1-based) is a or one of a's alternatives.
+bool PositionCovers(uint32_t a, uint32_t b);

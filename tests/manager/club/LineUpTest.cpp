@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "ClubFixture.h"
+#include "SquadFixture.h"
+#include "manager/club/LineUp.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/MatchRecord.h"
+#include "manager/competitions/engine/TestCompetition.h"
+#include "manager/database/GameConfig.h"
+#include "platform/Random.h"
+
+namespace {
+
+// Only English players are at home here.
+class CEnglishRule : public CTestCompetition {
+public:
+    CEnglishRule() : CTestCompetition(1000) {}
+    bool IsForeignNationality(uint16_t country) const override { return country != 30; }
+};
+
+class ComputerLineUp : public ::testing::Test {
+protected:
+    CTeam team{10};
+    SquadPlayers players;
+    CEnglishRule rule;
+
+    void SetUp() override
+    {
+        ResetGameConfig();
+        gCurrentMatch = nullptr;
+        gCurrentCompetition = &rule;
+    }
+    void TearDown() override { gCurrentCompetition = nullptr; }
+
+    // A keeper in second slot 1 and ten outfielders whose second slots 2-11 match
+    // the default line-up order (slot s wants position code s - 1).
+    void MakeEleven()
+    {
+        players.Make(team, 1, 0, {0}, 1, 240);
+        for (uint8_t s = 2; s <= 11; ++s)
+            players.Make(team, s, s < 7 ? 1 : 2, {static_cast<uint8_t>(s - 1)}, s, 240);
+    }
+    static void Injure(CPlayer* p) { p->injury.weeksLeft = 3; }
+};
+
+TEST_F(ComputerLineUp, NoFitKeeperPutsTheBestHandsInGoalTheWeakerOnATie)
+{
+    MakeEleven();
+    Injure(team.squad.items[0]);
+    CPlayer* strong = players.Make(team, 20, 3, {11}, 14, 300);
+    CPlayer* weak = players.Make(team, 21, 3, {12}, 15, 280);
+    CPlayer* clumsy = players.Make(team, 22, 3, {13}, 16, 200);
+    strong->attributes[5] = weak->attributes[5] = 60;
+    clumsy->attributes[5] = 50;
+
+    team.PrepareLineUp();
+
+    EXPECT_EQ(weak->lineupSlot, 1);
+    EXPECT_NE(team.squad.items[0]->lineupSlot, 1);
+    for (uint8_t s = 2; s <= 11; ++s)
+        EXPECT_EQ(team.squad.items[s - 1]->lineupSlot, s);
+}
+
+TEST_F(ComputerLineUp, FitKeeperWithTheLowestSecondSlotKeepsGoal)
+{
+    MakeEleven();
+    CPlayer* reserve = players.Make(team, 30, 0, {0}, 17, 320);
+    team.PrepareLineUp();
+    EXPECT_EQ(team.squad.items[0]->lineupSlot, 1);
+    // Slot 12 wants a defender; with none left the keepers' group gives its weakest.
+    EXPECT_EQ(reserve->lineupSlot, 12);
+}
+
+TEST_F(ComputerLineUp, ForeignersBeyondTheLimitAreSkippedForStartersFilledByPosition)
+{
+    MakeEleven();
+    // Slots 2-5 belong to foreigners; the fourth is over the limit of 3.
+    for (int i = 1; i <= 4; ++i)
+        team.squad.items[i]->nationality = 7;
+    // Two candidates for position 5 (code 4): a stronger foreigner, an Englishman.
+    CPlayer* foreign = players.Make(team, 40, 1, {4}, 20, 320);
+    foreign->nationality = 7;
+    CPlayer* local = players.Make(team, 41, 1, {4}, 21, 200);
+
+    team.PrepareLineUp();
+
+    EXPECT_EQ(team.squad.items[1]->lineupSlot, 2);
+    EXPECT_EQ(team.squad.items[2]->lineupSlot, 3);
+    EXPECT_EQ(team.squad.items[3]->lineupSlot, 4);
+    EXPECT_GT(team.squad.items[4]->lineupSlot, 11);
+    EXPECT_EQ(local->lineupSlot, 5);
+    EXPECT_GT(foreign->lineupSlot, 11);
+    EXPECT_EQ(team.CountForeignStarters(), 3u);
+}
+
+TEST_F(ComputerLineUp, GapIsFilledFromThePositionAlternativesInOrder)
+{
+    MakeEleven();
+    Injure(team.squad.items[8]); // slot 9 wants the centre forward (code 8)
+    // Alternatives of the centre forward: 12, 18, 13 ... (1-based). A player of
+    // alternative 18 (code 17) is found before one of alternative 13.
+    CPlayer* later = players.Make(team, 50, 2, {12}, 20, 320);
+    CPlayer* inside = players.Make(team, 51, 2, {17}, 21, 200);
+    team.PrepareLineUp();
+    EXPECT_EQ(inside->lineupSlot, 9);
+    EXPECT_NE(later->lineupSlot, 9);
+}
+
+TEST_F(ComputerLineUp, BenchGapWithoutAKeeperTakesTheWeakestForward)
+{
+    MakeEleven();
+    // Bench slots 12-16 taken by the manager's order; slot 17 wants a keeper.
+    for (uint8_t s = 12; s <= 16; ++s)
+        players.Make(team, 60 + s, 2, {9}, s, 240);
+    CPlayer* strongForward = players.Make(team, 80, 3, {12}, 30, 300);
+    CPlayer* weakForward = players.Make(team, 81, 3, {15}, 31, 200);
+    CMatchRecord match;
+    match.substitutes = 7;
+    gCurrentMatch = &match;
+    team.PrepareLineUp();
+    gCurrentMatch = nullptr;
+    EXPECT_EQ(weakForward->lineupSlot, 17);
+    EXPECT_EQ(strongForward->lineupSlot, 18);
+}
+
+TEST_F(ComputerLineUp, BenchPickWithAStatusIsPassedOver)
+{
+    MakeEleven();
+    CPlayer* banned = players.Make(team, 90, 1, {1}, 30, 320);
+    banned->status = StatusRedCard;
+    CPlayer* fit = players.Make(team, 91, 1, {2}, 31, 200);
+    team.PrepareLineUp();
+    EXPECT_EQ(fit->lineupSlot, 12);
+    EXPECT_EQ(banned->lineupSlot, 13); // the remaining slots take everyone left
+}
+
+TEST_F(ComputerLineUp, LastBenchSlotFollowsTheMatchSubstitutes)
+{
+    MakeEleven();
+    std::vector<CPlayer*> bench;
+    for (uint8_t s = 12; s <= 18; ++s)
+        bench.push_back(players.Make(team, 100 + s, 2, {9}, s, 240));
+    CMatchRecord match;
+    match.substitutes = 3;
+    gCurrentMatch = &match;
+    team.PrepareLineUp();
+    gCurrentMatch = nullptr;
+    // Slots 12-14 by second slot; 15-18 only by the final filling, in squad order.
+    for (size_t i = 0; i < bench.size(); ++i)
+        EXPECT_EQ(bench[i]->lineupSlot, 12 + i);
+}
+
+TEST(HumanLineUp, ManagersOrderGivesADuplicateSecondSlotTheFirstFreeSlot)
+{
+    HumanTeamFixture fixture;
+    SquadPlayers players;
+    CPlayer* a = players.Make(fixture.team, 1, 0, {0}, 1, 240);
+    CPlayer* b = players.Make(fixture.team, 2, 1, {1}, 1, 240);
+    CPlayer* c = players.Make(fixture.team, 3, 1, {2}, 3, 240);
+    fixture.team.PrepareLineUp();
+    EXPECT_EQ(a->lineupSlot, 1);
+    EXPECT_EQ(b->lineupSlot, 2);
+    EXPECT_EQ(c->lineupSlot, 3);
+    EXPECT_EQ(b->secondSlot, 2);
+}
+
+TEST(LineUpRules, PositionCovers)
+{
+    struct Case {
+        uint32_t a, b;
+        bool covers;
+    };
+    const Case cases[] = {
+        {9, 9, true}, {9, 12, true}, {9, 17, true}, {9, 2, false}, {1, 19, true}, {1, 2, false}, {18, 13, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PositionCovers(c.a, c.b), c.covers) << c.a << " " << c.b;
+}
+
+TEST(LineUpRules, FindBestForPositionLooksAtFirstPositionsOnlyTheLaterOnATie)
+{
+    CTeam team{10};
+    SquadPlayers players;
+    players.Make(team, 1, 3, {11, 8}, 12, 300); // code 8 only as a second position
+    CPlayer* first = players.Make(team, 2, 3, {11}, 13, 280);
+    CPlayer* second = players.Make(team, 3, 3, {11}, 14, 280);
+    // Centre forward (9): nobody has code 8 first; alternative 12 (code 11) decides.
+    EXPECT_EQ(team.FindBestForPosition(9), team.squad.items[0]);
+    team.squad.items[0]->positions[0] = 2;
+    EXPECT_EQ(team.FindBestForPosition(9), second);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(team.FindBestForPosition(1), nullptr);  // a keeper has no alternatives
+    EXPECT_EQ(team.FindBestForPosition(19), nullptr);
+}
+
+TEST(LineUpRules, CanBuyOnlyFromAnotherClubWithMoreThanSixteenPlayers)
+{
+    CTeam buyer{10}, seller{11};
+    SquadPlayers players;
+    for (uint32_t i = 0; i < 16; ++i)
+        players.Make(seller, 100 + i, 2, {9}, static_cast<uint8_t>(i + 1), 240);
+    EXPECT_FALSE(buyer.CanBuyFrom(&seller));
+    players.Make(seller, 200, 2, {9}, 17, 240);
+    EXPECT_TRUE(buyer.CanBuyFrom(&seller));
+    EXPECT_FALSE(seller.CanBuyFrom(&seller));
+    EXPECT_FALSE(buyer.CanBuyFrom(nullptr));
+}
+
+TEST(LineUpRules, FriendlyFitnessForStartersReservesAndInjured)
+{
+    ResetGameConfig();
+    gCurrentCompetition = nullptr;
+    CTeam team{10};
+    std::fill(std::begin(team.lineupOrder), std::end(team.lineupOrder), 0);
+    team.lineupOrder[0] = 1;
+    SquadPlayers players;
+    CPlayer* keeper = players.Make(team, 1, 0, {0}, 1, 240);
+    CPlayer* reserve = players.Make(team, 2, 1, {1}, 12, 240);
+    // Two injured players: no training injury is drawn; an injured player keeps no slot.
+    CPlayer* injuredA = players.Make(team, 3, 1, {2}, 2, 240);
+    CPlayer* injuredB = players.Make(team, 4, 1, {3}, 3, 240);
+    injuredA->injury.weeksLeft = injuredB->injury.weeksLeft = 2;
+
+    team.PlayFriendly();
+
+    EXPECT_EQ(keeper->lineupSlot, 1);
+    EXPECT_EQ(keeper->fitness, 83);
+    EXPECT_EQ(keeper->seasonStats.counters[0], 1u);
+    EXPECT_EQ(keeper->seasonStats.counters[1], 90u);
+    EXPECT_EQ(reserve->lineupSlot, 255);
+    EXPECT_EQ(reserve->fitness, 81);
+    EXPECT_EQ(reserve->seasonStats.counters[0], 0u);
+    EXPECT_EQ(injuredA->lineupSlot, 255);
+    EXPECT_EQ(injuredA->fitness, 78);
+}
+
+} // namespace
