@@ -29,12 +29,15 @@ void EraseAt(CLista<T>& list, int at)
     list.SetSize(list.count - 1);
 }
 
-int IndexOf(const CLista<CPlayer*>& list, uint32_t playerId)
+CPlayer* TakeOut(CLista<CPlayer*>& list, uint32_t playerId)
 {
     for (int i = 0; i < list.count; ++i)
-        if (list.items[i]->id == playerId)
-            return i;
-    return -1;
+        if (list.items[i]->id == playerId) {
+            CPlayer* player = list.items[i];
+            EraseAt(list, i);
+            return player;
+        }
+    return nullptr;
 }
 
 void ForgetSetPieceTaker(CTeam& team, const CPlayer* player)
@@ -95,12 +98,10 @@ void CTeam::AddPlayer(CPlayer* player)
 
 CPlayer* CTeam::RemovePlayer(uint32_t playerId)
 {
-    const int at = IndexOf(squad, playerId);
-    if (at < 0)
+    CPlayer* player = TakeOut(squad, playerId);
+    if (!player)
         return nullptr;
-    CPlayer* player = squad.items[at];
     // with the player-history option the statistics store takes his season here
-    EraseAt(squad, at);
     for (int i = 0; i < squad.count; ++i)
         if (squad.items[i]->lineupSlot > player->lineupSlot)
             --squad.items[i]->lineupSlot;
@@ -123,12 +124,7 @@ void CTeam::AddYouthPlayer(CPlayer* player)
 
 CPlayer* CTeam::RemoveYouthPlayer(uint32_t playerId)
 {
-    const int at = IndexOf(youthTeam, playerId);
-    if (at < 0)
-        return nullptr;
-    CPlayer* player = youthTeam.items[at];
-    EraseAt(youthTeam, at);
-    return player;
+    return TakeOut(youthTeam, playerId);
 }
 
 void CTeam::PromoteYouthPlayer(uint32_t playerId)
