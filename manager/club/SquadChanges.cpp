@@ -219,14 +219,6 @@ uint32_t CTeam::CountLoanedInPlayers() const
     return n;
 }
 
-uint32_t CTeam::CountPlayersWithCallUp() const
-{
-    uint32_t n = 0;
-    for (int i = 0; i < squad.count; ++i)
-        n += squad.items[i]->callUp != nullptr;
-    return n;
-}
-
 void CTeam::AssignShirtNumber(CPlayer* player) const
 {
     if (!player)

@@ -243,7 +243,6 @@ public:
     void CollectPlayers(CLista<CPlayer*>& list) const;
     CTeam* GetRival() const;
     uint32_t CountLoanedInPlayers() const;
-    uint32_t CountPlayersWithCallUp() const;
     void AssignShirtNumber(CPlayer* player) const;
     void SquadReaction(const CPlayer* player, bool joining);
     float GetLoanFee(const CPlayer& player) const;
