@@ -22,3 +22,11 @@ int LowerBoundIndex(const CLista<T>& list, uint32_t key, KeyOf keyOf)
                                              [&](const T& item, uint32_t k) { return keyOf(item) < k; }) -
                             list.items);
 }
+
+// Removes the item at an index, the later items moving down by one.
+template <class T>
+void RemoveAt(CLista<T>& list, int at)
+{
+    std::move(list.items + at + 1, list.items + list.count, list.items + at);
+    list.SetSize(list.count - 1);
+}

@@ -299,6 +299,9 @@ public:
     void StartCareer(const CTeam& team);
     void StartSeason();
     void WeeklyUpdate();
+    // Around a match (manager/database/PlayerSteps.cpp).
+    void ApplyMatchFitness();
+    void AfterMatch(const CTeam& team, const CPlayerMatchStats* entry, int standing);
 
     // Line-up and contract-end rules (manager/club/LineUp.cpp, ContractEnd.cpp).
     bool CanPlay(int32_t limit, int32_t count) const;

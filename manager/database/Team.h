@@ -217,6 +217,21 @@ public:
 
     // Match-day index of the team's league today (manager/club/CareerCycle.cpp).
     int32_t GetLeagueMatchDay() const;
+    // The club's steps through a career (manager/club/TeamSteps.cpp, MatchSteps.cpp).
+    void StartCareer();
+    void StartSeason();
+    void ProcessSunday();
+    void ProcessWeek();
+    void ManageMarketListings();
+    void PrepareMatch();
+    void AfterMatch();
+    // True when the league objective fails at the match day; posts the position notices.
+    bool CheckObjective(int matchDay);
+    void MarkFine(uint16_t bits); // 0 clears the fine kinds
+    void SetCompetitionMatch(uint32_t competition, uint32_t home, uint32_t away);
+    void SetIncentiveMatch(uint32_t home, uint32_t away);
+    void SetLastTvPayment(float amount);
+    void SetSeasonTvIncome(float amount);
 
     // Line-up selection and a computer club's market steps (manager/club/LineUp.cpp,
     // MarketMoves.cpp). Positions are 1-based; limit and count are the non-EU

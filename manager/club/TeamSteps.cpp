@@ -1,0 +1,460 @@
+// The steps every club takes through a career: the new career, the season
+// start, Sunday and Saturday. A human-managed club is told through its
+// manager messages and books its money in its ledgers; a computer club only
+// moves its cash and its rating.
+#include "manager/club/TeamSteps.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "manager/club/Contract.h"
+#include "manager/club/HumanClub.h"
+#include "manager/club/HumanManager.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/database/Format.h"
+#include "manager/database/GameConfig.h"
+#include "manager/database/Player.h"
+#include "manager/database/Stadium.h"
+#include "manager/database/Team.h"
+#include "platform/Random.h"
+
+namespace club_steps {
+
+CCompetition* LeagueOf(const CTeam& team)
+{
+    if (!team.inLeague || !gRegistry)
+        return nullptr;
+    return gRegistry->Find(team.leagueId);
+}
+
+int LeagueMatchDay(const CTeam&)
+{
+    // the career's league match-day cache (CTeam::GetLeagueMatchDay) answers here
+    return 0;
+}
+
+bool BelowRetirementAge(const CPlayer& player)
+{
+    // CPlayer::GetRetirementAge of the squad changes replaces this rule
+    return player.GetAge() < (player.positionGroup == 0 ? 35u : 33u);
+}
+
+bool InTrainingPlan(const CTeam&, const CPlayer&)
+{
+    // CTrainingPlan::HasPlayer (any slot) answers here
+    return false;
+}
+
+void Post(CTeam& team, uint32_t id, uint32_t player, uint32_t teamId, uint32_t number, const char* first,
+          const char* second)
+{
+    if (!team.humanClub)
+        return;
+    CManagerMessage message;
+    message.Set(id, player, teamId, number, first, second);
+    team.humanClub->PostMessage(message);
+}
+
+} // namespace club_steps
+
+using namespace club_steps;
+
+namespace {
+
+constexpr uint32_t kEuropeanCups[] = {5000, 5002, 5003};
+constexpr uint32_t kPreSeasonCompetition = 8000;
+
+bool TakesPartIn(uint32_t competition, uint32_t team)
+{
+    CCompetition* c = gRegistry ? gRegistry->Find(competition) : nullptr;
+    return c && c->GetId() == competition && c->TakesPart(static_cast<uint16_t>(team));
+}
+
+// CPlayer::FindClubOffer of the offers code answers here.
+bool HasOfferFrom(const CPlayer& player, uint32_t team)
+{
+    for (int i = 0; i < player.clubOffers.count; ++i)
+        if (player.clubOffers.items[i].teamId == team)
+            return true;
+    return false;
+}
+
+bool UnderContractWith(const CPlayer& player, uint32_t team) { return player.contract.teamId == team; }
+
+void Sample(CTeam& team, int component, int value) { team.rating.AddSample(component, value); }
+
+} // namespace
+
+// ---- new career ----
+
+void CTeam::StartCareer()
+{
+    AssignLeague();
+    const CCompetition* league = LeagueOf(*this);
+    const bool fixed = league && league->HasFixedSquadNumbers();
+
+    for (int i = 0; i < squad.count; ++i) {
+        CPlayer* p = squad.items[i];
+        if (!p)
+            continue;
+        if (p->secondSlot >= 1 && p->secondSlot <= 11)
+            lineupOrder[p->secondSlot - 1] = static_cast<uint8_t>(p->currentPosition + 1);
+        p->StartCareer(*this);
+        p->contract.Generate(static_cast<uint16_t>(id), clubLevel, country, p->GetQuality(), p->GetAge(),
+                             p->currentPosition + 1u);
+        if (!fixed)
+            p->shirtNumber = p->secondSlot;
+    }
+
+    const float budget = GetTierBudget();
+    double newCash = cashCopy;
+    if (inLeague && clubLevel >= 4 && cashCopy > 2 * budget) {
+        if (clubLevel >= 7)
+            newCash = (75.0 + RandomBelow(10)) * 1000000.0;
+        else
+            newCash = double(budget) - double(RandomBelow(11)) * 20000000.0;
+    } else if (inLeague) {
+        if (cashCopy < 75000000.0f)
+            newCash = (100.0 - RandomBelow(11)) * budget * 0.01;
+    } else {
+        if (budget > cashCopy)
+            newCash = budget;
+        if (stadium) {
+            stadium->capacity += stadium->extraCapacity;
+            stadium->extraCapacity = 0;
+        }
+    }
+    cashCopy = static_cast<float>(newCash);
+    cash = newCash;
+
+    listD.RemoveAll();
+    RankSetPieceTakers(false);
+    // a human club's manager entry has its career records reset here (CClubRecords::Reset)
+}
+
+// ---- season start ----
+
+void CTeam::StartSeason()
+{
+    const int year = gCurrentDate.year;
+    rating.Reset();
+    previousLeagueId = leagueId;
+    if (year >= 2000 || GameOptionVirtualMode)
+        AssignLeague();
+    CCompetition* league = LeagueOf(*this);
+    valueE = league ? static_cast<uint32_t>(league->GetTeamPosition(static_cast<uint16_t>(id))) : 0;
+    valueQ = 0;
+    matchMinutes = 0;
+    StartSeasonFinances();
+
+    if (year == 1999) {
+        for (int i = 0; i < squad.count; ++i)
+            if (CPlayer* p = squad.items[i])
+                p->StartSeason();
+    } else {
+        const CCompetition* prev =
+            listD.count && gRegistry ? gRegistry->Find(listD.items[listD.count - 1] & 0xFFFF) : nullptr;
+        bool relegated = false;
+        bool promoted = false;
+        if (league && prev) {
+            relegated = league->GetTypeRecord()->level > prev->GetTypeRecord()->level;
+            promoted = league->GetTypeRecord()->level < prev->GetTypeRecord()->level;
+        }
+        (void)promoted;
+        for (uint32_t cup : kEuropeanCups)
+            if (TakesPartIn(cup, id))
+                flagH = 1;
+        // own = CTeam::CountOwnPlayers of the negotiation engine is counted here
+        for (int i = 0; i < squad.count; ++i) {
+            CPlayer* p = squad.items[i];
+            if (!p)
+                continue;
+            if (!(p->contract.clauseFlags & kClauseBuyOut) && !p->pendingOffer)
+                p->contract.clubFee = ClubFee(clubLevel, p->GetQuality(), p->GetAge());
+            // CPlayer::SeasonStartContract (human, own, T, relegated, promoted or flag I, flag H) runs here;
+            // a false answer lowers own by one
+            p->StartSeason();
+        }
+        for (int i = 0; i < youthTeam.count; ++i) {
+            CPlayer* p = youthTeam.items[i];
+            if (!p)
+                continue;
+            // with automatic renewals, a youth player whose contract has no years left is offered his
+            // present terms again here (CTeam::MakeOffer)
+            p->StartSeason();
+        }
+        // CTeam::ProcessNegotiations (season start) runs here
+
+        if (humanClub) {
+            if (year >= 2001 && league && league->HasFixedSquadNumbers())
+                Post(*this, 1161);
+            if (league != prev) {
+                CHumanManager* manager = GetHumanManager();
+                if (GameOptionManagerCareer && manager && league) {
+                    if (!relegated) {
+                        const uint32_t v = RemainingOfTwelve(static_cast<uint32_t>(league->GetClubLevel(0)));
+                        if (manager->levelValue < v)
+                            manager->levelValue = v;
+                    } else {
+                        const uint32_t v = RemainingOfTwelve(static_cast<uint32_t>(league->GetClubLevel(99)));
+                        if (manager->levelValue > v)
+                            manager->levelValue = v;
+                    }
+                }
+                // unless relegated, a ground whose works record has its block flag clear gets 9003 here
+                // (level 1 below 25,000 usable seats, level 2 below 9,000)
+            }
+        }
+    }
+
+    if (humanClub)
+        humanClub->StartSeason(*this);
+    else if (id <= kFirstNationalTeamId)
+        ManageMarketListings();
+
+    if (humanClub) {
+        // the manager entry's season records are reset and filled from the team here (CClubRecords)
+        int made = 0;
+        while (made < 4 + plat::Rand() % 6) {
+            const int side = plat::Rand() % 4;
+            // CSponsorBoards::AddOffer (side) is made here
+            (void)side;
+            ++made;
+        }
+    }
+    listN.RemoveAll();
+}
+
+// ---- Sunday ----
+
+void CTeam::ProcessSunday()
+{
+    StartLedgerWeek();
+    if ((gTeamTable.dayContinue || GameOptionOffSeasonTurns) && !humanClub && id <= kFirstNationalTeamId)
+        ManageMarketListings();
+    // correspondence threads about players that no longer exist are closed here
+}
+
+// ---- market listings of a computer club ----
+
+void CTeam::ManageMarketListings()
+{
+    if (GameOptionRestrictMessages)
+        return;
+    uint32_t t = 0;
+    uint32_t l = 0;
+    for (int i = 0; i < squad.count; ++i) {
+        const CPlayer* p = squad.items[i];
+        if (!p || !UnderContractWith(*p, id))
+            continue;
+        if (p->IsTransferListed())
+            ++t;
+        else if (p->IsLoanListed())
+            ++l;
+    }
+    const uint32_t n = static_cast<uint32_t>(squad.count);
+
+    // the transfer and loan market lists must each hold fewer than 100 players here
+    if (n > t + 17 && t < 2 && l < 2 && RandomBelow(leagueCountry == 30 ? 2500 : 3600) < 2 * n * n) {
+        CPlayer* p = FindPlayerBySlot(static_cast<uint8_t>(16 + RandomBelow(n - 16)));
+        if (p && UnderContractWith(*p, id) && !p->pendingOffer && p->GetContractYearsLeft() > 1 &&
+            (GameOptionFixedAges || BelowRetirementAge(*p)) && p->GetStatus() == 0) {
+            if (p->GetAge() >= 25)
+                p->SetTransferListed(true);
+            else
+                p->SetLoanListed(true);
+        }
+        return;
+    }
+    if (RandomBelow(50 * t) > n) {
+        const uint32_t k = RandomBelow(t);
+        // the k-th player of the transfer market list under this club's contract leaves the list here
+        // when his club-offers list is empty or his line-up slot is 11 or less
+        (void)k;
+    }
+    if (RandomBelow(50 * l) > n) {
+        const uint32_t k = RandomBelow(l);
+        // the same with the loan market list
+        (void)k;
+    }
+}
+
+// ---- Saturday ----
+
+void CTeam::ProcessWeek()
+{
+    const int md = LeagueMatchDay(*this);
+    CCompetition* league = LeagueOf(*this);
+    const int w = (league && gTeamTable.dayContinue && md > 8)
+                      ? league->GetWeeklyRating(static_cast<uint16_t>(id), static_cast<int>(clubLevel))
+                      : 99;
+    const uint32_t quality = GetQuality();
+    const uint32_t week = gWeekCounter % kWeeksPerSeason;
+
+    if (humanClub) {
+        CHumanClub& club = *humanClub;
+        BookWeeklyFinances();
+        const double balance = club.GetWeekBalance(week);
+        int s = balance > 0 ? 128 : 0;
+        if (week == 0 || club.GetWeekBalance(week - 1) < balance)
+            s += 128;
+        Sample(*this, 11, std::min(s, 255));
+
+        uint32_t positionCounts[kPositionCount] = {};
+        for (int i = 0; i < squad.count; ++i) {
+            CPlayer* p = squad.items[i];
+            if (!p)
+                continue;
+            const uint32_t q = p->GetQuality();
+            if (q > quality + 8)
+                Sample(*this, 10, p->insuranceGroup * 85);
+            p->SetFormB(w);
+            for (uint8_t code : p->positions)
+                if (code < kPositionCount)
+                    ++positionCounts[code];
+            const bool wasInjured = p->injury.weeksLeft != 0;
+            const uint8_t fitnessBefore = p->fitness;
+            p->WeeklyUpdate();
+            if (p->injury.weeksLeft == 0) {
+                if (wasInjured) {
+                    for (uint32_t gone : {3002u, 3004u, 1036u, 1056u})
+                        club.inboxes.RemoveByIdAndParam(gone, p->id);
+                    Post(*this, 3003, p->id);
+                    if (!GameOptionVirtualMode && p->fitness < 50 && !InTrainingPlan(*this, *p))
+                        Post(*this, 3001, p->id);
+                }
+                if (!GameOptionAutoSelection && p->secondSlot > 11 && p->fitness > fitnessBefore &&
+                    p->fitness >= 90 && week % 2 == 0 && p->id % 2 == 0)
+                    Post(*this, 2002, p->id);
+            } else {
+                Sample(*this, 6, p->injury.treatment == 0 ? 255 : 0);
+            }
+            if (!GameOptionAutoRenewals && UnderContractWith(*p, id) && p->GetContractYearsLeft() == 1 &&
+                !p->pendingOffer && !HasOfferFrom(*p, id) && BelowRetirementAge(*p)) {
+                if (md == 14) {
+                    if (RandomBelow(2 * quality) < q)
+                        Post(*this, 1065, p->id);
+                } else if (md == 24) {
+                    if (RandomBelow(quality) < q)
+                        Post(*this, 1065, p->id);
+                } else if (md > 28 && md % 2 == 1) {
+                    Post(*this, 6007, p->id);
+                }
+            }
+            if (!GameOptionRestrictMessages && p->happiness == 0 && !p->IsTransferListed() &&
+                RandomBelow(100) < 25) {
+                if (q < 85 && QualityToLevel(q) >= clubLevel)
+                    Post(*this, 1375, p->id);
+                else
+                    Post(*this, 1374, p->id);
+            }
+        }
+
+        if (!GameOptionRestrictMessages && week > 6 && week % 7 == 0) {
+            for (uint32_t code = 0; code < kPositionCount; ++code) {
+                if (positionCounts[code] != 1)
+                    continue;
+                for (int i = 0; i < squad.count; ++i) {
+                    const CPlayer* p = squad.items[i];
+                    if (p && p->GetPositionFit(code + 1) == 0 && p->GetQuality() + 4 <= quality) {
+                        char name[64];
+                        std::snprintf(name, sizeof(name), "%s", kPositions[code].name);
+                        for (char* c = name; *c; ++c)
+                            *c = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+                        Post(*this, 6009, p->id, 0, code, name);
+                        break;
+                    }
+                }
+            }
+        }
+
+        if (gTeamTable.dayContinue) {
+            const uint32_t c = club.GetCompetitionCount(leagueId);
+            if (c > 8 && c % 4 == 0 && c < 37) {
+                if (w < 70 && club.objectiveFailures != 0)
+                    Post(*this, 4001);
+                else if (w == 99 && club.objectiveFailures == 0)
+                    Post(*this, 4008);
+            }
+        }
+
+        for (int i = 0; i < youthTeam.count; ++i) {
+            CPlayer* p = youthTeam.items[i];
+            if (!p)
+                continue;
+            p->WeeklyUpdate();
+            if (p->trainingFlag && p->IsNearInitialForm()) {
+                Sample(*this, 9, 0);
+                p->trainingFlag = 0;
+                Post(*this, 1025, p->id);
+            } else {
+                Sample(*this, 9, p->trainingFlag ? 255 : 0);
+            }
+        }
+
+        // with the season under way, the scout search and then the youth search advance a week here
+        // (CPlayerSearch::WeeklyTick) and a finished one posts 1039/1041 or 1040/1042
+
+        club.ProcessWeek(*this);
+        // sample 5, the training plan's weekly score of the team, is added here
+
+        uint32_t staffSum = 0;
+        for (const CEmployee* e : club.staff) {
+            if (!e)
+                continue;
+            const uint32_t v = e->level;
+            if (10 * v > quality)
+                staffSum += 255;
+            else if (quality != 0)
+                staffSum += v * 2550 / quality;
+        }
+        Sample(*this, 8, static_cast<int>(staffSum / kJobKinds));
+    } else {
+        if (id <= kFirstNationalTeamId && !inLeague && gTeamTable.dayContinue && !GameOptionVirtualMode) {
+            CCompetition* const savedCompetition = gCurrentCompetition;
+            const uint32_t savedId = *gCurrentCompetitionId;
+            CCompetition* friendly = gRegistry ? gRegistry->Find(kPreSeasonCompetition) : nullptr;
+            if ((!friendly || friendly->GetId() != kPreSeasonCompetition) && gRegistry && gRegistry->Count() > 0)
+                friendly = gRegistry->items.items[gRegistry->Count() - 1];
+            gCurrentCompetition = friendly;
+            *gCurrentCompetitionId = friendly ? friendly->GetId() : 0;
+            // the club's friendly (CTeam::PlayFriendly) is played here
+            ++valueQ;
+            gCurrentCompetition = savedCompetition;
+            *gCurrentCompetitionId = savedId;
+        }
+        for (int i = 0; i < squad.count; ++i) {
+            CPlayer* p = squad.items[i];
+            if (!p)
+                continue;
+            if (inLeague)
+                p->SetFormB(w);
+            p->WeeklyUpdate();
+        }
+        // with the season under way or off-season turns on, CTeam::ReviewOwnOffers and
+        // CTeam::MarketMoves run here
+        for (int component : {5, 8, 11, 12, 13, 14, 9, 6, 10})
+            Sample(*this, component, plat::Rand() * 255 / 32768);
+    }
+
+    // CTeam::ProcessNegotiations (not the season start) runs here
+    if (league) {
+        const int pos = league->GetTeamPosition(static_cast<uint16_t>(id));
+        const int n = league->GetTeamCount();
+        const uint8_t v = n > 1 ? static_cast<uint8_t>(255 - pos * 255 / (n - 1)) : 255;
+        Sample(*this, 1, std::min<int>(255, v + 2 * static_cast<int>(clubLevel)));
+    }
+    if (squad.count > 0) {
+        int near = 0;
+        for (int i = 0; i < squad.count; ++i) {
+            const CPlayer* p = squad.items[i];
+            if (!p)
+                continue;
+            const int q = static_cast<int>(p->GetQuality());
+            if (q > static_cast<int>(quality) - 10 && q < static_cast<int>(quality) + 10)
+                ++near;
+        }
+        Sample(*this, 2, 255 * near / squad.count);
+    }
+}

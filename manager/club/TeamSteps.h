@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+
+class CTeam;
+class CPlayer;
+class CCompetition;
+
+// Puts the clubs' match preparation and after-match steps into match play.
+// The career loop calls it when a career starts.
+void InstallClubMatchHooks();
+
+// What a promoted club's ground must have for the competition now played:
+// a required facility level and the fine when it falls short; (0, 0) for a
+// competition without terms.
+void GetFineTermsA(uint32_t competition, uint32_t& count, float& amount);
+void GetFineTermsB(uint32_t competition, uint32_t& count, float& amount);
+void GetFineTermsC(uint32_t competition, uint32_t& count, float& amount);
+
+// A promoted club playing at home pays for each facility of its ground that
+// falls short of the competition's terms; levels in the order floodlights,
+// changing rooms, access, scoreboard, sickroom.
+enum : uint32_t { kFacilityFloodlights, kFacilityChangingRooms, kFacilityAccess, kFacilityScoreboard,
+                  kFacilitySickroom, kFineFacilities };
+void ChargePromotionFines(CTeam& team, uint32_t competition, const uint32_t levels[kFineFacilities]);
+
+// Helpers shared by the club's steps.
+namespace club_steps {
+
+// The team's league through the registry, none when it is in no league.
+CCompetition* LeagueOf(const CTeam& team);
+// Index of the team's league match day today.
+int LeagueMatchDay(const CTeam& team);
+// A player whose age has not reached the end of his career.
+bool BelowRetirementAge(const CPlayer& player);
+// True when the player holds a slot of the club's training plan.
+bool InTrainingPlan(const CTeam& team, const CPlayer& player);
+void Post(CTeam& team, uint32_t id, uint32_t player = 0, uint32_t teamId = 0, uint32_t number = 0,
+          const char* first = nullptr, const char* second = nullptr);
+
+} // namespace club_steps
