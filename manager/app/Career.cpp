@@ -4,6 +4,7 @@
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
 #include "manager/club/Staff.h"
+#include "manager/club/TeamSteps.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/Archive.h"
@@ -104,6 +105,7 @@ void CCareer::PrepareCareer()
     if (afterCompetitionsCreated)
         afterCompetitionsCreated();
     // UpdateTransferWindow(gCurrentDate) runs here.
+    InstallClubMatchHooks();
     gTeamTable.StartCareer();
     gInManagerTurn = false;
 }

@@ -136,7 +136,8 @@ int32_t CTeam::GetLeagueMatchDay() const { return gTeamTable.GetLeagueMatchDay(l
 
 void CTeamTable::StartCareer()
 {
-    // CTeam::StartCareer of every team, in table order, runs here.
+    for (uint32_t i = 0; i < count; ++i)
+        records[i].StartCareer();
 }
 
 void CTeamTable::StartSeason()
@@ -164,12 +165,14 @@ void CTeamTable::StartSeason()
     }
 
     gWeekCounter = 0;
-    // CTeam::StartSeason of every team, in table order, runs here.
+    for (uint32_t i = 0; i < count; ++i)
+        records[i].StartSeason();
 }
 
 void CTeamTable::ProcessSunday()
 {
-    // CTeam::ProcessSunday of every team, in table order, runs here.
+    for (uint32_t i = 0; i < count; ++i)
+        records[i].ProcessSunday();
 }
 
 void PostTransferWindowNotices(CTeamTable& table, const CGameDate& today, bool (*isClosedOn)(const CGameDate&))
@@ -256,7 +259,7 @@ void CTeamTable::ProcessWeek()
 {
     const bool lowMemory = GetTotalPhysMem() <= kLowMemoryBytes;
     for (uint32_t i = 0; i < count; ++i) {
-        // CTeam::ProcessWeek of the team runs here.
+        records[i].ProcessWeek();
         if (lowMemory && !records[i].humanClub)
             records[i].FreeBadges();
     }

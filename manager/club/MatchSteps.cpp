@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "manager/app/CareerScreens.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
 #include "manager/club/TeamSteps.h"
@@ -398,8 +399,10 @@ void CTeam::PrepareMatch()
 
     // the computer picks the line-up here (CTeam::PrepareLineUp)
     if (humanClub) {
-        // the manager's turn before the kick-off (screen 911) runs here
-        humanClub->inboxes.Clear();
+        RunManagerTurn(this, kScreenMatchMenu, 0);
+        // The manager may have left the club during his turn.
+        if (humanClub)
+            humanClub->inboxes.Clear();
     }
     for (int i = 0; i < squad.count; ++i)
         if (CPlayer* p = squad.items[i])

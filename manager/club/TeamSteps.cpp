@@ -28,11 +28,7 @@ CCompetition* LeagueOf(const CTeam& team)
     return gRegistry->Find(team.leagueId);
 }
 
-int LeagueMatchDay(const CTeam&)
-{
-    // the career's league match-day cache (CTeam::GetLeagueMatchDay) answers here
-    return 0;
-}
+int LeagueMatchDay(const CTeam& team) { return team.GetLeagueMatchDay(); }
 
 bool BelowRetirementAge(const CPlayer& player)
 {
