@@ -1,5 +1,6 @@
 #include "manager/app/Career.h"
 
+#include "manager/club/CallUpCalendar.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
@@ -138,7 +139,9 @@ void CCareer::BeginCareer()
 {
     gRegistry->SwapInAll();
     gStaffMarket.Refresh();
-    // The press pool is created here; with call-ups on, the call-up calendar is loaded.
+    // The press pool is created here.
+    if (GameOptionCallUps)
+        gCallUpCalendar.Load();
 }
 
 void CCareer::EnterFirstDay()
@@ -230,7 +233,7 @@ void CCareer::EndCareer()
     gStadiumTable.Free();
     // The press pool is freed here.
     gStaffMarket.Free();
-    // The call-up calendar is freed here.
+    gCallUpCalendar.Free();
     gRegistry->Clear();
     gCurrentMatch = nullptr;
     ClearCurrentCompetition();

@@ -3,6 +3,7 @@
 #include "manager/club/CareerCycle.h"
 
 #include "manager/app/CareerScreens.h"
+#include "manager/club/CallUpCalendar.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
@@ -13,6 +14,7 @@
 #include "manager/database/GameConfig.h"
 #include "manager/database/IdSearch.h"
 #include "manager/database/Player.h"
+#include "manager/database/PlayerStatsStore.h"
 #include "manager/database/PlayerTable.h"
 #include "manager/database/Team.h"
 #include "pxlkit/core/Memory.h"
@@ -209,8 +211,8 @@ void CTeamTable::ProcessDay()
         }
     }
 
-    // With call-ups on, the call-up calendar's CheckDay runs here when it has
-    // no current record or that record's date is today or earlier.
+    if (GameOptionCallUps && gCallUpCalendar.IsDue(gCurrentDate))
+        gCallUpCalendar.CheckDay();
 }
 
 void CTeamTable::ApplyTraining()
@@ -264,7 +266,8 @@ void CTeamTable::ProcessWeek()
             records[i].FreeBadges();
     }
     gStaffMarket.Refresh();
-    // With the player history on, the statistics store's FlushWeekly runs here.
+    if (GameOptionPlayerHistory)
+        gPlayerStatsStore.FlushWeekly();
     // The press pool's weekly press runs here.
     // The latest-transfers log's TrimWeekly runs here.
     AdvanceWeekCounter();
