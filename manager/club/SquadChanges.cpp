@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "manager/club/ClubRecords.h"
 #include "manager/club/Contract.h"
 #include "manager/club/FinanceWeek.h"
+#include "manager/club/HumanManager.h"
 #include "manager/club/LineUp.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
@@ -59,6 +61,12 @@ bool TakePlaceOf(CPlayer* player, CPlayer* candidate, uint8_t end)
     return true;
 }
 
+CClubRecords* SeasonRecords(const CTeam& team)
+{
+    CHumanManager* manager = team.GetHumanManager();
+    return manager ? manager->seasonRecords : nullptr;
+}
+
 } // namespace
 
 bool CTeam::HoldsContractOf(const CPlayer& player) const
@@ -89,7 +97,8 @@ void CTeam::AddPlayer(CPlayer* player)
     }
     squad.Add(player);
     RankSetPieceTakers(false);
-    // a human club's records check the newcomer for the best eleven here
+    if (CClubRecords* records = SeasonRecords(*this))
+        records->UpdateBestEleven(*this);
     if (player->leagueCountry != leagueCountry) {
         player->leagueCountry = leagueCountry;
         player->contractFlags = 0;
@@ -101,15 +110,21 @@ CPlayer* CTeam::RemovePlayer(uint32_t playerId)
     CPlayer* player = TakeOut(squad, playerId);
     if (!player)
         return nullptr;
-    // with the player-history option the statistics store takes his season here
+    if (GameOptionPlayerHistory)
+        player->AddMatchStats();
     for (int i = 0; i < squad.count; ++i)
         if (squad.items[i]->lineupSlot > player->lineupSlot)
             --squad.items[i]->lineupSlot;
     // A departing player must not stay among the takers the ranking keeps.
     ForgetSetPieceTaker(*this, player);
     RankSetPieceTakers(false);
-    // a human club's record fee received, the manager's sales and the training
-    // plan's slots follow the departure here
+    if (player->pendingOffer) {
+        if (CClubRecords* records = SeasonRecords(*this))
+            records->UpdateRecordFeeReceived(*player);
+        if (CHumanManager* manager = GetHumanManager())
+            manager->transferIncome += player->pendingOffer->fee;
+    }
+    // a human club's training plan lets the player go here
     return player;
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "ClubFixture.h"
 #include "SquadFixture.h"
+#include "manager/club/ClubRecords.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/GameConfig.h"
@@ -245,6 +247,43 @@ TEST_F(SquadChanges, LoanReturnBringsThePlayerBackAndClearsTheEntry)
     EXPECT_EQ(club().listC.count, 0);
     EXPECT_EQ(club().CountLoanedInPlayers(), 0u);
     gPlayerTable.Free();
+}
+
+} // namespace
+
+namespace {
+
+TEST(HumanSquadChanges, SaleRecordsTheFeeAndDropsTheSetPieceTaker)
+{
+    HumanTeamFixture fixture;
+    SquadPlayers players;
+    CPlayer* sold = players.Make(fixture.team, 1, 2, {9}, 2, 240);
+    CPlayer* kept = players.Make(fixture.team, 2, 2, {9}, 3, 240);
+    fixture.team.setPieceTakers[0][0] = sold; // the manager's own order
+    fixture.team.setPieceTakers[0][1] = kept;
+    sold->pendingOffer = new CTransferOffer{};
+    sold->pendingOffer->fee = 30000000.0f;
+    sold->pendingOffer->contract.teamId = 88;
+
+    EXPECT_EQ(fixture.team.RemovePlayer(1), sold);
+
+    EXPECT_EQ(fixture.manager().transferIncome, 30000000.0f);
+    EXPECT_EQ(fixture.manager().seasonRecords->recordFeeReceived.GetAmount(), 30000000.0f);
+    // The manager's own order keeps the takers; the one who left is not among them.
+    EXPECT_EQ(fixture.team.setPieceTakers[0][0], kept);
+    EXPECT_EQ(fixture.team.setPieceTakers[0][1], nullptr);
+    EXPECT_EQ(kept->lineupSlot, 2);
+}
+
+TEST(HumanSquadChanges, ReleaseCostsTheManagerFivePointsOfEachConfidence)
+{
+    HumanTeamFixture fixture;
+    SquadPlayers players;
+    players.Make(fixture.team, 1, 2, {9}, 2, 240);
+    fixture.team.ReleasePlayer(1);
+    EXPECT_EQ(fixture.manager().directorsConfidence, 45u);
+    EXPECT_EQ(fixture.manager().supportersConfidence, 45u);
+    EXPECT_EQ(fixture.team.squad.count, 0);
 }
 
 } // namespace
