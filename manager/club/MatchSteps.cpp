@@ -397,7 +397,7 @@ void CTeam::PrepareMatch()
         }
     }
 
-    // the computer picks the line-up here (CTeam::PrepareLineUp)
+    PrepareLineUp();
     if (humanClub) {
         RunManagerTurn(this, kScreenMatchMenu, 0);
         // The manager may have left the club during his turn.

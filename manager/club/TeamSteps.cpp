@@ -32,8 +32,7 @@ int LeagueMatchDay(const CTeam& team) { return team.GetLeagueMatchDay(); }
 
 bool BelowRetirementAge(const CPlayer& player)
 {
-    // CPlayer::GetRetirementAge of the squad changes replaces this rule
-    return player.GetAge() < (player.positionGroup == 0 ? 35u : 33u);
+    return player.GetAge() < player.GetRetirementAge();
 }
 
 bool InTrainingPlan(const CTeam&, const CPlayer&)
@@ -415,7 +414,7 @@ void CTeam::ProcessWeek()
                 friendly = gRegistry->items.items[gRegistry->Count() - 1];
             gCurrentCompetition = friendly;
             *gCurrentCompetitionId = friendly ? friendly->GetId() : 0;
-            // the club's friendly (CTeam::PlayFriendly) is played here
+            PlayFriendly();
             ++valueQ;
             gCurrentCompetition = savedCompetition;
             *gCurrentCompetitionId = savedId;

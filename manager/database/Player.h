@@ -308,6 +308,14 @@ public:
     uint32_t GetRetirementAge() const { return positionGroup == 0 ? 35 : 33; }
     CContractTerms* GetTerms(int n);
     void RemoveTermsAt(int n);
+    // The season-start step of his contract; false when he will not stay.
+    bool SeasonStartContract(bool humanClub, uint32_t ownCount, uint32_t avgQuality, bool relegated,
+                             bool promoted, bool inEurope);
+    CContractTerms* ChooseTermsAtContractEnd(CTeam* holder, uint32_t ownCount);
+    // True when the expired contract takes him to another team.
+    bool ResolveExpiredContract(CTeam* holder, uint32_t ownCount);
+    // The retiring player becomes a new young player.
+    void Regenerate();
 
     void AddFullMatch();
     void AddSeasonStats(const uint32_t counters[17]);

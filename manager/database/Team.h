@@ -261,6 +261,7 @@ public:
     void AssignShirtNumber(CPlayer* player) const;
     void SquadReaction(const CPlayer* player, bool joining);
     float GetLoanFee(const CPlayer& player) const;
+    void ApplyRenewal(CPlayer* player);
     // True when the player's contract is with this club or its partner in use.
     bool HoldsContractOf(const CPlayer& player) const;
 
