@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "manager/app/CareerScreens.h"
+#include "manager/club/ClubRecords.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
 #include "manager/club/TeamSteps.h"
@@ -531,8 +532,11 @@ void CTeam::AfterMatch()
                 static_cast<int>(RandomBelow(100)) < 65 - 5 * static_cast<int>(p->GetQualityLevel()))
                 Post(*this, 2001, p->id);
         }
-        // the manager's season records (CClubRecords::UpdateAfterMatch) and, at the team's ground, the
-        // advertising boards' home-match step run here
+        if (!GameOptionVirtualMode) {
+            if (CHumanManager* manager = GetHumanManager(); manager && manager->seasonRecords)
+                manager->seasonRecords->UpdateAfterMatch(*this);
+            // at the team's ground, the advertising boards' home-match step runs here
+        }
     } else {
         for (int i = 0; i < squad.count; ++i) {
             CPlayer* p = squad.items[i];

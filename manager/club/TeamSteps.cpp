@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "manager/club/ClubRecords.h"
 #include "manager/club/Contract.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
@@ -125,7 +126,8 @@ void CTeam::StartCareer()
 
     listD.RemoveAll();
     RankSetPieceTakers(false);
-    // a human club's manager entry has its career records reset here (CClubRecords::Reset)
+    if (CHumanManager* manager = GetHumanManager(); manager && manager->careerRecords)
+        manager->careerRecords->Reset();
 }
 
 // ---- season start ----
@@ -209,7 +211,10 @@ void CTeam::StartSeason()
         ManageMarketListings();
 
     if (humanClub) {
-        // the manager entry's season records are reset and filled from the team here (CClubRecords)
+        if (CHumanManager* manager = GetHumanManager(); manager && manager->seasonRecords) {
+            manager->seasonRecords->Reset();
+            manager->seasonRecords->InitFromTeam(*this);
+        }
         int made = 0;
         while (made < 4 + plat::Rand() % 6) {
             const int side = plat::Rand() % 4;

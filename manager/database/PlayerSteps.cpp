@@ -48,7 +48,7 @@ void CPlayer::ApplyMatchFitness()
         AddFitness(-1);
 }
 
-void CPlayer::AfterMatch(const CTeam& team, const CPlayerMatchStats* entry, int)
+void CPlayer::AfterMatch(const CTeam& team, const CPlayerMatchStats* entry, int standing)
 {
     const int minutes = entry ? entry->counters[kStatMinutes] : 0;
     if (injury.weeksLeft == 0 && status == StatusNone && minutes < 90) {
@@ -79,7 +79,7 @@ void CPlayer::AfterMatch(const CTeam& team, const CPlayerMatchStats* entry, int)
         happiness = 99;
     }
 
-    // with the player history on and the team in a league, the match summary goes to the statistics store here
+    RecordMatchSummary(team, entry, standing);
 
     status = 0;
     statusCount = 0;

@@ -81,6 +81,9 @@ public:
             return false;
         for (CMatchRecord& r : m_matchdays[d]) {
             gMatchContext = kContextLeague;
+            // A league prepares the gate of its fixture with the default shares and occupancy.
+            if (prepareOnly)
+                r.ComputeGate(0, -1, -1, -1);
             r.Play(true, prepareOnly);
         }
         return true;
