@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "manager/club/Staff.h"
@@ -31,4 +32,5 @@ struct CPlayerSearch {
 struct CScoutEntry {
     uint32_t playerId = 0;
     uint8_t noticeFlag = 1;
+    void Init(std::nullptr_t) { playerId = 0; } // clears the entry
 };

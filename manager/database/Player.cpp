@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "manager/club/Contract.h"
+#include "manager/club/MarketList.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Format.h"
@@ -221,6 +222,11 @@ const char* CInjury::GetName() const
 
 CPlayer::~CPlayer()
 {
+    // A listed player who goes must not stay behind on the market lists.
+    if (IsTransferListed())
+        gTransferList.Remove(this);
+    if (IsLoanListed())
+        gLoanList.Remove(this);
     FreeNegotiationData();
 }
 
@@ -636,11 +642,19 @@ uint32_t CPlayer::GetPositionFit(uint32_t wantedCodePlusOne) const
 void CPlayer::SetTransferListed(bool on)
 {
     marketFlags = static_cast<uint8_t>(on ? marketFlags | 1 : marketFlags & ~1);
+    if (on)
+        gTransferList.Add(this);
+    else
+        gTransferList.Remove(this);
 }
 
 void CPlayer::SetLoanListed(bool on)
 {
     marketFlags = static_cast<uint8_t>(on ? marketFlags | 2 : marketFlags & ~2);
+    if (on)
+        gLoanList.Add(this);
+    else
+        gLoanList.Remove(this);
 }
 
 uint8_t CPlayer::GetContractYears() const

@@ -127,8 +127,15 @@ struct CClubOffer {
     float fee;
     uint32_t exchangeA;
     uint32_t exchangeB;
-    uint8_t status;
+    uint8_t status; // bit 0 valid, 1 answered, 2 accepted
     uint8_t round;
+
+    // Defined with the negotiation in manager/club/Negotiation.cpp.
+    void Set(uint32_t team, float amount, uint32_t exchange1, uint32_t exchange2);
+    bool Differs(const CClubOffer& other) const;
+    // The fee plus what the exchange players are worth to the holder; an
+    // exchange player who cannot move invalidates the offer.
+    float ValueExchangePlayers(const CTeam& holder, const class CPlayer& player);
 };
 
 // A concluded deal waiting on the player.
@@ -139,6 +146,10 @@ struct CTransferOffer {
     uint32_t exchangeB;
     uint8_t completesAtOnce;
     uint8_t youth;
+
+    CTransferOffer() = default;
+    CTransferOffer(const CContractTerms& terms, const CClubOffer* feeOffer);
+    CTransferOffer(const CContract& from, const CClubOffer* feeOffer);
 };
 
 struct CCallUp {
@@ -278,6 +289,21 @@ public:
     bool IsLoanListed() const { return (marketFlags & 2) != 0; }
     void SetTransferListed(bool on);
     void SetLoanListed(bool on);
+
+    // Offers and approaches (manager/club/Negotiation.cpp); both lists sorted by team id.
+    void AddClubOffer(const CContractTerms& terms);
+    void RemoveClubOffer(uint32_t teamId);
+    CContractTerms* FindClubOffer(uint32_t teamId);
+    void AddPlayerOffer(const CClubOffer& offer);
+    void RemovePlayerOffer(uint32_t teamId);
+    CClubOffer* FindPlayerOffer(uint32_t teamId);
+    void RegisterApproach(uint32_t teamId, uint8_t value, bool flag);
+    void ResolveApproach();
+    uint32_t ApproachAcceptPercent() const;
+    void SetPendingTransfer(CTransferOffer* offer);
+    void ApplyPendingTransfer();
+    void DropPendingTransfer();
+    CStr<256> DescribeOfferStatus(uint32_t teamId);
 
     uint8_t GetContractYears() const;
     uint8_t GetContractYearsLeft() const;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "manager/club/Contract.h"
+#include "manager/club/MarketList.h"
+#include "manager/club/TransferLog.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Archive.h"
@@ -100,8 +102,9 @@ CTeam::~CTeam()
 void CTeam::FreeOwned()
 {
     FreeBadges();
-    // The human club, the works and the correspondence belong to the club
-    // simulation, which frees them before the table lets a team go.
+    FreeCorrespondence();
+    // The human club and the works belong to the club simulation, which frees
+    // them before the table lets a team go.
     MemFreeFun(namesBuffer);
     namesBuffer = name = shortName = nullptr;
     listN.RemoveAll();
@@ -653,6 +656,9 @@ CTeamTable::~CTeamTable()
 void CTeamTable::Free()
 {
     dayContinue = 0;
+    gTransferList.Clear();
+    gLoanList.Clear();
+    gTransferLog.Clear();
     further.RemoveAll();
     RemoveFolder(kWorkFolder);
     delete[] records;

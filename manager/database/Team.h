@@ -18,6 +18,8 @@ class CCorrespondence;
 class CFinanceWeek;
 class CManagerMessage;
 class CHumanManager;
+struct CContractTerms;
+struct CClubOffer;
 
 // Team ids: clubs below 9900; the special teams from 9900 up.
 constexpr uint32_t kFirstNationalTeamId = 9900;
@@ -264,6 +266,32 @@ public:
     void ApplyRenewal(CPlayer* player);
     // True when the player's contract is with this club or its partner in use.
     bool HoldsContractOf(const CPlayer& player) const;
+
+    // Correspondence threads about players the club is trying to sign, and
+    // the inbox operations they use (manager/club/Correspondence.cpp).
+    CCorrespondence* FindThread(uint32_t playerId) const;
+    uint32_t GetThreadPlayer(uint32_t slot) const; // 0 for a free slot
+    uint32_t CountThreads() const;
+    void OpenThread(uint32_t playerId, uint8_t flag);
+    void CloseThread(uint32_t playerId);
+    void CloseThreadSlot(uint32_t slot); // the slot must hold a thread
+    void AddToThread(uint32_t playerId, const CManagerMessage& message, bool copyToInbox);
+    void FreeCorrespondence();
+    void ClearSearchEntries(uint32_t playerId);
+    void AddInboxMessage(const CManagerMessage& message);
+    void PurgeInboxKind(uint32_t playerId);                     // messages about the player
+    void PurgeInboxKindFor(uint32_t playerId, uint32_t teamId); // ... that concern the team
+
+    // Offers, negotiations and completed moves (manager/club/Negotiation.cpp).
+    // Squad players under this club's or its partner's contract without a
+    // pending move elsewhere.
+    uint32_t CountOwnPlayers() const;
+    void MakeOffer(CPlayer& player, const CContractTerms* terms, const CClubOffer* fee, uint8_t threadFlag);
+    void WithdrawOffers(CPlayer& player, bool notify);
+    void ProcessNegotiations(bool seasonStart);
+    void SignPlayer(CPlayer& player);
+    void LoanOutPlayer(uint32_t playerId, uint32_t borrowerId);
+    void DecideLoanRequest(CPlayer& player);
 
     // Empties the team and gives it a new id, as a freshly built team.
     void Reset(uint32_t teamId);

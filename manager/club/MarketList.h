@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+
+#include "manager/database/GameDate.h"
+#include "pxlkit/core/Lista.h"
+
+class CPlayer;
+
+// One player offered on a market list; free slots hold id 0xFFFFFFFF so they
+// sort after every real id.
+struct CMarketEntry {
+    uint32_t playerId;
+    CPlayer* player;
+};
+
+constexpr uint32_t kFreeMarketSlot = 0xFFFFFFFF;
+constexpr int32_t kMarketListGrowth = 64;
+
+// Players offered for sale or for loan, sorted by id. Only the player's
+// listing setters write here.
+class CMarketList {
+public:
+    CLista<CMarketEntry> entries; // its length is the capacity
+    uint32_t used = 0;
+
+    ~CMarketList() { Clear(); }
+
+    void Add(CPlayer* player);
+    void Remove(const CPlayer* player);
+    bool Contains(uint32_t playerId) const;
+    void Clear();
+    // The k-th player (from 0), in list order, whose contract is with the team.
+    CPlayer* GetTeamPlayer(uint32_t k, uint32_t teamId) const;
+    uint32_t Count() const { return used; }
+    CPlayer* GetPlayer(uint32_t index) const { return index < used ? entries.items[index].player : nullptr; }
+
+private:
+    // Index of the first entry whose id is not below playerId.
+    uint32_t LowerBound(uint32_t playerId) const;
+};
+
+extern CMarketList gTransferList;
+extern CMarketList gLoanList;
+
+// True while transfers between clubs are closed.
+extern bool gTransferWindowClosed;
+bool IsTransferWindowClosed(const CGameDate& date);
+void UpdateTransferWindow(const CGameDate& date);

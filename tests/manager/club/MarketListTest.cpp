@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "manager/club/MarketList.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/TestCompetition.h"
+#include "manager/database/GameConfig.h"
+#include "manager/database/Player.h"
+
+namespace {
+
+std::vector<std::unique_ptr<CPlayer>> MakePlayers(uint32_t n, uint32_t firstId = 1)
+{
+    std::vector<std::unique_ptr<CPlayer>> players;
+    for (uint32_t i = 0; i < n; ++i) {
+        players.push_back(std::make_unique<CPlayer>());
+        players.back()->id = firstId + i;
+    }
+    return players;
+}
+
+TEST(MarketList, GrowsBySixtyFourSlotsMarkedFree)
+{
+    CMarketList list;
+    auto players = MakePlayers(65);
+    list.Add(players[10].get());
+    ASSERT_EQ(list.entries.count, 64);
+    EXPECT_EQ(list.entries.items[1].playerId, kFreeMarketSlot);
+    EXPECT_EQ(list.entries.items[63].player, nullptr);
+    for (int i = 0; i < 64; ++i)
+        list.Add(players[i].get()); // player 11 again among them
+    EXPECT_EQ(list.Count(), 64u);
+    EXPECT_EQ(list.entries.count, 64);
+    list.Add(players[64].get());
+    EXPECT_EQ(list.Count(), 65u);
+    EXPECT_EQ(list.entries.count, 128);
+    for (uint32_t i = 0; i < list.Count(); ++i)
+        EXPECT_EQ(list.entries.items[i].playerId, i + 1);
+    EXPECT_EQ(list.entries.items[65].playerId, kFreeMarketSlot);
+}
+
+TEST(MarketList, RemoveClosesTheGapAndFreesTheLastSlot)
+{
+    CMarketList list;
+    auto players = MakePlayers(4, 100);
+    for (int i : {3, 0, 2, 1})
+        list.Add(players[i].get());
+    CPlayer absent;
+    absent.id = 99;
+    list.Remove(&absent);
+    EXPECT_EQ(list.Count(), 4u);
+    list.Remove(players[1].get());
+    ASSERT_EQ(list.Count(), 3u);
+    EXPECT_EQ(list.entries.items[0].playerId, 100u);
+    EXPECT_EQ(list.entries.items[1].playerId, 102u);
+    EXPECT_EQ(list.entries.items[2].playerId, 103u);
+    EXPECT_EQ(list.entries.items[3].playerId, kFreeMarketSlot);
+    EXPECT_EQ(list.entries.items[3].player, nullptr);
+    EXPECT_TRUE(list.Contains(102));
+    EXPECT_FALSE(list.Contains(101));
+    list.Clear();
+    EXPECT_EQ(list.entries.count, 0);
+    EXPECT_FALSE(list.Contains(100));
+}
+
+TEST(MarketList, TeamPlayerCountsOnlyThatClubsContracts)
+{
+    CMarketList list;
+    auto players = MakePlayers(5);
+    const uint16_t teams[] = {7, 8, 7, 8, 7};
+    for (int i = 0; i < 5; ++i) {
+        players[i]->contract.teamId = teams[i];
+        list.Add(players[i].get());
+    }
+    EXPECT_EQ(list.GetTeamPlayer(0, 7), players[0].get());
+    EXPECT_EQ(list.GetTeamPlayer(2, 7), players[4].get());
+    EXPECT_EQ(list.GetTeamPlayer(1, 8), players[3].get());
+    EXPECT_EQ(list.GetTeamPlayer(2, 8), nullptr);
+}
+
+TEST(MarketList, ListingSettersKeepTheGlobalListsInStep)
+{
+    auto players = MakePlayers(2, 500);
+    players[0]->SetTransferListed(true);
+    players[1]->SetLoanListed(true);
+    EXPECT_TRUE(gTransferList.Contains(500));
+    EXPECT_FALSE(gTransferList.Contains(501));
+    EXPECT_TRUE(gLoanList.Contains(501));
+    players[0]->SetTransferListed(false);
+    players[1]->SetLoanListed(false);
+    EXPECT_EQ(gTransferList.Count(), 0u);
+    EXPECT_EQ(gLoanList.Count(), 0u);
+    gTransferList.Clear();
+    gLoanList.Clear();
+}
+
+class TransferWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetGameConfig();
+        auto* league = new CTestCompetition(1004);
+        league->last = CGameDate(28, 5, 2000);
+        gRegistry->Adopt(league);
+    }
+    void TearDown() override
+    {
+        gRegistry->Clear();
+        ResetGameConfig();
+        gTransferWindowClosed = false;
+    }
+};
+
+TEST_F(TransferWindow, ClosedFromTwentyFirstMarchToTheLeaguesLastDay)
+{
+    const struct { CGameDate date; bool closed; } cases[] = {
+        {CGameDate(20, 3, 2000), false}, {CGameDate(21, 3, 2000), true}, {CGameDate(1, 4, 2000), true},
+        {CGameDate(28, 5, 2000), true},  {CGameDate(29, 5, 2000), false}, {CGameDate(21, 3, 2003), true},
+        {CGameDate(1, 1, 2000), false},  {CGameDate(31, 12, 1999), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsTransferWindowClosed(c.date), c.closed) << int(c.date.day) << "/" << int(c.date.month);
+        UpdateTransferWindow(c.date);
+        EXPECT_EQ(gTransferWindowClosed, c.closed);
+    }
+}
+
+TEST_F(TransferWindow, NeverClosesInVirtualModeOrWithoutTheLeague)
+{
+    GameOptionVirtualMode = 1;
+    EXPECT_FALSE(IsTransferWindowClosed(CGameDate(1, 4, 2000)));
+    GameOptionVirtualMode = 0;
+    gRegistry->Clear();
+    EXPECT_FALSE(IsTransferWindowClosed(CGameDate(1, 4, 2000)));
+}
+
+} // namespace
