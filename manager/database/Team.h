@@ -282,16 +282,12 @@ public:
     void PurgeInboxKind(uint32_t playerId);                     // messages about the player
     void PurgeInboxKindFor(uint32_t playerId, uint32_t teamId); // ... that concern the team
 
-    // Offers, negotiations and completed moves (manager/club/Negotiation.cpp).
+    // Offers and approaches (manager/club/Offers.cpp).
     // Squad players under this club's or its partner's contract without a
     // pending move elsewhere.
     uint32_t CountOwnPlayers() const;
     void MakeOffer(CPlayer& player, const CContractTerms* terms, const CClubOffer* fee, uint8_t threadFlag);
     void WithdrawOffers(CPlayer& player, bool notify);
-    void ProcessNegotiations(bool seasonStart);
-    void SignPlayer(CPlayer& player);
-    void LoanOutPlayer(uint32_t playerId, uint32_t borrowerId);
-    void DecideLoanRequest(CPlayer& player);
 
     // Empties the team and gives it a new id, as a freshly built team.
     void Reset(uint32_t teamId);
