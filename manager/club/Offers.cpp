@@ -28,11 +28,37 @@ int FindIndex(const CLista<T>& list, uint32_t teamId)
 }
 
 template <class T>
-void RemoveIndex(CLista<T>& list, int at)
+T* FindEntry(CLista<T>& list, uint32_t teamId)
 {
+    const int at = FindIndex(list, teamId);
+    return at >= 0 ? &list.items[at] : nullptr;
+}
+
+template <class T>
+void RemoveEntry(CLista<T>& list, uint32_t teamId)
+{
+    const int at = FindIndex(list, teamId);
+    if (at < 0)
+        return;
     for (int i = at; i + 1 < list.count; ++i)
         list.items[i] = list.items[i + 1];
     list.SetSize(list.count - 1);
+}
+
+// Replaces the team's entry or inserts it in team order, its round at 0; true
+// when an entry was replaced.
+template <class T>
+bool PutEntry(CLista<T>& list, const T& value)
+{
+    T entry = value;
+    entry.round = 0;
+    if (T* old = FindEntry(list, entry.teamId)) {
+        *old = entry;
+        return true;
+    }
+    InsertAt(list, LowerBoundIndex(list, entry.teamId, [](const T& e) { return static_cast<uint32_t>(e.teamId); }),
+             entry);
+    return false;
 }
 
 void Post(CTeam* team, uint32_t id, uint32_t player, uint32_t other)
@@ -156,21 +182,13 @@ CTransferOffer::CTransferOffer(const CContract& from, const CClubOffer* feeOffer
 
 void CPlayer::AddClubOffer(const CContractTerms& terms)
 {
-    const int found = FindIndex(clubOffers, terms.teamId);
-    CContractTerms entry = terms;
-    entry.round = 0;
-    if (found >= 0)
-        clubOffers.items[found] = entry;
-    else
-        InsertAt(clubOffers, LowerBoundIndex(clubOffers, terms.teamId,
-                                             [](const CContractTerms& e) { return static_cast<uint32_t>(e.teamId); }),
-                 entry);
+    const bool replaced = PutEntry(clubOffers, terms);
     if (terms.teamId == contract.teamId)
         return;
     CTeam* holder = gTeamTable.FindById(contract.teamId);
     if (!holder || !holder->IsHumanManaged())
         return;
-    if (found < 0) {
+    if (!replaced) {
         if (!(terms.status & kTermsClubConsent))
             Post(holder, 1044, id, terms.teamId);
     } else {
@@ -182,34 +200,24 @@ void CPlayer::AddClubOffer(const CContractTerms& terms)
 
 void CPlayer::RemoveClubOffer(uint32_t teamId)
 {
-    const int at = FindIndex(clubOffers, teamId);
-    if (at >= 0)
-        RemoveIndex(clubOffers, at);
+    RemoveEntry(clubOffers, teamId);
 }
 
 CContractTerms* CPlayer::FindClubOffer(uint32_t teamId)
 {
-    const int at = FindIndex(clubOffers, teamId);
-    return at >= 0 ? &clubOffers.items[at] : nullptr;
+    return FindEntry(clubOffers, teamId);
 }
 
 void CPlayer::AddPlayerOffer(const CClubOffer& offer)
 {
-    const int found = FindIndex(playerOffers, offer.teamId);
-    CClubOffer entry = offer;
-    entry.round = 0;
-    if (found >= 0)
-        playerOffers.items[found] = entry;
-    else
-        InsertAt(playerOffers,
-                 LowerBoundIndex(playerOffers, offer.teamId, [](const CClubOffer& e) { return e.teamId; }), entry);
+    const bool replaced = PutEntry(playerOffers, offer);
     if (offer.teamId == contract.teamId)
         return;
     CTeam* holder = gTeamTable.FindById(contract.teamId);
     if (!holder || !holder->IsHumanManaged())
         return;
     uint32_t message = 1155;
-    if (found < 0) {
+    if (!replaced) {
         const bool belowBuyOut = offer.fee < contract.clubFee || !(contract.clauseFlags & kClauseBuyOut);
         if (offer.fee > 0 && belowBuyOut)
             message = 1101;
@@ -221,15 +229,12 @@ void CPlayer::AddPlayerOffer(const CClubOffer& offer)
 
 void CPlayer::RemovePlayerOffer(uint32_t teamId)
 {
-    const int at = FindIndex(playerOffers, teamId);
-    if (at >= 0)
-        RemoveIndex(playerOffers, at);
+    RemoveEntry(playerOffers, teamId);
 }
 
 CClubOffer* CPlayer::FindPlayerOffer(uint32_t teamId)
 {
-    const int at = FindIndex(playerOffers, teamId);
-    return at >= 0 ? &playerOffers.items[at] : nullptr;
+    return FindEntry(playerOffers, teamId);
 }
 
 CStr<256> CPlayer::DescribeOfferStatus(uint32_t teamId)
