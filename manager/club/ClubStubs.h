@@ -16,7 +16,6 @@ struct CTvDeal {
 };
 
 struct CSponsorBoards {};
-struct CTrainingPlan {};
 
 // A running scout or youth search: weeks left, 65535 and 0 stay as they are.
 struct CPlayerSearch {

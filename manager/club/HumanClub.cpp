@@ -42,6 +42,7 @@ CHumanClub::~CHumanClub()
     delete youthSearch;
     delete sponsorBoards;
     delete trainingPlan;
+    trainingPlan = nullptr; // the staff goes next and would refresh its coaches
     FreeStaff();
 }
 
@@ -85,6 +86,8 @@ void CHumanClub::SetEmployee(uint32_t job, CEmployee* employee)
     }
     delete staff[job];
     staff[job] = employee;
+    if (job < kTrainingGroups && trainingPlan)
+        trainingPlan->RefreshGroupCoaches(this); // never leave the plan a freed coach
     if (!employee)
         return;
     if (job == kJobScout)
@@ -106,6 +109,8 @@ void CHumanClub::FreeStaff()
         delete e;
         e = nullptr;
     }
+    if (trainingPlan)
+        trainingPlan->RefreshGroupCoaches(this);
 }
 
 bool CHumanClub::HasSenderStaff(uint32_t category) const
@@ -331,7 +336,7 @@ void CHumanClub::StartSeason(CTeam& team)
     delete sponsorBoards;
     sponsorBoards = new CSponsorBoards;
     delete trainingPlan;
-    trainingPlan = new CTrainingPlan;
+    trainingPlan = new CTrainingPlan(team);
     debtWeeks = overdraftCounter = homeMatchCount = 0;
     team.SetTransferBudget(static_cast<float>(team.cash * 70 * 0.01));
     if (!GameOptionVirtualMode)

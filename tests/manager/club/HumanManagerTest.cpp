@@ -89,7 +89,7 @@ TEST_F(ManagerList, SeasonChangeStartsOnlyClubsWithoutATrainingPlan)
     Give(0, 12, 0);
     Give(1, 40, 1);
     CHumanClub& started = *gTeamTable.FindById(40)->humanClub;
-    started.trainingPlan = new CTrainingPlan;
+    started.trainingPlan = new CTrainingPlan(*gTeamTable.FindById(40));
     started.debtWeeks = 2;
     gTeamTable.FindById(12)->humanClub->debtWeeks = 2;
     gHumanManagers.SeasonChange();
