@@ -222,7 +222,8 @@ void CTeamTable::ApplyTraining()
         CTeam* team = FindById(GetHumanTeamId(i));
         if (!team || !team->humanClub || !team->humanClub->trainingPlan)
             continue;
-        // The plan's ApplyDay (weekday counted from Sunday = 0, team) runs here.
+        // The plan numbers its days from Monday, as the calendar does.
+        team->humanClub->trainingPlan->ApplyDay(static_cast<uint32_t>(gCurrentDate.GetWeekday()), *team);
     }
 }
 

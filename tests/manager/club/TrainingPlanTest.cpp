@@ -5,6 +5,7 @@
 
 #include "ClubFixture.h"
 #include "manager/club/TrainingPlan.h"
+#include "support/TeamTableFill.h"
 #include "manager/database/Player.h"
 #include "platform/Random.h"
 
@@ -270,6 +271,45 @@ TEST_F(TrainingDay, EmptySquadAndSundayPastTheWeekAreHarmless)
     EXPECT_EQ(plan().efforts.count, 0);
     EXPECT_EQ(plan().WeeklyReview(team), 0u);
     EXPECT_TRUE(MessageIds(club()).empty());
+}
+
+TEST(DailyTraining, TheCareerDayRunsTheSessionsOfTodayCountedFromMonday)
+{
+    ResetGameConfig();
+    GameOptionStaff = 0;
+    FillTeamTable({{40, 30, 0}});
+    gHumanManagers.Resize(1);
+    gHumanManagers.entries.items[0].teamId = 40;
+    CTeam& team = *gTeamTable.FindById(40);
+    team.SetHumanManaged(0);
+    team.humanClub->trainingPlan = new CTrainingPlan(team);
+    auto* coach = new CEmployee;
+    coach->kind = kJobTechnicalCoach;
+    coach->level = 9;
+    team.humanClub->SetEmployee(kJobTechnicalCoach, coach);
+    CPlayer player;
+    player.id = 9;
+    team.squad.Add(&player);
+    gCurrentDate = CGameDate(4, 1, 1999); // a Monday
+
+    // Same draws, the player planned on Monday morning or on Sunday morning.
+    uint32_t c9[2];
+    for (uint32_t slot : {0u, 18u}) {
+        CTrainingPlan& plan = *team.humanClub->trainingPlan;
+        plan.efforts.RemoveAll();
+        plan.RemovePlayer(&player);
+        plan.AssignPlayer(&player, slot, 9);
+        plat::SRand(3);
+        gTeamTable.ApplyTraining();
+        c9[slot ? 1 : 0] = plan.FindEffort(9)->counters[9];
+    }
+    EXPECT_GT(c9[0], c9[1]);
+
+    team.squad.RemoveAll();
+    team.SetHumanManaged(kComputerManaged);
+    gHumanManagers.Clear();
+    ClearTeamTable();
+    ResetGameConfig();
 }
 
 // ---- the weekly review ----
