@@ -20,15 +20,6 @@ std::vector<uint32_t> MessageIds(const CHumanClub& club)
     return ids;
 }
 
-const CManagerMessage* FindMessage(const CHumanClub& club, uint32_t id)
-{
-    for (uint32_t c = 0; c < kSenderCategories; ++c)
-        for (int i = 0; i < club.inboxes[c].messages.count; ++i)
-            if (club.inboxes[c].messages.items[i].id == id)
-                return &club.inboxes[c].messages.items[i];
-    return nullptr;
-}
-
 // A human club whose squad the test fills.
 class TrainingClub : public ::testing::Test, public HumanTeamFixture {
 protected:
