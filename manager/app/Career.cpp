@@ -4,6 +4,7 @@
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
+#include "manager/club/PressPool.h"
 #include "manager/club/Staff.h"
 #include "manager/club/TeamSteps.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
@@ -139,7 +140,7 @@ void CCareer::BeginCareer()
 {
     gRegistry->SwapInAll();
     gStaffMarket.Refresh();
-    // The press pool is created here.
+    CreatePressPool();
     if (GameOptionCallUps)
         gCallUpCalendar.Load();
 }
@@ -231,7 +232,7 @@ void CCareer::EndCareer()
     gPlayerTable.Free();
     gCoachTable.Free();
     gStadiumTable.Free();
-    // The press pool is freed here.
+    FreePressPool();
     gStaffMarket.Free();
     gCallUpCalendar.Free();
     gRegistry->Clear();

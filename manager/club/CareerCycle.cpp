@@ -7,6 +7,7 @@
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
+#include "manager/club/PressPool.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/club/Staff.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
@@ -269,7 +270,8 @@ void CTeamTable::ProcessWeek()
     gStaffMarket.Refresh();
     if (GameOptionPlayerHistory)
         gPlayerStatsStore.FlushWeekly();
-    // The press pool's weekly press runs here.
+    if (gPressPool)
+        gPressPool->WeekPassed();
     // The latest-transfers log's TrimWeekly runs here.
     AdvanceWeekCounter();
 }
