@@ -1,0 +1,385 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ClubFixture.h"
+#include "manager/app/CareerScreens.h"
+#include "manager/club/TeamSteps.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/MatchRecord.h"
+#include "manager/database/Format.h"
+#include "manager/database/Player.h"
+#include "manager/database/Stadium.h"
+#include "platform/Random.h"
+#include "tests/manager/competitions/engine/TestCompetition.h"
+
+namespace {
+
+// A league that puts every club at one level and rates every week alike.
+class LevelLeague : public CTestCompetition {
+public:
+    LevelLeague(uint32_t id, int clubLevel) : CTestCompetition(id, "League"), level(clubLevel) {}
+    int level;
+    int weeklyRating = 60;
+    int position = 5;
+    int GetClubLevel(int) const override { return level; }
+    int GetWeeklyRating(uint16_t, int) override { return weeklyRating; }
+    int GetTeamPosition(uint16_t) override { return 0; }
+    int GetTeamPositionAt(uint16_t, int) override { return position; }
+};
+
+// A manager's turn that looks at what is in the inboxes when it is given.
+class TurnScreens : public CCareerScreens {
+public:
+    std::function<void(CTeam*, uint32_t)> onTurn;
+    int turns = 0;
+    bool RunScreen(uint32_t, uint32_t&) override { return false; }
+    void RunManagerTurn(CTeam* team, uint32_t screen, uint32_t) override
+    {
+        ++turns;
+        if (onTurn)
+            onTurn(team, screen);
+    }
+};
+
+uint32_t CountFiled(const CHumanClub& club, uint32_t id)
+{
+    uint32_t n = 0;
+    for (const CInbox& inbox : club.inboxes.inboxes)
+        for (int i = 0; i < inbox.messages.count; ++i)
+            n += inbox.messages.items[i].id == id;
+    return n;
+}
+
+// Players owned by the test; the team only points at them.
+struct Squad {
+    std::vector<std::unique_ptr<CPlayer>> players;
+
+    CPlayer& Add(CTeam& team, uint32_t id, uint8_t slot, uint8_t quality = 60)
+    {
+        players.push_back(std::make_unique<CPlayer>());
+        CPlayer& p = *players.back();
+        p.id = id;
+        p.teamId = static_cast<uint16_t>(team.id);
+        p.lineupSlot = p.secondSlot = slot;
+        for (int a = 0; a < 4; ++a)
+            p.attributes[a] = p.ceilings[a] = quality;
+        for (uint8_t& code : p.positions)
+            code = kPositionNone;
+        p.positions[0] = p.currentPosition = 5;
+        p.fitness = 80;
+        p.birthDate = CGameDate(1, 1, 1970);
+        p.contract.teamId = static_cast<uint16_t>(team.id);
+        p.contract.years = p.contract.yearsLeft = 3;
+        team.squad.Add(&p);
+        return p;
+    }
+};
+
+class TeamStepsTest : public HumanTeamFixture, public ::testing::Test {
+protected:
+    Squad squad;
+    TurnScreens screens;
+
+    void SetUp() override
+    {
+        LoadTemplates({{1013, 3, 0, 1}, {1036, 1, 0, 1}, {1061, 8, 0, 1}, {1065, 8, 0, 1}, {1135, 3, 0, 1},
+                       {1137, 8, 0, 1}, {1139, 8, 0, 1}, {1146, 3, 0, 1}, {3001, 1, 0, 1}, {3002, 1, 0, 1},
+                       {3003, 1, 0, 1}, {6007, 8, 0, 1}});
+        gCareerScreens = &screens;
+    }
+    void TearDown() override
+    {
+        gCareerScreens = nullptr;
+        team.squad.RemoveAll();
+        gCurrentMatch = nullptr;
+        gCurrentCompetition = nullptr;
+        *gCurrentCompetitionId = kNoCompetition;
+        gTeamTable.ResizeMatchDayCache(0);
+        gTeamTable.dayContinue = 0;
+        gRegistry->DestroyAll();
+    }
+
+    LevelLeague* AddLeague(uint32_t id, int level)
+    {
+        auto* league = new LevelLeague(id, level);
+        league->teams = {1, 2, 3, 77};
+        gRegistry->Adopt(league);
+        return league;
+    }
+    // Today is match day md of the team's league.
+    void SetMatchDay(int md)
+    {
+        gTeamTable.ResizeMatchDayCache(1);
+        gTeamTable.matchDays.items[0] = CMatchDayCacheEntry{team.leagueId, md, gCurrentDate};
+    }
+    void PrepareFor(CCompetition* competition)
+    {
+        gCurrentCompetition = competition;
+        *gCurrentCompetitionId = competition->GetId();
+        team.PrepareMatch();
+    }
+};
+
+TEST_F(TeamStepsTest, StartCareer_CashByLeagueLevelAndMoney)
+{
+    struct Case {
+        bool inLeague;
+        int level;
+        float cashCopy;
+        std::function<double()> expected; // draws as the step does
+    };
+    const Case cases[] = {
+        {true, 7, 7e8f, [] { return (75.0 + RandomBelow(10)) * 1e6; }},
+        {true, 5, 2e9f, [] { return 8e8 - RandomBelow(11) * 2e7; }},
+        {true, 8, 5e7f, [] { return (100.0 - RandomBelow(11)) * 2e8 * 0.01; }},
+        {true, 8, 9e7f, [] { return 9e7; }},
+        {true, 2, 5e7f, [] { return (100.0 - RandomBelow(11)) * 4e9 * 0.01; }},
+        {true, 4, 3e9f, [] { return 3e9; }},
+    };
+    for (const Case& c : cases) {
+        gRegistry->DestroyAll();
+        if (c.inLeague)
+            AddLeague(1000, c.level);
+        team.cashCopy = c.cashCopy;
+        plat::SRand(1234);
+        const double expected = c.expected();
+        plat::SRand(1234);
+        team.StartCareer();
+        EXPECT_EQ(team.clubLevel, uint32_t(c.level));
+        EXPECT_DOUBLE_EQ(team.cash, expected) << c.level << " " << c.cashCopy;
+        EXPECT_FLOAT_EQ(team.cashCopy, static_cast<float>(expected));
+    }
+}
+
+TEST_F(TeamStepsTest, StartCareer_OutsideALeagueTakesTheBudgetAndMergesTheStadiumFigures)
+{
+    CStadium ground{};
+    ground.capacity = 20000;
+    ground.extraCapacity = 3000;
+    team.stadium = &ground;
+    team.cashCopy = 1e6f;
+    team.StartCareer();
+    EXPECT_EQ(team.inLeague, 0);
+    EXPECT_DOUBLE_EQ(team.cash, double(team.GetTierBudget()));
+    EXPECT_EQ(ground.capacity, 23000u);
+    EXPECT_EQ(ground.extraCapacity, 0u);
+    team.stadium = nullptr;
+}
+
+TEST_F(TeamStepsTest, StartCareer_LineUpOrderContractsAndShirtNumbers)
+{
+    AddLeague(1000, 6);
+    CPlayer& starter = squad.Add(team, 11, 3);
+    starter.currentPosition = 7;
+    starter.shirtNumber = 40;
+    CPlayer& reserve = squad.Add(team, 12, 14);
+    reserve.shirtNumber = 41;
+    team.listD.Add(1001);
+    team.StartCareer();
+    EXPECT_EQ(team.lineupOrder[2], 8);
+    EXPECT_EQ(starter.shirtNumber, 3);
+    EXPECT_EQ(reserve.shirtNumber, 14);
+    EXPECT_EQ(starter.contract.teamId, 77);
+    EXPECT_GT(starter.contract.yearlyWage, 0.0f);
+    EXPECT_EQ(starter.fitness, 99);
+    EXPECT_EQ(team.listD.count, 0);
+}
+
+TEST_F(TeamStepsTest, ProcessWeek_FinanceSampleFromBalanceAndGrowth)
+{
+    struct Case {
+        uint32_t week;
+        double previous, current;
+        int sample;
+    };
+    const Case cases[] = {{5, 100, 200, 255}, {5, 300, 200, 128}, {5, -10, -5, 128},
+                          {5, 0, -5, 0},      {0, 500, 10, 255},  {0, 0, -1, 128}};
+    for (const Case& c : cases) {
+        gWeekCounter = c.week;
+        if (c.week > 0)
+            club().ledgers[c.week - 1].balance = c.previous;
+        team.SetCash(c.current);
+        team.rating.Reset();
+        team.ProcessWeek();
+        EXPECT_EQ(team.rating.values[11], c.sample) << c.week << " " << c.previous << " " << c.current;
+    }
+}
+
+TEST_F(TeamStepsTest, ProcessWeek_FormBFollowsTheWeeklyRatingOnlyFromTheNinthMatchDay)
+{
+    LevelLeague* league = AddLeague(1000, 6);
+    team.inLeague = 1;
+    team.leagueId = 1000;
+    CPlayer& p = squad.Add(team, 21, 2);
+    gTeamTable.dayContinue = 1;
+    struct Case {
+        int md;
+        uint8_t formB;
+    };
+    for (const Case& c : {Case{9, 60}, Case{8, 99}, Case{20, 60}}) {
+        SetMatchDay(c.md);
+        team.ProcessWeek();
+        EXPECT_EQ(p.formB, c.formB) << c.md;
+    }
+    gTeamTable.dayContinue = 0;
+    SetMatchDay(20);
+    team.ProcessWeek();
+    EXPECT_EQ(p.formB, 99);
+    (void)league;
+}
+
+TEST_F(TeamStepsTest, ProcessWeek_RecoveredPlayerLosesInjuryNoticesAndGetsTheRecoveryOnes)
+{
+    CPlayer& p = squad.Add(team, 31, 2);
+    p.injury.weeksLeft = 1;
+    p.injury.weeksTotal = 4;
+    p.fitness = 45;
+    CManagerMessage old;
+    old.Set(3002, 31, 0);
+    club().PostMessage(old);
+    ASSERT_EQ(CountFiled(club(), 3002), 1u);
+    team.ProcessWeek();
+    EXPECT_EQ(p.injury.weeksLeft, 0);
+    EXPECT_EQ(CountFiled(club(), 3002), 0u);
+    EXPECT_EQ(CountFiled(club(), 3003), 1u);
+    EXPECT_EQ(CountFiled(club(), 3001), 1u);
+}
+
+TEST_F(TeamStepsTest, ProcessWeek_LastContractYearNoticesLateInTheSeason)
+{
+    AddLeague(1000, 6);
+    team.inLeague = 1;
+    team.leagueId = 1000;
+    CPlayer& p = squad.Add(team, 41, 2);
+    p.contract.yearsLeft = 1;
+    struct Case {
+        int md;
+        uint32_t notices;
+    };
+    for (const Case& c : {Case{29, 1}, Case{30, 0}, Case{31, 1}, Case{27, 0}}) {
+        club().inboxes.Clear();
+        SetMatchDay(c.md);
+        team.ProcessWeek();
+        EXPECT_EQ(CountFiled(club(), 6007), c.notices) << c.md;
+    }
+    GameOptionAutoRenewals = 1;
+    club().inboxes.Clear();
+    SetMatchDay(31);
+    team.ProcessWeek();
+    EXPECT_EQ(CountFiled(club(), 6007), 0u);
+}
+
+TEST(MarketListings, ComputerClubListsASlotSixteenPlayerWhenTheDrawAllows)
+{
+    ResetGameConfig();
+    gCurrentDate = CGameDate(4, 9, 1999);
+    for (uint8_t country : {30, 22}) {
+        for (uint32_t seed = 1; seed <= 40; ++seed) {
+            CTeam team(90);
+            team.leagueCountry = country;
+            Squad squad;
+            for (uint8_t slot = 1; slot <= 18; ++slot)
+                squad.Add(team, 100 + slot, slot);
+            squad.players[15]->birthDate = CGameDate(1, 1, 1975); // slot 16, 24
+            squad.players[16]->birthDate = CGameDate(1, 1, 1970); // slot 17, 29
+
+            plat::SRand(seed);
+            const bool lists = RandomBelow(country == 30 ? 2500 : 3600) < 2 * 18 * 18;
+            const uint32_t slot = lists ? 16 + RandomBelow(2) : 0;
+            plat::SRand(seed);
+            team.ManageMarketListings();
+            for (uint8_t s = 1; s <= 18; ++s) {
+                const CPlayer& p = *squad.players[s - 1];
+                const bool chosen = s == slot;
+                EXPECT_EQ(p.IsLoanListed(), chosen && s == 16) << seed << " slot " << int(s);
+                EXPECT_EQ(p.IsTransferListed(), chosen && s == 17) << seed << " slot " << int(s);
+            }
+            team.squad.RemoveAll();
+        }
+    }
+}
+
+TEST(MarketListings, SeventeenPlayersOrRestrictedMessagesListNobody)
+{
+    ResetGameConfig();
+    gCurrentDate = CGameDate(4, 9, 1999);
+    for (int restricted : {0, 1}) {
+        CTeam team(90);
+        Squad squad;
+        const int size = restricted ? 30 : 17;
+        for (int slot = 1; slot <= size; ++slot)
+            squad.Add(team, 100 + slot, static_cast<uint8_t>(slot));
+        GameOptionRestrictMessages = static_cast<uint8_t>(restricted);
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            plat::SRand(seed);
+            team.ManageMarketListings();
+        }
+        for (const auto& p : squad.players)
+            EXPECT_EQ(p->marketFlags, 0) << restricted;
+        team.squad.RemoveAll();
+    }
+    ResetGameConfig();
+}
+
+TEST_F(TeamStepsTest, PrepareMatch_FirstMatchNoticesBeforeTheTurnAndEmptyInboxesAfter)
+{
+    LevelLeague* league = AddLeague(1000, 6);
+    auto* cup = new CTestCompetition(3001, "National Cup");
+    gRegistry->Adopt(cup);
+    team.inLeague = 1;
+    team.leagueId = 1000;
+    std::vector<std::vector<uint32_t>> seen;
+    screens.onTurn = [&](CTeam* t, uint32_t screen) {
+        EXPECT_EQ(t, &team);
+        EXPECT_EQ(screen, kScreenMatchMenu);
+        seen.push_back({CountFiled(club(), 1137), CountFiled(club(), 1061), CountFiled(club(), 1139)});
+    };
+    PrepareFor(league);
+    PrepareFor(cup);
+    club().CountCompetitionMatch(3001);
+    PrepareFor(cup);
+    const std::vector<std::vector<uint32_t>> expected = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(club().inboxes.Count(), 0u);
+}
+
+TEST_F(TeamStepsTest, PrepareMatch_ObjectiveFailuresWarnAtTwoAndFour)
+{
+    LevelLeague* league = AddLeague(1000, 1);
+    team.inLeague = 1;
+    team.leagueId = 1000;
+    team.clubLevel = 1;
+    club().CountCompetitionMatch(1000);
+    GameOptionManagerCareer = 1;
+    std::vector<uint32_t> warnings;
+    screens.onTurn = [&](CTeam*, uint32_t) { warnings.push_back(CountFiled(club(), 1013)); };
+    league->position = 12; // above 8: failing for level 1
+    SetMatchDay(10);
+    for (int i = 0; i < 5; ++i)
+        PrepareFor(league);
+    EXPECT_EQ(club().objectiveFailures, 5u);
+    league->position = 2;
+    PrepareFor(league);
+    EXPECT_EQ(club().objectiveFailures, 0u);
+    const std::vector<uint32_t> expected = {0, 1, 0, 1, 0, 0};
+    EXPECT_EQ(warnings, expected);
+}
+
+TEST_F(TeamStepsTest, PrepareMatch_ObjectiveIsNotCheckedBeforeMatchDayNine)
+{
+    LevelLeague* league = AddLeague(1000, 1);
+    team.inLeague = 1;
+    team.leagueId = 1000;
+    team.clubLevel = 1;
+    club().CountCompetitionMatch(1000);
+    club().objectiveFailures = 3;
+    league->position = 12;
+    SetMatchDay(8);
+    PrepareFor(league);
+    EXPECT_EQ(club().objectiveFailures, 3u);
+}
+
+} // namespace
