@@ -158,19 +158,20 @@ void CTeam::StartSeason()
             relegated = league->GetTypeRecord()->level > prev->GetTypeRecord()->level;
             promoted = league->GetTypeRecord()->level < prev->GetTypeRecord()->level;
         }
-        (void)promoted;
         for (uint32_t cup : kEuropeanCups)
             if (TakesPartIn(cup, id))
                 flagH = 1;
-        // own = CTeam::CountOwnPlayers of the negotiation engine is counted here
+        const uint32_t teamQuality = GetQuality();
+        uint32_t own = CountOwnPlayers();
         for (int i = 0; i < squad.count; ++i) {
             CPlayer* p = squad.items[i];
             if (!p)
                 continue;
             if (!(p->contract.clauseFlags & kClauseBuyOut) && !p->pendingOffer)
                 p->contract.clubFee = ClubFee(clubLevel, p->GetQuality(), p->GetAge());
-            // CPlayer::SeasonStartContract (human, own, T, relegated, promoted or flag I, flag H) runs here;
-            // a false answer lowers own by one
+            if (!p->SeasonStartContract(humanClub != nullptr, own, teamQuality, relegated, promoted || flagI,
+                                        flagH != 0))
+                --own;
             p->StartSeason();
         }
         for (int i = 0; i < youthTeam.count; ++i) {
@@ -432,8 +433,10 @@ void CTeam::ProcessWeek()
                 p->SetFormB(w);
             p->WeeklyUpdate();
         }
-        // with the season under way or off-season turns on, CTeam::ReviewOwnOffers and
-        // CTeam::MarketMoves run here
+        if (gTeamTable.dayContinue || GameOptionOffSeasonTurns) {
+            ReviewOwnOffers();
+            MarketMoves();
+        }
         for (int component : {5, 8, 11, 12, 13, 14, 9, 6, 10})
             Sample(*this, component, plat::Rand() * 255 / 32768);
     }

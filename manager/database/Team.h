@@ -247,6 +247,8 @@ public:
     uint32_t CountForeignStarters() const;
     void PlayFriendly();
     bool CanBuyFrom(const CTeam* other) const;
+    void ReviewOwnOffers();
+    void MarketMoves();
 
     // Squad changes and contract ends (manager/club/SquadChanges.cpp).
     void AddPlayer(CPlayer* player);

@@ -176,6 +176,12 @@ constexpr TemplateText kTemplateTexts[] = {
     {6015, 8, 0, 1, "{NJ} thinks the club is beneath him."},
     {6017, 8, 0, 1, "{NJ} is happy where he is."},
     {9009, 8, 0, 2, "{LE} have withdrawn their interest in {NJ}."},
+    {1005, 8, 0, 1, "{S2} has retired. A young player takes his place in the squad."},
+    {1035, 3, 0, 1, "Relegation has set {NJ} free: his contract has ended."},
+    {1504, 3, 0, 1, "Missing promotion has set {NJ} free: his contract has ended."},
+    {1505, 3, 0, 1, "Missing Europe has set {NJ} free: his contract has ended."},
+    {1100, 8, 0, 1, "{LE} have raised their fee offer for {NJ}."},
+    {1171, 8, 0, 1, "{LE} have improved their terms for {NJ}."},
 };
 
 inline bool WriteMessageTemplates()

@@ -1,0 +1,397 @@
+#include <algorithm>
+#include <cmath>
+
+#include "manager/club/Contract.h"
+#include "manager/club/Correspondence.h"
+#include "manager/club/FinanceWeek.h"
+#include "manager/club/HumanManager.h"
+#include "manager/club/LineUp.h"
+#include "manager/club/ManagerMessage.h"
+#include "manager/club/MarketList.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/database/Format.h"
+#include "manager/database/GameConfig.h"
+#include "manager/database/Player.h"
+#include "manager/database/PlayerTable.h"
+#include "manager/database/Team.h"
+
+namespace {
+
+constexpr uint32_t kFirstEuropeanCup = 5000;
+constexpr uint32_t kMaxTermsEntries = 3;
+constexpr uint32_t kHumanRaidChance = 6000;
+
+// Squad-size gate of a club's weekly shopping: below `below` players, and a
+// draw below the squad size under `draw`.
+struct ShoppingGate {
+    uint32_t leagueId; // 0: any other league
+    uint32_t below;
+    uint32_t draw;
+};
+constexpr ShoppingGate kEnglishGates[] = {{1003, 35, 26}, {1004, 30, 21}};
+constexpr ShoppingGate kOtherGate = {0, 25, 16};
+
+void Notify(uint32_t teamId, uint32_t messageId, uint32_t playerId, uint32_t fromTeam)
+{
+    if (CTeam* team = gTeamTable.FindById(teamId)) {
+        CManagerMessage message;
+        message.Set(messageId, playerId, fromTeam);
+        team->PostMessage(message);
+    }
+}
+
+bool Refused(uint8_t status)
+{
+    return (status & kTermsAnswered) && !(status & kTermsAccepted);
+}
+
+void MarkUnanswered(uint8_t& status, uint8_t& round)
+{
+    status = static_cast<uint8_t>(status & ~(kTermsAnswered | kTermsAccepted));
+    round = 0;
+}
+
+// What one computer club looks for this week and what it can afford.
+struct Shopping {
+    CTeam& buyer;
+    const CCompetition& league;
+    int32_t limit;      // non-EU signing limit
+    uint32_t average;   // mean quality of the squad
+    int32_t foreigners; // squad players foreign in the league
+    uint32_t target;    // 1-based position
+
+    bool ForeignerFits(const CPlayer& p) const { return foreigners < limit || !p.IsForeignerFor(league); }
+    bool Approachable(const CPlayer& p) const
+    {
+        return !p.pendingOffer && static_cast<uint32_t>(p.clubOffers.count) < kMaxTermsEntries;
+    }
+    bool Affordable(const CPlayer& p) const
+    {
+        return p.GetContractYearsLeft() < 2 || p.contract.clubFee <= 2.0 * buyer.cash;
+    }
+    CContractTerms BaseTerms(const CPlayer& p) const
+    {
+        CContractTerms terms;
+        terms.Generate(static_cast<uint16_t>(buyer.id), buyer.clubLevel, buyer.country, p.GetQuality(), p.GetAge(),
+                       p.currentPosition + 1u);
+        terms.status |= kTermsClubConsent;
+        return terms;
+    }
+    static void SetYears(CContractTerms& terms, uint32_t years)
+    {
+        terms.years = static_cast<uint8_t>(std::min(7u, years));
+        if (terms.years > 1)
+            terms.matchesToRenewal = 0;
+    }
+    // What a human club's player is offered: up to half as much again as he earns.
+    CContractTerms TermsForHumansPlayer(const CPlayer& p) const
+    {
+        CContractTerms terms = BaseTerms(p);
+        const uint32_t r1 = RandomBelow(25);
+        const uint32_t r2 = RandomBelow(25);
+        terms.yearlyWage = p.contract.yearlyWage * static_cast<float>(100 + r1 + r2) / 100.0f;
+        SetYears(terms, p.GetContractYears() + 1 + RandomBelow(2));
+        return terms;
+    }
+    float FeeCap(const CPlayer& p) const { return ClubFee(buyer.clubLevel, p.GetQuality(), p.GetAge()) * 1.2f; }
+    // With two years or more left the holding club is offered a fee; with fewer
+    // the player may leave without its consent.
+    void Approach(CPlayer& p, CContractTerms& terms, float fee) const
+    {
+        if (p.GetContractYearsLeft() < 2) {
+            terms.status &= static_cast<uint8_t>(~kTermsClubConsent);
+            buyer.MakeOffer(p, &terms, nullptr, 0);
+            return;
+        }
+        CClubOffer offer{};
+        offer.Set(buyer.id, fee, 0, 0);
+        buyer.MakeOffer(p, &terms, &offer, 0);
+    }
+    void RequestLoan(CPlayer& p, const CTeam& holder) const
+    {
+        const uint32_t weeks = holder.leagueCountry == 30 ? 52 - gWeekCounter - RandomBelow(9) : 255;
+        p.RegisterApproach(buyer.id, static_cast<uint8_t>(weeks), false);
+    }
+    // The one-in-x chance of a listed player's club being approached.
+    bool ChanceForListed(const CTeam& holder, bool loan) const
+    {
+        int32_t x = 0;
+        if (buyer.squad.count >= 16) {
+            x = holder.IsHumanManaged() ? 55 : 65;
+            if (holder.leagueId == buyer.leagueId)
+                x -= 16;
+            if (!loan && holder.country == buyer.country)
+                x -= 26;
+            if (holder.inLeague)
+                x -= loan ? 36 : 10;
+            if (buyer.squad.count < 20)
+                x -= 2;
+        }
+        return RandomBelow(static_cast<uint32_t>(std::max(x, 0))) == 0;
+    }
+    // A listed player worth a look: the target position, the right quality, a
+    // club that may sell.
+    CTeam* ListedHolder(const CPlayer& p, bool loan) const
+    {
+        const uint32_t q = p.GetQuality();
+        if (p.pendingOffer || !PositionCovers(p.currentPosition + 1u, target) || average > q + 2 || q > average + 4)
+            return nullptr;
+        CTeam* holder = gTeamTable.FindById(p.teamId);
+        if (!buyer.CanBuyFrom(holder) || !ChanceForListed(*holder, loan) || !Approachable(p) || !ForeignerFits(p))
+            return nullptr;
+        if (!loan && !Affordable(p))
+            return nullptr;
+        return holder;
+    }
+
+    bool FreePlayer() const;
+    bool TransferListed() const;
+    bool LoanListed() const;
+    bool HumanClubsPlayers() const;
+    bool Raid() const;
+};
+
+bool Shopping::FreePlayer() const
+{
+    const CTeam* free = gTeamTable.FindById(kFreeTransferTeamId);
+    CPlayer* p = free ? free->FindBestForPosition(target) : nullptr;
+    if (!p || p->pendingOffer || static_cast<uint32_t>(p->clubOffers.count) >= kMaxTermsEntries ||
+        average > p->GetQuality() + 4 || !ForeignerFits(*p))
+        return false;
+    CContractTerms terms = BaseTerms(*p);
+    const uint32_t r1 = RandomBelow(10);
+    const uint32_t r2 = RandomBelow(10);
+    terms.yearlyWage = terms.yearlyWage * static_cast<float>(100 + r1 + r2) / 100.0f;
+    terms.status |= kTermsClubConsent;
+    buyer.MakeOffer(*p, &terms, nullptr, 0);
+    return true;
+}
+
+bool Shopping::TransferListed() const
+{
+    for (uint32_t i = 0; i < gTransferList.Count(); ++i) {
+        CPlayer* p = gTransferList.GetPlayer(i);
+        if (!p || !ListedHolder(*p, false))
+            continue;
+        CContractTerms terms = BaseTerms(*p);
+        const float present = p->contract.yearlyWage * static_cast<float>(100 - RandomBelow(10)) / 100.0f;
+        terms.yearlyWage = std::max(terms.yearlyWage, present);
+        const uint32_t extra = RandomBelow(2);
+        SetYears(terms, p->GetContractYears() + extra + RandomBelow(2));
+        float fee = 0;
+        if (p->GetContractYearsLeft() >= 2) {
+            const uint32_t r1 = RandomBelow(10);
+            const uint32_t r2 = RandomBelow(20);
+            fee = std::min(p->contract.clubFee * static_cast<float>(100 - r1 - r2) / 100.0f, FeeCap(*p));
+        }
+        Approach(*p, terms, fee);
+        return true;
+    }
+    return false;
+}
+
+bool Shopping::LoanListed() const
+{
+    for (uint32_t i = 0; i < gLoanList.Count(); ++i) {
+        CPlayer* p = gLoanList.GetPlayer(i);
+        if (!p)
+            continue;
+        if (const CTeam* holder = ListedHolder(*p, true)) {
+            RequestLoan(*p, *holder);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Shopping::HumanClubsPlayers() const
+{
+    for (uint32_t m = 0; m < gHumanManagers.Count(); ++m) {
+        const CHumanManager* manager = gHumanManagers.Get(m);
+        if (!manager || manager->teamId >= kComputerManaged || RandomBelow(kHumanRaidChance) != 0)
+            continue;
+        CTeam* holder = gTeamTable.FindById(manager->teamId);
+        if (!buyer.CanBuyFrom(holder))
+            continue;
+        CPlayer* p = holder->FindBestForPosition(target);
+        if (!p || p->contract.teamId != holder->id || !Approachable(*p) || !ForeignerFits(*p))
+            continue;
+        const uint32_t q = p->GetQuality();
+        if (average > q + 2 || q > average + 2)
+            continue;
+        if (!Affordable(*p)) {
+            RequestLoan(*p, *holder);
+            continue;
+        }
+        CContractTerms terms = TermsForHumansPlayer(*p);
+        float fee = 0;
+        if (p->GetContractYearsLeft() >= 2) {
+            const uint32_t f1 = RandomBelow(10);
+            const uint32_t f2 = RandomBelow(10);
+            fee = std::min(p->contract.clubFee * static_cast<float>(100 - f1 - f2) / 100.0f, FeeCap(*p));
+        }
+        Approach(*p, terms, fee);
+        return true;
+    }
+    return false;
+}
+
+bool Shopping::Raid() const
+{
+    if (gWeekCounter <= 7 || gWeekCounter % 4 != 0 || RandomBelow(100) >= 3 || gHumanManagers.Count() == 0)
+        return false;
+    const CHumanManager* manager = gHumanManagers.Get(RandomBelow(gHumanManagers.Count()));
+    if (!manager || manager->teamId >= kComputerManaged)
+        return false;
+    CTeam* holder = gTeamTable.FindById(manager->teamId);
+    if (!buyer.CanBuyFrom(holder))
+        return false;
+    for (int i = 0; i < holder->squad.count; ++i) {
+        CPlayer* p = holder->squad.items[i];
+        const uint32_t q = p->GetQuality();
+        const uint32_t reach = p->GetHappiness() < 25 ? 10 : 5;
+        if (p->contract.teamId != holder->id || !Approachable(*p) || q <= average || q > average + reach ||
+            !ForeignerFits(*p) || !Affordable(*p) || FeeCap(*p) < p->contract.clubFee)
+            continue;
+        CContractTerms terms = TermsForHumansPlayer(*p);
+        Approach(*p, terms, p->contract.clubFee);
+        return true;
+    }
+    return false;
+}
+
+bool PassesShoppingGate(const CTeam& team)
+{
+    if (!team.inLeague && RandomBelow(35) != 0)
+        return false;
+    if (GameOptionRestrictMessages || gTransferWindowClosed || team.id >= kFirstNationalTeamId)
+        return false;
+    const uint32_t n = static_cast<uint32_t>(team.squad.count);
+    ShoppingGate gate = kOtherGate;
+    if (team.leagueCountry == 30)
+        for (const ShoppingGate& g : kEnglishGates)
+            if (g.leagueId == team.leagueId)
+                gate = g;
+    return n < gate.below && RandomBelow(n) < gate.draw;
+}
+
+// The first starter slot nobody holds, when its position has no player; else
+// the first position without a player; else any, 19 meaning none this week.
+uint32_t TargetPosition(const CTeam& team)
+{
+    for (uint8_t s = 1; s <= 11; ++s) {
+        if (team.FindPlayerBySecondSlot(s))
+            continue;
+        const uint32_t p = team.lineupOrder[s - 1];
+        if (p != 0 && !team.FindBestForPosition(p))
+            return p;
+        break;
+    }
+    for (uint32_t p = 1; p <= kPositionCount; ++p)
+        if (!team.FindBestForPosition(p))
+            return p;
+    return 1 + RandomBelow(19);
+}
+
+} // namespace
+
+void CTeam::ReviewOwnOffers()
+{
+    for (uint32_t slot = 0; slot < kThreadSlots; ++slot) {
+        const uint32_t playerId = GetThreadPlayer(slot);
+        if (playerId == 0)
+            continue;
+        CPlayer* p = gPlayerTable.FindById(playerId);
+        if (!p) {
+            CloseThread(playerId);
+            continue;
+        }
+        const uint32_t holderId = p->contract.teamId;
+        const uint32_t sum4 = p->SumFirstFourAttributes();
+        const uint32_t patience = p->attributes[AttrQuality] / 15u;
+
+        if (CContractTerms* terms = p->FindClubOffer(id); !terms) {
+            CloseThread(playerId);
+        } else if (!(terms->status & kTermsValid)) {
+            WithdrawOffers(*p, false);
+        } else if (Refused(terms->status)) {
+            if (RandomBelow(600) < sum4) {
+                if (terms->years < 5 && RandomBelow(100) < 40) {
+                    ++terms->years;
+                    if (terms->years > 1)
+                        terms->matchesToRenewal = 0;
+                } else if (terms->yearlyWage < p->contract.yearlyWage) {
+                    terms->yearlyWage = p->GetHappiness() < 50
+                                            ? (terms->yearlyWage + p->contract.yearlyWage) * 0.5f
+                                            : p->contract.yearlyWage;
+                } else {
+                    terms->yearlyWage *= 1.1f;
+                }
+                MarkUnanswered(terms->status, terms->round);
+                Notify(holderId, 1171, playerId, id);
+            } else {
+                WithdrawOffers(*p, true);
+            }
+        } else if (!(terms->status & kTermsAnswered) && terms->round > patience) {
+            WithdrawOffers(*p, true);
+        }
+
+        CClubOffer* offer = p->FindPlayerOffer(id);
+        if (!offer)
+            continue;
+        if (!(offer->status & kTermsValid)) {
+            p->RemovePlayerOffer(id);
+        } else if (Refused(offer->status)) {
+            if (RandomBelow(600) < sum4) {
+                const float cap = std::min(ClubFee(clubLevel, p->GetQuality(), p->GetAge()) * 1.5f,
+                                           p->contract.clubFee);
+                const float step = (cap - offer->fee) / static_cast<float>(1 + RandomBelow(5)) + offer->fee;
+                float raised = std::trunc(step / 1000000.0f) * 1000000.0f;
+                if (raised <= offer->fee)
+                    raised = cap;
+                if ((p->contract.clauseFlags & kClauseBuyOut) && raised > cap)
+                    raised = cap;
+                if (raised > offer->fee) {
+                    offer->fee = raised;
+                    MarkUnanswered(offer->status, offer->round);
+                    Notify(holderId, 1100, playerId, id);
+                } else {
+                    WithdrawOffers(*p, true);
+                }
+            } else {
+                WithdrawOffers(*p, true);
+            }
+        } else if (!(offer->status & kTermsAnswered) && offer->round > patience) {
+            WithdrawOffers(*p, true);
+        }
+    }
+}
+
+void CTeam::MarketMoves()
+{
+    if (!PassesShoppingGate(*this) || squad.count == 0 || !gRegistry || gRegistry->Count() == 0)
+        return;
+    const CCompetition* league = gRegistry->Find(leagueId);
+    if (!league)
+        league = gRegistry->Find(kFirstEuropeanCup);
+    if (!league)
+        league = gRegistry->items.items[gRegistry->Count() - 1];
+
+    uint64_t total = 0;
+    int32_t foreigners = 0;
+    for (int i = 0; i < squad.count; ++i) {
+        total += squad.items[i]->SumFirstFourAttributes();
+        foreigners += squad.items[i]->IsForeignerFor(*league);
+    }
+    Shopping shop{*this,
+                  *league,
+                  league->GetNonEuSigningLimit(),
+                  static_cast<uint32_t>(total / (4u * static_cast<uint32_t>(squad.count))),
+                  foreigners,
+                  TargetPosition(*this)};
+    if (shop.target != 19) {
+        if (shop.FreePlayer() || shop.TransferListed() || shop.LoanListed() || shop.HumanClubsPlayers())
+            return;
+    }
+    shop.Raid();
+}
