@@ -10,6 +10,7 @@
 
 #include "manager/club/ClubRecords.h"
 #include "manager/club/Contract.h"
+#include "manager/club/ClubRecords.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
