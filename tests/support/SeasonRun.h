@@ -57,6 +57,7 @@ public:
     std::vector<std::string> statusTexts;
     int turns = 0;
     int seasonChanges = 0;
+    bool asksSeasonChange = false;
 
     bool RunScreen(uint32_t screenId, uint32_t& result) override
     {
@@ -82,6 +83,7 @@ public:
             onTurn(team, startScreen, param);
     }
     void ShowStatus(const char* text) override { statusTexts.emplace_back(text ? text : ""); }
+    bool AsksSeasonChange() override { return asksSeasonChange; }
     void RunSeasonChange() override { ++seasonChanges; }
 };
 
@@ -117,16 +119,26 @@ protected:
     // leagues simplified), seeded, with one manager at the club.
     void StartCareer(uint32_t seed, uint32_t club, const std::function<void()>& options = nullptr)
     {
+        Configure(seed, club, options);
+        career.PrepareCareer();
+        ASSERT_EQ(career.RunSetupScreen(kScreenNewGame), kFlowContinue);
+        career.EnterFirstDay();
+    }
+    // The same settings without starting: for a test that runs the whole
+    // career loop (career.RunCareer()) itself.
+    void Configure(uint32_t seed, uint32_t club, const std::function<void()>& options = nullptr)
+    {
         ResetGameConfig();
         GameOptionFullLeagues = 0;
         if (options)
             options();
         screens.humanTeam = club;
         career.UseSeed(seed);
-        career.afterCompetitionsCreated = [] { world::AddSampleLeagueIfMissing(); };
-        career.PrepareCareer();
-        ASSERT_EQ(career.RunSetupScreen(kScreenNewGame), kFlowContinue);
-        career.EnterFirstDay();
+        career.afterCompetitionsCreated = [this] {
+            world::AddSampleLeagueIfMissing();
+            if (addCompetitions)
+                addCompetitions();
+        };
     }
 
     // One day of the career; the observers hear of it after it is played.
@@ -226,6 +238,8 @@ protected:
     std::function<void(const CGameDate& day)> onDay;
     std::function<void(const CGameDate& day)> onSaturday;
     std::function<void(const FiledMessage& message)> onMessage;
+    // Adds competitions of the test's own to a new career's registry.
+    std::function<void()> addCompetitions;
 
 private:
     static void Filed(const CHumanClub& club, const CManagerMessage& m, uint32_t inbox)

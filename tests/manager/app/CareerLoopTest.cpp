@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+#include "manager/app/Career.h"
+#include "manager/competitions/engine/TestCompetition.h"
+#include "pxlkit/core/PxlException.h"
+#include "support/SeasonRun.h"
+
+namespace {
+
+// ---- main menu ----
+
+// Answers the main menu from a queue; a missing answer means the screen
+// could not be created.
+struct MenuScript : CCareerScreens {
+    std::deque<uint32_t> mainMenu;
+    std::vector<uint32_t> opened;
+    uint32_t credits = 900;
+    bool RunScreen(uint32_t id, uint32_t& result) override
+    {
+        opened.push_back(id);
+        if (id == kScreenCredits) {
+            result = credits;
+            return true;
+        }
+        if (id != kScreenMainMenu || mainMenu.empty())
+            return false;
+        result = mainMenu.front();
+        mainMenu.pop_front();
+        return true;
+    }
+    void RunManagerTurn(CTeam*, uint32_t, uint32_t) override {}
+};
+
+int32_t ThrownCode(CCareer& career)
+{
+    try {
+        career.RunMainMenu();
+    } catch (const CPxlException& e) {
+        return e.code;
+    }
+    return 0;
+}
+
+TEST(MainMenu, GameModeResetsTheConfigurationAfterCreditsAndReplays)
+{
+    MenuScript script;
+    script.mainMenu = {995, 986, 20023};
+    CCareer career(script);
+    GameOptionFullLeagues = 0;
+    GameOptionOffSeasonTurns = 1;
+    gCurrentMatch = reinterpret_cast<CMatchRecord*>(&script);
+    EXPECT_EQ(career.RunMainMenu(), 20023u);
+    EXPECT_EQ(script.opened, (std::vector<uint32_t>{20030, 995, 20030, 20030}));
+    EXPECT_EQ(GameOptionFullLeagues, 1);
+    EXPECT_EQ(GameOptionOffSeasonTurns, 0);
+    EXPECT_EQ(gCurrentMatch, nullptr);
+}
+
+TEST(MainMenu, QuitExitAndAMissingMenuAreThrown)
+{
+    struct Case {
+        std::deque<uint32_t> answers;
+        uint32_t credits;
+        int32_t thrown;
+    };
+    const Case cases[] = {
+        {{20030}, 900, 20030}, {{20027}, 900, 20027}, {{}, 900, 20027}, {{995}, 20030, 20030},
+    };
+    for (const Case& c : cases) {
+        MenuScript script;
+        script.mainMenu = c.answers;
+        script.credits = c.credits;
+        CCareer career(script);
+        EXPECT_EQ(ThrownCode(career), c.thrown);
+    }
+}
+
+TEST(MainMenu, AnyOtherResultIsReturnedUnchanged)
+{
+    MenuScript script;
+    script.mainMenu = {12345};
+    CCareer career(script);
+    GameOptionOffSeasonTurns = 1;
+    EXPECT_EQ(career.RunMainMenu(), 12345u);
+    EXPECT_EQ(GameOptionOffSeasonTurns, 1); // no reset
+    ResetGameConfig();
+}
+
+// ---- the career loop on the sample world ----
+
+class CareerLoop : public SeasonRun {};
+
+TEST_F(CareerLoop, NewGameScreenThatDoesNotConfirmEndsTheCareerWithoutASeason)
+{
+    Configure(1, 9999); // a club that does not exist: the screen answers quit
+    career.RunCareer();
+    EXPECT_FALSE(career.IsPrepared());
+    EXPECT_EQ(daysRun, 0);
+    EXPECT_EQ(gTeamTable.count, 0u);
+    EXPECT_EQ(gRegistry->Count(), 0);
+    EXPECT_EQ(screens.statusTexts, (std::vector<std::string>{"LOADING STADIA", "LOADING MANAGERS",
+                                                              "LOADING PLAYERS", "LOADING TEAMS",
+                                                              "PREPARING COMPETITIONS"}));
+}
+
+TEST_F(CareerLoop, QuitFromATurnEndsTheCareerAndFreesTheWorld)
+{
+    Configure(3, 310, [] { GameOptionOffSeasonTurns = 1; });
+    CGameDate quitOn;
+    screens.onTurn = [&](CTeam* team, uint32_t start, uint32_t) {
+        EXPECT_EQ(team->id, 310u);
+        EXPECT_EQ(start, 900u);
+        quitOn = gCurrentDate;
+        throw CPxlException("", 20030);
+    };
+    career.RunCareer();
+    // The first Saturday after the league's last match day (22 April 2000).
+    EXPECT_EQ(quitOn, CGameDate(29, 4, 2000));
+    EXPECT_FALSE(career.IsPrepared());
+    EXPECT_EQ(gTeamTable.count, 0u);
+    EXPECT_EQ(gHumanManagers.Count(), 0u);
+    EXPECT_EQ(gRegistry->Count(), 0);
+}
+
+TEST_F(CareerLoop, ExitTravelsOutAfterTheCareerIsFreed)
+{
+    Configure(3, 310, [] { GameOptionOffSeasonTurns = 1; });
+    screens.onTurn = [](CTeam*, uint32_t, uint32_t) { throw CPxlException("", 20027); };
+    int32_t thrown = 0;
+    try {
+        career.RunCareer();
+    } catch (const CPxlException& e) {
+        thrown = e.code;
+    }
+    EXPECT_EQ(thrown, 20027);
+    EXPECT_FALSE(career.IsPrepared());
+    EXPECT_EQ(gTeamTable.count, 0u);
+}
+
+TEST_F(CareerLoop, CareerEndsWhenNoManagerRunsAClubUnlessCareersGoOn)
+{
+    for (const uint8_t careersGoOn : {0, 1}) {
+        Configure(5, 312, [=] {
+            GameOptionOffSeasonTurns = 1;
+            GameOptionManagerCareer = careersGoOn;
+        });
+        int turns = 0;
+        screens.onTurn = [&](CTeam*, uint32_t, uint32_t) {
+            ++turns;
+            gHumanManagers.Remove(0); // he resigns
+        };
+        int32_t thrown = 0;
+        career.PrepareCareer();
+        ASSERT_EQ(career.RunSetupScreen(kScreenNewGame), kFlowContinue);
+        career.EnterFirstDay();
+        try {
+            while (gCurrentDate < CGameDate(6, 5, 2000))
+                career.Step();
+        } catch (const CPxlException& e) {
+            thrown = e.code;
+        }
+        EXPECT_EQ(turns, 1);
+        EXPECT_EQ(thrown, careersGoOn ? 0 : 20030) << int(careersGoOn);
+        career.EndCareer();
+    }
+}
+
+TEST_F(CareerLoop, ManagersSeasonChangeComesFromTheSecondSeasonOn)
+{
+    struct Case {
+        uint8_t careersGoOn;
+        bool shellAsks;
+        int changes;
+    };
+    for (const Case c : {Case{1, false, 1}, Case{0, false, 0}, Case{0, true, 1}}) {
+        screens.asksSeasonChange = c.shellAsks;
+        screens.seasonChanges = 0;
+        StartCareer(7, 301, [&] { GameOptionManagerCareer = c.careersGoOn; });
+        RunFirstSeason(); // started in 1999: no change
+        EXPECT_EQ(screens.seasonChanges, 0);
+        RunDay(); // the second season starts in 2000
+        EXPECT_EQ(screens.seasonChanges, c.changes) << int(c.careersGoOn) << c.shellAsks;
+        career.EndCareer();
+    }
+}
+
+// A competition that never reports the end of its season.
+TEST_F(CareerLoop, ASeasonThatNeverEndsIsClosedAfterTwoYears)
+{
+    addCompetitions = [] {
+        auto* endless = new CTestCompetition(6004, "Endless");
+        endless->first = CGameDate(7, 8, 1999);
+        endless->last = CGameDate(31, 12, 2100);
+        gRegistry->Adopt(endless);
+    };
+    StartCareer(11, 301);
+    const CGameDate start = gCurrentDate;
+    CGameDate lastDay;
+    onDay = [&](const CGameDate& day) { lastDay = day; };
+    RunFirstSeason(1000);
+    CGameDate limit = start;
+    limit.AddDays(kLongestSeasonDays);
+    EXPECT_FALSE(career.InSeason());
+    EXPECT_EQ(lastDay, limit);
+    EXPECT_EQ(daysRun, kLongestSeasonDays + 1);
+}
+
+} // namespace
