@@ -108,17 +108,17 @@ TEST_F(CareerLoop, NewGameScreenThatDoesNotConfirmEndsTheCareerWithoutASeason)
 
 TEST_F(CareerLoop, QuitFromATurnEndsTheCareerAndFreesTheWorld)
 {
-    Configure(3, 310, [] { GameOptionOffSeasonTurns = 1; });
+    Configure(3, 310);
     CGameDate quitOn;
     screens.onTurn = [&](CTeam* team, uint32_t start, uint32_t) {
         EXPECT_EQ(team->id, 310u);
-        EXPECT_EQ(start, 900u);
+        EXPECT_EQ(start, 911u);
         quitOn = gCurrentDate;
         throw CPxlException("", 20030);
     };
     career.RunCareer();
-    // The first Saturday after the league's last match day (22 April 2000).
-    EXPECT_EQ(quitOn, CGameDate(29, 4, 2000));
+    // The manager's turn before the first match of the season.
+    EXPECT_EQ(quitOn, CGameDate(7, 8, 1999));
     EXPECT_FALSE(career.IsPrepared());
     EXPECT_EQ(gTeamTable.count, 0u);
     EXPECT_EQ(gHumanManagers.Count(), 0u);
@@ -127,7 +127,7 @@ TEST_F(CareerLoop, QuitFromATurnEndsTheCareerAndFreesTheWorld)
 
 TEST_F(CareerLoop, ExitTravelsOutAfterTheCareerIsFreed)
 {
-    Configure(3, 310, [] { GameOptionOffSeasonTurns = 1; });
+    Configure(3, 310);
     screens.onTurn = [](CTeam*, uint32_t, uint32_t) { throw CPxlException("", 20027); };
     int32_t thrown = 0;
     try {
@@ -143,21 +143,18 @@ TEST_F(CareerLoop, ExitTravelsOutAfterTheCareerIsFreed)
 TEST_F(CareerLoop, CareerEndsWhenNoManagerRunsAClubUnlessCareersGoOn)
 {
     for (const uint8_t careersGoOn : {0, 1}) {
-        Configure(5, 312, [=] {
-            GameOptionOffSeasonTurns = 1;
-            GameOptionManagerCareer = careersGoOn;
-        });
+        Configure(5, 312, [=] { GameOptionManagerCareer = careersGoOn; });
         int turns = 0;
         screens.onTurn = [&](CTeam*, uint32_t, uint32_t) {
             ++turns;
-            gHumanManagers.Remove(0); // he resigns
+            gHumanManagers.Remove(0); // he resigns before his first match
         };
         int32_t thrown = 0;
         career.PrepareCareer();
         ASSERT_EQ(career.RunSetupScreen(kScreenNewGame), kFlowContinue);
         career.EnterFirstDay();
         try {
-            while (gCurrentDate < CGameDate(6, 5, 2000))
+            while (gCurrentDate < CGameDate(14, 8, 1999))
                 career.Step();
         } catch (const CPxlException& e) {
             thrown = e.code;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "support/SeasonRun.h"
 
 namespace {
@@ -31,6 +33,33 @@ TEST_F(FirstSeason, RunsDayByDayFromTheFirstMatchDayToItsEnd)
     EXPECT_EQ(saturdays, 38);
     EXPECT_EQ(league->GetPlayed(301), 38);
     EXPECT_EQ(gWeekCounter, 38u);
+}
+
+TEST_F(FirstSeason, LedgersMessagesAndConfidencesMoveWithTheWeeks)
+{
+    StartCareer(1999, 303);
+    int weeksBooked = 0;
+    std::set<uint32_t> supporters;
+    onSaturday = [&](const CGameDate&) {
+        // The Saturday step closed this week and moved the counter on.
+        const uint32_t week = (gWeekCounter + kWeeksPerSeason - 1) % kWeeksPerSeason;
+        const CFinanceWeek& w = HumanTeam()->humanClub->ledgers[week];
+        EXPECT_GT(w.stadiumRunningCosts, 0.0f) << "week " << week;
+        EXPECT_NE(w.balance, 0.0) << "week " << week;
+        weeksBooked += w.stadiumRunningCosts > 0;
+    };
+    // The supporters judge every result.
+    onDay = [&](const CGameDate&) { supporters.insert(Manager()->supportersConfidence); };
+    RunFirstSeason();
+    EXPECT_EQ(weeksBooked, 38);
+    ASSERT_FALSE(filed.empty());
+    for (const FiledMessage& m : filed) {
+        EXPECT_NE(gMessageTemplates.Find(m.id), nullptr) << m.id;
+        EXPECT_LT(m.inbox, kSenderCategories);
+        EXPECT_EQ(m.teamId, 303u);
+        EXPECT_GE(m.variant, 1u);
+    }
+    EXPECT_GT(supporters.size(), 3u);
 }
 
 TEST_F(FirstSeason, SameSeedGivesTheSameSeasonByteForByte)

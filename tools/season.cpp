@@ -1,0 +1,100 @@
+// season <seed> <days> [club]: generates the sample world in a temporary
+// folder, starts a new career there with one manager at the club (301 unless
+// given), the screens answered by script, and plays that many days. Prints a
+// short summary; the same seed gives the same summary.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+#include "manager/database/Country.h"
+#include "pxlkit/core/PxlException.h"
+#include "tools/world/Generator.h"
+#include "tools/world/HeadlessCareer.h"
+
+namespace {
+
+bool ParseNumber(const char* text, unsigned long& value)
+{
+    char* end = nullptr;
+    value = std::strtoul(text, &end, 10);
+    return end && !*end && end != text;
+}
+
+void PrintSummary(world::CHeadlessCareer& run, uint32_t club)
+{
+    const CTeam* team = gTeamTable.FindById(club);
+    const CHumanManager* manager = gHumanManagers.Get(0);
+    std::printf("date %02u/%02u/%04d, week %u, %d days played\n", gCurrentDate.day, gCurrentDate.month,
+                gCurrentDate.year, gWeekCounter, run.daysRun);
+    if (team) {
+        std::printf("club %u %s: cash %.0f", club, team->name ? team->name : "", team->cash);
+        if (CCompetition* league = gRegistry->Find(team->leagueId)) {
+            const uint16_t id = static_cast<uint16_t>(club);
+            std::printf(", %s: place %d, played %d won %d drawn %d lost %d, goals %d-%d", league->GetNameText(),
+                        league->GetTeamPosition(id) + 1, league->GetPlayed(id), league->GetWon(id),
+                        league->GetDrawn(id), league->GetLost(id), league->GetGoalsFor(id),
+                        league->GetGoalsAgainst(id));
+        }
+        std::printf("\n");
+    }
+    if (manager && manager->teamId == club)
+        std::printf("manager: directors %u, supporters %u\n", manager->directorsConfidence,
+                    manager->supportersConfidence);
+    else
+        std::printf("manager: no longer at the club\n");
+    std::printf("messages filed %zu, manager turns %d\n", run.filed.size(), run.screens.turns);
+    std::printf("digest %016llx\n", static_cast<unsigned long long>(run.Digest()));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    unsigned long seed = 0, days = 0, club = 301;
+    if (argc < 3 || argc > 4 || !ParseNumber(argv[1], seed) || !ParseNumber(argv[2], days) ||
+        (argc == 4 && !ParseNumber(argv[3], club))) {
+        std::fprintf(stderr, "usage: season <seed> <days> [club]\n");
+        return 2;
+    }
+    std::error_code ec;
+    std::string folder = (std::filesystem::temp_directory_path(ec) / "season.XXXXXX").string();
+    if (ec || !mkdtemp(folder.data())) {
+        std::fprintf(stderr, "season: no temporary folder\n");
+        return 1;
+    }
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    int status = 0;
+    if (!world::GenerateWorld(".", 1)) {
+        std::fprintf(stderr, "season: could not write the sample world\n");
+        status = 1;
+    } else {
+        gCountryTable.Load();
+        gMessageTemplates.Load();
+        try {
+            world::CHeadlessCareer run;
+            if (!run.Start(static_cast<uint32_t>(seed), static_cast<uint32_t>(club))) {
+                std::fprintf(stderr, "season: there is no club %lu\n", club);
+                status = 1;
+            } else {
+                try {
+                    run.RunDays(static_cast<int>(days));
+                } catch (const CPxlException& e) {
+                    std::printf("the career ended with code %d\n", e.code);
+                }
+                PrintSummary(run, static_cast<uint32_t>(club));
+            }
+        } catch (const CPxlException& e) {
+            std::fprintf(stderr, "season: error %d %s\n", e.code, static_cast<const char*>(e.text));
+            status = 1;
+        }
+        gMessageTemplates.Free();
+        gCountryTable.Free();
+    }
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder, ec);
+    return status;
+}

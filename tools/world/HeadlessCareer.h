@@ -1,0 +1,244 @@
+#pragma once
+// A whole career run headless on the sample world: one scripted human manager,
+// screens answered by script, national leagues simplified, the day loop of the
+// game itself. The tests' SeasonRun fixture, the season tool and the season
+// benchmark drive it. The world must be generated in the working folder and
+// the country table and message templates loaded (they live for the program).
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "manager/app/Career.h"
+#include "manager/app/CareerScreens.h"
+#include "manager/club/FinanceWeek.h"
+#include "manager/club/HumanClub.h"
+#include "manager/club/HumanManager.h"
+#include "manager/club/ManagerMessage.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/MatchRecord.h"
+#include "manager/database/GameConfig.h"
+#include "manager/database/Player.h"
+#include "manager/database/PlayerTable.h"
+#include "manager/database/Team.h"
+#include "pxlkit/core/BinaryFile.h"
+#include "tools/world/SampleLeague.h"
+
+namespace world {
+
+// A message as it was filed, with the day and the club.
+struct FiledMessage {
+    CGameDate date;
+    uint32_t teamId;
+    uint32_t inbox;
+    uint32_t id;
+    uint32_t variant;
+    uint32_t param1, param2, param3;
+    std::string text1, text2;
+};
+
+// Screens that answer by script: the new game screen makes one manager take
+// the chosen club; every other setup screen is missing; a manager's turn runs
+// the test's callback (none: he presses continue at once).
+class ScriptedScreens : public CCareerScreens {
+public:
+    uint32_t humanTeam = 301;
+    const char* managerName = "HEADLESS";
+    std::function<void(CTeam* team, uint32_t startScreen, uint32_t param)> onTurn;
+    std::vector<std::string> statusTexts;
+    int turns = 0;
+    int seasonChanges = 0;
+    bool asksSeasonChange = false;
+
+    bool RunScreen(uint32_t screenId, uint32_t& result) override
+    {
+        if (screenId != kScreenNewGame)
+            return false;
+        CTeam* team = gTeamTable.FindById(humanTeam);
+        if (!team) {
+            result = kFlowQuit;
+            return true;
+        }
+        gHumanManagers.Resize(1);
+        CHumanManager& manager = gHumanManagers.entries.items[0];
+        manager.name = managerName;
+        manager.teamId = humanTeam;
+        team->SetHumanManaged(0);
+        result = kFlowContinue;
+        return true;
+    }
+    void RunManagerTurn(CTeam* team, uint32_t startScreen, uint32_t param) override
+    {
+        ++turns;
+        if (onTurn)
+            onTurn(team, startScreen, param);
+    }
+    void ShowStatus(const char* text) override { statusTexts.emplace_back(text ? text : ""); }
+    bool AsksSeasonChange() override { return asksSeasonChange; }
+    void RunSeasonChange() override { ++seasonChanges; }
+};
+
+class CHeadlessCareer {
+public:
+    CHeadlessCareer()
+    {
+        current = this;
+        gMessageFiledHook = &CHeadlessCareer::Filed;
+    }
+    ~CHeadlessCareer()
+    {
+        career.EndCareer();
+        if (current == this) {
+            gMessageFiledHook = nullptr;
+            current = nullptr;
+        }
+    }
+    CHeadlessCareer(const CHeadlessCareer&) = delete;
+    CHeadlessCareer& operator=(const CHeadlessCareer&) = delete;
+
+    // A new game as the program starts one (configuration reset, national
+    // leagues simplified), seeded, with one manager at the club; false when
+    // the new game screen did not confirm.
+    bool Start(uint32_t seed, uint32_t club, const std::function<void()>& options = nullptr)
+    {
+        Configure(seed, club, options);
+        career.PrepareCareer();
+        if (career.RunSetupScreen(kScreenNewGame) != kFlowContinue)
+            return false;
+        career.EnterFirstDay();
+        return true;
+    }
+    // The same settings without starting: for a test that runs the whole
+    // career loop (career.RunCareer()) itself.
+    void Configure(uint32_t seed, uint32_t club, const std::function<void()>& options = nullptr)
+    {
+        ResetGameConfig();
+        GameOptionFullLeagues = 0;
+        if (options)
+            options();
+        screens.humanTeam = club;
+        career.UseSeed(seed);
+        career.afterCompetitionsCreated = [this] {
+            world::AddSampleLeagueIfMissing();
+            if (addCompetitions)
+                addCompetitions();
+        };
+    }
+
+    // One day of the career; the observers hear of it after it is played.
+    void RunDay()
+    {
+        const CGameDate day = gCurrentDate;
+        career.Step();
+        ++daysRun;
+        if (onDay)
+            onDay(day);
+        if (day.IsSaturday() && onSaturday)
+            onSaturday(day);
+    }
+    void RunDays(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            RunDay();
+    }
+    // Runs until the first season is over; the date is then the day after it.
+    void RunFirstSeason(int limit = 800)
+    {
+        do {
+            RunDay();
+        } while (career.InSeason() && daysRun < limit);
+    }
+
+    CTeam* HumanTeam() const { return gTeamTable.FindById(screens.humanTeam); }
+    CHumanManager* Manager() const { return gHumanManagers.Get(0); }
+
+    // FNV-1a over the season's state: every match record of every competition
+    // (file form), every club's money and counters, the human club's ledgers,
+    // every player's changing fields, and the message log.
+    uint64_t Digest() const
+    {
+        uint64_t h = 1469598103934665603ull;
+        const auto bytes = [&h](const void* data, size_t n) {
+            const uint8_t* p = static_cast<const uint8_t*>(data);
+            for (size_t i = 0; i < n; ++i)
+                h = (h ^ p[i]) * 1099511628211ull;
+        };
+        const auto value = [&bytes](const auto& v) { bytes(&v, sizeof v); };
+
+        CMvWriteBinaryFile file;
+        if (file.OpenEx("season digest", kMvTemporary)) {
+            for (int c = 0; c < gRegistry->Count(); ++c) {
+                CCompetition* competition = gRegistry->items.items[c];
+                CLista<CMatchRecord*> list;
+                for (int m = 0; m < competition->GetMatchdayCount(0); ++m) {
+                    competition->GetMatchdayMatches(0, list, m);
+                    for (int i = 0; i < list.count; ++i)
+                        list.items[i]->Write(file);
+                }
+            }
+            std::fflush(file.stream);
+            std::vector<uint8_t> all(static_cast<size_t>(file.Tell()));
+            std::rewind(file.stream);
+            if (!all.empty() && std::fread(all.data(), 1, all.size(), file.stream) == all.size())
+                bytes(all.data(), all.size());
+        }
+        for (uint32_t i = 0; i < gTeamTable.count; ++i) {
+            const CTeam& t = gTeamTable.records[i];
+            value(t.id), value(t.cash), value(t.cashCopy), value(t.valueQ), value(t.matchMinutes);
+            value(t.clubLevel), value(t.leagueId), value(t.squad.count);
+            for (int p = 0; p < t.squad.count; ++p)
+                value(t.squad.items[p]->id);
+            if (!t.humanClub)
+                continue;
+            for (const CFinanceWeek& w : t.humanClub->ledgers) {
+                value(w.balance), value(w.playerSalaries), value(w.staffSalaries), value(w.stadiumRunningCosts);
+                value(w.tax), value(w.scoutExpenses), value(w.homeSpectators);
+                for (int c = 0; c < w.competitions.count; ++c) {
+                    const CCompetitionIncome& e = w.competitions.items[c];
+                    value(e.competitionId), value(e.tickets), value(e.sponsorship), value(e.television);
+                }
+            }
+        }
+        CLista<CPlayer*> players;
+        gPlayerTable.CollectAll(players);
+        for (int i = 0; i < players.count; ++i) {
+            const CPlayer& p = *players.items[i];
+            value(p.id), value(p.teamId), value(p.fitness), value(p.formA), value(p.formB), value(p.happiness);
+            value(p.seasonStats), value(p.injury), value(p.status), value(p.lineupSlot);
+            bytes(p.attributes, sizeof p.attributes);
+        }
+        for (const FiledMessage& m : filed) {
+            value(m.date), value(m.teamId), value(m.inbox), value(m.id), value(m.variant);
+            value(m.param1), value(m.param2), value(m.param3);
+            bytes(m.text1.data(), m.text1.size()), bytes(m.text2.data(), m.text2.size());
+        }
+        return h;
+    }
+
+    ScriptedScreens screens;
+    CCareer career{screens};
+    int daysRun = 0;
+    std::vector<FiledMessage> filed;
+    std::function<void(const CGameDate& day)> onDay;
+    std::function<void(const CGameDate& day)> onSaturday;
+    std::function<void(const FiledMessage& message)> onMessage;
+    // Adds competitions of the test's own to a new career's registry.
+    std::function<void()> addCompetitions;
+
+private:
+    static void Filed(const CHumanClub& club, const CManagerMessage& m, uint32_t inbox)
+    {
+        if (!current)
+            return;
+        const CHumanManager* manager = gHumanManagers.Get(club.managerIndex);
+        FiledMessage entry{gCurrentDate, manager ? manager->teamId : 0, inbox, m.id, m.variant,
+                           m.param1, m.param2, m.param3, m.text1 ? m.text1 : "", m.text2 ? m.text2 : ""};
+        current->filed.push_back(entry);
+        if (current->onMessage)
+            current->onMessage(current->filed.back());
+    }
+    static inline CHeadlessCareer* current = nullptr;
+};
+
+} // namespace world
