@@ -30,7 +30,13 @@ public:
         std::filesystem::current_path(m_previous);
         std::filesystem::remove_all(m_dir);
     }
-    bool Ok() const { return m_ok; }
+    // False, with the benchmark marked as skipped, when there is no world.
+    bool Ready(benchmark::State& state) const
+    {
+        if (!m_ok)
+            state.SkipWithError("could not generate the world");
+        return m_ok;
+    }
 
 private:
     std::filesystem::path m_previous;
@@ -42,10 +48,8 @@ private:
 void WholeSeasonWithCareerStart(benchmark::State& state)
 {
     WorldFolder folder;
-    if (!folder.Ok()) {
-        state.SkipWithError("could not generate the world");
+    if (!folder.Ready(state))
         return;
-    }
     uint32_t seed = 1999;
     for (auto _ : state) {
         world::CHeadlessCareer run;
@@ -60,10 +64,8 @@ BENCHMARK(WholeSeasonWithCareerStart)->Unit(benchmark::kMillisecond);
 void SeasonDays(benchmark::State& state)
 {
     WorldFolder folder;
-    if (!folder.Ok()) {
-        state.SkipWithError("could not generate the world");
+    if (!folder.Ready(state))
         return;
-    }
     uint32_t seed = 1999;
     for (auto _ : state) {
         state.PauseTiming();
