@@ -26,10 +26,3 @@ struct CPlayerSearch {
             --weeksLeft;
     }
 };
-
-// A player under the scout's observation.
-struct CScoutEntry {
-    uint32_t playerId = 0;
-    uint8_t noticeFlag = 1;
-    void Init(std::nullptr_t) { playerId = 0; } // clears the entry
-};

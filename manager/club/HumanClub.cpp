@@ -10,6 +10,7 @@
 #include "manager/database/GameConfig.h"
 #include "manager/database/IdSearch.h"
 #include "manager/database/Player.h"
+#include "manager/database/PlayerTable.h"
 #include "manager/database/Stadium.h"
 #include "manager/database/Team.h"
 #include "pxlkit/core/PxlException.h"
@@ -362,9 +363,23 @@ constexpr uint32_t kMoraleNoticeLimit = 770;
 void CHumanClub::ProcessWeek(CTeam& team)
 {
     const uint32_t week = gWeekCounter % kWeeksPerSeason;
-    // 1. Scouting: the scouting step itself arrives with the watch list's entries.
+    // 1. Scouting: a step of every watched player; reports past the first
+    // looks reach the manager.
     CFinanceWeek& ledger = Week();
-    ledger.scoutExpenses = 0;
+    float scouting = 0;
+    for (int i = 0; i < scoutList.count; ++i) {
+        CScoutEntry& entry = scoutList.items[i];
+        bool changed = false;
+        scouting += entry.Step(staff[kJobScout], &changed);
+        const uint32_t id = entry.notice.id;
+        if (changed && id != 0 && id != 1103 && id != 1104) {
+            CManagerMessage news;
+            news.Set(6005, entry.playerId, gPlayerTable.GetTeamId(entry.playerId));
+            team.PostMessage(news);
+        }
+    }
+    ledger.scoutExpenses = scouting;
+    team.AddCash(-double(scouting));
 
     // 2. Spectators per home match.
     const uint32_t h = homeMatchesThisWeek;
