@@ -9,14 +9,6 @@
 // own (TV deals, boards, training, searches). Each carries only
 // what the human club record reads of it until the real class replaces it.
 
-// A TV deal or a pending offer (linked through next).
-struct CTvDeal {
-    uint32_t rights = 0; // millions
-    CTvDeal* next = nullptr;
-};
-
-struct CSponsorBoards {};
-
 // A running scout or youth search: weeks left, 65535 and 0 stay as they are.
 struct CPlayerSearch {
     uint32_t weeksLeft = 0;

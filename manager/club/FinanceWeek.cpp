@@ -7,6 +7,7 @@
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
 #include "manager/club/ListInsert.h"
+#include "manager/club/StadiumWorks.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/IdSearch.h"
 #include "manager/database/Player.h"
@@ -374,7 +375,8 @@ void CTeam::BookWeeklyFinances()
         BookLoanInterest(s, static_cast<float>(p * kLoanInterestRate / n));
         BookLoanRepayment(s, std::min(p / static_cast<float>(n), p));
     }
-    // 3-7: the stadium works, upkeep and groundsman arrive with the works.
+    // 3-7. Stadium works, pitch upkeep and the groundsman.
+    BookStadiumWorksWeek();
     // 8. Staff.
     for (uint32_t job = 0; job < kJobKinds; ++job)
         if (const CEmployee* e = humanClub->staff[job])
@@ -413,7 +415,8 @@ void CTeam::BookWeeklyFinances()
             BookPlayerSalary(player->contract.yearlyWage * kWeekShare);
     // 11. Catering; outlets stand on the stadium works' sites, none without them.
     static const CCateringTable kNoSites;
-    humanClub->catering.BookWeek(*this, GetStadiumCapacity(), kNoSites);
+    humanClub->catering.BookWeek(*this, stadiumWorks ? stadiumWorks->capacity : GetStadiumCapacity(),
+                                 stadiumWorks ? stadiumWorks->catering : kNoSites);
     // 12: merchandising arrives with its block.
 }
 
@@ -437,6 +440,11 @@ void CTeam::StartSeasonFinances()
         }
     } else {
         cash = year == 1999 ? GetBudget() : (double(GetTierBudget()) + GetBudget()) * 0.5;
+    }
+    if (stadiumWorks) {
+        stadiumWorks->clubLevel = static_cast<uint8_t>(clubLevel);
+        for (uint32_t g = 0; g < kSeatCategories; ++g)
+            stadiumWorks->SetSeasonTicketShare(g, 0);
     }
     valueK = 1500;
     valueM = 0;
@@ -499,7 +507,8 @@ void CTeam::SetHumanManaged(uint32_t manager)
     }
     humanClub->Init(manager, clubLevel, cash, country);
     SetCash(cash);
-    // The stadium works, the extra tactic slots and the boards come with their parts.
+    AttachStadiumWorks();
+    // The extra tactic slots come with their part.
     delete humanClub->sponsorBoards;
     humanClub->sponsorBoards = new CSponsorBoards;
 }

@@ -8,6 +8,8 @@
 #include "manager/club/Merchandise.h"
 #include "manager/club/ScoutEntry.h"
 #include "manager/club/TrainingPlan.h"
+#include "manager/club/SponsorBoards.h"
+#include "manager/club/TvDeal.h"
 #include "pxlkit/core/Lista.h"
 
 class CTeam;
@@ -86,6 +88,8 @@ public:
     void FreeScoutList() { scoutList.RemoveAll(); }
     void ResizeScoutList(uint32_t n);
     void FreeTvOffers();
+    // The chosen offer becomes the deal and pays its rights; the others are freed.
+    void AcceptTvOffer(CTeam& team, uint32_t leagueId);
 
     void PostMessage(const CManagerMessage& message);
     void ClearLineUpNotices();

@@ -12,6 +12,7 @@
 #include "manager/club/ClubRecords.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
+#include "manager/club/StadiumWorks.h"
 #include "manager/club/TeamSteps.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchPlay.h"
@@ -381,10 +382,8 @@ void CTeam::PrepareMatch()
             const int md = LeagueMatchDay(*this);
             SetLastTvPayment(0);
             if (!GameOptionRestrictMessages) {
-                // television: a TV deal pays for a match at the team's ground (CTvDeal::MatchPayment); without
-                // one, a league club of level 6 or less gets its TV offers in match days 1-18 here
-                // a promoted club playing at its ground is fined here for the facilities of its works
-                // record that fall short (ChargePromotionFines)
+                BookMatchTelevision(*this, cid, md);
+                ChargeWorksFines(*this, cid);
             }
             if (cid == leagueId && md >= 9 && md <= 41) {
                 if (CheckObjective(md)) {
@@ -450,7 +449,9 @@ void CTeam::AfterMatch()
             SetCompetitionMatch(cid, match->homeTeam, match->awayTeam);
         }
         const uint32_t spectators = static_cast<uint32_t>(int64_t(match->capacity) * match->occupancy / 100);
-        // the advertising boards' match income is booked here as sponsorship
+        if (club.sponsorBoards)
+            if (const uint32_t boards = club.sponsorBoards->GetMatchIncome())
+                BookSponsorship(cid, static_cast<float>(boards));
 
         const bool ownGround = match->venue == id;
         if (ownGround) {
@@ -496,7 +497,12 @@ void CTeam::AfterMatch()
             }
             valueM = 0;
         }
-        // pending TV offers are resolved here (CTeam::ProcessTvDeal without a deal, else CTeam::ClearTvOffers)
+        if (club.tvOffers) {
+            if (!club.tvDeal)
+                ProcessTvDeal();
+            else
+                ClearTvOffers();
+        }
 
         bool domesticCup = false;
         bool europeanCup = false;
@@ -535,7 +541,8 @@ void CTeam::AfterMatch()
         if (!GameOptionVirtualMode) {
             if (CHumanManager* manager = GetHumanManager(); manager && manager->seasonRecords)
                 manager->seasonRecords->UpdateAfterMatch(*this);
-            // at the team's ground, the advertising boards' home-match step runs here
+            if (ownGround && club.sponsorBoards)
+                club.sponsorBoards->AfterHomeMatch(*this);
         }
     } else {
         for (int i = 0; i < squad.count; ++i) {

@@ -13,6 +13,7 @@
 #include "manager/club/ClubRecords.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
+#include "manager/club/StadiumWorks.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
@@ -201,8 +202,13 @@ void CTeam::StartSeason()
                             manager->levelValue = v;
                     }
                 }
-                // unless relegated, a ground whose works record has its block flag clear gets 9003 here
-                // (level 1 below 25,000 usable seats, level 2 below 9,000)
+                if (!relegated && league && stadiumWorks && !stadiumWorks->seatsClosed) {
+                    const CCompetitionTypeRecord* type = league->GetTypeRecord();
+                    const uint32_t level = type ? type->level : 0;
+                    const uint32_t seats = GetStadiumCapacity();
+                    if ((level == 1 && seats < 25000) || (level == 2 && seats < 9000))
+                        Post(*this, 9003);
+                }
             }
         }
     }
@@ -220,8 +226,8 @@ void CTeam::StartSeason()
         int made = 0;
         while (made < 4 + plat::Rand() % 6) {
             const int side = plat::Rand() % 4;
-            // CSponsorBoards::AddOffer (side) is made here
-            (void)side;
+            if (humanClub->sponsorBoards)
+                humanClub->sponsorBoards->AddOffer(static_cast<uint32_t>(side), *this);
             ++made;
         }
     }

@@ -20,10 +20,6 @@ auto StadiumId = [](const CStadium& s) { return s.id; };
 
 CStadiumTable gStadiumTable;
 
-// The club's works module defines the real answer; this default lets the
-// database stand alone.
-__attribute__((weak)) bool StadiumWorksUnderWay(const CStadiumWorks&) { return false; }
-
 bool CStadium::Read(CMvReadBinaryFile& reader)
 {
     reader.Decode(name); // a longer name is cut to the field

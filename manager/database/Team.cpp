@@ -103,8 +103,9 @@ void CTeam::FreeOwned()
 {
     FreeBadges();
     FreeCorrespondence();
-    // The human club and the works belong to the club simulation, which frees
-    // them before the table lets a team go.
+    FreeStadiumWorks();
+    // The human club belongs to the club simulation, which frees it before
+    // the table lets a team go.
     MemFreeFun(namesBuffer);
     namesBuffer = name = shortName = nullptr;
     listN.RemoveAll();

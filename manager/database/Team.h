@@ -20,6 +20,7 @@ class CManagerMessage;
 class CHumanManager;
 struct CContractTerms;
 struct CClubOffer;
+class CTvDeal;
 
 // Team ids: clubs below 9900; the special teams from 9900 up.
 constexpr uint32_t kFirstNationalTeamId = 9900;
@@ -216,6 +217,25 @@ public:
     void SetHumanManaged(uint32_t manager); // 65535: computer-managed again
     void ManagerRecordA(int32_t delta); // directors' confidence
     void ManagerRecordB(int32_t delta); // supporters' confidence
+    // The stadium record's capacity field (manager/club/StadiumWorks.cpp).
+    void SetStadiumCapacity(uint32_t places);
+    // Frees the works and unlinks them from a stadium still in the table.
+    void FreeStadiumWorks();
+    // Creates the works of a newly human-managed club when missing and runs their first week.
+    void AttachStadiumWorks();
+    // Saturday: running works, pitch upkeep, groundsman and the works' weekly step.
+    void BookStadiumWorksWeek();
+    // The human club's TV offers and deal (manager/club/TvDeal.cpp); none,
+    // -1 or 0 for a computer team.
+    void AddTvOffer(CTvDeal* offer); // an offer equal to a listed one is deleted
+    CTvDeal* GetTvOffers() const;
+    CTvDeal* GetTvDeal() const;
+    int32_t GetTvOfferChoice() const;
+    void SetTvOfferChoice(int32_t index);
+    float GetLastTvPayment() const;
+    float GetSeasonTvIncome() const;
+    void ProcessTvDeal(); // takes the chosen offer
+    void ClearTvOffers();
 
     // Match-day index of the team's league today (manager/club/CareerCycle.cpp).
     int32_t GetLeagueMatchDay() const;

@@ -51,6 +51,7 @@ constexpr TemplateText kTemplateTexts[] = {
     {1070, 3, 0, 1, "The club has been fined {S2} for the access to its ground in {S3}."},
     {1071, 3, 0, 1, "The club has been fined {S2} for the scoreboard of its ground in {S3}."},
     {1072, 3, 0, 1, "The club has been fined {S2} for the sickroom of its ground in {S3}."},
+    {1076, 3, 0, 1, "Television companies have made offers for the club's broadcasting rights."},
     {1086, 8, 3, 2, "The pitch is halfway to its next upkeep and no groundsman is looking after it."},
     {1087, 3, 0, 1, "Welcome to the club. Your staff are ready to work with you."},
     {1088, 3, 0, 1, "The board expects you to meet the league objective this season."},

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "manager/club/Catering.h"
+#include "manager/club/StadiumWorks.h"
 #include "manager/database/Format.h"
 #include "manager/database/Stadium.h"
 #include "platform/Random.h"
@@ -303,6 +304,7 @@ TEST_F(CateringClub, AutoOrderFillsUpToTheSitesTarget)
 
 TEST_F(CateringClub, SaturdayBooksTheWeeksOrdersAndTheSeasonClearsThem)
 {
+    team.stadiumWorks->catering.Reset(); // no outlet sells
     club().catering.entries[0].Order(50);
     team.BookWeeklyFinances();
     EXPECT_EQ(week().cateringExpenses, 5500.0f);
