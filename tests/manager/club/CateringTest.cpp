@@ -319,3 +319,22 @@ TEST_F(CateringClub, SaturdayBooksTheWeeksOrdersAndTheSeasonClearsThem)
     EXPECT_EQ(club().catering.entries[0].batches.count, 0);
     EXPECT_EQ(club().catering.entries[0].price, 999.0f); // prices stay
 }
+
+TEST_F(CateringClub, FreeProductsSellAtALoss)
+{
+    CCateringTable sites;
+    sites.Reset();
+    sites.BuildOutlet(kOutletBar, 0, 30000, 0);
+    sites.BuildOutlet(kOutletBar, 10, 30000, 0);
+    for (uint32_t i = 0; i < 10; ++i) {
+        Bar(catering, i).Order(5000);
+        Bar(catering, i).price = 0;
+    }
+    team.rating.values[13] = 100;
+    team.rating.counts[13] = 1;
+    plat::SRand(5);
+    catering.ProcessWeeklySales(team, 0, 30000, sites, 3, 0);
+    EXPECT_GT(catering.entries[0].GetUnitsSold(0), 0u);
+    EXPECT_EQ(catering.GetRevenue(0, kOutletBar, kCateringAllProducts), 0.0f);
+    EXPECT_EQ(team.rating.values[13], 50); // the sample of a loss is 0
+}
