@@ -65,6 +65,21 @@ CPlayer* FindForPosition(const CTeam& team, uint32_t position, bool check, int32
     return nullptr;
 }
 
+// A one-year contract renews after its agreed number of matches: the renewal
+// waits on the player until the season starts.
+void CountFriendlyTowardsRenewal(CPlayer& p)
+{
+    if (p.contract.matchesToRenewal == 0)
+        return;
+    ++p.contract.matchesCounted;
+    if (p.contract.matchesCounted != p.contract.matchesToRenewal || p.pendingOffer)
+        return;
+    CTransferOffer* renewal = new CTransferOffer(p.contract, nullptr);
+    renewal->contract.matchesToRenewal = 0;
+    renewal->completesAtOnce = 0;
+    p.SetPendingTransfer(renewal);
+}
+
 int32_t PlayingLimit()
 {
     return gCurrentCompetition ? gCurrentCompetition->GetNonEuPlayingLimit() : 0;
@@ -365,7 +380,7 @@ void CTeam::PlayFriendly()
         CPlayer* p = squad.items[i];
         if (p->lineupSlot <= kStarters) {
             p->AddFitness(3);
-            // the renewal count of a notional match runs here
+            CountFriendlyTowardsRenewal(*p);
             p->AddFullMatch();
         } else {
             p->AddFitness(IsInjured(*p) ? -2 : 1);

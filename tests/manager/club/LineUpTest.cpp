@@ -237,4 +237,24 @@ TEST(LineUpRules, FriendlyFitnessForStartersReservesAndInjured)
     EXPECT_EQ(injuredA->fitness, 78);
 }
 
+TEST(LineUpRules, FriendlyCountsTowardsTheRenewalOfAOneYearContract)
+{
+    ResetGameConfig();
+    gCurrentCompetition = nullptr;
+    CTeam team{10};
+    SquadPlayers players;
+    CPlayer* keeper = players.Make(team, 1, 0, {0}, 1, 240);
+    keeper->contract.years = keeper->contract.yearsLeft = 1;
+    keeper->contract.matchesToRenewal = 2;
+    team.PlayFriendly();
+    EXPECT_EQ(keeper->contract.matchesCounted, 1);
+    EXPECT_EQ(keeper->pendingOffer, nullptr);
+    team.PlayFriendly();
+    ASSERT_NE(keeper->pendingOffer, nullptr);
+    EXPECT_EQ(keeper->pendingOffer->contract.teamId, 10);
+    EXPECT_EQ(keeper->pendingOffer->contract.matchesToRenewal, 0);
+    EXPECT_EQ(keeper->pendingOffer->completesAtOnce, 0);
+    EXPECT_EQ(keeper->GetContractYearsLeft(), 2);
+}
+
 } // namespace
