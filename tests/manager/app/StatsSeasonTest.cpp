@@ -134,6 +134,7 @@ TEST_F(StatsSeason, SummariesAddUpToTheSeasonStatisticsAndClosedStintsToTheirLin
             ASSERT_GT(p->GetMatchStatsList()->count, 5);
             transferred = p->id;
             from->RemovePlayer(p->id);
+            EXPECT_EQ(p->GetMatchStatsList()->count, 0);
             to->AddPlayer(p);
         }
         CLista<CPlayer*> now;
