@@ -377,7 +377,10 @@ void CTeam::PrepareMatch()
                         Post(*this, 1063);
                 }
             }
-            // the training plan's pre-match step runs here for each squad player
+            if (CTrainingPlan* plan = humanClub->trainingPlan)
+                for (int i = 0; i < squad.count; ++i)
+                    if (CPlayer* p = squad.items[i])
+                        plan->ApplyEffortToPlayer(*p);
 
             const int md = LeagueMatchDay(*this);
             SetLastTvPayment(0);

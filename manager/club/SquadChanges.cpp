@@ -4,6 +4,7 @@
 #include "manager/club/ClubRecords.h"
 #include "manager/club/Contract.h"
 #include "manager/club/FinanceWeek.h"
+#include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
 #include "manager/club/LineUp.h"
 #include "manager/database/GameConfig.h"
@@ -124,7 +125,8 @@ CPlayer* CTeam::RemovePlayer(uint32_t playerId)
         if (CHumanManager* manager = GetHumanManager())
             manager->transferIncome += player->pendingOffer->fee;
     }
-    // a human club's training plan lets the player go here
+    if (humanClub && humanClub->trainingPlan)
+        humanClub->trainingPlan->RemovePlayer(player);
     return player;
 }
 

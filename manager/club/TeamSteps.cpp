@@ -38,10 +38,10 @@ bool BelowRetirementAge(const CPlayer& player)
     return player.GetAge() < player.GetRetirementAge();
 }
 
-bool InTrainingPlan(const CTeam&, const CPlayer&)
+bool InTrainingPlan(const CTeam& team, const CPlayer& player)
 {
-    // CTrainingPlan::HasPlayer (any slot) answers here
-    return false;
+    return team.humanClub && team.humanClub->trainingPlan &&
+           team.humanClub->trainingPlan->HasPlayer(&player, kTrainingAnySlot);
 }
 
 void Post(CTeam& team, uint32_t id, uint32_t player, uint32_t teamId, uint32_t number, const char* first,
@@ -405,7 +405,8 @@ void CTeam::ProcessWeek()
         // (CPlayerSearch::WeeklyTick) and a finished one posts 1039/1041 or 1040/1042
 
         club.ProcessWeek(*this);
-        // sample 5, the training plan's weekly score of the team, is added here
+        if (club.trainingPlan)
+            Sample(*this, 5, club.trainingPlan->WeeklyReview(*this));
 
         uint32_t staffSum = 0;
         for (const CEmployee* e : club.staff) {

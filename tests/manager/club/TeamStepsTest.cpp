@@ -382,4 +382,42 @@ TEST_F(TeamStepsTest, PrepareMatch_ObjectiveIsNotCheckedBeforeMatchDayNine)
     EXPECT_EQ(club().objectiveFailures, 3u);
 }
 
+TEST_F(TeamStepsTest, TrainingPlanTakesPartInTheWeekAndTheMatch)
+{
+    LevelLeague* league = AddLeague(1000, 6);
+    team.inLeague = 1;
+    team.leagueId = 1000;
+    club().trainingPlan = new CTrainingPlan(team);
+    CPlayer& trained = squad.Add(team, 41, 2);
+    CPlayer& idle = squad.Add(team, 42, 3);
+    for (CPlayer* p : {&trained, &idle}) {
+        p->injury.weeksLeft = 1;
+        p->fitness = 45;
+    }
+    club().trainingPlan->AssignPlayer(&trained, 0, 5);
+
+    // Saturday: the review scores the plan (64 / 2 for the planned player, then
+    // 96 / 3 for the idle one) and a recovered player in the plan is not told to train.
+    team.rating.Reset();
+    team.ProcessWeek();
+    EXPECT_EQ(team.rating.values[5], 32);
+    EXPECT_EQ(CountFiled(club(), 3001), 1u);
+    const CManagerMessage* notice = FindMessage(club(), 3001);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->param1, 42u);
+
+    // Before the match the effort turns into attributes.
+    trained.ceilings[3] = 70;
+    CTrainingEffort effort(41);
+    effort.counters[0] = 1025;
+    club().trainingPlan->efforts.Add(effort);
+    PrepareFor(league);
+    EXPECT_EQ(trained.attributes[3], 62);
+    EXPECT_EQ(club().trainingPlan->FindEffort(41)->counters[0], 1001u);
+
+    // A player who leaves the club leaves the plan.
+    team.RemovePlayer(41);
+    EXPECT_FALSE(club().trainingPlan->HasPlayer(&trained, kTrainingAnySlot));
+}
+
 } // namespace
