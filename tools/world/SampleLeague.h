@@ -1,10 +1,12 @@
 #pragma once
 // A stand-in top English league for headless runs on the sample world while
 // the game's own league classes are not there: the clubs 301-320 play a double
-// round robin on the Saturdays of the 1999/2000 season with the engine's match
-// play, and the league answers table positions, points and match days. It
-// plays that one season only. The simplified leagues take their season dates
-// from it, as they do from the real one.
+// round robin on the Saturdays from early August with the engine's match play,
+// and the league answers table positions, points and match days. Once a
+// season is over, the first day of the next one draws up the next year's
+// fixtures (the same clubs, a new table), so that the months between two
+// seasons are the new season's days before its first date. The simplified
+// leagues take their season dates from it, as they do from the real one.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -31,7 +33,7 @@ public:
                 m_teams.push_back(static_cast<uint16_t>(id));
         if (m_teams.size() % 2 != 0)
             m_teams.pop_back();
-        BuildFixtures();
+        BuildFixtures(1999);
     }
 
     bool ExchangeParticipants(uint32_t, bool, void**) override { return true; }
@@ -76,6 +78,14 @@ public:
 
     bool PlayDay(const CGameDate* date, bool prepareOnly) override
     {
+        // The season ends on the first day after the last date; the day after
+        // that belongs to the next season.
+        if (prepareOnly && !m_dates.empty()) {
+            CGameDate ended = m_dates.back();
+            ended.NextDay();
+            if (ended < *date)
+                BuildFixtures(m_dates.front().year + 1);
+        }
         const int d = MatchdayOn(*date);
         if (d < 0)
             return false;
@@ -139,8 +149,10 @@ private:
         int played = 0, won = 0, drawn = 0, goalsFor = 0, goalsAgainst = 0, points = 0;
     };
 
-    void BuildFixtures()
+    void BuildFixtures(int year)
     {
+        m_dates.clear();
+        m_matchdays.clear();
         const uint16_t n = static_cast<uint16_t>(m_teams.size());
         if (n < 2)
             return;
@@ -150,7 +162,7 @@ private:
         for (uint32_t k = 0; k < perDay; ++k)
             first[k] = {m_teams[k], m_teams[n - 1 - k]};
         BuildRoundRobin(n, first.data(), schedule.data(), false);
-        CGameDate date(7, 8, 1999);
+        CGameDate date(7, 8, year);
         while (!date.IsSaturday())
             date.NextDay();
         m_matchdays.resize(days);

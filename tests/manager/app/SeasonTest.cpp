@@ -35,6 +35,28 @@ TEST_F(FirstSeason, RunsDayByDayFromTheFirstMatchDayToItsEnd)
     EXPECT_EQ(gWeekCounter, 38u);
 }
 
+TEST_F(FirstSeason, NextSeasonStartsTheDayAfterWithTheWeekCounterAtZero)
+{
+    StartCareer(1999, 301);
+    RunFirstSeason();
+    const CGameDate next = gCurrentDate;
+    ASSERT_EQ(gWeekCounter, 38u);
+    RunDay();
+    EXPECT_TRUE(career.InSeason());
+    EXPECT_EQ(career.SeasonStart(), next);
+    EXPECT_EQ(gWeekCounter, 0u);
+    const CGameDate first = gRegistry->Find(world::kSampleLeagueId)->GetFirstDate();
+    EXPECT_EQ(first.year, 2000);
+    EXPECT_EQ(first.month, 8);
+    // The months before the first match day belong to the new season.
+    int saturdays = 0;
+    onSaturday = [&](const CGameDate&) { ++saturdays; };
+    while (gCurrentDate < first)
+        RunDay();
+    EXPECT_TRUE(career.InSeason());
+    EXPECT_EQ(gWeekCounter, static_cast<uint32_t>(saturdays));
+}
+
 TEST_F(FirstSeason, LedgersMessagesAndConfidencesMoveWithTheWeeks)
 {
     StartCareer(1999, 303);
