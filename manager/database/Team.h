@@ -310,6 +310,13 @@ public:
     uint32_t CountOwnPlayers() const;
     void MakeOffer(CPlayer& player, const CContractTerms* terms, const CClubOffer* fee, uint8_t threadFlag);
     void WithdrawOffers(CPlayer& player, bool notify);
+    // The weekly and season-start negotiation step (manager/club/Negotiation.cpp).
+    void ProcessNegotiations(bool seasonStart);
+    // Completes the player's pending move into this club.
+    void SignPlayer(CPlayer& player);
+    void LoanOutPlayer(uint32_t playerId, uint32_t borrowerId);
+    void DecideLoanRequest(CPlayer& player);
+    void AnswerLoanRequest(CPlayer& player, bool seasonStart);
 
     // Empties the team and gives it a new id, as a freshly built team.
     void Reset(uint32_t teamId);
