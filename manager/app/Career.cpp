@@ -4,6 +4,7 @@
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
+#include "manager/club/MarketList.h"
 #include "manager/club/PressPool.h"
 #include "manager/club/Staff.h"
 #include "manager/club/TeamSteps.h"
@@ -106,7 +107,7 @@ void CCareer::PrepareCareer()
     gRegistry->CreateForNewGame();
     if (afterCompetitionsCreated)
         afterCompetitionsCreated();
-    // UpdateTransferWindow(gCurrentDate) runs here.
+    UpdateTransferWindow(gCurrentDate);
     InstallClubMatchHooks();
     gTeamTable.StartCareer();
     gInManagerTurn = false;

@@ -9,7 +9,9 @@
 #include "manager/club/HumanManager.h"
 #include "manager/club/PressPool.h"
 #include "manager/club/ManagerMessage.h"
+#include "manager/club/MarketList.h"
 #include "manager/club/Staff.h"
+#include "manager/club/TransferLog.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/GameConfig.h"
@@ -197,9 +199,9 @@ void PostTransferWindowNotices(CTeamTable& table, const CGameDate& today, bool (
 
 void CTeamTable::ProcessDay()
 {
-    // The transfer-window notices run here when messages are not restricted and
-    // the window is open today: PostTransferWindowNotices(*this, gCurrentDate,
-    // IsTransferWindowClosed); then UpdateTransferWindow(gCurrentDate).
+    if (!GameOptionRestrictMessages && !gTransferWindowClosed)
+        PostTransferWindowNotices(*this, gCurrentDate, IsTransferWindowClosed);
+    UpdateTransferWindow(gCurrentDate);
 
     if (IsFirstOfApril(gCurrentDate) && !GameOptionVirtualMode) {
         const uint32_t n = CountHumanTeams();
@@ -272,6 +274,6 @@ void CTeamTable::ProcessWeek()
         gPlayerStatsStore.FlushWeekly();
     if (gPressPool)
         gPressPool->WeekPassed();
-    // The latest-transfers log's TrimWeekly runs here.
+    gTransferLog.TrimWeekly();
     AdvanceWeekCounter();
 }

@@ -15,6 +15,8 @@ struct CMarketEntry {
 
 constexpr uint32_t kFreeMarketSlot = 0xFFFFFFFF;
 constexpr int32_t kMarketListGrowth = 64;
+// Computer clubs list no more players once a market list holds this many.
+constexpr uint32_t kMarketListRoom = 100;
 
 // Players offered for sale or for loan, sorted by id. Only the player's
 // listing setters write here.

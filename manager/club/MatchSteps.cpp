@@ -171,8 +171,10 @@ void CountRenewal(CTeam& team, CPlayer& player, int rating, bool notify)
         FormatOrdinal(ordinal, player.contract.matchesCounted);
         Post(team, 1034, player.id, 0, 0, ordinal);
     }
-    // the renewal offer built from his contract, without a fee part and with its matches to renewal and
-    // final flag cleared, is set pending on him here (CTransferOffer, CPlayer::SetPendingTransfer)
+    CTransferOffer* renewal = new CTransferOffer(player.contract, nullptr);
+    renewal->contract.matchesToRenewal = 0;
+    renewal->completesAtOnce = 0;
+    player.SetPendingTransfer(renewal);
 }
 
 void PrepareMatchHook(CTeam* team)

@@ -191,7 +191,8 @@ void CTeam::ReleasePlayer(uint32_t playerId)
     ManagerRecordB(-5);
     player->SetTransferListed(false);
     player->SetLoanListed(false);
-    // a pending renewal with this club is dropped here
+    if (player->pendingOffer && player->pendingOffer->contract.teamId == id)
+        player->DropPendingTransfer();
 
     player->teamId = static_cast<uint16_t>(newTeamId);
     if (CTeam* newTeam = gTeamTable.FindById(newTeamId))

@@ -10,14 +10,16 @@
 
 #include "manager/club/ClubRecords.h"
 #include "manager/club/Contract.h"
-#include "manager/club/ClubRecords.h"
+#include "manager/club/Correspondence.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
+#include "manager/club/MarketList.h"
 #include "manager/club/StadiumWorks.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
+#include "manager/database/PlayerTable.h"
 #include "manager/database/Stadium.h"
 #include "manager/database/Team.h"
 #include "platform/Random.h"
@@ -69,13 +71,9 @@ bool TakesPartIn(uint32_t competition, uint32_t team)
     return c && c->GetId() == competition && c->TakesPart(static_cast<uint16_t>(team));
 }
 
-// CPlayer::FindClubOffer of the offers code answers here.
 bool HasOfferFrom(const CPlayer& player, uint32_t team)
 {
-    for (int i = 0; i < player.clubOffers.count; ++i)
-        if (player.clubOffers.items[i].teamId == team)
-            return true;
-    return false;
+    return const_cast<CPlayer&>(player).FindClubOffer(team) != nullptr;
 }
 
 bool UnderContractWith(const CPlayer& player, uint32_t team) { return player.contract.teamId == team; }
@@ -180,11 +178,13 @@ void CTeam::StartSeason()
             CPlayer* p = youthTeam.items[i];
             if (!p)
                 continue;
-            // with automatic renewals, a youth player whose contract has no years left is offered his
-            // present terms again here (CTeam::MakeOffer)
+            if (GameOptionAutoRenewals && p->GetContractYearsLeft() == 0) {
+                const CContractTerms again(p->contract);
+                MakeOffer(*p, &again, nullptr, 0);
+            }
             p->StartSeason();
         }
-        // CTeam::ProcessNegotiations (season start) runs here
+        ProcessNegotiations(true);
 
         if (humanClub) {
             if (year >= 2001 && league && league->HasFixedSquadNumbers())
@@ -241,7 +241,13 @@ void CTeam::ProcessSunday()
     StartLedgerWeek();
     if ((gTeamTable.dayContinue || GameOptionOffSeasonTurns) && !humanClub && id <= kFirstNationalTeamId)
         ManageMarketListings();
-    // correspondence threads about players that no longer exist are closed here
+    if (id < kFirstNationalTeamId && correspondence) {
+        for (uint32_t slot = 0; slot < kThreadSlots; ++slot) {
+            const uint32_t player = GetThreadPlayer(slot);
+            if (correspondence[slot] && (player == 0 || !gPlayerTable.FindById(player)))
+                CloseThreadSlot(slot);
+        }
+    }
 }
 
 // ---- market listings of a computer club ----
@@ -263,8 +269,7 @@ void CTeam::ManageMarketListings()
     }
     const uint32_t n = static_cast<uint32_t>(squad.count);
 
-    // the transfer and loan market lists must each hold fewer than 100 players here
-    if (n > t + 17 && t < 2 && l < 2 && RandomBelow(leagueCountry == 30 ? 2500 : 3600) < 2 * n * n) {
+    if (gTransferList.Count() < kMarketListRoom && gLoanList.Count() < kMarketListRoom && n > t + 17 && t < 2 && l < 2 && RandomBelow(leagueCountry == 30 ? 2500 : 3600) < 2 * n * n) {
         CPlayer* p = FindPlayerBySlot(static_cast<uint8_t>(16 + RandomBelow(n - 16)));
         if (p && UnderContractWith(*p, id) && !p->pendingOffer && p->GetContractYearsLeft() > 1 &&
             (GameOptionFixedAges || BelowRetirementAge(*p)) && p->GetStatus() == 0) {
@@ -276,15 +281,14 @@ void CTeam::ManageMarketListings()
         return;
     }
     if (RandomBelow(50 * t) > n) {
-        const uint32_t k = RandomBelow(t);
-        // the k-th player of the transfer market list under this club's contract leaves the list here
-        // when his club-offers list is empty or his line-up slot is 11 or less
-        (void)k;
+        CPlayer* p = gTransferList.GetTeamPlayer(RandomBelow(t), id);
+        if (p && (p->clubOffers.count == 0 || p->lineupSlot <= 11))
+            p->SetTransferListed(false);
     }
     if (RandomBelow(50 * l) > n) {
-        const uint32_t k = RandomBelow(l);
-        // the same with the loan market list
-        (void)k;
+        CPlayer* p = gLoanList.GetTeamPlayer(RandomBelow(l), id);
+        if (p && (p->clubOffers.count == 0 || p->lineupSlot <= 11))
+            p->SetLoanListed(false);
     }
 }
 
@@ -449,7 +453,7 @@ void CTeam::ProcessWeek()
             Sample(*this, component, plat::Rand() * 255 / 32768);
     }
 
-    // CTeam::ProcessNegotiations (not the season start) runs here
+    ProcessNegotiations(false);
     if (league) {
         const int pos = league->GetTeamPosition(static_cast<uint16_t>(id));
         const int n = league->GetTeamCount();
