@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "ClubFixture.h"
 #include "manager/club/MarketList.h"
+#include "support/TeamTableFill.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/TestCompetition.h"
 #include "manager/database/GameConfig.h"
@@ -134,6 +136,70 @@ TEST_F(TransferWindow, NeverClosesInVirtualModeOrWithoutTheLeague)
     GameOptionVirtualMode = 0;
     gRegistry->Clear();
     EXPECT_FALSE(IsTransferWindowClosed(CGameDate(1, 4, 2000)));
+}
+
+// The daily step of a career with one human club during March.
+class WindowNotices : public TransferWindow {
+protected:
+    void SetUp() override
+    {
+        TransferWindow::SetUp();
+        GameOptionStaff = 0;
+        FillTeamTable({{10, 30, 0}});
+        gHumanManagers.Resize(1);
+        gHumanManagers.entries.items[0].teamId = 10;
+        gTeamTable.FindById(10)->SetHumanManaged(0);
+        LoadTemplates({{1002, 3, 0, 1}});
+    }
+    void TearDown() override
+    {
+        gTeamTable.FindById(10)->SetHumanManaged(kComputerManaged);
+        gHumanManagers.Clear();
+        gMessageTemplates.Free();
+        ClearTeamTable();
+        TransferWindow::TearDown();
+    }
+
+    // Day of March and third parameter of every notice filed.
+    std::vector<std::pair<int, uint32_t>> RunMarch()
+    {
+        std::vector<std::pair<int, uint32_t>> notices;
+        CInboxSet& inboxes = gTeamTable.FindById(10)->humanClub->inboxes;
+        for (int day = 1; day <= 31; ++day) {
+            gCurrentDate = CGameDate(day, 3, 2000);
+            gTeamTable.ProcessDay();
+            for (const CInbox& inbox : inboxes.inboxes)
+                for (int i = 0; i < inbox.messages.count; ++i)
+                    notices.emplace_back(day, inbox.messages.items[i].param3);
+            inboxes.Clear();
+            EXPECT_EQ(gTransferWindowClosed, day >= 21) << day;
+        }
+        return notices;
+    }
+};
+
+TEST_F(WindowNotices, TwoWeeksAndOneWeekBeforeTheWindowCloses)
+{
+    const std::vector<std::pair<int, uint32_t>> expected = {{7, 2}, {14, 1}};
+    EXPECT_EQ(RunMarch(), expected);
+}
+
+TEST_F(WindowNotices, NoneWithMessagesRestricted)
+{
+    GameOptionRestrictMessages = 1;
+    EXPECT_TRUE(RunMarch().empty());
+}
+
+TEST_F(WindowNotices, NoneInVirtualModeWhereTheWindowNeverCloses)
+{
+    GameOptionVirtualMode = 1;
+    CInboxSet& inboxes = gTeamTable.FindById(10)->humanClub->inboxes;
+    for (int day = 1; day <= 31; ++day) {
+        gCurrentDate = CGameDate(day, 3, 2000);
+        gTeamTable.ProcessDay();
+        EXPECT_EQ(inboxes.Count(), 0u) << day;
+        EXPECT_FALSE(gTransferWindowClosed);
+    }
 }
 
 } // namespace
