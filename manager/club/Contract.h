@@ -18,6 +18,12 @@ constexpr uint8_t kTermsAnswered = 0x02;
 constexpr uint8_t kTermsAccepted = 0x04;
 constexpr uint8_t kTermsClubConsent = 0x08;
 
+// Flags of a loan request on a player.
+constexpr uint8_t kApproachAnswered = 0x01; // by the holding club
+constexpr uint8_t kApproachAgreed = 0x02;   // by the player
+constexpr uint8_t kApproachAccepted = 0x04; // by the holding club
+constexpr uint8_t kApproachToRival = 0x08;  // the loan goes to the asking club's rival
+
 constexpr uint32_t kNoCountry = 65535;
 
 // Whole-number strength of a club level (87 for level 0 down to 50).

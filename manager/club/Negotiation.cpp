@@ -23,13 +23,10 @@
 
 namespace {
 
-constexpr uint8_t kValid = 0x01;
-constexpr uint8_t kAnswered = 0x02;
-constexpr uint8_t kAccepted = 0x04;
-constexpr uint8_t kLoanAnswered = 0x01;
-constexpr uint8_t kLoanAgreed = 0x02;
-constexpr uint8_t kLoanAccepted = 0x04;
-constexpr uint8_t kLoanToRival = 0x08;
+// Both parts of an approach share the terms' status bits.
+constexpr uint8_t kValid = kTermsValid;
+constexpr uint8_t kAnswered = kTermsAnswered;
+constexpr uint8_t kAccepted = kTermsAccepted;
 constexpr uint8_t kYouthClause = 0x40;
 constexpr uint32_t kLongestCounterYears = 4;
 constexpr float kHouseAndCarBonus = 50000000.0f;
@@ -565,11 +562,11 @@ void CTeam::DecideLoanRequest(CPlayer& player)
 {
     if (IsHumanManaged())
         return; // the manager answers on his screens
-    player.approachFlags |= kLoanAnswered;
+    player.approachFlags |= kApproachAnswered;
     const uint32_t matches = player.seasonStats.counters[0];
     if (valueQ > 7 && player.injury.weeksLeft == 0 && player.GetAge() < 25 &&
         player.injuryCounter + matches < valueQ / 4)
-        player.approachFlags |= kLoanAccepted;
+        player.approachFlags |= kApproachAccepted;
 }
 
 // --- the weekly step -------------------------------------------------------------
@@ -629,15 +626,15 @@ void CTeam::AnswerLoanRequest(CPlayer& player, bool seasonStart)
         return;
     }
     player.ResolveApproach();
-    if (!(player.approachFlags & kLoanAgreed)) {
+    if (!(player.approachFlags & kApproachAgreed)) {
         ClearLoanRequest(player);
         PostTo(asking, 1023, player.id, id);
         return;
     }
     DecideLoanRequest(player);
-    if (!(player.approachFlags & kLoanAnswered))
+    if (!(player.approachFlags & kApproachAnswered))
         return;
-    if (!(player.approachFlags & kLoanAccepted)) {
+    if (!(player.approachFlags & kApproachAccepted)) {
         ClearLoanRequest(player);
         PostTo(asking, 1024, player.id, id);
         return;
@@ -646,7 +643,7 @@ void CTeam::AnswerLoanRequest(CPlayer& player, bool seasonStart)
     PostTo(holder, 1490, player.id, asking->id);
     AddPress(leagueId, kPressLoan, id, asking->id, player.id, 0, 0);
     CTeam* borrower = asking;
-    if ((player.approachFlags & kLoanToRival) && asking->rivalId)
+    if ((player.approachFlags & kApproachToRival) && asking->rivalId)
         if (CTeam* rival = gTeamTable.FindById(asking->rivalId))
             borrower = rival;
     LoanOutPlayer(player.id, borrower->id);

@@ -15,10 +15,6 @@
 namespace {
 
 constexpr float kWholeMillionsAbove = 1000000.0f;
-constexpr uint8_t kOfferValid = 0x01;
-constexpr uint8_t kOfferAnswered = 0x02;
-constexpr uint8_t kOfferAccepted = 0x04;
-constexpr uint8_t kApproachFlagged = 0x08;
 
 template <class T>
 int FindIndex(const CLista<T>& list, uint32_t teamId)
@@ -75,11 +71,11 @@ int PartState(const uint8_t* status)
 {
     if (!status)
         return 0;
-    if (!(*status & kOfferValid))
+    if (!(*status & kTermsValid))
         return 1;
-    if (!(*status & kOfferAnswered))
+    if (!(*status & kTermsAnswered))
         return 2;
-    return *status & kOfferAccepted ? 4 : 3;
+    return *status & kTermsAccepted ? 4 : 3;
 }
 
 // By the terms part (rows) and the fee part (columns).
@@ -114,7 +110,7 @@ void CClubOffer::Set(uint32_t team, float amount, uint32_t exchange1, uint32_t e
     fee = amount > kWholeMillionsAbove ? static_cast<float>(std::floor(amount / 1000000.0) * 1000000.0) : amount;
     exchangeA = exchange1;
     exchangeB = exchange2;
-    status = kOfferValid;
+    status = kTermsValid;
     round = 0;
 }
 
@@ -153,7 +149,7 @@ float CClubOffer::ValueExchangePlayers(const CTeam& holder, const CPlayer& playe
             CManagerMessage m;
             m.Set(message, e->id, holder.id, 0, player.firstName, nullptr);
             club->AddToThread(player.id, m, true);
-            status &= static_cast<uint8_t>(~kOfferValid);
+            status &= static_cast<uint8_t>(~kTermsValid);
         }
     }
     return total;
@@ -299,7 +295,7 @@ void CPlayer::RegisterApproach(uint32_t team, uint8_t value, bool flag)
             loser = approachTeam;
             approachTeam = static_cast<uint16_t>(team);
             approachValue = value;
-            approachFlags = flag ? kApproachFlagged : 0;
+            approachFlags = flag ? kApproachToRival : 0;
         }
     }
     if (loser == 0)
@@ -324,7 +320,7 @@ void CPlayer::ResolveApproach()
             accepts = level < clubLevel || (level == clubLevel && p < 4) || (level <= clubLevel + 2 && p < 2);
         }
     }
-    approachFlags = static_cast<uint8_t>(accepts ? approachFlags | 0x02 : approachFlags & ~0x02);
+    approachFlags = static_cast<uint8_t>(accepts ? approachFlags | kApproachAgreed : approachFlags & ~kApproachAgreed);
 }
 
 // --- what clubs submit ----------------------------------------------------------
@@ -359,7 +355,7 @@ void CTeam::MakeOffer(CPlayer& player, const CContractTerms* terms, const CClubO
         if (!old || old->Differs(*fee)) {
             CClubOffer entry = *fee;
             entry.teamId = id;
-            entry.status = kOfferValid;
+            entry.status = kTermsValid;
             player.AddPlayerOffer(entry);
             feeChanged = true;
         }
