@@ -64,6 +64,8 @@ CCompetition* LeagueCompetition(const CTeam& team)
     return gRegistry && team.leagueId != kNoLeague ? gRegistry->Find(team.leagueId) : nullptr;
 }
 
+} // namespace
+
 uint32_t PressCompetition(const CTeam& team, const CTeam* other)
 {
     if (team.inLeague || !other)
@@ -77,6 +79,8 @@ void AddPress(uint32_t competition, uint32_t kind, uint32_t team1, uint32_t team
     if (gPressPool)
         gPressPool->AddEvent(competition, kind, team1, team2, player, value, a, 0);
 }
+
+namespace {
 
 CManagerMessage Message(uint32_t id, uint32_t player, uint32_t team)
 {
@@ -573,6 +577,9 @@ void CTeam::DecideLoanRequest(CPlayer& player)
 
 namespace {
 
+// Youth players are sold whatever the size of the squad.
+constexpr uint32_t kAnyOwnCount = 255;
+
 bool IsSpecialTeam(uint32_t teamId) { return teamId >= kFreeTransferTeamId; }
 
 // Whether a pending move or renewal completes in this step.
@@ -691,7 +698,8 @@ void CTeam::ProcessNegotiations(bool seasonStart)
         if (p.pendingOffer && SquadHasPlayer(&p) && PendingCompletes(p, *this, seasonStart, true)) {
             if (p.pendingOffer->contract.teamId != p.contract.teamId)
                 CompleteMove(*this, p, false);
-            // a renewal completes here through CTeam::ApplyRenewal
+            else
+                r.ApplyRenewal(&p);
         }
     }
 
@@ -712,8 +720,9 @@ void CTeam::ProcessNegotiations(bool seasonStart)
         if (p->pendingOffer->contract.teamId != p->contract.teamId) {
             CompleteLoanReturn(p->id);
             CompleteMove(*this, *p, false);
+        } else {
+            ApplyRenewal(p);
         }
-        // a renewal completes here through CTeam::ApplyRenewal
     }
 
     const CLista<CPlayer*> youth = youthTeam;
@@ -721,15 +730,15 @@ void CTeam::ProcessNegotiations(bool seasonStart)
         CPlayer& p = *youth.items[i];
         if (!YouthTeamHasPlayer(&p))
             continue;
-        if (p.GetContractYearsLeft() == 0) {
-            // CPlayer::ResolveExpiredContract (this team, 255) runs here
-        } else if (p.clubOffers.count) {
-            NegotiateTransfer(p, *this, 255);
-        }
+        if (p.GetContractYearsLeft() == 0)
+            p.ResolveExpiredContract(this, kAnyOwnCount);
+        else if (p.clubOffers.count)
+            NegotiateTransfer(p, *this, kAnyOwnCount);
         if (!p.pendingOffer || !YouthTeamHasPlayer(&p) || !PendingCompletes(p, *this, seasonStart, false))
             continue;
         if (p.pendingOffer->contract.teamId != p.contract.teamId)
             CompleteMove(*this, p, true);
-        // a renewal completes here through CTeam::ApplyRenewal
+        else
+            ApplyRenewal(&p);
     }
 }

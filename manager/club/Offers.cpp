@@ -7,6 +7,8 @@
 #include "manager/club/Correspondence.h"
 #include "manager/club/ListInsert.h"
 #include "manager/club/ManagerMessage.h"
+#include "manager/club/Negotiation.h"
+#include "manager/club/PressPool.h"
 #include "manager/database/Format.h"
 #include "manager/database/Player.h"
 #include "manager/database/PlayerTable.h"
@@ -384,7 +386,9 @@ void CTeam::MakeOffer(CPlayer& player, const CContractTerms* terms, const CClubO
             }
             AddToThread(player.id, m, false);
         }
-        // the press pool's event 9 (interest with a fee) is raised here
+        const CTeam* holder = gTeamTable.FindById(player.contract.teamId);
+        AddPress(PressCompetition(*this, holder), kPressInterest, id, player.contract.teamId, player.id, entry.fee,
+                 0);
     }
 }
 
