@@ -570,7 +570,8 @@ void CStadiumWorks::SellSeasonTickets(CTeam& team)
             seasonTicketShares[g] = seasonTicketShares[g] > fall ? seasonTicketShares[g] - fall : 0;
             continue;
         }
-        seasonTicketShares[g] += static_cast<uint32_t>(t);
+        // No more than every seat: a price below the bounds would pass them.
+        seasonTicketShares[g] = std::min<uint32_t>(seasonTicketShares[g] + static_cast<uint32_t>(t), 100);
         const int64_t amount = int64_t(seats) * seasonTicketPrices[g] * t / 100;
         team.BookTickets(league->id, static_cast<float>(amount));
     }

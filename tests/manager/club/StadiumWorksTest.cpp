@@ -2,6 +2,7 @@
 
 #include "manager/club/StadiumWorks.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/Player.h"
 #include "manager/database/Stadium.h"
 #include "platform/Random.h"
@@ -406,6 +407,16 @@ TEST_F(SeasonTickets, AHighPriceAndALowPlaceNeverTakeTheShareBelowNone)
     EXPECT_EQ(week().GetTickets(1003), 0.0f);
 }
 
+TEST_F(SeasonTickets, FreeSeasonTicketsNeverHoldMoreThanEverySeat)
+{
+    league->played = 3;
+    works().seasonTicketPrices[1] = 0;
+    works().SetSeasonTicketShare(1, 90);
+    Weeks(1);
+    EXPECT_EQ(works().GetSeasonTicketShare(1), 100u);
+    EXPECT_GT(week().GetTickets(1003), 0.0f); // the Basic seats still sell
+}
+
 // ---- the Saturday bookings ----
 
 TEST_F(HumanWorks, SaturdayPaysEachWorkWeekAndWarnsInItsLastWeek)
@@ -492,4 +503,57 @@ TEST_F(HumanWorks, TakingOverCreatesTheWorksOnceAndLinksTheStadium)
     other.FreeStadiumWorks();
     EXPECT_EQ(other.stadiumWorks, nullptr);
     stadium.works = nullptr; // a stadium outside the table is not unlinked
+}
+
+namespace {
+
+class PromotedClub : public HumanWorks {
+protected:
+    CTestCompetition* league = new CTestCompetition(1000, "Top League");
+    CMatchRecord match;
+    PromotedClub()
+    {
+        LoadTemplates({{1068, 3, 0, 0}, {1069, 3, 0, 0}, {1070, 3, 0, 0}, {1071, 3, 0, 0}, {1072, 3, 0, 0}});
+        gRegistry->Adopt(league);
+        gCurrentCompetition = league;
+        team.leagueId = 1000;
+        team.previousLeagueId = 1001;
+        match.homeTeam = 77;
+        match.venue = 77;
+        gCurrentMatch = &match;
+        works().floodlights = 1;
+    }
+    ~PromotedClub() override
+    {
+        gCurrentMatch = nullptr;
+        gCurrentCompetition = nullptr;
+        gRegistry->Clear();
+    }
+};
+
+} // namespace
+
+TEST_F(PromotedClub, DimFloodlightsAtHomeInTheTopDivisionCostAFine)
+{
+    const double before = team.cash;
+    ChargeWorksFines(team, 1000);
+    EXPECT_EQ(before - team.cash, 5000000.0);
+    EXPECT_TRUE(HasMessage(club(), 1068));
+    EXPECT_EQ(week().fineKinds, 1);
+    EXPECT_EQ(club().inboxes.Count(), 1u);
+}
+
+TEST_F(PromotedClub, NoFineWithBrightFloodlightsAwayOrWithoutPromotion)
+{
+    const double before = team.cash;
+    works().floodlights = 2;
+    ChargeWorksFines(team, 1000);
+    works().floodlights = 1;
+    match.venue = 78;
+    ChargeWorksFines(team, 1000);
+    match.venue = 77;
+    team.previousLeagueId = 1000;
+    ChargeWorksFines(team, 1000);
+    EXPECT_EQ(team.cash, before);
+    EXPECT_EQ(club().inboxes.Count(), 0u);
 }
