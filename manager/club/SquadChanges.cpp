@@ -6,6 +6,7 @@
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
+#include "manager/club/TrainingPlan.h"
 #include "manager/club/LineUp.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"

@@ -6,6 +6,7 @@
 #include "ClubFixture.h"
 #include "SquadFixture.h"
 #include "manager/club/ClubRecords.h"
+#include "manager/club/TrainingPlan.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/GameConfig.h"
@@ -253,7 +254,7 @@ TEST_F(SquadChanges, LoanReturnBringsThePlayerBackAndClearsTheEntry)
 
 namespace {
 
-TEST(HumanSquadChanges, SaleRecordsTheFeeAndDropsTheSetPieceTaker)
+TEST(HumanSquadChanges, SaleRecordsTheFeeAndDropsTheSetPieceTakerAndTrainee)
 {
     HumanTeamFixture fixture;
     SquadPlayers players;
@@ -265,7 +266,13 @@ TEST(HumanSquadChanges, SaleRecordsTheFeeAndDropsTheSetPieceTaker)
     sold->pendingOffer->fee = 30000000.0f;
     sold->pendingOffer->contract.teamId = 88;
 
+    fixture.club().trainingPlan = new CTrainingPlan(fixture.team); // the club's season start makes it
+    fixture.club().trainingPlan->AssignPlayer(sold, 0, 1);
+    ASSERT_TRUE(fixture.club().trainingPlan->HasPlayer(sold, 0));
+
     EXPECT_EQ(fixture.team.RemovePlayer(1), sold);
+
+    EXPECT_FALSE(fixture.club().trainingPlan->HasPlayer(sold, 0));
 
     EXPECT_EQ(fixture.manager().transferIncome, 30000000.0f);
     EXPECT_EQ(fixture.manager().seasonRecords->recordFeeReceived.GetAmount(), 30000000.0f);
