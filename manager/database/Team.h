@@ -134,6 +134,9 @@ public:
     bool HasAvailableSubstitute() const;
     bool HasInjuredStarter() const;
     bool HasBannedStarter() const;
+    // A human club's notices about starters who cannot play and a tactic unfit
+    // for the opponent's level (manager/club/LineUpNotices.cpp).
+    void CheckLineUp(uint32_t opponentLevel);
 
     // True when the team is in no league, else the league's verdict.
     bool IsLeagueObjectiveMet() const;
