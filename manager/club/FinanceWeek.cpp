@@ -417,7 +417,9 @@ void CTeam::BookWeeklyFinances()
     static const CCateringTable kNoSites;
     humanClub->catering.BookWeek(*this, stadiumWorks ? stadiumWorks->capacity : GetStadiumCapacity(),
                                  stadiumWorks ? stadiumWorks->catering : kNoSites);
-    // 12: merchandising arrives with its block.
+    // 12. Merchandising, for a club with a shop.
+    if (stadiumWorks)
+        humanClub->merchandise.BookWeek(*this, stadiumWorks->GetClubShopLevel());
 }
 
 void CTeam::StartSeasonFinances()

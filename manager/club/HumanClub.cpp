@@ -6,6 +6,8 @@
 
 #include "manager/club/HumanManager.h"
 #include "manager/club/ListInsert.h"
+#include "manager/club/StadiumWorks.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/IdSearch.h"
@@ -314,6 +316,12 @@ void CHumanClub::StartWeek(CTeam& team)
     }
     if (week == 10 && GameOptionRestrictMessages && !GameOptionAutoSelection && !lineUpVisited)
         team.PostMessage(CManagerMessage(1154));
+    if (week % 10 == 9 && team.stadiumWorks && team.stadiumWorks->GetClubShopLevel() != 0 &&
+        !merchandise.HasLineOnSale()) {
+        const CCompetition* league = gRegistry ? gRegistry->Find(team.leagueId) : nullptr;
+        if (league && !league->HasFixedSquadNumbers())
+            team.PostMessage(CManagerMessage(1157));
+    }
     homeMatchesThisWeek = 0;
 }
 

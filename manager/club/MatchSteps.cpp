@@ -461,7 +461,9 @@ void CTeam::AfterMatch()
         const bool ownGround = match->venue == id;
         if (ownGround) {
             ++club.homeMatchesThisWeek;
-            // with a club shop, the match's merchandise sales book their cost and this match's revenue here
+            // The match-day sale sells nothing; the week's revenue is booked once, by the Saturday sale.
+            if (stadiumWorks && stadiumWorks->GetClubShopLevel() != 0)
+                BookMerchandiseCosts(club.merchandise.Sell(*this, stadiumWorks->GetClubShopLevel(), 1));
             club.Week().homeSpectators += spectators;
             if (GetHumanManager()) {
                 const int level = static_cast<int>(clubLevel);
@@ -473,7 +475,15 @@ void CTeam::AfterMatch()
                     ManagerRecordB(1);
                     ManagerRecordA(-1);
                 }
-                // the catering price figure moves the confidences here (above 89 - 3 x level, below 59 - 3 x level)
+                const int catering = static_cast<int>(club.catering.GetPriceIndex(
+                    clubLevel, stadiumWorks ? stadiumWorks->GetCateringOutletCount() : 0));
+                if (catering > 89 - 3 * level) {
+                    ManagerRecordB(-1);
+                    ManagerRecordA(1);
+                } else if (catering < 59 - 3 * level) {
+                    ManagerRecordB(1);
+                    ManagerRecordA(-1);
+                }
             }
         }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "ClubFixture.h"
+#include "manager/club/StadiumWorks.h"
 #include "manager/club/TeamSteps.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchPlay.h"
@@ -317,3 +318,50 @@ TEST(PlayerMatchFitness, ByStatusAndSlot)
 }
 
 } // namespace
+
+TEST_F(MatchStepsTest, AfterMatch_HomeMatchBooksNoMerchandiseRevenueAgain)
+{
+    ASSERT_NE(team.stadiumWorks, nullptr);
+    team.stadiumWorks->clubShop = 2;
+    club().merchandise.lines[0].unitsSold[0] = 100; // a sale of this week's index
+    club().merchandise.lines[0].prices[0] = 300;
+    club().merchandise.lines[0].stock = 500;
+    const double cash = team.cash;
+    PlayAt(true, 1, 0);
+    EXPECT_EQ(week().merchandisingIncome, 0.0f);
+    EXPECT_EQ(week().merchandiseCosts, 0.0f);
+    EXPECT_EQ(club().merchandise.lines[0].stock, 500u);
+    EXPECT_EQ(team.cash, cash);
+}
+
+TEST_F(MatchStepsTest, AfterMatch_CateringPricesMoveTheConfidencesAtHome)
+{
+    ASSERT_NE(team.stadiumWorks, nullptr);
+    ASSERT_GT(team.stadiumWorks->GetCateringOutletCount(), 0);
+    struct Case {
+        float priceShare; // of the reference prices
+        uint32_t level;
+        int supporters;
+    };
+    const Case cases[] = {
+        {1.0f, 0, -1},  // index 100 above 89
+        {0.95f, 0, -1}, // 95 above 89
+        {0.89f, 0, 0},  // 89
+        {0.65f, 0, 0},  // the catalogue's 65
+        {0.65f, 3, 0},  // between 59 - 9 and 89 - 9
+        {0.9f, 3, -1},  // above 89 - 9
+        {0.5f, 0, 1},   // 50 below 59
+        {0.5f, 7, 0},   // level 7 always reads 50, not below 38
+    };
+    for (const Case& c : cases) {
+        for (CCateringProduct& p : club().catering.entries)
+            p.price = p.referencePrice * c.priceShare;
+        team.clubLevel = c.level;
+        gTeamTable.FindById(88)->clubLevel = c.level;
+        manager().supportersConfidence = 50;
+        manager().directorsConfidence = 50;
+        PlayAt(true, 1, 1); // a home draw: supporters -2
+        EXPECT_EQ(int(manager().supportersConfidence), 48 + c.supporters) << c.priceShare << " " << c.level;
+        EXPECT_EQ(int(manager().directorsConfidence), 50 - c.supporters) << c.priceShare << " " << c.level;
+    }
+}

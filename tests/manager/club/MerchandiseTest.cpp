@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "manager/club/Merchandise.h"
+#include "manager/club/StadiumWorks.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
 #include "tests/manager/club/ClubFixture.h"
+#include "tests/manager/competitions/engine/TestCompetition.h"
 
 namespace {
 
@@ -128,4 +131,61 @@ TEST_F(ShopClub, SaturdayBooksProductionCostsAndTheWeeksRevenue)
     EXPECT_EQ(week().merchandiseCosts, 6000000.0f);
     EXPECT_EQ(week().merchandisingIncome, 140 * 5000.0f);
     EXPECT_EQ(team.cash, cash - 6000000 + 140 * 5000);
+}
+
+TEST_F(ShopClub, SaturdayFinancesRunTheShopOfTheGround)
+{
+    ASSERT_NE(team.stadiumWorks, nullptr);
+    shop().lines[kShirts].stock = 1000;
+    shop().lines[kShirts].price = 5000;
+    team.stadiumWorks->clubShop = 0;
+    team.BookWeeklyFinances();
+    EXPECT_EQ(week().merchandisingIncome, 0.0f);
+    team.stadiumWorks->clubShop = 2;
+    team.BookWeeklyFinances();
+    EXPECT_EQ(week().merchandisingIncome, 280 * 5000.0f);
+}
+
+namespace {
+
+class NumberedLeague : public CTestCompetition {
+public:
+    using CTestCompetition::CTestCompetition;
+    bool fixedNumbers = false;
+    bool HasFixedSquadNumbers() const override { return fixedNumbers; }
+};
+
+} // namespace
+
+TEST_F(ShopClub, EmptyShopNoticeEveryTenWeeks)
+{
+    LoadTemplates({{1157, 8, 0, 0}});
+    auto* league = new NumberedLeague(1000);
+    league->teams = {77};
+    gRegistry->Adopt(league);
+    team.leagueId = 1000;
+    team.inLeague = 1;
+    ASSERT_NE(team.stadiumWorks, nullptr);
+    team.stadiumWorks->clubShop = 1;
+    struct Case {
+        uint32_t week;
+        uint32_t shop;
+        uint32_t stock;
+        bool fixedNumbers;
+        bool notice;
+    };
+    const Case cases[] = {
+        {9, 1, 0, false, true},  {19, 3, 0, false, true}, {10, 1, 0, false, false},
+        {9, 0, 0, false, false}, {9, 1, 5, false, false}, {9, 1, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        club().inboxes.Clear();
+        gWeekCounter = c.week;
+        team.stadiumWorks->clubShop = c.shop;
+        shop().lines[kTracksuits].stock = c.stock;
+        league->fixedNumbers = c.fixedNumbers;
+        club().StartWeek(team);
+        EXPECT_EQ(FindMessage(club(), 1157) != nullptr, c.notice) << c.week << " " << c.shop << " " << c.stock;
+    }
+    gRegistry->DestroyAll();
 }
