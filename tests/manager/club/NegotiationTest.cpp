@@ -9,6 +9,7 @@
 #include "manager/club/MarketList.h"
 #include "manager/club/Negotiation.h"
 #include "manager/club/TransferLog.h"
+#include "manager/database/PlayerTable.h"
 #include "platform/Random.h"
 #include "support/TeamTableFill.h"
 
@@ -295,6 +296,77 @@ TEST_F(Negotiation, ComputerClubLendsAYoungPlayerWhoAgrees)
     ASSERT_EQ(Team(10).listC.count, 1);
     EXPECT_EQ(Team(10).listC.items[0], target->id);
     EXPECT_EQ(target->contract.teamId, 10);
+}
+
+TEST_F(Negotiation, HumanSellerBooksTheFeeAndItsConfidenceFollowsTheBracket)
+{
+    const struct { float fee; int32_t directors, supporters; } cases[] = {
+        {50000000.0f, 5, -3},
+        {100000000.0f, 8, -4}, // a bound belongs to the higher bracket
+        {999000000.0f, 8, -4},
+        {1000000000.0f, 10, -5},
+    };
+    CHumanManager& manager = gHumanManagers.entries.items[0];
+    for (const auto& c : cases) {
+        CPlayer& p = Squad(40, 1);
+        Team(40).RemovePlayer(p.id);
+        CContractTerms t(p.contract);
+        t.teamId = 20;
+        CClubOffer f;
+        f.Set(20, c.fee, 0, 0);
+        p.SetPendingTransfer(new CTransferOffer(t, &f));
+        manager.directorsConfidence = manager.supportersConfidence = 50;
+        CFinanceWeek& week = Team(40).humanClub->Week();
+        week.transferFeesReceived = 0;
+        const double cash = Team(40).cash;
+        Team(20).SignPlayer(p);
+        EXPECT_EQ(week.transferFeesReceived, c.fee);
+        EXPECT_EQ(week.lastPlayerSold, p.id);
+        EXPECT_EQ(Team(40).cash, cash + c.fee);
+        EXPECT_EQ(static_cast<int32_t>(manager.directorsConfidence), 50 + c.directors) << c.fee;
+        EXPECT_EQ(static_cast<int32_t>(manager.supportersConfidence), 50 + c.supporters) << c.fee;
+    }
+}
+
+TEST_F(Negotiation, ExchangePlayersWhoCannotMoveInvalidateTheFeeOffer)
+{
+    Squad(10, 17);
+    CPlayer& elsewhere = Squad(30, 1); // not the bidder's own player
+    CPlayer& committed = Squad(20, 1);
+    committed.SetPendingTransfer(new CTransferOffer(committed.contract, nullptr));
+    CPlayer& willing = Squad(20, 1);
+    willing.happinessBase = willing.happiness = 0; // an unhappy player moves on his present terms
+    const uint32_t nextId = gPlayerTable.nextId;
+    for (CPlayer* e : {&elsewhere, &committed, &willing})
+        gPlayerTable.Add(e);
+    const struct { CPlayer* exchange; bool valid; } cases[] = {
+        {&elsewhere, false}, {&committed, false}, {&willing, true}};
+    for (const auto& c : cases) {
+        CClubOffer f;
+        f.Set(20, 10000000.0f, c.exchange->id, 0);
+        const float total = f.ValueExchangePlayers(Team(10), *target);
+        EXPECT_EQ((f.status & kTermsValid) != 0, c.valid) << c.exchange->id;
+        if (c.valid)
+            EXPECT_GT(total, 10000000.0f);
+        else
+            EXPECT_EQ(total, 10000000.0f);
+    }
+    for (CPlayer* e : {&elsewhere, &committed, &willing})
+        gPlayerTable.buckets[e->id & 255].RemoveAll(); // the fixture owns them
+    gPlayerTable.nextId = nextId;
+}
+
+TEST_F(Negotiation, SundayClosesThreadsAboutPlayersWhoAreGone)
+{
+    Team(40).OpenThread(target->id, 0);
+    Team(40).OpenThread(777777, 0);
+    const uint32_t nextId = gPlayerTable.nextId;
+    gPlayerTable.Add(target);
+    Team(40).ProcessSunday();
+    EXPECT_NE(Team(40).FindThread(target->id), nullptr);
+    EXPECT_EQ(Team(40).FindThread(777777), nullptr);
+    gPlayerTable.buckets[target->id & 255].RemoveAll();
+    gPlayerTable.nextId = nextId;
 }
 
 } // namespace
