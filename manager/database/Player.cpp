@@ -6,8 +6,10 @@
 
 #include "manager/club/Contract.h"
 #include "manager/club/MarketList.h"
+#include "manager/club/PressPool.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/IdSearch.h"
@@ -732,6 +734,17 @@ uint8_t EnglishBanWeight(uint8_t s)
     }
 }
 
+// Matches a league ban keeps the player out for the newspapers; 0 for bans that are no news.
+uint8_t BanPressMatches(uint8_t s)
+{
+    switch (s) {
+    case StatusRedCard: case StatusYellowAndRed: return 1;
+    case StatusRedCardB: return 2;
+    case StatusRedCardC: return 3;
+    default: return 0;
+    }
+}
+
 void AddWeeklyBan(CLista<CWeeklyBanEntry>& bans, uint16_t competitionId, uint8_t s, uint8_t value)
 {
     CWeeklyBanEntry* ban = InsertEntry(bans, competitionId);
@@ -762,7 +775,17 @@ void CPlayer::LoadCompetitionStatus()
 void CPlayer::SetCompetitionStatus(uint8_t s, uint8_t n, const CCompetition& competition)
 {
     const uint16_t c = static_cast<uint16_t>(competition.GetId());
-    // The ban's press event belongs to the press pool of the club simulation.
+    const uint8_t banMatches = BanPressMatches(s);
+    const CCompetitionTypeRecord* league = competition.GetTypeRecord();
+    if (banMatches && league && league->isLeague && gPressPool && gCurrentMatch) {
+        bool served = false; // one of the same kind in the first leagues is already news
+        for (int i = 0; i < statuses.count && !served; ++i)
+            served = statuses.items[i].status == s && statuses.items[i].competitionId >= 1000 &&
+                     statuses.items[i].competitionId <= 1002;
+        if (!served)
+            gPressPool->AddEvent(c, kPressSuspension, gCurrentMatch->homeTeam, gCurrentMatch->awayTeam, id, 0, 0,
+                                 banMatches);
+    }
     if (s == StatusDisciplinaryPoints) {
         AddWeeklyBan(weeklyBans, c, StatusDisciplinaryPoints, n);
         return;

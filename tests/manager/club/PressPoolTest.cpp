@@ -6,6 +6,8 @@
 #include "manager/club/PressPool.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchPlay.h"
+#include "manager/competitions/engine/MatchRecord.h"
+#include "manager/database/Player.h"
 #include "tests/manager/competitions/engine/TestCompetition.h"
 #include "tests/support/TeamTableFill.h"
 
@@ -280,4 +282,30 @@ TEST(PressTexts, Pieces)
     EXPECT_STREQ(PressMatchesText(b, sizeof b, 2), "2 matches");
     EXPECT_STREQ(PressInjuryName(b, sizeof b, 17), "cruciate knee ligament damage");
     EXPECT_STREQ(PressInjuryName(b, sizeof b, 18), "");
+}
+
+TEST_F(Press, LeagueBansOfTheCurrentMatchMakeTheNewsOnce)
+{
+    CMatchRecord match;
+    match.homeTeam = 4;
+    match.awayTeam = 5;
+    gCurrentMatch = &match;
+    CCompetition& league = *gRegistry->Find(1000);
+    CPlayer player;
+    player.id = 700;
+    player.SetCompetitionStatus(StatusRedCardB, 2, league);
+    ASSERT_EQ(Count(1), 1u);
+    EXPECT_EQ(Event(0, 1).kind, kPressSuspension);
+    EXPECT_EQ(Event(0, 1).team1, 4u);
+    EXPECT_EQ(Event(0, 1).team2, 5u);
+    EXPECT_EQ(Event(0, 1).player, 700u);
+    EXPECT_EQ(Event(0, 1).b, 2);
+
+    player.SetCompetitionStatus(StatusRedCardB, 2, league); // already serving one in league 1000
+    player.SetCompetitionStatus(StatusTwoYellows, 1, league); // no news
+    player.SetCompetitionStatus(StatusRedCard, 1, *gRegistry->Find(2000)); // a cup
+    EXPECT_EQ(Count(1), 1u);
+    player.SetCompetitionStatus(StatusRedCardC, 3, league);
+    EXPECT_EQ(Count(1), 2u);
+    gCurrentMatch = nullptr;
 }
