@@ -6,6 +6,7 @@
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/club/Merchandise.h"
+#include "manager/club/PlayerSearch.h"
 #include "manager/club/ScoutEntry.h"
 #include "manager/club/TrainingPlan.h"
 #include "manager/club/SponsorBoards.h"

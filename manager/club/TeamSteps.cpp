@@ -405,8 +405,20 @@ void CTeam::ProcessWeek()
             }
         }
 
-        // with the season under way, the scout search and then the youth search advance a week here
-        // (CPlayerSearch::WeeklyTick) and a finished one posts 1039/1041 or 1040/1042
+        if (gTeamTable.dayContinue) {
+            const struct {
+                CPlayerSearch* search;
+                uint32_t foundNotice, emptyNotice;
+            } searches[] = {{club.scoutSearch, 1039, 1041}, {club.youthSearch, 1040, 1042}};
+            for (const auto& s : searches) {
+                if (!s.search)
+                    continue;
+                const bool running = s.search->weeksLeft != 0;
+                s.search->WeeklyTick();
+                if (running && s.search->weeksLeft == 0)
+                    Post(*this, s.search->found.count ? s.foundNotice : s.emptyNotice);
+            }
+        }
 
         club.ProcessWeek(*this);
         if (club.trainingPlan)
