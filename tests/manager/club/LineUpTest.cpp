@@ -153,6 +153,23 @@ TEST_F(ComputerLineUp, LastBenchSlotFollowsTheMatchSubstitutes)
         EXPECT_EQ(bench[i]->lineupSlot, 12 + i);
 }
 
+TEST_F(ComputerLineUp, BestSubstituteIsTheStrongestFitAvailableBenchPlayer)
+{
+    MakeEleven();
+    for (int i = 1; i <= 3; ++i)
+        team.squad.items[i]->nationality = 7; // three foreigners on the pitch: the limit
+    CPlayer* foreign = players.Make(team, 60, 3, {8}, 12, 320);
+    foreign->nationality = 7;
+    CPlayer* injured = players.Make(team, 61, 3, {8}, 13, 310);
+    injured->injury.weeksLeft = 1;
+    CPlayer* first = players.Make(team, 62, 3, {8}, 14, 300);
+    players.Make(team, 63, 3, {8}, 15, 300);
+    players.Make(team, 64, 3, {11}, 16, 330); // a winger fits the centre forward's place badly
+    team.PrepareLineUp();
+    EXPECT_EQ(team.BestSubstitute(8), first);
+    EXPECT_EQ(team.BestSubstitute(0), nullptr);
+}
+
 TEST(HumanLineUp, ManagersOrderGivesADuplicateSecondSlotTheFirstFreeSlot)
 {
     HumanTeamFixture fixture;
