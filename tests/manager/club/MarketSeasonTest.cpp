@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "manager/club/TransferLog.h"
 #include "support/SeasonRun.h"
@@ -23,7 +24,8 @@ std::map<uint32_t, uint32_t> Whereabouts(int& doubles)
     return where;
 }
 
-// Computer clubs' cash, and the fees a human club has booked this week.
+// Computer clubs' cash, and the fees a human club has booked in the season's
+// weekly ledgers.
 double MoneyInFees()
 {
     double total = 0;
@@ -33,26 +35,27 @@ double MoneyInFees()
             continue;
         if (!team.humanClub) {
             total += team.cash;
-        } else if (const CFinanceWeek* week = team.GetFinanceWeek(gWeekCounter)) {
-            total += week->transferFeesReceived - week->transferFeesPaid;
+            continue;
         }
+        for (const CFinanceWeek& week : team.humanClub->ledgers)
+            total += week.transferFeesReceived - week.transferFeesPaid;
     }
     return total;
 }
 
 class MarketSeason : public SeasonRun {};
 
-TEST_F(MarketSeason, ClubsApproachPlayersWithoutTouchingSmallSquadsOrLosingMoney)
+TEST_F(MarketSeason, PlayersChangeClubsOneSquadAtATimeAndFeesMoveBetweenClubs)
 {
     StartCareer(1999, 301);
     int doubles = 0;
-    Whereabouts(doubles);
+    std::map<uint32_t, uint32_t> where = Whereabouts(doubles);
     std::map<uint32_t, int> squadSize;
     std::set<std::pair<uint32_t, uint32_t>> approaches;
+    int moves = 0;
+    int paidTransfers = 0;
     int smallClubApproaches = 0;
     int salesBelowSixteen = 0;
-    int lostMoney = 0;
-    uint32_t week = gWeekCounter;
     double money = MoneyInFees();
 
     const auto sizes = [&] {
@@ -61,7 +64,12 @@ TEST_F(MarketSeason, ClubsApproachPlayersWithoutTouchingSmallSquadsOrLosingMoney
     };
     sizes();
     onDay = [&](const CGameDate& day) {
-        Whereabouts(doubles);
+        std::map<uint32_t, uint32_t> now = Whereabouts(doubles);
+        for (const auto& [player, team] : now) {
+            const auto before = where.find(player);
+            moves += before != where.end() && before->second != team;
+        }
+        where = std::move(now);
 
         // New approaches: terms from another club, or a loan request.
         CLista<CPlayer*> all;
@@ -85,26 +93,28 @@ TEST_F(MarketSeason, ClubsApproachPlayersWithoutTouchingSmallSquadsOrLosingMoney
             const CTransferLogEntry& e = gTransferLog.entries.items[i];
             if (!(e.date == day))
                 continue;
+            paidTransfers += e.fee > 0;
             const CTeam* seller = gTeamTable.FindById(e.sellerId);
             if (seller && seller->id < kFirstNationalTeamId && !seller->humanClub && seller->CountOwnPlayers() < 16)
                 ++salesBelowSixteen;
         }
 
-        // Between two days money only moves from club to club (the weekly fee
-        // lines of a human club start again with a new week).
-        if (gWeekCounter == week && std::fabs(MoneyInFees() - money) > 1.0)
-            ++lostMoney;
-        week = gWeekCounter;
-        money = MoneyInFees();
+        // Between two days money only moves from club to club.
+        const double after = MoneyInFees();
+        if (std::fabs(after - money) > 1.0)
+            ADD_FAILURE() << "money appeared or vanished on " << int(day.day) << "/" << int(day.month) << ": "
+                          << after - money;
+        money = after;
         sizes();
     };
     RunFirstSeason();
 
     EXPECT_GT(approaches.size(), 0u);
+    EXPECT_GT(moves, 0);
+    EXPECT_GT(paidTransfers, 0);
     EXPECT_EQ(doubles, 0);
     EXPECT_EQ(smallClubApproaches, 0);
     EXPECT_EQ(salesBelowSixteen, 0);
-    EXPECT_EQ(lostMoney, 0);
 }
 
 } // namespace
