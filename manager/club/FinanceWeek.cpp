@@ -510,7 +510,12 @@ void CTeam::SetHumanManaged(uint32_t manager)
     humanClub->Init(manager, clubLevel, cash, country);
     SetCash(cash);
     AttachStadiumWorks();
-    // The extra tactic slots come with their part.
+    // A human club has four tactic slots; slots 1-3 start from three presets in a row.
+    if (tactics.count < 4)
+        ResizeTactics(4);
+    const uint32_t k = (id + 1) % 7;
+    for (uint32_t i = 0; i < 3 && k + i < static_cast<uint32_t>(kTacticPresets); ++i)
+        LoadPresetTactic(k + i, 1 + i);
     delete humanClub->sponsorBoards;
     humanClub->sponsorBoards = new CSponsorBoards;
 }

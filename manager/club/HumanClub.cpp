@@ -8,6 +8,7 @@
 #include "manager/club/ListInsert.h"
 #include "manager/club/StadiumWorks.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/database/Country.h"
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/IdSearch.h"
@@ -60,15 +61,18 @@ void CHumanClub::Init(uint32_t manager, uint32_t clubLevel, double cash, uint32_
         HireInitialStaff(clubLevel, country);
 }
 
-void CHumanClub::HireInitialStaff(uint32_t clubLevel, uint32_t)
+void CHumanClub::HireInitialStaff(uint32_t clubLevel, uint32_t country)
 {
     const uint32_t v = clubLevel <= 8 ? 10 - clubLevel : 2;
     auto hire = [&](uint32_t job, uint32_t level) {
+        // Staff of the club's own country: its first name with a new surname.
+        char name[256];
+        gCountryTable.RandomName(country)->RandomShortNameNewSurname(name, sizeof name);
         CEmployee* e = new (std::nothrow) CEmployee;
         if (!e)
             throw CPxlException("", kPxlErrorOutOfMemory);
         e->kind = static_cast<uint8_t>(job);
-        e->Init("", level);
+        e->Init(name, level);
         SetEmployee(job, e);
     };
     hire(kJobChiefScout, GameOptionVirtualMode ? 10 : v);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
+#include "manager/database/Tactic.h"
 #include "support/SeasonRun.h"
 
 namespace {
@@ -41,6 +43,42 @@ TEST_F(SeasonMoney, EveryWeekBalanceMovesByItsLedgerLines)
     EXPECT_EQ(weeksChecked, 37);
     // The home matches' gates are part of it.
     EXPECT_GE(weeksWithGate, 18);
+}
+
+} // namespace
+
+namespace {
+
+class NewHumanClub : public SeasonRun {};
+
+TEST_F(NewHumanClub, StaffCarryNamesOfTheClubsCountry)
+{
+    StartCareer(1999, 301);
+    const CHumanClub& club = *HumanTeam()->humanClub;
+    uint32_t hired = 0;
+    for (const CEmployee* e : club.staff) {
+        if (!e)
+            continue;
+        ++hired;
+        ASSERT_NE(e->name, nullptr);
+        EXPECT_GT(std::strlen(e->name), 3u) << int(e->kind);
+        EXPECT_NE(std::strstr(e->name, ". "), nullptr) << e->name;
+    }
+    EXPECT_GE(hired, 8u);
+}
+
+TEST_F(NewHumanClub, HasFourTacticSlotsTheLastThreeFromPresetsInARow)
+{
+    StartCareer(1999, 301);
+    const CTeam& team = *HumanTeam();
+    ASSERT_EQ(team.tactics.count, 4);
+    const int k = (301 + 1) % 7;
+    for (int slot = 1; slot <= 3; ++slot) {
+        CTactic preset;
+        ASSERT_TRUE(LoadTacticPreset(k + slot - 1, preset));
+        EXPECT_EQ(std::memcmp(team.tactics.items[slot].positions, preset.positions, sizeof preset.positions), 0)
+            << slot;
+    }
 }
 
 } // namespace
