@@ -189,7 +189,8 @@ void CTeam::StartSeason()
         if (humanClub) {
             if (year >= 2001 && league && league->HasFixedSquadNumbers())
                 Post(*this, 1161);
-            if (league != prev) {
+            // Without a previous competition on record a change cannot be told.
+            if (prev && league != prev) {
                 CHumanManager* manager = GetHumanManager();
                 if (GameOptionManagerCareer && manager && league) {
                     if (!relegated) {

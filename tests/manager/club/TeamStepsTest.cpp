@@ -420,4 +420,33 @@ TEST_F(TeamStepsTest, TrainingPlanTakesPartInTheWeekAndTheMatch)
     EXPECT_FALSE(club().trainingPlan->HasPlayer(&trained, kTrainingAnySlot));
 }
 
+TEST_F(TeamStepsTest, StartSeason_ManagerLevelFollowsARecordedLeagueChangeOnly)
+{
+    gCurrentDate = CGameDate(5, 8, 2000);
+    GameOptionManagerCareer = 1;
+    LevelLeague* top = AddLeague(1000, 3);
+    top->type.level = 1;
+    auto* second = new LevelLeague(1001, 6);
+    second->type.level = 2;
+    second->teams = {9};
+    gRegistry->Adopt(second);
+
+    manager().levelValue = 0;
+    team.StartSeason();
+    EXPECT_EQ(team.leagueId, 1000u);
+    EXPECT_EQ(manager().levelValue, 0u); // no earlier league on record
+
+    team.listD.Add(1001); // promoted from the second division
+    team.StartSeason();
+    EXPECT_EQ(manager().levelValue, RemainingOfTwelve(3));
+
+    top->teams = {1, 2, 3};
+    second->teams = {9, 77};
+    team.listD.Add(1000); // relegated from the top division
+    manager().levelValue = 12;
+    team.StartSeason();
+    EXPECT_EQ(team.leagueId, 1001u);
+    EXPECT_EQ(manager().levelValue, RemainingOfTwelve(6));
+}
+
 } // namespace
