@@ -369,4 +369,38 @@ TEST_F(Negotiation, SundayClosesThreadsAboutPlayersWhoAreGone)
     gPlayerTable.nextId = nextId;
 }
 
+TEST_F(Negotiation, LoanFeeOutsideEnglandAndARefusedRequest)
+{
+    Squad(10, 17);
+    Team(10).valueQ = 20;
+    Team(10).leagueCountry = 22;
+    Team(10).cash = 0;
+    Team(30).cash = 0;
+    target->birthDate = CGameDate(1, 1, 1980);
+    for (int a = 0; a < 4; ++a)
+        target->attributes[a] = 40;
+    const float fee = Team(10).GetLoanFee(*target);
+    ASSERT_GT(fee, 0.0f);
+    target->approachTeam = 30;
+    target->approachValue = 10;
+    Team(10).ProcessNegotiations(false);
+    ASSERT_TRUE(Team(30).SquadHasPlayer(target));
+    EXPECT_EQ(Team(10).cash, fee);
+    EXPECT_EQ(Team(30).cash, -fee);
+
+    CPlayer& other = Squad(10, 1);
+    other.birthDate = CGameDate(1, 1, 1980);
+    for (int a = 0; a < 4; ++a)
+        other.attributes[a] = 40;
+    Team(10).valueQ = 7; // too few matches played: the club keeps him
+    other.approachTeam = 40;
+    other.approachValue = 10;
+    Team(10).ProcessNegotiations(false);
+    EXPECT_TRUE(Team(10).SquadHasPlayer(&other));
+    EXPECT_EQ(other.approachTeam, 0);
+    const CInbox& inbox = Team(40).humanClub->inboxes[kAssistantCategory];
+    ASSERT_EQ(inbox.messages.count, 1);
+    EXPECT_EQ(inbox.messages.items[0].id, 1024u);
+}
+
 } // namespace
