@@ -229,9 +229,16 @@ uint32_t CStadiumStand::CapacityOfCategory(uint32_t category) const
     // Kinds 1-3 Executive, 4-6 Expensive, 7-9 Normal, 10-12 Basic.
     uint32_t total = 0;
     for (const CStadiumSection& s : sections)
-        if (s.kind != 0 && (12 - s.kind) / 3 == category)
+        if (s.kind != 0 && CategoryOfKind(s.kind) == category)
             total += s.GetCapacity();
     return total;
+}
+
+void CStadiumStand::SetCategoryOccupancy(uint32_t category, uint32_t percent)
+{
+    for (CStadiumSection& s : sections)
+        if (s.kind != 0 && CategoryOfKind(s.kind) == category)
+            s.SetOccupancy(percent);
 }
 
 // ---- the works record ----

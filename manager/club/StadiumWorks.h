@@ -47,6 +47,8 @@ CStandWork DecodeStandWork(int32_t code);
 // Section kind 1-12 of a category at a side (sideOrCorner 1) or the corners.
 uint32_t SectionKindFor(uint32_t category, uint32_t sideOrCorner, uint32_t side);
 uint32_t SectionKindCapacity(uint32_t kind);
+// Seat category of a section kind 1-12 (kinds 1-3 Executive ... 10-12 Basic).
+constexpr uint32_t CategoryOfKind(uint32_t kind) { return (12 - kind) / 3; }
 float SectionWorkCost(uint32_t side, uint32_t sideOrCorner, uint32_t category);
 uint32_t SectionWorkWeeks(uint32_t side, uint32_t sideOrCorner, uint32_t category);
 
@@ -86,6 +88,8 @@ public:
     uint32_t GetSectionCapacity(uint32_t n) const { return sections[n].GetCapacity(); }
     void SetSectionOccupancy(uint32_t n, uint32_t percent) { sections[n].SetOccupancy(percent); }
     uint32_t CapacityOfCategory(uint32_t category) const;
+    // Every section of the category shows the same occupancy.
+    void SetCategoryOccupancy(uint32_t category, uint32_t percent);
 };
 
 // One of the four works slots of a ground.

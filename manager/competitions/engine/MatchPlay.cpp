@@ -1,5 +1,6 @@
 #include "manager/competitions/engine/MatchPlay.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -7,6 +8,7 @@
 #include "manager/competitions/engine/MatchPlayTables.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/QuickSimulation.h"
+#include "manager/club/StadiumWorks.h"
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/GameDate.h"
@@ -191,16 +193,18 @@ void CMatchRecord::ComputeGate(int32_t parameter1, int32_t homeShareArg, int32_t
     }
 
     const CTeam* venueClub = venue == homeTeam ? home : (venue == awayTeam ? away : nullptr);
-    // A human club's ground laid out in stands would sell by ticket class; the
-    // stadium works that describe the stands are not part of the engine yet,
-    // so every ground sells at one price.
+    if (IsHuman(venueClub) && GameOptionStadiumWorks && venueClub->stadiumWorks) {
+        ComputeTicketClassGate(*venueClub->stadiumWorks);
+        SetGateShares(homeShareArg, awayShareArg);
+        return;
+    }
     const int32_t price = venueClub ? static_cast<int32_t>(venueClub->valueK) : kNeutralTicketPrice;
     const int band = venueClub ? PriceBand(price) : 3;
 
     const int demand = GetGateDemand(band);
     const CStadium* stadium = gStadiumTable.FindById(venue);
     const int32_t c = stadium ? static_cast<int32_t>(stadium->GetUsableCapacity()) : kUnknownStadiumCapacity;
-    const int32_t parking = 0;
+    const int32_t parking = stadium && stadium->works ? static_cast<int32_t>(stadium->works->GetParkingSpaces()) : 0;
     const int32_t counted = CapacityCap(*gCurrentCompetitionId, c);
     int32_t occ = 1;
     if (c != 0) {
@@ -219,6 +223,12 @@ void CMatchRecord::ComputeGate(int32_t parameter1, int32_t homeShareArg, int32_t
 
     capacity = c;
     occupancy = occ;
+    SetGateShares(homeShareArg, awayShareArg);
+    SetTicketPrice(price);
+}
+
+void CMatchRecord::SetGateShares(int32_t homeShareArg, int32_t awayShareArg)
+{
     if (homeShareArg != -1 && awayShareArg != -1) {
         homeShare = Clamp(homeShareArg, 0, 100);
         awayShare = Clamp(awayShareArg, 0, 100);
@@ -231,7 +241,51 @@ void CMatchRecord::ComputeGate(int32_t parameter1, int32_t homeShareArg, int32_t
     } else {
         homeShare = awayShare = 50;
     }
-    SetTicketPrice(price);
+}
+
+void CMatchRecord::ComputeTicketClassGate(CStadiumWorks& works)
+{
+    const int64_t d0 = GetGateDemand(0);
+    const int64_t d4 = GetGateDemand(4);
+    // Season-ticket holders have their seats in a national league only.
+    const bool national = IsNationalLeague(PlayedCompetition());
+
+    int64_t sold[kSeatCategories] = {};
+    int64_t total = 0;
+    int64_t occupancySum = 0;
+    int64_t classes = 0;
+    for (uint32_t k = 0; k < kSeatCategories; ++k) {
+        const int64_t ck = works.TotalCapacityOfKind(k);
+        if (ck == 0)
+            continue;
+        const int64_t pk = works.ticketPrices[k];
+        const int64_t lo = kTicketPriceBounds[k].low;
+        const int64_t hi = kTicketPriceBounds[k].high;
+        const int64_t m = (hi - pk) * d0 / (hi - lo) + (lo - pk) * d4 / (lo - hi);
+        // A price outside the class's range must not sell a negative number of places.
+        const int64_t share = std::clamp<int64_t>(m * (d0 - d4) / 100 + d4, 0, 100);
+        const int64_t held = national ? std::min<uint32_t>(works.GetSeasonTicketShare(k), 100) : 0;
+        const int64_t counted = ck - ck * held / 100;
+        sold[k] = share * counted / 100;
+        total += sold[k] * pk;
+        occupancySum += sold[k] * 100 / ck + held;
+        ++classes;
+    }
+    occupancy = classes ? static_cast<int32_t>(std::min<int64_t>(occupancySum / classes, 100)) : 0;
+    capacity = static_cast<int32_t>(works.capacity + works.additionalCapacity);
+    receipts = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
+
+    // The sold places fill the stands in order.
+    for (uint32_t k = 0; k < kSeatCategories; ++k) {
+        int64_t left = sold[k];
+        for (CStadiumStand& stand : works.stands) {
+            const int64_t places = stand.CapacityOfCategory(k);
+            if (places == 0)
+                continue;
+            stand.SetCategoryOccupancy(k, static_cast<uint32_t>(places < left ? 100 : left * 100 / places));
+            left -= std::min(left, places);
+        }
+    }
 }
 
 // --- man of the match -------------------------------------------------------

@@ -5,6 +5,7 @@
 
 class CMvWriteBinaryFile;
 class CMvReadBinaryFile;
+class CStadiumWorks;
 
 // One goal of the timeline.
 struct CMatchEvent {
@@ -168,6 +169,9 @@ public:
 private:
     void CopyFrom(const CMatchRecord& other);
     bool ReplaceEvents(const CMatchEvent* source, int n);
+    // A human club's ground in stands sells by ticket class.
+    void ComputeTicketClassGate(CStadiumWorks& works);
+    void SetGateShares(int32_t homeShareArg, int32_t awayShareArg);
 };
 
 // Fixed part of the file form: a record without events, bookings or

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TestCompetition.h"
+#include "manager/club/StadiumWorks.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchPlay.h"
 #include "manager/competitions/engine/MatchPlayTables.h"
@@ -235,6 +236,129 @@ TEST_F(HumanHomeGate, EmptyOrUnknownGround)
     neutral.ComputeGate(0, -1, -1, -1);
     EXPECT_EQ(neutral.ticketPrice, 3000);
     EXPECT_EQ(neutral.homeShare, 50);
+}
+
+TEST_F(HumanHomeGate, SimpleGateCountsTheParkingOfTheGroundsWorks)
+{
+    CStadiumWorks works;
+    works.carParks[0] = works.carParks[1] = 1; // 4000 spaces
+    gStadiumTable.stadia.items[0].works = &works;
+    GameOptionStadiumWorks = 0;
+    CMatchRecord r = Fixture(1);
+    *gCurrentCompetitionId = 1005;
+    r.ComputeGate(0, -1, -1, -1);
+    EXPECT_EQ(r.occupancy, (15000 * kGateDemand[0][0][1] / 100 + 4000) * 100 / 40000);
+    EXPECT_EQ(r.capacity, 40000);
+    gStadiumTable.stadia.items[0].works = nullptr;
+}
+
+// The home club's ground in stands: Basic 10000 + 5000 + 15000 over the three
+// stands, Normal 7000 in the first, Executive 2000 in the second, no Expensive
+// seats. The visitor is of level 9: demand 50 at band 0, 22 at band 4.
+class TicketClassGate : public HumanHomeGate {
+protected:
+    void SetUp() override
+    {
+        HumanHomeGate::SetUp();
+        gTeamTable.records[1].clubLevel = 9;
+        works = new CStadiumWorks;
+        gTeamTable.records[0].stadiumWorks = works;
+        for (uint32_t t = 0; t < kStands; ++t)
+            works->stands[t].Init(t);
+        works->stands[0].SetSection(0, 11);
+        works->stands[0].SetSection(1, 8);
+        works->stands[1].SetSection(0, 12);
+        works->stands[1].SetSection(4, 3);
+        works->stands[2].SetSection(2, 10);
+        works->stands[2].SetSectionOccupancy(2, 77); // the last match's figure
+        works->capacity = 39000;
+        works->additionalCapacity = 500;
+        works->ticketPrices[0] = 1000;
+        works->ticketPrices[1] = 3000;
+        works->ticketPrices[3] = 8000;
+        works->seasonTicketShares[0] = 20;
+        works->seasonTicketShares[3] = 50;
+    }
+    CStadiumWorks* works = nullptr;
+};
+
+struct ClassGateCase {
+    const char* played;
+    bool isLeague;
+    uint16_t country;
+    int32_t receipts, occupancy;
+    uint32_t basic0, basic1, basic2, normal0, executive1;
+};
+
+class TicketClassGateCases : public TicketClassGate, public ::testing::WithParamInterface<ClassGateCase> {};
+
+TEST_P(TicketClassGateCases, SellsEachClassAndSpreadsItOverTheStands)
+{
+    const ClassGateCase& c = GetParam();
+    if (c.played) {
+        auto* played = new CTestCompetition(2500);
+        played->type.isLeague = c.isLeague;
+        played->type.country = c.country;
+        gRegistry->Adopt(played);
+    }
+    *gCurrentCompetitionId = c.played ? 2500 : kNoCompetition;
+    CMatchRecord r = Fixture(1);
+    r.ticketPrice = 4321;
+    r.ComputeGate(0, -1, -1, -1);
+    EXPECT_EQ(r.receipts, c.receipts);
+    EXPECT_EQ(r.occupancy, c.occupancy);
+    EXPECT_EQ(r.capacity, 39500);
+    EXPECT_EQ(r.ticketPrice, 4321);
+    EXPECT_EQ(r.homeShare, 100);
+    EXPECT_EQ(r.awayShare, 0);
+    EXPECT_EQ(works->stands[0].sections[0].occupancy, c.basic0);
+    EXPECT_EQ(works->stands[1].sections[0].occupancy, c.basic1);
+    EXPECT_EQ(works->stands[2].sections[2].occupancy, c.basic2);
+    EXPECT_EQ(works->stands[0].sections[1].occupancy, c.normal0);
+    EXPECT_EQ(works->stands[1].sections[4].occupancy, c.executive1);
+}
+
+// Classes sell 36 %, 32 % and 28 %. In a national league a fifth of the Basic
+// and half of the Executive seats are season tickets, counted as occupied.
+INSTANTIATE_TEST_SUITE_P(
+    Competitions, TicketClassGateCases,
+    ::testing::Values(
+        // 10800 x 1000 + 2240 x 3000 + 560 x 8000; Basic fills stand 0, 800 of 5000 in stand 1.
+        ClassGateCase{nullptr, false, 0, 22000000, 32, 100, 16, 0, 32, 28},
+        ClassGateCase{"cup", false, 30, 22000000, 32, 100, 16, 0, 32, 28},
+        ClassGateCase{"league of no country", true, 65535, 22000000, 32, 100, 16, 0, 32, 28},
+        // 8640 x 1000 + 2240 x 3000 + 280 x 8000; occupancies 48, 32, 64.
+        ClassGateCase{"national league", true, 30, 17600000, 48, 86, 0, 0, 32, 14}));
+
+TEST_F(TicketClassGate, GroundWithoutSeatsSellsNothing)
+{
+    for (CStadiumStand& stand : works->stands)
+        stand.Init(stand.tier);
+    CMatchRecord r = Fixture(1);
+    r.ComputeGate(0, 40, 60, -1);
+    EXPECT_EQ(r.receipts, 0);
+    EXPECT_EQ(r.occupancy, 0);
+    EXPECT_EQ(r.homeShare, 40);
+    EXPECT_EQ(r.awayShare, 60);
+}
+
+TEST_F(TicketClassGate, PriceOutsideItsRangeSellsNoNegativePlaces)
+{
+    works->ticketPrices[3] = 20000; // far above 8000: the line falls below 0
+    CMatchRecord r = Fixture(1);
+    r.ComputeGate(0, -1, -1, -1);
+    EXPECT_EQ(r.receipts, 10800 * 1000 + 2240 * 3000);
+    EXPECT_EQ(works->stands[1].sections[4].occupancy, 0u);
+}
+
+TEST_F(TicketClassGate, OptionOffSellsTheGroundAtTheClubsOnePrice)
+{
+    GameOptionStadiumWorks = 0;
+    CMatchRecord r = Fixture(1);
+    r.ComputeGate(0, -1, -1, -1);
+    EXPECT_EQ(r.capacity, 40000);
+    EXPECT_EQ(r.ticketPrice, 1500);
+    EXPECT_EQ(works->stands[2].sections[2].occupancy, 77u);
 }
 
 TEST_F(MatchPlay, GateDemandTableAndLeagueAdjustments)
