@@ -163,3 +163,37 @@ TEST(Lista, FailedGrowthLeavesAnEmptyList)
 }
 
 } // namespace
+
+TEST(Lista, WordListAssignmentTakesTheSourceLength)
+{
+    CLista<uint16_t> sized(3);
+    EXPECT_EQ(plat::HeapSize(sized.items), 6u);
+    EXPECT_EQ(sized.items[0] | sized.items[1] | sized.items[2], 0);
+    CLista<int32_t> longs(2);
+    EXPECT_EQ(plat::HeapSize(longs.items), 8u);
+
+    auto make = [](std::initializer_list<uint16_t> values) {
+        CLista<uint16_t> l;
+        for (uint16_t v : values)
+            l.Add(v);
+        return l;
+    };
+    const struct {
+        std::initializer_list<uint16_t> target, source;
+    } cases[] = {{{1, 2, 3, 4, 5}, {7, 8}}, {{1, 2}, {3, 4, 5, 6, 7}}, {{1, 2}, {}}, {{}, {9}}};
+    for (const auto& c : cases) {
+        CLista<uint16_t> target = make(c.target);
+        const CLista<uint16_t> source = make(c.source);
+        target = source;
+        ASSERT_EQ(target.count, source.count);
+        EXPECT_EQ(std::vector<uint16_t>(target.items, target.items + target.count), std::vector<uint16_t>(c.source));
+        if (source.count == 0)
+            EXPECT_EQ(target.items, nullptr);
+        else
+            EXPECT_EQ(plat::HeapSize(target.items), 2u * source.count);
+    }
+    CLista<uint16_t> self = make({4, 5});
+    CLista<uint16_t>& alias = self;
+    self = alias;
+    EXPECT_EQ(std::vector<uint16_t>(self.items, self.items + self.count), (std::vector<uint16_t>{4, 5}));
+}
