@@ -449,4 +449,58 @@ TEST_F(TeamStepsTest, StartSeason_ManagerLevelFollowsARecordedLeagueChangeOnly)
     EXPECT_EQ(manager().levelValue, RemainingOfTwelve(6));
 }
 
+TEST_F(TeamStepsTest, PrepareMatch_CompetitionNoticeOfALaterMatch)
+{
+    LoadTemplates({{1063, 8, 0, 1}, {1138, 8, 0, 1}, {1139, 8, 0, 1}, {1140, 8, 0, 1}, {1141, 8, 0, 1},
+                   {1143, 8, 0, 1}, {1144, 8, 0, 1}, {1145, 8, 0, 1}, {9005, 8, 0, 1}, {9006, 8, 0, 1}});
+    struct Case {
+        uint32_t competition;
+        uint32_t context;
+        uint32_t notice;
+    };
+    const Case cases[] = {{3001, 0, 1139}, {4001, 0, 1140}, {3003, 0, 9005}, {4002, 0, 9006}, {5000, 0, 1143},
+                          {5003, 0, 1144},  {6001, 0, 1145}, {3001, 4, 1138}, {4003, 0, 0}};
+    CMatchRecord match;
+    gCurrentMatch = &match;
+    for (const Case& c : cases) {
+        auto* competition = new CTestCompetition(c.competition, "Cup");
+        gRegistry->Adopt(competition);
+        club().CountCompetitionMatch(c.competition);
+        match.contextBits = c.context;
+        uint32_t filed = 0;
+        screens.onTurn = [&](CTeam*, uint32_t) {
+            for (const CInbox& inbox : club().inboxes.inboxes)
+                for (int i = 0; i < inbox.messages.count; ++i)
+                    filed = inbox.messages.items[i].id;
+        };
+        PrepareFor(competition);
+        EXPECT_EQ(filed, c.notice) << c.competition << " context " << c.context;
+    }
+}
+
+TEST_F(TeamStepsTest, PrepareMatch_ValdoriaCupNoticeInItsSecondLastWeek)
+{
+    LoadTemplates({{1063, 8, 0, 1}});
+    auto* cup = new CTestCompetition(5002, "Valdoria Cup");
+    cup->last = CGameDate(31, 5, 2000);
+    gRegistry->Adopt(cup);
+    auto* league = AddLeague(1000, 6);
+    team.inLeague = 1;
+    team.leagueId = 1000;
+    club().CountCompetitionMatch(1000);
+    struct Case {
+        CGameDate today;
+        uint32_t notices;
+    };
+    const Case cases[] = {{CGameDate(17, 5, 2000), 0}, {CGameDate(18, 5, 2000), 1}, {CGameDate(24, 5, 2000), 1},
+                          {CGameDate(25, 5, 2000), 0}};
+    for (const Case& c : cases) {
+        gCurrentDate = c.today;
+        uint32_t seen = 0;
+        screens.onTurn = [&](CTeam*, uint32_t) { seen = CountFiled(club(), 1063); };
+        PrepareFor(league);
+        EXPECT_EQ(seen, c.notices) << int(c.today.day);
+    }
+}
+
 } // namespace
