@@ -25,14 +25,11 @@ struct CClubRecordEntry {
     void SetAmount(float f) { std::memcpy(&value, &f, sizeof f); }
     CScore GetScore() const
     {
-        CScore s;
-        std::memcpy(&s, &value, sizeof s);
-        return s;
+        return CScore(static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8));
     }
     void SetScore(const CScore& s)
     {
-        value = 0;
-        std::memcpy(&value, &s, sizeof s);
+        value = static_cast<uint32_t>(s.first) | static_cast<uint32_t>(s.second) << 8;
     }
     int32_t GetInt() const { return static_cast<int32_t>(value); }
     void SetInt(int32_t v) { value = static_cast<uint32_t>(v); }

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "manager/club/Catering.h"
-#include "manager/club/ClubStubs.h"
+#include "manager/club/Staff.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/club/Merchandise.h"
