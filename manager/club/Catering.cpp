@@ -388,25 +388,27 @@ void CCatering::ForSelected(uint32_t kind, uint32_t product, F&& f) const
     }
 }
 
-float CCatering::GetRevenue(uint32_t week, uint32_t kind, uint32_t product) const
+float CCatering::SumSelected(float (CCateringProduct::*get)(uint32_t) const, uint32_t week, uint32_t kind,
+                             uint32_t product) const
 {
     float sum = 0;
-    ForSelected(kind, product, [&](const CCateringProduct& p) { sum += p.GetRevenue(week); });
+    ForSelected(kind, product, [&](const CCateringProduct& p) { sum += (p.*get)(week); });
     return sum;
+}
+
+float CCatering::GetRevenue(uint32_t week, uint32_t kind, uint32_t product) const
+{
+    return SumSelected(&CCateringProduct::GetRevenue, week, kind, product);
 }
 
 float CCatering::GetPurchaseCost(uint32_t week, uint32_t kind, uint32_t product) const
 {
-    float sum = 0;
-    ForSelected(kind, product, [&](const CCateringProduct& p) { sum += p.GetPurchaseCost(week); });
-    return sum;
+    return SumSelected(&CCateringProduct::GetPurchaseCost, week, kind, product);
 }
 
 float CCatering::GetExpiringValue(uint32_t week, uint32_t kind, uint32_t product) const
 {
-    float sum = 0;
-    ForSelected(kind, product, [&](const CCateringProduct& p) { sum += p.GetExpiringValue(week); });
-    return sum;
+    return SumSelected(&CCateringProduct::GetExpiringValue, week, kind, product);
 }
 
 int32_t CCatering::GetWeeksToExpiry(uint32_t week, uint32_t kind, uint32_t product) const

@@ -151,4 +151,6 @@ public:
 private:
     template <class F>
     void ForSelected(uint32_t kind, uint32_t product, F&& f) const;
+    float SumSelected(float (CCateringProduct::*get)(uint32_t) const, uint32_t week, uint32_t kind,
+                      uint32_t product) const;
 };
