@@ -76,20 +76,22 @@ uint32_t CSponsorBoards::UsedPercent(uint32_t side) const
     return BoardsInUse(side) * 100 / kBoardSideCapacity[side % kBoardSides];
 }
 
-uint32_t CSponsorBoards::CountOffers(uint32_t side) const
+uint32_t CSponsorBoards::Count(uint32_t side, bool acceptedOnes) const
 {
     uint32_t n = 0;
     for (int i = 0; i < deals.count; ++i)
-        n += !deals.items[i]->accepted && deals.items[i]->side == side;
+        n += deals.items[i]->side == side && (deals.items[i]->accepted != 0) == acceptedOnes;
     return n;
+}
+
+uint32_t CSponsorBoards::CountOffers(uint32_t side) const
+{
+    return Count(side, false);
 }
 
 uint32_t CSponsorBoards::CountDeals(uint32_t side) const
 {
-    uint32_t n = 0;
-    for (int i = 0; i < deals.count; ++i)
-        n += deals.items[i]->accepted && deals.items[i]->side == side;
-    return n;
+    return Count(side, true);
 }
 
 CSponsorBoardDeal* CSponsorBoards::Nth(uint32_t n, uint32_t side, bool acceptedOnes) const

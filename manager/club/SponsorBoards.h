@@ -50,6 +50,7 @@ public:
     void AddOffer(uint32_t side, CTeam& team);
 
 private:
+    uint32_t Count(uint32_t side, bool acceptedOnes) const;
     CSponsorBoardDeal* Nth(uint32_t n, uint32_t side, bool acceptedOnes) const;
     void RemoveAt(int index);
 };
