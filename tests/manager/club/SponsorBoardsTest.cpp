@@ -87,6 +87,9 @@ TEST_F(Boards, AcceptedDealPaysEveryMatchUntilItRunsOut)
     EXPECT_EQ(boards.UsedPercent(0), 100u);
     EXPECT_EQ(boards.GetDeal(1, 0), offer);
     EXPECT_EQ(boards.GetOffer(1, 0), nullptr);
+    EXPECT_EQ(boards.CountDeals(0), 1u);
+    EXPECT_EQ(boards.CountOffers(0), 0u);
+    EXPECT_EQ(boards.CountDeals(1), 0u);
     uint32_t paid = 0;
     league->status = 30; // past the table's bottom: no new offers
     for (int m = 0; m < 6; ++m) {
