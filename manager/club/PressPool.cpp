@@ -215,9 +215,8 @@ void CPressPool::AddEvent(uint32_t competition, uint32_t kind, uint32_t team1, u
     CCompetition* league = gRegistry->Find(t->leagueId);
     if (!league)
         return;
-    uint32_t count = 0;
-    const int index = FindEvent(t->leagueId, static_cast<uint32_t>(league->FindTeamGroup(static_cast<uint16_t>(team1))),
-                                &count);
+    const int index =
+        FindEvent(t->leagueId, static_cast<uint32_t>(league->FindTeamGroup(static_cast<uint16_t>(team1))), nullptr);
     if (index < 0)
         return;
     CPressSlot& slot = slots.items[index];
