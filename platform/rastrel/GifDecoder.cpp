@@ -308,18 +308,20 @@ int CMvGIF::SkipImageData(const uint8_t* data, size_t length) {
     codeSize = minCode + 1;
     blockLeft = bitCount = bitBuffer = 0;
     int limit = 1 << codeSize, next = first;
+    bool fresh = true;  // the first code after the start or a clear adds no entry
     for (;;) {
-        int code = ReadCode(data, length);
+        const int code = ReadCode(data, length);
         if (code < 0) return 7;
         if (code == eoiCode) return 0;
         if (code == clear) {
             codeSize = minCode + 1;
             limit = 1 << codeSize;
             next = first;
-            do code = ReadCode(data, length);
-            while (code == clear);
-            if (code < 0) return 7;
-            if (code == eoiCode) return 0;
+            fresh = true;
+            continue;
+        }
+        if (fresh) {
+            fresh = false;
             continue;
         }
         if (next < limit) ++next;

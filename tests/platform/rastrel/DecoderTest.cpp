@@ -371,6 +371,9 @@ TEST(GifScanner, SkipImageDataStopsAfterTheSubBlockHoldingTheEndCode) {
     // Codes clear, 0, 1, 2 in 3 bits, then 3 and the end code 5 in 4 bits: the
     // width grows with the table; a second sub-block follows the end code.
     const std::vector<uint8_t> growing{2, 3, 0x44, 0x34, 0x05, 1, 0xFF, 0, 0x3B};
+    // No leading clear: the first code adds no entry, so 0, 1, 2 are 3 bits
+    // and 3 and the end code 4 bits; one code early would miss the end.
+    const std::vector<uint8_t> noClear{2, 3, 0x88, 0xA6, 0x00, 0, 0x3B};
     // Clear and 1, then an empty sub-block stands for the end code.
     const std::vector<uint8_t> emptyBlock{2, 1, 0x0C, 0, 0x3B};
     const struct {
@@ -382,6 +385,7 @@ TEST(GifScanner, SkipImageDataStopsAfterTheSubBlockHoldingTheEndCode) {
         {image(0, growing), 0, 15, 3},
         {image(0x81, growing), 0, 27, 3},  // local table of four colours
         {image(0, emptyBlock), 0, 14, 3},
+        {image(0, noClear), 0, 15, 3},
         {image(0, {1, 1, 0x0C, 0, 0x3B}), 5, 1, 3},
         {image(0, {10, 1, 0x0C, 0, 0x3B}), 5, 1, 3},
         {image(0, {2, 3, 0x44}), 7, 1, 7},  // data cut inside a sub-block
