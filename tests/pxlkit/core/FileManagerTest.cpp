@@ -91,6 +91,14 @@ TEST(PackBuilder, EntriesReadBackRawDeflatedAndScrambled)
             std::string raw = TempWorkDir::Read("dbdat.PAK");
             EXPECT_NE(raw.find(mode.scramble ? "" : "DBDAT\\eq99030.qvx"), std::string::npos);
             EXPECT_EQ(raw.find("12345") != std::string::npos, !mode.scramble);
+            if (mode.scramble) {
+                // The public scramblers are the ones the pack is written with.
+                std::string data = "12345", name = "DBDAT\\odd.bin";
+                Tmx_FileManager::Cript(reinterpret_cast<uint8_t*>(data.data()), 5, pak::kDataKey);
+                Tmx_FileManager::Cript(name.data());
+                EXPECT_NE(raw.find(data), std::string::npos);
+                EXPECT_NE(raw.find(name), std::string::npos);
+            }
         }
     }
 }
