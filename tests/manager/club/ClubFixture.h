@@ -104,3 +104,13 @@ inline const CManagerMessage* FindMessage(const CHumanClub& club, uint32_t id)
                 return &box.messages.items[i];
     return nullptr;
 }
+
+// How many messages of an id the club's inboxes hold.
+inline uint32_t CountFiled(const CHumanClub& club, uint32_t id)
+{
+    uint32_t n = 0;
+    for (const CInbox& inbox : club.inboxes.inboxes)
+        for (int i = 0; i < inbox.messages.count; ++i)
+            n += inbox.messages.items[i].id == id;
+    return n;
+}

@@ -35,15 +35,6 @@ public:
     }
 };
 
-uint32_t CountFiled(const CHumanClub& club, uint32_t id)
-{
-    uint32_t n = 0;
-    for (const CInbox& inbox : club.inboxes.inboxes)
-        for (int i = 0; i < inbox.messages.count; ++i)
-            n += inbox.messages.items[i].id == id;
-    return n;
-}
-
 class MatchStepsTest : public HumanTeamFixture, public ::testing::Test {
 protected:
     ObjectiveLeague* league = nullptr;

@@ -44,15 +44,6 @@ public:
     }
 };
 
-uint32_t CountFiled(const CHumanClub& club, uint32_t id)
-{
-    uint32_t n = 0;
-    for (const CInbox& inbox : club.inboxes.inboxes)
-        for (int i = 0; i < inbox.messages.count; ++i)
-            n += inbox.messages.items[i].id == id;
-    return n;
-}
-
 // Players owned by the test; the team only points at them.
 struct Squad {
     std::vector<std::unique_ptr<CPlayer>> players;
