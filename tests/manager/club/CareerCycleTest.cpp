@@ -8,6 +8,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/TestCompetition.h"
 #include "manager/database/Player.h"
+#include "tests/support/TeamTableFill.h"
 
 namespace {
 
@@ -21,20 +22,14 @@ protected:
         gCurrentDate = CGameDate(3, 1, 1999);
         gWeekCounter = 0;
         gRegistry->DestroyAll();
-        const uint32_t ids[] = {5, 7, 9, 12, 9900, 9950};
-        gTeamTable.records = new CTeam[std::size(ids)];
-        gTeamTable.count = 0;
-        for (uint32_t id : ids)
-            gTeamTable.records[gTeamTable.count++].Reset(id);
+        FillTeamTable({{5, 0, 0}, {7, 0, 0}, {9, 0, 0}, {12, 0, 0}, {9900, 0, 0}, {9950, 0, 0}});
         LoadTemplates({{1002, 3, 0, 1}, {1003, 3, 0, 1}, {1004, 3, 0, 1}});
     }
     void TearDown() override
     {
         for (uint32_t i = 0; i < gTeamTable.count; ++i)
             gTeamTable.records[i].SetHumanManaged(kComputerManaged);
-        delete[] gTeamTable.records;
-        gTeamTable.records = nullptr;
-        gTeamTable.count = 0;
+        ClearTeamTable();
         gTeamTable.ResizeMatchDayCache(0);
         gHumanManagers.Clear();
         gRegistry->DestroyAll();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ClubFixture.h"
+#include "tests/support/TeamTableFill.h"
 
 namespace {
 
@@ -30,19 +31,13 @@ protected:
         ResetGameConfig();
         GameOptionStaff = 0;
         gCurrentDate = CGameDate(3, 1, 1999);
-        gTeamTable.records = new CTeam[3];
-        const uint32_t ids[] = {12, 40, 50};
-        for (int i = 0; i < 3; ++i)
-            gTeamTable.records[i].Reset(ids[i]);
-        gTeamTable.count = 3;
+        FillTeamTable({{12, 0, 0}, {40, 0, 0}, {50, 0, 0}});
     }
     void TearDown() override
     {
         for (uint32_t i = 0; i < gTeamTable.count; ++i)
             gTeamTable.records[i].SetHumanManaged(kComputerManaged);
-        delete[] gTeamTable.records;
-        gTeamTable.records = nullptr;
-        gTeamTable.count = 0;
+        ClearTeamTable();
         gHumanManagers.Clear();
     }
     void Give(uint32_t entry, uint32_t teamId, uint32_t index)
