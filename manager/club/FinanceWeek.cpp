@@ -32,6 +32,22 @@ bool IsEuropeanCup(uint32_t id)
 
 uint32_t IdOf(const CCompetitionIncome& c) { return c.competitionId; }
 
+using IncomeLine = float CCompetitionIncome::*;
+
+// One income line summed over the week's competitions that `keep` accepts.
+template <class Keep>
+double SumLine(const CLista<CCompetitionIncome>& competitions, IncomeLine line, Keep keep)
+{
+    double total = 0;
+    for (int i = 0; i < competitions.count; ++i)
+        if (keep(competitions.items[i].competitionId))
+            total += competitions.items[i].*line;
+    return total;
+}
+
+bool AnyCompetition(uint32_t) { return true; }
+bool NotEuropeanCup(uint32_t id) { return !IsEuropeanCup(id); }
+
 double Sum(const float* values, uint32_t n)
 {
     double total = 0;
@@ -93,36 +109,22 @@ float CFinanceWeek::GetTelevision(uint32_t id) const
 
 double CFinanceWeek::GetTicketsTotal() const
 {
-    double total = 0;
-    for (int i = 0; i < competitions.count; ++i)
-        total += competitions.items[i].tickets;
-    return total;
+    return SumLine(competitions, &CCompetitionIncome::tickets, AnyCompetition);
 }
 
 double CFinanceWeek::GetSponsorshipTotal() const
 {
-    double total = 0;
-    for (int i = 0; i < competitions.count; ++i)
-        total += competitions.items[i].sponsorship;
-    return total;
+    return SumLine(competitions, &CCompetitionIncome::sponsorship, AnyCompetition);
 }
 
 double CFinanceWeek::GetTelevisionTotal() const
 {
-    double total = 0;
-    for (int i = 0; i < competitions.count; ++i)
-        if (!IsEuropeanCup(competitions.items[i].competitionId))
-            total += competitions.items[i].television;
-    return total;
+    return SumLine(competitions, &CCompetitionIncome::television, NotEuropeanCup);
 }
 
 double CFinanceWeek::GetEuropeanCupIncome() const
 {
-    double total = 0;
-    for (int i = 0; i < competitions.count; ++i)
-        if (IsEuropeanCup(competitions.items[i].competitionId))
-            total += competitions.items[i].television;
-    return total;
+    return SumLine(competitions, &CCompetitionIncome::television, IsEuropeanCup);
 }
 
 double CFinanceWeek::GetLoanCosts() const { return Sum(loanRepayments, kLoanSlots) + Sum(loanInterest, kLoanSlots); }

@@ -106,6 +106,8 @@ TEST_F(Finances, LedgerLinesAddUpToTheChangeInCash)
     EXPECT_EQ(w.counters[kCountPlayerSalaries], 1);
     EXPECT_EQ(w.GetEuropeanCupIncome(), 200000.0);
     EXPECT_EQ(w.GetTelevisionTotal(), 0.0);
+    EXPECT_EQ(w.GetTicketsTotal(), 500000.0);
+    EXPECT_EQ(w.GetSponsorshipTotal(), 70000.0);
     ASSERT_EQ(w.competitions.count, 3);
     EXPECT_EQ(w.competitions.items[0].competitionId, 1003u);
     EXPECT_EQ(w.competitions.items[2].competitionId, 5000u);
