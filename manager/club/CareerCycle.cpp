@@ -2,6 +2,8 @@
 // fixed points of each day, week and season, over every team of the table.
 #include "manager/club/CareerCycle.h"
 
+#include <algorithm>
+
 #include "manager/app/CareerScreens.h"
 #include "manager/club/CallUpCalendar.h"
 #include "manager/club/FinanceWeek.h"
@@ -153,21 +155,11 @@ void CTeamTable::StartSeason()
     ResizeMatchDayCache(n);
     for (int i = 0; i < n; ++i)
         matchDays.items[i] = CMatchDayCacheEntry{gRegistry->items.items[i]->id, 0, CGameDate()};
-    // Insertion sort by id; equal ids keep their registry order.
-    for (int i = 1; i < n; ++i) {
-        const CMatchDayCacheEntry moving = matchDays.items[i];
-        int low = 0, high = i;
-        while (low < high) {
-            const int middle = (low + high) / 2;
-            if (matchDays.items[middle].competitionId <= moving.competitionId)
-                low = middle + 1;
-            else
-                high = middle;
-        }
-        for (int j = i; j > low; --j)
-            matchDays.items[j] = matchDays.items[j - 1];
-        matchDays.items[low] = moving;
-    }
+    // Equal ids keep their registry order.
+    std::stable_sort(matchDays.items, matchDays.items + n,
+                     [](const CMatchDayCacheEntry& a, const CMatchDayCacheEntry& b) {
+                         return a.competitionId < b.competitionId;
+                     });
 
     gWeekCounter = 0;
     for (uint32_t i = 0; i < count; ++i)
