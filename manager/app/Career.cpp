@@ -225,8 +225,6 @@ void CCareer::EndCareer()
     for (uint32_t i = 0; i < gTeamTable.count; ++i)
         if (gTeamTable.records[i].humanClub)
             gTeamTable.records[i].SetHumanManaged(kComputerManaged);
-    while (gHumanManagers.Count() > 0)
-        gHumanManagers.entries.SetSize(gHumanManagers.entries.count - 1);
     gHumanManagers.Clear();
     gTeamTable.ResizeMatchDayCache(0);
     gTeamTable.Free();
