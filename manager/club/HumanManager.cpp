@@ -134,8 +134,7 @@ void CHumanManagerList::Resize(uint32_t n)
 
 void CHumanManagerList::Erase(uint32_t index)
 {
-    std::move(entries.items + index + 1, entries.items + entries.count, entries.items + index);
-    entries.SetSize(entries.count - 1);
+    RemoveAt(entries, static_cast<int>(index));
 }
 
 void CHumanManagerList::StartSeason()
