@@ -3,7 +3,6 @@
 // objective, the line-up and the manager's turn) and the after-match step
 // (gate, confidences, bonuses, renewals, player updates, the match count).
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -75,12 +74,6 @@ void PressEvent(uint32_t competition, int kind, uint32_t a, uint32_t b, int c, i
     if (gMatchPlayHooks.pressEvent)
         gMatchPlayHooks.pressEvent(competition, kind, static_cast<uint16_t>(a), static_cast<uint16_t>(b), c, d,
                                    e, f);
-}
-
-void LowerCase(char* text)
-{
-    for (; *text; ++text)
-        *text = static_cast<char>(std::tolower(static_cast<unsigned char>(*text)));
 }
 
 // Pre-match notices for the competition, the first that applies.

@@ -46,6 +46,12 @@ bool InTrainingPlan(const CTeam& team, const CPlayer& player)
            team.humanClub->trainingPlan->HasPlayer(&player, kTrainingAnySlot);
 }
 
+void LowerCase(char* text)
+{
+    for (; *text; ++text)
+        *text = static_cast<char>(std::tolower(static_cast<unsigned char>(*text)));
+}
+
 void Post(CTeam& team, uint32_t id, uint32_t player, uint32_t teamId, uint32_t number, const char* first,
           const char* second)
 {
@@ -373,8 +379,7 @@ void CTeam::ProcessWeek()
                     if (p && p->GetPositionFit(code + 1) == 0 && p->GetQuality() + 4 <= quality) {
                         char name[64];
                         std::snprintf(name, sizeof(name), "%s", kPositions[code].name);
-                        for (char* c = name; *c; ++c)
-                            *c = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+                        LowerCase(name);
                         Post(*this, 6009, p->id, 0, code, name);
                         break;
                     }

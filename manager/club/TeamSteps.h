@@ -34,6 +34,8 @@ int LeagueMatchDay(const CTeam& team);
 bool BelowRetirementAge(const CPlayer& player);
 // True when the player holds a slot of the club's training plan.
 bool InTrainingPlan(const CTeam& team, const CPlayer& player);
+// Lower-cases a text in place, for a word set inside a message.
+void LowerCase(char* text);
 void Post(CTeam& team, uint32_t id, uint32_t player = 0, uint32_t teamId = 0, uint32_t number = 0,
           const char* first = nullptr, const char* second = nullptr);
 
