@@ -1,7 +1,5 @@
 #include "manager/club/ScoutEntry.h"
 
-#include <cctype>
-
 #include "manager/club/Staff.h"
 #include "manager/database/Country.h"
 #include "manager/database/Format.h"
@@ -104,11 +102,9 @@ float CScoutEntry::Step(const CEmployee* scout, bool* changed)
     bool set = true;
     if (player->injury.weeksLeft) {
         const uint32_t count = player->GetStatusCount();
-        char unit[16] = {};
-        const char* word = StatusUnitWord(StatusInjured, count);
-        for (size_t i = 0; word[i] && i + 1 < sizeof unit; ++i)
-            unit[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(word[i])));
-        notice.Set(1107, playerId, 0, count, unit, nullptr);
+        CStr<16> unit(StatusUnitWord(StatusInjured, count));
+        unit.ToLower();
+        notice.Set(1107, playerId, 0, count, unit(), nullptr);
         injuredNotice = 1;
     } else if (injuredNotice) {
         notice.Set(1113, playerId, 0);
@@ -132,6 +128,6 @@ float CScoutEntry::Step(const CEmployee* scout, bool* changed)
         return 0;
     if (changed)
         *changed = true;
-    const uint32_t weeklyPay = scout ? static_cast<uint32_t>(uint64_t(scout->wage) * 1000000 / 5 / 52) : 0;
+    const uint32_t weeklyPay = scout ? static_cast<uint32_t>(uint64_t(scout->wage) * kStaffWageUnit / 52) : 0;
     return static_cast<float>(player->GetQuality() * 0.1 * weeklyPay * 0.5);
 }
