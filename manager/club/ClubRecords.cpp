@@ -52,6 +52,27 @@ int16_t RecordSeason()
     return gRegistry ? gRegistry->GetEarliestStartDate().year : 0;
 }
 
+namespace {
+
+// A pending offer whose fee beats the record takes it; the record's own club
+// is the buyer or the seller.
+void TakeFeeRecord(CClubRecordEntry& record, const CPlayer& player, bool ownClubBuys)
+{
+    if (!player.pendingOffer)
+        return;
+    const float fee = player.pendingOffer->fee;
+    if (!(fee > record.GetAmount()))
+        return;
+    const auto buyer = player.pendingOffer->contract.teamId;
+    const auto seller = player.teamId;
+    record.SetAmount(fee);
+    record.team = gTeamTable.FindById(ownClubBuys ? buyer : seller);
+    record.opponent = gTeamTable.FindById(ownClubBuys ? seller : buyer);
+    record.season = RecordSeason();
+}
+
+} // namespace
+
 void CClubRecords::Reset()
 {
     for (CClubRecordEntry* e :
@@ -231,28 +252,9 @@ void CClubRecords::UpdateBestEleven(const CTeam& team)
             FillSlot(s, team);
 }
 
-void CClubRecords::UpdateRecordFeePaid(const CPlayer& player)
-{
-    if (!player.pendingOffer)
-        return;
-    const float fee = player.pendingOffer->fee;
-    if (fee > recordFeePaid.GetAmount()) {
-        recordFeePaid.SetAmount(fee);
-        recordFeePaid.team = gTeamTable.FindById(player.pendingOffer->contract.teamId);
-        recordFeePaid.opponent = gTeamTable.FindById(player.teamId);
-        recordFeePaid.season = RecordSeason();
-    }
-}
+void CClubRecords::UpdateRecordFeePaid(const CPlayer& player) { TakeFeeRecord(recordFeePaid, player, true); }
 
 void CClubRecords::UpdateRecordFeeReceived(const CPlayer& player)
 {
-    if (!player.pendingOffer)
-        return;
-    const float fee = player.pendingOffer->fee;
-    if (fee > recordFeeReceived.GetAmount()) {
-        recordFeeReceived.SetAmount(fee);
-        recordFeeReceived.team = gTeamTable.FindById(player.teamId);
-        recordFeeReceived.opponent = gTeamTable.FindById(player.pendingOffer->contract.teamId);
-        recordFeeReceived.season = RecordSeason();
-    }
+    TakeFeeRecord(recordFeeReceived, player, false);
 }
