@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Player.h"
@@ -126,4 +127,18 @@ uint32_t CTeam::PickBestForward() const
 {
     const uint32_t key = PickBestForwardKey();
     return PickBest(*this, kForwards, [&](const CPlayer& p) { return p.id != key; });
+}
+
+uint32_t CTeam::PickNthBest(uint8_t group, int nth) const
+{
+    std::vector<uint32_t> ranked;
+    for (int rank = 0; rank <= nth; ++rank) {
+        const uint32_t id = PickBest(*this, group, [&](const CPlayer& p) {
+            return std::find(ranked.begin(), ranked.end(), p.id) == ranked.end();
+        });
+        if (!id)
+            return 0;
+        ranked.push_back(id);
+    }
+    return ranked.empty() ? 0 : ranked.back();
 }

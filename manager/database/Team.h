@@ -173,6 +173,9 @@ public:
     uint32_t PickBestMidfielderA() const;
     uint32_t PickBestForwardKey() const;
     uint32_t PickBestForward() const;
+    // The group's player of that rank (0: the best) in the same order; 0 when
+    // the group has fewer players.
+    uint32_t PickNthBest(uint8_t group, int nth) const;
 
     // Money and the human club's records (manager/club). Every booking changes
     // the cash and, for a human club, this week's ledger line together.

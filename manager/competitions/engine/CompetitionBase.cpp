@@ -283,36 +283,6 @@ namespace {
 // four midfielders, two forwards.
 constexpr uint8_t kBestElevenGroups[11] = {0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3};
 
-// A club proposes its n-th best player of the group for the n-th place of
-// that group, ranked as the best-player picks rank (season score, then the
-// sum of the four main attributes, then the first met), so no player is
-// proposed twice.
-uint16_t Proposal(const CTeam& team, uint8_t group, int nth)
-{
-    const CPlayer* chosen[4] = {};
-    for (int rank = 0; rank <= nth; ++rank) {
-        const CPlayer* best = nullptr;
-        for (int i = 0; i < team.squad.count; ++i) {
-            const CPlayer* p = team.squad.items[i];
-            if (!p || p->positionGroup != group)
-                continue;
-            bool taken = false;
-            for (int r = 0; r < rank; ++r)
-                taken = taken || chosen[r] == p;
-            if (taken)
-                continue;
-            if (!best || p->GetSeasonScore() > best->GetSeasonScore() ||
-                (p->GetSeasonScore() == best->GetSeasonScore() &&
-                 p->SumFirstFourAttributes() > best->SumFirstFourAttributes()))
-                best = p;
-        }
-        if (!best)
-            return 0;
-        chosen[rank] = best;
-    }
-    return static_cast<uint16_t>(chosen[nth]->id);
-}
-
 } // namespace
 
 void CCompetition::ComputeBestEleven(uint16_t group)
@@ -329,7 +299,10 @@ void CCompetition::ComputeBestEleven(uint16_t group)
             int nth = 0;
             for (int j = 0; j < k; ++j)
                 nth += kBestElevenGroups[j] == kBestElevenGroups[k];
-            const CPlayer* candidate = gPlayerTable.FindById(Proposal(*team, kBestElevenGroups[k], nth));
+            // A club proposes its n-th best player of the group for the n-th
+            // place of that group, so no player is proposed twice.
+            const CPlayer* candidate =
+                gPlayerTable.FindById(static_cast<uint16_t>(team->PickNthBest(kBestElevenGroups[k], nth)));
             if (!candidate)
                 continue;
             const CPlayer* current = held[k];

@@ -118,3 +118,16 @@ TEST(BestPlayers, ForwardKeyFallsBackToAnyForward)
     EXPECT_EQ(s.team.PickBestForwardKey(), 3u);
     EXPECT_EQ(s.team.PickBestForward(), 1u);
 }
+
+TEST(BestPlayers, NthBestRanksTheWholeGroupOnce)
+{
+    Squad s;
+    s.Add(1, 1, 4, 0, 2);
+    s.Add(2, 1, 4, 0, 7);
+    s.Add(3, 1, 4, 0, 2, 60); // ties 1 on score, wins on attributes
+    s.Add(4, 2, 4, 0, 99);    // another group
+    s.Add(5, 1, 4, 0, 2);     // full tie with 1: after it
+    const uint32_t order[] = {2, 3, 1, 5, 0};
+    for (int n = 0; n < 5; ++n)
+        EXPECT_EQ(s.team.PickNthBest(1, n), order[n]) << n;
+}
