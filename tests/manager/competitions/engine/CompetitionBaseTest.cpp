@@ -7,6 +7,7 @@
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
+#include "support/TeamTableFill.h"
 
 namespace {
 
@@ -200,12 +201,7 @@ public:
 
 TEST(CompetitionBase, ForeignersByTeamCountryAndNationality)
 {
-    gTeamTable.records = new CTeam[2];
-    gTeamTable.records[0].Reset(1);
-    gTeamTable.records[0].country = 30;
-    gTeamTable.records[1].Reset(2);
-    gTeamTable.records[1].country = 22;
-    gTeamTable.count = 2;
+    FillTeamTable({{1, 30, 0}, {2, 22, 0}});
     const EnglishRule c(1003);
     EXPECT_FALSE(c.IsForeignTeam(1));
     EXPECT_TRUE(c.IsForeignTeam(2));
@@ -215,9 +211,7 @@ TEST(CompetitionBase, ForeignersByTeamCountryAndNationality)
     EXPECT_TRUE(c.IsForeignPlayer(&spaniard));
     EXPECT_FALSE(c.IsForeignPlayer(nullptr));
     EXPECT_FALSE(c.IsForeignPlayerId(4321));
-    delete[] gTeamTable.records;
-    gTeamTable.records = nullptr;
-    gTeamTable.count = 0;
+    ClearTeamTable();
 }
 
 TEST(IdByteTable, SetOverwritesAndBucketsShareByModulo)

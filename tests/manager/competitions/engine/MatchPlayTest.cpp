@@ -20,6 +20,7 @@
 #include "manager/database/Stadium.h"
 #include "manager/database/Team.h"
 #include "platform/Random.h"
+#include "support/TeamTableFill.h"
 
 namespace {
 
@@ -30,10 +31,7 @@ protected:
     {
         ResetGameConfig();
         gRegistry->DestroyAll();
-        gTeamTable.records = new CTeam[2];
-        gTeamTable.records[0].Reset(1);
-        gTeamTable.records[1].Reset(2);
-        gTeamTable.count = 2;
+        FillTeamTable({{1, 0, 0}, {2, 0, 0}});
         AddStadium(1, 40000, 0);
         AddStadium(2, 25000, 40);
         for (int side = 0; side < 2; ++side)
@@ -46,9 +44,7 @@ protected:
     {
         for (uint32_t i = 0; i < gTeamTable.count; ++i)
             gTeamTable.records[i].squad.RemoveAll();
-        delete[] gTeamTable.records;
-        gTeamTable.records = nullptr;
-        gTeamTable.count = 0;
+        ClearTeamTable();
         gStadiumTable.stadia.RemoveAll();
         gRegistry->DestroyAll();
         gMatchPlayHooks = CMatchPlayHooks{};
