@@ -1,7 +1,9 @@
-// season <seed> <days> [club]: generates the sample world in a temporary
-// folder, starts a new career there with one manager at the club (301 unless
-// given), the screens answered by script, and plays that many days. Prints a
-// short summary; the same seed gives the same summary.
+// season [--seasons N] <seed> <days> [club]: generates the sample world in a
+// temporary folder, starts a new career there with one manager at the club
+// (301 unless given), the screens answered by script, and plays that many days
+// (or until N seasons are over). Prints a short summary, every competition's
+// champion and runner-up and the club's record in each competition it played;
+// the same seed gives the same summary.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +23,35 @@ bool ParseNumber(const char* text, unsigned long& value)
     char* end = nullptr;
     value = std::strtoul(text, &end, 10);
     return end && !*end && end != text;
+}
+
+const char* ClubName(uint16_t id)
+{
+    const CTeam* team = id ? gTeamTable.FindById(id) : nullptr;
+    return team && team->name ? team->name : "";
+}
+
+// A line per registered competition with its champion and runner-up (0 while
+// unknown), then the club's record in each competition it took part in.
+void PrintCompetitions(uint16_t club)
+{
+    if (!gRegistry)
+        return;
+    for (int i = 0; i < gRegistry->Count(); ++i) {
+        CCompetition* c = gRegistry->items.items[i];
+        const uint16_t champion = c->GetChampion();
+        const uint16_t runnerUp = c->GetRunnerUp();
+        std::printf("%s: champion %u %s, runner-up %u %s\n", c->GetNameText(), champion, ClubName(champion),
+                    runnerUp, ClubName(runnerUp));
+    }
+    for (int i = 0; i < gRegistry->Count(); ++i) {
+        CCompetition* c = gRegistry->items.items[i];
+        if (!c->TakesPart(club) && c->GetPlayed(club) == 0)
+            continue;
+        std::printf("in %s: played %d, won %d, drawn %d, lost %d, goals %d-%d\n", c->GetNameText(),
+                    c->GetPlayed(club), c->GetWon(club), c->GetDrawn(club), c->GetLost(club), c->GetGoalsFor(club),
+                    c->GetGoalsAgainst(club));
+    }
 }
 
 void PrintSummary(world::CHeadlessCareer& run, uint32_t club)
@@ -47,16 +78,38 @@ void PrintSummary(world::CHeadlessCareer& run, uint32_t club)
         std::printf("manager: no longer at the club\n");
     std::printf("messages filed %zu, manager turns %d\n", run.filed.size(), run.screens.turns);
     std::printf("digest %016llx\n", static_cast<unsigned long long>(run.Digest()));
+    PrintCompetitions(static_cast<uint16_t>(club));
+}
+
+// Plays the days, stopping early once the given number of seasons (0: no
+// limit) is over.
+void RunSeasons(world::CHeadlessCareer& run, int days, int seasons)
+{
+    int ended = 0;
+    for (int i = 0; i < days; ++i) {
+        const bool wasInSeason = run.career.InSeason();
+        run.RunDay();
+        if (wasInSeason && !run.career.InSeason() && seasons > 0 && ++ended >= seasons)
+            return;
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    unsigned long seed = 0, days = 0, club = 301;
+    unsigned long seed = 0, days = 0, club = 301, seasons = 0;
+    if (argc >= 3 && std::string(argv[1]) == "--seasons") {
+        if (!ParseNumber(argv[2], seasons) || seasons == 0) {
+            std::fprintf(stderr, "usage: season [--seasons N] <seed> <days> [club]\n");
+            return 2;
+        }
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 3 || argc > 4 || !ParseNumber(argv[1], seed) || !ParseNumber(argv[2], days) ||
         (argc == 4 && !ParseNumber(argv[3], club))) {
-        std::fprintf(stderr, "usage: season <seed> <days> [club]\n");
+        std::fprintf(stderr, "usage: season [--seasons N] <seed> <days> [club]\n");
         return 2;
     }
     std::error_code ec;
@@ -81,7 +134,7 @@ int main(int argc, char** argv)
                 status = 1;
             } else {
                 try {
-                    run.RunDays(static_cast<int>(days));
+                    RunSeasons(run, static_cast<int>(days), static_cast<int>(seasons));
                 } catch (const CPxlException& e) {
                     std::printf("the career ended with code %d\n", e.code);
                 }
