@@ -32,6 +32,24 @@ bool Prepare(CPxlSurface& target, CRectangulo& rect, CPxlSurface* a, CPunto* atA
     return true;
 }
 
+bool UnlockInReverse(std::initializer_list<CPxlSurface*> surfaces) {
+    bool all = true;
+    for (auto it = surfaces.end(); it != surfaces.begin();) {
+        --it;
+        all = (*it)->Unlock() && all;
+    }
+    return all;
+}
+
+bool LockInOrder(std::initializer_list<CPxlSurface*> surfaces) {
+    for (auto it = surfaces.begin(); it != surfaces.end(); ++it) {
+        if ((*it)->Lock()) continue;
+        while (it != surfaces.begin()) (*--it)->Unlock();
+        return false;
+    }
+    return true;
+}
+
 CRectangulo Span(const CPunto& p, int dx, int dy) { return CRectangulo(p, CPunto(p.x + dx, p.y + dy)); }
 
 bool SoftwareStretch(CPxlSurface& dst, const CRectangulo& dstRect, CPxlSurface& src, const CRectangulo& srcRect) {

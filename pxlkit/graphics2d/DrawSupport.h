@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 
 #include "pxlkit/core/Punto.h"
 #include "pxlkit/core/Rectangulo.h"
@@ -18,6 +19,13 @@ const uint8_t* IndexTable();
 // is empty or a point lies outside its surface's clip box.
 bool Prepare(CPxlSurface& target, CRectangulo& rect, CPxlSurface* a, CPunto* atA, CPxlSurface* b = nullptr,
              CPunto* atB = nullptr);
+
+// Locks the surfaces in order; when one refuses, those already locked are
+// released, last first, and the answer is false.
+bool LockInOrder(std::initializer_list<CPxlSurface*> surfaces);
+// Releases every surface, last first, whatever one of them answers; true
+// when each did.
+bool UnlockInReverse(std::initializer_list<CPxlSurface*> surfaces);
 
 // The rectangle spanned by p and p + (dx, dy), corners ordered.
 CRectangulo Span(const CPunto& p, int dx, int dy);

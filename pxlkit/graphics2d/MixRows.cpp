@@ -98,11 +98,15 @@ void Mask565(uint8_t* d, const uint8_t* m, int n, uint32_t colour) { MaskRow<k56
 void Mask555(uint8_t* d, const uint8_t* m, int n, uint32_t colour) { MaskRow<k555>(d, m, n, colour); }
 
 void Mask8(uint8_t* d, const uint8_t* m, int n, uint32_t colour, const uint8_t* palette, const uint8_t* first,
-           const uint8_t* second, int parity) {
+           const uint8_t* second, int parity, uint8_t full) {
     const int32_t cr = (colour >> 16) & 0xFF, cg = (colour >> 8) & 0xFF, cb = colour & 0xFF;
     for (int x = 0; x < n; ++x) {
-        const int32_t k = m[x] == 255 ? 256 : m[x];
+        const int32_t k = m[x];
         if (k == 0) continue;
+        if (k == 255) {
+            d[x] = full;
+            continue;
+        }
         const uint8_t* e = palette + 4 * d[x];
         const int32_t r = Toward(e[0], cr, k), g = Toward(e[1], cg, k), b = Toward(e[2], cb, k);
         const uint32_t key = static_cast<uint32_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));

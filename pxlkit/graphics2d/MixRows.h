@@ -19,10 +19,10 @@ void Mix555Masked(uint8_t* d, const uint8_t* s, const uint8_t* m, int n);
 void Mask565(uint8_t* d, const uint8_t* m, int n, uint32_t colour);
 void Mask555(uint8_t* d, const uint8_t* m, int n, uint32_t colour);
 // 8-bit targets: d from the palette (red, green, blue, alpha entries), the
-// blended colour's index from the 5-6-5 tables. `x0 + y` is the parity of
+// blended colour's index from the 5-6-5 tables. `parity` is that of x + y of
 // the row's first pixel: with dithering, odd positions take the first table
-// and even ones the second.
+// and even ones the second. Fully covered pixels take `full` as it is.
 void Mask8(uint8_t* d, const uint8_t* m, int n, uint32_t colour, const uint8_t* palette, const uint8_t* first,
-           const uint8_t* second, int parity);
+           const uint8_t* second, int parity, uint8_t full);
 
 } // namespace pxlrows

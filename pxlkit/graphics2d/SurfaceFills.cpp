@@ -99,11 +99,13 @@ bool CPxlSurface::FillRect(const CRectangulo& r, CColor c, uint16_t mode) {
 }
 
 // The inner rectangle, then the four edges without the corner pixels.
+// The edges stop one pixel short of the inner fill at the right and bottom,
+// as the game's own boxes are drawn.
 bool CPxlSurface::IdxFillRectRed(CRectangulo r, uint32_t value) {
     const int32_t l = r.left, t = r.top, rt = r.right, b = r.bottom;
-    for (const CRectangulo& part : {CRectangulo(l + 1, t + 1, rt - 1, b - 1), CRectangulo(l + 1, t, rt - 1, t + 1),
-                                    CRectangulo(l + 1, b - 1, rt - 1, b), CRectangulo(l, t + 1, l + 1, b - 1),
-                                    CRectangulo(rt - 1, t + 1, rt, b - 1)})
+    for (const CRectangulo& part : {CRectangulo(l + 1, t + 1, rt - 1, b - 1), CRectangulo(l + 1, t, rt - 2, t + 1),
+                                    CRectangulo(l + 1, b - 1, rt - 2, b), CRectangulo(l, t + 1, l + 1, b - 2),
+                                    CRectangulo(rt - 1, t + 1, rt, b - 2)})
         if (!IdxFillRect(part, value)) return false;
     return true;
 }
@@ -122,12 +124,13 @@ bool CPxlSurface::MaskFillRect(const CRectangulo& rect, const CColor& c, uint16_
     return Unlock() && drawn;
 }
 
-// The same pixels as the opaque rounded fill: only the corners stay open.
+// The same pixels as the opaque rounded fill for boxes of at least 3 x 3; in
+// a narrower one the lines turn back and cover a corner.
 bool CPxlSurface::MaskFillRectRed(const CRectangulo& r, const CColor& c, uint16_t level) {
     const int32_t l = r.left, t = r.top, rt = r.right, b = r.bottom;
     return MaskFillRect(CRectangulo(l + 1, t + 1, rt - 1, b - 1), c, level) &&
-           MaskLineH(CPunto(l + 1, t), rt - l - 2, c, level) && MaskLineH(CPunto(l + 1, b - 1), rt - l - 2, c, level) &&
-           MaskLineV(CPunto(l, t + 1), b - t - 2, c, level) && MaskLineV(CPunto(rt - 1, t + 1), b - t - 2, c, level);
+           MaskLineH(CPunto(l + 1, t), rt - l - 3, c, level) && MaskLineH(CPunto(l + 1, b - 1), rt - l - 3, c, level) &&
+           MaskLineV(CPunto(l, t + 1), b - t - 3, c, level) && MaskLineV(CPunto(rt - 1, t + 1), b - t - 3, c, level);
 }
 
 // ---- lines ---------------------------------------------------------------

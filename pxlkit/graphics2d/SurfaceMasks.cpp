@@ -7,7 +7,9 @@
 #include "pxlkit/graphics2d/Surface.h"
 
 namespace rastrel = plat::rastrel;
+using pxldraw::LockInOrder;
 using pxldraw::Prepare;
+using pxldraw::UnlockInReverse;
 
 // ---- mixes -----------------------------------------------------------------
 
@@ -15,11 +17,11 @@ bool CPxlSurface::DrawMix(const CRectangulo& rect, uint16_t level, CPxlSurface& 
     CRectangulo r = rect;
     CPunto p = at;
     if (!Prepare(*this, r, &src, &p)) return true;
-    if (!Lock() || !src.Lock()) return false;
+    if (!LockInOrder({this, &src})) return false;
     const bool drawn = Depth() == kDepth8
                            ? rastrel::DrawMix_8Bits(desc_, r, level, src.desc_, p, pxldraw::IndexTable())
                            : rastrel::DrawMix(desc_, r, level, src.desc_, p, pxldraw::IndexTable());
-    return src.Unlock() && Unlock() && drawn;
+    return UnlockInReverse({this, &src}) && drawn;
 }
 
 bool CPxlSurface::DrawMix(const CRectangulo& rect, CPxlSurface& mask, const CPunto& atMask, CPxlSurface& src,
@@ -27,12 +29,12 @@ bool CPxlSurface::DrawMix(const CRectangulo& rect, CPxlSurface& mask, const CPun
     CRectangulo r = rect;
     CPunto pm = atMask, ps = atSrc;
     if (!Prepare(*this, r, &mask, &pm, &src, &ps)) return true;
-    if (!Lock() || !mask.Lock() || !src.Lock()) return false;
+    if (!LockInOrder({this, &mask, &src})) return false;
     const bool drawn =
         Depth() == kDepth8
             ? rastrel::DrawMix_8Bits(desc_, r, mask.desc_, pm, src.desc_, ps, pxldraw::IndexTable())
             : rastrel::DrawMix(desc_, r, mask.desc_, pm, src.desc_, ps, pxldraw::IndexTable());
-    return src.Unlock() && mask.Unlock() && Unlock() && drawn;
+    return UnlockInReverse({this, &mask, &src}) && drawn;
 }
 
 bool CPxlSurface::DrawMix(const CRectangulo& rect, CPxlSurface& mask, const CPunto& atMask, CPxlSurface& src,
@@ -41,9 +43,9 @@ bool CPxlSurface::DrawMix(const CRectangulo& rect, CPxlSurface& mask, const CPun
     CPunto pm = atMask, ps = atSrc;
     if (!Prepare(*this, r, &mask, &pm, &src, &ps)) return true;
     if (Depth() == kDepth8) return true;  // no 8-bit form of the weakened mask
-    if (!Lock() || !mask.Lock() || !src.Lock()) return false;
+    if (!LockInOrder({this, &mask, &src})) return false;
     const bool drawn = rastrel::DrawMix(desc_, r, mask.desc_, pm, src.desc_, ps, level, pxldraw::IndexTable());
-    return src.Unlock() && mask.Unlock() && Unlock() && drawn;
+    return UnlockInReverse({this, &mask, &src}) && drawn;
 }
 
 // ---- masks in a colour -----------------------------------------------------
@@ -52,7 +54,7 @@ bool CPxlSurface::DrawMask(const CRectangulo& rect, CPxlSurface& mask, const CPu
     CRectangulo r = rect;
     CPunto p = at;
     if (!Prepare(*this, r, &mask, &p)) return true;
-    if (!Lock() || !mask.Lock()) return false;
+    if (!LockInOrder({this, &mask})) return false;
     bool drawn;
     if (Depth() != kDepth8)
         drawn = rastrel::DrawMask(desc_, r, mask.desc_, p, colour.Value(), pxldraw::IndexTable());
@@ -60,12 +62,24 @@ bool CPxlSurface::DrawMask(const CRectangulo& rect, CPxlSurface& mask, const CPu
         drawn = rastrel::DrawMask_8Bits(desc_, r, mask.desc_, p, colour.Value(), pxldraw::IndexTable());
     else
         drawn = rastrel::DrawBitmap(desc_, r, mask.desc_, p);  // a mask drawn into a mask
-    return mask.Unlock() && Unlock() && drawn;
+    return UnlockInReverse({this, &mask}) && drawn;
 }
 
 namespace {
 
 enum class MaskKind { P565, P555, Dither, NoDither };
+
+// A fully covered pixel of an 8-bit target takes the colour as a palette
+// index: 8-bit callers pass an index in the low byte.
+uint8_t FullIndexDither(const CColor& colour) { return static_cast<uint8_t>(colour.Value() & 0xFF); }
+
+// Without dithering the colour is looked up, its low byte read as red and
+// bits 16-23 as blue (the partly covered pixels read them the other way).
+uint8_t FullIndexNoDither(const CColor& colour, const uint8_t* first) {
+    const uint32_t v = colour.Value();
+    const uint32_t key = ((v & 0xFF) >> 3) << 11 | (((v >> 8) & 0xFF) >> 2) << 5 | ((v >> 16) & 0xFF) >> 3;
+    return first[key];
+}
 
 // The frame of the hand-written blends: the cut rectangle, the mask point
 // moved by its origin and the cut (not tested against the mask's clip box),
@@ -91,10 +105,11 @@ bool BlendMask(MaskKind kind, CPxlSurface& target, const CRectangulo& rect, CPxl
         case MaskKind::P555: pxlrows::Mask555(rastrel::RowOf(d, a.y + y) + 2 * a.x, m, a.w, colour.Value()); break;
         case MaskKind::Dither:
             pxlrows::Mask8(rastrel::RowOf(d, a.y + y) + a.x, m, a.w, colour.Value(), palette, table, table + 65536,
-                           (a.x + a.y + y) & 1);
+                           (a.x + a.y + y) & 1, FullIndexDither(colour));
             break;
         case MaskKind::NoDither:
-            pxlrows::Mask8(rastrel::RowOf(d, a.y + y) + a.x, m, a.w, colour.Value(), palette, table, table, 0);
+            pxlrows::Mask8(rastrel::RowOf(d, a.y + y) + a.x, m, a.w, colour.Value(), palette, table, table, 0,
+                           FullIndexNoDither(colour, table));
             break;
         }
     }
@@ -133,9 +148,9 @@ using AntiAliasCall = bool (*)(TSurfDesc&, const CRectangulo&, const TSurfDesc&,
 bool AntiAlias(CPxlSurface& t, const CRectangulo& rect, CPxlSurface& src, uint16_t level, AntiAliasCall call) {
     CRectangulo r = rect;
     if (!t.Tr(r)) return true;
-    if (!t.Lock() || !src.Lock()) return false;
+    if (!LockInOrder({&t, &src})) return false;
     const bool done = call(t.GetDesc(), r, src.GetDesc(), level);
-    return src.Unlock() && t.Unlock() && done;
+    return UnlockInReverse({&t, &src}) && done;
 }
 
 } // namespace
@@ -173,11 +188,9 @@ template <class Call>
 bool RunOne(CPxlSurface& t, const CRectangulo& rect, CPxlSurface& src, CPunto at, bool emptyResult, Call call) {
     CRectangulo r = rect;
     if (!Prepare(t, r, &src, &at)) return emptyResult;
-    if (!t.Lock()) return false;
-    if (!src.Lock()) return t.Unlock(), false;
+    if (!LockInOrder({&t, &src})) return false;
     const bool result = call(t.GetDesc(), r, src.GetDesc(), at);
-    src.Unlock();
-    t.Unlock();
+    UnlockInReverse({&t, &src});
     return result;
 }
 
@@ -186,13 +199,9 @@ bool RunMasked(CPxlSurface& t, const CRectangulo& rect, CPxlSurface& src, CPunto
                CPunto atMask, bool emptyResult, Call call) {
     CRectangulo r = rect;
     if (!Prepare(t, r, &src, &at, &mask, &atMask)) return emptyResult;
-    if (!t.Lock()) return false;
-    if (!src.Lock()) return t.Unlock(), false;
-    if (!mask.Lock()) return src.Unlock(), t.Unlock(), false;
+    if (!LockInOrder({&t, &src, &mask})) return false;
     const bool result = call(t.GetDesc(), r, src.GetDesc(), at, mask.GetDesc(), atMask);
-    mask.Unlock();
-    src.Unlock();
-    t.Unlock();
+    UnlockInReverse({&t, &src, &mask});
     return result;
 }
 

@@ -74,6 +74,31 @@ TEST_F(Effects, EightBitMaskBlendDithersOnACheckerboard) {
     EXPECT_EQ(All(n), (std::vector<uint32_t>{7, 7, 7, 7}));
 }
 
+TEST_F(Effects, EightBitFullCoverageWritesTheColourWithoutBlending) {
+    // 0x1020F8: the dithered blend writes the low byte as the index; the
+    // undithered one looks up red 0xF8, green 0x20, blue 0x10.
+    const uint32_t swapped = (0xF8 >> 3) << 11 | (0x20 >> 2) << 5 | (0x10 >> 3);
+    const uint32_t straight = (0x10 >> 3) << 11 | (0x20 >> 2) << 5 | (0xF8 >> 3);
+    const uint8_t keepSwapped = hiCol565ToInd[0][swapped], keepStraight = hiCol565ToInd[0][straight];
+    const uint8_t keepSecond = hiCol565ToInd[1][straight];
+    hiCol565ToInd[0][swapped] = 42;
+    hiCol565ToInd[0][straight] = hiCol565ToInd[1][straight] = 43;
+    CPxlSurface d, n, m;
+    MakeBytes(d, 2, 1, {5, 6});
+    MakeBytes(n, 2, 1, {5, 6});
+    MakeBytes(m, 2, 1, {255, 255});
+    const CColor colour(0x10, 0x20, 0xF8);
+    ASSERT_TRUE(d.DrawMaskEx(CRectangulo(0, 0, 2, 1), m, CPunto(0, 0), colour));
+    ASSERT_TRUE(n.DrawMaskNoDither(CRectangulo(0, 0, 2, 1), m, CPunto(0, 0), colour));
+    hiCol565ToInd[0][swapped] = keepSwapped;
+    hiCol565ToInd[0][straight] = keepStraight;
+    hiCol565ToInd[1][straight] = keepSecond;
+    d.Unlock();
+    n.Unlock();
+    EXPECT_EQ(All(d), (std::vector<uint32_t>{0xF8, 0xF8}));
+    EXPECT_EQ(All(n), (std::vector<uint32_t>{42, 42}));
+}
+
 TEST_F(Effects, LineBetweenPointsIsCutToTheSurface) {
     CPxlSurface d;
     Make(d, 4, 4, kDepth565, 0);

@@ -120,13 +120,14 @@ TEST_F(Fills, DegenerateFramesDrawWhatTheirCornersSpan) {
     EXPECT_TRUE(Changed(t, 0).empty());
 }
 
-TEST_F(Fills, RoundedFillsLeaveOnlyTheCorners) {
+TEST_F(Fills, RoundedFillsStopTheirEdgesShortAtTheRightAndBottom) {
+    // A 4 x 4 box: the inner 2 x 2, then one pixel of each edge.
     for (bool translucent : {false, true}) {
         CPxlSurface s;
         Make(s, 6, 6, kDepth565, 0);
         ASSERT_TRUE(translucent ? s.MaskFillRectRed(CRectangulo(0, 0, 4, 4), CColor(255, 255, 255), 200)
                                 : s.IdxFillRectRed(CRectangulo(0, 0, 4, 4), 0xFFFFFF));
-        const std::vector<int> expected = {1, 2, 6, 7, 8, 9, 12, 13, 14, 15, 19, 20};
+        const std::vector<int> expected = {1, 6, 7, 8, 9, 13, 14, 19};
         EXPECT_EQ(Changed(s, 0), expected) << translucent;
     }
 }

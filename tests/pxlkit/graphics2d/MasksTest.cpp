@@ -1,12 +1,55 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "DrawFixture.h"
 
 namespace {
 
 using Masks = DrawFixture;
 
+// A device whose surfaces refuse to lock once told to.
+class RefusingDevice : public plat::CMemoryDevice {
+public:
+    bool refuse = false;
+    bool LockSurface(TSurfHandle surface, TSurfDesc* out) override {
+        return !refuse && CMemoryDevice::LockSurface(surface, out);
+    }
+};
+
 } // namespace
+
+TEST_F(Masks, ASourceThatWillNotLockLeavesNothingLocked) {
+    RefusingDevice refusing;
+    CPxlSurface d, m, s, rs, rm;
+    Make(d, 2, 1, kDepth32, 0);
+    MakeBytes(m, 2, 1, {255, 255});
+    Make(s, 2, 1, kDepth32, 0xFFFFFF);
+    gDeviceActual = &refusing;
+    Make(rs, 2, 1, kDepth32, 0xFFFFFF);
+    MakeBytes(rm, 2, 1, {255, 255});
+    gDeviceActual = &device;
+    refusing.refuse = true;
+    const CRectangulo r(0, 0, 2, 1);
+    const CPunto at(0, 0);
+    const std::pair<const char*, std::function<bool()>> calls[] = {
+        {"mix", [&] { return d.DrawMix(r, 128, rs, at); }},
+        {"masked mix", [&] { return d.DrawMix(r, m, at, rs, at); }},
+        {"masked mix at a level", [&] { return d.DrawMix(r, rm, at, s, at, 128); }},
+        {"mask", [&] { return d.DrawMask(r, rm, at, CColor(255, 255, 255)); }},
+        {"anti-alias", [&] { return d.DoAntiAlias(r, rs, 128); }},
+        {"add", [&] { return d.DoSuma(r, rs, at); }},
+        {"masked add", [&] { return d.DoSuma(r, s, at, rm, at); }},
+    };
+    for (const auto& [name, call] : calls) {
+        EXPECT_FALSE(call()) << name;
+        EXPECT_FALSE(d.Locked()) << name;
+        EXPECT_FALSE(m.Locked()) << name;
+        EXPECT_FALSE(s.Locked()) << name;
+    }
+    EXPECT_EQ(At(d, 0, 0), 0u);  // nothing drawn
+}
 
 TEST_F(Masks, HalfCoveredBlackOverWhite565) {
     CPxlSurface d, m;
