@@ -249,6 +249,32 @@ uint32_t CHumanClub::GetCompetitionCount(uint32_t competition)
 
 // ---- the week ----
 
+void CHumanClub::PostDebtNotices(CTeam& team, uint32_t debtWeeksInARow, uint32_t week)
+{
+    inboxes.RemoveKind(1011);
+    inboxes.RemoveKind(1114);
+    const uint32_t c = debtWeeksInARow;
+    if (c >= 3) {
+        team.PostMessage(CManagerMessage(5001));
+        return;
+    }
+    bool earlierDebt = false;
+    for (uint32_t w = 0; w < week; ++w)
+        earlierDebt = earlierDebt || ledgers[w].balance < 0;
+    // A free slot is one with no principal in the club's own copy.
+    const bool freeSlot =
+        std::any_of(std::begin(loanPrincipal), std::end(loanPrincipal), [](float v) { return v == 0; });
+    if (!earlierDebt && freeSlot)
+        team.PostMessage(CManagerMessage(5000));
+    if (c == 2) {
+        CManagerMessage m;
+        m.Set(1011, 0, 0, c, nullptr, nullptr);
+        team.PostMessage(m);
+    } else if (c == 1) {
+        team.PostMessage(CManagerMessage(1114));
+    }
+}
+
 void CHumanClub::StartWeek(CTeam& team)
 {
     const uint32_t week = gWeekCounter % kWeeksPerSeason;
@@ -280,29 +306,9 @@ void CHumanClub::StartWeek(CTeam& team)
         if (now.balance < 0) {
             const uint32_t c = ++debtWeeks;
             team.ManagerRecordA(-5 * static_cast<int32_t>(c));
-            if (gTeamTable.dayContinue || GameOptionOffSeasonTurns) {
-                inboxes.RemoveKind(1011);
-                inboxes.RemoveKind(1114);
-            }
-            if (c >= 3) {
-                team.PostMessage(CManagerMessage(5001));
-            } else {
-                bool earlierDebt = false;
-                for (uint32_t w = 0; w < week; ++w)
-                    earlierDebt = earlierDebt || ledgers[w].balance < 0;
-                // A free slot is one with no principal in the club's own copy.
-                const bool freeSlot = std::any_of(std::begin(loanPrincipal), std::end(loanPrincipal),
-                                                  [](float v) { return v == 0; });
-                if (!earlierDebt && freeSlot)
-                    team.PostMessage(CManagerMessage(5000));
-                if (c == 2) {
-                    CManagerMessage m;
-                    m.Set(1011, 0, 0, c, nullptr, nullptr);
-                    team.PostMessage(m);
-                } else if (c == 1) {
-                    team.PostMessage(CManagerMessage(1114));
-                }
-            }
+            // Out of season, with no turns to read them, no debt notices come.
+            if (gTeamTable.dayContinue || GameOptionOffSeasonTurns)
+                PostDebtNotices(team, c, week);
         } else {
             debtWeeks = 0;
         }

@@ -118,6 +118,8 @@ public:
 
 private:
     void HireInitialStaff(uint32_t clubLevel, uint32_t country);
+    // The week opening's notices of c weeks in a row opened in debt.
+    void PostDebtNotices(CTeam& team, uint32_t c, uint32_t week);
 };
 
 // Messages the line-up notices issue again each time.

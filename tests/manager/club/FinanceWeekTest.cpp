@@ -56,31 +56,48 @@ TEST_F(Finances, EarlyRepaymentBooksPrincipalAndTwelvePercent)
     EXPECT_EQ(team.GetLoanTermLeft(2), 0u);
 }
 
-TEST_F(Finances, ThreeNegativeOpeningsBringNoticesAndConfidenceFalls)
+TEST_F(Finances, ThreeNegativeOpeningsBringNoticesInSeasonAndConfidenceFallsAlways)
 {
     LoadTemplates({{1011, 3, 0, 0}, {1114, 3, 0, 0}, {5000, 3, 0, 0}, {5001, 3, 0, 0}});
-    team.SetCash(-100);
+    struct Mode {
+        uint8_t dayContinue;
+        uint8_t offSeasonTurns;
+        bool notices;
+    };
+    const Mode modes[] = {{1, 0, true}, {0, 1, true}, {0, 0, false}};
     struct Step {
         uint32_t notice;
         uint32_t directors;
     };
     const Step steps[] = {{1114, 45}, {1011, 35}, {5001, 20}};
-    for (const Step& s : steps) {
-        club().inboxes.Clear();
-        NextWeek();
-        EXPECT_EQ(manager().directorsConfidence, s.directors);
-        const CInbox& board = club().inboxes[3];
-        bool found = false;
-        for (int i = 0; i < board.messages.count; ++i)
-            found = found || board.messages.items[i].id == s.notice;
-        EXPECT_TRUE(found) << s.notice;
-        if (s.notice == 1011) {
-            EXPECT_EQ(board.messages.items[0].param3, 2u);
+    for (const Mode& mode : modes) {
+        SCOPED_TRACE(testing::Message() << int(mode.dayContinue) << int(mode.offSeasonTurns));
+        gTeamTable.dayContinue = mode.dayContinue;
+        GameOptionOffSeasonTurns = mode.offSeasonTurns;
+        manager().directorsConfidence = 50;
+        club().debtWeeks = 0;
+        team.SetCash(-100);
+        for (const Step& s : steps) {
+            club().inboxes.Clear();
+            NextWeek();
+            EXPECT_EQ(manager().directorsConfidence, s.directors);
+            const CInbox& board = club().inboxes[3];
+            bool found = false;
+            for (int i = 0; i < board.messages.count; ++i)
+                found = found || board.messages.items[i].id == s.notice;
+            EXPECT_EQ(found, mode.notices) << s.notice;
+            if (s.notice == 1011 && mode.notices) {
+                EXPECT_EQ(board.messages.items[0].param3, 2u);
+            }
         }
+        if (!mode.notices) {
+            EXPECT_EQ(club().inboxes.Count(), 0u);
+        }
+        team.SetCash(10);
+        NextWeek();
+        EXPECT_EQ(club().debtWeeks, 0u);
     }
-    team.SetCash(10);
-    NextWeek();
-    EXPECT_EQ(club().debtWeeks, 0u);
+    gTeamTable.dayContinue = 0;
 }
 
 TEST_F(Finances, LedgerLinesAddUpToTheChangeInCash)
@@ -222,6 +239,7 @@ TEST(WeeklyFinances, InjuredPlayersByInsuranceGroup)
     const float wage = 5.2e6f; // 100,000 a week
     const Case cases[] = {
         {0, 0, 0, 0, 0},
+        {1, 9230, 100000, 0, 0},            // the 40,000 floor x 12 / 52
         {2, 23076, 100000, 300000, 0},      // the 100,000 floor x 12 / 52; half of 600,000
         {3, 46153, 100000, 600000, 166666}, // the 200,000 floor x 12 / 52
     };
@@ -229,7 +247,7 @@ TEST(WeeklyFinances, InjuredPlayersByInsuranceGroup)
         HumanTeamFixture f;
         CPlayer player;
         player.contract.yearlyWage = wage;
-        player.insuranceGroup = c.group;
+        player.SetInsuranceGroup(c.group);
         player.injury.weeksTotal = 4;
         player.injury.weeksLeft = 2;
         player.id = 321;
