@@ -571,15 +571,17 @@ void CStadiumWorks::SellSeasonTickets(CTeam& team)
         if (seats == 0)
             continue;
         const int t = shares[g] / 3;
+        int64_t amount = 0;
         if (t < 0) {
-            // A falling share never goes below none, and nothing is refunded.
+            // A falling share never goes below none, and nothing is refunded:
+            // the week still books (and counts) the category, at 0.
             const uint32_t fall = static_cast<uint32_t>(-t);
             seasonTicketShares[g] = seasonTicketShares[g] > fall ? seasonTicketShares[g] - fall : 0;
-            continue;
+        } else {
+            // No more than every seat: a price below the bounds would pass them.
+            seasonTicketShares[g] = std::min<uint32_t>(seasonTicketShares[g] + static_cast<uint32_t>(t), 100);
+            amount = int64_t(seats) * seasonTicketPrices[g] * t / 100;
         }
-        // No more than every seat: a price below the bounds would pass them.
-        seasonTicketShares[g] = std::min<uint32_t>(seasonTicketShares[g] + static_cast<uint32_t>(t), 100);
-        const int64_t amount = int64_t(seats) * seasonTicketPrices[g] * t / 100;
         team.BookTickets(league->id, static_cast<float>(amount));
     }
 }

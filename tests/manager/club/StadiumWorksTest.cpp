@@ -401,10 +401,18 @@ TEST_F(SeasonTickets, AHighPriceAndALowPlaceNeverTakeTheShareBelowNone)
     team.listD.Add(1003u | (20u << 16)); // last season's 20th place
     works().seasonTicketPrices[0] = kSeasonTicketPriceBounds[0].high;
     works().seasonTicketPrices[1] = kSeasonTicketPriceBounds[1].high;
+    works().SetSeasonTicketShare(0, 30);
+    // Top price, 20th: share (-10..9) - 40 + (40 - 60) + 40 = -30..-11, t = -10..-3.
+    plat::SRand(11);
+    const int t0 = (plat::Rand() % 20 - 10 - 40 - 20 + 40) / 3;
+    plat::SRand(11);
     Weeks(1);
-    EXPECT_EQ(works().GetSeasonTicketShare(0), 0u);
+    EXPECT_EQ(works().GetSeasonTicketShare(0), static_cast<uint32_t>(30 + t0));
     EXPECT_EQ(works().GetSeasonTicketShare(1), 0u);
+    // Each category with seats is still booked, at 0, and counts a home match.
     EXPECT_EQ(week().GetTickets(1003), 0.0f);
+    ASSERT_NE(week().FindCompetition(1003), nullptr);
+    EXPECT_EQ(week().FindCompetition(1003)->homeMatches, 2);
 }
 
 TEST_F(SeasonTickets, FreeSeasonTicketsNeverHoldMoreThanEverySeat)
