@@ -9,8 +9,6 @@
 
 namespace {
 
-// Coach names are stored with every byte XOR-ed with this.
-constexpr uint8_t kNameMask = 0x5A;
 constexpr uint16_t kFirstVersionWithoutOldFields = 600;
 
 // Fields of records older than version 600, skipped: three pairs of texts,
@@ -39,7 +37,7 @@ bool CCoach::Read(CMvReadBinaryFile& reader)
     name = static_cast<char*>(MemAllocFun(length + 1));
     reader.Read(name, length);
     for (uint16_t i = 0; i < length; ++i)
-        name[i] = static_cast<char>(name[i] ^ kNameMask);
+        name[i] = static_cast<char>(name[i] ^ kCoachNameMask);
     if (version < kFirstVersionWithoutOldFields && kind == 0)
         SkipOlderFields(reader);
     return !reader.Error();
@@ -83,6 +81,6 @@ bool WriteCoachRecord(CMvWriteBinaryFile& file, uint16_t id, const char* name)
     file.WriteWORD(id);
     file.WriteWORD(length);
     for (uint16_t i = 0; i < length; ++i)
-        file.WriteByte(static_cast<uint8_t>(name[i] ^ kNameMask));
+        file.WriteByte(static_cast<uint8_t>(name[i] ^ kCoachNameMask));
     return !file.Error();
 }

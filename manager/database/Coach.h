@@ -4,6 +4,10 @@
 #include "pxlkit/core/Lista.h"
 
 class CMvReadBinaryFile;
+
+// Coach names are stored with every byte XOR-ed with this; the players'
+// extra texts use it too.
+constexpr uint8_t kCoachNameMask = 0x5A;
 class CMvWriteBinaryFile;
 
 // A club's coach, shown to the user as its manager.

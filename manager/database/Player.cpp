@@ -10,6 +10,8 @@
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
+#include "manager/database/Archive.h"
+#include "manager/database/Coach.h"
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/IdSearch.h"
@@ -524,7 +526,8 @@ void CPlayer::StartSeason()
         fitnessLastWeek = fitness;
     }
     cards.RemoveAll();
-    marketFlags = 0;
+    SetTransferListed(false);
+    SetLoanListed(false);
 }
 
 void CPlayer::WeeklyUpdate()
@@ -854,6 +857,32 @@ char* FormatPlayerFileId(uint32_t id, char* buffer)
 {
     std::sprintf(buffer, "j98%05u", id);
     return buffer;
+}
+
+void ReadPlayerExtraText(uint32_t offset, char* buffer)
+{
+    buffer[0] = 0;
+    if (offset == 0)
+        return;
+    char name[32];
+    std::snprintf(name, sizeof name, kPlayerArchiveFormat, kDatabaseSet);
+    const plat::FileHandle file = plat::OpenForReading(name);
+    if (file == plat::kInvalidFile)
+        return;
+    uint8_t length[2];
+    if (plat::ReadAt(file, offset, length, 2) == 2) {
+        const size_t n = length[0] | size_t(length[1]) << 8;
+        if (plat::ReadAt(file, uint64_t(offset) + 2, buffer, n) == n) {
+            for (size_t i = 0; i < n; ++i) {
+                const char c = static_cast<char>(buffer[i] ^ kCoachNameMask);
+                buffer[i] = c == '\r' ? '\n' : c;
+            }
+            buffer[n] = 0;
+        } else {
+            buffer[0] = 0;
+        }
+    }
+    plat::CloseFile(file);
 }
 
 bool WritePlayerRecord(CMvWriteBinaryFile& file, const CPlayerRecordData& data)

@@ -289,6 +289,7 @@ public:
     bool IsLoanListed() const { return (marketFlags & 2) != 0; }
     void SetTransferListed(bool on);
     void SetLoanListed(bool on);
+    void SetInsuranceGroup(uint8_t group) { insuranceGroup = group; }
 
     // Offers and approaches (manager/club/Negotiation.cpp); both lists sorted by team id.
     void AddClubOffer(const CContractTerms& terms);
@@ -364,6 +365,13 @@ const char* StatusUnitWord(uint8_t status, uint32_t count);
 // Penalty of a player of position ownCode playing wantedCode (both 0-17).
 uint32_t PositionPenalty(uint32_t ownCode, uint32_t wantedCode);
 char* FormatPlayerFileId(uint32_t id, char* buffer);
+
+// The player extra-text buffer's size: a u16 length and its terminator.
+constexpr uint32_t kPlayerExtraTextSize = 65536;
+// The text stored at the offset of the player archive file, unmasked, with
+// carriage returns as line feeds; empty for offset 0, a missing file or a
+// short read. The buffer holds kPlayerExtraTextSize bytes.
+void ReadPlayerExtraText(uint32_t offset, char* buffer);
 
 // Writes a full record of the latest version, the form the reader takes.
 // Used by the world generator and by tests.

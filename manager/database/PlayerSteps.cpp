@@ -36,9 +36,10 @@ bool IsMinorCompetition(const CTeam& team)
 
 void CPlayer::ApplyMatchFitness()
 {
-    if (status == StatusNationalTeam)
+    const uint8_t now = GetStatus();
+    if (now == StatusNationalTeam)
         return;
-    if (status != StatusNone)
+    if (now != StatusNone)
         AddFitness(-2);
     else if (lineupSlot <= 11)
         AddFitness(3);
@@ -51,7 +52,7 @@ void CPlayer::ApplyMatchFitness()
 void CPlayer::AfterMatch(const CTeam& team, const CPlayerMatchStats* entry, int standing)
 {
     const int minutes = entry ? entry->counters[kStatMinutes] : 0;
-    if (injury.weeksLeft == 0 && status == StatusNone && minutes < 90) {
+    if (GetStatus() == StatusNone && minutes < 90) {
         const uint32_t q = GetQuality();
         const uint32_t level = QualityToLevel(q);
         int change = -33;

@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "manager/club/MarketList.h"
 #include "manager/club/TransferLog.h"
 #include "support/SeasonRun.h"
 
@@ -41,6 +42,22 @@ double MoneyInFees()
             total += week.transferFeesReceived - week.transferFeesPaid;
     }
     return total;
+}
+
+// Entries of the two market lists whose player is not flagged for that list,
+// and flagged players missing from it.
+int MarketListMismatches()
+{
+    int wrong = 0;
+    for (const auto& [list, bit] : {std::pair{&gTransferList, 1}, std::pair{&gLoanList, 2}}) {
+        for (uint32_t i = 0; i < list->Count(); ++i)
+            wrong += !(list->GetPlayer(i)->marketFlags & bit);
+        CLista<CPlayer*> all;
+        gPlayerTable.CollectAll(all);
+        for (int i = 0; i < all.count; ++i)
+            wrong += (all.items[i]->marketFlags & bit) && !list->Contains(all.items[i]->id);
+    }
+    return wrong;
 }
 
 class MarketSeason : public SeasonRun {};
@@ -106,8 +123,20 @@ TEST_F(MarketSeason, PlayersChangeClubsOneSquadAtATimeAndFeesMoveBetweenClubs)
                           << after - money;
         money = after;
         sizes();
+        if (const int wrong = MarketListMismatches())
+            ADD_FAILURE() << wrong << " market list entries disagree with their flags on " << int(day.day) << "/"
+                          << int(day.month);
     };
     RunFirstSeason();
+    EXPECT_GT(gTransferList.Count() + gLoanList.Count(), 0u);
+
+    // The next season's start (which sets the clubs' money anew) takes every
+    // player off the lists; only the clubs' new listings are on them afterwards.
+    int wrongAfterStart = -1;
+    onDay = [&](const CGameDate&) { wrongAfterStart = MarketListMismatches(); };
+    RunDay();
+    EXPECT_EQ(career.SeasonStart().year, 2000);
+    EXPECT_EQ(wrongAfterStart, 0);
 
     EXPECT_GT(approaches.size(), 0u);
     EXPECT_GT(moves, 0);

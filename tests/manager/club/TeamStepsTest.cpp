@@ -337,6 +337,24 @@ TEST_F(TeamStepsTest, PrepareMatch_FirstMatchNoticesBeforeTheTurnAndEmptyInboxes
     EXPECT_EQ(club().inboxes.Count(), 0u);
 }
 
+TEST_F(TeamStepsTest, PrepareMatch_FitnessCountsInjuriesAndCallUpsAsStatuses)
+{
+    LevelLeague* league = AddLeague(1000, 6);
+    team.inLeague = 1;
+    team.leagueId = 1000;
+    CPlayer& starter = squad.Add(team, 41, 2);
+    CPlayer& calledUp = squad.Add(team, 42, 3);
+    CPlayer& injured = squad.Add(team, 44, 14);
+    injured.SetInjured(true);
+    CGameDate due = gCurrentDate;
+    due.AddDays(2);
+    calledUp.SetCallUp(new CCallUp{due, 1});
+    PrepareFor(league);
+    EXPECT_EQ(starter.fitness, 83);
+    EXPECT_EQ(calledUp.fitness, 80);
+    EXPECT_EQ(injured.fitness, 78);
+}
+
 TEST_F(TeamStepsTest, PrepareMatch_ObjectiveFailuresWarnAtTwoAndFour)
 {
     LevelLeague* league = AddLeague(1000, 1);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "RecordBytes.h"
 #include "manager/database/Player.h"
@@ -243,6 +244,32 @@ TEST_F(PlayerRecord, WriterAndReaderAgree)
     EXPECT_EQ(p.birthDate, CGameDate(9, 11, 1970));
     EXPECT_EQ(0, std::memcmp(p.attributes, d.attributes, 10));
     EXPECT_EQ(0, std::memcmp(p.setPieceSkills, d.setPieceSkills, 5));
+}
+
+TEST_F(PlayerRecord, ExtraTextIsUnmaskedWithLineFeedsAndEmptyWhenShort)
+{
+    std::string file = "junk!";
+    const std::string text = "AB\r\nC!";
+    file += static_cast<char>(text.size());
+    file += '\0';
+    for (char c : text)
+        file += static_cast<char>(c ^ 0x5A);
+    file += std::string("\x09\x00xyz", 5); // a length of 9 with three bytes left
+    struct Case {
+        uint32_t offset;
+        const char* expected;
+    };
+    const Case cases[] = {{5, "AB\n\nC!"}, {0, ""}, {13, ""}, {17, ""}, {4000, ""}};
+    std::vector<char> buffer(kPlayerExtraTextSize);
+    for (bool present : {false, true}) {
+        if (present)
+            TempWorkDir::Write("dbdat/jug99030.qvx", file);
+        for (const Case& c : cases) {
+            buffer[0] = 'x';
+            ReadPlayerExtraText(c.offset, buffer.data());
+            EXPECT_STREQ(buffer.data(), present ? c.expected : "") << c.offset;
+        }
+    }
 }
 
 TEST(PlayerValues, FitnessChangeScalesLossesByCurrentFitness)
