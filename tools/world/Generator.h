@@ -23,6 +23,7 @@
 #include "platform/Random.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "tools/world/CallUps.h"
+#include "tools/world/Skeletons.h"
 #include "tools/world/Clubs.h"
 #include "tools/world/Names.h"
 #include "tools/world/Templates.h"
@@ -93,6 +94,7 @@ public:
         ok = WriteMessageTemplates() && ok;
         ok = WriteCallUpCalendar() && ok;
         ok = WriteFallbackBadges() && ok;
+        ok = WriteSampleSkeletons() && ok;
         return ok;
     }
 
