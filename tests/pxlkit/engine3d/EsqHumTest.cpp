@@ -19,6 +19,12 @@ public:
     std::vector<float> factors;
 };
 
+// An arm whose target the test sets, for the bone selection.
+class AimedArm : public CBrazo {
+public:
+    AimedArm(int first, int last, const Vector& aim) : CBrazo(first, last) { target = aim; }
+};
+
 class HumanTest : public SampleSkeletonTest {
 protected:
     void SetUp() override
@@ -104,6 +110,15 @@ TEST_F(HumanTest, ArmLengthIsItsChain)
     // Bones 16, 15, 14, 13: 10 + 25 + 27 + 13.
     EXPECT_NEAR(arm.GetLength(), 75.0f, 1e-4f);
     EXPECT_EQ(arm.GetBoneCount(), 4);
+
+    // The walk up the chain stops at the first bone whose reach (the bone
+    // lengths climbed) covers the target, and at the root at the latest.
+    AimedArm near(12, 16, Vector(30, 40, 140));
+    near.SetEsqueleto(&hum);
+    EXPECT_EQ(near.SelectHueso(), 14);
+    AimedArm far(12, 16, Vector(0, 5000, 0));
+    far.SetEsqueleto(&hum);
+    EXPECT_EQ(far.SelectHueso(), 0);
 }
 
 TEST_F(HumanTest, ReachingBlendsOverTenFramesThenHolds)
