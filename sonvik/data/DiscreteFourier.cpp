@@ -4,20 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+#include "pxlkit/core/Punto.h"
 
-// A float or double result as 32 bits, truncated toward zero; values out of
-// range are held at the ends instead of overflowing.
-int32_t TruncInt32(double v)
-{
-    if (!(v == v))
-        return 0;
-    if (v >= 2147483647.0)
-        return INT32_MAX;
-    if (v <= -2147483648.0)
-        return INT32_MIN;
-    return static_cast<int32_t>(v);
-}
+namespace {
 
 bool PowerOfTwo(int n)
 {
@@ -87,8 +76,8 @@ void CDiscreteFourier::Inverse(int n, short* samples, CTransformData& block, TCo
             block.workRe_[k] = static_cast<float>(samples[k]);
         block.DoFFT(true);
         for (int h = 0; h < n; ++h) {
-            re[h] = TruncInt32((block.workRe_[h] / static_cast<float>(n)) * 65536.0);
-            im[h] = TruncInt32((block.workIm_[h] / static_cast<float>(n)) * 65536.0);
+            re[h] = pxl_detail::TruncToInt((block.workRe_[h] / static_cast<float>(n)) * 65536.0);
+            im[h] = pxl_detail::TruncToInt((block.workIm_[h] / static_cast<float>(n)) * 65536.0);
         }
         return;
     }

@@ -19,9 +19,6 @@ public:
     int Stream(void* data, int n) override { return IsOpen() ? active_->Stream(data, n) : 0; }
     bool GetSampleInfo(CSonvikSampleInfo& info) const override { return IsOpen() && active_->GetSampleInfo(info); }
 
-    // Which inner stream opened: for callers that care about the format.
-    bool IsCompressed() const { return active_ == &kw1_; }
-
 private:
     CSonvikMorvaneSoundStream kw1_;
     CSonvikPCMWAVStream wav_;

@@ -216,10 +216,10 @@ TEST(DiscreteFourier, RoundTripsKeepTheSignal)
     };
     // Powers of two take the FFT, 200 the direct transform on the degree tables.
     const Case cases[] = {
-        {4096, CDiscreteFourier::kLevel0, 300},
-        {256, CDiscreteFourier::kLevel0, 300},
-        {256, CDiscreteFourier::kLevel1, 1200},
-        {200, CDiscreteFourier::kLevel0, 700},
+        {4096, CDiscreteFourier::kLevel0, 100},
+        {256, CDiscreteFourier::kLevel0, 60},
+        {256, CDiscreteFourier::kLevel1, 200},
+        {200, CDiscreteFourier::kLevel0, 200},
     };
     for (const auto& c : cases) {
         auto original = Sine(c.n, 5, 8000);

@@ -248,7 +248,6 @@ TEST(Kw1Stream, StreamsAppendIntoAPackAndReadBackAsSlices)
     EXPECT_EQ(ReadKw1(CSonvikFile("efectos.pak", secondAt - 4, 4)), first);
     CSonvikSoundStream any;
     ASSERT_TRUE(any.Open(CSonvikFile("EFECTOS.PAK", end - secondAt, secondAt), CSonvikSampleInfo()));
-    EXPECT_TRUE(any.IsCompressed());
     EXPECT_EQ(any.GetDataLength(), 6000);
     CSonvikSampleInfo info;
     ASSERT_TRUE(any.GetSampleInfo(info));
@@ -304,7 +303,7 @@ TEST(Kw1Stream, WaveFileIsNotKw1AndNothingStaysOpen)
     EXPECT_EQ(r.GetDataLength(), 0);
     CSonvikSoundStream any;
     ASSERT_TRUE(any.Open(CSonvikFile("x.wav"), CSonvikSampleInfo()));
-    EXPECT_FALSE(any.IsCompressed());
+    EXPECT_EQ(ReadAll(any, 64), Smooth8(100)); // the WAVE stream's bytes, as they stand
 }
 
 } // namespace

@@ -149,7 +149,6 @@ TEST(SoundStream, OpensWaveFilesThroughTheWaveStream)
     TempWorkDir::Write("sonidos/pito.wav", PcmWave(2, 44100, 16, sound));
     CSonvikSoundStream s;
     ASSERT_TRUE(s.Open(CSonvikFile("SONIDOS\\PITO.WAV"), CSonvikSampleInfo(8000, 1, 8)));
-    EXPECT_FALSE(s.IsCompressed());
     CSonvikSampleInfo info;
     ASSERT_TRUE(s.GetSampleInfo(info));
     EXPECT_EQ(info, CSonvikSampleInfo(44100, 2, 16)); // the file's own format
