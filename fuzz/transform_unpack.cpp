@@ -1,5 +1,6 @@
 // Packed transform blocks as a reader takes them: Unpack, the dequantiser and
 // the decoder core. The first byte picks the block size.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

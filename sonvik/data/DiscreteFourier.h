@@ -10,15 +10,16 @@
 // sizes through a direct transform on tables in whole degrees.
 class CDiscreteFourier {
 public:
-    enum TCompressLevel { kLevel0 = 0, kLevel1 = 1, kLevel2 = 2, kLevel3 = 3 };
+    enum TCompressLevel : int { kLevel0 = 0, kLevel1 = 1, kLevel2 = 2, kLevel3 = 3 };
 
     // One block's working data.
     class CTransformData {
     public:
         CTransformData() = default;
         explicit CTransformData(int n) { Reset(n); }
-        CTransformData(const CTransformData&) = default;
-        CTransformData& operator=(const CTransformData&) = default;
+        // Copies are sized like the source and hold the same contents.
+        CTransformData(const CTransformData& other) { *this = other; }
+        CTransformData& operator=(const CTransformData& other);
         ~CTransformData() { Clear(); }
 
         int NSamples() const { return n_; }

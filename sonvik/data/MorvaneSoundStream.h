@@ -19,7 +19,7 @@
 // The last frame is padded with silence; the data length says where the sound ends.
 class CSonvikMorvaneSoundStream : public CSonvikStreamBase, public CBuffIOBase {
 public:
-    enum TCompressLevel { kLevel0 = 0, kLevel1 = 1, kLevel2 = 2, kLevel3 = 3 };
+    enum TCompressLevel : int { kLevel0 = 0, kLevel1 = 1, kLevel2 = 2, kLevel3 = 3 };
 
     static constexpr int kBlockSize = 4096;
     static constexpr int kHeaderBytes = 12;

@@ -69,6 +69,24 @@ void CTransformData::Reset(int n)
     n_ = n;
 }
 
+CTransformData& CTransformData::operator=(const CTransformData& other)
+{
+    if (this != &other)
+        _Sonvik_Alloc([&] {
+            // Copied aside first, so that a failed copy leaves this block whole.
+            Part re = other.re_;
+            Part im = other.im_;
+            std::vector<float> workRe = other.workRe_;
+            std::vector<float> workIm = other.workIm_;
+            re_ = std::move(re);
+            im_ = std::move(im);
+            workRe_ = std::move(workRe);
+            workIm_ = std::move(workIm);
+            n_ = other.n_;
+        });
+    return *this;
+}
+
 void CTransformData::Clear()
 {
     re_ = Part();
@@ -80,7 +98,8 @@ void CTransformData::Clear()
 
 int CTransformData::GetMaxIntFFT(int n)
 {
-    if (n < 2)
+    // Past 2^30 the power of two would not fit an int.
+    if (n < 2 || n > (1 << 30))
         return 0;
     return static_cast<int>(std::pow(2.0, static_cast<int>(std::log(static_cast<double>(n - 1)) / std::log(2.0)) + 1));
 }

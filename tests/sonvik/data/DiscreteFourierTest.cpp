@@ -129,6 +129,12 @@ TEST(TransformData, OutstandingHarmonicsBecomePeaksInTheLongForm)
     EXPECT_EQ(packed[37], 3);
     EXPECT_EQ(packed[38], 1);
     EXPECT_EQ(packed.substr(297), std::string("\x0A\x28\x5A\x07", 4));
+    const Block copy = b;
+    Block assigned(4096);
+    assigned = b;
+    EXPECT_EQ(Packed(copy), packed);
+    EXPECT_EQ(assigned.NSamples(), 256);
+    EXPECT_EQ(Packed(assigned), packed);
 
     // A reader gets the peaks from the first set and the rest from the second.
     Block r(256);
