@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/headless/MemoryDevice.h"
+#include "pxlkit/gui/MemoryDevice.h"
 #include "platform/rastrel/PixelRows.h"
 #include "platform/rastrel/Rastrel.h"
 
@@ -40,7 +40,7 @@ void Convert24To565(benchmark::State& state) {
 BENCHMARK(Convert24To565)->Unit(benchmark::kMicrosecond);
 
 void Blit565Keyed(benchmark::State& state) {
-    plat::CMemoryDevice dev;
+    CMemoryDevice dev;
     TSurfDesc want;
     want.width = kW;
     want.height = kH;
@@ -61,7 +61,7 @@ void Blit565Keyed(benchmark::State& state) {
 BENCHMARK(Blit565Keyed)->Unit(benchmark::kMicrosecond);
 
 void Blit565Opaque(benchmark::State& state) {
-    plat::CMemoryDevice dev;
+    CMemoryDevice dev;
     TSurfDesc want;
     want.width = kW;
     want.height = kH;

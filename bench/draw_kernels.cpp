@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/headless/MemoryDevice.h"
+#include "pxlkit/gui/MemoryDevice.h"
 #include "pxlkit/graphics2d/FontInfo.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Device.h"
@@ -16,7 +16,7 @@ constexpr int kW = 800, kH = 600;
 const CRectangulo kAll(0, 0, kW, kH);
 
 struct Scene {
-    plat::CMemoryDevice device;
+    CMemoryDevice device;
     CPxlSurface target, source, mask;
     Scene() {
         gDeviceActual = &device;

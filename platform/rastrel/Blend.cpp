@@ -15,13 +15,13 @@ bool IsMask(const TSurfDesc& d) { return d.pixel.bits == 8 && Usable(d); }
 
 uint32_t Opacity(uint16_t level) { return std::min<uint32_t>(level, 256); }
 
-const uint8_t* MaskRow(const TSurfDesc& m, const CPunto& at, int y) { return RowOf(m, at.y + y) + at.x; }
+const uint8_t* MaskRow(const TSurfDesc& m, const POINT& at, int y) { return RowOf(m, at.y + y) + at.x; }
 
 // Target rows blended with a colour or a source: fitted, unpacked, combined
 // by `combine` (target words, the words of source `unpack` or null when it
 // is -1, the fitted area, row index), packed.
 template <class Combine>
-bool EachRow(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc* const* srcs, const CPunto* points, int count,
+bool EachRow(TSurfDesc& dst, const RECT& rect, const TSurfDesc* const* srcs, const POINT* points, int count,
              const uint8_t* table, int unpack, Combine combine) {
     if (!Usable(dst)) return false;
     for (int i = 0; i < count; ++i)
@@ -36,7 +36,7 @@ bool EachRow(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc* const* sr
         target.Unpack(a.x, a.y + y, a.w, d.data());
         const uint32_t* sw = nullptr;
         if (source) {
-            const CPunto& from = a.from[unpack > 0 ? 1 : 0];
+            const POINT& from = a.from[unpack > 0 ? 1 : 0];
             source->Unpack(from.x, from.y + y, a.w, s.data());
             sw = s.data();
         }
@@ -46,23 +46,23 @@ bool EachRow(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc* const* sr
     return true;
 }
 
-bool FillMix(TSurfDesc& dst, const CRectangulo& rect, uint32_t colour, uint16_t level, const uint8_t* table) {
+bool FillMix(TSurfDesc& dst, const RECT& rect, uint32_t colour, uint16_t level, const uint8_t* table) {
     return EachRow(dst, rect, nullptr, nullptr, 0, table, -1, [&](uint32_t* d, const uint32_t*, const Area& a, int) {
         MixColourRow(d, colour & 0xFFFFFF, a.w, Opacity(level));
     });
 }
 
-bool MaskedMix(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& mask, const CPunto& atMask,
-               const TSurfDesc& src, const CPunto& atSrc, uint16_t level, const uint8_t* table) {
+bool MaskedMix(TSurfDesc& dst, const RECT& rect, const TSurfDesc& mask, const POINT& atMask,
+               const TSurfDesc& src, const POINT& atSrc, uint16_t level, const uint8_t* table) {
     if (!IsMask(mask)) return false;
     const TSurfDesc* srcs[] = {&mask, &src};
-    const CPunto points[] = {atMask, atSrc};
+    const POINT points[] = {atMask, atSrc};
     return EachRow(dst, rect, srcs, points, 2, table, 1, [&](uint32_t* d, const uint32_t* s, const Area& a, int y) {
         CoverRow(d, s, MaskRow(mask, a.from[0], y), a.w, Opacity(level));
     });
 }
 
-bool ColourMask(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& mask, const CPunto& at, uint32_t colour,
+bool ColourMask(TSurfDesc& dst, const RECT& rect, const TSurfDesc& mask, const POINT& at, uint32_t colour,
                 const uint8_t* table) {
     if (!IsMask(mask)) return false;
     const TSurfDesc* srcs[] = {&mask};
@@ -71,7 +71,7 @@ bool ColourMask(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& mask, 
     });
 }
 
-bool BiMask(TSurfDesc& dst, uint16_t level, const CRectangulo& rect, const TSurfDesc& src, const CPunto& at,
+bool BiMask(TSurfDesc& dst, uint16_t level, const RECT& rect, const TSurfDesc& src, const POINT& at,
             const uint8_t* table) {
     const TSurfDesc* srcs[] = {&src};
     const int bpp = BytesPerPixel(Desc2Depth(src.pixel));
@@ -88,7 +88,7 @@ bool BiMask(TSurfDesc& dst, uint16_t level, const CRectangulo& rect, const TSurf
 
 // Three-by-three smoothing of the channels (or of the raw bytes of a mask)
 // of a target rectangle; the border pixels read their clamped neighbours.
-bool Smooth(TSurfDesc& dst, const CRectangulo& rect, uint16_t level, const int (&kernel)[9]) {
+bool Smooth(TSurfDesc& dst, const RECT& rect, uint16_t level, const int (&kernel)[9]) {
     if (!Usable(dst)) return false;
     Area a;
     if (!FitArea(dst, rect, nullptr, nullptr, 0, a)) return true;
@@ -130,7 +130,7 @@ bool Smooth(TSurfDesc& dst, const CRectangulo& rect, uint16_t level, const int (
 }
 
 template <BlendMode Mode>
-bool BlendSource(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& src, const CPunto& at) {
+bool BlendSource(TSurfDesc& dst, const RECT& rect, const TSurfDesc& src, const POINT& at) {
     const TSurfDesc* srcs[] = {&src};
     std::vector<uint32_t> out;
     return EachRow(dst, rect, srcs, &at, 1, nullptr, 0, [&](uint32_t* d, const uint32_t* s, const Area& a, int) {
@@ -141,7 +141,7 @@ bool BlendSource(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& src, 
 }
 
 template <BlendMode Mode>
-bool BlendColour(TSurfDesc& dst, const CRectangulo& rect, uint32_t colour, const TSurfDesc& cover, const CPunto& at) {
+bool BlendColour(TSurfDesc& dst, const RECT& rect, uint32_t colour, const TSurfDesc& cover, const POINT& at) {
     if (!IsMask(cover)) return false;
     const TSurfDesc* srcs[] = {&cover};
     std::vector<uint32_t> out, c;
@@ -154,11 +154,11 @@ bool BlendColour(TSurfDesc& dst, const CRectangulo& rect, uint32_t colour, const
 }
 
 template <BlendMode Mode>
-bool BlendMasked(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& src, const CPunto& at,
-                 const TSurfDesc& mask, const CPunto& atMask) {
+bool BlendMasked(TSurfDesc& dst, const RECT& rect, const TSurfDesc& src, const POINT& at,
+                 const TSurfDesc& mask, const POINT& atMask) {
     if (!IsMask(mask)) return false;
     const TSurfDesc* srcs[] = {&src, &mask};
-    const CPunto points[] = {at, atMask};
+    const POINT points[] = {at, atMask};
     std::vector<uint32_t> out;
     return EachRow(dst, rect, srcs, points, 2, nullptr, 0, [&](uint32_t* d, const uint32_t* s, const Area& a, int y) {
         out.resize(a.w);
@@ -172,69 +172,69 @@ constexpr int kCross[9] = {0, 1, 0, 1, 4, 1, 0, 1, 0};
 
 } // namespace
 
-bool MaskFillRect(TSurfDesc& dst, const CRectangulo& rect, uint32_t colour, uint16_t level) {
+bool MaskFillRect(TSurfDesc& dst, const RECT& rect, uint32_t colour, uint16_t level) {
     return FillMix(dst, rect, colour, level, nullptr);
 }
 
-bool MaskFillRect_8Bits(TSurfDesc& dst, const CRectangulo& rect, uint32_t colour, uint16_t level,
+bool MaskFillRect_8Bits(TSurfDesc& dst, const RECT& rect, uint32_t colour, uint16_t level,
                         const uint8_t* table) {
     return FillMix(dst, rect, colour, level, table);
 }
 
-bool DrawMix(TSurfDesc& dst, const CRectangulo& rect, uint16_t level, const TSurfDesc& src, const CPunto& at,
+bool DrawMix(TSurfDesc& dst, const RECT& rect, uint16_t level, const TSurfDesc& src, const POINT& at,
              const uint8_t* table) {
     return BiMask(dst, level, rect, src, at, table);
 }
 
-bool DrawMix_8Bits(TSurfDesc& dst, const CRectangulo& rect, uint16_t level, const TSurfDesc& src,
-                   const CPunto& at, const uint8_t* table) {
+bool DrawMix_8Bits(TSurfDesc& dst, const RECT& rect, uint16_t level, const TSurfDesc& src,
+                   const POINT& at, const uint8_t* table) {
     return BiMask(dst, level, rect, src, at, table);
 }
 
-bool DrawMix(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& mask, const CPunto& atMask,
-             const TSurfDesc& src, const CPunto& atSrc, const uint8_t* table) {
+bool DrawMix(TSurfDesc& dst, const RECT& rect, const TSurfDesc& mask, const POINT& atMask,
+             const TSurfDesc& src, const POINT& atSrc, const uint8_t* table) {
     return MaskedMix(dst, rect, mask, atMask, src, atSrc, 256, table);
 }
 
-bool DrawMix_8Bits(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& mask, const CPunto& atMask,
-                   const TSurfDesc& src, const CPunto& atSrc, const uint8_t* table) {
+bool DrawMix_8Bits(TSurfDesc& dst, const RECT& rect, const TSurfDesc& mask, const POINT& atMask,
+                   const TSurfDesc& src, const POINT& atSrc, const uint8_t* table) {
     return MaskedMix(dst, rect, mask, atMask, src, atSrc, 256, table);
 }
 
-bool DrawMix(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& mask, const CPunto& atMask,
-             const TSurfDesc& src, const CPunto& atSrc, uint16_t level, const uint8_t* table) {
+bool DrawMix(TSurfDesc& dst, const RECT& rect, const TSurfDesc& mask, const POINT& atMask,
+             const TSurfDesc& src, const POINT& atSrc, uint16_t level, const uint8_t* table) {
     return MaskedMix(dst, rect, mask, atMask, src, atSrc, level, table);
 }
 
-bool DrawMask(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& mask, const CPunto& at, uint32_t colour,
+bool DrawMask(TSurfDesc& dst, const RECT& rect, const TSurfDesc& mask, const POINT& at, uint32_t colour,
               const uint8_t* table) {
     return ColourMask(dst, rect, mask, at, colour, table);
 }
 
-bool DrawMask_8Bits(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& mask, const CPunto& at,
+bool DrawMask_8Bits(TSurfDesc& dst, const RECT& rect, const TSurfDesc& mask, const POINT& at,
                     uint32_t colour, const uint8_t* table) {
     return ColourMask(dst, rect, mask, at, colour, table);
 }
 
-bool DrawBiMask(TSurfDesc& dst, uint16_t level, const CRectangulo& rect, const TSurfDesc& src, const CPunto& at,
+bool DrawBiMask(TSurfDesc& dst, uint16_t level, const RECT& rect, const TSurfDesc& src, const POINT& at,
                 const uint8_t* table) {
     return BiMask(dst, level, rect, src, at, table);
 }
 
-bool DrawBiMask_8Bits(TSurfDesc& dst, uint16_t level, const CRectangulo& rect, const TSurfDesc& src,
-                      const CPunto& at, const uint8_t* table) {
+bool DrawBiMask_8Bits(TSurfDesc& dst, uint16_t level, const RECT& rect, const TSurfDesc& src,
+                      const POINT& at, const uint8_t* table) {
     return BiMask(dst, level, rect, src, at, table);
 }
 
-bool DoAntiAlias(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc&, uint16_t level) {
+bool DoAntiAlias(TSurfDesc& dst, const RECT& rect, const TSurfDesc&, uint16_t level) {
     return Smooth(dst, rect, level, kBox);
 }
 
-bool DoAntiAlias2(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc&, uint16_t level) {
+bool DoAntiAlias2(TSurfDesc& dst, const RECT& rect, const TSurfDesc&, uint16_t level) {
     return Smooth(dst, rect, level, kCross);
 }
 
-bool TranslateRect(TSurfDesc& dst, const CRectangulo& rect, float factor, const uint8_t* table) {
+bool TranslateRect(TSurfDesc& dst, const RECT& rect, float factor, const uint8_t* table) {
     if (!Usable(dst)) return false;
     if (factor < 0 && !table) return true;
     Area a;
@@ -258,14 +258,14 @@ bool TranslateRect(TSurfDesc& dst, const CRectangulo& rect, float factor, const 
 }
 
 #define PXL_BLEND_MODE(Name, Mode)                                                                               \
-    bool Name(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& src, const CPunto& at) {                \
+    bool Name(TSurfDesc& dst, const RECT& rect, const TSurfDesc& src, const POINT& at) {                \
         return BlendSource<Mode>(dst, rect, src, at);                                                            \
     }                                                                                                            \
-    bool Name(TSurfDesc& dst, const CRectangulo& rect, uint32_t colour, const TSurfDesc& src, const CPunto& at) { \
+    bool Name(TSurfDesc& dst, const RECT& rect, uint32_t colour, const TSurfDesc& src, const POINT& at) { \
         return BlendColour<Mode>(dst, rect, colour, src, at);                                                    \
     }                                                                                                            \
-    bool Name(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& src, const CPunto& at,                  \
-              const TSurfDesc& mask, const CPunto& atMask) {                                                     \
+    bool Name(TSurfDesc& dst, const RECT& rect, const TSurfDesc& src, const POINT& at,                  \
+              const TSurfDesc& mask, const POINT& atMask) {                                                     \
         return BlendMasked<Mode>(dst, rect, src, at, mask, atMask);                                              \
     }
 PXL_BLEND_MODE(DoSuma, BlendMode::Add)

@@ -63,7 +63,7 @@ void RowCodec::Pack(const uint32_t* in, int x, int y, int n) {
     PackRow(in, n, depth_, p, matcher_ ? &*matcher_ : nullptr);
 }
 
-bool FitArea(const TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc* const* srcs, const CPunto* points,
+bool FitArea(const TSurfDesc& dst, const RECT& rect, const TSurfDesc* const* srcs, const POINT* points,
              int count, Area& out) {
     int64_t l = rect.left, t = rect.top, r = rect.right, b = rect.bottom;
     // Cut the left and top edges where the target or a source begins.
@@ -83,7 +83,7 @@ bool FitArea(const TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc* con
     out.x = static_cast<int>(l), out.y = static_cast<int>(t);
     out.w = static_cast<int>(r - l), out.h = static_cast<int>(b - t);
     for (int i = 0; i < count && i < 2; ++i)
-        out.from[i] = CPunto(static_cast<int32_t>(points[i].x + cutX), static_cast<int32_t>(points[i].y + cutY));
+        out.from[i] = POINT{static_cast<int32_t>(points[i].x + cutX), static_cast<int32_t>(points[i].y + cutY)};
     return true;
 }
 

@@ -4,8 +4,7 @@
 
 #include "platform/rastrel/PixelRows.h"
 #include "platform/rastrel/SurfDesc.h"
-#include "pxlkit/core/Punto.h"
-#include "pxlkit/core/Rectangulo.h"
+#include "platform/Geometry.h"
 
 // Row kernels of the image library's blending work. Pixels of any format are
 // unpacked into 0x00RRGGBB words, combined there, and packed back; 8-bit
@@ -40,9 +39,9 @@ uint8_t* RowOf(const TSurfDesc& d, int y);
 // read or written outside a surface. False when nothing is left.
 struct Area {
     int x = 0, y = 0, w = 0, h = 0;  // in the target
-    CPunto from[2] = {{0, 0}, {0, 0}};  // in each source
+    POINT from[2] = {{0, 0}, {0, 0}};  // in each source
 };
-bool FitArea(const TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc* const* srcs, const CPunto* points,
+bool FitArea(const TSurfDesc& dst, const RECT& rect, const TSurfDesc* const* srcs, const POINT* points,
              int count, Area& out);
 
 // d = d + (s - d) * level / 256 per channel, level 0 .. 256.

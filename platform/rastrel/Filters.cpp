@@ -165,7 +165,7 @@ namespace {
 
 // Horizontal average of `length` source pixels ending at each pixel.
 template <class Combine>
-bool Region(TSurfDesc& dst, const TSurfDesc& src, const CRectangulo& rect, const CPunto& at, int length,
+bool Region(TSurfDesc& dst, const TSurfDesc& src, const RECT& rect, const POINT& at, int length,
             Combine combine) {
     if (!Usable(dst) || !Usable(src) || length < 1) return false;
     const TSurfDesc* srcs[] = {&src};
@@ -194,7 +194,7 @@ uint32_t Level(float factor) { return static_cast<uint32_t>(std::clamp(factor, 0
 
 } // namespace
 
-bool FiltroMotionBlur(TSurfDesc& dst, const TSurfDesc& src, const CRectangulo& rect, const CPunto& at, uint32_t,
+bool FiltroMotionBlur(TSurfDesc& dst, const TSurfDesc& src, const RECT& rect, const POINT& at, uint32_t,
                       int length, float factor) {
     return Region(dst, src, rect, at, length, [&](uint32_t d, uint32_t blurred) {
         MixRow(&d, &blurred, 1, Level(factor));
@@ -202,7 +202,7 @@ bool FiltroMotionBlur(TSurfDesc& dst, const TSurfDesc& src, const CRectangulo& r
     });
 }
 
-bool FiltroBrilloBlur(TSurfDesc& dst, const TSurfDesc& src, const CRectangulo& rect, const CPunto& at,
+bool FiltroBrilloBlur(TSurfDesc& dst, const TSurfDesc& src, const RECT& rect, const POINT& at,
                       uint32_t colour, int length, float factor) {
     return Region(dst, src, rect, at, length, [&](uint32_t d, uint32_t blurred) {
         const uint32_t bright = std::max({Chan(blurred, 0), Chan(blurred, 1), Chan(blurred, 2)});
@@ -212,7 +212,7 @@ bool FiltroBrilloBlur(TSurfDesc& dst, const TSurfDesc& src, const CRectangulo& r
     });
 }
 
-bool FiltroMotionMask(TSurfDesc& dst, const TSurfDesc& src, const CRectangulo& rect, const CPunto& at, int length) {
+bool FiltroMotionMask(TSurfDesc& dst, const TSurfDesc& src, const RECT& rect, const POINT& at, int length) {
     if (!IsEight(dst) || !IsEight(src) || !Usable(dst) || !Usable(src) || length < 1) return false;
     const TSurfDesc* srcs[] = {&src};
     Area a;
@@ -290,7 +290,7 @@ bool CreateRotated(TSurfDesc& dst, const TSurfDesc& src, int code) {
     return true;
 }
 
-bool DrawStretch(TSurfDesc& dst, const CRectangulo& dstRect, const TSurfDesc& src, const CRectangulo& srcRect,
+bool DrawStretch(TSurfDesc& dst, const RECT& dstRect, const TSurfDesc& src, const RECT& srcRect,
                  const uint8_t* table) {
     if (!table || !IsEight(src) || !IsEight(dst)) return BltStrech(dst, dstRect, src, srcRect, false);
     if (!Usable(dst) || !Usable(src)) return false;
@@ -312,9 +312,9 @@ bool DrawBlock(TSurfDesc& dst, const TSurfDesc& src, uint16_t dx, uint16_t dy, u
                uint16_t h) {
     if (!Usable(dst) || !Usable(src) || dst.pixel.bits != src.pixel.bits) return false;
     const TSurfDesc* srcs[] = {&src};
-    const CPunto from(sx, sy);
+    const POINT from{sx, sy};
     Area a;
-    if (!FitArea(dst, CRectangulo(dx, dy, dx + w, dy + h), srcs, &from, 1, a)) return true;
+    if (!FitArea(dst, RECT{dx, dy, int32_t(dx + w), int32_t(dy + h)}, srcs, &from, 1, a)) return true;
     const int bpp = BytesPerPixel(IsEight(src) ? kDepth8 : Desc2Depth(src.pixel));
     for (int y = 0; y < a.h; ++y)
         std::memmove(RowOf(dst, a.y + y) + a.x * bpp, RowOf(src, a.from[0].y + y) + a.from[0].x * bpp,
@@ -322,9 +322,9 @@ bool DrawBlock(TSurfDesc& dst, const TSurfDesc& src, uint16_t dx, uint16_t dy, u
     return true;
 }
 
-bool DrawDouble(TSurfDesc& dst, const TSurfDesc& src, const CPunto& at) {
-    return BltStrech(dst, CRectangulo(at.x, at.y, at.x + 2 * src.width, at.y + 2 * src.height), src,
-                     CRectangulo(0, 0, src.width, src.height), false);
+bool DrawDouble(TSurfDesc& dst, const TSurfDesc& src, const POINT& at) {
+    return BltStrech(dst, RECT{at.x, at.y, at.x + 2 * src.width, at.y + 2 * src.height}, src,
+                     RECT{0, 0, src.width, src.height}, false);
 }
 
 bool CopyImage(TSurfDesc& dst, const TSurfDesc& src) {
@@ -332,7 +332,7 @@ bool CopyImage(TSurfDesc& dst, const TSurfDesc& src) {
                      static_cast<uint16_t>(std::min(src.height, 65535)));
 }
 
-bool Line(TSurfDesc& dst, const CPunto& a, const CPunto& b, uint32_t pixel, uint16_t level, bool antiAlias,
+bool Line(TSurfDesc& dst, const POINT& a, const POINT& b, uint32_t pixel, uint16_t level, bool antiAlias,
           int width) {
     if (!Usable(dst)) return false;
     RowCodec codec(dst, nullptr);
@@ -371,7 +371,7 @@ bool Line(TSurfDesc& dst, const CPunto& a, const CPunto& b, uint32_t pixel, uint
     return true;
 }
 
-bool OpenFader(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& src, const CPunto& at, int position, int,
+bool OpenFader(TSurfDesc& dst, const RECT& rect, const TSurfDesc& src, const POINT& at, int position, int,
                int soft) {
     if (!Usable(dst) || !Usable(src)) return false;
     const TSurfDesc* srcs[] = {&src};

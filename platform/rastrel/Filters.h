@@ -2,8 +2,7 @@
 #include <cstdint>
 
 #include "platform/rastrel/SurfDesc.h"
-#include "pxlkit/core/Punto.h"
-#include "pxlkit/core/Rectangulo.h"
+#include "platform/Geometry.h"
 
 // The image library's filters, derived surfaces and transforms. Every
 // surface is locked; 8-bit surfaces are read as coverage bytes (masks) where
@@ -30,11 +29,11 @@ bool DoGradient(TSurfDesc& dst, uint32_t first, uint32_t second);
 // Region filters over `rect` of dst from src at `at`: a horizontal motion
 // blur over `length` pixels mixed in at factor; a glow that adds the
 // colour where the blurred source is bright; a motion blur of a mask.
-bool FiltroMotionBlur(TSurfDesc& dst, const TSurfDesc& src, const CRectangulo& rect, const CPunto& at,
+bool FiltroMotionBlur(TSurfDesc& dst, const TSurfDesc& src, const RECT& rect, const POINT& at,
                       uint32_t colour, int length, float factor);
-bool FiltroBrilloBlur(TSurfDesc& dst, const TSurfDesc& src, const CRectangulo& rect, const CPunto& at,
+bool FiltroBrilloBlur(TSurfDesc& dst, const TSurfDesc& src, const RECT& rect, const POINT& at,
                       uint32_t colour, int length, float factor);
-bool FiltroMotionMask(TSurfDesc& dst, const TSurfDesc& src, const CRectangulo& rect, const CPunto& at, int length);
+bool FiltroMotionMask(TSurfDesc& dst, const TSurfDesc& src, const RECT& rect, const POINT& at, int length);
 
 // dst (same size as the mask) becomes a soft drop shadow of the mask, down
 // and to the right: the mask moved by (i, i) for i = 1 .. maximum / step,
@@ -52,26 +51,26 @@ bool CreateRotated(TSurfDesc& dst, const TSurfDesc& src, int code);
 
 // Nearest-pixel stretch of srcRect into dstRect; an 8-bit source with a
 // table is translated through it.
-bool DrawStretch(TSurfDesc& dst, const CRectangulo& dstRect, const TSurfDesc& src, const CRectangulo& srcRect,
+bool DrawStretch(TSurfDesc& dst, const RECT& dstRect, const TSurfDesc& src, const RECT& srcRect,
                  const uint8_t* table);
 // A block (w x h at sx, sy) copied to (dx, dy), cut to both surfaces.
 bool DrawBlock(TSurfDesc& dst, const TSurfDesc& src, uint16_t dx, uint16_t dy, uint16_t sx, uint16_t sy, uint16_t w,
                uint16_t h);
 // The whole source copied at twice its size with its top-left at the point.
-bool DrawDouble(TSurfDesc& dst, const TSurfDesc& src, const CPunto& at);
+bool DrawDouble(TSurfDesc& dst, const TSurfDesc& src, const POINT& at);
 // The whole source copied into dst (same format), cut to both.
 bool CopyImage(TSurfDesc& dst, const TSurfDesc& src);
 
 // A line of a raw pixel value between two points, `width` pixels thick,
 // blended at level / 256 below 256; anti-aliased lines weigh the two pixels
 // across the line by their distance. Cut to the surface.
-bool Line(TSurfDesc& dst, const CPunto& a, const CPunto& b, uint32_t pixel, uint16_t level, bool antiAlias,
+bool Line(TSurfDesc& dst, const POINT& a, const POINT& b, uint32_t pixel, uint16_t level, bool antiAlias,
           int width);
 
 // One step of the opening wipe: inside rect, the columns left of
 // `position` show the source, the next `soft` columns fade from it to the
 // target; `step` is how far the caller moves the position each time.
-bool OpenFader(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& src, const CPunto& at, int position,
+bool OpenFader(TSurfDesc& dst, const RECT& rect, const TSurfDesc& src, const POINT& at, int position,
                int step, int soft);
 
 } // namespace plat::rastrel

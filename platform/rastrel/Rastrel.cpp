@@ -54,7 +54,7 @@ namespace {
 
 // The part of a rectangle of `size` placed at `at` that lies inside both
 // surfaces; false when nothing is left.
-bool FitCopy(const TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& src, const CPunto& from, int& dx,
+bool FitCopy(const TSurfDesc& dst, const RECT& rect, const TSurfDesc& src, const POINT& from, int& dx,
              int& dy, int& sx, int& sy, int& w, int& h) {
     dx = rect.left, dy = rect.top, sx = from.x, sy = from.y;
     w = rect.right - rect.left, h = rect.bottom - rect.top;
@@ -68,7 +68,7 @@ bool FitCopy(const TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& src
 
 } // namespace
 
-bool DrawBitmap(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& src, const CPunto& from) {
+bool DrawBitmap(TSurfDesc& dst, const RECT& rect, const TSurfDesc& src, const POINT& from) {
     if (!Usable(dst) || !Usable(src)) return false;
     int dx, dy, sx, sy, w, h;
     if (!FitCopy(dst, rect, src, from, dx, dy, sx, sy, w, h)) return true;
@@ -82,7 +82,7 @@ bool DrawBitmap(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& src, c
     return true;
 }
 
-bool BltStrech(TSurfDesc& dst, const CRectangulo& dstRect, const TSurfDesc& src, const CRectangulo& srcRect, bool) {
+bool BltStrech(TSurfDesc& dst, const RECT& dstRect, const TSurfDesc& src, const RECT& srcRect, bool) {
     if (!Usable(dst) || !Usable(src)) return false;
     const int dw = dstRect.right - dstRect.left, dh = dstRect.bottom - dstRect.top;
     const int sw = srcRect.right - srcRect.left, sh = srcRect.bottom - srcRect.top;
@@ -115,7 +115,7 @@ bool BltStrech(TSurfDesc& dst, const CRectangulo& dstRect, const TSurfDesc& src,
     return true;
 }
 
-uint32_t GetPixel(const TSurfDesc& desc, const CPunto& at) {
+uint32_t GetPixel(const TSurfDesc& desc, const POINT& at) {
     if (!Usable(desc) || at.x < 0 || at.y < 0 || at.x >= desc.width || at.y >= desc.height) return 0;
     const int bpp = BytesPerPixel(Desc2Depth(desc.pixel));
     return ReadPixel(RowOf(desc, at.y) + at.x * bpp, bpp);

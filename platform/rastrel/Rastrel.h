@@ -3,8 +3,7 @@
 #include <cstdint>
 
 #include "platform/rastrel/SurfDesc.h"
-#include "pxlkit/core/Punto.h"
-#include "pxlkit/core/Rectangulo.h"
+#include "platform/Geometry.h"
 
 // Our image library: picture decoding and pixel work on the descriptions of
 // locked surfaces. Every operation answers true on success. The decoders take
@@ -73,12 +72,12 @@ bool LoadGIFAlphaEnd(TSurfDesc& desc, const uint8_t* data, size_t length, CMvGIF
 
 // Copies. Rectangles arrive translated and clipped; the source area is the
 // destination rectangle's size at the source point.
-bool DrawBitmap(TSurfDesc& dst, const CRectangulo& rect, const TSurfDesc& src, const CPunto& from);
+bool DrawBitmap(TSurfDesc& dst, const RECT& rect, const TSurfDesc& src, const POINT& from);
 bool Convert(TSurfDesc& dst, const TSurfDesc& src, int flags);
-bool BltStrech(TSurfDesc& dst, const CRectangulo& dstRect, const TSurfDesc& src, const CRectangulo& srcRect,
+bool BltStrech(TSurfDesc& dst, const RECT& dstRect, const TSurfDesc& src, const RECT& srcRect,
                bool smooth);
 // The raw pixel value; 0 for a point outside the surface.
-uint32_t GetPixel(const TSurfDesc& desc, const CPunto& at);
+uint32_t GetPixel(const TSurfDesc& desc, const POINT& at);
 bool FlipX(TSurfDesc& desc);
 
 } // namespace plat::rastrel

@@ -143,7 +143,7 @@ bool CPxlSurface::DrawMaskNoDither(const CRectangulo& rect, CPxlSurface& mask, c
 
 namespace {
 
-using AntiAliasCall = bool (*)(TSurfDesc&, const CRectangulo&, const TSurfDesc&, uint16_t);
+using AntiAliasCall = bool (*)(TSurfDesc&, const plat::RECT&, const TSurfDesc&, uint16_t);
 
 bool AntiAlias(CPxlSurface& t, const CRectangulo& rect, CPxlSurface& src, uint16_t level, AntiAliasCall call) {
     CRectangulo r = rect;

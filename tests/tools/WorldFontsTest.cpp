@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/headless/MemoryDevice.h"
+#include "pxlkit/gui/MemoryDevice.h"
 #include "pxlkit/core/PxlFile.h"
 #include "pxlkit/graphics2d/FontRegistry.h"
 #include "pxlkit/gui/Device.h"
@@ -15,7 +15,7 @@ TEST(WorldFonts, GeneratedFontsAndCursorsLoadThroughTheRegistries) {
     TempWorkDir dir;
     ASSERT_TRUE(world::WriteFontsAndCursors("."));
     CPxlFile::InitFiles();
-    plat::CMemoryDevice device;
+    CMemoryDevice device;
     gDeviceActual = &device;
     PxlInitFontCursor();
     for (const char* name : {"helneb9", "Indust18", "Quillon10", "helncb10", "Helneb9"}) {

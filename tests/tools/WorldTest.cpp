@@ -14,7 +14,7 @@
 #include "manager/database/Tactic.h"
 #include "manager/database/Team.h"
 #include "manager/database/TextTable.h"
-#include "platform/headless/MemoryDevice.h"
+#include "pxlkit/gui/MemoryDevice.h"
 #include "pxlkit/core/PxlFile.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "support/WorldSuite.h"
@@ -160,7 +160,7 @@ TEST(WorldFiles, TheSameSeedWritesTheSameBytes)
 
 TEST_F(World, EveryClubShowsAtLeastTheFallbackBadges)
 {
-    plat::CMemoryDevice device;
+    CMemoryDevice device;
     gDeviceActual = &device;
     CPxlFile::InitFiles(); // pictures are read through the thread's file manager
     {

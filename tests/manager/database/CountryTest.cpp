@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "manager/database/Country.h"
-#include "platform/headless/MemoryDevice.h"
+#include "pxlkit/gui/MemoryDevice.h"
 #include "pxlkit/core/PxlFile.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/ScreenDepth.h"
@@ -147,7 +147,7 @@ TEST_F(CountryTest, FullNameDrawsSurnameThenFirstName)
 
 TEST_F(CountryTest, MissingFlagFallsBackToCodeZeroAndLoadsOnce)
 {
-    plat::CMemoryDevice device;
+    CMemoryDevice device;
     gDeviceActual = &device;
     PxlSetDepth(16);
     CPxlFile::InitFiles(); // pictures are read through the thread's file manager

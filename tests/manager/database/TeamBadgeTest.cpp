@@ -7,7 +7,7 @@
 
 #include "manager/database/PlayerTable.h"
 #include "manager/database/Team.h"
-#include "platform/headless/MemoryDevice.h"
+#include "pxlkit/gui/MemoryDevice.h"
 #include "pxlkit/core/PxlFile.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/ScreenDepth.h"
@@ -42,7 +42,7 @@ protected:
     }
 
     TempWorkDir dir;
-    plat::CMemoryDevice device;
+    CMemoryDevice device;
 };
 
 using BadgeGetter = CPxlSurface* (CTeam::*)();

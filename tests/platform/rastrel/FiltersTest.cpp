@@ -25,7 +25,7 @@ struct Pixels32 {
 
 TEST(Filters, OpeningWipeShowsTheSourceLeftOfThePositionAndFadesAfterIt) {
     Pixels32 dst(8, 1, 0), src(8, 1, 0xFFFFFF);
-    ASSERT_TRUE(rs::OpenFader(dst.desc, CRectangulo(0, 0, 8, 1), src.desc, CPunto(0, 0), 2, 2, 4));
+    ASSERT_TRUE(rs::OpenFader(dst.desc, plat::RECT{0, 0, 8, 1}, src.desc, plat::POINT{0, 0}, 2, 2, 4));
     EXPECT_EQ(dst.At(0, 0), 0xFFFFFFu);
     EXPECT_EQ(dst.At(1, 0), 0xFFFFFFu);
     EXPECT_EQ(dst.At(2, 0), 0xFFFFFFu);  // first column of the soft band: full
@@ -37,7 +37,7 @@ TEST(Filters, OpeningWipeShowsTheSourceLeftOfThePositionAndFadesAfterIt) {
 TEST(Filters, DoubleDrawsEachPixelTwiceEachWay) {
     Pixels32 dst(4, 4, 0), src(2, 2, 0);
     src.words = {1, 2, 3, 4};
-    ASSERT_TRUE(rs::DrawDouble(dst.desc, src.desc, CPunto(0, 0)));
+    ASSERT_TRUE(rs::DrawDouble(dst.desc, src.desc, plat::POINT{0, 0}));
     const std::vector<uint32_t> expected = {1, 1, 2, 2, 1, 1, 2, 2, 3, 3, 4, 4, 3, 3, 4, 4};
     for (int i = 0; i < 16; ++i) EXPECT_EQ(dst.At(i % 4, i / 4), expected[i]) << i;
 }

@@ -18,7 +18,7 @@ struct Mem {
         bytes.assign(static_cast<size_t>(d.pitch) * h, 0);
         d.pixels = bytes.data();
     }
-    uint32_t At(int x, int y) const { return GetPixel(d, CPunto(x, y)); }
+    uint32_t At(int x, int y) const { return GetPixel(d, plat::POINT{x, y}); }
     void Set(int x, int y, uint32_t v) {
         const int bpp = BytesPerPixel(Desc2Depth(d.pixel));
         WritePixel(bytes.data() + y * d.pitch + x * bpp, bpp, v);
@@ -35,12 +35,12 @@ TEST(Operations, BitmapFromEightBitsGoesThroughThePalette) {
     src.d.palette = pal;
     src.Set(0, 0, 3);
     src.Set(1, 0, 4);
-    ASSERT_TRUE(DrawBitmap(dst.d, CRectangulo(2, 1, 4, 2), src.d, CPunto(0, 0)));
+    ASSERT_TRUE(DrawBitmap(dst.d, plat::RECT{2, 1, 4, 2}, src.d, plat::POINT{0, 0}));
     EXPECT_EQ(dst.At(2, 1), 0xF800u);
     EXPECT_EQ(dst.At(3, 1), 0x001Fu);
     EXPECT_EQ(dst.At(1, 1), 0u);
     // Rectangles reaching past either surface are cut.
-    EXPECT_TRUE(DrawBitmap(dst.d, CRectangulo(3, 1, 10, 5), src.d, CPunto(1, 0)));
+    EXPECT_TRUE(DrawBitmap(dst.d, plat::RECT{3, 1, 10, 5}, src.d, plat::POINT{1, 0}));
     EXPECT_EQ(dst.At(3, 1), 0x001Fu);
 }
 
@@ -61,7 +61,7 @@ TEST(Operations, StretchDoublesAndFlipMirrors) {
     Mem src(2, 1, 32), dst(4, 2, 32);
     src.Set(0, 0, 0x111111);
     src.Set(1, 0, 0x222222);
-    ASSERT_TRUE(BltStrech(dst.d, CRectangulo(0, 0, 4, 2), src.d, CRectangulo(0, 0, 2, 1), false));
+    ASSERT_TRUE(BltStrech(dst.d, plat::RECT{0, 0, 4, 2}, src.d, plat::RECT{0, 0, 2, 1}, false));
     const uint32_t want[4] = {0x111111, 0x111111, 0x222222, 0x222222};
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 4; ++x) EXPECT_EQ(dst.At(x, y), want[x]);

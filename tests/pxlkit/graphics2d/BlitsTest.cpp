@@ -8,7 +8,7 @@
 namespace {
 
 // Remembers the device's blits and stretches.
-class RecordingDevice : public plat::CMemoryDevice {
+class RecordingDevice : public CMemoryDevice {
 public:
     bool BlitSurface(TSurfHandle d, const CRectangulo* dr, TSurfHandle s, const CRectangulo* sr, int f) override {
         blits.push_back({*dr, *sr});

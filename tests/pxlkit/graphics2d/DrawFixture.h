@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/headless/MemoryDevice.h"
+#include "pxlkit/gui/MemoryDevice.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Device.h"
 
@@ -50,5 +50,5 @@ protected:
         return out;
     }
 
-    plat::CMemoryDevice device;
+    CMemoryDevice device;
 };

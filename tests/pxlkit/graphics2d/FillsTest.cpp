@@ -9,7 +9,7 @@
 namespace {
 
 // Remembers every rectangle the device is asked to fill.
-class RecordingDevice : public plat::CMemoryDevice {
+class RecordingDevice : public CMemoryDevice {
 public:
     bool FillSurfaceRect(TSurfHandle s, const CRectangulo* r, uint32_t pixel) override {
         fills.push_back(*r);

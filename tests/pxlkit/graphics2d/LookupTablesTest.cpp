@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/headless/MemoryDevice.h"
+#include "pxlkit/gui/MemoryDevice.h"
 #include "pxlkit/graphics2d/ColorTables.h"
 #include "pxlkit/graphics2d/PxlPaleta.h"
 #include "pxlkit/graphics2d/Surface.h"
@@ -131,7 +131,7 @@ protected:
         mkdir("dat", 0755);
         std::remove("dat/aliasing.dat");
         testpic::WriteFile("letras.bmp", sample);
-        plat::CMemoryDevice device;
+        CMemoryDevice device;
         gDeviceActual = &device;
         LoadTestPalette();
         CPxlSurface::InitTabs("", std::vector<uint8_t>(65536).data(), false);

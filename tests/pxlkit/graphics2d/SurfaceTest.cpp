@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/MemoryDevice.h"
+#include "pxlkit/gui/MemoryDevice.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/ScreenDepth.h"
 #include "support/PictureFiles.h"
@@ -37,7 +37,7 @@ protected:
         return out;
     }
 
-    plat::CMemoryDevice device;
+    CMemoryDevice device;
 };
 
 TEST_F(SurfaceFixture, MissingPictureGivesFalseAndAOnePixelSurface) {
@@ -169,7 +169,7 @@ TEST_F(SurfaceFixture, BackBufferBelongsToTheDevice) {
 TEST_F(SurfaceFixture, SurfaceKeepsTalkingToTheDeviceThatMadeIt) {
     CPxlSurface s;
     ASSERT_TRUE(s.Create(2, 2, 16, 0, kNoColorKey));
-    plat::CMemoryDevice other;
+    CMemoryDevice other;
     gDeviceActual = &other;
     EXPECT_TRUE(s.Lock());
     s.Unlock();

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/headless/MemoryDevice.h"
+#include "pxlkit/gui/MemoryDevice.h"
 #include "pxlkit/graphics2d/SurfaceVideo.h"
 #include "pxlkit/gui/ScreenDepth.h"
 #include "support/PictureFiles.h"
@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override { gDeviceActual = nullptr; }
 
-    plat::CMemoryDevice device;
+    CMemoryDevice device;
 };
 
 TEST_F(SurfaceVideoFixture, EndingChoosesTheLoaderAndTheKeyIsAlwaysConverted) {

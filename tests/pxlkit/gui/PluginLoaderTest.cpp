@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/SharedLibrary.h"
-#include "platform/headless/MemoryDevice.h"
+#include "pxlkit/gui/MemoryDevice.h"
 #include "pxlkit/gui/Pxl_API.h"
 
 namespace {
@@ -15,12 +15,12 @@ struct FakePlugin {
     std::vector<bool> with3DModes;
     int created = 0;
     int destroyed = 0;
-    std::vector<plat::CMemoryDevice*> devices;
+    std::vector<CMemoryDevice*> devices;
 };
 FakePlugin gPlugin;
 
 // A memory device that can claim 3D modes.
-class Device3D : public plat::CMemoryDevice {
+class Device3D : public CMemoryDevice {
 public:
     explicit Device3D(bool has3D) {
         if (has3D) modes3D_.Add(TModeInfo{});

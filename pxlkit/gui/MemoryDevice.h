@@ -6,8 +6,6 @@
 #include "pxlkit/core/Rectangulo.h"
 #include "pxlkit/gui/DeviceBase.h"
 
-namespace plat {
-
 // A rendering device on plain memory for tests and headless runs: surfaces are
 // byte arrays, the back buffer is one of them, and presenting copies it into a
 // front buffer that tests read, with every presented rectangle logged.
@@ -96,4 +94,3 @@ private:
     TRGBA screenPalette_[256];
 };
 
-} // namespace plat

@@ -1,12 +1,10 @@
-#include "platform/headless/MemoryDevice.h"
+#include "pxlkit/gui/MemoryDevice.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "platform/rastrel/PixelRows.h"
 #include "platform/rastrel/Rastrel.h"
-
-namespace plat {
 
 namespace rs = plat::rastrel;
 
@@ -302,4 +300,3 @@ bool CMemoryDevice::FillSurfaceRect(TSurfHandle surface, const CRectangulo* rect
     return true;
 }
 
-} // namespace plat

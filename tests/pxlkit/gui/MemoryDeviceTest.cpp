@@ -2,12 +2,11 @@
 
 #include <cstring>
 
-#include "platform/headless/MemoryDevice.h"
+#include "pxlkit/gui/MemoryDevice.h"
 #include "platform/rastrel/PixelRows.h"
 
 namespace {
 
-using plat::CMemoryDevice;
 
 TSurfDesc Desc(int w, int h, uint32_t depth, uint32_t key = kNoColorKey) {
     TSurfDesc d;
