@@ -1,0 +1,80 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/CursorFile.h"
+#include "platform/Events.h"
+#include "platform/PresentTarget.h"
+
+// The headless backend's script and logs: tests and CI runs post the events a
+// player would cause, answer message boxes ahead of time and read back what
+// was presented. The headless backend is the one in use until a program asks
+// for SDL.
+namespace plat::headless {
+
+// Forgets queued events, a posted quit, answers, logs, the cursor state and
+// the desktop depth (back to 16 bits).
+void Reset();
+
+// Queues an event as if the system had sent it: the window defaults to the
+// newest host window and the time to the clock's.
+void Post(Event event);
+HWND NewestWindow();
+
+// Message boxes take the queued answers in order; with none left the first
+// button answers. Each box is logged.
+void QueueAnswer(int answer);
+struct MessageBoxRecord {
+    std::string text;
+    std::string caption;
+    uint32_t style = 0;
+    int answer = 0;
+};
+const std::vector<MessageBoxRecord>& MessageBoxes();
+
+void SetDesktopBits(int bits);
+int Beeps();
+
+// The pointer: where it is (screen coordinates), which cursor shows and
+// whether it is visible.
+void* ShownCursor();
+bool PointerVisible();
+// The picture of a cursor handle that came from a file; null for the arrow.
+const CursorImage* CursorPicture(void* cursor);
+
+// A present target on memory: it keeps the picture in its configured format
+// and logs each presented rectangle.
+class MemoryPresentTarget : public PresentTarget {
+public:
+    MemoryPresentTarget();
+
+    bool Configure(int32_t width, int32_t height, const TPixelDesc& pixel, bool fullScreen) override;
+    bool Present(const void* pixels, int32_t pitch, const RECT* dirty) override;
+    bool CanSetGamma() const override { return gammaSupported; }
+    bool SetGammaRamp(const uint16_t (&ramp)[3][256]) override;
+    DisplayMode DesktopMode() const override { return desktop; }
+    int ModeCount() const override { return static_cast<int>(modes.size()); }
+    DisplayMode Mode(int index) const override;
+    bool TakeSurfacesReset() override;
+
+    // Settable by tests.
+    std::vector<DisplayMode> modes;
+    DisplayMode desktop;
+    bool gammaSupported = false;
+    bool surfacesReset = false;
+
+    // Read by tests.
+    int32_t width = 0, height = 0, pitch = 0;
+    TPixelDesc pixel;
+    bool fullScreen = false;
+    std::vector<uint8_t> picture;
+    std::vector<RECT> presented;
+    uint16_t gamma[3][256] = {};
+    uint32_t PixelAt(int32_t x, int32_t y) const;
+};
+
+MemoryPresentTarget* TargetOf(HWND window);
+
+} // namespace plat::headless
