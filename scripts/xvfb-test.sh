@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs a test program on a private Xvfb display. Without Xvfb (or the tools the
+# check reads back with) it exits 77, which CTest reports as skipped.
+set -u
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
+done
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+xvfb=$!
+read -r -t 10 display <"$fifo"
+rm -f "$fifo"
+if [ -z "${display:-}" ]; then
+  kill "$xvfb" 2>/dev/null
+  echo "skipped: Xvfb did not start"
+  exit 77
+fi
+DISPLAY=":$display" SDL_AUDIODRIVER=dummy "$@"
+rc=$?
+kill "$xvfb" 2>/dev/null
+wait "$xvfb" 2>/dev/null
+exit $rc
