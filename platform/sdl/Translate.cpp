@@ -39,6 +39,13 @@ Event Make(EventKind kind, HWND window) {
     return e;
 }
 
+Event Character(uint8_t c, HWND window) {
+    Event e = Make(EventKind::Char, window);
+    e.character = c;
+    e.repeat = 1;
+    return e;
+}
+
 } // namespace
 
 bool KeyCodes(SDL_Scancode scancode, SDL_Keycode keycode, uint16_t& scan, uint16_t& vk) {
@@ -118,23 +125,14 @@ void Translator::Translate(const SDL_Event& in, HWND window, std::vector<Event>&
         e.repeat = 1;
         out.push_back(e);
         const uint8_t c = ControlCharacter(static_cast<uint8_t>(vk));
-        if (down && c) {
-            Event ch = Make(EventKind::Char, window);
-            ch.character = c;
-            ch.repeat = 1;
-            out.push_back(ch);
-        }
+        if (down && c) out.push_back(Character(c, window));
         return;
     }
     case SDL_TEXTINPUT: {
         if (SDL_GetModState() & KMOD_ALT) return;
         for (const char* p = in.text.text; *p;) {
             const uint8_t c = detail::AnsiFromUtf8(p);
-            if (!c) continue;
-            Event ch = Make(EventKind::Char, window);
-            ch.character = c;
-            ch.repeat = 1;
-            out.push_back(ch);
+            if (c) out.push_back(Character(c, window));
         }
         return;
     }
