@@ -6,13 +6,17 @@ CLista<CInputDevice> pxlInputDevices;
 
 namespace {
 
+// A history larger than this cannot be held: such a device is refused like one
+// without room.
+constexpr unsigned long kMaxCapacity = 1ul << 24;
+
 bool ValidButton(IDB_BUTTON button) { return button >= IDB_FIND && button <= IDB_BUTTON8; }
 bool Joystick(IDT_DEVICE type) { return type == IDT_JOYSTICK1 || type == IDT_JOYSTICK2; }
 
 } // namespace
 
 CInputDevice::CInputDevice(HWND window, IDT_DEVICE type, unsigned long capacity)
-    : window_(window), capacity_(static_cast<uint32_t>(capacity)) {
+    : window_(window), capacity_(capacity <= kMaxCapacity ? static_cast<uint32_t>(capacity) : 0) {
     if (capacity_ > 0) history_.SetSize(static_cast<int>(capacity_));
     ChangeDeviceType(type);
 }

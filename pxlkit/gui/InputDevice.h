@@ -32,7 +32,7 @@ public:
 
     CInputDevice() = default;
     // A capacity of 0 leaves no room for a history: such a device is refused
-    // (it reports failure and queues nothing).
+    // (it reports failure and queues nothing), as is one too large to hold.
     CInputDevice(HWND window, IDT_DEVICE type, unsigned long capacity);
     ~CInputDevice();
     CInputDevice(const CInputDevice&) = default;

@@ -10,7 +10,7 @@ namespace {
 using Masks = DrawFixture;
 
 // A device whose surfaces refuse to lock once told to.
-class RefusingDevice : public plat::CMemoryDevice {
+class RefusingDevice : public CMemoryDevice {
 public:
     bool refuse = false;
     bool LockSurface(TSurfHandle surface, TSurfDesc* out) override {

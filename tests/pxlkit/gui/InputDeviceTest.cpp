@@ -88,6 +88,9 @@ TEST(InputDevice, CapacityZeroAndButtonsOutsideTheRangeAreRefused) {
     std::unique_ptr<CInputDevice> empty(device);
     EXPECT_EQ(empty->AddEvent(IDB_BUTTON1, 1, 10, 0), 0);
     EXPECT_EQ(empty->EventCount(), 0);
+    CInputDevice huge(nullptr, IDT_KEYBOARD, 0xFFFFFFFFul);
+    EXPECT_NE(huge.Failed(), 0);
+    EXPECT_EQ(huge.AddEvent(IDB_BUTTON1, 1, 10, 0), 0);
 
     CInputDevice keyboard(nullptr, IDT_KEYBOARD, 4);
     unsigned char buffer[2] = {7, 7};
