@@ -10,6 +10,7 @@
 #include "manager/competitions/engine/IdByteTable.h"
 #include "manager/competitions/engine/Sections.h"
 #include "manager/competitions/engine/StubLeague.h"
+#include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "pxlkit/core/BinaryFile.h"
 
 namespace {
@@ -58,6 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(data, size, [](CMvReadBinaryFile& r) {
         CStubGroupLeague league(1002, 4);
         return league.ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CValdoriaCup cup;
+        return cup.ReadSection(&r);
     });
     return 0;
 }

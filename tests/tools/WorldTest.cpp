@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 
 #include "manager/database/Archive.h"
@@ -69,6 +70,26 @@ TEST_F(World, IdsThatTheCompetitionsNameExistWithTheirCountry)
     }
     for (uint32_t id : {9900u, 9950u, 9956u})
         EXPECT_NE(gTeamTable.FindById(id), nullptr) << id;
+    // The European cups' own lists, each block of 50 ids one country.
+    for (std::span<const uint16_t> list : world::kEuropeanIdLists)
+        for (uint16_t id : list) {
+            const CTeam* team = gTeamTable.FindById(id);
+            ASSERT_NE(team, nullptr) << id;
+            for (const world::IdBlock& block : world::kEuropeanIdBlocks)
+                if (id >= block.first && id < block.first + world::kIdBlockSize)
+                    EXPECT_EQ(team->country, block.country) << id;
+            EXPECT_TRUE(IsCountryInGroupB(team->country)) << id;
+        }
+}
+
+TEST_F(World, AtLeastThreeGroundsOfTheSecondCountryGroupHoldSixtyThousand)
+{
+    int grounds = 0;
+    for (uint32_t i = 0; i < gTeamTable.count; ++i) {
+        const CTeam& team = gTeamTable.records[i];
+        grounds += IsCountryInGroupB(team.country) && team.GetStadiumCapacity() >= 60000;
+    }
+    EXPECT_GE(grounds, 3);
 }
 
 TEST_F(World, SquadsLinkToTheirPlayersWithTwoGoalkeepersAndOneInSlotOne)
@@ -114,7 +135,7 @@ TEST_F(World, ClubNamesAreDistinct)
 TEST_F(World, EveryQuotaCountryHasClubsForAllThreeCups)
 {
     for (const world::ForeignCountry& f : world::kForeignCountries)
-        EXPECT_EQ(gCountryTable.GetTeamCount(f.country), f.clubs) << int(f.country);
+        EXPECT_GE(gCountryTable.GetTeamCount(f.country), f.clubs) << int(f.country);
 }
 
 TEST_F(World, CountryAndPersonNameTablesLoad)

@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <span>
+
+#include "manager/competitions/europe_special/ValdoriaCup.h"
 
 // The clubs of the sample world: every id that the competitions' own lists
 // name, grouped in ranges. A range gives its clubs' country, the usable
@@ -55,7 +58,8 @@ struct ForeignCountry {
     uint8_t country;
     uint8_t clubs;
 };
-constexpr uint16_t kFirstForeignId = 4000;
+// Clear of every id that a competition's list names.
+constexpr uint16_t kFirstForeignId = 5000;
 constexpr uint16_t kForeignIdStep = 30;
 constexpr uint32_t kForeignCapacityMin = 15000;
 constexpr uint32_t kForeignCapacityMax = 45000;
@@ -67,6 +71,27 @@ constexpr ForeignCountry kForeignCountries[] = {
     {44, 6},  {46, 7},  {47, 21}, {48, 6},  {49, 5},  {50, 6},  {53, 5},  {54, 7},  {55, 6},
     {56, 7},  {58, 8},  {62, 5},  {75, 2},  {77, 2},  {90, 7},  {112, 3}, {114, 5},
 };
+
+// Clubs that the European cups name outside the five leagues' ranges. Each
+// block of 50 ids is one country of the second group; the clubs are the ids
+// the lists below name, no more.
+struct IdBlock {
+    uint16_t first;
+    uint8_t country;
+};
+constexpr uint16_t kIdBlockSize = 50;
+constexpr IdBlock kEuropeanIdBlocks[] = {
+    {600, 1}, {650, 5}, {700, 6}, {750, 7}, {800, 9}, {850, 11}, {900, 12}, {950, 15}, {1000, 17}, {1050, 18},
+    {1100, 19}, {1150, 20}, {1200, 21}, {1250, 23}, {1300, 26}, {1350, 27}, {1400, 29}, {1450, 31}, {1500, 32},
+    {1550, 33}, {1600, 34}, {1650, 37}, {1700, 38}, {1750, 39}, {1800, 40}, {1850, 44}, {1900, 45}, {1950, 47},
+    {2000, 48}, {2050, 49}, {2100, 50}, {2150, 51}, {2200, 53}, {2250, 54}, {2300, 55}, {2350, 56}, {2400, 58},
+    {2450, 75}, {2500, 112}, {2550, 114}, {4000, 1}, {4050, 5},
+};
+constexpr std::span<const uint16_t> kEuropeanIdLists[] = {kValdoriaFirstRound, kValdoriaSecondRound,
+                                                          kValdoriaGroupStage};
+constexpr uint32_t kEuropeanCapacityMin = 20000;
+constexpr uint32_t kEuropeanCapacityMax = 55000;
+constexpr uint8_t kEuropeanStrength = 66;
 
 // Country names: the five league countries by their own names, the rest
 // invented from syllables by the generator.

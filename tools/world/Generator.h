@@ -50,6 +50,14 @@ inline std::vector<Club> ListClubs()
         for (uint32_t n = 0; n < f.clubs; ++n)
             clubs.push_back({static_cast<uint16_t>(kFirstForeignId + kForeignIdStep * f.country + n), f.country,
                              kForeignCapacityMin, kForeignCapacityMax, kForeignStrength});
+    const auto listed = [&clubs](uint16_t id) {
+        return std::any_of(clubs.begin(), clubs.end(), [id](const Club& c) { return c.id == id; });
+    };
+    for (std::span<const uint16_t> list : kEuropeanIdLists)
+        for (uint16_t id : list)
+            for (const IdBlock& block : kEuropeanIdBlocks)
+                if (id >= block.first && id < block.first + kIdBlockSize && !listed(id))
+                    clubs.push_back({id, block.country, kEuropeanCapacityMin, kEuropeanCapacityMax, kEuropeanStrength});
     std::sort(clubs.begin(), clubs.end(), [](const Club& a, const Club& b) { return a.id < b.id; });
     return clubs;
 }

@@ -17,6 +17,7 @@
 #include "manager/club/HumanManager.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
@@ -38,10 +39,20 @@ struct FiledMessage {
     std::string text1, text2;
 };
 
+// A notice that a club is through (or out), as it was posted.
+struct PostedNotice {
+    CGameDate date;
+    uint32_t competition;
+    uint16_t team;
+    bool qualified;
+};
+
 // Screens that answer by script: the new game screen makes one manager take
 // the chosen club; every other setup screen is missing; a manager's turn runs
-// the test's callback (none: he presses continue at once).
-class ScriptedScreens : public CCareerScreens {
+// the test's callback (none: he presses continue at once). The competitions'
+// draw screens end with drawScreenResult (continue unless scripted), their
+// home screen does nothing, and their notices are recorded.
+class ScriptedScreens : public CCareerScreens, public CCompetitionScreens {
 public:
     uint32_t humanTeam = 301;
     const char* managerName = "HEADLESS";
@@ -77,6 +88,26 @@ public:
     void ShowStatus(const char* text) override { statusTexts.emplace_back(text ? text : ""); }
     bool AsksSeasonChange() override { return asksSeasonChange; }
     void RunSeasonChange() override { ++seasonChanges; }
+
+    uint32_t drawScreenResult = kFlowContinue;
+    std::vector<std::string> drawCaptions;
+    std::vector<PostedNotice> notices;
+    int homeScreens = 0;
+
+    uint32_t RunDrawScreen(const CDrawScreenRequest& request) override
+    {
+        drawCaptions.emplace_back(request.caption ? request.caption : "");
+        return drawScreenResult;
+    }
+    void ShowCompetitionHome(uint32_t, uint16_t) override { ++homeScreens; }
+    void PostQualifiedNotice(uint32_t competition, uint16_t team) override
+    {
+        notices.push_back({gCurrentDate, competition, team, true});
+    }
+    void PostEliminatedNotice(uint32_t competition, uint16_t team) override
+    {
+        notices.push_back({gCurrentDate, competition, team, false});
+    }
 };
 
 class CHeadlessCareer {
@@ -85,10 +116,13 @@ public:
     {
         current = this;
         gMessageFiledHook = &CHeadlessCareer::Filed;
+        gCompetitionScreens = &screens;
     }
     ~CHeadlessCareer()
     {
         career.EndCareer();
+        if (gCompetitionScreens == &screens)
+            gCompetitionScreens = nullptr;
         if (current == this) {
             gMessageFiledHook = nullptr;
             current = nullptr;

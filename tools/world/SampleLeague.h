@@ -78,12 +78,14 @@ public:
 
     bool PlayDay(const CGameDate* date, bool prepareOnly) override
     {
-        // The season ends on the first day after the last date; the day after
-        // that belongs to the next season.
+        // The season ends on the first day after the last date of every
+        // competition; the day after that belongs to the next season.
         if (prepareOnly && !m_dates.empty()) {
             CGameDate ended = m_dates.back();
             ended.NextDay();
-            if (ended < *date)
+            CGameDate yesterday = *date;
+            yesterday.PreviousDay();
+            if (ended < *date && gRegistry->AllEnded(&yesterday))
                 BuildFixtures(m_dates.front().year + 1);
         }
         const int d = MatchdayOn(*date);

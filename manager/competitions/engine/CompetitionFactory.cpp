@@ -5,6 +5,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/StubLeague.h"
 #include "manager/competitions/engine/SwapFile.h"
+#include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "manager/database/GameConfig.h"
 #include "pxlkit/core/PxlException.h"
 
@@ -25,11 +26,14 @@ CCompetition* CreateSimplified(const CCompetitionCatalogueEntry& entry)
     return CreateStubLeague(entry.id);
 }
 
+CCompetition* CreateValdoria(const CCompetitionCatalogueEntry&) { return CreateValdoriaCup(); }
+
 constexpr CCompetitionClassEntry kCompetitionClasses[] = {
     {1000, nullptr, CreateSimplified}, {1001, nullptr, CreateSimplified}, {1002, nullptr, CreateSimplified},
     {1007, nullptr, CreateSimplified}, {1008, nullptr, CreateSimplified}, {1009, nullptr, CreateSimplified},
     {1010, nullptr, CreateSimplified}, {1011, nullptr, CreateSimplified}, {1012, nullptr, CreateSimplified},
     {1013, nullptr, CreateSimplified},
+    {5002, CreateValdoria, nullptr},
 };
 
 const CCompetitionClassEntry* FindClassEntry(uint32_t id)

@@ -77,6 +77,12 @@ CCupGroups::~CCupGroups()
     m_groups.RemoveAll();
 }
 
+void CCupGroups::Clear()
+{
+    m_groups.RemoveAll();
+    m_flat.RemoveAll();
+}
+
 int32_t CCupGroups::FindTeamGroup(uint16_t team) const
 {
     for (int g = 0; g < m_groups.count; ++g) {

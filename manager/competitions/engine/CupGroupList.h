@@ -39,6 +39,8 @@ public:
     // Team ids of the last re-deal, group by group; empty before the first.
     const CLista<uint16_t>& FlatTable() const { return m_flat; }
 
+    // Frees every group and the id table.
+    void Clear();
     // 1-based number of the first group holding the team; -1 when none does.
     int32_t FindTeamGroup(uint16_t team) const;
     // Spreads the clubs of one country over the groups. False, changing

@@ -61,12 +61,16 @@ public:
     void Set(uint16_t country, const CLista<uint16_t>& teams);
     // 0 for another country or a slot beyond the list.
     uint16_t Get(uint16_t country, uint32_t slot) const;
+    // The European title holder, recorded at each season change.
+    void SetHolder(uint16_t team) { m_holder = team; }
+    uint16_t Holder() const { return m_holder; }
 
 private:
     CLista<uint16_t>* ListOf(uint16_t country);
     const CLista<uint16_t>* ListOf(uint16_t country) const;
 
     CLista<uint16_t> m_lists[5]; // countries 2, 36, 24, 30, 22
+    uint16_t m_holder = 0;
 };
 
 // The Valdoria Cup keeps the qualified teams; its class installs the reader

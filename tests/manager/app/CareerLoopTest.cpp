@@ -176,6 +176,7 @@ TEST_F(CareerLoop, ManagersSeasonChangeComesFromTheSecondSeasonOn)
         screens.asksSeasonChange = c.shellAsks;
         screens.seasonChanges = 0;
         StartCareer(7, 301, [&] { GameOptionManagerCareer = c.careersGoOn; });
+        daysRun = 0; // each case has a whole season's days
         RunFirstSeason(); // started in 1999: no change
         EXPECT_EQ(screens.seasonChanges, 0);
         RunDay(); // the second season starts in 2000

@@ -40,7 +40,7 @@ TEST_F(SeasonMoney, EveryWeekBalanceMovesByItsLedgerLines)
     };
     RunFirstSeason();
     EXPECT_GT(daysChecked, 250);
-    EXPECT_EQ(weeksChecked, 37);
+    EXPECT_EQ(weeksChecked, 42); // the Saturdays of the season but the first
     // The home matches' gates are part of it.
     EXPECT_GE(weeksWithGate, 18);
 }

@@ -13,8 +13,11 @@ TEST_F(FirstSeason, RunsDayByDayFromTheFirstMatchDayToItsEnd)
     StartCareer(1999, 301);
     CCompetition* league = gRegistry->Find(world::kSampleLeagueId);
     ASSERT_NE(league, nullptr);
-    const CGameDate first = league->GetFirstDate();
-    const CGameDate last = league->GetLastDate();
+    // The Valdoria Cup's qualifiers open the season and its final closes it.
+    const CGameDate first = gRegistry->GetEarliestStartDate();
+    const CGameDate last = gRegistry->GetLatestEndDate();
+    EXPECT_EQ(first, CGameDate(28, 7, 1999));
+    EXPECT_EQ(last, CGameDate(24, 5, 2000));
     EXPECT_EQ(gCurrentDate, first);
 
     int saturdays = 0;
@@ -23,16 +26,16 @@ TEST_F(FirstSeason, RunsDayByDayFromTheFirstMatchDayToItsEnd)
     onDay = [&](const CGameDate& day) { lastDay = day; };
     RunFirstSeason();
 
-    // The season is over on the first day after the league's last date.
+    // The season is over on the first day after the last competition date.
     EXPECT_FALSE(career.InSeason());
     CGameDate after = last;
     after.NextDay();
     EXPECT_EQ(lastDay, after);
     after.NextDay();
     EXPECT_EQ(gCurrentDate, after);
-    EXPECT_EQ(saturdays, 38);
+    EXPECT_EQ(saturdays, 43); // 31 July 1999 to 20 May 2000
     EXPECT_EQ(league->GetPlayed(301), 38);
-    EXPECT_EQ(gWeekCounter, 38u);
+    EXPECT_EQ(gWeekCounter, 43u);
 }
 
 TEST_F(FirstSeason, NextSeasonStartsTheDayAfterWithTheWeekCounterAtZero)
@@ -40,7 +43,7 @@ TEST_F(FirstSeason, NextSeasonStartsTheDayAfterWithTheWeekCounterAtZero)
     StartCareer(1999, 301);
     RunFirstSeason();
     const CGameDate next = gCurrentDate;
-    ASSERT_EQ(gWeekCounter, 38u);
+    ASSERT_EQ(gWeekCounter, 43u);
     RunDay();
     EXPECT_TRUE(career.InSeason());
     EXPECT_EQ(career.SeasonStart(), next);
@@ -73,7 +76,7 @@ TEST_F(FirstSeason, LedgersMessagesAndConfidencesMoveWithTheWeeks)
     // The supporters judge every result.
     onDay = [&](const CGameDate&) { supporters.insert(Manager()->supportersConfidence); };
     RunFirstSeason();
-    EXPECT_EQ(weeksBooked, 38);
+    EXPECT_EQ(weeksBooked, 43); // every Saturday of the season
     ASSERT_FALSE(filed.empty());
     for (const FiledMessage& m : filed) {
         EXPECT_NE(gMessageTemplates.Find(m.id), nullptr) << m.id;

@@ -1,0 +1,32 @@
+#include "manager/competitions/engine/CompetitionScreens.h"
+
+#include "manager/competitions/engine/CompetitionRegistry.h"
+
+CCompetitionScreens* gCompetitionScreens = nullptr;
+
+namespace {
+uint32_t CompetitionBeingDriven() { return gCurrentCompetitionId ? *gCurrentCompetitionId : kNoCompetition; }
+} // namespace
+
+uint32_t RunDrawScreen(const CDrawScreenRequest& request)
+{
+    return gCompetitionScreens ? gCompetitionScreens->RunDrawScreen(request) : kDrawScreenNotShown;
+}
+
+void ShowCompetitionHome(uint32_t competition, uint16_t team)
+{
+    if (gCompetitionScreens)
+        gCompetitionScreens->ShowCompetitionHome(competition, team);
+}
+
+void PostQualifiedNotice(uint16_t team)
+{
+    if (gCompetitionScreens)
+        gCompetitionScreens->PostQualifiedNotice(CompetitionBeingDriven(), team);
+}
+
+void PostEliminatedNotice(uint16_t team)
+{
+    if (gCompetitionScreens)
+        gCompetitionScreens->PostEliminatedNotice(CompetitionBeingDriven(), team);
+}

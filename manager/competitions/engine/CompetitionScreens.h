@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+
+class CMatchRecord;
+
+// A round's draw as the draw screen shows it: the clubs of the round and
+// either the two legs' records (a knock-out round) or the group table's ids.
+struct CDrawScreenRequest {
+    uint32_t competition;
+    int clubs;
+    CMatchRecord* firstLegs;
+    CMatchRecord* secondLegs;
+    const uint16_t* groupIds;
+    const char* title;   // upper-cased
+    const char* caption; // upper-cased
+};
+
+// What the competitions show and post through the program's screens: draw
+// screens, the competition home screen and the notices that a club is through
+// or out. The program plugs its screens in; tests and tools plug in scripted
+// answers. With none plugged in no screen runs and no notice is posted.
+class CCompetitionScreens {
+public:
+    virtual ~CCompetitionScreens() = default;
+    // Runs the draw screen modally and answers its end code.
+    virtual uint32_t RunDrawScreen(const CDrawScreenRequest& request) = 0;
+    virtual void ShowCompetitionHome(uint32_t competition, uint16_t team) = 0;
+    virtual void PostQualifiedNotice(uint32_t competition, uint16_t team) = 0;
+    virtual void PostEliminatedNotice(uint32_t competition, uint16_t team) = 0;
+};
+
+extern CCompetitionScreens* gCompetitionScreens;
+
+// The end code of a screen that could not be built.
+inline constexpr uint32_t kDrawScreenNotShown = 915;
+
+uint32_t RunDrawScreen(const CDrawScreenRequest& request);
+void ShowCompetitionHome(uint32_t competition, uint16_t team);
+// For the competition being driven (the current competition id).
+void PostQualifiedNotice(uint16_t team);
+void PostEliminatedNotice(uint16_t team);

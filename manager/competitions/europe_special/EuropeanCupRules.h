@@ -1,0 +1,61 @@
+#pragma once
+// What the European club cups share: the card rules, the colours, the draw
+// screen procedure, the neutral ground of a final, and the hand-overs between
+// the cups (each receiving cup implements its intake).
+#include <cstdint>
+
+#include "pxlkit/core/Lista.h"
+
+class CCompetition;
+class CEuropeanEntrants;
+class CMatchRecord;
+class CPlayer;
+class CQualifiedTeams;
+struct CCompetitionColours;
+
+inline constexpr uint32_t kValdoriaTrophyId = 5000;
+inline constexpr uint32_t kInterClubCupId = 5001;
+
+// A player's bookings of one match: every second booking in the competition
+// costs a two-match ban (status 4), counted per competition.
+void CountEuropeanCards(const CCompetition& cup, CPlayer* player, int bookings);
+// A booking (status 6 for one match), a second booking in the match (status 7
+// for two) and a straight sending-off (status 2 for two).
+void RecordEuropeanBooking(const CCompetition& cup, CPlayer* player);
+void RecordEuropeanSecondBooking(const CCompetition& cup, CPlayer* player);
+void RecordEuropeanSendingOff(const CCompetition& cup, CPlayer* player);
+
+CCompetitionColours* GetEuropeanColours(CCompetitionColours* out);
+
+// Shows a round's draw with the cup's name and the round's caption. A quit or
+// an exit chosen there leaves as CPxlException with that code; what was drawn
+// stays drawn.
+void ShowEuropeanDraw(const CCompetition& cup, int clubs, CMatchRecord* firstLegs, CMatchRecord* secondLegs,
+                      const uint16_t* groupIds, const char* caption);
+
+// The ground of a one-match final: a club of a country of the second group,
+// neither finalist, with room for 60,000, drawn at random. The home club's
+// own ground when the world holds no such club.
+uint16_t DrawNeutralFinalGround(uint16_t home, uint16_t away);
+
+// What the Valdoria Trophy (5000) takes from the Valdoria Cup: the second
+// qualifying round's losers, the first group stage's thirds, and at each
+// season change the loan of the place pool and the qualified teams.
+class CValdoriaTrophyIntake {
+public:
+    virtual ~CValdoriaTrophyIntake() = default;
+    virtual void AddCupDropOuts(const CLista<uint16_t>& teams) = 0;
+    virtual void AddCupGroupThirds(const CLista<uint16_t>& teams) = 0;
+    virtual void LendEuropeanPools(CEuropeanEntrants* places, CQualifiedTeams* qualified) = 0;
+};
+
+// What the Inter Club Cup (5001) takes from the Valdoria Cup.
+class CInterClubIntake {
+public:
+    virtual ~CInterClubIntake() = default;
+    virtual void LendQualifiedTeams(CQualifiedTeams* qualified) = 0;
+};
+
+// The registered cup's intake; null while that cup is not registered.
+CValdoriaTrophyIntake* FindValdoriaTrophyIntake();
+CInterClubIntake* FindInterClubIntake();
