@@ -10,6 +10,7 @@
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "manager/database/Country.h"
+#include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
 #include "manager/database/PlayerTable.h"
 #include "manager/database/Team.h"
@@ -347,6 +348,75 @@ TEST_F(ValdoriaCupTest, BothLegsOfALostTieCountAsDefeats)
     EXPECT_EQ(cup.GetGoalsAgainst(4000), 2);
     EXPECT_EQ(cup.GetWon(1406), 2);
     EXPECT_EQ(cup.GetDrawn(1152), 2);
+}
+
+} // namespace
+
+namespace {
+
+class ValdoriaSeasonChange : public ValdoriaCupTest {
+protected:
+    // The next season's change as the career makes it, with the lists as
+    // the final left them and what the leagues appended.
+    void ChangeSeason(uint16_t holder, uint8_t fullLeagues, std::initializer_list<uint16_t> leagueSecondRound)
+    {
+        cup.secondRoundEntrants.RemoveAll();
+        cup.groupStageEntrants.RemoveAll();
+        for (uint16_t club : leagueSecondRound)
+            cup.secondRoundEntrants.Add(club);
+        cup.champion = holder;
+        const uint8_t saved = GameOptionFullLeagues;
+        GameOptionFullLeagues = fullLeagues;
+        void* token = nullptr;
+        EXPECT_FALSE(cup.ExchangeParticipants(0, false, &token));
+        ASSERT_TRUE(cup.ExchangeParticipants(0, true, &token));
+        ASSERT_NE(token, nullptr);
+        EXPECT_TRUE(cup.ExchangeParticipants(0, false, &token));
+        EXPECT_EQ(token, nullptr);
+        GameOptionFullLeagues = saved;
+        EXPECT_EQ(cup.GetStage(), kValdoriaNotStarted);
+        EXPECT_EQ(cup.entrantsReady, 1);
+        EXPECT_EQ(cup.QualifiedTeams().Holder(), holder);
+    }
+};
+
+TEST_F(ValdoriaSeasonChange, AnEnglishHolderThatQualifiedAnywayTakesNoExtraPlace)
+{
+    ChangeSeason(312, 1, {312});
+    EXPECT_EQ(cup.holderPlace, 10u);
+    EXPECT_EQ(cup.secondRoundEntrants.count, 11);
+    EXPECT_EQ(cup.groupStageEntrants.count, 5);
+    EXPECT_EQ(cup.foreignFirstRound.count, 28);
+    for (int i = 0; i < 28; ++i) {
+        const uint16_t club = cup.stageTeams[0].items[i];
+        EXPECT_NE(club, 0) << i;
+        EXPECT_TRUE(cup.TakesPart(club)) << club;
+        EXPECT_EQ(club, cup.foreignFirstRound.items[i]);
+    }
+    EXPECT_FALSE(cup.TakesPart(201)); // last season's entrants are gone
+}
+
+TEST_F(ValdoriaSeasonChange, ASmallCountryHolderEntersTheGroupsWithOneMoreClubOfItsPool)
+{
+    ChangeSeason(4000, 1, {});
+    EXPECT_EQ(cup.holderPlace, 11u);
+    ASSERT_EQ(cup.groupStageEntrants.count, 7);
+    EXPECT_EQ(cup.groupStageEntrants.items[0], 4000);
+    EXPECT_TRUE(cup.TakesPart(4000));
+}
+
+TEST_F(ValdoriaSeasonChange, SimplifiedLeaguesNameTheirClubsBySlot)
+{
+    const CQualifiedTeams& q = cup.QualifiedTeams();
+    ChangeSeason(312, 0, {});
+    EXPECT_EQ(cup.holderPlace, 11u);
+    const uint16_t second[] = {q.Get(2, 3), q.Get(2, 2), q.Get(24, 2), q.Get(22, 2), q.Get(22, 3), q.Get(36, 2)};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(cup.secondRoundEntrants.items[i], second[i]) << i;
+    const uint16_t group[] = {q.Get(2, 0), q.Get(2, 1), q.Get(24, 1), q.Get(24, 0), q.Get(2, 4)};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(cup.groupStageEntrants.items[i], group[i]) << i;
+    EXPECT_EQ(cup.groupStageEntrants.items[9], 312); // the holder, after the leagues' nine clubs
 }
 
 } // namespace
