@@ -16,7 +16,8 @@ if [ -z "${display:-}" ]; then
   echo "skipped: Xvfb did not start"
   exit 77
 fi
-DISPLAY=":$display" SDL_AUDIODRIVER=dummy "$@"
+supp="$(cd "$(dirname "$0")" && pwd)/lsan-desktop.supp"
+DISPLAY=":$display" SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" "$@"
 rc=$?
 kill "$xvfb" 2>/dev/null
 wait "$xvfb" 2>/dev/null
