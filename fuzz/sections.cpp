@@ -11,6 +11,8 @@
 #include "manager/competitions/engine/Sections.h"
 #include "manager/competitions/engine/StubLeague.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
+#include "manager/competitions/spain_france_germany/france_germany/FirstLevelLeague.h"
+#include "manager/competitions/spain_france_germany/france_germany/SecondLevelLeague.h"
 #include "pxlkit/core/BinaryFile.h"
 
 namespace {
@@ -63,6 +65,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(data, size, [](CMvReadBinaryFile& r) {
         CValdoriaCup cup;
         return cup.ReadSection(&r);
+    });
+    // The French and German leagues: the base block alone, then whole sections.
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CDivision1 league;
+        return league.CRoundRobinLeague::ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CDivision1 league;
+        return league.ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CBundesliga2 league;
+        return league.ReadSection(&r);
     });
     return 0;
 }

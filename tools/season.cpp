@@ -1,9 +1,11 @@
-// season [--seasons N] <seed> <days> [club]: generates the sample world in a
-// temporary folder, starts a new career there with one manager at the club
-// (301 unless given), the screens answered by script, and plays that many days
-// (or until N seasons are over). Prints a short summary, every competition's
-// champion and runner-up and the club's record in each competition it played;
-// the same seed gives the same summary.
+// season [--seasons N] [--full-leagues] <seed> <days> [club]: generates the
+// sample world in a temporary folder, starts a new career there with one
+// manager at the club (301 unless given), the screens answered by script, and
+// plays that many days (or until N seasons are over); --full-leagues plays the
+// full national leagues in place of the simplified ones. Prints a short
+// summary, every competition's champion and runner-up, the club's record in
+// each competition it played and the table of every league that plays its
+// fixtures; the same seed gives the same summary.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -54,6 +56,34 @@ void PrintCompetitions(uint16_t club)
     }
 }
 
+// Each full league's table as it stands: place, id, name, played, points.
+// The simplified leagues keep no table and print none.
+void PrintLeagueTables()
+{
+    if (!gRegistry)
+        return;
+    for (int i = 0; i < gRegistry->Count(); ++i) {
+        CCompetition* c = gRegistry->items.items[i];
+        const CCompetitionTypeRecord* type = c->GetTypeRecord();
+        if (!type || !type->isLeague)
+            continue;
+        for (int g = 0; g < c->GetGroupCount(); ++g) {
+            const uint16_t group = static_cast<uint16_t>(g);
+            CLista<uint16_t> order;
+            c->GetGroupTeamList(group, order);
+            if (order.count == 0)
+                continue;
+            const int lastRound = c->GetMatchdayCount(group) - 1;
+            std::printf("%s table\n", c->GetNameText());
+            for (int k = 0; k < order.count; ++k) {
+                const uint16_t team = order.items[k];
+                std::printf("%2d %5u %-24s %3d %3d\n", k + 1, team, ClubName(team), c->GetPlayed(team),
+                            c->GetGroupTeamPointsAt(group, team, lastRound));
+            }
+        }
+    }
+}
+
 void PrintSummary(world::CHeadlessCareer& run, uint32_t club)
 {
     const CTeam* team = gTeamTable.FindById(club);
@@ -79,6 +109,7 @@ void PrintSummary(world::CHeadlessCareer& run, uint32_t club)
     std::printf("messages filed %zu, manager turns %d\n", run.filed.size(), run.screens.turns);
     std::printf("digest %016llx\n", static_cast<unsigned long long>(run.Digest()));
     PrintCompetitions(static_cast<uint16_t>(club));
+    PrintLeagueTables();
 }
 
 // Plays the days, stopping early once the given number of seasons (0: no
@@ -98,18 +129,26 @@ void RunSeasons(world::CHeadlessCareer& run, int days, int seasons)
 
 int main(int argc, char** argv)
 {
+    const char* const usage = "usage: season [--seasons N] [--full-leagues] <seed> <days> [club]\n";
     unsigned long seed = 0, days = 0, club = 301, seasons = 0;
-    if (argc >= 3 && std::string(argv[1]) == "--seasons") {
-        if (!ParseNumber(argv[2], seasons) || seasons == 0) {
-            std::fprintf(stderr, "usage: season [--seasons N] <seed> <days> [club]\n");
+    bool fullLeagues = false;
+    while (argc >= 2 && std::string(argv[1]).rfind("--", 0) == 0) {
+        const std::string option = argv[1];
+        int used = 1;
+        if (option == "--full-leagues") {
+            fullLeagues = true;
+        } else if (option == "--seasons" && argc >= 3 && ParseNumber(argv[2], seasons) && seasons != 0) {
+            used = 2;
+        } else {
+            std::fputs(usage, stderr);
             return 2;
         }
-        argc -= 2;
-        argv += 2;
+        argc -= used;
+        argv += used;
     }
     if (argc < 3 || argc > 4 || !ParseNumber(argv[1], seed) || !ParseNumber(argv[2], days) ||
         (argc == 4 && !ParseNumber(argv[3], club))) {
-        std::fprintf(stderr, "usage: season [--seasons N] <seed> <days> [club]\n");
+        std::fputs(usage, stderr);
         return 2;
     }
     std::error_code ec;
@@ -129,7 +168,8 @@ int main(int argc, char** argv)
         gMessageTemplates.Load();
         try {
             world::CHeadlessCareer run;
-            if (!run.Start(static_cast<uint32_t>(seed), static_cast<uint32_t>(club))) {
+            const auto options = [fullLeagues] { GameOptionFullLeagues = fullLeagues ? 1 : 0; };
+            if (!run.Start(static_cast<uint32_t>(seed), static_cast<uint32_t>(club), options)) {
                 std::fprintf(stderr, "season: there is no club %lu\n", club);
                 status = 1;
             } else {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "manager/competitions/spain_france_germany/france_germany/FrenchGermanFixtures.h"
 #include "manager/database/Archive.h"
 #include "manager/database/Coach.h"
 #include "manager/database/Country.h"
@@ -90,6 +91,22 @@ TEST_F(World, AtLeastThreeGroundsOfTheSecondCountryGroupHoldSixtyThousand)
         grounds += IsCountryInGroupB(team.country) && team.GetStadiumCapacity() >= 60000;
     }
     EXPECT_GE(grounds, 3);
+}
+
+TEST_F(World, FrenchAndGermanLeagueListsNameClubsOfTheirCountry)
+{
+    struct List {
+        const CLeagueFixtureList& list;
+        uint8_t country;
+    };
+    const List lists[] = {
+        {kDivision1Fixtures, 24}, {kDivision2Fixtures, 24}, {kBundesliga1Fixtures, 2}, {kBundesliga2Fixtures, 2}};
+    for (const List& l : lists)
+        for (uint16_t id : l.list.teams) {
+            const CTeam* team = gTeamTable.FindById(id);
+            ASSERT_NE(team, nullptr) << id;
+            EXPECT_EQ(team->country, l.country) << id;
+        }
 }
 
 TEST_F(World, SquadsLinkToTheirPlayersWithTwoGoalkeepersAndOneInSlotOne)

@@ -6,6 +6,7 @@
 #include "manager/competitions/engine/StubLeague.h"
 #include "manager/competitions/engine/SwapFile.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
+#include "manager/competitions/spain_france_germany/france_germany/FrenchGermanLeagues.h"
 #include "manager/database/GameConfig.h"
 #include "pxlkit/core/PxlException.h"
 
@@ -28,11 +29,16 @@ CCompetition* CreateSimplified(const CCompetitionCatalogueEntry& entry)
 
 CCompetition* CreateValdoria(const CCompetitionCatalogueEntry&) { return CreateValdoriaCup(); }
 
+CCompetition* CreateFrenchGerman(const CCompetitionCatalogueEntry& entry)
+{
+    return CreateFrenchGermanLeague(entry.id);
+}
+
 constexpr CCompetitionClassEntry kCompetitionClasses[] = {
     {1000, nullptr, CreateSimplified}, {1001, nullptr, CreateSimplified}, {1002, nullptr, CreateSimplified},
     {1007, nullptr, CreateSimplified}, {1008, nullptr, CreateSimplified}, {1009, nullptr, CreateSimplified},
-    {1010, nullptr, CreateSimplified}, {1011, nullptr, CreateSimplified}, {1012, nullptr, CreateSimplified},
-    {1013, nullptr, CreateSimplified},
+    {1010, CreateFrenchGerman, CreateSimplified}, {1011, CreateFrenchGerman, CreateSimplified},
+    {1012, CreateFrenchGerman, CreateSimplified}, {1013, CreateFrenchGerman, CreateSimplified},
     {5002, CreateValdoria, nullptr},
 };
 

@@ -1,0 +1,199 @@
+#include "manager/competitions/spain_france_germany/france_germany/DecidingLeague.h"
+
+#include <new>
+
+#include "manager/competitions/engine/CompetitionFactory.h"
+#include "manager/competitions/engine/MatchRecord.h"
+#include "manager/competitions/engine/SeasonDate.h"
+#include "manager/competitions/engine/Sections.h"
+
+namespace {
+constexpr const char kDeciderName[] = "Qualifier";
+constexpr uint16_t kAnyTeam = 0;
+} // namespace
+
+template <class Base>
+CDecidingLeague<Base>::CDecidingLeague(const uint32_t& staticId, const CDecidingLeagueData& data)
+    : Base(staticId, data.swapPrefix), m_data(data), m_catalogue(FindCatalogueEntry(staticId))
+{
+}
+
+template <class Base> CDecidingLeague<Base>::~CDecidingLeague() = default;
+
+template <class Base> bool CDecidingLeague<Base>::ExchangeParticipants(uint32_t, bool, void**)
+{
+    // The season change of these leagues is not built yet.
+    return false;
+}
+
+template <class Base> bool CDecidingLeague<Base>::LoadSeason()
+{
+    if (!this->LoadFixtures(m_data.fixtures))
+        return false;
+    ApplySeasonDates();
+    return true;
+}
+
+template <class Base> void CDecidingLeague<Base>::ApplySeasonDates()
+{
+    this->ApplyFixtureDates(m_data.fixtures);
+    const CFixtureDate& end = m_data.fixtures.seasonEnd;
+    seasonEnd = SeasonDate(end.day, end.month, end.year);
+}
+
+template <class Base> const CCompetitionTypeRecord* CDecidingLeague<Base>::GetTypeRecord() const
+{
+    return m_catalogue ? &m_catalogue->type : Base::GetTypeRecord();
+}
+
+template <class Base> char* CDecidingLeague<Base>::GetName(char* buffer, uint32_t size) const
+{
+    return this->CopyText(GetNameText(), buffer, size);
+}
+
+template <class Base> const char* CDecidingLeague<Base>::GetNameText() const
+{
+    return m_catalogue ? m_catalogue->longName : "";
+}
+
+template <class Base> char* CDecidingLeague<Base>::GetShortName(char* buffer, uint32_t size) const
+{
+    return this->CopyText(GetShortNameText(), buffer, size);
+}
+
+template <class Base> const char* CDecidingLeague<Base>::GetShortNameText() const
+{
+    return m_catalogue ? m_catalogue->shortName : "";
+}
+
+template <class Base>
+const typename CDecidingLeague<Base>::Decider* CDecidingLeague<Base>::DatedDeciderOn(const CGameDate& date,
+                                                                                     uint16_t team) const
+{
+    for (int i = 0; i < m_data.datedDeciders && i < kMaxDeciders; ++i) {
+        const Decider& d = deciders[i];
+        if (d.match && d.date == date &&
+            (team == kAnyTeam || d.match->homeTeam == team || d.match->awayTeam == team))
+            return &d;
+    }
+    return nullptr;
+}
+
+template <class Base>
+char* CDecidingLeague<Base>::GetRoundName(uint16_t group, const CGameDate* date, char* buffer, uint32_t size) const
+{
+    if (char* name = Base::GetRoundName(group, date, buffer, size))
+        return name;
+    if (!date || !DatedDeciderOn(*date, kAnyTeam))
+        return nullptr;
+    return this->CopyText(kDeciderName, buffer, size);
+}
+
+template <class Base>
+bool CDecidingLeague<Base>::FindTeamMatch(CMatchRecord** match, const CGameDate* date, uint16_t team,
+                                          char* roundName, uint32_t size)
+{
+    if (Base::FindTeamMatch(match, date, team, roundName, size))
+        return true;
+    const Decider* d = date ? DatedDeciderOn(*date, team) : nullptr;
+    if (!d)
+        return false;
+    const bool named = GetRoundName(0, date, roundName, size) != nullptr;
+    if (match)
+        *match = named ? d->match.get() : nullptr;
+    return named;
+}
+
+template <class Base> bool CDecidingLeague<Base>::PlaysOnDate(const CGameDate* date, uint16_t team)
+{
+    return Base::PlaysOnDate(date, team) || (date && DatedDeciderOn(*date, team));
+}
+
+template <class Base> int CDecidingLeague<Base>::GetRoundDateCount() const { return Base::GetRoundDateCount() + 1; }
+
+template <class Base> CGameDate* CDecidingLeague<Base>::GetRoundDate(int index)
+{
+    return this->RoundDateOrEnd(index, seasonEnd);
+}
+
+template <class Base> int CDecidingLeague<Base>::GetClubLevel(int quality) const
+{
+    return Base::ObjectiveBand(quality, m_data.firstObjectiveCode, m_data.objectiveBounds);
+}
+
+template <class Base> const char* CDecidingLeague<Base>::GetBandText(int band) const
+{
+    const int at = band - m_data.firstObjectiveCode;
+    return at >= 0 && size_t(at) < m_data.objectiveTexts.size() ? m_data.objectiveTexts[size_t(at)] : nullptr;
+}
+
+template <class Base> CGameDate CDecidingLeague<Base>::GetFirstDate()
+{
+    CGameDate first = Base::GetFirstDate();
+    for (int i = 0; i < m_data.datedDeciders && i < kMaxDeciders; ++i)
+        if (deciders[i].match && deciders[i].date < first)
+            first = deciders[i].date;
+    return first;
+}
+
+template <class Base> CGameDate CDecidingLeague<Base>::GetLastDate()
+{
+    CGameDate last = Base::GetLastDate();
+    for (int i = 0; i < m_data.datedDeciders && i < kMaxDeciders; ++i)
+        if (deciders[i].match && last < deciders[i].date)
+            last = deciders[i].date;
+    return last;
+}
+
+template <class Base> const char* CDecidingLeague<Base>::GetStatusText(int status) const
+{
+    return Base::PositionText(status, m_data.positionTexts);
+}
+
+template <class Base> bool CDecidingLeague<Base>::HasLegend(uint32_t) const { return true; }
+
+template <class Base> void CDecidingLeague<Base>::FreeDeciders(int count)
+{
+    for (int i = 0; i < count && i < kMaxDeciders; ++i)
+        deciders[i].match.reset();
+}
+
+template <class Base> bool CDecidingLeague<Base>::AllocateRounds(bool free)
+{
+    FreeDeciders(m_data.datedDeciders);
+    // A failure frees everything through this same operation.
+    return Base::AllocateRounds(free);
+}
+
+template <class Base> void CDecidingLeague<Base>::WriteDeciders(CSectionWriter& out) const
+{
+    for (int i = 0; i < m_data.deciders && i < kMaxDeciders; ++i) {
+        const Decider& d = deciders[i];
+        out.U8(d.match ? 1 : 0);
+        if (d.match && out.Ok())
+            out.Nested(d.match->Write(*out.File()));
+        out.Date(d.date);
+    }
+}
+
+template <class Base> void CDecidingLeague<Base>::ReadDeciders(CSectionReader& in)
+{
+    for (int i = 0; i < m_data.deciders && i < kMaxDeciders && in.Ok(); ++i) {
+        Decider& d = deciders[i];
+        uint8_t present = 0;
+        if (!in.U8(present))
+            return;
+        d.match.reset();
+        if (present != 0) {
+            d.match.reset(CheckAllocation(new (std::nothrow) CMatchRecord()));
+            if (!in.Nested(d.match->Read(*in.Reader()))) {
+                d.match.reset();
+                return;
+            }
+        }
+        in.Date(d.date);
+    }
+}
+
+template class CDecidingLeague<CFrenchLeagueBase>;
+template class CDecidingLeague<CGermanLeagueBase>;

@@ -1,0 +1,843 @@
+#include "manager/competitions/spain_france_germany/france_germany/LeagueBase.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "manager/competitions/engine/CompetitionFactory.h"
+#include "manager/competitions/engine/MatchRecord.h"
+#include "manager/competitions/engine/RoundRobin.h"
+#include "manager/competitions/engine/SeasonDate.h"
+#include "manager/competitions/engine/Sections.h"
+#include "manager/competitions/engine/StandingsTable.h"
+#include "manager/database/Country.h"
+#include "manager/database/Player.h"
+#include "manager/database/Team.h"
+#include "platform/Random.h"
+#include "platform/Text.h"
+#include "pxlkit/core/BinaryFile.h"
+
+namespace {
+
+constexpr CCompetitionColours kLeagueColours = {{0xA6CAF0, 0x000000, 0x000080, 0xFFFFFF, 0xC8DCF0, 0x000000, 0x7593BB,
+                                                 0x1E3462, 0xA0B4C8, 0x3B5582, 0xFFFFFF, 0xFFFFFF, 0x7593BB, 0x000080}};
+
+constexpr const char* kPositionTexts[] = {"POS 1",  "POS 2",  "POS 3",  "POS 4",  "POS 5",  "POS 6",  "POS 7",
+                                          "POS 8",  "POS 9",  "POS 10", "POS 11", "POS 12", "POS 13", "POS 14",
+                                          "POS 15", "POS 16", "POS 17", "POS 18", "POS 19", "POS 20"};
+constexpr int kPositionTextCount = int(sizeof(kPositionTexts) / sizeof(kPositionTexts[0]));
+
+// The random keys are drawn from 0 to 10000; this value is none of them.
+constexpr uint16_t kNoKey = 10002;
+constexpr uint32_t kKeyRange = 10001;
+
+// The attendance value of a league match by how far into the season it is.
+constexpr int kGateEarly = 75;
+constexpr int kGateRun = 85;
+constexpr int kGateFinal = 95;
+constexpr uint32_t kLeagueMatchBits = 0x50;
+
+bool SameDay(const CGameDate& a, const CGameDate& b) { return a == b; }
+
+} // namespace
+
+CRoundRobinLeague::CRoundRobinLeague(const uint32_t& staticId, const CLeagueStyle& style, const char* swapPrefix)
+    : CCompetition(staticId), m_style(style), m_swap(swapPrefix)
+{
+    InitFields(0);
+}
+
+CRoundRobinLeague::~CRoundRobinLeague() = default;
+
+void CRoundRobinLeague::InitFields(uint16_t fileNumber)
+{
+    m_swap.SetNumber(fileNumber);
+    teamCount = 0;
+    matchdayCount = 0;
+    perMatchday = 0;
+    teamsSet = 0;
+    champion = 0;
+    runnerUp = 0;
+}
+
+// --- season set-up --------------------------------------------------------------
+
+bool CRoundRobinLeague::FreeRounds()
+{
+    matches.clear();
+    dates.clear();
+    return true;
+}
+
+bool CRoundRobinLeague::AllocateRounds(bool free)
+{
+    bool ok = true;
+    if (free) {
+        teamCount = 0;
+        matchdayCount = 0;
+        perMatchday = 0;
+    } else if (teamCount < 2) {
+        ok = false;
+    } else {
+        matchdayCount = CountMatchdays(teamCount);
+        perMatchday = CountMatchesPerMatchday(teamCount);
+    }
+    teamsSet = 0;
+    if (ok) {
+        teams.SetSize(teamCount);
+        keys.SetSize(teamCount);
+        reserved.SetSize(teamCount);
+        for (int i = 0; i < reserved.count; ++i)
+            reserved.items[i] = 0;
+        try {
+            FreeRounds();
+            matches.resize(matchdayCount);
+            dates.resize(matchdayCount);
+            for (uint32_t m = 0; m < matchdayCount; ++m) {
+                matches[m].resize(perMatchday);
+                dates[m].assign(perMatchday, CGameDate());
+            }
+        } catch (const std::bad_alloc&) {
+            FreeRounds();
+            ok = false;
+        }
+    }
+    ok = ok && teams.count == teamCount && keys.count == teamCount && reserved.count == teamCount &&
+         matches.size() == matchdayCount && dates.size() == matchdayCount;
+    if (!ok && !free) {
+        AllocateRounds(true);
+        return false;
+    }
+    return ok;
+}
+
+bool CRoundRobinLeague::SetTeams(uint16_t count, const uint16_t* ids)
+{
+    if (!ids || count < 2)
+        return false;
+    teamCount = count;
+    if (!AllocateRounds(false))
+        return false;
+    if (teams.count != count || keys.count != count) {
+        AllocateRounds(true);
+        return false;
+    }
+    for (int i = 0; i < count; ++i)
+        teams.items[i] = ids[i];
+
+    for (int i = 0; i < count; ++i) {
+        uint16_t key = kNoKey;
+        while (key == kNoKey) {
+            key = uint16_t((uint32_t(plat::Rand()) * kKeyRange) >> 15);
+            for (int j = 0; j < i; ++j)
+                if (keys.items[j] == key) {
+                    key = kNoKey;
+                    break;
+                }
+        }
+        keys.items[i] = key;
+    }
+
+    // Names upper-cased, put in order by a binary insertion: a name moves only
+    // when it sorts below the one before it, and goes in at the first probe
+    // that it equals.
+    std::vector<std::string> names;
+    std::vector<uint16_t> order;
+    for (int i = 0; i < count; ++i) {
+        const CTeam* team = gTeamTable.FindById(ids[i]);
+        std::string name = team && team->name ? team->name : "";
+        plat::CharUpperText(name.data());
+        int at = int(order.size());
+        if (at > 0 && plat::CompareText(name.c_str(), names[at - 1].c_str()) < 0) {
+            int low = 0, high = at - 1;
+            at = -1;
+            while (low <= high) {
+                const int mid = (low + high) / 2;
+                const int c = plat::CompareText(name.c_str(), names[mid].c_str());
+                if (c == 0) {
+                    at = mid;
+                    break;
+                }
+                if (c < 0)
+                    high = mid - 1;
+                else
+                    low = mid + 1;
+            }
+            if (at < 0)
+                at = low;
+        }
+        names.insert(names.begin() + at, name);
+        order.insert(order.begin() + at, ids[i]);
+    }
+    alphabetical.SetSize(count);
+    for (int i = 0; i < count; ++i)
+        alphabetical.items[i] = order[size_t(i)];
+    if (alphabetical.count != count) {
+        AllocateRounds(true);
+        return false;
+    }
+    table.SetSize(count);
+    for (int i = 0; i < count; ++i)
+        table.items[i] = teams.items[i];
+    teamsSet = 1;
+    return true;
+}
+
+CMatchRecord* CRoundRobinLeague::Match(int matchday, int match)
+{
+    if (matchday < 0 || size_t(matchday) >= matches.size() || match < 0 ||
+        size_t(match) >= matches[size_t(matchday)].size())
+        return nullptr;
+    return &matches[size_t(matchday)][size_t(match)];
+}
+
+CGameDate* CRoundRobinLeague::MatchDate(int matchday, int match)
+{
+    if (matchday < 0 || size_t(matchday) >= dates.size() || match < 0 ||
+        size_t(match) >= dates[size_t(matchday)].size())
+        return nullptr;
+    return &dates[size_t(matchday)][size_t(match)];
+}
+
+bool CRoundRobinLeague::LoadFixtures(const CLeagueFixtureList& fixtures)
+{
+    if (!SetTeams(uint16_t(fixtures.teams.size()), fixtures.teams.data()))
+        return false;
+    const uint32_t stored = perMatchday ? uint32_t(fixtures.pairs.size()) / perMatchday : 0;
+    if (stored == 0)
+        return true;
+    for (uint32_t m = 0; m < matchdayCount; ++m)
+        for (uint32_t k = 0; k < perMatchday; ++k) {
+            const TeamPair& pair = fixtures.pairs[(m % stored) * perMatchday + k];
+            const bool swapped = m >= stored;
+            CMatchRecord& record = matches[m][k];
+            record.homeTeam = swapped ? pair.away : pair.home;
+            record.awayTeam = swapped ? pair.home : pair.away;
+            record.venue = record.homeTeam;
+        }
+    ApplyFixtureDates(fixtures);
+    return true;
+}
+
+void CRoundRobinLeague::ApplyFixtureDates(const CLeagueFixtureList& fixtures)
+{
+    const auto date = [](const CFixtureDate& d) { return SeasonDate(d.day, d.month, d.year); };
+    for (uint32_t m = 0; m < matchdayCount && m < fixtures.matchdayDates.size(); ++m)
+        for (CGameDate& d : dates[m])
+            d = date(fixtures.matchdayDates[m]);
+    for (const CFixtureDateException& e : fixtures.exceptions)
+        if (CGameDate* d = MatchDate(e.matchday, e.match))
+            *d = date(e.date);
+}
+
+// --- names and lookups ----------------------------------------------------------
+
+char* CRoundRobinLeague::GetGroupName(uint16_t group, char* buffer, uint32_t size) const
+{
+    if (group != 0 || size == 0)
+        return nullptr;
+    return GetName(buffer, size);
+}
+
+char* CRoundRobinLeague::GetRoundName(uint16_t, const CGameDate* date, char* buffer, uint32_t size) const
+{
+    if (!date || !IsMatchDate(*date))
+        return nullptr;
+    char name[32];
+    std::snprintf(name, sizeof(name), "Week %d", GetMatchdayOfDate(*date) + 1);
+    return CopyText(name, buffer, size);
+}
+
+uint16_t CRoundRobinLeague::SetFileNumber(uint16_t number) { return m_swap.SetNumber(number); }
+
+bool CRoundRobinLeague::FindTeamMatch(CMatchRecord** match, const CGameDate* date, uint16_t team, char* roundName,
+                                      uint32_t size)
+{
+    if (!date)
+        return false;
+    for (uint32_t m = 0; m < matches.size(); ++m)
+        for (size_t k = 0; k < matches[m].size(); ++k) {
+            CMatchRecord& record = matches[m][k];
+            if (!SameDay(dates[m][k], *date) || (record.homeTeam != team && record.awayTeam != team))
+                continue;
+            const bool named = GetRoundName(0, date, roundName, size) != nullptr;
+            if (match)
+                *match = named ? &record : nullptr;
+            return named;
+        }
+    return false;
+}
+
+bool CRoundRobinLeague::PlaysOnDate(const CGameDate* date, uint16_t team)
+{
+    if (!date)
+        return false;
+    for (size_t m = 0; m < matches.size(); ++m)
+        for (size_t k = 0; k < matches[m].size(); ++k)
+            if (SameDay(dates[m][k], *date) && (matches[m][k].homeTeam == team || matches[m][k].awayTeam == team))
+                return true;
+    return false;
+}
+
+int CRoundRobinLeague::GetTeamCount() const { return teamCount; }
+
+uint16_t CRoundRobinLeague::GetTeam(uint32_t index) const
+{
+    return index < teamCount && index < uint32_t(alphabetical.count) ? alphabetical.items[index] : 0;
+}
+
+int CRoundRobinLeague::TeamIndexIn(const CLista<uint16_t>& list, uint16_t team) const
+{
+    for (int i = 0; i < list.count && i < teamCount; ++i)
+        if (list.items[i] == team)
+            return i;
+    return -1;
+}
+
+bool CRoundRobinLeague::TakesPart(uint16_t team) const { return TeamIndexIn(teams, team) >= 0; }
+int CRoundRobinLeague::GetGroupCount() const { return 1; }
+int CRoundRobinLeague::GetGroupTeamCount(uint16_t group) const { return group == 0 ? teamCount : 0; }
+
+uint16_t CRoundRobinLeague::GetGroupTeam(uint16_t group, uint32_t index) const
+{
+    return group == 0 ? GetTeam(index) : 0;
+}
+
+bool CRoundRobinLeague::IsTeamInGroup(uint16_t group, uint16_t team) const { return group == 0 && TakesPart(team); }
+
+uint16_t CRoundRobinLeague::GetTeamPlayerOfMonth(uint16_t, uint16_t team, int month, int year)
+{
+    return GetPlayerOfMonth(team, month, year);
+}
+
+bool CRoundRobinLeague::IsMatchDate(CGameDate date) const
+{
+    for (const std::vector<CGameDate>& day : dates)
+        for (const CGameDate& d : day)
+            if (SameDay(d, date))
+                return true;
+    return false;
+}
+
+int CRoundRobinLeague::GetRoundDateCount() const { return int(matchdayCount * perMatchday); }
+
+CGameDate* CRoundRobinLeague::GetRoundDate(int index)
+{
+    if (index < 0 || index >= GetRoundDateCount() || perMatchday == 0)
+        return nullptr;
+    return MatchDate(index / int(perMatchday), index % int(perMatchday));
+}
+
+CGameDate* CRoundRobinLeague::RoundDateOrEnd(int index, CGameDate& seasonEnd)
+{
+    if (index < 0)
+        return nullptr;
+    if (index < CRoundRobinLeague::GetRoundDateCount())
+        return CRoundRobinLeague::GetRoundDate(index);
+    return &seasonEnd;
+}
+
+int CRoundRobinLeague::GetNonEuSigningLimit() const { return m_style.signingLimit; }
+const char* CRoundRobinLeague::GetNonEuSigningMessage() const { return m_style.signingMessage; }
+int CRoundRobinLeague::GetNonEuPlayingLimit() const { return m_style.playingLimit; }
+const char* CRoundRobinLeague::GetNonEuPlayingMessage() const { return m_style.playingMessage; }
+
+int CRoundRobinLeague::GetTeamIndex(uint16_t team) const
+{
+    if (!TakesPart(team))
+        return -1;
+    return TeamIndexIn(table, team);
+}
+
+int CRoundRobinLeague::GetTeamPosition(uint16_t team) { return GetTeamIndex(team); }
+
+int CRoundRobinLeague::GetTeamPositionAt(uint16_t team, int matchday)
+{
+    if (!TakesPart(team) || matchday < 0 || matchday >= int(matchdayCount))
+        return -1;
+    CLista<uint16_t> order;
+    GetTeamsAtMatchday(&order, matchday);
+    return TeamIndexIn(order, team);
+}
+
+bool CRoundRobinLeague::IsForeignNationality(uint16_t country) const { return !IsCountryInGroupA(country); }
+uint16_t CRoundRobinLeague::GetChampion() { return champion; }
+uint16_t CRoundRobinLeague::GetRunnerUp() { return runnerUp; }
+
+bool CRoundRobinLeague::AreAllPlacesDecided() { return IsLastMatchdayPlayed(); }
+
+bool CRoundRobinLeague::IsAfterEnd(const CGameDate* date)
+{
+    return AreAllPlacesDecided() && GetLastDate() < *date;
+}
+
+CGameDate CRoundRobinLeague::GetFirstDate()
+{
+    if (dates.empty() || dates.front().empty())
+        return CGameDate();
+    CGameDate first = dates.front().front();
+    for (const CGameDate& d : dates.front())
+        if (d < first)
+            first = d;
+    return first;
+}
+
+CGameDate CRoundRobinLeague::GetLastDate()
+{
+    if (dates.empty() || dates.back().empty())
+        return CGameDate();
+    CGameDate last = dates.back().front();
+    for (const CGameDate& d : dates.back())
+        if (last < d)
+            last = d;
+    return last;
+}
+
+int CRoundRobinLeague::GetTeamStatus(uint16_t team) { return GetTeamPosition(team); }
+const char* CRoundRobinLeague::GetRoundUnitName(uint32_t) const { return "Week"; }
+const char* CRoundRobinLeague::GetRoundUnitPluralName(uint32_t) const { return "Weeks"; }
+
+const char* CRoundRobinLeague::PositionText(int position, int count)
+{
+    if (count > kPositionTextCount)
+        count = kPositionTextCount;
+    if (position < 0)
+        position = 0;
+    if (position > count - 1)
+        position = count - 1;
+    return kPositionTexts[position];
+}
+
+int CRoundRobinLeague::ObjectiveBand(int quality, int firstCode, std::span<const int> bounds)
+{
+    int code = firstCode;
+    for (int bound : bounds) {
+        if (quality >= bound)
+            return code;
+        ++code;
+    }
+    return code;
+}
+
+// --- the day --------------------------------------------------------------------
+
+bool CRoundRobinLeague::PlayDay(const CGameDate* date, bool prepareOnly)
+{
+    if (!date)
+        return false;
+    bool any = false;
+    const int total = int(matchdayCount);
+    for (int m = 0; m < int(matches.size()); ++m) {
+        const int last = int(matches[size_t(m)].size()) - 1;
+        for (int k = 0; k <= last; ++k) {
+            CMatchRecord& record = matches[size_t(m)][size_t(k)];
+            if (!SameDay(dates[size_t(m)][size_t(k)], *date) || record.played)
+                continue;
+            if (prepareOnly) {
+                const int s = GetMatchdayOfDate(*date);
+                const int gate = s < (2 * total) / 3 ? kGateEarly : (s < total - 1 ? kGateRun : kGateFinal);
+                record.ComputeGate(gate, -1, -1, -1);
+                gMatchContext |= kLeagueMatchBits;
+            } else {
+                matchdayCounter = m + 1;
+            }
+            record.Play(true, prepareOnly);
+            const CTeam* home = gTeamTable.FindById(record.homeTeam);
+            const CTeam* away = gTeamTable.FindById(record.awayTeam);
+            const CPlayer* homeKeeper = home ? home->FindPlayerBySlot(1) : nullptr;
+            const CPlayer* awayKeeper = away ? away->FindPlayerBySlot(1) : nullptr;
+            record.homeGoalkeeper = homeKeeper ? uint16_t(homeKeeper->id) : 0;
+            record.awayGoalkeeper = awayKeeper ? uint16_t(awayKeeper->id) : 0;
+            any = true;
+            if (!prepareOnly && k == last)
+                GetTeamsAtMatchday(&table, m);
+        }
+    }
+    return any;
+}
+
+bool CRoundRobinLeague::IsLastMatchdayPlayed() const
+{
+    if (matches.empty())
+        return true;
+    for (const CMatchRecord& record : matches.back())
+        if (!record.played)
+            return false;
+    return true;
+}
+
+// --- tables ---------------------------------------------------------------------
+
+CGameDate CRoundRobinLeague::GetMatchdayEndDate(int matchday) const
+{
+    if (matchday < 0 || size_t(matchday) >= dates.size() || dates[size_t(matchday)].empty())
+        return CGameDate();
+    CGameDate latest = dates[size_t(matchday)].front();
+    for (const CGameDate& d : dates[size_t(matchday)])
+        if (latest < d)
+            latest = d;
+    latest.NextDay();
+    return latest;
+}
+
+int CRoundRobinLeague::GetMatchdayOfDate(const CGameDate& date) const
+{
+    for (int m = 0; m < int(dates.size()); ++m)
+        if (date < GetMatchdayEndDate(m))
+            return m;
+    return int(dates.size()) - 1;
+}
+
+int CRoundRobinLeague::GetLastCompleteMatchday() const
+{
+    int complete = -1;
+    for (size_t m = 0; m < matches.size(); ++m) {
+        for (const CMatchRecord& record : matches[m])
+            if (!record.played)
+                return complete;
+        complete = int(m);
+    }
+    return complete;
+}
+
+void CRoundRobinLeague::GetTableAsOf(CLista<uint16_t>* list, const CGameDate& date)
+{
+    if (!list)
+        return;
+    list->SetSize(teams.count);
+    for (int i = 0; i < teams.count; ++i)
+        list->items[i] = teams.items[i];
+    std::vector<CMatchRecord*> counted;
+    for (size_t m = 0; m < matches.size(); ++m)
+        for (size_t k = 0; k < matches[m].size(); ++k)
+            if (matches[m][k].played && dates[m][k] < date)
+                counted.push_back(&matches[m][k]);
+    if (counted.empty() || teams.count < 1 || counted.size() > 0xFFFF || keys.count != teams.count)
+        return;
+    CFairPlayStandings standings(uint16_t(teams.count), uint16_t(counted.size()));
+    standings.Fill(teams.items, keys.items, counted.data());
+    standings.Sort(list->items);
+}
+
+void CRoundRobinLeague::GetTeamsAtMatchday(CLista<uint16_t>* list, int matchday)
+{
+    const int complete = GetLastCompleteMatchday();
+    if (matchday > complete)
+        matchday = complete;
+    if (!list)
+        return;
+    if (matchday < 0) {
+        list->SetSize(teams.count);
+        for (int i = 0; i < teams.count; ++i)
+            list->items[i] = teams.items[i];
+        return;
+    }
+    GetTableAsOf(list, GetMatchdayEndDate(matchday));
+}
+
+int CRoundRobinLeague::PointsBefore(uint16_t team, const CGameDate& end) const
+{
+    int points = 0;
+    for (size_t m = 0; m < matches.size(); ++m)
+        for (size_t k = 0; k < matches[m].size(); ++k) {
+            const CMatchRecord& r = matches[m][k];
+            if (!r.played || !(dates[m][k] < end) || (r.homeTeam != team && r.awayTeam != team))
+                continue;
+            const int winner = r.GetWinner();
+            if (winner == 0)
+                points += 1;
+            else if (winner == (r.homeTeam == team ? 1 : 2))
+                points += 3;
+        }
+    return points;
+}
+
+int CRoundRobinLeague::GetPointsAfter(uint16_t team, int matchday)
+{
+    if (!TakesPart(team) || matchdayCount == 0)
+        return 0;
+    if (matchday < 0)
+        matchday = 0;
+    if (matchday > int(matchdayCount) - 1)
+        matchday = int(matchdayCount) - 1;
+    const int complete = GetLastCompleteMatchday();
+    if (matchday > complete)
+        matchday = complete;
+    if (matchday < 0)
+        return 0;
+    return PointsBefore(team, GetMatchdayEndDate(matchday));
+}
+
+void CRoundRobinLeague::GetPointsList(CLista<uint16_t>& list)
+{
+    list.SetSize(teamCount);
+    for (int i = 0; i < list.count; ++i)
+        list.items[i] = 0;
+    const int complete = GetLastCompleteMatchday();
+    if (complete < 0)
+        return;
+    const CGameDate end = GetMatchdayEndDate(complete);
+    for (int i = 0; i < list.count; ++i)
+        list.items[i] = uint16_t(PointsBefore(GetTeam(uint32_t(i)), end));
+}
+
+int CRoundRobinLeague::GetMatchdayCount(uint16_t) { return MatchdayCount(); }
+
+int CRoundRobinLeague::GetGroupTeamPosition(uint16_t group, uint16_t team)
+{
+    return group == 0 ? GetTeamIndex(team) : 0;
+}
+
+int CRoundRobinLeague::GetGroupTeamPositionAt(uint16_t group, uint16_t team, int matchday)
+{
+    if (group != 0 || matchday < 0 || matchday >= int(matchdayCount))
+        return 0;
+    return GetTeamPositionAt(team, matchday);
+}
+
+void CRoundRobinLeague::GetGroupTeamList(uint16_t group, CLista<uint16_t>& list)
+{
+    if (group != 0)
+        return;
+    list.SetSize(table.count);
+    for (int i = 0; i < table.count; ++i)
+        list.items[i] = table.items[i];
+}
+
+void CRoundRobinLeague::GetGroupStandingsOrder(uint16_t group, CLista<uint16_t>& list, int matchday)
+{
+    if (group == 0)
+        GetTeamsAtMatchday(&list, matchday);
+}
+
+int CRoundRobinLeague::GetGroupTeamPointsAt(uint16_t, uint16_t team, int matchday)
+{
+    return GetPointsAfter(team, matchday);
+}
+
+void CRoundRobinLeague::GetMatchdayMatches(uint16_t, CLista<CMatchRecord*>& list, int matchday)
+{
+    list.RemoveAll();
+    if (matches.empty())
+        return;
+    if (matchday < 0)
+        matchday = 0;
+    if (matchday > int(matches.size()) - 1)
+        matchday = int(matches.size()) - 1;
+    for (CMatchRecord& record : matches[size_t(matchday)])
+        list.Add(&record);
+}
+
+CGameDate CRoundRobinLeague::GetMatchdayDate(uint16_t, int matchday)
+{
+    if (matchdayCount == 0)
+        return CGameDate();
+    if (matchday < 0)
+        matchday = 0;
+    if (matchday > int(matchdayCount) - 1)
+        matchday = int(matchdayCount) - 1;
+    return GetMatchdayEndDate(matchday);
+}
+
+template <typename Count> int CRoundRobinLeague::CountPlayed(uint16_t team, Count count) const
+{
+    int total = 0;
+    for (const std::vector<CMatchRecord>& day : matches)
+        for (const CMatchRecord& r : day)
+            if (r.played && (r.homeTeam == team || r.awayTeam == team))
+                total += count(r, r.homeTeam == team);
+    return total;
+}
+
+int CRoundRobinLeague::GetPlayed(uint16_t team)
+{
+    return CountPlayed(team, [](const CMatchRecord&, bool) { return 1; });
+}
+
+int CRoundRobinLeague::GetWon(uint16_t team)
+{
+    return CountPlayed(team, [](const CMatchRecord& r, bool home) { return r.GetWinner() == (home ? 1 : 2); });
+}
+
+int CRoundRobinLeague::GetDrawn(uint16_t team)
+{
+    return CountPlayed(team, [](const CMatchRecord& r, bool) { return r.GetWinner() == 0; });
+}
+
+int CRoundRobinLeague::GetLost(uint16_t team)
+{
+    return CountPlayed(team, [](const CMatchRecord& r, bool home) { return r.GetWinner() == (home ? 2 : 1); });
+}
+
+int CRoundRobinLeague::GetGoalsFor(uint16_t team)
+{
+    return CountPlayed(team, [](const CMatchRecord& r, bool home) { return int(home ? r.homeGoals : r.awayGoals); });
+}
+
+int CRoundRobinLeague::GetGoalsAgainst(uint16_t team)
+{
+    return CountPlayed(team, [](const CMatchRecord& r, bool home) { return int(home ? r.awayGoals : r.homeGoals); });
+}
+
+uint16_t CRoundRobinLeague::GetMonthlyAwardTeam(uint16_t, int month, int year) { return GetTeamOfMonth(month, year); }
+uint16_t CRoundRobinLeague::GetTeamPlayerOfSeason(uint16_t, uint16_t team) { return GetTeamBestPlayer(team); }
+
+uint16_t CRoundRobinLeague::GetScorerAwardA(uint16_t, const CGameDate*)
+{
+    int goals = 0;
+    return GetTopScorer(goals);
+}
+
+uint16_t CRoundRobinLeague::GetScorerAwardB(uint16_t, const CGameDate*)
+{
+    int conceded = 0;
+    return GetBestKeeper(conceded);
+}
+
+void CRoundRobinLeague::AppendStatus(char* text, uint32_t, uint32_t)
+{
+    if (!text)
+        return;
+    ::AppendStatusTag(text, matchdayCounter < int32_t(matchdayCount) ? "JORNADA" : "JORFIN", matchdayCounter);
+}
+
+const char* CRoundRobinLeague::GetBadgeMediumPath(uint32_t) const { return m_style.badgeMedium; }
+const char* CRoundRobinLeague::GetBadgeMiniPath(uint32_t) const { return m_style.badgeMini; }
+const char* CRoundRobinLeague::GetBadgeBigPath(uint32_t) const { return m_style.badgeBig; }
+const char* CRoundRobinLeague::GetCalendarMiniPath(uint32_t) const { return m_style.calendarMini; }
+const char* CRoundRobinLeague::GetCalendarBigPath(uint32_t) const { return m_style.calendarBig; }
+const char* CRoundRobinLeague::GetResultsPicturePath(uint32_t) const { return m_style.results; }
+const char* CRoundRobinLeague::GetChampionBackgroundPath(uint32_t) const { return m_style.championBackground; }
+
+CCompetitionColours* CRoundRobinLeague::GetColours(CCompetitionColours* out) const
+{
+    if (out)
+        *out = kLeagueColours;
+    return out;
+}
+
+// --- the section and the swap file ------------------------------------------------
+
+bool CRoundRobinLeague::WriteSection(CMvWriteBinaryFile* file)
+{
+    CSectionWriter out(file, m_style.sectionTag);
+    out.U8(teamsSet ? 1 : 0);
+    out.U16(teamCount);
+    for (const CLista<uint16_t>* list : {&teams, &alphabetical, &keys, &reserved, &table})
+        for (int i = 0; i < teamCount && out.Ok(); ++i)
+            out.U16(i < list->count ? list->items[i] : 0);
+    out.U16(uint16_t(matchdayCount));
+    out.U16(uint16_t(perMatchday));
+    for (const std::vector<CMatchRecord>& day : matches)
+        for (const CMatchRecord& record : day)
+            if (out.Ok())
+                out.Nested(record.Write(*out.File()));
+    for (const std::vector<CGameDate>& day : dates)
+        for (const CGameDate& d : day)
+            out.Date(d);
+    out.U16(champion);
+    out.U16(runnerUp);
+    return out.Finish();
+}
+
+bool CRoundRobinLeague::ReadSection(CMvReadBinaryFile* file)
+{
+    CSectionReader in(file, m_style.sectionTag);
+    uint8_t flag = 0;
+    uint16_t count = 0;
+    if (!in.U8(flag) || !in.U16(count))
+        return in.Finish();
+    // Five team lists, two counts and at least a bare record and a date per match.
+    const uint64_t matchCount = uint64_t(CountMatchdays(count)) * CountMatchesPerMatchday(count);
+    if (count < 2 || matchCount > 0xFFFF ||
+        !in.Fits(uint64_t(count) * 10 + 4 + matchCount * (kMatchRecordFixedBytes + 4), 1)) {
+        in.Fail();
+        return in.Finish();
+    }
+    teamCount = count;
+    if (!AllocateRounds(false)) {
+        in.Fail();
+        return in.Finish();
+    }
+    for (CLista<uint16_t>* list : {&teams, &alphabetical, &keys, &reserved, &table}) {
+        list->SetSize(count);
+        for (int i = 0; i < count; ++i)
+            in.U16(list->items[i]);
+    }
+    uint16_t storedMatchdays = 0, storedPerMatchday = 0;
+    in.U16(storedMatchdays);
+    in.U16(storedPerMatchday);
+    if (in.Ok() && (storedMatchdays != uint16_t(matchdayCount) || storedPerMatchday != perMatchday))
+        in.Fail();
+    for (std::vector<CMatchRecord>& day : matches)
+        for (CMatchRecord& record : day)
+            if (in.Ok())
+                in.Nested(record.Read(*in.Reader()));
+    for (std::vector<CGameDate>& day : dates)
+        for (CGameDate& d : day)
+            in.Date(d);
+    in.U16(champion);
+    in.U16(runnerUp);
+    teamsSet = in.Ok() && flag != 0 ? 1 : 0;
+    return in.Finish();
+}
+
+bool CRoundRobinLeague::SwapOut()
+{
+    return m_swap.SwapOut([this](CMvWriteBinaryFile* f) { return WriteSection(f); },
+                          [this](bool free) { return AllocateRounds(free); });
+}
+
+bool CRoundRobinLeague::SwapIn()
+{
+    return m_swap.SwapIn([this](bool free) { return AllocateRounds(free); },
+                         [this](CMvReadBinaryFile* f) { return ReadSection(f); });
+}
+
+// --- the two families -------------------------------------------------------------
+
+namespace {
+
+const CLeagueStyle kFrenchStyle = {
+    "FRANCEBASE",
+    6,
+    "Your team already has six players from outside the EU,\nwhich is the maximum allowed. You can not sign more.",
+    3,
+    "Your team already has aligned three players from outside the EU,\nwhich is the maximum allowed. You can not "
+    "align more.",
+    "Graficos\\copas\\med\\liga_francia med.bmp",
+    "Graficos\\copas\\mini\\liga_francia mini.bmp",
+    "Graficos\\copas\\big\\liga_francia big.bmp",
+    "Graficos\\copas\\calendario\\mini\\liga_francia calendario.bmp",
+    "Graficos\\copas\\calendario\\big\\liga_francia calendario big.bmp",
+    "Graficos\\copas\\resultado_competiciones\\r_liga_francia.bmp",
+    "graficos\\ingles\\campeon\\ligafra_ING_fon.jpg",
+};
+
+const CLeagueStyle kGermanStyle = {
+    "BUNDESBASE",
+    65535, // no limit
+    "It is not possible to sign more than 4 non european players.",
+    4,
+    "It is not possible to play more than 4 non european players.",
+    "Graficos\\copas\\med\\liga alemana med.bmp",
+    "Graficos\\copas\\mini\\liga alemana mini.bmp",
+    "Graficos\\copas\\big\\liga alemana big.bmp",
+    "Graficos\\copas\\calendario\\mini\\liga alemana calendario.bmp",
+    "Graficos\\copas\\calendario\\big\\liga alemana calendario big.bmp",
+    "Graficos\\copas\\resultado_competiciones\\r_liga alemana.bmp",
+    "graficos\\ingles\\campeon\\ligaale_ING_fon.jpg",
+};
+
+} // namespace
+
+CFrenchLeagueBase::CFrenchLeagueBase(const uint32_t& staticId, const char* swapPrefix)
+    : CRoundRobinLeague(staticId, kFrenchStyle, swapPrefix)
+{
+}
+
+CGermanLeagueBase::CGermanLeagueBase(const uint32_t& staticId, const char* swapPrefix)
+    : CRoundRobinLeague(staticId, kGermanStyle, swapPrefix)
+{
+}
