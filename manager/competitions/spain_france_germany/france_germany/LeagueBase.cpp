@@ -598,8 +598,10 @@ int CRoundRobinLeague::GetGroupTeamPositionAt(uint16_t group, uint16_t team, int
 
 void CRoundRobinLeague::GetGroupTeamList(uint16_t group, CLista<uint16_t>& list)
 {
-    if (group != 0)
+    if (group != 0) {
+        list.RemoveAll();
         return;
+    }
     list.SetSize(table.count);
     for (int i = 0; i < table.count; ++i)
         list.items[i] = table.items[i];
@@ -609,6 +611,8 @@ void CRoundRobinLeague::GetGroupStandingsOrder(uint16_t group, CLista<uint16_t>&
 {
     if (group == 0)
         GetTeamsAtMatchday(&list, matchday);
+    else
+        list.RemoveAll();
 }
 
 int CRoundRobinLeague::GetGroupTeamPointsAt(uint16_t, uint16_t team, int matchday)
@@ -748,9 +752,14 @@ bool CRoundRobinLeague::ReadSection(CMvReadBinaryFile* file)
     uint16_t count = 0;
     if (!in.U8(flag) || !in.U16(count))
         return in.Finish();
-    // Five team lists, two counts and at least a bare record and a date per match.
+    if (count < 2) {
+        in.Fail();
+        return in.Finish();
+    }
+    // Five team lists, two counts and at least a bare record and a date per
+    // match; a table counts its matches in 16 bits.
     const uint64_t matchCount = uint64_t(CountMatchdays(count)) * CountMatchesPerMatchday(count);
-    if (count < 2 || matchCount > 0xFFFF ||
+    if (matchCount > 0xFFFF ||
         !in.Fits(uint64_t(count) * 10 + 4 + matchCount * (kMatchRecordFixedBytes + 4), 1)) {
         in.Fail();
         return in.Finish();

@@ -189,6 +189,9 @@ TEST_F(LeagueBase, EachMatchIsPlayedOnItsOwnDateAndTheTableWaitsForTheLastOfItsM
     league.PlayDay(&late, true);
     league.PlayDay(&late, false);
     EXPECT_TRUE(league.Match(1, 9)->played);
+    char status[64] = "";
+    league.AppendStatus(status, 0, 0); // Division 2 marks the end of its day
+    EXPECT_STREQ(status, " JORNADA = -1");
     CLista<uint16_t> afterSecond;
     league.GetTeamsAtMatchday(&afterSecond, 1);
     EXPECT_EQ(Order(league.table), Order(afterSecond));
@@ -209,6 +212,12 @@ TEST_F(LeagueBase, ThePreparingPassSetsTheGateBySeasonStageAndTheLeagueBits)
         EXPECT_EQ(league.Match(c.matchday, 0)->contextBits & 0x50u, 0x50u);
         EXPECT_FALSE(league.Match(c.matchday, 0)->played);
     }
+    CBundesliga1 league;
+    const CGameDate last = *league.MatchDate(33, 0);
+    league.PlayDay(&last, false);
+    char status[64] = "";
+    league.AppendStatus(status, 0, 0);
+    EXPECT_STREQ(status, " JORFIN = 34");
 }
 
 TEST_F(LeagueBase, WeeklyRatingAndResultScoresFollowTheTables)
