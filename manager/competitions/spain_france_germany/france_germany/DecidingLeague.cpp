@@ -6,6 +6,7 @@
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/SeasonDate.h"
 #include "manager/competitions/engine/Sections.h"
+#include "manager/database/Team.h"
 
 namespace {
 constexpr const char kDeciderName[] = "Qualifier";
@@ -148,6 +149,12 @@ template <class Base> CGameDate CDecidingLeague<Base>::GetLastDate()
 template <class Base> const char* CDecidingLeague<Base>::GetStatusText(int status) const
 {
     return Base::PositionText(status, m_data.positionTexts);
+}
+
+template <class Base> uint32_t CDecidingLeague<Base>::ObjectiveCode(uint16_t team)
+{
+    const CTeam* record = gTeamTable.FindById(team);
+    return record ? record->clubLevel : 12;
 }
 
 template <class Base> bool CDecidingLeague<Base>::HasLegend(uint32_t) const { return true; }

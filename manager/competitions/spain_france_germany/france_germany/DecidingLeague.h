@@ -67,6 +67,8 @@ public:
 
 protected:
     const CDecidingLeagueData& Data() const { return m_data; }
+    // The club's season objective code, 12 for a club that is not known.
+    static uint32_t ObjectiveCode(uint16_t team);
     // Loads the fixed first season; false when the teams were refused.
     bool LoadSeason();
     void FreeDeciders(int count);

@@ -2,7 +2,6 @@
 
 #include "manager/competitions/engine/Sections.h"
 #include "manager/competitions/spain_france_germany/france_germany/FrenchGermanFixtures.h"
-#include "manager/database/Team.h"
 
 namespace {
 
@@ -21,12 +20,6 @@ constexpr uint32_t kDivision1Id = 1010;
 constexpr uint32_t kBundesliga1Id = 1012;
 
 constexpr int kHighestCode = 3;
-
-uint32_t ObjectiveCode(uint16_t team)
-{
-    const CTeam* record = gTeamTable.FindById(team);
-    return record ? record->clubLevel : 12;
-}
 
 } // namespace
 
@@ -93,7 +86,7 @@ template <class Base> bool CFirstLevelLeague<Base>::IsObjectiveMet(uint16_t team
 {
     if (!this->TakesPart(team))
         return false;
-    const uint32_t code = ObjectiveCode(team);
+    const uint32_t code = this->ObjectiveCode(team);
     if (code > kHighestCode)
         return false;
     const int p = this->GetTeamPosition(team);
@@ -127,7 +120,7 @@ template <class Base> bool CFirstLevelLeague<Base>::IsObjectiveAcceptable(uint16
         return false;
     const int p = this->GetTeamPosition(team);
     const bool decided = AreAllPlacesDecided();
-    switch (ObjectiveCode(team)) {
+    switch (this->ObjectiveCode(team)) {
     case 0:
         return decided ? team == this->champion || IsEuropean(team) ||
                              p < this->GetTeamPosition(GetEuropeanPlace(3))

@@ -44,21 +44,7 @@ void BinaryInsertionSort(std::vector<Tally>& list, Moves moves, Search goesBefor
         const Tally x = list[i];
         if (!moves(x, list[i - 1]))
             continue;
-        int low = 0, high = int(i) - 1, at = -1;
-        while (low <= high) {
-            const int mid = (low + high) / 2;
-            const int c = goesBefore(x, list[size_t(mid)]);
-            if (c == 0) {
-                at = mid;
-                break;
-            }
-            if (c < 0)
-                high = mid - 1;
-            else
-                low = mid + 1;
-        }
-        if (at < 0)
-            at = low;
+        const int at = BinaryInsertionPlace(int(i), [&](int probe) { return goesBefore(x, list[size_t(probe)]); });
         list.erase(list.begin() + long(i));
         list.insert(list.begin() + at, x);
     }

@@ -149,24 +149,9 @@ bool CRoundRobinLeague::SetTeams(uint16_t count, const uint16_t* ids)
         std::string name = team && team->name ? team->name : "";
         plat::CharUpperText(name.data());
         int at = int(order.size());
-        if (at > 0 && plat::CompareText(name.c_str(), names[at - 1].c_str()) < 0) {
-            int low = 0, high = at - 1;
-            at = -1;
-            while (low <= high) {
-                const int mid = (low + high) / 2;
-                const int c = plat::CompareText(name.c_str(), names[mid].c_str());
-                if (c == 0) {
-                    at = mid;
-                    break;
-                }
-                if (c < 0)
-                    high = mid - 1;
-                else
-                    low = mid + 1;
-            }
-            if (at < 0)
-                at = low;
-        }
+        const auto compare = [&](int probe) { return plat::CompareText(name.c_str(), names[size_t(probe)].c_str()); };
+        if (at > 0 && compare(at - 1) < 0)
+            at = BinaryInsertionPlace(at, compare);
         names.insert(names.begin() + at, name);
         order.insert(order.begin() + at, ids[i]);
     }

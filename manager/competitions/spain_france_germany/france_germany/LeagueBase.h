@@ -51,6 +51,25 @@ struct CLeagueStyle {
     const char* championBackground;
 };
 
+// The place a binary insertion gives a new entry among the first n entries
+// of a sorted list: the search goes left while compare(i) < 0, right while it
+// is > 0, and stops at an entry that compares 0, going in at its place.
+template <typename Compare> int BinaryInsertionPlace(int n, Compare compare)
+{
+    int low = 0, high = n - 1;
+    while (low <= high) {
+        const int mid = (low + high) / 2;
+        const int c = compare(mid);
+        if (c == 0)
+            return mid;
+        if (c < 0)
+            high = mid - 1;
+        else
+            low = mid + 1;
+    }
+    return low;
+}
+
 // A double round-robin league played match by match, each match on its own
 // date: the team list, a random key per team (the last tie-break), the teams
 // in name order, one match record and one date per match of every matchday,

@@ -2,7 +2,6 @@
 
 #include "manager/competitions/engine/Sections.h"
 #include "manager/competitions/spain_france_germany/france_germany/FrenchGermanFixtures.h"
-#include "manager/database/Team.h"
 
 namespace {
 
@@ -22,12 +21,6 @@ constexpr uint32_t kBundesliga2Id = 1013;
 constexpr uint32_t kPromotionCode = 4;
 constexpr uint32_t kMidTableCode = 5;
 constexpr uint32_t kStayUpCode = 6;
-
-uint32_t ObjectiveCode(uint16_t team)
-{
-    const CTeam* record = gTeamTable.FindById(team);
-    return record ? record->clubLevel : 12;
-}
 
 } // namespace
 
@@ -69,7 +62,7 @@ template <class Base> bool CSecondLevelLeague<Base>::IsObjectiveMet(uint16_t tea
         return false;
     const int p = this->GetTeamPosition(team);
     const bool decided = AreAllPlacesDecided();
-    switch (ObjectiveCode(team)) {
+    switch (this->ObjectiveCode(team)) {
     case kPromotionCode:
         return decided ? IsPromoted(team) : p < 3;
     case kMidTableCode:
@@ -86,7 +79,7 @@ template <class Base> bool CSecondLevelLeague<Base>::IsObjectiveAcceptable(uint1
     if (!this->TakesPart(team))
         return false;
     const int p = this->GetTeamPosition(team);
-    switch (ObjectiveCode(team)) {
+    switch (this->ObjectiveCode(team)) {
     case kPromotionCode:
         return (AreAllPlacesDecided() && IsPromoted(team)) || p < 7;
     case kMidTableCode:
