@@ -10,6 +10,8 @@
 #include "manager/competitions/engine/IdByteTable.h"
 #include "manager/competitions/engine/Sections.h"
 #include "manager/competitions/engine/StubLeague.h"
+#include "manager/competitions/england_italy/EnglishDivision.h"
+#include "manager/competitions/england_italy/PremierLeague.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "manager/competitions/spain_france_germany/france_germany/FirstLevelLeague.h"
 #include "manager/competitions/spain_france_germany/france_germany/SecondLevelLeague.h"
@@ -77,6 +79,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     });
     Check(data, size, [](CMvReadBinaryFile& r) {
         CBundesliga2 league;
+        return league.ReadSection(&r);
+    });
+    // The English leagues.
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CPremierLeague league;
+        return league.ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CFirstDivision league;
+        return league.ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CThirdDivision league;
         return league.ReadSection(&r);
     });
     return 0;

@@ -2,10 +2,11 @@
 // sample world in a temporary folder, starts a new career there with one
 // manager at the club (301 unless given), the screens answered by script, and
 // plays that many days (or until N seasons are over); --full-leagues plays the
-// full national leagues in place of the simplified ones. Prints a short
-// summary, every competition's champion and runner-up, the club's record in
-// each competition it played and the table of every league that plays its
-// fixtures; the same seed gives the same summary.
+// other countries' full leagues in place of the simplified ones (the English
+// leagues always play theirs). Prints a short summary, every competition's
+// champion and runner-up, the club's record in each competition it played and
+// the table of every league that plays its fixtures; the same seed gives the
+// same summary.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "manager/competitions/england_italy/EnglishFixtures.h"
 #include "manager/competitions/spain_france_germany/france_germany/FrenchGermanFixtures.h"
 #include "manager/database/Archive.h"
 #include "manager/database/Coach.h"
@@ -81,6 +82,18 @@ TEST_F(World, IdsThatTheCompetitionsNameExistWithTheirCountry)
                     EXPECT_EQ(team->country, block.country) << id;
             EXPECT_TRUE(IsCountryInGroupB(team->country)) << id;
         }
+    // The English leagues' lists; the Premier League's grounds hold 30,000.
+    for (std::span<const uint16_t> list : {std::span<const uint16_t>(kPremierLeagueTeams),
+                                          std::span<const uint16_t>(kFirstDivisionTeams),
+                                          std::span<const uint16_t>(kSecondDivisionTeams),
+                                          std::span<const uint16_t>(kThirdDivisionTeams)})
+        for (uint16_t id : list) {
+            const CTeam* team = gTeamTable.FindById(id);
+            ASSERT_NE(team, nullptr) << id;
+            EXPECT_EQ(team->country, 30) << id;
+        }
+    for (uint16_t id : kPremierLeagueTeams)
+        EXPECT_GE(gTeamTable.FindById(id)->GetStadiumCapacity(), 30000u) << id;
 }
 
 TEST_F(World, AtLeastThreeGroundsOfTheSecondCountryGroupHoldSixtyThousand)

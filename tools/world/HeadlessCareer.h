@@ -24,7 +24,6 @@
 #include "manager/database/PlayerTable.h"
 #include "manager/database/Team.h"
 #include "pxlkit/core/BinaryFile.h"
-#include "tools/world/SampleLeague.h"
 
 namespace world {
 
@@ -154,7 +153,6 @@ public:
         screens.humanTeam = club;
         career.UseSeed(seed);
         career.afterCompetitionsCreated = [this] {
-            world::AddSampleLeagueIfMissing();
             if (addCompetitions)
                 addCompetitions();
         };
@@ -176,12 +174,27 @@ public:
         for (int i = 0; i < n; ++i)
             RunDay();
     }
-    // Runs until the first season is over; the date is then the day after it.
+    // Runs until the season is over (at most limit days of this call); the
+    // date is then the day after it.
     void RunFirstSeason(int limit = 800)
     {
+        const int start = daysRun;
         do {
             RunDay();
-        } while (career.InSeason() && daysRun < limit);
+        } while (career.InSeason() && daysRun - start < limit);
+    }
+
+    // Runs the days of the competitions' fixtures, up to the day after the
+    // latest last date, even when the career's season goes on.
+    void RunLeagueSeason()
+    {
+        CGameDate stop = gRegistry->GetLatestEndDate();
+        stop.NextDay();
+        CGameDate day;
+        do {
+            day = gCurrentDate;
+            RunDay();
+        } while (career.InSeason() && day < stop);
     }
 
     CTeam* HumanTeam() const { return gTeamTable.FindById(screens.humanTeam); }

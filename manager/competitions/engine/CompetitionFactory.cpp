@@ -5,6 +5,8 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/StubLeague.h"
 #include "manager/competitions/engine/SwapFile.h"
+#include "manager/competitions/england_italy/EnglishDivision.h"
+#include "manager/competitions/england_italy/PremierLeague.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "manager/competitions/spain_france_germany/france_germany/FrenchGermanLeagues.h"
 #include "manager/database/GameConfig.h"
@@ -34,11 +36,18 @@ CCompetition* CreateFrenchGerman(const CCompetitionCatalogueEntry& entry)
     return CreateFrenchGermanLeague(entry.id);
 }
 
+template <class T> CCompetition* CreateFull(const CCompetitionCatalogueEntry&)
+{
+    return CheckAllocation(new (std::nothrow) T);
+}
+
 constexpr CCompetitionClassEntry kCompetitionClasses[] = {
     {1000, nullptr, CreateSimplified}, {1001, nullptr, CreateSimplified}, {1002, nullptr, CreateSimplified},
     {1007, nullptr, CreateSimplified}, {1008, nullptr, CreateSimplified}, {1009, nullptr, CreateSimplified},
     {1010, CreateFrenchGerman, CreateSimplified}, {1011, CreateFrenchGerman, CreateSimplified},
     {1012, CreateFrenchGerman, CreateSimplified}, {1013, CreateFrenchGerman, CreateSimplified},
+    {1003, CreateFull<CPremierLeague>, nullptr}, {1004, CreateFull<CFirstDivision>, nullptr},
+    {1005, CreateFull<CSecondDivision>, nullptr}, {1006, CreateFull<CThirdDivision>, nullptr},
     {5002, CreateValdoria, nullptr},
 };
 

@@ -53,7 +53,7 @@ TEST_F(CallUpSeason, EachDateIsCalledUpOnThePreviousDateAndNoClubLosesAThirdPlay
         most = std::max(most, MostCalledAtOneClub(now->date));
         EXPECT_GT(CountCalled(), 0) << "call-up for " << int(now->date.day) << "/" << int(now->date.month);
     };
-    RunFirstSeason();
+    RunLeagueSeason();
 
     ASSERT_EQ(made.size(), std::size(world::kCallUpDates));
     for (size_t i = 0; i < made.size(); ++i) {

@@ -13,7 +13,7 @@ namespace {
 
 class GateSeason : public SeasonRun {};
 
-constexpr uint32_t kLeague = 1003;
+constexpr uint32_t kLeague = 1004; // club 301's First Division
 
 // Every home league match of the human club sells tickets by class at its
 // ground in stands, and the club's share of the receipts is on its ledger
@@ -32,9 +32,10 @@ TEST_F(GateSeason, HumanHomeLeagueMatchesBookTheirReceipts)
     onDay = [&](const CGameDate& day) {
         CMatchRecord* match = nullptr;
         CGameDate date = day;
+        char round[32];
         const bool seasonTickets = std::memcmp(shares, works.seasonTicketShares, sizeof shares) != 0;
         std::memcpy(shares, works.seasonTicketShares, sizeof shares);
-        if (!gRegistry->Find(kLeague)->FindTeamMatch(&match, &date, 301, nullptr, 0) || match->homeTeam != 301)
+        if (!gRegistry->Find(kLeague)->FindTeamMatch(&match, &date, 301, round, sizeof round) || match->homeTeam != 301)
             return;
         ++homeMatches;
         EXPECT_TRUE(match->played);
@@ -55,8 +56,8 @@ TEST_F(GateSeason, HumanHomeLeagueMatchesBookTheirReceipts)
             EXPECT_FLOAT_EQ(entry->tickets, static_cast<float>(match->receipts));
         }
     };
-    RunFirstSeason();
-    EXPECT_EQ(homeMatches, 19);
+    RunLeagueSeason();
+    EXPECT_EQ(homeMatches, 23);
     EXPECT_GE(compared, 10);
     EXPECT_TRUE(sectionsFilled);
 }

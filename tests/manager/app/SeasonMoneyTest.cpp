@@ -38,9 +38,9 @@ TEST_F(SeasonMoney, EveryWeekBalanceMovesByItsLedgerLines)
         if (w.GetTicketsTotal() > 0)
             ++weeksWithGate;
     };
-    RunFirstSeason();
+    RunLeagueSeason();
     EXPECT_GT(daysChecked, 250);
-    EXPECT_EQ(weeksChecked, 42); // the Saturdays of the season but the first
+    EXPECT_EQ(weeksChecked, 42); // the Saturdays 31 July 1999 to 20 May 2000 but the first
     // The home matches' gates are part of it.
     EXPECT_GE(weeksWithGate, 18);
 }

@@ -1,24 +1,34 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
+#include "manager/app/Career.h"
+#include "manager/competitions/england_italy/EnglishLeagueBase.h"
 #include "support/SeasonRun.h"
 
 namespace {
 
 class FirstSeason : public SeasonRun {};
 
-TEST_F(FirstSeason, RunsDayByDayFromTheFirstMatchDayToItsEnd)
+constexpr uint32_t kEnglishLeagues[] = {1003, 1004, 1005, 1006};
+
+CEnglishLeagueBase* English(uint32_t id) { return dynamic_cast<CEnglishLeagueBase*>(gRegistry->Find(id)); }
+
+// The English leagues never report their end until their season end is
+// played, so the season closes after the longest season the career allows.
+TEST_F(FirstSeason, RunsFromTheFirstCompetitionDateUntilTheLongestSeasonIsOver)
 {
     StartCareer(1999, 301);
-    CCompetition* league = gRegistry->Find(world::kSampleLeagueId);
+    CEnglishLeagueBase* league = English(1004);
     ASSERT_NE(league, nullptr);
-    // The Valdoria Cup's qualifiers open the season and its final closes it.
+    // The Valdoria Cup's qualifiers open the season and its final closes the
+    // competitions' dates; the English leagues start on 7 August.
     const CGameDate first = gRegistry->GetEarliestStartDate();
-    const CGameDate last = gRegistry->GetLatestEndDate();
     EXPECT_EQ(first, CGameDate(28, 7, 1999));
-    EXPECT_EQ(last, CGameDate(24, 5, 2000));
+    EXPECT_EQ(gRegistry->GetLatestEndDate(), CGameDate(24, 5, 2000));
     EXPECT_EQ(gCurrentDate, first);
+    EXPECT_EQ(league->GetFirstDate(), CGameDate(7, 8, 1999));
 
     int saturdays = 0;
     CGameDate lastDay;
@@ -26,16 +36,53 @@ TEST_F(FirstSeason, RunsDayByDayFromTheFirstMatchDayToItsEnd)
     onDay = [&](const CGameDate& day) { lastDay = day; };
     RunFirstSeason();
 
-    // The season is over on the first day after the last competition date.
     EXPECT_FALSE(career.InSeason());
-    CGameDate after = last;
-    after.NextDay();
-    EXPECT_EQ(lastDay, after);
-    after.NextDay();
-    EXPECT_EQ(gCurrentDate, after);
-    EXPECT_EQ(saturdays, 43); // 31 July 1999 to 20 May 2000
-    EXPECT_EQ(league->GetPlayed(301), 38);
-    EXPECT_EQ(gWeekCounter, 43u);
+    CGameDate closing = first;
+    closing.AddDays(kLongestSeasonDays);
+    EXPECT_EQ(lastDay, closing);
+    EXPECT_EQ(gCurrentDate, CGameDate(28, 7, 2001));
+    EXPECT_EQ(daysRun, kLongestSeasonDays + 1);
+    EXPECT_EQ(saturdays, 104); // 31 July 1999 to 21 July 2001
+    EXPECT_EQ(gWeekCounter, 104u);
+    EXPECT_EQ(league->GetPlayed(301), 46);
+    EXPECT_FALSE(league->IsSeasonComplete());
+}
+
+// Each fixture of the four leagues is played once, on its date, and no club
+// plays twice on one day.
+TEST_F(FirstSeason, EveryEnglishFixtureIsPlayedOnItsDate)
+{
+    StartCareer(1999, 301);
+    std::map<uint32_t, int> playedBefore;
+    onDay = [&](const CGameDate& day) {
+        std::map<uint16_t, int> matchesOfClub;
+        for (uint32_t id : kEnglishLeagues) {
+            CEnglishLeagueBase* league = English(id);
+            ASSERT_NE(league, nullptr);
+            int played = 0;
+            for (int i = 0; i < league->matches.count; ++i) {
+                const CMatchRecord& r = league->matches.items[i];
+                const CGameDate& date = league->matchDates.items[i];
+                EXPECT_EQ(r.played, !(day < date)) << id << " fixture " << i;
+                played += r.played;
+                if (date == day) {
+                    ++matchesOfClub[r.homeTeam];
+                    ++matchesOfClub[r.awayTeam];
+                }
+            }
+            EXPECT_GE(played, playedBefore[id]);
+            playedBefore[id] = played;
+        }
+        for (const auto& [club, n] : matchesOfClub)
+            EXPECT_EQ(n, 1) << club << " on " << int(day.day) << "/" << int(day.month);
+    };
+    RunLeagueSeason(); // past the last fixtures of 14 May 2000
+    EXPECT_EQ(playedBefore[1003], 380);
+    EXPECT_EQ(playedBefore[1004], 552);
+    EXPECT_EQ(playedBefore[1005], 552);
+    EXPECT_EQ(playedBefore[1006], 552);
+    EXPECT_EQ(English(1003)->GetLastCompleteWeek(), 40);
+    EXPECT_EQ(English(1004)->GetLastCompleteMatchday(), 71);
 }
 
 TEST_F(FirstSeason, NextSeasonStartsTheDayAfterWithTheWeekCounterAtZero)
@@ -43,29 +90,21 @@ TEST_F(FirstSeason, NextSeasonStartsTheDayAfterWithTheWeekCounterAtZero)
     StartCareer(1999, 301);
     RunFirstSeason();
     const CGameDate next = gCurrentDate;
-    ASSERT_EQ(gWeekCounter, 43u);
+    ASSERT_EQ(gWeekCounter, 104u);
     RunDay();
     EXPECT_TRUE(career.InSeason());
     EXPECT_EQ(career.SeasonStart(), next);
     EXPECT_EQ(gWeekCounter, 0u);
-    const CGameDate first = gRegistry->Find(world::kSampleLeagueId)->GetFirstDate();
-    EXPECT_EQ(first.year, 2000);
-    EXPECT_EQ(first.month, 8);
-    // The months before the first match day belong to the new season.
-    int saturdays = 0;
-    onSaturday = [&](const CGameDate&) { ++saturdays; };
-    while (gCurrentDate < first)
-        RunDay();
-    EXPECT_TRUE(career.InSeason());
-    EXPECT_EQ(gWeekCounter, static_cast<uint32_t>(saturdays));
 }
 
 TEST_F(FirstSeason, LedgersMessagesAndConfidencesMoveWithTheWeeks)
 {
     StartCareer(1999, 303);
     int weeksBooked = 0;
+    int saturdays = 0;
     std::set<uint32_t> supporters;
     onSaturday = [&](const CGameDate&) {
+        ++saturdays;
         // The Saturday step closed this week and moved the counter on.
         const uint32_t week = (gWeekCounter + kWeeksPerSeason - 1) % kWeeksPerSeason;
         const CFinanceWeek& w = HumanTeam()->humanClub->ledgers[week];
@@ -76,7 +115,7 @@ TEST_F(FirstSeason, LedgersMessagesAndConfidencesMoveWithTheWeeks)
     // The supporters judge every result.
     onDay = [&](const CGameDate&) { supporters.insert(Manager()->supportersConfidence); };
     RunFirstSeason();
-    EXPECT_EQ(weeksBooked, 43); // every Saturday of the season
+    EXPECT_EQ(weeksBooked, saturdays);
     ASSERT_FALSE(filed.empty());
     for (const FiledMessage& m : filed) {
         EXPECT_NE(gMessageTemplates.Find(m.id), nullptr) << m.id;

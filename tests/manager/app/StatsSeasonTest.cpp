@@ -148,7 +148,7 @@ TEST_F(StatsSeason, SummariesAddUpToTheSeasonStatisticsAndClosedStintsToTheirLin
             before = p.teamId;
         }
     };
-    RunFirstSeason();
+    RunLeagueSeason();
 
     int stayers = 0, withMatches = 0, movedWithoutLines = 0;
     gPlayerTable.CollectAll(all);
