@@ -53,10 +53,10 @@ constexpr const char* kCalendarBig = "Graficos\\copas\\calendario\\big\\league c
 constexpr const char* kResults = "Graficos\\copas\\resultado_competiciones\\r_league.bmp";
 constexpr const char* kChampionBackground = "graficos\\ingles\\campeon\\ligaing_ING_fon.jpg";
 
-// The signing message names six players where the limit is five; the
-// message is the one several leagues share and stays as it is written.
+// The limit is five; the shared message named six, the English one names
+// the limit it enforces.
 constexpr int kSigningLimit = 5;
-constexpr const char* kSigningMessage = "It is not possible to sign more than 6 non european players.";
+constexpr const char* kSigningMessage = "It is not possible to sign more than 5 non european players.";
 constexpr int kPlayingLimit = 4;
 constexpr const char* kPlayingMessage = "It is not possible to play more than 4 non european players.";
 

@@ -134,8 +134,9 @@ TEST_F(MarketSeason, PlayersChangeClubsOneSquadAtATimeAndFeesMoveBetweenClubs)
     // player off the lists; only the clubs' new listings are on them afterwards.
     int wrongAfterStart = -1;
     onDay = [&](const CGameDate&) { wrongAfterStart = MarketListMismatches(); };
+    const CGameDate next = gCurrentDate;
     RunDay();
-    EXPECT_EQ(career.SeasonStart().year, 2000);
+    EXPECT_EQ(career.SeasonStart(), next);
     EXPECT_EQ(wrongAfterStart, 0);
 
     EXPECT_GT(approaches.size(), 0u);

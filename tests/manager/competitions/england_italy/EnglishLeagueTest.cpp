@@ -174,6 +174,9 @@ TEST_F(EnglishLeague, NamesLabelsAndObjectiveBands)
     for (const Band& b : bands)
         EXPECT_EQ(b.league.GetClubLevel(b.rating), b.band) << b.league.GetId() << " " << b.rating;
     EXPECT_STREQ(premier.GetBandText(1), "Europe");
+    EXPECT_EQ(third.GetNonEuSigningLimit(), 5);
+    EXPECT_STREQ(third.GetNonEuSigningMessage(), "It is not possible to sign more than 5 non european players.");
+    EXPECT_EQ(third.GetNonEuPlayingLimit(), 4);
     EXPECT_STREQ(third.GetBandText(12), "Avoid Relegation");
 }
 
