@@ -1,6 +1,7 @@
 // One whole simulated season of the sample world, screens off: a new career
-// with one scripted manager, day by day from the first match day to the end of
-// the 1999/2000 season.
+// with one scripted manager, day by day from the first competition date to the
+// day after the last one of the 1999/2000 season (the career's season itself
+// runs on while a league has no season end).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -54,7 +55,7 @@ void WholeSeasonWithCareerStart(benchmark::State& state)
     for (auto _ : state) {
         world::CHeadlessCareer run;
         run.Start(seed++, 301);
-        run.RunFirstSeason();
+        run.RunLeagueSeason();
         benchmark::DoNotOptimize(run.daysRun);
     }
 }
@@ -72,7 +73,7 @@ void SeasonDays(benchmark::State& state)
         auto* run = new world::CHeadlessCareer;
         run->Start(seed++, 301);
         state.ResumeTiming();
-        run->RunFirstSeason();
+        run->RunLeagueSeason();
         state.PauseTiming();
         benchmark::DoNotOptimize(run->daysRun);
         delete run;

@@ -21,14 +21,6 @@ constexpr CEnglishLeagueData kThirdData = {kThirdDivisionTeams, kThirdDivisionFi
 
 bool Plays(const CMatchRecord& r, uint16_t team) { return r.homeTeam == team || r.awayTeam == team; }
 
-bool Contains(const uint16_t* list, int n, uint16_t team)
-{
-    for (int i = 0; i < n; ++i)
-        if (list[i] == team && team != 0)
-            return true;
-    return false;
-}
-
 } // namespace
 
 const uint32_t CFirstDivision::kId = 1004;

@@ -6,10 +6,10 @@
 // The 1999/2000 clubs (in the order the leagues hand them to SetTeams) and
 // fixture lists of the four English leagues, one data file each.
 extern const uint16_t kPremierLeagueTeams[20];
-extern const CFixtureDate kPremierLeagueFixtures[38];
+extern const CFixtureDay kPremierLeagueFixtures[38];
 extern const uint16_t kFirstDivisionTeams[24];
-extern const CFixtureDate kFirstDivisionFixtures[72];
+extern const CFixtureDay kFirstDivisionFixtures[72];
 extern const uint16_t kSecondDivisionTeams[24];
-extern const CFixtureDate kSecondDivisionFixtures[46];
+extern const CFixtureDay kSecondDivisionFixtures[46];
 extern const uint16_t kThirdDivisionTeams[24];
-extern const CFixtureDate kThirdDivisionFixtures[47];
+extern const CFixtureDay kThirdDivisionFixtures[47];

@@ -8,7 +8,7 @@
 #include "manager/competitions/engine/SeasonDate.h"
 #include "manager/competitions/engine/StandingsTable.h"
 #include "manager/competitions/england_italy/BinaryInsertion.h"
-#include "manager/competitions/england_italy/LeagueJudgement.h"
+#include "manager/competitions/spain_france_germany/LeagueFormScores.h"
 #include "manager/database/Country.h"
 #include "manager/database/Format.h"
 #include "manager/database/Player.h"
@@ -181,7 +181,7 @@ bool CEnglishLeagueBase::AreTeamsSet() const { return teamsSet != 0; }
 void CEnglishLeagueBase::CopyFixtures()
 {
     int i = 0;
-    for (const CFixtureDate& day : data.fixtures)
+    for (const CFixtureDay& day : data.fixtures)
         for (const TeamPair& pair : day.pairs) {
             if (pair.home == 0 || i >= matches.count)
                 continue;
@@ -196,7 +196,7 @@ void CEnglishLeagueBase::CopyFixtures()
 void CEnglishLeagueBase::CopyFixtureDates()
 {
     int i = 0;
-    for (const CFixtureDate& day : data.fixtures)
+    for (const CFixtureDay& day : data.fixtures)
         for (const TeamPair& pair : day.pairs)
             if (pair.home != 0 && i < matchDates.count)
                 matchDates.items[i++] = SeasonDate(day.day, day.month, day.year);
@@ -1058,21 +1058,15 @@ void CEnglishLeagueBase::OnCardsAfterMatch(CPlayer* player, int bookings, int di
 
 int CEnglishLeagueBase::RateResult(int homeBand, int awayBand, uint16_t team)
 {
-    const CMatchRecord* match = gCurrentMatch;
-    if (!match)
-        return 0;
-    const bool atHome = match->homeTeam == team;
-    const int own = atHome ? match->homeGoals : match->awayGoals;
-    const int other = atHome ? match->awayGoals : match->homeGoals;
-    const EMatchOutcome outcome =
-        own > other ? EMatchOutcome::kWin : (own == other ? EMatchOutcome::kDraw : EMatchOutcome::kLoss);
-    return atHome ? ResultConfidence(homeBand, awayBand, true, outcome)
-                  : ResultConfidence(awayBand, homeBand, false, outcome);
+    return CurrentResultFormScore(homeBand, awayBand, team);
 }
 
-int CEnglishLeagueBase::GetWeeklyRating(uint16_t team, int band)
+int CEnglishLeagueBase::GetWeeklyRating(uint16_t team, int band) { return WeeklyFormScore(*this, team, band); }
+
+bool CEnglishLeagueBase::Contains(const uint16_t* list, int n, uint16_t team)
 {
-    if (gCurrentDate < GetFirstDate())
-        return 99;
-    return PositionSatisfaction(band, GetTeamPosition(team));
+    for (int i = 0; i < n; ++i)
+        if (list[i] == team && team != 0)
+            return true;
+    return false;
 }

@@ -16,17 +16,17 @@ class CSectionReader;
 // One date of a league's 1999/2000 fixture list with its fixtures in list
 // order; the pairs past the date's last fixture stay zero.
 inline constexpr int kMaxFixturesPerDate = 12;
-struct CFixtureDate {
+struct CFixtureDay {
     uint8_t day;
     uint8_t month;
     uint16_t year;
     TeamPair pairs[kMaxFixturesPerDate];
 };
 
-constexpr int CountFixtures(std::span<const CFixtureDate> dates)
+constexpr int CountFixtures(std::span<const CFixtureDay> dates)
 {
     int n = 0;
-    for (const CFixtureDate& d : dates)
+    for (const CFixtureDay& d : dates)
         for (const TeamPair& p : d.pairs)
             n += p.home != 0 ? 1 : 0;
     return n;
@@ -36,7 +36,7 @@ constexpr int CountFixtures(std::span<const CFixtureDate> dates)
 // given to SetTeams), its fixture list and the prefix of its swap file.
 struct CEnglishLeagueData {
     std::span<const uint16_t> teams;
-    std::span<const CFixtureDate> fixtures;
+    std::span<const CFixtureDay> fixtures;
     const char* swapPrefix;
 };
 
@@ -208,6 +208,8 @@ protected:
                              const CGameDate& date);
     static bool ReadDecider(CSectionReader& in, uint8_t& pending, CMatchRecord*& decider, CGameDate& date);
     static void DeleteDecider(CMatchRecord*& decider, uint8_t& pending);
+    // The team (never 0) is one of the first n entries of the list.
+    static bool Contains(const uint16_t* list, int n, uint16_t team);
     // The dates of a league's matches beyond its fixtures (deciders,
     // play-offs) that count for its first and last date; at most kMaxExtraDates.
     static constexpr int kMaxExtraDates = 4;

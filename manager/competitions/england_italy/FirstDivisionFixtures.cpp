@@ -4,7 +4,7 @@
 
 constexpr uint16_t kFirstDivisionTeams[24] = {301, 333, 304, 329, 325, 322, 344, 340, 334, 328, 327, 343, 331, 326, 342, 363, 330, 353, 337, 321, 336, 379, 364, 323};
 
-constexpr CFixtureDate kFirstDivisionFixtures[72] = {
+constexpr CFixtureDay kFirstDivisionFixtures[72] = {
     // Sat 7/8/1999
     {7, 8, 1999, {{325, 379}, {301, 336}, {333, 331}, {326, 353}, {327, 363}, {329, 304}, {337, 340}, {321, 328}, {342, 322}, {364, 330}, {343, 334}}},
     // Sun 8/8/1999

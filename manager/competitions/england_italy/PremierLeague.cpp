@@ -14,14 +14,6 @@ constexpr int kTeams = 20;
 // Objective bands by club rating, with their texts.
 constexpr const char* kObjectiveTexts[] = {"Champions", "Europe", "Mid Table", "Avoid Relegation"};
 
-bool Contains(const uint16_t* list, int n, uint16_t team)
-{
-    for (int i = 0; i < n; ++i)
-        if (list[i] == team && team != 0)
-            return true;
-    return false;
-}
-
 } // namespace
 
 const uint32_t CPremierLeague::kId = 1003;

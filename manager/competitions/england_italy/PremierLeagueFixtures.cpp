@@ -4,7 +4,7 @@
 
 constexpr uint16_t kPremierLeagueTeams[20] = {303, 309, 312, 306, 311, 308, 305, 319, 313, 320, 310, 315, 307, 302, 316, 314, 317, 318, 332, 365};
 
-constexpr CFixtureDate kPremierLeagueFixtures[38] = {
+constexpr CFixtureDay kPremierLeagueFixtures[38] = {
     // Sat 7/8/1999
     {7, 8, 1999, {{311, 310}, {309, 320}, {312, 318}, {316, 317}, {306, 319}, {313, 332}, {307, 308}, {315, 305}, {365, 314}, {302, 303}}},
     // Wed 11/8/1999

@@ -4,7 +4,7 @@
 
 constexpr uint16_t kSecondDivisionTeams[24] = {345, 366, 346, 371, 349, 347, 351, 354, 372, 356, 352, 375, 357, 355, 335, 360, 338, 348, 341, 339, 392, 389, 367, 350};
 
-constexpr CFixtureDate kSecondDivisionFixtures[46] = {
+constexpr CFixtureDay kSecondDivisionFixtures[46] = {
     // Sat 7/8/1999
     {7, 8, 1999, {{345, 366}, {346, 371}, {349, 347}, {351, 354}, {372, 356}, {352, 375}, {357, 355}, {335, 360}, {338, 348}, {341, 339}, {392, 389}, {367, 350}}},
     // Sat 14/8/1999

@@ -2,6 +2,10 @@
 
 #include <climits>
 
+#include "manager/competitions/engine/CompetitionBase.h"
+#include "manager/competitions/engine/MatchRecord.h"
+#include "manager/database/GameDate.h"
+
 namespace {
 
 struct FormScore {
@@ -80,6 +84,19 @@ int ResultFormScore(uint32_t homeCode, uint32_t awayCode, bool asHome, EMatchOut
     return Pick(asHome ? kHomeScores[homeCode][awayCode] : kAwayScores[homeCode][awayCode], outcome);
 }
 
+int CurrentResultFormScore(int homeCode, int awayCode, uint16_t team)
+{
+    const CMatchRecord* match = gCurrentMatch;
+    if (!match)
+        return 0;
+    const bool home = match->homeTeam == team;
+    const int own = home ? match->homeGoals : match->awayGoals;
+    const int other = home ? match->awayGoals : match->homeGoals;
+    const EMatchOutcome outcome = own > other ? EMatchOutcome::kWin
+                                              : (own == other ? EMatchOutcome::kDraw : EMatchOutcome::kLoss);
+    return ResultFormScore(uint32_t(homeCode), uint32_t(awayCode), home, outcome);
+}
+
 int PositionFormScore(uint32_t code, int position)
 {
     if (code >= kCodes)
@@ -87,4 +104,11 @@ int PositionFormScore(uint32_t code, int position)
     for (const PositionStep* step = kPositionRules[code];; ++step)
         if (position < step->below)
             return step->score;
+}
+
+int WeeklyFormScore(CCompetition& league, uint16_t team, int code)
+{
+    if (gCurrentDate < league.GetFirstDate())
+        return 99;
+    return PositionFormScore(uint32_t(code), league.GetTeamPosition(team));
 }

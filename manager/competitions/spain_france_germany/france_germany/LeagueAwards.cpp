@@ -192,22 +192,12 @@ int CRoundRobinLeague::CountKeeperMatches(uint16_t player) const
 
 int CRoundRobinLeague::RateResult(int homeLevel, int awayLevel, uint16_t team)
 {
-    const CMatchRecord* match = gCurrentMatch;
-    if (!match)
-        return 0;
-    const bool home = match->homeTeam == team;
-    const int own = home ? match->homeGoals : match->awayGoals;
-    const int other = home ? match->awayGoals : match->homeGoals;
-    const EMatchOutcome outcome = own > other ? EMatchOutcome::kWin
-                                              : (own == other ? EMatchOutcome::kDraw : EMatchOutcome::kLoss);
-    return ResultFormScore(uint32_t(homeLevel), uint32_t(awayLevel), home, outcome);
+    return CurrentResultFormScore(homeLevel, awayLevel, team);
 }
 
 int CRoundRobinLeague::GetWeeklyRating(uint16_t team, int clubLevel)
 {
-    if (gCurrentDate < GetFirstDate())
-        return 99;
-    return PositionFormScore(uint32_t(clubLevel), GetTeamPosition(team));
+    return WeeklyFormScore(*this, team, clubLevel);
 }
 
 // --- cards ----------------------------------------------------------------------------
