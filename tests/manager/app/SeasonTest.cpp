@@ -43,7 +43,8 @@ TEST_F(FirstSeason, RunsFromTheFirstCompetitionDateUntilTheLongestSeasonIsOver)
     EXPECT_EQ(gCurrentDate, CGameDate(28, 7, 2001));
     EXPECT_EQ(daysRun, kLongestSeasonDays + 1);
     EXPECT_EQ(saturdays, 104); // 31 July 1999 to 21 July 2001
-    EXPECT_EQ(gWeekCounter, 104u);
+    // The counter goes round the ledger's weeks.
+    EXPECT_EQ(gWeekCounter, 104u % kWeeksPerSeason);
     EXPECT_EQ(league->GetPlayed(301), 46);
     EXPECT_FALSE(league->IsSeasonComplete());
 }
@@ -90,11 +91,16 @@ TEST_F(FirstSeason, NextSeasonStartsTheDayAfterWithTheWeekCounterAtZero)
     StartCareer(1999, 301);
     RunFirstSeason();
     const CGameDate next = gCurrentDate;
-    ASSERT_EQ(gWeekCounter, 104u);
+    int saturdays = 0;
+    onSaturday = [&](const CGameDate&) { ++saturdays; };
     RunDay();
     EXPECT_TRUE(career.InSeason());
     EXPECT_EQ(career.SeasonStart(), next);
-    EXPECT_EQ(gWeekCounter, 0u);
+    // The new season counts its own weeks from 0.
+    for (int i = 0; i < 14; ++i)
+        RunDay();
+    EXPECT_EQ(saturdays, 2);
+    EXPECT_EQ(gWeekCounter, 2u);
 }
 
 TEST_F(FirstSeason, LedgersMessagesAndConfidencesMoveWithTheWeeks)
