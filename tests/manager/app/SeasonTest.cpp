@@ -96,8 +96,8 @@ TEST_F(FirstSeason, NextSeasonStartsTheDayAfterWithTheWeekCounterAtZero)
     RunDay();
     EXPECT_TRUE(career.InSeason());
     EXPECT_EQ(career.SeasonStart(), next);
-    // The new season counts its own weeks from 0.
-    for (int i = 0; i < 14; ++i)
+    // The new season counts its own weeks from 0: two in its first fortnight.
+    for (int i = 1; i < 14; ++i)
         RunDay();
     EXPECT_EQ(saturdays, 2);
     EXPECT_EQ(gWeekCounter, 2u);
