@@ -1,13 +1,27 @@
-// Plain-named entry points that the graphics library looks up at load time.
-// The device itself arrives with the rendering subsystem; until then the
-// plug-in reports no devices, which the loader treats as unusable.
-class CDevice;
+#include <new>
 
+#include "blitvane/DriverTable.h"
+#include "blitvane/SoftDevice.h"
+
+// Plain-named entry points that the graphics library looks up at load time.
 #define BLITVANE_EXPORT extern "C" __attribute__((visibility("default")))
 
-BLITVANE_EXPORT int NumeroDispositivos() { return 0; }
-BLITVANE_EXPORT CDevice* CrearDevice(int) { return nullptr; }
-BLITVANE_EXPORT void DestruirDevice(CDevice** device) {
-    if (device) *device = nullptr;
+BLITVANE_EXPORT int NumeroDispositivos() { return static_cast<int>(blitvane::Drivers().entries.size()); }
+
+BLITVANE_EXPORT CDevice* CrearDevice(int index) {
+    const auto& entries = blitvane::Drivers().entries;
+    if (index < 0 || index >= static_cast<int>(entries.size())) return nullptr;
+    return new (std::nothrow) CMmxSoftDevice(&blitvane::Drivers(), index);
 }
-BLITVANE_EXPORT const char* DescripcionDispositivo(int) { return ""; }
+
+BLITVANE_EXPORT void DestruirDevice(CDevice** device) {
+    if (!device) return;
+    delete *device;
+    *device = nullptr;
+}
+
+BLITVANE_EXPORT const char* DescripcionDispositivo(int index) {
+    const auto& entries = blitvane::Drivers().entries;
+    if (index < 0 || index >= static_cast<int>(entries.size())) return "";
+    return entries[index].description.c_str();
+}

@@ -42,3 +42,12 @@ foreach(d ${PXL_TEST_DIRS})
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "PXL_SOURCE_DIR=${CMAKE_SOURCE_DIR};PXL_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endforeach()
+
+# The device plug-in's tests drive its device class directly and load the module.
+if(TARGET test_blitvane)
+  target_sources(test_blitvane PRIVATE $<TARGET_OBJECTS:blitvane_core>)
+  add_dependencies(test_blitvane blitvane)
+endif()
+if(TARGET test_blitvane_xvfb)
+  add_dependencies(test_blitvane_xvfb blitvane)
+endif()

@@ -166,16 +166,27 @@ TEST(PluginNames, LongNamesAreCutToTheField) {
 }
 
 // The shipped module is built beside the tests and is found by its system name.
-TEST(PluginNames, BuiltModuleWithoutDevicesIsNotLoaded) {
+TEST(PluginNames, BuiltModuleLoadsWithItsOneDevice) {
     plat::LibraryHandle module = plat::LoadLibrary("BLITVANE.DLL");
     ASSERT_NE(module, nullptr);
     auto count = reinterpret_cast<NumeroDispositivosFn>(plat::GetProcAddress(module, "NumeroDispositivos"));
+    auto destroy = reinterpret_cast<DestruirDeviceFn>(plat::GetProcAddress(module, "DestruirDevice"));
     ASSERT_NE(count, nullptr);
-    EXPECT_EQ(count(), 0);
+    ASSERT_NE(destroy, nullptr);
+    EXPECT_EQ(count(), 1);
     EXPECT_EQ(plat::GetProcAddress(module, "NoSuchExport"), nullptr);
+    CDevice* none = nullptr;
+    destroy(&none);
+    EXPECT_EQ(none, nullptr);
     plat::FreeLibrary(module);
+
     CPxl_API api;
-    EXPECT_FALSE(api.Load("blitvane.dll", false));
+    ASSERT_TRUE(api.Load("blitvane.dll", false));
+    ASSERT_EQ(api.GetNumDevices(), 1);
+    EXPECT_NE(api.GetDevice(0), nullptr);
+    api.Destroy();
+    // Without a window there are no 3D modes, so a 3D device is refused.
+    EXPECT_FALSE(api.Load("blitvane.dll", true));
 }
 
 } // namespace
