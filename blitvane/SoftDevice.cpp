@@ -69,13 +69,36 @@ void CMmxSoftDevice::Release() {
 
 void CMmxSoftDevice::ReleaseMode() { FreeSurfaces(); }
 
+// Re-reads the window's client area. A minimised window keeps its back
+// buffer; a window of another size gets a back buffer of that size, which the
+// screen and render-target records keep pointing at.
 int CMmxSoftDevice::SetupWindowed(HWND window) {
     if (fullScreen_) return 0;
     window_ = window;
     target_ = plat::PresentTargetOf(window);
-    centreX_ = (clientRect_.right - clientRect_.left) / 2;
-    centreY_ = (clientRect_.bottom - clientRect_.top) / 2;
+    const plat::RECT client = target_ ? target_->ClientRect() : plat::RECT{0, 0, 0, 0};
+    clientRect_ = CRectangulo(client.left, client.top, client.right, client.bottom);
+    const int32_t width = clientRect_.right - clientRect_.left, height = clientRect_.bottom - clientRect_.top;
+    centreX_ = width / 2;
+    centreY_ = height / 2;
     clipRect_ = clientRect_;
+    if (bufferCount_ < 2 || !backBuffer_ || width <= 0 || height <= 0) return 0;
+    if (width == backBuffer_->width && height == backBuffer_->height) return 0;
+    SurfaceRecord* screen = Record(screenSurface_);
+    auto picture = blitvane::MakePicture(width, height, backBuffer_->bytesPerPixel);
+    if (!screen || !picture || !target_->Configure(width, height, screen->desc.pixel, false)) return 0;
+    backBuffer_ = std::move(picture);
+    for (TSurfHandle handle : {screenSurface_, renderTarget_}) {
+        if (SurfaceRecord* record = Record(handle)) {
+            record->surface = backBuffer_;
+            record->desc.width = record->width = width;
+            record->desc.height = record->height = height;
+            if (record->desc.pixels) {  // a lock follows the new memory
+                record->desc.pixels = backBuffer_->bytes.data();
+                record->desc.pitch = backBuffer_->pitch;
+            }
+        }
+    }
     return 0;
 }
 

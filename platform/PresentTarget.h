@@ -33,6 +33,9 @@ public:
     virtual DisplayMode DesktopMode() const = 0;
     virtual int ModeCount() const = 0;
     virtual DisplayMode Mode(int index) const = 0;
+    // The part of the picture the window shows, from (0, 0); empty while the
+    // window is minimised.
+    virtual RECT ClientRect() const = 0;
 
     // True once after the target lost what it showed (a device must then
     // redraw everything); reading it clears it.

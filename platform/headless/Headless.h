@@ -57,6 +57,7 @@ public:
     DisplayMode DesktopMode() const override { return desktop; }
     int ModeCount() const override { return static_cast<int>(modes.size()); }
     DisplayMode Mode(int index) const override;
+    RECT ClientRect() const override { return minimised ? RECT{0, 0, 0, 0} : RECT{0, 0, width, height}; }
     bool TakeSurfacesReset() override;
 
     // Settable by tests.
@@ -64,6 +65,7 @@ public:
     DisplayMode desktop;
     bool gammaSupported = false;
     bool surfacesReset = false;
+    bool minimised = false;  // follows the host window
 
     // Read by tests.
     int32_t width = 0, height = 0, pitch = 0;

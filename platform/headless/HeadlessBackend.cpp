@@ -41,10 +41,10 @@ public:
     bool IsFullScreen() const override { return full_; }
     void Show(bool show) override {
         shown_ = show;
-        if (show) minimised_ = false;
+        if (show) target_.minimised = false;
     }
-    void Minimise() override { minimised_ = true; }
-    bool IsMinimised() const override { return minimised_; }
+    void Minimise() override { target_.minimised = true; }
+    bool IsMinimised() const override { return target_.minimised; }
     RECT ClientRect() const override { return RECT{0, 0, client_.right - client_.left, client_.bottom - client_.top}; }
     POINT Origin() const override { return POINT{client_.left, client_.top}; }
 
@@ -53,7 +53,7 @@ public:
 private:
     RECT client_;
     std::string title_;
-    bool full_ = false, shown_ = false, minimised_ = false;
+    bool full_ = false, shown_ = false;
 };
 
 class Backend : public detail::Backend {

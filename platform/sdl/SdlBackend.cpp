@@ -74,6 +74,10 @@ public:
     DisplayMode Mode(int index) const override {
         return index >= 0 && index < ModeCount() ? kDisplayModes[index] : DisplayMode{};
     }
+    RECT ClientRect() const override {
+        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return RECT{0, 0, 0, 0};
+        return RECT{0, 0, width_, height_};
+    }
     bool TakeSurfacesReset() override {
         const bool was = reset_;
         reset_ = false;

@@ -44,6 +44,38 @@ TEST_F(Presentation, WithOneBufferNothingIsShown) {
     EXPECT_TRUE(target.presented.empty());
 }
 
+TEST_F(Presentation, AMinimisedWindowShowsNothingAndSucceeds) {
+    Start();
+    target.minimised = true;
+    device.SetupWindowed(&window);
+    const CRectangulo part(10, 10, 110, 60);
+    EXPECT_TRUE(device.Present());
+    EXPECT_TRUE(device.BlitRect(&part));
+    EXPECT_TRUE(target.presented.empty());
+
+    target.minimised = false;
+    device.SetupWindowed(&window);
+    EXPECT_TRUE(device.Present());
+    EXPECT_EQ(target.presented.size(), 1u);
+}
+
+// The window's client area decides the back buffer's size; both device
+// records follow it.
+TEST_F(Presentation, ANewClientSizeGetsABackBufferOfThatSize) {
+    Start();
+    ASSERT_TRUE(target.Configure(640, 480, plat::kPixel565, false));
+    device.SetupWindowed(&window);
+    TSurfDesc back;
+    ASSERT_TRUE(device.LockSurface(device.GetBackBuffer(), &back));
+    EXPECT_EQ(back.width, 640);
+    EXPECT_EQ(back.height, 480);
+    std::memset(back.pixels + 479 * back.pitch, 0xAB, 640 * 2);
+    device.UnlockSurface(device.GetBackBuffer());
+    ASSERT_TRUE(device.Present());
+    EXPECT_TRUE(Same(target.presented.back(), plat::RECT{0, 0, 640, 480}));
+    EXPECT_EQ(target.PixelAt(639, 479), 0xABABu);
+}
+
 TEST_F(Presentation, GdiCountIsBalanced) {
     Start();
     EXPECT_TRUE(device.SetGdiMode(true));
