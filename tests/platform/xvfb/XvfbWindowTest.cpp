@@ -12,6 +12,7 @@
 #include "platform/HostWindow.h"
 #include "platform/Process.h"
 #include "platform/Time.h"
+#include "support/XvfbScreen.h"
 
 // Last: X11 defines names such as None as macros.
 #include <X11/Xlib.h>
@@ -20,6 +21,10 @@ namespace {
 
 using plat::Event;
 using plat::EventKind;
+using xvfb::Mismatches;
+using xvfb::Pump;
+using xvfb::ReadBack;
+using xvfb::Shell;
 
 constexpr const char* kTitle = "pxlkit xvfb check";
 
@@ -30,51 +35,9 @@ struct Recorder : plat::EventSink {
     std::vector<Event> seen;
 };
 
-std::string Shell(const std::string& command) {
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return out;
-    char buffer[65536];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    pclose(p);
-    return out;
-}
-
-// Lets SDL and the X server work for a while, handing events to the sink.
-void Pump(uint32_t ms) {
-    const uint32_t end = plat::TimeGetTime() + ms;
-    while (static_cast<int32_t>(end - plat::TimeGetTime()) > 0) {
-        while (plat::PumpEvent()) {
-            Event e;
-            if (!plat::PeekEvent(e)) break;
-        }
-        plat::WaitIdle(5);
-    }
-}
-
 uint16_t Pattern(int x, int y, int shift) {
     const int r = (x * 31 / 799 + shift) & 31, g = (y * 63 / 599) & 63, b = ((x + y) / 4 + shift) & 31;
     return static_cast<uint16_t>(r << 11 | g << 5 | b);
-}
-
-// The window's picture as the X server holds it, 8-bit RGB.
-std::string ReadBack(unsigned long id) {
-    return Shell("import -window " + std::to_string(id) + " -depth 8 rgb:- 2>/dev/null");
-}
-
-// Compares against 5-6-5 pixels, allowing for how each channel was widened.
-int Mismatches(const std::string& rgb, const std::vector<uint16_t>& frame) {
-    int bad = 0;
-    for (size_t i = 0; i < frame.size(); ++i) {
-        const uint16_t p = frame[i];
-        const int want[3] = {(p >> 11) * 255 / 31, ((p >> 5) & 63) * 255 / 63, (p & 31) * 255 / 31};
-        for (int c = 0; c < 3; ++c) {
-            const int got = static_cast<uint8_t>(rgb[i * 3 + static_cast<size_t>(c)]);
-            if (std::abs(got - want[c]) > (c == 1 ? 4 : 8)) ++bad;
-        }
-    }
-    return bad;
 }
 
 void SendClose(unsigned long id) {
