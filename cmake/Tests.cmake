@@ -40,6 +40,10 @@ foreach(d ${PXL_TEST_DIRS})
     endif()
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   endif()
+  # The tools' tests run the built tools.
+  if(name STREQUAL "test_tools")
+    add_dependencies(${name} season makeworld)
+  endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "PXL_SOURCE_DIR=${CMAKE_SOURCE_DIR};PXL_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endforeach()
 

@@ -1,31 +1,141 @@
-// season [--seasons N] [--full-leagues] <seed> <days> [club]: generates the
-// sample world in a temporary folder, starts a new career there with one
-// manager at the club (301 unless given), the screens answered by script, and
-// plays that many days (or until N seasons are over); --full-leagues plays the
-// other countries' full leagues in place of the simplified ones (the English
-// leagues always play theirs). Prints a short summary, every competition's
-// champion and runner-up, the club's record in each competition it played and
-// the table of every league that plays its fixtures; the same seed gives the
-// same summary.
+// season [--seasons N] [--full-leagues] [--world DIR] <seed> <days> [club]:
+// generates the sample world in a temporary folder (or plays on the data
+// folder DIR, as the game would from its working folder), starts a new career
+// there with one manager at the club (301 unless given), the screens answered
+// by script, and plays that many days (or until N seasons are over);
+// --full-leagues plays the other countries' full leagues in place of the
+// simplified ones (the English leagues always play theirs). Prints a short
+// summary, every competition's champion and runner-up, the club's record in
+// each competition it played and the table of every league that plays its
+// fixtures; the same seed gives the same summary.
+//
+// Exit codes: 0 played; 1 a data file or the run failed (one line on standard
+// error says what); 2 the arguments were refused (the line names which).
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <unistd.h>
 
-#include "manager/database/Country.h"
+#include "manager/app/Career.h"
 #include "pxlkit/core/PxlException.h"
 #include "tools/world/Generator.h"
 #include "tools/world/HeadlessCareer.h"
 
 namespace {
 
-bool ParseNumber(const char* text, unsigned long& value)
+constexpr const char* kUsage = "usage: season [--seasons N] [--full-leagues] [--world DIR] <seed> <days> [club]\n";
+constexpr unsigned long long kMaxSeed = 0xFFFFFFFFull;
+constexpr unsigned long long kMaxDays = 36500; // a century: longer runs are typing slips
+constexpr unsigned long long kMaxSeasons = 100;
+constexpr unsigned long long kMaxClubId = 0xFFFF;
+
+struct Arguments {
+    uint32_t seed = 0;
+    int days = 0;
+    uint32_t club = 301;
+    int seasons = 0; // 0: no limit
+    bool fullLeagues = false;
+    const char* world = nullptr;
+};
+
+bool Refuse(const char* what, const char* text, const char* why)
 {
-    char* end = nullptr;
-    value = std::strtoul(text, &end, 10);
-    return end && !*end && end != text;
+    std::fprintf(stderr, "season: %s \"%s\": %s\n", what, text, why);
+    return false;
+}
+
+// Plain decimal digits, from low to high; anything else (a sign, spaces,
+// letters, an empty text) is refused with a line saying which argument.
+bool ParseNumber(const char* what, const char* text, unsigned long long low, unsigned long long high,
+                 unsigned long long& value)
+{
+    if (!*text)
+        return Refuse(what, text, "is empty");
+    value = 0;
+    for (const char* c = text; *c; ++c) {
+        if (*c < '0' || *c > '9')
+            return Refuse(what, text, "must be written with the digits 0-9 only");
+        value = value * 10 + static_cast<unsigned>(*c - '0');
+        if (value > high)
+            break;
+    }
+    char why[64];
+    if (value > high) {
+        std::snprintf(why, sizeof why, "is above %llu", high);
+        return Refuse(what, text, why);
+    }
+    if (value < low) {
+        std::snprintf(why, sizeof why, "is below %llu", low);
+        return Refuse(what, text, why);
+    }
+    return true;
+}
+
+// The options first, then the seed, the days and the club; false after a
+// line on standard error.
+bool ParseArguments(int argc, char** argv, Arguments& out)
+{
+    unsigned long long n = 0;
+    int i = 1;
+    for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; ++i) {
+        const std::string option = argv[i];
+        if (option == "--full-leagues") {
+            out.fullLeagues = true;
+            continue;
+        }
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (option != "--seasons" && option != "--world")
+            return Refuse("option", argv[i], "is not known");
+        if (!value)
+            return Refuse("option", argv[i], "needs a value after it");
+        ++i;
+        if (option == "--seasons") {
+            if (!ParseNumber("--seasons", value, 1, kMaxSeasons, n))
+                return false;
+            out.seasons = static_cast<int>(n);
+        } else {
+            out.world = value;
+        }
+    }
+    if (argc - i < 2 || argc - i > 3) {
+        std::fputs(kUsage, stderr);
+        return false;
+    }
+    if (!ParseNumber("seed", argv[i], 0, kMaxSeed, n))
+        return false;
+    out.seed = static_cast<uint32_t>(n);
+    if (!ParseNumber("days", argv[i + 1], 0, kMaxDays, n))
+        return false;
+    out.days = static_cast<int>(n);
+    if (argc - i == 3) {
+        if (!ParseNumber("club", argv[i + 2], 1, kMaxClubId, n))
+            return false;
+        out.club = static_cast<uint32_t>(n);
+    }
+    // National sides and the free-transfer and youth holders take no manager.
+    if (out.club >= kFirstNationalTeamId)
+        return Refuse("club", argv[i + 2], "is a national, free-transfer or youth team, which no manager can take");
+    return true;
+}
+
+// What an exception that ended the run says, for a person.
+std::string DescribeFailure(const CPxlException& e)
+{
+    std::string text = static_cast<const char*>(e.text);
+    const char* meaning = e.code == kPxlErrorOutOfMemory         ? "out of memory"
+                          : e.code == kPxlErrorFileNotFound      ? "a file was not found"
+                          : e.code == kPxlErrorModalDestroyed    ? "a window was destroyed while it ran"
+                          : e.code == static_cast<int32_t>(kFlowExit) ? "a screen asked to leave the game"
+                          : e.code == 0                          ? "a competition failed its start check"
+                                                                 : nullptr;
+    if (meaning)
+        text = text.empty() ? meaning : text + " (" + meaning + ")";
+    if (text.empty())
+        text = "error " + std::to_string(e.code);
+    return text;
 }
 
 const char* ClubName(uint16_t id)
@@ -126,69 +236,90 @@ void RunSeasons(world::CHeadlessCareer& run, int days, int seasons)
     }
 }
 
+// False when the new game screen finds no such club: the scripted screen
+// then quits the game, as a player would.
+bool StartCareer(world::CHeadlessCareer& run, const Arguments& args)
+{
+    try {
+        const bool fullLeagues = args.fullLeagues;
+        return run.Start(args.seed, args.club, [fullLeagues] { GameOptionFullLeagues = fullLeagues ? 1 : 0; });
+    } catch (const CPxlException& e) {
+        if (e.code != static_cast<int32_t>(kFlowQuit))
+            throw;
+    }
+    return false;
+}
+
+// Loads, starts and plays in the working folder, which holds the world.
+int PlayHere(const Arguments& args)
+{
+    int status = 0;
+    try {
+        LoadStartUpTables();
+        world::CHeadlessCareer run;
+        if (!StartCareer(run, args)) {
+            std::fprintf(stderr, "season: club \"%u\": there is no such club in the world\n", args.club);
+            status = 2;
+        } else {
+            try {
+                RunSeasons(run, args.days, args.seasons);
+            } catch (const CPxlException& e) {
+                if (e.code == static_cast<int32_t>(kFlowQuit)) {
+                    std::printf("the career ended: no manager is left at a club\n");
+                } else {
+                    std::fprintf(stderr, "season: the career stopped on %02u/%02u/%04d: %s\n", gCurrentDate.day,
+                                 gCurrentDate.month, gCurrentDate.year, DescribeFailure(e).c_str());
+                    status = 1;
+                }
+            }
+            PrintSummary(run, args.club);
+        }
+    } catch (const CPxlException& e) {
+        std::fprintf(stderr, "season: %s\n", DescribeFailure(e).c_str());
+        status = 1;
+    }
+    FreeStartUpTables();
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const char* const usage = "usage: season [--seasons N] [--full-leagues] <seed> <days> [club]\n";
-    unsigned long seed = 0, days = 0, club = 301, seasons = 0;
-    bool fullLeagues = false;
-    while (argc >= 2 && std::string(argv[1]).rfind("--", 0) == 0) {
-        const std::string option = argv[1];
-        int used = 1;
-        if (option == "--full-leagues") {
-            fullLeagues = true;
-        } else if (option == "--seasons" && argc >= 3 && ParseNumber(argv[2], seasons) && seasons != 0) {
-            used = 2;
-        } else {
-            std::fputs(usage, stderr);
+    Arguments args;
+    if (!ParseArguments(argc, argv, args))
+        return 2;
+    std::error_code ec;
+    const std::filesystem::path previous = std::filesystem::current_path(ec);
+    if (args.world) {
+        // A host path from the command line, entered directly as the game's working folder.
+        if (!std::filesystem::is_directory(args.world, ec)) {
+            Refuse("--world", args.world, "is not a folder");
             return 2;
         }
-        argc -= used;
-        argv += used;
+        std::filesystem::current_path(args.world, ec);
+        if (ec) {
+            std::fprintf(stderr, "season: cannot enter the folder \"%s\": %s\n", args.world, ec.message().c_str());
+            return 1;
+        }
+        const int status = PlayHere(args);
+        std::filesystem::current_path(previous, ec);
+        return status;
     }
-    if (argc < 3 || argc > 4 || !ParseNumber(argv[1], seed) || !ParseNumber(argv[2], days) ||
-        (argc == 4 && !ParseNumber(argv[3], club))) {
-        std::fputs(usage, stderr);
-        return 2;
-    }
-    std::error_code ec;
     std::string folder = (std::filesystem::temp_directory_path(ec) / "season.XXXXXX").string();
     if (ec || !mkdtemp(folder.data())) {
-        std::fprintf(stderr, "season: no temporary folder\n");
+        std::fprintf(stderr, "season: cannot make a temporary folder for the sample world\n");
         return 1;
     }
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
-    int status = 0;
-    if (!world::GenerateWorld(".", 1)) {
-        std::fprintf(stderr, "season: could not write the sample world\n");
-        status = 1;
-    } else {
-        gCountryTable.Load();
-        gMessageTemplates.Load();
-        try {
-            world::CHeadlessCareer run;
-            const auto options = [fullLeagues] { GameOptionFullLeagues = fullLeagues ? 1 : 0; };
-            if (!run.Start(static_cast<uint32_t>(seed), static_cast<uint32_t>(club), options)) {
-                std::fprintf(stderr, "season: there is no club %lu\n", club);
-                status = 1;
-            } else {
-                try {
-                    RunSeasons(run, static_cast<int>(days), static_cast<int>(seasons));
-                } catch (const CPxlException& e) {
-                    std::printf("the career ended with code %d\n", e.code);
-                }
-                PrintSummary(run, static_cast<uint32_t>(club));
-            }
-        } catch (const CPxlException& e) {
-            std::fprintf(stderr, "season: error %d %s\n", e.code, static_cast<const char*>(e.text));
-            status = 1;
-        }
-        gMessageTemplates.Free();
-        gCountryTable.Free();
-    }
-    std::filesystem::current_path(previous);
+    std::filesystem::current_path(folder, ec);
+    int status = 1;
+    if (ec)
+        std::fprintf(stderr, "season: cannot enter the temporary folder %s\n", folder.c_str());
+    else if (!world::GenerateWorld(".", 1))
+        std::fprintf(stderr, "season: could not write the sample world into %s\n", folder.c_str());
+    else
+        status = PlayHere(args);
+    std::filesystem::current_path(previous, ec);
     std::filesystem::remove_all(folder, ec);
     return status;
 }

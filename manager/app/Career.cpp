@@ -4,6 +4,7 @@
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
+#include "manager/club/ManagerMessage.h"
 #include "manager/club/MarketList.h"
 #include "manager/club/PressPool.h"
 #include "manager/club/Staff.h"
@@ -12,9 +13,11 @@
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/Archive.h"
 #include "manager/database/Coach.h"
+#include "manager/database/Country.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/PlayerTable.h"
 #include "manager/database/Stadium.h"
+#include "manager/database/Tactic.h"
 #include "manager/database/Team.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -37,6 +40,18 @@ void ClearCurrentCompetition()
 }
 
 } // namespace
+
+void LoadStartUpTables()
+{
+    gCountryTable.Load().ThrowIfFailed();
+    gMessageTemplates.Load().ThrowIfFailed();
+}
+
+void FreeStartUpTables()
+{
+    gMessageTemplates.Free();
+    gCountryTable.Free();
+}
 
 CCareer::CCareer(CCareerScreens& screens) : m_screens(screens) { gCareerScreens = &screens; }
 
@@ -115,16 +130,20 @@ void CCareer::PrepareCareer()
 
 void CCareer::LoadDatabase()
 {
-    CArchiveCache::CreateForThread();
+    // A failed load throws; the thread's cache must not outlive the attempt.
+    struct CacheScope {
+        CacheScope() { CArchiveCache::CreateForThread(); }
+        ~CacheScope() { CArchiveCache::DropForThread(); }
+    } cache;
     m_screens.ShowStatus("LOADING STADIA");
-    gStadiumTable.Load();
+    gStadiumTable.Load().ThrowIfFailed();
     m_screens.ShowStatus("LOADING MANAGERS");
-    gCoachTable.Load();
+    gCoachTable.Load().ThrowIfFailed();
     m_screens.ShowStatus("LOADING PLAYERS");
-    gPlayerTable.Load();
+    gPlayerTable.Load().ThrowIfFailed();
     m_screens.ShowStatus("LOADING TEAMS");
-    gTeamTable.Load();
-    CArchiveCache::DropForThread();
+    gTeamTable.Load().ThrowIfFailed();
+    CheckTacticPresets().ThrowIfFailed();
 }
 
 uint32_t CCareer::RunSetupScreen(uint32_t screenId)
@@ -143,7 +162,7 @@ void CCareer::BeginCareer()
     gStaffMarket.Refresh();
     CreatePressPool();
     if (GameOptionCallUps)
-        gCallUpCalendar.Load();
+        gCallUpCalendar.Load().ThrowIfFailed();
 }
 
 void CCareer::EnterFirstDay()

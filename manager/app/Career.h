@@ -9,6 +9,12 @@
 // that a career always moves on to its next season.
 constexpr int kLongestSeasonDays = 730;
 
+// What the program loads once at start-up and keeps to the end: the country
+// table (with the fallback name set) and the message templates. A missing or
+// damaged file throws CPxlException kDataFileError whose text names it.
+void LoadStartUpTables();
+void FreeStartUpTables();
+
 // The main-menu loop and one career run day by day: the database, the
 // competitions and the clubs of a career exist between PrepareCareer and
 // EndCareer. Screens are reached only through the plugged-in CCareerScreens.
@@ -30,6 +36,8 @@ public:
     // The steps of RunCareer, in the order it takes them. A headless run
     // drives the same steps.
     void PrepareCareer();
+    // Throws CPxlException kDataFileError, naming the file, when an archive
+    // or a tactic preset is missing or damaged (records skipped included).
     void LoadDatabase();
     uint32_t RunSetupScreen(uint32_t screenId);
     void BeginCareer();

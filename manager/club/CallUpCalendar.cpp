@@ -1,5 +1,6 @@
 #include "manager/club/CallUpCalendar.h"
 
+#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -93,12 +94,16 @@ void CCallUpCalendar::Free()
     current = nullptr;
 }
 
-bool CCallUpCalendar::Load()
+CLoadResult CCallUpCalendar::Load()
 {
+    char fileName[32];
+    std::snprintf(fileName, sizeof fileName, kCallUpCalendarFormat, kCallUpCalendarSet);
     CMvReadBinaryFile file;
-    if (!file.Open(kCallUpCalendarFormat, kCallUpCalendarSet))
-        return false;
-    return Read(file);
+    if (!file.OpenEx(fileName, kMvDefaultRead))
+        return CLoadResult::Failed(fileName, WhyNotOpened(fileName));
+    if (!Read(file))
+        return CLoadResult::Failed(fileName, "the calendar runs past the end of the file");
+    return CLoadResult();
 }
 
 bool CCallUpCalendar::Read(CMvReadBinaryFile& file)

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "manager/database/GameDate.h"
+#include "manager/database/LoadResult.h"
 #include "pxlkit/core/Lista.h"
 
 class CMvReadBinaryFile;
@@ -34,9 +35,9 @@ public:
     CCallUpCalendar(const CCallUpCalendar&) = delete;
     CCallUpCalendar& operator=(const CCallUpCalendar&) = delete;
 
-    // False when the file is missing (the calendar stays as it was) or ends
-    // before its counts are met (the calendar is left empty).
-    bool Load();
+    // Fails, naming the file, when it is missing (the calendar stays as it
+    // was) or ends before its counts are met (the calendar is left empty).
+    CLoadResult Load();
     // The same from an open reader.
     bool Read(CMvReadBinaryFile& file);
     void Free();

@@ -279,14 +279,19 @@ void CMessageTemplateTable::SortById()
                      [](const CMessageTemplate& a, const CMessageTemplate& b) { return a.id < b.id; });
 }
 
-bool CMessageTemplateTable::Load()
+CLoadResult CMessageTemplateTable::Load()
 {
+    char fileName[32];
+    std::snprintf(fileName, sizeof fileName, kTemplateFileFormat, kTemplateFileSet, kTemplateFileSet);
     CMvReadBinaryFile file;
-    if (!file.Open(kTemplateFileFormat, kTemplateFileSet, kTemplateFileSet)) {
+    if (!file.OpenEx(fileName, kMvDefaultRead)) {
         Free();
-        return false;
+        return CLoadResult::Failed(fileName, WhyNotOpened(fileName));
     }
-    return Read(file);
+    const char* problem = nullptr;
+    if (!Read(file, &problem))
+        return CLoadResult::Failed(fileName, problem);
+    return CLoadResult();
 }
 
 namespace {
@@ -322,21 +327,27 @@ void ReadLink(CRecordReader& in, CMessageTemplate& t)
 
 } // namespace
 
-bool CMessageTemplateTable::Read(CMvReadBinaryFile& file)
+bool CMessageTemplateTable::Read(CMvReadBinaryFile& file, const char** problem)
 {
+    const auto fail = [&](const char* why) {
+        Free();
+        if (problem)
+            *problem = why;
+        return false;
+    };
     Free();
     CRecordReader in(file);
     const uint32_t version = in.U32();
     const uint32_t count = in.U32();
     if (!in.Good())
-        return false;
-    const uint32_t left = file.size - file.Tell();
-    const uint32_t minimum = version <= 3 ? kMinRecordSize[version] : 1;
-    if (count > left / minimum)
-        return false;
-    templates.SetSize(static_cast<int>(count));
+        return fail("the file is too short for its header");
+    // A version the reader does not know would give templates without texts.
     if (version < 1 || version > 3)
-        return true;
+        return fail("the format version is not 1, 2 or 3");
+    const uint32_t left = file.size - file.Tell();
+    if (count > left / kMinRecordSize[version])
+        return fail("the header counts more records than the file holds");
+    templates.SetSize(static_cast<int>(count));
 
     int made = 0;
     for (uint32_t r = 0; r < count && in.Good(); ++r) {
@@ -371,10 +382,8 @@ bool CMessageTemplateTable::Read(CMvReadBinaryFile& file)
                 ReadLink(in, t);
         }
     }
-    if (!in.Good()) {
-        Free();
-        return false;
-    }
+    if (!in.Good())
+        return fail("a record runs past the end of the file");
     templates.SetSize(made);
     SortById();
     return true;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "manager/database/GameDate.h"
+#include "manager/database/LoadResult.h"
 #include "pxlkit/core/Lista.h"
 
 class CMvReadBinaryFile;
@@ -124,10 +125,12 @@ public:
 
     ~CMessageTemplateTable() { Free(); }
 
-    // Reads "aviso030.030" through the file manager.
-    bool Load();
-    // The same from an open file; a failure leaves the table empty.
-    bool Read(CMvReadBinaryFile& file);
+    // Reads "aviso030.030" through the file manager; fails, naming the file,
+    // when it is missing or damaged.
+    CLoadResult Load();
+    // The same from an open file; a failure leaves the table empty and, with
+    // a problem pointer, says what was wrong.
+    bool Read(CMvReadBinaryFile& file, const char** problem = nullptr);
     void Free() { templates.RemoveAll(); }
 
     const CMessageTemplate* Find(uint32_t id) const;

@@ -1,5 +1,6 @@
 #include "manager/database/Archive.h"
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -97,19 +98,28 @@ bool CQvxArchive::OpenNamed(const char* fileName)
 bool CQvxArchive::Open(const char* fileName)
 {
     Unmap();
+    problem = nullptr;
     std::string path = fileName;
     if (plat::GetFileAttributes(fileName) == plat::kInvalidAttributes)
         path = std::string(PxlAltPath()) + fileName;
 
     file = plat::OpenForReading(path.c_str());
-    if (file == plat::kInvalidFile)
+    if (file == plat::kInvalidFile) {
+        problem = plat::GetFileAttributes(path.c_str()) == plat::kInvalidAttributes ? "the file is missing"
+                                                                                     : "the file cannot be read";
         return false;
+    }
     uint64_t length = 0;
-    if (plat::GetFileSize(file, length) && length != 0 && length <= 0xFFFFFFFFu) {
+    if (!plat::GetFileSize(file, length) || length > 0xFFFFFFFFu)
+        problem = "the file cannot be read";
+    else if (length == 0)
+        problem = "the file is empty";
+    if (!problem) {
         fileSize = static_cast<uint32_t>(length);
         view = plat::MapReadOnly(file, fileSize);
+        problem = view ? ReadDirectory() : "the file cannot be read";
     }
-    if (view && ReadDirectory())
+    if (!problem)
         return true;
     // Nothing may keep pointing into a view that is gone.
     FreeEntries();
@@ -117,34 +127,39 @@ bool CQvxArchive::Open(const char* fileName)
     return false;
 }
 
-bool CQvxArchive::ReadDirectory()
+const char* CQvxArchive::ReadDirectory()
 {
+    constexpr const char* kPastTheEnd = "the directory runs past the end of the file";
     CMvReadBinaryFile reader;
     if (fileSize < kHeaderSize || !reader.OpenMemory(view, fileSize))
-        return false;
+        return "the file is too short for an archive header";
     char tag[4] = {};
     reader.Read(tag, 4);
     if (std::memcmp(tag, kArchiveMagic, 4) != 0)
-        return false;
+        return "the file is not a database archive (no \"MvFI\" at its start)";
     reader.Read(&version, 4);
     if (version != Tag(kArchiveVersion))
-        return false;
+        return "the archive is not of version \"v1.0\"";
     headerA = reader.ReadDWORD();
     headerB = reader.ReadDWORD();
     const auto count = static_cast<int32_t>(reader.ReadDWORD());
     if (reader.Error())
-        return false;
+        return kPastTheEnd;
     // A count the file cannot hold is refused before anything is sized by it.
     if (count < 0 || static_cast<uint32_t>(count) > (fileSize - kHeaderSize) / kSmallestEntry)
-        return false;
+        return kPastTheEnd;
 
     for (int i = count; i < entries.count; ++i)
         entries.items[i].FreeName();
     entries.SetSize(count);
-    for (CQvxEntry* e = entries.items; e != entries.items + entries.count; ++e)
+    for (CQvxEntry* e = entries.items; e != entries.items + entries.count; ++e) {
         if (!e->Read(reader))
-            return false;
-    return true;
+            return reader.Error() ? kPastTheEnd : "the directory names data beyond the end of the file";
+        // Every table finds its records by binary search on the id.
+        if (e != entries.items && e->id < e[-1].id)
+            return "the directory is not in ascending id order";
+    }
+    return nullptr;
 }
 
 void CQvxArchive::FreeEntries()
@@ -203,7 +218,7 @@ int CArchiveCache::Search(const char* upperName, bool& found) const
     return middle;
 }
 
-CQvxArchive* CArchiveCache::Open(const char* fileName)
+CQvxArchive* CArchiveCache::Open(const char* fileName, const char** problem)
 {
     bool found = false;
     const int at = Search(fileName, found);
@@ -219,6 +234,8 @@ CQvxArchive* CArchiveCache::Open(const char* fileName)
     if (archive->OpenNamed(fileName))
         return archive;
 
+    if (problem)
+        *problem = archive->problem;
     delete archive;
     std::memmove(archives.items + at, archives.items + at + 1,
                  sizeof(CQvxArchive*) * static_cast<size_t>(archives.count - 1 - at));
@@ -252,9 +269,25 @@ void CArchiveCache::DropForThread()
 
 CArchiveCache* CArchiveCache::ForThread() { return tCache; }
 
-CQvxArchive* OpenArchive(const char* fileName)
+CQvxArchive* OpenArchive(const char* fileName, const char** problem)
 {
-    return tCache ? tCache->Open(fileName) : nullptr;
+    if (tCache)
+        return tCache->Open(fileName, problem);
+    if (problem)
+        *problem = "no archive cache is set up to open it";
+    return nullptr;
+}
+
+CLoadResult SkippedRecords(const char* fileName, uint32_t skipped, uint32_t firstId)
+{
+    if (skipped == 0)
+        return CLoadResult();
+    char problem[96];
+    if (skipped == 1)
+        std::snprintf(problem, sizeof problem, "the record of id %u cannot be read", firstId);
+    else
+        std::snprintf(problem, sizeof problem, "%u records cannot be read, the first of id %u", skipped, firstId);
+    return CLoadResult::Failed(fileName, problem);
 }
 
 void ReleaseArchive(const char* fileName)

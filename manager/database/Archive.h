@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "manager/database/LoadResult.h"
 #include "platform/FileSystem.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/core/Lista.h"
@@ -42,6 +43,7 @@ public:
     const uint8_t* view = nullptr;
     uint32_t fileSize = 0;
     char* name = nullptr; // upper-cased
+    const char* problem = nullptr; // why the last Open failed, for the person starting the game
 
     CQvxArchive();
     ~CQvxArchive() { Free(); }
@@ -58,7 +60,7 @@ public:
     int GetCount() const { return entries.count; }
 
 private:
-    bool ReadDirectory();
+    const char* ReadDirectory(); // null when good, else the problem
     void FreeEntries();
 };
 
@@ -69,7 +71,8 @@ public:
     CLista<CQvxArchive*> archives;
 
     ~CArchiveCache();
-    CQvxArchive* Open(const char* fileName);
+    // Null when the archive cannot be opened; problem then says why.
+    CQvxArchive* Open(const char* fileName, const char** problem = nullptr);
     void Release(const char* fileName);
 
     static void CreateForThread();
@@ -81,31 +84,37 @@ private:
 };
 
 // On the calling thread's cache; null (nothing opened) when it has none.
-CQvxArchive* OpenArchive(const char* fileName);
+CQvxArchive* OpenArchive(const char* fileName, const char** problem = nullptr);
 void ReleaseArchive(const char* fileName);
+
+// The failure of a loader that skips bad records and goes on: how many it
+// skipped, and the first of them.
+CLoadResult SkippedRecords(const char* fileName, uint32_t skipped, uint32_t firstId);
 
 // The loaders' walk over an archive of set 30 (name format with %03u):
 // prepare(entry count), then read(index, entry, reader over its data) for each
 // entry while every record so far was good; the archive is released after.
-// False when the archive cannot be opened or a record was bad.
+// Fails, naming the archive, when it cannot be opened or a record was bad.
 template <class Prepare, class ReadRecord>
-bool LoadArchiveRecords(const char* nameFormat, Prepare prepare, ReadRecord read)
+CLoadResult LoadArchiveRecords(const char* nameFormat, Prepare prepare, ReadRecord read)
 {
     char fileName[64];
     std::snprintf(fileName, sizeof fileName, nameFormat, kDatabaseSet);
-    CQvxArchive* archive = OpenArchive(fileName);
+    const char* problem = nullptr;
+    CQvxArchive* archive = OpenArchive(fileName, &problem);
     if (!archive)
-        return false;
+        return CLoadResult::Failed(fileName, problem);
     prepare(archive->GetCount());
-    bool good = true;
-    for (int i = 0; i < archive->GetCount() && good; ++i) {
+    CLoadResult result;
+    for (int i = 0; i < archive->GetCount() && result; ++i) {
         const CQvxEntry& entry = archive->entries.items[i];
         CMvReadBinaryFile reader;
         reader.OpenMemory(entry.data, entry.size); // an empty entry leaves no block: its record is bad
-        good = read(i, entry, reader);
+        if (!read(i, entry, reader))
+            result = SkippedRecords(fileName, 1, entry.id);
     }
     ReleaseArchive(fileName);
-    return good;
+    return result;
 }
 
 // Builds an archive file for the world generator. Each record is written

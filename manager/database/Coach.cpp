@@ -49,15 +49,15 @@ void CCoach::FreeName()
     name = nullptr;
 }
 
-bool CCoachTable::Load()
+CLoadResult CCoachTable::Load()
 {
     Free();
-    const bool good = LoadArchiveRecords(
+    CLoadResult result = LoadArchiveRecords(
         kCoachArchiveFormat, [&](int count) { coaches.SetSize(count); },
         [&](int i, const CQvxEntry&, CMvReadBinaryFile& reader) { return coaches.items[i].Read(reader); });
-    if (!good)
+    if (!result)
         Free();
-    return good;
+    return result;
 }
 
 void CCoachTable::Free()

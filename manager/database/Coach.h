@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "manager/database/LoadResult.h"
 #include "pxlkit/core/Lista.h"
 
 class CMvReadBinaryFile;
@@ -26,8 +27,8 @@ public:
     CLista<CCoach> coaches;
 
     ~CCoachTable() { Free(); }
-    // False, with an empty table, when the archive is missing or a record is bad.
-    bool Load();
+    // Fails, with an empty table, when the archive is missing or a record is bad.
+    CLoadResult Load();
     void Free();
     CCoach* FindById(uint32_t id) const;
 };

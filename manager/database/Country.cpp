@@ -101,6 +101,21 @@ const char* NameAt(const CTextTable& table, int32_t i)
     return text ? text : "";
 }
 
+// A table of the fallback name set, read once to see that it gives names; the
+// sets themselves are loaded on first use.
+CLoadResult CheckNameTable(const char* format)
+{
+    char fileName[64];
+    std::snprintf(fileName, sizeof fileName, format, kFallbackNameSet);
+    CTextTable table;
+    const char* problem = nullptr;
+    if (table.Load(fileName, &problem) != CTextTable::kLoaded)
+        return CLoadResult::Failed(fileName, problem);
+    if (table.count == 0)
+        return CLoadResult::Failed(fileName, "the table holds no name");
+    return CLoadResult();
+}
+
 } // namespace
 
 CCountryTable gCountryTable;
@@ -184,12 +199,19 @@ char* CNameSet::CurrentShortName(char* buffer, size_t size)
 
 // --- the country table ------------------------------------------------------
 
-void CCountryTable::Load()
+CLoadResult CCountryTable::Load()
 {
     Free();
     char fileName[64];
     std::snprintf(fileName, sizeof fileName, kCountryNamesFormat, kFallbackNameSet);
-    names.Load(fileName);
+    const char* problem = nullptr;
+    CLoadResult result;
+    if (names.Load(fileName, &problem) != CTextTable::kLoaded)
+        result = CLoadResult::Failed(fileName, problem);
+    else if (names.count == 0)
+        result = CLoadResult::Failed(fileName, "the table holds no country");
+    else if ((result = CheckNameTable(kFirstNamesFormat)))
+        result = CheckNameTable(kSurnamesFormat);
     const uint32_t count = std::min(names.count, kMaxCountryCodes);
     GrowTo(bigFlags, count);
     GrowTo(miniFlags, count);
@@ -197,6 +219,7 @@ void CCountryTable::Load()
     teamLists.RemoveAll();
     FillGroup(groupA, count, kGroupA, std::size(kGroupA));
     FillGroup(groupB, count, kGroupB, std::size(kGroupB));
+    return result;
 }
 
 void CCountryTable::Free()

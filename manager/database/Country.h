@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "manager/database/LoadResult.h"
 #include "manager/database/TextTable.h"
 #include "pxlkit/core/Lista.h"
 
@@ -67,7 +68,9 @@ public:
     CLista<uint8_t> groupB;
 
     ~CCountryTable() { Free(); }
-    void Load();
+    // The country names; fails also when the name set that every country
+    // falls back to (set 30) cannot give a name.
+    CLoadResult Load();
     void Free();
     uint32_t GetCount() const { return names.count; }
     const char* GetName(uint32_t code) const; // code 0's name past the count; "" before loading

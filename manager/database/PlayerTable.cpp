@@ -69,39 +69,47 @@ void CPlayerTable::ResizeBucket(int bucket, int n)
         list.items[i] = {kUnusedPlayerSlot, nullptr};
 }
 
-void CPlayerTable::Load()
+CLoadResult CPlayerTable::Load()
 {
     Free();
     int fill[kBuckets] = {};
 
     char archiveName[64];
     std::snprintf(archiveName, sizeof archiveName, kPlayerArchiveFormat, kDatabaseSet);
-    if (CQvxArchive* archive = OpenArchive(archiveName)) {
+    const char* problem = nullptr;
+    CLoadResult result;
+    if (CQvxArchive* archive = OpenArchive(archiveName, &problem)) {
         for (int b = 0; b < kBuckets; ++b)
             ResizeBucket(b, kPresizedSlots);
+        uint32_t skipped = 0;
+        uint32_t firstSkipped = 0;
         CPlayer* player = new CPlayer;
         for (int e = 0; e < archive->entries.count; ++e) {
             const CQvxEntry& entry = archive->entries.items[e];
             CMvReadBinaryFile reader;
-            if (!reader.OpenMemory(entry.data, entry.size))
-                continue;
-            if (!player->Read(reader))
-                continue;
             const int b = static_cast<int>(entry.id & 255);
             // Ids out of order would break every later search of the bucket.
-            if (fill[b] > 0 && buckets[b].items[fill[b] - 1].id >= entry.id)
+            if (!reader.OpenMemory(entry.data, entry.size) || !player->Read(reader) ||
+                (fill[b] > 0 && buckets[b].items[fill[b] - 1].id >= entry.id)) {
+                if (skipped++ == 0)
+                    firstSkipped = entry.id;
                 continue;
+            }
             if (fill[b] == buckets[b].count)
                 ResizeBucket(b, fill[b] + 1);
             buckets[b].items[fill[b]++] = {entry.id, player};
             player = new CPlayer;
         }
         delete player;
+        result = SkippedRecords(archiveName, skipped, firstSkipped);
+    } else {
+        result = CLoadResult::Failed(archiveName, problem);
     }
     for (int b = 0; b < kBuckets; ++b)
         if (buckets[b].count > fill[b])
             buckets[b].SetSize(fill[b]);
     gPlayerStatsStore.Open();
+    return result;
 }
 
 CPlayer* CPlayerTable::FindById(uint32_t id) const

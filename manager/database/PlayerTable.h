@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "manager/database/LoadResult.h"
 #include "pxlkit/core/Lista.h"
 
 class CPlayer;
@@ -27,7 +28,9 @@ public:
     CPlayerTable(const CPlayerTable&) = delete;
     CPlayerTable& operator=(const CPlayerTable&) = delete;
 
-    void Load();
+    // Fails when the archive cannot be opened or any record was skipped; the
+    // records read stay in the table all the same.
+    CLoadResult Load();
     void Free();
     CPlayer* FindById(uint32_t id) const;
     uint16_t GetTeamId(uint32_t id) const;

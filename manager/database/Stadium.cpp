@@ -44,10 +44,10 @@ uint32_t CStadium::GetClosedSeats() const
     return capacity / kCapacityBlock * kClosedPerBlock;
 }
 
-bool CStadiumTable::Load()
+CLoadResult CStadiumTable::Load()
 {
     Free();
-    const bool good = LoadArchiveRecords(
+    CLoadResult result = LoadArchiveRecords(
         kStadiumArchiveFormat, [&](int count) { stadia.SetSize(count); },
         [&](int i, const CQvxEntry& entry, CMvReadBinaryFile& reader) {
             CStadium& s = stadia.items[i];
@@ -55,9 +55,9 @@ bool CStadiumTable::Load()
             s.id = entry.id;
             return s.Read(reader);
         });
-    if (!good)
+    if (!result)
         Free();
-    return good;
+    return result;
 }
 
 void CStadiumTable::Free() { stadia.RemoveAll(); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "manager/database/LoadResult.h"
 #include "pxlkit/core/Lista.h"
 
 class CMvReadBinaryFile;
@@ -38,8 +39,8 @@ public:
     CLista<CStadium> stadia;
 
     ~CStadiumTable() { Free(); }
-    // False, with an empty table, when the archive is missing or a record is bad.
-    bool Load();
+    // Fails, with an empty table, when the archive is missing or a record is bad.
+    CLoadResult Load();
     void Free();
     CStadium* FindById(uint32_t id) const;
     const char* GetName(uint32_t id) const; // "X" for an unknown id

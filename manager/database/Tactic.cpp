@@ -1,9 +1,9 @@
 #include "manager/database/Tactic.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "manager/database/RecordReader.h"
 #include "pxlkit/core/BinaryFile.h"
@@ -218,22 +218,52 @@ const char* TacticPresetName(int preset)
     return preset >= 0 && preset < kTacticPresets ? kPresetNames[preset] : nullptr;
 }
 
+namespace {
+
+struct PresetFileName {
+    char text[32];
+    explicit PresetFileName(int preset)
+    {
+        std::snprintf(text, sizeof text, kPresetFileFormat, static_cast<unsigned>(preset + 1));
+    }
+};
+
 // Read whole before anything is stored: a short file must not leave the slot
-// half-written under its old name.
+// half-written under its old name. Null when the file was good, else why not.
+const char* ReadPresetFile(const char* fileName, CTacticPosition (&read)[kTacticSlots])
+{
+    CMvReadBinaryFile file;
+    if (!file.OpenEx(fileName, kMvDefaultRead))
+        return WhyNotOpened(fileName);
+    for (CTacticPosition& p : read)
+        if (!p.Read(file))
+            return "the file ends before its eleven positions";
+    return nullptr;
+}
+
+} // namespace
+
 bool LoadTacticPreset(int preset, CTactic& tactic)
 {
     if (!TacticPresetName(preset))
         return false;
-    CMvReadBinaryFile file;
-    if (!file.Open(kPresetFileFormat, static_cast<unsigned>(preset + 1)))
-        return false;
     CTacticPosition read[kTacticSlots];
-    for (CTacticPosition& p : read)
-        if (!p.Read(file))
-            return false;
+    if (ReadPresetFile(PresetFileName(preset).text, read))
+        return false;
     std::copy(std::begin(read), std::end(read), std::begin(tactic.positions));
     tactic.SetName(kPresetNames[preset]);
     return true;
+}
+
+CLoadResult CheckTacticPresets()
+{
+    for (int preset = 0; preset < kTacticPresets; ++preset) {
+        const PresetFileName name(preset);
+        CTacticPosition read[kTacticSlots];
+        if (const char* problem = ReadPresetFile(name.text, read))
+            return CLoadResult::Failed(name.text, problem);
+    }
+    return CLoadResult();
 }
 
 bool WriteTacticPreset(const char* fileName, const CTactic& tactic)

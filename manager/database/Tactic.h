@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "manager/database/LoadResult.h"
+
 class CMvReadBinaryFile;
 class CMvWriteBinaryFile;
 
@@ -81,6 +83,9 @@ const char* TacticPresetName(int preset);
 // tactic and names it; a missing or short file leaves the tactic untouched
 // and answers false.
 bool LoadTacticPreset(int preset, CTactic& tactic);
+// Reads every preset file once, for the start of a career: fails naming the
+// first that is missing or short.
+CLoadResult CheckTacticPresets();
 // Writes the eleven positions as a preset file (1,848 bytes) at the given name.
 bool WriteTacticPreset(const char* fileName, const CTactic& tactic);
 // Lays the formation of a preset's name ("4-4-2", "3-3-3-1") out on the

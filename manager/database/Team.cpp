@@ -667,14 +667,18 @@ void CTeamTable::Free()
     count = 0;
 }
 
-void CTeamTable::Load()
+CLoadResult CTeamTable::Load()
 {
     Free();
     CLista<uint32_t> countryLists[256];
 
     char archiveName[64];
     std::snprintf(archiveName, sizeof archiveName, kTeamArchiveFormat, kDatabaseSet);
-    if (CQvxArchive* archive = OpenArchive(archiveName)) {
+    const char* problem = nullptr;
+    CLoadResult result;
+    if (CQvxArchive* archive = OpenArchive(archiveName, &problem)) {
+        uint32_t skipped = 0;
+        uint32_t firstSkipped = 0;
         const int entries = archive->entries.count;
         records = new CTeam[entries > 0 ? entries : 1];
         for (int e = 0; e < entries; ++e) {
@@ -682,12 +686,14 @@ void CTeamTable::Load()
             if (!GameOptionExtraTeams && (entry.id == kExtraTeamA || entry.id == kExtraTeamB))
                 continue;
             CMvReadBinaryFile reader;
-            if (!reader.OpenMemory(entry.data, entry.size))
-                continue;
             CTeam& slot = records[count];
-            slot.Reset(entry.id);
-            if (!slot.Read(reader))
+            if (reader.OpenMemory(entry.data, entry.size))
+                slot.Reset(entry.id);
+            if (!reader.start || !slot.Read(reader)) {
+                if (skipped++ == 0)
+                    firstSkipped = entry.id;
                 continue;
+            }
             ++count;
             if (slot.id < kFirstNationalTeamId && slot.id != kExtraTeamA && slot.id != kExtraTeamB)
                 countryLists[slot.country].Add(slot.id);
@@ -697,6 +703,9 @@ void CTeamTable::Load()
         for (uint32_t i = 0; i < count; ++i)
             if (records[i].rivalId && !FindById(records[i].rivalId))
                 records[i].rivalId = 0;
+        result = SkippedRecords(archiveName, skipped, firstSkipped);
+    } else {
+        result = CLoadResult::Failed(archiveName, problem);
     }
     // Every country of the name table gets its list, and so does any code a club uses beyond it.
     int last = static_cast<int>(gCountryTable.GetCount()) - 1;
@@ -714,6 +723,7 @@ void CTeamTable::Load()
     } else {
         DeleteFolderFiles(kWorkFolder);
     }
+    return result;
 }
 
 CTeam* CTeamTable::FindById(uint32_t teamId) const

@@ -4,6 +4,7 @@
 #include "pxlkit/core/Lista.h"
 #include "manager/database/ClubRating.h"
 #include "manager/database/GameDate.h"
+#include "manager/database/LoadResult.h"
 #include "manager/database/Tactic.h"
 
 class CMvReadBinaryFile;
@@ -353,7 +354,9 @@ public:
     CTeamTable(const CTeamTable&) = delete;
     CTeamTable& operator=(const CTeamTable&) = delete;
 
-    void Load();
+    // Fails when the archive cannot be opened or any record was skipped; the
+    // good records stay in the table all the same.
+    CLoadResult Load();
     void Free();
     CTeam* FindById(uint32_t teamId) const;
     bool Exists(uint32_t teamId) const { return FindById(teamId) != nullptr; }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "manager/database/LoadResult.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/core/Memory.h"
 
@@ -22,28 +23,46 @@ void CTextTable::Free()
     count = 0;
 }
 
-int CTextTable::Load(const char* fileName)
+int CTextTable::Load(const char* fileName, const char** problem)
 {
+    const char* why = nullptr;
+    const int result = Read(fileName, why);
+    if (problem)
+        *problem = why;
+    return result;
+}
+
+int CTextTable::Read(const char* fileName, const char*& problem)
+{
+    constexpr const char* kTextsPastTheEnd = "a text runs past the end of the file";
     Free();
     CMvReadBinaryFile file;
-    if (!file.OpenEx(fileName, kMvDefaultRead))
+    if (!file.OpenEx(fileName, kMvDefaultRead)) {
+        problem = WhyNotOpened(fileName);
         return kNotFound;
+    }
     char tag[4] = {};
     file.Read(tag, 4);
-    if (std::memcmp(tag, kMagic, 4) != 0)
+    if (std::memcmp(tag, kMagic, 4) != 0) {
+        problem = "the file is not a text table (no \"MvLT\" at its start)";
         return kBadFile;
+    }
     const uint32_t total = file.ReadDWORD();
     const uint32_t n = file.ReadDWORD();
-    if (file.Error())
+    if (file.Error()) {
+        problem = "the file is too short for a text table header";
         return kBadFile;
+    }
     if (n == 0)
         return kLoaded;
     // Each text takes its length field and at least as many bytes as it
     // decodes to without its terminator: sizes the file cannot back are refused
     // before they size an allocation.
     const uint32_t data = file.size - kHeaderSize;
-    if (n > data / kLengthField || total > data)
+    if (n > data / kLengthField || total > data) {
+        problem = "the header counts more text than the file holds";
         return kBadFile;
+    }
 
     texts = static_cast<char**>(MemAllocFun(static_cast<int32_t>(n * sizeof(char*))));
     texts[0] = static_cast<char*>(MemAllocFun(static_cast<int32_t>(total + 1)));
@@ -53,6 +72,7 @@ int CTextTable::Load(const char* fileName)
         // Each string must lie within the data and fit what is left of the buffer.
         if (file.size - file.Tell() < kLengthField) {
             Free();
+            problem = kTextsPastTheEnd;
             return kBadFile;
         }
         const uint32_t length = file.ReadWORD();
@@ -60,6 +80,8 @@ int CTextTable::Load(const char* fileName)
         // T counts every text with its terminator.
         if (length > file.size - file.Tell() - kLengthField || uint64_t{offset} + length + 1 > total) {
             Free();
+            problem = length > file.size - file.Tell() - kLengthField ? kTextsPastTheEnd
+                                                                       : "the texts are longer than the header says";
             return kBadFile;
         }
         texts[i] = texts[0] + offset;
@@ -73,6 +95,7 @@ int CTextTable::Load(const char* fileName)
     }
     if (file.Error()) {
         Free();
+        problem = kTextsPastTheEnd;
         return kBadFile;
     }
     return kLoaded;

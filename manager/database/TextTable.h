@@ -16,9 +16,13 @@ public:
     CTextTable(const CTextTable&) = delete;
     CTextTable& operator=(const CTextTable&) = delete;
 
-    int Load(const char* fileName); // Result
+    // Result; with a problem pointer, why the table did not load.
+    int Load(const char* fileName, const char** problem = nullptr);
     void Free();
     const char* Get(uint32_t i) const { return i < count ? texts[i] : nullptr; }
+
+private:
+    int Read(const char* fileName, const char*& problem);
 };
 
 // Writes a text table of the given texts, every one kept as it is.

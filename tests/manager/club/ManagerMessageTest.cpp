@@ -46,7 +46,7 @@ TEST_F(TemplateTable, Version1MergesConsecutiveRecordsKeepingTheLastAttributes)
     EXPECT_EQ(table.templates.items[1].links.count, 1);
 }
 
-TEST_F(TemplateTable, DamagedFilesFailAndLeaveTheTableEmpty)
+TEST_F(TemplateTable, DamagedFilesFailWithTheirProblemAndLeaveTheTableEmpty)
 {
     TemplateBytes truncated;
     truncated.U32(3).U32(1).U32(1).U8(0).U8(0).U8(0).U8(0).U8(0).U8(1).U16(50).U8(1);
@@ -54,8 +54,29 @@ TEST_F(TemplateTable, DamagedFilesFailAndLeaveTheTableEmpty)
     hugeCount.U32(3).U32(0xFFFFFFFF).U32(1);
     TemplateBytes textPastEnd;
     textPastEnd.U32(2).U32(1).U32(1).U8(0).U8(0).U8(0).U8(0).U8(0).U32(0).U32(0).U8(3).Text("x");
-    for (const TemplateBytes* b : {&truncated, &hugeCount, &textPastEnd}) {
-        EXPECT_FALSE(b->LoadInto(table));
+    TemplateBytes header;
+    header.U32(3).U16(1);
+    // Versions the reader does not know would load as templates without texts.
+    TemplateBytes version0;
+    version0.U32(0).U32(1).Record3(1, {0, 0, 0, 0, 0}, {"a"});
+    TemplateBytes version4;
+    version4.U32(4).U32(1).Record3(1, {0, 0, 0, 0, 0}, {"a"});
+    const struct {
+        const TemplateBytes* bytes;
+        const char* problem;
+    } cases[] = {
+        {&truncated, "a record runs past the end of the file"},
+        {&hugeCount, "the header counts more records than the file holds"},
+        {&textPastEnd, "a record runs past the end of the file"},
+        {&header, "the file is too short for its header"},
+        {&version0, "the format version is not 1, 2 or 3"},
+        {&version4, "the format version is not 1, 2 or 3"},
+    };
+    for (const auto& c : cases) {
+        CMvReadBinaryFile file(c.bytes->bytes.data(), static_cast<uint32_t>(c.bytes->bytes.size()));
+        const char* problem = nullptr;
+        EXPECT_FALSE(table.Read(file, &problem)) << c.problem;
+        EXPECT_STREQ(problem, c.problem);
         EXPECT_EQ(table.templates.count, 0);
     }
 }

@@ -103,32 +103,43 @@ TEST_F(ArchiveTest, EmptyDirectoryOpens)
     EXPECT_EQ(a->GetCount(), 0);
 }
 
-TEST_F(ArchiveTest, DamagedArchivesAreRefusedAndNotCached)
+TEST_F(ArchiveTest, DamagedArchivesAreRefusedWithTheirProblemAndNotCached)
 {
     const std::string good = OneEntryArchive(34, 4);
+    constexpr const char* kPastTheEnd = "the directory runs past the end of the file";
+    constexpr const char* kDataBeyond = "the directory names data beyond the end of the file";
+    // Two entries, ids 7 then 3, both naming the same four bytes.
+    const std::string descending = "MvFIv1.0" + U32(0) + U32(0) + U32(2) + U32(7) + std::string(1, '\0') + U32(46) +
+                                   U32(4) + U32(3) + std::string(1, '\0') + U32(46) + U32(4) + "DATA";
     const struct {
         const char* what;
         std::string bytes;
+        const char* problem;
     } cases[] = {
-        {"magic", "MvFX" + good.substr(4)},
-        {"version", "MvFIv1.1" + good.substr(8)},
-        {"empty file", ""},
-        {"header cut", good.substr(0, 12)},
-        {"directory cut", good.substr(0, 26)},
-        {"negative count", "MvFIv1.0" + U32(0) + U32(0) + U32(0xFFFFFFFF)},
-        {"count beyond the file", "MvFIv1.0" + U32(0) + U32(0) + U32(100000000)},
-        {"data past the end", OneEntryArchive(34, 5)},
-        {"offset past the end", OneEntryArchive(0xFFFFFFF0, 4)},
+        {"magic", "MvFX" + good.substr(4), "the file is not a database archive (no \"MvFI\" at its start)"},
+        {"version", "MvFIv1.1" + good.substr(8), "the archive is not of version \"v1.0\""},
+        {"empty file", "", "the file is empty"},
+        {"header cut", good.substr(0, 12), "the file is too short for an archive header"},
+        {"directory cut", good.substr(0, 26), kPastTheEnd},
+        {"negative count", "MvFIv1.0" + U32(0) + U32(0) + U32(0xFFFFFFFF), kPastTheEnd},
+        {"count beyond the file", "MvFIv1.0" + U32(0) + U32(0) + U32(100000000), kPastTheEnd},
+        {"data past the end", OneEntryArchive(34, 5), kDataBeyond},
+        {"offset past the end", OneEntryArchive(0xFFFFFFF0, 4), kDataBeyond},
+        {"ids going down", descending, "the directory is not in ascending id order"},
     };
     TempWorkDir::Write("dbdat/good.qvx", good);
     ASSERT_NE(OpenArchive("dbdat\\good.qvx"), nullptr);
     ReleaseArchive("dbdat\\good.qvx");
     for (const auto& c : cases) {
         TempWorkDir::Write("dbdat/bad.qvx", c.bytes);
-        EXPECT_EQ(OpenArchive("dbdat\\bad.qvx"), nullptr) << c.what;
+        const char* problem = nullptr;
+        EXPECT_EQ(OpenArchive("dbdat\\bad.qvx", &problem), nullptr) << c.what;
+        EXPECT_STREQ(problem, c.problem) << c.what;
         EXPECT_EQ(Cached(), 0) << c.what;
     }
-    EXPECT_EQ(OpenArchive("dbdat\\missing.qvx"), nullptr);
+    const char* problem = nullptr;
+    EXPECT_EQ(OpenArchive("dbdat\\missing.qvx", &problem), nullptr);
+    EXPECT_STREQ(problem, "the file is missing");
 }
 
 TEST(ArchiveCache, ThreadWithoutCacheOpensNothing)

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+#include "support/TempDir.h"
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// The tools are built beside the test programs.
+std::string Tool(const char* name)
+{
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
+}
+
+// Runs a tool of the build in the working folder with the arguments as given
+// to the shell.
+ToolRun RunTool(const char* tool, const std::string& arguments)
+{
+    ToolRun run;
+    const std::string command = Tool(tool) + " " + arguments + " >run.out 2>run.err";
+    const int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = TempWorkDir::Read("run.out");
+    run.err = TempWorkDir::Read("run.err");
+    return run;
+}
+
+class SeasonTool : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(std::filesystem::exists(Tool("season"))) << Tool("season"); }
+    TempWorkDir dir;
+};
+
+TEST_F(SeasonTool, RefusedArgumentsEndWithCodeTwoAndNameTheArgument)
+{
+    struct Case {
+        const char* arguments;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"1 365 -1", "club \"-1\""},
+        {"1 365 +301", "club \"+301\""},
+        {"x 365", "seed \"x\""},
+        {"' 1' 365", "seed \" 1\""},
+        {"4294967296 365", "seed \"4294967296\": is above 4294967295"},
+        {"1 99999999", "days \"99999999\""},
+        {"1 365 9956", "club \"9956\""},
+        {"1 365 9950", "club \"9950\""},
+        {"--seasons 0 1 365", "--seasons \"0\""},
+        {"--world 1 365", "usage"},
+        {"--bogus 1 1 365", "option \"--bogus\""},
+        {"1 365 7777", "club \"7777\": there is no such club"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = RunTool("season", c.arguments);
+        EXPECT_EQ(run.status, 2) << c.arguments;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << c.arguments << " -> " << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+    }
+}
+
+TEST_F(SeasonTool, GivenWorldPlaysAsTheGeneratedOneAndAMissingFileIsNamed)
+{
+    ASSERT_EQ(RunTool("makeworld", "world 1").status, 0);
+    const ToolRun generated = RunTool("season", "7 150");
+    const ToolRun given = RunTool("season", "--world world 7 150");
+    ASSERT_EQ(generated.status, 0) << generated.err;
+    ASSERT_EQ(given.status, 0) << given.err;
+    EXPECT_NE(generated.out.find("digest "), std::string::npos);
+    EXPECT_EQ(given.out, generated.out);
+
+    std::filesystem::remove("world/dbdat/est99030.qvx");
+    const ToolRun broken = RunTool("season", "--world world 7 150");
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_EQ(broken.out, "");
+    EXPECT_EQ(broken.err, "season: dbdat\\est99030.qvx: the file is missing\n");
+}
+
+} // namespace
