@@ -59,6 +59,8 @@ TEST_F(SeasonTool, RefusedArgumentsEndWithCodeTwoAndNameTheArgument)
         {"--world 1 365", "usage"},
         {"--bogus 1 1 365", "option \"--bogus\""},
         {"1 365 7777", "club \"7777\": there is no such club"},
+        {"--full-leagues --seasons 1 1 365 -1", "club \"-1\""},
+        {"--seasons 1 --full-leagues --world", "option \"--world\": needs a value"},
     };
     for (const Case& c : cases) {
         const ToolRun run = RunTool("season", c.arguments);
@@ -77,6 +79,12 @@ TEST_F(SeasonTool, GivenWorldPlaysAsTheGeneratedOneAndAMissingFileIsNamed)
     ASSERT_EQ(given.status, 0) << given.err;
     EXPECT_NE(generated.out.find("digest "), std::string::npos);
     EXPECT_EQ(given.out, generated.out);
+    // The options combine in any order.
+    const ToolRun full = RunTool("season", "--full-leagues --seasons 1 7 150");
+    const ToolRun fullGiven = RunTool("season", "--world world --seasons 1 --full-leagues 7 150");
+    ASSERT_EQ(full.status, 0) << full.err;
+    EXPECT_NE(full.out.find("Bundesliga 1 table"), std::string::npos);
+    EXPECT_EQ(fullGiven.out, full.out);
 
     std::filesystem::remove("world/dbdat/est99030.qvx");
     const ToolRun broken = RunTool("season", "--world world 7 150");
