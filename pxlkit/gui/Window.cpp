@@ -369,6 +369,11 @@ void CPxlWindow::SetFont(const char* name) {
 
 const char* CPxlWindow::Font() const { return font ? font->name : ""; }
 
+plat::SIZE CPxlWindow::TextSize(const char* t) const { return font ? font->TextSize(t) : plat::SIZE{0, 0}; }
+long CPxlWindow::CharWidth(char c) const { return font ? font->CharWidth(c) : 0; }
+long CPxlWindow::CharHeight() const { return font ? font->FontHeight() : 0; }
+long CPxlWindow::FontAscent() const { return font ? font->FontAscent() : 0; }
+
 void CPxlWindow::SetToolTipFont(const char* name) {
     std::strncpy(toolTipFontName, name ? name : "", sizeof toolTipFontName - 1);
     toolTipFontName[sizeof toolTipFontName - 1] = 0;

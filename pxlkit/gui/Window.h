@@ -133,6 +133,14 @@ public:
     void SetFont(const char* name);
     const char* Font() const;
     CPxlFontInfo* FontInfo() const { return font; }
+    // Measures in the window's font; without a font everything measures 0.
+    plat::SIZE TextSize(const char* t) const;
+    long TextWidth(const char* t) const { return TextSize(t).cx; }
+    long TextHeight(const char* t) const { return TextSize(t).cy; }
+    long CharWidth(char c) const;
+    long CharHeight(char) const { return CharHeight(); }
+    long CharHeight() const;
+    long FontAscent() const;
     static void SetToolTipFont(const char* name);
     static const char* ToolTipFont() { return toolTipFontName; }
     const CColor& ColorFG() const { return colorFG; }
