@@ -119,24 +119,20 @@ bool CPxlDialog::FindAccelerator(uint32_t key, int& at) const {
 }
 
 void CPxlDialog::AddAccelerator(uint32_t key, uint32_t id) {
-    key = Upper(key);
+    InsertAccelerator(CPxlAccelerator{Upper(key), id});
+}
+
+void CPxlDialog::InsertAccelerator(const CPxlAccelerator& entry) {
     int at = 0;
-    if (FindAccelerator(key, at)) return;
+    if (FindAccelerator(entry.key, at)) return;  // an existing key keeps its id
     accelerators.SetSize(accelerators.count + 1);
     std::copy_backward(accelerators.items + at, accelerators.items + accelerators.count - 1,
                        accelerators.items + accelerators.count);
-    accelerators.items[at] = CPxlAccelerator{key, id};
+    accelerators.items[at] = entry;
 }
 
 void CPxlDialog::AddAccelerators(const CPxlAccelerator* table) {
-    for (; table && table->key != 0; ++table) {
-        int at = 0;
-        if (FindAccelerator(table->key, at)) continue;
-        accelerators.SetSize(accelerators.count + 1);
-        std::copy_backward(accelerators.items + at, accelerators.items + accelerators.count - 1,
-                           accelerators.items + accelerators.count);
-        accelerators.items[at] = *table;
-    }
+    for (; table && table->key != 0; ++table) InsertAccelerator(*table);
 }
 
 void CPxlDialog::RemoveAccelerator(uint32_t key) {

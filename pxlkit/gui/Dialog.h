@@ -124,6 +124,7 @@ protected:
 private:
     // The sorted search: found, or the insertion point.
     bool FindAccelerator(uint32_t key, int& at) const;
+    void InsertAccelerator(const CPxlAccelerator& entry);
     void SaveScreenshot();
     void ReleaseBuffer();
     void RunOpeningEffect(int mode);
