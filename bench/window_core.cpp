@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/Time.h"
-#include "platform/headless/MemoryDevice.h"
+#include "pxlkit/gui/MemoryDevice.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/Device.h"
 #include "pxlkit/gui/MainWindow.h"
@@ -48,7 +48,7 @@ struct Screen {
         gDeviceActual = nullptr;
         plat::UseRealClock();
     }
-    plat::CMemoryDevice device;
+    CMemoryDevice device;
     std::unique_ptr<CPxlMainWindow> main;
     CPxlDialog dialog;
     std::vector<std::unique_ptr<CPxlWindow>> windows;

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/Time.h"
-#include "platform/headless/MemoryDevice.h"
+#include "pxlkit/gui/MemoryDevice.h"
 #include "pxlkit/core/CpuId.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/Device.h"
@@ -71,7 +71,7 @@ protected:
         });
     }
 
-    plat::CMemoryDevice device;
+    CMemoryDevice device;
     CPxlMainWindow* main = nullptr;
     CCPUID savedCpu;
     uint32_t savedDepth = 0;
