@@ -9,7 +9,9 @@
 
 #include "platform/HostWindow.h"
 #include "platform/Process.h"
+#include "platform/Cursors.h"
 #include "pxlkit/gui/WindowFixture.h"
+#include "support/XvfbScreen.h"
 
 // The window core's modal loop on the SDL backend: the pointer is polled from
 // the real server and measured from the host window, and the quit ends it.
@@ -32,17 +34,6 @@ class Timed : public CPxlDialog {
 public:
     void PxlEvTimer(uint32_t, long) override { EndModal(7); }
 };
-
-std::string Shell(const std::string& command) {
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return out;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    pclose(p);
-    return out;
-}
 
 class XvfbWindowCore : public WindowFixture {
 protected:
@@ -71,10 +62,11 @@ TEST_F(XvfbWindowCore, ThePolledPointerFindsTheWindowUnderItAndTheQuitEndsTheRun
     w.Create(&dialog, CRectangulo(100, 100, 200, 200), "", 0, 0, CColor(0u), CColor(0u));
     dialog.SetTimer(1, 300);
     EXPECT_EQ(dialog.RunModal(0), 7u);  // lets the window show
-    const std::string ids = Shell(std::string("xdotool search --name '") + kTitle + "' 2>/dev/null");
-    const unsigned long id = std::strtoul(ids.c_str(), nullptr, 10);
-    ASSERT_NE(id, 0u) << "the window was not found";
-    Shell("xdotool mousemove --window " + std::to_string(id) + " 150 160");
+    ASSERT_NE(xvfb::WindowId(kTitle), 0u) << "the window was not found";
+    plat::POINT at{150, 160};
+    plat::ClientToScreen(host, at);
+    xvfb::Shell("xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y));
+    dialog.KillTimer(1);  // a fresh phase: the run must last
     dialog.SetTimer(1, 300);
     EXPECT_EQ(dialog.RunModal(0), 7u);
     ASSERT_FALSE(w.moves.empty());
