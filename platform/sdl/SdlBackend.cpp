@@ -237,7 +237,18 @@ public:
 
     bool GetCursorPos(POINT& p) override {
         int x = 0, y = 0;
-        SDL_GetGlobalMouseState(&x, &y);
+        // Over one of our windows the pointer's place comes with the motion
+        // events; the global state may be a cached one that the X server's
+        // synthetic moves never update.
+        if (SDL_Window* focus = SDL_GetMouseFocus()) {
+            int wx = 0, wy = 0;
+            SDL_GetMouseState(&x, &y);
+            SDL_GetWindowPosition(focus, &wx, &wy);
+            x += wx;
+            y += wy;
+        } else {
+            SDL_GetGlobalMouseState(&x, &y);
+        }
         Window* w = Newest();
         if (!w || !w->IsFullScreen()) {
             p = POINT{x, y};

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pxlkit/gui/Window.h"
+#include "pxlkit/gui/Dialog.h"
 
 namespace {
 
@@ -16,13 +16,14 @@ bool Empty(const CRectangulo& r) { return r.left >= r.right || r.top >= r.bottom
 } // namespace
 
 void CPxlDrawContexter::Set(CPxlWindow* window) {
-    dialog_ = window_ = nullptr;
+    dialog_ = nullptr;
+    window_ = nullptr;
     context_ = nullptr;
     if (!window) return;
     window_ = window;
-    dialog_ = window->TopDialog();
-    if (!dialog_ || !dialog_->drawContext) return;
-    context_ = dialog_->drawContext;
+    dialog_ = window->SurfOwner();
+    if (!dialog_ || !dialog_->buffer) return;
+    context_ = dialog_->buffer;
     CPxlDrawContext& dc = *context_;
 
     CRectangulo r = window->rect;
@@ -55,7 +56,7 @@ void CPxlDrawContexter::Set(CPxlWindow* window) {
 
 void CPxlDrawContexter::ClipToInvRect() {
     if (!context_) return;
-    CRectangulo r = dialog_->invalidRect;
+    CRectangulo r = dialog_->paintRect;
     dialog_->CliToAbs(r);
     window_->AbsToCli(r);
     context_->IntersectClipRect(r);
@@ -66,7 +67,7 @@ bool CPxlDrawContexter::NeedDrawing() const {
     CRectangulo r = context_->RelClipBox() - context_->Offs();
     window_->CliToAbs(r);
     dialog_->AbsToCli(r);
-    const CRectangulo& inv = dialog_->invalidRect;
+    const CRectangulo& inv = dialog_->paintRect;
     return std::max(r.left, inv.left) < std::min(r.right, inv.right) &&
            std::max(r.top, inv.top) < std::min(r.bottom, inv.bottom);
 }
@@ -78,12 +79,12 @@ CPxlDrawContexter::~CPxlDrawContexter() {
     if (context_ == &CPxlWindow::screen) {
         const CPunto at(dialog_->rect.left, dialog_->rect.top);
         dialog_->updateRect = Union(dialog_->updateRect, clip - at);
-        if (!Empty(clip)) dialog_->update = true;
+        if (!Empty(clip)) dialog_->updatePending = 1;
         dc.SetOffs(at);
         dc.SetRelClipBox(dialog_->rect);
     } else {
         dialog_->updateRect = Union(dialog_->updateRect, clip);
-        if (!Empty(clip)) dialog_->update = true;
+        if (!Empty(clip)) dialog_->updatePending = 1;
         dc.SetOffs(CPunto(0, 0));
         dc.SetRelClipBox(CRectangulo(0, 0, dc.Width(), dc.Height()));
     }

@@ -2,6 +2,7 @@
 #include "pxlkit/graphics2d/DrawContext.h"
 
 class CPxlWindow;
+class CPxlDialog;
 
 // Prepares a top-level dialog's draw context for painting one window: the
 // origin at the window, clipped to it, its first three ancestors and the
@@ -30,7 +31,7 @@ protected:
     void Set(CPxlWindow* window);
 
 private:
-    CPxlWindow* dialog_ = nullptr;
+    CPxlDialog* dialog_ = nullptr;
     CPxlWindow* window_ = nullptr;
     CPxlDrawContext* context_ = nullptr;
 };

@@ -1,6 +1,11 @@
 #pragma once
 #include <cstdint>
 
-// The depth code of the current screen mode; the main window keeps it current.
+// The size and depth code of the current screen mode; the main window keeps
+// them current.
 uint32_t PxlGetDepth();
 void PxlSetDepth(uint32_t depth);
+int32_t PxlGetWidth();
+void PxlSetWidth(int32_t width);
+int32_t PxlGetHeight();
+void PxlSetHeight(int32_t height);

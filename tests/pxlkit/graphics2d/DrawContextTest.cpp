@@ -6,7 +6,7 @@
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/graphics2d/DrawContexter.h"
 #include "pxlkit/gui/ScreenDepth.h"
-#include "pxlkit/gui/Window.h"
+#include "pxlkit/gui/Dialog.h"
 
 namespace {
 
@@ -81,17 +81,21 @@ TEST_F(DrawContextTest, AssignmentCopiesSettingsNotSurfaces) {
 
 namespace {
 
+// A top-level dialog that owns its surface, with windows nested four deep.
 struct Tree {
-    Tree() {
-        dialog.rect = CRectangulo(100, 50, 300, 250);
-        dialog.topDialog = &dialog;
-        for (CPxlWindow* w : {&a, &b, &c, &d}) w->topDialog = &dialog;
-        a.parent = &dialog;
-        b.parent = &a;
-        c.parent = &b;
-        d.parent = &c;
+    explicit Tree(CPxlDrawContext* buffer) {
+        dialog.Create(nullptr, CRectangulo(100, 50, 300, 250), "", kWsOwnSurface, 0, CColor(0u), CColor(0u));
+        a.Create(&dialog, CRectangulo(0, 0, 10, 10), "", 0, 0, CColor(0u), CColor(0u));
+        b.Create(&a, CRectangulo(0, 0, 10, 10), "", 0, 0, CColor(0u), CColor(0u));
+        c.Create(&b, CRectangulo(0, 0, 10, 10), "", 0, 0, CColor(0u), CColor(0u));
+        d.Create(&c, CRectangulo(0, 0, 10, 10), "", 0, 0, CColor(0u), CColor(0u));
+        dialog.buffer = buffer;
+        dialog.updateRect = CRectangulo();
+        dialog.updatePending = 0;
     }
-    CPxlWindow dialog, a, b, c, d;
+    ~Tree() { dialog.buffer = nullptr; }
+    CPxlDialog dialog;
+    CPxlWindow a, b, c, d;
 };
 
 } // namespace
@@ -103,52 +107,52 @@ TEST_F(DrawContextTest, WindowWithoutDialogGetsNoContext) {
 }
 
 TEST_F(DrawContextTest, NestedWindowIsClippedByThreeAncestorsOnly) {
-    Tree t;
     CPxlDrawContext buffer;
     ASSERT_TRUE(buffer.Create(200, 200, kDepth32, 0, kNoColorKey));
-    t.dialog.drawContext = &buffer;
+    Tree t(&buffer);
     t.dialog.rect = CRectangulo(100, 50, 120, 70);  // the fourth ancestor of d: too small, not looked at
-    t.a.rect = CRectangulo(10, 10, 150, 150);
-    t.b.rect = CRectangulo(0, 0, 150, 150);
-    t.c.rect = CRectangulo(0, 0, 150, 150);
-    t.d.rect = CRectangulo(0, 0, 100, 100);
+    t.a.Move(CRectangulo(10, 10, 150, 150), 0);
+    t.b.Move(CRectangulo(0, 0, 150, 150), 0);
+    t.c.Move(CRectangulo(0, 0, 150, 150), 0);
+    t.d.Move(CRectangulo(0, 0, 100, 100), 0);
     {
         CPxlDrawContexter scope(t.d);
         EXPECT_EQ(buffer.Offs(), CPunto(10, 10));
         EXPECT_EQ(buffer.RelClipBox(), CRectangulo(10, 10, 110, 110));
         EXPECT_EQ(buffer.Area(), CRectangulo(0, 0, 100, 100));
     }
-    t.a.rect = CRectangulo(10, 10, 40, 150);  // the great-grandparent clips
+    t.a.Move(CRectangulo(10, 10, 40, 150), 0);  // the great-grandparent clips
     {
         CPxlDrawContexter scope(t.d);
         EXPECT_EQ(buffer.RelClipBox(), CRectangulo(10, 10, 40, 110));
     }
     EXPECT_EQ(buffer.Offs(), CPunto(0, 0));
     EXPECT_EQ(buffer.RelClipBox(), CRectangulo(0, 0, 200, 200));
-    EXPECT_TRUE(t.dialog.update);
+    EXPECT_TRUE(t.dialog.updatePending);
 }
 
 TEST_F(DrawContextTest, ScreenPaintGrowsTheDialogsUpdateRectangle) {
-    Tree t;
     ASSERT_TRUE(CPxlWindow::screen.Create(640, 480, kDepth32, 0, kNoColorKey));
-    t.dialog.drawContext = &CPxlWindow::screen;
-    t.a.rect = CRectangulo(40, 30, 90, 60);
     {
-        CPxlDrawContexter scope(t.a);
-        EXPECT_EQ(CPxlWindow::screen.Offs(), CPunto(140, 80));
+        Tree t(&CPxlWindow::screen);
+        t.a.Move(CRectangulo(40, 30, 90, 60), 0);
+        {
+            CPxlDrawContexter scope(t.a);
+            EXPECT_EQ(CPxlWindow::screen.Offs(), CPunto(140, 80));
+        }
+        EXPECT_EQ(t.dialog.updateRect, CRectangulo(40, 30, 90, 60));
+        EXPECT_TRUE(t.dialog.updatePending);
+        EXPECT_EQ(CPxlWindow::screen.Offs(), CPunto(100, 50));
+        EXPECT_EQ(CPxlWindow::screen.RelClipBox(), CRectangulo(100, 50, 300, 250));
     }
-    EXPECT_EQ(t.dialog.updateRect, CRectangulo(40, 30, 90, 60));
-    EXPECT_TRUE(t.dialog.update);
-    EXPECT_EQ(CPxlWindow::screen.Offs(), CPunto(100, 50));
-    EXPECT_EQ(CPxlWindow::screen.RelClipBox(), CRectangulo(100, 50, 300, 250));
-
-    // A window clipped away still stretches the rectangle but sets no flag.
-    Tree u;
-    u.dialog.drawContext = &CPxlWindow::screen;
-    u.a.rect = CRectangulo(400, 300, 420, 320);  // outside its 200 x 200 dialog
     {
-        CPxlDrawContexter scope(u.a);
+        // A window clipped away still stretches the rectangle but marks nothing.
+        Tree u(&CPxlWindow::screen);
+        u.a.Move(CRectangulo(400, 300, 420, 320), 0);  // outside its 200 x 200 dialog
+        {
+            CPxlDrawContexter scope(u.a);
+        }
+        EXPECT_FALSE(u.dialog.updatePending);
     }
-    EXPECT_FALSE(u.dialog.update);
     CPxlWindow::screen.Destroy();
 }
