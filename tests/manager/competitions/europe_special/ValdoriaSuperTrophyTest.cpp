@@ -40,8 +40,7 @@ protected:
     void TearDown() override
     {
         gCompetitionScreens = nullptr;
-        if (gRegistry == &registry)
-            gRegistry = nullptr;
+        gRegistry = careerRegistry;
     }
 
     // A registry with the two European cups, as a career has them.
@@ -67,6 +66,7 @@ protected:
     }
 
     HomeScreens screens;
+    CCompetitionRegistry* const careerRegistry = gRegistry;
     CCompetitionRegistry registry;
     CValdoriaCup* cup = nullptr;
     CValdoriaTrophy* trophy = nullptr;
