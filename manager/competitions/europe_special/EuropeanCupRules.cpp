@@ -28,6 +28,7 @@ constexpr uint8_t kStatusSentOff = 2;
 constexpr uint8_t kStatusCardBan = 4;
 
 constexpr uint32_t kFinalGroundPlaces = 60000;
+constexpr uint32_t kContextEuropeanCup = 0x80000;
 
 void SetStatus(const CCompetition& cup, CPlayer* player, uint8_t status, uint8_t matches)
 {
@@ -106,6 +107,30 @@ void PayEuropeanPrize(uint32_t competition, uint16_t club, float amount, uint32_
     if (message)
         team->PostMessage(CManagerMessage(message));
     team->BookTelevision(competition, amount);
+}
+
+void ReadyEuropeanFinal(CMatchRecord& final)
+{
+    if (final.homeTeam == 0 || final.awayTeam == 0)
+        return;
+    final.extraTimeAllowed = true;
+    final.decidingMatch = true;
+    final.ComputeGate(100, -1, -1, 100);
+    gMatchContext |= kContextEuropeanCup | kContextFinal;
+    final.Play(true, true);
+}
+
+void PlayEuropeanFinal(CMatchRecord& final, uint16_t& champion, uint16_t& runnerUp)
+{
+    if (final.homeTeam == 0 || final.awayTeam == 0) {
+        champion = final.homeTeam ? final.homeTeam : final.awayTeam;
+        runnerUp = 0;
+        return;
+    }
+    final.Play(true, false);
+    const bool homeWon = final.GetWinner() == 1;
+    champion = homeWon ? final.homeTeam : final.awayTeam;
+    runnerUp = homeWon ? final.awayTeam : final.homeTeam;
 }
 
 void SetReturnLegs(CLista<CMatchRecord>& matches)

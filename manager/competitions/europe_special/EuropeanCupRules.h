@@ -48,6 +48,12 @@ void DealTiesAtRandom(const CLista<uint16_t>& teams, CLista<CMatchRecord>& match
 // Second legs: the first legs with the sides exchanged.
 void SetReturnLegs(CLista<CMatchRecord>& matches);
 
+// A European club cup's final: readied in the first pass of its day to be
+// decided on the day; played in the second, with its champion and runner-up.
+// A final with an empty side is not played: the other club takes it.
+void ReadyEuropeanFinal(CMatchRecord& final);
+void PlayEuropeanFinal(CMatchRecord& final, uint16_t& champion, uint16_t& runnerUp);
+
 // The ground of a one-match final: a club of a country of the second group,
 // neither finalist, with room for 60,000, drawn at random. The home club's
 // own ground when the world holds no such club.

@@ -529,29 +529,14 @@ void CValdoriaCup::PlayFinal(const CGameDate& date, bool prepareOnly)
     if (!(date == firstLegDates[kFinalStage]))
         return;
     CMatchRecord& final = stageMatches[kFinalStage].items[0];
-    const bool playable = final.homeTeam != 0 && final.awayTeam != 0;
     if (prepareOnly) {
-        if (playable) {
-            final.extraTimeAllowed = true;
-            final.decidingMatch = true;
-            final.ComputeGate(100, -1, -1, 100);
-            gMatchContext |= kContextEuropeanCup | kContextFinal;
-            final.Play(true, true);
-        }
+        ReadyEuropeanFinal(final);
         return;
     }
     statusRound = kFinalStage;
     statusMatchday = 0;
     statusFirstLeg = 1;
-    if (playable) {
-        final.Play(true, false);
-        const bool homeWon = final.GetWinner() == 1;
-        champion = homeWon ? final.homeTeam : final.awayTeam;
-        runnerUp = homeWon ? final.awayTeam : final.homeTeam;
-    } else {
-        champion = final.homeTeam ? final.homeTeam : final.awayTeam;
-        runnerUp = 0;
-    }
+    PlayEuropeanFinal(final, champion, runnerUp);
     PayHumanClub(champion, kFinalWinnerPrize);
     PayHumanClub(runnerUp, kFinalLoserPrize);
     ShowCompetitionHome(kCupId, champion);

@@ -229,15 +229,7 @@ bool CValdoriaSuperTrophy::PlayDay(const CGameDate* date, bool prepareOnly)
         match->Play(true, true);
         return true;
     }
-    if (playable) {
-        match->Play(true, false);
-        const bool homeWon = match->GetWinner() == 1;
-        champion = homeWon ? match->homeTeam : match->awayTeam;
-        runnerUp = homeWon ? match->awayTeam : match->homeTeam;
-    } else {
-        champion = match->homeTeam ? match->homeTeam : match->awayTeam;
-        runnerUp = 0;
-    }
+    PlayEuropeanFinal(*match, champion, runnerUp);
     if (CTeam* loser = runnerUp ? gTeamTable.FindById(runnerUp) : nullptr)
         loser->PostMessage(CManagerMessage(kRunnerUpMessage));
     ShowCompetitionHome(GetId(), champion);
