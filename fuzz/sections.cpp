@@ -12,7 +12,10 @@
 #include "manager/competitions/engine/StubLeague.h"
 #include "manager/competitions/england_italy/EnglishDivision.h"
 #include "manager/competitions/england_italy/PremierLeague.h"
+#include "manager/competitions/europe_special/DatedMatchLog.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
+#include "manager/competitions/europe_special/ValdoriaSuperTrophy.h"
+#include "manager/competitions/europe_special/ValdoriaTrophy.h"
 #include "manager/competitions/spain_france_germany/france_germany/FirstLevelLeague.h"
 #include "manager/competitions/spain_france_germany/france_germany/SecondLevelLeague.h"
 #include "pxlkit/core/BinaryFile.h"
@@ -67,6 +70,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(data, size, [](CMvReadBinaryFile& r) {
         CValdoriaCup cup;
         return cup.ReadSection(&r);
+    });
+    // The Valdoria Trophy's dated match log alone, then its whole section;
+    // the Super Trophy's section.
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CDatedMatchLog log;
+        return log.Read(r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CValdoriaTrophy trophy;
+        return trophy.ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CValdoriaSuperTrophy final;
+        return final.ReadSection(&r);
     });
     // The French and German leagues: the base block alone, then whole sections.
     Check(data, size, [](CMvReadBinaryFile& r) {

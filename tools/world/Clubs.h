@@ -3,6 +3,8 @@
 #include <span>
 
 #include "manager/competitions/europe_special/ValdoriaCup.h"
+#include "manager/competitions/europe_special/ValdoriaSuperTrophy.h"
+#include "manager/competitions/europe_special/ValdoriaTrophy.h"
 
 // The clubs of the sample world: every id that the competitions' own lists
 // name, grouped in ranges. A range gives its clubs' country, the usable
@@ -87,8 +89,12 @@ constexpr IdBlock kEuropeanIdBlocks[] = {
     {2000, 48}, {2050, 49}, {2100, 50}, {2150, 51}, {2200, 53}, {2250, 54}, {2300, 55}, {2350, 56}, {2400, 58},
     {2450, 75}, {2500, 112}, {2550, 114}, {4000, 1}, {4050, 5},
 };
+// The Super Trophy's first finalists and ground.
+constexpr uint16_t kSuperTrophyFirstClubs[] = {kSuperTrophyFirstTrophyChampion, kSuperTrophyFirstCupChampion,
+                                               kSuperTrophyFirstVenue};
 constexpr std::span<const uint16_t> kEuropeanIdLists[] = {kValdoriaFirstRound, kValdoriaSecondRound,
-                                                          kValdoriaGroupStage};
+                                                          kValdoriaGroupStage, kTrophyFirstRound,
+                                                          kSuperTrophyFirstClubs};
 constexpr uint32_t kEuropeanCapacityMin = 20000;
 constexpr uint32_t kEuropeanCapacityMax = 55000;
 constexpr uint8_t kEuropeanStrength = 66;

@@ -8,6 +8,8 @@
 #include "manager/competitions/england_italy/EnglishDivision.h"
 #include "manager/competitions/england_italy/PremierLeague.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
+#include "manager/competitions/europe_special/ValdoriaSuperTrophy.h"
+#include "manager/competitions/europe_special/ValdoriaTrophy.h"
 #include "manager/competitions/spain_france_germany/france_germany/FrenchGermanLeagues.h"
 #include "manager/database/GameConfig.h"
 #include "pxlkit/core/PxlException.h"
@@ -30,6 +32,8 @@ CCompetition* CreateSimplified(const CCompetitionCatalogueEntry& entry)
 }
 
 CCompetition* CreateValdoria(const CCompetitionCatalogueEntry&) { return CreateValdoriaCup(); }
+CCompetition* CreateTrophy(const CCompetitionCatalogueEntry&) { return CreateValdoriaTrophy(); }
+CCompetition* CreateSuperTrophy(const CCompetitionCatalogueEntry&) { return CreateValdoriaSuperTrophy(); }
 
 CCompetition* CreateFrenchGerman(const CCompetitionCatalogueEntry& entry)
 {
@@ -49,6 +53,8 @@ constexpr CCompetitionClassEntry kCompetitionClasses[] = {
     {1003, CreateFull<CPremierLeague>, nullptr}, {1004, CreateFull<CFirstDivision>, nullptr},
     {1005, CreateFull<CSecondDivision>, nullptr}, {1006, CreateFull<CThirdDivision>, nullptr},
     {5002, CreateValdoria, nullptr},
+    {5000, CreateTrophy, nullptr},
+    {5003, CreateSuperTrophy, nullptr},
 };
 
 const CCompetitionClassEntry* FindClassEntry(uint32_t id)

@@ -33,10 +33,34 @@ CCompetitionColours* GetEuropeanColours(CCompetitionColours* out);
 void ShowEuropeanDraw(const CCompetition& cup, int clubs, CMatchRecord* firstLegs, CMatchRecord* secondLegs,
                       const uint16_t* groupIds, const char* caption);
 
+// A human club's prize (pesetas) for the competition, with its message when
+// there is one; computer clubs get nothing.
+void PayEuropeanPrize(uint32_t competition, uint16_t club, float amount, uint32_t message = 0);
+
+// A round of two-legged ties drawn at random: the first legs into the first
+// half of the records, the second legs (sides exchanged) into the second
+// half, every venue the home club's. The clubs of the two places `apart`
+// never meet and both play the first leg at home.
+void DealTiesKeepingApart(const CLista<uint16_t>& teams, CLista<CMatchRecord>& matches, const int (&apart)[2]);
+// Each tie in turn takes clubs drawn from the list, home side first; a club
+// already drawn (or an empty place) is drawn again.
+void DealTiesAtRandom(const CLista<uint16_t>& teams, CLista<CMatchRecord>& matches);
+// Second legs: the first legs with the sides exchanged.
+void SetReturnLegs(CLista<CMatchRecord>& matches);
+
+// A European club cup's final: readied in the first pass of its day to be
+// decided on the day; played in the second, with its champion and runner-up.
+// A final with an empty side is not played: the other club takes it.
+void ReadyEuropeanFinal(CMatchRecord& final);
+void PlayEuropeanFinal(CMatchRecord& final, uint16_t& champion, uint16_t& runnerUp);
+
 // The ground of a one-match final: a club of a country of the second group,
 // neither finalist, with room for 60,000, drawn at random. The home club's
 // own ground when the world holds no such club.
 uint16_t DrawNeutralFinalGround(uint16_t home, uint16_t away);
+// The two finalists of the list, a coin putting the second at home, at a
+// neutral ground.
+void SetUpNeutralFinal(const CLista<uint16_t>& finalists, CMatchRecord& final);
 
 // What the Valdoria Trophy (5000) takes from the Valdoria Cup: the second
 // qualifying round's losers, the first group stage's thirds, and at each
@@ -47,6 +71,8 @@ public:
     virtual void AddCupDropOuts(const CLista<uint16_t>& teams) = 0;
     virtual void AddCupGroupThirds(const CLista<uint16_t>& teams) = 0;
     virtual void LendEuropeanPools(CEuropeanEntrants* places, CQualifiedTeams* qualified) = 0;
+    // The Inter Club Cup's final-round winners, one by one in tie order.
+    virtual void AddInterClubWinner(uint16_t team) = 0;
 };
 
 // What the Inter Club Cup (5001) takes from the Valdoria Cup.

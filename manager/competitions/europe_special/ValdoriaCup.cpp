@@ -93,15 +93,9 @@ uint16_t CountryOfClub(uint16_t team)
     return record ? record->country : 0;
 }
 
-// A human club's prize, with its message when there is one.
 void PayHumanClub(uint16_t club, float amount, uint32_t message = 0)
 {
-    CTeam* team = club ? gTeamTable.FindById(club) : nullptr;
-    if (!team || !team->IsHumanManaged())
-        return;
-    if (message)
-        team->PostMessage(CManagerMessage(message));
-    team->BookTelevision(kCupId, amount);
+    PayEuropeanPrize(kCupId, club, amount, message);
 }
 
 void MarkAll(CIdByteTable& table, const CLista<uint16_t>& teams)
@@ -410,13 +404,8 @@ bool CValdoriaCup::PlayTieDay(int s, const CGameDate& date, bool prepareOnly)
         // A tie with an empty side is not played: the other club goes through.
         const bool playable = record.homeTeam != 0 && record.awayTeam != 0;
         if (prepareOnly && playable) {
-            if (!firstLeg) {
-                const CMatchRecord& first = matches.items[i - half];
-                record.extraTimeAllowed = true;
-                record.decidingMatch = true;
-                record.firstLegHome = first.awayGoals;
-                record.firstLegAway = first.homeGoals;
-            }
+            if (!firstLeg)
+                PrepareReturnLeg(record, matches.items[i - half]);
             record.ComputeGate(75, -1, -1, -1);
             gMatchContext |= kContextEuropeanCup | (s < 2 ? kContextQualifying : 0) |
                              (s == kQuarterFinalStage ? kContextQuarterFinal : 0) |
@@ -433,12 +422,8 @@ bool CValdoriaCup::PlayTieDay(int s, const CGameDate& date, bool prepareOnly)
         if (prepareOnly || firstLeg)
             continue;
 
-        uint16_t winner = record.awayTeam;
-        uint16_t loser = record.homeTeam;
-        if (playable ? record.GetWinner() == 1 : record.homeTeam != 0) {
-            winner = record.homeTeam;
-            loser = record.awayTeam;
-        }
+        uint16_t winner = 0, loser = 0;
+        DecideTie(record, winner, loser);
         if (winner)
             PostQualifiedNotice(winner);
         if (loser)
@@ -544,29 +529,14 @@ void CValdoriaCup::PlayFinal(const CGameDate& date, bool prepareOnly)
     if (!(date == firstLegDates[kFinalStage]))
         return;
     CMatchRecord& final = stageMatches[kFinalStage].items[0];
-    const bool playable = final.homeTeam != 0 && final.awayTeam != 0;
     if (prepareOnly) {
-        if (playable) {
-            final.extraTimeAllowed = true;
-            final.decidingMatch = true;
-            final.ComputeGate(100, -1, -1, 100);
-            gMatchContext |= kContextEuropeanCup | kContextFinal;
-            final.Play(true, true);
-        }
+        ReadyEuropeanFinal(final);
         return;
     }
     statusRound = kFinalStage;
     statusMatchday = 0;
     statusFirstLeg = 1;
-    if (playable) {
-        final.Play(true, false);
-        const bool homeWon = final.GetWinner() == 1;
-        champion = homeWon ? final.homeTeam : final.awayTeam;
-        runnerUp = homeWon ? final.awayTeam : final.homeTeam;
-    } else {
-        champion = final.homeTeam ? final.homeTeam : final.awayTeam;
-        runnerUp = 0;
-    }
+    PlayEuropeanFinal(final, champion, runnerUp);
     PayHumanClub(champion, kFinalWinnerPrize);
     PayHumanClub(runnerUp, kFinalLoserPrize);
     ShowCompetitionHome(kCupId, champion);

@@ -37,16 +37,6 @@ void SetTie(CMatchRecord& record, uint16_t home, uint16_t away)
     record.venue = home;
 }
 
-// Second legs: the first legs with the sides exchanged.
-void SetReturnLegs(CLista<CMatchRecord>& matches)
-{
-    const int half = matches.count / 2;
-    for (int t = 0; t < half; ++t)
-        SetTie(matches.items[half + t], matches.items[t].awayTeam, matches.items[t].homeTeam);
-}
-
-bool IsOdd(int value) { return (value & 1) != 0; }
-
 // Four provisional groups of the places first .. first + 15 of a list.
 void AddProvisionalGroups(CCupGroups& groups, const CLista<uint16_t>& teams, int first, bool seeded)
 {
@@ -115,39 +105,10 @@ void CValdoriaCup::DrawQuarterFinals(const CGameDate& date)
 {
     if (stage != 3 || IsStageDrawn(4) || !(date == firstLegDates[4]))
         return;
-    const CLista<uint16_t>& teams = stageTeams[4];
     CLista<CMatchRecord>& matches = stageMatches[4];
+    DealTiesKeepingApart(stageTeams[4], matches, kProtectedPlaces);
     const int ties = matches.count / 2;
-    const auto isProtected = [](int place) { return place == kProtectedPlaces[0] || place == kProtectedPlaces[1]; };
-    for (int t = 0; t < ties; ++t)
-        SetTie(matches.items[t], 0, 0);
-    for (int place = 0; place < teams.count; ++place) {
-        if (!isProtected(place))
-            continue;
-        int t = 0;
-        do
-            t = int(RandomBelow(uint32_t(ties)));
-        while (matches.items[t].homeTeam != 0 || matches.items[t].awayTeam != 0);
-        (IsOdd(plat::Rand()) ? matches.items[t].homeTeam : matches.items[t].awayTeam) = teams.items[place];
-    }
-    for (int place = 0; place < teams.count; ++place) {
-        if (isProtected(place))
-            continue;
-        int t = 0;
-        do
-            t = int(RandomBelow(uint32_t(ties)));
-        while (matches.items[t].homeTeam != 0 && matches.items[t].awayTeam != 0);
-        (matches.items[t].homeTeam == 0 ? matches.items[t].homeTeam : matches.items[t].awayTeam) = teams.items[place];
-    }
-    for (int t = 0; t < ties; ++t) {
-        CMatchRecord& tie = matches.items[t];
-        for (int place : kProtectedPlaces)
-            if (teams.items[place] != 0 && tie.awayTeam == teams.items[place])
-                std::swap(tie.homeTeam, tie.awayTeam);
-        tie.venue = tie.homeTeam;
-    }
-    SetReturnLegs(matches);
-    ShowEuropeanDraw(*this, teams.count, &matches.items[0], &matches.items[ties], nullptr, "Qtr. Finals");
+    ShowEuropeanDraw(*this, stageTeams[4].count, &matches.items[0], &matches.items[ties], nullptr, "Qtr. Finals");
     stage = 4;
 }
 
@@ -155,36 +116,10 @@ void CValdoriaCup::DrawSemiFinals(const CGameDate& date)
 {
     if (stage != 4 || IsStageDrawn(5) || !(date == firstLegDates[5]))
         return;
-    const CLista<uint16_t>& teams = stageTeams[5];
     CLista<CMatchRecord>& matches = stageMatches[5];
+    DealTiesAtRandom(stageTeams[5], matches);
     const int ties = matches.count / 2;
-    const auto placed = [&](uint16_t club) {
-        for (int t = 0; t < ties; ++t)
-            if (matches.items[t].homeTeam == club || matches.items[t].awayTeam == club)
-                return true;
-        return false;
-    };
-    // The draw repeats until it meets a club without a tie; an empty place
-    // must not keep it going for ever.
-    const auto anyLeft = [&] {
-        for (int i = 0; i < teams.count; ++i)
-            if (teams.items[i] != 0 && !placed(teams.items[i]))
-                return true;
-        return false;
-    };
-    for (int t = 0; t < ties; ++t) {
-        CMatchRecord& tie = matches.items[t];
-        SetTie(tie, 0, 0);
-        while ((tie.homeTeam == 0 || tie.awayTeam == 0) && anyLeft()) {
-            const uint16_t club = teams.items[RandomBelow(uint32_t(teams.count))];
-            if (club == 0 || placed(club))
-                continue;
-            (tie.homeTeam == 0 ? tie.homeTeam : tie.awayTeam) = club;
-        }
-        tie.venue = tie.homeTeam;
-    }
-    SetReturnLegs(matches);
-    ShowEuropeanDraw(*this, teams.count, &matches.items[0], &matches.items[ties], nullptr, "Semifinals");
+    ShowEuropeanDraw(*this, stageTeams[5].count, &matches.items[0], &matches.items[ties], nullptr, "Semifinals");
     stage = 5;
 }
 
@@ -193,13 +128,7 @@ void CValdoriaCup::PrepareFinal(const CGameDate& date)
     CMatchRecord& final = stageMatches[6].items[0];
     if (stage != 5 || final.homeTeam != 0 || !(secondLegDates[5] < date))
         return;
-    uint16_t home = stageTeams[6].items[0];
-    uint16_t away = stageTeams[6].items[1];
-    if (IsOdd(plat::Rand()))
-        std::swap(home, away);
-    final.homeTeam = home;
-    final.awayTeam = away;
-    final.venue = DrawNeutralFinalGround(home, away);
+    SetUpNeutralFinal(stageTeams[6], final);
     stage = 6;
 }
 

@@ -11,23 +11,10 @@
 #include "manager/competitions/engine/CupDraw.h"
 #include "manager/competitions/europe_special/EuropeanCupRules.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
-#include "manager/competitions/engine/TestCompetition.h"
+#include "manager/competitions/europe_special/ValdoriaTrophy.h"
 #include "support/SeasonRun.h"
 
 namespace {
-
-// Stands for the Valdoria Trophy: keeps what the cup hands over.
-class TrophyIntake : public CTestCompetition, public CValdoriaTrophyIntake {
-public:
-    TrophyIntake() : CTestCompetition(kValdoriaTrophyId, "Valdoria Trophy") {}
-    void AddCupDropOuts(const CLista<uint16_t>& teams) override { dropOuts.assign(teams.items, teams.items + teams.count); }
-    void AddCupGroupThirds(const CLista<uint16_t>& teams) override
-    {
-        thirds.assign(teams.items, teams.items + teams.count);
-    }
-    void LendEuropeanPools(CEuropeanEntrants*, CQualifiedTeams*) override {}
-    std::vector<uint16_t> dropOuts, thirds;
-};
 
 class ValdoriaSeason : public SeasonRun {
 protected:
@@ -57,17 +44,14 @@ protected:
         return n;
     }
 
-    TrophyIntake* trophy = nullptr;
+    // The registered Valdoria Trophy, which takes what the cup hands over.
+    CValdoriaTrophy& Trophy() { return *dynamic_cast<CValdoriaTrophy*>(gRegistry->Find(kValdoriaTrophyId)); }
 };
 
 TEST_F(ValdoriaSeason, TheFirstSeasonRunsFromTheQualifiersToTheFinal)
 {
-    addCompetitions = [this] {
-        trophy = new TrophyIntake;
-        gRegistry->Adopt(trophy);
-    };
     StartCareer(1999, 303);
-    ASSERT_NE(trophy, nullptr);
+    CValdoriaTrophy& trophy = Trophy();
     CValdoriaCup& cup = Cup();
     EXPECT_EQ(gCurrentDate, CGameDate(28, 7, 1999));
     // Two second-round entrants that name the cup as their league.
@@ -97,13 +81,14 @@ TEST_F(ValdoriaSeason, TheFirstSeasonRunsFromTheQualifiersToTheFinal)
         EXPECT_TRUE(second.items[t] == first.items[t].homeTeam || second.items[t] == first.items[t].awayTeam);
 
     RunUntil(CGameDate(25, 8, 1999));
-    ASSERT_EQ(trophy->dropOuts.size(), 16u);
-    for (uint16_t loser : trophy->dropOuts) {
+    const std::vector<uint16_t> dropOuts(trophy.cupDropOuts.items, trophy.cupDropOuts.items + trophy.cupDropOuts.count);
+    ASSERT_EQ(dropOuts.size(), 16u);
+    for (uint16_t loser : dropOuts) {
         EXPECT_TRUE(ContainsId(cup.stageTeams[1], loser));
         EXPECT_FALSE(ContainsId(cup.stageTeams[2], loser));
     }
     for (uint16_t id : {uint16_t(1459), uint16_t(902)}) {
-        const bool lost = std::count(trophy->dropOuts.begin(), trophy->dropOuts.end(), id) == 1;
+        const bool lost = std::count(dropOuts.begin(), dropOuts.end(), id) == 1;
         EXPECT_EQ(gTeamTable.FindById(id)->leagueId, lost ? kValdoriaTrophyId : kValdoriaCupId) << id;
     }
 
@@ -143,13 +128,15 @@ TEST_F(ValdoriaSeason, TheFirstSeasonRunsFromTheQualifiersToTheFinal)
 
     RunUntil(CGameDate(4, 11, 1999));
     EXPECT_EQ(Filed(1077), 1);
-    ASSERT_EQ(trophy->thirds.size(), 8u);
-    for (uint16_t third : trophy->thirds)
+    const std::vector<uint16_t> thirds(trophy.cupGroupThirds.items,
+                                       trophy.cupGroupThirds.items + trophy.cupGroupThirds.count);
+    ASSERT_EQ(thirds.size(), 8u);
+    for (uint16_t third : thirds)
         EXPECT_FALSE(cup.TakesPart(third)) << third;
     for (int g = 0; g < 8; ++g)
         for (int r = 0; r < 4; ++r) {
             const uint16_t team = groups.items[g].items[r].Team();
-            const bool third = std::count(trophy->thirds.begin(), trophy->thirds.end(), team) == 1;
+            const bool third = std::count(thirds.begin(), thirds.end(), team) == 1;
             EXPECT_EQ(cup.TakesPart(team), !third) << team;
         }
 
@@ -161,7 +148,7 @@ TEST_F(ValdoriaSeason, TheFirstSeasonRunsFromTheQualifiersToTheFinal)
     EXPECT_EQ(cup.GetTeamStatus(champion), 0);
     EXPECT_EQ(cup.GetTeamStatus(runnerUp), 1);
     EXPECT_EQ(cup.groupStageEntrants.count, 0);
-    EXPECT_EQ(screens.homeScreens, 1);
+    EXPECT_EQ(std::count(screens.homeCompetitions.begin(), screens.homeCompetitions.end(), kValdoriaCupId), 1);
     const CGameDate later(25, 5, 2000);
     EXPECT_FALSE(cup.PlayDay(&later, true));
 
