@@ -12,7 +12,9 @@
 #include "manager/competitions/engine/StubLeague.h"
 #include "manager/competitions/england_italy/EnglishDivision.h"
 #include "manager/competitions/england_italy/PremierLeague.h"
+#include "manager/competitions/europe_special/InterClubCup.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
+#include "manager/competitions/europe_special/WorldChallengeShield.h"
 #include "manager/competitions/spain_france_germany/france_germany/FirstLevelLeague.h"
 #include "manager/competitions/spain_france_germany/france_germany/SecondLevelLeague.h"
 #include "pxlkit/core/BinaryFile.h"
@@ -67,6 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(data, size, [](CMvReadBinaryFile& r) {
         CValdoriaCup cup;
         return cup.ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CInterClubCup cup;
+        return cup.ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CWorldChallengeShield shield;
+        return shield.ReadSection(&r);
     });
     // The French and German leagues: the base block alone, then whole sections.
     Check(data, size, [](CMvReadBinaryFile& r) {

@@ -92,13 +92,18 @@ public:
     std::vector<std::string> drawCaptions;
     std::vector<PostedNotice> notices;
     int homeScreens = 0;
+    std::vector<uint32_t> homeCompetitions;
 
     uint32_t RunDrawScreen(const CDrawScreenRequest& request) override
     {
         drawCaptions.emplace_back(request.caption ? request.caption : "");
         return drawScreenResult;
     }
-    void ShowCompetitionHome(uint32_t, uint16_t) override { ++homeScreens; }
+    void ShowCompetitionHome(uint32_t competition, uint16_t) override
+    {
+        ++homeScreens;
+        homeCompetitions.push_back(competition);
+    }
     void PostQualifiedNotice(uint32_t competition, uint16_t team) override
     {
         notices.push_back({gCurrentDate, competition, team, true});

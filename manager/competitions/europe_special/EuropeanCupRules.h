@@ -47,6 +47,8 @@ public:
     virtual void AddCupDropOuts(const CLista<uint16_t>& teams) = 0;
     virtual void AddCupGroupThirds(const CLista<uint16_t>& teams) = 0;
     virtual void LendEuropeanPools(CEuropeanEntrants* places, CQualifiedTeams* qualified) = 0;
+    // The Inter Club Cup's final-round winners, one by one in tie order.
+    virtual void AddInterClubWinner(uint16_t team) = 0;
 };
 
 // What the Inter Club Cup (5001) takes from the Valdoria Cup.

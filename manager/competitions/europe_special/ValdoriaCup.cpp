@@ -410,13 +410,8 @@ bool CValdoriaCup::PlayTieDay(int s, const CGameDate& date, bool prepareOnly)
         // A tie with an empty side is not played: the other club goes through.
         const bool playable = record.homeTeam != 0 && record.awayTeam != 0;
         if (prepareOnly && playable) {
-            if (!firstLeg) {
-                const CMatchRecord& first = matches.items[i - half];
-                record.extraTimeAllowed = true;
-                record.decidingMatch = true;
-                record.firstLegHome = first.awayGoals;
-                record.firstLegAway = first.homeGoals;
-            }
+            if (!firstLeg)
+                PrepareReturnLeg(record, matches.items[i - half]);
             record.ComputeGate(75, -1, -1, -1);
             gMatchContext |= kContextEuropeanCup | (s < 2 ? kContextQualifying : 0) |
                              (s == kQuarterFinalStage ? kContextQuarterFinal : 0) |
@@ -433,12 +428,8 @@ bool CValdoriaCup::PlayTieDay(int s, const CGameDate& date, bool prepareOnly)
         if (prepareOnly || firstLeg)
             continue;
 
-        uint16_t winner = record.awayTeam;
-        uint16_t loser = record.homeTeam;
-        if (playable ? record.GetWinner() == 1 : record.homeTeam != 0) {
-            winner = record.homeTeam;
-            loser = record.awayTeam;
-        }
+        uint16_t winner = 0, loser = 0;
+        DecideTie(record, winner, loser);
         if (winner)
             PostQualifiedNotice(winner);
         if (loser)

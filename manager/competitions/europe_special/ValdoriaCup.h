@@ -17,6 +17,7 @@
 #include "manager/competitions/engine/EuropeanEntrants.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/SwapFile.h"
+#include "manager/competitions/europe_special/SharedBodies.h"
 #include "manager/database/GameDate.h"
 #include "pxlkit/core/Lista.h"
 
@@ -169,10 +170,7 @@ private:
     bool IsStageFull(int s) const;
     void PlaceWinner(int s, int tie, uint16_t team);
 
-    struct Tally {
-        int played = 0, won = 0, drawn = 0, lost = 0, goalsFor = 0, goalsAgainst = 0;
-    };
-    Tally Count(uint16_t team) const;
+    CScoreTally Count(uint16_t team) const;
     bool StageListHolds(int s, uint16_t team) const;
     bool FindGroupMatch(int s, int matchday, uint16_t team, CMatchRecord** match);
 

@@ -274,37 +274,14 @@ const char* CValdoriaCup::GetStatusText(int status) const
     return status >= 0 && status < int(std::size(kStatusTexts)) ? kStatusTexts[status] : nullptr;
 }
 
-CValdoriaCup::Tally CValdoriaCup::Count(uint16_t team) const
+CScoreTally CValdoriaCup::Count(uint16_t team) const
 {
-    Tally tally;
+    CScoreTally tally;
     if (stage == kValdoriaNotStarted)
         return tally;
     const int last = stage == kValdoriaFinished ? kFinalStage : int(stage);
-    for (int s = 0; s <= last && s < kValdoriaStages; ++s) {
-        const CLista<CMatchRecord>& matches = stageMatches[s];
-        // A list counts once all its matches are played; a tie with an empty
-        // side is never played and does not hold it back.
-        bool complete = true;
-        for (int i = 0; i < matches.count && complete; ++i) {
-            const CMatchRecord& r = matches.items[i];
-            complete = r.played || r.homeTeam == 0 || r.awayTeam == 0;
-        }
-        if (!complete)
-            continue;
-        for (int i = 0; i < matches.count; ++i) {
-            const CMatchRecord& r = matches.items[i];
-            const bool home = r.homeTeam == team;
-            if (!r.played || (!home && r.awayTeam != team))
-                continue;
-            const int winner = r.GetWinner();
-            ++tally.played;
-            tally.won += winner == (home ? 1 : 2);
-            tally.lost += winner == (home ? 2 : 1);
-            tally.drawn += winner == 0;
-            tally.goalsFor += home ? r.homeGoals : r.awayGoals;
-            tally.goalsAgainst += home ? r.awayGoals : r.homeGoals;
-        }
-    }
+    for (int s = 0; s <= last && s < kValdoriaStages; ++s)
+        TallyPlayedRound(stageMatches[s], team, tally);
     return tally;
 }
 

@@ -9,6 +9,7 @@
 #include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "platform/Random.h"
 #include "pxlkit/core/BinaryFile.h"
+#include "support/SectionBytes.h"
 #include "support/WorldSuite.h"
 
 namespace {
@@ -21,20 +22,7 @@ protected:
         ASSERT_TRUE(cup.Start());
     }
 
-    // The cup's section as written into memory.
-    static std::vector<char> Written(CValdoriaCup& from)
-    {
-        std::vector<char> buffer(1 << 16);
-        CMvWriteBinaryFile file;
-        file.stream = fmemopen(buffer.data(), buffer.size(), "w+b");
-        file.flags = kMvOpen;
-        const bool ok = from.WriteSection(&file);
-        const long size = file.Tell();
-        std::fclose(file.stream);
-        file.Clear();
-        buffer.resize(ok ? size_t(size) : 0);
-        return buffer;
-    }
+    static std::vector<char> Written(CValdoriaCup& from) { return WrittenSection(from); }
 
     // The first group stage drawn, with the first round's home clubs and two
     // second-round entrants as the second round's winners.

@@ -26,6 +26,7 @@ public:
         thirds.assign(teams.items, teams.items + teams.count);
     }
     void LendEuropeanPools(CEuropeanEntrants*, CQualifiedTeams*) override {}
+    void AddInterClubWinner(uint16_t) override {}
     std::vector<uint16_t> dropOuts, thirds;
 };
 
@@ -69,7 +70,8 @@ TEST_F(ValdoriaSeason, TheFirstSeasonRunsFromTheQualifiersToTheFinal)
     StartCareer(1999, 303);
     ASSERT_NE(trophy, nullptr);
     CValdoriaCup& cup = Cup();
-    EXPECT_EQ(gCurrentDate, CGameDate(28, 7, 1999));
+    // The career opens with the Inter Club Cup's first date.
+    EXPECT_EQ(gCurrentDate, CGameDate(19, 6, 1999));
     // Two second-round entrants that name the cup as their league.
     for (uint16_t id : {uint16_t(1459), uint16_t(902)})
         gTeamTable.FindById(id)->leagueId = kValdoriaCupId;
@@ -161,7 +163,7 @@ TEST_F(ValdoriaSeason, TheFirstSeasonRunsFromTheQualifiersToTheFinal)
     EXPECT_EQ(cup.GetTeamStatus(champion), 0);
     EXPECT_EQ(cup.GetTeamStatus(runnerUp), 1);
     EXPECT_EQ(cup.groupStageEntrants.count, 0);
-    EXPECT_EQ(screens.homeScreens, 1);
+    EXPECT_EQ(std::count(screens.homeCompetitions.begin(), screens.homeCompetitions.end(), kValdoriaCupId), 1);
     const CGameDate later(25, 5, 2000);
     EXPECT_FALSE(cup.PlayDay(&later, true));
 
