@@ -13,9 +13,11 @@
 #include "manager/competitions/england_italy/EnglishDivision.h"
 #include "manager/competitions/england_italy/PremierLeague.h"
 #include "manager/competitions/europe_special/DatedMatchLog.h"
+#include "manager/competitions/europe_special/InterClubCup.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "manager/competitions/europe_special/ValdoriaSuperTrophy.h"
 #include "manager/competitions/europe_special/ValdoriaTrophy.h"
+#include "manager/competitions/europe_special/WorldChallengeShield.h"
 #include "manager/competitions/spain_france_germany/france_germany/FirstLevelLeague.h"
 #include "manager/competitions/spain_france_germany/france_germany/SecondLevelLeague.h"
 #include "pxlkit/core/BinaryFile.h"
@@ -84,6 +86,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(data, size, [](CMvReadBinaryFile& r) {
         CValdoriaSuperTrophy final;
         return final.ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CInterClubCup cup;
+        return cup.ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CWorldChallengeShield shield;
+        return shield.ReadSection(&r);
     });
     // The French and German leagues: the base block alone, then whole sections.
     Check(data, size, [](CMvReadBinaryFile& r) {

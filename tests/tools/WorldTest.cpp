@@ -7,6 +7,7 @@
 #include <string>
 
 #include "manager/competitions/england_italy/EnglishFixtures.h"
+#include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/spain_france_germany/france_germany/FrenchGermanFixtures.h"
 #include "manager/database/Archive.h"
 #include "manager/database/Coach.h"
@@ -94,6 +95,24 @@ TEST_F(World, IdsThatTheCompetitionsNameExistWithTheirCountry)
         }
     for (uint16_t id : kPremierLeagueTeams)
         EXPECT_GE(gTeamTable.FindById(id)->GetStadiumCapacity(), 30000u) << id;
+}
+
+TEST_F(World, ShieldChallengersComeFromCountriesNoEuropeanDrawTakes)
+{
+    for (std::span<const uint16_t> list : world::kOverseasIdLists)
+        for (uint16_t id : list) {
+            const CTeam* team = gTeamTable.FindById(id);
+            ASSERT_NE(team, nullptr) << id;
+            for (const world::IdBlock& block : world::kOverseasIdBlocks)
+                if (id >= block.first && id < block.first + world::kIdBlockSize)
+                    EXPECT_EQ(team->country, block.country) << id;
+            EXPECT_FALSE(IsCountryInGroupB(team->country)) << id;
+            for (const world::ForeignCountry& f : world::kForeignCountries)
+                EXPECT_NE(team->country, f.country) << id;
+        }
+    const CTeam* ground = gTeamTable.FindById(kShieldVenue);
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(ground->GetStadiumCapacity(), 80000u);
 }
 
 TEST_F(World, AtLeastThreeGroundsOfTheSecondCountryGroupHoldSixtyThousand)

@@ -2,9 +2,11 @@
 #include <cstdint>
 #include <span>
 
+#include "manager/competitions/europe_special/InterClubCup.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "manager/competitions/europe_special/ValdoriaSuperTrophy.h"
 #include "manager/competitions/europe_special/ValdoriaTrophy.h"
+#include "manager/competitions/europe_special/WorldChallengeShield.h"
 
 // The clubs of the sample world: every id that the competitions' own lists
 // name, grouped in ranges. A range gives its clubs' country, the usable
@@ -87,14 +89,19 @@ constexpr IdBlock kEuropeanIdBlocks[] = {
     {1100, 19}, {1150, 20}, {1200, 21}, {1250, 23}, {1300, 26}, {1350, 27}, {1400, 29}, {1450, 31}, {1500, 32},
     {1550, 33}, {1600, 34}, {1650, 37}, {1700, 38}, {1750, 39}, {1800, 40}, {1850, 44}, {1900, 45}, {1950, 47},
     {2000, 48}, {2050, 49}, {2100, 50}, {2150, 51}, {2200, 53}, {2250, 54}, {2300, 55}, {2350, 56}, {2400, 58},
-    {2450, 75}, {2500, 112}, {2550, 114}, {4000, 1}, {4050, 5},
+    {2450, 75}, {2500, 112}, {2550, 114}, {4000, 1}, {4050, 5}, {4100, 53}, {5400, 47},
 };
 // The Super Trophy's first finalists and ground.
 constexpr uint16_t kSuperTrophyFirstClubs[] = {kSuperTrophyFirstTrophyChampion, kSuperTrophyFirstCupChampion,
                                                kSuperTrophyFirstVenue};
-constexpr std::span<const uint16_t> kEuropeanIdLists[] = {kValdoriaFirstRound, kValdoriaSecondRound,
-                                                          kValdoriaGroupStage, kTrophyFirstRound,
-                                                          kSuperTrophyFirstClubs};
+constexpr std::span<const uint16_t> kEuropeanIdLists[] = {
+    kValdoriaFirstRound,        kValdoriaSecondRound,      kValdoriaGroupStage,      kTrophyFirstRound,
+    kSuperTrophyFirstClubs,     kInterClubFirstSecondRound, kInterClubFirstThirdRound, kShieldFallbackChampions};
+// The World Challenge Shield's challengers come from other continents: their
+// countries are outside the European quota table and the second group, so no
+// European draw takes them.
+constexpr IdBlock kOverseasIdBlocks[] = {{2800, 3}, {2900, 4}, {3000, 8}, {3100, 10}, {3200, 13}, {9000, 14}};
+constexpr std::span<const uint16_t> kOverseasIdLists[] = {kShieldChallengers};
 constexpr uint32_t kEuropeanCapacityMin = 20000;
 constexpr uint32_t kEuropeanCapacityMax = 55000;
 constexpr uint8_t kEuropeanStrength = 66;

@@ -53,11 +53,16 @@ inline std::vector<Club> ListClubs()
     const auto listed = [&clubs](uint16_t id) {
         return std::any_of(clubs.begin(), clubs.end(), [id](const Club& c) { return c.id == id; });
     };
-    for (std::span<const uint16_t> list : kEuropeanIdLists)
-        for (uint16_t id : list)
-            for (const IdBlock& block : kEuropeanIdBlocks)
-                if (id >= block.first && id < block.first + kIdBlockSize && !listed(id))
-                    clubs.push_back({id, block.country, kEuropeanCapacityMin, kEuropeanCapacityMax, kEuropeanStrength});
+    const auto addListed = [&](std::span<const std::span<const uint16_t>> lists, std::span<const IdBlock> blocks) {
+        for (std::span<const uint16_t> list : lists)
+            for (uint16_t id : list)
+                for (const IdBlock& block : blocks)
+                    if (id >= block.first && id < block.first + kIdBlockSize && !listed(id))
+                        clubs.push_back(
+                            {id, block.country, kEuropeanCapacityMin, kEuropeanCapacityMax, kEuropeanStrength});
+    };
+    addListed(kEuropeanIdLists, kEuropeanIdBlocks);
+    addListed(kOverseasIdLists, kOverseasIdBlocks);
     std::sort(clubs.begin(), clubs.end(), [](const Club& a, const Club& b) { return a.id < b.id; });
     return clubs;
 }

@@ -7,9 +7,11 @@
 #include "manager/competitions/engine/SwapFile.h"
 #include "manager/competitions/england_italy/EnglishDivision.h"
 #include "manager/competitions/england_italy/PremierLeague.h"
+#include "manager/competitions/europe_special/InterClubCup.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "manager/competitions/europe_special/ValdoriaSuperTrophy.h"
 #include "manager/competitions/europe_special/ValdoriaTrophy.h"
+#include "manager/competitions/europe_special/WorldChallengeShield.h"
 #include "manager/competitions/spain_france_germany/france_germany/FrenchGermanLeagues.h"
 #include "manager/database/GameConfig.h"
 #include "pxlkit/core/PxlException.h"
@@ -34,6 +36,8 @@ CCompetition* CreateSimplified(const CCompetitionCatalogueEntry& entry)
 CCompetition* CreateValdoria(const CCompetitionCatalogueEntry&) { return CreateValdoriaCup(); }
 CCompetition* CreateTrophy(const CCompetitionCatalogueEntry&) { return CreateValdoriaTrophy(); }
 CCompetition* CreateSuperTrophy(const CCompetitionCatalogueEntry&) { return CreateValdoriaSuperTrophy(); }
+CCompetition* CreateInterClub(const CCompetitionCatalogueEntry&) { return CreateInterClubCup(); }
+CCompetition* CreateShield(const CCompetitionCatalogueEntry&) { return CreateWorldChallengeShield(); }
 
 CCompetition* CreateFrenchGerman(const CCompetitionCatalogueEntry& entry)
 {
@@ -52,9 +56,9 @@ constexpr CCompetitionClassEntry kCompetitionClasses[] = {
     {1012, CreateFrenchGerman, CreateSimplified}, {1013, CreateFrenchGerman, CreateSimplified},
     {1003, CreateFull<CPremierLeague>, nullptr}, {1004, CreateFull<CFirstDivision>, nullptr},
     {1005, CreateFull<CSecondDivision>, nullptr}, {1006, CreateFull<CThirdDivision>, nullptr},
-    {5002, CreateValdoria, nullptr},
-    {5000, CreateTrophy, nullptr},
-    {5003, CreateSuperTrophy, nullptr},
+    {5000, CreateTrophy, nullptr}, {5001, CreateInterClub, nullptr},
+    {5002, CreateValdoria, nullptr}, {5003, CreateSuperTrophy, nullptr},
+    {6001, CreateShield, nullptr},
 };
 
 const CCompetitionClassEntry* FindClassEntry(uint32_t id)

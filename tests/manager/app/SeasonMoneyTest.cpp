@@ -40,7 +40,7 @@ TEST_F(SeasonMoney, EveryWeekBalanceMovesByItsLedgerLines)
     };
     RunLeagueSeason();
     EXPECT_GT(daysChecked, 250);
-    EXPECT_EQ(weeksChecked, 42); // the Saturdays 31 July 1999 to 20 May 2000 but the first
+    EXPECT_EQ(weeksChecked, 48); // the Saturdays 19 June 1999 to 20 May 2000 but the first
     // The home matches' gates are part of it.
     EXPECT_GE(weeksWithGate, 18);
 }

@@ -22,10 +22,11 @@ TEST_F(FirstSeason, RunsFromTheFirstCompetitionDateUntilTheLongestSeasonIsOver)
     StartCareer(1999, 301);
     CEnglishLeagueBase* league = English(1004);
     ASSERT_NE(league, nullptr);
-    // The Valdoria Cup's qualifiers open the season and its final closes the
-    // competitions' dates; the English leagues start on 7 August.
+    // The Inter Club Cup's first date opens the season and the Valdoria Cup's
+    // final closes the competitions' dates; the English leagues start on 7
+    // August.
     const CGameDate first = gRegistry->GetEarliestStartDate();
-    EXPECT_EQ(first, CGameDate(28, 7, 1999));
+    EXPECT_EQ(first, CGameDate(19, 6, 1999));
     EXPECT_EQ(gRegistry->GetLatestEndDate(), CGameDate(24, 5, 2000));
     EXPECT_EQ(gCurrentDate, first);
     EXPECT_EQ(league->GetFirstDate(), CGameDate(7, 8, 1999));
@@ -40,11 +41,11 @@ TEST_F(FirstSeason, RunsFromTheFirstCompetitionDateUntilTheLongestSeasonIsOver)
     CGameDate closing = first;
     closing.AddDays(kLongestSeasonDays);
     EXPECT_EQ(lastDay, closing);
-    EXPECT_EQ(gCurrentDate, CGameDate(28, 7, 2001));
+    EXPECT_EQ(gCurrentDate, CGameDate(19, 6, 2001));
     EXPECT_EQ(daysRun, kLongestSeasonDays + 1);
-    EXPECT_EQ(saturdays, 104); // 31 July 1999 to 21 July 2001
+    EXPECT_EQ(saturdays, 105); // 19 June 1999 to 16 June 2001
     // The counter goes round the ledger's weeks.
-    EXPECT_EQ(gWeekCounter, 104u % kWeeksPerSeason);
+    EXPECT_EQ(gWeekCounter, 105u % kWeeksPerSeason);
     EXPECT_EQ(league->GetPlayed(301), 46);
     EXPECT_FALSE(league->IsSeasonComplete());
 }

@@ -124,10 +124,11 @@ TEST_F(StatsSeason, SummariesAddUpToTheSeasonStatisticsAndClosedStintsToTheirLin
 
     for (int i = 0; i < all.count; ++i)
         teamOf[all.items[i]->id] = all.items[i]->teamId;
-    // A transfer of our own half-way, so that a stint with matches closes.
+    // A transfer of our own half-way (24 November 1999), so that a stint with
+    // matches closes.
     uint32_t transferred = 0;
     onDay = [&](const CGameDate&) {
-        if (daysRun == 120) {
+        if (daysRun == 159) {
             CTeam* from = gTeamTable.FindById(302);
             CTeam* to = gTeamTable.FindById(303);
             CPlayer* p = from->FindPlayerBySlot(2);

@@ -53,7 +53,8 @@ TEST_F(ValdoriaSeason, TheFirstSeasonRunsFromTheQualifiersToTheFinal)
     StartCareer(1999, 303);
     CValdoriaTrophy& trophy = Trophy();
     CValdoriaCup& cup = Cup();
-    EXPECT_EQ(gCurrentDate, CGameDate(28, 7, 1999));
+    // The career opens with the Inter Club Cup's first date.
+    EXPECT_EQ(gCurrentDate, CGameDate(19, 6, 1999));
     // Two second-round entrants that name the cup as their league.
     for (uint16_t id : {uint16_t(1459), uint16_t(902)})
         gTeamTable.FindById(id)->leagueId = kValdoriaCupId;

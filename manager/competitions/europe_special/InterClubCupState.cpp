@@ -1,0 +1,100 @@
+// The Inter Club Cup's state section "CITOT" and its swap file.
+#include "manager/competitions/engine/Sections.h"
+#include "manager/competitions/europe_special/InterClubCup.h"
+#include "pxlkit/core/BinaryFile.h"
+
+namespace {
+
+constexpr const char kSectionTag[] = "CITOT";
+
+} // namespace
+
+bool CInterClubCup::WriteSection(CMvWriteBinaryFile* file)
+{
+    if (!entrantsReady || !HasRounds() || !file || !file->FicheroAbierto())
+        return false;
+    CSectionWriter out(file, kSectionTag);
+    if (stage < 0 || stage > kInterClubFinished)
+        out.Nested(false);
+    out.U8(firstSeason);
+    out.U8(uint8_t(stage));
+    out.U8(entrantsReady);
+    out.Nested(out.Ok() && WriteIdByteTable(*file, teamBytes));
+    for (const CLista<uint16_t>& teams : stageTeams)
+        for (int i = 0; i < teams.count && out.Ok(); ++i)
+            out.U16(teams.items[i]);
+    for (const CLista<CMatchRecord>& matches : stageMatches)
+        for (int i = 0; i < matches.count && out.Ok(); ++i)
+            out.Nested(matches.items[i].Write(*file));
+    for (int r = 0; r < kInterClubRounds; ++r) {
+        out.Date(firstLegDates[r]);
+        out.Date(secondLegDates[r]);
+    }
+    out.U16(champion);
+    out.U16(runnerUp);
+    return out.Finish();
+}
+
+bool CInterClubCup::ReadSection(CMvReadBinaryFile* file)
+{
+    CSectionReader in(file, kSectionTag);
+    uint8_t first = 0, code = 0, ready = 0;
+    in.U8(first);
+    if (in.U8(code) && code > kInterClubFinished)
+        in.Fail();
+    in.U8(ready);
+    if (!in.Ok())
+        return in.Finish();
+    if (!ResetRounds(false))
+        in.Fail();
+
+    // Flags, marks, dates and finalists are taken over only from a whole
+    // section; the round data is fresh either way.
+    CIdByteTable taking;
+    in.Nested(in.Ok() && ReadIdByteTable(*file, taking));
+    for (CLista<uint16_t>& teams : stageTeams)
+        if (in.Fits(uint64_t(teams.count), 2))
+            for (int i = 0; i < teams.count; ++i)
+                in.U16(teams.items[i]);
+    for (CLista<CMatchRecord>& matches : stageMatches)
+        for (int i = 0; i < matches.count && in.Ok(); ++i)
+            in.Nested(matches.items[i].Read(*file));
+    CGameDate legs[2][kInterClubRounds];
+    for (int r = 0; r < kInterClubRounds; ++r) {
+        in.Date(legs[0][r]);
+        in.Date(legs[1][r]);
+    }
+    uint16_t holder = 0, second = 0;
+    in.U16(holder);
+    in.U16(second);
+    if (!in.Ok())
+        return in.Finish();
+
+    for (uint32_t b = 0; b < CIdByteTable::kBuckets; ++b)
+        teamBytes.Bucket(b) = taking.Bucket(b);
+    firstSeason = first;
+    stage = code;
+    for (int r = 0; r < kInterClubRounds; ++r) {
+        firstLegDates[r] = legs[0][r];
+        secondLegDates[r] = legs[1][r];
+    }
+    champion = holder;
+    runnerUp = second;
+    entrantsReady = ready == 1 ? 1 : 0;
+    return in.Finish();
+}
+
+bool CInterClubCup::SwapOut()
+{
+    return m_swap.SwapOut([this](CMvWriteBinaryFile* file) { return WriteSection(file); },
+                          [this](bool freeOnly) { return ResetRounds(freeOnly); });
+}
+
+bool CInterClubCup::SwapIn()
+{
+    if (!m_swap.SwapIn([this](bool freeOnly) { return ResetRounds(freeOnly); },
+                       [this](CMvReadBinaryFile* file) { return ReadSection(file); }))
+        return false;
+    // Nothing came back from a file: the state is good only if it never left.
+    return entrantsReady != 0;
+}
