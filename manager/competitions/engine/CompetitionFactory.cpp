@@ -9,6 +9,8 @@
 #include "manager/competitions/england_italy/PremierLeague.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "manager/competitions/spain_france_germany/france_germany/FrenchGermanLeagues.h"
+#include "manager/competitions/spain_france_germany/spain/CopaDelRey.h"
+#include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
 #include "manager/database/GameConfig.h"
 #include "pxlkit/core/PxlException.h"
 
@@ -42,12 +44,14 @@ template <class T> CCompetition* CreateFull(const CCompetitionCatalogueEntry&)
 }
 
 constexpr CCompetitionClassEntry kCompetitionClasses[] = {
-    {1000, nullptr, CreateSimplified}, {1001, nullptr, CreateSimplified}, {1002, nullptr, CreateSimplified},
+    {1000, CreateFull<CPrimeraDivision>, CreateSimplified},
+    {1001, nullptr, CreateSimplified}, {1002, nullptr, CreateSimplified},
     {1007, nullptr, CreateSimplified}, {1008, nullptr, CreateSimplified}, {1009, nullptr, CreateSimplified},
     {1010, CreateFrenchGerman, CreateSimplified}, {1011, CreateFrenchGerman, CreateSimplified},
     {1012, CreateFrenchGerman, CreateSimplified}, {1013, CreateFrenchGerman, CreateSimplified},
     {1003, CreateFull<CPremierLeague>, nullptr}, {1004, CreateFull<CFirstDivision>, nullptr},
     {1005, CreateFull<CSecondDivision>, nullptr}, {1006, CreateFull<CThirdDivision>, nullptr},
+    {3000, CreateFull<CCopaDelRey>, nullptr},
     {5002, CreateValdoria, nullptr},
 };
 
