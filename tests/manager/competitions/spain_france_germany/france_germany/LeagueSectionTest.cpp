@@ -9,7 +9,7 @@
 #include "manager/competitions/spain_france_germany/france_germany/FirstLevelLeague.h"
 #include "manager/competitions/spain_france_germany/france_germany/SecondLevelLeague.h"
 #include "pxlkit/core/BinaryFile.h"
-#include "support/SectionBytes.h"
+#include "support/SectionRoundTrip.h"
 #include "support/TempDir.h"
 
 namespace {

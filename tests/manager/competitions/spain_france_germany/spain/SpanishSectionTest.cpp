@@ -9,7 +9,7 @@
 #include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
 #include "platform/Random.h"
 #include "pxlkit/core/BinaryFile.h"
-#include "support/SectionBytes.h"
+#include "support/SectionRoundTrip.h"
 #include "support/WorldSuite.h"
 
 namespace {
