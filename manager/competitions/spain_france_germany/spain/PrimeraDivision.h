@@ -64,6 +64,8 @@ public:
     // Installs a team list of an even, non-zero size with its newcomers and
     // draws the clubs' order keys.
     bool SetTeams(uint16_t count, const uint16_t* ids, uint16_t newcomerCount, const uint16_t* newcomerIds);
+    // A team list without newcomers.
+    bool SetTeams(uint16_t count, const uint16_t* ids) override { return SetTeams(count, ids, 0, nullptr); }
     // Dates the matchdays from the fixed date table.
     void ApplySeasonDates();
     // The season's fixtures from the first matchday's pairing; false while
