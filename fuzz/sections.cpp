@@ -20,6 +20,8 @@
 #include "manager/competitions/europe_special/WorldChallengeShield.h"
 #include "manager/competitions/spain_france_germany/france_germany/FirstLevelLeague.h"
 #include "manager/competitions/spain_france_germany/france_germany/SecondLevelLeague.h"
+#include "manager/competitions/spain_france_germany/spain/CopaDelRey.h"
+#include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
 #include "pxlkit/core/BinaryFile.h"
 
 namespace {
@@ -120,6 +122,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(data, size, [](CMvReadBinaryFile& r) {
         CThirdDivision league;
         return league.ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CPrimeraDivision league;
+        return league.ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CCopaDelRey cup;
+        return cup.ReadSection(&r);
     });
     return 0;
 }

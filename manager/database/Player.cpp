@@ -777,9 +777,13 @@ void CPlayer::LoadCompetitionStatus()
 
 void CPlayer::SetCompetitionStatus(uint8_t s, uint8_t n, const CCompetition& competition)
 {
-    const uint16_t c = static_cast<uint16_t>(competition.GetId());
+    SetCompetitionStatus(s, n, static_cast<uint16_t>(competition.GetId()), competition.GetTypeRecord());
+}
+
+void CPlayer::SetCompetitionStatus(uint8_t s, uint8_t n, uint16_t c, const CCompetitionTypeRecord* type)
+{
     const uint8_t banMatches = BanPressMatches(s);
-    const CCompetitionTypeRecord* league = competition.GetTypeRecord();
+    const CCompetitionTypeRecord* league = type;
     if (banMatches && league && league->isLeague && gPressPool && gCurrentMatch) {
         bool served = false; // one of the same kind in the first leagues is already news
         for (int i = 0; i < statuses.count && !served; ++i)
@@ -793,7 +797,6 @@ void CPlayer::SetCompetitionStatus(uint8_t s, uint8_t n, const CCompetition& com
         AddWeeklyBan(weeklyBans, c, StatusDisciplinaryPoints, n);
         return;
     }
-    const CCompetitionTypeRecord* type = competition.GetTypeRecord();
     const uint8_t weight = EnglishBanWeight(s);
     if (type && type->country == 30 && weight)
         AddWeeklyBan(weeklyBans, c, StatusDisciplinaryPoints, weight);

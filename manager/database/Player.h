@@ -9,6 +9,7 @@ class CMvReadBinaryFile;
 class CMvWriteBinaryFile;
 class CTeam;
 class CCompetition;
+struct CCompetitionTypeRecord;
 class CPlayerMatchSummary;
 class CPlayerStatLine;
 struct CPlayerMatchStats;
@@ -319,6 +320,8 @@ public:
     // A status of s for n matches in the competition; the English disciplinary
     // weights and the points entry (status 8) go to the weekly bans.
     void SetCompetitionStatus(uint8_t s, uint8_t n, const CCompetition& competition);
+    // The same for a competition known by its id and type record.
+    void SetCompetitionStatus(uint8_t s, uint8_t n, uint16_t competitionId, const CCompetitionTypeRecord* type);
     bool IsForeignerFor(const CCompetition& competition) const;
     bool IsForeigner() const; // in the current competition; false without one
     void SetInjured(bool injured);

@@ -9,6 +9,8 @@
 #include "manager/competitions/england_italy/EnglishFixtures.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/spain_france_germany/france_germany/FrenchGermanFixtures.h"
+#include "manager/competitions/spain_france_germany/spain/CopaDelRey.h"
+#include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
 #include "manager/database/Archive.h"
 #include "manager/database/Coach.h"
 #include "manager/database/Country.h"
@@ -139,6 +141,28 @@ TEST_F(World, FrenchAndGermanLeagueListsNameClubsOfTheirCountry)
             ASSERT_NE(team, nullptr) << id;
             EXPECT_EQ(team->country, l.country) << id;
         }
+}
+
+TEST_F(World, SpanishListsNameSpanishClubsWithLargeGroundsAndSomeAffiliates)
+{
+    const uint16_t standIns[] = {178, 179};
+    const std::span<const uint16_t> lists[] = {kPrimeraClubs, kCopaFixedList, kCopaPool, standIns};
+    for (std::span<const uint16_t> list : lists)
+        for (uint16_t id : list) {
+            if (id == 0)
+                continue;
+            const CTeam* team = gTeamTable.FindById(id);
+            ASSERT_NE(team, nullptr) << id;
+            EXPECT_EQ(team->country, 22) << id;
+            EXPECT_GT(team->GetStadiumCapacity(), 40000u) << id;
+        }
+    int links = 0;
+    for (uint16_t id = 1; id <= 182; ++id) {
+        const CTeam* team = gTeamTable.FindById(id);
+        const CTeam* rival = team ? gTeamTable.FindById(team->rivalId) : nullptr;
+        links += rival && rival->country == 22;
+    }
+    EXPECT_GE(links, 5);
 }
 
 TEST_F(World, SquadsLinkToTheirPlayersWithTwoGoalkeepersAndOneInSlotOne)

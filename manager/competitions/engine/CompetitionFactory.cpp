@@ -13,6 +13,8 @@
 #include "manager/competitions/europe_special/ValdoriaTrophy.h"
 #include "manager/competitions/europe_special/WorldChallengeShield.h"
 #include "manager/competitions/spain_france_germany/france_germany/FrenchGermanLeagues.h"
+#include "manager/competitions/spain_france_germany/spain/CopaDelRey.h"
+#include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
 #include "manager/database/GameConfig.h"
 #include "pxlkit/core/PxlException.h"
 
@@ -50,7 +52,8 @@ template <class T> CCompetition* CreateFull(const CCompetitionCatalogueEntry&)
 }
 
 constexpr CCompetitionClassEntry kCompetitionClasses[] = {
-    {1000, nullptr, CreateSimplified}, {1001, nullptr, CreateSimplified}, {1002, nullptr, CreateSimplified},
+    {1000, CreateFull<CPrimeraDivision>, CreateSimplified},
+    {1001, nullptr, CreateSimplified}, {1002, nullptr, CreateSimplified},
     {1007, nullptr, CreateSimplified}, {1008, nullptr, CreateSimplified}, {1009, nullptr, CreateSimplified},
     {1010, CreateFrenchGerman, CreateSimplified}, {1011, CreateFrenchGerman, CreateSimplified},
     {1012, CreateFrenchGerman, CreateSimplified}, {1013, CreateFrenchGerman, CreateSimplified},
@@ -59,6 +62,7 @@ constexpr CCompetitionClassEntry kCompetitionClasses[] = {
     {5000, CreateTrophy, nullptr}, {5001, CreateInterClub, nullptr},
     {5002, CreateValdoria, nullptr}, {5003, CreateSuperTrophy, nullptr},
     {6001, CreateShield, nullptr},
+    {3000, CreateFull<CCopaDelRey>, nullptr},
 };
 
 const CCompetitionClassEntry* FindClassEntry(uint32_t id)

@@ -30,3 +30,9 @@ void PostEliminatedNotice(uint16_t team)
     if (gCompetitionScreens)
         gCompetitionScreens->PostEliminatedNotice(CompetitionBeingDriven(), team);
 }
+
+void PostFinalistNotice(uint16_t team)
+{
+    if (gCompetitionScreens)
+        gCompetitionScreens->PostFinalistNotice(CompetitionBeingDriven(), team);
+}

@@ -27,6 +27,9 @@ public:
     virtual void ShowCompetitionHome(uint32_t competition, uint16_t team) = 0;
     virtual void PostQualifiedNotice(uint32_t competition, uint16_t team) = 0;
     virtual void PostEliminatedNotice(uint32_t competition, uint16_t team) = 0;
+    // A place in the final; a program without a notice of its own for it
+    // posts the one that the club is through.
+    virtual void PostFinalistNotice(uint32_t competition, uint16_t team) { PostQualifiedNotice(competition, team); }
 };
 
 extern CCompetitionScreens* gCompetitionScreens;
@@ -39,3 +42,4 @@ void ShowCompetitionHome(uint32_t competition, uint16_t team);
 // For the competition being driven (the current competition id).
 void PostQualifiedNotice(uint16_t team);
 void PostEliminatedNotice(uint16_t team);
+void PostFinalistNotice(uint16_t team);

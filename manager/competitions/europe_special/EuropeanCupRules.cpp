@@ -5,6 +5,7 @@
 
 #include "manager/app/CareerScreens.h"
 #include "manager/club/ManagerMessage.h"
+#include "manager/competitions/engine/CardRules.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
@@ -25,7 +26,6 @@ constexpr uint32_t kEuropeanColours[14] = {0xAAFFAA, 0x000000, 0x115A22, 0xFFFFF
 constexpr uint8_t kStatusBooked = 6;
 constexpr uint8_t kStatusSecondBooking = 7;
 constexpr uint8_t kStatusSentOff = 2;
-constexpr uint8_t kStatusCardBan = 4;
 
 constexpr uint32_t kFinalGroundPlaces = 60000;
 constexpr uint32_t kContextEuropeanCup = 0x80000;
@@ -57,16 +57,7 @@ bool IsOdd(int value) { return (value & 1) != 0; }
 
 void CountEuropeanCards(const CCompetition& cup, CPlayer* player, int bookings)
 {
-    if (!player || bookings != 1)
-        return;
-    const uint16_t competition = static_cast<uint16_t>(cup.GetId());
-    const uint8_t cards = player->GetCardCount(competition);
-    if (cards == 1) {
-        player->SetCompetitionStatus(kStatusCardBan, 2, cup);
-        player->SetCardCount(competition, 0);
-        return;
-    }
-    player->SetCardCount(competition, static_cast<uint8_t>(cards + 1));
+    CountBookingsToBan(cup, player, bookings, 1, 2);
 }
 
 void RecordEuropeanBooking(const CCompetition& cup, CPlayer* player) { SetStatus(cup, player, kStatusBooked, 1); }

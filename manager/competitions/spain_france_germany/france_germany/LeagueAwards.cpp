@@ -28,31 +28,9 @@ constexpr int32_t kShootoutPeriod = 5;
 
 bool InMonth(const CGameDate& d, int month, int year) { return d.month == month && d.year == year; }
 
-struct Tally {
-    uint16_t player;
-    int count;
-    int matches;
-};
-
-// The order of the awards' lists: an entry moves up only when moves(x, the
-// entry above) holds, to the place a binary search finds; search(x, y) < 0
-// puts x above y, 0 stops the search at y.
-template <typename Moves, typename Search>
-void BinaryInsertionSort(std::vector<Tally>& list, Moves moves, Search goesBefore)
+CAwardTally* Find(std::vector<CAwardTally>& list, uint16_t player)
 {
-    for (size_t i = 1; i < list.size(); ++i) {
-        const Tally x = list[i];
-        if (!moves(x, list[i - 1]))
-            continue;
-        const int at = BinaryInsertionPlace(int(i), [&](int probe) { return goesBefore(x, list[size_t(probe)]); });
-        list.erase(list.begin() + long(i));
-        list.insert(list.begin() + at, x);
-    }
-}
-
-Tally* Find(std::vector<Tally>& list, uint16_t player)
-{
-    for (Tally& t : list)
+    for (CAwardTally& t : list)
         if (t.player == player)
             return &t;
     return nullptr;
@@ -135,46 +113,51 @@ uint16_t CRoundRobinLeague::GetPlayerOfMonth(uint16_t team, int month, int year)
 
 uint16_t CRoundRobinLeague::GetTeamBestPlayer(uint16_t team) { return MostNamed(matches, dates, team, 0, 0); }
 
-uint16_t CRoundRobinLeague::GetTopScorer(int& goals)
+std::vector<CAwardTally> CRoundRobinLeague::AwardTallies(bool keepers) const
 {
-    std::vector<Tally> list;
+    std::vector<CAwardTally> list;
     for (const std::vector<CMatchRecord>& day : matches)
         for (const CMatchRecord& r : day)
             for (int e = 0; e < r.GetEventCount(); ++e) {
                 const CMatchEvent& event = r.Events()[e];
-                if (!CountsForTallies(event))
+                const uint16_t player = keepers ? event.opposingGoalkeeper : event.scorer;
+                if (!CountsForTallies(event) || (keepers && player == 0))
                     continue;
-                if (Tally* t = Find(list, event.scorer))
+                if (CAwardTally* t = Find(list, player))
                     ++t->count;
                 else
-                    list.push_back({event.scorer, 1, 0});
+                    list.push_back({player, 1, keepers ? CountKeeperMatches(player) : 0});
             }
+    return list;
+}
+
+uint16_t CRoundRobinLeague::GetTopScorer(int& goals)
+{
+    std::vector<CAwardTally> list = AwardTallies(false);
     BinaryInsertionSort(
-        list, [](const Tally& x, const Tally& above) { return x.count > above.count; },
-        [](const Tally& x, const Tally& y) { return y.count - x.count; });
+        list, [](const CAwardTally& x, const CAwardTally& above) { return x.count > above.count; },
+        [](const CAwardTally& x, const CAwardTally& y) { return y.count - x.count; }, ProbesUpperMiddle());
     goals = list.empty() ? 0 : list.front().count;
     return list.empty() ? 0 : list.front().player;
 }
 
 uint16_t CRoundRobinLeague::GetBestKeeper(int& conceded)
 {
-    std::vector<Tally> list;
-    for (const std::vector<CMatchRecord>& day : matches)
-        for (const CMatchRecord& r : day)
-            for (int e = 0; e < r.GetEventCount(); ++e) {
-                const CMatchEvent& event = r.Events()[e];
-                if (!CountsForTallies(event) || event.opposingGoalkeeper == 0)
-                    continue;
-                if (Tally* t = Find(list, event.opposingGoalkeeper))
-                    ++t->count;
-                else
-                    list.push_back({event.opposingGoalkeeper, 1, CountKeeperMatches(event.opposingGoalkeeper)});
-            }
+    std::vector<CAwardTally> list = AwardTallies(true);
     // Only a keeper of enough matches moves up, and he passes over those
-    // with fewer.
+    // with fewer; the Spanish search stops at an equal count first.
+    const bool spanish = ProbesUpperMiddle();
     BinaryInsertionSort(
-        list, [](const Tally& x, const Tally& above) { return x.matches >= kKeeperMatches && x.count < above.count; },
-        [](const Tally& x, const Tally& y) { return y.matches < kKeeperMatches ? -1 : x.count - y.count; });
+        list,
+        [](const CAwardTally& x, const CAwardTally& above) {
+            return x.matches >= kKeeperMatches && x.count < above.count;
+        },
+        [spanish](const CAwardTally& x, const CAwardTally& y) {
+            if (spanish && x.count == y.count)
+                return 0;
+            return y.matches < kKeeperMatches ? -1 : x.count - y.count;
+        },
+        spanish);
     conceded = list.empty() ? 0 : list.front().count;
     return list.empty() ? 0 : list.front().player;
 }

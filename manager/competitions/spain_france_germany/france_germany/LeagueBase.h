@@ -53,12 +53,13 @@ struct CLeagueStyle {
 
 // The place a binary insertion gives a new entry among the first n entries
 // of a sorted list: the search goes left while compare(i) < 0, right while it
-// is > 0, and stops at an entry that compares 0, going in at its place.
-template <typename Compare> int BinaryInsertionPlace(int n, Compare compare)
+// is > 0, and stops at an entry that compares 0, going in at its place. The
+// Spanish leagues probe the upper of two middle entries.
+template <typename Compare> int BinaryInsertionPlace(int n, Compare compare, bool upperMiddle = false)
 {
     int low = 0, high = n - 1;
     while (low <= high) {
-        const int mid = (low + high) / 2;
+        const int mid = (low + high + (upperMiddle ? 1 : 0)) / 2;
         const int c = compare(mid);
         if (c == 0)
             return mid;
@@ -68,6 +69,31 @@ template <typename Compare> int BinaryInsertionPlace(int n, Compare compare)
             low = mid + 1;
     }
     return low;
+}
+
+// One player's entry of an award list: goals scored or conceded, and for a
+// goalkeeper his matches of the season.
+struct CAwardTally {
+    uint16_t player;
+    int count;
+    int matches;
+};
+
+// The order of the awards' lists: an entry moves up only when moves(x, the
+// entry above) holds, to the place a binary search finds; search(x, y) < 0
+// puts x above y, 0 stops the search at y.
+template <typename Moves, typename Search>
+void BinaryInsertionSort(std::vector<CAwardTally>& list, Moves moves, Search goesBefore, bool upperMiddle = false)
+{
+    for (size_t i = 1; i < list.size(); ++i) {
+        const CAwardTally x = list[i];
+        if (!moves(x, list[i - 1]))
+            continue;
+        const int at = BinaryInsertionPlace(
+            int(i), [&](int probe) { return goesBefore(x, list[size_t(probe)]); }, upperMiddle);
+        list.erase(list.begin() + long(i));
+        list.insert(list.begin() + at, x);
+    }
 }
 
 // A double round-robin league played match by match, each match on its own
@@ -177,6 +203,14 @@ public:
     void InitFields(uint16_t fileNumber);
     bool IsLastMatchdayPlayed() const;
     int CountKeeperMatches(uint16_t player) const;
+    // Goals per scorer and goals conceded per goalkeeper over every match of
+    // the season, in order of first appearance.
+    // With keepers, the goalkeepers who conceded them, with their matches.
+    std::vector<CAwardTally> AwardTallies(bool keepers) const;
+    bool HoldsSwapFile() const { return m_swap.HoldsFile(); }
+    // The Spanish award lists probe the upper of two middle entries and stop
+    // a goalkeeper's search at an equal count.
+    virtual bool ProbesUpperMiddle() const { return false; }
     // Fills every match of the season from the list (SetTeams first) and dates it.
     bool LoadFixtures(const CLeagueFixtureList& fixtures);
     // Dates every existing match record from the list, leaving results alone.

@@ -9,39 +9,10 @@
 #include "manager/competitions/spain_france_germany/france_germany/FirstLevelLeague.h"
 #include "manager/competitions/spain_france_germany/france_germany/SecondLevelLeague.h"
 #include "pxlkit/core/BinaryFile.h"
+#include "support/SectionRoundTrip.h"
 #include "support/TempDir.h"
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
-
-// The bytes a section writer leaves in a memory stream.
-template <typename Write> Bytes Written(Write write)
-{
-    std::vector<uint8_t> buffer(1 << 20);
-    CMvWriteBinaryFile file;
-    file.stream = fmemopen(buffer.data(), buffer.size(), "w+b");
-    file.flags = kMvOpen;
-    const bool ok = write(&file);
-    const long end = file.Tell();
-    std::fclose(file.stream);
-    file.Clear();
-    EXPECT_TRUE(ok);
-    return Bytes(buffer.begin(), buffer.begin() + (ok ? end : 0));
-}
-
-// Reads at an offset behind a prefix; answers the result and where the
-// cursor ended up relative to the section's start.
-template <typename Read> std::pair<bool, long> ReadAt(const Bytes& section, Read read)
-{
-    Bytes data(5, 0xEE);
-    data.insert(data.end(), section.begin(), section.end());
-    CMvReadBinaryFile reader;
-    EXPECT_TRUE(reader.OpenMemory(data.data(), uint32_t(data.size())));
-    reader.Seek(5);
-    const bool ok = read(&reader);
-    return {ok, long(reader.Tell()) - 5};
-}
 
 void PlayFirstMatches(CRoundRobinLeague& league)
 {

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/MatchRecord.h"
+#include "manager/competitions/spain_france_germany/spain/CopaDelRey.h"
+#include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
+#include "manager/database/GameConfig.h"
+#include "manager/database/Team.h"
+#include "support/SeasonRun.h"
+
+namespace {
+
+class SpanishSeason : public SeasonRun {};
+
+} // namespace
+
+TEST_F(SpanishSeason, TheCupAndTheLeaguePlayTheirFirstSeasonInACareer)
+{
+    StartCareer(1999, 301, [] { GameOptionFullLeagues = 1; });
+    auto* league = dynamic_cast<CPrimeraDivision*>(gRegistry->Find(1000));
+    auto* cup = dynamic_cast<CCopaDelRey*>(gRegistry->Find(3000));
+    ASSERT_NE(league, nullptr);
+    ASSERT_NE(cup, nullptr);
+    ASSERT_EQ(league->Match(0, 0)->homeTeam, 12);
+
+    std::set<uint16_t> roundOneLosers;
+    bool sawSemiFinal = false, sawFinalSetUp = false;
+    onDay = [&](const CGameDate& day) {
+        if (day == CGameDate(9, 9, 1999)) {
+            const CCopaRound& round = cup->rounds[0];
+            for (int i = 23; i < 46; ++i) {
+                const CMatchRecord& r = round.matches[size_t(i)];
+                ASSERT_TRUE(r.played);
+                roundOneLosers.insert(r.GetWinner() == 1 ? r.awayTeam : r.homeTeam);
+            }
+            EXPECT_EQ(cup->rounds[1].teamCount, 23);
+        }
+        if (day == CGameDate(12, 4, 2000)) {
+            sawSemiFinal = true;
+            EXPECT_EQ(cup->GetStage(), 6u);
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(cup->GetTeamStatus(cup->rounds[5].teams.items[i]), 2);
+        }
+        if (day == CGameDate(26, 4, 2000)) {
+            sawFinalSetUp = true;
+            EXPECT_EQ(cup->GetStage(), 7u);
+            EXPECT_EQ(cup->GetTeamStatus(cup->finalists[0]), 1);
+            EXPECT_EQ(cup->GetTeamStatus(cup->finalists[1]), 1);
+            EXPECT_EQ(cup->GetRunnerUp(), 0);
+            const uint16_t venue = cup->final.venue;
+            EXPECT_TRUE(league->TakesPart(venue));
+            EXPECT_NE(venue, cup->finalists[0]);
+            EXPECT_NE(venue, cup->finalists[1]);
+            EXPECT_GT(gTeamTable.FindById(venue)->GetStadiumCapacity(), 40000u);
+        }
+    };
+    while (!(CGameDate(30, 5, 2000) < gCurrentDate))
+        RunDay();
+    EXPECT_TRUE(sawSemiFinal);
+    EXPECT_TRUE(sawFinalSetUp);
+    EXPECT_EQ(roundOneLosers.size(), 23u);
+    for (uint16_t club : roundOneLosers)
+        EXPECT_EQ(cup->GetTeamStatus(club), 7) << club;
+
+    EXPECT_EQ(cup->GetStage(), kCopaFinished);
+    EXPECT_NE(cup->GetChampion(), 0);
+    EXPECT_NE(cup->GetRunnerUp(), 0);
+    EXPECT_EQ(cup->GetTeamStatus(cup->GetChampion()), 0);
+
+    for (int i = 0; i < league->GetTeamCount(); ++i)
+        EXPECT_EQ(league->GetPlayed(league->GetTeam(uint32_t(i))), 38);
+    CLista<uint16_t> table;
+    league->GetGroupTeamList(0, table);
+    EXPECT_EQ(league->GetChampion(), table.items[0]);
+    EXPECT_EQ(league->GetRunnerUp(), table.items[1]);
+    EXPECT_EQ(league->relegated[1], table.items[19]);
+}
