@@ -64,6 +64,8 @@ void CMmxSoftDevice::FreeSurfaces() {
 
 void CMmxSoftDevice::Release() {
     FreeSurfaces();
+    d3d_.reset();
+    xformSource_.reset(), xformDest_.reset();
     modeSet_ = false;
 }
 
@@ -99,6 +101,7 @@ int CMmxSoftDevice::SetupWindowed(HWND window) {
             }
         }
     }
+    Make3DDevice(width, height, false);
     return 0;
 }
 
@@ -132,6 +135,7 @@ bool CMmxSoftDevice::MakeSurfaces(const TModeInfo& mode) {
         *handle = surfaces_.Add(std::move(record));
         if (!*handle) return false;
     }
+    Make3DDevice(mode.width, mode.height, true);
     return true;
 }
 
@@ -203,6 +207,13 @@ bool CMmxSoftDevice::SurfacesRestored() {
     return lost;
 }
 
+bool CMmxSoftDevice::UseAmbientLight(bool on) {
+    ambientOn_ = on;
+    if (!d3d_) return false;
+    d3d_->SetAmbient(on ? ambientPacked_ : 0);
+    return true;
+}
+
 bool CMmxSoftDevice::SetAmbientLightColor(float red, float green, float blue) {
     ambientColor_[0] = red;
     ambientColor_[1] = green;
@@ -212,35 +223,19 @@ bool CMmxSoftDevice::SetAmbientLightColor(float red, float green, float blue) {
     return UseAmbientLight(UsingAmbientLight());
 }
 
-// TColor is three floats: red, green, blue.
 TColor* CMmxSoftDevice::GetAmbientLightColor(TColor* out) {
-    std::memcpy(static_cast<void*>(out), ambientColor_, sizeof ambientColor_);
+    *out = TColor{ambientColor_[0], ambientColor_[1], ambientColor_[2]};
     return out;
 }
 
-// TViewPort is twelve words: top, left, width, height, four floats, minimum
-// and maximum z, near and far distances.
-bool CMmxSoftDevice::SetViewport(const TViewPort* viewport) {
-    std::memcpy(viewport_, static_cast<const void*>(viewport), sizeof viewport_);
-    int32_t words[4];
-    std::memcpy(words, viewport_, sizeof words);
-    clipRect_ = CRectangulo(words[1], words[0], words[1] + words[2], words[0] + words[3]);
-    centreX_ = words[2] / 2;
-    centreY_ = words[3] / 2;
-    return true;
-}
-
-bool CMmxSoftDevice::GetViewport(TViewPort* out) {
-    std::memcpy(static_cast<void*>(out), viewport_, sizeof viewport_);
-    return true;
-}
-
-uint32_t CMmxSoftDevice::SetDrawColor(uint32_t color) {
+// The screen's 16-bit form of 0x00RRGGBB, kept in both halves of a word for
+// the triangles queued from now on.
+uint32_t CMmxSoftDevice::SetFlatColor(uint32_t color) {
     const uint32_t r = color >> 16 & 0xFF, g = color >> 8 & 0xFF, b = color & 0xFF;
     const uint32_t pixel = screenFormat.pixel.greenMask == 0x07E0 ? (r >> 3) << 11 | (g >> 2) << 5 | b >> 3
                                                                    : (r >> 3) << 10 | (g >> 3) << 5 | b >> 3;
     flatColor_ = pixel | pixel << 16;
-    return flatColor_;
+    return pixel;
 }
 
 bool CMmxSoftDevice::CanSetGamma() { return fullScreen_ && target_ && target_->CanSetGamma(); }

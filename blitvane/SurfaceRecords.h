@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "blitvane/HandleTable.h"
 #include "platform/NativeHandles.h"
 #include "platform/rastrel/SurfDesc.h"
 
@@ -13,7 +14,6 @@
 namespace blitvane {
 
 inline constexpr uint32_t kRecordAlive = 0x12345678u;
-inline constexpr uint32_t kRecordFreed = 0xCACACACAu;
 
 struct Picture {
     int32_t width = 0, height = 0, bytesPerPixel = 0;
@@ -42,19 +42,6 @@ std::shared_ptr<Picture> MakePicture(int32_t width, int32_t height, int32_t byte
 // floor(log2(side)) - 1 for sides of 4 or more, else 0.
 int32_t SideIndex(int32_t side);
 
-class SurfaceTable {
-public:
-    uint32_t Add(std::unique_ptr<SurfaceRecord> record);
-    SurfaceRecord* Find(uint32_t handle) const;
-    void Remove(uint32_t handle);
-    void Clear();
-
-private:
-    struct Slot {
-        std::unique_ptr<SurfaceRecord> record;
-        uint16_t generation = 0;
-    };
-    std::vector<Slot> slots_;
-};
+using SurfaceTable = HandleTable<SurfaceRecord, kRecordAlive>;
 
 } // namespace blitvane

@@ -87,6 +87,7 @@ bool CMmxSoftDevice::SetRenderTarget(TSurfHandle surface) {
     clipRect_ = CRectangulo(0, 0, record->width, record->height);
     centreX_ = record->width / 2;
     centreY_ = record->height / 2;
+    Make3DDevice(record->width, record->height, false);
     return true;
 }
 
@@ -179,18 +180,25 @@ void CMmxSoftDevice::SetPaletteEntries(TSurfHandle surface, int first, int count
     }
 }
 
+// The 3D device's formats that are the screen's, without alpha.
 const CLista<TPixelDesc>& CMmxSoftDevice::GetTextureFormats() {
-    if (textureFormats_.count == 0 && want3D_ && modeSet_ && screenFormat.pixel.bits == 16 &&
-        screenFormat.pixel.alphaMask == 0)
-        textureFormats_.Add(screenFormat.pixel);
+    if (textureFormats_.count != 0 || !d3d_) return textureFormats_;
+    const TPixelDesc& screen = screenFormat.pixel;
+    for (const TPixelDesc& f : d3d_->TextureFormats())
+        if (f.bits == screen.bits && f.redMask == screen.redMask && f.greenMask == screen.greenMask &&
+            f.blueMask == screen.blueMask && f.alphaMask == 0)
+            textureFormats_.Add(f);
     return textureFormats_;
 }
 
+// The fillers take 16-bit textures whose sides are powers of two from 2 to
+// 256; any other is refused and triangles draw untextured.
 bool CMmxSoftDevice::SetTexture(TSurfHandle texture) {
     SurfaceRecord* record = Record(texture);
-    if (!record) {
+    auto fits = [](int32_t side) { return side >= 2 && side <= 256 && (side & (side - 1)) == 0; };
+    if (!record || record->surface->bytesPerPixel != 2 || !fits(record->desc.width) || !fits(record->desc.height)) {
         texture_ = 0;
-        return true;
+        return texture == 0;
     }
     texture_ = texture;
     UnlockSurface(texture);

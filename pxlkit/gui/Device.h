@@ -55,68 +55,67 @@ public:
     virtual bool StretchSurface(TSurfHandle dst, const CRectangulo* dstRect, TSurfHandle src,
                                 const CRectangulo* srcRect, int flags) = 0;                  // 37
 
-    // 3D transforms and clipping.
-    virtual bool SetTransformMode(bool on) = 0;                                              // 38
-    virtual bool GetTransformMode() = 0;                                                     // 39
-    virtual void UpdateTransform() = 0;                                                      // 40
-    virtual bool SetTransform(const C3DMatrix* matrix, int kind) = 0;                        // 41
-    virtual bool GetTransform(C3DMatrix* out, int kind) = 0;                                 // 42
-    virtual TEcuacionPlano* GetClipPlanes(int kind) = 0;                                     // 43
-    virtual void SetTransformFlag(int value) = 0;                                            // 44
-    virtual C3DMatrix* GetViewMatrix() = 0;                                                  // 45
-    virtual void SetCamera(const C3DPoint* position, ANGLE a, ANGLE b, ANGLE c, float zoom) = 0;  // 46
-    virtual void TransformVertices(const void* src, int srcStride, void* dst, int dstStride, int count) = 0;  // 47
+    // Transformations and camera.
+    virtual bool UseBaseTransformation(bool on) = 0;                                         // 38
+    virtual bool UsingBaseTransformation() = 0;                                              // 39
+    virtual bool PrepareTransformations() = 0;                                               // 40
+    virtual bool SetTransformation(const C3DMatrix* matrix, int which) = 0;                  // 41
+    virtual bool GetTransformation(C3DMatrix* out, int which) = 0;                           // 42
+    virtual TEcuacionPlano* GetClipPlanes(int which) = 0;                                    // 43
+    virtual int EnableClipPlanes(int on) = 0;                                                // 44
+    virtual const C3DMatrix* GetWorldViewMatrix() = 0;                                       // 45
+    virtual bool SetCamera(const C3DPoint* position, ANGLE a, ANGLE b, ANGLE c, float focal) = 0; // 46
+    virtual void TransformVertices(const void* points, int pointStride, void* out, int outStride, int count) = 0; // 47
 
     // Drawing and scenes.
     virtual bool DrawIndexedPrimitive(int primitive, TVertexBufferHandle buffer, const uint16_t* indices,
-                                      int indexCount, uint32_t startVertex, uint32_t vertexCount,
-                                      int flags) = 0;                                        // 48
-    virtual bool DrawPrimitive(int primitive, uint32_t vertexFormat, void* vertices, int vertexCount,
-                               const uint16_t* indices, int indexCount, int vertexStride) = 0;  // 49
+                                      int indexCount, int startVertex, int vertexCount, int flags) = 0; // 48
+    virtual bool DrawPrimitive(int primitive, uint32_t vertexFormat, const void* vertices, int vertexCount,
+                               const uint16_t* indices, int indexCount, int stride) = 0;     // 49
     virtual bool BeginScene() = 0;                                                           // 50
     virtual bool EndScene() = 0;                                                             // 51
     virtual bool FlushScene() = 0;                                                           // 52
     virtual bool ClearZBuffer() = 0;                                                         // 53
-    virtual bool SetSortMode(int mode) = 0;                                                  // 54
+    virtual bool SetShadowPass(int pass) = 0;                                                // 54
     virtual bool EnableDepthSort() = 0;                                                      // 55
     virtual bool DisableDepthSort() = 0;                                                     // 56
     virtual bool IsDepthSortEnabled() = 0;                                                   // 57
 
     // Textures.
-    virtual uint32_t GetTextureState() = 0;                                                  // 58
-    virtual bool SetTextureState(const uint32_t* value) = 0;                                 // 59
+    virtual uint32_t GetTextureOption() = 0;                                                 // 58
+    virtual bool SetTextureOption(const uint32_t* value) = 0;                                // 59
     virtual const CLista<TPixelDesc>& GetTextureFormats() = 0;                               // 60
-    virtual TSurfHandle CreateTexture(const TSurfDesc* desc, int usage, int mipmaps) = 0;    // 61
-    virtual bool Reserved1(uint32_t a, uint32_t b, uint32_t c) = 0;                          // 62
-    virtual bool GenerateMipmaps(TSurfHandle texture) = 0;                                   // 63
+    virtual TSurfHandle CreateTexture(const TSurfDesc* desc, int levels, int extra) = 0;     // 61
+    virtual bool CreateTextureEx(uint32_t a, uint32_t b, uint32_t c) = 0;                    // 62
+    virtual bool FillMipmapLevels(TSurfHandle texture) = 0;                                  // 63
     virtual bool SetTexture(TSurfHandle texture) = 0;                                        // 64
     virtual bool PreloadTexture(TSurfHandle texture) = 0;                                    // 65
     virtual bool SetColorKey(TSurfHandle surface, uint32_t key) = 0;                         // 66
     virtual TSurfHandle GetTexture() = 0;                                                    // 67
-    virtual int Reserved2() = 0;                                                             // 68
+    virtual int GetDefaultMipmap() = 0;                                                      // 68
     virtual bool SetDefaultMipmap(int levels) = 0;                                           // 69
     virtual bool CanTextureFiltering(int filter) = 0;                                        // 70
     virtual bool SetTextureFiltering(int filter) = 0;                                        // 71
     virtual int GetTextureFiltering() = 0;                                                   // 72
 
     // Vertex buffers.
-    virtual TVertexBufferHandle CreateVertexBufferFrom(uint32_t a, uint32_t b) = 0;          // 73
+    virtual TVertexBufferHandle CreateVertexBufferWithData(const TVertexBufferDesc* desc, const void* data) = 0; // 73
     virtual TVertexBufferHandle CreateVertexBuffer(const TVertexBufferDesc* desc) = 0;       // 74
     virtual bool DestroyVertexBuffer(TVertexBufferHandle buffer) = 0;                        // 75
-    virtual TVertexBufferDesc* GetVertexBufferDesc(TVertexBufferDesc* out, TVertexBufferHandle buffer) = 0;  // 76
+    virtual TVertexBufferDesc* GetTVertexBufferDesc(TVertexBufferDesc* out, TVertexBufferHandle buffer) = 0; // 76
     virtual bool LockVertexBuffer(TVertexBufferHandle buffer, TVertexBufferDesc* out) = 0;   // 77
     virtual bool UnlockVertexBuffer(TVertexBufferHandle buffer) = 0;                         // 78
     virtual bool OptimizeVertexBuffer(TVertexBufferHandle buffer) = 0;                       // 79
-    virtual bool ProcessVertexBuffer(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t e,
-                                     uint32_t f) = 0;                                        // 80
+    virtual bool ProcessVertices(int destIndex, int srcIndex, int count, TVertexBufferHandle src,
+                                 TVertexBufferHandle dest, int flags) = 0;                   // 80
 
     // Materials and lights.
     virtual uint32_t CreateMaterial(const TMaterial* material) = 0;                          // 81
     virtual bool DestroyMaterial(uint32_t id) = 0;                                           // 82
     virtual bool ModifyMaterial(uint32_t id, const TMaterial* material) = 0;                 // 83
-    virtual bool MaterialDescription(uint32_t id, TMaterial* out) = 0;                       // 84
+    virtual bool GetMaterialDesc(uint32_t id, TMaterial* out) = 0;                           // 84
     virtual bool SelectMaterial(uint32_t id) = 0;                                            // 85
-    virtual uint32_t CurrentMaterial() = 0;                                                  // 86
+    virtual uint32_t GetCurrentMaterial() = 0;                                               // 86
     virtual bool SetDefaultMaterial() = 0;                                                   // 87
     virtual bool UseAmbientLight(bool on) = 0;                                               // 88
     virtual bool UsingAmbientLight() = 0;                                                    // 89
@@ -146,19 +145,19 @@ public:
     virtual bool SetShadeMode(int mode) = 0;                                                 // 111
     virtual bool CanShadeMode(int mode) = 0;                                                 // 112
     virtual bool GetDither() = 0;                                                            // 113
-    virtual bool SetDitherEnable(bool on) = 0;                                               // 114
+    virtual bool SetDither(bool on) = 0;                                                     // 114
     virtual bool CanDither() = 0;                                                            // 115
     virtual int GetFillMode() = 0;                                                           // 116
     virtual bool SetFillMode(int mode) = 0;                                                  // 117
     virtual bool CanFillMode(int mode) = 0;                                                  // 118
-    virtual int GetBlendMode() = 0;                                                          // 119
-    virtual bool SetBlendMode(int mode) = 0;                                                 // 120
-    virtual bool CanBlendMode(int mode) = 0;                                                 // 121
+    virtual int GetCullMode() = 0;                                                           // 119
+    virtual bool SetCullMode(int mode) = 0;                                                  // 120
+    virtual bool CanCullMode(int mode) = 0;                                                  // 121
     virtual bool GetZBuffer() = 0;                                                           // 122
     virtual bool SetZBuffer(bool on) = 0;                                                    // 123
-    virtual uint32_t Reserved3() = 0;                                                        // 124
-    virtual bool Reserved4(uint32_t value) = 0;                                              // 125
-    virtual bool Reserved5(uint32_t value) = 0;                                              // 126
+    virtual int GetStateValue() = 0;                                                         // 124
+    virtual bool SetStateValue(int value) = 0;                                               // 125
+    virtual bool CanStateValue(int value) = 0;                                               // 126
     virtual bool Reserved6() = 0;                                                            // 127
     virtual bool Reserved7(uint32_t value) = 0;                                              // 128
     virtual bool Reserved8() = 0;                                                            // 129
@@ -167,11 +166,11 @@ public:
     virtual bool Reserved10() = 0;                                                           // 132
     virtual bool Reserved11(uint32_t value) = 0;                                             // 133
     virtual bool Reserved12() = 0;                                                           // 134
-    virtual int GetPolygonMode() = 0;                                                        // 135
-    virtual bool SetPolygonMode(int mode) = 0;                                               // 136
-    virtual bool CanPolygonMode(int mode) = 0;                                               // 137
-    virtual bool FillSurfaceRect(TSurfHandle surface, const CRectangulo* rect, uint32_t pixel) = 0;  // 138
-    virtual void SetClipping(bool on) = 0;                                                   // 139
+    virtual int GetTextureBlend() = 0;                                                       // 135
+    virtual bool SetTextureBlend(int mode) = 0;                                              // 136
+    virtual bool CanTextureBlend(int mode) = 0;                                              // 137
+    virtual bool FillSurfaceRect(TSurfHandle surface, const CRectangulo* rect, uint32_t pixel) = 0; // 138
+    virtual bool SetClipping(bool on) = 0;                                                   // 139
     virtual bool GetClipping() = 0;                                                          // 140
 
     // Reserved operations.
@@ -195,19 +194,17 @@ public:
     virtual bool Reserved29() = 0;                                                           // 158
     virtual bool Reserved30(uint32_t a) = 0;                                                 // 159
 
-    // Colour and brightness.
-    virtual uint32_t SetDrawColor(uint32_t color) = 0;                                       // 160
+    // Flat colour, gamma, matrices (4 x 4, row vectors) and vertical sync.
+    virtual uint32_t SetFlatColor(uint32_t color) = 0;                                       // 160
     virtual bool CanSetGamma() = 0;                                                          // 161
     virtual bool CanCalibrateGamma() = 0;                                                    // 162
     virtual bool SetGammaRamp(const TGammaRamp* ramp, bool calibrate) = 0;                   // 163
     virtual bool GetGammaRamp(TGammaRamp* out) = 0;                                          // 164
-
-    // Not called by the library.
-    virtual C3DMatrix* GetMatrixA() = 0;                                                     // 165
-    virtual C3DMatrix* GetMatrixB() = 0;                                                     // 166
-    virtual C3DMatrix* ComputeMatrix() = 0;                                                  // 167
-    virtual bool GetOptionFlag() = 0;                                                        // 168
-    virtual void SetOptionFlag(bool on) = 0;                                                 // 169
+    virtual const float* GetViewMatrix() = 0;                                                // 165
+    virtual const float* GetProjectionMatrix() = 0;                                          // 166
+    virtual const float* GetScreenMatrix() = 0;                                              // 167
+    virtual bool GetWaitVSync() = 0;                                                         // 168
+    virtual bool SetWaitVSync(bool on) = 0;                                                  // 169
 };
 
 // The device the library draws with; null until one is active.

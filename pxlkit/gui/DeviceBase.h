@@ -8,67 +8,66 @@
 // this and supplies start-up, modes, presentation and device surfaces.
 class CDeviceWithoutFeatures : public CDevice {
 public:
-    // 3D transforms and clipping.
-    bool SetTransformMode(bool on) override { return transformMode_ = on, true; }
-    bool GetTransformMode() override { return transformMode_; }
-    void UpdateTransform() override {}
-    bool SetTransform(const C3DMatrix*, int) override { return false; }
-    bool GetTransform(C3DMatrix*, int) override { return false; }
+    // Transformations and camera.
+    bool UseBaseTransformation(bool on) override { return transformMode_ = on, true; }
+    bool UsingBaseTransformation() override { return transformMode_; }
+    bool PrepareTransformations() override { return false; }
+    bool SetTransformation(const C3DMatrix*, int) override { return false; }
+    bool GetTransformation(C3DMatrix*, int) override { return false; }
     TEcuacionPlano* GetClipPlanes(int) override { return nullptr; }
-    void SetTransformFlag(int value) override { transformFlag_ = value != 0; }
-    C3DMatrix* GetViewMatrix() override { return nullptr; }
-    void SetCamera(const C3DPoint*, ANGLE, ANGLE, ANGLE, float) override {}
+    int EnableClipPlanes(int on) override { return transformFlag_ = on != 0; }
+    const C3DMatrix* GetWorldViewMatrix() override { return nullptr; }
+    bool SetCamera(const C3DPoint*, ANGLE, ANGLE, ANGLE, float) override { return false; }
     void TransformVertices(const void*, int, void*, int, int) override {}
 
     // Drawing and scenes: nothing is drawn; primitives other than 0 answer as
     // the library expects of every device.
-    bool DrawIndexedPrimitive(int primitive, TVertexBufferHandle, const uint16_t*, int, uint32_t, uint32_t,
-                              int) override {
+    bool DrawIndexedPrimitive(int primitive, TVertexBufferHandle, const uint16_t*, int, int, int, int) override {
         return primitive != 0;
     }
-    bool DrawPrimitive(int, uint32_t, void*, int, const uint16_t*, int, int) override { return false; }
+    bool DrawPrimitive(int, uint32_t, const void*, int, const uint16_t*, int, int) override { return false; }
     bool BeginScene() override { return true; }
     bool EndScene() override { return true; }
     bool FlushScene() override { return true; }
     bool ClearZBuffer() override { return true; }
-    bool SetSortMode(int mode) override { return sortMode_ = mode, true; }
+    bool SetShadowPass(int mode) override { return sortMode_ = mode, true; }
     bool EnableDepthSort() override { return depthSort_ = true; }
     bool DisableDepthSort() override { return !(depthSort_ = false); }
     bool IsDepthSortEnabled() override { return depthSort_; }
 
     // Textures.
-    uint32_t GetTextureState() override { return 0; }
-    bool SetTextureState(const uint32_t*) override { return false; }
+    uint32_t GetTextureOption() override { return 0; }
+    bool SetTextureOption(const uint32_t*) override { return false; }
     const CLista<TPixelDesc>& GetTextureFormats() override { return textureFormats_; }
     TSurfHandle CreateTexture(const TSurfDesc*, int, int) override { return 0; }
-    bool Reserved1(uint32_t, uint32_t, uint32_t) override { return false; }
-    bool GenerateMipmaps(TSurfHandle) override { return false; }
+    bool CreateTextureEx(uint32_t, uint32_t, uint32_t) override { return false; }
+    bool FillMipmapLevels(TSurfHandle) override { return false; }
     bool SetTexture(TSurfHandle texture) override { return texture_ = texture, true; }
     bool PreloadTexture(TSurfHandle) override { return false; }
     TSurfHandle GetTexture() override { return texture_; }
-    int Reserved2() override { return 0; }
+    int GetDefaultMipmap() override { return 0; }
     bool SetDefaultMipmap(int) override { return false; }
     bool CanTextureFiltering(int filter) override { return filter == 0; }
     bool SetTextureFiltering(int filter) override { return filter == 0 && (textureFilter_ = 0, true); }
     int GetTextureFiltering() override { return textureFilter_; }
 
     // Vertex buffers.
-    TVertexBufferHandle CreateVertexBufferFrom(uint32_t, uint32_t) override { return 0; }
+    TVertexBufferHandle CreateVertexBufferWithData(const TVertexBufferDesc*, const void*) override { return 0; }
     TVertexBufferHandle CreateVertexBuffer(const TVertexBufferDesc*) override { return 0; }
     bool DestroyVertexBuffer(TVertexBufferHandle) override { return false; }
-    TVertexBufferDesc* GetVertexBufferDesc(TVertexBufferDesc* out, TVertexBufferHandle) override { return out; }
+    TVertexBufferDesc* GetTVertexBufferDesc(TVertexBufferDesc* out, TVertexBufferHandle) override { return out; }
     bool LockVertexBuffer(TVertexBufferHandle, TVertexBufferDesc*) override { return false; }
     bool UnlockVertexBuffer(TVertexBufferHandle) override { return false; }
     bool OptimizeVertexBuffer(TVertexBufferHandle) override { return true; }
-    bool ProcessVertexBuffer(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) override { return false; }
+    bool ProcessVertices(int, int, int, TVertexBufferHandle, TVertexBufferHandle, int) override { return false; }
 
     // Materials and lights.
     uint32_t CreateMaterial(const TMaterial*) override { return 0; }
     bool DestroyMaterial(uint32_t) override { return false; }
     bool ModifyMaterial(uint32_t, const TMaterial*) override { return false; }
-    bool MaterialDescription(uint32_t, TMaterial*) override { return false; }
+    bool GetMaterialDesc(uint32_t, TMaterial*) override { return false; }
     bool SelectMaterial(uint32_t) override { return false; }
-    uint32_t CurrentMaterial() override { return 0; }
+    uint32_t GetCurrentMaterial() override { return 0; }
     bool SetDefaultMaterial() override { return false; }
     bool UseAmbientLight(bool on) override { return ambient_ = on, true; }
     bool UsingAmbientLight() override { return ambient_; }
@@ -101,19 +100,19 @@ public:
     bool SetShadeMode(int mode) override { return shadeMode_ = mode, true; }
     bool CanShadeMode(int) override { return false; }
     bool GetDither() override { return dither_; }
-    bool SetDitherEnable(bool on) override { return dither_ = on, true; }
+    bool SetDither(bool on) override { return dither_ = on, true; }
     bool CanDither() override { return false; }
     int GetFillMode() override { return fillMode_; }
     bool SetFillMode(int mode) override { return fillMode_ = mode, true; }
     bool CanFillMode(int) override { return false; }
-    int GetBlendMode() override { return blendMode_; }
-    bool SetBlendMode(int mode) override { return blendMode_ = mode, true; }
-    bool CanBlendMode(int) override { return false; }
+    int GetCullMode() override { return blendMode_; }
+    bool SetCullMode(int mode) override { return blendMode_ = mode, true; }
+    bool CanCullMode(int) override { return false; }
     bool GetZBuffer() override { return false; }
     bool SetZBuffer(bool) override { return false; }
-    uint32_t Reserved3() override { return reserved3_; }
-    bool Reserved4(uint32_t value) override { return reserved3_ = value, true; }
-    bool Reserved5(uint32_t value) override { return value == 0; }
+    int GetStateValue() override { return stateValue_; }
+    bool SetStateValue(int value) override { return stateValue_ = value, true; }
+    bool CanStateValue(int value) override { return value == 0; }
     bool Reserved6() override { return true; }
     bool Reserved7(uint32_t) override { return true; }
     bool Reserved8() override { return false; }
@@ -122,10 +121,10 @@ public:
     bool Reserved10() override { return false; }
     bool Reserved11(uint32_t) override { return false; }
     bool Reserved12() override { return false; }
-    int GetPolygonMode() override { return polygonMode_; }
-    bool SetPolygonMode(int mode) override { return polygonMode_ = mode, true; }
-    bool CanPolygonMode(int mode) override { return mode >= 0 && mode <= 2; }
-    void SetClipping(bool on) override { clipping_ = on; }
+    int GetTextureBlend() override { return polygonMode_; }
+    bool SetTextureBlend(int mode) override { return polygonMode_ = mode, true; }
+    bool CanTextureBlend(int mode) override { return mode >= 0 && mode <= 2; }
+    bool SetClipping(bool on) override { return clipping_ = on; }
     bool GetClipping() override { return clipping_; }
 
     // Reserved operations.
@@ -150,7 +149,7 @@ public:
     bool Reserved30(uint32_t) override { return false; }
 
     // Colour and brightness.
-    uint32_t SetDrawColor(uint32_t color) override {
+    uint32_t SetFlatColor(uint32_t color) override {
         drawColor_ = FillValue(color & 0xFFFFFF, drawColorIs565_ ? kDepth565 : kDepth555);
         return drawColor_;
     }
@@ -159,11 +158,11 @@ public:
     bool SetGammaRamp(const TGammaRamp*, bool) override { return false; }
     bool GetGammaRamp(TGammaRamp*) override { return false; }
 
-    C3DMatrix* GetMatrixA() override { return nullptr; }
-    C3DMatrix* GetMatrixB() override { return nullptr; }
-    C3DMatrix* ComputeMatrix() override { return nullptr; }
-    bool GetOptionFlag() override { return optionFlag_; }
-    void SetOptionFlag(bool on) override { optionFlag_ = on; }
+    const float* GetViewMatrix() override { return nullptr; }
+    const float* GetProjectionMatrix() override { return nullptr; }
+    const float* GetScreenMatrix() override { return nullptr; }
+    bool GetWaitVSync() override { return optionFlag_; }
+    bool SetWaitVSync(bool on) override { return optionFlag_ = on, false; }
 
 protected:
     const CLista<TModeInfo>& NoModes() const { return noModes_; }
@@ -174,7 +173,8 @@ private:
     CLista<TModeInfo> noModes_;
     CLista<TPixelDesc> textureFormats_;
     TSurfHandle texture_ = 0;
-    uint32_t drawColor_ = 0, reserved3_ = 0;
+    uint32_t drawColor_ = 0;
+    int stateValue_ = 0;
     int sortMode_ = 0, textureFilter_ = 0, shadeMode_ = 0, fillMode_ = 0, blendMode_ = 0, polygonMode_ = 0;
     bool transformMode_ = true, transformFlag_ = false, depthSort_ = false, ambient_ = false;
     bool perspective_ = false, transparency_ = false, translucency_ = false, dither_ = false, clipping_ = false;

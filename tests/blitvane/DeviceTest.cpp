@@ -88,8 +88,8 @@ TEST_F(Device, FixedAnswersAndStoredStates) {
     EXPECT_EQ(device.GetTextureFiltering(), 0);
     EXPECT_TRUE(device.CanTextureFiltering(0));
     EXPECT_FALSE(device.CanTextureFiltering(1));
-    EXPECT_TRUE(device.SetPolygonMode(2));  // the texture blend: answered, never stored
-    EXPECT_EQ(device.GetPolygonMode(), 0);
+    EXPECT_TRUE(device.SetTextureBlend(2));  // the texture blend: answered, never stored
+    EXPECT_EQ(device.GetTextureBlend(), 0);
     EXPECT_EQ(device.GetFillMode(), 2);
     EXPECT_FALSE(device.CanFillMode(0));
     EXPECT_FALSE(device.CanShadeMode(0));
@@ -99,28 +99,28 @@ TEST_F(Device, FixedAnswersAndStoredStates) {
     EXPECT_TRUE(device.IsDepthSortEnabled());
     EXPECT_TRUE(device.DisableDepthSort());
     EXPECT_FALSE(device.IsDepthSortEnabled());
-    EXPECT_TRUE(device.Reserved5(0));
-    EXPECT_FALSE(device.Reserved5(1));
-    EXPECT_TRUE(device.Reserved4(9));
-    EXPECT_EQ(device.Reserved3(), 9u);
+    EXPECT_TRUE(device.CanStateValue(0));
+    EXPECT_FALSE(device.CanStateValue(1));
+    EXPECT_TRUE(device.SetStateValue(9));
+    EXPECT_EQ(device.GetStateValue(), 9);
     TRangeDefaults range;
     device.GetRangeDefaults(&range);
     EXPECT_EQ(range.nearLimit, 1.0f);
     EXPECT_EQ(range.farLimit, 100.0f);
     EXPECT_FALSE(device.GetZBuffer());
     EXPECT_FALSE(device.CanLight(0));
-    EXPECT_TRUE(device.GetOptionFlag());   // vertical sync on
-    device.SetOptionFlag(false);           // in a window it stays
-    EXPECT_TRUE(device.GetOptionFlag());
+    EXPECT_TRUE(device.GetWaitVSync());   // vertical sync on
+    EXPECT_FALSE(device.SetWaitVSync(false));  // in a window it stays
+    EXPECT_TRUE(device.GetWaitVSync());
     EXPECT_FALSE(device.CanSetGamma());
 }
 
 TEST_F(Device, FlatColourFollowsTheScreensGreenMask) {
     Start();
-    EXPECT_EQ(device.SetDrawColor(0x00FF8040), 0xFC08FC08u);
+    EXPECT_EQ(device.SetFlatColor(0x00FF8040), 0xFC08u);
     const TModeInfo m555 = Mode(800, 600, TPixelDesc{16, 0x7C00, 0x03E0, 0x001F, 0});
     ASSERT_TRUE(device.ChangeMode(&window, 0, &m555));
-    EXPECT_EQ(device.SetDrawColor(0x00FF8040), 0x7E087E08u);
+    EXPECT_EQ(device.SetFlatColor(0x00FF8040), 0x7E08u);
 }
 
 TEST_F(Device, GammaOnlyInFullScreenAndAsTheTargetAllows) {

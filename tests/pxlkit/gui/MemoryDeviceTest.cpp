@@ -109,19 +109,19 @@ TEST(MemoryDevice, PresentCopiesTheBackBufferAndLogsRectangles) {
     ASSERT_EQ(dev.presented.size(), 2u);
     EXPECT_EQ(dev.presented[0], r);
     EXPECT_EQ(dev.presented[1], CRectangulo(0, 0, 640, 480));
-    EXPECT_EQ(dev.SetDrawColor(0xFFFFFFFF), 0xFFFFu);
+    EXPECT_EQ(dev.SetFlatColor(0xFFFFFFFF), 0xFFFFu);
     dev.Release();
     EXPECT_FALSE(dev.Present());
 }
 
 TEST(MemoryDevice, FeaturelessAnswersTheLibraryReliesOn) {
     CMemoryDevice dev;
-    EXPECT_TRUE(dev.DrawIndexedPrimitive(4, 0, nullptr, 0, 0xFFFFFFFF, 0xFFFFFFFF, 0));
+    EXPECT_TRUE(dev.DrawIndexedPrimitive(4, 0, nullptr, 0, -1, -1, 0));
     EXPECT_FALSE(dev.DrawPrimitive(4, 282, nullptr, 0, nullptr, 0, 32));
     EXPECT_FALSE(dev.SetZBuffer(true));
     EXPECT_TRUE(dev.ClearZBuffer());
     EXPECT_FALSE(dev.CanSetGamma());
-    EXPECT_FALSE(dev.GenerateMipmaps(1));
+    EXPECT_FALSE(dev.FillMipmapLevels(1));
     EXPECT_TRUE(dev.CanTextureFiltering(0));
     EXPECT_FALSE(dev.CanTextureFiltering(1));
     EXPECT_TRUE(dev.SetTranslucency(true));
