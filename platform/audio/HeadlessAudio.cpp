@@ -1,0 +1,174 @@
+#include "platform/audio/HeadlessAudio.h"
+
+#include <mutex>
+
+#include "platform/Time.h"
+#include "platform/audio/Mixer.h"
+
+namespace plat::audio {
+namespace {
+
+// The primary buffer's format before a test sets one: the usual card default.
+constexpr uint32_t kDefaultRate = 22050;
+
+struct Settings {
+    std::vector<std::string> extra;
+    bool loadFails = false;
+    uint32_t hardware = 0;
+    uint32_t hardware3D = 0;
+    uint32_t acceptedRate = 44100;
+};
+
+std::mutex gLock;
+Settings gSettings;
+std::weak_ptr<Mixer> gOpen;
+std::vector<int16_t> gCapture;
+uint64_t gRemainder = 0;
+
+class Output : public Backend {
+public:
+    explicit Output(uint32_t rate) : rate_(rate) {}
+    ~Output() override
+    {
+        std::lock_guard<std::mutex> hold(gLock);
+        gOpen.reset();
+    }
+    bool Accepts(const WaveFormat& f) const override
+    {
+        return rate_ != 0 && f.channels == 2 && f.bits == 16 && f.rate == rate_;
+    }
+
+private:
+    uint32_t rate_;
+};
+
+class Headless : public System {
+public:
+    bool Load() override
+    {
+        std::lock_guard<std::mutex> hold(gLock);
+        return !gSettings.loadFails;
+    }
+    bool Unload() override { return true; }
+    bool Outputs(std::vector<std::string>& names, std::vector<Guid>& ids) override
+    {
+        std::lock_guard<std::mutex> hold(gLock);
+        names.push_back("Default output");
+        ids.push_back(Guid{});
+        for (size_t i = 0; i < gSettings.extra.size(); ++i) {
+            names.push_back(gSettings.extra[i]);
+            ids.push_back(Guid{static_cast<uint32_t>(i + 1), 0x4845, 0x4144, {}});
+        }
+        return true;
+    }
+    std::unique_ptr<Backend> Open(const Guid* device, std::shared_ptr<Mixer>& mixer) override
+    {
+        std::lock_guard<std::mutex> hold(gLock);
+        if (device && !device->IsNull() && (device->d1 == 0 || device->d1 > gSettings.extra.size()))
+            return nullptr;
+        if (gOpen.lock())
+            return nullptr;   // one open device at a time, as the game uses it
+        mixer = std::make_shared<Mixer>(kDefaultRate);
+        mixer->SetHardwareVoices(gSettings.hardware, gSettings.hardware3D);
+        gOpen = mixer;
+        gRemainder = 0;
+        return std::make_unique<Output>(gSettings.acceptedRate);
+    }
+};
+
+} // namespace
+
+System& HeadlessSystem()
+{
+    static Headless system;
+    return system;
+}
+
+namespace headless {
+
+void Reset()
+{
+    std::lock_guard<std::mutex> hold(gLock);
+    gSettings = Settings{};
+    gCapture.clear();
+    gRemainder = 0;
+}
+
+void SetExtraOutputs(std::vector<std::string> names)
+{
+    std::lock_guard<std::mutex> hold(gLock);
+    gSettings.extra = std::move(names);
+}
+
+void SetLoadFails(bool fails)
+{
+    std::lock_guard<std::mutex> hold(gLock);
+    gSettings.loadFails = fails;
+}
+
+void SetHardwareVoices(uint32_t plain, uint32_t voices3D)
+{
+    std::lock_guard<std::mutex> hold(gLock);
+    gSettings.hardware = plain;
+    gSettings.hardware3D = voices3D;
+}
+
+void SetAcceptedRate(uint32_t rate)
+{
+    std::lock_guard<std::mutex> hold(gLock);
+    gSettings.acceptedRate = rate;
+}
+
+bool DeviceOpen()
+{
+    std::lock_guard<std::mutex> hold(gLock);
+    return gOpen.lock() != nullptr;
+}
+
+uint32_t OutputRate()
+{
+    std::shared_ptr<Mixer> mixer;
+    {
+        std::lock_guard<std::mutex> hold(gLock);
+        mixer = gOpen.lock();
+    }
+    if (!mixer)
+        return 0;
+    std::lock_guard<std::mutex> hold(mixer->lock);
+    return mixer->OutputRate();
+}
+
+std::vector<int16_t> Mix(uint32_t frames)
+{
+    std::shared_ptr<Mixer> mixer;
+    {
+        std::lock_guard<std::mutex> hold(gLock);
+        mixer = gOpen.lock();
+    }
+    std::vector<int16_t> out(static_cast<size_t>(frames) * 2, 0);
+    if (mixer && frames)
+        mixer->Mix(out.data(), frames);
+    std::lock_guard<std::mutex> hold(gLock);
+    gCapture.insert(gCapture.end(), out.begin(), out.end());
+    return out;
+}
+
+std::vector<int16_t> Advance(uint32_t ms)
+{
+    if (VirtualClockActive())
+        AdvanceVirtualClock(ms);
+    const uint64_t due = gRemainder + static_cast<uint64_t>(ms) * OutputRate();
+    gRemainder = due % 1000;
+    return Mix(static_cast<uint32_t>(due / 1000));
+}
+
+const std::vector<int16_t>& Capture() { return gCapture; }
+
+void ClearCapture()
+{
+    std::lock_guard<std::mutex> hold(gLock);
+    gCapture.clear();
+}
+
+} // namespace headless
+} // namespace plat::audio
