@@ -1,8 +1,13 @@
 #pragma once
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <thread>
+#include <vector>
+
+#include "pxlkit/core/Locks.h"
 
 // One service loop of the library: a pass every period on its own thread,
 // each pass timed from its start (a pass longer than the period is followed
@@ -44,6 +49,54 @@ private:
     std::thread thread_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> finished_{true};
+};
+
+// The objects one service thread serves, under the list lock: the first one
+// registered starts the thread, the last one unregistered ends it and waits
+// for it. A pass that sees `changed` starts again from the first object.
+template <class T>
+class CSonvikServiceList {
+public:
+    CSonvikServiceList(uint32_t periodMs, std::function<void()> pass) : thread(periodMs, std::move(pass)) {}
+
+    void Register(T* item)
+    {
+        std::lock_guard<std::mutex> life(lifecycle_);
+        bool first = false;
+        {
+            CLockStub hold(lock);
+            hold.Lock();
+            items.push_back(item);
+            changed = true;
+            first = items.size() == 1;
+        }
+        if (first)
+            thread.Start();
+    }
+    // Once this returns, no pass works on the item: a pass holds the list
+    // lock whenever it is not inside one object's work.
+    void Unregister(T* item)
+    {
+        std::lock_guard<std::mutex> life(lifecycle_);
+        bool last = false;
+        {
+            CLockStub hold(lock);
+            hold.Lock();
+            items.erase(std::remove(items.begin(), items.end(), item), items.end());
+            changed = true;
+            last = items.empty();
+        }
+        if (last)
+            thread.Stop();
+    }
+
+    CMvMutex lock;
+    std::vector<T*> items;
+    std::atomic<bool> changed{false};
+    CSonvikServiceThread thread;
+
+private:
+    std::mutex lifecycle_;
 };
 
 // Tests: no service thread starts while manual mode is on.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sonvik/device/Sound3D.h"
+
 // What every playable sound offers: wave sounds, streamed sounds, wave boxes,
 // disk wave sounds and the songs. Volumes are percentages 0..100.
 class CSonvikPlayable {
@@ -22,3 +24,9 @@ protected:
 private:
     bool hardware_ = true;
 };
+
+// The buffer of a playable, with its 3D wishes: with the hardware wish first
+// static in hardware, then static alone; then (also without the wish)
+// neither. False, with no buffer, when none can be made.
+bool _Sonvik_CreatePlayableBuffer(SonvikBuffer& out, int frames, const CSonvikSampleInfo& format, bool hardwareWish,
+                                  const CSonvikSound3D& control);

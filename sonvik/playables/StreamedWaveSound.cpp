@@ -12,19 +12,11 @@
 
 namespace {
 
-// Every streamed sound, served by one thread that the first one starts and
-// the last one ends.
-struct Registry {
-    CMvMutex lock;
-    std::vector<CSonvikStreamedWaveSound*> sounds;
-    std::atomic<bool> changed{false};
-    std::mutex lifecycle;   // registering with starting, unregistering with ending
-    CSonvikServiceThread thread{CSonvikStreamedWaveSound::kPeriodMs, [] { CSonvikStreamedWaveSound::ServicePass(); }};
-};
+using Registry = CSonvikServiceList<CSonvikStreamedWaveSound>;
 
 Registry& Shared()
 {
-    static Registry registry;
+    static Registry registry(CSonvikStreamedWaveSound::kPeriodMs, [] { CSonvikStreamedWaveSound::ServicePass(); });
     return registry;
 }
 
@@ -32,58 +24,19 @@ Registry& Shared()
 
 CSonvikStreamedWaveSound::CSonvikStreamedWaveSound()
 {
-    Registry& r = Shared();
-    std::lock_guard<std::mutex> life(r.lifecycle);
     CSonvikHold own(lock_);
-    bool first = false;
-    {
-        CSonvikHold list(r.lock);
-        r.sounds.push_back(this);
-        r.changed = true;
-        first = r.sounds.size() == 1;
-    }
-    if (first)
-        r.thread.Start();
+    Shared().Register(this);
 }
 
 CSonvikStreamedWaveSound::~CSonvikStreamedWaveSound()
 {
-    Registry& r = Shared();
-    {
-        std::lock_guard<std::mutex> life(r.lifecycle);
-        bool last = false;
-        {
-            CSonvikHold list(r.lock);
-            r.sounds.erase(std::remove(r.sounds.begin(), r.sounds.end(), this), r.sounds.end());
-            r.changed = true;
-            last = r.sounds.empty();
-        }
-        if (last)
-            r.thread.Stop();
-    }
+    Shared().Unregister(this);
     Stop();
     DoEmpty();
     Destroy();
     // The service thread lets go of a sound's lock while it holds the list
     // lock: once we have the list lock, it is done with ours.
-    CSonvikHold barrier(r.lock);
-}
-
-bool CSonvikStreamedWaveSound::CreateBuffer(const CSonvikSampleInfo& format)
-{
-    const int frames = format.rate * 2;
-    const bool is3D = Require3D();
-    const int algorithm = Algorithm3D();
-    if (HardwareWish()) {
-        if (_Sonvik_CreateDirectSoundBuffer(buffer_, frames, format, true, true, is3D, algorithm))
-            return true;
-        if (_Sonvik_CreateDirectSoundBuffer(buffer_, frames, format, true, false, is3D, algorithm))
-            return true;
-    }
-    if (_Sonvik_CreateDirectSoundBuffer(buffer_, frames, format, false, false, is3D, algorithm))
-        return true;
-    buffer_.reset();
-    return false;
+    CSonvikHold barrier(Shared().lock);
 }
 
 bool CSonvikStreamedWaveSound::Create(const CSonvikSampleInfo& format)
@@ -101,7 +54,7 @@ bool CSonvikStreamedWaveSound::Create(const CSonvikSampleInfo& format)
         nextQuarter_ = 0;
         playing_ = !queue_.empty();
         buffer_.reset();
-        if (!CreateBuffer(format))
+        if (!_Sonvik_CreatePlayableBuffer(buffer_, format.rate * 2, format, HardwareWish(), *this))
             return false;
         buffer_->SetFrequency(static_cast<uint32_t>(format.rate));
         bufferBytes_ = static_cast<uint32_t>(format.bits / 8 * format.channels * format.rate * 2);
@@ -121,7 +74,7 @@ void CSonvikStreamedWaveSound::Destroy()
     buffer_.reset();
 }
 
-bool CSonvikStreamedWaveSound::Ready() { return Sonvik_Ready() && buffer_; }
+bool CSonvikStreamedWaveSound::Ready() { return Sonvik_Ready() && Buffer(); }
 
 SonvikBuffer CSonvikStreamedWaveSound::Buffer()
 {
@@ -183,7 +136,7 @@ bool CSonvikStreamedWaveSound::MinBlockReady()
     return waiting >= bufferBytes_;
 }
 
-bool CSonvikStreamedWaveSound::UsingHardware() { return _Sonvik_DSB_UsingHardware(buffer_); }
+bool CSonvikStreamedWaveSound::UsingHardware() { return _Sonvik_DSB_UsingHardware(Buffer()); }
 
 bool CSonvikStreamedWaveSound::Play(bool)
 {
@@ -260,12 +213,12 @@ void CSonvikStreamedWaveSound::ServicePass()
     Registry& r = Shared();
     CSonvikHold list(r.lock);
     r.changed = false;
-    for (size_t i = 0; i < r.sounds.size() && !r.thread.StopRequested();) {
+    for (size_t i = 0; i < r.items.size() && !r.thread.StopRequested();) {
         if (r.changed.exchange(false)) {
             i = 0;
             continue;
         }
-        CSonvikStreamedWaveSound* sound = r.sounds[i];
+        CSonvikStreamedWaveSound* sound = r.items[i];
         sound->lock_.Lock(CMvMutex::kInfinite);
         list.Release();
         sound->Service();

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -60,7 +61,6 @@ private:
     size_t FillRegion(uint8_t* region, uint32_t bytes, uint16_t quarter, size_t block);
     void FillSilence(uint8_t* region, uint32_t bytes) const;
     void Silence();
-    bool CreateBuffer(const CSonvikSampleInfo& format);
 
     CMvMutex lock_;
     SonvikBuffer buffer_;
@@ -70,7 +70,7 @@ private:
     uint16_t nextQuarter_ = 0;
     uint16_t silence_ = 0;
     bool silenceReached_ = false;   // the cursor has entered the marked quarter
-    int volume_ = 100;
+    std::atomic<int> volume_{100};
     uint32_t bufferBytes_ = 0;
     int bits_ = 8;
     bool stereo_ = false;

@@ -13,17 +13,11 @@ namespace {
 // A path of this length or more was cut somewhere and could name another file.
 constexpr size_t kPathLimit = 261;
 
-struct Registry {
-    CMvMutex lock;
-    std::vector<CSonvikWaveBox*> boxes;
-    std::atomic<bool> changed{false};
-    std::mutex lifecycle;
-    CSonvikServiceThread thread{CSonvikWaveBox::kPeriodMs, [] { CSonvikWaveBox::ServicePass(); }};
-};
+using Registry = CSonvikServiceList<CSonvikWaveBox>;
 
 Registry& Shared()
 {
-    static Registry registry;
+    static Registry registry(CSonvikWaveBox::kPeriodMs, [] { CSonvikWaveBox::ServicePass(); });
     return registry;
 }
 
@@ -43,38 +37,17 @@ void Append(CLista<uint32_t>& to, const CLista<uint32_t>& ids)
 
 CSonvikWaveBox::CSonvikWaveBox()
 {
-    Registry& r = Shared();
-    std::lock_guard<std::mutex> life(r.lifecycle);
     CSonvikHold box(boxLock_);
-    bool first = false;
-    {
-        CSonvikHold list(r.lock);
-        r.boxes.push_back(this);
-        r.changed = true;
-        first = r.boxes.size() == 1;
-    }
-    if (first)
-        r.thread.Start();
+    Shared().Register(this);
 }
 
+// The members go after the thread has let go: the last box waits for it.
 CSonvikWaveBox::~CSonvikWaveBox()
 {
     Stop();
     Free();
     ReleaseDS3DB();
-    Registry& r = Shared();
-    std::lock_guard<std::mutex> life(r.lifecycle);
-    bool last = false;
-    {
-        // The thread holds this lock for a whole pass: once we have it, no
-        // pass is working on this box.
-        CSonvikHold list(r.lock);
-        r.boxes.erase(std::remove(r.boxes.begin(), r.boxes.end(), this), r.boxes.end());
-        r.changed = true;
-        last = r.boxes.empty();
-    }
-    if (last)
-        r.thread.Stop();
+    Shared().Unregister(this);
 }
 
 // --- Output -------------------------------------------------------------------------
@@ -449,12 +422,12 @@ void CSonvikWaveBox::ServicePass()
     Registry& r = Shared();
     CSonvikHold list(r.lock);
     r.changed = false;
-    for (size_t i = 0; i < r.boxes.size() && !r.thread.StopRequested();) {
+    for (size_t i = 0; i < r.items.size() && !r.thread.StopRequested();) {
         if (r.changed.exchange(false)) {
             i = 0;
             continue;
         }
-        r.boxes[i]->Service();
+        r.items[i]->Service();
         ++i;
     }
 }

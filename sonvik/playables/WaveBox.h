@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -100,9 +101,9 @@ private:
     CSonvikSoundStream reader_;
     int32_t length_ = 0;    // of the sound being read
     int32_t read_ = 0;
-    bool created_ = false;
-    bool stopRead_ = false;
-    bool paused_ = false;
+    std::atomic<bool> created_{false};
+    std::atomic<bool> stopRead_{false};
+    std::atomic<bool> paused_{false};
     std::vector<CSonvikWaveBoxSound> sounds_;
     std::vector<CSonvikWaveBoxPlay> plays_;
     uint32_t current_ = kNone;

@@ -9,19 +9,6 @@
 
 // --- Wave sound ---------------------------------------------------------------------
 
-bool CSonvikWaveSound::CreateBuffer(int frames, const CSonvikSampleInfo& format)
-{
-    const bool is3D = Require3D();
-    const int algorithm = Algorithm3D();
-    if (HardwareWish()) {
-        if (_Sonvik_CreateDirectSoundBuffer(buffer_, frames, format, true, true, is3D, algorithm))
-            return true;
-        if (_Sonvik_CreateDirectSoundBuffer(buffer_, frames, format, true, false, is3D, algorithm))
-            return true;
-    }
-    return _Sonvik_CreateDirectSoundBuffer(buffer_, frames, format, false, false, is3D, algorithm);
-}
-
 bool CSonvikWaveSound::Load(const CSonvikFile& file, const CSonvikSampleInfo& format)
 {
     CSonvikSoundStream stream;
@@ -33,7 +20,7 @@ bool CSonvikWaveSound::Load(const CSonvikFile& file, const CSonvikSampleInfo& fo
     const int length = stream.GetDataLength();
     const int align = info.channels * (info.bits / 8);
     const int frames = length / align;
-    if (frames < 1 || !CreateBuffer(frames, info))
+    if (frames < 1 || !_Sonvik_CreatePlayableBuffer(buffer_, frames, info, HardwareWish(), *this))
         return false;
     // Whole frames only: a trailing part of a frame has no place in the buffer.
     const uint32_t bytes = static_cast<uint32_t>(frames * align);

@@ -35,7 +35,6 @@ public:
     const SonvikBuffer& Buffer() const { return buffer_; }
 
 private:
-    bool CreateBuffer(int frames, const CSonvikSampleInfo& format);
     bool Load(const CSonvikFile& file, const CSonvikSampleInfo& format);
 
     SonvikBuffer buffer_;
