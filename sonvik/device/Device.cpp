@@ -46,12 +46,6 @@ bool ReadCaps(Caps& caps)
     return s.ready && s.device && s.device->GetCaps(caps);
 }
 
-template <class T>
-void SetOut(T& out, const T& object)
-{
-    out = object;
-}
-
 bool CreatePrimary(DeviceState& s)
 {
     BufferDesc desc;
@@ -213,7 +207,7 @@ bool _Sonvik_GetDirectSound(SonvikDevice& out)
     out.reset();
     if (!State().ready)
         return false;
-    SetOut(out, State().device);
+    out = State().device;
     return true;
 }
 
@@ -222,7 +216,7 @@ bool _Sonvik_GetDirectSoundEAX(SonvikBuffer& out)
     out.reset();
     if (!State().ready)
         return false;
-    SetOut(out, State().probe);
+    out = State().probe;
     return true;
 }
 
@@ -231,7 +225,7 @@ bool _Sonvik_Get3DSoundListener(SonvikListener& out)
     out.reset();
     if (!State().ready)
         return false;
-    SetOut(out, State().listener);
+    out = State().listener;
     return true;
 }
 
