@@ -398,9 +398,9 @@ TEST_F(ValdoriaTrophyTest, RoundNamesAndStatusTexts)
             EXPECT_EQ(name, nullptr);
         EXPECT_EQ(trophy.GetRoundName(1, &c.date, buffer, sizeof buffer), nullptr);
     }
-    char tiny[5] = "";
+    char tiny[6] = "";
     const CGameDate final(17, 5, 2000);
-    EXPECT_EQ(trophy.GetRoundName(0, &final, tiny, sizeof tiny), nullptr);
+    EXPECT_EQ(trophy.GetRoundName(0, &final, tiny, 5), nullptr);
     EXPECT_EQ(trophy.GetRoundName(0, &final, tiny, 6), tiny);
 
     const char* texts[] = {"Champion", "Runner-up", "Semifinalist", "Qtr. Finals", "5th Round", "2nd Round",
