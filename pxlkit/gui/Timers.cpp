@@ -211,7 +211,9 @@ void CPxlWindow::PxlTimer(uint32_t id, long count) {
         AnimationTick();
         return;
     case kTimerToolTip:
-        ShowToolTip();
+        // The tooltip itself comes with the mouse handling; the timer only
+        // shows it once.
+        KillTimer(kTimerToolTip);
         return;
     case kTimerEndModal:
         if (modalWindow == this) EndModal(modalResult);
