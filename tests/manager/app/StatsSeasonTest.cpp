@@ -70,7 +70,12 @@ protected:
         const CLista<CPlayerStatLine*>* total = p.GetStatsListB();
         const int lines = total ? total->count : 0;
         if (lines > w.knownLines) {
-            ASSERT_EQ(lines, w.knownLines + 1) << p.id;
+            // A player can move on again the day he arrives: the stints after
+            // the first closed before he played, so they hold no matches.
+            for (int k = w.knownLines + 1; k < lines; ++k) {
+                EXPECT_EQ(total->items[k]->matches, 0) << p.id;
+                EXPECT_EQ(total->items[k]->minutes, 0) << p.id;
+            }
             CLista<CPlayerMatchSummary*> list;
             for (auto& s : w.stint)
                 list.Add(s.get());
@@ -79,9 +84,9 @@ protected:
             other.BuildFromSummaries(list, leftTeam, 1);
             sum = league;
             sum.Add(other);
-            EXPECT_TRUE(SameLine(*p.GetStatsListD()->items[lines - 1], league)) << p.id;
-            EXPECT_TRUE(SameLine(*p.GetStatsListC()->items[lines - 1], other)) << p.id;
-            EXPECT_TRUE(SameLine(*total->items[lines - 1], sum)) << p.id;
+            EXPECT_TRUE(SameLine(*p.GetStatsListD()->items[w.knownLines], league)) << p.id;
+            EXPECT_TRUE(SameLine(*p.GetStatsListC()->items[w.knownLines], other)) << p.id;
+            EXPECT_TRUE(SameLine(*total->items[w.knownLines], sum)) << p.id;
             list.RemoveAll();
             w.stint.clear();
             w.knownLines = lines;
