@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "manager/competitions/engine/IdByteTable.h"
+#include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/GameDate.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/core/Memory.h"
@@ -60,6 +61,20 @@ bool CSectionWriter::Date(const CGameDate& date)
 bool CSectionWriter::Ids(const CLista<uint16_t>& list)
 {
     return Nested(m_ok && WriteIdList(*m_file, list));
+}
+
+bool CSectionWriter::Values(const CLista<uint16_t>& list)
+{
+    for (int i = 0; i < list.count && m_ok; ++i)
+        U16(list.items[i]);
+    return m_ok;
+}
+
+bool CSectionWriter::Records(const CLista<CMatchRecord>& list)
+{
+    for (int i = 0; i < list.count && m_ok; ++i)
+        Nested(list.items[i].Write(*m_file));
+    return m_ok;
 }
 
 bool CSectionWriter::Nested(bool written)

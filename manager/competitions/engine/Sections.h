@@ -4,6 +4,8 @@
 
 #include "pxlkit/core/Lista.h"
 
+class CMatchRecord;
+
 class CMvWriteBinaryFile;
 class CMvReadBinaryFile;
 class CGameDate;
@@ -29,6 +31,10 @@ public:
     bool I32(int32_t v) { return U32(uint32_t(v)); }
     bool Date(const CGameDate& date);
     bool Ids(const CLista<uint16_t>& list);
+    // A list's values, or its match records, without a count: the reader
+    // knows the size.
+    bool Values(const CLista<uint16_t>& list);
+    bool Records(const CLista<CMatchRecord>& list);
     // The answer of a nested writer (a base-class section, a team set...).
     bool Nested(bool written);
 

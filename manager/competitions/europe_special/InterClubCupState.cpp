@@ -21,11 +21,9 @@ bool CInterClubCup::WriteSection(CMvWriteBinaryFile* file)
     out.U8(entrantsReady);
     out.Nested(out.Ok() && WriteIdByteTable(*file, teamBytes));
     for (const CLista<uint16_t>& teams : stageTeams)
-        for (int i = 0; i < teams.count && out.Ok(); ++i)
-            out.U16(teams.items[i]);
+        out.Values(teams);
     for (const CLista<CMatchRecord>& matches : stageMatches)
-        for (int i = 0; i < matches.count && out.Ok(); ++i)
-            out.Nested(matches.items[i].Write(*file));
+        out.Records(matches);
     for (int r = 0; r < kInterClubRounds; ++r) {
         out.Date(firstLegDates[r]);
         out.Date(secondLegDates[r]);

@@ -25,12 +25,6 @@ uint32_t StageOfCode(uint8_t code)
 }
 
 // Values without a count: as many as the list holds.
-void WriteValues(CSectionWriter& out, const CLista<uint16_t>& list)
-{
-    for (int i = 0; i < list.count && out.Ok(); ++i)
-        out.U16(list.items[i]);
-}
-
 void ReadValues(CSectionReader& in, CLista<uint16_t>& list)
 {
     if (!in.Fits(uint64_t(list.count), 2))
@@ -55,14 +49,13 @@ bool CValdoriaCup::WriteSection(CMvWriteBinaryFile* file)
     out.Ids(foreignFirstRound);
     out.Ids(secondRoundEntrants);
     out.Ids(groupStageEntrants);
-    WriteValues(out, groupTieValues);
+    out.Values(groupTieValues);
     for (const CLista<uint16_t>& teams : stageTeams)
-        WriteValues(out, teams);
+        out.Values(teams);
     out.Nested(out.Ok() && firstGroups.Write(*file));
     out.Nested(out.Ok() && secondGroups.Write(*file));
     for (const CLista<CMatchRecord>& matches : stageMatches)
-        for (int i = 0; i < matches.count && out.Ok(); ++i)
-            out.Nested(matches.items[i].Write(*file));
+        out.Records(matches);
     for (int s = 0; s < kValdoriaStages; ++s) {
         out.Date(firstLegDates[s]);
         out.Date(secondLegDates[s]);

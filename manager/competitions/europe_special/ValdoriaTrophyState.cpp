@@ -25,11 +25,9 @@ bool CValdoriaTrophy::WriteSection(CMvWriteBinaryFile* file)
     out.Ids(interClubWinners);
     // The places without counts: every stage has its fixed size.
     for (const CLista<uint16_t>& teams : stageTeams)
-        for (int i = 0; i < teams.count && out.Ok(); ++i)
-            out.U16(teams.items[i]);
+        out.Values(teams);
     for (const CLista<CMatchRecord>& matches : stageMatches)
-        for (int i = 0; i < matches.count && out.Ok(); ++i)
-            out.Nested(matches.items[i].Write(*file));
+        out.Records(matches);
     for (int s = 0; s < kTrophyStages; ++s) {
         out.Date(firstLegDates[s]);
         out.Date(secondLegDates[s]);
