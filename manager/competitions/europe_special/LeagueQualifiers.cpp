@@ -1,28 +1,36 @@
 #include "manager/competitions/europe_special/LeagueQualifiers.h"
 
 #include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/europe_special/InterClubCup.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
+#include "manager/competitions/europe_special/ValdoriaTrophy.h"
 #include "pxlkit/core/Lista.h"
 
 namespace {
 
-CValdoriaCup* FindValdoriaCup()
+template <class Cup> Cup* FindCup(uint32_t id)
 {
-    return gRegistry ? dynamic_cast<CValdoriaCup*>(gRegistry->Find(kValdoriaCupId)) : nullptr;
+    return gRegistry ? dynamic_cast<Cup*>(gRegistry->Find(id)) : nullptr;
 }
 
 CLista<uint16_t>* ListOf(EEuropeanEntry entry)
 {
-    CValdoriaCup* cup = FindValdoriaCup();
+    CValdoriaCup* cup = FindCup<CValdoriaCup>(kValdoriaCupId);
+    CValdoriaTrophy* trophy = FindCup<CValdoriaTrophy>(kValdoriaTrophyId);
+    CInterClubCup* interClub = FindCup<CInterClubCup>(kInterClubCupId);
     switch (entry) {
     case EEuropeanEntry::kCupChampions:
         return cup ? &cup->groupStageEntrants : nullptr;
     case EEuropeanEntry::kCupQualifiers:
         return cup ? &cup->secondRoundEntrants : nullptr;
-    default:
-        // The Valdoria Trophy and the Inter Club Cup are not built yet.
-        return nullptr;
+    case EEuropeanEntry::kTrophy:
+        return trophy ? &trophy->leagueEntrants : nullptr;
+    case EEuropeanEntry::kInterClubSecondRound:
+        return interClub ? &interClub->secondRoundEntrants : nullptr;
+    case EEuropeanEntry::kInterClubThirdRound:
+        return interClub ? &interClub->thirdRoundEntrants : nullptr;
     }
+    return nullptr;
 }
 
 constexpr EEuropeanEntry kEntries[] = {EEuropeanEntry::kCupChampions, EEuropeanEntry::kCupQualifiers,

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
+#include "manager/competitions/europe_special/InterClubCup.h"
+#include "manager/competitions/europe_special/ValdoriaCup.h"
+#include "manager/competitions/europe_special/ValdoriaTrophy.h"
 #include "manager/competitions/spain_france_germany/spain/CopaDelRey.h"
 #include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
 #include "manager/database/GameConfig.h"
@@ -14,9 +18,14 @@ namespace {
 
 class SpanishSeason : public SeasonRun {};
 
+std::vector<uint16_t> Tail(const CLista<uint16_t>& list, int from)
+{
+    return std::vector<uint16_t>(list.items + from, list.items + list.count);
+}
+
 } // namespace
 
-TEST_F(SpanishSeason, TheCupAndTheLeaguePlayTheirFirstSeasonInACareer)
+TEST_F(SpanishSeason, TheCupAndTheLeaguePlayTheirFirstSeasonInACareerAndHandOnTheirEuropeanPlaces)
 {
     StartCareer(1999, 301, [] { GameOptionFullLeagues = 1; });
     auto* league = dynamic_cast<CPrimeraDivision*>(gRegistry->Find(1000));
@@ -76,4 +85,34 @@ TEST_F(SpanishSeason, TheCupAndTheLeaguePlayTheirFirstSeasonInACareer)
     EXPECT_EQ(league->GetChampion(), table.items[0]);
     EXPECT_EQ(league->GetRunnerUp(), table.items[1]);
     EXPECT_EQ(league->relegated[1], table.items[19]);
+
+    // The season change's collect phase enters the decided places in the
+    // European cups' lists for next season.
+    ASSERT_TRUE(league->AreAllPlacesDecided());
+    auto* valdoria = dynamic_cast<CValdoriaCup*>(gRegistry->Find(5002));
+    auto* trophy = dynamic_cast<CValdoriaTrophy*>(gRegistry->Find(5000));
+    auto* interClub = dynamic_cast<CInterClubCup*>(gRegistry->Find(5001));
+    ASSERT_TRUE(valdoria && trophy && interClub);
+    const int lists[] = {valdoria->groupStageEntrants.count, valdoria->secondRoundEntrants.count,
+                         trophy->leagueEntrants.count, interClub->secondRoundEntrants.count,
+                         interClub->thirdRoundEntrants.count};
+    void* token = nullptr;
+    ASSERT_TRUE(league->ExchangeParticipants(0, true, &token));
+    ASSERT_NE(token, nullptr);
+    EXPECT_EQ(Tail(valdoria->groupStageEntrants, lists[0]), (std::vector<uint16_t>{table.items[0], table.items[1]}));
+    EXPECT_EQ(Tail(valdoria->secondRoundEntrants, lists[1]),
+              (std::vector<uint16_t>{table.items[2], table.items[3]}));
+    EXPECT_EQ(Tail(trophy->leagueEntrants, lists[2]),
+              (std::vector<uint16_t>{league->GetEuropeanPlace(0), league->GetEuropeanPlace(1),
+                                     league->GetEuropeanPlace(2)}));
+    EXPECT_EQ(Tail(interClub->secondRoundEntrants, lists[3]), std::vector<uint16_t>{league->interClubPlaces[0]});
+    EXPECT_EQ(Tail(interClub->thirdRoundEntrants, lists[4]), std::vector<uint16_t>{league->interClubPlaces[1]});
+    const std::set<uint16_t> entered = {table.items[0], table.items[1], table.items[2], table.items[3],
+                                        league->GetEuropeanPlace(0), league->GetEuropeanPlace(1),
+                                        league->GetEuropeanPlace(2), league->interClubPlaces[0],
+                                        league->interClubPlaces[1]};
+    EXPECT_EQ(entered.size(), 9u);
+    EXPECT_EQ(entered.count(0), 0u);
+    ASSERT_TRUE(league->ExchangeParticipants(0, false, &token));
+    EXPECT_EQ(token, nullptr);
 }
