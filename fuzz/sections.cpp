@@ -22,6 +22,8 @@
 #include "manager/competitions/spain_france_germany/france_germany/SecondLevelLeague.h"
 #include "manager/competitions/spain_france_germany/spain/CopaDelRey.h"
 #include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
+#include "manager/competitions/spain_france_germany/spain/SegundaDivision.h"
+#include "manager/competitions/spain_france_germany/spain/SpanishSupercup.h"
 #include "pxlkit/core/BinaryFile.h"
 
 namespace {
@@ -129,6 +131,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     });
     Check(data, size, [](CMvReadBinaryFile& r) {
         CCopaDelRey cup;
+        return cup.ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CSegundaDivision league;
+        return league.ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CSpanishSupercup cup;
         return cup.ReadSection(&r);
     });
     return 0;

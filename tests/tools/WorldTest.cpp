@@ -11,6 +11,7 @@
 #include "manager/competitions/spain_france_germany/france_germany/FrenchGermanFixtures.h"
 #include "manager/competitions/spain_france_germany/spain/CopaDelRey.h"
 #include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
+#include "manager/competitions/spain_france_germany/spain/SegundaDivision.h"
 #include "manager/database/Archive.h"
 #include "manager/database/Coach.h"
 #include "manager/database/Country.h"
@@ -146,7 +147,7 @@ TEST_F(World, FrenchAndGermanLeagueListsNameClubsOfTheirCountry)
 TEST_F(World, SpanishListsNameSpanishClubsWithLargeGroundsAndSomeAffiliates)
 {
     const uint16_t standIns[] = {178, 179};
-    const std::span<const uint16_t> lists[] = {kPrimeraClubs, kCopaFixedList, kCopaPool, standIns};
+    const std::span<const uint16_t> lists[] = {kPrimeraClubs, kCopaFixedList, kCopaPool, standIns, kSegundaClubs};
     for (std::span<const uint16_t> list : lists)
         for (uint16_t id : list) {
             if (id == 0)
@@ -163,6 +164,17 @@ TEST_F(World, SpanishListsNameSpanishClubsWithLargeGroundsAndSomeAffiliates)
         links += rival && rival->country == 22;
     }
     EXPECT_GE(links, 5);
+    // Some Segunda clubs are linked with Primera clubs, and enough are not
+    // for the Segunda to promote three and name the next.
+    int linked = 0;
+    for (uint16_t club : kSegundaClubs) {
+        bool any = false;
+        for (uint16_t above : kPrimeraClubs)
+            any = any || gTeamTable.AreRivals(club, above);
+        linked += any;
+    }
+    EXPECT_GE(linked, 1);
+    EXPECT_LE(linked, CSegundaDivision::kTeams - 5);
 }
 
 TEST_F(World, SquadsLinkToTheirPlayersWithTwoGoalkeepersAndOneInSlotOne)

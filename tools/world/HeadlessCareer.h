@@ -112,6 +112,10 @@ public:
     {
         notices.push_back({gCurrentDate, competition, team, false});
     }
+    std::vector<std::string> messages;
+    std::vector<int> openModes;
+    void ShowMessage(const char*, const char* text, uint32_t) override { messages.emplace_back(text ? text : ""); }
+    void SetMainWindowOpenMode(int mode) override { openModes.push_back(mode); }
 };
 
 class CHeadlessCareer {

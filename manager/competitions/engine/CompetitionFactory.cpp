@@ -15,6 +15,8 @@
 #include "manager/competitions/spain_france_germany/france_germany/FrenchGermanLeagues.h"
 #include "manager/competitions/spain_france_germany/spain/CopaDelRey.h"
 #include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
+#include "manager/competitions/spain_france_germany/spain/SegundaDivision.h"
+#include "manager/competitions/spain_france_germany/spain/SpanishSupercup.h"
 #include "manager/database/GameConfig.h"
 #include "pxlkit/core/PxlException.h"
 
@@ -53,7 +55,7 @@ template <class T> CCompetition* CreateFull(const CCompetitionCatalogueEntry&)
 
 constexpr CCompetitionClassEntry kCompetitionClasses[] = {
     {1000, CreateFull<CPrimeraDivision>, CreateSimplified},
-    {1001, nullptr, CreateSimplified}, {1002, nullptr, CreateSimplified},
+    {1001, CreateFull<CSegundaDivision>, CreateSimplified}, {1002, nullptr, CreateSimplified},
     {1007, nullptr, CreateSimplified}, {1008, nullptr, CreateSimplified}, {1009, nullptr, CreateSimplified},
     {1010, CreateFrenchGerman, CreateSimplified}, {1011, CreateFrenchGerman, CreateSimplified},
     {1012, CreateFrenchGerman, CreateSimplified}, {1013, CreateFrenchGerman, CreateSimplified},
@@ -63,6 +65,7 @@ constexpr CCompetitionClassEntry kCompetitionClasses[] = {
     {5002, CreateValdoria, nullptr}, {5003, CreateSuperTrophy, nullptr},
     {6001, CreateShield, nullptr},
     {3000, CreateFull<CCopaDelRey>, nullptr},
+    {4000, CreateFull<CSpanishSupercup>, nullptr},
 };
 
 const CCompetitionClassEntry* FindClassEntry(uint32_t id)

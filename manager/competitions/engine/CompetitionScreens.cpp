@@ -36,3 +36,15 @@ void PostFinalistNotice(uint16_t team)
     if (gCompetitionScreens)
         gCompetitionScreens->PostFinalistNotice(CompetitionBeingDriven(), team);
 }
+
+void ShowCompetitionMessage(const char* title, const char* text, uint32_t style)
+{
+    if (gCompetitionScreens)
+        gCompetitionScreens->ShowMessage(title, text, style);
+}
+
+void SetMainWindowOpenMode(int mode)
+{
+    if (gCompetitionScreens)
+        gCompetitionScreens->SetMainWindowOpenMode(mode);
+}

@@ -30,6 +30,10 @@ public:
     // A place in the final; a program without a notice of its own for it
     // posts the one that the club is through.
     virtual void PostFinalistNotice(uint32_t competition, uint16_t team) { PostQualifiedNotice(competition, team); }
+    // The game's message box over the main window, and the effect with which
+    // the main window opens its next screen.
+    virtual void ShowMessage(const char*, const char*, uint32_t) {}
+    virtual void SetMainWindowOpenMode(int) {}
 };
 
 extern CCompetitionScreens* gCompetitionScreens;
@@ -43,3 +47,5 @@ void ShowCompetitionHome(uint32_t competition, uint16_t team);
 void PostQualifiedNotice(uint16_t team);
 void PostEliminatedNotice(uint16_t team);
 void PostFinalistNotice(uint16_t team);
+void ShowCompetitionMessage(const char* title, const char* text, uint32_t style);
+void SetMainWindowOpenMode(int mode);

@@ -9,6 +9,9 @@ namespace {
 
 constexpr uint32_t kVirtualColours[14] = {0xA0A0A4, 0x000000, 0x2C2C2C, 0xFFFFFF, 0xA0A0A4, 0x000000, 0x505050,
                                           0x161616, 0x646464, 0x2C2C2C, 0xFFFFFF, 0xFFFFFF, 0x808080, 0x2C2C2C};
+constexpr uint32_t kSingleFinalColours[14] = {0xC0C0C0, 0x000000, 0x505050, 0xFFFFFF, 0xC0C0C0,
+                                              0x000000, 0x505050, 0x000000, 0x505050, 0x000000,
+                                              0xFFFFFF, 0xFFFFFF, 0xC0C0C0, 0x505050};
 constexpr const char kFinalName[] = "Final";
 
 } // namespace
@@ -93,5 +96,11 @@ void DecideTie(const CMatchRecord& leg, uint16_t& winner, uint16_t& loser)
 CCompetitionColours* GetVirtualCompetitionColours(CCompetitionColours* out)
 {
     std::memcpy(out->rgb, kVirtualColours, sizeof(kVirtualColours));
+    return out;
+}
+
+CCompetitionColours* GetSingleFinalColours(CCompetitionColours* out)
+{
+    std::memcpy(out->rgb, kSingleFinalColours, sizeof(kSingleFinalColours));
     return out;
 }

@@ -41,3 +41,5 @@ void PrepareReturnLeg(CMatchRecord& leg, const CMatchRecord& firstLeg);
 void DecideTie(const CMatchRecord& leg, uint16_t& winner, uint16_t& loser);
 
 CCompetitionColours* GetVirtualCompetitionColours(CCompetitionColours* out);
+// The scheme of the finals and supercups.
+CCompetitionColours* GetSingleFinalColours(CCompetitionColours* out);

@@ -26,11 +26,6 @@ constexpr const char kSectionTag[] = "SCEUR";
 constexpr CCompetitionTypeRecord kTypeRecord = {8, 0xFFFF, 0xFFFF, 0, 0, 0};
 constexpr const char* kStatusTexts[] = {"Champion", "Runner-up"};
 
-// The scheme of the one-match finals.
-constexpr uint32_t kSingleFinalColours[14] = {0xC0C0C0, 0x000000, 0x505050, 0xFFFFFF, 0xC0C0C0,
-                                              0x000000, 0x505050, 0x000000, 0x505050, 0x000000,
-                                              0xFFFFFF, 0xFFFFFF, 0xC0C0C0, 0x505050};
-
 constexpr uint32_t kContextSuperTrophy = 0xA2000; // European cup, super trophy, final
 constexpr uint8_t kConditionPreset = 1;
 constexpr uint32_t kRunnerUpMessage = 1187;
@@ -403,6 +398,5 @@ const char* CValdoriaSuperTrophy::GetChampionBackgroundPath(uint32_t) const
 
 CCompetitionColours* CValdoriaSuperTrophy::GetColours(CCompetitionColours* out) const
 {
-    std::memcpy(out->rgb, kSingleFinalColours, sizeof(kSingleFinalColours));
-    return out;
+    return GetSingleFinalColours(out);
 }

@@ -25,7 +25,8 @@ constexpr CCompetitionColours kLeagueColours = {{0xA6CAF0, 0x000000, 0x000080, 0
 
 constexpr const char* kPositionTexts[] = {"POS 1",  "POS 2",  "POS 3",  "POS 4",  "POS 5",  "POS 6",  "POS 7",
                                           "POS 8",  "POS 9",  "POS 10", "POS 11", "POS 12", "POS 13", "POS 14",
-                                          "POS 15", "POS 16", "POS 17", "POS 18", "POS 19", "POS 20"};
+                                          "POS 15", "POS 16", "POS 17", "POS 18", "POS 19", "POS 20",
+                                          "POS 21", "POS 22"};
 constexpr int kPositionTextCount = int(sizeof(kPositionTexts) / sizeof(kPositionTexts[0]));
 
 // The random keys are drawn from 0 to 10000; this value is none of them.

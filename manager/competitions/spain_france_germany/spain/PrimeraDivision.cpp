@@ -3,12 +3,10 @@
 #include <new>
 #include <vector>
 
-#include "manager/competitions/engine/CardRules.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/RoundRobin.h"
 #include "manager/competitions/engine/Sections.h"
-#include "manager/competitions/engine/StandingsTable.h"
 #include "pxlkit/core/BinaryFile.h"
 
 const uint16_t kPrimeraClubs[CPrimeraDivision::kTeams] = {1, 4,  25, 7, 15, 2,  18,  5,  3, 11,
@@ -36,31 +34,13 @@ constexpr CFixtureDate kMatchdayDates[] = {
 
 const CLeagueFixtureList kPrimeraDates = {kPrimeraClubs, {}, kMatchdayDates, {}, {21, 5, 2000}};
 
-const CLeagueStyle kPrimeraStyle = {
-    "LIGA1",
-    6,
-    "It is not possible to sign more than 6 non european players.",
-    4,
-    "It is not possible to play more than 4 non european players.",
-    "Graficos\\copas\\med\\liga med.bmp",
-    "Graficos\\copas\\mini\\liga mini.bmp",
-    "Graficos\\copas\\big\\liga big.bmp",
-    "Graficos\\copas\\calendario\\mini\\liga calendario.bmp",
-    "Graficos\\copas\\calendario\\big\\liga calendario big.bmp",
-    "Graficos\\copas\\resultado_competiciones\\r_liga.bmp",
-    "graficos\\ingles\\campeon\\ligaesp_ING_fon.jpg",
-};
-
 // A dismissal here also bans for one match in these competitions.
 constexpr uint32_t kDismissalAlsoIn[] = {1001, 1002, 3000, 4000};
 
-// The fifth booked match bans for two and starts the count again.
-constexpr uint8_t kBanAtCount = 4;
-constexpr uint8_t kBanMatches = 2;
-
 } // namespace
 
-CPrimeraDivision::CPrimeraDivision() : CRoundRobinLeague(kPrimeraDivisionId, kPrimeraStyle, "LIGA1")
+CPrimeraDivision::CPrimeraDivision()
+    : CSpanishLeague(kPrimeraDivisionId, kPrimeraStyle, "LIGA1", kDismissalAlsoIn)
 {
     if (SetTeams(kTeams, kPrimeraClubs, uint16_t(std::size(kFirstNewcomers)), kFirstNewcomers))
         ApplySeasonDates();
@@ -72,33 +52,19 @@ CPrimeraDivision::~CPrimeraDivision() = default;
 
 bool CPrimeraDivision::AllocateRounds(bool release)
 {
-    // The counts outlive the storage: a swapped-out league is sized again
-    // from them.
-    const uint16_t n = teamCount;
-    const uint32_t days = matchdayCount, per = perMatchday;
     for (Decider& d : deciders) {
         d.scheduled = 0;
         d.match.reset();
         d.date = CGameDate();
     }
     newcomers.RemoveAll();
-    table.RemoveAll();
-    alphabetical.RemoveAll();
-    if (release) {
-        CRoundRobinLeague::AllocateRounds(true);
-        teamCount = n;
-        matchdayCount = days;
-        perMatchday = per;
-        return true;
-    }
-    if (!CRoundRobinLeague::AllocateRounds(false))
+    if (!CSpanishLeague::AllocateRounds(release))
         return false;
+    if (release)
+        return true;
     newcomers.SetSize(newcomerCount);
     for (int i = 0; i < newcomers.count; ++i)
         newcomers.items[i] = 0;
-    table.SetSize(teamCount);
-    for (int i = 0; i < table.count; ++i)
-        table.items[i] = 0;
     for (Decider& d : deciders)
         d.match.reset(CheckAllocation(new (std::nothrow) CMatchRecord()));
     return true;
@@ -120,21 +86,7 @@ bool CPrimeraDivision::SetTeams(uint16_t count, const uint16_t* ids, uint16_t ne
 
 void CPrimeraDivision::ApplySeasonDates() { ApplyFixtureDates(kPrimeraDates); }
 
-bool CPrimeraDivision::BuildFixtures()
-{
-    // The pairing names places of a list of 20.
-    if (!teamsSet || teamCount != kTeams || matches.size() != matchdayCount)
-        return false;
-    for (int i = 0; i < teamCount; ++i)
-        table.items[i] = teams.items[i];
-    uint16_t pairs[kTeams];
-    for (int i = 0; i < kTeams; ++i)
-        pairs[i] = teams.items[kFirstMatchday[i] - 1];
-    std::vector<CMatchRecord*> days;
-    for (std::vector<CMatchRecord>& day : matches)
-        days.push_back(day.data());
-    return GenerateRoundRobin(teamCount, pairs, days.data(), nullptr, false);
-}
+bool CPrimeraDivision::BuildFixtures() { return BuildFromFirstMatchday(kFirstMatchday, 1); }
 
 bool CPrimeraDivision::SwapIn()
 {
@@ -160,38 +112,6 @@ char* CPrimeraDivision::GetShortName(char* buffer, uint32_t size) const
 
 const char* CPrimeraDivision::GetShortNameText() const { return "1st Div."; }
 
-uint16_t CPrimeraDivision::GetTeam(uint32_t index) const
-{
-    return index < teamCount && index < uint32_t(teams.count) ? teams.items[index] : 0;
-}
-
-int CPrimeraDivision::GetRoundDateCount() const { return int(matchdayCount); }
-
-CGameDate* CPrimeraDivision::GetRoundDate(int index)
-{
-    return index >= 0 && index < GetRoundDateCount() ? MatchDate(index, 0) : nullptr;
-}
-
-CGameDate CPrimeraDivision::GetMatchdayDate(uint16_t, int matchday)
-{
-    if (matches.empty())
-        return CGameDate();
-    if (matchday < 0)
-        matchday = 0;
-    if (matchday > int(matches.size()) - 1)
-        matchday = int(matches.size()) - 1;
-    const CGameDate* date = MatchDate(matchday, 0);
-    return date ? *date : CGameDate();
-}
-
-int CPrimeraDivision::MatchdayOn(const CGameDate& date) const
-{
-    for (size_t m = 0; m < dates.size(); ++m)
-        if (!dates[m].empty() && dates[m][0] == date)
-            return int(m);
-    return -1;
-}
-
 bool CPrimeraDivision::IsAfterEnd(const CGameDate* date) { return CCompetition::IsAfterEnd(date); }
 
 const char* CPrimeraDivision::GetStatusText(int status) const { return PositionText(status, kTeams); }
@@ -204,76 +124,14 @@ bool CPrimeraDivision::PlayDay(const CGameDate* date, bool prepareOnly)
 {
     if (!date)
         return false;
-    matchdayCounter = kNoMatchday;
-    if (MatchdayOn(*date) >= 0) {
-        CRoundRobinLeague::PlayDay(date, prepareOnly);
+    if (PlayMatchday(*date, prepareOnly))
         return true;
-    }
     if (!matches.empty() && GetLastDate() < *date)
         RunSeasonEnd(prepareOnly);
     return false;
 }
 
 // --- tables ---------------------------------------------------------------------------
-
-namespace {
-
-std::vector<CMatchRecord*> PlayedUpTo(std::vector<std::vector<CMatchRecord>>& matches, int lastMatchday)
-{
-    std::vector<CMatchRecord*> played;
-    for (int m = 0; m <= lastMatchday && m < int(matches.size()); ++m)
-        for (CMatchRecord& r : matches[size_t(m)])
-            if (r.played)
-                played.push_back(&r);
-    return played;
-}
-
-} // namespace
-
-void CPrimeraDivision::ComputeStandingsOrder(uint16_t* out, int lastMatchday)
-{
-    if (matches.empty() || !out || lastMatchday < 0 || lastMatchday >= int(matchdayCount) ||
-        keys.count != teams.count)
-        return;
-    std::vector<CMatchRecord*> played = PlayedUpTo(matches, lastMatchday);
-    if (played.empty()) {
-        for (int i = 0; i < teams.count; ++i)
-            out[i] = teams.items[i];
-        return;
-    }
-    CHeadToHeadStandings standings(uint16_t(teams.count), uint16_t(played.size()));
-    standings.Fill(teams.items, keys.items, played.data());
-    standings.Sort(out);
-}
-
-void CPrimeraDivision::FinalTable(uint16_t* out)
-{
-    for (int i = 0; i < teams.count; ++i)
-        out[i] = teams.items[i];
-    ComputeStandingsOrder(out, int(matchdayCount) - 1);
-}
-
-void CPrimeraDivision::GetTeamsAtMatchday(CLista<uint16_t>* list, int matchday)
-{
-    if (!list)
-        return;
-    list->SetSize(teams.count);
-    for (int i = 0; i < teams.count; ++i)
-        list->items[i] = teams.items[i];
-    ComputeStandingsOrder(list->items, matchday);
-}
-
-int CPrimeraDivision::GetPointsAfter(uint16_t team, int matchday)
-{
-    if (matchday < 0 || matchday >= int(matchdayCount) || keys.count != teams.count)
-        return 0;
-    std::vector<CMatchRecord*> played = PlayedUpTo(matches, matchday);
-    if (played.empty())
-        return 0;
-    CHeadToHeadStandings standings(uint16_t(teams.count), uint16_t(played.size()));
-    standings.Fill(teams.items, keys.items, played.data());
-    return standings.GetPoints(team);
-}
 
 uint16_t CPrimeraDivision::GetRunnerUp()
 {
@@ -330,19 +188,6 @@ void CPrimeraDivision::GetPlayOffPair(uint16_t& a, uint16_t& b) const
 {
     a = playOffPair[0];
     b = playOffPair[1];
-}
-
-// --- awards and cards ---------------------------------------------------------------
-
-void CPrimeraDivision::OnSentOffDirect(CPlayer* player)
-{
-    CRoundRobinLeague::OnSentOffDirect(player);
-    BanInCompetitions(player, kDismissalAlsoIn);
-}
-
-void CPrimeraDivision::OnCardsAfterMatch(CPlayer* player, int bookings, int)
-{
-    CountBookingsToBan(*this, player, bookings, kBanAtCount, kBanMatches);
 }
 
 // --- the section and the swap file -------------------------------------------------

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "manager/competitions/spain_france_germany/france_germany/LeagueBase.h"
+#include "manager/competitions/spain_france_germany/spain/SpanishLeague.h"
 
 // The Primera Division (1000): 20 clubs, a double round robin of 38
 // matchdays, each matchday on one date. Its fixtures are built from the first
@@ -10,7 +10,7 @@
 // table is the head-to-head table. Once its matchdays are over and the Copa
 // del Rey and the Valdoria Cup have finished, it decides its European places
 // and its relegated pair, which the season change hands on.
-class CPrimeraDivision final : public CRoundRobinLeague {
+class CPrimeraDivision final : public CSpanishLeague {
 public:
     static constexpr int kTeams = 20;
     static constexpr int kNewcomers = 3; // the newcomers the other competitions read
@@ -36,9 +36,6 @@ public:
     const char* GetShortNameText() const override;
     bool WriteSection(CMvWriteBinaryFile* file) override;
     bool ReadSection(CMvReadBinaryFile* file) override;
-    uint16_t GetTeam(uint32_t index) const override;
-    int GetRoundDateCount() const override;
-    CGameDate* GetRoundDate(int index) override;
     int GetClubLevel(int quality) const override;
     const char* GetBandText(int band) const override;
     int GetPositionBand(uint16_t team) override;
@@ -49,17 +46,11 @@ public:
     bool IsObjectiveMet(uint16_t team) override;
     bool IsObjectiveAcceptable(uint16_t team) override;
     const char* GetStatusText(int status) const override;
-    CGameDate GetMatchdayDate(uint16_t group, int matchday) override;
-    void OnSentOffDirect(CPlayer* player) override;
-    void OnCardsAfterMatch(CPlayer* player, int bookings, int dismissals) override;
     bool HasLegend(uint32_t value) const override;
     const char* GetCalendarPicturePath(uint32_t value) const override;
 
     bool AreAllPlacesDecided() override;
     bool AllocateRounds(bool release) override;
-    void GetTeamsAtMatchday(CLista<uint16_t>* list, int matchday) override;
-    int GetPointsAfter(uint16_t team, int matchday) override;
-    bool ProbesUpperMiddle() const override { return true; }
 
     // Installs a team list of an even, non-zero size with its newcomers and
     // draws the clubs' order keys.
@@ -71,8 +62,6 @@ public:
     // The season's fixtures from the first matchday's pairing; false while
     // no team list is set.
     bool BuildFixtures();
-    // The table after matchdays 0..lastMatchday, best first.
-    void ComputeStandingsOrder(uint16_t* out, int lastMatchday);
     bool AssignEuropeanPlaces(uint16_t europeanChampion, uint16_t cupWinner, uint16_t cupRunnerUp,
                               const uint16_t* finalTable);
     // The first three newcomers; count 0 without a team list.
@@ -108,14 +97,7 @@ public:
     uint16_t playOffPair[2] = {};
     Decider deciders[2];
 
-    // matchdayCounter outside the playing pass of a matchday.
-    static constexpr int32_t kNoMatchday = 65535;
-
 private:
-    // The table of every record of the season, best first.
-    void FinalTable(uint16_t* out);
-    // The matchday whose date is the date, -1 for none.
-    int MatchdayOn(const CGameDate& date) const;
     bool IsGoingDown(uint16_t team) const;
     void ClearSeasonResults();
 };
