@@ -12,6 +12,9 @@
 #include "manager/competitions/engine/StubLeague.h"
 #include "manager/competitions/england_italy/EnglishDivision.h"
 #include "manager/competitions/england_italy/PremierLeague.h"
+#include "manager/competitions/england_italy/SerieA.h"
+#include "manager/competitions/england_italy/SerieB.h"
+#include "manager/competitions/england_italy/SerieC1.h"
 #include "manager/competitions/europe_special/DatedMatchLog.h"
 #include "manager/competitions/europe_special/InterClubCup.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
@@ -140,6 +143,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(data, size, [](CMvReadBinaryFile& r) {
         CSpanishSupercup cup;
         return cup.ReadSection(&r);
+    });
+    // The Italian leagues: the base block alone, then whole sections.
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CSerieA league;
+        return league.CRoundRobinLeague::ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CSerieA league;
+        return league.ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CSerieB league;
+        return league.ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CSerieC1 league;
+        return league.ReadSection(&r);
     });
     return 0;
 }

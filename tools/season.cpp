@@ -185,7 +185,10 @@ void PrintLeagueTables()
             if (order.count == 0)
                 continue;
             const int lastRound = c->GetMatchdayCount(group) - 1;
-            std::printf("%s table\n", c->GetNameText());
+            // A league of groups names each group's table.
+            char name[256];
+            const char* title = c->GetGroupCount() > 1 ? c->GetGroupName(group, name, sizeof name) : nullptr;
+            std::printf("%s table\n", title ? title : c->GetNameText());
             for (int k = 0; k < order.count; ++k) {
                 const uint16_t team = order.items[k];
                 std::printf("%2d %5u %-24s %3d %3d\n", k + 1, team, ClubName(team), c->GetPlayed(team),

@@ -8,6 +8,7 @@
 
 #include "manager/competitions/england_italy/EnglishFixtures.h"
 #include "manager/competitions/engine/MatchRecord.h"
+#include "manager/competitions/england_italy/ItalianFixtures.h"
 #include "manager/competitions/spain_france_germany/france_germany/FrenchGermanFixtures.h"
 #include "manager/competitions/spain_france_germany/spain/CopaDelRey.h"
 #include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
@@ -128,14 +129,15 @@ TEST_F(World, AtLeastThreeGroundsOfTheSecondCountryGroupHoldSixtyThousand)
     EXPECT_GE(grounds, 3);
 }
 
-TEST_F(World, FrenchAndGermanLeagueListsNameClubsOfTheirCountry)
+TEST_F(World, FullLeagueListsNameClubsOfTheirCountry)
 {
     struct List {
         const CLeagueFixtureList& list;
         uint8_t country;
     };
     const List lists[] = {
-        {kDivision1Fixtures, 24}, {kDivision2Fixtures, 24}, {kBundesliga1Fixtures, 2}, {kBundesliga2Fixtures, 2}};
+        {kDivision1Fixtures, 24}, {kDivision2Fixtures, 24}, {kBundesliga1Fixtures, 2}, {kBundesliga2Fixtures, 2},
+        {kSerieAFixtures, 36},    {kSerieBFixtures, 36},    {kSerieC1AFixtures, 36},    {kSerieC1BFixtures, 36}};
     for (const List& l : lists)
         for (uint16_t id : l.list.teams) {
             const CTeam* team = gTeamTable.FindById(id);

@@ -7,6 +7,9 @@
 #include "manager/competitions/engine/SwapFile.h"
 #include "manager/competitions/england_italy/EnglishDivision.h"
 #include "manager/competitions/england_italy/PremierLeague.h"
+#include "manager/competitions/england_italy/SerieA.h"
+#include "manager/competitions/england_italy/SerieB.h"
+#include "manager/competitions/england_italy/SerieC1.h"
 #include "manager/competitions/europe_special/InterClubCup.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "manager/competitions/europe_special/ValdoriaSuperTrophy.h"
@@ -56,7 +59,8 @@ template <class T> CCompetition* CreateFull(const CCompetitionCatalogueEntry&)
 constexpr CCompetitionClassEntry kCompetitionClasses[] = {
     {1000, CreateFull<CPrimeraDivision>, CreateSimplified},
     {1001, CreateFull<CSegundaDivision>, CreateSimplified}, {1002, nullptr, CreateSimplified},
-    {1007, nullptr, CreateSimplified}, {1008, nullptr, CreateSimplified}, {1009, nullptr, CreateSimplified},
+    {1007, CreateFull<CSerieA>, CreateSimplified}, {1008, CreateFull<CSerieB>, CreateSimplified},
+    {1009, CreateFull<CSerieC1>, CreateSimplified},
     {1010, CreateFrenchGerman, CreateSimplified}, {1011, CreateFrenchGerman, CreateSimplified},
     {1012, CreateFrenchGerman, CreateSimplified}, {1013, CreateFrenchGerman, CreateSimplified},
     {1003, CreateFull<CPremierLeague>, nullptr}, {1004, CreateFull<CFirstDivision>, nullptr},

@@ -6,6 +6,7 @@
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/SeasonDate.h"
 #include "manager/competitions/engine/Sections.h"
+#include "manager/competitions/england_italy/ItalianLeagueBase.h"
 #include "manager/database/Team.h"
 
 namespace {
@@ -204,3 +205,4 @@ template <class Base> void CDecidingLeague<Base>::ReadDeciders(CSectionReader& i
 
 template class CDecidingLeague<CFrenchLeagueBase>;
 template class CDecidingLeague<CGermanLeagueBase>;
+template class CDecidingLeague<CItalianLeagueBase>;

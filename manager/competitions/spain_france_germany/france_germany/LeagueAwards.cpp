@@ -10,9 +10,8 @@
 
 namespace {
 
-// Accumulated cautions bring a two-match ban at these counts, and at every
-// count from the last on.
-constexpr uint8_t kBanCounts[] = {4, 8, 11, 13};
+// Accumulated cautions bring a two-match ban at the style's counts, and at
+// every count from this one on.
 constexpr uint8_t kBanEveryCountFrom = 15;
 constexpr uint8_t kBanMatches = 2;
 
@@ -21,8 +20,6 @@ constexpr uint8_t kStatusCardBan = 4;
 constexpr uint8_t kStatusYellowCard = 6;
 constexpr uint8_t kStatusTwoYellows = 7;
 
-// A goalkeeper needs this many matches to move up the goals-conceded order.
-constexpr int kKeeperMatches = 20;
 // Shoot-out goals count for no tally.
 constexpr int32_t kShootoutPeriod = 5;
 
@@ -146,18 +143,19 @@ uint16_t CRoundRobinLeague::GetBestKeeper(int& conceded)
     std::vector<CAwardTally> list = AwardTallies(true);
     // Only a keeper of enough matches moves up, and he passes over those
     // with fewer; the Spanish search stops at an equal count first.
-    const bool spanish = ProbesUpperMiddle();
+    const int least = m_style.keeperMatches;
+    const bool upper = ProbesUpperMiddle();
     BinaryInsertionSort(
         list,
-        [](const CAwardTally& x, const CAwardTally& above) {
-            return x.matches >= kKeeperMatches && x.count < above.count;
+        [least](const CAwardTally& x, const CAwardTally& above) {
+            return x.matches >= least && x.count < above.count;
         },
-        [spanish](const CAwardTally& x, const CAwardTally& y) {
-            if (spanish && x.count == y.count)
+        [least, upper](const CAwardTally& x, const CAwardTally& y) {
+            if (upper && x.count == y.count)
                 return 0;
-            return y.matches < kKeeperMatches ? -1 : x.count - y.count;
+            return y.matches < least ? -1 : x.count - y.count;
         },
-        spanish);
+        upper);
     conceded = list.empty() ? 0 : list.front().count;
     return list.empty() ? 0 : list.front().player;
 }
@@ -212,7 +210,7 @@ void CRoundRobinLeague::OnCardsAfterMatch(CPlayer* player, int bookings, int)
     // The count is a byte; it stops at its top rather than start again.
     const uint8_t count = uint8_t(stored < 255 ? stored + 1 : 255);
     bool ban = count >= kBanEveryCountFrom;
-    for (uint8_t at : kBanCounts)
+    for (uint8_t at : m_style.banCounts)
         ban = ban || count == at;
     if (ban)
         player->SetCompetitionStatus(kStatusCardBan, kBanMatches, *this);

@@ -382,7 +382,7 @@ CGameDate CRoundRobinLeague::GetLastDate()
 
 int CRoundRobinLeague::GetTeamStatus(uint16_t team) { return GetTeamPosition(team); }
 const char* CRoundRobinLeague::GetRoundUnitName(uint32_t) const { return "Week"; }
-const char* CRoundRobinLeague::GetRoundUnitPluralName(uint32_t) const { return "Weeks"; }
+const char* CRoundRobinLeague::GetRoundUnitPluralName(uint32_t) const { return m_style.roundUnitPlural; }
 
 const char* CRoundRobinLeague::PositionText(int position, int count)
 {
@@ -501,9 +501,14 @@ void CRoundRobinLeague::GetTableAsOf(CLista<uint16_t>* list, const CGameDate& da
                 counted.push_back(&matches[m][k]);
     if (counted.empty() || teams.count < 1 || counted.size() > 0xFFFF || keys.count != teams.count)
         return;
-    CFairPlayStandings standings(uint16_t(teams.count), uint16_t(counted.size()));
-    standings.Fill(teams.items, keys.items, counted.data());
-    standings.Sort(list->items);
+    SortTable(list->items, counted.data(), uint16_t(counted.size()), counted.size() == matchdayCount * perMatchday);
+}
+
+void CRoundRobinLeague::SortTable(uint16_t* out, CMatchRecord* const* counted, uint16_t count, bool)
+{
+    CFairPlayStandings standings(uint16_t(teams.count), count);
+    standings.Fill(teams.items, keys.items, counted);
+    standings.Sort(out);
 }
 
 void CRoundRobinLeague::GetTeamsAtMatchday(CLista<uint16_t>* list, int matchday)
@@ -808,6 +813,9 @@ const CLeagueStyle kFrenchStyle = {
     "Graficos\\copas\\calendario\\big\\liga_francia calendario big.bmp",
     "Graficos\\copas\\resultado_competiciones\\r_liga_francia.bmp",
     "graficos\\ingles\\campeon\\ligafra_ING_fon.jpg",
+    "Weeks",
+    20,
+    {4, 8, 11, 13},
 };
 
 const CLeagueStyle kGermanStyle = {
@@ -823,6 +831,9 @@ const CLeagueStyle kGermanStyle = {
     "Graficos\\copas\\calendario\\big\\liga alemana calendario big.bmp",
     "Graficos\\copas\\resultado_competiciones\\r_liga alemana.bmp",
     "graficos\\ingles\\campeon\\ligaale_ING_fon.jpg",
+    "Weeks",
+    20,
+    {4, 8, 11, 13},
 };
 
 } // namespace

@@ -49,6 +49,9 @@ struct CLeagueStyle {
     const char* calendarBig;
     const char* results;
     const char* championBackground;
+    const char* roundUnitPlural;
+    int keeperMatches;  // a goalkeeper needs this many to move up the goals-conceded order
+    uint8_t banCounts[4]; // cautions that bring a ban, as does every count from 15 on
 };
 
 // The place a binary insertion gives a new entry among the first n entries
@@ -244,6 +247,9 @@ protected:
     // The date of match i, counted matchday by matchday, with the season end
     // date from the last index on; null for a negative index.
     CGameDate* RoundDateOrEnd(int index, CGameDate& seasonEnd);
+    // Puts the teams in table order over the counted matches (wholeSeason:
+    // every match of the season).
+    virtual void SortTable(uint16_t* out, CMatchRecord* const* counted, uint16_t matches, bool wholeSeason);
 
 private:
     int TeamIndexIn(const CLista<uint16_t>& list, uint16_t team) const;

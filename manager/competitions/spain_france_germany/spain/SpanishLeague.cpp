@@ -24,6 +24,9 @@ constexpr CLeagueStyle SpanishStyle(const char* tag)
         "Graficos\\copas\\calendario\\big\\liga calendario big.bmp",
         "Graficos\\copas\\resultado_competiciones\\r_liga.bmp",
         "graficos\\ingles\\campeon\\ligaesp_ING_fon.jpg",
+        "Weeks",
+        20,
+        {4, 8, 11, 13},
     };
 }
 
