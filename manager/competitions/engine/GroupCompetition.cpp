@@ -1,5 +1,7 @@
 #include "manager/competitions/engine/GroupCompetition.h"
 
+#include "manager/competitions/engine/Sections.h"
+
 CGroupCompetition::CGroupCompetition(const uint32_t& staticId) : CCompetition(staticId) {}
 
 CGroupCompetition::~CGroupCompetition()
@@ -89,20 +91,22 @@ char* CGroupCompetition::GetRoundName(uint16_t group, const CGameDate* date, cha
     return g ? g->GetRoundName(local, date, buffer, size) : nullptr;
 }
 
+// The groups' sections one after the other; a group that fails puts the
+// cursor back before the first, as any other section does.
 bool CGroupCompetition::WriteSection(CMvWriteBinaryFile* file)
 {
-    for (int i = 0; i < groups.count; ++i)
-        if (!groups.items[i]->WriteSection(file))
-            return false;
-    return true;
+    CSectionWriter out(file, nullptr);
+    for (int i = 0; i < groups.count && out.Ok(); ++i)
+        out.Nested(groups.items[i]->WriteSection(file));
+    return out.Finish();
 }
 
 bool CGroupCompetition::ReadSection(CMvReadBinaryFile* file)
 {
-    for (int i = 0; i < groups.count; ++i)
-        if (!groups.items[i]->ReadSection(file))
-            return false;
-    return true;
+    CSectionReader in(file, nullptr);
+    for (int i = 0; i < groups.count && in.Ok(); ++i)
+        in.Nested(groups.items[i]->ReadSection(file));
+    return in.Finish();
 }
 
 bool CGroupCompetition::FindTeamMatch(CMatchRecord** match, const CGameDate* date, uint16_t team,

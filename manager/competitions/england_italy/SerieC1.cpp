@@ -60,8 +60,15 @@ void CSerieC1Group::Init(const char* longName, const char* abbreviation, uint16_
         return;
     name = longName;
     shortName = abbreviation ? abbreviation : "";
+    m_fixtures = fixtures;
     if (fixtures)
         LoadFixtures(*fixtures);
+}
+
+void CSerieC1Group::ApplySeasonDates()
+{
+    if (m_fixtures)
+        ApplyFixtureDates(*m_fixtures);
 }
 
 bool CSerieC1Group::ExchangeParticipants(uint32_t, bool, void**)

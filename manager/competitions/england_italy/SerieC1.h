@@ -19,6 +19,8 @@ public:
 
     // Sets the group up for its first season; a null name only resets it.
     void Init(const char* longName, const char* abbreviation, uint16_t fileNumber, const CLeagueFixtureList* fixtures);
+    // Dates every match again from the group's fixed dates, leaving the results.
+    void ApplySeasonDates();
 
     bool ExchangeParticipants(uint32_t unused, bool firstPhase, void** token) override;
     const CCompetitionTypeRecord* GetTypeRecord() const override;
@@ -67,6 +69,7 @@ public:
     CGameDate finalDate;
 
 private:
+    const CLeagueFixtureList* m_fixtures = nullptr;
     bool IsPlayOffDate(const CGameDate& date) const;
     bool JudgeObjective(uint16_t team, bool acceptable);
     bool IsBaseSeasonComplete() const { return IsLastMatchdayPlayed(); }

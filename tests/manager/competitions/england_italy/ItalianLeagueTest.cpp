@@ -74,6 +74,16 @@ TEST_F(ItalianLeague, FixedDatesCanBeAppliedAgainLeavingTheResults)
     EXPECT_EQ(b.seasonEnd, CGameDate(20, 6, 1999));
     EXPECT_EQ(b.Match(20, 3)->homeGoals, 4);
     EXPECT_TRUE(b.Match(20, 3)->played);
+
+    CSerieC1 c1;
+    CSerieC1Group& groupB = *c1.Group(1);
+    groupB.Match(0, 2)->played = true;
+    *groupB.MatchDate(0, 2) = CGameDate(1, 1, 2001);
+    *groupB.MatchDate(30, 8) = CGameDate(1, 1, 2001);
+    groupB.ApplySeasonDates();
+    EXPECT_EQ(*groupB.MatchDate(0, 2), CGameDate(5, 9, 1999));
+    EXPECT_EQ(*groupB.MatchDate(30, 8), CGameDate(22, 4, 2000)); // a Saturday
+    EXPECT_TRUE(groupB.Match(0, 2)->played);
 }
 
 TEST_F(ItalianLeague, TheBaseSizesEighteenClubsAndEndsAMatchdayTheDayAfterItsLastMatch)

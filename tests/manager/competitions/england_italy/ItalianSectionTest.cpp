@@ -124,6 +124,13 @@ TEST(ItalianSection, AWrongTagByteOrCountsOfAnotherLeagueAreRefusedWithTheCursor
     Bytes badGroup = group;
     badGroup[8] = 0x1B;
     EXPECT_EQ(ReadAt(badGroup, [&](CMvReadBinaryFile* r) { return c1.Group(0)->ReadSection(r); }), refused);
+    // Serie C1 reads its groups one after the other: a damaged second group
+    // puts the cursor back before the first.
+    Bytes both = Written([&](CMvWriteBinaryFile* f) { return c1.WriteSection(f); });
+    ASSERT_EQ(both.size(), 2 * group.size());
+    EXPECT_TRUE(ReadAt(both, [&](CMvReadBinaryFile* r) { return c1.ReadSection(r); }).first);
+    both[group.size() + 8] = 0x1B;
+    EXPECT_EQ(ReadAt(both, [&](CMvReadBinaryFile* r) { return c1.ReadSection(r); }), refused);
 
     // Matchday and match counts other than those of the team count.
     const size_t counts = 7 + kBaseHead18 - 4;
