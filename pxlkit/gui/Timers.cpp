@@ -211,9 +211,7 @@ void CPxlWindow::PxlTimer(uint32_t id, long count) {
         AnimationTick();
         return;
     case kTimerToolTip:
-        // The tooltip itself comes with the mouse handling; the timer only
-        // shows it once.
-        KillTimer(kTimerToolTip);
+        ShowToolTip();
         return;
     case kTimerEndModal:
         if (modalWindow == this) EndModal(modalResult);

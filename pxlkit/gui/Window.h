@@ -49,6 +49,9 @@ enum : uint32_t {
     kWsTopmost = 0x10000000,
 };
 
+// The left button's bit in the key flags of mouse events.
+inline constexpr uint16_t kMkLButton = 0x1;
+
 // Timer identifiers of the library.
 enum : uint32_t {
     kTimerAnimation = 0x80000000u,
@@ -79,15 +82,15 @@ public:
     virtual void SetText(const char* text, bool paint);
     virtual long GetText(char* buffer, long max);
     virtual void Move(const CRectangulo& r, int paint);
-    virtual void PxlEvMouseMove(CPunto, uint16_t) {}
-    virtual void PxlEvMouseLDown(CPunto, uint16_t) {}
-    virtual void PxlEvMouseLUp(CPunto, uint16_t) {}
+    virtual void PxlEvMouseMove(CPunto point, uint16_t keys);
+    virtual void PxlEvMouseLDown(CPunto point, uint16_t keys);
+    virtual void PxlEvMouseLUp(CPunto point, uint16_t keys);
     virtual void PxlEvMouseLDblClick(CPunto, uint16_t) {}
-    virtual void PxlEvMouseRDown(CPunto, uint16_t) {}
-    virtual void PxlEvMouseRUp(CPunto, uint16_t) {}
+    virtual void PxlEvMouseRDown(CPunto point, uint16_t keys);
+    virtual void PxlEvMouseRUp(CPunto point, uint16_t keys);
     virtual void PxlEvMouseRDblClick(CPunto, uint16_t) {}
-    virtual void PxlEvMouseIn(CPunto, uint16_t) {}
-    virtual void PxlEvMouseOut(CPunto, uint16_t) {}
+    virtual void PxlEvMouseIn(CPunto point, uint16_t keys);
+    virtual void PxlEvMouseOut(CPunto point, uint16_t keys);
     virtual void PxlEvTimer(uint32_t, long) {}
     virtual void PxlEvKeyDown(uint16_t key, uint16_t repeat, uint16_t virtualKey);
     virtual void PxlEvKeyUp(uint16_t key);
@@ -223,7 +226,22 @@ public:
     static uint32_t TimeToNextTimer();
     static void ClearTimers();
 
-    // ---- keyboard focus and the mouse windows (the minimum the core needs) ----
+    // ---- pointer entries: the point in this window's client coordinates ----
+    void Pxl_OnLButtonDown(CPunto point, uint16_t keys);
+    void Pxl_OnLButtonUp(CPunto point, uint16_t keys);
+    void Pxl_OnLButtonDblClk(CPunto point, uint16_t keys);
+    void Pxl_OnRButtonDown(CPunto point, uint16_t keys);
+    void Pxl_OnRButtonUp(CPunto point, uint16_t keys);
+    void Pxl_OnRButtonDblClk(CPunto point, uint16_t keys);
+    void Pxl_OnMouseMove(CPunto point, uint16_t keys);
+
+    // ---- keyboard focus, the mouse windows, cursors and tooltips ----
+    void CaptureMouse() { captureWindow = this; }
+    void SetCursor(const char* name);
+    void SetCursorMD(const char* name);
+    static void ChangeCursor(const char* name);
+    static void ChangeCursor(const CPxlCursorInfo& info);
+    static void SetToolTipFijo(CPxlWindow* window);
     int SetKeyboardFocus();
     bool HaveKeyboardFocus() const { return focusWindow == this; }
     bool CapturingMouse() const { return captureWindow == this; }
@@ -253,7 +271,19 @@ public:
     void AddImage(CPxlSurface& image, CPxlSurface& mask, int row, uint16_t flags, int16_t duration) {
         SetImage(image, mask, row, flags, duration, -1);
     }
+    void SetImage(const char* file, int row, uint16_t flags, int16_t duration, int frame);
+    void SetImage(CPxlSurfaceList& list, int row, uint16_t flags, int16_t duration, int frame);
+    void SetImage(CPxlSurfaceList& list, CPxlSurfaceList& masks, int row, uint16_t flags, int16_t duration,
+                  int frame);
+    void AddImage(const char* file, int row, uint16_t flags, int16_t duration) {
+        SetImage(file, row, flags, duration, -1);
+    }
     void FreeImage(int row, int frame);
+    bool Play();
+    bool Pause();
+    bool Stop();
+    bool IsPlaying();
+    int TimesAnimated();
     bool HaveImage(int row);
     CPxlSurface* Image(int row);
     CPxlSurface* Image(int r1, int r2, int r3, int r4);
@@ -358,8 +388,14 @@ protected:
     void PxlTimer(uint32_t id, long count);
     // The nearest ancestor of kind 0 or 1, whose message map hears this window.
     CPxlDialog* NotifyDialog() const;
+    // Tells the notify dialog's message map; its answer.
+    int Notify(uint32_t code);
 
 private:
+    bool Filtered() const;
+    void SendMouseOut(CPunto point, uint16_t keys) const;
+    void HideToolTip();
+    void ShowToolTip();
     void RunClosingEffect();
     void UpdateOutOfParent();
     void AnimationTick();

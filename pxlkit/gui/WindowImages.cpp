@@ -1,6 +1,10 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include "pxlkit/graphics2d/GraphicsFiles.h"
+#include "pxlkit/graphics2d/SurfaceList.h"
 
 #include "pxlkit/gui/ScreenDepth.h"
 #include "pxlkit/gui/Window.h"
@@ -125,4 +129,95 @@ uint16_t CPxlWindow::TranspFactor(int row) const {
 
 void CPxlWindow::SetTranspFactor(uint16_t factor, int row) {
     if (row >= 0 && row < kRows) transpFactors[row] = factor;
+}
+
+// ---- rows set from files and surface lists -----------------------------------------------
+
+namespace {
+
+// Takes the list's surfaces away from it: the frames own them from now on.
+std::vector<CPxlSurface*> TakeSurfaces(CPxlSurfaceList& list) {
+    std::vector<CPxlSurface*> taken(list.items, list.items + list.count);
+    list.CLista<CPxlSurface*>::RemoveAll();
+    return taken;
+}
+
+} // namespace
+
+void CPxlWindow::SetImage(const char* file, int row, uint16_t flags, int16_t duration, int frame) {
+    if (row < 0 || row >= kRows || frame < -1 || !file) return;
+    // The frame record holds 127 characters and the terminator.
+    if (std::strlen(file) >= sizeof(CPxlWndImgInfo{}.fileName)) return;
+    const std::string ext = gfxfiles::Extension(file);
+    if (ext == ".GIF" || ext == ".FLC") {
+        const int first = frame == -1 ? images[row].count : frame;
+        CPxlSurfaceList frames;
+        if (ext == ".GIF") frames.AddGIF(file, 0, kNoColorKey);
+        else frames.AddFLC(file, 0, kNoColorKey);
+        int at = first;
+        for (CPxlSurface* s : TakeSurfaces(frames)) {
+            PrepareFrame(row, at, flags, duration);
+            images[row].items[at++].image.Set(s, true);
+        }
+        if (ext == ".GIF" && (flags & CPxlWndImgInfo::kHasAlphaFile)) {
+            const std::string name = std::string(file, std::strlen(file) - 4) + "_ALPHA.GIF";
+            CPxlSurfaceList masks;
+            masks.AddGIFALPHA(name.c_str(), 0, kNoColorKey);
+            int m = first;
+            for (CPxlSurface* s : TakeSurfaces(masks)) {
+                // Masks beyond the frames of this call have no frame to go to.
+                if (m < at) images[row].items[m++].mask.Set(s, true);
+                else delete s;
+            }
+        }
+        return;
+    }
+    PrepareFrame(row, frame, flags, duration);
+    std::strcpy(images[row].items[frame].fileName, file);
+    if (ext == ".MPG" || ext == ".AVI") HaveImage(row);
+}
+
+void CPxlWindow::SetImage(CPxlSurfaceList& list, int row, uint16_t flags, int16_t duration, int frame) {
+    for (int i = 0; i < list.count; ++i) {
+        SetImage(*list.items[i], row, flags, duration, frame);
+        if (frame != -1) ++frame;
+    }
+}
+
+void CPxlWindow::SetImage(CPxlSurfaceList& list, CPxlSurfaceList& masks, int row, uint16_t flags, int16_t duration,
+                          int frame) {
+    for (int i = 0; i < std::min(list.count, masks.count); ++i) {
+        SetImage(*list.items[i], *masks.items[i], row, flags, duration, frame);
+        if (frame != -1) ++frame;
+    }
+}
+
+// ---- playing -----------------------------------------------------------------------------
+
+bool CPxlWindow::Play() {
+    if (IsPlaying()) return true;
+    timesAnimated = 0;
+    const bool have = HaveImage(-1);
+    if (have) SetTimer(kTimerAnimation, 10);
+    return have;
+}
+
+bool CPxlWindow::Pause() {
+    KillTimer(kTimerAnimation);
+    return HaveImage(-1);
+}
+
+bool CPxlWindow::Stop() {
+    KillTimer(kTimerAnimation);
+    actFrame = 0;
+    timesAnimated = 0;
+    return HaveImage(-1);
+}
+
+bool CPxlWindow::IsPlaying() { return HaveImage(-1) && nextFrameTime != kNoTime; }
+
+int CPxlWindow::TimesAnimated() {
+    const int n = timesAnimated;
+    timesAnimated = 0;
+    return n;
 }
