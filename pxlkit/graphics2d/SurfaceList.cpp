@@ -162,15 +162,19 @@ bool CPxlSurfaceList::AddFLC(const char* name, int, uint32_t) {
     const uint32_t depth = PxlGetDepth();
     CPxlSurface work;
     if (w == 0 || h == 0 || !work.Create(w, h, depth, 0, kNoColorKey) || !work.Lock()) return false;
-    const int first = count;
-    SetSize(count + flc.GetFramesFLC());
     bool ok = true;
-    for (int i = first; i < count && ok; ++i) {
-        CPxlSurface* s = NewSurface();
-        items[i] = s;
-        ok = work.Lock();
-        if (ok) flc.ReadNextFrame(cursor, work.Bytes(), work.ScanWidth(), static_cast<int>(depth));
-        ok = ok && s->Create(w, h, depth, 0, kNoColorKey) && s->Lock();
+    for (int i = 0; i < flc.GetFramesFLC() && ok; ++i) {
+        // A header that promises more frames than the data holds ends the
+        // list at the last frame there is.
+        const uint8_t* before = cursor;
+        if (!work.Lock()) {
+            ok = false;
+            break;
+        }
+        flc.ReadNextFrame(cursor, work.Bytes(), work.ScanWidth(), static_cast<int>(depth));
+        if (cursor == before) break;
+        CPxlSurface* s = Append();
+        ok = s->Create(w, h, depth, 0, kNoColorKey) && s->Lock();
         ok = ok && s->DrawBitmap(CRectangulo(0, 0, w, h), work, CPunto(0, 0));
     }
     work.Destroy();

@@ -124,25 +124,16 @@ CPxlButtonControl::CPxlButtonControl() {
 
 CPxlButtonControl* CPxlButtonControl::OwnerButton() { return dynamic_cast<CPxlButtonControl*>(Owner()); }
 
-int CPxlButtonControl::Clicked() {
-    if (Owner()) return OwnerButton() ? OwnerButton()->Clicked() : 0;
-    return Notify(kNcClick);
+// A dependent button's notifications go out under its owner's id.
+int CPxlButtonControl::NotifyAs(int (CPxlButtonControl::*self)(), uint32_t code) {
+    if (Owner()) return OwnerButton() ? (OwnerButton()->*self)() : 0;
+    return Notify(code);
 }
 
-int CPxlButtonControl::DblClicked() {
-    if (Owner()) return OwnerButton() ? OwnerButton()->DblClicked() : 0;
-    return Notify(kNcDblClick);
-}
-
-int CPxlButtonControl::RClicked() {
-    if (Owner()) return OwnerButton() ? OwnerButton()->RClicked() : 0;
-    return Notify(kNcRClick);
-}
-
-int CPxlButtonControl::RDblClicked() {
-    if (Owner()) return OwnerButton() ? OwnerButton()->RDblClicked() : 0;
-    return Notify(kNcRDblClick);
-}
+int CPxlButtonControl::Clicked() { return NotifyAs(&CPxlButtonControl::Clicked, kNcClick); }
+int CPxlButtonControl::DblClicked() { return NotifyAs(&CPxlButtonControl::DblClicked, kNcDblClick); }
+int CPxlButtonControl::RClicked() { return NotifyAs(&CPxlButtonControl::RClicked, kNcRClick); }
+int CPxlButtonControl::RDblClicked() { return NotifyAs(&CPxlButtonControl::RDblClicked, kNcRDblClick); }
 
 void CPxlButtonControl::PxlEvMouseIn(CPunto point, uint16_t keys) {
     if (CPxlWindow* owner = Owner()) return owner->PxlEvMouseIn(point, keys);

@@ -91,6 +91,7 @@ public:
 
 private:
     CPxlButtonControl* OwnerButton();
+    int NotifyAs(int (CPxlButtonControl::*self)(), uint32_t code);
     void PaintUnderline(CPxlDrawContext& ctx, CRectangulo r);
 };
 

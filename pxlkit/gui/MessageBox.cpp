@@ -72,7 +72,7 @@ uint32_t CPxlMessageBox::DoMB(CPxlWindow* par, const char* caption, const char* 
     SetFont("Quillon10");
     SetStepShadowText(21);
     SetMaxShadowText(96);
-    SetImage("dat\\icoexcl.bmp", 0, 0, 50, 0);
+    SetImage(kPxlMessageBoxIcon, 0, 0, 50, 0);
 
     auto* label = NewControl<CPxlStaticControl>();
     const CPunto at(hotBox.left + 16, hotBox.top + 32);

@@ -3,6 +3,9 @@
 
 #include "pxlkit/gui/Dialog.h"
 
+// The warning picture every box shows.
+inline constexpr const char* kPxlMessageBoxIcon = "dat\\icoexcl.bmp";
+
 // The library's own message box: a caption, a warning picture, a text and up
 // to six buttons labelled and keyed in the current language, with an
 // optional time-out.

@@ -112,6 +112,9 @@ int CPxlScrollBarControl::Create(CPxlWindow* par, const CRectangulo& r, const ch
             return 0;
         }
     }
+    // The layout above ran before the buttons existed: their creation reset
+    // the arrows' enabled states and every hot box.
+    SetPos(pos);
     return 1;
 }
 
@@ -226,7 +229,9 @@ bool CPxlScrollBarControl::CreateCenter() {
            btnC.Create(this, rcC, "", kCapStyle, 0, kInherit, kInherit);
 }
 
-bool CPxlScrollBarControl::SetBtnCenter(CPxlSurface& thumb, CPxlSurface& topCap, CPxlSurface& bottomCap) {
+// Surfaces are borrowed, file names load on first use.
+template <class Picture>
+bool CPxlScrollBarControl::SetCenter(Picture& thumb, Picture& topCap, Picture& bottomCap) {
     const bool ok = CreateCenter();
     btnCTop.SetImage(topCap, 0, 0, 50, 0);
     btnCBottom.SetImage(bottomCap, 0, 0, 50, 0);
@@ -235,13 +240,12 @@ bool CPxlScrollBarControl::SetBtnCenter(CPxlSurface& thumb, CPxlSurface& topCap,
     return ok;
 }
 
+bool CPxlScrollBarControl::SetBtnCenter(CPxlSurface& thumb, CPxlSurface& topCap, CPxlSurface& bottomCap) {
+    return SetCenter(thumb, topCap, bottomCap);
+}
+
 bool CPxlScrollBarControl::SetBtnCenter(const char* thumb, const char* topCap, const char* bottomCap) {
-    const bool ok = CreateCenter();
-    btnCTop.SetImage(topCap, 0, 0, 50, 0);
-    btnCBottom.SetImage(bottomCap, 0, 0, 50, 0);
-    btnC.SetImage(thumb, 0, 0, 50, 0);
-    SetPos(0);
-    return ok;
+    return SetCenter(thumb, topCap, bottomCap);
 }
 
 void CPxlScrollBarControl::PaintWindow(CPxlDrawContext& ctx) {

@@ -71,4 +71,6 @@ public:
 
 private:
     bool CreateCenter();
+    template <class Picture>
+    bool SetCenter(Picture& thumb, Picture& topCap, Picture& bottomCap);
 };

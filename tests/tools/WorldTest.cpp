@@ -286,3 +286,19 @@ TEST_F(World, EveryClubShowsAtLeastTheFallbackBadges)
     CPxlFile::EndFiles();
     gDeviceActual = nullptr;
 }
+
+TEST_F(World, TheMessageBoxFindsItsWarningPicture)
+{
+    CMemoryDevice device;
+    gDeviceActual = &device;
+    CPxlFile::InitFiles();
+    {
+        CPxlSurface icon;
+        ASSERT_TRUE(icon.Create(kPxlMessageBoxIcon, 0, kNoColorKey, kDepth32));
+        EXPECT_EQ(icon.Width(), 32);
+        EXPECT_EQ(icon.Height(), 32);
+        EXPECT_EQ(icon.GetPixel(16, 26) & 0xFFFFFF, 0u); // the mark's dot
+    }
+    CPxlFile::EndFiles();
+    gDeviceActual = nullptr;
+}

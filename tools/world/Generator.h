@@ -22,10 +22,12 @@
 #include "platform/FileSystem.h"
 #include "platform/Random.h"
 #include "pxlkit/core/BinaryFile.h"
+#include "pxlkit/gui/MessageBox.h"
 #include "tools/world/CallUps.h"
 #include "tools/world/Skeletons.h"
 #include "tools/world/Clubs.h"
 #include "tools/world/Names.h"
+#include "tools/world/PictureFiles.h"
 #include "tools/world/Templates.h"
 
 namespace world {
@@ -108,6 +110,7 @@ public:
         ok = WriteCallUpCalendar() && ok;
         ok = WriteFallbackBadges() && ok;
         ok = WriteSampleSkeletons() && ok;
+        ok = WriteLibraryPictures() && ok;
         return ok;
     }
 
@@ -118,7 +121,7 @@ private:
     static bool MakeFolders()
     {
         for (const char* folder :
-             {"dbdat", "dbdat\\textos", "tactics", "dbdat\\miniesc", "dbdat\\nanoesc", "dbdat\\ridiesc"})
+             {"dat", "dbdat", "dbdat\\textos", "tactics", "dbdat\\miniesc", "dbdat\\nanoesc", "dbdat\\ridiesc"})
             if (!plat::DirectoryExists(folder) && !plat::CreateDirectory(folder))
                 return false;
         return true;
@@ -132,42 +135,54 @@ private:
         return WriteTextTable(fileName, pointers.data(), static_cast<uint32_t>(pointers.size()));
     }
 
+    static bool WriteBytes(const char* fileName, const pic::Bytes& bytes)
+    {
+        CMvWriteBinaryFile file;
+        if (!file.OpenEx(fileName, kMvDefaultWrite))
+            return false;
+        const bool written = file.Write(bytes.data(), bytes.size()) == bytes.size();
+        file.Close();
+        return written;
+    }
+
+    // The pictures the library's own windows show: the message box's warning
+    // sign, a black exclamation mark on a yellow triangle over white.
+    static bool WriteLibraryPictures()
+    {
+        constexpr int kSide = 32;
+        std::vector<uint32_t> pixels(kSide * kSide, 0xFFFFFF);
+        for (int y = 2; y < kSide - 2; ++y) {
+            const int half = (y - 2) / 2;
+            for (int x = kSide / 2 - 1 - half; x <= kSide / 2 + half; ++x) {
+                const bool mark = x >= kSide / 2 - 2 && x <= kSide / 2 + 1 && ((y >= 10 && y < 22) || y >= 24);
+                pixels[static_cast<size_t>(y * kSide + x)] = mark ? 0x000000 : 0xFFD000;
+            }
+        }
+        return WriteBytes(kPxlMessageBoxIcon, pic::Bmp(kSide, kSide, 24, pixels));
+    }
+
     // Team 0's badge in each size, which every club without its own shows:
     // a square of colour 1 framed in colour 2 on the transparent colour 0.
     static bool WriteFallbackBadges()
     {
         struct Badge {
             const char* file;
-            uint32_t side; // a multiple of four, so rows need no padding
+            uint32_t side;
         };
         static constexpr Badge kBadges[] = {{"dbdat\\miniesc\\eq980000.bmp", 32},
                                             {"dbdat\\nanoesc\\eq980000.bmp", 16},
                                             {"dbdat\\ridiesc\\eq980000.bmp", 24}};
-        static constexpr uint32_t kPalette[3] = {0x000000, 0x2050A0, 0xF0F0F0};
+        const std::vector<uint32_t> palette = {0x000000, 0x2050A0, 0xF0F0F0};
         bool ok = true;
         for (const Badge& b : kBadges) {
-            CMvWriteBinaryFile file;
-            if (!file.OpenEx(b.file, kMvDefaultWrite)) {
-                ok = false;
-                continue;
-            }
-            const uint32_t header = 54 + sizeof kPalette / sizeof kPalette[0] * 4;
-            bool written = file.Write("BM", 2) == 2;
-            for (uint32_t v : {header + b.side * b.side, 0u, header, 40u, b.side, b.side})
-                written = file.WriteDWORD(v) == 4 && written;
-            written = file.WriteWORD(1) == 2 && written;
-            written = file.WriteWORD(8) == 2 && written;
-            for (uint32_t v : {0u, b.side * b.side, 2835u, 2835u, 3u, 0u})
-                written = file.WriteDWORD(v) == 4 && written;
-            for (uint32_t c : kPalette)
-                written = file.WriteDWORD(c) == 4 && written;
+            std::vector<uint32_t> pixels;
             for (uint32_t y = 0; y < b.side; ++y)
                 for (uint32_t x = 0; x < b.side; ++x) {
                     const uint32_t edge = std::min({x, y, b.side - 1 - x, b.side - 1 - y});
-                    written = file.WriteByte(edge == 0 ? 0 : edge < 3 ? 2 : 1) == 1 && written;
+                    pixels.push_back(edge == 0 ? 0 : edge < 3 ? 2 : 1);
                 }
-            file.Close();
-            ok = written && ok;
+            const int side = static_cast<int>(b.side);
+            ok = WriteBytes(b.file, pic::Bmp(side, side, 8, pixels, palette)) && ok;
         }
         return ok;
     }

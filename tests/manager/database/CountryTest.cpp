@@ -9,7 +9,7 @@
 #include "pxlkit/core/PxlFile.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/ScreenDepth.h"
-#include "support/PictureFiles.h"
+#include "tools/world/PictureFiles.h"
 #include "platform/Random.h"
 #include "support/TempDir.h"
 
@@ -154,9 +154,9 @@ TEST_F(CountryTest, MissingFlagFallsBackToCodeZeroAndLoadsOnce)
     std::filesystem::create_directories("dbdat/miniband");
     std::filesystem::create_directories("dbdat/banderas");
     const std::vector<uint32_t> six = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0xFF00FF};
-    ASSERT_TRUE(testpic::WriteFile("dbdat/miniband/ba960000.bmp", testpic::Bmp(2, 1, 24, {0xFF0000, 0x00FF00})));
-    ASSERT_TRUE(testpic::WriteFile("dbdat/banderas/ba960000.bmp", testpic::Bmp(3, 2, 24, six)));
-    ASSERT_TRUE(testpic::WriteFile("dbdat/banderas/ba960030.bmp", testpic::Bmp(1, 2, 24, {0, 0})));
+    ASSERT_TRUE(world::pic::WriteFile("dbdat/miniband/ba960000.bmp", world::pic::Bmp(2, 1, 24, {0xFF0000, 0x00FF00})));
+    ASSERT_TRUE(world::pic::WriteFile("dbdat/banderas/ba960000.bmp", world::pic::Bmp(3, 2, 24, six)));
+    ASSERT_TRUE(world::pic::WriteFile("dbdat/banderas/ba960030.bmp", world::pic::Bmp(1, 2, 24, {0, 0})));
 
     CPxlSurface* big = table.GetFlag(7); // no flag of its own
     ASSERT_NE(big, nullptr);

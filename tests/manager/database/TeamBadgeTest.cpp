@@ -11,7 +11,7 @@
 #include "pxlkit/core/PxlFile.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/ScreenDepth.h"
-#include "support/PictureFiles.h"
+#include "tools/world/PictureFiles.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -38,7 +38,7 @@ protected:
     // An 8-bit picture of the width, one row high.
     static void WriteBadge(const std::string& path, int width)
     {
-        ASSERT_TRUE(testpic::WriteFile(path, testpic::Bmp(width, 1, 8, std::vector<uint32_t>(width, 1), kPalette)));
+        ASSERT_TRUE(world::pic::WriteFile(path, world::pic::Bmp(width, 1, 8, std::vector<uint32_t>(width, 1), kPalette)));
     }
 
     TempWorkDir dir;

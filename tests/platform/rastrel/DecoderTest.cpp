@@ -5,7 +5,7 @@
 
 #include "platform/rastrel/PixelRows.h"
 #include "platform/rastrel/Rastrel.h"
-#include "support/PictureFiles.h"
+#include "tools/world/PictureFiles.h"
 
 namespace {
 
@@ -62,12 +62,12 @@ void ExpectPixels(const Target& t, const std::vector<uint32_t>& want) {
 
 TEST(BmpDecoder, InfoReportsSizeAndPictureDepth) {
     TSurfDesc d;
-    const auto bmp24 = testpic::Bmp(3, 2, 24, kColours);
+    const auto bmp24 = world::pic::Bmp(3, 2, 24, kColours);
     ASSERT_TRUE(LoadInfoBMP(d, bmp24.data(), bmp24.size()));
     EXPECT_EQ(d.width, 3);
     EXPECT_EQ(d.height, 2);
     EXPECT_EQ(Desc2Depth(d.pixel), 24u);
-    const auto bmp8 = testpic::Bmp(3, 2, 8, kIndices, kPalette, true);
+    const auto bmp8 = world::pic::Bmp(3, 2, 8, kIndices, kPalette, true);
     ASSERT_TRUE(LoadInfoBMP(d, bmp8.data(), bmp8.size()));
     EXPECT_EQ(d.height, 2);
     EXPECT_EQ(d.pixel.bits, 8);
@@ -75,8 +75,8 @@ TEST(BmpDecoder, InfoReportsSizeAndPictureDepth) {
 
 TEST(BmpDecoder, TrueColourAndPaletteFilesDecodeIntoEveryFormat) {
     for (bool topDown : {false, true}) {
-        const auto bmp24 = testpic::Bmp(3, 2, 24, kColours, {}, topDown);
-        const auto bmp8 = testpic::Bmp(3, 2, 8, kIndices, kPalette, topDown);
+        const auto bmp24 = world::pic::Bmp(3, 2, 24, kColours, {}, topDown);
+        const auto bmp8 = world::pic::Bmp(3, 2, 8, kIndices, kPalette, topDown);
         for (const Expect& e : kExpected) {
             for (const auto* file : {&bmp24, &bmp8}) {
                 Target t(3, 2, e.depth);
@@ -89,7 +89,7 @@ TEST(BmpDecoder, TrueColourAndPaletteFilesDecodeIntoEveryFormat) {
 }
 
 TEST(BmpDecoder, EightBitTargetTakesIndicesOrNearestSharedPaletteEntry) {
-    const auto bmp8 = testpic::Bmp(3, 2, 8, kIndices, kPalette);
+    const auto bmp8 = world::pic::Bmp(3, 2, 8, kIndices, kPalette);
     Target t(3, 2, 8);
     ASSERT_TRUE(LoadBMP(t.d, bmp8.data(), bmp8.size()));
     ExpectPixels(t, kIndices);
@@ -100,7 +100,7 @@ TEST(BmpDecoder, EightBitTargetTakesIndicesOrNearestSharedPaletteEntry) {
     lu_gPaleta[9] = TRGBA{0, 0, 250, 0};
     lu_gPaleta[10] = TRGBA{255, 255, 255, 0};
     lu_gPaleta[11] = TRGBA{250, 0, 250, 0};
-    const auto bmp24 = testpic::Bmp(3, 2, 24, kColours);
+    const auto bmp24 = world::pic::Bmp(3, 2, 24, kColours);
     Target u(3, 2, 8);
     ASSERT_TRUE(LoadBMP(u.d, bmp24.data(), bmp24.size()));
     ExpectPixels(u, {7, 8, 9, 10, 0, 11});
@@ -110,7 +110,7 @@ TEST(BmpDecoder, EightBitTargetTakesIndicesOrNearestSharedPaletteEntry) {
 TEST(BmpDecoder, AlphaFormGivesGreyLevels) {
     std::vector<uint32_t> greys;
     for (uint32_t i = 0; i < 256; ++i) greys.push_back(i * 0x010101);
-    const auto bmp = testpic::Bmp(3, 2, 8, {0, 1, 128, 200, 254, 255}, greys);
+    const auto bmp = world::pic::Bmp(3, 2, 8, {0, 1, 128, 200, 254, 255}, greys);
     TSurfDesc info;
     ASSERT_TRUE(LoadInfoBMPAlpha(info, bmp.data(), bmp.size()));
     EXPECT_EQ(info.pixel.bits, 8);
@@ -121,21 +121,21 @@ TEST(BmpDecoder, AlphaFormGivesGreyLevels) {
 
 // Headers that do not fit the data fail without reading past it.
 TEST(BmpDecoder, HeadersThatDoNotFitTheDataFail) {
-    const auto good = testpic::Bmp(3, 2, 8, kIndices, kPalette);
+    const auto good = world::pic::Bmp(3, 2, 8, kIndices, kPalette);
     auto patch32 = [&](size_t at, uint32_t v) {
         auto b = good;
         for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
         return b;
     };
-    const std::vector<testpic::Bytes> bad = {
+    const std::vector<world::pic::Bytes> bad = {
         patch32(10, 0xFFFFFF00),                                  // pixel offset past the end
         patch32(18, 4000),                                        // width beyond the data
         patch32(22, 0x7FFFFFFF),                                  // height beyond the data
         patch32(46, 300),                                         // more colours than 8 bits hold
         patch32(14, 0xFFFFFFF0),                                  // header size past the end
         patch32(18, 0),                                           // empty width
-        testpic::Bytes(good.begin(), good.end() - 2),             // last row cut inside its pixels
-        testpic::Bytes(good.begin(), good.begin() + 20),          // header cut short
+        world::pic::Bytes(good.begin(), good.end() - 2),             // last row cut inside its pixels
+        world::pic::Bytes(good.begin(), good.begin() + 20),          // header cut short
     };
     for (size_t i = 0; i < bad.size(); ++i) {
         // A copy on the heap of exactly the file's size lets the sanitizer catch overreads.
@@ -149,22 +149,22 @@ TEST(BmpDecoder, HeadersThatDoNotFitTheDataFail) {
 
 // A BMP with rows given as raw bytes (bottom row first), for the depths the
 // writer above does not make.
-testpic::Bytes RawBmp(int w, int h, int bits, const std::vector<testpic::Bytes>& rows,
+world::pic::Bytes RawBmp(int w, int h, int bits, const std::vector<world::pic::Bytes>& rows,
                       const std::vector<uint32_t>& palette = {}, uint32_t compression = 0,
                       const std::vector<uint32_t>& masks = {}) {
-    testpic::Bytes data;
+    world::pic::Bytes data;
     for (const auto& r : rows) data.insert(data.end(), r.begin(), r.end());
     const uint32_t off = 54 + static_cast<uint32_t>(masks.size() * 4 + palette.size() * 4);
-    testpic::Bytes b = {'B', 'M'};
-    testpic::Put32(b, off + static_cast<uint32_t>(data.size()));
-    testpic::Put32(b, 0);
-    testpic::Put32(b, off);
-    for (uint32_t v : {40u, static_cast<uint32_t>(w), static_cast<uint32_t>(h)}) testpic::Put32(b, v);
-    testpic::Put16(b, 1);
-    testpic::Put16(b, static_cast<uint32_t>(bits));
-    for (uint32_t v : {compression, 0u, 0u, 0u, static_cast<uint32_t>(palette.size()), 0u}) testpic::Put32(b, v);
-    for (uint32_t m : masks) testpic::Put32(b, m);
-    for (uint32_t c : palette) testpic::Put32(b, c);
+    world::pic::Bytes b = {'B', 'M'};
+    world::pic::Put32(b, off + static_cast<uint32_t>(data.size()));
+    world::pic::Put32(b, 0);
+    world::pic::Put32(b, off);
+    for (uint32_t v : {40u, static_cast<uint32_t>(w), static_cast<uint32_t>(h)}) world::pic::Put32(b, v);
+    world::pic::Put16(b, 1);
+    world::pic::Put16(b, static_cast<uint32_t>(bits));
+    for (uint32_t v : {compression, 0u, 0u, 0u, static_cast<uint32_t>(palette.size()), 0u}) world::pic::Put32(b, v);
+    for (uint32_t m : masks) world::pic::Put32(b, m);
+    for (uint32_t c : palette) world::pic::Put32(b, c);
     b.insert(b.end(), data.begin(), data.end());
     return b;
 }
@@ -172,7 +172,7 @@ testpic::Bytes RawBmp(int w, int h, int bits, const std::vector<testpic::Bytes>&
 TEST(BmpDecoder, OtherDepthsDecode) {
     struct Case {
         const char* name;
-        testpic::Bytes file;
+        world::pic::Bytes file;
         uint32_t target;
         std::vector<uint32_t> pixels;  // top row first
     };
@@ -201,8 +201,8 @@ TEST(BmpDecoder, OtherDepthsDecode) {
 }
 
 TEST(GifDecoder, FirstFrameDecodesAndBytesAfterTheTrailerAreIgnored) {
-    const testpic::Bytes widths = {0x3B, 7, 9, 0xFF, 0x2C, 0x00};
-    const auto gif = testpic::Gif(3, 2, {1, 2, 3, 4, 0, 5}, kPalette, widths, 3);
+    const world::pic::Bytes widths = {0x3B, 7, 9, 0xFF, 0x2C, 0x00};
+    const auto gif = world::pic::Gif(3, 2, {1, 2, 3, 4, 0, 5}, kPalette, widths, 3);
     for (const Expect& e : kExpected) {
         CMvGIF state;
         RAW raw;
@@ -227,7 +227,7 @@ TEST(GifDecoder, LongRunsUseTableCodesAndDecodeExactly) {
     for (int i = 0; i < w * h; ++i) idx[i] = static_cast<uint8_t>((i / 7 + (i % 13 == 0 ? 3 : 0)) % 256);
     std::vector<uint32_t> pal(256);
     for (int i = 0; i < 256; ++i) pal[i] = static_cast<uint32_t>(i) * 0x010101;
-    const auto gif = testpic::Gif(w, h, idx, pal, {}, 8);
+    const auto gif = world::pic::Gif(w, h, idx, pal, {}, 8);
     CMvGIF state;
     RAW raw;
     Target t(w, h, 8);
@@ -244,10 +244,10 @@ TEST(GifDecoder, LongRunsUseTableCodesAndDecodeExactly) {
 
 TEST(GifDecoder, LaterFramesFollowOneAnother) {
     // Two frames: the second block is cut from another file and put before the trailer.
-    const auto first = testpic::Gif(3, 2, {1, 1, 1, 2, 2, 2}, kPalette, {}, 3);
-    const auto second = testpic::Gif(3, 2, {5, 4, 3, 2, 1, 0}, kPalette, {}, 3);
+    const auto first = world::pic::Gif(3, 2, {1, 1, 1, 2, 2, 2}, kPalette, {}, 3);
+    const auto second = world::pic::Gif(3, 2, {5, 4, 3, 2, 1, 0}, kPalette, {}, 3);
     const size_t block = 13 + 24 + 7;  // header, table, comment
-    testpic::Bytes gif(first.begin(), first.end() - 1);
+    world::pic::Bytes gif(first.begin(), first.end() - 1);
     gif.insert(gif.end(), second.begin() + block, second.end());
     CMvGIF state;
     RAW raw;
@@ -273,7 +273,7 @@ TEST(GifDecoder, LaterFramesFollowOneAnother) {
 }
 
 TEST(GifDecoder, BrokenCodesAndShortDataFail) {
-    const auto good = testpic::Gif(3, 2, {1, 2, 3, 4, 0, 5}, kPalette, {}, 3);
+    const auto good = world::pic::Gif(3, 2, {1, 2, 3, 4, 0, 5}, kPalette, {}, 3);
     // Offsets: header 13, table 24, comment 7, descriptor 10, then the code size byte.
     const size_t codeSize = 13 + 24 + 7 + 10;
     auto with = [&](size_t at, uint8_t v) {
@@ -281,12 +281,12 @@ TEST(GifDecoder, BrokenCodesAndShortDataFail) {
         b[at] = v;
         return b;
     };
-    const std::vector<testpic::Bytes> bad = {
+    const std::vector<world::pic::Bytes> bad = {
         with(codeSize, 0),                                        // minimum code size below 2
         with(codeSize, 12),                                       // above 8
         with(codeSize + 2, 0xFF),                                 // first codes not in the table
-        testpic::Bytes(good.begin(), good.begin() + codeSize + 2),  // data cut inside the frame
-        testpic::Bytes(good.begin(), good.begin() + 11),            // screen descriptor cut
+        world::pic::Bytes(good.begin(), good.begin() + codeSize + 2),  // data cut inside the frame
+        world::pic::Bytes(good.begin(), good.begin() + 11),            // screen descriptor cut
     };
     for (size_t i = 0; i < bad.size(); ++i) {
         std::vector<uint8_t> copy(bad[i]);
@@ -302,7 +302,7 @@ TEST(GifDecoder, BrokenCodesAndShortDataFail) {
 }
 
 TEST(GifDecoder, AlphaFormGivesGreyLevelsOfTheColours) {
-    const auto gif = testpic::Gif(3, 2, {0, 1, 2, 3, 3, 0}, {0x000000, 0x404040, 0x808080, 0xFFFFFF});
+    const auto gif = world::pic::Gif(3, 2, {0, 1, 2, 3, 3, 0}, {0x000000, 0x404040, 0x808080, 0xFFFFFF});
     CMvGIF state;
     RAW raw;
     TSurfDesc info;
@@ -318,7 +318,7 @@ TEST(JpegDecoder, DecodesWithinASmallToleranceInEveryFormat) {
     const int w = 16, h = 8;
     std::vector<uint32_t> px(w * h);
     for (int i = 0; i < w * h; ++i) px[i] = (i % w) < 8 ? 0xC83214 : 0x1E64B4;
-    const auto jpg = testpic::Jpeg(w, h, px);
+    const auto jpg = world::pic::Jpeg(w, h, px);
     TSurfDesc info;
     ASSERT_TRUE(LoadInfoJPG(info, jpg.data(), jpg.size()));
     EXPECT_EQ(info.width, w);
@@ -354,7 +354,7 @@ TEST(JpegDecoder, DecodesWithinASmallToleranceInEveryFormat) {
     Target t(w, h, 24);
     (void)LoadJPG(t.d, cut.data(), cut.size());  // libjpeg pads a cut stream; it must only stay inside
     EXPECT_TRUE(t.SlackUntouched());
-    const testpic::Bytes junk = {0xFF, 0xD8, 0x00, 0x01};
+    const world::pic::Bytes junk = {0xFF, 0xD8, 0x00, 0x01};
     EXPECT_FALSE(LoadInfoJPG(info, junk.data(), junk.size()));
 }
 

@@ -8,7 +8,7 @@
 #include "DrawFixture.h"
 #include "pxlkit/graphics2d/FontRegistry.h"
 #include "pxlkit/graphics2d/GridText.h"
-#include "support/PictureFiles.h"
+#include "tools/world/PictureFiles.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -35,8 +35,8 @@ Bytes Fnt(int height, int ascent, uint8_t first, const std::vector<int>& widths)
     b[0x72] = static_cast<uint8_t>(bits >> 8);
     uint32_t at = bits;
     for (int w : widths) {
-        testpic::Put16(b, static_cast<uint32_t>(w));
-        testpic::Put16(b, at);
+        world::pic::Put16(b, static_cast<uint32_t>(w));
+        world::pic::Put16(b, at);
         at += static_cast<uint32_t>(height * ((w + 7) / 8));
     }
     for (uint32_t i = bits; i < at; ++i) b.push_back(static_cast<uint8_t>(i - bits + 1));
@@ -102,7 +102,7 @@ TEST_F(FontRegistry, PictureFontWinsOverBitmapFontOfTheSameName) {
     Put("WinFonts/Both.fnt", Fnt(10, 8, 'A', {5}));
     Bytes tail(224, 0);
     tail['A' - 32] = 6;
-    Put("WinFonts/Both.gif", testpic::Gif(64, 14, std::vector<uint8_t>(64 * 14, 1), {0, 0xFFFFFF}, tail));
+    Put("WinFonts/Both.gif", world::pic::Gif(64, 14, std::vector<uint8_t>(64 * 14, 1), {0, 0xFFFFFF}, tail));
     CPxlFontInfo* f = PxlGetFontInfo("both");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->kind, 1);
@@ -114,7 +114,7 @@ TEST_F(FontRegistry, PictureFontWinsOverBitmapFontOfTheSameName) {
 }
 
 TEST_F(FontRegistry, MetricsFileSkipsCommentLines) {
-    Put("WinFonts/Met.gif", testpic::Gif(32, 7, std::vector<uint8_t>(32 * 7, 1), {0, 0xFFFFFF}));
+    Put("WinFonts/Met.gif", world::pic::Gif(32, 7, std::vector<uint8_t>(32 * 7, 1), {0, 0xFFFFFF}));
     TempWorkDir::Write("WinFonts/Met.txt", "// cell width\n/ height follows\n 12\n15 ; height\n4\n-3\n7\n");
     CPxlFontInfo* f = PxlGetFontInfo("Met");
     ASSERT_NE(f, nullptr);

@@ -11,7 +11,7 @@
 #include "pxlkit/graphics2d/ColorTables.h"
 #include "pxlkit/graphics2d/PxlPaleta.h"
 #include "pxlkit/graphics2d/Surface.h"
-#include "support/PictureFiles.h"
+#include "tools/world/PictureFiles.h"
 
 namespace {
 
@@ -65,14 +65,14 @@ TEST_F(LookupTables, IndexTableIsBuiltCachedAndReused) {
     EXPECT_EQ(file[0xF800], 249);
     file[0x1234] = 77;
     file[65536 + 0x1234] = 78;
-    ASSERT_TRUE(testpic::WriteFile("dat/gfxlut.ind", file));
+    ASSERT_TRUE(world::pic::WriteFile("dat/gfxlut.ind", file));
     CPxlSurface::InitTabs("gfxlut", nullptr, false);
     EXPECT_EQ(hiCol565ToInd[0][0x1234], 77);
     EXPECT_EQ(hiCol565ToInd[1][0x1234], 78);
 }
 
 TEST_F(LookupTables, ShortCacheIsMadeAgain) {
-    ASSERT_TRUE(testpic::WriteFile("dat/gfxlut.ind", std::vector<uint8_t>(1000, 9)));
+    ASSERT_TRUE(world::pic::WriteFile("dat/gfxlut.ind", std::vector<uint8_t>(1000, 9)));
     CPxlSurface::InitTabs("gfxlut", nullptr, false);
     EXPECT_EQ(hiCol565ToInd[0][0xF800], 249);
     EXPECT_EQ(FileSize("dat/gfxlut.ind"), 131072);
@@ -127,10 +127,10 @@ protected:
 
     // Learns from the sample file and exits 0 when the written table passes `check`.
     template <class Check>
-    static void LearnAndExit(const testpic::Bytes& sample, Check check) {
+    static void LearnAndExit(const world::pic::Bytes& sample, Check check) {
         mkdir("dat", 0755);
         std::remove("dat/aliasing.dat");
-        testpic::WriteFile("letras.bmp", sample);
+        world::pic::WriteFile("letras.bmp", sample);
         CMemoryDevice device;
         gDeviceActual = &device;
         LoadTestPalette();
@@ -147,7 +147,7 @@ protected:
 TEST_F(AliasingTable, UniformWhiteSampleLearnsOnlyTheFullPattern) {
     // 8 x 8 white in 5-6-5: every byte is 255; 60 centres, each counted four times,
     // the counts starting at 1: 255 * 240 / 241.
-    EXPECT_EXIT(LearnAndExit(testpic::Bmp(8, 8, 24, std::vector<uint32_t>(64, 0xFFFFFF)),
+    EXPECT_EXIT(LearnAndExit(world::pic::Bmp(8, 8, 24, std::vector<uint32_t>(64, 0xFFFFFF)),
                              [](const std::vector<uint8_t>& t) {
                                  int others = 0;
                                  for (int g = 0; g < 0x1FFF; ++g) others += t[g] != 0;
@@ -157,7 +157,7 @@ TEST_F(AliasingTable, UniformWhiteSampleLearnsOnlyTheFullPattern) {
 }
 
 TEST_F(AliasingTable, MissingOrTinySampleWritesZeros) {
-    EXPECT_EXIT(LearnAndExit(testpic::Bmp(4, 4, 24, std::vector<uint32_t>(16, 0xFFFFFF)),
+    EXPECT_EXIT(LearnAndExit(world::pic::Bmp(4, 4, 24, std::vector<uint32_t>(16, 0xFFFFFF)),
                              [](const std::vector<uint8_t>& t) {
                                  for (uint8_t v : t)
                                      if (v) return false;
@@ -169,7 +169,7 @@ TEST_F(AliasingTable, MissingOrTinySampleWritesZeros) {
 TEST_F(AliasingTable, MixedSampleStaysInsideThePixels) {
     std::vector<uint32_t> px(23 * 11);
     for (size_t i = 0; i < px.size(); ++i) px[i] = (i * 2654435761u) & 0xFFFFFF;
-    EXPECT_EXIT(LearnAndExit(testpic::Bmp(23, 11, 24, px), [](const std::vector<uint8_t>&) { return true; }),
+    EXPECT_EXIT(LearnAndExit(world::pic::Bmp(23, 11, 24, px), [](const std::vector<uint8_t>&) { return true; }),
                 testing::ExitedWithCode(0), "");
 }
 

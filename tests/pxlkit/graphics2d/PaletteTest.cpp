@@ -6,7 +6,7 @@
 #include "platform/rastrel/Rastrel.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/graphics2d/PxlPaleta.h"
-#include "support/PictureFiles.h"
+#include "tools/world/PictureFiles.h"
 
 namespace {
 
@@ -28,14 +28,14 @@ TEST(ColorIndex, DuplicatesGoToTheHintElseTheHighestIndex) {
 
 TEST(Palette, FileEntriesAreBlueGreenRedFlagsFromByte24) {
     mkdir("gfxtest", 0755);
-    testpic::Bytes file(24, 0xEE);
+    world::pic::Bytes file(24, 0xEE);
     for (int i = 0; i < 256; ++i) {
         file.push_back(static_cast<uint8_t>(i));        // blue
         file.push_back(static_cast<uint8_t>(i + 1));    // green
         file.push_back(static_cast<uint8_t>(i + 2));    // red
         file.push_back(static_cast<uint8_t>(i & 0x40)); // flags
     }
-    ASSERT_TRUE(testpic::WriteFile("gfxtest/test.pal", file));
+    ASSERT_TRUE(world::pic::WriteFile("gfxtest/test.pal", file));
     CPxlPaleta p;
     p.LoadPal("gfxtest\\test.pal");
     EXPECT_EQ(p.Entry(0).peRed, 2);
@@ -55,7 +55,7 @@ TEST(Palette, FileEntriesAreBlueGreenRedFlagsFromByte24) {
     EXPECT_EQ(q.Entry(12).peRed, 0);
 
     // A short file fills only the entries it holds.
-    ASSERT_TRUE(testpic::WriteFile("gfxtest/short.pal", testpic::Bytes(file.begin(), file.begin() + 24 + 4 * 3 + 2)));
+    ASSERT_TRUE(world::pic::WriteFile("gfxtest/short.pal", world::pic::Bytes(file.begin(), file.begin() + 24 + 4 * 3 + 2)));
     CPxlPaleta s;
     s.LoadPal("gfxtest\\short.pal");
     EXPECT_EQ(s.Entry(2).peRed, 4);

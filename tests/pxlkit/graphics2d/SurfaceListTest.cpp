@@ -6,23 +6,23 @@
 #include "Depth32Fixture.h"
 #include "pxlkit/graphics2d/SurfaceList.h"
 #include "pxlkit/gui/ScreenDepth.h"
-#include "support/FlcFiles.h"
-#include "support/PictureFiles.h"
+#include "tools/world/FlcFiles.h"
+#include "tools/world/PictureFiles.h"
 #include "support/TempDir.h"
 
 namespace {
 
 // A GIF with one full-size frame per index list, all with the same palette.
-testpic::Bytes AnimatedGif(int w, int h, const std::vector<std::vector<uint8_t>>& frames,
+world::pic::Bytes AnimatedGif(int w, int h, const std::vector<std::vector<uint8_t>>& frames,
                            const std::vector<uint32_t>& palette) {
-    testpic::Bytes b = testpic::Gif(w, h, frames[0], palette);
+    world::pic::Bytes b = world::pic::Gif(w, h, frames[0], palette);
     b.pop_back();  // the trailer
     for (size_t f = 1; f < frames.size(); ++f) {
         b.push_back(0x2C);
-        for (uint32_t v : {0u, 0u, static_cast<uint32_t>(w), static_cast<uint32_t>(h)}) testpic::Put16(b, v);
+        for (uint32_t v : {0u, 0u, static_cast<uint32_t>(w), static_cast<uint32_t>(h)}) world::pic::Put16(b, v);
         b.push_back(0);
         b.push_back(2);
-        const testpic::Bytes data = testpic::Lzw(frames[f], 2);
+        const world::pic::Bytes data = world::pic::Lzw(frames[f], 2);
         b.push_back(static_cast<uint8_t>(data.size()));
         b.insert(b.end(), data.begin(), data.end());
         b.push_back(0);
@@ -43,7 +43,7 @@ const std::vector<uint32_t> kPalette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
 TEST_F(SurfaceList, GifAppendsEveryFrameInOrder) {
     const std::vector<std::vector<uint8_t>> frames = {std::vector<uint8_t>(6, 1), std::vector<uint8_t>(6, 2),
                                                       std::vector<uint8_t>(6, 3)};
-    const testpic::Bytes gif = AnimatedGif(3, 2, frames, kPalette);
+    const world::pic::Bytes gif = AnimatedGif(3, 2, frames, kPalette);
     TempWorkDir::Write("anim/walk.gif", std::string(gif.begin(), gif.end()));
     CPxlSurfaceList list;
     ASSERT_TRUE(list.Add("anim\\walk.gif", 0, kNoColorKey));
@@ -59,8 +59,8 @@ TEST_F(SurfaceList, GifAppendsEveryFrameInOrder) {
 }
 
 TEST_F(SurfaceList, ExtensionChoosesTheLoader) {
-    testpic::WriteFile("one.Bmp", testpic::Bmp(2, 2, 24, {0x112233, 0x112233, 0x112233, 0x112233}));
-    testpic::WriteFile("one.png", testpic::Bmp(2, 2, 24, {0, 0, 0, 0}));
+    world::pic::WriteFile("one.Bmp", world::pic::Bmp(2, 2, 24, {0x112233, 0x112233, 0x112233, 0x112233}));
+    world::pic::WriteFile("one.png", world::pic::Bmp(2, 2, 24, {0, 0, 0, 0}));
     CPxlSurfaceList list;
     EXPECT_FALSE(list.Add("one.png", 0, kNoColorKey));
     EXPECT_EQ(list.count, 0);
@@ -71,7 +71,7 @@ TEST_F(SurfaceList, ExtensionChoosesTheLoader) {
 }
 
 TEST_F(SurfaceList, FlcFramesFollowTheSurfacesAlreadyThere) {
-    using namespace testflc;
+    using namespace world::flc;
     Bytes delta;
     Le16(delta, 0);  // from line 0
     Le16(delta, 1);  // one line
@@ -82,7 +82,7 @@ TEST_F(SurfaceList, FlcFramesFollowTheSurfacesAlreadyThere) {
     const Bytes file = File(0xAF12, 2, 1, {Frame({Colours(4, 1, {{255, 0, 0}, {0, 0, 255}}), ByteRun(1, 2, 1)}),
                                           Frame({Chunk(12, delta)})});
     TempWorkDir::Write("intro.flc", std::string(file.begin(), file.end()));
-    testpic::WriteFile("a.bmp", testpic::Bmp(1, 1, 24, {0x010203}));
+    world::pic::WriteFile("a.bmp", world::pic::Bmp(1, 1, 24, {0x010203}));
     CPxlSurfaceList list;
     ASSERT_TRUE(list.Add("a.bmp", 0, kNoColorKey));
     ASSERT_TRUE(list.Add("a.bmp", 0, kNoColorKey));
@@ -97,19 +97,19 @@ TEST_F(SurfaceList, FlcFramesFollowTheSurfacesAlreadyThere) {
 }
 
 TEST_F(SurfaceList, ListFileGivesItsCountOfEmptySurfaces) {
-    testpic::Bytes b;
-    testpic::Put32(b, 0x51494D4C);
-    testpic::Put32(b, 4);
+    world::pic::Bytes b;
+    world::pic::Put32(b, 0x51494D4C);
+    world::pic::Put32(b, 4);
     b.resize(8 + 4 * 28, 0);
-    testpic::WriteFile("set.qim", b);
+    world::pic::WriteFile("set.qim", b);
     CPxlSurfaceList list;
     ASSERT_TRUE(list.Add("set.QIM", 0, kNoColorKey));
     ASSERT_EQ(list.count, 4);
     EXPECT_FALSE(list[3]->Created());
     // A count the file cannot hold, and a missing file, answer false.
-    testpic::Bytes big = b;
+    world::pic::Bytes big = b;
     big[4] = 200;
-    testpic::WriteFile("big.qim", big);
+    world::pic::WriteFile("big.qim", big);
     EXPECT_FALSE(list.AddQIM("big.qim", 0, kNoColorKey));
     EXPECT_FALSE(list.AddQIM("none.qim", 0, kNoColorKey));
     EXPECT_EQ(list.count, 4);

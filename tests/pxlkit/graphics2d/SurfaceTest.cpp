@@ -8,7 +8,7 @@
 #include "pxlkit/gui/MemoryDevice.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/ScreenDepth.h"
-#include "support/PictureFiles.h"
+#include "tools/world/PictureFiles.h"
 
 namespace {
 
@@ -21,12 +21,12 @@ protected:
     void SetUp() override {
         gDeviceActual = &device;
         mkdir("gfxtest", 0755);
-        testpic::WriteFile("gfxtest/pic24.bmp", testpic::Bmp(3, 2, 24, kColours));
-        testpic::WriteFile("gfxtest/pic8.bmp", testpic::Bmp(3, 2, 8, kIndices, kPalette));
-        testpic::WriteFile("gfxtest/pic.gif", testpic::Gif(3, 2, {1, 2, 3, 4, 0, 5}, kPalette, {0x3B, 1, 2}, 3));
-        testpic::WriteFile("gfxtest/pic.jpg", testpic::Jpeg(3, 2, kColours));
-        testpic::WriteFile("gfxtest/pic.qim", {1, 2, 3});
-        testpic::WriteFile("gfxtest/broken.bmp", {'B', 'M', 0, 0});
+        world::pic::WriteFile("gfxtest/pic24.bmp", world::pic::Bmp(3, 2, 24, kColours));
+        world::pic::WriteFile("gfxtest/pic8.bmp", world::pic::Bmp(3, 2, 8, kIndices, kPalette));
+        world::pic::WriteFile("gfxtest/pic.gif", world::pic::Gif(3, 2, {1, 2, 3, 4, 0, 5}, kPalette, {0x3B, 1, 2}, 3));
+        world::pic::WriteFile("gfxtest/pic.jpg", world::pic::Jpeg(3, 2, kColours));
+        world::pic::WriteFile("gfxtest/pic.qim", {1, 2, 3});
+        world::pic::WriteFile("gfxtest/broken.bmp", {'B', 'M', 0, 0});
     }
     void TearDown() override { gDeviceActual = nullptr; }
 
@@ -105,9 +105,9 @@ TEST_F(SurfaceFixture, OtherEndingsAndBadHeaders) {
     EXPECT_FALSE(b.Create("gfxtest\\broken.bmp", 0, kNoColorKey, 16));
     EXPECT_FALSE(b.Created());  // a bad header leaves no surface
     // A frame whose codes break fails the decode but keeps the created size.
-    auto gif = testpic::Gif(3, 2, {1, 2, 3, 4, 0, 5}, kPalette, {}, 3);
+    auto gif = world::pic::Gif(3, 2, {1, 2, 3, 4, 0, 5}, kPalette, {}, 3);
     gif[13 + 24 + 7 + 10 + 2] = 0xFF;
-    testpic::WriteFile("gfxtest/badcodes.gif", gif);
+    world::pic::WriteFile("gfxtest/badcodes.gif", gif);
     CPxlSurface g;
     EXPECT_FALSE(g.Create("gfxtest\\badcodes.gif", 0, kNoColorKey, 16));
     EXPECT_TRUE(g.Created());
@@ -118,7 +118,7 @@ TEST_F(SurfaceFixture, OtherEndingsAndBadHeaders) {
 TEST_F(SurfaceFixture, AlphaMasksAreEightBit) {
     std::vector<uint32_t> greys;
     for (uint32_t i = 0; i < 256; ++i) greys.push_back(i * 0x010101);
-    testpic::WriteFile("gfxtest/mask.bmp", testpic::Bmp(3, 2, 8, {0, 10, 20, 30, 40, 250}, greys));
+    world::pic::WriteFile("gfxtest/mask.bmp", world::pic::Bmp(3, 2, 8, {0, 10, 20, 30, 40, 250}, greys));
     CPxlSurface m;
     ASSERT_TRUE(m.CreateAlpha("gfxtest\\mask.bmp", 0, 7));
     EXPECT_EQ(m.Depth(), 8u);

@@ -7,7 +7,7 @@
 #include "pxlkit/gui/MemoryDevice.h"
 #include "pxlkit/graphics2d/SurfaceVideo.h"
 #include "pxlkit/gui/ScreenDepth.h"
-#include "support/PictureFiles.h"
+#include "tools/world/PictureFiles.h"
 
 namespace {
 
@@ -20,14 +20,14 @@ protected:
         gDeviceActual = &device;
         PxlSetDepth(32);
         mkdir("vidtest", 0755);
-        testpic::WriteFile("vidtest/pic.bmp", testpic::Bmp(3, 2, 24, kColours));
-        testpic::WriteFile("vidtest/pic.gif", testpic::Gif(3, 2, {1, 2, 3, 4, 0, 5}, kPalette, {}, 3));
-        testpic::WriteFile("vidtest/pic.jpg", testpic::Jpeg(3, 2, kColours));
-        testpic::WriteFile("vidtest/pic.qim", {1, 2, 3});
+        world::pic::WriteFile("vidtest/pic.bmp", world::pic::Bmp(3, 2, 24, kColours));
+        world::pic::WriteFile("vidtest/pic.gif", world::pic::Gif(3, 2, {1, 2, 3, 4, 0, 5}, kPalette, {}, 3));
+        world::pic::WriteFile("vidtest/pic.jpg", world::pic::Jpeg(3, 2, kColours));
+        world::pic::WriteFile("vidtest/pic.qim", {1, 2, 3});
         // Real headers do not matter: a video never loads.
-        testpic::WriteFile("vidtest/clip.avi", {'R', 'I', 'F', 'F'});
-        testpic::WriteFile("vidtest/clip.MPG", {0, 0, 1, 0xBA});
-        testpic::WriteFile("vidtest/notes.txt", {'h', 'i'});
+        world::pic::WriteFile("vidtest/clip.avi", {'R', 'I', 'F', 'F'});
+        world::pic::WriteFile("vidtest/clip.MPG", {0, 0, 1, 0xBA});
+        world::pic::WriteFile("vidtest/notes.txt", {'h', 'i'});
     }
     void TearDown() override { gDeviceActual = nullptr; }
 

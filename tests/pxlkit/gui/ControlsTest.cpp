@@ -91,6 +91,7 @@ TEST_F(ControlsTest, AReleaseAfterThePointerLeftDoesNotClick) {
     EXPECT_EQ(dialog.Count(kNcClick), 0);
     EXPECT_FALSE(b.CapturingMouse());
 
+    b.Pxl_OnMouseMove(CPunto(5, 5), 0);
     b.Pxl_OnLButtonDown(CPunto(5, 5), kMkLButton);
     b.Pxl_OnMouseMove(CPunto(-20, 5), kMkLButton);
     b.Pxl_OnMouseMove(CPunto(5, 5), kMkLButton);  // back in before the release
@@ -139,7 +140,7 @@ TEST_F(ControlsTest, ToggleAndUnhandledDoubleClick) {
 
 TEST_F(ControlsTest, ADependentWindowClicksForItsOwner) {
     CPxlButtonControl owner, part;
-    MakeButton(owner, 10, 0, 11);
+    MakeButton(owner, 10, 0x200000, 11);  // hover colours: the owner shows the mouse
     MakeButton(part, 50, kWsDependent, 99);
     part.Pxl_OnMouseMove(CPunto(5, 5), 0);
     EXPECT_TRUE(owner.State(CPxlControl::kOver));

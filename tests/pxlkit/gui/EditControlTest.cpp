@@ -100,7 +100,7 @@ TEST_F(EditControlTest, APasswordShowsAsterisksAndALongTextScrollsToTheCaret) {
     EXPECT_EQ(edit.textBox.right - edit.textBox.left, 15);  // three asterisks
     edit.RemoveStyle(CPxlEditControl::kPassword);
     edit.SetTextLimit(40);
-    edit.SetText("ABCABCABCABCABCABCABCABC", true);  // 24 x 6 = 144 pixels in 100
+    edit.SetText("ABCABCABCABCABCABCABCABC", false);  // 24 x 6 = 144 pixels in 100
     Update();
     EXPECT_EQ(edit.caretRect.left, 99);  // the caret in the last column
     EXPECT_EQ(edit.textBox.right, 100);

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "pxlkit/gui/FLCAnimation.h"
-#include "support/FlcFiles.h"
+#include "tools/world/FlcFiles.h"
 
-using namespace testflc;
+using namespace world::flc;
 
 namespace {
 

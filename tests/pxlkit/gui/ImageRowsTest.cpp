@@ -9,18 +9,11 @@
 #include "WindowFixture.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/core/PxlFile.h"
-#include "support/PictureFiles.h"
+#include "tools/world/FlcFiles.h"
+#include "tools/world/PictureFiles.h"
 #include "support/TempDir.h"
 
 namespace {
-
-class Ticking : public CPxlDialog {
-public:
-    void PxlEvTimer(uint32_t id, long) override {
-        if (id == 1 && action) action();
-    }
-    std::function<void()> action;
-};
 
 class ImageRowsTest : public WindowFixture {
 protected:
@@ -34,7 +27,7 @@ protected:
         CPxlFile::EndFiles();
     }
     static void WriteBmp(const std::string& path, int w, int h) {
-        const testpic::Bytes b = testpic::Bmp(w, h, 24, std::vector<uint32_t>(static_cast<size_t>(w * h), 0x123456));
+        const world::pic::Bytes b = world::pic::Bmp(w, h, 24, std::vector<uint32_t>(static_cast<size_t>(w * h), 0x123456));
         TempWorkDir::Write(path, std::string(b.begin(), b.end()));
     }
     TempWorkDir dir;
@@ -44,7 +37,7 @@ protected:
 } // namespace
 
 TEST_F(ImageRowsTest, ARowAnimatesByTheDurationOfTheFrameItLeaves) {
-    Ticking d;
+    Timed<CPxlDialog> d;
     d.Create(main, CRectangulo(10, 10, 50, 50), "", 0, 0, CColor(0u), CColor(0u));
     const int16_t durations[] = {100, 200, 300};
     for (int i = 0; i < 3; ++i) d.SetImage(pictures[i], 0, 0, durations[i], -1);
@@ -107,16 +100,16 @@ TEST_F(ImageRowsTest, FourRowLookupsFallBackToTheCurrentRow) {
 
 TEST_F(ImageRowsTest, GifRowsTakeTheirMasksAndDropTheExtraOnes) {
     const std::vector<uint32_t> palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
-    const testpic::Bytes one = testpic::Gif(3, 2, std::vector<uint8_t>(6, 1), palette);
+    const world::pic::Bytes one = world::pic::Gif(3, 2, std::vector<uint8_t>(6, 1), palette);
     TempWorkDir::Write("anim/run.gif", std::string(one.begin(), one.end()));
     // The mask file holds two frames; the row got one.
-    testpic::Bytes two = one;
+    world::pic::Bytes two = one;
     two.pop_back();
     two.push_back(0x2C);
-    for (uint32_t v : {0u, 0u, 3u, 2u}) testpic::Put16(two, v);
+    for (uint32_t v : {0u, 0u, 3u, 2u}) world::pic::Put16(two, v);
     two.push_back(0);
     two.push_back(2);
-    const testpic::Bytes data = testpic::Lzw(std::vector<uint8_t>(6, 2), 2);
+    const world::pic::Bytes data = world::pic::Lzw(std::vector<uint8_t>(6, 2), 2);
     two.push_back(static_cast<uint8_t>(data.size()));
     two.insert(two.end(), data.begin(), data.end());
     two.push_back(0);
@@ -135,4 +128,30 @@ TEST_F(ImageRowsTest, GifRowsTakeTheirMasksAndDropTheExtraOnes) {
     EXPECT_THROW(w.SetImage("anim\\none.gif", 1, 0, 50, -1), CPxlException);
     w.SetImage(std::string(130, 'a').append(".bmp").c_str(), 1, 0, 50, -1);
     EXPECT_EQ(w.images[1].count, 2);
+}
+
+TEST_F(ImageRowsTest, DamagedFilesAndEmptyDurationsEndCleanly) {
+    Timed<CPxlDialog> d;
+    d.Create(main, CRectangulo(0, 0, 10, 10), "", 0, 0, CColor(0u), CColor(0u));
+    // An animation whose header promises 40 frames and holds two.
+    using namespace world::flc;
+    Bytes flc = File(0xAF12, 2, 1, {Frame({Colours(4, 1, {{255, 0, 0}}), ByteRun(1, 2, 1)}), Frame({ByteRun(1, 2, 1)})});
+    flc[6] = 40;
+    TempWorkDir::Write("anim/cut.flc", std::string(flc.begin(), flc.end()));
+    d.SetImage("anim\\cut.flc", 1, 0, 50, -1);
+    EXPECT_EQ(d.images[1].count, 2);
+    // A missing still picture shows the loader's 1 x 1 surface.
+    d.SetImage("dat\\none.bmp", 2, 0, 50, 0);
+    ASSERT_NE(d.Image(2), nullptr);
+    EXPECT_EQ(d.Image(2)->Width(), 1);
+    // Durations of 0 and less still move the clock on.
+    d.SetImage(pictures[0], 0, 0, 0, -1);
+    d.SetImage(pictures[1], 0, 0, -5, -1);
+    ASSERT_TRUE(d.HaveImage(0));
+    Update();
+    ASSERT_TRUE(d.Play());
+    d.SetTimer(1, 50);
+    d.action = [&] { d.EndModal(1); };
+    d.RunModal(0);
+    EXPECT_GT(d.TimesAnimated(), 0);
 }

@@ -28,14 +28,6 @@ public:
     int giveFocus = 1;
 };
 
-class Scripted : public CPxlDialog {
-public:
-    void PxlEvTimer(uint32_t, long) override {
-        if (action) action();
-    }
-    std::function<void()> action;
-};
-
 class InputTest : public WindowFixture {
 protected:
     void TearDown() override {
@@ -74,7 +66,7 @@ TEST_F(InputTest, AClickOnADisabledButtonReachesTheWindowBelow) {
 }
 
 TEST_F(InputTest, OnlyTheModalSubtreeHearsClicksWhileADialogRunsModally) {
-    Scripted modal;
+    Timed<CPxlDialog> modal;
     Make(modal, main, CRectangulo(100, 100, 400, 400));
     Logged inside, excluded, outside;
     Make(inside, &modal, CRectangulo(10, 10, 50, 50));
@@ -143,7 +135,7 @@ TEST_F(InputTest, AWindowThatRefusesKeepsTheFocus) {
 }
 
 TEST_F(InputTest, ATooltipNearTheRightEdgeEndsAtTheMainWindowsEdge) {
-    Scripted d;
+    Timed<CPxlDialog> d;
     Make(d, main, CRectangulo(700, 100, 800, 200));
     d.SetToolTipText("Hint");
     plat::SetCursorPos(798, 150);

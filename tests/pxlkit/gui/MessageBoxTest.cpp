@@ -10,15 +10,6 @@
 
 namespace {
 
-// Types into whatever runs modally when its timer fires.
-class Typist : public CPxlWindow {
-public:
-    void PxlEvTimer(uint32_t, long) override {
-        if (action) action();
-    }
-    std::function<void()> action;
-};
-
 class MessageBoxTest : public WindowFixture {
 protected:
     void SetUp() override {
@@ -46,7 +37,8 @@ protected:
             if (i < keys.size()) box->PxlEvChar(keys[i++], 1);
         };
     }
-    Typist typist;
+    // Types into whatever runs modally when its timer fires.
+    Timed<CPxlWindow> typist;
     std::vector<CPxlWindow*> buttons;
     CRectangulo boxRect, boxHot;
     int savedLanguage = 0;

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "WindowFixture.h"
+#include "platform/Cursors.h"
 #include "pxlkit/gui/ScrollBar.h"
 
 namespace {
 
 // Logs the scroll codes; code 16 is left unhandled.
-class Listening : public CPxlDialog {
+class Listening : public Timed<CPxlDialog> {
     PXLW_DECLARE_MSGMAP();
 
 public:
@@ -18,11 +19,7 @@ public:
         codes.push_back(C);
         return 1;
     }
-    void PxlEvTimer(uint32_t, long) override {
-        if (action) action();
-    }
     std::vector<uint32_t> codes;
-    std::function<void()> action;
 };
 
 const PXLW_MSGENTRY Listening::pxlwMsgEntry[] = {
@@ -89,13 +86,31 @@ TEST_F(ScrollBarTest, AnUnhandledThumbDragArrivesAsUnitSteps) {
 
 TEST_F(ScrollBarTest, HoldingAnArrowRepeatsAfterAPause) {
     CPxlButtonControl& down = bar.BtnBR();
-    dialog.SetTimer(1, 620);
-    dialog.action = [&] { dialog.EndModal(1); };
-    down.Pxl_OnMouseMove(CPunto(5, 5), kMkLButton);
-    down.Pxl_OnLButtonDown(CPunto(5, 5), kMkLButton);
-    EXPECT_EQ(bar.Pos(), 1);  // one step at once
+    uint32_t pressedAt = 0;
+    long atPress = -1, before = -1, after = -1;
+    dialog.SetTimer(1, 5);
+    dialog.action = [&] {
+        const uint32_t now = plat::TimeGetTime();
+        if (!pressedAt) {
+            // Pressed inside the modal run, the pointer resting on the arrow.
+            plat::SetCursorPos(105, 289);
+            CPxlWindow::lastMouseKeys = kMkLButton;
+            down.Pxl_OnMouseMove(CPunto(5, 5), kMkLButton);
+            down.Pxl_OnLButtonDown(CPunto(5, 5), kMkLButton);
+            pressedAt = now;
+            atPress = bar.Pos();
+        } else if (now - pressedAt < 590) {
+            before = bar.Pos();
+        } else if (now - pressedAt >= 610) {
+            after = bar.Pos();
+            dialog.EndModal(1);
+        }
+    };
     dialog.RunModal(0);
-    EXPECT_EQ(bar.Pos(), 2);  // the second on the 23rd tick of 26 ms
+    CPxlWindow::lastMouseKeys = 0;
+    EXPECT_EQ(atPress, 1);  // one step at once
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(after, 2);  // the second on the 23rd tick of 26 ms
     down.Pxl_OnLButtonUp(CPunto(5, 5), 0);
     EXPECT_EQ(dialog.codes, std::vector<uint32_t>(2, kNcScrollForward));
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/Time.h"
 #include "pxlkit/gui/MemoryDevice.h"
@@ -10,6 +11,16 @@
 #include "pxlkit/gui/Device.h"
 #include "pxlkit/gui/MainWindow.h"
 #include "pxlkit/gui/ScreenDepth.h"
+
+// A window of class W whose timers run a test's action.
+template <class W>
+class Timed : public W {
+public:
+    void PxlEvTimer(uint32_t, long) override {
+        if (action) action();
+    }
+    std::function<void()> action;
+};
 
 // A kind-0 root window over an 800 x 600 32-bit memory device, composing into
 // the back buffer, on a virtual clock; opening effects off.

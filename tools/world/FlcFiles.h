@@ -1,22 +1,18 @@
 #pragma once
-// Writers of small FLI/FLC animations for the reader and surface list tests.
+// Writers of small FLI/FLC animations for the reader, surface list and
+// image row tests.
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
 
-namespace testflc {
+#include "tools/world/PictureFiles.h"
 
-using Bytes = std::vector<uint8_t>;
+namespace world::flc {
 
-inline void Le16(Bytes& b, uint32_t v) {
-    b.push_back(static_cast<uint8_t>(v));
-    b.push_back(static_cast<uint8_t>(v >> 8));
-}
-inline void Le32(Bytes& b, uint32_t v) {
-    Le16(b, v & 0xFFFF);
-    Le16(b, v >> 16);
-}
+using pic::Bytes;
+inline void Le16(Bytes& b, uint32_t v) { pic::Put16(b, v); }
+inline void Le32(Bytes& b, uint32_t v) { pic::Put32(b, v); }
 
 // A sub-chunk of the type with its data; `sizeHigh` goes into the size
 // field's upper half (read only by 32-bit sizes).
@@ -79,4 +75,4 @@ inline Bytes ByteRun(int height, int width, uint8_t index) {
     return Chunk(15, d);
 }
 
-} // namespace testflc
+} // namespace world::flc

@@ -1,5 +1,6 @@
 #pragma once
-// Writers of small picture files for the decoder tests.
+// Writers of small picture files: the sample world's pictures and the
+// decoder tests' own.
 #include <cstdint>
 #include <algorithm>
 #include <cstdio>
@@ -12,7 +13,7 @@
 
 #include <jpeglib.h>
 
-namespace testpic {
+namespace world::pic {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -194,4 +195,4 @@ inline bool WriteFile(const std::string& path, const Bytes& b) {
     return std::fclose(f) == 0 && ok;
 }
 
-} // namespace testpic
+} // namespace world::pic
