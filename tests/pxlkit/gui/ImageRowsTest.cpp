@@ -37,7 +37,7 @@ protected:
 } // namespace
 
 TEST_F(ImageRowsTest, ARowAnimatesByTheDurationOfTheFrameItLeaves) {
-    Timed<CPxlDialog> d;
+    OnTimer<CPxlDialog> d;
     d.Create(main, CRectangulo(10, 10, 50, 50), "", 0, 0, CColor(0u), CColor(0u));
     const int16_t durations[] = {100, 200, 300};
     for (int i = 0; i < 3; ++i) d.SetImage(pictures[i], 0, 0, durations[i], -1);
@@ -131,7 +131,7 @@ TEST_F(ImageRowsTest, GifRowsTakeTheirMasksAndDropTheExtraOnes) {
 }
 
 TEST_F(ImageRowsTest, DamagedFilesAndEmptyDurationsEndCleanly) {
-    Timed<CPxlDialog> d;
+    OnTimer<CPxlDialog> d;
     d.Create(main, CRectangulo(0, 0, 10, 10), "", 0, 0, CColor(0u), CColor(0u));
     // An animation whose header promises 40 frames and holds two.
     using namespace world::flc;
@@ -140,6 +140,13 @@ TEST_F(ImageRowsTest, DamagedFilesAndEmptyDurationsEndCleanly) {
     TempWorkDir::Write("anim/cut.flc", std::string(flc.begin(), flc.end()));
     d.SetImage("anim\\cut.flc", 1, 0, 50, -1);
     EXPECT_EQ(d.images[1].count, 2);
+    // A GIF cut inside its picture data keeps the frame it was decoding.
+    world::pic::Bytes gif = world::pic::Gif(3, 2, {0, 1, 2, 3, 0, 1}, {0x000000, 0xFF0000, 0x00FF00, 0x0000FF});
+    gif.resize(gif.size() - 4);
+    TempWorkDir::Write("anim/cut.gif", std::string(gif.begin(), gif.end()));
+    d.SetImage("anim\\cut.gif", 3, 0, 50, -1);
+    ASSERT_EQ(d.images[3].count, 1);
+    EXPECT_EQ(d.images[3].items[0].image.Get()->Width(), 3);
     // A missing still picture shows the loader's 1 x 1 surface.
     d.SetImage("dat\\none.bmp", 2, 0, 50, 0);
     ASSERT_NE(d.Image(2), nullptr);

@@ -66,7 +66,7 @@ TEST_F(InputTest, AClickOnADisabledButtonReachesTheWindowBelow) {
 }
 
 TEST_F(InputTest, OnlyTheModalSubtreeHearsClicksWhileADialogRunsModally) {
-    Timed<CPxlDialog> modal;
+    OnTimer<CPxlDialog> modal;
     Make(modal, main, CRectangulo(100, 100, 400, 400));
     Logged inside, excluded, outside;
     Make(inside, &modal, CRectangulo(10, 10, 50, 50));
@@ -135,7 +135,7 @@ TEST_F(InputTest, AWindowThatRefusesKeepsTheFocus) {
 }
 
 TEST_F(InputTest, ATooltipNearTheRightEdgeEndsAtTheMainWindowsEdge) {
-    Timed<CPxlDialog> d;
+    OnTimer<CPxlDialog> d;
     Make(d, main, CRectangulo(700, 100, 800, 200));
     d.SetToolTipText("Hint");
     plat::SetCursorPos(798, 150);

@@ -38,7 +38,7 @@ protected:
         };
     }
     // Types into whatever runs modally when its timer fires.
-    Timed<CPxlWindow> typist;
+    OnTimer<CPxlWindow> typist;
     std::vector<CPxlWindow*> buttons;
     CRectangulo boxRect, boxHot;
     int savedLanguage = 0;

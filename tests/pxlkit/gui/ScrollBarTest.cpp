@@ -10,7 +10,7 @@
 namespace {
 
 // Logs the scroll codes; code 16 is left unhandled.
-class Listening : public Timed<CPxlDialog> {
+class Listening : public OnTimer<CPxlDialog> {
     PXLW_DECLARE_MSGMAP();
 
 public:

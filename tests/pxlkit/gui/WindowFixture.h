@@ -14,7 +14,7 @@
 
 // A window of class W whose timers run a test's action.
 template <class W>
-class Timed : public W {
+class OnTimer : public W {
 public:
     void PxlEvTimer(uint32_t, long) override {
         if (action) action();
