@@ -31,7 +31,7 @@ protected:
             if (!box) return;
             if (buttons.empty())
                 for (CPxlWindow* w = box->FirstChild(); w; w = w->NextWnd())
-                    if (w->GetWndType() == kWndButton) buttons.push_back(w);
+                    if (w->GetWndType() == kWndButton) buttons.push_back({w->GetText(), w->rect});
             boxRect = box->rect;
             boxHot = box->HotBox();
             if (i < keys.size()) box->PxlEvChar(keys[i++], 1);
@@ -39,7 +39,12 @@ protected:
     }
     // Types into whatever runs modally when its timer fires.
     OnTimer<CPxlWindow> typist;
-    std::vector<CPxlWindow*> buttons;
+    // What the box showed: it is gone when the call returns.
+    struct Shown {
+        std::string text;
+        CRectangulo rect;
+    };
+    std::vector<Shown> buttons;
     CRectangulo boxRect, boxHot;
     int savedLanguage = 0;
 };
@@ -50,10 +55,10 @@ TEST_F(MessageBoxTest, YesAndNoStandRightAlignedAndAnswerTheirKeys) {
     TypeLater({'y'});
     EXPECT_EQ(PxlMessageBox(main, "Title", "Text", 2 | 4, 0, 0), 2u);
     ASSERT_EQ(buttons.size(), 2u);
-    EXPECT_STREQ(buttons[0]->GetText(), " No ");  // created right to left
-    EXPECT_STREQ(buttons[1]->GetText(), " Yes ");
-    EXPECT_EQ(buttons[0]->rect.right, boxHot.right - 6);
-    EXPECT_EQ(buttons[1]->rect.right, buttons[0]->rect.left - 4);
+    EXPECT_EQ(buttons[0].text, " No ");  // created right to left
+    EXPECT_EQ(buttons[1].text, " Yes ");
+    EXPECT_EQ(buttons[0].rect.right, boxHot.right - 6);
+    EXPECT_EQ(buttons[1].rect.right, buttons[0].rect.left - 4);
     EXPECT_EQ(boxRect.right - boxRect.left, 198);  // narrow texts: 160 + 38
 
     buttons.clear();
@@ -73,5 +78,5 @@ TEST_F(MessageBoxTest, TheLanguageLabelsAndKeysTheButtons) {
     TypeLater({'o'});
     EXPECT_EQ(PxlMessageBox(main, "Titre", "Texte", 2 | 4, 0, 0), 2u);
     ASSERT_EQ(buttons.size(), 2u);
-    EXPECT_STREQ(buttons[1]->GetText(), " Oui ");
+    EXPECT_EQ(buttons[1].text, " Oui ");
 }
