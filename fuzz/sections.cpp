@@ -10,7 +10,10 @@
 #include "manager/competitions/engine/IdByteTable.h"
 #include "manager/competitions/engine/Sections.h"
 #include "manager/competitions/engine/StubLeague.h"
+#include "manager/competitions/england_italy/EnglishCup.h"
 #include "manager/competitions/england_italy/EnglishDivision.h"
+#include "manager/competitions/england_italy/EnglishLeagueTrophy.h"
+#include "manager/competitions/england_italy/EnglishSupercup.h"
 #include "manager/competitions/england_italy/PremierLeague.h"
 #include "manager/competitions/england_italy/SerieA.h"
 #include "manager/competitions/england_italy/SerieB.h"
@@ -160,6 +163,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(data, size, [](CMvReadBinaryFile& r) {
         CSerieC1 league;
         return league.ReadSection(&r);
+    });
+    // The English cups.
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CEnglishCup cup;
+        return cup.ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CEnglishLeagueTrophy cup;
+        return cup.ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CEnglishSupercup final;
+        return final.ReadSection(&r);
     });
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "manager/competitions/england_italy/EnglishCupLists.h"
 #include "manager/competitions/england_italy/EnglishFixtures.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/england_italy/ItalianFixtures.h"
@@ -99,6 +100,27 @@ TEST_F(World, IdsThatTheCompetitionsNameExistWithTheirCountry)
         }
     for (uint16_t id : kPremierLeagueTeams)
         EXPECT_GE(gTeamTable.FindById(id)->GetStadiumCapacity(), 30000u) << id;
+    // The English cups' own lists (the rest are the leagues') and the
+    // Supercup's pair; the Cup's non-league clubs are in no league, and the
+    // Cup final's ground exists.
+    const uint16_t supercup[] = {303, 309};
+    using Ids = std::span<const uint16_t>;
+    for (Ids list : {Ids(kTrophyFirstPremierRoundTwo), Ids(kTrophyFirstFirstDivRoundOne), Ids(kTrophyFirstFirstDivRoundTwo),
+                     Ids(kTrophyFirstPremierRoundThree), Ids(kCupFirstNonLeague), Ids(supercup)})
+        for (uint16_t id : list) {
+            const CTeam* team = gTeamTable.FindById(id);
+            ASSERT_NE(team, nullptr) << id;
+            EXPECT_EQ(team->country, 30) << id;
+        }
+    std::set<uint16_t> leagueClubs;
+    for (std::span<const uint16_t> list : {std::span<const uint16_t>(kPremierLeagueTeams),
+                                          std::span<const uint16_t>(kFirstDivisionTeams),
+                                          std::span<const uint16_t>(kSecondDivisionTeams),
+                                          std::span<const uint16_t>(kThirdDivisionTeams)})
+        leagueClubs.insert(list.begin(), list.end());
+    for (uint16_t id : kCupFirstNonLeague)
+        EXPECT_EQ(leagueClubs.count(id), 0u) << id;
+    EXPECT_NE(gTeamTable.FindById(309)->stadium, nullptr);
 }
 
 TEST_F(World, ShieldChallengersComeFromCountriesNoEuropeanDrawTakes)

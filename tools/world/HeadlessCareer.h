@@ -90,6 +90,7 @@ public:
 
     uint32_t drawScreenResult = kFlowContinue;
     std::vector<std::string> drawCaptions;
+    std::vector<uint32_t> drawCompetitions; // beside each caption
     std::vector<PostedNotice> notices;
     int homeScreens = 0;
     std::vector<uint32_t> homeCompetitions;
@@ -97,6 +98,7 @@ public:
     uint32_t RunDrawScreen(const CDrawScreenRequest& request) override
     {
         drawCaptions.emplace_back(request.caption ? request.caption : "");
+        drawCompetitions.push_back(request.competition);
         return drawScreenResult;
     }
     void ShowCompetitionHome(uint32_t competition, uint16_t) override

@@ -100,6 +100,7 @@ constexpr TemplateText kTemplateTexts[] = {
     {1162, 3, 0, 1, "A new season is under way; the board will judge you on it."},
     {1165, 0, 0, 2, "The opponent is much stronger: a line-up with so few defenders is a risk."},
     {1180, 0, 0, 2, "The opponent is much weaker: the line-up could do with more forwards."},
+    {1186, 3, 0, 1, "The club has lost the English Supercup final."},
     {1188, 3, 0, 1, "The club has lost the World Challenge Shield final."},
     {1192, 3, 0, 1, "Winning an Inter Club Cup final has taken the club into the Valdoria Trophy."},
     {1200, 8, 0, 2, "{S2} going out of date next week at the club's bars, cafes and restaurants."},

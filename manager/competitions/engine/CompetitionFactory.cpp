@@ -5,7 +5,10 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/StubLeague.h"
 #include "manager/competitions/engine/SwapFile.h"
+#include "manager/competitions/england_italy/EnglishCup.h"
 #include "manager/competitions/england_italy/EnglishDivision.h"
+#include "manager/competitions/england_italy/EnglishLeagueTrophy.h"
+#include "manager/competitions/england_italy/EnglishSupercup.h"
 #include "manager/competitions/england_italy/PremierLeague.h"
 #include "manager/competitions/england_italy/SerieA.h"
 #include "manager/competitions/england_italy/SerieB.h"
@@ -70,6 +73,8 @@ constexpr CCompetitionClassEntry kCompetitionClasses[] = {
     {6001, CreateShield, nullptr},
     {3000, CreateFull<CCopaDelRey>, nullptr},
     {4000, CreateFull<CSpanishSupercup>, nullptr},
+    {3001, CreateFull<CEnglishCup>, nullptr}, {3002, CreateFull<CEnglishLeagueTrophy>, nullptr},
+    {4001, CreateFull<CEnglishSupercup>, nullptr},
 };
 
 const CCompetitionClassEntry* FindClassEntry(uint32_t id)

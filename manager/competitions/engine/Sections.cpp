@@ -77,6 +77,26 @@ bool CSectionWriter::Records(const CLista<CMatchRecord>& list)
     return m_ok;
 }
 
+bool CSectionWriter::SizedValues(const CLista<uint16_t>& list)
+{
+    U16(uint16_t(list.count));
+    return Values(list);
+}
+
+bool CSectionWriter::SizedRecords(const CLista<CMatchRecord>& list)
+{
+    U16(uint16_t(list.count));
+    return Records(list);
+}
+
+bool CSectionWriter::SizedDates(const CLista<CGameDate>& list)
+{
+    U16(uint16_t(list.count));
+    for (int i = 0; i < list.count && m_ok; ++i)
+        Date(list.items[i]);
+    return m_ok;
+}
+
 bool CSectionWriter::Nested(bool written)
 {
     if (!written)
@@ -186,6 +206,40 @@ bool CSectionReader::Date(CGameDate& date)
 bool CSectionReader::Ids(CLista<uint16_t>& list)
 {
     return Nested(m_ok && ReadIdList(*m_reader, list));
+}
+
+namespace {
+bool CountIs(CSectionReader& in, int expected)
+{
+    uint16_t n = 0;
+    if (in.U16(n) && n != uint16_t(expected))
+        in.Fail();
+    return in.Ok();
+}
+} // namespace
+
+bool CSectionReader::SizedValues(CLista<uint16_t>& list)
+{
+    if (CountIs(*this, list.count) && Fits(uint64_t(list.count), 2))
+        for (int i = 0; i < list.count; ++i)
+            U16(list.items[i]);
+    return m_ok;
+}
+
+bool CSectionReader::SizedRecords(CLista<CMatchRecord>& list)
+{
+    if (CountIs(*this, list.count))
+        for (int i = 0; i < list.count && m_ok; ++i)
+            Nested(list.items[i].Read(*m_reader));
+    return m_ok;
+}
+
+bool CSectionReader::SizedDates(CLista<CGameDate>& list)
+{
+    if (CountIs(*this, list.count) && Fits(uint64_t(list.count), 4))
+        for (int i = 0; i < list.count; ++i)
+            Date(list.items[i]);
+    return m_ok;
 }
 
 bool CSectionReader::Nested(bool read)

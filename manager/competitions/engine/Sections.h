@@ -35,6 +35,10 @@ public:
     // knows the size.
     bool Values(const CLista<uint16_t>& list);
     bool Records(const CLista<CMatchRecord>& list);
+    // A list of a size the reader knows: its count, then the elements.
+    bool SizedValues(const CLista<uint16_t>& list);
+    bool SizedRecords(const CLista<CMatchRecord>& list);
+    bool SizedDates(const CLista<CGameDate>& list);
     // The answer of a nested writer (a base-class section, a team set...).
     bool Nested(bool written);
 
@@ -64,6 +68,11 @@ public:
     bool Date(CGameDate& date);
     // Appends the stored values to the list.
     bool Ids(CLista<uint16_t>& list);
+    // A list written with its count that must be the list's own size: the
+    // places are read into the list as it stands.
+    bool SizedValues(CLista<uint16_t>& list);
+    bool SizedRecords(CLista<CMatchRecord>& list);
+    bool SizedDates(CLista<CGameDate>& list);
     // True when at least count elements of elementSize bytes are left;
     // otherwise the stretch is spoilt.
     bool Fits(uint64_t count, uint32_t elementSize);

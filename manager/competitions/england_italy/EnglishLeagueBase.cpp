@@ -1024,7 +1024,12 @@ void CEnglishLeagueBase::OnBooked(CPlayer* player)
 void CEnglishLeagueBase::OnSentOffSecondBooking(CPlayer* player)
 {
     if (player)
-        player->SetCompetitionStatus(5, 2, *this);
+        RecordEnglishSecondBooking(*player, *this);
+}
+
+void RecordEnglishSecondBooking(CPlayer& player, const CCompetition& competition)
+{
+    player.SetCompetitionStatus(5, 2, competition);
 }
 
 void CEnglishLeagueBase::OnSentOffDirect(CPlayer* player)
@@ -1045,15 +1050,20 @@ void ApplyEnglishRedCard(CPlayer& player, const CCompetition& competition)
 
 void CEnglishLeagueBase::OnCardsAfterMatch(CPlayer* player, int bookings, int dismissals)
 {
-    if (!player)
-        return;
-    const uint16_t competition = static_cast<uint16_t>(GetId());
-    const int before = player->GetBanCount(competition);
+    if (player)
+        AddEnglishDisciplinaryPoints(*player, *this, bookings, dismissals);
+}
+
+void AddEnglishDisciplinaryPoints(CPlayer& player, const CCompetition& competition, int bookings, int dismissals)
+{
+    const uint16_t id = static_cast<uint16_t>(competition.GetId());
+    const int before = player.GetBanCount(id);
     const int points = before + 3 * bookings + 5 * dismissals;
-    player->SetBanCount(competition, static_cast<uint8_t>(std::clamp(points, 0, 255)));
+    player.SetBanCount(id, static_cast<uint8_t>(std::clamp(points, 0, 255)));
     // A ban each time the total reaches or passes 21, 31, 41...
     if (points >= 21 && before < 10 * ((points - 1) / 10) + 1)
-        player->SetCompetitionStatus(kPointsBanStatus, static_cast<uint8_t>((points - 10) / 10), *this);
+        player.SetCompetitionStatus(CEnglishLeagueBase::kPointsBanStatus, static_cast<uint8_t>((points - 10) / 10),
+                                    competition);
 }
 
 int CEnglishLeagueBase::RateResult(int homeBand, int awayBand, uint16_t team)

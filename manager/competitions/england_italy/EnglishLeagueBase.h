@@ -239,6 +239,11 @@ private:
 // ban of two matches whose kind (status 2, 9 or 10) is drawn from the club's
 // card factor and the player's temper.
 void ApplyEnglishRedCard(CPlayer& player, const CCompetition& competition);
+// The English competitions' other card rules: a second booking bans for two
+// matches (status 5); disciplinary points (3 a booking, 5 a sending-off)
+// ban each time the total reaches or passes 21, 31, 41...
+void RecordEnglishSecondBooking(CPlayer& player, const CCompetition& competition);
+void AddEnglishDisciplinaryPoints(CPlayer& player, const CCompetition& competition, int bookings, int dismissals);
 
 // "POS 1" to "POS 24": the English leagues' position labels.
 const char* EnglishPositionLabel(int position, int teams);

@@ -12,6 +12,8 @@ constexpr uint32_t kVirtualColours[14] = {0xA0A0A4, 0x000000, 0x2C2C2C, 0xFFFFFF
 constexpr uint32_t kSingleFinalColours[14] = {0xC0C0C0, 0x000000, 0x505050, 0xFFFFFF, 0xC0C0C0,
                                               0x000000, 0x505050, 0x000000, 0x505050, 0x000000,
                                               0xFFFFFF, 0xFFFFFF, 0xC0C0C0, 0x505050};
+constexpr uint32_t kCupColours[14] = {0xFFFFAA, 0x000000, 0x808000, 0xFFFFFF, 0xFFFFAA, 0x000000, 0xD4BF00,
+                                      0x555F00, 0xFFDF55, 0x808000, 0xFFFFFF, 0xFFFFFF, 0xFFFF55, 0x808000};
 constexpr const char kFinalName[] = "Final";
 
 } // namespace
@@ -62,19 +64,22 @@ void TallyPlayedRound(const CLista<CMatchRecord>& matches, uint16_t team, CScore
         if (!m.played && m.homeTeam != 0 && m.awayTeam != 0)
             return;
     }
-    for (int i = 0; i < matches.count; ++i) {
-        const CMatchRecord& m = matches.items[i];
-        const bool home = m.homeTeam == team;
-        if (!m.played || team == 0 || (!home && m.awayTeam != team))
-            continue;
-        const int winner = m.GetWinner();
-        ++tally.played;
-        tally.won += winner == (home ? 1 : 2);
-        tally.lost += winner == (home ? 2 : 1);
-        tally.drawn += winner == 0;
-        tally.goalsFor += home ? m.homeGoals : m.awayGoals;
-        tally.goalsAgainst += home ? m.awayGoals : m.homeGoals;
-    }
+    for (int i = 0; i < matches.count; ++i)
+        TallyByWinner(matches.items[i], team, tally);
+}
+
+void TallyByWinner(const CMatchRecord& m, uint16_t team, CScoreTally& tally)
+{
+    const bool home = m.homeTeam == team;
+    if (!m.played || team == 0 || (!home && m.awayTeam != team))
+        return;
+    const int winner = m.GetWinner();
+    ++tally.played;
+    tally.won += winner == (home ? 1 : 2);
+    tally.lost += winner == (home ? 2 : 1);
+    tally.drawn += winner == 0;
+    tally.goalsFor += home ? m.homeGoals : m.awayGoals;
+    tally.goalsAgainst += home ? m.awayGoals : m.homeGoals;
 }
 
 void PrepareReturnLeg(CMatchRecord& leg, const CMatchRecord& firstLeg)
@@ -102,5 +107,11 @@ CCompetitionColours* GetVirtualCompetitionColours(CCompetitionColours* out)
 CCompetitionColours* GetSingleFinalColours(CCompetitionColours* out)
 {
     std::memcpy(out->rgb, kSingleFinalColours, sizeof(kSingleFinalColours));
+    return out;
+}
+
+CCompetitionColours* GetCupColours(CCompetitionColours* out)
+{
+    std::memcpy(out->rgb, kCupColours, sizeof(kCupColours));
     return out;
 }

@@ -28,6 +28,10 @@ struct CScoreTally {
 };
 CScoreTally TallyFinalScore(const CMatchRecord* match, uint16_t team);
 
+// Adds one played match of the club: won and lost by the winner rule, so a
+// match decided on penalties is a win and a loss; goals from the score.
+void TallyByWinner(const CMatchRecord& match, uint16_t team, CScoreTally& tally);
+
 // Two-legged ties, tie i's return leg in record n/2 + i.
 // Adds a club's matches of a round once the whole round is played: won and
 // lost by the winner rule, so a return leg counts the tie's outcome. A tie
@@ -43,3 +47,5 @@ void DecideTie(const CMatchRecord& leg, uint16_t& winner, uint16_t& loser);
 CCompetitionColours* GetVirtualCompetitionColours(CCompetitionColours* out);
 // The scheme of the finals and supercups.
 CCompetitionColours* GetSingleFinalColours(CCompetitionColours* out);
+// The national knock-out cups' scheme.
+CCompetitionColours* GetCupColours(CCompetitionColours* out);

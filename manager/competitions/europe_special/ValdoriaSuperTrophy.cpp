@@ -24,7 +24,6 @@ constexpr const char kLongName[] = "Valdoria Super Trophy";
 constexpr const char kShortName[] = "Valdoria S.T.";
 constexpr const char kSectionTag[] = "SCEUR";
 constexpr CCompetitionTypeRecord kTypeRecord = {8, 0xFFFF, 0xFFFF, 0, 0, 0};
-constexpr const char* kStatusTexts[] = {"Champion", "Runner-up"};
 
 constexpr uint32_t kContextSuperTrophy = 0xA2000; // European cup, super trophy, final
 constexpr uint8_t kConditionPreset = 1;
@@ -54,31 +53,24 @@ void SetStatusInCups(CPlayer* player, uint8_t status)
 
 } // namespace
 
-CValdoriaSuperTrophy::CValdoriaSuperTrophy() : CCompetition(kSuperTrophyId) { Reset(0); }
+CValdoriaSuperTrophy::CValdoriaSuperTrophy() : CSingleFinal(kSuperTrophyId, {kLongName, kShortName, kSectionTag})
+{
+    Reset(0);
+}
 
-CValdoriaSuperTrophy::~CValdoriaSuperTrophy() { ResetMatch(true); }
+CValdoriaSuperTrophy::~CValdoriaSuperTrophy() = default;
 
 CCompetition* CreateValdoriaSuperTrophy() { return CheckAllocation(new (std::nothrow) CValdoriaSuperTrophy()); }
 
 void CValdoriaSuperTrophy::Reset(uint16_t number)
 {
-    fileNumber = number;
-    m_swap.SetNumber(number);
+    SetFileNumber(number);
     cupChampion = kSuperTrophyFirstCupChampion;
     trophyChampion = kSuperTrophyFirstTrophyChampion;
     venueTeam = kSuperTrophyFirstVenue;
     ResetMatch(false);
     SetFixture();
     SetDates();
-}
-
-bool CValdoriaSuperTrophy::ResetMatch(bool freeOnly)
-{
-    delete match;
-    match = nullptr;
-    if (!freeOnly)
-        match = CheckAllocation(new (std::nothrow) CMatchRecord());
-    return true;
 }
 
 void CValdoriaSuperTrophy::SetFixture()
@@ -126,84 +118,12 @@ bool CValdoriaSuperTrophy::ExchangeParticipants(uint32_t, bool create, void** to
     return true;
 }
 
-uint16_t CValdoriaSuperTrophy::SetFileNumber(uint16_t number)
-{
-    const uint16_t old = fileNumber;
-    fileNumber = number;
-    m_swap.SetNumber(number);
-    return old;
-}
-
 // --- identity ------------------------------------------------------------------
 
 const CCompetitionTypeRecord* CValdoriaSuperTrophy::GetTypeRecord() const { return &kTypeRecord; }
-char* CValdoriaSuperTrophy::GetName(char* buffer, uint32_t size) const { return CopyText(kLongName, buffer, size); }
-const char* CValdoriaSuperTrophy::GetNameText() const { return kLongName; }
-char* CValdoriaSuperTrophy::GetShortName(char* buffer, uint32_t size) const
-{
-    return CopyText(kShortName, buffer, size);
-}
-const char* CValdoriaSuperTrophy::GetShortNameText() const { return kShortName; }
-
-char* CValdoriaSuperTrophy::GetGroupName(uint16_t group, char* buffer, uint32_t size) const
-{
-    return group == 0 && size > 0 ? GetName(buffer, size) : nullptr;
-}
-
-char* CValdoriaSuperTrophy::GetRoundName(uint16_t group, const CGameDate* date, char* buffer, uint32_t size) const
-{
-    return GetFinalRoundName(match, matchDate, group, date, buffer, size);
-}
-
-bool CValdoriaSuperTrophy::IsFinalist(uint16_t team) const
-{
-    return team != 0 && (team == cupChampion || team == trophyChampion);
-}
-
-bool CValdoriaSuperTrophy::FindTeamMatch(CMatchRecord** match_, const CGameDate* date, uint16_t team,
-                                         char* roundName, uint32_t size)
-{
-    if (!date || !IsFinalist(team) || !(*date == matchDate))
-        return false;
-    GetRoundName(0, date, roundName, size);
-    if (match_)
-        *match_ = match;
-    return true;
-}
-
-bool CValdoriaSuperTrophy::PlaysOnDate(const CGameDate* date, uint16_t team)
-{
-    return date && IsFinalist(team) && *date == matchDate;
-}
-
-int CValdoriaSuperTrophy::GetTeamCount() const { return 2; }
-
-uint16_t CValdoriaSuperTrophy::GetTeam(uint32_t index) const
-{
-    return index == 0 ? cupChampion : index == 1 ? trophyChampion : 0;
-}
-
-bool CValdoriaSuperTrophy::TakesPart(uint16_t team) const { return IsFinalist(team); }
-int CValdoriaSuperTrophy::GetGroupCount() const { return 1; }
-int CValdoriaSuperTrophy::GetGroupTeamCount(uint16_t group) const { return GetOneGroupTeamCount(*this, group); }
-uint16_t CValdoriaSuperTrophy::GetGroupTeam(uint16_t group, uint32_t index) const
-{
-    return GetOneGroupTeam(*this, group, index);
-}
-bool CValdoriaSuperTrophy::IsTeamInGroup(uint16_t group, uint16_t team) const
-{
-    return IsTeamInOneGroup(*this, group, team);
-}
-bool CValdoriaSuperTrophy::IsMatchDate(CGameDate date) const { return date == matchDate; }
-int CValdoriaSuperTrophy::GetRoundDateCount() const { return 1; }
-CGameDate* CValdoriaSuperTrophy::GetRoundDate(int index) { return index == 0 ? &matchDate : nullptr; }
-const char* CValdoriaSuperTrophy::GetBandText(int) const { return nullptr; }
 bool CValdoriaSuperTrophy::IsForeignNationality(uint16_t) const { return false; }
-uint16_t CValdoriaSuperTrophy::GetChampion() { return champion; }
-uint16_t CValdoriaSuperTrophy::GetRunnerUp() { return runnerUp; }
-CGameDate CValdoriaSuperTrophy::GetFirstDate() { return matchDate; }
-CGameDate CValdoriaSuperTrophy::GetLastDate() { return matchDate; }
 
+uint16_t CValdoriaSuperTrophy::Finalist(int index) const { return index == 0 ? cupChampion : trophyChampion; }
 // --- the day -------------------------------------------------------------------
 
 bool CValdoriaSuperTrophy::PlayDay(const CGameDate* date, bool prepareOnly)
@@ -232,16 +152,6 @@ bool CValdoriaSuperTrophy::PlayDay(const CGameDate* date, bool prepareOnly)
 }
 
 // --- answers -------------------------------------------------------------------
-
-int CValdoriaSuperTrophy::GetTeamStatus(uint16_t team)
-{
-    return match && match->played && team == champion ? 0 : 1;
-}
-
-const char* CValdoriaSuperTrophy::GetStatusText(int status) const
-{
-    return status == 0 || status == 1 ? kStatusTexts[status] : nullptr;
-}
 
 int CValdoriaSuperTrophy::GetPlayed(uint16_t team)
 {
@@ -299,10 +209,7 @@ bool CValdoriaSuperTrophy::WriteSection(CMvWriteBinaryFile* file)
     out.U16(cupChampion);
     out.U16(trophyChampion);
     out.U16(venueTeam);
-    out.Nested(out.Ok() && match->Write(*file));
-    out.Date(matchDate);
-    out.U16(champion);
-    out.U16(runnerUp);
+    WriteFinal(out);
     return out.Finish();
 }
 
@@ -311,49 +218,19 @@ bool CValdoriaSuperTrophy::ReadSection(CMvReadBinaryFile* file)
     if (!match)
         return false;
     CSectionReader in(file, kSectionTag);
-    uint16_t cup = 0, trophy = 0, venue = 0, winner = 0, loser = 0;
+    uint16_t cup = 0, trophy = 0, venue = 0;
     in.U16(cup);
     in.U16(trophy);
     in.U16(venue);
-    // A record read whole replaces the match; assignment would keep some of
-    // the old record's own fields.
-    std::unique_ptr<CMatchRecord> read(CheckAllocation(new (std::nothrow) CMatchRecord()));
-    in.Nested(in.Ok() && read->Read(*file));
-    CGameDate date;
-    in.Date(date);
-    in.U16(winner);
-    in.U16(loser);
+    CFinalRead read;
+    ReadFinal(in, read);
     if (!in.Ok())
         return in.Finish();
     cupChampion = cup;
     trophyChampion = trophy;
     venueTeam = venue;
-    delete match;
-    match = read.release();
-    matchDate = date;
-    champion = winner;
-    runnerUp = loser;
+    TakeFinal(read);
     return in.Finish();
-}
-
-bool CValdoriaSuperTrophy::SwapOut()
-{
-    return m_swap.SwapOut([this](CMvWriteBinaryFile* file) { return WriteSection(file); },
-                          [this](bool freeOnly) { return ResetMatch(freeOnly); });
-}
-
-bool CValdoriaSuperTrophy::SwapIn()
-{
-    if (!m_swap.SwapIn([this](bool freeOnly) { return ResetMatch(freeOnly); },
-                       [this](CMvReadBinaryFile* file) { return ReadSection(file); }))
-        return false;
-    // A swap file that went missing leaves the fixture as its members tell it,
-    // unplayed.
-    if (!match) {
-        ResetMatch(false);
-        SetFixture();
-    }
-    return true;
 }
 
 // --- presentation --------------------------------------------------------------
@@ -394,9 +271,4 @@ const char* CValdoriaSuperTrophy::GetResultsPicturePath(uint32_t) const
 const char* CValdoriaSuperTrophy::GetChampionBackgroundPath(uint32_t) const
 {
     return "graficos\\ingles\\campeon\\supercopeur_ING_fon.jpg";
-}
-
-CCompetitionColours* CValdoriaSuperTrophy::GetColours(CCompetitionColours* out) const
-{
-    return GetSingleFinalColours(out);
 }

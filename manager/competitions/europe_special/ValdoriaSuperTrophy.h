@@ -4,8 +4,7 @@
 // a ground of 60,000 places of the second country group.
 #include <cstdint>
 
-#include "manager/competitions/engine/CompetitionBase.h"
-#include "manager/competitions/engine/SwapFile.h"
+#include "manager/competitions/europe_special/SingleFinal.h"
 #include "manager/database/GameDate.h"
 
 // The first season's final.
@@ -19,46 +18,17 @@ struct CSuperTrophyToken {
     uint16_t trophyChampion;
 };
 
-class CValdoriaSuperTrophy : public CCompetition {
+class CValdoriaSuperTrophy : public CSingleFinal {
 public:
     CValdoriaSuperTrophy();
     ~CValdoriaSuperTrophy() override;
 
     bool ExchangeParticipants(uint32_t unused, bool create, void** token) override;
     const CCompetitionTypeRecord* GetTypeRecord() const override;
-    char* GetName(char* buffer, uint32_t size) const override;
-    const char* GetNameText() const override;
-    char* GetShortName(char* buffer, uint32_t size) const override;
-    const char* GetShortNameText() const override;
-    char* GetGroupName(uint16_t group, char* buffer, uint32_t size) const override;
-    char* GetRoundName(uint16_t group, const CGameDate* date, char* buffer, uint32_t size) const override;
-    bool SwapOut() override;
     bool WriteSection(CMvWriteBinaryFile* file) override;
     bool ReadSection(CMvReadBinaryFile* file) override;
-    uint16_t SetFileNumber(uint16_t number) override;
-    bool FindTeamMatch(CMatchRecord** match, const CGameDate* date, uint16_t team, char* roundName,
-                       uint32_t size) override;
-    bool PlaysOnDate(const CGameDate* date, uint16_t team) override;
-    int GetTeamCount() const override;
-    uint16_t GetTeam(uint32_t index) const override;
-    bool TakesPart(uint16_t team) const override;
-    int GetGroupCount() const override;
-    int GetGroupTeamCount(uint16_t group) const override;
-    uint16_t GetGroupTeam(uint16_t group, uint32_t index) const override;
-    bool IsTeamInGroup(uint16_t group, uint16_t team) const override;
-    bool IsMatchDate(CGameDate date) const override;
-    int GetRoundDateCount() const override;
-    CGameDate* GetRoundDate(int index) override;
-    const char* GetBandText(int band) const override;
     bool IsForeignNationality(uint16_t country) const override;
-    bool SwapIn() override;
-    uint16_t GetChampion() override;
-    uint16_t GetRunnerUp() override;
-    CGameDate GetFirstDate() override;
-    CGameDate GetLastDate() override;
     bool PlayDay(const CGameDate* date, bool prepareOnly) override;
-    int GetTeamStatus(uint16_t team) override;
-    const char* GetStatusText(int status) const override;
     int GetPlayed(uint16_t team) override;
     int GetWon(uint16_t team) override;
     int GetDrawn(uint16_t team) override;
@@ -77,31 +47,19 @@ public:
     const char* GetCalendarBigPath(uint32_t value) const override;
     const char* GetResultsPicturePath(uint32_t value) const override;
     const char* GetChampionBackgroundPath(uint32_t value) const override;
-    CCompetitionColours* GetColours(CCompetitionColours* out) const override;
 
     void Reset(uint16_t fileNumber);
-    // Deletes the match; unless freeOnly, makes a fresh one.
-    bool ResetMatch(bool freeOnly);
     // The fixed date, through the season-date helper. Touches nothing else.
     void SetDates();
 
-    CMatchRecord* Match() const { return match; }
-
-    uint16_t fileNumber = 0;
     uint16_t cupChampion = 0;
     uint16_t trophyChampion = 0;
     uint16_t venueTeam = 0;
-    CGameDate matchDate;
-    uint16_t champion = 0;
-    uint16_t runnerUp = 0;
 
-private:
+protected:
+    uint16_t Finalist(int index) const override;
     // The finalists and the ground into a fresh match.
-    void SetFixture();
-    bool IsFinalist(uint16_t team) const;
-
-    CMatchRecord* match = nullptr;
-    CSwapFile m_swap{"SCEUR"};
+    void SetFixture() override;
 };
 
 // The final as the factory makes it.

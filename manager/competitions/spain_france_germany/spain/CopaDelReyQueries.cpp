@@ -6,6 +6,7 @@
 #include "manager/competitions/engine/CardRules.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/Sections.h"
+#include "manager/competitions/europe_special/SharedBodies.h"
 #include "manager/competitions/spain_france_germany/spain/CopaDelRey.h"
 #include "manager/database/Country.h"
 #include "manager/database/Player.h"
@@ -25,9 +26,6 @@ constexpr const char kFinalName[] = "Final";
 constexpr const char* kStatusTexts[] = {"Champion",   "Runner-up", "Semifinalist", "Qtr. Finals",
                                         "1/8 FINALS", "3rd Round", "2nd Round",    "1st Round"};
 constexpr int kOutOfCupStatus = 7;
-
-constexpr CCompetitionColours kCopaColours = {{0xFFFFAA, 0x000000, 0x808000, 0xFFFFFF, 0xFFFFAA, 0x000000, 0xD4BF00,
-                                               0x555F00, 0xFFDF55, 0x808000, 0xFFFFFF, 0xFFFFFF, 0xFFFF55, 0x808000}};
 
 // A dismissal here also bans for one match in these competitions.
 constexpr uint32_t kDismissalAlsoIn[] = {1000, 1001, 1002, 4000};
@@ -351,9 +349,7 @@ const char* CCopaDelRey::GetChampionBackgroundPath(uint32_t) const
 
 CCompetitionColours* CCopaDelRey::GetColours(CCompetitionColours* out) const
 {
-    if (out)
-        *out = kCopaColours;
-    return out;
+    return out ? GetCupColours(out) : out;
 }
 
 // --- the section and the swap file ------------------------------------------------------

@@ -20,6 +20,16 @@ class ValdoriaSeason : public SeasonRun {
 protected:
     CValdoriaCup& Cup() { return *dynamic_cast<CValdoriaCup*>(gRegistry->Find(kValdoriaCupId)); }
 
+    // The captions of the Valdoria Cup's draw screens.
+    std::vector<std::string> CupDraws() const
+    {
+        std::vector<std::string> captions;
+        for (size_t i = 0; i < screens.drawCaptions.size(); ++i)
+            if (screens.drawCompetitions[i] == kValdoriaCupId)
+                captions.push_back(screens.drawCaptions[i]);
+        return captions;
+    }
+
     void RunUntil(const CGameDate& last)
     {
         while (!(last < gCurrentDate))
@@ -69,10 +79,10 @@ TEST_F(ValdoriaSeason, TheFirstSeasonRunsFromTheQualifiersToTheFinal)
     EXPECT_EQ(first.items[14].awayTeam, 1406);
     EXPECT_TRUE(first.items[0].played);
     EXPECT_FALSE(first.items[14].played);
-    EXPECT_TRUE(screens.drawCaptions.empty());
+    EXPECT_TRUE(CupDraws().empty());
 
     RunUntil(CGameDate(11, 8, 1999));
-    EXPECT_EQ(screens.drawCaptions, std::vector<std::string>{"2ND ROUND"});
+    EXPECT_EQ(CupDraws(), std::vector<std::string>{"2ND ROUND"});
     const CLista<uint16_t>& second = cup.stageTeams[1];
     for (int t : {0, 15}) {
         EXPECT_EQ(cup.stageMatches[1].items[t].homeTeam, second.items[t]);

@@ -119,7 +119,10 @@ TEST_F(TrophySeason, TheFirstSeasonRunsFromRoundOneToTheFinal)
     // The last eight and the semi-finals of both cups are shown; the final
     // has no draw screen.
     const auto shown = [this](const char* caption) {
-        return std::count(screens.drawCaptions.begin(), screens.drawCaptions.end(), caption);
+        int n = 0;
+        for (size_t i = 0; i < screens.drawCaptions.size(); ++i)
+            n += screens.drawCaptions[i] == caption && screens.drawCompetitions[i] >= kValdoriaTrophyId;
+        return n;
     };
     EXPECT_EQ(shown("QTR. FINALS"), 2);
     EXPECT_EQ(shown("SEMIFINALS"), 2);

@@ -1,0 +1,235 @@
+#include "manager/competitions/england_italy/EnglishSupercup.h"
+
+#include <memory>
+#include <new>
+
+#include "manager/club/ManagerMessage.h"
+#include "manager/competitions/engine/CompetitionFactory.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/CompetitionScreens.h"
+#include "manager/competitions/engine/MatchRecord.h"
+#include "manager/competitions/engine/Sections.h"
+#include "manager/competitions/engine/SeasonDate.h"
+#include "manager/competitions/england_italy/EnglishLeagueBase.h"
+#include "manager/competitions/europe_special/EuropeanCupRules.h"
+#include "manager/competitions/europe_special/SharedBodies.h"
+#include "manager/database/Country.h"
+#include "manager/database/Team.h"
+#include "pxlkit/core/BinaryFile.h"
+
+namespace {
+
+const uint32_t kSupercupId = kEnglishSupercupId;
+constexpr const char kLongName[] = "English Supercup";
+constexpr const char kShortName[] = "English Sc.";
+constexpr const char kSectionTag[] = "CHARITY";
+constexpr const char kSwapPrefix[] = "CHARI";
+constexpr CCompetitionTypeRecord kTypeRecord = {8, 16, 30, 0, 0, 0};
+
+constexpr uint16_t kFirstLeagueQualifier = 303;
+constexpr uint16_t kFirstCupWinner = 309;
+constexpr uint32_t kPremierLeagueId = 1003;
+constexpr uint32_t kEnglishCupId = 3001;
+
+constexpr uint32_t kContextSupercup = 0x22000; // supercup, final
+constexpr int32_t kTicketPrice = 5000;
+constexpr int32_t kMatchKind = 5;
+constexpr uint32_t kRunnerUpMessage = 1186;
+
+CCompetition* Registered(uint32_t id) { return gRegistry ? gRegistry->Find(id) : nullptr; }
+
+} // namespace
+
+CEnglishSupercup::CEnglishSupercup() : CSingleFinal(kSupercupId, {kLongName, kShortName, kSwapPrefix}) { Reset(0); }
+
+CEnglishSupercup::~CEnglishSupercup() = default;
+
+void CEnglishSupercup::Reset(uint16_t number)
+{
+    SetFileNumber(number);
+    leagueQualifier = kFirstLeagueQualifier;
+    cupWinner = kFirstCupWinner;
+    ResetMatch(false);
+    SetFixture();
+    SetDates();
+}
+
+void CEnglishSupercup::SetDates() { matchDate = SeasonDate(1, 8, 1999); }
+
+void CEnglishSupercup::SetFixture()
+{
+    if (!match)
+        return;
+    match->homeTeam = leagueQualifier;
+    match->awayTeam = cupWinner;
+    match->played = false;
+    match->venue = kNeutralVenue;
+}
+
+uint16_t CEnglishSupercup::Finalist(int index) const { return index == 0 ? leagueQualifier : cupWinner; }
+
+// The league's own champion and runner-up: its qualifier list follows the
+// table, which a title decider may overturn.
+bool CEnglishSupercup::ExchangeParticipants(uint32_t, bool collect, void** token)
+{
+    if (!token)
+        return false;
+    if (collect) {
+        *token = nullptr;
+        CCompetition* league = Registered(kPremierLeagueId);
+        CCompetition* cup = Registered(kEnglishCupId);
+        if (!league || !cup)
+            return false;
+        auto* carried = CheckAllocation(new (std::nothrow) CSupercupToken);
+        carried->leagueChampion = league->GetChampion();
+        carried->leagueRunnerUp = league->GetRunnerUp();
+        carried->cupWinner = cup->GetChampion();
+        *token = carried;
+        return true;
+    }
+    if (!*token)
+        return false;
+    std::unique_ptr<CSupercupToken> carried(static_cast<CSupercupToken*>(*token));
+    *token = nullptr;
+    leagueQualifier =
+        carried->leagueChampion == carried->cupWinner ? carried->leagueRunnerUp : carried->leagueChampion;
+    cupWinner = carried->cupWinner;
+    ResetMatch(false);
+    SetFixture();
+    return true;
+}
+
+const CCompetitionTypeRecord* CEnglishSupercup::GetTypeRecord() const { return &kTypeRecord; }
+int CEnglishSupercup::GetNonEuSigningLimit() const { return 3; }
+int CEnglishSupercup::GetNonEuPlayingLimit() const { return 3; }
+bool CEnglishSupercup::IsForeignNationality(uint16_t country) const { return !IsCountryInGroupA(country); }
+
+// --- the day -------------------------------------------------------------------
+
+bool CEnglishSupercup::PlayDay(const CGameDate* date, bool prepareOnly)
+{
+    if (!date || !match || !(*date == matchDate) || match->played)
+        return false;
+    if (prepareOnly) {
+        match->ComputeGate(100, -1, -1, -1);
+        match->SetTicketPrice(kTicketPrice);
+        match->firstLegHome = kNoFirstLeg;
+        match->firstLegAway = kNoFirstLeg;
+        // Level after ninety minutes it goes straight to penalties.
+        match->extraTimeAllowed = false;
+        match->decidingMatch = true;
+        gMatchContext |= kContextSupercup;
+    }
+    match->substitutes = kMatchKind;
+    match->Play(true, prepareOnly);
+    if (prepareOnly)
+        return true;
+    const bool homeWins = match->GetWinner() == 1;
+    champion = homeWins ? match->homeTeam : match->awayTeam;
+    runnerUp = homeWins ? match->awayTeam : match->homeTeam;
+    if (CTeam* loser = runnerUp ? gTeamTable.FindById(runnerUp) : nullptr)
+        loser->PostMessage(CManagerMessage(kRunnerUpMessage));
+    ShowCompetitionHome(GetId(), champion);
+    return true;
+}
+
+// --- answers -------------------------------------------------------------------
+
+namespace {
+CScoreTally TallyFinal(const CMatchRecord* match, uint16_t team)
+{
+    CScoreTally tally;
+    if (match)
+        TallyByWinner(*match, team, tally);
+    return tally;
+}
+} // namespace
+
+int CEnglishSupercup::GetPlayed(uint16_t team) { return TallyFinal(match, team).played; }
+int CEnglishSupercup::GetWon(uint16_t team) { return TallyFinal(match, team).won; }
+int CEnglishSupercup::GetDrawn(uint16_t team) { return TallyFinal(match, team).drawn; }
+int CEnglishSupercup::GetLost(uint16_t team) { return TallyFinal(match, team).lost; }
+int CEnglishSupercup::GetGoalsFor(uint16_t team) { return TallyFinal(match, team).goalsFor; }
+int CEnglishSupercup::GetGoalsAgainst(uint16_t team) { return TallyFinal(match, team).goalsAgainst; }
+
+// --- cards ---------------------------------------------------------------------
+
+void CEnglishSupercup::OnBooked(CPlayer* player) { RecordEuropeanBooking(*this, player); }
+
+void CEnglishSupercup::OnSentOffSecondBooking(CPlayer* player)
+{
+    if (player)
+        RecordEnglishSecondBooking(*player, *this);
+}
+
+void CEnglishSupercup::OnSentOffDirect(CPlayer* player)
+{
+    if (player)
+        ApplyEnglishRedCard(*player, *this);
+}
+
+void CEnglishSupercup::OnCardsAfterMatch(CPlayer* player, int bookings, int dismissals)
+{
+    if (player)
+        AddEnglishDisciplinaryPoints(*player, *this, bookings, dismissals);
+}
+
+// --- state ---------------------------------------------------------------------
+
+bool CEnglishSupercup::WriteSection(CMvWriteBinaryFile* file)
+{
+    if (!match || !file || !file->FicheroAbierto())
+        return false;
+    CSectionWriter out(file, kSectionTag);
+    out.U16(leagueQualifier);
+    out.U16(cupWinner);
+    WriteFinal(out);
+    return out.Finish();
+}
+
+bool CEnglishSupercup::ReadSection(CMvReadBinaryFile* file)
+{
+    if (!match)
+        return false;
+    CSectionReader in(file, kSectionTag);
+    uint16_t home = 0, away = 0;
+    in.U16(home);
+    in.U16(away);
+    CFinalRead read;
+    ReadFinal(in, read);
+    if (!in.Ok())
+        return in.Finish();
+    leagueQualifier = home;
+    cupWinner = away;
+    TakeFinal(read);
+    return in.Finish();
+}
+
+// --- presentation --------------------------------------------------------------
+
+CPxlWindow* CEnglishSupercup::CreateScreen(uint32_t) { return nullptr; }
+
+const char* CEnglishSupercup::GetBadgeMediumPath(uint32_t) const { return "Graficos\\copas\\med\\charity med.bmp"; }
+const char* CEnglishSupercup::GetBadgeMiniPath(uint32_t) const { return "Graficos\\copas\\mini\\charity mini.bmp"; }
+const char* CEnglishSupercup::GetBadgeBigPath(uint32_t) const { return "Graficos\\copas\\big\\charity big.bmp"; }
+const char* CEnglishSupercup::GetDrawBackgroundPath(uint32_t) const { return "Graficos\\comps\\sorteo\\copa_wc.jpg"; }
+
+const char* CEnglishSupercup::GetCalendarMiniPath(uint32_t) const
+{
+    return "Graficos\\copas\\calendario\\mini\\charity calendario.bmp";
+}
+
+const char* CEnglishSupercup::GetCalendarBigPath(uint32_t) const
+{
+    return "Graficos\\copas\\calendario\\big\\charity calendario big.bmp";
+}
+
+const char* CEnglishSupercup::GetResultsPicturePath(uint32_t) const
+{
+    return "Graficos\\copas\\resultado_competiciones\\r_charity.bmp";
+}
+
+const char* CEnglishSupercup::GetChampionBackgroundPath(uint32_t) const
+{
+    return "graficos\\ingles\\campeon\\charity_ING_fon.jpg";
+}
