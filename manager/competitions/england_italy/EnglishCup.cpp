@@ -114,6 +114,14 @@ bool CEnglishCup::SetEntrants(const std::span<const uint16_t> (&lists)[kEnglishC
     return true;
 }
 
+void CountRoundTeams(const CCupEntrantGroup (&groups)[kEnglishCupGroups], int (&teams)[kEnglishCupRounds])
+{
+    for (int r = 0; r < kEnglishCupRounds; ++r)
+        teams[r] = r == 0   ? groups[kCupThirdDiv].count + groups[kCupSecondDiv].count + groups[kCupNonLeague].count
+                   : r == 2 ? teams[1] / 2 + groups[kCupFirstDiv].count + groups[kCupPremier].count
+                            : teams[r - 1] / 2;
+}
+
 bool CEnglishCup::AllocateRounds(bool clearOnly)
 {
     if (clearOnly)
@@ -127,13 +135,11 @@ bool CEnglishCup::AllocateRounds(bool clearOnly)
     }
     if (clearOnly)
         return true;
-    int teams = groups[kCupThirdDiv].count + groups[kCupSecondDiv].count + groups[kCupNonLeague].count;
+    int counts[kEnglishCupRounds];
+    CountRoundTeams(groups, counts);
     bool whole = true;
     for (int r = 0; r < kEnglishCupRounds; ++r) {
-        if (r == 2)
-            teams = teams / 2 + groups[kCupFirstDiv].count + groups[kCupPremier].count;
-        else if (r > 0)
-            teams /= 2;
+        const int teams = counts[r];
         roundTeams[r].SetSize(teams);
         for (int i = 0; i < teams; ++i)
             roundTeams[r].items[i] = 0;

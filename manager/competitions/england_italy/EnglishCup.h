@@ -31,6 +31,10 @@ inline constexpr uint16_t kEnglishCupFinalGround = 309;
 // The entrant groups in their order.
 enum EEnglishCupGroup { kCupThirdDiv, kCupSecondDiv, kCupNonLeague, kCupPremier, kCupFirstDiv };
 
+// Each round's clubs as the groups give them: the 1st Round holds groups 1 to
+// 3, the 3rd Round adds groups 4 and 5 to the 2nd Round's winners.
+void CountRoundTeams(const CCupEntrantGroup (&groups)[kEnglishCupGroups], int (&teams)[kEnglishCupRounds]);
+
 class CEnglishCup : public CEnglishCupBase {
 public:
     CEnglishCup();

@@ -262,7 +262,15 @@ bool CEnglishCup::ReadSection(CMvReadBinaryFile* file)
         in.Nested(in.Ok() && group.Read(in));
     if (!in.Ok())
         return in.Finish();
-    // The rounds are sized from the groups read; the lists must match them.
+    // The rounds are sized from the groups read; the lists must match them,
+    // so the places alone must fit in what is left.
+    int teams[kEnglishCupRounds];
+    CountRoundTeams(read, teams);
+    uint64_t places = 0;
+    for (int n : teams)
+        places += uint64_t(n);
+    if (!in.Fits(places, 2))
+        return in.Finish();
     for (int g = 0; g < kEnglishCupGroups; ++g) {
         groups[g].count = read[g].count;
         groups[g].teams = read[g].teams;
