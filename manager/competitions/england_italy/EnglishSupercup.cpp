@@ -80,7 +80,7 @@ bool CEnglishSupercup::ExchangeParticipants(uint32_t, bool collect, void** token
         CCompetition* cup = Registered(kEnglishCupId);
         if (!league || !cup)
             return false;
-        auto* carried = CheckAllocation(new (std::nothrow) CSupercupToken);
+        auto* carried = CheckAllocation(new (std::nothrow) CEnglishSupercupToken);
         carried->leagueChampion = league->GetChampion();
         carried->leagueRunnerUp = league->GetRunnerUp();
         carried->cupWinner = cup->GetChampion();
@@ -89,7 +89,7 @@ bool CEnglishSupercup::ExchangeParticipants(uint32_t, bool collect, void** token
     }
     if (!*token)
         return false;
-    std::unique_ptr<CSupercupToken> carried(static_cast<CSupercupToken*>(*token));
+    std::unique_ptr<CEnglishSupercupToken> carried(static_cast<CEnglishSupercupToken*>(*token));
     *token = nullptr;
     leagueQualifier =
         carried->leagueChampion == carried->cupWinner ? carried->leagueRunnerUp : carried->leagueChampion;

@@ -10,7 +10,7 @@
 inline constexpr uint32_t kEnglishSupercupId = 4001;
 
 // What the season change carries from its first call to its second.
-struct CSupercupToken {
+struct CEnglishSupercupToken {
     uint16_t leagueChampion;
     uint16_t leagueRunnerUp;
     uint16_t cupWinner;
