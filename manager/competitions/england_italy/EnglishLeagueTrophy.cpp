@@ -119,6 +119,16 @@ bool CEnglishLeagueTrophy::SetEntrants(const std::span<const uint16_t> (&sets)[k
     return entrantsValid != 0;
 }
 
+void CountRoundTeams(const CTeamSet (&sets)[kLeagueTrophySets], int (&teams)[kLeagueTrophyRounds])
+{
+    for (int r = 0; r < kLeagueTrophyRounds; ++r)
+        teams[r] = r == 0 ? sets[kTrophySecondDiv].Count() + sets[kTrophyThirdDiv].Count() +
+                                sets[kTrophyFirstDivRoundOne].Count()
+                   : r == 1 ? teams[0] / 2 + sets[kTrophyPremierRoundTwo].Count() + sets[kTrophyFirstDivRoundTwo].Count()
+                   : r == 2 ? teams[1] / 2 + sets[kTrophyPremierRoundThree].Count()
+                            : teams[r - 1] / 2;
+}
+
 bool CEnglishLeagueTrophy::AllocateRounds(bool clearOnly)
 {
     if (clearOnly)
@@ -130,17 +140,11 @@ bool CEnglishLeagueTrophy::AllocateRounds(bool clearOnly)
     }
     if (clearOnly)
         return true;
-    int teams = entrantSets[kTrophySecondDiv].Count() + entrantSets[kTrophyThirdDiv].Count() +
-                entrantSets[kTrophyFirstDivRoundOne].Count();
+    int counts[kLeagueTrophyRounds];
+    CountRoundTeams(entrantSets, counts);
     bool whole = true;
     for (int r = 0; r < kLeagueTrophyRounds; ++r) {
-        if (r == 1)
-            teams = teams / 2 + entrantSets[kTrophyPremierRoundTwo].Count() +
-                    entrantSets[kTrophyFirstDivRoundTwo].Count();
-        else if (r == 2)
-            teams = teams / 2 + entrantSets[kTrophyPremierRoundThree].Count();
-        else if (r > 2)
-            teams /= 2;
+        const int teams = counts[r];
         roundTeams[r].SetSize(teams);
         for (int i = 0; i < teams; ++i)
             roundTeams[r].items[i] = 0;

@@ -34,6 +34,11 @@ enum ELeagueTrophySet {
     kTrophyPremierRoundThree,
 };
 
+// Each round's clubs as the sets give them: round 0 the Second, Third and
+// first-round First Division sets, rounds 1 and 2 half the round before and
+// their late entrants, then half the round before.
+void CountRoundTeams(const CTeamSet (&sets)[kLeagueTrophySets], int (&teams)[kLeagueTrophyRounds]);
+
 class CEnglishLeagueTrophy : public CEnglishCupBase {
 public:
     CEnglishLeagueTrophy();

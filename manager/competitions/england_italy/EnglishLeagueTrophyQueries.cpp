@@ -248,9 +248,15 @@ bool CEnglishLeagueTrophy::ReadSection(CMvReadBinaryFile* file)
     in.I32(spare);
     in.I32(sizeOne);
     in.I32(sizeTwo);
-    if (!in.Ok())
+    // The rounds are sized from the sets read; the lists must match them,
+    // so the places alone must fit in what is left.
+    int teams[kLeagueTrophyRounds];
+    CountRoundTeams(sets, teams);
+    uint64_t places = 0;
+    for (int n : teams)
+        places += uint64_t(n);
+    if (!in.Fits(places, 2))
         return in.Finish();
-    // The rounds are sized from the sets read; the lists must match them.
     for (int s = 0; s < kLeagueTrophySets; ++s)
         entrantSets[s] = sets[s];
     if (!AllocateRounds(false))

@@ -273,6 +273,11 @@ TEST_F(EnglishCupTest, TheSeasonChangeEntersEveryLeagueClubOnce)
     EXPECT_EQ(cup.currentRound, 9);
     EXPECT_EQ(cup.roundTeams[0].items[0], cup.groups[kCupThirdDiv].teams.items[0]);
     EXPECT_EQ(cup.firstDates[0].items[0], CGameDate());
+    // The new season's dates come from the date step alone.
+    cup.SetDates();
+    EXPECT_EQ(cup.firstDates[0].items[39], CGameDate(15, 11, 1999));
+    EXPECT_EQ(cup.replayDates[7].items[0], CGameDate(21, 5, 2000));
+    EXPECT_EQ(cup.roundTeams[0].items[0], cup.groups[kCupThirdDiv].teams.items[0]);
 
     std::multiset<uint16_t> trophyClubs;
     for (const CTeamSet& set : trophy.entrantSets)
