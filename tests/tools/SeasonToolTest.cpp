@@ -94,3 +94,20 @@ TEST_F(SeasonTool, GivenWorldPlaysAsTheGeneratedOneAndAMissingFileIsNamed)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SeasonTool, TheEnglishCupsNameTheirChampionsAndRunnersUp)
+{
+    const ToolRun run = RunTool("season", "--seasons 1 1999 800");
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* cup : {"English League Trophy", "English Cup", "English Supercup"}) {
+        const size_t at = run.out.find(std::string("\n") + cup + ": champion ");
+        ASSERT_NE(at, std::string::npos) << cup;
+        const std::string line = run.out.substr(at + 1, run.out.find('\n', at + 1) - at - 1);
+        EXPECT_EQ(line.find(": champion 0 "), std::string::npos) << line;
+        EXPECT_EQ(line.find("runner-up 0 "), std::string::npos) << line;
+    }
+}
+
+} // namespace
