@@ -10,7 +10,9 @@
 #include "manager/competitions/england_italy/EnglishFixtures.h"
 #include "manager/competitions/england_italy/EnglishLeagueTrophy.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
+#include "manager/app/CareerScreens.h"
 #include "manager/database/Team.h"
+#include "pxlkit/core/PxlException.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "support/SectionBytes.h"
 
@@ -101,6 +103,28 @@ TEST_F(EnglishCupTest, TheFirstPreparingPassDrawsTheFirstRoundWhoseMatchesWaitFo
     EXPECT_EQ(Passes(cup, CGameDate(15, 11, 1999)), std::make_pair(true, true));
     EXPECT_TRUE(cup.firstMatches[0].items[39].played);
     EXPECT_EQ(cup.firstMatches[0].items[0].contextBits, 0x81u);
+}
+
+// A quit or an exit chosen on the draw screen leaves the day with its code;
+// the round is drawn again the next day.
+TEST_F(EnglishCupTest, QuittingOnTheDrawScreenLeavesTheRoundUndrawn)
+{
+    for (uint32_t code : {kFlowQuit, kFlowExit}) {
+        CEnglishCup quitting;
+        screens.drawResult = code;
+        const CGameDate day(1, 7, 1999);
+        try {
+            quitting.PlayDay(&day, true);
+            ADD_FAILURE() << code;
+        } catch (const CPxlException& e) {
+            EXPECT_EQ(uint32_t(e.code), code);
+        }
+        EXPECT_EQ(quitting.currentRound, 9);
+        screens.drawResult = kDrawScreenNotShown;
+        quitting.PlayDay(&day, true);
+        EXPECT_EQ(quitting.currentRound, 0);
+    }
+    EXPECT_EQ(screens.captions.back(), "1ST ROUND");
 }
 
 // Each level tie is replayed on its round's replay date with the sides

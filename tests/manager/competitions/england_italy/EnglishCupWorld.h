@@ -4,6 +4,7 @@
 // match the score the test sets (a level deciding match then goes to the away
 // side), so that replays and their grounds can be followed.
 #include <set>
+#include <string>
 #include <vector>
 
 #include "EnglishWorld.h"
@@ -14,7 +15,14 @@
 struct CupScreens : CCompetitionScreens {
     std::vector<uint16_t> homes;
     std::vector<uint16_t> qualified, eliminated, finalists;
-    uint32_t RunDrawScreen(const CDrawScreenRequest&) override { return kDrawScreenNotShown; }
+    uint32_t drawResult = kDrawScreenNotShown;
+    std::vector<std::string> titles, captions;
+    uint32_t RunDrawScreen(const CDrawScreenRequest& request) override
+    {
+        titles.emplace_back(request.title);
+        captions.emplace_back(request.caption);
+        return drawResult;
+    }
     void ShowCompetitionHome(uint32_t, uint16_t team) override { homes.push_back(team); }
     void PostQualifiedNotice(uint32_t, uint16_t team) override { qualified.push_back(team); }
     void PostEliminatedNotice(uint32_t, uint16_t team) override { eliminated.push_back(team); }
