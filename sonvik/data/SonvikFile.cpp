@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include "platform/FileSystem.h"
+#include "sonvik/data/OutOfMemory.h"
 
 CSonvikFile::CSonvikFile(const char* path)
 {
@@ -34,5 +35,33 @@ bool CSonvikFile::SetPath(const char* path)
     if (!path || std::strlen(path) > kMaxPath)
         return false;
     path_ = path;
+    return true;
+}
+
+bool _Sonvik_ReadSlice(const CSonvikFile& file, std::unique_ptr<uint8_t[]>& out, uint32_t& size)
+{
+    out.reset();
+    size = 0;
+    if (file.Name()[0] == 0 || file.Length() <= 0 || file.Offset() < 0)
+        return false;
+    FILE* f = plat::OpenStream(file.Name(), "rb");
+    if (!f)
+        return false;
+    std::unique_ptr<uint8_t[]> block;
+    bool ok = fseeko(f, file.Offset(), SEEK_SET) == 0;
+    if (ok) {
+        try {
+            block = _Sonvik_NewBytes(static_cast<size_t>(file.Length()));
+        } catch (...) {
+            std::fclose(f);
+            throw;
+        }
+        ok = std::fread(block.get(), static_cast<size_t>(file.Length()), 1, f) == 1;
+    }
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok)
+        return false;
+    out = std::move(block);
+    size = static_cast<uint32_t>(file.Length());
     return true;
 }

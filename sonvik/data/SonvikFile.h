@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "pxlkit/core/Str.h"
 
@@ -28,6 +29,11 @@ private:
     int32_t offset_ = 0;
     int32_t length_ = 0;
 };
+
+// Reads a reference's whole slice into a new block ("rb", seek, one read).
+// False when the file cannot be opened, sought or read whole, or the slice is
+// empty; running out of memory throws the library's exception.
+bool _Sonvik_ReadSlice(const CSonvikFile& file, std::unique_ptr<uint8_t[]>& out, uint32_t& size);
 
 // The PCM sample format: samples per second per channel, channels, bits per sample.
 struct CSonvikSampleInfo {
