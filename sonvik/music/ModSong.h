@@ -109,6 +109,7 @@ public:
     void NextFrame();
     void Tracker();
     const std::vector<int16_t>& WorkBuffer() const { return work_; }
+    const SonvikBuffer& Buffer() const { return buffer_; }
 
     // What the sequencer holds, for tests.
     int Format() const { return format_; }
