@@ -20,6 +20,8 @@
 #include "manager/competitions/england_italy/SerieC1.h"
 #include "manager/competitions/europe_special/DatedMatchLog.h"
 #include "manager/competitions/europe_special/InterClubCup.h"
+#include "manager/competitions/europe_special/Preseason.h"
+#include "manager/competitions/europe_special/Prizes.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "manager/competitions/europe_special/ValdoriaSuperTrophy.h"
 #include "manager/competitions/europe_special/ValdoriaTrophy.h"
@@ -176,6 +178,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(data, size, [](CMvReadBinaryFile& r) {
         CEnglishSupercup final;
         return final.ReadSection(&r);
+    });
+    // The pre-season friendlies and the Prizes.
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CPreseason friendlies;
+        return friendlies.ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CPrizes prizes;
+        return prizes.ReadSection(&r);
     });
     return 0;
 }

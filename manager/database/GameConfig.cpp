@@ -18,6 +18,7 @@ constexpr OptionDefault kDefaults[] = {
     {&GameOptionStaff, 1},            {&GameOptionStadiumWorks, 1},
     {&GameOptionFullLeagues, 1},      {&GameOptionEuro, 0},
     {&GameOptionExtraTeams, 0},       {&GameOptionProgressTexts, 1},
+    {&GameOptionScreenInfo, 1},       {&GameOptionMonthlyAwards, 1},
 };
 
 constexpr uint32_t kDefaultPisLevel = 4;
@@ -40,6 +41,8 @@ uint8_t GameOptionFullLeagues;
 uint8_t GameOptionEuro;
 uint8_t GameOptionExtraTeams;
 uint8_t GameOptionProgressTexts;
+uint8_t GameOptionScreenInfo;
+uint8_t GameOptionMonthlyAwards;
 uint32_t PisLevel;
 
 // Taken from the file layer, which maps this letter's prefix to the working directory.

@@ -78,6 +78,8 @@ TEST_F(SeasonTool, GivenWorldPlaysAsTheGeneratedOneAndAMissingFileIsNamed)
     ASSERT_EQ(generated.status, 0) << generated.err;
     ASSERT_EQ(given.status, 0) << given.err;
     EXPECT_NE(generated.out.find("digest "), std::string::npos);
+    // The headless planner books the club's five pre-season dates.
+    EXPECT_NE(generated.out.find("\nin Preseason: played 5, "), std::string::npos);
     EXPECT_EQ(given.out, generated.out);
     // The options combine in any order.
     const ToolRun full = RunTool("season", "--full-leagues --seasons 1 7 150");

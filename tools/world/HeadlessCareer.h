@@ -18,6 +18,7 @@
 #include "manager/club/ManagerMessage.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
+#include "manager/competitions/engine/CupDraw.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
@@ -50,7 +51,12 @@ struct PostedNotice {
 // the chosen club; every other setup screen is missing; a manager's turn runs
 // the test's callback (none: he presses continue at once). The competitions'
 // draw screens end with drawScreenResult (continue unless scripted), their
-// home screen does nothing, and their notices are recorded.
+// home screen does nothing, and their notices are recorded. The pre-season
+// planner runs the test's callback (none: the club books its five dates at
+// home against the first clubs of its own league not yet taken); every season
+// screen builds and ends with seasonScreenResult, the monthly award screens
+// are not built; a season screen is due once the competitions it waits for
+// have ended.
 class ScriptedScreens : public CCareerScreens, public CCompetitionScreens {
 public:
     uint32_t humanTeam = 301;
@@ -118,6 +124,66 @@ public:
     std::vector<int> openModes;
     void ShowMessage(const char*, const char* text, uint32_t) override { messages.emplace_back(text ? text : ""); }
     void SetMainWindowOpenMode(int mode) override { openModes.push_back(mode); }
+
+    std::function<uint32_t(CPreseasonPlan& plan)> onPlanner;
+    int planners = 0;
+    uint32_t seasonScreenResult = kFlowContinue;
+    std::vector<ESeasonScreen> seasonScreens; // built, in order
+
+    uint32_t RunPreseasonPlanner(CPreseasonPlan& plan) override
+    {
+        ++planners;
+        if (onPlanner)
+            return onPlanner(plan);
+        BookHomeFriendlies(plan);
+        return kFlowContinue;
+    }
+    bool ShowSeasonScreen(ESeasonScreen screen, int, int, bool run, uint32_t& endCode) override
+    {
+        if (screen == ESeasonScreen::ManagerOfMonth || screen == ESeasonScreen::PlayerOfMonth ||
+            screen == ESeasonScreen::TeamOfMonth)
+            return false;
+        seasonScreens.push_back(screen);
+        if (run)
+            endCode = seasonScreenResult;
+        return true;
+    }
+    bool IsSeasonScreenDue(ESeasonScreenDue screen) override
+    {
+        if (!gRegistry)
+            return false;
+        // The championships wait for the national cups and supercups and
+        // come on a Monday; the other two for the leagues.
+        if (screen == ESeasonScreenDue::Championships && gCurrentDate.GetWeekday() != 0)
+            return false;
+        for (int i = 0; i < gRegistry->Count(); ++i) {
+            CCompetition* c = gRegistry->items.items[i];
+            const CCompetitionTypeRecord& type = *c->GetTypeRecord();
+            const bool national = type.country != 0 && type.country != 0xFFFF;
+            const bool waitsFor = screen == ESeasonScreenDue::Championships ? national && type.isLeague == 0
+                                                                             : type.isLeague == 1 && type.isCup == 0;
+            if (waitsFor && !c->IsAfterEnd(&gCurrentDate))
+                return false;
+        }
+        return true;
+    }
+    // The first clubs of the club's own league, at home, one a date.
+    static void BookHomeFriendlies(CPreseasonPlan& plan)
+    {
+        const CTeam* team = gTeamTable.FindById(plan.club);
+        CCompetition* league = team && gRegistry ? gRegistry->Find(team->leagueId) : nullptr;
+        int next = 0;
+        for (int d = plan.firstDate; d < kPreseasonDates && league; ++d) {
+            uint16_t opponent = 0;
+            while (opponent == 0 && next < league->GetTeamCount()) {
+                const uint16_t candidate = league->GetTeam(uint32_t(next++));
+                if (candidate != plan.club && !(plan.takenOpponents && ContainsId(*plan.takenOpponents, candidate)))
+                    opponent = candidate;
+            }
+            plan.opponents[d] = opponent;
+            plan.venues[d] = opponent ? plan.club : 0;
+        }
+    }
 };
 
 class CHeadlessCareer {

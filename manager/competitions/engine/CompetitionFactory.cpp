@@ -14,6 +14,8 @@
 #include "manager/competitions/england_italy/SerieB.h"
 #include "manager/competitions/england_italy/SerieC1.h"
 #include "manager/competitions/europe_special/InterClubCup.h"
+#include "manager/competitions/europe_special/Preseason.h"
+#include "manager/competitions/europe_special/Prizes.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "manager/competitions/europe_special/ValdoriaSuperTrophy.h"
 #include "manager/competitions/europe_special/ValdoriaTrophy.h"
@@ -48,6 +50,8 @@ CCompetition* CreateTrophy(const CCompetitionCatalogueEntry&) { return CreateVal
 CCompetition* CreateSuperTrophy(const CCompetitionCatalogueEntry&) { return CreateValdoriaSuperTrophy(); }
 CCompetition* CreateInterClub(const CCompetitionCatalogueEntry&) { return CreateInterClubCup(); }
 CCompetition* CreateShield(const CCompetitionCatalogueEntry&) { return CreateWorldChallengeShield(); }
+CCompetition* CreatePrizesEntry(const CCompetitionCatalogueEntry&) { return CreatePrizes(); }
+CCompetition* CreatePreseasonEntry(const CCompetitionCatalogueEntry&) { return CreatePreseason(); }
 
 CCompetition* CreateFrenchGerman(const CCompetitionCatalogueEntry& entry)
 {
@@ -71,6 +75,7 @@ constexpr CCompetitionClassEntry kCompetitionClasses[] = {
     {5000, CreateTrophy, nullptr}, {5001, CreateInterClub, nullptr},
     {5002, CreateValdoria, nullptr}, {5003, CreateSuperTrophy, nullptr},
     {6001, CreateShield, nullptr},
+    {7000, CreatePrizesEntry, nullptr}, {8000, CreatePreseasonEntry, nullptr},
     {3000, CreateFull<CCopaDelRey>, nullptr},
     {4000, CreateFull<CSpanishSupercup>, nullptr},
     {3001, CreateFull<CEnglishCup>, nullptr}, {3002, CreateFull<CEnglishLeagueTrophy>, nullptr},

@@ -13,6 +13,21 @@ uint32_t RunDrawScreen(const CDrawScreenRequest& request)
     return gCompetitionScreens ? gCompetitionScreens->RunDrawScreen(request) : kDrawScreenNotShown;
 }
 
+uint32_t RunPreseasonPlanner(CPreseasonPlan& plan)
+{
+    return gCompetitionScreens ? gCompetitionScreens->RunPreseasonPlanner(plan) : kDrawScreenNotShown;
+}
+
+bool ShowSeasonScreen(ESeasonScreen screen, int month, int year, bool run, uint32_t& endCode)
+{
+    return gCompetitionScreens && gCompetitionScreens->ShowSeasonScreen(screen, month, year, run, endCode);
+}
+
+bool IsSeasonScreenDue(ESeasonScreenDue screen)
+{
+    return gCompetitionScreens && gCompetitionScreens->IsSeasonScreenDue(screen);
+}
+
 void ShowCompetitionHome(uint32_t competition, uint16_t team)
 {
     if (gCompetitionScreens)

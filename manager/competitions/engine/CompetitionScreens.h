@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
 
+#include "pxlkit/core/Lista.h"
+
 class CMatchRecord;
+class CGameDate;
 
 // A round's draw as the draw screen shows it: the clubs of the round and
 // either the two legs' records (a knock-out round) or the group table's ids.
@@ -14,6 +17,42 @@ struct CDrawScreenRequest {
     const char* title;   // upper-cased
     const char* caption; // upper-cased
 };
+
+// The end code of a screen that could not be built.
+inline constexpr uint32_t kDrawScreenNotShown = 915;
+
+// The pre-season planner of one human club: the Preseason's dates and what
+// the managers before him booked; it hands back, per date, the chosen
+// opponent (0 none) and venue (the club whose ground hosts the match).
+inline constexpr int kPreseasonDates = 5;
+struct CPreseasonPlan {
+    uint16_t club = 0;
+    const CGameDate* dates = nullptr;
+    const CLista<uint16_t>* takenOpponents = nullptr;
+    const CLista<uint32_t>* takenDates = nullptr;
+    int firstDate = 0; // dates below it are not offered and not read
+    uint16_t opponents[kPreseasonDates] = {};
+    uint16_t venues[kPreseasonDates] = {};
+};
+
+// The award and season screens that the Prizes build and run.
+enum class ESeasonScreen {
+    TeamsInChampionships,
+    StartOfSeason,
+    ManagerOfMonth,
+    PlayerOfMonth,
+    TeamOfMonth,
+    GoalscorerOfYear,
+    GoalkeeperOfYear,
+    PlayerOfYear,
+    ManagerOfYear,
+    Championships,
+    EndOfSeason,
+    EuroClassifications,
+};
+
+// The three season screens that fall due by the state of the competitions.
+enum class ESeasonScreenDue { Championships, EndOfSeason, EuroClassifications };
 
 // What the competitions show and post through the program's screens: draw
 // screens, the competition home screen and the notices that a club is through
@@ -34,14 +73,37 @@ public:
     // the main window opens its next screen.
     virtual void ShowMessage(const char*, const char*, uint32_t) {}
     virtual void SetMainWindowOpenMode(int) {}
+
+    // Builds the planner for plan.club and runs it modally; answers its end
+    // code with the choices in plan.
+    virtual uint32_t RunPreseasonPlanner(CPreseasonPlan& plan)
+    {
+        (void)plan;
+        return kDrawScreenNotShown;
+    }
+    // Builds an award or season screen (month and year for the monthly
+    // awards); false when it cannot be built. A built screen runs modally
+    // when run is set, and its end code goes to endCode.
+    virtual bool ShowSeasonScreen(ESeasonScreen screen, int month, int year, bool run, uint32_t& endCode)
+    {
+        (void)screen, (void)month, (void)year, (void)run, (void)endCode;
+        return false;
+    }
+    virtual bool IsSeasonScreenDue(ESeasonScreenDue screen)
+    {
+        (void)screen;
+        return false;
+    }
 };
 
 extern CCompetitionScreens* gCompetitionScreens;
 
-// The end code of a screen that could not be built.
-inline constexpr uint32_t kDrawScreenNotShown = 915;
-
 uint32_t RunDrawScreen(const CDrawScreenRequest& request);
+// Through the plugged-in screens: with none, no planner or screen is built
+// and no season screen is due.
+uint32_t RunPreseasonPlanner(CPreseasonPlan& plan);
+bool ShowSeasonScreen(ESeasonScreen screen, int month, int year, bool run, uint32_t& endCode);
+bool IsSeasonScreenDue(ESeasonScreenDue screen);
 void ShowCompetitionHome(uint32_t competition, uint16_t team);
 // For the competition being driven (the current competition id).
 void PostQualifiedNotice(uint16_t team);

@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include <new>
+
 #include "manager/competitions/engine/CompetitionBase.h"
+#include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/MatchRecord.h"
 
 namespace {
@@ -114,4 +117,20 @@ CCompetitionColours* GetCupColours(CCompetitionColours* out)
 {
     std::memcpy(out->rgb, kCupColours, sizeof(kCupColours));
     return out;
+}
+
+bool ExchangeEmptyToken(bool create, void** token, void (*release)(void* self), void* self)
+{
+    if (!token)
+        return false;
+    if (create) {
+        *token = CheckAllocation(new (std::nothrow) uint8_t(0));
+        return true;
+    }
+    if (!*token)
+        return false;
+    release(self);
+    delete static_cast<uint8_t*>(*token);
+    *token = nullptr;
+    return true;
 }

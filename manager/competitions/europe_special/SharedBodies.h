@@ -49,3 +49,8 @@ CCompetitionColours* GetVirtualCompetitionColours(CCompetitionColours* out);
 CCompetitionColours* GetSingleFinalColours(CCompetitionColours* out);
 // The national knock-out cups' scheme.
 CCompetitionColours* GetCupColours(CCompetitionColours* out);
+
+// A season change that hands nothing over: the first call makes a one-byte
+// token, the second (create clear) runs release and frees it. False without
+// a token to free.
+bool ExchangeEmptyToken(bool create, void** token, void (*release)(void* self), void* self);

@@ -117,8 +117,8 @@ TEST_F(CareerLoop, QuitFromATurnEndsTheCareerAndFreesTheWorld)
         throw CPxlException("", 20030);
     };
     career.RunCareer();
-    // The manager's turn before the first match of the season.
-    EXPECT_EQ(quitOn, CGameDate(7, 8, 1999));
+    // The manager's turn before his club's first pre-season friendly.
+    EXPECT_EQ(quitOn, CGameDate(14, 7, 1999));
     EXPECT_FALSE(career.IsPrepared());
     EXPECT_EQ(gTeamTable.count, 0u);
     EXPECT_EQ(gHumanManagers.Count(), 0u);

@@ -115,6 +115,9 @@ protected:
 
 TEST_F(StatsSeason, SummariesAddUpToTheSeasonStatisticsAndClosedStintsToTheirLines)
 {
+    // A friendly keeps its summary but counts in no season statistics: the
+    // club books none.
+    screens.onPlanner = [](CPreseasonPlan&) { return kFlowContinue; };
     StartCareer(1999, 301, [] { GameOptionPlayerHistory = 1; });
     CLista<CPlayer*> all;
     gPlayerTable.CollectAll(all);

@@ -19,6 +19,7 @@ const Option kOptions[] = {
     {"Staff", &GameOptionStaff, 1},                   {"StadiumWorks", &GameOptionStadiumWorks, 1},
     {"FullLeagues", &GameOptionFullLeagues, 1},       {"Euro", &GameOptionEuro, 0},
     {"ExtraTeams", &GameOptionExtraTeams, 0},         {"ProgressTexts", &GameOptionProgressTexts, 1},
+    {"ScreenInfo", &GameOptionScreenInfo, 1},         {"MonthlyAwards", &GameOptionMonthlyAwards, 1},
 };
 
 void ExpectDefaults()
