@@ -22,6 +22,8 @@
 #include "manager/competitions/europe_special/InterClubCup.h"
 #include "manager/competitions/europe_special/Preseason.h"
 #include "manager/competitions/europe_special/Prizes.h"
+#include "manager/competitions/europe_special/VirtualLeague.h"
+#include "manager/competitions/europe_special/VirtualRounds.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "manager/competitions/europe_special/ValdoriaSuperTrophy.h"
 #include "manager/competitions/europe_special/ValdoriaTrophy.h"
@@ -187,6 +189,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(data, size, [](CMvReadBinaryFile& r) {
         CPrizes prizes;
         return prizes.ReadSection(&r);
+    });
+    // The virtual competition's league and knock-out rounds.
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CVirtualLeague league;
+        return league.ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CVirtualRounds rounds;
+        return rounds.ReadSection(&r);
     });
     return 0;
 }

@@ -19,6 +19,8 @@
 #include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "manager/competitions/europe_special/ValdoriaSuperTrophy.h"
 #include "manager/competitions/europe_special/ValdoriaTrophy.h"
+#include "manager/competitions/europe_special/VirtualLeague.h"
+#include "manager/competitions/europe_special/VirtualRounds.h"
 #include "manager/competitions/europe_special/WorldChallengeShield.h"
 #include "manager/competitions/spain_france_germany/france_germany/FrenchGermanLeagues.h"
 #include "manager/competitions/spain_france_germany/spain/CopaDelRey.h"
@@ -52,6 +54,8 @@ CCompetition* CreateInterClub(const CCompetitionCatalogueEntry&) { return Create
 CCompetition* CreateShield(const CCompetitionCatalogueEntry&) { return CreateWorldChallengeShield(); }
 CCompetition* CreatePrizesEntry(const CCompetitionCatalogueEntry&) { return CreatePrizes(); }
 CCompetition* CreatePreseasonEntry(const CCompetitionCatalogueEntry&) { return CreatePreseason(); }
+CCompetition* CreateVirtualLeagueEntry(const CCompetitionCatalogueEntry&) { return CreateVirtualLeague(); }
+CCompetition* CreateVirtualRoundsEntry(const CCompetitionCatalogueEntry&) { return CreateVirtualRounds(); }
 
 CCompetition* CreateFrenchGerman(const CCompetitionCatalogueEntry& entry)
 {
@@ -76,6 +80,7 @@ constexpr CCompetitionClassEntry kCompetitionClasses[] = {
     {5002, CreateValdoria, nullptr}, {5003, CreateSuperTrophy, nullptr},
     {6001, CreateShield, nullptr},
     {7000, CreatePrizesEntry, nullptr}, {8000, CreatePreseasonEntry, nullptr},
+    {6004, CreateVirtualLeagueEntry, nullptr}, {6005, CreateVirtualRoundsEntry, nullptr},
     {3000, CreateFull<CCopaDelRey>, nullptr},
     {4000, CreateFull<CSpanishSupercup>, nullptr},
     {3001, CreateFull<CEnglishCup>, nullptr}, {3002, CreateFull<CEnglishLeagueTrophy>, nullptr},

@@ -81,7 +81,7 @@ bool CRoundRobinLeague::AllocateRounds(bool free)
     } else if (teamCount < 2) {
         ok = false;
     } else {
-        matchdayCount = CountMatchdays(teamCount);
+        matchdayCount = CountLeagueMatchdays(teamCount);
         perMatchday = CountMatchesPerMatchday(teamCount);
     }
     teamsSet = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "manager/competitions/engine/CompetitionBase.h"
+#include "manager/competitions/engine/RoundRobin.h"
 #include "manager/competitions/engine/SwapFile.h"
 #include "manager/competitions/engine/TeamPair.h"
 #include "pxlkit/core/Lista.h"
@@ -202,6 +203,8 @@ public:
     virtual uint16_t GetTopScorer(int& goals);
     virtual uint16_t GetBestKeeper(int& conceded);
     virtual bool AllocateRounds(bool free);
+    // The number of matchdays AllocateRounds makes for n teams.
+    virtual uint32_t CountLeagueMatchdays(uint16_t n) const { return CountMatchdays(n); }
 
     void InitFields(uint16_t fileNumber);
     bool IsLastMatchdayPlayed() const;
