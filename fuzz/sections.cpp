@@ -33,6 +33,7 @@
 #include "manager/competitions/spain_france_germany/spain/CopaDelRey.h"
 #include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
 #include "manager/competitions/spain_france_germany/spain/SegundaDivision.h"
+#include "manager/competitions/spain_france_germany/spain/SegundaDivisionB.h"
 #include "manager/competitions/spain_france_germany/spain/SpanishSupercup.h"
 #include "pxlkit/core/BinaryFile.h"
 
@@ -145,6 +146,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     });
     Check(data, size, [](CMvReadBinaryFile& r) {
         CSegundaDivision league;
+        return league.ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CSegundaDivisionB league;
         return league.ReadSection(&r);
     });
     Check(data, size, [](CMvReadBinaryFile& r) {

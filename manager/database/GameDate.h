@@ -21,6 +21,12 @@ public:
     bool IsValid() const;
     int GetWeekday() const;    // 0 Monday .. 6 Sunday, 7 when invalid
     int GetDayOfWeek() const;  // the same value through the month table
+    // 0 Sunday .. 6 Saturday, 7 when invalid.
+    int GetWeekdaySundayFirst() const
+    {
+        const int weekday = GetWeekday();
+        return weekday > 6 ? 7 : (weekday + 1) % 7;
+    }
     bool IsSunday() const { return GetWeekday() == 6; }
     bool IsSaturday() const { return GetWeekday() == 5; }
     int GetDaysInMonth() const;

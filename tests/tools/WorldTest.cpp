@@ -14,6 +14,7 @@
 #include "manager/competitions/spain_france_germany/spain/CopaDelRey.h"
 #include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
 #include "manager/competitions/spain_france_germany/spain/SegundaDivision.h"
+#include "manager/competitions/spain_france_germany/spain/SegundaDivisionB.h"
 #include "manager/database/Archive.h"
 #include "manager/database/Coach.h"
 #include "manager/database/Country.h"
@@ -171,7 +172,10 @@ TEST_F(World, FullLeagueListsNameClubsOfTheirCountry)
 TEST_F(World, SpanishListsNameSpanishClubsWithLargeGroundsAndSomeAffiliates)
 {
     const uint16_t standIns[] = {178, 179};
-    const std::span<const uint16_t> lists[] = {kPrimeraClubs, kCopaFixedList, kCopaPool, standIns, kSegundaClubs};
+    const uint16_t held[] = {33, 45, 59, 153, 159};
+    const std::span<const uint16_t> lists[] = {kPrimeraClubs, kCopaFixedList, kCopaPool, standIns, kSegundaClubs,
+                                                kSegundaBGroups[0], kSegundaBGroups[1], kSegundaBGroups[2],
+                                                kSegundaBGroups[3], held};
     for (std::span<const uint16_t> list : lists)
         for (uint16_t id : list) {
             if (id == 0)
@@ -199,6 +203,12 @@ TEST_F(World, SpanishListsNameSpanishClubsWithLargeGroundsAndSomeAffiliates)
     }
     EXPECT_GE(linked, 1);
     EXPECT_LE(linked, CSegundaDivision::kTeams - 5);
+    int linkedB = 0;
+    for (const auto& group : kSegundaBGroups)
+        for (uint16_t club : group)
+            for (uint16_t above : kPrimeraClubs)
+                linkedB += gTeamTable.AreRivals(club, above);
+    EXPECT_GE(linkedB, 1);
 }
 
 TEST_F(World, SquadsLinkToTheirPlayersWithTwoGoalkeepersAndOneInSlotOne)

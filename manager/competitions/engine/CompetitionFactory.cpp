@@ -26,6 +26,7 @@
 #include "manager/competitions/spain_france_germany/spain/CopaDelRey.h"
 #include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
 #include "manager/competitions/spain_france_germany/spain/SegundaDivision.h"
+#include "manager/competitions/spain_france_germany/spain/SegundaDivisionB.h"
 #include "manager/competitions/spain_france_germany/spain/SpanishSupercup.h"
 #include "manager/database/GameConfig.h"
 #include "pxlkit/core/PxlException.h"
@@ -69,7 +70,7 @@ template <class T> CCompetition* CreateFull(const CCompetitionCatalogueEntry&)
 
 constexpr CCompetitionClassEntry kCompetitionClasses[] = {
     {1000, CreateFull<CPrimeraDivision>, CreateSimplified},
-    {1001, CreateFull<CSegundaDivision>, CreateSimplified}, {1002, nullptr, CreateSimplified},
+    {1001, CreateFull<CSegundaDivision>, CreateSimplified}, {1002, CreateFull<CSegundaDivisionB>, CreateSimplified},
     {1007, CreateFull<CSerieA>, CreateSimplified}, {1008, CreateFull<CSerieB>, CreateSimplified},
     {1009, CreateFull<CSerieC1>, CreateSimplified},
     {1010, CreateFrenchGerman, CreateSimplified}, {1011, CreateFrenchGerman, CreateSimplified},

@@ -9,14 +9,15 @@
 
 namespace {
 
-constexpr CLeagueStyle SpanishStyle(const char* tag)
+constexpr CLeagueStyle SpanishStyle(const char* tag, int signingLimit, const char* signingMessage,
+                                    int playingLimit, const char* playingMessage)
 {
     return {
         tag,
-        6,
-        "It is not possible to sign more than 6 non european players.",
-        4,
-        "It is not possible to play more than 4 non european players.",
+        signingLimit,
+        signingMessage,
+        playingLimit,
+        playingMessage,
         "Graficos\\copas\\med\\liga med.bmp",
         "Graficos\\copas\\mini\\liga mini.bmp",
         "Graficos\\copas\\big\\liga big.bmp",
@@ -46,8 +47,14 @@ std::vector<CMatchRecord*> PlayedUpTo(std::vector<std::vector<CMatchRecord>>& ma
 
 } // namespace
 
-const CLeagueStyle kPrimeraStyle = SpanishStyle("LIGA1");
-const CLeagueStyle kSegundaStyle = SpanishStyle("LIGA2");
+constexpr const char kSignSix[] = "It is not possible to sign more than 6 non european players.";
+constexpr const char kPlayFour[] = "It is not possible to play more than 4 non european players.";
+
+const CLeagueStyle kPrimeraStyle = SpanishStyle("LIGA1", 6, kSignSix, 4, kPlayFour);
+const CLeagueStyle kSegundaStyle = SpanishStyle("LIGA2", 6, kSignSix, 4, kPlayFour);
+const CLeagueStyle kSegundaBStyle =
+    SpanishStyle("LIGA2B", 0, "You can not sign foreign players in 2nd Division B.", 3,
+                 "It is not possible to play more than 3 non european players.");
 
 CSpanishLeague::CSpanishLeague(const uint32_t& staticId, const CLeagueStyle& style, const char* swapPrefix,
                                std::span<const uint32_t> dismissalAlsoIn)

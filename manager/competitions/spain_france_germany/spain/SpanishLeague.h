@@ -28,6 +28,8 @@ public:
 
     // The table after matchdays 0..lastMatchday, best first.
     void ComputeStandingsOrder(uint16_t* out, int lastMatchday);
+    // The matchday whose date is the date, -1 for none.
+    int MatchdayOn(const CGameDate& date) const;
 
     // matchdayCounter outside the playing pass of a matchday.
     static constexpr int32_t kNoMatchday = 65535;
@@ -35,8 +37,6 @@ public:
 protected:
     // The table of every record of the season, best first.
     void FinalTable(uint16_t* out);
-    // The matchday whose date is the date, -1 for none.
-    int MatchdayOn(const CGameDate& date) const;
     // The matchday part of a day: plays the matchday of that date, if any.
     bool PlayMatchday(const CGameDate& date, bool prepareOnly);
     // The season's fixtures from the first matchday's pairing, given as
@@ -48,7 +48,8 @@ private:
     std::span<const uint32_t> m_dismissalAlsoIn;
 };
 
-// The pictures, colours and non-EU rules of the two Spanish divisions, under
-// their own section tags.
+// The pictures, colours and non-EU rules of the Spanish leagues, under their
+// own section tags.
 extern const CLeagueStyle kPrimeraStyle;
 extern const CLeagueStyle kSegundaStyle;
+extern const CLeagueStyle kSegundaBStyle;

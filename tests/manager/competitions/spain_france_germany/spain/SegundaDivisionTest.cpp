@@ -15,52 +15,14 @@
 #include "manager/database/Team.h"
 #include "platform/Random.h"
 #include "support/SectionRoundTrip.h"
-#include "support/WorldSuite.h"
+#include "SpanishLeagueSuite.h"
 #include "tools/world/HeadlessCareer.h"
 
 namespace {
 
 using Pair = std::pair<uint16_t, uint16_t>;
 
-class Segunda : public WorldSuite {
-protected:
-    void SetUp() override
-    {
-        plat::SRand(11);
-        saved = gRegistry;
-        gRegistry = &registry;
-        savedScreens = gCompetitionScreens;
-        gCompetitionScreens = &screens;
-    }
-    void TearDown() override
-    {
-        for (const auto& [team, rival] : savedRivals)
-            gTeamTable.FindById(team)->rivalId = rival;
-        gCompetitionScreens = savedScreens;
-        gRegistry = saved;
-        registry.DestroyAll();
-    }
-
-    // Links two clubs for the test; the world gets its links back after it.
-    void Link(uint16_t a, uint16_t b)
-    {
-        CTeam* team = gTeamTable.FindById(a);
-        savedRivals.emplace(a, team->rivalId);
-        team->rivalId = b;
-    }
-    // Clears every link of the clubs of both leagues.
-    void Unlink(const uint16_t* ids, int n)
-    {
-        for (int i = 0; i < n; ++i)
-            Link(ids[i], 0);
-    }
-
-    CCompetitionRegistry registry;
-    CCompetitionRegistry* saved = nullptr;
-    world::ScriptedScreens screens;
-    CCompetitionScreens* savedScreens = nullptr;
-    std::map<uint16_t, uint16_t> savedRivals;
-};
+class Segunda : public SpanishLeagueSuite {};
 
 std::vector<Pair> Day(CSegundaDivision& league, int matchday)
 {
@@ -68,23 +30,6 @@ std::vector<Pair> Day(CSegundaDivision& league, int matchday)
     for (int k = 0; k < league.MatchesPerMatchday(); ++k)
         pairs.emplace_back(league.Match(matchday, k)->homeTeam, league.Match(matchday, k)->awayTeam);
     return pairs;
-}
-
-// Every match played, the club higher in the list winning: the final table
-// is the list order.
-void PlayInListOrder(CSegundaDivision& league)
-{
-    std::map<uint16_t, int> place;
-    for (int i = 0; i < league.GetTeamCount(); ++i)
-        place[league.GetTeam(uint32_t(i))] = i;
-    for (int m = 0; m < league.MatchdayCount(); ++m)
-        for (int k = 0; k < league.MatchesPerMatchday(); ++k) {
-            CMatchRecord* r = league.Match(m, k);
-            const bool homeWins = place[r->homeTeam] < place[r->awayTeam];
-            r->homeGoals = homeWins ? 2 : 0;
-            r->awayGoals = homeWins ? 0 : 2;
-            r->played = true;
-        }
 }
 
 std::string Status(CSegundaDivision& league)
@@ -183,8 +128,7 @@ TEST_F(Segunda, TheSeasonEndFollowsTheLinksWithThePrimera)
         {"two forced clubs", {{86, p19}, {22, p20}}, {133, 10, 38}, 40, {22, 86, 67, 55}, {"22 v 21", "86 v 6"}},
     };
     for (const Case& c : cases) {
-        Unlink(kSegundaClubs, CSegundaDivision::kTeams);
-        Unlink(kPrimeraClubs, CPrimeraDivision::kTeams);
+        UnlinkSpain();
         for (const Pair& link : c.links)
             Link(link.first, link.second);
         screens.messages.clear();
@@ -241,8 +185,7 @@ TEST_F(Segunda, AForcedClubsHumanManagerLeavesIt)
     auto* primera = new CPrimeraDivision;
     registry.Adopt(primera);
     ASSERT_TRUE(primera->SwapIn());
-    Unlink(kSegundaClubs, CSegundaDivision::kTeams);
-    Unlink(kPrimeraClubs, CPrimeraDivision::kTeams);
+    UnlinkSpain();
     Link(22, kPrimeraClubs[19]);
     primera->champion = 1;
     primera->runnerUp = 4;
