@@ -55,6 +55,15 @@ constexpr ClubRange kClubRanges[] = {
     {9956, 9956, 30, 10000, 10000, 45},
 };
 
+// Affiliates the Spanish leagues' rules meet: Segunda B clubs linked with a
+// Primera club. Each replaces the club's drawn link, so the draws and the
+// rest of the world stay as they were.
+struct AffiliateLink {
+    uint16_t club;
+    uint16_t linked;
+};
+constexpr AffiliateLink kAffiliateLinks[] = {{26, 25}, {53, 52}, {130, 129}};
+
 // Clubs of the countries that the European draws take by quota: each country
 // gets at least as many clubs as its three cup quotas together, so that no
 // club has to enter two cups. Their ids are kFirstForeignId + 30 x country.

@@ -391,6 +391,9 @@ private:
             t.money1 = millions;
             t.money2 = RandomBelow(millions + 1);
             t.rivalId = RivalOf(i);
+            for (const AffiliateLink& link : kAffiliateLinks)
+                if (link.club == club.id)
+                    t.rivalId = link.linked;
             t.recordByteJ = static_cast<uint8_t>(1 + RandomBelow(4));
             t.tactic = &tactic;
             t.coachId = club.id;

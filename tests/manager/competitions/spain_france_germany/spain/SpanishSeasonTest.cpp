@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "manager/competitions/europe_special/ValdoriaTrophy.h"
 #include "manager/competitions/spain_france_germany/spain/CopaDelRey.h"
 #include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
+#include "manager/competitions/spain_france_germany/spain/SegundaDivision.h"
+#include "manager/competitions/spain_france_germany/spain/SegundaDivisionB.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
 #include "support/SeasonRun.h"
@@ -85,6 +88,27 @@ TEST_F(SpanishSeason, TheCupAndTheLeaguePlayTheirFirstSeasonInACareerAndHandOnTh
     EXPECT_EQ(league->GetChampion(), table.items[0]);
     EXPECT_EQ(league->GetRunnerUp(), table.items[1]);
     EXPECT_EQ(league->relegated[1], table.items[19]);
+
+    // The Segunda ends on 4 June and tells the Primera who goes down; the
+    // Segunda B's play-offs end on 3 June and promote once both are settled.
+    auto* segunda = dynamic_cast<CSegundaDivision*>(gRegistry->Find(1001));
+    auto* segundaB = dynamic_cast<CSegundaDivisionB*>(gRegistry->Find(1002));
+    ASSERT_TRUE(segunda && segundaB);
+    while (!(CGameDate(5, 6, 2000) < gCurrentDate))
+        RunDay();
+    ASSERT_TRUE(segunda->IsSeasonResultComplete());
+    EXPECT_EQ(league->relegated[0], table.items[19]);
+    EXPECT_EQ(league->relegated[1], table.items[18]);
+    EXPECT_EQ(league->playOffPair[0], table.items[17]);
+    EXPECT_EQ(league->playOffPair[1], segunda->playOffClub);
+    ASSERT_TRUE(segundaB->playoffsDrawn);
+    ASSERT_TRUE(segundaB->ArePromotedKnown());
+    for (int p = 0; p < 4; ++p) {
+        const uint16_t* group = segundaB->playoffGroups[p];
+        EXPECT_NE(std::find(group, group + 4, segundaB->promoted[p]), group + 4) << p;
+        for (int d = 0; d < 6; ++d)
+            EXPECT_TRUE(segundaB->PlayOffMatch(p, d, 0)->played && segundaB->PlayOffMatch(p, d, 1)->played);
+    }
 
     // The season change's collect phase enters the decided places in the
     // European cups' lists for next season.
