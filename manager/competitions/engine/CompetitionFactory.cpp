@@ -22,7 +22,9 @@
 #include "manager/competitions/europe_special/VirtualLeague.h"
 #include "manager/competitions/europe_special/VirtualRounds.h"
 #include "manager/competitions/europe_special/WorldChallengeShield.h"
+#include "manager/competitions/spain_france_germany/france_germany/ChampionsTrophy.h"
 #include "manager/competitions/spain_france_germany/france_germany/FrenchGermanLeagues.h"
+#include "manager/competitions/spain_france_germany/france_germany/GermanLeagueCup.h"
 #include "manager/competitions/spain_france_germany/spain/CopaDelRey.h"
 #include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
 #include "manager/competitions/spain_france_germany/spain/SegundaDivision.h"
@@ -86,6 +88,7 @@ constexpr CCompetitionClassEntry kCompetitionClasses[] = {
     {4000, CreateFull<CSpanishSupercup>, nullptr},
     {3001, CreateFull<CEnglishCup>, nullptr}, {3002, CreateFull<CEnglishLeagueTrophy>, nullptr},
     {4001, CreateFull<CEnglishSupercup>, nullptr},
+    {4003, CreateFull<CChampionsTrophy>, nullptr}, {4004, CreateFull<CGermanLeagueCup>, nullptr},
 };
 
 const CCompetitionClassEntry* FindClassEntry(uint32_t id)

@@ -264,3 +264,9 @@ void CMatchRecord::ClearResult()
     homeStats.RemoveAll();
     awayStats.RemoveAll();
 }
+
+void RenewMatchRecord(std::unique_ptr<CMatchRecord>& record)
+{
+    record.reset();
+    record.reset(CheckAllocation(new (std::nothrow) CMatchRecord()));
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "pxlkit/core/Lista.h"
 
@@ -188,3 +189,6 @@ extern CMatchRecord* gCurrentMatch;
 extern uint32_t gMatchContext;
 inline constexpr uint32_t kContextLeague = 1u << 6;
 inline constexpr uint32_t kContextFinal = 1u << 13;
+
+// Deletes the record the pointer holds, if any, and holds a new empty one.
+void RenewMatchRecord(std::unique_ptr<CMatchRecord>& record);

@@ -1,0 +1,189 @@
+#include "manager/competitions/spain_france_germany/france_germany/ChampionsTrophy.h"
+
+#include <new>
+
+#include "manager/competitions/engine/CompetitionFactory.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/CompetitionScreens.h"
+#include "manager/competitions/engine/MatchRecord.h"
+#include "manager/competitions/engine/Sections.h"
+#include "manager/competitions/engine/SeasonDate.h"
+#include "manager/competitions/europe_special/EuropeanCupRules.h"
+#include "manager/competitions/europe_special/SharedBodies.h"
+#include "pxlkit/core/BinaryFile.h"
+
+namespace {
+
+constexpr CSingleFinalNames kNames = {"Champion\x92s trophy", "Champ. trophy", "TFRAN"};
+constexpr const char kSectionTag[] = "TFRAN";
+constexpr CCompetitionTypeRecord kTypeRecord = {8, 16, 24, 0, 0, 0};
+
+constexpr uint16_t kFirstHome = 508;
+constexpr uint16_t kFirstAway = 501;
+constexpr uint16_t kGround = 502;
+constexpr uint32_t kDivision1Id = 1010;
+constexpr uint32_t kFrenchCupId = 3004;
+constexpr int32_t kTicketPrice = 5000;
+constexpr uint32_t kMatchBits = 0x22000;
+
+// What the season change carries from its first call to its second.
+struct CTrophyToken {
+    uint16_t leagueChampion;
+    uint16_t cupChampion;
+    uint16_t cupRunnerUp;
+};
+
+} // namespace
+
+CChampionsTrophy::CChampionsTrophy() : CSingleFinal(kChampionsTrophyId, kNames) { InitFields(0); }
+
+CCompetition* CreateChampionsTrophy() { return CheckAllocation(new (std::nothrow) CChampionsTrophy()); }
+
+void CChampionsTrophy::InitFields(uint16_t number)
+{
+    SetFileNumber(number);
+    homeFinalist = kFirstHome;
+    awayFinalist = kFirstAway;
+    venueTeam = kGround;
+    ResetMatch(false);
+    SetFixture();
+    SetDates();
+}
+
+void CChampionsTrophy::SetDates() { matchDate = SeasonDate(31, 7, 1999); }
+
+uint16_t CChampionsTrophy::Finalist(int index) const { return index == 0 ? homeFinalist : awayFinalist; }
+
+void CChampionsTrophy::SetFixture()
+{
+    if (!match)
+        return;
+    match->homeTeam = homeFinalist;
+    match->awayTeam = awayFinalist;
+    match->played = false;
+    match->venue = venueTeam;
+}
+
+const CCompetitionTypeRecord* CChampionsTrophy::GetTypeRecord() const { return &kTypeRecord; }
+bool CChampionsTrophy::IsForeignNationality(uint16_t) const { return false; }
+
+bool CChampionsTrophy::PlayDay(const CGameDate* date, bool prepareOnly)
+{
+    if (!date || !match || !(*date == matchDate) || match->played)
+        return false;
+    if (prepareOnly) {
+        match->ComputeGate(100, -1, -1, -1);
+        match->SetTicketPrice(kTicketPrice);
+        match->firstLegHome = match->firstLegAway = kNoFirstLeg;
+        match->extraTimeAllowed = true;
+        match->decidingMatch = true;
+        gMatchContext |= kMatchBits;
+        match->Play(true, true);
+        return true;
+    }
+    match->Play(true, false);
+    const bool homeWins = match->GetWinner() == 1;
+    champion = homeWins ? match->homeTeam : match->awayTeam;
+    runnerUp = homeWins ? match->awayTeam : match->homeTeam;
+    ShowCompetitionHome(GetId(), champion);
+    return true;
+}
+
+bool CChampionsTrophy::ExchangeParticipants(uint32_t, bool collect, void** token)
+{
+    if (!token)
+        return false;
+    if (collect) {
+        *token = nullptr;
+        CCompetition* league = gRegistry ? gRegistry->Find(kDivision1Id) : nullptr;
+        CCompetition* cup = gRegistry ? gRegistry->Find(kFrenchCupId) : nullptr;
+        if (!league || !cup)
+            return false;
+        *token = CheckAllocation(
+            new (std::nothrow) CTrophyToken{league->GetChampion(), cup->GetChampion(), cup->GetRunnerUp()});
+        return true;
+    }
+    auto* carried = static_cast<CTrophyToken*>(*token);
+    if (!carried)
+        return false;
+    homeFinalist = carried->leagueChampion;
+    // The champion took the cup as well: the cup's runner-up comes instead.
+    awayFinalist = carried->leagueChampion == carried->cupChampion ? carried->cupRunnerUp : carried->cupChampion;
+    ResetMatch(false);
+    SetFixture();
+    delete carried;
+    *token = nullptr;
+    return true;
+}
+
+// Only the goals count: a final won on penalties is a draw here.
+int CChampionsTrophy::GetPlayed(uint16_t team) { return TallyFinalScore(match, team).played; }
+int CChampionsTrophy::GetWon(uint16_t team) { return TallyFinalScore(match, team).won; }
+int CChampionsTrophy::GetDrawn(uint16_t team) { return TallyFinalScore(match, team).drawn; }
+int CChampionsTrophy::GetLost(uint16_t team) { return TallyFinalScore(match, team).lost; }
+int CChampionsTrophy::GetGoalsFor(uint16_t team) { return TallyFinalScore(match, team).goalsFor; }
+int CChampionsTrophy::GetGoalsAgainst(uint16_t team) { return TallyFinalScore(match, team).goalsAgainst; }
+
+// The French and German leagues' card statuses; bookings lead to no ban.
+void CChampionsTrophy::OnBooked(CPlayer* player) { RecordEuropeanBooking(*this, player); }
+void CChampionsTrophy::OnSentOffSecondBooking(CPlayer* player) { RecordEuropeanSecondBooking(*this, player); }
+void CChampionsTrophy::OnSentOffDirect(CPlayer* player) { RecordEuropeanSendingOff(*this, player); }
+void CChampionsTrophy::OnCardsAfterMatch(CPlayer*, int, int) {}
+
+bool CChampionsTrophy::WriteSection(CMvWriteBinaryFile* file)
+{
+    if (!match || !file || !file->FicheroAbierto())
+        return false;
+    CSectionWriter out(file, kSectionTag);
+    out.U16(homeFinalist);
+    out.U16(awayFinalist);
+    WriteFinal(out);
+    return out.Finish();
+}
+
+bool CChampionsTrophy::ReadSection(CMvReadBinaryFile* file)
+{
+    if (!match)
+        return false;
+    CSectionReader in(file, kSectionTag);
+    uint16_t home = 0, away = 0;
+    in.U16(home);
+    in.U16(away);
+    CFinalRead read;
+    ReadFinal(in, read);
+    if (!in.Ok())
+        return in.Finish();
+    homeFinalist = home;
+    awayFinalist = away;
+    TakeFinal(read);
+    return in.Finish();
+}
+
+const char* CChampionsTrophy::GetBadgeMediumPath(uint32_t) const
+{
+    return "Graficos\\copas\\med\\supercopa_francia med.bmp";
+}
+const char* CChampionsTrophy::GetBadgeMiniPath(uint32_t) const
+{
+    return "Graficos\\copas\\mini\\supercopa_francia mini.bmp";
+}
+const char* CChampionsTrophy::GetBadgeBigPath(uint32_t) const
+{
+    return "Graficos\\copas\\big\\supercopa_francia big.bmp";
+}
+const char* CChampionsTrophy::GetCalendarMiniPath(uint32_t) const
+{
+    return "Graficos\\copas\\calendario\\mini\\supercopa_francia calendario.bmp";
+}
+const char* CChampionsTrophy::GetCalendarBigPath(uint32_t) const
+{
+    return "Graficos\\copas\\calendario\\big\\supercopa_francia calendario big.bmp";
+}
+const char* CChampionsTrophy::GetResultsPicturePath(uint32_t) const
+{
+    return "Graficos\\copas\\resultado_competiciones\\r_supercopa_francia.bmp";
+}
+const char* CChampionsTrophy::GetChampionBackgroundPath(uint32_t) const
+{
+    return "graficos\\ingles\\campeon\\supercopfra_ING_fon.jpg";
+}
