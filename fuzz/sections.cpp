@@ -28,7 +28,10 @@
 #include "manager/competitions/europe_special/ValdoriaSuperTrophy.h"
 #include "manager/competitions/europe_special/ValdoriaTrophy.h"
 #include "manager/competitions/europe_special/WorldChallengeShield.h"
+#include "manager/competitions/spain_france_germany/france_germany/ChampionsTrophy.h"
 #include "manager/competitions/spain_france_germany/france_germany/FirstLevelLeague.h"
+#include "manager/competitions/spain_france_germany/france_germany/GermanLeagueCup.h"
+#include "manager/competitions/spain_france_germany/france_germany/NationalCup.h"
 #include "manager/competitions/spain_france_germany/france_germany/SecondLevelLeague.h"
 #include "manager/competitions/spain_france_germany/spain/CopaDelRey.h"
 #include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
@@ -122,6 +125,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(data, size, [](CMvReadBinaryFile& r) {
         CBundesliga2 league;
         return league.ReadSection(&r);
+    });
+    // The French cup ("CFRANCE"), the Champion's trophy and the League Cup.
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CFrenchCup cup;
+        return cup.ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CChampionsTrophy trophy;
+        return trophy.ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CGermanLeagueCup cup;
+        return cup.ReadSection(&r);
     });
     // The English leagues.
     Check(data, size, [](CMvReadBinaryFile& r) {

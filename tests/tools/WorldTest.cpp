@@ -5,12 +5,17 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "manager/competitions/england_italy/EnglishCupLists.h"
 #include "manager/competitions/england_italy/EnglishFixtures.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/england_italy/ItalianFixtures.h"
 #include "manager/competitions/spain_france_germany/france_germany/FrenchGermanFixtures.h"
+#include "manager/competitions/spain_france_germany/france_germany/ChampionsTrophy.h"
+#include "manager/competitions/spain_france_germany/france_germany/GermanLeagueCup.h"
+#include "manager/competitions/spain_france_germany/france_germany/NationalCup.h"
 #include "manager/competitions/spain_france_germany/spain/CopaDelRey.h"
 #include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
 #include "manager/competitions/spain_france_germany/spain/SegundaDivision.h"
@@ -167,6 +172,27 @@ TEST_F(World, FullLeagueListsNameClubsOfTheirCountry)
             ASSERT_NE(team, nullptr) << id;
             EXPECT_EQ(team->country, l.country) << id;
         }
+}
+
+TEST_F(World, FrenchAndGermanCupListsAndSummerFinalistsNameClubsOfTheirCountry)
+{
+    CChampionsTrophy trophy;
+    CGermanLeagueCup leagueCup;
+    std::vector<std::pair<uint16_t, uint8_t>> clubs = {{trophy.GetTeam(0), 24}, {trophy.GetTeam(1), 24},
+                                                       {trophy.venueTeam, 24}};
+    for (uint32_t i = 0; i < 6; ++i)
+        clubs.push_back({leagueCup.GetTeam(i), 2});
+    for (const CNationalCupData* cup : {&kFrenchCupData, &kGermanCupData})
+        for (std::span<const uint16_t> list : {cup->firstTopLeague, cup->firstSecondLeague})
+            for (uint16_t id : list)
+                clubs.push_back({id, uint8_t(cup->type.country)});
+    for (const auto& [id, country] : clubs) {
+        const CTeam* team = gTeamTable.FindById(id);
+        ASSERT_NE(team, nullptr) << id;
+        EXPECT_EQ(team->country, country) << id;
+        EXPECT_GE(team->GetStadiumCapacity(), 40000u) << id;
+    }
+    EXPECT_EQ(clubs.size(), 9u + 18 + 20 + 18 + 18);
 }
 
 TEST_F(World, SpanishListsNameSpanishClubsWithLargeGroundsAndSomeAffiliates)

@@ -25,6 +25,7 @@
 #include "manager/competitions/spain_france_germany/france_germany/ChampionsTrophy.h"
 #include "manager/competitions/spain_france_germany/france_germany/FrenchGermanLeagues.h"
 #include "manager/competitions/spain_france_germany/france_germany/GermanLeagueCup.h"
+#include "manager/competitions/spain_france_germany/france_germany/NationalCup.h"
 #include "manager/competitions/spain_france_germany/spain/CopaDelRey.h"
 #include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
 #include "manager/competitions/spain_france_germany/spain/SegundaDivision.h"
@@ -88,6 +89,7 @@ constexpr CCompetitionClassEntry kCompetitionClasses[] = {
     {4000, CreateFull<CSpanishSupercup>, nullptr},
     {3001, CreateFull<CEnglishCup>, nullptr}, {3002, CreateFull<CEnglishLeagueTrophy>, nullptr},
     {4001, CreateFull<CEnglishSupercup>, nullptr},
+    {3004, CreateFull<CFrenchCup>, nullptr}, {3005, CreateFull<CGermanCup>, nullptr},
     {4003, CreateFull<CChampionsTrophy>, nullptr}, {4004, CreateFull<CGermanLeagueCup>, nullptr},
 };
 

@@ -27,7 +27,6 @@ enum : uint32_t { kPromotion = 4, kMidTable = 5, kAvoidRelegation = 6 };
 
 // A decider is played at a ground of this many seats, the clubs' own excepted.
 constexpr uint32_t kDeciderSeats = 25000;
-constexpr int kVenueDraws = 10000;
 constexpr uint32_t kDeciderBits = 0x08 | 0x40;
 
 bool IsSerieC1Registered() { return gRegistry && gRegistry->Exists(kSerieC1Id); }
@@ -69,23 +68,7 @@ bool CSerieB::AreAllPlacesDecided()
     return known;
 }
 
-uint16_t CSerieB::DrawDeciderVenue(uint16_t home, uint16_t away)
-{
-    CCompetition* self = gRegistry ? gRegistry->Find(kSerieBId) : nullptr;
-    if (!self || self->GetTeamCount() == 0)
-        return home;
-    uint16_t venue = home;
-    for (int draw = 1; draw <= kVenueDraws; ++draw) {
-        const int index = RandomBelow(uint32_t(self->GetTeamCount()));
-        const uint16_t id = self->GetTeam(uint32_t(index));
-        const CTeam* team = id ? gTeamTable.FindById(id) : nullptr;
-        if (!team)
-            return venue;
-        if (draw == kVenueDraws || (team->GetStadiumCapacity() >= kDeciderSeats && id != home && id != away))
-            return id;
-    }
-    return venue;
-}
+uint16_t CSerieB::DrawDeciderVenue(uint16_t home, uint16_t away) { return DrawVenue(home, away, kDeciderSeats); }
 
 bool CSerieB::PlayDeciderStep(int slot, const CGameDate& date, bool prepareOnly)
 {

@@ -3,16 +3,28 @@
 #include <new>
 
 #include "manager/competitions/engine/CompetitionFactory.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/SeasonDate.h"
 #include "manager/competitions/engine/Sections.h"
+#include "manager/competitions/engine/StandingsTable.h"
 #include "manager/competitions/england_italy/ItalianLeagueBase.h"
+#include "manager/database/Format.h"
 #include "manager/database/Team.h"
 
 namespace {
 constexpr const char kDeciderName[] = "Qualifier";
 constexpr uint16_t kAnyTeam = 0;
+constexpr int kVenueDraws = 10000;
+constexpr uint32_t kDeciderBits = 0x48;
 } // namespace
+
+CFinalTable::CFinalTable() = default;
+CFinalTable::~CFinalTable() = default;
+
+int CFinalTable::Points(int i) const { return standings ? standings->GetPoints(At(i)) : 0; }
+int CFinalTable::GoalDifference(int i) const { return standings ? standings->GetGoalDifference(At(i)) : 0; }
+int CFinalTable::GoalsFor(int i) const { return standings ? standings->GetGoalsFor(At(i)) : 0; }
 
 template <class Base>
 CDecidingLeague<Base>::CDecidingLeague(const uint32_t& staticId, const CDecidingLeagueData& data)
@@ -201,6 +213,106 @@ template <class Base> void CDecidingLeague<Base>::ReadDeciders(CSectionReader& i
         }
         in.Date(d.date);
     }
+}
+
+template <class Base> bool CDecidingLeague<Base>::BuildFinalTable(CFinalTable& table) const
+{
+    const int n = this->teamCount;
+    if (n < 2 || this->teams.count != n || this->keys.count != n)
+        return false;
+    std::vector<CMatchRecord*> records;
+    for (const auto& matchday : this->matches)
+        for (const CMatchRecord& record : matchday)
+            records.push_back(const_cast<CMatchRecord*>(&record));
+    if (records.size() != size_t(this->matchdayCount) * this->perMatchday || records.size() > 0xFFFF)
+        return false;
+    table.standings.reset(CheckAllocation(new (std::nothrow) CFairPlayStandings(uint16_t(n), uint16_t(records.size()))));
+    table.standings->Fill(this->teams.items, this->keys.items, records.data());
+    // The order is the league's own; the table answers points and goals.
+    table.order.assign(size_t(n), 0);
+    const_cast<CDecidingLeague*>(this)->SortTable(table.order.data(), records.data(), uint16_t(records.size()), true);
+    return true;
+}
+
+template <class Base>
+uint16_t CDecidingLeague<Base>::DrawVenue(uint16_t home, uint16_t away, uint32_t seats) const
+{
+    const CCompetition* league = gRegistry ? gRegistry->Find(this->GetId()) : nullptr;
+    const int n = league ? league->GetTeamCount() : 0;
+    for (int draw = 1; n > 0 && draw <= kVenueDraws; ++draw) {
+        const uint16_t club = league->GetTeam(RandomBelow(uint32_t(n)));
+        const CTeam* team = club ? gTeamTable.FindById(club) : nullptr;
+        if (!team)
+            break;
+        if (draw == kVenueDraws || (team->GetStadiumCapacity() >= seats && club != home && club != away))
+            return club;
+    }
+    return home;
+}
+
+template <class Base>
+void CDecidingLeague<Base>::SetUpDecider(int slot, uint16_t home, uint16_t away, const CGameDate& today,
+                                         uint32_t ground, bool nextDay)
+{
+    Decider& d = deciders[slot];
+    d.match.reset(CheckAllocation(new (std::nothrow) CMatchRecord()));
+    d.match->homeTeam = home;
+    d.match->awayTeam = away;
+    d.match->venue = DrawVenue(home, away, ground);
+    d.match->extraTimeAllowed = true;
+    d.match->decidingMatch = true;
+    d.date = today;
+    if (nextDay || !(today < seasonEnd))
+        d.date.NextDay();
+    else
+        d.date = seasonEnd;
+}
+
+template <class Base>
+bool CDecidingLeague<Base>::PlayDecider(int slot, const CGameDate& today, bool firstPass, uint16_t& winner,
+                                        uint16_t& loser)
+{
+    Decider& d = deciders[slot];
+    if (!d.match || !(d.date == today))
+        return false;
+    if (firstPass) {
+        d.match->ComputeGate(100, -1, -1, 100);
+        gMatchContext |= kDeciderBits;
+        d.match->Play(true, true);
+        return true;
+    }
+    d.match->Play(true, false);
+    const bool homeWins = d.match->GetWinner() == 1;
+    winner = homeWins ? d.match->homeTeam : d.match->awayTeam;
+    loser = homeWins ? d.match->awayTeam : d.match->homeTeam;
+    d.match.reset();
+    return true;
+}
+
+template <class Base> bool CDecidingLeague<Base>::SeedNextSeason(const CSeasonChangeRecord& record)
+{
+    std::vector<uint16_t> old;
+    for (int i = 0; i < this->GetTeamCount(); ++i)
+        old.push_back(this->GetTeam(uint32_t(i)));
+    if (record.teams.count < 2 || !this->SetTeams(uint16_t(record.teams.count), record.teams.items))
+        return false;
+    const auto placeOf = [&](uint16_t team) {
+        for (size_t i = 0; i < old.size(); ++i)
+            if (old[i] == team)
+                return int(i);
+        return -1;
+    };
+    for (auto& matchday : this->matches)
+        for (CMatchRecord& match : matchday) {
+            const int home = placeOf(match.homeTeam), away = placeOf(match.awayTeam);
+            if (home < 0 || away < 0 || home >= record.teams.count || away >= record.teams.count)
+                return false;
+            match = CMatchRecord();
+            match.homeTeam = record.teams.items[home];
+            match.awayTeam = record.teams.items[away];
+            match.venue = match.homeTeam;
+        }
+    return true;
 }
 
 template class CDecidingLeague<CFrenchLeagueBase>;

@@ -2,12 +2,45 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "manager/competitions/spain_france_germany/france_germany/LeagueBase.h"
 
 class CSectionWriter;
 class CSectionReader;
+class CFairPlayStandings;
 struct CCompetitionCatalogueEntry;
+
+// What a French or German league's season change carries from its collect
+// phase to its apply phase: its clubs in table order, the first level's three
+// relegated clubs and the second level's three promoted clubs.
+struct CSeasonChangeRecord {
+    CLista<uint16_t> teams;
+    uint16_t relegated[3] = {};
+    uint16_t promoted[3] = {};
+};
+
+// Empties every place of the list that holds one of the three clubs.
+inline void EmptyPlacesOf(CLista<uint16_t>& list, const uint16_t (&clubs)[3])
+{
+    for (int i = 0; i < list.count; ++i)
+        for (uint16_t club : clubs)
+            if (club != 0 && list.items[i] == club)
+                list.items[i] = 0;
+}
+
+// A season's order after every match, with the table that gave it.
+struct CFinalTable {
+    CFinalTable();
+    ~CFinalTable();
+    uint16_t At(int i) const { return i >= 0 && size_t(i) < order.size() ? order[size_t(i)] : 0; }
+    int Points(int i) const;
+    int GoalDifference(int i) const;
+    int GoalsFor(int i) const;
+
+    std::unique_ptr<CFairPlayStandings> standings;
+    std::vector<uint16_t> order;
+};
 
 // What a league of this family declares beside its fixtures.
 struct CDecidingLeagueData {
@@ -75,6 +108,31 @@ protected:
     // Each slot: a present byte, the record when present, then its date.
     void WriteDeciders(CSectionWriter& out) const;
     void ReadDeciders(CSectionReader& in);
+
+    // The order after every match of the season; false while the league's
+    // lists do not hold its clubs.
+    bool BuildFinalTable(CFinalTable& table) const;
+    // The final table for a step of the season's end: false once the step
+    // has decided, or while the last matchday is still to be played.
+    bool SeasonEndTable(bool decided, CFinalTable& table) const
+    {
+        return !decided && this->IsLastMatchdayPlayed() && BuildFinalTable(table);
+    }
+    // A ground of the league with room for `seats`, neither side's, drawn at
+    // random: the 10000th draw is taken whatever it is, and a draw that
+    // finds no club ends the search at the home side's ground.
+    uint16_t DrawVenue(uint16_t home, uint16_t away, uint32_t seats) const;
+    // A deciding match in the slot at a ground of the league with room for
+    // `ground`, dated by the league's rule (or the day after today).
+    void SetUpDecider(int slot, uint16_t home, uint16_t away, const CGameDate& today, uint32_t ground,
+                      bool nextDay = false);
+    // The slot's decider when it is dated today: readied in the first pass;
+    // played in the second, which answers its winner and loser and deletes it.
+    bool PlayDecider(int slot, const CGameDate& today, bool firstPass, uint16_t& winner, uint16_t& loser);
+    // The change of season's common end: the clubs of the record take over
+    // the fixtures of the clubs at the same places of the old name order,
+    // every match fresh and unplayed on its old date.
+    bool SeedNextSeason(const CSeasonChangeRecord& record);
 
 private:
     const Decider* DatedDeciderOn(const CGameDate& date, uint16_t team) const;

@@ -10,12 +10,16 @@ struct CFirstLevelData {
     bool trophyListEndsWithInterClub; // the European list's fourth entry is Inter Club Cup place 0
     int leagueCupPlaces;     // 0 or 6
     uint32_t decidedCount;   // stored when the season is decided
+    uint32_t partnerLeague;  // the second level, which takes the relegated clubs
+    uint32_t nationalCup;
+    uint16_t country;
 };
 
 // The top division of France or Germany: 18 clubs, 34 matchdays, the places
 // of the European cups, three relegated clubs and, in Germany, the six
-// clubs of the league cup. The season's end (deciding matches, places, the
-// change of season) comes later; until then no place is decided.
+// clubs of the league cup. Clubs level on points at the top (slot 0), above
+// the relegated (slot 2) or for the last league-cup place (slot 3) play a
+// deciding match.
 template <class Base> class CFirstLevelLeague : public CDecidingLeague<Base> {
 public:
     static constexpr int kMaxValdoriaCupPlaces = 4;
@@ -23,8 +27,10 @@ public:
 
     CFirstLevelLeague(const uint32_t& staticId, const CFirstLevelData& data);
 
+    bool ExchangeParticipants(uint32_t unused, bool collect, void** token) override;
     bool WriteSection(CMvWriteBinaryFile* file) override;
     bool ReadSection(CMvReadBinaryFile* file) override;
+    bool PlayDay(const CGameDate* date, bool prepareOnly) override;
     bool IsObjectiveMet(uint16_t team) override;
     bool IsObjectiveAcceptable(uint16_t team) override;
     bool AreAllPlacesDecided() override;
@@ -44,7 +50,18 @@ public:
     uint8_t seasonDecided = 0;
     uint32_t decidedCount = 0;
 
+    static constexpr int kTitleDecider = 0;
+    static constexpr int kRelegationDecider = 2;
+    static constexpr int kLeagueCupDecider = 3;
+
 private:
+    bool TitleStep(const CGameDate& date, bool firstPass);
+    void ValdoriaCupDirectPlaces();
+    bool EuropeanPlacesStep();
+    void DistributeEuropeanPlaces(const CFinalTable& t, uint16_t holderClub, uint16_t cupWinner,
+                                  uint16_t cupRunnerUp);
+    bool RelegationStep(const CGameDate& date, bool firstPass);
+    bool LeagueCupStep(const CGameDate& date, bool firstPass);
     bool IsRelegated(uint16_t team, int count) const;
     bool IsEuropean(uint16_t team) const;
     int EuropeanListEntries() const { return m_first.trophyListEndsWithInterClub ? 3 : 4; }

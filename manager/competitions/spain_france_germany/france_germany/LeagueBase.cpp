@@ -91,11 +91,17 @@ bool CRoundRobinLeague::AllocateRounds(bool free)
         reserved.SetSize(teamCount);
         for (int i = 0; i < reserved.count; ++i)
             reserved.items[i] = 0;
+        // A season of the same size keeps its records and dates: the change
+        // of season gives the old fixtures to the new clubs.
+        bool same = matches.size() == matchdayCount && dates.size() == matchdayCount;
+        for (uint32_t m = 0; same && m < matchdayCount; ++m)
+            same = matches[m].size() == perMatchday && dates[m].size() == perMatchday;
         try {
-            FreeRounds();
+            if (!same)
+                FreeRounds();
             matches.resize(matchdayCount);
             dates.resize(matchdayCount);
-            for (uint32_t m = 0; m < matchdayCount; ++m) {
+            for (uint32_t m = 0; m < matchdayCount && !same; ++m) {
                 matches[m].resize(perMatchday);
                 dates[m].assign(perMatchday, CGameDate());
             }

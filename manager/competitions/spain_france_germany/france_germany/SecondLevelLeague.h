@@ -6,17 +6,18 @@
 // What Division 2 and Bundesliga 2 declare beside the family's data.
 struct CSecondLevelData {
     CDecidingLeagueData league;
+    uint32_t firstLevel;       // the league its promoted clubs go up to
     bool marksMatchdayCounter; // the status tag's matchday counter is 0 during the day and -1 after it
 };
 
 // The second level of France or Germany: a champion, a runner-up and three
 // promoted clubs, with a title decider (slot 0) and a promotion decider
-// (slot 1) when clubs finish level on points. The deciders and the change of
-// season come later; until then no place is decided.
+// (slot 1) when clubs finish level on points.
 template <class Base> class CSecondLevelLeague : public CDecidingLeague<Base> {
 public:
     CSecondLevelLeague(const uint32_t& staticId, const CSecondLevelData& data);
 
+    bool ExchangeParticipants(uint32_t unused, bool collect, void** token) override;
     bool WriteSection(CMvWriteBinaryFile* file) override;
     bool ReadSection(CMvReadBinaryFile* file) override;
     bool PlayDay(const CGameDate* date, bool prepareOnly) override;
@@ -29,6 +30,8 @@ public:
     uint16_t promoted[3] = {};
 
 private:
+    bool TitleDeciderStep(const CGameDate& date, bool firstPass);
+    bool PromotionDeciderStep(const CGameDate& date, bool firstPass);
     bool IsPromoted(uint16_t team) const;
 
     const CSecondLevelData& m_second;

@@ -57,8 +57,11 @@ TEST_F(FrenchGermanSeason, EveryFixtureIsPlayedOnceOnItsDateAndNoClubTwiceADay)
         EXPECT_EQ(league->GetLastCompleteMatchday(), league->MatchdayCount() - 1) << id;
         for (int i = 0; i < league->GetTeamCount(); ++i)
             EXPECT_EQ(league->GetPlayed(league->GetTeam(uint32_t(i))), league->MatchdayCount()) << id;
-        // The season's end is still to come: no place is decided.
-        EXPECT_FALSE(league->AreAllPlacesDecided()) << id;
-        EXPECT_FALSE(league->IsAfterEnd(&gCurrentDate)) << id;
+        // The first levels wait for the European cups, which this season
+        // does not hold: their places are not decided.
+        if (id == 1010 || id == 1012) {
+            EXPECT_FALSE(league->AreAllPlacesDecided()) << id;
+            EXPECT_FALSE(league->IsAfterEnd(&gCurrentDate)) << id;
+        }
     }
 }

@@ -11,20 +11,12 @@
 #include "manager/competitions/spain_france_germany/france_germany/FirstLevelLeague.h"
 #include "manager/competitions/spain_france_germany/france_germany/GermanLeagueCup.h"
 #include "manager/competitions/spain_france_germany/france_germany/SecondLevelLeague.h"
+#include "manager/competitions/spain_france_germany/france_germany/OwnRegistry.h"
 #include "manager/database/Team.h"
 #include "platform/Random.h"
 #include "support/SectionRoundTrip.h"
-#include "support/WorldSuite.h"
 
 namespace {
-
-struct HomeScreens : CCompetitionScreens {
-    std::vector<uint16_t> homes;
-    uint32_t RunDrawScreen(const CDrawScreenRequest&) override { return kDrawScreenNotShown; }
-    void ShowCompetitionHome(uint32_t, uint16_t team) override { homes.push_back(team); }
-    void PostQualifiedNotice(uint32_t, uint16_t) override {}
-    void PostEliminatedNotice(uint32_t, uint16_t) override {}
-};
 
 // A finished competition with its champion and runner-up.
 struct FinishedCompetition : CTestCompetition {
@@ -33,30 +25,7 @@ struct FinishedCompetition : CTestCompetition {
     uint16_t GetRunnerUp() override { return runnerUp; }
 };
 
-class SummerCups : public WorldSuite {
-protected:
-    void SetUp() override
-    {
-        gCompetitionScreens = &screens;
-        gRegistry = &registry;
-        plat::SRand(5);
-    }
-    void TearDown() override
-    {
-        gCompetitionScreens = nullptr;
-        gRegistry = careerRegistry;
-    }
-    static void Day(CCompetition& c, const CGameDate& day)
-    {
-        gCurrentDate = day;
-        c.PlayDay(&day, true);
-        c.PlayDay(&day, false);
-    }
-
-    HomeScreens screens;
-    CCompetitionRegistry* const careerRegistry = gRegistry;
-    CCompetitionRegistry registry;
-};
+using SummerCups = OwnRegistry;
 
 } // namespace
 
