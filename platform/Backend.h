@@ -23,6 +23,8 @@ public:
     virtual RECT ClientRect() const = 0;
     // Where the client area's top-left corner is on the screen.
     virtual POINT Origin() const = 0;
+    // Paints the client area black at once (drawing is suspended).
+    virtual void FillBlack() {}
 
     EventSink* sink = nullptr;
 };

@@ -7,6 +7,7 @@ namespace {
 
 detail::HostWindow* Live(HWND window) { return detail::LiveWindow(window); }
 HWND gCapture = nullptr;
+FrameMetrics gFrame;
 
 } // namespace
 
@@ -62,6 +63,10 @@ RECT ClientRect(HWND window) {
     return w ? w->ClientRect() : RECT{0, 0, 0, 0};
 }
 
+void FillBlack(HWND window) {
+    if (auto* w = Live(window)) w->FillBlack();
+}
+
 void ClientToScreen(HWND window, POINT& p) {
     auto* w = Live(window);
     if (!w) return;
@@ -77,6 +82,9 @@ void ScreenToClient(HWND window, POINT& p) {
     p.x -= o.x;
     p.y -= o.y;
 }
+
+FrameMetrics WindowFrameMetrics() { return gFrame; }
+void SetWindowFrameMetrics(const FrameMetrics& metrics) { gFrame = metrics; }
 
 // The pointer is never grabbed: the window system only needs to know who
 // holds the capture to route button releases.

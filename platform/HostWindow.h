@@ -29,10 +29,20 @@ bool IsFullScreen(HWND window);
 void ShowHostWindow(HWND window, bool show);
 void MinimiseWindow(HWND window);
 bool IsMinimised(HWND window);
-RECT ClientRect(HWND window);   // (0, 0, width, height) in picture pixels
+RECT ClientRect(HWND window);
+// Paints the client area black at once.
+void FillBlack(HWND window);   // (0, 0, width, height) in picture pixels
 
 void ClientToScreen(HWND window, POINT& p);
 void ScreenToClient(HWND window, POINT& p);
+
+// The frame a framed window adds around its client area: sizing frame width
+// and height and the caption's height. The headless ones are settable.
+struct FrameMetrics {
+    int32_t sizingX = 4, sizingY = 4, caption = 19;
+};
+FrameMetrics WindowFrameMetrics();
+void SetWindowFrameMetrics(const FrameMetrics& metrics);
 
 void SetCapture(HWND window);
 void ReleaseCapture();

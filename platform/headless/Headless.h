@@ -35,6 +35,9 @@ struct MessageBoxRecord {
 const std::vector<MessageBoxRecord>& MessageBoxes();
 
 void SetDesktopBits(int bits);
+// The display that windows made from now on offer their devices: modes,
+// desktop format and gamma control (Reset restores the standard display).
+void SetDisplay(const std::vector<DisplayMode>& modes, const DisplayMode& desktop, bool gamma);
 int Beeps();
 
 // The pointer: where it is (screen coordinates), which cursor shows and
@@ -66,6 +69,7 @@ public:
     bool gammaSupported = false;
     bool surfacesReset = false;
     bool minimised = false;  // follows the host window
+    int blackFills = 0;      // the window was painted black
 
     // Read by tests.
     int32_t width = 0, height = 0, pitch = 0;

@@ -21,6 +21,9 @@ struct State {
     POINT cursorPos{0, 0};
     void* shown = nullptr;
     bool visible = true;
+    std::vector<DisplayMode> modes{std::begin(kDisplayModes), std::end(kDisplayModes)};
+    DisplayMode desktop = kDesktopMode;
+    bool gamma = false;
 };
 State gState;
 // Cursor pictures live for the process: handles stay valid across Reset.
@@ -28,7 +31,12 @@ std::map<void*, std::unique_ptr<CursorImage>> gCursors;
 
 class Window : public detail::HostWindow {
 public:
-    Window(const RECT& rect, const char* title) : client_(rect), title_(title) { present = &target_; }
+    Window(const RECT& rect, const char* title) : client_(rect), title_(title) {
+        present = &target_;
+        target_.modes = gState.modes;
+        target_.desktop = gState.desktop;
+        target_.gammaSupported = gState.gamma;
+    }
     void SetTitle(const char* title) override { title_ = title; }
     void SetWindowed(const RECT& client) override {
         client_ = client;
@@ -47,6 +55,10 @@ public:
     bool IsMinimised() const override { return target_.minimised; }
     RECT ClientRect() const override { return RECT{0, 0, client_.right - client_.left, client_.bottom - client_.top}; }
     POINT Origin() const override { return POINT{client_.left, client_.top}; }
+    void FillBlack() override {
+        std::fill(target_.picture.begin(), target_.picture.end(), uint8_t{0});
+        ++target_.blackFills;
+    }
 
     MemoryPresentTarget target_;
 
@@ -111,6 +123,11 @@ HWND NewestWindow() { return detail::LastWindow(); }
 void QueueAnswer(int answer) { gState.answers.push_back(answer); }
 const std::vector<MessageBoxRecord>& MessageBoxes() { return gState.boxes; }
 void SetDesktopBits(int bits) { gState.desktopBits = bits; }
+void SetDisplay(const std::vector<DisplayMode>& modes, const DisplayMode& desktop, bool gamma) {
+    gState.modes = modes;
+    gState.desktop = desktop;
+    gState.gamma = gamma;
+}
 int Beeps() { return gState.beeps; }
 void* ShownCursor() { return gState.shown; }
 bool PointerVisible() { return gState.visible; }

@@ -85,6 +85,12 @@ public:
     }
 
     void MarkReset() { reset_ = true; }
+    void FillBlack() {
+        if (!renderer_) return;
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderPresent(renderer_);
+    }
     SDL_Renderer* Renderer() const { return renderer_; }
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
@@ -147,6 +153,8 @@ public:
         SDL_GetWindowPosition(window_, &x, &y);
         return POINT{x, y};
     }
+
+    void FillBlack() override { target_.FillBlack(); }
 
     SDL_Window* Sdl() const { return window_; }
     Target& target() { return target_; }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/NativeHandles.h"
 #include "pxlkit/core/Lista.h"
 #include "pxlkit/core/Punto.h"
 #include "pxlkit/core/Rectangulo.h"
@@ -303,6 +304,24 @@ public:
     static bool Paused() { return paused; }
     static int KeyPressed(int key) { return keyboardMap[key & 0x1FF]; }
     static int Language() { return language; }
+    // The library language and the number separators that go with it.
+    static void SetLanguage(int newLanguage);
+
+    // ---- palettes: load, rebuild the colour tables, hand to the device ----
+    static void LoadPal(const char* name, void* table, bool flag, bool toDevice);
+    static void LoadPal(const char* name, bool toDevice) { LoadPal(name, nullptr, false, toDevice); }
+    static void LoadPal(const tagPALETTEENTRY* entries, void* table, bool flag, bool toDevice);
+    static void LoadPalSection(const char* fileName, int first, int count, void* table, bool flag, bool toDevice);
+    static void LoadPalSection(const char* fileName, int first, int count, bool toDevice) {
+        LoadPalSection(fileName, first, count, nullptr, false, toDevice);
+    }
+    static void LoadPalSection(const tagPALETTEENTRY* entries, int first, int count, void* table, bool flag,
+                               bool toDevice);
+    static void LoadPalSection(const tagPALETTEENTRY* entries, int first, int count, bool toDevice) {
+        LoadPalSection(entries, first, count, nullptr, false, toDevice);
+    }
+    static const tagPALETTEENTRY* Palette();
+    void PaletteLighten() { isPaletteDark = false; }
     static void SetProgId(int id) { progId = id; }
     static int ProgId() { return progId; }
     static void SetStartFull(bool on) { startFull = on; }
@@ -310,6 +329,8 @@ public:
 
     static CPxlDrawContext screen;
     static CPxlDrawContext screenBack;
+    static CPxlSurface gfxFdr;   // fader pictures with alpha
+    static CPxlSurface gfxFdrP;
     static CPxlWindow* mouseWindow;
     static CPxlWindow* lastPointWindow;
     static CPxlWindow* captureWindow;

@@ -31,6 +31,7 @@
 #include "manager/database/TextTable.h"
 #include "pxlkit/gui/MemoryDevice.h"
 #include "pxlkit/core/PxlFile.h"
+#include "pxlkit/graphics2d/PxlPaleta.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "support/WorldSuite.h"
 #include "tools/world/Generator.h"
@@ -356,6 +357,30 @@ TEST_F(World, TheMessageBoxFindsItsWarningPicture)
         EXPECT_EQ(icon.Width(), 32);
         EXPECT_EQ(icon.Height(), 32);
         EXPECT_EQ(icon.GetPixel(16, 26) & 0xFFFFFF, 0u); // the mark's dot
+    }
+    CPxlFile::EndFiles();
+    gDeviceActual = nullptr;
+}
+
+TEST_F(World, TheStartUpPicturesAndThePaletteLoad)
+{
+    CMemoryDevice device;
+    gDeviceActual = &device;
+    CPxlFile::InitFiles();
+    {
+        CPxlSurface fader, faderP, opening;
+        ASSERT_TRUE(fader.CreateAlpha("dat\\fader.bmp", 0, kNoColorKey));
+        ASSERT_TRUE(faderP.CreateAlpha("dat\\faderp.bmp", 0, kNoColorKey));
+        ASSERT_TRUE(opening.CreateAlpha("b_alpha.gif", 0, kNoColorKey));
+        EXPECT_EQ(fader.Depth(), static_cast<uint32_t>(kDepth8));
+        EXPECT_EQ(fader.GetPixel(200, 10), 200u); // the level grows left to right
+        EXPECT_EQ(faderP.GetPixel(63, 63), 255u);
+        EXPECT_EQ(opening.Width(), 64);
+        CPxlPaleta palette;
+        palette.LoadPal("dat\\MANAGER.pal");
+        EXPECT_EQ(palette.Entry(215).peRed, 255);  // the cube's white
+        EXPECT_EQ(palette.Entry(6).peGreen, 51);
+        EXPECT_EQ(palette.Entry(255).peBlue, 255); // the grey ramp's end
     }
     CPxlFile::EndFiles();
     gDeviceActual = nullptr;

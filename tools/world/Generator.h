@@ -158,7 +158,43 @@ private:
                 pixels[static_cast<size_t>(y * kSide + x)] = mark ? 0x000000 : 0xFFD000;
             }
         }
-        return WriteBytes(kPxlMessageBoxIcon, pic::Bmp(kSide, kSide, 24, pixels));
+        bool ok = WriteBytes(kPxlMessageBoxIcon, pic::Bmp(kSide, kSide, 24, pixels));
+        return WriteFadersAndPalette() && ok;
+    }
+
+    // The fader pictures (8-bit alpha ramps on a grey palette, index = level),
+    // the alpha picture of opening effect 19 and the game's palette: a
+    // 6 x 6 x 6 colour cube, then a grey ramp.
+    static bool WriteFadersAndPalette()
+    {
+        std::vector<uint32_t> greys;
+        for (uint32_t i = 0; i < 256; ++i) greys.push_back(i * 0x010101u);
+        std::vector<uint32_t> across, diagonal;
+        std::vector<uint8_t> levels;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 256; ++x) across.push_back(static_cast<uint32_t>(x));
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                diagonal.push_back(static_cast<uint32_t>((x + y) * 255 / 126));
+                levels.push_back(static_cast<uint8_t>((x + y) * 255 / 126));
+            }
+        bool ok = WriteBytes("dat\\fader.bmp", pic::Bmp(256, 64, 8, across, greys));
+        ok = WriteBytes("dat\\faderp.bmp", pic::Bmp(64, 64, 8, diagonal, greys)) && ok;
+        ok = WriteBytes("b_alpha.gif", pic::Gif(64, 64, levels, greys, {}, 8)) && ok;
+
+        pic::Bytes pal = {'R', 'I', 'F', 'F'};
+        pic::Put32(pal, 4 + 8 + 4 + 256 * 4);
+        for (char c : {'P', 'A', 'L', ' ', 'd', 'a', 't', 'a'}) pal.push_back(static_cast<uint8_t>(c));
+        pic::Put32(pal, 4 + 256 * 4);
+        pic::Put16(pal, 0x300);
+        pic::Put16(pal, 256);
+        for (int i = 0; i < 256; ++i) {
+            const int r = i < 216 ? i / 36 * 51 : (i - 216) * 255 / 39;
+            const int g = i < 216 ? i / 6 % 6 * 51 : r;
+            const int b = i < 216 ? i % 6 * 51 : r;
+            for (int v : {b, g, r, 0}) pal.push_back(static_cast<uint8_t>(v));  // blue, green, red, flags
+        }
+        return WriteBytes("dat\\MANAGER.pal", pal) && ok;
     }
 
     // Team 0's badge in each size, which every club without its own shows:

@@ -9,7 +9,9 @@
 #include "pxlkit/core/CpuId.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/Device.h"
+#include "platform/SharedLibrary.h"
 #include "pxlkit/gui/MainWindow.h"
+#include "pxlkit/gui/Pxl_API.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 // A window of class W whose timers run a test's action.
@@ -22,6 +24,23 @@ public:
     std::function<void()> action;
 };
 
+// A plug-in whose one device is the fixture's: the main window's API in use.
+namespace fixtureplugin {
+inline CDevice* device = nullptr;
+inline CDevice* Create(int) { return device; }
+inline int Count() { return 1; }
+inline void Destroy(CDevice** d) { *d = nullptr; }  // the fixture owns it
+inline const char* Describe(int) { return "memory"; }
+inline constexpr const char* kName = "fixturevane.dll";
+inline void Register(CDevice& d) {
+    device = &d;
+    plat::RegisterInProcessLibrary(kName, {{"CrearDevice", reinterpret_cast<void*>(&Create)},
+                                           {"NumeroDispositivos", reinterpret_cast<void*>(&Count)},
+                                           {"DestruirDevice", reinterpret_cast<void*>(&Destroy)},
+                                           {"DescripcionDispositivo", reinterpret_cast<void*>(&Describe)}});
+}
+} // namespace fixtureplugin
+
 // A kind-0 root window over an 800 x 600 32-bit memory device, composing into
 // the back buffer, on a virtual clock; opening effects off.
 class WindowFixture : public testing::Test {
@@ -30,8 +49,10 @@ protected:
         savedCpu = cpuID;
         savedDepth = PxlGetDepth();
         plat::UseVirtualClock(1000);
+        fixtureplugin::Register(device);
+        ASSERT_TRUE(api.Load(fixtureplugin::kName, false));
+        CPxlMainWindow::m_pApiActual = &api;
         gDeviceActual = &device;
-        ASSERT_TRUE(device.Init(false, 2, 0, nullptr));
         ASSERT_TRUE(device.SetModeByIndex(2));  // 800 x 600, 32 bits
         PxlSetDepth(kDepth32);
         PxlSetWidth(800);
@@ -58,6 +79,9 @@ protected:
         CPxlWindow::lastPointWindow = nullptr;
         CPxlWindow::paused = true;
         CPxlWindow::EnableOpenModes(true);
+        api.Destroy();
+        CPxlMainWindow::m_pApiActual = nullptr;
+        plat::UnregisterInProcessLibrary(fixtureplugin::kName);
         device.Release();
         gDeviceActual = nullptr;
         PxlSetDepth(savedDepth);
@@ -83,6 +107,7 @@ protected:
     }
 
     CMemoryDevice device;
+    CPxl_API api;
     CPxlMainWindow* main = nullptr;
     CCPUID savedCpu;
     uint32_t savedDepth = 0;
