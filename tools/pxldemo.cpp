@@ -124,8 +124,12 @@ int main(int argc, char** argv) {
             args.push_back(argv[i]);
         }
     }
-    if (!headless && std::getenv("DISPLAY") && !plat::UseSdlBackend())
-        std::fprintf(stderr, "pxldemo: no SDL window, running headless\n");
+    if (!headless && std::getenv("DISPLAY")) {
+        if (!plat::UseSdlBackend()) std::fprintf(stderr, "pxldemo: no SDL window, running headless\n");
+        else if (gTiming)
+            std::fprintf(stderr, "SDL ready after %.1f ms\n",
+                         std::chrono::duration<double, std::milli>(Clock::now() - gEntry).count());
+    }
     DemoApp app;
     return PxlRunApplication(app, static_cast<int>(args.size()), args.data());
 }
