@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -25,29 +26,40 @@ TEST(DemoXvfb, AClickInTheWindowEndsItWithTheButtonsCode) {
     ASSERT_TRUE(std::filesystem::exists(demo));
     pid_t pid = 0;
     char* argv[] = {const_cast<char*>(demo.c_str()), nullptr};
-    ASSERT_EQ(posix_spawn(&pid, demo.c_str(), nullptr, nullptr, argv, environ), 0);
+    // The demo must not hold the test's output open, nor outlive a failure.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    ASSERT_EQ(posix_spawn(&pid, demo.c_str(), &quiet, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&quiet);
+    struct Reaper {
+        pid_t& pid;
+        ~Reaper() {
+            if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+            }
+        }
+    } reaper{pid};
 
     unsigned long id = 0;
-    for (int i = 0; i < 100 && !id; ++i) {
+    for (int i = 0; i < 300 && !id; ++i) {
         usleep(100000);
         id = xvfb::WindowId("pxlkit demo");
     }
     ASSERT_NE(id, 0u) << "the demo's window did not show";
-    usleep(300000);  // the first frame
+    // Clicks until the demo ends: a click before its dialog shows is lost.
     const std::string w = std::to_string(id);
-    xvfb::Shell("xdotool mousemove --window " + w + " 530 280 click 1");
-
     int status = 0;
     pid_t done = 0;
-    for (int i = 0; i < 100 && done == 0; ++i) {
+    for (int i = 0; i < 300 && done == 0; ++i) {
+        if (i % 10 == 0) xvfb::Shell("xdotool mousemove --window " + w + " 530 280 click 1");
         usleep(100000);
         done = waitpid(pid, &status, WNOHANG);
     }
-    if (done == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        FAIL() << "the click did not end the demo";
-    }
+    ASSERT_NE(done, 0) << "the click did not end the demo";
+    pid = 0;
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 13);
 }
