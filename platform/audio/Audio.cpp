@@ -195,6 +195,16 @@ uint32_t Buffer::Frequency() const
     return voice_->frequency;
 }
 
+bool Buffer::SetSource(Source source)
+{
+    if (!voice_ || primary_)
+        return false;
+    Hold hold(mixer_->lock);
+    voice_->source = std::move(source);
+    voice_->sourceAhead = 0;
+    return true;
+}
+
 bool Buffer::SetVolume(int32_t volume)
 {
     if (!voice_ || !(flags_ & kDescVolume) || volume < kVolumeMin || volume > 0)

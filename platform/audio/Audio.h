@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,6 +130,12 @@ inline constexpr Guid kVoiceManagerSet{0x62A69BAE, 0xDF9D, 0x11D1, {0x99, 0xA6, 
 
 class Mixer;
 
+// Writes `frames` frames of the buffer's format at `out`, the sound that
+// follows what it wrote last. The mixer calls it, under its lock, just before
+// it reads those frames: a buffer with a source is a live output (the
+// synthesizer's). The source must not call back into the audio layer.
+using Source = std::function<void(uint8_t* out, uint32_t frames)>;
+
 class Buffer {
 public:
     struct Voice;   // the mixer's view of the buffer
@@ -167,6 +174,9 @@ public:
 
     bool Get3D(Buffer3DParams& params) const;
     bool Set3D(const Buffer3DParams& params);
+
+    // Null takes the source away; the samples written stay.
+    bool SetSource(Source source);
 
     uint32_t PropertySupport(const Guid& set, uint32_t id) const;
     bool SetProperty(const Guid& set, uint32_t id, const void* data, uint32_t bytes);

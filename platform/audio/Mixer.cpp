@@ -103,6 +103,37 @@ void Mixer::Unplace(Buffer::Voice& v)
     v.hardwarePool = -1;
 }
 
+bool Mixer::MixLive(Buffer::Voice& v, uint32_t frames, uint64_t step, StereoGain gain)
+{
+    const uint32_t align = v.BlockAlign();
+    if (v.frames < 4 || step == 0 || align == 0)
+        return MixVoiceRows(acc_.data(), frames, v.samples->data(), v.frames, v.channels, v.bits, v.looping,
+                            v.position, step, gain);
+    const uint64_t room = static_cast<uint64_t>(v.frames - 2) << 32;
+    uint32_t done = 0;
+    while (done < frames) {
+        const uint64_t fraction = v.position & 0xFFFFFFFFu;
+        const uint64_t most = std::max<uint64_t>((room - fraction) / step, 1);
+        const uint32_t n = static_cast<uint32_t>(std::min<uint64_t>(frames - done, most));
+        const uint64_t advance = (fraction + n * step) >> 32;
+        // The frames read: up to the one after the last, for the interpolation.
+        const uint64_t needed = std::min<uint64_t>(advance + 2, v.frames);
+        while (v.sourceAhead < needed) {
+            const uint32_t at = static_cast<uint32_t>(((v.position >> 32) + v.sourceAhead) % v.frames);
+            const uint32_t count = std::min<uint32_t>(static_cast<uint32_t>(needed - v.sourceAhead), v.frames - at);
+            v.source(v.samples->data() + static_cast<size_t>(at) * align, count);
+            v.sourceAhead += count;
+        }
+        const bool more = MixVoiceRows(acc_.data() + 2 * static_cast<size_t>(done), n, v.samples->data(), v.frames,
+                                       v.channels, v.bits, v.looping, v.position, step, gain);
+        v.sourceAhead -= static_cast<uint32_t>(std::min<uint64_t>(advance, v.sourceAhead));
+        if (!more)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
 void Mixer::Mix(int16_t* out, uint32_t frames)
 {
     std::lock_guard<std::mutex> hold(lock);
@@ -113,8 +144,10 @@ void Mixer::Mix(int16_t* out, uint32_t frames)
         const bool placed = v->has3D && v->params3D.mode != kMode3DDisabled;
         const StereoGain gain = placed ? Gain3D(*v, listener) : GainPlain(*v);
         const uint64_t step = (static_cast<uint64_t>(v->frequency) << 32) / outputRate_;
-        if (!MixVoiceRows(acc_.data(), frames, v->samples->data(), v->frames, v->channels, v->bits, v->looping,
-                          v->position, step, gain)) {
+        const bool more = v->source ? MixLive(*v, frames, step, gain)
+                                    : MixVoiceRows(acc_.data(), frames, v->samples->data(), v->frames, v->channels,
+                                                   v->bits, v->looping, v->position, step, gain);
+        if (!more) {
             v->playing = false;
             Unplace(*v);
         }

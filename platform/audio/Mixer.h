@@ -28,6 +28,8 @@ struct Buffer::Voice {
     int hardwarePool = -1;   // 0 plain, 1 3D, -1 software
     bool deferred = false;   // placed when played, given back when it stops
     uint32_t voiceManagerMode = 0;
+    Source source;              // a live voice: written just ahead of the reading
+    uint32_t sourceAhead = 0;   // frames written from the read position on
 
     uint32_t BlockAlign() const { return channels * (bits / 8u); }
 };
@@ -78,6 +80,10 @@ public:
     const Backend* output = nullptr;   // while the device is open
 
 private:
+    // A live voice: its source writes the frames each run reads, in runs
+    // short enough that the ring never laps its reading.
+    bool MixLive(Buffer::Voice& v, uint32_t frames, uint64_t step, StereoGain gain);
+
     uint32_t outputRate_;
     std::vector<int32_t> acc_;
 };

@@ -432,7 +432,28 @@ const CLista<CStr<256>>& Sonvik_MIDI_Devices()
         return s.midiNames;
     if (!s.music)
         s.music = plat::synth::CreateMusic();
+    if (!s.music)
+        return s.midiNames;
+    plat::synth::PortInfo port;
+    for (int i = 0; s.music->EnumPort(i, port); ++i) {
+        if (port.portClass != plat::synth::kPortClassOutput || (port.flags & plat::synth::kPortExternal))
+            continue;
+        CStr<256> name;
+        name = port.name.substr(0, 128).c_str();
+        s.midiNames.Add(name);
+        s.midiIds.Add(port.id);
+    }
     return s.midiNames;
+}
+
+bool _Sonvik_MIDIPortId(int index, Guid& id)
+{
+    const DeviceState& s = State();
+    Sonvik_MIDI_Devices();
+    if (index < 0 || index >= s.midiIds.count)
+        return false;
+    id = s.midiIds.items[index];
+    return true;
 }
 
 int Sonvik_N_MIDI_Devices() { return Sonvik_MIDI_Devices().count; }

@@ -68,6 +68,8 @@ int Sonvik_N_MIDI_Devices();
 const CLista<CStr<256>>& Sonvik_MIDI_Devices();
 bool _Sonvik_DirectMusicReady();
 bool _Sonvik_GetDirectMusic(SonvikMusic& out);
+// The identity of the MIDI port at a list index.
+bool _Sonvik_MIDIPortId(int index, plat::audio::Guid& id);
 
 // The speaker setting each configuration passes to the device.
 uint32_t _Sonvik_SpeakerSetting(int config);
