@@ -5,11 +5,13 @@ namespace {
 uint32_t gState = 1;
 }
 
-int Rand()
+int Rand(uint32_t& state)
 {
-    gState = gState * 214013u + 2531011u;
-    return static_cast<int>((gState >> 16) & 0x7FFF);
+    state = state * 214013u + 2531011u;
+    return static_cast<int>((state >> 16) & 0x7FFF);
 }
+
+int Rand() { return Rand(gState); }
 
 void SRand(uint32_t seed) { gState = seed; }
 uint32_t GetRandState() { return gState; }

@@ -9,6 +9,7 @@ namespace plat {
 constexpr int kRandMax = 0x7FFF;
 
 int Rand();                      // 0..32767
+int Rand(uint32_t& state);       // the same formula on a generator of the caller's
 void SRand(uint32_t seed);       // sets the state
 uint32_t GetRandState();         // for tests that save and restore a run
 void SetRandState(uint32_t state);
