@@ -204,10 +204,10 @@ CScoreTally CEnglishCup::Tally(uint16_t team) const
     for (int r = 0; r < kEnglishCupRounds; ++r)
         if (firstMatches[r].count != replays[r].count)
             return tally;
-    for (int r = 0; r < kEnglishCupRounds; ++r)
-        for (const CLista<CMatchRecord>* list : {&firstMatches[r], &replays[r]})
-            for (int i = 0; i < list->count; ++i)
-                TallyByWinner(list->items[i], team, tally);
+    for (int r = 0; r < kEnglishCupRounds; ++r) {
+        TallyByWinner(firstMatches[r], team, tally);
+        TallyByWinner(replays[r], team, tally);
+    }
     return tally;
 }
 

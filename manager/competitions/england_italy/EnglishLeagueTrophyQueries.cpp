@@ -190,10 +190,10 @@ CScoreTally CEnglishLeagueTrophy::Tally(uint16_t team) const
     CScoreTally tally;
     if (!TakesPart(team))
         return tally;
-    for (int r = 0; r < kLeagueTrophyRounds; ++r)
-        for (const CLista<CMatchRecord>* list : {&firstMatches[r], &secondMatches[r]})
-            for (int j = 0; j < list->count; ++j)
-                TallyByWinner(list->items[j], team, tally);
+    for (int r = 0; r < kLeagueTrophyRounds; ++r) {
+        TallyByWinner(firstMatches[r], team, tally);
+        TallyByWinner(secondMatches[r], team, tally);
+    }
     return tally;
 }
 

@@ -67,6 +67,11 @@ void TallyPlayedRound(const CLista<CMatchRecord>& matches, uint16_t team, CScore
         if (!m.played && m.homeTeam != 0 && m.awayTeam != 0)
             return;
     }
+    TallyByWinner(matches, team, tally);
+}
+
+void TallyByWinner(const CLista<CMatchRecord>& matches, uint16_t team, CScoreTally& tally)
+{
     for (int i = 0; i < matches.count; ++i)
         TallyByWinner(matches.items[i], team, tally);
 }

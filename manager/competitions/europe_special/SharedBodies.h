@@ -31,6 +31,8 @@ CScoreTally TallyFinalScore(const CMatchRecord* match, uint16_t team);
 // Adds one played match of the club: won and lost by the winner rule, so a
 // match decided on penalties is a win and a loss; goals from the score.
 void TallyByWinner(const CMatchRecord& match, uint16_t team, CScoreTally& tally);
+// The same over every record of a list.
+void TallyByWinner(const CLista<CMatchRecord>& matches, uint16_t team, CScoreTally& tally);
 
 // Two-legged ties, tie i's return leg in record n/2 + i.
 // Adds a club's matches of a round once the whole round is played: won and
