@@ -284,7 +284,8 @@ bool CSonvikMODSong::ParseXM()
     const uint32_t channels = U16(f + 68);
     const uint32_t patterns = U16(f + 70);
     const uint32_t instruments = U16(f + 72);
-    if (songLength > 256)
+    // Orders are bytes, so no song can reach a pattern past 255.
+    if (songLength > 256 || patterns > 256)
         return false;
     format_ = 1;
     headerGlobal_ = 64;
@@ -327,6 +328,9 @@ bool CSonvikMODSong::ParseXM()
         for (uint32_t row = 0; row < 64; ++row) {
             // Files with more than 65 channels are read whole so the rows stay in step.
             for (uint32_t c = 0; c <= 64 || c < channels; ++c) {
+                // Past the written channels only the read position matters.
+                if (c > 16 && read >= end)
+                    break;
                 XmNote n;
                 bool got = false;
                 if (c < channels && row < rows) {

@@ -226,6 +226,7 @@ TEST_F(ModLoadTest, BadXMHeadersAndSizesAreRefused)
 {
     const std::function<void(XMSong&)> breakers[] = {
         [](XMSong& x) { x.songLength = 257; },
+        [](XMSong& x) { x.patterns.resize(257); },
         [](XMSong& x) { x.version = 0x0105; },
         [](XMSong& x) { x.instruments[0].samples[0].frames.clear(); },   // a sample of no bytes
     };
@@ -239,6 +240,18 @@ TEST_F(ModLoadTest, BadXMHeadersAndSizesAreRefused)
     for (size_t cut : {size_t{300}, size_t{340}, good.size() - 1}) {
         CSonvikMODSong song;
         EXPECT_FALSE(Load(song, good.substr(0, cut))) << cut;
+    }
+    // Every channel past the sixteen kept is still read so rows stay in step,
+    // but once a pattern's data is spent the rest of its rows cost nothing.
+    {
+        XMSong x = OneInstrument();
+        x.patterns.resize(256);
+        std::string many = x.Bytes();
+        many[68] = static_cast<char>(0xFF);
+        many[69] = static_cast<char>(0xFF);
+        CSonvikMODSong song;
+        ASSERT_TRUE(Load(song, many));
+        EXPECT_EQ(song.Instrument(0).length, x.instruments[0].samples[0].frames.size());
     }
     std::string bigPattern = good;
     bigPattern[336 + 8] = static_cast<char>(0xFF);   // packed size past the image
