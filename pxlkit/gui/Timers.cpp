@@ -149,20 +149,26 @@ void CPxlWindow::ClearTimers() {
     timersAccel.RemoveAll();
 }
 
+// The millisecond count wraps after about 49 days: a time is due when the
+// signed distance to it is not positive, which holds across the wrap.
+static bool NotYet(uint32_t now, uint32_t due) { return static_cast<int32_t>(now - due) < 0; }
+
+static uint32_t Until(uint32_t now, uint32_t due) { return NotYet(now, due) ? due - now : 0; }
+
 void CPxlWindow::StepTimers() {
     const uint32_t now = plat::TimeGetTime();
     // Handlers may add and remove timers: the count is read again each step
     // and nothing is held across a call.
     for (int i = 0; i < timers.count; ++i) {
         CPxlTimerEntry& e = timers.items[i];
-        if (now < e.due) continue;
+        if (NotYet(now, e.due)) continue;
         const uint32_t count = (now - e.due) / e.period + 1;
         e.due += e.period * count;
         e.window->PxlTimer(e.id, static_cast<long>(count));
     }
     for (int i = 0; i < timersAccel.count; ++i) {
         CPxlTimerAccel& e = timersAccel.items[i];
-        if (now < e.due) continue;
+        if (NotYet(now, e.due)) continue;
         const uint32_t elapsed = now - e.due;
         const uint32_t count = elapsed / e.period + 1;
         e.due += e.period * count;
@@ -199,9 +205,9 @@ void CPxlWindow::StepTimers() {
 uint32_t CPxlWindow::TimeToNextTimer() {
     const uint32_t now = plat::TimeGetTime();
     uint32_t next = 0xFFFFFFFFu;
-    for (int i = 0; i < timers.count; ++i) next = std::min(next, timers.items[i].due > now ? timers.items[i].due - now : 0);
+    for (int i = 0; i < timers.count; ++i) next = std::min(next, Until(now, timers.items[i].due));
     for (int i = 0; i < timersAccel.count; ++i)
-        next = std::min(next, timersAccel.items[i].due > now ? timersAccel.items[i].due - now : 0);
+        next = std::min(next, Until(now, timersAccel.items[i].due));
     return next;
 }
 

@@ -56,6 +56,18 @@ TEST_F(TimerTest, ALateTimerFiresOnceWithTheElapsedPeriods) {
     EXPECT_EQ(timers.items[0].due, due + 400);
 }
 
+TEST_F(TimerTest, TimersKeepTheirPeriodAcrossTheClockWrap) {
+    plat::UseVirtualClock(0xFFFFFFFFu - 150);
+    Clock c;
+    c.SetTimer(5, 100);
+    EXPECT_EQ(CPxlWindow::TimeToNextTimer(), 100u);
+    Run(400);
+    EXPECT_EQ(Gaps(c), (std::vector<uint32_t>{100, 100, 100, 100}));
+    for (const auto& f : c.fired) EXPECT_EQ(f.count, 1);
+    Run(50);
+    EXPECT_EQ(CPxlWindow::TimeToNextTimer(), 50u);
+}
+
 TEST_F(TimerTest, ResettingAPeriodKeepsThePhase) {
     Clock c;
     c.SetTimer(5, 100);
