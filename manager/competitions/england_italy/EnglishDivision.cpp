@@ -9,11 +9,10 @@ namespace {
 constexpr const char* kQualifier = "Qualifier";
 constexpr const char* kPlayOff = "Play-off";
 constexpr const char* kObjectiveTexts[] = {"Promotion", "Mid Table", "Avoid Relegation"};
-constexpr int kSemiFinals = 2;
 
-constexpr CDivisionRules kFirstRules = {"FIRSTDIVISION", 3, 3, true, 4, 64, 60, 3};
-constexpr CDivisionRules kSecondRules = {"SECONDDIVISION", 3, 4, true, 7, 54, 52, 3};
-constexpr CDivisionRules kThirdRules = {"THIRDDIVISION", 4, 0, false, 10, 50, 48, 4};
+constexpr CDivisionRules kFirstRules = {"FIRSTDIVISION", 3, 3, true, 4, 64, 60, 3, 1003, 1005, false};
+constexpr CDivisionRules kSecondRules = {"SECONDDIVISION", 3, 4, true, 7, 54, 52, 3, 1004, 1006, false};
+constexpr CDivisionRules kThirdRules = {"THIRDDIVISION", 4, 0, false, 10, 50, 48, 4, 1005, 0, true};
 
 constexpr CEnglishLeagueData kFirstData = {kFirstDivisionTeams, kFirstDivisionFixtures, "FIRST"};
 constexpr CEnglishLeagueData kSecondData = {kSecondDivisionTeams, kSecondDivisionFixtures, "SECON"};
@@ -71,14 +70,6 @@ bool CEnglishDivision::AllocateRounds(bool free)
 bool CEnglishDivision::PlayOffsWhole() const
 {
     return semiFirstLegs.count == kSemiFinals && playOffFinal.count == 1 && semiSecondLegs.count == kSemiFinals;
-}
-
-bool CEnglishDivision::ExchangeParticipants(uint32_t, bool, void** token)
-{
-    // The season-end exchange runs once the season end decides the places.
-    if (token)
-        *token = nullptr;
-    return false;
 }
 
 int CEnglishDivision::GetPlayOffStage() const
@@ -180,13 +171,6 @@ int CEnglishDivision::GetExtraDates(CGameDate (&dates)[kMaxExtraDates]) const
             dates[n++] = finalDate;
     }
     return n;
-}
-
-bool CEnglishDivision::PlayDay(const CGameDate* date, bool prepareOnly)
-{
-    // The season end (deciders, play-offs, places) is settled on the days
-    // after the last fixture once it is played; until then the fixtures are all.
-    return CEnglishLeagueBase::PlayDay(date, prepareOnly);
 }
 
 bool CEnglishDivision::IsPromoted(uint16_t team) const { return Contains(promotedTeams, rules.promotedCount, team); }

@@ -13,21 +13,24 @@ struct CDivisionRules {
     int promotionRating;       // a rating of at least this is the first band
     int midTableRating;        // at least this, the second band
     int promotionMetBelow;     // during the season a "Promotion" club meets its objective above this place
+    uint32_t leagueAbove;      // the neighbours of the season-end exchange; 0 none
+    uint32_t leagueBelow;
+    bool playOffAwayGoalsOff;  // the play-offs are decided on aggregate alone
 };
 
 // The 24-club divisions below the Premier League: a season on the fixed
-// fixture list, then deciding matches, promotion play-offs (two-legged
-// semi-finals and a final at a neutral ground) and relegation. The season end
-// keeps its fields here and in the section; until it is played they stay 0.
+// fixture list, then deciding matches for clubs level on every criterion at
+// the edge of a place, promotion play-offs (two-legged semi-finals and a
+// final at a neutral ground) and relegation.
 class CEnglishDivision : public CEnglishLeagueBase {
 public:
     static constexpr int kTeams = 24;
     static constexpr int kMaxPlaces = 4;
+    static constexpr int kSemiFinals = 2;
 
     CEnglishDivision(const uint32_t& staticId, const CEnglishLeagueData& data, const CDivisionRules& rules);
     ~CEnglishDivision() override;
 
-    bool ExchangeParticipants(uint32_t unused, bool collect, void** token) override;
     char* GetRoundName(uint16_t group, const CGameDate* date, char* buffer, uint32_t size) const override;
     bool WriteSection(CMvWriteBinaryFile* file) override;
     bool ReadSection(CMvReadBinaryFile* file) override;
@@ -47,6 +50,12 @@ public:
     // 0 no play-offs, 1 semi-finals set, 2 final set, 3 final played.
     int GetPlayOffStage() const;
 
+    // The season-end steps after the last fixture; each answers true when
+    // it handled a match.
+    bool DecidePromotionPlaces(const CGameDate& date, bool prepareOnly);
+    bool PlayOffs(const CGameDate& date, bool prepareOnly);
+    bool DecideRelegationPlaces(const CGameDate& date, bool prepareOnly);
+
     uint16_t promotedTeams[kMaxPlaces] = {};
     uint16_t playOffTeams[kMaxPlaces] = {};
     uint16_t relegatedTeams[kMaxPlaces] = {};
@@ -65,6 +74,8 @@ public:
     CGameDate secondLegDate;
 
 protected:
+    bool CollectExchange(void** token) override;
+    void ClearSeasonEnd() override;
     const CDivisionRules& rules;
 
 private:
@@ -74,6 +85,11 @@ private:
     int ObjectiveOf(uint16_t team, int& position);
     bool IsPromoted(uint16_t team) const;
     bool IsRelegated(uint16_t team) const;
+    // The automatic promotion places: all promoted clubs but the play-off winner.
+    int AutomaticPlaces() const { return rules.promotedCount - 1; }
+    bool AreAutomaticPlacesKnown() const;
+    bool ArePlayOffPlacesKnown() const;
+    void PairPlayOffs(const CGameDate& date);
     // The match the club plays on the date beyond the league fixtures, in the
     // order the date queries try them; null when none.
     CMatchRecord* ExtraMatchOn(const CGameDate& date, uint16_t team);

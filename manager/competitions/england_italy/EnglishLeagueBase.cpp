@@ -703,19 +703,6 @@ int CEnglishLeagueBase::GetPointsAtWeek(uint16_t team, int week)
     return PointsIn(team, played);
 }
 
-bool CEnglishLeagueBase::BuildFinalTable(CLista<uint16_t>& order)
-{
-    if (matches.count != matchCount || teams.count != teamCount || drawKeys.count != teamCount || teamCount < 2)
-        return false;
-    CLista<CMatchRecord*> all(matches.count);
-    for (int i = 0; i < matches.count; ++i)
-        all.items[i] = &matches.items[i];
-    order = teams;
-    CLeagueStandings table(teamCount, static_cast<uint16_t>(all.count));
-    table.Fill(teams.items, drawKeys.items, all.items);
-    return table.Sort(order.items) && order.count == teamCount;
-}
-
 // --- the group operations: one group, its rounds the weeks ---------------------
 
 int CEnglishLeagueBase::GetTeamPositionAt(uint16_t team, int week) { return GetPositionAtWeek(team, week); }

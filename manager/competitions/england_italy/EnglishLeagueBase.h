@@ -1,9 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <span>
 
 #include "manager/competitions/engine/CompetitionBase.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
+#include "manager/competitions/engine/StandingsTable.h"
 #include "manager/competitions/engine/SwapFile.h"
 #include "manager/competitions/engine/TeamPair.h"
 #include "manager/database/GameDate.h"
@@ -40,6 +44,69 @@ struct CEnglishLeagueData {
     const char* swapPrefix;
 };
 
+// The table after every fixture of a season, with the standings that ordered
+// it, so that clubs level on every criterion can be told.
+class CEnglishFinalTable {
+public:
+    CEnglishFinalTable(uint16_t teams, uint16_t matches) : standings(teams, matches) {}
+    // The club at the place (0 the first), 0 outside the table.
+    uint16_t At(int place) const { return place >= 0 && place < order.count ? order.items[place] : 0; }
+    int Count() const { return order.count; }
+    // No criterion of the comparison of two clubs separates them: points,
+    // the goal difference of their matches against each other, goal
+    // difference, goals scored. (The table's own comparison always names one
+    // club ahead, by goals scored at the last.)
+    bool Level(uint16_t a, uint16_t b) const
+    {
+        return standings.GetPoints(a) == standings.GetPoints(b) &&
+               standings.GetGoalsScoredAgainst(a, b) - standings.GetGoalsConcededAgainst(a, b) ==
+                   standings.GetGoalsScoredAgainst(b, a) - standings.GetGoalsConcededAgainst(b, a) &&
+               standings.GetGoalDifference(a) == standings.GetGoalDifference(b) &&
+               standings.GetGoalsFor(a) == standings.GetGoalsFor(b);
+    }
+
+    CLista<uint16_t> order;
+    CLista<CMatchRecord*> records;
+    CLeagueStandings standings;
+};
+
+// A deciding match of two clubs level on every criterion of the table: its
+// pending flag, its record (owned by the league) and the date it is given.
+struct CDeciderSlot {
+    uint8_t& pending;
+    CMatchRecord*& record;
+    CGameDate& date;
+};
+
+// What one run of the deciding-match steps left: the two places known
+// (better, worse) or not yet, whether a match was handled, or that the
+// operation stops here.
+struct CDeciderOutcome {
+    bool stop = false;
+    bool handled = false;
+    uint16_t better = 0;
+    uint16_t worse = 0;
+    bool Known() const { return better != 0; }
+};
+
+// What the first phase of an English league's season-end exchange hands its
+// second: the clubs in last season's table order, and the clubs that leave
+// with the clubs that take their places.
+struct CEnglishExchange {
+    static constexpr int kMaxPairs = 8;
+    CLista<uint16_t> order;
+    int pairs = 0;
+    uint16_t leaving[kMaxPairs] = {};
+    uint16_t arriving[kMaxPairs] = {};
+    void Add(uint16_t out, uint16_t in)
+    {
+        if (pairs < kMaxPairs) {
+            leaving[pairs] = out;
+            arriving[pairs++] = in;
+        }
+    }
+};
+
 // The base of the four English leagues: a double round robin on the fixed
 // 1999/2000 fixture list, played day by day, its weeks (Saturday to Friday)
 // and matchdays (distinct fixture dates), and the table and award queries.
@@ -50,6 +117,10 @@ public:
     CEnglishLeagueBase(const uint32_t& staticId, const CEnglishLeagueData& data);
     ~CEnglishLeagueBase() override;
 
+    // The season-end exchange in two phases: the first (collect) takes the
+    // league's table and what its neighbours decided (CollectExchange), the
+    // second renews the league from them.
+    bool ExchangeParticipants(uint32_t unused, bool collect, void** token) override;
     const CCompetitionTypeRecord* GetTypeRecord() const override;
     char* GetName(char* buffer, uint32_t size) const override;
     const char* GetNameText() const override;
@@ -218,8 +289,41 @@ protected:
     // Copies the fixture list's teams (the home team's ground as venue) into
     // the records and dates them; run once the teams are set.
     void CopyFixtures();
-    // The final table over every fixture; false when the lists are not whole.
-    bool BuildFinalTable(CLista<uint16_t>& order);
+    // The final table over every fixture; null when the lists are not whole.
+    std::unique_ptr<CEnglishFinalTable> BuildFinalTable();
+    bool IsLastFixturePlayed() const { return matches.count > 0 && matches.items[matches.count - 1].played; }
+
+    // The season end's date rule: the first Tuesday or Friday from the start
+    // on which none of the clubs plays, nor on the day after.
+    static CGameDate FindFreeMidweekDate(CGameDate start, std::initializer_list<uint16_t> clubs);
+    // Prepares (gate level 50, the category bits) or plays a match of the
+    // season end beside the fixtures.
+    static void HandleExtraMatch(CMatchRecord& match, bool prepareOnly, uint32_t contextBits);
+    // The club the record's winner rule names: the home side on 1, else the away side.
+    static uint16_t WinnerOf(const CMatchRecord& match);
+    static uint16_t LoserOf(const CMatchRecord& match);
+    // The deciding-match steps for the clubs placed upper and lower: known
+    // at once when they are not level (preparing pass); otherwise a deciding
+    // match at the neutral ground, dated by the date rule, with the lower
+    // club at home or not. With onItsDateOnly the match is handled only on
+    // its date, else on every day while it is pending (the day it is made).
+    CDeciderOutcome RunDecider(CDeciderSlot slot, CEnglishFinalTable& table, uint16_t upper, uint16_t lower,
+                               bool lowerAtHome, const CGameDate& date, bool prepareOnly, bool onItsDateOnly);
+
+    // The season-end exchange: the first phase's token with the table after
+    // the last week (stored in the slot), and the second phase, which swaps
+    // the leaving clubs for the arriving ones in that order, clears the
+    // season end (ClearSeasonEnd) and pairs the old fixtures, on their dates,
+    // between the clubs of the new order.
+    CEnglishExchange* BeginExchange(void** token);
+    // False (no token) while a league it exchanges with is not registered.
+    virtual bool CollectExchange(void** token);
+    template <class T> static T* Registered(uint32_t id)
+    {
+        return gRegistry && gRegistry->Exists(id) ? dynamic_cast<T*>(gRegistry->Find(id)) : nullptr;
+    }
+    bool FinishExchange(void** token);
+    virtual void ClearSeasonEnd();
 
     const CCompetitionCatalogueEntry* catalogue;
     CEnglishLeagueData data;

@@ -38,14 +38,6 @@ bool CPremierLeague::AllocateRounds(bool free)
     return true;
 }
 
-bool CPremierLeague::ExchangeParticipants(uint32_t, bool, void** token)
-{
-    // The season-end exchange runs once the season end decides the places.
-    if (token)
-        *token = nullptr;
-    return false;
-}
-
 int CPremierLeague::CountingDeciders(CDeciderView (&out)[2]) const
 {
     int n = 0;
@@ -128,17 +120,6 @@ int CPremierLeague::GetExtraDates(CGameDate (&dates)[kMaxExtraDates]) const
     for (int i = 0; i < n; ++i)
         dates[i] = deciders[i].date;
     return n;
-}
-
-bool CPremierLeague::PlayDay(const CGameDate* date, bool prepareOnly)
-{
-    inBaseDay = 1;
-    if (CEnglishLeagueBase::PlayDay(date, prepareOnly))
-        return true;
-    inBaseDay = 0;
-    // The season end (title, places, relegation) is settled on the days after
-    // the last fixture once it is played; until then there is nothing to do.
-    return false;
 }
 
 bool CPremierLeague::IsSeasonComplete()

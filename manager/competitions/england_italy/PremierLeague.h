@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <span>
 
 #include "manager/competitions/england_italy/EnglishLeagueBase.h"
 
 // Competition 1003, the first tier: 20 clubs on the 1999/2000 fixture list.
-// Its season end (title and relegation deciders at a neutral ground, the
-// European places) keeps its fields here and in the section; until the
-// season end is played they stay 0.
+// Once its last fixture is played, its days settle the title and the
+// relegated clubs (a deciding match at the neutral ground for clubs level on
+// every criterion) and, once the English cups and the Valdoria Cup are over,
+// the European places.
 class CPremierLeague : public CEnglishLeagueBase {
 public:
     static const uint32_t kId;
@@ -14,7 +16,6 @@ public:
     CPremierLeague();
     ~CPremierLeague() override;
 
-    bool ExchangeParticipants(uint32_t unused, bool collect, void** token) override;
     char* GetRoundName(uint16_t group, const CGameDate* date, char* buffer, uint32_t size) const override;
     bool WriteSection(CMvWriteBinaryFile* file) override;
     bool ReadSection(CMvReadBinaryFile* file) override;
@@ -36,6 +37,19 @@ public:
     uint16_t GetTrophyPlace(int i) const { return (i >= 0 && i < 4) ? trophyPlaces[i] : 0; }
     void GetRelegatedTeams(uint16_t& a, uint16_t& b, uint16_t& c) const;
 
+    // The season-end steps, run in this order on the days without a fixture;
+    // each answers true when it handled a match (DecideEuropeanPlaces: when
+    // it assigned the places).
+    bool DecideTitle(const CGameDate& date, bool prepareOnly);
+    bool RecordLeagueWinners(const CGameDate& date, bool prepareOnly);
+    bool RecordCupPlace(const CGameDate& date, bool prepareOnly);
+    bool DecideEuropeanPlaces(const CGameDate& date, bool prepareOnly);
+    // The Valdoria Cup places, the holder's place, the Trophy places and the
+    // Inter Club places from the final order (20 clubs, best first).
+    bool AssignEuropeanPlaces(uint16_t holder, uint16_t trophyWinner, uint16_t trophyRunnerUp,
+                              std::span<const uint16_t> order);
+    bool DecideRelegationPlaces(const CGameDate& date, bool prepareOnly);
+
     uint16_t leagueQualifiers[3] = {};
     uint16_t holderPlace = 0;
     uint16_t cupEuropeanPlace = 0;
@@ -50,6 +64,10 @@ public:
     CMatchRecord* relegationDecider = nullptr;
     CGameDate relegationDeciderDate;
     uint8_t inBaseDay = 0;
+
+protected:
+    bool CollectExchange(void** token) override;
+    void ClearSeasonEnd() override;
 
 private:
     // The deciders that count: pending and with their record, in the order

@@ -15,9 +15,9 @@ constexpr uint32_t kEnglishLeagues[] = {1003, 1004, 1005, 1006};
 
 CEnglishLeagueBase* English(uint32_t id) { return dynamic_cast<CEnglishLeagueBase*>(gRegistry->Find(id)); }
 
-// The English leagues never report their end until their season end is
-// played, so the season closes after the longest season the career allows.
-TEST_F(FirstSeason, RunsFromTheFirstCompetitionDateUntilTheLongestSeasonIsOver)
+// The season closes on the first day after which every competition, the
+// English leagues with their season ends, has ended.
+TEST_F(FirstSeason, RunsFromTheFirstCompetitionDateUntilEveryCompetitionHasEnded)
 {
     StartCareer(1999, 301);
     CEnglishLeagueBase* league = English(1004);
@@ -32,22 +32,32 @@ TEST_F(FirstSeason, RunsFromTheFirstCompetitionDateUntilTheLongestSeasonIsOver)
     EXPECT_EQ(league->GetFirstDate(), CGameDate(7, 8, 1999));
 
     int saturdays = 0;
-    CGameDate lastDay;
+    CGameDate lastDay, firstEnded;
     onSaturday = [&](const CGameDate&) { ++saturdays; };
-    onDay = [&](const CGameDate& day) { lastDay = day; };
+    onDay = [&](const CGameDate& day) {
+        lastDay = day;
+        if (!firstEnded.IsValid() && gRegistry->AllEnded(&day))
+            firstEnded = day;
+    };
     RunFirstSeason();
 
     EXPECT_FALSE(career.InSeason());
-    CGameDate closing = first;
-    closing.AddDays(kLongestSeasonDays);
-    EXPECT_EQ(lastDay, closing);
-    EXPECT_EQ(gCurrentDate, CGameDate(19, 6, 2001));
-    EXPECT_EQ(daysRun, kLongestSeasonDays + 1);
-    EXPECT_EQ(saturdays, 105); // 19 June 1999 to 16 June 2001
+    EXPECT_EQ(lastDay, firstEnded);
+    EXPECT_EQ(lastDay.year, 2000);
+    EXPECT_LT(CGameDate(24, 5, 2000), lastDay);
+    CGameDate next = lastDay;
+    next.NextDay();
+    EXPECT_EQ(gCurrentDate, next);
+    EXPECT_EQ(daysRun, lastDay.GetDayNumber() - first.GetDayNumber() + 1);
+    int calendarSaturdays = 0;
+    for (CGameDate d = first; !(lastDay < d); d.NextDay())
+        calendarSaturdays += d.IsSaturday() ? 1 : 0;
+    EXPECT_EQ(saturdays, calendarSaturdays);
     // The counter goes round the ledger's weeks.
-    EXPECT_EQ(gWeekCounter, 105u % kWeeksPerSeason);
+    EXPECT_EQ(gWeekCounter, uint32_t(saturdays) % kWeeksPerSeason);
     EXPECT_EQ(league->GetPlayed(301), 46);
-    EXPECT_FALSE(league->IsSeasonComplete());
+    for (uint32_t id : kEnglishLeagues)
+        EXPECT_TRUE(English(id)->IsSeasonComplete()) << id;
 }
 
 // Each fixture of the four leagues is played once, on its date, and no club
@@ -92,16 +102,13 @@ TEST_F(FirstSeason, NextSeasonStartsTheDayAfterWithTheWeekCounterAtZero)
     StartCareer(1999, 301);
     RunFirstSeason();
     const CGameDate next = gCurrentDate;
-    int saturdays = 0;
-    onSaturday = [&](const CGameDate&) { ++saturdays; };
+    ASSERT_FALSE(next.IsSaturday());
     RunDay();
-    EXPECT_TRUE(career.InSeason());
     EXPECT_EQ(career.SeasonStart(), next);
-    // The new season counts its own weeks from 0: two in its first fortnight.
-    for (int i = 1; i < 14; ++i)
-        RunDay();
-    EXPECT_EQ(saturdays, 2);
-    EXPECT_EQ(gWeekCounter, 2u);
+    EXPECT_EQ(gWeekCounter, 0u);
+    // Nothing runs the season change yet: the competitions, all ended, end
+    // the new season on its first day.
+    EXPECT_FALSE(career.InSeason());
 }
 
 TEST_F(FirstSeason, LedgersMessagesAndConfidencesMoveWithTheWeeks)

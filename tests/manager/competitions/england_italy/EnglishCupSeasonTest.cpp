@@ -58,7 +58,9 @@ TEST_F(EnglishCupSeason, TheSupercupTheTrophyAndTheCupPlayTheirFirstSeason)
     EXPECT_EQ(trophy.currentRound, 7);
     EXPECT_NE(trophy.GetChampion(), 0);
     EXPECT_EQ(HomeScreens(kEnglishLeagueTrophyId), 1);
-    EXPECT_EQ(cup.currentRound, 7);
+    // The Premier League's places known, the cup settles its European place.
+    EXPECT_EQ(cup.currentRound, kEnglishCupSettled);
+    EXPECT_NE(cup.europeanPlace, 0);
     ASSERT_NE(cup.GetChampion(), 0);
     EXPECT_EQ(HomeScreens(kEnglishCupId), 1);
     EXPECT_EQ(std::set<uint16_t>({cup.GetChampion(), cup.GetRunnerUp()}),

@@ -156,6 +156,36 @@ TEST_F(EnglishSection, DivisionPlayOffsReadBackAndWrongSectionsAreRefused)
     EXPECT_EQ(copy.decider, nullptr);
 }
 
+TEST_F(EnglishSection, ThirdDivisionFlagBytesOtherThanOneReadAsNotSet)
+{
+    CThirdDivision third;
+    third.promotedTeams[3] = 370;
+    const std::vector<uint8_t> bytes = SectionBytes(third);
+    struct Case {
+        uint8_t decider, playOffs;
+        bool read;
+    };
+    // A play-offs byte of 2 is not set: no play-off record follows it. A 1
+    // promises five records and three dates that are not there.
+    const Case cases[] = {{0, 2, true}, {2, 0, true}, {2, 2, true}, {0, 1, false}, {1, 0, false}};
+    for (const Case& c : cases) {
+        std::vector<uint8_t> patched = bytes;
+        patched[patched.size() - 2] = c.decider;
+        patched[patched.size() - 1] = c.playOffs;
+        CThirdDivision copy;
+        copy.playOffsSet = 1;
+        uint32_t cursor = 0;
+        EXPECT_EQ(Read(copy, patched, cursor), c.read) << int(c.decider) << int(c.playOffs);
+        EXPECT_EQ(cursor, c.read ? patched.size() : 0u);
+        if (c.read) {
+            EXPECT_EQ(copy.playOffsSet, 0);
+            EXPECT_EQ(copy.deciderPending, 0);
+            EXPECT_EQ(copy.decider, nullptr);
+            EXPECT_EQ(copy.promotedTeams[3], 370);
+        }
+    }
+}
+
 TEST_F(EnglishSection, BadBasePartsAreRefusedWithTheCursorRestored)
 {
     CPremierLeague league;
