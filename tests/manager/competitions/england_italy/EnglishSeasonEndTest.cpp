@@ -159,6 +159,26 @@ TEST_F(EnglishSeasonEnd, PremierLeagueTitleDeciderIsPlayedAtTheNeutralGroundOnIt
     }
 }
 
+TEST_F(EnglishSeasonEnd, ADeciderMadeOnAFreeTuesdayIsPlayedThatDay)
+{
+    auto* premier = new CPremierLeague;
+    registry.Adopt(premier);
+    const std::vector<uint16_t> t = Finish(*premier, {{0, 1}});
+    // The first day after the season is a Tuesday on which both clubs are free.
+    const CGameDate tuesday(16, 5, 2000);
+    ScoreAll(0, 3);
+    gCurrentDate = tuesday;
+    gCurrentCompetition = premier;
+    EXPECT_TRUE(premier->PlayDay(&tuesday, true));
+    ASSERT_NE(premier->titleDecider, nullptr);
+    EXPECT_EQ(premier->titleDeciderDate, tuesday);
+    EXPECT_EQ(premier->titleDecider->contextBits, 0x48u);
+    EXPECT_TRUE(premier->PlayDay(&tuesday, false));
+    gCurrentCompetition = nullptr;
+    EXPECT_EQ(premier->GetChampion(), t[1]);
+    EXPECT_EQ(premier->titleDecider, nullptr);
+}
+
 TEST_F(EnglishSeasonEnd, PremierLeagueRelegationDeciderSendsItsLoserDown)
 {
     for (const bool homeWins : {true, false}) {
@@ -251,6 +271,11 @@ TEST_F(EnglishSeasonEnd, FirstDivisionDeciderForTheSecondPlaceIsPlayedTheDayItIs
     const CGameDate monday(8, 5, 2000), tuesday(9, 5, 2000);
     gCurrentDate = monday;
     gCurrentCompetition = first;
+    // A playing pass alone compares nothing and makes no deciding match.
+    EXPECT_FALSE(first->PlayDay(&monday, false));
+    EXPECT_EQ(first->decider, nullptr);
+    EXPECT_EQ(first->promotedTeams[0], 0);
+    EXPECT_EQ(first->relegatedTeams[0], 0);
     EXPECT_TRUE(first->PlayDay(&monday, true));
     ASSERT_NE(first->decider, nullptr);
     EXPECT_EQ(first->deciderDate, tuesday);
