@@ -1,0 +1,138 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "sonvik/manager/SoundManager.h"
+#include "support/SoundDevice.h"
+#include "support/SoundFiles.h"
+
+// The manager's insides, for tests.
+class CSonvikManagerProbe {
+public:
+    using M = CSonvikSoundManager;
+
+    static bool LoadRepo(M& m, const CSonvikFile& f, const char* tag) { return m.LoadRepo(f, tag); }
+    static CLista<M::TRepoSound>& Repo(M& m) { return m.repoSounds_; }
+    static bool Get(M& m, const M::TSoundSource& key, M::TRepoSound& out, bool marks = false)
+    {
+        return m.GetRepoSound(key, out, marks);
+    }
+    static CSonvikFile FindPack(M& m, const char* name)
+    {
+        CStr<256> n;
+        n = name;
+        return m.FindPack(n);
+    }
+    static bool SeparateFiles(M& m) { return m.repoSeparateFiles_; }
+    static bool PackPlain(M& m) { return m.repoPackPlain_; }
+    static uint32_t PackValue(M& m) { return m.repoPackValue_; }
+    static const void* Window(M& m) { return m.window_; }
+    static void SetDefaultMIDIDevice(M& m, int port) { m.defaultMIDIDevice_ = port; }
+    static void Eax(M& m, int& volume, int& decay, int& damping)
+    {
+        volume = m.eaxVolume_;
+        decay = m.eaxDecay_;
+        damping = m.eaxDamping_;
+    }
+    static int ControlVolumeCount(M& m) { return m.controlVolumes_.count; }
+    static uint32_t ChannelAlloc(M& m, bool automatic) { return m.ChannelAlloc(automatic); }
+    static M::TSoundChannel* Channel(M& m, uint32_t handle) { return m.FindChannel(handle); }
+    static int Channels() { return M::ChannelTable().channels.count; }
+    static bool IsPrepared(M& m, const M::TRepoSound& r) { return m.IsPrepared(r); }
+    // A new level on top, as pushing one does.
+    static CLista<M::TPreparedSound>& PushLevel(M& m, uint32_t key)
+    {
+        m.preparedLevels_.SetSize(m.preparedLevels_.count + 1);
+        m.preparedDLSLevels_.SetSize(m.preparedDLSLevels_.count + 1);
+        m.preparedKeys_.Add(key);
+        return m.preparedLevels_.items[m.preparedLevels_.count - 1];
+    }
+    static void FreePrepared(M& m) { m.FreePrepared(); }
+    static int Levels(M& m) { return m.preparedLevels_.count; }
+    static bool FreeHardware(M& m, M::TSoundPriority p, uint32_t handle) { return m.FreeHardware(p, handle); }
+};
+
+// A program's manager: sounds of the separate-files form are files of the
+// same name under the working folder.
+class TestManager : public CSonvikSoundManager {
+protected:
+    CSonvikFile GetSoundFile(const char* name) override
+    {
+        std::string n = name;
+        while (!n.empty() && (n.back() == '\n' || n.back() == ' '))
+            n.pop_back();
+        while (!n.empty() && n.front() == ' ')
+            n.erase(0, 1);
+        return CSonvikFile(n.c_str());
+    }
+};
+
+inline constexpr char kTag[16] = {0x10, 0x21, 0x32, 0x43, 0x54, 0x65, 0x76, 0x07,
+                                  0x18, 0x29, 0x3A, 0x4B, 0x5C, 0x6D, 0x7E, 0x0F};
+
+// The tag as the repository writes it.
+inline std::string TagLine()
+{
+    std::string s;
+    char hex[8];
+    for (char b : kTag) {
+        std::snprintf(hex, sizeof hex, "%x ", static_cast<uint8_t>(b));
+        s += hex;
+    }
+    return s + "\n";
+}
+
+// The directory of the packed forms: right after the text, then the trailer.
+inline std::string Directory(size_t at, uint32_t magic, const std::vector<std::pair<uint32_t, uint32_t>>& pairs,
+                             uint32_t value = 1, uint32_t check = 0xFEDCBA00)
+{
+    using soundfiles::Le32;
+    std::string d = Le32(magic) + Le32(0);
+    if (magic == 0x00ABCDEE)
+        d += Le32(value) + Le32(check);
+    for (const auto& [offset, length] : pairs)
+        d += Le32(offset) + Le32(length);
+    return d + Le32(static_cast<uint32_t>(at));
+}
+
+// An 8-bit mono WAVE of n bytes at 44100 Hz: the cursor moves a byte a frame.
+inline std::string Wave8(size_t n, uint8_t start = 1)
+{
+    std::string data(n, '\0');
+    for (size_t i = 0; i < n; ++i)
+        data[i] = static_cast<char>(start + i * 3 % 200);
+    return soundfiles::PcmWave(1, 44100, 8, data);
+}
+
+// The sound device on the headless backend, and a created manager.
+class ManagerTest : public SoundDeviceTest {
+protected:
+    void SetUp() override
+    {
+        SoundDeviceTest::SetUp();
+        manager_ = std::make_unique<TestManager>();
+        manager_->Create();
+    }
+    void TearDown() override
+    {
+        if (manager_) {
+            manager_->Destroy();
+            manager_.reset();
+        }
+        SoundDeviceTest::TearDown();
+    }
+
+    // Writes a repository and initialises the manager on it.
+    bool InitWith(const std::string& body, int device = 0, int quality = 1, int memory = 1)
+    {
+        TempWorkDir::Write("repo.txt", TagLine() + body);
+        return manager_->Init(CSonvikFile("repo.txt"), nullptr, device, quality, memory, kTag);
+    }
+
+    using P = CSonvikManagerProbe;
+    std::unique_ptr<TestManager> manager_;
+};
