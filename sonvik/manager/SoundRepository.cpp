@@ -20,6 +20,8 @@ constexpr uint32_t kSelfContainedMagic = 0x00ABCDEF;
 constexpr uint32_t kPacksMagic = 0x00ABCDEE;
 constexpr uint32_t kPacksCheck = 0xFEDCBA00;
 constexpr int kMaxVariants = 65536;
+// Far above any real repository; a hostile one must not take all the memory.
+constexpr int64_t kMaxTotalVariants = 1 << 20;
 constexpr int kLineLimit = 999;
 
 } // namespace
@@ -466,15 +468,17 @@ bool CSonvikSoundManager::ReadText(CSonvikRepoText& text, const char* tag)
         return false;
     if (count > 0)
         repoSounds_.SetSize(count);
+    int64_t variants = 0;
     for (int i = 0; i < repoSounds_.count; ++i) {
         uint32_t controlID = kNoControl;
         const TRead read = ReadSound(text, repoSounds_.items[i], controlID);
-        if (read == TRead::kFail) {
+        if (read != TRead::kSkip)
             AddControlID(controlID);
+        if (read == TRead::kFail)
             return false;
-        }
-        if (read == TRead::kDone)
-            AddControlID(controlID);
+        variants += repoSounds_.items[i].variants.count;
+        if (variants > kMaxTotalVariants)
+            return false;
     }
     return true;
 }

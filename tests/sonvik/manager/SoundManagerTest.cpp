@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "platform/Time.h"
 #include "pxlkit/core/PxlException.h"
 #include "sonvik/device/Sound3D.h"
@@ -32,6 +34,34 @@ TEST(SoundManagerSingleton, OneManagerAtATime)
         EXPECT_EQ(a(), nullptr);
     TestManager again;
     EXPECT_EQ(Sonvik_Man(), &again);
+}
+
+class HookedManager : public TestManager {
+public:
+    std::atomic<int> entries{0};
+    std::atomic<int> exits{0};
+
+protected:
+    void UserThreadEntry() override { ++entries; }
+    void UserThreadExit() override { ++exits; }
+};
+
+TEST(SoundManagerThread, TheThreadRunsItsHooksOnceAndEndsWithDestroy)
+{
+    plat::audio::UseHeadlessAudio();
+    plat::audio::headless::Reset();
+    Sonvik_SetManualThreads(false);
+    {
+        HookedManager m;
+        m.Create();
+        for (int i = 0; i < 200 && m.entries == 0; ++i)
+            plat::Sleep(10);
+        EXPECT_EQ(m.entries, 1);
+        EXPECT_EQ(m.exits, 0);
+        m.Destroy();
+        EXPECT_EQ(m.exits, 1);
+    }
+    Sonvik_End();
 }
 
 TEST_F(ManagerTest, CreateSetsTheDefaults)

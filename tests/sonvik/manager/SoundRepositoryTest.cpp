@@ -35,6 +35,14 @@ std::string VariantList(M& m, int entry)
     return out;
 }
 
+std::string Repeat(const std::string& head, const std::string& sound, int n)
+{
+    std::string out = head;
+    for (int i = 0; i < n; ++i)
+        out += sound;
+    return out;
+}
+
 // A name line of n characters, leading blank and line end included.
 std::string NameLine(size_t n) { return " " + std::string(n - 2, 'n') + "\n"; }
 
@@ -155,6 +163,7 @@ TEST_F(RepositoryTest, TheRepositoryFileIsReadAsWritten)
         {"more than 65536 variants", "1\n1 0 ffffffff a\n0 ffff 0 1 ffff 0 6\n", false, nullptr},
         {"65536 variants", "1\n1 0 ffffffff a\n0 ffff ffff 0 6\n", true,
          [](M& m) { EXPECT_EQ(CSonvikManagerProbe::Repo(m).items[0].variants.count, 65536); }},
+        {"more than 2^20 variants in all", Repeat("17\n", "1 0 ffffffff a\n0 ffff ffff 0 6\n", 17), false, nullptr},
         {"a list longer than the file", "1\n1 0 ffffffff a\nfffe ffff 50 1 2 0 6\n", false, nullptr},
         {"a list entry missing", "1\n1 0 ffffffff a\nfffe fffe ffff 2 4 7 5\n", false, nullptr},
     };
