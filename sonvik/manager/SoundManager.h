@@ -128,7 +128,7 @@ private:
 
     static void ThreadProc(CSonvikSoundManager* manager);
 
-    // The channel table (channels.cpp of the next steps builds on these).
+    // The channel table.
     static TSonvikChannelTable& ChannelTable();
     uint32_t ChannelAlloc(bool automatic);
     void CleanChannel(bool automatic, uint32_t handle);
