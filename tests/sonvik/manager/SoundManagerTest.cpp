@@ -95,6 +95,44 @@ TEST_F(ManagerTest, CreateSetsTheDefaults)
     EXPECT_EQ(manager_->GetDevice(), -1);
 }
 
+TEST_F(ManagerTest, TheEnvironmentGivesTheRoomsReverbAndTheListenersFactors)
+{
+    struct Case {
+        float levels[4];
+        int volume, decay, damping;
+        float rolloff, doppler;
+    };
+    const Case cases[] = {
+        {{0.25f, 0.5f, 0.75f, 0.75f}, 3, 250, 56, 0.75f, 5.5f},
+        {{1.5f, 1.0f, 0.0f, 0.0f}, 100, 500, 0, 0.0f, 0.0f},   // above 1 counts as 1
+        {{0.0f, 0.0f, 1.0f, 0.25f}, 0, 1, 100, 1 + 18 * 1.0f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        manager_->SetEnvironment(1.0f, c.levels[0], c.levels[1], c.levels[2], c.levels[3]);
+        int volume, decay, damping;
+        P::Eax(*manager_, volume, decay, damping);
+        EXPECT_EQ(volume, c.volume);
+        EXPECT_EQ(decay, c.decay);
+        EXPECT_EQ(damping, c.damping);
+        float rolloff = -1, doppler = -1;
+        CSonvikSound3DListener::GetRolloffFactor(rolloff);
+        CSonvikSound3DListener::GetDopplerFactor(doppler);
+        EXPECT_FLOAT_EQ(rolloff, c.rolloff);
+        EXPECT_FLOAT_EQ(doppler, c.doppler);
+    }
+}
+
+TEST_F(ManagerTest, AnUnknownControlIdStartsAtFullVolume)
+{
+    const int before = P::ControlVolumeCount(*manager_);
+    EXPECT_EQ(manager_->GetControlVolume(0xFFFFFFFF), 100);
+    EXPECT_EQ(P::ControlVolumeCount(*manager_), before);
+    EXPECT_EQ(manager_->GetControlVolume(5), 100);
+    EXPECT_EQ(P::ControlVolumeCount(*manager_), before + 1);
+    EXPECT_EQ(manager_->GetControlVolume(5), 100);
+    EXPECT_EQ(P::ControlVolumeCount(*manager_), before + 1);
+}
+
 TEST_F(ManagerTest, DefaultPropertiesOutsideTheNineAreLeftAlone)
 {
     M::TSoundProperties p;
