@@ -375,6 +375,9 @@ void CSonvikSoundManager::Destroy()
     plat::Sleep(kFreeSettleMs);
     Sonvik_End();
     repoSounds_.RemoveAll();
+    // A manager started again must load its repository again.
+    repoFile_ = CSonvikFile();
+    ready_ = false;
 }
 
 void CSonvikSoundManager::PauseOperation()

@@ -414,6 +414,10 @@ bool CSonvikSoundManager::LoadRepo(const CSonvikFile& file, const char* tag)
     CSonvikHold hold(lock);
     CleanRepo();
     repoFile_ = file;
+    // Nothing of an earlier repository's form outlives it.
+    repoSeparateFiles_ = false;
+    repoPackPlain_ = false;
+    repoPackValue_ = 0;
     bool ok = true;
     TFile f(file.Name()[0] ? plat::OpenStream(file.Name(), "rb") : nullptr);
     int64_t size = 0;

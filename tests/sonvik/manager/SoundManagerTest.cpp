@@ -210,6 +210,18 @@ TEST_F(ManagerTest, DestroyWithoutAThreadTakesItsPausesOnly)
     manager_.reset();
 }
 
+TEST_F(ManagerTest, ADestroyedManagerCanStartAgain)
+{
+    ASSERT_TRUE(InitWith("1\n1 0 ffffffff a\nffff 0 6\n"));
+    manager_->Destroy();
+    EXPECT_FALSE(manager_->Ready());
+    M::TRepoSound r;
+    EXPECT_FALSE(P::Get(*manager_, M::TSoundSource(1, 0), r));
+    manager_->Create();
+    ASSERT_TRUE(manager_->Init(CSonvikFile("repo.txt"), nullptr, 0, 1, 1, kTag));
+    EXPECT_TRUE(P::Get(*manager_, M::TSoundSource(1, 0), r));
+}
+
 TEST_F(ManagerTest, ChannelHandlesRunDownwardAndStopAllEmptiesChannels)
 {
     const uint32_t a = P::ChannelAlloc(*manager_, false);
