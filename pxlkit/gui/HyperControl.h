@@ -28,7 +28,7 @@ public:
     static constexpr uint32_t kScrollBarId = 1;
     static constexpr uint32_t kPictureId = 100;
     // Nested table cells are read by nested controls: deeper ones show empty.
-    static constexpr int kMaxCellDepth = 8;
+    static constexpr int kMaxCellDepth = 2;
 
     CPxlHyperControl();
     ~CPxlHyperControl() override;
