@@ -145,6 +145,11 @@ public:
     // Reads a page, or "page#name" and scrolls to the anchor; a page not found
     // under its name is looked for under the directory part of `base`.
     bool OpenLinkTarget(const std::string& target, const std::string& base);
+
+protected:
+    // A page was read by OpenLinkTarget: the path read, with its "#name".
+    virtual void OnPageOpened(const std::string&) {}
+
 private:
 
     long heightValue = 0, widthValue = 0;

@@ -266,10 +266,17 @@ bool CPxlHyperControl::ScrollToAnchor(const std::string& name) {
 bool CPxlHyperControl::OpenLinkTarget(const std::string& target, const std::string& base) {
     const size_t hash = target.find('#', 1);
     const std::string page = hash == std::string::npos ? target : target.substr(0, hash);
-    const bool read = SetHTML(page.c_str(), false, "\\.\\") ||
-                      SetHTML((DirectoryPart(base) + page).c_str(), false, "\\.\\");
-    if (read && hash != std::string::npos) ScrollToAnchor(Upper(target.substr(hash)));
-    return read;
+    std::string path = page;
+    if (!SetHTML(path.c_str(), false, "\\.\\")) {
+        path = DirectoryPart(base) + page;
+        if (!SetHTML(path.c_str(), false, "\\.\\")) return false;
+    }
+    if (hash != std::string::npos) {
+        ScrollToAnchor(Upper(target.substr(hash)));
+        path += target.substr(hash);
+    }
+    OnPageOpened(path);
+    return true;
 }
 
 void CPxlHyperControl::FollowLink(const std::string& target, const std::string& base, CPxlHyperControl& anchorsOf) {

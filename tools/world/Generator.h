@@ -26,6 +26,7 @@
 #include "tools/world/CallUps.h"
 #include "tools/world/Skeletons.h"
 #include "tools/world/Clubs.h"
+#include "tools/world/HelpPages.h"
 #include "tools/world/Names.h"
 #include "tools/world/PictureFiles.h"
 #include "tools/world/Templates.h"
@@ -111,6 +112,7 @@ public:
         ok = WriteFallbackBadges() && ok;
         ok = WriteSampleSkeletons() && ok;
         ok = WriteLibraryPictures() && ok;
+        ok = WriteHelpPages() && ok;
         return ok;
     }
 

@@ -1,0 +1,136 @@
+#pragma once
+// The help pages of "ayuda\" in the library's HTML subset, and the help
+// window's pictures. Header-only so that the tools and the tests share it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+#include "pxlkit/core/BinaryFile.h"
+#include "tools/world/PictureFiles.h"
+
+namespace world {
+
+struct HelpPage {
+    const char* file;
+    const char* text;
+};
+
+// Each page: a heading, paragraphs, a list, a picture, an anchor, and links
+// between pages (GENERAL and guia link each other).
+constexpr HelpPage kHelpPages[] = {
+    {"ayuda\\GENERAL.HTM",
+     "<html><head><title>Help</title></head><body>\n"
+     "<h1>Valdoria Football: help</h1>\n"
+     "<p>Welcome to the help of the game. These pages explain the screens of a career, from the main menu to the "
+     "day of a match.</p>\n"
+     "<p><img src=\"ayuda.bmp\"> Every screen has a HELP button that opens the page of that screen.</p>\n"
+     "<ul><li>The main menu<li>The manager's menu<li>The virtual competition</ul>\n"
+     "<p>Read the <a href=\"guia.htm\">guide</a> for a first career, or jump to the <a href=\"#keys\">keys</a>.</p>\n"
+     "<p>" "<a name=\"keys\"><b>Keys</b></a>: Page Up and Page Down scroll a page, the arrows scroll a line.</p>\n"
+     "</body></html>\n"},
+    {"ayuda\\guia.htm",
+     "<html><body>\n"
+     "<h1>A first career</h1>\n"
+     "<p>Choose NEW GAME in the main menu, write your name and pick a club. The board sets the season's "
+     "objectives.</p>\n"
+     "<ol><li>Pick the line-up<li>Set the tactics<li>Play the match</ol>\n"
+     "<p><img src=\"ayuda.bmp\"> The staff bring their messages to the manager's menu.</p>\n"
+     "<p><a name=\"back\"></a>Back to the <a href=\"GENERAL.HTM\">general help</a>.</p>\n"
+     "</body></html>\n"},
+    {"ayuda\\menu_manager.htm",
+     "<html><body>\n"
+     "<h1>The manager's menu</h1>\n"
+     "<p>Nine members of the staff wait here. Click one to read his messages.</p>\n"
+     "<ul><li>SAVE GAME keeps the career<li>NEWS shows the papers<li>CONTINUE ends the turn</ul>\n"
+     "<p><img src=\"ayuda.bmp\"> <a name=\"staff\"></a>The counters show unread messages and answers.</p>\n"
+     "<p>See also the <a href=\"GENERAL.HTM\">general help</a>.</p>\n"
+     "</body></html>\n"},
+    {"ayuda\\menu_manager_competicion_virtual.htm",
+     "<html><body>\n"
+     "<h1>The virtual competition</h1>\n"
+     "<p>In the virtual competition the clubs you choose play a league or knock-out rounds.</p>\n"
+     "<ul><li>A league of one or two rounds<li>Knock-out rounds of 2 to 64 teams</ul>\n"
+     "<p><img src=\"ayuda.bmp\"> <a name=\"rounds\"></a>Rounds are drawn one at a time.</p>\n"
+     "<p>See also the <a href=\"menu_manager.htm\">manager's menu</a>.</p>\n"
+     "</body></html>\n"},
+    {"ayuda\\introduce_nombre_y_equipo.htm",
+     "<html><body>\n"
+     "<h1>Name and club</h1>\n"
+     "<p>Write the manager's name, then click a club of the league. Up to four managers may play.</p>\n"
+     "<ul><li>DELETE removes the last manager<li>CONTINUE starts the career</ul>\n"
+     "<p><img src=\"ayuda.bmp\"> <a name=\"clubs\"></a>A club already taken cannot be chosen again.</p>\n"
+     "<p>See also the <a href=\"guia.htm\">guide</a>.</p>\n"
+     "</body></html>\n"},
+};
+
+namespace help {
+
+inline bool Write(const char* name, const void* data, size_t size) {
+    CMvWriteBinaryFile file;
+    if (!file.OpenEx(name, kMvDefaultWrite)) return false;
+    const bool written = file.Write(data, size) == size;
+    return file.Close() && written;
+}
+
+// A button face: a filled rectangle with a two-pixel border.
+inline std::vector<uint32_t> Face(int w, int h, uint32_t fill, uint32_t border) {
+    std::vector<uint32_t> px(static_cast<size_t>(w * h), fill);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (x < 2 || y < 2 || x >= w - 2 || y >= h - 2) px[static_cast<size_t>(y * w + x)] = border;
+    return px;
+}
+
+// An 8-bit alpha mask: opaque with the corners cut.
+inline pic::Bytes Mask(int w, int h) {
+    std::vector<uint32_t> greys, px;
+    for (uint32_t i = 0; i < 256; ++i) greys.push_back(i * 0x010101u);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool corner = (x < 3 || x >= w - 3) && (y < 3 || y >= h - 3);
+            px.push_back(corner ? 0 : 255);
+        }
+    return pic::Bmp(w, h, 8, px, greys);
+}
+
+} // namespace help
+
+// Writes the pages and pictures; false when a file fails.
+inline bool WriteHelpPages() {
+    for (const char* folder : {"ayuda", "graficos", "graficos\\ayuda"})
+        if (!plat::DirectoryExists(folder) && !plat::CreateDirectory(folder)) return false;
+    bool ok = true;
+    for (const HelpPage& p : kHelpPages) ok = help::Write(p.file, p.text, std::char_traits<char>::length(p.text)) && ok;
+
+    // The pages' picture: a blue disc on white.
+    constexpr int kSide = 32;
+    std::vector<uint32_t> disc;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const int dx = x - kSide / 2, dy = y - kSide / 2;
+            disc.push_back(dx * dx + dy * dy < 14 * 14 ? 0x2050C0u : 0xFFFFFFu);
+        }
+    const pic::Bytes picture = pic::Bmp(kSide, kSide, 24, disc);
+    ok = help::Write("ayuda\\ayuda.bmp", picture.data(), picture.size()) && ok;
+
+    // The window: a dark green frame round the white page area.
+    constexpr int kW = 640, kH = 480;
+    std::vector<uint32_t> window(static_cast<size_t>(kW * kH), 0x1E5A32u);
+    for (int y = 13; y < 438; ++y)
+        for (int x = 13; x < 627; ++x) window[static_cast<size_t>(y * kW + x)] = 0xFFFFFFu;
+    const pic::Bytes jpeg = pic::Jpeg(kW, kH, window);
+    ok = help::Write("graficos\\ayuda\\ventana_ayuda.jpg", jpeg.data(), jpeg.size()) && ok;
+
+    constexpr int kButtonW = 72, kButtonH = 30;
+    const pic::Bytes on = pic::Bmp(kButtonW, kButtonH, 24, help::Face(kButtonW, kButtonH, 0x40B040u, 0xE0FFE0u));
+    const pic::Bytes off = pic::Bmp(kButtonW, kButtonH, 24, help::Face(kButtonW, kButtonH, 0x207020u, 0x104010u));
+    const pic::Bytes mask = help::Mask(kButtonW, kButtonH);
+    ok = help::Write("graficos\\ayuda\\boton_ok_on.bmp", on.data(), on.size()) && ok;
+    ok = help::Write("graficos\\ayuda\\boton_ok_off.bmp", off.data(), off.size()) && ok;
+    ok = help::Write("graficos\\ayuda\\boton_ok_on_alpha.bmp", mask.data(), mask.size()) && ok;
+    ok = help::Write("graficos\\ayuda\\boton_ok_alpha.bmp", mask.data(), mask.size()) && ok;
+    return ok;
+}
+
+} // namespace world
