@@ -7,6 +7,17 @@
 #include "pxlkit/gui/MessageBox.h"
 #include "pxlkit/gui/ScrollBar.h"
 
+const PXLW_MSGENTRY CPxlExplorer::pxlwMsgEntry[] = {
+    {kNcClick, CPxlHyperControl::kPictureId, CPxlHyperControl::kPictureId, PxlwOn(&CPxlExplorer::OnButton)},
+    {kNcScrollBack, CPxlHyperControl::kScrollBarId, CPxlHyperControl::kScrollBarId, PxlwOn(&CPxlExplorer::OnScroll)},
+    {kNcScrollForward, CPxlHyperControl::kScrollBarId, CPxlHyperControl::kScrollBarId, PxlwOn(&CPxlExplorer::OnScroll)},
+    {kNcPageBack, CPxlHyperControl::kScrollBarId, CPxlHyperControl::kScrollBarId, PxlwOn(&CPxlExplorer::OnScroll)},
+    {kNcPageForward, CPxlHyperControl::kScrollBarId, CPxlHyperControl::kScrollBarId, PxlwOn(&CPxlExplorer::OnScroll)},
+    {kNcScrollDrag, CPxlHyperControl::kScrollBarId, CPxlHyperControl::kScrollBarId, PxlwOn(&CPxlExplorer::OnScroll)},
+    {0, 0, 0, nullptr},
+};
+const PXLW_MSGMAP CPxlExplorer::pxlwMsgMap = {&CPxlDialog::pxlwMsgMap, CPxlExplorer::pxlwMsgEntry};
+
 namespace {
 
 const CColor kInherit(0xFFFFFFFFu);
@@ -33,7 +44,7 @@ CPxlExplorer::~CPxlExplorer() {
 }
 
 int CPxlExplorer::Create(CPxlWindow* par, const CRectangulo& r) {
-    if (!CPxlWindow::Create(par, r, "", 0, 0, kInherit, kInherit)) return 0;
+    if (!CPxlDialog::Create(par, r, "", 0, 0, kInherit, kInherit)) return 0;
     if (!view.Create(this, CliRect(), "", 0, 0, CColor(0u), CColor(0xFFFFFFu), false, false)) return 0;
     // Links open in the same control while the viewer lives.
     previousParen = CPxlHyperControl::paren;
@@ -43,11 +54,11 @@ int CPxlExplorer::Create(CPxlWindow* par, const CRectangulo& r) {
 
 void CPxlExplorer::Close() {
     if (CPxlHyperControl::paren == &view) CPxlHyperControl::paren = previousParen;
-    CPxlWindow::Close();
+    CPxlDialog::Close();
 }
 
 void CPxlExplorer::Move(const CRectangulo& r, int paint) {
-    CPxlWindow::Move(r, paint);
+    CPxlDialog::Move(r, paint);
     // The area's control keeps filling it, its scroll bar inside.
     CPxlScrollBarControl* bar = created ? &view.ScrollBar() : nullptr;
     const int barWidth = bar ? bar->Width() : 0;
@@ -146,4 +157,14 @@ void CPxlExplorer::MostrarCodigoFuente() {
 uint32_t CPxlExplorer::ExplorerMessage(CPxlWindow* parent, const char* caption, const char* text, uint32_t flags,
                                        int timeout, uint32_t timeoutResult) {
     return PxlMessageBox(parent, caption, text, flags, timeout, timeoutResult);
+}
+
+int CPxlExplorer::OnScroll(CPxlWindow& bar) {
+    if (auto* b = dynamic_cast<CPxlScrollBarControl*>(&bar)) view.SetTop(b->Pos(), true);
+    return 1;
+}
+
+int CPxlExplorer::OnButton(CPxlWindow& button) {
+    if (auto* b = dynamic_cast<CPxlButtonControl*>(&button)) view.OnButton(*b);
+    return 1;
 }

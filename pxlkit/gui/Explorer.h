@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "pxlkit/gui/Dialog.h"
 #include "pxlkit/gui/HyperControl.h"
 #include "pxlkit/gui/Window.h"
 
 // A library window standing where a system child window would sit in the
 // window tree. There is no system window to host here: it is the window part
-// alone.
-class CPxlMFC : public CPxlWindow {};
+// alone, a dialog so that the controls inside it report to it.
+class CPxlMFC : public CPxlDialog {};
 
 // The library's page viewer with the interface of an embedded web browser.
 // Its area shows a hypertext control that reads local pages of the library's
@@ -18,13 +19,15 @@ class CPxlMFC : public CPxlWindow {};
 // same control, and the pages shown make a history to walk back and forth.
 // Nothing is written to disk: there is no cache of extracted files.
 class CPxlExplorer : public CPxlMFC {
+    PXLW_DECLARE_MSGMAP();
+
 public:
     CPxlExplorer() = default;
     CPxlExplorer(const CPxlExplorer&) = delete;
     CPxlExplorer& operator=(const CPxlExplorer&) = delete;
     ~CPxlExplorer() override;
 
-    using CPxlWindow::Create;
+    using CPxlDialog::Create;
     virtual int Create(CPxlWindow* parent, const CRectangulo& rect);
     void Close() override;
     void Move(const CRectangulo& r, int paint) override;
@@ -89,6 +92,9 @@ public:
     virtual void OnDocumentoCompleto(const char*) {}
 
     CPxlHyperControl& View() { return view; }
+    // The area's scroll bar and its linked pictures report here.
+    int OnScroll(CPxlWindow& bar);
+    int OnButton(CPxlWindow& button);
     const std::vector<std::string>& History() const { return history; }
 
 private:

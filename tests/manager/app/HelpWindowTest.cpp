@@ -7,6 +7,7 @@
 #include "app/HelpWindow.h"
 #include "pxlkit/core/PxlFile.h"
 #include "pxlkit/gui/HyperFixture.h"
+#include "pxlkit/gui/ScrollBar.h"
 #include "tools/world/HelpPages.h"
 
 namespace {
@@ -145,4 +146,18 @@ TEST_F(HelpWindowTest, NoExplorerOperationWritesOrDeletesAFile) {
         e.BorrarDatosCache();
     }
     EXPECT_EQ(Files(), before);
+}
+
+TEST_F(HelpWindowTest, ScrollBarScrollsThePage) {
+    std::string page = "<h1>Long</h1>";
+    for (int i = 0; i < 100; ++i) page += "line<br>";
+    TempWorkDir::Write("ayuda/long.htm", page);
+    CHelpWindow help;
+    ASSERT_EQ(help.Create(main, "HELP", "ayuda\\long.htm"), 1);
+    CPxlHyperControl& view = help.Explorer().View();
+    CPxlScrollBarControl& bar = view.ScrollBar();
+    EXPECT_EQ(bar.rect.right, 627 - 13);  // inside the viewer's area
+    bar.BtnIBR().Pxl_OnLButtonDown(CPunto(2, 2), kMkLButton);
+    bar.BtnIBR().Pxl_OnLButtonUp(CPunto(2, 2), kMkLButton);
+    EXPECT_EQ(view.Top(), 350);
 }
