@@ -532,6 +532,21 @@ TEST_F(EnglishSeasonEnd, ExchangeWantsItsNeighboursRegistered)
     EXPECT_EQ(token, nullptr);
     EXPECT_FALSE(third->ExchangeParticipants(0, false, &token));
     EXPECT_TRUE(third->AreTeamsSet());
+
+    // A fixture of a club the league does not hold: the second phase refuses
+    // before it replaces anything, and the token stays with the caller.
+    registry.Adopt(new CSecondDivision);
+    Finish(*third);
+    third->promotedTeams[0] = third->teams.items[0];
+    ASSERT_TRUE(third->ExchangeParticipants(0, true, &token));
+    const std::vector<uint16_t> clubs(third->teams.items, third->teams.items + third->teams.count);
+    third->matches.items[5].homeTeam = 9999;
+    EXPECT_FALSE(third->ExchangeParticipants(0, false, &token));
+    EXPECT_NE(token, nullptr);
+    EXPECT_EQ(std::vector<uint16_t>(third->teams.items, third->teams.items + third->teams.count), clubs);
+    EXPECT_EQ(third->promotedTeams[0], clubs[0]);
+    EXPECT_TRUE(third->matches.items[0].played);
+    delete static_cast<CEnglishExchange*>(token);
 }
 
 } // namespace
