@@ -72,7 +72,9 @@ struct CHtmlBlock::Run {
 
 CHtmlBlock::CHtmlBlock() : CHtmlBlock(CRectangulo(), htmlLeft) {}
 
-CHtmlBlock::CHtmlBlock(const CRectangulo& r, THtmlParaAlign a) : align(a), rect(r), width(r.right - r.left) {}
+// The empty rectangle's width wraps to a very wide line, as 32-bit arithmetic gives.
+CHtmlBlock::CHtmlBlock(const CRectangulo& r, THtmlParaAlign a)
+    : align(a), rect(r), width(static_cast<int>(static_cast<uint32_t>(r.right) - static_cast<uint32_t>(r.left))) {}
 
 void CHtmlBlock::SetFont(const char* normal, const char* bold, const char* italic, const char* boldItalic) {
     fonts.names[0] = normal;

@@ -153,3 +153,30 @@ TEST_F(HtmlReaderTest, HostileDocumentsEndQuickly) {
         EXPECT_TRUE(c.SetHTML(html.c_str(), true, "")) << html.substr(0, 20);
     }
 }
+
+TEST_F(HtmlReaderTest, FontTagsWaitForTheFlagAndTheNextStyle) {
+    CPxlHyperControl& c = Make();
+    ASSERT_TRUE(c.SetHTML("<H2><FONT FACE=\"helcb11\">x", true, ""));
+    EXPECT_FALSE(c.Block().GetStyle().faceSet);  // FONT is ignored after Create
+    EXPECT_EQ(c.Block().GetStyle().heading, 1);
+    c.SetSinFONT(false);
+    ASSERT_TRUE(c.SetHTML("<H2>a<FONT>b<B>c", true, ""));
+    const CHtmlStyle s = c.Block().GetStyle();
+    EXPECT_TRUE(s.faceSet);   // the style B adds carries FONT's change
+    EXPECT_EQ(s.heading, -1);
+    EXPECT_TRUE(s.bold);
+    ASSERT_TRUE(c.SetHTML("<FONT FACE=\"averylongfacename\">x", true, ""));
+    EXPECT_STREQ(c.Block().GetStyle().face, "AVERYLONGF");  // cut to the field
+}
+
+TEST_F(HtmlReaderTest, NestedCellsBeyondTheDepthBoundStayEmpty) {
+    CPxlHyperControl& c = Make();
+    ASSERT_TRUE(c.SetHTML("<TD>a<TD>b<TD>c<TD>d", true, ""));
+    CPxlHyperControl* level = &c;
+    std::string texts;
+    for (int depth = 0; depth < 4 && level && level->Block().NImages() > 0; ++depth) {
+        level = dynamic_cast<CPxlHyperControl*>(level->Block().GetImage(0)->Img());
+        texts += level ? level->Block().Text() + "|" : "none|";
+    }
+    EXPECT_EQ(texts, "a |b ||");  // the third level is not read
+}

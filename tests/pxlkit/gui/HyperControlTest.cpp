@@ -7,6 +7,8 @@
 #include "pxlkit/gui/HyperControl.h"
 #include "pxlkit/gui/HyperDialog.h"
 #include "pxlkit/gui/ScrollBar.h"
+#include "pxlkit/graphics2d/DrawContext.h"
+#include "tools/world/PictureFiles.h"
 
 namespace {
 
@@ -198,4 +200,57 @@ TEST_F(HyperControlTest, DestroyedDialogNoLongerTakesLinks) {
         EXPECT_EQ(dialog.ScrollBar().rect, CRectangulo(0, 0, 15, 150));
     }
     EXPECT_EQ(CPxlHyperControl::paren, nullptr);
+}
+
+TEST_F(HyperControlTest, LastAnchorOfANameDecides) {
+    std::string page = "<a href=\"#twice\">go</a>";
+    for (int i = 0; i < 30; ++i) page += "<BR>line";
+    page += "<a name=\"twice\">first</a>";
+    for (int i = 0; i < 30; ++i) page += "<BR>line";
+    page += "<a name=\"twice\">second</a>";
+    for (int i = 0; i < 30; ++i) page += "<BR>line";
+    CPxlHyperDialog dialog;
+    ASSERT_EQ(dialog.Create(main, CRectangulo(0, 0, 300, 150), "", 0, 0, CColor(0u), CColor(0xFFFFFFu), false), 1);
+    CPxlHyperControl& c = dialog.Html();
+    ASSERT_TRUE(c.SetHTML(page.c_str(), true, ""));
+    c.Pxl_OnLButtonDown(CPunto(3 + 3, 3 + 5), kMkLButton);
+    CHtmlBlock& b = c.Block();
+    EXPECT_EQ(c.Top(), b.LineTop(b.LineFromPos(b.GetLink(2)->anchorPos)));
+    EXPECT_GT(b.GetLink(2)->anchorPos, b.GetLink(1)->anchorPos);
+}
+
+TEST_F(HyperControlTest, LinkedPictureClickReachesTheControlThroughTheDialog) {
+    const world::pic::Bytes bmp = world::pic::Bmp(8, 8, 24, std::vector<uint32_t>(64, 0x112233));
+    TempWorkDir::Write("p.bmp", std::string(bmp.begin(), bmp.end()));
+    std::string page = "<a href=\"#far\"><img src=\"p.bmp\"></a>";
+    for (int i = 0; i < 40; ++i) page += "<BR>line";
+    page += "<a name=\"far\">far</a>";
+    CPxlHyperDialog dialog;
+    ASSERT_EQ(dialog.Create(main, CRectangulo(0, 0, 300, 150), "", 0, 0, CColor(0u), CColor(0xFFFFFFu), false), 1);
+    CPxlHyperControl& c = dialog.Html();
+    ASSERT_TRUE(c.SetHTML(page.c_str(), true, ""));
+    auto* button = dynamic_cast<CHtmlLinkButton*>(c.Block().GetImage(0)->Img());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->linkIndex, 0);
+    Update();  // painting puts the picture in place
+    EXPECT_EQ(button->Width(), 8);
+    button->Pxl_OnLButtonDown(CPunto(0, 0), kMkLButton);
+    button->Pxl_OnLButtonUp(CPunto(0, 0), kMkLButton);
+    EXPECT_GT(c.Top(), 0);
+    EXPECT_EQ(c.Top(), c.Block().LineTop(c.Block().LineFromPos(c.Block().GetLink(1)->anchorPos)));
+    EXPECT_EQ(plat::GetCursor(), CursorOf("Online"));
+}
+
+// A word longer than the run buffer is drawn whole.
+TEST_F(HyperControlTest, LongWordIsPaintedPastTheRunBuffer) {
+    CHtmlBlock b(CRectangulo(0, 0, 2000, 20), htmlLeft);
+    b.SetColorTexto(CColor(255, 0, 0));
+    b.AddText(std::string(300, 'x').c_str());
+    ASSERT_EQ(b.NLines(), 1);
+    CPxlDrawContext ctx;
+    ASSERT_TRUE(ctx.Create(2000, 20, kDepth32, 0, kNoColorKey));
+    ctx.FillRect(CColor(0, 0, 255));
+    b.PaintLine(ctx, 0, CRectangulo(0, 0, 2000, 20), CPunto(0, 0), -1, false, false, false);
+    EXPECT_EQ(ctx.GetPixel(6 * 299 + 3, 5) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(ctx.GetPixel(6 * 300 + 10, 5) & 0xFFFFFF, 0x0000FFu);
 }
