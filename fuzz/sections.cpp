@@ -14,6 +14,8 @@
 #include "manager/competitions/england_italy/EnglishDivision.h"
 #include "manager/competitions/england_italy/EnglishLeagueTrophy.h"
 #include "manager/competitions/england_italy/EnglishSupercup.h"
+#include "manager/competitions/england_italy/ItalianCup.h"
+#include "manager/competitions/england_italy/ItalianSupercup.h"
 #include "manager/competitions/england_italy/PremierLeague.h"
 #include "manager/competitions/england_italy/SerieA.h"
 #include "manager/competitions/england_italy/SerieB.h"
@@ -188,6 +190,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(data, size, [](CMvReadBinaryFile& r) {
         CSerieC1 league;
         return league.ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CItalianCup cup;
+        return cup.ReadSection(&r);
+    });
+    Check(data, size, [](CMvReadBinaryFile& r) {
+        CItalianSupercup final;
+        return final.ReadSection(&r);
     });
     // The English cups.
     Check(data, size, [](CMvReadBinaryFile& r) {

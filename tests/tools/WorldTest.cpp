@@ -10,6 +10,7 @@
 
 #include "manager/competitions/england_italy/EnglishCupLists.h"
 #include "manager/competitions/england_italy/EnglishFixtures.h"
+#include "manager/competitions/england_italy/ItalianCup.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/england_italy/ItalianFixtures.h"
 #include "manager/competitions/spain_france_germany/france_germany/FrenchGermanFixtures.h"
@@ -118,6 +119,15 @@ TEST_F(World, IdsThatTheCompetitionsNameExistWithTheirCountry)
             const CTeam* team = gTeamTable.FindById(id);
             ASSERT_NE(team, nullptr) << id;
             EXPECT_EQ(team->country, 30) << id;
+        }
+    // The Italian Cup's first entrants and the Italian Supercup's pair.
+    const uint16_t italianSupercup[] = {205, 201};
+    for (Ids list : {Ids(kItalianCupGroupEntrants), Ids(kItalianCupFirstRoundSeeds), Ids(kItalianCupSecondRoundSeeds),
+                     Ids(italianSupercup)})
+        for (uint16_t id : list) {
+            const CTeam* team = gTeamTable.FindById(id);
+            ASSERT_NE(team, nullptr) << id;
+            EXPECT_EQ(team->country, 36) << id;
         }
     std::set<uint16_t> leagueClubs;
     for (std::span<const uint16_t> list : {std::span<const uint16_t>(kPremierLeagueTeams),

@@ -9,6 +9,8 @@
 #include "manager/competitions/england_italy/EnglishDivision.h"
 #include "manager/competitions/england_italy/EnglishLeagueTrophy.h"
 #include "manager/competitions/england_italy/EnglishSupercup.h"
+#include "manager/competitions/england_italy/ItalianCup.h"
+#include "manager/competitions/england_italy/ItalianSupercup.h"
 #include "manager/competitions/england_italy/PremierLeague.h"
 #include "manager/competitions/england_italy/SerieA.h"
 #include "manager/competitions/england_italy/SerieB.h"
@@ -91,6 +93,7 @@ constexpr CCompetitionClassEntry kCompetitionClasses[] = {
     {4001, CreateFull<CEnglishSupercup>, nullptr},
     {3004, CreateFull<CFrenchCup>, nullptr}, {3005, CreateFull<CGermanCup>, nullptr},
     {4003, CreateFull<CChampionsTrophy>, nullptr}, {4004, CreateFull<CGermanLeagueCup>, nullptr},
+    {3003, CreateFull<CItalianCup>, nullptr}, {4002, CreateFull<CItalianSupercup>, nullptr},
 };
 
 const CCompetitionClassEntry* FindClassEntry(uint32_t id)

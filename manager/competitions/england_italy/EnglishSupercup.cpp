@@ -178,31 +178,12 @@ void CEnglishSupercup::OnCardsAfterMatch(CPlayer* player, int bookings, int dism
 
 bool CEnglishSupercup::WriteSection(CMvWriteBinaryFile* file)
 {
-    if (!match || !file || !file->FicheroAbierto())
-        return false;
-    CSectionWriter out(file, kSectionTag);
-    out.U16(leagueQualifier);
-    out.U16(cupWinner);
-    WriteFinal(out);
-    return out.Finish();
+    return WriteClubsAndFinal(file, kSectionTag, leagueQualifier, cupWinner);
 }
 
 bool CEnglishSupercup::ReadSection(CMvReadBinaryFile* file)
 {
-    if (!match)
-        return false;
-    CSectionReader in(file, kSectionTag);
-    uint16_t home = 0, away = 0;
-    in.U16(home);
-    in.U16(away);
-    CFinalRead read;
-    ReadFinal(in, read);
-    if (!in.Ok())
-        return in.Finish();
-    leagueQualifier = home;
-    cupWinner = away;
-    TakeFinal(read);
-    return in.Finish();
+    return ReadClubsAndFinal(file, kSectionTag, leagueQualifier, cupWinner);
 }
 
 // --- presentation --------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "manager/competitions/england_italy/SerieC1.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <new>
@@ -71,10 +72,64 @@ void CSerieC1Group::ApplySeasonDates()
         ApplyFixtureDates(*m_fixtures);
 }
 
-bool CSerieC1Group::ExchangeParticipants(uint32_t, bool, void**)
+namespace {
+// What a group's first phase of the season change carries to its second.
+struct CSerieC1GroupToken {
+    CLista<uint16_t> order;
+    uint16_t promoted[2] = {};
+};
+} // namespace
+
+bool CSerieC1Group::ExchangeParticipants(uint32_t, bool firstPhase, void** token)
 {
-    // The group's change of season is not built yet.
-    return false;
+    if (!token)
+        return false;
+    if (firstPhase) {
+        auto* carried = CheckAllocation(new (std::nothrow) CSerieC1GroupToken);
+        *token = carried;
+        GetTeamsAtMatchday(&carried->order, MatchdayCount() - 1);
+        carried->promoted[0] = groupWinner;
+        carried->promoted[1] = playOffWinner;
+        return true;
+    }
+    auto* carried = static_cast<CSerieC1GroupToken*>(*token);
+    if (!carried)
+        return false;
+    CLista<uint16_t>& order = carried->order;
+    const uint16_t (&up)[2] = carried->promoted;
+    const int n = order.count;
+    // Without both promoted clubs the new list would hold an empty place:
+    // the group keeps its season.
+    if (n < 3 || !up[0] || !up[1])
+        return false;
+    // The promoted clubs leave; the others close up towards the end and the
+    // promoted clubs' places, the first two, go to Serie B's relegated clubs.
+    for (int i = 0; i < n; ++i)
+        if (order.items[i] == up[0] || order.items[i] == up[1])
+            order.items[i] = 0;
+    for (int i = n - 1; i >= 2; --i)
+        for (int guard = 0; order.items[i] == 0 && guard < n; ++guard) {
+            std::move_backward(order.items, order.items + i, order.items + i + 1);
+            order.items[0] = 0;
+        }
+    order.items[0] = up[0];
+    order.items[1] = up[1];
+    for (int k = 0; k < 2; ++k)
+        if (incomingTeams[1 - k])
+            std::replace(order.items, order.items + n, up[k], incomingTeams[1 - k]);
+
+    groupWinner = playOffWinner = 0;
+    std::memset(incomingTeams, 0, sizeof incomingTeams);
+    std::memset(topFive, 0, sizeof topFive);
+    for (CMatchRecord& leg : semiFinalLegs)
+        leg = CMatchRecord();
+    finalMatch = CMatchRecord();
+    firstLegDate = secondLegDate = finalDate = CGameDate();
+    if (!SeedNextSeason(order))
+        return false;
+    delete carried;
+    *token = nullptr;
+    return true;
 }
 
 const CCompetitionTypeRecord* CSerieC1Group::GetTypeRecord() const { return &kGroupType; }

@@ -7,6 +7,7 @@
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/Sections.h"
 #include "manager/competitions/europe_special/SharedBodies.h"
+#include "pxlkit/core/BinaryFile.h"
 
 namespace {
 
@@ -154,4 +155,65 @@ void CSingleFinal::TakeFinal(CFinalRead& read)
     matchDate = read.date;
     champion = read.champion;
     runnerUp = read.runnerUp;
+}
+
+bool CSingleFinal::WriteClubsAndFinal(CMvWriteBinaryFile* file, const char* tag, uint16_t first,
+                                      uint16_t second) const
+{
+    if (!match || !file || !file->FicheroAbierto())
+        return false;
+    CSectionWriter out(file, tag);
+    out.U16(first);
+    out.U16(second);
+    WriteFinal(out);
+    return out.Finish();
+}
+
+bool CSingleFinal::ReadClubsAndFinal(CMvReadBinaryFile* file, const char* tag, uint16_t& first, uint16_t& second)
+{
+    if (!match)
+        return false;
+    CSectionReader in(file, tag);
+    uint16_t a = 0, b = 0;
+    in.U16(a);
+    in.U16(b);
+    CFinalRead read;
+    ReadFinal(in, read);
+    if (!in.Ok())
+        return in.Finish();
+    first = a;
+    second = b;
+    TakeFinal(read);
+    return in.Finish();
+}
+
+namespace {
+struct CChampionCupToken {
+    uint16_t leagueChampion;
+    uint16_t cupChampion;
+    uint16_t cupRunnerUp;
+};
+} // namespace
+
+bool CSingleFinal::ExchangeChampionAndCupWinner(bool collect, void** token, CCompetition* league, CCompetition* cup,
+                                                uint16_t& leagueSide, uint16_t& cupSide)
+{
+    if (!token)
+        return false;
+    if (collect) {
+        *token = nullptr;
+        if (!league || !cup)
+            return false;
+        *token = CheckAllocation(
+            new (std::nothrow) CChampionCupToken{league->GetChampion(), cup->GetChampion(), cup->GetRunnerUp()});
+        return true;
+    }
+    auto* carried = static_cast<CChampionCupToken*>(*token);
+    if (!carried)
+        return false;
+    leagueSide = carried->leagueChampion;
+    cupSide = carried->leagueChampion == carried->cupChampion ? carried->cupRunnerUp : carried->cupChampion;
+    delete carried;
+    *token = nullptr;
+    return true;
 }

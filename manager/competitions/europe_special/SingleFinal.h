@@ -85,6 +85,17 @@ protected:
     void WriteFinal(CSectionWriter& out) const;
     void ReadFinal(CSectionReader& in, CFinalRead& read) const;
     void TakeFinal(CFinalRead& read);
+    // The common section: the tag, two clubs, then the final's tail. The
+    // clubs are taken over only once the whole section has been read.
+    bool WriteClubsAndFinal(CMvWriteBinaryFile* file, const char* tag, uint16_t first, uint16_t second) const;
+    bool ReadClubsAndFinal(CMvReadBinaryFile* file, const char* tag, uint16_t& first, uint16_t& second);
+
+    // The season change of a final between a league's champion and a cup's
+    // winner, or the cup's runner-up when the champion won both. The first
+    // phase keeps the three clubs (false, no token, without either
+    // competition); the second hands out the pairing and frees the token.
+    static bool ExchangeChampionAndCupWinner(bool collect, void** token, CCompetition* league, CCompetition* cup,
+                                             uint16_t& leagueSide, uint16_t& cupSide);
 
     CMatchRecord* match = nullptr;
 

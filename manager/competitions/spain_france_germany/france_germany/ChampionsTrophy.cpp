@@ -26,13 +26,6 @@ constexpr uint32_t kFrenchCupId = 3004;
 constexpr int32_t kTicketPrice = 5000;
 constexpr uint32_t kMatchBits = 0x22000;
 
-// What the season change carries from its first call to its second.
-struct CTrophyToken {
-    uint16_t leagueChampion;
-    uint16_t cupChampion;
-    uint16_t cupRunnerUp;
-};
-
 } // namespace
 
 CChampionsTrophy::CChampionsTrophy() : CSingleFinal(kChampionsTrophyId, kNames) { InitFields(0); }
@@ -91,28 +84,14 @@ bool CChampionsTrophy::PlayDay(const CGameDate* date, bool prepareOnly)
 
 bool CChampionsTrophy::ExchangeParticipants(uint32_t, bool collect, void** token)
 {
-    if (!token)
+    CCompetition* league = gRegistry ? gRegistry->Find(kDivision1Id) : nullptr;
+    CCompetition* cup = gRegistry ? gRegistry->Find(kFrenchCupId) : nullptr;
+    if (!ExchangeChampionAndCupWinner(collect, token, league, cup, homeFinalist, awayFinalist))
         return false;
-    if (collect) {
-        *token = nullptr;
-        CCompetition* league = gRegistry ? gRegistry->Find(kDivision1Id) : nullptr;
-        CCompetition* cup = gRegistry ? gRegistry->Find(kFrenchCupId) : nullptr;
-        if (!league || !cup)
-            return false;
-        *token = CheckAllocation(
-            new (std::nothrow) CTrophyToken{league->GetChampion(), cup->GetChampion(), cup->GetRunnerUp()});
-        return true;
+    if (!collect) {
+        ResetMatch(false);
+        SetFixture();
     }
-    auto* carried = static_cast<CTrophyToken*>(*token);
-    if (!carried)
-        return false;
-    homeFinalist = carried->leagueChampion;
-    // The champion took the cup as well: the cup's runner-up comes instead.
-    awayFinalist = carried->leagueChampion == carried->cupChampion ? carried->cupRunnerUp : carried->cupChampion;
-    ResetMatch(false);
-    SetFixture();
-    delete carried;
-    *token = nullptr;
     return true;
 }
 
@@ -132,31 +111,12 @@ void CChampionsTrophy::OnCardsAfterMatch(CPlayer*, int, int) {}
 
 bool CChampionsTrophy::WriteSection(CMvWriteBinaryFile* file)
 {
-    if (!match || !file || !file->FicheroAbierto())
-        return false;
-    CSectionWriter out(file, kSectionTag);
-    out.U16(homeFinalist);
-    out.U16(awayFinalist);
-    WriteFinal(out);
-    return out.Finish();
+    return WriteClubsAndFinal(file, kSectionTag, homeFinalist, awayFinalist);
 }
 
 bool CChampionsTrophy::ReadSection(CMvReadBinaryFile* file)
 {
-    if (!match)
-        return false;
-    CSectionReader in(file, kSectionTag);
-    uint16_t home = 0, away = 0;
-    in.U16(home);
-    in.U16(away);
-    CFinalRead read;
-    ReadFinal(in, read);
-    if (!in.Ok())
-        return in.Finish();
-    homeFinalist = home;
-    awayFinalist = away;
-    TakeFinal(read);
-    return in.Finish();
+    return ReadClubsAndFinal(file, kSectionTag, homeFinalist, awayFinalist);
 }
 
 const char* CChampionsTrophy::GetBadgeMediumPath(uint32_t) const

@@ -289,30 +289,68 @@ bool CDecidingLeague<Base>::PlayDecider(int slot, const CGameDate& today, bool f
     return true;
 }
 
-template <class Base> bool CDecidingLeague<Base>::SeedNextSeason(const CSeasonChangeRecord& record)
+template <class Base>
+bool CDecidingLeague<Base>::DecideTitle(const CFinalTable& t, const CGameDate& date, bool firstPass, int slot,
+                                        uint32_t ground)
 {
-    std::vector<uint16_t> old;
-    for (int i = 0; i < this->GetTeamCount(); ++i)
-        old.push_back(this->GetTeam(uint32_t(i)));
-    if (record.teams.count < 2 || !this->SetTeams(uint16_t(record.teams.count), record.teams.items))
-        return false;
-    const auto placeOf = [&](uint16_t team) {
-        for (size_t i = 0; i < old.size(); ++i)
-            if (old[i] == team)
-                return int(i);
-        return -1;
-    };
-    for (auto& matchday : this->matches)
-        for (CMatchRecord& match : matchday) {
-            const int home = placeOf(match.homeTeam), away = placeOf(match.awayTeam);
-            if (home < 0 || away < 0 || home >= record.teams.count || away >= record.teams.count)
-                return false;
-            match = CMatchRecord();
-            match.homeTeam = record.teams.items[home];
-            match.awayTeam = record.teams.items[away];
-            match.venue = match.homeTeam;
+    bool played = false;
+    uint16_t winner = 0, loser = 0;
+    if (!this->champion) {
+        if (firstPass && !deciders[slot].match) {
+            if (t.Points(0) == t.Points(1)) {
+                SetUpDecider(slot, t.At(0), t.At(1), date, ground);
+            } else {
+                this->champion = t.At(0);
+                if (t.Points(1) != t.Points(2))
+                    this->runnerUp = t.At(1);
+            }
         }
-    return true;
+        if (!this->champion && PlayDecider(slot, date, firstPass, winner, loser)) {
+            played = true;
+            if (!firstPass) {
+                this->champion = winner;
+                this->runnerUp = loser;
+            }
+        }
+    }
+    if (this->champion && !this->runnerUp) {
+        if (firstPass && !deciders[slot].match)
+            SetUpDecider(slot, t.At(1), t.At(2), date, ground);
+        if (PlayDecider(slot, date, firstPass, winner, loser)) {
+            played = true;
+            if (!firstPass)
+                this->runnerUp = winner;
+        }
+    }
+    return played;
+}
+
+template <class Base>
+bool CDecidingLeague<Base>::DecideRelegation(const CFinalTable& t, const CGameDate& date, bool firstPass, int slot,
+                                             uint32_t ground, uint16_t* relegated, int count)
+{
+    const int n = int(t.order.size());
+    if (count < 1 || n <= count)
+        return false;
+    uint16_t last = 0, winner = 0, loser = 0;
+    bool played = false;
+    if (firstPass && !deciders[slot].match) {
+        if (t.Points(n - count) == t.Points(n - count - 1))
+            SetUpDecider(slot, t.At(n - count), t.At(n - count - 1), date, ground);
+        else
+            last = t.At(n - count);
+    }
+    if (PlayDecider(slot, date, firstPass, winner, loser)) {
+        played = true;
+        if (!firstPass)
+            last = loser;
+    }
+    if (last) {
+        for (int i = 0; i < count - 1; ++i)
+            relegated[i] = t.At(n - 1 - i);
+        relegated[count - 1] = last;
+    }
+    return played;
 }
 
 template class CDecidingLeague<CFrenchLeagueBase>;

@@ -129,10 +129,18 @@ protected:
     // The slot's decider when it is dated today: readied in the first pass;
     // played in the second, which answers its winner and loser and deletes it.
     bool PlayDecider(int slot, const CGameDate& today, bool firstPass, uint16_t& winner, uint16_t& loser);
-    // The change of season's common end: the clubs of the record take over
-    // the fixtures of the clubs at the same places of the old name order,
-    // every match fresh and unplayed on its old date.
-    bool SeedNextSeason(const CSeasonChangeRecord& record);
+    using Base::SeedNextSeason;
+    bool SeedNextSeason(const CSeasonChangeRecord& record) { return Base::SeedNextSeason(record.teams); }
+    // The title at a season's end from the final table: champion and
+    // runner-up, or a deciding match in the slot (at a ground of `ground`
+    // seats) between clubs level on points at first or at second place.
+    // True when the slot's match was readied or played today.
+    bool DecideTitle(const CFinalTable& t, const CGameDate& date, bool firstPass, int slot, uint32_t ground);
+    // The last `count` clubs go down; the last of them is decided by a
+    // deciding match in the slot when it is level on points with the club
+    // above. relegated[] is filled, last club first, once all are known.
+    bool DecideRelegation(const CFinalTable& t, const CGameDate& date, bool firstPass, int slot, uint32_t ground,
+                          uint16_t* relegated, int count);
 
 private:
     const Decider* DatedDeciderOn(const CGameDate& date, uint16_t team) const;

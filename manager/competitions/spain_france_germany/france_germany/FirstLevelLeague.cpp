@@ -244,35 +244,7 @@ template <class Base> bool CFirstLevelLeague<Base>::TitleStep(const CGameDate& d
         return false;
     for (int i = 2; i < m_first.valdoriaCupPlaces; ++i)
         valdoriaCup[i] = t.At(i);
-    bool played = false;
-    uint16_t winner = 0, loser = 0;
-    if (!this->champion) {
-        if (firstPass && !this->deciders[kTitleDecider].match) {
-            if (t.Points(0) == t.Points(1)) {
-                this->SetUpDecider(kTitleDecider, t.At(0), t.At(1), date, kDeciderGround);
-            } else {
-                this->champion = t.At(0);
-                if (t.Points(1) != t.Points(2))
-                    this->runnerUp = t.At(1);
-            }
-        }
-        if (!this->champion && this->PlayDecider(kTitleDecider, date, firstPass, winner, loser)) {
-            played = true;
-            if (!firstPass) {
-                this->champion = winner;
-                this->runnerUp = loser;
-            }
-        }
-    }
-    if (this->champion && !this->runnerUp) {
-        if (firstPass && !this->deciders[kTitleDecider].match)
-            this->SetUpDecider(kTitleDecider, t.At(1), t.At(2), date, kDeciderGround);
-        if (this->PlayDecider(kTitleDecider, date, firstPass, winner, loser)) {
-            played = true;
-            if (!firstPass)
-                this->runnerUp = winner;
-        }
-    }
+    const bool played = this->DecideTitle(t, date, firstPass, kTitleDecider, kDeciderGround);
     if (this->champion && this->runnerUp) {
         seasonDecided = 1;
         decidedCount = m_first.decidedCount;
@@ -360,26 +332,7 @@ template <class Base> bool CFirstLevelLeague<Base>::RelegationStep(const CGameDa
     CFinalTable t;
     if (!this->SeasonEndTable(relegated[0] && relegated[1] && relegated[2], t))
         return false;
-    const int n = int(t.order.size());
-    uint16_t third = 0, winner = 0, loser = 0;
-    bool played = false;
-    if (firstPass && !this->deciders[kRelegationDecider].match) {
-        if (t.Points(n - 3) == t.Points(n - 4))
-            this->SetUpDecider(kRelegationDecider, t.At(n - 3), t.At(n - 4), date, kDeciderGround);
-        else
-            third = t.At(n - 3);
-    }
-    if (this->PlayDecider(kRelegationDecider, date, firstPass, winner, loser)) {
-        played = true;
-        if (!firstPass)
-            third = loser;
-    }
-    if (third) {
-        relegated[0] = t.At(n - 1);
-        relegated[1] = t.At(n - 2);
-        relegated[2] = third;
-    }
-    return played;
+    return this->DecideRelegation(t, date, firstPass, kRelegationDecider, kDeciderGround, relegated, 3);
 }
 
 template <class Base> bool CFirstLevelLeague<Base>::LeagueCupStep(const CGameDate& date, bool firstPass)

@@ -853,3 +853,29 @@ CGermanLeagueBase::CGermanLeagueBase(const uint32_t& staticId, const char* swapP
     : CRoundRobinLeague(staticId, kGermanStyle, swapPrefix)
 {
 }
+
+bool CRoundRobinLeague::SeedNextSeason(const CLista<uint16_t>& order)
+{
+    std::vector<uint16_t> old;
+    for (int i = 0; i < GetTeamCount(); ++i)
+        old.push_back(GetTeam(uint32_t(i)));
+    if (order.count < 2 || !SetTeams(uint16_t(order.count), order.items))
+        return false;
+    const auto placeOf = [&](uint16_t team) {
+        for (size_t i = 0; i < old.size(); ++i)
+            if (old[i] == team)
+                return int(i);
+        return -1;
+    };
+    for (auto& matchday : matches)
+        for (CMatchRecord& match : matchday) {
+            const int home = placeOf(match.homeTeam), away = placeOf(match.awayTeam);
+            if (home < 0 || away < 0 || home >= order.count || away >= order.count)
+                return false;
+            match = CMatchRecord();
+            match.homeTeam = order.items[home];
+            match.awayTeam = order.items[away];
+            match.venue = match.homeTeam;
+        }
+    return true;
+}

@@ -221,6 +221,11 @@ public:
     bool LoadFixtures(const CLeagueFixtureList& fixtures);
     // Dates every existing match record from the list, leaving results alone.
     void ApplyFixtureDates(const CLeagueFixtureList& fixtures);
+    // The change of season's common end: the clubs of the list take over
+    // the fixtures of the clubs at the same places of the old name order,
+    // every match fresh and unplayed on its old date. False when the list
+    // cannot be set or a fixture's club is not in the old order.
+    bool SeedNextSeason(const CLista<uint16_t>& order);
 
     CMatchRecord* Match(int matchday, int match);
     CGameDate* MatchDate(int matchday, int match);

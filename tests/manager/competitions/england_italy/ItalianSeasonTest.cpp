@@ -4,6 +4,7 @@
 
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
+#include "manager/competitions/england_italy/ItalianCup.h"
 #include "manager/competitions/england_italy/SerieA.h"
 #include "manager/competitions/england_italy/SerieB.h"
 #include "manager/competitions/england_italy/SerieC1.h"
@@ -49,8 +50,18 @@ TEST_F(ItalianSeason, EveryMatchIsPlayedOnceOnItsDateAndNoClubTwiceADay)
         for (int i = 0; i < league->GetTeamCount(); ++i)
             EXPECT_EQ(league->GetPlayed(league->GetTeam(uint32_t(i))), league->MatchdayCount());
     }
-    // Serie A's season end is still to come; Serie B's and the groups' are played.
-    EXPECT_FALSE(serieA->AreAllPlacesDecided());
+    // Every league's season end is played; Serie A's European places come
+    // once the Italian Cup and the Valdoria Cup are over.
+    EXPECT_TRUE(serieA->AreAllPlacesDecided());
+    EXPECT_NE(serieA->GetChampion(), 0);
+    EXPECT_EQ(serieA->europeanCupPlaces[0], serieA->GetChampion());
+    auto* cup = dynamic_cast<CItalianCup*>(gRegistry->Find(3003));
+    auto* supercup = gRegistry->Find(4002);
+    ASSERT_NE(cup, nullptr);
+    ASSERT_NE(supercup, nullptr);
+    EXPECT_EQ(cup->round, CItalianCup::kFinished);
+    EXPECT_NE(cup->europeanPlace, 0);
+    EXPECT_NE(supercup->GetChampion(), 0);
     EXPECT_TRUE(serieB->AreAllPlacesDecided());
     EXPECT_NE(serieB->GetChampion(), 0);
     for (int g = 0; g < 2; ++g) {
