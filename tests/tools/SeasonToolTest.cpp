@@ -117,3 +117,20 @@ TEST_F(SeasonTool, TheEnglishCupsAndLeaguesNameTheirChampionsAndRunnersUp)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SeasonTool, TheItalianCompetitionsNameTheirChampionsAndRunnersUpWithFullLeagues)
+{
+    const ToolRun run = RunTool("season", "--full-leagues --seasons 1 1999 800");
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* competition : {"Serie A", "Italian Cup", "Italian Supercup"}) {
+        const size_t at = run.out.find(std::string("\n") + competition + ": champion ");
+        ASSERT_NE(at, std::string::npos) << competition;
+        const std::string line = run.out.substr(at + 1, run.out.find('\n', at + 1) - at - 1);
+        EXPECT_EQ(line.find(": champion 0 "), std::string::npos) << line;
+        EXPECT_EQ(line.find("runner-up 0 "), std::string::npos) << line;
+    }
+}
+
+} // namespace
