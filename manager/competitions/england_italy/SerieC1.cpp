@@ -85,6 +85,11 @@ bool CSerieC1Group::ExchangeParticipants(uint32_t, bool firstPhase, void** token
     if (!token)
         return false;
     if (firstPhase) {
+        *token = nullptr;
+        // Without both promoted clubs the new list would hold an empty place:
+        // the group keeps its season.
+        if (!groupWinner || !playOffWinner)
+            return false;
         auto* carried = CheckAllocation(new (std::nothrow) CSerieC1GroupToken);
         *token = carried;
         GetTeamsAtMatchday(&carried->order, MatchdayCount() - 1);
@@ -98,8 +103,6 @@ bool CSerieC1Group::ExchangeParticipants(uint32_t, bool firstPhase, void** token
     CLista<uint16_t>& order = carried->order;
     const uint16_t (&up)[2] = carried->promoted;
     const int n = order.count;
-    // Without both promoted clubs the new list would hold an empty place:
-    // the group keeps its season.
     if (n < 3 || !up[0] || !up[1])
         return false;
     // The promoted clubs leave; the others close up towards the end and the

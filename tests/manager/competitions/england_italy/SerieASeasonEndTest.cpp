@@ -252,3 +252,39 @@ TEST_F(SerieASeasonEnd, APromotedPlaceOfZeroKeepsItsRelegatedClub)
     EXPECT_EQ(std::vector<uint16_t>(a.teams.items + 14, a.teams.items + 18),
               (std::vector<uint16_t>{222, 223, order[15], 230}));
 }
+
+TEST_F(SerieASeasonEnd, ASerieC1GroupsNewSeasonPutsSerieBsRelegatedClubsFirst)
+{
+    CSerieC1 c1;
+    CSerieC1Group& g = *c1.Group(0);
+    RankedResults(g, Ranking(18, {}), 34);
+    std::vector<uint16_t> order;
+    std::vector<int> points;
+    ASSERT_TRUE(g.GetFinalTable(order, points));
+    const CGameDate firstMatch = *g.MatchDate(0, 0);
+    // A group whose promoted clubs are not both known keeps its season.
+    void* token = nullptr;
+    EXPECT_FALSE(g.ExchangeParticipants(0, true, &token));
+    EXPECT_EQ(token, nullptr);
+    EXPECT_FALSE(g.ExchangeParticipants(0, false, &token));
+    // The play-off winner placed 5th.
+    g.groupWinner = order[0];
+    g.playOffWinner = order[4];
+    g.incomingTeams[0] = 229;
+    g.incomingTeams[1] = 230;
+    g.firstLegDate = CGameDate(22, 5, 2000);
+    ASSERT_TRUE(g.ExchangeParticipants(0, true, &token));
+    ASSERT_TRUE(g.ExchangeParticipants(0, false, &token));
+    EXPECT_EQ(token, nullptr);
+    EXPECT_FALSE(g.ExchangeParticipants(0, false, &token));
+    std::vector<uint16_t> expected = {230, 229, order[1], order[2], order[3]};
+    expected.insert(expected.end(), order.begin() + 5, order.end());
+    EXPECT_EQ(std::vector<uint16_t>(g.teams.items, g.teams.items + g.teams.count), expected);
+    EXPECT_EQ(g.groupWinner, 0);
+    EXPECT_EQ(g.incomingTeams[1], 0);
+    EXPECT_EQ(g.topFive[0], 0);
+    EXPECT_FALSE(g.firstLegDate.IsValid());
+    EXPECT_EQ(g.GetPlayOffStage(), 0);
+    EXPECT_EQ(*g.MatchDate(0, 0), firstMatch);
+    EXPECT_FALSE(g.Match(0, 0)->played);
+}
