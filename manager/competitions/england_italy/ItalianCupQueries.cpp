@@ -364,8 +364,10 @@ bool CItalianCup::WriteSection(CMvWriteBinaryFile* file)
     if (!file || !file->FicheroAbierto())
         return false;
     CSectionWriter out(file, kSectionTag);
-    if (round < 0 || round > kNotStarted)
-        return out.Nested(false), out.Finish();
+    if (round < 0 || round > kNotStarted) {
+        out.Nested(false);
+        return out.Finish();
+    }
     out.U8(round == kNotStarted ? 0 : uint8_t(round + 1));
     out.U8(entrantsSet ? 1 : 0);
     out.Nested(out.Ok() && entrantGroups[0].Write(*file));
@@ -448,8 +450,10 @@ bool CItalianCup::ReadSection(CMvReadBinaryFile* file)
                 seedValues.Add(value);
         }
     }
-    if (!in.Ok() || !AllocateRounds(false) || !ReadRoundLists(in))
-        return in.Fail(), in.Finish();
+    if (!in.Ok() || !AllocateRounds(false) || !ReadRoundLists(in)) {
+        in.Fail();
+        return in.Finish();
+    }
     uint16_t won = 0, second = 0, place = 0;
     uint8_t present = 0;
     in.U16(won);
