@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "pxlkit/core/Lista.h"
 #include "sonvik/data/SonvikFile.h"
@@ -87,6 +89,8 @@ public:
     CLista<CSonvikFile> dlsFiles;
     CLista<void*> dlsData;
     CLista<long> dlsLengths;
+    // Keeps the prepared blocks in dlsData alive while the song may be made again.
+    std::vector<std::shared_ptr<uint8_t[]>> dlsKeep;
     int device = -1;
     long position = 0;
     bool playing = false;

@@ -1,5 +1,8 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "pxlkit/core/Lista.h"
 #include "pxlkit/core/Locks.h"
@@ -40,13 +43,26 @@ struct TSonvikPreparedSound {
     CSonvikChannelWaveSound* sound = nullptr;   // owned by the level
 };
 
+// The collection's bytes are shared: a MIDI request that uses them keeps
+// them alive, so freeing the level never waits for a load.
 struct TSonvikPreparedDLS {
     char name[kSonvikNameSize] = {};
-    void* data = nullptr;   // owned by the level
+    std::shared_ptr<uint8_t[]> data;
     uint32_t length = 0;
 };
 
 using TSoundQuality = int32_t;
+
+// Removes element i, keeping the order of the rest.
+template <class T>
+void _Sonvik_RemoveAt(CLista<T>& list, int i)
+{
+    if (i < 0 || i >= list.count)
+        return;
+    for (int k = i; k + 1 < list.count; ++k)
+        list.items[k] = list.items[k + 1];
+    list.SetSize(list.count - 1);
+}
 
 // One channel: at most one sound object, the queue of play lists waiting for
 // it and a property slide. Every field is used under `lock`; the owner
@@ -101,16 +117,19 @@ struct TSonvikMIDILoad {
     CSonvikFile file;
     CSonvikFile dlsFile;
     bool usePreparedDLS = false;
+    std::vector<std::shared_ptr<uint8_t[]>> dlsKeep;   // the prepared blocks the request uses
     CSonvikChannelMIDISong* channelSound = nullptr;
     bool reverbGiven = false;
     _Sonvik_TReverbParams reverbParams;
     bool hardwareEnabled = false;
     CLista<void*> dlsData;
     CLista<long> dlsLengths;
-    bool done = false;
-    bool request = false;
+    // The handshake: each flag written by one side at a time.
+    std::atomic<bool> done{false};
+    std::atomic<bool> request{false};
     bool result = false;
-    bool stop = false;
-    bool stopped = false;
+    std::atomic<bool> stop{false};
+    std::atomic<bool> stopped{false};
     CMvMutex lock;
+    uint32_t channel = 0xFFFFFFFFu;   // the handle of the channel waiting for the load
 };

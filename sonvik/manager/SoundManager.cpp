@@ -21,11 +21,6 @@ namespace {
 std::mutex gRegistration;
 CSonvikSoundManager* theSoundManager = nullptr;
 
-CMvMutex& DeviceListLock()
-{
-    static CMvMutex lock;
-    return lock;
-}
 
 // The library's generator: state 1 when it is loaded.
 std::mutex gRandomLock;
@@ -47,7 +42,6 @@ constexpr uint32_t kThreadLookMs = 100;
 constexpr uint32_t kFreeSettleMs = 100;
 constexpr uint32_t kChannelSettleMs = 50;
 
-constexpr uint32_t kThreadPeriodMs = 100;
 
 } // namespace
 
@@ -61,6 +55,12 @@ CSonvikSoundManager* Sonvik_GetManager() { return Sonvik_Man(); }
 CSonvikSoundManager* Sonvik_Manager() { return Sonvik_Man(); }
 CSonvikSoundManager* Sonvik_GetSoundManager() { return Sonvik_Man(); }
 CSonvikSoundManager* Sonvik_SoundManager() { return Sonvik_Man(); }
+
+CMvMutex& _Sonvik_DeviceListLock()
+{
+    static CMvMutex lock;
+    return lock;
+}
 
 // --- Construction ---------------------------------------------------------------------
 
@@ -125,16 +125,6 @@ int CSonvikSoundManager::RandomInRange(int low, int high)
 
 // --- Lifecycle ------------------------------------------------------------------------------
 
-void CSonvikSoundManager::ThreadProc(CSonvikSoundManager* manager)
-{
-    manager->UserThreadEntry();
-    while (!manager->stopThread_)
-        plat::Sleep(kThreadPeriodMs);
-    manager->UserThreadExit();
-    CSonvikHold hold(manager->lock);
-    manager->threadDone_ = true;
-}
-
 void CSonvikSoundManager::Create()
 {
     {
@@ -160,6 +150,9 @@ void CSonvikSoundManager::Create()
                 _Sonvik_ThrowOutOfMemory();
             }
         }
+        // By hand, the test runs the loader's passes too.
+        if (CSonvikServiceThread::Manual() && !midiLoad_)
+            StartLoader();
     }
     for (int c = 0; c < kSonvikCategories; ++c)
         SetDefaultProperties(static_cast<TSoundCategory>(c), _Sonvik_CategoryProperties(c));
@@ -354,6 +347,8 @@ void CSonvikSoundManager::Destroy()
         if (thread_->joinable())
             thread_->join();
         thread_.reset();
+    } else {
+        StopLoader();
     }
     plat::Sleep(kStopSettleMs);
 
@@ -404,25 +399,25 @@ void CSonvikSoundManager::GetDefaultProperties(TSoundCategory category, TSoundPr
 
 int CSonvikSoundManager::NDevices()
 {
-    CSonvikHold hold(DeviceListLock());
+    CSonvikHold hold(_Sonvik_DeviceListLock());
     return Sonvik_NDevices();
 }
 
 int CSonvikSoundManager::N_MIDI_Devices()
 {
-    CSonvikHold hold(DeviceListLock());
+    CSonvikHold hold(_Sonvik_DeviceListLock());
     return Sonvik_N_MIDI_Devices();
 }
 
 bool CSonvikSoundManager::MIDI_DeviceSupportDLS(int port)
 {
-    CSonvikHold hold(DeviceListLock());
+    CSonvikHold hold(_Sonvik_DeviceListLock());
     return _Sonvik_MIDI_SupportDirectSound3D(port);
 }
 
 bool CSonvikSoundManager::MIDI_DeviceSupport3D(int port)
 {
-    CSonvikHold hold(DeviceListLock());
+    CSonvikHold hold(_Sonvik_DeviceListLock());
     return _Sonvik_MIDI_SupportDLS(port);
 }
 
@@ -549,6 +544,8 @@ void CSonvikSoundManager::CleanChannel(bool automatic, uint32_t handle)
         channel->queueShuffle.RemoveAll();
         channel->queuePos = -1;
         channel->slideDuration = 0;
+        // A load still running for it is dropped when it ends.
+        channel->waitingMIDI = false;
         return;
     }
 }

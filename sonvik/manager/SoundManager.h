@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -14,6 +15,7 @@
 class CSonvikWaveBox;
 class CSonvikManagerProbe;
 class CSonvikRepoText;
+struct TSonvikServiceJob;
 
 // Every channel record of the process, in allocation order, with the
 // channel-table lock and the two handle counters.
@@ -99,6 +101,107 @@ public:
     // Empties every channel; automatic ones are freed later by the service thread.
     void StopAll();
 
+    // Channels. Handles run down from 0xFFFFFFFE and are never reused;
+    // 0xFFFFFFFF is no channel and asks Play for an automatic one.
+    uint32_t ChannelAlloc();
+    bool ChannelFree(uint32_t handle);
+    bool ChannelPlaying(uint32_t handle);
+    bool HaveSource(const TSoundSource& source);
+    bool GetSourceProperties(const TSoundSource& source, TSoundProperties& properties);
+
+    // Plays only record requests: the service thread starts them.
+    void Play(const TSoundSource& source, uint32_t channel, bool loop, uint32_t controlID);
+    void Play(const TSoundSource& source, TSoundCategory category, uint32_t channel, bool loop, uint32_t controlID);
+    void Play(const TSoundSource& source, const TSoundProperties& properties, uint32_t channel, bool loop,
+              uint32_t controlID);
+    void Play(const CLista<TSoundSource>& sources, uint32_t channel, bool loop, bool shuffle, uint32_t controlID);
+    void Play(const CLista<TSoundSource>& sources, const CLista<TSoundCategory>& categories, uint32_t channel,
+              bool loop, bool shuffle, uint32_t controlID);
+    void Play(const CLista<TSoundSource>& sources, const CLista<TSoundProperties>& properties, uint32_t channel,
+              bool loop, bool shuffle, uint32_t controlID);
+    void Play3D(const TSoundSource& source, float x, float y, float z, bool loop, uint32_t controlID);
+    void Stop(uint32_t handle);
+
+    bool GetChannelProperties(TSoundProperties& properties, uint32_t handle);
+    void SetChannelProperties(const TSoundProperties& properties, uint32_t handle);
+    void SlideChannelProperties(const TSoundProperties& properties, uint32_t handle, uint32_t ms);
+    bool SlideFinished(uint32_t handle);
+    void SetPriority(TSoundPriority priority, uint32_t handle);
+    void Set3D(bool on, uint32_t handle);
+    void SetEAX(bool on, uint32_t handle);
+    void SetHardware(bool on, uint32_t handle);
+    void SetSoftware(bool on, uint32_t handle);
+    void SetVolume(int volume, uint32_t handle);
+    void SetDLS(bool on, TSoundSource dlsSource, uint32_t handle);
+    void Set3DCone(int outsideVolume, float x, float y, float z, float insideAngle, float outsideAngle,
+                   uint32_t handle);
+    void SetPosition(float x, float y, float z, uint32_t handle);
+    void SetOrientation(float x, float y, float z, uint32_t handle);
+    void SetVelocity(float x, float y, float z, uint32_t handle);
+    void SlideVolume(int volume, uint32_t handle, uint32_t ms);
+    void Slide3DCone(int outsideVolume, float x, float y, float z, float insideAngle, float outsideAngle,
+                     uint32_t handle, uint32_t ms);
+    void SlidePosition(float x, float y, float z, uint32_t handle, uint32_t ms);
+    void SlideOrientation(float x, float y, float z, uint32_t handle, uint32_t ms);
+    void SlideVelocity(float x, float y, float z, uint32_t handle, uint32_t ms);
+
+    // Prepared levels: a stack, each level freed only with its own key.
+    bool PushPrepared(uint32_t& key);
+    bool PopPrepared(uint32_t key);
+    bool Prepare(const TSoundSource& source);
+    bool PrepareDLS(const TSoundSource& source);
+
+    // Settings, devices and counts.
+    static const char* DeviceDescription(int i);
+    static const char* MIDI_DeviceDescription(int i);
+    static bool MIDI_DeviceIsHardware(int port);
+    bool SetDefaultMIDIDevice(int port);
+    bool SetDefaultMIDIDevice3D(int port);
+    void SetDefaultReverbParams(const _Sonvik_TReverbParams& params);
+    void SetListener3D(float px, float py, float pz, float fx, float fy, float fz, float tx, float ty, float tz,
+                       float vx, float vy, float vz);
+    void SetUnits_Kilometers();
+    void SetUnits_Meters();
+    void SetUnits_Centimeters();
+    void SetUnits_Millimeters();
+    bool EnableEAX(bool on);
+    bool EAXEnabled() const { return eaxEnabled_; }
+    bool HaveEAX();
+    void SetMemoryUsage(TSoundMemoryUsage memory, bool reinitialise);
+    void SetSoundQuality(TSoundQuality quality, bool reinitialise);
+    void SetCPUsage(TSoundCPUsage usage, bool reinitialise);
+    TSoundCPUsage CPUsage() const { return cpUsage; }
+    bool EnableHardware(bool on, bool recreate);
+    void SetGlobalVolume(int volume);
+    int GetGlobalVolume();
+    void SetControlVolume(int volume, uint32_t controlID);
+    void SetControlID(uint32_t id);
+    void SetCurrentControlID(uint32_t id) { SetControlID(id); }
+    uint32_t GetControlID() const { return currentControlID_; }
+    uint32_t GetCurrentControlID() const { return currentControlID_; }
+    void RemoveControlID() { currentControlID_ = kNoControl; }
+    void RemoveCurrentControlID() { RemoveControlID(); }
+    void SetExtraSearchPath(const char* path);
+    void AddExtraSearchPath(const char* path);
+    void SetExtraSearchPaths(const CLista<CStr<256>>& paths);
+    void ClearExtraSearchPaths();
+    int NHardwareVoicesTotal();
+    int N3DHardwareVoicesTotal();
+    int NHardwareVoicesUsed();
+    int N3DHardwareVoicesUsed();
+    int NChannels();
+    int NPlayingChannels();
+    int NPlayingStreamChannels();
+    int NHardwarePlayingChannels();
+    int N3DPlayingChannels();
+    int N3DHardwarePlayingChannels();
+    int N3DPlayingChannels(TSoundQuality quality);
+
+    // One cycle of the service thread and one look of the MIDI loader: tests
+    // (threads in manual mode) run them by hand on the virtual clock.
+    void ServicePass();
+    void LoaderPass();
+
     // The library's own generator (the C runtime's formula): never the game's,
     // so sounds never move a career's draws. Tests set its state.
     static void SetRandomState(uint32_t state);
@@ -127,6 +230,31 @@ private:
     };
 
     static void ThreadProc(CSonvikSoundManager* manager);
+    static void MIDILoaderThreadProc(TMIDILoad* load);
+    static void LoadMIDI(TMIDILoad& load);
+    bool StartLoader();
+    void StopLoader();
+    void QueuePass(TSoundChannel*& channel);
+    void SlidePass(TSoundChannel* channel);
+    void StartEntry(TSoundChannel*& channel, const TSonvikServiceJob& job);
+    void WaveAttempt(TSoundChannel*& channel, const TSonvikServiceJob& job, const CSonvikSampleInfo& format);
+    bool TrackerAttempt(TSoundChannel*& channel, const TSonvikServiceJob& job);
+    void MIDIAttempt(TSoundChannel*& channel, const TSonvikServiceJob& job);
+    void MIDICompletion(TSoundChannel*& channel);
+    bool NegotiateHardware(TSoundChannel*& channel, const TSoundProperties& props, bool box);
+    bool MayPlay(TSoundChannel* channel, const TSoundProperties& props);
+    bool HardwareVoiceFree(const TSoundProperties& props);
+    CSonvikFile SoundFileOf(const TRepoSound& record);
+    bool PauseExpired();
+    bool LoaderBusy();
+    void ApplySet(TSoundChannel* channel, const TSoundProperties& properties);
+    void VisitChannels(const std::function<void(TSoundChannel*)>& work);
+    int CountChannels(bool managerLock, const std::function<bool(TSoundChannel*)>& counts);
+    void MoveMIDIPort(int port, int& field);
+    void SetUnits(float metres);
+    template <class F>
+    bool ChangeChannel(uint32_t handle, F&& change, bool slide, uint32_t ms);
+    bool Expand(const TSoundSource& source, CLista<TSoundSource>& out);
 
     // The channel table.
     static TSonvikChannelTable& ChannelTable();
@@ -159,6 +287,10 @@ private:
     bool IsDLSPrepared(const TRepoSound& record);
     void FreePrepared();
     bool FreeHardware(TSoundPriority priority, unsigned long handle);
+    uint32_t GetFreeChannel();
+    bool ChannelPlaying(bool automatic, uint32_t handle);
+    void CleanUnusedChannels();
+    void Queue(TSoundChannel* channel, CLista<TQueuedSound>& group, bool loop, bool shuffle);
     bool AdjustSoftware() { return true; }
     bool ReCreateChann(void* channel);
     // The end of a re-creation: the properties when the sound may play, else no sound.
@@ -200,7 +332,15 @@ private:
     std::atomic<bool> threadDone_{false};
     CSonvikWaveBox* waveBox_ = nullptr;
     CMvMutex dlsLock_;
+    // The loader's record, made by the service thread (by Create in manual
+    // mode); the loader thread, when one could be started.
+    std::unique_ptr<TMIDILoad> midiLoad_;
+    std::unique_ptr<std::thread> loaderThread_;
+    bool loaderRunning_ = false;
 };
+
+// Taken around every question about the device and port lists.
+CMvMutex& _Sonvik_DeviceListLock();
 
 // The one manager, null before it is constructed and after it is deleted.
 CSonvikSoundManager* Sonvik_Man();

@@ -861,8 +861,7 @@ void CSonvikSoundManager::FreePrepared()
         for (int l = 0; l < preparedDLSLevels_.count; ++l) {
             CLista<TPreparedDLS>& collections = preparedDLSLevels_.items[l];
             for (int i = 0; i < collections.count; ++i) {
-                delete[] static_cast<uint8_t*>(collections.items[i].data);
-                collections.items[i].data = nullptr;
+                collections.items[i].data.reset();
             }
         }
         preparedDLSLevels_.RemoveAll();

@@ -8,6 +8,10 @@
 
 #include "sonvik/manager/SoundManager.h"
 #include "support/SoundDevice.h"
+#include "sonvik/playables/StreamedWaveSound.h"
+#include "sonvik/playables/WaveBox.h"
+#include "support/MidiFiles.h"
+#include "support/ModuleFiles.h"
 #include "support/SoundFiles.h"
 
 // The manager's insides, for tests.
@@ -54,6 +58,20 @@ public:
     static void FreePrepared(M& m) { m.FreePrepared(); }
     static int Levels(M& m) { return m.preparedLevels_.count; }
     static bool FreeHardware(M& m, M::TSoundPriority p, uint32_t handle) { return m.FreeHardware(p, handle); }
+    // Handles start again from the top, as when the library is loaded.
+    static void ResetHandles()
+    {
+        ASSERT_EQ(Channels(), 0);
+        M::ChannelTable().lowHandle = M::ChannelTable().highHandle = 0xFFFFFFFFu;
+    }
+    static uint32_t LastHandle()
+    {
+        const auto& t = M::ChannelTable();
+        return t.channels.count ? t.channels.items[t.channels.count - 1]->handle : 0xFFFFFFFFu;
+    }
+    static float EnvironmentLevel(M& m, int i) { return m.environmentLevels_[i]; }
+    static bool Paused(M& m) { return m.paused_; }
+    static bool LoadRequested(M& m) { return m.midiLoad_ && m.midiLoad_->request; }
 };
 
 // A program's manager: sounds of the separate-files form are files of the
@@ -135,4 +153,66 @@ protected:
 
     using P = CSonvikManagerProbe;
     std::unique_ptr<TestManager> manager_;
+};
+
+// A ready manager on a repository of separate files: sound n is the nth row.
+// Own properties (software, volume 100) unless a row says otherwise.
+class PlayTest : public ManagerTest {
+protected:
+    using M = CSonvikSoundManager;
+    static constexpr const char* kOwn = "1 2 0 0 0 100 0";
+    struct Row {
+        const char* file;
+        const char* properties;
+    };
+
+    void SetUp() override
+    {
+        ManagerTest::SetUp();
+        plat::synth::SetDefaultBank("/usr/share/sounds/sf2/TimGM6mb.sf2");
+        TempWorkDir::Write("s100.wav", Wave8(4410));
+        TempWorkDir::Write("s1500.wav", Wave8(66150));
+        TempWorkDir::Write("s3000.wav", Wave8(132300));
+        TempWorkDir::Write("big.wav", Wave8(120000));
+        TempWorkDir::Write("song.mid", midifiles::Melody(4));
+        TempWorkDir::Write("other.mid", midifiles::Melody(6));
+        modfiles::S3MSong tune;
+        tune.samples.push_back({});
+        tune.samples[0].data = std::string(2000, '\xC0');
+        tune.samples[0].loop = true;
+        tune.samples[0].loopEnd = 2000;
+        tune.patterns[0].filled = {{0, {modfiles::Event{0, 0x40, 1, 64}}}};
+        TempWorkDir::Write("tune.s3m", tune.Bytes());
+        TempWorkDir::Write("s100b.wav", soundfiles::PcmWave(1, 22050, 8, std::string(2205, '\x90')));
+        std::string body = std::to_string(std::size(kRows)) + "\n";
+        for (size_t i = 0; i < std::size(kRows); ++i)
+            body += std::to_string(i + 1) + " 0 ffffffff " + kRows[i].file + "\n0 0 ffff " +
+                    (kRows[i].properties ? kRows[i].properties : kOwn) + "\n";
+        ASSERT_TRUE(InitWith(body));
+    }
+
+    static constexpr Row kRows[] = {
+        {"s100.wav", nullptr},  {"s1500.wav", nullptr}, {"s3000.wav", nullptr}, {"song.mid", nullptr},
+        {"big.wav", nullptr},   {"tune.s3m", nullptr},  {"s100.wav", "1 2 1 0 0 100 0"},
+        {"other.mid", nullptr}, {"s100b.wav", nullptr},
+    };
+
+    static M::TSoundSource Key(uint32_t n) { return M::TSoundSource(n, 0, 0); }
+
+    // One service cycle with the playables' own passes, then 100 ms of mixing.
+    std::vector<int16_t> Step(uint32_t ms = 100)
+    {
+        manager_->ServicePass();
+        CSonvikWaveBox::ServicePass();
+        CSonvikStreamedWaveSound::ServicePass();
+        return plat::audio::headless::Advance(ms);
+    }
+
+    M::TSoundChannel* Channel(uint32_t handle) { return P::Channel(*manager_, handle); }
+    static M::TSoundProperties Own()
+    {
+        M::TSoundProperties p;
+        p.useSoftware = true;
+        return p;
+    }
 };
