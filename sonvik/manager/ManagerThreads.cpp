@@ -290,6 +290,9 @@ void M::QueuePass(TSoundChannel*& channel)
             ++ch->queuePos;
             TSonvikServiceJob& j = *job;
             j.props = j.record.properties;
+            // The control id the play gave wins over the repository's.
+            if (entry.properties.controlID != kNoControl)
+                j.props.controlID = entry.properties.controlID;
             j.loop = ch->queueLoop.items[0] && ch->queue.items[0].count == 1;
             if (j.props.useDLS) {
                 TRepoSound found, dls;

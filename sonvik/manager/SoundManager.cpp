@@ -440,6 +440,7 @@ void CSonvikSoundManager::SetEnvironment(float size, float level1, float level2,
             break;
         }
     }
+    eaxPreset_ = preset;
     level1 = std::clamp(level1, 0.0f, 1.0f);
     level2 = std::clamp(level2, 0.0f, 1.0f);
     level3 = std::clamp(level3, 0.0f, 1.0f);

@@ -323,6 +323,7 @@ private:
     int eaxVolume_ = 0;
     int eaxDecay_ = 0;
     int eaxDamping_ = 0;
+    int eaxPreset_ = 0;   // the room's preset, as SetEnvironment chose it last
     CLista<ControlVolume> controlVolumes_;
     int globalVolume_ = 0;
     uint32_t currentControlID_ = kNoControl;

@@ -69,6 +69,7 @@ public:
         const auto& t = M::ChannelTable();
         return t.channels.count ? t.channels.items[t.channels.count - 1]->handle : 0xFFFFFFFFu;
     }
+    static int EaxPreset(M& m) { return m.eaxPreset_; }
     static float EnvironmentLevel(M& m, int i) { return m.environmentLevels_[i]; }
     static bool Paused(M& m) { return m.paused_; }
     static bool LoadRequested(M& m) { return m.midiLoad_ && m.midiLoad_->request; }

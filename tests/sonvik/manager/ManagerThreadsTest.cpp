@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "platform/Time.h"
+#include "tests/sonvik/manager/ManagerFixture.h"
+
+using M = CSonvikSoundManager;
+
+namespace {
+
+constexpr uint32_t kNone = 0xFFFFFFFF;
+
+class ThreadTest : public PlayTest {
+protected:
+    // Prepares sounds 1..3 in a new level.
+    void PrepareWaves()
+    {
+        uint32_t key = 0;
+        ASSERT_TRUE(manager_->PushPrepared(key));
+        for (uint32_t n : {1u, 2u, 3u})
+            ASSERT_TRUE(manager_->Prepare(Key(n)));
+    }
+    // The repository row of a file.
+    static int Row(const CSonvikFile& f)
+    {
+        for (int n = 1; n <= 3; ++n)
+            if (std::string(f.Name()) == kRows[n - 1].file)
+                return n;
+        return -1;
+    }
+};
+
+TEST_F(ThreadTest, PlaysOnAChannelStartInTurnAfterTheOneBeforeStoppedAndRested)
+{
+    PrepareWaves();
+    const uint32_t user = manager_->ChannelAlloc();
+    // 100 ms, 1500 ms and 100 ms long.
+    for (uint32_t n : {1u, 2u, 1u})
+        manager_->Play(Key(n), user, false, kNone);
+    std::vector<std::pair<uint32_t, int>> starts;
+    const uint32_t t0 = plat::TimeGetTime();
+    uint32_t last = t0 - 1;
+    for (int i = 0; i < 40; ++i) {
+        Step();
+        M::TSoundChannel* ch = Channel(user);
+        if (ch->waveObject && ch->startTime != last)
+            starts.push_back({ch->startTime - t0, Row(ch->waveObject->file)});
+        last = ch->startTime;
+    }
+    // Each waits for the one before to stop and for 1000 ms after it was made.
+    ASSERT_EQ(starts.size(), 3u);
+    EXPECT_EQ(starts[0], (std::pair<uint32_t, int>{0, 1}));
+    EXPECT_EQ(starts[1], (std::pair<uint32_t, int>{1100, 2}));
+    EXPECT_EQ(starts[2], (std::pair<uint32_t, int>{2600, 1}));
+    EXPECT_FALSE(manager_->ChannelPlaying(user));
+}
+
+TEST_F(ThreadTest, AWaveBoxChainsTheNextSoundASecondAfterTheFirstWhileItPlays)
+{
+    const uint32_t user = manager_->ChannelAlloc();
+    manager_->Play(Key(3), user, false, kNone);   // 3 s, not prepared: streamed by a box
+    manager_->Play(Key(1), user, false, kNone);
+    Step();
+    M::TSoundChannel* ch = Channel(user);
+    ASSERT_NE(ch->waveBoxObject, nullptr);
+    EXPECT_EQ(ch->kind, M::TSoundChannel::kWaveBox);
+    EXPECT_EQ(ch->waveBoxObject->NSounds(), 1);
+    for (int i = 0; i < 10; ++i) {
+        Step();
+        ASSERT_EQ(ch->waveBoxObject->NSounds(), 1) << "chained after " << (i + 1) * 100 << " ms";
+    }
+    Step();
+    EXPECT_EQ(ch->waveBoxObject->NSounds(), 2);
+    EXPECT_TRUE(ch->playable->IsPlaying());
+    EXPECT_EQ(ch->queue.count, 1);   // the second list is only ended at the next ready cycle
+}
+
+TEST_F(ThreadTest, ASoundOfAnotherFormatWaitsForTheBoxAndGetsABoxOfItsOwn)
+{
+    const uint32_t user = manager_->ChannelAlloc();
+    manager_->Play(Key(3), user, false, kNone);   // 44100 Hz
+    manager_->Play(Key(9), user, false, kNone);   // 22050 Hz, 100 ms
+    Step();
+    ASSERT_NE(Channel(user)->waveBoxObject, nullptr);
+    bool secondBox = false;
+    for (int i = 0; i < 70; ++i) {
+        Step();
+        M::TSoundChannel* ch = Channel(user);
+        if (ch->waveBoxObject && ch->waveBoxObject->sampleInfo == CSonvikSampleInfo(22050, 1, 8)) {
+            ASSERT_GT(i, 30) << "made while the first box played";
+            secondBox = secondBox || ch->playable->IsPlaying();
+        }
+    }
+    EXPECT_TRUE(secondBox);
+    EXPECT_EQ(Channel(user)->queue.count, 0);
+}
+
+TEST_F(ThreadTest, ALoopingListOfOnePreparedSoundLoopsInItsBuffer)
+{
+    PrepareWaves();
+    const uint32_t user = manager_->ChannelAlloc();
+    manager_->Play(Key(1), user, true, kNone);   // 100 ms
+    Step();
+    M::TSoundChannel* ch = Channel(user);
+    CSonvikChannelWaveSound* copy = ch->waveObject;
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->loop);
+    for (int i = 0; i < 30; ++i)
+        Step();
+    EXPECT_EQ(ch->waveObject, copy) << "made again instead of looping";
+    EXPECT_TRUE(copy->IsPlaying());
+}
+
+TEST_F(ThreadTest, AShuffledListDrawsOnlyWhenItHasTwoEntriesOrMore)
+{
+    for (int entries : {1, 2}) {
+        const uint32_t user = manager_->ChannelAlloc();
+        CLista<M::TSoundSource> list;
+        for (int i = 0; i < entries; ++i)
+            list.Add(Key(1));
+        manager_->Play(list, user, false, true, kNone);
+        M::SetRandomState(5);
+        Step();
+        const int next = M::RandomInRange(0, 32767);
+        M::SetRandomState(5);
+        EXPECT_EQ(next == M::RandomInRange(0, 32767), entries == 1) << entries;
+        manager_->ChannelFree(user);
+    }
+}
+
+TEST_F(ThreadTest, APauseAloneEndsAfterItsTimeOut)
+{
+    const uint32_t user = manager_->ChannelAlloc();
+    manager_->PauseOperation();
+    const uint32_t paused = plat::TimeGetTime();
+    manager_->Play(Key(1), user, false, kNone);
+    while (plat::TimeGetTime() - paused < 10000) {
+        Step();
+        ASSERT_FALSE(Channel(user)->HasSound()) << plat::TimeGetTime() - paused;
+    }
+    EXPECT_TRUE(P::Paused(*manager_));
+    Step();   // exactly 10 s: not yet
+    EXPECT_FALSE(Channel(user)->HasSound());
+    Step();
+    EXPECT_FALSE(P::Paused(*manager_));
+    EXPECT_TRUE(Channel(user)->HasSound());
+}
+
+TEST_F(ThreadTest, AVolumeSlideMovesEachCycleAndEndsExactly)
+{
+    PrepareWaves();
+    const uint32_t user = manager_->ChannelAlloc();
+    manager_->Play(Key(3), user, true, kNone);
+    Step();
+    manager_->SetVolume(0, user);
+    manager_->SlideVolume(100, user, 1000);
+    CSonvikPlayable* playable = Channel(user)->playable;
+    ASSERT_NE(playable, nullptr);
+    EXPECT_EQ(playable->GetVol(), 0);
+    for (int i = 0; i <= 10; ++i) {
+        Step();
+        EXPECT_NEAR(playable->GetVol(), 10 * i, 1) << i;
+    }
+    EXPECT_EQ(playable->GetVol(), 100);
+    EXPECT_EQ(Channel(user)->slideDuration, 0u);
+    M::TSoundProperties got;
+    ASSERT_TRUE(manager_->GetChannelProperties(got, user));
+    EXPECT_EQ(got.volume, 100);
+}
+
+TEST_F(ThreadTest, FinishedAutomaticChannelsGo)
+{
+    PrepareWaves();
+    manager_->Play(Key(1), 0xFFFFFFFF, false, kNone);
+    EXPECT_EQ(manager_->NChannels(), 1);
+    for (int i = 0; i < 13; ++i)
+        Step();
+    EXPECT_EQ(manager_->NChannels(), 0);
+}
+
+class MIDIThreadTest : public ThreadTest {
+protected:
+    void SetUp() override
+    {
+        if (!plat::synth::SynthesizerAvailable())
+            GTEST_SKIP() << "built without the synthesizer";
+        ThreadTest::SetUp();
+    }
+};
+
+TEST_F(MIDIThreadTest, ASongLoadsOnTheLoaderAndAnotherQueuedMeanwhileIsDropped)
+{
+    const uint32_t a = manager_->ChannelAlloc();
+    const uint32_t b = manager_->ChannelAlloc();
+    manager_->Play(Key(4), a, false, kNone);
+    Step();
+    EXPECT_TRUE(P::LoadRequested(*manager_));
+    EXPECT_TRUE(Channel(a)->waitingMIDI);
+    EXPECT_TRUE(manager_->ChannelPlaying(a));
+    manager_->Play(Key(8), b, false, kNone);
+    Step();
+    EXPECT_FALSE(Channel(b)->HasSound());
+    EXPECT_FALSE(Channel(b)->waitingMIDI);
+    manager_->LoaderPass();
+    Step();
+    ASSERT_NE(Channel(a)->midiObject, nullptr);
+    EXPECT_TRUE(Channel(a)->playable->IsPlaying());
+    EXPECT_FALSE(Channel(a)->waitingMIDI);
+    for (int i = 0; i < 12; ++i)
+        Step();
+    EXPECT_FALSE(manager_->ChannelPlaying(b)) << "the dropped song came back";
+}
+
+TEST_F(MIDIThreadTest, AStoppedChannelsSongIsDroppedWhenItsLoadEnds)
+{
+    const uint32_t a = manager_->ChannelAlloc();
+    manager_->Play(Key(4), a, false, kNone);
+    Step();
+    manager_->Stop(a);
+    manager_->LoaderPass();
+    Step();
+    EXPECT_FALSE(Channel(a)->HasSound());
+    // The loader is free again.
+    manager_->Play(Key(8), a, false, kNone);
+    Step();
+    EXPECT_TRUE(Channel(a)->waitingMIDI);
+}
+
+TEST(SoundManagerThreads, DestroyDuringAMidiLoadEndsBothThreads)
+{
+    if (!plat::synth::SynthesizerAvailable())
+        GTEST_SKIP() << "built without the synthesizer";
+    plat::audio::UseHeadlessAudio();
+    plat::audio::headless::Reset();
+    Sonvik_SetManualThreads(false);
+    TempWorkDir dir;
+    TempWorkDir::Write("song.mid", midifiles::Melody(8));
+    TempWorkDir::Write("repo.txt", TagLine() + "1\n1 0 ffffffff song.mid\n0 0 ffff 1 2 0 0 0 100 0\n");
+    {
+        struct Hooked : TestManager {
+            std::atomic<int> exits{0};
+            void UserThreadExit() override { ++exits; }
+        } m;
+        m.Create();
+        ASSERT_TRUE(m.Init(CSonvikFile("repo.txt"), nullptr, 0, 1, 1, kTag));
+        m.Play(M::TSoundSource(1, 0, 0), 0xFFFFFFFF, false, 0xFFFFFFFF);
+        for (int i = 0; i < 100 && !CSonvikManagerProbe::LoadRequested(m) && m.NPlayingChannels() == 0; ++i)
+            plat::Sleep(10);
+        m.Destroy();
+        EXPECT_EQ(m.exits, 1);
+        EXPECT_EQ(CSonvikManagerProbe::Channels(), 0);
+    }
+    Sonvik_SetManualThreads(true);
+    Sonvik_End();
+}
+
+} // namespace
