@@ -69,6 +69,11 @@ public:
         const auto& t = M::ChannelTable();
         return t.channels.count ? t.channels.items[t.channels.count - 1]->handle : 0xFFFFFFFFu;
     }
+    static std::vector<M::TSoundChannel*> AllChannels()
+    {
+        const auto& t = M::ChannelTable();
+        return std::vector<M::TSoundChannel*>(t.channels.items, t.channels.items + t.channels.count);
+    }
     static int EaxPreset(M& m) { return m.eaxPreset_; }
     static float EnvironmentLevel(M& m, int i) { return m.environmentLevels_[i]; }
     static bool Paused(M& m) { return m.paused_; }
