@@ -201,7 +201,11 @@ void M::ServicePass()
                 continue;
             channel->lock.Lock(CMvMutex::kInfinite);
             if (pass == 0) {
-                QueuePass(channel);   // lets go of the manager and table locks itself
+                // The sound is made with the channel's lock only.
+                QueuePass(channel, [&] {
+                    tableHold.Release();
+                    hold.Release();
+                });
             } else {
                 SlidePass(channel);
             }
@@ -226,15 +230,11 @@ void M::ServicePass()
     CleanUnusedChannels();
 }
 
-// Called with the manager, table and channel locks held once each; returns
-// with the channel's lock only (channel null when the channel went).
-void M::QueuePass(TSoundChannel*& channel)
+// Called with the manager, table and channel locks held; letGo lets go of
+// the first two, and the pass returns with the channel's lock only (channel
+// null when the channel went meanwhile).
+void M::QueuePass(TSoundChannel*& channel, const std::function<void()>& letGo)
 {
-    TSonvikChannelTable& table = ChannelTable();
-    auto letGo = [&] {
-        table.lock.Unlock();
-        lock.Unlock();
-    };
     TSoundChannel* ch = channel;
     const uint32_t now = plat::TimeGetTime();
     // A channel waiting for the loader starts nothing else; a finished load

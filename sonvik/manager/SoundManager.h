@@ -234,7 +234,7 @@ private:
     static void LoadMIDI(TMIDILoad& load);
     bool StartLoader();
     void StopLoader();
-    void QueuePass(TSoundChannel*& channel);
+    void QueuePass(TSoundChannel*& channel, const std::function<void()>& letGo);
     void SlidePass(TSoundChannel* channel);
     void StartEntry(TSoundChannel*& channel, const TSonvikServiceJob& job);
     void WaveAttempt(TSoundChannel*& channel, const TSonvikServiceJob& job, const CSonvikSampleInfo& format);
