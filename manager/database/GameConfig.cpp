@@ -19,6 +19,7 @@ constexpr OptionDefault kDefaults[] = {
     {&GameOptionFullLeagues, 1},      {&GameOptionEuro, 0},
     {&GameOptionExtraTeams, 0},       {&GameOptionProgressTexts, 1},
     {&GameOptionScreenInfo, 1},       {&GameOptionMonthlyAwards, 1},
+    {&GameOptionAnimatedStaff, 0},
 };
 
 constexpr uint32_t kDefaultPisLevel = 4;
@@ -43,6 +44,7 @@ uint8_t GameOptionExtraTeams;
 uint8_t GameOptionProgressTexts;
 uint8_t GameOptionScreenInfo;
 uint8_t GameOptionMonthlyAwards;
+uint8_t GameOptionAnimatedStaff;
 uint32_t PisLevel;
 
 // Taken from the file layer, which maps this letter's prefix to the working directory.

@@ -22,6 +22,7 @@ extern uint8_t GameOptionExtraTeams;       // teams 8800 and 8801 admitted
 extern uint8_t GameOptionProgressTexts;    // results of played matches shown as progress texts
 extern uint8_t GameOptionScreenInfo;       // the competitions' modal screens are shown
 extern uint8_t GameOptionMonthlyAwards;    // the monthly awards are decided and shown
+extern uint8_t GameOptionAnimatedStaff;    // the staff characters are animated
 extern uint32_t PisLevel;                  // messages are filed only below this level
 
 void ResetGameConfig();

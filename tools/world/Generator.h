@@ -25,6 +25,7 @@
 #include "pxlkit/gui/MessageBox.h"
 #include "tools/world/CallUps.h"
 #include "tools/world/Skeletons.h"
+#include "tools/world/StaffPictures.h"
 #include "tools/world/Clubs.h"
 #include "tools/world/HelpPages.h"
 #include "tools/world/Names.h"
@@ -113,6 +114,7 @@ public:
         ok = WriteSampleSkeletons() && ok;
         ok = WriteLibraryPictures() && ok;
         ok = WriteHelpPages() && ok;
+        ok = staff::WriteStaffPictures() && ok;
         return ok;
     }
 

@@ -153,6 +153,45 @@ inline Bytes Gif(int width, int height, const std::vector<uint8_t>& indices, con
     return b;
 }
 
+// An animated GIF: every frame covers the whole picture and follows a
+// graphic control block with its delay in hundredths of a second.
+inline Bytes AnimatedGif(int width, int height, const std::vector<std::vector<uint8_t>>& frames,
+                         const std::vector<uint32_t>& palette, int minCodeSize = 8, int delay = 5) {
+    Bytes b = {'G', 'I', 'F', '8', '9', 'a'};
+    Put16(b, static_cast<uint32_t>(width));
+    Put16(b, static_cast<uint32_t>(height));
+    b.push_back(static_cast<uint8_t>(0x80 | (minCodeSize - 1)));
+    b.push_back(0);
+    b.push_back(0);
+    for (int i = 0; i < (1 << minCodeSize); ++i) {
+        const uint32_t c = i < static_cast<int>(palette.size()) ? palette[i] : 0;
+        b.push_back(static_cast<uint8_t>(c >> 16));
+        b.push_back(static_cast<uint8_t>(c >> 8));
+        b.push_back(static_cast<uint8_t>(c));
+    }
+    for (const std::vector<uint8_t>& frame : frames) {
+        b.insert(b.end(), {0x21, 0xF9, 0x04, 0x00});
+        Put16(b, static_cast<uint32_t>(delay));
+        b.insert(b.end(), {0x00, 0x00});
+        b.push_back(0x2C);
+        Put16(b, 0);
+        Put16(b, 0);
+        Put16(b, static_cast<uint32_t>(width));
+        Put16(b, static_cast<uint32_t>(height));
+        b.push_back(0);
+        b.push_back(static_cast<uint8_t>(minCodeSize));
+        const Bytes data = Lzw(frame, minCodeSize);
+        for (size_t i = 0; i < data.size(); i += 255) {
+            const size_t n = std::min<size_t>(255, data.size() - i);
+            b.push_back(static_cast<uint8_t>(n));
+            b.insert(b.end(), data.begin() + static_cast<long>(i), data.begin() + static_cast<long>(i + n));
+        }
+        b.push_back(0);
+    }
+    b.push_back(0x3B);
+    return b;
+}
+
 // A baseline JPEG of 0x00RRGGBB pixels at the highest quality.
 inline Bytes Jpeg(int width, int height, const std::vector<uint32_t>& pixels) {
     jpeg_compress_struct c;

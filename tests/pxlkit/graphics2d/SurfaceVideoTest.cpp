@@ -77,7 +77,7 @@ TEST_F(SurfaceVideoFixture, AssignmentCopiesOnlyThePlayerState) {
     ASSERT_TRUE(b.Create(4, 3, 24, 0, 0x123456));
     const TSurfHandle handle = b.Handle();
     b = a;
-    EXPECT_EQ(b.Video().State(), CPxlVideo::kStoppedEarly);
+    EXPECT_EQ(b.Video().GetState(), CPxlVideo::kStoppedEarly);
     EXPECT_EQ(b.Handle(), handle);
     EXPECT_EQ(b.Width(), 4);
     EXPECT_EQ(b.Depth(), 24u);
@@ -85,7 +85,7 @@ TEST_F(SurfaceVideoFixture, AssignmentCopiesOnlyThePlayerState) {
     EXPECT_NE(a.Handle(), b.Handle());
 }
 
-TEST(IdleVideoPlayer, NeverPlaysAndReportsItsHeldPositions) {
+TEST(IdleVideoPlayer, NeverPlaysAndReadsZeroPositions) {
     CPxlVideo v;
     int64_t position = -7;
     EXPECT_FALSE(v.IsPlaying(&position));
@@ -96,8 +96,11 @@ TEST(IdleVideoPlayer, NeverPlaysAndReportsItsHeldPositions) {
     EXPECT_EQ(current, 0);
     EXPECT_EQ(v.GetPositions(current, stop), kVideoNoStream);
     EXPECT_EQ(stop, 0);
-    EXPECT_EQ(v.ResetDefaults(), kVideoOk);
-    EXPECT_EQ(v.Rate(), 1.0);
+    // Without a stream every operation answers 1, the missing-object code.
+    EXPECT_EQ(kVideoNoStream, 1);
+    EXPECT_EQ(v.ResetDefaults(), kVideoNoStream);
+    EXPECT_EQ(v.Play(), kVideoNoStream);
+    EXPECT_EQ(v.GetRate(), 0.0);
 }
 
 } // namespace
