@@ -12,6 +12,7 @@
 #include "manager/database/GameConfig.h"
 #include "platform/Time.h"
 #include "pxlkit/core/PxlFile.h"
+#include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/Dialog.h"
 #include "pxlkit/gui/MainWindow.h"
 #include "pxlkit/gui/MemoryDevice.h"
