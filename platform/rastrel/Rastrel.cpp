@@ -35,6 +35,18 @@ bool Convert(TSurfDesc& dst, const TSurfDesc& src, int) {
     return true;
 }
 
+void CreateModelPal(TRGBA* palette) {
+    int i = 0;
+    for (int r = 0; r < 6; ++r)
+        for (int g = 0; g < 6; ++g)
+            for (int b = 0; b < 6; ++b, ++i)
+                palette[i] = TRGBA{static_cast<uint8_t>(r * 51), static_cast<uint8_t>(g * 51), static_cast<uint8_t>(b * 51), 0};
+    for (int k = 0; i < 256; ++i, ++k) {
+        const auto grey = static_cast<uint8_t>(k * 255 / 39);
+        palette[i] = TRGBA{grey, grey, grey, 0};
+    }
+}
+
 bool FlipX(TSurfDesc& desc) {
     if (!Usable(desc)) return false;
     const int bpp = BytesPerPixel(Desc2Depth(desc.pixel));

@@ -74,6 +74,9 @@ bool LoadGIFAlphaEnd(TSurfDesc& desc, const uint8_t* data, size_t length, CMvGIF
 // destination rectangle's size at the source point.
 bool DrawBitmap(TSurfDesc& dst, const RECT& rect, const TSurfDesc& src, const POINT& from);
 bool Convert(TSurfDesc& dst, const TSurfDesc& src, int flags);
+// The standard palette of 8-bit conversions: a 6 x 6 x 6 colour cube, then
+// 40 greys from black to white.
+void CreateModelPal(TRGBA* palette);
 bool BltStrech(TSurfDesc& dst, const RECT& dstRect, const TSurfDesc& src, const RECT& srcRect,
                bool smooth);
 // The raw pixel value; 0 for a point outside the surface.

@@ -40,7 +40,6 @@ void CPxlDrawContext::CopySettings(const CPxlDrawContext& o) {
     cinemaDuration_ = o.cinemaDuration_;
     cinemaAspectWidth_ = o.cinemaAspectWidth_;
     cinemaAspectHeight_ = o.cinemaAspectHeight_;
-    depthBuffer_ = o.depthBuffer_;
     haveZBuffer_ = o.haveZBuffer_;
     zBufferOn_ = o.zBufferOn_;
     clipping_ = o.clipping_;
@@ -50,6 +49,25 @@ void CPxlDrawContext::CopySettings(const CPxlDrawContext& o) {
     translucency_ = o.translucency_;
     halfVideoTextures_ = o.halfVideoTextures_;
     textureFiltering_ = o.textureFiltering_;
+}
+
+bool CPxlDrawContext::DrawDepthTested(long n, const CPunto* pts, unsigned char* tex, const CPunto* uv, int mode,
+                                      float z) {
+    if (!Lock()) return false;
+    // The pitch is known once locked; a surface made again larger gets more.
+    const size_t need = static_cast<size_t>(std::max(ScanWidth(), 0)) * static_cast<size_t>(std::max(Height(), 0));
+    if (depthBuffer_.size() < need) depthBuffer_.resize(need, 0);
+    return CPxlSurface::DrawTextureZBuffer(static_cast<int>(n), pts, tex, uv, mode,
+                                           reinterpret_cast<unsigned char*>(depthBuffer_.data()), z);
+}
+
+bool CPxlDrawContext::DrawTextureZBuffer(long n, const CPunto* pts, unsigned char* tex, const CPunto* uv, float z) {
+    return DrawDepthTested(n, pts, tex, uv, 10, z);
+}
+
+bool CPxlDrawContext::DrawTextureZBufferTrans(long n, const CPunto* pts, unsigned char* tex, const CPunto* uv,
+                                              float z) {
+    return DrawDepthTested(n, pts, tex, uv, 11, z);
 }
 
 void CPxlDrawContext::SetFont(const char* name) { font_ = PxlGetFontInfo(name); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "pxlkit/core/Angle.h"
 #include "pxlkit/core/Point3D.h"
@@ -139,6 +140,13 @@ public:
     bool DrawTranspPoly(long n, const CPunto* pts, unsigned char* table) {
         return CPxlSurface::DrawTranspPoly(static_cast<int>(n), pts, table);
     }
+    // Depth-tested polygons on the context's own depth buffer, made at the
+    // first of them (zeros, one element per byte of the rows) and freed with
+    // the context; copies make their own.
+    using CPxlSurface::DrawTextureZBuffer;
+    bool DrawTextureZBuffer(long n, const CPunto* pts, unsigned char* tex, const CPunto* uv, float z);
+    bool DrawTextureZBufferTrans(long n, const CPunto* pts, unsigned char* tex, const CPunto* uv, float z);
+
     // The perspective forms have no software path: they draw nothing.
     bool DrawTextureCPerspectiva(int, const CPunto*, unsigned char*, const CPunto*, float*) { return true; }
     bool DrawTextureCPersFast(int, const CPunto*, unsigned char*, const CPunto*, float*) { return true; }
@@ -148,6 +156,7 @@ public:
 private:
     void CopySettings(const CPxlDrawContext& from);
     void TakeSettings(CPxlDrawContext& from, const CRectangulo& r, bool copyPixels);
+    bool DrawDepthTested(long n, const CPunto* pts, unsigned char* tex, const CPunto* uv, int mode, float z);
 
     bool dither_ = false;
     int32_t shadeMode_ = 0;
@@ -174,7 +183,7 @@ private:
     uint32_t cinemaDuration_ = 0;
     float cinemaAspectWidth_ = 4.0f;
     float cinemaAspectHeight_ = 3.0f;
-    uint16_t* depthBuffer_ = nullptr;
+    std::vector<uint16_t> depthBuffer_;
     bool haveZBuffer_ = false;
     bool zBufferOn_ = true;
     bool clipping_ = false;

@@ -103,6 +103,9 @@ public:
 #include "pxlkit/graphics2d/SurfaceDrawing.h"
 
 private:
+    // Textures replace their device surface in place when they change format.
+    friend class CPxl3DTexture;
+
     bool CreateMissing(uint32_t colorKey);
     // The loaders' shared steps: read the file, create, decode.
     template <class Info, class Decode>

@@ -11,6 +11,13 @@
 // 7 lighten through a texture mask (any other value acts as 7).
 bool DrawTextureGen(int n, const CPunto* pts, unsigned char* tex, const CPunto* uv, int mode, void* extra);
 bool DrawTextureGen(const CPunto* pts, unsigned char* tex, CRectangulo r, int mode, void* extra);
+// A polygon at one depth z (1 or more) tested against a 16-bit depth buffer,
+// one element per byte of the surface's rows (element y * pitch + x), larger
+// nearer; a pixel is drawn and its element set when the polygon's depth is
+// not below it. Mode 10 draws every texel, any other leaves texels of 0 out.
+// The points are not moved by the origin.
+bool DrawTextureZBuffer(int n, const CPunto* pts, unsigned char* tex, const CPunto* uv, int mode,
+                        unsigned char* depthBuffer, float z);
 
 bool DrawDarkenPoly(int n, const CPunto* pts);
 bool DrawDarkenLPoly(int n, const CPunto* pts);

@@ -21,10 +21,14 @@ constexpr int32_t kMaxVStepDown = -0x3FFFF;
 constexpr int kDarkenRow = 84;
 constexpr int kLightenRow = 176;
 
-// 32-bit arithmetic with the wrap-around of the hardware.
+// 32-bit arithmetic with the wrap-around of the hardware; the divisions
+// truncate toward zero.
 inline int32_t Add(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
+inline int32_t Sub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
 inline int32_t Mul(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b)); }
-inline int32_t Div(int64_t a, int64_t b) { return b == 0 ? 0 : static_cast<int32_t>(static_cast<uint32_t>(a / b)); }
+inline int32_t Div(int32_t a, int32_t b) {
+    return b == 0 ? 0 : static_cast<int32_t>(static_cast<uint32_t>(int64_t{a} / b));
+}
 
 inline uint8_t Texel(const uint8_t* tex, int32_t u, int32_t v) {
     return tex[(static_cast<uint32_t>(v) >> 16 & 0xFF) << 8 | (static_cast<uint32_t>(u) >> 16 & 0xFF)];
@@ -54,15 +58,15 @@ struct Polygon {
 // Takes the chain's next edge with a height; false when none is left.
 bool NextEdge(const Polygon& poly, Chain& c) {
     for (int tries = 0; tries < poly.n; ++tries) {
-        const int32_t h = poly.p[c.next].y - poly.p[c.cur].y;
+        const int32_t h = Sub(poly.p[c.next].y, poly.p[c.cur].y);
         if (h < 0) return false;  // not convex: the chain turns upwards
         if (h > 0) {
             c.x = Mul(poly.p[c.cur].x, 65536);
-            c.dx = Div(int64_t{poly.p[c.next].x - poly.p[c.cur].x} * 65536, h);
+            c.dx = Div(Mul(Sub(poly.p[c.next].x, poly.p[c.cur].x), 65536), h);
             c.u = poly.uv[c.cur].x;
-            c.du = Div(int64_t{poly.uv[c.next].x} - c.u, h);
+            c.du = Div(Sub(poly.uv[c.next].x, c.u), h);
             c.v = poly.uv[c.cur].y;
-            c.dv = Div(int64_t{poly.uv[c.next].y} - c.v, h);
+            c.dv = Div(Sub(poly.uv[c.next].y, c.v), h);
             c.remaining = h;
         }
         c.cur = c.next;
@@ -73,8 +77,8 @@ bool NextEdge(const Polygon& poly, Chain& c) {
 }
 
 // Finds the top point and the left and right chains leaving it; false when
-// the polygon has no area to walk.
-bool StartChains(const Polygon& poly, Chain& left, Chain& right) {
+// the polygon is degenerate and the caller refuses those.
+bool StartChains(const Polygon& poly, Chain& left, Chain& right, bool refuseDegenerate = true) {
     const int n = poly.n;
     int top = 0;
     for (int i = 1; i < n; ++i)
@@ -91,28 +95,101 @@ bool StartChains(const Polygon& poly, Chain& left, Chain& right) {
     const CPunto& R = poly.p[r];
     const CPunto& NL = poly.p[left.next];
     const CPunto& NR = poly.p[right.next];
-    if (L.x == R.x && NL == NR) return false;
-    const int64_t cross = int64_t{L.x - NL.x} * (NR.y - R.y) - int64_t{NR.x - R.x} * (L.y - NL.y);
+    if (refuseDegenerate && L.x == R.x && NL == NR) return false;
+    const int64_t cross = (int64_t{L.x} - NL.x) * (int64_t{NR.y} - R.y) - (int64_t{NR.x} - R.x) * (int64_t{L.y} - NL.y);
     if (R.x < L.x || (R.x == L.x && cross < 0)) std::swap(left, right);
     return true;
 }
 
 // Passes over rows above the clip box, at most to the end of either edge.
-void SkipRows(Chain& left, Chain& right, int& row, int& y) {
-    const int32_t skip = std::min({-y, left.remaining, right.remaining});
+void SkipRows(Chain& left, Chain& right, int64_t& row, int64_t& y) {
+    const int32_t skip = static_cast<int32_t>(std::min<int64_t>({-y, left.remaining, right.remaining}));
     left.Step(skip);
     right.Step(skip);
     row += skip;
     y += skip;
 }
 
-// One span handed to the per-mode loops: the first pixel of its row, its
-// pixel count and the texture coordinates and steps at its first pixel.
+// Where a row of a polygon goes: its surface row, the clip box's left edge
+// and its usable width.
+struct RowPlace {
+    int64_t row;
+    int clipLeft;
+    int width;
+};
+
+// Set-up, chains and rows shared by the polygon fills: the points (plus the
+// origin when asked), the box against the clip box, the two chains from the
+// top point, and one call of drawRow for every row from the top point's down
+// to the one above the lowest point, inside the clip box. The caller locks.
+template <class DrawRow>
+void WalkPolygon(CPxlSurface& surface, int n, const CPunto* pts, const CPunto* uv, bool addOrigin,
+                 bool refuseDegenerate, DrawRow&& drawRow) {
+    Polygon poly;
+    poly.n = n;
+    const CPunto origin = addOrigin ? surface.Offs() : CPunto(0, 0);
+    int minX = INT32_MAX, maxX = INT32_MIN, minY = INT32_MAX, maxY = INT32_MIN;
+    for (int i = 0; i < n; ++i) {
+        poly.p[i] = CPunto(Add(pts[i].x, origin.x), Add(pts[i].y, origin.y));
+        poly.uv[i] = uv ? uv[i] : CPunto(0, 0);
+        minX = std::min(minX, poly.p[i].x);
+        maxX = std::max(maxX, poly.p[i].x);
+        minY = std::min(minY, poly.p[i].y);
+        maxY = std::max(maxY, poly.p[i].y);
+    }
+    const CRectangulo& clip = surface.RelClipBox();
+    if (minX >= maxX || minY >= maxY) return;
+    if (std::max(minX, clip.left) >= std::min(maxX, clip.right)) return;
+    if (std::max(minY, clip.top) >= std::min(maxY, clip.bottom)) return;
+    const int width = clip.right - clip.left;
+    for (int i = 0; i < n; ++i) poly.p[i].x = Sub(poly.p[i].x, clip.left);
+
+    Chain left, right;
+    if (!StartChains(poly, left, right, refuseDegenerate)) return;
+    const int64_t topY = poly.p[left.cur].y;
+    const int64_t end = int64_t{std::min(maxY, clip.bottom)} - clip.top;
+    int64_t row = topY;
+    for (int64_t y = topY - clip.top; y < end;) {
+        if (left.remaining == 0 && !NextEdge(poly, left)) break;
+        if (right.remaining == 0 && !NextEdge(poly, right)) break;
+        if (y < 0) {
+            SkipRows(left, right, row, y);
+            continue;
+        }
+        drawRow(RowPlace{row, clip.left, width}, left, right);
+        left.Step(1);
+        right.Step(1);
+        ++row;
+        ++y;
+    }
+}
+
+// One span: the first pixel (from the clip box's left edge), its pixel count
+// and the texture coordinates and steps at its first pixel.
 struct Span {
-    uint8_t* row;  // pixel 0 of the surface row
     int first, count;
     int32_t u, v, du, dv;
 };
+
+// The per-pixel steps of a span of `count` pixels from xa to xb, its v step
+// held under four texels, and the span cut to the clip box's width; a span
+// cut on the left starts where it would have been at that pixel. False when
+// nothing is left.
+bool ClipSpan(const Chain& left, const Chain& right, int32_t xa, int32_t xb, int32_t count, int width, Span& s) {
+    const int32_t du = Div(Sub(right.u, left.u), count);
+    const int32_t dvRaw = Div(Sub(right.v, left.v), count);
+    const int32_t dv = std::clamp(dvRaw, kMaxVStepDown, kMaxVStepUp);
+    s = Span{0, count, left.u, left.v, du, dv};
+    if (xa < 0) {
+        s.count = count + xa;
+        s.u = Sub(left.u, Mul(du, xa));
+        s.v = Sub(left.v, Mul(dvRaw, xa));
+    } else {
+        s.first = xa;
+    }
+    if (xb >= width) s.count -= xb - width;
+    return s.count > 0;
+}
 
 struct Mode {
     int mode;
@@ -123,8 +200,9 @@ struct Mode {
 // The one-colour fill of the polygon operations, on the same walker.
 constexpr int kSolidMode = 100;
 
-void DrawSpan(const Span& s, const Mode& m) {
-    uint8_t* p = s.row + s.first;
+// One span of a mode of DrawTextureGen; `row` is pixel 0 of the surface row.
+void DrawSpan(uint8_t* row, const Span& s, const Mode& m) {
+    uint8_t* p = row + s.first;
     int32_t u = s.u, v = s.v;
     switch (m.mode) {
     case 0:
@@ -154,12 +232,12 @@ void DrawSpan(const Span& s, const Mode& m) {
     // boundary, stepping the texture into the pixels beside the span.
     const int back = s.first & 3;
     int32_t du = s.du, dv = s.dv;
-    u = Add(u, -Mul(du, back));
-    v = Add(v, -Mul(dv, back));
+    u = Sub(u, Mul(du, back));
+    v = Sub(v, Mul(dv, back));
     const int groups = (s.count + back + 3) / 4;
-    uint8_t* g = s.row + (s.first - back);
+    uint8_t* g = row + (s.first - back);
     const int mode = m.mode;
-    if (mode == 3 || mode == 6 || mode >= 7 || mode < 0) {
+    if (mode == 3 || mode == 6 || mode == 7) {
         du = Mul(du, 2);
         dv = Mul(dv, 2);
     }
@@ -193,15 +271,11 @@ void DrawSpan(const Span& s, const Mode& m) {
             g[2] = g[3] = t[1];
             continue;
         }
-        const uint8_t* row = tabBrights[mode == 6 ? kDarkenRow : kLightenRow];
+        const uint8_t* shade = tabBrights[mode == 6 ? kDarkenRow : kLightenRow];
         for (int k = 0; k < 2; ++k)
-            if (t[k] != 0) g[2 * k] = g[2 * k + 1] = row[g[2 * k]];
+            if (t[k] != 0) g[2 * k] = g[2 * k + 1] = shade[g[2 * k]];
     }
 }
-
-} // namespace
-
-namespace {
 
 // Walks the convex polygon row by row and hands each clipped span to DrawSpan.
 bool FillPolygon(CPxlSurface& surface, int n, const CPunto* pts, const CPunto* uv, const Mode& m) {
@@ -210,62 +284,54 @@ bool FillPolygon(CPxlSurface& surface, int n, const CPunto* pts, const CPunto* u
     // surface that is not 8-bit or whose rows are not 4-byte aligned.
     if (n < 1 || n > kMaxPoints || !pts || surface.Depth() != kDepth8) return true;
     if (surface.ScanWidth() % 4 != 0 || reinterpret_cast<uintptr_t>(surface.Bytes()) % 4 != 0) return true;
-
-    Polygon poly;
-    poly.n = n;
-    int minX = INT32_MAX, maxX = INT32_MIN, minY = INT32_MAX, maxY = INT32_MIN;
-    for (int i = 0; i < n; ++i) {
-        poly.p[i] = CPunto(pts[i].x + surface.Offs().x, pts[i].y + surface.Offs().y);
-        poly.uv[i] = uv ? uv[i] : CPunto(0, 0);
-        minX = std::min(minX, poly.p[i].x);
-        maxX = std::max(maxX, poly.p[i].x);
-        minY = std::min(minY, poly.p[i].y);
-        maxY = std::max(maxY, poly.p[i].y);
-    }
-    const CRectangulo& clip = surface.RelClipBox();
-    if (minX >= maxX || minY >= maxY) return true;
-    if (std::max(minX, clip.left) >= std::min(maxX, clip.right)) return true;
-    if (std::max(minY, clip.top) >= std::min(maxY, clip.bottom)) return true;
-    const int width = clip.right - clip.left;
-    for (int i = 0; i < n; ++i) poly.p[i].x -= clip.left;
-
-    Chain left, right;
-    if (!StartChains(poly, left, right)) return true;
-    const int topY = poly.p[left.cur].y;
-    const int end = std::min(maxY, clip.bottom) - clip.top;
-    int row = topY;
-    for (int y = topY - clip.top; y < end;) {
-        if (left.remaining == 0 && !NextEdge(poly, left)) break;
-        if (right.remaining == 0 && !NextEdge(poly, right)) break;
-        if (y < 0) {
-            SkipRows(left, right, row, y);
-            continue;
-        }
+    uint8_t* const bytes = surface.Bytes();
+    const int pitch = surface.ScanWidth();
+    WalkPolygon(surface, n, pts, uv, true, true, [&](const RowPlace& at, const Chain& left, const Chain& right) {
         const int32_t xb = right.x >> 16, xa = left.x >> 16;
-        const int32_t count = xb - xa;
-        if (xb > 0 && xa < width && count > 0) {
-            const int32_t du = Div(int64_t{right.u} - left.u, count);
-            const int32_t dvRaw = Div(int64_t{right.v} - left.v, count);
-            const int32_t dv = std::clamp(dvRaw, kMaxVStepDown, kMaxVStepUp);
-            Span s{surface.Bytes() + static_cast<ptrdiff_t>(row) * surface.ScanWidth(), 0, count, left.u, left.v, du, dv};
-            if (xa < 0) {
-                s.count = count + xa;
-                s.u = Add(left.u, -Mul(du, xa));
-                s.v = Add(left.v, -Mul(dvRaw, xa));
-            } else {
-                s.first = xa;
-            }
-            if (xb >= width) s.count -= xb - width;
-            s.first += clip.left;
-            if (s.count > 0) DrawSpan(s, m);
-        }
-        left.Step(1);
-        right.Step(1);
-        ++row;
-        ++y;
-    }
+        if (xb <= 0 || xa >= at.width || xb - xa <= 0) return;
+        Span s;
+        if (!ClipSpan(left, right, xa, xb, xb - xa, at.width, s)) return;
+        s.first += at.clipLeft;
+        DrawSpan(bytes + at.row * pitch, s, m);
+    });
     return true;
 }
+
+// ---- depth-tested polygons ---------------------------------------------------
+
+// The depth of a polygon at distance z: 65535 / z, larger is nearer. Below
+// z = 1 the quotient would wrap behind far polygons, so it stays at 65535.
+uint16_t DepthOf(float z) {
+    if (!(z >= 1.0f)) return 0xFFFF;
+    return static_cast<uint16_t>(static_cast<int32_t>(double{65535.0f} / double{z}));
+}
+
+// The depth buffer may sit at any byte address.
+inline uint16_t LoadDepth(const uint8_t* at) {
+    uint16_t e;
+    std::memcpy(&e, at, 2);
+    return e;
+}
+inline void StoreDepth(uint8_t* at, uint16_t e) { std::memcpy(at, &e, 2); }
+
+// One row of a depth-tested polygon: its pixels and depth elements from the
+// clip box's left edge.
+struct DepthRow {
+    uint8_t* pixels;
+    uint8_t* depths;  // two bytes a pixel
+    const uint8_t* tex;
+    bool every;  // texels of 0 drawn too
+    uint16_t depth;
+
+    void Plot(int x, uint8_t texel) const {
+        if (!every && texel == 0) return;
+        uint8_t* e = depths + 2 * static_cast<ptrdiff_t>(x);
+        if (depth < LoadDepth(e)) return;
+        pixels[x] = texel;
+        StoreDepth(e, depth);
+    }
+    void Plot(int x, int32_t u, int32_t v) const { Plot(x, Texel(tex, u, v)); }
+};
 
 } // namespace
 
@@ -282,6 +348,44 @@ bool CPxlSurface::DrawTextureGen(const CPunto* pts, unsigned char* tex, CRectang
                           CPunto(Mul(r.right, 65536), Mul(r.bottom, 65536)),
                           CPunto(Mul(r.left, 65536), Mul(r.bottom, 65536))};
     return DrawTextureGen(4, pts, tex, uv, mode, extra);
+}
+
+bool CPxlSurface::DrawTextureZBuffer(int n, const CPunto* pts, unsigned char* tex, const CPunto* uv, int mode,
+                                     unsigned char* depthBuffer, float z) {
+    if (!Lock()) return false;
+    // As for DrawTextureGen, inputs the walker cannot handle draw nothing.
+    if (n < 1 || n > kMaxPoints || !pts || !tex || !depthBuffer || Depth() != kDepth8) return true;
+    const int pitch = ScanWidth();
+    const bool every = mode == 10;
+    const uint16_t depth = DepthOf(z);
+    WalkPolygon(*this, n, pts, uv, false, false, [&](const RowPlace& at, const Chain& left, const Chain& right) {
+        const int32_t xb = right.x >> 16, xa = left.x >> 16;
+        if (xb <= 0 || xa >= at.width || xb - xa < 0) return;
+        const int32_t count = std::max(xb - xa, 1);  // edges that meet draw one pixel
+        const int64_t first = at.row * pitch + at.clipLeft;
+        const DepthRow r{Bytes() + first, depthBuffer + 2 * first, tex, every, depth};
+        if (every && count <= 2) {
+            // Short spans take the edges' own texels.
+            if (count == 1) {
+                r.Plot(xa, left.u, left.v);
+            } else if (xa == -1) {
+                r.Plot(0, right.u, right.v);
+            } else {
+                r.Plot(xa, left.u, left.v);
+                if (xa + 1 < at.width) r.Plot(xa + 1, right.u, right.v);
+            }
+            return;
+        }
+        Span s;
+        if (!ClipSpan(left, right, xa, xa + count, count, at.width, s)) return;
+        int32_t u = s.u, v = s.v;
+        for (int k = 0; k < s.count; ++k) {
+            u = Add(u, s.du);
+            v = Add(v, s.dv);
+            r.Plot(s.first + k, u, v);
+        }
+    });
+    return true;
 }
 
 namespace {
@@ -437,10 +541,10 @@ bool CPxlSurface::DrawLineTexture(const CPunto* pts) {
     Chain left, right;
     if (!StartChains(poly, left, right)) return true;
     LineEdge le, re;
-    const int topY = poly.p[left.cur].y;
-    const int end = std::min(maxY, clip.bottom) - clip.top;
-    int row = topY;
-    for (int y = topY - clip.top; y < end;) {
+    const int64_t topY = poly.p[left.cur].y;
+    const int64_t end = int64_t{std::min(maxY, clip.bottom)} - clip.top;
+    int64_t row = topY;
+    for (int64_t y = topY - clip.top; y < end;) {
         if (left.remaining == 0 && !NextLineEdge(poly, left, le, true)) break;
         if (right.remaining == 0 && !NextLineEdge(poly, right, re, false)) break;
         if (y < 0) {
@@ -449,7 +553,7 @@ bool CPxlSurface::DrawLineTexture(const CPunto* pts) {
         }
         const int32_t xa = left.x >> 16, xb = right.x >> 16;
         const bool leftCut = xa < 0;
-        uint8_t* line = Bytes() + static_cast<ptrdiff_t>(row) * ScanWidth() + clip.left;
+        uint8_t* line = Bytes() + row * ScanWidth() + clip.left;
         if (!ramp) {
             const bool rightCut = xb >= width;
             const int32_t first = std::max(xa, 0), last = std::min(xb, width - 1);

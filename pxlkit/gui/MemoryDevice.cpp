@@ -132,14 +132,14 @@ CMemoryDevice::Surface* CMemoryDevice::Find(TSurfHandle handle) const {
     return surfaces_[handle - 1].get();
 }
 
-TSurfHandle CMemoryDevice::Make(const TSurfDesc& desc) {
+TSurfHandle CMemoryDevice::Make(const TSurfDesc& desc, bool keepMasks) {
     const uint32_t depth = desc.pixel.bits == 8 ? kDepth8 : Desc2Depth(desc.pixel);
     if (depth == 0 || desc.width <= 0 || desc.height <= 0 || desc.width > kMaxSide || desc.height > kMaxSide)
         return 0;
     if (depth != kDepth8 && depth != kDepth24 && depth != kDepth32 && desc.pixel.bits != 16) return 0;
     auto s = std::make_unique<Surface>();
     s->desc = desc;
-    Depth2Desc(depth, s->desc.pixel);
+    if (!keepMasks) Depth2Desc(depth, s->desc.pixel);
     s->pitch = (desc.width * rs::BytesPerPixel(depth) + 3) & ~3;
     s->pixels.assign(static_cast<size_t>(s->pitch) * desc.height, 0);
     s->desc.pitch = -1;
@@ -156,6 +156,10 @@ TSurfHandle CMemoryDevice::Make(const TSurfDesc& desc) {
 }
 
 TSurfHandle CMemoryDevice::CreateSurface(const TSurfDesc* desc) { return desc ? Make(*desc) : 0; }
+
+TSurfHandle CMemoryDevice::CreateTexture(const TSurfDesc* desc, int, int) {
+    return desc && !refuseTextures ? Make(*desc, true) : 0;
+}
 
 void CMemoryDevice::DestroySurface(TSurfHandle surface) {
     if (!Find(surface)) return;

@@ -56,6 +56,11 @@ public:
     bool StretchSurface(TSurfHandle dst, const CRectangulo* dstRect, TSurfHandle src, const CRectangulo* srcRect,
                         int flags) override;
     bool SetColorKey(TSurfHandle surface, uint32_t key) override;
+
+    // Textures: surfaces in the formats a test lists, masks kept as given.
+    const CLista<TPixelDesc>& GetTextureFormats() override { return textureFormats; }
+    TSurfHandle CreateTexture(const TSurfDesc* desc, int levels, int extra) override;
+    bool FillMipmapLevels(TSurfHandle texture) override { return ++mipmapFills, Find(texture) != nullptr; }
     bool FillSurfaceRect(TSurfHandle surface, const CRectangulo* rect, uint32_t pixel) override;
 
     // What tests look at.
@@ -68,6 +73,9 @@ public:
     const TSurfDesc& FrontDesc() const { return frontDesc_; }
     int LiveSurfaces() const;
     const TRGBA* ScreenPalette() const { return screenPalette_; }
+    CLista<TPixelDesc> textureFormats;  // what GetTextureFormats offers
+    bool refuseTextures = false;        // CreateTexture answers 0
+    int mipmapFills = 0;
 
 private:
     struct Surface {
@@ -78,7 +86,7 @@ private:
         bool locked = false;
     };
     Surface* Find(TSurfHandle handle) const;
-    TSurfHandle Make(const TSurfDesc& desc);
+    TSurfHandle Make(const TSurfDesc& desc, bool keepMasks = false);
     bool MakeBackBuffer(const TModeInfo& mode);
     void CopyToFront(const CRectangulo& rect);
 

@@ -291,3 +291,105 @@ TEST_F(LineTexture, LineTextureFlatLineRampsUpAndDownAcrossTheRow) {
     EXPECT_EQ(LineRow(flat, 41, 1, 16), row1);
     EXPECT_EQ(LineRow(flat, 41, 2, 16), std::vector<uint32_t>(16, 0));
 }
+
+namespace {
+
+// texel (u, v) = u + 16 v, except row 200, which is all 0.
+uint8_t EdgeTexel(int u, int v) { return v == 200 ? 0 : static_cast<uint8_t>(u + 16 * v); }
+
+CPunto Fx(int u, int v) { return CPunto(u * 65536, v * 65536); }
+
+struct EdgeCase {
+    const char* name;
+    std::vector<CPunto> pts;
+    std::vector<CPunto> uv;  // 16.16
+    int mode;
+    std::vector<uint32_t> row0;  // empty: nothing drawn anywhere
+};
+
+// The quad from x = a to b on row 0 only, u from ua to ub and v fixed.
+EdgeCase RowCase(const char* name, int a, int b, CPunto uvLeft, CPunto uvRight, int mode, std::vector<uint32_t> row0) {
+    return {name, {CPunto(a, 0), CPunto(b, 0), CPunto(b, 1), CPunto(a, 1)}, {uvLeft, uvRight, uvRight, uvLeft}, mode,
+            std::move(row0)};
+}
+
+constexpr uint32_t kBg = 200;
+
+std::vector<uint32_t> Bg(std::initializer_list<std::pair<int, uint32_t>> set) {
+    std::vector<uint32_t> row(16, kBg);
+    for (const auto& [x, value] : set) row[static_cast<size_t>(x)] = value;
+    return row;
+}
+
+} // namespace
+
+TEST_F(Raster8, WalkerEdgeCases) {
+    auto tex = Texture(EdgeTexel);
+    std::vector<uint8_t> blend(65536);
+    for (int i = 0; i < 65536; ++i) blend[static_cast<size_t>(i)] = static_cast<uint8_t>((i >> 8) + (i & 0xFF));
+    std::array<uint8_t, 256> table{};
+    table[kBg] = 77;
+    const std::vector<CPunto> none(4, CPunto(0, 0));
+    const EdgeCase cases[] = {
+        {"box misses the clip box", {CPunto(16, 0), CPunto(20, 0), CPunto(20, 1), CPunto(16, 1)}, none, 0, {}},
+        {"all points on one row", {CPunto(2, 0), CPunto(8, 0), CPunto(5, 0), CPunto(3, 0)}, none, 0, {}},
+        {"one point", {CPunto(4, 0)}, {CPunto(0, 0)}, 0, {}},
+        {"two points", {CPunto(2, 0), CPunto(8, 2)}, {CPunto(0, 0), CPunto(0, 0)}, 0, {}},
+        {"equal next points", {CPunto(5, 0), CPunto(8, 2), CPunto(8, 2)}, none, 0, {}},
+        RowCase("two rows draw the top one", 2, 6, Fx(0, 0), Fx(4, 0), 0, Bg({{2, 1}, {3, 2}, {4, 3}, {5, 4}})),
+        RowCase("the last pixel samples the right edge", 0, 16, Fx(240, 0), Fx(256, 0), 0,
+            {241, 242, 243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253, 254, 255, 0}),
+        RowCase("coordinates wrap both ways", 0, 4, Fx(-2, 0), Fx(2, 0), 0, Bg({{0, 255}, {1, 0}, {2, 1}, {3, 2}})),
+        RowCase("v step held at 0x3FFFE up", 0, 4, CPunto(0, 1), CPunto(0, 1 + 20 * 65536), 0,
+            Bg({{0, 48}, {1, 112}, {2, 176}, {3, 240}})),
+        RowCase("v step held at 0x3FFFF down", 0, 4, CPunto(0, 0x4FFFE), CPunto(0, 0x4FFFE - 20 * 65536), 0,
+            Bg({{0, 0}, {1, 208}, {2, 144}, {3, 80}})),
+        RowCase("cut on the left", -4, 8, Fx(0, 0), Fx(12, 0), 0,
+            Bg({{0, 5}, {1, 6}, {2, 7}, {3, 8}, {4, 9}, {5, 10}, {6, 11}, {7, 12}})),
+        RowCase("mode 0 inside a group", 5, 7, Fx(10, 0), Fx(12, 0), 0, Bg({{5, 11}, {6, 12}})),
+        RowCase("mode 2 inside a group", 5, 7, Fx(10, 0), Fx(12, 0), 2, Bg({{5, 211}, {6, 212}})),
+        RowCase("mode 3 fills the groups", 5, 7, Fx(10, 0), Fx(12, 0), 3, Bg({{4, 11}, {5, 11}, {6, 13}, {7, 13}})),
+        RowCase("mode 4 passes over zero groups", 4, 8, Fx(0, 200), Fx(4, 200), 4, Bg({})),
+    };
+    for (const EdgeCase& c : cases) {
+        CPxlSurface s;
+        Make(s, 16, 3, kDepth8, kBg);
+        const int n = static_cast<int>(c.pts.size());
+        unsigned char* source = c.mode == 1 ? table.data() : tex.data();
+        ASSERT_TRUE(s.DrawTextureGen(n, c.pts.data(), source, c.uv.data(), c.mode, blend.data())) << c.name;
+        EXPECT_EQ(Row(s, 0), c.row0.empty() ? std::vector<uint32_t>(16, kBg) : c.row0) << c.name;
+        EXPECT_EQ(Row(s, 1), std::vector<uint32_t>(16, kBg)) << c.name;
+    }
+    // Mode 1 recolours the pixels of the span only.
+    CPxlSurface s;
+    Make(s, 16, 3, kDepth8, kBg);
+    const auto q = Quad(5, 0, 7, 1);
+    ASSERT_TRUE(s.DrawTextureGen(4, q.data(), table.data(), none.data(), 1, nullptr));
+    EXPECT_EQ(Row(s, 0), Bg({{5, 77}, {6, 77}}));
+}
+
+TEST_F(Raster8, SamePixelsForEitherWindingAndForModesBeyondSeven) {
+    auto tex = Texture([](int u, int v) { return (u * 5 + v * 3) & 0xFF; });
+    std::vector<uint8_t> bytes(40 * 24);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7);
+    const std::vector<CPunto> cw = {CPunto(3, 1), CPunto(30, 4), CPunto(26, 20), CPunto(5, 17)};
+    const std::vector<CPunto> uv = {Fx(0, 0), Fx(60, 5), Fx(50, 70), Fx(3, 40)};
+    const std::vector<CPunto> ccw(cw.rbegin(), cw.rend()), uvCcw(uv.rbegin(), uv.rend());
+    const struct {
+        const std::vector<CPunto>& pts;
+        const std::vector<CPunto>& uv;
+        int mode;
+        int sameAsMode;
+    } cases[] = {{ccw, uvCcw, 0, 0}, {ccw, uvCcw, 3, 3}, {cw, uv, 8, 7}, {cw, uv, -1, 7}, {cw, uv, 1000, 7}};
+    for (const auto& c : cases) {
+        CPxlSurface a, b;
+        MakeBytes(a, 40, 24, bytes);
+        MakeBytes(b, 40, 24, bytes);
+        ASSERT_TRUE(a.DrawTextureGen(4, c.pts.data(), tex.data(), c.uv.data(), c.mode, nullptr));
+        ASSERT_TRUE(b.DrawTextureGen(4, cw.data(), tex.data(), uv.data(), c.sameAsMode, nullptr));
+        EXPECT_EQ(All(a), All(b)) << c.mode;
+        CPxlSurface untouched;
+        MakeBytes(untouched, 40, 24, bytes);
+        EXPECT_NE(All(a), All(untouched)) << c.mode;
+    }
+}
