@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "pxlkit/gui/MemoryDevice.h"
 #include "pxlkit/graphics2d/FontInfo.h"
@@ -92,3 +93,25 @@ static void BM_Text1000(benchmark::State& state) {
         benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_Text1000);
+
+// A textured quad over the whole 800 x 600 8-bit target against its depth
+// buffer: the texture stretched across it, every pixel passing the test.
+static void BM_TextureZBuffer(benchmark::State& state) {
+    CMemoryDevice device;
+    gDeviceActual = &device;
+    CPxlSurface target;
+    target.Create(kW, kH, kDepth8, 0, kNoColorKey);
+    target.Lock();
+    std::vector<uint16_t> depth(static_cast<size_t>(target.ScanWidth()) * kH, 0);
+    std::vector<uint8_t> tex(65536);
+    for (size_t i = 0; i < tex.size(); ++i) tex[i] = static_cast<uint8_t>(i * 7 + (i >> 8));
+    const CPunto pts[4] = {CPunto(0, 0), CPunto(kW, 0), CPunto(kW, kH), CPunto(0, kH)};
+    const CPunto uv[4] = {CPunto(0, 0), CPunto(255 << 16, 0), CPunto(255 << 16, 255 << 16), CPunto(0, 255 << 16)};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(target.DrawTextureZBuffer(4, pts, tex.data(), uv, 10,
+                                                           reinterpret_cast<unsigned char*>(depth.data()), 1.0f));
+    Pixels(state, int64_t{kW} * kH);
+    target.Destroy();
+    gDeviceActual = nullptr;
+}
+BENCHMARK(BM_TextureZBuffer);

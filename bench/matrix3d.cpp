@@ -53,3 +53,26 @@ void BM_VisibleBox(benchmark::State& state) {
 BENCHMARK(BM_VisibleBox);
 
 } // namespace
+
+// Decoding one packed frame of a 5,000-vertex model part through the model's tables.
+#include "pxlkit/engine3d/Model.h"
+
+namespace {
+
+void BM_DecodePackedFrame(benchmark::State& state) {
+  const int n = int(state.range(0));
+  CPxl3DModel model;
+  model.items.SetSize(1);
+  model.items[0].states.SetSize(1);
+  CPxl3DFrame* frame = model.items[0].states[0].frames.AddNew();
+  std::vector<C3DPoint> cloud = Cloud(n);
+  for (const C3DPoint& p : cloud) frame->vertices.Add(p * 0.05f);
+  model.CompressNuevo();
+  std::vector<C3DPoint> out(size_t(n));
+  const CPxl3DFrameSet& set = model.items[0].states[0];
+  for (auto _ : state) benchmark::DoNotOptimize(set.Positions(0, out.data()));
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_DecodePackedFrame)->Arg(5000);
+
+} // namespace
