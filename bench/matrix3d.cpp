@@ -68,7 +68,7 @@ void BM_DecodePackedFrame(benchmark::State& state) {
   std::vector<C3DPoint> cloud = Cloud(n);
   for (const C3DPoint& p : cloud) frame->vertices.Add(p * 0.05f);
   model.CompressNuevo();
-  std::vector<C3DPoint> out(size_t(n));
+  std::vector<C3DPoint> out(static_cast<size_t>(n));
   const CPxl3DFrameSet& set = model.items[0].states[0];
   for (auto _ : state) benchmark::DoNotOptimize(set.Positions(0, out.data()));
   state.SetItemsProcessed(state.iterations() * n);
