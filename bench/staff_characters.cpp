@@ -42,7 +42,7 @@ void NineStaffCharactersPass(benchmark::State& state) {
         auto main = std::make_unique<CPxlMainWindow>();
         main->Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0x4004, 0, CColor(0u), CColor(0u));
         main->buffer = &CPxlWindow::screenBack;
-        GameOptionAnimatedStaff = 1;
+        optAnimatedStaff = 1;
         LoadStaffMenuPictures();
         {
             CPxlDialog screen;

@@ -245,7 +245,7 @@ bool StartCareer(world::CHeadlessCareer& run, const Arguments& args)
 {
     try {
         const bool fullLeagues = args.fullLeagues;
-        return run.Start(args.seed, args.club, [fullLeagues] { GameOptionFullLeagues = fullLeagues ? 1 : 0; });
+        return run.Start(args.seed, args.club, [fullLeagues] { optFullLeagues = fullLeagues ? 1 : 0; });
     } catch (const CPxlException& e) {
         if (e.code != static_cast<int32_t>(kFlowQuit))
             throw;

@@ -15,6 +15,7 @@
 #include "manager/database/Coach.h"
 #include "manager/database/Country.h"
 #include "manager/database/GameConfig.h"
+#include "manager/database/Player.h"
 #include "manager/database/PlayerTable.h"
 #include "manager/database/Stadium.h"
 #include "manager/database/Tactic.h"
@@ -37,6 +38,24 @@ void ClearCurrentCompetition()
 {
     gCurrentCompetition = nullptr;
     *gCurrentCompetitionId = 0;
+}
+
+// Players of no team (team id 0) take no part in a career.
+void RemovePlayersWithoutTeam()
+{
+    for (CLista<CPlayerSlot>& bucket : gPlayerTable.buckets) {
+        int kept = 0;
+        for (int i = 0; i < bucket.count; ++i) {
+            CPlayer* player = bucket.items[i].player;
+            if (player && player->teamId == 0) {
+                delete player;
+                continue;
+            }
+            bucket.items[kept++] = bucket.items[i];
+        }
+        if (kept != bucket.count)
+            bucket.SetSize(kept);
+    }
 }
 
 } // namespace
@@ -117,7 +136,7 @@ void CCareer::PrepareCareer()
     gCurrentDate = CGameDate(1, 1, 1999);
     gWeekCounter = 0;
     LoadDatabase();
-    // Players who belong to no team are dropped from the player table here.
+    RemovePlayersWithoutTeam();
     m_screens.ShowStatus("PREPARING COMPETITIONS");
     gRegistry->CreateForNewGame();
     if (afterCompetitionsCreated)
@@ -161,7 +180,7 @@ void CCareer::BeginCareer()
     gRegistry->SwapInAll();
     gStaffMarket.Refresh();
     CreatePressPool();
-    if (GameOptionCallUps)
+    if (optCallUps)
         gCallUpCalendar.Load().ThrowIfFailed();
 }
 
@@ -181,7 +200,7 @@ void CCareer::StartSeason()
     m_inSeason = true;
     m_seasonStart = gCurrentDate;
     gTeamTable.StartSeason();
-    if (gCurrentDate.year >= 2000 && (GameOptionManagerCareer || m_screens.AsksSeasonChange())) {
+    if (gCurrentDate.year >= 2000 && (optKeepDismissedManagers || m_screens.AsksSeasonChange())) {
         m_screens.RunSeasonChange();
         gHumanManagers.SeasonChange();
     }
@@ -202,7 +221,7 @@ bool CCareer::PlayDay()
         gCurrentMatch = nullptr;
         ClearCurrentCompetition();
     }
-    if (!GameOptionManagerCareer && gTeamTable.CountHumanTeams() == 0)
+    if (!optKeepDismissedManagers && gTeamTable.CountHumanTeams() == 0)
         ThrowFlow(kFlowQuit);
     if (gCurrentDate.IsSaturday()) {
         gTeamTable.RunOffSeasonTurns();

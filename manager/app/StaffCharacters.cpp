@@ -120,8 +120,8 @@ void CStaffFigure::PlayStaffAnimation(int s) {
     if (s < 0 || s >= States() || Find(s, 0) < 0) return;
     state_ = s;
     currentNumber_ = s;
-    bool animate = GameOptionAnimatedStaff && s != 0;
-    if (s != 0 && !GameOptionAnimatedStaff) s = 0;
+    bool animate = optAnimatedStaff && s != 0;
+    if (s != 0 && !optAnimatedStaff) s = 0;
     if (animate && !EnsureAnimation(place_, staffType_, s)) animate = false;
     const State& record = StateAt(Find(state_, 0));
     frameCount_ = animate ? Pictures(place_).animation[staffType_][s].NumFrames() : 1;
@@ -175,7 +175,7 @@ void CStaffFigure::PxlEvTimer(uint32_t id, long count) {
 
 void CStaffFigure::ShowCurrentFrame() {
     StaffPictures& p = Pictures(place_);
-    if (state_ == 0 || !GameOptionAnimatedStaff) {
+    if (state_ == 0 || !optAnimatedStaff) {
         currentPicture_ = &p.still[staffType_];
         currentMask_ = &p.stillMask[staffType_];
     } else {
@@ -203,7 +203,7 @@ int CStaffCharacter::Create(CPxlWindow* parent, CPunto position, uint32_t staffT
     hasMessages_ = active && hasMessages;
     talking_ = false;
     // Arriving runs at 50 ms a frame; standing is the still alone.
-    if (GameOptionAnimatedStaff) {
+    if (optAnimatedStaff) {
         AddState(0, 0, kEndless, 0, 1000, kEvAnimEnd, -1, nullptr, -1);
         AddState(1, 1, kKeepPasses, 0, 50, kEvAnimEnd, -1, nullptr, -1);
     } else {
@@ -223,14 +223,14 @@ void CStaffCharacter::SetActive(bool active) {
         return;
     }
     active_ = true;
-    PlayAnimation(GameOptionAnimatedStaff ? 1 : 0);
+    PlayAnimation(optAnimatedStaff ? 1 : 0);
 }
 
 void CStaffCharacter::SetTalking(bool talking) {
     if (talking == talking_) return;
     talking_ = talking;
     if (talking) PlayAnimation(0);
-    else PlayAnimation(GameOptionAnimatedStaff ? 1 : 0);
+    else PlayAnimation(optAnimatedStaff ? 1 : 0);
 }
 
 void CStaffCharacter::OnCycleEnd(int) {
@@ -245,7 +245,7 @@ bool CStaffCharacter::MayAdvance() const { return talking_ || CStaffFigure::MayA
 int CStaffMonitorCharacter::Create(CPxlWindow* parent, CPunto position, uint32_t staffType, bool hasMessages) {
     if (!CreateFigure(parent, position, staffType)) return 0;
     hasMessages_ = hasMessages;
-    if (GameOptionAnimatedStaff) {
+    if (optAnimatedStaff) {
         for (int s = 0; s < kStaffMonitorAnimations; ++s)
             AddState(s, s, kKeepPasses, 0, 40, kEvAnimEnd, -1, nullptr, -1);
         PlayAnimation(1);

@@ -191,22 +191,22 @@ void PostTransferWindowNotices(CTeamTable& table, const CGameDate& today, bool (
 
 void CTeamTable::ProcessDay()
 {
-    if (!GameOptionRestrictMessages && !gTransferWindowClosed)
+    if (!optAssistMarket && !gTransferWindowClosed)
         PostTransferWindowNotices(*this, gCurrentDate, IsTransferWindowClosed);
     UpdateTransferWindow(gCurrentDate);
 
-    if (IsFirstOfApril(gCurrentDate) && !GameOptionVirtualMode) {
+    if (IsFirstOfApril(gCurrentDate) && !optVirtualMode) {
         const uint32_t n = CountHumanTeams();
         for (uint32_t i = 0; i < n; ++i) {
             CTeam* team = FindById(GetHumanTeamId(i));
             if (!team)
                 continue;
-            const bool ending = !GameOptionAutoRenewals && HasContractEnding(*team);
+            const bool ending = !optAssistContracts && HasContractEnding(*team);
             team->PostMessage(CManagerMessage(ending ? 1004 : 1003));
         }
     }
 
-    if (GameOptionCallUps && gCallUpCalendar.IsDue(gCurrentDate))
+    if (optCallUps && gCallUpCalendar.IsDue(gCurrentDate))
         gCallUpCalendar.CheckDay();
 }
 
@@ -224,7 +224,7 @@ void CTeamTable::ApplyTraining()
 
 void CTeamTable::RunOffSeasonTurns()
 {
-    if (!GameOptionOffSeasonTurns || gCurrentDate.year < 2000)
+    if (!optOffSeasonTurns || gCurrentDate.year < 2000)
         return;
     gCurrentMatch = nullptr;
     if (saturdayCursor == kNoCursor)
@@ -262,7 +262,7 @@ void CTeamTable::ProcessWeek()
             records[i].FreeBadges();
     }
     gStaffMarket.Refresh();
-    if (GameOptionPlayerHistory)
+    if (optPlayerHistory)
         gPlayerStatsStore.FlushWeekly();
     if (gPressPool)
         gPressPool->WeekPassed();

@@ -146,13 +146,13 @@ uint32_t ComputeDifficultyLevel(bool a, bool b, bool c)
         v -= 20;
     if (b)
         v -= 20;
-    if (GameOptionFixedAges)
+    if (optFixedAges)
         v -= 10;
-    if (!GameOptionCallUps)
+    if (!optCallUps)
         v -= 10;
-    if (GameOptionStaff)
+    if (optInitialStaff)
         v -= 5;
-    if (!GameOptionOffSeasonTurns)
+    if (!optOffSeasonTurns)
         v -= 5;
     return static_cast<uint32_t>(v / 10);
 }

@@ -95,7 +95,7 @@ bool CPlayer::SeasonStartContract(bool humanClub, uint32_t n, uint32_t avgQualit
                                   bool inEurope)
 {
     CTeam* holder = gTeamTable.FindById(teamId);
-    if (humanClub && !GameOptionAutoRenewals) {
+    if (humanClub && !optAssistContracts) {
         const bool fires[] = {relegated, !promoted, !inEurope};
         for (size_t i = 0; i < std::size(kReleaseClauses); ++i) {
             if (fires[i] && (contract.clauseFlags & kReleaseClauses[i].clause)) {
@@ -115,7 +115,7 @@ bool CPlayer::SeasonStartContract(bool humanClub, uint32_t n, uint32_t avgQualit
     bool stays = true;
     if (!holder->HoldsContractOf(*this)) {
         stays = true; // a loaned-in player: his own club decides
-    } else if (holder->id < kFirstNationalTeamId && !GameOptionFixedAges && GetAge() >= GetRetirementAge()) {
+    } else if (holder->id < kFirstNationalTeamId && !optFixedAges && GetAge() >= GetRetirementAge()) {
         if (holder->humanClub)
             holder->PurgeInboxKind(id);
         CManagerMessage notice;
@@ -131,7 +131,7 @@ bool CPlayer::SeasonStartContract(bool humanClub, uint32_t n, uint32_t avgQualit
         stays = false;
     } else {
         const bool cutsRenewal =
-            holder->id < kFirstNationalTeamId && !GameOptionAutoRenewals && n >= 16 &&
+            holder->id < kFirstNationalTeamId && !optAssistContracts && n >= 16 &&
             (holder->IsHumanManaged() ||
              (n >= 20 && GetQuality() < avgQuality && positionGroup != 0 &&
               (n >= 26 || (fitness < 50 && injuryCounter <= 5)) && contract.yearlyWage >= kHighWage));
@@ -177,7 +177,7 @@ CContractTerms* CPlayer::ChooseTermsAtContractEnd(CTeam* holder, uint32_t n)
             }
             continue;
         }
-        if (renewal && !taken && (GameOptionAutoRenewals || !holder->IsHumanManaged())) {
+        if (renewal && !taken && (optAssistContracts || !holder->IsHumanManaged())) {
             taken = &entry;
             reference = v;
             continue;

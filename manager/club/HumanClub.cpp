@@ -57,7 +57,7 @@ void CHumanClub::Init(uint32_t manager, uint32_t clubLevel, double cash, uint32_
     for (uint32_t w = 0; w < gWeekCounter && w < kWeeksPerSeason; ++w)
         ledgers[w].balance = cash;
     Week().date = gCurrentDate;
-    if (GameOptionStaff && CountEmployees() == 0)
+    if (optInitialStaff && CountEmployees() == 0)
         HireInitialStaff(clubLevel, country);
 }
 
@@ -75,8 +75,8 @@ void CHumanClub::HireInitialStaff(uint32_t clubLevel, uint32_t country)
         e->Init(name, level);
         SetEmployee(job, e);
     };
-    hire(kJobChiefScout, GameOptionVirtualMode ? 10 : v);
-    if (GameOptionVirtualMode)
+    hire(kJobChiefScout, optVirtualMode ? 10 : v);
+    if (optVirtualMode)
         return;
     const uint32_t k = RandomBelow(4);
     for (uint32_t i = 0; i < v * 3 / 10 + 1; ++i)
@@ -162,9 +162,9 @@ MessageFiledHook gMessageFiledHook = nullptr;
 void CHumanClub::PostMessage(const CManagerMessage& message)
 {
     const CMessageTemplate* t = gMessageTemplates.Find(message.id);
-    if (!t || t->attributes[kAttrLevel] >= PisLevel)
+    if (!t || t->attributes[kAttrLevel] >= optInfoLevel)
         return;
-    if (GameOptionRestrictMessages && t->attributes[kAttrKind] == 3)
+    if (optAssistMarket && t->attributes[kAttrKind] == 3)
         return;
     const uint32_t category = t->attributes[kAttrSender];
     // A category past the nine inboxes (a damaged template file) goes to the assistant.
@@ -278,7 +278,7 @@ void CHumanClub::PostDebtNotices(CTeam& team, uint32_t debtWeeksInARow, uint32_t
 void CHumanClub::StartWeek(CTeam& team)
 {
     const uint32_t week = gWeekCounter % kWeeksPerSeason;
-    if (!GameOptionRestrictMessages) {
+    if (!optAssistMarket) {
         const uint32_t p = week == 0 ? kWeeksPerSeason - 1 : week - 1;
         const bool firstOfCareer = week == 0 && gCurrentDate.year == 1999;
         const double opening = ledgers[firstOfCareer ? 0 : p].balance;
@@ -307,7 +307,7 @@ void CHumanClub::StartWeek(CTeam& team)
             const uint32_t c = ++debtWeeks;
             team.ManagerRecordA(-5 * static_cast<int32_t>(c));
             // Out of season, with no turns to read them, no debt notices come.
-            if (gTeamTable.dayContinue || GameOptionOffSeasonTurns)
+            if (gTeamTable.dayContinue || optOffSeasonTurns)
                 PostDebtNotices(team, c, week);
         } else {
             debtWeeks = 0;
@@ -316,7 +316,7 @@ void CHumanClub::StartWeek(CTeam& team)
 
     if (week == 3 && gCurrentDate.year >= 2000)
         team.PostMessage(CManagerMessage(1162));
-    if ((week == 6 || week == 10) && !GameOptionRestrictMessages) {
+    if ((week == 6 || week == 10) && !optAssistMarket) {
         if (!staff[kJobPsychologist])
             team.PostMessage(CManagerMessage(1052));
         if (!staff[kJobGroundsman])
@@ -324,7 +324,7 @@ void CHumanClub::StartWeek(CTeam& team)
         if (!staff[kJobChiefScout])
             team.PostMessage(CManagerMessage(1067));
     }
-    if (week == 10 && GameOptionRestrictMessages && !GameOptionAutoSelection && !lineUpVisited)
+    if (week == 10 && optAssistMarket && !optAssistTeam && !lineUpVisited)
         team.PostMessage(CManagerMessage(1154));
     if (week % 10 == 9 && team.stadiumWorks && team.stadiumWorks->GetClubShopLevel() != 0 &&
         !merchandise.HasLineOnSale()) {
@@ -339,7 +339,7 @@ void CHumanClub::StartSeason(CTeam& team)
 {
     std::fill(std::begin(weeklyStanding), std::end(weeklyStanding), 0);
     if (gCurrentDate.year == 1999) {
-        if (GameOptionStaff)
+        if (optInitialStaff)
             team.PostMessage(CManagerMessage(1087));
         for (uint32_t id : {1088u, 1089u, 1090u})
             team.PostMessage(CManagerMessage(id));
@@ -358,7 +358,7 @@ void CHumanClub::StartSeason(CTeam& team)
     trainingPlan = new CTrainingPlan(team);
     debtWeeks = overdraftCounter = homeMatchCount = 0;
     team.SetTransferBudget(static_cast<float>(team.cash * 70 * 0.01));
-    if (!GameOptionVirtualMode)
+    if (!optVirtualMode)
         catering.ClearHistory();
 }
 
@@ -419,9 +419,9 @@ void CHumanClub::ProcessWeek(CTeam& team)
     // 5. Advice and warnings.
     if (week > 3) {
         ++adviceWeeks;
-        if (!GameOptionSkipWeeklyNotice && adviceWeeks > 7 && RandomBelow(100) < 25)
+        if (!optSkipWeeklyNotice && adviceWeeks > 7 && RandomBelow(100) < 25)
             team.PostMessage(CManagerMessage(1055));
-        if (!GameOptionRestrictMessages && week > 4) {
+        if (!optAssistMarket && week > 4) {
             if (ledgers[week - 5].balance * 0.25 >= ledger.balance)
                 team.PostMessage(CManagerMessage(1060));
             if ((week + 3) % 8 == 0 && team.valueM < 1000000) {

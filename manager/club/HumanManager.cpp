@@ -246,7 +246,7 @@ uint8_t CManagerSeason::GetCompetitionResult(uint32_t competition)
 
 void CHumanManagerList::Dismiss(uint32_t index)
 {
-    if (!GameOptionManagerCareer) {
+    if (!optKeepDismissedManagers) {
         Remove(index);
         return;
     }

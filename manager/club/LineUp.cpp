@@ -314,7 +314,7 @@ CPlayer* CTeam::BestSubstitute(uint32_t positionCode) const
 
 void CTeam::PrepareLineUp()
 {
-    if (IsHumanManaged() && !GameOptionAutoSelection)
+    if (IsHumanManaged() && !optAssistTeam)
         ManagersOrder(*this);
     else
         ComputersChoice(*this);

@@ -86,7 +86,7 @@ CPlayer* CMarketList::GetTeamPlayer(uint32_t k, uint32_t teamId) const
 
 bool IsTransferWindowClosed(const CGameDate& date)
 {
-    if (GameOptionVirtualMode)
+    if (optVirtualMode)
         return false;
     CCompetition* league = gRegistry ? gRegistry->Find(kWindowLeague) : nullptr;
     if (!league)

@@ -264,7 +264,7 @@ bool PassesShoppingGate(const CTeam& team)
 {
     if (!team.inLeague && RandomBelow(35) != 0)
         return false;
-    if (GameOptionRestrictMessages || gTransferWindowClosed || team.id >= kFirstNationalTeamId)
+    if (optAssistMarket || gTransferWindowClosed || team.id >= kFirstNationalTeamId)
         return false;
     const uint32_t n = static_cast<uint32_t>(team.squad.count);
     ShoppingGate gate = kOtherGate;

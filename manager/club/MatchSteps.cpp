@@ -344,7 +344,7 @@ void CTeam::PrepareMatch()
             ++injured;
     }
 
-    if (!GameOptionVirtualMode) {
+    if (!optVirtualMode) {
         InjureInTraining(*this, injured);
 
         if (humanClub) {
@@ -379,14 +379,14 @@ void CTeam::PrepareMatch()
 
             const int md = LeagueMatchDay(*this);
             SetLastTvPayment(0);
-            if (!GameOptionRestrictMessages) {
+            if (!optAssistMarket) {
                 BookMatchTelevision(*this, cid, md);
                 ChargeWorksFines(*this, cid);
             }
             if (cid == leagueId && md >= 9 && md <= 41) {
                 if (CheckObjective(md)) {
                     ++club.objectiveFailures;
-                    if (GameOptionManagerCareer && (club.objectiveFailures == 2 || club.objectiveFailures == 4))
+                    if (optKeepDismissedManagers && (club.objectiveFailures == 2 || club.objectiveFailures == 4))
                         Post(*this, 1013);
                 } else {
                     club.objectiveFailures = 0;
@@ -541,12 +541,12 @@ void CTeam::AfterMatch()
             if (!p)
                 continue;
             p->AfterMatch(*this, match->FindPlayerStats(static_cast<uint16_t>(p->id)), standing);
-            if (!GameOptionVirtualMode && valueQ > 7 && valueQ % 4 == 0 && p->injury.weeksLeft == 0 &&
+            if (!optVirtualMode && valueQ > 7 && valueQ % 4 == 0 && p->injury.weeksLeft == 0 &&
                 p->fitness < 50 && !InTrainingPlan(*this, *p) && p->injuryCounter < valueQ / 2 &&
                 static_cast<int>(RandomBelow(100)) < 65 - 5 * static_cast<int>(p->GetQualityLevel()))
                 Post(*this, 2001, p->id);
         }
-        if (!GameOptionVirtualMode) {
+        if (!optVirtualMode) {
             if (CHumanManager* manager = GetHumanManager(); manager && manager->seasonRecords)
                 manager->seasonRecords->UpdateAfterMatch(*this);
             if (ownGround && club.sponsorBoards)

@@ -172,7 +172,7 @@ struct CNegotiation {
         if (ownPlayers <= kSmallestSellingSquad && !renewal && curClub < kFirstNationalTeamId)
             return 1169;
         const uint32_t years = renewal ? player.contract.yearsLeft : 0;
-        if (!GameOptionFixedAges && age + years > player.GetRetirementAge())
+        if (!optFixedAges && age + years > player.GetRetirementAge())
             return 1168;
         if (!renewal) {
             CCompetition* league = LeagueCompetition(offerTeam);

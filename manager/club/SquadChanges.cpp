@@ -87,7 +87,7 @@ void CTeam::AddPlayer(CPlayer* player)
         player->currentPosition = player->positions[0];
         const uint8_t end = static_cast<uint8_t>(std::min(squad.count + 1, 255));
         bool placed = false;
-        if (!IsHumanManaged() || GameOptionAutoSelection) {
+        if (!IsHumanManaged() || optAssistTeam) {
             CPlayer* byPosition = FindBestForPosition(player->currentPosition + 1u);
             CPlayer* bySlot = FindPlayerBySecondSlot(player->secondSlot);
             const bool benched = player->lineupSlot > 11;
@@ -112,7 +112,7 @@ CPlayer* CTeam::RemovePlayer(uint32_t playerId)
     CPlayer* player = TakeOut(squad, playerId);
     if (!player)
         return nullptr;
-    if (GameOptionPlayerHistory)
+    if (optPlayerHistory)
         player->AddMatchStats();
     for (int i = 0; i < squad.count; ++i)
         if (squad.items[i]->lineupSlot > player->lineupSlot)

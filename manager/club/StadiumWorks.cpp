@@ -255,7 +255,7 @@ void CStadiumWorks::Init(uint32_t places, uint32_t additional, uint32_t level)
     capacity = places;
     additionalCapacity = additional;
     clubLevel = static_cast<uint8_t>(level);
-    if (GameOptionStadiumWorks)
+    if (optStadiumWorks)
         BuildStands(capacity + additionalCapacity);
     for (uint32_t g = 0; g < kSeatCategories; ++g) {
         ticketPrices[g] = kTicketPriceBounds[g].low;
@@ -385,7 +385,7 @@ uint8_t CStadiumWorks::StepSeating(CTeam& team)
     if (flag) {
         if (!CountDown(seatingWork))
             return 50;
-        if (!GameOptionStadiumWorks) {
+        if (!optStadiumWorks) {
             const int32_t n = seatingOrder - kExpansionOrderBase;
             if (n >= 0 && n < 3) {
                 capacity += kExpansions[n].places;
@@ -412,7 +412,7 @@ uint8_t CStadiumWorks::StepSeating(CTeam& team)
         return 50;
     }
     if (seatingOrder == kNoOrder) {
-        if (GameOptionStadiumWorks) {
+        if (optStadiumWorks) {
             uint32_t seated = 0;
             for (const CStadiumStand& st : stands)
                 seated += st.CountSections();
@@ -420,7 +420,7 @@ uint8_t CStadiumWorks::StepSeating(CTeam& team)
         }
         return static_cast<uint8_t>((capacity + additionalCapacity) / 150000 * 50);
     }
-    if (!GameOptionStadiumWorks) {
+    if (!optStadiumWorks) {
         const int32_t n = seatingOrder - kExpansionOrderBase;
         if (n < 0 || n >= 3) {
             seatingOrder = kNoOrder; // not a code of the screens
@@ -654,7 +654,7 @@ void CTeam::BookStadiumWorksWeek()
         works->pitchCycle = static_cast<uint8_t>(cycle);
     }
     works->ProcessWeek(*this);
-    if (!GameOptionRestrictMessages && !groundsman && works->pitchCountdown == cycle / 2)
+    if (!optAssistMarket && !groundsman && works->pitchCountdown == cycle / 2)
         PostMessage(CManagerMessage(1086));
 }
 

@@ -143,7 +143,7 @@ void CTeam::StartSeason()
     const int year = gCurrentDate.year;
     rating.Reset();
     previousLeagueId = leagueId;
-    if (year >= 2000 || GameOptionVirtualMode)
+    if (year >= 2000 || optVirtualMode)
         AssignLeague();
     CCompetition* league = LeagueOf(*this);
     valueE = league ? static_cast<uint32_t>(league->GetTeamPosition(static_cast<uint16_t>(id))) : 0;
@@ -184,7 +184,7 @@ void CTeam::StartSeason()
             CPlayer* p = youthTeam.items[i];
             if (!p)
                 continue;
-            if (GameOptionAutoRenewals && p->GetContractYearsLeft() == 0) {
+            if (optAssistContracts && p->GetContractYearsLeft() == 0) {
                 const CContractTerms again(p->contract);
                 MakeOffer(*p, &again, nullptr, 0);
             }
@@ -198,7 +198,7 @@ void CTeam::StartSeason()
             // Without a previous competition on record a change cannot be told.
             if (prev && league != prev) {
                 CHumanManager* manager = GetHumanManager();
-                if (GameOptionManagerCareer && manager && league) {
+                if (optKeepDismissedManagers && manager && league) {
                     if (!relegated) {
                         const uint32_t v = RemainingOfTwelve(static_cast<uint32_t>(league->GetClubLevel(0)));
                         if (manager->levelValue < v)
@@ -246,7 +246,7 @@ void CTeam::StartSeason()
 void CTeam::ProcessSunday()
 {
     StartLedgerWeek();
-    if ((gTeamTable.dayContinue || GameOptionOffSeasonTurns) && !humanClub && id <= kFirstNationalTeamId)
+    if ((gTeamTable.dayContinue || optOffSeasonTurns) && !humanClub && id <= kFirstNationalTeamId)
         ManageMarketListings();
     if (id < kFirstNationalTeamId && correspondence) {
         for (uint32_t slot = 0; slot < kThreadSlots; ++slot) {
@@ -261,7 +261,7 @@ void CTeam::ProcessSunday()
 
 void CTeam::ManageMarketListings()
 {
-    if (GameOptionRestrictMessages)
+    if (optAssistMarket)
         return;
     uint32_t t = 0;
     uint32_t l = 0;
@@ -279,7 +279,7 @@ void CTeam::ManageMarketListings()
     if (gTransferList.Count() < kMarketListRoom && gLoanList.Count() < kMarketListRoom && n > t + 17 && t < 2 && l < 2 && RandomBelow(leagueCountry == 30 ? 2500 : 3600) < 2 * n * n) {
         CPlayer* p = FindPlayerBySlot(static_cast<uint8_t>(16 + RandomBelow(n - 16)));
         if (p && UnderContractWith(*p, id) && !p->pendingOffer && p->GetContractYearsLeft() > 1 &&
-            (GameOptionFixedAges || BelowRetirementAge(*p)) && p->GetStatus() == 0) {
+            (optFixedAges || BelowRetirementAge(*p)) && p->GetStatus() == 0) {
             if (p->GetAge() >= 25)
                 p->SetTransferListed(true);
             else
@@ -340,16 +340,16 @@ void CTeam::ProcessWeek()
                     for (uint32_t gone : {3002u, 3004u, 1036u, 1056u})
                         club.inboxes.RemoveByIdAndParam(gone, p->id);
                     Post(*this, 3003, p->id);
-                    if (!GameOptionVirtualMode && p->fitness < 50 && !InTrainingPlan(*this, *p))
+                    if (!optVirtualMode && p->fitness < 50 && !InTrainingPlan(*this, *p))
                         Post(*this, 3001, p->id);
                 }
-                if (!GameOptionAutoSelection && p->secondSlot > 11 && p->fitness > fitnessBefore &&
+                if (!optAssistTeam && p->secondSlot > 11 && p->fitness > fitnessBefore &&
                     p->fitness >= 90 && week % 2 == 0 && p->id % 2 == 0)
                     Post(*this, 2002, p->id);
             } else {
                 Sample(*this, 6, p->injury.treatment == 0 ? 255 : 0);
             }
-            if (!GameOptionAutoRenewals && UnderContractWith(*p, id) && p->GetContractYearsLeft() == 1 &&
+            if (!optAssistContracts && UnderContractWith(*p, id) && p->GetContractYearsLeft() == 1 &&
                 !p->pendingOffer && !HasOfferFrom(*p, id) && BelowRetirementAge(*p)) {
                 if (md == 14) {
                     if (RandomBelow(2 * quality) < q)
@@ -361,7 +361,7 @@ void CTeam::ProcessWeek()
                     Post(*this, 6007, p->id);
                 }
             }
-            if (!GameOptionRestrictMessages && p->happiness == 0 && !p->IsTransferListed() &&
+            if (!optAssistMarket && p->happiness == 0 && !p->IsTransferListed() &&
                 RandomBelow(100) < 25) {
                 if (q < 85 && QualityToLevel(q) >= clubLevel)
                     Post(*this, 1375, p->id);
@@ -370,7 +370,7 @@ void CTeam::ProcessWeek()
             }
         }
 
-        if (!GameOptionRestrictMessages && week > 6 && week % 7 == 0) {
+        if (!optAssistMarket && week > 6 && week % 7 == 0) {
             for (uint32_t code = 0; code < kPositionCount; ++code) {
                 if (positionCounts[code] != 1)
                     continue;
@@ -442,7 +442,7 @@ void CTeam::ProcessWeek()
         }
         Sample(*this, 8, static_cast<int>(staffSum / kJobKinds));
     } else {
-        if (id <= kFirstNationalTeamId && !inLeague && gTeamTable.dayContinue && !GameOptionVirtualMode) {
+        if (id <= kFirstNationalTeamId && !inLeague && gTeamTable.dayContinue && !optVirtualMode) {
             CCompetition* const savedCompetition = gCurrentCompetition;
             const uint32_t savedId = *gCurrentCompetitionId;
             CCompetition* friendly = gRegistry ? gRegistry->Find(kPreSeasonCompetition) : nullptr;
@@ -463,7 +463,7 @@ void CTeam::ProcessWeek()
                 p->SetFormB(w);
             p->WeeklyUpdate();
         }
-        if (gTeamTable.dayContinue || GameOptionOffSeasonTurns) {
+        if (gTeamTable.dayContinue || optOffSeasonTurns) {
             ReviewOwnOffers();
             MarketMoves();
         }

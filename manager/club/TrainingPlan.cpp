@@ -404,7 +404,7 @@ uint8_t CTrainingPlan::WeeklyReview(CTeam& team)
     }
 
     const uint32_t w = gWeekCounter;
-    if (!GameOptionVirtualMode && w > 10) {
+    if (!optVirtualMode && w > 10) {
         if (notTraining > 6 && notTraining < n && w % 7 == 0)
             team.PostMessage(CManagerMessage(1515));
         if (notTraining == n && w % 12 == 0)

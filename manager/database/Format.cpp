@@ -19,7 +19,7 @@ constexpr const char* kEuroSign = "\x80";
 
 enum class Suffix { Millions, M, Mill };
 
-bool Euro() { return GameOptionEuro != 0; }
+bool Euro() { return optEuro != 0; }
 const char* CurrencySign() { return Euro() ? kEuroSign : kPoundSign; }
 double ToDisplay(double pesetas) { return pesetas * (Euro() ? kPesetasToEuros : kPesetasToPounds); }
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 // Money is kept in pesetas and shown in pounds, or in euros with
-// GameOptionEuro. Every formatter writes into the caller's buffer
+// optEuro. Every formatter writes into the caller's buffer
 // (kFormatBufferSize bytes are always enough) and returns it.
 constexpr int kFormatBufferSize = 256;
 

@@ -2,60 +2,73 @@
 
 #include "platform/FileSystem.h"
 
+uint8_t optStadiumWorks;
+uint8_t optListDisplay;
+uint8_t optFixedAges;
+uint8_t optCallUps;
+uint8_t optInitialStaff;
+uint8_t optFullLeagues;
+uint8_t optScreenInfo;
+uint32_t optInfoLevel;
+uint8_t optStaffSpeech;
+uint8_t optSpeechVolume;
+uint8_t optAnimatedStaff;
+uint8_t optProgressTexts;
+uint8_t optKeepDismissedManagers;
+uint8_t optAssistTeam;
+uint8_t optAssistContracts;
+uint8_t optAssistMarket;
+uint8_t optOffSeasonTurns;
+uint8_t optVirtualMode;
+uint8_t optExtraTeams;
+uint8_t optAwards;
+uint8_t optEuro;
+uint8_t optPlayerHistory;
+uint8_t optWeeklySave;
+uint8_t optSkipWeeklyNotice;
+
 namespace {
 
-struct OptionDefault {
+struct OptionValues {
     uint8_t* option;
-    uint8_t value;
+    uint8_t atStartUp;
+    uint8_t newGame;
 };
 
-constexpr OptionDefault kDefaults[] = {
-    {&GameOptionManagerCareer, 0},    {&GameOptionAutoSelection, 0},
-    {&GameOptionAutoRenewals, 0},     {&GameOptionRestrictMessages, 0},
-    {&GameOptionOffSeasonTurns, 0},   {&GameOptionVirtualMode, 0},
-    {&GameOptionPlayerHistory, 0},    {&GameOptionSkipWeeklyNotice, 0},
-    {&GameOptionFixedAges, 1},        {&GameOptionCallUps, 0},
-    {&GameOptionStaff, 1},            {&GameOptionStadiumWorks, 1},
-    {&GameOptionFullLeagues, 1},      {&GameOptionEuro, 0},
-    {&GameOptionExtraTeams, 0},       {&GameOptionProgressTexts, 1},
-    {&GameOptionScreenInfo, 1},       {&GameOptionMonthlyAwards, 1},
-    {&GameOptionAnimatedStaff, 0},
+// The switches in the table's order; the level and the volume follow below.
+constexpr OptionValues kSwitches[] = {
+    {&optStadiumWorks, 1, 1},          {&optListDisplay, 1, 1},   {&optFixedAges, 1, 1},
+    {&optCallUps, 1, 0},               {&optInitialStaff, 1, 1},  {&optFullLeagues, 1, 1},
+    {&optScreenInfo, 1, 0},            {&optStaffSpeech, 1, 0},   {&optAnimatedStaff, 1, 0},
+    {&optProgressTexts, 1, 1},         {&optKeepDismissedManagers, 0, 0},
+    {&optAssistTeam, 0, 0},            {&optAssistContracts, 0, 0},
+    {&optAssistMarket, 0, 0},          {&optOffSeasonTurns, 0, 0}, {&optVirtualMode, 0, 0},
+    {&optExtraTeams, 0, 0},            {&optAwards, 0, 1},        {&optEuro, 0, 0},
+    {&optPlayerHistory, 0, 0},         {&optWeeklySave, 0, 0},    {&optSkipWeeklyNotice, 0, 0},
 };
 
-constexpr uint32_t kDefaultPisLevel = 4;
+constexpr uint32_t kInfoLevel = 4;
+constexpr uint8_t kSpeechVolume = 50;
 
 } // namespace
-
-uint8_t GameOptionManagerCareer;
-uint8_t GameOptionAutoSelection;
-uint8_t GameOptionAutoRenewals;
-uint8_t GameOptionRestrictMessages;
-uint8_t GameOptionOffSeasonTurns;
-uint8_t GameOptionVirtualMode;
-uint8_t GameOptionPlayerHistory;
-uint8_t GameOptionSkipWeeklyNotice;
-uint8_t GameOptionFixedAges;
-uint8_t GameOptionCallUps;
-uint8_t GameOptionStaff;
-uint8_t GameOptionStadiumWorks;
-uint8_t GameOptionFullLeagues;
-uint8_t GameOptionEuro;
-uint8_t GameOptionExtraTeams;
-uint8_t GameOptionProgressTexts;
-uint8_t GameOptionScreenInfo;
-uint8_t GameOptionMonthlyAwards;
-uint8_t GameOptionAnimatedStaff;
-uint32_t PisLevel;
 
 // Taken from the file layer, which maps this letter's prefix to the working directory.
 char WorkingDrive = plat::kWorkingDrive;
 
 void ResetGameConfig()
 {
-    for (const OptionDefault& d : kDefaults)
-        *d.option = d.value;
-    PisLevel = kDefaultPisLevel;
+    for (const OptionValues& o : kSwitches)
+        *o.option = o.newGame;
+    optInfoLevel = kInfoLevel;
+    optSpeechVolume = kSpeechVolume;
 }
 
-// The options hold their new-game values from program start.
-[[maybe_unused]] static const bool kConfigInitialised = (ResetGameConfig(), true);
+void SetStartUpGameConfig()
+{
+    for (const OptionValues& o : kSwitches)
+        *o.option = o.atStartUp;
+    optInfoLevel = kInfoLevel;
+    optSpeechVolume = kSpeechVolume;
+}
+
+[[maybe_unused]] static const bool kConfigInitialised = (SetStartUpGameConfig(), true);

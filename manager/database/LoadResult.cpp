@@ -1,13 +1,21 @@
 #include "manager/database/LoadResult.h"
 
+#include <cstring>
+
 #include "platform/FileSystem.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/core/PxlFile.h"
 
+namespace {
+const char* const kFileMissing = "the file is missing";
+}
+
 CLoadResult CLoadResult::Failed(const char* fileName, const char* problem)
 {
     CLoadResult result;
-    result.m_message = std::string(fileName ? fileName : "") + ": " + (problem ? problem : "cannot be used");
+    result.m_fileName = fileName ? fileName : "";
+    result.m_message = result.m_fileName + ": " + (problem ? problem : "cannot be used");
+    result.m_missing = problem && std::strcmp(problem, kFileMissing) == 0;
     return result;
 }
 
@@ -30,5 +38,5 @@ const char* WhyNotOpened(const char* fileName)
     // A file that only a pack or the alternative path holds was found and is damaged.
     if (PxlExistsFile(fileName) || plat::FileExists((std::string(PxlAltPath()) + fileName).c_str()))
         return "the file cannot be read";
-    return "the file is missing";
+    return kFileMissing;
 }

@@ -17,12 +17,17 @@ public:
     explicit operator bool() const { return m_message.empty(); }
     // Empty when the file loaded.
     const std::string& Message() const { return m_message; }
+    // The file that failed, and whether it was not there at all.
+    const std::string& FileName() const { return m_fileName; }
+    bool FileMissing() const { return m_missing; }
 
     // Throws the failure as CPxlException kDataFileError with the message.
     void ThrowIfFailed() const;
 
 private:
     std::string m_message;
+    std::string m_fileName;
+    bool m_missing = false;
 };
 
 // Why a data file that would not open could not: missing, or there but empty

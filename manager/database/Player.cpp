@@ -398,7 +398,7 @@ uint32_t CPlayer::GetForm() const
 
 uint32_t CPlayer::GetAge() const
 {
-    if (GameOptionFixedAges)
+    if (optFixedAges)
         return static_cast<uint32_t>(1999 - birthDate.year);
     return static_cast<uint32_t>(YearsBetween(gCurrentDate, birthDate));
 }

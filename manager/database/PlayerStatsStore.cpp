@@ -158,7 +158,7 @@ bool CPlayerStatsStore::Open()
     lineFile = new (std::nothrow) CMvReadBinaryFile;
     if (!summaryFile || !lineFile)
         throw CPxlException("", kPxlErrorOutOfMemory);
-    if (!GameOptionPlayerHistory)
+    if (!optPlayerHistory)
         return false;
     Reserve(kStatsStoreSlots);
     return false;
@@ -284,7 +284,7 @@ void CPlayer::AddMatchSummary(CPlayerMatchSummary* summary)
 
 void CPlayer::RecordMatchSummary(const CTeam& team, const CPlayerMatchStats* entry, int standing)
 {
-    if (!entry || !GameOptionPlayerHistory || !team.inLeague)
+    if (!entry || !optPlayerHistory || !team.inLeague)
         return;
     CPlayerMatchSummary* summary = new (std::nothrow) CPlayerMatchSummary;
     if (!summary)

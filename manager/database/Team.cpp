@@ -393,7 +393,7 @@ float CTeam::GetTierBudget() const
 
 void CTeam::RankSetPieceTakers(bool keep)
 {
-    if (IsHumanManaged() && !GameOptionAutoSelection && !keep) {
+    if (IsHumanManaged() && !optAssistTeam && !keep) {
         for (auto& row : setPieceTakers)
             for (int place = 0; place < kSetPieceTakers - 1; ++place)
                 if (!row[place]) {
@@ -683,7 +683,7 @@ CLoadResult CTeamTable::Load()
         records = new CTeam[entries > 0 ? entries : 1];
         for (int e = 0; e < entries; ++e) {
             const CQvxEntry& entry = archive->entries.items[e];
-            if (!GameOptionExtraTeams && (entry.id == kExtraTeamA || entry.id == kExtraTeamB))
+            if (!optExtraTeams && (entry.id == kExtraTeamA || entry.id == kExtraTeamB))
                 continue;
             CMvReadBinaryFile reader;
             CTeam& slot = records[count];

@@ -30,6 +30,7 @@
 #include "tools/world/HelpPages.h"
 #include "tools/world/Names.h"
 #include "tools/world/PictureFiles.h"
+#include "tools/world/ShellPictures.h"
 #include "tools/world/Templates.h"
 
 namespace world {
@@ -115,6 +116,7 @@ public:
         ok = WriteLibraryPictures() && ok;
         ok = WriteHelpPages() && ok;
         ok = staff::WriteStaffPictures() && ok;
+        ok = WriteShellPictures() && ok;
         return ok;
     }
 

@@ -224,7 +224,9 @@ public:
     void Configure(uint32_t seed, uint32_t club, const std::function<void()>& options = nullptr)
     {
         ResetGameConfig();
-        GameOptionFullLeagues = 0;
+        optFullLeagues = 0;
+        // The scripted screens stand for a player who watches the competitions.
+        optScreenInfo = 1;
         if (options)
             options();
         screens.humanTeam = club;

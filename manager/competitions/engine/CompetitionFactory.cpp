@@ -104,8 +104,8 @@ const CCompetitionClassEntry* FindClassEntry(uint32_t id)
     return nullptr;
 }
 
-bool FullLeaguesOn() { return GameOptionFullLeagues != 0; }
-bool VirtualModeOn() { return GameOptionVirtualMode != 0; }
+bool FullLeaguesOn() { return optFullLeagues != 0; }
+bool VirtualModeOn() { return optVirtualMode != 0; }
 
 } // namespace
 

@@ -128,7 +128,7 @@ void CMatchRecord::DecideWeather()
     }
 
     if (nightOverride == 0xff) {
-        if (GameOptionVirtualMode)
+        if (optVirtualMode)
             night = RandomBelow(100) < 50;
         else
             night = a * kMonthNightFactor[month] / 90 > 30;
@@ -193,7 +193,7 @@ void CMatchRecord::ComputeGate(int32_t parameter1, int32_t homeShareArg, int32_t
     }
 
     const CTeam* venueClub = venue == homeTeam ? home : (venue == awayTeam ? away : nullptr);
-    if (IsHuman(venueClub) && GameOptionStadiumWorks && venueClub->stadiumWorks) {
+    if (IsHuman(venueClub) && optStadiumWorks && venueClub->stadiumWorks) {
         ComputeTicketClassGate(*venueClub->stadiumWorks);
         SetGateShares(homeShareArg, awayShareArg);
         return;
@@ -521,7 +521,7 @@ void CMatchRecord::Play(bool doUpdates, bool prepareOnly)
     ResultSamples(home, away, homeTotal, awayTotal);
     if (gMatchPlayHooks.pressEvent)
         gMatchPlayHooks.pressEvent(*gCurrentCompetitionId, 2, homeTeam, awayTeam, 0, 0, homeTotal, awayTotal);
-    if (gMatchPlayHooks.showProgress && GameOptionProgressTexts)
+    if (gMatchPlayHooks.showProgress && optProgressTexts)
         gMatchPlayHooks.showProgress(homeTeam, awayTeam, homeGoals, awayGoals);
     if (gMatchPlayHooks.afterMatch) {
         gMatchPlayHooks.afterMatch(home);

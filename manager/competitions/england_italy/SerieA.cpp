@@ -59,7 +59,7 @@ CSerieA::CSerieA() : CDecidingLeague(kSerieAId, kSerieAData)
 
 bool CSerieA::AreAllPlacesDecided()
 {
-    if (!GameOptionFullLeagues)
+    if (!optFullLeagues)
         return true;
     bool known = champion && runnerUp && europeanCupPlaces[0] && europeanCupPlaces[1];
     for (int i = 0; i < 4; ++i)

@@ -121,7 +121,7 @@ bool CInterClubCup::ChooseEntrants()
 {
     teamBytes.Clear();
     ResetRounds(false);
-    if (secondRoundEntrants.count > 0 && thirdRoundEntrants.count > 0 && GameOptionFullLeagues == 0 &&
+    if (secondRoundEntrants.count > 0 && thirdRoundEntrants.count > 0 && optFullLeagues == 0 &&
         qualifiedTeams)
         for (const QualifiedSlot& q : kQualifiedSlots)
             (q.thirdRound ? thirdRoundEntrants : secondRoundEntrants).Add(qualifiedTeams->Get(q.country, q.slot));

@@ -40,7 +40,7 @@ bool Show(ESeasonScreen screen, bool run, uint32_t& code, int month = 0, int yea
     return ShowSeasonScreen(screen, month, year, run, code);
 }
 
-bool ScreensShown() { return GameOptionScreenInfo != 0; }
+bool ScreensShown() { return optScreenInfo != 0; }
 
 CCompetition* Registered(uint32_t id) { return gRegistry && gRegistry->Exists(id) ? gRegistry->Find(id) : nullptr; }
 
@@ -175,7 +175,7 @@ bool CPrizes::PlayDay(const CGameDate* date, bool prepareOnly)
 
 void CPrizes::ShowMonthlyAwards(const CGameDate& date)
 {
-    if (!GameOptionMonthlyAwards || date.day != 1)
+    if (!optAwards || date.day != 1)
         return;
     for (int month : kNoAwardsOnFirstOf)
         if (date.month == month)
@@ -222,7 +222,7 @@ void CPrizes::ShowYearlyScreens()
         ThrowIfFlowOut(code);
     }
     if (!euroClassificationsDone) {
-        if (!GameOptionFullLeagues) {
+        if (!optFullLeagues) {
             euroClassificationsDone = true;
         } else if (IsSeasonScreenDue(ESeasonScreenDue::EuroClassifications)) {
             if (Show(ESeasonScreen::EuroClassifications, ScreensShown(), code))

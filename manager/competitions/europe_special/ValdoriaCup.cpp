@@ -179,7 +179,7 @@ bool CValdoriaCup::ChooseEntrants(bool firstSeason)
         return true;
     }
 
-    if (GameOptionFullLeagues == 0)
+    if (optFullLeagues == 0)
         for (const QualifiedSlot& q : kQualifiedSlots)
             (q.groupStage ? groupStageEntrants : secondRoundEntrants).Add(qualifiedTeams.Get(q.country, q.slot));
 

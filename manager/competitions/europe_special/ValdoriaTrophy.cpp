@@ -115,7 +115,7 @@ bool CValdoriaTrophy::ChooseEntrants(bool firstSeason)
         stageTeams[0].items[i] = pool[i];
         Mark(teamBytes, pool[i]);
     }
-    if (GameOptionFullLeagues == 0 && qualifiedTeams)
+    if (optFullLeagues == 0 && qualifiedTeams)
         for (const QualifiedSlot& q : kQualifiedSlots)
             leagueEntrants.Add(qualifiedTeams->Get(q.country, q.slot));
     for (int i = 0; i < leagueEntrants.count; ++i)

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(CallUpSeason, EachDateIsCalledUpOnThePreviousDateAndNoClubLosesAThirdPlayer)
 {
-    StartCareer(1999, 301, [] { GameOptionCallUps = 1; });
+    StartCareer(1999, 301, [] { optCallUps = 1; });
     ASSERT_EQ(gCallUpCalendar.GetDateCount(), std::size(world::kCallUpDates));
 
     std::vector<std::pair<CGameDate, CGameDate>> made; // day made, date called up

@@ -49,13 +49,13 @@ TEST(MainMenu, GameModeResetsTheConfigurationAfterCreditsAndReplays)
     MenuScript script;
     script.mainMenu = {995, 986, 20023};
     CCareer career(script);
-    GameOptionFullLeagues = 0;
-    GameOptionOffSeasonTurns = 1;
+    optFullLeagues = 0;
+    optOffSeasonTurns = 1;
     gCurrentMatch = reinterpret_cast<CMatchRecord*>(&script);
     EXPECT_EQ(career.RunMainMenu(), 20023u);
     EXPECT_EQ(script.opened, (std::vector<uint32_t>{20030, 995, 20030, 20030}));
-    EXPECT_EQ(GameOptionFullLeagues, 1);
-    EXPECT_EQ(GameOptionOffSeasonTurns, 0);
+    EXPECT_EQ(optFullLeagues, 1);
+    EXPECT_EQ(optOffSeasonTurns, 0);
     EXPECT_EQ(gCurrentMatch, nullptr);
 }
 
@@ -83,9 +83,9 @@ TEST(MainMenu, AnyOtherResultIsReturnedUnchanged)
     MenuScript script;
     script.mainMenu = {12345};
     CCareer career(script);
-    GameOptionOffSeasonTurns = 1;
+    optOffSeasonTurns = 1;
     EXPECT_EQ(career.RunMainMenu(), 12345u);
-    EXPECT_EQ(GameOptionOffSeasonTurns, 1); // no reset
+    EXPECT_EQ(optOffSeasonTurns, 1); // no reset
     ResetGameConfig();
 }
 
@@ -143,7 +143,7 @@ TEST_F(CareerLoop, ExitTravelsOutAfterTheCareerIsFreed)
 TEST_F(CareerLoop, CareerEndsWhenNoManagerRunsAClubUnlessCareersGoOn)
 {
     for (const uint8_t careersGoOn : {0, 1}) {
-        Configure(5, 312, [=] { GameOptionManagerCareer = careersGoOn; });
+        Configure(5, 312, [=] { optKeepDismissedManagers = careersGoOn; });
         int turns = 0;
         screens.onTurn = [&](CTeam*, uint32_t, uint32_t) {
             ++turns;
@@ -175,7 +175,7 @@ TEST_F(CareerLoop, ManagersSeasonChangeComesFromTheSecondSeasonOn)
     for (const Case c : {Case{1, false, 1}, Case{0, false, 0}, Case{0, true, 1}}) {
         screens.asksSeasonChange = c.shellAsks;
         screens.seasonChanges = 0;
-        StartCareer(7, 301, [&] { GameOptionManagerCareer = c.careersGoOn; });
+        StartCareer(7, 301, [&] { optKeepDismissedManagers = c.careersGoOn; });
         daysRun = 0; // each case has a whole season's days
         RunFirstSeason(); // started in 1999: no change
         EXPECT_EQ(screens.seasonChanges, 0);

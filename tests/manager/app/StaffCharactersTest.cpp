@@ -62,14 +62,14 @@ protected:
         CPxlFile::InitFiles();
         LoadStaffMenuPictures();
         LoadStaffMonitorPictures();
-        saved = GameOptionAnimatedStaff;
+        saved = optAnimatedStaff;
         ASSERT_TRUE(screen.Create(main, CRectangulo(0, 0, 400, 300), "", 0, 0, CColor(0u), CColor(0u)));
     }
     void TearDown() override {
         screen.Close();
         FreeStaffMenuPictures(true);
         FreeStaffMonitorPictures(true);
-        GameOptionAnimatedStaff = saved;
+        optAnimatedStaff = saved;
         WindowFixture::TearDown();
         CPxlFile::EndFiles();
     }
@@ -92,7 +92,7 @@ Seen States(const Screen& s) {
 } // namespace
 
 TEST_F(StaffCharactersTest, WithoutAnimationEveryCharacterShowsItsStill) {
-    GameOptionAnimatedStaff = 0;
+    optAnimatedStaff = 0;
     CStaffCharacter menu;
     CStaffMonitorCharacter monitor;
     ASSERT_TRUE(menu.Create(&screen, CPunto(10, 10), 3, true, true));
@@ -115,7 +115,7 @@ TEST_F(StaffCharactersTest, WithoutAnimationEveryCharacterShowsItsStill) {
 }
 
 TEST_F(StaffCharactersTest, AnActivatedMenuCharacterArrivesOnceThenStands) {
-    GameOptionAnimatedStaff = 1;
+    optAnimatedStaff = 1;
     CStaffCharacter menu;
     ASSERT_TRUE(menu.Create(&screen, CPunto(10, 10), 0, false, false));
     menu.SetActive(true);
@@ -130,7 +130,7 @@ TEST_F(StaffCharactersTest, AnActivatedMenuCharacterArrivesOnceThenStands) {
 }
 
 TEST_F(StaffCharactersTest, ACharacterWaitsWhileAnotherScreenRunsOnTop) {
-    GameOptionAnimatedStaff = 1;
+    optAnimatedStaff = 1;
     CStaffCharacter menu;
     ASSERT_TRUE(menu.Create(&screen, CPunto(10, 10), 5, false, false));
     menu.SetActive(true);
@@ -147,7 +147,7 @@ TEST_F(StaffCharactersTest, ACharacterWaitsWhileAnotherScreenRunsOnTop) {
 }
 
 TEST_F(StaffCharactersTest, AfterArrivingTheMonitorCharacterExplainsOrSetsOutAtRandom) {
-    GameOptionAnimatedStaff = 1;
+    optAnimatedStaff = 1;
     struct Case {
         uint32_t seed;
         bool messages;

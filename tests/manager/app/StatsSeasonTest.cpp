@@ -118,7 +118,7 @@ TEST_F(StatsSeason, SummariesAddUpToTheSeasonStatisticsAndClosedStintsToTheirLin
     // A friendly keeps its summary but counts in no season statistics: the
     // club books none.
     screens.onPlanner = [](CPreseasonPlan&) { return kFlowContinue; };
-    StartCareer(1999, 301, [] { GameOptionPlayerHistory = 1; });
+    StartCareer(1999, 301, [] { optPlayerHistory = 1; });
     CLista<CPlayer*> all;
     gPlayerTable.CollectAll(all);
     for (int i = 0; i < all.count; ++i) {

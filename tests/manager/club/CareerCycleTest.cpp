@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         ResetGameConfig();
-        GameOptionStaff = 0;
+        optInitialStaff = 0;
         gCurrentDate = CGameDate(3, 1, 1999);
         gWeekCounter = 0;
         gRegistry->DestroyAll();
@@ -220,13 +220,13 @@ TEST_F(CareerCycle, FirstOfAprilTellsOfEndingContractsUnlessTheyRenewThemselves)
     EXPECT_EQ(Filed(5, 1003), 1u);
 
     gTeamTable.FindById(9)->humanClub->inboxes.Clear();
-    GameOptionAutoRenewals = 1;
+    optAssistContracts = 1;
     gTeamTable.ProcessDay();
     EXPECT_EQ(Filed(9, 1003), 1u);
     EXPECT_EQ(Filed(9, 1004), 0u);
 
     gTeamTable.FindById(9)->humanClub->inboxes.Clear();
-    GameOptionVirtualMode = 1;
+    optVirtualMode = 1;
     gTeamTable.ProcessDay();
     EXPECT_EQ(Filed(9, 1003), 0u);
 
@@ -257,7 +257,7 @@ TEST_F(CareerCycle, OffSeasonTurnsGoToManagersWhoseLeagueIsIdle)
     gTeamTable.FindById(5)->leagueId = 1000;
     TurnLog log;
     gCareerScreens = &log;
-    GameOptionOffSeasonTurns = 1;
+    optOffSeasonTurns = 1;
 
     struct Case {
         CGameDate saturday;
@@ -285,7 +285,7 @@ TEST_F(CareerCycle, OffSeasonTurnsGoToManagersWhoseLeagueIsIdle)
     EXPECT_EQ(log.screens.back(), 900u);
 
     log.teams.clear();
-    GameOptionOffSeasonTurns = 0;
+    optOffSeasonTurns = 0;
     gTeamTable.RunOffSeasonTurns();
     EXPECT_TRUE(log.teams.empty());
 }

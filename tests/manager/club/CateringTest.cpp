@@ -311,10 +311,10 @@ TEST_F(CateringClub, SaturdayBooksTheWeeksOrdersAndTheSeasonClearsThem)
     EXPECT_EQ(week().cateringIncome, 0.0f);
 
     club().catering.entries[0].price = 999;
-    GameOptionVirtualMode = 1;
+    optVirtualMode = 1;
     club().StartSeason(team);
     EXPECT_EQ(club().catering.entries[0].batches.count, 1);
-    GameOptionVirtualMode = 0;
+    optVirtualMode = 0;
     club().StartSeason(team);
     EXPECT_EQ(club().catering.entries[0].batches.count, 0);
     EXPECT_EQ(club().catering.entries[0].price, 999.0f); // prices stay

@@ -75,7 +75,7 @@ public:
         ResetGameConfig();
         gCurrentDate = CGameDate(3, 1, 1999); // a Sunday
         gWeekCounter = 0;
-        GameOptionStaff = 0;
+        optInitialStaff = 0;
         gHumanManagers.Resize(1);
         gHumanManagers.entries.items[0].teamId = 77;
         team.cash = 1000000;

@@ -83,7 +83,7 @@ TEST_F(ContractEnd, RenewalOfferedUnlessABigSquadCanDoWithout)
         SCOPED_TRACE(c.what);
         if (c.human)
             MakeHuman();
-        GameOptionAutoRenewals = c.autoRenewals;
+        optAssistContracts = c.autoRenewals;
         player->positionGroup = c.group;
         player->fitness = c.fitness;
         player->contract.teamId = 10;
@@ -206,7 +206,7 @@ protected:
     {
         ResetGameConfig();
         gCurrentCompetition = nullptr;
-        GameOptionFixedAges = 0;
+        optFixedAges = 0;
         gCurrentDate = CGameDate(1, 7, 2000);
     }
     void TearDown() override { ResetGameConfig(); }
@@ -255,7 +255,7 @@ TEST_F(Retirement, VeteranIsReplacedByANewYoungPlayerUnderANewId)
 
 TEST_F(Retirement, FixedAgesKeepTheVeteran)
 {
-    GameOptionFixedAges = 1;
+    optFixedAges = 1;
     CTeam* club = nullptr;
     CPlayer* p = Veteran(club);
     ASSERT_NE(p, nullptr);

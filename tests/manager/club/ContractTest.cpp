@@ -200,7 +200,7 @@ TEST(ContractTerms, DiffersOnlyOnTheComparedFields)
 
 TEST(ContractTerms, DescribeYearsAndClubFee)
 {
-    GameOptionEuro = 0;
+    optEuro = 0;
     char wage[kFormatBufferSize], fee[kFormatBufferSize];
     FormatMoneyMillions(wage, 400000000);
     FormatMoneyMillions(fee, 1000000000);
@@ -250,16 +250,16 @@ TEST(TermsValueTest, BonusesAndClausesByProposerLevel)
 TEST(DifficultyLevel, SwitchesAndOptions)
 {
     ResetGameConfig();
-    GameOptionFixedAges = 0;
-    GameOptionCallUps = 1;
-    GameOptionStaff = 0;
-    GameOptionOffSeasonTurns = 1;
+    optFixedAges = 0;
+    optCallUps = 1;
+    optInitialStaff = 0;
+    optOffSeasonTurns = 1;
     EXPECT_EQ(ComputeDifficultyLevel(false, false, false), 10u);
     EXPECT_EQ(ComputeDifficultyLevel(true, true, true), 4u);
-    GameOptionFixedAges = 1;
-    GameOptionCallUps = 0;
-    GameOptionStaff = 1;
-    GameOptionOffSeasonTurns = 0;
+    optFixedAges = 1;
+    optCallUps = 0;
+    optInitialStaff = 1;
+    optOffSeasonTurns = 0;
     EXPECT_EQ(ComputeDifficultyLevel(true, true, true), 1u);
     ResetGameConfig();
 }

@@ -73,7 +73,7 @@ TEST_F(Finances, ThreeNegativeOpeningsBringNoticesInSeasonAndConfidenceFallsAlwa
     for (const Mode& mode : modes) {
         SCOPED_TRACE(testing::Message() << int(mode.dayContinue) << int(mode.offSeasonTurns));
         gTeamTable.dayContinue = mode.dayContinue;
-        GameOptionOffSeasonTurns = mode.offSeasonTurns;
+        optOffSeasonTurns = mode.offSeasonTurns;
         manager().directorsConfidence = 50;
         club().debtWeeks = 0;
         team.SetCash(-100);

@@ -16,13 +16,13 @@ protected:
     uint32_t InboxCount(uint32_t category) { return static_cast<uint32_t>(club().inboxes[category].messages.count); }
 };
 
-TEST_F(HumanClubFiling, InformationLevelMustBeBelowPisLevel)
+TEST_F(HumanClubFiling, InformationLevelMustBeBelowTheInfoLevel)
 {
     team.PostMessage(CManagerMessage(1001));
     team.PostMessage(CManagerMessage(1002));
     ASSERT_EQ(InboxCount(3), 1u);
     EXPECT_EQ(club().inboxes[3].messages.items[0].id, 1001u);
-    PisLevel = 5;
+    optInfoLevel = 5;
     team.PostMessage(CManagerMessage(1002));
     EXPECT_EQ(InboxCount(3), 2u);
 }
@@ -40,7 +40,7 @@ TEST_F(HumanClubFiling, DoctorsMessageWithoutADoctorGoesToTheAssistant)
 TEST_F(HumanClubFiling, DroppedOrRedirectedMessages)
 {
     team.PostMessage(CManagerMessage(4321)); // no template
-    GameOptionRestrictMessages = 1;
+    optAssistMarket = 1;
     team.PostMessage(CManagerMessage(1003)); // kind 3
     EXPECT_EQ(club().inboxes.Count(), 0u);
     team.PostMessage(CManagerMessage(1004)); // a sender past the nine inboxes
@@ -58,7 +58,7 @@ TEST(HumanClubStaff, InitialStaffOfALevelNineClub)
 {
     HumanTeamFixture f;
     f.team.SetHumanManaged(kComputerManaged);
-    GameOptionStaff = 1;
+    optInitialStaff = 1;
     f.team.clubLevel = 9;
     plat::SRand(1);
     f.team.SetHumanManaged(0);

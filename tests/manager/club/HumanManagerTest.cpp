@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         ResetGameConfig();
-        GameOptionStaff = 0;
+        optInitialStaff = 0;
         gCurrentDate = CGameDate(3, 1, 1999);
         FillTeamTable({{12, 0, 0}, {40, 0, 0}, {50, 0, 0}});
     }
@@ -101,7 +101,7 @@ class ManagerDismissal : public ManagerList {};
 
 TEST_F(ManagerDismissal, WithCareerOnTheEntryStaysWithAHistoryRecord)
 {
-    GameOptionManagerCareer = 1;
+    optKeepDismissedManagers = 1;
     gCurrentDate = CGameDate(10, 3, 2000);
     gHumanManagers.Resize(2);
     Give(0, 12, 0);

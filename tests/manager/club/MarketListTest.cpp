@@ -131,9 +131,9 @@ TEST_F(TransferWindow, ClosedFromTwentyFirstMarchToTheLeaguesLastDay)
 
 TEST_F(TransferWindow, NeverClosesInVirtualModeOrWithoutTheLeague)
 {
-    GameOptionVirtualMode = 1;
+    optVirtualMode = 1;
     EXPECT_FALSE(IsTransferWindowClosed(CGameDate(1, 4, 2000)));
-    GameOptionVirtualMode = 0;
+    optVirtualMode = 0;
     gRegistry->Clear();
     EXPECT_FALSE(IsTransferWindowClosed(CGameDate(1, 4, 2000)));
 }
@@ -144,7 +144,7 @@ protected:
     void SetUp() override
     {
         TransferWindow::SetUp();
-        GameOptionStaff = 0;
+        optInitialStaff = 0;
         FillTeamTable({{10, 30, 0}});
         gHumanManagers.Resize(1);
         gHumanManagers.entries.items[0].teamId = 10;
@@ -186,13 +186,13 @@ TEST_F(WindowNotices, TwoWeeksAndOneWeekBeforeTheWindowCloses)
 
 TEST_F(WindowNotices, NoneWithMessagesRestricted)
 {
-    GameOptionRestrictMessages = 1;
+    optAssistMarket = 1;
     EXPECT_TRUE(RunMarch().empty());
 }
 
 TEST_F(WindowNotices, NoneInVirtualModeWhereTheWindowNeverCloses)
 {
-    GameOptionVirtualMode = 1;
+    optVirtualMode = 1;
     CInboxSet& inboxes = gTeamTable.FindById(10)->humanClub->inboxes;
     for (int day = 1; day <= 31; ++day) {
         gCurrentDate = CGameDate(day, 3, 2000);

@@ -87,7 +87,7 @@ TEST_F(MarketMoves, NoShoppingWhileTheWindowIsClosedOrMessagesAreRestricted)
     gTransferWindowClosed = true;
     team(10).MarketMoves();
     gTransferWindowClosed = false;
-    GameOptionRestrictMessages = 1;
+    optAssistMarket = 1;
     team(10).MarketMoves();
     EXPECT_EQ(forward->FindClubOffer(10), nullptr);
 }

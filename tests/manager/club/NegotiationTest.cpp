@@ -27,7 +27,7 @@ protected:
         ResetGameConfig();
         gCurrentDate = CGameDate(6, 9, 2000);
         gWeekCounter = 1;
-        GameOptionStaff = 0;
+        optInitialStaff = 0;
         FillTeamTable({{10, 30, 0}, {20, 30, 0}, {30, 30, 0}, {40, 30, 0}});
         for (uint32_t id : {10, 20, 30, 40})
             Team(id).clubLevel = 3;
@@ -170,7 +170,7 @@ TEST_F(Negotiation, ValidityFailuresAndTheirMessages)
         target->positionGroup = c.group;
         target->birthDate = CGameDate(1, 1, c.birthYear);
         target->contract.yearsLeft = c.yearsLeft;
-        GameOptionFixedAges = c.fixedAges;
+        optFixedAges = c.fixedAges;
         Bid(c.bidder, 0);
         NegotiateTransfer(*target, Team(10), 18);
         const CContractTerms* t = target->FindClubOffer(c.bidder);

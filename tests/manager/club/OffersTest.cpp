@@ -20,7 +20,7 @@ protected:
     {
         ResetGameConfig();
         gCurrentDate = CGameDate(3, 9, 2000);
-        GameOptionStaff = 0;
+        optInitialStaff = 0;
         FillTeamTable({{10, 30, 0}, {20, 30, 0}, {30, 22, 0}});
         gHumanManagers.Resize(2);
         gHumanManagers.entries.items[0].teamId = 10;

@@ -28,7 +28,7 @@ protected:
     SearchWorld()
     {
         ResetGameConfig();
-        GameOptionFixedAges = 1; // age = 1999 - year of birth
+        optFixedAges = 1; // age = 1999 - year of birth
         FillTeamTable({{kOwnClub, 30, 0}, {kLeagueClub, 30, 0}, {kOutsideClub, 2, 0}, {kFreeTransferTeamId, 30, 0},
                        {kYouthTeamId, 30, 0}});
         gTeamTable.FindById(kLeagueClub)->leagueId = kLeague;

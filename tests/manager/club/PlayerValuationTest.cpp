@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         ResetGameConfig();
-        GameOptionFixedAges = 0;
+        optFixedAges = 0;
         gCurrentDate = CGameDate(1, 9, 2000);
     }
     void TearDown() override { ResetGameConfig(); }

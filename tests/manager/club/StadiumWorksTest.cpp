@@ -131,7 +131,7 @@ TEST_F(WorksConfig, OutletCountFollowsTheGroundSize)
     const uint32_t cases[][3] = {{9000, 1, 3},  {20001, 1, 6}, {27000, 1, 5}, {34000, 1, 9},
                                  {34000, 0, 8}, {12000, 0, 3}, {60000, 1, 9}};
     for (const auto& c : cases) {
-        GameOptionStadiumWorks = static_cast<uint8_t>(c[1]);
+        optStadiumWorks = static_cast<uint8_t>(c[1]);
         CStadiumWorks w;
         w.Init(c[0], 0, 0);
         EXPECT_EQ(w.GetCateringOutletCount(), c[2]) << c[0] << " " << c[1];
@@ -177,7 +177,7 @@ TEST_F(WorksConfig, BuildStandsFollowsThePlacesBands)
 
 TEST_F(WorksConfig, GroundWithoutSectionsKeepsItsCapacity)
 {
-    GameOptionStadiumWorks = 0;
+    optStadiumWorks = 0;
     CStadiumWorks w;
     w.Init(18000, 2000, 4);
     EXPECT_EQ(w.capacity, 18000u);
@@ -233,7 +233,7 @@ TEST_F(HumanWorks, BasicCornerRebuiltAsExecutive)
 
 TEST_F(HumanWorks, ExpansionWithoutSectionsAddsItsPlaces)
 {
-    GameOptionStadiumWorks = 0;
+    optStadiumWorks = 0;
     works().capacity = 20000;
     works().seatingOrder = 112;
     Weeks(1);

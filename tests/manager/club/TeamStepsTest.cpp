@@ -256,7 +256,7 @@ TEST_F(TeamStepsTest, ProcessWeek_LastContractYearNoticesLateInTheSeason)
         team.ProcessWeek();
         EXPECT_EQ(CountFiled(club(), 6007), c.notices) << c.md;
     }
-    GameOptionAutoRenewals = 1;
+    optAssistContracts = 1;
     club().inboxes.Clear();
     SetMatchDay(31);
     team.ProcessWeek();
@@ -303,7 +303,7 @@ TEST(MarketListings, SeventeenPlayersOrRestrictedMessagesListNobody)
         const int size = restricted ? 30 : 17;
         for (int slot = 1; slot <= size; ++slot)
             squad.Add(team, 100 + slot, static_cast<uint8_t>(slot));
-        GameOptionRestrictMessages = static_cast<uint8_t>(restricted);
+        optAssistMarket = static_cast<uint8_t>(restricted);
         for (uint32_t seed = 1; seed <= 20; ++seed) {
             plat::SRand(seed);
             team.ManageMarketListings();
@@ -362,7 +362,7 @@ TEST_F(TeamStepsTest, PrepareMatch_ObjectiveFailuresWarnAtTwoAndFour)
     team.leagueId = 1000;
     team.clubLevel = 1;
     club().CountCompetitionMatch(1000);
-    GameOptionManagerCareer = 1;
+    optKeepDismissedManagers = 1;
     std::vector<uint32_t> warnings;
     screens.onTurn = [&](CTeam*, uint32_t) { warnings.push_back(CountFiled(club(), 1013)); };
     league->position = 12; // above 8: failing for level 1
@@ -432,7 +432,7 @@ TEST_F(TeamStepsTest, TrainingPlanTakesPartInTheWeekAndTheMatch)
 TEST_F(TeamStepsTest, StartSeason_ManagerLevelFollowsARecordedLeagueChangeOnly)
 {
     gCurrentDate = CGameDate(5, 8, 2000);
-    GameOptionManagerCareer = 1;
+    optKeepDismissedManagers = 1;
     LevelLeague* top = AddLeague(1000, 3);
     top->type.level = 1;
     auto* second = new LevelLeague(1001, 6);

@@ -267,7 +267,7 @@ TEST_F(TrainingDay, EmptySquadAndSundayPastTheWeekAreHarmless)
 TEST(DailyTraining, TheCareerDayRunsTheSessionsOfTodayCountedFromMonday)
 {
     ResetGameConfig();
-    GameOptionStaff = 0;
+    optInitialStaff = 0;
     FillTeamTable({{40, 30, 0}});
     gHumanManagers.Resize(1);
     gHumanManagers.entries.items[0].teamId = 40;

@@ -19,7 +19,7 @@ protected:
     void TearDown() override
     {
         CStrBase::SetSeparators('.', ',');
-        GameOptionEuro = 0;
+        optEuro = 0;
     }
     char buf[kFormatBufferSize] = {};
 };
@@ -47,7 +47,7 @@ TEST_F(FormatTest, MoneySignedInPounds)
 
 TEST_F(FormatTest, MoneySignedInEuros)
 {
-    GameOptionEuro = 1;
+    optEuro = 1;
     EXPECT_EQ(FormatMoneySigned(buf, 1000), kEuro + "6.01");
     EXPECT_EQ(FormatMoneySigned(buf, 1663860), kEuro + "9,999");
 }
@@ -56,7 +56,7 @@ TEST_F(FormatTest, MoneyPlainHasSignOnlyInEuros)
 {
     EXPECT_STREQ(FormatMoneyPlain(buf, 1100), "5.50");
     EXPECT_STREQ(FormatMoneyPlain(buf, 300000), "1,500");
-    GameOptionEuro = 1;
+    optEuro = 1;
     EXPECT_EQ(FormatMoneyPlain(buf, 1000), kEuro + "6.01");
 }
 
@@ -74,7 +74,7 @@ TEST_F(FormatTest, MillionsFormInPounds)
 
 TEST_F(FormatTest, MillionsFormInEurosNamesOneMillion)
 {
-    GameOptionEuro = 1;
+    optEuro = 1;
     EXPECT_EQ(FormatMoneyMillions(buf, 1000000.0 / kPesetasToEuros), kEuro + "1 million");
     EXPECT_EQ(FormatMoneyMillions(buf, 2000000.0 / kPesetasToEuros), kEuro + "2 millions");
     EXPECT_EQ(FormatMoneyMillions(buf, 2500000.0 / kPesetasToEuros), kEuro + "2.50 millions");

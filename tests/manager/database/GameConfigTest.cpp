@@ -7,37 +7,62 @@ namespace {
 struct Option {
     const char* name;
     uint8_t* value;
-    uint8_t expected;
+    uint8_t atStartUp;
+    uint8_t newGame;
 };
 
 const Option kOptions[] = {
-    {"ManagerCareer", &GameOptionManagerCareer, 0},   {"AutoSelection", &GameOptionAutoSelection, 0},
-    {"AutoRenewals", &GameOptionAutoRenewals, 0},     {"RestrictMessages", &GameOptionRestrictMessages, 0},
-    {"OffSeasonTurns", &GameOptionOffSeasonTurns, 0}, {"VirtualMode", &GameOptionVirtualMode, 0},
-    {"PlayerHistory", &GameOptionPlayerHistory, 0},   {"SkipWeeklyNotice", &GameOptionSkipWeeklyNotice, 0},
-    {"FixedAges", &GameOptionFixedAges, 1},           {"CallUps", &GameOptionCallUps, 0},
-    {"Staff", &GameOptionStaff, 1},                   {"StadiumWorks", &GameOptionStadiumWorks, 1},
-    {"FullLeagues", &GameOptionFullLeagues, 1},       {"Euro", &GameOptionEuro, 0},
-    {"ExtraTeams", &GameOptionExtraTeams, 0},         {"ProgressTexts", &GameOptionProgressTexts, 1},
-    {"ScreenInfo", &GameOptionScreenInfo, 1},         {"MonthlyAwards", &GameOptionMonthlyAwards, 1},
+    {"StadiumWorks", &optStadiumWorks, 1, 1},
+    {"ListDisplay", &optListDisplay, 1, 1},
+    {"FixedAges", &optFixedAges, 1, 1},
+    {"CallUps", &optCallUps, 1, 0},
+    {"InitialStaff", &optInitialStaff, 1, 1},
+    {"FullLeagues", &optFullLeagues, 1, 1},
+    {"ScreenInfo", &optScreenInfo, 1, 0},
+    {"StaffSpeech", &optStaffSpeech, 1, 0},
+    {"AnimatedStaff", &optAnimatedStaff, 1, 0},
+    {"ProgressTexts", &optProgressTexts, 1, 1},
+    {"KeepDismissedManagers", &optKeepDismissedManagers, 0, 0},
+    {"AssistTeam", &optAssistTeam, 0, 0},
+    {"AssistContracts", &optAssistContracts, 0, 0},
+    {"AssistMarket", &optAssistMarket, 0, 0},
+    {"OffSeasonTurns", &optOffSeasonTurns, 0, 0},
+    {"VirtualMode", &optVirtualMode, 0, 0},
+    {"ExtraTeams", &optExtraTeams, 0, 0},
+    {"Awards", &optAwards, 0, 1},
+    {"Euro", &optEuro, 0, 0},
+    {"PlayerHistory", &optPlayerHistory, 0, 0},
+    {"WeeklySave", &optWeeklySave, 0, 0},
+    {"SkipWeeklyNotice", &optSkipWeeklyNotice, 0, 0},
 };
 
-void ExpectDefaults()
+void Scramble()
 {
     for (const Option& o : kOptions)
-        EXPECT_EQ(*o.value, o.expected) << o.name;
-    EXPECT_EQ(PisLevel, 4u);
+        *o.value = static_cast<uint8_t>(o.newGame ^ o.atStartUp ^ 1);
+    optInfoLevel = 1;
+    optSpeechVolume = 7;
 }
 
 } // namespace
 
-TEST(GameConfig, ProgramStartsWithNewGameDefaults) { ExpectDefaults(); }
-
-TEST(GameConfig, ResetRestoresEveryOptionAfterChanges)
+TEST(GameConfig, StartUpValuesHaveTheFirstTwelveOptionsOn)
 {
+    Scramble();
+    SetStartUpGameConfig();
     for (const Option& o : kOptions)
-        *o.value = static_cast<uint8_t>(o.expected ^ 1);
-    PisLevel = 1;
+        EXPECT_EQ(*o.value, o.atStartUp) << o.name;
+    EXPECT_EQ(optInfoLevel, 4u);
+    EXPECT_EQ(optSpeechVolume, 50);
     ResetGameConfig();
-    ExpectDefaults();
+}
+
+TEST(GameConfig, ResetGivesEveryOptionItsNewGameValue)
+{
+    Scramble();
+    ResetGameConfig();
+    for (const Option& o : kOptions)
+        EXPECT_EQ(*o.value, o.newGame) << o.name;
+    EXPECT_EQ(optInfoLevel, 4u);
+    EXPECT_EQ(optSpeechVolume, 50);
 }

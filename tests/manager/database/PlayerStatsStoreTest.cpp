@@ -26,9 +26,9 @@ protected:
     void SetUp() override
     {
         std::filesystem::create_directories("save/actual");
-        GameOptionPlayerHistory = 1;
+        optPlayerHistory = 1;
     }
-    void TearDown() override { GameOptionPlayerHistory = 0; }
+    void TearDown() override { optPlayerHistory = 0; }
 
     std::vector<uint32_t> Ids() const
     {
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(StatsStoreTest, OptionOff_NoSlotsAndEveryQueryAnswersNull)
 {
-    GameOptionPlayerHistory = 0;
+    optPlayerHistory = 0;
     store.Open();
     EXPECT_EQ(store.GetCapacity(), 0);
     EXPECT_FALSE(store.HasStats(7));

@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         ResetGameConfig();
-        GameOptionStaff = 0;
+        optInitialStaff = 0;
         gCurrentDate = CGameDate(1, 9, 1999);
         FillTeamTable({{kComputerTeam, 30, 0}, {kHumanTeam, 30, 0}});
         gHumanManagers.Resize(1);

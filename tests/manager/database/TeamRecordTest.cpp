@@ -360,7 +360,7 @@ TEST_F(TeamTableLoad, DropsBadRecordsRivalsOutsideTheTableAndExtraTeams)
 TEST_F(TeamTableLoad, ExtraTeamsLoadWithTheirOptionButStayOutOfTheCountryLists)
 {
     WriteArchive({{10, {}}, {8800, {}}, {8801, {}}});
-    GameOptionExtraTeams = 1;
+    optExtraTeams = 1;
     Load();
     EXPECT_EQ(gTeamTable.count, 3u);
     EXPECT_NE(gTeamTable.FindById(8801), nullptr);

@@ -239,7 +239,7 @@ TEST_F(HumanHomeGate, SimpleGateCountsTheParkingOfTheGroundsWorks)
     CStadiumWorks works;
     works.carParks[0] = works.carParks[1] = 1; // 4000 spaces
     gStadiumTable.stadia.items[0].works = &works;
-    GameOptionStadiumWorks = 0;
+    optStadiumWorks = 0;
     CMatchRecord r = Fixture(1);
     *gCurrentCompetitionId = 1005;
     r.ComputeGate(0, -1, -1, -1);
@@ -349,7 +349,7 @@ TEST_F(TicketClassGate, PriceOutsideItsRangeSellsNoNegativePlaces)
 
 TEST_F(TicketClassGate, OptionOffSellsTheGroundAtTheClubsOnePrice)
 {
-    GameOptionStadiumWorks = 0;
+    optStadiumWorks = 0;
     CMatchRecord r = Fixture(1);
     r.ComputeGate(0, -1, -1, -1);
     EXPECT_EQ(r.capacity, 40000);

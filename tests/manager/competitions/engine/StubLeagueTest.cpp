@@ -23,7 +23,7 @@ class StubLeagues : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GameOptionFullLeagues = 0;
+        optFullLeagues = 0;
         gRegistry->DestroyAll();
         SetValdoriaCupQualifiedTeamsReader(nullptr);
     }

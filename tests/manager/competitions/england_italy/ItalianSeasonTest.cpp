@@ -19,7 +19,7 @@ class ItalianSeason : public SeasonRun {};
 
 TEST_F(ItalianSeason, EveryMatchIsPlayedOnceOnItsDateAndNoClubTwiceADay)
 {
-    StartCareer(1999, 301, [] { GameOptionFullLeagues = 1; });
+    StartCareer(1999, 301, [] { optFullLeagues = 1; });
     auto* serieA = dynamic_cast<CSerieA*>(gRegistry->Find(1007));
     auto* serieB = dynamic_cast<CSerieB*>(gRegistry->Find(1008));
     auto* serieC1 = dynamic_cast<CSerieC1*>(gRegistry->Find(1009));

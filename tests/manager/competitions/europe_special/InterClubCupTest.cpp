@@ -315,12 +315,12 @@ TEST_F(InterClubCupTest, ALaterSeasonPlaysRoundOneAndFillsTheSecondRoundBehindIt
     for (uint16_t club : {uint16_t(312), uint16_t(313)})
         cup.secondRoundEntrants.Add(club);
     cup.thirdRoundEntrants.Add(301);
-    const uint8_t fullLeagues = GameOptionFullLeagues;
-    GameOptionFullLeagues = 0;
+    const uint8_t fullLeagues = optFullLeagues;
+    optFullLeagues = 0;
     void* token = nullptr;
     ASSERT_TRUE(cup.ExchangeParticipants(0, true, &token));
     ASSERT_TRUE(cup.ExchangeParticipants(0, false, &token));
-    GameOptionFullLeagues = fullLeagues;
+    optFullLeagues = fullLeagues;
     EXPECT_EQ(token, nullptr);
     EXPECT_EQ(cup.firstSeason, 0);
     EXPECT_EQ(cup.GetStage(), kInterClubNotStarted);

@@ -201,7 +201,7 @@ TEST_F(Preseason, AQuitFromThePlannerKeepsHisBookingsAndAsksNobodyElse)
 
 TEST_F(Preseason, WithoutScreenInformationThePlannerIsNotShownAndNothingIsPlayed)
 {
-    GameOptionScreenInfo = 0;
+    optScreenInfo = 0;
     for (const CGameDate& day : kDays)
         EXPECT_EQ(Day(day), std::make_pair(false, false));
     EXPECT_TRUE(screens.seen.empty());

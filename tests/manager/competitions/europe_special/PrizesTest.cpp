@@ -112,7 +112,7 @@ TEST_F(Prizes, TheMonthlyAwardsCoverAugustToMayOnTheFirstOfTheNextMonth)
         for (const auto& s : screens.built)
             EXPECT_TRUE(s.month == c.month && s.year == c.year) << s.month << "/" << s.year;
     }
-    GameOptionMonthlyAwards = 0;
+    optAwards = 0;
     screens.built.clear();
     Pass(CGameDate(1, 10, 1999));
     EXPECT_TRUE(screens.built.empty());
@@ -165,7 +165,7 @@ TEST_F(Prizes, WithoutAHumanManagerTheFirstStepsAreSkippedAndTheSeasonStaysOpen)
 
 TEST_F(Prizes, WithSimplifiedLeaguesTheEuroClassificationsAreDoneWithoutAScreen)
 {
-    GameOptionFullLeagues = 0;
+    optFullLeagues = 0;
     screens.due = false;
     Pass(CGameDate(15, 5, 2000));
     EXPECT_TRUE(prizes.euroClassificationsDone);

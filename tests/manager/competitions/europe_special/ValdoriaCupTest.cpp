@@ -365,15 +365,15 @@ protected:
         for (uint16_t club : leagueSecondRound)
             cup.secondRoundEntrants.Add(club);
         cup.champion = holder;
-        const uint8_t saved = GameOptionFullLeagues;
-        GameOptionFullLeagues = fullLeagues;
+        const uint8_t saved = optFullLeagues;
+        optFullLeagues = fullLeagues;
         void* token = nullptr;
         EXPECT_FALSE(cup.ExchangeParticipants(0, false, &token));
         ASSERT_TRUE(cup.ExchangeParticipants(0, true, &token));
         ASSERT_NE(token, nullptr);
         EXPECT_TRUE(cup.ExchangeParticipants(0, false, &token));
         EXPECT_EQ(token, nullptr);
-        GameOptionFullLeagues = saved;
+        optFullLeagues = saved;
         EXPECT_EQ(cup.GetStage(), kValdoriaNotStarted);
         EXPECT_EQ(cup.entrantsReady, 1);
         EXPECT_EQ(cup.QualifiedTeams().Holder(), holder);

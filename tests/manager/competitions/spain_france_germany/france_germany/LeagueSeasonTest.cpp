@@ -20,7 +20,7 @@ CRoundRobinLeague* League(uint32_t id) { return dynamic_cast<CRoundRobinLeague*>
 
 TEST_F(FrenchGermanSeason, EveryFixtureIsPlayedOnceOnItsDateAndNoClubTwiceADay)
 {
-    StartCareer(1999, 301, [] { GameOptionFullLeagues = 1; });
+    StartCareer(1999, 301, [] { optFullLeagues = 1; });
     for (uint32_t id : kLeagues)
         ASSERT_NE(League(id), nullptr) << id;
     int doubleDays = 0;

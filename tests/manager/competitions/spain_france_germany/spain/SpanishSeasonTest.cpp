@@ -30,7 +30,7 @@ std::vector<uint16_t> Tail(const CLista<uint16_t>& list, int from)
 
 TEST_F(SpanishSeason, TheCupAndTheLeaguePlayTheirFirstSeasonInACareerAndHandOnTheirEuropeanPlaces)
 {
-    StartCareer(1999, 301, [] { GameOptionFullLeagues = 1; });
+    StartCareer(1999, 301, [] { optFullLeagues = 1; });
     auto* league = dynamic_cast<CPrimeraDivision*>(gRegistry->Find(1000));
     auto* cup = dynamic_cast<CCopaDelRey*>(gRegistry->Find(3000));
     ASSERT_NE(league, nullptr);

@@ -199,7 +199,7 @@ class SupercupCareer : public SeasonRun {};
 
 TEST_F(SupercupCareer, BothLegsArePlayedInAugustAndDecideTheChampion)
 {
-    StartCareer(1999, 301, [] { GameOptionFullLeagues = 1; });
+    StartCareer(1999, 301, [] { optFullLeagues = 1; });
     auto* cup = dynamic_cast<CSpanishSupercup*>(gRegistry->Find(4000));
     ASSERT_NE(cup, nullptr);
     while (gCurrentDate < kSecondLeg) {

@@ -1,0 +1,241 @@
+#include "manager/app/ManagerMainWindow.h"
+
+#include <new>
+
+#include "manager/app/MatchDisplaySettings.h"
+#include "manager/app/MenuSoundDirector.h"
+#include "manager/app/OptionsFiles.h"
+#include "manager/club/ManagerMessage.h"
+#include "manager/competitions/engine/MatchPlay.h"
+#include "manager/database/Country.h"
+#include "manager/database/GameConfig.h"
+#include "manager/database/LoadResult.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "pxlkit/core/BinaryFile.h"
+#include "pxlkit/core/CpuId.h"
+#include "pxlkit/core/PxlException.h"
+#include "pxlkit/gui/ScreenDepth.h"
+
+int32_t gExitCode = 0;
+void* gLoaderEvent1 = nullptr;
+void* gLoaderEvent2 = nullptr;
+
+namespace {
+
+constexpr const char* kTitle = "VALDORIA FOOTBALL";
+constexpr const char* kSplash = "graficos\\Demo\\valdoria_demo.jpg";
+constexpr const char* kMatchSettingsFile = "save\\partido.dat";
+constexpr uint32_t kGameMode = 20022;
+
+CManagerMainWindow* gManagerWindow = nullptr;
+
+template <class T, class... Args>
+T* NewOrThrow(Args&&... args)
+{
+    T* object = new (std::nothrow) T(std::forward<Args>(args)...);
+    if (!object)
+        throw CPxlException("", kPxlErrorOutOfMemory);
+    return object;
+}
+
+void ShowProgressHook(uint16_t home, uint16_t away, int homeGoals, int awayGoals)
+{
+    if (gManagerWindow)
+        gManagerWindow->ShowProgress(home, away, static_cast<uint32_t>(homeGoals), static_cast<uint32_t>(awayGoals));
+}
+
+// A table the program cannot start without: a missing file shows the
+// library's "File not found" box with its name, any other fault its message.
+void RequireLoaded(const CLoadResult& result)
+{
+    if (result)
+        return;
+    if (result.FileMissing())
+        throw CPxlException(result.FileName().c_str(), kPxlErrorFileNotFound);
+    result.ThrowIfFailed();
+}
+
+} // namespace
+
+CManagerMainWindow::CManagerMainWindow(CMenuSoundLibrary* soundLibrary)
+    : career(*this), soundLibrary_(soundLibrary ? soundLibrary : &GameSoundLibrary())
+{
+    gManagerWindow = this;
+}
+
+CManagerMainWindow::~CManagerMainWindow()
+{
+    if (gMatchPlayHooks.showProgress == &ShowProgressHook)
+        gMatchPlayHooks.showProgress = nullptr;
+    delete matchSettings;
+    delete soundDirector;
+    if (gManagerWindow == this)
+        gManagerWindow = nullptr;
+}
+
+int CManagerMainWindow::Initialize()
+{
+    ReadOptions();
+    SetText(kTitle, false);
+    const int result = CPxlMainWindow::Initialize();
+    CPxlWindow::LoadPal("MANAGER", nullptr, false, false);
+    SetCursor("Wait");
+    SetToolTipFont("helncb10");
+    SetFont("Helneb9");
+    return result;
+}
+
+void CManagerMainWindow::ShowSplash()
+{
+    CPxlWindow* splash = NewOrThrow<CPxlWindow>();
+    splash->Create(this, CliRect(), "", 0, 0, CColor(0xFFFFFFFFu), CColor(0xFFFFFFFFu));
+    splash->SetImage(kSplash, 0, 0, 50, 0);
+    DoUpdate();
+    delete splash;
+}
+
+int CManagerMainWindow::Go()
+{
+    // The outside loader has no counterpart here: its events are never there.
+    gLoaderEvent1 = gLoaderEvent2 = nullptr;
+    ShowSplash();
+    try {
+        ValidDevices();
+        StartUp();
+        uint32_t result = 0;
+        for (;;) {
+            result = RunMainMenu();
+            gExitCode = static_cast<int32_t>(result);
+            if (result != kGameMode)
+                break;
+            optVirtualMode = 0;
+            optExtraTeams = 0;
+            RunCareer();
+        }
+        gExitCode = result == kFlowExit ? 1 : static_cast<int32_t>(result) - 19998;
+        ShutDown();
+        return 1;
+    } catch (CPxlException e) {
+        if (e.code == static_cast<int32_t>(kFlowExit)) {
+            gExitCode = 1;
+            ShutDown();
+            return 1;
+        }
+        gExitCode = 0;
+        ShutDown();
+        throw;
+    } catch (CPxlModalQuit&) {
+        // The system asked the program to end: a normal end.
+        gExitCode = 1;
+        ShutDown();
+        return 1;
+    }
+}
+
+void CManagerMainWindow::StartUp()
+{
+    soundDirector = NewOrThrow<CMenuSoundDirector>(*soundLibrary_);
+    soundDirector->Start(this, -1, -1);
+    ReadSoundOptions();
+    plat::SRand(plat::TimeGetTime());
+    RequireLoaded(gCountryTable.Load());
+    RequireLoaded(gMessageTemplates.Load());
+    progressWindow.Create(this);
+    gMatchPlayHooks.showProgress = &ShowProgressHook;
+
+    matchSettings = NewOrThrow<CMatchDisplaySettings>();
+    CMvReadBinaryFile file;
+    // A record too short or unreadable is not half taken: the defaults stand.
+    if (!file.OpenEx(kMatchSettingsFile, kMvDefaultRead) || !matchSettings->Read(file))
+        matchSettings->SetDefaults(soundDirector);
+    file.Close();
+}
+
+void CManagerMainWindow::ShutDown()
+{
+    ++shutDowns;
+    WriteOptions();
+    WriteSoundOptions();
+    if (soundDirector)
+        soundDirector->Stop();
+    // The loader hand-off: no loader event is ever open, so nothing is started.
+    if (gMatchPlayHooks.showProgress == &ShowProgressHook)
+        gMatchPlayHooks.showProgress = nullptr;
+    progressWindow.Close();
+    FreeStartUpTables();
+    Invalidate(true);
+    Close();
+    delete soundDirector;
+    soundDirector = nullptr;
+}
+
+void CManagerMainWindow::ShowStatus(const char* text)
+{
+    if (optProgressTexts)
+        progressWindow.SetStatus(text);
+}
+
+void CManagerMainWindow::ShowProgress(uint32_t homeTeamId, uint32_t awayTeamId, uint32_t homeGoals,
+                                      uint32_t awayGoals)
+{
+    if (optProgressTexts)
+        progressWindow.AddResult(homeTeamId, awayTeamId, homeGoals, awayGoals);
+}
+
+void CManagerMainWindow::ReadOptions()
+{
+    ReadDisplayOptions(windowedOrigin);
+    ReadInfoOptions();
+}
+
+void CManagerMainWindow::ReadSoundOptions()
+{
+    if (soundDirector)
+        ::ReadSoundOptions(*soundDirector);
+}
+
+void CManagerMainWindow::WriteOptions()
+{
+    WriteDisplayOptions(windowedOrigin);
+    WriteInfoOptions(soundDirector);
+    if (!matchSettings)
+        return;
+    CMvWriteBinaryFile file;
+    if (file.OpenEx(kMatchSettingsFile, kMvDefaultWrite)) {
+        matchSettings->Write(file);
+        file.Close();
+    }
+    delete matchSettings;
+    matchSettings = nullptr;
+}
+
+void CManagerMainWindow::WriteSoundOptions()
+{
+    // Without a director the player's "sound.ini" stays as it was.
+    if (soundDirector)
+        ::WriteSoundOptions(*soundDirector);
+}
+
+// ---- the application object ---------------------------------------------------
+
+CPxlMainWindow* CManagerApp::CreateMainWindow() { return NewOrThrow<CManagerMainWindow>(soundLibrary); }
+
+int CManagerApp::PxlBeginApplication()
+{
+    gLoaderEvent1 = gLoaderEvent2 = nullptr;
+    gExitCode = 0;
+    PxlSetWidth(800);
+    PxlSetHeight(600);
+    PxlSetDepth(cpuID.family < 6 ? 34 : 33);
+    CPxlWindow::SetLanguage(1);
+    CPxlWindow::SetProgId(2);
+    CPxlWindow::SetWant3D(false);
+    return 1;
+}
+
+int CManagerApp::PxlEndApplication()
+{
+    // Loader event 2 is never open: nothing to pulse or close.
+    return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+
+class CPxlWindow;
+
+// The game's message box over the main window: a picture with the title, a
+// wrapped text and up to five buttons (the library box's ids, texts and
+// keys; Cancel is never shown), optionally ending itself after a time.
+// Answers the button pressed or key used, 1 when the time ran out, or
+// presetResult when the box ends in another way.
+uint32_t ShowMessage(const char* title, const char* text, uint32_t style, uint32_t timeLimitMs,
+                     uint32_t presetResult);
+
+// Sets the window's text broken into lines that fit its width (less twice its
+// margin) at blanks; a word wider than the line stays whole. An empty text
+// leaves the window as it was.
+void SetWrappedText(CPxlWindow& window, const char* text);
+
+// A copy in new memory (delete[]), the terminating zero included.
+char* DuplicateText(const char* text);
+
+// The pictures of the box.
+inline constexpr const char* kMessageBoxBackground = "Graficos\\VentanaMensajes\\ventana_personajes_fondo.jpg";
+inline constexpr const char* kMessageButtonOff = "Graficos\\Botones\\General\\bot_off.bmp";
+inline constexpr const char* kMessageButtonOn = "Graficos\\Botones\\General\\bot_on.bmp";
+inline constexpr const char* kMessageButtonOffAlpha = "Graficos\\Botones\\General\\bot_off_alpha.bmp";
+inline constexpr const char* kMessageButtonOnAlpha = "Graficos\\Botones\\General\\bot_on_alpha.bmp";

@@ -1,0 +1,126 @@
+// The manager's turn: the screen factory and the navigation loop with its
+// back stack.
+#include <cstdint>
+
+#include "manager/app/ManagerMainWindow.h"
+#include "manager/app/ManagerScreen.h"
+#include "manager/app/ScreenFactory.h"
+#include "manager/database/GameConfig.h"
+#include "manager/database/Team.h"
+#include "pxlkit/core/PxlException.h"
+
+namespace {
+
+constexpr uint32_t kBack = 900;
+constexpr uint32_t kPlayerInfo = 955;
+constexpr uint32_t kReplays = 986;
+constexpr uint32_t kMatchOptions = 998;
+
+bool EndsTurn(uint32_t r) { return r == kFlowQuit || r == kFlowContinue || r == kFlowExit; }
+
+bool NeverPushed(uint32_t screen) { return screen == kPlayerInfo || screen == kMatchOptions; }
+
+// The five most recent screens, the newest on top.
+class CBackStack {
+public:
+    bool Empty() const { return top_ < 0; }
+    uint32_t Top() const { return ids_[top_]; }
+    uint32_t Pop() { return ids_[top_--]; }
+    void Push(uint32_t id)
+    {
+        if (top_ == CManagerMainWindow::kBackStack - 1) {
+            for (int i = 0; i < top_; ++i)
+                ids_[i] = ids_[i + 1];
+            --top_;
+        }
+        ids_[++top_] = id;
+    }
+
+private:
+    uint32_t ids_[CManagerMainWindow::kBackStack] = {};
+    int top_ = -1;
+};
+
+} // namespace
+
+CManagerScreen* CManagerMainWindow::CreateScreen(uint32_t screenId, CTeam* team, uint32_t param)
+{
+    const ScreenCreator creator = FindScreenCreator(screenId);
+    if (!creator)
+        return nullptr;
+    CManagerScreen* screen = creator();
+    if (!screen)
+        throw CPxlException("", kPxlErrorOutOfMemory);
+    if (!screen->Setup(this, team, param)) {
+        delete screen;
+        return nullptr;
+    }
+    screen->OnShow();
+    return screen;
+}
+
+bool CManagerMainWindow::RunScreen(uint32_t screenId, uint32_t& result)
+{
+    CManagerScreen* screen = CreateScreen(screenId, nullptr, 0);
+    if (!screen)
+        return false;
+    struct Owned {
+        CManagerScreen* s;
+        ~Owned() { delete s; }
+    } owned{screen};
+    result = screen->RunModal(0);
+    return true;
+}
+
+void CManagerMainWindow::RunManagerTurn(CTeam* team, uint32_t startScreenId, uint32_t param)
+{
+    // The hand-over values of the squad, market and player info screens are
+    // cleared here once those screens exist.
+    CBackStack stack;
+    uint32_t current = startScreenId;
+    uint32_t result = kFlowContinue;
+    for (;;) {
+        if (current == kReplays) {
+            // Replays are not kept: the entry goes back.
+            result = kBack;
+        } else if (current == kMatchOptions) {
+            // Confirmed options go back to the screen that opened them.
+            result = matchSettings && gRunMatchOptions ? gRunMatchOptions(this, matchSettings) : kBack;
+            if (result == kFlowContinue)
+                result = kBack;
+        } else {
+            CManagerScreen* screen = CreateScreen(current, team, param);
+            if (!screen) {
+                result = kFlowContinue;
+            } else {
+                if (team && team->humanClub) {
+                    result = screen->RunModal(0);
+                    param = screen->nextScreenParam;
+                }
+                delete screen;
+                // A manager who left his club in this turn ends it.
+                if (!team || !team->humanClub)
+                    result = gTeamTable.CountHumanTeams() == 0 && !optKeepDismissedManagers ? kFlowQuit
+                                                                                         : kFlowContinue;
+            }
+        }
+        if (EndsTurn(result))
+            break;
+        if (stack.Empty()) {
+            if (!NeverPushed(current))
+                stack.Push(current);
+            current = result;
+        } else if (result == kBack) {
+            current = stack.Pop();
+        } else if (result == stack.Top()) {
+            current = stack.Pop();
+        } else if (NeverPushed(current)) {
+            current = result;
+        } else {
+            stack.Push(current);
+            current = result;
+        }
+    }
+    if (result == kFlowQuit || result == kFlowExit)
+        throw CPxlException("", static_cast<int32_t>(result));
+}

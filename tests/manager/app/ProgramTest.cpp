@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "pxlkit/graphics2d/DrawContext.h"
+#include "ShellFixture.h"
+#include "manager/app/ManagerMainWindow.h"
+#include "manager/database/Country.h"
+#include "manager/database/GameConfig.h"
+#include "manager/database/Team.h"
+#include "pxlkit/gui/AppFixture.h"
+#include "support/TempDir.h"
+#include "tools/world/Fonts.h"
+#include "tools/world/Generator.h"
+
+namespace {
+
+// The whole program on the headless backend, in a folder holding the sample
+// world, with scripted screens.
+class Program : public AppFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = new TempWorkDir;
+        ASSERT_TRUE(world::GenerateWorld(".", 1));
+        ASSERT_TRUE(world::WriteFontsAndCursors("."));
+    }
+    static void TearDownTestSuite()
+    {
+        delete dir;
+        dir = nullptr;
+    }
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        script::PlugAll();
+        sound.devices = 0;
+        app.soundLibrary = &sound;
+        CManagerMainWindow::shutDowns = 0;
+        gExitCode = -1;
+        for (const char* f : {"manager.ini", "sip.ini", "sound.ini", "save/partido.dat"})
+            std::filesystem::remove(f);
+    }
+    void TearDown() override
+    {
+        script::UnplugAll();
+        ResetGameConfig();
+        AppFixture::TearDown();
+    }
+    int Run() { return PxlRunApplication(app, 0, nullptr); }
+    static bool AllFourWritten()
+    {
+        for (const char* f : {"manager.ini", "sip.ini", "sound.ini", "save/partido.dat"})
+            if (!std::filesystem::exists(f))
+                return false;
+        return std::filesystem::file_size("save/partido.dat") == 111;
+    }
+
+    static inline TempWorkDir* dir = nullptr;
+    RecordingSound sound;
+    CManagerApp app;
+};
+
+TEST_F(Program, ExitFromTheMainMenuEndsWithCode1AndOneShutdown)
+{
+    script::answers = {20027};
+    Run();
+    EXPECT_EQ(gExitCode, 1);
+    EXPECT_EQ(CManagerMainWindow::shutDowns, 1);
+    EXPECT_EQ(script::shown, std::vector<uint32_t>{20030});
+    EXPECT_TRUE(AllFourWritten());
+    EXPECT_TRUE(plat::headless::MessageBoxes().empty());
+}
+
+TEST_F(Program, ExitThrownInsideACareerEndsTheSameWay)
+{
+    // The game mode clears the virtual mode and the extra teams before the
+    // career; the new game screen then leaves for Windows.
+    script::answers = {20022, 20027};
+    bool checked = false;
+    script::onShow = [&checked](uint32_t id) {
+        if (id != 975)
+            return;
+        checked = true;
+        EXPECT_EQ(optVirtualMode, 0);
+        EXPECT_EQ(optExtraTeams, 0);
+        EXPECT_GT(gTeamTable.count, 0u);
+    };
+    Run();
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(gExitCode, 1);
+    EXPECT_EQ(CManagerMainWindow::shutDowns, 1);
+    EXPECT_EQ(gTeamTable.count, 0u);  // the career was freed on the way out
+    EXPECT_TRUE(plat::headless::MessageBoxes().empty());
+}
+
+TEST_F(Program, AMissingCountryTableShowsTheFileNotFoundBox)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, kCountryNamesFormat, kFallbackNameSet);
+    const std::string table = "dbdat/textos/paises." + std::to_string(kFallbackNameSet);
+    ASSERT_TRUE(std::filesystem::exists(table));
+    std::filesystem::rename(table, table + ".away");
+    Run();
+    std::filesystem::rename(table + ".away", table);
+    EXPECT_EQ(gExitCode, 0);
+    EXPECT_EQ(CManagerMainWindow::shutDowns, 1);
+    ASSERT_EQ(plat::headless::MessageBoxes().size(), 1u);
+    EXPECT_EQ(plat::headless::MessageBoxes()[0].caption, "File not found");
+    EXPECT_EQ(plat::headless::MessageBoxes()[0].text, name);
+}
+
+TEST_F(Program, ClosingTheWindowAtTheMainMenuWritesTheFilesWithoutABox)
+{
+    script::onShow = [](uint32_t id) {
+        if (id == 20030)
+            Post(plat::EventKind::Close);
+    };
+    // A window: in full screen the close button is not offered.
+    TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
+    script::answers = {20030};  // never reached: the close ends the menu first
+    Run();
+    EXPECT_EQ(gExitCode, 0);
+    EXPECT_EQ(CManagerMainWindow::shutDowns, 1);
+    EXPECT_TRUE(AllFourWritten());
+    for (const auto& box : plat::headless::MessageBoxes())
+        ADD_FAILURE() << box.caption << ": " << box.text;
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ShellFixture.h"
+#include "manager/app/MatchDisplaySettings.h"
+#include "manager/club/HumanClub.h"
+#include "manager/database/Team.h"
+#include "pxlkit/core/PxlException.h"
+
+namespace {
+
+class TurnLoop : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        team.humanClub = &club;
+    }
+    void TearDown() override
+    {
+        team.humanClub = nullptr;
+        gRunMatchOptions = nullptr;
+        ShellFixture::TearDown();
+    }
+    std::vector<uint32_t> Turn(uint32_t start, std::vector<uint32_t> answers)
+    {
+        script::shown.clear();
+        script::answers.assign(answers.begin(), answers.end());
+        main->RunManagerTurn(&team, start, 0);
+        return script::shown;
+    }
+
+    CTeam team;
+    CHumanClub club{team};
+};
+
+using Shown = std::vector<uint32_t>;
+
+TEST_F(TurnLoop, TheBackStackKeepsTheLastFiveScreens)
+{
+    const Shown shown =
+        Turn(911, {923, 924, 925, 926, 927, 928, 900, 900, 900, 900, 900, 900, 900, 915});
+    EXPECT_EQ(shown, (Shown{911, 923, 924, 925, 926, 927, 928, 927, 926, 925, 924, 923, 900, 923}));
+}
+
+TEST_F(TurnLoop, PlayerInfoIsNeverReturnedToAndTheTopOfTheStackPops)
+{
+    // 923 -> 955 -> back: 923 again; 923 -> 924 -> 923 pops 923, and back
+    // with an empty stack opens the manager menu.
+    EXPECT_EQ(Turn(923, {955, 900, 924, 923, 900, 915}), (Shown{923, 955, 923, 924, 923, 900}));
+}
+
+TEST_F(TurnLoop, ConfirmedMatchOptionsGoBackToTheScreenThatAsked)
+{
+    CMatchDisplaySettings settings;
+    main->matchSettings = &settings;
+    static int runs = 0;
+    runs = 0;
+    gRunMatchOptions = [](CManagerMainWindow*, CMatchDisplaySettings*) -> uint32_t { return ++runs, 915u; };
+    const Shown shown = Turn(911, {923, 998, 915});
+    main->matchSettings = nullptr;
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(shown, (Shown{911, 923, 923}));
+}
+
+TEST_F(TurnLoop, AnUnknownOrUnbuiltScreenEndsTheTurnAndReplaysGoBack)
+{
+    EXPECT_EQ(Turn(911, {905, 923}), Shown{911});
+    EXPECT_EQ(Turn(911, {929, 923}), Shown{911});  // finance: not built yet
+    EXPECT_EQ(Turn(911, {986, 915}), (Shown{911, 911}));
+}
+
+TEST_F(TurnLoop, QuitAndExitLeaveTheTurnAsExceptions)
+{
+    for (uint32_t code : {20030u, 20027u}) {
+        script::answers = {923, code};
+        int32_t thrown = 0;
+        try {
+            main->RunManagerTurn(&team, 911, 0);
+        } catch (const CPxlException& e) {
+            thrown = e.code;
+        }
+        EXPECT_EQ(thrown, static_cast<int32_t>(code));
+    }
+}
+
+TEST_F(TurnLoop, AScreenForATeamWithoutAHumanClubIsNotRun)
+{
+    team.humanClub = nullptr;
+    script::answers = {923};
+    // No human manager is left in the game: the career ends.
+    int32_t thrown = 0;
+    try {
+        main->RunManagerTurn(&team, 911, 0);
+    } catch (const CPxlException& e) {
+        thrown = e.code;
+    }
+    EXPECT_EQ(thrown, 20030);
+    EXPECT_EQ(script::shown, Shown{911});
+    EXPECT_EQ(script::answers.size(), 1u);  // the screen never ran
+}
+
+} // namespace
