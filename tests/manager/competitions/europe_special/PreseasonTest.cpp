@@ -58,6 +58,8 @@ protected:
     void SetUp() override
     {
         ResetGameConfig();
+        // A new game starts with screen information off; these tests show the planner.
+        optScreenInfo = 1;
         gCompetitionScreens = &screens;
         plat::SRand(5);
         SetManagers({301});
