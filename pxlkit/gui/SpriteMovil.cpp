@@ -40,6 +40,13 @@ void CPath::Load(CPxlTextFile& file) {
     }
 }
 
+// A whole step of a displacement near the 32-bit limits can round past it.
+static int32_t StepToInt(float v) {
+    if (v >= 2147483648.0f) return INT32_MAX;
+    if (v < -2147483648.0f) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
 void CPath::GenerateLine(CPunto displacement, int steps, bool append) {
     if (!append) RemoveAll();
     if (steps <= 0) return;
@@ -49,7 +56,7 @@ void CPath::GenerateLine(CPunto displacement, int steps, bool append) {
     for (int i = 0; i < steps; ++i) {
         const float ax = sx + rx, ay = sy + ry;
         const float tx = std::trunc(ax), ty = std::trunc(ay);
-        Add(CPunto(static_cast<int32_t>(tx), static_cast<int32_t>(ty)));
+        Add(CPunto(StepToInt(tx), StepToInt(ty)));
         rx = ax - tx;
         ry = ay - ty;
     }

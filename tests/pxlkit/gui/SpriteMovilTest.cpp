@@ -53,6 +53,8 @@ TEST(Path, StraightLinesCarryTheirFractionsForward) {
         {{-7, 2}, 2, {{-3, 1}, {-4, 1}}},
         {{5, 5}, 0, {}},
         {{5, 5}, -2, {}},  // refused
+        // The limits round to 2^31 as floats: the step stays at the limit.
+        {{INT32_MAX, INT32_MIN}, 1, {{INT32_MAX, INT32_MIN}}},
     };
     for (const Case& c : cases) {
         CPath p;
