@@ -20,8 +20,9 @@ constexpr const char* kPairingsPicture = "graficos\\Ventana_Analisis\\ventana_an
 constexpr const char* kCalculating = "CALCULATING...";
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
-// Inverted and far outside the screen: the window's parking place.
-const CRectangulo kOffScreen(0x70000000, 0x70000000, static_cast<int>(0x90000000u), static_cast<int>(0x90000000u));
+// Parked out of sight between flashes: an empty box far off the screen, whose
+// sizes and unions stay within 32-bit arithmetic.
+const CRectangulo kOffScreen(-32000, -32000, -32000, -32000);
 
 constexpr uint32_t kCentred = 0;
 constexpr uint32_t kLeft = 0x20;
@@ -60,7 +61,7 @@ bool CProgressWindow::Create(CPxlWindow* parent)
     const bool pairings = pairingsPicture.Create(kPairingsPicture, 0, kNoColorKey, PxlGetDepth());
     if (!status || !pairings)
         return false;
-    if (!CPxlWindow::Create(parent, CRectangulo(), "", 0, 0, CColor(255, 255, 255), CColor(0xFFFFFFFFu)))
+    if (!CPxlWindow::Create(parent, kOffScreen, "", 0, 0, CColor(255, 255, 255), CColor(0xFFFFFFFFu)))
         return false;
     SetFont("Helneb11");
     return true;
