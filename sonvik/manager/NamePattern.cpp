@@ -10,7 +10,7 @@ constexpr int kMaxConversions = 4;
 constexpr int kMaxField = 999;
 
 struct TConversion {
-    char spec[40];   // a checked conversion, rebuilt from its parts
+    char format[40];   // the conversion, rebuilt from its checked parts
     char type;
     char modifier;
 };
@@ -61,7 +61,7 @@ bool ReadConversion(const char*& p, TConversion& c)
     char wide[8] = "";
     if (width > 0)
         std::snprintf(wide, sizeof wide, "%d", width);
-    std::snprintf(c.spec, sizeof c.spec, "%%%s%s%s%s%c", flags, wide, prec, mod, c.type);
+    std::snprintf(c.format, sizeof c.format, "%%%s%s%s%s%c", flags, wide, prec, mod, c.type);
     return true;
 }
 
@@ -112,11 +112,11 @@ bool _Sonvik_FormatName(const char* pattern, const uint16_t (&indices)[4], std::
             const bool isSigned = c->type == 'd' || c->type == 'i';
             int made = 0;
             if (c->modifier == 'l')
-                made = isSigned ? std::snprintf(text, sizeof text, c->spec, static_cast<long>(v))
-                                : std::snprintf(text, sizeof text, c->spec, static_cast<unsigned long>(v));
+                made = isSigned ? std::snprintf(text, sizeof text, c->format, static_cast<long>(v))
+                                : std::snprintf(text, sizeof text, c->format, static_cast<unsigned long>(v));
             else
-                made = isSigned ? std::snprintf(text, sizeof text, c->spec, v)
-                                : std::snprintf(text, sizeof text, c->spec, static_cast<unsigned>(v));
+                made = isSigned ? std::snprintf(text, sizeof text, c->format, v)
+                                : std::snprintf(text, sizeof text, c->format, static_cast<unsigned>(v));
             if (made < 0 || static_cast<size_t>(made) >= sizeof text) {
                 fits = false;
                 return;
