@@ -67,8 +67,8 @@ constexpr ScreenEntry kScreens[] = {
 constexpr size_t kScreenCount = std::size(kScreens);
 static_assert(kScreenCount == 51);
 
+// A creator plugged in over the built-in one (null: none).
 ScreenCreator gReplaced[kScreenCount] = {};
-bool gIsReplaced[kScreenCount] = {};
 
 int IndexOf(uint32_t screenId)
 {
@@ -89,7 +89,7 @@ ScreenCreator FindScreenCreator(uint32_t screenId)
     const int i = IndexOf(screenId);
     if (i < 0)
         return nullptr;
-    return gIsReplaced[i] ? gReplaced[i] : kScreens[i].builtIn;
+    return gReplaced[i] ? gReplaced[i] : kScreens[i].builtIn;
 }
 
 bool SetScreenCreator(uint32_t screenId, ScreenCreator creator)
@@ -98,6 +98,5 @@ bool SetScreenCreator(uint32_t screenId, ScreenCreator creator)
     if (i < 0)
         return false;
     gReplaced[i] = creator;
-    gIsReplaced[i] = creator != nullptr;
     return true;
 }
