@@ -110,9 +110,8 @@ void CManagerMainWindow::RunManagerTurn(CTeam* team, uint32_t startScreenId, uin
             if (!NeverPushed(current))
                 stack.Push(current);
             current = result;
-        } else if (result == kBack) {
-            current = stack.Pop();
-        } else if (result == stack.Top()) {
+        } else if (result == kBack || result == stack.Top()) {
+            // Going forward to the previous screen counts as going back.
             current = stack.Pop();
         } else if (NeverPushed(current)) {
             current = result;
