@@ -36,10 +36,11 @@ const Option kOptions[] = {
     {"SkipWeeklyNotice", &optSkipWeeklyNotice, 0, 0},
 };
 
-void Scramble()
+// Every option away from the value the test expects next.
+void Scramble(bool newGame)
 {
     for (const Option& o : kOptions)
-        *o.value = static_cast<uint8_t>(o.newGame ^ o.atStartUp ^ 1);
+        *o.value = static_cast<uint8_t>((newGame ? o.newGame : o.atStartUp) ^ 1);
     optInfoLevel = 1;
     optSpeechVolume = 7;
 }
@@ -48,7 +49,7 @@ void Scramble()
 
 TEST(GameConfig, StartUpValuesHaveTheFirstTwelveOptionsOn)
 {
-    Scramble();
+    Scramble(false);
     SetStartUpGameConfig();
     for (const Option& o : kOptions)
         EXPECT_EQ(*o.value, o.atStartUp) << o.name;
@@ -59,7 +60,7 @@ TEST(GameConfig, StartUpValuesHaveTheFirstTwelveOptionsOn)
 
 TEST(GameConfig, ResetGivesEveryOptionItsNewGameValue)
 {
-    Scramble();
+    Scramble(true);
     ResetGameConfig();
     for (const Option& o : kOptions)
         EXPECT_EQ(*o.value, o.newGame) << o.name;
