@@ -49,11 +49,45 @@ public:
     void PaintWindow(CPxlDrawContext& ctx) override
     {
         paintedCounts.push_back(resultCount);
+        paintedAt.push_back(rect);
         CProgressWindow::PaintWindow(ctx);
     }
     int Paints() const { return static_cast<int>(paintedCounts.size()); }
     std::vector<uint32_t> paintedCounts;
+    std::vector<CRectangulo> paintedAt;
 };
+
+// Both views paint centred on the 800 x 600 screen; between flashes the
+// window is an empty box that touches no part of the screen.
+TEST_F(ShellWindows, AFlashPaintsTheViewCentredAndParksTheWindowOffTheScreen)
+{
+    CountingProgress progress;
+    ASSERT_TRUE(progress.Create(main));
+    const CRectangulo screen(0, 0, 800, 600);
+    auto centred = [](const CPxlSurface& picture) {
+        const int w = picture.Width(), h = picture.Height();
+        return CRectangulo((800 - w) / 2, (600 - h) / 2, (800 - w) / 2 + w, (600 - h) / 2 + h);
+    };
+    auto parked = [&] {
+        EXPECT_FALSE(progress.rect);
+        EXPECT_FALSE(progress.rect || screen);
+    };
+    parked();
+    progress.SetStatus("LOADING STADIA");
+    ASSERT_EQ(progress.Paints(), 1);
+    EXPECT_EQ(progress.paintedAt[0], centred(progress.statusPicture));
+    parked();
+    const uint32_t saved = *gCurrentCompetitionId;
+    *gCurrentCompetitionId = 1003;
+    progress.AddResult(301, 302, 1, 0);
+    *gCurrentCompetitionId = 1004;
+    progress.AddResult(301, 302, 2, 0);
+    ASSERT_EQ(progress.Paints(), 2);
+    EXPECT_EQ(progress.paintedAt[1], centred(progress.pairingsPicture));
+    parked();
+    *gCurrentCompetitionId = saved;
+    progress.Close();
+}
 
 TEST_F(ShellWindows, ARepeatedStatusFlashesOnlyAfterMoreThan250Milliseconds)
 {
