@@ -4,9 +4,10 @@
 
 namespace {
 
-// The device layer of the sound library serves the probing. The library's
-// manager cannot play yet, so no manager is made: the director stays
-// inactive, as it does on a machine without an output device.
+// The device layer of the sound library serves the probing. No manager is
+// made yet (the library's CSonvikSoundManager is still to be plugged in
+// here), so the director stays inactive, as it does on a machine without an
+// output device.
 class CSonvikMenuSound final : public CMenuSoundLibrary {
 public:
     int NDevices() override { return Sonvik_NDevices(); }
