@@ -4,51 +4,31 @@
 // runs on while a league has no season end).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "bench/WorldFolder.h"
 #include "manager/database/Country.h"
-#include "tools/world/Generator.h"
 #include "tools/world/HeadlessCareer.h"
 
 namespace {
 
-// The generated world in a folder of its own, with what lives for the program.
-class WorldFolder {
+// The generated world, with what lives for the program.
+class SeasonWorld : public WorldFolder {
 public:
-    WorldFolder() : m_previous(std::filesystem::current_path())
+    SeasonWorld() : WorldFolder("bench_season")
     {
-        m_dir = std::filesystem::temp_directory_path() / "bench_season";
-        std::filesystem::remove_all(m_dir);
-        m_ok = world::GenerateWorld(m_dir.c_str(), 1);
-        std::filesystem::current_path(m_dir);
         gCountryTable.Load();
         gMessageTemplates.Load();
     }
-    ~WorldFolder()
+    ~SeasonWorld()
     {
         gMessageTemplates.Free();
         gCountryTable.Free();
-        std::filesystem::current_path(m_previous);
-        std::filesystem::remove_all(m_dir);
     }
-    // False, with the benchmark marked as skipped, when there is no world.
-    bool Ready(benchmark::State& state) const
-    {
-        if (!m_ok)
-            state.SkipWithError("could not generate the world");
-        return m_ok;
-    }
-
-private:
-    std::filesystem::path m_previous;
-    std::filesystem::path m_dir;
-    bool m_ok = false;
 };
 
 // The career's start (database, competitions, clubs) and end included.
 void WholeSeasonWithCareerStart(benchmark::State& state)
 {
-    WorldFolder folder;
+    SeasonWorld folder;
     if (!folder.Ready(state))
         return;
     uint32_t seed = 1999;
@@ -64,7 +44,7 @@ BENCHMARK(WholeSeasonWithCareerStart)->Unit(benchmark::kMillisecond);
 // The days of the season alone.
 void SeasonDays(benchmark::State& state)
 {
-    WorldFolder folder;
+    SeasonWorld folder;
     if (!folder.Ready(state))
         return;
     uint32_t seed = 1999;

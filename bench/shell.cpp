@@ -3,8 +3,7 @@
 // showing every result against the same loop with progress texts off.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "bench/WorldFolder.h"
 #include "manager/app/ManagerMainWindow.h"
 #include "manager/app/ManagerScreen.h"
 #include "manager/app/ScreenFactory.h"
@@ -15,37 +14,9 @@
 #include "platform/headless/Headless.h"
 #include "pxlkit/gui/MainWindow.h"
 #include "pxlkit/gui/ScreenDepth.h"
-#include "tools/world/Generator.h"
 #include "tools/world/HeadlessCareer.h"
 
 namespace {
-
-class WorldFolder {
-public:
-    WorldFolder() : m_previous(std::filesystem::current_path())
-    {
-        m_dir = std::filesystem::temp_directory_path() / "bench_shell";
-        std::filesystem::remove_all(m_dir);
-        m_ok = world::GenerateWorld(m_dir.c_str(), 1);
-        std::filesystem::current_path(m_dir);
-    }
-    ~WorldFolder()
-    {
-        std::filesystem::current_path(m_previous);
-        std::filesystem::remove_all(m_dir);
-    }
-    bool Ready(benchmark::State& state) const
-    {
-        if (!m_ok)
-            state.SkipWithError("could not generate the world");
-        return m_ok;
-    }
-
-private:
-    std::filesystem::path m_previous;
-    std::filesystem::path m_dir;
-    bool m_ok = false;
-};
 
 // The main menu: it leaves for Windows as soon as it runs.
 class LeavingMenu : public CManagerScreen {
@@ -63,7 +34,7 @@ CManagerScreen* MakeMenu() { return new LeavingMenu; }
 // The whole program from its entry to the main menu and out again.
 void StartUpToMainMenu(benchmark::State& state)
 {
-    WorldFolder folder;
+    WorldFolder folder("bench_shell");
     if (!folder.Ready(state))
         return;
     SetScreenCreator(20030, &MakeMenu);
@@ -119,7 +90,7 @@ public:
 
 void SeasonDays(benchmark::State& state)
 {
-    WorldFolder folder;
+    WorldFolder folder("bench_shell");
     if (!folder.Ready(state))
         return;
     for (auto _ : state) {
