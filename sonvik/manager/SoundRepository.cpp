@@ -787,12 +787,15 @@ bool CSonvikSoundManager::SourceUsed(TSoundSource key)
 
 // --- Prepared lookups -------------------------------------------------------------------------------
 
-bool CSonvikSoundManager::IsPrepared(const TRepoSound& record, int& level, int& index)
+namespace {
+// Finds a name in a stack of prepared levels, sounds or DLS collections alike.
+template <typename Entry>
+bool FindPrepared(const CLista<CLista<Entry>>& levels, const char* name, int& level, int& index)
 {
-    for (int l = 0; l < preparedLevels_.count; ++l) {
-        const CLista<TPreparedSound>& sounds = preparedLevels_.items[l];
-        for (int i = 0; i < sounds.count; ++i) {
-            if (SameName(record.name, sounds.items[i].name)) {
+    for (int l = 0; l < levels.count; ++l) {
+        const CLista<Entry>& entries = levels.items[l];
+        for (int i = 0; i < entries.count; ++i) {
+            if (SameName(name, entries.items[i].name)) {
                 level = l;
                 index = i;
                 return true;
@@ -800,6 +803,12 @@ bool CSonvikSoundManager::IsPrepared(const TRepoSound& record, int& level, int& 
         }
     }
     return false;
+}
+} // namespace
+
+bool CSonvikSoundManager::IsPrepared(const TRepoSound& record, int& level, int& index)
+{
+    return FindPrepared(preparedLevels_, record.name, level, index);
 }
 
 bool CSonvikSoundManager::IsPrepared(const TRepoSound& record)
@@ -810,17 +819,7 @@ bool CSonvikSoundManager::IsPrepared(const TRepoSound& record)
 
 bool CSonvikSoundManager::IsDLSPrepared(const TRepoSound& record, int& level, int& index)
 {
-    for (int l = 0; l < preparedDLSLevels_.count; ++l) {
-        const CLista<TPreparedDLS>& sounds = preparedDLSLevels_.items[l];
-        for (int i = 0; i < sounds.count; ++i) {
-            if (SameName(record.name, sounds.items[i].name)) {
-                level = l;
-                index = i;
-                return true;
-            }
-        }
-    }
-    return false;
+    return FindPrepared(preparedDLSLevels_, record.name, level, index);
 }
 
 bool CSonvikSoundManager::IsDLSPrepared(const TRepoSound& record)
