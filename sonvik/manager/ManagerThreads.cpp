@@ -355,12 +355,15 @@ bool M::MayPlay(TSoundChannel* channel, const TSoundProperties& props)
     return channel->playable && (softwareEnabled_ || channel->playable->UsingHardware()) && props.useSoftware;
 }
 
-namespace {
-void Apply(M::TSoundChannel* channel, const M::TSoundProperties& props, int quality, int scale)
+void M::PlayOrDrop(TSoundChannel* channel, const TSoundProperties& props, int scale, bool loop)
 {
-    channel->ApplyProperties(props, quality, scale);
+    if (MayPlay(channel, props)) {
+        channel->ApplyProperties(props, soundQuality, scale);
+        channel->playable->Play(loop);
+    } else {
+        channel->DeleteSound();
+    }
 }
-} // namespace
 
 // Frees a hardware voice for the channel when it wants one and did not get
 // it, and makes its sound again in hardware (the box, or the copy of the
@@ -414,7 +417,7 @@ void M::WaveAttempt(TSoundChannel*& channel, const TSonvikServiceJob& job, const
     TSoundChannel* ch = channel;
     if (job.prepared) {
         ch->CreateSound(TSoundChannel::kWave, props, nullptr);
-        Apply(ch, props, soundQuality, scale);
+        ch->ApplyProperties(props, soundQuality, scale);
         ch->playable->UseHardware(props.useHardware && hardwareEnabled_);
         ch->waveObject->file = job.file;
         ch->waveObject->source = job.prepared;
@@ -424,26 +427,16 @@ void M::WaveAttempt(TSoundChannel*& channel, const TSonvikServiceJob& job, const
             ch = channel;
             if (!ch->waveObject || !ch->waveObject->Buffer())
                 return;
-            if (MayPlay(ch, props)) {
-                Apply(ch, props, soundQuality, scale);
-                ch->playable->Play(job.loop);
-            } else {
-                ch->DeleteSound();
-            }
+            PlayOrDrop(ch, props, scale, job.loop);
             return;
         }
         if (job.prepared->IsPlaying())
             return;
         // No copy: the channel plays the prepared sound itself.
         ch->CreateSound(TSoundChannel::kWave, props, job.prepared);
-        Apply(ch, props, soundQuality, scale);
+        ch->ApplyProperties(props, soundQuality, scale);
         ch->playable->UseHardware(props.useHardware && hardwareEnabled_);
-        if (MayPlay(ch, props)) {
-            Apply(ch, props, soundQuality, scale);
-            ch->playable->Play(job.loop);
-        } else {
-            ch->DeleteSound();
-        }
+        PlayOrDrop(ch, props, scale, job.loop);
         return;
     }
 
@@ -464,7 +457,7 @@ void M::WaveAttempt(TSoundChannel*& channel, const TSonvikServiceJob& job, const
     CSonvikChannelWaveBox* box = ch->waveBoxObject;
     if (!box)
         return;
-    Apply(ch, props, soundQuality, scale);
+    ch->ApplyProperties(props, soundQuality, scale);
     ch->playable->UseHardware(props.useHardware && hardwareEnabled_);
     if (fresh) {
         box->sampleInfo = format;
@@ -482,7 +475,7 @@ void M::WaveAttempt(TSoundChannel*& channel, const TSonvikServiceJob& job, const
     }
     const uint32_t id = static_cast<uint32_t>(box->NSounds());
     if (box->ChangeSound(job.file, id, true, true, kRawFormat, true)) {
-        Apply(ch, props, soundQuality, scale);
+        ch->ApplyProperties(props, soundQuality, scale);
         CLista<uint32_t> ids;
         ids.Add(id);
         box->ChainChangePlay(ids, kBoxList);
@@ -499,17 +492,12 @@ bool M::TrackerAttempt(TSoundChannel*& channel, const TSonvikServiceJob& job)
     if (!ch->modObject)
         return false;
     const int scale = VolumeScale(props.controlID);
-    Apply(ch, props, soundQuality, scale);
+    ch->ApplyProperties(props, soundQuality, scale);
     ch->playable->UseHardware(props.useHardware && hardwareEnabled_);
     ch->modObject->file = job.file;
     if (!ch->modObject->Create(job.file))
         return false;
-    if (MayPlay(ch, props)) {
-        Apply(ch, props, soundQuality, scale);
-        ch->playable->Play(false);
-    } else {
-        ch->DeleteSound();
-    }
+    PlayOrDrop(ch, props, scale, false);
     return true;
 }
 
@@ -527,7 +515,7 @@ void M::MIDIAttempt(TSoundChannel*& channel, const TSonvikServiceJob& job)
         return;
     }
     ch->CreateSound(TSoundChannel::kMIDI, props, nullptr);
-    Apply(ch, props, soundQuality, VolumeScale(props.controlID));
+    ch->ApplyProperties(props, soundQuality, VolumeScale(props.controlID));
     TMIDILoad& load = *midiLoad_;
     load.properties = props;
     load.midiDevice = defaultMIDIDevice_;
@@ -591,10 +579,8 @@ void M::MIDICompletion(TSoundChannel*& channel)
     load.channelSound = nullptr;
     load.dlsKeep.clear();
     load.done = false;
-    if (load.result && MayPlay(ch, props)) {
-        Apply(ch, props, soundQuality, VolumeScale(props.controlID));
-        ch->playable->Play(false);
-    } else {
+    if (load.result)
+        PlayOrDrop(ch, props, VolumeScale(props.controlID), false);
+    else
         ch->DeleteSound();
-    }
 }

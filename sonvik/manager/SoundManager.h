@@ -243,6 +243,8 @@ private:
     void MIDICompletion(TSoundChannel*& channel);
     bool NegotiateHardware(TSoundChannel*& channel, const TSoundProperties& props, bool box);
     bool MayPlay(TSoundChannel* channel, const TSoundProperties& props);
+    // Starts the channel's new sound when it may play, else drops it.
+    void PlayOrDrop(TSoundChannel* channel, const TSoundProperties& props, int scale, bool loop);
     bool HardwareVoiceFree(const TSoundProperties& props);
     CSonvikFile SoundFileOf(const TRepoSound& record);
     bool PauseExpired();
