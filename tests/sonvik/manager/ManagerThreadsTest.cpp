@@ -112,6 +112,28 @@ TEST_F(ThreadTest, ALoopingListOfOnePreparedSoundLoopsInItsBuffer)
     EXPECT_TRUE(copy->IsPlaying());
 }
 
+TEST_F(ThreadTest, ASoundThatMayNotUseSoftwareIsDroppedUnheard)
+{
+    PrepareWaves();
+    struct Case {
+        const char* what;
+        uint32_t sound;
+    };
+    for (const Case& c : {Case{"a prepared copy", 2}, Case{"a wave box", 9}, Case{"a tracker module", 6}}) {
+        for (bool software : {true, false}) {
+            const uint32_t user = manager_->ChannelAlloc();
+            M::TSoundProperties props = Own();
+            props.useSoftware = software;
+            manager_->Play(Key(c.sound), props, user, false, kNone);
+            Step();
+            M::TSoundChannel* ch = Channel(user);
+            EXPECT_EQ(ch->HasSound(), software) << c.what << " software " << software;
+            EXPECT_EQ(ch->playable && ch->playable->IsPlaying(), software) << c.what << " software " << software;
+            manager_->ChannelFree(user);
+        }
+    }
+}
+
 TEST_F(ThreadTest, AShuffledListDrawsOnlyWhenItHasTwoEntriesOrMore)
 {
     for (int entries : {1, 2}) {
