@@ -84,17 +84,8 @@ const void* HostWindow()
     return CPxlMainWindow::pMainWnd ? CPxlMainWindow::pMainWnd->MFCWnd() : nullptr;
 }
 
-// Holds the director's mutex for a scope (the lock waits without time-out).
-class Lock {
-public:
-    explicit Lock(CMvMutex& mutex) : mutex_(mutex) { mutex_.Lock(CMvMutex::kInfinite); }
-    ~Lock() { mutex_.Unlock(); }
-    Lock(const Lock&) = delete;
-    Lock& operator=(const Lock&) = delete;
-
-private:
-    CMvMutex& mutex_;
-};
+// Holds the director's mutex for a scope (it waits without time-out).
+using Lock = CCriticalWatcher;
 
 } // namespace
 
