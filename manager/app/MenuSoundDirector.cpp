@@ -176,7 +176,6 @@ void CMenuSoundDirector::StartThreadAndChannels()
     midiDevice = library_.MIDIDeviceInUse();
     library_.SetSearchPath(PxlAltPath());
     stopRequested_ = false;
-    threadDone_ = false;
     thread_ = std::thread([this] { ThreadProc(); });
     spareChannel = library_.ChannelAlloc();
     musicChannel[0] = library_.ChannelAlloc();
@@ -339,8 +338,6 @@ void CMenuSoundDirector::ThreadProc()
             break;
         plat::Sleep(kCycleMs);
     }
-    Lock lock(mutex);
-    threadDone_ = true;
 }
 
 void CMenuSoundDirector::RunCycle(bool& suspended, int& housekeeping)

@@ -116,6 +116,5 @@ private:
     std::vector<Event> queue_;
     std::thread thread_;
     std::atomic<bool> stopRequested_{false};
-    std::atomic<bool> threadDone_{false};
     uint32_t preparedKey_ = 0;
 };
