@@ -50,11 +50,15 @@ TEST(DemoXvfb, AClickInTheWindowEndsItWithTheButtonsCode) {
     }
     ASSERT_NE(id, 0u) << "the demo's window did not show";
     // Clicks until the demo ends: a click before its dialog shows is lost.
-    const std::string w = std::to_string(id);
+    // The window is looked up again each time, since SDL may replace it
+    // with one of another visual when its renderer starts.
     int status = 0;
     pid_t done = 0;
-    for (int i = 0; i < 300 && done == 0; ++i) {
-        if (i % 10 == 0) xvfb::Shell("xdotool mousemove --window " + w + " 530 280 click 1");
+    for (int i = 0; i < 900 && done == 0; ++i) {
+        if (i % 10 == 0) {
+            if (const unsigned long now = xvfb::WindowId("pxlkit demo")) id = now;
+            xvfb::Shell("xdotool mousemove --window " + std::to_string(id) + " 530 280 click 1 2>/dev/null");
+        }
         usleep(100000);
         done = waitpid(pid, &status, WNOHANG);
     }
