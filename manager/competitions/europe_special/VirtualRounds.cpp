@@ -325,47 +325,23 @@ const char* CVirtualRounds::GetStatusText(int status) const
     return kStatusTexts[status > last ? last : status];
 }
 
-template <typename Count> int CVirtualRounds::CountPlayed(uint16_t team, Count count) const
+CScoreTally CVirtualRounds::Tally(uint16_t team) const
 {
+    CScoreTally tally;
     if (!TakesPart(team))
-        return 0;
-    int total = 0;
+        return tally;
     for (int r = firstRound < 0 ? 0 : firstRound; r <= kVirtualFinal; ++r)
         for (const CMatchRecord& m : matches[r])
-            if (m.played && (m.homeTeam == team || m.awayTeam == team))
-                total += count(m, m.homeTeam == team);
-    return total;
+            TallyByWinner(m, team, tally);
+    return tally;
 }
 
-int CVirtualRounds::GetPlayed(uint16_t team)
-{
-    return CountPlayed(team, [](const CMatchRecord&, bool) { return 1; });
-}
-
-int CVirtualRounds::GetWon(uint16_t team)
-{
-    return CountPlayed(team, [](const CMatchRecord& m, bool home) { return int(m.GetWinner() == (home ? 1 : 2)); });
-}
-
-int CVirtualRounds::GetDrawn(uint16_t team)
-{
-    return CountPlayed(team, [](const CMatchRecord& m, bool) { return int(m.GetWinner() == 0); });
-}
-
-int CVirtualRounds::GetLost(uint16_t team)
-{
-    return CountPlayed(team, [](const CMatchRecord& m, bool home) { return int(m.GetWinner() == (home ? 2 : 1)); });
-}
-
-int CVirtualRounds::GetGoalsFor(uint16_t team)
-{
-    return CountPlayed(team, [](const CMatchRecord& m, bool home) { return int(home ? m.homeGoals : m.awayGoals); });
-}
-
-int CVirtualRounds::GetGoalsAgainst(uint16_t team)
-{
-    return CountPlayed(team, [](const CMatchRecord& m, bool home) { return int(home ? m.awayGoals : m.homeGoals); });
-}
+int CVirtualRounds::GetPlayed(uint16_t team) { return Tally(team).played; }
+int CVirtualRounds::GetWon(uint16_t team) { return Tally(team).won; }
+int CVirtualRounds::GetDrawn(uint16_t team) { return Tally(team).drawn; }
+int CVirtualRounds::GetLost(uint16_t team) { return Tally(team).lost; }
+int CVirtualRounds::GetGoalsFor(uint16_t team) { return Tally(team).goalsFor; }
+int CVirtualRounds::GetGoalsAgainst(uint16_t team) { return Tally(team).goalsAgainst; }
 
 int CVirtualRounds::GetRoundReached(uint16_t team)
 {

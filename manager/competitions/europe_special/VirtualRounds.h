@@ -11,6 +11,8 @@
 #include "manager/competitions/engine/SwapFile.h"
 #include "manager/database/GameDate.h"
 
+struct CScoreTally;
+
 inline constexpr uint32_t kVirtualRoundsId = 6005;
 inline constexpr int kVirtualRounds = 6;
 inline constexpr int kVirtualFinal = 5;
@@ -121,7 +123,8 @@ private:
     // The record's date: a first leg's or a return leg's of its tie.
     const CGameDate& DateOf(int round, int record) const;
     bool IsReturnLeg(int round, int record) const { return !oneLeg && record >= TieCount(round); }
-    template <typename Count> int CountPlayed(uint16_t team, Count count) const;
+    // The club's played matches, counted by the winner rule.
+    CScoreTally Tally(uint16_t team) const;
 
     CSwapFile m_swap{"CFRAN"};
 };

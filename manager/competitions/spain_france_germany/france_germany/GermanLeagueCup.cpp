@@ -214,45 +214,21 @@ const char* CGermanLeagueCup::GetStatusText(int status) const
     return kStatusTexts[status < 0 ? 0 : (status > 3 ? 3 : status)];
 }
 
-template <typename Count> int CGermanLeagueCup::CountPlayed(uint16_t team, Count count) const
+CScoreTally CGermanLeagueCup::Tally(uint16_t team) const
 {
-    if (!TakesPart(team))
-        return 0;
-    int n = 0;
-    for (const Round& round : rounds)
-        for (int i = 0; i < round.matches.count; ++i) {
-            const CMatchRecord& m = round.matches.items[i];
-            const bool home = m.homeTeam == team;
-            if (m.played && (home || m.awayTeam == team))
-                n += count(m, home);
-        }
-    return n;
+    CScoreTally tally;
+    if (TakesPart(team))
+        for (const Round& round : rounds)
+            TallyByWinner(round.matches, team, tally);
+    return tally;
 }
 
-int CGermanLeagueCup::GetPlayed(uint16_t team)
-{
-    return CountPlayed(team, [](const CMatchRecord&, bool) { return 1; });
-}
-int CGermanLeagueCup::GetWon(uint16_t team)
-{
-    return CountPlayed(team, [](const CMatchRecord& m, bool home) { return m.GetWinner() == (home ? 1 : 2); });
-}
-int CGermanLeagueCup::GetDrawn(uint16_t team)
-{
-    return CountPlayed(team, [](const CMatchRecord& m, bool) { return m.GetWinner() == 0; });
-}
-int CGermanLeagueCup::GetLost(uint16_t team)
-{
-    return CountPlayed(team, [](const CMatchRecord& m, bool home) { return m.GetWinner() == (home ? 2 : 1); });
-}
-int CGermanLeagueCup::GetGoalsFor(uint16_t team)
-{
-    return CountPlayed(team, [](const CMatchRecord& m, bool home) { return home ? m.homeGoals : m.awayGoals; });
-}
-int CGermanLeagueCup::GetGoalsAgainst(uint16_t team)
-{
-    return CountPlayed(team, [](const CMatchRecord& m, bool home) { return home ? m.awayGoals : m.homeGoals; });
-}
+int CGermanLeagueCup::GetPlayed(uint16_t team) { return Tally(team).played; }
+int CGermanLeagueCup::GetWon(uint16_t team) { return Tally(team).won; }
+int CGermanLeagueCup::GetDrawn(uint16_t team) { return Tally(team).drawn; }
+int CGermanLeagueCup::GetLost(uint16_t team) { return Tally(team).lost; }
+int CGermanLeagueCup::GetGoalsFor(uint16_t team) { return Tally(team).goalsFor; }
+int CGermanLeagueCup::GetGoalsAgainst(uint16_t team) { return Tally(team).goalsAgainst; }
 
 // The French and German leagues' card statuses; bookings lead to no ban.
 void CGermanLeagueCup::OnBooked(CPlayer* player) { RecordEuropeanBooking(*this, player); }

@@ -12,6 +12,7 @@
 class CMatchRecord;
 class CSectionWriter;
 class CSectionReader;
+struct CScoreTally;
 
 inline constexpr uint32_t kGermanLeagueCupId = 4004;
 
@@ -113,7 +114,8 @@ private:
     // second none of b's.
     void DrawVenues(const uint16_t (&a)[2], const uint16_t (&b)[2], uint16_t (&venues)[2]) const;
     bool PlayRound(int r, bool prepareOnly);
-    template <typename Count> int CountPlayed(uint16_t team, Count count) const;
+    // The club's played matches, counted by the winner rule.
+    CScoreTally Tally(uint16_t team) const;
 
     CSwapFile m_swap{"CLIGA"};
 };

@@ -14,6 +14,7 @@
 #include "pxlkit/core/Lista.h"
 
 class CSectionReader;
+struct CScoreTally;
 
 inline constexpr uint32_t kFrenchCupId = 3004;
 inline constexpr uint32_t kGermanCupId = 3005;
@@ -166,7 +167,8 @@ private:
     uint16_t DrawExtraMatchVenue(uint16_t home, uint16_t away) const;
     bool ReadRounds(CSectionReader& in, Round (&read)[kRounds]);
     bool FindDay(const CGameDate& date, uint16_t team, CMatchRecord** match, bool& named) const;
-    template <typename Count> int CountPlayed(uint16_t team, Count count) const;
+    // The club's played matches, counted by the winner rule.
+    CScoreTally Tally(uint16_t team) const;
 
     const CNationalCupData& m_data;
     CSwapFile m_swap{"CFRAN"};

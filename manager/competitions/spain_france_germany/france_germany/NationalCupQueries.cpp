@@ -218,45 +218,22 @@ const char* CNationalCup::GetStatusText(int status) const
     return status >= 0 && status <= 6 ? kStatusTexts[status] : nullptr;
 }
 
-template <typename Count> int CNationalCup::CountPlayed(uint16_t team, Count count) const
+// Rounds 1 to 5 by the winner rule; the extra match is not counted.
+CScoreTally CNationalCup::Tally(uint16_t team) const
 {
-    if (!TakesPart(team))
-        return 0;
-    int n = 0;
-    for (int k = 1; k < kRounds; ++k)
-        for (int t = 0; t < rounds[k].matches.count; ++t) {
-            const CMatchRecord& tie = rounds[k].matches.items[t];
-            const bool home = tie.homeTeam == team;
-            if (tie.played && (home || tie.awayTeam == team))
-                n += count(tie, home);
-        }
-    return n;
+    CScoreTally tally;
+    if (TakesPart(team))
+        for (int k = 1; k < kRounds; ++k)
+            TallyByWinner(rounds[k].matches, team, tally);
+    return tally;
 }
 
-int CNationalCup::GetPlayed(uint16_t team)
-{
-    return CountPlayed(team, [](const CMatchRecord&, bool) { return 1; });
-}
-int CNationalCup::GetWon(uint16_t team)
-{
-    return CountPlayed(team, [](const CMatchRecord& m, bool home) { return m.GetWinner() == (home ? 1 : 2); });
-}
-int CNationalCup::GetDrawn(uint16_t team)
-{
-    return CountPlayed(team, [](const CMatchRecord& m, bool) { return m.GetWinner() == 0; });
-}
-int CNationalCup::GetLost(uint16_t team)
-{
-    return CountPlayed(team, [](const CMatchRecord& m, bool home) { return m.GetWinner() == (home ? 2 : 1); });
-}
-int CNationalCup::GetGoalsFor(uint16_t team)
-{
-    return CountPlayed(team, [](const CMatchRecord& m, bool home) { return home ? m.homeGoals : m.awayGoals; });
-}
-int CNationalCup::GetGoalsAgainst(uint16_t team)
-{
-    return CountPlayed(team, [](const CMatchRecord& m, bool home) { return home ? m.awayGoals : m.homeGoals; });
-}
+int CNationalCup::GetPlayed(uint16_t team) { return Tally(team).played; }
+int CNationalCup::GetWon(uint16_t team) { return Tally(team).won; }
+int CNationalCup::GetDrawn(uint16_t team) { return Tally(team).drawn; }
+int CNationalCup::GetLost(uint16_t team) { return Tally(team).lost; }
+int CNationalCup::GetGoalsFor(uint16_t team) { return Tally(team).goalsFor; }
+int CNationalCup::GetGoalsAgainst(uint16_t team) { return Tally(team).goalsAgainst; }
 
 int CNationalCup::GetRoundReached(uint16_t team)
 {

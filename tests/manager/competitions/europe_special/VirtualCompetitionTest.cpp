@@ -230,6 +230,10 @@ TEST_F(Virtual, AnEightTeamCupGivesItsStatusesAndRoundsWon)
     EXPECT_EQ(quarters, 4);
     EXPECT_EQ(cup.GetTeamStatus(999), -1);
     EXPECT_EQ(cup.GetPlayed(champion), 3);
+    // One-match ties are decided on the day: the champion won all three.
+    EXPECT_EQ(cup.GetWon(champion), 3);
+    EXPECT_EQ(cup.GetDrawn(champion) + cup.GetLost(champion), 0);
+    EXPECT_EQ(cup.GetLost(cup.GetRunnerUp()), 1);
     char name[16];
     const CGameDate quarterDay(10, 4, 1999);
     EXPECT_STREQ(cup.GetRoundName(0, &quarterDay, name, sizeof name), "Quarters");

@@ -152,6 +152,18 @@ TEST_F(NationalCups, ACupIsPlayedThroughItsFiveRoundsToItsChampion)
     EXPECT_STREQ(cup.GetStatusText(5), "1/16 Finals");
     EXPECT_EQ(cup.GetPlayed(cup.GetChampion()), 5);
     EXPECT_EQ(cup.GetPlayed(firstRoundLoser), 1);
+    // Every tie is decided on the day, so a tie won on penalties is a win:
+    // the champion won all five, the first-round loser lost its one.
+    struct Record { uint16_t team; int won, drawn, lost; };
+    for (const Record& e : {Record{cup.GetChampion(), 5, 0, 0}, Record{firstRoundLoser, 0, 0, 1}}) {
+        EXPECT_EQ(cup.GetWon(e.team), e.won) << e.team;
+        EXPECT_EQ(cup.GetDrawn(e.team), e.drawn) << e.team;
+        EXPECT_EQ(cup.GetLost(e.team), e.lost) << e.team;
+    }
+    const CMatchRecord& firstTie = cup.rounds[1].matches.items[0];
+    const bool loserAtHome = firstTie.homeTeam == firstRoundLoser;
+    EXPECT_EQ(cup.GetGoalsFor(firstRoundLoser), loserAtHome ? firstTie.homeGoals : firstTie.awayGoals);
+    EXPECT_EQ(cup.GetGoalsAgainst(firstRoundLoser), loserAtHome ? firstTie.awayGoals : firstTie.homeGoals);
     EXPECT_EQ(cup.GetTeamStatus(1), -1);
 
     // A club knocked out earlier has no match on a later round's day.
