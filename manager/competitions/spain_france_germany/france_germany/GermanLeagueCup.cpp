@@ -7,6 +7,7 @@
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
+#include "manager/competitions/engine/CupDraw.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/Sections.h"
 #include "manager/competitions/engine/SeasonDate.h"
@@ -40,13 +41,8 @@ constexpr const char kSigningMessage[] = "It is not possible to sign more than 4
 constexpr int kPlayingLimit = 4;
 constexpr const char kPlayingMessage[] = "It is not possible to play more than 4 non european players.";
 
-bool HoldsId(const CLista<uint16_t>& list, uint16_t team)
-{
-    for (int i = 0; i < list.count; ++i)
-        if (team != 0 && list.items[i] == team)
-            return true;
-    return false;
-}
+// An empty place (0) holds no club.
+bool HoldsId(const CLista<uint16_t>& list, uint16_t team) { return team != 0 && ContainsId(list, team); }
 
 } // namespace
 
