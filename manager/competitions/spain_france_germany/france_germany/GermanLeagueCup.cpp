@@ -35,12 +35,6 @@ constexpr uint16_t kFinalGround = 415;
 constexpr uint32_t kBundesliga1Id = 1012;
 constexpr uint32_t kBundesliga2Id = 1013;
 
-// The German rules on players from outside the EU.
-constexpr int kNoSigningLimit = 65535;
-constexpr const char kSigningMessage[] = "It is not possible to sign more than 4 non european players.";
-constexpr int kPlayingLimit = 4;
-constexpr const char kPlayingMessage[] = "It is not possible to play more than 4 non european players.";
-
 // An empty place (0) holds no club.
 bool HoldsId(const CLista<uint16_t>& list, uint16_t team) { return team != 0 && ContainsId(list, team); }
 
@@ -185,10 +179,10 @@ CGameDate* CGermanLeagueCup::GetRoundDate(int index)
     return index >= 0 && index < kRounds ? &rounds[index].date : nullptr;
 }
 
-int CGermanLeagueCup::GetNonEuSigningLimit() const { return kNoSigningLimit; }
-const char* CGermanLeagueCup::GetNonEuSigningMessage() const { return kSigningMessage; }
-int CGermanLeagueCup::GetNonEuPlayingLimit() const { return kPlayingLimit; }
-const char* CGermanLeagueCup::GetNonEuPlayingMessage() const { return kPlayingMessage; }
+int CGermanLeagueCup::GetNonEuSigningLimit() const { return kGermanNonEuSigningLimit; }
+const char* CGermanLeagueCup::GetNonEuSigningMessage() const { return kGermanNonEuSigningMessage; }
+int CGermanLeagueCup::GetNonEuPlayingLimit() const { return kGermanNonEuPlayingLimit; }
+const char* CGermanLeagueCup::GetNonEuPlayingMessage() const { return kGermanNonEuPlayingMessage; }
 const char* CGermanLeagueCup::GetBandText(int) const { return nullptr; }
 bool CGermanLeagueCup::IsForeignNationality(uint16_t country) const { return !IsCountryInGroupA(country); }
 uint16_t CGermanLeagueCup::GetChampion() { return champion; }

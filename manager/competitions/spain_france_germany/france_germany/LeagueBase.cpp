@@ -826,10 +826,10 @@ const CLeagueStyle kFrenchStyle = {
 
 const CLeagueStyle kGermanStyle = {
     "BUNDESBASE",
-    65535, // no limit
-    "It is not possible to sign more than 4 non european players.",
-    4,
-    "It is not possible to play more than 4 non european players.",
+    kGermanNonEuSigningLimit,
+    kGermanNonEuSigningMessage,
+    kGermanNonEuPlayingLimit,
+    kGermanNonEuPlayingMessage,
     "Graficos\\copas\\med\\liga alemana med.bmp",
     "Graficos\\copas\\mini\\liga alemana mini.bmp",
     "Graficos\\copas\\big\\liga alemana big.bmp",

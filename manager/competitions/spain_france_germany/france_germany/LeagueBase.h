@@ -55,6 +55,13 @@ struct CLeagueStyle {
     uint8_t banCounts[4]; // cautions that bring a ban, as does every count from 15 on
 };
 
+// The German rules on players from outside the EU, in the leagues and the
+// cups alike: any number may be signed, four may play.
+inline constexpr int kGermanNonEuSigningLimit = 65535;
+inline constexpr char kGermanNonEuSigningMessage[] = "It is not possible to sign more than 4 non european players.";
+inline constexpr int kGermanNonEuPlayingLimit = 4;
+inline constexpr char kGermanNonEuPlayingMessage[] = "It is not possible to play more than 4 non european players.";
+
 // The place a binary insertion gives a new entry among the first n entries
 // of a sorted list: the search goes left while compare(i) < 0, right while it
 // is > 0, and stops at an entry that compares 0, going in at its place. The
