@@ -28,6 +28,17 @@ protected:
         EXPECT_TRUE(a->GetFinalTable(order, points));
         return *a;
     }
+    // Serie B and the European cups registered beside Serie A, whose season
+    // is then decided: the state its exchange starts from.
+    CSerieB& DecidedBesideSerieB(CSerieA& a)
+    {
+        auto* b = new CSerieB();
+        gRegistry->Adopt(b);
+        gRegistry->Adopt(new CValdoriaCup());
+        gRegistry->Adopt(new CValdoriaTrophy());
+        PlayDay(a, kDayAfter);
+        return *b;
+    }
     static std::string Status(CCompetition& league)
     {
         char text[64] = "";
@@ -203,13 +214,9 @@ TEST_F(SerieASeasonEnd, TheNewSeasonTakesSerieBsPromotedClubsInTheRelegatedClubs
     std::vector<uint16_t> order;
     std::vector<int> points;
     CSerieA& a = PlayedSerieA(Ranking(18, {}), order, points);
-    auto* b = new CSerieB();
-    gRegistry->Adopt(b);
-    gRegistry->Adopt(new CValdoriaCup());
-    gRegistry->Adopt(new CValdoriaTrophy());
-    PlayDay(a, kDayAfter);
+    CSerieB& b = DecidedBesideSerieB(a);
     const uint16_t promoted[4] = {222, 223, 229, 230};
-    std::memcpy(b->promoted, promoted, sizeof promoted);
+    std::memcpy(b.promoted, promoted, sizeof promoted);
     const std::vector<uint16_t> oldNames(a.alphabetical.items, a.alphabetical.items + 18);
     const uint16_t oldHome = a.Match(0, 0)->homeTeam, oldAway = a.Match(0, 0)->awayTeam;
 
@@ -238,13 +245,9 @@ TEST_F(SerieASeasonEnd, APromotedPlaceOfZeroKeepsItsRelegatedClub)
     std::vector<uint16_t> order;
     std::vector<int> points;
     CSerieA& a = PlayedSerieA(Ranking(18, {}), order, points);
-    auto* b = new CSerieB();
-    gRegistry->Adopt(b);
-    gRegistry->Adopt(new CValdoriaCup());
-    gRegistry->Adopt(new CValdoriaTrophy());
-    PlayDay(a, kDayAfter);
+    CSerieB& b = DecidedBesideSerieB(a);
     const uint16_t promoted[4] = {222, 223, 0, 230};
-    std::memcpy(b->promoted, promoted, sizeof promoted);
+    std::memcpy(b.promoted, promoted, sizeof promoted);
     void* token = nullptr;
     ASSERT_TRUE(a.ExchangeParticipants(0, true, &token));
     ASSERT_TRUE(a.ExchangeParticipants(0, false, &token));
