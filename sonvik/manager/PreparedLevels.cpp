@@ -135,7 +135,7 @@ CSonvikFile M::SoundFileOf(const TRepoSound& record)
     return CSonvikFile(pack.Name(), static_cast<int32_t>(length), static_cast<int32_t>(offset));
 }
 
-bool M::Prepare(const TSoundSource& source)
+bool M::PrepareEach(const TSoundSource& source, bool dls, const std::function<bool(const TRepoSound&)>& load)
 {
     CSonvikHold hold(lock);
     CLista<TSoundSource> sounds;
@@ -143,65 +143,60 @@ bool M::Prepare(const TSoundSource& source)
         return true;
     bool all = true;
     for (int s = 0; s < sounds.count; ++s) {
-        bool ok = false;
         TRepoSound record;
-        if (preparedLevels_.count > 0 && GetRepoSound(sounds.items[s], record, false) && !IsPrepared(record)) {
-            const CSonvikFile file = SoundFileOf(record);
-            CSonvikSoundStream stream;
-            if (stream.Open(file, CSonvikSampleInfo(11025, 1, 8))) {
-                if (FitsMemory(stream.GetDataLength(), memoryUsage)) {
-                    auto* sound = _Sonvik_Alloc([] { return new CSonvikChannelWaveSound(); });
-                    const TSoundProperties props =
-                        record.ownProperties ? record.properties : defaultProperties_[record.category % 9];
-                    sound->Use3D(props.use3D);
-                    sound->UseEAX(props.useEAX);
-                    sound->UseHardware(props.useHardware);
-                    if (soundQuality >= 0 && soundQuality <= 2)
-                        sound->SetAlgorithm3D(static_cast<CSonvikSound3D::TAlgorithm3D>(soundQuality));
-                    sound->file = file;
-                    if (sound->Create(file, CSonvikSampleInfo(11025, 1, 8)) && sound->MemoryClass() <= memoryUsage &&
-                        std::strlen(file.Name()) <= kMaxPreparedPath) {
-                        TPreparedSound entry;
-                        std::memcpy(entry.name, record.name, sizeof entry.name);
-                        entry.sound = sound;
-                        preparedLevels_.items[preparedLevels_.count - 1].Add(entry);
-                        ok = true;
-                    } else {
-                        delete static_cast<CSonvikPlayable*>(sound);
-                    }
-                }
-            }
-            stream.Close();
-        }
+        const bool open = (dls ? preparedDLSLevels_.count : preparedLevels_.count) > 0;
+        const bool ok = open && GetRepoSound(sounds.items[s], record, false) &&
+                        !(dls ? IsDLSPrepared(record) : IsPrepared(record)) && load(record);
         all = all && ok;
     }
     return all;
 }
 
-bool M::PrepareDLS(const TSoundSource& source)
+bool M::Prepare(const TSoundSource& source)
 {
-    CSonvikHold hold(lock);
-    CLista<TSoundSource> sounds;
-    if (!Expand(source, sounds))
-        return true;
-    bool all = true;
-    for (int s = 0; s < sounds.count; ++s) {
+    return PrepareEach(source, false, [this](const TRepoSound& record) {
+        const CSonvikFile file = SoundFileOf(record);
+        CSonvikSoundStream stream;
         bool ok = false;
-        TRepoSound record;
-        if (preparedDLSLevels_.count > 0 && GetRepoSound(sounds.items[s], record, false) && !IsDLSPrepared(record)) {
-            std::unique_ptr<uint8_t[]> bytes;
-            uint32_t size = 0;
-            if (_Sonvik_ReadSlice(SoundFileOf(record), bytes, size)) {
-                TPreparedDLS entry;
+        if (stream.Open(file, CSonvikSampleInfo(11025, 1, 8)) && FitsMemory(stream.GetDataLength(), memoryUsage)) {
+            auto* sound = _Sonvik_Alloc([] { return new CSonvikChannelWaveSound(); });
+            const TSoundProperties props =
+                record.ownProperties ? record.properties : defaultProperties_[record.category % 9];
+            sound->Use3D(props.use3D);
+            sound->UseEAX(props.useEAX);
+            sound->UseHardware(props.useHardware);
+            if (soundQuality >= 0 && soundQuality <= 2)
+                sound->SetAlgorithm3D(static_cast<CSonvikSound3D::TAlgorithm3D>(soundQuality));
+            sound->file = file;
+            if (sound->Create(file, CSonvikSampleInfo(11025, 1, 8)) && sound->MemoryClass() <= memoryUsage &&
+                std::strlen(file.Name()) <= kMaxPreparedPath) {
+                TPreparedSound entry;
                 std::memcpy(entry.name, record.name, sizeof entry.name);
-                entry.data = std::shared_ptr<uint8_t[]>(bytes.release());
-                entry.length = size;
-                CSonvikHold dls(preparedLock_);
-                preparedDLSLevels_.items[preparedDLSLevels_.count - 1].Add(entry);
+                entry.sound = sound;
+                preparedLevels_.items[preparedLevels_.count - 1].Add(entry);
                 ok = true;
+            } else {
+                delete static_cast<CSonvikPlayable*>(sound);
             }
         }
-        all = all && ok;
-    }
-    return all;
+        stream.Close();
+        return ok;
+    });
+}
+
+bool M::PrepareDLS(const TSoundSource& source)
+{
+    return PrepareEach(source, true, [this](const TRepoSound& record) {
+        std::unique_ptr<uint8_t[]> bytes;
+        uint32_t size = 0;
+        if (!_Sonvik_ReadSlice(SoundFileOf(record), bytes, size))
+            return false;
+        TPreparedDLS entry;
+        std::memcpy(entry.name, record.name, sizeof entry.name);
+        entry.data = std::shared_ptr<uint8_t[]>(bytes.release());
+        entry.length = size;
+        CSonvikHold dls(preparedLock_);
+        preparedDLSLevels_.items[preparedDLSLevels_.count - 1].Add(entry);
+        return true;
+    });
 }

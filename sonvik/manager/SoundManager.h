@@ -257,6 +257,9 @@ private:
     template <class F>
     bool ChangeChannel(uint32_t handle, F&& change, bool slide, uint32_t ms);
     bool Expand(const TSoundSource& source, CLista<TSoundSource>& out);
+    // Loads each sound of the source not yet prepared while a level is open;
+    // true when every one loaded.
+    bool PrepareEach(const TSoundSource& source, bool dls, const std::function<bool(const TRepoSound&)>& load);
 
     // The channel table.
     static TSonvikChannelTable& ChannelTable();
