@@ -115,11 +115,10 @@ inline Bytes Lzw(const std::vector<uint8_t>& indices, int minCodeSize) {
     return out;
 }
 
-// A GIF of one frame with a global table of 2^minCodeSize colours, then the
-// trailer, then `tail` (picture fonts keep data there).
-inline Bytes Gif(int width, int height, const std::vector<uint8_t>& indices, const std::vector<uint32_t>& palette,
-                 const Bytes& tail = {}, int minCodeSize = 2) {
-    Bytes b = {'G', 'I', 'F', '8', '9', 'a'};
+// The GIF89a signature, the logical screen and a global colour table of
+// 2^minCodeSize entries (missing entries are black).
+inline void GifScreen(Bytes& b, int width, int height, const std::vector<uint32_t>& palette, int minCodeSize) {
+    b.insert(b.end(), {'G', 'I', 'F', '8', '9', 'a'});
     Put16(b, static_cast<uint32_t>(width));
     Put16(b, static_cast<uint32_t>(height));
     b.push_back(static_cast<uint8_t>(0x80 | (minCodeSize - 1)));
@@ -131,9 +130,11 @@ inline Bytes Gif(int width, int height, const std::vector<uint8_t>& indices, con
         b.push_back(static_cast<uint8_t>(c >> 8));
         b.push_back(static_cast<uint8_t>(c));
     }
-    // A comment extension first: the decoder must skip it.
-    const uint8_t comment[] = {0x21, 0xFE, 0x03, 'a', 'b', 'c', 0x00};
-    b.insert(b.end(), std::begin(comment), std::end(comment));
+}
+
+// One image covering the whole screen: its descriptor and its LZW data in
+// sub-blocks of at most 255 bytes, closed by an empty one.
+inline void GifImage(Bytes& b, int width, int height, const std::vector<uint8_t>& indices, int minCodeSize) {
     b.push_back(0x2C);
     Put16(b, 0);
     Put16(b, 0);
@@ -148,6 +149,18 @@ inline Bytes Gif(int width, int height, const std::vector<uint8_t>& indices, con
         b.insert(b.end(), data.begin() + static_cast<long>(i), data.begin() + static_cast<long>(i + n));
     }
     b.push_back(0);
+}
+
+// A GIF of one frame with a global table of 2^minCodeSize colours, then the
+// trailer, then `tail` (picture fonts keep data there).
+inline Bytes Gif(int width, int height, const std::vector<uint8_t>& indices, const std::vector<uint32_t>& palette,
+                 const Bytes& tail = {}, int minCodeSize = 2) {
+    Bytes b;
+    GifScreen(b, width, height, palette, minCodeSize);
+    // A comment extension first: the decoder must skip it.
+    const uint8_t comment[] = {0x21, 0xFE, 0x03, 'a', 'b', 'c', 0x00};
+    b.insert(b.end(), std::begin(comment), std::end(comment));
+    GifImage(b, width, height, indices, minCodeSize);
     b.push_back(0x3B);
     b.insert(b.end(), tail.begin(), tail.end());
     return b;
@@ -157,36 +170,13 @@ inline Bytes Gif(int width, int height, const std::vector<uint8_t>& indices, con
 // graphic control block with its delay in hundredths of a second.
 inline Bytes AnimatedGif(int width, int height, const std::vector<std::vector<uint8_t>>& frames,
                          const std::vector<uint32_t>& palette, int minCodeSize = 8, int delay = 5) {
-    Bytes b = {'G', 'I', 'F', '8', '9', 'a'};
-    Put16(b, static_cast<uint32_t>(width));
-    Put16(b, static_cast<uint32_t>(height));
-    b.push_back(static_cast<uint8_t>(0x80 | (minCodeSize - 1)));
-    b.push_back(0);
-    b.push_back(0);
-    for (int i = 0; i < (1 << minCodeSize); ++i) {
-        const uint32_t c = i < static_cast<int>(palette.size()) ? palette[i] : 0;
-        b.push_back(static_cast<uint8_t>(c >> 16));
-        b.push_back(static_cast<uint8_t>(c >> 8));
-        b.push_back(static_cast<uint8_t>(c));
-    }
+    Bytes b;
+    GifScreen(b, width, height, palette, minCodeSize);
     for (const std::vector<uint8_t>& frame : frames) {
         b.insert(b.end(), {0x21, 0xF9, 0x04, 0x00});
         Put16(b, static_cast<uint32_t>(delay));
         b.insert(b.end(), {0x00, 0x00});
-        b.push_back(0x2C);
-        Put16(b, 0);
-        Put16(b, 0);
-        Put16(b, static_cast<uint32_t>(width));
-        Put16(b, static_cast<uint32_t>(height));
-        b.push_back(0);
-        b.push_back(static_cast<uint8_t>(minCodeSize));
-        const Bytes data = Lzw(frame, minCodeSize);
-        for (size_t i = 0; i < data.size(); i += 255) {
-            const size_t n = std::min<size_t>(255, data.size() - i);
-            b.push_back(static_cast<uint8_t>(n));
-            b.insert(b.end(), data.begin() + static_cast<long>(i), data.begin() + static_cast<long>(i + n));
-        }
-        b.push_back(0);
+        GifImage(b, width, height, frame, minCodeSize);
     }
     b.push_back(0x3B);
     return b;
