@@ -250,30 +250,19 @@ CPxlSurface* CPxlSpriteControl::ImageMaskFrame(int frame, int number) {
 }
 
 void CPxlSpriteControl::SetImage(CPxlSurface& picture, uint16_t flags, bool resize) {
-    if (refWidth_ == -1) SetScaleRef(picture.Width(), 1.0f, false);
-    Stop(0, 0);
-    FreeImage(0, -1);
-    CPxlWindow::SetImage(picture, 0, flags, 50, -1);
-    DropOwnLists();
-    ownsLists_ = true;
-    animation_ = nullptr;
-    currentNumber_ = -1;
-    order_.SetSize(1);
-    order_.items[0] = 0;
-    frameCount_ = 1;
-    current_ = 0;
-    frames_ = NewOrThrow<CPxlSurfaceList>();
-    frames_->Add(&picture);
-    flags_ = flags;
-    if (resize) Redim(picture.Width());
-    else if (refWidth_ > 0) scale_ = static_cast<float>(picture.Width()) / static_cast<float>(refWidth_);
+    ShowStill(picture, nullptr, flags, resize);
 }
 
 void CPxlSpriteControl::SetImage(CPxlSurface& picture, CPxlSurface& mask, uint16_t flags, bool resize) {
+    ShowStill(picture, &mask, flags, resize);
+}
+
+void CPxlSpriteControl::ShowStill(CPxlSurface& picture, CPxlSurface* mask, uint16_t flags, bool resize) {
     if (refWidth_ == -1) SetScaleRef(picture.Width(), 1.0f, false);
     Stop(0, 0);
     FreeImage(0, -1);
-    CPxlWindow::SetImage(picture, mask, 0, flags, 50, -1);
+    if (mask) CPxlWindow::SetImage(picture, *mask, 0, flags, 50, -1);
+    else CPxlWindow::SetImage(picture, 0, flags, 50, -1);
     DropOwnLists();
     ownsLists_ = true;
     animation_ = nullptr;
@@ -284,8 +273,10 @@ void CPxlSpriteControl::SetImage(CPxlSurface& picture, CPxlSurface& mask, uint16
     current_ = 0;
     frames_ = NewOrThrow<CPxlSurfaceList>();
     frames_->Add(&picture);
-    masks_ = NewOrThrow<CPxlSurfaceList>();
-    masks_->Add(&mask);
+    if (mask) {
+        masks_ = NewOrThrow<CPxlSurfaceList>();
+        masks_->Add(mask);
+    }
     flags_ = flags;
     if (resize) Redim(picture.Width());
     else if (refWidth_ > 0) scale_ = static_cast<float>(picture.Width()) / static_cast<float>(refWidth_);

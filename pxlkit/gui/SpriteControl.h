@@ -107,6 +107,8 @@ private:
     void Redim(int width);
     void ResizeToWanted();
     void DropOwnLists();
+    // A single still, with or without its mask, in place of any animation.
+    void ShowStill(CPxlSurface& picture, CPxlSurface* mask, uint16_t flags, bool resize);
     void MakeCurrent(CAnimation* animation, const Choice& choice);
     // The picture of a list at position `at` of the frame order; null when
     // either index is outside its list.
