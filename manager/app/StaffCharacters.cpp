@@ -152,24 +152,7 @@ void CStaffFigure::PxlEvTimer(uint32_t id, long count) {
         return;
     }
     if (!Created() || !MayAdvance()) return;
-    const int c = frameCount_;
-    const long n = count > 0 ? count : 1;
-    if (c > 0) {
-        if (current_ + n < c) {
-            current_ += static_cast<int32_t>(n);
-        } else if (passesLeft_ > 0) {
-            --passesLeft_;
-            current_ = static_cast<int32_t>((current_ + n) % c);
-            OnCycleEnd(passesLeft_);
-        } else if (repetitions_ == kEndless) {
-            current_ = static_cast<int32_t>((current_ + n) % c);
-            OnCycleEnd(-1);
-        } else {
-            current_ = c - 1;
-            Stop(0, 0);
-            OnCycleEnd(0);
-        }
-    }
+    AdvanceFrames(count);
     ShowCurrentFrame();
 }
 

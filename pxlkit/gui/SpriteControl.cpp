@@ -290,6 +290,13 @@ void CPxlSpriteControl::PxlEvTimer(uint32_t id, long count) {
         return;
     }
     if (!Enabled() || DisabledForModal()) return;
+    if (frameCount_ <= 0) return;
+    AdvanceFrames(count);
+    SetFrame(current_);
+    Invalidate(true);
+}
+
+void CPxlSpriteControl::AdvanceFrames(long count) {
     const int n = frameCount_;
     if (n <= 0) return;
     const int64_t next = int64_t{current_} + std::max<long>(count, 1);
@@ -307,8 +314,6 @@ void CPxlSpriteControl::PxlEvTimer(uint32_t id, long count) {
         Stop(0, 0);
         PxlEvOnAnimTermination(0);
     }
-    SetFrame(current_);
-    Invalidate(true);
 }
 
 void CPxlSpriteControl::SetFrameRate(int16_t period, int steps) {

@@ -85,6 +85,9 @@ protected:
     void FreeSprite();
     CAnimation* FindAnim(int number) const;
     CPxlSurfaceList* CurrentFrames() const { return frames_; }
+    // Moves the frame on by the periods elapsed (at least one); at a pass's
+    // end it wraps, counts the pass or stops, and reports the end.
+    void AdvanceFrames(long count);
 
     int32_t current_ = 0;
     int32_t frameCount_ = 0;
