@@ -1,0 +1,167 @@
+#include "manager/app/SharedPictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/ScreenDepth.h"
+
+CStarSet gSmallBlackStars;
+CStarSet gLargeBlackStars;
+CStarSet gSmallWhiteStars;
+CStarSet gLargeWhiteStars;
+CPxlSurface gRoleIcons[kRoleIcons];
+CPxlSurface gStatusIcons[kStatusIcons];
+CFootMark gFootMarks[kFootMarks];
+CPxlSurface gAwardMasks[4];
+
+namespace {
+
+// The files of one star set: full star, its mask, half star, its mask.
+struct StarFiles {
+    CStarSet* set;
+    const char* full;
+    const char* fullMask;
+    const char* half;
+    const char* halfMask;
+};
+
+// In loading order; the white sets take their own copies of the black sets' masks.
+const StarFiles kStarFiles[] = {
+    {&gSmallBlackStars, "Graficos\\Estrellas\\estrella_mini1_negra.bmp", "Graficos\\Estrellas\\estrella_mini1_alpha.bmp",
+     "Graficos\\Estrellas\\estrella_mini2_negra.bmp", "Graficos\\Estrellas\\estrella_mini2_alpha.bmp"},
+    {&gLargeBlackStars, "Graficos\\Estrellas\\estrella_big1_negra.bmp", "Graficos\\Estrellas\\estrella_big1_alpha.bmp",
+     "Graficos\\Estrellas\\estrella_big2_negra.bmp", "Graficos\\Estrellas\\estrella_big2_alpha.bmp"},
+    {&gSmallWhiteStars, "Graficos\\Estrellas\\estrella_mini1_blanca.bmp",
+     "Graficos\\Estrellas\\estrella_mini1_alpha.bmp", "Graficos\\Estrellas\\estrella_mini2_blanca.bmp",
+     "Graficos\\Estrellas\\estrella_mini2_alpha.bmp"},
+    {&gLargeWhiteStars, "Graficos\\Estrellas\\estrella_big1_blanca.bmp", "Graficos\\Estrellas\\estrella_big1_alpha.bmp",
+     "Graficos\\Estrellas\\estrella_big2_blanca.bmp", "Graficos\\Estrellas\\estrella_big2_alpha.bmp"},
+};
+
+const char* const kFootFiles[kFootMarks][2] = {
+    {"Graficos\\botones\\Otros\\diestro.bmp", "Graficos\\botones\\Otros\\diestro_alpha.bmp"},
+    {"Graficos\\botones\\Otros\\zurdo.bmp", "Graficos\\botones\\Otros\\zurdo_alpha.bmp"},
+    {"Graficos\\botones\\Otros\\ambi.bmp", "Graficos\\botones\\Otros\\ambi_alpha.bmp"},
+};
+
+void FreeStars(CStarSet& set)
+{
+    set.full.Destroy();
+    set.fullMask.Destroy();
+    set.half.Destroy();
+    set.halfMask.Destroy();
+}
+
+bool Filled(const CStarSet& set)
+{
+    return set.full.Created() && set.fullMask.Created() && set.half.Created() && set.halfMask.Created();
+}
+
+// Blends a picture through its mask at the rectangle's corner; nothing when
+// either is empty.
+void Blend(CPxlDrawContext& ctx, const CRectangulo& at, CPxlSurface& picture, CPxlSurface& mask)
+{
+    if (!picture.Created() || !mask.Created())
+        return;
+    ctx.DrawMix(CRectangulo(at.left, at.top, at.left + picture.Width(), at.top + picture.Height()), mask,
+                CPunto(0, 0), picture, CPunto(0, 0));
+}
+
+} // namespace
+
+bool LoadSharedPictures()
+{
+    const uint32_t depth = PxlGetDepth();
+    for (const StarFiles& f : kStarFiles) {
+        f.set->full.Create(f.full, 0, kNoColorKey, depth);
+        f.set->fullMask.CreateAlpha(f.fullMask, 0, kNoColorKey);
+        f.set->half.Create(f.half, 0, kNoColorKey, depth);
+        f.set->halfMask.CreateAlpha(f.halfMask, 0, kNoColorKey);
+    }
+    char name[64];
+    for (int i = 0; i < kRoleIcons; ++i) {
+        std::snprintf(name, sizeof name, "graficos\\camrol%02u.bmp", static_cast<unsigned>(i + 1));
+        gRoleIcons[i].Create(name, 0, kNoColorKey, depth);
+    }
+    for (int i = 0; i < kStatusIcons; ++i) {
+        std::snprintf(name, sizeof name, "graficos\\ingles\\incidencia%u.bmp", static_cast<unsigned>(i));
+        gStatusIcons[i].Create(name, 0, kNoColorKey, depth);
+    }
+    for (int i = 0; i < kFootMarks; ++i) {
+        gFootMarks[i].picture.Create(kFootFiles[i][0], 0, kNoColorKey, depth);
+        gFootMarks[i].mask.CreateAlpha(kFootFiles[i][1], 0, kNoColorKey);
+    }
+    LoadListPictures();
+    return Filled(gSmallBlackStars) && Filled(gLargeBlackStars);
+}
+
+void FreeSharedPictures()
+{
+    for (CPxlSurface& mask : gAwardMasks)
+        mask.Destroy();
+    for (const StarFiles& f : kStarFiles)
+        FreeStars(*f.set);
+    for (CPxlSurface& icon : gRoleIcons)
+        icon.Destroy();
+    for (CPxlSurface& icon : gStatusIcons)
+        icon.Destroy();
+    for (CFootMark& mark : gFootMarks) {
+        mark.picture.Destroy();
+        mark.mask.Destroy();
+    }
+    FreeListPictures();
+}
+
+void DrawLine(CPxlSurface& surface, float x1, float y1, float x2, float y2, uint32_t colour, int32_t size)
+{
+    const float w = static_cast<float>(surface.Width()), h = static_cast<float>(surface.Height());
+    const auto clampTo = [](float v, float top) { return v < 0 ? 0.0f : v > top ? top : v; };
+    x1 = clampTo(x1, w);
+    x2 = clampTo(x2, w);
+    y1 = clampTo(y1, h);
+    y2 = clampTo(y2, h);
+    const int dx = static_cast<int>(x2 - x1), dy = static_cast<int>(y2 - y1);
+    if (dx == 0 && dy == 0)
+        return;
+    const int n = std::max(std::abs(dx), std::abs(dy));
+    float xStep, yStep;
+    if (std::abs(dx) >= std::abs(dy)) {
+        xStep = dx > 0 ? 1.0f : -1.0f;
+        yStep = static_cast<float>(dy) / static_cast<float>(std::abs(dx));
+    } else {
+        yStep = dy > 0 ? 1.0f : -1.0f;
+        xStep = static_cast<float>(dx) / static_cast<float>(std::abs(dy));
+    }
+    float x = x1, y = y1;
+    const float s = static_cast<float>(size);
+    for (int k = 0; k < n; ++k) {
+        surface.IdxFillRect(CRectangulo(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + s),
+                                        static_cast<int>(y + s)),
+                            colour);
+        x += xStep;
+        y += yStep;
+    }
+}
+
+void DrawValueBar(CPxlDrawContext& ctx, CRectangulo star, const CPunto* step, CPxlSurface& full, CPxlSurface& fullMask,
+                  CPxlSurface& half, CPxlSurface& halfMask, const CRectangulo* textRect, uint32_t value)
+{
+    uint32_t n = (value + 1) / 10;
+    if (n == 0)
+        return;
+    while (n >= 2) {
+        Blend(ctx, star, full, fullMask);
+        star += *step;
+        n -= 2;
+    }
+    if (n == 1)
+        Blend(ctx, star, half, halfMask);
+    if (textRect && textRect->left < textRect->right && textRect->top < textRect->bottom) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%u", value);
+        ctx.Text(number, *textRect, 256, 0);
+    }
+}
