@@ -8,8 +8,6 @@
 
 namespace {
 
-// The tag that the game's sound repository "SFX.dat" carries.
-constexpr char kRepositoryTag[17] = "VALDORIA SFX 1.0";
 constexpr int kMemoryWhole = 2;
 constexpr uint32_t kCycleMs = 50;
 constexpr uint32_t kSuspendedCycleMs = 1000;
@@ -98,7 +96,7 @@ bool CSoundDirector::Start(CPxlWindow*, int device, int midiDevice)
     const int quality = library_.SoundQuality();
     library_.SetDefaultMIDIDevice(midiDevice);
     library_.Configure(0, kMemoryWhole, 0);
-    started = library_.Init(EffectsFileName(), HostWindow(), device, quality, kMemoryWhole, kRepositoryTag);
+    started = library_.Init(EffectsFileName(), HostWindow(), device, quality, kMemoryWhole, kSoundRepositoryTag);
     return IsActive();
 }
 

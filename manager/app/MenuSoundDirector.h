@@ -48,7 +48,7 @@ public:
     bool Start(CPxlWindow* owner, int device, int midiDevice) override;
     void Stop() override;
     bool IsActive() override { return library_.HaveManager() && library_.Ready(); }
-    const char* EffectsFileName() override { return "SFX.dat"; }
+    const char* EffectsFileName() override { return kSoundRepositoryFile; }
     bool PlayEffect(int32_t code, int32_t p1, int32_t p2, int32_t p3) override;
     bool PlayEffect(int32_t code) override { return PlayEffect(code, -1, -1, -1); }
     void OnScreenChange(uint32_t screenId);

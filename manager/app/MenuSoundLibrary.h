@@ -30,6 +30,12 @@ struct CSoundDeviceCaps {
     int32_t hardware3DChannels = 0;
 };
 
+// The game's sound repository and the 16 bytes it carries, which Init
+// compares: the sample world's generator writes the same.
+constexpr const char* kSoundRepositoryFile = "SFX.dat";
+inline constexpr char kSoundRepositoryTag[16] = {'V', 'A', 'L', 'D', 'O', 'R', 'I', 'A',
+                                                 ' ', 'S', 'F', 'X', ' ', '1', '.', '0'};
+
 constexpr uint32_t kNoSoundChannel = 0xFFFFFFFFu;
 constexpr uint32_t kRepositoryControl = 0xFFFFFFFFu;
 
@@ -96,5 +102,6 @@ public:
     virtual int GetGlobalVolume() = 0;
 };
 
-// The sound library of the program.
+// The sound library of the program: the game's own sound manager
+// (CGameSoundManager), made by CreateManager and held until DestroyManager.
 CMenuSoundLibrary& GameSoundLibrary();

@@ -31,6 +31,7 @@
 #include "tools/world/Names.h"
 #include "tools/world/PictureFiles.h"
 #include "tools/world/ShellPictures.h"
+#include "tools/world/SoundEffects.h"
 #include "tools/world/Templates.h"
 
 namespace world {
@@ -117,6 +118,7 @@ public:
         ok = WriteHelpPages() && ok;
         ok = staff::WriteStaffPictures() && ok;
         ok = WriteShellPictures() && ok;
+        ok = sfx::WriteSoundRepository() && ok;
         return ok;
     }
 

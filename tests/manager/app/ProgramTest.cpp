@@ -3,14 +3,19 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "ShellFixture.h"
 #include "manager/app/ManagerMainWindow.h"
+#include "manager/app/MenuSoundDirector.h"
 #include "manager/database/Country.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
+#include "platform/audio/HeadlessAudio.h"
 #include "pxlkit/gui/AppFixture.h"
+#include "sonvik/device/ServiceThread.h"
+#include "sonvik/manager/SoundManager.h"
 #include "support/TempDir.h"
 #include "tools/world/Fonts.h"
 #include "tools/world/Generator.h"
@@ -127,6 +132,62 @@ TEST_F(Program, ClosingTheWindowAtTheMainMenuWritesTheFilesWithoutABox)
     EXPECT_TRUE(AllFourWritten());
     for (const auto& box : plat::headless::MessageBoxes())
         ADD_FAILURE() << box.caption << ": " << box.text;
+}
+
+// Threads of the process, the caller's included.
+size_t ThreadCount()
+{
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}));
+}
+
+// The pitch of the left channel of a stereo mix: its upward zero crossings a second.
+double Pitch(const std::vector<int16_t>& stereo, uint32_t rate)
+{
+    int crossings = 0;
+    for (size_t i = 2; i < stereo.size(); i += 2)
+        crossings += stereo[i - 2] < 0 && stereo[i] >= 0;
+    return crossings * 2.0 * rate / static_cast<double>(stereo.size());
+}
+
+TEST_F(Program, TheGameStartsWithItsSoundAndAButtonPlaysItsToneFromTheRepository)
+{
+    // The game's own sound library on the headless device, its threads running in real time.
+    app.soundLibrary = nullptr;
+    Sonvik_SetManualThreads(false);
+    plat::UseRealClock();
+    plat::audio::headless::Reset();
+    TempWorkDir::Write("sound.ini", "VOLUME TOTALE: 90\r\nMUSIC VOLUME: 40\r\nSOUND VOLUME: 70\r\n");
+    const size_t threads = ThreadCount();
+    bool ready = false;
+    int volumes[3] = {};
+    double pitch = 0;
+    script::onShow = [&](uint32_t id) {
+        CSonvikSoundManager* m = Sonvik_Man();
+        ready = id == 20030 && m && m->Ready();
+        if (!ready)
+            return;
+        volumes[0] = m->GetGlobalVolume();
+        volumes[1] = m->GetControlVolume(CMenuSoundDirector::kMusicControl);
+        volumes[2] = m->GetControlVolume(CMenuSoundDirector::kEffectsControl);
+        static_cast<CManagerMainWindow*>(CPxlMainWindow::MainWnd())->soundDirector->PlayEffect(73);
+        for (int waited = 0; waited < 3000 && m->NPlayingChannels() == 0; waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const uint32_t rate = plat::audio::headless::OutputRate();
+        pitch = Pitch(plat::audio::headless::Mix(rate / 4), rate);
+    };
+    script::answers = {20027};
+    Run();
+    EXPECT_TRUE(ready);
+    EXPECT_EQ(volumes[0], 90);
+    EXPECT_EQ(volumes[1], 40);
+    EXPECT_EQ(volumes[2], 70);
+    // 297's pitch, and not one of its neighbours'.
+    EXPECT_NEAR(pitch, world::sfx::EffectPitch(297), 12);
+    EXPECT_EQ(Sonvik_Man(), nullptr);
+    EXPECT_EQ(ThreadCount(), threads);
+    const std::string written = TempWorkDir::Read("sound.ini");
+    for (const char* line : {"VOLUME TOTALE: 90\r\n", "MUSIC VOLUME: 40\r\n", "SOUND VOLUME: 70\r\n"})
+        EXPECT_NE(written.find(line), std::string::npos) << line;
 }
 
 } // namespace
