@@ -1,5 +1,6 @@
 #include "manager/app/Career.h"
 
+#include "manager/app/StaffCharacters.h"
 #include "manager/club/CallUpCalendar.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"
@@ -144,6 +145,8 @@ void CCareer::PrepareCareer()
     UpdateTransferWindow(gCurrentDate);
     InstallClubMatchHooks();
     gTeamTable.StartCareer();
+    LoadStaffMenuPictures();
+    LoadStaffMonitorPictures();
     gInManagerTurn = false;
 }
 
@@ -226,6 +229,11 @@ bool CCareer::PlayDay()
     if (gCurrentDate.IsSaturday()) {
         gTeamTable.RunOffSeasonTurns();
         gTeamTable.ProcessWeek();
+        // The week's animations go; the stills stay for the next turn.
+        if (optAnimatedStaff) {
+            FreeStaffMenuPictures(false);
+            FreeStaffMonitorPictures(false);
+        }
     }
     // A competition that never reports its end (one waiting for a screen that
     // no manager sees) must not hold the career in one season for ever.
@@ -258,7 +266,8 @@ void CCareer::EndCareer()
         return;
     m_prepared = false;
     m_inSeason = false;
-    // The staff pictures and animations are freed here.
+    FreeStaffMenuPictures(true);
+    FreeStaffMonitorPictures(true);
     // The table does not free a team's human club: every club is handed back first.
     for (uint32_t i = 0; i < gTeamTable.count; ++i)
         if (gTeamTable.records[i].humanClub)

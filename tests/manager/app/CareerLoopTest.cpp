@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <vector>
 
 #include "manager/app/Career.h"
+#include "manager/database/Archive.h"
+#include "manager/database/Player.h"
+#include "manager/database/PlayerTable.h"
 #include "manager/competitions/engine/TestCompetition.h"
 #include "pxlkit/core/PxlException.h"
 #include "support/SeasonRun.h"
@@ -204,6 +209,56 @@ TEST_F(CareerLoop, ASeasonThatNeverEndsIsClosedAfterTwoYears)
     EXPECT_FALSE(career.InSeason());
     EXPECT_EQ(lastDay, limit);
     EXPECT_EQ(daysRun, kLongestSeasonDays + 1);
+}
+
+// A world whose player archive also holds a player that no team lists: the
+// team loader leaves him without a team (id 0).
+class FreeAgent : public SeasonRun {
+protected:
+    static void SetUpTestSuite()
+    {
+        SeasonRun::SetUpTestSuite();
+        char name[64];
+        std::snprintf(name, sizeof name, kPlayerArchiveFormat, kDatabaseSet);
+        CQvxArchiveWriter writer;
+        {
+            CQvxArchive archive;
+            ASSERT_TRUE(archive.Open(name));
+            for (int i = 0; i < archive.entries.count; ++i) {
+                const CQvxEntry& e = archive.entries.items[i];
+                writer.BeginRecord(e.id, e.name).Write(e.data, e.size);
+                freeAgent = static_cast<uint16_t>(e.id + 1);
+            }
+        }
+        CPlayerRecordData p = {};
+        p.id = freeAgent;
+        p.firstName = "Ivo";
+        p.secondName = "Nobody";
+        std::fill(std::begin(p.positions), std::end(p.positions), kPositionNone);
+        p.positions[0] = 9;
+        p.nationality = 1;
+        p.birthDay = p.birthMonth = 1;
+        p.birthYear = 1975;
+        p.height = 180;
+        p.weight = 75;
+        std::fill(std::begin(p.attributes), std::end(p.attributes), 50);
+        ASSERT_TRUE(WritePlayerRecord(writer.BeginRecord(p.id, nullptr), p));
+        ASSERT_TRUE(writer.Finish(name));
+        world::FreeTables();
+        world::LoadTables();
+    }
+    static inline uint16_t freeAgent = 0;
+};
+
+TEST_F(FreeAgent, APlayerOfNoTeamIsDroppedWhenTheCareerIsPrepared)
+{
+    const CPlayer* loaded = gPlayerTable.FindById(freeAgent);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->teamId, 0u);
+    const uint32_t withHim = gPlayerTable.GetCount();
+    StartCareer(13, 301);
+    EXPECT_EQ(gPlayerTable.FindById(freeAgent), nullptr);
+    EXPECT_EQ(gPlayerTable.GetCount(), withHim - 1);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "pxlkit/gui/Timers.h"
 #include "pxlkit/gui/WindowFixture.h"
 #include "support/TempDir.h"
+#include "tools/world/Generator.h"
+#include "tools/world/HeadlessCareer.h"
 #include "tools/world/StaffPictures.h"
 
 namespace {
@@ -164,3 +166,50 @@ TEST_F(StaffCharactersTest, AfterArrivingTheMonitorCharacterExplainsOrSetsOutAtR
         EXPECT_EQ(seen.back().first, c.expected) << c.seed << " " << c.messages;
     }
 }
+
+namespace {
+
+// The whole sample world: a career loads the staff pictures and frees them.
+class StaffInCareer : public StaffCharactersTest {
+protected:
+    static void SetUpTestSuite() {
+        dir = new TempWorkDir;
+        ASSERT_TRUE(world::GenerateWorld(".", 1));
+        gCountryTable.Load();
+        gMessageTemplates.Load();
+    }
+    static void TearDownTestSuite() {
+        gMessageTemplates.Free();
+        gCountryTable.Free();
+        delete dir;
+        dir = nullptr;
+    }
+    // The height of a new menu character: his still mask's, 0 without one.
+    int StillHeight() {
+        CStaffCharacter menu;
+        EXPECT_TRUE(menu.Create(&screen, CPunto(10, 10), 2, true, false));
+        return menu.rect.bottom - menu.rect.top;
+    }
+};
+
+TEST_F(StaffInCareer, TheCareerLoadsTheStillsTheWeekKeepsThemAndTheEndFreesThem) {
+    FreeStaffMenuPictures(true);
+    FreeStaffMonitorPictures(true);
+    ASSERT_EQ(StillHeight(), 0);
+    world::CHeadlessCareer run;
+    run.Configure(5, 301, [] { optAnimatedStaff = 1; });
+    run.career.PrepareCareer();
+    EXPECT_EQ(StillHeight(), 40);
+    ASSERT_EQ(run.career.RunSetupScreen(kScreenNewGame), kFlowContinue);
+    run.career.EnterFirstDay();
+    // A Saturday lets the animations go, not the stills.
+    for (bool saturday = false; !saturday;) {
+        saturday = gCurrentDate.IsSaturday();
+        run.RunDay();
+    }
+    EXPECT_EQ(StillHeight(), 40);
+    run.career.EndCareer();
+    EXPECT_EQ(StillHeight(), 0);
+}
+
+} // namespace
