@@ -337,7 +337,7 @@ bool _Sonvik_CreateDirectSoundBuffer(SonvikBuffer& out, int frames, const CSonvi
     return out->SetFrequency(static_cast<uint32_t>(info.rate));
 }
 
-bool _Sonvik_PlayDirectSoundBuffer(const SonvikBuffer& buffer, bool loop)
+bool _Sonvik_PlayDirectSoundBuffer(const SonvikBuffer& buffer, bool loop, bool hardware)
 {
     if (!buffer)
         return false;
@@ -345,7 +345,7 @@ bool _Sonvik_PlayDirectSoundBuffer(const SonvikBuffer& buffer, bool loop)
     if (!deferred)
         SetVoiceManagerAutomatic();
     uint32_t flags = loop ? kPlayLooping : 0;
-    if (deferred)
+    if (deferred && hardware)
         flags |= kPlayLocateInHardware;
     if (buffer->Play(flags))
         return true;

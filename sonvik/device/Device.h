@@ -46,7 +46,8 @@ bool _Sonvik_PrepareDSBD(plat::audio::BufferDesc& desc, plat::audio::WaveFormat&
 bool _Sonvik_CreateDirectSoundBuffer(const plat::audio::BufferDesc& desc, SonvikBuffer& out, bool unused);
 bool _Sonvik_CreateDirectSoundBuffer(SonvikBuffer& out, int frames, const CSonvikSampleInfo& info, bool staticWish,
                                      bool hardwareWish, bool is3D, int algorithm);
-bool _Sonvik_PlayDirectSoundBuffer(const SonvikBuffer& buffer, bool loop);
+// hardware: a deferred buffer may take a free hardware voice as it starts.
+bool _Sonvik_PlayDirectSoundBuffer(const SonvikBuffer& buffer, bool loop, bool hardware = true);
 bool _Sonvik_DirectSoundBufferIsPlaying(const SonvikBuffer& buffer);
 bool _Sonvik_DSB_UsingHardware(const SonvikBuffer& buffer);
 

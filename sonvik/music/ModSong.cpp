@@ -75,7 +75,7 @@ bool CSonvikMODSong::Play(bool loop)
     nextPart_ = 0;
     loop_ = loop;
     playing_ = true;
-    _Sonvik_PlayDirectSoundBuffer(buffer_, true);
+    _Sonvik_PlayDirectSoundBuffer(buffer_, true, HardwareWish());
     if (!_Sonvik_DirectSoundBufferIsPlaying(buffer_))
         playing_ = false;
     return playing_;

@@ -252,7 +252,7 @@ void CSonvikStreamedWaveSound::Service()
         nextQuarter_ = static_cast<uint16_t>((nextQuarter_ + 1) % 4);
     }
     if (!plays)
-        _Sonvik_PlayDirectSoundBuffer(buffer_, true);
+        _Sonvik_PlayDirectSoundBuffer(buffer_, true, HardwareWish());
 }
 
 void CSonvikStreamedWaveSound::WriteQuarter(uint16_t index, uint32_t quarter)

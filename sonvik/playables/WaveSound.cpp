@@ -88,7 +88,7 @@ bool CSonvikWaveSound::Play(bool loop)
     if (!buffer_)
         return false;
     buffer_->Stop();
-    return _Sonvik_PlayDirectSoundBuffer(buffer_, loop);
+    return _Sonvik_PlayDirectSoundBuffer(buffer_, loop, HardwareWish());
 }
 
 void CSonvikWaveSound::Stop()

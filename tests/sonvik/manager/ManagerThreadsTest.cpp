@@ -201,6 +201,43 @@ TEST_F(ThreadTest, FinishedAutomaticChannelsGo)
     EXPECT_EQ(manager_->NChannels(), 0);
 }
 
+// A device with one plain hardware voice.
+class OneVoiceTest : public ThreadTest {
+protected:
+    void Configure() override { plat::audio::headless::SetHardwareVoices(1, 0); }
+};
+
+TEST_F(OneVoiceTest, AMoreImportantBoxTakesTheHardwareVoiceAndTheOtherPlaysOnInSoftware)
+{
+    // Two 3 s sounds streamed by boxes that ask for hardware: the first less
+    // important than the second.
+    const uint32_t low = manager_->ChannelAlloc(), high = manager_->ChannelAlloc();
+    M::TSoundProperties props = Own();
+    props.useHardware = true;
+    props.priority = 1;
+    manager_->Play(Key(3), props, low, false, kNone);
+    Step();
+    ASSERT_NE(Channel(low)->waveBoxObject, nullptr);
+    EXPECT_TRUE(Channel(low)->playable->UsingHardware());
+    EXPECT_EQ(manager_->NHardwareVoicesUsed(), 1);
+    props.priority = 3;
+    manager_->Play(Key(3), props, high, false, kNone);
+    Step();
+    ASSERT_NE(Channel(high)->waveBoxObject, nullptr);
+    EXPECT_TRUE(Channel(high)->playable->UsingHardware());
+    EXPECT_FALSE(Channel(low)->playable->UsingHardware());
+    EXPECT_EQ(manager_->NHardwareVoicesUsed(), 1);
+    for (uint32_t c : {low, high})
+        EXPECT_TRUE(Channel(c)->playable->IsPlaying()) << c;
+    // A third, less important still, finds nothing to take and plays in software.
+    const uint32_t third = manager_->ChannelAlloc();
+    props.priority = 0;
+    manager_->Play(Key(3), props, third, false, kNone);
+    Step();
+    EXPECT_FALSE(Channel(third)->playable->UsingHardware());
+    EXPECT_TRUE(Channel(high)->playable->UsingHardware());
+}
+
 class MIDIThreadTest : public ThreadTest {
 protected:
     void SetUp() override
