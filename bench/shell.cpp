@@ -3,6 +3,8 @@
 // showing every result against the same loop with progress texts off.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "bench/WorldFolder.h"
 #include "manager/app/ManagerMainWindow.h"
 #include "manager/app/ManagerScreen.h"
@@ -72,7 +74,9 @@ public:
                 gMatchPlayHooks.showProgress = [](uint16_t h, uint16_t a, int hg, int ag) {
                     static_cast<Window*>(CPxlMainWindow::MainWnd())->ShowProgress(h, a, uint32_t(hg), uint32_t(ag));
                 };
+                const auto start = std::chrono::steady_clock::now();
                 run.RunDays(app_.days);
+                app_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 app_.daysRun = run.daysRun;
             }
             ShutDown();
@@ -86,6 +90,7 @@ public:
     bool progress = true;
     int days = 0;
     int daysRun = 0;
+    double seconds = 0;   // the days alone, without the start-up and shutdown around them
 };
 
 void SeasonDays(benchmark::State& state)
@@ -101,8 +106,9 @@ void SeasonDays(benchmark::State& state)
         const char* argv[] = {"manager"};
         PxlRunApplication(app, 1, argv);
         benchmark::DoNotOptimize(app.daysRun);
+        state.SetIterationTime(app.seconds);
     }
 }
-BENCHMARK(SeasonDays)->Arg(0)->Arg(1)->ArgNames({"progress"})->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(SeasonDays)->Arg(0)->Arg(1)->ArgNames({"progress"})->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 
 } // namespace
