@@ -7,6 +7,7 @@
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/core/PxlFile.h"
 #include "pxlkit/engine3d/ModelFileReader.h"
+#include "pxlkit/engine3d/ModelFileWriter.h"
 #include "pxlkit/engine3d/ModelItem.h"
 #include "pxlkit/engine3d/Texture3D.h"
 
@@ -100,45 +101,21 @@ uint32_t OldGridWord(uint32_t w, const float* table) {
     return field(22) << 22 | field(12) << 12 | field(2) << 2;
 }
 
-// Little-endian output gathered in memory and written at once.
-struct Out {
-    std::vector<uint8_t> bytes;
-    void Long(int32_t v) {
-        for (int k = 0; k < 4; ++k) bytes.push_back(static_cast<uint8_t>(uint32_t(v) >> (8 * k)));
-    }
-    void Word(uint16_t v) {
-        bytes.push_back(static_cast<uint8_t>(v));
-        bytes.push_back(static_cast<uint8_t>(v >> 8));
-    }
-    void Float(float v) {
-        int32_t bits;
-        std::memcpy(&bits, &v, 4);
-        Long(bits);
-    }
-    void Point(const C3DPoint& p) {
-        Float(p.x);
-        Float(p.y);
-        Float(p.z);
-    }
-    void Name(const char (&text)[128]) { bytes.insert(bytes.end(), text, text + 128); }
-    // The list's first n entries, zeros past its end: the file holds what its counts say.
-    template <class T, class Put>
-    void List(const CLista<T>& list, int n, Put put) {
-        for (int i = 0; i < n; ++i) put(i < list.count ? list.items[i] : T{});
-    }
-    void Faces(const CLista<uint16_t>& faces, int count) {
-        List(faces, count * 3, [&](uint16_t f) { Word(f); });
-        if (count & 1) Word(0);
-    }
-    void Coords(const CPxl3DModelItemDetailInfo& level) {
-        static const CLista<TTexCoord> none;
-        const CLista<TTexCoord>& set = level.texMaps.count ? level.texMaps.items[0] : none;
-        List(set, level.renderCount, [&](const TTexCoord& c) {
-            Float(c.u);
-            Float(c.v);
-        });
-    }
-};
+// The face list of a level, padded to a whole word.
+void PutFaces(CModelFileWriter& out, const CLista<uint16_t>& faces, int count) {
+    out.List(faces, count * 3, [&](uint16_t f) { out.Word(f); });
+    if (count & 1) out.Word(0);
+}
+
+// Texture-coordinate set 0 of a level, one pair a render vertex.
+void PutCoords(CModelFileWriter& out, const CPxl3DModelItemDetailInfo& level) {
+    static const CLista<TTexCoord> none;
+    const CLista<TTexCoord>& set = level.texMaps.count ? level.texMaps.items[0] : none;
+    out.List(set, level.renderCount, [&](const TTexCoord& c) {
+        out.Float(c.u);
+        out.Float(c.v);
+    });
+}
 
 } // namespace
 
@@ -323,22 +300,22 @@ void CPxl3DModelItem::Save(const char* path) const {
 void CPxl3DModelItem::Save(FILE* file) const {
     // Colours win over the second list: the format holds no both.
     const int version = hasColors ? -10 : details2.count ? -9 : -8;
-    Out out;
+    CModelFileWriter out;
     out.Long(version);
     out.Long(transparentTexture ? 1 : 0);
-    out.Name(textureName);
+    out.Bytes(textureName, sizeof textureName);
     out.Long(details.count);
     for (int d = 0; d < details.count; ++d) {
         const CPxl3DModelItemDetailInfo& level = details.items[d];
         out.Long(level.faceCount);
         out.Long(level.geomCount);
         out.Long(level.renderCount);
-        out.Faces(level.renderFaces, level.faceCount);
+        PutFaces(out, level.renderFaces, level.faceCount);
         out.List(level.dupMap, level.renderCount - level.geomCount, [&](int e) { out.Long(e); });
-        out.Coords(level);
+        PutCoords(out, level);
     }
     if (version == -9) {
-        out.Name(textureName2);
+        out.Bytes(textureName2, sizeof textureName2);
         out.Long(details2.count);
         for (int d = 0; d < details2.count; ++d) {
             const CPxl3DModelItemDetailInfo& level = details2.items[d];
@@ -346,10 +323,10 @@ void CPxl3DModelItem::Save(FILE* file) const {
             out.Long(level.geomCount);
             out.Long(level.renderCount);
             out.Long(level.dupMap.count);
-            out.Faces(level.renderFaces, level.faceCount);
-            out.Faces(level.geomFaces, level.faceCount);
+            PutFaces(out, level.renderFaces, level.faceCount);
+            PutFaces(out, level.geomFaces, level.faceCount);
             out.List(level.dupMap, level.dupMap.count, [&](int e) { out.Long(e); });
-            out.Coords(level);
+            PutCoords(out, level);
         }
     }
     // As many positions as the reader will take for every frame.
@@ -376,5 +353,5 @@ void CPxl3DModelItem::Save(FILE* file) const {
             out.Point(fr.bounds.max);
         }
     }
-    std::fwrite(out.bytes.data(), 1, out.bytes.size(), file);
+    out.WriteTo(file);
 }

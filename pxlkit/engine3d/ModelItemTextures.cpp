@@ -44,26 +44,34 @@ void CPxl3DModelItem::FreeTxtr() {
     textures.RemoveAll();
 }
 
+// The new holds are taken before the old ones go back, so that a texture
+// only this item held survives being set again.
 void CPxl3DModelItem::SetTexture(const char* textureFile, const char* path) {
+    CLista<TPxlName128> old = holds_;
+    holds_.RemoveAll();
     FreeTxtr();
     texture = Hold(textureFile, path, kNoColorKey);
     if (texture) PxlCopyName(textureName, textureFile, false);
+    for (int i = 0; i < old.count; ++i) pxlTextureList.ReleaseTexture(old.items[i].text);
 }
 
-void CPxl3DModelItem::SetTexture(CPxl3DTexture* t) {
-    FreeTxtr();
-    if (!t) return;
-    texture = t;
-    PxlCopyName(textureName, t->Name(), false);
-    Hold(textureName, nullptr, kNoColorKey);
-}
+void CPxl3DModelItem::SetTexture(CPxl3DTexture* t) { SetTexture(t, nullptr); }
 
 void CPxl3DModelItem::SetTexture(CPxl3DTexture* t, CPxl3DTexture* t2) {
-    SetTexture(t);
-    if (!t2) return;
-    texture2 = t2;
-    PxlCopyName(textureName2, t2->Name(), false);
-    Hold(textureName2, nullptr, kNoColorKey);
+    CLista<TPxlName128> old = holds_;
+    holds_.RemoveAll();
+    FreeTxtr();
+    if (t) {
+        texture = t;
+        PxlCopyName(textureName, t->Name(), false);
+        Hold(textureName, nullptr, kNoColorKey);
+    }
+    if (t2) {
+        texture2 = t2;
+        PxlCopyName(textureName2, t2->Name(), false);
+        Hold(textureName2, nullptr, kNoColorKey);
+    }
+    for (int i = 0; i < old.count; ++i) pxlTextureList.ReleaseTexture(old.items[i].text);
 }
 
 void CPxl3DModelItem::AjustarEnPaleta(tagPALETTEENTRY* palette, int first, int count) {
