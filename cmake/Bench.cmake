@@ -11,3 +11,7 @@ endif()
 if(TARGET bench_blitvane)
   target_sources(bench_blitvane PRIVATE $<TARGET_OBJECTS:blitvane_core>)
 endif()
+# The 3D object benchmark draws on the device plug-in, loaded from beside it.
+if(TARGET bench_object3d)
+  add_dependencies(bench_object3d blitvane)
+endif()

@@ -39,6 +39,7 @@ public:
         for (int i = 0; i < n; ++i) put(i < list.count ? list.items[i] : T{});
     }
     void WriteTo(FILE* file) const { std::fwrite(bytes_.data(), 1, bytes_.size(), file); }
+    const std::vector<uint8_t>& Data() const { return bytes_; }
 
 private:
     std::vector<uint8_t> bytes_;

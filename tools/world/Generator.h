@@ -28,6 +28,7 @@
 #include "tools/world/StaffPictures.h"
 #include "tools/world/Clubs.h"
 #include "tools/world/HelpPages.h"
+#include "tools/world/Models3D.h"
 #include "tools/world/Names.h"
 #include "tools/world/PictureFiles.h"
 #include "tools/world/ShellPictures.h"
@@ -114,6 +115,7 @@ public:
         ok = WriteCallUpCalendar() && ok;
         ok = WriteFallbackBadges() && ok;
         ok = WriteSampleSkeletons() && ok;
+        ok = WriteSample3D() && ok;
         ok = WriteLibraryPictures() && ok;
         ok = WriteHelpPages() && ok;
         ok = staff::WriteStaffPictures() && ok;
