@@ -5,6 +5,7 @@
 
 #include "platform/Text.h"
 #include "pxlkit/engine3d/ListMoves.h"
+#include "pxlkit/engine3d/Placement.h"
 
 namespace {
 
@@ -235,14 +236,7 @@ void CPxl3DModel::CalcMatrix() {
     if (!matrixDirty) return;
     matrixDirty = false;
     const bool offset = applyOffset && items.count && items.items[0].HasFrame(state, frame);
-    matrix.SetTranslation(offset ? position + PtOfs() : position);
-    // Each step goes in front: a point is scaled first and moved last.
-    C3DMatrix step;
-    if (direction[0].value != 0) matrix = step.SetRotationXY(direction[0]) * matrix;
-    if (direction[1].value != 0) matrix = step.SetRotationXZ(direction[1]) * matrix;
-    if (direction[2].value != 0) matrix = step.SetRotationYZ(direction[2]) * matrix;
-    if (scaling[0] != 1 || scaling[1] != 1 || scaling[2] != 1)
-        matrix = step.SetScaling(scaling[0], scaling[1], scaling[2]) * matrix;
+    matrix = PxlPlacementMatrix(offset ? position + PtOfs() : position, direction, scaling);
 }
 
 // ---- forwarded to every part ----------------------------------------------------
@@ -293,10 +287,7 @@ void CPxl3DModel::SetTextureVertexBuffer(int i) {
 
 // ---- world-space questions ------------------------------------------------------
 
-C3DPoint CPxl3DModel::Turned(const C3DPoint& p) const {
-    C3DPoint t(p.x * scaling[0], p.y * scaling[1], p.z * scaling[2]);
-    return t.DoRotateYZ(direction[2]).DoRotateXZ(direction[1]).DoRotateXY(direction[0]);
-}
+C3DPoint CPxl3DModel::Turned(const C3DPoint& p) const { return PxlPlaceTurned(p, direction, scaling); }
 
 C3DPoint CPxl3DModel::PtHook(int s, int f, bool rel) const {
     C3DPoint hook = FrameOf(s, f).hook;

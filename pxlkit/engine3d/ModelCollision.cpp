@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "pxlkit/engine3d/Model.h"
+#include "pxlkit/engine3d/Placement.h"
 #include "pxlkit/engine3d/PointArray.h"
 
 namespace {
@@ -84,10 +85,7 @@ bool CPxl3DModelItem::CheckCrash(C3DPoint& p, float r, C3DPoint& v, float k, con
     return false;
 }
 
-C3DPoint CPxl3DModel::ToModel(const C3DPoint& p) const {
-    C3DPoint m = p.RotatedXY(-direction[0]).DoRotateXZ(-direction[1]).DoRotateYZ(-direction[2]);
-    return C3DPoint(m.x / scaling[0], m.y / scaling[1], m.z / scaling[2]);
-}
+C3DPoint CPxl3DModel::ToModel(const C3DPoint& p) const { return PxlUnplaceTurned(p, direction, scaling); }
 
 bool CPxl3DModel::CheckCrash(C3DPoint& p, float r, C3DPoint& v, float k) {
     const float radius = r / std::min({scaling[0], scaling[1], scaling[2]});

@@ -10,6 +10,7 @@
 #include "pxlkit/engine3d/DeviceBuffers.h"
 #include "pxlkit/engine3d/ModelFileReader.h"
 #include "pxlkit/engine3d/ModelFileWriter.h"
+#include "pxlkit/engine3d/Placement.h"
 #include "pxlkit/engine3d/Texture3D.h"
 #include "pxlkit/gui/Device.h"
 
@@ -423,18 +424,7 @@ const C3DMatrix& CPxl3DModelo::WorldMatrix() {
 void CPxl3DModelo::CalcMatrix() {
     if (!matrixDirty) return;
     matrixDirty = false;
-    matrix.SetTranslation(position);
-    // Each step goes in front: a point is scaled first and moved last.
-    C3DMatrix step;
-    if (directionIsMatrix) {
-        matrix = directionMatrix * matrix;
-    } else {
-        if (angles[0].value != 0) matrix = step.SetRotationXY(angles[0]) * matrix;
-        if (angles[1].value != 0) matrix = step.SetRotationXZ(angles[1]) * matrix;
-        if (angles[2].value != 0) matrix = step.SetRotationYZ(angles[2]) * matrix;
-    }
-    if (scaling[0] != 1 || scaling[1] != 1 || scaling[2] != 1)
-        matrix = step.SetScaling(scaling[0], scaling[1], scaling[2]) * matrix;
+    matrix = PxlPlacementMatrix(position, angles, scaling, directionIsMatrix ? &directionMatrix : nullptr);
 }
 
 C3DBox CPxl3DModelo::GetActualBoundBox() {

@@ -6,6 +6,7 @@
 
 #include "pxlkit/engine3d/DeviceBuffers.h"
 #include "pxlkit/engine3d/Object3D.h"
+#include "pxlkit/engine3d/Placement.h"
 #include "pxlkit/engine3d/Texture3D.h"
 #include "pxlkit/gui/Device.h"
 
@@ -347,20 +348,12 @@ int CPxl3DModelo::CheckCrash(float radius, C3DPoint& p, C3DPoint& velocity, floa
 int CPxl3DModelo::CheckCrash(C3DPoint& p, float radius, C3DPoint& velocity, float restitution, float& distance,
                              int& vertex, int flags) {
     const float r = radius / std::min({scaling[0], scaling[1], scaling[2]});
-    const auto toLocal = [&](const C3DPoint& q) {
-        const C3DPoint m = q.RotatedXY(-angles[0]).DoRotateXZ(-angles[1]).DoRotateYZ(-angles[2]);
-        return C3DPoint(m.x / scaling[0], m.y / scaling[1], m.z / scaling[2]);
-    };
-    const auto toWorld = [&](const C3DPoint& q) {
-        return C3DPoint(q.x * scaling[0], q.y * scaling[1], q.z * scaling[2])
-            .DoRotateYZ(angles[2])
-            .DoRotateXZ(angles[1])
-            .DoRotateXY(angles[0]);
-    };
-    C3DPoint local = toLocal(p - position), step = toLocal(velocity);
+    // The three angles, even when the direction was given as a matrix.
+    C3DPoint local = PxlUnplaceTurned(p - position, angles, scaling);
+    C3DPoint step = PxlUnplaceTurned(velocity, angles, scaling);
     const int result = CheckCrash(r, local, step, restitution, vertex, distance, flags);
     if (!result) return 0;
-    p = toWorld(local) + position;
-    velocity = toWorld(step);
+    p = PxlPlaceTurned(local, angles, scaling) + position;
+    velocity = PxlPlaceTurned(step, angles, scaling);
     return result;
 }
