@@ -12,6 +12,7 @@
 #include "manager/club/TeamSteps.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
+#include "manager/competitions/engine/SeasonDate.h"
 #include "manager/database/Archive.h"
 #include "manager/database/Coach.h"
 #include "manager/database/Country.h"
@@ -30,6 +31,21 @@ namespace {
 constexpr uint32_t kReplaysEntry = 986;
 constexpr uint32_t kFirstGameMode = 20022;
 constexpr uint32_t kLastGameMode = 20025;
+
+// Each club's league of the season that ends, with its final position (1 for
+// the champion) in the third byte, for the next season start to compare.
+void RecordLeagueFinishes()
+{
+    for (uint32_t i = 0; i < gTeamTable.count; ++i) {
+        CTeam& team = gTeamTable.records[i];
+        CCompetition* league = team.leagueId != kNoLeague ? gRegistry->Find(team.leagueId) : nullptr;
+        if (!league)
+            continue;
+        const int position = league->GetTeamPosition(static_cast<uint16_t>(team.id)) + 1;
+        const uint32_t place = static_cast<uint32_t>(position < 0 ? 0 : position > 255 ? 255 : position);
+        team.listD.Add((team.leagueId & 0xFFFF) | place << 16);
+    }
+}
 
 bool IsFlowOut(uint32_t result) { return result == kFlowQuit || result == kFlowExit; }
 
@@ -132,6 +148,9 @@ void CCareer::PrepareCareer()
 {
     m_prepared = true;
     m_inSeason = false;
+    m_seasonsStarted = 0;
+    m_seasonChanges = 0;
+    ResetSeasonDates();
     ClearCurrentCompetition();
     plat::SRand(m_fixedSeed ? m_seed : plat::TimeGetTime());
     gCurrentDate = CGameDate(1, 1, 1999);
@@ -195,11 +214,15 @@ void CCareer::EnterFirstDay()
     const CGameDate first = gRegistry->GetEarliestStartDate();
     if (first.IsValid())
         gCurrentDate = first;
+    m_firstSeasonEarliest = first;
     gCurrentMatch = nullptr;
 }
 
 void CCareer::StartSeason()
 {
+    if (m_seasonsStarted > 0)
+        ChangeSeason();
+    ++m_seasonsStarted;
     m_inSeason = true;
     m_seasonStart = gCurrentDate;
     gTeamTable.StartSeason();
@@ -208,6 +231,19 @@ void CCareer::StartSeason()
         gHumanManagers.SeasonChange();
     }
     gHumanManagers.StartSeason();
+}
+
+void CCareer::ChangeSeason()
+{
+    // The virtual competition has one season; a world with no human club
+    // left has nobody to play the next one, whatever the keep option.
+    if (GameOptionVirtualMode || gTeamTable.CountHumanTeams() == 0)
+        ThrowFlow(kFlowQuit);
+    RecordLeagueFinishes();
+    const int season = CurrentSeasonIndex() + 1;
+    gRegistry->ChangeSeason(season, NextSeasonOffset(m_firstSeasonEarliest, gCurrentDate));
+    ClearCurrentCompetition();
+    ++m_seasonChanges;
 }
 
 bool CCareer::PlayDay()
@@ -282,6 +318,7 @@ void CCareer::EndCareer()
     gStaffMarket.Free();
     gCallUpCalendar.Free();
     gRegistry->Clear();
+    ResetSeasonDates();
     gCurrentMatch = nullptr;
     ClearCurrentCompetition();
 }

@@ -43,6 +43,7 @@ public:
     void BeginCareer();
     // After the new game screen: BeginCareer and the first day of play.
     void EnterFirstDay();
+    // From the second season on it opens with the season change.
     void StartSeason();
     // One day of the day loop; false when the season is over (the date has
     // moved on to the next day either way).
@@ -58,6 +59,8 @@ public:
     bool InSeason() const { return m_inSeason; }
     bool IsPrepared() const { return m_prepared; }
     const CGameDate& SeasonStart() const { return m_seasonStart; }
+    int SeasonsStarted() const { return m_seasonsStarted; }
+    int SeasonChanges() const { return m_seasonChanges; }
 
     // Test hook: a new career seeds the generator with this value instead of
     // the clock.
@@ -71,10 +74,17 @@ public:
     std::function<void()> afterCompetitionsCreated;
 
 private:
+    // Every competition exchanges its clubs and moves its dates on; 20030
+    // when no further season can be played.
+    void ChangeSeason();
+
     CCareerScreens& m_screens;
     bool m_prepared = false;
     bool m_inSeason = false;
     bool m_fixedSeed = false;
     uint32_t m_seed = 0;
     CGameDate m_seasonStart;
+    CGameDate m_firstSeasonEarliest;
+    int m_seasonsStarted = 0;
+    int m_seasonChanges = 0;
 };

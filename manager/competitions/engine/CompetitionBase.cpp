@@ -108,6 +108,7 @@ int CCompetition::GetPositionBand(uint16_t) { return 0; }
 int CCompetition::GetTeamPosition(uint16_t) { return -1; }
 int CCompetition::GetTeamPositionAt(uint16_t, int) { return -1; }
 bool CCompetition::Start() { return true; }
+void CCompetition::RedateSeason() {}
 void CCompetition::OnIdle() {}
 
 bool CCompetition::IsBeforeStart(const CGameDate* date)

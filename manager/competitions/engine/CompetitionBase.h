@@ -224,6 +224,11 @@ public:
     /* 119 */ virtual const char* GetChampionBackgroundPath(uint32_t value) const;
     /* 120 */ virtual CCompetitionColours* GetColours(CCompetitionColours* out) const;
 
+    // Not one of the slots: after the season change has moved the season's
+    // offset on (SeasonDate), the competition takes its fixed dates again and
+    // rebuilds what it counts from them. Nothing for one without fixed dates.
+    virtual void RedateSeason();
+
     uint32_t GetId() const { return id; }
 
     CCompetition(const CCompetition&) = delete;

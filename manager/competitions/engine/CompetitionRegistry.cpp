@@ -1,8 +1,10 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "manager/competitions/engine/CompetitionFactory.h"
+#include "manager/competitions/engine/SeasonDate.h"
 #include "pxlkit/core/PxlException.h"
 
 namespace {
@@ -250,4 +252,32 @@ bool CCompetitionRegistry::AllEnded(const CGameDate* date) const
         if (!items.items[i]->IsAfterEnd(date))
             return false;
     return true;
+}
+
+void CCompetitionRegistry::ChangeSeason(int season, int offsetDays)
+{
+    refusedExchanges.RemoveAll();
+    std::vector<void*> tokens(static_cast<size_t>(items.count), nullptr);
+    const auto exchange = [&](bool collect) {
+        for (int i = 0; i < items.count; ++i) {
+            CCompetition* competition = items.items[i];
+            gCurrentCompetition = competition;
+            SetCurrentCompetitionId(gCurrentCompetitionId, i);
+            const bool done = competition->ExchangeParticipants(0, collect, &tokens[static_cast<size_t>(i)]);
+            if (!collect && !done)
+                refusedExchanges.Add(competition->id);
+        }
+    };
+    exchange(true);
+    if (betweenExchangePhases)
+        betweenExchangePhases();
+    exchange(false);
+    SetSeasonOffset(season, offsetDays);
+    for (int i = 0; i < items.count; ++i) {
+        gCurrentCompetition = items.items[i];
+        SetCurrentCompetitionId(gCurrentCompetitionId, i);
+        items.items[i]->RedateSeason();
+    }
+    gCurrentCompetition = nullptr;
+    SetCurrentCompetitionId(gCurrentCompetitionId, 0);
 }

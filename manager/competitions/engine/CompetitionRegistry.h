@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/database/GameDate.h"
@@ -45,6 +46,16 @@ public:
     bool PrepareDay(const CGameDate* date);
     bool PlayDay(const CGameDate* date);
     bool AllEnded(const CGameDate* date) const;
+
+    // The change to the next season: every competition collects what it
+    // exchanges (first phase), then applies it (second phase), in registry
+    // order; then the season's dates move on by the new offset and every
+    // competition takes them again. A competition that refuses the second
+    // phase keeps its season and is listed in refusedExchanges. A hook may
+    // edit records between the two phases (the Spanish leagues).
+    void ChangeSeason(int season, int offsetDays);
+    std::function<void()> betweenExchangePhases;
+    CLista<uint32_t> refusedExchanges;
 
     void SortByLevel(CLista<uint32_t>& list, bool ascending) const;
 

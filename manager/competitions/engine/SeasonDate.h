@@ -2,6 +2,23 @@
 #include "manager/database/GameDate.h"
 
 // Every fixed date of a competition (fixture lists, rounds, draws) is written
-// for 1999/2000 and reaches the competition through here, so that a later
-// season can move all of them at once. Today the first season is the only one.
+// for 1999/2000 and reaches the competition through here. A later season adds
+// one offset to all of them: a whole number of weeks, so that weekdays, gaps
+// and the order of the dates stay as written.
 CGameDate SeasonDate(int day, int month, int year);
+
+// The season being played (0 for 1999/2000) and the days its dates move on.
+int CurrentSeasonIndex();
+int CurrentSeasonOffset();
+void SetSeasonOffset(int season, int days);
+// Back to the first season (a new career).
+void ResetSeasonDates();
+
+// The weeks nearest to the calendar years from 1/7/1999 to 1/7/(1999 + k), in
+// days: 364, 728, 1099, ...
+int CalendarSeasonOffset(int season);
+// The offset of the season after the current one: the smallest multiple of 7
+// that is at least the calendar offset and a year of weeks past the current
+// offset, and that does not put the earliest table date (as written, for
+// 1999/2000) before the day of the change.
+int NextSeasonOffset(const CGameDate& earliestTableDate, const CGameDate& changeDay);

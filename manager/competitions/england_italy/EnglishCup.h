@@ -78,6 +78,7 @@ public:
     // The fixed round dates into every tie, through the season-date helper.
     // Touches nothing else.
     void SetDates();
+    void RedateSeason() override { SetDates(); }
 
     int32_t currentRound = kEnglishCupNotDrawn;
     uint8_t entrantsValid = 0;

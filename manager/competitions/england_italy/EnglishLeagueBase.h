@@ -202,6 +202,7 @@ public:
     const char* GetResultsPicturePath(uint32_t value) const override;
     const char* GetChampionBackgroundPath(uint32_t value) const override;
     CCompetitionColours* GetColours(CCompetitionColours* out) const override;
+    void RedateSeason() override { CopyFixtureDates(); }
 
     // Operations the English leagues add.
     virtual bool IsSeasonComplete();

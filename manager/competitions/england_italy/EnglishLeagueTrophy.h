@@ -81,6 +81,7 @@ public:
     // The fixed round dates, through the season-date helper. Touches nothing
     // else.
     void SetDates();
+    void RedateSeason() override { SetDates(); }
 
     int32_t currentRound = kLeagueTrophyNotDrawn;
     uint8_t entrantsValid = 0;

@@ -110,6 +110,7 @@ public:
     bool ChooseEntrants();
     // The ten fixed dates, through the season-date helper. Touches nothing else.
     void SetDates();
+    void RedateSeason() override { SetDates(); }
     // Pairs the next round on its pairing day, then moves the stage on a
     // first-leg day.
     void StepStage(const CGameDate& date);

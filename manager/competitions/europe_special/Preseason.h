@@ -74,6 +74,7 @@ public:
     bool ResetMatches(bool freeOnly);
     // The five fixed days, through the season-date helper. Touches nothing else.
     void SetDates();
+    void RedateSeason() override { SetDates(); }
 
     bool Arranged() const { return !matches.empty(); }
     CMatchRecord* Match(int club, int date);

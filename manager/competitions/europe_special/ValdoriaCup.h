@@ -112,6 +112,7 @@ public:
     bool ChooseForeignEntrants();
     // The fixed dates, through the season-date helper. Touches nothing else.
     void SetDates();
+    void RedateSeason() override { SetDates(); }
 
     // The first-pass steps of a day, each acting on its own date and stage.
     void StartFirstRound(const CGameDate& date);

@@ -51,6 +51,7 @@ public:
     void Reset(uint16_t fileNumber);
     // The fixed date, through the season-date helper. Touches nothing else.
     void SetDates();
+    void RedateSeason() override { SetDates(); }
 
     uint16_t cupChampion = 0;
     uint16_t trophyChampion = 0;

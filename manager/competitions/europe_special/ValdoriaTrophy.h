@@ -114,6 +114,7 @@ public:
     bool ChooseEntrants(bool firstSeason);
     // The fixed dates, through the season-date helper. Touches nothing else.
     void SetDates();
+    void RedateSeason() override { SetDates(); }
 
     // The first-pass steps of a day, each acting on its own date and stage.
     void RunDrawSchedule(const CGameDate& date);

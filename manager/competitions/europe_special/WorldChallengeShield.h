@@ -89,6 +89,7 @@ public:
     bool ResetMatch(bool freeOnly);
     // The fixed date, through the season-date helper. Touches nothing else.
     void SetDate();
+    void RedateSeason() override { SetDate(); }
 
     CMatchRecord* Match() const { return match; }
 

@@ -106,9 +106,9 @@ TEST_F(FirstSeason, NextSeasonStartsTheDayAfterWithTheWeekCounterAtZero)
     RunDay();
     EXPECT_EQ(career.SeasonStart(), next);
     EXPECT_EQ(gWeekCounter, 0u);
-    // Nothing runs the season change yet: the competitions, all ended, end
-    // the new season on its first day.
-    EXPECT_FALSE(career.InSeason());
+    // The season change has dated the competitions a year on: the new season
+    // goes on past its first day.
+    EXPECT_TRUE(career.InSeason());
 }
 
 TEST_F(FirstSeason, LedgersMessagesAndConfidencesMoveWithTheWeeks)

@@ -39,6 +39,7 @@ public:
     void InitFields(uint16_t fileNumber);
     // The fixed date, through the season-date helper. Touches nothing else.
     void SetDates();
+    void RedateSeason() override { SetDates(); }
 
     uint16_t homeFinalist = 0;
     uint16_t awayFinalist = 0;

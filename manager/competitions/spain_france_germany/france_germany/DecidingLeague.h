@@ -89,6 +89,7 @@ public:
     // Dates every match and the season end from the fixed first season; the
     // records and their results stay.
     void ApplySeasonDates();
+    void RedateSeason() override { ApplySeasonDates(); }
 
     struct Decider {
         std::unique_ptr<CMatchRecord> match;

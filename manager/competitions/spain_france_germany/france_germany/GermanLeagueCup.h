@@ -93,6 +93,7 @@ public:
     bool AllocateRounds(bool freeOnly);
     // The three fixed round dates, through the season-date helper.
     void SetDates();
+    void RedateSeason() override { SetDates(); }
 
     struct Round {
         CLista<uint16_t> teams;

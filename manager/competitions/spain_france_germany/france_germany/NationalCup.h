@@ -131,6 +131,7 @@ public:
     bool ChooseEntrants(const CTeamSet& top, const CTeamSet& second, const CTeamSet& excluded);
     // The six round dates of the fixed season, through the season-date helper.
     void SetDates();
+    void RedateSeason() override { SetDates(); }
     // Makes the extra match when there is none and gives it its two sides.
     bool SetUpExtraMatch(std::unique_ptr<CMatchRecord>& match, uint16_t home, uint16_t away);
 

@@ -108,6 +108,7 @@ public:
     bool ChooseEntrants(bool countPass);
     // The fixed round and final dates.
     void SetDates();
+    void RedateSeason() override { SetDates(); }
     // The final between the two finalists at a neutral Primera ground; stage 7.
     void SetUpFinal();
     uint32_t GetStage() const { return stage; }

@@ -48,6 +48,7 @@ public:
     bool SetTeams(uint16_t count, const uint16_t* ids) override;
     // Dates the matchdays from the fixed date table.
     void ApplySeasonDates();
+    void RedateSeason() override { ApplySeasonDates(); }
     // The season's fixtures from the first matchday's pairing and the
     // play-off dates; false while no team list is set.
     bool BuildFixtures();

@@ -93,6 +93,7 @@ public:
     bool AllocateRounds(bool freeOnly);
     // The league dates from the fixed table.
     void ApplySeasonDates();
+    void RedateSeason() override { ApplySeasonDates(); }
     // Each group's fixtures and the play-off dates; false without teams.
     bool BuildSeason();
     // Six dates on the Tuesdays and Saturdays after the last league date.

@@ -85,6 +85,7 @@ public:
     bool AllocateLegs(bool freeOnly);
     // The two leg dates, through the season-date helper. Touches nothing else.
     void SetDates();
+    void RedateSeason() override { SetDates(); }
 
     // Leg 1 (i = 0) and leg 2 (i = 1); null while swapped out.
     CMatchRecord* Leg(int i) const { return legs && (i == 0 || i == 1) ? &legs[i] : nullptr; }

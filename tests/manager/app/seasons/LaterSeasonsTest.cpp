@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "manager/app/Career.h"
+#include "manager/competitions/engine/SeasonDate.h"
+#include "support/SeasonRun.h"
+
+namespace {
+
+// The offset of each season from the one before, the earliest table date and
+// the day of the change.
+TEST(SeasonOffset, WholeWeeksNearTheCalendarYearsAndNeverBeforeTheChangeDay)
+{
+    const int calendar[] = {0, 364, 728, 1099, 1463, 1827};
+    for (int k = 0; k <= 5; ++k)
+        EXPECT_EQ(CalendarSeasonOffset(k), calendar[k]) << k;
+
+    struct Case {
+        int season, offset;
+        CGameDate change;
+        int next;
+    } cases[] = {
+        {0, 0, CGameDate(13, 6, 2000), 364},     // the earliest date moves to 17/6/2000
+        {0, 0, CGameDate(20, 6, 2000), 371},     // a week more, so it is not before the change
+        {1, 364, CGameDate(12, 6, 2001), 728},   //
+        {2, 728, CGameDate(12, 6, 2002), 1099},  // the calendar catches up with a leap year
+        {2, 735, CGameDate(12, 6, 2002), 1099},  // a year of weeks past the last offset: 1099
+        {2, 742, CGameDate(12, 6, 2002), 1106},  // 742 + 364 is past the calendar
+    };
+    for (const Case& c : cases) {
+        SetSeasonOffset(c.season, c.offset);
+        EXPECT_EQ(NextSeasonOffset(CGameDate(19, 6, 1999), c.change), c.next) << c.season << " " << c.offset;
+        EXPECT_EQ(c.next % 7, 0);
+    }
+    SetSeasonOffset(1, 364);
+    EXPECT_EQ(SeasonDate(7, 8, 1999), CGameDate(5, 8, 2000));
+    ResetSeasonDates();
+    EXPECT_EQ(SeasonDate(7, 8, 1999), CGameDate(7, 8, 1999));
+}
+
+class LaterSeasons : public SeasonRun {};
+
+// The second season starts the day after the first ends, with every
+// competition's dates a year of weeks on.
+TEST_F(LaterSeasons, TheSecondSeasonIsDatedAYearOfWeeksOn)
+{
+    StartCareer(1999, 301);
+    RunFirstSeason();
+    EXPECT_EQ(career.SeasonsStarted(), 1);
+    // With simplified leagues the first season is over by the end of May.
+    const CGameDate change = gCurrentDate;
+    EXPECT_LT(change, CGameDate(13, 6, 2000));
+    RunDay();
+    EXPECT_EQ(career.SeasonsStarted(), 2);
+    EXPECT_EQ(career.SeasonChanges(), 1);
+    EXPECT_EQ(career.SeasonStart(), change);
+    EXPECT_EQ(CurrentSeasonOffset(), 364);
+    EXPECT_EQ(gRegistry->Find(1003)->GetFirstDate(), CGameDate(5, 8, 2000));
+    EXPECT_EQ(gRegistry->GetEarliestStartDate(), CGameDate(17, 6, 2000));
+    // Each club remembers the league it finished in.
+    const CTeam* team = HumanTeam();
+    ASSERT_NE(team, nullptr);
+    ASSERT_EQ(team->listD.count, 1);
+    EXPECT_NE(team->listD.items[0] >> 16 & 0xFF, 0u);
+}
+
+// With no human club left the next season is not played, whatever the keep
+// option says.
+TEST_F(LaterSeasons, ACareerWithNoManagedClubEndsAtTheChange)
+{
+    StartCareer(1999, 301, [] { GameOptionManagerCareer = 1; });
+    RunFirstSeason();
+    gHumanManagers.Dismiss(0);
+    try {
+        RunDay();
+        FAIL() << "the season change went on";
+    } catch (const CPxlException& e) {
+        EXPECT_EQ(e.code, 20030);
+    }
+    EXPECT_EQ(career.SeasonChanges(), 0);
+}
+
+} // namespace
