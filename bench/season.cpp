@@ -1,11 +1,12 @@
-// One whole simulated season of the sample world, screens off: a new career
-// with one scripted manager, day by day from the first competition date to the
-// day after the last one of the 1999/2000 season (the career's season itself
-// runs on while a league has no season end).
+// Whole simulated seasons of the sample world, screens off: a new career with
+// one scripted manager, day by day from the first competition date to the day
+// after the last one of the 1999/2000 season; then whole careers' seasons with
+// every country's full leagues, one and three of them.
 #include <benchmark/benchmark.h>
 
 #include "bench/WorldFolder.h"
 #include "manager/database/Country.h"
+#include "manager/database/GameConfig.h"
 #include "tools/world/HeadlessCareer.h"
 
 namespace {
@@ -61,5 +62,24 @@ void SeasonDays(benchmark::State& state)
     }
 }
 BENCHMARK(SeasonDays)->Unit(benchmark::kMillisecond);
+
+// Whole seasons with every country's full leagues, the career start and the
+// season changes included: one season, then three.
+void FullLeagueSeasons(benchmark::State& state)
+{
+    SeasonWorld folder;
+    if (!folder.Ready(state))
+        return;
+    const int seasons = static_cast<int>(state.range(0));
+    uint32_t seed = 1999;
+    for (auto _ : state) {
+        world::CHeadlessCareer run;
+        run.Start(seed++, 301, [] { optFullLeagues = 1; });
+        for (int k = 0; k < seasons; ++k)
+            run.RunFirstSeason();
+        benchmark::DoNotOptimize(run.daysRun);
+    }
+}
+BENCHMARK(FullLeagueSeasons)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,13 +1,15 @@
-// season [--seasons N] [--full-leagues] [--world DIR] <seed> <days> [club]:
+// season [--seasons N] [--simplified] [--world DIR] <seed> <days> [club]:
 // generates the sample world in a temporary folder (or plays on the data
 // folder DIR, as the game would from its working folder), starts a new career
 // there with one manager at the club (301 unless given), the screens answered
-// by script, and plays that many days (or until N seasons are over);
-// --full-leagues plays the other countries' full leagues in place of the
-// simplified ones (the English leagues always play theirs). Prints a short
-// summary, every competition's champion and runner-up, the club's record in
-// each competition it played and the table of every league that plays its
-// fixtures; the same seed gives the same summary.
+// by script, and plays that many days (or until N seasons are over). Every
+// country plays its full leagues; --simplified plays the simplified ones
+// instead (the English leagues always play theirs; --full-leagues is still
+// accepted and changes nothing). At the end of each season it prints
+// "season <k> ended <dd/mm/yyyy>" and every competition's champion and
+// runner-up; at the end a short summary, those lines again, the club's record
+// in each competition it played and the table of every league that plays its
+// fixtures; the same seed gives the same output.
 //
 // Exit codes: 0 played; 1 a data file or the run failed (one line on standard
 // error says what); 2 the arguments were refused (the line names which).
@@ -26,7 +28,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: season [--seasons N] [--full-leagues] [--world DIR] <seed> <days> [club]\n";
+constexpr const char* kUsage = "usage: season [--seasons N] [--simplified] [--world DIR] <seed> <days> [club]\n";
 constexpr unsigned long long kMaxSeed = 0xFFFFFFFFull;
 constexpr unsigned long long kMaxDays = 36500; // a century: longer runs are typing slips
 constexpr unsigned long long kMaxSeasons = 100;
@@ -37,7 +39,7 @@ struct Arguments {
     int days = 0;
     uint32_t club = 301;
     int seasons = 0; // 0: no limit
-    bool fullLeagues = false;
+    bool fullLeagues = true;
     const char* world = nullptr;
 };
 
@@ -82,8 +84,8 @@ bool ParseArguments(int argc, char** argv, Arguments& out)
     int i = 1;
     for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; ++i) {
         const std::string option = argv[i];
-        if (option == "--full-leagues") {
-            out.fullLeagues = true;
+        if (option == "--full-leagues" || option == "--simplified") {
+            out.fullLeagues = option == "--full-leagues";
             continue;
         }
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -145,8 +147,8 @@ const char* ClubName(uint16_t id)
 }
 
 // A line per registered competition with its champion and runner-up (0 while
-// unknown), then the club's record in each competition it took part in.
-void PrintCompetitions(uint16_t club)
+// unknown).
+void PrintChampions()
 {
     if (!gRegistry)
         return;
@@ -157,6 +159,14 @@ void PrintCompetitions(uint16_t club)
         std::printf("%s: champion %u %s, runner-up %u %s\n", c->GetNameText(), champion, ClubName(champion),
                     runnerUp, ClubName(runnerUp));
     }
+}
+
+// The champions, then the club's record in each competition it took part in.
+void PrintCompetitions(uint16_t club)
+{
+    if (!gRegistry)
+        return;
+    PrintChampions();
     for (int i = 0; i < gRegistry->Count(); ++i) {
         CCompetition* c = gRegistry->items.items[i];
         if (!c->TakesPart(club) && c->GetPlayed(club) == 0)
@@ -226,15 +236,20 @@ void PrintSummary(world::CHeadlessCareer& run, uint32_t club)
     PrintLeagueTables();
 }
 
-// Plays the days, stopping early once the given number of seasons (0: no
-// limit) is over.
+// Plays the days, with the champions at the end of every season, stopping
+// early once the given number of seasons (0: no limit) is over.
 void RunSeasons(world::CHeadlessCareer& run, int days, int seasons)
 {
     int ended = 0;
     for (int i = 0; i < days; ++i) {
         const bool wasInSeason = run.career.InSeason();
+        const CGameDate day = gCurrentDate;
         run.RunDay();
-        if (wasInSeason && !run.career.InSeason() && seasons > 0 && ++ended >= seasons)
+        if (!wasInSeason || run.career.InSeason())
+            continue;
+        std::printf("season %d ended %02u/%02u/%04d\n", ++ended, day.day, day.month, day.year);
+        PrintChampions();
+        if (seasons > 0 && ended >= seasons)
             return;
     }
 }

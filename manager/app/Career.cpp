@@ -13,6 +13,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/SeasonDate.h"
+#include "manager/competitions/spain_france_germany/spain/SpanishSeasonChange.h"
 #include "manager/database/Archive.h"
 #include "manager/database/Coach.h"
 #include "manager/database/Country.h"
@@ -237,11 +238,15 @@ void CCareer::ChangeSeason()
 {
     // The virtual competition has one season; a world with no human club
     // left has nobody to play the next one, whatever the keep option.
-    if (GameOptionVirtualMode || gTeamTable.CountHumanTeams() == 0)
+    if (optVirtualMode || gTeamTable.CountHumanTeams() == 0)
         ThrowFlow(kFlowQuit);
     RecordLeagueFinishes();
     const int season = CurrentSeasonIndex() + 1;
+    // The Spanish leagues move no club themselves: the change does it in
+    // their records between the two phases.
+    gRegistry->betweenExchangePhases = [] { MoveSpanishClubs(*gRegistry); };
     gRegistry->ChangeSeason(season, NextSeasonOffset(m_firstSeasonEarliest, gCurrentDate));
+    gRegistry->betweenExchangePhases = nullptr;
     ClearCurrentCompetition();
     ++m_seasonChanges;
 }

@@ -104,8 +104,8 @@ TEST_F(SeasonTool, TheEnglishCupsAndLeaguesNameTheirChampionsAndRunnersUp)
     const ToolRun run = RunTool("season", "--seasons 1 1999 800");
     ASSERT_EQ(run.status, 0) << run.err;
     // The first season ends on its own once the leagues' season ends are played.
-    EXPECT_EQ(run.out.rfind("date ", 0), 0u);
-    EXPECT_EQ(run.out.substr(11, 5), "2000,") << run.out.substr(0, 40);
+    EXPECT_EQ(run.out.rfind("season 1 ended ", 0), 0u);
+    EXPECT_EQ(run.out.substr(21, 5), "2000\n") << run.out.substr(0, 40);
     for (const char* cup : {"English League Trophy", "English Cup", "English Supercup", "Premier League",
                             "First Division", "Second Division", "Third Division"}) {
         const size_t at = run.out.find(std::string("\n") + cup + ": champion ");

@@ -257,7 +257,8 @@ bool CCompetitionRegistry::AllEnded(const CGameDate* date) const
 void CCompetitionRegistry::ChangeSeason(int season, int offsetDays)
 {
     refusedExchanges.RemoveAll();
-    std::vector<void*> tokens(static_cast<size_t>(items.count), nullptr);
+    std::vector<void*>& tokens = m_exchangeTokens;
+    tokens.assign(static_cast<size_t>(items.count), nullptr);
     const auto exchange = [&](bool collect) {
         for (int i = 0; i < items.count; ++i) {
             CCompetition* competition = items.items[i];
@@ -272,6 +273,7 @@ void CCompetitionRegistry::ChangeSeason(int season, int offsetDays)
     if (betweenExchangePhases)
         betweenExchangePhases();
     exchange(false);
+    tokens.clear();
     SetSeasonOffset(season, offsetDays);
     for (int i = 0; i < items.count; ++i) {
         gCurrentCompetition = items.items[i];
@@ -280,4 +282,11 @@ void CCompetitionRegistry::ChangeSeason(int season, int offsetDays)
     }
     gCurrentCompetition = nullptr;
     SetCurrentCompetitionId(gCurrentCompetitionId, 0);
+}
+
+void** CCompetitionRegistry::ExchangeToken(uint32_t id)
+{
+    const int index = IndexOfId(id);
+    return index >= 0 && static_cast<size_t>(index) < m_exchangeTokens.size() ? &m_exchangeTokens[size_t(index)]
+                                                                            : nullptr;
 }

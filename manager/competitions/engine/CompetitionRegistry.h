@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/database/GameDate.h"
@@ -52,10 +53,14 @@ public:
     // order; then the season's dates move on by the new offset and every
     // competition takes them again. A competition that refuses the second
     // phase keeps its season and is listed in refusedExchanges. A hook may
-    // edit records between the two phases (the Spanish leagues).
+    // edit records between the two phases (the Spanish leagues), reaching
+    // each competition's record through ExchangeToken.
     void ChangeSeason(int season, int offsetDays);
     std::function<void()> betweenExchangePhases;
     CLista<uint32_t> refusedExchanges;
+    // The record slot of a competition during the change; null otherwise or
+    // for a competition not registered.
+    void** ExchangeToken(uint32_t id);
 
     void SortByLevel(CLista<uint32_t>& list, bool ascending) const;
 
@@ -64,6 +69,7 @@ public:
 
 private:
     bool RunDay(const CGameDate* date, bool prepare);
+    std::vector<void*> m_exchangeTokens;
 };
 
 bool MatchesPattern(const CCompetitionTypeRecord& record, const CCompetitionTypeRecord& pattern);

@@ -306,8 +306,8 @@ protected:
     // The deciding-match steps for the clubs placed upper and lower: known
     // at once when they are not level (preparing pass); otherwise a deciding
     // match at the neutral ground, dated by the date rule, with the lower
-    // club at home or not. With onItsDateOnly the match is handled only on
-    // its date, else on every day while it is pending (the day it is made).
+    // club at home or not. With onItsDateOnly the match is handled from its
+    // date on, else on every day while it is pending (the day it is made).
     CDeciderOutcome RunDecider(CDeciderSlot slot, CEnglishFinalTable& table, uint16_t upper, uint16_t lower,
                                bool lowerAtHome, const CGameDate& date, bool prepareOnly, bool onItsDateOnly);
 

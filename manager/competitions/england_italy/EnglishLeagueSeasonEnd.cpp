@@ -117,7 +117,8 @@ CDeciderOutcome CEnglishLeagueBase::RunDecider(CDeciderSlot slot, CEnglishFinalT
         slot.record = match;
         slot.pending = 1;
     }
-    if (slot.pending != 1 || (onItsDateOnly && !(slot.date == date)))
+    // A decider that missed its date is played on the first day after it.
+    if (slot.pending != 1 || (onItsDateOnly && date < slot.date))
         return outcome;
     if (!slot.record) {
         slot.pending = 0;

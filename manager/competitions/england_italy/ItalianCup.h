@@ -107,6 +107,7 @@ public:
     // The six group matchdays and the knock-out legs, through the
     // season-date helper. Touches nothing else.
     void SetDates();
+    void RedateSeason() override { SetDates(); }
     // Frees the rounds and, unless freeOnly, sizes them again: places empty,
     // records fresh, dates zero. freeOnly also empties the entrant groups,
     // the two extra clubs and the seeds and deletes the deciding match.

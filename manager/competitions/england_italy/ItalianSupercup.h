@@ -43,6 +43,7 @@ public:
     void Reset(uint16_t fileNumber);
     // The fixed date, through the season-date helper. Touches nothing else.
     void SetDates();
+    void RedateSeason() override { SetDates(); }
 
     uint16_t cupQualifier = 0;
     uint16_t leagueChampion = 0;

@@ -36,10 +36,12 @@ bool CPremierLeague::PlayDay(const CGameDate* date, bool prepareOnly)
     inBaseDay = 0;
     if (!date)
         return false;
-    // The first step that handles a match ends the day.
-    return DecideTitle(*date, prepareOnly) || RecordLeagueWinners(*date, prepareOnly) ||
-           RecordCupPlace(*date, prepareOnly) || DecideEuropeanPlaces(*date, prepareOnly) ||
-           DecideRelegationPlaces(*date, prepareOnly);
+    // The first step that handles a match ends the day's earlier steps; the
+    // relegation step runs every day all the same, so that a relegation
+    // decider on the title decider's date is played too.
+    const bool handled = DecideTitle(*date, prepareOnly) || RecordLeagueWinners(*date, prepareOnly) ||
+                         RecordCupPlace(*date, prepareOnly) || DecideEuropeanPlaces(*date, prepareOnly);
+    return DecideRelegationPlaces(*date, prepareOnly) || handled;
 }
 
 bool CPremierLeague::DecideTitle(const CGameDate& date, bool prepareOnly)

@@ -482,18 +482,37 @@ CSerieC1Group* CSerieC1::Group(int index) const
     return index >= 0 && index < groups.count ? static_cast<CSerieC1Group*>(groups.items[index]) : nullptr;
 }
 
+void CSerieC1::RedateSeason()
+{
+    for (int g = 0; g < groups.count; ++g)
+        Group(g)->ApplySeasonDates();
+}
+
+void CSerieC1::TakeSerieBRelegated()
+{
+    auto* serieB = dynamic_cast<CSerieB*>(gRegistry ? gRegistry->Find(kSerieBId) : nullptr);
+    if (!serieB || !serieB->AreAllPlacesDecided())
+        return;
+    // Serie B's order, from the bottom of its table upwards.
+    for (int g = 0; g < 2; ++g)
+        if (CSerieC1Group* group = Group(g)) {
+            group->incomingTeams[0] = serieB->relegated[2 * g];
+            group->incomingTeams[1] = serieB->relegated[2 * g + 1];
+        }
+}
+
 bool CSerieC1::PrepareDay(const CGameDate* date)
 {
-    if (date && (date->IsSunday() || date->GetWeekday() == 2)) {
-        auto* serieB = dynamic_cast<CSerieB*>(gRegistry ? gRegistry->Find(kSerieBId) : nullptr);
-        if (serieB && serieB->AreAllPlacesDecided()) {
-            // Serie B's order, from the bottom of its table upwards.
-            for (int g = 0; g < 2; ++g)
-                if (CSerieC1Group* group = Group(g)) {
-                    group->incomingTeams[0] = serieB->relegated[2 * g];
-                    group->incomingTeams[1] = serieB->relegated[2 * g + 1];
-                }
-        }
-    }
+    if (date && (date->IsSunday() || date->GetWeekday() == 2))
+        TakeSerieBRelegated();
     return PlayDay(date, true);
+}
+
+bool CSerieC1::ExchangeParticipants(uint32_t unused, bool collect, void** token)
+{
+    // The season may end before the next Sunday or Wednesday has brought
+    // Serie B's relegated clubs: without them the promoted clubs would stay.
+    if (collect)
+        TakeSerieBRelegated();
+    return CGroupCompetition::ExchangeParticipants(unused, collect, token);
 }

@@ -95,6 +95,15 @@ public:
     // On Sundays and Wednesdays, once Serie B's season is complete, its four
     // relegated clubs join the groups, two each; then the groups' prepare pass.
     bool PrepareDay(const CGameDate* date) override;
+    // The first phase takes Serie B's relegated clubs first, when known.
+    bool ExchangeParticipants(uint32_t unused, bool collect, void** token) override;
+    // Each group's matchdays from its fixed dates.
+    void RedateSeason() override;
 
     CSerieC1Group* Group(int index) const;
+
+private:
+    // Once Serie B's places are decided, its four relegated clubs, two for
+    // each group.
+    void TakeSerieBRelegated();
 };

@@ -207,6 +207,10 @@ uint16_t DrawNeutralFinalGround(uint16_t home, uint16_t away)
     bool any = false;
     for (int i = 0; i < candidates.Count() && !any; ++i)
         any = IsNeutralGround(candidates[i], home, away);
+    // Without a ground that size, the first club that is neither finalist.
+    for (int i = 0; i < candidates.Count() && !any; ++i)
+        if (candidates[i] != 0 && candidates[i] != home && candidates[i] != away)
+            return candidates[i];
     if (!any)
         return home;
     for (;;) {

@@ -101,18 +101,18 @@ bool CWorldChallengeShield::ExchangeParticipants(uint32_t, bool create, void** t
     auto* pair = static_cast<CShieldToken*>(*token);
     if (!pair)
         return false;
-    // A side the draw could not fill leaves the last final in place.
-    const bool complete = pair->cupChampion != 0 && pair->challenger != 0;
-    if (complete) {
-        ResetMatch(true);
+    // A side the draw could not fill keeps last season's club, so that the
+    // Shield is still played.
+    ResetMatch(true);
+    if (pair->cupChampion != 0)
         cupChampion = pair->cupChampion;
+    if (pair->challenger != 0)
         challenger = pair->challenger;
-        ResetMatch(false);
-        SetUpFinal();
-    }
+    ResetMatch(false);
+    SetUpFinal();
     delete pair;
     *token = nullptr;
-    return complete;
+    return true;
 }
 
 uint16_t CWorldChallengeShield::SetFileNumber(uint16_t number)

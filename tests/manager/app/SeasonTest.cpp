@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "manager/app/Career.h"
 #include "manager/competitions/england_italy/EnglishLeagueBase.h"
@@ -108,6 +109,14 @@ TEST_F(FirstSeason, NextSeasonStartsTheDayAfterWithTheWeekCounterAtZero)
     EXPECT_EQ(gWeekCounter, 0u);
     // The season change has dated the competitions a year on: the new season
     // goes on past its first day.
+    EXPECT_TRUE(career.InSeason());
+    // The Saturday steps go on a week apart: two Saturdays in a fortnight.
+    std::vector<CGameDate> saturdays;
+    onSaturday = [&](const CGameDate& day) { saturdays.push_back(day); };
+    RunDays(13);
+    ASSERT_EQ(saturdays.size(), 2u);
+    EXPECT_EQ(saturdays[1].GetDayNumber() - saturdays[0].GetDayNumber(), 7);
+    EXPECT_EQ(gWeekCounter, 2u);
     EXPECT_TRUE(career.InSeason());
 }
 

@@ -68,6 +68,7 @@ constexpr uint32_t kFirstLegBit = 1;
 constexpr uint32_t kReturnLegBit = 2;
 constexpr uint32_t kFinalBit = 0x2000;
 constexpr uint32_t kFinalGround = 40000;
+constexpr uint8_t kSpain = 22;
 
 CGameDate DateOf(const uint8_t d[3]) { return SeasonDate(d[0], d[1], 1900 + d[2]); }
 
@@ -281,6 +282,15 @@ bool CCopaDelRey::ChooseEntrants(bool countPass)
         const uint32_t i = RandomBelow(uint32_t(segundaB->GetGroupTeamCount(g)));
         const uint16_t team = segundaB->GetGroupTeam(g, i);
         if (candidate(team))
+            take(team);
+    }
+    // Every Segunda B club tried and places still empty: any eligible Spanish
+    // club not yet entered, in the club table's order.
+    for (uint32_t k = 0; k < gTeamTable.count && stored < firstRoundCount; ++k) {
+        const CTeam& club = gTeamTable.records[k];
+        const uint16_t team = uint16_t(club.id);
+        if (club.country == kSpain && club.id < kFirstNationalTeamId && IsEligible(team) &&
+            !HoldsBetween(entrants, 0, entrants.count, team))
             take(team);
     }
     entrantsValid = false;

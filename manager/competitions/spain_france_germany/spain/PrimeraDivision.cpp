@@ -88,6 +88,13 @@ void CPrimeraDivision::ApplySeasonDates() { ApplyFixtureDates(kPrimeraDates); }
 
 bool CPrimeraDivision::BuildFixtures() { return BuildFromFirstMatchday(kFirstMatchday, 1); }
 
+void CPrimeraDivision::RedateSeason()
+{
+    ApplySeasonDates();
+    if (GetLastCompleteMatchday() < 0)
+        BuildFixtures();
+}
+
 bool CPrimeraDivision::SwapIn()
 {
     if (!HoldsSwapFile())

@@ -59,7 +59,8 @@ public:
     bool SetTeams(uint16_t count, const uint16_t* ids) override { return SetTeams(count, ids, 0, nullptr); }
     // Dates the matchdays from the fixed date table.
     void ApplySeasonDates();
-    void RedateSeason() override { ApplySeasonDates(); }
+    // The fixed dates again and, for a new team list, its fixtures.
+    void RedateSeason() override;
     // The season's fixtures from the first matchday's pairing; false while
     // no team list is set.
     bool BuildFixtures();

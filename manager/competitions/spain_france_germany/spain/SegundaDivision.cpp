@@ -114,6 +114,13 @@ bool CSegundaDivision::BuildFixtures()
     return true;
 }
 
+void CSegundaDivision::RedateSeason()
+{
+    ApplySeasonDates();
+    if (GetLastCompleteMatchday() < 0)
+        BuildFixtures();
+}
+
 bool CSegundaDivision::SwapIn()
 {
     if (!HoldsSwapFile())
@@ -344,6 +351,24 @@ void CSegundaDivision::ClearSeasonResults()
     qualifierName = nullptr;
     AllocateRounds(true);
     teamsSet = 0;
+}
+
+uint16_t* CSegundaDivision::NewSeasonRecord(const uint16_t (&fromPrimera)[3], const uint16_t (&fromBelow)[4])
+{
+    if (!IsSeasonResultComplete() || teamCount != kTeams)
+        return nullptr;
+    uint16_t* next = CheckAllocation(new (std::nothrow) uint16_t[kTeams]);
+    FinalTable(next);
+    const uint16_t up[3] = {promoted[0], promoted[1], thirdPromoted};
+    for (int i = 0; i < kTeams; ++i) {
+        for (int k = 0; k < 3; ++k)
+            if (next[i] == up[k])
+                next[i] = fromPrimera[k];
+        for (int k = 0; k < 4; ++k)
+            if (next[i] == relegated[k])
+                next[i] = fromBelow[k];
+    }
+    return next;
 }
 
 bool CSegundaDivision::ExchangeParticipants(uint32_t, bool collect, void** token)

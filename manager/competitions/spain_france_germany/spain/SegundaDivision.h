@@ -48,7 +48,9 @@ public:
     bool SetTeams(uint16_t count, const uint16_t* ids) override;
     // Dates the matchdays from the fixed date table.
     void ApplySeasonDates();
-    void RedateSeason() override { ApplySeasonDates(); }
+    // The fixed dates again and, for a new team list, its fixtures and
+    // play-off dates.
+    void RedateSeason() override;
     // The season's fixtures from the first matchday's pairing and the
     // play-off dates; false while no team list is set.
     bool BuildFixtures();
@@ -61,6 +63,11 @@ public:
     void GetRelegatedFour(uint16_t& a, uint16_t& b, uint16_t& c, uint16_t& d) const;
     // Linked with no Primera club outside its bottom four.
     bool IsEligibleForPromotion(uint16_t club);
+    // Next season's clubs for the apply phase, a new uint16_t[kTeams]: the
+    // final table with the three promoted clubs (promoted[0], promoted[1],
+    // thirdPromoted) replaced by the three from the Primera and relegated[k]
+    // by fromBelow[k]; null until the season's results are complete.
+    uint16_t* NewSeasonRecord(const uint16_t (&fromPrimera)[3], const uint16_t (&fromBelow)[4]);
 
     uint16_t promoted[3] = {};
     uint16_t nextEligible = 0;

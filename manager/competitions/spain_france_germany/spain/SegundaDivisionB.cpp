@@ -210,6 +210,13 @@ void CSegundaDivisionB::ApplySeasonDates()
         Group(g).ApplyFixtureDates(kSegundaBDates);
 }
 
+void CSegundaDivisionB::RedateSeason()
+{
+    ApplySeasonDates();
+    if (groups.count == kGroups && Group(0).GetLastCompleteMatchday() < 0)
+        BuildSeason();
+}
+
 bool CSegundaDivisionB::BuildSeason()
 {
     if (!TeamsAreSet() || !playoffMatches)

@@ -93,7 +93,9 @@ public:
     bool AllocateRounds(bool freeOnly);
     // The league dates from the fixed table.
     void ApplySeasonDates();
-    void RedateSeason() override { ApplySeasonDates(); }
+    // The fixed dates again and, for new groups, their fixtures and the
+    // play-off dates.
+    void RedateSeason() override;
     // Each group's fixtures and the play-off dates; false without teams.
     bool BuildSeason();
     // Six dates on the Tuesdays and Saturdays after the last league date.

@@ -2,6 +2,7 @@
 
 #include "manager/app/Career.h"
 #include "manager/competitions/engine/SeasonDate.h"
+#include "manager/competitions/england_italy/PremierLeague.h"
 #include "support/SeasonRun.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST_F(LaterSeasons, TheSecondSeasonIsDatedAYearOfWeeksOn)
 // option says.
 TEST_F(LaterSeasons, ACareerWithNoManagedClubEndsAtTheChange)
 {
-    StartCareer(1999, 301, [] { GameOptionManagerCareer = 1; });
+    StartCareer(1999, 301, [] { optKeepDismissedManagers = 1; });
     RunFirstSeason();
     gHumanManagers.Dismiss(0);
     try {
@@ -77,6 +78,47 @@ TEST_F(LaterSeasons, ACareerWithNoManagedClubEndsAtTheChange)
         EXPECT_EQ(e.code, 20030);
     }
     EXPECT_EQ(career.SeasonChanges(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A later season keeps the Premier League's weekdays and the gaps between
+// its dates; the fourth season's matchdays 26 and 27 are the Saturdays
+// 1/3/2003 and 8/3/2003.
+TEST_F(LaterSeasons, ThePremierLeagueKeepsItsWeekdaysAndGapsInLaterSeasons)
+{
+    CPremierLeague league;
+    const auto dates = [&league] {
+        std::vector<CGameDate> out;
+        for (int m = 0; m < league.GetMatchdayCount(); ++m)
+            out.push_back(league.GetMatchdayDate(m));
+        return out;
+    };
+    const std::vector<CGameDate> first = dates();
+    ASSERT_GE(first.size(), 27u);
+    const struct {
+        int season, offset;
+    } later[] = {{1, 364}, {3, 1099}};
+    for (const auto& s : later) {
+        SetSeasonOffset(s.season, s.offset);
+        league.RedateSeason();
+        const std::vector<CGameDate> moved = dates();
+        ASSERT_EQ(moved.size(), first.size());
+        for (size_t m = 0; m < first.size(); ++m) {
+            EXPECT_EQ(moved[m].GetWeekday(), first[m].GetWeekday()) << s.season << " " << m;
+            EXPECT_EQ(moved[m].GetDayNumber() - moved[0].GetDayNumber(),
+                      first[m].GetDayNumber() - first[0].GetDayNumber())
+                << s.season << " " << m;
+        }
+        if (s.season == 3) {
+            EXPECT_EQ(moved[25], CGameDate(1, 3, 2003));
+            EXPECT_EQ(moved[26], CGameDate(8, 3, 2003));
+            EXPECT_TRUE(moved[25].IsSaturday());
+        }
+    }
+    ResetSeasonDates();
 }
 
 } // namespace

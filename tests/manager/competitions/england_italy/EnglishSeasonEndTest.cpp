@@ -203,6 +203,32 @@ TEST_F(EnglishSeasonEnd, PremierLeagueRelegationDeciderSendsItsLoserDown)
     }
 }
 
+// Level at the top and at the bottom: both deciders fall on the first free
+// Tuesday and both are played there, or on the first day played after it, so
+// that the season can end.
+TEST_F(EnglishSeasonEnd, TitleAndRelegationDecidersOnOneDateAreBothPlayed)
+{
+    for (const CGameDate& played : {CGameDate(16, 5, 2000), CGameDate(17, 5, 2000)}) {
+        CCompetitionRegistry own;
+        gRegistry = &own;
+        auto* premier = new CPremierLeague;
+        own.Adopt(premier);
+        const std::vector<uint16_t> t = Finish(*premier, {{0, 1}, {16, 17}});
+        PlayDay(*premier, CGameDate(15, 5, 2000));
+        ASSERT_NE(premier->titleDecider, nullptr);
+        ASSERT_NE(premier->relegationDecider, nullptr);
+        EXPECT_EQ(premier->titleDeciderDate, CGameDate(16, 5, 2000));
+        EXPECT_EQ(premier->relegationDeciderDate, CGameDate(16, 5, 2000));
+        ScoreAll(1, 0);
+        PlayDays(*premier, played, played);
+        EXPECT_EQ(premier->titleDecider, nullptr);
+        EXPECT_EQ(premier->relegationDecider, nullptr);
+        EXPECT_EQ(premier->GetChampion(), t[0]);
+        EXPECT_EQ(std::vector<uint16_t>(premier->relegatedTeams, premier->relegatedTeams + 3),
+                  (std::vector<uint16_t>{t[19], t[18], t[16]}));
+    }
+}
+
 TEST_F(EnglishSeasonEnd, EuropeanPlacesPassOverTheHolderAndTheLeagueQualifiers)
 {
     CPremierLeague premier;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
@@ -43,8 +44,9 @@ TEST_F(ItalianSeason, EveryMatchIsPlayedOnceOnItsDateAndNoClubTwiceADay)
         for (const auto& [club, count] : games)
             EXPECT_EQ(count, 1) << club;
     };
-    while (!(CGameDate(14, 6, 2000) < gCurrentDate))
-        RunDay();
+    // The whole first season, and not a day of the next.
+    RunFirstSeason();
+    EXPECT_FALSE(career.InSeason());
     for (CRoundRobinLeague* league : leagues) {
         EXPECT_EQ(league->GetLastCompleteMatchday(), league->MatchdayCount() - 1) << league->GetNameText();
         for (int i = 0; i < league->GetTeamCount(); ++i)
@@ -64,11 +66,27 @@ TEST_F(ItalianSeason, EveryMatchIsPlayedOnceOnItsDateAndNoClubTwiceADay)
     EXPECT_NE(supercup->GetChampion(), 0);
     EXPECT_TRUE(serieB->AreAllPlacesDecided());
     EXPECT_NE(serieB->GetChampion(), 0);
+    uint16_t promoted[2][2] = {};
     for (int g = 0; g < 2; ++g) {
         const CSerieC1Group& group = *serieC1->Group(g);
         EXPECT_EQ(group.GetPlayOffStage(), 3);
         EXPECT_NE(group.playOffWinner, 0);
-        EXPECT_EQ(group.incomingTeams[0], serieB->relegated[2 * g]);
-        EXPECT_NE(group.incomingTeams[1], 0);
+        group.GetPromoted(&promoted[g][0], &promoted[g][1]);
+    }
+    // The season may end before a Sunday or Wednesday has brought Serie B's
+    // relegated clubs to the groups: the change takes them all the same, two
+    // for each group in the promoted clubs' places.
+    const std::vector<uint16_t> down(serieB->relegated, serieB->relegated + 4);
+    onDay = nullptr;
+    RunDay();
+    ASSERT_EQ(career.SeasonChanges(), 1);
+    for (int g = 0; g < 2; ++g) {
+        const CSerieC1Group& group = *serieC1->Group(g);
+        EXPECT_TRUE(group.TakesPart(down[size_t(2 * g)])) << g;
+        EXPECT_TRUE(group.TakesPart(down[size_t(2 * g + 1)])) << g;
+        for (uint16_t club : promoted[g]) {
+            EXPECT_FALSE(group.TakesPart(club)) << g;
+            EXPECT_TRUE(serieB->TakesPart(club)) << g;
+        }
     }
 }

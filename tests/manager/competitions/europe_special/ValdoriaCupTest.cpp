@@ -198,6 +198,32 @@ TEST_F(ValdoriaCupTest, TheFinalIsPlayedOnANeutralGroundOfSixtyThousand)
     }
 }
 
+// A world without a ground of 60,000: the final is still played, at the
+// ground of a club that is neither finalist.
+TEST_F(ValdoriaCupTest, WithoutAGroundOfSixtyThousandTheFinalIsStillOnANeutralGround)
+{
+    std::vector<std::pair<CTeam*, CStadium*>> hidden;
+    for (uint32_t i = 0; i < gTeamTable.count; ++i) {
+        CTeam& team = gTeamTable.records[i];
+        if (team.GetStadiumCapacity() >= 60000u) {
+            hidden.emplace_back(&team, team.stadium);
+            team.stadium = nullptr;
+        }
+    }
+    ASSERT_FALSE(hidden.empty());
+    ReadyToDraw(6, {1, 201});
+    cup.stageMatches[6].items[0] = CMatchRecord();
+    cup.PrepareFinal(CGameDate(10, 5, 2000));
+    cup.PrepareFinal(CGameDate(11, 5, 2000));
+    for (auto& [team, stadium] : hidden)
+        team->stadium = stadium;
+    ASSERT_EQ(cup.GetStage(), 6u);
+    const CMatchRecord& final = cup.stageMatches[6].items[0];
+    EXPECT_NE(final.venue, 0);
+    EXPECT_NE(final.venue, 1);
+    EXPECT_NE(final.venue, 201);
+}
+
 TEST_F(ValdoriaCupTest, ADrawStepOnAnAlreadyDrawnStageChangesNothing)
 {
     ReadyToDraw(5, {1, 201, 401, 501});

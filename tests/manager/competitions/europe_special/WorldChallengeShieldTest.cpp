@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -211,6 +212,30 @@ TEST_F(Shield, TheSeasonChangeTakesTheCupChampionOrAKnownFallbackClub)
     // Without a token the last final stays.
     EXPECT_FALSE(shield.ExchangeParticipants(0, false, &token));
     EXPECT_EQ(shield.GetTeam(0), 204);
+}
+
+// A world that knows none of the listed challengers: last season's challenger
+// comes back and the Shield is still played.
+TEST_F(Shield, WithoutAKnownChallengerLastSeasonsChallengerPlaysAgain)
+{
+    ASSERT_TRUE(PlayBothPasses(shield, kFinalDay));
+    const uint16_t lastChallenger = shield.challenger;
+    // The table is in id order: cut it below the lowest challenger.
+    const uint32_t all = gTeamTable.count;
+    const uint16_t lowest = *std::min_element(std::begin(kShieldChallengers), std::end(kShieldChallengers));
+    uint32_t known = 0;
+    while (known < all && gTeamTable.records[known].id < lowest)
+        ++known;
+    gTeamTable.count = known;
+    void* token = nullptr;
+    EXPECT_FALSE(shield.ExchangeParticipants(0, true, &token));
+    const bool applied = shield.ExchangeParticipants(0, false, &token);
+    gTeamTable.count = all;
+    EXPECT_TRUE(applied);
+    EXPECT_EQ(token, nullptr);
+    EXPECT_EQ(shield.Match()->awayTeam, lastChallenger);
+    EXPECT_FALSE(shield.Match()->played);
+    EXPECT_TRUE(PlayBothPasses(shield, kFinalDay));
 }
 
 TEST_F(Shield, TheSectionReadsBackWithTheResultAndARefusedOneLeavesTheCursor)

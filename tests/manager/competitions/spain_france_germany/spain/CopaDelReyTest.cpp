@@ -106,6 +106,24 @@ TEST_F(Copa, RepeatedNewcomersEnterAsTheStandIn)
     }
 }
 
+// No Segunda B to draw from: the first round still fills, with Spanish clubs
+// not entered yet.
+TEST_F(Copa, WithoutEnoughSegundaBClubsTheFirstRoundTakesOtherSpanishClubs)
+{
+    registry.Adopt(new CPrimeraDivision);
+    CCopaDelRey cup;
+    ASSERT_TRUE(cup.ChooseEntrants(true));
+    ASSERT_EQ(cup.entrants.count, cup.roundTwoEntrantCount + cup.firstRoundCount);
+    std::set<uint16_t> entered;
+    for (int i = 0; i < cup.entrants.count; ++i) {
+        const CTeam* club = gTeamTable.FindById(cup.entrants.items[i]);
+        ASSERT_NE(club, nullptr) << i;
+        EXPECT_EQ(club->country, 22) << i;
+        entered.insert(cup.entrants.items[i]);
+    }
+    EXPECT_EQ(int(entered.size()), cup.entrants.count);
+}
+
 TEST_F(Copa, TheFirstRoundIsDrawnOnItsFirstLegDateWithReturnLegsBehind)
 {
     CCopaDelRey cup;
