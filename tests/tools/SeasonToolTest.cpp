@@ -134,3 +134,33 @@ TEST_F(SeasonTool, TheItalianCompetitionsNameTheirChampionsAndRunnersUpWithFullL
 }
 
 } // namespace
+
+namespace {
+
+// Three seasons, each ending within its own year with its champions named;
+// --simplified plays the stub leagues, which print no table.
+TEST_F(SeasonTool, ThreeSeasonsEachEndWithinTheirYearWithTheirChampions)
+{
+    const ToolRun run = RunTool("season", "--seasons 3 1999 1200");
+    ASSERT_EQ(run.status, 0) << run.err;
+    size_t from = 0;
+    for (int k = 1; k <= 3; ++k) {
+        const std::string head = "season " + std::to_string(k) + " ended ";
+        const size_t at = run.out.find(head, from);
+        ASSERT_NE(at, std::string::npos) << head;
+        EXPECT_EQ(run.out.substr(at + head.size() + 6, 4), std::to_string(1999 + k)) << head;
+        const size_t line = run.out.find("\nPremier League: champion ", at);
+        ASSERT_NE(line, std::string::npos);
+        EXPECT_NE(run.out.substr(line + 26, 2), "0 ") << head;
+        from = at + 1;
+    }
+    EXPECT_EQ(run.out.find("season 4 ended"), std::string::npos);
+    EXPECT_NE(run.out.find("Bundesliga 1 table"), std::string::npos);
+
+    const ToolRun simplified = RunTool("season", "--simplified --seasons 1 1999 800");
+    ASSERT_EQ(simplified.status, 0) << simplified.err;
+    EXPECT_EQ(simplified.out.rfind("season 1 ended 29/05/2000\n", 0), 0u) << simplified.out.substr(0, 40);
+    EXPECT_EQ(simplified.out.find("Bundesliga 1 table"), std::string::npos);
+}
+
+} // namespace
