@@ -115,6 +115,10 @@ public:
     int32_t GetWndType() const { return wndType; }
     uint32_t CtlId() const { return ctlId; }
     void SetCtlId(uint32_t id) { ctlId = id; }
+    // The owner's word for what the window stands for (a list header's key,
+    // the player of a row); the library never reads it.
+    uintptr_t Value() const { return value; }
+    void SetValue(uintptr_t v) { value = v; }
     uint32_t Style() const { return style; }
     uint32_t Style(uint32_t mask) const { return style & mask; }
     void AddStyle(uint32_t bits) { style |= bits; }
@@ -379,6 +383,7 @@ public:
     CRectangulo hotBox;
     CRectangulo dragBox;
     uint32_t ctlId = 0;
+    uintptr_t value = 0;
     uint32_t style = 0;
     uint32_t nextFrameTime = kNoTime;
     int32_t wndType = kWndPlain;

@@ -27,6 +27,7 @@
 #include "tools/world/Skeletons.h"
 #include "tools/world/StaffPictures.h"
 #include "tools/world/Clubs.h"
+#include "tools/world/ListPictures.h"
 #include "tools/world/HelpPages.h"
 #include "tools/world/Models3D.h"
 #include "tools/world/Names.h"
@@ -121,6 +122,7 @@ public:
         ok = staff::WriteStaffPictures() && ok;
         ok = WriteShellPictures() && ok;
         ok = sfx::WriteSoundRepository() && ok;
+        ok = lists::WriteListPictures() && ok;
         return ok;
     }
 

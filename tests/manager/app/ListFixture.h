@@ -1,0 +1,80 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "ShellFixture.h"
+#include "manager/database/Team.h"
+#include "pxlkit/core/PxlFile.h"
+#include "pxlkit/graphics2d/DrawContext.h"
+#include "support/TempDir.h"
+#include "tools/world/Fonts.h"
+#include "tools/world/Generator.h"
+#include "tools/world/Load.h"
+
+// The game's main window over the sample world, loaded once per suite with
+// its pictures and fonts, and a dialog to put the widgets in.
+class ListFixture : public ShellFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = new TempWorkDir;
+        ASSERT_TRUE(world::GenerateWorld(".", 1));
+        ASSERT_TRUE(world::WriteFontsAndCursors("."));
+        CPxlFile::InitFiles();
+        world::LoadTables();
+    }
+    static void TearDownTestSuite()
+    {
+        world::FreeTables();
+        CPxlFile::EndFiles();
+        delete dir;
+        dir = nullptr;
+    }
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        dialog.Create(main, CRectangulo(0, 0, 800, 600), "", 0, 0, CColor(0u), CColor(0u));
+    }
+    void TearDown() override
+    {
+        CPxlWindow::captureWindow = nullptr;
+        dialog.Close();
+        ShellFixture::TearDown();
+    }
+
+    // Time runs a millisecond at a time, as the modal loop steps the timers.
+    static void Run(uint32_t ms)
+    {
+        for (uint32_t i = 0; i < ms; ++i) {
+            plat::AdvanceVirtualClock(1);
+            CPxlWindow::StepTimers();
+        }
+    }
+    // The window painted alone on a white surface of its size, with its
+    // font and text colour.
+    static void Paint(CPxlWindow& w, CPxlDrawContext& ctx)
+    {
+        ASSERT_TRUE(ctx.Create(w.Width(), w.Height(), PxlGetDepth(), 0, kNoColorKey));
+        ctx.FillRect(CColor(255, 255, 255));
+        if (w.FontInfo())
+            ctx.SetFont(w.Font());
+        ctx.SetColorFG(w.ColorFG());
+        w.PaintWindow(ctx);
+    }
+    static uint32_t Pixel(CPxlDrawContext& ctx, int x, int y) { return ctx.GetPixel(x, y) & 0xFFFFFF; }
+    // Whether any pixel of the box has the colour.
+    static bool HasColour(CPxlDrawContext& ctx, const CRectangulo& box, uint32_t colour)
+    {
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x)
+                if (Pixel(ctx, x, y) == colour)
+                    return true;
+        return false;
+    }
+    // A club with a starting eleven in its current tactic.
+    static CTeam& Club() { return *gTeamTable.FindById(301); }
+
+    CPxlDialog dialog;
+    static inline TempWorkDir* dir = nullptr;
+};

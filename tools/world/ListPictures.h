@@ -1,0 +1,174 @@
+#pragma once
+// The pictures of the player lists: the column header bars, the compact bar,
+// the tab strip, the footedness legend, the list screens' balls, the tactic
+// pitch's markers and the line-up's row faces. Plain shapes in the sizes the
+// lists lay their columns on, a colour per kind so that the tests can tell
+// which one a paint drew.
+#include <cstdint>
+#include <cstdlib>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+#include "pxlkit/core/BinaryFile.h"
+#include "tools/world/PictureFiles.h"
+
+namespace world::lists {
+
+// Colours of the generated pictures, for the tests.
+inline constexpr uint32_t kHeaderOn = 0x40A060;
+inline constexpr uint32_t kHeaderOff = 0x305080;
+inline constexpr uint32_t kRowOff = 0xD0D0C0;
+inline constexpr uint32_t kRowOn = 0xF0E0A0;
+inline constexpr uint32_t kRowGrey = 0x808080;
+inline constexpr uint32_t kTabColours[3] = {0x806040, 0x608040, 0x406080};
+inline constexpr uint32_t kMarkerOn = 0xE0E020;
+inline constexpr uint32_t kMarkerOff = 0x2020E0;
+inline constexpr uint32_t kOtherMarker = 0xE02020;
+inline constexpr int kHeaderHeight = 17;
+inline constexpr int kRowWidth = 378;
+inline constexpr int kRowHeight = 17;
+
+// Header bar n: its width, and whether a mask goes with it.
+struct HeaderBar {
+    int number;
+    int width;
+    bool mask;
+};
+// The numbers the list loads; the widths are those of the columns that show
+// them, and those of the views sized by their pictures add up to the strips'
+// widths (403, 210 and 460).
+inline constexpr HeaderBar kHeaderBars[] = {
+    {1, 50, true},   {2, 95, false},  {3, 21, false},  {4, 23, false},   {5, 26, false},  {6, 37, true},
+    {7, 29, false},  {8, 22, false},  {9, 26, false},  {10, 28, false},  {11, 34, false}, {12, 35, false},
+    {13, 32, false}, {14, 51, false}, {15, 55, false}, {16, 21, true},   {17, 21, false}, {18, 37, false},
+    {19, 56, false}, {20, 57, false}, {21, 70, true},  {22, 21, false},  {23, 42, true},  {24, 49, false},
+    {25, 35, false}, {26, 21, true},  {27, 21, true},  {28, 21, false},  {29, 21, true},  {30, 52, true},
+    {35, 21, true},  {36, 21, false}, {41, 46, true},  {43, 37, true},   {44, 49, true},  {45, 180, false},
+    {48, 100, true}, {49, 122, false}, {50, 96, false}, {51, 21, false}, {52, 37, true},  {53, 50, true},
+    {54, 100, false}, {55, 40, false}, {56, 70, false}, {57, 70, false}, {58, 73, true},  {59, 131, true},
+    {60, 115, true},
+};
+
+struct NamedBar {
+    const char* name; // without "_on.bmp" / "_off.bmp"
+    int width;
+    bool mask;
+};
+inline constexpr NamedBar kNamedBars[] = {
+    {"barr_tro", 21, false},
+    {"barr_tam", 21, false},
+    {"barr_h", 39, true},
+    {"barr_h2", 22, false},
+};
+
+inline bool WriteListFile(const std::string& name, const pic::Bytes& bytes)
+{
+    CMvWriteBinaryFile file;
+    if (!file.OpenEx(name.c_str(), kMvDefaultWrite))
+        return false;
+    const bool written = file.Write(bytes.data(), bytes.size()) == bytes.size();
+    file.Close();
+    return written;
+}
+
+// A flat picture with a darker one-pixel border.
+inline bool WriteFlat(const std::string& name, int w, int h, uint32_t colour)
+{
+    std::vector<uint32_t> pixels;
+    pixels.reserve(static_cast<size_t>(w * h));
+    const uint32_t border = (colour >> 1) & 0x7F7F7F;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            pixels.push_back(x == 0 || y == 0 || x == w - 1 || y == h - 1 ? border : colour);
+    return WriteListFile(name, pic::Bmp(w, h, 24, pixels));
+}
+
+// An alpha mask: opaque inside, half at the edge.
+inline bool WriteMask(const std::string& name, int w, int h)
+{
+    std::vector<uint32_t> greys;
+    for (uint32_t i = 0; i < 256; ++i)
+        greys.push_back(i * 0x010101u);
+    std::vector<uint32_t> pixels;
+    pixels.reserve(static_cast<size_t>(w * h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            pixels.push_back(x == 0 || y == 0 || x == w - 1 || y == h - 1 ? 128u : 255u);
+    return WriteListFile(name, pic::Bmp(w, h, 8, pixels, greys));
+}
+
+// An arrow pointing right, on the background colour, and its mask.
+inline bool WriteArrow(const std::string& name, int w, int h, uint32_t colour, bool mask)
+{
+    std::vector<uint32_t> greys;
+    for (uint32_t i = 0; i < 256; ++i)
+        greys.push_back(i * 0x010101u);
+    std::vector<uint32_t> pixels;
+    pixels.reserve(static_cast<size_t>(w * h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool inside = 2 * std::abs(2 * y - (h - 1)) * w <= 2 * (w - x) * h;
+            pixels.push_back(mask ? (inside ? 255u : 0u) : (inside ? colour : 0xFFFFFFu));
+        }
+    return WriteListFile(name, mask ? pic::Bmp(w, h, 8, pixels, greys) : pic::Bmp(w, h, 24, pixels));
+}
+
+inline bool WriteListPictures()
+{
+    bool ok = true;
+    for (const char* folder : {"Graficos", "Graficos\\botones", "Graficos\\botones\\Barras",
+                               "Graficos\\botones\\Otros", "Graficos\\botones\\Flechas2", "Graficos\\alineacion",
+                               "graficos\\tiradores"})
+        if (!plat::DirectoryExists(folder) && !plat::CreateDirectory(folder))
+            ok = false;
+    const std::string bars = "Graficos\\botones\\Barras\\";
+    for (const HeaderBar& b : kHeaderBars) {
+        char stem[32];
+        std::snprintf(stem, sizeof stem, "barr_%02d", b.number);
+        ok = WriteFlat(bars + stem + "_on.bmp", b.width, kHeaderHeight, kHeaderOn) && ok;
+        ok = WriteFlat(bars + stem + "_off.bmp", b.width, kHeaderHeight, kHeaderOff) && ok;
+        if (b.mask)
+            ok = WriteMask(bars + stem + "_alpha.bmp", b.width, kHeaderHeight) && ok;
+    }
+    for (const NamedBar& b : kNamedBars) {
+        ok = WriteFlat(bars + b.name + "_on.bmp", b.width, kHeaderHeight, kHeaderOn) && ok;
+        ok = WriteFlat(bars + b.name + "_off.bmp", b.width, kHeaderHeight, kHeaderOff) && ok;
+        if (b.mask)
+            ok = WriteMask(bars + b.name + "_alpha.bmp", b.width, kHeaderHeight) && ok;
+    }
+    // The compact views' single bar behind their captions.
+    ok = WriteFlat(bars + "barra_1.bmp", kRowWidth, kHeaderHeight, kHeaderOn) && ok;
+    ok = WriteFlat(bars + "barra_2.bmp", kRowWidth, kHeaderHeight, kHeaderOff) && ok;
+    ok = WriteMask(bars + "barra_alpha.bmp", kRowWidth, kHeaderHeight) && ok;
+
+    const std::string others = "Graficos\\botones\\Otros\\";
+    for (int tab = 0; tab < 3; ++tab)
+        ok = WriteFlat(others + "pest_" + std::to_string(tab + 1) + ".bmp", 126, 13, kTabColours[tab]) && ok;
+    ok = WriteMask(others + "pest_alpha.bmp", 126, 13) && ok;
+    ok = WriteFlat(others + "leyenda.bmp", 130, 12, 0x202020) && ok;
+    ok = WriteMask(others + "leyenda_alpha.bmp", 130, 12) && ok;
+
+    ok = WriteFlat("Graficos\\bol_off.bmp", 14, 14, 0xC0C0C0) && ok;
+    ok = WriteFlat("Graficos\\bol_on.bmp", 14, 14, 0xFFFFFF) && ok;
+    ok = WriteMask("Graficos\\bol_alpha.bmp", 14, 14) && ok;
+
+    const std::string arrows = "Graficos\\botones\\Flechas2\\";
+    ok = WriteArrow(arrows + "flecha_med_on.bmp", 20, 21, kMarkerOn, false) && ok;
+    ok = WriteArrow(arrows + "flecha_med_off.bmp", 20, 21, kMarkerOff, false) && ok;
+    ok = WriteArrow(arrows + "flecha_med_alpha.bmp", 20, 21, 0, true) && ok;
+    ok = WriteFlat(arrows + "bola_med2_on.bmp", 20, 21, kMarkerOn) && ok;
+    ok = WriteFlat(arrows + "bola_med2_off.bmp", 20, 21, kMarkerOff) && ok;
+    ok = WriteFlat(arrows + "bola_med1_off.bmp", 20, 21, kOtherMarker) && ok;
+    ok = WriteMask(arrows + "bola_med_alpha.bmp", 20, 21) && ok;
+
+    // The line-up's middle row faces.
+    ok = WriteFlat("Graficos\\alineacion\\linea_center_a_off.bmp", kRowWidth, kRowHeight, kRowOff) && ok;
+    ok = WriteFlat("Graficos\\alineacion\\linea_center_a_on.bmp", kRowWidth, kRowHeight, kRowOn) && ok;
+    ok = WriteMask("Graficos\\alineacion\\linea_center_a_alpha.bmp", kRowWidth, kRowHeight) && ok;
+    ok = WriteFlat("graficos\\tiradores\\linea_center_gris.bmp", kRowWidth, kRowHeight, kRowGrey) && ok;
+    return ok;
+}
+
+} // namespace world::lists
