@@ -300,9 +300,7 @@ void CShapedButton::PxlEvMouseIn(CPunto point, uint16_t keys)
 
 void CAwardButton::PaintFace(CPxlDrawContext& ctx, CPxlSurface& picture, CPxlSurface& mask)
 {
-    if (picture.Created() && mask.Created())
-        ctx.DrawMix(CRectangulo(0, 0, picture.Width(), picture.Height()), mask, CPunto(0, 0), picture,
-                    CPunto(0, 0));
+    BlendPicture(ctx, picture, mask, 0, 0);
     if (fillRect.right != 0)
         ctx.FillRect(fillRect);
     if (!text.empty())

@@ -60,17 +60,14 @@ bool Filled(const CStarSet& set)
     return set.full.Created() && set.fullMask.Created() && set.half.Created() && set.halfMask.Created();
 }
 
-// Blends a picture through its mask at the rectangle's corner; nothing when
-// either is empty.
-void Blend(CPxlDrawContext& ctx, const CRectangulo& at, CPxlSurface& picture, CPxlSurface& mask)
-{
-    if (!picture.Created() || !mask.Created())
-        return;
-    ctx.DrawMix(CRectangulo(at.left, at.top, at.left + picture.Width(), at.top + picture.Height()), mask,
-                CPunto(0, 0), picture, CPunto(0, 0));
-}
-
 } // namespace
+
+void BlendPicture(CPxlDrawContext& ctx, CPxlSurface& picture, CPxlSurface& mask, int x, int y)
+{
+    if (picture.Created() && mask.Created())
+        ctx.DrawMix(CRectangulo(x, y, x + picture.Width(), y + picture.Height()), mask, CPunto(0, 0), picture,
+                    CPunto(0, 0));
+}
 
 bool LoadSharedPictures()
 {
@@ -153,12 +150,12 @@ void DrawValueBar(CPxlDrawContext& ctx, CRectangulo star, const CPunto* step, CP
     if (n == 0)
         return;
     while (n >= 2) {
-        Blend(ctx, star, full, fullMask);
+        BlendPicture(ctx, full, fullMask, star.left, star.top);
         star += *step;
         n -= 2;
     }
     if (n == 1)
-        Blend(ctx, star, half, halfMask);
+        BlendPicture(ctx, half, halfMask, star.left, star.top);
     if (textRect && textRect->left < textRect->right && textRect->top < textRect->bottom) {
         char number[16];
         std::snprintf(number, sizeof number, "%u", value);

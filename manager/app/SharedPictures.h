@@ -51,6 +51,10 @@ void FreeSharedPictures();
 void LoadListPictures();
 void FreeListPictures();
 
+// A picture blended through its mask at (x, y) in its own size; nothing when
+// either is empty.
+void BlendPicture(CPxlDrawContext& ctx, CPxlSurface& picture, CPxlSurface& mask, int x, int y);
+
 // A line of filled squares of the given size from (x1, y1) towards (x2, y2),
 // the end point itself not drawn; the fractions of the distances are dropped.
 void DrawLine(CPxlSurface& surface, float x1, float y1, float x2, float y2, uint32_t colour, int32_t size);

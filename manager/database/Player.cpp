@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "manager/club/CallUpCalendar.h"
 #include "manager/club/Contract.h"
 #include "manager/club/MarketList.h"
 #include "manager/club/PressPool.h"
@@ -40,6 +41,8 @@ const CPositionInfo kPositions[kPositionCount] = {
     {"LEFT FORWARD", "LEFT FORWARD", 272, 0, 393, 122, true},
     {"INSIDE LEFT", "INSIDE LEFT", 121, 61, 302, 152, false},
 };
+
+const char* const kPositionGroupNames[4] = {"GOAL", "DEF", "MID", "FOR"};
 
 namespace {
 
@@ -492,6 +495,23 @@ uint32_t CPlayer::GetStatusCount() const
     if (callUp && callUp->IsDueWithinWeek(gCurrentDate))
         return static_cast<uint32_t>(callUp->date.GetDayNumber() - gCurrentDate.GetDayNumber());
     return statusCount;
+}
+
+char* CPlayer::FormatStatus(char* buffer, size_t size) const
+{
+    const uint8_t now = GetStatus();
+    CStr<256> text(StatusText(now));
+    // The separator is ours: the status and its words read as one line.
+    const char* words = now == StatusInjured        ? injury.GetName()
+                        : now == StatusNationalTeam ? gCallUpCalendar.GetGroupName(callUp->group)
+                                                    : nullptr;
+    if (words) {
+        text += ": ";
+        text += words;
+    }
+    text.ToUpper();
+    std::snprintf(buffer, size, "%s", static_cast<const char*>(text));
+    return buffer;
 }
 
 void CPlayer::StartCareer(const CTeam& team)

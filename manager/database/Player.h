@@ -47,6 +47,8 @@ struct CPositionInfo {
     bool attackAnchor; // the box is tested with the attack anchor, else the defence one
 };
 extern const CPositionInfo kPositions[kPositionCount];
+// The position groups' abbreviations, by position group.
+extern const char* const kPositionGroupNames[4];
 
 // Season counters: 0 matches, 1 minutes, 2-16 further counters.
 struct CPlayerSeasonStats {
@@ -273,6 +275,9 @@ public:
     void GetMatchAttributes(uint32_t out[5]) const;
     uint8_t GetStatus() const;
     uint32_t GetStatusCount() const;
+    // The status text in upper case, an injury or a call-up with its own
+    // words after it; empty for no status.
+    char* FormatStatus(char* buffer, size_t size) const;
     uint32_t GetHappiness() const;
     void AddFormA(int delta);
     void SetFormB(int value);
