@@ -338,16 +338,15 @@ int CScrollBar::Create(CPxlWindow* parent, const CRectangulo& r, uint32_t id)
     if (!result)
         return result;
     AddStyle(0x800);
-    const uint32_t depth = PxlGetDepth();
-    downOn.Create("Graficos\\botones\\Scroll\\flec_down_scroll_on.bmp", 0, kNoColorKey, depth);
-    downOff.Create("Graficos\\botones\\Scroll\\flec_down_scroll_off.bmp", 0, kNoColorKey, depth);
-    downMask.CreateAlpha("Graficos\\botones\\Scroll\\flec_down_scroll_alpha.bmp", 0, kNoColorKey);
-    upOn.Create("Graficos\\botones\\Scroll\\flec_up_scroll_on.bmp", 0, kNoColorKey, depth);
-    upOff.Create("Graficos\\botones\\Scroll\\flec_up_scroll_off.bmp", 0, kNoColorKey, depth);
-    upMask.CreateAlpha("Graficos\\botones\\Scroll\\flec_Up_scroll_alpha.bmp", 0, kNoColorKey);
-    thumbUp.Create("Graficos\\botones\\Scroll\\scrollbot_up.bmp", 0, kNoColorKey, depth);
-    thumbDown.Create("Graficos\\botones\\Scroll\\scrollbot_down.bmp", 0, kNoColorKey, depth);
-    thumbCentre.Create("Graficos\\botones\\Scroll\\scrollbot_center.bmp", 0, kNoColorKey, depth);
+    LoadPicture(downOn, "Graficos\\botones\\Scroll\\flec_down_scroll_on.bmp");
+    LoadPicture(downOff, "Graficos\\botones\\Scroll\\flec_down_scroll_off.bmp");
+    LoadMask(downMask, "Graficos\\botones\\Scroll\\flec_down_scroll_alpha.bmp");
+    LoadPicture(upOn, "Graficos\\botones\\Scroll\\flec_up_scroll_on.bmp");
+    LoadPicture(upOff, "Graficos\\botones\\Scroll\\flec_up_scroll_off.bmp");
+    LoadMask(upMask, "Graficos\\botones\\Scroll\\flec_Up_scroll_alpha.bmp");
+    LoadPicture(thumbUp, "Graficos\\botones\\Scroll\\scrollbot_up.bmp");
+    LoadPicture(thumbDown, "Graficos\\botones\\Scroll\\scrollbot_down.bmp");
+    LoadPicture(thumbCentre, "Graficos\\botones\\Scroll\\scrollbot_center.bmp");
     BtnTL().SetImage(upOn, upMask, 0, 0, 0, 0);
     BtnBR().SetImage(downOn, downMask, 0, 0, 0, 0);
     // The off pictures go to a sixth row the library does not have: it

@@ -51,6 +51,9 @@ public:
     // What the open device offers.
     virtual CSoundDeviceCaps OpenDeviceCaps() = 0;
     virtual int N_MIDI_Devices() = 0;
+    // The names of output device i and MIDI port i; null outside the ranges.
+    virtual const char* DeviceDescription(int i);
+    virtual const char* MIDI_DeviceDescription(int i);
 
     // ---- the manager's lifecycle ----
     virtual bool HaveManager() = 0;

@@ -105,7 +105,7 @@ int CManagerPlate::Create(CImageWindow& plate, CPxlWindow* parent, uint32_t team
                                                 CColor(255, 255, 255), CColor(kNoColour));
     if (result) {
         plate.SetFont("helcb11");
-        plate.shape.CreateAlpha("Graficos\\Navegacion\\jugactivo_izq_alpha.bmp", 0, kNoColorKey);
+        LoadMask(plate.shape, "Graficos\\Navegacion\\jugactivo_izq_alpha.bmp");
         plate.teamId = teamId;
     }
     return result;
@@ -119,8 +119,8 @@ int CManagerPlate::CreateForMatch(CTwoImageWindow& plate, CPxlWindow* parent, CT
                                                 CColor(kNoColour), CColor(kNoColour));
     if (result) {
         plate.SetFont("helcb11");
-        plate.rightShape.CreateAlpha("Graficos\\Navegacion\\jugactivo_der_alpha.bmp", 0, kNoColorKey);
-        plate.leftShape.CreateAlpha("Graficos\\Navegacion\\jugactivo_izq_alpha.bmp", 0, kNoColorKey);
+        LoadMask(plate.rightShape, "Graficos\\Navegacion\\jugactivo_der_alpha.bmp");
+        LoadMask(plate.leftShape, "Graficos\\Navegacion\\jugactivo_izq_alpha.bmp");
         plate.teamId = team ? team->id : 0;
     }
     return result;
@@ -182,17 +182,16 @@ int CPositionFitWidget::Create(CPxlWindow* parent, CPunto at, uint32_t st, uint3
                                                  CColor(kNoColour), CColor(kNoColour));
     if (!result)
         return result;
-    const uint32_t depth = PxlGetDepth();
-    arrowOn.Create("Graficos\\flec_on.bmp", 0, kNoColorKey, depth);
-    arrowOff.Create("Graficos\\flec_off.bmp", 0, kNoColorKey, depth);
-    arrowOnMask.CreateAlpha("Graficos\\flec_on_alpha.bmp", 0, kNoColorKey);
-    arrowOffMask.CreateAlpha("Graficos\\flec_off_alpha.bmp", 0, kNoColorKey);
-    bigMarker.Create("Graficos\\posc_big.bmp", 0, kNoColorKey, depth);
-    bigMarkerMask.CreateAlpha("Graficos\\posc_big_alpha.bmp", 0, kNoColorKey);
-    mediumMarker.Create("Graficos\\posc_med.bmp", 0, kNoColorKey, depth);
-    mediumMarkerMask.CreateAlpha("Graficos\\posc_med_alpha.bmp", 0, kNoColorKey);
-    smallMarker.Create("Graficos\\posc_peque.bmp", 0, kNoColorKey, depth);
-    smallMarkerMask.CreateAlpha("Graficos\\posc_peque_alpha.bmp", 0, kNoColorKey);
+    LoadPicture(arrowOn, "Graficos\\flec_on.bmp");
+    LoadPicture(arrowOff, "Graficos\\flec_off.bmp");
+    LoadMask(arrowOnMask, "Graficos\\flec_on_alpha.bmp");
+    LoadMask(arrowOffMask, "Graficos\\flec_off_alpha.bmp");
+    LoadPicture(bigMarker, "Graficos\\posc_big.bmp");
+    LoadMask(bigMarkerMask, "Graficos\\posc_big_alpha.bmp");
+    LoadPicture(mediumMarker, "Graficos\\posc_med.bmp");
+    LoadMask(mediumMarkerMask, "Graficos\\posc_med_alpha.bmp");
+    LoadPicture(smallMarker, "Graficos\\posc_peque.bmp");
+    LoadMask(smallMarkerMask, "Graficos\\posc_peque_alpha.bmp");
     fitLevel = 0;
     return result;
 }

@@ -55,9 +55,12 @@ void FreeStars(CStarSet& set)
     set.halfMask.Destroy();
 }
 
-bool Filled(const CStarSet& set)
+bool LoadStars(CStarSet& set, const StarFiles& f)
 {
-    return set.full.Created() && set.fullMask.Created() && set.half.Created() && set.halfMask.Created();
+    bool ok = LoadPicture(set.full, f.full);
+    ok = LoadMask(set.fullMask, f.fullMask) && ok;
+    ok = LoadPicture(set.half, f.half) && ok;
+    return LoadMask(set.halfMask, f.halfMask) && ok;
 }
 
 } // namespace
@@ -69,30 +72,46 @@ void BlendPicture(CPxlDrawContext& ctx, CPxlSurface& picture, CPxlSurface& mask,
                     CPunto(0, 0));
 }
 
+bool LoadPicture(CPxlSurface& surface, const char* name)
+{
+    if (surface.Create(name, 0, kNoColorKey, PxlGetDepth()))
+        return true;
+    surface.Destroy();
+    return false;
+}
+
+bool LoadMask(CPxlSurface& surface, const char* name)
+{
+    if (surface.CreateAlpha(name, 0, kNoColorKey))
+        return true;
+    surface.Destroy();
+    return false;
+}
+
 bool LoadSharedPictures()
 {
-    const uint32_t depth = PxlGetDepth();
+    // Only the black stars count: every list row draws them.
+    bool stars = true;
     for (const StarFiles& f : kStarFiles) {
-        f.set->full.Create(f.full, 0, kNoColorKey, depth);
-        f.set->fullMask.CreateAlpha(f.fullMask, 0, kNoColorKey);
-        f.set->half.Create(f.half, 0, kNoColorKey, depth);
-        f.set->halfMask.CreateAlpha(f.halfMask, 0, kNoColorKey);
+        const bool loaded = LoadStars(*f.set, f);
+        if (f.set == &gSmallBlackStars || f.set == &gLargeBlackStars)
+            stars = loaded && stars;
     }
     char name[64];
     for (int i = 0; i < kRoleIcons; ++i) {
         std::snprintf(name, sizeof name, "graficos\\camrol%02u.bmp", static_cast<unsigned>(i + 1));
-        gRoleIcons[i].Create(name, 0, kNoColorKey, depth);
+        LoadPicture(gRoleIcons[i], name);
     }
     for (int i = 0; i < kStatusIcons; ++i) {
         std::snprintf(name, sizeof name, "graficos\\ingles\\incidencia%u.bmp", static_cast<unsigned>(i));
-        gStatusIcons[i].Create(name, 0, kNoColorKey, depth);
+        LoadPicture(gStatusIcons[i], name);
     }
     for (int i = 0; i < kFootMarks; ++i) {
-        gFootMarks[i].picture.Create(kFootFiles[i][0], 0, kNoColorKey, depth);
-        gFootMarks[i].mask.CreateAlpha(kFootFiles[i][1], 0, kNoColorKey);
+        LoadPicture(gFootMarks[i].picture, kFootFiles[i][0]);
+        LoadMask(gFootMarks[i].mask, kFootFiles[i][1]);
     }
     LoadListPictures();
-    return Filled(gSmallBlackStars) && Filled(gLargeBlackStars);
+    return stars;
 }
 
 void FreeSharedPictures()

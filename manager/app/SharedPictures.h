@@ -40,6 +40,11 @@ extern CFootMark gFootMarks[kFootMarks];
 // Never loaded from a file: the award buttons blend through them as they are.
 extern CPxlSurface gAwardMasks[4];
 
+// A picture at the screen depth, or an alpha mask, from a file; a file that
+// cannot be read leaves the surface empty (false).
+bool LoadPicture(CPxlSurface& surface, const char* name);
+bool LoadMask(CPxlSurface& surface, const char* name);
+
 // Loads every set but the award masks, then the player list's pictures; true
 // when all eight surfaces of the black star sets hold pixels.
 bool LoadSharedPictures();

@@ -35,6 +35,7 @@
 #include "tools/world/ShellPictures.h"
 #include "tools/world/SoundEffects.h"
 #include "tools/world/Templates.h"
+#include "tools/world/WidgetPictures.h"
 
 namespace world {
 
@@ -123,6 +124,7 @@ public:
         ok = WriteShellPictures() && ok;
         ok = sfx::WriteSoundRepository() && ok;
         ok = lists::WriteListPictures() && ok;
+        ok = WriteWidgetPictures() && ok;
         return ok;
     }
 

@@ -5,8 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "manager/app/GameButtons.h"
 #include "manager/app/SharedPictures.h"
+#include "platform/FileSystem.h"
+#include "pxlkit/core/PxlFile.h"
 #include "pxlkit/gui/WindowFixture.h"
+#include "support/TempDir.h"
+#include "tools/world/WidgetPictures.h"
 
 namespace {
 
@@ -99,4 +104,74 @@ TEST_F(SharedPicturesTest, AValueBarShowsAHalfStarPerTenth)
         EXPECT_EQ(Filled(ctx, 0xFF0000), red) << c.value;
         EXPECT_EQ(Filled(ctx, 0x0000FF), blue) << c.value;
     }
+}
+
+TEST_F(SharedPicturesTest, TheSampleWorldFillsEverySharedPictureAndOnlyAMissingStarFails)
+{
+    TempWorkDir dir;
+    ASSERT_TRUE(world::WriteWidgetPictures());
+    CPxlFile::InitFiles();
+    std::vector<CPxlSurface*> all;
+    for (CStarSet* set : {&gSmallBlackStars, &gLargeBlackStars, &gSmallWhiteStars, &gLargeWhiteStars})
+        for (CPxlSurface* s : {&set->full, &set->fullMask, &set->half, &set->halfMask})
+            all.push_back(s);
+    for (CPxlSurface& s : gRoleIcons)
+        all.push_back(&s);
+    for (CPxlSurface& s : gStatusIcons)
+        all.push_back(&s);
+    for (CFootMark& m : gFootMarks) {
+        all.push_back(&m.picture);
+        all.push_back(&m.mask);
+    }
+    const auto filled = [&all] {
+        int n = 0;
+        for (CPxlSurface* s : all)
+            n += s->Created();
+        return n;
+    };
+
+    EXPECT_TRUE(LoadSharedPictures());
+    EXPECT_EQ(filled(), 16 + 18 + 11 + 6);
+    FreeSharedPictures();
+    EXPECT_EQ(filled(), 0);
+
+    // Role, status and foot pictures do not count; a star picture or mask does.
+    struct Case {
+        const char* missing;
+        bool loads;
+    } cases[] = {
+        {"graficos\\camrol05.bmp", true},
+        {"graficos\\ingles\\incidencia3.bmp", true},
+        {"Graficos\\botones\\Otros\\zurdo_alpha.bmp", true},
+        {"Graficos\\Estrellas\\estrella_mini1_blanca.bmp", true},
+        {"Graficos\\Estrellas\\estrella_big2_alpha.bmp", false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(plat::DeleteFile(c.missing)) << c.missing;
+        EXPECT_EQ(LoadSharedPictures(), c.loads) << c.missing;
+        FreeSharedPictures();
+    }
+    CPxlFile::EndFiles();
+}
+
+TEST_F(SharedPicturesTest, TheScrollBarShowsOnlyItsArrowsOnPictures)
+{
+    TempWorkDir dir;
+    ASSERT_TRUE(world::WriteWidgetPictures());
+    CPxlFile::InitFiles();
+    CPxlDialog dialog;
+    dialog.Create(main, CRectangulo(0, 0, 400, 300), "", 0, 0, CColor(0u), CColor(0u));
+    CScrollBar bar;
+    ASSERT_NE(bar.Create(&dialog, CRectangulo(10, 10, 26, 210), 77), 0);
+    EXPECT_TRUE(bar.upOff.Created());
+    EXPECT_TRUE(bar.downOff.Created());
+    EXPECT_EQ(bar.BtnTL().Image(0), &bar.upOn);
+    EXPECT_EQ(bar.BtnBR().Image(0), &bar.downOn);
+    // The off pictures were offered to a row the library does not have.
+    for (CPxlButtonControl* arrow : {&bar.BtnTL(), &bar.BtnBR()})
+        for (int row = 1; row < CPxlWindow::kRows; ++row)
+            EXPECT_FALSE(arrow->HaveImage(row)) << row;
+    Update();
+    dialog.Close();
+    CPxlFile::EndFiles();
 }
