@@ -2,6 +2,9 @@
 
 #include <iterator>
 
+#include "manager/app/MainMenuScreen.h"
+#include "manager/app/NewGameScreen.h"
+
 namespace {
 
 struct ScreenEntry {
@@ -51,7 +54,7 @@ constexpr ScreenEntry kScreens[] = {
     {967, nullptr},   // advanced tactics
     {968, nullptr},   // league positions graph
     {969, nullptr},   // league history graph
-    {975, nullptr},   // new game
+    {975, &CreateNewGameScreen}, // new game
     {979, nullptr},   // set pieces
     {984, nullptr},   // virtual competition set-up
     {985, nullptr},   // manager statistics
@@ -62,7 +65,7 @@ constexpr ScreenEntry kScreens[] = {
     {992, nullptr},   // player history
     {995, nullptr},   // credits
     {996, nullptr},   // keepers
-    {20030, nullptr}, // main menu
+    {20030, &CreateMainMenuScreen}, // main menu
 };
 constexpr size_t kScreenCount = std::size(kScreens);
 static_assert(kScreenCount == 51);

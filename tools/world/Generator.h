@@ -24,6 +24,7 @@
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/gui/MessageBox.h"
 #include "tools/world/CallUps.h"
+#include "tools/world/FramePictures.h"
 #include "tools/world/Skeletons.h"
 #include "tools/world/StaffPictures.h"
 #include "tools/world/Clubs.h"
@@ -125,6 +126,7 @@ public:
         ok = sfx::WriteSoundRepository() && ok;
         ok = lists::WriteListPictures() && ok;
         ok = WriteWidgetPictures() && ok;
+        ok = frame::WriteFramePictures() && ok;
         return ok;
     }
 

@@ -3,6 +3,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 
 CCompetitionScreens* gCompetitionScreens = nullptr;
+bool gCompetitionBrowse = false;
 
 namespace {
 uint32_t CompetitionBeingDriven() { return gCurrentCompetitionId ? *gCurrentCompetitionId : kNoCompetition; }

@@ -97,6 +97,8 @@ public:
 };
 
 extern CCompetitionScreens* gCompetitionScreens;
+// True while a competition's home is browsed after a round.
+extern bool gCompetitionBrowse;
 
 uint32_t RunDrawScreen(const CDrawScreenRequest& request);
 // Through the plugged-in screens: with none, no planner or screen is built

@@ -20,6 +20,7 @@
 
 CMatchPlayHooks gMatchPlayHooks;
 CMatchViewer* gMatchViewer = nullptr;
+bool gInSimulation = false;
 
 namespace {
 

@@ -19,6 +19,9 @@ struct CMatchPlayHooks {
 
 extern CMatchPlayHooks gMatchPlayHooks;
 
+// True while the match engine simulates a match.
+extern bool gInSimulation;
+
 // The match state of the match being played; null outside Play.
 extern CMatchViewer* gMatchViewer;
 

@@ -1,0 +1,112 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+
+#include "ShellFixture.h"
+#include "manager/app/CareerScreens.h"
+#include "manager/app/ManagerScreen.h"
+#include "manager/club/HumanManager.h"
+#include "manager/competitions/engine/CompetitionScreens.h"
+#include "manager/competitions/engine/MatchPlay.h"
+#include "manager/competitions/engine/MatchRecord.h"
+#include "manager/database/GameConfig.h"
+#include "platform/Time.h"
+#include "pxlkit/core/PxlFile.h"
+#include "support/TempDir.h"
+#include "tools/world/Fonts.h"
+#include "tools/world/Generator.h"
+
+// The game's main window over the sample world's pictures and fonts, with
+// the frame pictures loaded as at start-up; every game flag the frame reads
+// is back at rest after each test.
+class ScreenFrameFixture : public ShellFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = new TempWorkDir;
+        ASSERT_TRUE(world::GenerateWorld(".", 1));
+        ASSERT_TRUE(world::WriteFontsAndCursors("."));
+        CPxlFile::InitFiles();
+    }
+    static void TearDownTestSuite()
+    {
+        CPxlFile::EndFiles();
+        delete dir;
+        dir = nullptr;
+    }
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        LoadFrameImages();
+    }
+    void TearDown() override
+    {
+        gInManagerTurn = false;
+        gInSimulation = false;
+        gCompetitionBrowse = false;
+        gCurrentMatch = nullptr;
+        lastTabGroup = -1;
+        CTitleWindow::titleBlurStep = 0;
+        ResetGameConfig();
+        gHumanManagers.Clear();
+        FreeFrameImages();
+        ShellFixture::TearDown();
+    }
+
+    // Moves the virtual clock on in steps of `step` ms, firing the timers
+    // due at each.
+    static void Advance(uint32_t ms, uint32_t step = 5)
+    {
+        for (uint32_t t = 0; t < ms; t += step) {
+            plat::AdvanceVirtualClock(step);
+            CPxlWindow::StepTimers();
+        }
+    }
+
+    // The screen's modal run, with `action` run from a timer once it runs.
+    static uint32_t RunWith(CPxlWindow& screen, const std::function<void()>& action)
+    {
+        Helper helper;
+        helper.Create(&screen, CRectangulo(0, 0, 1, 1), "", 0, 0, CColor(0u), CColor(0u));
+        helper.action = action;
+        helper.SetTimer(1, 50);
+        const uint32_t result = screen.RunModal(0);
+        helper.Close();
+        return result;
+    }
+
+    static void Click(CPxlWindow& control)
+    {
+        control.Pxl_OnLButtonDown(CPunto(1, 1), kMkLButton);
+        control.Pxl_OnLButtonUp(CPunto(1, 1), kMkLButton);
+    }
+
+    static inline TempWorkDir* dir = nullptr;
+
+private:
+    class Helper : public CPxlWindow {
+    public:
+        void PxlEvTimer(uint32_t, long) override
+        {
+            KillTimer(1);
+            if (action)
+                action();
+        }
+        std::function<void()> action;
+    };
+};
+
+// A screen of the id with nothing but its frame.
+class FramedScreen : public CManagerScreen {
+public:
+    explicit FramedScreen(uint32_t id) : id_(id) {}
+    bool Setup(CManagerMainWindow* main, CTeam* team, uint32_t) override
+    {
+        return CreateFrame(main, id_, team) != 0;
+    }
+
+private:
+    uint32_t id_;
+};
