@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "manager/app/ManagerScreen.h"
 #include "manager/app/MatchDisplaySettings.h"
 #include "manager/app/MenuSoundDirector.h"
 #include "manager/app/OptionsFiles.h"
@@ -141,6 +142,7 @@ void CManagerMainWindow::StartUp()
     plat::SRand(plat::TimeGetTime());
     RequireLoaded(gCountryTable.Load());
     RequireLoaded(gMessageTemplates.Load());
+    LoadFrameImages();
     progressWindow.Create(this);
     gMatchPlayHooks.showProgress = &ShowProgressHook;
 
@@ -164,6 +166,7 @@ void CManagerMainWindow::ShutDown()
         gMatchPlayHooks.showProgress = nullptr;
     progressWindow.Close();
     FreeStartUpTables();
+    FreeFrameImages();
     Invalidate(true);
     Close();
     delete soundDirector;

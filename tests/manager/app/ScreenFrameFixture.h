@@ -85,7 +85,7 @@ protected:
 
     static inline TempWorkDir* dir = nullptr;
 
-private:
+    // A window whose timer 1 runs the action once.
     class Helper : public CPxlWindow {
     public:
         void PxlEvTimer(uint32_t, long) override

@@ -1,0 +1,72 @@
+// A framed screen opened over the started program on the headless backend:
+// the frame of its id (background, bars, round buttons, tabs with their menu,
+// flag, title, tooltip line) built and its first frame presented, then the
+// screen deleted.
+#include <benchmark/benchmark.h>
+
+#include "bench/WorldFolder.h"
+#include "manager/app/CareerScreens.h"
+#include "manager/app/ManagerMainWindow.h"
+#include "manager/app/ManagerScreen.h"
+#include "platform/Time.h"
+#include "platform/headless/Headless.h"
+#include "pxlkit/gui/MainWindow.h"
+#include "tools/world/Fonts.h"
+
+namespace {
+
+class TitledScreen : public CManagerScreen {
+public:
+    bool Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_t) override
+    {
+        if (!CreateFrame(main, 911, screenTeam))
+            return false;
+        SetTitle("MANAGER MENU");
+        return true;
+    }
+};
+
+benchmark::State* gState = nullptr;
+
+class FrameApp : public CManagerApp {
+public:
+    class Window : public CManagerMainWindow {
+    public:
+        int Go() override
+        {
+            StartUp();
+            gInManagerTurn = true;
+            for (auto _ : *gState) {
+                TitledScreen screen;
+                screen.Setup(this, nullptr, 0);
+                screen.OnShow();
+                DoUpdate();
+                benchmark::DoNotOptimize(screen.tabMenuCount);
+            }
+            gInManagerTurn = false;
+            ShutDown();
+            return 1;
+        }
+    };
+    CPxlMainWindow* CreateMainWindow() override { return new Window; }
+};
+
+void OpenFramedScreen(benchmark::State& state)
+{
+    WorldFolder folder("bench_screen_frame");
+    if (!folder.Ready(state) || !world::WriteFontsAndCursors(".")) {
+        state.SkipWithError("no world or no fonts");
+        return;
+    }
+    plat::UseVirtualClock(1000);
+    plat::headless::Reset();
+    gState = &state;
+    FrameApp app;
+    const char* argv[] = {"manager"};
+    PxlRunApplication(app, 1, argv);
+    gState = nullptr;
+    plat::UseRealClock();
+}
+BENCHMARK(OpenFramedScreen)->Unit(benchmark::kMillisecond);
+
+} // namespace
