@@ -55,6 +55,7 @@ int CModeButton::Create(CPxlWindow* parent, const CRectangulo& hitRect, const CR
     pictureRect = CRectangulo(hit.left, hit.top, hit.left + modeMask.Width(), hit.top + modeMask.Height());
     const int markW = frameCount ? frames->items[0]->Width() : 0, markH = frameCount ? frames->items[0]->Height() : 0;
     markRect = CRectangulo(mark.left, mark.top, mark.left + markW, mark.top + markH);
+    SetSoundCodes(74, 73);
     return 1;
 }
 
@@ -158,6 +159,7 @@ bool CMainMenuScreen::Setup(CManagerMainWindow* main, CTeam*, uint32_t)
         b.button.Create(this, b.rect, "", kButtonStyle, b.id, CColor(kNoColour), CColor(kNoColour));
         b.button.SetImage(b.picture, 2, 16, 50, 0);
         b.button.SetImage(b.picture, 1, 16, 50, 0);
+        b.button.SetSoundCodes(74, 73);
     }
     return true;
 }
@@ -170,7 +172,7 @@ int CMainMenuScreen::OnGameMode(CPxlWindow&)
 
 int CMainMenuScreen::OnExitMenu(CPxlWindow&)
 {
-    PlayScreenEffect(50);
+    PlayMenuEffect(50);
     EndModal(kExitId);
     return 1;
 }

@@ -6,6 +6,7 @@
 #include "manager/app/MatchDisplaySettings.h"
 #include "manager/app/MenuSoundDirector.h"
 #include "manager/app/OptionsFiles.h"
+#include "manager/app/SharedPictures.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/competitions/engine/MatchPlay.h"
 #include "manager/database/Country.h"
@@ -143,6 +144,7 @@ void CManagerMainWindow::StartUp()
     RequireLoaded(gCountryTable.Load());
     RequireLoaded(gMessageTemplates.Load());
     LoadFrameImages();
+    LoadSharedPictures();
     progressWindow.Create(this);
     gMatchPlayHooks.showProgress = &ShowProgressHook;
 
@@ -167,6 +169,7 @@ void CManagerMainWindow::ShutDown()
     progressWindow.Close();
     FreeStartUpTables();
     FreeFrameImages();
+    FreeSharedPictures();
     Invalidate(true);
     Close();
     delete soundDirector;

@@ -7,7 +7,6 @@
 
 #include "manager/app/CareerScreens.h"
 #include "manager/app/HelpWindow.h"
-#include "manager/app/ManagerMainWindow.h"
 #include "manager/app/MenuSoundDirector.h"
 #include "manager/app/MessageBoxes.h"
 #include "manager/club/HumanManager.h"
@@ -22,7 +21,6 @@
 #include "pxlkit/core/PxlFile.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/Animation2D.h"
-#include "pxlkit/gui/MainWindow.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 const PXLW_MSGENTRY CManagerScreen::pxlwMsgEntry[] = {
@@ -300,18 +298,6 @@ CPxl2DAnimation* TabCaption(int tab)
     return &gFramePictures->captions[tab];
 }
 
-CMenuSoundDirector* ScreenSoundDirector()
-{
-    auto* main = dynamic_cast<CManagerMainWindow*>(CPxlMainWindow::MainWnd());
-    return main ? main->soundDirector : nullptr;
-}
-
-void PlayScreenEffect(int32_t code)
-{
-    if (CMenuSoundDirector* director = ScreenSoundDirector())
-        director->PlayEffect(code);
-}
-
 // ---- the title ------------------------------------------------------------------
 
 int CTitleWindow::Create(CPxlWindow* parent, const CRectangulo& r)
@@ -336,7 +322,7 @@ void CTitleWindow::PxlEvTimer(uint32_t id, long count)
     if (titleBlurStep == 0) {
         SetTimer(kTimer, kBlurPeriod);
         titleBlurStep = 1;
-        PlayScreenEffect(70);
+        PlayMenuEffect(70);
     } else if (blurLevel >= kTopLevel) {
         titleBlurStep = -1;
     } else if (blurLevel <= kRestLevel) {
@@ -377,7 +363,7 @@ void CManagerScreen::OnShow()
 {
     // The host window keeps the system's keyboard focus; the library hands
     // keys to the modal screen when no window holds its focus.
-    if (CMenuSoundDirector* director = ScreenSoundDirector())
+    if (CMenuSoundDirector* director = MainSoundDirector())
         director->OnScreenChange(CtlId());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "manager/app/GameButtons.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"
 #include "pxlkit/gui/Dialog.h"
@@ -9,7 +10,7 @@ class CManagerMainWindow;
 class CTeam;
 
 // The frame's picture buttons.
-using CFrameButton = CPxlButtonControl;
+using CFrameButton = CIconButton;
 
 // The caption at the top right of a framed screen: the title rendered once
 // into an 8-bit surface; every 10 s it blurs up to level 20 and back to 3.
@@ -173,12 +174,6 @@ private:
     void EndTabHover();
     CRectangulo CaptionRect() const;
 };
-
-// The main window's sound director, null when there is none; screens post
-// their sound events through it.
-class CMenuSoundDirector;
-CMenuSoundDirector* ScreenSoundDirector();
-void PlayScreenEffect(int32_t code);
 
 // What the frame's GAME OPTIONS button opens; none until the dialog is built.
 extern void (*gRunGameOptions)(CManagerScreen* screen);

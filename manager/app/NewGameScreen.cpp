@@ -225,8 +225,7 @@ void CNewGameScreen::LoadPictures()
 
 void CNewGameScreen::CreateManagerRows()
 {
-    rowScroll.Create(this, CRectangulo(468, 208, 484, 352), "", 0x800, kScrollId, CColor(45, 81, 123),
-                     CColor(6, 33, 47), 30);
+    rowScroll.Create(this, CRectangulo(468, 208, 484, 352), kScrollId);
     rowScroll.SetRangeStep(kMostManagers, kListRows, 1, kListRows);
     for (int i = 0; i < kListRows; ++i) {
         CManagerRow& row = managerRows[i];

@@ -4,7 +4,6 @@
 #include "manager/app/ManagerScreen.h"
 #include "pxlkit/core/Lista.h"
 #include "pxlkit/gui/EditControl.h"
-#include "pxlkit/gui/ScrollBar.h"
 
 class CNewGameScreen;
 
@@ -28,7 +27,7 @@ public:
 };
 
 // A league group of the chosen country.
-class CLeagueButton : public CFrameButton {
+class CLeagueButton : public CToggleButton {
 public:
     uint32_t leagueKey = 0; // competition id in the high half, group in the low
 };
@@ -90,7 +89,7 @@ public:
     CFrameButton countryButtons[kCountries];
     CPxlStaticControl countryLabels[kCountries];
     CManagerRow managerRows[kListRows];
-    CPxlScrollBarControl rowScroll;
+    CScrollBar rowScroll;
     CPxlStaticControl playerCaption, leagueLabel, teamLabel;
     CPxlEditControl nameEdit;
     CFrameButton newPlayerButton, deleteButton;

@@ -297,7 +297,7 @@ CRectangulo CManagerScreen::CaptionRect() const
 int CManagerScreen::OnTabIn(CPxlWindow& control)
 {
     hoveredTab = static_cast<int32_t>(control.CtlId() - kFirstTabId);
-    PlayScreenEffect(61 + hoveredTab);
+    PlayMenuEffect(61 + hoveredTab);
     SetTimer(kTabTimer, 50);
     if (CPxl2DAnimation* caption = TabCaption(hoveredTab)) {
         caption->GetFrame(0);

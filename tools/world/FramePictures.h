@@ -137,12 +137,9 @@ inline uint32_t Mix(uint32_t a, uint32_t b, int num, int den)
 // A vertical gradient with a light border and the label.
 inline Picture Panel(int w, int h, uint32_t top, uint32_t bottom, const std::string& label, int em = 14)
 {
-    Picture p(w, h, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const bool border = x == 0 || y == 0 || x == w - 1 || y == h - 1;
-            p.At(x, y) = border ? 0xE0E0E0 : Mix(top, bottom, y, h - 1);
-        }
+    Picture p(w, h, 0xE0E0E0);
+    for (int y = 1; y < h - 1; ++y)
+        std::fill_n(&p.At(1, y), w - 2, Mix(top, bottom, y, h - 1));
     Label(p, label, 0xFFFFFF, em);
     return p;
 }
