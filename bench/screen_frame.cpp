@@ -36,6 +36,8 @@ public:
         {
             StartUp();
             gInManagerTurn = true;
+            // The opening transition takes its own time by design.
+            CPxlWindow::EnableOpenModes(gState->range(0) != 0);
             for (auto _ : *gState) {
                 TitledScreen screen;
                 screen.Setup(this, nullptr, 0);
@@ -44,6 +46,7 @@ public:
                 benchmark::DoNotOptimize(screen.tabMenuCount);
             }
             gInManagerTurn = false;
+            CPxlWindow::EnableOpenModes(true);
             ShutDown();
             return 1;
         }
@@ -67,6 +70,6 @@ void OpenFramedScreen(benchmark::State& state)
     gState = nullptr;
     plat::UseRealClock();
 }
-BENCHMARK(OpenFramedScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenFramedScreen)->Arg(0)->Arg(1)->ArgNames({"transitions"})->Unit(benchmark::kMillisecond);
 
 } // namespace
