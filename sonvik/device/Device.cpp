@@ -270,13 +270,13 @@ bool _Sonvik_PrepareDSBD(BufferDesc& desc, WaveFormat& format, int frames, const
     format.channels = static_cast<uint16_t>(info.channels);
     format.rate = static_cast<uint32_t>(info.rate);
     format.blockAlign = static_cast<uint16_t>(align);
-    format.bytesPerSecond = static_cast<uint32_t>(align * info.rate);
+    format.bytesPerSecond = static_cast<uint32_t>(int64_t{align} * info.rate);  // rates come from files
     format.bits = static_cast<uint16_t>(info.bits);
     format.extra = 0;
 
     desc = BufferDesc{};
     desc.size = deferred ? 36 : 20;
-    desc.bytes = static_cast<uint32_t>(align * frames);
+    desc.bytes = static_cast<uint32_t>(int64_t{align} * frames);
     desc.flags = kDescFrequency | kDescVolume | kDescCursorMode2;
     desc.flags |= is3D ? kDesc3D | kDescMuteAtMax : kDescPan;
     if (deferred)
