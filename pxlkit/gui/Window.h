@@ -131,8 +131,9 @@ public:
         if (enable != Enabled()) Enable(enable, true);
     }
     bool IsDragging() const { return dragging; }
-    int Width() const { return rect.right - rect.left; }
-    int Height() const { return rect.bottom - rect.top; }
+    // Wrap-around arithmetic: the empty rectangle's sentinels are far apart.
+    int Width() const { return static_cast<int>(static_cast<uint32_t>(rect.right) - static_cast<uint32_t>(rect.left)); }
+    int Height() const { return static_cast<int>(static_cast<uint32_t>(rect.bottom) - static_cast<uint32_t>(rect.top)); }
 
     // ---- texts, font and colours ----
     const char* GetText() const { return text.c_str(); }
