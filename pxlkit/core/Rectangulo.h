@@ -62,8 +62,17 @@ public:
     CRectangulo& operator+=(T n) { return *this = Inflated(int32_t(n)); }
     template <std::integral T>
     CRectangulo& operator-=(T n) { return *this = Inflated(-int32_t(n)); }
-    CRectangulo operator+(const plat::POINT& p) const { return CRectangulo(left + p.x, top + p.y, right + p.x, bottom + p.y); }
-    CRectangulo operator-(const plat::POINT& p) const { return CRectangulo(left - p.x, top - p.y, right - p.x, bottom - p.y); }
+    // Moves wrap around at 32 bits: the empty rectangle's sentinels sit near the limits.
+    CRectangulo operator+(const plat::POINT& p) const {
+        return CRectangulo(Wrap(left, p.x), Wrap(top, p.y), Wrap(right, p.x), Wrap(bottom, p.y));
+    }
+    CRectangulo operator-(const plat::POINT& p) const {
+        return CRectangulo(Wrap(left, -int64_t{p.x}), Wrap(top, -int64_t{p.y}), Wrap(right, -int64_t{p.x}),
+                           Wrap(bottom, -int64_t{p.y}));
+    }
+    static int32_t Wrap(int32_t a, int64_t d) {
+        return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(d));
+    }
     CRectangulo& operator+=(const plat::POINT& p) { return *this = *this + p; }
     CRectangulo& operator-=(const plat::POINT& p) { return *this = *this - p; }
 
