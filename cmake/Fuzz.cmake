@@ -4,6 +4,7 @@ foreach(src ${PXL_FUZZERS})
   get_filename_component(name ${src} NAME_WE)
   add_executable(fuzz_${name} ${src})
   target_link_libraries(fuzz_${name} PRIVATE managercore pxlkit sonvik)
+  target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer-no-link)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
 endforeach()
 # The 3D file targets draw on the device plug-in, loaded from beside them.
