@@ -176,6 +176,9 @@ public:
     CDevice* device = nullptr;
 
 private:
+    // Maps bounce spheres off their triangles with the same test.
+    friend class CPxl_BspModelo;
+
     void CalcMatrix();
     void LiberarTexturas();
     bool Visible();

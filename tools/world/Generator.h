@@ -23,6 +23,7 @@
 #include "platform/Random.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/gui/MessageBox.h"
+#include "tools/world/BspWorld.h"
 #include "tools/world/CallUps.h"
 #include "tools/world/FramePictures.h"
 #include "tools/world/Skeletons.h"
@@ -119,6 +120,7 @@ public:
         ok = WriteFallbackBadges() && ok;
         ok = WriteSampleSkeletons() && ok;
         ok = WriteSample3D() && ok;
+        ok = bsp::WriteSampleBsp() && ok;
         ok = WriteLibraryPictures() && ok;
         ok = WriteHelpPages() && ok;
         ok = staff::WriteStaffPictures() && ok;
