@@ -8,7 +8,9 @@ class CForwardingDevice : public CDevice {
 public:
     explicit CForwardingDevice(CDevice* to) : inner(to) {}
 
-    bool Init(bool want3D, int bufferCount, int fullScreen, HWND window) override { return inner->Init(want3D, bufferCount, fullScreen, window); }
+    bool Init(bool want3D, int bufferCount, int fullScreen, HWND window) override {
+        return inner->Init(want3D, bufferCount, fullScreen, window);
+    }
     void Release() override { inner->Release(); }
     int SetupWindowed(HWND window) override { return inner->SetupWindowed(window); }
     void ReleaseMode() override { inner->ReleaseMode(); }
@@ -20,7 +22,9 @@ public:
     bool SetMode(const TModeInfo* mode) override { return inner->SetMode(mode); }
     bool SetModeByIndex(int index) override { return inner->SetModeByIndex(index); }
     bool SetFullScreen(int fullScreen) override { return inner->SetFullScreen(fullScreen); }
-    bool ChangeMode(HWND window, int fullScreen, const TModeInfo* mode) override { return inner->ChangeMode(window, fullScreen, mode); }
+    bool ChangeMode(HWND window, int fullScreen, const TModeInfo* mode) override {
+        return inner->ChangeMode(window, fullScreen, mode);
+    }
     bool GetDisplayFormat(TModeInfo* out) override { return inner->GetDisplayFormat(out); }
     bool BlitRect(const CRectangulo* rect) override { return inner->BlitRect(rect); }
     bool Present() override { return inner->Present(); }
@@ -32,30 +36,57 @@ public:
     TSurfHandle CreateSurface(const TSurfDesc* desc) override { return inner->CreateSurface(desc); }
     bool SetRenderTarget(TSurfHandle surface) override { return inner->SetRenderTarget(surface); }
     void DestroySurface(TSurfHandle surface) override { inner->DestroySurface(surface); }
-    TSurfDesc* GetSurfaceDesc(TSurfDesc* out, TSurfHandle surface) override { return inner->GetSurfaceDesc(out, surface); }
+    TSurfDesc* GetSurfaceDesc(TSurfDesc* out, TSurfHandle surface) override {
+        return inner->GetSurfaceDesc(out, surface);
+    }
     bool LockSurface(TSurfHandle surface, TSurfDesc* out) override { return inner->LockSurface(surface, out); }
     bool LockSurfaceMemory(TSurfHandle surface) override { return inner->LockSurfaceMemory(surface); }
     void UnlockSurface(TSurfHandle surface) override { inner->UnlockSurface(surface); }
-    void SetSurfacePalette(TSurfHandle surface, const TRGBA* palette) override { inner->SetSurfacePalette(surface, palette); }
-    void SetPaletteEntries(TSurfHandle surface, int first, int count) override { inner->SetPaletteEntries(surface, first, count); }
-    void SetScreenPalette(int first, int count, const TRGBA* palette, const uint8_t* blendTable, const uint8_t* brightnessTable) override { inner->SetScreenPalette(first, count, palette, blendTable, brightnessTable); }
+    void SetSurfacePalette(TSurfHandle surface, const TRGBA* palette) override {
+        inner->SetSurfacePalette(surface, palette);
+    }
+    void SetPaletteEntries(TSurfHandle surface, int first, int count) override {
+        inner->SetPaletteEntries(surface, first, count);
+    }
+    void SetScreenPalette(int first, int count, const TRGBA* palette, const uint8_t* blendTable,
+                          const uint8_t* brightnessTable) override {
+        inner->SetScreenPalette(first, count, palette, blendTable, brightnessTable);
+    }
     TPixelDesc* GetPixelFormat1(TPixelDesc* out) override { return inner->GetPixelFormat1(out); }
     TPixelDesc* GetPixelFormat2(TPixelDesc* out) override { return inner->GetPixelFormat2(out); }
     TPixelDesc* GetPixelFormat3(TPixelDesc* out) override { return inner->GetPixelFormat3(out); }
-    bool BlitSurface(TSurfHandle dst, const CRectangulo* dstRect, TSurfHandle src, const CRectangulo* srcRect, int flags) override { return inner->BlitSurface(dst, dstRect, src, srcRect, flags); }
-    bool StretchSurface(TSurfHandle dst, const CRectangulo* dstRect, TSurfHandle src, const CRectangulo* srcRect, int flags) override { return inner->StretchSurface(dst, dstRect, src, srcRect, flags); }
+    bool BlitSurface(TSurfHandle dst, const CRectangulo* dstRect, TSurfHandle src, const CRectangulo* srcRect,
+                     int flags) override {
+        return inner->BlitSurface(dst, dstRect, src, srcRect, flags);
+    }
+    bool StretchSurface(TSurfHandle dst, const CRectangulo* dstRect, TSurfHandle src, const CRectangulo* srcRect,
+                        int flags) override {
+        return inner->StretchSurface(dst, dstRect, src, srcRect, flags);
+    }
     bool UseBaseTransformation(bool on) override { return inner->UseBaseTransformation(on); }
     bool UsingBaseTransformation() override { return inner->UsingBaseTransformation(); }
     bool PrepareTransformations() override { return inner->PrepareTransformations(); }
-    bool SetTransformation(const C3DMatrix* matrix, int which) override { return inner->SetTransformation(matrix, which); }
+    bool SetTransformation(const C3DMatrix* matrix, int which) override {
+        return inner->SetTransformation(matrix, which);
+    }
     bool GetTransformation(C3DMatrix* out, int which) override { return inner->GetTransformation(out, which); }
     TEcuacionPlano* GetClipPlanes(int which) override { return inner->GetClipPlanes(which); }
     int EnableClipPlanes(int on) override { return inner->EnableClipPlanes(on); }
     const C3DMatrix* GetWorldViewMatrix() override { return inner->GetWorldViewMatrix(); }
-    bool SetCamera(const C3DPoint* position, ANGLE a, ANGLE b, ANGLE c, float focal) override { return inner->SetCamera(position, a, b, c, focal); }
-    void TransformVertices(const void* points, int pointStride, void* out, int outStride, int count) override { inner->TransformVertices(points, pointStride, out, outStride, count); }
-    bool DrawIndexedPrimitive(int primitive, TVertexBufferHandle buffer, const uint16_t* indices, int indexCount, int startVertex, int vertexCount, int flags) override { return inner->DrawIndexedPrimitive(primitive, buffer, indices, indexCount, startVertex, vertexCount, flags); }
-    bool DrawPrimitive(int primitive, uint32_t vertexFormat, const void* vertices, int vertexCount, const uint16_t* indices, int indexCount, int stride) override { return inner->DrawPrimitive(primitive, vertexFormat, vertices, vertexCount, indices, indexCount, stride); }
+    bool SetCamera(const C3DPoint* position, ANGLE a, ANGLE b, ANGLE c, float focal) override {
+        return inner->SetCamera(position, a, b, c, focal);
+    }
+    void TransformVertices(const void* points, int pointStride, void* out, int outStride, int count) override {
+        inner->TransformVertices(points, pointStride, out, outStride, count);
+    }
+    bool DrawIndexedPrimitive(int primitive, TVertexBufferHandle buffer, const uint16_t* indices, int indexCount,
+                              int startVertex, int vertexCount, int flags) override {
+        return inner->DrawIndexedPrimitive(primitive, buffer, indices, indexCount, startVertex, vertexCount, flags);
+    }
+    bool DrawPrimitive(int primitive, uint32_t vertexFormat, const void* vertices, int vertexCount,
+                       const uint16_t* indices, int indexCount, int stride) override {
+        return inner->DrawPrimitive(primitive, vertexFormat, vertices, vertexCount, indices, indexCount, stride);
+    }
     bool BeginScene() override { return inner->BeginScene(); }
     bool EndScene() override { return inner->EndScene(); }
     bool FlushScene() override { return inner->FlushScene(); }
@@ -67,7 +98,9 @@ public:
     uint32_t GetTextureOption() override { return inner->GetTextureOption(); }
     bool SetTextureOption(const uint32_t* value) override { return inner->SetTextureOption(value); }
     const CLista<TPixelDesc>& GetTextureFormats() override { return inner->GetTextureFormats(); }
-    TSurfHandle CreateTexture(const TSurfDesc* desc, int levels, int extra) override { return inner->CreateTexture(desc, levels, extra); }
+    TSurfHandle CreateTexture(const TSurfDesc* desc, int levels, int extra) override {
+        return inner->CreateTexture(desc, levels, extra);
+    }
     bool CreateTextureEx(uint32_t a, uint32_t b, uint32_t c) override { return inner->CreateTextureEx(a, b, c); }
     bool FillMipmapLevels(TSurfHandle texture) override { return inner->FillMipmapLevels(texture); }
     bool SetTexture(TSurfHandle texture) override { return inner->SetTexture(texture); }
@@ -79,14 +112,25 @@ public:
     bool CanTextureFiltering(int filter) override { return inner->CanTextureFiltering(filter); }
     bool SetTextureFiltering(int filter) override { return inner->SetTextureFiltering(filter); }
     int GetTextureFiltering() override { return inner->GetTextureFiltering(); }
-    TVertexBufferHandle CreateVertexBufferWithData(const TVertexBufferDesc* desc, const void* data) override { return inner->CreateVertexBufferWithData(desc, data); }
-    TVertexBufferHandle CreateVertexBuffer(const TVertexBufferDesc* desc) override { return inner->CreateVertexBuffer(desc); }
+    TVertexBufferHandle CreateVertexBufferWithData(const TVertexBufferDesc* desc, const void* data) override {
+        return inner->CreateVertexBufferWithData(desc, data);
+    }
+    TVertexBufferHandle CreateVertexBuffer(const TVertexBufferDesc* desc) override {
+        return inner->CreateVertexBuffer(desc);
+    }
     bool DestroyVertexBuffer(TVertexBufferHandle buffer) override { return inner->DestroyVertexBuffer(buffer); }
-    TVertexBufferDesc* GetTVertexBufferDesc(TVertexBufferDesc* out, TVertexBufferHandle buffer) override { return inner->GetTVertexBufferDesc(out, buffer); }
-    bool LockVertexBuffer(TVertexBufferHandle buffer, TVertexBufferDesc* out) override { return inner->LockVertexBuffer(buffer, out); }
+    TVertexBufferDesc* GetTVertexBufferDesc(TVertexBufferDesc* out, TVertexBufferHandle buffer) override {
+        return inner->GetTVertexBufferDesc(out, buffer);
+    }
+    bool LockVertexBuffer(TVertexBufferHandle buffer, TVertexBufferDesc* out) override {
+        return inner->LockVertexBuffer(buffer, out);
+    }
     bool UnlockVertexBuffer(TVertexBufferHandle buffer) override { return inner->UnlockVertexBuffer(buffer); }
     bool OptimizeVertexBuffer(TVertexBufferHandle buffer) override { return inner->OptimizeVertexBuffer(buffer); }
-    bool ProcessVertices(int destIndex, int srcIndex, int count, TVertexBufferHandle src, TVertexBufferHandle dest, int flags) override { return inner->ProcessVertices(destIndex, srcIndex, count, src, dest, flags); }
+    bool ProcessVertices(int destIndex, int srcIndex, int count, TVertexBufferHandle src, TVertexBufferHandle dest,
+                         int flags) override {
+        return inner->ProcessVertices(destIndex, srcIndex, count, src, dest, flags);
+    }
     uint32_t CreateMaterial(const TMaterial* material) override { return inner->CreateMaterial(material); }
     bool DestroyMaterial(uint32_t id) override { return inner->DestroyMaterial(id); }
     bool ModifyMaterial(uint32_t id, const TMaterial* material) override { return inner->ModifyMaterial(id, material); }
@@ -96,7 +140,9 @@ public:
     bool SetDefaultMaterial() override { return inner->SetDefaultMaterial(); }
     bool UseAmbientLight(bool on) override { return inner->UseAmbientLight(on); }
     bool UsingAmbientLight() override { return inner->UsingAmbientLight(); }
-    bool SetAmbientLightColor(float red, float green, float blue) override { return inner->SetAmbientLightColor(red, green, blue); }
+    bool SetAmbientLightColor(float red, float green, float blue) override {
+        return inner->SetAmbientLightColor(red, green, blue);
+    }
     TColor* GetAmbientLightColor(TColor* out) override { return inner->GetAmbientLightColor(out); }
     uint32_t AddLight(const TLuz* light, bool enabled) override { return inner->AddLight(light, enabled); }
     bool DeleteLight(uint32_t id) override { return inner->DeleteLight(id); }
@@ -144,7 +190,9 @@ public:
     int GetTextureBlend() override { return inner->GetTextureBlend(); }
     bool SetTextureBlend(int mode) override { return inner->SetTextureBlend(mode); }
     bool CanTextureBlend(int mode) override { return inner->CanTextureBlend(mode); }
-    bool FillSurfaceRect(TSurfHandle surface, const CRectangulo* rect, uint32_t pixel) override { return inner->FillSurfaceRect(surface, rect, pixel); }
+    bool FillSurfaceRect(TSurfHandle surface, const CRectangulo* rect, uint32_t pixel) override {
+        return inner->FillSurfaceRect(surface, rect, pixel);
+    }
     bool SetClipping(bool on) override { return inner->SetClipping(on); }
     bool GetClipping() override { return inner->GetClipping(); }
     bool Reserved13() override { return inner->Reserved13(); }
