@@ -2,6 +2,7 @@
 // Writes the sample BSP map, a small walled ground with pitch lines, stands
 // and floodlight glows, and the glow files every map with glow points loads.
 // Header-only so that the tools, the tests and the fuzz seeds share it.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -21,6 +22,7 @@ constexpr const char* kSampleMap = "simuldat\\mapas\\campo.bsp";
 constexpr float kHalfX = 20, kHalfY = 15;  // the ground, metres
 constexpr float kWallHeight = 4;
 constexpr int kTextureSide = 64;
+constexpr float kGrassTile = 4;  // metres of one repeat of the grass texture
 
 // The texture files of the map's materials.
 struct MapTexture {
@@ -84,18 +86,25 @@ struct Leaf {
 inline Leaf RegionLeaf(float x0, float y0, float x1, float y1) {
     Leaf leaf;
     const uint32_t white = 0xFFFFFF;
-    leaf.Quad(kGrassName, false, {{x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}, {x0, y0, 0}}, white, 4, 4);
-    // The halfway line and the touch lines, each drawn across its width
-    // with one texture's width.
+    // The grass in squares of a texture's repeat, so that the device clips
+    // few large triangles at the near plane.
+    for (float ya = y0; ya < y1; ya += kGrassTile)
+        for (float xa = x0; xa < x1; xa += kGrassTile) {
+            const float xb = std::min(xa + kGrassTile, x1), yb = std::min(ya + kGrassTile, y1);
+            leaf.Quad(kGrassName, false, {{xa, yb, 0}, {xb, yb, 0}, {xb, ya, 0}, {xa, ya, 0}}, white, kGrassTile,
+                      kGrassTile);
+        }
+    // The halfway line and the touch lines, the texture's band across
+    // their width (v), repeating along them (u).
     const float w = 0.15f, lift = 0.02f;
     if (x0 == 0)
-        leaf.Quad(kLinesName, true, {{0, y0, lift}, {0, y1, lift}, {2 * w, y1, lift}, {2 * w, y0, lift}}, white, 2 * w,
-                  1);
+        leaf.Quad(kLinesName, true, {{0, y0, lift}, {0, y1, lift}, {2 * w, y1, lift}, {2 * w, y0, lift}}, white, 1,
+                  2 * w);
     for (float edge : {-kHalfY + 1, kHalfY - 1})
         if (y0 < edge && y1 > edge)
-            leaf.Quad(kLinesName, true, {{x0, edge - w, lift}, {x0, edge + w, lift}, {x1, edge + w, lift},
-                                     {x1, edge - w, lift}},
-                      white, 2 * w, 1);
+            leaf.Quad(kLinesName, true, {{x0, edge + w, lift}, {x1, edge + w, lift}, {x1, edge - w, lift},
+                                     {x0, edge - w, lift}},
+                      white, 1, 2 * w);
     const float h = kWallHeight;
     const uint32_t shade = 0xD0D0D0;
     if (x1 == kHalfX)  // the far end, seen from the ground
@@ -296,7 +305,7 @@ inline bool WriteMapTextures() {
             for (int x = 0; x < kTextureSide; ++x) {
                 bool light = false;
                 if (t == kGrass) light = (x / 16) % 2 == 0;                   // stripes
-                if (t == kLines) light = x >= 8 && x < 56;                    // a band
+                if (t == kLines) light = y >= 8 && y < 56;                    // a band
                 if (t == kStand) light = (y % 8) < 5 && (x % 8) != 0;         // seats in rows
                 pixels[size_t(y * kTextureSide + x)] = light ? kMapTextures[t].light : kMapTextures[t].dark;
             }

@@ -33,8 +33,8 @@ TEST_F(BspTest, AFrameDrawsTheVisibleGroupsMaterialByMaterialPreloadingOneAhead)
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
     // Grass in the three leaves, lines in leaves 1 and 5, stands in all three.
     EXPECT_EQ(recorder.indexed.size(), 8u);
-    EXPECT_EQ(recorder.indexed[0].indexCount, 6);
-    EXPECT_EQ(recorder.indexed[1].start, 4);
+    EXPECT_EQ(recorder.indexed[0].indexCount, 36);  // six squares of grass in leaf 1
+    EXPECT_EQ(recorder.indexed[1].start, 24);
     // Preloads: the first material, then each next one before the current draws.
     std::vector<TSurfHandle> expected;
     for (int i = 0; i < 3; ++i) expected.push_back(m.Material(i).texture->Handle());

@@ -146,7 +146,7 @@ TEST_F(BspTest, TheSampleMapLoadsWithItsMaterialsPointsAndCameras) {
                 grass += m.Hoja(l).groups.items[g].vertexCount;
             }
     EXPECT_EQ(m.Material(0).vertexTotal, grass);
-    EXPECT_EQ(grass, 28);
+    EXPECT_EQ(grass, 4 * (4 * 6 + 3 * 20));  // squares of at most 4 m
 }
 
 TEST_F(BspTest, CameraFieldsComeOnlyFromVersionTwoWithTheFlag) {
