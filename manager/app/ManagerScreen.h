@@ -112,6 +112,13 @@ public:
     // factory then deletes the screen).
     virtual bool Setup(CManagerMainWindow* main, CTeam* team, uint32_t param);
     virtual void OnShow();
+    // A screen with selectable content shows the content of the two keys a
+    // country tab carries; false when the screen has none.
+    virtual bool Refresh(uint16_t* key1, uint16_t key2)
+    {
+        (void)key1, (void)key2;
+        return false;
+    }
 
     // The dialog and the frame of the screen id; 0 when the dialog cannot be
     // made (nothing else is then made).

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "manager/app/MainMenuScreen.h"
+#include "manager/app/ManagerMenuScreen.h"
 #include "manager/app/NewGameScreen.h"
 
 namespace {
@@ -15,8 +16,8 @@ struct ScreenEntry {
 // Every screen the factory can build; a screen's creator joins its line when
 // the screen is built.
 constexpr ScreenEntry kScreens[] = {
-    {900, nullptr},   // manager menu
-    {911, nullptr},   // manager menu before a match
+    {900, &CreateManagerMenuScreen}, // manager menu
+    {911, &CreateManagerMenuScreen}, // manager menu before a match
     {914, nullptr},   // news
     {920, nullptr},   // results
     {921, nullptr},   // league table

@@ -145,6 +145,23 @@ char* FormatMoneyNumber(char* buffer, double pesetas)
     return AppendNumber(buffer, Truncate(ToDisplay(pesetas)));
 }
 
+char* FormatMoney(char* buffer, double pesetas)
+{
+    buffer[0] = 0;
+    if (!Euro()) {
+        Append(buffer, kPoundSign);
+        AppendDecimals(buffer, pesetas * 0.000001 * kPesetasToPounds, 1);
+        return Append(buffer, " mil.");
+    }
+    const double e = pesetas * kPesetasToEuros;
+    Append(buffer, kEuroSign);
+    if (std::fabs(e) <= 1000000)
+        return AppendDisplayNumber(buffer, e);
+    const double m = e * 0.000001;
+    AppendDecimals(buffer, m, (m < 1000 && HasFraction(m)) ? 2 : 0);
+    return Append(buffer, " mill.");
+}
+
 char* UIntToText(char* buffer, uint32_t n) { return Print(buffer, "%u", n); }
 
 char* IntToText(char* buffer, int32_t n) { return Print(buffer, "%d", n); }

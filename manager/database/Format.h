@@ -17,6 +17,10 @@ char* FormatMoneyM(char* buffer, double pesetas);        // " M" from a million
 char* FormatMoneyMill(char* buffer, double pesetas);     // " mil." / " mill." from a million
 char* FormatMoneyInt(char* buffer, uint32_t pesetas);    // FormatMoneyMill
 char* FormatMoneyNumber(char* buffer, double pesetas);   // whole display units, no sign
+// The finance and commercial screens' money: pounds always in millions with one
+// decimal and " mil."; euros whole (two decimals below 1000), or in millions
+// with " mill." above a million.
+char* FormatMoney(char* buffer, double pesetas);
 
 char* UIntToText(char* buffer, uint32_t n);
 char* IntToText(char* buffer, int32_t n);

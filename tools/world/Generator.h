@@ -30,6 +30,7 @@
 #include "tools/world/StaffPictures.h"
 #include "tools/world/Clubs.h"
 #include "tools/world/ListPictures.h"
+#include "tools/world/ManagerMenuPictures.h"
 #include "tools/world/HelpPages.h"
 #include "tools/world/Models3D.h"
 #include "tools/world/Names.h"
@@ -129,6 +130,7 @@ public:
         ok = lists::WriteListPictures() && ok;
         ok = WriteWidgetPictures() && ok;
         ok = frame::WriteFramePictures() && ok;
+        ok = WriteManagerMenuPictures() && ok;
         return ok;
     }
 

@@ -11,18 +11,6 @@
 
 namespace {
 
-// A director that keeps every code posted to it.
-class CodeDirector : public CMenuSoundDirector {
-public:
-    explicit CodeDirector(CMenuSoundLibrary& library) : CMenuSoundDirector(library) {}
-    bool PlayEffect(int32_t code, int32_t, int32_t, int32_t) override
-    {
-        codes.push_back(code);
-        return true;
-    }
-    std::vector<int32_t> codes;
-};
-
 // A dialog whose map notes each click with its id and the time since `start`.
 class Clicks : public CPxlDialog {
     PXLW_DECLARE_MSGMAP();

@@ -40,7 +40,7 @@ TEST_F(GameSound, EveryIdTheDirectorPlaysIsInTheRepository)
         {285, 316, 65535, true},  // the effects
         {282, 283, 65535, true},  // the two musics
         {220, 281, 1006, true},   // speech under a template's id
-        {220, 281, 1012, false},  // an id no template has
+        {220, 281, 999, false},   // an id no template has
         {284, 284, 65535, false},
     };
     for (const Case& c : cases)

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "manager/app/MenuSoundDirector.h"
 #include "manager/app/MenuSoundLibrary.h"
 
 // A sound library with devices that plays nothing and logs every Play, Stop
@@ -124,4 +125,16 @@ private:
     std::vector<std::string> log_;
     uint32_t channels_ = 0;
     int volumes_[16] = {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100};
+};
+
+// A director that keeps every effect code posted to it.
+class CodeDirector : public CMenuSoundDirector {
+public:
+    explicit CodeDirector(CMenuSoundLibrary& library) : CMenuSoundDirector(library) {}
+    bool PlayEffect(int32_t code, int32_t, int32_t, int32_t) override
+    {
+        codes.push_back(code);
+        return true;
+    }
+    std::vector<int32_t> codes;
 };

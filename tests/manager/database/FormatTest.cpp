@@ -82,6 +82,33 @@ TEST_F(FormatTest, MillionsFormInEurosNamesOneMillion)
     EXPECT_EQ(FormatMoneyMill(buf, 2000000.0 / kPesetasToEuros), kEuro + "2 mill.");
 }
 
+TEST_F(FormatTest, MoneyOfTheFinanceScreens)
+{
+    struct Case {
+        uint8_t euro;
+        double pesetas;
+        std::string expected;
+    };
+    const Case cases[] = {
+        // Pounds: always millions with one decimal, small sums as 0.0.
+        {0, 100000000, kPound + "0.5 mil."},
+        {0, 1000, kPound + "0.0 mil."},
+        {0, 400000000000, kPound + "2,000.0 mil."},
+        {0, -300000000, kPound + "-1.5 mil."},
+        // Euros: whole from 1000 up to a million, two decimals below 1000,
+        // millions above.
+        {1, 100000000, kEuro + "601,012"},
+        {1, 1000000000, kEuro + "6.01 mill."},
+        {1, 1000, kEuro + "6.01"},
+        {1, 2000000.0 / kPesetasToEuros, kEuro + "2 mill."},
+        {1, 2000000000000, kEuro + "12,020 mill."},
+    };
+    for (const Case& c : cases) {
+        optEuro = c.euro;
+        EXPECT_EQ(FormatMoney(buf, c.pesetas), c.expected) << c.pesetas << " euro " << int(c.euro);
+    }
+}
+
 TEST_F(FormatTest, MoneyNumberTruncatesWithoutSign)
 {
     EXPECT_STREQ(FormatMoneyNumber(buf, 1100), "5");

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+
+#include "pxlkit/gui/Dialog.h"
+
+class CPlayer;
+class CTeam;
+
+// The dialogs of the transfer, staff and player screens that the manager's
+// turn hub opens. Until those screens are built each answers that it could
+// not be created, so its caller runs nothing and goes on as after a dialog
+// that changed nothing.
+
+// Signs a staff member of a sender category.
+class CSignStaffDialog : public CPxlDialog {
+public:
+    using CPxlDialog::Create;
+    bool Create(CPxlWindow* parent, CTeam* team, uint32_t category);
+};
+
+// Asks the terms of a loan; run modally, its result is the loan value (0 for
+// none).
+class CLoanDialog : public CPxlDialog {
+public:
+    using CPxlDialog::Create;
+    bool Create(CPxlWindow* parent);
+};
+
+// The pop-up card of a player.
+class CPlayerCardDialog : public CPxlDialog {
+public:
+    using CPxlDialog::Create;
+    bool Create(CPxlWindow* parent, CPlayer* player, CTeam* team);
+};
