@@ -6,6 +6,7 @@
 #include "manager/app/GameButtons.h"
 #include "manager/app/ManagerMainWindow.h"
 #include "manager/app/MessageBoxes.h"
+#include "manager/app/MessagesWindow.h"
 #include "manager/app/StaffDialogs.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
@@ -134,21 +135,19 @@ void SetCounter(CPxlStaticControl& counter, CPxlWindow* parent, CPunto at, uint3
     CreateLabel(counter, parent, CRectangulo(at.x, at.y, at.x + 16, at.y + 20), text, 0x800, colour, "helneb10");
 }
 
-// ---- the messages window ------------------------------------------------------------
-// The messages window is not built yet: none opens, and closing one that
-// never opened answers nothing.
-
+// What the menu reads of a messages window it deletes.
 struct ClosedWindow {
     uint32_t result;
     bool changed;
+    uint32_t category;
 };
-
-CMessagesWindow* OpenMessagesWindow(CManagerMenuScreen*, CTeam*, uint32_t) { return nullptr; }
 
 ClosedWindow DeleteMessagesWindow(CMessagesWindow*& window)
 {
+    const ClosedWindow closed = {window->Result(), window->Changed(), window->Category()};
+    delete window;
     window = nullptr;
-    return {0, false};
+    return closed;
 }
 
 } // namespace
@@ -424,29 +423,21 @@ int CManagerMenuScreen::OnHireStaff(CPxlWindow& control)
 
 // ---- the messages window ---------------------------------------------------------------------
 
-void CManagerMenuScreen::CloseStaffWindow(uint32_t category)
-{
-    senderCaption.SetText("", true);
-    if (category < kSenderCategories)
-        characters[category].SetTalking(false);
-}
-
 int CManagerMenuScreen::OnStaffMessages(CPxlWindow& control)
 {
     const uint32_t category = control.CtlId() - kFirstMessagesId;
     if (messagesWindow) {
-        if (openCategory == category)
+        if (messagesWindow->Category() == category)
             return 1;
-        const uint32_t previous = openCategory;
         const ClosedWindow closed = DeleteMessagesWindow(messagesWindow);
-        characters[previous].SetTalking(false);
+        characters[closed.category].SetTalking(false);
         if (closed.changed)
             RefreshStaffAreas();
     }
     characters[category].SetTalking(true);
     SetWrappedText(senderCaption, MessageSenderName(category));
-    openCategory = category;
-    messagesWindow = OpenMessagesWindow(this, team, category);
+    messagesWindow = NewOrThrow<CMessagesWindow>();
+    messagesWindow->Create(this, team, category, kNewsClass, kLastAnswerClass);
     return 1;
 }
 
@@ -454,7 +445,6 @@ void CManagerMenuScreen::CloseMessagesWindow()
 {
     if (!messagesWindow)
         return;
-    const uint32_t category = openCategory;
     const ClosedWindow closed = DeleteMessagesWindow(messagesWindow);
     if (closed.result == kSaveGameId) {
         SaveGame();
@@ -462,7 +452,8 @@ void CManagerMenuScreen::CloseMessagesWindow()
         EndModal(closed.result);
         return;
     }
-    CloseStaffWindow(category);
+    senderCaption.SetText("", true);
+    characters[closed.category].SetTalking(false);
     if (closed.changed)
         RefreshStaffAreas();
 }

@@ -73,7 +73,6 @@ public:
     CPxlSurface newMessagePicture, newMessageMask;
     char textBuffer[kTextSize] = {};
     CMessagesWindow* messagesWindow = nullptr;
-    uint32_t openCategory = kSenderCategories;
     CPxlStaticControl senderCaption;
 
 private:
@@ -81,7 +80,6 @@ private:
     uint32_t BoardVerdict() const;
     void PostBoardWarnings();
     void Dismiss(uint32_t templateId);
-    void CloseStaffWindow(uint32_t category);
 };
 
 CManagerScreen* CreateManagerMenuScreen();

@@ -11,6 +11,7 @@
 #include "ScreenFrameFixture.h"
 #include "manager/app/ManagerMenuScreen.h"
 #include "manager/app/MenuSoundDirector.h"
+#include "manager/app/MessagesWindow.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
 #include "manager/club/ManagerMessage.h"
@@ -474,4 +475,48 @@ TEST_F(ManagerMenu, CountryTabsHandTheScreenEachLeagueGroupAndOpenOnTheFocusTeam
     EXPECT_EQ(screen.keys, (Keys{{1004, 1}}));
     EXPECT_TRUE(row.OnTab(screen, *row.tabs.items[0]));
     EXPECT_EQ(screen.keys, (Keys{{1004, 1}, {1003, 0}}));
+}
+
+TEST_F(ManagerMenu, AStaffMembersMessagesOpenInOneWindowWhoseResultTheMenuFollows)
+{
+    CMessagesWindow* first = nullptr;
+    // The window is deleted by the menu's timer 50 ms after it asks: the
+    // script lets three of its 20 ms ticks pass.
+    const auto wait = [](CManagerMenuScreen&) {};
+    player.steps = {
+        [](CManagerMenuScreen& menu) { Click(menu.staffButtons[3]); },
+        [&first](CManagerMenuScreen& menu) {
+            first = menu.messagesWindow;
+            ASSERT_NE(first, nullptr);
+            EXPECT_EQ(first->Category(), 3u);
+            EXPECT_TRUE(menu.characters[3].Talking());
+            EXPECT_STREQ(menu.senderCaption.GetText(), "BOARD");
+            Click(menu.staffButtons[3]);  // his window is already open
+            EXPECT_EQ(menu.messagesWindow, first);
+            Click(menu.staffButtons[8]);  // another sender's replaces it
+            ASSERT_NE(menu.messagesWindow, nullptr);
+            EXPECT_EQ(menu.messagesWindow->Category(), 8u);
+            EXPECT_FALSE(menu.characters[3].Talking());
+            EXPECT_TRUE(menu.characters[8].Talking());
+            // SAVE GAME from the window: the menu stays where it is.
+            menu.messagesWindow->CloseLater(912);
+        },
+        wait, wait,
+        [](CManagerMenuScreen& menu) {
+            EXPECT_EQ(menu.messagesWindow, nullptr);
+            EXPECT_FALSE(menu.characters[8].Talking());
+            EXPECT_STREQ(menu.senderCaption.GetText(), "");
+            Click(menu.staffButtons[0]);
+        },
+        // A screen chosen in the window: 50 ms later the menu leaves for it.
+        [](CManagerMenuScreen& menu) { menu.messagesWindow->CloseLater(926); },
+        wait, wait, wait,
+    };
+    SetScreenCreator(926, [] () -> CManagerScreen* { return new script::Screen(926); });
+    script::shown.clear();
+    script::answers = {915};
+    EXPECT_EQ(PlayTurn(), 915u);
+    SetScreenCreator(926, nullptr);
+    EXPECT_EQ(player.steps.size(), 1u);  // the menu left before the last wait
+    EXPECT_EQ(script::shown, std::vector<uint32_t>{926});
 }
