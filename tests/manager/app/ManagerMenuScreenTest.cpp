@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -519,4 +520,32 @@ TEST_F(ManagerMenu, AStaffMembersMessagesOpenInOneWindowWhoseResultTheMenuFollow
     SetScreenCreator(926, nullptr);
     EXPECT_EQ(player.steps.size(), 1u);  // the menu left before the last wait
     EXPECT_EQ(script::shown, std::vector<uint32_t>{926});
+}
+
+TEST_F(ManagerMenu, ALongBoardTextIsCutToTheMenusBuffer)
+{
+    // A template file whose dismissal text runs past the board's 512
+    // characters and names a player the message does not carry.
+    std::string text = "{NJ}";
+    while (text.size() < 600)
+        text += " The board has had enough.";
+    const char* texts[] = {text.c_str()};
+    const CTemplateSource source = {1015, {1, 1, 3, 0, 1}, texts, 1};
+    {
+        char name[32];
+        std::snprintf(name, sizeof name, kTemplateFileFormat, kTemplateFileSet, kTemplateFileSet);
+        CMvWriteBinaryFile file;
+        ASSERT_TRUE(file.OpenEx(name, kMvDefaultWrite));
+        ASSERT_TRUE(WriteTemplateFile(file, &source, 1));
+        ASSERT_TRUE(file.Close());
+    }
+    ASSERT_TRUE(gMessageTemplates.Load());
+    while (team->squad.count > 15)
+        team->RemovePlayer(team->squad.items[0]->id);
+    const uint32_t result = PlayTurn();
+    ASSERT_TRUE(world::WriteMessageTemplates());
+    ASSERT_TRUE(gMessageTemplates.Load());
+    EXPECT_EQ(result, 20030u);
+    ASSERT_EQ(player.boxes.size(), 1u);
+    EXPECT_EQ(player.boxes[0], text.substr(4, CManagerMenuScreen::kTextSize - 1));
 }
