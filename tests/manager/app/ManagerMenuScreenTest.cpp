@@ -84,6 +84,9 @@ protected:
         ScreenFrameFixture::SetUp();
         script::UnplugAll();
         world::LoadTables();
+        // As a career's preparation loads them.
+        LoadStaffMenuPictures();
+        LoadStaffMonitorPictures();
         gCurrentDate = CGameDate(4, 9, 1999);
         gWeekCounter = 10;
         gHumanManagers.Resize(1);
@@ -105,6 +108,8 @@ protected:
         delete competition;
         competition = nullptr;
         gHumanManagers.Clear();
+        FreeStaffMenuPictures(true);
+        FreeStaffMonitorPictures(true);
         world::FreeTables();
         ScreenFrameFixture::TearDown();
     }
@@ -460,6 +465,7 @@ TEST_F(ManagerMenu, CountryTabsHandTheScreenEachLeagueGroupAndOpenOnTheFocusTeam
     registry.Adopt(second);
     registry.Adopt(top);
     registry.Adopt(foreign);
+    CCompetitionRegistry* const career = gRegistry;
     gRegistry = &registry;
     team->leagueId = 1004;
 
@@ -467,7 +473,7 @@ TEST_F(ManagerMenu, CountryTabsHandTheScreenEachLeagueGroupAndOpenOnTheFocusTeam
     ASSERT_TRUE(screen.Setup(main, team, 0));
     CCountryTabRow row;
     row.Create(screen, -130, 250, 0);
-    gRegistry = nullptr;
+    gRegistry = career;
     // The top league first, then the second's two groups; the manager's group is shown.
     ASSERT_EQ(row.tabs.count, 3);
     EXPECT_EQ(row.tabs.items[0]->rect, CRectangulo(415, 423, 436, 445));
