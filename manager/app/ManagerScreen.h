@@ -119,6 +119,9 @@ public:
         (void)key1, (void)key2;
         return false;
     }
+    // Redraws what depends on the screen's selectable content (its player
+    // lists after every sort, scroll or refresh); nothing in the base.
+    virtual void Refresh() {}
 
     // The dialog and the frame of the screen id; 0 when the dialog cannot be
     // made (nothing else is then made).

@@ -59,6 +59,12 @@ void DrawRow(CPxlWindow& w, CPxlDrawContext& ctx, int row, const CRectangulo& at
 
 } // namespace
 
+void DrawItemMarker(CPxlDrawContext& ctx, const CColor& colour)
+{
+    for (const CRectangulo& bar : kMarkerBars)
+        ctx.FillRect(bar, colour);
+}
+
 // ---- the bevelled paint ------------------------------------------------------------------
 
 void PaintBevelledButton(CPxlButtonControl& b, CPxlDrawContext& ctx)
@@ -153,8 +159,7 @@ void CPopupCheckItem::PaintWindow(CPxlDrawContext& ctx)
     }
     ctx.FillRect(client - 1, fill);
     if (flag && (lit || enabled))
-        for (const CRectangulo& bar : kMarkerBars)
-            ctx.FillRect(bar, marker);
+        DrawItemMarker(ctx, marker);
     ctx.SetColorFG(textColour);
     ctx.SetStyle(kLeftAlignedText);
     ctx.Text(GetText(), CRectangulo(client.left + kCheckTextIndent, client.top, client.right, client.bottom), 256, 0);

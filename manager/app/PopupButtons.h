@@ -30,6 +30,9 @@ public:
     void PaintWindow(CPxlDrawContext& ctx) override;
 };
 
+// The small right-pointing triangle that marks the current item of a popup.
+void DrawItemMarker(CPxlDrawContext& ctx, const CColor& colour);
+
 // The frame and gradient face shared by the popup and menu buttons.
 void PaintBevelledButton(CPxlButtonControl& button, CPxlDrawContext& ctx);
 
