@@ -480,6 +480,13 @@ TEST_F(PlayerListTest, ButtonsPastTheLastRowAreDisabledWithEmptyTooltips)
     EXPECT_TRUE(rows[2].Enabled());
     EXPECT_FALSE(rows[3].Enabled());
     EXPECT_EQ(rows[3].Value(), 0u);
+    // A first row before the first shows nothing there rather than reading
+    // before the rows.
+    list.SetFirstRow(-2);
+    list.Refresh(false);
+    EXPECT_FALSE(rows[1].Enabled());
+    EXPECT_EQ(rows[1].Value(), 0u);
+    EXPECT_EQ(RowOf(rows[2]), &p[0]);
 }
 
 TEST_F(PlayerListTest, AddingRemovingAndFindingALetterInAShortList)
