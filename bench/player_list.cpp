@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "bench/WorldFolder.h"
+#include "bench/HeadlessProgram.h"
 #include "manager/app/CareerScreens.h"
 #include "manager/app/ManagerMainWindow.h"
 #include "manager/app/ManagerScreen.h"
@@ -18,10 +18,6 @@
 #include "manager/app/SharedPictures.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
-#include "platform/Time.h"
-#include "platform/headless/Headless.h"
-#include "pxlkit/gui/MainWindow.h"
-#include "tools/world/Fonts.h"
 #include "tools/world/Load.h"
 
 namespace {
@@ -52,21 +48,12 @@ public:
 
 void RunInProgram(benchmark::State& state, const char* folderName, const Body& body)
 {
-    WorldFolder folder(folderName);
-    if (!folder.Ready(state) || !world::WriteFontsAndCursors(".")) {
-        state.SkipWithError("no world or no fonts");
-        return;
-    }
-    plat::UseVirtualClock(1000);
-    plat::headless::Reset();
     gState = &state;
     gBody = &body;
     ListApp app;
-    const char* argv[] = {"manager"};
-    PxlRunApplication(app, 1, argv);
+    RunHeadlessProgram(state, folderName, app);
     gState = nullptr;
     gBody = nullptr;
-    plat::UseRealClock();
 }
 
 // The first 500 players of the world's clubs, with season figures and some
@@ -100,7 +87,7 @@ int32_t ViewOfKey(uint32_t key) { return IsStatsKey(key) ? 3 : IsInjuryKey(key) 
 // as a screen does after each header click; arg 1 sorts rows already in order.
 void SortPlayers(benchmark::State& state)
 {
-    RunInProgram(state, "bench_player_list_sort", [](CManagerMainWindow& main, benchmark::State& st) {
+    RunInProgram(state, "bench_player_list", [](CManagerMainWindow& main, benchmark::State& st) {
         std::vector<CPlayer*> players = Squads();
         const auto key = static_cast<uint32_t>(st.range(0));
         const bool presorted = st.range(1) != 0;
@@ -138,7 +125,7 @@ BENCHMARK(SortPlayers)->Apply(EveryKey)->Unit(benchmark::kMicrosecond);
 // range 0 set they are painted too.
 void RefreshRowButtons(benchmark::State& state)
 {
-    RunInProgram(state, "bench_player_list_rows", [](CManagerMainWindow& main, benchmark::State& st) {
+    RunInProgram(state, "bench_player_list", [](CManagerMainWindow& main, benchmark::State& st) {
         std::vector<CPlayer*> players = Squads();
         const bool paint = st.range(0) != 0;
         CManagerScreen screen;

@@ -4,14 +4,10 @@
 // screen deleted.
 #include <benchmark/benchmark.h>
 
-#include "bench/WorldFolder.h"
+#include "bench/HeadlessProgram.h"
 #include "manager/app/CareerScreens.h"
 #include "manager/app/ManagerMainWindow.h"
 #include "manager/app/ManagerScreen.h"
-#include "platform/Time.h"
-#include "platform/headless/Headless.h"
-#include "pxlkit/gui/MainWindow.h"
-#include "tools/world/Fonts.h"
 
 namespace {
 
@@ -56,19 +52,10 @@ public:
 
 void OpenFramedScreen(benchmark::State& state)
 {
-    WorldFolder folder("bench_screen_frame");
-    if (!folder.Ready(state) || !world::WriteFontsAndCursors(".")) {
-        state.SkipWithError("no world or no fonts");
-        return;
-    }
-    plat::UseVirtualClock(1000);
-    plat::headless::Reset();
     gState = &state;
     FrameApp app;
-    const char* argv[] = {"manager"};
-    PxlRunApplication(app, 1, argv);
+    RunHeadlessProgram(state, "bench_screen_frame", app);
     gState = nullptr;
-    plat::UseRealClock();
 }
 BENCHMARK(OpenFramedScreen)->Arg(0)->Arg(1)->ArgNames({"transitions"})->Unit(benchmark::kMillisecond);
 

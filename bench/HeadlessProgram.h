@@ -1,0 +1,30 @@
+#pragma once
+#include <benchmark/benchmark.h>
+
+#include "bench/WorldFolder.h"
+#include "platform/Time.h"
+#include "platform/headless/Headless.h"
+#include "pxlkit/gui/MainWindow.h"
+#include "pxlkit/gui/WinApp.h"
+#include "tools/world/Fonts.h"
+
+// The program's application object run on the headless backend over the
+// sample world (with its fonts), on a virtual clock. The world is generated
+// into the folder at the first run of the benchmark program and serves every
+// run after it; the benchmark is marked skipped when there is none.
+inline void RunHeadlessProgram(benchmark::State& state, const char* folderName, CPxlWinApp& app)
+{
+    static WorldFolder folder(folderName);
+    static const bool fonts = world::WriteFontsAndCursors(".");
+    if (!folder.Ready(state))
+        return;
+    if (!fonts) {
+        state.SkipWithError("no fonts");
+        return;
+    }
+    plat::UseVirtualClock(1000);
+    plat::headless::Reset();
+    const char* argv[] = {"manager"};
+    PxlRunApplication(app, 1, argv);
+    plat::UseRealClock();
+}
