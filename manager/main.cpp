@@ -1,13 +1,52 @@
 // The game program.
 //   manager [--headless] [plug-in file name]
-// Without --headless it opens an SDL window when a display is there.
+// It opens an SDL window; without a display it ends at once. --headless, or
+// PXL_HEADLESS naming an input script, runs it on the headless backend (a
+// script runs on the virtual clock); PXL_HEADLESS_LOG names the run's log.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "manager/app/ManagerMainWindow.h"
+#include "platform/FileSystem.h"
 #include "platform/Process.h"
+#include "platform/RunLog.h"
+#include "platform/Time.h"
+#include "platform/headless/Headless.h"
+
+namespace {
+
+constexpr const char* kCannotStartGraphics =
+    "DirectX couldn't be started.\nApplication cannot start.\nPlease try again or reinstall.";
+
+const char* Env(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+bool StartScript(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "manager: PXL_HEADLESS: cannot read %s\n", path);
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (!plat::headless::UseScript(text.str(), error)) {
+        std::fprintf(stderr, "manager: PXL_HEADLESS: %s: %s\n", path, error.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -19,8 +58,26 @@ int main(int argc, char** argv)
         else
             args.push_back(argv[i]);
     }
-    if (!headless && std::getenv("DISPLAY") && !plat::UseSdlBackend())
-        std::fprintf(stderr, "manager: no SDL window, running headless\n");
+    const char* script = Env("PXL_HEADLESS");
+    const char* log = Env("PXL_HEADLESS_LOG");
+    if (script) {
+        if (!StartScript(script))
+            return 2;
+        headless = true;
+        plat::UseVirtualClock(1000);
+    }
+    if (log && !plat::OpenRunLog(log)) {
+        std::fprintf(stderr, "manager: PXL_HEADLESS_LOG: cannot write %s\n", log);
+        return 2;
+    }
+    if (!headless && !plat::UseSdlBackend()) {
+        std::fprintf(stderr, "manager: %s\n", kCannotStartGraphics);
+        return 1;
+    }
     CManagerApp app;
-    return PxlRunApplication(app, static_cast<int>(args.size()), args.data());
+    const int code = PxlRunApplication(app, static_cast<int>(args.size()), args.data());
+    for (const std::string& name : plat::MissingFiles())
+        plat::RunLogLine("missing " + name);
+    plat::CloseRunLog();
+    return code;
 }

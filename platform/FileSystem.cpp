@@ -231,12 +231,43 @@ bool MappedFileExists(const std::string& diskPath)
     return stat(diskPath.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+namespace {
+std::mutex gMissingLock;
+std::vector<std::string> gMissing;
+
+bool NotThere() { return errno == ENOENT || errno == ENOTDIR; }
+} // namespace
+
+void NoteMissingFile(const char* name)
+{
+    if (!name || !*name)
+        return;
+    std::lock_guard<std::mutex> lock(gMissingLock);
+    if (std::find(gMissing.begin(), gMissing.end(), name) == gMissing.end())
+        gMissing.emplace_back(name);
+}
+
+std::vector<std::string> MissingFiles()
+{
+    std::lock_guard<std::mutex> lock(gMissingLock);
+    return gMissing;
+}
+
+void ClearMissingFiles()
+{
+    std::lock_guard<std::mutex> lock(gMissingLock);
+    gMissing.clear();
+}
+
 FileHandle OpenForReading(const char* name)
 {
     std::string path;
     if (!DiskPath(name, path))
         return kInvalidFile;
-    return OpenMappedForReading(path);
+    const FileHandle file = OpenMappedForReading(path);
+    if (file == kInvalidFile && NotThere())
+        NoteMissingFile(name);
+    return file;
 }
 
 FileHandle OpenMappedForReading(const std::string& path)
@@ -303,7 +334,10 @@ FILE* OpenStream(const char* name, const char* mode)
     std::string path;
     if (!DiskPath(name, path))
         return nullptr;
-    return std::fopen(path.c_str(), mode);
+    FILE* stream = std::fopen(path.c_str(), mode);
+    if (!stream && mode && mode[0] == 'r' && NotThere())
+        NoteMissingFile(name);
+    return stream;
 }
 
 bool DeleteFile(const char* name)

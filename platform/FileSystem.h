@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // Disk access for the library and the game. Every name given here is one of
 // the system's names ("dbdat\textos\paises.30", "C:actliga\PREMI001.CPT") and
@@ -51,6 +52,13 @@ void Unmap(const void* view, size_t size);
 
 // C stream on a system name (fopen modes).
 FILE* OpenStream(const char* name, const char* mode);
+
+// The record of data files asked for and not found: every read of a name
+// that exists nowhere notes it, each name once in the order first asked for
+// (a headless run lists them at its end).
+void NoteMissingFile(const char* name);
+std::vector<std::string> MissingFiles();
+void ClearMissingFiles();
 
 bool DeleteFile(const char* name);
 bool CreateDirectory(const char* name);         // one level; false when it exists

@@ -10,6 +10,9 @@ namespace {
 const std::chrono::steady_clock::time_point gStart = std::chrono::steady_clock::now();
 std::atomic<bool> gVirtual{false};
 std::atomic<uint32_t> gVirtualNow{0};
+// The virtual clock moves only for the thread that switched it on: another
+// thread's sleep must not make a scripted run depend on the machine's speed.
+std::atomic<std::thread::id> gClockOwner{};
 
 } // namespace
 
@@ -23,7 +26,7 @@ uint32_t TimeGetTime()
 
 void Sleep(uint32_t ms)
 {
-    if (gVirtual.load()) {
+    if (gVirtual.load() && gClockOwner.load() == std::this_thread::get_id()) {
         gVirtualNow.fetch_add(ms);
         std::this_thread::yield();
         return;
@@ -37,6 +40,7 @@ void Sleep(uint32_t ms)
 void UseVirtualClock(uint32_t startMs)
 {
     gVirtualNow.store(startMs);
+    gClockOwner.store(std::this_thread::get_id());
     gVirtual.store(true);
 }
 

@@ -3,7 +3,8 @@
 
 // Millisecond time since the process started, and sleeping. A virtual clock
 // can be switched in (headless runs, tests): time then moves only when told
-// to, and Sleep advances it instead of waiting.
+// to, and Sleep on the thread that switched it on advances it instead of
+// waiting (other threads sleep in real time and leave it alone).
 namespace plat {
 
 uint32_t TimeGetTime();        // wraps after about 49 days, as the 32-bit count did

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <memory>
 #include <new>
+#include <string>
 
 #include "manager/app/CareerScreens.h"
 #include "manager/app/HelpWindow.h"
 #include "manager/app/MenuSoundDirector.h"
 #include "manager/app/MessageBoxes.h"
+#include "manager/app/OptionsDialog.h"
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
@@ -22,6 +25,7 @@
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/Animation2D.h"
 #include "pxlkit/gui/ScreenDepth.h"
+#include "platform/RunLog.h"
 
 const PXLW_MSGENTRY CManagerScreen::pxlwMsgEntry[] = {
     {kNcClick, 900, 900, PxlwOn(&CManagerScreen::OnReturn)},
@@ -361,6 +365,7 @@ bool CManagerScreen::Setup(CManagerMainWindow*, CTeam*, uint32_t) { return false
 
 void CManagerScreen::OnShow()
 {
+    plat::RunLogLine("screen " + std::to_string(CtlId()));
     // The host window keeps the system's keyboard focus; the library hands
     // keys to the modal screen when no window holds its focus.
     if (CMenuSoundDirector* director = MainSoundDirector())
@@ -590,7 +595,12 @@ int CManagerScreen::OnScreenEntry(CPxlWindow& control)
 
 int CManagerScreen::OnConfiguration(CPxlWindow&)
 {
-    // The options dialog joins here once it is built.
+    // Owned here: a flow code or the system's quit may leave the modal run.
+    std::unique_ptr<COptionsDialog> dialog(new (std::nothrow) COptionsDialog);
+    if (!dialog)
+        throw CPxlException("", kPxlErrorOutOfMemory);
+    if (dialog->Create(this))
+        dialog->RunModal(0);
     return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "manager/app/CreditsScreen.h"
 #include "manager/app/MainMenuScreen.h"
 #include "manager/app/ManagerMenuScreen.h"
 #include "manager/app/NewGameScreen.h"
@@ -64,7 +65,7 @@ constexpr ScreenEntry kScreens[] = {
     {988, nullptr},   // European results
     {990, nullptr},   // catering information
     {992, nullptr},   // player history
-    {995, nullptr},   // credits
+    {995, &CreateCreditsScreen}, // credits
     {996, nullptr},   // keepers
     {20030, &CreateMainMenuScreen}, // main menu
 };

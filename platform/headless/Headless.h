@@ -18,6 +18,19 @@ namespace plat::headless {
 // the desktop depth (back to 16 bits).
 void Reset();
 
+// An input script (the README's developer notes give its format): the
+// backend posts each step when the virtual clock reaches it and, once the
+// script is used up, the close message. False, with the line named in
+// `error`, for a text it cannot read (nothing changes then).
+bool UseScript(const std::string& text, std::string& error);
+// True from UseScript until the close message of its end is posted.
+bool ScriptRunning();
+void StopScript();
+// Posts the steps that are due; the backend runs it as it fetches events.
+void RunScript();
+// Moves the pointer (client point of the newest window).
+void SetPointer(int32_t x, int32_t y);
+
 // Queues an event as if the system had sent it: the window defaults to the
 // newest host window and the time to the clock's.
 void Post(Event event);

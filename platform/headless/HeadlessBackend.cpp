@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -6,6 +7,7 @@
 #include "platform/Backend.h"
 #include "platform/Cursors.h"
 #include "platform/Process.h"
+#include "platform/RunLog.h"
 #include "platform/DisplayModes.h"
 #include "platform/Time.h"
 #include "platform/headless/Headless.h"
@@ -71,7 +73,7 @@ private:
 class Backend : public detail::Backend {
 public:
     detail::HostWindow* CreateWindow(const RECT& rect, const char* title) override { return new Window(rect, title); }
-    void FetchEvents() override {}
+    void FetchEvents() override { RunScript(); }
     // Nothing can arrive from outside: time moves on so that timers fire.
     void Wait(uint32_t ms) override {
         if (VirtualClockActive()) AdvanceVirtualClock(ms);
@@ -86,6 +88,9 @@ public:
             gState.answers.pop_front();
         }
         gState.boxes.push_back({text, caption, style, answer});
+        std::string line = std::string("box ") + (caption ? caption : "") + ": " + (text ? text : "");
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        RunLogLine(line);
         return answer;
     }
     void* MakeCursor(const CursorImage& image) override {
@@ -110,7 +115,10 @@ public:
 void Reset() {
     detail::ResetQueue();
     gState = State{};
+    StopScript();
 }
+
+void SetPointer(int32_t x, int32_t y) { gState.cursorPos = POINT{x, y}; }
 
 void Post(Event event) {
     if (!event.window) event.window = detail::LastWindow();
@@ -173,6 +181,15 @@ bool MemoryPresentTarget::Present(const void* pixels, int32_t srcPitch, const RE
                     static_cast<const uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * srcPitch +
                         static_cast<ptrdiff_t>(r.left) * static_cast<ptrdiff_t>(bpp),
                     bytes);
+    if (RunLogOpen()) {
+        uint32_t sum = 2166136261u;
+        for (int32_t y = r.top; y < r.bottom; ++y)
+            sum = Checksum(picture.data() + static_cast<size_t>(y) * static_cast<size_t>(pitch) + static_cast<size_t>(r.left) * bpp,
+                           bytes, sum);
+        char line[96];
+        std::snprintf(line, sizeof line, "present %d %d %d %d %08x", r.left, r.top, r.right, r.bottom, sum);
+        RunLogLine(line);
+    }
     return true;
 }
 

@@ -414,8 +414,12 @@ Tmx_MemHandle* Tmx_FileManager::_GetFilePtrEx(const char* name, uint32_t* size, 
     if (size)
         *size = 0;
     Hit hit;
-    if (!name || !*name || !Search(name, true, hit))
+    if (!name || !*name)
         return nullptr;
+    if (!Search(name, true, hit)) {
+        plat::NoteMissingFile(name);
+        return nullptr;
+    }
     auto lent = std::make_unique<Tmx_MemHandle>();
     bool ok;
     if (!hit.diskPath.empty()) {

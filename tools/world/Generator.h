@@ -25,6 +25,7 @@
 #include "pxlkit/gui/MessageBox.h"
 #include "tools/world/BspWorld.h"
 #include "tools/world/CallUps.h"
+#include "tools/world/CreditsPictures.h"
 #include "tools/world/FramePictures.h"
 #include "tools/world/Skeletons.h"
 #include "tools/world/StaffPictures.h"
@@ -131,6 +132,7 @@ public:
         ok = WriteWidgetPictures() && ok;
         ok = frame::WriteFramePictures() && ok;
         ok = WriteManagerMenuPictures() && ok;
+        ok = credits::WriteCreditsPictures() && ok;
         return ok;
     }
 

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/ChildProcess.h"
+#include "support/TempDir.h"
+#include "tools/world/Fonts.h"
+#include "tools/world/Generator.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The names the program reads only when they are there.
+const std::set<std::string> kOptional = {
+    "manager.ini",      // written at the first exit; defaults until then
+    "sip.ini",          // the same
+    "sound.ini",        // the same
+    "save\\partido.dat", // the match display settings: hardware defaults until the first exit
+};
+
+// The points a player clicks (client coordinates of the 800 x 600 window).
+constexpr const char* kRoad = R"(# main menu: options, OK
+wait 400
+click 740 475
+wait 300
+click 537 462
+# credits: a page comes in, any key leaves
+wait 300
+click 670 500
+wait 1500
+key x
+# the game mode: the new game screen takes a name and the first English club
+wait 300
+click 500 488
+wait 500
+text Alex
+click 167 429
+wait 300
+# QUIT and Yes back to the main menu, then EXIT TO WINDOWS and Yes
+click 619 563
+wait 300
+key y
+wait 300
+click 570 590
+wait 300
+key y
+)";
+
+constexpr const char* kExitAtOnce = "wait 300\nclick 570 590\nwait 300\nkey y\n";
+
+struct RunResult {
+    int code = -1;
+    std::vector<std::string> log;
+};
+
+std::vector<std::string> Lines(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Starting(const std::vector<std::string>& lines, const std::string& word)
+{
+    std::vector<std::string> out;
+    for (const std::string& l : lines)
+        if (l.rfind(word, 0) == 0)
+            out.push_back(l.substr(word.size()));
+    return out;
+}
+
+// The program in a folder holding the sample world, on the headless backend.
+class HeadlessRun : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = new TempWorkDir;
+        ASSERT_TRUE(world::GenerateWorld(".", 1));
+        ASSERT_TRUE(world::WriteFontsAndCursors("."));
+    }
+    static void TearDownTestSuite()
+    {
+        delete dir;
+        dir = nullptr;
+    }
+    static void ForgetOptions()
+    {
+        for (const char* f : {"manager.ini", "sip.ini", "sound.ini", "save/partido.dat"})
+            std::filesystem::remove(f);
+    }
+    static RunResult Run(const std::string& script)
+    {
+        TempWorkDir::Write("script.txt", script);
+        std::filesystem::remove("run.log");
+        ChildProcess manager;
+        RunResult r;
+        if (!manager.Start(ChildProcess::Beside("manager"), {"PXL_HEADLESS=script.txt", "PXL_HEADLESS_LOG=run.log"},
+                           "/dev/null", "stderr.txt"))
+            return r;
+        r.code = manager.Wait(120s);
+        r.log = Lines("run.log");
+        return r;
+    }
+    static std::string Read(const char* name) { return TempWorkDir::Read(name); }
+    // The keys of an options file in their order; every line ends in CR LF.
+    static std::vector<std::string> Keys(const char* name)
+    {
+        const std::string text = Read(name);
+        std::vector<std::string> keys;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            EXPECT_TRUE(!line.empty() && line.back() == '\r') << name << ": " << line;
+            keys.push_back(line.substr(0, line.find(':')));
+        }
+        return keys;
+    }
+    static void ExpectNothingMissing(const std::vector<std::string>& log)
+    {
+        for (const std::string& name : Starting(log, "missing "))
+            EXPECT_TRUE(kOptional.count(name)) << "asked for and not found: " << name;
+    }
+
+    static inline TempWorkDir* dir = nullptr;
+};
+
+TEST_F(HeadlessRun, TheRoadFromTheMainMenuThroughOptionsCreditsAndANewGameEndsWithExit)
+{
+    ForgetOptions();
+    const RunResult first = Run(kRoad);
+    EXPECT_EQ(first.code, 0) << Read("stderr.txt");
+    EXPECT_EQ(Starting(first.log, "screen "), (std::vector<std::string>{"20030", "995", "20030", "975", "20030"}));
+    EXPECT_TRUE(Starting(first.log, "box ").empty());
+    ExpectNothingMissing(first.log);
+    EXPECT_FALSE(Starting(first.log, "present ").empty());
+
+    EXPECT_EQ(Keys("manager.ini"), (std::vector<std::string>{"TRANSITIONS", "FULL SCREEN", "SCREEN POSITION"}));
+    EXPECT_NE(Read("manager.ini").find("FULL SCREEN: ON\r\n"), std::string::npos);
+    EXPECT_EQ(Keys("sip.ini"), (std::vector<std::string>{"PIS LEVEL", "STAFF SPEECH", "SPEECH VOLUME", "ANIMATED STAFF"}));
+    EXPECT_EQ(Keys("sound.ini"), (std::vector<std::string>{"TOTALE", "VOLUME TOTALE", "MUSIC", "MUSIC VOLUME", "SOUND",
+                                                           "SOUND VOLUME", "MIDI DRIVER", "SOUND DRIVER"}));
+    EXPECT_EQ(std::filesystem::file_size("save/partido.dat"), 111u);
+
+    // Read back, the files give the same settings: a run that starts from
+    // them and leaves at once writes them again byte for byte.
+    const std::string written[4] = {Read("manager.ini"), Read("sip.ini"), Read("sound.ini"), Read("save/partido.dat")};
+    EXPECT_EQ(Run(kExitAtOnce).code, 0);
+    EXPECT_EQ(Read("manager.ini"), written[0]);
+    EXPECT_EQ(Read("sip.ini"), written[1]);
+    EXPECT_EQ(Read("sound.ini"), written[2]);
+    EXPECT_EQ(Read("save/partido.dat"), written[3]);
+
+    // The same script from the same start writes the same log.
+    ForgetOptions();
+    const RunResult second = Run(kRoad);
+    EXPECT_EQ(second.log, first.log);
+}
+
+// Windowed, the close message ends the program as EXIT does; in full screen
+// it would do nothing.
+TEST_F(HeadlessRun, AnEmptyScriptClosesTheWindowAtTheMainMenu)
+{
+    ForgetOptions();
+    TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
+    const RunResult r = Run("");
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    const std::vector<std::string> screens = Starting(r.log, "screen ");
+    ASSERT_FALSE(screens.empty());
+    EXPECT_EQ(screens.front(), "20030");
+    EXPECT_TRUE(Starting(r.log, "box ").empty());
+    for (const char* f : {"manager.ini", "sip.ini", "sound.ini", "save/partido.dat"})
+        EXPECT_TRUE(std::filesystem::exists(f)) << f;
+    EXPECT_NE(Read("manager.ini").find("FULL SCREEN: OFF\r\n"), std::string::npos);
+}
+
+} // namespace
