@@ -181,4 +181,13 @@ TEST_F(HeadlessRun, AnEmptyScriptClosesTheWindowAtTheMainMenu)
     EXPECT_NE(Read("manager.ini").find("FULL SCREEN: OFF\r\n"), std::string::npos);
 }
 
+// A script that cannot be read stops the program before it starts, naming
+// the line.
+TEST_F(HeadlessRun, AScriptLineThatCannotBeReadStopsTheStart)
+{
+    const RunResult r = Run("wait 100\nclick 5\n");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(Read("stderr.txt").find("line 2: cannot read \"click 5\""), std::string::npos) << Read("stderr.txt");
+}
+
 } // namespace
