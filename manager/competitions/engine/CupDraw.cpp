@@ -95,6 +95,26 @@ bool RandomCupDrawTwoLegs(uint16_t n, const uint16_t* ids, CMatchRecord* first, 
     return second && DrawInto(n, ids, first, second);
 }
 
+uint16_t DrawGround(int count, const std::function<uint16_t(int)>& candidate,
+                    const std::function<bool(uint16_t)>& fits, uint16_t home, uint16_t away)
+{
+    bool any = false;
+    for (int i = 0; i < count && !any; ++i)
+        any = fits(candidate(i));
+    if (any)
+        for (;;) {
+            const uint16_t club = candidate(int(RandomBelow(uint32_t(count))));
+            if (fits(club))
+                return club;
+        }
+    for (int i = 0; i < count; ++i) {
+        const uint16_t club = candidate(i);
+        if (club != 0 && club != home && club != away)
+            return club;
+    }
+    return home;
+}
+
 void ShuffleIds(uint16_t* ids, int n)
 {
     if (!ids || n <= 0)

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "manager/competitions/engine/ClubDirectory.h"
 #include "manager/competitions/engine/TeamPair.h"
@@ -13,6 +14,13 @@ class CMvReadBinaryFile;
 // anything else could never be paired, so it is refused (false) and `ties` is
 // left as it was; so is an n of 0 or an odd n.
 bool DrawCupPairs(uint16_t n, const uint16_t* ids, TeamPair* ties);
+
+// The ground of a match between home and away, among `count` candidates
+// (candidate(i) gives the i-th): drawn at random until one fits. The draw is
+// made only when a candidate fits, so that it ends; without one it is the
+// first candidate that is neither side, else the home side's own ground.
+uint16_t DrawGround(int count, const std::function<uint16_t(int)>& candidate,
+                    const std::function<bool(uint16_t)>& fits, uint16_t home, uint16_t away);
 
 // Random reordering of n ids in place: n / 2 random tries pick ids into the
 // front, the ids never picked follow in their old order.

@@ -196,22 +196,13 @@ bool CEnglishCup::DrawSemiFinalGrounds()
             const CTeam* team = gTeamTable.FindById(club);
             return team && team->GetStadiumCapacity() >= kSemiFinalGroundPlaces;
         };
-        // Drawn until a ground fits; a league without one keeps the ground
-        // the pairing gave.
-        const auto draw = [&](uint16_t taken, uint16_t& venue) {
-            bool any = false;
-            for (int i = 0; i < clubs && !any; ++i)
-                any = fits(league->GetTeam(uint32_t(i)), taken);
-            if (!any)
-                return;
-            uint16_t club = 0;
-            do
-                club = league->GetTeam(RandomBelow(uint32_t(clubs)));
-            while (!fits(club, taken));
-            venue = club;
-        };
-        draw(0, first.venue);
-        draw(first.venue, replay.venue);
+        const auto club = [&](int i) { return league->GetTeam(uint32_t(i)); };
+        first.venue = DrawGround(
+            clubs, club, [&](uint16_t c) { return fits(c, 0); }, first.homeTeam, first.awayTeam);
+        // The replay's ground is drawn too, though the replay keeps the first
+        // match's; its home side is the first match's away side.
+        replay.venue = DrawGround(
+            clubs, club, [&](uint16_t c) { return fits(c, first.venue); }, first.awayTeam, first.homeTeam);
     }
     return true;
 }

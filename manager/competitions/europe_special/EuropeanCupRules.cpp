@@ -202,22 +202,9 @@ uint16_t DrawNeutralFinalGround(uint16_t home, uint16_t away)
     countries.AddGroupBCountries();
     CTeamSet candidates;
     candidates.AddCountryClubs(countries.Ids(), 0, CTeamSet());
-    // The draw repeats until it meets a suitable ground; without one it could
-    // never end.
-    bool any = false;
-    for (int i = 0; i < candidates.Count() && !any; ++i)
-        any = IsNeutralGround(candidates[i], home, away);
-    // Without a ground that size, the first club that is neither finalist.
-    for (int i = 0; i < candidates.Count() && !any; ++i)
-        if (candidates[i] != 0 && candidates[i] != home && candidates[i] != away)
-            return candidates[i];
-    if (!any)
-        return home;
-    for (;;) {
-        const uint16_t club = candidates[static_cast<int>(RandomBelow(static_cast<uint32_t>(candidates.Count())))];
-        if (IsNeutralGround(club, home, away))
-            return club;
-    }
+    return DrawGround(
+        candidates.Count(), [&](int i) { return candidates[i]; },
+        [&](uint16_t club) { return IsNeutralGround(club, home, away); }, home, away);
 }
 
 void SetUpNeutralFinal(const CLista<uint16_t>& finalists, CMatchRecord& final)

@@ -228,31 +228,17 @@ void CGermanLeagueCup::OnCardsAfterMatch(CPlayer*, int, int) {}
 
 // --- the day -------------------------------------------------------------------
 
-void CGermanLeagueCup::DrawVenues(const uint16_t (&a)[2], const uint16_t (&b)[2], uint16_t (&venues)[2]) const
+void CGermanLeagueCup::DrawVenues(const uint16_t (&a)[2], const uint16_t (&b)[2], const TeamPair (&ties)[2],
+                                  uint16_t (&venues)[2]) const
 {
-    // Each ground falls back to its home side's when no Bundesliga 2 club
-    // can host it, so that a thin or missing league never stalls the draw.
-    venues[0] = a[0];
-    venues[1] = b[0];
     const CCompetition* league = gRegistry ? gRegistry->Find(kBundesliga2Id) : nullptr;
     const int n = league ? league->GetTeamCount() : 0;
-    const auto hosts = [&](uint16_t club, const uint16_t (&sides)[2], uint16_t other) {
-        return club != 0 && club != sides[0] && club != sides[1] && club != other;
+    const auto club = [&](int i) { return league->GetTeam(uint32_t(i)); };
+    const auto hosts = [&](const uint16_t (&refused)[2], uint16_t other) {
+        return [&refused, other](uint16_t c) { return c != 0 && c != refused[0] && c != refused[1] && c != other; };
     };
-    const auto draw = [&](const uint16_t (&sides)[2], uint16_t other, uint16_t& venue) {
-        bool any = false;
-        for (int i = 0; i < n && !any; ++i)
-            any = hosts(league->GetTeam(uint32_t(i)), sides, other);
-        while (any) {
-            const uint16_t club = league->GetTeam(RandomBelow(uint32_t(n)));
-            if (hosts(club, sides, other)) {
-                venue = club;
-                return;
-            }
-        }
-    };
-    draw(a, 0, venues[0]);
-    draw(b, venues[0], venues[1]);
+    venues[0] = DrawGround(n, club, hosts(a, 0), ties[0].home, ties[0].away);
+    venues[1] = DrawGround(n, club, hosts(b, venues[0]), ties[1].home, ties[1].away);
 }
 
 void CGermanLeagueCup::PairFirstRound()
@@ -263,8 +249,9 @@ void CGermanLeagueCup::PairFirstRound()
     for (int i = 0; i < 4; ++i)
         round.teams.items[i] = entrants[2 + i];
     const uint16_t a[2] = {entrants[2], entrants[3]}, b[2] = {entrants[4], entrants[5]};
+    const TeamPair ties[2] = {{a[0], a[1]}, {b[0], b[1]}};
     uint16_t venues[2];
-    DrawVenues(a, b, venues);
+    DrawVenues(a, b, ties, venues);
     for (int t = 0; t < 2; ++t) {
         CMatchRecord& m = round.matches.items[t];
         m.homeTeam = entrants[2 + 2 * t];
@@ -284,8 +271,9 @@ void CGermanLeagueCup::PairSemiFinals(const CGameDate& date)
     entry[2] = entrants[0];
     entry[3] = entrants[1];
     const uint16_t a[2] = {entry[0], entry[1]}, b[2] = {entry[2], entry[3]};
+    const TeamPair ties[2] = {{entry[0], entrants[0]}, {entry[1], entrants[1]}};
     uint16_t venues[2];
-    DrawVenues(a, b, venues);
+    DrawVenues(a, b, ties, venues);
     for (int t = 0; t < 2; ++t) {
         CMatchRecord& m = round.matches.items[t];
         m.homeTeam = entry[t];

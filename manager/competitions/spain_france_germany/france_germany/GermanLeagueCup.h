@@ -7,6 +7,7 @@
 
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/SwapFile.h"
+#include "manager/competitions/engine/TeamPair.h"
 #include "pxlkit/core/Lista.h"
 
 class CMatchRecord;
@@ -111,9 +112,10 @@ private:
     void PairFirstRound();
     void PairSemiFinals(const CGameDate& date);
     void PairFinal(const CGameDate& date);
-    // Two different Bundesliga 2 grounds, the first none of a's clubs, the
-    // second none of b's.
-    void DrawVenues(const uint16_t (&a)[2], const uint16_t (&b)[2], uint16_t (&venues)[2]) const;
+    // Two different Bundesliga 2 grounds for the two ties, the first none of
+    // a's clubs, the second none of b's.
+    void DrawVenues(const uint16_t (&a)[2], const uint16_t (&b)[2], const TeamPair (&ties)[2],
+                    uint16_t (&venues)[2]) const;
     bool PlayRound(int r, bool prepareOnly);
     // The club's played matches, counted by the winner rule.
     CScoreTally Tally(uint16_t team) const;

@@ -435,25 +435,16 @@ void CCopaDelRey::SetUpFinal()
     final.homeTeam = finalists[0];
     final.awayTeam = finalists[1];
     final.played = false;
-    final.venue = finalists[0];
-    // A Primera ground over 40,000 that is neither finalist's; the draw
-    // repeats until it finds one, so it is only made when one exists.
+    // A Primera ground over 40,000 that is neither finalist's.
     CCompetition* primera = League(kPrimeraId);
     const auto neutral = [&](uint16_t club) {
         const CTeam* team = gTeamTable.FindById(club);
         return club != 0 && club != finalists[0] && club != finalists[1] && team &&
                team->GetStadiumCapacity() > kFinalGround;
     };
-    bool any = false;
-    for (int i = 0; primera && i < primera->GetTeamCount() && !any; ++i)
-        any = neutral(primera->GetTeam(uint32_t(i)));
-    while (any) {
-        const uint16_t club = primera->GetTeam(RandomBelow(uint32_t(primera->GetTeamCount())));
-        if (neutral(club)) {
-            final.venue = club;
-            break;
-        }
-    }
+    final.venue = DrawGround(
+        primera ? primera->GetTeamCount() : 0, [&](int i) { return primera->GetTeam(uint32_t(i)); }, neutral,
+        finalists[0], finalists[1]);
     stage = 7;
 }
 

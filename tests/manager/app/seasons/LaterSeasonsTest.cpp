@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "manager/app/Career.h"
+#include "manager/club/HumanClub.h"
+#include "manager/club/HumanManager.h"
+#include "manager/competitions/engine/TestCompetition.h"
 #include "manager/competitions/engine/SeasonDate.h"
 #include "manager/competitions/england_italy/PremierLeague.h"
 #include "support/SeasonRun.h"
@@ -64,13 +67,21 @@ TEST_F(LaterSeasons, TheSecondSeasonIsDatedAYearOfWeeksOn)
     EXPECT_NE(team->listD.items[0] >> 16 & 0xFF, 0u);
 }
 
-// With no human club left the next season is not played, whatever the keep
-// option says.
-TEST_F(LaterSeasons, ACareerWithNoManagedClubEndsAtTheChange)
+// A manager dismissed with the keep option on stays in the game without a
+// club: the season is played to its end, and the next one is not.
+TEST_F(LaterSeasons, ACareerWhoseOnlyManagerWasDismissedEndsAtTheChange)
 {
     StartCareer(1999, 301, [] { optKeepDismissedManagers = 1; });
+    screens.onTurn = [](CTeam*, uint32_t, uint32_t) {
+        if (gCurrentDate.month == 3 && gHumanManagers.Get(0)->teamId != 65535)
+            gHumanManagers.Dismiss(0);
+    };
     RunFirstSeason();
-    gHumanManagers.Dismiss(0);
+    ASSERT_EQ(gHumanManagers.Count(), 1u);
+    EXPECT_EQ(gHumanManagers.Get(0)->teamId, 65535u);
+    EXPECT_EQ(HumanTeam()->humanClub, nullptr);
+    EXPECT_FALSE(career.InSeason());
+    EXPECT_EQ(gCurrentDate.year, 2000);
     try {
         RunDay();
         FAIL() << "the season change went on";
@@ -78,6 +89,39 @@ TEST_F(LaterSeasons, ACareerWithNoManagedClubEndsAtTheChange)
         EXPECT_EQ(e.code, 20030);
     }
     EXPECT_EQ(career.SeasonChanges(), 0);
+}
+
+// When the first day after a season is a Sunday its Sunday step runs twice,
+// before the change and in the new season's first day: the second opens no
+// new ledger week, so the human club keeps its cash and its week-0 balance.
+TEST_F(LaterSeasons, ASeasonChangeOnASundayKeepsTheClubsMoney)
+{
+    // A competition no season screen waits for, whose last day, a Friday,
+    // is the season's last: the season ends on the Saturday and the change
+    // falls on the Sunday.
+    addCompetitions = [] {
+        auto* late = new CTestCompetition(6004, "Late");
+        late->type = {0, 0xFFFF, 0xFFFF, 0, 1, 0};
+        late->first = CGameDate(7, 8, 1999);
+        late->last = CGameDate(16, 6, 2000);
+        gRegistry->Adopt(late);
+    };
+    StartCareer(1999, 301);
+    RunFirstSeason();
+    ASSERT_TRUE(gCurrentDate.IsSunday()) << int(gCurrentDate.day) << "/" << int(gCurrentDate.month);
+    CTeam* team = HumanTeam();
+    ASSERT_NE(team, nullptr);
+    ASSERT_NE(team->humanClub, nullptr);
+    const double cash = team->cash;
+    const double balance = team->humanClub->Week().balance;
+    EXPECT_EQ(balance, cash);
+    career.StartSeason();
+    ASSERT_EQ(career.SeasonChanges(), 1);
+    EXPECT_EQ(team->cash, cash);
+    EXPECT_EQ(team->humanClub->GetWeekBalance(0), cash);
+    career.PlayDay();
+    EXPECT_EQ(team->cash, cash);
+    EXPECT_EQ(team->humanClub->GetWeekBalance(0), cash);
 }
 
 } // namespace

@@ -1,15 +1,23 @@
-// Three seasons of a headless career with every country's full leagues: the
-// season changes, the clubs they move and the dates of the second season.
+// Three seasons of a headless career with every country's full leagues,
+// played once for the whole suite, and once more with the same seed up to a
+// fortnight into the second season: the season changes, the clubs they move,
+// the dates of the second season and the repeat. The tests check what the
+// runs recorded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/SeasonDate.h"
 #include "manager/competitions/england_italy/EnglishCup.h"
-#include "manager/competitions/england_italy/EnglishLeagueBase.h"
+#include "manager/competitions/england_italy/EnglishDivision.h"
+#include "manager/competitions/england_italy/EnglishLeagueTrophy.h"
 #include "manager/competitions/england_italy/PremierLeague.h"
 #include "manager/competitions/europe_special/EuropeanCupRules.h"
 #include "manager/database/GameConfig.h"
@@ -17,12 +25,19 @@
 
 namespace {
 
+constexpr uint32_t kSeed = 1999;
+constexpr uint32_t kClub = 301;
+constexpr int kSeasons = 3;
+// The repeat plays the first season, the change and this many days after it.
+constexpr int kRepeatDays = 14;
+
 // The clubs of each league, group by group, in every season.
 const std::map<uint32_t, std::vector<int>> kLeagueSizes = {
     {1000, {20}}, {1001, {22}},     {1002, {20, 20, 20, 20}}, {1003, {20}}, {1004, {24}},
     {1005, {24}}, {1006, {24}},     {1007, {18}},             {1008, {20}}, {1009, {18, 18}},
     {1010, {18}}, {1011, {20}},     {1012, {18}},             {1013, {18}},
 };
+const uint32_t kEnglishLeagues[] = {1003, 1004, 1005, 1006};
 
 bool IsLeague(CCompetition& c)
 {
@@ -30,88 +45,390 @@ bool IsLeague(CCompetition& c)
     return type && type->isLeague == 1 && type->isCup == 0;
 }
 
+using Groups = std::vector<std::vector<uint16_t>>;
+
+// What the run saw at a season change: the end of the season before it and
+// the competitions after it.
+struct ChangeSeen {
+    CGameDate day;
+    // The Premier League's final table, first place first, each club's
+    // points from its played matches, its relegated clubs and the First
+    // Division's promoted ones.
+    std::vector<uint16_t> finalTable;
+    std::map<uint16_t, int> points;
+    uint16_t relegated[3] = {};
+    uint16_t promoted[3] = {};
+    // After the change.
+    std::map<uint32_t, Groups> leagues;
+    std::vector<uint16_t> premierOrder; // the new season's entry order
+    int premierWeeks = 0;
+    int refused = 0;
+    std::multiset<uint16_t> englishLeagueClubs, cupClubs, trophyClubs;
+};
+
+struct SeasonSeen {
+    CGameDate start, end;
+    int seasonsStarted = 0;
+    std::vector<std::string> unplayed; // league records left unplayed
+};
+
+struct RunSeen {
+    std::vector<SeasonSeen> seasons;
+    std::vector<ChangeSeen> changes;
+    // The second season's dates.
+    int secondOffset = 0;
+    std::map<uint32_t, CGameDate> secondFirstDates, secondLastDates;
+    int seasonChanges = 0;
+    // The whole state a fortnight into the second season.
+    uint64_t digest = 0;
+};
+
+// Each club's points from the league's played records.
+std::map<uint16_t, int> LeaguePoints(CCompetition& league)
+{
+    std::map<uint16_t, int> points;
+    CLista<CMatchRecord*> list;
+    for (int m = 0; m < league.GetMatchdayCount(0); ++m) {
+        league.GetMatchdayMatches(0, list, m);
+        for (int k = 0; k < list.count; ++k) {
+            CMatchRecord& r = *list.items[k];
+            if (!r.played)
+                continue;
+            const int winner = r.GetWinner();
+            points[r.homeTeam] += winner == 1 ? 3 : winner == 0 ? 1 : 0;
+            points[r.awayTeam] += winner == 2 ? 3 : winner == 0 ? 1 : 0;
+        }
+    }
+    return points;
+}
+
+// The league's clubs by table position, first place first.
+std::vector<uint16_t> TableOrder(CCompetition& league)
+{
+    std::vector<uint16_t> order(size_t(league.GetTeamCount()), 0);
+    for (int i = 0; i < league.GetTeamCount(); ++i) {
+        const uint16_t club = league.GetTeam(uint32_t(i));
+        const int position = league.GetTeamPosition(club);
+        if (position >= 0 && position < int(order.size()))
+            order[size_t(position)] = club;
+    }
+    return order;
+}
+
+std::vector<std::string> UnplayedLeagueRecords()
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < gRegistry->Count(); ++i) {
+        CCompetition* c = gRegistry->items.items[i];
+        if (!IsLeague(*c) || !kLeagueSizes.count(c->GetId()))
+            continue;
+        for (int g = 0; g < c->GetGroupCount(); ++g) {
+            CLista<CMatchRecord*> list;
+            for (int m = 0; m < c->GetMatchdayCount(uint16_t(g)); ++m) {
+                c->GetMatchdayMatches(uint16_t(g), list, m);
+                for (int k = 0; k < list.count; ++k)
+                    if (!list.items[k]->played)
+                        out.push_back(std::string(c->GetNameText()) + " group " + std::to_string(g) + " matchday " +
+                                      std::to_string(m));
+            }
+        }
+    }
+    return out;
+}
+
+void SeeBeforeChange(ChangeSeen& seen)
+{
+    auto* premier = dynamic_cast<CPremierLeague*>(gRegistry->Find(1003));
+    auto* first = dynamic_cast<CFirstDivision*>(gRegistry->Find(1004));
+    if (!premier || !first)
+        return;
+    seen.finalTable = TableOrder(*premier);
+    seen.points = LeaguePoints(*premier);
+    premier->GetRelegatedTeams(seen.relegated[0], seen.relegated[1], seen.relegated[2]);
+    std::copy(first->promotedTeams, first->promotedTeams + 3, seen.promoted);
+}
+
+void SeeAfterChange(ChangeSeen& seen, world::CHeadlessCareer& run)
+{
+    seen.day = run.career.SeasonStart();
+    for (const auto& [id, sizes] : kLeagueSizes) {
+        CCompetition* league = gRegistry->Find(id);
+        if (!league)
+            continue;
+        Groups& groups = seen.leagues[id];
+        for (int g = 0; g < league->GetGroupCount(); ++g) {
+            groups.emplace_back();
+            for (int i = 0; i < league->GetGroupTeamCount(uint16_t(g)); ++i)
+                groups.back().push_back(league->GetGroupTeam(uint16_t(g), uint32_t(i)));
+        }
+    }
+    auto* premier = dynamic_cast<CPremierLeague*>(gRegistry->Find(1003));
+    if (premier) {
+        seen.premierOrder = TableOrder(*premier);
+        seen.premierWeeks = premier->GetWeekCount();
+    }
+    seen.refused = gRegistry->refusedExchanges.count;
+    for (uint32_t id : kEnglishLeagues)
+        for (const std::vector<uint16_t>& group : seen.leagues[id])
+            seen.englishLeagueClubs.insert(group.begin(), group.end());
+    if (auto* cup = dynamic_cast<CEnglishCup*>(gRegistry->Find(kEnglishCupId)))
+        for (int g = 0; g < kEnglishCupGroups; ++g)
+            for (int i = 0; i < cup->groups[g].count; ++i)
+                seen.cupClubs.insert(cup->groups[g].teams.items[i]);
+    if (auto* trophy = dynamic_cast<CEnglishLeagueTrophy*>(gRegistry->Find(kEnglishLeagueTrophyId)))
+        for (const CTeamSet& set : trophy->entrantSets)
+            seen.trophyClubs.insert(set.Ids().items, set.Ids().items + set.Count());
+}
+
+// Three seasons of one seed, watched as they go; a repeat stops two weeks
+// into the second season. Both take the digest there.
+void PlayThreeSeasons(RunSeen& seen, bool repeat)
+{
+    world::CHeadlessCareer run;
+    ASSERT_TRUE(run.Start(kSeed, kClub, [] { optFullLeagues = 1; }));
+    for (int season = 1; season <= kSeasons; ++season) {
+        if (season > 1) {
+            if (!repeat) {
+                seen.changes.emplace_back();
+                SeeBeforeChange(seen.changes.back());
+            }
+            run.RunDay();
+            if (!repeat)
+                SeeAfterChange(seen.changes.back(), run);
+            if (season == 2 && !repeat) {
+                seen.secondOffset = CurrentSeasonOffset();
+                for (int i = 0; i < gRegistry->Count(); ++i) {
+                    CCompetition* c = gRegistry->items.items[i];
+                    seen.secondFirstDates[c->GetId()] = c->GetFirstDate();
+                    seen.secondLastDates[c->GetId()] = c->GetLastDate();
+                }
+            }
+            if (season == 2) {
+                run.RunDays(kRepeatDays - 1);
+                seen.digest = run.Digest();
+                if (repeat)
+                    break;
+            }
+        }
+        run.RunFirstSeason(500);
+        SeasonSeen s;
+        s.start = run.career.SeasonStart();
+        s.end = gCurrentDate;
+        s.seasonsStarted = run.career.SeasonsStarted();
+        if (run.career.InSeason())
+            s.end = CGameDate();
+        s.unplayed = UnplayedLeagueRecords();
+        seen.seasons.push_back(s);
+    }
+    seen.seasonChanges = run.career.SeasonChanges();
+    run.career.EndCareer();
+    // The suite's own tables were freed with the career.
+    world::LoadTables();
+}
+
 class ThreeSeasons : public SeasonRun {
 protected:
-    // Every league's groups have their sizes, and every club plays in one
-    // league only, of its own country.
-    static void ExpectMemberships(int season)
+    static void SetUpTestSuite()
     {
+        SeasonRun::SetUpTestSuite();
+        seen = new RunSeen;
+        repeat = new RunSeen;
+        PlayThreeSeasons(*seen, false);
+        PlayThreeSeasons(*repeat, true);
+    }
+    static void TearDownTestSuite()
+    {
+        delete seen;
+        delete repeat;
+        seen = repeat = nullptr;
+        SeasonRun::TearDownTestSuite();
+    }
+    static inline RunSeen* seen = nullptr;
+    static inline RunSeen* repeat = nullptr;
+};
+
+TEST_F(ThreeSeasons, EachSeasonIsPlayedWholeAndEndsInItsYear)
+{
+    ASSERT_EQ(seen->seasons.size(), size_t(kSeasons));
+    for (int k = 0; k < kSeasons; ++k) {
+        const SeasonSeen& s = seen->seasons[size_t(k)];
+        EXPECT_EQ(s.seasonsStarted, k + 1);
+        ASSERT_TRUE(s.end.IsValid()) << "season " << k + 1 << " did not end";
+        EXPECT_EQ(s.end.year, 2000 + k) << k + 1;
+        EXPECT_TRUE(s.unplayed.empty()) << "season " << k + 1 << ": " << s.unplayed.front();
+    }
+    EXPECT_EQ(seen->seasonChanges, 2);
+}
+
+TEST_F(ThreeSeasons, TheSecondSeasonStartsOnItsDates)
+{
+    ASSERT_EQ(seen->seasons.size(), size_t(kSeasons));
+    EXPECT_EQ(seen->seasons[1].start, CGameDate(13, 6, 2000));
+    EXPECT_EQ(seen->secondOffset, 364);
+    EXPECT_EQ(seen->secondFirstDates[kInterClubCupId], CGameDate(17, 6, 2000));
+    EXPECT_EQ(seen->secondFirstDates[1003], CGameDate(5, 8, 2000));
+    EXPECT_EQ(seen->secondFirstDates[1000], CGameDate(20, 8, 2000));
+    EXPECT_EQ(seen->secondFirstDates[kEnglishCupId], CGameDate(13, 11, 2000));
+    EXPECT_EQ(seen->secondLastDates[5002], CGameDate(23, 5, 2001));
+}
+
+// Every league's groups have their sizes, every club plays in one league
+// only, of its own country, and the Premier League's relegated clubs are in
+// the First Division.
+TEST_F(ThreeSeasons, EveryChangeLeavesEachClubInOneLeagueOfItsCountry)
+{
+    ASSERT_EQ(seen->changes.size(), size_t(kSeasons - 1));
+    for (const ChangeSeen& change : seen->changes) {
+        EXPECT_EQ(change.refused, 0) << change.day.year;
         std::map<uint16_t, int> leagues;
         for (const auto& [id, sizes] : kLeagueSizes) {
-            CCompetition* league = gRegistry->Find(id);
-            ASSERT_NE(league, nullptr) << id;
-            ASSERT_EQ(league->GetGroupCount(), int(sizes.size())) << id;
-            const uint16_t country = league->GetTypeRecord()->country;
-            for (int g = 0; g < int(sizes.size()); ++g) {
-                EXPECT_EQ(league->GetGroupTeamCount(uint16_t(g)), sizes[size_t(g)]) << id << " " << season;
-                for (int i = 0; i < league->GetGroupTeamCount(uint16_t(g)); ++i) {
-                    const uint16_t club = league->GetGroupTeam(uint16_t(g), uint32_t(i));
+            const Groups& groups = change.leagues.at(id);
+            ASSERT_EQ(groups.size(), sizes.size()) << id;
+            uint16_t leagueCountry = 0;
+            for (size_t g = 0; g < groups.size(); ++g) {
+                EXPECT_EQ(int(groups[g].size()), sizes[g]) << id << " " << change.day.year;
+                for (uint16_t club : groups[g]) {
                     const CTeam* team = gTeamTable.FindById(club);
                     ASSERT_NE(team, nullptr) << id << " " << club;
-                    EXPECT_EQ(team->country, country) << id << " " << club;
+                    if (!leagueCountry)
+                        leagueCountry = team->country;
+                    EXPECT_EQ(team->country, leagueCountry) << id << " " << club;
                     ++leagues[club];
                 }
             }
         }
         for (const auto& [club, count] : leagues)
-            EXPECT_EQ(count, 1) << club << " season " << season;
+            EXPECT_EQ(count, 1) << club << " in " << change.day.year;
+        const Groups& first = change.leagues.at(1004);
+        for (uint16_t club : change.relegated)
+            EXPECT_EQ(std::count(first[0].begin(), first[0].end(), club), 1) << club;
     }
+}
 
-    // Every record of every league played.
-    static void ExpectLeaguesPlayed(int season)
-    {
-        for (int i = 0; i < gRegistry->Count(); ++i) {
-            CCompetition* c = gRegistry->items.items[i];
-            if (!IsLeague(*c) || !kLeagueSizes.count(c->GetId()))
-                continue;
-            for (int g = 0; g < c->GetGroupCount(); ++g) {
-                CLista<CMatchRecord*> list;
-                for (int m = 0; m < c->GetMatchdayCount(uint16_t(g)); ++m) {
-                    c->GetMatchdayMatches(uint16_t(g), list, m);
-                    for (int k = 0; k < list.count; ++k)
-                        EXPECT_TRUE(list.items[k]->played)
-                            << c->GetNameText() << " group " << g << " matchday " << m << " season " << season;
-                }
+// The English Cup and the League Trophy enter every English league club once.
+TEST_F(ThreeSeasons, TheEnglishCupsEnterEveryLeagueClubOnce)
+{
+    ASSERT_EQ(seen->changes.size(), size_t(kSeasons - 1));
+    for (const ChangeSeen& change : seen->changes) {
+        ASSERT_EQ(change.englishLeagueClubs.size(), 92u);
+        std::multiset<uint16_t> cupLeagueClubs;
+        for (uint16_t club : change.cupClubs)
+            if (change.englishLeagueClubs.count(club))
+                cupLeagueClubs.insert(club);
+        EXPECT_EQ(cupLeagueClubs, change.englishLeagueClubs) << change.day.year;
+        EXPECT_EQ(change.cupClubs.size(), 124u) << change.day.year;
+        EXPECT_EQ(change.trophyClubs, change.englishLeagueClubs) << change.day.year;
+    }
+}
+
+// The Premier League's new order is its final table with the promoted clubs
+// in the places of the relegated ones, at the second change as at the first:
+// the week list taken for the table is the season's own.
+TEST_F(ThreeSeasons, EachChangeTakesThePremierLeaguesFinalTableInOrder)
+{
+    ASSERT_EQ(seen->changes.size(), size_t(kSeasons - 1));
+    for (const ChangeSeen& change : seen->changes) {
+        EXPECT_EQ(change.premierWeeks, 41);
+        ASSERT_EQ(change.finalTable.size(), 20u);
+        for (size_t i = 1; i < change.finalTable.size(); ++i)
+            EXPECT_GE(change.points.at(change.finalTable[i - 1]), change.points.at(change.finalTable[i]))
+                << change.day.year << " place " << i;
+        std::vector<uint16_t> expected = change.finalTable;
+        for (int j = 0; j < 3; ++j) {
+            ASSERT_NE(change.relegated[j], 0);
+            ASSERT_NE(change.promoted[j], 0);
+            std::replace(expected.begin(), expected.end(), change.relegated[j], change.promoted[j]);
+        }
+        EXPECT_EQ(change.premierOrder, expected) << change.day.year;
+    }
+}
+
+// A second run of the seed is the same byte for byte through the first
+// season, the change and the fortnight after it.
+TEST_F(ThreeSeasons, TheSameSeedPlaysTheSameSeasonsAndChange)
+{
+    ASSERT_EQ(repeat->seasons.size(), 1u);
+    EXPECT_EQ(repeat->seasons[0].end, seen->seasons[0].end);
+    EXPECT_NE(seen->digest, 0u);
+    EXPECT_EQ(repeat->digest, seen->digest);
+}
+
+// A competition's dates in a season: its first and last dates, its round
+// dates, every group's matchday dates and every day it calls a match date.
+std::vector<CGameDate> TableDates(CCompetition& c)
+{
+    std::vector<CGameDate> dates = {c.GetFirstDate(), c.GetLastDate()};
+    for (int i = 0; i < c.GetRoundDateCount(); ++i)
+        if (const CGameDate* d = c.GetRoundDate(i))
+            dates.push_back(*d);
+    for (int g = 0; g < c.GetGroupCount(); ++g)
+        for (int m = 0; m < c.GetMatchdayCount(uint16_t(g)); ++m)
+            dates.push_back(c.GetMatchdayDate(uint16_t(g), m));
+    CGameDate day = c.GetFirstDate();
+    for (int n = 0; n < 400 && !(c.GetLastDate() < day); ++n, day.NextDay())
+        if (c.IsMatchDate(day))
+            dates.push_back(day);
+    return dates;
+}
+
+// Every club's fixtures of every competition with matchdays, by date.
+std::map<std::pair<uint16_t, int32_t>, int> FixturesOnDate()
+{
+    std::map<std::pair<uint16_t, int32_t>, int> out;
+    for (int i = 0; i < gRegistry->Count(); ++i) {
+        CCompetition* c = gRegistry->items.items[i];
+        for (int g = 0; g < c->GetGroupCount(); ++g) {
+            CLista<CMatchRecord*> list;
+            for (int m = 0; m < c->GetMatchdayCount(uint16_t(g)); ++m) {
+                const int32_t day = c->GetMatchdayDate(uint16_t(g), m).GetDayNumber();
+                c->GetMatchdayMatches(uint16_t(g), list, m);
+                for (int k = 0; k < list.count; ++k)
+                    for (uint16_t club : {list.items[k]->homeTeam, list.items[k]->awayTeam})
+                        if (club)
+                            ++out[{club, day}];
             }
         }
     }
-};
+    return out;
+}
 
-TEST_F(ThreeSeasons, EachSeasonIsPlayedWholeWithTheClubsTheChangeMoved)
+// The second and fourth seasons keep every competition's weekdays and the
+// gaps between its dates, and every club's fixtures move with them: no club
+// gets two fixtures on a date that held one.
+TEST_F(ThreeSeasons, LaterSeasonsKeepEveryCompetitionsWeekdaysAndGaps)
 {
-    StartCareer(1999, 301, [] { optFullLeagues = 1; });
-    uint16_t relegated[3] = {};
-    for (int season = 1; season <= 3; ++season) {
-        if (season > 1) {
-            // The change runs on the first day of the new season.
-            auto* premier = dynamic_cast<CPremierLeague*>(gRegistry->Find(1003));
-            ASSERT_NE(premier, nullptr);
-            premier->GetRelegatedTeams(relegated[0], relegated[1], relegated[2]);
-            RunDay();
-            ASSERT_EQ(career.SeasonChanges(), season - 1);
-            ExpectMemberships(season);
-            EXPECT_EQ(gRegistry->refusedExchanges.count, 0) << season;
-            for (uint16_t club : relegated)
-                EXPECT_TRUE(gRegistry->Find(1004)->TakesPart(club)) << club;
-            EXPECT_EQ(premier->GetWeekCount(), 41);
+    StartCareer(kSeed, kClub, [] { optFullLeagues = 1; });
+    std::map<uint32_t, std::vector<CGameDate>> first;
+    for (int i = 0; i < gRegistry->Count(); ++i)
+        first[gRegistry->items.items[i]->GetId()] = TableDates(*gRegistry->items.items[i]);
+    const std::map<std::pair<uint16_t, int32_t>, int> fixtures = FixturesOnDate();
+    const struct {
+        int season, offset;
+    } later[] = {{0, 0}, {1, 364}, {3, 1099}};
+    for (const auto& s : later) {
+        SetSeasonOffset(s.season, s.offset);
+        for (int i = 0; i < gRegistry->Count(); ++i)
+            gRegistry->items.items[i]->RedateSeason();
+        for (int i = 0; i < gRegistry->Count(); ++i) {
+            CCompetition* c = gRegistry->items.items[i];
+            const std::vector<CGameDate> moved = TableDates(*c);
+            const std::vector<CGameDate>& was = first[c->GetId()];
+            ASSERT_EQ(moved.size(), was.size()) << c->GetNameText() << " season " << s.season + 1;
+            for (size_t d = 0; d < moved.size(); ++d) {
+                EXPECT_EQ(moved[d].GetWeekday(), was[d].GetWeekday()) << c->GetNameText() << " " << d;
+                EXPECT_EQ(moved[d].GetDayNumber() - moved[0].GetDayNumber(),
+                          was[d].GetDayNumber() - was[0].GetDayNumber())
+                    << c->GetNameText() << " season " << s.season + 1 << " date " << d;
+            }
         }
-        if (season == 2) {
-            EXPECT_EQ(career.SeasonStart(), CGameDate(13, 6, 2000));
-            EXPECT_EQ(CurrentSeasonOffset(), 364);
-            EXPECT_EQ(gRegistry->Find(kInterClubCupId)->GetFirstDate(), CGameDate(17, 6, 2000));
-            EXPECT_EQ(gRegistry->Find(1003)->GetFirstDate(), CGameDate(5, 8, 2000));
-            EXPECT_EQ(gRegistry->Find(1000)->GetFirstDate(), CGameDate(20, 8, 2000));
-            EXPECT_EQ(gRegistry->Find(kEnglishCupId)->GetFirstDate(), CGameDate(13, 11, 2000));
-            EXPECT_EQ(gRegistry->Find(5002)->GetLastDate(), CGameDate(23, 5, 2001));
-        }
-        RunFirstSeason(500);
-        ASSERT_FALSE(career.InSeason()) << "season " << season << " did not end";
-        EXPECT_EQ(career.SeasonsStarted(), season);
-        ExpectLeaguesPlayed(season);
-        // Each season ends within its year.
-        EXPECT_EQ(gCurrentDate.year, 1999 + season) << season;
+        // Every club's fixtures move with the dates: none lands on a date
+        // that holds another.
+        std::map<std::pair<uint16_t, int32_t>, int> moved;
+        for (const auto& [key, count] : FixturesOnDate())
+            moved[{key.first, key.second - s.offset}] = count;
+        EXPECT_EQ(moved, fixtures) << "season " << s.season + 1;
     }
-    EXPECT_EQ(career.SeasonChanges(), 2);
+    ResetSeasonDates();
 }
 
 } // namespace

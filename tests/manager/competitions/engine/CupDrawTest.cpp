@@ -130,3 +130,39 @@ TEST(CupDraw, RecordsGetTheTiesAndTheirReturnMatches)
     EXPECT_FALSE(RandomCupDrawSingleLeg(2, twice, single.data()));
     EXPECT_EQ(single[0].homeTeam, 11);
 }
+
+// A ground is drawn only among the candidates that fit; without one it is the
+// first candidate that is neither side, else the home side's, and nothing is
+// drawn.
+TEST(CupDraw, AGroundFitsElseItIsTheFirstNeutralCandidateElseTheHomeGround)
+{
+    struct Case {
+        std::vector<uint16_t> candidates;
+        std::vector<uint16_t> fitting;
+        uint16_t ground; // 0: any fitting one
+    };
+    const Case cases[] = {
+        {{5, 7, 9, 11, 13}, {9, 13}, 0},
+        {{5, 7, 9, 11, 13}, {13}, 13},
+        {{5, 7, 9, 11}, {}, 9},
+        {{7, 0, 5, 11}, {}, 11},
+        {{5, 0, 7}, {}, 5},
+        {{}, {}, 5},
+    };
+    for (const Case& c : cases) {
+        for (uint32_t seed : {1u, 7u, 42u}) {
+            plat::SRand(seed);
+            const int firstDraw = plat::Rand();
+            plat::SRand(seed);
+            const uint16_t ground = DrawGround(
+                int(c.candidates.size()), [&](int i) { return c.candidates[size_t(i)]; },
+                [&](uint16_t club) { return std::count(c.fitting.begin(), c.fitting.end(), club) > 0; }, 5, 7);
+            if (c.ground)
+                EXPECT_EQ(ground, c.ground) << c.candidates.size() << " seed " << seed;
+            else
+                EXPECT_TRUE(std::count(c.fitting.begin(), c.fitting.end(), ground)) << ground;
+            if (c.fitting.empty())
+                EXPECT_EQ(plat::Rand(), firstDraw) << "a draw was made";
+        }
+    }
+}

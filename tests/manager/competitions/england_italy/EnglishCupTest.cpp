@@ -183,6 +183,34 @@ TEST_F(EnglishCupTest, LevelTiesAreReplayedOnTheirDatesAtTheirGrounds)
     EXPECT_EQ(cup.GetTeamStatus(final.awayTeam), 1);
 }
 
+// A Premier League without a ground of 30,000 besides the semi-finalists':
+// each semi-final goes to the first league club that is neither side.
+TEST_F(EnglishCupTest, WithoutASemiFinalGroundTheFirstOtherLeagueClubHostsIt)
+{
+    CCompetitionRegistry registry;
+    CPremierLeague* premier = RegisterLeagues(registry);
+    std::vector<std::pair<CTeam*, CStadium*>> hidden;
+    for (int i = 0; i < premier->GetTeamCount(); ++i) {
+        CTeam* team = gTeamTable.FindById(premier->GetTeam(uint32_t(i)));
+        hidden.emplace_back(team, team->stadium);
+        team->stadium = nullptr;
+    }
+    const uint16_t semiFinalists[] = {premier->GetTeam(0), premier->GetTeam(2), premier->GetTeam(5), 377};
+    std::copy(std::begin(semiFinalists), std::end(semiFinalists), cup.roundTeams[6].items);
+    cup.currentRound = 5;
+    Passes(cup, CGameDate(20, 3, 2000));
+    for (auto& [team, stadium] : hidden)
+        team->stadium = stadium;
+    ASSERT_EQ(cup.currentRound, 6);
+    for (int j = 0; j < 2; ++j) {
+        const CMatchRecord& first = cup.firstMatches[6].items[j];
+        const bool firstClubPlays = first.homeTeam == premier->GetTeam(0) || first.awayTeam == premier->GetTeam(0);
+        const uint16_t ground = premier->GetTeam(firstClubPlays ? 1 : 0);
+        EXPECT_EQ(first.venue, ground) << j;
+        EXPECT_EQ(cup.replays[6].items[j].venue, ground) << j;
+    }
+}
+
 TEST_F(EnglishCupTest, LeagueClubsHaveTheirThirdRoundDateBeforeTheDraw)
 {
     const CGameDate third(10, 1, 2000);

@@ -227,6 +227,15 @@ TEST_F(SummerCups, WithoutBundesliga2TheLeagueCupPlaysAtTheHomeGrounds)
     ASSERT_EQ(cup.stage, CGermanLeagueCup::kFirstRoundReady);
     EXPECT_EQ(cup.rounds[0].matches.items[0].venue, 415);
     EXPECT_EQ(cup.rounds[0].matches.items[1].venue, 421);
+    // So do the semi-finals, each at its own home side's.
+    Day(cup, day);
+    const CGameDate next(2, 7, 1999);
+    cup.PlayDay(&next, true);
+    ASSERT_EQ(cup.stage, CGermanLeagueCup::kSemiFinalsReady);
+    for (int t = 0; t < 2; ++t) {
+        const CMatchRecord& m = cup.rounds[1].matches.items[t];
+        EXPECT_EQ(m.venue, m.homeTeam) << t;
+    }
 }
 
 TEST_F(SummerCups, TheLeagueCupSectionMapsStageCodes)
