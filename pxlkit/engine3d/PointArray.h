@@ -24,3 +24,18 @@ public:
         if constexpr (N >= 3) normal = (pt[1] - pt[0]) ^ (pt[2] - pt[1]);
     }
 };
+
+// A few points in space, and their screen points after a projection.
+template <int N>
+struct C3DPointArray {
+    C3DPoint pt[N];
+    C3DPoint& operator[](int i) { return pt[i]; }
+    const C3DPoint& operator[](int i) const { return pt[i]; }
+};
+
+template <int N>
+struct CPointArray {
+    CPunto pt[N];
+    CPunto& operator[](int i) { return pt[i]; }
+    const CPunto& operator[](int i) const { return pt[i]; }
+};

@@ -2,11 +2,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Direct3D.h"
 #include "pxlkit/core/Angle.h"
+#include "pxlkit/core/Box3D.h"
+#include "pxlkit/core/Matrix3D.h"
 #include "pxlkit/core/Point3D.h"
+#include "pxlkit/engine3d/PointArray.h"
 #include "pxlkit/graphics2d/Surface.h"
 
 class CPxlFontInfo;
+class CPxl3DCamera;
+class CPxl3DTexture;
 
 // The drawing state handed to every paint routine: a surface with the
 // settings a paint does not want to repeat (colours, font, text style, text
@@ -153,7 +159,167 @@ public:
     bool DrawTextureCPersTrans(int, const CPunto*, unsigned char*, const CPunto*, float*) { return true; }
     bool DrawTextureCPersZBuffer(int, const CPunto*, unsigned char*, const CPunto*, float*, float) { return true; }
 
+    // ---- the 3D scene on the current device ----
+    // A frame of 3D drawing runs from BeginScene to EndScene: the viewport
+    // (letterboxed in cinema mode), the device's scene, the camera; then the
+    // 3D menus, the flush and the bars outside the viewport.
+    void BeginScene(const CPxl3DCamera& camera);
+    void EndScene();
+    void CambioScene();
+    // Aspects narrower than 4 : 3 (or not positive) become 4 : 3.
+    void PonModoCine(uint32_t duration, float aspectWidth, float aspectHeight);
+    void QuitaModoCine(uint32_t duration);
+    bool UsandoModoCine() const { return cinemaOn_; }
+    void ClearZBuffer();
+
+    // ---- camera, transformations and projections ----
+    void SetCameraTransformation(const C3DPoint& position, ANGLE a, ANGLE b, ANGLE c, float zoom);
+    void SetWorldTransformation(const C3DMatrix& m);
+    void SetIdentityWorldTransformation();
+    void PrepareD3DTransformations();
+    const C3DPoint& CameraPosition() const { return cameraPosition_; }
+    ANGLE CameraAngle(int i) const { return cameraAngles_[i]; }
+    float Zoom() const { return zoom_; }
+    const CPunto& ProjectionCentre() const { return projectionCentre_; }
+    // x and y bound the area, z runs from the zoom (near) to the far distance.
+    C3DBox ViewBox() const;
+
+    template <int N>
+    long Project(const C3DPointArray<N>& in, CPointArray<N>& out) {
+        static_assert(N >= 1 && N <= 8);
+        return CameraMatrix().Project(projectionCentre_, in.pt, out.pt, N);
+    }
+    long Project(const C3DPoint& in, CPunto& out) { return CameraMatrix().Project(projectionCentre_, &in, &out, 1); }
+    void Project(long n, const C3DPoint* in, D3DTLVERTEX* out) { CameraMatrix().Project(ViewBox(), n, in, out); }
+    void Project(long n, const C3DPoint* in, C3DPoint* out) { CameraMatrix().Project(ViewBox(), n, in, out); }
+    bool CorteZProject(const C3DPoint* a, C3DPoint* b, C3DPoint* c, CPunto* pa, CPunto* pb) {
+        return CameraMatrix().CorteZProject(ViewBox(), a, b, c, pa, pb);
+    }
+    int Visible(long n, const C3DPoint* points, CRectangulo& r) {
+        return CameraMatrix().Visible(ViewBox(), n, points, &r);
+    }
+
+    // ---- lights, materials and the viewport, forwarded to the device ----
+    uint32_t AddLight(const TLuz& light, bool enabled);
+    bool DeleteLight(uint32_t id);
+    bool ChangeLight(uint32_t id, TLuz& light);
+    bool GetLightDesc(uint32_t id, TLuz& out);
+    bool EnableLight(uint32_t id, bool on);
+    bool LightIsEnabled(uint32_t id);
+    bool UseAmbientLight(bool on);
+    bool UsingAmbientLight();
+    bool SetAmbientLightColor(const TColor& c);
+    TColor GetAmbientLigtColor();
+    uint32_t CreateMaterial(const TMaterial& m);
+    void DestroyMaterial(uint32_t id);
+    void ModifyMaterial(uint32_t id, const TMaterial& m);
+    void MaterialDescription(uint32_t id, TMaterial& out);
+    void SelectMaterial(uint32_t id);
+    uint32_t CurrentMaterial();
+    void SetDefaultMaterial();
+    TViewPort GetViewport();
+    void SetViewport(const TViewPort& v);
+
+    // ---- device states, sent only when they change ----
+    void SetZBuffer(bool on);
+    void SetPerspective(bool on);
+    void SetClipping(bool on);
+    void SetDitherEnable(bool on);
+    void SetShadeMode(int32_t mode);
+    void SetFillMode(int32_t mode);
+    void SetTransparency(bool on);
+    void SetTranslucency(bool on);
+    void SetTextureFiltering(int32_t filter);
+    bool CanGouraud();
+
+    // ---- 3D primitives through the device ----
+    using CPxlSurface::Line;
+    // Lines and arcs lie in the horizontal plane, drawn as translucent white
+    // line lists; the twin forms add the reflection through the origin.
+    void Draw3DLine(C3DPoint p, float length, float, ANGLE angle, float);
+    void Draw3DTwinLines(C3DPoint p, float length, float f, ANGLE angle, float g);
+    void Draw3DArc(const C3DPoint& centre, float radius, float width, float from, float to, float);
+    void Draw3DTwinArc(const C3DPoint& centre, float radius, float width, float from, float to, float f);
+    void Line(C3DPoint a, C3DPoint b, uint32_t colour);
+
+    // Quads in space: only mode 9 draws, the generated texture sampled at the
+    // row that the palette entry `index` chooses; the rest draw nothing.
+    using CPxlSurface::DrawBlendTexture;
+    using CPxlSurface::DrawDarkenTexture;
+    using CPxlSurface::DrawLightenTexture;
+    using CPxlSurface::DrawTranspTexture;
+    bool DrawTextureGen(const C3DPointArray<4>& points, unsigned char* index, const CRectangulo& rect, long mode,
+                        long, long);
+    bool DrawTexture(const C3DPointArray<4>& p, unsigned char* t, const CRectangulo& r, long a = 0, long b = 0) {
+        return DrawTextureGen(p, t, r, 0, a, b);
+    }
+    bool DrawTexture(const C3DPointArray<4>& p, unsigned char* t, long a = 0, long b = 0) {
+        return DrawTextureGen(p, t, kWholeTexture, 0, a, b);
+    }
+    bool DrawBlendTexture(const C3DPointArray<4>& p, unsigned char* t, const CRectangulo& r, long a = 0, long b = 0) {
+        return DrawTextureGen(p, t, r, 2, a, b);
+    }
+    bool DrawBlendTexture(const C3DPointArray<4>& p, unsigned char* t, long a = 0, long b = 0) {
+        return DrawTextureGen(p, t, kWholeTexture, 2, a, b);
+    }
+    bool DrawTextureFast(const C3DPointArray<4>& p, unsigned char* t, const CRectangulo& r, long a = 0, long b = 0) {
+        return DrawTextureGen(p, t, r, 3, a, b);
+    }
+    bool DrawTextureFast(const C3DPointArray<4>& p, unsigned char* t, long a = 0, long b = 0) {
+        return DrawTextureGen(p, t, kWholeTexture, 3, a, b);
+    }
+    bool DrawTranspTexture(const C3DPointArray<4>& p, unsigned char* t, const CRectangulo& r, long a = 0,
+                           long b = 0) {
+        return DrawTextureGen(p, t, r, 4, a, b);
+    }
+    bool DrawTranspTexture(const C3DPointArray<4>& p, unsigned char* t, long a = 0, long b = 0) {
+        return DrawTextureGen(p, t, kWholeTexture, 4, a, b);
+    }
+    bool DrawTrnPCTexture(const C3DPointArray<4>& p, unsigned char* t, const CRectangulo& r, unsigned char* table,
+                          long a = 0, long b = 0);
+    bool DrawTrnPCTexture(const C3DPointArray<4>& p, unsigned char* t, unsigned char* table, long a = 0, long b = 0) {
+        return DrawTrnPCTexture(p, t, kWholeTexture, table, a, b);
+    }
+    bool DrawDarkenTexture(const C3DPointArray<4>& p, unsigned char* t, const CRectangulo& r, long a = 0,
+                           long b = 0) {
+        return DrawTextureGen(p, t, r, 6, a, b);
+    }
+    bool DrawDarkenTexture(const C3DPointArray<4>& p, unsigned char* t, long a = 0, long b = 0) {
+        return DrawTextureGen(p, t, kWholeTexture, 6, a, b);
+    }
+    bool DrawLightenTexture(const C3DPointArray<4>& p, unsigned char* t, const CRectangulo& r, long a = 0,
+                            long b = 0) {
+        return DrawTextureGen(p, t, r, 7, a, b);
+    }
+    bool DrawLightenTexture(const C3DPointArray<4>& p, unsigned char* t, long a = 0, long b = 0) {
+        return DrawTextureGen(p, t, kWholeTexture, 7, a, b);
+    }
+    // The texture of the generated-texture quads, loaded at the next of them.
+    static void SetNameTextureGen(const char* name);
+    static void Set3DLineTxCoords(CPunto a, CPunto b);
+    // Releases the generated texture and the glyph atlas.
+    static void Free3D();
+
+    // ---- hardware text: glyphs of one font in a shared 256 x 256 atlas ----
+    static void Set3DHWFont(const char* fontName);
+    static void End();
+    // A text scaled to the rectangle's height; a negative spacing s leaves
+    // 1 - s pixels between glyphs and ends the text at the rectangle's left.
+    // At most 256 characters are drawn; characters below 32 are skipped.
+    void Draw3DHWText(const char* text, CRectangulo rect, unsigned short visible, long spacing);
+    // A texture blit onto the screen; below level 256 it is translucent.
+    void DrawTexture(CRectangulo dst, CPxl3DTexture& texture, CRectangulo src, unsigned short level);
+    // A 24-bit picture of the visible part, scaled to the size.
+    void GetThumbNail(CPxlSurface& out, plat::SIZE size);
+
 private:
+    static const CRectangulo kWholeTexture;
+    // The device's world-to-screen matrix; an identity without a 3D device.
+    const C3DMatrix& CameraMatrix();
+    // The steps every world-space line drawing begins with.
+    void PrepareWorldLines(bool unlock);
+    void DrawLineList(const void* vertices, int count);
+
     void CopySettings(const CPxlDrawContext& from);
     void TakeSettings(CPxlDrawContext& from, const CRectangulo& r, bool copyPixels);
     bool DrawDepthTested(long n, const CPunto* pts, unsigned char* tex, const CPunto* uv, int mode, float z);

@@ -1,0 +1,3 @@
+#include "pxlkit/engine3d/MenuList.h"
+
+CPxl3DMenuList ListaMenus;
