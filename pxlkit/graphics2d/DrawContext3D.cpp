@@ -60,31 +60,22 @@ D3DTLVERTEX ScreenAt(float x, float y, uint32_t diffuse, float u, float v) {
     return D3DTLVERTEX{x, y, kScreenDepth, 1.0f, diffuse, 0, u, v};
 }
 
-// Index lists 0, 1, 2, ... for line lists.
-const uint16_t* Sequence() {
-    static uint16_t seq[kArcStore];
-    static const bool filled = [] {
-        for (int i = 0; i < kArcStore; ++i) seq[i] = static_cast<uint16_t>(i);
-        return true;
-    }();
-    (void)filled;
-    return seq;
-}
-
-// Quad q of the text uses 4q, 4q + 1, 4q + 2, 4q + 1, 4q + 3, 4q + 2.
-const uint16_t* TextIndices() {
-    static uint16_t indices[kMaxTextQuads * 6];
-    static const bool filled = [] {
+// The fixed index lists: 0, 1, 2, ... for line lists, and for the text's
+// quad q the indices 4q, 4q + 1, 4q + 2, 4q + 1, 4q + 3, 4q + 2.
+struct IndexLists {
+    uint16_t sequence[kArcStore];
+    uint16_t text[kMaxTextQuads * 6];
+    IndexLists() {
+        for (int i = 0; i < kArcStore; ++i) sequence[i] = static_cast<uint16_t>(i);
         for (int q = 0; q < kMaxTextQuads; ++q) {
-            const uint16_t b = static_cast<uint16_t>(4 * q);
-            const uint16_t quad[6] = {b, uint16_t(b + 1), uint16_t(b + 2), uint16_t(b + 1), uint16_t(b + 3),
-                                      uint16_t(b + 2)};
-            std::copy(quad, quad + 6, indices + 6 * q);
+            static constexpr int kQuad[6] = {0, 1, 2, 1, 3, 2};
+            for (int k = 0; k < 6; ++k) text[6 * q + k] = static_cast<uint16_t>(4 * q + kQuad[k]);
         }
-        return true;
-    }();
-    (void)filled;
-    return indices;
+    }
+};
+const IndexLists& Indices() {
+    static const IndexLists lists;
+    return lists;
 }
 
 } // namespace
@@ -100,7 +91,8 @@ void CPxlDrawContext::PrepareWorldLines(bool unlock) {
 void CPxlDrawContext::DrawLineList(const void* vertices, int count) {
     const bool wasOn = gDeviceActual->GetTranslucency();
     if (!wasOn) gDeviceActual->SetTranslucency(true);
-    gDeviceActual->DrawPrimitive(kLineList, kLineVertex, vertices, count, Sequence(), count, sizeof(LineVertex));
+    gDeviceActual->DrawPrimitive(kLineList, kLineVertex, vertices, count, Indices().sequence, count,
+                                 sizeof(LineVertex));
     if (!wasOn) gDeviceActual->SetTranslucency(false);
 }
 
@@ -156,7 +148,7 @@ void CPxlDrawContext::Line(C3DPoint a, C3DPoint b, uint32_t colour) {
     if (!gDeviceActual) return;
     const D3DLVERTEX v[2] = {{a.x, a.y, a.z, 0, colour, colour, 0, 0}, {b.x, b.y, b.z, 0, colour, colour, 0, 0}};
     PrepareWorldLines(false);
-    gDeviceActual->DrawPrimitive(kLineList, kLitVertex, v, 2, Sequence(), 2, sizeof(D3DLVERTEX));
+    gDeviceActual->DrawPrimitive(kLineList, kLitVertex, v, 2, Indices().sequence, 2, sizeof(D3DLVERTEX));
 }
 
 bool CPxlDrawContext::DrawTextureGen(const C3DPointArray<4>& points, unsigned char* index, const CRectangulo&,
@@ -296,7 +288,7 @@ void CPxlDrawContext::Draw3DHWText(const char* text, CRectangulo rect, unsigned 
     SetTransparency(true);
     SetTranslucency(true);
     SetTextureFiltering(0);
-    gDeviceActual->DrawPrimitive(kTriangleList, kScreenVertex, v, static_cast<int>(4 * n), TextIndices(),
+    gDeviceActual->DrawPrimitive(kTriangleList, kScreenVertex, v, static_cast<int>(4 * n), Indices().text,
                                  static_cast<int>(6 * n), sizeof(D3DTLVERTEX));
     SetTextureFiltering(filter);
     SetTransparency(transparency);
@@ -319,8 +311,8 @@ void CPxlDrawContext::DrawTexture(CRectangulo dst, CPxl3DTexture& texture, CRect
     const bool keyed = texture.ColorKey() != kNoColorKey;
     if (level < 256 || keyed) SetTranslucency(true);
     if (keyed) SetTransparency(true);
-    static const uint16_t kBlit[6] = {0, 1, 2, 1, 3, 2};
-    gDeviceActual->DrawPrimitive(kTriangleList, kScreenVertex, v, 4, kBlit, 6, sizeof(D3DTLVERTEX));
+    // The blit's quad is the text's first.
+    gDeviceActual->DrawPrimitive(kTriangleList, kScreenVertex, v, 4, Indices().text, 6, sizeof(D3DTLVERTEX));
 }
 
 void CPxlDrawContext::GetThumbNail(CPxlSurface& out, plat::SIZE size) {

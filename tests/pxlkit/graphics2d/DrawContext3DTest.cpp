@@ -118,7 +118,8 @@ TEST_F(Primitives, GeneratedTextureQuadSamplesTheRowOfThePaletteEntry) {
     const tagPALETTEENTRY kept = gPaleta.Entry(7);
     gPaleta.Entries()[7] = tagPALETTEENTRY{10, 20, 200, 0};
     C3DPointArray<4> quad;
-    quad[0] = C3DPoint(0, -1, -1), quad[1] = C3DPoint(0, 1, -1), quad[2] = C3DPoint(0, 1, 1), quad[3] = C3DPoint(0, -1, 1);
+    quad[0] = C3DPoint(0, -1, -1), quad[1] = C3DPoint(0, 1, -1);
+    quad[2] = C3DPoint(0, 1, 1), quad[3] = C3DPoint(0, -1, 1);
     auto* entry = reinterpret_cast<unsigned char*>(uintptr_t(7));
 
     EXPECT_TRUE(context.DrawTexture(quad, entry));
