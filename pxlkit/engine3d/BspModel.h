@@ -4,22 +4,13 @@
 #include "pxlkit/core/Lista.h"
 #include "pxlkit/core/Str.h"
 #include "pxlkit/engine3d/BspMap.h"
+#include "pxlkit/engine3d/Camera.h"
 #include "pxlkit/engine3d/ModelItem.h"
 #include "pxlkit/engine3d/Object3D.h"
 #include "pxlkit/engine3d/PointArray.h"
 
 class CPxl3DTexture;
 struct Bsp_GrupoCaras;
-
-// A camera record of a map (28 bytes, as the file holds it): the eye, the
-// point looked at and the angular value; a camera plays the records as a
-// path, one a frame at 30 frames a second.
-struct CInfoCamara {
-    C3DPoint eye;
-    C3DPoint target;
-    float angular = 0;
-};
-static_assert(sizeof(CInfoCamara) == 28);
 
 // Type code of a reference point; 6 to 9 place glow objects a to d.
 using TiposPuntos = int32_t;
@@ -80,7 +71,7 @@ struct Bsp_Glow {
 // vertex buffer a material; reference points (glows at types 6 to 9) and the
 // camera records the file carries. Every count, index and name of the file
 // is checked: a damaged map makes Create false and leaves the model empty.
-class CPxl_BspModelo : public Bsp_Map {
+class CPxl_BspModelo : public Bsp_Map, public CPxl3DCameraPath {
 public:
     // Glow object files and textures every map with glow points loads.
     static constexpr const char* kGlowAlphaFile = "simuldat\\glows\\glowalfa.gif";
@@ -113,8 +104,8 @@ public:
     // The index of the n-th point of the type (n from 1), -1 when none.
     int PtRef(TiposPuntos type, int n) const;
     int NumeroPtRef(TiposPuntos type) const;
-    int NumeroDatosCamara() const { return cameraData.count; }
-    const CInfoCamara& DatosCamara(int i) const { return cameraData[i]; }
+    int NumeroDatosCamara() const override { return cameraData.count; }
+    const CInfoCamara& DatosCamara(int i) const override { return cameraData[i]; }
 
     // What the map holds, for its users.
     int NumeroMateriales() const { return materials.count; }

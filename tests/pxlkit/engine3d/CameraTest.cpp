@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "MemFile.h"
 #include "ModelFixture.h"
+#include "pxlkit/engine3d/BspModel.h"
 #include "pxlkit/engine3d/Camera.h"
 #include "pxlkit/engine3d/Model.h"
 
@@ -17,6 +19,9 @@ void ExpectPoint(const C3DPoint& got, const C3DPoint& want, const char* what) {
     EXPECT_NEAR(got.y, want.y, kNear) << what;
     EXPECT_NEAR(got.z, want.z, kNear) << what;
 }
+
+// A map plays its camera records to a camera.
+static_assert(std::is_convertible_v<CPxl_BspModelo*, const CPxl3DCameraPath*>);
 
 // A recorded path of a map.
 struct Records : CPxl3DCameraPath {
