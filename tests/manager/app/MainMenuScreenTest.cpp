@@ -4,6 +4,7 @@
 
 #include "ScreenFrameFixture.h"
 #include "manager/app/MainMenuScreen.h"
+#include "manager/app/OptionsDialog.h"
 #include "pxlkit/core/PxlException.h"
 
 namespace {
@@ -124,6 +125,33 @@ TEST_F(MainMenuScreen, ReplaysShowTheMenuAgainAndExitLeavesTheProgram)
     }
     EXPECT_EQ(runs, 2);
     clicker.Close();
+}
+
+TEST_F(MainMenuScreen, OptionsOpenTheSmallDialogAndOkReturnsToTheMenu)
+{
+    CMainMenuScreen* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    std::vector<uint32_t> modals;
+    bool small = false;
+    // Options, OK in the dialog, then exit from the menu.
+    EXPECT_EQ(RunScript(*menu, {[&](CPxlWindow& modal) {
+                                    modals.push_back(modal.CtlId());
+                                    Click(menu->configurationButton);
+                                },
+                                [&](CPxlWindow& modal) {
+                                    auto* dialog = dynamic_cast<COptionsDialog*>(&modal);
+                                    ASSERT_NE(dialog, nullptr);
+                                    small = dialog->mini;
+                                    Click(dialog->okButton);
+                                },
+                                [&](CPxlWindow& modal) {
+                                    modals.push_back(modal.CtlId());
+                                    Click(menu->quitButton);
+                                }}),
+              20027u);
+    EXPECT_EQ(modals, (std::vector<uint32_t>{20030, 20030}));
+    EXPECT_TRUE(small);
+    delete menu;
 }
 
 } // namespace

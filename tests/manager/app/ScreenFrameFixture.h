@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "ShellFixture.h"
 #include "manager/app/CareerScreens.h"
@@ -71,6 +72,30 @@ protected:
         Helper helper;
         helper.Create(&screen, CRectangulo(0, 0, 1, 1), "", 0, 0, CColor(0u), CColor(0u));
         helper.action = action;
+        helper.SetTimer(1, 50);
+        const uint32_t result = screen.RunModal(0);
+        helper.Close();
+        return result;
+    }
+
+    // The screen's modal run with one step of the script every 50 ms, each
+    // given the window then running modally. The timer is armed again before
+    // a step, so a step that opens a modal window of its own (a message box,
+    // a dialog) still reaches it. Once the steps are spent, whatever still
+    // runs modally ends with 1, so a failing script cannot hang.
+    static uint32_t RunScript(CPxlWindow& screen, const std::vector<std::function<void(CPxlWindow&)>>& steps)
+    {
+        Helper helper;
+        size_t next = 0;
+        helper.Create(&screen, CRectangulo(0, 0, 1, 1), "", 0, 0, CColor(0u), CColor(0u));
+        helper.action = [&] {
+            helper.SetTimer(1, 50);
+            CPxlWindow* modal = CPxlWindow::ModalWindow();
+            if (next < steps.size() && modal)
+                steps[next++](*modal);
+            else if (modal)
+                modal->EndModal(1);
+        };
         helper.SetTimer(1, 50);
         const uint32_t result = screen.RunModal(0);
         helper.Close();
