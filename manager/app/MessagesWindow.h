@@ -17,8 +17,8 @@ class CAnswerButton : public CPxlButtonControl {
 public:
     void PaintWindow(CPxlDrawContext& ctx) override;
 
-    const CPxlSurface* bullet = nullptr;
-    const CPxlSurface* bulletMask = nullptr;
+    CPxlSurface* bullet = nullptr;
+    CPxlSurface* bulletMask = nullptr;
     uint32_t answerParam = 0;
 };
 
@@ -80,16 +80,21 @@ public:
     bool changed = false;
     CPxlButtonControl deleteButton;
     CAnswerButton* answers = nullptr;
+    CAnswerButton* retiredAnswers = nullptr;
     uint32_t answerCount = 0;
     CPxlStaticControl textView;
     CPxlSurface bullet, bulletMask, answerPane, answerPaneMask;
     CStaffMonitorCharacter character;
     uint32_t result = 0;
     bool closing = false;
+    // The shown message as it was when shown.
+    CManagerMessage shownCopy;
+    bool showing = false;
     CPxlSurface closeOff, closeOn, closeMask;
     CPxlSurface numberOn, numberMask, numberOff, numberRead, numberUrgent;
 
 private:
+    void CreateTextView();
     void CollectMessages();
     void FreeAnswers();
     void ShowEmptyInbox();

@@ -532,7 +532,9 @@ bool WriteTemplateFile(CMvWriteBinaryFile& file, const CTemplateSource* sources,
             for (size_t c = 0; ok && c < length; ++c)
                 ok = file.WriteByte(static_cast<uint8_t>(s.texts[k][c]) ^ kTemplateTextKey) == 1;
         }
-        ok = ok && file.WriteByte(0) == 1; // no links
+        ok = ok && file.WriteByte(s.linkCount) == 1;
+        for (uint32_t k = 0; ok && k < s.linkCount; ++k)
+            ok = file.WriteDWORD(s.links[k]) == 4;
     }
     return ok;
 }

@@ -32,6 +32,7 @@
 #include "tools/world/Clubs.h"
 #include "tools/world/ListPictures.h"
 #include "tools/world/ManagerMenuPictures.h"
+#include "tools/world/MessagePictures.h"
 #include "tools/world/HelpPages.h"
 #include "tools/world/Models3D.h"
 #include "tools/world/Names.h"
@@ -133,6 +134,7 @@ public:
         ok = frame::WriteFramePictures() && ok;
         ok = WriteManagerMenuPictures() && ok;
         ok = credits::WriteCreditsPictures() && ok;
+        ok = WriteMessagePictures() && ok;
         return ok;
     }
 

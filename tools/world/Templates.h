@@ -203,12 +203,215 @@ constexpr TemplateText kTemplateTexts[] = {
     {1171, 8, 0, 1, "{LE} have improved their terms for {NJ}."},
 };
 
+// The answers of the messages window and what they post back: class 0,
+// filed with the sender of the message they answer.
+struct AnswerText {
+    uint32_t id;
+    uint8_t sender;
+    const char* text;
+};
+
+constexpr AnswerText kAnswerTexts[] = {
+    // Answers that lead to another screen.
+    {10001, 8, "Show me the latest results."},
+    {10002, 8, "Show me the league table."},
+    {10003, 8, "Show me the fixtures."},
+    {10004, 0, "Let me look at the line-up."},
+    {10005, 0, "Let me look at the tactics."},
+    {10006, 8, "Tell me about the opponent."},
+    {10007, 4, "Take me to the transfer market."},
+    {10008, 8, "Let me look at the squad."},
+    {10009, 8, "Let me look at the club's staff."},
+    {10010, 3, "Let me look at the finances."},
+    {10011, 7, "Let me look at the ground."},
+    {10012, 0, "Let me look at the training."},
+    {10013, 1, "Let me look at the injuries."},
+    {10014, 1, "Let me look at the insurance."},
+    {10015, 8, "Show me my record as a manager."},
+    {10016, 8, "Show me the top scorers."},
+    {10017, 4, "Let me look at the scout's work."},
+    {10018, 5, "Let me look at the youth team."},
+    {10019, 8, "Show me the statistics."},
+    {10020, 3, "I would like to speak to the board."},
+    {10021, 8, "Show me the offers received."},
+    {10022, 3, "Show me the television offers."},
+    {10023, 8, "Take me to the club shop."},
+    {10024, 8, "Show me the offers I have made."},
+    {10025, 8, "Open the players' briefcase."},
+    {10026, 8, "Show me the commercial figures."},
+    {10027, 8, "I want to watch the matches."},
+    {10028, 8, "Let me give out the squad numbers."},
+    {1211, 4, "Show me what the scout has found."},
+    {1212, 5, "Let me look at the squad."},
+    {1215, 3, "Let me look at the finances."},
+    {1216, 4, "Show me the scout's reports."},
+    {1222, 3, "I will go and see the board."},
+    {1424, 6, "Show me the young players found."},
+    {1438, 3, "I will explain myself to the board."},
+    {1173, 8, "Show me my offers."},
+    {1347, 8, "Show me my offers."},
+    {1496, 8, "Let me look at the catering."},
+    {1205, 1, "Let me look at his insurance."},
+    // Player cards.
+    {1050, 8, "Show me his details."},
+    {1204, 8, "Show me the details of {NJ}."},
+    {1254, 8, "Show me his contract."},
+    {1259, 8, "Show me his contract."},
+    {1419, 8, "Show me his details."},
+    {1214, 8, "Show me his form."},
+    {1219, 2, "Show me his details."},
+    {1378, 4, "Show me his details."},
+    {1395, 8, "Show me his details."},
+    // Answers that change the club.
+    {1240, 8, "You are dismissed."},
+    {1045, 5, "Promote {NJ} to the first team."},
+    {1046, 8, "Offer {NJ} a new contract with 10% more pay."},
+    {1049, 8, "Put {NJ} on the transfer list."},
+    {1249, 2, "Put him on the transfer list."},
+    {1422, 2, "Put him on the transfer list."},
+    {1051, 8, "Offer him 10% more pay."},
+    {1166, 8, "Offer 20% more pay and let him go on relegation."},
+    {1174, 8, "Offer him 15% more pay."},
+    {1420, 8, "Offer him 15% more pay."},
+    {1255, 8, "Offer him two more years."},
+    {1366, 8, "Accept what he asks."},
+    {1455, 8, "Offer him one more year."},
+    {1456, 8, "Offer him two more years."},
+    {1458, 8, "Offer him one year less."},
+    {1459, 8, "Offer him two years less."},
+    {1251, 8, "Lower the buy-out fee by 15%."},
+    {1252, 8, "Lower the buy-out fee by 25%."},
+    {1175, 8, "Raise the fee by 10%."},
+    {1176, 8, "Raise the fee by 20%."},
+    {1177, 8, "Raise the fee by 50%."},
+    {1225, 8, "Raise the fee by 25%."},
+    {1231, 8, "Raise the fee by 50%."},
+    {1409, 8, "Raise the fee by 50%."},
+    {1184, 8, "Pay his buy-out fee."},
+    {1206, 1, "Insure him with the basic cover."},
+    {1207, 1, "Insure him with half cover."},
+    {1209, 1, "Insure him with full cover."},
+    {1210, 8, "Ask for him on loan instead."},
+    {1217, 8, "Accept the offer."},
+    {1218, 8, "Turn the offer down."},
+    {1224, 8, "Offer a player in exchange."},
+    {1245, 1, "Start his treatment."},
+    {1237, 8, "Sell them at 10,000."},
+    {1238, 8, "Sell them at 15,000."},
+    {1239, 8, "Sell them at 20,000."},
+    {1241, 8, "Sell them at 5,000."},
+    {1242, 8, "Sell them at 12,000."},
+    {1246, 3, "Ask the board for 10 million."},
+    {1247, 3, "Ask the board for 20 million."},
+    {1248, 2, "Release him."},
+    {1253, 8, "Withdraw all my offers."},
+    {1223, 8, "Withdraw the offer."},
+    {1232, 8, "Withdraw the offer."},
+    {1307, 8, "Withdraw the offer."},
+    {1337, 8, "Withdraw the offer."},
+    {1461, 8, "Withdraw the offer."},
+    {1425, 0, "Put substitutes in their places."},
+    {1426, 8, "Hire a psychologist."},
+    {1428, 8, "Hire a groundsman."},
+    {1430, 8, "Hire a chief scout."},
+    {1427, 3, "Release {NJ}."},
+    {1435, 0, "Put {NJ} in his place."},
+    {1431, 7, "Build more seats."},
+    {1432, 7, "Improve the parking."},
+    {1433, 7, "Improve the facilities."},
+    {1353, 7, "Improve the ground's extras."},
+    {1434, 7, "Improve the services."},
+    {1436, 0, "Play the most defensive tactic."},
+    {1437, 0, "Play the most attacking tactic."},
+    {1439, 4, "Look for a player like him."},
+    {1492, 8, "Lend him to them."},
+    {1493, 8, "Keep him here."},
+    {1429, 3, "Save the game."},
+    {1198, 2, "Leave it for now."},
+    // Follow-ups.
+    {1213, 5, "{NJ} has joined the first team squad."},
+    {1233, 1, "{NJ} is insured."},
+    {1354, 1, "{NJ}'s treatment has started."},
+    {1398, 8, "{LE} are not interested in the exchange for {NJ}."},
+    {1399, 8, "{LE} have accepted the exchange for {NJ}."},
+    {1440, 8, "A psychologist has joined the staff."},
+    {1441, 8, "{NJ} has been released."},
+    {1442, 8, "A groundsman has joined the staff."},
+    {1443, 8, "A chief scout has joined the staff."},
+    {1444, 7, "Work on the new seats has started."},
+    {1445, 7, "Work on the parking has started."},
+    {1446, 7, "Work on the facilities has started."},
+    {1447, 7, "Work on the services has started."},
+    {1448, 7, "Work on the extras has started."},
+    {1449, 0, "{S2} takes the place of {NJ} in the line-up."},
+    {1473, 0, "The team will play its most defensive tactic."},
+    {1474, 0, "The team will play its most attacking tactic."},
+    {1497, 0, "Every place in the line-up has a fit player."},
+    {1498, 0, "Some places in the line-up have no fit substitute."},
+    {1499, 3, "The board has given the money."},
+    {1501, 8, "The {S3} now sell at {S2}."},
+    {6012, 8, "{NJ} is on the transfer list."},
+};
+
+// The answers offered with a message, at most three.
+struct TemplateLinks {
+    uint32_t id;
+    uint32_t links[3];
+};
+
+constexpr TemplateLinks kTemplateLinks[] = {
+    {1156, {1237, 1238, 1239}}, {1167, {1241, 1242, 10023}}, {1065, {1046, 1049, 1050}},
+    {1044, {1217, 1218, 1204}}, {1120, {1224, 1175, 1253}},  {1121, {1176, 1177, 1223}},
+    {1119, {1184, 1231, 1232}}, {1374, {1249, 1248, 1198}},  {1375, {1422, 1219, 1198}},
+    {1052, {1426, 10009}},      {1054, {1428, 10011}},       {1067, {1430, 10009}},
+    {1053, {1427, 10008}},      {1056, {1206, 1207, 1209}},  {1026, {1425, 10004}},
+    {1094, {1435, 10004}},      {1165, {1436, 10005}},       {1180, {1437, 10005}},
+    {1128, {10024}},            {1076, {10022}},             {1114, {1215, 10010}},
+    {1087, {10020, 1429}},      {1157, {10023}},             {1200, {1496}},
+    {1039, {1211, 10007}},      {1040, {1424}},              {1489, {1492, 1493}},
+    {1159, {10009}},            {1107, {1216}},              {1098, {1173}},
+    {1101, {10021}},            {1451, {1366, 1455, 1461}},  {1452, {1366, 1051, 1307}},
+    {1454, {1456, 1458, 1337}}, {1460, {1366, 1166, 1461}},  {1457, {1459, 1455}},
+    {1465, {1366, 1174, 1254}}, {1467, {1255, 1420, 1259}},  {1036, {1205, 10014, 10013}},
+    {1113, {1214}},             {1111, {1378}},              {1418, {1419, 1395}},
+    {1146, {1222}},             {1013, {1438, 10001}},       {1061, {10002, 10003}},
+    {1137, {10003, 10006}},     {1151, {10028}},             {1055, {10026, 10019, 10015}},
+    {1025, {1045, 1212}},       {1033, {10025}},             {1005, {10016}},
+    {1099, {10027}},            {1063, {10021}},             {1155, {1347}},
+    {1108, {1439}},             {1060, {1246, 1247}},
+};
+
+inline const TemplateLinks* LinksOf(uint32_t id)
+{
+    for (const TemplateLinks& l : kTemplateLinks)
+        if (l.id == id)
+            return &l;
+    return nullptr;
+}
+
+inline uint8_t LinkCount(const TemplateLinks& l)
+{
+    uint8_t n = 0;
+    while (n < std::size(l.links) && l.links[n])
+        ++n;
+    return n;
+}
+
 inline bool WriteMessageTemplates()
 {
-    CTemplateSource sources[std::size(kTemplateTexts)];
+    constexpr size_t kCount = std::size(kTemplateTexts) + std::size(kAnswerTexts);
+    CTemplateSource sources[kCount];
     for (size_t i = 0; i < std::size(kTemplateTexts); ++i) {
         const TemplateText& t = kTemplateTexts[i];
         sources[i] = {t.id, {1, 1, t.sender, t.kind, t.level}, &t.text, 1};
+        if (const TemplateLinks* l = LinksOf(t.id)) {
+            sources[i].links = l->links;
+            sources[i].linkCount = LinkCount(*l);
+        }
+    }
+    for (size_t i = 0; i < std::size(kAnswerTexts); ++i) {
+        const AnswerText& t = kAnswerTexts[i];
+        sources[std::size(kTemplateTexts) + i] = {t.id, {0, 1, t.sender, 0, 1}, &t.text, 1};
     }
     char name[32];
     std::snprintf(name, sizeof name, kTemplateFileFormat, kTemplateFileSet, kTemplateFileSet);

@@ -1,0 +1,311 @@
+// The messages window over a human club of the sample world: its number
+// buttons, answers that change the club and post follow-ups, answers that
+// lead to other screens through the parent's timer, the empty inbox, and the
+// sample world's templates behind every answer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ScreenFrameFixture.h"
+#include "manager/app/MessagesWindow.h"
+#include "manager/club/HumanClub.h"
+#include "manager/club/HumanManager.h"
+#include "manager/club/ManagerMessage.h"
+#include "manager/club/Merchandise.h"
+#include "manager/database/GameConfig.h"
+#include "manager/database/Player.h"
+#include "manager/database/Team.h"
+#include "pxlkit/core/Str.h"
+#include "tools/world/Load.h"
+#include "tools/world/Templates.h"
+
+namespace {
+
+constexpr uint32_t kTeam = 301;
+
+// The manager menu's part: it hears timer 103 and notes when.
+class MenuStandIn : public CPxlDialog {
+public:
+    void PxlEvTimer(uint32_t id, long) override
+    {
+        if (id != CMessagesWindow::kCloseTimer)
+            return;
+        KillTimer(id);
+        closedAt.push_back(plat::TimeGetTime());
+    }
+    std::vector<uint32_t> closedAt;
+};
+
+class MessagesWindowTest : public ScreenFrameFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        ScreenFrameFixture::SetUpTestSuite();
+        world::LoadTables();
+        ASSERT_TRUE(static_cast<bool>(gMessageTemplates.Load()));
+    }
+    static void TearDownTestSuite()
+    {
+        gMessageTemplates.Free();
+        world::FreeTables();
+        ScreenFrameFixture::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        ScreenFrameFixture::SetUp();
+        ResetGameConfig();
+        optInitialStaff = 0;
+        gHumanManagers.Resize(1);
+        gHumanManagers.entries.items[0].teamId = kTeam;
+        team = gTeamTable.FindById(kTeam);
+        ASSERT_NE(team, nullptr);
+        team->SetHumanManaged(0);
+        club = team->humanClub;
+        menu.Create(main, CRectangulo(0, 0, 800, 600), "", 0, 0, CColor(0u), CColor(0u));
+    }
+    void TearDown() override
+    {
+        delete window;
+        menu.Close();
+        team->SetHumanManaged(kComputerManaged);
+        ScreenFrameFixture::TearDown();
+    }
+
+    CMessagesWindow& Open(uint32_t category)
+    {
+        window = new CMessagesWindow;
+        EXPECT_TRUE(window->Create(&menu, team, category, 0, 2));
+        return *window;
+    }
+    void Hire(uint32_t job)
+    {
+        auto* e = new CEmployee;
+        e->kind = static_cast<uint8_t>(job);
+        e->Init("STAFF", 5);
+        club->SetEmployee(job, e);
+    }
+    // The answer buttons shown, as their template ids.
+    std::vector<uint32_t> Answers() const
+    {
+        std::vector<uint32_t> ids;
+        for (uint32_t i = 0; i < window->answerCount; ++i)
+            ids.push_back(static_cast<uint32_t>(window->answers[i].Value()));
+        return ids;
+    }
+    CAnswerButton& AnswerOf(uint32_t id)
+    {
+        for (uint32_t i = 0; i < window->answerCount; ++i)
+            if (window->answers[i].Value() == id)
+                return window->answers[i];
+        ADD_FAILURE() << "answer " << id << " not shown";
+        return window->answers[0];
+    }
+    CInbox& Inbox(uint32_t category) { return club->inboxes[category]; }
+
+    CTeam* team = nullptr;
+    CHumanClub* club = nullptr;
+    MenuStandIn menu;
+    CMessagesWindow* window = nullptr;
+};
+
+TEST_F(MessagesWindowTest, TwelveMessagesGiveElevenButtonsAndTheTwelfthGetsOneOnceAnotherIsRetired)
+{
+    ASSERT_GE(team->squad.count, 12);
+    for (int k = 0; k < 12; ++k)
+        team->PostMessage([&] {
+            CManagerMessage m;
+            m.Set(1128, team->squad.items[k]->id, 0, 0, "TERMS", nullptr);
+            return m;
+        }());
+    CMessagesWindow& w = Open(kAssistantCategory);
+    ASSERT_EQ(w.MessageCount(), 12u);
+    ASSERT_EQ(w.messageButtons.count, 11);
+    for (int k = 0; k < 11; ++k) {
+        const CPxlButtonControl& b = *w.messageButtons.items[k];
+        EXPECT_EQ(b.CtlId(), 300u + k);
+        EXPECT_EQ(b.rect.top, 17 * (k + 1));
+        EXPECT_EQ(b.rect.left, 267);
+        EXPECT_STREQ(b.GetText(), std::to_string(k + 1).c_str());
+    }
+    EXPECT_TRUE(w.messageButtons.items[0]->Checked());
+    const uint32_t twelfth = w.messages.items[11].message->param1;
+
+    Click(w.deleteButton);
+    EXPECT_EQ(Inbox(kAssistantCategory).messages.count, 11);
+    ASSERT_EQ(w.messageButtons.count, 11);
+    EXPECT_EQ(w.messages.items[10].message->param1, twelfth);
+    EXPECT_FALSE(w.Closing());
+    EXPECT_TRUE(w.Changed());
+}
+
+TEST_F(MessagesWindowTest, PriceAnswerSetsTheLinesPriceAndTheFollowUpStaysInView)
+{
+    const uint32_t product = 2;
+    CManagerMessage notice;
+    notice.Set(1156, product, "shirts", nullptr);
+    team->PostMessage(notice);
+    CMessagesWindow& w = Open(kAssistantCategory);
+    ASSERT_EQ(Answers(), (std::vector<uint32_t>{1237, 1238, 1239}));
+    EXPECT_EQ(w.answers[0].CtlId(), 1u);
+    EXPECT_EQ(w.answers[0].rect.top, 214);
+    EXPECT_EQ(w.answers[1].rect.top, w.answers[0].rect.bottom);
+
+    Click(AnswerOf(1237));
+    EXPECT_EQ(club->merchandise.lines[product].price, 10000u);
+    const CInbox& box = Inbox(kAssistantCategory);
+    ASSERT_EQ(box.messages.count, 1);
+    const CManagerMessage& follow = box.messages.items[0];
+    EXPECT_EQ(follow.id, 1501u);
+    EXPECT_EQ(follow.param3, 0u);
+    CStr<32> price;
+    price.FormatNumber(10000);
+    EXPECT_STREQ(follow.text1, price());
+    EXPECT_STREQ(follow.text2, CStr<64>(MerchandiseProductName(product)).Lower()());
+    // The follow-up is the message shown now, and the window stays.
+    EXPECT_FALSE(w.Closing());
+    ASSERT_NE(w.Shown(), nullptr);
+    EXPECT_EQ(w.Shown()->id, 1501u);
+    EXPECT_TRUE(w.Shown()->flags[1]);
+    EXPECT_EQ(w.answerCount, 0u);
+}
+
+TEST_F(MessagesWindowTest, NavigationAnswerClosesThroughTheParentsTimerAndLaterClicksDoNothing)
+{
+    Hire(kJobScout);
+    team->PostMessage(CManagerMessage(1039));
+    team->PostMessage(CManagerMessage(1041));
+    CMessagesWindow& w = Open(4);
+    ASSERT_EQ(w.MessageCount(), 2u);
+    ASSERT_EQ(Answers(), (std::vector<uint32_t>{1211, 10007}));
+
+    const uint32_t clicked = plat::TimeGetTime();
+    Click(AnswerOf(10007));
+    EXPECT_TRUE(w.Closing());
+    EXPECT_EQ(w.Result(), 926u);
+    EXPECT_EQ(Inbox(4).messages.count, 1);
+    Advance(45);
+    EXPECT_TRUE(menu.closedAt.empty());
+    Advance(10);
+    ASSERT_EQ(menu.closedAt.size(), 1u);
+    EXPECT_GE(menu.closedAt[0] - clicked, 50u);
+
+    // Closing: neither the delete button nor a number button acts.
+    Click(w.deleteButton);
+    Click(*w.messageButtons.items[0]);
+    EXPECT_EQ(Inbox(4).messages.count, 1);
+    EXPECT_EQ(w.Result(), 926u);
+}
+
+TEST_F(MessagesWindowTest, RetiringTheLastMessageClosesWithNoScreen)
+{
+    team->PostMessage(CManagerMessage(1090));
+    CMessagesWindow& w = Open(3);
+    ASSERT_EQ(w.MessageCount(), 1u);
+    Click(w.deleteButton);
+    EXPECT_TRUE(w.Closing());
+    EXPECT_EQ(w.Result(), 0u);
+    EXPECT_EQ(Inbox(3).messages.count, 0);
+}
+
+TEST_F(MessagesWindowTest, EmptyInboxOffersDismissalOnlyForStaffAndTheCategorysScreen)
+{
+    struct Case {
+        uint32_t category;
+        bool assistMarket;
+        std::vector<uint32_t> answers;
+    };
+    Hire(kJobDoctor);
+    const Case cases[] = {
+        {1, false, {1240, 10013}},
+        {1, true, {10013}},
+        {3, false, {10020}},
+        {0, false, {10012}},
+        {8, false, {10008}},
+    };
+    for (const Case& c : cases) {
+        optAssistMarket = c.assistMarket;
+        CMessagesWindow& w = Open(c.category);
+        EXPECT_EQ(Answers(), c.answers) << "category " << c.category;
+        EXPECT_FALSE(w.textView.Created());
+        delete window;
+        window = nullptr;
+    }
+    optAssistMarket = 0;
+
+    Open(1);
+    Click(AnswerOf(10013));
+    EXPECT_EQ(window->Result(), 933u);
+    EXPECT_NE(club->staff[kJobDoctor], nullptr);
+    delete window;
+    Open(1);
+    Click(AnswerOf(1240));
+    EXPECT_EQ(club->staff[kJobDoctor], nullptr);
+    EXPECT_TRUE(window->Closing());
+    EXPECT_EQ(window->Result(), 0u);
+    EXPECT_TRUE(window->Changed());
+}
+
+TEST_F(MessagesWindowTest, PlayerAnswersFollowTheirOfferingRulesAndActions)
+{
+    // Without a doctor or a psychologist both messages reach the assistant.
+    CPlayer& player = *team->squad.items[0];
+    player.insuranceGroup = 0;
+    player.marketFlags = 0;
+    CManagerMessage worry;
+    worry.Set(1056, player.id, kTeam);
+    team->PostMessage(worry);
+    CManagerMessage unhappy;
+    unhappy.Set(1374, player.id, kTeam);
+    team->PostMessage(unhappy);
+
+    // Insurance is offered to a fit player only.
+    player.injury.weeksLeft = 3;
+    Open(kAssistantCategory);
+    ASSERT_EQ(window->Shown()->id, 1056u);
+    EXPECT_TRUE(Answers().empty());
+    delete window;
+    player.injury.weeksLeft = 0;
+    Open(kAssistantCategory);
+    ASSERT_EQ(Answers(), (std::vector<uint32_t>{1206, 1207, 1209}));
+    Click(AnswerOf(1207));
+    EXPECT_EQ(player.insuranceGroup, 2);
+    EXPECT_EQ(window->Shown()->id, 1233u);
+
+    // Listing is offered while he is not listed, and the follow-up says so.
+    Click(*window->messageButtons.items[1]);
+    ASSERT_EQ(window->Shown()->id, 1374u);
+    ASSERT_EQ(Answers(), (std::vector<uint32_t>{1249, 1248, 1198}));
+    Click(AnswerOf(1249));
+    EXPECT_TRUE(player.IsTransferListed());
+    EXPECT_EQ(window->Shown()->id, 6012u);
+    delete window;
+    team->PostMessage(unhappy);
+    Open(kAssistantCategory);
+    Click(*window->messageButtons.items[1]);
+    ASSERT_EQ(window->Shown()->id, 1374u);
+    EXPECT_EQ(Answers(), (std::vector<uint32_t>{1248, 1198}));
+    player.marketFlags = 0;
+}
+
+TEST_F(MessagesWindowTest, EveryLinkedAnswerAndNavigationAnswerHasAText)
+{
+    char text[kMessageTextSize];
+    const CManagerMessage empty;
+    auto hasText = [&](uint32_t id) {
+        const CMessageTemplate* t = gMessageTemplates.Find(id);
+        return t && t->FormatText(text, sizeof text, empty)[0] != 0;
+    };
+    for (int i = 0; i < gMessageTemplates.templates.count; ++i) {
+        const CMessageTemplate& t = gMessageTemplates.templates.items[i];
+        for (int k = 0; k < t.links.count; ++k)
+            EXPECT_TRUE(hasText(t.links.items[k])) << t.id << " links " << t.links.items[k];
+    }
+    for (uint32_t id = 10001; id <= 10028; ++id)
+        EXPECT_TRUE(hasText(id)) << id;
+    EXPECT_TRUE(hasText(1240));
+    EXPECT_EQ(gMessageTemplates.Find(1156)->links.count, 3);
+}
+
+} // namespace

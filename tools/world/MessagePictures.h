@@ -1,0 +1,49 @@
+#pragma once
+// The pictures of the messages window (its answer bullet and pane, the delete
+// button and the message-number balls) and of the news screen's headline bar.
+#include "platform/FileSystem.h"
+#include "tools/world/ShellPictures.h"
+#include "tools/world/WidgetPictures.h"
+
+namespace world {
+
+namespace messages {
+
+using widgets::Kind;
+using widgets::Shape;
+using widgets::WidgetPicture;
+
+inline constexpr WidgetPicture kPictures[] = {
+    {"graficos\\MenuManager\\bolita_mensa.bmp", Kind::Picture, Shape::Disc, 8, 8, 0x94F3EE, ""},
+    {"graficos\\MenuManager\\bolita_mensa_alpha.bmp", Kind::Mask, Shape::Disc, 8, 8, 0, ""},
+    {"graficos\\MenuManager\\venta_mensa.bmp", Kind::Picture, Shape::Box, 270, 120, 0x203040, ""},
+    {"graficos\\MenuManager\\venta_mensa_alpha.bmp", Kind::Mask, Shape::Box, 270, 120, 0, ""},
+    {"graficos\\MenuManager\\bola_cerrar_off.bmp", Kind::Picture, Shape::Disc, 27, 27, 0x803030, "X"},
+    {"graficos\\MenuManager\\bola_cerrar_on.bmp", Kind::Picture, Shape::Disc, 27, 27, 0xE04040, "X"},
+    {"graficos\\MenuManager\\bola_cerrar_on_alpha.bmp", Kind::Mask, Shape::Disc, 27, 27, 0, ""},
+    {"graficos\\MenuManager\\bola_mensa_on.bmp", Kind::Picture, Shape::Disc, 15, 15, 0xFFDF00, ""},
+    {"graficos\\MenuManager\\bola_mensa_off.bmp", Kind::Picture, Shape::Disc, 15, 15, 0x607080, ""},
+    {"graficos\\MenuManager\\bola_mensa_off_alpha.bmp", Kind::Mask, Shape::Disc, 15, 15, 0, ""},
+    {"graficos\\MenuManager\\bola_mensa_leido.bmp", Kind::Picture, Shape::Disc, 15, 15, 0x30A0C0, ""},
+    {"graficos\\MenuManager\\bola_mensa_urgente.bmp", Kind::Picture, Shape::Disc, 15, 15, 0xE9553A, ""},
+    {"Graficos\\Noticias\\barr_not_on.bmp", Kind::Picture, Shape::Box, 291, 17, 0x5EBAC6, ""},
+    {"Graficos\\Noticias\\barr_not_off.bmp", Kind::Picture, Shape::Box, 291, 17, 0x203848, ""},
+    {"Graficos\\Noticias\\barr_not_alpha.bmp", Kind::Mask, Shape::Box, 291, 17, 0, ""},
+};
+
+inline constexpr const char* kFolders[] = {"graficos\\MenuManager", "Graficos\\Noticias"};
+
+} // namespace messages
+
+inline bool WriteMessagePictures()
+{
+    bool ok = true;
+    for (const char* folder : messages::kFolders)
+        if (!plat::DirectoryExists(folder) && !plat::CreateDirectory(folder))
+            ok = false;
+    for (const widgets::WidgetPicture& p : messages::kPictures)
+        ok = WriteShellFile(p.name, widgets::Render(p)) && ok;
+    return ok;
+}
+
+} // namespace world
