@@ -8,6 +8,7 @@
 #include <string>
 
 #include "manager/app/CareerScreens.h"
+#include "manager/app/GameOptionsDialog.h"
 #include "manager/app/HelpWindow.h"
 #include "manager/app/MenuSoundDirector.h"
 #include "manager/app/MessageBoxes.h"
@@ -46,7 +47,7 @@ const PXLW_MSGENTRY CManagerScreen::pxlwMsgEntry[] = {
 const PXLW_MSGMAP CManagerScreen::pxlwMsgMap = {&CPxlDialog::pxlwMsgMap, CManagerScreen::pxlwMsgEntry};
 
 int32_t lastTabGroup = -1;
-void (*gRunGameOptions)(CManagerScreen* screen) = nullptr;
+void (*gRunGameOptions)(CManagerScreen* screen) = &RunGameOptions;
 
 namespace {
 

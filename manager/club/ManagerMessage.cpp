@@ -1,4 +1,5 @@
 #include "manager/club/ManagerMessage.h"
+#include "manager/club/TemplateWriter.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -517,7 +518,8 @@ uint32_t CInboxSet::Count() const
 
 // ---- writer ----
 
-bool WriteTemplateFile(CMvWriteBinaryFile& file, const CTemplateSource* sources, uint32_t count)
+bool WriteTemplateFileWithLinks(CMvWriteBinaryFile& file, const CTemplateSource* sources,
+                                const CTemplateLinkSource* links, uint32_t count)
 {
     bool ok = file.WriteDWORD(3) == 4 && file.WriteDWORD(count) == 4;
     for (uint32_t i = 0; ok && i < count; ++i) {
@@ -532,9 +534,16 @@ bool WriteTemplateFile(CMvWriteBinaryFile& file, const CTemplateSource* sources,
             for (size_t c = 0; ok && c < length; ++c)
                 ok = file.WriteByte(static_cast<uint8_t>(s.texts[k][c]) ^ kTemplateTextKey) == 1;
         }
-        ok = ok && file.WriteByte(s.linkCount) == 1;
-        for (uint32_t k = 0; ok && k < s.linkCount; ++k)
-            ok = file.WriteDWORD(s.links[k]) == 4;
+        const CTemplateLinkSource none{nullptr, 0};
+        const CTemplateLinkSource& l = links ? links[i] : none;
+        ok = ok && file.WriteByte(l.count) == 1;
+        for (uint32_t k = 0; ok && k < l.count; ++k)
+            ok = file.WriteDWORD(l.links[k]) == 4;
     }
     return ok;
+}
+
+bool WriteTemplateFile(CMvWriteBinaryFile& file, const CTemplateSource* sources, uint32_t count)
+{
+    return WriteTemplateFileWithLinks(file, sources, nullptr, count);
 }

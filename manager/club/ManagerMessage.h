@@ -194,8 +194,6 @@ struct CTemplateSource {
     uint8_t attributes[kTemplateAttributes];
     const char* const* texts;
     uint8_t textCount;
-    const uint32_t* links = nullptr; // the answers offered with the message
-    uint8_t linkCount = 0;
 };
 class CMvWriteBinaryFile;
 bool WriteTemplateFile(CMvWriteBinaryFile& file, const CTemplateSource* sources, uint32_t count);

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "manager/club/ManagerMessage.h"
+#include "manager/club/TemplateWriter.h"
 #include "pxlkit/core/BinaryFile.h"
 
 namespace world {
@@ -401,13 +402,12 @@ inline bool WriteMessageTemplates()
 {
     constexpr size_t kCount = std::size(kTemplateTexts) + std::size(kAnswerTexts);
     CTemplateSource sources[kCount];
+    CTemplateLinkSource links[kCount] = {};
     for (size_t i = 0; i < std::size(kTemplateTexts); ++i) {
         const TemplateText& t = kTemplateTexts[i];
         sources[i] = {t.id, {1, 1, t.sender, t.kind, t.level}, &t.text, 1};
-        if (const TemplateLinks* l = LinksOf(t.id)) {
-            sources[i].links = l->links;
-            sources[i].linkCount = LinkCount(*l);
-        }
+        if (const TemplateLinks* l = LinksOf(t.id))
+            links[i] = {l->links, LinkCount(*l)};
     }
     for (size_t i = 0; i < std::size(kAnswerTexts); ++i) {
         const AnswerText& t = kAnswerTexts[i];
@@ -418,7 +418,7 @@ inline bool WriteMessageTemplates()
     CMvWriteBinaryFile file;
     if (!file.OpenEx(name, kMvDefaultWrite))
         return false;
-    const bool ok = WriteTemplateFile(file, sources, static_cast<uint32_t>(std::size(sources)));
+    const bool ok = WriteTemplateFileWithLinks(file, sources, links, static_cast<uint32_t>(std::size(sources)));
     return file.Close() && ok;
 }
 
