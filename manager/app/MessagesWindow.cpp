@@ -805,6 +805,27 @@ void CMessagesWindow::Answer(uint32_t answerId, uint32_t answerParam)
         }
         return;
     }
+    case 1425: {
+        // Every starter who cannot play, and every empty place, gets the best
+        // fit substitute.
+        bool missing = false;
+        for (uint8_t slot = 1; team && slot <= 11; ++slot) {
+            CPlayer* starter = team->FindPlayerBySlot(slot);
+            if (starter && starter->GetStatus() == 0)
+                continue;
+            const uint32_t position =
+                starter ? starter->currentPosition : static_cast<uint32_t>(team->lineupOrder[slot - 1]) - 1;
+            CPlayer* sub = team->BestSubstitute(position);
+            if (!sub)
+                missing = true;
+            else if (starter)
+                SwapSlots(*starter, *sub);
+            else
+                sub->lineupSlot = slot;
+        }
+        proceed(missing ? 1498 : 1497);
+        return;
+    }
     case 1436:
         if (team)
             team->SelectMostDefensiveTactic();

@@ -289,6 +289,32 @@ TEST_F(MessagesWindowTest, PlayerAnswersFollowTheirOfferingRulesAndActions)
     player.marketFlags = 0;
 }
 
+TEST_F(MessagesWindowTest, LineUpAnswerPutsTheBestSubstituteInAnUnavailableStartersPlace)
+{
+    CPlayer* starter = team->FindPlayerBySlot(5);
+    ASSERT_NE(starter, nullptr);
+    const uint8_t starterSlots[2] = {starter->lineupSlot, starter->secondSlot};
+    starter->injury.weeksLeft = 3;
+    CPlayer* sub = team->BestSubstitute(starter->currentPosition);
+    ASSERT_NE(sub, nullptr);
+    const uint8_t subSlots[2] = {sub->lineupSlot, sub->secondSlot};
+    team->PostMessage(CManagerMessage(1026));
+    Open(kAssistantCategory);
+    ASSERT_EQ(Answers(), (std::vector<uint32_t>{1425, 10004}));
+    Click(AnswerOf(1425));
+    EXPECT_EQ(team->FindPlayerBySlot(5), sub);
+    EXPECT_EQ(starter->lineupSlot, subSlots[0]);
+    EXPECT_EQ(starter->secondSlot, subSlots[1]);
+    EXPECT_EQ(sub->secondSlot, starterSlots[1]);
+    ASSERT_NE(window->Shown(), nullptr);
+    EXPECT_TRUE(window->Shown()->id == 1497 || window->Shown()->id == 1498);
+    starter->injury.weeksLeft = 0;
+    starter->lineupSlot = starterSlots[0];
+    starter->secondSlot = starterSlots[1];
+    sub->lineupSlot = subSlots[0];
+    sub->secondSlot = subSlots[1];
+}
+
 TEST_F(MessagesWindowTest, EveryLinkedAnswerAndNavigationAnswerHasAText)
 {
     char text[kMessageTextSize];
