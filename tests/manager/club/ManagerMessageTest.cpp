@@ -208,7 +208,8 @@ TEST(SampleWorldTemplates, EveryTemplateLoadsAndFormatsThroughTheFileManager)
     TempWorkDir dir;
     ASSERT_TRUE(world::GenerateWorld(".", 1));
     ASSERT_TRUE(gMessageTemplates.Load());
-    ASSERT_EQ(gMessageTemplates.templates.count, static_cast<int>(std::size(world::kTemplateTexts)));
+    ASSERT_EQ(gMessageTemplates.templates.count,
+              static_cast<int>(std::size(world::kTemplateTexts) + std::size(world::kAnswerTexts)));
     char buffer[kMessageTextSize];
     CManagerMessage m;
     m.Set(1011, 0, 0, 2, nullptr, nullptr);
