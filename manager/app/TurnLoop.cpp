@@ -4,6 +4,7 @@
 
 #include "manager/app/ManagerMainWindow.h"
 #include "manager/app/ManagerScreen.h"
+#include "manager/app/PlayerInfoHandOver.h"
 #include "manager/app/ScreenFactory.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
@@ -74,8 +75,9 @@ bool CManagerMainWindow::RunScreen(uint32_t screenId, uint32_t& result)
 
 void CManagerMainWindow::RunManagerTurn(CTeam* team, uint32_t startScreenId, uint32_t param)
 {
-    // The hand-over values of the squad, market and player info screens are
-    // cleared here once those screens exist.
+    // The squad and market screens' hand-over values join the player's here
+    // once those screens exist.
+    gPlayerInfoHandOver = {};
     CBackStack stack;
     uint32_t current = startScreenId;
     uint32_t result = kFlowContinue;

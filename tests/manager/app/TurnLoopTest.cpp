@@ -4,7 +4,9 @@
 
 #include "ShellFixture.h"
 #include "manager/app/MatchDisplaySettings.h"
+#include "manager/app/PlayerInfoHandOver.h"
 #include "manager/club/HumanClub.h"
+#include "manager/database/Player.h"
 #include "manager/database/Team.h"
 #include "pxlkit/core/PxlException.h"
 
@@ -33,6 +35,7 @@ protected:
 
     CTeam team;
     CHumanClub club{team};
+    CPlayer stale;
 };
 
 using Shown = std::vector<uint32_t>;
@@ -49,6 +52,18 @@ TEST_F(TurnLoop, PlayerInfoIsNeverReturnedToAndTheTopOfTheStackPops)
     // 923 -> 955 -> back: 923 again; 923 -> 924 -> 923 pops 923, and back
     // with an empty stack opens the manager menu.
     EXPECT_EQ(Turn(923, {955, 900, 924, 923, 900, 915}), (Shown{923, 955, 923, 924, 923, 900}));
+}
+
+// A player handed to the information screen in an earlier turn is gone when
+// a turn starts.
+TEST_F(TurnLoop, ATurnStartsWithoutAPlayerHandedOver)
+{
+    CPlayer* seen = &stale;
+    gPlayerInfoHandOver = {&stale, 4, {1, 1, 0}};
+    script::onShow = [&](uint32_t) { seen = gPlayerInfoHandOver.player; };
+    Turn(911, {915});
+    EXPECT_EQ(seen, nullptr);
+    EXPECT_EQ(gPlayerInfoHandOver.page, 0u);
 }
 
 TEST_F(TurnLoop, ConfirmedMatchOptionsGoBackToTheScreenThatAsked)
