@@ -126,6 +126,26 @@ public:
     C3DPoint GetWorldPosition(const C3DPoint& p, ANGLE a1, ANGLE a2, ANGLE a3, int s, int f, bool add) const;
     C3DPoint GetPosition() const;
 
+    // Drawing through the current device; a model forced invisible draws
+    // nothing (Draw answering true).
+    bool Draw(CPxlDrawContext& ctx);
+    void DrawSelectedSubModel(CPxlDrawContext& ctx);
+    // Every part as a translucent effect.
+    void DrawNormal(CPxlDrawContext& ctx);
+    // Every part's effect under the world matrix already set.
+    void DrawEffect(CPxlDrawContext& ctx, PXL3D_MODE mode, unsigned long value);
+    // Flattened onto the ground along the light (dx, dy a metre of height),
+    // fading with the height; the value darkens it less.
+    void DrawShadow(CPxlDrawContext& ctx, float dx, float dy, unsigned long value);
+    void DrawShadow(CPxlDrawContext& ctx, float dx, float dy, unsigned char* table);
+    void DrawShadowSolid(CPxlDrawContext& ctx, float dx, float dy, unsigned char shade);
+    // Mirrored in the ground plane.
+    void DrawReflection(CPxlDrawContext& ctx);
+    void DrawLightMap(CPxlDrawContext& ctx);
+    void DrawShadowMap(CPxlDrawContext& ctx);
+    // Whether any part's box is in view.
+    bool Visible(CPxlDrawContext& ctx);
+
     // Bounces a moving sphere (world space) off the parts' triangles.
     bool CheckCrash(C3DPoint& p, float r, C3DPoint& v, float k);
 
@@ -147,6 +167,8 @@ protected:
     void InformaIndices();
 
 private:
+    // Sets the world matrix, followed by `after` when given.
+    void PlaceForPass(CPxlDrawContext& ctx, const C3DMatrix* after);
     void CalcMatrix();
     void CopyFrom(const CPxl3DModel& other);
     const CPxl3DFrame& FrameOf(int s, int f) const { return items[0].states[s].frames[f]; }

@@ -14,6 +14,10 @@ class CPxl3DTexture;
 class CPxlDrawContext;
 class CPxlFile;
 class CModelFileReader;
+class CRectangulo;
+
+// The effect passes of model drawing.
+enum PXL3D_MODE : int { PXL3D_TRANSLUCENT, PXL3D_SOLID_SHADOW, PXL3D_SHADOW, PXL3D_REFLECTION, PXL3D_LIGHTMAP };
 
 // One texture-coordinate pair.
 struct TTexCoord {
@@ -137,6 +141,21 @@ public:
 
     // Decodes the current frame into `positions` when it is not there yet.
     void PrepareVerticesSoftWare();
+
+    // Drawing through the current device, the world matrix already set.
+    // Software: positions and the shared array (lit by the device);
+    // otherwise the part's own lit vertices.
+    void PrepareVertices(bool software);
+    // The current frame's box against the view: 0 hidden, 1 inside, 2 partly
+    // inside, 3 across the near or far depth; rect gets its screen rectangle.
+    int Visible(CPxlDrawContext& ctx, CRectangulo& rect);
+    // False when nothing was drawn: hidden, or a part without the level,
+    // state or frame it selects.
+    bool Draw(CPxlDrawContext& ctx);
+    // Translucent, blending its texture with what lies below.
+    bool Draw2(CPxlDrawContext& ctx);
+    void DrawEffect(CPxlDrawContext& ctx, PXL3D_MODE mode, unsigned long value);
+    bool DrawSoftWare(CPxlDrawContext&) { return false; }
     // Bounces a sphere (model space) off the current frame's triangles that
     // meet `region`.
     bool CheckCrash(C3DPoint& p, float r, C3DPoint& v, float k, const C3DBox& region);
@@ -170,6 +189,9 @@ public:
     static CLista<C3DPoint> tfpVertices;
 
 private:
+    bool DrawPart(CPxlDrawContext& ctx, bool second);
+    void DrawSoftPath(CPxlDrawContext& ctx, CDevice* device);
+    void DrawLitPath(CPxlDrawContext& ctx, CDevice* device, bool transformed);
     void CopyFrom(const CPxl3DModelItem& other);
     // Takes a hold on a listed texture; the item gives back exactly the
     // holds it took, whatever names it shows meanwhile.

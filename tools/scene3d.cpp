@@ -1,0 +1,138 @@
+// Draws one 3D frame of the sample world headless and writes it as a picture:
+// the sample BSP map with its glows and the sample model with its shadow,
+// seen from the map's first camera record, at 640 x 480 in 5-6-5.
+//   scene3d [--world DIR] [--frames N] output.bmp
+// Without --world the sample model and map are written into a fresh folder
+// first. --frames draws the frame N times and prints the time of one.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/DisplayModes.h"
+#include "platform/FileSystem.h"
+#include "platform/headless/Headless.h"
+#include "pxlkit/core/PxlFile.h"
+#include "pxlkit/engine3d/BspModel.h"
+#include "pxlkit/engine3d/Camera.h"
+#include "pxlkit/engine3d/Model.h"
+#include "pxlkit/engine3d/Texture3D.h"
+#include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Device.h"
+#include "pxlkit/gui/Pxl_API.h"
+#include "pxlkit/gui/ScreenDepth.h"
+#include "tools/world/BspWorld.h"
+#include "tools/world/Models3D.h"
+
+namespace {
+
+constexpr int kWidth = 640, kHeight = 480;
+// The light falls from the far left: a metre of height throws the shadow
+// this far along x and y.
+constexpr float kShadowX = 0.6f, kShadowY = 0.35f;
+
+int Usage() {
+    std::fprintf(stderr, "usage: scene3d [--world DIR] [--frames N] output.bmp\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string worldDir, output;
+    int frames = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--world") == 0 && i + 1 < argc) {
+            worldDir = argv[++i];
+        } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+            frames = std::atoi(argv[++i]);
+            if (frames < 1) return Usage();
+        } else if (argv[i][0] == '-' || !output.empty()) {
+            return Usage();
+        } else {
+            output = argv[i];
+        }
+    }
+    if (output.empty()) return Usage();
+    output = std::filesystem::absolute(output).string();
+
+    std::error_code ec;
+    if (worldDir.empty()) {
+        worldDir = (std::filesystem::temp_directory_path(ec) / ("scene3d." + std::to_string(getpid()))).string();
+        std::filesystem::create_directories(worldDir, ec);
+        if (ec || !plat::SetCurrentDirectory(worldDir.c_str()) || !world::WriteSample3D() ||
+            !world::bsp::WriteSampleBsp()) {
+            std::fprintf(stderr, "scene3d: could not write the sample world into %s\n", worldDir.c_str());
+            return 1;
+        }
+    } else if (!plat::SetCurrentDirectory(worldDir.c_str())) {
+        std::fprintf(stderr, "scene3d: no folder %s\n", worldDir.c_str());
+        return 1;
+    }
+
+    CPxlFile::InitFiles();
+    PxlSetDepth(16);
+    plat::headless::MemoryPresentTarget target;
+    HWND__ window;
+    window.present = &target;
+    CPxl_API::hostWindow = &window;
+    CPxl_API api;
+    CDevice* device = api.Load("blitvane.dll", true) ? api.GetDevice(0) : nullptr;
+    TModeInfo mode;
+    mode.pixel = plat::kPixel565;
+    mode.width = kWidth;
+    mode.height = kHeight;
+    if (!device || !device->SetMode(&mode)) {
+        std::fprintf(stderr, "scene3d: the device plug-in does not start headless at 640 x 480 in 5-6-5\n");
+        return 1;
+    }
+    gDeviceActual = device;
+
+    int result = 0;
+    {
+        CPxl_BspModelo map;
+        CPxl3DModel model;
+        if (!map.Create(world::bsp::kSampleMap, true) || map.NumeroDatosCamara() == 0) {
+            std::fprintf(stderr, "scene3d: no map with camera records in %s\n", world::bsp::kSampleMap);
+            return 1;
+        }
+        model.Create(world::kSampleModel);
+        CPxlDrawContext ctx;
+        ctx.CreateBackBuffer();
+        CPxl3DCamera camera;
+        camera.SetPath(&map);
+        camera.Tick(0);
+
+        const auto drawFrame = [&] {
+            ctx.BeginScene(camera);
+            map.Draw(camera.Position());
+            model.DrawShadow(ctx, kShadowX, kShadowY, 0ul);
+            // The shadow pass leaves translucency on; the model is solid.
+            ctx.SetTranslucency(false);
+            model.Draw(ctx);
+            ctx.EndScene();
+        };
+        drawFrame();
+        if (frames > 0) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < frames; ++i) drawFrame();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            std::printf("frame: %.2f ms (%d frames)\n", ms / frames, frames);
+        }
+        if (!ctx.SaveBMP(output.c_str())) {
+            std::fprintf(stderr, "scene3d: could not write %s\n", output.c_str());
+            result = 1;
+        }
+    }
+    pxlTextureList.RemoveAll();
+    gDeviceActual = nullptr;
+    api.Destroy();
+    CPxl_API::hostWindow = nullptr;
+    CPxlFile::EndFiles();
+    return result;
+}
