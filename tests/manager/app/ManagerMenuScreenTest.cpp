@@ -108,6 +108,10 @@ protected:
         delete competition;
         competition = nullptr;
         gHumanManagers.Clear();
+        // The clubs a test handed to managers give their club records back.
+        for (uint32_t id : {kClub, kOther})
+            if (CTeam* t = gTeamTable.FindById(id))
+                t->SetHumanManaged(kComputerManaged);
         FreeStaffMenuPictures(true);
         FreeStaffMonitorPictures(true);
         world::FreeTables();
