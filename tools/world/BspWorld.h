@@ -165,7 +165,7 @@ struct Node {
 };
 
 // Everything a map file holds.
-struct MapSpec {
+struct MapLayout {
     int32_t version = 2;
     std::vector<RefPoint> refs;
     bool cameraFlag = true;
@@ -182,7 +182,7 @@ inline void PutBox(CModelFileWriter& out, const C3DBox& box) {
     out.Point(box.max);
 }
 
-inline std::vector<uint8_t> MapBytes(const MapSpec& map) {
+inline std::vector<uint8_t> MapBytes(const MapLayout& map) {
     CModelFileWriter out;
     out.Bytes("BspMapa", 8);
     out.Long(map.version);
@@ -230,8 +230,8 @@ inline std::vector<uint8_t> MapBytes(const MapSpec& map) {
 }
 
 // The sample map: version 2, four children a node, two nodes.
-inline MapSpec SampleMapSpec() {
-    MapSpec map;
+inline MapLayout SampleMapLayout() {
+    MapLayout map;
     map.refs = SampleRefPoints();
     map.cameras = SampleCameras();
     map.childrenPerNode = 4;
@@ -246,7 +246,7 @@ inline MapSpec SampleMapSpec() {
     return map;
 }
 
-inline std::vector<uint8_t> SampleMap() { return MapBytes(SampleMapSpec()); }
+inline std::vector<uint8_t> SampleMap() { return MapBytes(SampleMapLayout()); }
 
 // A glow object: one square of `side` metres in the x-z plane, facing -y,
 // drawn with "glow.gif".

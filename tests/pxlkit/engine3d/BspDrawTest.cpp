@@ -8,7 +8,7 @@
 namespace {
 
 using world::bsp::Leaf;
-using world::bsp::MapSpec;
+using world::bsp::MapLayout;
 
 TEST_F(BspTest, AFrameDrawsTheVisibleGroupsMaterialByMaterialPreloadingOneAhead) {
     CPxl_BspModelo m;
@@ -42,7 +42,7 @@ TEST_F(BspTest, AFrameDrawsTheVisibleGroupsMaterialByMaterialPreloadingOneAhead)
 }
 
 TEST_F(BspTest, AMaterialOutsideTheViewIsNeitherSelectedNorPreloaded) {
-    MapSpec map;
+    MapLayout map;
     map.planes = {{1, 0, 0, 0, 0}};
     map.leaves = {[] {
                       Leaf l;
@@ -73,7 +73,7 @@ TEST_F(BspTest, AMaterialOutsideTheViewIsNeitherSelectedNorPreloaded) {
 }
 
 TEST_F(BspTest, DrawListsGrowBySixteen) {
-    MapSpec map;
+    MapLayout map;
     map.root = ~1;
     Leaf leaf;
     for (int i = 0; i < 17; ++i) {
@@ -100,7 +100,7 @@ TEST_F(BspTest, DrawListsGrowBySixteen) {
 }
 
 TEST_F(BspTest, AMaterialWithoutATextureDrawsInItsColours) {
-    MapSpec map;
+    MapLayout map;
     map.root = ~1;
     map.leaves = {[] {
         Leaf l;

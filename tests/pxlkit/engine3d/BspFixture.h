@@ -23,10 +23,10 @@ protected:
         gDeviceActual = device;
         Device3DTest::TearDown();
     }
-    // A map file of the spec under the map folder.
-    std::string WriteMap(const world::bsp::MapSpec& spec, const char* name = "prueba.bsp") {
+    // Writes the layout as a map file in the map folder.
+    std::string WriteMap(const world::bsp::MapLayout& layout, const char* name = "prueba.bsp") {
         const std::string file = std::string(world::bsp::kMapFolder) + "\\" + name;
-        EXPECT_TRUE(world::WriteSampleBytes(file.c_str(), world::bsp::MapBytes(spec)));
+        EXPECT_TRUE(world::WriteSampleBytes(file.c_str(), world::bsp::MapBytes(layout)));
         return file;
     }
     // Four view planes that let only x >= limit through.

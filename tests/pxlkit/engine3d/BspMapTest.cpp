@@ -10,7 +10,7 @@
 namespace {
 
 using world::bsp::Leaf;
-using world::bsp::MapSpec;
+using world::bsp::MapLayout;
 
 // A square of ground from (x0, y0) to (x1, y1) in one leaf.
 Leaf Ground(float x0, float y0, float x1, float y1, const std::string& texture = "cesped.bmp",
@@ -21,8 +21,8 @@ Leaf Ground(float x0, float y0, float x1, float y1, const std::string& texture =
 }
 
 // Two leaves on either side of x = 0, under one node of two children.
-MapSpec TwoLeaves(int version = 2) {
-    MapSpec map;
+MapLayout TwoLeaves(int version = 2) {
+    MapLayout map;
     map.version = version;
     map.planes = {{1, 0, 0, 0, 0}};
     map.leaves = {Ground(0, 0, 4, 4), Ground(-4, 0, 0, 4)};
@@ -72,7 +72,7 @@ TEST_F(BspTest, PlanesPerNodeAreTheLogarithmOfTheChildrenRoundedDown) {
 }
 
 TEST_F(BspTest, AMapOfOneLeafNeedsNoNodes) {
-    MapSpec map;
+    MapLayout map;
     map.root = ~1;
     map.leaves = {Ground(0, 0, 2, 2)};
     const std::string file = WriteMap(map);
@@ -87,7 +87,7 @@ TEST_F(BspTest, AMapOfOneLeafNeedsNoNodes) {
 }
 
 TEST_F(BspTest, APointInTheEmptyLeafIsOutsideWithoutATriangleTest) {
-    MapSpec map = TwoLeaves();
+    MapLayout map = TwoLeaves();
     map.nodes[0].children = {~1, ~0};
     map.leaves.resize(1);
     CountingMap m;
@@ -151,7 +151,7 @@ TEST_F(BspTest, TheSampleMapLoadsWithItsMaterialsPointsAndCameras) {
 
 TEST_F(BspTest, CameraFieldsComeOnlyFromVersionTwoWithTheFlag) {
     for (int version : {1, 2}) {
-        MapSpec map = TwoLeaves(version);
+        MapLayout map = TwoLeaves(version);
         map.cameraFlag = false;
         map.refs = {{{1, 2, 3}, 4}};
         CPxl_BspModelo m;
@@ -163,7 +163,7 @@ TEST_F(BspTest, CameraFieldsComeOnlyFromVersionTwoWithTheFlag) {
 }
 
 TEST_F(BspTest, MaterialsAreOnePerNameAndTransparentFlag) {
-    MapSpec map = TwoLeaves();
+    MapLayout map = TwoLeaves();
     // Leaf 1: "a" opaque and "a" transparent; leaf 2: "a" opaque again.
     map.leaves[0] = Ground(0, 0, 2, 4, "a.bmp");
     Leaf second = Ground(2, 0, 4, 4, "a.bmp", true);
@@ -187,7 +187,7 @@ TEST_F(BspTest, MaterialsAreOnePerNameAndTransparentFlag) {
 }
 
 TEST_F(BspTest, EmptyLeavesAndGroupsReadNothing) {
-    MapSpec map = TwoLeaves();
+    MapLayout map = TwoLeaves();
     Leaf empty;
     empty.box = C3DBox(0, 0, 0, 4, 4, 0);
     empty.groups.push_back(world::bsp::Group{"vacio.bmp", false, {}, {}, {}});
@@ -236,21 +236,21 @@ TEST_F(BspTest, MissingFilesAndOtherMagicsAreRefused) {
 }
 
 TEST_F(BspTest, ADamagedMapIsRefusedAndLeavesTheModelEmpty) {
-    const std::function<void(MapSpec&)> damages[] = {
-        [](MapSpec& m) { m.planes.clear(); },                              // plane index beyond Q
-        [](MapSpec& m) { m.nodes[0].children[1] = 1; },                    // child node beyond N
-        [](MapSpec& m) { m.nodes[0].children[1] = ~3; },                   // child leaf beyond F
-        [](MapSpec& m) { m.nodes[0].children[1] = 0; },                    // the root under itself
-        [](MapSpec& m) { m.root = 1; },                                    // no such root
-        [](MapSpec& m) { m.childrenPerNode = 3; },                         // not a power of two
-        [](MapSpec& m) { m.childrenPerNode = 0; },
-        [](MapSpec& m) { m.leaves[0].groups[0].triangles[2] = 4; },        // beyond the group's vertices
-        [](MapSpec& m) { m.leaves[0].groups[0].leafVertex[3] = 4; },       // beyond the leaf's vertices
-        [](MapSpec& m) { m.leaves[0].groups[0].texture = std::string(128, 'x'); },  // name too long
+    const std::function<void(MapLayout&)> damages[] = {
+        [](MapLayout& m) { m.planes.clear(); },                              // plane index beyond Q
+        [](MapLayout& m) { m.nodes[0].children[1] = 1; },                    // child node beyond N
+        [](MapLayout& m) { m.nodes[0].children[1] = ~3; },                   // child leaf beyond F
+        [](MapLayout& m) { m.nodes[0].children[1] = 0; },                    // the root under itself
+        [](MapLayout& m) { m.root = 1; },                                    // no such root
+        [](MapLayout& m) { m.childrenPerNode = 3; },                         // not a power of two
+        [](MapLayout& m) { m.childrenPerNode = 0; },
+        [](MapLayout& m) { m.leaves[0].groups[0].triangles[2] = 4; },        // beyond the group's vertices
+        [](MapLayout& m) { m.leaves[0].groups[0].leafVertex[3] = 4; },       // beyond the leaf's vertices
+        [](MapLayout& m) { m.leaves[0].groups[0].texture = std::string(128, 'x'); },  // name too long
     };
     int n = 0;
     for (const auto& damage : damages) {
-        MapSpec map = TwoLeaves();
+        MapLayout map = TwoLeaves();
         damage(map);
         CPxl_BspModelo m;
         EXPECT_FALSE(m.Create(WriteMap(map).c_str(), false)) << n;
