@@ -107,12 +107,38 @@ CGameDate CGameDate::PreviousDay()
     return *this;
 }
 
+// A valid date moves a month at a time, so that a season's worth of days
+// costs a dozen steps; a date out of range keeps the day-by-day walk, whose
+// wrapping callers may rely on.
 CGameDate CGameDate::AddDays(int n)
 {
-    for (; n > 0; --n)
+    const bool inRange = month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(month, year);
+    if (!inRange) {
+        for (; n > 0; --n)
+            NextDay();
+        for (; n < 0; ++n)
+            PreviousDay();
+        return *this;
+    }
+    while (n > 0) {
+        const int left = DaysInMonth(month, year) - day;
+        if (n <= left) {
+            day = static_cast<uint8_t>(day + n);
+            break;
+        }
+        n -= left + 1;
+        day = static_cast<uint8_t>(DaysInMonth(month, year));
         NextDay();
-    for (; n < 0; ++n)
+    }
+    while (n < 0) {
+        if (-n < day) {
+            day = static_cast<uint8_t>(day + n);
+            break;
+        }
+        n += day;
+        day = 1;
         PreviousDay();
+    }
     return *this;
 }
 

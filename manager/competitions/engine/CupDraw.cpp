@@ -98,15 +98,18 @@ bool RandomCupDrawTwoLegs(uint16_t n, const uint16_t* ids, CMatchRecord* first, 
 uint16_t DrawGround(int count, const std::function<uint16_t(int)>& candidate,
                     const std::function<bool(uint16_t)>& fits, uint16_t home, uint16_t away)
 {
-    bool any = false;
-    for (int i = 0; i < count && !any; ++i)
-        any = fits(candidate(i));
-    if (any)
-        for (;;) {
+    int firstFit = -1;
+    for (int i = 0; i < count && firstFit < 0; ++i)
+        if (fits(candidate(i)))
+            firstFit = i;
+    if (firstFit >= 0) {
+        for (int draw = 0; draw < kVenueDraws; ++draw) {
             const uint16_t club = candidate(int(RandomBelow(uint32_t(count))));
             if (fits(club))
                 return club;
         }
+        return candidate(firstFit);
+    }
     for (int i = 0; i < count; ++i) {
         const uint16_t club = candidate(i);
         if (club != 0 && club != home && club != away)

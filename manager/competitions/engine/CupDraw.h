@@ -15,10 +15,15 @@ class CMvReadBinaryFile;
 // left as it was; so is an n of 0 or an odd n.
 bool DrawCupPairs(uint16_t n, const uint16_t* ids, TeamPair* ties);
 
+// Random draws of a ground or club stop after this many tries and take the
+// first fitting candidate in order instead.
+constexpr int kVenueDraws = 10000;
+
 // The ground of a match between home and away, among `count` candidates
-// (candidate(i) gives the i-th): drawn at random until one fits. The draw is
-// made only when a candidate fits, so that it ends; without one it is the
-// first candidate that is neither side, else the home side's own ground.
+// (candidate(i) gives the i-th): drawn at random until one fits, at most
+// kVenueDraws times, then the first that fits. The draw is made only when a
+// candidate fits; without one it is the first candidate that is neither
+// side, else the home side's own ground.
 uint16_t DrawGround(int count, const std::function<uint16_t(int)>& candidate,
                     const std::function<bool(uint16_t)>& fits, uint16_t home, uint16_t away);
 

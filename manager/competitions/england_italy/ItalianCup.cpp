@@ -68,7 +68,6 @@ constexpr uint32_t kSerieBId = 1008;
 constexpr uint32_t kSerieC1Id = 1009;
 constexpr uint32_t kTrophyId = 5000;
 constexpr uint32_t kPlayOffGround = 30000;
-constexpr int kVenueDraws = 10000;
 
 uint32_t RoundBit(int r)
 {

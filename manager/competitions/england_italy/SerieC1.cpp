@@ -8,6 +8,7 @@
 
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/CupDraw.h"
 #include "manager/competitions/engine/Sections.h"
 #include "manager/competitions/england_italy/ItalianFixtures.h"
 #include "manager/competitions/england_italy/SerieB.h"
@@ -34,7 +35,6 @@ constexpr uint32_t kSecondLegBits = 0x100E;
 constexpr uint32_t kFinalBits = 0x200C;
 constexpr int kPlayOffGate = 50;
 constexpr uint32_t kFinalSeats = 10000;
-constexpr int kVenueDraws = 10000;
 
 void AddDays(CGameDate& date, int days)
 {

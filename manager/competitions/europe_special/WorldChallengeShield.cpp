@@ -7,6 +7,7 @@
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
+#include "manager/competitions/engine/CupDraw.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/SeasonDate.h"
 #include "manager/competitions/engine/Sections.h"
@@ -29,20 +30,13 @@ constexpr int32_t kTicketPrice = 5000;
 constexpr uint32_t kContextShield = 0x22000;
 constexpr uint32_t kRunnerUpMessage = 1188;
 
-// A listed club the database knows, drawn at random. 0 when it knows none of
-// them: the draw would never end.
+// A listed club the database knows, drawn at random (after kVenueDraws
+// misses, the first known one). 0 when it knows none of them.
 template <size_t N> uint16_t DrawKnownClub(const uint16_t (&list)[N])
 {
-    bool any = false;
-    for (uint16_t id : list)
-        any = any || gTeamTable.FindById(id) != nullptr;
-    if (!any)
-        return 0;
-    for (;;) {
-        const uint16_t id = list[RandomBelow(uint32_t(N))];
-        if (gTeamTable.FindById(id))
-            return id;
-    }
+    const auto known = [](uint16_t id) { return gTeamTable.FindById(id) != nullptr; };
+    const uint16_t id = DrawGround(int(N), [&](int i) { return list[size_t(i)]; }, known, 0, 0);
+    return known(id) ? id : 0;
 }
 
 } // namespace

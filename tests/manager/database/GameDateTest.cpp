@@ -68,6 +68,28 @@ TEST(GameDate, AddDaysCrossesMonthsYearsAndLeapDays)
     }
 }
 
+// Long steps must land where a walk of single days lands, in and out of range.
+TEST(GameDate, AddDaysAgreesWithTheDayByDayWalk)
+{
+    const CGameDate starts[] = {{1, 1, 1999}, {29, 2, 2000}, {31, 12, 1999}, {15, 7, 1899},
+                                {28, 2, 2100}, {1, 3, 2000}, {31, 1, 1},   {30, 2, 1999},
+                                {0, 5, 1999},  {5, 0, 1999}, {5, 13, 1999}};
+    const int steps[] = {1, 27, 28, 29, 30, 31, 59, 364, 365, 366, 730, 1461, 3000,
+                         -1, -28, -29, -31, -60, -365, -366, -730, -1461, -3000};
+    for (const CGameDate& from : starts) {
+        for (int n : steps) {
+            CGameDate walked = from;
+            for (int k = 0; k < n; ++k)
+                walked.NextDay();
+            for (int k = 0; k > n; --k)
+                walked.PreviousDay();
+            CGameDate jumped = from;
+            EXPECT_EQ(jumped.AddDays(n), walked)
+                << +from.day << "/" << +from.month << "/" << from.year << " + " << n;
+        }
+    }
+}
+
 TEST(GameDate, AddMonthsCarriesYearsAndKeepsTheDay)
 {
     const DayStep cases[] = {

@@ -4,6 +4,7 @@
 
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/CupDraw.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/SeasonDate.h"
 #include "manager/competitions/engine/Sections.h"
@@ -15,7 +16,6 @@
 namespace {
 constexpr const char kDeciderName[] = "Qualifier";
 constexpr uint16_t kAnyTeam = 0;
-constexpr int kVenueDraws = 10000;
 constexpr uint32_t kDeciderBits = 0x48;
 } // namespace
 

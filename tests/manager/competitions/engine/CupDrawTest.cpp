@@ -157,12 +157,33 @@ TEST(CupDraw, AGroundFitsElseItIsTheFirstNeutralCandidateElseTheHomeGround)
             const uint16_t ground = DrawGround(
                 int(c.candidates.size()), [&](int i) { return c.candidates[size_t(i)]; },
                 [&](uint16_t club) { return std::count(c.fitting.begin(), c.fitting.end(), club) > 0; }, 5, 7);
-            if (c.ground)
+            if (c.ground) {
                 EXPECT_EQ(ground, c.ground) << c.candidates.size() << " seed " << seed;
-            else
+            } else {
                 EXPECT_TRUE(std::count(c.fitting.begin(), c.fitting.end(), ground)) << ground;
-            if (c.fitting.empty())
+            }
+            if (c.fitting.empty()) {
                 EXPECT_EQ(plat::Rand(), firstDraw) << "a draw was made";
+            }
         }
     }
+}
+
+// A draw that never finds its fit stops after its bound and takes the first
+// candidate that fitted when the candidates were looked over.
+TEST(CupDraw, GroundDrawStopsAfterItsBound)
+{
+    plat::SRand(3);
+    for (int k = 0; k < 10000; ++k)
+        plat::Rand();
+    const int afterTheBound = plat::Rand();
+
+    plat::SRand(3);
+    int asked = 0;
+    const std::vector<uint16_t> candidates = {5, 7, 9, 11, 13};
+    const uint16_t ground = DrawGround(
+        int(candidates.size()), [&](int i) { return candidates[size_t(i)]; },
+        [&](uint16_t club) { return club == 11 && ++asked == 1; }, 5, 7);
+    EXPECT_EQ(ground, 11);
+    EXPECT_EQ(plat::Rand(), afterTheBound) << "10,000 draws, then none";
 }
