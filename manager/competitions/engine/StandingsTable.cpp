@@ -1,6 +1,7 @@
 #include "manager/competitions/engine/StandingsTable.h"
 
 #include <new>
+#include <vector>
 
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/MatchRecord.h"
@@ -122,6 +123,10 @@ CStandingsTable::Tally CStandingsTable::Count(uint16_t team, uint16_t opponent) 
     Tally t;
     if (!IsFilled())
         return t;
+    if (overall && opponent == 0)
+        for (int k = 0; k < teamCount; ++k)
+            if (teamIds[k] == team)
+                return overall[k];
     for (int i = 0; i < matchCount; ++i) {
         const CMatchRecord* m = matches[i];
         if (!m || !m->played)
@@ -314,10 +319,32 @@ int CStandingsTable::CountMeetings(uint16_t a, uint16_t b) const
 
 // --- sorting ----------------------------------------------------------------
 
+class CStandingsTable::OverallTallies {
+public:
+    explicit OverallTallies(const CStandingsTable& table) : table(table), outer(table.overall)
+    {
+        if (outer || !table.IsFilled())
+            return;
+        tallies.resize(table.teamCount);
+        for (int k = 0; k < table.teamCount; ++k)
+            tallies[size_t(k)] = table.Count(table.teamIds[k], 0);
+        table.overall = tallies.data();
+    }
+    ~OverallTallies() { table.overall = outer; }
+    OverallTallies(const OverallTallies&) = delete;
+    OverallTallies& operator=(const OverallTallies&) = delete;
+
+private:
+    const CStandingsTable& table;
+    const Tally* outer;
+    std::vector<Tally> tallies;
+};
+
 template <typename Beats> bool CStandingsTable::InsertionSort(uint16_t* out, Beats beats) const
 {
     if (!IsFilled() || !out)
         return false;
+    const OverallTallies tallies(*this);
     for (int placed = 0; placed < teamCount; ++placed) {
         const uint16_t team = teamIds[placed];
         int at = placed;
@@ -482,6 +509,7 @@ bool CLeagueStandings::Sort(uint16_t* out)
 // Calls reorder(s, e) for every run out[s..e] of two or more places level on points.
 template <typename Reorder> void CStandingsTable::ForEachLevelRun(uint16_t* out, Reorder reorder) const
 {
+    const OverallTallies tallies(*this);
     int s = 0;
     while (s < teamCount) {
         int e = s;

@@ -71,6 +71,12 @@ protected:
 
     void FreeArrays();
 
+    // While a sort runs, each slot's tally against the whole table, counted
+    // once: the comparisons ask for them again and again, and the matches
+    // cannot change meanwhile.
+    class OverallTallies;
+    mutable const Tally* overall = nullptr;
+
     uint16_t teamCount = 0;
     uint16_t matchCount = 0;
     uint8_t filled = 0;
