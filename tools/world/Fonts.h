@@ -134,6 +134,21 @@ inline std::vector<uint8_t> CursorFile() {
     return f;
 }
 
+// Writes one font of the list as "WinFonts\<name>.fnt" under the data folder
+// (which has that folder); false when its TrueType font is missing or the
+// file cannot be written.
+inline bool WriteFont(const std::string& dataDir, const char* name, const std::string& trueTypeFolder = kDejaVuFolder) {
+    std::ifstream in(trueTypeFolder + TrueTypeFor(name), std::ios::binary);
+    if (!in) return false;
+    const std::vector<uint8_t> ttf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    CTTFuente font;
+    if (!CargaFuenteData(ttf.data(), ttf.size(), &font)) return false;
+    const std::vector<uint8_t> fnt = RenderFnt(font, (PointSize(name) * 4 + 2) / 3);
+    std::ofstream out(std::filesystem::path(dataDir) / "WinFonts" / (std::string(name) + ".fnt"), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(fnt.data()), static_cast<std::streamsize>(fnt.size()));
+    return static_cast<bool>(out);
+}
+
 // Writes every font and cursor under the data folder; false when a TrueType
 // font of the Debian package is missing or a file cannot be written.
 inline bool WriteFontsAndCursors(const std::string& dataDir, const std::string& trueTypeFolder = kDejaVuFolder) {
@@ -141,17 +156,8 @@ inline bool WriteFontsAndCursors(const std::string& dataDir, const std::string& 
     std::error_code ec;
     fs::create_directories(fs::path(dataDir) / "WinFonts", ec);
     fs::create_directories(fs::path(dataDir) / "Cursores", ec);
-    for (const char* name : kFontNames) {
-        std::ifstream in(trueTypeFolder + TrueTypeFor(name), std::ios::binary);
-        if (!in) return false;
-        const std::vector<uint8_t> ttf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        CTTFuente font;
-        if (!CargaFuenteData(ttf.data(), ttf.size(), &font)) return false;
-        const std::vector<uint8_t> fnt = RenderFnt(font, (PointSize(name) * 4 + 2) / 3);
-        std::ofstream out(fs::path(dataDir) / "WinFonts" / (std::string(name) + ".fnt"), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(fnt.data()), static_cast<std::streamsize>(fnt.size()));
-        if (!out) return false;
-    }
+    for (const char* name : kFontNames)
+        if (!WriteFont(dataDir, name, trueTypeFolder)) return false;
     const std::vector<uint8_t> cur = CursorFile();
     for (const char* name : kCursorNames) {
         std::ofstream out(fs::path(dataDir) / "Cursores" / (std::string(name) + ".cur"), std::ios::binary);

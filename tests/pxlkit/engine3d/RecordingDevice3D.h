@@ -6,7 +6,8 @@
 
 // The device plug-in behind a recorder of what the 3D engine submits: indexed
 // draws with the texture and transparency in effect, plain draws and texture
-// preloads. Tests may replace the view planes and refuse translucency.
+// preloads. Tests may replace the view planes and the viewport, and refuse
+// translucency.
 class RecordingDevice3D : public CForwardingDevice {
 public:
     using CForwardingDevice::CForwardingDevice;
@@ -45,6 +46,17 @@ public:
         return planes ? planes->data() : inner->GetClipPlanes(which);
     }
     bool CanTranslucency() override { return translucent && inner->CanTranslucency(); }
+    // The plug-in does not filter: the recorder keeps the settings itself.
+    bool SetTextureFiltering(int filter) override {
+        filterings.push_back(filter);
+        return true;
+    }
+    int GetTextureFiltering() override { return filterings.empty() ? 0 : filterings.back(); }
+    bool GetViewport(TViewPort* out) override {
+        if (!viewport) return inner->GetViewport(out);
+        *out = *viewport;
+        return true;
+    }
 
     void Clear() {
         indexed.clear();
@@ -56,5 +68,7 @@ public:
     std::vector<Plain> plain;
     std::vector<TSurfHandle> preloads;
     std::optional<std::vector<TEcuacionPlano>> planes;
+    std::optional<TViewPort> viewport;  // answered in place of the device's
+    std::vector<int> filterings;
     bool translucent = true;
 };
