@@ -11,7 +11,9 @@ endif()
 if(TARGET bench_blitvane)
   target_sources(bench_blitvane PRIVATE $<TARGET_OBJECTS:blitvane_core>)
 endif()
-# The 3D object benchmark draws on the device plug-in, loaded from beside it.
-if(TARGET bench_object3d)
-  add_dependencies(bench_object3d blitvane)
-endif()
+# The 3D benchmarks draw on the device plug-in, loaded from beside them.
+foreach(b bench_object3d bench_menus3d)
+  if(TARGET ${b})
+    add_dependencies(${b} blitvane)
+  endif()
+endforeach()

@@ -149,7 +149,10 @@ void CPxl3DMenuList::Dibuja(CPxlDrawContext& ctx) {
     TViewPort vp;
     device->GetViewport(&vp);
     // A letterboxed frame shows no menus.
-    if (m_bOcultos || vp.height != ctx.Height()) return;
+    if (m_bOcultos || vp.height != ctx.Height() || !AlgunoVisible()) return;
+    // Menus lie over the whole scene, its depth-sorted part too: what the
+    // scene queued is drawn first.
+    device->EndScene();
     const bool depthSort = device->IsDepthSortEnabled();
     if (depthSort) device->DisableDepthSort();
     const int filtering = device->GetTextureFiltering();
@@ -164,6 +167,13 @@ void CPxl3DMenuList::Dibuja(CPxlDrawContext& ctx) {
     if (!colourKey) device->SetTransparency(false);
     if (filtering != 0) device->SetTextureFiltering(filtering);
     if (depthSort) device->EnableDepthSort();
+}
+
+bool CPxl3DMenuList::AlgunoVisible() const {
+    if (m_bModal) return m_pModal && m_pModal->Visible();
+    for (const CPxl3DMenuRef& ref : m_Menus)
+        if (ref.m_pMenu->Visible()) return true;
+    return false;
 }
 
 CPxl3DMenu* Menu(const char* name) { return ListaMenus.ObtenerMenu(name); }

@@ -49,6 +49,8 @@ public:
     void Dibuja(CPxlDrawContext& ctx);
 
 private:
+    // Some menu the list would draw is visible.
+    bool AlgunoVisible() const;
     template <class Key>
     void Keys(Key&& key);
 

@@ -258,7 +258,10 @@ TEST_F(Menus, ModalMenuAloneDrawsAndTakesArrowKeys) {
     auto* a = new Probe;
     auto* b = new Probe;
     auto* c = new Probe;
-    for (Probe* p : {a, b, c}) ListaMenus.AniadirMenu(p);
+    for (Probe* p : {a, b, c}) {
+        ListaMenus.AniadirMenu(p);
+        p->PonVisible(true);
+    }
     a->PonNombre("a");
     b->PonNombre("b");
     b->PonActivado(true);
