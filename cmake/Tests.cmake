@@ -42,7 +42,7 @@ foreach(d ${PXL_TEST_DIRS})
   endif()
   # The tools' tests run the built tools.
   if(name STREQUAL "test_tools")
-    add_dependencies(${name} season makeworld pxldemo blitvane)
+    add_dependencies(${name} season makeworld pxldemo scene3d blitvane)
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "PXL_SOURCE_DIR=${CMAKE_SOURCE_DIR};PXL_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endforeach()

@@ -1,6 +1,7 @@
 // Draws one 3D frame of the sample world headless and writes it as a picture:
 // the sample BSP map with its glows and the sample model with its shadow,
-// seen from the map's first camera record, at 640 x 480 in 5-6-5.
+// seen from the map's first camera record, with an alpha menu of 3D texts
+// over it, at 640 x 480 in 5-6-5.
 //   scene3d [--world DIR] [--frames N] output.bmp
 // Without --world the sample model and map are written into a fresh folder
 // first. --frames draws the frame N times and prints the time of one.
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <filesystem>
 #include <string>
 
@@ -19,6 +21,9 @@
 #include "pxlkit/core/PxlFile.h"
 #include "pxlkit/engine3d/BspModel.h"
 #include "pxlkit/engine3d/Camera.h"
+#include "pxlkit/engine3d/Font3D.h"
+#include "pxlkit/engine3d/MenuAlfa.h"
+#include "pxlkit/engine3d/MenuList.h"
 #include "pxlkit/engine3d/Model.h"
 #include "pxlkit/engine3d/Texture3D.h"
 #include "pxlkit/graphics2d/DrawContext.h"
@@ -26,6 +31,7 @@
 #include "pxlkit/gui/Pxl_API.h"
 #include "pxlkit/gui/ScreenDepth.h"
 #include "tools/world/BspWorld.h"
+#include "tools/world/Fonts.h"
 #include "tools/world/Models3D.h"
 
 namespace {
@@ -34,6 +40,56 @@ constexpr int kWidth = 640, kHeight = 480;
 // The light falls from the far left: a metre of height throws the shadow
 // this far along x and y.
 constexpr float kShadowX = 0.6f, kShadowY = 0.35f;
+
+// The menu's font and the bands of its rows' picture (square, as the device
+// wants its textures): header, rows and footer, top to bottom. Black is the
+// colour key: the option rows are clear, so the scene shows between the
+// texts.
+constexpr const char* kMenuFont = "helneb14";
+constexpr int kSheet = 64, kBand = 16;
+constexpr uint32_t kBandColours[] = {0x203A78, 0x000000, 0x18264A};
+constexpr const char* kOptions[] = {"Kick off", "Replay", "Line-ups", "Leave the ground"};
+constexpr int kOptionCount = static_cast<int>(std::size(kOptions));
+
+// An alpha menu at the centre of the frame: a title over the model's head,
+// four options around it (the second selected) and a footer under its feet.
+class SceneMenu {
+public:
+    SceneMenu() {
+        // Depth code 16: 5-6-5.
+        rows_.Create(kSheet, kSheet, 16, 0, 0, nullptr, TUsoTextura{});
+        rows_.FillRect(CRectangulo(0, 0, kSheet, kSheet), CColor(0));
+        for (int i = 0; i < 3; ++i)
+            rows_.FillRect(CRectangulo(0, kBand * i, kSheet, kBand * (i + 1)), CColor(kBandColours[i]));
+        const auto band = [](int i) {
+            return CRegionFloat(0, float(kBand * i + 4) / kSheet, 1, float(kBand * i + 12) / kSheet);
+        };
+        DEF_ARRIBA = InfoOpcionMenuAlfa(CSize(260, 28), band(0), &rows_);
+        DEF_MEDIO = InfoOpcionMenuAlfa(CSize(260, 36), band(1), &rows_);
+        DEF_ABAJO = InfoOpcionMenuAlfa(CSize(260, 12), band(2), &rows_);
+        FNT3D_DEFECTO.Create(kMenuFont);
+        auto* menu = new CPxl3DMenuAlfa;
+        ListaMenus.AniadirMenu(menu);
+        menu->PonNombre("scene");
+        menu->Create("Friendly match", &DEF_ARRIBA, &DEF_MEDIO, &DEF_ABAJO, &DEF_FLARR, &DEF_FLABA);
+        for (int i = 0; i < kOptionCount; ++i) {
+            options_[i].Create(kOptions[i], kOptions[i], CPunto(0, 0), CSize(0, 0));
+            menu->Aniade(options_[i]);
+        }
+        menu->PonVisible(true);
+        menu->PonActivado(true);
+        menu->EvTeclaAbajo();
+    }
+    ~SceneMenu() {
+        ListaMenus.Destroy();
+        FNT3D_DEFECTO.Destroy();
+        DEF_ARRIBA = DEF_MEDIO = DEF_ABAJO = InfoOpcionMenuAlfa();
+    }
+
+private:
+    CPxl3DTexture rows_;
+    CPxl3DMenuOption options_[kOptionCount];
+};
 
 int Usage() {
     std::fprintf(stderr, "usage: scene3d [--world DIR] [--frames N] output.bmp\n");
@@ -64,8 +120,9 @@ int main(int argc, char** argv) {
     if (worldDir.empty()) {
         worldDir = (std::filesystem::temp_directory_path(ec) / ("scene3d." + std::to_string(getpid()))).string();
         std::filesystem::create_directories(worldDir, ec);
+        std::filesystem::create_directories(std::filesystem::path(worldDir) / "WinFonts", ec);
         if (ec || !plat::SetCurrentDirectory(worldDir.c_str()) || !world::WriteSample3D() ||
-            !world::bsp::WriteSampleBsp()) {
+            !world::bsp::WriteSampleBsp() || !world::WriteFont(".", kMenuFont)) {
             std::fprintf(stderr, "scene3d: could not write the sample world into %s\n", worldDir.c_str());
             return 1;
         }
@@ -106,6 +163,7 @@ int main(int argc, char** argv) {
         CPxl3DCamera camera;
         camera.SetPath(&map);
         camera.Tick(0);
+        const SceneMenu menu;
 
         const auto drawFrame = [&] {
             ctx.BeginScene(camera);
