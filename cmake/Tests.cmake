@@ -59,10 +59,20 @@ endif()
 if(TARGET test_tools_xvfb)
   add_dependencies(test_tools_xvfb pxldemo blitvane)
 endif()
-# The end-to-end runs start the built game.
+# The end-to-end runs start the built game; both copy one sample world,
+# written once per test run.
+if(TARGET test_manager_e2e)
+  add_test(NAME e2e_world
+           COMMAND sh -c "rm -rf e2e-world e2e-world.part && \"$0\" e2e-world.part && \"$1\" e2e-world.part && mv e2e-world.part e2e-world"
+                   $<TARGET_FILE:makeworld> $<TARGET_FILE:makefonts>
+           WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(e2e_world PROPERTIES FIXTURES_SETUP e2e_world)
+endif()
 foreach(t test_manager_e2e test_manager_e2e_xvfb)
   if(TARGET ${t})
-    add_dependencies(${t} manager blitvane)
+    add_dependencies(${t} manager blitvane makeworld makefonts)
+    set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT "PXL_WORLD_DIR=${CMAKE_BINARY_DIR}/e2e-world")
+    set_tests_properties(${t} PROPERTIES FIXTURES_REQUIRED e2e_world)
   endif()
 endforeach()
 if(TARGET test_blitvane_xvfb)

@@ -76,6 +76,8 @@ int main(int argc, char** argv)
     }
     CManagerApp app;
     const int code = PxlRunApplication(app, static_cast<int>(args.size()), args.data());
+    plat::RunLogLine("end exit code " + std::to_string(gExitCode) + ", shutdowns " +
+                     std::to_string(CManagerMainWindow::shutDowns));
     for (const std::string& name : plat::MissingFiles())
         plat::RunLogLine("missing " + name);
     plat::CloseRunLog();

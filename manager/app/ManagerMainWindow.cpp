@@ -1,6 +1,8 @@
 #include "manager/app/ManagerMainWindow.h"
 
+#include <cstdio>
 #include <new>
+#include <string>
 
 #include "manager/app/ManagerScreen.h"
 #include "manager/app/MatchDisplaySettings.h"
@@ -11,8 +13,11 @@
 #include "manager/competitions/engine/MatchPlay.h"
 #include "manager/database/Country.h"
 #include "manager/database/GameConfig.h"
+#include "manager/database/GameDate.h"
 #include "manager/database/LoadResult.h"
+#include "manager/database/Team.h"
 #include "platform/Random.h"
+#include "platform/RunLog.h"
 #include "platform/Time.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/core/CpuId.h"
@@ -41,8 +46,18 @@ T* NewOrThrow(Args&&... args)
     return object;
 }
 
+bool HumanClub(uint16_t id)
+{
+    const CTeam* team = gTeamTable.FindById(id);
+    return team && team->IsHumanManaged();
+}
+
 void ShowProgressHook(uint16_t home, uint16_t away, int homeGoals, int awayGoals)
 {
+    // A scripted run's log keeps the managers' own results.
+    if (plat::RunLogOpen() && (HumanClub(home) || HumanClub(away)))
+        RunLogToday("match", std::to_string(home) + " " + std::to_string(away) + " " + std::to_string(homeGoals) +
+                                 "-" + std::to_string(awayGoals));
     if (gManagerWindow)
         gManagerWindow->ShowProgress(home, away, static_cast<uint32_t>(homeGoals), static_cast<uint32_t>(awayGoals));
 }
@@ -59,6 +74,15 @@ void RequireLoaded(const CLoadResult& result)
 }
 
 } // namespace
+
+void RunLogToday(const char* word, const std::string& rest)
+{
+    if (!plat::RunLogOpen())
+        return;
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", gCurrentDate.year, gCurrentDate.month, gCurrentDate.day);
+    plat::RunLogLine(std::string(word) + " " + date + " " + rest);
+}
 
 CManagerMainWindow::CManagerMainWindow(CMenuSoundLibrary* soundLibrary)
     : career(*this), soundLibrary_(soundLibrary ? soundLibrary : &GameSoundLibrary())

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "manager/app/Career.h"
 #include "manager/app/CareerScreens.h"
@@ -19,6 +20,9 @@ extern int32_t gExitCode;
 // The outside loader's two events: never present here.
 extern void* gLoaderEvent1;
 extern void* gLoaderEvent2;
+
+// A line of a scripted run's log: the word, today's date, the rest.
+void RunLogToday(const char* word, const std::string& rest);
 
 // The main window owns the whole run: start-up, the main-menu loop with its
 // careers, the managers' turns through the screen factory and the back

@@ -1,9 +1,11 @@
 #include "manager/app/MessageBoxes.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
 
+#include "platform/RunLog.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/graphics2d/FontInfo.h"
@@ -124,6 +126,11 @@ uint32_t ShowMessage(const char* title, const char* text, uint32_t style, uint32
     box.AddAccelerators(pxl_MBAccs[language]);
     box.RunModal(0);
     box.Close();
+    if (plat::RunLogOpen()) {
+        std::string line = std::string("game box ") + (text ? text : "") + " = " + std::to_string(box.modalResult);
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        plat::RunLogLine(line);
+    }
     return box.modalResult;
 }
 

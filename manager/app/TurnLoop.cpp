@@ -1,6 +1,7 @@
 // The manager's turn: the screen factory and the navigation loop with its
 // back stack.
 #include <cstdint>
+#include <string>
 
 #include "manager/app/ManagerMainWindow.h"
 #include "manager/app/ManagerScreen.h"
@@ -75,6 +76,7 @@ bool CManagerMainWindow::RunScreen(uint32_t screenId, uint32_t& result)
 
 void CManagerMainWindow::RunManagerTurn(CTeam* team, uint32_t startScreenId, uint32_t param)
 {
+    RunLogToday("turn", std::to_string(team ? team->id : 0) + " " + std::to_string(startScreenId));
     // The squad and market screens' hand-over values join the player's here
     // once those screens exist.
     gPlayerInfoHandOver = {};

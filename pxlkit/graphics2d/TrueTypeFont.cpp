@@ -413,8 +413,10 @@ bool LoadGlyphs(CTTFuente* font) {
     reader.SetLocations(locations.data());
     reader.ProcessLocaTable();
     if (!reader.Bad() && reader.GlyphCount() && reader.LocaOffset() && reader.CmapOffset() && reader.GlyfOffset()) {
+        // Sized once: adding thousands of glyphs one at a time moves the list each time.
+        font->glyphs.SetSize(reader.GlyphCount());
         for (int g = 0; g < reader.GlyphCount() && !reader.Bad(); ++g)
-            font->glyphs.Add(reader.Keep(reader.ExtractGlyphInfo(static_cast<uint16_t>(g), 0)));
+            font->glyphs.items[g] = reader.Keep(reader.ExtractGlyphInfo(static_cast<uint16_t>(g), 0));
         if (!reader.Bad()) reader.DoTableCharacter();
     }
     reader.SetLocations(nullptr);

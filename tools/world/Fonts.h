@@ -134,13 +134,24 @@ inline std::vector<uint8_t> CursorFile() {
     return f;
 }
 
+// A file's bytes read in one go (a byte at a time is slow in the sanitizer
+// build); empty when it cannot be read.
+inline std::vector<uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    std::vector<uint8_t> bytes(static_cast<size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!in) bytes.clear();
+    return bytes;
+}
+
 // Writes one font of the list as "WinFonts\<name>.fnt" under the data folder
 // (which has that folder); false when its TrueType font is missing or the
 // file cannot be written.
 inline bool WriteFont(const std::string& dataDir, const char* name, const std::string& trueTypeFolder = kDejaVuFolder) {
-    std::ifstream in(trueTypeFolder + TrueTypeFor(name), std::ios::binary);
-    if (!in) return false;
-    const std::vector<uint8_t> ttf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> ttf = ReadBytes(trueTypeFolder + TrueTypeFor(name));
+    if (ttf.empty()) return false;
     CTTFuente font;
     if (!CargaFuenteData(ttf.data(), ttf.size(), &font)) return false;
     const std::vector<uint8_t> fnt = RenderFnt(font, (PointSize(name) * 4 + 2) / 3);

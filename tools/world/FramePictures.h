@@ -39,10 +39,9 @@ inline CTTFuente* LabelFont()
     if (tried)
         return font.get();
     tried = true;
-    std::ifstream in(std::string(kDejaVuFolder) + "DejaVuSans-Bold.ttf", std::ios::binary);
-    if (!in)
+    const std::vector<uint8_t> ttf = ReadBytes(std::string(kDejaVuFolder) + "DejaVuSans-Bold.ttf");
+    if (ttf.empty())
         return nullptr;
-    const std::vector<uint8_t> ttf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto loaded = std::make_unique<CTTFuente>();
     if (CargaFuenteData(ttf.data(), ttf.size(), loaded.get()))
         font = std::move(loaded);

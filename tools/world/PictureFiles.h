@@ -84,7 +84,16 @@ inline Bytes Lzw(const std::vector<uint8_t>& indices, int minCodeSize) {
             bits -= 8;
         }
     };
-    std::map<std::pair<int, int>, int> table;
+    // The strings' table: (prefix, byte) to code, open addressing at most
+    // half full (a tree map made the sanitizer build's worlds slow).
+    constexpr size_t kSlots = 8192;
+    std::vector<int32_t> keys(kSlots, -1);
+    std::vector<int16_t> codes(kSlots);
+    const auto slot = [&keys](int32_t key) {
+        size_t i = static_cast<size_t>(key) * 2654435761u % kSlots;
+        while (keys[i] >= 0 && keys[i] != key) i = (i + 1) % kSlots;
+        return i;
+    };
     emit(clear);
     int prefix = -1;
     for (uint8_t c : indices) {
@@ -92,18 +101,20 @@ inline Bytes Lzw(const std::vector<uint8_t>& indices, int minCodeSize) {
             prefix = c;
             continue;
         }
-        auto it = table.find({prefix, c});
-        if (it != table.end()) {
-            prefix = it->second;
+        const int32_t key = prefix << 8 | c;
+        const size_t at = slot(key);
+        if (keys[at] == key) {
+            prefix = codes[at];
             continue;
         }
         emit(prefix);
         if (next < 4096) {
-            table[{prefix, c}] = next++;
+            keys[at] = key;
+            codes[at] = static_cast<int16_t>(next++);
             if (next > (1 << width) && width < 12) ++width;
         } else {
             emit(clear);
-            table.clear();
+            std::fill(keys.begin(), keys.end(), -1);
             width = minCodeSize + 1;
             next = clear + 2;
         }

@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "support/ChildProcess.h"
+#include "support/GameFolder.h"
 #include "support/TempDir.h"
-#include "tools/world/Fonts.h"
-#include "tools/world/Generator.h"
 
 namespace {
 
@@ -36,24 +35,38 @@ wait 300
 click 670 500
 wait 1500
 key x
-# the game mode: the new game screen takes a name and the first English club
+# the game mode: the new game screen takes a name and the first English club, CONTINUE
 wait 300
 click 500 488
 wait 500
 text Alex
 click 167 429
 wait 300
-# QUIT and Yes back to the main menu, then EXIT TO WINDOWS and Yes
+click 768 579
+# the days run; three times C ends the manager's turn, and Enter answers the
+# box of a line-up check that refuses (that turn goes on)
+wait 2000
+key c
+wait 300
+key RETURN
+wait 1700
+key c
+wait 300
+key RETURN
+wait 1700
+key c
+wait 300
+key RETURN
+# QUIT and Yes back to the main menu, then EXIT TO WINDOWS
+wait 500
 click 619 563
 wait 300
 key y
 wait 300
 click 570 590
-wait 300
-key y
 )";
 
-constexpr const char* kExitAtOnce = "wait 300\nclick 570 590\nwait 300\nkey y\n";
+constexpr const char* kExitAtOnce = "wait 300\nclick 570 590\n";
 
 struct RunResult {
     int code = -1;
@@ -84,8 +97,7 @@ protected:
     static void SetUpTestSuite()
     {
         dir = new TempWorkDir;
-        ASSERT_TRUE(world::GenerateWorld(".", 1));
-        ASSERT_TRUE(world::WriteFontsAndCursors("."));
+        ASSERT_TRUE(PutWorldHere());
     }
     static void TearDownTestSuite()
     {
@@ -132,21 +144,95 @@ protected:
     static inline TempWorkDir* dir = nullptr;
 };
 
-TEST_F(HeadlessRun, TheRoadFromTheMainMenuThroughOptionsCreditsAndANewGameEndsWithExit)
+// The log's turn and match lines: the word, the date, the rest.
+struct Dated {
+    std::string word, date, rest;
+};
+
+std::vector<Dated> TurnsAndMatches(const std::vector<std::string>& log)
+{
+    std::vector<Dated> out;
+    for (const std::string& l : log) {
+        std::istringstream in(l);
+        Dated d;
+        in >> d.word >> d.date;
+        std::getline(in >> std::ws, d.rest);
+        if (d.word == "turn" || d.word == "match")
+            out.push_back(d);
+    }
+    return out;
+}
+
+std::vector<std::string> Words(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;)
+        out.push_back(w);
+    return out;
+}
+
+TEST_F(HeadlessRun, TheRoadFromTheMainMenuThroughThreeTurnsOfACareerEndsWithExit)
 {
     ForgetOptions();
     const RunResult first = Run(kRoad);
     EXPECT_EQ(first.code, 0) << Read("stderr.txt");
-    EXPECT_EQ(Starting(first.log, "screen "), (std::vector<std::string>{"20030", "995", "20030", "975", "20030"}));
     EXPECT_TRUE(Starting(first.log, "box ").empty());
+    EXPECT_EQ(Starting(first.log, "end "), (std::vector<std::string>{"exit code 1, shutdowns 1"}));
     ExpectNothingMissing(first.log);
     EXPECT_FALSE(Starting(first.log, "present ").empty());
+
+    // Each C ends the turn or meets the line-up check's refusal; QUIT comes
+    // in the turn after the third C, or in the refused one.
+    std::vector<std::string> boxes = Starting(first.log, "game box ");
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back(), "Do you want to quit the game? = 2");
+    boxes.pop_back();
+    for (const std::string& b : boxes)
+        EXPECT_EQ(b, "The initial line-up is not correct. = 1");
+    const std::vector<Dated> career = TurnsAndMatches(first.log);
+    size_t turns = 0;
+    for (const Dated& d : career)
+        turns += d.word == "turn";
+    EXPECT_EQ(turns + boxes.size(), 4u);
+    std::vector<std::string> screens(4 + turns + 1, "911");
+    screens[0] = screens[2] = screens.back() = "20030";
+    screens[1] = "995";
+    screens[3] = "975";
+    EXPECT_EQ(Starting(first.log, "screen "), screens);
+
+    // The turns are one club's, on days that move on; each of its matches is
+    // played on the day of the turn just before it; the turn that quits
+    // plays none.
+    ASSERT_GE(career.size(), 3u);
+    const std::string club = Words(career[0].rest)[0];
+    int matches = 0;
+    for (size_t i = 0; i < career.size(); ++i) {
+        const Dated& d = career[i];
+        const std::vector<std::string> words = Words(d.rest);
+        if (d.word == "turn") {
+            EXPECT_EQ(words, (std::vector<std::string>{club, "911"}));
+            if (i > 0) {
+                EXPECT_LT(career[i - 1].date, d.date);
+            }
+            continue;
+        }
+        ++matches;
+        ASSERT_GT(i, 0u);
+        EXPECT_EQ(career[i - 1].word, "turn") << "a match with no turn before it";
+        EXPECT_EQ(career[i - 1].date, d.date);
+        EXPECT_TRUE(words[0] == club || words[1] == club) << d.rest;
+    }
+    EXPECT_GE(matches, 1);
+    EXPECT_EQ(career.back().word, "turn");
 
     EXPECT_EQ(Keys("manager.ini"), (std::vector<std::string>{"TRANSITIONS", "FULL SCREEN", "SCREEN POSITION"}));
     EXPECT_NE(Read("manager.ini").find("FULL SCREEN: ON\r\n"), std::string::npos);
     EXPECT_EQ(Keys("sip.ini"), (std::vector<std::string>{"PIS LEVEL", "STAFF SPEECH", "SPEECH VOLUME", "ANIMATED STAFF"}));
     EXPECT_EQ(Keys("sound.ini"), (std::vector<std::string>{"TOTALE", "VOLUME TOTALE", "MUSIC", "MUSIC VOLUME", "SOUND",
                                                            "SOUND VOLUME", "MIDI DRIVER", "SOUND DRIVER"}));
+    // The effects' level 3 is written as 2.
+    EXPECT_NE(Read("sound.ini").find("\r\nSOUND: 2\r\n"), std::string::npos);
     EXPECT_EQ(std::filesystem::file_size("save/partido.dat"), 111u);
 
     // Read back, the files give the same settings: a run that starts from
@@ -176,6 +262,7 @@ TEST_F(HeadlessRun, AnEmptyScriptClosesTheWindowAtTheMainMenu)
     ASSERT_FALSE(screens.empty());
     EXPECT_EQ(screens.front(), "20030");
     EXPECT_TRUE(Starting(r.log, "box ").empty());
+    EXPECT_TRUE(Starting(r.log, "game box ").empty());
     for (const char* f : {"manager.ini", "sip.ini", "sound.ini", "save/partido.dat"})
         EXPECT_TRUE(std::filesystem::exists(f)) << f;
     EXPECT_NE(Read("manager.ini").find("FULL SCREEN: OFF\r\n"), std::string::npos);

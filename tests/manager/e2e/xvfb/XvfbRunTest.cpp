@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "support/ChildProcess.h"
+#include "support/GameFolder.h"
 #include "support/TempDir.h"
 #include "support/XvfbScreen.h"
-#include "tools/world/Fonts.h"
-#include "tools/world/Generator.h"
 
 namespace {
 
@@ -28,14 +27,16 @@ std::filesystem::path PictureFolder()
     return folder;
 }
 
-bool LogHas(const std::string& line)
+int LogCount(const std::string& line)
 {
     std::ifstream in("run.log");
+    int n = 0;
     for (std::string l; std::getline(in, l);)
-        if (l == line)
-            return true;
-    return false;
+        n += l == line;
+    return n;
 }
+
+bool LogHas(const std::string& line) { return LogCount(line) > 0; }
 
 bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
 {
@@ -58,6 +59,15 @@ std::string Size(const std::filesystem::path& picture)
     return xvfb::Shell("identify -format '%wx%h' '" + picture.string() + "' 2>/dev/null");
 }
 
+// A picture of one colour (or nearly) shows nothing of a screen.
+size_t PixelsUnlikeTheFirst(const std::string& rgb)
+{
+    size_t n = 0;
+    for (size_t i = 3; i + 3 <= rgb.size(); i += 3)
+        n += rgb.compare(i, 3, rgb, 0, 3) != 0;
+    return n;
+}
+
 void Xdotool(unsigned long window, const std::string& command)
 {
     xvfb::Shell("xdotool " + command + " 2>/dev/null");
@@ -66,12 +76,11 @@ void Xdotool(unsigned long window, const std::string& command)
 
 // The game in a real SDL window on the private Xvfb: the main menu as the
 // X server shows it and as the game's own screenshot writes it, then a new
-// career through the new game screen.
-TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndANewGameStarts)
+// career through the new game screen to the first manager menu.
+TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenu)
 {
     TempWorkDir dir;
-    ASSERT_TRUE(world::GenerateWorld(".", 1));
-    ASSERT_TRUE(world::WriteFontsAndCursors("."));
+    ASSERT_TRUE(PutWorldHere());
     TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
     ChildProcess manager;
     ASSERT_TRUE(manager.Start(ChildProcess::Beside("manager"), {"PXL_HEADLESS_LOG=run.log"}, "/dev/null",
@@ -106,13 +115,10 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndANewGameStarts)
         if (std::abs(static_cast<uint8_t>(x[i]) - static_cast<uint8_t>(game[i])) > (i % 3 == 1 ? 4 : 8))
             ++bad;
     EXPECT_EQ(bad, 0);
-    EXPECT_NE(x.find_first_not_of(x.substr(0, 3)), std::string::npos) << "one colour";
-    size_t differs = 0;
-    for (size_t i = 3; i < x.size(); i += 3)
-        differs += x.compare(i, 3, x, 0, 3) != 0;
-    EXPECT_GT(differs, 800u * 600u / 10u) << "the picture is nearly one colour";
+    EXPECT_GT(PixelsUnlikeTheFirst(x), 800u * 600u / 10u) << "the main menu is nearly one colour";
 
-    // The game mode, a name, the first English club, CONTINUE.
+    // The game mode, a name, the first English club, CONTINUE: the days run
+    // to the first manager menu.
     Xdotool(id, "mousemove --window " + window + " 500 488 click 1");
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 975"); }, 120s));
     std::this_thread::sleep_for(1s);
@@ -120,24 +126,27 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndANewGameStarts)
     Xdotool(id, "mousemove --window " + window + " 167 429 click 1");
     std::this_thread::sleep_for(500ms);
     xvfb::Shell("import -window " + window + " '" + (folder / "new-game.png").string() + "' 2>/dev/null");
-    // QUIT and Yes, then EXIT TO WINDOWS and Yes.
-    Xdotool(id, "mousemove --window " + window + " 619 563 click 1");
-    std::this_thread::sleep_for(800ms);
-    Xdotool(id, "key --window " + window + " y");
-    ASSERT_TRUE(WaitFor([] {
-        std::ifstream in("run.log");
-        int menus = 0;
-        for (std::string l; std::getline(in, l);)
-            menus += l == "screen 20030";
-        return menus >= 2;
-    }, 60s));
-    std::this_thread::sleep_for(1s);
-    Xdotool(id, "mousemove --window " + window + " 570 590 click 1");
+    Xdotool(id, "mousemove --window " + window + " 768 579 click 1");
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
+    // The screen's opening transition plays out.
+    std::this_thread::sleep_for(2s);
+    const std::filesystem::path turn = folder / "manager-menu.png";
+    std::filesystem::remove(turn);
+    xvfb::Shell("import -window " + window + " '" + turn.string() + "' 2>/dev/null");
+    EXPECT_EQ(Size(turn), "800x600");
+    const std::string hub = Rgb(turn);
+    ASSERT_EQ(hub.size(), 800u * 600u * 3u);
+    EXPECT_NE(hub, x) << "the manager menu looks like the main menu";
+    EXPECT_GT(PixelsUnlikeTheFirst(hub), 800u * 600u / 10u) << "the manager menu is nearly one colour";
+
+    // EXIT TO WINDOWS and Yes end the program from inside the career.
+    Xdotool(id, "mousemove --window " + window + " 648 547 click 1");
     std::this_thread::sleep_for(800ms);
     Xdotool(id, "key --window " + window + " y");
     EXPECT_EQ(manager.Wait(60s), 0) << TempWorkDir::Read("stderr.txt");
     for (const char* f : {"manager.ini", "sip.ini", "sound.ini", "save/partido.dat"})
         EXPECT_TRUE(std::filesystem::exists(f)) << f;
+    EXPECT_EQ(LogCount("end exit code 1, shutdowns 1"), 1);
     std::ifstream in("run.log");
     for (std::string l; std::getline(in, l);)
         EXPECT_NE(l.rfind("box ", 0), 0u) << l;
