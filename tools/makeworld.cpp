@@ -7,7 +7,8 @@
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argc > 3) {
+    // An option is no folder name: "makeworld --help" must not write a world there.
+    if (argc < 2 || argc > 3 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: makeworld <datadir> [seed]\n");
         return 2;
     }

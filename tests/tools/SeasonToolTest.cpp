@@ -70,6 +70,15 @@ TEST_F(SeasonTool, RefusedArgumentsEndWithCodeTwoAndNameTheArgument)
     }
 }
 
+// An option in the folder's place is refused, not taken for a folder name.
+TEST_F(SeasonTool, MakeworldRefusesAnOptionForItsFolder)
+{
+    const ToolRun run = RunTool("makeworld", "--help");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("usage: makeworld"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists("--help"));
+}
+
 TEST_F(SeasonTool, GivenWorldPlaysAsTheGeneratedOneAndAMissingFileIsNamed)
 {
     ASSERT_EQ(RunTool("makeworld", "world 1").status, 0);
