@@ -277,4 +277,16 @@ TEST_F(HeadlessRun, AScriptLineThatCannotBeReadStopsTheStart)
     EXPECT_NE(Read("stderr.txt").find("line 2: cannot read \"click 5\""), std::string::npos) << Read("stderr.txt");
 }
 
+// Without a display and without a script the SDL program cannot start its
+// graphics: it says so on standard error and ends with status 1.
+TEST_F(HeadlessRun, WithoutADisplayTheProgramEndsWithTheGraphicsMessage)
+{
+    ChildProcess manager;
+    ASSERT_TRUE(manager.Start(ChildProcess::Beside("manager"),
+                              {"PXL_HEADLESS=", "DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=x11"}, "/dev/null",
+                              "stderr.txt"));
+    EXPECT_EQ(manager.Wait(60s), 1);
+    EXPECT_NE(Read("stderr.txt").find("Application cannot start."), std::string::npos) << Read("stderr.txt");
+}
+
 } // namespace
