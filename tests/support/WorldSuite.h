@@ -1,18 +1,18 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "support/SampleWorld.h"
 #include "support/TempDir.h"
-#include "tools/world/Generator.h"
 #include "tools/world/Load.h"
 
-// A test suite that generates the sample world once into a temporary working
+// A test suite that copies the sample world once into a temporary working
 // folder and loads it as a career does; the tables are freed after the suite.
 class WorldSuite : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         dir = new TempWorkDir;
-        ASSERT_TRUE(world::GenerateWorld(".", 1));
+        ASSERT_TRUE(sample::CopyWorld());
         world::LoadTables();
     }
     static void TearDownTestSuite()

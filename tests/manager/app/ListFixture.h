@@ -3,44 +3,35 @@
 
 #include <cstdint>
 
-#include "ShellFixture.h"
+#include "WorldShellFixture.h"
 #include "manager/database/Team.h"
-#include "pxlkit/core/PxlFile.h"
 #include "pxlkit/graphics2d/DrawContext.h"
-#include "support/TempDir.h"
-#include "tools/world/Fonts.h"
-#include "tools/world/Generator.h"
 #include "tools/world/Load.h"
 
 // The game's main window over the sample world, loaded once per suite with
 // its pictures and fonts, and a dialog to put the widgets in.
-class ListFixture : public ShellFixture {
+class ListFixture : public WorldShellFixture {
 protected:
     static void SetUpTestSuite()
     {
-        dir = new TempWorkDir;
-        ASSERT_TRUE(world::GenerateWorld(".", 1));
-        ASSERT_TRUE(world::WriteFontsAndCursors("."));
-        CPxlFile::InitFiles();
+        WorldShellFixture::SetUpTestSuite();
         world::LoadTables();
     }
     static void TearDownTestSuite()
     {
         world::FreeTables();
-        CPxlFile::EndFiles();
-        delete dir;
-        dir = nullptr;
+        WorldShellFixture::TearDownTestSuite();
     }
     void SetUp() override
     {
-        ShellFixture::SetUp();
+        WorldShellFixture::SetUp();
         dialog.Create(main, CRectangulo(0, 0, 800, 600), "", 0, 0, CColor(0u), CColor(0u));
     }
     void TearDown() override
     {
         CPxlWindow::captureWindow = nullptr;
         dialog.Close();
-        ShellFixture::TearDown();
+        WorldShellFixture::TearDown();
     }
 
     // Time runs a millisecond at a time, as the modal loop steps the timers.
@@ -76,5 +67,4 @@ protected:
     static CTeam& Club() { return *gTeamTable.FindById(301); }
 
     CPxlDialog dialog;
-    static inline TempWorkDir* dir = nullptr;
 };

@@ -16,9 +16,8 @@
 #include "pxlkit/gui/AppFixture.h"
 #include "sonvik/device/ServiceThread.h"
 #include "sonvik/manager/SoundManager.h"
+#include "support/SampleWorld.h"
 #include "support/TempDir.h"
-#include "tools/world/Fonts.h"
-#include "tools/world/Generator.h"
 
 namespace {
 
@@ -29,8 +28,7 @@ protected:
     static void SetUpTestSuite()
     {
         dir = new TempWorkDir;
-        ASSERT_TRUE(world::GenerateWorld(".", 1));
-        ASSERT_TRUE(world::WriteFontsAndCursors("."));
+        ASSERT_TRUE(sample::CopyWorldWithFonts());
     }
     static void TearDownTestSuite()
     {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "ShellFixture.h"
+#include "WorldShellFixture.h"
 #include "manager/app/CareerScreens.h"
 #include "manager/app/ManagerScreen.h"
 #include "manager/club/HumanManager.h"
@@ -14,32 +14,15 @@
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/GameConfig.h"
 #include "platform/Time.h"
-#include "pxlkit/core/PxlFile.h"
-#include "support/TempDir.h"
-#include "tools/world/Fonts.h"
-#include "tools/world/Generator.h"
 
 // The game's main window over the sample world's pictures and fonts, with
 // the frame pictures loaded as at start-up; every game flag the frame reads
 // is back at rest after each test.
-class ScreenFrameFixture : public ShellFixture {
+class ScreenFrameFixture : public WorldShellFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        dir = new TempWorkDir;
-        ASSERT_TRUE(world::GenerateWorld(".", 1));
-        ASSERT_TRUE(world::WriteFontsAndCursors("."));
-        CPxlFile::InitFiles();
-    }
-    static void TearDownTestSuite()
-    {
-        CPxlFile::EndFiles();
-        delete dir;
-        dir = nullptr;
-    }
     void SetUp() override
     {
-        ShellFixture::SetUp();
+        WorldShellFixture::SetUp();
         LoadFrameImages();
     }
     void TearDown() override
@@ -53,7 +36,7 @@ protected:
         ResetGameConfig();
         gHumanManagers.Clear();
         FreeFrameImages();
-        ShellFixture::TearDown();
+        WorldShellFixture::TearDown();
     }
 
     // Moves the virtual clock on in steps of `step` ms, firing the timers
@@ -107,8 +90,6 @@ protected:
         control.Pxl_OnLButtonDown(CPunto(1, 1), kMkLButton);
         control.Pxl_OnLButtonUp(CPunto(1, 1), kMkLButton);
     }
-
-    static inline TempWorkDir* dir = nullptr;
 
     // A window whose timer 1 runs the action once.
     class Helper : public CPxlWindow {

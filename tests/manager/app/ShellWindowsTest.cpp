@@ -4,43 +4,25 @@
 #include <string>
 #include <vector>
 
-#include "ShellFixture.h"
+#include "WorldShellFixture.h"
 #include "manager/app/MessageBoxes.h"
 #include "manager/app/ProgressWindow.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/GameDate.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/Control.h"
-#include "support/TempDir.h"
-#include "pxlkit/core/PxlFile.h"
-#include "tools/world/Fonts.h"
-#include "tools/world/Generator.h"
 
 namespace {
 
 // The shell's windows over the main window, with the sample world's pictures
 // and fonts in the working folder.
-class ShellWindows : public ShellFixture {
+class ShellWindows : public WorldShellFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        dir = new TempWorkDir;
-        ASSERT_TRUE(world::GenerateWorld(".", 1));
-        ASSERT_TRUE(world::WriteFontsAndCursors("."));
-        CPxlFile::InitFiles();
-    }
-    static void TearDownTestSuite()
-    {
-        CPxlFile::EndFiles();
-        delete dir;
-        dir = nullptr;
-    }
     void TearDown() override
     {
         gCurrentDate = CGameDate(1, 1, 1999);
-        ShellFixture::TearDown();
+        WorldShellFixture::TearDown();
     }
-    static inline TempWorkDir* dir = nullptr;
 };
 
 // Notes each paint and what it showed.

@@ -10,8 +10,8 @@
 #include "pxlkit/gui/Dialog.h"
 #include "pxlkit/gui/Timers.h"
 #include "pxlkit/gui/WindowFixture.h"
+#include "support/SampleWorld.h"
 #include "support/TempDir.h"
-#include "tools/world/Generator.h"
 #include "tools/world/HeadlessCareer.h"
 #include "tools/world/StaffPictures.h"
 
@@ -174,7 +174,7 @@ class StaffInCareer : public StaffCharactersTest {
 protected:
     static void SetUpTestSuite() {
         dir = new TempWorkDir;
-        ASSERT_TRUE(world::GenerateWorld(".", 1));
+        ASSERT_TRUE(sample::CopyWorld());
         gCountryTable.Load();
         gMessageTemplates.Load();
     }

@@ -198,15 +198,15 @@ TEST(ManagerMessage, CopiesOwnTheirTexts)
 
 } // namespace
 
+#include "support/SampleWorld.h"
 #include "support/TempDir.h"
-#include "tools/world/Generator.h"
 
 namespace {
 
 TEST(SampleWorldTemplates, EveryTemplateLoadsAndFormatsThroughTheFileManager)
 {
     TempWorkDir dir;
-    ASSERT_TRUE(world::GenerateWorld(".", 1));
+    ASSERT_TRUE(sample::CopyWorld());
     ASSERT_TRUE(gMessageTemplates.Load());
     ASSERT_EQ(gMessageTemplates.templates.count,
               static_cast<int>(std::size(world::kTemplateTexts) + std::size(world::kAnswerTexts)));

@@ -5,8 +5,8 @@
 
 #include "manager/app/Career.h"
 #include "pxlkit/core/PxlException.h"
+#include "support/SampleWorld.h"
 #include "support/TempDir.h"
-#include "tools/world/Generator.h"
 #include "tools/world/HeadlessCareer.h"
 
 namespace {
@@ -17,7 +17,7 @@ protected:
     static void SetUpTestSuite()
     {
         dir = new TempWorkDir;
-        ASSERT_TRUE(world::GenerateWorld(".", 1));
+        ASSERT_TRUE(sample::CopyWorld());
     }
     static void TearDownTestSuite()
     {

@@ -1,0 +1,28 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "ShellFixture.h"
+#include "pxlkit/core/PxlFile.h"
+#include "support/SampleWorld.h"
+#include "support/TempDir.h"
+
+// The main window of ShellFixture over a copy of the sample world with its
+// fonts and cursors, made once per suite in a working folder of its own, with
+// the game's files open for the suite.
+class WorldShellFixture : public ShellFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = new TempWorkDir;
+        ASSERT_TRUE(sample::CopyWorldWithFonts());
+        CPxlFile::InitFiles();
+    }
+    static void TearDownTestSuite()
+    {
+        CPxlFile::EndFiles();
+        delete dir;
+        dir = nullptr;
+    }
+
+    static inline TempWorkDir* dir = nullptr;
+};
