@@ -62,9 +62,12 @@ protected:
         trophy.PlayDay(&day, false);
     }
 
-    // A stage about to be drawn with its list given, its records fresh.
+    // A stage about to be drawn with its list given, its records fresh. The
+    // log of drawn ties is emptied too, or a thousand draws fill it up and
+    // each entry added copies all the ones before it.
     void ReadyStage(int s, std::initializer_list<uint16_t> teams)
     {
+        trophy.matchLog.Clear();
         trophy.stage = uint32_t(s - 1);
         int i = 0;
         for (uint16_t t : teams)
@@ -297,7 +300,6 @@ TEST_F(ValdoriaTrophyTest, TheLastEightKeepPlacesSevenAndEightApartAndAtHome)
     for (uint32_t seed = 0; seed < 1000; ++seed) {
         plat::SRand(seed);
         ReadyStage(4, {1, 4, 201, 204, 401, 406, 501, 508});
-        trophy.matchLog.Clear();
         trophy.DrawFifthRound(CGameDate(16, 3, 2000));
         ASSERT_EQ(trophy.GetStage(), 4u);
         const CLista<CMatchRecord>& m = trophy.stageMatches[4];
