@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <iterator>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "manager/app/CareerScreens.h"
@@ -21,12 +20,12 @@
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
 #include "pxlkit/core/BinaryFile.h"
-#include "pxlkit/core/PxlException.h"
 #include "pxlkit/core/PxlFile.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/Animation2D.h"
 #include "pxlkit/gui/ScreenDepth.h"
 #include "platform/RunLog.h"
+#include "pxlkit/core/NewOrThrow.h"
 
 const PXLW_MSGENTRY CManagerScreen::pxlwMsgEntry[] = {
     {kNcClick, 900, 900, PxlwOn(&CManagerScreen::OnReturn)},
@@ -188,11 +187,8 @@ FramePictures* gFramePictures = nullptr;
 
 FramePictures& Pictures()
 {
-    if (!gFramePictures) {
-        gFramePictures = new (std::nothrow) FramePictures;
-        if (!gFramePictures)
-            throw CPxlException("", kPxlErrorOutOfMemory);
-    }
+    if (!gFramePictures)
+        gFramePictures = NewOrThrow<FramePictures>();
     return *gFramePictures;
 }
 
@@ -244,15 +240,6 @@ const TabSpec kTabButtons[CManagerScreen::kTabs] = {
     {10006, CRectangulo(737, 136, 765, 164), 0x20800, "MARKET"},
     {10007, CRectangulo(689, 87, 717, 115), 0x20800, "FOLLOW-UP"},
 };
-
-template <class T>
-T* NewOrThrow()
-{
-    T* object = new (std::nothrow) T;
-    if (!object)
-        throw CPxlException("", kPxlErrorOutOfMemory);
-    return object;
-}
 
 } // namespace
 
@@ -597,9 +584,7 @@ int CManagerScreen::OnScreenEntry(CPxlWindow& control)
 int CManagerScreen::OnConfiguration(CPxlWindow&)
 {
     // Owned here: a flow code or the system's quit may leave the modal run.
-    std::unique_ptr<COptionsDialog> dialog(new (std::nothrow) COptionsDialog);
-    if (!dialog)
-        throw CPxlException("", kPxlErrorOutOfMemory);
+    std::unique_ptr<COptionsDialog> dialog(NewOrThrow<COptionsDialog>());
     if (dialog->Create(this))
         dialog->RunModal(0);
     return 1;

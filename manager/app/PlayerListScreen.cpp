@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <new>
 
 #include "manager/app/GameButtons.h"
 #include "manager/app/StaffDialogs.h"
@@ -10,7 +9,7 @@
 #include "manager/app/PlayerList.h"
 #include "manager/app/SharedPictures.h"
 #include "manager/database/GameConfig.h"
-#include "pxlkit/core/PxlException.h"
+#include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 
 CPlayerInfoHandOver gPlayerInfoHandOver;
@@ -44,15 +43,6 @@ const Caption kLegendCaptions[] = {
     {"Right ftd.", CRectangulo(63, 1, 113, 15)},
     {"Both ftd.", CRectangulo(129, 1, 209, 15)},
 };
-
-template <class T>
-T* NewOrThrow()
-{
-    T* object = new (std::nothrow) T;
-    if (!object)
-        throw CPxlException("", kPxlErrorOutOfMemory);
-    return object;
-}
 
 template <class T>
 void DeleteAll(CLista<T*>& items)

@@ -1,10 +1,9 @@
 #include "manager/app/PopupButtons.h"
 
 #include <algorithm>
-#include <new>
 
 #include "manager/app/GameButtons.h"
-#include "pxlkit/core/PxlException.h"
+#include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/HostBridge.h"
 #include "pxlkit/gui/ScreenDepth.h"
@@ -37,15 +36,6 @@ const CColor kFlagMarker(82, 81, 82);
 // The check marker: a small right-pointing triangle of five bars.
 constexpr CRectangulo kMarkerBars[] = {{4, 2, 5, 11}, {5, 3, 6, 10}, {6, 4, 7, 9}, {7, 5, 8, 8}, {8, 6, 9, 7}};
 constexpr int kCheckTextIndent = 11;
-
-template <class T>
-T* NewItem()
-{
-    T* item = new (std::nothrow) T;
-    if (!item)
-        throw CPxlException("", kPxlErrorOutOfMemory);
-    return item;
-}
 
 // A row's picture through its mask and draw flags at the rectangle.
 void DrawRow(CPxlWindow& w, CPxlDrawContext& ctx, int row, const CRectangulo& at, uint16_t level)
@@ -214,12 +204,12 @@ void CPopupButton::Append(CPopupItem* item, uint32_t itemId, const char* t, uint
 
 void CPopupButton::AddItem(uint32_t itemId, const char* t, uint32_t data, uint8_t flag)
 {
-    Append(NewItem<CPopupItem>(), itemId, t, data, flag);
+    Append(NewOrThrow<CPopupItem>(), itemId, t, data, flag);
 }
 
 void CCheckPopupButton::AddItem(uint32_t itemId, const char* t, uint32_t data, uint8_t flag)
 {
-    Append(NewItem<CPopupCheckItem>(), itemId, t, data, flag);
+    Append(NewOrThrow<CPopupCheckItem>(), itemId, t, data, flag);
 }
 
 void CPopupButton::SetItem(uint32_t itemId, uint32_t data, uint8_t flag)

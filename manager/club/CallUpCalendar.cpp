@@ -10,20 +10,12 @@
 #include "manager/database/RecordReader.h"
 #include "manager/database/Team.h"
 #include "pxlkit/core/BinaryFile.h"
+#include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/core/PxlException.h"
 
 CCallUpCalendar gCallUpCalendar;
 
 namespace {
-
-template <class T>
-T* NewOrThrow()
-{
-    T* p = new (std::nothrow) T;
-    if (!p)
-        throw CPxlException("", kPxlErrorOutOfMemory);
-    return p;
-}
 
 CGameDate ReadDate(CRecordReader& r)
 {

@@ -34,6 +34,7 @@
 #include "manager/competitions/spain_france_germany/spain/SegundaDivisionB.h"
 #include "manager/competitions/spain_france_germany/spain/SpanishSupercup.h"
 #include "manager/database/GameConfig.h"
+#include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/core/PxlException.h"
 
 namespace {
@@ -70,7 +71,7 @@ CCompetition* CreateFrenchGerman(const CCompetitionCatalogueEntry& entry)
 
 template <class T> CCompetition* CreateFull(const CCompetitionCatalogueEntry&)
 {
-    return CheckAllocation(new (std::nothrow) T);
+    return NewOrThrow<T>();
 }
 
 constexpr CCompetitionClassEntry kCompetitionClasses[] = {
@@ -109,7 +110,7 @@ bool VirtualModeOn() { return optVirtualMode != 0; }
 
 } // namespace
 
-void ThrowOutOfMemory() { throw CPxlException("", -65534); }
+void ThrowOutOfMemory() { throw CPxlException("", kPxlErrorOutOfMemory); }
 
 const CCompetitionCatalogueEntry* FindCatalogueEntry(uint32_t id)
 {
