@@ -184,20 +184,16 @@ void CRepeatIconButton::PxlEvTimer(uint32_t id, long count)
 
 // ---- label buttons -----------------------------------------------------------------------
 
-int CLabelButton::CreateLabel(CPxlWindow* parent, const CRectangulo& r, const char* t, uint32_t st, uint32_t id,
-                              CColor fg, CColor bg)
+int CLabelButton::Create(CPxlWindow* parent, const CRectangulo& r, const char* t, uint32_t st, uint32_t id, CColor fg,
+                         CColor bg)
 {
-    const int result = CPxlButtonControl::Create(parent, r, t, st, id, fg, bg);
+    const int result = CPxlButtonControl::Create(parent, r, t, st | LabelStyle(), id, fg, bg);
     SetFont("helcb11");
     SetSoundCodes(kLabelLeftDown, kLabelMouseIn);
     return result;
 }
 
-int CLabelButton::Create(CPxlWindow* parent, const CRectangulo& r, const char* t, uint32_t st, uint32_t id, CColor fg,
-                         CColor bg)
-{
-    return CreateLabel(parent, r, t, st | kLabelStyle, id, fg, bg);
-}
+uint32_t CLabelButton::LabelStyle() const { return kLabelStyle; }
 
 void CLabelButton::PaintWindow(CPxlDrawContext& ctx)
 {
@@ -206,11 +202,7 @@ void CLabelButton::PaintWindow(CPxlDrawContext& ctx)
         ctx.Text(text.c_str(), ctx.Area(), 256, 0);
 }
 
-int CToggleButton::Create(CPxlWindow* parent, const CRectangulo& r, const char* t, uint32_t st, uint32_t id,
-                          CColor fg, CColor bg)
-{
-    return CreateLabel(parent, r, t, st | kLabelPictureStyle, id, fg, bg);
-}
+uint32_t CToggleButton::LabelStyle() const { return kLabelPictureStyle; }
 
 int CToggleButton::PictureRow()
 {
@@ -218,17 +210,7 @@ int CToggleButton::PictureRow()
     return lit ? 2 : 0;
 }
 
-int CHotspotWindow::Create(CPxlWindow* parent, const CRectangulo& r, const char* t, uint32_t st, uint32_t id,
-                           CColor fg, CColor bg)
-{
-    return CreateLabel(parent, r, t, st | kLabelPictureStyle, id, fg, bg);
-}
-
-int CRepeatButton::Create(CPxlWindow* parent, const CRectangulo& r, const char* t, uint32_t st, uint32_t id,
-                          CColor fg, CColor bg)
-{
-    return CreateLabel(parent, r, t, st | kLabelStyle, id, fg, bg);
-}
+uint32_t CHotspotWindow::LabelStyle() const { return kLabelPictureStyle; }
 
 void CRepeatButton::PxlEvMouseLDown(CPunto point, uint16_t keys)
 {

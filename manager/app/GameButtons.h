@@ -89,37 +89,29 @@ public:
 protected:
     // The image row the paint shows.
     virtual int PictureRow() { return (state & kOver) ? 2 : 0; }
-    // The library create with the style bits given, then the label's font and codes.
-    int CreateLabel(CPxlWindow* parent, const CRectangulo& rect, const char* text, uint32_t style, uint32_t id,
-                    CColor fg, CColor bg);
+    // The style bits the create adds to the ones given; the create then sets
+    // the label's font and sound codes.
+    virtual uint32_t LabelStyle() const;
 };
 
 // A label button that shows its lit picture while checked (or pressed).
 class CToggleButton : public CLabelButton {
-public:
-    int Create(CPxlWindow* parent, const CRectangulo& rect, const char* text, uint32_t style, uint32_t id, CColor fg,
-               CColor bg) override;
-
 protected:
     int PictureRow() override;
+    uint32_t LabelStyle() const override;
 };
 
 // A label button whose lit picture stands for its checked state.
 class CHotspotWindow : public CLabelButton {
-public:
-    int Create(CPxlWindow* parent, const CRectangulo& rect, const char* text, uint32_t style, uint32_t id, CColor fg,
-               CColor bg) override;
-
 protected:
     int PictureRow() override { return Checked() ? 2 : 0; }
+    uint32_t LabelStyle() const override;
 };
 
 // A label button that repeats its click while the left button is held; the
 // press and release themselves post no sound.
 class CRepeatButton : public CLabelButton {
 public:
-    int Create(CPxlWindow* parent, const CRectangulo& rect, const char* text, uint32_t style, uint32_t id, CColor fg,
-               CColor bg) override;
     void PxlEvMouseLDown(CPunto point, uint16_t keys) override;
     void PxlEvMouseLUp(CPunto point, uint16_t keys) override;
     void PxlEvTimer(uint32_t id, long count) override;

@@ -104,13 +104,16 @@ TEST_F(GameButtonsTest, LabelButtonsSoundAlikeAndRepeatButtonsPressInSilence)
     struct Case {
         CIconButtonBase* button;
         Codes expected;
+        uint32_t style;  // the bits the create adds
     } cases[] = {
-        {&label, {73, 74, -1, -1}},  {&toggle, {73, 74, -1, -1}}, {&hotspot, {73, 74, -1, -1}},
-        {&repeat, {73, -1}},         {&repeatIcon, {29, -1}},  // an icon button's codes by its area
+        {&label, {73, 74, -1, -1}, 0x200000},    {&toggle, {73, 74, -1, -1}, 0x200800},
+        {&hotspot, {73, 74, -1, -1}, 0x200800},  {&repeat, {73, -1}, 0x200000},
+        {&repeatIcon, {29, -1}, 0},  // an icon button's codes by its area
     };
     for (const Case& c : cases) {
         // A big button: the label buttons' codes do not follow the area.
         ASSERT_TRUE(c.button->Create(&dialog, CRectangulo(0, 0, 300, 200), "", 0, 5, CColor(0u), CColor(0u)));
+        EXPECT_EQ(c.button->Style() & 0x200800u, c.style) << &c - cases;
         director->codes.clear();
         InDownUpOut(*c.button);
         EXPECT_EQ(director->codes, c.expected) << &c - cases;
