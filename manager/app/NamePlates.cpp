@@ -88,8 +88,9 @@ void WriteNumber(CPxlDrawContext& ctx, uint32_t value, const CRectangulo& r)
     ctx.Text(number, r, 256, 0);
 }
 
-// The foot the row's mark shows; records of old versions hold 3, which shows none.
-uint8_t FootOf(const CPlayer& p) { return p.byteA; }
+// The foot the row's mark shows: the record byte before the set-piece skills,
+// as the list rows and the scout search read it.
+uint8_t FootOf(const CPlayer& p) { return p.extraByte; }
 
 } // namespace
 

@@ -195,3 +195,33 @@ TEST_F(NamePlatesTest, ARowShowsItsPagesAverageAsStarsOrItsFiguresAsNumbers)
                            &gSmallBlackStars.halfMask})
         s->Destroy();
 }
+
+TEST_F(NamePlatesTest, ARowsFootMarkIsThePlayersFoot)
+{
+    const uint32_t colours[kFootMarks] = {0xFF0000, 0x00FF00, 0x0000FF};
+    for (int f = 0; f < kFootMarks; ++f)
+        Solid(gFootMarks[f].picture, gFootMarks[f].mask, 4, 4, colours[f]);
+    CPlayerPositionPanel panel;
+    ASSERT_NE(panel.Create(&dialog, CRectangulo(0, 100, 600, 118), "", 0, 3000, 3100), 0);
+    // The byte before the set-piece skills is the foot; the record byte that
+    // old records fill with 3 is not.
+    struct Case {
+        uint8_t foot, otherByte;
+        int mark;  // -1: none
+    } cases[] = {{0, 1, 0}, {1, 0, 1}, {2, 3, 2}, {3, 0, -1}};
+    for (const Case& c : cases) {
+        CPlayer player;
+        player.extraByte = c.foot;
+        player.byteA = c.otherByte;
+        CPlayerNameLabel::SetPlayer(panel, &player);
+        Paint();
+        for (int f = 0; f < kFootMarks; ++f)
+            EXPECT_EQ(Back(3, 102) == colours[f], f == c.mark) << "foot " << int(c.foot) << " mark " << f;
+        CPlayerNameLabel::SetPlayer(panel, nullptr);
+    }
+    panel.Close();
+    for (CFootMark& m : gFootMarks) {
+        m.picture.Destroy();
+        m.mask.Destroy();
+    }
+}
