@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pxlkit/engine3d/Placement.h"
+#include "pxlkit/engine3d/ViewVolume.h"
 #include "pxlkit/gui/Device.h"
 
 namespace {
@@ -87,18 +88,7 @@ bool Bsp_Map::PuntoDentroPoligono(const C3DPoint& p) {
     return leaf != 0 && PuntoDentro(leaf, p);
 }
 
-bool Bsp_Map::BoxInFrustum(const C3DBox& box) const {
-    if (!clipPlanes) return true;
-    for (int i = 0; i < 4; ++i) {
-        const TEcuacionPlano& pl = clipPlanes[i];
-        // The corner furthest along the normal; a set sign bit takes the minimum.
-        const float x = std::signbit(pl.a) ? box.min.x : box.max.x;
-        const float y = std::signbit(pl.b) ? box.min.y : box.max.y;
-        const float z = std::signbit(pl.c) ? box.min.z : box.max.z;
-        if (pl.a * x + pl.b * y + pl.c * z < pl.d) return false;
-    }
-    return true;
-}
+bool Bsp_Map::BoxInFrustum(const C3DBox& box) const { return PxlBoxInPlanes(clipPlanes, box); }
 
 void Bsp_Map::ExplorarNodos(int start) {
     // Depth first, children in index order, without recursion: a deep tree

@@ -40,6 +40,7 @@
 #include "tools/world/ShellPictures.h"
 #include "tools/world/SoundEffects.h"
 #include "tools/world/Templates.h"
+#include "tools/world/Weather3D.h"
 #include "tools/world/WidgetPictures.h"
 
 namespace world {
@@ -123,6 +124,7 @@ public:
         ok = WriteFallbackBadges() && ok;
         ok = WriteSampleSkeletons() && ok;
         ok = WriteSample3D() && ok;
+        ok = WriteSampleWeather() && ok;
         ok = bsp::WriteSampleBsp() && ok;
         ok = WriteLibraryPictures() && ok;
         ok = WriteHelpPages() && ok;

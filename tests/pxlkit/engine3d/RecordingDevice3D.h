@@ -17,6 +17,8 @@ public:
         int indexCount, start, count;
         TSurfHandle texture;
         bool transparency;
+        int primitive;
+        bool translucency;
     };
     struct Plain {
         uint32_t format;
@@ -28,7 +30,8 @@ public:
 
     bool DrawIndexedPrimitive(int primitive, TVertexBufferHandle buffer, const uint16_t* indices, int indexCount,
                               int startVertex, int vertexCount, int flags) override {
-        indexed.push_back({buffer, indexCount, startVertex, vertexCount, inner->GetTexture(), inner->GetTransparency()});
+        indexed.push_back({buffer, indexCount, startVertex, vertexCount, inner->GetTexture(), inner->GetTransparency(),
+                           primitive, inner->GetTranslucency()});
         return inner->DrawIndexedPrimitive(primitive, buffer, indices, indexCount, startVertex, vertexCount, flags);
     }
     bool DrawPrimitive(int primitive, uint32_t format, const void* vertices, int vertexCount, const uint16_t* indices,
