@@ -64,6 +64,7 @@ public:
     const CPxl3DCharco& Child(int i) const { return m_Children.items[i]; }
     TVertexBufferHandle VertexBuffer() const { return m_hVertexBuffer; }
     const int32_t* Phases() const { return m_Phases.items; }
+    const uint16_t* Indices() const { return m_Indices.items; }
     CPxl3DTexture* Texture() const { return m_pTexture; }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
-// Writes the picture of the rain puddles' rings: grey rings on black, whose
-// brightness becomes the rings' alpha when the 3D engine loads it.
+// Writes the picture of the rain puddles' rings: grey rings on black, 8 bits
+// on a grey ramp, so that each pixel's byte is its brightness, which becomes
+// the rings' alpha when the 3D engine loads it.
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -23,7 +24,7 @@ inline std::vector<uint32_t> PuddleRings() {
             // Two rings, the outer one fainter; nothing beyond the edge.
             const double ring = r > 1.0 ? 0.0 : std::pow(std::fabs(std::sin(r * 2.0 * M_PI)), 4.0) * (1.2 - r);
             const auto v = uint32_t(std::min(255.0, ring * 255.0));
-            pixels[size_t(y * kPuddleSide + x)] = v << 16 | v << 8 | v;
+            pixels[size_t(y * kPuddleSide + x)] = v;
         }
     return pixels;
 }
@@ -31,7 +32,9 @@ inline std::vector<uint32_t> PuddleRings() {
 inline bool WriteSampleWeather() {
     for (const char* folder : {"simuldat", kModelFolder})
         if (!plat::DirectoryExists(folder) && !plat::CreateDirectory(folder)) return false;
-    return WriteSampleBytes(kSamplePuddleTexture, pic::Bmp(kPuddleSide, kPuddleSide, 24, PuddleRings()));
+    std::vector<uint32_t> grey(256);
+    for (uint32_t i = 0; i < 256; ++i) grey[i] = i << 16 | i << 8 | i;
+    return WriteSampleBytes(kSamplePuddleTexture, pic::Bmp(kPuddleSide, kPuddleSide, 8, PuddleRings(), grey));
 }
 
 } // namespace world

@@ -28,6 +28,9 @@ TEST_F(Particles, CreatePlacesEachStreakFromThreeDrawsOverTheWholeColumn) {
     ASSERT_TRUE(Make(snow, 50, {.snow = true}));
     const Vertices v = Read<VertParticula>(snow.VertexBuffer());
     ASSERT_EQ(v.size(), 100u);
+    TVertexBufferDesc desc;
+    device->GetTVertexBufferDesc(&desc, snow.VertexBuffer());
+    EXPECT_EQ(desc.format, 9u);
     plat::SRand(kSeed);
     for (int i = 0; i < 50; ++i) {
         const float h = Fraction() * kRegion.max.z;  // from the ground, not from the band

@@ -1,0 +1,58 @@
+// A rain step of 10,000 particles: one lock of the device vertex buffer, one
+// pass over the particles and one unlock, on the device plug-in headless.
+#include <benchmark/benchmark.h>
+
+#include "platform/Random.h"
+#include "platform/headless/Headless.h"
+#include "pxlkit/core/PxlFile.h"
+#include "pxlkit/engine3d/Particles.h"
+#include "pxlkit/gui/Device.h"
+#include "pxlkit/gui/Pxl_API.h"
+#include "pxlkit/gui/ScreenDepth.h"
+
+namespace {
+
+constexpr unsigned long kParticles = 10000;
+
+struct Rig {
+    plat::headless::MemoryPresentTarget target;
+    HWND__ window;
+    CPxl_API api;
+    CDevice* device = nullptr;
+    CPxl3DSistemaParticulas rain;
+
+    Rig() {
+        CPxlFile::InitFiles();
+        PxlSetDepth(16);
+        window.present = &target;
+        CPxl_API::hostWindow = &window;
+        if (!api.Load("blitvane.dll", true)) return;
+        device = api.GetDevice(0);
+        device->SetModeByIndex(0);
+        gDeviceActual = device;
+        plat::SRand(1);
+        const C3DBox region(-50, -50, 20, 50, 50, 30);
+        if (!rain.Create(kParticles, region, 8.0f, 9.8f, 0xC0C0FF, 0.3f, 0.4f, false, 0.0f, 0.0f)) device = nullptr;
+    }
+    ~Rig() {
+        rain.Destroy();
+        gDeviceActual = nullptr;
+        api.Destroy();
+        CPxl_API::hostWindow = nullptr;
+    }
+};
+
+void BM_RainStep10000Particles(benchmark::State& state) {
+    Rig rig;
+    if (!rig.device) {
+        state.SkipWithError("no device");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(rig.rain.Paso(16));
+    state.counters["particles/s"] =
+        benchmark::Counter(double(state.iterations()) * double(kParticles), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_RainStep10000Particles)->Unit(benchmark::kMicrosecond);
+
+} // namespace
