@@ -38,6 +38,7 @@
 #include "tools/world/Names.h"
 #include "tools/world/PictureFiles.h"
 #include "tools/world/ShellPictures.h"
+#include "tools/world/SkinnedMeshes.h"
 #include "tools/world/SoundEffects.h"
 #include "tools/world/Templates.h"
 #include "tools/world/Weather3D.h"
@@ -125,6 +126,7 @@ public:
         ok = WriteSampleSkeletons() && ok;
         ok = WriteSample3D() && ok;
         ok = WriteSampleWeather() && ok;
+        ok = mesh::WriteSampleMeshes() && ok;
         ok = bsp::WriteSampleBsp() && ok;
         ok = WriteLibraryPictures() && ok;
         ok = WriteHelpPages() && ok;
