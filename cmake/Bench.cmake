@@ -12,7 +12,7 @@ if(TARGET bench_blitvane)
   target_sources(bench_blitvane PRIVATE $<TARGET_OBJECTS:blitvane_core>)
 endif()
 # The 3D benchmarks draw on the device plug-in, loaded from beside them.
-foreach(b bench_object3d bench_menus3d bench_weather3d)
+foreach(b bench_object3d bench_menus3d bench_weather3d bench_skinned_mesh)
   if(TARGET ${b})
     add_dependencies(${b} blitvane)
   endif()

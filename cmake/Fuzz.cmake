@@ -8,7 +8,7 @@ foreach(src ${PXL_FUZZERS})
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
 endforeach()
 # The 3D file targets draw on the device plug-in, loaded from beside them.
-foreach(t fuzz_model_files fuzz_o3d_reader fuzz_bsp_map)
+foreach(t fuzz_model_files fuzz_o3d_reader fuzz_bsp_map fuzz_mesh_file fuzz_piece_file)
   if(TARGET ${t})
     add_dependencies(${t} blitvane)
   endif()

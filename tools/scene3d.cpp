@@ -1,5 +1,6 @@
 // Draws one 3D frame of the sample world headless and writes it as a picture:
-// the sample BSP map with its glows and the sample model with its shadow,
+// the sample BSP map with its glows, the sample model with its shadow and
+// the sample player mesh on its skeleton with its face piece and shadow,
 // seen from the map's first camera record, with an alpha menu of 3D texts
 // over it, at 640 x 480 in 5-6-5.
 //   scene3d [--world DIR] [--frames N] output.bmp
@@ -21,10 +22,13 @@
 #include "pxlkit/core/PxlFile.h"
 #include "pxlkit/engine3d/BspModel.h"
 #include "pxlkit/engine3d/Camera.h"
+#include "pxlkit/engine3d/Esqueleto.h"
 #include "pxlkit/engine3d/Font3D.h"
 #include "pxlkit/engine3d/MenuAlfa.h"
 #include "pxlkit/engine3d/MenuList.h"
 #include "pxlkit/engine3d/Model.h"
+#include "pxlkit/engine3d/PieceAnimation.h"
+#include "pxlkit/engine3d/SkinnedMesh.h"
 #include "pxlkit/engine3d/Texture3D.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/Device.h"
@@ -33,6 +37,8 @@
 #include "tools/world/BspWorld.h"
 #include "tools/world/Fonts.h"
 #include "tools/world/Models3D.h"
+#include "tools/world/Skeletons.h"
+#include "tools/world/SkinnedMeshes.h"
 
 namespace {
 
@@ -91,6 +97,56 @@ private:
     CPxl3DMenuOption options_[kOptionCount];
 };
 
+// The sample player: the skeleton held in a pose of its wave, the mesh
+// (centimetres) scaled to metres beside the model, turned towards the
+// camera, its head drawn by the face piece with the mouth open.
+class ScenePlayer {
+public:
+    bool Load() {
+        if (!skeleton.Create(world::kSkeletonFile, 2, 2, 2) || !mesh.Create(world::mesh::kSampleMesh, true))
+            return false;
+        const world::SamplePose pose = world::WaveFrame(3);
+        for (int i = 0; i < skeleton.GetNumNodos(); ++i) {
+            SInfo* p = CEsqueleto::Poses(skeleton.GetHueso(i));
+            p[0] = p[1] = p[2] = pose[size_t(i)];
+        }
+        mesh.Esqueleto(&skeleton);
+        mesh.Posicion(kAt);
+        mesh.Orientacion(ANGLE(), ANGLE(), ANGLE(2.0f));
+        mesh.Escalado(0.01f, 0.01f, 0.01f);
+        mesh.PonCaja(80, 40, 190);
+        mesh.NivelDetalleSombra(1);
+        mesh.ConfiguraSombra(0, 0.5f);
+        for (const char* texture : {world::mesh::kBodyTexture, world::mesh::kHeadTexture}) {
+            mesh.SeleccionaSubmodelo(texture == world::mesh::kBodyTexture ? world::mesh::kBodySubmodel
+                                                                          : world::mesh::kHeadSubmodel);
+            mesh.PonTexturaSubmodelo(texture);
+        }
+        face.Create(world::mesh::kSamplePiece);
+        face.PonMallaBaseActual(1);
+        face.PonFrameActual(2);
+        mesh.SustituyePieza(face);
+        return face.Creada();
+    }
+
+    void Draw(CDevice* device) {
+        mesh.Visible(device);
+        mesh.CapturaTransformHuesos();
+        mesh.ModificaMallaSombra(kAt - kLightFrom, device, 0);
+        mesh.DibujaSombra(device);
+        mesh.Dibuja(device);
+    }
+
+private:
+    static inline const C3DPoint kAt{0.3f, 1.3f, 0};
+    // The light 10 m up, placed so that it throws the player's shadow as the model's.
+    static inline const C3DPoint kLightFrom{10 * kShadowX, 10 * kShadowY, -10};
+
+    CEsqueleto skeleton;
+    CPxl3DMallaElastica mesh;
+    CPxl3DAnimacionPieza face;
+};
+
 int Usage() {
     std::fprintf(stderr, "usage: scene3d [--world DIR] [--frames N] output.bmp\n");
     return 2;
@@ -122,7 +178,8 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(worldDir, ec);
         std::filesystem::create_directories(std::filesystem::path(worldDir) / "WinFonts", ec);
         if (ec || !plat::SetCurrentDirectory(worldDir.c_str()) || !world::WriteSample3D() ||
-            !world::bsp::WriteSampleBsp() || !world::WriteFont(".", kMenuFont)) {
+            !world::bsp::WriteSampleBsp() || !world::WriteFont(".", kMenuFont) || !world::WriteSampleSkeletons() ||
+            !world::mesh::WriteSampleMeshes()) {
             std::fprintf(stderr, "scene3d: could not write the sample world into %s\n", worldDir.c_str());
             return 1;
         }
@@ -158,6 +215,11 @@ int main(int argc, char** argv) {
             return 1;
         }
         model.Create(world::kSampleModel);
+        ScenePlayer player;
+        if (!player.Load()) {
+            std::fprintf(stderr, "scene3d: no sample player in %s\n", world::mesh::kSampleMesh);
+            return 1;
+        }
         CPxlDrawContext ctx;
         ctx.CreateBackBuffer();
         CPxl3DCamera camera;
@@ -172,6 +234,7 @@ int main(int argc, char** argv) {
             // The shadow pass leaves translucency on; the model is solid.
             ctx.SetTranslucency(false);
             model.Draw(ctx);
+            player.Draw(device);
             ctx.EndScene();
         };
         drawFrame();
