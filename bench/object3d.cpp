@@ -5,17 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "platform/headless/Headless.h"
-#include "pxlkit/core/PxlFile.h"
+#include "bench/Device3DRig.h"
 #include "pxlkit/engine3d/Object3D.h"
-#include "pxlkit/engine3d/Texture3D.h"
-#include "pxlkit/gui/Device.h"
-#include "pxlkit/gui/Pxl_API.h"
-#include "pxlkit/gui/ScreenDepth.h"
 #include "tools/world/PictureFiles.h"
 
 namespace {
@@ -67,20 +61,10 @@ std::string GridObject() {
     return out;
 }
 
-struct Rig {
-    std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "bench_object3d";
-    plat::headless::MemoryPresentTarget target;
-    HWND__ window;
-    CPxl_API api;
-    CDevice* device = nullptr;
+struct Rig : Device3DRig {
     CPxl3DModelo object;
 
-    Rig() {
-        std::filesystem::create_directories(dir);
-        std::filesystem::current_path(dir);
-        CPxlFile::InitFiles();
-        PxlSetDepth(16);
+    Rig() : Device3DRig("bench_object3d") {
         std::vector<uint32_t> pixels(64 * 64);
         for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = (i / 64 + i % 64) % 2 ? 0xC08040 : 0x2060A0;
         world::pic::WriteFile("malla.bmp", world::pic::Bmp(64, 64, 24, pixels));
@@ -89,23 +73,9 @@ struct Rig {
             std::fwrite(bytes.data(), 1, bytes.size(), f);
             std::fclose(f);
         }
-        window.present = &target;
-        CPxl_API::hostWindow = &window;
-        if (!api.Load("blitvane.dll", true)) return;
-        device = api.GetDevice(0);
-        device->SetModeByIndex(0);
-        gDeviceActual = device;
-        if (!object.Create("malla.o3d")) device = nullptr;
+        if (device && !object.Create("malla.o3d")) device = nullptr;
     }
-    ~Rig() {
-        object.Destroy();
-        pxlTextureList.RemoveAll();
-        gDeviceActual = nullptr;
-        api.Destroy();
-        CPxl_API::hostWindow = nullptr;
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(dir);
-    }
+    ~Rig() { object.Destroy(); }
     void Frame() {
         device->BeginScene();
         const C3DPoint eye(-3, 0, 0);

@@ -6,16 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
 
-#include "platform/headless/Headless.h"
-#include "pxlkit/core/PxlFile.h"
+#include "bench/Device3DRig.h"
 #include "pxlkit/engine3d/Esqueleto.h"
 #include "pxlkit/engine3d/SkinnedMesh.h"
-#include "pxlkit/engine3d/Texture3D.h"
-#include "pxlkit/gui/Device.h"
-#include "pxlkit/gui/Pxl_API.h"
-#include "pxlkit/gui/ScreenDepth.h"
 #include "tools/world/SkinnedMeshes.h"
 
 namespace {
@@ -52,30 +46,14 @@ world::mesh::MeshFile DenseMesh() {
     return m;
 }
 
-struct Rig {
-    std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "bench_skinned_mesh";
-    plat::headless::MemoryPresentTarget target;
-    HWND__ window;
-    CPxl_API api;
-    CDevice* device = nullptr;
+struct Rig : Device3DRig {
     CEsqueleto skeleton;
     CPxl3DMallaElastica mesh;
 
-    Rig() {
-        std::filesystem::create_directories(dir);
-        std::filesystem::current_path(dir);
-        CPxlFile::InitFiles();
-        PxlSetDepth(16);
-        window.present = &target;
-        CPxl_API::hostWindow = &window;
+    Rig() : Device3DRig("bench_skinned_mesh") {
+        if (!device) return;
         if (!world::WriteSampleSkeletons() || !world::mesh::WriteBytes(kFile, world::mesh::Bytes(DenseMesh())) ||
-            !api.Load("blitvane.dll", true))
-            return;
-        device = api.GetDevice(0);
-        device->SetModeByIndex(0);
-        gDeviceActual = device;
-        if (!skeleton.Create(world::kSkeletonFile, 2, 2, 2) || !mesh.Create(kFile, true)) {
+            !skeleton.Create(world::kSkeletonFile, 2, 2, 2) || !mesh.Create(kFile, true)) {
             device = nullptr;
             return;
         }
@@ -87,17 +65,8 @@ struct Rig {
         mesh.Esqueleto(&skeleton);
         mesh.Orientacion(ANGLE(), ANGLE(), ANGLE(0.5f));
         mesh.Escalado(0.01f, 0.01f, 0.01f);
-        mesh.CapturaTransformHuesos();
     }
-    ~Rig() {
-        mesh.Destroy();
-        pxlTextureList.RemoveAll();
-        gDeviceActual = nullptr;
-        api.Destroy();
-        CPxl_API::hostWindow = nullptr;
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(dir);
-    }
+    ~Rig() { mesh.Destroy(); }
 };
 
 void Rebuild(benchmark::State& state, bool lighting) {
