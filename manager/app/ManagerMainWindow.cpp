@@ -5,6 +5,7 @@
 #include <string>
 
 #include "manager/app/ManagerScreen.h"
+#include "manager/app/MessageBoxes.h"
 #include "manager/app/MatchDisplaySettings.h"
 #include "manager/app/MenuSoundDirector.h"
 #include "manager/app/OptionsFiles.h"
@@ -36,15 +37,6 @@ constexpr const char* kMatchSettingsFile = "save\\partido.dat";
 constexpr uint32_t kGameMode = 20022;
 
 CManagerMainWindow* gManagerWindow = nullptr;
-
-template <class T, class... Args>
-T* NewOrThrow(Args&&... args)
-{
-    T* object = new (std::nothrow) T(std::forward<Args>(args)...);
-    if (!object)
-        throw CPxlException("", kPxlErrorOutOfMemory);
-    return object;
-}
 
 bool HumanClub(uint16_t id)
 {

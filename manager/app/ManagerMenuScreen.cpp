@@ -100,15 +100,6 @@ constexpr CompetitionPicture kCompetitionPictures[] = {
 constexpr const char* kCompetitionPictureFolder = "graficos\\MenuManager\\";
 constexpr int kCompetitionPictureTop = 98;
 
-template <class T>
-T* NewOrThrow()
-{
-    T* object = new (std::nothrow) T;
-    if (!object)
-        throw CPxlException("", kPxlErrorOutOfMemory);
-    return object;
-}
-
 // {right - left, bottom - top}: negative for a reversed rectangle.
 plat::SIZE SizeOf(const CRectangulo& r) { return plat::SIZE{r.right - r.left, r.bottom - r.top}; }
 
@@ -395,19 +386,21 @@ int CManagerMenuScreen::OnNews(CPxlWindow&)
         ShowMessage(kGameTitle, "This option is only available in Tessaline.", 1, 0, 0);
         return 1;
     }
-    if (team && team->humanClub)
-        team->humanClub->inboxes.RemoveKind(kFinanceReminder);
+    ClearFinanceReminder();
     EndModal(kNewsId);
     return 1;
 }
 
 int CManagerMenuScreen::OnScreenLink(CPxlWindow& control)
 {
+    ClearFinanceReminder();
+    return OnScreenEntry(control);
+}
+
+void CManagerMenuScreen::ClearFinanceReminder()
+{
     if (team && team->humanClub)
         team->humanClub->inboxes.RemoveKind(kFinanceReminder);
-    if (control.CtlId() != CtlId())
-        EndModal(control.CtlId());
-    return 1;
 }
 
 int CManagerMenuScreen::OnHireStaff(CPxlWindow& control)

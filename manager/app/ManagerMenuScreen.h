@@ -80,6 +80,8 @@ private:
     uint32_t BoardVerdict() const;
     void PostBoardWarnings();
     void Dismiss(uint32_t templateId);
+    // Leaving the menu for another screen drops the finance reminder.
+    void ClearFinanceReminder();
 };
 
 CManagerScreen* CreateManagerMenuScreen();

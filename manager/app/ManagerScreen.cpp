@@ -38,9 +38,9 @@ const PXLW_MSGENTRY CManagerScreen::pxlwMsgEntry[] = {
     {kNcClick, 10000, 10000, PxlwOn(&CManagerScreen::OnConfiguration)},
     {kNcClick, 10001, 10001, PxlwOn(&CManagerScreen::OnHelp)},
     {kNcClick, 10002, 10002, PxlwOn(&CManagerScreen::OnGameOptions)},
-    {kNcClick, 20030, 20030, PxlwOn(&CManagerScreen::OnQuit)},
-    {kNcClick, 99, 99, PxlwOn(&CManagerScreen::OnResign)},
-    {kNcClick, 20027, 20027, PxlwOn(&CManagerScreen::OnExit)},
+    {kNcClick, 20030, 20030, PxlwOn(&CManagerScreen::OnConfirmedButton)},
+    {kNcClick, 99, 99, PxlwOn(&CManagerScreen::OnConfirmedButton)},
+    {kNcClick, 20027, 20027, PxlwOn(&CManagerScreen::OnConfirmedButton)},
     {0, 0, 0, nullptr},
 };
 const PXLW_MSGMAP CManagerScreen::pxlwMsgMap = {&CPxlDialog::pxlwMsgMap, CManagerScreen::pxlwMsgEntry};
@@ -55,6 +55,20 @@ constexpr const char* kBackgroundFormat = "graficos\\fondos\\fondo%02u.jpg";
 const CColor kWhite(255, 255, 255);
 constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kYes = 2;
+
+// The round buttons that ask first: the question, the box's style and what a
+// yes ends the screen with (resigning also leaves the career).
+struct Confirmation {
+    uint32_t id;
+    const char* question;
+    uint32_t style;
+    uint32_t result;
+};
+constexpr Confirmation kConfirmations[] = {
+    {CManagerScreen::kQuitId, "Do you want to quit the game?", 4102, CManagerScreen::kQuitId},
+    {CManagerScreen::kResignId, "Do you want to leave the championship?", 6, CManagerScreen::kContinueId},
+    {CManagerScreen::kExitId, "Do you want to return to windows?", 4102, CManagerScreen::kExitId},
+};
 
 // ---- frame profiles ---------------------------------------------------------
 
@@ -611,25 +625,21 @@ int CManagerScreen::OnGameOptions(CPxlWindow&)
     return 1;
 }
 
-int CManagerScreen::OnQuit(CPxlWindow&)
+int CManagerScreen::OnConfirmedButton(CPxlWindow& control)
 {
-    if (ShowMessage(kGameTitle, "Do you want to quit the game?", 4102, 0, 0) == kYes)
-        EndModal(kQuitId);
-    return 1;
-}
-
-int CManagerScreen::OnResign(CPxlWindow&)
-{
-    if (ShowMessage(kGameTitle, "Do you want to leave the championship?", 6, 0, 0) != kYes || !team)
+    const uint32_t id = control.CtlId();
+    for (const Confirmation& c : kConfirmations) {
+        if (c.id != id)
+            continue;
+        if (ShowMessage(kGameTitle, c.question, c.style, 0, 0) != kYes)
+            return 1;
+        if (id == kResignId) {
+            if (!team)
+                return 1;
+            gHumanManagers.Remove(team->GetManagerIndex());
+        }
+        EndModal(c.result);
         return 1;
-    gHumanManagers.Remove(team->GetManagerIndex());
-    EndModal(kContinueId);
-    return 1;
-}
-
-int CManagerScreen::OnExit(CPxlWindow&)
-{
-    if (ShowMessage(kGameTitle, "Do you want to return to windows?", 4102, 0, 0) == kYes)
-        EndModal(kExitId);
+    }
     return 1;
 }

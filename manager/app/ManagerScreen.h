@@ -148,9 +148,8 @@ public:
     int OnConfiguration(CPxlWindow& control);
     int OnHelp(CPxlWindow& control);
     int OnGameOptions(CPxlWindow& control);
-    int OnQuit(CPxlWindow& control);
-    int OnResign(CPxlWindow& control);
-    int OnExit(CPxlWindow& control);
+    // QUIT, RESIGN and EXIT TO WINDOWS: each asks before it acts.
+    int OnConfirmedButton(CPxlWindow& control);
 
     CFrameButton& NavigationButton(int index) { return (&configurationButton)[index]; }
     CFrameButton& Tab(int index) { return (&trainerTab)[index]; }

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "manager/app/GameButtons.h"
+#include "manager/app/MessageBoxes.h"
 #include "manager/app/StaffDialogs.h"
 #include "manager/app/PlayerInfoHandOver.h"
 #include "manager/app/PlayerList.h"
