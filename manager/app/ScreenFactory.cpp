@@ -6,6 +6,7 @@
 #include "manager/app/MainMenuScreen.h"
 #include "manager/app/ManagerMenuScreen.h"
 #include "manager/app/NewGameScreen.h"
+#include "manager/app/NewsScreen.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ struct ScreenEntry {
 constexpr ScreenEntry kScreens[] = {
     {900, &CreateManagerMenuScreen}, // manager menu
     {911, &CreateManagerMenuScreen}, // manager menu before a match
-    {914, nullptr},   // news
+    {914, &CreateNewsScreen}, // news
     {920, nullptr},   // results
     {921, nullptr},   // league table
     {922, nullptr},   // fixtures calendar

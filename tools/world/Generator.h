@@ -36,6 +36,7 @@
 #include "tools/world/HelpPages.h"
 #include "tools/world/Models3D.h"
 #include "tools/world/Names.h"
+#include "tools/world/NewsPictures.h"
 #include "tools/world/PictureFiles.h"
 #include "tools/world/ShellPictures.h"
 #include "tools/world/SkinnedMeshes.h"
@@ -139,6 +140,7 @@ public:
         ok = WriteManagerMenuPictures() && ok;
         ok = credits::WriteCreditsPictures() && ok;
         ok = WriteMessagePictures() && ok;
+        ok = WriteNewsPictures() && ok;
         return ok;
     }
 

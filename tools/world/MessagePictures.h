@@ -1,6 +1,6 @@
 #pragma once
-// The pictures of the messages window (its answer bullet and pane, the delete
-// button and the message-number balls) and of the news screen's headline bar.
+// The pictures of the messages window: its answer bullet and pane, the delete
+// button and the message-number balls.
 #include "platform/FileSystem.h"
 #include "tools/world/ShellPictures.h"
 #include "tools/world/WidgetPictures.h"
@@ -26,21 +26,17 @@ inline constexpr WidgetPicture kPictures[] = {
     {"graficos\\MenuManager\\bola_mensa_off_alpha.bmp", Kind::Mask, Shape::Disc, 15, 15, 0, ""},
     {"graficos\\MenuManager\\bola_mensa_leido.bmp", Kind::Picture, Shape::Disc, 15, 15, 0x30A0C0, ""},
     {"graficos\\MenuManager\\bola_mensa_urgente.bmp", Kind::Picture, Shape::Disc, 15, 15, 0xE9553A, ""},
-    {"Graficos\\Noticias\\barr_not_on.bmp", Kind::Picture, Shape::Box, 291, 17, 0x5EBAC6, ""},
-    {"Graficos\\Noticias\\barr_not_off.bmp", Kind::Picture, Shape::Box, 291, 17, 0x203848, ""},
-    {"Graficos\\Noticias\\barr_not_alpha.bmp", Kind::Mask, Shape::Box, 291, 17, 0, ""},
 };
 
-inline constexpr const char* kFolders[] = {"graficos\\MenuManager", "Graficos\\Noticias"};
+inline constexpr const char* kFolder = "graficos\\MenuManager";
 
 } // namespace messages
 
 inline bool WriteMessagePictures()
 {
     bool ok = true;
-    for (const char* folder : messages::kFolders)
-        if (!plat::DirectoryExists(folder) && !plat::CreateDirectory(folder))
-            ok = false;
+    if (!plat::DirectoryExists(messages::kFolder) && !plat::CreateDirectory(messages::kFolder))
+        ok = false;
     for (const widgets::WidgetPicture& p : messages::kPictures)
         ok = WriteShellFile(p.name, widgets::Render(p)) && ok;
     return ok;
