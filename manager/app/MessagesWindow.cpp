@@ -8,10 +8,14 @@
 #include "manager/app/GameButtons.h"
 #include "manager/app/MenuSoundDirector.h"
 #include "manager/app/MessageBoxes.h"
+#include "manager/app/PlayerInfoHandOver.h"
 #include "manager/app/SharedPictures.h"
+#include "manager/app/StaffDialogs.h"
 #include "manager/club/Correspondence.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/Merchandise.h"
+#include "manager/club/PlayerSearch.h"
+#include "manager/club/StadiumWorks.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Country.h"
 #include "manager/database/Format.h"
@@ -90,6 +94,32 @@ struct HireAnswer {
 constexpr HireAnswer kHireAnswers[] = {{1426, kJobPsychologist, 1440},
                                        {1428, kJobGroundsman, 1442},
                                        {1430, kJobChiefScout, 1443}};
+
+// Answers that raise a level of the ground's facilities (kinds 0, 2, 3 and 4
+// of the facility works) or of its extras (the sickroom), the level's bound
+// and the follow-up.
+struct WorksAnswer {
+    uint32_t answer;
+    uint32_t CStadiumWorks::*level;
+    uint32_t bound;
+    bool extras;
+    uint32_t followUp;
+};
+constexpr WorksAnswer kWorksAnswers[] = {
+    {1431, &CStadiumWorks::floodlights, FacilityLevelCount[0], false, 1444},
+    {1432, &CStadiumWorks::changingRooms, FacilityLevelCount[2], false, 1445},
+    {1433, &CStadiumWorks::scoreboard, FacilityLevelCount[3], false, 1446},
+    {1353, &CStadiumWorks::stadiumAccess, FacilityLevelCount[4], false, 1448},
+    {1434, &CStadiumWorks::sickroom, ExtraLevelCount[0], true, 1447},
+};
+
+// The win bonus promised to the players.
+struct BonusAnswer {
+    uint32_t answer;
+    uint32_t amount;
+};
+constexpr BonusAnswer kBonusAnswers[] = {{1246, 10000000}, {1247, 20000000}};
+constexpr uint32_t kBonusFollowUp = 1499;
 
 template <class T, size_t N>
 const T* FindAnswer(const T (&table)[N], uint32_t answer)
@@ -347,10 +377,12 @@ bool CMessagesWindow::Offered(uint32_t& answerId, CManagerMessage& answer) const
         const CClubOffer* offer = player ? player->FindPlayerOffer(p2) : nullptr;
         return offer && ((player->contractFlags & 0x20) == 0 || player->contract.clubFee > offer->fee);
     }
+    case 1245:
+        return player && player->injury.treatment == 0 && team &&
+               team->CountTreatedInjuries() < team->GetDoctorEffect();
     case 1246:
     case 1247:
-        // The board's funding fields are not kept by the club records.
-        return false;
+        return !optAssistMarket && team && team->valueL == 0 && team->valueM == 0;
     case 1427: {
         if (!team || team->squad.count <= 16)
             return false;
@@ -376,16 +408,14 @@ bool CMessagesWindow::Offered(uint32_t& answerId, CManagerMessage& answer) const
         return !optAssistMarket;
     case 10002:
         return !(gCurrentCompetition && gCurrentCompetition->GetId() == 6005);
-    // Stadium works and treatment answers wait for the works' levels and the
-    // doctor's treatment count in the club records.
-    case 1245:
-    case 1431:
-    case 1432:
-    case 1433:
-    case 1434:
-    case 1353:
-        return false;
     default:
+        if (const WorksAnswer* works = FindAnswer(kWorksAnswers, answerId)) {
+            // A facility work under way stops the facility answers, an extras
+            // work the sickroom's.
+            const CStadiumWorks* ground = team ? team->stadiumWorks : nullptr;
+            return ground && !ground->underWay[works->extras ? kUnderWayExtras : kUnderWayFacilities] &&
+                   ground->*works->level + 1 < works->bound;
+        }
         return !IsNeverOffered(answerId);
     }
 }
@@ -578,8 +608,27 @@ void CMessagesWindow::Answer(uint32_t answerId, uint32_t answerParam)
         return;
     }
     if (const CardAnswer* card = FindAnswer(kCardAnswers, answerId)) {
-        (void)card; // the player card keeps no hand-over yet: the screen opens on its own
+        gPlayerInfoHandOver.player = player;
+        gPlayerInfoHandOver.page = card->page;
+        gPlayerInfoHandOver.flags[0] = 1;
+        gPlayerInfoHandOver.flags[1] = 1;
+        gPlayerInfoHandOver.flags[2] = 0;
         close(955);
+        return;
+    }
+    if (const WorksAnswer* works = FindAnswer(kWorksAnswers, answerId)) {
+        if (CStadiumWorks* ground = team ? team->stadiumWorks : nullptr) {
+            ++(ground->*works->level);
+            proceed(works->followUp);
+        } else {
+            proceed(0);
+        }
+        return;
+    }
+    if (const BonusAnswer* bonus = FindAnswer(kBonusAnswers, answerId)) {
+        if (team)
+            team->valueM = bonus->amount;
+        proceed(team ? kBonusFollowUp : 0);
         return;
     }
     if (const PriceAnswer* price = FindAnswer(kPriceAnswers, answerId)) {
@@ -747,9 +796,23 @@ void CMessagesWindow::Answer(uint32_t answerId, uint32_t answerParam)
         proceed(1233);
         return;
     case 1210:
-        // The loan dialog cannot be made yet: the offers are withdrawn and nothing is asked.
-        if (player && team)
+        if (player && team) {
             team->WithdrawOffers(*player, true);
+            CLoanDialog loan;
+            if (loan.Create(this))
+                if (const uint32_t value = loan.RunModal(0))
+                    player->RegisterApproach(own, static_cast<uint8_t>(value), false);
+        }
+        close(0);
+        return;
+    case 1245:
+        if (team)
+            team->ApplyDoctorToInjury(p1);
+        animate(4);
+        proceed(1354);
+        return;
+    case 1439:
+        StartScoutSearch(player, m.param3);
         close(0);
         return;
     case 1217:
@@ -856,4 +919,24 @@ void CMessagesWindow::Answer(uint32_t answerId, uint32_t answerParam)
         close(0);
         return;
     }
+}
+
+void CMessagesWindow::StartScoutSearch(const CPlayer* player, uint32_t position)
+{
+    CHumanClub* club = ClubOf(team);
+    const CEmployee* scout = club ? club->staff[kJobScout] : nullptr;
+    if (!scout || !player)
+        return;
+    auto* search = NewOrThrow<CScoutSearch>();
+    search->teamId = static_cast<uint16_t>(team->id);
+    search->SetQualityBand(player->SumFirstFourAttributes() / 4 + 4);
+    // A better scout looks for the position itself, a lesser one for the
+    // player's part of the team.
+    if (scout->level >= 5)
+        search->position = static_cast<uint8_t>(position);
+    else if (scout->level >= 3)
+        search->positionGroup = player->positionGroup;
+    search->SetMark(team->leagueId, 1);
+    search->weeksLeft = static_cast<uint8_t>(RandomBelow(3) + 2);
+    club->SetScoutSearch(search);
 }

@@ -8,6 +8,7 @@
 #include "pxlkit/gui/Control.h"
 #include "pxlkit/gui/Dialog.h"
 
+class CPlayer;
 class CTeam;
 
 // An answer of the messages window: the button's user data word holds the
@@ -104,4 +105,6 @@ private:
     CAnswerButton* AddAnswer(uint32_t answerId, const CManagerMessage& answer, long y);
     // The action of an answer; `follow` is filled for a follow-up.
     void Answer(uint32_t answerId, uint32_t answerParam);
+    // The scout's search for a player like the given one.
+    void StartScoutSearch(const CPlayer* player, uint32_t position);
 };

@@ -447,3 +447,37 @@ void CHumanClub::ProcessWeek(CTeam& team)
         team.ManagerRecordA(-1);
     }
 }
+
+// ---- the club doctor ---------------------------------------------------------------------
+
+namespace {
+
+const CEmployee* Doctor(const CTeam& team)
+{
+    return team.humanClub ? team.humanClub->staff[kJobDoctor] : nullptr;
+}
+
+} // namespace
+
+uint32_t CTeam::GetDoctorEffect() const
+{
+    const CEmployee* doctor = Doctor(*this);
+    return doctor ? doctor->GetEffect() : 0;
+}
+
+uint32_t CTeam::CountTreatedInjuries() const
+{
+    uint32_t n = 0;
+    for (int i = 0; i < squad.count; ++i)
+        if (const CPlayer* p = squad.items[i]; p && p->injury.weeksLeft != 0 && p->injury.treatment != 0)
+            ++n;
+    return n;
+}
+
+void CTeam::ApplyDoctorToInjury(uint32_t playerId)
+{
+    const CEmployee* doctor = Doctor(*this);
+    CPlayer* player = FindPlayerById(playerId);
+    if (doctor && player)
+        player->injury.SetTreatment(doctor->level);
+}

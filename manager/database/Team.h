@@ -138,6 +138,12 @@ public:
     // A human club's notices about starters who cannot play and a tactic unfit
     // for the opponent's level (manager/club/LineUpNotices.cpp).
     void CheckLineUp(uint32_t opponentLevel);
+    // The club doctor's treatments (manager/club/HumanClub.cpp): his effect 1-5
+    // (0 without a doctor), the squad's injuries under treatment, and a squad
+    // player's injury put under treatment at the doctor's level.
+    uint32_t GetDoctorEffect() const;
+    uint32_t CountTreatedInjuries() const;
+    void ApplyDoctorToInjury(uint32_t playerId);
 
     // True when the team is in no league, else the league's verdict.
     bool IsLeagueObjectiveMet() const;

@@ -10,10 +10,13 @@
 
 #include "ScreenFrameFixture.h"
 #include "manager/app/MessagesWindow.h"
+#include "manager/app/PlayerInfoHandOver.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/club/Merchandise.h"
+#include "manager/club/PlayerSearch.h"
+#include "manager/club/StadiumWorks.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
@@ -79,11 +82,11 @@ protected:
         EXPECT_TRUE(window->Create(&menu, team, category, 0, 2));
         return *window;
     }
-    void Hire(uint32_t job)
+    void Hire(uint32_t job, uint32_t level = 5)
     {
         auto* e = new CEmployee;
         e->kind = static_cast<uint8_t>(job);
-        e->Init("STAFF", 5);
+        e->Init("STAFF", level);
         club->SetEmployee(job, e);
     }
     // The answer buttons shown, as their template ids.
@@ -332,6 +335,222 @@ TEST_F(MessagesWindowTest, EveryLinkedAnswerAndNavigationAnswerHasAText)
         EXPECT_TRUE(hasText(id)) << id;
     EXPECT_TRUE(hasText(1240));
     EXPECT_EQ(gMessageTemplates.Find(1156)->links.count, 3);
+}
+
+TEST_F(MessagesWindowTest, GroundAnswersRaiseTheFacilityTheFineWasForUpToItsLastLevel)
+{
+    struct Case {
+        uint32_t fine;
+        uint32_t answer;
+        uint32_t CStadiumWorks::*level;
+        uint32_t followUp;
+    };
+    const Case cases[] = {
+        {1068, 1431, &CStadiumWorks::floodlights, 1444},   {1069, 1432, &CStadiumWorks::changingRooms, 1445},
+        {1071, 1433, &CStadiumWorks::scoreboard, 1446},    {1070, 1353, &CStadiumWorks::stadiumAccess, 1448},
+        {1072, 1434, &CStadiumWorks::sickroom, 1447},
+    };
+    CStadiumWorks* ground = team->stadiumWorks;
+    ASSERT_NE(ground, nullptr);
+    for (const Case& c : cases) {
+        ground->*c.level = 0;
+        team->PostMessage(CManagerMessage(c.fine));
+        Open(3);
+        ASSERT_EQ(Answers(), (std::vector<uint32_t>{c.answer, 10011})) << c.fine;
+        Click(AnswerOf(c.answer));
+        EXPECT_EQ(ground->*c.level, 1u) << c.answer;
+        // Without a groundsman his follow-up reaches the assistant.
+        ASSERT_EQ(Inbox(kAssistantCategory).messages.count, 1);
+        EXPECT_EQ(Inbox(kAssistantCategory).messages.items[0].id, c.followUp);
+        Inbox(kAssistantCategory).messages.RemoveAll();
+        delete window;
+        window = nullptr;
+    }
+
+    // The last level is never passed: floodlights 0-3, the sickroom 0-2.
+    auto offered = [&](uint32_t fine) {
+        team->PostMessage(CManagerMessage(fine));
+        Open(3);
+        const std::vector<uint32_t> ids = Answers();
+        delete window;
+        window = nullptr;
+        Inbox(3).messages.RemoveAll();
+        return ids.size() == 2;
+    };
+    ground->floodlights = 2;
+    EXPECT_TRUE(offered(1068));
+    ground->floodlights = 3;
+    EXPECT_FALSE(offered(1068));
+    ground->sickroom = 2;
+    EXPECT_FALSE(offered(1072));
+    // A facility work under way leaves only the sickroom; an extras work not even that.
+    ground->floodlights = 0;
+    ground->sickroom = 0;
+    ground->underWay[kUnderWayFacilities] = 1;
+    EXPECT_FALSE(offered(1068));
+    EXPECT_TRUE(offered(1072));
+    ground->underWay[kUnderWayFacilities] = 0;
+    ground->underWay[kUnderWayExtras] = 1;
+    EXPECT_TRUE(offered(1068));
+    EXPECT_FALSE(offered(1072));
+    ground->underWay[kUnderWayExtras] = 0;
+}
+
+TEST_F(MessagesWindowTest, TreatmentAnswerPutsTheInjuryUnderTheDoctorWhileHeHasRoom)
+{
+    Hire(kJobDoctor, 5); // room for three injuries
+    CPlayer& hurt = *team->squad.items[1];
+    const CInjury saved = hurt.injury;
+    hurt.injury.weeksLeft = hurt.injury.weeksTotal = 8;
+    hurt.injury.treatment = 0;
+    CManagerMessage notice;
+    notice.Set(3002, hurt.id, kTeam);
+    team->PostMessage(notice);
+
+    // Three injuries already under treatment fill the doctor's hands.
+    std::vector<CInjury> others;
+    for (int i = 2; i < 5; ++i) {
+        others.push_back(team->squad.items[i]->injury);
+        team->squad.items[i]->injury.weeksLeft = 4;
+        team->squad.items[i]->injury.treatment = 5;
+    }
+    Open(1);
+    EXPECT_EQ(Answers(), (std::vector<uint32_t>{10013}));
+    delete window;
+    team->squad.items[4]->injury = others[2];
+    Open(1);
+    ASSERT_EQ(Answers(), (std::vector<uint32_t>{1245, 10013}));
+    Click(AnswerOf(1245));
+    // Treated at the doctor's level 5: (20 - 5) x 8 weeks x 5 / 100 = 6 weeks.
+    EXPECT_EQ(hurt.injury.treatment, 5);
+    EXPECT_EQ(hurt.injury.weeksLeft, 6);
+    EXPECT_EQ(Inbox(1).messages.items[0].id, 1354u);
+    hurt.injury = saved;
+    for (int i = 2; i < 4; ++i)
+        team->squad.items[i]->injury = others[static_cast<size_t>(i - 2)];
+}
+
+TEST_F(MessagesWindowTest, BonusAnswersPromiseTheWinIncentiveOnlyWhenNoneIsPromised)
+{
+    Hire(kJobPsychologist);
+    team->PostMessage(CManagerMessage(1159));
+    struct Case {
+        uint32_t money;     // the field before the incentive
+        uint32_t incentive;
+        bool assistMarket;
+        std::vector<uint32_t> answers;
+    };
+    const Case cases[] = {
+        {0, 0, false, {1246, 1247, 10009}},
+        {0, 5000000, false, {10009}},
+        {2000000, 0, false, {10009}},
+        {0, 0, true, {10009}},
+    };
+    for (const Case& c : cases) {
+        team->valueL = c.money;
+        team->valueM = c.incentive;
+        optAssistMarket = c.assistMarket;
+        Open(2);
+        EXPECT_EQ(Answers(), c.answers) << c.money << " " << c.incentive;
+        delete window;
+        window = nullptr;
+    }
+    team->valueL = team->valueM = 0;
+    optAssistMarket = 0;
+    Open(2);
+    Click(AnswerOf(1247));
+    EXPECT_EQ(team->valueM, 20000000u);
+    ASSERT_NE(window->Shown(), nullptr);
+    EXPECT_EQ(window->Shown()->id, 1499u);
+    team->valueM = 0;
+}
+
+TEST_F(MessagesWindowTest, SearchAnswerStartsTheScoutLookingForALikePlayerAsFarAsHisLevelAllows)
+{
+    CPlayer& seen = *team->squad.items[3];
+    uint8_t saved[4];
+    std::copy(seen.attributes, seen.attributes + 4, saved);
+    std::fill(seen.attributes, seen.attributes + 4, uint8_t{70});
+    // Quality 70 + 4 falls in the band up to 75, the third.
+    struct Case {
+        uint32_t level;
+        uint8_t position;
+        uint8_t group;
+    };
+    const Case cases[] = {
+        {6, 9, kSearchAny},
+        {4, kSearchAny, seen.positionGroup},
+        {2, kSearchAny, kSearchAny},
+    };
+    for (const Case& c : cases) {
+        Hire(kJobScout, c.level);
+        CManagerMessage notice;
+        notice.Set(1108, seen.id, 0, 9, nullptr, nullptr);
+        team->PostMessage(notice);
+        Open(4);
+        ASSERT_EQ(Answers(), (std::vector<uint32_t>{1439}));
+        Click(AnswerOf(1439));
+        EXPECT_TRUE(window->Closing());
+        EXPECT_EQ(window->Result(), 0u);
+        auto* search = dynamic_cast<CScoutSearch*>(club->scoutSearch);
+        ASSERT_NE(search, nullptr) << c.level;
+        EXPECT_EQ(search->teamId, kTeam);
+        EXPECT_EQ(search->qualityBand, 2);
+        EXPECT_EQ(search->position, c.position) << c.level;
+        EXPECT_EQ(search->positionGroup, c.group) << c.level;
+        EXPECT_EQ(search->GetMark(team->leagueId), 1);
+        EXPECT_GE(search->weeksLeft, 2);
+        EXPECT_LE(search->weeksLeft, 4);
+        delete window;
+        window = nullptr;
+        club->SetScoutSearch(nullptr);
+    }
+    std::copy(saved, saved + 4, seen.attributes);
+}
+
+TEST_F(MessagesWindowTest, LoanAnswerWithdrawsTheOffersAndCardAnswersHandThePlayerOver)
+{
+    // A player of another club whose club turns the fee down.
+    CTeam* other = gTeamTable.FindById(gTeamTable.records[0].id == kTeam ? gTeamTable.records[1].id
+                                                                            : gTeamTable.records[0].id);
+    ASSERT_NE(other, nullptr);
+    CPlayer& wanted = *other->squad.items[0];
+    const uint16_t approach = wanted.approachTeam;
+    CClubOffer fee = {};
+    fee.teamId = kTeam;
+    fee.fee = 1000000;
+    team->MakeOffer(wanted, nullptr, &fee, 1);
+    ASSERT_NE(wanted.FindPlayerOffer(kTeam), nullptr);
+    for (int i = 0; i < kSenderCategories; ++i)
+        Inbox(i).messages.RemoveAll();
+    CManagerMessage refusal;
+    refusal.Set(1169, wanted.id, other->id);
+    team->PostMessage(refusal);
+    Open(kAssistantCategory);
+    ASSERT_EQ(Answers(), (std::vector<uint32_t>{1210}));
+    Click(AnswerOf(1210));
+    // The loan dialog cannot be made: nothing is asked and no approach is made.
+    EXPECT_EQ(wanted.FindPlayerOffer(kTeam), nullptr);
+    EXPECT_EQ(wanted.approachTeam, approach);
+    EXPECT_TRUE(window->Closing());
+    EXPECT_EQ(window->Result(), 0u);
+    delete window;
+    window = nullptr;
+
+    CPlayer& own = *team->squad.items[0];
+    CManagerMessage question;
+    question.Set(1065, own.id, kTeam);
+    team->PostMessage(question);
+    gPlayerInfoHandOver = {};
+    Open(kAssistantCategory);
+    Click(AnswerOf(1050));
+    EXPECT_EQ(window->Result(), 955u);
+    EXPECT_EQ(gPlayerInfoHandOver.player, &own);
+    EXPECT_EQ(gPlayerInfoHandOver.page, 5u);
+    EXPECT_EQ(gPlayerInfoHandOver.flags[0], 1);
+    EXPECT_EQ(gPlayerInfoHandOver.flags[1], 1);
+    EXPECT_EQ(gPlayerInfoHandOver.flags[2], 0);
+    gPlayerInfoHandOver = {};
 }
 
 } // namespace
