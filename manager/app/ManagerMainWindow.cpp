@@ -31,7 +31,6 @@ void* gLoaderEvent2 = nullptr;
 
 namespace {
 
-constexpr const char* kTitle = "VALDORIA FOOTBALL";
 constexpr const char* kSplash = "graficos\\Demo\\valdoria_demo.jpg";
 constexpr const char* kMatchSettingsFile = "save\\partido.dat";
 constexpr uint32_t kGameMode = 20022;
@@ -95,7 +94,7 @@ CManagerMainWindow::~CManagerMainWindow()
 int CManagerMainWindow::Initialize()
 {
     ReadOptions();
-    SetText(kTitle, false);
+    SetText(kGameTitle, false);
     const int result = CPxlMainWindow::Initialize();
     CPxlWindow::LoadPal("MANAGER", nullptr, false, false);
     SetCursor("Wait");

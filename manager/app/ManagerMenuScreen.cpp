@@ -36,7 +36,6 @@ const CRectangulo kStaffAreaRects[kSenderCategories] = {
 
 namespace {
 
-constexpr const char* kGameTitle = "VALDORIA FOOTBALL";
 constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 const CColor kWhite(255, 255, 255);
 const CColor kUnreadColour(148, 243, 238);

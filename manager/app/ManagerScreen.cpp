@@ -50,7 +50,6 @@ void (*gRunGameOptions)(CManagerScreen* screen) = &RunGameOptions;
 
 namespace {
 
-constexpr const char* kGameTitle = "VALDORIA FOOTBALL";
 constexpr const char* kBackgroundFormat = "graficos\\fondos\\fondo%02u.jpg";
 const CColor kWhite(255, 255, 255);
 constexpr uint32_t kNoColour = 0xFFFFFFFFu;

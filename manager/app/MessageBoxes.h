@@ -7,6 +7,9 @@
 
 class CPxlWindow;
 
+// The game's name: the title of its windows and message boxes.
+inline constexpr const char* kGameTitle = "VALDORIA FOOTBALL";
+
 // The game's message box over the main window: a picture with the title, a
 // wrapped text and up to five buttons (the library box's ids, texts and
 // keys; Cancel is never shown), optionally ending itself after a time.

@@ -222,6 +222,7 @@ void CNewsArticleView::PaintWindow(CPxlDrawContext& ctx)
     ctx.Text(text, CRectangulo(0, 0, 317, 48), 256, 0);
 
     int x0 = 35;
+    uint32_t alone = 0; // the club whose badge stands by itself
     switch (e.kind) {
     case 3:
     case 5:
@@ -233,24 +234,17 @@ void CNewsArticleView::PaintWindow(CPxlDrawContext& ctx)
                 ctx.DrawBitmap(CPunto(22, 55), *photo);
             delete photo;
             x0 = 60;
-        } else if (CPxlSurface* badge = Badge(e.team1)) {
-            DrawBadge(ctx, *badge, CPunto(20, 55));
-            x0 = 60;
+        } else {
+            alone = e.team1;
         }
         break;
     case 4:
     case 8:
     case 10:
-        if (CPxlSurface* badge = Badge(e.team1)) {
-            DrawBadge(ctx, *badge, CPunto(20, 55));
-            x0 = 60;
-        }
+        alone = e.team1;
         break;
     case 0:
-        if (CPxlSurface* badge = Badge(e.a > e.b ? e.team1 : e.team2)) {
-            DrawBadge(ctx, *badge, CPunto(20, 55));
-            x0 = 60;
-        }
+        alone = e.a > e.b ? e.team1 : e.team2;
         break;
     case 1:
     case 2:
@@ -268,6 +262,10 @@ void CNewsArticleView::PaintWindow(CPxlDrawContext& ctx)
     }
     default:
         break;
+    }
+    if (CPxlSurface* badge = alone ? Badge(alone) : nullptr) {
+        DrawBadge(ctx, *badge, CPunto(20, 55));
+        x0 = 60;
     }
 
     if (!CPressPool::WriteArticle(e, text, sizeof text) || !text[0])

@@ -32,14 +32,6 @@ inline constexpr const char* kFolder = "graficos\\MenuManager";
 
 } // namespace messages
 
-inline bool WriteMessagePictures()
-{
-    bool ok = true;
-    if (!plat::DirectoryExists(messages::kFolder) && !plat::CreateDirectory(messages::kFolder))
-        ok = false;
-    for (const widgets::WidgetPicture& p : messages::kPictures)
-        ok = WriteShellFile(p.name, widgets::Render(p)) && ok;
-    return ok;
-}
+inline bool WriteMessagePictures() { return widgets::WriteFamily(messages::kFolder, messages::kPictures); }
 
 } // namespace world

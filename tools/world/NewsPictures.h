@@ -23,12 +23,6 @@ inline constexpr const char* kFolder = "Graficos\\Noticias";
 
 } // namespace news
 
-inline bool WriteNewsPictures()
-{
-    bool ok = plat::DirectoryExists(news::kFolder) || plat::CreateDirectory(news::kFolder);
-    for (const widgets::WidgetPicture& p : news::kPictures)
-        ok = WriteShellFile(p.name, widgets::Render(p)) && ok;
-    return ok;
-}
+inline bool WriteNewsPictures() { return widgets::WriteFamily(news::kFolder, news::kPictures); }
 
 } // namespace world

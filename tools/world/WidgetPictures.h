@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,15 @@ inline pic::Bytes Render(const WidgetPicture& p)
         return pic::Bmp(p.width, p.height, 8, pixels, greys);
     }
     return pic::Bmp(p.width, p.height, 24, pixels);
+}
+
+// A folder of pictures: made when missing, then every picture written.
+inline bool WriteFamily(const char* folder, std::span<const WidgetPicture> pictures)
+{
+    bool ok = plat::DirectoryExists(folder) || plat::CreateDirectory(folder);
+    for (const WidgetPicture& p : pictures)
+        ok = WriteShellFile(p.name, Render(p)) && ok;
+    return ok;
 }
 
 } // namespace widgets
