@@ -521,7 +521,7 @@ TEST_F(MessagesWindowTest, LoanAnswerWithdrawsTheOffersAndCardAnswersHandThePlay
     fee.fee = 1000000;
     team->MakeOffer(wanted, nullptr, &fee, 1);
     ASSERT_NE(wanted.FindPlayerOffer(kTeam), nullptr);
-    for (int i = 0; i < kSenderCategories; ++i)
+    for (uint32_t i = 0; i < kSenderCategories; ++i)
         Inbox(i).messages.RemoveAll();
     CManagerMessage refusal;
     refusal.Set(1169, wanted.id, other->id);

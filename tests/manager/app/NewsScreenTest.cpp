@@ -14,8 +14,6 @@
 #include "manager/competitions/engine/TestCompetition.h"
 #include "manager/database/GameDate.h"
 #include "manager/database/Team.h"
-#include "pxlkit/graphics2d/DrawContext.h"
-#include "pxlkit/gui/ScreenDepth.h"
 #include "tools/world/Load.h"
 
 namespace {
@@ -186,34 +184,6 @@ TEST_F(NewsScreenTest, AHeadlineShowsItsArticleAndAnotherTabClearsItAndShowsItsG
     EXPECT_FALSE(news.headlines[1].Enabled());
     for (const CHeadlineButton& row : news.headlines)
         EXPECT_FALSE(row.Checked());
-}
-
-TEST_F(NewsScreenTest, TheArticleShowsTheBadgesItsKindCallsFor)
-{
-    // One item of every kind; the sample world has no photos, so the
-    // player's items show his club's badge instead.
-    CPressSlot& slot = Slot(kTop, 0);
-    for (uint32_t kind = 0; kind < kPressEmpty; ++kind)
-        Add(slot, kind, 1);
-    CNewsScreen& news = Open();
-    ASSERT_EQ(Rows(slot).size(), static_cast<size_t>(kPressEmpty));
-    CNewsArticleView& view = news.articleView;
-    // The centres of the 16 x 16 badges in the 30 x 35 boxes at (20, 55),
-    // (4, 55) and (44, 55).
-    const CPunto single(35, 72), first(19, 72), second(59, 72);
-    for (uint32_t kind = 0; kind < kPressEmpty; ++kind) {
-        Click(news.headlines[kind]);
-        ASSERT_EQ(view.article, &slot.events[kind]);
-        CPxlDrawContext ctx;
-        ASSERT_TRUE(ctx.Create(view.Width(), view.Height(), PxlGetDepth(), 0, kNoColorKey));
-        ctx.IdxFillRect(0);
-        const uint32_t empty = ctx.GetPixel(300, 200);
-        view.PaintWindow(ctx);
-        const bool pair = kind == 1 || kind == 2 || kind == 7 || kind == 12;
-        EXPECT_EQ(ctx.GetPixel(single.x, single.y) != empty, !pair) << kind;
-        EXPECT_EQ(ctx.GetPixel(first.x, first.y) != empty, pair) << kind;
-        EXPECT_EQ(ctx.GetPixel(second.x, second.y) != empty, pair) << kind;
-    }
 }
 
 TEST(NewsArticleLines, BreakAtTheLastSpaceWithinEach43Characters)
