@@ -17,11 +17,19 @@ if [ -z "$build" ]; then
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$build" -j"$(nproc)" --target "${names[@]}"
 fi
-for n in "${names[@]}"; do
-  corpus=fuzz/corpus/${n#fuzz_}
+# The targets run side by side, one a core; each one's output is printed
+# whole when it ends, and any failure fails the run.
+run_target() {
+  local n=$1 corpus=fuzz/corpus/${1#fuzz_} work log rc=0
   work=$(mktemp -d)
+  log=$(mktemp)
   [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
+  "$build/bin/$n" -max_total_time="$secs" -print_final_stats=0 "$work" >"$log" 2>&1 || rc=$?
   echo "== $n for ${secs}s"
-  "$build/bin/$n" -max_total_time="$secs" -print_final_stats=0 "$work" 2>&1 | tail -n 1
-  rm -rf "$work"
-done
+  if [ $rc -eq 0 ]; then tail -n 1 "$log"; else tail -n 60 "$log"; fi
+  rm -rf "$work" "$log"
+  return $rc
+}
+export -f run_target
+export build secs
+printf '%s\n' "${names[@]}" | xargs -P "$(nproc)" -I{} bash -c 'run_target "$1"' _ {}
