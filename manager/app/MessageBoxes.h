@@ -3,6 +3,7 @@
 #include <new>
 #include <utility>
 
+#include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/core/PxlException.h"
 
 class CPxlWindow;
@@ -25,16 +26,6 @@ void SetWrappedText(CPxlWindow& window, const char* text);
 
 // A copy in new memory (delete[]), the terminating zero included.
 char* DuplicateText(const char* text);
-
-// A new object; running out of memory throws the library's -65534.
-template <class T, class... Args>
-T* NewOrThrow(Args&&... args)
-{
-    T* object = new (std::nothrow) T(std::forward<Args>(args)...);
-    if (!object)
-        throw CPxlException("", kPxlErrorOutOfMemory);
-    return object;
-}
 
 // The pictures of the box.
 inline constexpr const char* kMessageBoxBackground = "Graficos\\VentanaMensajes\\ventana_personajes_fondo.jpg";
