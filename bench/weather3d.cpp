@@ -2,44 +2,24 @@
 // pass over the particles and one unlock, on the device plug-in headless.
 #include <benchmark/benchmark.h>
 
+#include "bench/Device3DRig.h"
 #include "platform/Random.h"
-#include "platform/headless/Headless.h"
-#include "pxlkit/core/PxlFile.h"
 #include "pxlkit/engine3d/Particles.h"
-#include "pxlkit/gui/Device.h"
-#include "pxlkit/gui/Pxl_API.h"
-#include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
 constexpr unsigned long kParticles = 10000;
 
-struct Rig {
-    plat::headless::MemoryPresentTarget target;
-    HWND__ window;
-    CPxl_API api;
-    CDevice* device = nullptr;
+struct Rig : Device3DRig {
     CPxl3DSistemaParticulas rain;
 
-    Rig() {
-        CPxlFile::InitFiles();
-        PxlSetDepth(16);
-        window.present = &target;
-        CPxl_API::hostWindow = &window;
-        if (!api.Load("blitvane.dll", true)) return;
-        device = api.GetDevice(0);
-        device->SetModeByIndex(0);
-        gDeviceActual = device;
+    Rig() : Device3DRig("bench_weather3d") {
+        if (!device) return;
         plat::SRand(1);
         const C3DBox region(-50, -50, 20, 50, 50, 30);
         if (!rain.Create(kParticles, region, 8.0f, 9.8f, 0xC0C0FF, 0.3f, 0.4f, false, 0.0f, 0.0f)) device = nullptr;
     }
-    ~Rig() {
-        rain.Destroy();
-        gDeviceActual = nullptr;
-        api.Destroy();
-        CPxl_API::hostWindow = nullptr;
-    }
+    ~Rig() { rain.Destroy(); }
 };
 
 void BM_RainStep10000Particles(benchmark::State& state) {
