@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/WorldFolder.h"
+#include "manager/screens/Screens.h"
 #include "platform/Time.h"
 #include "platform/headless/Headless.h"
 #include "pxlkit/gui/MainWindow.h"
@@ -22,6 +23,7 @@ inline void RunHeadlessProgram(benchmark::State& state, const char* folderName, 
         state.SkipWithError("no fonts");
         return;
     }
+    RegisterScreens();
     plat::UseVirtualClock(1000);
     plat::headless::Reset();
     const char* argv[] = {"manager"};

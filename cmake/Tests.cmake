@@ -17,7 +17,7 @@ foreach(d ${PXL_TEST_DIRS})
   file(GLOB srcs CONFIGURE_DEPENDS ${d}/*.cpp)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE managercore pxlkit sonvik GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE managerscreens managercore pxlkit sonvik GTest::gtest GTest::gtest_main)
   # Programs in a folder named xvfb need an X server: they run on a private
   # Xvfb and are reported skipped where there is none. They keep their own
   # compile settings, so they take no share of the precompiled header.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "manager/app/ManagerMainWindow.h"
+#include "manager/screens/Screens.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
 #include "platform/RunLog.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "manager: %s\n", kCannotStartGraphics);
         return 1;
     }
+    RegisterScreens();
     CManagerApp app;
     const int code = PxlRunApplication(app, static_cast<int>(args.size()), args.data());
     plat::RunLogLine("end exit code " + std::to_string(gExitCode) + ", shutdowns " +

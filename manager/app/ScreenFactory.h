@@ -9,9 +9,12 @@ class CManagerScreen;
 using ScreenCreator = CManagerScreen* (*)();
 
 // The creator of an id; null for ids outside the table and for screens not
-// built.
+// built or not yet installed.
 ScreenCreator FindScreenCreator(uint32_t screenId);
 bool IsFactoryScreen(uint32_t screenId);
+// Installs the creator of a built screen (the screens library's
+// registration); false for ids outside the table.
+bool InstallScreenCreator(uint32_t screenId, ScreenCreator creator);
 // Replaces the creator of an id of the table (a scripted screen in tests);
 // false for ids outside it. Null restores the built-in creator.
 bool SetScreenCreator(uint32_t screenId, ScreenCreator creator);

@@ -38,6 +38,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
+        RegisterScreens();
         script::PlugAll();
         sound.devices = 0;
         app.soundLibrary = &sound;

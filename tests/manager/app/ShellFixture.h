@@ -11,6 +11,7 @@
 #include "manager/app/ManagerMainWindow.h"
 #include "manager/app/ManagerScreen.h"
 #include "manager/app/ScreenFactory.h"
+#include "manager/screens/Screens.h"
 #include "platform/SharedLibrary.h"
 #include "platform/Time.h"
 #include "pxlkit/gui/MemoryDevice.h"
@@ -101,6 +102,7 @@ protected:
 
     void SetUp() override
     {
+        RegisterScreens();
         plat::UseVirtualClock(1000);
         device_ = &device;
         plat::RegisterInProcessLibrary(kPlugin, {{"CrearDevice", reinterpret_cast<void*>(&Create)},
