@@ -14,6 +14,7 @@
 #include "pxlkit/graphics2d/DrawContext.h"
 
 CPlayerInfoHandOver gPlayerInfoHandOver;
+uint32_t gSquadFilterIndex = 0;
 
 namespace {
 
@@ -297,15 +298,19 @@ int CPlayerListScreen::OnHeaderClick(CPxlWindow& header)
     return 1;
 }
 
+int CPlayerListScreen::OnListScroll(CPxlWindow& bar)
+{
+    if (auto* scroll = dynamic_cast<CPxlScrollBarControl*>(&bar))
+        ScrollList(static_cast<int32_t>(scroll->Pos()), 0, false);
+    return 1;
+}
+
 int CPlayerListScreen::OnRowClick(CPxlWindow& row)
 {
     PlayMenuEffect(kClickSound);
     if (auto* player = reinterpret_cast<CPlayer*>(row.Value())) {
         if (optVirtualMode) {
-            auto* card = NewOrThrow<CPlayerCardDialog>();
-            if (card->Create(this, player, team))
-                card->RunModal(0);
-            delete card;
+            ShowPlayerCard(this, player, team);
         } else {
             gPlayerInfoHandOver.player = player;
             gPlayerInfoHandOver.flags[0] = 1;

@@ -43,6 +43,7 @@ const CPositionInfo kPositions[kPositionCount] = {
 };
 
 const char* const kPositionGroupNames[4] = {"GOAL", "DEF", "MID", "FOR"};
+const char* const PositionGroupNames[4] = {"GOALKEEPER", "DEFENDER", "MIDFIELDER", "FORWARD"};
 
 namespace {
 

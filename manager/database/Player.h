@@ -49,6 +49,8 @@ struct CPositionInfo {
 extern const CPositionInfo kPositions[kPositionCount];
 // The position groups' abbreviations, by position group.
 extern const char* const kPositionGroupNames[4];
+// The position groups' names in full, by position group.
+extern const char* const PositionGroupNames[4];
 
 // Season counters: 0 matches, 1 minutes, 2-16 further counters.
 struct CPlayerSeasonStats {

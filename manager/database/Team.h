@@ -22,6 +22,7 @@ class CHumanManager;
 struct CContractTerms;
 struct CClubOffer;
 class CTvDeal;
+class CCompetition;
 
 // Team ids: clubs below 9900; the special teams from 9900 up.
 constexpr uint32_t kFirstNationalTeamId = 9900;
@@ -295,6 +296,8 @@ public:
     void CollectPlayers(CLista<CPlayer*>& list) const;
     CTeam* GetRival() const;
     uint32_t CountLoanedInPlayers() const;
+    // Squad players the competition counts as foreigners.
+    uint32_t CountForeignPlayers(const CCompetition& competition) const;
     void AssignShirtNumber(CPlayer* player) const;
     void SquadReaction(const CPlayer* player, bool joining);
     float GetLoanFee(const CPlayer& player) const;

@@ -8,6 +8,10 @@
 #include "manager/app/NewGameScreen.h"
 #include "manager/app/NewsScreen.h"
 #include "manager/app/ScreenFactory.h"
+#include "manager/app/StaffDialogs.h"
+#include "manager/screens/transfers/player_card/PlayerCardDialog.h"
+#include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
+#include "manager/screens/transfers/search/SquadScreen.h"
 
 namespace {
 
@@ -21,6 +25,8 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {900, &CreateManagerMenuScreen},
     {911, &CreateManagerMenuScreen},
     {914, &CreateNewsScreen},
+    {927, &CreateSquadScreen},
+    {955, &CreatePlayerInfoScreen},
     {975, &CreateNewGameScreen},
     {995, &CreateCreditsScreen},
     {20030, &CreateMainMenuScreen},
@@ -32,4 +38,5 @@ void RegisterScreens()
 {
     for (const ScreenCreatorEntry& entry : kCreators)
         InstallScreenCreator(entry.id, entry.create);
+    gShowPlayerCard = &RunPlayerCard;
 }

@@ -38,6 +38,7 @@
 #include "tools/world/Names.h"
 #include "tools/world/NewsPictures.h"
 #include "tools/world/PictureFiles.h"
+#include "tools/world/PlayerCardPictures.h"
 #include "tools/world/ShellPictures.h"
 #include "tools/world/SkinnedMeshes.h"
 #include "tools/world/SoundEffects.h"
@@ -141,6 +142,7 @@ public:
         ok = credits::WriteCreditsPictures() && ok;
         ok = WriteMessagePictures() && ok;
         ok = WriteNewsPictures() && ok;
+        ok = card::WritePlayerCardPictures() && ok;
         return ok;
     }
 
