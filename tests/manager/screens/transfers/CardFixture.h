@@ -55,6 +55,8 @@ protected:
     void SetUp() override
     {
         ScreenFrameFixture::SetUp();
+        // The real screens, not the shell tests' scripted ones.
+        script::UnplugAll();
         world::LoadTables();
         LoadSharedPictures();
         gHumanManagers.Resize(1);
@@ -62,6 +64,16 @@ protected:
         club = gTeamTable.FindById(kClub);
         ASSERT_NE(club, nullptr);
         club->SetHumanManaged(0);
+        // Contracts as a career's start gives them.
+        for (uint32_t id : {kClub, kOther}) {
+            CTeam* t = gTeamTable.FindById(id);
+            for (int i = 0; i < t->squad.count; ++i) {
+                CPlayer* p = t->squad.items[i];
+                p->contract.teamId = static_cast<uint16_t>(id);
+                p->contract.years = 4;
+                p->contract.yearsLeft = 3;
+            }
+        }
         club->leagueId = kLeague;
         league = new CardLeague(kLeague);
         for (uint16_t t = 0; t < 20; ++t)
@@ -131,13 +143,17 @@ protected:
 
     CPlayer* Own(int i) const { return club->squad.items[i]; }
 
-    // The texts of the modal box's windows other than its buttons.
+    // The texts of the modal box's windows other than its buttons, its
+    // line breaks as blanks.
     static std::string BoxText(CPxlWindow& box)
     {
         std::string text;
         for (CPxlWindow* w = box.FirstChild(); w; w = w->NextWnd())
             if (w->GetWndType() != kWndButton)
                 text += w->GetText();
+        for (char& c : text)
+            if (c == '\n')
+                c = ' ';
         return text;
     }
 
