@@ -583,6 +583,12 @@ void CPlayer::WeeklyUpdate()
         --transferCountdown;
     if (callUp && callUp->date < gCurrentDate)
         SetCallUp(nullptr);
+    // He takes an offer of nationalisation up within the week; his club pays.
+    if ((byteA & kNationalisationPending) && byteA != 0xFF) {
+        byteA = kJustNationalised;
+        if (CTeam* club = gTeamTable.FindById(teamId))
+            club->BookNationalization(kNationalisationCost);
+    }
 }
 
 uint32_t CPlayer::GetHappiness() const

@@ -27,8 +27,6 @@ constexpr int kSmallestSquad = 16;
 constexpr uint32_t kPromotionMessage = 1213;
 constexpr uint32_t kConfirmCloseMs = 3000;
 constexpr uint32_t kYes = 2;
-constexpr uint8_t kNationalisationPending = 0x80;
-constexpr uint8_t kJustNationalised = 127;
 constexpr uint8_t kNoYearsCount = 255;
 constexpr uint32_t kMinYearsToNationalise = 3;
 

@@ -24,10 +24,6 @@ const CColor kValue(0, 0, 0);
 const CColor kWhite(255, 255, 255);
 constexpr int32_t kMenuOpens = 25;
 constexpr int32_t kMenuCloses = 26;
-// What the offer of nationalisation costs the club.
-constexpr double kNationalisationCost = 10000000.0;
-constexpr uint8_t kNationalisationPending = 0x80;
-constexpr uint8_t kJustNationalised = 127;
 
 void Write(CPxlDrawContext& ctx, const char* text, const CRectangulo& box)
 {

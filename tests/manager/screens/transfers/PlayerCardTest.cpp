@@ -187,6 +187,59 @@ TEST_F(PlayerCardTest, NationalisationNeedsThreeYearsAndASecondPressWithdrawsIt)
         EXPECT_NE(item.id, kItemNationalise);
 }
 
+TEST_F(PlayerCardTest, AnOfferOfNationalisationIsTakenUpInTheWeekAndTheClubPays)
+{
+    CPlayer* p = Own(2);
+    league->foreignCountry = 7;
+    p->nationality = 7;
+    p->byteA = 5;
+    CPlayerInfoScreen* card = OpenCard<CPlayerInfoScreen>(p);
+    std::vector<std::string> boxes;
+    Choose(*card, card->marketMenu, kItemNationalise, boxes);
+    ASSERT_EQ(p->byteA, 133);
+    const CFinanceWeek* week = club->GetFinanceWeek(gWeekCounter);
+    ASSERT_NE(week, nullptr);
+    const float before = week->nationalization;
+    p->WeeklyUpdate();
+    EXPECT_EQ(p->byteA, kJustNationalised);
+    EXPECT_FLOAT_EQ(week->nationalization - before, 10000000.0f);
+    EXPECT_STREQ(DescribeNationalisation(*p).state, "JUST NATIOMALIZED");
+    EXPECT_STREQ(DescribeNationalisation(*p).years, "");
+}
+
+TEST_F(PlayerCardTest, PromotionIsRefusedAtTheForeignLimitAndElseJoinsTheSquad)
+{
+    CPlayer* youth = club->RemovePlayer(Own(0)->id);
+    ASSERT_NE(youth, nullptr);
+    club->AddYouthPlayer(youth);
+    for (int a = 0; a < 4; ++a)
+        youth->ceilings[a] = youth->attributes[a];
+    league->foreignCountry = 7;
+    // His second nationality does not save him: the first one decides.
+    youth->nationality = 7;
+    youth->secondNationality = 3;
+    Own(1)->nationality = 7;
+    Own(1)->secondNationality = 0;
+    struct Case {
+        int limit;
+        uint32_t result;
+        bool promoted;
+    };
+    for (const Case c : {Case{1, 1, false}, Case{2, 900, true}}) {
+        SCOPED_TRACE(c.limit);
+        league->limit = c.limit;
+        CPlayerInfoScreen* card = OpenCard<CPlayerInfoScreen>(youth);
+        ASSERT_NE(card, nullptr);
+        std::vector<std::string> boxes;
+        EXPECT_EQ(Choose(*card, card->trainerMenu, kItemPromote, boxes), c.result);
+        EXPECT_EQ(club->SquadHasPlayer(youth), c.promoted);
+        EXPECT_EQ(club->YouthTeamHasPlayer(youth), !c.promoted);
+        ASSERT_EQ(boxes.size(), 1u);
+        if (!c.promoted)
+            EXPECT_EQ(boxes[0], "Too many foreigners.");
+    }
+}
+
 TEST_F(PlayerCardTest, ThePanelsTexts)
 {
     CPlayer* p = Own(2);
