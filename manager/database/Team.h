@@ -23,6 +23,7 @@ struct CContractTerms;
 struct CClubOffer;
 class CTvDeal;
 class CCompetition;
+class CEmployee;
 
 // Team ids: clubs below 9900; the special teams from 9900 up.
 constexpr uint32_t kFirstNationalTeamId = 9900;
@@ -143,6 +144,9 @@ public:
     // (0 without a doctor), the squad's injuries under treatment, and a squad
     // player's injury put under treatment at the doctor's level.
     uint32_t GetDoctorEffect() const;
+    // The human club's employee of the job kind; null for a computer club, a
+    // vacant post or a kind out of range.
+    CEmployee* GetEmployee(uint32_t job) const;
     uint32_t CountTreatedInjuries() const;
     void ApplyDoctorToInjury(uint32_t playerId);
 
