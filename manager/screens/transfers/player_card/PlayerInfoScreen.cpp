@@ -267,25 +267,32 @@ void CPlayerInfoScreen::ShowMarketStatus()
         marketStatusText.SetText(MarketStatusText(*player), true);
 }
 
-int CPlayerInfoScreen::OnTransferList(CPxlWindow&)
+// The transfer or loan listing of the player turned over, told and shown.
+void CPlayerInfoScreen::ToggleListing(bool loan)
 {
     PlayMenuEffect(kPageSound);
-    const bool listing = !player->IsTransferListed();
-    player->SetTransferListed(listing);
-    Confirmation(listing ? "The player is now on the tranfer market."
-                         : "The player has been removed from the transfer market.");
+    const bool listing = loan ? !player->IsLoanListed() : !player->IsTransferListed();
+    if (loan) {
+        player->SetLoanListed(listing);
+        Confirmation(listing ? "You have placed the player on the loan market."
+                             : "You have removed the player from the loan market.");
+    } else {
+        player->SetTransferListed(listing);
+        Confirmation(listing ? "The player is now on the tranfer market."
+                             : "The player has been removed from the transfer market.");
+    }
     ShowMarketStatus();
+}
+
+int CPlayerInfoScreen::OnTransferList(CPxlWindow&)
+{
+    ToggleListing(false);
     return 1;
 }
 
 int CPlayerInfoScreen::OnLoanList(CPxlWindow&)
 {
-    PlayMenuEffect(kPageSound);
-    const bool listing = !player->IsLoanListed();
-    player->SetLoanListed(listing);
-    Confirmation(listing ? "You have placed the player on the loan market."
-                         : "You have removed the player from the loan market.");
-    ShowMarketStatus();
+    ToggleListing(true);
     return 1;
 }
 

@@ -106,6 +106,7 @@ private:
     void BuildMenu(CGroupMenuButton& menu, const CRectangulo& rect, const char* caption,
                    const std::vector<CMenuItemChoice>& items);
     void OpenFirstPage();
+    void ToggleListing(bool loan);
 };
 
 CManagerScreen* CreatePlayerInfoScreen();

@@ -31,6 +31,14 @@ void Write(CPxlDrawContext& ctx, const char* text, const CRectangulo& box)
     ctx.Text(text, box, 256, 0);
 }
 
+// The details' column heads and their values overlap their neighbours'
+// boxes: centred, they keep apart.
+void WriteCentred(CPxlDrawContext& ctx, const char* text, const CRectangulo& box)
+{
+    ctx.SetStyle(0);
+    ctx.Text(text, box, 256, 0);
+}
+
 struct CLabelPlace {
     const char* text;
     CRectangulo box;
@@ -322,7 +330,7 @@ void CPlayerDetailsPanel::PaintWindow(CPxlDrawContext& ctx)
 {
     ctx.SetColorFG(kLabel);
     for (const CLabelPlace& label : kDetailLabels)
-        Write(ctx, label.text, label.box);
+        WriteCentred(ctx, label.text, label.box);
     ctx.SetColorFG(kWhite);
     Write(ctx, "ROL.", CRectangulo(0, 75, 41, 89));
     if (!player)
@@ -331,15 +339,15 @@ void CPlayerDetailsPanel::PaintWindow(CPxlDrawContext& ctx)
     CTeam* team = gTeamTable.FindById(p.teamId);
     char text[256];
     ctx.SetColorFG(kValue);
-    Write(ctx, FormatUnsigned(text, p.GetAge()), CRectangulo(0, 23, 62, 34));
-    Write(ctx, FormatWeight(text, p.weight), CRectangulo(65, 23, 127, 34));
-    Write(ctx, FormatHeight(text, p.height), CRectangulo(116, 23, 198, 34));
+    WriteCentred(ctx, FormatUnsigned(text, p.GetAge()), CRectangulo(0, 23, 62, 34));
+    WriteCentred(ctx, FormatWeight(text, p.weight), CRectangulo(65, 23, 127, 34));
+    WriteCentred(ctx, FormatHeight(text, p.height), CRectangulo(116, 23, 198, 34));
 
     if (CPxlSurface* flag = gCountryTable.GetMiniFlag(p.nationality); flag && flag->Created())
         ctx.DrawBitmap(CRectangulo(8, 58, 8 + flag->Width(), 58 + flag->Height()), *flag, CPunto(0, 0), 256);
-    Write(ctx, gCountryTable.GetName(p.nationality), CRectangulo(4, 57, 138, 69));
+    WriteCentred(ctx, gCountryTable.GetName(p.nationality), CRectangulo(4, 57, 138, 69));
     if (gCurrentCompetition)
-        Write(ctx, p.IsForeigner() ? "FOREIGNER" : "NATIONAL", CRectangulo(122, 57, 186, 69));
+        WriteCentred(ctx, p.IsForeigner() ? "FOREIGNER" : "NATIONAL", CRectangulo(122, 57, 186, 69));
 
     if (p.currentPosition < kRoleIcons) {
         CPxlSurface& icon = gRoleIcons[p.currentPosition];
@@ -357,7 +365,7 @@ void CPlayerDetailsPanel::PaintWindow(CPxlDrawContext& ctx)
         std::snprintf(text, sizeof text, "NONE");
     else
         FormatGroup(text, p.insuranceGroup);
-    Write(ctx, text, CRectangulo(122, 111, 182, 123));
+    WriteCentred(ctx, text, CRectangulo(122, 111, 182, 123));
 
     if (CPxlSurface* badge = team ? team->GetTinyBadge() : nullptr; badge && badge->Created())
         ctx.DrawBitmapEx(0x10, 50, 100, CRectangulo(4, 129, 4 + badge->Width(), 129 + badge->Height()), *badge,

@@ -106,6 +106,46 @@ TEST_F(PlayerCardTest, TheMenusHoldOnlyWhatFitsThePlayer)
     EXPECT_FALSE(OpenCard<CPlayerInfoScreen>(Own(1))->trainerMenu.Created());
 }
 
+// A menu's items stand in a column directly above it, one button height
+// each; the role arrow shows the roles the player can fill while it is held.
+TEST_F(PlayerCardTest, MenusOpenUpwardsAndTheRoleArrowListsTheRolesWhileHeld)
+{
+    CPlayer* p = Own(2);
+    CPlayerInfoScreen* card = OpenCard<CPlayerInfoScreen>(p);
+    CGroupMenuButton& market = card->marketMenu;
+    ASSERT_GE(market.ItemCount(), 2);
+    Click(market);
+    for (int i = 0; i < market.ItemCount(); ++i) {
+        CRectangulo expected = market.rect;
+        expected.top -= 16 * (i + 1);
+        expected.bottom -= 16 * (i + 1);
+        EXPECT_EQ(market.Item(i)->rect, expected) << i;
+    }
+    Click(market);
+    EXPECT_FALSE(market.Item(0)->Created());
+
+    struct Case {
+        uint8_t positions[kPlayerPositions];
+        int roles;
+    };
+    const Case cases[] = {{{3, 7, kPositionNone, 12, 18, 98}, 3}, {{18, 20, 98, 98, 98, 98}, 0}};
+    for (const Case& c : cases) {
+        std::memcpy(p->positions, c.positions, sizeof c.positions);
+        card = OpenCard<CPlayerInfoScreen>(p);
+        CRoleListButton& arrow = card->detailsPanel.roleButton;
+        arrow.Pxl_OnLButtonDown(CPunto(1, 1), kMkLButton);
+        int shown = 0;
+        for (const CRoleItem& item : arrow.items)
+            shown += item.Created();
+        EXPECT_EQ(shown, c.roles);
+        if (c.roles)
+            EXPECT_STREQ(arrow.items[1].GetText(), kPositions[7].shortName);
+        arrow.Pxl_OnLButtonUp(CPunto(1, 1), kMkLButton);
+        for (const CRoleItem& item : arrow.items)
+            EXPECT_FALSE(item.Created());
+    }
+}
+
 TEST_F(PlayerCardTest, NoPlayerHandedOverBuildsNoCard)
 {
     EXPECT_EQ(OpenCard<CPlayerInfoScreen>(nullptr), nullptr);
