@@ -79,14 +79,14 @@ inline Picture SquadRow(bool on)
     return Bar(kSquadRowWidth, kSquadRowHeight, on ? 0xFFF4C8 : 0xF2F4F8, on ? 0xE8C878 : 0xC8D2DE);
 }
 
-// The pop-up card: a dark blue panel with a lighter inner frame, a title
-// band at the top and the two panels' white beds.
+// The pop-up card: a dark blue panel with a light band at the top for the
+// player's name and the two panels' white beds.
 inline Picture CardPanel()
 {
     Picture p = frame::Panel(kCardWidth, kCardHeight, 0x20406C, 0x0A1628, "", 14);
     for (int y = 0; y < 30; ++y)
         for (int x = 2; x < kCardWidth - 2; ++x)
-            p.At(x, y + 2) = Mix(0x3C6CA8, 0x183058, y, 30);
+            p.At(x, y + 2) = Mix(0xF4F8FC, 0xB4C8E0, y, 30);
     frame::Label(p, "", 0xFFFFFF, 14);
     const int beds[2][4] = {{10, 63, 202, 301}, {204, 63, 344, 301}};
     for (const auto& b : beds)

@@ -25,10 +25,30 @@ const CColor kWhite(255, 255, 255);
 constexpr int32_t kMenuOpens = 25;
 constexpr int32_t kMenuCloses = 26;
 
+// Some rows are shorter than a line of the panels' font: their text keeps
+// its top and may run a little below the row rather than lose its foot.
+constexpr int kLineHeight = 14;
+CRectangulo LineBox(const CRectangulo& box)
+{
+    CRectangulo r = box;
+    if (r.bottom - r.top < kLineHeight)
+        r.bottom = r.top + kLineHeight;
+    return r;
+}
+
 void Write(CPxlDrawContext& ctx, const char* text, const CRectangulo& box)
 {
     ctx.SetStyle(kTextLeft);
-    ctx.Text(text, box, 256, 0);
+    ctx.Text(text, LineBox(box), 256, 0);
+}
+
+// A panel's bed: its background colour framed in the labels' colour, so
+// that its black values read over any screen behind it.
+void PaintBed(CPxlWindow& panel, CPxlDrawContext& ctx)
+{
+    const CRectangulo client = panel.CliRect();
+    ctx.FillRect(client, panel.ColorBG());
+    ctx.Frame(client, kLabel);
 }
 
 // The details' column heads and their values overlap their neighbours'
@@ -36,7 +56,7 @@ void Write(CPxlDrawContext& ctx, const char* text, const CRectangulo& box)
 void WriteCentred(CPxlDrawContext& ctx, const char* text, const CRectangulo& box)
 {
     ctx.SetStyle(0);
-    ctx.Text(text, box, 256, 0);
+    ctx.Text(text, LineBox(box), 256, 0);
 }
 
 struct CLabelPlace {
@@ -222,6 +242,7 @@ bool CPlayerAttributesPanel::Create(CPxlWindow* parent, const CRectangulo& rect,
 
 void CPlayerAttributesPanel::PaintWindow(CPxlDrawContext& ctx)
 {
+    PaintBed(*this, ctx);
     if (!player)
         return;
     char text[32];
@@ -328,9 +349,12 @@ bool CPlayerDetailsPanel::Create(CPxlWindow* parent, const CRectangulo& rect, CP
 
 void CPlayerDetailsPanel::PaintWindow(CPxlDrawContext& ctx)
 {
+    PaintBed(*this, ctx);
     ctx.SetColorFG(kLabel);
     for (const CLabelPlace& label : kDetailLabels)
         WriteCentred(ctx, label.text, label.box);
+    // The white "ROL." sits on a dark tab of its own.
+    ctx.FillRect(CRectangulo(1, 74, 35, 90), CColor(24, 52, 99));
     ctx.SetColorFG(kWhite);
     Write(ctx, "ROL.", CRectangulo(0, 75, 41, 89));
     if (!player)
@@ -410,6 +434,7 @@ bool CPlayerContractPanel::Create(CPxlWindow* parent, const CRectangulo& rect, C
 
 void CPlayerContractPanel::PaintWindow(CPxlDrawContext& ctx)
 {
+    PaintBed(*this, ctx);
     ctx.SetColorFG(ColorFG());
     const CContract* c = player ? &player->contract : nullptr;
     Write(ctx, c && (c->clauseFlags & 0x20) ? "CLUB FEE" : "PRICE", CRectangulo(63, 3, 136, 13));

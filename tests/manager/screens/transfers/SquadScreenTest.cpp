@@ -54,6 +54,11 @@ TEST_F(SquadScreenTest, TwentyFourRowsNeedNoScrollBarAndTwentyFiveGetOneFromTheT
               (std::vector<int32_t>{25, 24, 1, 24, 0}));
     EXPECT_EQ(s.rows[0].CtlId(), 100u);
     EXPECT_EQ(s.rows[23].CtlId(), 123u);
+    // The bar moved on a row shows the table from its second row.
+    CPlayer* second = Rows(s)[1];
+    s.scrollBar.SetPos(1);
+    s.CallMap(kNcScrollForward, s.scrollBar);
+    EXPECT_EQ(reinterpret_cast<CPlayer*>(s.rows[0].Value()), second);
     // A filter of fewer players takes it away again.
     Own(0)->SetTransferListed(true);
     Choose(s, 3);
@@ -130,6 +135,21 @@ TEST_F(SquadScreenTest, AFilterHoldsForTheTurnAndTheNextTurnOpensOnThePresentSqu
     main->RunManagerTurn(club, CSquadScreen::kScreenId, 0);
     helper.Close();
     EXPECT_EQ(shown, "PRESENT SQUAD");
+}
+
+// PARAM. and RATING set the switch every player list reads.
+TEST_F(SquadScreenTest, ParamAndRatingSwitchTheListsBetweenFiguresAndStars)
+{
+    optListDisplay = 1;
+    CSquadScreen& s = Squad();
+    EXPECT_TRUE(s.paramButton.Checked());
+    EXPECT_FALSE(s.ratingButton.Checked());
+    Click(s.ratingButton);
+    EXPECT_EQ(optListDisplay, 0);
+    EXPECT_TRUE(s.ratingButton.Checked());
+    Click(s.paramButton);
+    EXPECT_EQ(optListDisplay, 1);
+    EXPECT_FALSE(s.ratingButton.Checked());
 }
 
 TEST_F(SquadScreenTest, InTheVirtualModeARowShowsThePopUpCardAndTheTableStays)
