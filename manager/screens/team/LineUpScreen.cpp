@@ -331,16 +331,18 @@ void CLineUpScreen::DrawSectionLabels()
             continue;
         CPxlDrawContext surface;
         const int h = label.at.bottom - label.at.top;
-        if (!surface.Create(16, h, PxlGetDepth(), 0, kNoColorKey))
+        if (!surface.Create(16, h, 8, 0, kNoColorKey))
             continue;
-        surface.SetColorFG(CColor(0, 0, 0));
-        surface.FillRect(CRectangulo(0, 0, 16, h));
+        surface.IdxFillRect(0);
         surface.SetFont("helneb10");
         surface.SetColorFG(CColor(255, 255, 255));
         surface.AddStyle(kTopAligned);
         surface.SetTextDir(1);
         surface.Text(label.text, CRectangulo(0, 0, 16, h), 256, 0);
-        background.DoSuperponer(label.at, 0xFFFFFF, surface, CPunto(0, 0));
+        // The background may end above the last label's foot.
+        const CRectangulo at = label.at & CRectangulo(0, 0, background.Width(), background.Height());
+        if (at.right > at.left && at.bottom > at.top)
+            background.DoSuperponer(at, 0xFFFFFF, surface, CPunto(0, 0));
     }
 }
 
