@@ -261,11 +261,14 @@ void CTacticsScreen::ShowTactic(const char* name, const CTactic& tactic)
     if (!slot)
         return;
     slot->SetName(name);
+    // At the opening the pitch comes later and places its markers itself.
     for (int i = 0; i < kRows; ++i) {
-        pitch.PlaceMarker(i, tactic.positions[i]);
+        if (pitch.Created())
+            pitch.PlaceMarker(i, tactic.positions[i]);
         ColourRow(static_cast<uint32_t>(i));
     }
-    pitch.Invalidate(false);
+    if (pitch.Created())
+        pitch.Invalidate(false);
 }
 
 void CTacticsScreen::ColourRow(uint32_t i)

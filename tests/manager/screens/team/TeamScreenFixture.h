@@ -61,6 +61,8 @@ protected:
     // Today's league match of the club, at home or away.
     void MatchToday(bool home = true)
     {
+        gCurrentCompetition = nullptr;
+        delete competition;
         competition = CreateCompetition(1003);
         ASSERT_NE(competition, nullptr);
         gCurrentCompetition = competition;
@@ -144,10 +146,18 @@ protected:
             box.PxlEvChar(13, 1);
         };
     }
+    // A click in the middle of a control (some hear the mouse only inside
+    // an inset box).
+    static void ClickMiddle(CPxlWindow& control)
+    {
+        const CPunto middle(control.Width() / 2, control.Height() / 2);
+        control.Pxl_OnLButtonDown(middle, kMkLButton);
+        control.Pxl_OnLButtonUp(middle, kMkLButton);
+    }
     // A script step that clicks a control of the screen.
     static std::function<void(CPxlWindow&)> Press(CPxlWindow& control)
     {
-        return [&control](CPxlWindow&) { Click(control); };
+        return [&control](CPxlWindow&) { ClickMiddle(control); };
     }
 
     CTeam* team = nullptr;
