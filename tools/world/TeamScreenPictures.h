@@ -271,8 +271,9 @@ inline bool WriteTeamScreenPictures()
     ok = WriteFace(tact + "linea_center_off.bmp", kTacticRowWidth, kRowHeight, 0xF5F5F5, 0xDADFE3, 0x78909C) && ok;
     ok = WriteFace(tact + "linea_center_on.bmp", kTacticRowWidth, kRowHeight, 0xFFF3C4, 0xF0D77A, 0xB08A1E) && ok;
     {
-        // The role dialog: a dark panel with a title band for the player's name.
-        std::vector<uint32_t> px = Panel(242, 389, 0x263238, 0x101619, 0xB0BEC5);
+        // The role dialog: a light panel for the dark position names, with a
+        // dark title band for the player's name.
+        std::vector<uint32_t> px = Panel(242, 389, 0xF1F4F6, 0xC9D3DA, 0x546E7A);
         const std::vector<uint32_t> band = Panel(230, 18, 0x455A64, 0x263238, 0xCFD8DC);
         for (int y = 0; y < 18; ++y)
             for (int x = 0; x < 230; ++x)
@@ -286,8 +287,9 @@ inline bool WriteTeamScreenPictures()
         ok = Write(tact + "seleccion.bmp", pic::Bmp(213, 17, 8, sel, greys)) && ok;
     }
     {
-        // The preset dialog: a panel with the title band and the preview's frame.
-        std::vector<uint32_t> px = Panel(418, 394, 0x1C3B57, 0x0B1826, 0xB0BEC5);
+        // The preset dialog: a steel panel (the names are black, white under
+        // the mouse, yellow when chosen), the title band and the preview's frame.
+        std::vector<uint32_t> px = Panel(418, 394, 0xA7B6C2, 0x6F8392, 0x263238);
         const std::vector<uint32_t> band = Panel(258, 20, 0x90CAF9, 0x1E88E5, 0xE3F2FD);
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 258; ++x)
@@ -295,7 +297,7 @@ inline bool WriteTeamScreenPictures()
         for (int y = 88; y < 88 + kPreviewH + 8; ++y)
             for (int x = 126; x < 126 + kPreviewW + 8; ++x)
                 if (y < 91 || x < 129 || y >= 85 + kPreviewH + 8 || x >= 123 + kPreviewW + 8)
-                    px[static_cast<size_t>(y * 418 + x)] = 0x90A4AE;
+                    px[static_cast<size_t>(y * 418 + x)] = 0x263238;
         ok = Write(tact + "predef\\fondo.jpg", pic::Jpeg(418, 394, px)) && ok;
     }
     for (int n = 0; n < kTacticPresets; ++n)

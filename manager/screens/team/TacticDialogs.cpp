@@ -14,6 +14,7 @@ namespace {
 constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kAlignRight = 0x40;
 constexpr uint32_t kAlignLeft = 0x20;
+constexpr uint32_t kAlignTop = 0x100;
 const CColor kBlack(0, 0, 0);
 const CColor kWhite(255, 255, 255);
 const CColor kNaturalPosition(62, 0, 0);
@@ -228,7 +229,11 @@ void CPredefinedTacticItem::PaintWindow(CPxlDrawContext& ctx)
     const int leftBar = index < 5 ? 1 : 3, rightBar = index < 5 ? 3 : 1;
     ctx.FillRect(CRectangulo(0, 0, leftBar, h), colour);
     ctx.FillRect(CRectangulo(w - rightBar, 0, w, h), colour);
+    const uint32_t style = ctx.Style(~0u);
     ctx.SetFont("helneb15");
     ctx.SetColorFG(colour);
+    // From the top: a font taller than the item keeps its capitals whole.
+    ctx.AddStyle(kAlignTop);
     ctx.Text(GetText(), CRectangulo(0, 0, w, h), 256, 0);
+    ctx.SetStyle(style);
 }
