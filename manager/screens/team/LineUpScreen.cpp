@@ -7,9 +7,7 @@
 #include "manager/app/CareerScreens.h"
 #include "manager/app/ManagerMainWindow.h"
 #include "manager/app/MessageBoxes.h"
-#include "manager/app/PlayerInfoHandOver.h"
 #include "manager/app/SharedPictures.h"
-#include "manager/app/StaffDialogs.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
@@ -550,19 +548,10 @@ void CLineUpScreen::OpenPlayerCard(CPlayer* player)
 {
     if (!player)
         return;
-    if (optVirtualMode) {
-        auto* card = NewOrThrow<CPlayerCardDialog>();
-        if (card->Create(this, player, team))
-            card->RunModal(0);
-        delete card;
-        return;
-    }
-    CommitToMatch();
-    gPlayerInfoHandOver.player = player;
-    gPlayerInfoHandOver.flags[0] = 1; // offers enabled
-    gPlayerInfoHandOver.flags[1] = 1; // contract known
-    gPlayerInfoHandOver.flags[2] = 0; // not for the rival team
-    EndModal(kPlayerInfoScreen);
+    // The substitutions made so far go to the match before the card screen.
+    if (!optVirtualMode)
+        CommitToMatch();
+    ShowPlayerCard(*this, player);
 }
 
 int CLineUpScreen::OnStarterCardClicked(CPxlWindow& control)

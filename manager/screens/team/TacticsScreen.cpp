@@ -7,9 +7,7 @@
 #include <utility>
 
 #include "manager/app/ManagerMainWindow.h"
-#include "manager/app/PlayerInfoHandOver.h"
 #include "manager/app/SharedPictures.h"
-#include "manager/app/StaffDialogs.h"
 #include "manager/club/HumanClub.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/GameConfig.h"
@@ -465,20 +463,7 @@ int CTacticsScreen::OnBallClicked(CPxlWindow& control)
 {
     const uint32_t i = control.CtlId() - kFirstBallId;
     CPlayer* player = i < static_cast<uint32_t>(kRows) && rows[i].Created() ? rows[i].player : nullptr;
-    if (!player)
-        return 1;
-    if (optVirtualMode) {
-        auto* card = NewOrThrow<CPlayerCardDialog>();
-        if (card->Create(this, player, team))
-            card->RunModal(0);
-        delete card;
-        return 1;
-    }
-    gPlayerInfoHandOver.player = player;
-    gPlayerInfoHandOver.flags[0] = 1; // offers enabled
-    gPlayerInfoHandOver.flags[1] = 1; // contract known
-    gPlayerInfoHandOver.flags[2] = 0; // not for the rival team
-    EndModal(CPlayerListScreen::kPlayerInfoScreen);
+    ShowPlayerCard(*this, player);
     return 1;
 }
 

@@ -147,6 +147,23 @@ TEST_F(LineUp, InATurnTwoClicksSwapBothSlotsAndTheListsFollow)
     EXPECT_GE(RowOf(s, starter)->CtlId(), 460u);
     EXPECT_EQ(s.selectedRow, nullptr);
 
+    // Hovering a starter shows where he defends and attacks, in the small
+    // area beside the rows; a reserve shows nothing.
+    CTacticPosition& position = team->GetTactic(team->currentTactic)->positions[3];
+    position.attackAnchor = {kPitchWidth, kPitchHeight};
+    position.defenceAnchor = {0, 0};
+    s.starterRows[3].PxlEvMouseIn(CPunto(1, 1), 0);
+    ASSERT_TRUE(s.arrowMarker.Created() && s.ballMarker.Created());
+    const int w = s.arrowPicture.Width(), h = s.arrowPicture.Height();
+    EXPECT_EQ(s.arrowMarker.rect.left, 453 + 152 - w);
+    EXPECT_EQ(s.arrowMarker.rect.top, 214 + 94 - h);
+    EXPECT_EQ(s.ballMarker.rect.left, 453);
+    EXPECT_EQ(s.ballMarker.rect.top, 214);
+    EXPECT_STREQ(s.nameLabel.GetText(), Slot(4)->firstName);
+    s.starterRows[3].PxlEvMouseOut(CPunto(1, 1), 0);
+    EXPECT_FALSE(s.arrowMarker.Created());
+    EXPECT_STREQ(s.nameLabel.GetText(), "");
+
     // RATING holds for the next screen that shows players.
     Click(s.ratingButton);
     EXPECT_EQ(optListDisplay, 0);
@@ -162,7 +179,11 @@ TEST_F(LineUp, ALiveMatchCountsSubstitutionsClosesTheBenchAndUndoTakesTheVisitBa
     match.SubstitutionsLeft(false) = 2;
     const std::vector<CPlayer*> opening = FirstSlots(18);
     const std::vector<uint8_t> openingSlots = Slots(opening);
+    // A substitute who has been on the pitch in this match stays off it.
+    int32_t counters[kMatchStatCounters] = {1};
+    match.HomePlayerEntry(counters, static_cast<uint16_t>(opening[17]->id));
     CLineUpScreen& s = OpenLineUp(1);
+    EXPECT_FALSE(RowOf(s, opening[17])->Enabled());
     ASSERT_EQ(s.liveMatch, 1u);
     ASSERT_EQ(s.benchSize, 7u);
     EXPECT_EQ(s.substitutionsLeft, 3u);
@@ -196,7 +217,7 @@ TEST_F(LineUp, ALiveMatchCountsSubstitutionsClosesTheBenchAndUndoTakesTheVisitBa
     for (int i = 0; i < 11; ++i)
         EXPECT_EQ(s.starterRows[i].Value(), reinterpret_cast<uintptr_t>(opening[i]));
     for (uint32_t i = 0; i < s.benchSize; ++i)
-        EXPECT_TRUE(s.benchRows[i].Enabled()) << i;
+        EXPECT_EQ(s.benchRows[i].Enabled(), s.benchRows[i].Value() != reinterpret_cast<uintptr_t>(opening[17])) << i;
 
     // Two substitutions with an injured starter: the warning, the screen
     // ends, and the match keeps the one left.
