@@ -294,6 +294,41 @@ TEST_F(LineUp, LeavingNeedsAnAvailableGoalkeeperButTrainingLeavesUnchecked)
     EXPECT_EQ(boxes, std::vector<std::string>{"This option is only available in Tessaline."});
 }
 
+TEST_F(LineUp, LeavingWarnsOfTheFirstStarterWhoCannotPlayAndLeaves)
+{
+    gInManagerTurn = true;
+    MatchToday();
+    struct Case {
+        const char* warning;
+        std::function<void(CPlayer&)> make;
+    };
+    const Case cases[] = {
+        {"Injured players selected will not participate in this match.",
+         [](CPlayer& p) { p.injury.weeksLeft = 2; }},
+        {"Players banned will not be available for the next match.", [](CPlayer& p) { p.status = StatusTwoYellows; }},
+        {"Players that are with their national team will not be available for the next match.",
+         [](CPlayer& p) { p.SetCallUp(new CCallUp{gCurrentDate.AddDays(3), 0}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.warning);
+        c.make(*Slot(6));
+        // A banned substitute or a yellow card among the starters says nothing.
+        Slot(13)->status = StatusRedCard;
+        Slot(8)->status = StatusYellowCard;
+        boxes.clear();
+        CLineUpScreen& s = OpenLineUp();
+        EXPECT_EQ(RunScript(s, {Press(s.returnButton), Answer()}), 900u);
+        EXPECT_EQ(boxes, std::vector<std::string>{c.warning});
+        Slot(6)->injury.weeksLeft = 0;
+        Slot(6)->status = StatusNone;
+        Slot(6)->SetCallUp(nullptr);
+    }
+    boxes.clear();
+    CLineUpScreen& s = OpenLineUp();
+    EXPECT_EQ(RunScript(s, {Press(s.returnButton)}), 900u);
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(LineUp, TheTeamRatingCountsTheElevenPlacesAndOnlyAvailableStarters)
 {
     for (uint8_t slot = 1; slot <= 11; ++slot)

@@ -160,10 +160,14 @@ TEST_F(Tactics, ACancelledDialogOrAMissingPresetChangesNothing)
     EXPECT_TRUE(SamePositions(Current(), opening));
 }
 
-TEST_F(Tactics, ThePassingStyleShowsLongBallForAnyOtherByteAndTheFirstClickWritesOne)
+TEST_F(Tactics, TabsSwitchTheColumnsAndThePassingStyleShowsLongBallForAnyOtherByte)
 {
     team->passingStyle = 2;
     CTacticsScreen& s = OpenTactics();
+    // The tab strip switches the header's and the rows' columns.
+    s.tabStrip.PxlEvMouseLDown(CPunto(s.tabStrip.Width() - 2, 2), kMkLButton);
+    EXPECT_EQ(s.header.tab, 2u);
+    EXPECT_EQ(s.rows[4].page, 2);
     EXPECT_STREQ(s.passingButton.GetText(), "LONG BALL");
     EXPECT_FALSE(s.passingButton.Checked());
     Click(s.passingButton);
