@@ -41,6 +41,7 @@
 #include "tools/world/ShellPictures.h"
 #include "tools/world/SkinnedMeshes.h"
 #include "tools/world/SoundEffects.h"
+#include "tools/world/TeamScreenPictures.h"
 #include "tools/world/Templates.h"
 #include "tools/world/Weather3D.h"
 #include "tools/world/WidgetPictures.h"
@@ -141,6 +142,7 @@ public:
         ok = credits::WriteCreditsPictures() && ok;
         ok = WriteMessagePictures() && ok;
         ok = WriteNewsPictures() && ok;
+        ok = WriteTeamScreenPictures() && ok;
         return ok;
     }
 
