@@ -8,6 +8,7 @@
 #include "manager/app/NewGameScreen.h"
 #include "manager/app/NewsScreen.h"
 #include "manager/app/ScreenFactory.h"
+#include "manager/screens/competitions/ScreenObjectCreators.h"
 
 namespace {
 
@@ -32,4 +33,5 @@ void RegisterScreens()
 {
     for (const ScreenCreatorEntry& entry : kCreators)
         InstallScreenCreator(entry.id, entry.create);
+    RegisterCompetitionScreenObjects();
 }
