@@ -25,6 +25,7 @@
 #include "pxlkit/gui/MessageBox.h"
 #include "tools/world/BspWorld.h"
 #include "tools/world/CallUps.h"
+#include "tools/world/CompetitionPictures.h"
 #include "tools/world/CreditsPictures.h"
 #include "tools/world/FramePictures.h"
 #include "tools/world/Skeletons.h"
@@ -141,6 +142,7 @@ public:
         ok = credits::WriteCreditsPictures() && ok;
         ok = WriteMessagePictures() && ok;
         ok = WriteNewsPictures() && ok;
+        ok = WriteCompetitionPictures() && ok;
         return ok;
     }
 
