@@ -22,6 +22,7 @@ namespace world {
 namespace comps {
 
 enum class Art { Panel, Arrow, Flag, Trend, Emblem };
+constexpr int kTopCorners = 1, kBottomCorners = 2, kBothCorners = 3;
 
 struct CompPicture {
     Art art;
@@ -29,6 +30,7 @@ struct CompPicture {
     uint32_t top, bottom; // gradient (panels, arrows, emblems); flags: 1 lit
     int detail;           // arrow: -1 left, 1 right; flag: country; trend: 0 up, 1 same, 2 down
     const char* title;    // drawn on emblems
+    int corners = kBothCorners; // panels: which ends are rounded, so stacked lines join
 };
 
 // A picture's path, its mask's path ("" none) and what it shows.
@@ -98,7 +100,13 @@ inline std::vector<Entry> Pictures()
         return name.empty() ? std::string() : std::string(folder) + name + ".bmp";
     };
     auto panel = [&](const char* folder, const std::string& name, const std::string& mask, int w, int h, uint32_t t,
-                     uint32_t b) { e.push_back({bmp(folder, name), bmp(folder, mask), {Art::Panel, w, h, t, b, 0, ""}}); };
+                     uint32_t b, int corners = kBothCorners) {
+        e.push_back({bmp(folder, name), bmp(folder, mask), {Art::Panel, w, h, t, b, 0, "", corners}});
+    };
+    // A stack of lines: the first rounded at the top, the last at the bottom.
+    auto cornersOf = [](const std::string& part) {
+        return part == "up" ? kTopCorners : part == "down" ? kBottomCorners : 0;
+    };
     panel(kRounds, "barra_partidos_r1", "barra_partidos_r1_alpha", 472, 19, kBarTop, kBarBottom);
     panel(kRounds, "barra_arriba", "barra_arriba_alpha", 592, 19, kBarTop, kBarBottom);
     for (const char* side : {"izq", "der"})
@@ -109,13 +117,14 @@ inline std::vector<Entry> Pictures()
                          {Art::Arrow, 19, 19, on ? kArrowOn : kArrowOff, 0x0A1830, side[0] == 'i' ? -1 : 1, ""}});
         }
     panel(kResults, "barra_arriba07", "barra_arriba07_alpha", 390, 19, kBarTop, kBarBottom);
-    for (const char* part : {"up", "center", "down"}) {
-        panel(kResults, std::string("linea5_") + part + "_off", std::string("linea5_") + part + "_alpha", 389, 33,
-              kLineTop, kLineBottom);
+    for (const std::string part : {"up", "center", "down"}) {
+        const int corners = cornersOf(part);
+        panel(kResults, "linea5_" + part + "_off", "linea5_" + part + "_alpha", 389, 33, kLineTop, kLineBottom,
+              corners);
         for (const auto& [folder, stem, width] : {std::tuple{kTables, "linea2_", 313}, std::tuple{kLines, "linea08_", 333}}) {
-            const std::string base = std::string(stem) + part;
-            panel(folder, base + "_off", base + "_Alpha", width, 16, kLineTop, kLineBottom);
-            panel(folder, base + "_on", "", width, 16, kLitTop, kLitBottom);
+            const std::string base = stem + part;
+            panel(folder, base + "_off", base + "_Alpha", width, 16, kLineTop, kLineBottom, corners);
+            panel(folder, base + "_on", "", width, 16, kLitTop, kLitBottom, corners);
         }
     }
     const char* trends[3] = {"ico_sube", "ico_igual", "ico_baja"};
@@ -152,9 +161,12 @@ inline bool Inside(const CompPicture& p, int x, int y)
     const int w = p.width, h = p.height;
     switch (p.art) {
     case Art::Panel: {
-        // Rounded corners of radius 3.
+        // Rounded corners of radius 3 at the rounded ends.
         const int r = 3;
-        const int cx = x < r ? r : x >= w - r ? w - r - 1 : x, cy = y < r ? r : y >= h - r ? h - r - 1 : y;
+        const bool top = (p.corners & kTopCorners) && y < r, bottom = (p.corners & kBottomCorners) && y >= h - r;
+        if (!top && !bottom)
+            return true;
+        const int cx = x < r ? r : x >= w - r ? w - r - 1 : x, cy = top ? r : h - r - 1;
         return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
     }
     case Art::Arrow:

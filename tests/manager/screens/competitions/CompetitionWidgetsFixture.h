@@ -35,6 +35,9 @@ protected:
     {
         CPxlWindow::captureWindow = nullptr;
         delete host;
+        // Badges live on the test's device: none may outlive it.
+        for (uint32_t i = 0; i < gTeamTable.count; ++i)
+            gTeamTable.records[i].FreeBadges();
         ScreenFrameFixture::TearDown();
     }
 
