@@ -204,6 +204,20 @@ void CSelectorBar::LowerLast(uint32_t n)
     UpdateArrows();
 }
 
+bool CSelectorBar::Start(uint32_t first, uint32_t lastValue)
+{
+    last = lastValue;
+    ShowValue(first);
+    return true;
+}
+
+void CSelectorBar::SetNumberText(uint32_t n)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%u", n);
+    value.SetText(text, false);
+}
+
 void CSelectorBar::SetDateText(const CGameDate& date)
 {
     // Not zero-padded: 5/9/1999.
@@ -221,18 +235,14 @@ bool CRoundSelectorBar::Create(CPxlWindow* parent, CPunto pos, CLeagueMenuView* 
     if (!Build(parent, pos, kRoundBar, titleText))
         return false;
     PlaceEmblem(emblem, parent, pos, menu ? menu->GetCompetition() : nullptr);
-    last = lastRound;
     owner = menu;
-    SetRound(first);
-    return true;
+    return Start(first, lastRound);
 }
 
 void CRoundSelectorBar::SetRound(uint32_t n)
 {
     current = n;
-    char text[16];
-    std::snprintf(text, sizeof text, "%u", n);
-    value.SetText(text, false);
+    SetNumberText(n);
     if (owner)
         owner->SetRound(current);
     UpdateArrows();
@@ -244,10 +254,8 @@ bool CWeekSelector::Create(CPxlWindow* parent, CPunto pos, CLeagueMenuView* menu
     if (!Build(parent, pos, kWeekBar, titleText))
         return false;
     PlaceEmblem(emblem, parent, pos, menu ? menu->GetCompetition() : nullptr);
-    last = lastWeek;
     owner = menu;
-    SetWeek(first);
-    return true;
+    return Start(first, lastWeek);
 }
 
 void CWeekSelector::SetWeek(uint32_t n)
@@ -278,18 +286,14 @@ bool CTableRoundSelector::Create(CPxlWindow* parent, CPunto pos, const char* tit
 {
     if (!Build(parent, TableBarPlace(pos, tables), kTableRoundBar, titleText))
         return false;
-    last = lastRound;
     owner = tables;
-    SetRound(first);
-    return true;
+    return Start(first, lastRound);
 }
 
 void CTableRoundSelector::SetRound(uint32_t n)
 {
     current = n;
-    char text[16];
-    std::snprintf(text, sizeof text, "%u", n);
-    value.SetText(text, false);
+    SetNumberText(n);
     if (owner)
         owner->ShowTableAt(current);
     UpdateArrows();
@@ -300,10 +304,8 @@ bool CTableDaySelector::Create(CPxlWindow* parent, CPunto pos, const char* title
 {
     if (!Build(parent, TableBarPlace(pos, tables), kTableDayBar, titleText))
         return false;
-    last = lastDay;
     owner = tables;
-    SetDay(first);
-    return true;
+    return Start(first, lastDay);
 }
 
 void CTableDaySelector::SetDay(uint32_t n)

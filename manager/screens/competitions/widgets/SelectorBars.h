@@ -46,6 +46,10 @@ protected:
     void UpdateArrows();
     // The table bars' last-value setter: shows n first when the value is past it.
     void LowerLast(uint32_t n);
+    // The end of every Create: the last value, then the first one shown.
+    bool Start(uint32_t first, uint32_t lastValue);
+    // The value label shows at the next update.
+    void SetNumberText(uint32_t n);
     void SetDateText(const CGameDate& date);
 };
 
