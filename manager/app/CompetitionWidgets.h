@@ -19,7 +19,6 @@ class CCompetitionCaption : public CPxlWindow {
     using CPxlWindow::Create;
 
 public:
-    using CPxlWindow::Create;
     // Nothing (false) while no competition is being played.
     bool Create(CPxlWindow* parent, uint32_t teamId);
     void PaintWindow(CPxlDrawContext& ctx) override;
