@@ -10,6 +10,7 @@
 #include "manager/app/ScreenFactory.h"
 #include "manager/screens/team/LineUpScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
+#include "manager/screens/competitions/ScreenObjectCreators.h"
 
 namespace {
 
@@ -36,4 +37,5 @@ void RegisterScreens()
 {
     for (const ScreenCreatorEntry& entry : kCreators)
         InstallScreenCreator(entry.id, entry.create);
+    RegisterCompetitionScreenObjects();
 }

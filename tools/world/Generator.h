@@ -25,6 +25,7 @@
 #include "pxlkit/gui/MessageBox.h"
 #include "tools/world/BspWorld.h"
 #include "tools/world/CallUps.h"
+#include "tools/world/CompetitionPictures.h"
 #include "tools/world/CreditsPictures.h"
 #include "tools/world/FramePictures.h"
 #include "tools/world/Skeletons.h"
@@ -143,6 +144,7 @@ public:
         ok = WriteMessagePictures() && ok;
         ok = WriteNewsPictures() && ok;
         ok = WriteTeamScreenPictures() && ok;
+        ok = WriteCompetitionPictures() && ok;
         return ok;
     }
 
