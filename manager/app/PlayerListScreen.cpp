@@ -308,17 +308,23 @@ int CPlayerListScreen::OnListScroll(CPxlWindow& bar)
 int CPlayerListScreen::OnRowClick(CPxlWindow& row)
 {
     PlayMenuEffect(kClickSound);
-    if (auto* player = reinterpret_cast<CPlayer*>(row.Value())) {
-        if (optVirtualMode) {
-            ShowPlayerCard(this, player, team);
-        } else {
-            gPlayerInfoHandOver.player = player;
-            gPlayerInfoHandOver.flags[0] = 1;
-            gPlayerInfoHandOver.flags[1] = 1;
-            gPlayerInfoHandOver.flags[2] = 0;
-            EndModal(kPlayerInfoScreen);
-        }
-    }
+    if (auto* player = reinterpret_cast<CPlayer*>(row.Value()))
+        ShowPlayerCard(*this, player);
     PlayMenuEffect(kDoneSound);
     return 1;
+}
+
+void ShowPlayerCard(CManagerScreen& screen, CPlayer* player)
+{
+    if (!player)
+        return;
+    if (optVirtualMode) {
+        ShowPlayerCardDialog(&screen, player, screen.team);
+        return;
+    }
+    gPlayerInfoHandOver.player = player;
+    gPlayerInfoHandOver.flags[0] = 1; // offers enabled
+    gPlayerInfoHandOver.flags[1] = 1; // contract known
+    gPlayerInfoHandOver.flags[2] = 0; // not for the rival team
+    screen.EndModal(CPlayerListScreen::kPlayerInfoScreen);
 }

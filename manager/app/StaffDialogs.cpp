@@ -4,10 +4,10 @@ bool CSignStaffDialog::Create(CPxlWindow*, CTeam*, uint32_t) { return false; }
 
 bool CLoanDialog::Create(CPxlWindow*) { return false; }
 
-void (*gShowPlayerCard)(CPxlWindow* parent, CPlayer* player, CTeam* team) = nullptr;
+void (*gShowPlayerCardDialog)(CPxlWindow* parent, CPlayer* player, CTeam* team) = nullptr;
 
-void ShowPlayerCard(CPxlWindow* parent, CPlayer* player, CTeam* team)
+void ShowPlayerCardDialog(CPxlWindow* parent, CPlayer* player, CTeam* team)
 {
-    if (player && gShowPlayerCard)
-        gShowPlayerCard(parent, player, team);
+    if (player && gShowPlayerCardDialog)
+        gShowPlayerCardDialog(parent, player, team);
 }

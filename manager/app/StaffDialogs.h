@@ -29,5 +29,5 @@ public:
 // The pop-up card of a player over the screen, run modally until its OK;
 // nothing for a null player or while no card is installed. The screens
 // library installs the card.
-void ShowPlayerCard(CPxlWindow* parent, CPlayer* player, CTeam* team);
-extern void (*gShowPlayerCard)(CPxlWindow* parent, CPlayer* player, CTeam* team);
+void ShowPlayerCardDialog(CPxlWindow* parent, CPlayer* player, CTeam* team);
+extern void (*gShowPlayerCardDialog)(CPxlWindow* parent, CPlayer* player, CTeam* team);

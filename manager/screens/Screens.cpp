@@ -12,6 +12,9 @@
 #include "manager/screens/transfers/player_card/PlayerCardDialog.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
+#include "manager/screens/team/LineUpScreen.h"
+#include "manager/screens/team/TacticsScreen.h"
+#include "manager/screens/competitions/ScreenObjectCreators.h"
 
 namespace {
 
@@ -25,6 +28,8 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {900, &CreateManagerMenuScreen},
     {911, &CreateManagerMenuScreen},
     {914, &CreateNewsScreen},
+    {923, &CreateLineUpScreen},
+    {924, &CreateTacticsScreen},
     {927, &CreateSquadScreen},
     {955, &CreatePlayerInfoScreen},
     {975, &CreateNewGameScreen},
@@ -38,5 +43,6 @@ void RegisterScreens()
 {
     for (const ScreenCreatorEntry& entry : kCreators)
         InstallScreenCreator(entry.id, entry.create);
-    gShowPlayerCard = &RunPlayerCard;
+    gShowPlayerCardDialog = &RunPlayerCard;
+    RegisterCompetitionScreenObjects();
 }
