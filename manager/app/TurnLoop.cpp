@@ -6,6 +6,7 @@
 #include "manager/app/ManagerMainWindow.h"
 #include "manager/app/ManagerScreen.h"
 #include "manager/app/PlayerInfoHandOver.h"
+#include "manager/app/PlayerListScreen.h"
 #include "manager/app/ScreenFactory.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
@@ -77,9 +78,9 @@ bool CManagerMainWindow::RunScreen(uint32_t screenId, uint32_t& result)
 void CManagerMainWindow::RunManagerTurn(CTeam* team, uint32_t startScreenId, uint32_t param)
 {
     RunLogToday("turn", std::to_string(team ? team->id : 0) + " " + std::to_string(startScreenId));
-    // The squad and market screens' hand-over values join the player's here
-    // once those screens exist.
+    // The market screens' hand-over values join these once those screens exist.
     gPlayerInfoHandOver = {};
+    gSquadFilterIndex = 0;
     CBackStack stack;
     uint32_t current = startScreenId;
     uint32_t result = kFlowContinue;

@@ -251,6 +251,40 @@ TEST_F(HeadlessRun, TheRoadFromTheMainMenuThroughThreeTurnsOfACareerEndsWithExit
     EXPECT_EQ(second.log, first.log);
 }
 
+// The MARKET tab's SQUAD entry shows the squad table; a row opens the
+// player's card and RETURN goes back to the table.
+TEST_F(HeadlessRun, TheSquadTableOpensAPlayersCardAndReturnGoesBack)
+{
+    ForgetOptions();
+    const RunResult r = Run(R"(wait 400
+click 500 488
+wait 500
+text Alex
+click 167 429
+wait 300
+click 768 579
+wait 2000
+click 751 150
+wait 300
+click 720 333
+wait 800
+click 100 127
+wait 800
+click 717 579
+wait 800
+click 619 563
+wait 300
+key y
+wait 300
+click 570 590
+)");
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    const std::vector<std::string> screens = Starting(r.log, "screen ");
+    const std::vector<std::string> road = {"911", "927", "955", "927"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), road.begin(), road.end()), screens.end());
+}
+
 // The road to the first manager menu, then the TRAINER tab's LINE-UP,
 // a click at the point given (RATING, or a place where nothing is), the
 // tab's TACTICS, RETURN and C; then QUIT and EXIT.
