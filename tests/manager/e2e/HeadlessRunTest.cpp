@@ -268,6 +268,31 @@ TEST_F(HeadlessRun, AnEmptyScriptClosesTheWindowAtTheMainMenu)
     EXPECT_NE(Read("manager.ini").find("FULL SCREEN: OFF\r\n"), std::string::npos);
 }
 
+// A settings record with an interface id out of range starts on the
+// hardware defaults, names the file, and is replaced at the exit by a valid
+// one that the next start takes as it stands.
+TEST_F(HeadlessRun, ADamagedMatchSettingsFileStartsOnTheDefaultsAndIsWrittenAnew)
+{
+    ForgetOptions();
+    ASSERT_EQ(Run(kExitAtOnce).code, 0);
+    const std::string valid = Read("save/partido.dat");
+    ASSERT_EQ(valid.size(), 111u);
+    for (const std::string id : {std::string("\x00\x00\x00\x40", 4), std::string("\x04\x00\x00\x00", 4)}) {
+        std::string damaged = valid;
+        damaged.replace(0x34, 4, id);
+        TempWorkDir::Write("save/partido.dat", damaged);
+        const RunResult r = Run(kExitAtOnce);
+        EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+        EXPECT_EQ(Starting(r.log, "screen ").front(), "20030");
+        EXPECT_EQ(Starting(r.log, "end "), (std::vector<std::string>{"exit code 1, shutdowns 1"}));
+        EXPECT_EQ(Starting(r.log, "damaged "), (std::vector<std::string>{"save\\partido.dat"}));
+        EXPECT_EQ(Read("save/partido.dat"), valid);
+        const RunResult next = Run(kExitAtOnce);
+        EXPECT_TRUE(Starting(next.log, "damaged ").empty());
+        EXPECT_EQ(Read("save/partido.dat"), valid);
+    }
+}
+
 // A script that cannot be read stops the program before it starts, naming
 // the line.
 TEST_F(HeadlessRun, AScriptLineThatCannotBeReadStopsTheStart)
