@@ -302,10 +302,9 @@ int CPlayerListScreen::OnRowClick(CPxlWindow& row)
     PlayMenuEffect(kClickSound);
     if (auto* player = reinterpret_cast<CPlayer*>(row.Value())) {
         if (optVirtualMode) {
-            auto* card = NewOrThrow<CPlayerCardDialog>();
+            const auto card = NewOwned<CPlayerCardDialog>();
             if (card->Create(this, player, team))
                 card->RunModal(0);
-            delete card;
         } else {
             gPlayerInfoHandOver.player = player;
             gPlayerInfoHandOver.flags[0] = 1;

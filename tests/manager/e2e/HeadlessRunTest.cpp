@@ -109,14 +109,15 @@ protected:
         for (const char* f : {"manager.ini", "sip.ini", "sound.ini", "save/partido.dat"})
             std::filesystem::remove(f);
     }
-    static RunResult Run(const std::string& script)
+    static RunResult Run(const std::string& script, const std::vector<std::string>& extraEnv = {})
     {
         TempWorkDir::Write("script.txt", script);
         std::filesystem::remove("run.log");
         ChildProcess manager;
         RunResult r;
-        if (!manager.Start(ChildProcess::Beside("manager"), {"PXL_HEADLESS=script.txt", "PXL_HEADLESS_LOG=run.log"},
-                           "/dev/null", "stderr.txt"))
+        std::vector<std::string> env = {"PXL_HEADLESS=script.txt", "PXL_HEADLESS_LOG=run.log"};
+        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+        if (!manager.Start(ChildProcess::Beside("manager"), env, "/dev/null", "stderr.txt"))
             return r;
         r.code = manager.Wait(120s);
         r.log = Lines("run.log");
@@ -290,6 +291,37 @@ TEST_F(HeadlessRun, ADamagedMatchSettingsFileStartsOnTheDefaultsAndIsWrittenAnew
         const RunResult next = Run(kExitAtOnce);
         EXPECT_TRUE(Starting(next.log, "damaged ").empty());
         EXPECT_EQ(Read("save/partido.dat"), valid);
+    }
+}
+
+// The window closed while a modal window is open over a screen: the run
+// ends as a normal exit does, and nothing stays allocated (a sanitized
+// build's leak check sets the exit code).
+TEST_F(HeadlessRun, ClosingTheWindowUnderAModalWindowFreesIt)
+{
+    const std::vector<std::string> leakCheck = {"ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=23"};
+    struct Case {
+        const char* what;
+        const char* script;
+        const char* screens;
+    };
+    const Case cases[] = {
+        {"the help over the new game screen", "wait 300\nclick 500 488\nwait 500\nclick 693 515\nwait 500\nclick 5 5\nwait 300\nclose\n",
+         "20030 975"},
+    };
+    for (const Case& c : cases) {
+        ForgetOptions();
+        TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
+        const RunResult r = Run(c.script, leakCheck);
+        EXPECT_EQ(r.code, 0) << c.what << "\n" << Read("stderr.txt");
+        std::string screens;
+        for (const std::string& id : Starting(r.log, "screen "))
+            screens += (screens.empty() ? "" : " ") + id;
+        std::string all;
+        for (const std::string& l : r.log)
+            if (l.rfind("present", 0) != 0)
+                all += l + "\n";
+        EXPECT_EQ(screens, c.screens) << c.what << "\n" << all << Read("stderr.txt");
     }
 }
 
