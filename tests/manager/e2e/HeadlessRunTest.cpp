@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -317,12 +318,34 @@ TEST_F(HeadlessRun, ClosingTheWindowUnderAModalWindowFreesIt)
         std::string screens;
         for (const std::string& id : Starting(r.log, "screen "))
             screens += (screens.empty() ? "" : " ") + id;
-        std::string all;
-        for (const std::string& l : r.log)
-            if (l.rfind("present", 0) != 0)
-                all += l + "\n";
-        EXPECT_EQ(screens, c.screens) << c.what << "\n" << all << Read("stderr.txt");
+        EXPECT_EQ(screens, c.screens) << c.what;
     }
+}
+
+// The main menu's selection marks cut to half stop the start with the box of
+// the missing file, the run log names the file, and the main menu whose set-up
+// threw is freed (a sanitized build's leak check sets the exit code).
+TEST_F(HeadlessRun, ADamagedMainMenuPictureGivesTheBoxOfAMissingOne)
+{
+    const char* const path = "graficos/inicio/selec.gif";
+    const std::string picture = Read(path);
+    ASSERT_GT(picture.size(), 100u);
+    struct Case {
+        std::string content;  // none: the file is removed
+        const char* logged;
+    };
+    const Case cases[] = {{"", "missing "}, {picture.substr(0, picture.size() / 2), "damaged "}};
+    for (const Case& c : cases) {
+        std::filesystem::remove(path);
+        if (!c.content.empty())
+            TempWorkDir::Write(path, c.content);
+        const RunResult r = Run(kExitAtOnce, {"ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=23"});
+        EXPECT_EQ(r.code, 1) << c.logged << Read("stderr.txt");
+        EXPECT_EQ(Starting(r.log, "box "), (std::vector<std::string>{"File not found: graficos\\inicio\\selec.gif"}));
+        const std::vector<std::string> named = Starting(r.log, c.logged);
+        EXPECT_NE(std::find(named.begin(), named.end(), "graficos\\inicio\\selec.gif"), named.end()) << c.logged;
+    }
+    TempWorkDir::Write(path, picture);
 }
 
 // A script that cannot be read stops the program before it starts, naming
