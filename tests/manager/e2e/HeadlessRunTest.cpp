@@ -279,7 +279,7 @@ TEST_F(HeadlessRun, ADamagedMatchSettingsFileStartsOnTheDefaultsAndIsWrittenAnew
     ASSERT_EQ(Run(kExitAtOnce).code, 0);
     const std::string valid = Read("save/partido.dat");
     ASSERT_EQ(valid.size(), 111u);
-    for (const std::string id : {std::string("\x00\x00\x00\x40", 4), std::string("\x04\x00\x00\x00", 4)}) {
+    for (const std::string& id : {std::string("\x00\x00\x00\x40", 4), std::string("\x04\x00\x00\x00", 4)}) {
         std::string damaged = valid;
         damaged.replace(0x34, 4, id);
         TempWorkDir::Write("save/partido.dat", damaged);
