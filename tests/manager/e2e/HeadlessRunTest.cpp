@@ -348,6 +348,24 @@ TEST_F(HeadlessRun, ADamagedMainMenuPictureGivesTheBoxOfAMissingOne)
     TempWorkDir::Write(path, picture);
 }
 
+// A sound repository cut short or garbage turns the sound off as a missing
+// one does: the program reaches the main menu, and the run log names it.
+TEST_F(HeadlessRun, ADamagedSoundRepositoryIsNamedAndTheGameGoesOnWithoutSound)
+{
+    const std::string repository = Read("SFX.dat");
+    ASSERT_GT(repository.size(), 100u);
+    const std::string damaged[] = {repository.substr(0, repository.size() / 2), std::string(5000, '\x9C')};
+    for (const std::string& content : damaged) {
+        TempWorkDir::Write("SFX.dat", content);
+        const RunResult r = Run(kExitAtOnce);
+        EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+        EXPECT_EQ(Starting(r.log, "screen ").front(), "20030");
+        EXPECT_EQ(Starting(r.log, "damaged "), (std::vector<std::string>{"SFX.dat"}));
+    }
+    TempWorkDir::Write("SFX.dat", repository);
+    EXPECT_TRUE(Starting(Run(kExitAtOnce).log, "damaged ").empty());
+}
+
 // A script that cannot be read stops the program before it starts, naming
 // the line.
 TEST_F(HeadlessRun, AScriptLineThatCannotBeReadStopsTheStart)
