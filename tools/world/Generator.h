@@ -33,6 +33,7 @@
 #include "tools/world/Clubs.h"
 #include "tools/world/ListPictures.h"
 #include "tools/world/ManagerMenuPictures.h"
+#include "tools/world/MarkingPictures.h"
 #include "tools/world/MessagePictures.h"
 #include "tools/world/HelpPages.h"
 #include "tools/world/Models3D.h"
@@ -146,6 +147,7 @@ public:
         ok = WriteNewsPictures() && ok;
         ok = card::WritePlayerCardPictures() && ok;
         ok = WriteTeamScreenPictures() && ok;
+        ok = WriteMarkingPictures() && ok;
         ok = WriteCompetitionPictures() && ok;
         return ok;
     }
