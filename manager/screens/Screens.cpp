@@ -13,6 +13,7 @@
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
 #include "manager/screens/team/LineUpScreen.h"
+#include "manager/screens/team/SetPiecesScreen.h"
 #include "manager/screens/team/SquadNumbersScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
 #include "manager/screens/competitions/ScreenObjectCreators.h"
@@ -35,6 +36,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {955, &CreatePlayerInfoScreen},
     {962, &CreateSquadNumbersScreen},
     {975, &CreateNewGameScreen},
+    {979, &CreateSetPiecesScreen},
     {995, &CreateCreditsScreen},
     {20030, &CreateMainMenuScreen},
 };
