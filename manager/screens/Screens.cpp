@@ -13,6 +13,7 @@
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
 #include "manager/screens/team/LineUpScreen.h"
+#include "manager/screens/team/ManMarkingScreen.h"
 #include "manager/screens/team/SetPiecesScreen.h"
 #include "manager/screens/team/SquadNumbersScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
@@ -32,6 +33,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {914, &CreateNewsScreen},
     {923, &CreateLineUpScreen},
     {924, &CreateTacticsScreen},
+    {940, &CreateManMarkingScreen},
     {927, &CreateSquadScreen},
     {955, &CreatePlayerInfoScreen},
     {962, &CreateSquadNumbersScreen},
