@@ -11,6 +11,7 @@
 #include "manager/database/Country.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
+#include "manager/screens/team/RowPaint.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 
@@ -50,28 +51,6 @@ constexpr RowLayout kRowLayout = {CRectangulo(0, 1, 23, 17), CPunto(24, 4), CRec
 constexpr RowLayout kCellLayout = {CRectangulo(257, 1, 280, 17), CPunto(242, 4), CRectangulo(134, 1, 236, 17),
                                    kTextRight, CPunto(101, 2), CRectangulo(59, 1, 96, 17)};
 
-void Plain(CPxlDrawContext& ctx, CPunto at, CPxlSurface& picture)
-{
-    if (picture.Created())
-        ctx.DrawBitmap(CRectangulo(at.x, at.y, at.x + picture.Width(), at.y + picture.Height()), picture,
-                       CPunto(0, 0), 256);
-}
-
-// The window's picture of a state at x, through its mask when it has one.
-void StatePicture(CPxlDrawContext& ctx, CPxlWindow& w, int row, int x)
-{
-    CPxlWndImgInfo* face = w.ImageInfo(row, 0, -2, -2);
-    CPxlSurface* picture = face ? face->image.Get() : nullptr;
-    if (!picture || !picture->Created())
-        return;
-    CPxlSurface* mask = face->mask.Get();
-    const CRectangulo at(x, 0, x + picture->Width(), picture->Height());
-    if (mask && mask->Created())
-        ctx.DrawMix(at, *mask, CPunto(0, 0), *picture, CPunto(0, 0));
-    else
-        Plain(ctx, CPunto(x, 0), *picture);
-}
-
 void PaintPlayer(CPxlDrawContext& ctx, const CPlayer& player, const RowLayout& at, CColor nameColour)
 {
     const uint32_t style = ctx.Style(~0u);
@@ -83,7 +62,7 @@ void PaintPlayer(CPxlDrawContext& ctx, const CPlayer& player, const RowLayout& a
     ctx.Text(text, at.number, 256, 0);
     if (gCurrentCompetition && player.IsForeignerFor(*gCurrentCompetition))
         if (CPxlSurface* flag = gCountryTable.GetMiniFlag(player.nationality))
-            Plain(ctx, at.flag, *flag);
+            rowpaint::Picture(ctx, at.flag, *flag);
     ctx.SetFont("helncb12");
     ctx.SetColorFG(nameColour);
     ctx.AddStyle(at.nameAlign);
@@ -91,7 +70,7 @@ void PaintPlayer(CPxlDrawContext& ctx, const CPlayer& player, const RowLayout& a
     ctx.RemoveStyle(at.nameAlign);
     ctx.SetColorFG(kBlack);
     if (player.currentPosition < kRoleIcons)
-        Plain(ctx, at.role, gRoleIcons[player.currentPosition]);
+        rowpaint::Picture(ctx, at.role, gRoleIcons[player.currentPosition]);
     if (player.positionGroup < 4)
         ctx.Text(kPositionGroupNames[player.positionGroup], at.group, 256, 0);
     ctx.SetStyle(style);
@@ -106,7 +85,7 @@ void COwnMarkingRow::PaintWindow(CPxlDrawContext& ctx)
     if (!Player())
         return;
     if (state & (kOver | kChecked))
-        StatePicture(ctx, *this, 0, 0);
+        rowpaint::Face(ctx, *this, 0, 0);
     PaintPlayer(ctx, *Player(), kRowLayout, kBlack);
 }
 
@@ -115,23 +94,23 @@ void COpponentMarkingRow::PaintWindow(CPxlDrawContext& ctx)
     if (!Player())
         return;
     if (state & kOver)
-        StatePicture(ctx, *this, 0, 0);
+        rowpaint::Face(ctx, *this, 0, 0);
     PaintPlayer(ctx, *Player(), kRowLayout, Enabled() ? kBlack : kGrey);
 }
 
 void CMarkingPairCell::PaintWindow(CPxlDrawContext& ctx)
 {
-    StatePicture(ctx, *this, 1, 3);
+    rowpaint::Face(ctx, *this, 1, 3);
     if (!Player())
         return;
     if (state & kOver)
-        StatePicture(ctx, *this, 0, 59);
+        rowpaint::Face(ctx, *this, 0, 59);
     PaintPlayer(ctx, *Player(), kCellLayout, kBlack);
 }
 
 void CMarkingLineMarker::PaintWindow(CPxlDrawContext& ctx)
 {
-    StatePicture(ctx, *this, 0, 0);
+    rowpaint::Face(ctx, *this, 0, 0);
     const uint32_t style = ctx.Style(~0u);
     ctx.SetFont("helneb9");
     ctx.SetColorFG(ColorFG());

@@ -5,12 +5,13 @@
 
 #include "manager/app/ManagerMainWindow.h"
 #include "manager/app/PlayerListRows.h"
+#include "manager/app/SharedPictures.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Country.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/screens/team/RowPaint.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 
@@ -47,31 +48,18 @@ const char* const CSetPiecesScreen::kRoleCaptions[kRoles] = {"PENALTY", "LEFT FR
 void CTakerSlot::PaintWindow(CPxlDrawContext& ctx)
 {
     const int look = (state & (kOver | kChecked)) ? 2 : 0;
-    if (CPxlWndImgInfo* face = ImageInfo(look, 0, -2, -2)) {
-        CPxlSurface* picture = face->image.Get();
-        CPxlSurface* mask = face->mask.Get();
-        if (picture && picture->Created()) {
-            const int y = (Height() - picture->Height()) / 2;
-            const CRectangulo at(0, y, picture->Width(), y + picture->Height());
-            if (mask && mask->Created())
-                ctx.DrawMix(at, *mask, CPunto(0, 0), *picture, CPunto(0, 0));
-            else
-                ctx.DrawBitmap(at, *picture, CPunto(0, 0), look == 0 ? 192 : 256);
-        }
-    }
+    rowpaint::Face(ctx, *this, look, 0, look == 0 ? 192 : 256);
     const CPlayer* player = Player();
     if (!player)
         return;
     const uint32_t style = ctx.Style(~0u);
     ctx.AddStyle(kTopAligned);
-    char text[16];
-    std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(player->shirtNumber));
     ctx.SetFont("helneb10");
     ctx.SetColorFG(kNumberColour);
-    ctx.Text(text, CRectangulo(5, 2, 29, Height() - 2), 256, 0);
+    rowpaint::Number(ctx, player->shirtNumber, CRectangulo(5, 2, 29, Height() - 2));
     if (gCurrentCompetition && player->IsForeignerFor(*gCurrentCompetition))
-        if (CPxlSurface* flag = gCountryTable.GetMiniFlag(player->nationality); flag && flag->Created())
-            ctx.DrawBitmap(CRectangulo(33, 4, 33 + flag->Width(), 4 + flag->Height()), *flag, CPunto(0, 0), 256);
+        if (CPxlSurface* flag = gCountryTable.GetMiniFlag(player->nationality))
+            rowpaint::Picture(ctx, CPunto(33, 4), *flag);
     ctx.SetFont("helncb12");
     ctx.SetColorFG(kBlack);
     ctx.AddStyle(kTextLeft);

@@ -13,6 +13,7 @@
 #include "manager/database/Country.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
+#include "manager/screens/team/RowPaint.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 
@@ -29,33 +30,6 @@ const char* const kAvailable = "AVAILABLE NUMBERS";
 
 #define DORSALES "Graficos\\Dorsales\\"
 
-void Number(CPxlDrawContext& ctx, uint32_t n, const CRectangulo& box)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%u", n);
-    ctx.Text(text, box, 256, 0);
-}
-
-void Plain(CPxlDrawContext& ctx, CPunto at, CPxlSurface& picture)
-{
-    if (picture.Created())
-        ctx.DrawBitmap(CRectangulo(at.x, at.y, at.x + picture.Width(), at.y + picture.Height()), picture,
-                       CPunto(0, 0), 256);
-}
-
-void Face(CPxlDrawContext& ctx, CPxlWindow& w, int look)
-{
-    CPxlWndImgInfo* face = w.ImageInfo(look, 0, -2, -2);
-    CPxlSurface* picture = face ? face->image.Get() : nullptr;
-    if (!picture || !picture->Created())
-        return;
-    CPxlSurface* mask = face->mask.Get();
-    if (mask && mask->Created())
-        ctx.DrawMix(w.CliRect(), *mask, CPunto(0, 0), *picture, CPunto(0, 0));
-    else
-        Plain(ctx, CPunto(0, 0), *picture);
-}
-
 bool IsShirtNumber(uint32_t n) { return n >= 1 && n <= CSquadNumbersScreen::kNumbers; }
 
 } // namespace
@@ -71,22 +45,22 @@ void CSquadNumberButton::PaintWindow(CPxlDrawContext& ctx)
     if (!Enabled()) {
         const CPlayer* selected = screen ? screen->selectedPlayer : nullptr;
         if (selected && selected->shirtNumber == number && screen)
-            Plain(ctx, CPunto(0, 0), screen->numberTaken);
+            rowpaint::Picture(ctx, CPunto(0, 0), screen->numberTaken);
         ctx.SetColorFG(kBlack);
     } else if (state & kOver) {
         if (screen)
-            Plain(ctx, CPunto(0, 0), screen->numberHover);
+            rowpaint::Picture(ctx, CPunto(0, 0), screen->numberHover);
         ctx.SetColorFG(kWhite);
     } else {
         ctx.SetColorFG(ColorFG());
     }
-    Number(ctx, number, CliRect());
+    rowpaint::Number(ctx, number, CliRect());
     ctx.SetStyle(style);
 }
 
 void CSquadNumberRow::PaintWindow(CPxlDrawContext& ctx)
 {
-    Face(ctx, *this, (state & (kOver | kChecked)) ? 2 : 0);
+    rowpaint::Face(ctx, *this, (state & (kOver | kChecked)) ? 2 : 0, 0);
     const auto* player = reinterpret_cast<const CPlayer*>(Value());
     if (!player)
         return;
@@ -96,20 +70,20 @@ void CSquadNumberRow::PaintWindow(CPxlDrawContext& ctx)
         BlendPicture(ctx, gFootMarks[foot].picture, gFootMarks[foot].mask, 2, 1);
     ctx.SetFont("helneb10");
     ctx.SetColorFG(kNumberColour);
-    Number(ctx, player->shirtNumber, CRectangulo(4, 1, 29, 17));
+    rowpaint::Number(ctx, player->shirtNumber, CRectangulo(4, 1, 29, 17));
     if (screen && screen->leagueCompetition && player->IsForeignerFor(*screen->leagueCompetition))
         if (CPxlSurface* flag = gCountryTable.GetMiniFlag(player->nationality))
-            Plain(ctx, CPunto(33, 4), *flag);
+            rowpaint::Picture(ctx, CPunto(33, 4), *flag);
     ctx.SetFont("helncb12");
     ctx.SetColorFG(kBlack);
     ctx.AddStyle(kTextLeft);
     ctx.Text(player->firstName ? player->firstName : "", CRectangulo(50, 1, 144, 17), 256, 0);
     ctx.RemoveStyle(kTextLeft);
     ctx.SetColorFG(kQualityColour);
-    Number(ctx, player->SumFirstFourAttributes() / 4, CRectangulo(145, 1, 165, 17));
+    rowpaint::Number(ctx, player->SumFirstFourAttributes() / 4, CRectangulo(145, 1, 165, 17));
     ctx.SetColorFG(kBlack);
     if (player->currentPosition < kRoleIcons)
-        Plain(ctx, CPunto(168, 1), gRoleIcons[player->currentPosition]);
+        rowpaint::Picture(ctx, CPunto(168, 1), gRoleIcons[player->currentPosition]);
     if (player->positionGroup < 4)
         ctx.Text(kPositionGroupNames[player->positionGroup], CRectangulo(192, 1, 222, 17), 256, 0);
     ctx.SetStyle(style);
