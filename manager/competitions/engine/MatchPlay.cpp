@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchPlayTables.h"
@@ -461,6 +462,8 @@ void RunMatchDay()
 {
     if (gMatchViewer)
         gMatchViewer->QuickSimulate();
+    gInSimulation = false;
+    gMatchSettingsInUse = nullptr;
 }
 
 void CMatchRecord::Play(bool doUpdates, bool prepareOnly)
@@ -496,6 +499,18 @@ void CMatchRecord::Play(bool doUpdates, bool prepareOnly)
 
     CMatchViewer viewer;
     gMatchViewer = &viewer;
+    // A flow code that leaves the match unfinished must not leave the state
+    // of a match that is gone behind.
+    struct ViewerScope {
+        ~ViewerScope()
+        {
+            if (std::uncaught_exceptions() > 0) {
+                gMatchViewer = nullptr;
+                gInSimulation = false;
+                gMatchSettingsInUse = nullptr;
+            }
+        }
+    } scope;
     ComputeGate(gateParameter1, homeShareOverride, awayShareOverride, occupancyOverride);
     LineupSample(home);
     LineupSample(away);
