@@ -73,7 +73,10 @@ inline bool WriteCards()
     const std::string at = "Graficos\\FinalPartido\\";
     constexpr int w = 14, h = 18;
     const auto inCard = [](int x, int y) { return !((x == 0 || x == w - 1) && (y == 0 || y == h - 1)); };
-    bool ok = Bmp(at + "amarilla.bmp", w, h, [](int x, int y) { return Card(x, y, w, h, 0xF2D21C); });
+    bool ok = true;
+    for (const char* folder : {"Graficos", "Graficos\\FinalPartido"})
+        ok = (plat::DirectoryExists(folder) || plat::CreateDirectory(folder)) && ok;
+    ok = Bmp(at + "amarilla.bmp", w, h, [](int x, int y) { return Card(x, y, w, h, 0xF2D21C); });
     ok = Bmp(at + "roja.bmp", w, h, [](int x, int y) { return Card(x, y, w, h, 0xD42020); }) && ok;
     ok = Mask(at + "tarjeta_alpha.bmp", w, h, inCard) && ok;
     // The second booking: a yellow card with a red one behind it.
