@@ -558,7 +558,7 @@ int CViewMatchesScreen::OnItem(CPxlWindow& control)
 {
     PlayMenuEffect(kToggleEffect);
     auto& item = static_cast<CPopupItem&>(control);
-    CLista<CFilterItem>& list = control.CtlId() == kCompetitionItemId ? competitionItems : managerItems;
+    CLista<CFilterItem>& list = item.itemId == kCompetitionItemId ? competitionItems : managerItems;
     for (int i = 0; i < list.count; ++i) {
         if (list.items[i].key != item.data)
             continue;
