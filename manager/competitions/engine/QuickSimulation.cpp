@@ -5,6 +5,7 @@
 #include "manager/app/ManagerMainWindow.h"
 #include "manager/competitions/engine/MatchPlay.h"
 #include "manager/database/Format.h"
+#include "manager/database/GameConfig.h"
 #include "platform/Random.h"
 
 CMatchDisplaySettings* gMatchSettingsInUse = nullptr;
@@ -734,9 +735,11 @@ void CMatchViewer::SyncToMatch()
         CopyResultsToRecord();
 }
 
+// A marked match is watched only while screen information is on: otherwise
+// it is played silently, at half time as at the end.
 bool CMatchViewer::Watched() const
 {
-    return teams[0].human || teams[1].human || (gCurrentMatch && gCurrentMatch->viewing);
+    return teams[0].human || teams[1].human || (gCurrentMatch && gCurrentMatch->viewing && gScreenInformation);
 }
 
 void CMatchViewer::PhaseHook(uint32_t phase)

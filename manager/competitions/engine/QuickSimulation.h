@@ -98,7 +98,8 @@ public:
     // simulation's match type.
     void Refresh();
     void SyncToMatch();
-    // A match of a human-managed club, or one marked for viewing.
+    // A match of a human-managed club, or one marked for viewing while
+    // screen information is on.
     bool Watched() const;
 
     // The match type is the quick simulation's while it runs.

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <utility>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "manager/app/ScreenFrameFixture.h"
@@ -11,6 +13,7 @@
 #include "manager/app/ScreenFactory.h"
 #include "manager/club/HumanClub.h"
 #include "manager/competitions/engine/MatchPlay.h"
+#include "manager/database/Country.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/QuickSimulation.h"
 #include "manager/database/GameConfig.h"
@@ -29,8 +32,12 @@ struct Built {
     bool operator==(const Built&) const = default;
 };
 struct Answer {
-    uint32_t result = 915;
-    uint32_t param = 0;
+    Answer(uint32_t r = 915, uint32_t p = 0, std::function<void()> a = nullptr)
+        : result(r), param(p), action(std::move(a))
+    {
+    }
+    uint32_t result;
+    uint32_t param;
     std::function<void()> action;
 };
 inline std::vector<Built> built;
@@ -92,11 +99,18 @@ protected:
     void SetUp() override
     {
         ScreenFrameFixture::SetUp();
+        // The real report and no team screens, unless a test scripts them.
+        script::UnplugAll();
         matchscript::built.clear();
         matchscript::answers.clear();
+        // The main window's settings as at start-up; it deletes them.
+        if (!main->matchSettings)
+            main->matchSettings = new CMatchDisplaySettings;
         home = gTeamTable.FindById(kHome);
         away = gTeamTable.FindById(kAway);
         ASSERT_TRUE(home && away);
+        homeClub = std::make_unique<CHumanClub>(*home);
+        awayClub = std::make_unique<CHumanClub>(*away);
         match.homeTeam = kHome;
         match.awayTeam = kAway;
         match.venue = static_cast<uint16_t>(home->id);
@@ -109,6 +123,13 @@ protected:
         home->humanClub = away->humanClub = nullptr;
         gScreenInformation = 1;
         gRunMatchOptions = nullptr;
+        // Badges and flags live on this test's device: they go with it.
+        for (uint32_t i = 0; i < gTeamTable.count; ++i)
+            gTeamTable.records[i].FreeBadges();
+        for (CLista<CCountrySurface>* flags : {&gCountryTable.bigFlags, &gCountryTable.miniFlags})
+            for (int i = 0; i < flags->count; ++i)
+                if (flags->items[i].surface)
+                    flags->items[i].surface->Destroy();
         ScreenFrameFixture::TearDown();
     }
     void Script(std::initializer_list<uint32_t> ids)
@@ -124,6 +145,7 @@ protected:
 
     CTeam* home = nullptr;
     CTeam* away = nullptr;
-    CHumanClub club;
+    // Clubs that make a team human-managed when set.
+    std::unique_ptr<CHumanClub> homeClub, awayClub;
     CMatchRecord match;
 };

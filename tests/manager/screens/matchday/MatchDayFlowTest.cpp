@@ -42,8 +42,8 @@ TEST_F(MatchDayFlow, WhoseMatchShowsTheReportAtHalfTimeAndAtFullTime)
         match.homeTeam = kHome;
         match.awayTeam = kAway;
         match.viewing = c.marked;
-        home->humanClub = c.homeHuman ? &club : nullptr;
-        away->humanClub = c.awayHuman ? &club : nullptr;
+        home->humanClub = c.homeHuman ? homeClub.get() : nullptr;
+        away->humanClub = c.awayHuman ? awayClub.get() : nullptr;
         gScreenInformation = c.screenInformation;
         main->matchSettings->matchType = 0;
         Play();
@@ -58,7 +58,7 @@ TEST_F(MatchDayFlow, WhoseMatchShowsTheReportAtHalfTimeAndAtFullTime)
 TEST_F(MatchDayFlow, TheReportAtFullTimeShowsTheManOfTheMatchMarkedInTheRecord)
 {
     Script({942});
-    home->humanClub = &club;
+    home->humanClub = homeClub.get();
     uint16_t star = 0;
     int marked = 0, entries = 0;
     bool inSimulation = false;
@@ -80,7 +80,7 @@ TEST_F(MatchDayFlow, TheReportAtFullTimeShowsTheManOfTheMatchMarkedInTheRecord)
 TEST_F(MatchDayFlow, TheAwayClubsLineUpOpensWithThatClubAndComesBackToItsReport)
 {
     Script({923, 942});
-    away->humanClub = &club;
+    away->humanClub = awayClub.get();
     matchscript::answers = {{923, 2}, {942, 0}, {915, 0}, {915, 0}};
     Play();
     EXPECT_EQ(matchscript::built,
@@ -90,7 +90,7 @@ TEST_F(MatchDayFlow, TheAwayClubsLineUpOpensWithThatClubAndComesBackToItsReport)
 TEST_F(MatchDayFlow, AnIdTheLoopCannotBuildGoesBackToTheReport)
 {
     Script({942});
-    home->humanClub = &club;
+    home->humanClub = homeClub.get();
     // 924 is not built: the report comes back with the home club.
     matchscript::answers = {{924, 1}, {915, 0}, {915, 0}};
     Play();
@@ -139,7 +139,7 @@ TEST_F(MatchDayFlow, AMarkedMatchOfComputerClubsPassesThePreMatchDialogAndItsOpt
 TEST_F(MatchDayFlow, QuitAtHalfTimeLeavesThePlayWithItsCodeAndTheMatchTypeRestored)
 {
     Script({942});
-    home->humanClub = &club;
+    home->humanClub = homeClub.get();
     main->matchSettings->matchType = 0;
     matchscript::answers = {{20030, 0}};
     try {
@@ -157,7 +157,7 @@ TEST_F(MatchDayFlow, QuitAtHalfTimeLeavesThePlayWithItsCodeAndTheMatchTypeRestor
 TEST_F(MatchDayFlow, APlayerTakenOffAtHalfTimeKeepsHisGoalAndScoresNoMore)
 {
     Script({923, 942});
-    home->humanClub = &club;
+    home->humanClub = homeClub.get();
     // Only slot 10 can score for the home side: the others play where no
     // goals are drawn.
     uint8_t positions[12] = {};

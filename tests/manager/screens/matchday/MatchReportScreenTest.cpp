@@ -153,7 +153,7 @@ TEST_F(MatchReport, TheShootOutWinnerShowsOnlyAtFullTime)
 
 TEST_F(MatchReport, TheButtonsByClubPhaseAndLeaguesAndWhatTheyEndWith)
 {
-    home->humanClub = &club;
+    home->humanClub = homeClub.get();
     for (uint32_t phase : {1u, 6u}) {
         for (uint8_t full : {0, 1}) {
             optFullLeagues = full;

@@ -184,7 +184,9 @@ TEST_F(ViewMatches, AClickOnAnUnplayedComputerMatchMarksItAndASecondClearsIt)
     played->played = true;
     CMatchRecord* human = english->fixtures[2].match.get();
     CTeam* humanTeam = gTeamTable.FindById(human->homeTeam);
-    humanTeam->humanClub = &club;
+    ASSERT_NE(humanTeam, nullptr);
+    CHumanClub humanClub(*humanTeam);
+    humanTeam->humanClub = &humanClub;
     CViewMatchesScreen& view = Open();
     ASSERT_EQ(Kinds(), (std::vector<uint32_t>{1, 2, 3, 3, 3}));
     viewmatches::CMatchListRow& open = view.rows[2];
