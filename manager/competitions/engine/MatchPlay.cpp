@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchPlayTables.h"
@@ -456,13 +455,34 @@ void ApplyPlayerUpdates(const CLista<CPlayerMatchStats>& list, uint16_t manOfThe
     }
 }
 
+// The match state of the match being played, and the engine's in-simulation
+// flag, for the life of the match-day flow and the updates after it; cleared
+// also when a screen of the flow leaves it by an exception (quit, exit). The
+// one place the flag is set: the flow only suspends it for the pre-match
+// dialog.
+class CSimulationScope {
+public:
+    explicit CSimulationScope(CMatchViewer& viewer)
+    {
+        gMatchViewer = &viewer;
+        gInSimulation = true;
+    }
+    ~CSimulationScope()
+    {
+        gMatchViewer = nullptr;
+        gInSimulation = false;
+        gMatchSettingsInUse = nullptr;
+    }
+    CSimulationScope(const CSimulationScope&) = delete;
+    CSimulationScope& operator=(const CSimulationScope&) = delete;
+};
+
 } // namespace
 
 void RunMatchDay()
 {
     if (gMatchViewer)
         gMatchViewer->QuickSimulate();
-    gInSimulation = false;
     gMatchSettingsInUse = nullptr;
 }
 
@@ -498,19 +518,7 @@ void CMatchRecord::Play(bool doUpdates, bool prepareOnly)
     }
 
     CMatchViewer viewer;
-    gMatchViewer = &viewer;
-    // A flow code that leaves the match unfinished must not leave the state
-    // of a match that is gone behind.
-    struct ViewerScope {
-        ~ViewerScope()
-        {
-            if (std::uncaught_exceptions() > 0) {
-                gMatchViewer = nullptr;
-                gInSimulation = false;
-                gMatchSettingsInUse = nullptr;
-            }
-        }
-    } scope;
+    const CSimulationScope simulating(viewer);
     ComputeGate(gateParameter1, homeShareOverride, awayShareOverride, occupancyOverride);
     LineupSample(home);
     LineupSample(away);
@@ -547,7 +555,6 @@ void CMatchRecord::Play(bool doUpdates, bool prepareOnly)
     bookings.RemoveAll();
     homeStats.RemoveAll();
     awayStats.RemoveAll();
-    gMatchViewer = nullptr;
     gMatchContext = 0;
 }
 

@@ -21,8 +21,7 @@ struct CMatchPlayHooks {
 
 extern CMatchPlayHooks gMatchPlayHooks;
 
-// True while the match engine simulates a match: from the start of the
-// quick simulation to the end of the match-day flow.
+// True while the match engine plays a match, but for the pre-match dialog.
 extern bool gInSimulation;
 
 // The match state of the match being played; null outside Play.

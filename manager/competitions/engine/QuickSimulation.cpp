@@ -412,9 +412,6 @@ void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoal
 
 void CMatchViewer::QuickSimulate()
 {
-    // The one place the match engine marks a match in progress; the
-    // match-day flow clears it when the match is over.
-    gInSimulation = true;
     gMatchSettingsInUse = &settings;
     settings.matchType = kQuickSimulationMode;
     SetUpFromCurrentMatch();

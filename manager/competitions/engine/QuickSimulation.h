@@ -63,8 +63,7 @@ public:
     CMatchViewer(const CMatchViewer&) = delete;
     CMatchViewer& operator=(const CMatchViewer&) = delete;
 
-    // Set-up from the current match, the whole simulation, copy back. The
-    // match is in progress from here until the match-day flow ends it.
+    // Set-up from the current match, the whole simulation, copy back.
     void QuickSimulate();
     // The simulation proper on a state that is already set up.
     void SimulateMatch();

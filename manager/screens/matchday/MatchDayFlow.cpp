@@ -64,6 +64,12 @@ void RunMatchDayDialog(CManagerMainWindow* main)
     CMatchDisplaySettings* settings = main ? main->matchSettings : nullptr;
     if (settings && settings->matchType == kInteractive)
         settings->matchType = TypeWithout3D(kView);
+    // The match is not under way yet: the frame offers the game options.
+    struct Suspend {
+        bool was = gInSimulation;
+        Suspend() { gInSimulation = false; }
+        ~Suspend() { gInSimulation = was; }
+    } suspend;
     for (;;) {
         std::unique_ptr<CMatchDayDialog> dialog(NewOrThrow<CMatchDayDialog>());
         // A dialog that cannot be built lets the match go on.
@@ -135,15 +141,13 @@ void PlayMatch()
     CManagerMainWindow* main = MainWindow();
     CMatchDisplaySettings* settings = main ? main->matchSettings : nullptr;
     const uint32_t saved = settings ? settings->matchType : kResultsOnly;
-    gInSimulation = false;
     gMatchSettingsInUse = nullptr;
-    // Every way out ends the match in progress and gives the match type back.
+    // Every way out drops the settings copy and gives the match type back.
     struct Restore {
         CMatchDisplaySettings* settings;
         uint32_t saved;
         ~Restore()
         {
-            gInSimulation = false;
             gMatchSettingsInUse = nullptr;
             if (settings)
                 settings->matchType = TypeWithout3D(saved);
