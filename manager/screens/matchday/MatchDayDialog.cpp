@@ -8,6 +8,7 @@
 #include "manager/database/Stadium.h"
 #include "manager/database/Team.h"
 #include "manager/app/SharedPictures.h"
+#include "manager/screens/matchday/PictureText.h"
 #include "platform/Text.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/graphics2d/DrawContext.h"
@@ -26,12 +27,6 @@ CCompetition* PlayingNow()
         return gCurrentCompetition;
     CCompetition* competition = gRegistry->Find(*gCurrentCompetitionId);
     return competition ? competition : gCurrentCompetition;
-}
-
-void Upper(char* text, const char* from, size_t size)
-{
-    std::snprintf(text, size, "%s", from ? from : "");
-    plat::CharUpperText(text);
 }
 
 void DrawCentredBadge(CPxlDrawContext& ctx, CPxlSurface* badge, CPxlSurface& mask, CPunto centre)
@@ -102,16 +97,13 @@ void CMatchDayDialog::PaintWindow(CPxlDrawContext& ctx)
         return;
     CTeam* home = gTeamTable.FindById(match->homeTeam);
     CTeam* away = gTeamTable.FindById(match->awayTeam);
-    char text[300];
     ctx.SetFont(Font());
     ctx.SetColorFG(ColorFG());
     ctx.AddStyle(kAlignRight);
-    Upper(text, home ? home->name : "", sizeof text);
-    ctx.Text(text, CRectangulo(61, 154, 270, 171), 256, 0);
+    ctx.Text(UpperText(home ? home->name : "").c_str(), CRectangulo(61, 154, 270, 171), 256, 0);
     ctx.RemoveStyle(kAlignRight);
     ctx.AddStyle(kAlignLeft);
-    Upper(text, away ? away->name : "", sizeof text);
-    ctx.Text(text, CRectangulo(376, 154, 583, 171), 256, 0);
+    ctx.Text(UpperText(away ? away->name : "").c_str(), CRectangulo(376, 154, 583, 171), 256, 0);
     ctx.RemoveStyle(kAlignLeft);
     ctx.SetFont("helneb11");
 
@@ -134,6 +126,5 @@ void CMatchDayDialog::PaintWindow(CPxlDrawContext& ctx)
     CMatchRecord* today = nullptr;
     if (competition->FindTeamMatch(&today, &gCurrentDate, match->homeTeam, round, sizeof round) && today)
         ctx.Text(round, CRectangulo(192, 127, 439, 143), 256, 0);
-    Upper(text, competition->GetNameText(), sizeof text);
-    ctx.Text(text, CRectangulo(192, 107, 439, 123), 256, 0);
+    ctx.Text(UpperText(competition->GetNameText()).c_str(), CRectangulo(192, 107, 439, 123), 256, 0);
 }

@@ -32,12 +32,6 @@ constexpr uint32_t kTeamScreens[] = {923, 924, 925, 943, 955, 967, 979};
 
 CManagerMainWindow* MainWindow() { return dynamic_cast<CManagerMainWindow*>(CPxlMainWindow::MainWnd()); }
 
-bool IsHuman(uint16_t teamId)
-{
-    const CTeam* team = teamId ? gTeamTable.FindById(teamId) : nullptr;
-    return team && team->humanClub;
-}
-
 bool IsTeamScreen(uint32_t id)
 {
     for (uint32_t s : kTeamScreens)
@@ -56,10 +50,16 @@ uint32_t TypeWithout3D(uint32_t type) { return CPxlMainWindow::Is3DOK() ? type :
 
 } // namespace
 
+bool IsHumanClub(uint16_t teamId)
+{
+    const CTeam* team = teamId ? gTeamTable.FindById(teamId) : nullptr;
+    return team && team->humanClub;
+}
+
 void RunMatchDayDialog(CManagerMainWindow* main)
 {
     CMatchRecord* match = gCurrentMatch;
-    if (!match || !match->viewing || IsHuman(match->homeTeam) || IsHuman(match->awayTeam))
+    if (!match || !match->viewing || IsHumanClub(match->homeTeam) || IsHumanClub(match->awayTeam))
         return;
     CMatchDisplaySettings* settings = main ? main->matchSettings : nullptr;
     if (settings && settings->matchType == kInteractive)
@@ -155,7 +155,7 @@ void PlayMatch()
     } restore{settings, saved};
 
     const bool shown =
-        IsHuman(match->homeTeam) || IsHuman(match->awayTeam) || (match->viewing && gScreenInformation);
+        IsHumanClub(match->homeTeam) || IsHumanClub(match->awayTeam) || (match->viewing && gScreenInformation);
     if (!shown) {
         viewer->QuickSimulate();
         return;

@@ -18,5 +18,9 @@ void RunMatchDayDialog(CManagerMainWindow* main);
 // returns on CONTINUE.
 void RunMatchScreens(uint32_t phase);
 
+// Whether the club of the id is managed by a human (false for 0 or an
+// unknown id).
+bool IsHumanClub(uint16_t teamId);
+
 // Hands the flow to the match engine.
 void InstallMatchDayFlow();

@@ -53,8 +53,6 @@ std::string Number(int32_t value)
     return std::string(static_cast<const char*>(text));
 }
 
-std::string Upper(const char* text) { return std::string(static_cast<const char*>(CStr<256>(text).Upper())); }
-
 const char* TeamName(const CTeam* team) { return team && team->name ? team->name : ""; }
 
 void Label(CPxlStaticControl& label, CManagerScreen* parent, const CRectangulo& rect, const char* text,
@@ -84,10 +82,10 @@ void DrawScoreboard(CPxlDrawContext& board, CTeam* home, CTeam* away, const CMat
     board.SetFont("helneb15");
     board.SetColorFG(kWhite);
     board.AddStyle(kAlignLeft);
-    board.Text(Upper(TeamName(home)).c_str(), CRectangulo(79, 35, 312, 52), 256, 0);
+    board.Text(UpperText(TeamName(home)).c_str(), CRectangulo(79, 35, 312, 52), 256, 0);
     board.RemoveStyle(kAlignLeft);
     board.AddStyle(kAlignRight);
-    board.Text(Upper(TeamName(away)).c_str(), CRectangulo(313, 35, 539, 52), 256, 0);
+    board.Text(UpperText(TeamName(away)).c_str(), CRectangulo(313, 35, 539, 52), 256, 0);
     board.RemoveStyle(kAlignRight);
     board.SetColorFG(kBlack);
     char goals[16];
@@ -304,14 +302,14 @@ bool CMatchReportScreen::Setup(CManagerMainWindow* main, CTeam*, uint32_t phase)
         Label(manOfTheMatchCaption, this, CRectangulo(329, 515, 584, 529), "MAN OF THE MATCH", kNoBackground,
               kManOfTheMatch, CColor(kNoColour), "helneb11", true);
         Label(manOfTheMatch, this, CRectangulo(333, 529, 454, 546),
-              Upper(star && star->firstName ? star->firstName : "").c_str(), 0x820, kWhite, CColor(kNoColour),
+              UpperText(star && star->firstName ? star->firstName : "").c_str(), 0x820, kWhite, CColor(kNoColour),
               "helneb10", true);
-        Label(manOfTheMatchTeam, this, CRectangulo(443, 529, 580, 546), Upper(TeamName(starTeam)).c_str(), 0x840,
+        Label(manOfTheMatchTeam, this, CRectangulo(443, 529, 580, 546), UpperText(TeamName(starTeam)).c_str(), 0x840,
               kWhite, CColor(kNoColour), "helneb10", true);
     }
     const int winner = match->GetWinner();
     if (phase == 6 && winner != 0 && match->shootoutTaken) {
-        const std::string text = Upper(TeamName(winner == 1 ? home : away)) + "\nwin on penalties\n";
+        const std::string text = UpperText(TeamName(winner == 1 ? home : away)) + "\nwin on penalties\n";
         Label(shootout, this, CRectangulo(250, 481, 379, 522), text.c_str(), kNoBackground, kShootout,
               CColor(kNoColour), "helneb10", false);
     }

@@ -1,5 +1,18 @@
 #pragma once
+#include <cstdio>
+#include <string>
+
+#include "platform/Text.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+
+// A name as the screens write it: in capitals (at most 511 characters).
+inline std::string UpperText(const char* text)
+{
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "%s", text ? text : "");
+    plat::CharUpperText(buffer);
+    return buffer;
+}
 
 // Draws onto a picture through a drawing context of its size: what a screen
 // writes into its background once becomes part of the picture.

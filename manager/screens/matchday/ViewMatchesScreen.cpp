@@ -13,6 +13,7 @@
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
 #include "manager/screens/matchday/ListOrder.h"
+#include "manager/screens/matchday/MatchDayFlow.h"
 #include "manager/screens/matchday/PictureText.h"
 #include "platform/Text.h"
 #include "pxlkit/core/NewOrThrow.h"
@@ -92,20 +93,6 @@ void FormatDate(char* out, size_t size, const CGameDate& d)
                   static_cast<unsigned>(d.year < 2000 ? d.year % 100 : d.year));
 }
 
-std::string UpperText(const char* text)
-{
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%s", text ? text : "");
-    plat::CharUpperText(buffer);
-    return buffer;
-}
-
-bool IsHuman(uint16_t id)
-{
-    const CTeam* t = id ? gTeamTable.FindById(id) : nullptr;
-    return t && t->humanClub;
-}
-
 // A group's name, or the competition's long name when it has none.
 std::string GroupName(const CCompetition& c, uint16_t group)
 {
@@ -170,7 +157,7 @@ void CMatchListRow::SetEntry(const CMatchListEntry& shown)
     SetImage(*off, *mask, 0, 0, 50, 0);
     SetImage(*on, *mask, 1, 0, 50, 0);
     const bool selectable = entry.kind == CMatchListEntry::kMatch && entry.match && !entry.match->played &&
-                            !IsHuman(entry.match->homeTeam) && !IsHuman(entry.match->awayTeam);
+                            !IsHumanClub(entry.match->homeTeam) && !IsHumanClub(entry.match->awayTeam);
     Enable(selectable, false);
     Invalidate(false);
 }
@@ -195,7 +182,7 @@ void CMatchListRow::PaintWindow(CPxlDrawContext& ctx)
     if (entry.kind != CMatchListEntry::kMatch || !entry.match)
         return;
     const CMatchRecord& m = *entry.match;
-    const bool humanRow = !m.played && (IsHuman(m.homeTeam) || IsHuman(m.awayTeam));
+    const bool humanRow = !m.played && (IsHumanClub(m.homeTeam) || IsHumanClub(m.awayTeam));
     if (humanRow)
         AddStyle(kDisabled);
     CPxlButtonControl::PaintWindow(ctx);
@@ -575,8 +562,8 @@ int CViewMatchesScreen::OnRow(CPxlWindow& control)
 {
     auto& row = static_cast<CMatchListRow&>(control);
     CMatchRecord* match = row.entry.match;
-    if (row.entry.kind != CMatchListEntry::kMatch || !match || match->played || IsHuman(match->homeTeam) ||
-        IsHuman(match->awayTeam))
+    if (row.entry.kind != CMatchListEntry::kMatch || !match || match->played || IsHumanClub(match->homeTeam) ||
+        IsHumanClub(match->awayTeam))
         return 1;
     PlayMenuEffect(kToggleEffect);
     match->viewing = !match->viewing;
