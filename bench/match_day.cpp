@@ -34,7 +34,11 @@ public:
                 gMatchPlayHooks.runMatchDay = nullptr;
                 gMatchPlayHooks.runMatchScreens = nullptr;
                 world::CHeadlessCareer run;
-                run.Start(1999, kClub, [] { optFullLeagues = 1; });
+                if (!run.Start(1999, kClub, [] { optFullLeagues = 1; })) {
+                    gState->SkipWithError("the career did not start");
+                    ShutDown();
+                    return 1;
+                }
                 CMatchRecord last;
                 while (gCurrentDate < CGameDate(10, 11, 1999))
                     run.RunDay();
