@@ -11,6 +11,9 @@
 #include "manager/screens/matchday/MatchDayFlow.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
 #include "manager/screens/matchday/ViewMatchesScreen.h"
+#include "manager/screens/competitions/ScreenObjectCreators.h"
+#include "manager/screens/team/LineUpScreen.h"
+#include "manager/screens/team/TacticsScreen.h"
 
 namespace {
 
@@ -24,6 +27,8 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {900, &CreateManagerMenuScreen},
     {911, &CreateManagerMenuScreen},
     {914, &CreateNewsScreen},
+    {923, &CreateLineUpScreen},
+    {924, &CreateTacticsScreen},
     {942, &CreateMatchReportScreen},
     {961, &CreateViewMatchesScreen},
     {975, &CreateNewGameScreen},
@@ -38,4 +43,5 @@ void RegisterScreens()
     for (const ScreenCreatorEntry& entry : kCreators)
         InstallScreenCreator(entry.id, entry.create);
     InstallMatchDayFlow();
+    RegisterCompetitionScreenObjects();
 }

@@ -25,6 +25,7 @@
 #include "pxlkit/gui/MessageBox.h"
 #include "tools/world/BspWorld.h"
 #include "tools/world/CallUps.h"
+#include "tools/world/CompetitionPictures.h"
 #include "tools/world/CreditsPictures.h"
 #include "tools/world/FramePictures.h"
 #include "tools/world/Skeletons.h"
@@ -42,6 +43,7 @@
 #include "tools/world/ShellPictures.h"
 #include "tools/world/SkinnedMeshes.h"
 #include "tools/world/SoundEffects.h"
+#include "tools/world/TeamScreenPictures.h"
 #include "tools/world/Templates.h"
 #include "tools/world/Weather3D.h"
 #include "tools/world/WidgetPictures.h"
@@ -143,6 +145,8 @@ public:
         ok = WriteMessagePictures() && ok;
         ok = WriteNewsPictures() && ok;
         ok = WriteMatchDayPictures() && ok;
+        ok = WriteTeamScreenPictures() && ok;
+        ok = WriteCompetitionPictures() && ok;
         return ok;
     }
 

@@ -91,8 +91,8 @@ TEST_F(MatchDayFlow, AnIdTheLoopCannotBuildGoesBackToTheReport)
 {
     Script({942});
     home->humanClub = homeClub.get();
-    // 924 is not built: the report comes back with the home club.
-    matchscript::answers = {{924, 1}, {915, 0}, {915, 0}};
+    // 967 is not built: the report comes back with the home club.
+    matchscript::answers = {{967, 1}, {915, 0}, {915, 0}};
     Play();
     EXPECT_EQ(matchscript::built, (std::vector<Built>{{942, 0, 1}, {942, kHome, 1}, {942, 0, 6}}));
 }
