@@ -40,6 +40,7 @@
 #include "tools/world/Names.h"
 #include "tools/world/NewsPictures.h"
 #include "tools/world/PictureFiles.h"
+#include "tools/world/PlayerCardPictures.h"
 #include "tools/world/ShellPictures.h"
 #include "tools/world/SkinnedMeshes.h"
 #include "tools/world/SoundEffects.h"
@@ -145,6 +146,7 @@ public:
         ok = WriteMessagePictures() && ok;
         ok = WriteNewsPictures() && ok;
         ok = WriteMatchDayPictures() && ok;
+        ok = card::WritePlayerCardPictures() && ok;
         ok = WriteTeamScreenPictures() && ok;
         ok = WriteCompetitionPictures() && ok;
         return ok;
