@@ -76,8 +76,9 @@ void Xdotool(unsigned long window, const std::string& command)
 
 // The game in a real SDL window on the private Xvfb: the main menu as the
 // X server shows it and as the game's own screenshot writes it, then a new
-// career through the new game screen to the first manager menu and the
-// match report at half time of the club's first match.
+// career through the new game screen to the first manager menu, a player's
+// card from the squad, and the match report at half time of the club's first
+// match.
 TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenuAndTheMatchReport)
 {
     TempWorkDir dir;
