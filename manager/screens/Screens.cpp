@@ -9,15 +9,18 @@
 #include "manager/app/NewsScreen.h"
 #include "manager/app/ScreenFactory.h"
 #include "manager/app/StaffDialogs.h"
-#include "manager/screens/transfers/player_card/PlayerCardDialog.h"
-#include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
-#include "manager/screens/transfers/search/SquadScreen.h"
+#include "manager/screens/competitions/ScreenObjectCreators.h"
+#include "manager/screens/matchday/MatchDayFlow.h"
+#include "manager/screens/matchday/MatchReportScreen.h"
+#include "manager/screens/matchday/ViewMatchesScreen.h"
 #include "manager/screens/team/LineUpScreen.h"
 #include "manager/screens/team/ManMarkingScreen.h"
 #include "manager/screens/team/SetPiecesScreen.h"
 #include "manager/screens/team/SquadNumbersScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
-#include "manager/screens/competitions/ScreenObjectCreators.h"
+#include "manager/screens/transfers/player_card/PlayerCardDialog.h"
+#include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
+#include "manager/screens/transfers/search/SquadScreen.h"
 
 namespace {
 
@@ -33,9 +36,11 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {914, &CreateNewsScreen},
     {923, &CreateLineUpScreen},
     {924, &CreateTacticsScreen},
-    {940, &CreateManMarkingScreen},
     {927, &CreateSquadScreen},
+    {940, &CreateManMarkingScreen},
+    {942, &CreateMatchReportScreen},
     {955, &CreatePlayerInfoScreen},
+    {961, &CreateViewMatchesScreen},
     {962, &CreateSquadNumbersScreen},
     {975, &CreateNewGameScreen},
     {979, &CreateSetPiecesScreen},
@@ -49,6 +54,7 @@ void RegisterScreens()
 {
     for (const ScreenCreatorEntry& entry : kCreators)
         InstallScreenCreator(entry.id, entry.create);
+    InstallMatchDayFlow();
     gShowPlayerCardDialog = &RunPlayerCard;
     RegisterCompetitionScreenObjects();
 }
