@@ -1,7 +1,9 @@
 #include "pxlkit/graphics2d/DrawContext.h"
 
 #include <algorithm>
+#include <string>
 
+#include "platform/RunLog.h"
 #include "pxlkit/graphics2d/FontRegistry.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
@@ -120,10 +122,26 @@ void CPxlDrawContext::TakeSettings(CPxlDrawContext& from, const CRectangulo& r, 
 
 void CPxlDrawContext::Text(const char* text, CRectangulo r, uint16_t level, uint16_t mode) {
     if (!font_) return;
-    CPxlSurface::Text(font_, text, r, fg_, level, mode, style_, stepShadowText_, maxShadowText_, textDir_);
+    CRectangulo ink;
+    CPxlSurface::Text(font_, text, r, fg_, level, mode, style_, stepShadowText_, maxShadowText_, textDir_,
+                      plat::RunLogOpen() ? &ink : nullptr);
+    ReportCut(text, r, ink);
 }
 
 void CPxlDrawContext::TextEx(const char* text, CRectangulo r, uint16_t level) {
     if (!font_) return;
-    CPxlSurface::TextEx(font_, text, r, fg_, level, style_, stepShadowText_, maxShadowText_, textDir_);
+    CRectangulo ink;
+    CPxlSurface::TextEx(font_, text, r, fg_, level, style_, stepShadowText_, maxShadowText_, textDir_,
+                        plat::RunLogOpen() ? &ink : nullptr);
+    ReportCut(text, r, ink);
+}
+
+void CPxlDrawContext::ReportCut(const char* text, const CRectangulo& box, const CRectangulo& ink) const {
+    if (!text || ink.left >= ink.right || ink.top >= ink.bottom) return;
+    const CRectangulo clip = (wholeClipSet_ ? wholeClip_ : RelClipBox()) - Offs();
+    CRectangulo room = box.left < box.right && box.top < box.bottom ? box : CRectangulo(0, 0, Width(), Height()) - Offs();
+    room = room & clip;
+    if (ink.left >= room.left && ink.top >= room.top && ink.right <= room.right && ink.bottom <= room.bottom) return;
+    const CRectangulo at = room.left < room.right ? box + Offs() : ink + Offs();
+    plat::RunLogLine("cut " + std::to_string(at.left) + " " + std::to_string(at.top) + " " + text);
 }
