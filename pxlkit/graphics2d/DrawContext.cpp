@@ -138,9 +138,14 @@ void CPxlDrawContext::TextEx(const char* text, CRectangulo r, uint16_t level) {
 
 void CPxlDrawContext::ReportCut(const char* text, const CRectangulo& box, const CRectangulo& ink) const {
     if (!text || ink.left >= ink.right || ink.top >= ink.bottom) return;
-    const CRectangulo clip = (wholeClipSet_ ? wholeClip_ : RelClipBox()) - Offs();
-    CRectangulo room = box.left < box.right && box.top < box.bottom ? box : CRectangulo(0, 0, Width(), Height()) - Offs();
-    room = room & clip;
+    // A box reaching past the surface's edge slides in or out: only the box
+    // counts then, as it does outside a window's paint.
+    const bool boxed = box.left < box.right && box.top < box.bottom;
+    const CRectangulo surface = CRectangulo(0, 0, Width(), Height()) - Offs();
+    CRectangulo room = boxed ? box : surface;
+    const bool sliding = room.left < surface.left || room.top < surface.top || room.right > surface.right ||
+                         room.bottom > surface.bottom;
+    if (wholeClipSet_ && !sliding) room = room & (wholeClip_ - Offs());
     if (ink.left >= room.left && ink.top >= room.top && ink.right <= room.right && ink.bottom <= room.bottom) return;
     const CRectangulo at = room.left < room.right ? box + Offs() : ink + Offs();
     plat::RunLogLine("cut " + std::to_string(at.left) + " " + std::to_string(at.top) + " " + text);

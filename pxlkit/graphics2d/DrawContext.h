@@ -122,10 +122,11 @@ public:
     void TextDarken(const char* t, CRectangulo r, uint16_t level, uint16_t mode) { Text(t, r, level, mode | 0x800); }
     void TextSuperponer(const char* t, CRectangulo r, uint16_t level, uint16_t mode) { Text(t, r, level, mode | 0x4000); }
     void TextEx(const char* text, CRectangulo r, uint16_t level);
-    // The clip a window's own box gives, before a repaint narrows it to the
-    // invalid area: texts are checked against it (below). Cleared when the
-    // painting scope ends.
-    void MarkWholeClip() { wholeClip_ = RelClipBox(), wholeClipSet_ = true; }
+    // The painted window's own box on the surface, which its texts are checked
+    // against (below) rather than the clip: a repaint narrows the clip to the
+    // invalid area, and a window sliding in is clipped by the screen's edge or
+    // its parents for a moment. Cleared when the painting scope ends.
+    void MarkWholeClip(const CRectangulo& relBox) { wholeClip_ = relBox, wholeClipSet_ = true; }
     void ClearWholeClip() { wholeClipSet_ = false; }
 
     // ---- the software rasterizer on the context's surface ----
@@ -327,7 +328,8 @@ private:
 
     void CopySettings(const CPxlDrawContext& from);
     // While the run log is open, a text whose glyphs do not fit its box or
-    // the clip logs "cut <x> <y> <text>" (the box's corner on the surface).
+    // its window (the clip outside a window's paint) logs "cut <x> <y>
+    // <text>" (the box's corner on the surface).
     void ReportCut(const char* text, const CRectangulo& box, const CRectangulo& ink) const;
     void TakeSettings(CPxlDrawContext& from, const CRectangulo& r, bool copyPixels);
     bool DrawDepthTested(long n, const CPunto* pts, unsigned char* tex, const CPunto* uv, int mode, float z);

@@ -52,7 +52,7 @@ void CPxlDrawContexter::Set(CPxlWindow* window) {
         dy += a->rect.top;
         a = a->Parent();
     }
-    dc.MarkWholeClip();
+    dc.MarkWholeClip(r);
 }
 
 void CPxlDrawContexter::ClipToInvRect() {

@@ -68,6 +68,27 @@ click 570 590
 
 constexpr const char* kExitAtOnce = "wait 300\nclick 570 590\n";
 
+// A new career to the manager menu: the trainers' messages, opened and closed,
+// then NEWS, then EXIT TO WINDOWS and Yes from the news screen.
+constexpr const char* kStaffAndNews = R"(wait 400
+click 500 488
+wait 500
+text Alex
+click 167 429
+wait 300
+click 768 579
+wait 2000
+click 40 110
+wait 1500
+click 40 110
+wait 1000
+click 600 460
+wait 1500
+click 648 547
+wait 300
+key y
+)";
+
 struct RunResult {
     int code = -1;
     std::vector<std::string> log;
@@ -178,6 +199,7 @@ TEST_F(HeadlessRun, TheRoadFromTheMainMenuThroughThreeTurnsOfACareerEndsWithExit
     const RunResult first = Run(kRoad);
     EXPECT_EQ(first.code, 0) << Read("stderr.txt");
     EXPECT_TRUE(Starting(first.log, "box ").empty());
+    EXPECT_EQ(Starting(first.log, "cut "), std::vector<std::string>{}) << "texts cut by their boxes";
     EXPECT_EQ(Starting(first.log, "end "), (std::vector<std::string>{"exit code 1, shutdowns 1"}));
     ExpectNothingMissing(first.log);
     EXPECT_FALSE(Starting(first.log, "present ").empty());
@@ -248,6 +270,17 @@ TEST_F(HeadlessRun, TheRoadFromTheMainMenuThroughThreeTurnsOfACareerEndsWithExit
     ForgetOptions();
     const RunResult second = Run(kRoad);
     EXPECT_EQ(second.log, first.log);
+}
+
+// Every text of the manager menu, the messages window and the news screen
+// fits its box.
+TEST_F(HeadlessRun, TheStaffMessagesAndTheNewsDrawNoTextCut)
+{
+    ForgetOptions();
+    const RunResult r = Run(kStaffAndNews);
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    EXPECT_EQ(Starting(r.log, "screen "), (std::vector<std::string>{"20030", "975", "911", "914"}));
+    EXPECT_EQ(Starting(r.log, "cut "), std::vector<std::string>{});
 }
 
 // Windowed, the close message ends the program as EXIT does; in full screen

@@ -176,7 +176,7 @@ struct CutCase {
 
 } // namespace
 
-TEST_F(DrawContextTest, TextsCutByTheirBoxOrTheWindowAreLoggedNotThoseOfAPartialRepaint) {
+TEST_F(DrawContextTest, TextsCutByTheirBoxOrTheirWindowAreLoggedNotThoseOfAPartialRepaintOrASlide) {
     TempWorkDir dir;
     TempWorkDir::Write("WinFonts/Block.fnt", blockfont::FontFile());
     // "aaaa" is 40 pixels wide, 10 high, in a box centred with two free columns.
@@ -187,6 +187,8 @@ TEST_F(DrawContextTest, TextsCutByTheirBoxOrTheWindowAreLoggedNotThoseOfAPartial
         {"narrow window", CRectangulo(10, 10, 40, 40), CRectangulo(0, 0, 100, 20), CRectangulo(0, 0, 200, 200), true},
         {"partial repaint", CRectangulo(10, 10, 110, 40), CRectangulo(0, 0, 100, 20), CRectangulo(0, 0, 60, 200),
          false},
+        {"window sliding in past the edge", CRectangulo(180, 10, 280, 40), CRectangulo(0, 0, 100, 20),
+         CRectangulo(0, 0, 200, 200), false},
     };
     CPxlDrawContext buffer;
     ASSERT_TRUE(buffer.Create(200, 200, kDepth32, 0, kNoColorKey));
