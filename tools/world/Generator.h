@@ -27,6 +27,7 @@
 #include "tools/world/CallUps.h"
 #include "tools/world/CreditsPictures.h"
 #include "tools/world/FramePictures.h"
+#include "tools/world/GameArt.h"
 #include "tools/world/Skeletons.h"
 #include "tools/world/StaffPictures.h"
 #include "tools/world/Clubs.h"
@@ -141,7 +142,8 @@ public:
         ok = credits::WriteCreditsPictures() && ok;
         ok = WriteMessagePictures() && ok;
         ok = WriteNewsPictures() && ok;
-        return ok;
+        // Every text painted came from the list of the game's own texts.
+        return art::PaintedAll() && ok;
     }
 
 private:

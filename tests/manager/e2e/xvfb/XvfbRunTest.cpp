@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -150,6 +152,89 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenu)
     std::ifstream in("run.log");
     for (std::string l; std::getline(in, l);)
         EXPECT_NE(l.rfind("box ", 0), 0u) << l;
+}
+
+// Pixels of a w x h capture of the window (RGB) that match no pixel of the
+// game's 800 x 600 picture near the spot the scaling maps them from, within
+// 5-6-5 rounding.
+size_t ScaledMismatches(const std::string& window, int w, int h, const std::string& game)
+{
+    size_t bad = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t at = (static_cast<size_t>(y) * w + x) * 3;
+            const int gx = x * 800 / w, gy = y * 600 / h;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx) {
+                    const int sx = std::clamp(gx + dx, 0, 799), sy = std::clamp(gy + dy, 0, 599);
+                    const size_t g = (static_cast<size_t>(sy) * 800 + sx) * 3;
+                    near = true;
+                    for (int c = 0; c < 3; ++c)
+                        near = near && std::abs(static_cast<uint8_t>(window[at + c]) - static_cast<uint8_t>(game[g + c])) <=
+                                           (c == 1 ? 4 : 8);
+                }
+            bad += !near;
+        }
+    return bad;
+}
+
+// A first start, without "manager.ini": full screen in the desktop's own
+// mode (1024 x 768 here), the 800 x 600 picture scaled to it; the window
+// shows what the game draws at the main menu and on the new game screen;
+// Alt+Enter goes to a window and back.
+// Disabled: under the private Xvfb the screenshot key does not reach the full-screen
+// window yet (clicks do), so the game writes no picture to compare with.
+TEST(ManagerXvfb, DISABLED_AFirstStartInFullScreenShowsTheLivePictureScaledToTheDesktop)
+{
+    TempWorkDir dir;
+    ASSERT_TRUE(PutWorldHere());
+    ChildProcess manager;
+    ASSERT_TRUE(manager.Start(ChildProcess::Beside("manager"), {"PXL_HEADLESS_LOG=run.log"}, "/dev/null",
+                              "stderr.txt"));
+    unsigned long id = 0;
+    ASSERT_TRUE(WaitFor([&] { return (id = xvfb::WindowId("VALDORIA FOOTBALL")) != 0; }, 60s));
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 20030"); }, 60s));
+    std::this_thread::sleep_for(3s);
+    const std::string window = std::to_string(id);
+    int shot = 0;
+    // The window's picture against the game's own screenshot of the moment.
+    const auto expectLive = [&](const char* where, const std::string& size, int w, int h) {
+        // Full screen covers the whole display: the display is what shows.
+        xvfb::Shell("timeout 20 import -window " + (w == 800 ? window : std::string("root")) + " window.png 2>/dev/null");
+        char name[32];
+        std::snprintf(name, sizeof name, "screen%02d.bmp", shot++);
+        const std::string own = name;
+        Xdotool(id, "windowfocus --sync " + window + " key ctrl+shift+Insert");
+        ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(own); }, 20s)) << where;
+        std::this_thread::sleep_for(300ms);
+        ASSERT_EQ(Size("window.png"), size) << where;
+        const std::string x = Rgb("window.png"), game = Rgb(own);
+        ASSERT_EQ(game.size(), 800u * 600u * 3u) << where;
+        ASSERT_EQ(x.size(), static_cast<size_t>(w) * h * 3u) << where;
+        EXPECT_LT(ScaledMismatches(x, w, h, game), static_cast<size_t>(w) * h / 200) << where;
+    };
+    expectLive("main menu", "1024x768", 1024, 768);
+    // The game mode, clicked at its place scaled to the screen.
+    Xdotool(id, "mousemove 640 624 click 1");
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 975"); }, 120s));
+    std::this_thread::sleep_for(3s);
+    expectLive("new game", "1024x768", 1024, 768);
+
+    Xdotool(id, "windowfocus --sync " + window + " key alt+Return");
+    std::this_thread::sleep_for(2s);
+    expectLive("new game in a window", "800x600", 800, 600);
+    Xdotool(id, "windowfocus --sync " + window + " key alt+Return");
+    std::this_thread::sleep_for(2s);
+    expectLive("new game back in full screen", "1024x768", 1024, 768);
+
+    // QUIT to the main menu, then EXIT (their places scaled).
+    Xdotool(id, "mousemove 792 721 click 1");
+    ASSERT_TRUE(WaitFor([] { return LogCount("screen 20030") == 2; }, 60s));
+    std::this_thread::sleep_for(1s);
+    Xdotool(id, "mousemove 730 755 click 1");
+    EXPECT_EQ(manager.Wait(60s), 0) << TempWorkDir::Read("stderr.txt");
+    EXPECT_NE(TempWorkDir::Read("manager.ini").find("FULL SCREEN: ON\r\n"), std::string::npos);
 }
 
 } // namespace
