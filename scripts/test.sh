@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs what the build needs and builds everything once with clang,
 # AddressSanitizer, UndefinedBehaviorSanitizer and the fuzzers' coverage
-# instrumentation; runs each fuzz target briefly, then every test (last, so
-# that the test summary closes the output).
+# instrumentation, warnings as errors; runs each fuzz target briefly, then
+# every test (last, so that the test summary closes the output).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs=$(nproc)
+# PXL_WERROR: a warning in our own code fails CI.
 CC=clang CXX=clang++ cmake -S . -B build-ci -DPXL_SANITIZE=ON -DPXL_FUZZ=ON -DPXL_BENCH=ON \
-  -DCMAKE_BUILD_TYPE=Debug >/dev/null
+  -DPXL_WERROR=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-ci -j"$jobs"
 scripts/fuzz.sh 3 build-ci
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
