@@ -183,9 +183,7 @@ size_t ScaledMismatches(const std::string& window, int w, int h, const std::stri
 // mode (1024 x 768 here), the 800 x 600 picture scaled to it; the window
 // shows what the game draws at the main menu and on the new game screen;
 // Alt+Enter goes to a window and back.
-// Disabled: under the private Xvfb the screenshot key does not reach the full-screen
-// window yet (clicks do), so the game writes no picture to compare with.
-TEST(ManagerXvfb, DISABLED_AFirstStartInFullScreenShowsTheLivePictureScaledToTheDesktop)
+TEST(ManagerXvfb, AFirstStartInFullScreenShowsTheLivePictureScaledToTheDesktop)
 {
     TempWorkDir dir;
     ASSERT_TRUE(PutWorldHere());
@@ -196,6 +194,8 @@ TEST(ManagerXvfb, DISABLED_AFirstStartInFullScreenShowsTheLivePictureScaledToThe
     ASSERT_TRUE(WaitFor([&] { return (id = xvfb::WindowId("VALDORIA FOOTBALL")) != 0; }, 60s));
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 20030"); }, 60s));
     std::this_thread::sleep_for(3s);
+    // The splash had a window of its own: the game's is found again.
+    id = xvfb::WindowId("VALDORIA FOOTBALL");
     const std::string window = std::to_string(id);
     int shot = 0;
     // The window's picture against the game's own screenshot of the moment.
@@ -205,9 +205,11 @@ TEST(ManagerXvfb, DISABLED_AFirstStartInFullScreenShowsTheLivePictureScaledToThe
         char name[32];
         std::snprintf(name, sizeof name, "screen%02d.bmp", shot++);
         const std::string own = name;
-        Xdotool(id, "windowfocus --sync " + window + " key ctrl+shift+Insert");
+        Xdotool(id, "key --window " + window + " ctrl+shift+Insert");
         ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(own); }, 20s)) << where;
         std::this_thread::sleep_for(300ms);
+        std::filesystem::copy_file("window.png", PictureFolder() / ("full-screen-" + std::to_string(shot) + ".png"),
+                                   std::filesystem::copy_options::overwrite_existing);
         ASSERT_EQ(Size("window.png"), size) << where;
         const std::string x = Rgb("window.png"), game = Rgb(own);
         ASSERT_EQ(game.size(), 800u * 600u * 3u) << where;
@@ -221,15 +223,17 @@ TEST(ManagerXvfb, DISABLED_AFirstStartInFullScreenShowsTheLivePictureScaledToThe
     std::this_thread::sleep_for(3s);
     expectLive("new game", "1024x768", 1024, 768);
 
-    Xdotool(id, "windowfocus --sync " + window + " key alt+Return");
+    Xdotool(id, "key --window " + window + " alt+Return");
     std::this_thread::sleep_for(2s);
     expectLive("new game in a window", "800x600", 800, 600);
-    Xdotool(id, "windowfocus --sync " + window + " key alt+Return");
+    Xdotool(id, "key --window " + window + " alt+Return");
     std::this_thread::sleep_for(2s);
     expectLive("new game back in full screen", "1024x768", 1024, 768);
 
-    // QUIT to the main menu, then EXIT (their places scaled).
+    // QUIT and Yes to the main menu, then EXIT (their places scaled).
     Xdotool(id, "mousemove 792 721 click 1");
+    std::this_thread::sleep_for(800ms);
+    Xdotool(id, "key --window " + window + " y");
     ASSERT_TRUE(WaitFor([] { return LogCount("screen 20030") == 2; }, 60s));
     std::this_thread::sleep_for(1s);
     Xdotool(id, "mousemove 730 755 click 1");
