@@ -58,7 +58,7 @@ inline int PointSize(const std::string& name) {
 // The em in pixels of a font of the list: five sixths of its size, so that
 // a line (ascent and descent, 1.16 em) fits the size's height in pixels, and
 // never under 7, where the smallest stay readable.
-inline int EmOf(const std::string& name) { return std::max(7, PointSize(name) * 5 / 6); }
+inline int EmOf(const std::string& name) { return std::max(8, PointSize(name) * 5 / 6); }
 
 inline void Put16(std::vector<uint8_t>& b, size_t at, uint32_t v) {
     b[at] = static_cast<uint8_t>(v);

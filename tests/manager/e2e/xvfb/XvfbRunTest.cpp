@@ -70,6 +70,28 @@ size_t PixelsUnlikeTheFirst(const std::string& rgb)
     return n;
 }
 
+// Pixels of a rectangle of an 800-wide RGB picture that stand off their
+// row's mean colour by more than 24 in a channel.
+size_t OffGradient(const std::string& rgb, int left, int top, int right, int bottom)
+{
+    size_t off = 0;
+    for (int y = top; y < bottom; ++y) {
+        int mean[3] = {0, 0, 0};
+        for (int x = left; x < right; ++x)
+            for (int c = 0; c < 3; ++c)
+                mean[c] += static_cast<uint8_t>(rgb[(static_cast<size_t>(y) * 800 + x) * 3 + c]);
+        for (int& m : mean)
+            m /= right - left;
+        for (int x = left; x < right; ++x) {
+            bool far = false;
+            for (int c = 0; c < 3; ++c)
+                far = far || std::abs(static_cast<uint8_t>(rgb[(static_cast<size_t>(y) * 800 + x) * 3 + c]) - mean[c]) > 24;
+            off += far;
+        }
+    }
+    return off;
+}
+
 void Xdotool(unsigned long window, const std::string& command)
 {
     xvfb::Shell("xdotool " + command + " 2>/dev/null");
@@ -118,6 +140,34 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenu)
             ++bad;
     EXPECT_EQ(bad, 0);
     EXPECT_GT(PixelsUnlikeTheFirst(x), 800u * 600u / 10u) << "the main menu is nearly one colour";
+
+    // Before any pointer move every entry shows its face at rest: its
+    // rectangle is no plain gradient (a tenth of its pixels stand off their
+    // row's mean); the one under the mouse then shows lit.
+    struct Entry {
+        const char* name;
+        int left, top, right, bottom;
+    };
+    const Entry entries[] = {{"NEW CAREER", 378, 467, 625, 510}, {"OPTIONS", 688, 468, 793, 526},
+                             {"CREDITS", 652, 491, 756, 548},    {"LOAD", 623, 513, 717, 567},
+                             {"REPLAYS", 592, 533, 676, 583},    {"EXIT", 555, 552, 634, 596}};
+    for (const Entry& e : entries)
+        EXPECT_GE(OffGradient(x, e.left, e.top, e.right, e.bottom) * 10,
+                  static_cast<size_t>((e.right - e.left) * (e.bottom - e.top)))
+            << e.name << " does not show at rest";
+    Xdotool(id, "mousemove --window " + window + " 740 476");
+    std::this_thread::sleep_for(800ms);
+    const std::filesystem::path lit = folder / "main-menu-options-lit.png";
+    xvfb::Shell("import -window " + window + " '" + lit.string() + "' 2>/dev/null");
+    const std::string hovered = Rgb(lit);
+    ASSERT_EQ(hovered.size(), x.size());
+    size_t changed = 0;
+    for (int py = 468; py < 526; ++py)
+        for (int px = 688; px < 793; ++px) {
+            const size_t at = (static_cast<size_t>(py) * 800 + px) * 3;
+            changed += hovered.compare(at, 3, x, at, 3) != 0;
+        }
+    EXPECT_GE(changed * 10, 105u * 58u) << "OPTIONS does not light under the mouse";
 
     // The game mode, a name, the first English club, CONTINUE: the days run
     // to the first manager menu.
