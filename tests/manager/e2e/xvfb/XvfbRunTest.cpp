@@ -29,6 +29,13 @@ std::filesystem::path PictureFolder()
     return folder;
 }
 
+// The README's pictures: docs/ of the checkout.
+std::filesystem::path DocsFolder()
+{
+    const char* source = std::getenv("PXL_SOURCE_DIR");
+    return std::filesystem::path(source ? source : ".") / "docs";
+}
+
 int LogCount(const std::string& line)
 {
     std::ifstream in("run.log");
@@ -190,6 +197,26 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenu)
     ASSERT_EQ(hub.size(), 800u * 600u * 3u);
     EXPECT_NE(hub, x) << "the manager menu looks like the main menu";
     EXPECT_GT(PixelsUnlikeTheFirst(hub), 800u * 600u / 10u) << "the manager menu is nearly one colour";
+
+    // The README shows these three pictures, reduced, from docs/: they must
+    // still be what the build shows (then the README's pictures are renewed
+    // with the change: scripts/docs-pictures.sh).
+    for (const char* name : {"main-menu.png", "new-game.png", "manager-menu.png"}) {
+        const std::filesystem::path docs = DocsFolder() / name;
+        const std::string reduced = xvfb::Shell("convert '" + (folder / name).string() +
+                                                "' -resize 400x300 -depth 8 rgb:- 2>/dev/null");
+        const std::string kept = Rgb(docs);
+        ASSERT_EQ(kept.size(), 400u * 300u * 3u) << docs;
+        ASSERT_EQ(reduced.size(), kept.size()) << name;
+        size_t off = 0;
+        for (size_t i = 0; i < kept.size(); i += 3)
+            for (size_t c = 0; c < 3; ++c)
+                if (std::abs(static_cast<uint8_t>(kept[i + c]) - static_cast<uint8_t>(reduced[i + c])) > 32) {
+                    ++off;
+                    break;
+                }
+        EXPECT_LT(off, 400u * 300u / 20u) << docs << " no longer shows what the build shows";
+    }
 
     // EXIT TO WINDOWS and Yes end the program from inside the career.
     Xdotool(id, "mousemove --window " + window + " 648 547 click 1");
