@@ -299,7 +299,7 @@ std::string TeamScreensRoad(const char* lineUpClick)
 TEST_F(HeadlessRun, TheTrainerTabOpensTheLineUpAndTheTacticsOfTheFirstTurn)
 {
     ForgetOptions();
-    const RunResult rating = Run(TeamScreensRoad("560 88"));
+    RunResult rating = Run(TeamScreensRoad("560 88"));
     EXPECT_EQ(rating.code, 0) << Read("stderr.txt");
     ExpectNothingMissing(rating.log);
     const std::vector<std::string> screens = Starting(rating.log, "screen ");
@@ -311,8 +311,12 @@ TEST_F(HeadlessRun, TheTrainerTabOpensTheLineUpAndTheTacticsOfTheFirstTurn)
 
     // The same road with a click where nothing is: the logs part at the
     // frame presented after the click on RATING.
+    // (Texts cut by their boxes are logged as they are painted: the repaint
+    // after the click logs its own; they are left out of the comparison.)
     ForgetOptions();
-    const RunResult still = Run(TeamScreensRoad("300 40"));
+    RunResult still = Run(TeamScreensRoad("300 40"));
+    for (RunResult* r : {&rating, &still})
+        std::erase_if(r->log, [](const std::string& l) { return l.rfind("cut ", 0) == 0; });
     size_t first = 0;
     while (first < rating.log.size() && first < still.log.size() && rating.log[first] == still.log[first])
         ++first;
