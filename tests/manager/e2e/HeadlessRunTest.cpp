@@ -69,26 +69,6 @@ click 570 590
 
 constexpr const char* kExitAtOnce = "wait 300\nclick 570 590\n";
 
-// A new career to the manager menu: the trainers' messages, opened and closed,
-// then NEWS, then EXIT TO WINDOWS and Yes from the news screen.
-constexpr const char* kStaffAndNews = R"(wait 400
-click 500 488
-wait 500
-text Alex
-click 167 429
-wait 300
-click 768 579
-wait 2000
-click 40 110
-wait 1500
-click 40 110
-wait 1000
-click 600 460
-wait 1500
-click 648 547
-wait 300
-key y
-)";
 
 struct RunResult {
     int code = -1;
@@ -273,14 +253,18 @@ TEST_F(HeadlessRun, TheRoadFromTheMainMenuThroughThreeTurnsOfACareerEndsWithExit
     EXPECT_EQ(second.log, first.log);
 }
 
-// Every text of the manager menu, the messages window and the news screen
-// fits its box.
-TEST_F(HeadlessRun, TheStaffMessagesAndTheNewsDrawNoTextCut)
+// Every text of the options, the credits, the new game screen, the manager
+// menu with its staff and the news screen fits its box.
+TEST_F(HeadlessRun, TheManagerMenuAndTheNewsDrawNoTextCut)
 {
     ForgetOptions();
-    const RunResult r = Run(kStaffAndNews);
+    // The road to the first manager menu, then NEWS, and EXIT TO WINDOWS
+    // and Yes from the news.
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    const RunResult r = Run(road + "wait 2000\nclick 600 460\nwait 1500\nclick 648 547\nwait 300\nkey y\n");
     EXPECT_EQ(r.code, 0) << Read("stderr.txt");
-    EXPECT_EQ(Starting(r.log, "screen "), (std::vector<std::string>{"20030", "975", "911", "914"}));
+    EXPECT_EQ(Starting(r.log, "screen "), (std::vector<std::string>{"20030", "995", "20030", "975", "911", "914"}));
     EXPECT_EQ(Starting(r.log, "cut "), std::vector<std::string>{});
 }
 
