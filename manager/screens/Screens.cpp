@@ -8,6 +8,10 @@
 #include "manager/app/NewGameScreen.h"
 #include "manager/app/NewsScreen.h"
 #include "manager/app/ScreenFactory.h"
+#include "manager/app/StaffDialogs.h"
+#include "manager/screens/transfers/player_card/PlayerCardDialog.h"
+#include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
+#include "manager/screens/transfers/search/SquadScreen.h"
 #include "manager/screens/team/LineUpScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
 #include "manager/screens/competitions/ScreenObjectCreators.h"
@@ -26,6 +30,8 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {914, &CreateNewsScreen},
     {923, &CreateLineUpScreen},
     {924, &CreateTacticsScreen},
+    {927, &CreateSquadScreen},
+    {955, &CreatePlayerInfoScreen},
     {975, &CreateNewGameScreen},
     {995, &CreateCreditsScreen},
     {20030, &CreateMainMenuScreen},
@@ -37,5 +43,6 @@ void RegisterScreens()
 {
     for (const ScreenCreatorEntry& entry : kCreators)
         InstallScreenCreator(entry.id, entry.create);
+    gShowPlayerCardDialog = &RunPlayerCard;
     RegisterCompetitionScreenObjects();
 }
