@@ -9,6 +9,7 @@
 #include "manager/app/NewsScreen.h"
 #include "manager/app/ScreenFactory.h"
 #include "manager/app/StaffDialogs.h"
+#include "manager/screens/club/FinanceScreen.h"
 #include "manager/screens/transfers/player_card/PlayerCardDialog.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
@@ -31,6 +32,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {923, &CreateLineUpScreen},
     {924, &CreateTacticsScreen},
     {927, &CreateSquadScreen},
+    {929, &CreateFinanceScreen},
     {955, &CreatePlayerInfoScreen},
     {975, &CreateNewGameScreen},
     {995, &CreateCreditsScreen},

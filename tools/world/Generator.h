@@ -25,6 +25,7 @@
 #include "pxlkit/gui/MessageBox.h"
 #include "tools/world/BspWorld.h"
 #include "tools/world/CallUps.h"
+#include "tools/world/ClubPictures.h"
 #include "tools/world/CompetitionPictures.h"
 #include "tools/world/CreditsPictures.h"
 #include "tools/world/FramePictures.h"
@@ -147,6 +148,7 @@ public:
         ok = card::WritePlayerCardPictures() && ok;
         ok = WriteTeamScreenPictures() && ok;
         ok = WriteCompetitionPictures() && ok;
+        ok = club::WriteClubPictures() && ok;
         return ok;
     }
 
