@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "tools/world/FramePictures.h"
 #include "tools/world/StaffPictures.h"
@@ -30,9 +31,16 @@ inline void Bed(Picture& p, int left, int top, int right, int bottom, uint32_t f
         }
 }
 
-// A backdrop: deep blue with the beds the view's lines and totals lie on,
-// the chart's strip on the overview, and the two summary beds.
-inline Picture Backdrop(uint32_t accent, bool chart)
+// The tops of the lines of a view's two columns (view coordinates): each
+// line gets a light band, the headings and totals stay on the dark bed.
+struct Column {
+    std::vector<int> tops;
+};
+
+// A backdrop: deep blue with the dark beds of the view's two columns, light
+// bands under its lines, the chart's strip on the overview, and the two
+// summary beds.
+inline Picture Backdrop(uint32_t accent, const Column& left, const Column& right, bool chart)
 {
     Picture p(kBackdropWidth, kBackdropHeight, 0);
     for (int y = 0; y < kBackdropHeight; ++y)
@@ -40,21 +48,32 @@ inline Picture Backdrop(uint32_t accent, bool chart)
             p.At(x, y) = Mix(0x10284C, 0x050C1C, y, kBackdropHeight);
     // The view lies 64 pixels down the picture.
     const int top = 64;
-    const int listBottom = chart ? top + 240 : top + 300;
-    Bed(p, 8, top + 4, 296, listBottom, Mix(accent, 0xFFFFFF, 3, 4), 0x7FA8D8);
-    Bed(p, 306, top + 4, 594, listBottom, Mix(accent, 0xFFFFFF, 2, 3), 0x7FA8D8);
-    Bed(p, 20, top + 260, 580, top + 282, Mix(accent, 0x0A1628, 1, 2), 0x7FA8D8);
+    const int bottom = chart ? top + 284 : top + 366;
+    Bed(p, 6, top + 2, 298, bottom, 0x1E3A64, 0x7FA8D8);
+    Bed(p, 304, top + 2, 596, bottom, 0x1E3A64, 0x7FA8D8);
+    const auto bands = [&](const Column& c, int x0, int x1) {
+        for (int t : c.tops)
+            Bed(p, x0, top + t - 1, x1, top + t + 14, Mix(accent, 0xFFFFFF, 1, 2), Mix(accent, 0x1E3A64, 1, 2));
+    };
+    bands(left, 9, 295);
+    bands(right, 307, 593);
     if (chart) {
         Bed(p, 28, top + 288, 580, top + 346, 0xB8C8DC, 0x50709C);
         for (int x = 64; x < 540; ++x)
             p.At(x, top + 321) = 0x202830;
-    } else {
-        Bed(p, 306, top + 340, 594, top + 364, Mix(accent, 0x0A1628, 1, 2), 0x7FA8D8);
     }
     // The two summaries, below the view.
-    for (int left : {58, 308})
-        Bed(p, left, 436, left + 237, 517, 0x6C8CB0, 0x2A4A78);
+    for (int x : {58, 308})
+        Bed(p, x, 436, x + 237, 517, 0x6C8CB0, 0x2A4A78);
     return p;
+}
+
+inline Column Run(int first, int last, int step)
+{
+    Column c;
+    for (int t = first; t <= last; t += step)
+        c.tops.push_back(t);
+    return c;
 }
 
 // A round arrow: a disc with a white triangle pointing left or right.
@@ -145,9 +164,15 @@ inline bool WriteClubPictures()
              ok;
     }
 
-    ok = frame::WriteJpeg("Graficos\\caja\\caja.jpg", Backdrop(0xC8D8EC, true)) && ok;
-    ok = frame::WriteJpeg("Graficos\\caja\\ingresos.jpg", Backdrop(0xD0ECD8, false)) && ok;
-    ok = frame::WriteJpeg("Graficos\\caja\\gastos.jpg", Backdrop(0xECD4D0, false)) && ok;
+    ok = frame::WriteJpeg("Graficos\\caja\\caja.jpg",
+                          Backdrop(0xC8D8EC, Run(27, 156, 16), Run(27, 220, 16), true)) &&
+         ok;
+    const Column incomeLeft{{27, 43, 59, 98, 114, 130, 169, 185, 201, 241, 257, 273, 312, 328, 344}};
+    const Column incomeRight{{27, 43, 84, 126, 167, 184, 200, 216, 259, 275}};
+    ok = frame::WriteJpeg("Graficos\\caja\\ingresos.jpg", Backdrop(0xD0ECD8, incomeLeft, incomeRight, false)) && ok;
+    const Column expenseLeft{{21, 56, 91, 107, 124, 159, 194, 229, 264, 299, 315, 331, 347}};
+    const Column expenseRight{{22, 60, 76, 92, 108, 144, 180, 196, 212, 228, 264, 280, 296, 312, 328}};
+    ok = frame::WriteJpeg("Graficos\\caja\\gastos.jpg", Backdrop(0xECD4D0, expenseLeft, expenseRight, false)) && ok;
 
     // The shared text buttons, each family in its own colours.
     struct Family {
