@@ -29,6 +29,7 @@
 #include "tools/world/CompetitionPictures.h"
 #include "tools/world/CreditsPictures.h"
 #include "tools/world/FramePictures.h"
+#include "tools/world/GameArt.h"
 #include "tools/world/Skeletons.h"
 #include "tools/world/StaffPictures.h"
 #include "tools/world/Clubs.h"
@@ -151,7 +152,8 @@ public:
         ok = WriteTeamScreenPictures() && ok;
         ok = WriteCompetitionPictures() && ok;
         ok = club::WriteClubPictures() && ok;
-        return ok;
+        // Every text painted came from the list of the game's own texts.
+        return art::PaintedAll() && ok;
     }
 
 private:
