@@ -9,6 +9,7 @@
 #include "manager/app/NewsScreen.h"
 #include "manager/app/ScreenFactory.h"
 #include "manager/app/StaffDialogs.h"
+#include "manager/screens/club/FinanceScreen.h"
 #include "manager/screens/competitions/ScreenObjectCreators.h"
 #include "manager/screens/matchday/MatchDayFlow.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
@@ -37,6 +38,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {923, &CreateLineUpScreen},
     {924, &CreateTacticsScreen},
     {927, &CreateSquadScreen},
+    {929, &CreateFinanceScreen},
     {940, &CreateManMarkingScreen},
     {942, &CreateMatchReportScreen},
     {955, &CreatePlayerInfoScreen},

@@ -25,6 +25,7 @@
 #include "pxlkit/gui/MessageBox.h"
 #include "tools/world/BspWorld.h"
 #include "tools/world/CallUps.h"
+#include "tools/world/ClubPictures.h"
 #include "tools/world/CompetitionPictures.h"
 #include "tools/world/CreditsPictures.h"
 #include "tools/world/FramePictures.h"
@@ -152,6 +153,7 @@ public:
         ok = WriteTeamScreenPictures() && ok;
         ok = WriteMarkingPictures() && ok;
         ok = WriteCompetitionPictures() && ok;
+        ok = club::WriteClubPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }
