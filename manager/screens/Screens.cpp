@@ -15,6 +15,7 @@
 #include "manager/screens/team/LineUpScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
 #include "manager/screens/competitions/ScreenObjectCreators.h"
+#include "manager/screens/competitions/season/LeagueTableScreen.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {900, &CreateManagerMenuScreen},
     {911, &CreateManagerMenuScreen},
     {914, &CreateNewsScreen},
+    {921, &CreateLeagueTableScreen},
     {923, &CreateLineUpScreen},
     {924, &CreateTacticsScreen},
     {927, &CreateSquadScreen},
