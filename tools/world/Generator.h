@@ -31,6 +31,7 @@
 #include "tools/world/Skeletons.h"
 #include "tools/world/StaffPictures.h"
 #include "tools/world/Clubs.h"
+#include "tools/world/LeagueTablePictures.h"
 #include "tools/world/ListPictures.h"
 #include "tools/world/ManagerMenuPictures.h"
 #include "tools/world/MessagePictures.h"
@@ -147,6 +148,7 @@ public:
         ok = card::WritePlayerCardPictures() && ok;
         ok = WriteTeamScreenPictures() && ok;
         ok = WriteCompetitionPictures() && ok;
+        ok = WriteLeagueTablePictures() && ok;
         return ok;
     }
 
