@@ -290,6 +290,72 @@ TEST_F(LeagueTable, TheFlagsAndTheBallsOfASecondDivisionManager)
     scorers.Close();
 }
 
+// The legends wait for each league's final places, then show them over
+// their own pictures at their own sizes.
+TEST_F(LeagueTable, TheSeasonEndLegendsComeWithTheFinalPlaces)
+{
+    StartAt(301);
+    const uint32_t leagues[] = {kPremier, kFirst, kSecond, kThird};
+    bool complete[4] = {};
+    for (int n = 0; n < 420 && !(complete[0] && complete[1] && complete[2] && complete[3]); ++n) {
+        for (int i = 0; i < 4; ++i) {
+            complete[i] = League(leagues[i])->IsSeasonComplete();
+            if (!complete[i])
+                EXPECT_EQ(gRegistry->Find(leagues[i])->CreateLegendScreen(0), nullptr) << leagues[i];
+        }
+        if (!(complete[0] && complete[1] && complete[2] && complete[3]))
+            run.RunDay();
+    }
+    ASSERT_TRUE(complete[0] && complete[1] && complete[2] && complete[3]);
+    CLeagueTableScreen& s = Open();
+    struct Case {
+        uint32_t league;
+        int width, height, picture;
+    };
+    const Case cases[] = {{kPremier, 570, 145, -1}, {kFirst, 423, 144, 0}, {kSecond, 423, 144, 2}, {kThird, 300, 144, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.league);
+        auto* legend = dynamic_cast<CEnglishLegend*>(gRegistry->Find(c.league)->CreateLegendScreen(0));
+        ASSERT_NE(legend, nullptr);
+        ASSERT_TRUE(legend->Create(&s, 10, 20, gRegistry->Find(c.league)));
+        EXPECT_EQ(legend->Width(), c.width);
+        EXPECT_EQ(legend->Height(), c.height);
+        EXPECT_EQ(legend->PictureIndex(), c.picture);
+        legend->Move(CRectangulo(40, 50, 41, 51), 0);
+        CPunto at(0, 0);
+        legend->CliToRel(at);
+        EXPECT_EQ(at.x, 40);
+        EXPECT_EQ(at.y, 50);
+        EXPECT_EQ(legend->Width(), c.width);
+        EXPECT_EQ(legend->Height(), c.height);
+        const std::vector<CLegendText> texts = legend->Texts();
+        // The named clubs' lines, by their boxes' top-left corners.
+        auto nameAt = [&](int x, int y) {
+            for (const CLegendText& t : texts)
+                if (t.box.left == x && t.box.top == y)
+                    return t.text;
+            return std::string();
+        };
+        auto name = [](uint16_t id) { return std::string(gTeamTable.FindById(id)->name); };
+        if (c.league == kPremier) {
+            auto* premier = dynamic_cast<CPremierLeague*>(gRegistry->Find(kPremier));
+            uint16_t relegated[3] = {};
+            premier->GetRelegatedTeams(relegated[0], relegated[1], relegated[2]);
+            EXPECT_EQ(premier->GetTeamPosition(relegated[0]), 19);
+            EXPECT_EQ(nameAt(269, 44), name(relegated[0]));
+            EXPECT_EQ(nameAt(269, 26), "RELEGATED");
+        }
+        if (c.league == kThird) {
+            auto* third = dynamic_cast<CEnglishDivision*>(gRegistry->Find(kThird));
+            for (int i = 0; i < 4; ++i) {
+                ASSERT_NE(third->promotedTeams[i], 0);
+                EXPECT_EQ(nameAt(73, 44 + 18 * i), name(third->promotedTeams[i]));
+            }
+        }
+        CTableLegendWindow::Release(legend);
+    }
+}
+
 bool Before(const int* a, const int* b) { return *a / 10 < *b / 10; }
 bool Same(const int* a, const int* b) { return *a / 10 == *b / 10; }
 
