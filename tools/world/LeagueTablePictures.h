@@ -143,7 +143,6 @@ inline Pixels Background()
             }
             px[static_cast<size_t>(y) * w + x] = c;
         }
-    widgets::Label(px, w, h, 470, 360, "LEAGUE TABLE", 0xE8F0F8, 4);
     return px;
 }
 
