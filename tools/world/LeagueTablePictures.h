@@ -92,12 +92,13 @@ inline Pixels Ball(bool lit)
     return px;
 }
 
-inline Pixels BallAlpha()
+// Opaque inside the disc of radius r round the picture's centre.
+inline Pixels DiscAlpha(int w, int h, double r)
 {
     Pixels px;
-    for (int y = 0; y < 22; ++y)
-        for (int x = 0; x < 21; ++x)
-            px.push_back(std::hypot(x - 10.0, y - 10.5) <= 10.0 ? 255u : 0u);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            px.push_back(std::hypot(x - (w - 1) / 2.0, y - (h - 1) / 2.0) <= r ? 255u : 0u);
     return px;
 }
 
@@ -115,14 +116,6 @@ inline Pixels BigFlag(int country)
     return px;
 }
 
-inline Pixels BigFlagAlpha()
-{
-    Pixels px;
-    for (int y = 0; y < 67; ++y)
-        for (int x = 0; x < 70; ++x)
-            px.push_back(std::hypot(x - 34.5, y - 33.0) <= 33.0 ? 255u : 0u);
-    return px;
-}
 
 // The league table screen's background: a floodlit night pitch fading to
 // navy at the edges, with a framed board on the left for the standings.
@@ -196,8 +189,8 @@ inline bool WriteLeagueTablePictures()
     }
     bmp("Graficos\\comps\\bola_off.bmp", 21, 22, Ball(false));
     bmp("Graficos\\comps\\bola_on.bmp", 21, 22, Ball(true));
-    mask("Graficos\\comps\\bola_alpha.bmp", 21, 22, BallAlpha());
-    mask("Graficos\\comps\\banbig_alpha.bmp", 70, 67, BigFlagAlpha());
+    mask("Graficos\\comps\\bola_alpha.bmp", 21, 22, DiscAlpha(21, 22, 10.0));
+    mask("Graficos\\comps\\banbig_alpha.bmp", 70, 67, DiscAlpha(70, 67, 33.0));
     for (const comps::Flag& f : comps::kFlags)
         bmp(std::string("Graficos\\comps\\bandbig_") + f.name + ".bmp", 70, 67, BigFlag(f.country));
     frame::Picture background(800, 600, 0);

@@ -69,14 +69,6 @@ std::string Path(const char* file) { return std::string(kFolder) + file; }
 void Load(CPxlSurface& surface, const char* file) { surface.Create(Path(file).c_str(), 0, kNoColorKey, PxlGetDepth()); }
 void LoadMask(CPxlSurface& surface, const char* file) { surface.CreateAlpha(Path(file).c_str(), 0, kNoColorKey); }
 
-int IndexIn(const CLista<uint16_t>& list, uint16_t team)
-{
-    for (int i = 0; i < list.count; ++i)
-        if (list.items[i] == team)
-            return i;
-    return -1;
-}
-
 } // namespace
 
 const CEnglishTableRules kPremierTables = {1003, "PREMIER LEAGUE", 20, true, nullptr, 0};
@@ -264,9 +256,11 @@ void CDayTablesScreen::FillTableAt(uint32_t day)
             CStandingsRowData record;
             record.team = t;
             if (effective >= 2) {
-                const int j = IndexIn(previous, t);
-                if (j < 0)
+                const uint16_t* end = previous.items + previous.count;
+                const uint16_t* at = std::find(previous.items, end, t);
+                if (at == end)
                     return;
+                const int j = static_cast<int>(at - previous.items);
                 record.trend = k < j ? 0 : (k == j ? 1 : 2);
             }
             record.points = static_cast<uint16_t>(standings.GetPoints(t));
