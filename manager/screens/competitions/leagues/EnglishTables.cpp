@@ -257,7 +257,7 @@ void CDayTablesScreen::FillTableAt(uint32_t day)
             record.team = t;
             if (effective >= 2) {
                 const uint16_t* end = previous.items + previous.count;
-                const uint16_t* at = std::find(previous.items, end, t);
+                const uint16_t* at = std::find(static_cast<const uint16_t*>(previous.items), end, t);
                 if (at == end)
                     return;
                 const int j = static_cast<int>(at - previous.items);
