@@ -15,6 +15,9 @@
 #include "manager/screens/matchday/MatchReportScreen.h"
 #include "manager/screens/matchday/ViewMatchesScreen.h"
 #include "manager/screens/team/LineUpScreen.h"
+#include "manager/screens/team/ManMarkingScreen.h"
+#include "manager/screens/team/SetPiecesScreen.h"
+#include "manager/screens/team/SquadNumbersScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
 #include "manager/screens/transfers/player_card/PlayerCardDialog.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
@@ -36,10 +39,13 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {923, &CreateLineUpScreen},
     {924, &CreateTacticsScreen},
     {927, &CreateSquadScreen},
+    {940, &CreateManMarkingScreen},
     {942, &CreateMatchReportScreen},
     {955, &CreatePlayerInfoScreen},
     {961, &CreateViewMatchesScreen},
+    {962, &CreateSquadNumbersScreen},
     {975, &CreateNewGameScreen},
+    {979, &CreateSetPiecesScreen},
     {995, &CreateCreditsScreen},
     {20030, &CreateMainMenuScreen},
 };

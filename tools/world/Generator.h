@@ -35,6 +35,7 @@
 #include "tools/world/LeagueTablePictures.h"
 #include "tools/world/ListPictures.h"
 #include "tools/world/ManagerMenuPictures.h"
+#include "tools/world/MarkingPictures.h"
 #include "tools/world/MatchDayPictures.h"
 #include "tools/world/MessagePictures.h"
 #include "tools/world/HelpPages.h"
@@ -150,6 +151,7 @@ public:
         ok = WriteMatchDayPictures() && ok;
         ok = card::WritePlayerCardPictures() && ok;
         ok = WriteTeamScreenPictures() && ok;
+        ok = WriteMarkingPictures() && ok;
         ok = WriteCompetitionPictures() && ok;
         ok = WriteLeagueTablePictures() && ok;
         // Every text painted came from the list of the game's own texts.

@@ -402,6 +402,46 @@ TEST_F(HeadlessRun, TheFollowUpTabOpensTheLeagueTableAndReturnGoesBack)
     EXPECT_NE(std::search(screens.begin(), screens.end(), road921.begin(), road921.end()), screens.end());
 }
 
+// The road to the first manager menu, then the TRAINER tab's SET PIECES,
+// a click at the point given (L. CORNER, or a place where nothing is), the
+// tab's SQUAD NUMBERS (offered before the league's first day), RETURN and C;
+// then QUIT and EXIT.
+std::string SetPiecesRoad(const char* setPiecesClick)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    return road + "wait 2000\nclick 729 124\nwait 300\nclick 715 270\nwait 300\nclick " + setPiecesClick +
+           "\nwait 300\nclick 729 124\nwait 300\nclick 715 334\nwait 300\nclick 717 579\nwait 300\nkey c\n"
+           "wait 1700\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+}
+
+TEST_F(HeadlessRun, TheTrainerTabOpensTheSetPiecesAndTheSquadNumbersOfTheFirstTurn)
+{
+    ForgetOptions();
+    const RunResult corner = Run(SetPiecesRoad("523 410"));
+    EXPECT_EQ(corner.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(corner.log);
+    const std::vector<std::string> screens = Starting(corner.log, "screen ");
+    const auto menu = std::find(screens.begin(), screens.end(), "911");
+    ASSERT_NE(menu, screens.end());
+    ASSERT_GE(screens.end() - menu, 3);
+    EXPECT_EQ(menu[1], "979");
+    EXPECT_EQ(menu[2], "962");
+
+    // A click where nothing is: the logs part at the frame presented after
+    // the click on L. CORNER, which shows another caption and other places.
+    ForgetOptions();
+    const RunResult still = Run(SetPiecesRoad("300 40"));
+    size_t first = 0;
+    while (first < corner.log.size() && first < still.log.size() && corner.log[first] == still.log[first])
+        ++first;
+    ASSERT_LT(first, corner.log.size());
+    EXPECT_EQ(corner.log[first].rfind("present ", 0), 0u) << corner.log[first];
+    const auto parted = corner.log.begin() + static_cast<long>(first);
+    EXPECT_NE(std::find(corner.log.begin(), parted, "screen 979"), parted);
+    EXPECT_EQ(std::find(corner.log.begin(), parted, "screen 962"), parted);
+}
+
 // Windowed, the close message ends the program as EXIT does; in full screen
 // it would do nothing.
 TEST_F(HeadlessRun, AnEmptyScriptClosesTheWindowAtTheMainMenu)
