@@ -9,7 +9,6 @@
 
 #include "tools/world/CompetitionPictures.h"
 #include "tools/world/FramePictures.h"
-#include "tools/world/HelpPages.h"
 #include "tools/world/PictureFiles.h"
 #include "tools/world/ShellPictures.h"
 #include "tools/world/WidgetPictures.h"
@@ -216,7 +215,7 @@ inline bool WriteLeagueTablePictures()
          "round.</p>\n</body></html>\n"},
     };
     for (const auto& p : pages)
-        ok = help::Write(p.file, p.text, std::char_traits<char>::length(p.text)) && ok;
+        ok = WriteShellFile(p.file, pic::Bytes(p.text, p.text + std::char_traits<char>::length(p.text))) && ok;
     return ok;
 }
 
