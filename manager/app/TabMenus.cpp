@@ -71,13 +71,6 @@ bool HasCompetitionRoundView(CCompetition& competition, int group)
     return has;
 }
 
-bool HasCompetitionTables(CCompetition& competition, int group)
-{
-    CPxlWindow* tables = competition.CreateTablesScreen(static_cast<uint32_t>(group));
-    delete tables;
-    return tables != nullptr;
-}
-
 } // namespace
 
 int32_t TabGroupOfScreen(uint32_t screenId)
@@ -231,7 +224,7 @@ void CManagerScreen::BuildCompetitionsMenu()
         if (group < 0 || group >= competition->GetGroupCount())
             return;
         const bool rounds = HasCompetitionRoundView(*competition, group);
-        const bool tables = HasCompetitionTables(*competition, group);
+        const bool tables = HasLeagueTable(competition->GetId(), group);
         const uint32_t n = (rounds ? 1 : 0) + (tables ? 1 : 0) + 2;
         StartMenu(n);
         uint32_t index = 0;

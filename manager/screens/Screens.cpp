@@ -11,6 +11,7 @@
 #include "manager/app/StaffDialogs.h"
 #include "manager/screens/club/FinanceScreen.h"
 #include "manager/screens/competitions/ScreenObjectCreators.h"
+#include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/matchday/MatchDayFlow.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
 #include "manager/screens/matchday/ViewMatchesScreen.h"
@@ -35,6 +36,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {900, &CreateManagerMenuScreen},
     {911, &CreateManagerMenuScreen},
     {914, &CreateNewsScreen},
+    {921, &CreateLeagueTableScreen},
     {923, &CreateLineUpScreen},
     {924, &CreateTacticsScreen},
     {927, &CreateSquadScreen},

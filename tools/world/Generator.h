@@ -33,6 +33,7 @@
 #include "tools/world/Skeletons.h"
 #include "tools/world/StaffPictures.h"
 #include "tools/world/Clubs.h"
+#include "tools/world/LeagueTablePictures.h"
 #include "tools/world/ListPictures.h"
 #include "tools/world/ManagerMenuPictures.h"
 #include "tools/world/MarkingPictures.h"
@@ -154,6 +155,7 @@ public:
         ok = WriteMarkingPictures() && ok;
         ok = WriteCompetitionPictures() && ok;
         ok = club::WriteClubPictures() && ok;
+        ok = WriteLeagueTablePictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }

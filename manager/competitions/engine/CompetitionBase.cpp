@@ -229,8 +229,8 @@ int CCompetition::GetParameterB() const { return 1; }
 void CCompetition::AppendStatus(char*, uint32_t, uint32_t) {}
 void CCompetition::OnEvent(uint32_t) {}
 CCompetitionScreen* CCompetition::CreateScreen(uint32_t index) { return CreateCompetitionScreen(*this, index); }
-CPxlWindow* CCompetition::CreateTablesScreen(uint32_t) { return nullptr; }
-CPxlWindow* CCompetition::CreateLegendScreen(uint32_t) { return nullptr; }
+CLeagueTablesScreen* CCompetition::CreateTablesScreen(uint32_t index) { return CreateLeagueTables(*this, index); }
+CTableLegendWindow* CCompetition::CreateLegendScreen(uint32_t index) { return CreateTableLegend(*this, index); }
 bool CCompetition::HasLegend(uint32_t) const { return false; }
 const char* CCompetition::GetBadgeMediumPath(uint32_t) const { return ""; }
 const char* CCompetition::GetBadgeMiniPath(uint32_t) const { return ""; }

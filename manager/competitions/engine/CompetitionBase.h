@@ -11,6 +11,8 @@ class CMvWriteBinaryFile;
 class CMvReadBinaryFile;
 class CPxlWindow;
 class CCompetitionScreen;
+class CLeagueTablesScreen;
+class CTableLegendWindow;
 
 // Static descriptor of a competition class; the registry matches it against
 // patterns of the same layout, 65535 meaning "any".
@@ -207,8 +209,8 @@ public:
     /* 101 */ virtual void AppendStatus(char* text, uint32_t a, uint32_t b);
     /* 102 */ virtual void OnEvent(uint32_t value);
     /* 103 */ virtual CCompetitionScreen* CreateScreen(uint32_t value);
-    /* 104 */ virtual CPxlWindow* CreateTablesScreen(uint32_t value);
-    /* 105 */ virtual CPxlWindow* CreateLegendScreen(uint32_t value);
+    /* 104 */ virtual CLeagueTablesScreen* CreateTablesScreen(uint32_t value);
+    /* 105 */ virtual CTableLegendWindow* CreateLegendScreen(uint32_t value);
     /* 106 */ virtual bool HasLegend(uint32_t value) const;
     /* 107 */ virtual const char* GetBadgeMediumPath(uint32_t value) const;
     /* 108 */ virtual const char* GetBadgeMiniPath(uint32_t value) const;

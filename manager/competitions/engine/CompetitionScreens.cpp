@@ -10,15 +10,40 @@ bool gCompetitionBrowse = false;
 
 namespace {
 
-struct ScreenCreatorEntry {
+// One creator per competition id, for each kind of view.
+template <class Creator> struct CreatorEntry {
     uint32_t competition;
-    CompetitionScreenCreator create;
+    Creator create;
 };
 
-std::vector<ScreenCreatorEntry>& ScreenCreators()
+template <class Creator> std::vector<CreatorEntry<Creator>>& Creators()
 {
-    static std::vector<ScreenCreatorEntry> creators;
+    static std::vector<CreatorEntry<Creator>> creators;
     return creators;
+}
+
+template <class Creator> void SetCreator(uint32_t competitionId, Creator create)
+{
+    std::vector<CreatorEntry<Creator>>& creators = Creators<Creator>();
+    for (auto it = creators.begin(); it != creators.end(); ++it)
+        if (it->competition == competitionId) {
+            if (create)
+                it->create = create;
+            else
+                creators.erase(it);
+            return;
+        }
+    if (create)
+        creators.push_back({competitionId, create});
+}
+
+template <class Creator> auto Create(CCompetition& competition, uint32_t index)
+    -> decltype(Creator()(competition, index))
+{
+    for (const CreatorEntry<Creator>& entry : Creators<Creator>())
+        if (entry.competition == competition.GetId())
+            return entry.create(competition, index);
+    return nullptr;
 }
 
 uint32_t CompetitionBeingDriven() { return gCurrentCompetitionId ? *gCurrentCompetitionId : kNoCompetition; }
@@ -83,23 +108,24 @@ void SetMainWindowOpenMode(int mode)
 
 void SetCompetitionScreenCreator(uint32_t competitionId, CompetitionScreenCreator create)
 {
-    std::vector<ScreenCreatorEntry>& creators = ScreenCreators();
-    for (auto it = creators.begin(); it != creators.end(); ++it)
-        if (it->competition == competitionId) {
-            if (create)
-                it->create = create;
-            else
-                creators.erase(it);
-            return;
-        }
-    if (create)
-        creators.push_back({competitionId, create});
+    SetCreator(competitionId, create);
 }
 
 CCompetitionScreen* CreateCompetitionScreen(CCompetition& competition, uint32_t index)
 {
-    for (const ScreenCreatorEntry& entry : ScreenCreators())
-        if (entry.competition == competition.GetId())
-            return entry.create(competition, index);
-    return nullptr;
+    return Create<CompetitionScreenCreator>(competition, index);
+}
+
+void SetLeagueTablesCreator(uint32_t competitionId, LeagueTablesCreator create) { SetCreator(competitionId, create); }
+
+void SetTableLegendCreator(uint32_t competitionId, TableLegendCreator create) { SetCreator(competitionId, create); }
+
+CLeagueTablesScreen* CreateLeagueTables(CCompetition& competition, uint32_t index)
+{
+    return Create<LeagueTablesCreator>(competition, index);
+}
+
+CTableLegendWindow* CreateTableLegend(CCompetition& competition, uint32_t index)
+{
+    return Create<TableLegendCreator>(competition, index);
 }

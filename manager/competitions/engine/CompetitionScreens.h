@@ -7,6 +7,8 @@ class CMatchRecord;
 class CGameDate;
 class CCompetition;
 class CCompetitionScreen;
+class CLeagueTablesScreen;
+class CTableLegendWindow;
 
 // A round's draw as the draw screen shows it: the clubs of the round and
 // either the two legs' records (a knock-out round) or the group table's ids.
@@ -124,3 +126,12 @@ using CompetitionScreenCreator = CCompetitionScreen* (*)(CCompetition& competiti
 void SetCompetitionScreenCreator(uint32_t competitionId, CompetitionScreenCreator create);
 // The view of the competition's id for the group index; null without a creator.
 CCompetitionScreen* CreateCompetitionScreen(CCompetition& competition, uint32_t index);
+
+// A league's tables object and its season-end legend come the same way, by
+// competition id; a creator answers null while it has nothing to show.
+using LeagueTablesCreator = CLeagueTablesScreen* (*)(CCompetition& competition, uint32_t index);
+using TableLegendCreator = CTableLegendWindow* (*)(CCompetition& competition, uint32_t index);
+void SetLeagueTablesCreator(uint32_t competitionId, LeagueTablesCreator create);
+void SetTableLegendCreator(uint32_t competitionId, TableLegendCreator create);
+CLeagueTablesScreen* CreateLeagueTables(CCompetition& competition, uint32_t index);
+CTableLegendWindow* CreateTableLegend(CCompetition& competition, uint32_t index);

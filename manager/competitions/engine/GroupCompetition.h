@@ -87,8 +87,8 @@ public:
     void AppendStatus(char* text, uint32_t a, uint32_t b) override;
     void OnEvent(uint32_t value) override;
     CCompetitionScreen* CreateScreen(uint32_t group) override;
-    CPxlWindow* CreateTablesScreen(uint32_t group) override;
-    CPxlWindow* CreateLegendScreen(uint32_t group) override;
+    CLeagueTablesScreen* CreateTablesScreen(uint32_t group) override;
+    CTableLegendWindow* CreateLegendScreen(uint32_t group) override;
     bool HasLegend(uint32_t group) const override;
     const char* GetBadgeMediumPath(uint32_t group) const override;
     const char* GetBadgeMiniPath(uint32_t group) const override;

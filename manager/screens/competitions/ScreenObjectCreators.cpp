@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "manager/competitions/engine/CompetitionScreens.h"
+#include "manager/screens/competitions/leagues/EnglishTables.h"
+#include "manager/screens/competitions/leagues/EnglishLegends.h"
 
 namespace {
 
@@ -16,10 +18,28 @@ struct CompetitionScreenEntry {
 // round, final and league views join here as they come.
 constexpr std::array<CompetitionScreenEntry, 0> kCompetitionScreens{};
 
+struct LeagueViewEntry {
+    uint32_t competition;
+    LeagueTablesCreator tables;
+    TableLegendCreator legend;
+};
+
+// The tables object and the season-end legend of each league whose views are built.
+constexpr LeagueViewEntry kLeagueViews[] = {
+    {1003, &CreateEnglishTables, &CreateEnglishLegend},
+    {1004, &CreateEnglishTables, &CreateEnglishLegend},
+    {1005, &CreateEnglishTables, &CreateEnglishLegend},
+    {1006, &CreateEnglishTables, &CreateEnglishLegend},
+};
+
 } // namespace
 
 void RegisterCompetitionScreenObjects()
 {
     for (const CompetitionScreenEntry& entry : kCompetitionScreens)
         SetCompetitionScreenCreator(entry.competition, entry.create);
+    for (const LeagueViewEntry& entry : kLeagueViews) {
+        SetLeagueTablesCreator(entry.competition, entry.tables);
+        SetTableLegendCreator(entry.competition, entry.legend);
+    }
 }

@@ -531,6 +531,12 @@ public:
     CCompetition* GetCompetition() override { return nullptr; }
 };
 
+class EmptyTables : public CLeagueTablesScreen {
+public:
+    bool ShowStandings(CPxlDialog*, CCompetition*, uint16_t, uint16_t) override { return true; }
+    CCompetition* GetCompetition() override { return nullptr; }
+};
+
 // A competition whose groups the test chooses, with or without a round view
 // and tables of its own.
 class BrowsedLeague : public CStubGroupLeague {
@@ -549,9 +555,9 @@ public:
     {
         return group < 4 && rounds[group] ? new EmptyView : nullptr;
     }
-    CPxlWindow* CreateTablesScreen(uint32_t group) override
+    CLeagueTablesScreen* CreateTablesScreen(uint32_t group) override
     {
-        return group < 4 && tables[group] ? new CPxlWindow : nullptr;
+        return group < 4 && tables[group] ? new EmptyTables : nullptr;
     }
     bool rounds[4] = {true, true, false, false};
     bool tables[4] = {true, false, true, false};

@@ -386,6 +386,22 @@ TEST_F(HeadlessRun, TheTrainerTabOpensTheLineUpAndTheTacticsOfTheFirstTurn)
               rating.log.begin() + static_cast<long>(first));
 }
 
+// At the first manager menu FOLLOW-UP's LEAGUE TABLE shows the table screen
+// and its RETURN the manager menu again.
+TEST_F(HeadlessRun, TheFollowUpTabOpensTheLeagueTableAndReturnGoesBack)
+{
+    ForgetOptions();
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    const RunResult r = Run(road + "wait 2000\nclick 703 101\nwait 300\nclick 720 254\nwait 800\nclick 717 579\n"
+                                   "wait 800\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n");
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    const std::vector<std::string> screens = Starting(r.log, "screen ");
+    const std::vector<std::string> road921 = {"911", "921", "911"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), road921.begin(), road921.end()), screens.end());
+}
+
 // The road to the first manager menu, then the TRAINER tab's SET PIECES,
 // a click at the point given (L. CORNER, or a place where nothing is), the
 // tab's SQUAD NUMBERS (offered before the league's first day), RETURN and C;

@@ -244,6 +244,23 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenuAndT
     ASSERT_TRUE(WaitFor([] { return LogCount("screen 911") == 2; }, 60s));
     std::this_thread::sleep_for(2s);
 
+    // FOLLOW-UP, LEAGUE TABLE: the standings of the club's league; RETURN.
+    Xdotool(id, "mousemove --window " + window + " 703 101 click 1");
+    std::this_thread::sleep_for(500ms);
+    Xdotool(id, "mousemove --window " + window + " 720 254 click 1");
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 921"); }, 60s)) << TempWorkDir::Read("stderr.txt");
+    std::this_thread::sleep_for(2s);
+    const std::filesystem::path table = folder / "league-table.png";
+    std::filesystem::remove(table);
+    xvfb::Shell("import -window " + window + " '" + table.string() + "' 2>/dev/null");
+    EXPECT_EQ(Size(table), "800x600");
+    const std::string tablePixels = Rgb(table);
+    ASSERT_EQ(tablePixels.size(), 800u * 600u * 3u);
+    EXPECT_GT(PixelsUnlikeTheFirst(tablePixels), 800u * 600u / 10u) << "the league table is nearly one colour";
+    Xdotool(id, "mousemove --window " + window + " 717 579 click 1");
+    ASSERT_TRUE(WaitFor([] { return LogCount("screen 911") == 3; }, 60s));
+    std::this_thread::sleep_for(2s);
+
     // C ends the turn: the club's first match stops at half time for the
     // match report.
     Xdotool(id, "key --window " + window + " c");

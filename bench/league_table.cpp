@@ -1,0 +1,84 @@
+// The league table screen (921) over the started program on the headless
+// backend, showing a 24-club English division whose every match is played:
+// the screen built by the factory, shown and its first frame presented; and
+// a change of the day shown, with the frame presented after it.
+#include <benchmark/benchmark.h>
+
+#include "bench/HeadlessProgram.h"
+#include "manager/app/ManagerScreen.h"
+#include "manager/app/ScreenFactory.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/england_italy/EnglishDivision.h"
+#include "manager/database/Team.h"
+#include "manager/screens/competitions/leagues/EnglishTables.h"
+#include "manager/screens/competitions/season/LeagueTableScreen.h"
+#include "pxlkit/gui/Window.h"
+
+namespace {
+
+// A First Division with its whole season played, registered while it lives.
+struct PlayedDivision {
+    PlayedDivision()
+    {
+        previous = gRegistry;
+        league = new CFirstDivision;
+        registry.Adopt(league);
+        for (int i = 0; i < league->matches.count; ++i) {
+            CMatchRecord& m = league->matches.items[i];
+            m.homeGoals = static_cast<uint8_t>((i * 7) % 4);
+            m.awayGoals = static_cast<uint8_t>((i * 3) % 3);
+            m.played = true;
+        }
+        gRegistry = &registry;
+    }
+    ~PlayedDivision() { gRegistry = previous; }
+    CCompetitionRegistry registry;
+    CCompetitionRegistry* previous;
+    CFirstDivision* league;
+};
+
+void OpenLeagueTable(benchmark::State& state)
+{
+    RunInStartedProgram(state, "bench_league_table", [](CManagerMainWindow& main, benchmark::State& s) {
+        PlayedDivision division;
+        CTeam* team = gTeamTable.FindById(division.league->GetTeam(0));
+        CPxlWindow::EnableOpenModes(false);
+        for (auto _ : s) {
+            CManagerScreen* screen = FindScreenCreator(CLeagueTableScreen::kScreenId)();
+            if (screen->Setup(&main, team, 0)) {
+                screen->OnShow();
+                main.DoUpdate();
+            }
+            delete screen;
+        }
+        CPxlWindow::EnableOpenModes(true);
+    });
+}
+BENCHMARK(OpenLeagueTable)->Unit(benchmark::kMillisecond);
+
+void ChangeLeagueTableDay(benchmark::State& state)
+{
+    RunInStartedProgram(state, "bench_league_table", [](CManagerMainWindow& main, benchmark::State& s) {
+        PlayedDivision division;
+        CTeam* team = gTeamTable.FindById(division.league->GetTeam(0));
+        CPxlWindow::EnableOpenModes(false);
+        auto* screen = static_cast<CLeagueTableScreen*>(FindScreenCreator(CLeagueTableScreen::kScreenId)());
+        auto* tables = screen->Setup(&main, team, 0) ? dynamic_cast<CDayTablesScreen*>(screen->tables) : nullptr;
+        if (tables) {
+            screen->OnShow();
+            main.DoUpdate();
+            const uint32_t last = tables->GetShownDay();
+            for (auto _ : s) {
+                tables->FillTableAt(tables->GetShownDay() == last ? last - 1 : last);
+                main.DoUpdate();
+            }
+        } else {
+            s.SkipWithError("no table");
+        }
+        delete screen;
+        CPxlWindow::EnableOpenModes(true);
+    });
+}
+BENCHMARK(ChangeLeagueTableDay)->Unit(benchmark::kMillisecond);
+
+} // namespace

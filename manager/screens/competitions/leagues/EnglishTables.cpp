@@ -1,0 +1,308 @@
+#include "manager/screens/competitions/leagues/EnglishTables.h"
+
+#include <algorithm>
+#include <new>
+#include <string>
+
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/england_italy/EnglishLeagueBase.h"
+#include "manager/competitions/england_italy/PremierLeague.h"
+#include "manager/competitions/europe_special/ValdoriaCup.h"
+#include "pxlkit/core/PxlException.h"
+#include "pxlkit/gui/ScreenDepth.h"
+
+namespace {
+
+constexpr const char* kFolder = "Graficos\\comps\\clasificacion primera division\\";
+constexpr uint32_t kLight = 0xFFE6E0;  // (255, 230, 224)
+constexpr uint32_t kOrange = 0xFFC479; // (255, 196, 121)
+constexpr uint32_t kValdoriaCup = 5002;
+constexpr uint32_t kCupFinished = 8;
+constexpr uint32_t kMarkStyle = 0x920;
+constexpr int kMarkLeft = 5, kMarkStep = 17, kMarkWidth = 81, kMarkHeight = 18;
+
+CColor Rgb(uint32_t rgb) { return CColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+struct IconFiles {
+    const char* picture;
+    const char* mask;
+};
+// By EMarkIcon.
+constexpr IconFiles kIcons[] = {
+    {"ico_ceuropa.bmp", "ico_ceuropa_alpha.bmp"},
+    {"ico_uefa.bmp", "ico_uefa_alpha.bmp"},
+    {"ico_desciende.bmp", "ico_desciende_alpha.bmp"},
+    {"ico_ascenso.bmp", "ico_ascenso_alpha.bmp"},
+};
+
+struct CaptionSpec {
+    const char* text;
+    int x;
+    const char* bar;
+    bool defaultMargin;
+};
+constexpr CaptionSpec kCaptionSpecs[CDayTablesScreen::kCaptions] = {
+    {"POS.", 92, "bot_barr04_off.bmp", true}, {"CLUB", 140, "bot_barr05_off.bmp", true},
+    {"P", 236, "bot_barr06_off.bmp", false},  {"W", 261, "bot_barr07_off.bmp", false},
+    {"D", 283, "bot_barr07_off.bmp", false},  {"L", 306, "bot_barr07_off.bmp", false},
+    {"GF", 328, "bot_barr07_off.bmp", false}, {"GA", 350, "bot_barr07_off.bmp", false},
+    {"PTS.", 372, "bot_barr08_off.bmp", false},
+};
+
+constexpr CTableMarkRun kFirstMarks[] = {
+    {1, 2, "PROMOTION", EMarkIcon::Up, kLight},
+    {3, 6, "PLAY-OFFS", EMarkIcon::Up, kOrange},
+    {22, 24, "RELEGATED", EMarkIcon::Down, kOrange},
+};
+constexpr CTableMarkRun kSecondMarks[] = {
+    {1, 2, "PROMOTION", EMarkIcon::Up, kLight},
+    {3, 6, "PLAY-OFFS", EMarkIcon::Up, kOrange},
+    {21, 24, "RELEGATED", EMarkIcon::Down, kOrange},
+};
+constexpr CTableMarkRun kThirdMarks[] = {
+    {1, 3, "PROMOTION", EMarkIcon::Up, kLight},
+    {4, 7, "PLAY-OFFS", EMarkIcon::Up, kOrange},
+};
+
+std::string Path(const char* file) { return std::string(kFolder) + file; }
+
+void Load(CPxlSurface& surface, const char* file) { surface.Create(Path(file).c_str(), 0, kNoColorKey, PxlGetDepth()); }
+void LoadMask(CPxlSurface& surface, const char* file) { surface.CreateAlpha(Path(file).c_str(), 0, kNoColorKey); }
+
+} // namespace
+
+const CEnglishTableRules kPremierTables = {1003, "PREMIER LEAGUE", 20, true, nullptr, 0};
+const CEnglishTableRules kFirstDivisionTables = {1004, "FIRST DIVISION", 24, false, kFirstMarks, 3};
+const CEnglishTableRules kSecondDivisionTables = {1005, "SECOND DIVISION", 24, false, kSecondMarks, 3};
+const CEnglishTableRules kThirdDivisionTables = {1006, "THIRD DIVISION", 24, false, kThirdMarks, 2};
+
+CLeagueTablesScreen* CreateEnglishTables(CCompetition& competition, uint32_t)
+{
+    for (const CEnglishTableRules* r :
+         {&kPremierTables, &kFirstDivisionTables, &kSecondDivisionTables, &kThirdDivisionTables})
+        if (r->competition == competition.GetId() && dynamic_cast<CEnglishLeagueBase*>(&competition)) {
+            auto* tables = new (std::nothrow) CDayTablesScreen(*r);
+            if (!tables)
+                throw CPxlException("", -65534);
+            return tables;
+        }
+    return nullptr;
+}
+
+CDayTablesScreen::CDayTablesScreen(const CEnglishTableRules& leagueRules) : rules(leagueRules) {}
+
+CDayTablesScreen::~CDayTablesScreen()
+{
+    for (auto& row : rows)
+        if (row)
+            row->Close();
+    for (CPxlButtonControl& mark : marks)
+        mark.Close();
+    for (CPxlStaticControl& caption : captions)
+        caption.Close();
+    panel.Close();
+    selector.Close();
+    if (shownParent)
+        shownParent->CloseCtrlGroup(static_cast<int16_t>(shownGroup));
+}
+
+CEnglishLeagueBase* CDayTablesScreen::League() const { return dynamic_cast<CEnglishLeagueBase*>(competition); }
+
+int CDayTablesScreen::RowCount() const
+{
+    // Never more rows than the table holds.
+    return std::clamp(rules.rows, 0, kMaxRows);
+}
+
+bool CDayTablesScreen::ShowStandings(CPxlDialog* parent, CCompetition* league, uint16_t group, uint16_t team)
+{
+    competition = league;
+    if (!League())
+        return false;
+    teamId = team;
+    const CColor unset(kUnsetColour);
+    if (!panel.Create(parent, CRectangulo(8, 147, 422, 596), "", 0x800, 0, unset, unset))
+        return false;
+    for (int i = 0; i < kCaptions; ++i)
+        Load(bars[i], kCaptionSpecs[i].bar);
+    LoadMask(firstBarMask, "bot_barr04_alpha.bmp");
+    LoadMask(lastBarMask, "bot_barr08_alpha.bmp");
+    panel.SetFont("helcb11");
+    for (int i = 0; i < kCaptions; ++i) {
+        const CaptionSpec& spec = kCaptionSpecs[i];
+        const CRectangulo at(spec.x, 0, spec.x + bars[i].Width(), bars[i].Height());
+        if (!captions[i].Create(&panel, at, spec.text, 0x800, 0, CColor(255, 255, 255), unset))
+            return false;
+        if (i == 0)
+            captions[i].SetImage(bars[i], firstBarMask, 0, 0, 50, 0);
+        else if (i == kCaptions - 1)
+            captions[i].SetImage(bars[i], lastBarMask, 0, 0, 50, 0);
+        else
+            captions[i].SetImage(bars[i], 0, 0, 50, 0);
+        if (!spec.defaultMargin)
+            captions[i].SetMargin(0);
+    }
+    for (int i = 0; i < 4; ++i) {
+        Load(icons[i], kIcons[i].picture);
+        LoadMask(iconMasks[i], kIcons[i].mask);
+    }
+    for (int k = 0; k < rules.markRuns; ++k) {
+        const CTableMarkRun& run = rules.marks[k];
+        for (int place = run.first; place <= run.last; ++place)
+            if (!AddMark(place, run.text, run.icon, run.colour, false))
+                return false;
+    }
+    const uint32_t last = static_cast<uint32_t>(std::max(League()->GetLastCompleteMatchday(), 0) + 1);
+    if (!selector.Create(parent, CPunto(98, 118), rules.title, this, 1, last))
+        return false;
+    selector.SetLastDay(last);
+    for (int i = 0; i < RowCount(); ++i) {
+        rows[i] = std::make_unique<CStandingsRow>(EStandingsLayout::English);
+        const int top = 18 + i * 441 / 26;
+        CRectangulo at(91, top, 402, top + 14);
+        const int kind = i == 0 ? 1 : (i == RowCount() - 1 ? 2 : 0);
+        rows[i]->Create(&panel, at, static_cast<uint32_t>(i + 1), 0, kind);
+        rows[i]->listener = this;
+    }
+    shownDay = 0;
+    FillTableAt(last);
+    shownParent = parent;
+    shownGroup = group;
+    return true;
+}
+
+bool CDayTablesScreen::AddMark(int place, const char* text, EMarkIcon icon, uint32_t colour, bool noMargin)
+{
+    if (markCount >= kMaxMarks)
+        return false;
+    CPxlButtonControl& mark = marks[markCount];
+    const int top = kMarkStep * place;
+    if (!mark.Create(&panel, CRectangulo(kMarkLeft, top, kMarkLeft + kMarkWidth, top + kMarkHeight), text, kMarkStyle,
+                     0, Rgb(colour), CColor(kUnsetColour)))
+        return false;
+    const int i = static_cast<int>(icon);
+    mark.SetImage(icons[i], iconMasks[i], 0, 0, 50, 0);
+    mark.SetFont("helcb11");
+    if (noMargin)
+        mark.SetMargin(0);
+    ++markCount;
+    return true;
+}
+
+const CPxlButtonControl* CDayTablesScreen::MarkAt(int place) const
+{
+    for (int i = 0; i < markCount; ++i) {
+        CPunto at(0, 0);
+        marks[i].CliToRel(at);
+        if (marks[i].Created() && at.y == kMarkStep * place)
+            return &marks[i];
+    }
+    return nullptr;
+}
+
+CGameDate CDayTablesScreen::GetDayDate(uint32_t day)
+{
+    CEnglishLeagueBase* league = League();
+    return league ? league->GetMatchdayDate(static_cast<int>(day) - 1) : CGameDate();
+}
+
+CGameDate CDayTablesScreen::GetDayDateAt(int index)
+{
+    CEnglishLeagueBase* league = League();
+    if (!league || index < 0 || index >= league->GetMatchdayCount())
+        return CGameDate(0, 0, 0);
+    return league->GetMatchdayDate(index);
+}
+
+void CDayTablesScreen::FillTableAt(uint32_t day)
+{
+    CEnglishLeagueBase* league = League();
+    if (!league || day < 1 || day > static_cast<uint32_t>(std::max(league->GetMatchdayCount(), 0)))
+        return;
+    if (day == shownDay)
+        return;
+    shownDay = day;
+    selector.SetDay(day);
+    const int effective = std::min(static_cast<int>(day), league->GetLastCompleteMatchday() + 1);
+    const int teams = std::min(league->GetTeamCount(), RowCount());
+    CLista<uint16_t> order;
+    if (effective == 0) {
+        league->GetStandingsAtMatchday(&order, 0);
+        if (order.count != league->GetTeamCount())
+            return;
+        for (int k = 0; k < teams; ++k) {
+            CStandingsRowData record;
+            record.team = order.items[k];
+            if (rows[k])
+                rows[k]->SetRow(record);
+        }
+    } else {
+        CLista<uint16_t> previous;
+        if (effective >= 2)
+            league->GetStandingsAtMatchday(&previous, effective - 2);
+        const CGameDate cutOff = league->GetMatchdayDate(effective - 1);
+        CLista<CMatchRecord*> played;
+        for (int i = 0; i < league->matches.count && i < league->matchDates.count; ++i)
+            if (league->matches.items[i].played && !(cutOff < league->matchDates.items[i]))
+                played.Add(&league->matches.items[i]);
+        if (played.count == 0 || league->drawKeys.count != league->teams.count)
+            return;
+        CLeagueStandings standings(static_cast<uint16_t>(league->teams.count), static_cast<uint16_t>(played.count));
+        standings.Fill(league->teams.items, league->drawKeys.items, played.items);
+        order = league->teams;
+        standings.Sort(order.items);
+        for (int k = 0; k < teams && k < order.count; ++k) {
+            const uint16_t t = order.items[k];
+            CStandingsRowData record;
+            record.team = t;
+            if (effective >= 2) {
+                const uint16_t* end = previous.items + previous.count;
+                const uint16_t* at = std::find(static_cast<const uint16_t*>(previous.items), end, t);
+                if (at == end)
+                    return;
+                const int j = static_cast<int>(at - previous.items);
+                record.trend = k < j ? 0 : (k == j ? 1 : 2);
+            }
+            record.points = static_cast<uint16_t>(standings.GetPoints(t));
+            record.played = static_cast<uint16_t>(standings.GetPlayed(t));
+            record.won = static_cast<uint16_t>(standings.GetWins(t));
+            record.drawn = static_cast<uint16_t>(standings.GetDraws(t));
+            record.lost = static_cast<uint16_t>(standings.GetLosses(t));
+            record.goalsFor = standings.GetGoalsFor(t);
+            record.goalsAgainst = standings.GetGoalsAgainst(t);
+            if (rows[k])
+                rows[k]->SetRow(record);
+        }
+    }
+    if (rules.premier)
+        BuildPremierMarks(order);
+}
+
+void CDayTablesScreen::BuildPremierMarks(const CLista<uint16_t>& order)
+{
+    for (int i = 0; i < markCount; ++i)
+        marks[i].Close();
+    markCount = 0;
+    for (int place = 1; place <= 3; ++place)
+        AddMark(place, "Euro. Cup", EMarkIcon::EuroCup, kLight, true);
+    AddMark(4, "Valdor. Tr.", EMarkIcon::Trophy, kLight, true);
+
+    // Without the Valdoria Cup in the career its holder is not known yet.
+    CCompetition* cup = gRegistry && gRegistry->Exists(kValdoriaCup) ? gRegistry->Find(kValdoriaCup) : nullptr;
+    auto* valdoria = dynamic_cast<CValdoriaCup*>(cup);
+    const uint16_t holder = valdoria && valdoria->GetStage() == kCupFinished ? valdoria->GetChampion() : 0;
+    auto* premier = dynamic_cast<CPremierLeague*>(competition);
+    const uint16_t q0 = premier ? premier->GetTrophyPlace(0) : 0;
+    const uint16_t q1 = premier ? premier->GetTrophyPlace(1) : 0;
+    bool extraTrophy = true;
+    for (int place = 5; place <= 20 && place <= order.count; ++place) {
+        const uint16_t t = order.items[place - 1];
+        if (holder != 0 && t == holder)
+            AddMark(place, "Euro. Cup", EMarkIcon::EuroCup, kLight, true);
+        else if (extraTrophy && (t == q0 || t == q1 || q0 == 0 || q1 == 0)) {
+            AddMark(place, "Valdor. Tr.", EMarkIcon::Trophy, kLight, true);
+            extraTrophy = false;
+        } else if (place >= 18)
+            AddMark(place, "RELEGATED", EMarkIcon::Down, kOrange, true);
+    }
+}

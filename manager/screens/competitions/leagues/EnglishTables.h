@@ -1,0 +1,93 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "manager/app/CompetitionScreen.h"
+#include "manager/screens/competitions/widgets/LeagueViews.h"
+#include "manager/screens/competitions/widgets/SelectorBars.h"
+#include "manager/screens/competitions/widgets/StandingsRow.h"
+#include "pxlkit/core/Lista.h"
+#include "pxlkit/graphics2d/Surface.h"
+#include "pxlkit/gui/Control.h"
+
+class CEnglishLeagueBase;
+
+// The pictures of a place mark.
+enum class EMarkIcon { EuroCup, Trophy, Down, Up };
+
+// A run of places that one fixed mark covers.
+struct CTableMarkRun {
+    int first, last; // places, from 1
+    const char* text;
+    EMarkIcon icon;
+    uint32_t colour;
+};
+
+// What sets one English league's table apart.
+struct CEnglishTableRules {
+    uint32_t competition;
+    const char* title;
+    int rows;
+    bool premier; // the marks follow the table
+    const CTableMarkRun* marks;
+    int markRuns;
+};
+
+// The standings of an English league as they stood after a chosen match
+// day, with the day bar, the place marks and one row per club. Its windows
+// are its own members, so releasing an object never touches the windows of
+// the one that replaced it.
+class CDayTablesScreen : public CLeagueTablesScreen, public CLeagueTablesView {
+public:
+    static constexpr int kMaxRows = 24;
+    static constexpr int kMaxMarks = 10;
+    static constexpr int kCaptions = 9;
+
+    explicit CDayTablesScreen(const CEnglishTableRules& leagueRules);
+    ~CDayTablesScreen() override;
+
+    bool ShowStandings(CPxlDialog* parent, CCompetition* league, uint16_t group, uint16_t team) override;
+    CCompetition* GetCompetition() override { return competition; }
+    // The date of day n (from 1), clamped into the league's days.
+    CGameDate GetDayDate(uint32_t day) override;
+    // The table as of day n (from 1); a day past the last complete one shows
+    // that one's table.
+    void FillTableAt(uint32_t day);
+    uint32_t GetShownDay() const { return shownDay; }
+    // The date of day index i (from 0); the zero date outside the days.
+    CGameDate GetDayDateAt(int index);
+
+    void ShowTableAt(uint32_t) override {}
+    void ShowTableAtDay(uint32_t day) override { FillTableAt(day); }
+    // The match list behind a figure is not built yet: the click does nothing.
+    void ShowMatchList(uint16_t, int32_t) override {}
+
+    // The mark shown at a place (from 1); null for none.
+    const CPxlButtonControl* MarkAt(int place) const;
+
+    const CEnglishTableRules& rules;
+    uint16_t teamId = 0;
+    uint32_t shownDay = 1;
+    CCompetition* competition = nullptr;
+    CTableDaySelector selector;
+    CPxlWindow panel;
+    CPxlStaticControl captions[kCaptions];
+    CPxlButtonControl marks[kMaxMarks];
+    int markCount = 0;
+    std::unique_ptr<CStandingsRow> rows[kMaxRows];
+    CPxlSurface bars[kCaptions];
+    CPxlSurface firstBarMask, lastBarMask;
+    CPxlSurface icons[4], iconMasks[4];
+    CPxlDialog* shownParent = nullptr;
+    uint16_t shownGroup = 0;
+
+private:
+    CEnglishLeagueBase* League() const;
+    int RowCount() const;
+    bool AddMark(int place, const char* text, EMarkIcon icon, uint32_t colour, bool noMargin);
+    void BuildPremierMarks(const CLista<uint16_t>& order);
+};
+
+// The tables of the four English leagues, and their creators.
+extern const CEnglishTableRules kPremierTables, kFirstDivisionTables, kSecondDivisionTables, kThirdDivisionTables;
+CLeagueTablesScreen* CreateEnglishTables(CCompetition& competition, uint32_t group);
