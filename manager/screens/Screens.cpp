@@ -15,6 +15,7 @@
 #include "manager/screens/team/LineUpScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
 #include "manager/screens/competitions/ScreenObjectCreators.h"
+#include "manager/screens/competitions/season/StatisticsScreen.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {923, &CreateLineUpScreen},
     {924, &CreateTacticsScreen},
     {927, &CreateSquadScreen},
+    {943, &CreateStatisticsScreen},
     {955, &CreatePlayerInfoScreen},
     {975, &CreateNewGameScreen},
     {995, &CreateCreditsScreen},

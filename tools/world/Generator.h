@@ -43,6 +43,7 @@
 #include "tools/world/ShellPictures.h"
 #include "tools/world/SkinnedMeshes.h"
 #include "tools/world/SoundEffects.h"
+#include "tools/world/StatisticsPictures.h"
 #include "tools/world/TeamScreenPictures.h"
 #include "tools/world/Templates.h"
 #include "tools/world/Weather3D.h"
@@ -147,6 +148,7 @@ public:
         ok = card::WritePlayerCardPictures() && ok;
         ok = WriteTeamScreenPictures() && ok;
         ok = WriteCompetitionPictures() && ok;
+        ok = WriteStatisticsPictures() && ok;
         return ok;
     }
 
