@@ -147,6 +147,8 @@ TEST_F(StatisticsScreenTest, SeasonTotalsSumEverySquadPlayerAndTheTeamsMatchesAn
     EXPECT_EQ(cells[12], "7");
     EXPECT_EQ(s->title.GetText(), Upper(std::string("STATISTICS FOR ") + club->name));
     EXPECT_STREQ(s->helpPage, "ayuda\\estadisticas.htm");
+    optVirtualMode = 1;
+    EXPECT_STREQ(Stats()->helpPage, "ayuda\\estadisticas.competicion.virtual.htm");
 }
 
 TEST_F(StatisticsScreenTest, MatchModeShowsTheSideAskedForWhenAMatchIsOn)
@@ -218,6 +220,8 @@ TEST_F(StatisticsScreenTest, RowsTotalAndLegendFollowTheSquadSize)
         EXPECT_EQ(s->scrollBar.Created(), c.scroll);
         if (c.rows > 0) {
             EXPECT_EQ(s->rows[0].CtlId(), 4500u);
+            const int bottom = 115 + 18 * (c.rows - 1);
+            EXPECT_EQ(s->rows[c.rows - 1].rect, CRectangulo(5, bottom, 595, bottom + 17));
             EXPECT_EQ(s->rows[c.rows - 1].CtlId(), 4500u + static_cast<uint32_t>(c.rows) - 1);
             EXPECT_EQ(s->rows[0].Image(0), &s->upOff);
             EXPECT_EQ(s->rows[0].ImageMask(0), &s->upMaskDim);
