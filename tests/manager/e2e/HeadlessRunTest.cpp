@@ -415,6 +415,10 @@ TEST_F(HeadlessRun, ClosingTheWindowUnderAModalWindowFreesIt)
     const Case cases[] = {
         {"the help over the new game screen", "wait 300\nclick 500 488\nwait 500\nclick 693 515\nwait 500\nclick 5 5\nwait 300\nclose\n",
          "20030 975"},
+        {"a player's card over the squad table",
+         "wait 400\nclick 500 488\nwait 500\ntext Alex\nclick 167 429\nwait 300\nclick 768 579\nwait 2000\n"
+         "click 751 150\nwait 300\nclick 720 333\nwait 800\nclick 100 127\nwait 800\nclose\n",
+         "20030 975 911 927 955"},
     };
     for (const Case& c : cases) {
         ForgetOptions();
