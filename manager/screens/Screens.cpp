@@ -9,13 +9,16 @@
 #include "manager/app/NewsScreen.h"
 #include "manager/app/ScreenFactory.h"
 #include "manager/app/StaffDialogs.h"
+#include "manager/screens/competitions/ScreenObjectCreators.h"
+#include "manager/screens/competitions/season/StatisticsScreen.h"
+#include "manager/screens/matchday/MatchDayFlow.h"
+#include "manager/screens/matchday/MatchReportScreen.h"
+#include "manager/screens/matchday/ViewMatchesScreen.h"
+#include "manager/screens/team/LineUpScreen.h"
+#include "manager/screens/team/TacticsScreen.h"
 #include "manager/screens/transfers/player_card/PlayerCardDialog.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
-#include "manager/screens/team/LineUpScreen.h"
-#include "manager/screens/team/TacticsScreen.h"
-#include "manager/screens/competitions/ScreenObjectCreators.h"
-#include "manager/screens/competitions/season/StatisticsScreen.h"
 
 namespace {
 
@@ -32,8 +35,10 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {923, &CreateLineUpScreen},
     {924, &CreateTacticsScreen},
     {927, &CreateSquadScreen},
+    {942, &CreateMatchReportScreen},
     {943, &CreateStatisticsScreen},
     {955, &CreatePlayerInfoScreen},
+    {961, &CreateViewMatchesScreen},
     {975, &CreateNewGameScreen},
     {995, &CreateCreditsScreen},
     {20030, &CreateMainMenuScreen},
@@ -45,6 +50,7 @@ void RegisterScreens()
 {
     for (const ScreenCreatorEntry& entry : kCreators)
         InstallScreenCreator(entry.id, entry.create);
+    InstallMatchDayFlow();
     gShowPlayerCardDialog = &RunPlayerCard;
     RegisterCompetitionScreenObjects();
 }

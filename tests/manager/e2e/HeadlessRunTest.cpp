@@ -45,11 +45,17 @@ click 167 429
 wait 300
 click 768 579
 # the days run; three times C ends the manager's turn, and Enter answers the
-# box of a line-up check that refuses (that turn goes on)
+# box of a line-up check that refuses (that turn goes on); the club's first
+# match stops at half time and at full time for the match report, and C goes
+# on from each
 wait 2000
 key c
 wait 300
 key RETURN
+wait 1700
+key c
+wait 1000
+key c
 wait 1700
 key c
 wait 300
@@ -68,6 +74,7 @@ click 570 590
 )";
 
 constexpr const char* kExitAtOnce = "wait 300\nclick 570 590\n";
+
 
 struct RunResult {
     int code = -1;
@@ -165,6 +172,30 @@ std::vector<Dated> TurnsAndMatches(const std::vector<std::string>& log)
     return out;
 }
 
+// The last whole-window picture of each match report shown between the
+// first turn and the first match line.
+std::vector<std::string> FirstMatchReports(const std::vector<std::string>& log)
+{
+    std::vector<std::string> pictures;
+    bool inTurn = false, inReport = false;
+    for (const std::string& l : log) {
+        if (l.rfind("turn ", 0) == 0)
+            inTurn = true;
+        if (!inTurn)
+            continue;
+        if (l.rfind("match ", 0) == 0)
+            break;
+        if (l.rfind("screen ", 0) == 0) {
+            inReport = l == "screen 942";
+            if (inReport)
+                pictures.emplace_back();
+        } else if (inReport && l.rfind("present 0 0 800 600 ", 0) == 0) {
+            pictures.back() = l.substr(20);
+        }
+    }
+    return pictures;
+}
+
 std::vector<std::string> Words(const std::string& text)
 {
     std::istringstream in(text);
@@ -180,6 +211,7 @@ TEST_F(HeadlessRun, TheRoadFromTheMainMenuThroughThreeTurnsOfACareerEndsWithExit
     const RunResult first = Run(kRoad);
     EXPECT_EQ(first.code, 0) << Read("stderr.txt");
     EXPECT_TRUE(Starting(first.log, "box ").empty());
+    EXPECT_EQ(Starting(first.log, "cut "), std::vector<std::string>{}) << "texts cut by their boxes";
     EXPECT_EQ(Starting(first.log, "end "), (std::vector<std::string>{"exit code 1, shutdowns 1"}));
     ExpectNothingMissing(first.log);
     EXPECT_FALSE(Starting(first.log, "present ").empty());
@@ -192,16 +224,27 @@ TEST_F(HeadlessRun, TheRoadFromTheMainMenuThroughThreeTurnsOfACareerEndsWithExit
     boxes.pop_back();
     for (const std::string& b : boxes)
         EXPECT_EQ(b, "The initial line-up is not correct. = 1");
+    // The two C of the match reports come between.
     const std::vector<Dated> career = TurnsAndMatches(first.log);
     size_t turns = 0;
     for (const Dated& d : career)
         turns += d.word == "turn";
-    EXPECT_EQ(turns + boxes.size(), 4u);
+    std::vector<std::string> shown = Starting(first.log, "screen ");
+    const size_t reports = static_cast<size_t>(std::count(shown.begin(), shown.end(), "942"));
+    EXPECT_GE(reports, 2u);
+    EXPECT_EQ(turns + boxes.size() + reports, 6u);
+    std::erase(shown, "942");
     std::vector<std::string> screens(4 + turns + 1, "911");
     screens[0] = screens[2] = screens.back() = "20030";
     screens[1] = "995";
     screens[3] = "975";
-    EXPECT_EQ(Starting(first.log, "screen "), screens);
+    EXPECT_EQ(shown, screens);
+
+    // The club's first match stops for the report at half time and at full
+    // time, between its turn and its result; the two reports look different.
+    const std::vector<std::string> pictures = FirstMatchReports(first.log);
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_NE(pictures[0], pictures[1]);
 
     // The turns are one club's, on days that move on; each of its matches is
     // played on the day of the turn just before it; the turn that quits
@@ -250,6 +293,21 @@ TEST_F(HeadlessRun, TheRoadFromTheMainMenuThroughThreeTurnsOfACareerEndsWithExit
     ForgetOptions();
     const RunResult second = Run(kRoad);
     EXPECT_EQ(second.log, first.log);
+}
+
+// Every text of the options, the credits, the new game screen, the manager
+// menu with its staff and the news screen fits its box.
+TEST_F(HeadlessRun, TheManagerMenuAndTheNewsDrawNoTextCut)
+{
+    ForgetOptions();
+    // The road to the first manager menu, then NEWS, and EXIT TO WINDOWS
+    // and Yes from the news.
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    const RunResult r = Run(road + "wait 2000\nclick 600 460\nwait 1500\nclick 648 547\nwait 300\nkey y\n");
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    EXPECT_EQ(Starting(r.log, "screen "), (std::vector<std::string>{"20030", "995", "20030", "975", "911", "914"}));
+    EXPECT_EQ(Starting(r.log, "cut "), std::vector<std::string>{});
 }
 
 // The MARKET tab's SQUAD entry shows the squad table; a row opens the
@@ -301,7 +359,7 @@ std::string TeamScreensRoad(const char* lineUpClick)
 TEST_F(HeadlessRun, TheTrainerTabOpensTheLineUpAndTheTacticsOfTheFirstTurn)
 {
     ForgetOptions();
-    const RunResult rating = Run(TeamScreensRoad("560 88"));
+    RunResult rating = Run(TeamScreensRoad("560 88"));
     EXPECT_EQ(rating.code, 0) << Read("stderr.txt");
     ExpectNothingMissing(rating.log);
     const std::vector<std::string> screens = Starting(rating.log, "screen ");
@@ -313,8 +371,12 @@ TEST_F(HeadlessRun, TheTrainerTabOpensTheLineUpAndTheTacticsOfTheFirstTurn)
 
     // The same road with a click where nothing is: the logs part at the
     // frame presented after the click on RATING.
+    // (Texts cut by their boxes are logged as they are painted: the repaint
+    // after the click logs its own; they are left out of the comparison.)
     ForgetOptions();
-    const RunResult still = Run(TeamScreensRoad("300 40"));
+    RunResult still = Run(TeamScreensRoad("300 40"));
+    for (RunResult* r : {&rating, &still})
+        std::erase_if(r->log, [](const std::string& l) { return l.rfind("cut ", 0) == 0; });
     size_t first = 0;
     while (first < rating.log.size() && first < still.log.size() && rating.log[first] == still.log[first])
         ++first;
