@@ -1,6 +1,7 @@
-// The line-up (923) and the tactics screen (924) of a human-managed club on
-// its match day, opened over the started program on the headless backend:
-// built by the factory, shown, their first frame presented, then deleted.
+// The line-up (923), tactics (924), man-to-man marking (940), squad numbers
+// (962) and set pieces (979) screens of a human-managed club on its match
+// day, opened over the started program on the headless backend: built by
+// the factory, shown, their first frame presented, then deleted.
 #include <benchmark/benchmark.h>
 
 #include "bench/HeadlessProgram.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr uint32_t kClub = 301;
+constexpr uint32_t kOpponent = 302;
 
 benchmark::State* gState = nullptr;
 
@@ -34,6 +36,7 @@ public:
             CTeam* team = gTeamTable.FindById(kClub);
             CMatchRecord match;
             match.homeTeam = static_cast<uint16_t>(kClub);
+            match.awayTeam = static_cast<uint16_t>(kOpponent);
             gCurrentMatch = &match;
             gInManagerTurn = true;
             CPxlWindow::EnableOpenModes(false);
@@ -71,6 +74,6 @@ void OpenTeamScreen(benchmark::State& state)
     RunHeadlessProgram(state, "bench_team_screens", app);
     gState = nullptr;
 }
-BENCHMARK(OpenTeamScreen)->Arg(923)->Arg(924)->ArgNames({"screen"})->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenTeamScreen)->Arg(923)->Arg(924)->Arg(940)->Arg(962)->Arg(979)->ArgNames({"screen"})->Unit(benchmark::kMillisecond);
 
 } // namespace

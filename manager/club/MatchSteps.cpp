@@ -331,7 +331,7 @@ bool CTeam::CheckObjective(int md)
 
 void CTeam::PrepareMatch()
 {
-    std::memset(orderBytesT, 0, sizeof(orderBytesT));
+    std::memset(markingPairs, 0, sizeof(markingPairs));
     uint32_t injured = 0;
     for (int i = 0; i < squad.count; ++i) {
         CPlayer* p = squad.items[i];

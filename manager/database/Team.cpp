@@ -144,8 +144,8 @@ void CTeam::Reset(uint32_t teamId)
     valueK = 1500;
     valueL = valueM = 0;
     correspondence = nullptr;
-    valueO = 113;
-    valueP = 283;
+    defensiveMarkingLine = 113;
+    midfieldMarkingLine = 283;
     valueQ = 0;
     matchMinutes = 0;
     std::memset(setPieceTakers, 0, sizeof setPieceTakers);
@@ -153,7 +153,7 @@ void CTeam::Reset(uint32_t teamId)
     partnerFlag = 0;
     for (int i = 0; i < 11; ++i)
         lineupOrder[i] = static_cast<uint8_t>(i + 1);
-    std::memset(orderBytesT, 0, sizeof orderBytesT);
+    std::memset(markingPairs, 0, sizeof markingPairs);
     passingStyle = 0;
 }
 

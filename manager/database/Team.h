@@ -77,8 +77,8 @@ public:
     uint32_t valueM = 0;    // win-incentive amount
     CCorrespondence** correspondence = nullptr;
     CLista<uint32_t> listN; // joined without the club's consent this season
-    uint32_t valueO = 113;
-    uint32_t valueP = 283;
+    uint32_t defensiveMarkingLine = 113;
+    uint32_t midfieldMarkingLine = 283;
     uint32_t valueQ = 0; // matches played this season
     uint32_t matchMinutes = 0;
     CPlayer* setPieceTakers[kSetPieceKinds][kSetPieceTakers] = {};
@@ -86,7 +86,7 @@ public:
     uint16_t partnerTeamId = 0;
     uint8_t partnerFlag = 0;
     uint8_t lineupOrder[11] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    uint8_t orderBytesT[11] = {};
+    uint8_t markingPairs[11] = {};
     uint8_t passingStyle = 0; // 1 passing game, 0 long ball
     CPxlSurface* miniBadge = nullptr;
     CPxlSurface* nanoBadge = nullptr;

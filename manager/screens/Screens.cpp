@@ -9,12 +9,16 @@
 #include "manager/app/NewsScreen.h"
 #include "manager/app/ScreenFactory.h"
 #include "manager/app/StaffDialogs.h"
+#include "manager/screens/club/FinanceScreen.h"
 #include "manager/screens/competitions/ScreenObjectCreators.h"
 #include "manager/screens/competitions/season/StatisticsScreen.h"
 #include "manager/screens/matchday/MatchDayFlow.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
 #include "manager/screens/matchday/ViewMatchesScreen.h"
 #include "manager/screens/team/LineUpScreen.h"
+#include "manager/screens/team/ManMarkingScreen.h"
+#include "manager/screens/team/SetPiecesScreen.h"
+#include "manager/screens/team/SquadNumbersScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
 #include "manager/screens/transfers/player_card/PlayerCardDialog.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
@@ -35,11 +39,15 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {923, &CreateLineUpScreen},
     {924, &CreateTacticsScreen},
     {927, &CreateSquadScreen},
+    {929, &CreateFinanceScreen},
+    {940, &CreateManMarkingScreen},
     {942, &CreateMatchReportScreen},
     {943, &CreateStatisticsScreen},
     {955, &CreatePlayerInfoScreen},
     {961, &CreateViewMatchesScreen},
+    {962, &CreateSquadNumbersScreen},
     {975, &CreateNewGameScreen},
+    {979, &CreateSetPiecesScreen},
     {995, &CreateCreditsScreen},
     {20030, &CreateMainMenuScreen},
 };

@@ -25,6 +25,7 @@
 #include "pxlkit/gui/MessageBox.h"
 #include "tools/world/BspWorld.h"
 #include "tools/world/CallUps.h"
+#include "tools/world/ClubPictures.h"
 #include "tools/world/CompetitionPictures.h"
 #include "tools/world/CreditsPictures.h"
 #include "tools/world/FramePictures.h"
@@ -34,6 +35,7 @@
 #include "tools/world/Clubs.h"
 #include "tools/world/ListPictures.h"
 #include "tools/world/ManagerMenuPictures.h"
+#include "tools/world/MarkingPictures.h"
 #include "tools/world/MatchDayPictures.h"
 #include "tools/world/MessagePictures.h"
 #include "tools/world/HelpPages.h"
@@ -150,8 +152,10 @@ public:
         ok = WriteMatchDayPictures() && ok;
         ok = card::WritePlayerCardPictures() && ok;
         ok = WriteTeamScreenPictures() && ok;
+        ok = WriteMarkingPictures() && ok;
         ok = WriteCompetitionPictures() && ok;
         ok = WriteStatisticsPictures() && ok;
+        ok = club::WriteClubPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }

@@ -82,7 +82,7 @@ TEST_F(TurnLoop, ConfirmedMatchOptionsGoBackToTheScreenThatAsked)
 TEST_F(TurnLoop, AnUnknownOrUnbuiltScreenEndsTheTurnAndReplaysGoBack)
 {
     EXPECT_EQ(Turn(911, {905, 923}), Shown{911});
-    EXPECT_EQ(Turn(911, {929, 923}), Shown{911});  // finance: not built yet
+    EXPECT_EQ(Turn(911, {984, 923}), Shown{911});  // virtual competition set-up: not built
     EXPECT_EQ(Turn(911, {986, 915}), (Shown{911, 911}));
 }
 

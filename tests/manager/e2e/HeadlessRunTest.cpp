@@ -420,6 +420,90 @@ TEST_F(HeadlessRun, TheTrainerTabOpensTheStatisticsWhoseHeaderSortsAndReturnGoes
               sorted.log.begin() + static_cast<long>(first));
 }
 
+// The road to the first manager menu, then the TRAINER tab's SET PIECES,
+// a click at the point given (L. CORNER, or a place where nothing is), the
+// tab's SQUAD NUMBERS (offered before the league's first day), RETURN and C;
+// then QUIT and EXIT.
+std::string SetPiecesRoad(const char* setPiecesClick)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    return road + "wait 2000\nclick 729 124\nwait 300\nclick 715 270\nwait 300\nclick " + setPiecesClick +
+           "\nwait 300\nclick 729 124\nwait 300\nclick 715 334\nwait 300\nclick 717 579\nwait 300\nkey c\n"
+           "wait 1700\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+}
+
+TEST_F(HeadlessRun, TheTrainerTabOpensTheSetPiecesAndTheSquadNumbersOfTheFirstTurn)
+{
+    ForgetOptions();
+    const RunResult corner = Run(SetPiecesRoad("523 410"));
+    EXPECT_EQ(corner.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(corner.log);
+    const std::vector<std::string> screens = Starting(corner.log, "screen ");
+    const auto menu = std::find(screens.begin(), screens.end(), "911");
+    ASSERT_NE(menu, screens.end());
+    ASSERT_GE(screens.end() - menu, 3);
+    EXPECT_EQ(menu[1], "979");
+    EXPECT_EQ(menu[2], "962");
+
+    // A click where nothing is: the logs part at the frame presented after
+    // the click on L. CORNER, which shows another caption and other places.
+    ForgetOptions();
+    const RunResult still = Run(SetPiecesRoad("300 40"));
+    size_t first = 0;
+    while (first < corner.log.size() && first < still.log.size() && corner.log[first] == still.log[first])
+        ++first;
+    ASSERT_LT(first, corner.log.size());
+    EXPECT_EQ(corner.log[first].rfind("present ", 0), 0u) << corner.log[first];
+    const auto parted = corner.log.begin() + static_cast<long>(first);
+    EXPECT_NE(std::find(corner.log.begin(), parted, "screen 979"), parted);
+    EXPECT_EQ(std::find(corner.log.begin(), parted, "screen 962"), parted);
+}
+
+// The road to the first manager menu, then the FINANCES tab's FINANCE entry,
+// the two clicks given (INCOME and PER SEASON, or places where nothing is),
+// RETURN and C; then QUIT and EXIT.
+std::string FinanceRoad(const char* incomeClick, const char* seasonClick)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    return road + "wait 2000\nclick 769 178\nwait 300\nclick 715 222\nwait 800\nclick " + incomeClick +
+           "\nwait 300\nclick " + seasonClick + "\nwait 300\nclick 717 579\nwait 800\nkey c\nwait 1700\n"
+           "click 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+}
+
+// The first line where two logs part.
+size_t Parting(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    size_t n = 0;
+    while (n < a.size() && n < b.size() && a[n] == b[n])
+        ++n;
+    return n;
+}
+
+TEST_F(HeadlessRun, TheFinanceScreenShowsTheIncomeOfTheSeasonAndReturnGoesBack)
+{
+    ForgetOptions();
+    const RunResult r = Run(FinanceRoad("155 71", "535 71"));
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    const std::vector<std::string> screens = Starting(r.log, "screen ");
+    const std::vector<std::string> visit = {"911", "929", "911"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), visit.begin(), visit.end()), screens.end());
+
+    // Each click changes the frame presented after it: the same road with a
+    // click where nothing is parts from it at a present on the finance screen.
+    for (const auto& still : {FinanceRoad("300 40", "535 71"), FinanceRoad("155 71", "300 40")}) {
+        ForgetOptions();
+        const RunResult other = Run(still);
+        const size_t n = Parting(r.log, other.log);
+        ASSERT_LT(n, r.log.size());
+        EXPECT_EQ(r.log[n].rfind("present ", 0), 0u) << r.log[n];
+        const auto shown = std::find(r.log.begin(), r.log.begin() + static_cast<long>(n), "screen 929");
+        EXPECT_NE(shown, r.log.begin() + static_cast<long>(n));
+    }
+}
+
 // Windowed, the close message ends the program as EXIT does; in full screen
 // it would do nothing.
 TEST_F(HeadlessRun, AnEmptyScriptClosesTheWindowAtTheMainMenu)
