@@ -12,6 +12,7 @@
 #include "manager/screens/club/FinanceScreen.h"
 #include "manager/screens/competitions/ScreenObjectCreators.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
+#include "manager/screens/competitions/season/StatisticsScreen.h"
 #include "manager/screens/matchday/MatchDayFlow.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
 #include "manager/screens/matchday/ViewMatchesScreen.h"
@@ -43,6 +44,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {929, &CreateFinanceScreen},
     {940, &CreateManMarkingScreen},
     {942, &CreateMatchReportScreen},
+    {943, &CreateStatisticsScreen},
     {955, &CreatePlayerInfoScreen},
     {961, &CreateViewMatchesScreen},
     {962, &CreateSquadNumbersScreen},

@@ -48,6 +48,7 @@
 #include "tools/world/ShellPictures.h"
 #include "tools/world/SkinnedMeshes.h"
 #include "tools/world/SoundEffects.h"
+#include "tools/world/StatisticsPictures.h"
 #include "tools/world/TeamScreenPictures.h"
 #include "tools/world/Templates.h"
 #include "tools/world/Weather3D.h"
@@ -154,6 +155,7 @@ public:
         ok = WriteTeamScreenPictures() && ok;
         ok = WriteMarkingPictures() && ok;
         ok = WriteCompetitionPictures() && ok;
+        ok = WriteStatisticsPictures() && ok;
         ok = club::WriteClubPictures() && ok;
         ok = WriteLeagueTablePictures() && ok;
         // Every text painted came from the list of the game's own texts.

@@ -402,6 +402,40 @@ TEST_F(HeadlessRun, TheFollowUpTabOpensTheLeagueTableAndReturnGoesBack)
     EXPECT_NE(std::search(screens.begin(), screens.end(), road921.begin(), road921.end()), screens.end());
 }
 
+// The road to the first manager menu, the TRAINER tab's STATISTICS, a click
+// at the point given (the PLAYER header, or a place where nothing is),
+// RETURN; then QUIT and EXIT.
+std::string StatisticsRoad(const char* tableClick)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    return road + "wait 2000\nclick 729 124\nwait 300\nclick 715 286\nwait 300\nclick " + tableClick +
+           "\nwait 300\nclick 717 579\nwait 300\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+}
+
+TEST_F(HeadlessRun, TheTrainerTabOpensTheStatisticsWhoseHeaderSortsAndReturnGoesBack)
+{
+    ForgetOptions();
+    const RunResult sorted = Run(StatisticsRoad("100 105"));
+    EXPECT_EQ(sorted.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(sorted.log);
+    const std::vector<std::string> screens = Starting(sorted.log, "screen ");
+    const std::vector<std::string> road = {"911", "943", "911"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), road.begin(), road.end()), screens.end());
+
+    // The same road with a click where nothing is: the logs part at the
+    // frame presented after the header click.
+    ForgetOptions();
+    const RunResult still = Run(StatisticsRoad("300 40"));
+    size_t first = 0;
+    while (first < sorted.log.size() && first < still.log.size() && sorted.log[first] == still.log[first])
+        ++first;
+    ASSERT_LT(first, sorted.log.size());
+    EXPECT_EQ(sorted.log[first].rfind("present ", 0), 0u) << sorted.log[first];
+    EXPECT_NE(std::find(sorted.log.begin(), sorted.log.begin() + static_cast<long>(first), "screen 943"),
+              sorted.log.begin() + static_cast<long>(first));
+}
+
 // The road to the first manager menu, then the TRAINER tab's SET PIECES,
 // a click at the point given (L. CORNER, or a place where nothing is), the
 // tab's SQUAD NUMBERS (offered before the league's first day), RETURN and C;
