@@ -8,6 +8,8 @@
 #include "manager/app/NewGameScreen.h"
 #include "manager/app/NewsScreen.h"
 #include "manager/app/ScreenFactory.h"
+#include "manager/competitions/engine/CompetitionScreens.h"
+#include "manager/screens/competitions/ProgramCompetitionScreens.h"
 
 namespace {
 
@@ -32,4 +34,6 @@ void RegisterScreens()
 {
     for (const ScreenCreatorEntry& entry : kCreators)
         InstallScreenCreator(entry.id, entry.create);
+    static CProgramCompetitionScreens competitionScreens;
+    gCompetitionScreens = &competitionScreens;
 }
