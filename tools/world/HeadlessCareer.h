@@ -46,6 +46,7 @@ struct PostedNotice {
     uint32_t competition;
     uint16_t team;
     bool qualified;
+    bool finalist = false;
 };
 
 // Screens that answer by script: the new game screen makes one manager take
@@ -119,7 +120,7 @@ public:
     }
     void PostFinalistNotice(uint32_t competition, uint16_t team) override
     {
-        notices.push_back({gCurrentDate, competition, team, true});
+        notices.push_back({gCurrentDate, competition, team, true, true});
         CProgramCompetitionScreens::PostFinalistNotice(competition, team);
     }
     void PostEliminatedNotice(uint32_t competition, uint16_t team) override

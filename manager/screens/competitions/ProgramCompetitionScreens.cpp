@@ -8,6 +8,7 @@
 #include "manager/competitions/engine/CupDraw.h"
 #include "manager/database/GameDate.h"
 #include "manager/database/Team.h"
+#include "pxlkit/gui/MainWindow.h"
 
 namespace {
 
@@ -130,4 +131,10 @@ bool CProgramCompetitionScreens::IsSeasonScreenDue(ESeasonScreenDue screen)
 void CProgramCompetitionScreens::ShowMessage(const char* title, const char* text, uint32_t style)
 {
     ::ShowMessage(title, text, style, 0, 0);
+}
+
+void CProgramCompetitionScreens::SetMainWindowOpenMode(int mode)
+{
+    if (CPxlMainWindow::MainWnd())
+        CPxlMainWindow::MainWnd()->SetOpenMode(static_cast<uint8_t>(mode));
 }

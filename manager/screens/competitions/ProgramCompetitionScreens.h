@@ -18,6 +18,8 @@ public:
     uint32_t RunPreseasonPlanner(CPreseasonPlan& plan) override;
     bool ShowSeasonScreen(ESeasonScreen screen, int month, int year, bool run, uint32_t& endCode) override;
     bool IsSeasonScreenDue(ESeasonScreenDue screen) override;
-    // The game's message box over the main window.
+    // The game's message box over the main window, and the effect with which
+    // the main window opens its next screen.
     void ShowMessage(const char* title, const char* text, uint32_t style) override;
+    void SetMainWindowOpenMode(int mode) override;
 };
