@@ -48,7 +48,8 @@ wait 300
 )";
 constexpr const char* kTurn = "key c\nwait 300\nkey RETURN\nwait 1700\n";
 constexpr const char* kQuit = "wait 500\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
-// The first season takes 50 turns of the club; two more are of the second.
+// The club's first season has 50 turns: the C's end them and two of the
+// second season, whose third turn quits.
 constexpr int kTurns = 52;
 
 std::string Script()
