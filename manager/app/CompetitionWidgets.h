@@ -14,6 +14,9 @@ class CManagerScreen;
 // competition played at the moment and the name of today's round, both in
 // capitals. Filled once: a screen shows the moment it was built.
 class CCompetitionCaption : public CPxlWindow {
+    // Made only through its own Create below.
+    using CPxlWindow::Create;
+
 public:
     // Nothing (false) while no competition is being played.
     bool Create(CPxlWindow* parent, uint32_t teamId);

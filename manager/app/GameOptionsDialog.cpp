@@ -17,7 +17,6 @@
 namespace {
 
 const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 const CColor kPanel(24, 40, 56);
 const CColor kLitSegment(255, 223, 0);
 const CColor kDarkSegment(60, 70, 80);

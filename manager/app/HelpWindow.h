@@ -13,6 +13,10 @@
 class CHelpWindow : public CPxlDialog {
     PXLW_DECLARE_MSGMAP();
 
+private:
+    // Made only through its own Create below.
+    using CPxlDialog::Create;
+
 public:
     static constexpr uint32_t kOkId = 900;
     // Longer paths cannot be formed and count as not found.

@@ -15,6 +15,9 @@ extern CProgramVersion gProgramVersion;
 // selection mark that plays once (66 ms a frame) when the mouse comes in and
 // rests on its last frame.
 class CModeButton : public CFrameButton {
+    // Made only through its own Create below.
+    using CFrameButton::Create;
+
 public:
     static constexpr uint32_t kTimer = 169;
     static constexpr uint32_t kFramePeriod = 66;

@@ -40,7 +40,6 @@ constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 const CColor kWhite(255, 255, 255);
 const CColor kUnreadColour(148, 243, 238);
 const CColor kAnswerColour(233, 85, 58);
-constexpr uint32_t kBoxOk = 1;
 constexpr int32_t kStaffSpeechFade = 72;
 
 // Board verdicts.

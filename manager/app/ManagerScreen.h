@@ -15,6 +15,9 @@ using CFrameButton = CIconButton;
 // The caption at the top right of a framed screen: the title rendered once
 // into an 8-bit surface; every 10 s it blurs up to level 20 and back to 3.
 class CTitleWindow : public CPxlWindow {
+    // Made only through its own Create below.
+    using CPxlWindow::Create;
+
 public:
     static constexpr int32_t kRestLevel = 3;
     static constexpr int32_t kTopLevel = 20;

@@ -31,6 +31,10 @@ public:
 class CMessagesWindow : public CPxlDialog {
     PXLW_DECLARE_MSGMAP();
 
+private:
+    // Made only through its own Create below.
+    using CPxlDialog::Create;
+
 public:
     static constexpr uint32_t kCloseTimer = 103;
     static constexpr uint32_t kClosePeriod = 50;

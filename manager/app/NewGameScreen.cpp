@@ -73,7 +73,7 @@ constexpr int kClubsLeft = 150, kClubsSpan = 344;
 constexpr int kFirstClubRow = 411, kSecondClubRow = 448;
 constexpr uint32_t kOneRow = 10;
 
-constexpr uint32_t kPressed = 0x01, kLit = 0x02, kChecked = 0x10;
+constexpr uint32_t kPressed = 0x01, kLit = 0x02;
 
 const char* TeamName(uint32_t id)
 {
@@ -247,6 +247,8 @@ void CNewGameScreen::CreateManagerRows()
     }
 }
 
+// The names first, then the buttons: the five buttons must be consecutive
+// siblings to make one radio group.
 void CNewGameScreen::CreateCountries()
 {
     for (int i = 0; i < kCountries; ++i) {
@@ -254,7 +256,10 @@ void CNewGameScreen::CreateCountries()
         countryLabels[i].Create(this, c.label, gCountryTable.GetName(c.code), 0x800, 0, CColor(kNoColour),
                                 CColor(kNoColour));
         countryLabels[i].SetFont("helneb11");
-        countryButtons[i].Create(this, c.button, "", c.style, kCountryId, CColor(kNoColour), CColor(kNoColour));
+    }
+    for (int i = 0; i < kCountries; ++i) {
+        countryButtons[i].Create(this, kCountryList[i].button, "", kCountryList[i].style, kCountryId,
+                                 CColor(kNoColour), CColor(kNoColour));
         countryButtons[i].SetImage(countryPictures[i], countryMask, 2, 0, 50, 0);
     }
     countryButtons[kEngland].SetCheck(true);

@@ -134,7 +134,7 @@ void CProgressWindow::PaintWindow(CPxlDrawContext& ctx)
     const int w = statusPicture.Width();
     ctx.DrawMix(CRectangulo(0, 0, w, statusPicture.Height()), kOpaque, statusPicture, CPunto(0, 0));
     DrawText(ctx, text.c_str(), CRectangulo(0, 113, w, 135), kCentred);
-    if (!BeforeCareer() && !gMatchViewer) {
+    if (!BeforeCareer() && !gInSimulation) {
         ctx.SetFont("Helneb9");
         DrawDate(ctx, CRectangulo(100, 144, w - 100, 161));
     }

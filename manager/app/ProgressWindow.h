@@ -10,6 +10,9 @@
 // painted at once and moved out again, so the picture stays until something
 // paints over it.
 class CProgressWindow : public CPxlWindow {
+    // Made only through its own Create below.
+    using CPxlWindow::Create;
+
 public:
     static constexpr uint32_t kBatch = 12;
     // The same status text is shown again at most this often.

@@ -69,6 +69,9 @@ private:
 // becomes active, stands still, and is not painted while his messages
 // window is open.
 class CStaffCharacter : public CStaffFigure {
+    // Made only through its own Create below.
+    using CStaffFigure::Create;
+
 public:
     CStaffCharacter() : CStaffFigure(kMenu) {}
 
@@ -94,6 +97,9 @@ private:
 // The staff member who delivers his messages in the messages window: after
 // arriving he explains or sets out when he has messages, else he stands.
 class CStaffMonitorCharacter : public CStaffFigure {
+    // Made only through its own Create below.
+    using CStaffFigure::Create;
+
 public:
     CStaffMonitorCharacter() : CStaffFigure(kMonitor) {}
 

@@ -27,7 +27,6 @@ namespace {
 constexpr uint8_t kValid = kTermsValid;
 constexpr uint8_t kAnswered = kTermsAnswered;
 constexpr uint8_t kAccepted = kTermsAccepted;
-constexpr uint8_t kYouthClause = 0x40;
 constexpr uint32_t kLongestCounterYears = 4;
 constexpr float kHouseAndCarBonus = 50000000.0f;
 constexpr uint32_t kCrowdedSquad = 24;

@@ -34,6 +34,9 @@ public:
 
     bool operator==(const plat::POINT& p) const { return x == p.x && y == p.y; }
     bool operator!=(const plat::POINT& p) const { return !(*this == p); }
+    // Two points compare through the record's form, with no reversed candidate to choose from.
+    bool operator==(const CPunto& p) const { return *this == static_cast<const plat::POINT&>(p); }
+    bool operator!=(const CPunto& p) const { return !(*this == p); }
     // Order against a point or a number: holds for x and for y.
     bool operator<(const plat::POINT& p) const { return x < p.x && y < p.y; }
     bool operator<=(const plat::POINT& p) const { return x <= p.x && y <= p.y; }

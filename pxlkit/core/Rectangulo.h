@@ -34,6 +34,9 @@ public:
         return left == r.left && top == r.top && right == r.right && bottom == r.bottom;
     }
     bool operator!=(const plat::RECT& r) const { return !(*this == r); }
+    // Two rectangles compare through the record's form, with no reversed candidate to choose from.
+    bool operator==(const CRectangulo& r) const { return *this == static_cast<const plat::RECT&>(r); }
+    bool operator!=(const CRectangulo& r) const { return !(*this == r); }
     bool operator<(const plat::RECT& r) const
     {
         return r.left < left && right < r.right && r.top < top && bottom < r.bottom;

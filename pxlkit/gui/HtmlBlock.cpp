@@ -12,6 +12,9 @@ namespace {
 
 constexpr const char* kFallbackFont = "avenil10";
 constexpr long kMaxEntries = 0xEFFFFFFFL;
+// Width-table entries of the characters drawn in place of others.
+constexpr int kSpace = ' ';
+constexpr int kHash = '#';
 const CColor kBlack(0u);
 const CColor kRuleGrey(192, 192, 192);
 
@@ -399,13 +402,13 @@ CHtmlLineInfo CHtmlBlock::DoLine(long first, int w, CPunto origin, THtmlParaAlig
         char shown = static_cast<char>(c);
         int adv;
         if (lineBreak) {
-            adv = font->widths[' '];
+            adv = font->widths[kSpace];
         } else if (password) {
             shown = '#';
-            adv = font->widths['#'];
+            adv = font->widths[kHash];
         } else if (c == '\t') {
             shown = ' ';
-            adv = 5 * font->widths[' '];
+            adv = 5 * font->widths[kSpace];
         } else {
             adv = font->widths[c];
         }
@@ -526,7 +529,7 @@ void CHtmlBlock::PaintChar(Pass& pass, Run& run, long i, char shown, int n, int6
     const int px = static_cast<int>(x >> 16);
     if (pass.onlyCursorCell) {
         if (pass.cursorPos == NChars() && i == NChars() - 1) {
-            ctx.IntersectClipRect(CRectangulo(px + n, origin.y, px + n + font->widths[' '], origin.y + pass.lineHeight));
+            ctx.IntersectClipRect(CRectangulo(px + n, origin.y, px + n + font->widths[kSpace], origin.y + pass.lineHeight));
             return;
         }
         if (i != pass.cursorPos) return;

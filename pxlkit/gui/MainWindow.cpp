@@ -125,7 +125,7 @@ void CPxlMainWindow::RecalcMaxDepths() {
     m_maxDepth = 0;
     for (int i = 0; i < modes.count; ++i) {
         const TModeInfo& m = modes.items[i];
-        if (m.pixel.bits > m_maxDepth && m.width == PxlGetWidth() && m.height == PxlGetHeight())
+        if (static_cast<uint32_t>(m.pixel.bits) > m_maxDepth && m.width == PxlGetWidth() && m.height == PxlGetHeight())
             m_maxDepth = m.pixel.bits;
         if (m_depth16bits == 0 && m.pixel.bits == 16) m_depth16bits = Desc2Depth(m.pixel);
     }

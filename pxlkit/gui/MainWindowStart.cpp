@@ -37,7 +37,7 @@ bool OffersMode(CPxl_API* api, int device, int width, int height, uint32_t depth
     CDevice* d = api->GetDevice(device);
     const CLista<TModeInfo>& modes = want3D ? d->GetModes3D() : d->GetModes();
     for (int i = 0; i < modes.count; ++i)
-        if (modes.items[i].width == width && modes.items[i].height == height && modes.items[i].pixel.bits >= depth)
+        if (modes.items[i].width == width && modes.items[i].height == height && static_cast<uint32_t>(modes.items[i].pixel.bits) >= depth)
             return false;
     return true;
 }

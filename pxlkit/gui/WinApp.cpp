@@ -36,7 +36,7 @@ const char* const kCannotStart[6] = {
     "No se puede comenzar el programa.",
     "Application cannot start.\nPlease try again or reinstall.",
     "L'Applicazione non pu\xF2 funzionare.\nPer favore, tenta di nuovo o reinstalla.",
-    "El programa no pot comen\xE7" "ar.",
+    "El programa no pot comen\347ar.",
     "No se puede comenzar el programa.",
     "Le programme ne peut pas commencer.",
 };

@@ -15,7 +15,6 @@ using sonvik_le::U32;
 namespace {
 
 constexpr uint32_t kXmPatternBytes = 18498;
-constexpr uint32_t kXmRowBytes = 289;
 constexpr uint32_t kS3MInstruments = 99;
 
 bool Fits(uint64_t offset, uint64_t bytes, uint32_t size) { return offset <= size && bytes <= size - offset; }

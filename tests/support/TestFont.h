@@ -30,7 +30,7 @@ inline void Make(CPxlFontInfo& font) {
     constexpr int kHeight = 9;
     std::vector<uint8_t> bytes(1, 0);  // offset 0 means "no glyph"
     font.height = kHeight;
-    font.widths[' '] = 4;
+    font.widths[int{' '}] = 4;
     for (const Letter& l : kLetters) {
         font.offsets[static_cast<uint8_t>(l.code)] = static_cast<uint16_t>(bytes.size());
         font.widths[static_cast<uint8_t>(l.code)] = 6;

@@ -23,9 +23,9 @@ TEST(WorldFonts, GeneratedFontsAndCursorsLoadThroughTheRegistries) {
         ASSERT_NE(f, nullptr) << name;
         EXPECT_EQ(f->kind, 0);
         EXPECT_GT(f->height, 8) << name;
-        EXPECT_GT(f->widths['A'], 3) << name;
+        EXPECT_GT(f->widths[int{'A'}], 3) << name;
         EXPECT_GT(f->TextSize("Manager").cx, f->TextSize("Man").cx);
-        EXPECT_NE(f->offsets['A'], 0);
+        EXPECT_NE(f->offsets[int{'A'}], 0);
         EXPECT_GT(f->glyphBytes, 0u);
     }
     EXPECT_STREQ(PxlGetCursorInfo("CurBot1").name, "CURBOT1");

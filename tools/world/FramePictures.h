@@ -264,12 +264,12 @@ inline bool WriteFrame()
                    Panel(kRightBarWidth, 600, 0x402030, 0x201018, "DECORATED RIGHT")) && ok;
     ok = WriteJpeg("Graficos\\Navegacion\\Barra_decorada_up.jpg",
                    Panel(800, kBarThickness, 0x201018, 0x402030, "DECORATED TOP")) && ok;
-    const int t = kBarThickness;
-    ok = WriteMask("Graficos\\Navegacion\\barr_down_alpha.bmp", 800, t, [t](int, int y) { return y * 255 / (t - 1); }) && ok;
+    constexpr int t = kBarThickness;
+    ok = WriteMask("Graficos\\Navegacion\\barr_down_alpha.bmp", 800, t, [](int, int y) { return y * 255 / (t - 1); }) && ok;
     ok = WriteMask("Graficos\\Navegacion\\barra_der_alpha.bmp", kRightBarWidth, 600,
                    [](int x, int) { return x * 255 / (kRightBarWidth - 1); }) && ok;
     ok = WriteMask("Graficos\\Navegacion\\barra_up_alpha.bmp", 800, t,
-                   [t](int, int y) { return y < 52 ? 255 : (t - 1 - y) * 255 / (t - 53); }) && ok;
+                   [](int, int y) { return y < 52 ? 255 : (t - 1 - y) * 255 / (t - 53); }) && ok;
 
     for (const Named& b : kRoundButtons) {
         const std::string stem = b.name;

@@ -455,6 +455,25 @@ void ApplyPlayerUpdates(const CLista<CPlayerMatchStats>& list, uint16_t manOfThe
     }
 }
 
+// The match state of the match being played, and the engine's in-simulation
+// flag, for the life of the match-day flow and the updates after it; cleared
+// also when a screen of the flow leaves it by an exception (quit, exit).
+class CSimulationScope {
+public:
+    explicit CSimulationScope(CMatchViewer& viewer)
+    {
+        gMatchViewer = &viewer;
+        gInSimulation = true;
+    }
+    ~CSimulationScope()
+    {
+        gMatchViewer = nullptr;
+        gInSimulation = false;
+    }
+    CSimulationScope(const CSimulationScope&) = delete;
+    CSimulationScope& operator=(const CSimulationScope&) = delete;
+};
+
 } // namespace
 
 void RunMatchDay()
@@ -495,7 +514,7 @@ void CMatchRecord::Play(bool doUpdates, bool prepareOnly)
     }
 
     CMatchViewer viewer;
-    gMatchViewer = &viewer;
+    const CSimulationScope simulating(viewer);
     ComputeGate(gateParameter1, homeShareOverride, awayShareOverride, occupancyOverride);
     LineupSample(home);
     LineupSample(away);
@@ -532,7 +551,6 @@ void CMatchRecord::Play(bool doUpdates, bool prepareOnly)
     bookings.RemoveAll();
     homeStats.RemoveAll();
     awayStats.RemoveAll();
-    gMatchViewer = nullptr;
     gMatchContext = 0;
 }
 

@@ -322,11 +322,16 @@ bool CEnglishCup::SwapOut()
 
 bool CEnglishCup::SwapIn()
 {
-    const bool fromFile = swap.HoldsFile();
+    // Without a file to read, also one that has gone from the disk, the cup
+    // starts over undrawn.
+    bool read = false;
     if (!swap.SwapIn([this](bool clearOnly) { return AllocateRounds(clearOnly); },
-                     [this](CMvReadBinaryFile* file) { return ReadSection(file); }))
+                     [this, &read](CMvReadBinaryFile* file) {
+                         read = true;
+                         return ReadSection(file);
+                     }))
         return false;
-    if (fromFile && !swap.HoldsFile())
+    if (read)
         return true;
     if (!entrantsValid)
         return false;

@@ -6,7 +6,7 @@
 
 extern template class CDecidingLeague<CItalianLeagueBase>;
 
-class CFinalTable;
+struct CFinalTable;
 
 // Serie A (1007): 18 clubs, 34 matchdays from 29 August 1999 to 14 May 2000.
 // Once the last matchday is played it decides, day by day, its champion and
@@ -33,6 +33,8 @@ public:
     bool ReadSection(CMvReadBinaryFile* file) override;
     bool IsObjectiveMet(uint16_t team) override;
     bool IsObjectiveAcceptable(uint16_t team) override;
+    // Its clubs keep their squad numbers from match to match.
+    bool HasFixedSquadNumbers() const override { return true; }
     // Champion, runner-up, the first two Valdoria Cup places, the four
     // Trophy places and the four relegated clubs all known.
     bool AreAllPlacesDecided() override;

@@ -66,6 +66,9 @@ const CLeagueStyle kVirtualStyle = {
     "Graficos\\copas\\calendario\\big\\virtual calendario big.bmp",
     "Graficos\\copas\\resultado_competiciones\\r_virtual.bmp",
     "graficos\\ingles\\campeon\\competvirtual_ING_fon.jpg",
+    nullptr, // no round unit of its own
+    0,
+    {},
 };
 
 } // namespace

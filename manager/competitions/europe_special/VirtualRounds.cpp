@@ -599,7 +599,7 @@ bool CVirtualRounds::SwapIn()
 {
     bool read = false;
     const bool ok = m_swap.SwapIn(
-        [this, &read](bool) {
+        [&read](bool) {
             read = true;
             return true;
         },

@@ -80,6 +80,27 @@ TEST_F(NewGame, EveryCountrysLeaguesFitTheScreenAndEnglandOffersTwentyClubs)
     EXPECT_NE(LeagueOf(20), nullptr);
 }
 
+// The five countries are one radio group: a click checks the country alone
+// and its leagues follow; a click on the checked country changes nothing.
+TEST_F(NewGame, CountryClicksCheckOneCountryAndItsLeaguesFollow)
+{
+    CNewGameScreen& s = Open();
+    const int kEngland = 2, kSpain = 0;
+    for (int clicked : {kEngland, kSpain, kEngland}) {
+        Click(s.countryButtons[clicked]);
+        EXPECT_EQ(s.country, kCountries[clicked]);
+        for (int i = 0; i < CNewGameScreen::kCountries; ++i)
+            EXPECT_EQ(s.countryButtons[i].Checked(), i == clicked) << clicked << " " << i;
+        ASSERT_GT(s.LeagueButtonCount(), 0u);
+        for (uint32_t i = 0; i < s.LeagueButtonCount(); ++i) {
+            const CCompetition* league = gRegistry->Find(s.LeagueButton(i)->leagueKey >> 16);
+            ASSERT_NE(league, nullptr);
+            EXPECT_EQ(league->GetTypeRecord()->country, kCountries[clicked]) << clicked;
+        }
+        EXPECT_TRUE(s.LeagueButton(0)->Checked());
+    }
+}
+
 // Badges stand in one row up to ten clubs, else in two, spread over 344 px.
 TEST_F(NewGame, ClubsStandInOneRowUpToTenAndInTwoBeyond)
 {

@@ -202,7 +202,7 @@ TEST_F(PlayerListScreenTest, AListAttachedToAStripOnItsThirdTabSwitchesAtOnce)
     SquadScreen& s = Open(0);
     ClickTab(s.Strip(), 2);
     ASSERT_EQ(s.List().view, 2);
-    for (const auto [view, expected] : {std::pair{0, 2}, std::pair{15, 17}}) {
+    for (const auto& [view, expected] : {std::pair{0, 2}, std::pair{15, 17}}) {
         s.AddPlayerList(10, 400, view, 0, 1);
         const int32_t index = s.lists.count - 1;
         s.AddPlayers(Club().squad.items, 3, index);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,13 @@
 #include "manager/app/MessageBoxes.h"
 #include "manager/app/ProgressWindow.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/MatchPlay.h"
+#include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/GameDate.h"
+#include "manager/database/Team.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/Control.h"
+#include "tools/world/Load.h"
 
 namespace {
 
@@ -113,7 +118,7 @@ TEST_F(ShellWindows, TwelveResultsOfACompetitionFlashWhenTheThirteenthComes)
     progress.Close();
 }
 
-TEST_F(ShellWindows, TheStatusViewDrawsNoDateBeforeTheCareer)
+TEST_F(ShellWindows, TheStatusViewDrawsNoDateBeforeTheCareerNorWhileAMatchIsSimulated)
 {
     CProgressWindow progress;
     ASSERT_TRUE(progress.Create(main));
@@ -143,6 +148,26 @@ TEST_F(ShellWindows, TheStatusViewDrawsNoDateBeforeTheCareer)
             background.push_back(plain.GetPixel(x, y));
     EXPECT_EQ(before, background);
     EXPECT_NE(during, background);
+
+    // Painted from inside the match-day flow of a match the engine plays.
+    world::LoadTables();
+    static std::function<void()> duringMatch;
+    std::vector<uint32_t> simulating;
+    duringMatch = [&] { simulating = dateArea(CGameDate(7, 8, 1999)); };
+    const CMatchPlayHooks saved = gMatchPlayHooks;
+    gMatchPlayHooks.runMatchDay = [] { duringMatch(); };
+    CMatchRecord match;
+    match.homeTeam = static_cast<uint16_t>(gTeamTable.records[0].id);
+    match.awayTeam = static_cast<uint16_t>(gTeamTable.records[1].id);
+    match.venue = match.homeTeam;
+    match.Play(false, false);
+    gMatchPlayHooks = saved;
+    duringMatch = nullptr;
+    world::FreeTables();
+    EXPECT_TRUE(match.played);
+    EXPECT_EQ(simulating, background);
+    EXPECT_FALSE(gInSimulation);
+    EXPECT_NE(dateArea(CGameDate(7, 8, 1999)), background);
     progress.Close();
 }
 

@@ -132,7 +132,8 @@ TEST(Lista, CopiesOfClassElementsUseTheirAssignment)
     ASSERT_EQ(copy[1].count, 1);
     EXPECT_EQ(copy[1][0], 42);
     EXPECT_NE(copy[1].items, outer[1].items);   // deep, not a shared block
-    copy = copy;
+    const CLista<CLista<int>>& self = copy;
+    copy = self;   // assignment to itself keeps the elements
     EXPECT_EQ(copy[1][0], 42);
 }
 

@@ -75,13 +75,13 @@ TEST_F(FontRegistry, BitmapFontLoadsWidthsAndGlyphs) {
     EXPECT_EQ(f->ascent, 8);
     EXPECT_EQ(f->internalLeading, 2);
     EXPECT_EQ(f->externalLeading, 1);
-    EXPECT_EQ(f->widths['A'], 5);
-    EXPECT_EQ(f->widths['B'], 9);
-    EXPECT_EQ(f->widths['C'], 3);
-    EXPECT_EQ(f->widths['D'], 0);
-    EXPECT_EQ(f->offsets['A'], 0);
-    EXPECT_EQ(f->offsets['B'], 10);
-    EXPECT_EQ(f->offsets['C'], 30);
+    EXPECT_EQ(f->widths[int{'A'}], 5);
+    EXPECT_EQ(f->widths[int{'B'}], 9);
+    EXPECT_EQ(f->widths[int{'C'}], 3);
+    EXPECT_EQ(f->widths[int{'D'}], 0);
+    EXPECT_EQ(f->offsets[int{'A'}], 0);
+    EXPECT_EQ(f->offsets[int{'B'}], 10);
+    EXPECT_EQ(f->offsets[int{'C'}], 30);
     ASSERT_EQ(f->glyphBytes, 40u);
     EXPECT_EQ(f->glyphs[0], 1);
     EXPECT_EQ(f->glyphs[39], 40);
@@ -95,7 +95,7 @@ TEST_F(FontRegistry, TruncatedBitmapFontKeepsNoGlyph) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->glyphs, nullptr);
     EXPECT_EQ(f->glyphBytes, 0u);
-    EXPECT_EQ(f->widths['A'], 0);
+    EXPECT_EQ(f->widths[int{'A'}], 0);
 }
 
 TEST_F(FontRegistry, PictureFontWinsOverBitmapFontOfTheSameName) {
@@ -108,7 +108,7 @@ TEST_F(FontRegistry, PictureFontWinsOverBitmapFontOfTheSameName) {
     EXPECT_EQ(f->kind, 1);
     EXPECT_EQ(f->height, 2);  // 14 rows / 7
     EXPECT_EQ(f->ascent, 2);  // 64 columns / 32
-    EXPECT_EQ(f->widths['A'], 6);
+    EXPECT_EQ(f->widths[int{'A'}], 6);
     EXPECT_EQ(f->scanWidth, 64u);
     EXPECT_EQ(f->glyphBytes, 64u * 14);
 }

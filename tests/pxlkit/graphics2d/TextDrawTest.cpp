@@ -15,16 +15,16 @@ protected:
     void SetUp() override {
         DrawFixture::SetUp();
         font.height = 2;
-        font.widths['A'] = font.widths['B'] = 2;
-        font.widths['C'] = 9;
-        font.widths[' '] = 3;
+        font.widths[int{'A'}] = font.widths[int{'B'}] = 2;
+        font.widths[int{'C'}] = 9;
+        font.widths[int{' '}] = 3;
         static const uint8_t bytes[] = {0, 0xC0, 0xC0, 0xC0, 0xC0, 0xFF, 0xFF, 0x80, 0x80};
         font.glyphs = new uint8_t[sizeof bytes];
         std::memcpy(font.glyphs, bytes, sizeof bytes);
         font.glyphBytes = sizeof bytes;
-        font.offsets['A'] = 1;
-        font.offsets['B'] = 3;
-        font.offsets['C'] = 5;
+        font.offsets[int{'A'}] = 1;
+        font.offsets[int{'B'}] = 3;
+        font.offsets[int{'C'}] = 5;
     }
     // Lit pixels of a 20 x 20 black 5-6-5 surface after drawing.
     template <class Draw>
@@ -144,7 +144,7 @@ TEST_F(TextDraw, PictureFontCopiesCellsAsMaskBytes) {
     pic.height = 2;
     pic.ascent = 3;
     pic.scanWidth = 96;
-    pic.widths['!'] = 3;
+    pic.widths[int{'!'}] = 3;
     pic.glyphBytes = 96 * 2;
     pic.glyphs = new uint8_t[pic.glyphBytes]();
     pic.glyphs[3] = pic.glyphs[96 + 4] = 255;

@@ -93,7 +93,7 @@ TEST_F(EditControlTest, SetTextCutsToTheLimit) {
 TEST_F(EditControlTest, APasswordShowsAsterisksAndALongTextScrollsToTheCaret) {
     CPxlFontInfo font("test");
     testfont::Make(font);
-    font.widths['*'] = 5;
+    font.widths[int{'*'}] = 5;
     Make("ABC", 0x20 | CPxlEditControl::kPassword);
     edit.font = &font;
     Update();

@@ -286,6 +286,9 @@ TEST_F(MainWindowTest, TheRenderingSurfaceIsEvenWideAndLandsAtItsPoint) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Width(), 323);
     EXPECT_EQ(s->Depth(), static_cast<uint32_t>(kDepth565));
+    TSurfDesc desc;
+    ASSERT_NE(device.GetSurfaceDesc(&desc, s->Handle()), nullptr);
+    EXPECT_EQ(desc.colorKey, 0xF81Fu);  // magenta, 0xFF00FF, in 5-6-5
     EXPECT_EQ(CPxlMainWindow::SetRenderingSurface(plat::SIZE{320, 40})->Width(), 320);
 
     CPxlMainWindow::SetRenderingSurface(plat::SIZE{100, 50});
@@ -296,6 +299,61 @@ TEST_F(MainWindowTest, TheRenderingSurfaceIsEvenWideAndLandsAtItsPoint) {
     EXPECT_EQ(main->updateRect, CRectangulo(10, 20, 110, 70));
     CPxlMainWindow::SetNormalRendering();
     EXPECT_EQ(CPxlMainWindow::GetRenderingSurface(), nullptr);
+}
+
+// A second plug-in whose device offers its modes for 3D too.
+class Display3DDevice : public DisplayDevice {
+public:
+    const CLista<TModeInfo>& GetModes3D() override { return modes; }
+};
+
+namespace plugin3d {
+inline Display3DDevice* next = nullptr;
+inline CDevice* Create(int) { return next; }
+inline int Count() { return 1; }
+inline void Destroy(CDevice** d) { *d = nullptr; }  // the fixture owns it
+inline const char* Describe(int) { return "display 3D"; }
+} // namespace plugin3d
+
+class MainWindow3DTest : public MainWindowTest {
+protected:
+    static constexpr const char* kPlugin3D = "glintvane.dll";
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        plugin3d::next = &device3D;
+        plat::RegisterInProcessLibrary(kPlugin3D,
+                                       {{"CrearDevice", reinterpret_cast<void*>(&plugin3d::Create)},
+                                        {"NumeroDispositivos", reinterpret_cast<void*>(&plugin3d::Count)},
+                                        {"DestruirDevice", reinterpret_cast<void*>(&plugin3d::Destroy)},
+                                        {"DescripcionDispositivo", reinterpret_cast<void*>(&plugin3d::Describe)}});
+    }
+    void TearDown() override {
+        MainWindowTest::TearDown();
+        plat::UnregisterInProcessLibrary(kPlugin3D);
+    }
+    Display3DDevice device3D;
+};
+
+// Each switch leaves the device of the API left without its mode surfaces.
+TEST_F(MainWindow3DTest, SwitchingTo3DAndBackReleasesTheModeOfTheDeviceLeft) {
+    StartAndInitialise(33);
+    auto* api3D = new CPxl_API;
+    ASSERT_TRUE(api3D->Load(kPlugin3D, true));
+    CPxlMainWindow::m_lstAPIs.Add(api3D);  // the library frees it at the end
+    ASSERT_TRUE(main->EscogeAPI3D(1));
+    ASSERT_NE(device.GetBackBuffer(), 0u);
+
+    EXPECT_TRUE(main->SetModo3D(true, false));
+    EXPECT_TRUE(CPxlMainWindow::Modo3D());
+    EXPECT_EQ(gDeviceActual, &device3D);
+    EXPECT_EQ(device.GetBackBuffer(), 0u);
+
+    ASSERT_TRUE(device3D.SetModeByIndex(0));
+    ASSERT_NE(device3D.GetBackBuffer(), 0u);
+    EXPECT_TRUE(main->SetModo3D(false, false));
+    EXPECT_FALSE(CPxlMainWindow::Modo3D());
+    EXPECT_EQ(gDeviceActual, &device);
+    EXPECT_EQ(device3D.GetBackBuffer(), 0u);
 }
 
 TEST_F(MainWindowTest, WithoutA3DApiSwitchingTo3DChangesNothing) {

@@ -13,6 +13,7 @@
 #include "manager/competitions/engine/SeasonDate.h"
 #include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
 #include "manager/database/Format.h"
+#include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
 #include "platform/Random.h"
 #include "pxlkit/core/PxlException.h"
@@ -368,8 +369,12 @@ void CCopaDelRey::DrawDueRound(const CGameDate& date)
     }
     const int half = round.teamCount / 2;
     RandomCupDraw(round.teamCount, round.teams.items, round.matches.data(), false);
-    const uint32_t end = RunDrawScreen({kCopaDelReyId, round.teamCount, round.matches.data(),
-                                        round.matches.data() + half, nullptr, "COPA DEL REY", kDrawCaptions[r]});
+    // The first round's draw is always asked for, the later ones only while
+    // screen information is on.
+    const uint32_t end = r == 0 || optScreenInfo
+                             ? RunDrawScreen({kCopaDelReyId, round.teamCount, round.matches.data(),
+                                              round.matches.data() + half, nullptr, "COPA DEL REY", kDrawCaptions[r]})
+                             : kDrawScreenNotShown;
     if (end == kFlowQuit || end == kFlowExit)
         throw CPxlException("", int32_t(end));
     stage = uint32_t(r + 1);

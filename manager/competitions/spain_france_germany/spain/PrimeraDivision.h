@@ -36,6 +36,8 @@ public:
     const char* GetShortNameText() const override;
     bool WriteSection(CMvWriteBinaryFile* file) override;
     bool ReadSection(CMvReadBinaryFile* file) override;
+    // Its clubs keep their squad numbers from match to match.
+    bool HasFixedSquadNumbers() const override { return true; }
     int GetClubLevel(int quality) const override;
     const char* GetBandText(int band) const override;
     int GetPositionBand(uint16_t team) override;

@@ -33,6 +33,8 @@ public:
     bool FindTeamMatch(CMatchRecord** match, const CGameDate* date, uint16_t team, char* roundName,
                        uint32_t size) override;
     bool IsMatchDate(CGameDate date) const override;
+    // Its clubs keep their squad numbers from match to match.
+    bool HasFixedSquadNumbers() const override { return true; }
     int GetClubLevel(int quality) const override;
     const char* GetBandText(int band) const override;
     int GetPositionBand(uint16_t team) override;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "TestCompetition.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/database/GameConfig.h"
 #include "pxlkit/core/PxlException.h"
 
 namespace {
@@ -251,3 +253,29 @@ TEST_F(Registry, SwapInAllRecordsEachAnswerAsTheStartFlag)
 }
 
 } // namespace
+
+// Whether a league's clubs keep their squad numbers: the full leagues answer
+// their own, the simplified ones the base's false.
+TEST_F(Registry, EveryLeagueSaysWhetherItsClubsKeepTheirSquadNumbers)
+{
+    struct Case {
+        uint32_t id;
+        bool full;
+        bool fixed;
+    };
+    const Case cases[] = {
+        {1000, true, true},   {1001, true, true},   {1002, true, false},  {1003, true, true},
+        {1004, true, true},   {1005, true, true},   {1006, true, true},   {1007, true, true},
+        {1008, true, false},  {1009, true, false},  {1010, true, false},  {1011, true, false},
+        {1012, true, false},  {1013, true, false},  {1000, false, false}, {1001, false, false},
+        {1007, false, false}, {1003, false, true},
+    };
+    const uint8_t saved = optFullLeagues;
+    for (const Case& c : cases) {
+        optFullLeagues = c.full ? 1 : 0;
+        std::unique_ptr<CCompetition> league(CreateCompetition(c.id));
+        ASSERT_NE(league, nullptr) << c.id;
+        EXPECT_EQ(league->HasFixedSquadNumbers(), c.fixed) << c.id << (c.full ? " full" : " simplified");
+    }
+    optFullLeagues = saved;
+}

@@ -5,6 +5,7 @@
 
 #include "EnglishCupWorld.h"
 #include "manager/competitions/engine/CupDraw.h"
+#include "manager/competitions/engine/SwapFile.h"
 #include "manager/competitions/england_italy/EnglishCup.h"
 #include "manager/competitions/england_italy/EnglishCupLists.h"
 #include "manager/competitions/england_italy/EnglishFixtures.h"
@@ -103,6 +104,32 @@ TEST_F(EnglishCupTest, TheFirstPreparingPassDrawsTheFirstRoundWhoseMatchesWaitFo
     EXPECT_EQ(Passes(cup, CGameDate(15, 11, 1999)), std::make_pair(true, true));
     EXPECT_TRUE(cup.firstMatches[0].items[39].played);
     EXPECT_EQ(cup.firstMatches[0].items[0].contextBits, 0x81u);
+}
+
+// A swap file brings the cup's round back; without one, also when it has gone
+// from the disk, the cup starts over undrawn while its entrants are valid.
+TEST_F(EnglishCupTest, SwapInReadsTheRoundBackOrStartsTheCupUndrawn)
+{
+    ASSERT_TRUE(ClearSwapFiles());
+    cup.SetFileNumber(4);
+    cup.currentRound = 5;
+    ASSERT_TRUE(cup.SwapOut());
+    EXPECT_TRUE(cup.SwapIn());
+    EXPECT_EQ(cup.currentRound, 5);
+    EXPECT_EQ(cup.firstMatches[0].count, 40);
+
+    ASSERT_TRUE(cup.SwapOut());
+    ASSERT_TRUE(ClearSwapFiles());
+    EXPECT_TRUE(cup.SwapIn());
+    EXPECT_EQ(cup.currentRound, kEnglishCupNotDrawn);
+
+    CEnglishCup fresh;
+    fresh.currentRound = 3;
+    EXPECT_TRUE(fresh.SwapIn());
+    EXPECT_EQ(fresh.currentRound, kEnglishCupNotDrawn);
+    EXPECT_EQ(fresh.firstMatches[0].count, 40);
+    fresh.entrantsValid = 0;
+    EXPECT_FALSE(fresh.SwapIn());
 }
 
 // A quit or an exit chosen on the draw screen leaves the day with its code;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ItalianWorld.h"
+#include "manager/club/TeamSteps.h"
+#include "manager/competitions/engine/MatchPlay.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
 
@@ -183,4 +185,40 @@ TEST_F(ItalianLeague, CautionsKeepersAndJudgementsFollowTheItalianRules)
     EXPECT_EQ(league.RateResult(12, 3, 250), 0);
     EXPECT_EQ(league.RateResult(12, 0, 223), 15); // away, against a club of no band
     gCurrentMatch = previous;
+}
+
+// A Serie A club keeps its squad numbers through a match; before a Serie B
+// match every player's number becomes his line-up slot.
+TEST_F(ItalianLeague, SerieAClubsKeepTheirSquadNumbersSerieBClubsWearTheirLineUpSlots)
+{
+    auto* serieA = new CSerieA;
+    auto* serieB = new CSerieB;
+    gRegistry->Adopt(serieA);
+    gRegistry->Adopt(serieB);
+    const CMatchPlayHooks saved = gMatchPlayHooks;
+    InstallClubMatchHooks();
+    for (CRoundRobinLeague* league : {static_cast<CRoundRobinLeague*>(serieA), static_cast<CRoundRobinLeague*>(serieB)}) {
+        const bool fixed = league == serieA;
+        const CMatchRecord& first = *league->Match(0, 0);
+        CTeam* clubs[] = {gTeamTable.FindById(first.homeTeam), gTeamTable.FindById(first.awayTeam)};
+        for (CTeam* club : clubs) {
+            ASSERT_NE(club, nullptr);
+            club->AssignLeague();
+            ASSERT_EQ(club->leagueId, league->GetId());
+            for (int i = 0; i < club->squad.count; ++i)
+                club->squad.items[i]->shirtNumber = static_cast<uint8_t>(60 + i);
+        }
+        PlayDay(*league, *league->MatchDate(0, 0));
+        ASSERT_TRUE(first.played);
+        for (CTeam* club : clubs) {
+            int renumbered = 0;
+            for (int i = 0; i < club->squad.count; ++i) {
+                const CPlayer& p = *club->squad.items[i];
+                EXPECT_EQ(p.shirtNumber, fixed ? 60 + i : p.lineupSlot) << league->GetNameText() << " " << i;
+                renumbered += p.shirtNumber != 60 + i;
+            }
+            EXPECT_EQ(renumbered > 0, !fixed) << league->GetNameText();
+        }
+    }
+    gMatchPlayHooks = saved;
 }

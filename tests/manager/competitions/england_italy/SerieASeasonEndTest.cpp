@@ -9,6 +9,7 @@
 #include "manager/competitions/england_italy/ItalianCup.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "manager/competitions/europe_special/ValdoriaTrophy.h"
+#include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
 
 namespace {
@@ -290,4 +291,50 @@ TEST_F(SerieASeasonEnd, ASerieC1GroupsNewSeasonPutsSerieBsRelegatedClubsFirst)
     EXPECT_EQ(g.GetPlayOffStage(), 0);
     EXPECT_EQ(*g.MatchDate(0, 0), firstMatch);
     EXPECT_FALSE(g.Match(0, 0)->played);
+}
+
+// Before its places are decided Serie A judges a club's objective by its
+// table position alone, by the club's band.
+TEST_F(SerieASeasonEnd, ObjectivesDuringTheSeasonFollowThePosition)
+{
+    const uint8_t savedFull = optFullLeagues;
+    optFullLeagues = 1;
+    auto* a = new CSerieA();
+    gRegistry->Adopt(a);
+    ASSERT_FALSE(a->AreAllPlacesDecided());
+    const auto at = [&](int position) {
+        for (int i = 0; i < a->GetTeamCount(); ++i) {
+            const uint16_t id = a->GetTeam(uint32_t(i));
+            if (a->GetTeamPosition(id) == position)
+                return gTeamTable.FindById(id);
+        }
+        return static_cast<CTeam*>(nullptr);
+    };
+    struct Case {
+        uint32_t band;
+        int position;
+        bool met, acceptable;
+    };
+    const Case cases[] = {
+        {0, 0, true, true},   {0, 1, false, true},  {0, 3, false, true},   {0, 4, false, false},
+        {1, 5, true, true},   {1, 6, false, true},  {1, 8, false, true},   {1, 9, false, false},
+        {2, 11, true, true},  {2, 12, false, true}, {2, 15, false, true},  {2, 16, false, false},
+        {3, 15, true, true},  {3, 16, false, true}, {3, 17, false, true},
+    };
+    for (const Case& c : cases) {
+        CTeam* team = at(c.position);
+        ASSERT_NE(team, nullptr) << c.position;
+        const uint32_t level = team->clubLevel, league = team->leagueId;
+        const uint8_t inLeague = team->inLeague;
+        team->AssignLeague();
+        ASSERT_EQ(team->leagueId, 1007u);
+        team->clubLevel = c.band;
+        EXPECT_EQ(team->IsLeagueObjectiveMet(), c.met) << "band " << c.band << " position " << c.position;
+        EXPECT_EQ(a->IsObjectiveAcceptable(static_cast<uint16_t>(team->id)), c.acceptable)
+            << "band " << c.band << " position " << c.position;
+        team->clubLevel = level;
+        team->leagueId = league;
+        team->inLeague = inLeague;
+    }
+    optFullLeagues = savedFull;
 }

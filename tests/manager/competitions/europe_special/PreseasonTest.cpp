@@ -168,7 +168,7 @@ TEST_F(Preseason, BookedFriendliesArePlayedOnTheirDaysAsTheManagerChoseThem)
 TEST_F(Preseason, TheSecondManagerSeesTheFirstOnesBookings)
 {
     SetManagers({301, 305});
-    screens.choose = [this](CPreseasonPlan& plan) {
+    screens.choose = [](CPreseasonPlan& plan) {
         if (plan.club == 301)
             plan.opponents[1] = 310, plan.venues[1] = 301, plan.opponents[3] = 311, plan.venues[3] = 311;
         return kFlowContinue;

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
+#include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/spain_france_germany/spain/CopaDelRey.h"
 #include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
+#include "manager/competitions/spain_france_germany/spain/SegundaDivisionB.h"
+#include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
 #include "platform/Random.h"
@@ -150,6 +154,66 @@ TEST_F(Copa, TheFirstRoundIsDrawnOnItsFirstLegDateWithReturnLegsBehind)
     char name[16];
     EXPECT_TRUE(cup.FindTeamMatch(nullptr, &draw, round.matches[0].homeTeam, name, sizeof(name)));
     EXPECT_STREQ(name, "1st Round");
+}
+
+// A human manager's Segunda B club that the random choice left out takes the
+// place of the first computer-managed Segunda B club of round one.
+TEST_F(Copa, AHumanManagersSegundaBClubTakesTheFirstSegundaBPlaceOfRoundOne)
+{
+    auto* segundaB = new CSegundaDivisionB;
+    registry.Adopt(segundaB);
+    ASSERT_TRUE(segundaB->SwapIn());
+    CCopaDelRey cup;
+    ASSERT_TRUE(cup.SwapIn());
+    const std::vector<uint16_t> before = Ids(cup.entrants, 0, cup.entrants.count);
+    uint16_t human = 0;
+    for (int i = 0; i < segundaB->GetTeamCount() && human == 0; ++i) {
+        const uint16_t club = segundaB->GetTeam(uint32_t(i));
+        if (std::find(before.begin(), before.end(), club) == before.end())
+            human = club;
+    }
+    int place = -1;
+    for (int i = cup.roundFourEntrantCount + cup.roundTwoEntrantCount; i < cup.entrants.count && place < 0; ++i)
+        if (segundaB->TakesPart(cup.entrants.items[i]))
+            place = i;
+    ASSERT_NE(human, 0);
+    ASSERT_GE(place, 0);
+    gHumanManagers.Resize(1);
+    gHumanManagers.entries.items[0].teamId = human;
+    const CGameDate draw(2, 9, 1999);
+    ASSERT_TRUE(cup.PlayDay(&draw, true));
+    gHumanManagers.Clear();
+    std::vector<uint16_t> expected = before;
+    expected[size_t(place)] = human;
+    EXPECT_EQ(Ids(cup.entrants, 0, cup.entrants.count), expected);
+    const CCopaRound& round = cup.rounds[0];
+    EXPECT_EQ(std::count(round.teams.items, round.teams.items + round.teamCount, human), 1);
+}
+
+// Played through its quarter-finals' return legs: the first round's draw is
+// asked for whatever screen information says, a later one only while it is
+// on; the quarter-finals draw a bigger gate.
+TEST_F(Copa, LaterDrawsWaitForScreenInformationAndTheQuarterFinalsDrawABiggerGate)
+{
+    CCopaDelRey cup;
+    ASSERT_TRUE(cup.SwapIn());
+    const uint8_t savedInfo = optScreenInfo;
+    for (int r = 0; r < 5; ++r) {
+        optScreenInfo = r == 4 ? 1 : 0;
+        for (const CGameDate& day : {cup.rounds[r].firstLegDate, cup.rounds[r].returnLegDate}) {
+            ASSERT_TRUE(cup.PlayDay(&day, true)) << r;
+            ASSERT_TRUE(cup.PlayDay(&day, false)) << r;
+        }
+    }
+    optScreenInfo = savedInfo;
+    EXPECT_EQ(screens.drawCaptions, (std::vector<std::string>{"FIRST ROUND", "QUARTER FINAL"}));
+    ASSERT_EQ(cup.GetStage(), 5u);
+    ASSERT_EQ(cup.rounds[4].teamCount, 8);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_TRUE(cup.rounds[4].matches[size_t(i)].played) << i;
+        EXPECT_EQ(cup.rounds[4].matches[size_t(i)].gateParameter1, 80) << i;
+    }
+    EXPECT_EQ(cup.rounds[3].matches[0].gateParameter1, 75);
 }
 
 TEST_F(Copa, AwayGoalsCarryTheReturnLegAndTheWinnerMovesOn)
