@@ -1,13 +1,18 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 #include "bench/WorldFolder.h"
+#include "manager/app/CareerScreens.h"
+#include "manager/app/ManagerMainWindow.h"
 #include "manager/screens/Screens.h"
 #include "platform/Time.h"
 #include "platform/headless/Headless.h"
 #include "pxlkit/gui/MainWindow.h"
 #include "pxlkit/gui/WinApp.h"
 #include "tools/world/Fonts.h"
+#include "tools/world/Load.h"
 
 // The program's application object run on the headless backend over the
 // sample world (with its fonts), on a virtual clock. The world is generated
@@ -29,4 +34,35 @@ inline void RunHeadlessProgram(benchmark::State& state, const char* folderName, 
     const char* argv[] = {"manager"};
     PxlRunApplication(app, 1, argv);
     plat::UseRealClock();
+}
+
+// The body run inside the started program with the world's tables loaded.
+using StartedProgramBody = std::function<void(CManagerMainWindow& main, benchmark::State& state)>;
+
+inline void RunInStartedProgram(benchmark::State& state, const char* folderName, const StartedProgramBody& body)
+{
+    static benchmark::State* current = nullptr;
+    static const StartedProgramBody* run = nullptr;
+    class TablesApp : public CManagerApp {
+    public:
+        class Window : public CManagerMainWindow {
+        public:
+            int Go() override
+            {
+                StartUp();
+                world::LoadTables();
+                (*run)(*this, *current);
+                world::FreeTables();
+                ShutDown();
+                return 1;
+            }
+        };
+        CPxlMainWindow* CreateMainWindow() override { return new Window; }
+    };
+    current = &state;
+    run = &body;
+    TablesApp app;
+    RunHeadlessProgram(state, folderName, app);
+    current = nullptr;
+    run = nullptr;
 }

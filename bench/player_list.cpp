@@ -25,37 +25,6 @@ namespace {
 constexpr int kPlayers = 500;
 constexpr int kButtons = 20;
 
-using Body = std::function<void(CManagerMainWindow& main, benchmark::State& state)>;
-benchmark::State* gState = nullptr;
-const Body* gBody = nullptr;
-
-class ListApp : public CManagerApp {
-public:
-    class Window : public CManagerMainWindow {
-    public:
-        int Go() override
-        {
-            StartUp();
-            world::LoadTables();
-            (*gBody)(*this, *gState);
-            world::FreeTables();
-            ShutDown();
-            return 1;
-        }
-    };
-    CPxlMainWindow* CreateMainWindow() override { return new Window; }
-};
-
-void RunInProgram(benchmark::State& state, const char* folderName, const Body& body)
-{
-    gState = &state;
-    gBody = &body;
-    ListApp app;
-    RunHeadlessProgram(state, folderName, app);
-    gState = nullptr;
-    gBody = nullptr;
-}
-
 // The first 500 players of the world's clubs, with season figures and some
 // injuries of their own so that every key has something to order.
 std::vector<CPlayer*> Squads()
@@ -87,7 +56,7 @@ int32_t ViewOfKey(uint32_t key) { return IsStatsKey(key) ? 3 : IsInjuryKey(key) 
 // as a screen does after each header click; arg 1 sorts rows already in order.
 void SortPlayers(benchmark::State& state)
 {
-    RunInProgram(state, "bench_player_list", [](CManagerMainWindow& main, benchmark::State& st) {
+    RunInStartedProgram(state, "bench_player_list", [](CManagerMainWindow& main, benchmark::State& st) {
         std::vector<CPlayer*> players = Squads();
         const auto key = static_cast<uint32_t>(st.range(0));
         const bool presorted = st.range(1) != 0;
@@ -125,7 +94,7 @@ BENCHMARK(SortPlayers)->Apply(EveryKey)->Unit(benchmark::kMicrosecond);
 // range 0 set they are painted too.
 void RefreshRowButtons(benchmark::State& state)
 {
-    RunInProgram(state, "bench_player_list", [](CManagerMainWindow& main, benchmark::State& st) {
+    RunInStartedProgram(state, "bench_player_list", [](CManagerMainWindow& main, benchmark::State& st) {
         std::vector<CPlayer*> players = Squads();
         const bool paint = st.range(0) != 0;
         CManagerScreen screen;

@@ -11,6 +11,7 @@
 #include "platform/Text.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
@@ -58,6 +59,20 @@ void CCompetitionCaption::PaintWindow(CPxlDrawContext& ctx)
 {
     ctx.Text(longName, CRectangulo(0, 0, 315, 9), 256, 0);
     ctx.Text(roundName, CRectangulo(0, 15, 236, 24), 256, 0);
+}
+
+// ---- the centred picture -------------------------------------------------------------
+
+bool CPictureWindow::CreateCentered(CPxlWindow* parent, int32_t x, int32_t y, const char* file)
+{
+    picture.Create(file, 0, kNoColour, PxlGetDepth());
+    const int w = picture.Width(), h = picture.Height();
+    const int left = x - w / 2, top = y - h / 2;
+    const bool created = Create(parent, CRectangulo(left, top, left + 2 * w, top + 2 * h), "", kWsTransparent, 0,
+                                CColor(kNoColour), CColor(kNoColour)) != 0;
+    SetImage(file, 0, CPxlWndImgInfo::kHasAlphaFile, 50, 0);
+    Invalidate(false);
+    return created;
 }
 
 // ---- the country tabs ------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "pxlkit/core/Lista.h"
+#include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Window.h"
 
 class CIconButton;
@@ -24,6 +25,18 @@ public:
 
     char longName[256] = {};
     char roundName[256] = {};
+};
+
+// A window that owns its one picture, such as a competition's results emblem.
+class CPictureWindow : public CPxlWindow {
+public:
+    // Loads the picture and places the window so that the picture starts at
+    // x and is centred vertically on y (the library draws a window's image
+    // centred at its top, in a window twice the picture's size); the
+    // library's verdict on the window.
+    bool CreateCentered(CPxlWindow* parent, int32_t x, int32_t y, const char* file);
+
+    CPxlSurface picture;
 };
 
 // The row of ball tabs of the country-tabs screens, at its least: one tab per

@@ -300,20 +300,26 @@ int CPlayerListScreen::OnHeaderClick(CPxlWindow& header)
 int CPlayerListScreen::OnRowClick(CPxlWindow& row)
 {
     PlayMenuEffect(kClickSound);
-    if (auto* player = reinterpret_cast<CPlayer*>(row.Value())) {
-        if (optVirtualMode) {
-            auto* card = NewOrThrow<CPlayerCardDialog>();
-            if (card->Create(this, player, team))
-                card->RunModal(0);
-            delete card;
-        } else {
-            gPlayerInfoHandOver.player = player;
-            gPlayerInfoHandOver.flags[0] = 1;
-            gPlayerInfoHandOver.flags[1] = 1;
-            gPlayerInfoHandOver.flags[2] = 0;
-            EndModal(kPlayerInfoScreen);
-        }
-    }
+    if (auto* player = reinterpret_cast<CPlayer*>(row.Value()))
+        ShowPlayerCard(*this, player);
     PlayMenuEffect(kDoneSound);
     return 1;
+}
+
+void ShowPlayerCard(CManagerScreen& screen, CPlayer* player)
+{
+    if (!player)
+        return;
+    if (optVirtualMode) {
+        auto* card = NewOrThrow<CPlayerCardDialog>();
+        if (card->Create(&screen, player, screen.team))
+            card->RunModal(0);
+        delete card;
+        return;
+    }
+    gPlayerInfoHandOver.player = player;
+    gPlayerInfoHandOver.flags[0] = 1; // offers enabled
+    gPlayerInfoHandOver.flags[1] = 1; // contract known
+    gPlayerInfoHandOver.flags[2] = 0; // not for the rival team
+    screen.EndModal(CPlayerListScreen::kPlayerInfoScreen);
 }

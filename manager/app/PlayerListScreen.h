@@ -101,3 +101,7 @@ private:
     CPlayerList* List(int32_t index) const;
     CListTabStrip* TabStrip(int32_t index) const;
 };
+
+// A player's card: in the virtual competition a pop-up over the screen;
+// otherwise handed over to the card screen (955), which ends the screen.
+void ShowPlayerCard(CManagerScreen& screen, CPlayer* player);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "manager/app/CompetitionScreen.h"
 #include "manager/app/ManagerScreen.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
@@ -64,9 +65,10 @@ bool SquadNumbersApply(const CTeam* team)
 
 bool HasCompetitionRoundView(CCompetition& competition, int group)
 {
-    CPxlWindow* view = competition.CreateScreen(static_cast<uint32_t>(group));
-    delete view;
-    return view != nullptr;
+    CCompetitionScreen* view = competition.CreateScreen(static_cast<uint32_t>(group));
+    const bool has = view != nullptr;
+    CCompetitionScreen::Release(view);
+    return has;
 }
 
 bool HasCompetitionTables(CCompetition& competition, int group)

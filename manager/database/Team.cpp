@@ -154,6 +154,7 @@ void CTeam::Reset(uint32_t teamId)
     for (int i = 0; i < 11; ++i)
         lineupOrder[i] = static_cast<uint8_t>(i + 1);
     std::memset(orderBytesT, 0, sizeof orderBytesT);
+    passingStyle = 0;
 }
 
 void CTeam::ReleaseAll()
@@ -524,6 +525,16 @@ bool CTeam::HasBannedStarter() const
     for (int i = 0; i < squad.count; ++i) {
         const CPlayer* p = squad.items[i];
         if (IsStarter(p) && p->status != StatusNone && p->status != StatusYellowCard)
+            return true;
+    }
+    return false;
+}
+
+bool CTeam::HasStarterOnCallUp() const
+{
+    for (int i = 0; i < squad.count; ++i) {
+        const CPlayer* p = squad.items[i];
+        if (IsStarter(p) && p->callUp && p->callUp->IsDueWithinWeek(gCurrentDate))
             return true;
     }
     return false;

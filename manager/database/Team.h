@@ -85,6 +85,7 @@ public:
     uint8_t partnerFlag = 0;
     uint8_t lineupOrder[11] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     uint8_t orderBytesT[11] = {};
+    uint8_t passingStyle = 0; // 1 passing game, 0 long ball
     CPxlSurface* miniBadge = nullptr;
     CPxlSurface* nanoBadge = nullptr;
     CPxlSurface* tinyBadge = nullptr;
@@ -135,6 +136,8 @@ public:
     bool HasAvailableSubstitute() const;
     bool HasInjuredStarter() const;
     bool HasBannedStarter() const;
+    // A starter whose national-team call-up falls within the coming week.
+    bool HasStarterOnCallUp() const;
     // A human club's notices about starters who cannot play and a tactic unfit
     // for the opponent's level (manager/club/LineUpNotices.cpp).
     void CheckLineUp(uint32_t opponentLevel);

@@ -10,6 +10,9 @@
 #include "manager/app/ScreenFactory.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
+#include "manager/screens/competitions/ScreenObjectCreators.h"
+#include "manager/screens/team/LineUpScreen.h"
+#include "manager/screens/team/TacticsScreen.h"
 
 namespace {
 
@@ -23,6 +26,8 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {900, &CreateManagerMenuScreen},
     {911, &CreateManagerMenuScreen},
     {914, &CreateNewsScreen},
+    {923, &CreateLineUpScreen},
+    {924, &CreateTacticsScreen},
     {975, &CreateNewGameScreen},
     {995, &CreateCreditsScreen},
     {20030, &CreateMainMenuScreen},
@@ -34,6 +39,7 @@ void RegisterScreens()
 {
     for (const ScreenCreatorEntry& entry : kCreators)
         InstallScreenCreator(entry.id, entry.create);
+    RegisterCompetitionScreenObjects();
     static CProgramCompetitionScreens competitionScreens;
     gCompetitionScreens = &competitionScreens;
 }

@@ -25,6 +25,7 @@
 #include "pxlkit/gui/MessageBox.h"
 #include "tools/world/BspWorld.h"
 #include "tools/world/CallUps.h"
+#include "tools/world/CompetitionPictures.h"
 #include "tools/world/CreditsPictures.h"
 #include "tools/world/FramePictures.h"
 #include "tools/world/Skeletons.h"
@@ -41,6 +42,7 @@
 #include "tools/world/ShellPictures.h"
 #include "tools/world/SkinnedMeshes.h"
 #include "tools/world/SoundEffects.h"
+#include "tools/world/TeamScreenPictures.h"
 #include "tools/world/Templates.h"
 #include "tools/world/Weather3D.h"
 #include "tools/world/WidgetPictures.h"
@@ -141,6 +143,8 @@ public:
         ok = credits::WriteCreditsPictures() && ok;
         ok = WriteMessagePictures() && ok;
         ok = WriteNewsPictures() && ok;
+        ok = WriteTeamScreenPictures() && ok;
+        ok = WriteCompetitionPictures() && ok;
         return ok;
     }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/Player.h"
 #include "manager/database/PlayerTable.h"
@@ -227,7 +228,7 @@ int CCompetition::GetParameterA() const { return 3; }
 int CCompetition::GetParameterB() const { return 1; }
 void CCompetition::AppendStatus(char*, uint32_t, uint32_t) {}
 void CCompetition::OnEvent(uint32_t) {}
-CPxlWindow* CCompetition::CreateScreen(uint32_t) { return nullptr; }
+CCompetitionScreen* CCompetition::CreateScreen(uint32_t index) { return CreateCompetitionScreen(*this, index); }
 CPxlWindow* CCompetition::CreateTablesScreen(uint32_t) { return nullptr; }
 CPxlWindow* CCompetition::CreateLegendScreen(uint32_t) { return nullptr; }
 bool CCompetition::HasLegend(uint32_t) const { return false; }

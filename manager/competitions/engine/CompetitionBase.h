@@ -10,6 +10,7 @@ class CPlayer;
 class CMvWriteBinaryFile;
 class CMvReadBinaryFile;
 class CPxlWindow;
+class CCompetitionScreen;
 
 // Static descriptor of a competition class; the registry matches it against
 // patterns of the same layout, 65535 meaning "any".
@@ -205,7 +206,7 @@ public:
     /* 100 */ virtual void OnCardsAfterMatch(CPlayer* player, int bookings, int dismissals) = 0;
     /* 101 */ virtual void AppendStatus(char* text, uint32_t a, uint32_t b);
     /* 102 */ virtual void OnEvent(uint32_t value);
-    /* 103 */ virtual CPxlWindow* CreateScreen(uint32_t value);
+    /* 103 */ virtual CCompetitionScreen* CreateScreen(uint32_t value);
     /* 104 */ virtual CPxlWindow* CreateTablesScreen(uint32_t value);
     /* 105 */ virtual CPxlWindow* CreateLegendScreen(uint32_t value);
     /* 106 */ virtual bool HasLegend(uint32_t value) const;

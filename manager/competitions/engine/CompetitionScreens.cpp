@@ -1,11 +1,25 @@
 #include "manager/competitions/engine/CompetitionScreens.h"
 
+#include <vector>
+
 #include "manager/competitions/engine/CompetitionRegistry.h"
 
 CCompetitionScreens* gCompetitionScreens = nullptr;
 bool gCompetitionBrowse = false;
 
 namespace {
+
+struct ScreenCreatorEntry {
+    uint32_t competition;
+    CompetitionScreenCreator create;
+};
+
+std::vector<ScreenCreatorEntry>& ScreenCreators()
+{
+    static std::vector<ScreenCreatorEntry> creators;
+    return creators;
+}
+
 uint32_t CompetitionBeingDriven() { return gCurrentCompetitionId ? *gCurrentCompetitionId : kNoCompetition; }
 } // namespace
 
@@ -63,4 +77,27 @@ void SetMainWindowOpenMode(int mode)
 {
     if (gCompetitionScreens)
         gCompetitionScreens->SetMainWindowOpenMode(mode);
+}
+
+void SetCompetitionScreenCreator(uint32_t competitionId, CompetitionScreenCreator create)
+{
+    std::vector<ScreenCreatorEntry>& creators = ScreenCreators();
+    for (auto it = creators.begin(); it != creators.end(); ++it)
+        if (it->competition == competitionId) {
+            if (create)
+                it->create = create;
+            else
+                creators.erase(it);
+            return;
+        }
+    if (create)
+        creators.push_back({competitionId, create});
+}
+
+CCompetitionScreen* CreateCompetitionScreen(CCompetition& competition, uint32_t index)
+{
+    for (const ScreenCreatorEntry& entry : ScreenCreators())
+        if (entry.competition == competition.GetId())
+            return entry.create(competition, index);
+    return nullptr;
 }

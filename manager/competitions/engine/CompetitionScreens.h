@@ -5,6 +5,8 @@
 
 class CMatchRecord;
 class CGameDate;
+class CCompetition;
+class CCompetitionScreen;
 
 // A round's draw as the draw screen shows it: the clubs of the round and
 // either the two legs' records (a knock-out round) or the group table's ids.
@@ -113,3 +115,12 @@ void PostEliminatedNotice(uint16_t team);
 void PostFinalistNotice(uint16_t team);
 void ShowCompetitionMessage(const char* title, const char* text, uint32_t style);
 void SetMainWindowOpenMode(int mode);
+
+// The views through which competitions show themselves inside a host screen
+// live with the screens: the program installs one creator per competition id,
+// and a competition without one has no view.
+using CompetitionScreenCreator = CCompetitionScreen* (*)(CCompetition& competition, uint32_t index);
+// A null creator removes the id's.
+void SetCompetitionScreenCreator(uint32_t competitionId, CompetitionScreenCreator create);
+// The view of the competition's id for the group index; null without a creator.
+CCompetitionScreen* CreateCompetitionScreen(CCompetition& competition, uint32_t index);

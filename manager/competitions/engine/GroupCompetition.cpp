@@ -461,7 +461,7 @@ PXL_BY_GROUP(uint16_t, GetScorerAwardA, 0, , (uint16_t group, const CGameDate* d
 PXL_BY_GROUP(uint16_t, GetScorerAwardB, 0, , (uint16_t group, const CGameDate* date), (local, date))
 PXL_BY_GROUP(uint16_t, GetManagerOfYearTeam, 0, , (uint16_t group, uint32_t unused, int year),
              (local, unused, year))
-PXL_BY_GROUP(CPxlWindow*, CreateScreen, nullptr, , (uint32_t group), (local))
+PXL_BY_GROUP(CCompetitionScreen*, CreateScreen, nullptr, , (uint32_t group), (local))
 PXL_BY_GROUP(CPxlWindow*, CreateTablesScreen, nullptr, , (uint32_t group), (local))
 PXL_BY_GROUP(CPxlWindow*, CreateLegendScreen, nullptr, , (uint32_t group), (local))
 PXL_BY_GROUP(bool, HasLegend, false, const, (uint32_t group), (local))

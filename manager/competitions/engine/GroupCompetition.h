@@ -86,7 +86,7 @@ public:
     void OnCardsAfterMatch(CPlayer* player, int bookings, int dismissals) override;
     void AppendStatus(char* text, uint32_t a, uint32_t b) override;
     void OnEvent(uint32_t value) override;
-    CPxlWindow* CreateScreen(uint32_t group) override;
+    CCompetitionScreen* CreateScreen(uint32_t group) override;
     CPxlWindow* CreateTablesScreen(uint32_t group) override;
     CPxlWindow* CreateLegendScreen(uint32_t group) override;
     bool HasLegend(uint32_t group) const override;

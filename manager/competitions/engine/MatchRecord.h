@@ -118,6 +118,8 @@ public:
     uint16_t awayEngineValue = 0;
     int32_t substitutes = 7;
     int32_t matchParameters[4] = {3, 1, 3, 1};
+    // Substitutions the home side (or the away side) has left in the match.
+    int32_t& SubstitutionsLeft(bool home) { return matchParameters[home ? 0 : 2]; }
     bool noAwayGoals = false;
     uint8_t firstLegHome = kNoFirstLeg;
     uint8_t firstLegAway = kNoFirstLeg;

@@ -80,7 +80,6 @@ void CEnglishCupBase::OnCardsAfterMatch(CPlayer* player, int bookings, int dismi
         AddEnglishDisciplinaryPoints(*player, *this, bookings, dismissals);
 }
 
-CPxlWindow* CEnglishCupBase::CreateScreen(uint32_t) { return nullptr; }
 
 const char* CEnglishCupBase::GetBadgeMediumPath(uint32_t) const { return m_pictures.badgeMedium; }
 const char* CEnglishCupBase::GetBadgeMiniPath(uint32_t) const { return m_pictures.badgeMini; }

@@ -188,7 +188,6 @@ bool CEnglishSupercup::ReadSection(CMvReadBinaryFile* file)
 
 // --- presentation --------------------------------------------------------------
 
-CPxlWindow* CEnglishSupercup::CreateScreen(uint32_t) { return nullptr; }
 
 const char* CEnglishSupercup::GetBadgeMediumPath(uint32_t) const { return "Graficos\\copas\\med\\charity med.bmp"; }
 const char* CEnglishSupercup::GetBadgeMiniPath(uint32_t) const { return "Graficos\\copas\\mini\\charity mini.bmp"; }

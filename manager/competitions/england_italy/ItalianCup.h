@@ -91,8 +91,6 @@ public:
     void OnSentOffDirect(CPlayer* player) override;
     void OnCardsAfterMatch(CPlayer* player, int bookings, int dismissals) override;
     void AppendStatus(char* text, uint32_t a, uint32_t b) override;
-    // The group-cup screen is not built yet.
-    CPxlWindow* CreateScreen(uint32_t value) override;
     const char* GetBadgeMediumPath(uint32_t value) const override;
     const char* GetBadgeMiniPath(uint32_t value) const override;
     const char* GetBadgeBigPath(uint32_t value) const override;

@@ -332,7 +332,6 @@ void CItalianCup::AppendStatus(char* text, uint32_t, uint32_t)
     }
 }
 
-CPxlWindow* CItalianCup::CreateScreen(uint32_t) { return nullptr; }
 
 const char* CItalianCup::GetBadgeMediumPath(uint32_t) const { return "Graficos\\copas\\med\\copa_italia med.bmp"; }
 const char* CItalianCup::GetBadgeMiniPath(uint32_t) const { return "Graficos\\copas\\mini\\copa_italia mini.bmp"; }

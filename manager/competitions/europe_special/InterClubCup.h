@@ -90,7 +90,6 @@ public:
     void OnSentOffSecondBooking(CPlayer* player) override;
     void OnSentOffDirect(CPlayer* player) override;
     void OnCardsAfterMatch(CPlayer* player, int bookings, int dismissals) override;
-    CPxlWindow* CreateScreen(uint32_t value) override;
     const char* GetBadgeMediumPath(uint32_t value) const override;
     const char* GetBadgeMiniPath(uint32_t value) const override;
     const char* GetBadgeBigPath(uint32_t value) const override;

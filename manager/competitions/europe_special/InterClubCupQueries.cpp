@@ -217,7 +217,6 @@ int CInterClubCup::GetRoundReached(uint16_t team)
 }
 
 // The cup's screen is not built yet.
-CPxlWindow* CInterClubCup::CreateScreen(uint32_t) { return nullptr; }
 
 // Apart from the medal and the champion's background, the Valdoria Trophy's
 // pictures.

@@ -321,7 +321,6 @@ void CValdoriaCup::AppendStatus(char* text, uint32_t, uint32_t)
 }
 
 // The cup's screen is not built yet.
-CPxlWindow* CValdoriaCup::CreateScreen(uint32_t) { return nullptr; }
 
 const char* CValdoriaCup::GetBadgeMediumPath(uint32_t) const { return "Graficos\\copas\\med\\ligacampeones med.bmp"; }
 const char* CValdoriaCup::GetBadgeMiniPath(uint32_t) const { return "Graficos\\copas\\mini\\ligacampeones mini.bmp"; }

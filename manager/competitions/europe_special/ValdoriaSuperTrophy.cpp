@@ -236,7 +236,6 @@ bool CValdoriaSuperTrophy::ReadSection(CMvReadBinaryFile* file)
 // --- presentation --------------------------------------------------------------
 
 // The final's screen is not built yet.
-CPxlWindow* CValdoriaSuperTrophy::CreateScreen(uint32_t) { return nullptr; }
 
 const char* CValdoriaSuperTrophy::GetBadgeMediumPath(uint32_t) const
 {

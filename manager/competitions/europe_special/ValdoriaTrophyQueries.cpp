@@ -167,7 +167,6 @@ void CValdoriaTrophy::AppendStatus(char* text, uint32_t, uint32_t)
 }
 
 // The cup's screen is not built yet.
-CPxlWindow* CValdoriaTrophy::CreateScreen(uint32_t) { return nullptr; }
 
 const char* CValdoriaTrophy::GetBadgeMediumPath(uint32_t) const { return "Graficos\\copas\\med\\uefa med.bmp"; }
 const char* CValdoriaTrophy::GetBadgeMiniPath(uint32_t) const { return "Graficos\\copas\\mini\\uefa mini.bmp"; }

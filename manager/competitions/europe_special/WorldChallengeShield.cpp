@@ -216,7 +216,6 @@ void CWorldChallengeShield::OnSentOffDirect(CPlayer* player) { RecordEuropeanSen
 void CWorldChallengeShield::OnCardsAfterMatch(CPlayer*, int, int) {}
 
 // The competition's screen is not built yet.
-CPxlWindow* CWorldChallengeShield::CreateScreen(uint32_t) { return nullptr; }
 
 const char* CWorldChallengeShield::GetBadgeMediumPath(uint32_t) const
 {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ScreenFrameFixture.h"
+#include "manager/app/CompetitionScreen.h"
 #include "manager/app/HelpWindow.h"
 #include "manager/app/OptionsDialog.h"
 #include "manager/club/TvDeal.h"
@@ -523,6 +524,13 @@ TEST_F(ScreenFrame, TheClubAndTransfersMenusFollowTheTeamAndItsOffers)
     }
 }
 
+// A view that shows nothing.
+class EmptyView : public CCompetitionScreen {
+public:
+    bool Show(CPxlDialog*, CCompetition*, uint16_t, uint16_t) override { return true; }
+    CCompetition* GetCompetition() override { return nullptr; }
+};
+
 // A competition whose groups the test chooses, with or without a round view
 // and tables of its own.
 class BrowsedLeague : public CStubGroupLeague {
@@ -537,7 +545,10 @@ public:
                 return true;
         return false;
     }
-    CPxlWindow* CreateScreen(uint32_t group) override { return group < 4 && rounds[group] ? new CPxlWindow : nullptr; }
+    CCompetitionScreen* CreateScreen(uint32_t group) override
+    {
+        return group < 4 && rounds[group] ? new EmptyView : nullptr;
+    }
     CPxlWindow* CreateTablesScreen(uint32_t group) override
     {
         return group < 4 && tables[group] ? new CPxlWindow : nullptr;

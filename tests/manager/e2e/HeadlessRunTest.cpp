@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -248,6 +249,44 @@ TEST_F(HeadlessRun, TheRoadFromTheMainMenuThroughThreeTurnsOfACareerEndsWithExit
     ForgetOptions();
     const RunResult second = Run(kRoad);
     EXPECT_EQ(second.log, first.log);
+}
+
+// The road to the first manager menu, then the TRAINER tab's LINE-UP,
+// a click at the point given (RATING, or a place where nothing is), the
+// tab's TACTICS, RETURN and C; then QUIT and EXIT.
+std::string TeamScreensRoad(const char* lineUpClick)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    return road + "wait 2000\nclick 729 124\nwait 300\nclick 715 222\nwait 300\nclick " + lineUpClick +
+           "\nwait 300\nclick 715 238\nwait 300\nclick 717 579\nwait 300\nkey c\nwait 1700\n"
+           "click 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+}
+
+TEST_F(HeadlessRun, TheTrainerTabOpensTheLineUpAndTheTacticsOfTheFirstTurn)
+{
+    ForgetOptions();
+    const RunResult rating = Run(TeamScreensRoad("560 88"));
+    EXPECT_EQ(rating.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(rating.log);
+    const std::vector<std::string> screens = Starting(rating.log, "screen ");
+    const auto menu = std::find(screens.begin(), screens.end(), "911");
+    ASSERT_NE(menu, screens.end());
+    ASSERT_GE(screens.end() - menu, 3);
+    EXPECT_EQ(menu[1], "923");
+    EXPECT_EQ(menu[2], "924");
+
+    // The same road with a click where nothing is: the logs part at the
+    // frame presented after the click on RATING.
+    ForgetOptions();
+    const RunResult still = Run(TeamScreensRoad("300 40"));
+    size_t first = 0;
+    while (first < rating.log.size() && first < still.log.size() && rating.log[first] == still.log[first])
+        ++first;
+    ASSERT_LT(first, rating.log.size());
+    EXPECT_EQ(rating.log[first].rfind("present ", 0), 0u) << rating.log[first];
+    EXPECT_NE(std::find(rating.log.begin(), rating.log.begin() + static_cast<long>(first), "screen 923"),
+              rating.log.begin() + static_cast<long>(first));
 }
 
 // Windowed, the close message ends the program as EXIT does; in full screen

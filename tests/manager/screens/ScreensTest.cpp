@@ -15,6 +15,8 @@
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/screens/Screens.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
+#include "manager/screens/team/LineUpScreen.h"
+#include "manager/screens/team/TacticsScreen.h"
 
 namespace {
 
@@ -35,7 +37,8 @@ CCompetitionScreens* const kScreensBefore = gCompetitionScreens;
 // The screens built so far.
 const std::map<uint32_t, ScreenCreator> kBuilt = {
     {900, &CreateManagerMenuScreen}, {911, &CreateManagerMenuScreen}, {914, &CreateNewsScreen},
-    {975, &CreateNewGameScreen},     {995, &CreateCreditsScreen},     {20030, &CreateMainMenuScreen},
+    {923, &CreateLineUpScreen},      {924, &CreateTacticsScreen},     {975, &CreateNewGameScreen},
+    {995, &CreateCreditsScreen},     {20030, &CreateMainMenuScreen},
 };
 
 TEST(Screens, OneRegistrationInstallsEveryBuiltScreenAndTheCompetitionScreens)

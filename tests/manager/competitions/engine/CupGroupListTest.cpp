@@ -134,3 +134,48 @@ TEST_F(CupGroupsOnAWorld, SetTeamTakesTheCountryFromTheTeamTable)
     row.SetTeam(65000);
     EXPECT_EQ(row.country, 0);
 }
+
+namespace {
+
+struct RowFields {
+    uint32_t team, key, value;
+    uint16_t country;
+    bool operator==(const RowFields&) const = default;
+};
+
+RowFields Fields(const CGroupEntry& e) { return {e.team, e.key, e.value, e.country}; }
+
+} // namespace
+
+// Sizing keeps the rows it has and adds fresh ones (no team, no key, value
+// 0, no country), never the rows it dropped; a copy is independent and a
+// group of no rows is still a group.
+TEST(CupGroups, RowListsSizeCopyAndAppendByValue)
+{
+    const RowFields fresh{0, kNoGroupKey, 0, 0};
+    CLista<CGroupEntry> rows;
+    CGroupEntry first = Row(301, 30, 7);
+    first.value = 9;
+    rows.Add(first);
+    rows.SetSize(1);
+    EXPECT_EQ(Fields(rows.items[0]), (RowFields{301, 7, 9, 30}));
+    rows.SetSize(3);
+    rows.items[2] = Row(302, 22, 5);
+    rows.SetSize(2);
+    rows.SetSize(3);
+    EXPECT_EQ(Fields(rows.items[0]), (RowFields{301, 7, 9, 30}));
+    EXPECT_EQ(Fields(rows.items[1]), fresh);
+    EXPECT_EQ(Fields(rows.items[2]), fresh);
+
+    CLista<CGroupEntry> copy(rows);
+    copy.items[0].team = 999;
+    EXPECT_EQ(rows.items[0].team, 301u);
+
+    CCupGroups groups;
+    groups.Groups().Add(CLista<CGroupEntry>());
+    groups.Groups().Add(copy);
+    ASSERT_EQ(groups.Groups().count, 2);
+    EXPECT_EQ(groups.Groups().items[0].count, 0);
+    EXPECT_EQ(groups.Groups().items[1].items[0].team, 999u);
+    EXPECT_EQ(groups.FindTeamGroup(999), 2);
+}
