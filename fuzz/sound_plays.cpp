@@ -145,5 +145,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         keys.pop_back();
     for (int i = 0; i < 3; ++i)
         m->ServicePass();
+    // The device keeps every mixed frame for the tests: an input's frames
+    // are not wanted after it.
+    plat::audio::headless::ClearCapture();
     return 0;
 }

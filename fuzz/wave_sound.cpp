@@ -26,5 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     sound.SetVol(static_cast<int>(size % 101));
     sound.Play(size % 2 == 0);
     plat::audio::headless::Mix(4096);
+    // The device keeps every mixed frame for the tests: an input's frames
+    // are not wanted after it.
+    plat::audio::headless::ClearCapture();
     return 0;
 }

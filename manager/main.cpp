@@ -82,6 +82,8 @@ int main(int argc, char** argv)
                      std::to_string(CManagerMainWindow::shutDowns));
     for (const std::string& name : plat::MissingFiles())
         plat::RunLogLine("missing " + name);
+    for (const std::string& name : plat::DamagedFiles())
+        plat::RunLogLine("damaged " + name);
     plat::CloseRunLog();
     return code;
 }

@@ -234,17 +234,88 @@ bool MappedFileExists(const std::string& diskPath)
 namespace {
 std::mutex gMissingLock;
 std::vector<std::string> gMissing;
+std::vector<std::string> gDamaged;
 
-bool NotThere() { return errno == ENOENT || errno == ENOTDIR; }
-} // namespace
-
-void NoteMissingFile(const char* name)
+void NoteOnce(std::vector<std::string>& names, const char* name)
 {
     if (!name || !*name)
         return;
     std::lock_guard<std::mutex> lock(gMissingLock);
-    if (std::find(gMissing.begin(), gMissing.end(), name) == gMissing.end())
-        gMissing.emplace_back(name);
+    if (std::find(names.begin(), names.end(), name) == names.end())
+        names.emplace_back(name);
+}
+
+// Every byte, through interrupted and short writes; errno on failure.
+int WriteAll(int fd, const uint8_t* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return ENOSPC;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+// The new name is on the disk too, not only the data.
+void SyncFolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    fsync(fd);
+    close(fd);
+}
+
+bool NotThere() { return errno == ENOENT || errno == ENOTDIR; }
+} // namespace
+
+void NoteMissingFile(const char* name) { NoteOnce(gMissing, name); }
+
+void NoteDamagedFile(const char* name) { NoteOnce(gDamaged, name); }
+
+std::vector<std::string> DamagedFiles()
+{
+    std::lock_guard<std::mutex> lock(gMissingLock);
+    return gDamaged;
+}
+
+void ClearDamagedFiles()
+{
+    std::lock_guard<std::mutex> lock(gMissingLock);
+    gDamaged.clear();
+}
+
+int ReplaceFileContent(const char* name, const void* data, size_t size)
+{
+    std::string path;
+    if (!DiskPath(name, path))
+        return EINVAL;
+    const std::string temporary = path + ".tmp";
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno;
+    int error = WriteAll(fd, static_cast<const uint8_t*>(data), size);
+    if (error == 0 && fsync(fd) != 0)
+        error = errno;
+    if (close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        unlink(temporary.c_str());
+        return error;
+    }
+    SyncFolderOf(path);
+    return 0;
 }
 
 std::vector<std::string> MissingFiles()

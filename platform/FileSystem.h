@@ -60,6 +60,19 @@ void NoteMissingFile(const char* name);
 std::vector<std::string> MissingFiles();
 void ClearMissingFiles();
 
+// The record of data files found but unusable (cut short, garbage): each
+// name once, in the order first met; the program treats them as missing.
+void NoteDamagedFile(const char* name);
+std::vector<std::string> DamagedFiles();
+void ClearDamagedFiles();
+
+// Replaces a file's content in one step: the bytes go to a temporary file
+// beside it ("<name>.tmp"), which is flushed to the disk, closed and renamed
+// over the old one, so that a kill or a full disk at any point leaves either
+// the old file or the new one. Answers 0, or the errno value of the step that
+// failed; the old file is then untouched and the temporary one removed.
+int ReplaceFileContent(const char* name, const void* data, size_t size);
+
 bool DeleteFile(const char* name);
 bool CreateDirectory(const char* name);         // one level; false when it exists
 bool RemoveDirectory(const char* name);         // an empty folder

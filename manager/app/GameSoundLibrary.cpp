@@ -1,6 +1,7 @@
 #include <new>
 
 #include "manager/app/MenuSoundLibrary.h"
+#include "platform/FileSystem.h"
 #include "pxlkit/core/PxlException.h"
 #include "sonvik/device/Device.h"
 #include "sonvik/device/Hold.h"
@@ -80,7 +81,14 @@ public:
     bool Init(const char* repository, const void* window, int device, int quality, int memoryUsage,
               const char* tag) override
     {
-        return m() && m()->Init(CSonvikFile(repository), window, device, quality, memoryUsage, tag);
+        if (!m())
+            return false;
+        const bool ready = m()->Init(CSonvikFile(repository), window, device, quality, memoryUsage, tag);
+        // The device started and the repository is there but does not load:
+        // the sound is off as without one, and the file is named.
+        if (!ready && Sonvik_Ready() && plat::FileExists(repository))
+            plat::NoteDamagedFile(repository);
+        return ready;
     }
     void SetReverb(float inGain, float mix, float time, float highFrequencyRatio) override
     {

@@ -44,7 +44,10 @@ std::string CHelpWindow::FindPage(const char* page) {
 
 int CHelpWindow::Create(CPxlWindow* par, const char*, const char* page) {
     const std::string path = FindPage(page);
-    if (path.empty()) return 0;
+    if (path.empty()) {
+        plat::NoteMissingFile(page);
+        return 0;
+    }
     if (!CPxlDialog::Create(par, CRectangulo(80, 60, 80 + 640, 60 + 480), "", 0, 0, CColor(0, 0, 0),
                             CColor(255, 255, 255)))
         return 0;
@@ -65,6 +68,8 @@ int CHelpWindow::Create(CPxlWindow* par, const char*, const char* page) {
     const bool shown = explorer.Create(this, kPageArea) && (explorer.SetFontSize(kPageFontSize), true) &&
                        explorer.SetHtml(path.c_str(), 0, nullptr, nullptr, nullptr, 0);
     ChangeCursor("");
+    // A page that is there but cannot be read shows nothing, as a missing one.
+    if (!shown) plat::NoteDamagedFile(path.c_str());
     return shown ? 1 : 0;
 }
 

@@ -21,7 +21,6 @@
 #include "platform/Random.h"
 #include "platform/RunLog.h"
 #include "platform/Time.h"
-#include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/core/CpuId.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/gui/ScreenDepth.h"
@@ -33,7 +32,6 @@ void* gLoaderEvent2 = nullptr;
 namespace {
 
 constexpr const char* kSplash = "graficos\\Demo\\valdoria_demo.jpg";
-constexpr const char* kMatchSettingsFile = "save\\partido.dat";
 constexpr uint32_t kGameMode = 20022;
 
 CManagerMainWindow* gManagerWindow = nullptr;
@@ -167,11 +165,7 @@ void CManagerMainWindow::StartUp()
     gMatchPlayHooks.showProgress = &ShowProgressHook;
 
     matchSettings = NewOrThrow<CMatchDisplaySettings>();
-    CMvReadBinaryFile file;
-    // A record too short or unreadable is not half taken: the defaults stand.
-    if (!file.OpenEx(kMatchSettingsFile, kMvDefaultRead) || !matchSettings->Read(file))
-        matchSettings->SetDefaults(soundDirector);
-    file.Close();
+    ReadMatchSettings(*matchSettings, soundDirector);
 }
 
 void CManagerMainWindow::ShutDown()
@@ -225,11 +219,7 @@ void CManagerMainWindow::WriteOptions()
     WriteInfoOptions(soundDirector);
     if (!matchSettings)
         return;
-    CMvWriteBinaryFile file;
-    if (file.OpenEx(kMatchSettingsFile, kMvDefaultWrite)) {
-        matchSettings->Write(file);
-        file.Close();
-    }
+    WriteMatchSettings(*matchSettings);
     delete matchSettings;
     matchSettings = nullptr;
 }

@@ -14,6 +14,7 @@
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
+#include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
@@ -404,10 +405,9 @@ void CManagerMenuScreen::ClearFinanceReminder()
 int CManagerMenuScreen::OnHireStaff(CPxlWindow& control)
 {
     const uint32_t category = control.CtlId() - kFirstHireId;
-    CSignStaffDialog* dialog = NewOrThrow<CSignStaffDialog>();
+    const auto dialog = NewOwned<CSignStaffDialog>();
     if (dialog->Create(this, team, category))
         dialog->RunModal(0);
-    delete dialog;
     RefreshStaffAreas();
     return 1;
 }

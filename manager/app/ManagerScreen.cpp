@@ -597,7 +597,7 @@ int CManagerScreen::OnScreenEntry(CPxlWindow& control)
 int CManagerScreen::OnConfiguration(CPxlWindow&)
 {
     // Owned here: a flow code or the system's quit may leave the modal run.
-    std::unique_ptr<COptionsDialog> dialog(NewOrThrow<COptionsDialog>());
+    const auto dialog = NewOwned<COptionsDialog>();
     if (dialog->Create(this))
         dialog->RunModal(0);
     return 1;
@@ -605,10 +605,9 @@ int CManagerScreen::OnConfiguration(CPxlWindow&)
 
 void CManagerScreen::ShowHelp(const char* pageTitle, const char* page)
 {
-    CHelpWindow* help = NewOrThrow<CHelpWindow>();
+    const auto help = NewOwned<CHelpWindow>();
     if (help->Create(this, pageTitle, page))
         help->RunModal(0);
-    delete help;
 }
 
 int CManagerScreen::OnHelp(CPxlWindow&)

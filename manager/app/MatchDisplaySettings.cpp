@@ -1,6 +1,7 @@
 #include "manager/app/MatchDisplaySettings.h"
 
 #include <cstring>
+#include <iterator>
 #include <tuple>
 
 #include "manager/app/MenuSoundDirector.h"
@@ -76,6 +77,29 @@ void TakeEnum(uint32_t& field, uint8_t value, uint32_t last)
 {
     if (value <= last)
         field = value;
+}
+
+// The fields the reading rules take as stored, checked against their ranges
+// before any is used: one out of range marks the record as damaged.
+constexpr uint32_t kApiAt = 52;
+constexpr uint32_t kBrightnessAt = 89;
+constexpr uint32_t kColourDepthAt = 91;
+constexpr uint32_t kVolumesAt = 100;
+constexpr int kVolumes = 4;
+constexpr uint32_t kMaxPercent = 100;
+constexpr uint32_t kMaxColourDepth = 32;
+
+bool StoredFieldsInRange(const uint8_t* data)
+{
+    auto word = [data](uint32_t at) { return static_cast<uint32_t>(data[at] | data[at + 1] << 8); };
+    const uint32_t api = static_cast<uint32_t>(data[kApiAt] | data[kApiAt + 1] << 8 | data[kApiAt + 2] << 16) |
+                         static_cast<uint32_t>(data[kApiAt + 3]) << 24;
+    if (api >= std::size(NombresDLL) || word(kBrightnessAt) > kMaxPercent || word(kColourDepthAt) > kMaxColourDepth)
+        return false;
+    for (int i = 0; i < kVolumes; ++i)
+        if (word(kVolumesAt + 2 * static_cast<uint32_t>(i)) > kMaxPercent)
+            return false;
+    return true;
 }
 
 uint8_t NonZero(uint8_t v) { return v != 0 ? 1 : 0; }
@@ -234,6 +258,8 @@ bool CMatchDisplaySettings::Read(CMvReadBinaryFile& file)
         return false;
     uint8_t data[kFileSize];
     file.Read(data, kFileSize);
+    if (!StoredFieldsInRange(data))
+        return false;
     Bytes in(data);
 
     TakeEnum(matchType, in.Byte(), 4);
@@ -311,6 +337,17 @@ bool CMatchDisplaySettings::Write(CMvWriteBinaryFile& file)
     if (!file.FicheroAbierto())
         return false;
     uint8_t data[kFileSize];
+    Encode(data);
+    const long at = file.Tell();
+    if (file.Write(data, kFileSize) != kFileSize) {
+        file.Seek(at);
+        return false;
+    }
+    return true;
+}
+
+void CMatchDisplaySettings::Encode(uint8_t (&data)[kFileSize])
+{
     Bytes out(data);
     out.PutByte(matchType);
     out.PutByte(viewerSwitch[7]);
@@ -366,13 +403,6 @@ bool CMatchDisplaySettings::Write(CMvWriteBinaryFile& file)
     out.PutByte(eax);
     out.PutByte(hardwareMixing);
     out.PutByte(matchLength);
-
-    const long at = file.Tell();
-    if (file.Write(data, kFileSize) != kFileSize) {
-        file.Seek(at);
-        return false;
-    }
-    return true;
 }
 
 bool operator==(const CMatchDisplaySettings& a, const CMatchDisplaySettings& b)

@@ -23,11 +23,15 @@ public:
     // count when it is given and active.
     void SetDefaults(CMenuSoundDirector* director = nullptr);
     // The 111 bytes from the file's position. A file too short for them, or
-    // not open, changes nothing and answers false.
+    // not open, or a record whose interface id, brightness, colour depth or
+    // volumes lie out of range, changes nothing and answers false: the caller
+    // then takes the hardware defaults.
     bool Read(CMvReadBinaryFile& file);
     // False when the file is not open or took fewer bytes (its position is
     // then set back to where the record began).
     bool Write(CMvWriteBinaryFile& file);
+    // The 111 bytes that Write stores.
+    void Encode(uint8_t (&data)[kFileSize]);
 
     void SetResolutionIndex(uint32_t index);
     void SetResolutionCode();

@@ -8,9 +8,12 @@
 #include <functional>
 #include <string>
 
+#include "manager/app/MatchDisplaySettings.h"
 #include "manager/app/MenuSoundDirector.h"
 #include "manager/database/GameConfig.h"
+#include "platform/FileSystem.h"
 #include "platform/Memory.h"
+#include "platform/RunLog.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/core/CpuId.h"
 #include "pxlkit/core/Punto.h"
@@ -21,6 +24,7 @@ namespace {
 constexpr const char* kDisplayFile = "manager.ini";
 constexpr const char* kInfoFile = "sip.ini";
 constexpr const char* kSoundFile = "sound.ini";
+constexpr const char* kMatchSettingsFile = "save\\partido.dat";
 
 constexpr const char* kDisplayKeys[] = {"TRANSITIONS", "FULL SCREEN", "SCREEN POSITION"};
 enum { kTransitions, kFullScreen, kScreenPosition };
@@ -68,16 +72,11 @@ bool ReadOptionsFile(const char* name, const char* const (&keys)[N], const std::
     return true;
 }
 
-// Writes the lines; a file that cannot be created is skipped.
 void WriteOptionsFile(const char* name, const std::function<void(std::string&)>& compose)
 {
     std::string text;
     compose(text);
-    CMvWriteBinaryFile file;
-    if (!file.OpenEx(name, kMvDefaultWrite))
-        return;
-    file.Write(text.data(), text.size());
-    file.Close();
+    WriteSettingsFile(name, text.data(), text.size());
 }
 
 void AddSwitch(std::string& text, const char* key, bool on)
@@ -128,6 +127,17 @@ bool ParseNumber(const char*& p, uint32_t& value)
 bool InRange(uint32_t value, uint32_t limit) { return value <= limit; }
 
 } // namespace
+
+bool WriteSettingsFile(const char* name, const void* data, size_t size)
+{
+    const int error = plat::ReplaceFileContent(name, data, size);
+    if (error == 0)
+        return true;
+    const std::string line = std::string("settings not written ") + name + ": " + std::strerror(error);
+    std::fprintf(stderr, "manager: %s\n", line.c_str());
+    plat::RunLogLine(line);
+    return false;
+}
 
 int MatchOptionKey(const char* line, const char* const* keys, int keyCount, const char** value)
 {
@@ -304,4 +314,26 @@ void WriteSoundOptions(CMenuSoundDirector& director)
         AddNumber(text, kSoundKeys[kMidiDriver], static_cast<uint32_t>(director.midiDevice));
         AddNumber(text, kSoundKeys[kSoundDriver], static_cast<uint32_t>(director.device));
     });
+}
+
+void ReadMatchSettings(CMatchDisplaySettings& settings, CMenuSoundDirector* director)
+{
+    CMvReadBinaryFile file;
+    if (!file.OpenEx(kMatchSettingsFile, kMvDefaultRead)) {
+        settings.SetDefaults(director);
+        return;
+    }
+    // A record too short or out of range is not half taken: the defaults stand.
+    if (!settings.Read(file)) {
+        plat::NoteDamagedFile(kMatchSettingsFile);
+        settings.SetDefaults(director);
+    }
+    file.Close();
+}
+
+void WriteMatchSettings(CMatchDisplaySettings& settings)
+{
+    uint8_t record[CMatchDisplaySettings::kFileSize];
+    settings.Encode(record);
+    WriteSettingsFile(kMatchSettingsFile, record, sizeof record);
 }

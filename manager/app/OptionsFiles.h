@@ -1,14 +1,22 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
+class CMatchDisplaySettings;
 class CMenuSoundDirector;
 class CPunto;
 
 // The three options files of the working folder: "manager.ini" (display),
-// "sip.ini" (information level and staff speech) and "sound.ini" (sound).
+// "sip.ini" (information level and staff speech) and "sound.ini" (sound),
+// and the match display settings file.
 // Missing files, unknown keys, malformed lines and values out of range are
 // no error: the settings keep their values (a missing file gives the
 // defaults). Lines are cut at 255 characters.
+
+// Writes a settings file whole through a temporary beside it, so that a
+// failure at any point keeps the old file; a failure is named, with its
+// file and cause, on standard error and in the run log.
+bool WriteSettingsFile(const char* name, const void* data, size_t size);
 
 // "manager.ini": transitions, full screen and the window-mode position of
 // the main window.
@@ -24,6 +32,12 @@ void WriteInfoOptions(CMenuSoundDirector* director);
 // speech volume and the transitions switch from the other options.
 void ReadSoundOptions(CMenuSoundDirector& director);
 void WriteSoundOptions(CMenuSoundDirector& director);
+
+// "save\partido.dat": the match display settings, or the hardware defaults
+// when the file is missing or its record short or out of range (then noted
+// as damaged).
+void ReadMatchSettings(CMatchDisplaySettings& settings, CMenuSoundDirector* director);
+void WriteMatchSettings(CMatchDisplaySettings& settings);
 
 // One line's key and value, as the readers take them: the index of the first
 // key whose beginning matches the text before the first colon (case

@@ -14,6 +14,7 @@
 #include "pxlkit/graphics2d/DrawContext.h"
 
 CPlayerInfoHandOver gPlayerInfoHandOver;
+uint32_t gSquadFilterIndex = 0;
 
 namespace {
 
@@ -297,6 +298,13 @@ int CPlayerListScreen::OnHeaderClick(CPxlWindow& header)
     return 1;
 }
 
+int CPlayerListScreen::OnListScroll(CPxlWindow& bar)
+{
+    if (auto* scroll = dynamic_cast<CPxlScrollBarControl*>(&bar))
+        ScrollList(static_cast<int32_t>(scroll->Pos()), 0, false);
+    return 1;
+}
+
 int CPlayerListScreen::OnRowClick(CPxlWindow& row)
 {
     PlayMenuEffect(kClickSound);
@@ -311,10 +319,7 @@ void ShowPlayerCard(CManagerScreen& screen, CPlayer* player)
     if (!player)
         return;
     if (optVirtualMode) {
-        auto* card = NewOrThrow<CPlayerCardDialog>();
-        if (card->Create(&screen, player, screen.team))
-            card->RunModal(0);
-        delete card;
+        ShowPlayerCardDialog(&screen, player, screen.team);
         return;
     }
     gPlayerInfoHandOver.player = player;

@@ -9,6 +9,10 @@
 class CPlayer;
 class CPlayerList;
 
+// The squad screen's filter (0-15): kept between its visits, back to the
+// first one when a manager's turn starts.
+extern uint32_t gSquadFilterIndex;
+
 // The "General" / "Specific" / "Set pieces" switch over a list screen's
 // lists: the active tab sets the view of every list attached to it (the
 // compact views' lists keep to their compact forms).
@@ -92,6 +96,8 @@ public:
     // hand it on to OnHeaderClick.
     int OnHeaderClick(CPxlWindow& header);
     int OnRowClick(CPxlWindow& row);
+    // Any scroll of a list screen's scroll bar: list 0 shows from its position.
+    int OnListScroll(CPxlWindow& bar);
 
     CLista<CPlayerList*> lists;        // owned
     CLista<CListTabStrip*> tabStrips;  // owned

@@ -4,4 +4,10 @@ bool CSignStaffDialog::Create(CPxlWindow*, CTeam*, uint32_t) { return false; }
 
 bool CLoanDialog::Create(CPxlWindow*) { return false; }
 
-bool CPlayerCardDialog::Create(CPxlWindow*, CPlayer*, CTeam*) { return false; }
+void (*gShowPlayerCardDialog)(CPxlWindow* parent, CPlayer* player, CTeam* team) = nullptr;
+
+void ShowPlayerCardDialog(CPxlWindow* parent, CPlayer* player, CTeam* team)
+{
+    if (player && gShowPlayerCardDialog)
+        gShowPlayerCardDialog(parent, player, team);
+}

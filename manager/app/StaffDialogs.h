@@ -26,9 +26,8 @@ public:
     bool Create(CPxlWindow* parent);
 };
 
-// The pop-up card of a player.
-class CPlayerCardDialog : public CPxlDialog {
-public:
-    using CPxlDialog::Create;
-    bool Create(CPxlWindow* parent, CPlayer* player, CTeam* team);
-};
+// The pop-up card of a player over the screen, run modally until its OK;
+// nothing for a null player or while no card is installed. The screens
+// library installs the card.
+void ShowPlayerCardDialog(CPxlWindow* parent, CPlayer* player, CTeam* team);
+extern void (*gShowPlayerCardDialog)(CPxlWindow* parent, CPlayer* player, CTeam* team);

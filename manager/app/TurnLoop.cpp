@@ -1,11 +1,13 @@
 // The manager's turn: the screen factory and the navigation loop with its
 // back stack.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "manager/app/ManagerMainWindow.h"
 #include "manager/app/ManagerScreen.h"
 #include "manager/app/PlayerInfoHandOver.h"
+#include "manager/app/PlayerListScreen.h"
 #include "manager/app/ScreenFactory.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
@@ -50,26 +52,22 @@ CManagerScreen* CManagerMainWindow::CreateScreen(uint32_t screenId, CTeam* team,
     const ScreenCreator creator = FindScreenCreator(screenId);
     if (!creator)
         return nullptr;
-    CManagerScreen* screen = creator();
+    // Held until it is set up and shown: a Setup that answers false or throws
+    // frees it.
+    std::unique_ptr<CManagerScreen> screen(creator());
     if (!screen)
         throw CPxlException("", kPxlErrorOutOfMemory);
-    if (!screen->Setup(this, team, param)) {
-        delete screen;
+    if (!screen->Setup(this, team, param))
         return nullptr;
-    }
     screen->OnShow();
-    return screen;
+    return screen.release();
 }
 
 bool CManagerMainWindow::RunScreen(uint32_t screenId, uint32_t& result)
 {
-    CManagerScreen* screen = CreateScreen(screenId, nullptr, 0);
+    const std::unique_ptr<CManagerScreen> screen(CreateScreen(screenId, nullptr, 0));
     if (!screen)
         return false;
-    struct Owned {
-        CManagerScreen* s;
-        ~Owned() { delete s; }
-    } owned{screen};
     result = screen->RunModal(0);
     return true;
 }
@@ -77,9 +75,9 @@ bool CManagerMainWindow::RunScreen(uint32_t screenId, uint32_t& result)
 void CManagerMainWindow::RunManagerTurn(CTeam* team, uint32_t startScreenId, uint32_t param)
 {
     RunLogToday("turn", std::to_string(team ? team->id : 0) + " " + std::to_string(startScreenId));
-    // The squad and market screens' hand-over values join the player's here
-    // once those screens exist.
+    // The market screens' hand-over values join these once those screens exist.
     gPlayerInfoHandOver = {};
+    gSquadFilterIndex = 0;
     CBackStack stack;
     uint32_t current = startScreenId;
     uint32_t result = kFlowContinue;
@@ -93,7 +91,7 @@ void CManagerMainWindow::RunManagerTurn(CTeam* team, uint32_t startScreenId, uin
             if (result == kFlowContinue)
                 result = kBack;
         } else {
-            CManagerScreen* screen = CreateScreen(current, team, param);
+            std::unique_ptr<CManagerScreen> screen(CreateScreen(current, team, param));
             if (!screen) {
                 result = kFlowContinue;
             } else {
@@ -101,7 +99,7 @@ void CManagerMainWindow::RunManagerTurn(CTeam* team, uint32_t startScreenId, uin
                     result = screen->RunModal(0);
                     param = screen->nextScreenParam;
                 }
-                delete screen;
+                screen.reset();
                 // A manager who left his club in this turn ends it.
                 if (!team || !team->humanClub)
                     result = gTeamTable.CountHumanTeams() == 0 && !optKeepDismissedManagers ? kFlowQuit

@@ -450,18 +450,14 @@ void CHumanClub::ProcessWeek(CTeam& team)
 
 // ---- the club doctor ---------------------------------------------------------------------
 
-namespace {
-
-const CEmployee* Doctor(const CTeam& team)
+CEmployee* CTeam::GetEmployee(uint32_t job) const
 {
-    return team.humanClub ? team.humanClub->staff[kJobDoctor] : nullptr;
+    return humanClub && job < kJobKinds ? humanClub->staff[job] : nullptr;
 }
-
-} // namespace
 
 uint32_t CTeam::GetDoctorEffect() const
 {
-    const CEmployee* doctor = Doctor(*this);
+    const CEmployee* doctor = GetEmployee(kJobDoctor);
     return doctor ? doctor->GetEffect() : 0;
 }
 
@@ -476,7 +472,7 @@ uint32_t CTeam::CountTreatedInjuries() const
 
 void CTeam::ApplyDoctorToInjury(uint32_t playerId)
 {
-    const CEmployee* doctor = Doctor(*this);
+    const CEmployee* doctor = GetEmployee(kJobDoctor);
     CPlayer* player = FindPlayerById(playerId);
     if (doctor && player)
         player->injury.SetTreatment(doctor->level);

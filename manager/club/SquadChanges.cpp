@@ -238,6 +238,14 @@ uint32_t CTeam::CountLoanedInPlayers() const
     return n;
 }
 
+uint32_t CTeam::CountForeignPlayers(const CCompetition& competition) const
+{
+    uint32_t n = 0;
+    for (int i = 0; i < squad.count; ++i)
+        n += squad.items[i]->IsForeignerFor(competition);
+    return n;
+}
+
 void CTeam::AssignShirtNumber(CPlayer* player) const
 {
     if (!player)

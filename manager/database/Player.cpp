@@ -43,6 +43,7 @@ const CPositionInfo kPositions[kPositionCount] = {
 };
 
 const char* const kPositionGroupNames[4] = {"GOAL", "DEF", "MID", "FOR"};
+const char* const PositionGroupNames[4] = {"GOALKEEPER", "DEFENDER", "MIDFIELDER", "FORWARD"};
 
 namespace {
 
@@ -582,6 +583,12 @@ void CPlayer::WeeklyUpdate()
         --transferCountdown;
     if (callUp && callUp->date < gCurrentDate)
         SetCallUp(nullptr);
+    // He takes an offer of nationalisation up within the week; his club pays.
+    if ((byteA & kNationalisationPending) && byteA != 0xFF) {
+        byteA = kJustNationalised;
+        if (CTeam* club = gTeamTable.FindById(teamId))
+            club->BookNationalization(kNationalisationCost);
+    }
 }
 
 uint32_t CPlayer::GetHappiness() const

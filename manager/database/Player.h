@@ -49,6 +49,15 @@ struct CPositionInfo {
 extern const CPositionInfo kPositions[kPositionCount];
 // The position groups' abbreviations, by position group.
 extern const char* const kPositionGroupNames[4];
+// The years-in-the-country byte: bit 7 marks an offer of nationalisation
+// waiting for the player's answer, 127 a player just nationalised; the
+// offer costs his club a fixed amount when he takes it up.
+constexpr uint8_t kNationalisationPending = 0x80;
+constexpr uint8_t kJustNationalised = 127;
+constexpr float kNationalisationCost = 10000000.0f;
+
+// The position groups' names in full, by position group.
+extern const char* const PositionGroupNames[4];
 
 // Season counters: 0 matches, 1 minutes, 2-16 further counters.
 struct CPlayerSeasonStats {

@@ -22,6 +22,8 @@ class CHumanManager;
 struct CContractTerms;
 struct CClubOffer;
 class CTvDeal;
+class CCompetition;
+class CEmployee;
 
 // Team ids: clubs below 9900; the special teams from 9900 up.
 constexpr uint32_t kFirstNationalTeamId = 9900;
@@ -145,6 +147,9 @@ public:
     // (0 without a doctor), the squad's injuries under treatment, and a squad
     // player's injury put under treatment at the doctor's level.
     uint32_t GetDoctorEffect() const;
+    // The human club's employee of the job kind; null for a computer club, a
+    // vacant post or a kind out of range.
+    CEmployee* GetEmployee(uint32_t job) const;
     uint32_t CountTreatedInjuries() const;
     void ApplyDoctorToInjury(uint32_t playerId);
 
@@ -298,6 +303,8 @@ public:
     void CollectPlayers(CLista<CPlayer*>& list) const;
     CTeam* GetRival() const;
     uint32_t CountLoanedInPlayers() const;
+    // Squad players the competition counts as foreigners.
+    uint32_t CountForeignPlayers(const CCompetition& competition) const;
     void AssignShirtNumber(CPlayer* player) const;
     void SquadReaction(const CPlayer* player, bool joining);
     float GetLoanFee(const CPlayer& player) const;

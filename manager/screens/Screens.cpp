@@ -8,9 +8,13 @@
 #include "manager/app/NewGameScreen.h"
 #include "manager/app/NewsScreen.h"
 #include "manager/app/ScreenFactory.h"
+#include "manager/app/StaffDialogs.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
 #include "manager/screens/competitions/ScreenObjectCreators.h"
+#include "manager/screens/transfers/player_card/PlayerCardDialog.h"
+#include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
+#include "manager/screens/transfers/search/SquadScreen.h"
 #include "manager/screens/team/LineUpScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
 
@@ -28,6 +32,8 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {914, &CreateNewsScreen},
     {923, &CreateLineUpScreen},
     {924, &CreateTacticsScreen},
+    {927, &CreateSquadScreen},
+    {955, &CreatePlayerInfoScreen},
     {975, &CreateNewGameScreen},
     {995, &CreateCreditsScreen},
     {20030, &CreateMainMenuScreen},
@@ -39,6 +45,7 @@ void RegisterScreens()
 {
     for (const ScreenCreatorEntry& entry : kCreators)
         InstallScreenCreator(entry.id, entry.create);
+    gShowPlayerCardDialog = &RunPlayerCard;
     RegisterCompetitionScreenObjects();
     static CProgramCompetitionScreens competitionScreens;
     gCompetitionScreens = &competitionScreens;

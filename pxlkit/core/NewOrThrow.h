@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -13,4 +14,17 @@ T* NewOrThrow(Args&&... args)
     if (!object)
         throw CPxlException("", kPxlErrorOutOfMemory);
     return object;
+}
+
+// A new object that the caller's scope owns: it is freed on every way out of
+// that scope, a throw included. A window made for one modal run is held so,
+// because the run may end by an exception (the main window destroyed, the
+// program asked to quit) as well as by an answer:
+//     auto dialog = NewOwned<CSomeDialog>();
+//     if (dialog->Create(this, ...))
+//         dialog->RunModal(0);
+template <class T, class... Args>
+std::unique_ptr<T> NewOwned(Args&&... args)
+{
+    return std::unique_ptr<T>(NewOrThrow<T>(std::forward<Args>(args)...));
 }

@@ -112,17 +112,18 @@ plat::SIZE CPxlFontInfo::TextSizeToRC(const char* text) const {
 void CPxlFontInfo::Load() {
     std::memset(widths, 0, sizeof widths);
     std::memset(offsets, 0, sizeof offsets);
-    const std::vector<uint8_t> f = gfxfiles::Read(FontPath(name, ".FNT").c_str());
-    // A file shorter than its header, table or glyph bitmap declares is refused:
-    // the font keeps no glyph.
-    if (f.size() < kFntHeader) return;
+    const std::string path = FontPath(name, ".FNT");
+    const std::vector<uint8_t> f = gfxfiles::Read(path.c_str());
+    // A file shorter than its header, table or glyph bitmap declares is
+    // treated as a missing one.
+    if (f.size() < kFntHeader) gfxfiles::ThrowDamaged(path.c_str());
     FONTINFO header;
     std::memcpy(header.bytes, f.data(), kFntHeader);
     Initialize(header);
     const int first = f[kFntFirstChar], last = f[kFntLastChar];
     const uint32_t rows = Le(f, kFntPixHeight, 2);
     const uint32_t bits = Le(f, kFntBitsOffset, 4);
-    if (last < first || kFntHeader + size_t(last - first + 1) * 4 > f.size()) return;
+    if (last < first || kFntHeader + size_t(last - first + 1) * 4 > f.size()) gfxfiles::ThrowDamaged(path.c_str());
     uint8_t w[256] = {};
     uint16_t o[256] = {};
     uint64_t total = 0;
@@ -135,7 +136,7 @@ void CPxlFontInfo::Load() {
         if (width > 0) total += static_cast<uint64_t>((width + 7) / 8);
     }
     const uint64_t bytes = rows * total;
-    if (bits > f.size() || bytes > f.size() - bits) return;
+    if (bits > f.size() || bytes > f.size() - bits) gfxfiles::ThrowDamaged(path.c_str());
     delete[] glyphs;
     glyphs = new uint8_t[bytes ? bytes : 1];
     std::memcpy(glyphs, f.data() + bits, bytes);
@@ -204,10 +205,16 @@ CPxlFontInfo* PxlGetFontInfo(const char* name) {
     std::memmove(gFonts.items + at + 1, gFonts.items + at, sizeof(CPxlFontInfo*) * static_cast<size_t>(gFonts.count - 1 - at));
     gFonts.items[at] = font;
     // The caller's spelling finds the file; the loaders use the stored name.
-    if (gfxfiles::Exists(FontPath(name, ".GIF").c_str())) font->LoadBMP();
-    else if (gfxfiles::Exists(FontPath(name, ".TTF").c_str())) font->LoadTTF();
-    else if (gfxfiles::Exists(FontPath(name, ".FNT").c_str())) font->Load();
-    else return nullptr;
+    try {
+        if (gfxfiles::Exists(FontPath(name, ".GIF").c_str())) font->LoadBMP();
+        else if (gfxfiles::Exists(FontPath(name, ".TTF").c_str())) font->LoadTTF();
+        else if (gfxfiles::Exists(FontPath(name, ".FNT").c_str())) font->Load();
+        else return nullptr;
+    } catch (const CPxlException& e) {
+        // A damaged font file answers as a missing one.
+        if (e.code != kPxlErrorFileNotFound) throw;
+        return nullptr;
+    }
     return font;
 }
 

@@ -1,6 +1,7 @@
 #include "pxlkit/graphics2d/GraphicsFiles.h"
 
 #include "platform/FileSystem.h"
+#include "pxlkit/core/PxlException.h"
 #include "pxlkit/core/PxlFile.h"
 
 #include <cctype>
@@ -13,6 +14,11 @@ std::vector<uint8_t> Read(const char* name) {
     std::vector<uint8_t> data(file.data, file.data + (file.length > 0 ? file.length : 0));
     file.Close();
     return data;
+}
+
+void ThrowDamaged(const char* name) {
+    plat::NoteDamagedFile(name);
+    throw CPxlException(name ? name : "", kPxlErrorFileNotFound);
 }
 
 bool Exists(const char* name) { return PxlExistsFile(name) != 0; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/rastrel/Rastrel.h"
+#include "pxlkit/core/PxlException.h"
 #include "pxlkit/graphics2d/GraphicsFiles.h"
 #include "pxlkit/gui/Device.h"
 #include "pxlkit/gui/ScreenDepth.h"
@@ -109,15 +110,15 @@ bool CPxlSurface::Create(const char* fileName, int flags, uint32_t colorKey, uin
         result = CreateMissing(colorKey);
     } else {
         const std::string ext = gfxfiles::Extension(fileName);
-        if (ext == ".BMP")
-            result = (flags & 4) ? CreateBMPPaleta(fileName, flags, colorKey)
-                                 : CreateBMP(fileName, flags, colorKey, depth);
-        else if (ext == ".GIF")
-            result = CreateGIF(fileName, flags, colorKey, depth);
-        else if (ext == ".JPG")
-            result = CreateJPG(fileName, flags, colorKey, depth);
-        else if (ext == ".QIM")
-            result = CreateQIM(fileName, flags, colorKey, depth);
+        result = LoadOrMissing(colorKey, [&] {
+            if (ext == ".BMP")
+                return (flags & 4) ? CreateBMPPaleta(fileName, flags, colorKey)
+                                   : CreateBMP(fileName, flags, colorKey, depth);
+            if (ext == ".GIF") return CreateGIF(fileName, flags, colorKey, depth);
+            if (ext == ".JPG") return CreateJPG(fileName, flags, colorKey, depth);
+            if (ext == ".QIM") return CreateQIM(fileName, flags, colorKey, depth);
+            return false;
+        });
     }
     // Converted for the asked depth, not the one received: with depth
     // 0xFFFFFFFF the key stays as given.
@@ -132,13 +133,26 @@ bool CPxlSurface::CreateAlpha(const char* fileName, int flags, uint32_t colorKey
         result = CreateMissing(colorKey);
     } else {
         const std::string ext = gfxfiles::Extension(fileName);
-        if (ext == ".BMP")
-            result = CreateBMPAlpha(fileName, flags, colorKey);
-        else if (ext == ".GIF")
-            result = CreateGIFAlpha(fileName, flags, colorKey);
+        result = LoadOrMissing(colorKey, [&] {
+            if (ext == ".BMP") return CreateBMPAlpha(fileName, flags, colorKey);
+            if (ext == ".GIF") return CreateGIFAlpha(fileName, flags, colorKey);
+            return false;
+        });
     }
     desc_.colorKey = colorKey;
     return result;
+}
+
+// A file that exists but cannot be read as a picture gets the stand-in of a
+// missing one.
+template <class Load>
+bool CPxlSurface::LoadOrMissing(uint32_t colorKey, Load load) {
+    try {
+        return load();
+    } catch (const CPxlException& e) {
+        if (e.code != kPxlErrorFileNotFound) throw;
+        return CreateMissing(colorKey);
+    }
 }
 
 template <class Info, class Decode>
@@ -146,7 +160,7 @@ bool CPxlSurface::LoadPicture(const char* fileName, int flags, uint32_t colorKey
                               bool palette, Info info, Decode decode) {
     Destroy();
     const std::vector<uint8_t> file = gfxfiles::Read(fileName);
-    if (!info(desc_, file.data(), file.size())) return false;
+    if (!info(desc_, file.data(), file.size())) gfxfiles::ThrowDamaged(fileName);
     uint32_t chosen = depth == 0xFFFFFFFFu ? Desc2Depth(desc_.pixel) : depth;
     if (forceDepth8) chosen = kDepth8;
     if (!Create(desc_.width, desc_.height, chosen, flags, colorKey)) return false;
@@ -156,7 +170,11 @@ bool CPxlSurface::LoadPicture(const char* fileName, int flags, uint32_t colorKey
     const bool decoded = decode(desc_, file.data(), file.size());
     Unlock();
     if (eightBit) owner_->SetPaletteEntries(handle_, 0, 256);
-    return decoded;
+    if (!decoded) {
+        Destroy();
+        gfxfiles::ThrowDamaged(fileName);
+    }
+    return true;
 }
 
 bool CPxlSurface::CreateBMP(const char* fileName, int flags, uint32_t colorKey, uint32_t depth) {

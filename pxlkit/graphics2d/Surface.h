@@ -107,6 +107,8 @@ private:
     friend class CPxl3DTexture;
 
     bool CreateMissing(uint32_t colorKey);
+    template <class Load>
+    bool LoadOrMissing(uint32_t colorKey, Load load);
     // The loaders' shared steps: read the file, create, decode.
     template <class Info, class Decode>
     bool LoadPicture(const char* fileName, int flags, uint32_t colorKey, uint32_t depth, bool forceDepth8,

@@ -117,14 +117,15 @@ bool AddGifFrames(CPxlSurfaceList& list, const char* name, int flags, bool alpha
     GifSteps gif{alpha, {}, {}};
     TSurfDesc screen;
     screen.width = screen.height = -1;
-    if (!gif.Info(screen, file)) return false;
+    if (!gif.Info(screen, file)) gfxfiles::ThrowDamaged(name);
     // Texture depth belongs to the window system; until it has one, frames
     // for textures take the screen depth too.
     (void)(flags & kTextureFlag);
     const uint32_t depth = alpha ? kDepth8 : PxlGetDepth();
     bool ok = true;
+    bool decoded = true;
     TSurfDesc frame = screen;
-    while (ok && gif.Next(frame, file)) {
+    while (ok && decoded && gif.Next(frame, file)) {
         CPxlSurface* s = NewSurface();
         try {
             list.Add(s);
@@ -137,12 +138,12 @@ bool AddGifFrames(CPxlSurfaceList& list, const char* name, int flags, bool alpha
         const bool eightBit = ok && !alpha && s->Depth() == kDepth8;
         if (eightBit) s->Owner()->SetSurfacePalette(s->Handle(), gPicturePalette);
         ok = ok && s->Lock();
-        ok = ok && gif.Decode(s->GetDesc(), file);
+        decoded = !ok || gif.Decode(s->GetDesc(), file);
         if (s->Locked()) s->Unlock();
         if (eightBit) s->Owner()->SetPaletteEntries(s->Handle(), 0, 256);
     }
-    const bool ended = gif.End(frame, file);
-    return ok && ended;
+    if (!gif.End(frame, file) || !decoded) gfxfiles::ThrowDamaged(name);
+    return ok;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <strings.h>
 
+#include <iterator>
 #include <new>
 
 #include "platform/FileSystem.h"
@@ -141,6 +142,7 @@ int CPxlMainWindow::NumAPIs3D() {
 }
 
 int CPxlMainWindow::IndexAPI3D(TIdAPI id) {
+    if (id < 0 || static_cast<size_t>(id) >= std::size(NombresDLL)) return -1;
     for (int i = 0; i < m_lstAPIs.count; ++i)
         if (m_lstAPIs[i] && strcasecmp(m_lstAPIs[i]->GetDescripcion(), NombresDLL[id]) == 0) return i;
     return -1;

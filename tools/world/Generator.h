@@ -39,6 +39,7 @@
 #include "tools/world/Names.h"
 #include "tools/world/NewsPictures.h"
 #include "tools/world/PictureFiles.h"
+#include "tools/world/PlayerCardPictures.h"
 #include "tools/world/ShellPictures.h"
 #include "tools/world/SkinnedMeshes.h"
 #include "tools/world/SoundEffects.h"
@@ -143,6 +144,7 @@ public:
         ok = credits::WriteCreditsPictures() && ok;
         ok = WriteMessagePictures() && ok;
         ok = WriteNewsPictures() && ok;
+        ok = card::WritePlayerCardPictures() && ok;
         ok = WriteTeamScreenPictures() && ok;
         ok = WriteCompetitionPictures() && ok;
         return ok;

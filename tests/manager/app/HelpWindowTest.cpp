@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/HelpWindow.h"
+#include "platform/FileSystem.h"
 #include "pxlkit/core/PxlFile.h"
 #include "pxlkit/gui/HyperFixture.h"
 #include "pxlkit/gui/ScrollBar.h"
@@ -57,7 +59,9 @@ TEST_F(HelpWindowTest, MissingPageShowsNothing) {
         return n;
     }();
     auto* help = new CHelpWindow;
+    plat::ClearMissingFiles();
     EXPECT_EQ(help->Create(main, "HELP", "ayuda\\nosuch.htm"), 0);
+    EXPECT_EQ(plat::MissingFiles(), std::vector<std::string>{"ayuda\\nosuch.htm"});
     EXPECT_FALSE(help->Created());
     delete help;
     int after = 0;

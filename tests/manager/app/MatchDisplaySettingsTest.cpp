@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -93,6 +94,41 @@ TEST(MatchDisplaySettings, OutOfRangeValuesKeepTheFieldAndAShortRecordChangesNot
     shortRead.camera = 6;
     EXPECT_FALSE(ReadInto(shortRead, b));
     EXPECT_EQ(shortRead.camera, 6u);
+}
+
+// A field taken as stored but out of its range marks the whole record as
+// damaged: nothing is taken, and the start-up uses the hardware defaults.
+TEST(MatchDisplaySettings, AStoredFieldOutOfRangeRejectsTheWholeRecord)
+{
+    TempWorkDir dir;
+    CMatchDisplaySettings s;
+    s.camera = 12;
+    const std::vector<uint8_t> good = Written(s);
+    struct Case {
+        uint32_t at;
+        std::vector<uint8_t> bytes;
+        bool taken;
+    };
+    const Case cases[] = {
+        {52, {0x00, 0x00, 0x00, 0x40}, false},  // interface id
+        {52, {0x04, 0x00, 0x00, 0x00}, false},
+        {52, {0x03, 0x00, 0x00, 0x00}, true},   // the last of the four interfaces
+        {89, {101, 0}, false},                  // brightness
+        {89, {100, 0}, true},
+        {91, {33, 0}, false},                   // colour depth
+        {91, {32, 0}, true},
+        {100, {101, 0}, false},                 // master volume
+        {106, {0xFF, 0xFF}, false},             // commentary volume
+        {106, {100, 0}, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> b = good;
+        std::copy(c.bytes.begin(), c.bytes.end(), b.begin() + c.at);
+        CMatchDisplaySettings read;
+        read.camera = 6;
+        EXPECT_EQ(ReadInto(read, b), c.taken) << "offset " << c.at << " value " << int(c.bytes[0]);
+        EXPECT_EQ(read.camera, c.taken ? 12u : 6u) << "offset " << c.at;
+    }
 }
 
 TEST(MatchDisplaySettings, TheSizeStoredAfterTheIndexDecidesIt)

@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
+#include <functional>
 #include <string>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "RecordingSound.h"
+#include "manager/app/MatchDisplaySettings.h"
 #include "manager/app/MenuSoundDirector.h"
 #include "manager/app/OptionsFiles.h"
 #include "manager/database/GameConfig.h"
 #include "platform/Memory.h"
+#include "platform/RunLog.h"
 #include "platform/Time.h"
 #include "pxlkit/core/Punto.h"
 #include "pxlkit/gui/Window.h"
@@ -211,6 +220,76 @@ TEST_F(OptionsFiles, TheRestOfALongLineIsNotReadAsALine)
     EXPECT_EQ(optInfoLevel, 4u);
     EXPECT_EQ(optAnimatedStaff, 1);
     EXPECT_EQ(optStaffSpeech, 1);
+}
+
+// Runs the write in a child process that may not make any file grow, with
+// its standard error and run log on a pipe. `killed`: the first write ends
+// the child as a signal does; otherwise that write fails as on a full disk.
+// Answers what the child said, or "signal" when it was killed.
+std::string WriteWithoutRoom(const std::function<void()>& write, bool killed)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDERR_FILENO);
+        plat::OpenRunLog(("/dev/fd/" + std::to_string(pipeEnds[1])).c_str());
+        std::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        write();
+        plat::CloseRunLog();
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<size_t>(n));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status))
+        return WTERMSIG(status) == SIGXFSZ ? "signal" : "other signal";
+    return said;
+}
+
+// The shutdown's four writers, each killed at its first write or failing for
+// want of room: the old file stays byte for byte, and a failure names the file.
+TEST_F(OptionsFiles, AWriteKilledOrFailingKeepsTheOldFileByteForByte)
+{
+    std::filesystem::create_directory("save");
+    CMatchDisplaySettings settings;
+    struct Writer {
+        const char* name;   // as the game names it
+        const char* path;   // on the disk
+        std::function<void()> write;
+    };
+    const Writer writers[] = {
+        {"manager.ini", "manager.ini", [this] { WriteDisplayOptions(position); }},
+        {"sip.ini", "sip.ini", [this] { WriteInfoOptions(&director); }},
+        {"sound.ini", "sound.ini", [this] { WriteSoundOptions(director); }},
+        {"save\\partido.dat", "save/partido.dat", [&settings] { WriteMatchSettings(settings); }},
+    };
+    for (const Writer& w : writers) {
+        const std::string old = std::string("the player's own ") + w.name + "\r\n";
+        TempWorkDir::Write(w.path, old);
+        EXPECT_EQ(WriteWithoutRoom(w.write, true), "signal") << w.name;
+        EXPECT_EQ(TempWorkDir::Read(w.path), old) << w.name;
+
+        const std::string said = WriteWithoutRoom(w.write, false);
+        const std::string line = std::string("settings not written ") + w.name + ": File too large\n";
+        EXPECT_NE(said.find("manager: " + line), std::string::npos) << said;
+        EXPECT_NE(said.find("\n" + line), std::string::npos) << "run log: " << said;
+        EXPECT_EQ(TempWorkDir::Read(w.path), old) << w.name;
+        EXPECT_FALSE(std::filesystem::exists(std::string(w.path) + ".tmp")) << w.name;
+
+        w.write();
+        EXPECT_NE(TempWorkDir::Read(w.path), old) << w.name;
+    }
 }
 
 } // namespace

@@ -58,17 +58,18 @@ protected:
     {
         PxlFreeFontCursor();
         ScreenFrameFixture::SetUpTestSuite();
-        world::LoadTables();
     }
     static void TearDownTestSuite()
     {
-        world::FreeTables();
         ScreenFrameFixture::TearDownTestSuite();
         PxlFreeFontCursor();
     }
     void SetUp() override
     {
         ScreenFrameFixture::SetUp();
+        // The badges and flags a card draws go with the tables, before the
+        // window they were made for.
+        world::LoadTables();
         LoadSharedPictures();
         director = new CodeDirector(sound);
         main->soundDirector = director; // the main window deletes it
@@ -77,6 +78,7 @@ protected:
     {
         delete screen;
         FreeSharedPictures();
+        world::FreeTables();
         gPlayerInfoHandOver = {};
         ScreenFrameFixture::TearDown();
     }
@@ -228,13 +230,21 @@ TEST_F(PlayerListScreenTest, ARowClickOpensThePlayer)
         CPlayer* third = Shown(s.rows[2]);
         ASSERT_NE(third, nullptr);
         std::vector<int32_t> heard;
+        bool cardShown = false;
+        // In the virtual mode the row's card runs over the screen until its OK.
         EXPECT_EQ(RunScript(s, {[&](CPxlWindow&) {
                                     director->codes.clear();
                                     Click(s.rows[2]);
                                     heard = director->codes;
                                 },
+                                [&](CPxlWindow& modal) {
+                                    cardShown = &modal != &s;
+                                    if (cardShown)
+                                        modal.EndModal(900);
+                                },
                                 [&](CPxlWindow&) { Click(s.returnButton); }}),
                   virtualMode ? 900u : 955u);
+        EXPECT_EQ(cardShown, virtualMode);
         EXPECT_EQ(heard, (std::vector<int32_t>{73, 74}));
         EXPECT_EQ(gPlayerInfoHandOver.player, virtualMode ? nullptr : third);
         const std::vector<uint8_t> flags(gPlayerInfoHandOver.flags, gPlayerInfoHandOver.flags + 3);

@@ -110,14 +110,15 @@ protected:
         for (const char* f : {"manager.ini", "sip.ini", "sound.ini", "save/partido.dat"})
             std::filesystem::remove(f);
     }
-    static RunResult Run(const std::string& script)
+    static RunResult Run(const std::string& script, const std::vector<std::string>& extraEnv = {})
     {
         TempWorkDir::Write("script.txt", script);
         std::filesystem::remove("run.log");
         ChildProcess manager;
         RunResult r;
-        if (!manager.Start(ChildProcess::Beside("manager"), {"PXL_HEADLESS=script.txt", "PXL_HEADLESS_LOG=run.log"},
-                           "/dev/null", "stderr.txt"))
+        std::vector<std::string> env = {"PXL_HEADLESS=script.txt", "PXL_HEADLESS_LOG=run.log"};
+        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+        if (!manager.Start(ChildProcess::Beside("manager"), env, "/dev/null", "stderr.txt"))
             return r;
         r.code = manager.Wait(120s);
         r.log = Lines("run.log");
@@ -251,6 +252,40 @@ TEST_F(HeadlessRun, TheRoadFromTheMainMenuThroughThreeTurnsOfACareerEndsWithExit
     EXPECT_EQ(second.log, first.log);
 }
 
+// The MARKET tab's SQUAD entry shows the squad table; a row opens the
+// player's card and RETURN goes back to the table.
+TEST_F(HeadlessRun, TheSquadTableOpensAPlayersCardAndReturnGoesBack)
+{
+    ForgetOptions();
+    const RunResult r = Run(R"(wait 400
+click 500 488
+wait 500
+text Alex
+click 167 429
+wait 300
+click 768 579
+wait 2000
+click 751 150
+wait 300
+click 720 333
+wait 800
+click 100 127
+wait 800
+click 717 579
+wait 800
+click 619 563
+wait 300
+key y
+wait 300
+click 570 590
+)");
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    const std::vector<std::string> screens = Starting(r.log, "screen ");
+    const std::vector<std::string> road = {"911", "927", "955", "927"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), road.begin(), road.end()), screens.end());
+}
+
 // The road to the first manager menu, then the TRAINER tab's LINE-UP,
 // a click at the point given (RATING, or a place where nothing is), the
 // tab's TACTICS, RETURN and C; then QUIT and EXIT.
@@ -305,6 +340,102 @@ TEST_F(HeadlessRun, AnEmptyScriptClosesTheWindowAtTheMainMenu)
     for (const char* f : {"manager.ini", "sip.ini", "sound.ini", "save/partido.dat"})
         EXPECT_TRUE(std::filesystem::exists(f)) << f;
     EXPECT_NE(Read("manager.ini").find("FULL SCREEN: OFF\r\n"), std::string::npos);
+}
+
+// A settings record with an interface id out of range starts on the
+// hardware defaults, names the file, and is replaced at the exit by a valid
+// one that the next start takes as it stands.
+TEST_F(HeadlessRun, ADamagedMatchSettingsFileStartsOnTheDefaultsAndIsWrittenAnew)
+{
+    ForgetOptions();
+    ASSERT_EQ(Run(kExitAtOnce).code, 0);
+    const std::string valid = Read("save/partido.dat");
+    ASSERT_EQ(valid.size(), 111u);
+    for (const std::string& id : {std::string("\x00\x00\x00\x40", 4), std::string("\x04\x00\x00\x00", 4)}) {
+        std::string damaged = valid;
+        damaged.replace(0x34, 4, id);
+        TempWorkDir::Write("save/partido.dat", damaged);
+        const RunResult r = Run(kExitAtOnce);
+        EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+        EXPECT_EQ(Starting(r.log, "screen ").front(), "20030");
+        EXPECT_EQ(Starting(r.log, "end "), (std::vector<std::string>{"exit code 1, shutdowns 1"}));
+        EXPECT_EQ(Starting(r.log, "damaged "), (std::vector<std::string>{"save\\partido.dat"}));
+        EXPECT_EQ(Read("save/partido.dat"), valid);
+        const RunResult next = Run(kExitAtOnce);
+        EXPECT_TRUE(Starting(next.log, "damaged ").empty());
+        EXPECT_EQ(Read("save/partido.dat"), valid);
+    }
+}
+
+// The window closed while a modal window is open over a screen: the run
+// ends as a normal exit does, and nothing stays allocated (a sanitized
+// build's leak check sets the exit code).
+TEST_F(HeadlessRun, ClosingTheWindowUnderAModalWindowFreesIt)
+{
+    const std::vector<std::string> leakCheck = {"ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=23"};
+    struct Case {
+        const char* what;
+        const char* script;
+        const char* screens;
+    };
+    const Case cases[] = {
+        {"the help over the new game screen", "wait 300\nclick 500 488\nwait 500\nclick 693 515\nwait 500\nclick 5 5\nwait 300\nclose\n",
+         "20030 975"},
+    };
+    for (const Case& c : cases) {
+        ForgetOptions();
+        TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
+        const RunResult r = Run(c.script, leakCheck);
+        EXPECT_EQ(r.code, 0) << c.what << "\n" << Read("stderr.txt");
+        std::string screens;
+        for (const std::string& id : Starting(r.log, "screen "))
+            screens += (screens.empty() ? "" : " ") + id;
+        EXPECT_EQ(screens, c.screens) << c.what;
+    }
+}
+
+// The main menu's selection marks cut to half stop the start with the box of
+// the missing file, the run log names the file, and the main menu whose set-up
+// threw is freed (a sanitized build's leak check sets the exit code).
+TEST_F(HeadlessRun, ADamagedMainMenuPictureGivesTheBoxOfAMissingOne)
+{
+    const char* const path = "graficos/inicio/selec.gif";
+    const std::string picture = Read(path);
+    ASSERT_GT(picture.size(), 100u);
+    struct Case {
+        std::string content;  // none: the file is removed
+        const char* logged;
+    };
+    const Case cases[] = {{"", "missing "}, {picture.substr(0, picture.size() / 2), "damaged "}};
+    for (const Case& c : cases) {
+        std::filesystem::remove(path);
+        if (!c.content.empty())
+            TempWorkDir::Write(path, c.content);
+        const RunResult r = Run(kExitAtOnce, {"ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=23"});
+        EXPECT_EQ(r.code, 1) << c.logged << Read("stderr.txt");
+        EXPECT_EQ(Starting(r.log, "box "), (std::vector<std::string>{"File not found: graficos\\inicio\\selec.gif"}));
+        const std::vector<std::string> named = Starting(r.log, c.logged);
+        EXPECT_NE(std::find(named.begin(), named.end(), "graficos\\inicio\\selec.gif"), named.end()) << c.logged;
+    }
+    TempWorkDir::Write(path, picture);
+}
+
+// A sound repository cut short or garbage turns the sound off as a missing
+// one does: the program reaches the main menu, and the run log names it.
+TEST_F(HeadlessRun, ADamagedSoundRepositoryIsNamedAndTheGameGoesOnWithoutSound)
+{
+    const std::string repository = Read("SFX.dat");
+    ASSERT_GT(repository.size(), 100u);
+    const std::string damaged[] = {repository.substr(0, repository.size() / 2), std::string(5000, '\x9C')};
+    for (const std::string& content : damaged) {
+        TempWorkDir::Write("SFX.dat", content);
+        const RunResult r = Run(kExitAtOnce);
+        EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+        EXPECT_EQ(Starting(r.log, "screen ").front(), "20030");
+        EXPECT_EQ(Starting(r.log, "damaged "), (std::vector<std::string>{"SFX.dat"}));
+    }
+    TempWorkDir::Write("SFX.dat", repository);
+    EXPECT_TRUE(Starting(Run(kExitAtOnce).log, "damaged ").empty());
 }
 
 // A script that cannot be read stops the program before it starts, naming

@@ -17,6 +17,8 @@
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
 #include "manager/screens/team/LineUpScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
+#include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
+#include "manager/screens/transfers/search/SquadScreen.h"
 
 namespace {
 
@@ -37,8 +39,9 @@ CCompetitionScreens* const kScreensBefore = gCompetitionScreens;
 // The screens built so far.
 const std::map<uint32_t, ScreenCreator> kBuilt = {
     {900, &CreateManagerMenuScreen}, {911, &CreateManagerMenuScreen}, {914, &CreateNewsScreen},
-    {923, &CreateLineUpScreen},      {924, &CreateTacticsScreen},     {975, &CreateNewGameScreen},
-    {995, &CreateCreditsScreen},     {20030, &CreateMainMenuScreen},
+    {923, &CreateLineUpScreen},      {924, &CreateTacticsScreen},     {927, &CreateSquadScreen},
+    {955, &CreatePlayerInfoScreen},  {975, &CreateNewGameScreen},     {995, &CreateCreditsScreen},
+    {20030, &CreateMainMenuScreen},
 };
 
 TEST(Screens, OneRegistrationInstallsEveryBuiltScreenAndTheCompetitionScreens)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DrawFixture.h"
+#include "platform/FileSystem.h"
 #include "pxlkit/graphics2d/FontRegistry.h"
 #include "pxlkit/graphics2d/GridText.h"
 #include "tools/world/PictureFiles.h"
@@ -87,10 +88,16 @@ TEST_F(FontRegistry, BitmapFontLoadsWidthsAndGlyphs) {
     EXPECT_EQ(f->glyphs[39], 40);
 }
 
+// Cut short, the file answers as a missing one: null, then an empty record,
+// and it is noted as damaged.
 TEST_F(FontRegistry, TruncatedBitmapFontKeepsNoGlyph) {
     Bytes b = Fnt(10, 8, 'A', {5, 9, 3});
     b.resize(b.size() - 5);
     Put("WinFonts/Cut.fnt", b);
+    plat::ClearDamagedFiles();
+    EXPECT_EQ(PxlGetFontInfo("cut"), nullptr);
+    EXPECT_EQ(plat::DamagedFiles(), std::vector<std::string>{"WinFonts\\CUT.FNT"});
+    plat::ClearDamagedFiles();
     CPxlFontInfo* f = PxlGetFontInfo("cut");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->glyphs, nullptr);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileSystem.h"
+#include "pxlkit/core/PxlException.h"
 #include "pxlkit/gui/MemoryDevice.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/ScreenDepth.h"
@@ -101,18 +103,23 @@ TEST_F(SurfaceFixture, OtherEndingsAndBadHeaders) {
     EXPECT_EQ(s.ColorKey(), 0xF81Fu);
     CPxlSurface a;
     EXPECT_FALSE(a.CreateAlpha("gfxtest\\pic.jpg", 0, 0));
-    CPxlSurface b;
-    EXPECT_FALSE(b.Create("gfxtest\\broken.bmp", 0, kNoColorKey, 16));
-    EXPECT_FALSE(b.Created());  // a bad header leaves no surface
-    // A frame whose codes break fails the decode but keeps the created size.
+    // A bad header, or a frame whose codes break, is a damaged file: the
+    // stand-in of a missing one, and the file is noted.
     auto gif = world::pic::Gif(3, 2, {1, 2, 3, 4, 0, 5}, kPalette, {}, 3);
     gif[13 + 24 + 7 + 10 + 2] = 0xFF;
     world::pic::WriteFile("gfxtest/badcodes.gif", gif);
-    CPxlSurface g;
-    EXPECT_FALSE(g.Create("gfxtest\\badcodes.gif", 0, kNoColorKey, 16));
-    EXPECT_TRUE(g.Created());
-    EXPECT_EQ(g.Width(), 3);
-    EXPECT_EQ(g.Height(), 2);
+    plat::ClearDamagedFiles();
+    for (const char* damaged : {"gfxtest\\broken.bmp", "gfxtest\\badcodes.gif"}) {
+        CPxlSurface b;
+        EXPECT_FALSE(b.Create(damaged, 0, kNoColorKey, 16)) << damaged;
+        EXPECT_EQ(b.Width(), 1) << damaged;
+        EXPECT_EQ(b.Height(), 1) << damaged;
+    }
+    EXPECT_EQ(plat::DamagedFiles(), (std::vector<std::string>{"gfxtest\\broken.bmp", "gfxtest\\badcodes.gif"}));
+    plat::ClearDamagedFiles();
+    // Loaded by name, a damaged picture throws as a missing one does.
+    CPxlSurface direct;
+    EXPECT_THROW(direct.CreateBMP("gfxtest\\broken.bmp", 0, kNoColorKey, 16), CPxlException);
 }
 
 TEST_F(SurfaceFixture, AlphaMasksAreEightBit) {

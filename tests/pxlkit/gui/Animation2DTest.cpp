@@ -161,7 +161,8 @@ TEST_F(Animation2DTest, LoadingAgainAfterAHalfFailedLoadAddsOnlyTheMissingLists)
     CAnimation anim(0);
     anim.Add("a.gif", 0, false);
     anim.Add("b.gif", 0, false);
-    EXPECT_FALSE(anim.LoadNow());
+    // A damaged file stops the load as a missing one does.
+    EXPECT_THROW(anim.LoadNow(), CPxlException);
     EXPECT_EQ(anim.AnimsParc().count, 1);
     EXPECT_FALSE(anim.IsLoaded());
     Write("b.gif", ThreeFrameGif());

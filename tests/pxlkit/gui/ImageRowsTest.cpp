@@ -140,13 +140,13 @@ TEST_F(ImageRowsTest, DamagedFilesAndEmptyDurationsEndCleanly) {
     TempWorkDir::Write("anim/cut.flc", std::string(flc.begin(), flc.end()));
     d.SetImage("anim\\cut.flc", 1, 0, 50, -1);
     EXPECT_EQ(d.images[1].count, 2);
-    // A GIF cut inside its picture data keeps the frame it was decoding.
+    // A GIF cut inside its picture data is a damaged file: it throws as a
+    // missing one does, and the row gets no frame.
     world::pic::Bytes gif = world::pic::Gif(3, 2, {0, 1, 2, 3, 0, 1}, {0x000000, 0xFF0000, 0x00FF00, 0x0000FF});
     gif.resize(gif.size() - 4);
     TempWorkDir::Write("anim/cut.gif", std::string(gif.begin(), gif.end()));
-    d.SetImage("anim\\cut.gif", 3, 0, 50, -1);
-    ASSERT_EQ(d.images[3].count, 1);
-    EXPECT_EQ(d.images[3].items[0].image.Get()->Width(), 3);
+    EXPECT_THROW(d.SetImage("anim\\cut.gif", 3, 0, 50, -1), CPxlException);
+    EXPECT_EQ(d.images[3].count, 0);
     // A missing still picture shows the loader's 1 x 1 surface.
     d.SetImage("dat\\none.bmp", 2, 0, 50, 0);
     ASSERT_NE(d.Image(2), nullptr);

@@ -139,6 +139,30 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenu)
     EXPECT_NE(hub, x) << "the manager menu looks like the main menu";
     EXPECT_GT(PixelsUnlikeTheFirst(hub), 800u * 600u / 10u) << "the manager menu is nearly one colour";
 
+    // MARKET, SQUAD, the first row: the card of one of the club's players.
+    Xdotool(id, "mousemove --window " + window + " 751 150 click 1");
+    std::this_thread::sleep_for(500ms);
+    Xdotool(id, "mousemove --window " + window + " 720 333 click 1");
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 927"); }, 60s)) << TempWorkDir::Read("stderr.txt");
+    std::this_thread::sleep_for(2s);
+    Xdotool(id, "mousemove --window " + window + " 100 127 click 1");
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 955"); }, 60s)) << TempWorkDir::Read("stderr.txt");
+    std::this_thread::sleep_for(2s);
+    const std::filesystem::path card = folder / "player-card.png";
+    std::filesystem::remove(card);
+    xvfb::Shell("import -window " + window + " '" + card.string() + "' 2>/dev/null");
+    EXPECT_EQ(Size(card), "800x600");
+    const std::string cardPixels = Rgb(card);
+    ASSERT_EQ(cardPixels.size(), 800u * 600u * 3u);
+    EXPECT_GT(PixelsUnlikeTheFirst(cardPixels), 800u * 600u / 10u) << "the player card is nearly one colour";
+    // RETURN to the squad table, RETURN to the manager menu.
+    Xdotool(id, "mousemove --window " + window + " 717 579 click 1");
+    ASSERT_TRUE(WaitFor([] { return LogCount("screen 927") == 2; }, 60s));
+    std::this_thread::sleep_for(1s);
+    Xdotool(id, "mousemove --window " + window + " 717 579 click 1");
+    ASSERT_TRUE(WaitFor([] { return LogCount("screen 911") == 2; }, 60s));
+    std::this_thread::sleep_for(2s);
+
     // EXIT TO WINDOWS and Yes end the program from inside the career.
     Xdotool(id, "mousemove --window " + window + " 648 547 click 1");
     std::this_thread::sleep_for(800ms);
