@@ -9,6 +9,7 @@ uint8_t optCallUps;
 uint8_t optInitialStaff;
 uint8_t optFullLeagues;
 uint8_t optScreenInfo;
+uint8_t gScreenInformation = 1;
 uint32_t optInfoLevel;
 uint8_t optStaffSpeech;
 uint8_t optSpeechVolume;

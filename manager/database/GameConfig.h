@@ -11,6 +11,10 @@ extern uint8_t optCallUps;               // international call-ups
 extern uint8_t optInitialStaff;          // a new human club gets its staff
 extern uint8_t optFullLeagues;           // fully simulated national leagues, else stub leagues
 extern uint8_t optScreenInfo;            // the competitions' modal screens are shown
+// The screen-information switch: on from the start, cleared by nothing. The
+// draws, the season screens, the pre-season planner and the watched matches
+// of computer clubs show only while it is on.
+extern uint8_t gScreenInformation;
 extern uint32_t optInfoLevel;            // messages are filed only below this level (0..4)
 extern uint8_t optStaffSpeech;           // the staff speak
 extern uint8_t optSpeechVolume;          // 0..100

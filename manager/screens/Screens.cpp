@@ -12,11 +12,14 @@
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
 #include "manager/screens/competitions/ScreenObjectCreators.h"
+#include "manager/screens/matchday/MatchDayFlow.h"
+#include "manager/screens/matchday/MatchReportScreen.h"
+#include "manager/screens/matchday/ViewMatchesScreen.h"
+#include "manager/screens/team/LineUpScreen.h"
+#include "manager/screens/team/TacticsScreen.h"
 #include "manager/screens/transfers/player_card/PlayerCardDialog.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
-#include "manager/screens/team/LineUpScreen.h"
-#include "manager/screens/team/TacticsScreen.h"
 
 namespace {
 
@@ -33,7 +36,9 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {923, &CreateLineUpScreen},
     {924, &CreateTacticsScreen},
     {927, &CreateSquadScreen},
+    {942, &CreateMatchReportScreen},
     {955, &CreatePlayerInfoScreen},
+    {961, &CreateViewMatchesScreen},
     {975, &CreateNewGameScreen},
     {995, &CreateCreditsScreen},
     {20030, &CreateMainMenuScreen},
@@ -45,6 +50,7 @@ void RegisterScreens()
 {
     for (const ScreenCreatorEntry& entry : kCreators)
         InstallScreenCreator(entry.id, entry.create);
+    InstallMatchDayFlow();
     gShowPlayerCardDialog = &RunPlayerCard;
     RegisterCompetitionScreenObjects();
     static CProgramCompetitionScreens competitionScreens;

@@ -33,6 +33,7 @@
 #include "tools/world/Clubs.h"
 #include "tools/world/ListPictures.h"
 #include "tools/world/ManagerMenuPictures.h"
+#include "tools/world/MatchDayPictures.h"
 #include "tools/world/MessagePictures.h"
 #include "tools/world/HelpPages.h"
 #include "tools/world/Models3D.h"
@@ -144,6 +145,7 @@ public:
         ok = credits::WriteCreditsPictures() && ok;
         ok = WriteMessagePictures() && ok;
         ok = WriteNewsPictures() && ok;
+        ok = WriteMatchDayPictures() && ok;
         ok = card::WritePlayerCardPictures() && ok;
         ok = WriteTeamScreenPictures() && ok;
         ok = WriteCompetitionPictures() && ok;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/database/GameConfig.h"
 
 CCompetitionScreens* gCompetitionScreens = nullptr;
 bool gCompetitionBrowse = false;
@@ -25,7 +26,8 @@ uint32_t CompetitionBeingDriven() { return gCurrentCompetitionId ? *gCurrentComp
 
 uint32_t RunDrawScreen(const CDrawScreenRequest& request)
 {
-    return gCompetitionScreens ? gCompetitionScreens->RunDrawScreen(request) : kDrawScreenNotShown;
+    return gCompetitionScreens && gScreenInformation ? gCompetitionScreens->RunDrawScreen(request)
+                                                     : kDrawScreenNotShown;
 }
 
 uint32_t RunPreseasonPlanner(CPreseasonPlan& plan)

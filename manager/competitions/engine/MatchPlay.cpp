@@ -457,7 +457,9 @@ void ApplyPlayerUpdates(const CLista<CPlayerMatchStats>& list, uint16_t manOfThe
 
 // The match state of the match being played, and the engine's in-simulation
 // flag, for the life of the match-day flow and the updates after it; cleared
-// also when a screen of the flow leaves it by an exception (quit, exit).
+// also when a screen of the flow leaves it by an exception (quit, exit). The
+// one place the flag is set: the flow only suspends it for the pre-match
+// dialog.
 class CSimulationScope {
 public:
     explicit CSimulationScope(CMatchViewer& viewer)
@@ -469,6 +471,7 @@ public:
     {
         gMatchViewer = nullptr;
         gInSimulation = false;
+        gMatchSettingsInUse = nullptr;
     }
     CSimulationScope(const CSimulationScope&) = delete;
     CSimulationScope& operator=(const CSimulationScope&) = delete;
@@ -480,6 +483,7 @@ void RunMatchDay()
 {
     if (gMatchViewer)
         gMatchViewer->QuickSimulate();
+    gMatchSettingsInUse = nullptr;
 }
 
 void CMatchRecord::Play(bool doUpdates, bool prepareOnly)

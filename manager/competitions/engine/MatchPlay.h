@@ -15,11 +15,13 @@ struct CMatchPlayHooks {
                        int awayTotal) = nullptr;
     void (*showProgress)(uint16_t home, uint16_t away, int homeGoals, int awayGoals) = nullptr;
     void (*runMatchDay)() = nullptr;
+    // The screens of a watched match at a break (1 half time, 6 full time).
+    void (*runMatchScreens)(uint32_t phase) = nullptr;
 };
 
 extern CMatchPlayHooks gMatchPlayHooks;
 
-// True while the match engine simulates a match.
+// True while the match engine plays a match, but for the pre-match dialog.
 extern bool gInSimulation;
 
 // The match state of the match being played; null outside Play.

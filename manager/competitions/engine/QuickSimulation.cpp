@@ -2,11 +2,13 @@
 
 #include <cstring>
 
+#include "manager/app/ManagerMainWindow.h"
+#include "manager/competitions/engine/MatchPlay.h"
 #include "manager/database/Format.h"
+#include "manager/database/GameConfig.h"
 #include "platform/Random.h"
 
-bool gQuickMode = false;
-int32_t* gQuickModeField = nullptr;
+CMatchDisplaySettings* gMatchSettingsInUse = nullptr;
 
 namespace {
 
@@ -410,13 +412,10 @@ void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoal
 
 void CMatchViewer::QuickSimulate()
 {
-    mode = kQuickSimulationMode;
-    gQuickMode = true;
-    gQuickModeField = &mode;
+    gMatchSettingsInUse = &settings;
+    settings.matchType = kQuickSimulationMode;
     SetUpFromCurrentMatch();
     SimulateMatch();
-    gQuickMode = false;
-    gQuickModeField = nullptr;
 }
 
 // Normal-time cards: a possible sending-off, then two booking attempts.
@@ -712,11 +711,60 @@ void CMatchViewer::CopyResultsToRecord()
     }
 }
 
-// A build without the match-day screens only keeps the record current at
-// each stage; the report screens would show from here.
-void CMatchViewer::CopyStateToRecord() { CopyResultsToRecord(); }
-void CMatchViewer::OnHalfTime() { CopyStateToRecord(); }
-void CMatchViewer::OnFullTime() { CopyStateToRecord(); }
-void CMatchViewer::OnExtraTimeHalf() { CopyStateToRecord(); }
-void CMatchViewer::OnExtraTimeEnd() { CopyStateToRecord(); }
-void CMatchViewer::OnShootoutEnd() { CopyStateToRecord(); }
+// --- the phases --------------------------------------------------------------
+
+void CMatchViewer::CopyDisplaySettings()
+{
+    auto* main = dynamic_cast<CManagerMainWindow*>(CPxlMainWindow::MainWnd());
+    if (main && main->matchSettings)
+        settings = *main->matchSettings;
+}
+
+void CMatchViewer::Refresh()
+{
+    if (settings.matchType == kQuickSimulationMode)
+        SetUpFromCurrentMatch();
+}
+
+void CMatchViewer::SyncToMatch()
+{
+    if (settings.matchType == kQuickSimulationMode)
+        CopyResultsToRecord();
+}
+
+// A marked match is watched only while screen information is on: otherwise
+// it is played silently, at half time as at the end.
+bool CMatchViewer::Watched() const
+{
+    return teams[0].human || teams[1].human || (gCurrentMatch && gCurrentMatch->viewing && gScreenInformation);
+}
+
+void CMatchViewer::PhaseHook(uint32_t phase)
+{
+    SyncToMatch();
+    const uint32_t type = settings.matchType;
+    if (phase == 1 && (type == 0 || type == 3 || type == 4) && Watched() && gMatchPlayHooks.runMatchScreens)
+        gMatchPlayHooks.runMatchScreens(phase);
+    Refresh();
+}
+
+void CMatchViewer::OnHalfTime() { PhaseHook(1); }
+void CMatchViewer::OnFullTime() { PhaseHook(2); }
+void CMatchViewer::OnExtraTimeHalf() { PhaseHook(3); }
+void CMatchViewer::OnExtraTimeEnd() { PhaseHook(4); }
+void CMatchViewer::OnShootoutEnd() { PhaseHook(5); }
+
+void CMatchViewer::OnMatchEnd()
+{
+    SyncToMatch();
+    if (CMatchRecord* record = gCurrentMatch) {
+        record->ChooseManOfTheMatch();
+        for (CLista<CPlayerMatchStats>* list : {&record->homeStats, &record->awayStats})
+            for (int i = 0; i < list->count; ++i)
+                if (list->items[i].playerId == record->manOfTheMatch)
+                    list->items[i].counters[kStatManOfMatch] = 1;
+    }
+    if (Watched() && gMatchPlayHooks.runMatchScreens)
+        gMatchPlayHooks.runMatchScreens(6);
+    Refresh();
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "manager/app/MatchDisplaySettings.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "pxlkit/core/Lista.h"
 
@@ -85,9 +86,23 @@ public:
     void OnExtraTimeHalf();
     void OnExtraTimeEnd();
     void OnShootoutEnd();
+    // After the simulation: the man of the match, then the full-time screens
+    // of a watched match.
+    void OnMatchEnd();
     void CopyResultsToRecord();
 
-    int32_t mode = 0;
+    // The main window's match display settings, copied whole.
+    void CopyDisplaySettings();
+    // The state from the match record, and back; both only in the quick
+    // simulation's match type.
+    void Refresh();
+    void SyncToMatch();
+    // A match of a human-managed club, or one marked for viewing while
+    // screen information is on.
+    bool Watched() const;
+
+    // The match type is the quick simulation's while it runs.
+    CMatchDisplaySettings settings;
     bool extraTimeAllowed = false;
     bool goldenGoal = false;
     bool decidingMatch = false;
@@ -115,12 +130,12 @@ private:
     int MeanOfPresent(int side) const;
     void ExtraTimeGoals(int side, int period, int own, int other);
     void Finish();
-    void CopyStateToRecord();
+    // Commits the state, runs the phase's screens where they show, reloads.
+    void PhaseHook(uint32_t phase);
 };
 
-// Set while a quick simulation runs.
-extern bool gQuickMode;
-extern int32_t* gQuickModeField;
+// The settings copy of the match in progress; null outside one.
+extern CMatchDisplaySettings* gMatchSettingsInUse;
 
 // Goal-scorer weights by position code + 1 (code -1 first).
 inline constexpr int kScorerWeights[19] = {44, 0, 3, 3, 3, 7, 7, 12, 10, 35, 10, 12, 15, 18, 15, 3, 18, 18, 10};

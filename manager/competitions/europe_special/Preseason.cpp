@@ -317,7 +317,7 @@ void CPreseason::Arrange()
         plan.dates = dates;
         plan.takenOpponents = &takenOpponents;
         plan.takenDates = &takenDates;
-        const uint32_t code = optScreenInfo ? RunPreseasonPlanner(plan) : kFlowContinue;
+        const uint32_t code = gScreenInformation ? RunPreseasonPlanner(plan) : kFlowContinue;
         for (int d = 0; d < kPreseasonDates; ++d) {
             const bool offered = d >= plan.firstDate;
             const uint16_t opponent = offered ? plan.opponents[d] : 0;

@@ -40,7 +40,7 @@ bool Show(ESeasonScreen screen, bool run, uint32_t& code, int month = 0, int yea
     return ShowSeasonScreen(screen, month, year, run, code);
 }
 
-bool ScreensShown() { return optScreenInfo != 0; }
+bool ScreensShown() { return gScreenInformation != 0; }
 
 CCompetition* Registered(uint32_t id) { return gRegistry && gRegistry->Exists(id) ? gRegistry->Find(id) : nullptr; }
 

@@ -45,11 +45,17 @@ click 167 429
 wait 300
 click 768 579
 # the days run; three times C ends the manager's turn, and Enter answers the
-# box of a line-up check that refuses (that turn goes on)
+# box of a line-up check that refuses (that turn goes on); the club's first
+# match stops at half time and at full time for the match report, and C goes
+# on from each
 wait 2000
 key c
 wait 300
 key RETURN
+wait 1700
+key c
+wait 1000
+key c
 wait 1700
 key c
 wait 300
@@ -165,6 +171,30 @@ std::vector<Dated> TurnsAndMatches(const std::vector<std::string>& log)
     return out;
 }
 
+// The last whole-window picture of each match report shown between the
+// first turn and the first match line.
+std::vector<std::string> FirstMatchReports(const std::vector<std::string>& log)
+{
+    std::vector<std::string> pictures;
+    bool inTurn = false, inReport = false;
+    for (const std::string& l : log) {
+        if (l.rfind("turn ", 0) == 0)
+            inTurn = true;
+        if (!inTurn)
+            continue;
+        if (l.rfind("match ", 0) == 0)
+            break;
+        if (l.rfind("screen ", 0) == 0) {
+            inReport = l == "screen 942";
+            if (inReport)
+                pictures.emplace_back();
+        } else if (inReport && l.rfind("present 0 0 800 600 ", 0) == 0) {
+            pictures.back() = l.substr(20);
+        }
+    }
+    return pictures;
+}
+
 std::vector<std::string> Words(const std::string& text)
 {
     std::istringstream in(text);
@@ -192,16 +222,27 @@ TEST_F(HeadlessRun, TheRoadFromTheMainMenuThroughThreeTurnsOfACareerEndsWithExit
     boxes.pop_back();
     for (const std::string& b : boxes)
         EXPECT_EQ(b, "The initial line-up is not correct. = 1");
+    // The two C of the match reports come between.
     const std::vector<Dated> career = TurnsAndMatches(first.log);
     size_t turns = 0;
     for (const Dated& d : career)
         turns += d.word == "turn";
-    EXPECT_EQ(turns + boxes.size(), 4u);
+    std::vector<std::string> shown = Starting(first.log, "screen ");
+    const size_t reports = static_cast<size_t>(std::count(shown.begin(), shown.end(), "942"));
+    EXPECT_GE(reports, 2u);
+    EXPECT_EQ(turns + boxes.size() + reports, 6u);
+    std::erase(shown, "942");
     std::vector<std::string> screens(4 + turns + 1, "911");
     screens[0] = screens[2] = screens.back() = "20030";
     screens[1] = "995";
     screens[3] = "975";
-    EXPECT_EQ(Starting(first.log, "screen "), screens);
+    EXPECT_EQ(shown, screens);
+
+    // The club's first match stops for the report at half time and at full
+    // time, between its turn and its result; the two reports look different.
+    const std::vector<std::string> pictures = FirstMatchReports(first.log);
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_NE(pictures[0], pictures[1]);
 
     // The turns are one club's, on days that move on; each of its matches is
     // played on the day of the turn just before it; the turn that quits
@@ -381,6 +422,10 @@ TEST_F(HeadlessRun, ClosingTheWindowUnderAModalWindowFreesIt)
     const Case cases[] = {
         {"the help over the new game screen", "wait 300\nclick 500 488\nwait 500\nclick 693 515\nwait 500\nclick 5 5\nwait 300\nclose\n",
          "20030 975"},
+        {"a player's card over the squad table",
+         "wait 400\nclick 500 488\nwait 500\ntext Alex\nclick 167 429\nwait 300\nclick 768 579\nwait 2000\n"
+         "click 751 150\nwait 300\nclick 720 333\nwait 800\nclick 100 127\nwait 800\nclose\n",
+         "20030 975 911 927 955"},
     };
     for (const Case& c : cases) {
         ForgetOptions();

@@ -15,6 +15,8 @@
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/screens/Screens.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
+#include "manager/screens/matchday/MatchReportScreen.h"
+#include "manager/screens/matchday/ViewMatchesScreen.h"
 #include "manager/screens/team/LineUpScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
@@ -40,8 +42,8 @@ CCompetitionScreens* const kScreensBefore = gCompetitionScreens;
 const std::map<uint32_t, ScreenCreator> kBuilt = {
     {900, &CreateManagerMenuScreen}, {911, &CreateManagerMenuScreen}, {914, &CreateNewsScreen},
     {923, &CreateLineUpScreen},      {924, &CreateTacticsScreen},     {927, &CreateSquadScreen},
-    {955, &CreatePlayerInfoScreen},  {975, &CreateNewGameScreen},     {995, &CreateCreditsScreen},
-    {20030, &CreateMainMenuScreen},
+    {942, &CreateMatchReportScreen}, {955, &CreatePlayerInfoScreen},  {961, &CreateViewMatchesScreen},
+    {975, &CreateNewGameScreen},     {995, &CreateCreditsScreen},     {20030, &CreateMainMenuScreen},
 };
 
 TEST(Screens, OneRegistrationInstallsEveryBuiltScreenAndTheCompetitionScreens)

@@ -58,14 +58,14 @@ protected:
     void SetUp() override
     {
         ResetGameConfig();
-        // A new game starts with screen information off; these tests show the planner.
-        optScreenInfo = 1;
+        gScreenInformation = 1;
         gCompetitionScreens = &screens;
         plat::SRand(5);
         SetManagers({301});
     }
     void TearDown() override
     {
+        gScreenInformation = 1;
         gCompetitionScreens = nullptr;
         gHumanManagers.Clear();
     }
@@ -203,7 +203,7 @@ TEST_F(Preseason, AQuitFromThePlannerKeepsHisBookingsAndAsksNobodyElse)
 
 TEST_F(Preseason, WithoutScreenInformationThePlannerIsNotShownAndNothingIsPlayed)
 {
-    optScreenInfo = 0;
+    gScreenInformation = 0;
     for (const CGameDate& day : kDays)
         EXPECT_EQ(Day(day), std::make_pair(false, false));
     EXPECT_TRUE(screens.seen.empty());

@@ -49,8 +49,7 @@ protected:
     void SetUp() override
     {
         ResetGameConfig();
-        // A new game starts with screen information off; these tests show the award screens.
-        optScreenInfo = 1;
+        gScreenInformation = 1;
         gCompetitionScreens = &screens;
         gRegistry->DestroyAll();
         league = new CTestCompetition(1003, "League");

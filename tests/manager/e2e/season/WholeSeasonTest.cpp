@@ -46,7 +46,9 @@ wait 300
 click 640 455
 wait 300
 )";
-constexpr const char* kTurn = "key c\nwait 300\nkey RETURN\nwait 1700\n";
+// C ends the turn; the club's match stops at half time and at full time for
+// the match report, and C goes on from each.
+constexpr const char* kTurn = "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
 constexpr const char* kQuit = "wait 500\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
 // The club's first season has 50 turns: the C's end them and two of the
 // second season, whose third turn quits.
@@ -131,7 +133,7 @@ TEST(WholeSeason, TheProgramPlaysTheFirstSeasonToItsEndAndGoesOnIntoTheSecond)
             career.push_back(l);
         else if (l.word == "season")
             seasonEnds.push_back(l.date);
-        else if (l.word == "screen")
+        else if (l.word == "screen" && l.date != "942")
             screens.push_back(l.date);
         else if (text.rfind("game box ", 0) == 0)
             gameBoxes.push_back(text);

@@ -76,8 +76,10 @@ void Xdotool(unsigned long window, const std::string& command)
 
 // The game in a real SDL window on the private Xvfb: the main menu as the
 // X server shows it and as the game's own screenshot writes it, then a new
-// career through the new game screen to the first manager menu.
-TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenu)
+// career through the new game screen to the first manager menu, a player's
+// card from the squad, and the match report at half time of the club's first
+// match.
+TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenuAndTheMatchReport)
 {
     TempWorkDir dir;
     ASSERT_TRUE(PutWorldHere());
@@ -163,7 +165,21 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenu)
     ASSERT_TRUE(WaitFor([] { return LogCount("screen 911") == 2; }, 60s));
     std::this_thread::sleep_for(2s);
 
-    // EXIT TO WINDOWS and Yes end the program from inside the career.
+    // C ends the turn: the club's first match stops at half time for the
+    // match report.
+    Xdotool(id, "key --window " + window + " c");
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 942"); }, 180s)) << TempWorkDir::Read("stderr.txt");
+    std::this_thread::sleep_for(2s);
+    const std::filesystem::path report = folder / "match-report.png";
+    std::filesystem::remove(report);
+    xvfb::Shell("import -window " + window + " '" + report.string() + "' 2>/dev/null");
+    EXPECT_EQ(Size(report), "800x600");
+    const std::string half = Rgb(report);
+    ASSERT_EQ(half.size(), 800u * 600u * 3u);
+    EXPECT_NE(half, hub) << "the match report looks like the manager menu";
+    EXPECT_GT(PixelsUnlikeTheFirst(half), 800u * 600u / 10u) << "the match report is nearly one colour";
+
+    // EXIT TO WINDOWS and Yes end the program from inside the match.
     Xdotool(id, "mousemove --window " + window + " 648 547 click 1");
     std::this_thread::sleep_for(800ms);
     Xdotool(id, "key --window " + window + " y");

@@ -1,0 +1,130 @@
+#include "manager/screens/matchday/MatchDayDialog.h"
+
+#include "manager/competitions/engine/CompetitionBase.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/MatchRecord.h"
+#include "manager/database/Country.h"
+#include "manager/database/GameDate.h"
+#include "manager/database/Stadium.h"
+#include "manager/database/Team.h"
+#include "manager/app/SharedPictures.h"
+#include "manager/screens/matchday/PictureText.h"
+#include "platform/Text.h"
+#include "pxlkit/core/BinaryFile.h"
+#include "pxlkit/graphics2d/DrawContext.h"
+
+namespace {
+
+constexpr uint32_t kNoColour = 0xFFFFFFFFu;
+constexpr uint32_t kAlignLeft = 0x20;
+constexpr uint32_t kAlignRight = 0x40;
+const CColor kWhite(255, 255, 255);
+
+// The competition playing now.
+CCompetition* PlayingNow()
+{
+    if (!gRegistry || !gCurrentCompetitionId)
+        return gCurrentCompetition;
+    CCompetition* competition = gRegistry->Find(*gCurrentCompetitionId);
+    return competition ? competition : gCurrentCompetition;
+}
+
+void DrawCentredBadge(CPxlDrawContext& ctx, CPxlSurface* badge, CPxlSurface& mask, CPunto centre)
+{
+    if (!badge || !badge->Created())
+        return;
+    const int left = centre.x - badge->Width() / 2, top = centre.y - badge->Height() / 2;
+    ctx.DrawBitmapEx(16, 32, 128, CRectangulo(left, top, left + badge->Width(), top + badge->Height()), *badge,
+                     mask.Created() ? &mask : nullptr, CPunto(0, 0), 256);
+}
+
+} // namespace
+
+const PXLW_MSGENTRY CMatchDayDialog::pxlwMsgEntry[] = {
+    {kNcClick, kGameOptionsId, kGameOptionsId, PxlwOn(&CMatchDayDialog::OnMatchOptions)},
+    {0, 0, 0, nullptr},
+};
+const PXLW_MSGMAP CMatchDayDialog::pxlwMsgMap = {&CManagerScreen::pxlwMsgMap, CMatchDayDialog::pxlwMsgEntry};
+
+bool CMatchDayDialog::Create(CPxlWindow* parent, CMatchRecord* shown)
+{
+    if (!CreateFrame(parent, kScreenId, nullptr))
+        return false;
+    SetFont("helneb10");
+    SetColorFG(kWhite);
+    note.Create(this, CRectangulo(254, 278, 254 + 231, 278 + 128), "", 0x800, 0, CColor(kNoColour), CColor(kNoColour),
+                false, false);
+    note.SetScrollBarWidth(0);
+    note.SetLeftMargin(0);
+    note.SetRightMargin(0);
+    note.SetTopMargin(0);
+    note.SetBottomMargin(0);
+    note.SetFont("helneb11", nullptr, nullptr, nullptr);
+    note.SetColorFG(kWhite);
+    note.SetText(kNote, htmlLeft, false, false, kWhite, kWhite);
+
+    match = shown;
+    CTeam* home = shown ? gTeamTable.FindById(shown->homeTeam) : nullptr;
+    CTeam* away = shown ? gTeamTable.FindById(shown->awayTeam) : nullptr;
+    homeBadge = home ? home->GetMiniBadge() : nullptr;
+    awayBadge = away ? away->GetMiniBadge() : nullptr;
+    if (homeBadge && homeBadge->Created())
+        homeMask.CreateMask(*homeBadge, 256);
+    if (awayBadge && awayBadge->Created())
+        awayMask.CreateMask(*awayBadge, 256);
+    if (CCompetition* competition = PlayingNow()) {
+        const char* path = competition->GetDrawBackgroundPath(0);
+        if (path && *path && CMvFile::ExisteFichero(path))
+            LoadPicture(picture, path);
+    }
+    return true;
+}
+
+int CMatchDayDialog::OnMatchOptions(CPxlWindow&)
+{
+    EndModal(kMatchOptions);
+    return 1;
+}
+
+void CMatchDayDialog::PaintWindow(CPxlDrawContext& ctx)
+{
+    CManagerScreen::PaintWindow(ctx);
+    if (picture.Created()) {
+        const int left = 162 - picture.Width() / 2, top = 353 - picture.Height() / 2;
+        ctx.DrawBitmap(CRectangulo(left, top, left + picture.Width(), top + picture.Height()), picture, CPunto(0, 0));
+    }
+    if (!match)
+        return;
+    CTeam* home = gTeamTable.FindById(match->homeTeam);
+    CTeam* away = gTeamTable.FindById(match->awayTeam);
+    ctx.SetFont(Font());
+    ctx.SetColorFG(ColorFG());
+    ctx.AddStyle(kAlignRight);
+    ctx.Text(UpperText(home ? home->name : "").c_str(), CRectangulo(61, 154, 270, 171), 256, 0);
+    ctx.RemoveStyle(kAlignRight);
+    ctx.AddStyle(kAlignLeft);
+    ctx.Text(UpperText(away ? away->name : "").c_str(), CRectangulo(376, 154, 583, 171), 256, 0);
+    ctx.RemoveStyle(kAlignLeft);
+    ctx.SetFont("helneb11");
+
+    DrawCentredBadge(ctx, homeBadge, homeMask, CPunto(39, 162));
+    DrawCentredBadge(ctx, awayBadge, awayMask, CPunto(606, 162));
+    const CTeam* sides[2] = {home, away};
+    const CPunto flagsAt[2] = {CPunto(137, 128), CPunto(470, 128)};
+    for (int side = 0; side < 2; ++side) {
+        CPxlSurface* flag = sides[side] ? gCountryTable.GetFlag(sides[side]->country) : nullptr;
+        if (flag && flag->Created())
+            ctx.DrawBitmap(flagsAt[side], *flag);
+    }
+    ctx.Text(gStadiumTable.GetName(match->venue), CRectangulo(192, 181, 439, 196), 256, 0);
+
+    CCompetition* competition = PlayingNow();
+    if (!competition)
+        return;
+    // The round of the home club's match today; no match today draws nothing.
+    char round[256] = "";
+    CMatchRecord* today = nullptr;
+    if (competition->FindTeamMatch(&today, &gCurrentDate, match->homeTeam, round, sizeof round) && today)
+        ctx.Text(round, CRectangulo(192, 127, 439, 143), 256, 0);
+    ctx.Text(UpperText(competition->GetNameText()).c_str(), CRectangulo(192, 107, 439, 123), 256, 0);
+}

@@ -1,0 +1,151 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <deque>
+#include <utility>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "manager/app/ScreenFrameFixture.h"
+#include "manager/app/MatchDisplaySettings.h"
+#include "manager/app/ScreenFactory.h"
+#include "manager/club/HumanClub.h"
+#include "manager/competitions/engine/MatchPlay.h"
+#include "manager/database/Country.h"
+#include "manager/competitions/engine/MatchRecord.h"
+#include "manager/competitions/engine/QuickSimulation.h"
+#include "manager/database/GameConfig.h"
+#include "manager/database/Team.h"
+#include "platform/Random.h"
+#include "tools/world/Load.h"
+
+// Scripted screens of the match day: each notes how it was built and ends
+// with the next answer (915 when none is left), leaving its parameter.
+namespace matchscript {
+
+struct Built {
+    uint32_t id;
+    uint32_t team;
+    uint32_t param;
+    bool operator==(const Built&) const = default;
+};
+struct Answer {
+    Answer(uint32_t r = 915, uint32_t p = 0, std::function<void()> a = nullptr)
+        : result(r), param(p), action(std::move(a))
+    {
+    }
+    uint32_t result;
+    uint32_t param;
+    std::function<void()> action;
+};
+inline std::vector<Built> built;
+inline std::deque<Answer> answers;
+
+class Screen : public CManagerScreen {
+public:
+    explicit Screen(uint32_t id) : id_(id) {}
+    bool Setup(CManagerMainWindow* main, CTeam* team, uint32_t param) override
+    {
+        built.push_back({id_, team ? team->id : 0, param});
+        Create(main, CRectangulo(0, 0, 800, 600), "", 0, id_, CColor(0u), CColor(0u));
+        return true;
+    }
+    void OnShow() override { SetTimer(1, 10); }
+    void PxlEvTimer(uint32_t, long) override
+    {
+        KillTimer(1);
+        Answer a;
+        if (!answers.empty()) {
+            a = answers.front();
+            answers.pop_front();
+        }
+        if (a.action)
+            a.action();
+        SetNextScreenParam(a.param);
+        EndModal(a.result);
+    }
+
+private:
+    uint32_t id_;
+};
+
+template <uint32_t Id>
+CManagerScreen* Make()
+{
+    return new Screen(Id);
+}
+
+} // namespace matchscript
+
+// Two clubs of the sample world on the main window, their match of today as
+// the match engine plays it, the report and the team screens scripted.
+class MatchDayFixture : public ScreenFrameFixture {
+protected:
+    static constexpr uint16_t kHome = 301;
+    static constexpr uint16_t kAway = 302;
+
+    static void SetUpTestSuite()
+    {
+        ScreenFrameFixture::SetUpTestSuite();
+        world::LoadTables();
+    }
+    static void TearDownTestSuite()
+    {
+        world::FreeTables();
+        ScreenFrameFixture::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        ScreenFrameFixture::SetUp();
+        // The real report and no team screens, unless a test scripts them.
+        script::UnplugAll();
+        matchscript::built.clear();
+        matchscript::answers.clear();
+        // The main window's settings as at start-up; it deletes them.
+        if (!main->matchSettings)
+            main->matchSettings = new CMatchDisplaySettings;
+        home = gTeamTable.FindById(kHome);
+        away = gTeamTable.FindById(kAway);
+        ASSERT_TRUE(home && away);
+        homeClub = std::make_unique<CHumanClub>(*home);
+        awayClub = std::make_unique<CHumanClub>(*away);
+        match.homeTeam = kHome;
+        match.awayTeam = kAway;
+        match.venue = static_cast<uint16_t>(home->id);
+        plat::SRand(7);
+    }
+    void TearDown() override
+    {
+        for (uint32_t id : {923u, 942u})
+            SetScreenCreator(id, nullptr);
+        home->humanClub = away->humanClub = nullptr;
+        gScreenInformation = 1;
+        gRunMatchOptions = nullptr;
+        // Badges and flags live on this test's device: they go with it.
+        for (uint32_t i = 0; i < gTeamTable.count; ++i)
+            gTeamTable.records[i].FreeBadges();
+        for (CLista<CCountrySurface>* flags : {&gCountryTable.bigFlags, &gCountryTable.miniFlags})
+            for (int i = 0; i < flags->count; ++i)
+                if (flags->items[i].surface)
+                    flags->items[i].surface->Destroy();
+        ScreenFrameFixture::TearDown();
+    }
+    void Script(std::initializer_list<uint32_t> ids)
+    {
+        for (uint32_t id : ids) {
+            if (id == 923)
+                SetScreenCreator(923, &matchscript::Make<923>);
+            if (id == 942)
+                SetScreenCreator(942, &matchscript::Make<942>);
+        }
+    }
+    void Play() { match.Play(true, false); }
+
+    CTeam* home = nullptr;
+    CTeam* away = nullptr;
+    // Clubs that make a team human-managed when set.
+    std::unique_ptr<CHumanClub> homeClub, awayClub;
+    CMatchRecord match;
+};

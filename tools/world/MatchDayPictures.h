@@ -1,0 +1,286 @@
+#pragma once
+// The match day's pictures: the report's cards, the countries' flags, the
+// cups' trophies for the pre-match dialog, the view-matches calendar (its
+// background, heading bars, match lines, camera mark and drop-down button)
+// and its help page. Drawn as shapes and colours, without words.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+#include "tools/world/PictureFiles.h"
+#include "tools/world/ShellPictures.h"
+
+namespace world {
+
+namespace matchday {
+
+using Pixels = std::vector<uint32_t>;
+using Painter = std::function<uint32_t(int x, int y)>;
+
+inline Pixels Paint(int w, int h, const Painter& at)
+{
+    Pixels p(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            p[static_cast<size_t>(y) * w + x] = at(x, y);
+    return p;
+}
+
+inline uint32_t Blend(uint32_t a, uint32_t b, double t)
+{
+    uint32_t out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const double ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
+        out |= static_cast<uint32_t>(std::lround(ca + (cb - ca) * t)) << shift;
+    }
+    return out;
+}
+
+inline bool Bmp(const std::string& name, int w, int h, const Painter& at)
+{
+    return WriteShellFile(name.c_str(), pic::Bmp(w, h, 24, Paint(w, h, at)));
+}
+
+inline bool Mask(const std::string& name, int w, int h, const std::function<bool(int, int)>& inside)
+{
+    std::vector<uint32_t> greys;
+    for (uint32_t i = 0; i < 256; ++i)
+        greys.push_back(i * 0x010101u);
+    return WriteShellFile(name.c_str(),
+                          pic::Bmp(w, h, 8, Paint(w, h, [&](int x, int y) { return inside(x, y) ? 255u : 0u; }), greys));
+}
+
+inline bool Jpeg(const std::string& name, int w, int h, const Painter& at)
+{
+    return WriteShellFile(name.c_str(), pic::Jpeg(w, h, Paint(w, h, at)));
+}
+
+// A card with rounded corners and a lighter sheen along its left edge.
+inline uint32_t Card(int x, int y, int w, int h, uint32_t colour)
+{
+    if ((x == 0 || x == w - 1) && (y == 0 || y == h - 1))
+        return 0;
+    return x < 3 ? Blend(colour, 0xFFFFFF, 0.35) : Blend(colour, 0x000000, y * 0.25 / h);
+}
+
+inline bool WriteCards()
+{
+    const std::string at = "Graficos\\FinalPartido\\";
+    constexpr int w = 14, h = 18;
+    const auto inCard = [](int x, int y) { return !((x == 0 || x == w - 1) && (y == 0 || y == h - 1)); };
+    bool ok = true;
+    for (const char* folder : {"Graficos", "Graficos\\FinalPartido"})
+        ok = (plat::DirectoryExists(folder) || plat::CreateDirectory(folder)) && ok;
+    ok = Bmp(at + "amarilla.bmp", w, h, [](int x, int y) { return Card(x, y, w, h, 0xF2D21C); });
+    ok = Bmp(at + "roja.bmp", w, h, [](int x, int y) { return Card(x, y, w, h, 0xD42020); }) && ok;
+    ok = Mask(at + "tarjeta_alpha.bmp", w, h, inCard) && ok;
+    // The second booking: a yellow card with a red one behind it.
+    constexpr int w2 = 20, h2 = 20;
+    ok = Bmp(at + "targ2.bmp", w2, h2,
+             [](int x, int y) {
+                 if (x < w && y >= 2)
+                     return Card(x, y - 2, w, h, 0xF2D21C);
+                 return x >= 6 && y < h ? Card(x - 6, y, w, h, 0xD42020) : 0u;
+             }) &&
+         ok;
+    ok = Mask(at + "targ2_alpha.bmp", w2, h2, [](int x, int y) { return (x < w && y >= 2) || (x >= 6 && y < h); }) &&
+         ok;
+    return ok;
+}
+
+struct Flag {
+    uint32_t code;
+    bool vertical; // stripes side by side, else one above the other
+    uint32_t stripes[3];
+    bool cross;    // a red cross on white
+};
+inline constexpr Flag kFlags[] = {
+    {0, false, {0x2A4A8A, 0x3A6AB0, 0x2A4A8A}, false}, {2, false, {0x101010, 0xD01818, 0xF0C020}, false},
+    {22, false, {0xC01818, 0xF0C820, 0xC01818}, false}, {24, true, {0x1838A0, 0xF4F4F4, 0xD02020}, false},
+    {30, false, {0xF4F4F4, 0xF4F4F4, 0xF4F4F4}, true},  {36, true, {0x189040, 0xF4F4F4, 0xD02020}, false},
+};
+
+inline uint32_t FlagPixel(const Flag& f, int x, int y, int w, int h)
+{
+    if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
+        return 0x202020;
+    if (f.cross && (std::abs(2 * x - w) <= w / 8 || std::abs(2 * y - h) <= h / 6))
+        return 0xD02020;
+    const int band = f.vertical ? x * 3 / w : y * 3 / h;
+    return f.stripes[std::clamp(band, 0, 2)];
+}
+
+inline bool WriteFlags()
+{
+    bool ok = true;
+    for (const char* folder : {"dbdat", "dbdat\\banderas", "dbdat\\miniband"})
+        ok = (plat::DirectoryExists(folder) || plat::CreateDirectory(folder)) && ok;
+    for (const Flag& f : kFlags) {
+        char big[64], mini[64];
+        std::snprintf(big, sizeof big, "dbdat\\banderas\\ba96%04u.bmp", f.code);
+        std::snprintf(mini, sizeof mini, "dbdat\\miniband\\ba96%04u.bmp", f.code);
+        ok = Bmp(big, 40, 26, [&f](int x, int y) { return FlagPixel(f, x, y, 40, 26); }) && ok;
+        ok = Bmp(mini, 16, 11, [&f](int x, int y) { return FlagPixel(f, x, y, 16, 11); }) && ok;
+    }
+    return ok;
+}
+
+// A trophy on a dark ground: bowl, handles, stem and base in the cup's metal.
+inline uint32_t Trophy(int x, int y, int w, int h, uint32_t metal, uint32_t ground)
+{
+    const double cx = w / 2.0, u = (x - cx) / w, v = static_cast<double>(y) / h;
+    const uint32_t back = Blend(ground, 0x000000, v * 0.6);
+    const bool bowl = v > 0.12 && v < 0.55 && std::abs(u) < 0.22 * std::sqrt(std::max(0.0, 1 - (v - 0.12) / 0.45));
+    const bool rim = v > 0.1 && v < 0.14 && std::abs(u) < 0.24;
+    const double hx = std::abs(u) - 0.25, hy = v - 0.28;
+    const bool handle = std::abs(std::hypot(hx * 1.4, hy) - 0.08) < 0.02;
+    const bool stem = v >= 0.55 && v < 0.75 && std::abs(u) < 0.04;
+    const bool base = v >= 0.75 && v < 0.88 && std::abs(u) < 0.16 - (v - 0.75) * 0.2;
+    if (!(bowl || rim || handle || stem || base))
+        return back;
+    return Blend(metal, 0xFFFFFF, std::max(0.0, 0.45 - std::abs(u + 0.08) * 2));
+}
+
+struct Cup {
+    const char* name;
+    uint32_t metal, ground;
+};
+inline constexpr Cup kCups[] = {
+    {"copa_fa", 0xC8C8D0, 0x20304A},     {"copa_wc", 0xD0A040, 0x2A2040},    {"copa_italia", 0xC8C8D0, 0x183A28},
+    {"copa_rey", 0xD8B040, 0x3A1818},    {"copa_francia", 0xC8C8D0, 0x182848}, {"copa_alemana", 0xD8B040, 0x202020},
+    {"copa_uefa", 0xC0C4D0, 0x1A2A50},   {"copa_europa", 0xD8C060, 0x101E40}, {"copa_virtual", 0x90D0E0, 0x302040},
+};
+
+inline bool WriteCupPictures()
+{
+    bool ok = true;
+    for (const char* folder : {"Graficos", "Graficos\\comps", "Graficos\\comps\\sorteo"})
+        ok = (plat::DirectoryExists(folder) || plat::CreateDirectory(folder)) && ok;
+    for (const Cup& c : kCups)
+        ok = Jpeg(std::string("Graficos\\comps\\sorteo\\") + c.name + ".jpg", 200, 150,
+                  [&c](int x, int y) { return Trophy(x, y, 200, 150, c.metal, c.ground); }) &&
+             ok;
+    return ok;
+}
+
+// A bar of the list: a vertical gradient with rounded ends.
+inline bool RoundedEnd(int x, int y, int w, int h, bool roundTop, bool roundBottom)
+{
+    const int r = 4;
+    const auto corner = [&](int cx, int cy) { return std::hypot(x - cx, y - cy) > r; };
+    if (x < r && ((roundTop && y < r && corner(r, r)) || (roundBottom && y >= h - r && corner(r, h - r - 1))))
+        return false;
+    if (x >= w - r &&
+        ((roundTop && y < r && corner(w - r - 1, r)) || (roundBottom && y >= h - r && corner(w - r - 1, h - r - 1))))
+        return false;
+    return true;
+}
+
+inline bool WriteCalendarPictures()
+{
+    const std::string at = "Graficos\\comps\\calendario visionar partidos\\";
+    bool ok = true;
+    for (const char* folder : {"Graficos", "Graficos\\comps", "Graficos\\comps\\calendario visionar partidos"})
+        ok = (plat::DirectoryExists(folder) || plat::CreateDirectory(folder)) && ok;
+    // The background: a night-blue ground, the list's dark panel at the left,
+    // the filters' panel at the right and a pitch's lines faint across it.
+    ok = Jpeg(at + "fondo_visionar_partidos.jpg", 800, 600,
+              [](int x, int y) {
+                  uint32_t c = Blend(0x0C1A38, 0x1E3C6C, y / 600.0);
+                  if (x >= 30 && x < 476 && y >= 98 && y < 528)
+                      c = (x < 33 || x >= 473 || y < 101 || y >= 525) ? 0x5A7AB0 : Blend(0xB8C8E0, 0x98B0D0, y / 600.0);
+                  else if (x >= 488 && x < 690 && y >= 66 && y < 232)
+                      c = (x < 490 || x >= 688 || y < 68 || y >= 230) ? 0x5A7AB0 : Blend(0x13284E, 0x1A3460, y / 600.0);
+                  else if (std::abs(std::hypot(x - 600, y - 420) - 80) < 1.2 || (x == 600 && y > 250))
+                      c = Blend(c, 0xFFFFFF, 0.15);
+                  return c;
+              }) &&
+         ok;
+    constexpr int w = 402, h = 17;
+    ok = Bmp(at + "bar_competicion.bmp", w, h, [](int, int y) { return Blend(0x1A3A7A, 0x0C1C44, y / 17.0); }) && ok;
+    ok = Mask(at + "bar_competicion_alpha.bmp", w, h, [](int x, int y) { return RoundedEnd(x, y, w, h, true, true); }) &&
+         ok;
+    ok = Bmp(at + "bar_jornada.bmp", w, h, [](int, int y) { return Blend(0xD8E4F4, 0xA8BCDC, y / 17.0); }) && ok;
+    ok = Mask(at + "bar_jornada_alpha.bmp", w, h,
+              [](int x, int y) { return x >= 20 && x < w - 20 && RoundedEnd(x - 20, y, w - 40, h, true, true); }) &&
+         ok;
+    constexpr int lw = 414, lh = 17;
+    const struct {
+        const char* stem;
+        bool top, bottom;
+    } lines[] = {{"linea4_up", true, false}, {"linea4_center", false, false}, {"linea4_down", false, true}};
+    for (const auto& l : lines) {
+        ok = Bmp(at + l.stem + "_off.bmp", lw, lh, [](int x, int) { return Blend(0xF0F4FA, 0xD8E2F0, x / 414.0); }) && ok;
+        ok = Bmp(at + l.stem + "_on.bmp", lw, lh, [](int x, int) { return Blend(0xFFE890, 0xF0C040, x / 414.0); }) && ok;
+        ok = Mask(at + l.stem + "_alpha.bmp", lw, lh,
+                  [&l](int x, int y) { return RoundedEnd(x, y, lw, lh, l.top, l.bottom); }) &&
+             ok;
+    }
+    // The camera mark: a body with its lens and a small viewfinder.
+    constexpr int cw = 24, ch = 12;
+    const auto camera = [](int x, int y) {
+        const bool body = x >= 2 && x < 18 && y >= 3 && y < 12;
+        const bool finder = x >= 5 && x < 10 && y >= 1 && y < 3;
+        const bool hood = x >= 18 && x < 23 && std::abs(2 * y - 15) <= (x - 16);
+        return body || finder || hood;
+    };
+    ok = Bmp(at + "ico_camara.bmp", cw, ch,
+             [](int x, int y) {
+                 const bool lens = std::hypot(x - 10, y - 7.5) < 3;
+                 return lens ? 0x80C0F0u : (x >= 18 ? 0x303840u : 0x202428u);
+             }) &&
+         ok;
+    ok = Mask(at + "ico_camara_alpha.bmp", cw, ch, camera) && ok;
+    return ok;
+}
+
+// The drop-down button of the calendar's filters: a disc with an arrow.
+inline bool WriteDropDownButton()
+{
+    const std::string at = "Graficos\\botones\\Barras\\";
+    bool ok = true;
+    for (const char* folder : {"Graficos", "Graficos\\botones", "Graficos\\botones\\Barras"})
+        ok = (plat::DirectoryExists(folder) || plat::CreateDirectory(folder)) && ok;
+    constexpr int s = 16;
+    const auto arrow = [](int x, int y) { return y >= 5 && y < 11 && std::abs(2 * x - 15) <= 2 * (11 - y); };
+    ok = Bmp(at + "bar00_Off.bmp", s, s, [&](int x, int y) { return arrow(x, y) ? 0xE0E8F0u : 0x34507Au; }) && ok;
+    ok = Bmp(at + "bar00_On.bmp", s, s, [&](int x, int y) { return arrow(x, y) ? 0x102040u : 0xF0C040u; }) && ok;
+    ok = Mask(at + "bar00_alpha.bmp", s, s, [](int x, int y) { return std::hypot(x - 7.5, y - 7.5) < 8; }) && ok;
+    return ok;
+}
+
+inline constexpr const char* kViewMatchesHelp =
+    "<html><body>\n"
+    "<h1>View matches</h1>\n"
+    "<p>The matches of four weeks, from the Monday of last week, by competition and round.</p>\n"
+    "<ul><li>Choose the competitions of your country or of Europe<li>Choose the managers whose clubs play</ul>\n"
+    "<p>Click a match of two clubs of the computer to watch it on its day: the camera marks it. Click it again to "
+    "leave it.</p>\n"
+    "</body></html>\n";
+
+inline bool WriteViewMatchesHelp()
+{
+    CMvWriteBinaryFile file;
+    if (!(plat::DirectoryExists("ayuda") || plat::CreateDirectory("ayuda")) ||
+        !file.OpenEx("ayuda\\ver partidos.htm", kMvDefaultWrite))
+        return false;
+    const size_t n = std::char_traits<char>::length(kViewMatchesHelp);
+    const bool written = file.Write(kViewMatchesHelp, n) == n;
+    file.Close();
+    return written;
+}
+
+} // namespace matchday
+
+inline bool WriteMatchDayPictures()
+{
+    return matchday::WriteCards() && matchday::WriteFlags() && matchday::WriteCupPictures() &&
+           matchday::WriteCalendarPictures() && matchday::WriteDropDownButton() && matchday::WriteViewMatchesHelp();
+}
+
+} // namespace world
