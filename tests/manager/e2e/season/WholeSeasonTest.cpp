@@ -50,9 +50,10 @@ wait 300
 // the match report, and C goes on from each.
 constexpr const char* kTurn = "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
 constexpr const char* kQuit = "wait 500\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
-// The club's first season has 50 turns: the C's end them and two of the
-// second season, whose third turn quits.
-constexpr int kTurns = 52;
+// The club's first season has 55 turns (five pre-season friendlies, then the
+// season's matches): the C's end them and two of the second season, whose
+// third turn quits.
+constexpr int kTurns = 57;
 
 std::string Script()
 {
