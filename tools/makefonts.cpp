@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!world::WriteFontsAndCursors(argv[1])) {
-        std::fprintf(stderr, "makefonts: could not write the fonts (is fonts-dejavu-core installed?)\n");
+        std::fprintf(stderr, "makefonts: could not write the fonts (are fonts-dejavu-core and fonts-dejavu-extra installed?)\n");
         return 1;
     }
     return 0;

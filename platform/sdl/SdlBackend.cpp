@@ -35,13 +35,34 @@ public:
         SDL_RenderSetLogicalSize(renderer_, width, height);
         width_ = width;
         height_ = height;
-        if (fullScreen) {
-            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-        } else {
-            SDL_SetWindowFullscreen(window_, 0);
-            SDL_SetWindowSize(window_, width, height);
-        }
+        if (fullScreen)
+            CoverDesktop(window_);
+        else
+            LeaveDesktop(window_, width, height);
         return true;
+    }
+
+    // Full screen is the desktop's own mode: the window, without its frame,
+    // covers the whole display and the renderer scales the picture into it,
+    // keeping its proportions. The window is placed and sized by hand as
+    // well, for X servers without a window manager to honour the request.
+    static void CoverDesktop(SDL_Window* window) {
+        SDL_Rect display{0, 0, 0, 0};
+        const bool known =
+            SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &display) == 0 && display.w > 0;
+        if (known) {
+            SDL_SetWindowBordered(window, SDL_FALSE);
+            SDL_SetWindowPosition(window, display.x, display.y);
+            SDL_SetWindowSize(window, display.w, display.h);
+        }
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (known) SDL_SetWindowPosition(window, display.x, display.y);
+        SDL_RaiseWindow(window);
+    }
+    static void LeaveDesktop(SDL_Window* window, int32_t width, int32_t height) {
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, width, height);
     }
 
     bool Present(const void* pixels, int32_t pitch, const RECT* dirty) override {
@@ -127,11 +148,10 @@ public:
 
     void SetTitle(const char* title) override { SDL_SetWindowTitle(window_, detail::Utf8FromAnsi(title).c_str()); }
     void SetWindowed(const RECT& client) override {
-        SDL_SetWindowFullscreen(window_, 0);
-        SDL_SetWindowSize(window_, client.right - client.left, client.bottom - client.top);
+        Target::LeaveDesktop(window_, client.right - client.left, client.bottom - client.top);
         SDL_SetWindowPosition(window_, client.left, client.top);
     }
-    void SetFullScreen(int32_t, int32_t) override { SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP); }
+    void SetFullScreen(int32_t, int32_t) override { Target::CoverDesktop(window_); }
     bool IsFullScreen() const override { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN; }
     void Show(bool show) override {
         if (!show) return SDL_HideWindow(window_);

@@ -17,7 +17,7 @@ std::atomic<bool> gAvailable{true};
 // reads DLS and renders into a buffer of the sound device.
 const PortInfo& SynthPort()
 {
-    static const PortInfo port{"FluidSynth software synthesizer",
+    static const PortInfo port{"FluidSynth",
                                audio::Guid{0x46534E54, 0x5359, 0x4E54, {0x46, 0x4C, 0x55, 0x49, 0x44, 0x00, 0x00, 0x01}},
                                kPortDLS | kPortSoftware | kPortDirectSound, kPortClassOutput};
     return port;

@@ -1,7 +1,9 @@
 #include "pxlkit/graphics2d/DrawContext.h"
 
 #include <algorithm>
+#include <string>
 
+#include "platform/RunLog.h"
 #include "pxlkit/graphics2d/FontRegistry.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
@@ -120,10 +122,31 @@ void CPxlDrawContext::TakeSettings(CPxlDrawContext& from, const CRectangulo& r, 
 
 void CPxlDrawContext::Text(const char* text, CRectangulo r, uint16_t level, uint16_t mode) {
     if (!font_) return;
-    CPxlSurface::Text(font_, text, r, fg_, level, mode, style_, stepShadowText_, maxShadowText_, textDir_);
+    CRectangulo ink;
+    CPxlSurface::Text(font_, text, r, fg_, level, mode, style_, stepShadowText_, maxShadowText_, textDir_,
+                      plat::RunLogOpen() ? &ink : nullptr);
+    ReportCut(text, r, ink);
 }
 
 void CPxlDrawContext::TextEx(const char* text, CRectangulo r, uint16_t level) {
     if (!font_) return;
-    CPxlSurface::TextEx(font_, text, r, fg_, level, style_, stepShadowText_, maxShadowText_, textDir_);
+    CRectangulo ink;
+    CPxlSurface::TextEx(font_, text, r, fg_, level, style_, stepShadowText_, maxShadowText_, textDir_,
+                        plat::RunLogOpen() ? &ink : nullptr);
+    ReportCut(text, r, ink);
+}
+
+void CPxlDrawContext::ReportCut(const char* text, const CRectangulo& box, const CRectangulo& ink) const {
+    if (!text || ink.left >= ink.right || ink.top >= ink.bottom) return;
+    // A box reaching past the surface's edge slides in or out: only the box
+    // counts then, as it does outside a window's paint.
+    const bool boxed = box.left < box.right && box.top < box.bottom;
+    const CRectangulo surface = CRectangulo(0, 0, Width(), Height()) - Offs();
+    CRectangulo room = boxed ? box : surface;
+    const bool sliding = room.left < surface.left || room.top < surface.top || room.right > surface.right ||
+                         room.bottom > surface.bottom;
+    if (wholeClipSet_ && !sliding) room = room & (wholeClip_ - Offs());
+    if (ink.left >= room.left && ink.top >= room.top && ink.right <= room.right && ink.bottom <= room.bottom) return;
+    const CRectangulo at = room.left < room.right ? box + Offs() : ink + Offs();
+    plat::RunLogLine("cut " + std::to_string(at.left) + " " + std::to_string(at.top) + " " + text);
 }

@@ -122,6 +122,12 @@ public:
     void TextDarken(const char* t, CRectangulo r, uint16_t level, uint16_t mode) { Text(t, r, level, mode | 0x800); }
     void TextSuperponer(const char* t, CRectangulo r, uint16_t level, uint16_t mode) { Text(t, r, level, mode | 0x4000); }
     void TextEx(const char* text, CRectangulo r, uint16_t level);
+    // The painted window's own box on the surface, which its texts are checked
+    // against (below) rather than the clip: a repaint narrows the clip to the
+    // invalid area, and a window sliding in is clipped by the screen's edge or
+    // its parents for a moment. Cleared when the painting scope ends.
+    void MarkWholeClip(const CRectangulo& relBox) { wholeClip_ = relBox, wholeClipSet_ = true; }
+    void ClearWholeClip() { wholeClipSet_ = false; }
 
     // ---- the software rasterizer on the context's surface ----
     using CPxlSurface::DrawTexture;
@@ -321,6 +327,10 @@ private:
     void DrawLineList(const void* vertices, int count);
 
     void CopySettings(const CPxlDrawContext& from);
+    // While the run log is open, a text whose glyphs do not fit its box or
+    // its window (the clip outside a window's paint) logs "cut <x> <y>
+    // <text>" (the box's corner on the surface).
+    void ReportCut(const char* text, const CRectangulo& box, const CRectangulo& ink) const;
     void TakeSettings(CPxlDrawContext& from, const CRectangulo& r, bool copyPixels);
     bool DrawDepthTested(long n, const CPunto* pts, unsigned char* tex, const CPunto* uv, int mode, float z);
 
@@ -333,6 +343,8 @@ private:
     float zoom_ = 1.0f;
     float farDistance_ = 400.0f;
     CRectangulo area_;
+    CRectangulo wholeClip_;
+    bool wholeClipSet_ = false;
     bool surfacesLost_ = true;
     CColor fg_{0u};
     CColor bg_{0u};

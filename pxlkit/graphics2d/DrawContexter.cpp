@@ -52,6 +52,7 @@ void CPxlDrawContexter::Set(CPxlWindow* window) {
         dy += a->rect.top;
         a = a->Parent();
     }
+    dc.MarkWholeClip(r);
 }
 
 void CPxlDrawContexter::ClipToInvRect() {
@@ -75,6 +76,7 @@ bool CPxlDrawContexter::NeedDrawing() const {
 CPxlDrawContexter::~CPxlDrawContexter() {
     if (!context_) return;
     CPxlDrawContext& dc = *context_;
+    dc.ClearWholeClip();
     const CRectangulo clip = dc.RelClipBox();
     if (context_ == &CPxlWindow::screen) {
         const CPunto at(dialog_->rect.left, dialog_->rect.top);

@@ -233,8 +233,9 @@ bool SetPixel(CPunto p, CColor c) { return SetPixel(p, static_cast<unsigned long
 // The text laid into the rectangle (an empty one stands for the surface)
 // through a byte mask of its glyphs: style bits align it, level fades it,
 // a shadow step adds a drop shadow, direction turns it, the mode's high
-// byte picks a blend mode.
+// byte picks a blend mode. With `ink`, the box of the glyphs' pixels in the
+// rectangle's coordinates is stored there (empty when nothing was laid out).
 void Text(CPxlFontInfo* font, const char* text, CRectangulo rect, CColor colour, uint16_t level, uint16_t mode,
-          unsigned long style, uint8_t shadowStep, uint8_t shadowMax, uint8_t direction);
+          unsigned long style, uint8_t shadowStep, uint8_t shadowMax, uint8_t direction, CRectangulo* ink = nullptr);
 void TextEx(CPxlFontInfo* font, const char* text, CRectangulo rect, CColor colour, uint16_t level,
-            unsigned long style, uint8_t shadowStep, uint8_t shadowMax, uint8_t direction);
+            unsigned long style, uint8_t shadowStep, uint8_t shadowMax, uint8_t direction, CRectangulo* ink = nullptr);

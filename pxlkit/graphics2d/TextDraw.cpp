@@ -45,9 +45,27 @@ struct TextCall {
     uint32_t style;
     uint8_t shadowStep, shadowMax, direction;
     bool ex;  // TextEx: no free columns, end-aligned to the edge, anti-aliasing bit
+    CRectangulo* ink;
 };
 
+// The box of the non-zero bytes of a w x h mask, offset to `at`; empty when
+// there are none.
+CRectangulo InkBox(const uint8_t* bytes, int scan, int w, int h, CPunto at) {
+    int left = w, top = h, right = 0, bottom = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (bytes[y * scan + x]) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+    if (left >= right) return CRectangulo();
+    return CRectangulo(at.x + left, at.y + top, at.x + right, at.y + bottom);
+}
+
 void Render(CPxlSurface& target, const TextCall& c) {
+    if (c.ink) *c.ink = CRectangulo();
     CRectangulo rect = c.rect;
     if (rect.left >= rect.right || rect.top >= rect.bottom) rect = CRectangulo(0, 0, target.Width(), target.Height()) - target.Offs();
     if (!((rect + target.Offs()) & target.RelClipBox())) return;
@@ -79,7 +97,11 @@ void Render(CPxlSurface& target, const TextCall& c) {
         y = c.ex ? rect.top + (rect.bottom - rect.top - H) / 2 : (rect.top + rect.bottom - H) / 2;
     const CRectangulo placed(x, y, x + pw, y + ph);
     const CRectangulo drawn = rect & placed;
-    if (!((placed + target.Offs()) & target.RelClipBox())) return;
+    if (!((placed + target.Offs()) & target.RelClipBox())) {
+        // Nothing shows: the glyphs' advance box stands for their pixels.
+        if (c.ink && w > 0) *c.ink = c.direction ? placed : glyphBox + placed.TopLeft();
+        return;
+    }
 
     CPxlSurface work;
     if (!work.Create(tw, th, kDepth8, 0, kNoColorKey) || !work.Lock()) return;
@@ -89,6 +111,8 @@ void Render(CPxlSurface& target, const TextCall& c) {
                                    work.ScanWidth());
     else if (glyphBox && c.text[0])
         pxlrows::DrawGlyphs(bytes, glyphBox, 255, *c.font, CRectangulo(0, 0, tw, th), work.Bytes(), work.ScanWidth());
+    // Turned texts report their whole placed box.
+    if (c.ink) *c.ink = c.direction ? placed : InkBox(work.Bytes(), work.ScanWidth(), tw, th, placed.TopLeft());
     if (c.ex && c.font->kind != 1 && (c.style & 0x08))
         work.DoAntiAlias(CRectangulo(0, 0, tw, th), target, c.level);
     else if (c.font->kind != 1 || !c.ex)
@@ -121,15 +145,16 @@ void Render(CPxlSurface& target, const TextCall& c) {
 } // namespace
 
 void CPxlSurface::Text(CPxlFontInfo* font, const char* text, CRectangulo rect, CColor colour, uint16_t level,
-                       uint16_t mode, unsigned long style, uint8_t shadowStep, uint8_t shadowMax, uint8_t direction) {
+                       uint16_t mode, unsigned long style, uint8_t shadowStep, uint8_t shadowMax, uint8_t direction, CRectangulo* ink) {
     if (!font || !text) return;
     Render(*this, {font, text, rect, colour, level, mode, static_cast<uint32_t>(style), shadowStep, shadowMax,
-                   direction, false});
+                   direction, false, ink});
 }
 
 void CPxlSurface::TextEx(CPxlFontInfo* font, const char* text, CRectangulo rect, CColor colour, uint16_t level,
-                         unsigned long style, uint8_t shadowStep, uint8_t shadowMax, uint8_t direction) {
+                         unsigned long style, uint8_t shadowStep, uint8_t shadowMax, uint8_t direction,
+                         CRectangulo* ink) {
     if (!font || !text) return;
     Render(*this, {font, text, rect, colour, level, 0, static_cast<uint32_t>(style), shadowStep, shadowMax,
-                   direction, true});
+                   direction, true, ink});
 }

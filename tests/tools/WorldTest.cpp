@@ -395,3 +395,19 @@ TEST_F(World, TheStartUpPicturesAndThePaletteLoad)
     CPxlFile::EndFiles();
     gDeviceActual = nullptr;
 }
+
+// The generator paints only the game's own texts: the list holds none of its
+// working names, and a text outside the list is refused and fails the run.
+TEST(WorldArt, PaintedTextsComeFromTheGamesOwnList)
+{
+    for (const char* working : {"BACKGROUND", "DECORATED", "BOTTOM BAR", "RIGHT BAR", "TOP BAR", "MAIN MENU"})
+        for (const char* text : world::art::kPaintedTexts)
+            EXPECT_EQ(std::string(text).find(working), std::string::npos) << text;
+    ASSERT_TRUE(world::art::PaintedAll());
+    world::art::Picture p(40, 20, 0);
+    world::art::Title(p, {0, 0, 40, 20}, "EXIT", 0xFFFFFF, 14);
+    EXPECT_TRUE(world::art::PaintedAll());
+    world::art::Title(p, {0, 0, 40, 20}, "BACKGROUND 41", 0xFFFFFF, 14);
+    EXPECT_FALSE(world::art::PaintedAll());
+    world::art::UnlistedSeen() = false;
+}

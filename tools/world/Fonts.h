@@ -3,6 +3,7 @@
 // ("WinFonts\<name>.fnt"), rendered from a free TrueType font by the library's
 // own scan converter, and the cursors of "Cursores\". Header-only so that the
 // tools and the tests share it.
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
@@ -28,6 +29,11 @@ constexpr const char* kCursorNames[] = {"curbot1", "normal", "Online", "Wait"};
 
 constexpr const char* kDejaVuFolder = "/usr/share/fonts/truetype/dejavu/";
 
+// The narrow Helvetica cuts: "helc..." and "helnc...".
+inline bool Condensed(const std::string& lower) {
+    return lower.rfind("helc", 0) == 0 || lower.rfind("helnc", 0) == 0;
+}
+
 // Bold faces for names with a 'b' style letter, serif for Quillon, mono for
 // the small digital faces.
 inline std::string TrueTypeFor(const std::string& name) {
@@ -37,8 +43,9 @@ inline std::string TrueTypeFor(const std::string& name) {
     while (!style.empty() && std::isdigit(static_cast<unsigned char>(style.back()))) style.pop_back();
     const bool bold = style.size() > 3 && style.find('b', 3) != std::string::npos;
     if (lower.rfind("quillon", 0) == 0) return "DejaVuSerif.ttf";
-    if (lower.rfind("micro", 0) == 0 || lower.rfind("dock", 0) == 0) return "DejaVuSansMono.ttf";
+    if (lower.rfind("micro", 0) == 0 || lower.rfind("dock", 0) == 0) return "DejaVuSansCondensed.ttf";
     if (lower.rfind("indust", 0) == 0) return "DejaVuSans-Bold.ttf";
+    if (Condensed(lower)) return bold ? "DejaVuSansCondensed-Bold.ttf" : "DejaVuSansCondensed.ttf";
     return bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
 }
 
@@ -47,6 +54,11 @@ inline int PointSize(const std::string& name) {
     while (i > 0 && std::isdigit(static_cast<unsigned char>(name[i - 1]))) --i;
     return i < name.size() ? std::stoi(name.substr(i)) : 10;
 }
+
+// The em in pixels of a font of the list: five sixths of its size, so that
+// a line (ascent and descent, 1.16 em) fits the size's height in pixels, and
+// never under 7, where the smallest stay readable.
+inline int EmOf(const std::string& name) { return std::max(8, PointSize(name) * 5 / 6); }
 
 inline void Put16(std::vector<uint8_t>& b, size_t at, uint32_t v) {
     b[at] = static_cast<uint8_t>(v);
@@ -57,7 +69,7 @@ inline void Put16(std::vector<uint8_t>& b, size_t at, uint32_t v) {
 inline std::vector<uint8_t> RenderFnt(CTTFuente& font, int em) {
     const double unit = em / 32767.0;  // pixels per normalised unit
     const double upm = font.reader.UnitsPerEm() ? font.reader.UnitsPerEm() : 2048;
-    const int ascent = static_cast<int>(font.reader.Ascender() * em / upm + 0.999);
+    const int ascent = static_cast<int>(font.reader.Ascender() * em / upm + 0.5);
     const int descent = static_cast<int>(-font.reader.Descender() * em / upm + 0.999);
     const int height = std::max(1, ascent + descent);
     struct Glyph {
@@ -154,7 +166,7 @@ inline bool WriteFont(const std::string& dataDir, const char* name, const std::s
     if (ttf.empty()) return false;
     CTTFuente font;
     if (!CargaFuenteData(ttf.data(), ttf.size(), &font)) return false;
-    const std::vector<uint8_t> fnt = RenderFnt(font, (PointSize(name) * 4 + 2) / 3);
+    const std::vector<uint8_t> fnt = RenderFnt(font, EmOf(name));
     std::ofstream out(std::filesystem::path(dataDir) / "WinFonts" / (std::string(name) + ".fnt"), std::ios::binary);
     out.write(reinterpret_cast<const char*>(fnt.data()), static_cast<std::streamsize>(fnt.size()));
     return static_cast<bool>(out);

@@ -1,9 +1,8 @@
 #pragma once
-// The pictures of the screen frame, the main menu and the new game screen:
-// plain shapes in the sizes the screens place them at, each with its name
-// written on it by the library's own TrueType scan converter (a free font of
-// the system; without it the shapes stay unlabelled), so that a person can
-// tell them apart.
+// The pictures of the screen frame, the main menu and the new game screen,
+// painted as game art (tools/world/GameArt.h) in the sizes the screens place
+// them at; their titles are written by the library's own TrueType scan
+// converter (a free font of the system; without it they stay untitled).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -19,119 +18,12 @@
 #include "pxlkit/graphics2d/TrueTypeFont.h"
 #include "pxlkit/graphics2d/TrueTypeRaster.h"
 #include "tools/world/FlcFiles.h"
+#include "tools/world/GameArt.h"
 #include "tools/world/Fonts.h"
 #include "tools/world/PictureFiles.h"
 #include "tools/world/StaffPictures.h"
 
 namespace world::frame {
-
-// ---- labels ---------------------------------------------------------------------
-
-struct Coverage {
-    int width = 0, height = 0;
-    std::vector<uint8_t> level; // 0 or 255 a pixel
-};
-
-inline CTTFuente* LabelFont()
-{
-    static std::unique_ptr<CTTFuente> font;
-    static bool tried = false;
-    if (tried)
-        return font.get();
-    tried = true;
-    const std::vector<uint8_t> ttf = ReadBytes(std::string(kDejaVuFolder) + "DejaVuSans-Bold.ttf");
-    if (ttf.empty())
-        return nullptr;
-    auto loaded = std::make_unique<CTTFuente>();
-    if (CargaFuenteData(ttf.data(), ttf.size(), loaded.get()))
-        font = std::move(loaded);
-    return font.get();
-}
-
-// The text in one line at an em of `em` pixels; empty without the font.
-inline Coverage RenderLabel(const std::string& text, int em)
-{
-    Coverage out;
-    CTTFuente* font = LabelFont();
-    if (!font || text.empty())
-        return out;
-    const double unit = em / 32767.0;
-    const double upm = font->reader.UnitsPerEm() ? font->reader.UnitsPerEm() : 2048;
-    const int ascent = static_cast<int>(font->reader.Ascender() * em / upm + 0.999);
-    const int descent = static_cast<int>(-font->reader.Descender() * em / upm + 0.999);
-    out.height = std::max(1, ascent + descent);
-    struct Glyph {
-        int width;
-        std::vector<uint8_t> mask;
-    };
-    std::vector<Glyph> glyphs;
-    TrueTypeFontRaster raster;
-    for (unsigned char c : text) {
-        const int index = font->reader.GetIndex(c);
-        glyphst* g = index < font->glyphs.count ? font->glyphs.items[index] : nullptr;
-        Glyph glyph{std::max(2, em / 3), {}};
-        if (c != ' ' && g && g->numberOfContours > 0) {
-            const int left = static_cast<int>(std::max(0, static_cast<int>(g->xMin)) * unit);
-            const int boxW = static_cast<int>((g->xMax - g->xMin) * unit + 0.999);
-            const int boxH = static_cast<int>((g->yMax - g->yMin) * unit + 0.999);
-            glyph.width = std::max(1, left + boxW + 1 + em / 12);
-            const int top = ascent - static_cast<int>(g->yMax * unit + 0.5);
-            glyph.mask.assign(static_cast<size_t>(glyph.width * out.height), 0);
-            raster.InitRasterizer(glyph.mask.data(), glyph.width, out.height, glyph.width);
-            raster.Render_Glyph(g, CPunto(left + boxW / 2, top + boxH / 2), static_cast<float>(em) / 256.0f, 0.0f);
-            raster.DoneRasterizer();
-        }
-        out.width += glyph.width;
-        glyphs.push_back(std::move(glyph));
-    }
-    out.level.assign(static_cast<size_t>(out.width * out.height), 0);
-    int x0 = 0;
-    for (const Glyph& g : glyphs) {
-        if (!g.mask.empty())
-            for (int y = 0; y < out.height; ++y)
-                for (int x = 0; x < g.width; ++x)
-                    if (g.mask[static_cast<size_t>(y * g.width + x)] >= 128)
-                        out.level[static_cast<size_t>(y * out.width + x0 + x)] = 255;
-        x0 += g.width;
-    }
-    return out;
-}
-
-// A picture of 0x00RRGGBB pixels.
-struct Picture {
-    int width, height;
-    std::vector<uint32_t> pixels;
-    Picture(int w, int h, uint32_t colour) : width(w), height(h), pixels(static_cast<size_t>(w * h), colour) {}
-    uint32_t& At(int x, int y) { return pixels[static_cast<size_t>(y * width + x)]; }
-};
-
-// The label centred, in the largest em up to `em` that fits.
-inline void Label(Picture& p, const std::string& text, uint32_t colour, int em)
-{
-    Coverage c;
-    for (int size = em; size >= 6; --size) {
-        c = RenderLabel(text, size);
-        if (c.width <= p.width - 2 && c.height <= p.height)
-            break;
-    }
-    if (c.width == 0 || c.width > p.width || c.height > p.height)
-        return;
-    const int left = (p.width - c.width) / 2, top = (p.height - c.height) / 2;
-    for (int y = 0; y < c.height; ++y)
-        for (int x = 0; x < c.width; ++x)
-            if (c.level[static_cast<size_t>(y * c.width + x)])
-                p.At(left + x, top + y) = colour;
-}
-
-inline uint32_t Mix(uint32_t a, uint32_t b, int num, int den)
-{
-    uint32_t c = 0;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const int x = static_cast<int>(a >> shift & 0xFF), y = static_cast<int>(b >> shift & 0xFF);
-        c |= static_cast<uint32_t>(x + (y - x) * num / std::max(den, 1)) << shift;
-    }
-    return c;
-}
 
 // A vertical gradient with a light border and the label.
 inline Picture Panel(int w, int h, uint32_t top, uint32_t bottom, const std::string& label, int em = 14)
@@ -217,7 +109,7 @@ constexpr int kCaptionWidth = 160, kCaptionHeight = 32, kCaptionFrames = 8;
 inline pic::Bytes CaptionFlc(const std::string& text)
 {
     Picture full(kCaptionWidth, kCaptionHeight, 0);
-    Label(full, text, 0xFFFFFF, 20);
+    art::Title(full, {0, 0, kCaptionWidth, kCaptionHeight}, text, 0xFFFFFF, 20);
     std::vector<std::array<uint8_t, 3>> greys;
     for (int i = 0; i < 256; ++i)
         greys.push_back({static_cast<uint8_t>(i), static_cast<uint8_t>(i), static_cast<uint8_t>(i)});
@@ -243,49 +135,67 @@ inline pic::Bytes CaptionFlc(const std::string& text)
     return flc::File(0xAF12, kCaptionWidth, kCaptionHeight, frames);
 }
 
+// A square button face at rest or lit.
+inline Picture ButtonFace(int w, int h, const char* label, bool lit, int em)
+{
+    return art::PanelPicture(w, h, lit ? art::kButtonLit : art::kButtonRest, label, em);
+}
+
 inline bool WriteFrame()
 {
     bool ok = true;
+    // The screens' backgrounds: steel panels, each a little different in
+    // tone, the credits' whole screen a ground at night.
     for (int n : kBackgrounds) {
-        char name[64], label[32];
+        char name[64];
         std::snprintf(name, sizeof name, "graficos\\fondos\\fondo%02u.jpg", static_cast<unsigned>(n));
-        std::snprintf(label, sizeof label, "BACKGROUND %02d", n);
-        const bool whole = n == 50;
-        const uint32_t tint = 0x102030 + static_cast<uint32_t>(n * 3) * 0x010101;
-        ok = WriteJpeg(name, Panel(whole ? 800 : kBackgroundWidth, whole ? 600 : kBackgroundHeight, tint,
-                                   Mix(tint, 0x80A0C0, 1, 2), label, 28)) &&
-             ok;
+        if (n == 50) {
+            Picture ground(800, 600, 0);
+            art::Ground(ground);
+            ok = WriteJpeg(name, ground) && ok;
+            continue;
+        }
+        const uint32_t tint = 0x1A2838 + static_cast<uint32_t>(n % 7) * 0x030204;
+        Picture p(kBackgroundWidth, kBackgroundHeight, 0);
+        art::Fill(p, {0, 0, p.width, p.height}, art::Shade(tint, 40), tint, art::Texture::Steel);
+        ok = WriteJpeg(name, p) && ok;
     }
-    // The bars fade into the background over their inner part.
-    ok = WriteJpeg("Graficos\\Navegacion\\barra_down.jpg", Panel(800, kBarThickness, 0x203040, 0x101820, "BOTTOM BAR")) && ok;
-    ok = WriteJpeg("Graficos\\Navegacion\\barra_der.jpg", Panel(kRightBarWidth, 600, 0x203040, 0x101820, "RIGHT BAR")) && ok;
-    ok = WriteJpeg("Graficos\\Navegacion\\barra_up.jpg", Panel(800, kBarThickness, 0x101820, 0x203040, "TOP BAR")) && ok;
+    // The bars: dark steel; the decorated ones carry the crowd of a stand.
+    const auto bar = [](int w, int h, art::Texture t, uint32_t top, uint32_t bottom) {
+        Picture p(w, h, 0);
+        art::Fill(p, {0, 0, w, h}, top, bottom, t);
+        art::Bevel(p, {0, 0, w, h}, 2);
+        return p;
+    };
+    ok = WriteJpeg("Graficos\\Navegacion\\barra_down.jpg", bar(800, kBarThickness, art::Texture::Steel, 0x2A3848, 0x101820)) && ok;
+    ok = WriteJpeg("Graficos\\Navegacion\\barra_der.jpg", bar(kRightBarWidth, 600, art::Texture::Steel, 0x2A3848, 0x101820)) && ok;
+    ok = WriteJpeg("Graficos\\Navegacion\\barra_up.jpg", bar(800, kBarThickness, art::Texture::Steel, 0x101820, 0x2A3848)) && ok;
     ok = WriteJpeg("Graficos\\Navegacion\\Barra_decorada_der.jpg",
-                   Panel(kRightBarWidth, 600, 0x402030, 0x201018, "DECORATED RIGHT")) && ok;
+                   bar(kRightBarWidth, 600, art::Texture::Stands, 0x4A2C50, 0x1C1024)) && ok;
     ok = WriteJpeg("Graficos\\Navegacion\\Barra_decorada_up.jpg",
-                   Panel(800, kBarThickness, 0x201018, 0x402030, "DECORATED TOP")) && ok;
-    constexpr int t = kBarThickness;
-    ok = WriteMask("Graficos\\Navegacion\\barr_down_alpha.bmp", 800, t, [](int, int y) { return y * 255 / (t - 1); }) && ok;
+                   bar(800, kBarThickness, art::Texture::Stands, 0x1C1024, 0x4A2C50)) && ok;
+    const int t = kBarThickness;
+    ok = WriteMask("Graficos\\Navegacion\\barr_down_alpha.bmp", 800, t, [](int, int y) { return y * 255 / (kBarThickness - 1); }) && ok;
     ok = WriteMask("Graficos\\Navegacion\\barra_der_alpha.bmp", kRightBarWidth, 600,
                    [](int x, int) { return x * 255 / (kRightBarWidth - 1); }) && ok;
     ok = WriteMask("Graficos\\Navegacion\\barra_up_alpha.bmp", 800, t,
-                   [](int, int y) { return y < 52 ? 255 : (t - 1 - y) * 255 / (t - 53); }) && ok;
+                   [](int, int y) { return y < 52 ? 255 : (kBarThickness - 1 - y) * 255 / (kBarThickness - 53); }) && ok;
 
     for (const Named& b : kRoundButtons) {
         const std::string stem = b.name;
-        ok = WriteBmp(stem + "_off.bmp", Panel(28, 28, 0x304860, 0x182430, b.label, 16)) && ok;
-        ok = WriteBmp(stem + "_on.bmp", Panel(28, 28, 0x6090C0, 0x304860, b.label, 16)) && ok;
+        ok = WriteBmp(stem + "_off.bmp", ButtonFace(28, 28, b.label, false, 16)) && ok;
+        ok = WriteBmp(stem + "_on.bmp", ButtonFace(28, 28, b.label, true, 16)) && ok;
     }
     ok = WriteMask("graficos\\navegacion\\bot_bolabig_alpha.bmp", 28, 28, Disc(28, 28)) && ok;
     for (const Named& b : kWideButtons) {
         const std::string stem = b.name;
-        ok = WriteBmp(stem + "_off.bmp", Panel(46, 26, 0x304860, 0x182430, b.label, 12)) && ok;
-        ok = WriteBmp(stem + "_on.bmp", Panel(46, 26, 0x6090C0, 0x304860, b.label, 12)) && ok;
+        ok = WriteBmp(stem + "_off.bmp", ButtonFace(46, 26, b.label, false, 12)) && ok;
+        ok = WriteBmp(stem + "_on.bmp", ButtonFace(46, 26, b.label, true, 12)) && ok;
     }
     for (const Named& c : kCaptions)
         ok = Write(c.name, CaptionFlc(c.label)) && ok;
     for (const Named& f : kFlags)
-        ok = WriteJpeg(f.name, Panel(kFlagWidth, kFlagHeight, 0x205080, 0x102840, f.label, 24)) && ok;
+        ok = WriteJpeg(f.name, art::PanelPicture(kFlagWidth, kFlagHeight, art::kNightPanel, f.label, 24)) && ok;
     ok = WriteMask("graficos\\navegacion\\banderas\\banderas_alpha.bmp", kFlagWidth, kFlagHeight,
                    [](int x, int y) { return std::min(255, std::min(x, kFlagHeight - 1 - y) * 8); }) && ok;
     return ok;
@@ -293,28 +203,54 @@ inline bool WriteFrame()
 
 // ---- the main menu -------------------------------------------------------------------
 
-struct MenuButton {
-    const char* name;
-    const char* label;
-    int width, height;
-};
-constexpr MenuButton kMenuButtons[] = {
-    {"graficos\\ingles\\inicio\\opciones_on.bmp", "OPTIONS", 105, 58},
-    {"graficos\\ingles\\inicio\\creditos_on.bmp", "CREDITS", 104, 57},
-    {"graficos\\ingles\\inicio\\cargar_on.bmp", "LOAD", 94, 54},
-    {"graficos\\ingles\\inicio\\goles_on.bmp", "REPLAYS", 84, 50},
-    {"graficos\\ingles\\inicio\\salir_on.bmp", "EXIT", 79, 44},
-};
 constexpr int kMarkSide = 69, kMarkFrames = 8;
 constexpr int kModeWidth = 247, kModeHeight = 43;
 
+// The entries' rectangles on the main menu, in the order the screen makes
+// them, the game mode first; each later one lies over the one before.
+struct MenuEntry {
+    const char* picture;  // the lit face
+    const char* label;
+    int left, top, right, bottom;
+};
+constexpr MenuEntry kMenuEntries[] = {
+    {"graficos\\ingles\\inicio\\tessaline.bmp", "NEW CAREER", 378, 467, 625, 510},
+    {"graficos\\ingles\\inicio\\opciones_on.bmp", "OPTIONS", 688, 468, 793, 526},
+    {"graficos\\ingles\\inicio\\creditos_on.bmp", "CREDITS", 652, 491, 756, 548},
+    {"graficos\\ingles\\inicio\\cargar_on.bmp", "LOAD", 623, 513, 717, 567},
+    {"graficos\\ingles\\inicio\\goles_on.bmp", "REPLAYS", 592, 533, 676, 583},
+    {"graficos\\ingles\\inicio\\salir_on.bmp", "EXIT", 555, 552, 634, 596},
+};
+// An entry's plate: the band of its rectangle that no later entry covers
+// (the game mode's left of its selection mark).
+inline art::Box PlateOf(const MenuEntry& e)
+{
+    if (e.right - e.left == kModeWidth)
+        return {e.left, e.top, e.left + 188, e.bottom};
+    return {e.left, e.top, e.right, e.top + 19};
+}
+
+// The main menu's background carries every entry's face at rest, as the
+// lit pictures show it lit over the same ground, so that each entry is seen
+// before the mouse comes over it.
 inline bool WriteMainMenu()
 {
-    bool ok = WriteJpeg("graficos\\Demo\\fondomenu_demo.jpg", Panel(800, 600, 0x102040, 0x3060A0, "MAIN MENU", 40));
-    for (const MenuButton& b : kMenuButtons)
-        ok = WriteBmp(b.name, Panel(b.width, b.height, 0x806020, 0x403010, b.label, 14)) && ok;
-    ok = WriteBmp("graficos\\ingles\\inicio\\tessaline.bmp",
-                  Panel(kModeWidth, kModeHeight, 0x208040, 0x104020, "NEW CAREER", 22)) && ok;
+    Picture menu(800, 600, 0);
+    art::Ground(menu);
+    art::Title(menu, {150, 40, 650, 110}, "VALDORIA FOOTBALL", 0xFFFFFF, 44);
+    for (const MenuEntry& e : kMenuEntries)
+        art::Button(menu, PlateOf(e), e.label, false, 14);
+    bool ok = WriteJpeg("graficos\\Demo\\fondomenu_demo.jpg", menu);
+    for (const MenuEntry& e : kMenuEntries) {
+        Picture lit(e.right - e.left, e.bottom - e.top, 0);
+        for (int y = 0; y < lit.height; ++y)
+            for (int x = 0; x < lit.width; ++x)
+                lit.At(x, y) = menu.At(e.left + x, e.top + y);
+        const art::Box plate = PlateOf(e);
+        art::Button(lit, {plate.left - e.left, plate.top - e.top, plate.right - e.left, plate.bottom - e.top}, e.label,
+                    true, 14);
+        ok = WriteBmp(e.picture, lit) && ok;
+    }
     ok = WriteMask("graficos\\ingles\\inicio\\tessaline_alpha.bmp", kModeWidth, kModeHeight, Opaque) && ok;
     // The selection mark: a ring whose bright arc goes round once.
     std::vector<std::vector<uint8_t>> frames, masks;
@@ -353,12 +289,12 @@ constexpr int kRowWidth = 289, kRowHeight = 17;
 inline bool WriteNewGame()
 {
     bool ok = WriteBmp("graficos\\mapamundi\\over.bmp", Panel(26, 36, 0xC0C040, 0x606020, "", 8));
-    ok = WriteBmp("Graficos\\botones\\General\\bot03_off.bmp", Panel(122, 34, 0x304860, 0x182430, "")) && ok;
-    ok = WriteBmp("Graficos\\botones\\General\\bot03_on.bmp", Panel(122, 34, 0x6090C0, 0x304860, "")) && ok;
+    ok = WriteBmp("Graficos\\botones\\General\\bot03_off.bmp", ButtonFace(122, 34, "", false, 12)) && ok;
+    ok = WriteBmp("Graficos\\botones\\General\\bot03_on.bmp", ButtonFace(122, 34, "", true, 12)) && ok;
     ok = WriteMask("Graficos\\botones\\General\\bot03_off_alpha.bmp", 122, 34, Opaque) && ok;
     ok = WriteMask("Graficos\\botones\\General\\bot03_on_alpha.bmp", 122, 34, Opaque) && ok;
     for (const Named& c : kCountryPictures)
-        ok = WriteBmp(c.name, Panel(86, 83, 0xE0C040, 0x806010, c.label, 12)) && ok;
+        ok = WriteBmp(c.name, ButtonFace(86, 83, c.label, true, 12)) && ok;
     ok = WriteMask("graficos\\seleccioneuro\\espa_on_alpha.bmp", 86, 83, Disc(86, 83)) && ok;
     for (const char* part : {"up", "center", "down"}) {
         const std::string stem = std::string("graficos\\seleccioneuro\\linea_") + part;

@@ -28,6 +28,7 @@
 #include "tools/world/CompetitionPictures.h"
 #include "tools/world/CreditsPictures.h"
 #include "tools/world/FramePictures.h"
+#include "tools/world/GameArt.h"
 #include "tools/world/Skeletons.h"
 #include "tools/world/StaffPictures.h"
 #include "tools/world/Clubs.h"
@@ -149,7 +150,8 @@ public:
         ok = card::WritePlayerCardPictures() && ok;
         ok = WriteTeamScreenPictures() && ok;
         ok = WriteCompetitionPictures() && ok;
-        return ok;
+        // Every text painted came from the list of the game's own texts.
+        return art::PaintedAll() && ok;
     }
 
 private:

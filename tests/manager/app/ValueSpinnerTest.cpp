@@ -170,6 +170,8 @@ TEST_F(ValueSpinnerTest, ALongNumberScrollsToKeepTheCaretInside)
     spinner.SetRange(0, 4000000000u);
     spinner.value = 0;
     spinner.SetMaxDigits(12);
+    // Narrower than the twelve digits in the world's fonts.
+    spinner.Move(CRectangulo(100, 100, 140, 116), 0);
     Focus();
     Type("123456789012");
     EXPECT_LT(spinner.textRect.left, 0);

@@ -75,6 +75,7 @@ click 570 590
 
 constexpr const char* kExitAtOnce = "wait 300\nclick 570 590\n";
 
+
 struct RunResult {
     int code = -1;
     std::vector<std::string> log;
@@ -210,6 +211,7 @@ TEST_F(HeadlessRun, TheRoadFromTheMainMenuThroughThreeTurnsOfACareerEndsWithExit
     const RunResult first = Run(kRoad);
     EXPECT_EQ(first.code, 0) << Read("stderr.txt");
     EXPECT_TRUE(Starting(first.log, "box ").empty());
+    EXPECT_EQ(Starting(first.log, "cut "), std::vector<std::string>{}) << "texts cut by their boxes";
     EXPECT_EQ(Starting(first.log, "end "), (std::vector<std::string>{"exit code 1, shutdowns 1"}));
     ExpectNothingMissing(first.log);
     EXPECT_FALSE(Starting(first.log, "present ").empty());
@@ -293,6 +295,21 @@ TEST_F(HeadlessRun, TheRoadFromTheMainMenuThroughThreeTurnsOfACareerEndsWithExit
     EXPECT_EQ(second.log, first.log);
 }
 
+// Every text of the options, the credits, the new game screen, the manager
+// menu with its staff and the news screen fits its box.
+TEST_F(HeadlessRun, TheManagerMenuAndTheNewsDrawNoTextCut)
+{
+    ForgetOptions();
+    // The road to the first manager menu, then NEWS, and EXIT TO WINDOWS
+    // and Yes from the news.
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    const RunResult r = Run(road + "wait 2000\nclick 600 460\nwait 1500\nclick 648 547\nwait 300\nkey y\n");
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    EXPECT_EQ(Starting(r.log, "screen "), (std::vector<std::string>{"20030", "995", "20030", "975", "911", "914"}));
+    EXPECT_EQ(Starting(r.log, "cut "), std::vector<std::string>{});
+}
+
 // The MARKET tab's SQUAD entry shows the squad table; a row opens the
 // player's card and RETURN goes back to the table.
 TEST_F(HeadlessRun, TheSquadTableOpensAPlayersCardAndReturnGoesBack)
@@ -342,7 +359,7 @@ std::string TeamScreensRoad(const char* lineUpClick)
 TEST_F(HeadlessRun, TheTrainerTabOpensTheLineUpAndTheTacticsOfTheFirstTurn)
 {
     ForgetOptions();
-    const RunResult rating = Run(TeamScreensRoad("560 88"));
+    RunResult rating = Run(TeamScreensRoad("560 88"));
     EXPECT_EQ(rating.code, 0) << Read("stderr.txt");
     ExpectNothingMissing(rating.log);
     const std::vector<std::string> screens = Starting(rating.log, "screen ");
@@ -354,8 +371,12 @@ TEST_F(HeadlessRun, TheTrainerTabOpensTheLineUpAndTheTacticsOfTheFirstTurn)
 
     // The same road with a click where nothing is: the logs part at the
     // frame presented after the click on RATING.
+    // (Texts cut by their boxes are logged as they are painted: the repaint
+    // after the click logs its own; they are left out of the comparison.)
     ForgetOptions();
-    const RunResult still = Run(TeamScreensRoad("300 40"));
+    RunResult still = Run(TeamScreensRoad("300 40"));
+    for (RunResult* r : {&rating, &still})
+        std::erase_if(r->log, [](const std::string& l) { return l.rfind("cut ", 0) == 0; });
     size_t first = 0;
     while (first < rating.log.size() && first < still.log.size() && rating.log[first] == still.log[first])
         ++first;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Depth32Fixture.h"
@@ -7,6 +8,10 @@
 #include "pxlkit/graphics2d/DrawContexter.h"
 #include "pxlkit/gui/ScreenDepth.h"
 #include "pxlkit/gui/Dialog.h"
+#include "platform/RunLog.h"
+#include "pxlkit/graphics2d/FontRegistry.h"
+#include "support/BlockFont.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -155,4 +160,54 @@ TEST_F(DrawContextTest, ScreenPaintGrowsTheDialogsUpdateRectangle) {
         EXPECT_FALSE(u.dialog.updatePending);
     }
     CPxlWindow::screen.Destroy();
+}
+
+// ---- texts cut by their box or clip ------------------------------------------------------
+
+namespace {
+
+struct CutCase {
+    const char* what;
+    CRectangulo window;  // in the dialog
+    CRectangulo box;     // the text's box in the window
+    CRectangulo invalid; // the repaint's area in the dialog
+    bool cut;
+};
+
+} // namespace
+
+TEST_F(DrawContextTest, TextsCutByTheirBoxOrTheirWindowAreLoggedNotThoseOfAPartialRepaintOrASlide) {
+    TempWorkDir dir;
+    TempWorkDir::Write("WinFonts/Block.fnt", blockfont::FontFile());
+    // "aaaa" is 40 pixels wide, 10 high, in a box centred with two free columns.
+    const CutCase cases[] = {
+        {"fits", CRectangulo(10, 10, 110, 40), CRectangulo(0, 0, 100, 20), CRectangulo(0, 0, 200, 200), false},
+        {"narrow box", CRectangulo(10, 10, 110, 40), CRectangulo(0, 0, 30, 20), CRectangulo(0, 0, 200, 200), true},
+        {"low box", CRectangulo(10, 10, 110, 40), CRectangulo(0, 0, 100, 6), CRectangulo(0, 0, 200, 200), true},
+        {"narrow window", CRectangulo(10, 10, 40, 40), CRectangulo(0, 0, 100, 20), CRectangulo(0, 0, 200, 200), true},
+        {"partial repaint", CRectangulo(10, 10, 110, 40), CRectangulo(0, 0, 100, 20), CRectangulo(0, 0, 60, 200),
+         false},
+        {"window sliding in past the edge", CRectangulo(180, 10, 280, 40), CRectangulo(0, 0, 100, 20),
+         CRectangulo(0, 0, 200, 200), false},
+    };
+    CPxlDrawContext buffer;
+    ASSERT_TRUE(buffer.Create(200, 200, kDepth32, 0, kNoColorKey));
+    for (const CutCase& c : cases) {
+        ASSERT_TRUE(plat::OpenRunLog("run.log"));
+        {
+            Tree t(&buffer);
+            t.a.Move(c.window, 0);
+            t.dialog.paintRect = c.invalid;
+            CPxlDrawContexter scope(t.a);
+            scope.ClipToInvRect();
+            buffer.SetFont("Block");
+            buffer.Text("aaaa", c.box, 256, 0);
+        }
+        plat::CloseRunLog();
+        const std::string expected = c.cut ? "cut " + std::to_string(c.window.left + c.box.left) + " " +
+                                                 std::to_string(c.window.top + c.box.top) + " aaaa\n"
+                                           : "";
+        EXPECT_EQ(TempWorkDir::Read("run.log"), expected) << c.what;
+    }
+    PxlFreeFontCursor();
 }

@@ -44,7 +44,7 @@ protected:
 TEST_F(MIDISongTest, TheSynthesizerPortIsListedWithItsCapabilities)
 {
     ASSERT_EQ(Sonvik_N_MIDI_Devices(), 1);
-    EXPECT_STREQ(static_cast<const char*>(Sonvik_MIDI_Devices().items[0]), "FluidSynth software synthesizer");
+    EXPECT_STREQ(static_cast<const char*>(Sonvik_MIDI_Devices().items[0]), "FluidSynth");
     EXPECT_TRUE(_Sonvik_MIDI_SupportDLS(0));
     EXPECT_FALSE(_Sonvik_MIDI_IsHardware(0));
     EXPECT_TRUE(_Sonvik_MIDI_SupportDirectSound(0));

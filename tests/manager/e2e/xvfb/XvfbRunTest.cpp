@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +27,13 @@ std::filesystem::path PictureFolder()
     std::filesystem::path folder = std::filesystem::path(source ? source : ".") / "build" / "e2e";
     std::filesystem::create_directories(folder);
     return folder;
+}
+
+// The README's pictures: docs/ of the checkout.
+std::filesystem::path DocsFolder()
+{
+    const char* source = std::getenv("PXL_SOURCE_DIR");
+    return std::filesystem::path(source ? source : ".") / "docs";
 }
 
 int LogCount(const std::string& line)
@@ -66,6 +75,28 @@ size_t PixelsUnlikeTheFirst(const std::string& rgb)
     for (size_t i = 3; i + 3 <= rgb.size(); i += 3)
         n += rgb.compare(i, 3, rgb, 0, 3) != 0;
     return n;
+}
+
+// Pixels of a rectangle of an 800-wide RGB picture that stand off their
+// row's mean colour by more than 24 in a channel.
+size_t OffGradient(const std::string& rgb, int left, int top, int right, int bottom)
+{
+    size_t off = 0;
+    for (int y = top; y < bottom; ++y) {
+        int mean[3] = {0, 0, 0};
+        for (int x = left; x < right; ++x)
+            for (int c = 0; c < 3; ++c)
+                mean[c] += static_cast<uint8_t>(rgb[(static_cast<size_t>(y) * 800 + x) * 3 + c]);
+        for (int& m : mean)
+            m /= right - left;
+        for (int x = left; x < right; ++x) {
+            bool far = false;
+            for (int c = 0; c < 3; ++c)
+                far = far || std::abs(static_cast<uint8_t>(rgb[(static_cast<size_t>(y) * 800 + x) * 3 + c]) - mean[c]) > 24;
+            off += far;
+        }
+    }
+    return off;
 }
 
 void Xdotool(unsigned long window, const std::string& command)
@@ -119,6 +150,34 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenuAndT
     EXPECT_EQ(bad, 0);
     EXPECT_GT(PixelsUnlikeTheFirst(x), 800u * 600u / 10u) << "the main menu is nearly one colour";
 
+    // Before any pointer move every entry shows its face at rest: its
+    // rectangle is no plain gradient (a tenth of its pixels stand off their
+    // row's mean); the one under the mouse then shows lit.
+    struct Entry {
+        const char* name;
+        int left, top, right, bottom;
+    };
+    const Entry entries[] = {{"NEW CAREER", 378, 467, 625, 510}, {"OPTIONS", 688, 468, 793, 526},
+                             {"CREDITS", 652, 491, 756, 548},    {"LOAD", 623, 513, 717, 567},
+                             {"REPLAYS", 592, 533, 676, 583},    {"EXIT", 555, 552, 634, 596}};
+    for (const Entry& e : entries)
+        EXPECT_GE(OffGradient(x, e.left, e.top, e.right, e.bottom) * 10,
+                  static_cast<size_t>((e.right - e.left) * (e.bottom - e.top)))
+            << e.name << " does not show at rest";
+    Xdotool(id, "mousemove --window " + window + " 740 476");
+    std::this_thread::sleep_for(800ms);
+    const std::filesystem::path lit = folder / "main-menu-options-lit.png";
+    xvfb::Shell("import -window " + window + " '" + lit.string() + "' 2>/dev/null");
+    const std::string hovered = Rgb(lit);
+    ASSERT_EQ(hovered.size(), x.size());
+    size_t changed = 0;
+    for (int py = 468; py < 526; ++py)
+        for (int px = 688; px < 793; ++px) {
+            const size_t at = (static_cast<size_t>(py) * 800 + px) * 3;
+            changed += hovered.compare(at, 3, x, at, 3) != 0;
+        }
+    EXPECT_GE(changed * 10, 105u * 58u) << "OPTIONS does not light under the mouse";
+
     // The game mode, a name, the first English club, CONTINUE: the days run
     // to the first manager menu.
     Xdotool(id, "mousemove --window " + window + " 500 488 click 1");
@@ -140,6 +199,26 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenuAndT
     ASSERT_EQ(hub.size(), 800u * 600u * 3u);
     EXPECT_NE(hub, x) << "the manager menu looks like the main menu";
     EXPECT_GT(PixelsUnlikeTheFirst(hub), 800u * 600u / 10u) << "the manager menu is nearly one colour";
+
+    // The README shows these three pictures, reduced, from docs/: they must
+    // still be what the build shows (then the README's pictures are renewed
+    // with the change: scripts/docs-pictures.sh).
+    for (const char* name : {"main-menu.png", "new-game.png", "manager-menu.png"}) {
+        const std::filesystem::path docs = DocsFolder() / name;
+        const std::string reduced = xvfb::Shell("convert '" + (folder / name).string() +
+                                                "' -resize 400x300 -depth 8 rgb:- 2>/dev/null");
+        const std::string kept = Rgb(docs);
+        ASSERT_EQ(kept.size(), 400u * 300u * 3u) << docs;
+        ASSERT_EQ(reduced.size(), kept.size()) << name;
+        size_t off = 0;
+        for (size_t i = 0; i < kept.size(); i += 3)
+            for (size_t c = 0; c < 3; ++c)
+                if (std::abs(static_cast<uint8_t>(kept[i + c]) - static_cast<uint8_t>(reduced[i + c])) > 32) {
+                    ++off;
+                    break;
+                }
+        EXPECT_LT(off, 400u * 300u / 20u) << docs << " no longer shows what the build shows";
+    }
 
     // MARKET, SQUAD, the first row: the card of one of the club's players.
     Xdotool(id, "mousemove --window " + window + " 751 150 click 1");
@@ -190,6 +269,93 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenuAndT
     std::ifstream in("run.log");
     for (std::string l; std::getline(in, l);)
         EXPECT_NE(l.rfind("box ", 0), 0u) << l;
+}
+
+// Pixels of a w x h capture of the window (RGB) that match no pixel of the
+// game's 800 x 600 picture near the spot the scaling maps them from, within
+// 5-6-5 rounding.
+size_t ScaledMismatches(const std::string& window, int w, int h, const std::string& game)
+{
+    size_t bad = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t at = (static_cast<size_t>(y) * w + x) * 3;
+            const int gx = x * 800 / w, gy = y * 600 / h;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx) {
+                    const int sx = std::clamp(gx + dx, 0, 799), sy = std::clamp(gy + dy, 0, 599);
+                    const size_t g = (static_cast<size_t>(sy) * 800 + sx) * 3;
+                    near = true;
+                    for (int c = 0; c < 3; ++c)
+                        near = near && std::abs(static_cast<uint8_t>(window[at + c]) - static_cast<uint8_t>(game[g + c])) <=
+                                           (c == 1 ? 4 : 8);
+                }
+            bad += !near;
+        }
+    return bad;
+}
+
+// A first start, without "manager.ini": full screen in the desktop's own
+// mode (1024 x 768 here), the 800 x 600 picture scaled to it; the window
+// shows what the game draws at the main menu and on the new game screen;
+// Alt+Enter goes to a window and back.
+TEST(ManagerXvfb, AFirstStartInFullScreenShowsTheLivePictureScaledToTheDesktop)
+{
+    TempWorkDir dir;
+    ASSERT_TRUE(PutWorldHere());
+    ChildProcess manager;
+    ASSERT_TRUE(manager.Start(ChildProcess::Beside("manager"), {"PXL_HEADLESS_LOG=run.log"}, "/dev/null",
+                              "stderr.txt"));
+    unsigned long id = 0;
+    ASSERT_TRUE(WaitFor([&] { return (id = xvfb::WindowId("VALDORIA FOOTBALL")) != 0; }, 60s));
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 20030"); }, 60s));
+    std::this_thread::sleep_for(3s);
+    // The splash had a window of its own: the game's is found again.
+    id = xvfb::WindowId("VALDORIA FOOTBALL");
+    const std::string window = std::to_string(id);
+    int shot = 0;
+    // The window's picture against the game's own screenshot of the moment.
+    const auto expectLive = [&](const char* where, const std::string& size, int w, int h) {
+        // Full screen covers the whole display: the display is what shows.
+        xvfb::Shell("timeout 20 import -window " + (w == 800 ? window : std::string("root")) + " window.png 2>/dev/null");
+        char name[32];
+        std::snprintf(name, sizeof name, "screen%02d.bmp", shot++);
+        const std::string own = name;
+        Xdotool(id, "key --window " + window + " ctrl+shift+Insert");
+        ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(own); }, 20s)) << where;
+        std::this_thread::sleep_for(300ms);
+        std::filesystem::copy_file("window.png", PictureFolder() / ("full-screen-" + std::to_string(shot) + ".png"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        ASSERT_EQ(Size("window.png"), size) << where;
+        const std::string x = Rgb("window.png"), game = Rgb(own);
+        ASSERT_EQ(game.size(), 800u * 600u * 3u) << where;
+        ASSERT_EQ(x.size(), static_cast<size_t>(w) * h * 3u) << where;
+        EXPECT_LT(ScaledMismatches(x, w, h, game), static_cast<size_t>(w) * h / 200) << where;
+    };
+    expectLive("main menu", "1024x768", 1024, 768);
+    // The game mode, clicked at its place scaled to the screen.
+    Xdotool(id, "mousemove 640 624 click 1");
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 975"); }, 120s));
+    std::this_thread::sleep_for(3s);
+    expectLive("new game", "1024x768", 1024, 768);
+
+    Xdotool(id, "key --window " + window + " alt+Return");
+    std::this_thread::sleep_for(2s);
+    expectLive("new game in a window", "800x600", 800, 600);
+    Xdotool(id, "key --window " + window + " alt+Return");
+    std::this_thread::sleep_for(2s);
+    expectLive("new game back in full screen", "1024x768", 1024, 768);
+
+    // QUIT and Yes to the main menu, then EXIT (their places scaled).
+    Xdotool(id, "mousemove 792 721 click 1");
+    std::this_thread::sleep_for(800ms);
+    Xdotool(id, "key --window " + window + " y");
+    ASSERT_TRUE(WaitFor([] { return LogCount("screen 20030") == 2; }, 60s));
+    std::this_thread::sleep_for(1s);
+    Xdotool(id, "mousemove 730 755 click 1");
+    EXPECT_EQ(manager.Wait(60s), 0) << TempWorkDir::Read("stderr.txt");
+    EXPECT_NE(TempWorkDir::Read("manager.ini").find("FULL SCREEN: ON\r\n"), std::string::npos);
 }
 
 } // namespace
