@@ -1,5 +1,6 @@
 #include "manager/app/Career.h"
 
+#include "manager/app/ManagerMainWindow.h"
 #include "manager/app/StaffCharacters.h"
 #include "manager/club/CallUpCalendar.h"
 #include "manager/club/FinanceWeek.h"
@@ -282,6 +283,9 @@ bool CCareer::PlayDay()
     limit.AddDays(kLongestSeasonDays);
     const bool inProgress = !gRegistry->AllEnded(&gCurrentDate) && gCurrentDate < limit;
     gTeamTable.dayContinue = inProgress ? 1 : 0;
+    // A scripted run's log marks the last day of each season.
+    if (!inProgress)
+        RunLogToday("season", "ended");
     gCurrentDate.NextDay();
     return inProgress;
 }

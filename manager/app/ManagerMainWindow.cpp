@@ -11,6 +11,7 @@
 #include "manager/app/OptionsFiles.h"
 #include "manager/app/SharedPictures.h"
 #include "manager/club/ManagerMessage.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchPlay.h"
 #include "manager/database/Country.h"
 #include "manager/database/GameConfig.h"
@@ -43,10 +44,12 @@ bool HumanClub(uint16_t id)
 
 void ShowProgressHook(uint16_t home, uint16_t away, int homeGoals, int awayGoals)
 {
-    // A scripted run's log keeps the managers' own results.
+    // A scripted run's log keeps the managers' own results, with the
+    // competition they were played in.
     if (plat::RunLogOpen() && (HumanClub(home) || HumanClub(away)))
         RunLogToday("match", std::to_string(home) + " " + std::to_string(away) + " " + std::to_string(homeGoals) +
-                                 "-" + std::to_string(awayGoals));
+                                 "-" + std::to_string(awayGoals) + " " +
+                                 std::to_string(gCurrentCompetitionId ? *gCurrentCompetitionId : kNoCompetition));
     if (gManagerWindow)
         gManagerWindow->ShowProgress(home, away, static_cast<uint32_t>(homeGoals), static_cast<uint32_t>(awayGoals));
 }

@@ -9,7 +9,9 @@
 #include "manager/app/NewsScreen.h"
 #include "manager/app/ScreenFactory.h"
 #include "manager/app/StaffDialogs.h"
+#include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/screens/club/FinanceScreen.h"
+#include "manager/screens/competitions/ProgramCompetitionScreens.h"
 #include "manager/screens/competitions/ScreenObjectCreators.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/competitions/season/StatisticsScreen.h"
@@ -63,4 +65,6 @@ void RegisterScreens()
     InstallMatchDayFlow();
     gShowPlayerCardDialog = &RunPlayerCard;
     RegisterCompetitionScreenObjects();
+    static CProgramCompetitionScreens competitionScreens;
+    gCompetitionScreens = &competitionScreens;
 }

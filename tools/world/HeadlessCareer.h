@@ -24,6 +24,7 @@
 #include "manager/database/Player.h"
 #include "manager/database/PlayerTable.h"
 #include "manager/database/Team.h"
+#include "manager/screens/competitions/ProgramCompetitionScreens.h"
 #include "pxlkit/core/BinaryFile.h"
 
 namespace world {
@@ -45,19 +46,17 @@ struct PostedNotice {
     uint32_t competition;
     uint16_t team;
     bool qualified;
+    bool finalist = false;
 };
 
 // Screens that answer by script: the new game screen makes one manager take
 // the chosen club; every other setup screen is missing; a manager's turn runs
 // the test's callback (none: he presses continue at once). The competitions'
-// draw screens end with drawScreenResult (continue unless scripted), their
-// home screen does nothing, and their notices are recorded. The pre-season
-// planner runs the test's callback (none: the club books its five dates at
-// home against the first clubs of its own league not yet taken); every season
-// screen builds and ends with seasonScreenResult, the monthly award screens
-// are not built; a season screen is due once the competitions it waits for
-// have ended.
-class ScriptedScreens : public CCareerScreens, public CCompetitionScreens {
+// screens are the program's, with the draw screens ending with
+// drawScreenResult (continue unless scripted) and the planner running the
+// test's callback when there is one; draw captions, home screens, notices,
+// messages and the season screens built are recorded.
+class ScriptedScreens : public CCareerScreens, public CProgramCompetitionScreens {
 public:
     uint32_t humanTeam = 301;
     const char* managerName = "HEADLESS";
@@ -105,21 +104,31 @@ public:
     {
         drawCaptions.emplace_back(request.caption ? request.caption : "");
         drawCompetitions.push_back(request.competition);
+        CProgramCompetitionScreens::RunDrawScreen(request);
         return drawScreenResult;
     }
-    void ShowCompetitionHome(uint32_t competition, uint16_t) override
+    void ShowCompetitionHome(uint32_t competition, uint16_t team) override
     {
         ++homeScreens;
         homeCompetitions.push_back(competition);
+        CProgramCompetitionScreens::ShowCompetitionHome(competition, team);
     }
     void PostQualifiedNotice(uint32_t competition, uint16_t team) override
     {
         notices.push_back({gCurrentDate, competition, team, true});
+        CProgramCompetitionScreens::PostQualifiedNotice(competition, team);
+    }
+    void PostFinalistNotice(uint32_t competition, uint16_t team) override
+    {
+        notices.push_back({gCurrentDate, competition, team, true, true});
+        CProgramCompetitionScreens::PostFinalistNotice(competition, team);
     }
     void PostEliminatedNotice(uint32_t competition, uint16_t team) override
     {
         notices.push_back({gCurrentDate, competition, team, false});
+        CProgramCompetitionScreens::PostEliminatedNotice(competition, team);
     }
+    // No box is shown: the texts are kept.
     std::vector<std::string> messages;
     std::vector<int> openModes;
     void ShowMessage(const char*, const char* text, uint32_t) override { messages.emplace_back(text ? text : ""); }
@@ -133,62 +142,22 @@ public:
     uint32_t RunPreseasonPlanner(CPreseasonPlan& plan) override
     {
         ++planners;
-        if (onPlanner)
-            return onPlanner(plan);
-        BookHomeFriendlies(plan);
-        return kFlowContinue;
+        return onPlanner ? onPlanner(plan) : CProgramCompetitionScreens::RunPreseasonPlanner(plan);
     }
-    bool ShowSeasonScreen(ESeasonScreen screen, int, int, bool run, uint32_t& endCode) override
+    bool ShowSeasonScreen(ESeasonScreen screen, int month, int year, bool run, uint32_t& endCode) override
     {
-        if (screen == ESeasonScreen::ManagerOfMonth || screen == ESeasonScreen::PlayerOfMonth ||
-            screen == ESeasonScreen::TeamOfMonth)
+        if (!CProgramCompetitionScreens::ShowSeasonScreen(screen, month, year, run, endCode))
             return false;
         seasonScreens.push_back(screen);
         if (run)
             endCode = seasonScreenResult;
         return true;
     }
-    bool IsSeasonScreenDue(ESeasonScreenDue screen) override
-    {
-        if (!gRegistry)
-            return false;
-        // The championships wait for the national cups and supercups and
-        // come on a Monday; the other two for the leagues.
-        if (screen == ESeasonScreenDue::Championships && gCurrentDate.GetWeekday() != 0)
-            return false;
-        for (int i = 0; i < gRegistry->Count(); ++i) {
-            CCompetition* c = gRegistry->items.items[i];
-            const CCompetitionTypeRecord& type = *c->GetTypeRecord();
-            const bool national = type.country != 0 && type.country != 0xFFFF;
-            const bool waitsFor = screen == ESeasonScreenDue::Championships ? national && type.isLeague == 0
-                                                                             : type.isLeague == 1 && type.isCup == 0;
-            if (waitsFor && !c->IsAfterEnd(&gCurrentDate))
-                return false;
-        }
-        return true;
-    }
-    // The first clubs of the club's own league, at home, one a date.
-    static void BookHomeFriendlies(CPreseasonPlan& plan)
-    {
-        const CTeam* team = gTeamTable.FindById(plan.club);
-        CCompetition* league = team && gRegistry ? gRegistry->Find(team->leagueId) : nullptr;
-        int next = 0;
-        for (int d = plan.firstDate; d < kPreseasonDates && league; ++d) {
-            uint16_t opponent = 0;
-            while (opponent == 0 && next < league->GetTeamCount()) {
-                const uint16_t candidate = league->GetTeam(uint32_t(next++));
-                if (candidate != plan.club && !(plan.takenOpponents && ContainsId(*plan.takenOpponents, candidate)))
-                    opponent = candidate;
-            }
-            plan.opponents[d] = opponent;
-            plan.venues[d] = opponent ? plan.club : 0;
-        }
-    }
 };
 
 class CHeadlessCareer {
 public:
-    CHeadlessCareer()
+    CHeadlessCareer() : previousScreens(gCompetitionScreens)
     {
         current = this;
         gMessageFiledHook = &CHeadlessCareer::Filed;
@@ -198,7 +167,7 @@ public:
     {
         career.EndCareer();
         if (gCompetitionScreens == &screens)
-            gCompetitionScreens = nullptr;
+            gCompetitionScreens = previousScreens;
         if (current == this) {
             gMessageFiledHook = nullptr;
             current = nullptr;
@@ -353,6 +322,7 @@ public:
     std::function<void()> addCompetitions;
 
 private:
+    CCompetitionScreens* previousScreens;
     static void Filed(const CHumanClub& club, const CManagerMessage& m, uint32_t inbox)
     {
         if (!current)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <vector>
 
 #include "manager/club/ManagerMessage.h"
 #include "manager/club/TemplateWriter.h"
@@ -401,11 +402,12 @@ inline uint8_t LinkCount(const TemplateLinks& l)
     return n;
 }
 
-inline bool WriteMessageTemplates()
+// The world's templates, and the test's extra ones after them.
+inline bool WriteMessageTemplates(const TemplateText* extra = nullptr, size_t extraCount = 0)
 {
-    constexpr size_t kCount = std::size(kTemplateTexts) + std::size(kAnswerTexts);
-    CTemplateSource sources[kCount];
-    CTemplateLinkSource links[kCount] = {};
+    const size_t kCount = std::size(kTemplateTexts) + std::size(kAnswerTexts) + extraCount;
+    std::vector<CTemplateSource> sources(kCount);
+    std::vector<CTemplateLinkSource> links(kCount);
     for (size_t i = 0; i < std::size(kTemplateTexts); ++i) {
         const TemplateText& t = kTemplateTexts[i];
         sources[i] = {t.id, {1, 1, t.sender, t.kind, t.level}, &t.text, 1};
@@ -416,12 +418,17 @@ inline bool WriteMessageTemplates()
         const AnswerText& t = kAnswerTexts[i];
         sources[std::size(kTemplateTexts) + i] = {t.id, {0, 1, t.sender, 0, 1}, &t.text, 1};
     }
+    for (size_t i = 0; i < extraCount; ++i) {
+        const TemplateText& t = extra[i];
+        sources[std::size(kTemplateTexts) + std::size(kAnswerTexts) + i] = {t.id, {1, 1, t.sender, t.kind, t.level},
+                                                                            &t.text, 1};
+    }
     char name[32];
     std::snprintf(name, sizeof name, kTemplateFileFormat, kTemplateFileSet, kTemplateFileSet);
     CMvWriteBinaryFile file;
     if (!file.OpenEx(name, kMvDefaultWrite))
         return false;
-    const bool ok = WriteTemplateFileWithLinks(file, sources, links, static_cast<uint32_t>(std::size(sources)));
+    const bool ok = WriteTemplateFileWithLinks(file, sources.data(), links.data(), static_cast<uint32_t>(kCount));
     return file.Close() && ok;
 }
 

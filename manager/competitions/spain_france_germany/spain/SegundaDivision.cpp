@@ -12,6 +12,7 @@
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/SeasonDate.h"
 #include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
+#include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
 
 const uint16_t kSegundaClubs[CSegundaDivision::kTeams] = {133, 10, 38, 40, 36, 43, 24, 20, 14, 29, 22,
@@ -281,7 +282,8 @@ void CSegundaDivision::ForceLinkedClubsDown(uint16_t primeraRelegated[2], uint16
         char text[256];
         std::snprintf(text, sizeof(text), kForcedMessage, team->name ? team->name : "",
                       entering && entering->name ? entering->name : "");
-        ShowCompetitionMessage(team->name ? team->name : "", text, kMessageStyle);
+        if (optScreenInfo)
+            ShowCompetitionMessage(team->name ? team->name : "", text, kMessageStyle);
         const uint32_t manager = team->GetManagerIndex();
         if (manager < gHumanManagers.Count())
             gHumanManagers.Dismiss(manager);

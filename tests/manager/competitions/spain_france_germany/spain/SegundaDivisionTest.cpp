@@ -11,6 +11,7 @@
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
 #include "manager/competitions/spain_france_germany/spain/SegundaDivision.h"
+#include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
 #include "platform/Random.h"
@@ -119,6 +120,7 @@ TEST_F(Segunda, TheSeasonEndFollowsTheLinksWithThePrimera)
         uint16_t playOff;
         uint16_t relegated[4];
         std::vector<std::string> messages;
+        uint8_t screenInfo = 1;
     };
     const Case cases[] = {
         {"no links", {}, {133, 10, 38}, 40, {37, 64, 67, 55}, {}},
@@ -126,8 +128,12 @@ TEST_F(Segunda, TheSeasonEndFollowsTheLinksWithThePrimera)
         {"linked with the bottom four only", {{133, p17}}, {133, 10, 38}, 40, {37, 64, 67, 55}, {}},
         {"mid-table club linked with the 20th", {{22, p20}}, {133, 10, 38}, 40, {22, 64, 67, 55}, {"22 v 21"}},
         {"two forced clubs", {{86, p19}, {22, p20}}, {133, 10, 38}, 40, {22, 86, 67, 55}, {"22 v 21", "86 v 6"}},
+        // Without the screen information the box is not shown.
+        {"forced, screen information off", {{22, p20}}, {133, 10, 38}, 40, {22, 64, 67, 55}, {}, 0},
     };
+    const uint8_t screenInfo = optScreenInfo;
     for (const Case& c : cases) {
+        optScreenInfo = c.screenInfo;
         UnlinkSpain();
         for (const Pair& link : c.links)
             Link(link.first, link.second);
@@ -178,6 +184,7 @@ TEST_F(Segunda, TheSeasonEndFollowsTheLinksWithThePrimera)
                 << c.what;
         }
     }
+    optScreenInfo = screenInfo;
 }
 
 TEST_F(Segunda, AForcedClubsHumanManagerLeavesIt)

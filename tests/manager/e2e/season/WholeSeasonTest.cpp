@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/ChildProcess.h"
+#include "support/GameFolder.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The road of a new career (a name, the first English club), then at the first
+// turn the game options dialog from the manager menu with the team assistant
+// switched on, then at every manager menu C and RETURN; QUIT and EXIT TO
+// WINDOWS once the second season has begun.
+constexpr const char* kStart = R"(wait 400
+click 740 475
+wait 300
+click 537 462
+wait 300
+click 670 500
+wait 1500
+key x
+wait 300
+click 500 488
+wait 500
+text Alex
+click 167 429
+wait 300
+click 768 579
+wait 2000
+# GAME OPTIONS, TEAM ASSISTANT, CONTINUE
+click 742 466
+wait 300
+click 109 263
+wait 300
+click 640 455
+wait 300
+)";
+// C ends the turn; the club's match stops at half time and at full time for
+// the match report, and C goes on from each.
+constexpr const char* kTurn = "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
+constexpr const char* kQuit = "wait 500\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+// The club's first season has 55 turns (five pre-season friendlies, then the
+// season's matches): the C's end them and two of the second season, whose
+// third turn quits.
+constexpr int kTurns = 57;
+
+std::string Script()
+{
+    std::string script = kStart;
+    for (int i = 0; i < kTurns; ++i)
+        script += kTurn;
+    return script + kQuit;
+}
+
+std::vector<std::string> RunManager(int& code)
+{
+    TempWorkDir::Write("script.txt", Script());
+    std::filesystem::remove("run.log");
+    ChildProcess manager;
+    code = -1;
+    if (manager.Start(ChildProcess::Beside("manager"), {"PXL_HEADLESS=script.txt", "PXL_HEADLESS_LOG=run.log"},
+                      "/dev/null", "stderr.txt"))
+        code = manager.Wait(900s);
+    std::ifstream in("run.log", std::ios::binary);
+    std::vector<std::string> log;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("present ", 0) != 0)
+            log.push_back(line);
+    return log;
+}
+
+// "season 1 ended dd/mm/yyyy" of the season tool, as the log writes dates.
+std::string SeasonToolEnd()
+{
+    const std::string command = ChildProcess::Beside("season") + " --seasons 1 1999 800";
+    FILE* out = popen(command.c_str(), "r");
+    if (!out)
+        return "";
+    std::string text;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
+        text.append(buffer, n);
+    pclose(out);
+    int d = 0, m = 0, y = 0;
+    const size_t at = text.find("season 1 ended ");
+    if (at == std::string::npos || std::sscanf(text.c_str() + at, "season 1 ended %d/%d/%d", &d, &m, &y) != 3)
+        return "";
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", y, m, d);
+    return date;
+}
+
+struct Line {
+    std::string word, date;
+    std::vector<std::string> rest;
+};
+
+Line Parse(const std::string& text)
+{
+    std::istringstream in(text);
+    Line l;
+    in >> l.word >> l.date;
+    for (std::string w; in >> w;)
+        l.rest.push_back(w);
+    return l;
+}
+
+TEST(WholeSeason, TheProgramPlaysTheFirstSeasonToItsEndAndGoesOnIntoTheSecond)
+{
+    TempWorkDir dir;
+    ASSERT_TRUE(PutWorldHere());
+    int code = -1;
+    const std::vector<std::string> log = RunManager(code);
+    ASSERT_EQ(code, 0) << TempWorkDir::Read("stderr.txt");
+
+    std::vector<Line> career;
+    std::vector<std::string> seasonEnds, screens, gameBoxes;
+    for (const std::string& text : log) {
+        EXPECT_TRUE(text.rfind("end ", 0) != 0 || text == "end exit code 1, shutdowns 1") << text;
+        EXPECT_NE(text.rfind("box ", 0), 0u) << text;
+        const Line l = Parse(text);
+        if (l.word == "turn" || l.word == "match")
+            career.push_back(l);
+        else if (l.word == "season")
+            seasonEnds.push_back(l.date);
+        else if (l.word == "screen" && l.date != "942")
+            screens.push_back(l.date);
+        else if (text.rfind("game box ", 0) == 0)
+            gameBoxes.push_back(text);
+    }
+    EXPECT_EQ(std::count(log.begin(), log.end(), "end exit code 1, shutdowns 1"), 1);
+    ASSERT_FALSE(gameBoxes.empty());
+    EXPECT_EQ(gameBoxes.back(), "game box Do you want to quit the game? = 2");
+    for (const std::string& box : gameBoxes)
+        EXPECT_EQ(box.find("line-up"), std::string::npos) << box;
+    EXPECT_EQ(screens.front(), "20030");
+    EXPECT_EQ(screens.back(), "20030");
+
+    // The season closes on the season tool's day, not on a cap.
+    ASSERT_EQ(seasonEnds.size(), 1u);
+    EXPECT_EQ(seasonEnds[0], SeasonToolEnd());
+
+    // Every C ends a turn of the club; each of its matches comes on the day
+    // of the turn before it.
+    ASSERT_FALSE(career.empty());
+    const std::string club = career[0].rest[0];
+    int turns = 0, secondSeasonTurns = 0;
+    for (size_t i = 0; i < career.size(); ++i) {
+        const Line& l = career[i];
+        if (l.word == "turn") {
+            ++turns;
+            secondSeasonTurns += l.date > seasonEnds[0];
+            EXPECT_EQ(l.rest, (std::vector<std::string>{club, "911"}));
+            if (i > 0) {
+                EXPECT_LT(career[i - 1].date, l.date);
+            }
+            continue;
+        }
+        ASSERT_GT(i, 0u);
+        EXPECT_EQ(career[i - 1].word, "turn") << "a match with no turn before it on " << l.date;
+        EXPECT_EQ(career[i - 1].date, l.date);
+        ASSERT_EQ(l.rest.size(), 4u);
+        EXPECT_TRUE(l.rest[0] == club || l.rest[1] == club) << l.date;
+    }
+    EXPECT_EQ(turns, kTurns + 1);
+    EXPECT_GE(secondSeasonTurns, 2);
+
+    // The league: the competition of most of the first season's matches,
+    // from August 1999 to the season's end; every other club of it met once
+    // at home and once away.
+    std::map<std::string, int> byCompetition;
+    for (const Line& l : career)
+        if (l.word == "match" && l.date <= seasonEnds[0])
+            ++byCompetition[l.rest[3]];
+    std::string league;
+    for (const auto& [competition, n] : byCompetition)
+        if (league.empty() || n > byCompetition[league])
+            league = competition;
+    std::map<std::string, int> home, away;
+    std::string first = "9999", last;
+    for (const Line& l : career)
+        if (l.word == "match" && l.date <= seasonEnds[0] && l.rest[3] == league) {
+            ++(l.rest[0] == club ? home[l.rest[1]] : away[l.rest[0]]);
+            first = std::min(first, l.date);
+            last = std::max(last, l.date);
+        }
+    EXPECT_EQ(first.substr(0, 7), "1999-08");
+    EXPECT_LE(last, seasonEnds[0]);
+    EXPECT_GE(home.size(), 10u);
+    EXPECT_EQ(home.size(), away.size());
+    for (const auto& [rival, n] : home) {
+        EXPECT_EQ(n, 1) << rival;
+        EXPECT_EQ(away[rival], 1) << rival;
+    }
+
+    // The same script from the same start writes the same log.
+    for (const char* f : {"manager.ini", "sip.ini", "sound.ini", "save/partido.dat", "save/default.cfg"})
+        std::filesystem::remove(f);
+    int again = -1;
+    EXPECT_EQ(RunManager(again), log);
+    EXPECT_EQ(again, 0);
+}
+
+} // namespace

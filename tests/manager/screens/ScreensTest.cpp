@@ -1,0 +1,86 @@
+// The screens library's registration: what the core holds before it, what
+// one call installs, and a screen of the library opened from the factory.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+
+#include "manager/app/CreditsScreen.h"
+#include "manager/app/MainMenuScreen.h"
+#include "manager/app/ManagerMenuScreen.h"
+#include "manager/app/NewGameScreen.h"
+#include "manager/app/NewsScreen.h"
+#include "manager/app/ScreenFactory.h"
+#include "manager/app/ScreenFrameFixture.h"
+#include "manager/competitions/engine/CompetitionScreens.h"
+#include "manager/screens/Screens.h"
+#include "manager/screens/competitions/ProgramCompetitionScreens.h"
+#include "manager/screens/matchday/MatchReportScreen.h"
+#include "manager/screens/matchday/ViewMatchesScreen.h"
+#include "manager/screens/team/LineUpScreen.h"
+#include "manager/screens/team/TacticsScreen.h"
+#include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
+#include "manager/screens/transfers/search/SquadScreen.h"
+
+namespace {
+
+// Every id the factory knows, with its creator.
+std::map<uint32_t, ScreenCreator> FactoryCreators()
+{
+    std::map<uint32_t, ScreenCreator> out;
+    for (uint32_t id = 0; id <= 0xFFFF; ++id)
+        if (IsFactoryScreen(id))
+            out[id] = FindScreenCreator(id);
+    return out;
+}
+
+// Taken as the program starts, before any test could register.
+const std::map<uint32_t, ScreenCreator> kBefore = FactoryCreators();
+CCompetitionScreens* const kScreensBefore = gCompetitionScreens;
+
+// The screens built so far.
+const std::map<uint32_t, ScreenCreator> kBuilt = {
+    {900, &CreateManagerMenuScreen}, {911, &CreateManagerMenuScreen}, {914, &CreateNewsScreen},
+    {923, &CreateLineUpScreen},      {924, &CreateTacticsScreen},     {927, &CreateSquadScreen},
+    {942, &CreateMatchReportScreen}, {955, &CreatePlayerInfoScreen},  {961, &CreateViewMatchesScreen},
+    {975, &CreateNewGameScreen},     {995, &CreateCreditsScreen},     {20030, &CreateMainMenuScreen},
+};
+
+TEST(Screens, OneRegistrationInstallsEveryBuiltScreenAndTheCompetitionScreens)
+{
+    ASSERT_EQ(kBefore.size(), 51u);
+    for (const auto& [id, creator] : kBefore)
+        EXPECT_EQ(creator, nullptr) << id;
+    EXPECT_EQ(kScreensBefore, nullptr);
+
+    RegisterScreens();
+    const std::map<uint32_t, ScreenCreator> after = FactoryCreators();
+    for (const auto& [id, creator] : after) {
+        const auto built = kBuilt.find(id);
+        EXPECT_EQ(creator, built == kBuilt.end() ? nullptr : built->second) << id;
+    }
+    for (const auto& [id, creator] : kBuilt)
+        EXPECT_TRUE(after.count(id)) << id;
+    CCompetitionScreens* const installed = gCompetitionScreens;
+    EXPECT_NE(dynamic_cast<CProgramCompetitionScreens*>(installed), nullptr);
+
+    RegisterScreens();
+    EXPECT_EQ(FactoryCreators(), after);
+    EXPECT_EQ(gCompetitionScreens, installed);
+}
+
+class ScreenFromTheFactory : public ScreenFrameFixture {};
+
+// The main window builds the news screen through the creator the library
+// installed.
+TEST_F(ScreenFromTheFactory, TheMainWindowOpensTheNewsScreen)
+{
+    SetScreenCreator(CNewsScreen::kScreenId, nullptr);
+    CManagerScreen* screen = main->CreateScreen(CNewsScreen::kScreenId, nullptr, 0);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_NE(dynamic_cast<CNewsScreen*>(screen), nullptr);
+    EXPECT_EQ(screen->CtlId(), CNewsScreen::kScreenId);
+    delete screen;
+}
+
+} // namespace
