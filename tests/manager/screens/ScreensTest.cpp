@@ -14,10 +14,16 @@
 #include "manager/app/ScreenFrameFixture.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/screens/Screens.h"
+#include "manager/screens/club/FinanceScreen.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
+#include "manager/screens/competitions/season/LeagueTableScreen.h"
+#include "manager/screens/competitions/season/StatisticsScreen.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
 #include "manager/screens/matchday/ViewMatchesScreen.h"
 #include "manager/screens/team/LineUpScreen.h"
+#include "manager/screens/team/ManMarkingScreen.h"
+#include "manager/screens/team/SetPiecesScreen.h"
+#include "manager/screens/team/SquadNumbersScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
@@ -40,10 +46,12 @@ CCompetitionScreens* const kScreensBefore = gCompetitionScreens;
 
 // The screens built so far.
 const std::map<uint32_t, ScreenCreator> kBuilt = {
-    {900, &CreateManagerMenuScreen}, {911, &CreateManagerMenuScreen}, {914, &CreateNewsScreen},
-    {923, &CreateLineUpScreen},      {924, &CreateTacticsScreen},     {927, &CreateSquadScreen},
-    {942, &CreateMatchReportScreen}, {955, &CreatePlayerInfoScreen},  {961, &CreateViewMatchesScreen},
-    {975, &CreateNewGameScreen},     {995, &CreateCreditsScreen},     {20030, &CreateMainMenuScreen},
+    {900, &CreateManagerMenuScreen}, {911, &CreateManagerMenuScreen},  {914, &CreateNewsScreen},
+    {921, &CreateLeagueTableScreen}, {923, &CreateLineUpScreen},       {924, &CreateTacticsScreen},
+    {927, &CreateSquadScreen},       {929, &CreateFinanceScreen},      {940, &CreateManMarkingScreen},
+    {942, &CreateMatchReportScreen}, {943, &CreateStatisticsScreen},   {955, &CreatePlayerInfoScreen},
+    {961, &CreateViewMatchesScreen}, {962, &CreateSquadNumbersScreen}, {975, &CreateNewGameScreen},
+    {979, &CreateSetPiecesScreen},   {995, &CreateCreditsScreen},      {20030, &CreateMainMenuScreen},
 };
 
 TEST(Screens, OneRegistrationInstallsEveryBuiltScreenAndTheCompetitionScreens)
