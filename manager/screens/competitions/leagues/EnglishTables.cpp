@@ -35,13 +35,13 @@ constexpr IconFiles kIcons[] = {
     {"ico_ascenso.bmp", "ico_ascenso_alpha.bmp"},
 };
 
-struct CaptionSpec {
+struct CaptionPlace {
     const char* text;
     int x;
     const char* bar;
     bool defaultMargin;
 };
-constexpr CaptionSpec kCaptionSpecs[CDayTablesScreen::kCaptions] = {
+constexpr CaptionPlace kCaptionPlaces[CDayTablesScreen::kCaptions] = {
     {"POS.", 92, "bot_barr04_off.bmp", true}, {"CLUB", 140, "bot_barr05_off.bmp", true},
     {"P", 236, "bot_barr06_off.bmp", false},  {"W", 261, "bot_barr07_off.bmp", false},
     {"D", 283, "bot_barr07_off.bmp", false},  {"L", 306, "bot_barr07_off.bmp", false},
@@ -124,14 +124,14 @@ bool CDayTablesScreen::ShowStandings(CPxlDialog* parent, CCompetition* league, u
     if (!panel.Create(parent, CRectangulo(8, 147, 422, 596), "", 0x800, 0, unset, unset))
         return false;
     for (int i = 0; i < kCaptions; ++i)
-        Load(bars[i], kCaptionSpecs[i].bar);
+        Load(bars[i], kCaptionPlaces[i].bar);
     LoadMask(firstBarMask, "bot_barr04_alpha.bmp");
     LoadMask(lastBarMask, "bot_barr08_alpha.bmp");
     panel.SetFont("helcb11");
     for (int i = 0; i < kCaptions; ++i) {
-        const CaptionSpec& spec = kCaptionSpecs[i];
-        const CRectangulo at(spec.x, 0, spec.x + bars[i].Width(), bars[i].Height());
-        if (!captions[i].Create(&panel, at, spec.text, 0x800, 0, CColor(255, 255, 255), unset))
+        const CaptionPlace& place = kCaptionPlaces[i];
+        const CRectangulo at(place.x, 0, place.x + bars[i].Width(), bars[i].Height());
+        if (!captions[i].Create(&panel, at, place.text, 0x800, 0, CColor(255, 255, 255), unset))
             return false;
         if (i == 0)
             captions[i].SetImage(bars[i], firstBarMask, 0, 0, 50, 0);
@@ -139,7 +139,7 @@ bool CDayTablesScreen::ShowStandings(CPxlDialog* parent, CCompetition* league, u
             captions[i].SetImage(bars[i], lastBarMask, 0, 0, 50, 0);
         else
             captions[i].SetImage(bars[i], 0, 0, 50, 0);
-        if (!spec.defaultMargin)
+        if (!place.defaultMargin)
             captions[i].SetMargin(0);
     }
     for (int i = 0; i < 4; ++i) {
