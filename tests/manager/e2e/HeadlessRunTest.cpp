@@ -310,6 +310,15 @@ TEST_F(HeadlessRun, TheManagerMenuAndTheNewsDrawNoTextCut)
     EXPECT_EQ(Starting(r.log, "cut "), std::vector<std::string>{});
 }
 
+// The first line where two logs part.
+size_t Parting(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    size_t n = 0;
+    while (n < a.size() && n < b.size() && a[n] == b[n])
+        ++n;
+    return n;
+}
+
 // The MARKET tab's SQUAD entry shows the squad table; a row opens the
 // player's card and RETURN goes back to the table.
 TEST_F(HeadlessRun, TheSquadTableOpensAPlayersCardAndReturnGoesBack)
@@ -377,9 +386,7 @@ TEST_F(HeadlessRun, TheTrainerTabOpensTheLineUpAndTheTacticsOfTheFirstTurn)
     RunResult still = Run(TeamScreensRoad("300 40"));
     for (RunResult* r : {&rating, &still})
         std::erase_if(r->log, [](const std::string& l) { return l.rfind("cut ", 0) == 0; });
-    size_t first = 0;
-    while (first < rating.log.size() && first < still.log.size() && rating.log[first] == still.log[first])
-        ++first;
+    const size_t first = Parting(rating.log, still.log);
     ASSERT_LT(first, rating.log.size());
     EXPECT_EQ(rating.log[first].rfind("present ", 0), 0u) << rating.log[first];
     EXPECT_NE(std::find(rating.log.begin(), rating.log.begin() + static_cast<long>(first), "screen 923"),
@@ -427,9 +434,7 @@ TEST_F(HeadlessRun, TheTrainerTabOpensTheStatisticsWhoseHeaderSortsAndReturnGoes
     // frame presented after the header click.
     ForgetOptions();
     const RunResult still = Run(StatisticsRoad("300 40"));
-    size_t first = 0;
-    while (first < sorted.log.size() && first < still.log.size() && sorted.log[first] == still.log[first])
-        ++first;
+    const size_t first = Parting(sorted.log, still.log);
     ASSERT_LT(first, sorted.log.size());
     EXPECT_EQ(sorted.log[first].rfind("present ", 0), 0u) << sorted.log[first];
     EXPECT_NE(std::find(sorted.log.begin(), sorted.log.begin() + static_cast<long>(first), "screen 943"),
@@ -466,9 +471,7 @@ TEST_F(HeadlessRun, TheTrainerTabOpensTheSetPiecesAndTheSquadNumbersOfTheFirstTu
     // the click on L. CORNER, which shows another caption and other places.
     ForgetOptions();
     const RunResult still = Run(SetPiecesRoad("300 40"));
-    size_t first = 0;
-    while (first < corner.log.size() && first < still.log.size() && corner.log[first] == still.log[first])
-        ++first;
+    const size_t first = Parting(corner.log, still.log);
     ASSERT_LT(first, corner.log.size());
     EXPECT_EQ(corner.log[first].rfind("present ", 0), 0u) << corner.log[first];
     const auto parted = corner.log.begin() + static_cast<long>(first);
@@ -486,15 +489,6 @@ std::string FinanceRoad(const char* incomeClick, const char* seasonClick)
     return road + "wait 2000\nclick 769 178\nwait 300\nclick 715 222\nwait 800\nclick " + incomeClick +
            "\nwait 300\nclick " + seasonClick + "\nwait 300\nclick 717 579\nwait 800\nkey c\nwait 1700\n"
            "click 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
-}
-
-// The first line where two logs part.
-size_t Parting(const std::vector<std::string>& a, const std::vector<std::string>& b)
-{
-    size_t n = 0;
-    while (n < a.size() && n < b.size() && a[n] == b[n])
-        ++n;
-    return n;
 }
 
 TEST_F(HeadlessRun, TheFinanceScreenShowsTheIncomeOfTheSeasonAndReturnGoesBack)
