@@ -6,6 +6,8 @@
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/screens/competitions/leagues/EnglishTables.h"
 #include "manager/screens/competitions/leagues/EnglishLegends.h"
+#include "manager/screens/competitions/leagues/MatchdayLegends.h"
+#include "manager/screens/competitions/leagues/MatchdayTables.h"
 
 namespace {
 
@@ -30,6 +32,11 @@ constexpr LeagueViewEntry kLeagueViews[] = {
     {1004, &CreateEnglishTables, &CreateEnglishLegend},
     {1005, &CreateEnglishTables, &CreateEnglishLegend},
     {1006, &CreateEnglishTables, &CreateEnglishLegend},
+    {1010, &CreateMatchdayTables, &CreateMatchdayLegend},
+    {1011, &CreateMatchdayTables, &CreateMatchdayLegend},
+    {1012, &CreateMatchdayTables, &CreateMatchdayLegend},
+    {1013, &CreateMatchdayTables, &CreateMatchdayLegend},
+    {6004, &CreateMatchdayTables, nullptr},
 };
 
 } // namespace

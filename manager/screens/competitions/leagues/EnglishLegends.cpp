@@ -141,12 +141,17 @@ std::vector<CLegendText> CEnglishLegend::Texts() const
 void CEnglishLegend::PaintWindow(CPxlDrawContext& ctx)
 {
     CPxlWindow::PaintWindow(ctx);
-    if (!competition)
-        return;
-    const int picture = PictureIndex();
-    if (picture >= 0)
-        ctx.DrawBitmap(CPunto(0, 0), pictures[picture]);
-    for (const CLegendText& t : Texts()) {
+    if (competition)
+        PaintLegendTexts(ctx, PictureIndex() >= 0 ? &pictures[PictureIndex()] : nullptr, Texts());
+}
+
+std::string LegendClubName(uint16_t id) { return ClubName(id); }
+
+void PaintLegendTexts(CPxlDrawContext& ctx, CPxlSurface* picture, const std::vector<CLegendText>& texts)
+{
+    if (picture)
+        ctx.DrawBitmap(CPunto(0, 0), *picture);
+    for (const CLegendText& t : texts) {
         ctx.SetFont(t.font);
         ctx.SetColorFG(t.colour);
         if (t.right) {

@@ -34,5 +34,10 @@ public:
     const EKind kind;
 };
 
+// A club's name for a legend line; "" for 0 or an unknown club.
+std::string LegendClubName(uint16_t id);
+// A legend's picture (none: null) at its origin, then its texts.
+void PaintLegendTexts(CPxlDrawContext& ctx, CPxlSurface* picture, const std::vector<CLegendText>& texts);
+
 // Null until the league's season is complete.
 CTableLegendWindow* CreateEnglishLegend(CCompetition& competition, uint32_t group);

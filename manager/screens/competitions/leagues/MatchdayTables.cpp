@@ -1,0 +1,428 @@
+#include "manager/screens/competitions/leagues/MatchdayTables.h"
+
+#include <algorithm>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/MatchRecord.h"
+#include "manager/competitions/engine/StandingsTable.h"
+#include "manager/competitions/europe_special/ValdoriaCup.h"
+#include "manager/competitions/spain_france_germany/france_germany/FirstLevelLeague.h"
+#include "manager/competitions/spain_france_germany/france_germany/LeagueBase.h"
+#include "manager/database/GameDate.h"
+#include "pxlkit/core/PxlException.h"
+#include "pxlkit/gui/ScreenDepth.h"
+
+namespace {
+
+constexpr const char* kFolder = "Graficos\\comps\\clasificacion primera division\\";
+const CColor kLight(255, 230, 224);
+const CColor kOrange(255, 196, 121);
+constexpr uint32_t kValdoriaCupId = 5002;
+constexpr uint32_t kMarkStyle = 0x920;
+constexpr int kMarkLeft = 5, kMarkStep = 17, kMarkWidth = 81, kMarkHeight = 18;
+constexpr int kRowLeft = 91, kRowWidth = 311, kRowHeight = 14;
+constexpr int kLevel = 1;
+enum { kEuroCupIcon, kTrophyIcon, kDownIcon, kUpIcon };
+
+struct IconFiles {
+    const char* picture;
+    const char* mask;
+};
+constexpr IconFiles kIcons[] = {
+    {"ico_ceuropa.bmp", "ico_ceuropa_alpha.bmp"},
+    {"ico_uefa.bmp", "ico_uefa_alpha.bmp"},
+    {"ico_desciende.bmp", "ico_desciende_alpha.bmp"},
+    {"ico_ascenso.bmp", "ico_ascenso_alpha.bmp"},
+};
+
+struct CaptionPlace {
+    const char* text;
+    int x;
+    const char* bar;
+    bool defaultMargin;
+};
+constexpr CaptionPlace kCaptionPlaces[CMatchdayTablesScreen::kCaptions] = {
+    {"POS.", 92, "bot_barr04_off.bmp", true}, {"CLUB", 140, "bot_barr05_off.bmp", true},
+    {"PTS.", 236, "bot_barr06_off.bmp", false}, {"P", 261, "bot_barr07_off.bmp", false},
+    {"W", 283, "bot_barr07_off.bmp", false},  {"D", 306, "bot_barr07_off.bmp", false},
+    {"L", 328, "bot_barr07_off.bmp", false},  {"GF", 350, "bot_barr07_off.bmp", false},
+    {"GA", 372, "bot_barr08_off.bmp", false},
+};
+
+std::string Path(const char* file) { return std::string(kFolder) + file; }
+void Load(CPxlSurface& surface, const char* file) { surface.Create(Path(file).c_str(), 0, kNoColorKey, PxlGetDepth()); }
+void LoadMask(CPxlSurface& surface, const char* file) { surface.CreateAlpha(Path(file).c_str(), 0, kNoColorKey); }
+
+// The top of row i of `rows` rows; the virtual league spreads its n rows.
+int RowTop(int i, int rows, bool virtualLeague)
+{
+    if (virtualLeague)
+        return 18 + i * (18 * rows + 6) / rows;
+    return rows == 20 ? 18 + 373 * i / 22 : 18 + 339 * i / 20;
+}
+
+int IndexIn(const CLista<uint16_t>& list, uint16_t team)
+{
+    for (int i = 0; i < list.count; ++i)
+        if (list.items[i] == team)
+            return i;
+    return -1;
+}
+
+CStandingsRowData Figures(const CStandingsTable& table, uint16_t team, uint32_t trend)
+{
+    CStandingsRowData record;
+    record.team = team;
+    record.trend = trend;
+    record.points = static_cast<uint16_t>(table.GetPoints(team));
+    record.played = static_cast<uint16_t>(table.GetPlayed(team));
+    record.won = static_cast<uint16_t>(table.GetWins(team));
+    record.drawn = static_cast<uint16_t>(table.GetDraws(team));
+    record.lost = static_cast<uint16_t>(table.GetLosses(team));
+    record.goalsFor = table.GetGoalsFor(team);
+    record.goalsAgainst = table.GetGoalsAgainst(team);
+    return record;
+}
+
+// The finished Valdoria Cup's winner; 0 while it runs or when the career
+// holds no such cup (the virtual mode registers no European competition).
+uint16_t ValdoriaCupHolder()
+{
+    CCompetition* found = gRegistry && gRegistry->Exists(kValdoriaCupId) ? gRegistry->Find(kValdoriaCupId) : nullptr;
+    auto* cup = dynamic_cast<CValdoriaCup*>(found);
+    return cup && cup->GetStage() == kValdoriaFinished ? cup->GetChampion() : 0;
+}
+
+} // namespace
+
+const CMatchdayTableRules kDivision1Tables = {1010, "DIVISION 1", 18, EMatchdayMarks::FirstLevel, 3, false, false};
+const CMatchdayTableRules kDivision2Tables = {1011, "DIVISION 2", 20, EMatchdayMarks::SecondLevel, 0, false, false};
+const CMatchdayTableRules kBundesliga1Tables = {1012, "BUNDESLIGA 1", 18, EMatchdayMarks::FirstLevel, 4, true, false};
+const CMatchdayTableRules kBundesliga2Tables = {1013, "BUNDESLIGA 2", 18, EMatchdayMarks::SecondLevel, 0, false, false};
+const CMatchdayTableRules kVirtualLeagueTables = {6004, "VIRTUAL COMP.", 20, EMatchdayMarks::None, 0, false, true};
+
+CLeagueTablesScreen* CreateMatchdayTables(CCompetition& competition, uint32_t)
+{
+    for (const CMatchdayTableRules* r :
+         {&kDivision1Tables, &kDivision2Tables, &kBundesliga1Tables, &kBundesliga2Tables, &kVirtualLeagueTables})
+        if (r->competition == competition.GetId() && dynamic_cast<CRoundRobinLeague*>(&competition)) {
+            auto* tables = new (std::nothrow) CMatchdayTablesScreen(*r);
+            if (!tables)
+                throw CPxlException("", -65534);
+            return tables;
+        }
+    return nullptr;
+}
+
+CMatchdayTablesScreen::CMatchdayTablesScreen(const CMatchdayTableRules& leagueRules) : rules(leagueRules) {}
+
+CMatchdayTablesScreen::~CMatchdayTablesScreen()
+{
+    for (auto& row : rows)
+        if (row)
+            row->Close();
+    for (CPxlButtonControl& mark : marks)
+        mark.Close();
+    for (CPxlStaticControl& mark : promotionMarks)
+        mark.Close();
+    for (CPxlStaticControl& caption : captions)
+        caption.Close();
+    panel.Close();
+    selector.Close();
+    if (shownParent)
+        shownParent->CloseCtrlGroup(static_cast<int16_t>(shownGroup));
+}
+
+CRoundRobinLeague* CMatchdayTablesScreen::League() const { return dynamic_cast<CRoundRobinLeague*>(competition); }
+
+uint32_t CMatchdayTablesScreen::LastSelectableMatchday() const
+{
+    CRoundRobinLeague* league = League();
+    if (!league)
+        return 1;
+    int last = league->GetLastCompleteMatchday() + 1;
+    if (!rules.virtualLeague && last >= 1 && gCurrentDate < league->GetMatchdayEndDate(last - 1))
+        --last;
+    return static_cast<uint32_t>(std::max(last, 1));
+}
+
+bool CMatchdayTablesScreen::ShowStandings(CPxlDialog* parent, CCompetition* league, uint16_t group, uint16_t team)
+{
+    competition = league;
+    CRoundRobinLeague* rr = League();
+    if (!rr)
+        return false;
+    highlightedTeam = team;
+    // Rows are fixed per league; a league that outgrew them is not shown.
+    const int clubs = rr->GetTeamCount();
+    if (clubs > rules.rows || clubs > kMaxRows || (rules.virtualLeague && clubs < 1))
+        return false;
+    rowCount = rules.virtualLeague ? clubs : rules.rows;
+
+    const CColor unset(kUnsetColour);
+    const int panelHeight = rules.virtualLeague ? 18 * clubs + 18 : 389;
+    if (!panel.Create(parent, CRectangulo(8, 147, 8 + 414, 147 + panelHeight), "", 0x800, 0, unset, unset))
+        return false;
+    for (int i = 0; i < kCaptions; ++i)
+        Load(bars[i], kCaptionPlaces[i].bar);
+    LoadMask(firstBarMask, "bot_barr04_alpha.bmp");
+    LoadMask(lastBarMask, "bot_barr08_alpha.bmp");
+    panel.SetFont("helcb11");
+    for (int i = 0; i < kCaptions; ++i) {
+        const CaptionPlace& place = kCaptionPlaces[i];
+        const CRectangulo at(place.x, 0, place.x + bars[i].Width(), bars[i].Height());
+        if (!captions[i].Create(&panel, at, place.text, 0x800, 0, CColor(255, 255, 255), unset))
+            return false;
+        if (i == 0)
+            captions[i].SetImage(bars[i], firstBarMask, 0, 0, 50, 0);
+        else if (i == kCaptions - 1)
+            captions[i].SetImage(bars[i], lastBarMask, 0, 0, 50, 0);
+        else
+            captions[i].SetImage(bars[i], 0, 0, 50, 0);
+        if (!place.defaultMargin)
+            captions[i].SetMargin(0);
+    }
+    if (rules.marks == EMatchdayMarks::FirstLevel)
+        for (int i : {kEuroCupIcon, kTrophyIcon, kDownIcon}) {
+            Load(icons[i], kIcons[i].picture);
+            LoadMask(iconMasks[i], kIcons[i].mask);
+        }
+    if (rules.marks == EMatchdayMarks::SecondLevel) {
+        Load(icons[kUpIcon], kIcons[kUpIcon].picture);
+        LoadMask(iconMasks[kUpIcon], kIcons[kUpIcon].mask);
+        for (int k = 0; k < kPromotionMarks; ++k) {
+            const int top = kMarkStep * (k + 1);
+            if (!promotionMarks[k].Create(&panel, CRectangulo(kMarkLeft, top, kMarkLeft + kMarkWidth, top + kMarkHeight),
+                                          "PROMOTION", kMarkStyle, 0, kLight, unset))
+                return false;
+            promotionMarks[k].SetImage(icons[kUpIcon], iconMasks[kUpIcon], 0, 0, 50, 0);
+            promotionMarks[k].SetFont("helcb11");
+        }
+    }
+
+    const uint32_t last = LastSelectableMatchday();
+    // The bar's Create shows round 1, which this object answers at once: the
+    // shown matchday is still 1, and the rows do not exist yet.
+    if (!selector.Create(parent, CPunto(98, 118), rules.title, this, 1, rules.virtualLeague ? 42 : last))
+        return false;
+    for (int i = 0; i < rowCount; ++i) {
+        rows[i] = std::make_unique<CStandingsRow>(EStandingsLayout::Standard);
+        const int top = RowTop(i, rowCount, rules.virtualLeague);
+        CRectangulo at(kRowLeft, top, kRowLeft + kRowWidth, top + kRowHeight);
+        const int kind = i == 0 ? 1 : (i == rowCount - 1 ? 2 : 0);
+        rows[i]->Create(&panel, at, static_cast<uint32_t>(i + 1), 0, kind);
+        rows[i]->listener = this;
+    }
+    shownMatchday = 0;
+    selector.SetLastRound(last);
+    FillTableAt(last);
+    shownParent = parent;
+    shownGroup = group;
+    return true;
+}
+
+void CMatchdayTablesScreen::FillTableAt(uint32_t r)
+{
+    CRoundRobinLeague* league = League();
+    if (!league || r < 1 || r > static_cast<uint32_t>(std::max(league->MatchdayCount(), 0)))
+        return;
+    if (r == shownMatchday)
+        return;
+    shownMatchday = r;
+    // The bar calls back with r, which the guard above ends.
+    selector.SetRound(r);
+    if (rules.virtualLeague)
+        FillVirtualTable(r);
+    else
+        FillLeagueTable(r);
+}
+
+void CMatchdayTablesScreen::SetRow(int i, const CStandingsRowData& data)
+{
+    if (i < 0 || i >= rowCount || !rows[i])
+        return;
+    CStandingsRow& row = *rows[i];
+    row.SetRow(data);
+    const uint8_t own = data.team != 0 && data.team == highlightedTeam ? 1 : 0;
+    if (row.ownTeam != own) {
+        row.ownTeam = own;
+        row.Invalidate(false);
+    }
+}
+
+void CMatchdayTablesScreen::FillLeagueTable(uint32_t asked)
+{
+    CRoundRobinLeague* league = League();
+    int r = std::min(static_cast<int>(asked), league->GetLastCompleteMatchday() + 1);
+    if (r >= 1 && gCurrentDate < league->GetMatchdayEndDate(r - 1))
+        --r;
+    const int clubs = std::min(league->GetTeamCount(), rowCount);
+    CLista<uint16_t> order;
+    order.SetSize(rowCount);
+    for (int i = 0; i < rowCount; ++i)
+        order.items[i] = league->GetTeam(static_cast<uint32_t>(i));
+
+    if (r == 0) {
+        CLista<uint16_t> start;
+        league->GetTeamsAtMatchday(&start, 0);
+        for (int i = 0; i < clubs && i < start.count; ++i) {
+            CStandingsRowData record;
+            record.team = start.items[i];
+            SetRow(i, record);
+        }
+    } else {
+        CLista<uint16_t> previous;
+        if (r == 1) {
+            previous.SetSize(league->GetTeamCount());
+            for (int i = 0; i < previous.count; ++i)
+                previous.items[i] = league->GetTeam(static_cast<uint32_t>(i));
+        } else
+            league->GetTeamsAtMatchday(&previous, r - 2);
+        // Every match played before the matchday's end counts, early ones of
+        // later matchdays too.
+        const CGameDate cutOff = league->GetMatchdayEndDate(r - 1);
+        std::vector<CMatchRecord*> counted;
+        for (size_t m = 0; m < league->matches.size() && m < league->dates.size(); ++m)
+            for (size_t k = 0; k < league->matches[m].size() && k < league->dates[m].size(); ++k)
+                if (league->matches[m][k].played && league->dates[m][k] < cutOff)
+                    counted.push_back(&league->matches[m][k]);
+        if (counted.empty() || counted.size() > 0xFFFF || league->teams.count != league->GetTeamCount() ||
+            league->keys.count != league->teams.count)
+            return;
+        CFairPlayStandings table(static_cast<uint16_t>(league->GetTeamCount()), static_cast<uint16_t>(counted.size()));
+        table.Fill(league->teams.items, league->keys.items, counted.data());
+        table.Sort(order.items);
+        for (int p = 0; p < clubs; ++p) {
+            const uint16_t team = order.items[p];
+            uint32_t trend = kLevel;
+            if (r > 1) {
+                const int q = IndexIn(previous, team);
+                if (q < 0)
+                    return;
+                trend = p < q ? 0 : (p == q ? 1 : 2);
+            }
+            SetRow(p, Figures(table, team, trend));
+        }
+    }
+    if (rules.marks == EMatchdayMarks::FirstLevel)
+        BuildFirstLevelMarks(order);
+}
+
+void CMatchdayTablesScreen::FillVirtualTable(uint32_t asked)
+{
+    CRoundRobinLeague* league = League();
+    const int complete = league->GetLastCompleteMatchday() + 1;
+    const int r = std::max(std::min(static_cast<int>(asked), complete), 1);
+    const CLista<uint16_t>& teams = league->teams;
+    const int clubs = std::min(teams.count, rowCount);
+    if (complete == 0) {
+        for (int i = 0; i < clubs; ++i) {
+            CStandingsRowData record;
+            record.team = teams.items[i];
+            SetRow(i, record);
+        }
+        return;
+    }
+    if (league->keys.count != teams.count)
+        return;
+    // The matches of the first n matchdays, played or not: the tables count
+    // only the played ones.
+    auto matchesUpTo = [&](int n) {
+        std::vector<CMatchRecord*> list;
+        for (int m = 0; m < n && m < static_cast<int>(league->matches.size()); ++m)
+            for (CMatchRecord& record : league->matches[static_cast<size_t>(m)])
+                list.push_back(&record);
+        return list;
+    };
+    const uint16_t n = static_cast<uint16_t>(teams.count);
+    std::vector<uint16_t> previous;
+    if (r > 1) {
+        const std::vector<CMatchRecord*> before = matchesUpTo(r - 1);
+        CStandingsTable table(n, static_cast<uint16_t>(before.size()));
+        table.Fill(teams.items, league->keys.items, before.data());
+        previous.assign(teams.items, teams.items + n);
+        table.CStandingsTable::Sort(previous.data());
+    }
+    const std::vector<CMatchRecord*> upTo = matchesUpTo(r);
+    CHeadToHeadStandings table(n, static_cast<uint16_t>(upTo.size()));
+    table.Fill(teams.items, league->keys.items, upTo.data());
+    std::vector<uint16_t> order(teams.items, teams.items + n);
+    table.Sort(order.data());
+    for (int p = 0; p < clubs; ++p) {
+        const uint16_t team = order[static_cast<size_t>(p)];
+        uint32_t trend = kLevel;
+        if (r > 1) {
+            const auto at = std::find(previous.begin(), previous.end(), team);
+            if (at == previous.end())
+                return;
+            const int q = static_cast<int>(at - previous.begin());
+            trend = p < q ? 0 : (p == q ? 1 : 2);
+        }
+        SetRow(p, Figures(table, team, trend));
+    }
+}
+
+bool CMatchdayTablesScreen::AddMark(int place, const char* text, int icon, bool relegation)
+{
+    if (markCount >= kMaxMarks)
+        return false;
+    CPxlButtonControl& mark = marks[markCount];
+    const int top = kMarkStep * place;
+    if (!mark.Create(&panel, CRectangulo(kMarkLeft, top, kMarkLeft + kMarkWidth, top + kMarkHeight), text, kMarkStyle,
+                     0, relegation ? kOrange : kLight, CColor(kUnsetColour)))
+        return false;
+    mark.SetImage(icons[icon], iconMasks[icon], 0, 0, 50, 0);
+    mark.SetFont("helcb11");
+    mark.SetMargin(0);
+    ++markCount;
+    return true;
+}
+
+void CMatchdayTablesScreen::BuildFirstLevelMarks(const CLista<uint16_t>& order)
+{
+    for (int i = 0; i < markCount; ++i)
+        marks[i].Close();
+    markCount = 0;
+    for (int place = 1; place <= rules.euroCupPlaces; ++place)
+        AddMark(place, "Euro. Cup", kEuroCupIcon, false);
+
+    const uint16_t holder = ValdoriaCupHolder();
+    uint16_t qualifiers[3] = {};
+    if (rules.trophyQualifiers)
+        if (auto* league = dynamic_cast<CBundesliga1*>(competition))
+            for (int i = 0; i < 3; ++i)
+                qualifiers[i] = league->GetEuropeanPlace(i);
+    int trophies = 0;
+    for (int p = rules.euroCupPlaces; p < 18 && p < order.count; ++p) {
+        const uint16_t team = order.items[p];
+        const bool qualifier =
+            !rules.trophyQualifiers || qualifiers[0] == 0 ||
+            (team != 0 && std::find(std::begin(qualifiers), std::end(qualifiers), team) != std::end(qualifiers));
+        if (holder != 0 && team == holder)
+            AddMark(p + 1, "Euro. Cup", kEuroCupIcon, false);
+        else if (trophies < 2 && qualifier) {
+            if (AddMark(p + 1, "Valdor. Tr.", kTrophyIcon, false))
+                ++trophies;
+        } else if (p >= 15)
+            AddMark(p + 1, "RELEGATED", kDownIcon, true);
+    }
+}
+
+const char* CMatchdayTablesScreen::MarkAt(int place) const
+{
+    auto at = [&](const CPxlWindow& mark) {
+        CPunto corner(0, 0);
+        mark.CliToRel(corner);
+        return mark.Created() && corner.y == kMarkStep * place;
+    };
+    for (int i = 0; i < markCount; ++i)
+        if (at(marks[i]))
+            return marks[i].GetText();
+    for (const CPxlStaticControl& mark : promotionMarks)
+        if (at(mark))
+            return mark.GetText();
+    return nullptr;
+}
