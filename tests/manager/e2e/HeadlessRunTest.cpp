@@ -409,6 +409,47 @@ TEST_F(HeadlessRun, TheFollowUpTabOpensTheLeagueTableAndReturnGoesBack)
     EXPECT_NE(std::search(screens.begin(), screens.end(), road921.begin(), road921.end()), screens.end());
 }
 
+// The road to the league table, the French flag (its first division shown),
+// a click at the point given (the D2 ball, or a place where nothing is),
+// RETURN; then QUIT and EXIT.
+std::string FrenchTableRoad(const char* ballClick)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    return road + "wait 2000\nclick 703 101\nwait 300\nclick 720 254\nwait 800\nclick 594 304\nwait 800\nclick " +
+           ballClick + "\nwait 800\nclick 717 579\nwait 800\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+}
+
+TEST_F(HeadlessRun, TheFrenchFlagShowsDivision1AndItsSecondBallDivision2)
+{
+    ForgetOptions();
+    const RunResult second = Run(FrenchTableRoad("530 203"));
+    EXPECT_EQ(second.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(second.log);
+    const std::vector<std::string> screens = Starting(second.log, "screen ");
+    const std::vector<std::string> road921 = {"911", "921", "911"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), road921.begin(), road921.end()), screens.end());
+
+    // With a click where nothing is the logs part after the D2 ball, on
+    // the table screen: the frame presented next is another table than
+    // Division 1's.
+    ForgetOptions();
+    const RunResult first = Run(FrenchTableRoad("300 40"));
+    const size_t n = Parting(second.log, first.log);
+    ASSERT_LT(n, second.log.size());
+    ASSERT_LT(n, first.log.size());
+    const auto shown = second.log.begin() + static_cast<long>(n);
+    EXPECT_NE(std::find(second.log.begin(), shown, "screen 921"), shown);
+    auto nextPresent = [n](const std::vector<std::string>& log) {
+        for (size_t i = n; i < log.size(); ++i)
+            if (log[i].rfind("present ", 0) == 0)
+                return log[i];
+        return std::string();
+    };
+    EXPECT_FALSE(nextPresent(second.log).empty());
+    EXPECT_NE(nextPresent(second.log), nextPresent(first.log));
+}
+
 // The road to the first manager menu, the TRAINER tab's STATISTICS, a click
 // at the point given (the PLAYER header, or a place where nothing is),
 // RETURN; then QUIT and EXIT.
