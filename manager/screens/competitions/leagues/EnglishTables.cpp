@@ -13,35 +13,14 @@
 
 namespace {
 
-constexpr const char* kFolder = "Graficos\\comps\\clasificacion primera division\\";
 constexpr uint32_t kLight = 0xFFE6E0;  // (255, 230, 224)
 constexpr uint32_t kOrange = 0xFFC479; // (255, 196, 121)
 constexpr uint32_t kValdoriaCup = 5002;
 constexpr uint32_t kCupFinished = 8;
-constexpr uint32_t kMarkStyle = 0x920;
-constexpr int kMarkLeft = 5, kMarkStep = 17, kMarkWidth = 81, kMarkHeight = 18;
 
 CColor Rgb(uint32_t rgb) { return CColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
-struct IconFiles {
-    const char* picture;
-    const char* mask;
-};
-// By EMarkIcon.
-constexpr IconFiles kIcons[] = {
-    {"ico_ceuropa.bmp", "ico_ceuropa_alpha.bmp"},
-    {"ico_uefa.bmp", "ico_uefa_alpha.bmp"},
-    {"ico_desciende.bmp", "ico_desciende_alpha.bmp"},
-    {"ico_ascenso.bmp", "ico_ascenso_alpha.bmp"},
-};
-
-struct CaptionPlace {
-    const char* text;
-    int x;
-    const char* bar;
-    bool defaultMargin;
-};
-constexpr CaptionPlace kCaptionPlaces[CDayTablesScreen::kCaptions] = {
+constexpr CStandingsCaption kCaptionPlaces[CStandingsCaptions::kCount] = {
     {"POS.", 92, "bot_barr04_off.bmp", true}, {"CLUB", 140, "bot_barr05_off.bmp", true},
     {"P", 236, "bot_barr06_off.bmp", false},  {"W", 261, "bot_barr07_off.bmp", false},
     {"D", 283, "bot_barr07_off.bmp", false},  {"L", 306, "bot_barr07_off.bmp", false},
@@ -63,11 +42,6 @@ constexpr CTableMarkRun kThirdMarks[] = {
     {1, 3, "PROMOTION", EMarkIcon::Up, kLight},
     {4, 7, "PLAY-OFFS", EMarkIcon::Up, kOrange},
 };
-
-std::string Path(const char* file) { return std::string(kFolder) + file; }
-
-void Load(CPxlSurface& surface, const char* file) { surface.Create(Path(file).c_str(), 0, kNoColorKey, PxlGetDepth()); }
-void LoadMask(CPxlSurface& surface, const char* file) { surface.CreateAlpha(Path(file).c_str(), 0, kNoColorKey); }
 
 } // namespace
 
@@ -98,8 +72,7 @@ CDayTablesScreen::~CDayTablesScreen()
             row->Close();
     for (CPxlButtonControl& mark : marks)
         mark.Close();
-    for (CPxlStaticControl& caption : captions)
-        caption.Close();
+    captions.Close();
     panel.Close();
     selector.Close();
     if (shownParent)
@@ -123,29 +96,11 @@ bool CDayTablesScreen::ShowStandings(CPxlDialog* parent, CCompetition* league, u
     const CColor unset(kUnsetColour);
     if (!panel.Create(parent, CRectangulo(8, 147, 422, 596), "", 0x800, 0, unset, unset))
         return false;
-    for (int i = 0; i < kCaptions; ++i)
-        Load(bars[i], kCaptionPlaces[i].bar);
-    LoadMask(firstBarMask, "bot_barr04_alpha.bmp");
-    LoadMask(lastBarMask, "bot_barr08_alpha.bmp");
     panel.SetFont("helcb11");
-    for (int i = 0; i < kCaptions; ++i) {
-        const CaptionPlace& place = kCaptionPlaces[i];
-        const CRectangulo at(place.x, 0, place.x + bars[i].Width(), bars[i].Height());
-        if (!captions[i].Create(&panel, at, place.text, 0x800, 0, CColor(255, 255, 255), unset))
-            return false;
-        if (i == 0)
-            captions[i].SetImage(bars[i], firstBarMask, 0, 0, 50, 0);
-        else if (i == kCaptions - 1)
-            captions[i].SetImage(bars[i], lastBarMask, 0, 0, 50, 0);
-        else
-            captions[i].SetImage(bars[i], 0, 0, 50, 0);
-        if (!place.defaultMargin)
-            captions[i].SetMargin(0);
-    }
-    for (int i = 0; i < 4; ++i) {
-        Load(icons[i], kIcons[i].picture);
-        LoadMask(iconMasks[i], kIcons[i].mask);
-    }
+    if (!captions.Create(panel, kCaptionPlaces))
+        return false;
+    for (EMarkIcon icon : {EMarkIcon::EuroCup, EMarkIcon::Trophy, EMarkIcon::Down, EMarkIcon::Up})
+        icons.Load(icon);
     for (int k = 0; k < rules.markRuns; ++k) {
         const CTableMarkRun& run = rules.marks[k];
         for (int place = run.first; place <= run.last; ++place)
@@ -175,16 +130,8 @@ bool CDayTablesScreen::AddMark(int place, const char* text, EMarkIcon icon, uint
 {
     if (markCount >= kMaxMarks)
         return false;
-    CPxlButtonControl& mark = marks[markCount];
-    const int top = kMarkStep * place;
-    if (!mark.Create(&panel, CRectangulo(kMarkLeft, top, kMarkLeft + kMarkWidth, top + kMarkHeight), text, kMarkStyle,
-                     0, Rgb(colour), CColor(kUnsetColour)))
+    if (!CreatePlaceMark(marks[markCount], panel, place, text, Rgb(colour), icons, icon, noMargin))
         return false;
-    const int i = static_cast<int>(icon);
-    mark.SetImage(icons[i], iconMasks[i], 0, 0, 50, 0);
-    mark.SetFont("helcb11");
-    if (noMargin)
-        mark.SetMargin(0);
     ++markCount;
     return true;
 }
@@ -194,7 +141,7 @@ const CPxlButtonControl* CDayTablesScreen::MarkAt(int place) const
     for (int i = 0; i < markCount; ++i) {
         CPunto at(0, 0);
         marks[i].CliToRel(at);
-        if (marks[i].Created() && at.y == kMarkStep * place)
+        if (marks[i].Created() && at.y == PlaceMarkTop(place))
             return &marks[i];
     }
     return nullptr;

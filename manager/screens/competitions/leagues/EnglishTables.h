@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "manager/app/CompetitionScreen.h"
+#include "manager/screens/competitions/leagues/StandingsPanel.h"
 #include "manager/screens/competitions/widgets/LeagueViews.h"
 #include "manager/screens/competitions/widgets/SelectorBars.h"
 #include "manager/screens/competitions/widgets/StandingsRow.h"
@@ -11,9 +12,6 @@
 #include "pxlkit/gui/Control.h"
 
 class CEnglishLeagueBase;
-
-// The pictures of a place mark.
-enum class EMarkIcon { EuroCup, Trophy, Down, Up };
 
 // A run of places that one fixed mark covers.
 struct CTableMarkRun {
@@ -71,13 +69,11 @@ public:
     CCompetition* competition = nullptr;
     CTableDaySelector selector;
     CPxlWindow panel;
-    CPxlStaticControl captions[kCaptions];
+    CStandingsCaptions captions;
     CPxlButtonControl marks[kMaxMarks];
     int markCount = 0;
     std::unique_ptr<CStandingsRow> rows[kMaxRows];
-    CPxlSurface bars[kCaptions];
-    CPxlSurface firstBarMask, lastBarMask;
-    CPxlSurface icons[4], iconMasks[4];
+    CMarkIcons icons;
     CPxlDialog* shownParent = nullptr;
     uint16_t shownGroup = 0;
 

@@ -17,44 +17,19 @@
 
 namespace {
 
-constexpr const char* kFolder = "Graficos\\comps\\clasificacion primera division\\";
 const CColor kLight(255, 230, 224);
 const CColor kOrange(255, 196, 121);
 constexpr uint32_t kValdoriaCupId = 5002;
-constexpr uint32_t kMarkStyle = 0x920;
-constexpr int kMarkLeft = 5, kMarkStep = 17, kMarkWidth = 81, kMarkHeight = 18;
 constexpr int kRowLeft = 91, kRowWidth = 311, kRowHeight = 14;
 constexpr int kLevel = 1;
-enum { kEuroCupIcon, kTrophyIcon, kDownIcon, kUpIcon };
 
-struct IconFiles {
-    const char* picture;
-    const char* mask;
-};
-constexpr IconFiles kIcons[] = {
-    {"ico_ceuropa.bmp", "ico_ceuropa_alpha.bmp"},
-    {"ico_uefa.bmp", "ico_uefa_alpha.bmp"},
-    {"ico_desciende.bmp", "ico_desciende_alpha.bmp"},
-    {"ico_ascenso.bmp", "ico_ascenso_alpha.bmp"},
-};
-
-struct CaptionPlace {
-    const char* text;
-    int x;
-    const char* bar;
-    bool defaultMargin;
-};
-constexpr CaptionPlace kCaptionPlaces[CMatchdayTablesScreen::kCaptions] = {
+constexpr CStandingsCaption kCaptionPlaces[CStandingsCaptions::kCount] = {
     {"POS.", 92, "bot_barr04_off.bmp", true}, {"CLUB", 140, "bot_barr05_off.bmp", true},
     {"PTS.", 236, "bot_barr06_off.bmp", false}, {"P", 261, "bot_barr07_off.bmp", false},
     {"W", 283, "bot_barr07_off.bmp", false},  {"D", 306, "bot_barr07_off.bmp", false},
     {"L", 328, "bot_barr07_off.bmp", false},  {"GF", 350, "bot_barr07_off.bmp", false},
     {"GA", 372, "bot_barr08_off.bmp", false},
 };
-
-std::string Path(const char* file) { return std::string(kFolder) + file; }
-void Load(CPxlSurface& surface, const char* file) { surface.Create(Path(file).c_str(), 0, kNoColorKey, PxlGetDepth()); }
-void LoadMask(CPxlSurface& surface, const char* file) { surface.CreateAlpha(Path(file).c_str(), 0, kNoColorKey); }
 
 // The top of row i of `rows` rows; the virtual league spreads its n rows.
 int RowTop(int i, int rows, bool virtualLeague)
@@ -128,8 +103,7 @@ CMatchdayTablesScreen::~CMatchdayTablesScreen()
         mark.Close();
     for (CPxlStaticControl& mark : promotionMarks)
         mark.Close();
-    for (CPxlStaticControl& caption : captions)
-        caption.Close();
+    captions.Close();
     panel.Close();
     selector.Close();
     if (shownParent)
@@ -166,41 +140,17 @@ bool CMatchdayTablesScreen::ShowStandings(CPxlDialog* parent, CCompetition* leag
     const int panelHeight = rules.virtualLeague ? 18 * clubs + 18 : 389;
     if (!panel.Create(parent, CRectangulo(8, 147, 8 + 414, 147 + panelHeight), "", 0x800, 0, unset, unset))
         return false;
-    for (int i = 0; i < kCaptions; ++i)
-        Load(bars[i], kCaptionPlaces[i].bar);
-    LoadMask(firstBarMask, "bot_barr04_alpha.bmp");
-    LoadMask(lastBarMask, "bot_barr08_alpha.bmp");
     panel.SetFont("helcb11");
-    for (int i = 0; i < kCaptions; ++i) {
-        const CaptionPlace& place = kCaptionPlaces[i];
-        const CRectangulo at(place.x, 0, place.x + bars[i].Width(), bars[i].Height());
-        if (!captions[i].Create(&panel, at, place.text, 0x800, 0, CColor(255, 255, 255), unset))
-            return false;
-        if (i == 0)
-            captions[i].SetImage(bars[i], firstBarMask, 0, 0, 50, 0);
-        else if (i == kCaptions - 1)
-            captions[i].SetImage(bars[i], lastBarMask, 0, 0, 50, 0);
-        else
-            captions[i].SetImage(bars[i], 0, 0, 50, 0);
-        if (!place.defaultMargin)
-            captions[i].SetMargin(0);
-    }
+    if (!captions.Create(panel, kCaptionPlaces))
+        return false;
     if (rules.marks == EMatchdayMarks::FirstLevel)
-        for (int i : {kEuroCupIcon, kTrophyIcon, kDownIcon}) {
-            Load(icons[i], kIcons[i].picture);
-            LoadMask(iconMasks[i], kIcons[i].mask);
-        }
+        for (EMarkIcon icon : {EMarkIcon::EuroCup, EMarkIcon::Trophy, EMarkIcon::Down})
+            icons.Load(icon);
     if (rules.marks == EMatchdayMarks::SecondLevel) {
-        Load(icons[kUpIcon], kIcons[kUpIcon].picture);
-        LoadMask(iconMasks[kUpIcon], kIcons[kUpIcon].mask);
-        for (int k = 0; k < kPromotionMarks; ++k) {
-            const int top = kMarkStep * (k + 1);
-            if (!promotionMarks[k].Create(&panel, CRectangulo(kMarkLeft, top, kMarkLeft + kMarkWidth, top + kMarkHeight),
-                                          "PROMOTION", kMarkStyle, 0, kLight, unset))
+        icons.Load(EMarkIcon::Up);
+        for (int k = 0; k < kPromotionMarks; ++k)
+            if (!CreatePlaceMark(promotionMarks[k], panel, k + 1, "PROMOTION", kLight, icons, EMarkIcon::Up, false))
                 return false;
-            promotionMarks[k].SetImage(icons[kUpIcon], iconMasks[kUpIcon], 0, 0, 50, 0);
-            promotionMarks[k].SetFont("helcb11");
-        }
     }
 
     const uint32_t last = LastSelectableMatchday();
@@ -344,7 +294,7 @@ void CMatchdayTablesScreen::FillVirtualTable(uint32_t asked)
         CStandingsTable table(n, static_cast<uint16_t>(before.size()));
         table.Fill(teams.items, league->keys.items, before.data());
         previous.assign(teams.items, teams.items + n);
-        table.CStandingsTable::Sort(previous.data());
+        table.Sort(previous.data());
     }
     const std::vector<CMatchRecord*> upTo = matchesUpTo(r);
     CHeadToHeadStandings table(n, static_cast<uint16_t>(upTo.size()));
@@ -365,18 +315,13 @@ void CMatchdayTablesScreen::FillVirtualTable(uint32_t asked)
     }
 }
 
-bool CMatchdayTablesScreen::AddMark(int place, const char* text, int icon, bool relegation)
+bool CMatchdayTablesScreen::AddMark(int place, const char* text, EMarkIcon icon)
 {
     if (markCount >= kMaxMarks)
         return false;
-    CPxlButtonControl& mark = marks[markCount];
-    const int top = kMarkStep * place;
-    if (!mark.Create(&panel, CRectangulo(kMarkLeft, top, kMarkLeft + kMarkWidth, top + kMarkHeight), text, kMarkStyle,
-                     0, relegation ? kOrange : kLight, CColor(kUnsetColour)))
+    const CColor& colour = icon == EMarkIcon::Down ? kOrange : kLight;
+    if (!CreatePlaceMark(marks[markCount], panel, place, text, colour, icons, icon, true))
         return false;
-    mark.SetImage(icons[icon], iconMasks[icon], 0, 0, 50, 0);
-    mark.SetFont("helcb11");
-    mark.SetMargin(0);
     ++markCount;
     return true;
 }
@@ -387,7 +332,7 @@ void CMatchdayTablesScreen::BuildFirstLevelMarks(const CLista<uint16_t>& order)
         marks[i].Close();
     markCount = 0;
     for (int place = 1; place <= rules.euroCupPlaces; ++place)
-        AddMark(place, "Euro. Cup", kEuroCupIcon, false);
+        AddMark(place, "Euro. Cup", EMarkIcon::EuroCup);
 
     const uint16_t holder = ValdoriaCupHolder();
     uint16_t qualifiers[3] = {};
@@ -402,12 +347,12 @@ void CMatchdayTablesScreen::BuildFirstLevelMarks(const CLista<uint16_t>& order)
             !rules.trophyQualifiers || qualifiers[0] == 0 ||
             (team != 0 && std::find(std::begin(qualifiers), std::end(qualifiers), team) != std::end(qualifiers));
         if (holder != 0 && team == holder)
-            AddMark(p + 1, "Euro. Cup", kEuroCupIcon, false);
+            AddMark(p + 1, "Euro. Cup", EMarkIcon::EuroCup);
         else if (trophies < 2 && qualifier) {
-            if (AddMark(p + 1, "Valdor. Tr.", kTrophyIcon, false))
+            if (AddMark(p + 1, "Valdor. Tr.", EMarkIcon::Trophy))
                 ++trophies;
         } else if (p >= 15)
-            AddMark(p + 1, "RELEGATED", kDownIcon, true);
+            AddMark(p + 1, "RELEGATED", EMarkIcon::Down);
     }
 }
 
@@ -416,7 +361,7 @@ const char* CMatchdayTablesScreen::MarkAt(int place) const
     auto at = [&](const CPxlWindow& mark) {
         CPunto corner(0, 0);
         mark.CliToRel(corner);
-        return mark.Created() && corner.y == kMarkStep * place;
+        return mark.Created() && corner.y == PlaceMarkTop(place);
     };
     for (int i = 0; i < markCount; ++i)
         if (at(marks[i]))

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "manager/app/CompetitionScreen.h"
+#include "manager/screens/competitions/leagues/StandingsPanel.h"
 #include "manager/screens/competitions/widgets/LeagueViews.h"
 #include "manager/screens/competitions/widgets/SelectorBars.h"
 #include "manager/screens/competitions/widgets/StandingsRow.h"
@@ -38,7 +39,6 @@ class CMatchdayTablesScreen : public CLeagueTablesScreen, public CLeagueTablesVi
 public:
     static constexpr int kMaxRows = 20;
     static constexpr int kMaxMarks = 10;
-    static constexpr int kCaptions = 9;
     static constexpr int kPromotionMarks = 3;
 
     explicit CMatchdayTablesScreen(const CMatchdayTableRules& leagueRules);
@@ -74,12 +74,10 @@ public:
     CPxlButtonControl marks[kMaxMarks];
     int markCount = 0;
     CPxlStaticControl promotionMarks[kPromotionMarks];
-    CPxlSurface bars[kCaptions];
-    CPxlSurface firstBarMask, lastBarMask;
-    CPxlSurface icons[4], iconMasks[4];
+    CMarkIcons icons;
     std::unique_ptr<CStandingsRow> rows[kMaxRows];
     int rowCount = 0;
-    CPxlStaticControl captions[kCaptions];
+    CStandingsCaptions captions;
     CPxlDialog* shownParent = nullptr;
     uint16_t shownGroup = 0;
 
@@ -91,7 +89,7 @@ private:
     void FillVirtualTable(uint32_t r);
     // The marks of a first level for the table in `order`.
     void BuildFirstLevelMarks(const CLista<uint16_t>& order);
-    bool AddMark(int place, const char* text, int icon, bool relegation);
+    bool AddMark(int place, const char* text, EMarkIcon icon);
 };
 
 // The tables of the five leagues, and their creator (null for any other
