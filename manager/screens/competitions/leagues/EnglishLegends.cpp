@@ -86,22 +86,9 @@ std::vector<CLegendText> CEnglishLegend::Texts() const
     std::vector<CLegendText> out;
     if (!competition)
         return out;
-    char name[256] = "";
-    competition->GetName(name, sizeof name);
-    const int titleLeft = kind == EKind::Premier ? 102 : 34;
-    out.push_back({Box(titleLeft, 4, titleLeft + 184, 22), Upper(name), "helneb11", kTitleColour, false});
-
     if (kind == EKind::Premier) {
         auto* premier = dynamic_cast<CPremierLeague*>(competition);
-        out.push_back({Box(7, 26, 123, 41), "EUROCUP", "helneb10", kBlack, false});
-        out.push_back({Box(138, 26, 254, 41), "EUROTROPHY", "helneb10", kBlack, false});
-        out.push_back({Box(269, 26, 385, 41), "RELEGATED", "helneb10", kBlack, false});
-        out.push_back({Box(477, 0, 577, 17), "CHAMPIONS", "helneb11", kHeadingColour, false});
-        out.push_back({Box(418, 65, 528, 82), "RUNNER-UP", "helneb11", kHeadingColour, false});
-        if (const uint16_t champion = competition->GetChampion())
-            out.push_back({Box(415, 20, 561, 37), ClubName(champion), "helneb11", kBlack, true});
-        if (const uint16_t runnerUp = competition->GetRunnerUp())
-            out.push_back({Box(378, 83, 524, 100), ClubName(runnerUp), "helneb11", kBlack, true});
+        AddFirstLevelLegendFrame(out, *competition);
         if (!premier)
             return out;
         for (int i = 0; i < 3; ++i)
@@ -116,6 +103,7 @@ std::vector<CLegendText> CEnglishLegend::Texts() const
         return out;
     }
 
+    AddLegendTitle(out, *competition, 34);
     auto* division = dynamic_cast<CEnglishDivision*>(competition);
     if (kind == EKind::Third) {
         out.push_back({Box(74, 26, 190, 41), "PROMOTED", "helneb10", kBlack, false});
@@ -123,11 +111,8 @@ std::vector<CLegendText> CEnglishLegend::Texts() const
             AddClub(out, division->promotedTeams[i], 73, 44 + kLineStep * i);
         return out;
     }
-    if (kind == EKind::First) {
-        out.push_back({Box(331, 0, 416, 17), "CHAMPIONS", "helneb11", kHeadingColour, false});
-        if (const uint16_t champion = competition->GetChampion())
-            out.push_back({Box(270, 20, 416, 37), ClubName(champion), "helneb11", kBlack, true});
-    }
+    if (kind == EKind::First)
+        AddLegendChampionCorner(out, *competition);
     out.push_back({Box(7, 26, 123, 41), "PROMOTED", "helneb10", kBlack, false});
     out.push_back({Box(138, 26, 254, 41), "RELEGATED", "helneb10", kBlack, false});
     const int relegatedLines = kind == EKind::Second ? 4 : 3;
@@ -145,7 +130,35 @@ void CEnglishLegend::PaintWindow(CPxlDrawContext& ctx)
         PaintLegendTexts(ctx, PictureIndex() >= 0 ? &pictures[PictureIndex()] : nullptr, Texts());
 }
 
-std::string LegendClubName(uint16_t id) { return ClubName(id); }
+void AddLegendClub(std::vector<CLegendText>& out, uint16_t id, int x, int y) { AddClub(out, id, x, y); }
+
+void AddLegendTitle(std::vector<CLegendText>& out, CCompetition& league, int left)
+{
+    char name[256] = "";
+    league.GetName(name, sizeof name);
+    out.push_back({Box(left, 4, left + 184, 22), Upper(name), "helneb11", kTitleColour, false});
+}
+
+void AddFirstLevelLegendFrame(std::vector<CLegendText>& out, CCompetition& league)
+{
+    AddLegendTitle(out, league, 102);
+    out.push_back({Box(7, 26, 123, 41), "EUROCUP", "helneb10", kBlack, false});
+    out.push_back({Box(138, 26, 254, 41), "EUROTROPHY", "helneb10", kBlack, false});
+    out.push_back({Box(269, 26, 385, 41), "RELEGATED", "helneb10", kBlack, false});
+    out.push_back({Box(477, 0, 577, 17), "CHAMPIONS", "helneb11", kHeadingColour, false});
+    out.push_back({Box(418, 65, 528, 82), "RUNNER-UP", "helneb11", kHeadingColour, false});
+    if (const uint16_t champion = league.GetChampion())
+        out.push_back({Box(415, 20, 561, 37), ClubName(champion), "helneb11", kBlack, true});
+    if (const uint16_t runnerUp = league.GetRunnerUp())
+        out.push_back({Box(378, 83, 524, 100), ClubName(runnerUp), "helneb11", kBlack, true});
+}
+
+void AddLegendChampionCorner(std::vector<CLegendText>& out, CCompetition& league)
+{
+    out.push_back({Box(331, 0, 416, 17), "CHAMPIONS", "helneb11", kHeadingColour, false});
+    if (const uint16_t champion = league.GetChampion())
+        out.push_back({Box(270, 20, 416, 37), ClubName(champion), "helneb11", kBlack, true});
+}
 
 void PaintLegendTexts(CPxlDrawContext& ctx, CPxlSurface* picture, const std::vector<CLegendText>& texts)
 {

@@ -34,8 +34,16 @@ public:
     const EKind kind;
 };
 
-// A club's name for a legend line; "" for 0 or an unknown club.
-std::string LegendClubName(uint16_t id);
+// What the legends of every country write alike. A club's name line, 116 x
+// 15 from (x, y) in "helncb12"; nothing for 0.
+void AddLegendClub(std::vector<CLegendText>& out, uint16_t id, int x, int y);
+// The league's name in capitals at (left, 4), 184 wide.
+void AddLegendTitle(std::vector<CLegendText>& out, CCompetition& league, int left);
+// A first level's frame (570 x 145): the title at 102, the EUROCUP,
+// EUROTROPHY and RELEGATED heads, the champion and the runner-up on the right.
+void AddFirstLevelLegendFrame(std::vector<CLegendText>& out, CCompetition& league);
+// CHAMPIONS over the champion's name in the top right corner of a 423-wide legend.
+void AddLegendChampionCorner(std::vector<CLegendText>& out, CCompetition& league);
 // A legend's picture (none: null) at its origin, then its texts.
 void PaintLegendTexts(CPxlDrawContext& ctx, CPxlSurface* picture, const std::vector<CLegendText>& texts);
 

@@ -1,7 +1,6 @@
 #include "manager/screens/competitions/leagues/MatchdayTables.h"
 
 #include <algorithm>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,7 @@
 #include "manager/competitions/spain_france_germany/france_germany/FirstLevelLeague.h"
 #include "manager/competitions/spain_france_germany/france_germany/LeagueBase.h"
 #include "manager/database/GameDate.h"
-#include "pxlkit/core/PxlException.h"
+#include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
@@ -83,12 +82,8 @@ CLeagueTablesScreen* CreateMatchdayTables(CCompetition& competition, uint32_t)
 {
     for (const CMatchdayTableRules* r :
          {&kDivision1Tables, &kDivision2Tables, &kBundesliga1Tables, &kBundesliga2Tables, &kVirtualLeagueTables})
-        if (r->competition == competition.GetId() && dynamic_cast<CRoundRobinLeague*>(&competition)) {
-            auto* tables = new (std::nothrow) CMatchdayTablesScreen(*r);
-            if (!tables)
-                throw CPxlException("", -65534);
-            return tables;
-        }
+        if (r->competition == competition.GetId() && dynamic_cast<CRoundRobinLeague*>(&competition))
+            return NewOrThrow<CMatchdayTablesScreen>(*r);
     return nullptr;
 }
 
