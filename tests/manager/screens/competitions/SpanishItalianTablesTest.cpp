@@ -402,4 +402,137 @@ TEST_F(SpanishItalianTables, TheGroupsObjectsStayWithTheirGroupLeague)
     EXPECT_EQ(c1->CreateLegendScreen(2), nullptr);
 }
 
+// Each legend waits for its league's (or group's) places, then shows them
+// over its own pictures at its own size.
+TEST_F(SpanishItalianTables, TheSeasonEndLegendsComeWithTheDecidedPlaces)
+{
+    struct Source {
+        uint32_t league;
+        int group;
+    };
+    const Source sources[] = {{kSerieA, 0},   {kSerieB, 0},    {kSerieC1, 0},   {kSerieC1, 1},   {kPrimera, 0},
+                              {kSegunda, 0},  {kSegundaB, 0},  {kSegundaB, 1},  {kSegundaB, 2},  {kSegundaB, 3}};
+    auto decided = [](const Source& src) {
+        CCompetition* c = gRegistry->Find(src.league);
+        if (auto* segunda = dynamic_cast<CSegundaDivision*>(c))
+            return segunda->IsSeasonResultComplete();
+        if (auto* segundaB = dynamic_cast<CSegundaDivisionB*>(c))
+            return segundaB->ArePromotedKnown();
+        return League(src.league, src.group).AreAllPlacesDecided();
+    };
+    bool all = false;
+    for (int n = 0; n < 450 && !all; ++n) {
+        all = true;
+        for (const Source& src : sources) {
+            CTableLegendWindow* legend = gRegistry->Find(src.league)->CreateLegendScreen(uint32_t(src.group));
+            EXPECT_EQ(legend != nullptr, decided(src)) << src.league << " " << src.group << " day " << n;
+            // The C1 groups wait for Serie B's relegated clubs, which come
+            // after the first season's change.
+            all = all && (legend != nullptr || src.league == kSerieC1);
+            CTableLegendWindow::Release(legend);
+        }
+        if (!all)
+            run.RunDay();
+    }
+    ASSERT_TRUE(all);
+
+    CLeagueTableScreen& s = Open();
+    auto name = [](uint16_t id) { return std::string(id ? gTeamTable.FindById(id)->name : ""); };
+    struct Case {
+        Source source;
+        int width, height;
+        std::vector<CLegendPicture> pictures;
+        std::vector<std::pair<CPunto, uint16_t>> clubs; // a line's corner and its club (0: an empty line)
+    };
+    auto* serieA = dynamic_cast<CSerieA*>(gRegistry->Find(kSerieA));
+    auto* primera = dynamic_cast<CPrimeraDivision*>(gRegistry->Find(kPrimera));
+    auto* serieB = dynamic_cast<CSerieB*>(gRegistry->Find(kSerieB));
+    auto* segunda = dynamic_cast<CSegundaDivision*>(gRegistry->Find(kSegunda));
+    auto* c1 = dynamic_cast<CSerieC1*>(gRegistry->Find(kSerieC1));
+    auto* segundaB = dynamic_cast<CSegundaDivisionB*>(gRegistry->Find(kSegundaB));
+    ASSERT_TRUE(serieA && primera && serieB && segunda && c1 && segundaB);
+    uint16_t up[3] = {}, playOff = 0, down[4] = {};
+    segunda->GetPromotedPair(up[0], up[1]);
+    segunda->GetThirdAndPlayOff(up[2], playOff);
+    segunda->GetRelegatedFour(down[0], down[1], down[2], down[3]);
+    // The sample season sends no holder to a Serie A place: one stands in.
+    if (serieA->holderPlace == 0)
+        serieA->holderPlace = serieA->relegated[0];
+    const Case cases[] = {
+        {{kSerieA, 0}, 570, 145, {},
+         {{{5, 44}, serieA->europeanCupPlaces[0]}, {{5, 116}, serieA->holderPlace}, {{138, 80}, serieA->trophyPlaces[2]},
+          {{269, 98}, serieA->relegated[3]}}},
+        {{kSerieB, 0}, 423, 144, {{0, {0, 0}}},
+         {{{7, 98}, serieB->promoted[3]}, {{138, 44}, serieB->relegated[0]}}},
+        {{kSerieC1, 0}, 543, 144, {{2, {0, 0}}, {4, {281, 0}}},
+         {{{7, 44}, c1->Group(0)->groupWinner}, {{7, 62}, c1->Group(0)->playOffWinner},
+          {{288, 116}, c1->Group(0)->topFive[4]}, {{138, 44}, 0}}},
+        {{kSerieC1, 1}, 543, 144, {},
+         {{{138, 44}, c1->Group(1)->groupWinner}, {{419, 44}, c1->Group(1)->topFive[0]}, {{7, 44}, 0}}},
+        {{kPrimera, 0}, 570, 145, {},
+         {{{5, 44}, primera->GetChampion()}, {{5, 62}, primera->GetRunnerUp()}, {{5, 80}, primera->third},
+          {{5, 98}, primera->fourth}, {{5, 116}, primera->extraEuropeanPlace}, {{269, 80}, primera->playOffPair[0]}}},
+        {{kSegunda, 0}, 423, 144, {{0, {0, 0}}},
+         {{{7, 44}, up[0]}, {{7, 80}, up[2]}, {{138, 98}, down[3]}}},
+        {{kSegundaB, 0}, 543, 144, {{2, {0, 0}}}, {}},
+        {{kSegundaB, 2}, 543, 144, {{4, {281, 0}}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.source.league) + " " + std::to_string(c.source.group));
+        // A C1 group's legend made as its creator makes it, its places being
+        // those the season decided.
+        auto* legend = c.source.league == kSerieC1
+                           ? new CSpanishItalianLegend(CSpanishItalianLegend::EKind::SerieC1,
+                                                       &League(kSerieC1, c.source.group), 0)
+                           : dynamic_cast<CSpanishItalianLegend*>(
+                                 gRegistry->Find(c.source.league)->CreateLegendScreen(uint32_t(c.source.group)));
+        ASSERT_NE(legend, nullptr);
+        // Given the composite, a group's legend stays with its group.
+        ASSERT_TRUE(legend->Create(&s, 10, 20, gRegistry->Find(c.source.league)));
+        EXPECT_EQ(legend->Width(), c.width);
+        EXPECT_EQ(legend->Height(), c.height);
+        const std::vector<CLegendPicture> pictures = legend->Pictures();
+        ASSERT_EQ(pictures.size(), c.pictures.size());
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            EXPECT_EQ(pictures[i].index, c.pictures[i].index);
+            EXPECT_EQ(pictures[i].at.x, c.pictures[i].at.x);
+            EXPECT_EQ(pictures[i].at.y, c.pictures[i].at.y);
+        }
+        const std::vector<CLegendText> texts = legend->Texts();
+        for (const auto& [corner, club] : c.clubs) {
+            std::string shown;
+            for (const CLegendText& t : texts)
+                if (t.box.left == corner.x && t.box.top == corner.y)
+                    shown = t.text;
+            EXPECT_EQ(shown, name(club)) << corner.x << "," << corner.y;
+        }
+        CTableLegendWindow::Release(legend);
+    }
+
+    // Each Segunda B group lists its own promoted clubs, packed to the top,
+    // in its quarter's column.
+    const int columns[] = {7, 138, 288, 419};
+    int listed = 0;
+    for (int g = 0; g < 4; ++g) {
+        SCOPED_TRACE(g);
+        CTableLegendWindow* made = segundaB->CreateLegendScreen(uint32_t(g));
+        auto* legend = dynamic_cast<CSpanishItalianLegend*>(made);
+        ASSERT_NE(legend, nullptr);
+        ASSERT_TRUE(legend->Create(&s, 0, 0, segundaB));
+        std::vector<std::string> expected, shown;
+        for (uint16_t club : segundaB->promoted)
+            if (club && segundaB->Group(g).TakesPart(club))
+                expected.push_back(name(club));
+        for (const CLegendText& t : legend->Texts())
+            if (t.box.left == columns[g] && t.box.top >= 44) {
+                EXPECT_EQ(t.box.top, 44 + 18 * int(shown.size()));
+                shown.push_back(t.text);
+            }
+        EXPECT_EQ(shown, expected);
+        listed += int(shown.size());
+        CTableLegendWindow::Release(legend);
+    }
+    EXPECT_EQ(listed, 4);
+}
+
 } // namespace
