@@ -4,7 +4,6 @@
 
 #include "manager/competitions/england_italy/EnglishDivision.h"
 #include "manager/competitions/england_italy/PremierLeague.h"
-#include "manager/database/Team.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 
@@ -18,27 +17,13 @@ constexpr int kLineStep = 18;
 constexpr int kNameWidth = 116, kNameHeight = 15;
 constexpr int kTabla2 = 0, kTabla3 = 2, kTabla4b = 5;
 
-std::string Upper(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-std::string ClubName(uint16_t id)
-{
-    const CTeam* team = id ? gTeamTable.FindById(id) : nullptr;
-    return team && team->name ? team->name : "";
-}
-
 CRectangulo Box(int left, int top, int right, int bottom) { return CRectangulo(left, top, right, bottom); }
 
 // A club's line, when the club is known.
 void AddClub(std::vector<CLegendText>& out, uint16_t id, int x, int y)
 {
     if (id != 0)
-        out.push_back({Box(x, y, x + kNameWidth, y + kNameHeight), ClubName(id), "helncb12", kNameColour, false});
+        out.push_back({Box(x, y, x + kNameWidth, y + kNameHeight), LegendClubName(id), "helncb12", kNameColour, false});
 }
 
 } // namespace
@@ -89,7 +74,7 @@ std::vector<CLegendText> CEnglishLegend::Texts() const
     char name[256] = "";
     competition->GetName(name, sizeof name);
     const int titleLeft = kind == EKind::Premier ? 102 : 34;
-    out.push_back({Box(titleLeft, 4, titleLeft + 184, 22), Upper(name), "helneb11", kTitleColour, false});
+    out.push_back({Box(titleLeft, 4, titleLeft + 184, 22), UpperLegendText(name), "helneb11", kTitleColour, false});
 
     if (kind == EKind::Premier) {
         auto* premier = dynamic_cast<CPremierLeague*>(competition);
@@ -99,9 +84,9 @@ std::vector<CLegendText> CEnglishLegend::Texts() const
         out.push_back({Box(477, 0, 577, 17), "CHAMPIONS", "helneb11", kHeadingColour, false});
         out.push_back({Box(418, 65, 528, 82), "RUNNER-UP", "helneb11", kHeadingColour, false});
         if (const uint16_t champion = competition->GetChampion())
-            out.push_back({Box(415, 20, 561, 37), ClubName(champion), "helneb11", kBlack, true});
+            out.push_back({Box(415, 20, 561, 37), LegendClubName(champion), "helneb11", kBlack, true});
         if (const uint16_t runnerUp = competition->GetRunnerUp())
-            out.push_back({Box(378, 83, 524, 100), ClubName(runnerUp), "helneb11", kBlack, true});
+            out.push_back({Box(378, 83, 524, 100), LegendClubName(runnerUp), "helneb11", kBlack, true});
         if (!premier)
             return out;
         for (int i = 0; i < 3; ++i)
@@ -126,7 +111,7 @@ std::vector<CLegendText> CEnglishLegend::Texts() const
     if (kind == EKind::First) {
         out.push_back({Box(331, 0, 416, 17), "CHAMPIONS", "helneb11", kHeadingColour, false});
         if (const uint16_t champion = competition->GetChampion())
-            out.push_back({Box(270, 20, 416, 37), ClubName(champion), "helneb11", kBlack, true});
+            out.push_back({Box(270, 20, 416, 37), LegendClubName(champion), "helneb11", kBlack, true});
     }
     out.push_back({Box(7, 26, 123, 41), "PROMOTED", "helneb10", kBlack, false});
     out.push_back({Box(138, 26, 254, 41), "RELEGATED", "helneb10", kBlack, false});
@@ -146,14 +131,5 @@ void CEnglishLegend::PaintWindow(CPxlDrawContext& ctx)
     const int picture = PictureIndex();
     if (picture >= 0)
         ctx.DrawBitmap(CPunto(0, 0), pictures[picture]);
-    for (const CLegendText& t : Texts()) {
-        ctx.SetFont(t.font);
-        ctx.SetColorFG(t.colour);
-        if (t.right) {
-            ctx.AddStyle(0x40);
-            ctx.RemoveStyle(0x20);
-        } else
-            ctx.RemoveStyle(0x40);
-        ctx.Text(t.text.c_str(), t.box, 256, 0);
-    }
+    PaintLegendTexts(ctx, Texts());
 }

@@ -9,7 +9,6 @@
 #include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
 #include "manager/competitions/spain_france_germany/spain/SegundaDivision.h"
 #include "manager/competitions/spain_france_germany/spain/SegundaDivisionB.h"
-#include "manager/database/Team.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 
@@ -41,19 +40,6 @@ constexpr LegendKind kLegendKinds[] = {
     {1002, CSpanishItalianLegend::EKind::SegundaB, {543, 144}},
 };
 
-std::string Upper(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-std::string ClubName(uint16_t id)
-{
-    const CTeam* team = id ? gTeamTable.FindById(id) : nullptr;
-    return team && team->name ? team->name : "";
-}
 
 std::string NameOf(const CCompetition& c)
 {
@@ -75,7 +61,7 @@ public:
     void Club(uint16_t id, int x, int y, const char* font = "helncb12", CColor colour = kNameColour)
     {
         if (id != 0)
-            Add(At(x, y, kNameWidth, kNameHeight), ClubName(id), font, colour);
+            Add(At(x, y, kNameWidth, kNameHeight), LegendClubName(id), font, colour);
     }
 
 private:
@@ -88,9 +74,9 @@ void ChampionAndRunnerUp(TextList& t, CCompetition& league, const char* font)
     t.Add(CRectangulo(477, 0, 577, 17), "CHAMPIONS", font, kHeadingColour);
     t.Add(CRectangulo(418, 65, 528, 82), "RUNNER-UP", font, kHeadingColour);
     if (const uint16_t champion = league.GetChampion())
-        t.Add(CRectangulo(415, 20, 561, 37), ClubName(champion), font, kBlack, true);
+        t.Add(CRectangulo(415, 20, 561, 37), LegendClubName(champion), font, kBlack, true);
     if (const uint16_t runnerUp = league.GetRunnerUp())
-        t.Add(CRectangulo(378, 83, 524, 100), ClubName(runnerUp), font, kBlack, true);
+        t.Add(CRectangulo(378, 83, 524, 100), LegendClubName(runnerUp), font, kBlack, true);
 }
 
 // The title, the champion and the two columns' headings of the narrow legends.
@@ -99,7 +85,7 @@ void NarrowHeadings(TextList& t, CCompetition& league, const std::string& title)
     t.Add(CRectangulo(34, 4, 218, 22), title, "helneb11", kTitleColour);
     t.Add(CRectangulo(331, 0, 416, 17), "CHAMPIONS", "helneb11", kHeadingColour);
     if (const uint16_t champion = league.GetChampion())
-        t.Add(CRectangulo(270, 20, 416, 37), ClubName(champion), "helneb11", kBlack, true);
+        t.Add(CRectangulo(270, 20, 416, 37), LegendClubName(champion), "helneb11", kBlack, true);
     t.Add(CRectangulo(7, 26, 123, 41), "PROMOTED", "helneb10", kBlack);
     t.Add(CRectangulo(138, 26, 254, 41), "RELEGATED", "helneb10", kBlack);
 }
@@ -189,7 +175,7 @@ std::vector<CLegendText> CSpanishItalianLegend::Texts() const
     if (!competition)
         return out;
     TextList t(out);
-    const std::string title = Upper(NameOf(*competition));
+    const std::string title = UpperLegendText(NameOf(*competition));
     switch (kind) {
     case EKind::SerieA: {
         WideHeadings(t, title);
@@ -272,7 +258,7 @@ std::vector<CLegendText> CSpanishItalianLegend::Texts() const
         const int titleX = half + (left ? 38 : 160), columnX = half + (left ? 7 : 138);
         char name[64] = "";
         const char* groupName = segundaB ? segundaB->GetGroupName(0, name, sizeof name) : nullptr;
-        t.Add(CRectangulo(titleX, 4, titleX + 65, 22), Upper(groupName ? groupName : ""), "helneb11", kTitleColour);
+        t.Add(CRectangulo(titleX, 4, titleX + 65, 22), UpperLegendText(groupName ? groupName : ""), "helneb11", kTitleColour);
         t.Add(CRectangulo(columnX, 26, columnX + kNameWidth, 41), "PROMOTED", "helneb10", kBlack);
         if (!segundaB)
             break;
@@ -293,14 +279,5 @@ void CSpanishItalianLegend::PaintWindow(CPxlDrawContext& ctx)
         return;
     for (const CLegendPicture& p : Pictures())
         ctx.DrawBitmap(p.at, pictures[p.index]);
-    for (const CLegendText& t : Texts()) {
-        ctx.SetFont(t.font);
-        ctx.SetColorFG(t.colour);
-        if (t.right) {
-            ctx.AddStyle(0x40);
-            ctx.RemoveStyle(0x20);
-        } else
-            ctx.RemoveStyle(0x40);
-        ctx.Text(t.text.c_str(), t.box, 256, 0);
-    }
+    PaintLegendTexts(ctx, Texts());
 }

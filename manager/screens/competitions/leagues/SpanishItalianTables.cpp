@@ -2,45 +2,20 @@
 
 #include <algorithm>
 #include <new>
-#include <string>
 #include <vector>
 
-#include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/RoundRobin.h"
 #include "manager/competitions/engine/StandingsTable.h"
-#include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "manager/competitions/spain_france_germany/france_germany/LeagueBase.h"
 #include "manager/competitions/spain_france_germany/spain/SegundaDivisionB.h"
 #include "manager/database/GameDate.h"
 #include "pxlkit/core/PxlException.h"
-#include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
-constexpr const char* kFolder = "Graficos\\comps\\clasificacion primera division\\";
-constexpr uint32_t kLight = 0xFFE6E0;  // (255, 230, 224)
-constexpr uint32_t kOrange = 0xFFC479; // (255, 196, 121)
-constexpr uint32_t kValdoriaCupId = 5002;
-constexpr uint32_t kMarkStyle = 0x920;
-constexpr int kMarkLeft = 5, kMarkStep = 17, kMarkWidth = 81, kMarkHeight = 18;
+constexpr uint32_t kLight = kMarkLight;
+constexpr uint32_t kOrange = kMarkOrange;
 constexpr int kLastBar = 8; // bot_barr08, with its mask
-
-CColor Rgb(uint32_t rgb) { return CColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
-std::string Path(const char* file) { return std::string(kFolder) + file; }
-void Load(CPxlSurface& surface, const char* file) { surface.Create(Path(file).c_str(), 0, kNoColorKey, PxlGetDepth()); }
-void LoadMask(CPxlSurface& surface, const char* file) { surface.CreateAlpha(Path(file).c_str(), 0, kNoColorKey); }
-
-struct IconFiles {
-    const char* picture;
-    const char* mask;
-};
-// By EMarkIcon.
-constexpr IconFiles kIcons[] = {
-    {"ico_ceuropa.bmp", "ico_ceuropa_alpha.bmp"},
-    {"ico_uefa.bmp", "ico_uefa_alpha.bmp"},
-    {"ico_desciende.bmp", "ico_desciende_alpha.bmp"},
-    {"ico_ascenso.bmp", "ico_ascenso_alpha.bmp"},
-};
 
 // The column bars in their order: bot_barr04, 05, 06, five copies of 07.
 constexpr const char* kBarFiles[8] = {"bot_barr04_off.bmp", "bot_barr05_off.bmp", "bot_barr06_off.bmp",
@@ -78,15 +53,6 @@ constexpr CTableMarkRun kSerieC1Marks[] = {
     {1, 1, "PROMOTION", EMarkIcon::Up, kLight},
     {2, 5, "PLAY-OFFS", EMarkIcon::Up, kOrange},
 };
-
-// The Valdoria Cup's winner once the cup is over; 0 before, and without the
-// cup in the career.
-uint16_t ValdoriaCupWinner()
-{
-    CCompetition* found = gRegistry && gRegistry->Exists(kValdoriaCupId) ? gRegistry->Find(kValdoriaCupId) : nullptr;
-    auto* cup = dynamic_cast<CValdoriaCup*>(found);
-    return cup && cup->GetStage() == kValdoriaFinished ? cup->GetChampion() : 0;
-}
 
 // The matches of rounds 0 .. rounds - 1, round by round in fixture order.
 std::vector<CMatchRecord*> RoundMatches(CRoundRobinLeague& league, int rounds)
@@ -207,10 +173,10 @@ bool CSpanishItalianTables::ShowStandings(CPxlDialog* parent, CCompetition* leag
     if (!panel.Create(parent, panelAt, "", 0x800, 0, unset, unset))
         return false;
     for (int i = 0; i < 8; ++i)
-        Load(bars[i], kBarFiles[i]);
-    Load(lastBar, "bot_barr08_off.bmp");
-    LoadMask(firstBarMask, "bot_barr04_alpha.bmp");
-    LoadMask(lastBarMask, "bot_barr08_alpha.bmp");
+        LoadTablePicture(bars[i], kBarFiles[i]);
+    LoadTablePicture(lastBar, "bot_barr08_off.bmp");
+    LoadTableMask(firstBarMask, "bot_barr04_alpha.bmp");
+    LoadTableMask(lastBarMask, "bot_barr08_alpha.bmp");
     panel.SetFont("helcb11");
     for (int i = 0; i < kMaxCaptions; ++i) {
         const RoundCaption& c = kRoundCaptions[i];
@@ -231,10 +197,7 @@ bool CSpanishItalianTables::ShowStandings(CPxlDialog* parent, CCompetition* leag
         else
             captions[i].SetImage(picture, 0, 0, 50, 0);
     }
-    for (int i = 0; i < 4; ++i) {
-        Load(icons[i], kIcons[i].picture);
-        LoadMask(iconMasks[i], kIcons[i].mask);
-    }
+    LoadMarkIcons(icons, iconMasks);
     for (int k = 0; k < rules.fixedRuns; ++k)
         for (int place = rules.fixedMarks[k].first; place <= rules.fixedMarks[k].last; ++place)
             if (!AddFixedMark(rules.fixedMarks[k], place))
@@ -266,16 +229,9 @@ bool CSpanishItalianTables::ShowStandings(CPxlDialog* parent, CCompetition* leag
 
 bool CSpanishItalianTables::AddFixedMark(const CTableMarkRun& run, int place)
 {
-    if (fixedCount >= kMaxFixedMarks)
+    if (fixedCount >= kMaxFixedMarks ||
+        !CreatePlaceMark(fixedMarks[fixedCount], panel, place, run.text, run.icon, run.colour, icons, iconMasks, false))
         return false;
-    CPxlButtonControl& mark = fixedMarks[fixedCount];
-    const int top = kMarkStep * place;
-    if (!mark.Create(&panel, CRectangulo(kMarkLeft, top, kMarkLeft + kMarkWidth, top + kMarkHeight), run.text,
-                     kMarkStyle, 0, Rgb(run.colour), CColor(kUnsetColour)))
-        return false;
-    const int i = static_cast<int>(run.icon);
-    mark.SetImage(icons[i], iconMasks[i], 0, 0, 50, 0);
-    mark.SetFont("helcb11");
     ++fixedCount;
     return true;
 }
@@ -383,21 +339,9 @@ void CSpanishItalianTables::FillTableAt(uint32_t round)
         const uint16_t t = order.items[p];
         CStandingsRowData record;
         record.team = t;
-        if (n >= 2) {
-            const uint16_t* end = previous.items + previous.count;
-            const uint16_t* at = std::find(static_cast<const uint16_t*>(previous.items), end, t);
-            if (at == end)
-                return;
-            const int q = static_cast<int>(at - previous.items);
-            record.trend = p < q ? 0 : (p == q ? 1 : 2);
-        }
-        record.points = static_cast<uint16_t>(table->GetPoints(t));
-        record.played = static_cast<uint16_t>(table->GetPlayed(t));
-        record.won = static_cast<uint16_t>(table->GetWins(t));
-        record.drawn = static_cast<uint16_t>(table->GetDraws(t));
-        record.lost = static_cast<uint16_t>(table->GetLosses(t));
-        record.goalsFor = table->GetGoalsFor(t);
-        record.goalsAgainst = table->GetGoalsAgainst(t);
+        if (n >= 2 && !TrendAgainst(previous, t, p, record.trend))
+            return;
+        SetFigures(record, *table, t);
         if (Italian())
             record.homeAwayAverage = table->GetHomeAwayAverage(t);
         if (rows[p])
@@ -414,14 +358,7 @@ void CSpanishItalianTables::PutRoundMark(int place, const char* text, EMarkIcon 
     CPxlControl& mark = label ? static_cast<CPxlControl&>(labelMarks[roundMarkCount])
                               : static_cast<CPxlControl&>(buttonMarks[roundMarkCount]);
     ++roundMarkCount;
-    const int top = kMarkStep * place;
-    if (!mark.Create(&panel, CRectangulo(kMarkLeft, top, kMarkLeft + kMarkWidth, top + kMarkHeight), text,
-                     kMarkStyle, 0, Rgb(colour), CColor(kUnsetColour)))
-        return;
-    const int i = static_cast<int>(icon);
-    mark.SetImage(icons[i], iconMasks[i], 0, 0, 50, 0);
-    mark.SetFont("helcb11");
-    mark.SetMargin(0);
+    CreatePlaceMark(mark, panel, place, text, icon, colour, icons, iconMasks, true);
 }
 
 void CSpanishItalianTables::PlaceMarks(const CLista<uint16_t>& order)
@@ -433,7 +370,7 @@ void CSpanishItalianTables::PlaceMarks(const CLista<uint16_t>& order)
     for (CPxlStaticControl& mark : labelMarks)
         mark.Close();
     roundMarkCount = 0;
-    const uint16_t winner = ValdoriaCupWinner();
+    const uint16_t winner = FinishedValdoriaCupWinner();
     const bool serieA = rules.marks == ERoundTableMarks::SerieA;
     const int places = std::min(serieA ? 18 : 20, static_cast<int>(order.count));
     int euroCups = 0, trophies = 0;
@@ -453,18 +390,13 @@ void CSpanishItalianTables::PlaceMarks(const CLista<uint16_t>& order)
 
 const CPxlControl* CSpanishItalianTables::MarkAt(int place) const
 {
-    auto at = [place](const CPxlControl& mark) {
-        CPunto corner(0, 0);
-        mark.CliToRel(corner);
-        return mark.Created() && corner.y == kMarkStep * place;
-    };
     for (int i = 0; i < fixedCount; ++i)
-        if (at(fixedMarks[i]))
+        if (IsMarkAt(fixedMarks[i], place))
             return &fixedMarks[i];
     for (int i = 0; i < roundMarkCount; ++i) {
-        if (at(buttonMarks[i]))
+        if (IsMarkAt(buttonMarks[i], place))
             return &buttonMarks[i];
-        if (at(labelMarks[i]))
+        if (IsMarkAt(labelMarks[i], place))
             return &labelMarks[i];
     }
     return nullptr;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "manager/app/CompetitionScreen.h"
-#include "manager/screens/competitions/leagues/EnglishTables.h"
+#include "manager/screens/competitions/leagues/TablePieces.h"
 #include "manager/screens/competitions/widgets/LeagueViews.h"
 #include "manager/screens/competitions/widgets/SelectorBars.h"
 #include "manager/screens/competitions/widgets/StandingsRow.h"
@@ -93,7 +93,7 @@ public:
     std::unique_ptr<CStandingsRow> rows[kMaxRows];
     CPxlSurface bars[8];
     CPxlSurface firstBarMask, lastBar, lastBarMask;
-    CPxlSurface icons[4], iconMasks[4];
+    CPxlSurface icons[kMarkIcons], iconMasks[kMarkIcons];
     CPxlDialog* shownParent = nullptr;
     uint16_t shownGroup = 0;
 

@@ -7,10 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "manager/app/ManagerScreen.h"
-#include "manager/app/ScreenFactory.h"
-#include "manager/app/ScreenFrameFixture.h"
-#include "manager/club/ManagerMessage.h"
 #include "manager/competitions/england_italy/SerieA.h"
 #include "manager/competitions/england_italy/SerieB.h"
 #include "manager/competitions/england_italy/SerieC1.h"
@@ -19,11 +15,9 @@
 #include "manager/competitions/spain_france_germany/spain/SegundaDivision.h"
 #include "manager/competitions/spain_france_germany/spain/SegundaDivisionB.h"
 #include "manager/database/GameConfig.h"
+#include "manager/screens/competitions/LeagueTableFixture.h"
 #include "manager/screens/competitions/leagues/SpanishItalianLegends.h"
 #include "manager/screens/competitions/leagues/SpanishItalianTables.h"
-#include "manager/screens/competitions/season/LeagueTableScreen.h"
-#include "tools/world/HeadlessCareer.h"
-#include "tools/world/Load.h"
 
 namespace {
 
@@ -31,48 +25,21 @@ constexpr uint32_t kPrimera = 1000, kSegunda = 1001, kSegundaB = 1002, kSerieA =
                    kSerieC1 = 1009, kPremier = 1003;
 constexpr uint16_t kSpain = 22, kItaly = 36;
 
-class SpanishItalianTables : public ScreenFrameFixture {
+class SpanishItalianTables : public LeagueTableFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        ScreenFrameFixture::SetUpTestSuite();
-        world::LoadTables();
-        ASSERT_TRUE(gMessageTemplates.Load());
-    }
-    static void TearDownTestSuite()
-    {
-        gMessageTemplates.Free();
-        world::FreeTables();
-        ScreenFrameFixture::TearDownTestSuite();
-    }
     void SetUp() override
     {
-        ScreenFrameFixture::SetUp();
+        LeagueTableFixture::SetUp();
         ASSERT_TRUE(run.Start(7, 301, [] { optFullLeagues = 1; }));
         today = gCurrentDate;
     }
     void TearDown() override
     {
-        CPxlWindow::captureWindow = nullptr;
-        delete screen;
-        screen = nullptr;
         gCurrentDate = today;
-        run.career.EndCareer();
-        world::LoadTables();
-        ScreenFrameFixture::TearDown();
+        LeagueTableFixture::TearDown();
     }
 
-    // Screen 921 as the factory builds it for a Premier League club.
-    CLeagueTableScreen& Open()
-    {
-        delete screen;
-        ScreenCreator create = FindScreenCreator(CLeagueTableScreen::kScreenId);
-        EXPECT_NE(create, nullptr);
-        screen = static_cast<CLeagueTableScreen*>(create());
-        EXPECT_TRUE(screen->Setup(main, gTeamTable.FindById(gRegistry->Find(kPremier)->GetTeam(0)), 0));
-        screen->OnShow();
-        return *screen;
-    }
+    CLeagueTableScreen& Open() { return LeagueTableFixture::Open(kPremier); }
     // The screen showing a league (a group by its index).
     CSpanishItalianTables& Show(uint32_t league, int group = 0)
     {
@@ -124,8 +91,6 @@ protected:
         return at;
     }
 
-    world::CHeadlessCareer run;
-    CLeagueTableScreen* screen = nullptr;
     CGameDate today;
 };
 
