@@ -18,6 +18,14 @@ struct CLegendText {
     bool right;
 };
 
+// The legends' colours and the lines of their club columns.
+inline constexpr CColor kLegendTitleColour(223, 237, 251);
+inline constexpr CColor kLegendHeadingColour(143, 174, 194);
+inline constexpr CColor kLegendBlack(0, 0, 0);
+inline constexpr CColor kLegendNameColour(3, 31, 48);
+inline constexpr int kLegendLineStep = 18;
+inline constexpr int kLegendNameWidth = 116, kLegendNameHeight = 15;
+
 // What the season-end legends share: names in capitals, a club's name (""
 // for 0 or an unknown club), and the writing of their texts in order.
 std::string UpperLegendText(std::string text);

@@ -14,12 +14,6 @@
 
 namespace {
 
-const CColor kTitleColour(223, 237, 251);
-const CColor kHeadingColour(143, 174, 194);
-const CColor kBlack(0, 0, 0);
-const CColor kNameColour(3, 31, 48);
-constexpr int kLineStep = 18;
-constexpr int kNameWidth = 116, kNameHeight = 15;
 constexpr int kTabla2 = 0, kTabla3 = 2, kTabla4 = 4;
 // The half of a two-group window where the right-hand group's texts start.
 constexpr int kHalf = 281;
@@ -58,10 +52,10 @@ public:
         out.push_back({box, std::move(text), font, colour, right});
     }
     // A club's line of 116 x 15, when the club is known.
-    void Club(uint16_t id, int x, int y, const char* font = "helncb12", CColor colour = kNameColour)
+    void Club(uint16_t id, int x, int y, const char* font = "helncb12", CColor colour = kLegendNameColour)
     {
         if (id != 0)
-            Add(At(x, y, kNameWidth, kNameHeight), LegendClubName(id), font, colour);
+            Add(At(x, y, kLegendNameWidth, kLegendNameHeight), LegendClubName(id), font, colour);
     }
 
 private:
@@ -71,31 +65,31 @@ private:
 // The champion and the runner-up of the wide legends, right-aligned.
 void ChampionAndRunnerUp(TextList& t, CCompetition& league, const char* font)
 {
-    t.Add(CRectangulo(477, 0, 577, 17), "CHAMPIONS", font, kHeadingColour);
-    t.Add(CRectangulo(418, 65, 528, 82), "RUNNER-UP", font, kHeadingColour);
+    t.Add(CRectangulo(477, 0, 577, 17), "CHAMPIONS", font, kLegendHeadingColour);
+    t.Add(CRectangulo(418, 65, 528, 82), "RUNNER-UP", font, kLegendHeadingColour);
     if (const uint16_t champion = league.GetChampion())
-        t.Add(CRectangulo(415, 20, 561, 37), LegendClubName(champion), font, kBlack, true);
+        t.Add(CRectangulo(415, 20, 561, 37), LegendClubName(champion), font, kLegendBlack, true);
     if (const uint16_t runnerUp = league.GetRunnerUp())
-        t.Add(CRectangulo(378, 83, 524, 100), LegendClubName(runnerUp), font, kBlack, true);
+        t.Add(CRectangulo(378, 83, 524, 100), LegendClubName(runnerUp), font, kLegendBlack, true);
 }
 
 // The title, the champion and the two columns' headings of the narrow legends.
 void NarrowHeadings(TextList& t, CCompetition& league, const std::string& title)
 {
-    t.Add(CRectangulo(34, 4, 218, 22), title, "helneb11", kTitleColour);
-    t.Add(CRectangulo(331, 0, 416, 17), "CHAMPIONS", "helneb11", kHeadingColour);
+    t.Add(CRectangulo(34, 4, 218, 22), title, "helneb11", kLegendTitleColour);
+    t.Add(CRectangulo(331, 0, 416, 17), "CHAMPIONS", "helneb11", kLegendHeadingColour);
     if (const uint16_t champion = league.GetChampion())
-        t.Add(CRectangulo(270, 20, 416, 37), LegendClubName(champion), "helneb11", kBlack, true);
-    t.Add(CRectangulo(7, 26, 123, 41), "PROMOTED", "helneb10", kBlack);
-    t.Add(CRectangulo(138, 26, 254, 41), "RELEGATED", "helneb10", kBlack);
+        t.Add(CRectangulo(270, 20, 416, 37), LegendClubName(champion), "helneb11", kLegendBlack, true);
+    t.Add(CRectangulo(7, 26, 123, 41), "PROMOTED", "helneb10", kLegendBlack);
+    t.Add(CRectangulo(138, 26, 254, 41), "RELEGATED", "helneb10", kLegendBlack);
 }
 
 void WideHeadings(TextList& t, const std::string& title)
 {
-    t.Add(CRectangulo(102, 4, 286, 22), title, "helneb11", kTitleColour);
-    t.Add(CRectangulo(7, 26, 123, 41), "EUROCUP", "helneb10", kBlack);
-    t.Add(CRectangulo(138, 26, 254, 41), "EUROTROPHY", "helneb10", kBlack);
-    t.Add(CRectangulo(269, 26, 385, 41), "RELEGATED", "helneb10", kBlack);
+    t.Add(CRectangulo(102, 4, 286, 22), title, "helneb11", kLegendTitleColour);
+    t.Add(CRectangulo(7, 26, 123, 41), "EUROCUP", "helneb10", kLegendBlack);
+    t.Add(CRectangulo(138, 26, 254, 41), "EUROTROPHY", "helneb10", kLegendBlack);
+    t.Add(CRectangulo(269, 26, 385, 41), "RELEGATED", "helneb10", kLegendBlack);
 }
 
 bool IsGroupA(const CCompetition& group) { return NameOf(group) == "Serie C1-A"; }
@@ -184,12 +178,12 @@ std::vector<CLegendText> CSpanishItalianLegend::Texts() const
         if (!serieA)
             break;
         for (int i = 0; i < 4; ++i)
-            t.Club(serieA->europeanCupPlaces[i], 5, 44 + kLineStep * i);
+            t.Club(serieA->europeanCupPlaces[i], 5, 44 + kLegendLineStep * i);
         t.Club(serieA->holderPlace, 5, 116);
         for (int i = 0; i < 3; ++i)
-            t.Club(serieA->trophyPlaces[i], 138, 44 + kLineStep * i);
+            t.Club(serieA->trophyPlaces[i], 138, 44 + kLegendLineStep * i);
         for (int i = 0; i < 4; ++i)
-            t.Club(serieA->relegated[i], 269, 44 + kLineStep * i);
+            t.Club(serieA->relegated[i], 269, 44 + kLegendLineStep * i);
         break;
     }
     case EKind::Primera: {
@@ -201,21 +195,21 @@ std::vector<CLegendText> CSpanishItalianLegend::Texts() const
         const uint16_t euroCup[] = {primera->champion, primera->runnerUp, primera->third, primera->fourth,
                                     primera->extraEuropeanPlace};
         for (int i = 0; i < 5; ++i)
-            t.Club(euroCup[i], 5, 44 + kLineStep * i);
+            t.Club(euroCup[i], 5, 44 + kLegendLineStep * i);
         for (int i = 0; i < 3; ++i)
-            t.Club(primera->europeanPlaces[i], 138, 44 + kLineStep * i);
+            t.Club(primera->europeanPlaces[i], 138, 44 + kLegendLineStep * i);
         const uint16_t down[] = {primera->relegated[0], primera->relegated[1], primera->playOffPair[0]};
         for (int i = 0; i < 3; ++i)
-            t.Club(down[i], 269, 44 + kLineStep * i);
+            t.Club(down[i], 269, 44 + kLegendLineStep * i);
         break;
     }
     case EKind::SerieB: {
         NarrowHeadings(t, *competition, title);
         auto* serieB = dynamic_cast<CSerieB*>(competition);
         for (int i = 0; serieB && i < 4; ++i)
-            t.Club(serieB->promoted[i], 7, 44 + kLineStep * i);
+            t.Club(serieB->promoted[i], 7, 44 + kLegendLineStep * i);
         for (int i = 0; serieB && i < 4; ++i)
-            t.Club(serieB->relegated[i], 138, 44 + kLineStep * i);
+            t.Club(serieB->relegated[i], 138, 44 + kLegendLineStep * i);
         break;
     }
     case EKind::Segunda: {
@@ -228,9 +222,9 @@ std::vector<CLegendText> CSpanishItalianLegend::Texts() const
         segunda->GetThirdAndPlayOff(up[2], playOff);
         segunda->GetRelegatedFour(down[0], down[1], down[2], down[3]);
         for (int i = 0; i < 3; ++i)
-            t.Club(up[i], 7, 44 + kLineStep * i);
+            t.Club(up[i], 7, 44 + kLegendLineStep * i);
         for (int i = 0; i < 4; ++i)
-            t.Club(down[i], 138, 44 + kLineStep * i);
+            t.Club(down[i], 138, 44 + kLegendLineStep * i);
         break;
     }
     case EKind::SerieC1: {
@@ -238,17 +232,17 @@ std::vector<CLegendText> CSpanishItalianLegend::Texts() const
         const bool groupA = IsGroupA(*competition);
         const int x = groupA ? 7 : 138;
         for (const int left : groupA ? std::initializer_list<int>{38, 323} : std::initializer_list<int>{160, 445})
-            t.Add(CRectangulo(left, 4, left + 60, 22), title, "Quillon8", kTitleColour);
-        t.Add(CRectangulo(7, 26, 123, 41), "PROMOTED", "helneb10", kBlack);
-        t.Add(CRectangulo(138, 26, 254, 41), "PROMOTED", "helneb10", kBlack);
+            t.Add(CRectangulo(left, 4, left + 60, 22), title, "Quillon8", kLegendTitleColour);
+        t.Add(CRectangulo(7, 26, 123, 41), "PROMOTED", "helneb10", kLegendBlack);
+        t.Add(CRectangulo(138, 26, 254, 41), "PROMOTED", "helneb10", kLegendBlack);
         auto* c1 = dynamic_cast<CSerieC1Group*>(competition);
         if (!c1)
             break;
         t.Club(c1->groupWinner, x, 44, "helneb10");
-        t.Club(c1->playOffWinner, x, 44 + kLineStep, "helneb10");
-        t.Add(At(x + kHalf, 26, kNameWidth, kNameHeight), "ITALIAN CUP", "helneb10", kBlack);
+        t.Club(c1->playOffWinner, x, 44 + kLegendLineStep, "helneb10");
+        t.Add(At(x + kHalf, 26, kLegendNameWidth, kLegendNameHeight), "ITALIAN CUP", "helneb10", kLegendBlack);
         for (int i = 0; i < CSerieC1Group::kTopPlaces; ++i)
-            t.Club(c1->topFive[i], x + kHalf, 44 + kLineStep * i, "helncb12", kBlack);
+            t.Club(c1->topFive[i], x + kHalf, 44 + kLegendLineStep * i, "helncb12", kLegendBlack);
         break;
     }
     case EKind::SegundaB: {
@@ -258,14 +252,15 @@ std::vector<CLegendText> CSpanishItalianLegend::Texts() const
         const int titleX = half + (left ? 38 : 160), columnX = half + (left ? 7 : 138);
         char name[64] = "";
         const char* groupName = segundaB ? segundaB->GetGroupName(0, name, sizeof name) : nullptr;
-        t.Add(CRectangulo(titleX, 4, titleX + 65, 22), UpperLegendText(groupName ? groupName : ""), "helneb11", kTitleColour);
-        t.Add(CRectangulo(columnX, 26, columnX + kNameWidth, 41), "PROMOTED", "helneb10", kBlack);
+        t.Add(CRectangulo(titleX, 4, titleX + 65, 22), UpperLegendText(groupName ? groupName : ""), "helneb11",
+              kLegendTitleColour);
+        t.Add(CRectangulo(columnX, 26, columnX + kLegendNameWidth, 41), "PROMOTED", "helneb10", kLegendBlack);
         if (!segundaB)
             break;
         int line = 0;
         for (const uint16_t club : segundaB->Owner().promoted)
             if (club != 0 && segundaB->TakesPart(club))
-                t.Club(club, columnX, 44 + kLineStep * line++);
+                t.Club(club, columnX, 44 + kLegendLineStep * line++);
         break;
     }
     }

@@ -425,7 +425,9 @@ TEST_F(SpanishItalianTables, TheSeasonEndLegendsComeWithTheDecidedPlaces)
         serieA->holderPlace = serieA->relegated[0];
     const Case cases[] = {
         {{kSerieA, 0}, 570, 145, {},
-         {{{5, 44}, serieA->europeanCupPlaces[0]}, {{5, 116}, serieA->holderPlace}, {{138, 80}, serieA->trophyPlaces[2]},
+         {{{5, 44}, serieA->europeanCupPlaces[0]},
+          {{5, 116}, serieA->holderPlace},
+          {{138, 80}, serieA->trophyPlaces[2]},
           {{269, 98}, serieA->relegated[3]}}},
         {{kSerieB, 0}, 423, 144, {{0, {0, 0}}},
          {{{7, 98}, serieB->promoted[3]}, {{138, 44}, serieB->relegated[0]}}},
