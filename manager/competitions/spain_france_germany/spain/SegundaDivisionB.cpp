@@ -357,11 +357,6 @@ uint32_t ClampedGroup(uint32_t group, int count)
 }
 } // namespace
 
-CCompetitionScreen* CSegundaDivisionB::CreateScreen(uint32_t group)
-{
-    return CGroupCompetition::CreateScreen(ClampedGroup(group, GetGroupCount()));
-}
-
 CLeagueTablesScreen* CSegundaDivisionB::CreateTablesScreen(uint32_t group)
 {
     return CGroupCompetition::CreateTablesScreen(ClampedGroup(group, GetGroupCount()));

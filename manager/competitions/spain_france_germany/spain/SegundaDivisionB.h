@@ -86,9 +86,8 @@ public:
     const char* GetRoundUnitName(uint32_t unused) const override;
     const char* GetRoundUnitPluralName(uint32_t unused) const override;
     void AppendStatus(char* text, uint32_t a, uint32_t b) override;
-    // A group's menu and tables: a group below 0 is the first, one past the
-    // last the last.
-    CCompetitionScreen* CreateScreen(uint32_t group) override;
+    // A group's tables: a group below 0 is the first, one past the last the
+    // last.
     CLeagueTablesScreen* CreateTablesScreen(uint32_t group) override;
 
     CSegundaBGroup& Group(int g) const { return *static_cast<CSegundaBGroup*>(groups.items[g]); }
