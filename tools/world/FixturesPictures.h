@@ -64,7 +64,7 @@ inline Picture Arrow(int direction, uint32_t top, uint32_t bottom)
     for (int y = 3; y < kArrowHeight - 3; ++y) {
         const int reach = 10 - std::abs(y - mid) * 10 / (mid - 2);
         for (int k = 0; k <= reach; ++k) {
-            const int x = direction < 0 ? 8 + k : kArrowWidth - 9 - k;
+            const int x = direction < 0 ? kArrowWidth - 9 - k : 8 + k;
             p.At(x, y) = 0xF4F8FC;
         }
     }
@@ -127,10 +127,35 @@ inline Picture DialogBackground()
 {
     constexpr int w = 509, h = 157;
     Picture p = art::PanelPicture(w, h, art::kSteelPanel);
-    art::Fill(p, {70, 20, 435, 52}, 0x6A7C90, 0x3A4858, art::Texture::Plain);
-    art::Fill(p, {70, 58, 435, 101}, 0x6A7C90, 0x3A4858, art::Texture::Plain);
+    art::Fill(p, {70, 20, 435, 52}, 0xE4ECF4, 0xB8C8D8, art::Texture::Plain);
+    art::Fill(p, {70, 58, 435, 101}, 0xE4ECF4, 0xB8C8D8, art::Texture::Plain);
     art::Bevel(p, {70, 20, 435, 52}, 1);
     art::Bevel(p, {70, 58, 435, 101}, 1);
+    return p;
+}
+
+// The fixtures screen's background (drawn 52 pixels down the screen): the
+// frame's steel with a paper board under the months and the legend, and
+// light strips where today's match and the next four are written.
+inline Picture FixturesBackground()
+{
+    constexpr int w = frame::kBackgroundWidth, h = frame::kBackgroundHeight, top = 52;
+    const uint32_t tint = 0x1A2838 + 33 % 7 * 0x030204u;
+    Picture p(w, h, 0);
+    art::Fill(p, {0, 0, w, h}, art::Shade(tint, 40), tint, art::Texture::Steel);
+    auto board = [&p](art::Box b, uint32_t upper, uint32_t lower) {
+        art::Fill(p, b, upper, lower, art::Texture::Plain);
+        art::Bevel(p, b, 2);
+    };
+    board({70, 90 - top, 545, 272 - top}, 0xF2EEE2, 0xD8D2C0);
+    for (int panel : {95, 335})
+        board({panel, 126 - top, panel + 180, 228 - top}, 0xFFFFFF, 0xECE8DC);
+    board({128, 286 - top, 474, 312 - top}, 0xE4ECF4, 0xB8C8D8);
+    board({128, 322 - top, 474, 364 - top}, 0xE4ECF4, 0xB8C8D8);
+    for (int i = 0; i < 4; ++i) {
+        const int y = 404 + 41 * i - top;
+        board({108, y - 2, 446, y + 35}, 0xE4ECF4, 0xB8C8D8);
+    }
     return p;
 }
 
@@ -142,7 +167,7 @@ inline bool WriteFixturesPictures()
 {
     using namespace fixtures;
     bool ok = true;
-    for (const char* folder : {"graficos", "graficos\\calendario", "graficos\\calendario\\selec_fecha", "Graficos\\copas",
+    for (const char* folder : {"graficos", "graficos\\fondos", "graficos\\calendario", "graficos\\calendario\\selec_fecha", "Graficos\\copas",
                                "Graficos\\copas\\calendario", "Graficos\\copas\\calendario\\normales",
                                "Graficos\\copas\\calendario\\mini", "ayuda"})
         if (!plat::DirectoryExists(folder) && !plat::CreateDirectory(folder))
@@ -163,6 +188,7 @@ inline bool WriteFixturesPictures()
     ok = frame::WriteBmp(at + "cuadro_fecha2.bmp", DateSheet(0x7A1E24)) && ok;
     ok = frame::WriteBmp(at + "cuadro_fecha3.bmp", DateSheet(0x1E3462)) && ok;
     ok = frame::WriteJpeg(at + "selec_fecha\\sel_fecha.jpg", DialogBackground()) && ok;
+    ok = frame::WriteJpeg("graficos\\fondos\\fondo33.jpg", FixturesBackground()) && ok;
 
     const std::string pending = "Graficos\\copas\\calendario\\normales\\sorteo calendario";
     ok = frame::WriteBmp(pending + ".bmp", PendingDraw()) && ok;
