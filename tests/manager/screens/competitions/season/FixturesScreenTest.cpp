@@ -14,11 +14,15 @@
 #include "manager/app/ScreenFrameFixture.h"
 #include "manager/app/ScreenFactory.h"
 #include "manager/club/HumanManager.h"
+#include "manager/club/ManagerMessage.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/TestCompetition.h"
+#include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/season/FixturesScreen.h"
+#include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "tools/world/HeadlessCareer.h"
 #include "tools/world/Load.h"
 
 namespace {
@@ -344,6 +348,48 @@ TEST_F(FixturesScreenTest, TheMonthsShowTheClubsMatchesInTheirCompetitionsColour
     }});
 }
 
+// The cell painted alone on grey: the pixel at a point.
+uint32_t PaintedAt(CCalendarDayButton& cell, int x, int y)
+{
+    CPxlDrawContext ctx;
+    EXPECT_TRUE(ctx.Create(cell.Width(), cell.Height(), 32, 0, kNoColorKey));
+    ctx.FillRect(cell.CliRect(), CColor(90, 90, 90));
+    ctx.SetFont(cell.Font());
+    cell.PaintWindow(ctx);
+    return ctx.GetPixel(x, y) & 0xFFFFFF;
+}
+
+TEST_F(FixturesScreenTest, UnderThePointerAMatchDayIsFramedAndAFilledDaySounds)
+{
+    Season();
+    FromTheMenu({[&](CPxlWindow& w) {
+        CFixturesScreen& s = Fixtures(w);
+        const uint32_t grey = Rgb(CColor(90, 90, 90)), red = Rgb(CColor(210, 0, 0));
+        CCalendarDayButton& now = *Cell(s, gCurrentDate);
+        CCalendarDayButton& free = *Cell(s, CGameDate(2, 9, 1999));
+        // The cell is 21 x 19: the day's 17 x 15 grown by 2.
+        EXPECT_EQ(now.Width(), 21);
+        EXPECT_EQ(now.Height(), 19);
+        EXPECT_EQ(PaintedAt(now, 0, 0), red);
+        EXPECT_EQ(PaintedAt(now, 1, 1), red);
+        EXPECT_EQ(PaintedAt(now, 2, 2), shield->Colour(0));
+        EXPECT_EQ(PaintedAt(free, 0, 0), grey);
+        EXPECT_EQ(PaintedAt(free, 2, 2), grey);
+
+        const size_t before = Codes(25).size();
+        free.PxlEvMouseIn(CPunto(5, 5), 0);
+        EXPECT_EQ(Codes(25).size(), before);
+        EXPECT_EQ(PaintedAt(free, 0, 0), grey); // no match: no frame over it
+        free.PxlEvMouseOut(CPunto(-1, -1), 0);
+        now.PxlEvMouseIn(CPunto(5, 5), 0);
+        EXPECT_EQ(Codes(25).size(), before + 1);
+        EXPECT_EQ(PaintedAt(now, 0, 0), 0u); // the black hover frame instead of the red one
+        now.PxlEvMouseOut(CPunto(-1, -1), 0);
+        EXPECT_EQ(PaintedAt(now, 0, 0), red);
+        Click(s.returnButton);
+    }});
+}
+
 TEST_F(FixturesScreenTest, TheArrowsStopAtTheSeasonsFirstAndLastMonths)
 {
     Season();
@@ -487,6 +533,63 @@ TEST_F(FixturesScreenTest, AMatchDayOpensMatchDateUntilOkAndAFreeDayNothing)
     EXPECT_EQ(dashWidth, 307);
     EXPECT_FALSE(awayFlag);
     EXPECT_FALSE(awayBadge);
+}
+
+} // namespace
+
+namespace {
+
+// A career of the sample world with every country's full leagues.
+class FixturesPictures : public ScreenFrameFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        ScreenFrameFixture::SetUpTestSuite();
+        world::LoadTables();
+        ASSERT_TRUE(gMessageTemplates.Load());
+    }
+    static void TearDownTestSuite()
+    {
+        gMessageTemplates.Free();
+        world::FreeTables();
+        ScreenFrameFixture::TearDownTestSuite();
+    }
+    void TearDown() override
+    {
+        run.career.EndCareer();
+        ScreenFrameFixture::TearDown();
+    }
+    world::CHeadlessCareer run;
+};
+
+std::string MaskOf(const std::string& picture) { return picture.substr(0, picture.size() - 4) + "_alpha.bmp"; }
+
+TEST_F(FixturesPictures, EveryCompetitionsCalendarPictureAndTheScreensOwnAreInTheSampleWorld)
+{
+    ASSERT_TRUE(run.Start(7, kClub, [] { optFullLeagues = 1; }));
+    ASSERT_GT(gRegistry->Count(), 10);
+    int named = 0;
+    for (int i = 0; i < gRegistry->Count(); ++i) {
+        // The awards name none: the screen then shows no picture.
+        const char* path = gRegistry->GetAt(static_cast<uint32_t>(i))->GetCalendarPicturePath(0);
+        if (!path || !path[0])
+            continue;
+        ++named;
+        EXPECT_TRUE(CMvFile::ExisteFichero(path)) << path;
+        EXPECT_TRUE(CMvFile::ExisteFichero(MaskOf(path).c_str())) << path;
+    }
+    EXPECT_GT(named, 10);
+    for (const char* own :
+         {"graficos\\calendario\\fle_cal01_on.bmp", "graficos\\calendario\\fle_cal01_mouse.bmp",
+          "graficos\\calendario\\fle_cal01_off.bmp", "graficos\\calendario\\fle_cal01_alpha.bmp",
+          "graficos\\calendario\\fle_cal02_on.bmp", "graficos\\calendario\\fle_cal02_mouse.bmp",
+          "graficos\\calendario\\fle_cal02_off.bmp", "graficos\\calendario\\fle_cal02_alpha.bmp",
+          "graficos\\calendario\\cuadro_fecha1.bmp", "graficos\\calendario\\cuadro_fecha2.bmp",
+          "graficos\\calendario\\cuadro_fecha3.bmp", "graficos\\calendario\\selec_fecha\\sel_fecha.jpg",
+          "Graficos\\copas\\calendario\\normales\\sorteo calendario.bmp",
+          "Graficos\\copas\\calendario\\normales\\sorteo calendario_alpha.bmp", "ayuda\\calendario.htm",
+          "graficos\\fondos\\fondo33.jpg"})
+        EXPECT_TRUE(CMvFile::ExisteFichero(own)) << own;
 }
 
 } // namespace
