@@ -58,6 +58,16 @@ bool CreateBadge(CPxlWindow& badge, CPxlWindow* parent, CPxlSurface* picture, CP
     return true;
 }
 
+bool CreateFlag(CPxlWindow& frame, CPxlWindow& flag, CPxlWindow* strip, int x, uint8_t country, uint32_t flagStyle)
+{
+    if (!frame.Create(strip, Box(x, 0, 32, 22), "", 0, 0, kUnset, kUnset) ||
+        !flag.Create(strip, Box(x + 1, 1, 30, 20), "", flagStyle, 0, kUnset, kUnset))
+        return false;
+    if (CPxlSurface* picture = gCountryTable.GetFlag(country))
+        flag.SetImage(*picture, 0, 0, 50, 0);
+    return true;
+}
+
 // ---- the day cell ------------------------------------------------------------------------
 
 bool CCalendarDayButton::Create(CPxlWindow* parent, const CRectangulo& rect, const char* text, uint32_t style,
@@ -202,13 +212,12 @@ bool CMatchDateDialog::Create(CPxlWindow* parent, uint16_t teamId, CGameDate dat
     competitionName.AddStyle(kWsAntiAlias);
 
     const char* calendar = competition->GetCalendarPicturePath(0);
-    const char* pending = "Graficos\\copas\\calendario\\normales\\sorteo calendario.bmp";
     if (!leftPicture.Create(&competitionStrip, Box(2, 0, 29, 33), "", 0x800, 0, kUnset, kUnset) ||
         !rightPicture.Create(&competitionStrip, Box(317, 0, 29, 33), "", 0x800, 0, kUnset, kUnset))
         return false;
-    if (const char* left = home ? calendar : pending; left && left[0])
+    if (const char* left = home ? calendar : kPendingDrawPicture; left && left[0])
         leftPicture.SetImage(left, 0, 0x40, 50, 0);
-    if (const char* right = away ? calendar : pending; right && right[0])
+    if (const char* right = away ? calendar : kPendingDrawPicture; right && right[0])
         rightPicture.SetImage(right, 0, 0x40, 50, 0);
 
     struct Side {
@@ -226,11 +235,8 @@ bool CMatchDateDialog::Create(CPxlWindow* parent, uint16_t teamId, CGameDate dat
         const uint8_t country = team ? team->country : 0;
         if (country == 0)
             continue;
-        if (!s.frame.Create(&teamsStrip, Box(s.frameX, 0, 32, 22), "", 0, 0, kUnset, kUnset) ||
-            !s.flag.Create(&teamsStrip, Box(s.frameX + 1, 1, 30, 20), "", 0x800, 0, kUnset, kUnset))
+        if (!CreateFlag(s.frame, s.flag, &teamsStrip, s.frameX, country, 0x800))
             return false;
-        if (CPxlSurface* flag = gCountryTable.GetFlag(country))
-            s.flag.SetImage(*flag, 0, 0, 50, 0);
     }
     for (const Side& s : sides) {
         CTeam* team = s.team ? gTeamTable.FindById(s.team) : nullptr;

@@ -19,6 +19,8 @@ class CFixturesScreen;
 // "No fill": the same word as white, so a white fill is no fill.
 inline constexpr uint32_t kNoFill = 0xFFFFFF;
 inline constexpr uint32_t kNoFrame = 0xFFFFFFFFu;
+// The opponent still to be drawn.
+inline constexpr const char* kPendingDrawPicture = "Graficos\\copas\\calendario\\normales\\sorteo calendario.bmp";
 
 // ---- the rules, apart from the windows -------------------------------------------
 
@@ -81,6 +83,10 @@ void SetUpperText(CPxlWindow& label);
 // shadow bytes `shadowStep` and 0x80.
 bool CreateBadge(CPxlWindow& badge, CPxlWindow* parent, CPxlSurface* picture, CPunto centre, uint16_t flags,
                  uint8_t shadowStep);
+
+// A country's flag (30 x 20, in the flag's style) in its 32 x 22 frame at x
+// of a teams strip.
+bool CreateFlag(CPxlWindow& frame, CPxlWindow& flag, CPxlWindow* strip, int x, uint8_t country, uint32_t flagStyle);
 
 // The first competition of the registry that has the team playing on the
 // day; null when none. The record may be null (a tie not drawn yet).

@@ -13,7 +13,6 @@ namespace {
 
 const CColor kUnset(0xFFFFFFFFu);
 const CColor kBlack(0, 0, 0), kWhite(255, 255, 255), kBadgeBack(220, 220, 220);
-constexpr const char* kPendingDraw = "Graficos\\copas\\calendario\\normales\\sorteo calendario.bmp";
 constexpr uint16_t kSpain = 22;
 
 CRectangulo Box(int x, int y, int w, int h) { return CRectangulo(x, y, x + w, y + h); }
@@ -233,11 +232,8 @@ bool CFixturesScreen::BuildTodaysMatch(CPxlWindow* parent)
     const Side sides[2] = {{home, homeFlagFrame, homeFlag, homeBadge, 3, CPunto(31, 41)},
                            {away, awayFlagFrame, awayFlag, awayBadge, 309, CPunto(440, 41)}};
     for (const Side& s : sides) {
-        if (!s.frame.Create(&teamsStrip, Box(s.frameX, 0, 32, 22), "", 0, 0, kUnset, kUnset) ||
-            !s.flag.Create(&teamsStrip, Box(s.frameX + 1, 1, 30, 20), "", 0, 0, kUnset, kUnset))
+        if (!CreateFlag(s.frame, s.flag, &teamsStrip, s.frameX, s.team ? s.team->country : 0, 0))
             return false;
-        if (CPxlSurface* flag = s.team ? gCountryTable.GetFlag(s.team->country) : nullptr)
-            s.flag.SetImage(*flag, 0, 0, 50, 0);
     }
     for (const Side& s : sides)
         if (!CreateBadge(s.badge, &bannerPanel, s.team ? s.team->GetMiniBadge() : nullptr, s.badgeAt, 0x10, 0x20))
@@ -297,7 +293,7 @@ bool CFixturesScreen::BuildCard(int i, const CUpcomingEntry& entry)
         } else if (s.team == 0) {
             if (!s.badge.Create(&s.frame, Box(0, 0, 31, 31), "", 0x800, 0, kBlack, kBadgeBack))
                 return false;
-            s.badge.SetImage(kPendingDraw, 0, 0x40, 50, 0);
+            s.badge.SetImage(kPendingDrawPicture, 0, 0x40, 50, 0);
         }
     }
 
