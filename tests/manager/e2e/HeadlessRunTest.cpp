@@ -514,6 +514,49 @@ TEST_F(HeadlessRun, TheFinanceScreenShowsTheIncomeOfTheSeasonAndReturnGoesBack)
     }
 }
 
+// The road to the first manager menu (14 July 1999), FOLLOW-UP's FIXTURES,
+// a click at the first point (the next-month arrow, or a place where nothing
+// is), a click at the second (the club's friendly on Monday 19 July, or
+// Friday 16 July without a match), OK of MATCH DATE, RETURN; then QUIT and EXIT.
+std::string FixturesRoad(const char* arrowClick, const char* dayClick)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    return road + "wait 2000\nclick 703 101\nwait 300\nclick 720 318\nwait 800\nclick " + arrowClick +
+           "\nwait 300\nclick " + dayClick + "\nwait 800\nclick 490 350\nwait 500\nclick 717 579\nwait 800\n"
+           "click 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+}
+
+TEST_F(HeadlessRun, TheFixturesOpenFromFollowUpAndAMatchDayOpensItsDateUntilOk)
+{
+    constexpr const char* kNowhere = "300 40";
+    constexpr const char* kMatchDay = "137 190";
+    constexpr const char* kFreeDay = "238 172";
+    ForgetOptions();
+    const RunResult match = Run(FixturesRoad(kNowhere, kMatchDay));
+    EXPECT_EQ(match.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(match.log);
+    // MATCH DATE is no screen of its own, and RETURN after its OK goes back.
+    const std::vector<std::string> screens = Starting(match.log, "screen ");
+    const std::vector<std::string> visit = {"911", "922", "911"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), visit.begin(), visit.end()), screens.end());
+
+    // The match day's click changes the picture where a free day's does not;
+    // the next-month arrow changes it too.
+    ForgetOptions();
+    const RunResult free = Run(FixturesRoad(kNowhere, kFreeDay));
+    ForgetOptions();
+    const RunResult nextMonth = Run(FixturesRoad("518 206", kFreeDay));
+    for (const auto& [a, b] : {std::pair{&match, &free}, std::pair{&nextMonth, &free}}) {
+        const size_t n = Parting(a->log, b->log);
+        ASSERT_LT(n, a->log.size());
+        EXPECT_EQ(a->log[n].rfind("present ", 0), 0u) << a->log[n];
+        const auto shown = std::find(a->log.begin(), a->log.begin() + static_cast<long>(n), "screen 922");
+        EXPECT_NE(shown, a->log.begin() + static_cast<long>(n));
+    }
+    EXPECT_EQ(Starting(free.log, "screen "), screens);
+}
+
 // Windowed, the close message ends the program as EXIT does; in full screen
 // it would do nothing.
 TEST_F(HeadlessRun, AnEmptyScriptClosesTheWindowAtTheMainMenu)
