@@ -43,6 +43,7 @@
 #include "tools/world/Models3D.h"
 #include "tools/world/Names.h"
 #include "tools/world/NewsPictures.h"
+#include "tools/world/OfferPictures.h"
 #include "tools/world/PictureFiles.h"
 #include "tools/world/PlayerCardPictures.h"
 #include "tools/world/ShellPictures.h"
@@ -152,6 +153,7 @@ public:
         ok = WriteNewsPictures() && ok;
         ok = WriteMatchDayPictures() && ok;
         ok = card::WritePlayerCardPictures() && ok;
+        ok = offers::WriteOfferPictures() && ok;
         ok = WriteTeamScreenPictures() && ok;
         ok = WriteMarkingPictures() && ok;
         ok = WriteCompetitionPictures() && ok;

@@ -408,7 +408,7 @@ void CTransferOfferPage::CreateClubPart(bool fresh)
                                   smallMask, smallOn, smallMask);
     titleLabel.Create(this, CRectangulo(100, 2, 160, 13), "TEAM OFFER", kBlack);
     offerLabel.Create(this, 226, 14, "OFFER", &lines[0], &lineMasks[0], kBlack);
-    feePanel.Create(this, 224, 26, 2, "", 0, 0, kBlack);
+    feePanel.Create(this, 224, 26, 2, "", 0, 0, kCashText);
     feePanel.SetFont("helcb11");
     feePanel.spinner.SetFont("helcb11");
     feePanel.Setup(100000, 1, 1.0f);

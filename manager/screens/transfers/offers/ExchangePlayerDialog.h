@@ -23,7 +23,9 @@ class CExchangePlayerDialog : public CPlayerListScreen {
 
 public:
     static constexpr int kRows = 12;
-    enum : uint32_t { kFirstRowId = 901, kCancelId = 902, kDeleteId = 905, kScrollId = 1550 };
+    // The rows have ids of their own: numbered from 901 the second and the
+    // fifth would share CANCEL's and DELETE's.
+    enum : uint32_t { kFirstRowId = 1560, kCancelId = 902, kDeleteId = 905, kScrollId = 1550 };
 
     using CPlayerListScreen::Create;
     bool Create(CPxlWindow* parent, CTeam* listed, uint32_t previous, uint32_t excluded, bool noForeign,
