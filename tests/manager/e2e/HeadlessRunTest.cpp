@@ -353,6 +353,69 @@ click 570 590
     EXPECT_NE(std::search(screens.begin(), screens.end(), road.begin(), road.end()), screens.end());
 }
 
+// The card of an own player: MARKET, RENEW and OFFER file new terms; the
+// box closes by itself and the card stays until RETURN. Ticking "Scoring
+// bonus" on the page changes what is shown, unticking brings it back.
+TEST_F(HeadlessRun, TheCardRenewsAnOwnPlayersContractAndStaysOpen)
+{
+    ForgetOptions();
+    const RunResult r = Run(R"(wait 400
+click 500 488
+wait 500
+text Alex
+click 167 429
+wait 300
+click 768 579
+wait 2000
+click 751 150
+wait 300
+click 720 333
+wait 800
+click 100 127
+wait 800
+click 250 565
+wait 300
+click 250 533
+wait 500
+click 159 516
+wait 3500
+click 330 477
+wait 300
+click 330 477
+wait 300
+click 330 477
+wait 300
+click 330 477
+wait 300
+click 717 579
+wait 800
+click 619 563
+wait 300
+key y
+wait 300
+click 570 590
+)");
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    // From the card to RETURN: the box, and no other screen.
+    auto card = std::find(r.log.begin(), r.log.end(), "screen 955");
+    ASSERT_NE(card, r.log.end());
+    auto next = std::find_if(card + 1, r.log.end(), [](const std::string& l) { return l.rfind("screen ", 0) == 0; });
+    EXPECT_NE(std::find(card, next, "game box The offer has been made. = 1"), next);
+    EXPECT_NE(next, r.log.end());
+    // Each click on the box presents the box with its panel, at (278, 472):
+    // ticked, unticked, ticked, unticked.
+    auto box = std::find(card, next, "game box The offer has been made. = 1");
+    std::vector<std::string> boxArea;
+    for (auto it = box; it != next; ++it)
+        if (it->rfind("present 278 472 ", 0) == 0)
+            boxArea.push_back(*it);
+    ASSERT_EQ(boxArea.size(), 4u);
+    EXPECT_NE(boxArea[0], boxArea[1]);
+    EXPECT_EQ(boxArea[0], boxArea[2]);
+    EXPECT_EQ(boxArea[1], boxArea[3]);
+}
+
 // The road to the first manager menu, then the TRAINER tab's LINE-UP,
 // a click at the point given (RATING, or a place where nothing is), the
 // tab's TACTICS, RETURN and C; then QUIT and EXIT.
