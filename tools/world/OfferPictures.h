@@ -31,7 +31,7 @@ struct BarFile {
 // Light bars read the dark texts the pages write on them.
 inline constexpr BarFile kBars[] = {
     {"Graficos\\FICHAJ\\barra1", 150, 11, 0xDCE8F4, 0x9CB4CC},   // labels
-    {"Graficos\\FICHAJ\\barra1m", 123, 14, 0xFFFFFF, 0xC8D8E8},  // values
+    {"Graficos\\FICHAJ\\barra1m", 123, 12, 0xFFFFFF, 0xC8D8E8},  // values
     {"Graficos\\fichaj\\barra2m", 62, 14, 0xFFFFFF, 0xC8D8E8},   // bonus values
     {"Graficos\\FICHAJ\\barra1c", 236, 12, 0xE8F0F8, 0xB8CCE0},  // clauses
     {"Graficos\\FICHAJ\\barra2c", 163, 12, 0xE8F4EC, 0xB4D4C0},  // bonuses

@@ -146,7 +146,8 @@ CContractPage::CContractPage() { terms.Reset(); }
 
 bool CContractPage::CreatePage(CPxlWindow* parent, const CRectangulo& rect)
 {
-    if (!CPxlWindow::Create(parent, rect, "", 0, 0, CColor(kNoColour), CColor(kNoColour)))
+    // The card's background shows through the page and its panels.
+    if (!CPxlWindow::Create(parent, rect, "", kWsTransparent, 0, CColor(kNoColour), CColor(kNoColour)))
         return false;
     SetFont("helcb11");
     return true;
@@ -200,7 +201,7 @@ void CContractPage::CreateTermsPart(const Layout& at, bool choice, uintptr_t off
         l.Create(this, p.x, p.y, text, &labelBar, &labelBarMask, kLabelText);
     };
     auto panel = [&](CValuePanel& v, CPunto p, int kind, int32_t maximum, uint32_t mode, double shown) {
-        v.Create(this, p.x, p.y, kind, "", 0, 0, kLabelText);
+        v.Create(this, p.x, p.y, kind, "", kWsTransparent, 0, kLabelText);
         v.SetFont("helcb11");
         v.spinner.SetFont("helcb11");
         v.Setup(maximum, 1, 1.0f);
@@ -406,9 +407,10 @@ void CTransferOfferPage::CreateClubPart(bool fresh)
     for (int i = 0; i < 2; ++i)
         exchangeButtons[i].Create(this, 594, 13 + 19 * i, "", i == 0 ? kExchange1Id : kExchange2Id, smallOff,
                                   smallMask, smallOn, smallMask);
-    titleLabel.Create(this, CRectangulo(100, 2, 160, 13), "TEAM OFFER", kBlack);
+    // Wide enough for the title's text: the place given is narrower.
+    titleLabel.Create(this, CRectangulo(70, 1, 190, 13), "TEAM OFFER", kBlack);
     offerLabel.Create(this, 226, 14, "OFFER", &lines[0], &lineMasks[0], kBlack);
-    feePanel.Create(this, 224, 26, 2, "", 0, 0, kCashText);
+    feePanel.Create(this, 224, 26, 2, "", kWsTransparent, 0, kCashText);
     feePanel.SetFont("helcb11");
     feePanel.spinner.SetFont("helcb11");
     feePanel.Setup(100000, 1, 1.0f);

@@ -8,7 +8,8 @@
 namespace {
 
 constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint16_t kDarkLevel = 128;
+// Disabled pictures let most of what is behind them through.
+constexpr uint16_t kDarkLevel = 90;
 constexpr uint32_t kTopAligned = 0x100;
 const CColor kGreyText(180, 180, 180);
 const CColor kWhite(255, 255, 255);
