@@ -3,6 +3,7 @@
 // choice of the players offered in exchange.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,22 @@ TEST_F(ContractOffersTest, YearsArrowsAndTheMatchesToRenewal)
     EXPECT_EQ(matches.Number(), 50);
     Times(60, matches.left);
     EXPECT_EQ(matches.Number(), 1);
+
+    // Typed counts: digits only, at most nine, held within 1-50.
+    auto type = [&](const char* keys) {
+        CValueSpinner& field = matches.spinner;
+        EXPECT_TRUE(field.SetKeyboardFocus());
+        field.SetText("", false);
+        field.caret = 0;
+        for (const char* c = keys; *c; ++c)
+            field.PxlEvChar(static_cast<uint8_t>(*c), 1);
+        EXPECT_LE(std::strlen(field.GetText()), 9u);
+        EXPECT_TRUE(card->SetKeyboardFocus());
+        return field.value;
+    };
+    EXPECT_EQ(type("0"), 1);
+    EXPECT_EQ(type("3x7"), 37);
+    EXPECT_EQ(type("1234567890123"), 50);
 
     // A money bonus starts at one million; unticked it shows 0.
     CClauseCheckBox& scoring = page.bonusBoxes[kBonusScoring];
