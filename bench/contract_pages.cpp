@@ -4,74 +4,40 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/HeadlessProgram.h"
-#include "manager/app/CareerScreens.h"
-#include "manager/app/ManagerMainWindow.h"
 #include "manager/app/PlayerInfoHandOver.h"
-#include "manager/club/HumanManager.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
-#include "tools/world/Load.h"
 
 namespace {
 
 constexpr uint32_t kClub = 301;
 constexpr uint32_t kSeller = 302;
-benchmark::State* gState = nullptr;
-bool gTransfer = false;
-
-class PagesApp : public CManagerApp {
-public:
-    class Window : public CManagerMainWindow {
-    public:
-        int Go() override
-        {
-            StartUp();
-            world::LoadTables();
-            gHumanManagers.Resize(1);
-            gHumanManagers.entries.items[0].teamId = kClub;
-            CTeam* club = gTeamTable.FindById(kClub);
-            club->SetHumanManaged(0);
-            for (uint32_t id : {kClub, kSeller}) {
-                CTeam* t = gTeamTable.FindById(id);
-                for (int i = 0; i < t->squad.count; ++i) {
-                    t->squad.items[i]->contract.teamId = static_cast<uint16_t>(id);
-                    t->squad.items[i]->contract.years = 3;
-                    t->squad.items[i]->contract.yearsLeft = 1;
-                }
-            }
-            gInManagerTurn = true;
-            CTeam* seller = gTeamTable.FindById(kSeller);
-            gPlayerInfoHandOver.player = gTransfer ? seller->squad.items[0] : club->squad.items[0];
-            gPlayerInfoHandOver.flags[0] = 1;
-            gPlayerInfoHandOver.flags[1] = gTransfer ? 0 : 1;
-            auto* card = static_cast<CPlayerInfoScreen*>(CreateScreen(CPlayerInfoScreen::kScreenId, club, 0));
-            DoUpdate();
-            for (auto _ : *gState) {
-                card->OpenContractPage(card->marketMenu);
-                DoUpdate();
-            }
-            delete card;
-            gInManagerTurn = false;
-            club->SetHumanManaged(kComputerManaged);
-            gHumanManagers.Clear();
-            world::FreeTables();
-            ShutDown();
-            return 1;
-        }
-    };
-    CPxlMainWindow* CreateMainWindow() override { return new Window; }
-};
 
 void OpenPage(benchmark::State& state, bool transfer)
 {
-    gState = &state;
-    gTransfer = transfer;
-    CPxlWindow::EnableOpenModes(false);
-    PagesApp app;
-    RunHeadlessProgram(state, "bench_contract_pages", app);
-    CPxlWindow::EnableOpenModes(true);
-    gState = nullptr;
+    RunInHumanClubTurn(state, "bench_contract_pages", kClub,
+                       [transfer](CManagerMainWindow& main, CTeam& club, benchmark::State& st) {
+                           CTeam* seller = gTeamTable.FindById(kSeller);
+                           for (CTeam* t : {&club, seller})
+                               for (int i = 0; i < t->squad.count; ++i) {
+                                   CPlayer* p = t->squad.items[i];
+                                   p->contract.teamId = static_cast<uint16_t>(t->id);
+                                   p->contract.years = 3;
+                                   p->contract.yearsLeft = 1;
+                               }
+                           gPlayerInfoHandOver.player = transfer ? seller->squad.items[0] : club.squad.items[0];
+                           gPlayerInfoHandOver.flags[0] = 1;
+                           gPlayerInfoHandOver.flags[1] = transfer ? 0 : 1;
+                           auto* card =
+                               static_cast<CPlayerInfoScreen*>(main.CreateScreen(CPlayerInfoScreen::kScreenId, &club, 0));
+                           main.UpdateAll();
+                           for (auto _ : st) {
+                               card->OpenContractPage(card->marketMenu);
+                               main.UpdateAll();
+                           }
+                           delete card;
+                       });
 }
 
 void OpenRenewalPage(benchmark::State& state) { OpenPage(state, false); }

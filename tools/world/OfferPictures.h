@@ -115,11 +115,7 @@ inline bool WriteOfferPictures()
         ok = WriteBmp(stem + (up ? "_On.bmp" : "_on.bmp"), Bar(kRowWidth, kRowHeight, 0xFFF4C8, 0xE8C878)) && ok;
         ok = WriteBmp(stem + "_off.bmp", Bar(kRowWidth, kRowHeight, 0xF2F4F8, 0xC8D2DE)) && ok;
         ok = WriteMask(stem + "_alpha.bmp", kRowWidth, kRowHeight,
-                       [up](int x, int y) {
-                           const int edge = up ? y : kRowHeight - 1 - y;
-                           const bool corner = edge < 3 && (x < 3 - edge || x >= kRowWidth - 3 + edge);
-                           return corner ? 0 : 255;
-                       }) &&
+                       [up](int x, int y) { return card::CutCorners(x, y, kRowWidth, kRowHeight, up); }) &&
              ok;
     }
     return ok;

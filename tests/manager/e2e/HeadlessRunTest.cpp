@@ -319,12 +319,9 @@ size_t Parting(const std::vector<std::string>& a, const std::vector<std::string>
     return n;
 }
 
-// The MARKET tab's SQUAD entry shows the squad table; a row opens the
-// player's card and RETURN goes back to the table.
-TEST_F(HeadlessRun, TheSquadTableOpensAPlayersCardAndReturnGoesBack)
-{
-    ForgetOptions();
-    const RunResult r = Run(R"(wait 400
+// A new career to the first manager menu, the MARKET tab's SQUAD and the
+// card of the table's first player.
+constexpr const char* kToTheFirstPlayersCard = R"(wait 400
 click 500 488
 wait 500
 text Alex
@@ -338,7 +335,14 @@ click 720 333
 wait 800
 click 100 127
 wait 800
-click 717 579
+)";
+
+// The MARKET tab's SQUAD entry shows the squad table; a row opens the
+// player's card and RETURN goes back to the table.
+TEST_F(HeadlessRun, TheSquadTableOpensAPlayersCardAndReturnGoesBack)
+{
+    ForgetOptions();
+    const RunResult r = Run(std::string(kToTheFirstPlayersCard) + R"(click 717 579
 wait 800
 click 619 563
 wait 300
@@ -359,21 +363,7 @@ click 570 590
 TEST_F(HeadlessRun, TheCardRenewsAnOwnPlayersContractAndStaysOpen)
 {
     ForgetOptions();
-    const RunResult r = Run(R"(wait 400
-click 500 488
-wait 500
-text Alex
-click 167 429
-wait 300
-click 768 579
-wait 2000
-click 751 150
-wait 300
-click 720 333
-wait 800
-click 100 127
-wait 800
-click 250 565
+    const RunResult r = Run(std::string(kToTheFirstPlayersCard) + R"(click 250 565
 wait 300
 click 250 533
 wait 500
