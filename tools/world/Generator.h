@@ -45,6 +45,7 @@
 #include "tools/world/Models3D.h"
 #include "tools/world/Names.h"
 #include "tools/world/NewsPictures.h"
+#include "tools/world/OfferPictures.h"
 #include "tools/world/PictureFiles.h"
 #include "tools/world/PlayerCardPictures.h"
 #include "tools/world/ShellPictures.h"
@@ -154,6 +155,7 @@ public:
         ok = WriteNewsPictures() && ok;
         ok = WriteMatchDayPictures() && ok;
         ok = card::WritePlayerCardPictures() && ok;
+        ok = offers::WriteOfferPictures() && ok;
         ok = WriteTeamScreenPictures() && ok;
         ok = WriteMarkingPictures() && ok;
         ok = WriteCompetitionPictures() && ok;
