@@ -8,6 +8,8 @@
 #include "manager/screens/competitions/leagues/EnglishLegends.h"
 #include "manager/screens/competitions/leagues/MatchdayLegends.h"
 #include "manager/screens/competitions/leagues/MatchdayTables.h"
+#include "manager/screens/competitions/leagues/SpanishItalianLegends.h"
+#include "manager/screens/competitions/leagues/SpanishItalianTables.h"
 
 namespace {
 
@@ -32,6 +34,12 @@ constexpr LeagueViewEntry kLeagueViews[] = {
     {1004, &CreateEnglishTables, &CreateEnglishLegend},
     {1005, &CreateEnglishTables, &CreateEnglishLegend},
     {1006, &CreateEnglishTables, &CreateEnglishLegend},
+    {1000, &CreateSpanishItalianTables, &CreateSpanishItalianLegend},
+    {1001, &CreateSpanishItalianTables, &CreateSpanishItalianLegend},
+    {1002, &CreateSpanishItalianTables, &CreateSpanishItalianLegend},
+    {1007, &CreateSpanishItalianTables, &CreateSpanishItalianLegend},
+    {1008, &CreateSpanishItalianTables, &CreateSpanishItalianLegend},
+    {1009, &CreateSpanishItalianTables, &CreateSpanishItalianLegend},
     {1010, &CreateMatchdayTables, &CreateMatchdayLegend},
     {1011, &CreateMatchdayTables, &CreateMatchdayLegend},
     {1012, &CreateMatchdayTables, &CreateMatchdayLegend},

@@ -2,23 +2,15 @@
 
 #include <algorithm>
 #include <new>
-#include <string>
 
-#include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/england_italy/EnglishLeagueBase.h"
 #include "manager/competitions/england_italy/PremierLeague.h"
-#include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "pxlkit/core/PxlException.h"
-#include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
-constexpr uint32_t kLight = 0xFFE6E0;  // (255, 230, 224)
-constexpr uint32_t kOrange = 0xFFC479; // (255, 196, 121)
-constexpr uint32_t kValdoriaCup = 5002;
-constexpr uint32_t kCupFinished = 8;
-
-CColor Rgb(uint32_t rgb) { return CColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+constexpr uint32_t kLight = kMarkLight;
+constexpr uint32_t kOrange = kMarkOrange;
 
 constexpr CStandingsCaption kCaptionPlaces[CStandingsCaptions::kCount] = {
     {"POS.", 92, "bot_barr04_off.bmp", true}, {"CLUB", 140, "bot_barr05_off.bmp", true},
@@ -99,8 +91,7 @@ bool CDayTablesScreen::ShowStandings(CPxlDialog* parent, CCompetition* league, u
     panel.SetFont("helcb11");
     if (!captions.Create(panel, kCaptionPlaces))
         return false;
-    for (EMarkIcon icon : {EMarkIcon::EuroCup, EMarkIcon::Trophy, EMarkIcon::Down, EMarkIcon::Up})
-        icons.Load(icon);
+    LoadMarkIcons(icons, iconMasks);
     for (int k = 0; k < rules.markRuns; ++k) {
         const CTableMarkRun& run = rules.marks[k];
         for (int place = run.first; place <= run.last; ++place)
@@ -128,9 +119,8 @@ bool CDayTablesScreen::ShowStandings(CPxlDialog* parent, CCompetition* league, u
 
 bool CDayTablesScreen::AddMark(int place, const char* text, EMarkIcon icon, uint32_t colour, bool noMargin)
 {
-    if (markCount >= kMaxMarks)
-        return false;
-    if (!CreatePlaceMark(marks[markCount], panel, place, text, Rgb(colour), icons, icon, noMargin))
+    if (markCount >= kMaxMarks ||
+        !CreatePlaceMark(marks[markCount], panel, place, text, icon, colour, icons, iconMasks, noMargin))
         return false;
     ++markCount;
     return true;
@@ -138,12 +128,9 @@ bool CDayTablesScreen::AddMark(int place, const char* text, EMarkIcon icon, uint
 
 const CPxlButtonControl* CDayTablesScreen::MarkAt(int place) const
 {
-    for (int i = 0; i < markCount; ++i) {
-        CPunto at(0, 0);
-        marks[i].CliToRel(at);
-        if (marks[i].Created() && at.y == PlaceMarkTop(place))
+    for (int i = 0; i < markCount; ++i)
+        if (IsMarkAt(marks[i], place))
             return &marks[i];
-    }
     return nullptr;
 }
 
@@ -202,21 +189,9 @@ void CDayTablesScreen::FillTableAt(uint32_t day)
             const uint16_t t = order.items[k];
             CStandingsRowData record;
             record.team = t;
-            if (effective >= 2) {
-                const uint16_t* end = previous.items + previous.count;
-                const uint16_t* at = std::find(static_cast<const uint16_t*>(previous.items), end, t);
-                if (at == end)
-                    return;
-                const int j = static_cast<int>(at - previous.items);
-                record.trend = k < j ? 0 : (k == j ? 1 : 2);
-            }
-            record.points = static_cast<uint16_t>(standings.GetPoints(t));
-            record.played = static_cast<uint16_t>(standings.GetPlayed(t));
-            record.won = static_cast<uint16_t>(standings.GetWins(t));
-            record.drawn = static_cast<uint16_t>(standings.GetDraws(t));
-            record.lost = static_cast<uint16_t>(standings.GetLosses(t));
-            record.goalsFor = standings.GetGoalsFor(t);
-            record.goalsAgainst = standings.GetGoalsAgainst(t);
+            if (effective >= 2 && !TrendAgainst(previous, t, k, record.trend))
+                return;
+            SetFigures(record, standings, t);
             if (rows[k])
                 rows[k]->SetRow(record);
         }
@@ -234,10 +209,7 @@ void CDayTablesScreen::BuildPremierMarks(const CLista<uint16_t>& order)
         AddMark(place, "Euro. Cup", EMarkIcon::EuroCup, kLight, true);
     AddMark(4, "Valdor. Tr.", EMarkIcon::Trophy, kLight, true);
 
-    // Without the Valdoria Cup in the career its holder is not known yet.
-    CCompetition* cup = gRegistry && gRegistry->Exists(kValdoriaCup) ? gRegistry->Find(kValdoriaCup) : nullptr;
-    auto* valdoria = dynamic_cast<CValdoriaCup*>(cup);
-    const uint16_t holder = valdoria && valdoria->GetStage() == kCupFinished ? valdoria->GetChampion() : 0;
+    const uint16_t holder = FinishedValdoriaCupWinner();
     auto* premier = dynamic_cast<CPremierLeague*>(competition);
     const uint16_t q0 = premier ? premier->GetTrophyPlace(0) : 0;
     const uint16_t q1 = premier ? premier->GetTrophyPlace(1) : 0;

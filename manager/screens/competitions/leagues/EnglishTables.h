@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "manager/app/CompetitionScreen.h"
-#include "manager/screens/competitions/leagues/StandingsPanel.h"
+#include "manager/screens/competitions/leagues/TablePieces.h"
 #include "manager/screens/competitions/widgets/LeagueViews.h"
 #include "manager/screens/competitions/widgets/SelectorBars.h"
 #include "manager/screens/competitions/widgets/StandingsRow.h"
@@ -12,14 +12,6 @@
 #include "pxlkit/gui/Control.h"
 
 class CEnglishLeagueBase;
-
-// A run of places that one fixed mark covers.
-struct CTableMarkRun {
-    int first, last; // places, from 1
-    const char* text;
-    EMarkIcon icon;
-    uint32_t colour;
-};
 
 // What sets one English league's table apart.
 struct CEnglishTableRules {
@@ -39,7 +31,6 @@ class CDayTablesScreen : public CLeagueTablesScreen, public CLeagueTablesView {
 public:
     static constexpr int kMaxRows = 24;
     static constexpr int kMaxMarks = 10;
-    static constexpr int kCaptions = 9;
 
     explicit CDayTablesScreen(const CEnglishTableRules& leagueRules);
     ~CDayTablesScreen() override;
@@ -73,7 +64,7 @@ public:
     CPxlButtonControl marks[kMaxMarks];
     int markCount = 0;
     std::unique_ptr<CStandingsRow> rows[kMaxRows];
-    CMarkIcons icons;
+    CPxlSurface icons[kMarkIcons], iconMasks[kMarkIcons];
     CPxlDialog* shownParent = nullptr;
     uint16_t shownGroup = 0;
 

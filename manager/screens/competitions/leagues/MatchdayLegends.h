@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "manager/app/CompetitionScreen.h"
-#include "manager/screens/competitions/leagues/EnglishLegends.h"
+#include "manager/screens/competitions/leagues/LegendTexts.h"
 
 // The French and German leagues' season-end legends: the first levels name
 // the champion, the runner-up, the European places and the relegated; the

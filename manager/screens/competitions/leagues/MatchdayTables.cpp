@@ -16,9 +16,6 @@
 
 namespace {
 
-const CColor kLight(255, 230, 224);
-const CColor kOrange(255, 196, 121);
-constexpr uint32_t kValdoriaCupId = 5002;
 constexpr int kRowLeft = 91, kRowWidth = 311, kRowHeight = 14;
 constexpr int kLevel = 1;
 
@@ -51,23 +48,8 @@ CStandingsRowData Figures(const CStandingsTable& table, uint16_t team, uint32_t 
     CStandingsRowData record;
     record.team = team;
     record.trend = trend;
-    record.points = static_cast<uint16_t>(table.GetPoints(team));
-    record.played = static_cast<uint16_t>(table.GetPlayed(team));
-    record.won = static_cast<uint16_t>(table.GetWins(team));
-    record.drawn = static_cast<uint16_t>(table.GetDraws(team));
-    record.lost = static_cast<uint16_t>(table.GetLosses(team));
-    record.goalsFor = table.GetGoalsFor(team);
-    record.goalsAgainst = table.GetGoalsAgainst(team);
+    SetFigures(record, table, team);
     return record;
-}
-
-// The finished Valdoria Cup's winner; 0 while it runs or when the career
-// holds no such cup (the virtual mode registers no European competition).
-uint16_t ValdoriaCupHolder()
-{
-    CCompetition* found = gRegistry && gRegistry->Exists(kValdoriaCupId) ? gRegistry->Find(kValdoriaCupId) : nullptr;
-    auto* cup = dynamic_cast<CValdoriaCup*>(found);
-    return cup && cup->GetStage() == kValdoriaFinished ? cup->GetChampion() : 0;
 }
 
 } // namespace
@@ -138,15 +120,13 @@ bool CMatchdayTablesScreen::ShowStandings(CPxlDialog* parent, CCompetition* leag
     panel.SetFont("helcb11");
     if (!captions.Create(panel, kCaptionPlaces))
         return false;
-    if (rules.marks == EMatchdayMarks::FirstLevel)
-        for (EMarkIcon icon : {EMarkIcon::EuroCup, EMarkIcon::Trophy, EMarkIcon::Down})
-            icons.Load(icon);
-    if (rules.marks == EMatchdayMarks::SecondLevel) {
-        icons.Load(EMarkIcon::Up);
+    if (rules.marks != EMatchdayMarks::None)
+        LoadMarkIcons(icons, iconMasks);
+    if (rules.marks == EMatchdayMarks::SecondLevel)
         for (int k = 0; k < kPromotionMarks; ++k)
-            if (!CreatePlaceMark(promotionMarks[k], panel, k + 1, "PROMOTION", kLight, icons, EMarkIcon::Up, false))
+            if (!CreatePlaceMark(promotionMarks[k], panel, k + 1, "PROMOTION", EMarkIcon::Up, kMarkLight, icons,
+                                 iconMasks, false))
                 return false;
-    }
 
     const uint32_t last = LastSelectableMatchday();
     // The bar's Create shows round 1, which this object answers at once: the
@@ -314,8 +294,8 @@ bool CMatchdayTablesScreen::AddMark(int place, const char* text, EMarkIcon icon)
 {
     if (markCount >= kMaxMarks)
         return false;
-    const CColor& colour = icon == EMarkIcon::Down ? kOrange : kLight;
-    if (!CreatePlaceMark(marks[markCount], panel, place, text, colour, icons, icon, true))
+    const uint32_t colour = icon == EMarkIcon::Down ? kMarkOrange : kMarkLight;
+    if (!CreatePlaceMark(marks[markCount], panel, place, text, icon, colour, icons, iconMasks, true))
         return false;
     ++markCount;
     return true;
@@ -329,7 +309,8 @@ void CMatchdayTablesScreen::BuildFirstLevelMarks(const CLista<uint16_t>& order)
     for (int place = 1; place <= rules.euroCupPlaces; ++place)
         AddMark(place, "Euro. Cup", EMarkIcon::EuroCup);
 
-    const uint16_t holder = ValdoriaCupHolder();
+    // 0 too in the virtual mode, which registers no European competition.
+    const uint16_t holder = FinishedValdoriaCupWinner();
     uint16_t qualifiers[3] = {};
     if (rules.trophyQualifiers)
         if (auto* league = dynamic_cast<CBundesliga1*>(competition))
@@ -353,16 +334,11 @@ void CMatchdayTablesScreen::BuildFirstLevelMarks(const CLista<uint16_t>& order)
 
 const char* CMatchdayTablesScreen::MarkAt(int place) const
 {
-    auto at = [&](const CPxlWindow& mark) {
-        CPunto corner(0, 0);
-        mark.CliToRel(corner);
-        return mark.Created() && corner.y == PlaceMarkTop(place);
-    };
     for (int i = 0; i < markCount; ++i)
-        if (at(marks[i]))
+        if (IsMarkAt(marks[i], place))
             return marks[i].GetText();
     for (const CPxlStaticControl& mark : promotionMarks)
-        if (at(mark))
+        if (IsMarkAt(mark, place))
             return mark.GetText();
     return nullptr;
 }

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "manager/app/CompetitionScreen.h"
-#include "manager/screens/competitions/leagues/StandingsPanel.h"
+#include "manager/screens/competitions/leagues/TablePieces.h"
 #include "manager/screens/competitions/widgets/LeagueViews.h"
 #include "manager/screens/competitions/widgets/SelectorBars.h"
 #include "manager/screens/competitions/widgets/StandingsRow.h"
@@ -74,7 +74,7 @@ public:
     CPxlButtonControl marks[kMaxMarks];
     int markCount = 0;
     CPxlStaticControl promotionMarks[kPromotionMarks];
-    CMarkIcons icons;
+    CPxlSurface icons[kMarkIcons], iconMasks[kMarkIcons];
     std::unique_ptr<CStandingsRow> rows[kMaxRows];
     int rowCount = 0;
     CStandingsCaptions captions;
