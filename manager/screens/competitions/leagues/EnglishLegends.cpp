@@ -99,10 +99,6 @@ std::vector<CLegendText> CEnglishLegend::Texts() const
 void CEnglishLegend::PaintWindow(CPxlDrawContext& ctx)
 {
     CPxlWindow::PaintWindow(ctx);
-    if (!competition)
-        return;
-    const int picture = PictureIndex();
-    if (picture >= 0)
-        ctx.DrawBitmap(CPunto(0, 0), pictures[picture]);
-    PaintLegendTexts(ctx, Texts());
+    if (competition)
+        PaintLegendTexts(ctx, PictureIndex() >= 0 ? &pictures[PictureIndex()] : nullptr, Texts());
 }

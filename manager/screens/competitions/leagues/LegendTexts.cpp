@@ -72,3 +72,10 @@ void AddLegendChampionCorner(std::vector<CLegendText>& out, CCompetition& league
     if (const uint16_t champion = league.GetChampion())
         out.push_back({Box(270, 20, 416, 37), LegendClubName(champion), "helneb11", kLegendBlack, true});
 }
+
+void PaintLegendTexts(CPxlDrawContext& ctx, CPxlSurface* picture, const std::vector<CLegendText>& texts)
+{
+    if (picture)
+        ctx.DrawBitmap(CPunto(0, 0), *picture);
+    PaintLegendTexts(ctx, texts);
+}

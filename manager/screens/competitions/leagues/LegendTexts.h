@@ -8,6 +8,7 @@
 
 class CCompetition;
 class CPxlDrawContext;
+class CPxlSurface;
 
 // One text that a legend writes: its box, font, colour and whether it is
 // right-aligned.
@@ -32,6 +33,8 @@ inline constexpr int kLegendNameWidth = 116, kLegendNameHeight = 15;
 std::string UpperLegendText(std::string text);
 std::string LegendClubName(uint16_t id);
 void PaintLegendTexts(CPxlDrawContext& ctx, const std::vector<CLegendText>& texts);
+// A legend's picture (none: null) at its origin, then its texts.
+void PaintLegendTexts(CPxlDrawContext& ctx, CPxlSurface* picture, const std::vector<CLegendText>& texts);
 
 // What the legends of every country write alike. A club's name line, 116 x
 // 15 from (x, y) in "helncb12"; nothing for 0.

@@ -3,14 +3,16 @@
 #include "manager/competitions/spain_france_germany/france_germany/FirstLevelLeague.h"
 #include "manager/competitions/spain_france_germany/france_germany/SecondLevelLeague.h"
 #include "pxlkit/core/NewOrThrow.h"
-#include "pxlkit/graphics2d/DrawContext.h"
 
 namespace {
 
 constexpr int kTabla2b = 1;
 
 // Line `row` of a column of club names; an unknown club leaves its line empty.
-void AddClub(std::vector<CLegendText>& out, uint16_t id, int x, int row) { AddLegendClub(out, id, x, 44 + kLegendLineStep * row); }
+void AddClub(std::vector<CLegendText>& out, uint16_t id, int x, int row)
+{
+    AddLegendClub(out, id, x, 44 + kLegendLineStep * row);
+}
 
 template <class Base> void AddFirstLevelClubs(std::vector<CLegendText>& out, CFirstLevelLeague<Base>& league, int places)
 {
@@ -84,10 +86,6 @@ std::vector<CLegendText> CMatchdayLegend::Texts() const
 void CMatchdayLegend::PaintWindow(CPxlDrawContext& ctx)
 {
     CPxlWindow::PaintWindow(ctx);
-    if (!competition)
-        return;
-    const int picture = PictureIndex();
-    if (picture >= 0)
-        ctx.DrawBitmap(CPunto(0, 0), pictures[picture]);
-    PaintLegendTexts(ctx, Texts());
+    if (competition)
+        PaintLegendTexts(ctx, PictureIndex() >= 0 ? &pictures[PictureIndex()] : nullptr, Texts());
 }

@@ -11,7 +11,6 @@
 
 #include "manager/app/ManagerScreen.h"
 #include "manager/app/ScreenFactory.h"
-#include "manager/app/ScreenFrameFixture.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
@@ -19,6 +18,7 @@
 #include "manager/competitions/spain_france_germany/france_germany/FirstLevelLeague.h"
 #include "manager/competitions/spain_france_germany/france_germany/SecondLevelLeague.h"
 #include "manager/database/GameConfig.h"
+#include "manager/screens/competitions/LeagueTableFixture.h"
 #include "manager/screens/competitions/leagues/MatchdayLegends.h"
 #include "manager/screens/competitions/leagues/MatchdayTables.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
@@ -29,30 +29,8 @@ namespace {
 
 constexpr uint32_t kDivision1 = 1010, kDivision2 = 1011, kBundesliga1 = 1012, kBundesliga2 = 1013;
 
-class MatchdayTables : public ScreenFrameFixture {
+class MatchdayTables : public LeagueTableFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        ScreenFrameFixture::SetUpTestSuite();
-        world::LoadTables();
-        ASSERT_TRUE(gMessageTemplates.Load());
-    }
-    static void TearDownTestSuite()
-    {
-        gMessageTemplates.Free();
-        world::FreeTables();
-        ScreenFrameFixture::TearDownTestSuite();
-    }
-    void TearDown() override
-    {
-        CPxlWindow::captureWindow = nullptr;
-        delete screen;
-        screen = nullptr;
-        run.career.EndCareer();
-        world::LoadTables();
-        ScreenFrameFixture::TearDown();
-    }
-
     void StartFull() { ASSERT_TRUE(run.Start(7, 301, [] { optFullLeagues = 1; })); }
     static CRoundRobinLeague* League(uint32_t id) { return dynamic_cast<CRoundRobinLeague*>(gRegistry->Find(id)); }
 
@@ -109,9 +87,6 @@ protected:
         end.PreviousDay();
         return end;
     }
-
-    world::CHeadlessCareer run;
-    CLeagueTableScreen* screen = nullptr;
 };
 
 TEST_F(MatchdayTables, AMatchdayBecomesSelectableTheDayAfterItsLastMatch)
