@@ -233,7 +233,8 @@ void CMatchTypeDialog::CreateTacticRows()
         const int rows = human ? kTactics : 1;
         for (int i = 0; i < rows; ++i) {
             const int x = 227 + 70 * i;
-            const CTactic* tactic = club->GetTactic(static_cast<uint32_t>(i));
+            // A slot the club has not filled shows no name.
+            const CTactic* tactic = i < club->tactics.count ? club->GetTactic(static_cast<uint32_t>(i)) : nullptr;
             CPxlStaticControl& name = tacticNames[side][i];
             Label(name, this, Sized(x, 225 + 40 * side, 69, 11), tactic ? tactic->name : "", "helcb11", kTacticText);
             name.SetStepShadowText(16);
