@@ -292,12 +292,12 @@ void CMatchTypeDialog::RefreshOptions()
                 continue;
             if (!wanted)
                 key.SetCheck(false);
-            blink = false;
-            tacticIndex = -1;
-            definingSide = 0;
             SetEnabled(key, wanted);
         }
     }
+    blink = false;
+    tacticIndex = -1;
+    definingSide = 0;
     BuildLengthSelector();
     const bool keysOn = edit->matchType == 0;
     for (int side = 0; side < kSides; ++side) {

@@ -34,6 +34,16 @@ void DrawMasked(CPxlDrawContext& ctx, CPxlSurface& picture, CPxlSurface& mask, i
                      picture, mask.Created() ? &mask : nullptr, CPunto(0, 0), level);
 }
 
+// The window's text over the whole window at its intensity; a colour of
+// none draws nothing (a blinking key shows as its blank phase).
+void PaintText(CPxlDrawContext& ctx, const CPxlWindow& w, CColor colour)
+{
+    if (colour.Uninitialized())
+        return;
+    ctx.SetColorFG(colour);
+    ctx.Text(w.GetText(), CRectangulo(0, 0, w.Width(), w.Height()), Intensity(w), 0);
+}
+
 } // namespace
 
 int COptionPictureButton::Create(CPxlWindow* parent, const CRectangulo& rect, const char* text, uint32_t style,
@@ -46,10 +56,9 @@ void COptionPictureButton::PaintWindow(CPxlDrawContext& ctx)
 {
     CPxlButtonControl::PaintWindow(ctx);
     const int w = Width(), h = Height();
-    const bool held = (State() & (kHeld | kOver)) == (kHeld | kOver);
     bool pictured = false;
     if (HaveImage(actRow) && HaveImage(kPressedRow)) {
-        const int row = held ? kPressedRow : 0;
+        const int row = Pressed() && State(kOver) ? kPressedRow : 0;
         if (CPxlSurface* picture = Image(row)) {
             // A button without a background colour keeps what lies behind it.
             if (!ColorBG().Uninitialized())
@@ -60,8 +69,7 @@ void COptionPictureButton::PaintWindow(CPxlDrawContext& ctx)
             pictured = true;
         }
     }
-    ctx.SetColorFG(pictured || !(State() & kHeld) ? ColorFG() : ColorBG());
-    ctx.Text(GetText(), CRectangulo(0, 0, w, h), Intensity(*this), 0);
+    PaintText(ctx, *this, pictured || !Pressed() ? ColorFG() : ColorBG());
 }
 
 int COptionTextButton::Create(CPxlWindow* parent, const CRectangulo& rect, const char* text, uint32_t style,
@@ -73,8 +81,7 @@ int COptionTextButton::Create(CPxlWindow* parent, const CRectangulo& rect, const
 void COptionTextButton::PaintWindow(CPxlDrawContext& ctx)
 {
     CPxlButtonControl::PaintWindow(ctx);
-    ctx.SetColorFG(State() & kHeld ? ColorBG() : ColorFG());
-    ctx.Text(GetText(), CRectangulo(0, 0, Width(), Height()), Intensity(*this), 0);
+    PaintText(ctx, *this, Pressed() ? ColorBG() : ColorFG());
 }
 
 int CCrossCheckBox::Create(CPxlWindow* parent, const CRectangulo& rect, const char* text, uint32_t style, uint32_t id,
