@@ -103,19 +103,43 @@ inline Picture MethodIcon(int w, int h, int kind, bool right)
     return p;
 }
 
-// The background: the match-type band, the tactics band and both sides'
-// control panels on steel, the headings' bands left plain for their words.
+// The match-type buttons' places on the screen and their icons' sizes.
+struct TypePlace {
+    int left, top, w, h;
+};
+inline constexpr TypePlace kTypePlaces[4] = {{151, 108, 70, 42}, {248, 98, 71, 55}, {339, 90, 56, 73}, {420, 112, 59, 31}};
+
+// The frame draws the background from the screen's y 52, so its boxes are
+// the screen's less 52 in y. It runs down to the screen's foot, under the
+// control panels. The headings' bands are plain for their words; the type
+// icons lie in it dimmed, lit by their buttons when chosen; the labels in
+// dark blue (TACTICS, SELECT MATCH LENGTH) stand on light strips.
 inline Picture Background()
 {
-    Picture p(800, 600, 0);
-    art::Fill(p, {0, 0, 800, 600}, 0x1E2C3C, 0x0E141C, art::Texture::Steel);
-    art::Panel(p, {128, 2, 500, 26}, art::kNightPanel);
-    art::Panel(p, {125, 84, 500, 190}, art::kSteelPanel);
-    art::Panel(p, {125, 194, 500, 300}, {0x6A8AA8, 0x34506C, art::Texture::Steel, 0xFFFFFF});
-    art::Panel(p, {140, 257, 500, 281}, art::kNightPanel);
-    art::Panel(p, {505, 130, 640, 305}, art::kSteelPanel);
-    art::Panel(p, {5, 300, 310, 575}, art::kSteelPanel);
-    art::Panel(p, {315, 300, 620, 575}, art::kSteelPanel);
+    constexpr int kTop = 52;
+    Picture p(650, 600 - kTop, 0);
+    art::Fill(p, {0, 0, p.width, p.height}, 0x1E2C3C, 0x0E141C, art::Texture::Steel);
+    const auto band = [&p](art::Box b, uint32_t colour) {
+        art::Fill(p, b, colour, colour, art::Texture::Plain);
+        art::Bevel(p, b, 1);
+    };
+    band({128, 1, 502, 27}, 0x33506E);
+    art::Panel(p, {120, 34, 505, 140}, art::kSteelPanel);
+    band({125, 142, 500, 164}, 0xB8CCE0);
+    art::Panel(p, {88, 166, 505, 250}, {0x3A5068, 0x1C2838, art::Texture::Steel, 0xFFFFFF});
+    band({140, 256, 513, 282}, 0x33506E);
+    band({505, 80, 640, 140}, 0xB8CCE0);
+    art::Panel(p, {505, 140, 640, 252}, art::kSteelPanel);
+    art::Panel(p, {5, 284, 318, p.height}, art::kSteelPanel);
+    art::Panel(p, {322, 284, 635, p.height}, art::kSteelPanel);
+    for (int k = 0; k < 4; ++k) {
+        const TypePlace& t = kTypePlaces[k];
+        Picture icon = TypeIcon(t.w, t.h, k);
+        for (int y = 0; y < t.h; ++y)
+            for (int x = 0; x < t.w; ++x)
+                if (Rounded(x, y, t.w, t.h))
+                    p.At(t.left + x, t.top - kTop + y) = frame::Mix(icon.At(x, y), 0x101820, 1, 2);
+    }
     return p;
 }
 
@@ -128,17 +152,12 @@ inline bool WritePictures()
     const std::string at = kFolder;
     ok = frame::WriteJpeg(at + "popciones_partido_fondo.jpg", Background()) && ok;
 
-    struct Icon {
-        const char* name;
-        int w, h;
-    };
-    const Icon types[] = {{"ico_inter_on", 70, 42}, {"ico_visio_on", 71, 55}, {"ico_resum_on", 56, 73},
-                          {"ico_result_on", 59, 31}};
+    const char* types[] = {"ico_inter_on", "ico_visio_on", "ico_resum_on", "ico_result_on"};
     for (int k = 0; k < 4; ++k) {
-        const Icon& i = types[k];
-        ok = frame::WriteBmp(at + i.name + ".bmp", TypeIcon(i.w, i.h, k)) && ok;
-        ok = frame::WriteMask(at + i.name + "_alpha.bmp", i.w, i.h,
-                              [&i](int x, int y) { return Rounded(x, y, i.w, i.h) ? 255 : 0; }) &&
+        const int w = kTypePlaces[k].w, h = kTypePlaces[k].h;
+        ok = frame::WriteBmp(at + types[k] + ".bmp", TypeIcon(w, h, k)) && ok;
+        ok = frame::WriteMask(at + types[k] + "_alpha.bmp", w, h,
+                              [w, h](int x, int y) { return Rounded(x, y, w, h) ? 255 : 0; }) &&
              ok;
     }
     const char* methods[] = {"ico_compu", "ico_teclado", "ico_joy", "ico_gamepad"};
@@ -152,18 +171,24 @@ inline bool WritePictures()
                  ok;
         }
 
-    // The tick of a tactic key: a green mark in a light box.
-    constexpr int kTick = 11;
-    Picture tick = Plate(kTick, kTick, 0xE8F0F0, 0xB0C0C8);
-    for (int x = 2; x < kTick - 2; ++x) {
+    // The cell of a tactic key: a blue cell with a green tick at its left,
+    // the key's name written over its middle.
+    constexpr int kCellW = 69, kCellH = 13;
+    Picture cell = Plate(kCellW, kCellH, 0x5878A0, 0x2C4460);
+    for (int x = 2; x < 11; ++x) {
         const int y = x < 5 ? 4 + x : 12 - x;
-        if (y > 0 && y < kTick)
-            tick.At(x, y) = tick.At(x, y - 1) = 0x20A040;
+        if (y > 0 && y < kCellH)
+            cell.At(x, y) = cell.At(x, y - 1) = 0x60E070;
     }
-    ok = frame::WriteBmp(at + "casilla_on.bmp", tick) && ok;
-    ok = frame::WriteMask(at + "casilla_on_alpha.bmp", kTick, kTick, frame::Opaque) && ok;
+    ok = frame::WriteBmp(at + "casilla_on.bmp", cell) && ok;
+    ok = frame::WriteMask(at + "casilla_on_alpha.bmp", kCellW, kCellH,
+                          [](int x, int y) { return Rounded(x, y, kCellW, kCellH) ? 255 : 0; }) &&
+         ok;
 
+    // The key buttons' plate; the buttons ask for its alpha file too.
     ok = frame::WriteBmp(at + "define_tecla.bmp", Plate(67, 12, 0xF4F4F4, 0xC8D0D8)) && ok;
+    ok = frame::WriteMask(at + "define_tecla_alpha.bmp", 67, 12, [](int x, int y) { return Rounded(x, y, 67, 12) ? 255 : 0; }) &&
+         ok;
 
     // The length selector's plate: a clock face above the buttons' column.
     Picture minutes = Plate(125, 169, 0x6A8AA8, 0x2C4460);

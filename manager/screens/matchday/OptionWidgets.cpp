@@ -34,12 +34,17 @@ void DrawMasked(CPxlDrawContext& ctx, CPxlSurface& picture, CPxlSurface& mask, i
                      picture, mask.Created() ? &mask : nullptr, CPunto(0, 0), level);
 }
 
-// The window's text over the whole window at its intensity; a colour of
-// none draws nothing (a blinking key shows as its blank phase).
-void PaintText(CPxlDrawContext& ctx, const CPxlWindow& w, CColor colour)
+// The window's text over the whole window at its intensity, in the
+// background colour while pressed. A foreground of none writes white; a
+// background of none writes nothing, so a blinking key shows a blank phase.
+void PaintText(CPxlDrawContext& ctx, const CPxlWindow& w, bool inBackground)
 {
-    if (colour.Uninitialized())
-        return;
+    CColor colour = inBackground ? w.ColorBG() : w.ColorFG();
+    if (colour.Uninitialized()) {
+        if (inBackground)
+            return;
+        colour = CColor(255, 255, 255);
+    }
     ctx.SetColorFG(colour);
     ctx.Text(w.GetText(), CRectangulo(0, 0, w.Width(), w.Height()), Intensity(w), 0);
 }
@@ -69,7 +74,7 @@ void COptionPictureButton::PaintWindow(CPxlDrawContext& ctx)
             pictured = true;
         }
     }
-    PaintText(ctx, *this, pictured || !Pressed() ? ColorFG() : ColorBG());
+    PaintText(ctx, *this, !pictured && Pressed());
 }
 
 int COptionTextButton::Create(CPxlWindow* parent, const CRectangulo& rect, const char* text, uint32_t style,
@@ -81,7 +86,7 @@ int COptionTextButton::Create(CPxlWindow* parent, const CRectangulo& rect, const
 void COptionTextButton::PaintWindow(CPxlDrawContext& ctx)
 {
     CPxlButtonControl::PaintWindow(ctx);
-    PaintText(ctx, *this, Pressed() ? ColorBG() : ColorFG());
+    PaintText(ctx, *this, Pressed());
 }
 
 int CCrossCheckBox::Create(CPxlWindow* parent, const CRectangulo& rect, const char* text, uint32_t style, uint32_t id,
