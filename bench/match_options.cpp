@@ -1,7 +1,8 @@
 // The match type screen (998) opened over the started program on the
 // headless backend, on the day of a match of two clubs of the sample world:
-// built on the main window's settings, shown and its first frame presented,
-// then deleted, as the options flow does after a click on GAME OPTIONS.
+// built on the main window's settings and shown (paint:0), or shown with its
+// first frame painted and presented (paint:1), then deleted, as the options
+// flow does after a click on GAME OPTIONS.
 #include <benchmark/benchmark.h>
 
 #include "bench/HeadlessProgram.h"
@@ -40,7 +41,8 @@ public:
                     screen.SetSettings(matchSettings);
                     screen.Create(this);
                     screen.OnShow();
-                    DoUpdate();
+                    if (gState->range(0))
+                        DoUpdate();
                     benchmark::DoNotOptimize(screen.working);
                 }
                 gCurrentMatch = nullptr;
@@ -59,6 +61,6 @@ void OpenMatchTypeScreen(benchmark::State& state)
     RunHeadlessProgram(state, "bench_match_options", app);
     gState = nullptr;
 }
-BENCHMARK(OpenMatchTypeScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenMatchTypeScreen)->Arg(0)->Arg(1)->ArgNames({"paint"})->Unit(benchmark::kMillisecond);
 
 } // namespace
