@@ -211,24 +211,26 @@ void CMatchTypeDialog::ShowTacticKeys()
 
 int CMatchTypeDialog::OnControlMethodHome(CPxlWindow&)
 {
-    if (!Human(0))
-        return 1;
-    uint32_t& method = edit->control[0];
-    if (method <= kLastMethod)
-        method = method == kLastMethod ? 0 : method + 1;
-    BuildControlPanel();
+    NextControlMethod(0);
     return 1;
 }
 
 int CMatchTypeDialog::OnControlMethodAway(CPxlWindow&)
 {
-    if (!Human(1))
-        return 1;
-    uint32_t& method = edit->control[1];
+    NextControlMethod(1);
+    return 1;
+}
+
+// The side's next control method, back to the keyboard after the second
+// gamepad; a value past the table stays. A computer side has none to change.
+void CMatchTypeDialog::NextControlMethod(int side)
+{
+    if (!Human(side))
+        return;
+    uint32_t& method = edit->control[side];
     if (method <= kLastMethod)
         method = method == kLastMethod ? 0 : method + 1;
     BuildControlPanel();
-    return 1;
 }
 
 int CMatchTypeDialog::OnKeyButton(CPxlWindow& control)

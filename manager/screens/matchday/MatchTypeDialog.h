@@ -103,5 +103,6 @@ private:
     void CreatePanelLabels();
     void BuildLengthSelector();
     void BuildSide(int side);
+    void NextControlMethod(int side);
     uint32_t ScreenParam() const { return nextScreenParam; }
 };

@@ -89,10 +89,10 @@ void COptionTextButton::PaintWindow(CPxlDrawContext& ctx)
     PaintText(ctx, *this, Pressed());
 }
 
-int CCrossCheckBox::Create(CPxlWindow* parent, const CRectangulo& rect, const char* text, uint32_t style, uint32_t id,
-                           CColor fg, CColor bg)
+int CPictureMarkButton::Create(CPxlWindow* parent, const CRectangulo& rect, const char* text, uint32_t style,
+                               uint32_t id, CColor fg, CColor bg)
 {
-    const CRectangulo fitted = LoadAndFit(picture, mask, kPicture, kMask, rect);
+    const CRectangulo fitted = LoadAndFit(picture, mask, pictureName_, maskName_, rect);
     return CPxlButtonControl::Create(parent, fitted, text, style | kLitColours | kWsTransparent, id, fg, bg);
 }
 
@@ -102,13 +102,6 @@ void CCrossCheckBox::PaintWindow(CPxlDrawContext& ctx)
         return;
     DrawMasked(ctx, picture, mask, Width() / 2 - picture.Width() / 2, Height() / 2 - picture.Height() / 2,
                Intensity(*this));
-}
-
-int COffSwitch::Create(CPxlWindow* parent, const CRectangulo& rect, const char* text, uint32_t style, uint32_t id,
-                       CColor fg, CColor bg)
-{
-    const CRectangulo fitted = LoadAndFit(picture, mask, kPicture, kMask, rect);
-    return CPxlButtonControl::Create(parent, fitted, text, style | kLitColours | kWsTransparent, id, fg, bg);
 }
 
 void COffSwitch::PaintWindow(CPxlDrawContext& ctx)

@@ -80,26 +80,10 @@ protected:
         main->DoKeyDown(code, 1, 0);
         main->DoKeyUp(code);
     }
-    // The options run with one step every 50 ms on the window then modal;
-    // once the steps are spent whatever still runs ends with 1.
+    // The options run with one step every 50 ms on the window then modal.
     uint32_t RunOptions(CMatchDisplaySettings* record, const std::vector<Step>& steps)
     {
-        Helper helper;
-        size_t next = 0;
-        helper.Create(main, CRectangulo(0, 0, 1, 1), "", 0, 0, CColor(0u), CColor(0u));
-        helper.action = [&] {
-            helper.SetTimer(1, 50);
-            CPxlWindow* modal = CPxlWindow::ModalWindow();
-            if (next < steps.size() && modal)
-                steps[next++](*modal);
-            else if (modal)
-                modal->EndModal(1);
-        };
-        helper.SetTimer(1, 50);
-        const uint32_t result = RunMatchOptions(main, record);
-        helper.Close();
-        EXPECT_EQ(next, steps.size());
-        return result;
+        return RunScriptOver(*main, steps, [&] { return RunMatchOptions(main, record); });
     }
     static CMatchTypeDialog& Type(CPxlWindow& modal)
     {
