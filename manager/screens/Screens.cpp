@@ -17,6 +17,7 @@
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/competitions/season/StatisticsScreen.h"
 #include "manager/screens/matchday/MatchDayFlow.h"
+#include "manager/screens/matchday/MatchOptionsFlow.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
 #include "manager/screens/matchday/ViewMatchesScreen.h"
 #include "manager/screens/team/LineUpScreen.h"
@@ -65,6 +66,7 @@ void RegisterScreens()
     for (const ScreenCreatorEntry& entry : kCreators)
         InstallScreenCreator(entry.id, entry.create);
     InstallMatchDayFlow();
+    gRunMatchOptions = &RunMatchOptions;
     gShowPlayerCardDialog = &RunPlayerCard;
     RegisterCompetitionScreenObjects();
     static CProgramCompetitionScreens competitionScreens;

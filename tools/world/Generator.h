@@ -40,6 +40,7 @@
 #include "tools/world/ManagerMenuPictures.h"
 #include "tools/world/MarkingPictures.h"
 #include "tools/world/MatchDayPictures.h"
+#include "tools/world/MatchOptionsPictures.h"
 #include "tools/world/MessagePictures.h"
 #include "tools/world/HelpPages.h"
 #include "tools/world/Models3D.h"
@@ -154,6 +155,7 @@ public:
         ok = WriteMessagePictures() && ok;
         ok = WriteNewsPictures() && ok;
         ok = WriteMatchDayPictures() && ok;
+        ok = WriteMatchOptionsPictures() && ok;
         ok = card::WritePlayerCardPictures() && ok;
         ok = offers::WriteOfferPictures() && ok;
         ok = WriteTeamScreenPictures() && ok;

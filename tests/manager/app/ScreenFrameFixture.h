@@ -68,9 +68,16 @@ protected:
     // runs modally ends with 1, so a failing script cannot hang.
     static uint32_t RunScript(CPxlWindow& screen, const std::vector<std::function<void(CPxlWindow&)>>& steps)
     {
+        return RunScriptOver(screen, steps, [&screen] { return screen.RunModal(0); });
+    }
+    // The same script over a run that opens its own modal windows (a flow of
+    // screens), its timer on `parent`; the run's result.
+    static uint32_t RunScriptOver(CPxlWindow& parent, const std::vector<std::function<void(CPxlWindow&)>>& steps,
+                                  const std::function<uint32_t()>& run)
+    {
         Helper helper;
         size_t next = 0;
-        helper.Create(&screen, CRectangulo(0, 0, 1, 1), "", 0, 0, CColor(0u), CColor(0u));
+        helper.Create(&parent, CRectangulo(0, 0, 1, 1), "", 0, 0, CColor(0u), CColor(0u));
         helper.action = [&] {
             helper.SetTimer(1, 50);
             CPxlWindow* modal = CPxlWindow::ModalWindow();
@@ -80,7 +87,7 @@ protected:
                 modal->EndModal(1);
         };
         helper.SetTimer(1, 50);
-        const uint32_t result = screen.RunModal(0);
+        const uint32_t result = run();
         helper.Close();
         return result;
     }

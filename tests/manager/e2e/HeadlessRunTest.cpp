@@ -687,6 +687,36 @@ TEST_F(HeadlessRun, ClosingTheWindowUnderAModalWindowFreesIt)
 // The main menu's selection marks cut to half stop the start with the box of
 // the missing file, the run log names the file, and the main menu whose set-up
 // threw is freed (a sanitized build's leak check sets the exit code).
+// Four turns of the career, then VIEW MATCH on the FOLLOW-UP tab marks the
+// computer clubs' matches of the next weeks; after the club's match the
+// first marked one opens the pre-match dialog, whose GAME OPTIONS opens the
+// match type screen; its CONTINUE comes back to the dialog, and C plays the
+// match on to its report.
+TEST_F(HeadlessRun, AMarkedMatchsDialogOpensTheMatchTypeScreenAndContinueGoesBackToIt)
+{
+    ForgetOptions();
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    const auto turns = [](int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i)
+            s += "key c\nwait 300\nkey RETURN\nwait 1200\n";
+        return s;
+    };
+    road += "wait 2000\n" + turns(12) + "wait 1000\nclick 703 101\nwait 300\nclick 720 334\nwait 1500\n";
+    for (int row = 3; row < 12; ++row)
+        road += "click 150 " + std::to_string(129 + 18 * row) + "\nwait 200\n";
+    road += "click 717 579\nwait 800\n" + turns(3) +
+            "wait 1000\nclick 742 466\nwait 1000\nclick 768 579\nwait 1000\nkey c\nwait 1200\nkey c\nwait 1200\n"
+            "key c\nwait 1200\nwait 500\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+    const RunResult r = Run(road);
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    const std::vector<std::string> screens = Starting(r.log, "screen ");
+    const std::vector<std::string> options = {"991", "998", "991", "942"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), options.begin(), options.end()), screens.end());
+}
+
 TEST_F(HeadlessRun, ADamagedMainMenuPictureGivesTheBoxOfAMissingOne)
 {
     const char* const path = "graficos/inicio/selec.gif";

@@ -19,6 +19,7 @@
 #include "manager/screens/competitions/season/FixturesScreen.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/competitions/season/StatisticsScreen.h"
+#include "manager/screens/matchday/MatchOptionsFlow.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
 #include "manager/screens/matchday/ViewMatchesScreen.h"
 #include "manager/screens/team/LineUpScreen.h"
@@ -44,6 +45,7 @@ std::map<uint32_t, ScreenCreator> FactoryCreators()
 // Taken as the program starts, before any test could register.
 const std::map<uint32_t, ScreenCreator> kBefore = FactoryCreators();
 CCompetitionScreens* const kScreensBefore = gCompetitionScreens;
+const auto kMatchOptionsBefore = gRunMatchOptions;
 
 // The screens built so far.
 const std::map<uint32_t, ScreenCreator> kBuilt = {
@@ -62,8 +64,10 @@ TEST(Screens, OneRegistrationInstallsEveryBuiltScreenAndTheCompetitionScreens)
     for (const auto& [id, creator] : kBefore)
         EXPECT_EQ(creator, nullptr) << id;
     EXPECT_EQ(kScreensBefore, nullptr);
+    EXPECT_EQ(kMatchOptionsBefore, nullptr);
 
     RegisterScreens();
+    EXPECT_EQ(gRunMatchOptions, &RunMatchOptions);
     const std::map<uint32_t, ScreenCreator> after = FactoryCreators();
     for (const auto& [id, creator] : after) {
         const auto built = kBuilt.find(id);
