@@ -26,6 +26,8 @@
 #include "manager/screens/transfers/player_card/PlayerCardDialog.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
+#include "manager/screens/transfers/staff/StaffScreen.h"
+#include "manager/screens/transfers/staff/StaffSigning.h"
 
 namespace {
 
@@ -43,6 +45,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {923, &CreateLineUpScreen},
     {924, &CreateTacticsScreen},
     {927, &CreateSquadScreen},
+    {928, &CreateStaffScreen},
     {929, &CreateFinanceScreen},
     {940, &CreateManMarkingScreen},
     {942, &CreateMatchReportScreen},
@@ -64,6 +67,7 @@ void RegisterScreens()
         InstallScreenCreator(entry.id, entry.create);
     InstallMatchDayFlow();
     gShowPlayerCardDialog = &RunPlayerCard;
+    gRunSignStaffDialog = &RunStaffSigning;
     RegisterCompetitionScreenObjects();
     static CProgramCompetitionScreens competitionScreens;
     gCompetitionScreens = &competitionScreens;

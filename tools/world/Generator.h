@@ -32,6 +32,7 @@
 #include "tools/world/GameArt.h"
 #include "tools/world/Skeletons.h"
 #include "tools/world/StaffPictures.h"
+#include "tools/world/StaffScreenPictures.h"
 #include "tools/world/Clubs.h"
 #include "tools/world/LeagueTablePictures.h"
 #include "tools/world/ListPictures.h"
@@ -152,6 +153,7 @@ public:
         ok = WriteNewsPictures() && ok;
         ok = WriteMatchDayPictures() && ok;
         ok = card::WritePlayerCardPictures() && ok;
+        ok = staffscreen::WriteStaffScreenPictures() && ok;
         ok = WriteTeamScreenPictures() && ok;
         ok = WriteMarkingPictures() && ok;
         ok = WriteCompetitionPictures() && ok;
