@@ -238,10 +238,13 @@ int CSignStaffDialog::OnSignClicked(CPxlWindow& control)
     club->SackEmployee(job);
     CEmployee* signed_ = member.release();
     club->SetEmployee(job, signed_);
+    // The rows point into the list: they follow it before anything repaints.
+    for (CStaffCandidateRow& r : rows)
+        r.SetValue(0);
     gStaffMarket.RemoveCandidate(job, static_cast<uint32_t>(row));
+    FillRows(false);
     currentPanel.SetValue(reinterpret_cast<uintptr_t>(club->GetEmployee(job)));
     currentPanel.Invalidate(true);
-    FillRows(false);
     const double a = YearlyWage(*signed_) * 0.0000001;
     club->ManagerRecordA(-static_cast<int32_t>(a));
     club->ManagerRecordB(static_cast<int32_t>(a));
