@@ -25,6 +25,7 @@
 #include "manager/screens/team/TacticsScreen.h"
 #include "manager/screens/transfers/player_card/PlayerCardDialog.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
+#include "manager/screens/transfers/market/TransferMarketScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
 #include "manager/screens/transfers/staff/StaffScreen.h"
 #include "manager/screens/transfers/staff/StaffSigning.h"
@@ -44,6 +45,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {921, &CreateLeagueTableScreen},
     {923, &CreateLineUpScreen},
     {924, &CreateTacticsScreen},
+    {926, &CreateTransferMarketScreen},
     {927, &CreateSquadScreen},
     {928, &CreateStaffScreen},
     {929, &CreateFinanceScreen},
