@@ -20,6 +20,7 @@
 #include "manager/screens/matchday/ViewMatchesScreen.h"
 #include "manager/screens/team/LineUpScreen.h"
 #include "manager/screens/team/ManMarkingScreen.h"
+#include "manager/screens/team/OpponentScreen.h"
 #include "manager/screens/team/SetPiecesScreen.h"
 #include "manager/screens/team/SquadNumbersScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
@@ -45,6 +46,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {921, &CreateLeagueTableScreen},
     {923, &CreateLineUpScreen},
     {924, &CreateTacticsScreen},
+    {925, &CreateOpponentScreen},
     {926, &CreateTransferMarketScreen},
     {927, &CreateSquadScreen},
     {928, &CreateStaffScreen},
