@@ -21,6 +21,10 @@ constexpr uint8_t kOpenMode = 6;
 constexpr uint32_t kYesNo = 6;
 constexpr uint32_t kYes = 2;
 const CRectangulo kDialogRect(149, 154, 149 + 501, 154 + 292);
+constexpr int kJobNamesRight = 497;
+// A candidate's wage is written up to x 212: the row is as wide, so that it
+// is not cut.
+constexpr int kRowWidth = 212;
 const CColor kWhite(255, 255, 255);
 const CColor kBlack(0, 0, 0);
 
@@ -132,7 +136,7 @@ int CSignStaffDialog::Create(CPxlWindow* parent, CTeam* signingClub, uint32_t jo
     }
     for (int r = 0; r < kRows; ++r) {
         faces.Make(signButtons[r], this, CPunto(19, 201 + 22 * r), "SIGN", 2048, kFirstSignId + static_cast<uint32_t>(r));
-        rows[r].Create(this, CRectangulo(105, 211 + 22 * r, 105 + 209, 211 + 22 * r + 12), "", 0, 0,
+        rows[r].Create(this, CRectangulo(105, 211 + 22 * r, 105 + kRowWidth, 211 + 22 * r + 12), "", 0, 0,
                        CColor(kNoColour), CColor(kNoColour));
         rows[r].SetFont("helneb9");
     }
@@ -177,9 +181,11 @@ void CSignStaffDialog::PaintWindow(CPxlDrawContext& ctx)
     ctx.SetColorFG(CColor(0, 4, 35));
     ctx.SetFont("helcb11");
     ctx.AddStyle(kAlignLeft);
+    // The names run to the dialog's edge (the longest is wider than 96
+    // pixels in this font).
     for (uint32_t k = 0; k < kStaffJobs; ++k) {
         const int y = 36 + 18 * static_cast<int>(k);
-        ctx.Text(kStaffJobTable[k].shortName, CRectangulo(373, y, 469, y + 14), 256, 0);
+        ctx.Text(kStaffJobTable[k].shortName, CRectangulo(373, y, kJobNamesRight, y + 14), 256, 0);
     }
     ctx.RemoveStyle(kAlignLeft);
     ctx.SetColorFG(CColor(152, 212, 237));
