@@ -21,24 +21,20 @@ constexpr uint32_t kClub = 301;
 constexpr uint32_t kOpponent = 302;
 constexpr int kListed = 1000;
 
-// The club in a manager's hands with a chief scout of level 10, today's match
-// against the next club and 1,000 players of other clubs on the transfer list.
+// With the club in a manager's hands: a chief scout of level 10, today's
+// match against the next club and 1,000 players of other clubs on the
+// transfer list.
 struct Stage {
-    CTeam* club = nullptr;
     CMatchRecord match;
 
-    Stage()
+    explicit Stage(CTeam& club)
     {
-        gHumanManagers.Resize(1);
-        gHumanManagers.entries.items[0].teamId = kClub;
-        club = gTeamTable.FindById(kClub);
-        club->SetHumanManaged(0);
         auto* scout = new CEmployee;
         scout->kind = kJobChiefScout;
         scout->level = 10;
         scout->wage = 20;
         scout->SetName("Chief Scout");
-        club->SetEmployee(kJobChiefScout, scout);
+        club.SetEmployee(kJobChiefScout, scout);
         match.homeTeam = static_cast<uint16_t>(kClub);
         match.awayTeam = static_cast<uint16_t>(kOpponent);
         gCurrentMatch = &match;
@@ -55,27 +51,21 @@ struct Stage {
     {
         gTransferList.Clear();
         gCurrentMatch = nullptr;
-        club->SetHumanManaged(kComputerManaged);
-        gHumanManagers.Clear();
     }
 };
 
 void OpenScreen(benchmark::State& state, uint32_t id)
 {
-    CPxlWindow::EnableOpenModes(false);
-    RunInStartedProgram(state, "bench_staff_market", [id](CManagerMainWindow& main, benchmark::State& s) {
-        Stage stage;
-        gInManagerTurn = true;
-        for (auto _ : s) {
-            CManagerScreen* screen = main.CreateScreen(id, stage.club, 0);
-            main.DoUpdate();
+    RunInHumanClubTurn(state, "bench_staff_market", kClub, [id](CManagerMainWindow& main, CTeam& club, benchmark::State& st) {
+        Stage stage(club);
+        for (auto _ : st) {
+            CManagerScreen* screen = main.CreateScreen(id, &club, 0);
+            main.UpdateAll();
             benchmark::DoNotOptimize(screen);
             delete screen;
         }
-        gInManagerTurn = false;
-        s.counters["listed"] = static_cast<double>(gTransferList.Count());
+        st.counters["listed"] = static_cast<double>(gTransferList.Count());
     });
-    CPxlWindow::EnableOpenModes(true);
 }
 
 void OpenStaffScreen(benchmark::State& state) { OpenScreen(state, 928); }
@@ -89,22 +79,18 @@ BENCHMARK(OpenOpponentScreen)->Unit(benchmark::kMillisecond);
 // sorted, the rows handed out.
 void MarketViewOfAThousand(benchmark::State& state)
 {
-    CPxlWindow::EnableOpenModes(false);
-    RunInStartedProgram(state, "bench_staff_market", [](CManagerMainWindow& main, benchmark::State& s) {
-        Stage stage;
-        gInManagerTurn = true;
-        auto* screen = dynamic_cast<CTransferMarketScreen*>(main.CreateScreen(926, stage.club, 0));
+    RunInHumanClubTurn(state, "bench_staff_market", kClub, [](CManagerMainWindow& main, CTeam& club, benchmark::State& st) {
+        Stage stage(club);
+        auto* screen = dynamic_cast<CTransferMarketScreen*>(main.CreateScreen(926, &club, 0));
         if (!screen) {
-            s.SkipWithError("no market screen");
+            st.SkipWithError("no market screen");
             return;
         }
-        for (auto _ : s)
+        for (auto _ : st)
             screen->SetView(0);
-        s.counters["rows"] = screen->GetRowCount(0);
+        st.counters["rows"] = screen->GetRowCount(0);
         delete screen;
-        gInManagerTurn = false;
     });
-    CPxlWindow::EnableOpenModes(true);
 }
 BENCHMARK(MarketViewOfAThousand)->Unit(benchmark::kMillisecond);
 

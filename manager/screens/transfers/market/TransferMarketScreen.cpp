@@ -13,6 +13,7 @@
 #include "manager/database/Format.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
+#include "manager/screens/team/RowPaint.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 
@@ -21,8 +22,6 @@ namespace {
 constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kAlignLeft = 0x20;
 constexpr uint32_t kRowStyle = 0x200000;
-constexpr uint16_t kIdleLevel = 192;
-constexpr uint16_t kDimLevel = 100;
 constexpr uint32_t kOneOk = 4097;
 constexpr uint32_t kLongestContract = 14;
 constexpr int kTop = 1, kBottom = 17;
@@ -33,19 +32,8 @@ const char* const kViewNames[2] = {"AVAILABLE TO BUY", "AVAILABLE FOR LOAN"};
 
 #define FICHAR "Graficos\\Fichar\\"
 
-void Number(CPxlDrawContext& ctx, uint32_t n, const CRectangulo& box)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%u", n);
-    ctx.Text(text, box, 256, 0);
-}
-
-void Plain(CPxlDrawContext& ctx, CPunto at, CPxlSurface& picture)
-{
-    if (picture.Created())
-        ctx.DrawBitmap(CRectangulo(at.x, at.y, at.x + picture.Width(), at.y + picture.Height()), picture,
-                       CPunto(0, 0), 256);
-}
+using rowpaint::Number;
+using rowpaint::Picture;
 
 CPlayer* RowPlayer(const CPxlWindow& row) { return reinterpret_cast<CPlayer*>(row.Value()); }
 
@@ -84,7 +72,7 @@ void CMarketRowButton::PaintWindow(CPxlDrawContext& ctx)
     Number(ctx, p->shirtNumber, CRectangulo(8, kTop, 26, kBottom));
     if (gCurrentCompetition && p->IsForeignerFor(*gCurrentCompetition))
         if (CPxlSurface* flag = gCountryTable.GetMiniFlag(p->nationality))
-            Plain(ctx, CPunto(33, 4), *flag);
+            Picture(ctx, CPunto(33, 4), *flag);
     ctx.SetFont("helncb12");
     ctx.SetColorFG(kBlack);
     ctx.Text(p->firstName ? p->firstName : "", CRectangulo(50, kTop, 145, kBottom), 256, 0);
@@ -96,7 +84,7 @@ void CMarketRowButton::PaintWindow(CPxlDrawContext& ctx)
     ctx.SetColorFG(kBlack);
     Number(ctx, p->GetMorale(), CRectangulo(164, kTop, 184, kBottom));
     if (p->positions[0] < kRoleIcons)
-        Plain(ctx, CPunto(187, 1), gRoleIcons[p->positions[0]]);
+        Picture(ctx, CPunto(187, 1), gRoleIcons[p->positions[0]]);
     if (p->positionGroup < 4)
         ctx.Text(kPositionGroupNames[p->positionGroup], CRectangulo(214, kTop, 244, kBottom), 256, 0);
     char text[64];
@@ -113,7 +101,7 @@ void CMarketRowButton::PaintWindow(CPxlDrawContext& ctx)
 void CMarketPlayerStrip::PaintWindow(CPxlDrawContext& ctx)
 {
     if (CPxlSurface* own = Image(0); own && own->Created())
-        Plain(ctx, CPunto(0, 0), *own);
+        Picture(ctx, CPunto(0, 0), *own);
     if (!player)
         return;
     CTeam* club = gTeamTable.FindById(player->teamId);
@@ -169,24 +157,14 @@ bool CTransferMarketScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32_
 
 void CTransferMarketScreen::CreateRows()
 {
-    LoadPicture(upOn, FICHAR "linea06_up_On.bmp");
-    LoadPicture(centreOn, FICHAR "linea06_center_On.bmp");
-    LoadPicture(downOn, FICHAR "linea06_down_On.bmp");
-    LoadPicture(upOff, FICHAR "linea06_up_Off.bmp");
-    LoadPicture(centreOff, FICHAR "linea06_center_Off.bmp");
-    LoadPicture(downOff, FICHAR "linea06_down_Off.bmp");
-    LoadMask(upMask, FICHAR "linea06_up_Alpha.bmp");
-    if (LoadMask(upIdleMask, FICHAR "linea06_up_Alpha.bmp"))
-        upIdleMask.DoFactor(kIdleLevel);
-    if (LoadMask(upDimMask, FICHAR "linea06_up_Alpha.bmp"))
-        upDimMask.DoFactor(kDimLevel);
-    LoadMask(downMask, FICHAR "linea06_down_Alpha.bmp");
-    if (LoadMask(downIdleMask, FICHAR "linea06_down_Alpha.bmp"))
-        downIdleMask.DoFactor(kIdleLevel);
-    if (LoadMask(downDimMask, FICHAR "linea06_down_Alpha.bmp"))
-        downDimMask.DoFactor(kDimLevel);
-    const int w = upOn.Created() ? upOn.Width() : 404;
-    const int h = upOn.Created() ? upOn.Height() : 17;
+    faces[CRowFaces::kUp].Load(FICHAR "linea06_up_Off.bmp", FICHAR "linea06_up_On.bmp", FICHAR "linea06_up_Alpha.bmp",
+                               nullptr);
+    faces[CRowFaces::kCenter].Load(FICHAR "linea06_center_Off.bmp", FICHAR "linea06_center_On.bmp", nullptr, nullptr);
+    faces[CRowFaces::kDown].Load(FICHAR "linea06_down_Off.bmp", FICHAR "linea06_down_On.bmp",
+                                 FICHAR "linea06_down_Alpha.bmp", nullptr);
+    const CPxlSurface& size = faces[CRowFaces::kUp].on;
+    const int w = size.Created() ? size.Width() : 404;
+    const int h = size.Created() ? size.Height() : 17;
     for (int i = 0; i < kRows; ++i) {
         CMarketRowButton& row = rows[i];
         const int y = 119 + 18 * i;
@@ -195,16 +173,7 @@ void CTransferMarketScreen::CreateRows()
         row.dimWhenDisabled = 1;
         row.coin = &coin;
         row.coinMask = &coinMask;
-        if (i == 0 || i == kRows - 1) {
-            const bool up = i == 0;
-            row.SetImage(up ? upOff : downOff, up ? upIdleMask : downIdleMask, 0, 0, 50, 0);
-            row.SetImage(up ? upOn : downOn, up ? upMask : downMask, 2, 0, 50, 0);
-            row.SetImage(up ? upOff : downOff, up ? upDimMask : downDimMask, 4, 0, 50, 0);
-        } else {
-            row.SetImage(centreOff, 0, 0, 50, 0);
-            row.SetImage(centreOn, 2, 0, 50, 0);
-            row.SetImage(centreOff, 4, 0, 50, 0);
-        }
+        faces[CRowFaces::Of(static_cast<uint32_t>(i), kRows)].ApplyDimmed(row);
         row.AddStyle(0x800);
         AddRowButton(&row, 0);
     }

@@ -7,6 +7,7 @@
 #include "manager/app/NamePlates.h"
 #include "manager/app/PlayerListScreen.h"
 #include "manager/app/PlayerRowButton.h"
+#include "manager/screens/team/RowFaces.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"
 
@@ -73,8 +74,7 @@ public:
     CMarketRowButton rows[kRows];
     CPxlSurface coin, coinMask;
     CPxlSurface barOff, barOn, barMask, viewBar, viewBarMask, filterBar, filterBarMask;
-    CPxlSurface upOn, centreOn, downOn, upOff, centreOff, downOff;
-    CPxlSurface upMask, upIdleMask, upDimMask, downMask, downIdleMask, downDimMask;
+    CRowFaces faces[3]; // up, center, down
 
 private:
     void ShowMarketList(uint32_t view);
