@@ -106,23 +106,10 @@ TEST_F(MarketScreen, TheLoanViewHoldsForTheTurnAndAShorterViewLosesTheBar)
     EXPECT_STREQ(Market().viewCaption.GetText(), "AVAILABLE FOR LOAN");
 
     // The next turn starts on the transfer list.
-    delete screen;
-    screen = nullptr;
-    std::string shown;
-    Helper helper;
-    helper.Create(main, CRectangulo(0, 0, 1, 1), "", 0, 0, CColor(0u), CColor(0u));
-    helper.action = [&] {
-        if (auto* m = dynamic_cast<CTransferMarketScreen*>(CPxlWindow::ModalWindow())) {
-            shown = m->viewCaption.GetText();
-            m->EndModal(915);
-        } else {
-            helper.SetTimer(1, 50);
-        }
-    };
-    helper.SetTimer(1, 50);
-    main->RunManagerTurn(club, CTransferMarketScreen::kScreenId, 0);
-    helper.Close();
-    EXPECT_EQ(shown, "AVAILABLE TO BUY");
+    EXPECT_EQ(ReadAtTurnStart<CTransferMarketScreen>(
+                  CTransferMarketScreen::kScreenId,
+                  [](CTransferMarketScreen& m) { return std::string(m.viewCaption.GetText()); }),
+              "AVAILABLE TO BUY");
     EXPECT_EQ(gMarketView, 0u);
 }
 
