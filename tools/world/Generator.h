@@ -29,6 +29,7 @@
 #include "tools/world/ClubPictures.h"
 #include "tools/world/CompetitionPictures.h"
 #include "tools/world/CreditsPictures.h"
+#include "tools/world/FixturesPictures.h"
 #include "tools/world/FramePictures.h"
 #include "tools/world/GameArt.h"
 #include "tools/world/Skeletons.h"
@@ -45,6 +46,7 @@
 #include "tools/world/Models3D.h"
 #include "tools/world/Names.h"
 #include "tools/world/NewsPictures.h"
+#include "tools/world/OfferPictures.h"
 #include "tools/world/PictureFiles.h"
 #include "tools/world/PlayerCardPictures.h"
 #include "tools/world/ShellPictures.h"
@@ -155,12 +157,14 @@ public:
         ok = WriteMatchDayPictures() && ok;
         ok = card::WritePlayerCardPictures() && ok;
         ok = staffscreen::WriteStaffScreenPictures() && ok;
+        ok = offers::WriteOfferPictures() && ok;
         ok = WriteTeamScreenPictures() && ok;
         ok = WriteMarkingPictures() && ok;
         ok = WriteCompetitionPictures() && ok;
         ok = WriteStatisticsPictures() && ok;
         ok = club::WriteClubPictures() && ok;
         ok = WriteLeagueTablePictures() && ok;
+        ok = WriteFixturesPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }
