@@ -15,6 +15,7 @@
 
 CPlayerInfoHandOver gPlayerInfoHandOver;
 uint32_t gSquadFilterIndex = 0;
+uint32_t gMarketView = 0;
 
 namespace {
 

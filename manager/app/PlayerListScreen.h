@@ -12,6 +12,9 @@ class CPlayerList;
 // The squad screen's filter (0-15): kept between its visits, back to the
 // first one when a manager's turn starts.
 extern uint32_t gSquadFilterIndex;
+// The transfer market's view, 0 the transfer list, 1 the loan list: kept
+// between its visits, back to the transfer list when a manager's turn starts.
+extern uint32_t gMarketView;
 
 // The "General" / "Specific" / "Set pieces" switch over a list screen's
 // lists: the active tab sets the view of every list attached to it (the

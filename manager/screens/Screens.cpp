@@ -22,12 +22,16 @@
 #include "manager/screens/matchday/ViewMatchesScreen.h"
 #include "manager/screens/team/LineUpScreen.h"
 #include "manager/screens/team/ManMarkingScreen.h"
+#include "manager/screens/team/OpponentScreen.h"
 #include "manager/screens/team/SetPiecesScreen.h"
 #include "manager/screens/team/SquadNumbersScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
 #include "manager/screens/transfers/player_card/PlayerCardDialog.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
+#include "manager/screens/transfers/market/TransferMarketScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
+#include "manager/screens/transfers/staff/StaffScreen.h"
+#include "manager/screens/transfers/staff/StaffSigning.h"
 
 namespace {
 
@@ -45,7 +49,10 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {922, &CreateFixturesScreen},
     {923, &CreateLineUpScreen},
     {924, &CreateTacticsScreen},
+    {925, &CreateOpponentScreen},
+    {926, &CreateTransferMarketScreen},
     {927, &CreateSquadScreen},
+    {928, &CreateStaffScreen},
     {929, &CreateFinanceScreen},
     {940, &CreateManMarkingScreen},
     {942, &CreateMatchReportScreen},
@@ -68,6 +75,7 @@ void RegisterScreens()
     InstallMatchDayFlow();
     gRunMatchOptions = &RunMatchOptions;
     gShowPlayerCardDialog = &RunPlayerCard;
+    gRunSignStaffDialog = &RunStaffSigning;
     RegisterCompetitionScreenObjects();
     static CProgramCompetitionScreens competitionScreens;
     gCompetitionScreens = &competitionScreens;

@@ -34,6 +34,7 @@
 #include "tools/world/GameArt.h"
 #include "tools/world/Skeletons.h"
 #include "tools/world/StaffPictures.h"
+#include "tools/world/StaffScreenPictures.h"
 #include "tools/world/Clubs.h"
 #include "tools/world/LeagueTablePictures.h"
 #include "tools/world/ListPictures.h"
@@ -157,6 +158,7 @@ public:
         ok = WriteMatchDayPictures() && ok;
         ok = WriteMatchOptionsPictures() && ok;
         ok = card::WritePlayerCardPictures() && ok;
+        ok = staffscreen::WriteStaffScreenPictures() && ok;
         ok = offers::WriteOfferPictures() && ok;
         ok = WriteTeamScreenPictures() && ok;
         ok = WriteMarkingPictures() && ok;

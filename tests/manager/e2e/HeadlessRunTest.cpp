@@ -418,6 +418,57 @@ std::string TeamScreensRoad(const char* lineUpClick)
            "click 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
 }
 
+// A screen's whole-window pictures: the last one presented before anything
+// opened over it (the first partial present) and the last one of its visit.
+struct ScreenFrames {
+    std::string opened, last;
+};
+ScreenFrames FramesOf(const std::vector<std::string>& log, const std::string& screen)
+{
+    ScreenFrames out;
+    bool in = false, over = false;
+    for (const std::string& l : log) {
+        if (l.rfind("screen ", 0) == 0) {
+            in = l == "screen " + screen;
+        } else if (in && l.rfind("present 0 0 800 600 ", 0) == 0) {
+            out.last = l.substr(20);
+            if (!over)
+                out.opened = out.last;
+        } else if (in && l.rfind("present ", 0) == 0) {
+            over = true;
+        }
+    }
+    return out;
+}
+
+// At the first manager menu: MARKET, STAFF, SIGN, a candidate's SIGN (Yes when
+// the post is filled), OK; MARKET, TRANSFERS; TRAINER, OPPONENT; then QUIT.
+TEST_F(HeadlessRun, TheStaffMarketAndOpponentScreensOfTheFirstTurn)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    road += "wait 2000\n"
+            "click 751 150\nwait 300\nclick 700 317\nwait 1000\n"  // MARKET, STAFF
+            "click 398 520\nwait 1000\nclick 215 372\nwait 500\nkey y\nwait 500\n"  // SIGN, a candidate
+            "click 562 409\nwait 1000\n"  // OK
+            "click 751 150\nwait 300\nclick 700 222\nwait 1000\n"  // MARKET, TRANSFERS
+            "click 729 124\nwait 300\nclick 720 350\nwait 1000\n"  // TRAINER, OPPONENT
+            "click 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+    ForgetOptions();
+    const RunResult r = Run(road);
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    std::string screens;
+    for (const std::string& id : Starting(r.log, "screen "))
+        screens += (screens.empty() ? "" : " ") + id;
+    EXPECT_NE(screens.find("911 928 926 925"), std::string::npos) << screens;
+    // The staff screen as it opened and as it stands once the dialog closed:
+    // the signing shows.
+    const ScreenFrames staff = FramesOf(r.log, "928");
+    ASSERT_FALSE(staff.opened.empty());
+    EXPECT_NE(staff.last, staff.opened);
+}
+
 TEST_F(HeadlessRun, TheTrainerTabOpensTheLineUpAndTheTacticsOfTheFirstTurn)
 {
     ForgetOptions();
@@ -671,6 +722,10 @@ TEST_F(HeadlessRun, ClosingTheWindowUnderAModalWindowFreesIt)
          "wait 400\nclick 500 488\nwait 500\ntext Alex\nclick 167 429\nwait 300\nclick 768 579\nwait 2000\n"
          "click 751 150\nwait 300\nclick 720 333\nwait 800\nclick 100 127\nwait 800\nclose\n",
          "20030 975 911 927 955"},
+        {"the staff-signing dialog over the staff screen",
+         "wait 400\nclick 500 488\nwait 500\ntext Alex\nclick 167 429\nwait 300\nclick 768 579\nwait 2000\n"
+         "click 751 150\nwait 300\nclick 700 317\nwait 800\nclick 398 520\nwait 800\nclose\n",
+         "20030 975 911 928"},
     };
     for (const Case& c : cases) {
         ForgetOptions();

@@ -24,11 +24,14 @@
 #include "manager/screens/matchday/ViewMatchesScreen.h"
 #include "manager/screens/team/LineUpScreen.h"
 #include "manager/screens/team/ManMarkingScreen.h"
+#include "manager/screens/team/OpponentScreen.h"
 #include "manager/screens/team/SetPiecesScreen.h"
 #include "manager/screens/team/SquadNumbersScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
+#include "manager/screens/transfers/market/TransferMarketScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
+#include "manager/screens/transfers/staff/StaffScreen.h"
 
 namespace {
 
@@ -51,7 +54,8 @@ const auto kMatchOptionsBefore = gRunMatchOptions;
 const std::map<uint32_t, ScreenCreator> kBuilt = {
     {900, &CreateManagerMenuScreen}, {911, &CreateManagerMenuScreen},  {914, &CreateNewsScreen},
     {921, &CreateLeagueTableScreen}, {922, &CreateFixturesScreen},     {923, &CreateLineUpScreen},
-    {924, &CreateTacticsScreen},
+    {924, &CreateTacticsScreen},     {925, &CreateOpponentScreen},     {926, &CreateTransferMarketScreen},
+    {928, &CreateStaffScreen},
     {927, &CreateSquadScreen},       {929, &CreateFinanceScreen},      {940, &CreateManMarkingScreen},
     {942, &CreateMatchReportScreen}, {943, &CreateStatisticsScreen},   {955, &CreatePlayerInfoScreen},
     {961, &CreateViewMatchesScreen}, {962, &CreateSquadNumbersScreen}, {975, &CreateNewGameScreen},
