@@ -23,6 +23,7 @@
 #include "manager/screens/team/SetPiecesScreen.h"
 #include "manager/screens/team/SquadNumbersScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
+#include "manager/screens/team/TrainingScreen.h"
 #include "manager/screens/transfers/player_card/PlayerCardDialog.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
@@ -44,6 +45,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {924, &CreateTacticsScreen},
     {927, &CreateSquadScreen},
     {929, &CreateFinanceScreen},
+    {932, &CreateTrainingScreen},
     {940, &CreateManMarkingScreen},
     {942, &CreateMatchReportScreen},
     {943, &CreateStatisticsScreen},
