@@ -18,6 +18,7 @@
 #include "manager/screens/matchday/MatchDayFlow.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
 #include "manager/screens/matchday/ViewMatchesScreen.h"
+#include "manager/screens/team/InjuriesScreen.h"
 #include "manager/screens/team/LineUpScreen.h"
 #include "manager/screens/team/ManMarkingScreen.h"
 #include "manager/screens/team/SetPiecesScreen.h"
@@ -46,6 +47,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {927, &CreateSquadScreen},
     {929, &CreateFinanceScreen},
     {932, &CreateTrainingScreen},
+    {933, &CreateInjuriesScreen},
     {940, &CreateManMarkingScreen},
     {942, &CreateMatchReportScreen},
     {943, &CreateStatisticsScreen},

@@ -100,6 +100,15 @@ void FormatSlotDate(char* buffer, size_t size, uint32_t slot)
 
 uint32_t LevelBarValue(const CEmployee& employee) { return 10u * employee.level - 1; }
 
+void DrawLevelBar(CPxlDrawContext& ctx, CPunto at, const CEmployee& employee)
+{
+    CPxlSurface& star = gSmallBlackStars.full;
+    const CPunto step(star.Width(), 0);
+    DrawValueBar(ctx, CRectangulo(at.x, at.y, at.x + star.Width(), at.y + star.Height()), &step, star,
+                 gSmallBlackStars.fullMask, gSmallBlackStars.half, gSmallBlackStars.halfMask, nullptr,
+                 LevelBarValue(employee));
+}
+
 // ---- the exercise buttons -----------------------------------------------------------------
 
 int CTrainingExerciseButton::Create(CPxlWindow* parent, const CRectangulo& rect, const char* first,
@@ -246,14 +255,8 @@ CEmployee* CTrainerRow::Holder() const { return team ? team->GetEmployee(jobKind
 
 void CTrainerRow::PaintWindow(CPxlDrawContext& ctx)
 {
-    const CEmployee* holder = Holder();
-    if (!holder)
-        return;
-    CPxlSurface& star = gSmallBlackStars.full;
-    const CPunto step(star.Width(), 0);
-    DrawValueBar(ctx, CRectangulo(172, 42, 172 + star.Width(), 42 + star.Height()), &step, star,
-                 gSmallBlackStars.fullMask, gSmallBlackStars.half, gSmallBlackStars.halfMask, nullptr,
-                 LevelBarValue(*holder));
+    if (const CEmployee* holder = Holder())
+        DrawLevelBar(ctx, CPunto(172, 42), *holder);
 }
 
 const PXLW_MSGENTRY CTrainerPanel::pxlwMsgEntry[] = {

@@ -88,6 +88,8 @@ void FormatSlotDate(char* buffer, size_t size, uint32_t slot);
 
 // The bar value of an employee's level: 10 x level - 1.
 uint32_t LevelBarValue(const CEmployee& employee);
+// His level bar from the point, in the shared small stars.
+void DrawLevelBar(CPxlDrawContext& ctx, CPunto at, const CEmployee& employee);
 
 // One post of the trainers panel: the holder's name, the post's title and,
 // when filled, his level bar.

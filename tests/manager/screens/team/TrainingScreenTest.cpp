@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "TeamScreenFixture.h"
-#include "manager/app/CareerScreens.h"
 #include "manager/app/PlayerList.h"
 #include "manager/club/Staff.h"
 #include "manager/club/TrainingPlan.h"
@@ -354,35 +353,7 @@ TEST_F(Training, AutoLaysDownTheStandardWeekForTheCoachesThere)
 
 TEST_F(Training, TheTrainerTabOpensItFromTheManagerMenu)
 {
-    bool reached = false;
-    int step = 0;
-    Helper helper;
-    helper.Create(main, CRectangulo(0, 0, 1, 1), "", 0, 0, CColor(0u), CColor(0u));
-    helper.action = [&] {
-        helper.SetTimer(1, 50);
-        auto* modal = dynamic_cast<CManagerScreen*>(CPxlWindow::ModalWindow());
-        if (!modal)
-            return;
-        if (auto* training = dynamic_cast<CTrainingScreen*>(modal)) {
-            reached = true;
-            EXPECT_STREQ(training->helpPage, "ayuda\\entrenamiento.htm");
-            training->EndModal(915);
-        } else if (step++ == 0) {
-            ClickMiddle(modal->trainerTab);
-            for (uint32_t i = 0; i < modal->tabMenuCount; ++i)
-                if (modal->tabMenu[i].CtlId() == CTrainingScreen::kScreenId)
-                    Click(modal->tabMenu[i]);
-        } else {
-            modal->EndModal(915);
-        }
-    };
-    helper.SetTimer(1, 50);
-    CCareerScreens* saved = gCareerScreens;
-    gCareerScreens = main;
-    RunManagerTurn(team, 911, 0);
-    gCareerScreens = saved;
-    helper.Close();
-    EXPECT_TRUE(reached);
+    EXPECT_TRUE(FromTheMenu<CTrainingScreen>(0, [](CTrainingScreen& s) { EXPECT_STREQ(s.helpPage, "ayuda\\entrenamiento.htm"); }));
 }
 
 } // namespace
