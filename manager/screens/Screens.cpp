@@ -21,6 +21,7 @@
 #include "manager/screens/team/InjuriesScreen.h"
 #include "manager/screens/team/LineUpScreen.h"
 #include "manager/screens/team/ManMarkingScreen.h"
+#include "manager/screens/team/ManagerRecordsScreen.h"
 #include "manager/screens/team/SetPiecesScreen.h"
 #include "manager/screens/team/SquadNumbersScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
@@ -56,6 +57,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {962, &CreateSquadNumbersScreen},
     {975, &CreateNewGameScreen},
     {979, &CreateSetPiecesScreen},
+    {985, &CreateManagerRecordsScreen},
     {995, &CreateCreditsScreen},
     {20030, &CreateMainMenuScreen},
 };
