@@ -172,6 +172,24 @@ inline bool WriteBodyMask(const std::string& name)
     return team::Write(name, pic::Bmp(w, h, 8, px, team::Greys()));
 }
 
+// A screen's background: the frame's steel panel with light plates where
+// the screen writes dark text (screen boxes; the background starts at y 52).
+inline bool WriteBackground(int number, const std::vector<art::Box>& plates)
+{
+    constexpr int kTop = 52;
+    const uint32_t tint = 0x1A2838 + static_cast<uint32_t>(number % 7) * 0x030204;
+    frame::Picture p(frame::kBackgroundWidth, frame::kBackgroundHeight, 0);
+    art::Fill(p, {0, 0, p.width, p.height}, art::Shade(tint, 40), tint, art::Texture::Steel);
+    for (art::Box b : plates) {
+        b = {b.left - 4, b.top - kTop - 3, b.right + 4, b.bottom - kTop + 3};
+        art::Fill(p, b, 0xD8E0E8, 0xA8B4C0, art::Texture::Steel);
+        art::Bevel(p, b, 2);
+    }
+    char name[64];
+    std::snprintf(name, sizeof name, "graficos\\fondos\\fondo%02d.jpg", number);
+    return frame::WriteJpeg(name, p);
+}
+
 inline const char* const kTrainingHelpPages[][2] = {
     {"ayuda\\entrenamiento.htm",
      "<html><body>\n<h1>Training</h1>\n<p>Tick players in the squad list, then click one of the week's 21 "
@@ -251,6 +269,18 @@ inline bool WriteTrainingPictures()
 
     ok = WritePhoto("Graficos\\Empleados\\0\\foto_normal", 0x1565C0) && ok;
     ok = WritePhoto("Graficos\\Empleados\\1\\foto_normal", 0xFAFAFA) && ok;
+
+    // The backgrounds of the training (17), injuries (7) and records (12)
+    // screens: plates under the day names, the physio panel, the records
+    // table and the dream team.
+    std::vector<art::Box> days;
+    for (const art::Box& b : {art::Box{299, 116, 387, 128}, art::Box{312, 184, 401, 196}, art::Box{304, 252, 393, 264},
+                              art::Box{336, 320, 425, 332}, art::Box{314, 388, 403, 400}, art::Box{300, 456, 389, 468},
+                              art::Box{261, 524, 350, 536}})
+        days.push_back({b.left + 13, b.top, b.right, b.bottom}); // the first letter stays on steel
+    ok = WriteBackground(17, days) && ok;
+    ok = WriteBackground(7, {art::Box{48, 507, 318, 560}}) && ok;
+    ok = WriteBackground(12, {art::Box{5, 74, 594, 329}, art::Box{35, 372, 240, 560}}) && ok;
 
     for (const auto& page : kTrainingHelpPages) {
         const std::string text = page[1];

@@ -218,8 +218,13 @@ void CManagerRecordsScreen::DrawRecordContext(CPxlDrawContext& ctx, const CRecor
         ctx.Text(texts.opponent.c_str(), CRectangulo(448, y, 528, y + 15), 256, 0);
         SetAlign(ctx, 0);
     }
+    // The season in the narrower font: "1999/2000" is wider than its column
+    // in the table's own.
+    const std::string font = ctx.Font() ? ctx.Font() : "helncb12";
+    ctx.SetFont("helneb9");
     ctx.SetColorFG(kSeasonColour);
     ctx.Text(texts.season.c_str(), CRectangulo(528, y, 586, y + 15), 256, 0);
+    ctx.SetFont(font.c_str());
 }
 
 void CManagerRecordsScreen::PaintWindow(CPxlDrawContext& ctx)
