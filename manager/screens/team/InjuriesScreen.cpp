@@ -252,14 +252,7 @@ bool CInjuriesScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_
             ++treatedCount;
         AddPlayer(player, 0);
     }
-    if (squad > kMaxRows) {
-        scrollBar.Create(this, CRectangulo(591, 83, 605, 484), kScrollBarId);
-        scrollBar.SetRangeStep(squad, kMaxRows, 1, kMaxRows);
-        ScrollList(0, 0, true);
-        scrollBar.SetPos(0);
-    } else {
-        RefreshList(0);
-    }
+    ShowListFromTop(scrollBar, CRectangulo(591, 83, 605, 484), kScrollBarId, squad, kMaxRows);
     return true;
 }
 

@@ -168,14 +168,7 @@ bool CSquadNumbersScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uin
             taken->Enable(false, false);
     }
     legend.Create(this, 23, 97 + 18 * rowCount);
-    if (squad > kMaxRows) {
-        scrollBar.Create(this, CRectangulo(257, 97, 271, 102 + 18 * rowCount), kScrollBarId);
-        scrollBar.SetRangeStep(squad, rowCount, 1, rowCount);
-        ScrollList(0, 0, true);
-        scrollBar.SetPos(0);
-    } else {
-        RefreshList(0);
-    }
+    ShowListFromTop(scrollBar, CRectangulo(257, 97, 271, 102 + 18 * rowCount), kScrollBarId, squad, rowCount);
     return true;
 }
 

@@ -242,14 +242,7 @@ bool CTrainingScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_
     for (int i = 0; i < squad; ++i)
         if (CPlayer* player = screenTeam->GetPlayer(i))
             AddPlayer(player, 0);
-    if (squad > kMaxRows) {
-        scrollBar.Create(this, CRectangulo(232, 110, 246, 560), kScrollBarId);
-        scrollBar.SetRangeStep(GetRowCount(0), kMaxRows, 1, kMaxRows);
-        ScrollList(0, 0, true);
-        scrollBar.SetPos(0);
-    } else {
-        RefreshList(0);
-    }
+    ShowListFromTop(scrollBar, CRectangulo(232, 110, 246, 560), kScrollBarId, GetRowCount(0), kMaxRows);
 
     CGameDate day = WeekStart();
     for (int k = 0; k < kDays; ++k) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "manager/app/CareerScreens.h"
 #include "manager/app/ScreenFrameFixture.h"
 #include "manager/app/ScreenFactory.h"
 #include "manager/app/SharedPictures.h"
@@ -161,41 +160,12 @@ protected:
         return [&control](CPxlWindow&) { ClickMiddle(control); };
     }
 
-    // A manager's turn from the manager menu: the tab (0 TRAINER, 1 FINANCES),
-    // its entry for the screen, the step on the screen reached; the turn then
-    // ends. True when the screen was reached.
+    // The screen reached from the manager menu through the tab (0 TRAINER,
+    // 1 FINANCES), with the step on it; true when it was reached.
     template <class Screen>
     bool FromTheMenu(int tab, const std::function<void(Screen&)>& onScreen)
     {
-        bool reached = false;
-        int step = 0;
-        Helper helper;
-        helper.Create(main, CRectangulo(0, 0, 1, 1), "", 0, 0, CColor(0u), CColor(0u));
-        helper.action = [&] {
-            helper.SetTimer(1, 50);
-            auto* modal = dynamic_cast<CManagerScreen*>(CPxlWindow::ModalWindow());
-            if (!modal)
-                return;
-            if (auto* shown = dynamic_cast<Screen*>(modal)) {
-                reached = true;
-                onScreen(*shown);
-                shown->EndModal(915);
-            } else if (step++ == 0) {
-                ClickMiddle(modal->Tab(tab));
-                for (uint32_t i = 0; i < modal->tabMenuCount; ++i)
-                    if (modal->tabMenu[i].CtlId() == Screen::kScreenId)
-                        Click(modal->tabMenu[i]);
-            } else {
-                modal->EndModal(915);
-            }
-        };
-        helper.SetTimer(1, 50);
-        CCareerScreens* saved = gCareerScreens;
-        gCareerScreens = main;
-        RunManagerTurn(team, 911, 0);
-        gCareerScreens = saved;
-        helper.Close();
-        return reached;
+        return ScreenFrameFixture::FromTheMenu<Screen>(team, tab, onScreen);
     }
 
     CTeam* team = nullptr;
