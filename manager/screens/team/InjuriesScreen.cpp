@@ -14,6 +14,7 @@
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
 #include "manager/screens/team/RowPaint.h"
+#include "manager/screens/team/ScrollEntries.h"
 #include "manager/screens/team/TrainingDialogs.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
@@ -165,11 +166,7 @@ void CPhysioPanel::PaintWindow(CPxlDrawContext& ctx)
 
 const PXLW_MSGENTRY CInjuriesScreen::pxlwMsgEntry[] = {
     {kNcClick, 100, 122, PxlwOn(&CInjuriesScreen::OnRowClick)},
-    {kNcScrollBack, kScrollBarId, kScrollBarId, PxlwOn(&CPlayerListScreen::OnListScroll)},
-    {kNcScrollForward, kScrollBarId, kScrollBarId, PxlwOn(&CPlayerListScreen::OnListScroll)},
-    {kNcPageBack, kScrollBarId, kScrollBarId, PxlwOn(&CPlayerListScreen::OnListScroll)},
-    {kNcPageForward, kScrollBarId, kScrollBarId, PxlwOn(&CPlayerListScreen::OnListScroll)},
-    {kNcScrollDrag, kScrollBarId, kScrollBarId, PxlwOn(&CPlayerListScreen::OnListScroll)},
+    PXLW_SCROLL_ENTRIES(kScrollBarId, &CPlayerListScreen::OnListScroll),
     {0, 0, 0, nullptr},
 };
 const PXLW_MSGMAP CInjuriesScreen::pxlwMsgMap = {&CPlayerListScreen::pxlwMsgMap, CInjuriesScreen::pxlwMsgEntry};

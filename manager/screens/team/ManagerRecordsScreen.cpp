@@ -13,6 +13,7 @@
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
 #include "manager/screens/team/RowPaint.h"
+#include "manager/screens/team/ScrollEntries.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/core/Str.h"
 #include "pxlkit/graphics2d/DrawContext.h"
@@ -153,11 +154,7 @@ void CRecordsTableWindow::PaintWindow(CPxlDrawContext& ctx)
 const PXLW_MSGENTRY CManagerRecordsScreen::pxlwMsgEntry[] = {
     {kNcClick, kSeasonId, kSeasonId, PxlwOn(&CManagerRecordsScreen::OnSeason)},
     {kNcClick, kAggregateId, kAggregateId, PxlwOn(&CManagerRecordsScreen::OnAggregate)},
-    {kNcScrollBack, kScrollBarId, kScrollBarId, PxlwOn(&CManagerRecordsScreen::OnScroll)},
-    {kNcScrollForward, kScrollBarId, kScrollBarId, PxlwOn(&CManagerRecordsScreen::OnScroll)},
-    {kNcPageBack, kScrollBarId, kScrollBarId, PxlwOn(&CManagerRecordsScreen::OnScroll)},
-    {kNcPageForward, kScrollBarId, kScrollBarId, PxlwOn(&CManagerRecordsScreen::OnScroll)},
-    {kNcScrollDrag, kScrollBarId, kScrollBarId, PxlwOn(&CManagerRecordsScreen::OnScroll)},
+    PXLW_SCROLL_ENTRIES(kScrollBarId, &CManagerRecordsScreen::OnScroll),
     {0, 0, 0, nullptr},
 };
 const PXLW_MSGMAP CManagerRecordsScreen::pxlwMsgMap = {&CManagerScreen::pxlwMsgMap,

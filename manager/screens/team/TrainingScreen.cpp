@@ -14,6 +14,7 @@
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
 #include "manager/screens/team/RowPaint.h"
+#include "manager/screens/team/ScrollEntries.h"
 #include "manager/screens/team/TrainingDialogs.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
@@ -191,11 +192,7 @@ const PXLW_MSGENTRY CTrainingScreen::pxlwMsgEntry[] = {
     {kNcClick, kAutoId, kAutoId, PxlwOn(&CTrainingScreen::OnAuto)},
     {kNcClick, kTrainersId, kTrainersId, PxlwOn(&CTrainingScreen::OnTrainers)},
     {kNcClick, kReverseId, kReverseId, PxlwOn(&CTrainingScreen::OnReverse)},
-    {kNcScrollBack, kScrollBarId, kScrollBarId, PxlwOn(&CTrainingScreen::OnScroll)},
-    {kNcScrollForward, kScrollBarId, kScrollBarId, PxlwOn(&CTrainingScreen::OnScroll)},
-    {kNcPageBack, kScrollBarId, kScrollBarId, PxlwOn(&CTrainingScreen::OnScroll)},
-    {kNcPageForward, kScrollBarId, kScrollBarId, PxlwOn(&CTrainingScreen::OnScroll)},
-    {kNcScrollDrag, kScrollBarId, kScrollBarId, PxlwOn(&CTrainingScreen::OnScroll)},
+    PXLW_SCROLL_ENTRIES(kScrollBarId, &CTrainingScreen::OnScroll),
     {0, 0, 0, nullptr},
 };
 const PXLW_MSGMAP CTrainingScreen::pxlwMsgMap = {&CPlayerListScreen::pxlwMsgMap, CTrainingScreen::pxlwMsgEntry};
