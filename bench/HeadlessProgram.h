@@ -7,6 +7,9 @@
 #include "manager/app/CareerScreens.h"
 #include "manager/app/ManagerMainWindow.h"
 #include "manager/club/HumanManager.h"
+#include "manager/competitions/engine/MatchPlay.h"
+#include "manager/database/GameConfig.h"
+#include "manager/database/GameDate.h"
 #include "manager/database/Team.h"
 #include "manager/screens/Screens.h"
 #include "platform/Time.h"
@@ -14,6 +17,7 @@
 #include "pxlkit/gui/MainWindow.h"
 #include "pxlkit/gui/WinApp.h"
 #include "tools/world/Fonts.h"
+#include "tools/world/HeadlessCareer.h"
 #include "tools/world/Load.h"
 
 // The program's application object run on the headless backend over the
@@ -97,4 +101,52 @@ inline void RunInHumanClubTurn(benchmark::State& state, const char* folderName, 
         club->SetHumanManaged(kComputerManaged);
         gHumanManagers.Clear();
     });
+}
+
+// The body run in the started program over a career of the club with every
+// country's full leagues, its days run without match screens to 10 November
+// 1999 (the career is ended after the body).
+using NovemberCareerBody = std::function<void(CManagerMainWindow& main, CTeam& club, benchmark::State& state)>;
+
+inline void RunInNovemberCareer(benchmark::State& state, const char* folderName, uint32_t clubId,
+                                const NovemberCareerBody& body)
+{
+    static benchmark::State* current = nullptr;
+    static const NovemberCareerBody* run = nullptr;
+    static uint32_t club = 0;
+    class CareerApp : public CManagerApp {
+    public:
+        class Window : public CManagerMainWindow {
+        public:
+            int Go() override
+            {
+                StartUp();
+                {
+                    const CMatchPlayHooks hooks = gMatchPlayHooks;
+                    gMatchPlayHooks.runMatchDay = nullptr;
+                    gMatchPlayHooks.runMatchScreens = nullptr;
+                    world::CHeadlessCareer career;
+                    if (career.Start(1999, club, [] { optFullLeagues = 1; })) {
+                        while (gCurrentDate < CGameDate(10, 11, 1999))
+                            career.RunDay();
+                        gMatchPlayHooks = hooks;
+                        (*run)(*this, *gTeamTable.FindById(club), *current);
+                    } else {
+                        gMatchPlayHooks = hooks;
+                        current->SkipWithError("the career did not start");
+                    }
+                }
+                ShutDown();
+                return 1;
+            }
+        };
+        CPxlMainWindow* CreateMainWindow() override { return new Window; }
+    };
+    current = &state;
+    run = &body;
+    club = clubId;
+    CareerApp app;
+    RunHeadlessProgram(state, folderName, app);
+    current = nullptr;
+    run = nullptr;
 }

@@ -8,72 +8,34 @@
 #include "bench/HeadlessProgram.h"
 #include "manager/app/ManagerMainWindow.h"
 #include "manager/app/ManagerScreen.h"
-#include "manager/competitions/engine/MatchPlay.h"
 #include "manager/competitions/engine/MatchRecord.h"
-#include "manager/database/GameConfig.h"
-#include "manager/database/GameDate.h"
-#include "manager/database/Team.h"
-#include "tools/world/HeadlessCareer.h"
 
 namespace {
 
 constexpr uint32_t kClub = 301;
-benchmark::State* gState = nullptr;
-
-class MatchDayApp : public CManagerApp {
-public:
-    class Window : public CManagerMainWindow {
-    public:
-        int Go() override
-        {
-            StartUp();
-            {
-                // The days run without screens; the club's matches are kept
-                // for the report.
-                const CMatchPlayHooks hooks = gMatchPlayHooks;
-                gMatchPlayHooks.runMatchDay = nullptr;
-                gMatchPlayHooks.runMatchScreens = nullptr;
-                world::CHeadlessCareer run;
-                if (!run.Start(1999, kClub, [] { optFullLeagues = 1; })) {
-                    gState->SkipWithError("the career did not start");
-                    ShutDown();
-                    return 1;
-                }
-                CMatchRecord last;
-                while (gCurrentDate < CGameDate(10, 11, 1999))
-                    run.RunDay();
-                gMatchPlayHooks = hooks;
-                last.homeTeam = kClub;
-                last.awayTeam = kClub + 1;
-                last.capacity = 40000;
-                last.occupancy = 75;
-                gCurrentMatch = &last;
-                CTeam* team = gTeamTable.FindById(kClub);
-                const uint32_t id = static_cast<uint32_t>(gState->range(0));
-                const bool transitions = CPxlWindow::OpenModesEnabled();
-                CPxlWindow::EnableOpenModes(gState->range(1) != 0);
-                for (auto _ : *gState) {
-                    CManagerScreen* screen = CreateScreen(id, team, 6);
-                    DoUpdate();
-                    benchmark::DoNotOptimize(screen);
-                    delete screen;
-                }
-                CPxlWindow::EnableOpenModes(transitions);
-                gCurrentMatch = nullptr;
-            }
-            ShutDown();
-            return 1;
-        }
-    };
-    CPxlMainWindow* CreateMainWindow() override { return new Window; }
-};
 
 void OpenMatchDayScreen(benchmark::State& state)
 {
-    gState = &state;
-    MatchDayApp app;
-    RunHeadlessProgram(state, "bench_match_day", app);
-    gState = nullptr;
+    RunInNovemberCareer(state, "bench_match_day", kClub, [](CManagerMainWindow& main, CTeam& club, benchmark::State& s) {
+        // The club's last match, kept for the report.
+        CMatchRecord last;
+        last.homeTeam = kClub;
+        last.awayTeam = kClub + 1;
+        last.capacity = 40000;
+        last.occupancy = 75;
+        gCurrentMatch = &last;
+        const uint32_t id = static_cast<uint32_t>(s.range(0));
+        const bool transitions = CPxlWindow::OpenModesEnabled();
+        CPxlWindow::EnableOpenModes(s.range(1) != 0);
+        for (auto _ : s) {
+            CManagerScreen* screen = main.CreateScreen(id, &club, 6);
+            main.DoUpdate();
+            benchmark::DoNotOptimize(screen);
+            delete screen;
+        }
+        CPxlWindow::EnableOpenModes(transitions);
+        gCurrentMatch = nullptr;
+    });
 }
 BENCHMARK(OpenMatchDayScreen)
     ->ArgsProduct({{942, 961}, {0, 1}})

@@ -38,6 +38,8 @@ public:
     // The unit of `value`; the owner sets `value` itself.
     void SetValue(uint32_t unitMode) { mode = unitMode; }
     void SetMaxDigits(int32_t n);
+    // The value in pesetas when it counts millions, else as it stands.
+    double GetMoneyValue() const { return (mode & (kMillions | kMillionsB)) ? value * 1000000.0 : value; }
 
     int32_t caret = 0;
     // The digits of a 32-bit amount until Create or the owner says otherwise.

@@ -225,6 +225,16 @@ void CTeam::CollectPlayers(CLista<CPlayer*>& list) const
             list.Add(player);
 }
 
+uint32_t CTeam::CountContractedPlayers() const
+{
+    uint32_t n = 0;
+    for (int i = 0; i < squad.count; ++i)
+        n += squad.items[i]->contract.teamId == id;
+    for (int i = 0; i < listC.count; ++i)
+        n += gPlayerTable.FindById(listC.items[i]) != nullptr;
+    return n;
+}
+
 CTeam* CTeam::GetRival() const
 {
     return rivalId == 0 ? nullptr : gTeamTable.FindById(rivalId);

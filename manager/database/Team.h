@@ -301,6 +301,8 @@ public:
     void CompleteLoanReturn(uint32_t playerId);
     // Players under this club's contract, then those it has out on loan.
     void CollectPlayers(CLista<CPlayer*>& list) const;
+    // How many players CollectPlayers gives.
+    uint32_t CountContractedPlayers() const;
     CTeam* GetRival() const;
     uint32_t CountLoanedInPlayers() const;
     // Squad players the competition counts as foreigners.

@@ -13,6 +13,7 @@
 #include "manager/screens/club/FinanceScreen.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
 #include "manager/screens/competitions/ScreenObjectCreators.h"
+#include "manager/screens/competitions/season/FixturesScreen.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/competitions/season/StatisticsScreen.h"
 #include "manager/screens/matchday/MatchDayFlow.h"
@@ -43,6 +44,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {911, &CreateManagerMenuScreen},
     {914, &CreateNewsScreen},
     {921, &CreateLeagueTableScreen},
+    {922, &CreateFixturesScreen},
     {923, &CreateLineUpScreen},
     {924, &CreateTacticsScreen},
     {927, &CreateSquadScreen},

@@ -68,8 +68,9 @@ inline auto Disc(int w, int h)
 // ---- what the frame shows ----------------------------------------------------------
 
 // The backgrounds the frame profiles name; 50 is the credits' whole screen.
+// 33, the fixtures screen's, has its boards (FixturesPictures.h).
 constexpr int kBackgrounds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 16, 17, 18,
-                                19, 20, 22, 23, 24, 25, 26, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38,
+                                19, 20, 22, 23, 24, 25, 26, 29, 30, 31, 32, 34, 35, 36, 37, 38,
                                 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51};
 constexpr int kBackgroundWidth = 650, kBackgroundHeight = 490;
 constexpr int kBarThickness = 80;

@@ -29,6 +29,7 @@
 #include "tools/world/ClubPictures.h"
 #include "tools/world/CompetitionPictures.h"
 #include "tools/world/CreditsPictures.h"
+#include "tools/world/FixturesPictures.h"
 #include "tools/world/FramePictures.h"
 #include "tools/world/GameArt.h"
 #include "tools/world/Skeletons.h"
@@ -44,6 +45,7 @@
 #include "tools/world/Models3D.h"
 #include "tools/world/Names.h"
 #include "tools/world/NewsPictures.h"
+#include "tools/world/OfferPictures.h"
 #include "tools/world/PictureFiles.h"
 #include "tools/world/PlayerCardPictures.h"
 #include "tools/world/ShellPictures.h"
@@ -154,6 +156,7 @@ public:
         ok = WriteNewsPictures() && ok;
         ok = WriteMatchDayPictures() && ok;
         ok = card::WritePlayerCardPictures() && ok;
+        ok = offers::WriteOfferPictures() && ok;
         ok = WriteTeamScreenPictures() && ok;
         ok = WriteMarkingPictures() && ok;
         ok = WriteCompetitionPictures() && ok;
@@ -161,6 +164,7 @@ public:
         ok = club::WriteClubPictures() && ok;
         ok = WriteLeagueTablePictures() && ok;
         ok = WriteTrainingPictures() && ok;
+        ok = WriteFixturesPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }

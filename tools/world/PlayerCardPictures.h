@@ -43,6 +43,14 @@ inline int RoundedEnds(int x, int y, int w, int h)
     return d2 <= (h - 2) * (h - 2) ? 255 : d2 <= h * h ? 128 : 0;
 }
 
+// The first (top) or last row of a table: its two outer corners cut off.
+inline int CutCorners(int x, int y, int w, int h, bool top)
+{
+    const int edge = top ? y : h - 1 - y;
+    const bool corner = edge < 3 && (x < 3 - edge || x >= w - 3 + edge);
+    return corner ? 0 : 255;
+}
+
 // The face beside a menu caption: a ball with an up arrow.
 inline Picture MenuFace(bool on)
 {
@@ -173,11 +181,7 @@ inline bool WritePlayerCardPictures()
         ok = WriteBmp(stem + "_off.bmp", SquadRow(false)) && ok;
         const bool up = end[0] == 'u';
         ok = WriteMask(stem + "_alpha.bmp", kSquadRowWidth, kSquadRowHeight,
-                       [up](int x, int y) {
-                           const int edge = up ? y : kSquadRowHeight - 1 - y;
-                           const bool corner = edge < 3 && (x < 3 - edge || x >= kSquadRowWidth - 3 + edge);
-                           return corner ? 0 : 255;
-                       }) &&
+                       [up](int x, int y) { return CutCorners(x, y, kSquadRowWidth, kSquadRowHeight, up); }) &&
              ok;
     }
     ok = WriteBmp("Graficos\\Plantilla\\linea_center_on.bmp", SquadRow(true)) && ok;

@@ -319,12 +319,9 @@ size_t Parting(const std::vector<std::string>& a, const std::vector<std::string>
     return n;
 }
 
-// The MARKET tab's SQUAD entry shows the squad table; a row opens the
-// player's card and RETURN goes back to the table.
-TEST_F(HeadlessRun, TheSquadTableOpensAPlayersCardAndReturnGoesBack)
-{
-    ForgetOptions();
-    const RunResult r = Run(R"(wait 400
+// A new career to the first manager menu, the MARKET tab's SQUAD and the
+// card of the table's first player.
+constexpr const char* kToTheFirstPlayersCard = R"(wait 400
 click 500 488
 wait 500
 text Alex
@@ -338,7 +335,14 @@ click 720 333
 wait 800
 click 100 127
 wait 800
-click 717 579
+)";
+
+// The MARKET tab's SQUAD entry shows the squad table; a row opens the
+// player's card and RETURN goes back to the table.
+TEST_F(HeadlessRun, TheSquadTableOpensAPlayersCardAndReturnGoesBack)
+{
+    ForgetOptions();
+    const RunResult r = Run(std::string(kToTheFirstPlayersCard) + R"(click 717 579
 wait 800
 click 619 563
 wait 300
@@ -351,6 +355,55 @@ click 570 590
     const std::vector<std::string> screens = Starting(r.log, "screen ");
     const std::vector<std::string> road = {"911", "927", "955", "927"};
     EXPECT_NE(std::search(screens.begin(), screens.end(), road.begin(), road.end()), screens.end());
+}
+
+// The card of an own player: MARKET, RENEW and OFFER file new terms; the
+// box closes by itself and the card stays until RETURN. Ticking "Scoring
+// bonus" on the page changes what is shown, unticking brings it back.
+TEST_F(HeadlessRun, TheCardRenewsAnOwnPlayersContractAndStaysOpen)
+{
+    ForgetOptions();
+    const RunResult r = Run(std::string(kToTheFirstPlayersCard) + R"(click 250 565
+wait 300
+click 250 533
+wait 500
+click 159 516
+wait 3500
+click 330 477
+wait 300
+click 330 477
+wait 300
+click 330 477
+wait 300
+click 330 477
+wait 300
+click 717 579
+wait 800
+click 619 563
+wait 300
+key y
+wait 300
+click 570 590
+)");
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    // From the card to RETURN: the box, and no other screen.
+    auto card = std::find(r.log.begin(), r.log.end(), "screen 955");
+    ASSERT_NE(card, r.log.end());
+    auto next = std::find_if(card + 1, r.log.end(), [](const std::string& l) { return l.rfind("screen ", 0) == 0; });
+    EXPECT_NE(std::find(card, next, "game box The offer has been made. = 1"), next);
+    EXPECT_NE(next, r.log.end());
+    // Each click on the box presents the box with its panel, at (278, 472):
+    // ticked, unticked, ticked, unticked.
+    auto box = std::find(card, next, "game box The offer has been made. = 1");
+    std::vector<std::string> boxArea;
+    for (auto it = box; it != next; ++it)
+        if (it->rfind("present 278 472 ", 0) == 0)
+            boxArea.push_back(*it);
+    ASSERT_EQ(boxArea.size(), 4u);
+    EXPECT_NE(boxArea[0], boxArea[1]);
+    EXPECT_EQ(boxArea[0], boxArea[2]);
+    EXPECT_EQ(boxArea[1], boxArea[3]);
 }
 
 // The road to the first manager menu, then the TRAINER tab's LINE-UP,
@@ -548,6 +601,49 @@ TEST_F(HeadlessRun, TheFinanceScreenShowsTheIncomeOfTheSeasonAndReturnGoesBack)
         const auto shown = std::find(r.log.begin(), r.log.begin() + static_cast<long>(n), "screen 929");
         EXPECT_NE(shown, r.log.begin() + static_cast<long>(n));
     }
+}
+
+// The road to the first manager menu (14 July 1999), FOLLOW-UP's FIXTURES,
+// a click at the first point (the next-month arrow, or a place where nothing
+// is), a click at the second (the club's friendly on Monday 19 July, or
+// Friday 16 July without a match), OK of MATCH DATE, RETURN; then QUIT and EXIT.
+std::string FixturesRoad(const char* arrowClick, const char* dayClick)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    return road + "wait 2000\nclick 703 101\nwait 300\nclick 720 318\nwait 800\nclick " + arrowClick +
+           "\nwait 300\nclick " + dayClick + "\nwait 800\nclick 490 350\nwait 500\nclick 717 579\nwait 800\n"
+           "click 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+}
+
+TEST_F(HeadlessRun, TheFixturesOpenFromFollowUpAndAMatchDayOpensItsDateUntilOk)
+{
+    constexpr const char* kNowhere = "300 40";
+    constexpr const char* kMatchDay = "137 190";
+    constexpr const char* kFreeDay = "238 172";
+    ForgetOptions();
+    const RunResult match = Run(FixturesRoad(kNowhere, kMatchDay));
+    EXPECT_EQ(match.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(match.log);
+    // MATCH DATE is no screen of its own, and RETURN after its OK goes back.
+    const std::vector<std::string> screens = Starting(match.log, "screen ");
+    const std::vector<std::string> visit = {"911", "922", "911"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), visit.begin(), visit.end()), screens.end());
+
+    // The match day's click changes the picture where a free day's does not;
+    // the next-month arrow changes it too.
+    ForgetOptions();
+    const RunResult free = Run(FixturesRoad(kNowhere, kFreeDay));
+    ForgetOptions();
+    const RunResult nextMonth = Run(FixturesRoad("518 206", kFreeDay));
+    for (const auto& [a, b] : {std::pair{&match, &free}, std::pair{&nextMonth, &free}}) {
+        const size_t n = Parting(a->log, b->log);
+        ASSERT_LT(n, a->log.size());
+        EXPECT_EQ(a->log[n].rfind("present ", 0), 0u) << a->log[n];
+        const auto shown = std::find(a->log.begin(), a->log.begin() + static_cast<long>(n), "screen 922");
+        EXPECT_NE(shown, a->log.begin() + static_cast<long>(n));
+    }
+    EXPECT_EQ(Starting(free.log, "screen "), screens);
 }
 
 // Windowed, the close message ends the program as EXIT does; in full screen

@@ -16,6 +16,7 @@
 #include "manager/screens/Screens.h"
 #include "manager/screens/club/FinanceScreen.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
+#include "manager/screens/competitions/season/FixturesScreen.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/competitions/season/StatisticsScreen.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
@@ -50,7 +51,8 @@ CCompetitionScreens* const kScreensBefore = gCompetitionScreens;
 // The screens built so far.
 const std::map<uint32_t, ScreenCreator> kBuilt = {
     {900, &CreateManagerMenuScreen}, {911, &CreateManagerMenuScreen},  {914, &CreateNewsScreen},
-    {921, &CreateLeagueTableScreen}, {923, &CreateLineUpScreen},       {924, &CreateTacticsScreen},
+    {921, &CreateLeagueTableScreen}, {922, &CreateFixturesScreen},     {923, &CreateLineUpScreen},
+    {924, &CreateTacticsScreen},
     {927, &CreateSquadScreen},       {929, &CreateFinanceScreen},      {940, &CreateManMarkingScreen},
     {942, &CreateMatchReportScreen}, {943, &CreateStatisticsScreen},   {955, &CreatePlayerInfoScreen},
     {961, &CreateViewMatchesScreen}, {962, &CreateSquadNumbersScreen}, {975, &CreateNewGameScreen},

@@ -144,12 +144,25 @@ const PXLW_MSGENTRY CPlayerInfoScreen::pxlwMsgEntry[] = {
     {kNcClick, kItemTactics, kItemTactics, PxlwOn(&CPlayerInfoScreen::OnOpenPage)},
     {kNcClick, kItemOffers, kItemOffers, PxlwOn(&CPlayerInfoScreen::OnOpenPage)},
     {kNcClick, kItemLoanPlayer, kItemLoanPlayer, PxlwOn(&CPlayerInfoScreen::OnOpenPage)},
-    {kNcClick, kItemContract, kItemContract, PxlwOn(&CPlayerInfoScreen::OnOpenPage)},
+    {kNcClick, kItemContract, kItemContract, PxlwOn(&CPlayerInfoScreen::OpenContractPage)},
     {kNcClick, kItemSack, kItemSack, PxlwOn(&CPlayerInfoScreen::OnSack)},
     {kNcClick, kItemTransfer, kItemTransfer, PxlwOn(&CPlayerInfoScreen::OnTransferList)},
     {kNcClick, kItemLoanable, kItemLoanable, PxlwOn(&CPlayerInfoScreen::OnLoanList)},
     {kNcClick, kItemNationalise, kItemNationalise, PxlwOn(&CPlayerInfoScreen::OnNationalise)},
     {kNcClick, kItemHistory, kItemHistory, PxlwOn(&CPlayerInfoScreen::OnOpenPage)},
+    {kNcClick, kOfferButtonId, kOfferButtonId, PxlwOn(&CPlayerInfoScreen::OnSubmitOffer)},
+    {kNcClick, kMoreYearsId, kMoreYearsId, PxlwOn(&CPlayerInfoScreen::OnMoreYears)},
+    {kNcClick, kFewerYearsId, kFewerYearsId, PxlwOn(&CPlayerInfoScreen::OnFewerYears)},
+    {kNcClick, kImmediateId, kImmediateId, PxlwOn(&CPlayerInfoScreen::OnIncorporationImmediate)},
+    {kNcClick, kAtContractEndId, kAtContractEndId, PxlwOn(&CPlayerInfoScreen::OnIncorporationAtContractEnd)},
+    {kNcClick, kBonusBoxIds[0], kBonusBoxIds[0], PxlwOn(&CPlayerInfoScreen::OnBonusBox)},
+    {kNcClick, kBonusBoxIds[1], kBonusBoxIds[1], PxlwOn(&CPlayerInfoScreen::OnBonusBox)},
+    {kNcClick, kBonusBoxIds[2], kBonusBoxIds[2], PxlwOn(&CPlayerInfoScreen::OnBonusBox)},
+    {kNcClick, kBonusBoxIds[3], kBonusBoxIds[3], PxlwOn(&CPlayerInfoScreen::OnBonusBox)},
+    {kNcClick, kBonusBoxIds[4], kBonusBoxIds[4], PxlwOn(&CPlayerInfoScreen::OnBonusBox)},
+    {kNcClick, kBonusBoxIds[5], kBonusBoxIds[5], PxlwOn(&CPlayerInfoScreen::OnBonusBox)},
+    {kNcClick, kExchange1Id, kExchange1Id, PxlwOn(&CPlayerInfoScreen::OnExchangePlayer1)},
+    {kNcClick, kExchange2Id, kExchange2Id, PxlwOn(&CPlayerInfoScreen::OnExchangePlayer2)},
     {0, 0, 0, nullptr},
 };
 const PXLW_MSGMAP CPlayerInfoScreen::pxlwMsgMap = {&CManagerScreen::pxlwMsgMap, CPlayerInfoScreen::pxlwMsgEntry};
@@ -238,20 +251,30 @@ void CPlayerInfoScreen::OpenFirstPage()
 {
     // The page tab chooses only for a player of the managed club.
     if (player->teamId != team->id) {
-        OnOpenPage(marketMenu);
+        if (ShowOffers())
+            OnOpenPage(marketMenu);
+        else
+            OpenContractPage(marketMenu);
+        return;
+    }
+    if (gPlayerInfoHandOver.page == 5) {
+        OpenContractPage(marketMenu);
         return;
     }
     CGroupMenuButton& sender = gPlayerInfoHandOver.page == 4 && player->HasMatchStats() ? followUpMenu
-                               : gPlayerInfoHandOver.page == 5 || gPlayerInfoHandOver.page == 6 ? marketMenu
-                                                                                                : trainerMenu;
+                               : gPlayerInfoHandOver.page == 6                            ? marketMenu
+                                                                                          : trainerMenu;
     OnOpenPage(sender);
 }
 
 void CPlayerInfoScreen::ClosePages()
 {
-    // The card's pages (training, physiotherapist, tactics, personal info,
-    // renewal, offer, player offers, history) come with their own screens'
-    // work; until then no page is ever open.
+    // The training, physiotherapist, tactics, personal info, player offers
+    // and history pages come with their own screens' work.
+    for (CPxlWindow* page : {static_cast<CPxlWindow*>(&renewalPage), static_cast<CPxlWindow*>(&offerPage),
+                             static_cast<CPxlWindow*>(&pageCaption)})
+        if (page->Created())
+            page->Close();
 }
 
 int CPlayerInfoScreen::OnOpenPage(CPxlWindow&)

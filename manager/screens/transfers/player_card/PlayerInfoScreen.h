@@ -6,6 +6,7 @@
 #include "manager/app/ManagerScreen.h"
 #include "manager/app/NamePlates.h"
 #include "manager/app/PopupButtons.h"
+#include "manager/screens/transfers/offers/ContractPages.h"
 #include "manager/screens/transfers/player_card/PlayerPanels.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"
@@ -88,6 +89,16 @@ public:
     int OnSack(CPxlWindow& sender);
     int OnPromote(CPxlWindow& sender);
     int OnNationalise(CPxlWindow& sender);
+    // The contract pages (manager/screens/transfers/player_card/ContractActions.cpp).
+    int OpenContractPage(CPxlWindow& sender);
+    int OnSubmitOffer(CPxlWindow& sender);
+    int OnMoreYears(CPxlWindow& sender);
+    int OnFewerYears(CPxlWindow& sender);
+    int OnIncorporationImmediate(CPxlWindow& sender);
+    int OnIncorporationAtContractEnd(CPxlWindow& sender);
+    int OnBonusBox(CPxlWindow& sender);
+    int OnExchangePlayer1(CPxlWindow& sender);
+    int OnExchangePlayer2(CPxlWindow& sender);
 
     CPlayer* player = nullptr;
     bool youthPlayer = false;
@@ -100,6 +111,8 @@ public:
     CPxlStaticControl nameText, marketStatusText, groupText, contractHeading;
     CGroupMenuButton trainerMenu, marketMenu, followUpMenu;
     CPxlStaticControl pageCaption;
+    CContractPage renewalPage;
+    CTransferOfferPage offerPage;
 
 private:
     void BuildMenus();
@@ -107,6 +120,10 @@ private:
                    const std::vector<CMenuItemChoice>& items);
     void OpenFirstPage();
     void ToggleListing(bool loan);
+    // The page the years and incorporation arrows act on.
+    CContractPage& TermsPage();
+    void ChooseExchangePlayer(int slot);
+    void ShowPageCaption(const char* text);
 };
 
 CManagerScreen* CreatePlayerInfoScreen();
