@@ -260,6 +260,19 @@ void CPlayerListScreen::RefreshList(int32_t list)
     Refresh();
 }
 
+void CPlayerListScreen::ShowListFromTop(CScrollBar& bar, const CRectangulo& barRect, uint32_t barId,
+                                        int32_t players, int32_t rows)
+{
+    if (players <= rows) {
+        RefreshList(0);
+        return;
+    }
+    bar.Create(this, barRect, barId);
+    bar.SetRangeStep(players, rows, 1, rows);
+    ScrollList(0, 0, true);
+    bar.SetPos(0);
+}
+
 void CPlayerListScreen::ScrollList(int32_t firstRow, int32_t list, bool sort)
 {
     CPlayerList* l = List(list);

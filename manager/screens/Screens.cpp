@@ -20,12 +20,15 @@
 #include "manager/screens/matchday/MatchOptionsFlow.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
 #include "manager/screens/matchday/ViewMatchesScreen.h"
+#include "manager/screens/team/InjuriesScreen.h"
 #include "manager/screens/team/LineUpScreen.h"
 #include "manager/screens/team/ManMarkingScreen.h"
+#include "manager/screens/team/ManagerRecordsScreen.h"
 #include "manager/screens/team/OpponentScreen.h"
 #include "manager/screens/team/SetPiecesScreen.h"
 #include "manager/screens/team/SquadNumbersScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
+#include "manager/screens/team/TrainingScreen.h"
 #include "manager/screens/transfers/player_card/PlayerCardDialog.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/market/TransferMarketScreen.h"
@@ -54,6 +57,8 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {927, &CreateSquadScreen},
     {928, &CreateStaffScreen},
     {929, &CreateFinanceScreen},
+    {932, &CreateTrainingScreen},
+    {933, &CreateInjuriesScreen},
     {940, &CreateManMarkingScreen},
     {942, &CreateMatchReportScreen},
     {943, &CreateStatisticsScreen},
@@ -62,6 +67,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {962, &CreateSquadNumbersScreen},
     {975, &CreateNewGameScreen},
     {979, &CreateSetPiecesScreen},
+    {985, &CreateManagerRecordsScreen},
     {995, &CreateCreditsScreen},
     {20030, &CreateMainMenuScreen},
 };

@@ -56,6 +56,7 @@
 #include "tools/world/StatisticsPictures.h"
 #include "tools/world/TeamScreenPictures.h"
 #include "tools/world/Templates.h"
+#include "tools/world/TrainingPictures.h"
 #include "tools/world/Weather3D.h"
 #include "tools/world/WidgetPictures.h"
 
@@ -166,6 +167,7 @@ public:
         ok = WriteStatisticsPictures() && ok;
         ok = club::WriteClubPictures() && ok;
         ok = WriteLeagueTablePictures() && ok;
+        ok = WriteTrainingPictures() && ok;
         ok = WriteFixturesPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;

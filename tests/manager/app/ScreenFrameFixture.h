@@ -92,6 +92,47 @@ protected:
         return result;
     }
 
+    // A manager's turn of the team from the manager menu: the tab (0 TRAINER,
+    // 1 FINANCES, 2 MARKET, 3 FOLLOW-UP), its entry for the screen, the step
+    // on the screen reached; the turn then ends. True when it was reached.
+    template <class Screen>
+    bool FromTheMenu(CTeam* team, int tab, const std::function<void(Screen&)>& onScreen)
+    {
+        bool reached = false;
+        int step = 0;
+        Helper helper;
+        helper.Create(main, CRectangulo(0, 0, 1, 1), "", 0, 0, CColor(0u), CColor(0u));
+        helper.action = [&] {
+            helper.SetTimer(1, 50);
+            auto* modal = dynamic_cast<CManagerScreen*>(CPxlWindow::ModalWindow());
+            if (!modal)
+                return;
+            if (auto* shown = dynamic_cast<Screen*>(modal)) {
+                reached = true;
+                onScreen(*shown);
+                shown->EndModal(915);
+            } else if (step++ == 0) {
+                // The tabs hear the mouse only over their picture.
+                CFrameButton& tabButton = modal->Tab(tab);
+                const CPunto middle(tabButton.Width() / 2, tabButton.Height() / 2);
+                tabButton.Pxl_OnLButtonDown(middle, kMkLButton);
+                tabButton.Pxl_OnLButtonUp(middle, kMkLButton);
+                for (uint32_t i = 0; i < modal->tabMenuCount; ++i)
+                    if (modal->tabMenu[i].CtlId() == Screen::kScreenId)
+                        Click(modal->tabMenu[i]);
+            } else {
+                modal->EndModal(915);
+            }
+        };
+        helper.SetTimer(1, 50);
+        CCareerScreens* saved = gCareerScreens;
+        gCareerScreens = main;
+        RunManagerTurn(team, 911, 0);
+        gCareerScreens = saved;
+        helper.Close();
+        return reached;
+    }
+
     static void Click(CPxlWindow& control)
     {
         control.Pxl_OnLButtonDown(CPunto(1, 1), kMkLButton);

@@ -583,6 +583,42 @@ TEST_F(HeadlessRun, TheTrainerTabOpensTheSetPiecesAndTheSquadNumbersOfTheFirstTu
     EXPECT_EQ(std::find(corner.log.begin(), parted, "screen 962"), parted);
 }
 
+// The road to the first manager menu, then the TRAINER tab's TRAINING, a
+// click on the first squad row, a click at the point given (AUTO, or a place
+// where nothing is), the tab's INJURIES, the FINANCES tab's MANAGER RECORDS,
+// RETURN; then QUIT and EXIT.
+std::string TrainingRoad(const char* autoClick)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    return road + "wait 2000\nclick 729 124\nwait 300\nclick 715 302\nwait 300\nclick 100 117\nwait 300\nclick " +
+           autoClick + "\nwait 300\nclick 729 124\nwait 300\nclick 715 318\nwait 300\nclick 769 178\nwait 300\n"
+           "click 715 286\nwait 800\nclick 717 579\nwait 800\nclick 619 563\nwait 300\nkey y\nwait 300\n"
+           "click 570 590\n";
+}
+
+TEST_F(HeadlessRun, TheTrainingInjuriesAndManagerRecordsScreensOfTheFirstTurn)
+{
+    ForgetOptions();
+    const RunResult planned = Run(TrainingRoad("106 68"));
+    EXPECT_EQ(planned.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(planned.log);
+    const std::vector<std::string> screens = Starting(planned.log, "screen ");
+    const std::vector<std::string> visit = {"911", "932", "933", "985"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), visit.begin(), visit.end()), screens.end());
+
+    // AUTO lays the week down for the checked player: the logs part at the
+    // frame presented after the click, on the training screen.
+    ForgetOptions();
+    const RunResult still = Run(TrainingRoad("300 40"));
+    const size_t first = Parting(planned.log, still.log);
+    ASSERT_LT(first, planned.log.size());
+    EXPECT_EQ(planned.log[first].rfind("present ", 0), 0u) << planned.log[first];
+    const auto parted = planned.log.begin() + static_cast<long>(first);
+    EXPECT_NE(std::find(planned.log.begin(), parted, "screen 932"), parted);
+    EXPECT_EQ(std::find(planned.log.begin(), parted, "screen 933"), parted);
+}
+
 // The road to the first manager menu, then the FINANCES tab's FINANCE entry,
 // the two clicks given (INCOME and PER SEASON, or places where nothing is),
 // RETURN and C; then QUIT and EXIT.
