@@ -28,6 +28,7 @@
 #include "tools/world/ClubPictures.h"
 #include "tools/world/CompetitionPictures.h"
 #include "tools/world/CreditsPictures.h"
+#include "tools/world/DrawPictures.h"
 #include "tools/world/FramePictures.h"
 #include "tools/world/GameArt.h"
 #include "tools/world/Skeletons.h"
@@ -158,6 +159,7 @@ public:
         ok = WriteStatisticsPictures() && ok;
         ok = club::WriteClubPictures() && ok;
         ok = WriteLeagueTablePictures() && ok;
+        ok = WriteDrawPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }

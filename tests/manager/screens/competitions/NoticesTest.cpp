@@ -3,36 +3,19 @@
 // general one with the competition's name.
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "support/SeasonRun.h"
-#include "tools/world/Templates.h"
 
 namespace {
 
-// The sample world's template file has no notices: the test's world adds them.
-constexpr world::TemplateText kNoticeTexts[] = {
-    {1081, 3, 0, 1, "The club is out of the {S1}."},        {1082, 3, 0, 1, "The club is through in the {S1}."},
-    {1083, 3, 0, 1, "The club is in the final of the {S1}."}, {1181, 3, 0, 1, "Out of the English Cup."},
-    {1183, 3, 0, 1, "Out of the Valdoria Trophy."},          {1185, 3, 0, 1, "Out of the Valdoria Cup."},
-    {1189, 3, 0, 1, "Through in the English Cup."},          {1190, 3, 0, 1, "Through in the Valdoria Trophy."},
-    {1193, 3, 0, 1, "In the English Cup final."},            {1194, 3, 0, 1, "In the Valdoria Trophy final."},
-    {1196, 3, 0, 1, "In the Valdoria Cup final."},           {1520, 3, 0, 1, "Through in the Inter Club Cup."},
-};
+// The notices' templates, as the sample world writes them.
+constexpr uint32_t kNoticeIds[] = {1081, 1082, 1083, 1181, 1183, 1185, 1189, 1190, 1192, 1193, 1194, 1196, 1520};
 
-class Notices : public SeasonRun {
-protected:
-    static void SetUpTestSuite()
-    {
-        WorldSuite::SetUpTestSuite();
-        ASSERT_TRUE(world::WriteMessageTemplates(kNoticeTexts, std::size(kNoticeTexts)));
-        ASSERT_TRUE(gMessageTemplates.Load());
-    }
-};
+class Notices : public SeasonRun {};
 
 struct Expected {
     uint32_t competition; // 0: any other
@@ -48,8 +31,8 @@ TEST_F(Notices, EveryNoticeOfTheClubReachesItsInboxWithTheCompetitionsTemplate)
     StartCareer(1999, 301);
     std::vector<FiledMessage> notices;
     onMessage = [&](const FiledMessage& m) {
-        for (const world::TemplateText& t : kNoticeTexts)
-            if (m.id == t.id || m.id == 1192)
+        for (uint32_t id : kNoticeIds)
+            if (m.id == id)
                 notices.push_back(m);
     };
     RunFirstSeason();
