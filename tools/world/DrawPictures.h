@@ -62,34 +62,41 @@ struct Canvas {
     }
 };
 
-// The four backgrounds: the list's rows or boxes, the competition picture's
-// frame, the reel's and the panel's places.
+// The four backgrounds, drawn by the frame below its top bar (52 pixels
+// down): the list's rows or boxes, the competition picture's frame, the
+// reel's and the panel's places, the list caption's band.
+inline constexpr int kBackgroundWidth = 650, kBackgroundHeight = 490, kTop = 52;
+
 inline Canvas Background(int kind)
 {
-    Canvas c(800, 600, 0x14305A, 0x06101E);
-    c.Panel(2, 54, 338, 177, 0x000000, 0.35, 0x7090C0);   // competition picture
-    c.Panel(2, 232, 329, 144, 0x000000, 0.45, 0x7090C0);  // reel
-    c.Panel(2, 376, 358, 164, 0x0A1A30, 0.55, 0x7090C0);  // current tie or team
-    c.Panel(376, 28, 224, 30, 0x000000, 0.5, 0x90B0E0);   // the list's caption
-    c.Panel(333, 104, 326, 446, 0x000000, 0.3, 0x5070A0); // the list
+    Canvas c(kBackgroundWidth, kBackgroundHeight, 0x14305A, 0x06101E);
+    // Screen rectangles (left, top, width, height) moved up by the bar.
+    const auto panel = [&](int left, int top, int width, int height, uint32_t tint, double amount, uint32_t border) {
+        c.Panel(left, top - kTop, width, height, tint, amount, border);
+    };
+    panel(2, 54, 338, 177, 0x000000, 0.35, 0x7090C0);   // competition picture
+    panel(2, 232, 329, 144, 0x000000, 0.45, 0x7090C0);  // reel
+    panel(2, 376, 358, 164, 0x0A1A30, 0.55, 0x7090C0);  // current tie or team
+    panel(376, 80, 224, 30, 0x000000, 0.5, 0x90B0E0);   // the list's caption
+    panel(333, 106, 317, 436, 0x000000, 0.3, 0x5070A0); // the list
     const uint32_t row = 0x2C5A96, rim = 0xA0C0F0;
     switch (kind) {
     case 0:
         for (int k = 0; k < 2; ++k)
             for (int g = 0; g < 2; ++g)
-                c.Panel(347 + 137 * k, 122 + 194 * g, 140, 156, row, 0.5, rim);
+                panel(347 + 137 * k, 122 + 194 * g, 140, 156, row, 0.5, rim);
         break;
     case 1:
         for (int k = 0; k < 8; ++k)
-            c.Panel(339, 114 + 49 * k, 290, 46, row, 0.5, rim);
+            panel(339, 114 + 49 * k, 290, 46, row, 0.5, rim);
         break;
     case 2:
         for (int k = 0; k < 4; ++k)
-            c.Panel(339, 134 + 98 * k, 290, 46, row, 0.5, rim);
+            panel(339, 134 + 98 * k, 290, 46, row, 0.5, rim);
         break;
     default:
         for (int k = 0; k < 2; ++k)
-            c.Panel(339, 161 + 168 * k, 290, 100, row, 0.5, rim);
+            panel(339, 161 + 168 * k, 290, 100, row, 0.5, rim);
         break;
     }
     return c;
