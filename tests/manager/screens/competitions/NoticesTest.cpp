@@ -8,6 +8,8 @@
 
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/database/GameConfig.h"
+#include "manager/database/Team.h"
 #include "support/SeasonRun.h"
 
 namespace {
@@ -65,6 +67,61 @@ TEST_F(Notices, EveryNoticeOfTheClubReachesItsInboxWithTheCompetitionsTemplate)
     EXPECT_TRUE(special);
     EXPECT_TRUE(general);
     EXPECT_TRUE(out);
+}
+
+} // namespace
+
+namespace {
+
+// Each notice as a round driver posts it while its competition's day runs:
+// the template, and the competition's name only with the general ones.
+TEST_F(Notices, EachNoticeNamesItsTemplateWhileItsCompetitionIsDriven)
+{
+    // The national leagues in full: the Copa del Rey plays.
+    StartCareer(1999, 301, [] { optFullLeagues = 1; });
+    CTeam* club = gTeamTable.FindById(301);
+    ASSERT_TRUE(club && club->humanClub);
+    std::vector<FiledMessage> filed;
+    onMessage = [&](const FiledMessage& m) { filed.push_back(m); };
+    enum Kind { Out, Through, Final };
+    struct Case {
+        uint32_t competition;
+        Kind kind;
+        uint32_t id;
+        const char* text;
+    };
+    const Case cases[] = {
+        {5002, Final, 1194, ""},   {3000, Final, 1083, "Copa del Rey"}, {5001, Out, 1081, "Inter Club Cup"},
+        {5001, Through, 1520, ""}, {5001, Final, 1520, ""},             {5000, Out, 1185, ""},
+        {3001, Through, 1189, ""},
+    };
+    const auto post = [](Kind kind, uint16_t team) {
+        kind == Out ? PostEliminatedNotice(team) : kind == Through ? PostQualifiedNotice(team) : PostFinalistNotice(team);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.competition);
+        CCompetition* competition = gRegistry->Find(c.competition);
+        ASSERT_NE(competition, nullptr);
+        gCurrentCompetition = competition;
+        *gCurrentCompetitionId = c.competition;
+        // The same notice already in the inbox would not be filed twice.
+        club->humanClub->inboxes.RemoveKind(c.id);
+        filed.clear();
+        post(c.kind, 301);
+        ASSERT_EQ(filed.size(), 1u);
+        EXPECT_EQ(filed[0].id, c.id);
+        EXPECT_EQ(filed[0].text1, c.text);
+        // A computer club's inbox stays as it was.
+        filed.clear();
+        post(c.kind, 302);
+        EXPECT_TRUE(filed.empty());
+    }
+    // Outside a competition's day nothing is posted.
+    gCurrentCompetition = nullptr;
+    *gCurrentCompetitionId = kNoCompetition;
+    club->humanClub->inboxes.RemoveKind(1189);
+    post(Through, 301);
+    EXPECT_TRUE(filed.empty());
 }
 
 } // namespace
