@@ -6,6 +6,8 @@
 #include "bench/WorldFolder.h"
 #include "manager/app/CareerScreens.h"
 #include "manager/app/ManagerMainWindow.h"
+#include "manager/club/HumanManager.h"
+#include "manager/database/Team.h"
 #include "manager/screens/Screens.h"
 #include "platform/Time.h"
 #include "platform/headless/Headless.h"
@@ -34,6 +36,10 @@ inline void RunHeadlessProgram(benchmark::State& state, const char* folderName, 
     const char* argv[] = {"manager"};
     PxlRunApplication(app, 1, argv);
     plat::UseRealClock();
+    // A program that stopped before its body ran (no plug-in beside it, a
+    // world it refused) says so instead of leaving the run unexplained.
+    if (state.iterations() == 0 && !state.error_occurred())
+        state.SkipWithError("the program stopped before the measured part");
 }
 
 // The body run inside the started program with the world's tables loaded.
@@ -65,4 +71,30 @@ inline void RunInStartedProgram(benchmark::State& state, const char* folderName,
     RunHeadlessProgram(state, folderName, app);
     current = nullptr;
     run = nullptr;
+}
+
+// The body run in a manager's turn of the started program, with the given
+// club managed by the only human manager and screens opening without their
+// transitions.
+using HumanClubBody = std::function<void(CManagerMainWindow& main, CTeam& club, benchmark::State& state)>;
+
+inline void RunInHumanClubTurn(benchmark::State& state, const char* folderName, uint32_t clubId, const HumanClubBody& body)
+{
+    RunInStartedProgram(state, folderName, [&](CManagerMainWindow& main, benchmark::State& st) {
+        CTeam* club = gTeamTable.FindById(clubId);
+        if (!club) {
+            st.SkipWithError("no such club in the sample world");
+            return;
+        }
+        gHumanManagers.Resize(1);
+        gHumanManagers.entries.items[0].teamId = clubId;
+        club->SetHumanManaged(0);
+        gInManagerTurn = true;
+        CPxlWindow::EnableOpenModes(false);
+        body(main, *club, st);
+        CPxlWindow::EnableOpenModes(true);
+        gInManagerTurn = false;
+        club->SetHumanManaged(kComputerManaged);
+        gHumanManagers.Clear();
+    });
 }

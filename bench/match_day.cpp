@@ -2,7 +2,7 @@
 // backend, in a career with every country's full leagues run to November:
 // the match report of the club's last match at full time, and VIEW MATCHES
 // with the four weeks of every competition; each built, shown and its first
-// frame presented, then deleted.
+// frame presented, then deleted; without and with the opening transition.
 #include <benchmark/benchmark.h>
 
 #include "bench/HeadlessProgram.h"
@@ -50,12 +50,15 @@ public:
                 gCurrentMatch = &last;
                 CTeam* team = gTeamTable.FindById(kClub);
                 const uint32_t id = static_cast<uint32_t>(gState->range(0));
+                const bool transitions = CPxlWindow::OpenModesEnabled();
+                CPxlWindow::EnableOpenModes(gState->range(1) != 0);
                 for (auto _ : *gState) {
                     CManagerScreen* screen = CreateScreen(id, team, 6);
                     DoUpdate();
                     benchmark::DoNotOptimize(screen);
                     delete screen;
                 }
+                CPxlWindow::EnableOpenModes(transitions);
                 gCurrentMatch = nullptr;
             }
             ShutDown();
@@ -72,6 +75,9 @@ void OpenMatchDayScreen(benchmark::State& state)
     RunHeadlessProgram(state, "bench_match_day", app);
     gState = nullptr;
 }
-BENCHMARK(OpenMatchDayScreen)->Arg(942)->Arg(961)->ArgNames({"screen"})->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenMatchDayScreen)
+    ->ArgsProduct({{942, 961}, {0, 1}})
+    ->ArgNames({"screen", "transition"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -11,9 +11,11 @@ endif()
 if(TARGET bench_blitvane)
   target_sources(bench_blitvane PRIVATE $<TARGET_OBJECTS:blitvane_core>)
 endif()
-# The 3D benchmarks draw on the device plug-in, loaded from beside them.
-foreach(b bench_object3d bench_menus3d bench_weather3d bench_skinned_mesh)
-  if(TARGET ${b})
-    add_dependencies(${b} blitvane)
+# The program and the 3D benchmarks draw on the device plug-in, loaded from
+# beside them: without it the program never starts.
+foreach(src ${PXL_BENCHES})
+  get_filename_component(name ${src} NAME_WE)
+  if(TARGET bench_${name} AND NOT name STREQUAL "blitvane")
+    add_dependencies(bench_${name} blitvane)
   endif()
 endforeach()

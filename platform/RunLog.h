@@ -15,7 +15,8 @@ bool RunLogOpen();
 // One line; the newline is added. Nothing happens without an open log.
 void RunLogLine(const std::string& line);
 
-// FNV-1a over bytes, the checksum of the log's present lines.
+// A 32-bit checksum of bytes (multiply and shift, four lanes of eight bytes), the
+// checksum of the log's present lines; a seed chains calls.
 uint32_t Checksum(const void* data, size_t n, uint32_t seed = 2166136261u);
 
 } // namespace plat

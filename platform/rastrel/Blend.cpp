@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -71,8 +72,52 @@ bool ColourMask(TSurfDesc& dst, const RECT& rect, const TSurfDesc& mask, const P
     });
 }
 
+// One row of the mix below; built for the wider vector units too where the
+// processor has them.
+#if defined(__x86_64__) && defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void Mix565Row(uint16_t* dp, const uint16_t* sp, int n, uint32_t l, uint32_t inv, uint32_t key) {
+    for (int x = 0; x < n; ++x) {
+        const uint32_t dv = dp[x], sv = sp[x];
+        const uint32_t dr = dv >> 11, dg = (dv >> 5) & 63, db = dv & 31;
+        const uint32_t sr = sv >> 11, sg = (sv >> 5) & 63, sb = sv & 31;
+        const uint32_t r = (((dr << 3) | (dr >> 2)) * inv + ((sr << 3) | (sr >> 2)) * l) >> 11;
+        const uint32_t g = (((dg << 2) | (dg >> 4)) * inv + ((sg << 2) | (sg >> 4)) * l) >> 10;
+        const uint32_t b = (((db << 3) | (db >> 2)) * inv + ((sb << 3) | (sb >> 2)) * l) >> 11;
+        const uint32_t out = r << 11 | g << 5 | b;
+        dp[x] = static_cast<uint16_t>(sv == key ? dv : out);
+    }
+}
+
+// Both surfaces 5-6-5: every transition frame and translucent picture on
+// the 16-bit screen comes here. The same sums as unpacking both pixels to
+// eight bits, mixing and packing again, done on the 16-bit words in a loop
+// without branches that the compiler runs on many pixels at once.
+bool BiMask565(TSurfDesc& dst, uint16_t level, const RECT& rect, const TSurfDesc& src, const POINT& at) {
+    const TSurfDesc* srcs[] = {&src};
+    Area a;
+    if (!FitArea(dst, rect, srcs, &at, 1, a)) return true;
+    const uint32_t l = Opacity(level), inv = 256 - l;
+    const bool keyed = src.colorKey != kNoColorKey;
+    const uint32_t key = keyed ? src.colorKey : 0x10000;  // no 16-bit word matches
+    std::vector<uint16_t> srow(static_cast<size_t>(a.w)), drow(static_cast<size_t>(a.w));
+    for (int y = 0; y < a.h; ++y) {
+        uint8_t* d = RowOf(dst, a.y + y) + a.x * 2;
+        const uint8_t* s = RowOf(src, a.from[0].y + y) + a.from[0].x * 2;
+        std::memcpy(drow.data(), d, drow.size() * 2);
+        std::memcpy(srow.data(), s, srow.size() * 2);
+        Mix565Row(drow.data(), srow.data(), a.w, l, inv, key);
+        std::memcpy(d, drow.data(), drow.size() * 2);
+    }
+    return true;
+}
+
 bool BiMask(TSurfDesc& dst, uint16_t level, const RECT& rect, const TSurfDesc& src, const POINT& at,
             const uint8_t* table) {
+    if (Usable(dst) && Usable(src) && dst.pixel.bits == 16 && src.pixel.bits == 16 &&
+        Desc2Depth(dst.pixel) == kDepth565 && Desc2Depth(src.pixel) == kDepth565)
+        return BiMask565(dst, level, rect, src, at);
     const TSurfDesc* srcs[] = {&src};
     const int bpp = BytesPerPixel(Desc2Depth(src.pixel));
     const uint32_t keyMask = bpp == 4 ? 0xFFFFFF : 0xFFFFFFFF;

@@ -187,8 +187,10 @@ void CPxlFontInfo::LoadTTF() {
     if (!font) throw CPxlException("", kPxlErrorOutOfMemory);
     delete trueType;
     trueType = font;
-    CargaFuente(FontPath(name, ".ttf").c_str(), font);
     kind = 2;
+    // A font that cannot be read is damaged: answered as a missing one.
+    const std::string path = FontPath(name, ".ttf");
+    if (!CargaFuente(path.c_str(), font)) gfxfiles::ThrowDamaged(path.c_str());
 }
 
 // ---- registries ----------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <new>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "platform/rastrel/Rastrel.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/core/PxlFile.h"
@@ -160,20 +161,27 @@ bool CPxlSurfaceList::AddFLC(const char* name, int, uint32_t) {
     const uint8_t* cursor = file.data();
     flc.ReadHeaderFLC(cursor, file.size());
     const int w = flc.GetWidthFLC(), h = flc.GetHeightFLC();
+    // No picture size (a file cut inside its header, garbage) is a damaged
+    // file, answered as a missing one.
+    if (w == 0 || h == 0 || flc.GetFramesFLC() == 0) gfxfiles::ThrowDamaged(name);
     const uint32_t depth = PxlGetDepth();
     CPxlSurface work;
-    if (w == 0 || h == 0 || !work.Create(w, h, depth, 0, kNoColorKey) || !work.Lock()) return false;
+    if (!work.Create(w, h, depth, 0, kNoColorKey) || !work.Lock()) return false;
     bool ok = true;
     for (int i = 0; i < flc.GetFramesFLC() && ok; ++i) {
         // A header that promises more frames than the data holds ends the
-        // list at the last frame there is.
+        // list at the last frame there is; the run log names the file.
         const uint8_t* before = cursor;
         if (!work.Lock()) {
             ok = false;
             break;
         }
         flc.ReadNextFrame(cursor, work.Bytes(), work.ScanWidth(), static_cast<int>(depth));
-        if (cursor == before) break;
+        if (cursor == before) {
+            if (i == 0) gfxfiles::ThrowDamaged(name);
+            plat::NoteDamagedFile(name);
+            break;
+        }
         CPxlSurface* s = Append();
         ok = s->Create(w, h, depth, 0, kNoColorKey) && s->Lock();
         ok = ok && s->DrawBitmap(CRectangulo(0, 0, w, h), work, CPunto(0, 0));
@@ -183,25 +191,31 @@ bool CPxlSurfaceList::AddFLC(const char* name, int, uint32_t) {
 }
 
 bool CPxlSurfaceList::AddQIM(const char* name, int flags, uint32_t colorKey) {
+    CPxlFile file;
     try {
-        CPxlFile file;
         file.Open(name);
+    } catch (...) {
+        return false;
+    }
+    // A damaged list answers as a missing one, and the run log names it.
+    try {
         file.GetLong();  // the magic is not compared
         const int32_t n = file.GetLong();
         // Each picture needs at least its record header in the file.
         const int64_t room = (int64_t{file.length} - 8) / kRecordHeader;
-        if (n < 0 || n > room) return false;
+        bool ok = n >= 0 && n <= room;
         const int first = count;
-        SetSize(count + n);
-        bool ok = true;
+        if (ok) SetSize(count + n);
         for (int i = first; i < count && ok; ++i) {
             items[i] = NewSurface();
             ok = items[i]->CreateQIM(file, flags, colorKey, PxlGetDepth());
         }
         if (flags == 3) file.CloseNot();
         file.Close();
+        if (!ok) plat::NoteDamagedFile(name);
         return ok;
     } catch (...) {
+        plat::NoteDamagedFile(name);
         return false;
     }
 }

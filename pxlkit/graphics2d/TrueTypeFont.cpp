@@ -215,10 +215,10 @@ void TrueTypeFont::LeeUnGlyph(glyphst*& out) {
 
 void TrueTypeFont::CargaGlyphOutline(glyphst* g) {
     g->numberOfContours = I16();
-    g->xMin = static_cast<int16_t>(Normalise(I16()));
-    g->yMin = static_cast<int16_t>(Normalise(I16()));
-    g->xMax = static_cast<int16_t>(Normalise(I16()));
-    g->yMax = static_cast<int16_t>(Normalise(I16()));
+    g->xMin = Normalise(I16());
+    g->yMin = Normalise(I16());
+    g->xMax = Normalise(I16());
+    g->yMax = Normalise(I16());
     if (bad_) return;
 
     if (g->numberOfContours > 0) {
@@ -261,7 +261,7 @@ void TrueTypeFont::CargaGlyphOutline(glyphst* g) {
                 } else if (!(flag & sameBit)) {
                     sum = static_cast<int16_t>(sum + I16());
                 }
-                out[i] = static_cast<int16_t>(Normalise(sum));
+                out[i] = Normalise(sum);
             }
         };
         readAxis(g->x, 0x02, 0x10);

@@ -10,11 +10,13 @@
 // One glyph outline in normalised units (one em = 32767).
 struct glyphst {
     int16_t numberOfContours = 0;  // 0 for an empty glyph and for a composite once read
-    int16_t xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    // Normalised values of glyphs wider or taller than one em pass 32767:
+    // they are kept whole so that such a glyph does not fold onto itself.
+    int32_t xMin = 0, yMin = 0, xMax = 0, yMax = 0;
     uint16_t numPoints = 0;
     std::vector<uint16_t> endPoints;  // index of the last point of each contour
     std::vector<uint8_t> flags;       // bit 0: on the curve
-    std::vector<int32_t> x, y;        // each truncated to 16 bits and sign-extended
+    std::vector<int32_t> x, y;
     // Composite glyphs: component glyph numbers and their offsets.
     std::vector<uint16_t> components;
     std::vector<int32_t> componentY, componentX;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -346,10 +347,19 @@ TEST_F(World, EveryClubShowsAtLeastTheFallbackBadges)
             CPxlSurface* badge;
             int side;
         } cases[] = {{team.GetMiniBadge(), 32}, {team.GetNanoBadge(), 16}, {team.GetTinyBadge(), 24}};
+        // Badges are shown with the game's palette: the middle of each must
+        // be a bright colour of it, not one of its near-black first entries.
+        const std::string pal = TempWorkDir::Read("dat/MANAGER.pal");
+        ASSERT_EQ(pal.size(), 24u + 256 * 4);
         for (const auto& c : cases) {
             EXPECT_EQ(c.badge->Width(), c.side);
             EXPECT_EQ(c.badge->Height(), c.side);
             EXPECT_TRUE(c.badge->Transp());
+            ASSERT_TRUE(c.badge->Lock());
+            const uint8_t index = c.badge->Bytes()[c.side / 2 * c.badge->ScanWidth() + c.side / 2];
+            c.badge->Unlock();
+            const auto* rgb = reinterpret_cast<const uint8_t*>(pal.data()) + 24 + 4 * index;
+            EXPECT_GE(std::max({rgb[0], rgb[1], rgb[2]}), 150) << c.side;
         }
     }
     CPxlFile::EndFiles();

@@ -3,6 +3,7 @@
 // read, through the project's own writers. Header-only so that the tool and
 // the tests share it.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -239,36 +240,78 @@ private:
         pic::Put16(pal, 0x300);
         pic::Put16(pal, 256);
         for (int i = 0; i < 256; ++i) {
-            const int r = i < 216 ? i / 36 * 51 : (i - 216) * 255 / 39;
-            const int g = i < 216 ? i / 6 % 6 * 51 : r;
-            const int b = i < 216 ? i % 6 * 51 : r;
-            for (int v : {b, g, r, 0}) pal.push_back(static_cast<uint8_t>(v));  // blue, green, red, flags
+            const uint32_t c = ManagerPaletteColour(i);
+            for (uint32_t v : {c & 0xFF, c >> 8 & 0xFF, c >> 16 & 0xFF, 0u}) pal.push_back(static_cast<uint8_t>(v));  // blue, green, red, flags
         }
         return WriteBytes("dat\\MANAGER.pal", pal) && ok;
     }
 
-    // Team 0's badge in each size, which every club without its own shows:
-    // a square of colour 1 framed in colour 2 on the transparent colour 0.
+    // The colour of an index of "dat\MANAGER.pal", the palette every 8-bit
+    // picture is shown with: a 6 x 6 x 6 cube, then a grey ramp.
+    static uint32_t ManagerPaletteColour(int i)
+    {
+        const int r = i < 216 ? i / 36 * 51 : (i - 216) * 255 / 39;
+        const int g = i < 216 ? i / 6 % 6 * 51 : r;
+        const int b = i < 216 ? i % 6 * 51 : r;
+        return static_cast<uint32_t>(r << 16 | g << 8 | b);
+    }
+    // The cube's index of a colour whose channels are multiples of 51.
+    static constexpr uint32_t CubeIndex(int r, int g, int b) { return static_cast<uint32_t>(r / 51 * 36 + g / 51 * 6 + b / 51); }
+
+    // Team 0's badge in each size, which every club without its own shows: a
+    // shield, blue over red with a gold band, framed in white and outlined,
+    // on the transparent colour 0. Badges are shown with the game's palette,
+    // so the pixels are indices of it.
     static bool WriteFallbackBadges()
     {
         struct Badge {
             const char* file;
-            uint32_t side;
+            int side;
         };
         static constexpr Badge kBadges[] = {{"dbdat\\miniesc\\eq980000.bmp", 32},
                                             {"dbdat\\nanoesc\\eq980000.bmp", 16},
                                             {"dbdat\\ridiesc\\eq980000.bmp", 24}};
-        const std::vector<uint32_t> palette = {0x000000, 0x2050A0, 0xF0F0F0};
+        constexpr uint32_t kOutline = CubeIndex(51, 51, 51), kWhite = CubeIndex(255, 255, 255);
+        constexpr uint32_t kBlue = CubeIndex(0, 102, 204), kRed = CubeIndex(204, 0, 0), kGold = CubeIndex(255, 204, 0);
+        std::vector<uint32_t> palette;
+        for (int i = 0; i < 256; ++i)
+            palette.push_back(ManagerPaletteColour(i));
         bool ok = true;
         for (const Badge& b : kBadges) {
+            const int s = b.side;
+            // Straight sides down to 55 % of the height, then a point.
+            auto inside = [s](int x, int y) {
+                if (x < 1 || x > s - 2 || y < 1 || y > s - 2)
+                    return false;
+                const int shoulder = s * 55 / 100;
+                if (y <= shoulder)
+                    return true;
+                const double half = (s - 2) / 2.0 * (s - 2 - y) / static_cast<double>(s - 2 - shoulder);
+                return std::abs(x + 0.5 - s / 2.0) <= half + 0.5;
+            };
+            auto near = [&](int x, int y, int r) {
+                for (int dy = -r; dy <= r; ++dy)
+                    for (int dx = -r; dx <= r; ++dx)
+                        if (!inside(x + dx, y + dy))
+                            return true;
+                return false;
+            };
+            const int frame = s >= 24 ? 2 : 1;
             std::vector<uint32_t> pixels;
-            for (uint32_t y = 0; y < b.side; ++y)
-                for (uint32_t x = 0; x < b.side; ++x) {
-                    const uint32_t edge = std::min({x, y, b.side - 1 - x, b.side - 1 - y});
-                    pixels.push_back(edge == 0 ? 0 : edge < 3 ? 2 : 1);
+            for (int y = 0; y < s; ++y)
+                for (int x = 0; x < s; ++x) {
+                    uint32_t c = 0;
+                    if (inside(x, y)) {
+                        const int band = y * 100 / s;
+                        c = near(x, y, 1) ? kOutline
+                            : near(x, y, frame) ? kWhite
+                            : band < 38 ? kBlue
+                            : band < 48 ? kGold
+                                        : kRed;
+                    }
+                    pixels.push_back(c);
                 }
-            const int side = static_cast<int>(b.side);
-            ok = WriteBytes(b.file, pic::Bmp(side, side, 8, pixels, palette)) && ok;
+            ok = WriteBytes(b.file, pic::Bmp(s, s, 8, pixels, palette)) && ok;
         }
         return ok;
     }

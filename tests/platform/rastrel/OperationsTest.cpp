@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/rastrel/Blend.h"
 #include "platform/rastrel/PixelRows.h"
 #include "platform/rastrel/Rastrel.h"
 
@@ -79,3 +80,48 @@ TEST(Operations, GetPixelOutsideTheSurfaceIsZero) {
 }
 
 } // namespace
+
+// A translucent 5-6-5 picture gives the bytes of the same mix done on the
+// pixels widened to 32 bits and cut back: every level, the colour key, a
+// cut rectangle.
+TEST(Operations, LevelMixOn565MatchesTheWideMix) {
+    constexpr int kW = 37, kH = 5;
+    Mem dst16(kW, kH, kDepth565), src16(kW, kH, kDepth565);
+    uint32_t seed = 12345;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16 & 0xFFFF; };
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            dst16.Set(x, y, next());
+            src16.Set(x, y, x % 7 == 3 ? 0xF81F : next());
+        }
+    src16.d.colorKey = 0xF81F;
+    auto widen = [](const Mem& m) {
+        Mem out(kW, kH, kDepth32);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const uint32_t v = m.At(x, y);
+                const uint32_t r = v >> 11, g = (v >> 5) & 63, b = v & 31;
+                out.Set(x, y, ((r << 3) | (r >> 2)) << 16 | ((g << 2) | (g >> 4)) << 8 | ((b << 3) | (b >> 2)));
+            }
+        return out;
+    };
+    for (const uint16_t level : {0, 1, 50, 128, 200, 255, 256, 300}) {
+        Mem d16 = dst16, d32 = widen(dst16), s32 = widen(src16);
+        d16.d.pixels = d16.bytes.data();
+        s32.d.colorKey = kNoColorKey;
+        const plat::RECT rect{2, 1, kW - 3, kH};
+        ASSERT_TRUE(DrawMix(d16.d, rect, level, src16.d, plat::POINT{1, 0}, nullptr));
+        // The wide mix skips keyed pixels by hand: its source has no key.
+        Mem keep = d32;
+        keep.d.pixels = keep.bytes.data();
+        ASSERT_TRUE(DrawMix(d32.d, rect, level, s32.d, plat::POINT{1, 0}, nullptr));
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const bool inside = x >= 2 && x < kW - 3 && y >= 1;
+                const bool keyed = inside && src16.At(x - 1, y - 1) == 0xF81F;
+                const uint32_t c = keyed ? keep.At(x, y) : d32.At(x, y);
+                const uint32_t want = ((c >> 19) & 31) << 11 | ((c >> 10) & 63) << 5 | ((c >> 3) & 31);
+                ASSERT_EQ(d16.At(x, y), want) << "level " << level << " at " << x << "," << y;
+            }
+    }
+}

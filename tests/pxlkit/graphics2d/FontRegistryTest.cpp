@@ -105,6 +105,16 @@ TEST_F(FontRegistry, TruncatedBitmapFontKeepsNoGlyph) {
     EXPECT_EQ(f->widths[int{'A'}], 0);
 }
 
+// A TrueType file that cannot be read answers as a missing font too.
+TEST_F(FontRegistry, DamagedTrueTypeFontAnswersAsMissing) {
+    Put("WinFonts/Junk.ttf", Bytes(300, 0x5A));
+    plat::ClearDamagedFiles();
+    EXPECT_EQ(PxlGetFontInfo("junk"), nullptr);
+    ASSERT_EQ(plat::DamagedFiles().size(), 1u);
+    EXPECT_NE(plat::DamagedFiles()[0].find("JUNK"), std::string::npos);
+    plat::ClearDamagedFiles();
+}
+
 TEST_F(FontRegistry, PictureFontWinsOverBitmapFontOfTheSameName) {
     Put("WinFonts/Both.fnt", Fnt(10, 8, 'A', {5}));
     Bytes tail(224, 0);

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Depth32Fixture.h"
+#include "platform/FileSystem.h"
+#include "pxlkit/core/PxlException.h"
 #include "pxlkit/graphics2d/SurfaceList.h"
 #include "pxlkit/gui/ScreenDepth.h"
 #include "tools/world/FlcFiles.h"
@@ -94,6 +96,38 @@ TEST_F(SurfaceList, FlcFramesFollowTheSurfacesAlreadyThere) {
     EXPECT_EQ(At(*list[2], 1, 0) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(At(*list[3], 0, 0) & 0xFFFFFF, 0xFF0000u);  // the delta builds on the frame before
     EXPECT_EQ(At(*list[3], 1, 0) & 0xFFFFFF, 0x0000FFu);
+}
+
+// Damaged picture lists answer as missing ones and are named as damaged; a
+// film cut after its first frame keeps the frames it has.
+TEST_F(SurfaceList, DamagedListsAnswerAsMissing) {
+    using namespace world::flc;
+    const Bytes film = File(0xAF12, 2, 1, {Frame({Colours(4, 1, {{255, 0, 0}, {0, 0, 255}}), ByteRun(1, 2, 1)}),
+                                          Frame({ByteRun(1, 2, 2)})});
+    const size_t firstFrameEnd = film.size() - Frame({ByteRun(1, 2, 2)}).size();
+    TempWorkDir::Write("head.flc", std::string(film.begin(), film.begin() + 60));
+    TempWorkDir::Write("half.flc", std::string(film.begin(), film.begin() + static_cast<ptrdiff_t>(firstFrameEnd)));
+    world::pic::Bytes qim;
+    world::pic::Put32(qim, 0x51494D4C);
+    world::pic::Put32(qim, 2);
+    qim.resize(8 + 28 + 5, 0);  // the second record cut short
+    world::pic::WriteFile("cut.qim", qim);
+
+    plat::ClearDamagedFiles();
+    CPxlSurfaceList list;
+    try {
+        list.Add("head.FLC", 0, kNoColorKey);
+        ADD_FAILURE() << "a film cut in its header was accepted";
+    } catch (const CPxlException& e) {
+        EXPECT_EQ(e.code, kPxlErrorFileNotFound);
+    }
+    EXPECT_EQ(list.count, 0);
+    ASSERT_TRUE(list.Add("half.FLC", 0, kNoColorKey));
+    EXPECT_EQ(list.count, 1);
+    EXPECT_FALSE(list.Add("cut.QIM", 0, kNoColorKey));
+    EXPECT_FALSE(list.Add("none.QIM", 0, kNoColorKey));
+    EXPECT_EQ(plat::DamagedFiles(), (std::vector<std::string>{"head.FLC", "half.FLC", "cut.QIM"}));
+    plat::ClearDamagedFiles();
 }
 
 TEST_F(SurfaceList, ListFileGivesItsCountOfEmptySurfaces) {

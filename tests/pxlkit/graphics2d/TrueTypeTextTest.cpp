@@ -64,6 +64,26 @@ TEST_F(TrueTypeText, EachCharacterAdvancesByTwiceItsBoxRight) {
     EXPECT_EQ(Changed(two, 0), expected);
 }
 
+TEST_F(TrueTypeText, GlyphWiderThanOneEmDrawsWhole) {
+    // 3000 x 1024 units in a 2048 em: its normalised right edge passes 32767.
+    Load(FontOf({SimpleGlyph({{{0, 0}, {0, 1024}, {3000, 1024}, {3000, 0}}})}));
+    CPxlSurface s;
+    Make(s, 160, 60, kDepth32, 0);
+    TTFWriteCHR(0, 24, CPunto(10, 40), s, font, nullptr, 0, 0.0f);
+    int left = 160, right = -1, top = 60, bottom = -1, lit = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 160; ++x)
+            if (At(s, x, y) & 0xFFFFFF) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+                ++lit;
+            }
+    ASSERT_GT(lit, 0);
+    const int w = right - left + 1, h = bottom - top + 1;
+    EXPECT_NEAR(static_cast<double>(w) / h, 3000.0 / 1024, 0.4);
+    EXPECT_EQ(lit, w * h);  // a solid box, not one folded onto itself
+}
+
 TEST_F(TrueTypeText, GlyphOutsideTheFontDrawsNothing) {
     Load(FontOf({kSquare}));
     CPxlSurface s;
