@@ -230,7 +230,7 @@ void CDrawScreen::RevealPair(uint16_t home, uint16_t away)
     if (r > lastRow) {
         // The rows show the ties revealed last, the new one in the last row.
         const int first = r - lastRow;
-        for (int k = 0; k < lastRow; ++k)
+        for (int k = 0; k < lastRow && first + k < pairCount; ++k)
             pairRows[k].SetPair(firstLegs[first + k].homeTeam, firstLegs[first + k].awayTeam);
         SetScrollRange(r + 1);
         if (scrollBar.Created())
