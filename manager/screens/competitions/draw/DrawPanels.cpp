@@ -37,6 +37,8 @@ void CloseAll(CPxlStaticControl* children, int n)
         children[i].Close();
 }
 
+CTeam* TeamOf(uint16_t id) { return id ? gTeamTable.FindById(id) : nullptr; }
+
 const char* NameOf(const CTeam* team) { return team && team->name ? team->name : ""; }
 
 CColor NameColour(const CTeam* team, CColor otherwise)
@@ -74,8 +76,8 @@ void CCupDrawPairsPanel::ShowPair(uint16_t home, uint16_t away, const char*, con
 {
     CloseAll(children, kChildren);
     SetFont(kFont);
-    CTeam* h = home ? gTeamTable.FindById(home) : nullptr;
-    CTeam* a = away ? gTeamTable.FindById(away) : nullptr;
+    CTeam* h = TeamOf(home);
+    CTeam* a = TeamOf(away);
     PlacePicture(this, children[kHomeFlag], BigFlag(h), 5, 11);
     PlacePicture(this, children[kAwayFlag], BigFlag(a), 298, 49);
     PlacePicture(this, children[kHomeBadge], MiniBadge(h), 36, 4);
@@ -106,7 +108,7 @@ void CCupDrawLabels::ShowTeam(uint16_t team)
 {
     CloseAll(children, kChildren);
     SetFont(kFont);
-    CTeam* t = team ? gTeamTable.FindById(team) : nullptr;
+    CTeam* t = TeamOf(team);
     PlacePicture(this, children[kFlag], BigFlag(t), 5, 11);
     PlacePicture(this, children[kBadge], MiniBadge(t), 36, 4);
     if (t)
@@ -129,39 +131,32 @@ void CDrawPairRow::SetPair(uint16_t home, uint16_t away)
     SetFont(kFont);
     homeTeam = home;
     awayTeam = away;
-    CTeam* h = home ? gTeamTable.FindById(home) : nullptr;
-    CTeam* a = away ? gTeamTable.FindById(away) : nullptr;
+    CTeam* h = TeamOf(home);
+    CTeam* a = TeamOf(away);
     CPxlSurface* homeBadge = NanoBadge(h);
     CPxlSurface* awayBadge = NanoBadge(a);
-    const int w = Width();
-    PlacePicture(this, children[kHomeBadge], homeBadge, 0, 2);
-    PlacePicture(this, children[kAwayBadge], awayBadge, w - WidthOf(awayBadge), 2);
+    const Places p = PlacesFor(WidthOf(homeBadge), WidthOf(awayBadge));
+    PlacePicture(this, children[kHomeBadge], homeBadge, p.homeBadge.x, p.homeBadge.y);
+    PlacePicture(this, children[kAwayBadge], awayBadge, p.awayBadge.x, p.awayBadge.y);
     if (h)
-        PlaceText(this, children[kHomeName], WidthOf(homeBadge) + 3, 11, 117, 17, NameOf(h), kNoFill | kTextLeft,
-                  NameColour(h, kDrawWhiteColour));
+        PlaceText(this, children[kHomeName], p.homeName.x, p.homeName.y, p.nameWidth, 17, NameOf(h),
+                  kNoFill | kTextLeft, NameColour(h, kDrawWhiteColour));
     if (a)
-        PlaceText(this, children[kAwayName], w - WidthOf(awayBadge) - 120, 11, 117, 17, NameOf(a),
+        PlaceText(this, children[kAwayName], p.awayName.x, p.awayName.y, p.nameWidth, 17, NameOf(a),
                   kNoFill | kTextRight, NameColour(a, kDrawSecondColour));
     Invalidate(false);
 }
 
-void CDrawLargePairRow::SetPair(uint16_t home, uint16_t away)
+CDrawPairRow::Places CDrawPairRow::PlacesFor(int homeBadgeWidth, int awayBadgeWidth) const
 {
-    CloseAll(children, kChildren);
-    SetFont(kFont);
-    homeTeam = home;
-    awayTeam = away;
-    CTeam* h = home ? gTeamTable.FindById(home) : nullptr;
-    CTeam* a = away ? gTeamTable.FindById(away) : nullptr;
-    PlacePicture(this, children[kHomeBadge], NanoBadge(h), 0, 10);
-    PlacePicture(this, children[kAwayBadge], NanoBadge(a), 263, 50);
-    if (h)
-        PlaceText(this, children[kHomeName], 30, 21, 209, 17, NameOf(h), kNoFill | kTextLeft,
-                  NameColour(h, kDrawWhiteColour));
-    if (a)
-        PlaceText(this, children[kAwayName], 55, 62, 209, 17, NameOf(a), kNoFill | kTextRight,
-                  NameColour(a, kDrawSecondColour));
-    Invalidate(false);
+    // The away side keeps to the row's right edge whatever its badge's width.
+    const int w = Width();
+    return {{0, 2}, {w - awayBadgeWidth, 2}, {homeBadgeWidth + 3, 11}, {w - awayBadgeWidth - 120, 11}, 117};
+}
+
+CDrawPairRow::Places CDrawLargePairRow::PlacesFor(int, int) const
+{
+    return {{0, 10}, {263, 50}, {30, 21}, {55, 62}, 209};
 }
 
 // ---- the group boxes and their rows ---------------------------------------------------------
@@ -192,7 +187,7 @@ void CDrawGroupRowLeft::SetTeam(uint16_t id)
     CloseAll(children, kChildren);
     SetFont(kFont);
     team = id;
-    CTeam* t = id ? gTeamTable.FindById(id) : nullptr;
+    CTeam* t = TeamOf(id);
     PlacePicture(this, children[kBadge], TinyBadge(t), 0, 0);
     if (t)
         PlaceText(this, children[kName], 23, 4, 123, 17, NameOf(t), kNoFill, kDrawWhiteColour);
@@ -205,7 +200,7 @@ void CDrawGroupRowRight::SetTeam(uint16_t id)
     CloseAll(children, kChildren);
     SetFont(kFont);
     team = id;
-    CTeam* t = id ? gTeamTable.FindById(id) : nullptr;
+    CTeam* t = TeamOf(id);
     if (t)
         PlaceText(this, children[kName], 0, 4, 123, 17, NameOf(t), kNoFill, kDrawSecondColour);
     PlacePicture(this, children[kBadge], TinyBadge(t), 123, 4);

@@ -54,10 +54,18 @@ public:
 
     // Also creates the large rows.
     int Create(CPxlWindow* parent, const CRectangulo& rect, uint32_t id);
-    virtual void SetPair(uint16_t home, uint16_t away);
+    void SetPair(uint16_t home, uint16_t away);
 
     CPxlStaticControl children[kChildren];
     uint16_t homeTeam = 0, awayTeam = 0; // 0: no tie
+
+protected:
+    // Where the row's design puts its badges and names.
+    struct Places {
+        CPunto homeBadge, awayBadge, homeName, awayName;
+        int nameWidth;
+    };
+    virtual Places PlacesFor(int homeBadgeWidth, int awayBadgeWidth) const;
 
 private:
     using CPxlButtonControl::Create;
@@ -65,8 +73,8 @@ private:
 
 // A row of a two-tie draw: the two teams on two lines.
 class CDrawLargePairRow : public CDrawPairRow {
-public:
-    void SetPair(uint16_t home, uint16_t away) override;
+protected:
+    Places PlacesFor(int homeBadgeWidth, int awayBadgeWidth) const override;
 };
 
 // The box of one group: its caption.

@@ -129,41 +129,33 @@ void CCupDrawDialog::SetPairs(const CMatchRecord* records, int n, int first)
     awayTarget = records[first].awayTeam;
 }
 
-void CCupDrawDialog::StepAway()
+void CCupDrawDialog::StepColumn(CDrawReelLabel* labels, bool up, int& cursor, uint32_t& interval, uint16_t target,
+                                std::unique_ptr<CDrawReelEntry[]>& list)
 {
     const int n = entryCount;
-    awayCursor = awayCursor == n - 1 ? 0 : awayCursor + 1;
-    if (awayLabels[0].entry.team == awayTarget)
-        awayInterval = kTwoAway;
-    if (awayLabels[1].entry.team == awayTarget)
-        awayInterval = kOneAway;
-    if (awayLabels[2].entry.team == awayTarget)
-        awayInterval = kArriving;
+    cursor = cursor == n - 1 ? 0 : cursor + 1;
+    // The labels the column enters by, counted from its entering end.
+    const auto label = [&](int k) -> CDrawReelLabel& { return labels[up ? kLabels - 1 - k : k]; };
+    if (label(0).entry.team == target)
+        interval = kTwoAway;
+    if (label(1).entry.team == target)
+        interval = kOneAway;
+    if (label(2).entry.team == target)
+        interval = kArriving;
     for (int k = kLabels - 1; k > 0; --k)
-        awayLabels[k].SetEntry(awayLabels[k - 1].GetEntry());
-    awayLabels[0].SetEntry(EntryAt(awayList, n - 1 - awayCursor));
-    InvalidateLabels(awayLabels);
+        label(k).SetEntry(label(k - 1).GetEntry());
+    label(0).SetEntry(EntryAt(list, up ? cursor : n - 1 - cursor));
+    InvalidateLabels(labels);
 }
 
 void CCupDrawDialog::Step(uint32_t id)
 {
     if (entryCount == 0)
         return;
-    if (homeLabels[kWindow].entry.team != homeTarget && id == kHomeTimer) {
-        homeCursor = homeCursor == entryCount - 1 ? 0 : homeCursor + 1;
-        if (homeLabels[6].entry.team == homeTarget)
-            homeInterval = kTwoAway;
-        if (homeLabels[5].entry.team == homeTarget)
-            homeInterval = kOneAway;
-        if (homeLabels[4].entry.team == homeTarget)
-            homeInterval = kArriving;
-        for (int k = 0; k < kLabels - 1; ++k)
-            homeLabels[k].SetEntry(homeLabels[k + 1].GetEntry());
-        homeLabels[kLabels - 1].SetEntry(EntryAt(homeList, homeCursor));
-        InvalidateLabels(homeLabels);
-    }
+    if (homeLabels[kWindow].entry.team != homeTarget && id == kHomeTimer)
+        StepColumn(homeLabels, true, homeCursor, homeInterval, homeTarget, homeList);
     if (awayLabels[kWindow].entry.team != awayTarget && id == kAwayTimer)
-        StepAway();
+        StepColumn(awayLabels, false, awayCursor, awayInterval, awayTarget, awayList);
     const uint16_t home = homeLabels[kWindow].entry.team, away = awayLabels[kWindow].entry.team;
     const bool single = screen && screen->singleLeg;
     if (home != homeTarget || away != awayTarget) {
@@ -271,7 +263,7 @@ void CVirtualDrawPanel::Step(uint32_t id)
     if (entryCount == 0)
         return;
     if (awayLabels[kWindow].entry.team != awayTarget && id == kAwayTimer)
-        StepAway();
+        StepColumn(awayLabels, false, awayCursor, awayInterval, awayTarget, awayList);
     const uint16_t shown = awayLabels[kWindow].entry.team;
     if (shown != awayTarget) {
         if (screen)

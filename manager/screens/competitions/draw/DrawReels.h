@@ -74,8 +74,10 @@ protected:
     // The standard arrangement of each column.
     void ArrangeHome();
     void ArrangeAway();
-    // One step of the away column (timer 2).
-    void StepAway();
+    // One step of a column: home rolls up, away down; the wait before the
+    // next step shortens as the target comes near the window.
+    void StepColumn(CDrawReelLabel* labels, bool up, int& cursor, uint32_t& interval, uint16_t target,
+                    std::unique_ptr<CDrawReelEntry[]>& list);
     // Entry i of a list; a reel of one entry shows it wherever entry 1 would be.
     CDrawReelEntry& EntryAt(std::unique_ptr<CDrawReelEntry[]>& list, int i);
     void InvalidateLabels(CDrawReelLabel* labels);
