@@ -13,7 +13,7 @@
 
 namespace rastrel = plat::rastrel;
 
-TRGBA gPicturePalette[256];
+TRGBA (&gPicturePalette)[256] = plat::rastrel::lu_gPaleta;
 
 CPxlSurface::CPxlSurface() {
     desc_.width = desc_.height = -1;

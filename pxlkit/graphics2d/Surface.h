@@ -126,6 +126,7 @@ private:
     uint32_t userWord_ = 0;
 };
 
-// The library-wide 256-entry palette that 8-bit picture surfaces receive
-// before decoding; no operation fills it.
-extern TRGBA gPicturePalette[256];
+// The 256-entry palette that 8-bit picture surfaces receive before
+// decoding: the library's shared palette, the one the last palette load set
+// (a table of its own that nothing filled left every such picture black).
+extern TRGBA (&gPicturePalette)[256];

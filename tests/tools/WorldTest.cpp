@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "manager/competitions/england_italy/EnglishCupLists.h"
+#include "pxlkit/gui/Window.h"
 #include "manager/competitions/england_italy/EnglishFixtures.h"
 #include "manager/competitions/england_italy/ItalianCup.h"
 #include "manager/competitions/engine/MatchRecord.h"
@@ -341,25 +342,25 @@ TEST_F(World, EveryClubShowsAtLeastTheFallbackBadges)
     CMemoryDevice device;
     gDeviceActual = &device;
     CPxlFile::InitFiles(); // pictures are read through the thread's file manager
+    // Loaded at start-up, before any badge: 8-bit pictures carry it.
+    CPxlWindow::LoadPal("MANAGER", nullptr, false, false);
     {
         CTeam team(world::ListClubs().front().id);
         const struct {
             CPxlSurface* badge;
             int side;
         } cases[] = {{team.GetMiniBadge(), 32}, {team.GetNanoBadge(), 16}, {team.GetTinyBadge(), 24}};
-        // Badges are shown with the game's palette: the middle of each must
-        // be a bright colour of it, not one of its near-black first entries.
-        const std::string pal = TempWorkDir::Read("dat/MANAGER.pal");
-        ASSERT_EQ(pal.size(), 24u + 256 * 4);
+        // Drawn on the 5-6-5 screen, the middle of each is a bright colour
+        // of the game's palette, not black.
         for (const auto& c : cases) {
             EXPECT_EQ(c.badge->Width(), c.side);
             EXPECT_EQ(c.badge->Height(), c.side);
             EXPECT_TRUE(c.badge->Transp());
-            ASSERT_TRUE(c.badge->Lock());
-            const uint8_t index = c.badge->Bytes()[c.side / 2 * c.badge->ScanWidth() + c.side / 2];
-            c.badge->Unlock();
-            const auto* rgb = reinterpret_cast<const uint8_t*>(pal.data()) + 24 + 4 * index;
-            EXPECT_GE(std::max({rgb[0], rgb[1], rgb[2]}), 150) << c.side;
+            CPxlSurface screen;
+            ASSERT_TRUE(screen.Create(c.side, c.side, kDepth565, 0, kNoColorKey));
+            ASSERT_TRUE(screen.DrawBitmap(CRectangulo(0, 0, c.side, c.side), *c.badge, CPunto(0, 0)));
+            const uint32_t v = screen.GetPixel(c.side / 2, c.side / 2);
+            EXPECT_GE(std::max({(v >> 11) << 3, ((v >> 5) & 63) << 2, (v & 31) << 3}), 150u) << c.side;
         }
     }
     CPxlFile::EndFiles();

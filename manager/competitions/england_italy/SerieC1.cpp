@@ -488,6 +488,16 @@ void CSerieC1::RedateSeason()
         Group(g)->ApplySeasonDates();
 }
 
+CLeagueTablesScreen* CSerieC1::CreateTablesScreen(uint32_t group)
+{
+    return group < uint32_t(groups.count) ? CGroupCompetition::CreateTablesScreen(group) : nullptr;
+}
+
+CTableLegendWindow* CSerieC1::CreateLegendScreen(uint32_t group)
+{
+    return group < uint32_t(groups.count) ? CGroupCompetition::CreateLegendScreen(group) : nullptr;
+}
+
 void CSerieC1::TakeSerieBRelegated()
 {
     auto* serieB = dynamic_cast<CSerieB*>(gRegistry ? gRegistry->Find(kSerieBId) : nullptr);

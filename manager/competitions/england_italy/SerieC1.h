@@ -99,6 +99,9 @@ public:
     bool ExchangeParticipants(uint32_t unused, bool collect, void** token) override;
     // Each group's matchdays from its fixed dates.
     void RedateSeason() override;
+    // A group's tables and legend; none for an index past the groups.
+    CLeagueTablesScreen* CreateTablesScreen(uint32_t group) override;
+    CTableLegendWindow* CreateLegendScreen(uint32_t group) override;
 
     CSerieC1Group* Group(int index) const;
 

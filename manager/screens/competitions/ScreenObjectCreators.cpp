@@ -6,6 +6,8 @@
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/screens/competitions/leagues/EnglishTables.h"
 #include "manager/screens/competitions/leagues/EnglishLegends.h"
+#include "manager/screens/competitions/leagues/SpanishItalianLegends.h"
+#include "manager/screens/competitions/leagues/SpanishItalianTables.h"
 
 namespace {
 
@@ -30,6 +32,12 @@ constexpr LeagueViewEntry kLeagueViews[] = {
     {1004, &CreateEnglishTables, &CreateEnglishLegend},
     {1005, &CreateEnglishTables, &CreateEnglishLegend},
     {1006, &CreateEnglishTables, &CreateEnglishLegend},
+    {1000, &CreateSpanishItalianTables, &CreateSpanishItalianLegend},
+    {1001, &CreateSpanishItalianTables, &CreateSpanishItalianLegend},
+    {1002, &CreateSpanishItalianTables, &CreateSpanishItalianLegend},
+    {1007, &CreateSpanishItalianTables, &CreateSpanishItalianLegend},
+    {1008, &CreateSpanishItalianTables, &CreateSpanishItalianLegend},
+    {1009, &CreateSpanishItalianTables, &CreateSpanishItalianLegend},
 };
 
 } // namespace

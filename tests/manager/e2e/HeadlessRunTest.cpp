@@ -632,6 +632,33 @@ TEST_F(HeadlessRun, ADamagedSoundRepositoryIsNamedAndTheGameGoesOnWithoutSound)
     EXPECT_TRUE(Starting(Run(kExitAtOnce).log, "damaged ").empty());
 }
 
+// On the league table screen the Italian flag shows Serie A's table, whose
+// frame is not the English table's: the logs of that road and of the same
+// road with clicks where nothing is part at a frame presented after the flag.
+TEST_F(HeadlessRun, TheItalianFlagOfTheLeagueTableShowsSerieA)
+{
+    auto road = [](const char* flagClick, const char* ballClick) {
+        std::string r = kRoad;
+        r = r.substr(0, r.find("# the days run"));
+        return r + "wait 2000\nclick 703 101\nwait 300\nclick 720 254\nwait 800\nclick " + flagClick +
+               "\nwait 300\nclick " + ballClick + "\nwait 300\nclick 717 579\nwait 800\nclick 619 563\nwait 300\n"
+               "key y\nwait 300\nclick 570 590\n";
+    };
+    ForgetOptions();
+    RunResult italy = Run(road("592 173", "555 184"));
+    EXPECT_EQ(italy.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(italy.log);
+    ForgetOptions();
+    RunResult still = Run(road("300 40", "300 40"));
+    for (RunResult* r : {&italy, &still})
+        std::erase_if(r->log, [](const std::string& l) { return l.rfind("cut ", 0) == 0; });
+    const size_t first = Parting(italy.log, still.log);
+    ASSERT_LT(first, italy.log.size());
+    EXPECT_EQ(italy.log[first].rfind("present ", 0), 0u) << italy.log[first];
+    EXPECT_NE(std::find(italy.log.begin(), italy.log.begin() + static_cast<long>(first), "screen 921"),
+              italy.log.begin() + static_cast<long>(first));
+}
+
 // A script that cannot be read stops the program before it starts, naming
 // the line.
 TEST_F(HeadlessRun, AScriptLineThatCannotBeReadStopsTheStart)

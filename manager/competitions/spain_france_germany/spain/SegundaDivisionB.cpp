@@ -348,6 +348,20 @@ void CSegundaDivisionB::AppendStatus(char* text, uint32_t, uint32_t)
                           int(currentMatchday));
 }
 
+namespace {
+// The group a screen asks for, within the groups.
+uint32_t ClampedGroup(uint32_t group, int count)
+{
+    const int g = int(int32_t(group));
+    return uint32_t(g < 0 || count < 1 ? 0 : g >= count ? count - 1 : g);
+}
+} // namespace
+
+CLeagueTablesScreen* CSegundaDivisionB::CreateTablesScreen(uint32_t group)
+{
+    return CGroupCompetition::CreateTablesScreen(ClampedGroup(group, GetGroupCount()));
+}
+
 uint16_t CSegundaDivisionB::SetFileNumber(uint16_t number)
 {
     const uint16_t old = fileNumber;

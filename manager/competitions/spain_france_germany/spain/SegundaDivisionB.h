@@ -35,6 +35,9 @@ public:
 
     // The group's fixtures from its first matchday's pairing.
     bool BuildFixtures();
+    // The group's index in the competition, 0-3, and the competition.
+    int Index() const { return m_index; }
+    const CSegundaDivisionB& Owner() const { return m_owner; }
 
     uint16_t reservedWord = 0;
 
@@ -83,6 +86,9 @@ public:
     const char* GetRoundUnitName(uint32_t unused) const override;
     const char* GetRoundUnitPluralName(uint32_t unused) const override;
     void AppendStatus(char* text, uint32_t a, uint32_t b) override;
+    // A group's tables: a group below 0 is the first, one past the last the
+    // last.
+    CLeagueTablesScreen* CreateTablesScreen(uint32_t group) override;
 
     CSegundaBGroup& Group(int g) const { return *static_cast<CSegundaBGroup*>(groups.items[g]); }
     // Installs the four groups' clubs and draws their keys; an odd or zero

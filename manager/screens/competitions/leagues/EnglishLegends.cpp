@@ -4,33 +4,12 @@
 
 #include "manager/competitions/england_italy/EnglishDivision.h"
 #include "manager/competitions/england_italy/PremierLeague.h"
-#include "manager/database/Team.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 
 namespace {
 
-const CColor kTitleColour(223, 237, 251);
-const CColor kHeadingColour(143, 174, 194);
-const CColor kBlack(0, 0, 0);
-const CColor kNameColour(3, 31, 48);
-constexpr int kLineStep = 18;
-constexpr int kNameWidth = 116, kNameHeight = 15;
 constexpr int kTabla2 = 0, kTabla3 = 2, kTabla4b = 5;
-
-std::string Upper(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-std::string ClubName(uint16_t id)
-{
-    const CTeam* team = id ? gTeamTable.FindById(id) : nullptr;
-    return team && team->name ? team->name : "";
-}
 
 CRectangulo Box(int left, int top, int right, int bottom) { return CRectangulo(left, top, right, bottom); }
 
@@ -38,7 +17,8 @@ CRectangulo Box(int left, int top, int right, int bottom) { return CRectangulo(l
 void AddClub(std::vector<CLegendText>& out, uint16_t id, int x, int y)
 {
     if (id != 0)
-        out.push_back({Box(x, y, x + kNameWidth, y + kNameHeight), ClubName(id), "helncb12", kNameColour, false});
+        out.push_back({Box(x, y, x + kLegendNameWidth, y + kLegendNameHeight), LegendClubName(id), "helncb12",
+                       kLegendNameColour, false});
 }
 
 } // namespace
@@ -89,52 +69,53 @@ std::vector<CLegendText> CEnglishLegend::Texts() const
     char name[256] = "";
     competition->GetName(name, sizeof name);
     const int titleLeft = kind == EKind::Premier ? 102 : 34;
-    out.push_back({Box(titleLeft, 4, titleLeft + 184, 22), Upper(name), "helneb11", kTitleColour, false});
+    out.push_back(
+        {Box(titleLeft, 4, titleLeft + 184, 22), UpperLegendText(name), "helneb11", kLegendTitleColour, false});
 
     if (kind == EKind::Premier) {
         auto* premier = dynamic_cast<CPremierLeague*>(competition);
-        out.push_back({Box(7, 26, 123, 41), "EUROCUP", "helneb10", kBlack, false});
-        out.push_back({Box(138, 26, 254, 41), "EUROTROPHY", "helneb10", kBlack, false});
-        out.push_back({Box(269, 26, 385, 41), "RELEGATED", "helneb10", kBlack, false});
-        out.push_back({Box(477, 0, 577, 17), "CHAMPIONS", "helneb11", kHeadingColour, false});
-        out.push_back({Box(418, 65, 528, 82), "RUNNER-UP", "helneb11", kHeadingColour, false});
+        out.push_back({Box(7, 26, 123, 41), "EUROCUP", "helneb10", kLegendBlack, false});
+        out.push_back({Box(138, 26, 254, 41), "EUROTROPHY", "helneb10", kLegendBlack, false});
+        out.push_back({Box(269, 26, 385, 41), "RELEGATED", "helneb10", kLegendBlack, false});
+        out.push_back({Box(477, 0, 577, 17), "CHAMPIONS", "helneb11", kLegendHeadingColour, false});
+        out.push_back({Box(418, 65, 528, 82), "RUNNER-UP", "helneb11", kLegendHeadingColour, false});
         if (const uint16_t champion = competition->GetChampion())
-            out.push_back({Box(415, 20, 561, 37), ClubName(champion), "helneb11", kBlack, true});
+            out.push_back({Box(415, 20, 561, 37), LegendClubName(champion), "helneb11", kLegendBlack, true});
         if (const uint16_t runnerUp = competition->GetRunnerUp())
-            out.push_back({Box(378, 83, 524, 100), ClubName(runnerUp), "helneb11", kBlack, true});
+            out.push_back({Box(378, 83, 524, 100), LegendClubName(runnerUp), "helneb11", kLegendBlack, true});
         if (!premier)
             return out;
         for (int i = 0; i < 3; ++i)
-            AddClub(out, premier->leagueQualifiers[i], 5, 44 + kLineStep * i);
+            AddClub(out, premier->leagueQualifiers[i], 5, 44 + kLegendLineStep * i);
         AddClub(out, premier->holderPlace, 5, 98);
         for (int i = 0; i < 3; ++i)
-            AddClub(out, premier->GetTrophyPlace(i), 138, 44 + kLineStep * i);
+            AddClub(out, premier->GetTrophyPlace(i), 138, 44 + kLegendLineStep * i);
         uint16_t relegated[3] = {};
         premier->GetRelegatedTeams(relegated[0], relegated[1], relegated[2]);
         for (int i = 0; i < 3; ++i)
-            AddClub(out, relegated[i], 269, 44 + kLineStep * i);
+            AddClub(out, relegated[i], 269, 44 + kLegendLineStep * i);
         return out;
     }
 
     auto* division = dynamic_cast<CEnglishDivision*>(competition);
     if (kind == EKind::Third) {
-        out.push_back({Box(74, 26, 190, 41), "PROMOTED", "helneb10", kBlack, false});
+        out.push_back({Box(74, 26, 190, 41), "PROMOTED", "helneb10", kLegendBlack, false});
         for (int i = 0; division && i < 4; ++i)
-            AddClub(out, division->promotedTeams[i], 73, 44 + kLineStep * i);
+            AddClub(out, division->promotedTeams[i], 73, 44 + kLegendLineStep * i);
         return out;
     }
     if (kind == EKind::First) {
-        out.push_back({Box(331, 0, 416, 17), "CHAMPIONS", "helneb11", kHeadingColour, false});
+        out.push_back({Box(331, 0, 416, 17), "CHAMPIONS", "helneb11", kLegendHeadingColour, false});
         if (const uint16_t champion = competition->GetChampion())
-            out.push_back({Box(270, 20, 416, 37), ClubName(champion), "helneb11", kBlack, true});
+            out.push_back({Box(270, 20, 416, 37), LegendClubName(champion), "helneb11", kLegendBlack, true});
     }
-    out.push_back({Box(7, 26, 123, 41), "PROMOTED", "helneb10", kBlack, false});
-    out.push_back({Box(138, 26, 254, 41), "RELEGATED", "helneb10", kBlack, false});
+    out.push_back({Box(7, 26, 123, 41), "PROMOTED", "helneb10", kLegendBlack, false});
+    out.push_back({Box(138, 26, 254, 41), "RELEGATED", "helneb10", kLegendBlack, false});
     const int relegatedLines = kind == EKind::Second ? 4 : 3;
     for (int i = 0; division && i < 3; ++i)
-        AddClub(out, division->promotedTeams[i], 7, 44 + kLineStep * i);
+        AddClub(out, division->promotedTeams[i], 7, 44 + kLegendLineStep * i);
     for (int i = 0; division && i < relegatedLines; ++i)
-        AddClub(out, division->relegatedTeams[i], 138, 44 + kLineStep * i);
+        AddClub(out, division->relegatedTeams[i], 138, 44 + kLegendLineStep * i);
     return out;
 }
 
@@ -146,14 +127,5 @@ void CEnglishLegend::PaintWindow(CPxlDrawContext& ctx)
     const int picture = PictureIndex();
     if (picture >= 0)
         ctx.DrawBitmap(CPunto(0, 0), pictures[picture]);
-    for (const CLegendText& t : Texts()) {
-        ctx.SetFont(t.font);
-        ctx.SetColorFG(t.colour);
-        if (t.right) {
-            ctx.AddStyle(0x40);
-            ctx.RemoveStyle(0x20);
-        } else
-            ctx.RemoveStyle(0x40);
-        ctx.Text(t.text.c_str(), t.box, 256, 0);
-    }
+    PaintLegendTexts(ctx, Texts());
 }

@@ -4,16 +4,7 @@
 #include <vector>
 
 #include "manager/app/CompetitionScreen.h"
-
-// One text that a legend writes: its box, font, colour and whether it is
-// right-aligned.
-struct CLegendText {
-    CRectangulo box;
-    std::string text;
-    const char* font;
-    CColor colour;
-    bool right;
-};
+#include "manager/screens/competitions/leagues/LegendTexts.h"
 
 // The four English leagues' season-end legends, told apart by the league:
 // the Premier League's names the champion, the runner-up and the European

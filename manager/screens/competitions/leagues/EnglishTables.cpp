@@ -2,38 +2,15 @@
 
 #include <algorithm>
 #include <new>
-#include <string>
 
-#include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/england_italy/EnglishLeagueBase.h"
 #include "manager/competitions/england_italy/PremierLeague.h"
-#include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "pxlkit/core/PxlException.h"
-#include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
-constexpr const char* kFolder = "Graficos\\comps\\clasificacion primera division\\";
-constexpr uint32_t kLight = 0xFFE6E0;  // (255, 230, 224)
-constexpr uint32_t kOrange = 0xFFC479; // (255, 196, 121)
-constexpr uint32_t kValdoriaCup = 5002;
-constexpr uint32_t kCupFinished = 8;
-constexpr uint32_t kMarkStyle = 0x920;
-constexpr int kMarkLeft = 5, kMarkStep = 17, kMarkWidth = 81, kMarkHeight = 18;
-
-CColor Rgb(uint32_t rgb) { return CColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
-
-struct IconFiles {
-    const char* picture;
-    const char* mask;
-};
-// By EMarkIcon.
-constexpr IconFiles kIcons[] = {
-    {"ico_ceuropa.bmp", "ico_ceuropa_alpha.bmp"},
-    {"ico_uefa.bmp", "ico_uefa_alpha.bmp"},
-    {"ico_desciende.bmp", "ico_desciende_alpha.bmp"},
-    {"ico_ascenso.bmp", "ico_ascenso_alpha.bmp"},
-};
+constexpr uint32_t kLight = kMarkLight;
+constexpr uint32_t kOrange = kMarkOrange;
 
 struct CaptionPlace {
     const char* text;
@@ -63,11 +40,6 @@ constexpr CTableMarkRun kThirdMarks[] = {
     {1, 3, "PROMOTION", EMarkIcon::Up, kLight},
     {4, 7, "PLAY-OFFS", EMarkIcon::Up, kOrange},
 };
-
-std::string Path(const char* file) { return std::string(kFolder) + file; }
-
-void Load(CPxlSurface& surface, const char* file) { surface.Create(Path(file).c_str(), 0, kNoColorKey, PxlGetDepth()); }
-void LoadMask(CPxlSurface& surface, const char* file) { surface.CreateAlpha(Path(file).c_str(), 0, kNoColorKey); }
 
 } // namespace
 
@@ -124,9 +96,9 @@ bool CDayTablesScreen::ShowStandings(CPxlDialog* parent, CCompetition* league, u
     if (!panel.Create(parent, CRectangulo(8, 147, 422, 596), "", 0x800, 0, unset, unset))
         return false;
     for (int i = 0; i < kCaptions; ++i)
-        Load(bars[i], kCaptionPlaces[i].bar);
-    LoadMask(firstBarMask, "bot_barr04_alpha.bmp");
-    LoadMask(lastBarMask, "bot_barr08_alpha.bmp");
+        LoadTablePicture(bars[i], kCaptionPlaces[i].bar);
+    LoadTableMask(firstBarMask, "bot_barr04_alpha.bmp");
+    LoadTableMask(lastBarMask, "bot_barr08_alpha.bmp");
     panel.SetFont("helcb11");
     for (int i = 0; i < kCaptions; ++i) {
         const CaptionPlace& place = kCaptionPlaces[i];
@@ -142,10 +114,7 @@ bool CDayTablesScreen::ShowStandings(CPxlDialog* parent, CCompetition* league, u
         if (!place.defaultMargin)
             captions[i].SetMargin(0);
     }
-    for (int i = 0; i < 4; ++i) {
-        Load(icons[i], kIcons[i].picture);
-        LoadMask(iconMasks[i], kIcons[i].mask);
-    }
+    LoadMarkIcons(icons, iconMasks);
     for (int k = 0; k < rules.markRuns; ++k) {
         const CTableMarkRun& run = rules.marks[k];
         for (int place = run.first; place <= run.last; ++place)
@@ -173,30 +142,18 @@ bool CDayTablesScreen::ShowStandings(CPxlDialog* parent, CCompetition* league, u
 
 bool CDayTablesScreen::AddMark(int place, const char* text, EMarkIcon icon, uint32_t colour, bool noMargin)
 {
-    if (markCount >= kMaxMarks)
+    if (markCount >= kMaxMarks ||
+        !CreatePlaceMark(marks[markCount], panel, place, text, icon, colour, icons, iconMasks, noMargin))
         return false;
-    CPxlButtonControl& mark = marks[markCount];
-    const int top = kMarkStep * place;
-    if (!mark.Create(&panel, CRectangulo(kMarkLeft, top, kMarkLeft + kMarkWidth, top + kMarkHeight), text, kMarkStyle,
-                     0, Rgb(colour), CColor(kUnsetColour)))
-        return false;
-    const int i = static_cast<int>(icon);
-    mark.SetImage(icons[i], iconMasks[i], 0, 0, 50, 0);
-    mark.SetFont("helcb11");
-    if (noMargin)
-        mark.SetMargin(0);
     ++markCount;
     return true;
 }
 
 const CPxlButtonControl* CDayTablesScreen::MarkAt(int place) const
 {
-    for (int i = 0; i < markCount; ++i) {
-        CPunto at(0, 0);
-        marks[i].CliToRel(at);
-        if (marks[i].Created() && at.y == kMarkStep * place)
+    for (int i = 0; i < markCount; ++i)
+        if (IsMarkAt(marks[i], place))
             return &marks[i];
-    }
     return nullptr;
 }
 
@@ -255,21 +212,9 @@ void CDayTablesScreen::FillTableAt(uint32_t day)
             const uint16_t t = order.items[k];
             CStandingsRowData record;
             record.team = t;
-            if (effective >= 2) {
-                const uint16_t* end = previous.items + previous.count;
-                const uint16_t* at = std::find(static_cast<const uint16_t*>(previous.items), end, t);
-                if (at == end)
-                    return;
-                const int j = static_cast<int>(at - previous.items);
-                record.trend = k < j ? 0 : (k == j ? 1 : 2);
-            }
-            record.points = static_cast<uint16_t>(standings.GetPoints(t));
-            record.played = static_cast<uint16_t>(standings.GetPlayed(t));
-            record.won = static_cast<uint16_t>(standings.GetWins(t));
-            record.drawn = static_cast<uint16_t>(standings.GetDraws(t));
-            record.lost = static_cast<uint16_t>(standings.GetLosses(t));
-            record.goalsFor = standings.GetGoalsFor(t);
-            record.goalsAgainst = standings.GetGoalsAgainst(t);
+            if (effective >= 2 && !TrendAgainst(previous, t, k, record.trend))
+                return;
+            SetFigures(record, standings, t);
             if (rows[k])
                 rows[k]->SetRow(record);
         }
@@ -287,10 +232,7 @@ void CDayTablesScreen::BuildPremierMarks(const CLista<uint16_t>& order)
         AddMark(place, "Euro. Cup", EMarkIcon::EuroCup, kLight, true);
     AddMark(4, "Valdor. Tr.", EMarkIcon::Trophy, kLight, true);
 
-    // Without the Valdoria Cup in the career its holder is not known yet.
-    CCompetition* cup = gRegistry && gRegistry->Exists(kValdoriaCup) ? gRegistry->Find(kValdoriaCup) : nullptr;
-    auto* valdoria = dynamic_cast<CValdoriaCup*>(cup);
-    const uint16_t holder = valdoria && valdoria->GetStage() == kCupFinished ? valdoria->GetChampion() : 0;
+    const uint16_t holder = FinishedValdoriaCupWinner();
     auto* premier = dynamic_cast<CPremierLeague*>(competition);
     const uint16_t q0 = premier ? premier->GetTrophyPlace(0) : 0;
     const uint16_t q1 = premier ? premier->GetTrophyPlace(1) : 0;

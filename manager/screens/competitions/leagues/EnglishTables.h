@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "manager/app/CompetitionScreen.h"
+#include "manager/screens/competitions/leagues/TablePieces.h"
 #include "manager/screens/competitions/widgets/LeagueViews.h"
 #include "manager/screens/competitions/widgets/SelectorBars.h"
 #include "manager/screens/competitions/widgets/StandingsRow.h"
@@ -11,17 +12,6 @@
 #include "pxlkit/gui/Control.h"
 
 class CEnglishLeagueBase;
-
-// The pictures of a place mark.
-enum class EMarkIcon { EuroCup, Trophy, Down, Up };
-
-// A run of places that one fixed mark covers.
-struct CTableMarkRun {
-    int first, last; // places, from 1
-    const char* text;
-    EMarkIcon icon;
-    uint32_t colour;
-};
 
 // What sets one English league's table apart.
 struct CEnglishTableRules {
@@ -77,7 +67,7 @@ public:
     std::unique_ptr<CStandingsRow> rows[kMaxRows];
     CPxlSurface bars[kCaptions];
     CPxlSurface firstBarMask, lastBarMask;
-    CPxlSurface icons[4], iconMasks[4];
+    CPxlSurface icons[kMarkIcons], iconMasks[kMarkIcons];
     CPxlDialog* shownParent = nullptr;
     uint16_t shownGroup = 0;
 

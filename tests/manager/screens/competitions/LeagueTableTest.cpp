@@ -7,67 +7,31 @@
 #include <utility>
 #include <vector>
 
-#include "manager/app/ManagerScreen.h"
-#include "manager/app/ScreenFactory.h"
-#include "manager/app/ScreenFrameFixture.h"
-#include "manager/club/ManagerMessage.h"
 #include "manager/competitions/england_italy/EnglishDivision.h"
 #include "manager/competitions/england_italy/PremierLeague.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "manager/database/GameConfig.h"
+#include "manager/screens/competitions/LeagueTableFixture.h"
 #include "manager/screens/competitions/leagues/EnglishLegends.h"
 #include "manager/screens/competitions/leagues/EnglishTables.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/competitions/season/SortByCallbacks.h"
-#include "tools/world/HeadlessCareer.h"
-#include "tools/world/Load.h"
 
 namespace {
 
 constexpr uint32_t kPremier = 1003, kFirst = 1004, kSecond = 1005, kThird = 1006;
 
-class LeagueTable : public ScreenFrameFixture {
+class LeagueTable : public LeagueTableFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        ScreenFrameFixture::SetUpTestSuite();
-        world::LoadTables();
-        ASSERT_TRUE(gMessageTemplates.Load());
-    }
-    static void TearDownTestSuite()
-    {
-        gMessageTemplates.Free();
-        world::FreeTables();
-        ScreenFrameFixture::TearDownTestSuite();
-    }
-    void TearDown() override
-    {
-        CPxlWindow::captureWindow = nullptr;
-        delete screen;
-        screen = nullptr;
-        run.career.EndCareer();
-        world::LoadTables();
-        ScreenFrameFixture::TearDown();
-    }
-
     // A career at a club, its first day entered; the main window's screens
     // are the real ones.
     void StartAt(uint32_t club)
     {
         ASSERT_TRUE(run.Start(7, club));
     }
-    // Screen 921 as the factory builds it for a club of the league (the
-    // sample world draws its divisions, so the human club's league varies).
-    CLeagueTableScreen& Open(uint32_t league = kPremier)
-    {
-        delete screen;
-        ScreenCreator create = FindScreenCreator(CLeagueTableScreen::kScreenId);
-        EXPECT_NE(create, nullptr);
-        screen = static_cast<CLeagueTableScreen*>(create());
-        EXPECT_TRUE(screen->Setup(main, gTeamTable.FindById(gRegistry->Find(league)->GetTeam(0)), 0));
-        screen->OnShow();
-        return *screen;
-    }
+    // Screen 921 for a club of the league (the sample world draws its
+    // divisions, so the human club's league varies).
+    CLeagueTableScreen& Open(uint32_t league = kPremier) { return LeagueTableFixture::Open(league); }
     static CDayTablesScreen& Tables(CLeagueTableScreen& s)
     {
         auto* tables = dynamic_cast<CDayTablesScreen*>(s.tables);
@@ -99,9 +63,6 @@ protected:
             run.RunDay();
         ASSERT_EQ(League(id)->GetLastCompleteMatchday(), day);
     }
-
-    world::CHeadlessCareer run;
-    CLeagueTableScreen* screen = nullptr;
 };
 
 TEST_F(LeagueTable, BeforeTheFirstMatchdayTheTableIsTheStoredOrderAndReturnLeavesWithNoLeague)
