@@ -30,6 +30,7 @@
 #include "tools/world/CompetitionPictures.h"
 #include "tools/world/CreditsPictures.h"
 #include "tools/world/FixturesPictures.h"
+#include "tools/world/DrawPictures.h"
 #include "tools/world/FramePictures.h"
 #include "tools/world/GameArt.h"
 #include "tools/world/Skeletons.h"
@@ -169,6 +170,7 @@ public:
         ok = WriteLeagueTablePictures() && ok;
         ok = WriteTrainingPictures() && ok;
         ok = WriteFixturesPictures() && ok;
+        ok = WriteDrawPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }

@@ -898,3 +898,47 @@ TEST_F(HeadlessRun, WithoutADisplayTheProgramEndsWithTheGraphicsMessage)
 }
 
 } // namespace
+
+// A new game at the first Second Division club: the League Trophy's and the
+// English Cup's first rounds are drawn on the first day, each on the draw
+// screen, which C ends; the career goes on to the club's first League Trophy
+// match.
+TEST_F(HeadlessRun, ASecondDivisionClubSeesItsFirstRoundDrawsAndPlaysTheLeagueTrophy)
+{
+    ForgetOptions();
+    std::string script = "wait 400\nclick 500 488\nwait 500\ntext Alex\n"
+                         "# the third English league, its first club, CONTINUE\n"
+                         "click 60 449\nwait 300\nclick 167 429\nwait 300\nclick 768 579\n"
+                         "# C ends each draw screen\n"
+                         "wait 2000\nkey c\nwait 1000\nkey c\nwait 1000\n";
+    for (int turn = 0; turn < 7; ++turn)
+        script += "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
+    script += "wait 500\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+    const RunResult r = Run(script);
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    EXPECT_TRUE(Starting(r.log, "box ").empty());
+
+    std::vector<std::string> beforeTurn;
+    for (const std::string& l : r.log) {
+        if (l.rfind("turn ", 0) == 0)
+            break;
+        if (l.rfind("screen ", 0) == 0)
+            beforeTurn.push_back(l.substr(7));
+    }
+    EXPECT_EQ(beforeTurn, (std::vector<std::string>{"20030", "975", "936", "936"}));
+
+    const std::vector<Dated> career = TurnsAndMatches(r.log);
+    ASSERT_FALSE(career.empty());
+    const std::string club = Words(career[0].rest)[0];
+    bool trophy = false;
+    for (const Dated& d : career) {
+        const std::vector<std::string> words = Words(d.rest);
+        if (d.word == "match" && words.size() == 4 && words[3] == "3002")
+            trophy = trophy || words[0] == club || words[1] == club;
+        if (d.word == "turn")
+            EXPECT_EQ(words, (std::vector<std::string>{club, "911"})) << "a key went astray on " << d.date;
+    }
+    EXPECT_TRUE(trophy);
+    EXPECT_EQ(Starting(r.log, "game box ").back(), "Do you want to quit the game? = 2");
+}
