@@ -1,5 +1,6 @@
-// The line-up (923), tactics (924), man-to-man marking (940), squad numbers
-// (962) and set pieces (979) screens of a human-managed club on its match
+// The line-up (923), tactics (924), training (932), injuries (933), man-to-man
+// marking (940), squad numbers (962), set pieces (979) and manager statistics
+// (985) screens of a human-managed club on its match
 // day, opened over the started program on the headless backend: built by
 // the factory, shown, their first frame presented, then deleted.
 #include <benchmark/benchmark.h>
@@ -9,7 +10,9 @@
 #include "manager/app/ManagerMainWindow.h"
 #include "manager/app/ManagerScreen.h"
 #include "manager/app/ScreenFactory.h"
+#include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
+#include "manager/club/TrainingPlan.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/GameDate.h"
 #include "manager/database/Team.h"
@@ -43,6 +46,9 @@ public:
             const uint32_t id = static_cast<uint32_t>(gState->range(0));
             if (team) {
                 team->SetHumanManaged(0);
+                // The season start gives a human club its training plan.
+                if (!team->humanClub->trainingPlan)
+                    team->humanClub->trainingPlan = new CTrainingPlan(*team);
                 for (auto _ : *gState) {
                     CManagerScreen* screen = FindScreenCreator(id)();
                     if (screen->Setup(this, team, 0)) {
@@ -74,6 +80,6 @@ void OpenTeamScreen(benchmark::State& state)
     RunHeadlessProgram(state, "bench_team_screens", app);
     gState = nullptr;
 }
-BENCHMARK(OpenTeamScreen)->Arg(923)->Arg(924)->Arg(940)->Arg(962)->Arg(979)->ArgNames({"screen"})->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenTeamScreen)->Arg(923)->Arg(924)->Arg(932)->Arg(933)->Arg(940)->Arg(962)->Arg(979)->Arg(985)->ArgNames({"screen"})->Unit(benchmark::kMillisecond);
 
 } // namespace

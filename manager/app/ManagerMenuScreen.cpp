@@ -404,10 +404,11 @@ void CManagerMenuScreen::ClearFinanceReminder()
 
 int CManagerMenuScreen::OnHireStaff(CPxlWindow& control)
 {
+    // The trainers' area stands for the four coaches and hires the first.
     const uint32_t category = control.CtlId() - kFirstHireId;
-    const auto dialog = NewOwned<CSignStaffDialog>();
-    if (dialog->Create(this, team, category))
-        dialog->RunModal(0);
+    const uint32_t job = category == 0 ? kJobTacticalCoach : MessageCategoryToJob(category);
+    if (job < kJobKinds)
+        RunSignStaffDialog(this, team, job);
     RefreshStaffAreas();
     return 1;
 }

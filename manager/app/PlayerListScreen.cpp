@@ -15,6 +15,7 @@
 
 CPlayerInfoHandOver gPlayerInfoHandOver;
 uint32_t gSquadFilterIndex = 0;
+uint32_t gMarketView = 0;
 
 namespace {
 
@@ -257,6 +258,19 @@ void CPlayerListScreen::RefreshList(int32_t list)
         return;
     l->Refresh(true);
     Refresh();
+}
+
+void CPlayerListScreen::ShowListFromTop(CScrollBar& bar, const CRectangulo& barRect, uint32_t barId,
+                                        int32_t players, int32_t rows)
+{
+    if (players <= rows) {
+        RefreshList(0);
+        return;
+    }
+    bar.Create(this, barRect, barId);
+    bar.SetRangeStep(players, rows, 1, rows);
+    ScrollList(0, 0, true);
+    bar.SetPos(0);
 }
 
 void CPlayerListScreen::ScrollList(int32_t firstRow, int32_t list, bool sort)

@@ -8,10 +8,14 @@
 
 class CPlayer;
 class CPlayerList;
+class CScrollBar;
 
 // The squad screen's filter (0-15): kept between its visits, back to the
 // first one when a manager's turn starts.
 extern uint32_t gSquadFilterIndex;
+// The transfer market's view, 0 the transfer list, 1 the loan list: kept
+// between its visits, back to the transfer list when a manager's turn starts.
+extern uint32_t gMarketView;
 
 // The "General" / "Specific" / "Set pieces" switch over a list screen's
 // lists: the active tab sets the view of every list attached to it (the
@@ -88,6 +92,10 @@ public:
     // Sorts and hands the rows out again, then the screen's own refresh.
     void RefreshList(int32_t list);
     void ScrollList(int32_t firstRow, int32_t list, bool sort);
+    // List 0 sorted and shown from its first row. With more players than
+    // rows the bar comes first, at the rectangle, ranging over the players
+    // with a page of `rows`.
+    void ShowListFromTop(CScrollBar& bar, const CRectangulo& barRect, uint32_t barId, int32_t players, int32_t rows);
     int32_t GetRowCount(int32_t list) const;
     uint32_t GetSortKey(int32_t list) const;
     int32_t FindLetterRow(char letter, int32_t list) const;

@@ -20,7 +20,11 @@ public:
     // The name is coloured by the player's situation; black otherwise.
     int32_t colourNames = 0;
 
-private:
+protected:
+    // The face of the row's state: masked pictures mixed, plain ones faded
+    // when idle (and dimmed when disabled and asked).
     void PaintFace(CPxlDrawContext& ctx);
+
+private:
     void PaintGroupCells(CPxlDrawContext& ctx, const class CPlayer& player, uint32_t average);
 };

@@ -1,7 +1,5 @@
 #include "manager/app/StaffDialogs.h"
 
-bool CSignStaffDialog::Create(CPxlWindow*, CTeam*, uint32_t) { return false; }
-
 bool CLoanDialog::Create(CPxlWindow*) { return false; }
 
 void (*gShowPlayerCardDialog)(CPxlWindow* parent, CPlayer* player, CTeam* team) = nullptr;
@@ -10,4 +8,12 @@ void ShowPlayerCardDialog(CPxlWindow* parent, CPlayer* player, CTeam* team)
 {
     if (player && gShowPlayerCardDialog)
         gShowPlayerCardDialog(parent, player, team);
+}
+
+void (*gRunSignStaffDialog)(CPxlWindow* parent, CTeam* team, uint32_t job) = nullptr;
+
+void RunSignStaffDialog(CPxlWindow* parent, CTeam* team, uint32_t job)
+{
+    if (team && gRunSignStaffDialog)
+        gRunSignStaffDialog(parent, team, job);
 }

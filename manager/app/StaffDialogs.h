@@ -11,12 +11,11 @@ class CTeam;
 // not be created, so its caller runs nothing and goes on as after a dialog
 // that changed nothing.
 
-// Signs a staff member of a sender category.
-class CSignStaffDialog : public CPxlDialog {
-public:
-    using CPxlDialog::Create;
-    bool Create(CPxlWindow* parent, CTeam* team, uint32_t category);
-};
+// Runs the staff-signing dialog over the parent with the job kind (0-10)
+// selected first; nothing while none is installed. The screens library
+// installs it.
+void RunSignStaffDialog(CPxlWindow* parent, CTeam* team, uint32_t job);
+extern void (*gRunSignStaffDialog)(CPxlWindow* parent, CTeam* team, uint32_t job);
 
 // Asks the terms of a loan; run modally, its result is the loan value (0 for
 // none).

@@ -78,6 +78,7 @@ void CManagerMainWindow::RunManagerTurn(CTeam* team, uint32_t startScreenId, uin
     // The market screens' hand-over values join these once those screens exist.
     gPlayerInfoHandOver = {};
     gSquadFilterIndex = 0;
+    gMarketView = 0;
     CBackStack stack;
     uint32_t current = startScreenId;
     uint32_t result = kFlowContinue;

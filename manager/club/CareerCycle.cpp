@@ -217,8 +217,8 @@ void CTeamTable::ApplyTraining()
         CTeam* team = FindById(GetHumanTeamId(i));
         if (!team || !team->humanClub || !team->humanClub->trainingPlan)
             continue;
-        // The plan numbers its days from Monday, as the calendar does.
-        team->humanClub->trainingPlan->ApplyDay(static_cast<uint32_t>(gCurrentDate.GetWeekday()), *team);
+        // The training screen shows the week from Sunday: row 0 trains on Sunday.
+        team->humanClub->trainingPlan->ApplyDay(static_cast<uint32_t>(gCurrentDate.GetWeekdaySundayFirst()), *team);
     }
 }
 

@@ -140,3 +140,18 @@ void CStaffMarket::Free()
 {
     jobs.RemoveAll();
 }
+
+void CStaffMarket::RemoveCandidate(uint32_t kind, uint32_t index)
+{
+    if (kind >= static_cast<uint32_t>(jobs.count))
+        return;
+    CLista<CEmployee>& list = jobs.items[kind];
+    if (index >= static_cast<uint32_t>(list.count))
+        return;
+    list.items[index].~CEmployee();
+    // The records behind him move up bitwise (each owns only its name).
+    std::memmove(static_cast<void*>(list.items + index), list.items + index + 1,
+                 sizeof(CEmployee) * static_cast<size_t>(list.count - 1 - static_cast<int32_t>(index)));
+    new (&list.items[list.count - 1]) CEmployee();
+    list.SetSize(list.count - 1);
+}

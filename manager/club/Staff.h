@@ -41,6 +41,8 @@ public:
     // Fresh candidates: human managers + 2 per job, levels 2-10.
     void Refresh();
     void Refresh(uint32_t humanManagers);
+    // Takes a signed candidate off his job's list: the later ones move up.
+    void RemoveCandidate(uint32_t kind, uint32_t index);
     void Free();
 };
 

@@ -1,5 +1,6 @@
 #include "manager/database/Player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -217,10 +218,14 @@ void CInjury::WeekPassed()
 void CInjury::SetTreatment(uint8_t level)
 {
     treatment = level > 10 ? 10 : level;
-    if (weeksTotal >= 2 && treatment > 0)
-        weeksLeft = static_cast<uint8_t>((20 - treatment) * weeksTotal * 5 / 100);
-    else
-        weeksLeft = weeksTotal;
+    if (treatment == 0) {
+        weeksLeft = weeksTotal; // the treatment ends: the injury runs its full length
+        return;
+    }
+    // Counted from the total: a half-healed injury must not grow longer.
+    const auto treated =
+        weeksTotal < 2 ? weeksTotal : static_cast<uint8_t>((20 - treatment) * weeksTotal * 5 / 100);
+    weeksLeft = std::min(weeksLeft, treated);
 }
 
 const char* CInjury::GetName() const

@@ -150,6 +150,11 @@ public:
     // The human club's employee of the job kind; null for a computer club, a
     // vacant post or a kind out of range.
     CEmployee* GetEmployee(uint32_t job) const;
+    // Staff posts (manager/club/StaffPosts.cpp): puts the member (owned from
+    // here, or null to empty the post) into a human club's post; sacks the
+    // holder, paying him the rest of the season's wage as a staff salary.
+    void SetEmployee(uint32_t job, CEmployee* employee);
+    void SackEmployee(uint32_t job);
     uint32_t CountTreatedInjuries() const;
     void ApplyDoctorToInjury(uint32_t playerId);
 

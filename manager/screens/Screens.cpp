@@ -17,16 +17,24 @@
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/competitions/season/StatisticsScreen.h"
 #include "manager/screens/matchday/MatchDayFlow.h"
+#include "manager/screens/matchday/MatchOptionsFlow.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
 #include "manager/screens/matchday/ViewMatchesScreen.h"
+#include "manager/screens/team/InjuriesScreen.h"
 #include "manager/screens/team/LineUpScreen.h"
 #include "manager/screens/team/ManMarkingScreen.h"
+#include "manager/screens/team/ManagerRecordsScreen.h"
+#include "manager/screens/team/OpponentScreen.h"
 #include "manager/screens/team/SetPiecesScreen.h"
 #include "manager/screens/team/SquadNumbersScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
+#include "manager/screens/team/TrainingScreen.h"
 #include "manager/screens/transfers/player_card/PlayerCardDialog.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
+#include "manager/screens/transfers/market/TransferMarketScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
+#include "manager/screens/transfers/staff/StaffScreen.h"
+#include "manager/screens/transfers/staff/StaffSigning.h"
 
 namespace {
 
@@ -44,8 +52,13 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {922, &CreateFixturesScreen},
     {923, &CreateLineUpScreen},
     {924, &CreateTacticsScreen},
+    {925, &CreateOpponentScreen},
+    {926, &CreateTransferMarketScreen},
     {927, &CreateSquadScreen},
+    {928, &CreateStaffScreen},
     {929, &CreateFinanceScreen},
+    {932, &CreateTrainingScreen},
+    {933, &CreateInjuriesScreen},
     {940, &CreateManMarkingScreen},
     {942, &CreateMatchReportScreen},
     {943, &CreateStatisticsScreen},
@@ -54,6 +67,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {962, &CreateSquadNumbersScreen},
     {975, &CreateNewGameScreen},
     {979, &CreateSetPiecesScreen},
+    {985, &CreateManagerRecordsScreen},
     {995, &CreateCreditsScreen},
     {20030, &CreateMainMenuScreen},
 };
@@ -65,7 +79,9 @@ void RegisterScreens()
     for (const ScreenCreatorEntry& entry : kCreators)
         InstallScreenCreator(entry.id, entry.create);
     InstallMatchDayFlow();
+    gRunMatchOptions = &RunMatchOptions;
     gShowPlayerCardDialog = &RunPlayerCard;
+    gRunSignStaffDialog = &RunStaffSigning;
     RegisterCompetitionScreenObjects();
     static CProgramCompetitionScreens competitionScreens;
     gCompetitionScreens = &competitionScreens;

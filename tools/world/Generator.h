@@ -29,17 +29,20 @@
 #include "tools/world/ClubPictures.h"
 #include "tools/world/CompetitionPictures.h"
 #include "tools/world/CreditsPictures.h"
+#include "tools/world/DrawPictures.h"
 #include "tools/world/FixturesPictures.h"
 #include "tools/world/FramePictures.h"
 #include "tools/world/GameArt.h"
 #include "tools/world/Skeletons.h"
 #include "tools/world/StaffPictures.h"
+#include "tools/world/StaffScreenPictures.h"
 #include "tools/world/Clubs.h"
 #include "tools/world/LeagueTablePictures.h"
 #include "tools/world/ListPictures.h"
 #include "tools/world/ManagerMenuPictures.h"
 #include "tools/world/MarkingPictures.h"
 #include "tools/world/MatchDayPictures.h"
+#include "tools/world/MatchOptionsPictures.h"
 #include "tools/world/MessagePictures.h"
 #include "tools/world/HelpPages.h"
 #include "tools/world/Models3D.h"
@@ -54,6 +57,7 @@
 #include "tools/world/StatisticsPictures.h"
 #include "tools/world/TeamScreenPictures.h"
 #include "tools/world/Templates.h"
+#include "tools/world/TrainingPictures.h"
 #include "tools/world/Weather3D.h"
 #include "tools/world/WidgetPictures.h"
 
@@ -154,7 +158,9 @@ public:
         ok = WriteMessagePictures() && ok;
         ok = WriteNewsPictures() && ok;
         ok = WriteMatchDayPictures() && ok;
+        ok = WriteMatchOptionsPictures() && ok;
         ok = card::WritePlayerCardPictures() && ok;
+        ok = staffscreen::WriteStaffScreenPictures() && ok;
         ok = offers::WriteOfferPictures() && ok;
         ok = WriteTeamScreenPictures() && ok;
         ok = WriteMarkingPictures() && ok;
@@ -162,7 +168,9 @@ public:
         ok = WriteStatisticsPictures() && ok;
         ok = club::WriteClubPictures() && ok;
         ok = WriteLeagueTablePictures() && ok;
+        ok = WriteTrainingPictures() && ok;
         ok = WriteFixturesPictures() && ok;
+        ok = WriteDrawPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }

@@ -53,7 +53,8 @@ struct PostedNotice {
 // the chosen club; every other setup screen is missing; a manager's turn runs
 // the test's callback (none: he presses continue at once). The competitions'
 // screens are the program's, with the draw screens ending with
-// drawScreenResult (continue unless scripted) and the planner running the
+// drawScreenResult (continue unless scripted; onDraw, when set, runs them
+// instead) and the planner running the
 // test's callback when there is one; draw captions, home screens, notices,
 // messages and the season screens built are recorded.
 class ScriptedScreens : public CCareerScreens, public CProgramCompetitionScreens {
@@ -94,6 +95,7 @@ public:
     void RunSeasonChange() override { ++seasonChanges; }
 
     uint32_t drawScreenResult = kFlowContinue;
+    std::function<uint32_t(const CDrawScreenRequest& request)> onDraw;
     std::vector<std::string> drawCaptions;
     std::vector<uint32_t> drawCompetitions; // beside each caption
     std::vector<PostedNotice> notices;
@@ -104,8 +106,7 @@ public:
     {
         drawCaptions.emplace_back(request.caption ? request.caption : "");
         drawCompetitions.push_back(request.competition);
-        CProgramCompetitionScreens::RunDrawScreen(request);
-        return drawScreenResult;
+        return onDraw ? onDraw(request) : drawScreenResult;
     }
     void ShowCompetitionHome(uint32_t competition, uint16_t team) override
     {

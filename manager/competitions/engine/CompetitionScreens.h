@@ -20,6 +20,7 @@ struct CDrawScreenRequest {
     const uint16_t* groupIds;
     const char* title;   // upper-cased
     const char* caption; // upper-cased
+    bool singleLeg;      // each tie one match: the draw shows one ground
 };
 
 // The end code of a screen that could not be built.

@@ -230,7 +230,8 @@ bool CEnglishCup::DrawRound(int r)
     }
     char name[256] = "";
     CopyRoundName(r, false, name, sizeof(name));
-    ShowDraw(n, firsts.items, seconds.items, name);
+    // Single matches: a replay is no second leg.
+    ShowDraw(n, firsts.items, seconds.items, name, true);
     currentRound = r;
     return true;
 }

@@ -96,9 +96,9 @@ CCompetitionColours* CEnglishCupBase::GetColours(CCompetitionColours* out) const
 }
 
 void CEnglishCupBase::ShowDraw(int clubs, CMatchRecord* firstMatches, CMatchRecord* secondMatches,
-                               const char* roundName) const
+                               const char* roundName, bool singleLeg) const
 {
-    ShowEuropeanDraw(*this, clubs, firstMatches, secondMatches, nullptr, roundName);
+    ShowEuropeanDraw(*this, clubs, firstMatches, secondMatches, nullptr, roundName, singleLeg);
 }
 
 bool TakeFirstFreePlace(CLista<uint16_t>& places, uint16_t team)

@@ -74,7 +74,8 @@ protected:
     virtual CScoreTally Tally(uint16_t team) const = 0;
     // The drawn round on the draw screen, the round's name as its caption.
     // A quit or an exit chosen there leaves as CPxlException with that code.
-    void ShowDraw(int clubs, CMatchRecord* firstMatches, CMatchRecord* secondMatches, const char* roundName) const;
+    void ShowDraw(int clubs, CMatchRecord* firstMatches, CMatchRecord* secondMatches, const char* roundName,
+                  bool singleLeg) const;
 
     CSwapFile swap;
 

@@ -205,7 +205,7 @@ void CEnglishLeagueTrophy::DrawRound(int r)
     }
     char name[256] = "";
     CopyRoundName(r, false, name, sizeof(name));
-    ShowDraw(n, first.items, second.items, name);
+    ShowDraw(n, first.items, second.items, name, !kRounds[r].twoLegs);
     currentRound = r;
 }
 

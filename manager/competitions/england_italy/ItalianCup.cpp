@@ -326,7 +326,7 @@ void CItalianCup::ShowDraw(int r)
         span.Add(firstLegDates[r].items[i]);
     char name[256] = "";
     GetRoundName(0, &span.first, name, sizeof name);
-    ShowEuropeanDraw(*this, kPlaces[r], firstLegs[r].items, nullptr, nullptr, name);
+    ShowEuropeanDraw(*this, kPlaces[r], firstLegs[r].items, nullptr, nullptr, name, false);
 }
 
 bool CItalianCup::PlayLegs(int r, const CGameDate& date, bool prepareOnly)

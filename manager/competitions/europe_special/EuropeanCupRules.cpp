@@ -76,7 +76,7 @@ CCompetitionColours* GetEuropeanColours(CCompetitionColours* out)
 }
 
 void ShowEuropeanDraw(const CCompetition& cup, int clubs, CMatchRecord* firstLegs, CMatchRecord* secondLegs,
-                      const uint16_t* groupIds, const char* caption)
+                      const uint16_t* groupIds, const char* caption, bool singleLeg)
 {
     char title[64] = "";
     char round[64] = "";
@@ -85,7 +85,7 @@ void ShowEuropeanDraw(const CCompetition& cup, int clubs, CMatchRecord* firstLeg
     plat::CharUpperText(title);
     plat::CharUpperText(round);
     const uint32_t result =
-        RunDrawScreen({cup.GetId(), clubs, firstLegs, secondLegs, groupIds, title, round});
+        RunDrawScreen({cup.GetId(), clubs, firstLegs, secondLegs, groupIds, title, round, singleLeg});
     if (result == kFlowQuit || result == kFlowExit)
         throw CPxlException("", static_cast<int32_t>(result));
 }

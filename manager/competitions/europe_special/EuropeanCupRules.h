@@ -31,7 +31,7 @@ CCompetitionColours* GetEuropeanColours(CCompetitionColours* out);
 // an exit chosen there leaves as CPxlException with that code; what was drawn
 // stays drawn.
 void ShowEuropeanDraw(const CCompetition& cup, int clubs, CMatchRecord* firstLegs, CMatchRecord* secondLegs,
-                      const uint16_t* groupIds, const char* caption);
+                      const uint16_t* groupIds, const char* caption, bool singleLeg);
 
 // A human club's prize (pesetas) for the competition, with its message when
 // there is one; computer clubs get nothing.

@@ -97,7 +97,7 @@ void CValdoriaCup::DrawSecondRound(const CGameDate& date)
     for (int t = 0; t < kSecondRoundTies; ++t)
         SetTie(matches.items[t], teams.items[t], teams.items[t + kSecondRoundTies]);
     SetReturnLegs(matches);
-    ShowEuropeanDraw(*this, teams.count, &matches.items[0], &matches.items[kSecondRoundTies], nullptr, "2nd Round");
+    ShowEuropeanDraw(*this, teams.count, &matches.items[0], &matches.items[kSecondRoundTies], nullptr, "2nd Round", false);
     stage = 1;
 }
 
@@ -108,7 +108,7 @@ void CValdoriaCup::DrawQuarterFinals(const CGameDate& date)
     CLista<CMatchRecord>& matches = stageMatches[4];
     DealTiesKeepingApart(stageTeams[4], matches, kProtectedPlaces);
     const int ties = matches.count / 2;
-    ShowEuropeanDraw(*this, stageTeams[4].count, &matches.items[0], &matches.items[ties], nullptr, "Qtr. Finals");
+    ShowEuropeanDraw(*this, stageTeams[4].count, &matches.items[0], &matches.items[ties], nullptr, "Qtr. Finals", false);
     stage = 4;
 }
 
@@ -119,7 +119,7 @@ void CValdoriaCup::DrawSemiFinals(const CGameDate& date)
     CLista<CMatchRecord>& matches = stageMatches[5];
     DealTiesAtRandom(stageTeams[5], matches);
     const int ties = matches.count / 2;
-    ShowEuropeanDraw(*this, stageTeams[5].count, &matches.items[0], &matches.items[ties], nullptr, "Semifinals");
+    ShowEuropeanDraw(*this, stageTeams[5].count, &matches.items[0], &matches.items[ties], nullptr, "Semifinals", false);
     stage = 5;
 }
 
@@ -170,7 +170,7 @@ void CValdoriaCup::DrawFirstGroupStage(const CGameDate& date)
     firstGroups.ReDeal();
     DealGroupFixtures(2, firstGroups);
     stage = 2;
-    ShowEuropeanDraw(*this, teams.count, nullptr, nullptr, firstGroups.FlatTable().items, "Grp.Stage");
+    ShowEuropeanDraw(*this, teams.count, nullptr, nullptr, firstGroups.FlatTable().items, "Grp.Stage", false);
 }
 
 void CValdoriaCup::DrawSecondGroupStage(const CGameDate& date)
@@ -184,7 +184,7 @@ void CValdoriaCup::DrawSecondGroupStage(const CGameDate& date)
     secondGroups.ReDeal();
     DealGroupFixtures(3, secondGroups);
     stage = 3;
-    ShowEuropeanDraw(*this, stageTeams[3].count, nullptr, nullptr, secondGroups.FlatTable().items, "2nd Grp.Stg.");
+    ShowEuropeanDraw(*this, stageTeams[3].count, nullptr, nullptr, secondGroups.FlatTable().items, "2nd Grp.Stg.", false);
 }
 
 CLista<uint16_t> CValdoriaCup::RankGroups(int s, const CCupGroups& groups)

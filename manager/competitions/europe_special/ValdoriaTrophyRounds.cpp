@@ -173,7 +173,7 @@ void CValdoriaTrophy::DrawFifthRound(const CGameDate& date)
     DealTiesKeepingApart(stageTeams[kFifthRound], matches, kKeptApart);
     RecordStage(kFifthRound);
     ShowEuropeanDraw(*this, stageTeams[kFifthRound].count, &matches.items[0], &matches.items[matches.count / 2],
-                     nullptr, "Qtr. Finals");
+                     nullptr, "Qtr. Finals", false);
     stage = kFifthRound;
 }
 
@@ -185,7 +185,7 @@ void CValdoriaTrophy::DrawSemiFinals(const CGameDate& date)
     DealTiesAtRandom(stageTeams[kSemiFinals], matches);
     RecordStage(kSemiFinals);
     ShowEuropeanDraw(*this, stageTeams[kSemiFinals].count, &matches.items[0], &matches.items[matches.count / 2],
-                     nullptr, "Semifinals");
+                     nullptr, "Semifinals", false);
     stage = kSemiFinals;
 }
 

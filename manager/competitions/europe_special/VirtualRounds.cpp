@@ -414,7 +414,7 @@ void CVirtualRounds::DrawRound(int round, const CGameDate& date)
         *c = char(std::toupper(static_cast<unsigned char>(*c)));
     const CDrawScreenRequest request{kRoundsId,   64 >> round, matches[round].data(),
                                      oneLeg ? nullptr : matches[round].data() + TieCount(round),
-                                     nullptr,     "VIRTUAL COMPETITION", caption};
+                                     nullptr,     "VIRTUAL COMPETITION", caption, oneLeg != 0};
     const uint32_t code = RunDrawScreen(request);
     if (IsFlowOut(code))
         throw CPxlException("", int32_t(code));

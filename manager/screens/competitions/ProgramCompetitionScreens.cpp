@@ -8,6 +8,7 @@
 #include "manager/competitions/engine/CupDraw.h"
 #include "manager/database/GameDate.h"
 #include "manager/database/Team.h"
+#include "manager/screens/competitions/draw/DrawScreen.h"
 #include "pxlkit/gui/MainWindow.h"
 
 namespace {
@@ -73,7 +74,10 @@ void BookHomeFriendlies(CPreseasonPlan& plan)
 
 } // namespace
 
-uint32_t CProgramCompetitionScreens::RunDrawScreen(const CDrawScreenRequest&) { return kFlowContinue; }
+uint32_t CProgramCompetitionScreens::RunDrawScreen(const CDrawScreenRequest& request)
+{
+    return ShowDrawScreen(request);
+}
 
 void CProgramCompetitionScreens::ShowCompetitionHome(uint32_t, uint16_t) {}
 

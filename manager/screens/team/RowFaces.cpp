@@ -11,6 +11,8 @@ void CRowFaces::Load(const char* offName, const char* onName, const char* maskNa
         LoadMask(mask, maskName);
         if (LoadMask(fadedMask, maskName))
             fadedMask.DoFactor(kPlainMaskLevel);
+        if (LoadMask(dimMask, maskName))
+            dimMask.DoFactor(kDimMaskLevel);
     }
     if (greyName)
         LoadPicture(grey, greyName);
@@ -29,4 +31,17 @@ void CRowFaces::Apply(CPxlWindow& row, bool withGrey)
     row.SetImage(on, 2, 0, 0, 0);
     if (withGrey)
         row.SetImage(grey, 4, 0, 0, 0);
+}
+
+void CRowFaces::ApplyDimmed(CPxlWindow& row)
+{
+    if (mask.Created()) {
+        row.SetImage(off, fadedMask, 0, 0, 50, 0);
+        row.SetImage(on, mask, 2, 0, 50, 0);
+        row.SetImage(off, dimMask, 4, 0, 50, 0);
+        return;
+    }
+    row.SetImage(off, 0, 0, 50, 0);
+    row.SetImage(on, 2, 0, 50, 0);
+    row.SetImage(off, 4, 0, 50, 0);
 }

@@ -12,6 +12,7 @@
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
 #include "manager/screens/team/RowPaint.h"
+#include "manager/screens/team/ScrollEntries.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 
@@ -80,11 +81,7 @@ const PXLW_MSGENTRY CSetPiecesScreen::pxlwMsgEntry[] = {
     {kNcClick, kRatingId, kRatingId, PxlwOn(&CSetPiecesScreen::OnShowRating)},
     {kNcClick, kParamId, kParamId, PxlwOn(&CSetPiecesScreen::OnShowParameters)},
     {kNcClick, kAutoId, kAutoId, PxlwOn(&CSetPiecesScreen::OnAuto)},
-    {kNcScrollBack, kScrollBarId, kScrollBarId, PxlwOn(&CPlayerListScreen::OnListScroll)},
-    {kNcScrollForward, kScrollBarId, kScrollBarId, PxlwOn(&CPlayerListScreen::OnListScroll)},
-    {kNcPageBack, kScrollBarId, kScrollBarId, PxlwOn(&CPlayerListScreen::OnListScroll)},
-    {kNcPageForward, kScrollBarId, kScrollBarId, PxlwOn(&CPlayerListScreen::OnListScroll)},
-    {kNcScrollDrag, kScrollBarId, kScrollBarId, PxlwOn(&CPlayerListScreen::OnListScroll)},
+    PXLW_SCROLL_ENTRIES(kScrollBarId, &CPlayerListScreen::OnListScroll),
     {0, 0, 0, nullptr},
 };
 const PXLW_MSGMAP CSetPiecesScreen::pxlwMsgMap = {&CPlayerListScreen::pxlwMsgMap, CSetPiecesScreen::pxlwMsgEntry};

@@ -14,6 +14,7 @@
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
 #include "manager/screens/team/RowPaint.h"
+#include "manager/screens/team/ScrollEntries.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 
@@ -95,11 +96,7 @@ const PXLW_MSGENTRY CSquadNumbersScreen::pxlwMsgEntry[] = {
     {kNcClick, 300, 349, PxlwOn(&CSquadNumbersScreen::OnNumberClicked)},
     {kNcMouseIn, 300, 349, PxlwOn(&CSquadNumbersScreen::OnNumberMouseIn)},
     {kNcClick, 101, 125, PxlwOn(&CSquadNumbersScreen::OnPlayerClicked)},
-    {kNcScrollBack, kScrollBarId, kScrollBarId, PxlwOn(&CPlayerListScreen::OnListScroll)},
-    {kNcScrollForward, kScrollBarId, kScrollBarId, PxlwOn(&CPlayerListScreen::OnListScroll)},
-    {kNcPageBack, kScrollBarId, kScrollBarId, PxlwOn(&CPlayerListScreen::OnListScroll)},
-    {kNcPageForward, kScrollBarId, kScrollBarId, PxlwOn(&CPlayerListScreen::OnListScroll)},
-    {kNcScrollDrag, kScrollBarId, kScrollBarId, PxlwOn(&CPlayerListScreen::OnListScroll)},
+    PXLW_SCROLL_ENTRIES(kScrollBarId, &CPlayerListScreen::OnListScroll),
     {0, 0, 0, nullptr},
 };
 const PXLW_MSGMAP CSquadNumbersScreen::pxlwMsgMap = {&CPlayerListScreen::pxlwMsgMap,
@@ -168,14 +165,7 @@ bool CSquadNumbersScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uin
             taken->Enable(false, false);
     }
     legend.Create(this, 23, 97 + 18 * rowCount);
-    if (squad > kMaxRows) {
-        scrollBar.Create(this, CRectangulo(257, 97, 271, 102 + 18 * rowCount), kScrollBarId);
-        scrollBar.SetRangeStep(squad, rowCount, 1, rowCount);
-        ScrollList(0, 0, true);
-        scrollBar.SetPos(0);
-    } else {
-        RefreshList(0);
-    }
+    ShowListFromTop(scrollBar, CRectangulo(257, 97, 271, 102 + 18 * rowCount), kScrollBarId, squad, rowCount);
     return true;
 }
 

@@ -68,9 +68,16 @@ protected:
     // runs modally ends with 1, so a failing script cannot hang.
     static uint32_t RunScript(CPxlWindow& screen, const std::vector<std::function<void(CPxlWindow&)>>& steps)
     {
+        return RunScriptOver(screen, steps, [&screen] { return screen.RunModal(0); });
+    }
+    // The same script over a run that opens its own modal windows (a flow of
+    // screens), its timer on `parent`; the run's result.
+    static uint32_t RunScriptOver(CPxlWindow& parent, const std::vector<std::function<void(CPxlWindow&)>>& steps,
+                                  const std::function<uint32_t()>& run)
+    {
         Helper helper;
         size_t next = 0;
-        helper.Create(&screen, CRectangulo(0, 0, 1, 1), "", 0, 0, CColor(0u), CColor(0u));
+        helper.Create(&parent, CRectangulo(0, 0, 1, 1), "", 0, 0, CColor(0u), CColor(0u));
         helper.action = [&] {
             helper.SetTimer(1, 50);
             CPxlWindow* modal = CPxlWindow::ModalWindow();
@@ -80,9 +87,50 @@ protected:
                 modal->EndModal(1);
         };
         helper.SetTimer(1, 50);
-        const uint32_t result = screen.RunModal(0);
+        const uint32_t result = run();
         helper.Close();
         return result;
+    }
+
+    // A manager's turn of the team from the manager menu: the tab (0 TRAINER,
+    // 1 FINANCES, 2 MARKET, 3 FOLLOW-UP), its entry for the screen, the step
+    // on the screen reached; the turn then ends. True when it was reached.
+    template <class Screen>
+    bool FromTheMenu(CTeam* team, int tab, const std::function<void(Screen&)>& onScreen)
+    {
+        bool reached = false;
+        int step = 0;
+        Helper helper;
+        helper.Create(main, CRectangulo(0, 0, 1, 1), "", 0, 0, CColor(0u), CColor(0u));
+        helper.action = [&] {
+            helper.SetTimer(1, 50);
+            auto* modal = dynamic_cast<CManagerScreen*>(CPxlWindow::ModalWindow());
+            if (!modal)
+                return;
+            if (auto* shown = dynamic_cast<Screen*>(modal)) {
+                reached = true;
+                onScreen(*shown);
+                shown->EndModal(915);
+            } else if (step++ == 0) {
+                // The tabs hear the mouse only over their picture.
+                CFrameButton& tabButton = modal->Tab(tab);
+                const CPunto middle(tabButton.Width() / 2, tabButton.Height() / 2);
+                tabButton.Pxl_OnLButtonDown(middle, kMkLButton);
+                tabButton.Pxl_OnLButtonUp(middle, kMkLButton);
+                for (uint32_t i = 0; i < modal->tabMenuCount; ++i)
+                    if (modal->tabMenu[i].CtlId() == Screen::kScreenId)
+                        Click(modal->tabMenu[i]);
+            } else {
+                modal->EndModal(915);
+            }
+        };
+        helper.SetTimer(1, 50);
+        CCareerScreens* saved = gCareerScreens;
+        gCareerScreens = main;
+        RunManagerTurn(team, 911, 0);
+        gCareerScreens = saved;
+        helper.Close();
+        return reached;
     }
 
     static void Click(CPxlWindow& control)

@@ -264,7 +264,7 @@ TEST_F(TrainingDay, EmptySquadAndSundayPastTheWeekAreHarmless)
     EXPECT_TRUE(MessageIds(club()).empty());
 }
 
-TEST(DailyTraining, TheCareerDayRunsTheSessionsOfTodayCountedFromMonday)
+TEST(DailyTraining, TheCareerDayRunsTheRowOfTodayCountedFromSunday)
 {
     ResetGameConfig();
     optInitialStaff = 0;
@@ -283,16 +283,17 @@ TEST(DailyTraining, TheCareerDayRunsTheSessionsOfTodayCountedFromMonday)
     team.squad.Add(&player);
     gCurrentDate = CGameDate(4, 1, 1999); // a Monday
 
-    // Same draws, the player planned on Monday morning or on Sunday morning.
+    // Same draws, the player planned only in slot 3 (the row the training
+    // screen labels MONDAY) or only in slot 0 (its SUNDAY row).
     uint32_t c9[2];
-    for (uint32_t slot : {0u, 18u}) {
+    for (uint32_t slot : {3u, 0u}) {
         CTrainingPlan& plan = *team.humanClub->trainingPlan;
         plan.efforts.RemoveAll();
         plan.RemovePlayer(&player);
         plan.AssignPlayer(&player, slot, 9);
         plat::SRand(3);
         gTeamTable.ApplyTraining();
-        c9[slot ? 1 : 0] = plan.FindEffort(9)->counters[9];
+        c9[slot == 3 ? 0 : 1] = plan.FindEffort(9)->counters[9];
     }
     EXPECT_GT(c9[0], c9[1]);
 

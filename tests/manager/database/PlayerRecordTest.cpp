@@ -318,6 +318,22 @@ TEST(PlayerValues, InjuryLengthsAndTreatment)
     ten.weeksTotal = ten.weeksLeft = 10;
     ten.SetTreatment(10);
     EXPECT_EQ(ten.weeksLeft, 5);
+
+    // Treatment counts from the total but never lengthens what is left;
+    // its end brings the full length back.
+    struct Case {
+        uint8_t total, left, level, expected;
+    };
+    for (const Case& c : {Case{10, 10, 1, 9}, Case{10, 3, 1, 3}, Case{10, 8, 10, 5}, Case{1, 1, 10, 1},
+                          Case{10, 5, 0, 10}}) {
+        CInjury injury = {};
+        injury.weeksTotal = c.total;
+        injury.weeksLeft = c.left;
+        injury.type = 4;
+        injury.SetTreatment(c.level);
+        EXPECT_EQ(injury.weeksLeft, c.expected) << int(c.total) << " " << int(c.left) << " " << int(c.level);
+        EXPECT_EQ(injury.treatment, c.level);
+    }
 }
 
 TEST(PlayerValues, StatusUnitWords)

@@ -418,6 +418,57 @@ std::string TeamScreensRoad(const char* lineUpClick)
            "click 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
 }
 
+// A screen's whole-window pictures: the last one presented before anything
+// opened over it (the first partial present) and the last one of its visit.
+struct ScreenFrames {
+    std::string opened, last;
+};
+ScreenFrames FramesOf(const std::vector<std::string>& log, const std::string& screen)
+{
+    ScreenFrames out;
+    bool in = false, over = false;
+    for (const std::string& l : log) {
+        if (l.rfind("screen ", 0) == 0) {
+            in = l == "screen " + screen;
+        } else if (in && l.rfind("present 0 0 800 600 ", 0) == 0) {
+            out.last = l.substr(20);
+            if (!over)
+                out.opened = out.last;
+        } else if (in && l.rfind("present ", 0) == 0) {
+            over = true;
+        }
+    }
+    return out;
+}
+
+// At the first manager menu: MARKET, STAFF, SIGN, a candidate's SIGN (Yes when
+// the post is filled), OK; MARKET, TRANSFERS; TRAINER, OPPONENT; then QUIT.
+TEST_F(HeadlessRun, TheStaffMarketAndOpponentScreensOfTheFirstTurn)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    road += "wait 2000\n"
+            "click 751 150\nwait 300\nclick 700 317\nwait 1000\n"  // MARKET, STAFF
+            "click 398 520\nwait 1000\nclick 215 372\nwait 500\nkey y\nwait 500\n"  // SIGN, a candidate
+            "click 562 409\nwait 1000\n"  // OK
+            "click 751 150\nwait 300\nclick 700 222\nwait 1000\n"  // MARKET, TRANSFERS
+            "click 729 124\nwait 300\nclick 720 350\nwait 1000\n"  // TRAINER, OPPONENT
+            "click 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+    ForgetOptions();
+    const RunResult r = Run(road);
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    std::string screens;
+    for (const std::string& id : Starting(r.log, "screen "))
+        screens += (screens.empty() ? "" : " ") + id;
+    EXPECT_NE(screens.find("911 928 926 925"), std::string::npos) << screens;
+    // The staff screen as it opened and as it stands once the dialog closed:
+    // the signing shows.
+    const ScreenFrames staff = FramesOf(r.log, "928");
+    ASSERT_FALSE(staff.opened.empty());
+    EXPECT_NE(staff.last, staff.opened);
+}
+
 TEST_F(HeadlessRun, TheTrainerTabOpensTheLineUpAndTheTacticsOfTheFirstTurn)
 {
     ForgetOptions();
@@ -573,6 +624,42 @@ TEST_F(HeadlessRun, TheTrainerTabOpensTheSetPiecesAndTheSquadNumbersOfTheFirstTu
     EXPECT_EQ(std::find(corner.log.begin(), parted, "screen 962"), parted);
 }
 
+// The road to the first manager menu, then the TRAINER tab's TRAINING, a
+// click on the first squad row, a click at the point given (AUTO, or a place
+// where nothing is), the tab's INJURIES, the FINANCES tab's MANAGER RECORDS,
+// RETURN; then QUIT and EXIT.
+std::string TrainingRoad(const char* autoClick)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    return road + "wait 2000\nclick 729 124\nwait 300\nclick 715 302\nwait 300\nclick 100 117\nwait 300\nclick " +
+           autoClick + "\nwait 300\nclick 729 124\nwait 300\nclick 715 318\nwait 300\nclick 769 178\nwait 300\n"
+           "click 715 286\nwait 800\nclick 717 579\nwait 800\nclick 619 563\nwait 300\nkey y\nwait 300\n"
+           "click 570 590\n";
+}
+
+TEST_F(HeadlessRun, TheTrainingInjuriesAndManagerRecordsScreensOfTheFirstTurn)
+{
+    ForgetOptions();
+    const RunResult planned = Run(TrainingRoad("106 68"));
+    EXPECT_EQ(planned.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(planned.log);
+    const std::vector<std::string> screens = Starting(planned.log, "screen ");
+    const std::vector<std::string> visit = {"911", "932", "933", "985"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), visit.begin(), visit.end()), screens.end());
+
+    // AUTO lays the week down for the checked player: the logs part at the
+    // frame presented after the click, on the training screen.
+    ForgetOptions();
+    const RunResult still = Run(TrainingRoad("300 40"));
+    const size_t first = Parting(planned.log, still.log);
+    ASSERT_LT(first, planned.log.size());
+    EXPECT_EQ(planned.log[first].rfind("present ", 0), 0u) << planned.log[first];
+    const auto parted = planned.log.begin() + static_cast<long>(first);
+    EXPECT_NE(std::find(planned.log.begin(), parted, "screen 932"), parted);
+    EXPECT_EQ(std::find(planned.log.begin(), parted, "screen 933"), parted);
+}
+
 // The road to the first manager menu, then the FINANCES tab's FINANCE entry,
 // the two clicks given (INCOME and PER SEASON, or places where nothing is),
 // RETURN and C; then QUIT and EXIT.
@@ -712,6 +799,10 @@ TEST_F(HeadlessRun, ClosingTheWindowUnderAModalWindowFreesIt)
          "wait 400\nclick 500 488\nwait 500\ntext Alex\nclick 167 429\nwait 300\nclick 768 579\nwait 2000\n"
          "click 751 150\nwait 300\nclick 720 333\nwait 800\nclick 100 127\nwait 800\nclose\n",
          "20030 975 911 927 955"},
+        {"the staff-signing dialog over the staff screen",
+         "wait 400\nclick 500 488\nwait 500\ntext Alex\nclick 167 429\nwait 300\nclick 768 579\nwait 2000\n"
+         "click 751 150\nwait 300\nclick 700 317\nwait 800\nclick 398 520\nwait 800\nclose\n",
+         "20030 975 911 928"},
     };
     for (const Case& c : cases) {
         ForgetOptions();
@@ -728,6 +819,36 @@ TEST_F(HeadlessRun, ClosingTheWindowUnderAModalWindowFreesIt)
 // The main menu's selection marks cut to half stop the start with the box of
 // the missing file, the run log names the file, and the main menu whose set-up
 // threw is freed (a sanitized build's leak check sets the exit code).
+// Four turns of the career, then VIEW MATCH on the FOLLOW-UP tab marks the
+// computer clubs' matches of the next weeks; after the club's match the
+// first marked one opens the pre-match dialog, whose GAME OPTIONS opens the
+// match type screen; its CONTINUE comes back to the dialog, and C plays the
+// match on to its report.
+TEST_F(HeadlessRun, AMarkedMatchsDialogOpensTheMatchTypeScreenAndContinueGoesBackToIt)
+{
+    ForgetOptions();
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    const auto turns = [](int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i)
+            s += "key c\nwait 300\nkey RETURN\nwait 1200\n";
+        return s;
+    };
+    road += "wait 2000\n" + turns(12) + "wait 1000\nclick 703 101\nwait 300\nclick 720 334\nwait 1500\n";
+    for (int row = 3; row < 12; ++row)
+        road += "click 150 " + std::to_string(129 + 18 * row) + "\nwait 200\n";
+    road += "click 717 579\nwait 800\n" + turns(3) +
+            "wait 1000\nclick 742 466\nwait 1000\nclick 768 579\nwait 1000\nkey c\nwait 1200\nkey c\nwait 1200\n"
+            "key c\nwait 1200\nwait 500\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+    const RunResult r = Run(road);
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    const std::vector<std::string> screens = Starting(r.log, "screen ");
+    const std::vector<std::string> options = {"991", "998", "991", "942"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), options.begin(), options.end()), screens.end());
+}
+
 TEST_F(HeadlessRun, ADamagedMainMenuPictureGivesTheBoxOfAMissingOne)
 {
     const char* const path = "graficos/inicio/selec.gif";
@@ -818,3 +939,47 @@ TEST_F(HeadlessRun, WithoutADisplayTheProgramEndsWithTheGraphicsMessage)
 }
 
 } // namespace
+
+// A new game at the first Second Division club: the League Trophy's and the
+// English Cup's first rounds are drawn on the first day, each on the draw
+// screen, which C ends; the career goes on to the club's first League Trophy
+// match.
+TEST_F(HeadlessRun, ASecondDivisionClubSeesItsFirstRoundDrawsAndPlaysTheLeagueTrophy)
+{
+    ForgetOptions();
+    std::string script = "wait 400\nclick 500 488\nwait 500\ntext Alex\n"
+                         "# the third English league, its first club, CONTINUE\n"
+                         "click 60 449\nwait 300\nclick 167 429\nwait 300\nclick 768 579\n"
+                         "# C ends each draw screen\n"
+                         "wait 2000\nkey c\nwait 1000\nkey c\nwait 1000\n";
+    for (int turn = 0; turn < 7; ++turn)
+        script += "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
+    script += "wait 500\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+    const RunResult r = Run(script);
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    EXPECT_TRUE(Starting(r.log, "box ").empty());
+
+    std::vector<std::string> beforeTurn;
+    for (const std::string& l : r.log) {
+        if (l.rfind("turn ", 0) == 0)
+            break;
+        if (l.rfind("screen ", 0) == 0)
+            beforeTurn.push_back(l.substr(7));
+    }
+    EXPECT_EQ(beforeTurn, (std::vector<std::string>{"20030", "975", "936", "936"}));
+
+    const std::vector<Dated> career = TurnsAndMatches(r.log);
+    ASSERT_FALSE(career.empty());
+    const std::string club = Words(career[0].rest)[0];
+    bool trophy = false;
+    for (const Dated& d : career) {
+        const std::vector<std::string> words = Words(d.rest);
+        if (d.word == "match" && words.size() == 4 && words[3] == "3002")
+            trophy = trophy || words[0] == club || words[1] == club;
+        if (d.word == "turn")
+            EXPECT_EQ(words, (std::vector<std::string>{club, "911"})) << "a key went astray on " << d.date;
+    }
+    EXPECT_TRUE(trophy);
+    EXPECT_EQ(Starting(r.log, "game box ").back(), "Do you want to quit the game? = 2");
+}

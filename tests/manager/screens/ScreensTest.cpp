@@ -19,15 +19,22 @@
 #include "manager/screens/competitions/season/FixturesScreen.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/competitions/season/StatisticsScreen.h"
+#include "manager/screens/matchday/MatchOptionsFlow.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
 #include "manager/screens/matchday/ViewMatchesScreen.h"
+#include "manager/screens/team/InjuriesScreen.h"
 #include "manager/screens/team/LineUpScreen.h"
 #include "manager/screens/team/ManMarkingScreen.h"
+#include "manager/screens/team/ManagerRecordsScreen.h"
+#include "manager/screens/team/OpponentScreen.h"
 #include "manager/screens/team/SetPiecesScreen.h"
 #include "manager/screens/team/SquadNumbersScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
+#include "manager/screens/team/TrainingScreen.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
+#include "manager/screens/transfers/market/TransferMarketScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
+#include "manager/screens/transfers/staff/StaffScreen.h"
 
 namespace {
 
@@ -44,16 +51,19 @@ std::map<uint32_t, ScreenCreator> FactoryCreators()
 // Taken as the program starts, before any test could register.
 const std::map<uint32_t, ScreenCreator> kBefore = FactoryCreators();
 CCompetitionScreens* const kScreensBefore = gCompetitionScreens;
+const auto kMatchOptionsBefore = gRunMatchOptions;
 
 // The screens built so far.
 const std::map<uint32_t, ScreenCreator> kBuilt = {
     {900, &CreateManagerMenuScreen}, {911, &CreateManagerMenuScreen},  {914, &CreateNewsScreen},
     {921, &CreateLeagueTableScreen}, {922, &CreateFixturesScreen},     {923, &CreateLineUpScreen},
-    {924, &CreateTacticsScreen},
+    {924, &CreateTacticsScreen},     {925, &CreateOpponentScreen},     {926, &CreateTransferMarketScreen},
+    {928, &CreateStaffScreen},
     {927, &CreateSquadScreen},       {929, &CreateFinanceScreen},      {940, &CreateManMarkingScreen},
     {942, &CreateMatchReportScreen}, {943, &CreateStatisticsScreen},   {955, &CreatePlayerInfoScreen},
     {961, &CreateViewMatchesScreen}, {962, &CreateSquadNumbersScreen}, {975, &CreateNewGameScreen},
     {979, &CreateSetPiecesScreen},   {995, &CreateCreditsScreen},      {20030, &CreateMainMenuScreen},
+    {932, &CreateTrainingScreen},    {933, &CreateInjuriesScreen},     {985, &CreateManagerRecordsScreen},
 };
 
 TEST(Screens, OneRegistrationInstallsEveryBuiltScreenAndTheCompetitionScreens)
@@ -62,8 +72,10 @@ TEST(Screens, OneRegistrationInstallsEveryBuiltScreenAndTheCompetitionScreens)
     for (const auto& [id, creator] : kBefore)
         EXPECT_EQ(creator, nullptr) << id;
     EXPECT_EQ(kScreensBefore, nullptr);
+    EXPECT_EQ(kMatchOptionsBefore, nullptr);
 
     RegisterScreens();
+    EXPECT_EQ(gRunMatchOptions, &RunMatchOptions);
     const std::map<uint32_t, ScreenCreator> after = FactoryCreators();
     for (const auto& [id, creator] : after) {
         const auto built = kBuilt.find(id);

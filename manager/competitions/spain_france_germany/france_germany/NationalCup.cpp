@@ -303,7 +303,7 @@ void CNationalCup::ShowDraw(int k, const char* caption)
     Round& round = rounds[k];
     const std::string title = Upper(m_data.longName), text = Upper(caption);
     const uint32_t end = RunDrawScreen(
-        {GetId(), round.teams.count, round.matches.items, nullptr, nullptr, title.c_str(), text.c_str()});
+        {GetId(), round.teams.count, round.matches.items, nullptr, nullptr, title.c_str(), text.c_str(), true});
     if (end == kFlowQuit || end == kFlowExit)
         throw CPxlException("", int32_t(end));
 }

@@ -373,7 +373,8 @@ void CCopaDelRey::DrawDueRound(const CGameDate& date)
     // screen information is on.
     const uint32_t end = r == 0 || optScreenInfo
                              ? RunDrawScreen({kCopaDelReyId, round.teamCount, round.matches.data(),
-                                              round.matches.data() + half, nullptr, "COPA DEL REY", kDrawCaptions[r]})
+                                              round.matches.data() + half, nullptr, "COPA DEL REY", kDrawCaptions[r],
+                                              false})
                              : kDrawScreenNotShown;
     if (end == kFlowQuit || end == kFlowExit)
         throw CPxlException("", int32_t(end));

@@ -74,7 +74,7 @@ void CSegundaDivisionB::DrawPlayOffs()
         for (int k = 0; k < 4; ++k)
             clubs[p * 4 + k] = playoffGroups[p][k];
     const uint32_t end =
-        RunDrawScreen({kSegundaBId, kPlayOffClubs, nullptr, nullptr, clubs, "2ND DIVISION B", "PLAY-OFFS"});
+        RunDrawScreen({kSegundaBId, kPlayOffClubs, nullptr, nullptr, clubs, "2ND DIVISION B", "PLAY-OFFS", false});
     if (end == kFlowQuit || end == kFlowExit)
         throw CPxlException("", int32_t(end));
     for (int p = 0; p < kGroups; ++p) {

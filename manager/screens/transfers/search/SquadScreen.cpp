@@ -21,8 +21,6 @@ namespace {
 constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kCaptionStyle = 0x100;
 constexpr uint32_t kRowStyle = 0x200000;
-constexpr uint16_t kIdleLevel = 192;
-constexpr uint16_t kDimLevel = 100;
 const CColor kWhite(255, 255, 255);
 const CColor kBlack(0, 0, 0);
 
@@ -218,25 +216,12 @@ bool CSquadScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_t)
 
 void CSquadScreen::CreateRows()
 {
-    auto loadEnd = [](CPxlSurface& off, CPxlSurface& on, CPxlSurface& mask, CPxlSurface& idle, CPxlSurface& dim,
-                      const char* stem) {
-        char name[96];
-        std::snprintf(name, sizeof name, "Graficos\\Plantilla\\%s_off.bmp", stem);
-        LoadPicture(off, name);
-        std::snprintf(name, sizeof name, "Graficos\\Plantilla\\%s_on.bmp", stem);
-        LoadPicture(on, name);
-        std::snprintf(name, sizeof name, "Graficos\\Plantilla\\%s_alpha.bmp", stem);
-        LoadMask(mask, name);
-        if (LoadMask(idle, name))
-            idle.DoFactor(kIdleLevel);
-        if (LoadMask(dim, name))
-            dim.DoFactor(kDimLevel);
-    };
-    loadEnd(rowUpOff, rowUpOn, rowUpMask, rowUpIdleMask, rowUpDimMask, "linea_up");
-    loadEnd(rowDownOff, rowDownOn, rowDownMask, rowDownIdleMask, rowDownDimMask, "linea_down");
-    LoadPicture(rowCentreOff, "Graficos\\Plantilla\\linea_center_off.bmp");
-    LoadPicture(rowCentreOn, "Graficos\\Plantilla\\linea_center_on.bmp");
-
+    faces[CRowFaces::kUp].Load("Graficos\\Plantilla\\linea_up_off.bmp", "Graficos\\Plantilla\\linea_up_on.bmp",
+                               "Graficos\\Plantilla\\linea_up_alpha.bmp", nullptr);
+    faces[CRowFaces::kCenter].Load("Graficos\\Plantilla\\linea_center_off.bmp",
+                                   "Graficos\\Plantilla\\linea_center_on.bmp", nullptr, nullptr);
+    faces[CRowFaces::kDown].Load("Graficos\\Plantilla\\linea_down_off.bmp", "Graficos\\Plantilla\\linea_down_on.bmp",
+                                 "Graficos\\Plantilla\\linea_down_alpha.bmp", nullptr);
     for (int i = 0; i < kRows; ++i) {
         CSquadRowButton& row = rows[i];
         const int y = 119 + 18 * i;
@@ -247,16 +232,7 @@ void CSquadScreen::CreateRows()
         row.colourNames = 1;
         row.coin = &coin;
         row.coinMask = &coinMask;
-        if (i == 0 || i == kRows - 1) {
-            const bool up = i == 0;
-            row.SetImage(up ? rowUpOff : rowDownOff, up ? rowUpIdleMask : rowDownIdleMask, 0, 0, 50, 0);
-            row.SetImage(up ? rowUpOn : rowDownOn, up ? rowUpMask : rowDownMask, 2, 0, 50, 0);
-            row.SetImage(up ? rowUpOff : rowDownOff, up ? rowUpDimMask : rowDownDimMask, 4, 0, 50, 0);
-        } else {
-            row.SetImage(rowCentreOff, 0, 0, 50, 0);
-            row.SetImage(rowCentreOn, 2, 0, 50, 0);
-            row.SetImage(rowCentreOff, 4, 0, 50, 0);
-        }
+        faces[CRowFaces::Of(static_cast<uint32_t>(i), kRows)].ApplyDimmed(row);
         AddRowButton(&row, 0);
     }
 }

@@ -8,6 +8,7 @@
 #include "manager/app/NamePlates.h"
 #include "manager/app/PlayerListScreen.h"
 #include "manager/app/PlayerRowButton.h"
+#include "manager/screens/team/RowFaces.h"
 #include "pxlkit/core/Lista.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"
@@ -67,9 +68,7 @@ public:
     CStaticText dateCaption;
     CCompetitionCaption competitionCaption;
     CPxlSurface coin, coinMask;
-    CPxlSurface rowUpOff, rowUpOn, rowUpMask, rowUpIdleMask, rowUpDimMask;
-    CPxlSurface rowDownOff, rowDownOn, rowDownMask, rowDownIdleMask, rowDownDimMask;
-    CPxlSurface rowCentreOff, rowCentreOn;
+    CRowFaces faces[3]; // up, center, down
     CPxlSurface buttonOn, buttonOff, buttonOnMask, buttonOffMask;
     CPxlSurface barOn, barOff, barMask;
 

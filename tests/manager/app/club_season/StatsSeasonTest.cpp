@@ -167,7 +167,9 @@ TEST_F(StatsSeason, SummariesAddUpToTheSeasonStatisticsAndClosedStintsToTheirLin
         // Every departure from a club closes a stint.
         movedWithoutLines += w.moved && w.linesChecked == 0;
         const CTeam* team = gTeamTable.FindById(p.teamId);
-        if (w.moved || p.teamId != w.startTeam || !team || !team->inLeague)
+        // A closed stint is a departure too: one that came back within the
+        // day shows no move at the day's end.
+        if (w.moved || w.linesChecked > 0 || p.teamId != w.startTeam || !team || !team->inLeague)
             continue;
         ++stayers;
         const CLista<CPlayerMatchSummary*>* list = p.GetMatchStatsList();

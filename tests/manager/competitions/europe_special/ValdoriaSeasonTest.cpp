@@ -175,8 +175,12 @@ TEST_F(ValdoriaSeason, TheFirstSeasonRunsFromTheQualifiersToTheFinal)
     expected += (semi ? 424000000.0 : 0) + (finalist ? 530000000.0 : 0);
     expected += champion == 303 ? 150000000.0 : runnerUp == 303 ? 50000000.0 : 0;
     EXPECT_DOUBLE_EQ(CupIncome(303), expected);
-    EXPECT_EQ(Filed(1079), semi ? 1 : 0);
-    EXPECT_EQ(Filed(1080), finalist ? 1 : 0);
+    // A club third in its group goes on in the Valdoria Trophy, whose last
+    // sixteen and semi-finals pay with the same messages.
+    const bool trophySemi = ContainsId(trophy.stageTeams[5], 303);
+    const bool trophyFinalist = ContainsId(trophy.stageTeams[6], 303);
+    EXPECT_EQ(Filed(1079), (semi ? 1 : 0) + (trophySemi ? 1 : 0));
+    EXPECT_EQ(Filed(1080), (finalist ? 1 : 0) + (trophyFinalist ? 1 : 0));
 }
 
 TEST_F(ValdoriaSeason, TheQualifyingRoundsPayNothing)

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -55,11 +56,19 @@ constexpr const char* kQuit = "wait 500\nclick 619 563\nwait 300\nkey y\nwait 30
 // third turn quits.
 constexpr int kTurns = 57;
 
+// The club's cup rounds are drawn on the draw screen in the days before these
+// turns (counted from 0); C ends each draw.
+constexpr int kDrawsBefore[] = {10, 15, 25, 30, 33};
+constexpr const char* kDraw = "key c\nwait 1000\n";
+
 std::string Script()
 {
     std::string script = kStart;
-    for (int i = 0; i < kTurns; ++i)
+    for (int i = 0; i < kTurns; ++i) {
+        if (std::find(std::begin(kDrawsBefore), std::end(kDrawsBefore), i) != std::end(kDrawsBefore))
+            script += kDraw;
         script += kTurn;
+    }
     return script + kQuit;
 }
 
@@ -145,6 +154,7 @@ TEST(WholeSeason, TheProgramPlaysTheFirstSeasonToItsEndAndGoesOnIntoTheSecond)
     for (const std::string& box : gameBoxes)
         EXPECT_EQ(box.find("line-up"), std::string::npos) << box;
     EXPECT_EQ(screens.front(), "20030");
+    EXPECT_EQ(std::count(screens.begin(), screens.end(), "936"), static_cast<long>(std::size(kDrawsBefore)));
     EXPECT_EQ(screens.back(), "20030");
 
     // The season closes on the season tool's day, not on a cap.

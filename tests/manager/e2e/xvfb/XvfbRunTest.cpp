@@ -375,6 +375,63 @@ TEST(ManagerXvfb, AFirstStartInFullScreenShowsTheLivePictureScaledToTheDesktop)
     EXPECT_NE(TempWorkDir::Read("manager.ini").find("FULL SCREEN: ON\r\n"), std::string::npos);
 }
 
+// A new game at the first Second Division club: its first-round draws come
+// on the first day; the first one is kept as build/e2e/draw.png while its
+// reel runs, C ends each, and the first manager menu follows.
+TEST(ManagerXvfb, ASecondDivisionClubsFirstDrawShowsItsReelAndList)
+{
+    TempWorkDir dir;
+    ASSERT_TRUE(PutWorldHere());
+    TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
+    ChildProcess manager;
+    ASSERT_TRUE(manager.Start(ChildProcess::Beside("manager"), {"PXL_HEADLESS_LOG=run.log"}, "/dev/null",
+                              "stderr.txt"));
+    unsigned long id = 0;
+    ASSERT_TRUE(WaitFor([&] { return (id = xvfb::WindowId("VALDORIA FOOTBALL")) != 0; }, 60s));
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 20030"); }, 60s));
+    std::this_thread::sleep_for(2s);
+    id = xvfb::WindowId("VALDORIA FOOTBALL");
+    const std::string window = std::to_string(id);
+
+    Xdotool(id, "mousemove --window " + window + " 500 488 click 1");
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 975"); }, 120s));
+    std::this_thread::sleep_for(1s);
+    Xdotool(id, "type --window " + window + " Alex");
+    Xdotool(id, "mousemove --window " + window + " 60 449 click 1");
+    std::this_thread::sleep_for(500ms);
+    Xdotool(id, "mousemove --window " + window + " 167 429 click 1");
+    std::this_thread::sleep_for(500ms);
+    Xdotool(id, "mousemove --window " + window + " 768 579 click 1");
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 936"); }, 180s)) << TempWorkDir::Read("stderr.txt");
+    // The opening transition, then a tie or two out of the reel.
+    std::this_thread::sleep_for(8s);
+    const std::filesystem::path draw = PictureFolder() / "draw.png";
+    std::filesystem::remove(draw);
+    xvfb::Shell("import -window " + window + " '" + draw.string() + "' 2>/dev/null");
+    EXPECT_EQ(Size(draw), "800x600");
+    const std::string pixels = Rgb(draw);
+    ASSERT_EQ(pixels.size(), 800u * 600u * 3u);
+    EXPECT_GT(PixelsUnlikeTheFirst(pixels), 800u * 600u / 10u) << "the draw screen is nearly one colour";
+    // The reel's names and the first rows of the list stand off their rows.
+    EXPECT_GT(OffGradient(pixels, 3, 234, 329, 374), 500u) << "the reel shows no names";
+    EXPECT_GT(OffGradient(pixels, 339, 114, 629, 160), 200u) << "the list's first row is empty";
+
+    Xdotool(id, "key --window " + window + " c");
+    ASSERT_TRUE(WaitFor([] { return LogCount("screen 936") == 2; }, 60s));
+    std::this_thread::sleep_for(1s);
+    Xdotool(id, "key --window " + window + " c");
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
+    std::this_thread::sleep_for(2s);
+    // QUIT and Yes to the main menu, then EXIT.
+    Xdotool(id, "mousemove --window " + window + " 619 563 click 1");
+    std::this_thread::sleep_for(800ms);
+    Xdotool(id, "key --window " + window + " y");
+    ASSERT_TRUE(WaitFor([] { return LogCount("screen 20030") == 2; }, 60s));
+    std::this_thread::sleep_for(1s);
+    Xdotool(id, "mousemove --window " + window + " 570 590 click 1");
+    EXPECT_EQ(manager.Wait(60s), 0) << TempWorkDir::Read("stderr.txt");
+}
+
 } // namespace
 
 int main(int argc, char** argv)

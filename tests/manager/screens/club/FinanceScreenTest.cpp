@@ -88,35 +88,7 @@ protected:
     // entry, then the steps on the finance screen; the turn then ends.
     void FromTheMenu(const std::function<void(CFinanceScreen&)>& onScreen)
     {
-        bool reached = false;
-        int step = 0;
-        Helper helper;
-        helper.Create(main, CRectangulo(0, 0, 1, 1), "", 0, 0, CColor(0u), CColor(0u));
-        helper.action = [&] {
-            helper.SetTimer(1, 50);
-            auto* modal = dynamic_cast<CManagerScreen*>(CPxlWindow::ModalWindow());
-            if (!modal)
-                return;
-            if (auto* finance = dynamic_cast<CFinanceScreen*>(modal)) {
-                reached = true;
-                onScreen(*finance);
-                finance->EndModal(915);
-            } else if (step++ == 0) {
-                ClickMiddle(modal->financesTab);
-                for (uint32_t i = 0; i < modal->tabMenuCount; ++i)
-                    if (modal->tabMenu[i].CtlId() == CFinanceScreen::kScreenId)
-                        Click(modal->tabMenu[i]);
-            } else {
-                modal->EndModal(915);
-            }
-        };
-        helper.SetTimer(1, 50);
-        CCareerScreens* saved = gCareerScreens;
-        gCareerScreens = main;
-        RunManagerTurn(club, 911, 0);
-        gCareerScreens = saved;
-        helper.Close();
-        EXPECT_TRUE(reached);
+        EXPECT_TRUE(ScreenFrameFixture::FromTheMenu<CFinanceScreen>(club, 1, onScreen));
     }
 
     // A click in the middle of a control (the tabs hear the mouse only over

@@ -7,6 +7,7 @@
 #include "manager/app/ScreenFactory.h"
 #include "manager/app/ScreenFrameFixture.h"
 #include "manager/club/ManagerMessage.h"
+#include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "tools/world/HeadlessCareer.h"
 #include "tools/world/Load.h"
@@ -24,6 +25,13 @@ protected:
         gMessageTemplates.Free();
         world::FreeTables();
         ScreenFrameFixture::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        ScreenFrameFixture::SetUp();
+        // The shell installed the program's screens: the career's draws are
+        // answered by script, never run modally.
+        gCompetitionScreens = &run.screens;
     }
     void TearDown() override
     {

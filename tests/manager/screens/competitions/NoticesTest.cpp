@@ -3,36 +3,21 @@
 // general one with the competition's name.
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/database/GameConfig.h"
+#include "manager/database/Team.h"
 #include "support/SeasonRun.h"
-#include "tools/world/Templates.h"
 
 namespace {
 
-// The sample world's template file has no notices: the test's world adds them.
-constexpr world::TemplateText kNoticeTexts[] = {
-    {1081, 3, 0, 1, "The club is out of the {S1}."},        {1082, 3, 0, 1, "The club is through in the {S1}."},
-    {1083, 3, 0, 1, "The club is in the final of the {S1}."}, {1181, 3, 0, 1, "Out of the English Cup."},
-    {1183, 3, 0, 1, "Out of the Valdoria Trophy."},          {1185, 3, 0, 1, "Out of the Valdoria Cup."},
-    {1189, 3, 0, 1, "Through in the English Cup."},          {1190, 3, 0, 1, "Through in the Valdoria Trophy."},
-    {1193, 3, 0, 1, "In the English Cup final."},            {1194, 3, 0, 1, "In the Valdoria Trophy final."},
-    {1196, 3, 0, 1, "In the Valdoria Cup final."},           {1520, 3, 0, 1, "Through in the Inter Club Cup."},
-};
+// The notices' templates, as the sample world writes them.
+constexpr uint32_t kNoticeIds[] = {1081, 1082, 1083, 1181, 1183, 1185, 1189, 1190, 1192, 1193, 1194, 1196, 1520};
 
-class Notices : public SeasonRun {
-protected:
-    static void SetUpTestSuite()
-    {
-        WorldSuite::SetUpTestSuite();
-        ASSERT_TRUE(world::WriteMessageTemplates(kNoticeTexts, std::size(kNoticeTexts)));
-        ASSERT_TRUE(gMessageTemplates.Load());
-    }
-};
+class Notices : public SeasonRun {};
 
 struct Expected {
     uint32_t competition; // 0: any other
@@ -48,8 +33,8 @@ TEST_F(Notices, EveryNoticeOfTheClubReachesItsInboxWithTheCompetitionsTemplate)
     StartCareer(1999, 301);
     std::vector<FiledMessage> notices;
     onMessage = [&](const FiledMessage& m) {
-        for (const world::TemplateText& t : kNoticeTexts)
-            if (m.id == t.id || m.id == 1192)
+        for (uint32_t id : kNoticeIds)
+            if (m.id == id)
                 notices.push_back(m);
     };
     RunFirstSeason();
@@ -82,6 +67,61 @@ TEST_F(Notices, EveryNoticeOfTheClubReachesItsInboxWithTheCompetitionsTemplate)
     EXPECT_TRUE(special);
     EXPECT_TRUE(general);
     EXPECT_TRUE(out);
+}
+
+} // namespace
+
+namespace {
+
+// Each notice as a round driver posts it while its competition's day runs:
+// the template, and the competition's name only with the general ones.
+TEST_F(Notices, EachNoticeNamesItsTemplateWhileItsCompetitionIsDriven)
+{
+    // The national leagues in full: the Copa del Rey plays.
+    StartCareer(1999, 301, [] { optFullLeagues = 1; });
+    CTeam* club = gTeamTable.FindById(301);
+    ASSERT_TRUE(club && club->humanClub);
+    std::vector<FiledMessage> filed;
+    onMessage = [&](const FiledMessage& m) { filed.push_back(m); };
+    enum Kind { Out, Through, Final };
+    struct Case {
+        uint32_t competition;
+        Kind kind;
+        uint32_t id;
+        const char* text;
+    };
+    const Case cases[] = {
+        {5002, Final, 1194, ""},   {3000, Final, 1083, "Copa del Rey"}, {5001, Out, 1081, "Inter Club Cup"},
+        {5001, Through, 1520, ""}, {5001, Final, 1520, ""},             {5000, Out, 1185, ""},
+        {3001, Through, 1189, ""},
+    };
+    const auto post = [](Kind kind, uint16_t team) {
+        kind == Out ? PostEliminatedNotice(team) : kind == Through ? PostQualifiedNotice(team) : PostFinalistNotice(team);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.competition);
+        CCompetition* competition = gRegistry->Find(c.competition);
+        ASSERT_NE(competition, nullptr);
+        gCurrentCompetition = competition;
+        *gCurrentCompetitionId = c.competition;
+        // The same notice already in the inbox would not be filed twice.
+        club->humanClub->inboxes.RemoveKind(c.id);
+        filed.clear();
+        post(c.kind, 301);
+        ASSERT_EQ(filed.size(), 1u);
+        EXPECT_EQ(filed[0].id, c.id);
+        EXPECT_EQ(filed[0].text1, c.text);
+        // A computer club's inbox stays as it was.
+        filed.clear();
+        post(c.kind, 302);
+        EXPECT_TRUE(filed.empty());
+    }
+    // Outside a competition's day nothing is posted.
+    gCurrentCompetition = nullptr;
+    *gCurrentCompetitionId = kNoCompetition;
+    club->humanClub->inboxes.RemoveKind(1189);
+    post(Through, 301);
+    EXPECT_TRUE(filed.empty());
 }
 
 } // namespace

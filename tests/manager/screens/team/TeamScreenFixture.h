@@ -160,6 +160,14 @@ protected:
         return [&control](CPxlWindow&) { ClickMiddle(control); };
     }
 
+    // The screen reached from the manager menu through the tab (0 TRAINER,
+    // 1 FINANCES), with the step on it; true when it was reached.
+    template <class Screen>
+    bool FromTheMenu(int tab, const std::function<void(Screen&)>& onScreen)
+    {
+        return ScreenFrameFixture::FromTheMenu<Screen>(team, tab, onScreen);
+    }
+
     CTeam* team = nullptr;
     CManagerScreen* screen = nullptr;
     CCompetition* competition = nullptr;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,30 @@ protected:
     }
 
     CPlayer* Own(int i) const { return club->squad.items[i]; }
+
+    // A new turn of the club opened on the screen of the id: what `read`
+    // takes from it as the turn loop builds it (the screen then ends the turn).
+    template <class Screen>
+    std::string ReadAtTurnStart(uint32_t id, const std::function<std::string(Screen&)>& read)
+    {
+        delete screen;
+        screen = nullptr;
+        std::string shown;
+        Helper helper;
+        helper.Create(main, CRectangulo(0, 0, 1, 1), "", 0, 0, CColor(0u), CColor(0u));
+        helper.action = [&] {
+            if (auto* s = dynamic_cast<Screen*>(CPxlWindow::ModalWindow())) {
+                shown = read(*s);
+                s->EndModal(915);
+            } else {
+                helper.SetTimer(1, 50);
+            }
+        };
+        helper.SetTimer(1, 50);
+        main->RunManagerTurn(club, id, 0);
+        helper.Close();
+        return shown;
+    }
 
     // The texts of the modal box's windows other than its buttons, its
     // line breaks as blanks.

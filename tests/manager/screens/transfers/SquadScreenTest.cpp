@@ -118,23 +118,9 @@ TEST_F(SquadScreenTest, AFilterHoldsForTheTurnAndTheNextTurnOpensOnThePresentSqu
     EXPECT_STREQ(Squad().filterText.GetText(), "FINAL YEAR OF CONTRACT");
 
     // The next turn: the loop builds the table again.
-    delete screen;
-    screen = nullptr;
-    std::string shown;
-    Helper helper;
-    helper.Create(main, CRectangulo(0, 0, 1, 1), "", 0, 0, CColor(0u), CColor(0u));
-    helper.action = [&] {
-        if (auto* s = dynamic_cast<CSquadScreen*>(CPxlWindow::ModalWindow())) {
-            shown = s->filterText.GetText();
-            s->EndModal(915);
-        } else {
-            helper.SetTimer(1, 50);
-        }
-    };
-    helper.SetTimer(1, 50);
-    main->RunManagerTurn(club, CSquadScreen::kScreenId, 0);
-    helper.Close();
-    EXPECT_EQ(shown, "PRESENT SQUAD");
+    EXPECT_EQ(ReadAtTurnStart<CSquadScreen>(CSquadScreen::kScreenId,
+                                            [](CSquadScreen& s) { return std::string(s.filterText.GetText()); }),
+              "PRESENT SQUAD");
 }
 
 // PARAM. and RATING set the switch every player list reads.

@@ -1,0 +1,474 @@
+#include "manager/screens/team/TrainingScreen.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+#include "manager/app/ManagerMainWindow.h"
+#include "manager/app/SharedPictures.h"
+#include "manager/club/HumanClub.h"
+#include "manager/club/TrainingPlan.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/database/GameDate.h"
+#include "manager/database/Player.h"
+#include "manager/database/Team.h"
+#include "manager/screens/team/RowPaint.h"
+#include "manager/screens/team/ScrollEntries.h"
+#include "manager/screens/team/TrainingDialogs.h"
+#include "pxlkit/core/NewOrThrow.h"
+#include "pxlkit/graphics2d/DrawContext.h"
+
+namespace {
+
+constexpr uint32_t kNoColour = 0xFFFFFFFFu;
+constexpr uint32_t kTextLeft = 0x20;
+constexpr uint32_t kAlignBits = 0x360;
+const CColor kBlack(0, 0, 0);
+const CColor kWhite(255, 255, 255);
+const CColor kNumberColour(0, 52, 112);
+const CColor kMatchDayColour(255, 255, 0);
+
+#define ENTRENAMIENTO "Graficos\\Entrenamiento\\"
+#define GENERAL "Graficos\\botones\\General\\"
+
+// The day rows: the day label and the first of the row's three sessions
+// (the others follow every 69 pixels).
+struct CDayRow {
+    CRectangulo label;
+    CPunto firstSlot;
+};
+constexpr CDayRow kDayRows[CTrainingScreen::kDays] = {
+    {CRectangulo(299, 116, 387, 128), CPunto(390, 91)},  {CRectangulo(312, 184, 401, 196), CPunto(419, 159)},
+    {CRectangulo(304, 252, 393, 264), CPunto(434, 227)}, {CRectangulo(336, 320, 425, 332), CPunto(440, 295)},
+    {CRectangulo(314, 388, 403, 400), CPunto(427, 363)}, {CRectangulo(300, 456, 389, 468), CPunto(405, 431)},
+    {CRectangulo(261, 524, 350, 536), CPunto(379, 499)},
+};
+constexpr int kSlotSize = 65;
+constexpr int kSlotStep = 69;
+
+// The standard week AUTO lays down, in order: each step runs only while the
+// plan has the coach of its group, and stores one exercise for the players
+// of the position groups named (bit g = group g) in one slot.
+struct CAutoStep {
+    uint32_t coach;
+    uint8_t groups;
+    uint32_t slot;
+    uint32_t kind;
+};
+constexpr uint8_t kKeepers = 1, kDefenders = 2, kMidfielders = 4, kForwards = 8;
+constexpr uint8_t kOutfield = kDefenders | kMidfielders | kForwards;
+constexpr uint8_t kEveryone = kKeepers | kOutfield;
+constexpr CAutoStep kAutoWeek[] = {
+    {kJobGoalkeepingCoach, kKeepers, 0, 16},
+    {kJobTechnicalCoach, kDefenders, 0, 3},
+    {kJobTacticalCoach, kMidfielders, 0, 4},
+    {kJobTechnicalCoach, kForwards, 0, 8},
+    {kJobGoalkeepingCoach, kKeepers, 1, 17},
+    {kJobTechnicalCoach, kOutfield, 1, 10},
+    {kJobTacticalCoach, kKeepers, 4, 24},
+    {kJobTacticalCoach, kOutfield, 4, 12},
+    {kJobDoctor, kEveryone, 5, 15},
+    {kJobGoalkeepingCoach, kKeepers, 6, 26},
+    {kJobTechnicalCoach, kOutfield, 6, 1},
+    {kJobGoalkeepingCoach, kKeepers, 7, 22},
+    {kJobTechnicalCoach, kOutfield, 7, 2},
+    {kJobTacticalCoach, kKeepers, 10, 24},
+    {kJobTacticalCoach, kOutfield, 10, 12},
+    {kJobFitnessCoach, kKeepers, 11, 25},
+    {kJobFitnessCoach, kOutfield, 11, 13},
+    {kJobFitnessCoach, kEveryone, 12, 5},
+    {kJobFitnessCoach, kKeepers | kDefenders | kMidfielders, 13, 6},
+    {kJobTechnicalCoach, kForwards, 13, 7},
+    {kJobTechnicalCoach, kForwards, 15, 9},
+    {kJobTechnicalCoach, kDefenders | kMidfielders, 15, 11},
+    // The goalkeepers' ONE-TWOS is an outfield kind: it lands in the
+    // technical group whichever coach was asked.
+    {kJobGoalkeepingCoach, kKeepers, 15, 9},
+};
+
+CDayRow SlotRow(uint32_t slot) { return kDayRows[slot / 3]; }
+
+CGameDate WeekStart()
+{
+    CGameDate day = gCurrentDate;
+    while (day.IsValid() && !day.IsSunday())
+        day = day.PreviousDay();
+    return day;
+}
+
+} // namespace
+
+CPxlSurface gExercisePictures[kExercisePictures];
+CPxlSurface gExerciseMask;
+
+void LoadExercisePictures()
+{
+    for (int kind = 0; kind < kExercisePictures; ++kind) {
+        char name[64];
+        if (kind < 16)
+            std::snprintf(name, sizeof name, ENTRENAMIENTO "jc_%02d.bmp", kind);
+        else
+            std::snprintf(name, sizeof name, ENTRENAMIENTO "ep_%02d.bmp", kind - 16);
+        LoadPicture(gExercisePictures[kind], name);
+    }
+    LoadMask(gExerciseMask, ENTRENAMIENTO "jc_Alpha.bmp");
+}
+
+void FreeExercisePictures()
+{
+    for (CPxlSurface& picture : gExercisePictures)
+        picture.Destroy();
+    gExerciseMask.Destroy();
+}
+
+// ---- the rows, sessions and day names -----------------------------------------------------
+
+void CTrainingPlayerRow::PaintWindow(CPxlDrawContext& ctx)
+{
+    const auto* player = reinterpret_cast<const CPlayer*>(Value());
+    if (!player)
+        return;
+    rowpaint::Face(ctx, *this, (Selected() || Checked()) ? 2 : 0, 0, 192);
+    const uint32_t style = ctx.Style(~0u);
+    ctx.SetStyle((style & ~kAlignBits) | kTextLeft);
+    ctx.SetFont("helneb10");
+    ctx.SetColorFG(kNumberColour);
+    rowpaint::Number(ctx, player->shirtNumber, CRectangulo(16, 1, 34, 17));
+    ctx.SetFont("helncb12");
+    ctx.SetColorFG(kBlack);
+    ctx.Text(player->firstName ? player->firstName : "", CRectangulo(50, 1, 145, 17), 256, 0);
+    if (player->currentPosition < kRoleIcons)
+        rowpaint::Picture(ctx, CPunto(146, 2), gRoleIcons[player->currentPosition]);
+    ctx.RemoveStyle(kTextLeft);
+    if (player->positionGroup < 4)
+        ctx.Text(kPositionGroupNames[player->positionGroup], CRectangulo(173, 1, 203, 17), 256, 0);
+    ctx.SetStyle(style);
+}
+
+void CTrainingSlotButton::PaintWindow(CPxlDrawContext& ctx)
+{
+    const CTrainingPlan* plan = screen ? screen->Plan() : nullptr;
+    if (!plan)
+        return;
+    if (const CPlayer* shown = screen->ShownPlayer()) {
+        const uint32_t kind = plan->HasPlayer(shown, slot) ? plan->GetExercise(shown, slot) : 0;
+        if (kind < static_cast<uint32_t>(kExercisePictures))
+            BlendPicture(ctx, gExercisePictures[kind], gExerciseMask, 0, 0);
+    }
+    const uint32_t style = ctx.Style(~0u);
+    ctx.SetStyle(style & ~kAlignBits);
+    ctx.SetFont("helner8");
+    ctx.SetColorFG(ColorFG());
+    rowpaint::Number(ctx, plan->CountPlayers(slot, kTrainingAllGroups), CRectangulo(40, 50, 52, 62));
+    ctx.SetStyle(style);
+}
+
+void CTrainingDayLabel::PaintWindow(CPxlDrawContext& ctx)
+{
+    const char* text = GetText();
+    if (!text || !*text)
+        return;
+    const uint32_t style = ctx.Style(~0u);
+    ctx.SetStyle((style & ~kAlignBits) | kTextLeft);
+    ctx.SetFont("helneb9");
+    const char first[2] = {text[0], 0};
+    ctx.SetColorFG(kWhite);
+    ctx.Text(first, CliRect(), 256, 0);
+    const int32_t rest = static_cast<int32_t>(ctx.TextWidth(first)) + 1;
+    ctx.SetColorFG(kBlack);
+    ctx.Text(text + 1, CRectangulo(rest, 0, Width(), Height()), 256, 0);
+    ctx.SetStyle(style);
+}
+
+// ---- the screen ---------------------------------------------------------------------------
+
+const PXLW_MSGENTRY CTrainingScreen::pxlwMsgEntry[] = {
+    {kNcClick, 101, 126, PxlwOn(&CTrainingScreen::OnRowClick)},
+    {kNcMouseIn, 101, 126, PxlwOn(&CTrainingScreen::OnRowMouseIn)},
+    {kNcMouseOut, 101, 126, PxlwOn(&CTrainingScreen::OnRowMouseOut)},
+    {kNcClick, 281, 302, PxlwOn(&CTrainingScreen::OnSlotClick)},
+    {kNcClick, kFirstHeaderId, kLastHeaderId, PxlwOn(&CTrainingScreen::OnSortColumn)},
+    {kNcClick, kAutoId, kAutoId, PxlwOn(&CTrainingScreen::OnAuto)},
+    {kNcClick, kTrainersId, kTrainersId, PxlwOn(&CTrainingScreen::OnTrainers)},
+    {kNcClick, kReverseId, kReverseId, PxlwOn(&CTrainingScreen::OnReverse)},
+    PXLW_SCROLL_ENTRIES(kScrollBarId, &CTrainingScreen::OnScroll),
+    {0, 0, 0, nullptr},
+};
+const PXLW_MSGMAP CTrainingScreen::pxlwMsgMap = {&CPlayerListScreen::pxlwMsgMap, CTrainingScreen::pxlwMsgEntry};
+
+CManagerScreen* CreateTrainingScreen() { return NewOrThrow<CTrainingScreen>(); }
+
+CTrainingScreen::~CTrainingScreen()
+{
+    FreeExercisePictures();
+    selection.RemoveAll();
+}
+
+bool CTrainingScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_t)
+{
+    if (!CreateFrame(main, kScreenId, screenTeam) || !screenTeam)
+        return false;
+    SetTitle("TRAINING");
+    helpPage = "ayuda\\entrenamiento.htm";
+    CManagerPlate::Create(managerPlate, this, screenTeam->id);
+    CDateCaption::Create(dateCaption, this);
+    competitionCaption.Create(this, screenTeam->id & 0xFFFF);
+
+    faces[CRowFaces::kUp].Load(ENTRENAMIENTO "linea_up_Off.bmp", ENTRENAMIENTO "linea_up_On.bmp",
+                               ENTRENAMIENTO "linea_up_Alpha.bmp", nullptr);
+    faces[CRowFaces::kCenter].Load(ENTRENAMIENTO "linea_center_Off.bmp", ENTRENAMIENTO "linea_center_On.bmp",
+                                   nullptr, nullptr);
+    faces[CRowFaces::kDown].Load(ENTRENAMIENTO "linea_down_Off.bmp", ENTRENAMIENTO "linea_down_On.bmp",
+                                 ENTRENAMIENTO "linea_down_Alpha.bmp", nullptr);
+
+    const int squad = std::max(screenTeam->squad.count, 0);
+    rowCount = std::min(squad, kMaxRows);
+    AddPlayerList(20, 90, 8, 3, 1);
+    const CPxlSurface& face = faces[CRowFaces::kCenter].on;
+    const int rowW = face.Created() ? face.Width() : 210, rowH = face.Created() ? face.Height() : 17;
+    for (int i = 0; i < rowCount; ++i) {
+        CTrainingPlayerRow& row = rows[i];
+        const int y = 109 + 18 * i;
+        row.Create(this, CRectangulo(20, y, 20 + rowW, y + rowH), "", 0x10000 | 0x80,
+                   kFirstRowId + static_cast<uint32_t>(i), CColor(kNoColour), CColor(kNoColour));
+        row.SetFont("helneb9");
+        faces[CRowFaces::Of(static_cast<uint32_t>(i), static_cast<uint32_t>(rowCount))].Apply(row, false);
+        AddRowButton(&row, 0);
+    }
+    for (int i = 0; i < squad; ++i)
+        if (CPlayer* player = screenTeam->GetPlayer(i))
+            AddPlayer(player, 0);
+    ShowListFromTop(scrollBar, CRectangulo(232, 110, 246, 560), kScrollBarId, GetRowCount(0), kMaxRows);
+
+    CGameDate day = WeekStart();
+    for (int k = 0; k < kDays; ++k) {
+        std::string name = day.GetWeekdayName() ? day.GetWeekdayName() : "";
+        for (char& c : name)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        char text[48];
+        std::snprintf(text, sizeof text, "%s %u", name.c_str(), day.day);
+        dayLabels[k].Create(this, kDayRows[k].label, text, k == 0 ? 0x30820 : 0x20820,
+                            kFirstDayId + static_cast<uint32_t>(k), CColor(kNoColour), CColor(kNoColour));
+        day = day.NextDay();
+    }
+    for (uint32_t s = 0; s < 21; ++s) {
+        const CPunto at(SlotRow(s).firstSlot.x + kSlotStep * static_cast<int>(s % 3), SlotRow(s).firstSlot.y);
+        slots[s].slot = s;
+        slots[s].screen = this;
+        slots[s].Create(this, CRectangulo(at.x, at.y, at.x + kSlotSize, at.y + kSlotSize), "", 0, kFirstSlotId + s,
+                        kWhite, CColor(kNoColour));
+    }
+    LoadExercisePictures();
+    team = screenTeam;
+    selection.RemoveAll();
+    preview = false;
+
+    day = WeekStart();
+    for (int k = 0; k < kDays; ++k, day = day.NextDay()) {
+        if (!gRegistry || !gRegistry->IsTeamBusy(&day, static_cast<uint16_t>(screenTeam->id)))
+            continue;
+        const CRectangulo& label = kDayRows[k].label;
+        CPxlStaticControl& mark = matchDayLabels[k];
+        mark.Create(this, CRectangulo(label.left - 42, label.top - 11, label.left - 42 + 150, label.top + 1),
+                    "MATCH DAY", 0x840, 0, kMatchDayColour, CColor(kNoColour));
+        mark.SetFont("helneb9");
+    }
+
+    LoadPicture(buttonOn, GENERAL "bot_on.bmp");
+    LoadPicture(buttonOff, GENERAL "bot_off.bmp");
+    LoadPicture(button02On, GENERAL "bot02_on.bmp");
+    LoadPicture(button02Off, GENERAL "bot02_off.bmp");
+    LoadMask(buttonOnMask, GENERAL "bot_on_alpha.bmp");
+    LoadMask(buttonOffMask, GENERAL "bot_off_alpha.bmp");
+    LoadMask(button02OnMask, GENERAL "bot02_on_alpha.bmp");
+    LoadMask(button02OffMask, GENERAL "bot02_off_alpha.bmp");
+    const auto textButton = [this](CLabelButton& b, CPunto at, const char* text, uint32_t id, CPxlSurface& on,
+                                   CPxlSurface& onMask, CPxlSurface& off, CPxlSurface& offMask) {
+        const int w = on.Created() ? on.Width() : 86, h = on.Created() ? on.Height() : 34;
+        b.Create(this, CRectangulo(at.x, at.y, at.x + w, at.y + h), text, 0x800, id, kWhite, kBlack);
+        b.SetImage(off, offMask, 0, 0, 0, 0);
+        b.SetImage(on, onMask, 2, 0, 0, 0);
+        b.SetFont("helncb12");
+    };
+    textButton(reverseButton, CPunto(0, 58), "REVERSE", kReverseId, buttonOn, buttonOnMask, buttonOff, buttonOffMask);
+    textButton(autoButton, CPunto(86, 58), "AUTO", kAutoId, buttonOn, buttonOnMask, buttonOff, buttonOffMask);
+    textButton(trainersButton, CPunto(175, 58), "TRAINERS", kTrainersId, button02On, button02OnMask, button02Off,
+               button02OffMask);
+    return true;
+}
+
+CTrainingPlan* CTrainingScreen::Plan() const
+{
+    return team && team->humanClub ? team->humanClub->trainingPlan : nullptr;
+}
+
+CPlayer* CTrainingScreen::ShownPlayer() const
+{
+    return selection.count > 0 ? selection.items[selection.count - 1] : nullptr;
+}
+
+bool CTrainingScreen::IsSelected(const CPlayer* player) const
+{
+    for (int i = 0; i < selection.count; ++i)
+        if (selection.items[i] == player)
+            return true;
+    return false;
+}
+
+void CTrainingScreen::RepaintSlots()
+{
+    for (CTrainingSlotButton& s : slots)
+        if (s.Created())
+            s.Invalidate(true);
+}
+
+void CTrainingScreen::MarkSelectedRows()
+{
+    for (int i = 0; i < rowCount; ++i) {
+        const auto* player = reinterpret_cast<const CPlayer*>(rows[i].Value());
+        const bool on = player && IsSelected(player);
+        if (rows[i].Checked() != on)
+            rows[i].SetCheck(on);
+    }
+}
+
+int CTrainingScreen::OnRowClick(CPxlWindow& control)
+{
+    auto* row = dynamic_cast<CTrainingPlayerRow*>(&control);
+    auto* player = reinterpret_cast<CPlayer*>(control.Value());
+    if (!row || !player)
+        return 1;
+    if (preview) {
+        selection.RemoveAll();
+        preview = false;
+    }
+    if (row->Checked()) {
+        selection.Add(player);
+    } else {
+        int kept = 0;
+        for (int i = 0; i < selection.count; ++i)
+            if (selection.items[i] != player)
+                selection.items[kept++] = selection.items[i];
+        selection.SetSize(kept);
+    }
+    RepaintSlots();
+    return 1;
+}
+
+int CTrainingScreen::OnRowMouseIn(CPxlWindow& control)
+{
+    auto* player = reinterpret_cast<CPlayer*>(control.Value());
+    if (selection.count != 0 || !player)
+        return 1;
+    selection.Add(player);
+    preview = true;
+    RepaintSlots();
+    return 1;
+}
+
+int CTrainingScreen::OnRowMouseOut(CPxlWindow&)
+{
+    if (!preview)
+        return 1;
+    preview = false;
+    selection.RemoveAll();
+    RepaintSlots();
+    return 1;
+}
+
+int CTrainingScreen::OnReverse(CPxlWindow&)
+{
+    selection.RemoveAll();
+    preview = false;
+    for (int i = 0; i < rowCount; ++i) {
+        CTrainingPlayerRow& row = rows[i];
+        auto* player = reinterpret_cast<CPlayer*>(row.Value());
+        if (row.Checked()) {
+            row.SetCheck(false);
+        } else {
+            row.SetCheck(true);
+            if (player)
+                selection.Add(player);
+        }
+    }
+    RepaintSlots();
+    return 1;
+}
+
+int CTrainingScreen::OnSortColumn(CPxlWindow& header)
+{
+    for (int i = 0; i < rowCount; ++i)
+        if (rows[i].Checked())
+            rows[i].SetCheck(false);
+    OnHeaderClick(header);
+    MarkSelectedRows();
+    return 1;
+}
+
+int CTrainingScreen::OnScroll(CPxlWindow& bar)
+{
+    OnListScroll(bar);
+    MarkSelectedRows();
+    return 1;
+}
+
+void CTrainingScreen::StoreExercise(const CLista<CPlayer*>& players, uint32_t slot, uint32_t kind)
+{
+    if (CTrainingPlan* plan = Plan(); plan && players.count > 0)
+        plan->AssignPlayers(players, slot, kind);
+}
+
+int CTrainingScreen::OnSlotClick(CPxlWindow& control)
+{
+    auto* button = dynamic_cast<CTrainingSlotButton*>(&control);
+    if (!button || selection.count == 0 || !team)
+        return 1;
+    const uint32_t slot = button->slot;
+    CLista<CPlayer*> keepers, outfield;
+    for (int i = 0; i < selection.count; ++i)
+        (selection.items[i]->positionGroup == 0 ? keepers : outfield).Add(selection.items[i]);
+    for (const bool goalkeepers : {true, false}) {
+        const CLista<CPlayer*>& players = goalkeepers ? keepers : outfield;
+        if (players.count == 0)
+            continue;
+        CTrainingPlanEditor editor;
+        if (!editor.Create(this, kDialogX, kDialogY, players, slot, goalkeepers ? 1 : 0, team->id))
+            continue;
+        const uint32_t result = editor.RunModal(0);
+        editor.Close();
+        if (result != 0)
+            StoreExercise(players, slot, ExerciseKindOfResult(result, goalkeepers));
+        button->Invalidate(true);
+    }
+    return 1;
+}
+
+int CTrainingScreen::OnAuto(CPxlWindow&)
+{
+    const CTrainingPlan* plan = Plan();
+    if (!plan || !team)
+        return 1;
+    for (const CAutoStep& step : kAutoWeek) {
+        if (!plan->coaches[step.coach])
+            continue;
+        CLista<CPlayer*> players;
+        for (uint8_t group = 0; group < 4; ++group)
+            if (step.groups & (1u << group))
+                for (uint32_t n = 0; CPlayer* p = team->GetPlayerOfGroup(group, n); ++n)
+                    players.Add(p);
+        StoreExercise(players, step.slot, step.kind);
+    }
+    RepaintSlots();
+    return 1;
+}
+
+int CTrainingScreen::OnTrainers(CPxlWindow&)
+{
+    CTrainerPanel panel;
+    if (panel.Create(this, kDialogX, kDialogY, team)) {
+        panel.RunModal(0);
+        panel.Close();
+    }
+    return 1;
+}

@@ -1,0 +1,85 @@
+#pragma once
+#include <cstdint>
+
+#include "manager/app/CompetitionWidgets.h"
+#include "manager/app/GameButtons.h"
+#include "manager/app/ListRowButton.h"
+#include "manager/app/NamePlates.h"
+#include "manager/app/PlayerListScreen.h"
+#include "manager/app/PlayerRowButton.h"
+#include "manager/screens/team/RowFaces.h"
+#include "pxlkit/graphics2d/Surface.h"
+#include "pxlkit/gui/Control.h"
+
+class CPlayer;
+class CTeam;
+
+// A row of the market: foot, number, flag, name, a coin while offers are
+// pending, average, morale, role, group, fee, wage and contract years.
+class CMarketRowButton : public CPlayerRowButton {
+public:
+    void PaintWindow(CPxlDrawContext& ctx) override;
+
+    CPxlSurface* coin = nullptr;
+    CPxlSurface* coinMask = nullptr;
+};
+
+// Under the rows: the hovered player's club badge, full name and club.
+class CMarketPlayerStrip : public CPxlWindow {
+public:
+    void PaintWindow(CPxlDrawContext& ctx) override;
+
+    CPlayer* player = nullptr;
+};
+
+// The contract years a row shows, "-" for a contract beyond 14 years, and the
+// colour of the years left (red below 2, else blue).
+struct MarketYears {
+    char years[8];
+    char left[8];
+    CColor leftColour;
+};
+MarketYears FormatMarketYears(const CPlayer& player);
+
+// Screen 926, "TRANSFER MARKET": the players clubs offer for transfer or on
+// loan; another club's player opens his card for an offer.
+class CTransferMarketScreen : public CPlayerListScreen {
+    PXLW_DECLARE_MSGMAP();
+
+public:
+    static constexpr uint32_t kScreenId = 926;
+    static constexpr int kRows = 22;
+    static constexpr uint32_t kFirstRowId = 100;
+    static constexpr uint32_t kFirstFilterItem = 250;
+    static constexpr uint32_t kScrollId = 1550;
+
+    bool Setup(CManagerMainWindow* main, CTeam* team, uint32_t param) override;
+    void SetView(uint32_t view);
+    void ShowTransferList() { ShowMarketList(0); }
+    void ShowLoanList() { ShowMarketList(1); }
+
+    int OnRowClick(CPxlWindow& row);
+    int OnRowMouseIn(CPxlWindow& row);
+    int OnRowMouseOut(CPxlWindow& row);
+    int OnFilterItem(CPxlWindow& item);
+
+    CCompetitionCaption competitionCaption;
+    CStaticText dateCaption;
+    CImageWindow managerPlate;
+    CMarketPlayerStrip strip;
+    CListRowButton filterButton;
+    CPxlStaticControl filterCaption, viewCaption;
+    CScrollBar scrollBar;
+    CListLegend legend;
+    CMarketRowButton rows[kRows];
+    CPxlSurface coin, coinMask;
+    CPxlSurface barOff, barOn, barMask, viewBar, viewBarMask, filterBar, filterBarMask;
+    CRowFaces faces[3]; // up, center, down
+
+private:
+    void ShowMarketList(uint32_t view);
+    void CreateRows();
+    void CreateFilter();
+};
+
+CManagerScreen* CreateTransferMarketScreen();

@@ -1,0 +1,157 @@
+#pragma once
+// The pictures of the staff and market screens: the staff photos (a base
+// photo and one figure per department, each with its mask), the sign and
+// sack dialogs' backgrounds and job buttons, the market's rows and caption,
+// and the three screens' help pages.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "tools/world/FramePictures.h"
+#include "tools/world/PlayerCardPictures.h"
+#include "tools/world/StaffPictures.h"
+
+namespace world::staffscreen {
+
+inline constexpr int kPhotoW = 82, kPhotoH = 59;
+inline constexpr int kFigureW = 54, kFigureH = 45;
+inline constexpr int kDialogW = 501, kDialogH = 292;
+inline constexpr int kMarketRowW = 404, kMarketRowH = 17;
+
+using frame::Mix;
+using frame::Picture;
+
+// A framed photo card: a light frame around a soft blue backdrop.
+inline Picture PhotoCard()
+{
+    Picture p(kPhotoW, kPhotoH, 0);
+    for (int y = 0; y < kPhotoH; ++y)
+        for (int x = 0; x < kPhotoW; ++x) {
+            const bool frame = x < 3 || y < 3 || x >= kPhotoW - 3 || y >= kPhotoH - 3;
+            p.At(x, y) = frame ? Mix(0xE8ECF4, 0x9AA8C0, y, kPhotoH) : Mix(0x5A7CA8, 0x1E3454, y, kPhotoH);
+        }
+    return p;
+}
+
+// A department's figure: head and shoulders in the department's shirt.
+inline Picture Figure(uint32_t shirt)
+{
+    Picture p(kFigureW, kFigureH, 0);
+    for (int y = 0; y < kFigureH; ++y)
+        for (int x = 0; x < kFigureW; ++x) {
+            const int dx = x - kFigureW / 2;
+            const bool head = dx * dx + (y - 13) * (y - 13) <= 100;
+            const bool hair = head && y < 8;
+            if (hair)
+                p.At(x, y) = 0x4A3020;
+            else if (head)
+                p.At(x, y) = 0xE8B890;
+            else if (y >= 25)
+                p.At(x, y) = Mix(shirt, 0x101010, y - 25, 40);
+        }
+    return p;
+}
+
+inline int FigureMask(int x, int y)
+{
+    const int dx = x - kFigureW / 2;
+    if (dx * dx + (y - 13) * (y - 13) <= 100)
+        return 255;
+    return y >= 25 && std::abs(dx) <= 24 - std::max(0, 29 - y) * 2 ? 255 : 0;
+}
+
+// A dialog's backdrop: a dark panel with a lighter band at the top and a
+// framed box for the holder.
+inline Picture DialogBackground(uint32_t top, uint32_t bottom)
+{
+    Picture p(kDialogW, kDialogH, 0);
+    for (int y = 0; y < kDialogH; ++y)
+        for (int x = 0; x < kDialogW; ++x) {
+            const bool edge = x < 2 || y < 2 || x >= kDialogW - 2 || y >= kDialogH - 2;
+            p.At(x, y) = edge ? 0xC8D8E8 : Mix(top, bottom, y, kDialogH);
+        }
+    return p;
+}
+
+// A round radio face.
+inline Picture RadioFace(bool on)
+{
+    Picture p(15, 15, 0x20344C);
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 15; ++x) {
+            const int d2 = (2 * x - 14) * (2 * x - 14) + (2 * y - 14) * (2 * y - 14);
+            if (d2 <= 13 * 13)
+                p.At(x, y) = d2 <= 6 * 6 && on ? 0xF0C040 : 0xDCE6F0;
+        }
+    return p;
+}
+
+inline const char* const kHelpPages[][2] = {
+    {"ayuda\\empleados.htm",
+     "<html><head><title>CLUB PERSONNEL</title></head><body>\n<h1>CLUB PERSONNEL</h1>\n"
+     "<p>The eleven staff posts of the club with each member's level, name and yearly wage.</p>\n"
+     "<p>SIGN hires a member from this week's job market; signing for a filled post sacks the holder, who is "
+     "paid for the rest of the season. SACK marks members and sacks them on OK.</p>\n</body></html>\n"},
+    {"ayuda\\ver_rival.htm",
+     "<html><head><title>OPPONENT</title></head><body>\n<h1>OPPONENT</h1>\n"
+     "<p>Today's opponent as far as your chief scout can tell: his rating and starters, from level 5 the "
+     "formation, from level 9 each player's card. Without a chief scout, SIGN hires one.</p>\n</body></html>\n"},
+    {"ayuda\\jugador_a_la_venta.htm",
+     "<html><head><title>TRANSFER MARKET</title></head><body>\n<h1>TRANSFER MARKET</h1>\n"
+     "<p>The players clubs offer for transfer or on loan; FILTER switches the list. Click a player to open his "
+     "card and make an offer.</p>\n</body></html>\n"},
+};
+
+inline bool WriteStaffScreenPictures()
+{
+    using frame::WriteBmp;
+    using frame::WriteMask;
+    bool ok = true;
+    for (const char* folder : {"Graficos", "Graficos\\Empleados", "Graficos\\botones", "Graficos\\botones\\Otros",
+                               "Graficos\\Fichar", "ayuda"})
+        ok = staff::MakeFolder(folder) && ok;
+
+    ok = WriteBmp("Graficos\\Empleados\\foto_asistente.bmp", PhotoCard()) && ok;
+    ok = WriteMask("Graficos\\Empleados\\foto_asistente_alpha.bmp", kPhotoW, kPhotoH,
+                   [](int x, int y) { return (x < 2 || x >= kPhotoW - 2) && (y < 2 || y >= kPhotoH - 2) ? 0 : 255; }) &&
+         ok;
+    // One figure per department folder, in a shirt of its own.
+    constexpr uint32_t kFolders[] = {0, 1, 2, 4, 5, 6, 7, 9};
+    for (uint32_t folder : kFolders) {
+        const std::string at = "Graficos\\Empleados\\" + std::to_string(folder);
+        ok = staff::MakeFolder(at.c_str()) && ok;
+        ok = WriteBmp(at + "\\foto_normal.bmp", Figure(staff::kShirts[folder % staff::kTypes])) && ok;
+        ok = WriteMask(at + "\\foto_normal_alpha.bmp", kFigureW, kFigureH, FigureMask) && ok;
+    }
+    ok = frame::WriteJpeg("Graficos\\Empleados\\fondo_contratar.jpg", DialogBackground(0x3C6E9C, 0x0C1E38)) && ok;
+    ok = frame::WriteJpeg("Graficos\\Empleados\\fondo_despedir.jpg", DialogBackground(0x8C4A3C, 0x2C0E0C)) && ok;
+    ok = WriteBmp("Graficos\\botones\\Otros\\bot_ro_on.bmp", RadioFace(true)) && ok;
+    ok = WriteBmp("Graficos\\botones\\Otros\\bot_ro_off.bmp", RadioFace(false)) && ok;
+
+    // The market: the view caption and the rows, light lines pale gold when chosen.
+    ok = WriteBmp("Graficos\\Fichar\\barra_arriba08.bmp", card::Bar(card::kMenuBarWidth * 2, card::kMenuHeight,
+                                                                      0x2C5C96, 0x0E2246)) &&
+         ok;
+    ok = WriteMask("Graficos\\Fichar\\barra_arriba08_alpha.bmp", card::kMenuBarWidth * 2, card::kMenuHeight,
+                   [](int x, int y) { return card::RoundedEnds(x, y, card::kMenuBarWidth * 2, card::kMenuHeight); }) &&
+         ok;
+    for (const char* shape : {"up", "center", "down"}) {
+        const std::string stem = std::string("Graficos\\Fichar\\linea06_") + shape;
+        ok = WriteBmp(stem + "_On.bmp", card::Bar(kMarketRowW, kMarketRowH, 0xFFF4C8, 0xE8C878)) && ok;
+        ok = WriteBmp(stem + "_Off.bmp", card::Bar(kMarketRowW, kMarketRowH, 0xF2F4F8, 0xC8D2DE)) && ok;
+    }
+    for (const bool up : {true, false})
+        ok = WriteMask(std::string("Graficos\\Fichar\\linea06_") + (up ? "up" : "down") + "_Alpha.bmp", kMarketRowW,
+                       kMarketRowH,
+                       [up](int x, int y) {
+                           const int edge = up ? y : kMarketRowH - 1 - y;
+                           const bool corner = edge < 3 && (x < 3 - edge || x >= kMarketRowW - 3 + edge);
+                           return corner ? 0 : 255;
+                       }) &&
+             ok;
+    for (const auto& page : kHelpPages)
+        ok = frame::Write(page[0], pic::Bytes(page[1], page[1] + std::char_traits<char>::length(page[1]))) && ok;
+    return ok;
+}
+
+} // namespace world::staffscreen
