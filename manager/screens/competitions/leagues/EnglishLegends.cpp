@@ -6,6 +6,7 @@
 #include "manager/competitions/england_italy/PremierLeague.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/core/NewOrThrow.h"
 
 namespace {
 
@@ -29,9 +30,7 @@ CTableLegendWindow* CreateEnglishLegend(CCompetition& competition, uint32_t)
     case 1006: kind = CEnglishLegend::EKind::Third; break;
     default: return nullptr;
     }
-    auto* legend = new (std::nothrow) CEnglishLegend(kind);
-    if (!legend)
-        throw CPxlException("", -65534);
+    auto* legend = NewOrThrow<CEnglishLegend>(kind);
     return legend;
 }
 

@@ -6,6 +6,7 @@
 #include "manager/competitions/england_italy/EnglishLeagueBase.h"
 #include "manager/competitions/england_italy/PremierLeague.h"
 #include "pxlkit/core/PxlException.h"
+#include "pxlkit/core/NewOrThrow.h"
 
 namespace {
 
@@ -47,9 +48,7 @@ CLeagueTablesScreen* CreateEnglishTables(CCompetition& competition, uint32_t)
     for (const CEnglishTableRules* r :
          {&kPremierTables, &kFirstDivisionTables, &kSecondDivisionTables, &kThirdDivisionTables})
         if (r->competition == competition.GetId() && dynamic_cast<CEnglishLeagueBase*>(&competition)) {
-            auto* tables = new (std::nothrow) CDayTablesScreen(*r);
-            if (!tables)
-                throw CPxlException("", -65534);
+            auto* tables = NewOrThrow<CDayTablesScreen>(*r);
             return tables;
         }
     return nullptr;

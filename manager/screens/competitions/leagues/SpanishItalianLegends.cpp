@@ -11,6 +11,7 @@
 #include "manager/competitions/spain_france_germany/spain/SegundaDivisionB.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/core/NewOrThrow.h"
 
 namespace {
 
@@ -116,9 +117,7 @@ CTableLegendWindow* CreateSpanishItalianLegend(CCompetition& competition, uint32
         return nullptr;
     for (const LegendKind& k : kLegendKinds)
         if (k.competition == competition.GetId()) {
-            auto* legend = new (std::nothrow) CSpanishItalianLegend(k.kind, bound, group);
-            if (!legend)
-                throw CPxlException("", -65534);
+            auto* legend = NewOrThrow<CSpanishItalianLegend>(k.kind, bound, group);
             return legend;
         }
     return nullptr;

@@ -10,6 +10,7 @@
 #include "manager/competitions/spain_france_germany/spain/SegundaDivisionB.h"
 #include "manager/database/GameDate.h"
 #include "pxlkit/core/PxlException.h"
+#include "pxlkit/core/NewOrThrow.h"
 
 namespace {
 
@@ -71,9 +72,7 @@ bool HeadToHeadOrder(CRoundRobinLeague& league, const std::vector<CMatchRecord*>
 {
     if (league.teams.count < 1 || league.keys.count != league.teams.count || matches.size() > 0xFFFF)
         return false;
-    table = new (std::nothrow) CHeadToHeadStandings(uint16_t(league.teams.count), uint16_t(matches.size()));
-    if (!table)
-        throw CPxlException("", -65534);
+    table = NewOrThrow<CHeadToHeadStandings>(uint16_t(league.teams.count), uint16_t(matches.size()));
     table->Fill(league.teams.items, league.keys.items, matches.data());
     order = league.teams;
     table->Sort(order.items);
@@ -106,9 +105,7 @@ CLeagueTablesScreen* CreateSpanishItalianTables(CCompetition& competition, uint3
             continue;
         // The groups' objects stay with the group league that made them.
         const bool group = r == &kSegundaBTables || r == &kSerieC1Tables;
-        auto* tables = new (std::nothrow) CSpanishItalianTables(*r, group ? league : nullptr);
-        if (!tables)
-            throw CPxlException("", -65534);
+        auto* tables = NewOrThrow<CSpanishItalianTables>(*r, group ? league : nullptr);
         if (auto* segundaB = dynamic_cast<CSegundaBGroup*>(league)) {
             tables->groups = &segundaB->Owner();
             tables->SelectGroup(static_cast<uint16_t>(segundaB->Index()));
@@ -312,10 +309,7 @@ void CSpanishItalianTables::FillTableAt(uint32_t round)
         if (counted.empty() || counted.size() > 0xFFFF || league->teams.count < 1 ||
             league->keys.count != league->teams.count)
             return;
-        auto* italian =
-            new (std::nothrow) CFullCriteriaStandings(uint16_t(league->teams.count), uint16_t(counted.size()));
-        if (!italian)
-            throw CPxlException("", -65534);
+        auto* italian = NewOrThrow<CFullCriteriaStandings>(uint16_t(league->teams.count), uint16_t(counted.size()));
         table.reset(italian);
         italian->Fill(league->teams.items, league->keys.items, counted.data());
         order = league->teams;
