@@ -62,14 +62,15 @@ inline Pixels RoundedAlpha(int w, int h)
     return px;
 }
 
-// A mark plate: a coloured gem at the left over a dark ribbon.
+// A mark plate: a coloured gem at the right over a dark ribbon.
 inline Pixels MarkPlate(uint32_t gem)
 {
     constexpr int w = 81, h = 18;
     Pixels px = Plate(w, h, 0x1C3A5C, 0x08182C);
+    // The gem at the right end: the caption is written from the left edge.
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < 16; ++x)
-            if (std::hypot(x - 8.0, y - 8.5) <= 6.0)
+        for (int x = w - 16; x < w; ++x)
+            if (std::hypot(x - (w - 9.0), y - 8.5) <= 5.5)
                 px[static_cast<size_t>(y) * w + x] = comps::Mix(comps::Mix(gem, 0xFFFFFF, 0.4), gem, y / 17.0);
     return px;
 }
