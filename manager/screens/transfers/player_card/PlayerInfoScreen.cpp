@@ -138,6 +138,16 @@ void CGroupMenuButton::PaintWindow(CPxlDrawContext& ctx)
 // ---- CPlayerInfoScreen --------------------------------------------------------------------
 
 const PXLW_MSGENTRY CPlayerInfoScreen::pxlwMsgEntry[] = {
+    // The staff pages and their controls.
+    {kNcClick, kItemTraining, kItemTraining, PxlwOn(&CPlayerInfoScreen::OpenTrainingPage)},
+    {kNcClick, kItemPhysio, kItemPhysio, PxlwOn(&CPlayerInfoScreen::OpenPhysioPage)},
+    {kNcClick, kItemTactics, kItemTactics, PxlwOn(&CPlayerInfoScreen::OpenTacticsPage)},
+    {kNcClick, kItemPersonalInfo, kItemPersonalInfo, PxlwOn(&CPlayerInfoScreen::OpenPersonalInfoPage)},
+    {kNcClick, 111, 117, PxlwOn(&CPlayerInfoScreen::OnTrainingDay)},
+    {kNcClick, 101, 103, PxlwOn(&CPlayerInfoScreen::OnTrainingSlot)},
+    {kNcClick, 110, 110, PxlwOn(&CPlayerInfoScreen::OnTrainingCoaches)},
+    {kNcClick, 141, 144, PxlwOn(&CPlayerInfoScreen::OnInsuranceGroup)},
+    {kNcClick, 1451, 1451, PxlwOn(&CPlayerInfoScreen::OnTreatInjury)},
     {kNcClick, kItemTraining, kItemTraining, PxlwOn(&CPlayerInfoScreen::OnOpenPage)},
     {kNcClick, kItemPhysio, kItemPhysio, PxlwOn(&CPlayerInfoScreen::OnOpenPage)},
     {kNcClick, kItemPromote, kItemPromote, PxlwOn(&CPlayerInfoScreen::OnPromote)},
@@ -261,6 +271,21 @@ void CPlayerInfoScreen::OpenFirstPage()
         OpenContractPage(marketMenu);
         return;
     }
+    // The staff pages: physiotherapist (2), training (3), and tactics for
+    // any page not named below.
+    const uint32_t tab = gPlayerInfoHandOver.page;
+    if (tab == 2) {
+        OpenPhysioPage(trainerMenu);
+        return;
+    }
+    if (tab == 3) {
+        OpenTrainingPage(trainerMenu);
+        return;
+    }
+    if (!(tab == 4 && player->HasMatchStats()) && tab != 6) {
+        OpenTacticsPage(trainerMenu);
+        return;
+    }
     CGroupMenuButton& sender = gPlayerInfoHandOver.page == 4 && player->HasMatchStats() ? followUpMenu
                                : gPlayerInfoHandOver.page == 6                            ? marketMenu
                                                                                           : trainerMenu;
@@ -271,6 +296,10 @@ void CPlayerInfoScreen::ClosePages()
 {
     // The training, physiotherapist, tactics, personal info, player offers
     // and history pages come with their own screens' work.
+    for (CPxlWindow* page : {static_cast<CPxlWindow*>(&trainingPage), static_cast<CPxlWindow*>(&tacticsPage),
+                             static_cast<CPxlWindow*>(&physioPage), static_cast<CPxlWindow*>(&personalInfoPage)})
+        if (page->Created())
+            page->Close();
     for (CPxlWindow* page : {static_cast<CPxlWindow*>(&renewalPage), static_cast<CPxlWindow*>(&offerPage),
                              static_cast<CPxlWindow*>(&pageCaption)})
         if (page->Created())

@@ -7,7 +7,11 @@
 #include "manager/app/NamePlates.h"
 #include "manager/app/PopupButtons.h"
 #include "manager/screens/transfers/offers/ContractPages.h"
+#include "manager/screens/transfers/player_card/PersonalInfoPage.h"
+#include "manager/screens/transfers/player_card/PhysioInsurancePage.h"
 #include "manager/screens/transfers/player_card/PlayerPanels.h"
+#include "manager/screens/transfers/player_card/PlayerTrainingPage.h"
+#include "manager/screens/transfers/player_card/TacticsStatsPage.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"
 
@@ -41,6 +45,7 @@ enum : uint32_t {
     kItemLoanable = 1307,
     kItemNationalise = 1308,
     kItemHistory = 1309,
+    kItemPersonalInfo = 1310, // no menu offers it
 };
 
 // One item of a menu as the card decides it.
@@ -99,6 +104,16 @@ public:
     int OnBonusBox(CPxlWindow& sender);
     int OnExchangePlayer1(CPxlWindow& sender);
     int OnExchangePlayer2(CPxlWindow& sender);
+    // The staff pages (manager/screens/transfers/player_card/StaffPageActions.cpp).
+    int OpenTrainingPage(CPxlWindow& sender);
+    int OpenPhysioPage(CPxlWindow& sender);
+    int OpenTacticsPage(CPxlWindow& sender);
+    int OpenPersonalInfoPage(CPxlWindow& sender);
+    int OnTrainingDay(CPxlWindow& sender);
+    int OnTrainingSlot(CPxlWindow& sender);
+    int OnTrainingCoaches(CPxlWindow& sender);
+    int OnInsuranceGroup(CPxlWindow& sender);
+    int OnTreatInjury(CPxlWindow& sender);
 
     CPlayer* player = nullptr;
     bool youthPlayer = false;
@@ -113,6 +128,10 @@ public:
     CPxlStaticControl pageCaption;
     CContractPage renewalPage;
     CTransferOfferPage offerPage;
+    CPlayerTrainingPage trainingPage;
+    CTacticsStatsPage tacticsPage;
+    CPhysioInsurancePage physioPage;
+    CPersonalInfoHolder personalInfoPage;
 
 private:
     void BuildMenus();
