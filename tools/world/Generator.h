@@ -58,6 +58,7 @@
 #include "tools/world/TeamScreenPictures.h"
 #include "tools/world/Templates.h"
 #include "tools/world/TrainingPictures.h"
+#include "tools/world/CardStaffPictures.h"
 #include "tools/world/Weather3D.h"
 #include "tools/world/WidgetPictures.h"
 
@@ -169,6 +170,7 @@ public:
         ok = club::WriteClubPictures() && ok;
         ok = WriteLeagueTablePictures() && ok;
         ok = WriteTrainingPictures() && ok;
+        ok = WriteCardStaffPictures() && ok;
         ok = WriteFixturesPictures() && ok;
         ok = WriteDrawPictures() && ok;
         // Every text painted came from the list of the game's own texts.
