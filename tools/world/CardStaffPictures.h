@@ -37,10 +37,17 @@ inline void Plate(Picture& p, int left, int top, int right, int bottom)
     art::Bevel(p, {left, top, right, bottom}, 1, 40);
 }
 
-// The day line: a dark bar (lit: gold) with a rounded right end.
+// The day line: a dark head behind the day's white initial, then a light
+// bar for the black rest of its name (lit: gold).
 inline Picture DayLine(bool lit)
 {
-    return card::Bar(kDayLineWidth, kDayLineHeight, lit ? 0xF0C040 : 0x4A5868, lit ? 0xA07010 : 0x1C2430);
+    constexpr int kHead = 54;
+    Picture p = card::Bar(kDayLineWidth, kDayLineHeight, lit ? 0xFFF4C8 : 0xE8EEF4, lit ? 0xE8C060 : 0xB8C4D0);
+    Picture head = card::Bar(kHead, kDayLineHeight, lit ? 0xD89818 : 0x2A4A78, lit ? 0x905010 : 0x0C1C3A);
+    for (int y = 0; y < kDayLineHeight; ++y)
+        for (int x = 0; x < kHead; ++x)
+            p.At(x, y) = head.At(x, y);
+    return p;
 }
 
 // Three rings of a training session's place, one behind each session.

@@ -938,6 +938,52 @@ TEST_F(HeadlessRun, WithoutADisplayTheProgramEndsWithTheGraphicsMessage)
     EXPECT_NE(Read("stderr.txt").find("Application cannot start."), std::string::npos) << Read("stderr.txt");
 }
 
+// At the first turn, a match day: the card of an own player (on its TACTICS
+// page), TRAINER's TRAINING, then PHYSIO/INSUR, where "Group 3", "Group 2"
+// and "Group 3" again show each group, the first one again at the end.
+TEST_F(HeadlessRun, TheCardsTrainerMenuOpensTheTrainingAndPhysiotherapistPages)
+{
+    ForgetOptions();
+    const RunResult r = Run(std::string(kToTheFirstPlayersCard) + R"(click 80 565
+wait 300
+click 80 533
+wait 800
+click 80 565
+wait 300
+click 80 549
+wait 800
+click 539 403
+wait 300
+click 425 403
+wait 300
+click 539 403
+wait 300
+click 717 579
+wait 800
+click 619 563
+wait 300
+key y
+wait 300
+click 570 590
+)");
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    auto card = std::find(r.log.begin(), r.log.end(), "screen 955");
+    ASSERT_NE(card, r.log.end());
+    auto next = std::find_if(card + 1, r.log.end(), [](const std::string& l) { return l.rfind("screen ", 0) == 0; });
+    std::vector<std::string> page;
+    for (auto it = card; it != next; ++it)
+        if (it->rfind("present 6 352 640 550 ", 0) == 0)
+            page.push_back(*it);
+    ASSERT_GE(page.size(), 3u);
+    const size_t n = page.size();
+    EXPECT_NE(page[n - 3], page[n - 2]);
+    EXPECT_EQ(page[n - 3], page[n - 1]);
+    // No text of the pages' band (from y 336 down) is cut.
+    for (const std::string& cut : Starting(std::vector<std::string>(card, next), "cut "))
+        EXPECT_LT(std::stoi(Words(cut)[1]), 336) << cut;
+}
+
 } // namespace
 
 // A new game at the first Second Division club: the League Trophy's and the

@@ -207,7 +207,10 @@ void CPhysioInsurancePage::PaintWindow(CPxlDrawContext& ctx)
         for (int line = 0; line < 3 * (g + 1); ++line)
             Write(ctx, kCoverLines[line], Box(kCoverLefts[g], kCoverTops[line], kCoverWidth, 13));
 
+    // The headings in a smaller face than the rows: "INSURANCE" must fit its
+    // 54 pixels.
     align(false);
+    ctx.SetFont("helncb10");
     ctx.SetColorFG(kWhite);
     for (const CHeading& h : kHeadings)
         Write(ctx, h.text, CRectangulo(h.left, 2, h.right, 17));
@@ -216,9 +219,15 @@ void CPhysioInsurancePage::PaintWindow(CPxlDrawContext& ctx)
     if (doctor) {
         BlendPicture(ctx, doctorPhoto, doctorPhotoMask, 16, 65);
         align(true);
+        ctx.SetFont("helncb12");
         Write(ctx, doctor->name ? doctor->name : "", CRectangulo(14, 110, 80, 122));
         Write(ctx, "PHYSIO.", CRectangulo(14, 123, 98, 135));
-        DrawLevelBar(ctx, CPunto(14, 138), *doctor);
+        // White stars: the panel is dark.
+        CPxlSurface& star = gSmallWhiteStars.full;
+        const CPunto step(star.Width(), 0);
+        DrawValueBar(ctx, CRectangulo(14, 138, 14 + star.Width(), 138 + star.Height()), &step, star,
+                     gSmallWhiteStars.fullMask, gSmallWhiteStars.half, gSmallWhiteStars.halfMask, nullptr,
+                     LevelBarValue(*doctor));
         std::snprintf(text, sizeof text, "%u %s", doctor->GetEffect(), "PLAYERS");
         Write(ctx, text, CRectangulo(14, 148, 100, 162));
     }
@@ -228,6 +237,7 @@ void CPhysioInsurancePage::PaintWindow(CPxlDrawContext& ctx)
         return;
     }
     const CPlayer& p = *player;
+    ctx.SetFont("helncb12");
     ctx.SetColorFG(kBlack);
     align(true);
     Write(ctx, p.firstName ? p.firstName : "", Box(52, 20, 92, 16));
