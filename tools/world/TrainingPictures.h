@@ -75,12 +75,35 @@ inline void DrawDrill(Pixels& px, int pw, int ph, int left, int top, int size, i
         Put(px, pw, ph, fx + (left + size / 2 - fx) * t / 20, fy + (top + size / 2 - fy) * t / 20, 0xFFEB3B);
 }
 
+// The exercise of each kind, as the pictures name it (the editor's
+// captions, shortened to fit a session's picture).
+inline constexpr const char* kExerciseLabels[29] = {
+    "REST",     "PASSING",  "CONTROL",  "TACKLING", "CROSSING", "SPRINTS",  "SHUTTLE",  "SLALOM",
+    "SHOTS",    "ONE-TWOS", "FREE-KICK", "PENALTY", "MATCH",    "STRENGTH", "FLEXIBLE", "RELAX",
+    "1 ON 1",   "JUMPING",  "SPRINTS",  "SHUTTLE",  "SHOTS",    "ONE-TWOS", "FREE-KICK", "PENALTY",
+    "MATCH",    "STRENGTH", "FLEXIBLE", "RELAX",    "REST",
+};
+
+// The kind's name in white on a dark band along the picture's foot.
+inline void LabelExercise(Pixels& px, int size, int kind)
+{
+    constexpr int kBand = 12;
+    frame::Picture label(size, kBand, 0);
+    frame::Label(label, kExerciseLabels[kind], 0xFFFFFF, 10);
+    for (int y = 0; y < kBand; ++y)
+        for (int x = 2; x < size - 2; ++x) {
+            uint32_t& c = px[static_cast<size_t>((size - kBand - 2 + y) * size + x)];
+            c = label.At(x, y) ? 0xFFFFFFu : team::Mix(c, 0x000000, 2, 3);
+        }
+}
+
 inline bool WriteExercises(const std::string& folder)
 {
     bool ok = true;
     for (int kind = 0; kind < 29; ++kind) {
         Pixels px(static_cast<size_t>(kExercise * kExercise));
         DrawDrill(px, kExercise, kExercise, 0, 0, kExercise, kind);
+        LabelExercise(px, kExercise, kind);
         char name[16];
         std::snprintf(name, sizeof name, kind < 16 ? "jc_%02d.bmp" : "ep_%02d.bmp", kind < 16 ? kind : kind - 16);
         ok = team::Write(folder + name, pic::Bmp(kExercise, kExercise, 24, px)) && ok;
