@@ -66,6 +66,25 @@ InjuryBody InjuryBodyOf(uint8_t type)
     }
 }
 
+void LoadTreatmentMarks(CPxlSurface& on, CPxlSurface& off, CPxlSurface& waiting, CPxlSurface& mask)
+{
+    LoadPicture(on, LESIONADOS "h_on.bmp");
+    LoadPicture(off, LESIONADOS "h_off.bmp");
+    LoadPicture(waiting, LESIONADOS "h_vel.bmp");
+    LoadMask(mask, LESIONADOS "h_alpha.bmp");
+}
+
+void LoadInsuranceIcons(CPxlSurface (&icons)[3], CPxlSurface (&masks)[3])
+{
+    for (int g = 0; g < 3; ++g) {
+        char name[48];
+        std::snprintf(name, sizeof name, "Graficos\\ico_segu_%d.bmp", g + 1);
+        LoadPicture(icons[g], name);
+        std::snprintf(name, sizeof name, "Graficos\\ico_segu_%d_alpha.bmp", g + 1);
+        LoadMask(masks[g], name);
+    }
+}
+
 uint32_t InjuryAmountToPay(const CInjury& injury, uint8_t insuranceGroup)
 {
     const uint32_t cost = injury.GetCost();
@@ -190,23 +209,14 @@ bool CInjuriesScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_
     LoadPicture(physio.photo, "Graficos\\Empleados\\1\\foto_normal.bmp");
     LoadMask(physio.photoMask, "Graficos\\Empleados\\1\\foto_normal_alpha.bmp");
 
-    LoadPicture(treatOn, LESIONADOS "h_on.bmp");
-    LoadPicture(treatOff, LESIONADOS "h_off.bmp");
-    LoadPicture(treatWaiting, LESIONADOS "h_vel.bmp");
-    LoadMask(treatMask, LESIONADOS "h_alpha.bmp");
+    LoadTreatmentMarks(treatOn, treatOff, treatWaiting, treatMask);
     LoadPicture(healthy, LESIONADOS "jug_lesio_off.bmp");
     LoadMask(healthyMask, LESIONADOS "jug_lesio_alpha.bmp");
     LoadPicture(head, LESIONADOS "jug_lesio_cabe.bmp");
     LoadPicture(trunk, LESIONADOS "jug_lesio_esto.bmp");
     LoadPicture(leg, LESIONADOS "jug_lesio_pier.bmp");
     LoadMask(injuredMask, LESIONADOS "jug_lesio_gen_alpha.bmp");
-    for (int g = 0; g < 3; ++g) {
-        char name[48];
-        std::snprintf(name, sizeof name, "Graficos\\ico_segu_%d.bmp", g + 1);
-        LoadPicture(insurance[g], name);
-        std::snprintf(name, sizeof name, "Graficos\\ico_segu_%d_alpha.bmp", g + 1);
-        LoadMask(insuranceMasks[g], name);
-    }
+    LoadInsuranceIcons(insurance, insuranceMasks);
 
     AddPlayerList(5, 66, 5, 3, 1);
     LoadPicture(lineCenter, LESIONADOS "linea_center.bmp");

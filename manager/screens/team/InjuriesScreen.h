@@ -17,6 +17,10 @@ struct CInjury;
 // The body picture an injury type shows.
 enum class InjuryBody { Head, Trunk, Leg };
 InjuryBody InjuryBodyOf(uint8_t type);
+// The treatment marks (lit, under treatment, waiting) with their one mask,
+// and the insurance icons of groups 1-3 with their masks.
+void LoadTreatmentMarks(CPxlSurface& on, CPxlSurface& off, CPxlSurface& waiting, CPxlSurface& mask);
+void LoadInsuranceIcons(CPxlSurface (&icons)[3], CPxlSurface (&masks)[3]);
 // What the player pays of the injury's cost after his insurance's share.
 uint32_t InjuryAmountToPay(const CInjury& injury, uint8_t insuranceGroup);
 // That amount as money, or "Costless" when nothing is left to pay.

@@ -259,6 +259,15 @@ void CTrainerRow::PaintWindow(CPxlDrawContext& ctx)
         DrawLevelBar(ctx, CPunto(172, 42), *holder);
 }
 
+void ShowTrainerPanel(CPxlWindow* parent, int32_t x, int32_t y, CTeam* team)
+{
+    CTrainerPanel panel;
+    if (panel.Create(parent, x, y, team)) {
+        panel.RunModal(0);
+        panel.Close();
+    }
+}
+
 const PXLW_MSGENTRY CTrainerPanel::pxlwMsgEntry[] = {
     {kNcClick, kCancelId, kCancelId, PxlwOn(&CTrainerPanel::OnCancel)},
     {0, 0, 0, nullptr},

@@ -91,6 +91,10 @@ uint32_t LevelBarValue(const CEmployee& employee);
 // His level bar from the point, in the shared small stars.
 void DrawLevelBar(CPxlDrawContext& ctx, CPunto at, const CEmployee& employee);
 
+// The trainers panel of the team at (x, y), run modally over the parent,
+// then closed.
+void ShowTrainerPanel(CPxlWindow* parent, int32_t x, int32_t y, CTeam* team);
+
 // One post of the trainers panel: the holder's name, the post's title and,
 // when filled, his level bar.
 class CTrainerRow : public CPxlControl {

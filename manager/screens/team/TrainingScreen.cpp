@@ -169,15 +169,22 @@ void CTrainingDayLabel::PaintWindow(CPxlDrawContext& ctx)
     const char* text = GetText();
     if (!text || !*text)
         return;
+    ctx.SetFont("helneb9");
+    PaintDayName(ctx, text, CliRect());
+}
+
+void PaintDayName(CPxlDrawContext& ctx, const char* name, const CRectangulo& box)
+{
+    if (!name || !*name)
+        return;
     const uint32_t style = ctx.Style(~0u);
     ctx.SetStyle((style & ~kAlignBits) | kTextLeft);
-    ctx.SetFont("helneb9");
-    const char first[2] = {text[0], 0};
+    const char first[2] = {name[0], 0};
     ctx.SetColorFG(kWhite);
-    ctx.Text(first, CliRect(), 256, 0);
-    const int32_t rest = static_cast<int32_t>(ctx.TextWidth(first)) + 1;
+    ctx.Text(first, box, 256, 0);
+    const int32_t rest = box.left + static_cast<int32_t>(ctx.TextWidth(first)) + 1;
     ctx.SetColorFG(kBlack);
-    ctx.Text(text + 1, CRectangulo(rest, 0, Width(), Height()), 256, 0);
+    ctx.Text(name + 1, CRectangulo(rest, box.top, box.right, box.bottom), 256, 0);
     ctx.SetStyle(style);
 }
 
@@ -465,10 +472,6 @@ int CTrainingScreen::OnAuto(CPxlWindow&)
 
 int CTrainingScreen::OnTrainers(CPxlWindow&)
 {
-    CTrainerPanel panel;
-    if (panel.Create(this, kDialogX, kDialogY, team)) {
-        panel.RunModal(0);
-        panel.Close();
-    }
+    ShowTrainerPanel(this, kDialogX, kDialogY, team);
     return 1;
 }

@@ -39,6 +39,10 @@ public:
     CTrainingScreen* screen = nullptr;
 };
 
+// A day's name in the box in the context's font: its first letter in white,
+// the rest in black from a pixel after it.
+void PaintDayName(CPxlDrawContext& ctx, const char* name, const CRectangulo& box);
+
 // A day's name: its first letter in white, the rest in black.
 class CTrainingDayLabel : public CPxlControl {
 public:

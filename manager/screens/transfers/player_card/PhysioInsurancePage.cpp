@@ -21,7 +21,6 @@ constexpr uint32_t kTextLeft = 0x20;
 constexpr uint32_t kAlignBits = 0x360;
 
 #define FICHAJ "Graficos\\FICHAJ\\"
-#define LESIONADOS "Graficos\\Lesionados\\"
 
 // The injury pictures in the order the page keeps them.
 constexpr const char* kInjuryPictureNames[5] = {FICHAJ "lesion_1.bmp", FICHAJ "lesion_2.bmp", FICHAJ "lesion_3.bmp",
@@ -117,22 +116,13 @@ int CPhysioInsurancePage::Create(CPxlWindow* parent, const CRectangulo& rect, CP
     player = shown;
     doctor = clubDoctor;
 
-    LoadPicture(treatOn, LESIONADOS "h_on.bmp");
-    LoadPicture(treatOff, LESIONADOS "h_off.bmp");
-    LoadPicture(treatWaiting, LESIONADOS "h_vel.bmp");
-    LoadMask(treatMask, LESIONADOS "h_alpha.bmp");
+    LoadTreatmentMarks(treatOn, treatOff, treatWaiting, treatMask);
     LoadPicture(injuryPictures[0], kInjuryPictureNames[0]);
     LoadMask(fitMask, FICHAJ "lesion_alpha.bmp");
     for (int i : {2, 3, 1, 4})
         LoadPicture(injuryPictures[i], kInjuryPictureNames[i]);
     LoadMask(injuryMask, FICHAJ "lesion_alpha.bmp");
-    for (int g = 0; g < 3; ++g) {
-        char name[64];
-        std::snprintf(name, sizeof name, "Graficos\\ico_segu_%d.bmp", g + 1);
-        LoadPicture(insuranceIcons[g], name);
-        std::snprintf(name, sizeof name, "Graficos\\ico_segu_%d_alpha.bmp", g + 1);
-        LoadMask(insuranceMasks[g], name);
-    }
+    LoadInsuranceIcons(insuranceIcons, insuranceMasks);
 
     treatButton.Create(this, Box(8, 21, 43, 15), "", 0x800, kTreatId, CColor(kNoColour), CColor(kNoColour));
     LoadPicture(background, FICHAJ "Ffisio.jpg");

@@ -10,8 +10,6 @@ namespace {
 constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 const CColor kBlack(0, 0, 0);
 const CColor kWhite(255, 255, 255);
-constexpr uint32_t kTextLeft = 0x20;
-constexpr uint32_t kAlignBits = 0x360;
 
 #define FICHAJ "Graficos\\FICHAJ\\"
 #define GENERAL "Graficos\\botones\\General\\"
@@ -41,20 +39,8 @@ void CTrainingDayButton::PaintWindow(CPxlDrawContext& ctx)
     CPxlSurface* face = Checked() ? litLine : line;
     if (face && mask)
         BlendPicture(ctx, *face, *mask, 0, 0);
-    const char* name = GetText();
-    if (!name || !*name)
-        return;
-    const uint32_t style = ctx.Style(~0u);
-    ctx.SetStyle((style & ~kAlignBits) | kTextLeft);
     ctx.SetFont("helneb11");
-    const CRectangulo box(kDayTextLeft, 0, Width(), Height() - 5);
-    const char first[2] = {name[0], 0};
-    ctx.SetColorFG(kWhite);
-    ctx.Text(first, box, 256, 0);
-    ctx.SetColorFG(kBlack);
-    const int32_t rest = kDayTextLeft + static_cast<int32_t>(ctx.TextWidth(first)) + 1;
-    ctx.Text(name + 1, CRectangulo(rest, box.top, box.right, box.bottom), 256, 0);
-    ctx.SetStyle(style);
+    PaintDayName(ctx, GetText(), CRectangulo(kDayTextLeft, 0, Width(), Height() - 5));
 }
 
 void CTrainingSlotButton::PaintWindow(CPxlDrawContext& ctx)

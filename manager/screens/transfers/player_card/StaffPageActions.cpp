@@ -95,11 +95,7 @@ int CPlayerInfoScreen::OnTrainingSlot(CPxlWindow& sender)
 
 int CPlayerInfoScreen::OnTrainingCoaches(CPxlWindow&)
 {
-    CTrainerPanel panel;
-    if (panel.Create(this, kDialogX, kDialogY, team)) {
-        panel.RunModal(0);
-        panel.Close();
-    }
+    ShowTrainerPanel(this, kDialogX, kDialogY, team);
     return 1;
 }
 
