@@ -938,49 +938,43 @@ TEST_F(HeadlessRun, WithoutADisplayTheProgramEndsWithTheGraphicsMessage)
     EXPECT_NE(Read("stderr.txt").find("Application cannot start."), std::string::npos) << Read("stderr.txt");
 }
 
+// RETURN from the card, then QUIT, Yes and EXIT TO WINDOWS.
+constexpr const char* kReturnAndQuit = "click 717 579\nwait 800\nclick 619 563\nwait 300\nkey y\nwait 300\n"
+                                       "click 570 590\n";
+
+// The log's lines from the first card to the next screen.
+std::vector<std::string> FirstCardVisit(const std::vector<std::string>& log)
+{
+    auto card = std::find(log.begin(), log.end(), "screen 955");
+    auto next = card == log.end() ? card : std::find_if(card + 1, log.end(), [](const std::string& l) {
+        return l.rfind("screen ", 0) == 0;
+    });
+    return std::vector<std::string>(card, next);
+}
+
 // At the first turn, a match day: the card of an own player (on its TACTICS
 // page), TRAINER's TRAINING, then PHYSIO/INSUR, where "Group 3", "Group 2"
 // and "Group 3" again show each group, the first one again at the end.
 TEST_F(HeadlessRun, TheCardsTrainerMenuOpensTheTrainingAndPhysiotherapistPages)
 {
     ForgetOptions();
-    const RunResult r = Run(std::string(kToTheFirstPlayersCard) + R"(click 80 565
-wait 300
-click 80 533
-wait 800
-click 80 565
-wait 300
-click 80 549
-wait 800
-click 539 403
-wait 300
-click 425 403
-wait 300
-click 539 403
-wait 300
-click 717 579
-wait 800
-click 619 563
-wait 300
-key y
-wait 300
-click 570 590
-)");
+    const RunResult r = Run(std::string(kToTheFirstPlayersCard) +
+                            "click 80 565\nwait 300\nclick 80 533\nwait 800\n"   // TRAINER, TRAINING
+                            "click 80 565\nwait 300\nclick 80 549\nwait 800\n"   // TRAINER, PHYSIO/INSUR
+                            "click 539 403\nwait 300\nclick 425 403\nwait 300\n" // Group 3, Group 2
+                            "click 539 403\nwait 300\n" +                         // Group 3
+                            kReturnAndQuit);
     EXPECT_EQ(r.code, 0) << Read("stderr.txt");
     ExpectNothingMissing(r.log);
-    auto card = std::find(r.log.begin(), r.log.end(), "screen 955");
-    ASSERT_NE(card, r.log.end());
-    auto next = std::find_if(card + 1, r.log.end(), [](const std::string& l) { return l.rfind("screen ", 0) == 0; });
-    std::vector<std::string> page;
-    for (auto it = card; it != next; ++it)
-        if (it->rfind("present 6 352 640 550 ", 0) == 0)
-            page.push_back(*it);
+    const std::vector<std::string> card = FirstCardVisit(r.log);
+    ASSERT_FALSE(card.empty());
+    const std::vector<std::string> page = Starting(card, "present 6 352 640 550 ");
     ASSERT_GE(page.size(), 3u);
     const size_t n = page.size();
     EXPECT_NE(page[n - 3], page[n - 2]);
     EXPECT_EQ(page[n - 3], page[n - 1]);
     // No text of the pages' band (from y 336 down) is cut.
-    for (const std::string& cut : Starting(std::vector<std::string>(card, next), "cut "))
+    for (const std::string& cut : Starting(card, "cut "))
         EXPECT_LT(std::stoi(Words(cut)[1]), 336) << cut;
 }
 
