@@ -38,6 +38,7 @@
 #include "tools/world/StaffScreenPictures.h"
 #include "tools/world/Clubs.h"
 #include "tools/world/LeagueTablePictures.h"
+#include "tools/world/MatchListPictures.h"
 #include "tools/world/ListPictures.h"
 #include "tools/world/ManagerMenuPictures.h"
 #include "tools/world/MarkingPictures.h"
@@ -171,6 +172,7 @@ public:
         ok = WriteTrainingPictures() && ok;
         ok = WriteFixturesPictures() && ok;
         ok = WriteDrawPictures() && ok;
+        ok = WriteMatchListPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }

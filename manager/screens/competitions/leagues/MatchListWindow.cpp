@@ -201,6 +201,11 @@ void CPlayerGoalRow::Show(CMatchRecord* shown, int32_t shownMatchday, int32_t sh
     minute = shown ? shownMinute : 0;
 }
 
+void FormatGoalMinute(char* out, size_t size, int32_t minute)
+{
+    std::snprintf(out, size, "\xB4%ld", static_cast<long>(minute));
+}
+
 void CPlayerGoalRow::PaintWindow(CPxlDrawContext& ctx)
 {
     if (!match)
@@ -214,7 +219,7 @@ void CPlayerGoalRow::PaintWindow(CPxlDrawContext& ctx)
     ctx.Text(TeamName(match->homeTeam), CRectangulo(73, 1, 194, 13), 256, 0);
     ctx.Text(TeamName(match->awayTeam), CRectangulo(220, 1, 341, 13), 256, 0);
     ctx.RemoveStyle(kLeftBit | kRightBit);
-    std::snprintf(text, sizeof text, "\xB4%ld", static_cast<long>(minute));
+    FormatGoalMinute(text, sizeof text, minute);
     ctx.Text(text, CRectangulo(343, 1, 393, 13), 256, 0);
 }
 

@@ -71,6 +71,10 @@ public:
 // "Data up to DATE d/m/y".
 void FormatMatchListData(char* out, size_t size, int32_t matchday, const CGameDate& date);
 
+// A goal's minute as the goals list writes it: the acute accent (0xB4),
+// then the minute.
+void FormatGoalMinute(char* out, size_t size, int32_t minute);
+
 // One line of the player goals: matchday, home club, away club, minute.
 class CPlayerGoalRow : public CPxlWindow {
 public:
