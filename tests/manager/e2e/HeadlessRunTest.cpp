@@ -983,3 +983,52 @@ TEST_F(HeadlessRun, ASecondDivisionClubSeesItsFirstRoundDrawsAndPlaysTheLeagueTr
     EXPECT_TRUE(trophy);
     EXPECT_EQ(Starting(r.log, "game box ").back(), "Do you want to quit the game? = 2");
 }
+
+namespace {
+
+// A new career with the team assistant on (GAME OPTIONS at the first manager
+// menu), six turns ended with C (the five friendlies and the league's first
+// match day), then at the next manager menu FOLLOW-UP, LEAGUE TABLE, a click
+// at the point given (the first row's played figure, or a place where nothing
+// is), a click on the match list's RETURN and the table's; then QUIT and EXIT.
+std::string MatchListRoad(const char* figureClick)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    road += "wait 2000\nclick 742 466\nwait 300\nclick 109 263\nwait 300\nclick 640 455\nwait 300\n";
+    for (int turn = 0; turn < 6; ++turn)
+        road += "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
+    return road + "wait 2000\nclick 703 101\nwait 300\nclick 720 254\nwait 800\nclick " + figureClick +
+           "\nwait 800\nclick 480 399\nwait 800\nclick 717 579\nwait 800\nclick 619 563\nwait 300\nkey y\nwait 300\n"
+           "click 570 590\n";
+}
+
+} // namespace
+
+TEST_F(HeadlessRun, AFigureOfTheLeagueTableOpensItsMatchListOverTheTableUntilReturn)
+{
+    ForgetOptions();
+    const RunResult list = Run(MatchListRoad("258 172"));
+    EXPECT_EQ(list.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(list.log);
+    const std::vector<Dated> career = TurnsAndMatches(list.log);
+    ASSERT_FALSE(career.empty());
+    EXPECT_EQ(career.back().date, "1999-08-11");
+    ForgetOptions();
+    const RunResult still = Run(MatchListRoad("300 40"));
+    // The window is no screen of its own: both runs show the same screens,
+    // 921 going on after the window's RETURN until its own.
+    const std::vector<std::string> screens = Starting(list.log, "screen ");
+    EXPECT_EQ(screens, Starting(still.log, "screen "));
+    const std::vector<std::string> visit = {"911", "921", "911"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), visit.begin(), visit.end()), screens.end());
+    // The logs part at a frame of the window opening over the table.
+    const size_t n = Parting(list.log, still.log);
+    ASSERT_LT(n, list.log.size());
+    EXPECT_EQ(list.log[n].rfind("present ", 0), 0u) << list.log[n];
+    std::string lastScreen;
+    for (size_t i = 0; i < n; ++i)
+        if (list.log[i].rfind("screen ", 0) == 0)
+            lastScreen = list.log[i];
+    EXPECT_EQ(lastScreen, "screen 921");
+}
