@@ -82,16 +82,29 @@ void CMatchListRow::PaintWindow(CPxlDrawContext& ctx)
     ctx.Text(text, CRectangulo(318, 1, 374, 13), 256, 0);
 }
 
-const PXLW_MSGENTRY CMatchListWindow::pxlwMsgEntry[] = {
-    {kNcClick, kReturnId, kReturnId, PxlwOn(&CMatchListWindow::OnReturn)},
-    {kNcScrollBack, kScrollId, kScrollId, PxlwOn(&CMatchListWindow::OnScroll)},
-    {kNcScrollForward, kScrollId, kScrollId, PxlwOn(&CMatchListWindow::OnScroll)},
-    {kNcPageBack, kScrollId, kScrollId, PxlwOn(&CMatchListWindow::OnScroll)},
-    {kNcPageForward, kScrollId, kScrollId, PxlwOn(&CMatchListWindow::OnScroll)},
-    {kNcScrollDrag, kScrollId, kScrollId, PxlwOn(&CMatchListWindow::OnScroll)},
+const PXLW_MSGENTRY CListWindow::pxlwMsgEntry[] = {
+    {kNcClick, kReturnId, kReturnId, PxlwOn(&CListWindow::OnReturn)},
+    {kNcScrollBack, kScrollId, kScrollId, PxlwOn(&CListWindow::OnScroll)},
+    {kNcScrollForward, kScrollId, kScrollId, PxlwOn(&CListWindow::OnScroll)},
+    {kNcPageBack, kScrollId, kScrollId, PxlwOn(&CListWindow::OnScroll)},
+    {kNcPageForward, kScrollId, kScrollId, PxlwOn(&CListWindow::OnScroll)},
+    {kNcScrollDrag, kScrollId, kScrollId, PxlwOn(&CListWindow::OnScroll)},
     {0, 0, 0, nullptr},
 };
-const PXLW_MSGMAP CMatchListWindow::pxlwMsgMap = {&CPxlDialog::pxlwMsgMap, CMatchListWindow::pxlwMsgEntry};
+const PXLW_MSGMAP CListWindow::pxlwMsgMap = {&CPxlDialog::pxlwMsgMap, CListWindow::pxlwMsgEntry};
+
+int CListWindow::OnReturn(CPxlWindow&)
+{
+    EndModal(0);
+    return 1;
+}
+
+int CListWindow::OnScroll(CPxlWindow& control)
+{
+    if (auto* bar = dynamic_cast<CPxlScrollBarControl*>(&control))
+        FillRows(static_cast<uint32_t>(bar->Pos()));
+    return 1;
+}
 
 void FormatMatchListData(char* out, size_t size, int32_t matchday, const CGameDate& date)
 {
@@ -174,19 +187,6 @@ void CMatchListWindow::FillRows(uint32_t first)
                  [this](CMatchListRow& row, uint32_t k) { row.Show(matchList[k], numberList[k]); });
 }
 
-int CMatchListWindow::OnReturn(CPxlWindow&)
-{
-    EndModal(0);
-    return 1;
-}
-
-int CMatchListWindow::OnScroll(CPxlWindow& control)
-{
-    auto* bar = dynamic_cast<CPxlScrollBarControl*>(&control);
-    FillRows(static_cast<uint32_t>(bar ? bar->Pos() : scrollBar.Pos()));
-    return 1;
-}
-
 // ---- player goals -------------------------------------------------------------------------
 
 bool CPlayerGoalRow::Create(CPxlWindow* parent, CPunto position)
@@ -222,17 +222,6 @@ void CPlayerGoalRow::PaintWindow(CPxlDrawContext& ctx)
     FormatGoalMinute(text, sizeof text, minute);
     ctx.Text(text, CRectangulo(343, 1, 393, 13), 256, 0);
 }
-
-const PXLW_MSGENTRY CPlayerGoalsWindow::pxlwMsgEntry[] = {
-    {kNcClick, kReturnId, kReturnId, PxlwOn(&CPlayerGoalsWindow::OnReturn)},
-    {kNcScrollBack, kScrollId, kScrollId, PxlwOn(&CPlayerGoalsWindow::OnScroll)},
-    {kNcScrollForward, kScrollId, kScrollId, PxlwOn(&CPlayerGoalsWindow::OnScroll)},
-    {kNcPageBack, kScrollId, kScrollId, PxlwOn(&CPlayerGoalsWindow::OnScroll)},
-    {kNcPageForward, kScrollId, kScrollId, PxlwOn(&CPlayerGoalsWindow::OnScroll)},
-    {kNcScrollDrag, kScrollId, kScrollId, PxlwOn(&CPlayerGoalsWindow::OnScroll)},
-    {0, 0, 0, nullptr},
-};
-const PXLW_MSGMAP CPlayerGoalsWindow::pxlwMsgMap = {&CPxlDialog::pxlwMsgMap, CPlayerGoalsWindow::pxlwMsgEntry};
 
 bool CPlayerGoalsWindow::Create(CPxlWindow* parent, uint16_t teamId, const char* titleText, int32_t shownMatchday,
                                 const uint32_t* key, uint32_t argument)
@@ -327,17 +316,4 @@ void CPlayerGoalsWindow::PaintWindow(CPxlDrawContext& ctx)
     const std::string data = DataText();
     if (!data.empty())
         ctx.Text(data.c_str(), CRectangulo(31, 261, 285, 279), 196, 0);
-}
-
-int CPlayerGoalsWindow::OnReturn(CPxlWindow&)
-{
-    EndModal(0);
-    return 1;
-}
-
-int CPlayerGoalsWindow::OnScroll(CPxlWindow& control)
-{
-    auto* bar = dynamic_cast<CPxlScrollBarControl*>(&control);
-    FillRows(static_cast<uint32_t>(bar ? bar->Pos() : scrollBar.Pos()));
-    return 1;
 }

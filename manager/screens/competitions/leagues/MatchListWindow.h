@@ -31,25 +31,34 @@ public:
     int32_t number = 0;
 };
 
-// A team's matches, eleven lines at a time with a scroll bar, the line of
-// what the data run up to, and RETURN (control 900), which ends the run
-// with 0.
-class CMatchListWindow : public CPxlDialog {
+// What both list windows share: RETURN (control 900) ends the run with 0,
+// and the scroll bar (control 1) shows the lines from its position.
+class CListWindow : public CPxlDialog {
     PXLW_DECLARE_MSGMAP();
-    using CPxlDialog::Create;
 
 public:
     static constexpr int kRows = 11;
     static constexpr uint32_t kScrollId = 1, kReturnId = 900;
+
+    virtual void FillRows(uint32_t first) = 0;
+    int OnReturn(CPxlWindow& control);
+    int OnScroll(CPxlWindow& control);
+};
+
+// A team's matches, eleven lines at a time with a scroll bar, the line of
+// what the data run up to, and RETURN (control 900), which ends the run
+// with 0.
+class CMatchListWindow : public CListWindow {
+    using CPxlDialog::Create;
+
+public:
 
     // False for team 0 (nothing is made) or when a window cannot be made
     // (what was made stays until the window is deleted).
     bool Create(CPxlWindow* parent, uint16_t teamId, const char* title, int32_t matchday, CGameDate date);
     // Borrows the lists and shows the first lines.
     void SetMatches(CMatchRecord** matches, int32_t* numbers, uint32_t count);
-    void FillRows(uint32_t first);
-    int OnReturn(CPxlWindow& control);
-    int OnScroll(CPxlWindow& control);
+    void FillRows(uint32_t first) override;
 
     CPxlWindow container;
     CPxlWindow titleBox;
@@ -93,21 +102,16 @@ public:
 
 // One player's goals in a competition, opened by the scorers screen; the
 // scroll bar exists only for more than eleven goals.
-class CPlayerGoalsWindow : public CPxlDialog {
-    PXLW_DECLARE_MSGMAP();
+class CPlayerGoalsWindow : public CListWindow {
     using CPxlDialog::Create;
 
 public:
-    static constexpr int kRows = 11;
-    static constexpr uint32_t kScrollId = 1, kReturnId = 900;
 
     bool Create(CPxlWindow* parent, uint16_t teamId, const char* title, int32_t matchday,
                 const uint32_t* competitionKey, uint32_t roundUnitArgument);
     void SetGoals(CMatchRecord** matches, int32_t* matchdays, int32_t* minutes, uint32_t count);
-    void FillRows(uint32_t first);
+    void FillRows(uint32_t first) override;
     void PaintWindow(CPxlDrawContext& ctx) override;
-    int OnReturn(CPxlWindow& control);
-    int OnScroll(CPxlWindow& control);
     // "Data up the Week 12": the round unit of the competition the key names;
     // empty when the registry holds no such competition.
     std::string DataText() const;
