@@ -106,9 +106,9 @@ inline Picture ChampionBackground(const ChampionPicture& c)
         for (int x = 0; x < name.width; ++x)
             if (name.At(x, y))
                 p.At(banner.left + 8 + x, banner.top + 4 + y) = kGold;
-    // The winner's plate: the name goes at screen (250, 505), the badge at
-    // (503, 469).
-    const art::Box plate = {236, 443, 566, 481};
+    // The winner's plate round the name at screen (250, 505) and the badge
+    // at (503, 469).
+    const art::Box plate = {236, 410, 566, 486};
     art::Fill(p, plate, 0x203048, 0x0A1220, art::Texture::Plain);
     art::Bevel(p, plate, 2);
     return p;
