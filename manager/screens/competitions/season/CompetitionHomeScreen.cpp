@@ -63,6 +63,19 @@ uint32_t RunLoopScreen(CManagerMainWindow& main, uint32_t screenId, CTeam* team,
     return result == kReturn || result == kBackToParent ? CCompetitionHomeScreen::kScreenId : result;
 }
 
+bool ShowsCompetitionHome(uint32_t competition)
+{
+    if (!gScreenInformation || !(optScreenInfo || optVirtualMode))
+        return false;
+    if (!gRegistry || !gRegistry->Exists(competition))
+        return false;
+    if (optFullLeagues)
+        return true;
+    const CCompetition* c = gRegistry->Find(competition);
+    const CCompetitionTypeRecord* type = c ? c->GetTypeRecord() : nullptr;
+    return type && (IsNoCountry(type->country) || type->country == kEngland);
+}
+
 } // namespace
 
 CManagerScreen* CreateCompetitionHomeScreen() { return NewOrThrow<CCompetitionHomeScreen>(); }
@@ -113,19 +126,6 @@ bool CCompetitionHomeScreen::Setup(CManagerMainWindow* main, CTeam* champion, ui
     CDateCaption::Create(dateCaption, this);
     competitionCaption.Create(this, teamId);
     return framed != 0;
-}
-
-bool ShowsCompetitionHome(uint32_t competition)
-{
-    if (!gScreenInformation || !(optScreenInfo || optVirtualMode))
-        return false;
-    if (!gRegistry || !gRegistry->Exists(competition))
-        return false;
-    if (optFullLeagues)
-        return true;
-    const CCompetition* c = gRegistry->Find(competition);
-    const CCompetitionTypeRecord* type = c ? c->GetTypeRecord() : nullptr;
-    return type && (IsNoCountry(type->country) || type->country == kEngland);
 }
 
 void RunCompetitionHome(uint32_t competition, uint32_t team)

@@ -30,17 +30,14 @@ public:
 
 CManagerScreen* CreateCompetitionHomeScreen();
 
-// Which competitions show their champion: screen information on, the
-// championship screens or the virtual mode on, the competition registered,
-// and, with the national leagues simplified, only the English and the
-// international competitions.
-bool ShowsCompetitionHome(uint32_t competition);
-
 // The runner the round drivers reach when a competition has its winner: from
 // screen 966 the user browses that competition's screens (RESULTS, LEAGUE
 // TABLE, CHAMPIONS) until CONTINUE; RETURN on any of them brings 966 back.
 // The current competition id is the competition's for the loop and gets its
 // old value back after CONTINUE; QUIT and EXIT TO WINDOWS leave through the
-// exception of their code. A winner that is not a club of the team table
-// shows nothing.
+// exception of their code. Nothing shows unless screen information and the
+// championship screens (or the virtual mode) are on and the competition is
+// registered; with the national leagues simplified only the English and the
+// international competitions show; a winner that is not a club of the team
+// table shows nothing.
 void RunCompetitionHome(uint32_t competition, uint32_t team);
