@@ -26,6 +26,7 @@
 #include "pxlkit/gui/MessageBox.h"
 #include "tools/world/BspWorld.h"
 #include "tools/world/CallUps.h"
+#include "tools/world/ChampionPictures.h"
 #include "tools/world/ClubPictures.h"
 #include "tools/world/CompetitionPictures.h"
 #include "tools/world/CreditsPictures.h"
@@ -173,6 +174,7 @@ public:
         ok = WriteFixturesPictures() && ok;
         ok = WriteDrawPictures() && ok;
         ok = WriteMatchListPictures() && ok;
+        ok = WriteChampionPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }

@@ -1032,3 +1032,41 @@ TEST_F(HeadlessRun, AFigureOfTheLeagueTableOpensItsMatchListOverTheTableUntilRet
             lastScreen = list.log[i];
     EXPECT_EQ(lastScreen, "screen 921");
 }
+
+// A new game at club 303, a finalist of the English Supercup, with
+// CHAMPIONSHIP SCREENS checked in GAME OPTIONS at the first manager menu;
+// C ends each turn and each match report. The Supercup's winner shows on the
+// champion screen after its day, and C (CONTINUE) lets the days run on to
+// the next turn.
+TEST_F(HeadlessRun, WithChampionshipScreensOnTheSupercupsWinnerShowsOnTheChampionScreen)
+{
+    ForgetOptions();
+    std::string script = "wait 400\nclick 500 488\nwait 500\ntext Alex\n"
+                         "# the English top league's club 303, CONTINUE\n"
+                         "click 405 429\nwait 300\nclick 768 579\nwait 2000\n"
+                         "# GAME OPTIONS, CHAMPIONSHIP SCREENS, CONTINUE\n"
+                         "click 742 466\nwait 500\nclick 389 131\nwait 300\nclick 640 455\nwait 500\n";
+    for (int i = 0; i < 26; ++i)
+        script += "key c\nwait 1700\n";
+    script += "wait 500\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+    const RunResult r = Run(script);
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+
+    std::vector<std::string> steps;
+    for (const std::string& l : r.log)
+        if (l.rfind("screen ", 0) == 0 || l.rfind("turn ", 0) == 0 || l.rfind("match ", 0) == 0)
+            steps.push_back(l);
+    size_t supercup = steps.size();
+    for (size_t i = 0; i < steps.size() && supercup == steps.size(); ++i) {
+        const std::vector<std::string> words = Words(steps[i]);
+        if (words[0] == "match" && words.back() == "4001")
+            supercup = i;
+    }
+    ASSERT_LT(supercup + 2, steps.size()) << "the Supercup was not played";
+    EXPECT_EQ(Words(steps[supercup])[1], "1999-08-01");
+    EXPECT_EQ(steps[supercup + 1], "screen 966");
+    const std::vector<std::string> next = Words(steps[supercup + 2]);
+    EXPECT_EQ(next[0], "turn");
+    EXPECT_EQ(next[2], "303");
+}
