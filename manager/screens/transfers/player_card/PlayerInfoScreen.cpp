@@ -13,6 +13,7 @@
 #include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
+#include "manager/screens/transfers/statistics/HistoryChoices.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 
@@ -149,7 +150,7 @@ const PXLW_MSGENTRY CPlayerInfoScreen::pxlwMsgEntry[] = {
     {kNcClick, kItemTransfer, kItemTransfer, PxlwOn(&CPlayerInfoScreen::OnTransferList)},
     {kNcClick, kItemLoanable, kItemLoanable, PxlwOn(&CPlayerInfoScreen::OnLoanList)},
     {kNcClick, kItemNationalise, kItemNationalise, PxlwOn(&CPlayerInfoScreen::OnNationalise)},
-    {kNcClick, kItemHistory, kItemHistory, PxlwOn(&CPlayerInfoScreen::OnOpenPage)},
+    {kNcClick, kItemHistory, kItemHistory, PxlwOn(&CPlayerInfoScreen::OpenHistoryPage)},
     {kNcClick, kOfferButtonId, kOfferButtonId, PxlwOn(&CPlayerInfoScreen::OnSubmitOffer)},
     {kNcClick, kMoreYearsId, kMoreYearsId, PxlwOn(&CPlayerInfoScreen::OnMoreYears)},
     {kNcClick, kFewerYearsId, kFewerYearsId, PxlwOn(&CPlayerInfoScreen::OnFewerYears)},
@@ -163,6 +164,8 @@ const PXLW_MSGENTRY CPlayerInfoScreen::pxlwMsgEntry[] = {
     {kNcClick, kBonusBoxIds[5], kBonusBoxIds[5], PxlwOn(&CPlayerInfoScreen::OnBonusBox)},
     {kNcClick, kExchange1Id, kExchange1Id, PxlwOn(&CPlayerInfoScreen::OnExchangePlayer1)},
     {kNcClick, kExchange2Id, kExchange2Id, PxlwOn(&CPlayerInfoScreen::OnExchangePlayer2)},
+    {kNcClick, kHistoryViewButtonId, kHistoryViewButtonId, PxlwOn(&CPlayerInfoScreen::OnHistoryControl)},
+    {kNcClick, kHistoryGeneralTable, kHistorySeason, PxlwOn(&CPlayerInfoScreen::OnHistoryControl)},
     {0, 0, 0, nullptr},
 };
 const PXLW_MSGMAP CPlayerInfoScreen::pxlwMsgMap = {&CManagerScreen::pxlwMsgMap, CPlayerInfoScreen::pxlwMsgEntry};
@@ -261,9 +264,11 @@ void CPlayerInfoScreen::OpenFirstPage()
         OpenContractPage(marketMenu);
         return;
     }
-    CGroupMenuButton& sender = gPlayerInfoHandOver.page == 4 && player->HasMatchStats() ? followUpMenu
-                               : gPlayerInfoHandOver.page == 6                            ? marketMenu
-                                                                                          : trainerMenu;
+    if (gPlayerInfoHandOver.page == 4 && player->HasMatchStats()) {
+        OpenHistoryPage(followUpMenu);
+        return;
+    }
+    CGroupMenuButton& sender = gPlayerInfoHandOver.page == 6 ? marketMenu : trainerMenu;
     OnOpenPage(sender);
 }
 
@@ -272,7 +277,7 @@ void CPlayerInfoScreen::ClosePages()
     // The training, physiotherapist, tactics, personal info, player offers
     // and history pages come with their own screens' work.
     for (CPxlWindow* page : {static_cast<CPxlWindow*>(&renewalPage), static_cast<CPxlWindow*>(&offerPage),
-                             static_cast<CPxlWindow*>(&pageCaption)})
+                             static_cast<CPxlWindow*>(&historyPage), static_cast<CPxlWindow*>(&pageCaption)})
         if (page->Created())
             page->Close();
 }

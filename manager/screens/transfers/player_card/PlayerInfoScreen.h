@@ -7,6 +7,7 @@
 #include "manager/app/NamePlates.h"
 #include "manager/app/PopupButtons.h"
 #include "manager/screens/transfers/offers/ContractPages.h"
+#include "manager/screens/transfers/player_card/PlayerHistoryPage.h"
 #include "manager/screens/transfers/player_card/PlayerPanels.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"
@@ -99,6 +100,9 @@ public:
     int OnBonusBox(CPxlWindow& sender);
     int OnExchangePlayer1(CPxlWindow& sender);
     int OnExchangePlayer2(CPxlWindow& sender);
+    // The history page (manager/screens/transfers/player_card/PlayerHistoryPage.cpp).
+    int OpenHistoryPage(CPxlWindow& sender);
+    int OnHistoryControl(CPxlWindow& sender);
 
     CPlayer* player = nullptr;
     bool youthPlayer = false;
@@ -113,6 +117,7 @@ public:
     CPxlStaticControl pageCaption;
     CContractPage renewalPage;
     CTransferOfferPage offerPage;
+    CPlayerHistoryPage historyPage;
 
 private:
     void BuildMenus();
