@@ -45,6 +45,7 @@
 #include "tools/world/MatchOptionsPictures.h"
 #include "tools/world/MessagePictures.h"
 #include "tools/world/HelpPages.h"
+#include "tools/world/HistoryPictures.h"
 #include "tools/world/Models3D.h"
 #include "tools/world/Names.h"
 #include "tools/world/NewsPictures.h"
@@ -171,6 +172,7 @@ public:
         ok = WriteTrainingPictures() && ok;
         ok = WriteFixturesPictures() && ok;
         ok = WriteDrawPictures() && ok;
+        ok = WriteHistoryPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }
