@@ -8,6 +8,7 @@
 #include "manager/app/SharedPictures.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/statistics/HistoryChoices.h"
+#include "platform/RunLog.h"
 
 namespace {
 
@@ -161,8 +162,11 @@ int CPlayerInfoScreen::OpenHistoryPage(CPxlWindow&)
 {
     PlayMenuEffect(kPageSound);
     ClosePages();
-    if (historyPage.Create(this, kHistoryPageRect, "", player))
+    if (historyPage.Create(this, kHistoryPageRect, "", player)) {
         ShowPageCaption("PLAYER HISTORY");
+        // A scripted run's log tells which page the card opened.
+        plat::RunLogLine("page PLAYER HISTORY");
+    }
     return 1;
 }
 

@@ -21,6 +21,7 @@ const CColor kBlack(0, 0, 0);
 const CColor kWhite(255, 255, 255);
 constexpr int kHeaderWidth = 401, kHeaderHeight = 17, kTotalsHeight = 18, kCellHeight = 17;
 constexpr int kLabelTop = 2, kLabelBottom = 19;
+constexpr const char* kHeaderFont = "helncb10";
 // A line of this league is a club outside every league (the pre-season).
 constexpr uint16_t kPreSeasonLeague = 8000;
 // Seasons the store counts from 1999-2000 as 0; lines that hold the year
@@ -342,7 +343,9 @@ bool CPlayerStatsHeader::Create(CPxlWindow* parent, int x, int y, uint8_t type)
         CPxlStaticControl& label = labels[i];
         label.Create(this, CRectangulo(c.header[mode].left, kLabelTop, c.header[mode].right, kLabelBottom),
                      c.title[mode], 0x800, 0, kWhite, CColor(kNoColour));
-        label.SetFont("helncb12");
+        // The sample world's condensed face runs wider than the columns allow
+        // at 12 points.
+        label.SetFont(kHeaderFont);
         label.SetMargin(0);
         if (c.hint[mode])
             label.SetToolTipText(c.hint[mode]);
