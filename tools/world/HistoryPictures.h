@@ -62,7 +62,7 @@ inline Picture Background(uint32_t bed, bool grid)
         art::Bevel(p, b, 2);
     };
     sink({0, 40, 232, 490}, 0x0E1A28);
-    sink({224, 100, 650, 400}, bed);
+    sink({224, 100, 650, grid ? 490 : 400}, bed);
     if (grid) {
         const Picture g = Grid(kGridWidth, kGridHeight, 0x0C2A1C);
         for (int y = 0; y < kGridHeight; ++y)
