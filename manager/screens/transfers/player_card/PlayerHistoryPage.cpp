@@ -27,17 +27,6 @@ constexpr uint32_t kSeasonItems[] = {kHistoryCareer, kHistorySeason};
 constexpr uint32_t kCompetitionItems[] = {kHistoryAll, kHistoryCups, kHistoryLeague};
 constexpr uint32_t kKindItems[] = {kHistoryGeneralTable, kHistoryMatchesTable, kHistoryGoalsTable};
 
-const char* ItemText(uint32_t id)
-{
-    const CHistoryChoice* c = FindHistoryChoice(id);
-    if (!c)
-        return "";
-    switch (c->which) {
-    case EHistorySwitch::Period: return HistoryPeriodName(c->value);
-    case EHistorySwitch::Filter: return HistoryFilterName(c->value);
-    default: return HistoryKindName(c->value, false);
-    }
-}
 
 } // namespace
 
@@ -95,7 +84,7 @@ void CPlayerHistoryPage::CreateSelector(CListRowButton& selector, const CRectang
     selector.SetImage(arrowOn, arrowMask, 1, 0, 0, 0);
     selector.SetImage(arrowOn, arrowMask, 2, 0, 0, 0);
     for (int i = 0; i < count; ++i)
-        selector.AddItem(ids[i], ItemText(ids[i]), 0, 0);
+        selector.AddItem(ids[i], HistoryItemText(ids[i], false), 0, 0);
 }
 
 void CPlayerHistoryPage::CreateKindSelector()

@@ -40,6 +40,18 @@ const char* HistoryPeriodName(uint8_t perSeason) { return kPeriodNames[perSeason
 const char* HistoryFilterName(uint8_t filter) { return kFilterNames[filter < 3 ? filter : 0]; }
 const char* HistoryKindName(uint8_t kind, bool capitals) { return (capitals ? kKindCapitals : kKindNames)[kind < 3 ? kind : 0]; }
 
+const char* HistoryItemText(uint32_t id, bool capitals)
+{
+    const CHistoryChoice* c = FindHistoryChoice(id);
+    if (!c)
+        return "";
+    switch (c->which) {
+    case EHistorySwitch::Period: return HistoryPeriodName(c->value);
+    case EHistorySwitch::Filter: return HistoryFilterName(c->value);
+    default: return HistoryKindName(c->value, capitals);
+    }
+}
+
 bool ApplyHistoryChoice(const CHistoryChoice& choice, CPlayerStatsTable& table, CPlayerStatsChart& chart)
 {
     uint8_t& value = Switch(table, choice.which);

@@ -37,6 +37,8 @@ const CHistoryChoice* FindHistoryChoice(uint32_t id);
 const char* HistoryPeriodName(uint8_t perSeason);
 const char* HistoryFilterName(uint8_t filter);
 const char* HistoryKindName(uint8_t kind, bool capitals);
+// The text of a chooser item: the name of the value it chooses.
+const char* HistoryItemText(uint32_t id, bool capitals);
 
 // The choice made: false when the switch already held the value (nothing
 // changes). Otherwise the switch takes it and the view shown follows: the

@@ -19,11 +19,9 @@ namespace {
 
 constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kTopAligned = 0x100;
-constexpr uint32_t kTextLeft = 0x20;
 constexpr uint16_t kRowMaskLevel = 192;
 const CColor kWhite(255, 255, 255);
 const CColor kBlack(0, 0, 0);
-const CColor kNumberColour(0, 42, 112);
 const CColor kButtonText(200, 220, 240);
 constexpr CPunto kTableAt(228, 206);
 constexpr CPunto kChartAt(293, 209);
@@ -40,17 +38,6 @@ constexpr uint32_t kPeriodItems[] = {kHistoryCareer, kHistorySeason};
 constexpr uint32_t kFilterItems[] = {kHistoryAll, kHistoryCups, kHistoryLeague};
 constexpr uint32_t kKindItems[] = {kHistoryGeneralTable, kHistoryMatchesTable, kHistoryGoalsTable};
 
-const char* ItemText(uint32_t id)
-{
-    const CHistoryChoice* c = FindHistoryChoice(id);
-    if (!c)
-        return "";
-    switch (c->which) {
-    case EHistorySwitch::Period: return HistoryPeriodName(c->value);
-    case EHistorySwitch::Filter: return HistoryFilterName(c->value);
-    default: return HistoryKindName(c->value, true);
-    }
-}
 
 CPlayer* RowPlayer(const CPxlWindow& row) { return reinterpret_cast<CPlayer*>(row.Value()); }
 
@@ -65,20 +52,10 @@ void CHistoryRowButton::PaintWindow(CPxlDrawContext& ctx)
     const CPlayer* player = RowPlayer(*this);
     if (!player)
         return;
+    const int h = Height();
+    rowpaint::PlayerIdentity(ctx, *player, h);
     const uint32_t style = ctx.Style(~0u);
     ctx.AddStyle(kTopAligned);
-    const int h = Height();
-    ctx.SetFont("helneb10");
-    ctx.SetColorFG(kNumberColour);
-    rowpaint::Number(ctx, player->shirtNumber, CRectangulo(5, 2, 29, h - 2));
-    if (gCurrentCompetition && player->IsForeignerFor(*gCurrentCompetition))
-        if (CPxlSurface* flag = gCountryTable.GetMiniFlag(player->nationality))
-            rowpaint::Picture(ctx, CPunto(33, 4), *flag);
-    ctx.SetFont("helncb12");
-    ctx.SetColorFG(kBlack);
-    ctx.AddStyle(kTextLeft);
-    ctx.Text(player->firstName ? player->firstName : "", CRectangulo(53, 2, 158, h - 2), 256, 0);
-    ctx.RemoveStyle(kTextLeft);
     rowpaint::Number(ctx, player->SumFirstFourAttributes() / 4, CRectangulo(144, 2, 169, h - 2));
     ctx.Text(kPositionGroupNames[player->positionGroup & 3], CRectangulo(168, 2, 202, h - 2), 256, 0);
     ctx.SetStyle(style);
@@ -115,7 +92,7 @@ void CPlayerHistoryScreen::CreateChooser(CListRowButton& chooser, CPunto at, con
     chooser.SetImage(chooserOn, chooserMask, 1, 0, 50, 0);
     chooser.SetImage(chooserOn, chooserMask, 2, 0, 50, 0);
     for (int i = 0; i < count; ++i)
-        chooser.AddItem(ids[i], ItemText(ids[i]), 0, 0);
+        chooser.AddItem(ids[i], HistoryItemText(ids[i], true), 0, 0);
 }
 
 bool CPlayerHistoryScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_t)
@@ -244,6 +221,14 @@ void CPlayerHistoryScreen::ShowTable()
     BuildTableKindChooser();
 }
 
+void CPlayerHistoryScreen::HideTable()
+{
+    table.Clear();
+    table.Close();
+    kindChooser.Close();
+    kindLabel.Close();
+}
+
 void CPlayerHistoryScreen::ShowChart()
 {
     LoadBackground(true);
@@ -273,10 +258,7 @@ int CPlayerHistoryScreen::OnToggleView(CPxlWindow&)
         chart.Close();
         ShowTable();
     } else {
-        table.Clear();
-        table.Close();
-        kindChooser.Close();
-        kindLabel.Close();
+        HideTable();
         table.chartShown = 1;
         ShowChart();
     }
@@ -293,10 +275,7 @@ int CPlayerHistoryScreen::OnPlayerChosen(CPxlWindow& sender)
         chart.Close();
         ShowChart();
     } else {
-        table.Clear();
-        table.Close();
-        kindChooser.Close();
-        kindLabel.Close();
+        HideTable();
         ShowTable();
     }
     CheckCurrentRow();

@@ -68,6 +68,7 @@ private:
     void CreateChooser(CListRowButton& chooser, CPunto button, const CRectangulo& firstItem, const uint32_t* ids,
                        int count);
     void ShowTable();
+    void HideTable();
     void ShowChart();
     void LoadBackground(bool graph);
     void ShowTexts();

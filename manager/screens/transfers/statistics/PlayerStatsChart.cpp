@@ -200,12 +200,7 @@ void CPlayerStatsChart::Refresh()
             DrawColumn(i, running.AddMatch(*items.items[i]), unit);
         for (int k = 0; n > 0 && k < kChosenSeries; ++k) {
             SeriesValues(series[k], items, values);
-            const int32_t fixed = kStatsSeriesTable[series[k]].matchScale;
-            scale = fixed;
-            for (int i = 0; fixed == 0 && i < values.count; ++i)
-                scale = i == 0 || values.items[i] > scale ? values.items[i] : scale;
-            inverted = kStatsSeriesTable[series[k]].inverted;
-            DrawSeries(k);
+            DrawSeries(k, kStatsSeriesTable[series[k]].matchScale);
         }
         return;
     }
@@ -219,12 +214,7 @@ void CPlayerStatsChart::Refresh()
         DrawColumn(i, running.Add(*lines->items[i]), unit);
     for (int k = 0; k < kChosenSeries; ++k) {
         SeriesValues(series[k], *lines, values);
-        const int32_t fixed = kStatsSeriesTable[series[k]].seasonScale;
-        scale = fixed;
-        for (int i = 0; fixed == 0 && i < values.count; ++i)
-            scale = i == 0 || values.items[i] > scale ? values.items[i] : scale;
-        inverted = kStatsSeriesTable[series[k]].inverted;
-        DrawSeries(k);
+        DrawSeries(k, kStatsSeriesTable[series[k]].seasonScale);
     }
 }
 
@@ -239,8 +229,13 @@ void CPlayerStatsChart::DrawColumn(int i, const CPlayerStatLine& running, int un
     }
 }
 
-void CPlayerStatsChart::DrawSeries(int k)
+void CPlayerStatsChart::DrawSeries(int k, int32_t fixedScale)
 {
+    // Without a scale of its own a series reaches the top with its largest value.
+    scale = fixedScale;
+    for (int i = 0; fixedScale == 0 && i < values.count; ++i)
+        scale = i == 0 || values.items[i] > scale ? values.items[i] : scale;
+    inverted = kStatsSeriesTable[series[k]].inverted;
     for (int i = 0; i + 1 < values.count; ++i) {
         const int y1 = SeriesHeight(values.items[i], scale, inverted) + k + 7;
         const int y2 = SeriesHeight(values.items[i + 1], scale, inverted) + k + 7;

@@ -64,6 +64,7 @@ public:
 
 private:
     void DrawColumn(int i, const CPlayerStatLine& running, int unit);
-    void DrawSeries(int k);
+    // The values of chosen series k as its line; a fixed scale of 0 takes the largest value.
+    void DrawSeries(int k, int32_t fixedScale);
     void ShowSeriesNames();
 };

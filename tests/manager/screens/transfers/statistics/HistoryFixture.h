@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "manager/app/ListRowButton.h"
 #include "manager/database/PlayerMatchSummary.h"
 #include "manager/database/PlayerStatsStore.h"
 #include "manager/screens/transfers/CardFixture.h"
@@ -45,6 +46,18 @@ protected:
     {
         for (int i = 0; i < n; ++i)
             Record(player, flags);
+    }
+
+    // An item of a selector chosen as the player does: open it, click the item.
+    static void Choose(CListRowButton& selector, uint32_t id)
+    {
+        Click(selector);
+        for (int i = 0; i < selector.ItemCount(); ++i)
+            if (selector.Item(i)->itemId == id) {
+                Click(*selector.Item(i));
+                return;
+            }
+        ADD_FAILURE() << "no item " << id;
     }
 
     // The colour of a pixel, without the flag byte.

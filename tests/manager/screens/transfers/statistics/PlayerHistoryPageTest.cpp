@@ -20,16 +20,6 @@ protected:
         EXPECT_TRUE(card->historyPage.Created());
         return card->historyPage;
     }
-    static void Choose(CListRowButton& selector, uint32_t id)
-    {
-        Click(selector);
-        for (int i = 0; i < selector.ItemCount(); ++i)
-            if (selector.Item(i)->itemId == id) {
-                Click(*selector.Item(i));
-                return;
-            }
-        ADD_FAILURE() << "no item " << id;
-    }
     static void ExpectCaptions(CPlayerHistoryPage& page, const char* season, const char* filter, const char* kind,
                                const char* button)
     {

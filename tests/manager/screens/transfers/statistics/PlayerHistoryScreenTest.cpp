@@ -22,16 +22,6 @@ protected:
     {
         EXPECT_TRUE(FromTheMenu<CPlayerHistoryScreen>(club, 0, onScreen));
     }
-    static void Choose(CListRowButton& selector, uint32_t id)
-    {
-        Click(selector);
-        for (int i = 0; i < selector.ItemCount(); ++i)
-            if (selector.Item(i)->itemId == id) {
-                Click(*selector.Item(i));
-                return;
-            }
-        ADD_FAILURE() << "no item " << id;
-    }
     static int CheckedRow(CPlayerHistoryScreen& s)
     {
         int checked = -1;

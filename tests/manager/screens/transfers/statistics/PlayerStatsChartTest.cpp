@@ -50,12 +50,7 @@ TEST_F(PlayerStatsChartTest, ThreeMatchesStackOneTwoThreeSquaresUnderTheirLines)
     EXPECT_EQ(SeriesHeight(270, 270, false) + 1 + 7, 8);
     // "Matches played" 1, 2, 3 as line 0 (white) through y 104, 56, 7, once
     // line 1 shows "Morale" (70: y 53) instead.
-    Click(chart.selectors[1]);
-    for (int i = 0; i < chart.selectors[1].ItemCount(); ++i)
-        if (chart.selectors[1].Item(i)->itemId == 253) {
-            Click(*chart.selectors[1].Item(i));
-            break;
-        }
+    Choose(chart.selectors[1], 253);
     ASSERT_EQ(chart.series[1], 2);
     EXPECT_EQ(Colour(chart.plot, 10, 104), Rgb(255, 255, 255));
     EXPECT_EQ(Colour(chart.plot, 15, 56), Rgb(255, 255, 255));
@@ -115,13 +110,7 @@ TEST_F(PlayerStatsChartTest, ChosenSeriesLeavesEveryListAndTheOldOneReturnsToIts
                 return true;
         return false;
     };
-    Click(chart.selectors[0]);
-    ASSERT_TRUE(chart.selectors[0].IsOpen());
-    for (int i = 0; i < chart.selectors[0].ItemCount(); ++i)
-        if (chart.selectors[0].Item(i)->itemId == 253) {
-            Click(*chart.selectors[0].Item(i));
-            break;
-        }
+    Choose(chart.selectors[0], 253);
     EXPECT_EQ(chart.series[0], 2);
     EXPECT_STREQ(chart.labels[4].GetText(), "Morale");
     for (CListRowButton& s : chart.selectors) {

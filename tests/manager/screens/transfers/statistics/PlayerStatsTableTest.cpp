@@ -48,17 +48,6 @@ protected:
         EXPECT_TRUE(card->historyPage.Created());
         return card->historyPage;
     }
-    // An item of a selector chosen as the player does: open it, click the item.
-    static void Choose(CListRowButton& selector, uint32_t id)
-    {
-        Click(selector);
-        for (int i = 0; i < selector.ItemCount(); ++i)
-            if (selector.Item(i)->itemId == id) {
-                Click(*selector.Item(i));
-                return;
-            }
-        ADD_FAILURE() << "no item " << id;
-    }
 
     CPlayerInfoScreen* card = nullptr;
 };
