@@ -375,22 +375,33 @@ TEST(ManagerXvfb, AFirstStartInFullScreenShowsTheLivePictureScaledToTheDesktop)
     EXPECT_NE(TempWorkDir::Read("manager.ini").find("FULL SCREEN: ON\r\n"), std::string::npos);
 }
 
+// The game started in the working folder (the sample world put there) in a
+// window on the private Xvfb, its main menu shown and its opening played out;
+// `id` gets the window. False when either never shows.
+bool StartInAWindow(ChildProcess& manager, unsigned long& id)
+{
+    if (!PutWorldHere())
+        return false;
+    TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
+    if (!manager.Start(ChildProcess::Beside("manager"), {"PXL_HEADLESS_LOG=run.log"}, "/dev/null", "stderr.txt"))
+        return false;
+    if (!WaitFor([&] { return (id = xvfb::WindowId("VALDORIA FOOTBALL")) != 0; }, 60s) ||
+        !WaitFor([] { return LogHas("screen 20030"); }, 60s))
+        return false;
+    std::this_thread::sleep_for(2s);
+    id = xvfb::WindowId("VALDORIA FOOTBALL");
+    return true;
+}
+
 // A new game at the first Second Division club: its first-round draws come
 // on the first day; the first one is kept as build/e2e/draw.png while its
 // reel runs, C ends each, and the first manager menu follows.
 TEST(ManagerXvfb, ASecondDivisionClubsFirstDrawShowsItsReelAndList)
 {
     TempWorkDir dir;
-    ASSERT_TRUE(PutWorldHere());
-    TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
     ChildProcess manager;
-    ASSERT_TRUE(manager.Start(ChildProcess::Beside("manager"), {"PXL_HEADLESS_LOG=run.log"}, "/dev/null",
-                              "stderr.txt"));
     unsigned long id = 0;
-    ASSERT_TRUE(WaitFor([&] { return (id = xvfb::WindowId("VALDORIA FOOTBALL")) != 0; }, 60s));
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 20030"); }, 60s));
-    std::this_thread::sleep_for(2s);
-    id = xvfb::WindowId("VALDORIA FOOTBALL");
+    ASSERT_TRUE(StartInAWindow(manager, id));
     const std::string window = std::to_string(id);
 
     Xdotool(id, "mousemove --window " + window + " 500 488 click 1");
@@ -438,16 +449,9 @@ TEST(ManagerXvfb, ASecondDivisionClubsFirstDrawShowsItsReelAndList)
 TEST(ManagerXvfb, PlayerHistoryShowsItsTableAndItsChart)
 {
     TempWorkDir dir;
-    ASSERT_TRUE(PutWorldHere());
-    TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
     ChildProcess manager;
-    ASSERT_TRUE(manager.Start(ChildProcess::Beside("manager"), {"PXL_HEADLESS_LOG=run.log"}, "/dev/null",
-                              "stderr.txt"));
     unsigned long id = 0;
-    ASSERT_TRUE(WaitFor([&] { return (id = xvfb::WindowId("VALDORIA FOOTBALL")) != 0; }, 60s));
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 20030"); }, 60s));
-    std::this_thread::sleep_for(2s);
-    id = xvfb::WindowId("VALDORIA FOOTBALL");
+    ASSERT_TRUE(StartInAWindow(manager, id));
     const std::string window = std::to_string(id);
 
     Xdotool(id, "mousemove --window " + window + " 500 488 click 1");
