@@ -34,6 +34,7 @@
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/market/TransferMarketScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
+#include "manager/screens/transfers/statistics/PlayerHistoryScreen.h"
 #include "manager/screens/transfers/staff/StaffScreen.h"
 #include "manager/screens/transfers/staff/StaffSigning.h"
 
@@ -70,6 +71,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {975, &CreateNewGameScreen},
     {979, &CreateSetPiecesScreen},
     {985, &CreateManagerRecordsScreen},
+    {992, &CreatePlayerHistoryScreen},
     {995, &CreateCreditsScreen},
     {20030, &CreateMainMenuScreen},
 };

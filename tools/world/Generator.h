@@ -47,6 +47,7 @@
 #include "tools/world/MatchOptionsPictures.h"
 #include "tools/world/MessagePictures.h"
 #include "tools/world/HelpPages.h"
+#include "tools/world/HistoryPictures.h"
 #include "tools/world/Models3D.h"
 #include "tools/world/Names.h"
 #include "tools/world/NewsPictures.h"
@@ -175,6 +176,7 @@ public:
         ok = WriteCardStaffPictures() && ok;
         ok = WriteFixturesPictures() && ok;
         ok = WriteDrawPictures() && ok;
+        ok = WriteHistoryPictures() && ok;
         ok = WriteMatchListPictures() && ok;
         ok = WriteChampionPictures() && ok;
         // Every text painted came from the list of the game's own texts.

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/database/Country.h"
+#include "manager/database/Player.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Window.h"
@@ -35,6 +38,24 @@ void Face(CPxlDrawContext& ctx, CPxlWindow& window, int row, int x, uint16_t pla
         ctx.DrawMix(at, *mask, CPunto(0, 0), *picture, CPunto(0, 0));
     else
         ctx.DrawBitmap(at, *picture, CPunto(0, 0), plainLevel);
+}
+
+void PlayerIdentity(CPxlDrawContext& ctx, const CPlayer& player, int h)
+{
+    constexpr uint32_t kTopAligned = 0x100, kTextLeft = 0x20;
+    const uint32_t style = ctx.Style(~0u);
+    ctx.AddStyle(kTopAligned);
+    ctx.SetFont("helneb10");
+    ctx.SetColorFG(CColor(0, 42, 112));
+    Number(ctx, player.shirtNumber, CRectangulo(5, 2, 29, h - 2));
+    if (gCurrentCompetition && player.IsForeignerFor(*gCurrentCompetition))
+        if (CPxlSurface* flag = gCountryTable.GetMiniFlag(player.nationality))
+            Picture(ctx, CPunto(33, 4), *flag);
+    ctx.SetFont("helncb12");
+    ctx.SetColorFG(CColor(0, 0, 0));
+    ctx.AddStyle(kTextLeft);
+    ctx.Text(player.firstName ? player.firstName : "", CRectangulo(53, 2, 158, h - 2), 256, 0);
+    ctx.SetStyle(style);
 }
 
 } // namespace rowpaint

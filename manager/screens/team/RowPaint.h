@@ -4,6 +4,7 @@
 #include "pxlkit/core/Punto.h"
 #include "pxlkit/core/Rectangulo.h"
 
+class CPlayer;
 class CPxlDrawContext;
 class CPxlSurface;
 class CPxlWindow;
@@ -18,5 +19,10 @@ void Picture(CPxlDrawContext& ctx, CPunto at, CPxlSurface& picture);
 // The window's picture of an image row at x, through its mask when it has
 // one, else at the level given.
 void Face(CPxlDrawContext& ctx, CPxlWindow& window, int row, int x, uint16_t plainLevel = 256);
+
+// A squad row's player, top-aligned in a row of height h: his squad number,
+// the small flag of a foreigner in the current competition and his name from
+// the left. The context's style comes back as it was, the name's colour stays.
+void PlayerIdentity(CPxlDrawContext& ctx, const CPlayer& player, int h);
 
 } // namespace rowpaint

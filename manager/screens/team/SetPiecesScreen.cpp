@@ -19,11 +19,8 @@
 namespace {
 
 constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kTopAligned = 0x100;
-constexpr uint32_t kTextLeft = 0x20;
 const CColor kBlack(0, 0, 0);
 const CColor kWhite(255, 255, 255);
-const CColor kNumberColour(0, 42, 112);
 
 #define TIRADORES "graficos\\tiradores\\"
 #define FLECHAS "Graficos\\botones\\Flechas\\"
@@ -53,19 +50,7 @@ void CTakerSlot::PaintWindow(CPxlDrawContext& ctx)
     const CPlayer* player = Player();
     if (!player)
         return;
-    const uint32_t style = ctx.Style(~0u);
-    ctx.AddStyle(kTopAligned);
-    ctx.SetFont("helneb10");
-    ctx.SetColorFG(kNumberColour);
-    rowpaint::Number(ctx, player->shirtNumber, CRectangulo(5, 2, 29, Height() - 2));
-    if (gCurrentCompetition && player->IsForeignerFor(*gCurrentCompetition))
-        if (CPxlSurface* flag = gCountryTable.GetMiniFlag(player->nationality))
-            rowpaint::Picture(ctx, CPunto(33, 4), *flag);
-    ctx.SetFont("helncb12");
-    ctx.SetColorFG(kBlack);
-    ctx.AddStyle(kTextLeft);
-    ctx.Text(player->firstName ? player->firstName : "", CRectangulo(53, 2, 53 + 105, Height() - 2), 256, 0);
-    ctx.SetStyle(style);
+    rowpaint::PlayerIdentity(ctx, *player, Height());
 }
 
 // ---- the screen ---------------------------------------------------------------------------

@@ -1026,6 +1026,32 @@ TEST_F(HeadlessRun, ASecondDivisionClubSeesItsFirstRoundDrawsAndPlaysTheLeagueTr
     EXPECT_EQ(Starting(r.log, "game box ").back(), "Do you want to quit the game? = 2");
 }
 
+// GAME OPTIONS at the first turn turns the player history on; after three
+// turns the TRAINER tab offers "Player History" (992), and the card of a
+// player of the club (MARKET, SQUAD, the first row) offers HISTORY in
+// FOLLOW-UP, which opens the history page.
+TEST_F(HeadlessRun, PlayerHistoryTurnedOnShowsTheScreenAndTheCardsHistory)
+{
+    ForgetOptions();
+    const std::string road = kRoad;
+    const std::string start = road.substr(0, road.find("# the days run"));
+    const std::string days = road.substr(road.find("# the days run"), road.find("# QUIT") - road.find("# the days run"));
+    const std::string options = "wait 2000\nclick 742 466\nwait 500\nclick 389 197\nwait 300\nclick 640 455\n";
+    const std::string thirdTurn = "wait 1700\nkey c\nwait 300\nkey RETURN\nwait 2500\n";
+    const std::string history = "click 729 124\nwait 300\nclick 720 334\nwait 1500\nclick 717 579\nwait 800\n";
+    const std::string card = "click 751 150\nwait 300\nclick 720 333\nwait 800\nclick 100 127\nwait 800\n"
+                             "click 400 565\nwait 300\nclick 400 549\nwait 800\n";
+    const RunResult r = Run(start + options + days + thirdTurn + history + card + road.substr(road.find("# QUIT")));
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    const std::vector<std::string> turns = Starting(r.log, "turn ");
+    EXPECT_EQ(turns.size(), 3u);
+    const std::vector<std::string> screens = Starting(r.log, "screen ");
+    const std::vector<std::string> path = {"911", "992", "911", "927", "955"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), path.begin(), path.end()), screens.end());
+    auto shown = std::find(r.log.begin(), r.log.end(), "screen 955");
+    EXPECT_NE(std::find(shown, r.log.end(), "page PLAYER HISTORY"), r.log.end());
+}
+
 namespace {
 
 // A new career with the team assistant on (GAME OPTIONS at the first manager

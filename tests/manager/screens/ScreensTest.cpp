@@ -35,6 +35,7 @@
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/market/TransferMarketScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
+#include "manager/screens/transfers/statistics/PlayerHistoryScreen.h"
 #include "manager/screens/transfers/staff/StaffScreen.h"
 
 namespace {
@@ -66,6 +67,7 @@ const std::map<uint32_t, ScreenCreator> kBuilt = {
     {979, &CreateSetPiecesScreen},   {995, &CreateCreditsScreen},      {20030, &CreateMainMenuScreen},
     {932, &CreateTrainingScreen},    {933, &CreateInjuriesScreen},     {985, &CreateManagerRecordsScreen},
     {966, &CreateCompetitionHomeScreen},
+    {992, &CreatePlayerHistoryScreen},
 };
 
 TEST(Screens, OneRegistrationInstallsEveryBuiltScreenAndTheCompetitionScreens)

@@ -13,6 +13,7 @@
 #include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
+#include "manager/screens/transfers/statistics/HistoryChoices.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 
@@ -148,10 +149,7 @@ const PXLW_MSGENTRY CPlayerInfoScreen::pxlwMsgEntry[] = {
     {kNcClick, 110, 110, PxlwOn(&CPlayerInfoScreen::OnTrainingCoaches)},
     {kNcClick, 141, 144, PxlwOn(&CPlayerInfoScreen::OnInsuranceGroup)},
     {kNcClick, 1451, 1451, PxlwOn(&CPlayerInfoScreen::OnTreatInjury)},
-    {kNcClick, kItemTraining, kItemTraining, PxlwOn(&CPlayerInfoScreen::OnOpenPage)},
-    {kNcClick, kItemPhysio, kItemPhysio, PxlwOn(&CPlayerInfoScreen::OnOpenPage)},
     {kNcClick, kItemPromote, kItemPromote, PxlwOn(&CPlayerInfoScreen::OnPromote)},
-    {kNcClick, kItemTactics, kItemTactics, PxlwOn(&CPlayerInfoScreen::OnOpenPage)},
     {kNcClick, kItemOffers, kItemOffers, PxlwOn(&CPlayerInfoScreen::OnOpenPage)},
     {kNcClick, kItemLoanPlayer, kItemLoanPlayer, PxlwOn(&CPlayerInfoScreen::OnOpenPage)},
     {kNcClick, kItemContract, kItemContract, PxlwOn(&CPlayerInfoScreen::OpenContractPage)},
@@ -159,7 +157,7 @@ const PXLW_MSGENTRY CPlayerInfoScreen::pxlwMsgEntry[] = {
     {kNcClick, kItemTransfer, kItemTransfer, PxlwOn(&CPlayerInfoScreen::OnTransferList)},
     {kNcClick, kItemLoanable, kItemLoanable, PxlwOn(&CPlayerInfoScreen::OnLoanList)},
     {kNcClick, kItemNationalise, kItemNationalise, PxlwOn(&CPlayerInfoScreen::OnNationalise)},
-    {kNcClick, kItemHistory, kItemHistory, PxlwOn(&CPlayerInfoScreen::OnOpenPage)},
+    {kNcClick, kItemHistory, kItemHistory, PxlwOn(&CPlayerInfoScreen::OpenHistoryPage)},
     {kNcClick, kOfferButtonId, kOfferButtonId, PxlwOn(&CPlayerInfoScreen::OnSubmitOffer)},
     {kNcClick, kMoreYearsId, kMoreYearsId, PxlwOn(&CPlayerInfoScreen::OnMoreYears)},
     {kNcClick, kFewerYearsId, kFewerYearsId, PxlwOn(&CPlayerInfoScreen::OnFewerYears)},
@@ -173,6 +171,8 @@ const PXLW_MSGENTRY CPlayerInfoScreen::pxlwMsgEntry[] = {
     {kNcClick, kBonusBoxIds[5], kBonusBoxIds[5], PxlwOn(&CPlayerInfoScreen::OnBonusBox)},
     {kNcClick, kExchange1Id, kExchange1Id, PxlwOn(&CPlayerInfoScreen::OnExchangePlayer1)},
     {kNcClick, kExchange2Id, kExchange2Id, PxlwOn(&CPlayerInfoScreen::OnExchangePlayer2)},
+    {kNcClick, kHistoryViewButtonId, kHistoryViewButtonId, PxlwOn(&CPlayerInfoScreen::OnHistoryControl)},
+    {kNcClick, kHistoryGeneralTable, kHistorySeason, PxlwOn(&CPlayerInfoScreen::OnHistoryControl)},
     {0, 0, 0, nullptr},
 };
 const PXLW_MSGMAP CPlayerInfoScreen::pxlwMsgMap = {&CManagerScreen::pxlwMsgMap, CPlayerInfoScreen::pxlwMsgEntry};
@@ -271,8 +271,8 @@ void CPlayerInfoScreen::OpenFirstPage()
         OpenContractPage(marketMenu);
         return;
     }
-    // The staff pages: physiotherapist (2), training (3), and tactics for
-    // any page not named below.
+    // The staff pages: physiotherapist (2), training (3); the history (4)
+    // when he has match records; tactics for any page not named here.
     const uint32_t tab = gPlayerInfoHandOver.page;
     if (tab == 2) {
         OpenPhysioPage(trainerMenu);
@@ -282,26 +282,27 @@ void CPlayerInfoScreen::OpenFirstPage()
         OpenTrainingPage(trainerMenu);
         return;
     }
-    if (!(tab == 4 && player->HasMatchStats()) && tab != 6) {
+    if (tab == 4 && player->HasMatchStats()) {
+        OpenHistoryPage(followUpMenu);
+        return;
+    }
+    if (tab != 6) {
         OpenTacticsPage(trainerMenu);
         return;
     }
-    CGroupMenuButton& sender = gPlayerInfoHandOver.page == 4 && player->HasMatchStats() ? followUpMenu
-                               : gPlayerInfoHandOver.page == 6                            ? marketMenu
-                                                                                          : trainerMenu;
-    OnOpenPage(sender);
+    OnOpenPage(marketMenu);
 }
 
 void CPlayerInfoScreen::ClosePages()
 {
-    // The training, physiotherapist, tactics, personal info, player offers
-    // and history pages come with their own screens' work.
+    // The staff pages first, then the contract pages, the history and the
+    // caption.
     for (CPxlWindow* page : {static_cast<CPxlWindow*>(&trainingPage), static_cast<CPxlWindow*>(&tacticsPage),
                              static_cast<CPxlWindow*>(&physioPage), static_cast<CPxlWindow*>(&personalInfoPage)})
         if (page->Created())
             page->Close();
     for (CPxlWindow* page : {static_cast<CPxlWindow*>(&renewalPage), static_cast<CPxlWindow*>(&offerPage),
-                             static_cast<CPxlWindow*>(&pageCaption)})
+                             static_cast<CPxlWindow*>(&historyPage), static_cast<CPxlWindow*>(&pageCaption)})
         if (page->Created())
             page->Close();
 }

@@ -9,6 +9,7 @@
 #include "manager/screens/transfers/offers/ContractPages.h"
 #include "manager/screens/transfers/player_card/PersonalInfoPage.h"
 #include "manager/screens/transfers/player_card/PhysioInsurancePage.h"
+#include "manager/screens/transfers/player_card/PlayerHistoryPage.h"
 #include "manager/screens/transfers/player_card/PlayerPanels.h"
 #include "manager/screens/transfers/player_card/PlayerTrainingPage.h"
 #include "manager/screens/transfers/player_card/TacticsStatsPage.h"
@@ -114,6 +115,9 @@ public:
     int OnTrainingCoaches(CPxlWindow& sender);
     int OnInsuranceGroup(CPxlWindow& sender);
     int OnTreatInjury(CPxlWindow& sender);
+    // The history page (manager/screens/transfers/player_card/PlayerHistoryPage.cpp).
+    int OpenHistoryPage(CPxlWindow& sender);
+    int OnHistoryControl(CPxlWindow& sender);
 
     CPlayer* player = nullptr;
     bool youthPlayer = false;
@@ -132,6 +136,7 @@ public:
     CTacticsStatsPage tacticsPage;
     CPhysioInsurancePage physioPage;
     CPersonalInfoHolder personalInfoPage;
+    CPlayerHistoryPage historyPage;
 
 private:
     void BuildMenus();

@@ -375,22 +375,33 @@ TEST(ManagerXvfb, AFirstStartInFullScreenShowsTheLivePictureScaledToTheDesktop)
     EXPECT_NE(TempWorkDir::Read("manager.ini").find("FULL SCREEN: ON\r\n"), std::string::npos);
 }
 
+// The game started in the working folder (the sample world put there) in a
+// window on the private Xvfb, its main menu shown and its opening played out;
+// `id` gets the window. False when either never shows.
+bool StartInAWindow(ChildProcess& manager, unsigned long& id)
+{
+    if (!PutWorldHere())
+        return false;
+    TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
+    if (!manager.Start(ChildProcess::Beside("manager"), {"PXL_HEADLESS_LOG=run.log"}, "/dev/null", "stderr.txt"))
+        return false;
+    if (!WaitFor([&] { return (id = xvfb::WindowId("VALDORIA FOOTBALL")) != 0; }, 60s) ||
+        !WaitFor([] { return LogHas("screen 20030"); }, 60s))
+        return false;
+    std::this_thread::sleep_for(2s);
+    id = xvfb::WindowId("VALDORIA FOOTBALL");
+    return true;
+}
+
 // A new game at the first Second Division club: its first-round draws come
 // on the first day; the first one is kept as build/e2e/draw.png while its
 // reel runs, C ends each, and the first manager menu follows.
 TEST(ManagerXvfb, ASecondDivisionClubsFirstDrawShowsItsReelAndList)
 {
     TempWorkDir dir;
-    ASSERT_TRUE(PutWorldHere());
-    TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
     ChildProcess manager;
-    ASSERT_TRUE(manager.Start(ChildProcess::Beside("manager"), {"PXL_HEADLESS_LOG=run.log"}, "/dev/null",
-                              "stderr.txt"));
     unsigned long id = 0;
-    ASSERT_TRUE(WaitFor([&] { return (id = xvfb::WindowId("VALDORIA FOOTBALL")) != 0; }, 60s));
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 20030"); }, 60s));
-    std::this_thread::sleep_for(2s);
-    id = xvfb::WindowId("VALDORIA FOOTBALL");
+    ASSERT_TRUE(StartInAWindow(manager, id));
     const std::string window = std::to_string(id);
 
     Xdotool(id, "mousemove --window " + window + " 500 488 click 1");
@@ -422,6 +433,68 @@ TEST(ManagerXvfb, ASecondDivisionClubsFirstDrawShowsItsReelAndList)
     Xdotool(id, "key --window " + window + " c");
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
     std::this_thread::sleep_for(2s);
+    // QUIT and Yes to the main menu, then EXIT.
+    Xdotool(id, "mousemove --window " + window + " 619 563 click 1");
+    std::this_thread::sleep_for(800ms);
+    Xdotool(id, "key --window " + window + " y");
+    ASSERT_TRUE(WaitFor([] { return LogCount("screen 20030") == 2; }, 60s));
+    std::this_thread::sleep_for(1s);
+    Xdotool(id, "mousemove --window " + window + " 570 590 click 1");
+    EXPECT_EQ(manager.Wait(60s), 0) << TempWorkDir::Read("stderr.txt");
+}
+
+// GAME OPTIONS turns the player history on at the first turn; the TRAINER
+// tab's "Player History" then shows screen 992, and GRAPH its chart, kept as
+// build/e2e/player-history.png (the table view beside it).
+TEST(ManagerXvfb, PlayerHistoryShowsItsTableAndItsChart)
+{
+    TempWorkDir dir;
+    ChildProcess manager;
+    unsigned long id = 0;
+    ASSERT_TRUE(StartInAWindow(manager, id));
+    const std::string window = std::to_string(id);
+
+    Xdotool(id, "mousemove --window " + window + " 500 488 click 1");
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 975"); }, 120s));
+    std::this_thread::sleep_for(1s);
+    Xdotool(id, "type --window " + window + " Alex");
+    Xdotool(id, "mousemove --window " + window + " 167 429 click 1");
+    std::this_thread::sleep_for(500ms);
+    Xdotool(id, "mousemove --window " + window + " 768 579 click 1");
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
+    std::this_thread::sleep_for(2s);
+    // GAME OPTIONS, the player history switch, CONTINUE.
+    for (const char* at : {"742 466", "389 197", "640 455"}) {
+        Xdotool(id, "mousemove --window " + window + " " + at + " click 1");
+        std::this_thread::sleep_for(800ms);
+    }
+    // The menus take the switch from the next screen on: TRAINER, STATISTICS,
+    // then TRAINER, "Player History".
+    Xdotool(id, "mousemove --window " + window + " 729 124 click 1");
+    std::this_thread::sleep_for(500ms);
+    Xdotool(id, "mousemove --window " + window + " 720 286 click 1");
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 943"); }, 60s)) << TempWorkDir::Read("stderr.txt");
+    std::this_thread::sleep_for(2s);
+    Xdotool(id, "mousemove --window " + window + " 729 124 click 1");
+    std::this_thread::sleep_for(500ms);
+    Xdotool(id, "mousemove --window " + window + " 720 334 click 1");
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 992"); }, 60s)) << TempWorkDir::Read("stderr.txt");
+    std::this_thread::sleep_for(2s);
+    const std::filesystem::path table = PictureFolder() / "player-history-table.png";
+    std::filesystem::remove(table);
+    xvfb::Shell("import -window " + window + " '" + table.string() + "' 2>/dev/null");
+    // GRAPH.
+    Xdotool(id, "mousemove --window " + window + " 285 191 click 1");
+    std::this_thread::sleep_for(1500ms);
+    const std::filesystem::path chart = PictureFolder() / "player-history.png";
+    std::filesystem::remove(chart);
+    xvfb::Shell("import -window " + window + " '" + chart.string() + "' 2>/dev/null");
+    EXPECT_EQ(Size(chart), "800x600");
+    const std::string pixels = Rgb(chart), before = Rgb(table);
+    ASSERT_EQ(pixels.size(), 800u * 600u * 3u);
+    EXPECT_GT(PixelsUnlikeTheFirst(pixels), 800u * 600u / 10u) << "the player history chart is nearly one colour";
+    EXPECT_NE(pixels, before) << "GRAPH left the table view";
+
     // QUIT and Yes to the main menu, then EXIT.
     Xdotool(id, "mousemove --window " + window + " 619 563 click 1");
     std::this_thread::sleep_for(800ms);
