@@ -29,6 +29,7 @@
 #include "tools/world/ClubPictures.h"
 #include "tools/world/CompetitionPictures.h"
 #include "tools/world/CreditsPictures.h"
+#include "tools/world/CupRoundPictures.h"
 #include "tools/world/DrawPictures.h"
 #include "tools/world/FixturesPictures.h"
 #include "tools/world/FramePictures.h"
@@ -171,6 +172,7 @@ public:
         ok = WriteTrainingPictures() && ok;
         ok = WriteFixturesPictures() && ok;
         ok = WriteDrawPictures() && ok;
+        ok = WriteCupRoundPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }
