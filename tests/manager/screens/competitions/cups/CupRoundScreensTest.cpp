@@ -229,6 +229,7 @@ TEST_F(CupRoundScreens, TheEnglishCupsAtTheSeasonsEnd)
         std::unique_ptr<CEnglishCupRoundScreen> screen(ShowScreen<CEnglishCupRoundScreen>(kEnglishCupId));
         EXPECT_FALSE(screen->IsAvailable(0, cup));
         EXPECT_EQ(Caption(*screen), "ERROR");
+        EXPECT_FALSE(screen->IsAvailable(0, trophy));
     }
     ASSERT_TRUE(RunUntil([&] {
         return cup->currentRound == kEnglishCupSettled && trophy->currentRound == kLeagueTrophyDecided;
@@ -260,6 +261,30 @@ TEST_F(CupRoundScreens, TheEnglishCupsAtTheSeasonsEnd)
         ClickLeft(*screen);
         EXPECT_EQ(Caption(*screen), "1st Round");
     }
+
+    // A final without a replay shows its match box; a replayed one the two
+    // match boxes, the replay's ground "X" for venue 0.
+    const int final = 7;
+    ASSERT_EQ(cup->replays[final].count, 1);
+    CMatchRecord& replay = cup->replays[final].items[0];
+    {
+        std::unique_ptr<CEnglishCupRoundScreen> screen(ShowScreen<CEnglishCupRoundScreen>(kEnglishCupId));
+        EXPECT_EQ(screen->matchBox.Created(), !NamesBothClubs(replay));
+        EXPECT_EQ(screen->finalBoxes[0].Created(), NamesBothClubs(replay));
+    }
+    const CMatchRecord kept = replay;
+    replay.homeTeam = cup->firstMatches[final].items[0].awayTeam;
+    replay.awayTeam = cup->firstMatches[final].items[0].homeTeam;
+    replay.venue = 0;
+    {
+        std::unique_ptr<CEnglishCupRoundScreen> screen(ShowScreen<CEnglishCupRoundScreen>(kEnglishCupId));
+        EXPECT_FALSE(screen->matchBox.Created());
+        EXPECT_STREQ(screen->finalBoxes[0].caption.GetText(), "Final");
+        EXPECT_STREQ(screen->finalBoxes[1].caption.GetText(), "REPLAY");
+        EXPECT_STREQ(screen->finalBoxes[1].venue.GetText(), "");
+        EXPECT_EQ(screen->finalBoxes[1].rect, CRectangulo(303, 293, 510, 414));
+    }
+    replay = kept;
 }
 
 } // namespace
