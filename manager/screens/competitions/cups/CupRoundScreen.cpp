@@ -6,6 +6,7 @@
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Stadium.h"
+#include "manager/screens/competitions/widgets/SelectorBars.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/gui/MainWindow.h"
 #include "pxlkit/gui/ScreenDepth.h"
@@ -15,24 +16,9 @@ namespace {
 const CColor kUnset(kUnsetColour);
 const CColor kBlack(0, 0, 0);
 const CColor kWhite(255, 255, 255);
-constexpr const char* kFolder = "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\";
 constexpr int kDisabledState = 4;
 constexpr uint8_t kOpeningEffect = 4;
 
-
-void Load(CPxlSurface& picture, const char* name)
-{
-    char path[160];
-    std::snprintf(path, sizeof path, "%s%s", kFolder, name);
-    picture.Create(path, 0, kUnsetColour, PxlGetDepth());
-}
-
-void LoadMask(CPxlSurface& mask, const char* name)
-{
-    char path[160];
-    std::snprintf(path, sizeof path, "%s%s", kFolder, name);
-    mask.CreateAlpha(path, 0, kUnsetColour);
-}
 
 CRectangulo At(int x, int y, int w, int h) { return CRectangulo(x, y, x + w, y + h); }
 
@@ -76,16 +62,16 @@ bool CCupRoundDialog::Create(CPxlWindow* parent, int x, int y, CCupRoundScreen* 
         return false;
     if (!nextArrow.Create(this, At(327, 1, 19, 19), "", kWsTransparent, kNextId, kUnset, kUnset))
         return false;
-    Load(prevOff, "fle_izq_off.bmp");
-    Load(prevOn, "fle_izq_on.bmp");
-    LoadMask(prevOnMask, "fle_izq_on_alpha.bmp");
-    LoadMask(prevOffMask, "fle_izq_off_alpha.bmp");
-    Load(nextOff, "fle_der_off.bmp");
-    Load(nextOn, "fle_der_on.bmp");
-    LoadMask(nextOnMask, "fle_der_on_alpha.bmp");
-    LoadMask(nextOffMask, "fle_der_off_alpha.bmp");
-    Load(bar, "barra_arriba.bmp");
-    LoadMask(barMask, "barra_arriba_alpha.bmp");
+    LoadRoundBarPicture(prevOff, "fle_izq_off.bmp");
+    LoadRoundBarPicture(prevOn, "fle_izq_on.bmp");
+    LoadRoundBarMask(prevOnMask, "fle_izq_on_alpha.bmp");
+    LoadRoundBarMask(prevOffMask, "fle_izq_off_alpha.bmp");
+    LoadRoundBarPicture(nextOff, "fle_der_off.bmp");
+    LoadRoundBarPicture(nextOn, "fle_der_on.bmp");
+    LoadRoundBarMask(nextOnMask, "fle_der_on_alpha.bmp");
+    LoadRoundBarMask(nextOffMask, "fle_der_off_alpha.bmp");
+    LoadRoundBarPicture(bar, "barra_arriba.bmp");
+    LoadRoundBarMask(barMask, "barra_arriba_alpha.bmp");
     SetImage(bar, barMask, 0, 0, 50, 0);
     CCompetition* own = gRegistry ? gRegistry->Find(strip_.competition) : nullptr;
     const CPunto logo = strip_.logoAtStrip ? CPunto(x, y) : strip_.logoCentre;

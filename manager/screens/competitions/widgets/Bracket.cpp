@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "manager/screens/competitions/widgets/BadgeShadow.h"
 #include "manager/screens/competitions/widgets/TieSides.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 
@@ -18,13 +19,6 @@ constexpr int kCellRows[CBracket::kCells][2] = {{4, 28},    {34, 58},   {68, 92}
 constexpr CColor kCellColours[7] = {CColor(140, 160, 180), CColor(0, 0, 0),       CColor(38, 32, 90),
                                     CColor(0, 0, 0),       CColor(120, 120, 160), CColor(120, 120, 160),
                                     CColor(100, 100, 140)};
-
-void Figure(CPaintedTexts& out, unsigned value, const CRectangulo& box, uint32_t style, CColor colour)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "%u", value);
-    out.emplace_back().Set(text, box, style, colour);
-}
 
 } // namespace
 
@@ -57,15 +51,9 @@ void CBracketCell::SetMatches(const CMatchRecord* first, const CMatchRecord* sec
 bool CBracketCell::SetTeams(uint16_t home, uint16_t away)
 {
     auto shade = [](uint16_t id, CPxlSurface*& badge, CPxlSurface& shadow) {
-        shadow.Destroy();
         CTeam* team = TieTeam(id);
         badge = team ? team->GetTinyBadge() : nullptr;
-        if (!badge)
-            return;
-        CPxlSurface mask;
-        if (mask.CreateMask(*badge, 256))
-            mask.DoAntiAliasBMP(256);
-        shadow.CreateShadow(mask, 32, 128, 256);
+        MakeBadgeShadow(badge, shadow, true);
     };
     shade(home, homeBadge, homeShadow);
     shade(away, awayBadge, awayShadow);
@@ -102,27 +90,27 @@ CPaintedTexts CBracketCell::Texts() const
         out.emplace_back().Set("-", box(404, 417), centred, colours[2]);
 
     if (s.first) {
-        Figure(out, f.first[0], box(283, 296), right, figure[0]);
-        Figure(out, f.first[1], box(309, 322), left, figure[1]);
+        AddFigure(out, f.first[0], box(283, 296), right, figure[0]);
+        AddFigure(out, f.first[1], box(309, 322), left, figure[1]);
     }
     const bool extraTime = firstRecord.extraTimePlayed;
     const int leftSide = form == ETieForm::Single ? 0 : 1;
     if (s.second && (form != ETieForm::Single || extraTime)) {
-        Figure(out, f.second[0], box(333, 346), right, figure[leftSide]);
-        Figure(out, f.second[1], box(359, 372), left, figure[1 - leftSide]);
+        AddFigure(out, f.second[0], box(333, 346), right, figure[leftSide]);
+        AddFigure(out, f.second[1], box(359, 372), left, figure[1 - leftSide]);
     }
     if (form == ETieForm::Replay) {
         // The deciding match's score: the replay's once shown, else the match's.
         if (s.second) {
-            Figure(out, f.second[0], box(391, 404), right, figure[1]);
-            Figure(out, f.second[1], box(417, 430), left, figure[0]);
+            AddFigure(out, f.second[0], box(391, 404), right, figure[1]);
+            AddFigure(out, f.second[1], box(417, 430), left, figure[0]);
         } else if (s.first) {
-            Figure(out, f.first[0], box(391, 404), right, figure[0]);
-            Figure(out, f.first[1], box(417, 430), left, figure[1]);
+            AddFigure(out, f.first[0], box(391, 404), right, figure[0]);
+            AddFigure(out, f.first[1], box(417, 430), left, figure[1]);
         }
     } else if (s.complete && (form == ETieForm::TwoLegs || extraTime)) {
-        Figure(out, f.total[0], box(391, 404), right, figure[0]);
-        Figure(out, f.total[1], box(417, 430), left, figure[1]);
+        AddFigure(out, f.total[0], box(391, 404), right, figure[0]);
+        AddFigure(out, f.total[1], box(417, 430), left, figure[1]);
     }
     return out;
 }

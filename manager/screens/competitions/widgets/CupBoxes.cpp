@@ -7,6 +7,7 @@
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/Country.h"
 #include "manager/database/Team.h"
+#include "manager/screens/competitions/widgets/BadgeShadow.h"
 #include "manager/screens/competitions/widgets/PaintedText.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 
@@ -132,17 +133,6 @@ bool CVenueLabel::Create(CPxlWindow* parent, CPunto pos)
 
 namespace {
 
-// A badge's own shadow, for drawing the badge through it; nothing without one.
-void MakeBadgeShadow(CPxlSurface* badge, CPxlSurface& shadow)
-{
-    shadow.Destroy();
-    if (!badge)
-        return;
-    CPxlSurface mask;
-    if (mask.CreateMask(*badge, 256))
-        shadow.CreateShadow(mask, 32, 128, 256);
-}
-
 CTeam* SideTeam(uint16_t id) { return id ? gTeamTable.FindById(id) : nullptr; }
 
 } // namespace
@@ -156,8 +146,8 @@ void CVenueLabel::SetMatch(const CMatchRecord* record, const char* groundName, b
     CTeam* away = record ? SideTeam(record->awayTeam) : nullptr;
     homeBadge = home ? home->GetNanoBadge() : nullptr;
     awayBadge = away ? away->GetNanoBadge() : nullptr;
-    MakeBadgeShadow(homeBadge, homeShadow);
-    MakeBadgeShadow(awayBadge, awayShadow);
+    MakeBadgeShadow(homeBadge, homeShadow, false);
+    MakeBadgeShadow(awayBadge, awayShadow, false);
     Invalidate(false);
 }
 

@@ -45,14 +45,14 @@ void ThrowOutOfMemory() { throw CPxlException("", kPxlErrorOutOfMemory); }
 
 unsigned Less(uint8_t goals, uint8_t extra) { return goals > extra ? goals - extra : 0u; }
 
-void Figure(CPaintedTexts& out, unsigned value, const CRectangulo& box, uint32_t style, CColor colour)
+} // namespace
+
+void AddFigure(CPaintedTexts& out, unsigned value, const CRectangulo& box, uint32_t style, CColor colour)
 {
     char text[8];
     std::snprintf(text, sizeof text, "%u", value);
     out.emplace_back().Set(text, box, style, colour);
 }
-
-} // namespace
 
 // ---- the tie forms ----------------------------------------------------------------------
 
@@ -186,28 +186,28 @@ CPaintedTexts CCupTieResultsView::Texts() const
 
     const uint32_t left = centred | kLeft, right = centred | kRight;
     if (s.first) {
-        Figure(out, f.first[0], CRectangulo(79, 55, 104, 78), right, figure[0]);
-        Figure(out, f.first[1], CRectangulo(115, 55, 140, 78), left, figure[1]);
+        AddFigure(out, f.first[0], CRectangulo(79, 55, 104, 78), right, figure[0]);
+        AddFigure(out, f.first[1], CRectangulo(115, 55, 140, 78), left, figure[1]);
     }
     const bool extraTime = firstRecord.extraTimePlayed;
     // The second column's left figure is the second record's home club:
     // side 2, except for one match, whose extra time keeps the sides.
     const int leftSide = form == ETieForm::Single ? 0 : 1;
     if (s.second && (form != ETieForm::Single || extraTime)) {
-        Figure(out, f.second[0], CRectangulo(204, 55, 229, 78), left, figure[leftSide]);
-        Figure(out, f.second[1], CRectangulo(209, 55, 234, 78), right, figure[1 - leftSide]);
+        AddFigure(out, f.second[0], CRectangulo(204, 55, 229, 78), left, figure[leftSide]);
+        AddFigure(out, f.second[1], CRectangulo(209, 55, 234, 78), right, figure[1 - leftSide]);
     }
     if (form == ETieForm::Replay) {
         if (s.winner && !s.second) {
-            Figure(out, f.first[0], CRectangulo(303, 55, 328, 78), right, figure[0]);
-            Figure(out, f.first[1], CRectangulo(340, 55, 365, 78), left, figure[1]);
+            AddFigure(out, f.first[0], CRectangulo(303, 55, 328, 78), right, figure[0]);
+            AddFigure(out, f.first[1], CRectangulo(340, 55, 365, 78), left, figure[1]);
         } else if (s.winner) {
-            Figure(out, f.second[0], CRectangulo(303, 55, 328, 78), left, figure[1]);
-            Figure(out, f.second[1], CRectangulo(340, 55, 365, 78), right, figure[0]);
+            AddFigure(out, f.second[0], CRectangulo(303, 55, 328, 78), left, figure[1]);
+            AddFigure(out, f.second[1], CRectangulo(340, 55, 365, 78), right, figure[0]);
         }
     } else if (s.complete && (form == ETieForm::TwoLegs || extraTime)) {
-        Figure(out, f.total[0], CRectangulo(303, 55, 328, 78), right, figure[0]);
-        Figure(out, f.total[1], CRectangulo(340, 55, 365, 78), left, figure[1]);
+        AddFigure(out, f.total[0], CRectangulo(303, 55, 328, 78), right, figure[0]);
+        AddFigure(out, f.total[1], CRectangulo(340, 55, 365, 78), left, figure[1]);
     }
     return out;
 }
@@ -281,11 +281,11 @@ CPaintedTexts CTieListRow::Texts() const
 
     const int split = (2 * x - 299) / 2;
     if (s.first) {
-        Figure(out, f.first[0], box(x - 164, split - 7), centred, colour[0]);
-        Figure(out, f.first[1], box(split + 5, x - 121), left, colour[1]);
+        AddFigure(out, f.first[0], box(x - 164, split - 7), centred, colour[0]);
+        AddFigure(out, f.first[1], box(split + 5, x - 121), left, colour[1]);
         if (form == ETieForm::Replay && !s.second) {
-            Figure(out, f.first[0], box(x - 32, x - 24), centred, colour[0]);
-            Figure(out, f.first[1], box(x - 17, x + 12), left, colour[1]);
+            AddFigure(out, f.first[0], box(x - 32, x - 24), centred, colour[0]);
+            AddFigure(out, f.first[1], box(x - 17, x + 12), left, colour[1]);
         }
     }
     const bool extraTime = firstRecord.extraTimePlayed;
@@ -293,17 +293,17 @@ CPaintedTexts CTieListRow::Texts() const
     bool totalWritten = false;
     if (s.second && (form != ETieForm::Single || extraTime)) {
         if (replayForm && singleForm) {
-            Figure(out, f.second[0], box(x - 35, x - 21), centred, colour[leftSide]);
-            Figure(out, f.second[1], box(x - 14, x + 9), left, colour[1 - leftSide]);
+            AddFigure(out, f.second[0], box(x - 35, x - 21), centred, colour[leftSide]);
+            AddFigure(out, f.second[1], box(x - 14, x + 9), left, colour[1 - leftSide]);
             totalWritten = true;
         } else {
-            Figure(out, f.second[0], box(x - 105, x - 95), centred, colour[leftSide]);
-            Figure(out, f.second[1], box(x - 83, x - 55), left, colour[1 - leftSide]);
+            AddFigure(out, f.second[0], box(x - 105, x - 95), centred, colour[leftSide]);
+            AddFigure(out, f.second[1], box(x - 83, x - 55), left, colour[1 - leftSide]);
         }
     }
     if (!totalWritten && s.complete && (form != ETieForm::Single || extraTime)) {
-        Figure(out, f.total[0], box(x - 35, x - 21), centred, colour[0]);
-        Figure(out, f.total[1], box(x - 17, x + 12), left, colour[1]);
+        AddFigure(out, f.total[0], box(x - 35, x - 21), centred, colour[0]);
+        AddFigure(out, f.total[1], box(x - 17, x + 12), left, colour[1]);
     }
     return out;
 }

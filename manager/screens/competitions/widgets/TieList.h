@@ -45,6 +45,8 @@ struct CTieFigures {
 CTieFigures TieFigures(const CMatchRecord& first, const CMatchRecord& second, ETieForm form);
 
 using CPaintedTexts = std::vector<CPaintedText>;
+// Appends a figure ("%u") to the texts.
+void AddFigure(CPaintedTexts& out, unsigned value, const CRectangulo& box, uint32_t style, CColor colour);
 
 // The box of one tie in full: both clubs with badge, flag and name, and the
 // three result columns. It keeps copies of the records it was given.
