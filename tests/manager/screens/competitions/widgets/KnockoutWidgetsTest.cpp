@@ -54,18 +54,12 @@ int Dashes(const std::vector<CPaintedText>& texts)
 }
 
 // A second leg that carries the first leg's goals, as the cups write it.
-CMatchRecord SecondLeg(uint16_t home, uint16_t away, int homeGoals, int awayGoals, const CMatchRecord& first)
+CMatchRecord SecondLeg(CMatchRecord leg, const CMatchRecord& first)
 {
-    CMatchRecord m;
-    m.homeTeam = home;
-    m.awayTeam = away;
-    m.homeGoals = static_cast<uint8_t>(homeGoals);
-    m.awayGoals = static_cast<uint8_t>(awayGoals);
-    m.played = true;
-    m.decidingMatch = true;
-    m.firstLegHome = first.awayGoals;
-    m.firstLegAway = first.homeGoals;
-    return m;
+    leg.decidingMatch = true;
+    leg.firstLegHome = first.awayGoals;
+    leg.firstLegAway = first.homeGoals;
+    return leg;
 }
 
 // The three forms, as the tie box writes them.
@@ -103,7 +97,7 @@ TEST_F(KnockoutWidgets, TheTieBoxReadsEachForm)
 
     // Two legs, A 2-1 B and B 1-0 A: level at 2, B through on away goals.
     const CMatchRecord first = Match(a, b, 2, 1, true);
-    const CMatchRecord second = SecondLeg(b, a, 1, 0, first);
+    const CMatchRecord second = SecondLeg(Match(b, a, 1, 0, true), first);
     CCupTieResultsView legs;
     ASSERT_TRUE(legs.Create(host, CPunto(24, 332), &first, &second, true, true, false, false));
     t = legs.Texts();
