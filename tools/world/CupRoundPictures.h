@@ -20,6 +20,9 @@ namespace cuprounds {
 using matchday::Blend;
 
 constexpr int kWidth = 650, kHeight = 490;
+// The frame draws a background from y 52 of the screen; the boxes are
+// placed in screen coordinates.
+constexpr int kFrameTop = 52;
 constexpr uint32_t kDeep = 0x0C1C3C, kLight = 0x2A5A8C, kLine = 0xB8CCE0, kFrame = 0x5A7AA8;
 
 // A night-blue ground lighter towards the top left, with faint diagonal stripes.
@@ -32,26 +35,40 @@ inline uint32_t Ground(int x, int y)
 
 struct Box {
     int left, top, right, bottom;
+    bool Holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
-// A ground with framed translucent boxes and the lines that join them.
-inline uint32_t Layout(int x, int y, const std::vector<Box>& boxes, const std::vector<Box>& lines)
+// A strip of colour inside a box, under the widget's light texts.
+struct Band {
+    Box box;
+    uint32_t colour;
+};
+
+// A ground with framed translucent boxes, their bands and the lines that
+// join them.
+inline uint32_t Layout(int x, int y, const std::vector<Box>& boxes, const std::vector<Box>& lines,
+                       const std::vector<Band>& bands)
 {
     uint32_t c = Ground(x, y);
     for (const Box& l : lines)
-        if (x >= l.left && x < l.right && y >= l.top && y < l.bottom)
+        if (l.Holds(x, y))
             c = kLine;
     for (const Box& b : boxes)
-        if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) {
+        if (b.Holds(x, y)) {
             const bool edge = x < b.left + 2 || x >= b.right - 2 || y < b.top + 2 || y >= b.bottom - 2;
             c = edge ? kFrame : Blend(c, 0xE8F0F8, 0.78);
         }
+    for (const Band& b : bands)
+        if (b.box.Holds(x, y))
+            c = Blend(b.colour, 0x000000, 0.25 * (y - b.box.top) / std::max(1, b.box.bottom - b.box.top));
     return c;
 }
 
-inline bool Background(const std::string& name, const std::vector<Box>& boxes, const std::vector<Box>& lines)
+inline bool Background(const std::string& name, const std::vector<Box>& boxes, const std::vector<Box>& lines,
+                       const std::vector<Band>& bands = {})
 {
-    return matchday::Jpeg(name, kWidth, kHeight, [&](int x, int y) { return Layout(x, y, boxes, lines); });
+    return matchday::Jpeg(name, kWidth, kHeight,
+                          [&](int x, int y) { return Layout(x, y + kFrameTop, boxes, lines, bands); });
 }
 
 // The last sixteen: eight cells at the bracket's rows, joined in pairs.
@@ -83,20 +100,35 @@ inline bool WriteBackgrounds()
                                       comps + "resultados copa intercontinental", supercup})
         ok = (plat::DirectoryExists(folder.c_str()) || plat::CreateDirectory(folder.c_str())) && ok;
     ok = Bracket(rey + "octavos\\fondo_octavos.jpg") && ok;
+    // Quarter-finals: the captions' row of each tie box on a dark band.
     std::vector<Box> quarters;
-    for (int top : {159, 245, 332, 420})
+    std::vector<Band> captionRows;
+    for (int top : {159, 245, 332, 420}) {
         quarters.push_back({24, top, 482, top + 72});
-    ok = Background(rey + "cuartos\\fondo_cuartos.jpg", quarters, {}) && ok;
+        captionRows.push_back({{79, top + 41, 415, top + 56}, 0x1A3A7A});
+    }
+    ok = Background(rey + "cuartos\\fondo_cuartos.jpg", quarters, {}, captionRows) && ok;
+    // Semi-finals: each match box's caption strip in its tie's colour, the
+    // finalists' captions likewise.
+    const uint32_t blue = 0x2A3FAA, green = 0x506E05;
     ok = Background(rey + "semifinal\\fondo_semifinal2.jpg",
                     {{25, 138, 232, 259}, {247, 138, 454, 259}, {25, 268, 232, 389}, {247, 268, 454, 389},
                      {120, 415, 371, 481}, {120, 491, 371, 557}},
-                    {{128, 389, 130, 415}, {350, 389, 352, 491}}) &&
+                    {{128, 389, 130, 415}, {350, 389, 352, 491}},
+                    {{{27, 140, 230, 155}, blue}, {{249, 140, 452, 155}, green}, {{27, 270, 230, 285}, blue},
+                     {{249, 270, 452, 285}, green}, {{122, 419, 369, 444}, blue}, {{122, 495, 369, 520}, green},
+                     {{185, 204, 210, 244}, blue}, {{407, 204, 432, 244}, green}, {{185, 334, 210, 374}, blue},
+                     {{407, 334, 432, 374}, green}}) &&
          ok;
+    // The final: the match box, and the winner box with its name on a dark band.
+    const Band winnerName = {{90, 519, 294, 547}, 0x1A3A7A};
     ok = Background(comps + "resultados copa intercontinental\\fondo_002.jpg",
-                    {{279, 156, 472, 312}, {22, 424, 335, 574}}, {}) &&
+                    {{279, 156, 472, 312}, {22, 424, 335, 574}}, {}, {winnerName}) &&
          ok;
     ok = Background(supercup + "\\fondo_supercopa espa\xF1" "a.jpg",
-                    {{269, 143, 476, 264}, {303, 293, 510, 414}, {22, 424, 335, 574}}, {{372, 264, 374, 293}}) &&
+                    {{269, 143, 476, 264}, {303, 293, 510, 414}, {22, 424, 335, 574}}, {{372, 264, 374, 293}},
+                    {{{271, 145, 474, 158}, green}, {{305, 295, 508, 308}, green}, {{429, 209, 454, 249}, green},
+                     {{463, 359, 488, 399}, green}, winnerName}) &&
          ok;
     return ok;
 }
