@@ -30,6 +30,7 @@
 #include "tools/world/ClubPictures.h"
 #include "tools/world/CompetitionPictures.h"
 #include "tools/world/CreditsPictures.h"
+#include "tools/world/CupRoundPictures.h"
 #include "tools/world/DrawPictures.h"
 #include "tools/world/FixturesPictures.h"
 #include "tools/world/FramePictures.h"
@@ -177,6 +178,7 @@ public:
         ok = WriteFixturesPictures() && ok;
         ok = WriteDrawPictures() && ok;
         ok = WriteHistoryPictures() && ok;
+        ok = WriteCupRoundPictures() && ok;
         ok = WriteMatchListPictures() && ok;
         ok = WriteChampionPictures() && ok;
         // Every text painted came from the list of the game's own texts.

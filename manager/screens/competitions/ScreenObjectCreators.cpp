@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "manager/competitions/engine/CompetitionScreens.h"
+#include "manager/screens/competitions/cups/CopaDelReyScreen.h"
+#include "manager/screens/competitions/cups/EnglishCupScreens.h"
 #include "manager/screens/competitions/leagues/EnglishTables.h"
 #include "manager/screens/competitions/leagues/EnglishLegends.h"
 #include "manager/screens/competitions/leagues/MatchdayLegends.h"
@@ -20,7 +22,11 @@ struct CompetitionScreenEntry {
 
 // The screen object of each competition whose views are built; the cup
 // round, final and league views join here as they come.
-constexpr std::array<CompetitionScreenEntry, 0> kCompetitionScreens{};
+constexpr CompetitionScreenEntry kCompetitionScreens[] = {
+    {3000, &CreateCopaDelReyScreen},
+    {3001, &CreateEnglishCupScreen},
+    {3002, &CreateLeagueTrophyScreen},
+};
 
 struct LeagueViewEntry {
     uint32_t competition;

@@ -1,10 +1,15 @@
 #include "manager/screens/competitions/widgets/CupBoxes.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "manager/competitions/engine/MatchRecord.h"
+#include "manager/database/Country.h"
 #include "manager/database/Team.h"
+#include "manager/screens/competitions/widgets/BadgeShadow.h"
 #include "manager/screens/competitions/widgets/PaintedText.h"
+#include "pxlkit/graphics2d/DrawContext.h"
 
 namespace {
 
@@ -124,4 +129,118 @@ void CFinalistBox::SetTeam(const char* captionText, uint16_t club, const char* t
 bool CVenueLabel::Create(CPxlWindow* parent, CPunto pos)
 {
     return CPxlWindow::Create(parent, At(pos.x, pos.y, 193, 156), "", kWsTransparent, 0, kUnset, kUnset) != 0;
+}
+
+namespace {
+
+CTeam* SideTeam(uint16_t id) { return id ? gTeamTable.FindById(id) : nullptr; }
+
+} // namespace
+
+void CVenueLabel::SetMatch(const CMatchRecord* record, const char* groundName, bool isPlayed)
+{
+    match = record;
+    ground = groundName;
+    played = isPlayed;
+    CTeam* home = record ? SideTeam(record->homeTeam) : nullptr;
+    CTeam* away = record ? SideTeam(record->awayTeam) : nullptr;
+    homeBadge = home ? home->GetNanoBadge() : nullptr;
+    awayBadge = away ? away->GetNanoBadge() : nullptr;
+    MakeBadgeShadow(homeBadge, homeShadow, false);
+    MakeBadgeShadow(awayBadge, awayShadow, false);
+    Invalidate(false);
+}
+
+void CVenueLabel::SetColors(const CColor (&c)[10])
+{
+    std::copy(std::begin(c), std::end(c), colours);
+    Invalidate(false);
+}
+
+std::vector<CPaintedText> CVenueLabel::Texts() const
+{
+    std::vector<CPaintedText> out;
+    const uint32_t centred = Style() & ~0x60u, left = centred | 0x20u;
+    if (ground) {
+        out.emplace_back().Set("GROUND", CRectangulo(45, 48, 135, 66), centred, colours[0]);
+        out.emplace_back().Set(ground, CRectangulo(0, 64, 193, 80), centred, colours[1]);
+    }
+    if (!match)
+        return out;
+    struct Side {
+        uint16_t id;
+        uint8_t goals;
+        int nameTop, goalsTop;
+        int nameColour, goalsColour;
+    };
+    const Side sides[2] = {{match->homeTeam, match->homeGoals, 87, 87, 3, 7},
+                           {match->awayTeam, match->awayGoals, 110, 111, 5, 9}};
+    for (const Side& side : sides) {
+        const CTeam* team = SideTeam(side.id);
+        if (!team)
+            continue;
+        out.emplace_back().Set(team->name, CRectangulo(32, side.nameTop, 156, side.nameTop + 20), left,
+                               colours[side.nameColour]);
+        if (played) {
+            char text[8];
+            std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(side.goals));
+            out.emplace_back().Set(text, CRectangulo(162, side.goalsTop, 185, side.goalsTop + 20), left,
+                                   colours[side.goalsColour]);
+        }
+    }
+    return out;
+}
+
+void CVenueLabel::PaintWindow(CPxlDrawContext& ctx)
+{
+    CPxlWindow::PaintWindow(ctx);
+    if (match) {
+        const CTeam* teams[2] = {SideTeam(match->homeTeam), SideTeam(match->awayTeam)};
+        const int flagLeft[2] = {36, 123};
+        for (int side = 0; side < 2; ++side)
+            if (teams[side])
+                if (CPxlSurface* flag = gCountryTable.GetFlag(teams[side]->country))
+                    ctx.DrawBitmap(CRectangulo(flagLeft[side], 12, flagLeft[side] + 30, 32), *flag, CPunto(0, 0));
+        const CPunto origin(0, 0);
+        if (homeBadge && homeShadow.Created())
+            ctx.DrawMix(CRectangulo(17, 5, 17 + homeBadge->Width(), 5 + homeBadge->Height()), homeShadow, origin,
+                        *homeBadge, origin);
+        if (awayBadge && awayShadow.Created())
+            ctx.DrawMix(CRectangulo(145, 5, 145 + awayBadge->Width(), 5 + awayBadge->Height()), awayShadow, origin,
+                        *awayBadge, origin);
+    }
+    ctx.SetFont("helneb9");
+    for (const CPaintedText& t : Texts()) {
+        ctx.SetStyle(t.style);
+        ctx.SetColorFG(t.colour);
+        ctx.Text(t.text, t.box, 256, 2);
+    }
+}
+
+// ---- the winner box ---------------------------------------------------------------------
+
+bool CWinnerBox::Create(CPxlWindow* parent, CPunto pos, uint16_t winner, CColor nameBackground, bool onPenalties)
+{
+    const char* captionText = onPenalties ? "WINNER (on penalties)" : "WINNER";
+    parentWindow = parent;
+    if (!CPxlWindow::Create(parent, At(pos.x, pos.y, 313, 150), "", kWsTransparent, 0, kUnset, kUnset))
+        return false;
+    caption.Create(this, CRectangulo(89, 68, 231, 93), captionText, 0x800, 0, kBlack, kUnset);
+    caption.SetFont("Helneb11");
+    caption.SetMargin(0);
+    caption.AddStyle(8);
+    teamName.Create(this, CRectangulo(68, 95, 272, 123), "", 0x820, 0, CColor(255, 255, 255), nameBackground);
+    CTeam* team = SideTeam(winner);
+    if (team)
+        teamName.SetText(team->name ? team->name : "", false);
+    teamName.SetFont("Helneb11");
+    teamName.SetMargin(29);
+    teamName.AddStyle(8);
+    if (team)
+        if (CPxlSurface* picture = team->GetMiniBadge()) {
+            badge.Create(this, At(253, 13, picture->Width(), picture->Height()), "", kWsTransparent, 0, kUnset,
+                         kUnset);
+            badge.SetImage(*picture, 0, kNanoBadgeMode, 50, 0);
+        }
+    return true;
 }

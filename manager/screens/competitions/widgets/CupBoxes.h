@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
+#include "manager/screens/competitions/widgets/PaintedText.h"
+#include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"
 
 class CMatchRecord;
@@ -55,9 +58,38 @@ class CVenueLabel : public CPxlWindow {
 public:
     using CPxlWindow::Create;
     bool Create(CPxlWindow* parent, CPunto pos);
+    // The record and the ground's name must outlive the box; the goals are
+    // read at each paint, the played flag only here. The badges' shadows
+    // are made here, once per match.
+    void SetMatch(const CMatchRecord* record, const char* groundName, bool isPlayed);
+    // Colour 1 the "GROUND" caption, 2 the ground, 4 and 6 the names, 8 and
+    // 10 the goals; the others are kept.
+    void SetColors(const CColor (&c)[10]);
+    void PaintWindow(CPxlDrawContext& ctx) override;
+    // What the box writes, in paint order.
+    std::vector<CPaintedText> Texts() const;
 
     bool played = true;
     const CMatchRecord* match = nullptr;
     const char* ground = nullptr;
     CColor colours[10];
+    CPxlSurface* homeBadge = nullptr;
+    CPxlSurface* awayBadge = nullptr;
+    CPxlSurface homeShadow;
+    CPxlSurface awayShadow;
+};
+
+// The winner of a final: "WINNER" (with " (on penalties)"), the club's name
+// and its mini badge. It paints nothing itself.
+class CWinnerBox : public CPxlWindow {
+public:
+    using CPxlWindow::Create;
+    // Winner 0 (or one the team table lacks): an empty name and no badge.
+    // False only when the box itself is refused.
+    bool Create(CPxlWindow* parent, CPunto pos, uint16_t winner, CColor nameBackground, bool onPenalties);
+
+    CPxlWindow* parentWindow = nullptr;
+    CPxlWindow badge;
+    CPxlStaticControl caption;
+    CPxlStaticControl teamName;
 };

@@ -6,6 +6,7 @@
 
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/Team.h"
+#include "manager/screens/competitions/widgets/BadgeShadow.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/ScreenDepth.h"
@@ -75,19 +76,10 @@ bool CResultLine::Create(CPxlWindow* panelWindow, const CRectangulo* rect, int32
 
 bool CResultLine::SetBadges(CPxlSurface* home, CPxlSurface* away)
 {
-    auto shade = [](CPxlSurface* badge, CPxlSurface& shadow) {
-        shadow.Destroy();
-        if (!badge)
-            return;
-        CPxlSurface mask;
-        if (mask.CreateMask(*badge, 256))
-            mask.DoAntiAliasBMP(256);
-        shadow.CreateShadow(mask, 32, 128, 256);
-    };
     homeBadge = home;
-    shade(home, homeShadow);
+    MakeBadgeShadow(home, homeShadow, true);
     awayBadge = away;
-    shade(away, awayShadow);
+    MakeBadgeShadow(away, awayShadow, true);
     return true;
 }
 

@@ -98,20 +98,6 @@ bool MakeLabel(CPxlStaticControl& label, CPxlWindow* bar, const SelectorLabel& l
     return true;
 }
 
-void LoadPicture(CPxlSurface& picture, const char* name)
-{
-    char path[160];
-    std::snprintf(path, sizeof path, "%s%s", kArrows, name);
-    picture.Create(path, 0, kUnsetColour, PxlGetDepth());
-}
-
-void LoadMask(CPxlSurface& mask, const char* name)
-{
-    char path[160];
-    std::snprintf(path, sizeof path, "%s%s", kArrows, name);
-    mask.CreateAlpha(path, 0, kUnsetColour);
-}
-
 // The emblem of the owner's competition, centred on the point; none without
 // a competition.
 void PlaceEmblem(CPictureWindow& emblem, CPxlWindow* parent, CPunto pos, CCompetition* competition)
@@ -121,6 +107,20 @@ void PlaceEmblem(CPictureWindow& emblem, CPxlWindow* parent, CPunto pos, CCompet
 }
 
 } // namespace
+
+void LoadRoundBarPicture(CPxlSurface& picture, const char* name)
+{
+    char path[160];
+    std::snprintf(path, sizeof path, "%s%s", kArrows, name);
+    picture.Create(path, 0, kUnsetColour, PxlGetDepth());
+}
+
+void LoadRoundBarMask(CPxlSurface& mask, const char* name)
+{
+    char path[160];
+    std::snprintf(path, sizeof path, "%s%s", kArrows, name);
+    mask.CreateAlpha(path, 0, kUnsetColour);
+}
 
 const PXLW_MSGENTRY CSelectorBar::pxlwMsgEntry[] = {
     {kNcClick, kLeftId, kLeftId, PxlwOn(&CSelectorBar::OnPrevious)},
@@ -143,14 +143,14 @@ bool CSelectorBar::Build(CPxlWindow* parent, CPunto at, const SelectorBarLayout&
         return false;
     bar.Create(layout.barPicture, 0, kUnsetColour, PxlGetDepth());
     barMask.CreateAlpha(layout.barMask, 0, kUnsetColour);
-    LoadPicture(leftOff, "fle_izq_off.bmp");
-    LoadPicture(leftOn, "fle_izq_on.bmp");
-    LoadMask(leftOnMask, "fle_izq_on_alpha.bmp");
-    LoadMask(leftOffMask, "fle_izq_off_alpha.bmp");
-    LoadPicture(rightOff, "fle_der_off.bmp");
-    LoadPicture(rightOn, "fle_der_on.bmp");
-    LoadMask(rightOnMask, "fle_der_on_alpha.bmp");
-    LoadMask(rightOffMask, "fle_der_off_alpha.bmp");
+    LoadRoundBarPicture(leftOff, "fle_izq_off.bmp");
+    LoadRoundBarPicture(leftOn, "fle_izq_on.bmp");
+    LoadRoundBarMask(leftOnMask, "fle_izq_on_alpha.bmp");
+    LoadRoundBarMask(leftOffMask, "fle_izq_off_alpha.bmp");
+    LoadRoundBarPicture(rightOff, "fle_der_off.bmp");
+    LoadRoundBarPicture(rightOn, "fle_der_on.bmp");
+    LoadRoundBarMask(rightOnMask, "fle_der_on_alpha.bmp");
+    LoadRoundBarMask(rightOffMask, "fle_der_off_alpha.bmp");
     auto arrowPlace = [&](int x) { return CRectangulo(x, 0, x + layout.arrowWidth, layout.arrowHeight); };
     if (!left.Create(this, arrowPlace(layout.leftX), "", kWsTransparent, kLeftId, CColor(kUnsetColour),
                      CColor(kUnsetColour)))

@@ -7,6 +7,11 @@
 #include "pxlkit/gui/Dialog.h"
 
 class CGameDate;
+
+// A picture or mask of the round bars' folder ("...\Ronda1-2-3\"), at the
+// display depth; a missing file leaves the surface empty.
+void LoadRoundBarPicture(CPxlSurface& picture, const char* name);
+void LoadRoundBarMask(CPxlSurface& mask, const char* name);
 class CLeagueMenuView;
 class CLeagueTablesView;
 struct SelectorBarLayout;

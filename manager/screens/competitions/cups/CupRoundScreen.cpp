@@ -1,0 +1,267 @@
+#include "manager/screens/competitions/cups/CupRoundScreen.h"
+
+#include <cstdio>
+
+#include "manager/app/ManagerScreen.h"
+#include "manager/competitions/engine/CompetitionBase.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/database/Stadium.h"
+#include "manager/screens/competitions/widgets/SelectorBars.h"
+#include "pxlkit/core/NewOrThrow.h"
+#include "pxlkit/gui/MainWindow.h"
+#include "pxlkit/gui/ScreenDepth.h"
+
+namespace {
+
+const CColor kUnset(kUnsetColour);
+const CColor kBlack(0, 0, 0);
+const CColor kWhite(255, 255, 255);
+constexpr int kDisabledState = 4;
+constexpr uint8_t kOpeningEffect = 4;
+
+
+CRectangulo At(int x, int y, int w, int h) { return CRectangulo(x, y, x + w, y + h); }
+
+} // namespace
+
+const CColor kBlueTieColours[7] = {CColor(42, 63, 170), CColor(127, 191, 255), kWhite, kWhite,
+                                   kBlack,              kBlack,                CColor(117, 147, 187)};
+const CColor kGreenTieColours[7] = {CColor(80, 110, 5), CColor(180, 210, 50), kWhite, kWhite,
+                                    kBlack,             kBlack,               CColor(61, 191, 82)};
+
+bool AllPlayed(const CMatchRecord* const* records, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (records[i] && NamesBothClubs(*records[i]) && !records[i]->played)
+            return false;
+    return true;
+}
+
+// ---- the strip --------------------------------------------------------------------------
+
+const PXLW_MSGENTRY CCupRoundDialog::pxlwMsgEntry[] = {
+    {kNcClick, kPrevId, kPrevId, PxlwOn(&CCupRoundDialog::OnPrevRound)},
+    {kNcClick, kNextId, kNextId, PxlwOn(&CCupRoundDialog::OnNextRound)},
+    {0, 0, 0, nullptr},
+};
+const PXLW_MSGMAP CCupRoundDialog::pxlwMsgMap = {&CPxlDialog::pxlwMsgMap, CCupRoundDialog::pxlwMsgEntry};
+
+bool CCupRoundDialog::Create(CPxlWindow* parent, int x, int y, CCupRoundScreen* owner)
+{
+    if (!CPxlDialog::Create(parent, At(x, y, 534, 19), "", kWsTransparent, 0, kUnset, kUnset))
+        return false;
+    if (!title.Create(this, At(0, 3, 236, 13), strip_.title, kWsTransparent, 0, strip_.titleColour, kUnset))
+        return false;
+    if (!caption.Create(this, At(254, 3, 95, 13), "", kWsTransparent, 0, kUnset, kUnset))
+        return false;
+    title.SetFont("helneb11");
+    caption.SetFont("helcb11");
+    caption.SetMargin(0);
+    title.SetAntiAlias(true);
+    if (!prevArrow.Create(this, At(259, 1, 19, 19), "", kWsTransparent, kPrevId, kUnset, kUnset))
+        return false;
+    if (!nextArrow.Create(this, At(327, 1, 19, 19), "", kWsTransparent, kNextId, kUnset, kUnset))
+        return false;
+    LoadRoundBarPicture(prevOff, "fle_izq_off.bmp");
+    LoadRoundBarPicture(prevOn, "fle_izq_on.bmp");
+    LoadRoundBarMask(prevOnMask, "fle_izq_on_alpha.bmp");
+    LoadRoundBarMask(prevOffMask, "fle_izq_off_alpha.bmp");
+    LoadRoundBarPicture(nextOff, "fle_der_off.bmp");
+    LoadRoundBarPicture(nextOn, "fle_der_on.bmp");
+    LoadRoundBarMask(nextOnMask, "fle_der_on_alpha.bmp");
+    LoadRoundBarMask(nextOffMask, "fle_der_off_alpha.bmp");
+    LoadRoundBarPicture(bar, "barra_arriba.bmp");
+    LoadRoundBarMask(barMask, "barra_arriba_alpha.bmp");
+    SetImage(bar, barMask, 0, 0, 50, 0);
+    CCompetition* own = gRegistry ? gRegistry->Find(strip_.competition) : nullptr;
+    const CPunto logo = strip_.logoAtStrip ? CPunto(x, y) : strip_.logoCentre;
+    if (!emblem.CreateCentered(parent, logo.x, logo.y, own ? own->GetResultsPicturePath(0) : ""))
+        return false;
+    // A disabled arrow keeps its full look.
+    prevArrow.SetTranspFactor(256, kDisabledState);
+    nextArrow.SetTranspFactor(256, kDisabledState);
+    prevArrow.SetImage(prevOff, prevOffMask, 0, 0, 50, 0);
+    prevArrow.SetImage(prevOn, prevOnMask, 1, 0, 50, 0);
+    nextArrow.SetImage(nextOff, nextOffMask, 0, 0, 50, 0);
+    nextArrow.SetImage(nextOn, nextOnMask, 1, 0, 50, 0);
+    shownRound = createdRound_;
+    screen = owner;
+    // Over the caption, whose span covers them.
+    nextArrow.MoveToTop(true);
+    prevArrow.MoveToTop(true);
+    return true;
+}
+
+void CCupRoundDialog::MoveTo(int x, int y)
+{
+    CPxlDialog::Move(At(x, y, Width(), Height()), 1);
+    emblem.Move(At(x - 10, y - 14, emblem.picture.Width(), emblem.picture.Height()), 1);
+    emblem.Invalidate(false);
+}
+
+int CCupRoundDialog::OnPrevRound(CPxlWindow&)
+{
+    StepBack();
+    if (CPxlMainWindow::pMainWnd)
+        CPxlMainWindow::pMainWnd->SetOpenMode(kOpeningEffect);
+    return 1;
+}
+
+int CCupRoundDialog::OnNextRound(CPxlWindow&)
+{
+    StepForward();
+    if (CPxlMainWindow::pMainWnd)
+        CPxlMainWindow::pMainWnd->SetOpenMode(kOpeningEffect);
+    return 1;
+}
+
+// ---- the screen object ------------------------------------------------------------------
+
+CCupRoundScreen::CCupRoundScreen(CCupRoundDialog* ownDialog, int32_t noView, CPunto stripAt)
+    : viewRound(noView), stripAt_(stripAt), noView_(noView)
+{
+    dialog = ownDialog;
+    try {
+        tieList = NewOrThrow<CTieList>();
+        bracket = NewOrThrow<CBracket>();
+        for (CCupTieResultsView*& box : tieBoxes)
+            box = NewOrThrow<CCupTieResultsView>();
+    } catch (...) {
+        FreeOwned();
+        throw;
+    }
+}
+
+CCupRoundScreen::~CCupRoundScreen()
+{
+    FreeOwned();
+    CloseShownGroup();
+}
+
+void CCupRoundScreen::FreeOwned()
+{
+    delete tieList;
+    tieList = nullptr;
+    delete bracket;
+    bracket = nullptr;
+    delete dialog;
+    dialog = nullptr;
+    for (CCupTieResultsView*& box : tieBoxes) {
+        delete box;
+        box = nullptr;
+    }
+}
+
+bool CCupRoundScreen::Show(CPxlDialog* host, CCompetition* cup, uint16_t group, uint16_t team)
+{
+    parent = host;
+    competition = cup;
+    controlGroup = static_cast<int16_t>(group);
+    highlightTeam = team;
+    SetShownIn(host, group);
+    if (!dialog || !tieList || !host)
+        return false;
+    if (!dialog->Create(host, stripAt_.x, stripAt_.y, this))
+        return false;
+    viewRound = noView_;
+    dialog->SetRound(CurrentRound());
+    return true;
+}
+
+void CCupRoundScreen::ShowRound(int32_t round)
+{
+    if (round == viewRound)
+        return;
+    CloseView(ViewOf(viewRound));
+    viewRound = round;
+    if (ViewOf(round) != ECupView::None)
+        BuildView(round);
+}
+
+void CCupRoundScreen::CloseView(ECupView view)
+{
+    switch (view) {
+    case ECupView::TieList:
+        roundHeader.Close();
+        tieList->Close();
+        break;
+    case ECupView::Bracket:
+        roundHeader.Close();
+        bracket->Close();
+        break;
+    case ECupView::TieBoxes:
+        for (CCupTieResultsView* box : tieBoxes)
+            box->Close();
+        break;
+    case ECupView::SemiFinals:
+        for (CCupTieLabels& box : semiFinalBoxes)
+            box.Close();
+        for (CFinalistBox& box : finalistBoxes)
+            box.Close();
+        break;
+    case ECupView::Final:
+        winnerBox.Close();
+        trophyWindow.Close();
+        for (CCupTieLabels& box : finalBoxes)
+            box.Close();
+        matchBox.Close();
+        trophyPicture.Destroy();
+        break;
+    case ECupView::None:
+        break;
+    }
+}
+
+void CCupRoundScreen::SetBackground(const char* path)
+{
+    if (auto* screen = dynamic_cast<CManagerScreen*>(parent)) {
+        screen->background.Create(path, 0, kUnsetColour, PxlGetDepth());
+        screen->Invalidate(false);
+    }
+}
+
+void CCupRoundScreen::ShowTrophy(uint32_t competitionId, uint16_t mode)
+{
+    CCompetition* own = gRegistry ? gRegistry->Find(competitionId) : nullptr;
+    const char* path = own ? own->GetBadgeBigPath(0) : "";
+    trophyPicture.Create(path, 0, kUnsetColour, PxlGetDepth());
+    const int w = trophyPicture.Width(), h = trophyPicture.Height();
+    if (!trophyWindow.Create(parent, At(188 - w / 2, 383 - h / 2, w, h), "", kWsTransparent, 0, kUnset, kUnset))
+        return;
+    trophyWindow.SetImage(path, 0, mode, 50, 0);
+}
+
+void CCupRoundScreen::ShowMatchBox(const CMatchRecord& final)
+{
+    if (!matchBox.Create(parent, CPunto(279, 156)))
+        return;
+    matchBox.SetMatch(&final, gStadiumTable.GetName(final.venue), final.played);
+    const CColor blue(42, 63, 170);
+    const CColor colours[10] = {kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, blue, kWhite, blue, kWhite};
+    matchBox.SetColors(colours);
+}
+
+void CCupRoundScreen::ShowFinalists(uint16_t first, uint16_t second)
+{
+    if (finalistBoxes[0].Create(parent, CPunto(120, 415), CColor(42, 95, 170)))
+        finalistBoxes[0].SetTeam("FINALIST 1", first, "");
+    if (finalistBoxes[1].Create(parent, CPunto(120, 491), CColor(80, 110, 5)))
+        finalistBoxes[1].SetTeam("FINALIST 2", second, "");
+}
+
+void CCupRoundScreen::ShowTieBoxes(const CMatchRecord* const (&first)[4], const CMatchRecord* const (&second)[4],
+                                   bool showFirst, bool showSecond, bool replay)
+{
+    constexpr int kTops[4] = {159, 245, 332, 420};
+    for (int i = 0; i < 4; ++i)
+        tieBoxes[i]->Create(parent, CPunto(24, kTops[i]), first[i], second[i], showFirst, showSecond, replay, false);
+}
+
+void CCupRoundScreen::ShowSemiFinalBox(CCupTieLabels& box, CPunto at, const CMatchRecord* record, const char* caption,
+                                       const CColor* c, bool showGoals)
+{
+    if (!box.Create(parent, at))
+        return;
+    box.SetColors(c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
+    box.SetMatch(record, caption, gStadiumTable.GetName(record ? record->venue : 0), showGoals);
+}

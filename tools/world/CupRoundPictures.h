@@ -1,0 +1,189 @@
+#pragma once
+// The pictures of the cup round views: the round backgrounds (tie list,
+// last sixteen, quarter-finals, semi-finals, final and replayed final), the
+// tie list's connector lines and the big trophies of the Spanish and
+// English cups.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "platform/FileSystem.h"
+#include "tools/world/CompetitionPictures.h"
+#include "tools/world/MatchDayPictures.h"
+
+namespace world {
+
+namespace cuprounds {
+
+using matchday::Blend;
+
+constexpr int kWidth = 650, kHeight = 490;
+// The frame draws a background from y 52 of the screen; the boxes are
+// placed in screen coordinates.
+constexpr int kFrameTop = 52;
+constexpr uint32_t kDeep = 0x0C1C3C, kLight = 0x2A5A8C, kLine = 0xB8CCE0, kFrame = 0x5A7AA8;
+
+// A night-blue ground lighter towards the top left, with faint diagonal stripes.
+inline uint32_t Ground(int x, int y)
+{
+    const double t = std::min(1.0, (x * 0.4 + y) / (kHeight * 1.1));
+    const uint32_t c = Blend(kLight, kDeep, t);
+    return ((x + y) / 6) % 2 ? c : Blend(c, 0x000000, 0.08);
+}
+
+struct Box {
+    int left, top, right, bottom;
+    bool Holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
+// A strip of colour inside a box, under the widget's light texts.
+struct Band {
+    Box box;
+    uint32_t colour;
+};
+
+// A ground with framed translucent boxes, their bands and the lines that
+// join them.
+inline uint32_t Layout(int x, int y, const std::vector<Box>& boxes, const std::vector<Box>& lines,
+                       const std::vector<Band>& bands)
+{
+    uint32_t c = Ground(x, y);
+    for (const Box& l : lines)
+        if (l.Holds(x, y))
+            c = kLine;
+    for (const Box& b : boxes)
+        if (b.Holds(x, y)) {
+            const bool edge = x < b.left + 2 || x >= b.right - 2 || y < b.top + 2 || y >= b.bottom - 2;
+            c = edge ? kFrame : Blend(c, 0xE8F0F8, 0.78);
+        }
+    for (const Band& b : bands)
+        if (b.box.Holds(x, y))
+            c = Blend(b.colour, 0x000000, 0.25 * (y - b.box.top) / std::max(1, b.box.bottom - b.box.top));
+    return c;
+}
+
+inline bool Background(const std::string& name, const std::vector<Box>& boxes, const std::vector<Box>& lines,
+                       const std::vector<Band>& bands = {})
+{
+    return matchday::Jpeg(name, kWidth, kHeight,
+                          [&](int x, int y) { return Layout(x, y + kFrameTop, boxes, lines, bands); });
+}
+
+// The last sixteen: eight cells at the bracket's rows, joined in pairs.
+inline bool Bracket(const std::string& name)
+{
+    const int rows[8][2] = {{4, 28}, {34, 58}, {68, 92}, {97, 121}, {127, 151}, {158, 182}, {189, 213}, {221, 245}};
+    std::vector<Box> boxes, lines;
+    for (const auto& r : rows)
+        boxes.push_back({14, 157 + r[0], 484, 157 + r[1]});
+    for (int pair = 0; pair < 4; ++pair) {
+        const int a = 157 + (rows[2 * pair][0] + rows[2 * pair][1]) / 2;
+        const int b = 157 + (rows[2 * pair + 1][0] + rows[2 * pair + 1][1]) / 2;
+        lines.push_back({484, a, 500, a + 2});
+        lines.push_back({484, b, 500, b + 2});
+        lines.push_back({498, a, 500, b + 2});
+        lines.push_back({498, (a + b) / 2, 520, (a + b) / 2 + 2});
+    }
+    return Background(name, boxes, lines);
+}
+
+inline bool WriteBackgrounds()
+{
+    const std::string comps = "Graficos\\comps\\";
+    const std::string rey = comps + "resultados copa del rey\\";
+    // "ñ" is byte 0xF1.
+    const std::string supercup = comps + "resultados supercopa de espa\xF1" "a";
+    bool ok = true;
+    for (const std::string& folder : {rey + "octavos", rey + "cuartos", rey + "semifinal",
+                                      comps + "resultados copa intercontinental", supercup})
+        ok = (plat::DirectoryExists(folder.c_str()) || plat::CreateDirectory(folder.c_str())) && ok;
+    ok = Bracket(rey + "octavos\\fondo_octavos.jpg") && ok;
+    // Quarter-finals: the captions' row of each tie box on a dark band.
+    std::vector<Box> quarters;
+    std::vector<Band> captionRows;
+    for (int top : {159, 245, 332, 420}) {
+        quarters.push_back({24, top, 482, top + 72});
+        captionRows.push_back({{79, top + 41, 415, top + 56}, 0x1A3A7A});
+    }
+    ok = Background(rey + "cuartos\\fondo_cuartos.jpg", quarters, {}, captionRows) && ok;
+    // Semi-finals: each match box's caption strip in its tie's colour, the
+    // finalists' captions likewise.
+    const uint32_t blue = 0x2A3FAA, green = 0x506E05;
+    ok = Background(rey + "semifinal\\fondo_semifinal2.jpg",
+                    {{25, 138, 232, 259}, {247, 138, 454, 259}, {25, 268, 232, 389}, {247, 268, 454, 389},
+                     {120, 415, 371, 481}, {120, 491, 371, 557}},
+                    {{128, 389, 130, 415}, {350, 389, 352, 491}},
+                    {{{27, 140, 230, 155}, blue}, {{249, 140, 452, 155}, green}, {{27, 270, 230, 285}, blue},
+                     {{249, 270, 452, 285}, green}, {{122, 419, 369, 444}, blue}, {{122, 495, 369, 520}, green},
+                     {{185, 204, 210, 244}, blue}, {{407, 204, 432, 244}, green}, {{185, 334, 210, 374}, blue},
+                     {{407, 334, 432, 374}, green}}) &&
+         ok;
+    // The final: the match box, and the winner box with its name on a dark band.
+    const Band winnerName = {{90, 519, 294, 547}, 0x1A3A7A};
+    ok = Background(comps + "resultados copa intercontinental\\fondo_002.jpg",
+                    {{279, 156, 472, 312}, {22, 424, 335, 574}}, {}, {winnerName}) &&
+         ok;
+    ok = Background(supercup + "\\fondo_supercopa espa\xF1" "a.jpg",
+                    {{269, 143, 476, 264}, {303, 293, 510, 414}, {22, 424, 335, 574}}, {{372, 264, 374, 293}},
+                    {{{271, 145, 474, 158}, green}, {{305, 295, 508, 308}, green}, {{429, 209, 454, 249}, green},
+                     {{463, 359, 488, 399}, green}, winnerName}) &&
+         ok;
+    return ok;
+}
+
+// The tie list's rows: pale lines, the first rounded at the top, the last at the bottom.
+inline bool WriteConnectors()
+{
+    bool ok = true;
+    const struct {
+        const char* part;
+        int corners;
+    } parts[] = {{"up", comps::kTopCorners}, {"down", comps::kBottomCorners}, {"center", 0}};
+    for (const auto& p : parts) {
+        const comps::CompPicture line{comps::Art::Panel, 460, 16, 0xE8F0F8, 0xB8CCE0, 0, "", p.corners};
+        const std::string stem = std::string(comps::kRounds) + "linea_" + p.part;
+        ok = WriteShellFile((stem + "_off.bmp").c_str(), comps::RenderPicture(line)) && ok;
+        ok = WriteShellFile((stem + "_alpha.bmp").c_str(), comps::RenderMask(line, false)) && ok;
+    }
+    return ok;
+}
+
+// The big trophies, each with the mask the library reads from "_ALPHA".
+inline bool WriteTrophies()
+{
+    bool ok = true;
+    for (const char* folder : {"Graficos\\copas", "Graficos\\copas\\big"})
+        ok = (plat::DirectoryExists(folder) || plat::CreateDirectory(folder)) && ok;
+    const struct {
+        const char* name;
+        uint32_t metal;
+    } trophies[] = {{"coparey big", 0xD8B040}, {"facup big", 0xC8C8D0}, {"cocacola big", 0xD06050}};
+    constexpr int w = 150, h = 190;
+    for (const auto& t : trophies) {
+        const std::string stem = std::string("Graficos\\copas\\big\\") + t.name;
+        ok = matchday::Bmp(stem + ".bmp", w, h,
+                           [&](int x, int y) { return matchday::Trophy(x, y, w, h, t.metal, 0x000000); }) &&
+             ok;
+        // The trophy is where two grounds give the same pixel.
+        ok = matchday::Mask(stem + "_ALPHA.bmp", w, h, [&](int x, int y) {
+                 return matchday::Trophy(x, y, w, h, t.metal, 0x000000) ==
+                        matchday::Trophy(x, y, w, h, t.metal, 0xFFFFFF);
+             }) &&
+             ok;
+    }
+    return ok;
+}
+
+} // namespace cuprounds
+
+inline bool WriteCupRoundPictures()
+{
+    bool ok = cuprounds::WriteBackgrounds();
+    ok = cuprounds::WriteConnectors() && ok;
+    ok = cuprounds::WriteTrophies() && ok;
+    return ok;
+}
+
+} // namespace world
