@@ -325,9 +325,22 @@ public:
     {
         if (outer || !table.IsFilled())
             return;
+        // One walk over the matches rather than one per team; a slot whose
+        // id repeats gets the same tally, and a side playing itself counts
+        // once, as the home side, as Count() does.
         tallies.resize(table.teamCount);
-        for (int k = 0; k < table.teamCount; ++k)
-            tallies[size_t(k)] = table.Count(table.teamIds[k], 0);
+        for (int i = 0; i < table.matchCount; ++i) {
+            const CMatchRecord* m = table.matches[i];
+            if (!m || !m->played)
+                continue;
+            for (int k = 0; k < table.teamCount; ++k) {
+                const uint16_t team = table.teamIds[k];
+                if (team == m->homeTeam)
+                    Add(tallies[size_t(k)], m->homeGoals, m->awayGoals);
+                else if (team == m->awayTeam)
+                    Add(tallies[size_t(k)], m->awayGoals, m->homeGoals);
+            }
+        }
         table.overall = tallies.data();
     }
     ~OverallTallies() { table.overall = outer; }
@@ -335,6 +348,19 @@ public:
     OverallTallies& operator=(const OverallTallies&) = delete;
 
 private:
+    static void Add(Tally& t, int own, int other)
+    {
+        ++t.played;
+        t.goalsFor += own;
+        t.goalsAgainst += other;
+        if (own > other)
+            ++t.wins;
+        else if (own == other)
+            ++t.draws;
+        else
+            ++t.losses;
+    }
+
     const CStandingsTable& table;
     const Tally* outer;
     std::vector<Tally> tallies;
