@@ -50,8 +50,10 @@ bool PathExists(const std::string& path)
 }
 
 // Folder listings by folded name, kept while the folder's modification time
-// stays the same. A folder changed in the last seconds is listed afresh each
-// time: its time stamp is too coarse to tell a second change in the same tick.
+// stays the same. A folder changed just now is listed afresh each time: its
+// time stamp is too coarse to tell a second change in the same tick.
+// Changes this process makes through the functions below keep a listing
+// current instead (NoteAdded, NoteNewFolder).
 struct Listing {
     struct timespec modified;
     std::unordered_map<std::string, std::string> byFolded;   // folded name -> first name in byte order
@@ -69,8 +71,30 @@ struct FolderKeyHash {
 
 std::mutex gListingsLock;
 std::unordered_map<FolderKey, Listing, FolderKeyHash> gListings;
+// Each folder's time stamp as this process left it after its own last change
+// there: while the folder still shows it, the change was ours and a listing
+// made now may be kept.
+std::unordered_map<FolderKey, struct timespec, FolderKeyHash> gOwnChanges;
 
 constexpr time_t kSettledSeconds = 2;
+// On a file system with sub-second time stamps a change made after `now` is
+// stamped no earlier than `now`, so a folder last changed this long before
+// the listing began cannot change again under the same stamp.
+constexpr long kSettledFineNanoseconds = 50'000'000;
+
+bool SameTime(const struct timespec& a, const struct timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool Settled(const struct timespec& modified, const struct timespec& now)
+{
+    const long long gap = (static_cast<long long>(now.tv_sec) - modified.tv_sec) * 1'000'000'000LL +
+                          (now.tv_nsec - modified.tv_nsec);
+    if (gap >= static_cast<long long>(kSettledSeconds) * 1'000'000'000LL)
+        return true;
+    return modified.tv_nsec != 0 && gap >= kSettledFineNanoseconds;
+}
 
 std::string Folded(const char* name)
 {
@@ -111,9 +135,12 @@ bool FindFolded(const std::string& folder, const std::string& component, std::st
     const Listing* listing = fresh ? &it->second : nullptr;
     if (!listing) {
         scratch.modified = st.st_mtim;
+        struct timespec now {};
+        clock_gettime(CLOCK_REALTIME_COARSE, &now);
         if (!ListFolder(folder, scratch))
             return false;
-        if (time(nullptr) - st.st_mtim.tv_sec >= kSettledSeconds) {
+        const auto own = gOwnChanges.find(key);
+        if (Settled(st.st_mtim, now) || (own != gOwnChanges.end() && SameTime(own->second, st.st_mtim))) {
             auto& slot = gListings[key];
             slot = std::move(scratch);
             listing = &slot;
@@ -128,6 +155,83 @@ bool FindFolded(const std::string& folder, const std::string& component, std::st
         return false;
     found = hit->second;
     return true;
+}
+
+// The folder part of a disk path ("" for the working folder), as DiskPath
+// builds it, and the last name.
+std::string FolderOf(const std::string& path, std::string* name = nullptr)
+{
+    const size_t slash = path.rfind('/');
+    if (name)
+        *name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// A folder's identity and time stamp, taken around a change this process
+// makes in it.
+struct FolderStamp {
+    bool ok = false;
+    FolderKey key{};
+    struct timespec modified {};
+};
+
+FolderStamp StampOf(const std::string& folder)
+{
+    FolderStamp stamp;
+    struct stat st;
+    if (stat(folder.empty() ? "." : folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        stamp = {true, {st.st_dev, st.st_ino}, st.st_mtim};
+    return stamp;
+}
+
+// After this process added `name` to a folder: a listing that was current
+// just before the change takes the name and the new time stamp, so writing
+// a folder full of files lists it once rather than once a file. A listing
+// that was not current is left to be listed afresh.
+void NoteAdded(const FolderStamp& before, const std::string& folder, const std::string& name)
+{
+    if (!before.ok)
+        return;
+    const FolderStamp after = StampOf(folder);
+    std::lock_guard<std::mutex> hold(gListingsLock);
+    if (after.ok)
+        gOwnChanges[after.key] = after.modified;
+    auto it = gListings.find(before.key);
+    if (it == gListings.end())
+        return;
+    if (!after.ok || !(after.key == before.key) || !SameTime(it->second.modified, before.modified)) {
+        gListings.erase(it);
+        return;
+    }
+    auto [entry, added] = it->second.byFolded.emplace(Folded(name.c_str()), name);
+    if (!added && std::strcmp(name.c_str(), entry->second.c_str()) < 0)
+        entry->second = name;
+    it->second.modified = after.modified;
+}
+
+// A folder this process has just made holds nothing but its two dots.
+void NoteNewFolder(const std::string& path)
+{
+    const FolderStamp stamp = StampOf(path);
+    if (!stamp.ok)
+        return;
+    Listing listing;
+    listing.modified = stamp.modified;
+    listing.byFolded.emplace(".", ".");
+    listing.byFolded.emplace("..", "..");
+    std::lock_guard<std::mutex> hold(gListingsLock);
+    gOwnChanges[stamp.key] = stamp.modified;
+    gListings[stamp.key] = std::move(listing);
+}
+
+// After a name left a folder: its listing is made afresh when next needed.
+void ForgetListing(const FolderStamp& before)
+{
+    if (!before.ok)
+        return;
+    std::lock_guard<std::mutex> hold(gListingsLock);
+    gListings.erase(before.key);
+    gOwnChanges.erase(before.key);
 }
 
 bool HasDrivePrefix(const std::string& s)
@@ -300,6 +404,9 @@ int ReplaceFileContent(const char* name, const void* data, size_t size)
     if (!DiskPath(name, path))
         return EINVAL;
     const std::string temporary = path + ".tmp";
+    std::string leaf;
+    const std::string folder = FolderOf(path, &leaf);
+    const FolderStamp before = StampOf(folder);
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno;
@@ -312,9 +419,11 @@ int ReplaceFileContent(const char* name, const void* data, size_t size)
         error = errno;
     if (error != 0) {
         unlink(temporary.c_str());
+        ForgetListing(before);
         return error;
     }
     SyncFolderOf(path);
+    NoteAdded(before, folder, leaf);
     return 0;
 }
 
@@ -405,9 +514,15 @@ FILE* OpenStream(const char* name, const char* mode)
     std::string path;
     if (!DiskPath(name, path))
         return nullptr;
+    const bool creates = mode && (mode[0] == 'w' || mode[0] == 'a');
+    std::string leaf;
+    const std::string folder = creates ? FolderOf(path, &leaf) : std::string();
+    const FolderStamp before = creates ? StampOf(folder) : FolderStamp();
     FILE* stream = std::fopen(path.c_str(), mode);
     if (!stream && mode && mode[0] == 'r' && NotThere())
         NoteMissingFile(name);
+    if (stream && creates)
+        NoteAdded(before, folder, leaf);
     return stream;
 }
 
@@ -417,19 +532,36 @@ bool DeleteFile(const char* name)
     struct stat st;
     if (!DiskPath(name, path) || lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
         return false;
-    return unlink(path.c_str()) == 0;
+    const FolderStamp before = StampOf(FolderOf(path));
+    const bool deleted = unlink(path.c_str()) == 0;
+    ForgetListing(before);
+    return deleted;
 }
 
 bool CreateDirectory(const char* name)
 {
     std::string path;
-    return DiskPath(name, path) && mkdir(path.c_str(), 0777) == 0;
+    if (!DiskPath(name, path))
+        return false;
+    std::string leaf;
+    const std::string folder = FolderOf(path, &leaf);
+    const FolderStamp before = StampOf(folder);
+    if (mkdir(path.c_str(), 0777) != 0)
+        return false;
+    NoteAdded(before, folder, leaf);
+    NoteNewFolder(path);
+    return true;
 }
 
 bool RemoveDirectory(const char* name)
 {
     std::string path;
-    return DiskPath(name, path) && rmdir(path.c_str()) == 0;
+    if (!DiskPath(name, path))
+        return false;
+    const FolderStamp before = StampOf(FolderOf(path));
+    const bool removed = rmdir(path.c_str()) == 0;
+    ForgetListing(before);
+    return removed;
 }
 
 std::string GetCurrentDirectory()
