@@ -8,7 +8,9 @@
 #include <ctime>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <unordered_map>
+#include <sys/inotify.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,14 +51,16 @@ bool PathExists(const std::string& path)
     return lstat(path.c_str(), &st) == 0;
 }
 
-// Folder listings by folded name, kept while the folder's modification time
-// stays the same. A folder changed just now is listed afresh each time: its
-// time stamp is too coarse to tell a second change in the same tick.
-// Changes this process makes through the functions below keep a listing
-// current instead (NoteAdded, NoteNewFolder).
+// Folder listings by folded name. A listing under a change watch is brought
+// up to date from the watch's events (names made, moved or removed, by this
+// process or another), so a folder being written to is listed once. Without
+// a watch a listing is kept while the folder's modification time stays the
+// same, and a folder changed in the last seconds is listed afresh each time:
+// its time stamp is too coarse to tell a second change in the same tick.
 struct Listing {
     struct timespec modified;
-    std::unordered_map<std::string, std::string> byFolded;   // folded name -> first name in byte order
+    bool watched = false;
+    std::unordered_map<std::string, std::set<std::string>> byFolded;   // folded name -> names in byte order
 };
 
 struct FolderKey {
@@ -71,29 +75,72 @@ struct FolderKeyHash {
 
 std::mutex gListingsLock;
 std::unordered_map<FolderKey, Listing, FolderKeyHash> gListings;
-// Each folder's time stamp as this process left it after its own last change
-// there: while the folder still shows it, the change was ours and a listing
-// made now may be kept.
-std::unordered_map<FolderKey, struct timespec, FolderKeyHash> gOwnChanges;
 
 constexpr time_t kSettledSeconds = 2;
-// On a file system with sub-second time stamps a change made after `now` is
-// stamped no earlier than `now`, so a folder last changed this long before
-// the listing began cannot change again under the same stamp.
-constexpr long kSettledFineNanoseconds = 50'000'000;
 
-bool SameTime(const struct timespec& a, const struct timespec& b)
+// The change watches: one notification queue, each watch naming its folder.
+int gWatchQueue = -2;   // -2: not opened yet; -1: none to be had
+std::unordered_map<int, FolderKey> gWatchedFolders;
+
+constexpr uint32_t kWatchedChanges =
+    IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+
+void AddName(Listing& listing, const char* name);
+void RemoveName(Listing& listing, const char* name);
+
+// Applies the queued changes to the listings (the lock held). A removed or
+// moved name, or a lost event, drops the listing: it is made afresh.
+void ApplyChanges()
 {
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    if (gWatchQueue < 0)
+        return;
+    alignas(inotify_event) char buffer[16384];
+    for (;;) {
+        const ssize_t n = read(gWatchQueue, buffer, sizeof buffer);
+        if (n <= 0)
+            return;
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            if (e->mask & IN_Q_OVERFLOW) {
+                gListings.clear();
+                continue;
+            }
+            const auto watch = gWatchedFolders.find(e->wd);
+            if (watch == gWatchedFolders.end())
+                continue;
+            const FolderKey key = watch->second;
+            if (e->mask & IN_IGNORED) {
+                gWatchedFolders.erase(watch);
+                gListings.erase(key);
+                continue;
+            }
+            const auto it = gListings.find(key);
+            if (it == gListings.end())
+                continue;
+            if ((e->mask & (IN_CREATE | IN_MOVED_TO)) && e->len > 0)
+                AddName(it->second, e->name);
+            else if ((e->mask & (IN_DELETE | IN_MOVED_FROM)) && e->len > 0)
+                RemoveName(it->second, e->name);
+            else
+                gListings.erase(it);
+        }
+    }
 }
 
-bool Settled(const struct timespec& modified, const struct timespec& now)
+// Watches the folder for changes from now on (the lock held); false when no
+// watch can be had.
+bool Watch(const std::string& folder, const FolderKey& key)
 {
-    const long long gap = (static_cast<long long>(now.tv_sec) - modified.tv_sec) * 1'000'000'000LL +
-                          (now.tv_nsec - modified.tv_nsec);
-    if (gap >= static_cast<long long>(kSettledSeconds) * 1'000'000'000LL)
-        return true;
-    return modified.tv_nsec != 0 && gap >= kSettledFineNanoseconds;
+    if (gWatchQueue == -2)
+        gWatchQueue = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (gWatchQueue < 0)
+        return false;
+    const int wd = inotify_add_watch(gWatchQueue, folder.empty() ? "." : folder.c_str(), kWatchedChanges);
+    if (wd < 0)
+        return false;
+    gWatchedFolders[wd] = key;
+    return true;
 }
 
 std::string Folded(const char* name)
@@ -104,16 +151,25 @@ std::string Folded(const char* name)
     return f;
 }
 
+void AddName(Listing& listing, const char* name) { listing.byFolded[Folded(name)].insert(name); }
+
+void RemoveName(Listing& listing, const char* name)
+{
+    const auto it = listing.byFolded.find(Folded(name));
+    if (it == listing.byFolded.end())
+        return;
+    it->second.erase(name);
+    if (it->second.empty())
+        listing.byFolded.erase(it);
+}
+
 bool ListFolder(const std::string& folder, Listing& out)
 {
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
     if (!dir)
         return false;
-    while (const dirent* e = readdir(dir)) {
-        auto [it, added] = out.byFolded.emplace(Folded(e->d_name), e->d_name);
-        if (!added && std::strcmp(e->d_name, it->second.c_str()) < 0)
-            it->second = e->d_name;
-    }
+    while (const dirent* e = readdir(dir))
+        AddName(out, e->d_name);
     closedir(dir);
     return true;
 }
@@ -128,19 +184,20 @@ bool FindFolded(const std::string& folder, const std::string& component, std::st
     FolderKey key{st.st_dev, st.st_ino};
     std::string folded = Folded(component.c_str());
     std::lock_guard<std::mutex> hold(gListingsLock);
+    ApplyChanges();
     auto it = gListings.find(key);
-    bool fresh = it != gListings.end() && it->second.modified.tv_sec == st.st_mtim.tv_sec &&
-                 it->second.modified.tv_nsec == st.st_mtim.tv_nsec;
+    bool fresh = it != gListings.end() &&
+                 (it->second.watched || (it->second.modified.tv_sec == st.st_mtim.tv_sec &&
+                                         it->second.modified.tv_nsec == st.st_mtim.tv_nsec));
     Listing scratch;
     const Listing* listing = fresh ? &it->second : nullptr;
     if (!listing) {
         scratch.modified = st.st_mtim;
-        struct timespec now {};
-        clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        // The watch starts before the listing: no change falls between them.
+        scratch.watched = Watch(folder, key);
         if (!ListFolder(folder, scratch))
             return false;
-        const auto own = gOwnChanges.find(key);
-        if (Settled(st.st_mtim, now) || (own != gOwnChanges.end() && SameTime(own->second, st.st_mtim))) {
+        if (scratch.watched || time(nullptr) - st.st_mtim.tv_sec >= kSettledSeconds) {
             auto& slot = gListings[key];
             slot = std::move(scratch);
             listing = &slot;
@@ -153,85 +210,8 @@ bool FindFolded(const std::string& folder, const std::string& component, std::st
     auto hit = listing->byFolded.find(folded);
     if (hit == listing->byFolded.end())
         return false;
-    found = hit->second;
+    found = *hit->second.begin();
     return true;
-}
-
-// The folder part of a disk path ("" for the working folder), as DiskPath
-// builds it, and the last name.
-std::string FolderOf(const std::string& path, std::string* name = nullptr)
-{
-    const size_t slash = path.rfind('/');
-    if (name)
-        *name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// A folder's identity and time stamp, taken around a change this process
-// makes in it.
-struct FolderStamp {
-    bool ok = false;
-    FolderKey key{};
-    struct timespec modified {};
-};
-
-FolderStamp StampOf(const std::string& folder)
-{
-    FolderStamp stamp;
-    struct stat st;
-    if (stat(folder.empty() ? "." : folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        stamp = {true, {st.st_dev, st.st_ino}, st.st_mtim};
-    return stamp;
-}
-
-// After this process added `name` to a folder: a listing that was current
-// just before the change takes the name and the new time stamp, so writing
-// a folder full of files lists it once rather than once a file. A listing
-// that was not current is left to be listed afresh.
-void NoteAdded(const FolderStamp& before, const std::string& folder, const std::string& name)
-{
-    if (!before.ok)
-        return;
-    const FolderStamp after = StampOf(folder);
-    std::lock_guard<std::mutex> hold(gListingsLock);
-    if (after.ok)
-        gOwnChanges[after.key] = after.modified;
-    auto it = gListings.find(before.key);
-    if (it == gListings.end())
-        return;
-    if (!after.ok || !(after.key == before.key) || !SameTime(it->second.modified, before.modified)) {
-        gListings.erase(it);
-        return;
-    }
-    auto [entry, added] = it->second.byFolded.emplace(Folded(name.c_str()), name);
-    if (!added && std::strcmp(name.c_str(), entry->second.c_str()) < 0)
-        entry->second = name;
-    it->second.modified = after.modified;
-}
-
-// A folder this process has just made holds nothing but its two dots.
-void NoteNewFolder(const std::string& path)
-{
-    const FolderStamp stamp = StampOf(path);
-    if (!stamp.ok)
-        return;
-    Listing listing;
-    listing.modified = stamp.modified;
-    listing.byFolded.emplace(".", ".");
-    listing.byFolded.emplace("..", "..");
-    std::lock_guard<std::mutex> hold(gListingsLock);
-    gOwnChanges[stamp.key] = stamp.modified;
-    gListings[stamp.key] = std::move(listing);
-}
-
-// After a name left a folder: its listing is made afresh when next needed.
-void ForgetListing(const FolderStamp& before)
-{
-    if (!before.ok)
-        return;
-    std::lock_guard<std::mutex> hold(gListingsLock);
-    gListings.erase(before.key);
-    gOwnChanges.erase(before.key);
 }
 
 bool HasDrivePrefix(const std::string& s)
@@ -404,9 +384,6 @@ int ReplaceFileContent(const char* name, const void* data, size_t size)
     if (!DiskPath(name, path))
         return EINVAL;
     const std::string temporary = path + ".tmp";
-    std::string leaf;
-    const std::string folder = FolderOf(path, &leaf);
-    const FolderStamp before = StampOf(folder);
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno;
@@ -419,11 +396,9 @@ int ReplaceFileContent(const char* name, const void* data, size_t size)
         error = errno;
     if (error != 0) {
         unlink(temporary.c_str());
-        ForgetListing(before);
         return error;
     }
     SyncFolderOf(path);
-    NoteAdded(before, folder, leaf);
     return 0;
 }
 
@@ -514,15 +489,9 @@ FILE* OpenStream(const char* name, const char* mode)
     std::string path;
     if (!DiskPath(name, path))
         return nullptr;
-    const bool creates = mode && (mode[0] == 'w' || mode[0] == 'a');
-    std::string leaf;
-    const std::string folder = creates ? FolderOf(path, &leaf) : std::string();
-    const FolderStamp before = creates ? StampOf(folder) : FolderStamp();
     FILE* stream = std::fopen(path.c_str(), mode);
     if (!stream && mode && mode[0] == 'r' && NotThere())
         NoteMissingFile(name);
-    if (stream && creates)
-        NoteAdded(before, folder, leaf);
     return stream;
 }
 
@@ -532,36 +501,36 @@ bool DeleteFile(const char* name)
     struct stat st;
     if (!DiskPath(name, path) || lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
         return false;
-    const FolderStamp before = StampOf(FolderOf(path));
-    const bool deleted = unlink(path.c_str()) == 0;
-    ForgetListing(before);
-    return deleted;
+    return unlink(path.c_str()) == 0;
 }
 
 bool CreateDirectory(const char* name)
 {
     std::string path;
-    if (!DiskPath(name, path))
+    if (!DiskPath(name, path) || mkdir(path.c_str(), 0777) != 0)
         return false;
-    std::string leaf;
-    const std::string folder = FolderOf(path, &leaf);
-    const FolderStamp before = StampOf(folder);
-    if (mkdir(path.c_str(), 0777) != 0)
-        return false;
-    NoteAdded(before, folder, leaf);
-    NoteNewFolder(path);
+    // Under a watch from now on, the new folder's listing is its two dots.
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0) {
+        const FolderKey key{st.st_dev, st.st_ino};
+        std::lock_guard<std::mutex> hold(gListingsLock);
+        ApplyChanges();
+        Listing listing;
+        listing.modified = st.st_mtim;
+        listing.watched = Watch(path, key);
+        if (listing.watched) {
+            AddName(listing, ".");
+            AddName(listing, "..");
+            gListings[key] = std::move(listing);
+        }
+    }
     return true;
 }
 
 bool RemoveDirectory(const char* name)
 {
     std::string path;
-    if (!DiskPath(name, path))
-        return false;
-    const FolderStamp before = StampOf(FolderOf(path));
-    const bool removed = rmdir(path.c_str()) == 0;
-    ForgetListing(before);
-    return removed;
+    return DiskPath(name, path) && rmdir(path.c_str()) == 0;
 }
 
 std::string GetCurrentDirectory()
