@@ -42,6 +42,20 @@ int ByName(uint16_t a, uint16_t b)
     return c < 0 ? 1 : (c > 0 ? -1 : 0);
 }
 
+// One played match into a team's tally, from its side.
+template <typename Tally> void AddResult(Tally& t, int own, int other)
+{
+    ++t.played;
+    t.goalsFor += own;
+    t.goalsAgainst += other;
+    if (own > other)
+        ++t.wins;
+    else if (own == other)
+        ++t.draws;
+    else
+        ++t.losses;
+}
+
 signed char NameKey(unsigned char c)
 {
     if (c >= 'a' && c <= 'z')
@@ -146,15 +160,7 @@ CStandingsTable::Tally CStandingsTable::Count(uint16_t team, uint16_t opponent) 
         }
         if (opponent != 0 && opposing != opponent)
             continue;
-        ++t.played;
-        t.goalsFor += own;
-        t.goalsAgainst += other;
-        if (own > other)
-            ++t.wins;
-        else if (own == other)
-            ++t.draws;
-        else
-            ++t.losses;
+        AddResult(t, own, other);
     }
     return t;
 }
@@ -336,9 +342,9 @@ public:
             for (int k = 0; k < table.teamCount; ++k) {
                 const uint16_t team = table.teamIds[k];
                 if (team == m->homeTeam)
-                    Add(tallies[size_t(k)], m->homeGoals, m->awayGoals);
+                    AddResult(tallies[size_t(k)], m->homeGoals, m->awayGoals);
                 else if (team == m->awayTeam)
-                    Add(tallies[size_t(k)], m->awayGoals, m->homeGoals);
+                    AddResult(tallies[size_t(k)], m->awayGoals, m->homeGoals);
             }
         }
         table.overall = tallies.data();
@@ -348,19 +354,6 @@ public:
     OverallTallies& operator=(const OverallTallies&) = delete;
 
 private:
-    static void Add(Tally& t, int own, int other)
-    {
-        ++t.played;
-        t.goalsFor += own;
-        t.goalsAgainst += other;
-        if (own > other)
-            ++t.wins;
-        else if (own == other)
-            ++t.draws;
-        else
-            ++t.losses;
-    }
-
     const CStandingsTable& table;
     const Tally* outer;
     std::vector<Tally> tallies;
