@@ -8,7 +8,9 @@
 #include <ctime>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <unordered_map>
+#include <sys/inotify.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,12 +51,16 @@ bool PathExists(const std::string& path)
     return lstat(path.c_str(), &st) == 0;
 }
 
-// Folder listings by folded name, kept while the folder's modification time
-// stays the same. A folder changed in the last seconds is listed afresh each
-// time: its time stamp is too coarse to tell a second change in the same tick.
+// Folder listings by folded name. A listing under a change watch is brought
+// up to date from the watch's events (names made, moved or removed, by this
+// process or another), so a folder being written to is listed once. Without
+// a watch a listing is kept while the folder's modification time stays the
+// same, and a folder changed in the last seconds is listed afresh each time:
+// its time stamp is too coarse to tell a second change in the same tick.
 struct Listing {
     struct timespec modified;
-    std::unordered_map<std::string, std::string> byFolded;   // folded name -> first name in byte order
+    bool watched = false;
+    std::unordered_map<std::string, std::set<std::string>> byFolded;   // folded name -> names in byte order
 };
 
 struct FolderKey {
@@ -72,6 +78,71 @@ std::unordered_map<FolderKey, Listing, FolderKeyHash> gListings;
 
 constexpr time_t kSettledSeconds = 2;
 
+// The change watches: one notification queue, each watch naming its folder.
+int gWatchQueue = -2;   // -2: not opened yet; -1: none to be had
+std::unordered_map<int, FolderKey> gWatchedFolders;
+
+constexpr uint32_t kWatchedChanges =
+    IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+
+void AddName(Listing& listing, const char* name);
+void RemoveName(Listing& listing, const char* name);
+
+// Applies the queued changes to the listings (the lock held). A removed or
+// moved name, or a lost event, drops the listing: it is made afresh.
+void ApplyChanges()
+{
+    if (gWatchQueue < 0)
+        return;
+    alignas(inotify_event) char buffer[16384];
+    for (;;) {
+        const ssize_t n = read(gWatchQueue, buffer, sizeof buffer);
+        if (n <= 0)
+            return;
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            if (e->mask & IN_Q_OVERFLOW) {
+                gListings.clear();
+                continue;
+            }
+            const auto watch = gWatchedFolders.find(e->wd);
+            if (watch == gWatchedFolders.end())
+                continue;
+            const FolderKey key = watch->second;
+            if (e->mask & IN_IGNORED) {
+                gWatchedFolders.erase(watch);
+                gListings.erase(key);
+                continue;
+            }
+            const auto it = gListings.find(key);
+            if (it == gListings.end())
+                continue;
+            if ((e->mask & (IN_CREATE | IN_MOVED_TO)) && e->len > 0)
+                AddName(it->second, e->name);
+            else if ((e->mask & (IN_DELETE | IN_MOVED_FROM)) && e->len > 0)
+                RemoveName(it->second, e->name);
+            else
+                gListings.erase(it);
+        }
+    }
+}
+
+// Watches the folder for changes from now on (the lock held); false when no
+// watch can be had.
+bool Watch(const std::string& folder, const FolderKey& key)
+{
+    if (gWatchQueue == -2)
+        gWatchQueue = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (gWatchQueue < 0)
+        return false;
+    const int wd = inotify_add_watch(gWatchQueue, folder.empty() ? "." : folder.c_str(), kWatchedChanges);
+    if (wd < 0)
+        return false;
+    gWatchedFolders[wd] = key;
+    return true;
+}
+
 std::string Folded(const char* name)
 {
     std::string f(name);
@@ -80,16 +151,25 @@ std::string Folded(const char* name)
     return f;
 }
 
+void AddName(Listing& listing, const char* name) { listing.byFolded[Folded(name)].insert(name); }
+
+void RemoveName(Listing& listing, const char* name)
+{
+    const auto it = listing.byFolded.find(Folded(name));
+    if (it == listing.byFolded.end())
+        return;
+    it->second.erase(name);
+    if (it->second.empty())
+        listing.byFolded.erase(it);
+}
+
 bool ListFolder(const std::string& folder, Listing& out)
 {
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
     if (!dir)
         return false;
-    while (const dirent* e = readdir(dir)) {
-        auto [it, added] = out.byFolded.emplace(Folded(e->d_name), e->d_name);
-        if (!added && std::strcmp(e->d_name, it->second.c_str()) < 0)
-            it->second = e->d_name;
-    }
+    while (const dirent* e = readdir(dir))
+        AddName(out, e->d_name);
     closedir(dir);
     return true;
 }
@@ -104,16 +184,20 @@ bool FindFolded(const std::string& folder, const std::string& component, std::st
     FolderKey key{st.st_dev, st.st_ino};
     std::string folded = Folded(component.c_str());
     std::lock_guard<std::mutex> hold(gListingsLock);
+    ApplyChanges();
     auto it = gListings.find(key);
-    bool fresh = it != gListings.end() && it->second.modified.tv_sec == st.st_mtim.tv_sec &&
-                 it->second.modified.tv_nsec == st.st_mtim.tv_nsec;
+    bool fresh = it != gListings.end() &&
+                 (it->second.watched || (it->second.modified.tv_sec == st.st_mtim.tv_sec &&
+                                         it->second.modified.tv_nsec == st.st_mtim.tv_nsec));
     Listing scratch;
     const Listing* listing = fresh ? &it->second : nullptr;
     if (!listing) {
         scratch.modified = st.st_mtim;
+        // The watch starts before the listing: no change falls between them.
+        scratch.watched = Watch(folder, key);
         if (!ListFolder(folder, scratch))
             return false;
-        if (time(nullptr) - st.st_mtim.tv_sec >= kSettledSeconds) {
+        if (scratch.watched || time(nullptr) - st.st_mtim.tv_sec >= kSettledSeconds) {
             auto& slot = gListings[key];
             slot = std::move(scratch);
             listing = &slot;
@@ -126,7 +210,7 @@ bool FindFolded(const std::string& folder, const std::string& component, std::st
     auto hit = listing->byFolded.find(folded);
     if (hit == listing->byFolded.end())
         return false;
-    found = hit->second;
+    found = *hit->second.begin();
     return true;
 }
 
@@ -423,7 +507,24 @@ bool DeleteFile(const char* name)
 bool CreateDirectory(const char* name)
 {
     std::string path;
-    return DiskPath(name, path) && mkdir(path.c_str(), 0777) == 0;
+    if (!DiskPath(name, path) || mkdir(path.c_str(), 0777) != 0)
+        return false;
+    // Under a watch from now on, the new folder's listing is its two dots.
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0) {
+        const FolderKey key{st.st_dev, st.st_ino};
+        std::lock_guard<std::mutex> hold(gListingsLock);
+        ApplyChanges();
+        Listing listing;
+        listing.modified = st.st_mtim;
+        listing.watched = Watch(path, key);
+        if (listing.watched) {
+            AddName(listing, ".");
+            AddName(listing, "..");
+            gListings[key] = std::move(listing);
+        }
+    }
+    return true;
 }
 
 bool RemoveDirectory(const char* name)

@@ -676,6 +676,7 @@ void CTeamTable::Free()
     delete[] records;
     records = nullptr;
     count = 0;
+    index.Clear();
 }
 
 CLoadResult CTeamTable::Load()
@@ -711,6 +712,7 @@ CLoadResult CTeamTable::Load()
         }
         if (count < static_cast<uint32_t>(entries))
             records[count].Reset(0); // a half-read last slot keeps nothing
+        index.Build(records, static_cast<int>(count), [](const CTeam& t) { return t.id; });
         for (uint32_t i = 0; i < count; ++i)
             if (records[i].rivalId && !FindById(records[i].rivalId))
                 records[i].rivalId = 0;
@@ -739,7 +741,7 @@ CLoadResult CTeamTable::Load()
 
 CTeam* CTeamTable::FindById(uint32_t teamId) const
 {
-    return IdSearchFind(records, static_cast<int>(count), teamId, [](const CTeam& t) { return t.id; });
+    return index.Find(records, static_cast<int>(count), teamId, [](const CTeam& t) { return t.id; });
 }
 
 const char* CTeamTable::GetTeamName(uint32_t teamId) const

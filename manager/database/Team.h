@@ -4,6 +4,7 @@
 #include "pxlkit/core/Lista.h"
 #include "manager/database/ClubRating.h"
 #include "manager/database/GameDate.h"
+#include "manager/database/IdSearch.h"
 #include "manager/database/LoadResult.h"
 #include "manager/database/Tactic.h"
 
@@ -410,6 +411,9 @@ public:
     CMatchDayCacheEntry* FindMatchDayEntry(uint32_t competition);
     int32_t GetLeagueMatchDay(uint32_t competition);
     void ResizeMatchDayCache(int32_t count);
+
+private:
+    CIdIndex index; // built by Load()
 };
 
 extern CTeamTable gTeamTable;

@@ -186,3 +186,36 @@ TEST(DiskPath, SettledFolderListingFollowsLaterChanges)
 }
 
 } // namespace
+
+namespace {
+
+// A folder being written to keeps its listing: changes made right after it
+// was listed, by this process or through other means, are in the next answer.
+TEST(DiskPath, ListingFollowsChangesMadeRightAfterIt)
+{
+    TempWorkDir dir;
+    ASSERT_TRUE(plat::CreateDirectory("Fresh"));
+    std::string out;
+    ASSERT_TRUE(plat::DiskPath("fresh\\a.txt", out));
+    EXPECT_EQ(out, "Fresh/a.txt");   // not there yet: kept as written
+    TempWorkDir::Write("Fresh/A.TXT", "a");
+    ASSERT_TRUE(plat::DiskPath("fresh\\a.txt", out));
+    EXPECT_EQ(out, "Fresh/A.TXT");
+    std::filesystem::rename("Fresh/A.TXT", "Fresh/a.Txt");
+    ASSERT_TRUE(plat::DiskPath("FRESH\\A.TXT", out));
+    EXPECT_EQ(out, "Fresh/a.Txt");
+    FILE* made = plat::OpenStream("fresh\\B.txt", "wb");
+    ASSERT_NE(made, nullptr);
+    std::fclose(made);
+    ASSERT_TRUE(plat::DiskPath("FRESH\\b.TXT", out));
+    EXPECT_EQ(out, "Fresh/B.txt");
+    std::filesystem::remove("Fresh/B.txt");
+    ASSERT_TRUE(plat::DiskPath("FRESH\\b.TXT", out));
+    EXPECT_EQ(out, "Fresh/b.TXT");   // gone: kept as written
+    ASSERT_TRUE(plat::CreateDirectory("fresh\\Inner"));
+    TempWorkDir::Write("Fresh/Inner/C.dat", "c");
+    ASSERT_TRUE(plat::DiskPath("fresh\\inner\\c.DAT", out));
+    EXPECT_EQ(out, "Fresh/Inner/C.dat");
+}
+
+} // namespace

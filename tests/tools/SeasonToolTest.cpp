@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 #include "support/TempDir.h"
 
@@ -33,6 +36,41 @@ ToolRun RunTool(const char* tool, const std::string& arguments)
     run.err = TempWorkDir::Read("run.err");
     return run;
 }
+
+// 64-bit FNV-1a, to compare whole outputs with the ones recorded below.
+uint64_t Checksum(const std::string& bytes, uint64_t hash = 0xcbf29ce484222325ull)
+{
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+
+// Every name under the folder in byte order, each followed by its bytes (or
+// "d" for a folder).
+uint64_t FolderChecksum(const std::filesystem::path& root)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        names.push_back(std::filesystem::relative(entry.path(), root).string());
+    std::sort(names.begin(), names.end());
+    uint64_t hash = Checksum("");
+    for (const std::string& name : names) {
+        hash = Checksum(name + '\0', hash);
+        const std::filesystem::path path = root / name;
+        hash = Checksum(std::filesystem::is_directory(path) ? std::string("d") : TempWorkDir::Read(path.string()), hash);
+        hash = Checksum(std::string(1, '\0'), hash);
+    }
+    return hash;
+}
+
+// What the tools wrote before the season's and the world's work was made
+// cheaper: the same draws in the same order give these bytes exactly.
+constexpr uint64_t kWorldOneChecksum = 0x8c0c736200b6fa09ull;      // makeworld world 1
+constexpr uint64_t kThreeSeasonsChecksum = 0xbba11efd1806cb71ull;  // season --seasons 3 1999 1200
+constexpr uint64_t kSeed7Checksum = 0xb701236f4f2ff83cull;         // season 7 400
+constexpr uint64_t kSeed42Checksum = 0x7c62c3a1f35932d1ull;        // season 42 800 201
 
 class SeasonTool : public ::testing::Test {
 protected:
@@ -82,6 +120,7 @@ TEST_F(SeasonTool, MakeworldRefusesAnOptionForItsFolder)
 TEST_F(SeasonTool, GivenWorldPlaysAsTheGeneratedOneAndAMissingFileIsNamed)
 {
     ASSERT_EQ(RunTool("makeworld", "world 1").status, 0);
+    EXPECT_EQ(FolderChecksum("world"), kWorldOneChecksum);
     const ToolRun generated = RunTool("season", "7 150");
     const ToolRun given = RunTool("season", "--world world 7 150");
     ASSERT_EQ(generated.status, 0) << generated.err;
@@ -152,6 +191,7 @@ TEST_F(SeasonTool, ThreeSeasonsEachEndWithinTheirYearWithTheirChampions)
 {
     const ToolRun run = RunTool("season", "--seasons 3 1999 1200");
     ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Checksum(run.out), kThreeSeasonsChecksum);
     size_t from = 0;
     for (int k = 1; k <= 3; ++k) {
         const std::string head = "season " + std::to_string(k) + " ended ";
@@ -170,6 +210,16 @@ TEST_F(SeasonTool, ThreeSeasonsEachEndWithinTheirYearWithTheirChampions)
     ASSERT_EQ(simplified.status, 0) << simplified.err;
     EXPECT_EQ(simplified.out.rfind("season 1 ended 29/05/2000\n", 0), 0u) << simplified.out.substr(0, 40);
     EXPECT_EQ(simplified.out.find("Bundesliga 1 table"), std::string::npos);
+}
+
+TEST_F(SeasonTool, OtherSeedsAndClubsPlayAsRecorded)
+{
+    const ToolRun seven = RunTool("season", "7 400");
+    ASSERT_EQ(seven.status, 0) << seven.err;
+    EXPECT_EQ(Checksum(seven.out), kSeed7Checksum);
+    const ToolRun fortyTwo = RunTool("season", "42 800 201");
+    ASSERT_EQ(fortyTwo.status, 0) << fortyTwo.err;
+    EXPECT_EQ(Checksum(fortyTwo.out), kSeed42Checksum);
 }
 
 } // namespace

@@ -101,9 +101,12 @@ inline bool MakeFolder(const std::string& name) {
     return plat::DirectoryExists(name.c_str()) || plat::CreateDirectory(name.c_str());
 }
 
+// Through the platform's stream, which keeps the folder's cached listing current.
 inline bool WriteNamed(const std::string& name, const pic::Bytes& bytes) {
-    std::string path;
-    return plat::DiskPath(name.c_str(), path) && pic::WriteFile(path, bytes);
+    FILE* f = plat::OpenStream(name.c_str(), "wb");
+    if (!f) return false;
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
 }
 
 // Writes a picture and its "_alpha" mask of the frames.

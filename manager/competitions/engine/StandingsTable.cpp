@@ -42,6 +42,20 @@ int ByName(uint16_t a, uint16_t b)
     return c < 0 ? 1 : (c > 0 ? -1 : 0);
 }
 
+// One played match into a team's tally, from its side.
+template <typename Tally> void AddResult(Tally& t, int own, int other)
+{
+    ++t.played;
+    t.goalsFor += own;
+    t.goalsAgainst += other;
+    if (own > other)
+        ++t.wins;
+    else if (own == other)
+        ++t.draws;
+    else
+        ++t.losses;
+}
+
 signed char NameKey(unsigned char c)
 {
     if (c >= 'a' && c <= 'z')
@@ -146,15 +160,7 @@ CStandingsTable::Tally CStandingsTable::Count(uint16_t team, uint16_t opponent) 
         }
         if (opponent != 0 && opposing != opponent)
             continue;
-        ++t.played;
-        t.goalsFor += own;
-        t.goalsAgainst += other;
-        if (own > other)
-            ++t.wins;
-        else if (own == other)
-            ++t.draws;
-        else
-            ++t.losses;
+        AddResult(t, own, other);
     }
     return t;
 }
@@ -325,9 +331,22 @@ public:
     {
         if (outer || !table.IsFilled())
             return;
+        // One walk over the matches rather than one per team; a slot whose
+        // id repeats gets the same tally, and a side playing itself counts
+        // once, as the home side, as Count() does.
         tallies.resize(table.teamCount);
-        for (int k = 0; k < table.teamCount; ++k)
-            tallies[size_t(k)] = table.Count(table.teamIds[k], 0);
+        for (int i = 0; i < table.matchCount; ++i) {
+            const CMatchRecord* m = table.matches[i];
+            if (!m || !m->played)
+                continue;
+            for (int k = 0; k < table.teamCount; ++k) {
+                const uint16_t team = table.teamIds[k];
+                if (team == m->homeTeam)
+                    AddResult(tallies[size_t(k)], m->homeGoals, m->awayGoals);
+                else if (team == m->awayTeam)
+                    AddResult(tallies[size_t(k)], m->awayGoals, m->homeGoals);
+            }
+        }
         table.overall = tallies.data();
     }
     ~OverallTallies() { table.overall = outer; }

@@ -224,9 +224,13 @@ bool CSegundaDivision::RunSeasonEnd()
         champion = s[0];
         runnerUp = n > 1 ? s[1] : 0;
     }
+    // The Primera's bottom four, sorted once for every club's question.
+    uint16_t p17 = 0, p18 = 0, p19 = 0, p20 = 0;
+    primera->GetBottomFour(p17, p18, p20, p19);
+    const uint16_t bottomFour[4] = {p17, p18, p19, p20};
     std::vector<uint16_t> eligible;
     for (uint16_t club : s)
-        if (IsEligibleForPromotion(club))
+        if (IsEligibleForPromotion(club, *primera, bottomFour))
             eligible.push_back(club);
     if (nextEligible == 0) {
         if (eligible.size() < 5)
@@ -241,8 +245,6 @@ bool CSegundaDivision::RunSeasonEnd()
     const auto third = std::find(s.begin(), s.end(), thirdPromoted);
     playOffClub = third + 1 < s.end() ? *(third + 1) : 0;
 
-    uint16_t p17 = 0, p18 = 0, p19 = 0, p20 = 0;
-    primera->GetBottomFour(p17, p18, p20, p19);
     primera->SetRelegated(p20, p19);
     primera->SetPlayOffPair(p18, playOffClub);
 
@@ -299,9 +301,16 @@ bool CSegundaDivision::IsEligibleForPromotion(uint16_t club)
         return true;
     uint16_t p17 = 0, p18 = 0, p19 = 0, p20 = 0;
     primera->GetBottomFour(p17, p18, p20, p19);
-    for (int i = 0; i < primera->GetTeamCount(); ++i) {
-        const uint16_t other = primera->GetTeam(uint32_t(i));
-        if (!IsOneOf(other, {p17, p18, p19, p20}) && gTeamTable.AreRivals(club, other))
+    const uint16_t bottomFour[4] = {p17, p18, p19, p20};
+    return IsEligibleForPromotion(club, *primera, bottomFour);
+}
+
+bool CSegundaDivision::IsEligibleForPromotion(uint16_t club, CPrimeraDivision& primera, const uint16_t (&bottomFour)[4])
+{
+    for (int i = 0; i < primera.GetTeamCount(); ++i) {
+        const uint16_t other = primera.GetTeam(uint32_t(i));
+        if (!IsOneOf(other, {bottomFour[0], bottomFour[1], bottomFour[2], bottomFour[3]}) &&
+            gTeamTable.AreRivals(club, other))
             return false;
     }
     return true;

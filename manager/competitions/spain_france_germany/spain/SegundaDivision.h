@@ -4,6 +4,8 @@
 
 #include "manager/competitions/spain_france_germany/spain/SpanishLeague.h"
 
+class CPrimeraDivision;
+
 // The Segunda Division (1001): 22 clubs, a double round robin of 42
 // matchdays, each matchday on one date, and the head-to-head table. Once its
 // matchdays are over and the Primera Division has decided its places, it
@@ -65,6 +67,7 @@ public:
     void GetRelegatedFour(uint16_t& a, uint16_t& b, uint16_t& c, uint16_t& d) const;
     // Linked with no Primera club outside its bottom four.
     bool IsEligibleForPromotion(uint16_t club);
+    bool IsEligibleForPromotion(uint16_t club, CPrimeraDivision& primera, const uint16_t (&bottomFour)[4]);
     // Next season's clubs for the apply phase, a new uint16_t[kTeams]: the
     // final table with the three promoted clubs (promoted[0], promoted[1],
     // thirdPromoted) replaced by the three from the Primera and relegated[k]
