@@ -60,6 +60,7 @@
 #include "tools/world/TrainingPictures.h"
 #include "tools/world/Weather3D.h"
 #include "tools/world/WidgetPictures.h"
+#include "tools/world/YouthPictures.h"
 
 namespace world {
 
@@ -171,6 +172,7 @@ public:
         ok = WriteTrainingPictures() && ok;
         ok = WriteFixturesPictures() && ok;
         ok = WriteDrawPictures() && ok;
+        ok = youth::WriteYouthPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }

@@ -96,25 +96,6 @@ void CMarketRowButton::PaintWindow(CPxlDrawContext& ctx)
     ctx.Text(years.left, CRectangulo(375, kTop, 393, kBottom), 256, 0);
 }
 
-// ---- the hovered player ---------------------------------------------------------------------
-
-void CMarketPlayerStrip::PaintWindow(CPxlDrawContext& ctx)
-{
-    if (CPxlSurface* own = Image(0); own && own->Created())
-        Picture(ctx, CPunto(0, 0), *own);
-    if (!player)
-        return;
-    CTeam* club = gTeamTable.FindById(player->teamId);
-    ctx.SetFont(Font());
-    ctx.SetColorFG(ColorFG());
-    if (club)
-        if (CPxlSurface* badge = club->GetTinyBadge(); badge && badge->Created())
-            ctx.DrawBitmapEx(0x10, 0, 0, CPunto(18, 0), *badge, 256);
-    ctx.Text(player->secondName ? player->secondName : "", CRectangulo(59, 1, 251, 18), 256, 0);
-    if (club)
-        ctx.Text(club->name ? club->name : "", CRectangulo(229, 1, 399, 18), 256, 0);
-}
-
 // ---- the screen -----------------------------------------------------------------------------
 
 const PXLW_MSGENTRY CTransferMarketScreen::pxlwMsgEntry[] = {
@@ -270,18 +251,13 @@ int CTransferMarketScreen::OnRowClick(CPxlWindow& row)
 
 int CTransferMarketScreen::OnRowMouseIn(CPxlWindow& row)
 {
-    if (CPlayer* p = RowPlayer(row)) {
-        strip.player = p;
-        strip.Invalidate(true);
-    }
+    if (CPlayer* p = RowPlayer(row))
+        strip.Show(p);
     return 1;
 }
 
 int CTransferMarketScreen::OnRowMouseOut(CPxlWindow&)
 {
-    if (strip.player) {
-        strip.player = nullptr;
-        strip.Invalidate(true);
-    }
+    strip.Show(nullptr);
     return 1;
 }

@@ -8,6 +8,7 @@
 #include "manager/app/PlayerListScreen.h"
 #include "manager/app/PlayerRowButton.h"
 #include "manager/screens/team/RowFaces.h"
+#include "manager/screens/transfers/PlayerCaptionLine.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"
 
@@ -25,12 +26,7 @@ public:
 };
 
 // Under the rows: the hovered player's club badge, full name and club.
-class CMarketPlayerStrip : public CPxlWindow {
-public:
-    void PaintWindow(CPxlDrawContext& ctx) override;
-
-    CPlayer* player = nullptr;
-};
+using CMarketPlayerStrip = CPlayerCaptionLine;
 
 // The contract years a row shows, "-" for a contract beyond 14 years, and the
 // colour of the years left (red below 2, else blue).
