@@ -176,6 +176,8 @@ bool CScoutScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32_t)
     LoadMask(rightOnMask, FLECHAS "fle_der_on_alpha.bmp");
     LoadPicture(buttonOn, "Graficos\\botones\\General\\bot_on.bmp");
     LoadPicture(buttonOff, "Graficos\\botones\\General\\bot_off.bmp");
+    LoadMask(buttonOnMask, "Graficos\\botones\\General\\bot_on_alpha.bmp");
+    LoadMask(buttonOffMask, "Graficos\\botones\\General\\bot_off_alpha.bmp");
     LoadPicture(coin, FICHAR "ico_din.bmp");
     LoadMask(coinMask, FICHAR "ico_din_alpha.bmp");
     faces[CRowFaces::kUp].Load(FICHAR "linea06_up_Off.bmp", FICHAR "linea06_up_On.bmp", FICHAR "linea06_up_Alpha.bmp",
@@ -236,8 +238,8 @@ void CScoutScreen::BuildBody()
     CreateLeagueBoxes();
     if (scout) {
         searchButton.Create(this, Box(543, 411, 95, 34), "SEARCH", 0x800, kSearchId, kWhite, kBlack);
-        searchButton.SetImage(buttonOn, 2, 0, 50, 0);
-        searchButton.SetImage(buttonOff, 0, 0, 50, 0);
+        searchButton.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
+        searchButton.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
     }
     CreateCriteria();
     GateByLevel(scout);
@@ -425,8 +427,8 @@ void CScoutScreen::ShowMessagePanel(const char* text, bool withSign)
     if (!withSign)
         return;
     signButton.Create(&messagePanel, Box(280, 106, 95, 34), "SIGN", 0x800, kSignId, kWhite, kBlack);
-    signButton.SetImage(buttonOn, 2, 0, 50, 0);
-    signButton.SetImage(buttonOff, 0, 0, 50, 0);
+    signButton.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
+    signButton.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
 }
 
 void CScoutScreen::PaintWindow(CPxlDrawContext& ctx)

@@ -83,7 +83,7 @@ public:
     CImageWindow managerPlate;
     CPxlSurface boxOn, boxChecked, boxDisabled, boxMask;
     CPxlSurface leftOff, leftOn, leftOffMask, leftOnMask, rightOff, rightOn, rightOffMask, rightOnMask;
-    CPxlSurface buttonOn, buttonOff, coin, coinMask;
+    CPxlSurface buttonOn, buttonOff, buttonOnMask, buttonOffMask, coin, coinMask;
     CRowFaces faces[3]; // up, center, down
 
 private:
