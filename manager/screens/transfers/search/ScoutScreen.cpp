@@ -311,7 +311,7 @@ void CScoutScreen::GateByLevel(const CEmployee* scout)
     const uint32_t level = scout ? scout->level : 0;
     const auto gate = [&](CPxlWindow& box, uint32_t fromLevel) {
         if (!scout || !Allowed(level, fromLevel))
-            box.Enable(false, false);
+            box.EnableIfNecessary(false);
     };
     for (int c = 0; c < kCriteria; ++c)
         gate(criterionBoxes[c], kCriterionTable[c].fromLevel);
@@ -343,16 +343,16 @@ void CScoutScreen::ShowCriterion(int c)
     }
     criterionBoxes[c].SetCheck(true);
     valueLabels[c].SetText(text, true);
-    previousArrows[c].Enable(value > 0, true);
-    nextArrows[c].Enable(value + 1 < kCriterionTable[c].values, true);
+    previousArrows[c].EnableIfNecessary(value > 0);
+    nextArrows[c].EnableIfNecessary(value + 1 < kCriterionTable[c].values);
 }
 
 void CScoutScreen::ClearCriterion(int c)
 {
     CriterionValue(c) = kSearchAny;
     criterionBoxes[c].SetCheck(false);
-    previousArrows[c].Enable(false, true);
-    nextArrows[c].Enable(false, true);
+    previousArrows[c].EnableIfNecessary(false);
+    nextArrows[c].EnableIfNecessary(false);
     valueLabels[c].SetText("", true);
 }
 

@@ -91,7 +91,7 @@ int CYouthSearchDialog::Create(CYouthTeamScreen* parent, CTeam* club)
         searchButton.Close();
     for (int i = 0; i < kYouthCapabilities; ++i) {
         if (!scout || !Offered(static_cast<uint32_t>(i), scout->level))
-            toggles[i].Enable(false, false);
+            toggles[i].EnableIfNecessary(false);
         // A choice of an earlier search stays, even one this scout cannot make.
         if (working.capabilities[i])
             toggles[i].SetCheck(true);

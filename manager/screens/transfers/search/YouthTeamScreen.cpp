@@ -245,8 +245,7 @@ void CYouthTeamScreen::Refresh()
         const CPlayer* p = RowPlayer(button);
         if (!p) {
             button.SetText("", true);
-            if (button.Enabled())
-                button.Enable(false, true);
+            button.EnableIfNecessary(false);
             continue;
         }
         // Not the club's (yet): left as it stands.
@@ -255,8 +254,7 @@ void CYouthTeamScreen::Refresh()
         const bool ready = p->IsNearInitialForm();
         const bool train = !ready && youthManager;
         button.SetText(ready ? "P" : train ? "T" : "", true);
-        if (button.Enabled() != (ready || train))
-            button.Enable(ready || train, true);
+        button.EnableIfNecessary(ready || train);
         // A yellow "T" (checked) stands for one not in training.
         button.SetCheck(train && !p->trainingFlag);
     }
