@@ -560,7 +560,7 @@ int CScoutScreen::OnStartSearch(CPxlWindow&)
     search->CopyStateFrom(working);
     CopyCriteria(*search, working);
     search->weeksLeft = static_cast<uint8_t>(2 + RandomBelow(3));
-    if (clubSearch && clubSearch->weeksLeft == 0)
+    if (resultRows[0].Created())
         CloseResults();
     team->humanClub->SetScoutSearch(search);
     clubSearch = search;

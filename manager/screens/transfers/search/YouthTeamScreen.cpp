@@ -265,7 +265,8 @@ int CYouthTeamScreen::OnSearch(CPxlWindow&)
     if (team->humanClub && team->humanClub->youthSearch &&
         ShowMessage(kGameTitle, kSearchAgainText, 6, 0, 0) != kYes)
         return 1;
-    if (currentSearch && currentSearch->weeksLeft == 0) {
+    // The results shown give way to the status panel.
+    if (resultRows[0].Created()) {
         if (resultScrollBar.Created())
             resultScrollBar.Close();
         for (CYouthResultButton& row : resultRows)
