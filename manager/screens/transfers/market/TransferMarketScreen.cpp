@@ -56,6 +56,36 @@ MarketYears FormatMarketYears(const CPlayer& player)
     return out;
 }
 
+void LoadMarketRowFaces(CRowFaces (&faces)[3])
+{
+    faces[CRowFaces::kUp].Load(FICHAR "linea06_up_Off.bmp", FICHAR "linea06_up_On.bmp", FICHAR "linea06_up_Alpha.bmp",
+                               nullptr);
+    faces[CRowFaces::kCenter].Load(FICHAR "linea06_center_Off.bmp", FICHAR "linea06_center_On.bmp", nullptr, nullptr);
+    faces[CRowFaces::kDown].Load(FICHAR "linea06_down_Off.bmp", FICHAR "linea06_down_On.bmp",
+                                 FICHAR "linea06_down_Alpha.bmp", nullptr);
+}
+
+void CreateMarketRows(CPlayerListScreen& screen, const MarketRows& at, CRowFaces (&faces)[3], CPxlSurface& coin,
+                      CPxlSurface& coinMask, bool addToList)
+{
+    const CPxlSurface& size = faces[CRowFaces::kUp].on;
+    const int w = size.Created() ? size.Width() : 404;
+    const int h = size.Created() ? size.Height() : 17;
+    for (int i = 0; i < at.count; ++i) {
+        CMarketRowButton& row = at.rows[i];
+        const int y = at.top + 18 * i;
+        row.Create(&screen, CRectangulo(at.left, y, at.left + w, y + h), "", kRowStyle,
+                   at.firstId + static_cast<uint32_t>(i), CColor(kNoColour), CColor(kNoColour));
+        row.dimWhenDisabled = 1;
+        row.coin = &coin;
+        row.coinMask = &coinMask;
+        faces[CRowFaces::Of(static_cast<uint32_t>(i), static_cast<uint32_t>(at.count))].ApplyDimmed(row);
+        row.AddStyle(0x800);
+        if (addToList)
+            screen.AddRowButton(&row, 0);
+    }
+}
+
 // ---- a row ----------------------------------------------------------------------------------
 
 void CMarketRowButton::PaintWindow(CPxlDrawContext& ctx)
@@ -138,26 +168,8 @@ bool CTransferMarketScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32_
 
 void CTransferMarketScreen::CreateRows()
 {
-    faces[CRowFaces::kUp].Load(FICHAR "linea06_up_Off.bmp", FICHAR "linea06_up_On.bmp", FICHAR "linea06_up_Alpha.bmp",
-                               nullptr);
-    faces[CRowFaces::kCenter].Load(FICHAR "linea06_center_Off.bmp", FICHAR "linea06_center_On.bmp", nullptr, nullptr);
-    faces[CRowFaces::kDown].Load(FICHAR "linea06_down_Off.bmp", FICHAR "linea06_down_On.bmp",
-                                 FICHAR "linea06_down_Alpha.bmp", nullptr);
-    const CPxlSurface& size = faces[CRowFaces::kUp].on;
-    const int w = size.Created() ? size.Width() : 404;
-    const int h = size.Created() ? size.Height() : 17;
-    for (int i = 0; i < kRows; ++i) {
-        CMarketRowButton& row = rows[i];
-        const int y = 119 + 18 * i;
-        row.Create(this, CRectangulo(51, y, 51 + w, y + h), "", kRowStyle, kFirstRowId + static_cast<uint32_t>(i),
-                   CColor(kNoColour), CColor(kNoColour));
-        row.dimWhenDisabled = 1;
-        row.coin = &coin;
-        row.coinMask = &coinMask;
-        faces[CRowFaces::Of(static_cast<uint32_t>(i), kRows)].ApplyDimmed(row);
-        row.AddStyle(0x800);
-        AddRowButton(&row, 0);
-    }
+    LoadMarketRowFaces(faces);
+    CreateMarketRows(*this, {rows, kRows, 51, 119, kFirstRowId}, faces, coin, coinMask, true);
 }
 
 void CTransferMarketScreen::CreateFilter()

@@ -37,6 +37,20 @@ struct MarketYears {
 };
 MarketYears FormatMarketYears(const CPlayer& player);
 
+// The market rows' faces: up, center, down.
+void LoadMarketRowFaces(CRowFaces (&faces)[3]);
+
+// Market rows 18 apart from (left, top), sized by the row picture, with
+// their faces and coin; registered with list 0 when asked.
+struct MarketRows {
+    CMarketRowButton* rows;
+    int count;
+    int left, top;
+    uint32_t firstId;
+};
+void CreateMarketRows(CPlayerListScreen& screen, const MarketRows& at, CRowFaces (&faces)[3], CPxlSurface& coin,
+                      CPxlSurface& coinMask, bool addToList);
+
 // Screen 926, "TRANSFER MARKET": the players clubs offer for transfer or on
 // loan; another club's player opens his card for an offer.
 class CTransferMarketScreen : public CPlayerListScreen {

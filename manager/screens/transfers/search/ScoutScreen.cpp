@@ -21,7 +21,6 @@ namespace {
 
 constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kBoxStyle = 0x10800;
-constexpr uint32_t kRowStyle = 0x200000;
 constexpr uint32_t kPhotoFlags = 0x40; // the picture's "_alpha" file is its mask
 constexpr uint32_t kOneOk = 4097;
 constexpr uint32_t kYes = 2;
@@ -180,11 +179,7 @@ bool CScoutScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32_t)
     LoadMask(buttonOffMask, "Graficos\\botones\\General\\bot_off_alpha.bmp");
     LoadPicture(coin, FICHAR "ico_din.bmp");
     LoadMask(coinMask, FICHAR "ico_din_alpha.bmp");
-    faces[CRowFaces::kUp].Load(FICHAR "linea06_up_Off.bmp", FICHAR "linea06_up_On.bmp", FICHAR "linea06_up_Alpha.bmp",
-                               nullptr);
-    faces[CRowFaces::kCenter].Load(FICHAR "linea06_center_Off.bmp", FICHAR "linea06_center_On.bmp", nullptr, nullptr);
-    faces[CRowFaces::kDown].Load(FICHAR "linea06_down_Off.bmp", FICHAR "linea06_down_On.bmp",
-                                 FICHAR "linea06_down_Alpha.bmp", nullptr);
+    LoadMarketRowFaces(faces);
     BuildBody();
     return true;
 }
@@ -377,21 +372,7 @@ void CScoutScreen::ShowResults()
         AddPlayerList(3, 356, 7, 3, 1);
     else
         ClearList(0);
-    const CPxlSurface& size = faces[CRowFaces::kUp].on;
-    const int w = size.Created() ? size.Width() : 404;
-    const int h = size.Created() ? size.Height() : 17;
-    for (int i = 0; i < kResultRows; ++i) {
-        CMarketRowButton& row = resultRows[i];
-        row.Create(this, Box(3, 375 + 18 * i, w, h), "", kRowStyle, kFirstRowId + static_cast<uint32_t>(i),
-                   CColor(kNoColour), CColor(kNoColour));
-        row.dimWhenDisabled = 1;
-        row.coin = &coin;
-        row.coinMask = &coinMask;
-        faces[CRowFaces::Of(static_cast<uint32_t>(i), kResultRows)].ApplyDimmed(row);
-        row.AddStyle(0x800);
-        if (newList)
-            AddRowButton(&row, 0);
-    }
+    CreateMarketRows(*this, {resultRows, kResultRows, 3, 375, kFirstRowId}, faces, coin, coinMask, newList);
     int32_t found = 0;
     for (int k = 0; k < clubSearch->found.count; ++k)
         if (CPlayer* p = clubSearch->GetFoundPlayer(k)) {

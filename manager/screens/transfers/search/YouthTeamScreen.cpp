@@ -25,7 +25,6 @@ constexpr uint32_t kConfirmCloseMs = 3000;
 constexpr uint32_t kYes = 2;
 constexpr int kPromotionSample = 9;
 const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 const CColor kYellow(255, 255, 0);
 const CRectangulo kYouthScrollRect(510, 427, 524, 576);
 const CRectangulo kResultScrollRect(389, 238, 403, 349);
@@ -77,26 +76,7 @@ bool CYouthTeamScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32_t)
     CDateCaption::Create(dateCaption, this);
     competitionCaption.Create(this, club->id);
 
-    LoadPicture(buttonOn, "Graficos\\botones\\General\\bot_on.bmp");
-    LoadMask(buttonOnMask, "Graficos\\botones\\General\\bot_on_alpha.bmp");
-    LoadPicture(buttonOff, "Graficos\\botones\\General\\bot_off.bmp");
-    LoadMask(buttonOffMask, "Graficos\\botones\\General\\bot_off_alpha.bmp");
-    struct Choice {
-        CHotspotWindow& button;
-        const char* text;
-        uint32_t style, id;
-        int top;
-        bool checked;
-    };
-    for (const Choice& c : {Choice{paramButton, "PARAM.", 0x30800, kParamId, 497, optListDisplay != 0},
-                            Choice{ratingButton, "RATING", 0x20800, kRatingId, 527, optListDisplay == 0}}) {
-        c.button.Create(this, Box(0, c.top, 95, 34), c.text, c.style, c.id, kWhite, kBlack);
-        c.button.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
-        c.button.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
-        c.button.SetFont("helncb12");
-        if (c.checked)
-            c.button.SetCheck(true);
-    }
+    displaySwitch.Create(this, paramButton, ratingButton, 0, 497, 527, kParamId, kRatingId);
 
     scoutPanel.Create(this, 6, 55, club->GetEmployee(kJobYouthScout));
     scoutPanel.SetImage("Graficos\\Empleados\\6\\foto_normal.bmp", 0, kPhotoFlags, 50, 0);

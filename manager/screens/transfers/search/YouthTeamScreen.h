@@ -6,6 +6,7 @@
 #include "manager/app/NamePlates.h"
 #include "manager/app/PlayerListScreen.h"
 #include "manager/screens/team/RowFaces.h"
+#include "manager/screens/transfers/search/DisplaySwitch.h"
 #include "manager/screens/transfers/search/YouthRows.h"
 #include "manager/screens/transfers/search/YouthSearchPanel.h"
 #include "pxlkit/graphics2d/Surface.h"
@@ -56,7 +57,8 @@ public:
     CScrollBar resultScrollBar;
     CPxlStaticControl legend[6];
     CYouthResultButton resultRows[kResultRows];
-    CPxlSurface buttonOn, buttonOnMask, buttonOff, buttonOffMask, actionPicture, actionMask;
+    CDisplaySwitch displaySwitch;
+    CPxlSurface actionPicture, actionMask;
     CRowFaces youthFaces[3], resultFaces[3]; // up, center, down
     CPxlSurface coin, coinMask;
     CCompetitionCaption competitionCaption;

@@ -12,8 +12,7 @@
 #include "../CardFixture.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/Staff.h"
-#include "pxlkit/graphics2d/DrawContext.h"
-#include "pxlkit/gui/ScreenDepth.h"
+#include "manager/app/WindowPaint.h"
 
 // The card fixture's club without staff, its league and a second league of
 // its country registered; message boxes are answered and their texts kept.
@@ -74,17 +73,8 @@ protected:
         return out;
     }
 
-    // The window painted alone on a white surface of its size.
-    static void Paint(CPxlWindow& w, CPxlDrawContext& ctx)
-    {
-        ASSERT_TRUE(ctx.Create(w.Width(), w.Height(), PxlGetDepth(), 0, kNoColorKey));
-        ctx.FillRect(CColor(255, 255, 255));
-        if (w.FontInfo())
-            ctx.SetFont(w.Font());
-        ctx.SetColorFG(w.ColorFG());
-        w.PaintWindow(ctx);
-    }
-    static uint32_t Pixel(CPxlDrawContext& ctx, int x, int y) { return ctx.GetPixel(x, y) & 0xFFFFFF; }
+    static void Paint(CPxlWindow& w, CPxlDrawContext& ctx) { PaintAlone(w, ctx); }
+    static uint32_t Pixel(CPxlDrawContext& ctx, int x, int y) { return PixelAt(ctx, x, y); }
     // Whether a pixel of the box is within 8 of the colour in each channel.
     static bool HasColourNear(CPxlDrawContext& ctx, const CRectangulo& box, uint32_t colour)
     {
