@@ -461,6 +461,21 @@ uint32_t CTeam::GetDoctorEffect() const
     return doctor ? doctor->GetEffect() : 0;
 }
 
+uint32_t CTeam::CountYouthInTraining() const
+{
+    uint32_t n = 0;
+    for (int i = 0; i < youthTeam.count; ++i)
+        if (youthTeam.items[i] && youthTeam.items[i]->trainingFlag)
+            ++n;
+    return n;
+}
+
+uint32_t CTeam::GetYouthManagerEffect() const
+{
+    const CEmployee* manager = GetEmployee(kJobYouthManager);
+    return manager ? manager->GetEffect() : 0;
+}
+
 uint32_t CTeam::CountTreatedInjuries() const
 {
     uint32_t n = 0;

@@ -148,6 +148,10 @@ public:
     // (0 without a doctor), the squad's injuries under treatment, and a squad
     // player's injury put under treatment at the doctor's level.
     uint32_t GetDoctorEffect() const;
+    // The youth team: its players in training, and how many the youth team
+    // manager can train at once (0 without one).
+    uint32_t CountYouthInTraining() const;
+    uint32_t GetYouthManagerEffect() const;
     // The human club's employee of the job kind; null for a computer club, a
     // vacant post or a kind out of range.
     CEmployee* GetEmployee(uint32_t job) const;

@@ -33,8 +33,10 @@
 #include "manager/screens/transfers/player_card/PlayerCardDialog.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/market/TransferMarketScreen.h"
+#include "manager/screens/transfers/search/ScoutScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
 #include "manager/screens/transfers/statistics/PlayerHistoryScreen.h"
+#include "manager/screens/transfers/search/YouthTeamScreen.h"
 #include "manager/screens/transfers/staff/StaffScreen.h"
 #include "manager/screens/transfers/staff/StaffSigning.h"
 
@@ -61,7 +63,9 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {929, &CreateFinanceScreen},
     {932, &CreateTrainingScreen},
     {933, &CreateInjuriesScreen},
+    {939, &CreateScoutScreen},
     {940, &CreateManMarkingScreen},
+    {941, &CreateYouthTeamScreen},
     {942, &CreateMatchReportScreen},
     {943, &CreateStatisticsScreen},
     {955, &CreatePlayerInfoScreen},

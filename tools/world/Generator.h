@@ -65,6 +65,7 @@
 #include "tools/world/CardStaffPictures.h"
 #include "tools/world/Weather3D.h"
 #include "tools/world/WidgetPictures.h"
+#include "tools/world/YouthPictures.h"
 
 namespace world {
 
@@ -181,6 +182,7 @@ public:
         ok = WriteCupRoundPictures() && ok;
         ok = WriteMatchListPictures() && ok;
         ok = WriteChampionPictures() && ok;
+        ok = youth::WriteYouthPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "WindowPaint.h"
 #include "WorldShellFixture.h"
 #include "manager/database/Team.h"
 #include "pxlkit/graphics2d/DrawContext.h"
@@ -42,18 +43,9 @@ protected:
             CPxlWindow::StepTimers();
         }
     }
-    // The window painted alone on a white surface of its size, with its
-    // font and text colour.
-    static void Paint(CPxlWindow& w, CPxlDrawContext& ctx)
-    {
-        ASSERT_TRUE(ctx.Create(w.Width(), w.Height(), PxlGetDepth(), 0, kNoColorKey));
-        ctx.FillRect(CColor(255, 255, 255));
-        if (w.FontInfo())
-            ctx.SetFont(w.Font());
-        ctx.SetColorFG(w.ColorFG());
-        w.PaintWindow(ctx);
-    }
-    static uint32_t Pixel(CPxlDrawContext& ctx, int x, int y) { return ctx.GetPixel(x, y) & 0xFFFFFF; }
+    // The window painted alone on a white surface of its size.
+    static void Paint(CPxlWindow& w, CPxlDrawContext& ctx) { PaintAlone(w, ctx); }
+    static uint32_t Pixel(CPxlDrawContext& ctx, int x, int y) { return PixelAt(ctx, x, y); }
     // Whether any pixel of the box has the colour.
     static bool HasColour(CPxlDrawContext& ctx, const CRectangulo& box, uint32_t colour)
     {

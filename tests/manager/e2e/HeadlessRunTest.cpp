@@ -471,6 +471,28 @@ TEST_F(HeadlessRun, TheStaffMarketAndOpponentScreensOfTheFirstTurn)
     EXPECT_NE(staff.last, staff.opened);
 }
 
+// At the first manager menu: MARKET, SCOUT, SEARCH with nothing checked (the
+// box answered with Enter); MARKET, YOUTH TEAM; then QUIT.
+TEST_F(HeadlessRun, TheScoutRefusesAnEmptySearchAndTheYouthTeamOpens)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    road += "wait 2000\n"
+            "click 751 150\nwait 300\nclick 700 270\nwait 1000\n"  // MARKET, SCOUT
+            "click 590 428\nwait 500\nkey RETURN\nwait 500\n"      // SEARCH, OK
+            "click 751 150\nwait 300\nclick 700 349\nwait 1000\n"  // MARKET, YOUTH TEAM
+            "click 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+    ForgetOptions();
+    const RunResult r = Run(road);
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    const auto scout = std::find(r.log.begin(), r.log.end(), "screen 939");
+    ASSERT_NE(scout, r.log.end());
+    const auto youth = std::find(scout, r.log.end(), "screen 941");
+    EXPECT_NE(youth, r.log.end());
+    EXPECT_NE(std::find(scout, youth, "game box You have to select some options to make the search. = 1"), youth);
+}
+
 TEST_F(HeadlessRun, TheTrainerTabOpensTheLineUpAndTheTacticsOfTheFirstTurn)
 {
     ForgetOptions();

@@ -34,8 +34,10 @@
 #include "manager/screens/team/TrainingScreen.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/market/TransferMarketScreen.h"
+#include "manager/screens/transfers/search/ScoutScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
 #include "manager/screens/transfers/statistics/PlayerHistoryScreen.h"
+#include "manager/screens/transfers/search/YouthTeamScreen.h"
 #include "manager/screens/transfers/staff/StaffScreen.h"
 
 namespace {
@@ -61,6 +63,7 @@ const std::map<uint32_t, ScreenCreator> kBuilt = {
     {921, &CreateLeagueTableScreen}, {922, &CreateFixturesScreen},     {923, &CreateLineUpScreen},
     {924, &CreateTacticsScreen},     {925, &CreateOpponentScreen},     {926, &CreateTransferMarketScreen},
     {928, &CreateStaffScreen},
+    {939, &CreateScoutScreen},       {941, &CreateYouthTeamScreen},
     {927, &CreateSquadScreen},       {929, &CreateFinanceScreen},      {940, &CreateManMarkingScreen},
     {942, &CreateMatchReportScreen}, {943, &CreateStatisticsScreen},   {955, &CreatePlayerInfoScreen},
     {961, &CreateViewMatchesScreen}, {962, &CreateSquadNumbersScreen}, {975, &CreateNewGameScreen},

@@ -56,6 +56,36 @@ MarketYears FormatMarketYears(const CPlayer& player)
     return out;
 }
 
+void LoadMarketRowFaces(CRowFaces (&faces)[3])
+{
+    faces[CRowFaces::kUp].Load(FICHAR "linea06_up_Off.bmp", FICHAR "linea06_up_On.bmp", FICHAR "linea06_up_Alpha.bmp",
+                               nullptr);
+    faces[CRowFaces::kCenter].Load(FICHAR "linea06_center_Off.bmp", FICHAR "linea06_center_On.bmp", nullptr, nullptr);
+    faces[CRowFaces::kDown].Load(FICHAR "linea06_down_Off.bmp", FICHAR "linea06_down_On.bmp",
+                                 FICHAR "linea06_down_Alpha.bmp", nullptr);
+}
+
+void CreateMarketRows(CPlayerListScreen& screen, const MarketRows& at, CRowFaces (&faces)[3], CPxlSurface& coin,
+                      CPxlSurface& coinMask, bool addToList)
+{
+    const CPxlSurface& size = faces[CRowFaces::kUp].on;
+    const int w = size.Created() ? size.Width() : 404;
+    const int h = size.Created() ? size.Height() : 17;
+    for (int i = 0; i < at.count; ++i) {
+        CMarketRowButton& row = at.rows[i];
+        const int y = at.top + 18 * i;
+        row.Create(&screen, CRectangulo(at.left, y, at.left + w, y + h), "", kRowStyle,
+                   at.firstId + static_cast<uint32_t>(i), CColor(kNoColour), CColor(kNoColour));
+        row.dimWhenDisabled = 1;
+        row.coin = &coin;
+        row.coinMask = &coinMask;
+        faces[CRowFaces::Of(static_cast<uint32_t>(i), static_cast<uint32_t>(at.count))].ApplyDimmed(row);
+        row.AddStyle(0x800);
+        if (addToList)
+            screen.AddRowButton(&row, 0);
+    }
+}
+
 // ---- a row ----------------------------------------------------------------------------------
 
 void CMarketRowButton::PaintWindow(CPxlDrawContext& ctx)
@@ -94,25 +124,6 @@ void CMarketRowButton::PaintWindow(CPxlDrawContext& ctx)
     ctx.Text(years.years, CRectangulo(356, kTop, 374, kBottom), 256, 0);
     ctx.SetColorFG(years.leftColour);
     ctx.Text(years.left, CRectangulo(375, kTop, 393, kBottom), 256, 0);
-}
-
-// ---- the hovered player ---------------------------------------------------------------------
-
-void CMarketPlayerStrip::PaintWindow(CPxlDrawContext& ctx)
-{
-    if (CPxlSurface* own = Image(0); own && own->Created())
-        Picture(ctx, CPunto(0, 0), *own);
-    if (!player)
-        return;
-    CTeam* club = gTeamTable.FindById(player->teamId);
-    ctx.SetFont(Font());
-    ctx.SetColorFG(ColorFG());
-    if (club)
-        if (CPxlSurface* badge = club->GetTinyBadge(); badge && badge->Created())
-            ctx.DrawBitmapEx(0x10, 0, 0, CPunto(18, 0), *badge, 256);
-    ctx.Text(player->secondName ? player->secondName : "", CRectangulo(59, 1, 251, 18), 256, 0);
-    if (club)
-        ctx.Text(club->name ? club->name : "", CRectangulo(229, 1, 399, 18), 256, 0);
 }
 
 // ---- the screen -----------------------------------------------------------------------------
@@ -157,26 +168,8 @@ bool CTransferMarketScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32_
 
 void CTransferMarketScreen::CreateRows()
 {
-    faces[CRowFaces::kUp].Load(FICHAR "linea06_up_Off.bmp", FICHAR "linea06_up_On.bmp", FICHAR "linea06_up_Alpha.bmp",
-                               nullptr);
-    faces[CRowFaces::kCenter].Load(FICHAR "linea06_center_Off.bmp", FICHAR "linea06_center_On.bmp", nullptr, nullptr);
-    faces[CRowFaces::kDown].Load(FICHAR "linea06_down_Off.bmp", FICHAR "linea06_down_On.bmp",
-                                 FICHAR "linea06_down_Alpha.bmp", nullptr);
-    const CPxlSurface& size = faces[CRowFaces::kUp].on;
-    const int w = size.Created() ? size.Width() : 404;
-    const int h = size.Created() ? size.Height() : 17;
-    for (int i = 0; i < kRows; ++i) {
-        CMarketRowButton& row = rows[i];
-        const int y = 119 + 18 * i;
-        row.Create(this, CRectangulo(51, y, 51 + w, y + h), "", kRowStyle, kFirstRowId + static_cast<uint32_t>(i),
-                   CColor(kNoColour), CColor(kNoColour));
-        row.dimWhenDisabled = 1;
-        row.coin = &coin;
-        row.coinMask = &coinMask;
-        faces[CRowFaces::Of(static_cast<uint32_t>(i), kRows)].ApplyDimmed(row);
-        row.AddStyle(0x800);
-        AddRowButton(&row, 0);
-    }
+    LoadMarketRowFaces(faces);
+    CreateMarketRows(*this, {rows, kRows, 51, 119, kFirstRowId}, faces, coin, coinMask, true);
 }
 
 void CTransferMarketScreen::CreateFilter()
@@ -270,18 +263,13 @@ int CTransferMarketScreen::OnRowClick(CPxlWindow& row)
 
 int CTransferMarketScreen::OnRowMouseIn(CPxlWindow& row)
 {
-    if (CPlayer* p = RowPlayer(row)) {
-        strip.player = p;
-        strip.Invalidate(true);
-    }
+    if (CPlayer* p = RowPlayer(row))
+        strip.Show(p);
     return 1;
 }
 
 int CTransferMarketScreen::OnRowMouseOut(CPxlWindow&)
 {
-    if (strip.player) {
-        strip.player = nullptr;
-        strip.Invalidate(true);
-    }
+    strip.Show(nullptr);
     return 1;
 }

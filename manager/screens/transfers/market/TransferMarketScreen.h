@@ -8,6 +8,7 @@
 #include "manager/app/PlayerListScreen.h"
 #include "manager/app/PlayerRowButton.h"
 #include "manager/screens/team/RowFaces.h"
+#include "manager/screens/transfers/PlayerCaptionLine.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"
 
@@ -25,12 +26,7 @@ public:
 };
 
 // Under the rows: the hovered player's club badge, full name and club.
-class CMarketPlayerStrip : public CPxlWindow {
-public:
-    void PaintWindow(CPxlDrawContext& ctx) override;
-
-    CPlayer* player = nullptr;
-};
+using CMarketPlayerStrip = CPlayerCaptionLine;
 
 // The contract years a row shows, "-" for a contract beyond 14 years, and the
 // colour of the years left (red below 2, else blue).
@@ -40,6 +36,20 @@ struct MarketYears {
     CColor leftColour;
 };
 MarketYears FormatMarketYears(const CPlayer& player);
+
+// The market rows' faces: up, center, down.
+void LoadMarketRowFaces(CRowFaces (&faces)[3]);
+
+// Market rows 18 apart from (left, top), sized by the row picture, with
+// their faces and coin; registered with list 0 when asked.
+struct MarketRows {
+    CMarketRowButton* rows;
+    int count;
+    int left, top;
+    uint32_t firstId;
+};
+void CreateMarketRows(CPlayerListScreen& screen, const MarketRows& at, CRowFaces (&faces)[3], CPxlSurface& coin,
+                      CPxlSurface& coinMask, bool addToList);
 
 // Screen 926, "TRANSFER MARKET": the players clubs offer for transfer or on
 // loan; another club's player opens his card for an offer.

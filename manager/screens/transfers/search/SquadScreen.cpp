@@ -239,27 +239,7 @@ void CSquadScreen::CreateRows()
 
 void CSquadScreen::CreateButtons()
 {
-    LoadPicture(buttonOn, "Graficos\\botones\\General\\bot_on.bmp");
-    LoadPicture(buttonOff, "Graficos\\botones\\General\\bot_off.bmp");
-    LoadMask(buttonOnMask, "Graficos\\botones\\General\\bot_on_alpha.bmp");
-    LoadMask(buttonOffMask, "Graficos\\botones\\General\\bot_off_alpha.bmp");
-    struct Choice {
-        CPxlButtonControl& button;
-        const char* text;
-        uint32_t style, id;
-        int top;
-        uint8_t mode;
-    };
-    const Choice choices[] = {{paramButton, "PARAM.", 0x30800, kParamId, 466, 1},
-                              {ratingButton, "RATING", 0x20800, kRatingId, 500, 0}};
-    for (const Choice& c : choices) {
-        c.button.Create(this, CRectangulo(508, c.top, 508 + 95, c.top + 34), c.text, c.style, c.id, kWhite, kBlack);
-        c.button.SetFont("helncb12");
-        c.button.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
-        c.button.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
-        if (optListDisplay == c.mode)
-            c.button.SetCheck(true);
-    }
+    displaySwitch.Create(this, paramButton, ratingButton, 508, 466, 500, kParamId, kRatingId);
 }
 
 void CSquadScreen::CreateFilter()

@@ -9,6 +9,7 @@
 #include "manager/app/PlayerListScreen.h"
 #include "manager/app/PlayerRowButton.h"
 #include "manager/screens/team/RowFaces.h"
+#include "manager/screens/transfers/search/DisplaySwitch.h"
 #include "pxlkit/core/Lista.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"
@@ -69,7 +70,7 @@ public:
     CCompetitionCaption competitionCaption;
     CPxlSurface coin, coinMask;
     CRowFaces faces[3]; // up, center, down
-    CPxlSurface buttonOn, buttonOff, buttonOnMask, buttonOffMask;
+    CDisplaySwitch displaySwitch;
     CPxlSurface barOn, barOff, barMask;
 
 private:

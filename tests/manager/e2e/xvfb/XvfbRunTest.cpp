@@ -261,6 +261,33 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenuAndT
     ASSERT_TRUE(WaitFor([] { return LogCount("screen 911") == 3; }, 60s));
     std::this_thread::sleep_for(2s);
 
+    // MARKET, SCOUT and MARKET, YOUTH TEAM: the scout's criteria and the
+    // youth team as a person sees them; RETURN after each.
+    struct Visit {
+        const char* entry;
+        const char* screen;
+        const char* picture;
+    };
+    int menus = 3;
+    for (const Visit& v : {Visit{"700 270", "screen 939", "scout.png"}, Visit{"700 349", "screen 941", "youth-team.png"}}) {
+        Xdotool(id, "mousemove --window " + window + " 751 150 click 1");
+        std::this_thread::sleep_for(500ms);
+        Xdotool(id, "mousemove --window " + window + " " + v.entry + " click 1");
+        ASSERT_TRUE(WaitFor([&] { return LogHas(v.screen); }, 60s)) << TempWorkDir::Read("stderr.txt");
+        std::this_thread::sleep_for(2s);
+        const std::filesystem::path shot = folder / v.picture;
+        std::filesystem::remove(shot);
+        xvfb::Shell("import -window " + window + " '" + shot.string() + "' 2>/dev/null");
+        EXPECT_EQ(Size(shot), "800x600");
+        const std::string pixels = Rgb(shot);
+        ASSERT_EQ(pixels.size(), 800u * 600u * 3u);
+        EXPECT_GT(PixelsUnlikeTheFirst(pixels), 800u * 600u / 10u) << v.picture << " is nearly one colour";
+        Xdotool(id, "mousemove --window " + window + " 717 579 click 1");
+        ++menus;
+        ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") == menus; }, 60s));
+        std::this_thread::sleep_for(2s);
+    }
+
     // C ends the turn: the club's first match stops at half time for the
     // match report.
     Xdotool(id, "key --window " + window + " c");
