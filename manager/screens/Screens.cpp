@@ -11,6 +11,7 @@
 #include "manager/app/StaffDialogs.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/screens/club/FinanceScreen.h"
+#include "manager/screens/club/ground/GroundScreen.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
 #include "manager/screens/competitions/ScreenObjectCreators.h"
 #include "manager/screens/competitions/season/FixturesScreen.h"
@@ -57,6 +58,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {927, &CreateSquadScreen},
     {928, &CreateStaffScreen},
     {929, &CreateFinanceScreen},
+    {931, &CreateGroundScreen},
     {932, &CreateTrainingScreen},
     {933, &CreateInjuriesScreen},
     {940, &CreateManMarkingScreen},

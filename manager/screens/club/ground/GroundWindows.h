@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+
+#include "pxlkit/graphics2d/Surface.h"
+#include "pxlkit/gui/Window.h"
+
+class CStadiumWorks;
+class CTeam;
+
+// The ground screen's read-only sub-windows, each a plain window on the left
+// of the screen that reads the club's records at every paint.
+
+// The level texts of the summary; empty past their tables.
+const char* EquipmentLevelText(uint32_t item, uint32_t level);
+const char* ServiceLevelText(uint32_t item, uint32_t level);
+const char* ParkingLevelText(uint32_t level);
+
+// A sub-window of the club: what it reads is stored by Create.
+class CGroundSubWindow : public CPxlWindow {
+public:
+    // The window at the rectangle of the screen; 0 when it cannot be made.
+    int CreateFor(CPxlWindow* parent, CTeam* team, const CRectangulo& rect, uint32_t style);
+
+    CStadiumWorks* works = nullptr;
+    CTeam* club = nullptr;
+};
+
+// BRIEF: equipment, services, car parks, capacity, prices and boards.
+class CStadiumSummaryWindow : public CGroundSubWindow {
+public:
+    using CPxlWindow::Create;
+    int Create(CPxlWindow* parent, CTeam* team);
+    void PaintWindow(CPxlDrawContext& ctx) override;
+};
+
+// GRAPH: the home attendance of each week of the season against capacity.
+class CGroundGraphWindow : public CGroundSubWindow {
+public:
+    using CPxlWindow::Create;
+    int Create(CPxlWindow* parent, CTeam* team);
+    void PaintWindow(CPxlDrawContext& ctx) override;
+
+    // The blocks of week w's bar (n + 1); 0 for a ground without capacity.
+    static uint32_t BlocksOf(uint32_t attendance, uint32_t capacity);
+
+    CPxlSurface block;
+};
+
+// WORK: the running works with what remains to pay and their weeks.
+class CGroundWorksWindow : public CGroundSubWindow {
+public:
+    using CPxlWindow::Create;
+    int Create(CPxlWindow* parent, CTeam* team);
+    void PaintWindow(CPxlDrawContext& ctx) override;
+
+    // The seats the stand works add: the enlargement option's without
+    // stadium works, else those of the section of the stand work code.
+    static uint32_t StandWorkSeats(const CStadiumWorks& works);
+
+    CPxlSurface icon, iconMask;
+};
