@@ -151,65 +151,66 @@ int CStadiumSummaryWindow::Create(CPxlWindow* parent, CTeam* team)
     return CreateFor(parent, team, kSubWindowRect, 0x800);
 }
 
-void CStadiumSummaryWindow::PaintWindow(CPxlDrawContext& ctx)
+std::vector<CSummaryLine> SummaryLines(const CTeam& club, bool fullControl)
 {
-    DrawBackground(*this, ctx);
-    if (!works || !club)
-        return;
-    const bool full = optStadiumWorks != 0;
-    const CSponsorBoards* boards = BoardsOf(club);
-    ctx.SetFont("helneb10");
-    ctx.AddStyle(kLeft);
-    for (const SummaryRow& row : kSummaryRows) {
-        const int y = full ? row.yOn : row.yOff;
-        if (y < 0)
-            continue;
-        ctx.SetColorFG(row.heading ? CColor(0, 255, 255) : kWhite);
-        ctx.Text(row.label, CRectangulo(22, y, 298, y + 12), kOpaque, 0);
-    }
-    ctx.RemoveStyle(kLeft);
-
-    ctx.AddStyle(kRight);
-    ctx.SetColorFG(CColor(208, 255, 222));
-    const CStadiumWorks& w = *works;
+    std::vector<CSummaryLine> lines;
+    if (!club.stadiumWorks)
+        return lines;
+    const CStadiumWorks& w = *club.stadiumWorks;
+    const CSponsorBoards* boards = BoardsOf(&club);
     const uint32_t equipment[6] = {w.floodlights, w.underSoilHeating, w.changingRooms, w.scoreboard, w.stadiumAccess,
                                    w.wheelchairAccess};
     const uint32_t services[3] = {w.sickroom, w.clubShop, w.toilets};
-    char text[kFormatBufferSize], second[kFormatBufferSize];
+    char text[kFormatBufferSize];
     for (const SummaryRow& row : kSummaryRows) {
-        int y = full ? row.yOn : row.yOff;
+        const int y = fullControl ? row.yOn : row.yOff;
         if (y < 0)
             continue;
-        const char* value = text;
+        CSummaryLine line{row.label, row.heading, y, "", y};
         switch (row.value) {
-        case ESummaryValue::None: continue;
-        case ESummaryValue::Equipment: value = EquipmentLevelText(row.item, equipment[row.item]); break;
-        case ESummaryValue::Service: value = ServiceLevelText(row.item, services[row.item]); break;
-        case ESummaryValue::Outlets: UIntToText(text, w.cateringOutletCount); break;
-        case ESummaryValue::Parking: value = ParkingLevelText(w.carParks[row.item]); break;
+        case ESummaryValue::None: break;
+        case ESummaryValue::Equipment: line.value = EquipmentLevelText(row.item, equipment[row.item]); break;
+        case ESummaryValue::Service: line.value = ServiceLevelText(row.item, services[row.item]); break;
+        case ESummaryValue::Outlets: line.value = UIntToText(text, w.cateringOutletCount); break;
+        case ESummaryValue::Parking: line.value = ParkingLevelText(w.carParks[row.item]); break;
         case ESummaryValue::Grades:
-            FormatSeats(text, static_cast<int32_t>(w.capacity + w.additionalCapacity));
-            y = full ? kGradesValueYOn : y;
+            line.value = FormatSeats(text, static_cast<int32_t>(w.capacity + w.additionalCapacity));
+            line.valueY = fullControl ? kGradesValueYOn : y;
             break;
-        case ESummaryValue::PlainTicket: FormatMoneyValue(text, club->valueK); break;
-        case ESummaryValue::Prices: {
-            std::string prices = FormatMoneyPlain(text, w.ticketPrices[row.item]);
-            prices += "/";
-            prices += FormatMoneyValue(second, w.seasonTicketPrices[row.item]);
-            prices.copy(text, sizeof text - 1);
-            text[std::min(prices.size(), sizeof text - 1)] = 0;
+        case ESummaryValue::PlainTicket: line.value = FormatMoneyValue(text, club.valueK); break;
+        case ESummaryValue::Prices:
+            line.value = FormatMoneyPlain(text, w.ticketPrices[row.item]);
+            line.value += "/";
+            line.value += FormatMoneyValue(text, w.seasonTicketPrices[row.item]);
             break;
-        }
-        case ESummaryValue::Boards: {
-            std::string percent = UIntToText(second, boards ? boards->UsedPercent(row.item) : 0);
-            percent += " %";
-            percent.copy(text, sizeof text - 1);
-            text[std::min(percent.size(), sizeof text - 1)] = 0;
+        case ESummaryValue::Boards:
+            line.value = UIntToText(text, boards ? boards->UsedPercent(row.item) : 0);
+            line.value += " %";
             break;
         }
-        }
-        ctx.Text(value, CRectangulo(22, y, 294, y + 12), kOpaque, 0);
+        lines.push_back(std::move(line));
     }
+    return lines;
+}
+
+void CStadiumSummaryWindow::PaintWindow(CPxlDrawContext& ctx)
+{
+    DrawBackground(*this, ctx);
+    if (!club)
+        return;
+    const std::vector<CSummaryLine> lines = SummaryLines(*club, optStadiumWorks != 0);
+    ctx.SetFont("helneb10");
+    ctx.AddStyle(kLeft);
+    for (const CSummaryLine& line : lines) {
+        ctx.SetColorFG(line.heading ? CColor(0, 255, 255) : kWhite);
+        ctx.Text(line.label, CRectangulo(22, line.y, 298, line.y + 12), kOpaque, 0);
+    }
+    ctx.RemoveStyle(kLeft);
+    ctx.AddStyle(kRight);
+    ctx.SetColorFG(CColor(208, 255, 222));
+    for (const CSummaryLine& line : lines)
+        if (!line.value.empty())
+            ctx.Text(line.value.c_str(), CRectangulo(22, line.valueY, 294, line.valueY + 12), kOpaque, 0);
     ctx.RemoveStyle(kRight);
 }
 
@@ -289,6 +290,32 @@ uint32_t CGroundWorksWindow::StandWorkSeats(const CStadiumWorks& works)
     return SectionKindCapacity(SectionKindFor(job.category, job.sideOrCorner, job.side));
 }
 
+std::vector<CWorksRow> WorksRows(const CStadiumWorks& w)
+{
+    std::vector<CWorksRow> rows;
+    char text[kFormatBufferSize];
+    const auto slotRow = [&](int y, std::string what, const CWorksSlot& slot) {
+        rows.push_back({y, std::move(what), double{slot.weeklyCost} * slot.weeksLeft, UIntToText(text, slot.weeksLeft)});
+    };
+    if (w.underWay[kUnderWaySeating])
+        slotRow(kStandRowY, FormatSeats(text, static_cast<int32_t>(CGroundWorksWindow::StandWorkSeats(w))),
+                w.seatingWork);
+    if (w.underWay[kUnderWayParking])
+        slotRow(kParkingRowY, FormatSpaces(text, kParkingFloorSpaces), w.parkingWork);
+    if (w.underWay[kUnderWayFacilities])
+        slotRow(kEquipmentRowY + kListStep * static_cast<int>(std::min<uint32_t>(w.facilitiesKind, 5)), "",
+                w.facilitiesWork);
+    if (w.underWay[kUnderWayExtras])
+        slotRow(kServiceRowY + kListStep * static_cast<int>(std::min<uint32_t>(w.extrasKind, 3)), "", w.extrasWork);
+    if (w.cateringOrder >= 0 && w.cateringOrder < static_cast<int32_t>(kCateringSites)) {
+        // A weeks count no outlet takes is shown as 1; the entry stays as it is.
+        const CCateringSite& site = w.catering.sites[w.cateringOrder];
+        const uint32_t left = site.weeksLeft <= kLongestOutletWeeks ? site.weeksLeft : 1;
+        rows.push_back({kCateringRowY, "", double{site.buildCost}, IntToText(text, static_cast<int32_t>(left))});
+    }
+    return rows;
+}
+
 void CGroundWorksWindow::PaintWindow(CPxlDrawContext& ctx)
 {
     DrawBackground(*this, ctx);
@@ -305,42 +332,17 @@ void CGroundWorksWindow::PaintWindow(CPxlDrawContext& ctx)
     ctx.RemoveStyle(kLeft);
     if (!works)
         return;
-    const CStadiumWorks& w = *works;
-
     char text[kFormatBufferSize];
-    const auto row = [&](int y, double amount, const char* weeks) {
-        BlendPicture(ctx, icon, iconMask, 16, y);
-        ctx.Text(FormatMoneyMillions(text, amount), CRectangulo(156, y, 236, y + 15), kOpaque, 0);
-        ctx.Text(weeks, CRectangulo(250, y, 294, y + 15), kOpaque, 0);
-    };
-    char weeks[kFormatBufferSize];
-    const auto slotRow = [&](int y, const CWorksSlot& slot) {
-        row(y, double{slot.weeklyCost} * slot.weeksLeft, UIntToText(weeks, slot.weeksLeft));
-    };
-    if (w.underWay[kUnderWaySeating]) {
-        ctx.Text(FormatSeats(text, static_cast<int32_t>(StandWorkSeats(w))), CRectangulo(40, kStandRowY, 148, 127),
-                 kOpaque, 0);
-        slotRow(kStandRowY, w.seatingWork);
+    for (const CWorksRow& row : WorksRows(*works)) {
+        if (!row.what.empty())
+            ctx.Text(row.what.c_str(), CRectangulo(40, row.y, 148, row.y + 15), kOpaque, 0);
+        BlendPicture(ctx, icon, iconMask, 16, row.y);
+        ctx.Text(FormatMoneyMillions(text, row.amount), CRectangulo(156, row.y, 236, row.y + 15), kOpaque, 0);
+        ctx.Text(row.weeks.c_str(), CRectangulo(250, row.y, 294, row.y + 15), kOpaque, 0);
     }
-    if (w.underWay[kUnderWayParking]) {
-        ctx.Text(FormatSpaces(text, kParkingFloorSpaces), CRectangulo(40, kParkingRowY, 148, 190), kOpaque, 0);
-        slotRow(kParkingRowY, w.parkingWork);
-    }
-    if (w.underWay[kUnderWayFacilities])
-        slotRow(kEquipmentRowY + kListStep * static_cast<int>(std::min<uint32_t>(w.facilitiesKind, 5)),
-                w.facilitiesWork);
-    if (w.underWay[kUnderWayExtras])
-        slotRow(kServiceRowY + kListStep * static_cast<int>(std::min<uint32_t>(w.extrasKind, 3)), w.extrasWork);
-    if (w.cateringOrder >= 0 && w.cateringOrder < static_cast<int32_t>(kCateringSites)) {
-        // A weeks count no outlet takes is shown as 1; the entry stays as it is.
-        const CCateringSite& site = w.catering.sites[w.cateringOrder];
-        const uint32_t left = site.weeksLeft <= kLongestOutletWeeks ? site.weeksLeft : 1;
-        row(kCateringRowY, site.buildCost, IntToText(weeks, static_cast<int32_t>(left)));
-    }
-
     ctx.SetColorFG(kWhite);
     ctx.AddStyle(kLeft);
     ctx.Text("Weekly cost of improvements:", CRectangulo(20, 485, 220, 501), kOpaque, 0);
     ctx.RemoveStyle(kLeft);
-    ctx.Text(FormatMoneyMill(text, w.GetWeeklyWorksCost()), CRectangulo(200, 485, 300, 501), kOpaque, 0);
+    ctx.Text(FormatMoneyMill(text, works->GetWeeklyWorksCost()), CRectangulo(200, 485, 300, 501), kOpaque, 0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Window.h"
@@ -14,6 +16,29 @@ class CTeam;
 const char* EquipmentLevelText(uint32_t item, uint32_t level);
 const char* ServiceLevelText(uint32_t item, uint32_t level);
 const char* ParkingLevelText(uint32_t level);
+
+// One line of the summary: a heading or a label, and its value (empty for
+// none) at the value's own y.
+struct CSummaryLine {
+    const char* label;
+    bool heading;
+    int y;
+    std::string value;
+    int valueY;
+};
+// The summary's lines for the club, in the layout of full stadium control on
+// or off.
+std::vector<CSummaryLine> SummaryLines(const CTeam& club, bool fullControl);
+
+// One running works of the works window: its row, what is built (empty for
+// nothing), what remains to pay and the weeks left.
+struct CWorksRow {
+    int y;
+    std::string what;
+    double amount;
+    std::string weeks;
+};
+std::vector<CWorksRow> WorksRows(const CStadiumWorks& works);
 
 // A sub-window of the club: what it reads is stored by Create.
 class CGroundSubWindow : public CPxlWindow {
