@@ -33,7 +33,10 @@ inline int BandOut(int tier) { return 20 + 18 * tier; }
 inline constexpr uint32_t kSeatColours[4] = {0x8C98A8, 0x2E64C8, 0xC83236, 0xE0B030};
 
 // A small hash for the crowd's speckle.
-inline uint32_t Speckle(int x, int y) { return static_cast<uint32_t>(x * 73856093 ^ y * 19349663) % 7; }
+inline uint32_t Speckle(int x, int y)
+{
+    return (static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u) % 7;
+}
 
 // An 8-bit BMP of the picture on a 6 x 6 x 6 colour cube: a third of the
 // 24-bit file, which matters for the 160 full-view pieces.
