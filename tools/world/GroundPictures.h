@@ -193,12 +193,12 @@ inline Picture FixedGround(int n)
 
 // A window's background: deep blue with a lighter card, beds under the
 // given lines (light ones for dark text, dark ones for light text) and a
-// title band.
+// title band (none over the sponsorship window's plan).
 struct Bed {
     int left, top, right, bottom;
     bool light;
 };
-inline Picture WindowBackground(uint32_t accent, const std::vector<Bed>& beds)
+inline Picture WindowBackground(uint32_t accent, const std::vector<Bed>& beds, bool titleBand = true)
 {
     Picture p(kWindowW, kWindowH, 0);
     for (int y = 0; y < kWindowH; ++y)
@@ -209,7 +209,7 @@ inline Picture WindowBackground(uint32_t accent, const std::vector<Bed>& beds)
             const bool rim = y == 50 || x == 6 || x == kWindowW - 7 || y == kWindowH - 9;
             p.At(x, y) = rim ? Mix(accent, 0xFFFFFF, 1, 2) : Mix(0x23446E, 0x142A4C, y, kWindowH);
         }
-    for (int y = 76; y < 104; ++y)
+    for (int y = 76; y < 104 && titleBand; ++y)
         for (int x = 8; x < kWindowW - 8; ++x)
             p.At(x, y) = Mix(accent, 0x0C1830, y - 76, 40);
     for (const Bed& b : beds)
@@ -344,7 +344,7 @@ inline bool WriteGroundPictures()
                           WindowBackground(0xE86858, {{14, 126, 300, 220, true}, {40, 236, 200, 258, false},
                                                       {14, 264, 300, 360, false}, {14, 392, 300, 480, false}})) &&
          ok;
-    Picture fences = WindowBackground(0x60C070, {{30, 210, 130, 256, true}, {20, 296, 290, 484, false}});
+    Picture fences = WindowBackground(0x60C070, {{30, 210, 136, 256, true}, {20, 296, 290, 484, false}}, false);
     for (int y = 104; y < 198; ++y)
         for (int x = 84; x < 234; ++x)
             fences.At(x, y) = ((x - 84) / 10) % 2 ? 0x3C9C3C : 0x44AC44;

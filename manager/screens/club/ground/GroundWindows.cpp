@@ -327,8 +327,9 @@ void CGroundWorksWindow::PaintWindow(CPxlDrawContext& ctx)
     }
     ctx.SetColorFG(CColor(0, 1, 38));
     ctx.AddStyle(kLeft);
+    // Up to the amounts' column: the game's fonts run wider than the list's bed.
     for (const WorksLabel& label : kWorksLabels)
-        ctx.Text(label.text, CRectangulo(38, label.y, 146, label.y + 15), kOpaque, 0);
+        ctx.Text(label.text, CRectangulo(38, label.y, 155, label.y + 15), kOpaque, 0);
     ctx.RemoveStyle(kLeft);
     if (!works)
         return;

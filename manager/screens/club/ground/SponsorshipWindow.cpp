@@ -97,9 +97,11 @@ int CSponsorshipWindow::Create(CPxlWindow* parent, CTeam* team)
 
     const char* const legendTexts[2] = {"Boards available", "Boards sold"};
     for (int i = 0; i < 2; ++i) {
-        legends[i].Create(this, CRectangulo(38, 215 + 20 * i, 126, 231 + 20 * i), legendTexts[i], 0x820, 0, kBlack,
+        // A little wider than the legend's bed: the game's fonts run wider.
+        legends[i].Create(this, CRectangulo(38, 215 + 20 * i, 134, 231 + 20 * i), legendTexts[i], 0x820, 0, kBlack,
                           CColor(kNoColour));
         legends[i].SetFont("helncb12");
+        legends[i].SetMargin(0);
     }
     for (int i = 0; i < 4; ++i) {
         CPxlStaticControl& h = headers[i];
