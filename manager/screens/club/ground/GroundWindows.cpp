@@ -252,9 +252,9 @@ void CGroundGraphWindow::PaintWindow(CPxlDrawContext& ctx)
     if (!works)
         return;
     const uint32_t capacity = works->capacity + works->additionalCapacity;
-    ctx.Text(UIntToText(text, capacity), CRectangulo(6, 107, 41, 119), kOpaque, 0);
-    ctx.Text(UIntToText(text, capacity / 3 * 2), CRectangulo(6, 156, 41, 168), kOpaque, 0);
-    ctx.Text(UIntToText(text, capacity / 3), CRectangulo(6, 205, 41, 217), kOpaque, 0);
+    const Scale scale = ScaleOf(capacity);
+    for (int i = 0; i < 3; ++i)
+        ctx.Text(UIntToText(text, scale.labels[i]), CRectangulo(6, 107 + 49 * i, 41, 119 + 49 * i), kOpaque, 0);
 
     if (!block.Created() || !club)
         return;

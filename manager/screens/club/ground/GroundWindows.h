@@ -67,6 +67,11 @@ public:
 
     // The blocks of week w's bar (n + 1); 0 for a ground without capacity.
     static uint32_t BlocksOf(uint32_t attendance, uint32_t capacity);
+    // The scale's labels from the top: the capacity, two thirds, one third.
+    struct Scale {
+        uint32_t labels[3];
+    };
+    static Scale ScaleOf(uint32_t capacity) { return {{capacity, capacity / 3 * 2, capacity / 3}}; }
 
     CPxlSurface block;
 };

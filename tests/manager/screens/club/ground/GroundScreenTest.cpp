@@ -338,6 +338,13 @@ TEST_F(GroundScreenTest, TheGraphScalesTheWeeksAttendanceToTheCapacity)
     EXPECT_EQ(CGroundGraphWindow::BlocksOf(1035, 30000), 2u);
     EXPECT_EQ(CGroundGraphWindow::BlocksOf(30000, 30000), 30u);
     EXPECT_EQ(CGroundGraphWindow::BlocksOf(500, 0), 0u);
+    for (const auto& [capacity, top, middle, bottom] :
+         std::vector<std::array<uint32_t, 4>>{{30000, 30000, 20000, 10000}, {29999, 29999, 19998, 9999}}) {
+        const CGroundGraphWindow::Scale scale = CGroundGraphWindow::ScaleOf(capacity);
+        EXPECT_EQ(scale.labels[0], top);
+        EXPECT_EQ(scale.labels[1], middle);
+        EXPECT_EQ(scale.labels[2], bottom);
+    }
 
     Works().capacity = 30000;
     Works().additionalCapacity = 0;
