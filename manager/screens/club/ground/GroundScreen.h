@@ -64,7 +64,10 @@ public:
 
     bool Setup(CManagerMainWindow* main, CTeam* team, uint32_t param) override;
 
-    // The buttons' openers; each closes the open sub-window first.
+    // The buttons' openers; each closes the open sub-window first. IMPROVE
+    // opens the remodelling window once it exists; its controls (ids 50-54,
+    // 111-115, 141-157, 161-167, 191-195, 311-320, 352-356, 451-475, 511-527
+    // and 611-637) then join this screen's map.
     void OpenImprove();
     void OpenWorks();
     void OpenGraph();
