@@ -4,6 +4,8 @@
 // frame, and the roof switch redrawing the view.
 #include <benchmark/benchmark.h>
 
+#include <iterator>
+
 #include "bench/HeadlessProgram.h"
 #include "manager/app/ManagerScreen.h"
 #include "manager/club/StadiumWorks.h"
@@ -24,11 +26,20 @@ void Click(CPxlWindow& button)
     button.Pxl_OnLButtonUp(middle, kMkLButton);
 }
 
-void OpenGroundScreen(benchmark::State& state)
+// The body in a turn of the club with its big ground.
+template <class Body>
+void WithBigGround(benchmark::State& state, const Body& body)
 {
-    RunInHumanClubTurn(state, "bench_ground_screen", kClub, [](CManagerMainWindow& main, CTeam& club, benchmark::State& st) {
+    RunInHumanClubTurn(state, "bench_ground_screen", kClub, [&](CManagerMainWindow& main, CTeam& club, benchmark::State& st) {
         optStadiumWorks = 1;
         club.stadiumWorks->BuildStands(kBigGround);
+        body(main, club, st);
+    });
+}
+
+void OpenGroundScreen(benchmark::State& state)
+{
+    WithBigGround(state, [](CManagerMainWindow& main, CTeam& club, benchmark::State& st) {
         for (auto _ : st) {
             CManagerScreen* screen = main.CreateScreen(CGroundScreen::kScreenId, &club, 0);
             main.UpdateAll();
@@ -38,38 +49,35 @@ void OpenGroundScreen(benchmark::State& state)
     });
 }
 
-void SwitchGroundWindow(benchmark::State& state)
+// The clicks on the open screen, each up to the next presented frame.
+template <class Click>
+void ClickOnGroundScreen(benchmark::State& state, const Click& click)
 {
-    RunInHumanClubTurn(state, "bench_ground_screen", kClub, [](CManagerMainWindow& main, CTeam& club, benchmark::State& st) {
-        optStadiumWorks = 1;
-        club.stadiumWorks->BuildStands(kBigGround);
+    WithBigGround(state, [&](CManagerMainWindow& main, CTeam& club, benchmark::State& st) {
         auto* screen = static_cast<CGroundScreen*>(main.CreateScreen(CGroundScreen::kScreenId, &club, 0));
         main.UpdateAll();
-        const int order[] = {CGroundScreen::kWork, CGroundScreen::kGraph, CGroundScreen::kSponsorship,
-                             CGroundScreen::kBrief};
-        size_t next = 0;
         for (auto _ : st) {
-            Click(screen->buttons[order[next]]);
+            click(*screen);
             main.UpdateAll();
-            next = (next + 1) % std::size(order);
         }
         delete screen;
     });
 }
 
+void SwitchGroundWindow(benchmark::State& state)
+{
+    const int order[] = {CGroundScreen::kWork, CGroundScreen::kGraph, CGroundScreen::kSponsorship,
+                         CGroundScreen::kBrief};
+    size_t next = 0;
+    ClickOnGroundScreen(state, [&](CGroundScreen& screen) {
+        Click(screen.buttons[order[next]]);
+        next = (next + 1) % std::size(order);
+    });
+}
+
 void ToggleGroundRoof(benchmark::State& state)
 {
-    RunInHumanClubTurn(state, "bench_ground_screen", kClub, [](CManagerMainWindow& main, CTeam& club, benchmark::State& st) {
-        optStadiumWorks = 1;
-        club.stadiumWorks->BuildStands(kBigGround);
-        auto* screen = static_cast<CGroundScreen*>(main.CreateScreen(CGroundScreen::kScreenId, &club, 0));
-        main.UpdateAll();
-        for (auto _ : st) {
-            Click(screen->roofToggle);
-            main.UpdateAll();
-        }
-        delete screen;
-    });
+    ClickOnGroundScreen(state, [](CGroundScreen& screen) { Click(screen.roofToggle); });
 }
 
 BENCHMARK(OpenGroundScreen)->Unit(benchmark::kMillisecond);

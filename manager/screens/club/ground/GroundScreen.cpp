@@ -6,6 +6,7 @@
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
+#include "manager/screens/club/ground/GroundStyle.h"
 #include "manager/screens/club/ground/GroundWindows.h"
 #include "manager/screens/club/ground/MatchDayWindow.h"
 #include "manager/screens/club/ground/SponsorshipWindow.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
+using ground::kNoColour;
 
 // The button bar under the view, in the order of the screen's buttons.
 struct GroundButtonPlace {

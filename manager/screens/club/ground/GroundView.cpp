@@ -9,13 +9,14 @@
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
 #include "manager/screens/club/ground/GroundScreen.h"
+#include "manager/screens/club/ground/GroundStyle.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
-constexpr uint32_t kLeft = 0x20;
-constexpr uint16_t kOpaque = 0x100;
+using ground::kLeft;
+using ground::kOpaque;
 constexpr const char* kPieceFolder = "Graficos\\ESTADIO\\PIEZAS_ESTADIO\\";
 constexpr uint32_t kTopTier = 2;
 // The fixed pictures: one more for every 130,000 / 11 seats, up to 11.

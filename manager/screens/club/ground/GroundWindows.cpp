@@ -12,16 +12,13 @@
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
+#include "manager/screens/club/ground/GroundStyle.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kLeft = 0x20, kRight = 0x40;
-constexpr uint16_t kOpaque = 0x100;
-constexpr uint16_t kOverlay = 0x4000;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
+using namespace ground;
+
 // The sub-windows' place on the screen's left.
 const CRectangulo kSubWindowRect(0, 57, 309, 569);
 
@@ -92,12 +89,6 @@ constexpr int kGradesValueYOn = 329;
 CSponsorBoards* BoardsOf(const CTeam* club)
 {
     return club && club->humanClub ? club->humanClub->sponsorBoards : nullptr;
-}
-
-void DrawBackground(CPxlWindow& w, CPxlDrawContext& ctx)
-{
-    if (CPxlSurface* picture = w.Image(0))
-        ctx.DrawBitmap(CRectangulo(0, 0, picture->Width(), picture->Height()), *picture, CPunto(0, 0));
 }
 
 // ---- the works window ----

@@ -11,16 +11,13 @@
 #include "manager/database/GameConfig.h"
 #include "manager/database/GameDate.h"
 #include "manager/database/Team.h"
+#include "manager/screens/club/ground/GroundStyle.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kLeft = 0x20, kRight = 0x40;
-constexpr uint16_t kOpaque = 0x100;
-constexpr uint16_t kOverlay = 0x4000;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
+using namespace ground;
+
 // Season tickets are sold until the club's fourth league match.
 constexpr int kSeasonTicketMatches = 4;
 
@@ -201,34 +198,32 @@ void CGroundMatchDayWindow::Refresh()
         setPrice(priceBox, q);
         return;
     }
+    // A price of the class is pulled back within its bounds, and an arrow
+    // rests at its bound.
+    const auto clamp = [&](uint32_t& price, const CPriceBounds& bounds, CRepeatButton& down, CRepeatButton& up,
+                           bool active) {
+        if (price >= bounds.high)
+            price = bounds.high;
+        arrow(up, price >= bounds.high, active);
+        if (price <= bounds.low)
+            price = bounds.low;
+        arrow(down, price <= bounds.low, active);
+    };
     const uint32_t c = selectedClass;
     uint32_t& p = works->ticketPrices[c];
-    const CPriceBounds& ticket = kTicketPriceBounds[c];
-    if (p >= ticket.high)
-        p = ticket.high;
-    arrow(ticketUp, p >= ticket.high, home);
-    if (p <= ticket.low)
-        p = ticket.low;
-    arrow(ticketDown, p <= ticket.low, home);
+    clamp(p, kTicketPriceBounds[c], ticketDown, ticketUp, home);
     setPrice(ticketLabel, p);
     setPrice(priceBox, p);
     if (!earlySeason)
         return;
     uint32_t& s = works->seasonTicketPrices[c];
-    const CPriceBounds& season = kSeasonTicketPriceBounds[c];
-    if (s >= season.high)
-        s = season.high;
-    arrow(seasonUp, s >= season.high, true);
-    if (s <= season.low)
-        s = season.low;
-    arrow(seasonDown, s <= season.low, true);
+    clamp(s, kSeasonTicketPriceBounds[c], seasonDown, seasonUp, true);
     setPrice(seasonLabel, s);
 }
 
 void CGroundMatchDayWindow::PaintWindow(CPxlDrawContext& ctx)
 {
-    if (CPxlSurface* picture = Image(0))
-        ctx.DrawBitmap(CRectangulo(0, 0, picture->Width(), picture->Height()), *picture, CPunto(0, 0));
+    DrawBackground(*this, ctx);
     if (!club)
         return;
     ctx.SetFont("helneb11");

@@ -8,16 +8,13 @@
 #include "manager/club/SponsorBoards.h"
 #include "manager/database/Format.h"
 #include "manager/database/Team.h"
+#include "manager/screens/club/ground/GroundStyle.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kRight = 0x40;
-constexpr uint16_t kOpaque = 0x100;
-constexpr uint16_t kOverlay = 0x4000;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
+using namespace ground;
+
 constexpr uint32_t kLogos = 16;
 constexpr uint32_t kRowsGroup = 0x260000;
 
@@ -226,8 +223,7 @@ bool CSponsorshipWindow::AcceptSelected()
 
 void CSponsorshipWindow::PaintWindow(CPxlDrawContext& ctx)
 {
-    if (CPxlSurface* picture = Image(0))
-        ctx.DrawBitmap(CRectangulo(0, 0, picture->Width(), picture->Height()), *picture, CPunto(0, 0));
+    DrawBackground(*this, ctx);
     ctx.SetColorFG(kWhite);
     ctx.SetFont("helneb9");
     char title[64];

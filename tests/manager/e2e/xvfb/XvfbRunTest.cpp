@@ -375,33 +375,62 @@ TEST(ManagerXvfb, AFirstStartInFullScreenShowsTheLivePictureScaledToTheDesktop)
     EXPECT_NE(TempWorkDir::Read("manager.ini").find("FULL SCREEN: ON\r\n"), std::string::npos);
 }
 
+// The game in a window over the sample world (put in the current folder),
+// up to its main menu: the X window's id, 0 when it did not come.
+unsigned long StartWindowedGame(ChildProcess& manager)
+{
+    if (!PutWorldHere())
+        return 0;
+    TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
+    if (!manager.Start(ChildProcess::Beside("manager"), {"PXL_HEADLESS_LOG=run.log"}, "/dev/null", "stderr.txt"))
+        return 0;
+    if (!WaitFor([] { return xvfb::WindowId("VALDORIA FOOTBALL") != 0; }, 60s) ||
+        !WaitFor([] { return LogHas("screen 20030"); }, 60s))
+        return 0;
+    std::this_thread::sleep_for(2s);
+    return xvfb::WindowId("VALDORIA FOOTBALL");
+}
+
+// The game mode, a name, the division at the point given (none: the first
+// one), its first club, CONTINUE.
+void StartCareer(unsigned long id, const std::string& window, const char* divisionClick)
+{
+    Xdotool(id, "mousemove --window " + window + " 500 488 click 1");
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 975"); }, 120s));
+    std::this_thread::sleep_for(1s);
+    Xdotool(id, "type --window " + window + " Alex");
+    if (divisionClick) {
+        Xdotool(id, "mousemove --window " + window + " " + divisionClick + " click 1");
+        std::this_thread::sleep_for(500ms);
+    }
+    Xdotool(id, "mousemove --window " + window + " 167 429 click 1");
+    std::this_thread::sleep_for(500ms);
+    Xdotool(id, "mousemove --window " + window + " 768 579 click 1");
+}
+
+// QUIT and Yes to the main menu, then EXIT: the program ends well.
+void QuitToWindows(ChildProcess& manager, unsigned long id, const std::string& window)
+{
+    Xdotool(id, "mousemove --window " + window + " 619 563 click 1");
+    std::this_thread::sleep_for(800ms);
+    Xdotool(id, "key --window " + window + " y");
+    ASSERT_TRUE(WaitFor([] { return LogCount("screen 20030") == 2; }, 60s));
+    std::this_thread::sleep_for(1s);
+    Xdotool(id, "mousemove --window " + window + " 570 590 click 1");
+    EXPECT_EQ(manager.Wait(60s), 0) << TempWorkDir::Read("stderr.txt");
+}
+
 // A new game at the first Second Division club: its first-round draws come
 // on the first day; the first one is kept as build/e2e/draw.png while its
 // reel runs, C ends each, and the first manager menu follows.
 TEST(ManagerXvfb, ASecondDivisionClubsFirstDrawShowsItsReelAndList)
 {
     TempWorkDir dir;
-    ASSERT_TRUE(PutWorldHere());
-    TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
     ChildProcess manager;
-    ASSERT_TRUE(manager.Start(ChildProcess::Beside("manager"), {"PXL_HEADLESS_LOG=run.log"}, "/dev/null",
-                              "stderr.txt"));
-    unsigned long id = 0;
-    ASSERT_TRUE(WaitFor([&] { return (id = xvfb::WindowId("VALDORIA FOOTBALL")) != 0; }, 60s));
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 20030"); }, 60s));
-    std::this_thread::sleep_for(2s);
-    id = xvfb::WindowId("VALDORIA FOOTBALL");
+    const unsigned long id = StartWindowedGame(manager);
+    ASSERT_NE(id, 0u);
     const std::string window = std::to_string(id);
-
-    Xdotool(id, "mousemove --window " + window + " 500 488 click 1");
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 975"); }, 120s));
-    std::this_thread::sleep_for(1s);
-    Xdotool(id, "type --window " + window + " Alex");
-    Xdotool(id, "mousemove --window " + window + " 60 449 click 1");
-    std::this_thread::sleep_for(500ms);
-    Xdotool(id, "mousemove --window " + window + " 167 429 click 1");
-    std::this_thread::sleep_for(500ms);
-    Xdotool(id, "mousemove --window " + window + " 768 579 click 1");
+    StartCareer(id, window, "60 449");
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 936"); }, 180s)) << TempWorkDir::Read("stderr.txt");
     // The opening transition, then a tie or two out of the reel.
     std::this_thread::sleep_for(8s);
@@ -423,13 +452,7 @@ TEST(ManagerXvfb, ASecondDivisionClubsFirstDrawShowsItsReelAndList)
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
     std::this_thread::sleep_for(2s);
     // QUIT and Yes to the main menu, then EXIT.
-    Xdotool(id, "mousemove --window " + window + " 619 563 click 1");
-    std::this_thread::sleep_for(800ms);
-    Xdotool(id, "key --window " + window + " y");
-    ASSERT_TRUE(WaitFor([] { return LogCount("screen 20030") == 2; }, 60s));
-    std::this_thread::sleep_for(1s);
-    Xdotool(id, "mousemove --window " + window + " 570 590 click 1");
-    EXPECT_EQ(manager.Wait(60s), 0) << TempWorkDir::Read("stderr.txt");
+    QuitToWindows(manager, id, window);
 }
 
 // A new game at the first English club: FINANCES, GROUND in the first
@@ -438,25 +461,11 @@ TEST(ManagerXvfb, ASecondDivisionClubsFirstDrawShowsItsReelAndList)
 TEST(ManagerXvfb, TheGroundScreenShowsTheStadiumAndItsWindows)
 {
     TempWorkDir dir;
-    ASSERT_TRUE(PutWorldHere());
-    TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
     ChildProcess manager;
-    ASSERT_TRUE(manager.Start(ChildProcess::Beside("manager"), {"PXL_HEADLESS_LOG=run.log"}, "/dev/null",
-                              "stderr.txt"));
-    unsigned long id = 0;
-    ASSERT_TRUE(WaitFor([&] { return (id = xvfb::WindowId("VALDORIA FOOTBALL")) != 0; }, 60s));
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 20030"); }, 60s));
-    std::this_thread::sleep_for(2s);
-    id = xvfb::WindowId("VALDORIA FOOTBALL");
+    const unsigned long id = StartWindowedGame(manager);
+    ASSERT_NE(id, 0u);
     const std::string window = std::to_string(id);
-
-    Xdotool(id, "mousemove --window " + window + " 500 488 click 1");
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 975"); }, 120s));
-    std::this_thread::sleep_for(1s);
-    Xdotool(id, "type --window " + window + " Alex");
-    Xdotool(id, "mousemove --window " + window + " 167 429 click 1");
-    std::this_thread::sleep_for(500ms);
-    Xdotool(id, "mousemove --window " + window + " 768 579 click 1");
+    StartCareer(id, window, nullptr);
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
     std::this_thread::sleep_for(2s);
     Xdotool(id, "mousemove --window " + window + " 769 178 click 1");
@@ -485,13 +494,7 @@ TEST(ManagerXvfb, TheGroundScreenShowsTheStadiumAndItsWindows)
     Xdotool(id, "mousemove --window " + window + " 717 579 click 1");
     ASSERT_TRUE(WaitFor([] { return LogCount("screen 911") == 2; }, 60s));
     std::this_thread::sleep_for(1s);
-    Xdotool(id, "mousemove --window " + window + " 619 563 click 1");
-    std::this_thread::sleep_for(800ms);
-    Xdotool(id, "key --window " + window + " y");
-    ASSERT_TRUE(WaitFor([] { return LogCount("screen 20030") == 2; }, 60s));
-    std::this_thread::sleep_for(1s);
-    Xdotool(id, "mousemove --window " + window + " 570 590 click 1");
-    EXPECT_EQ(manager.Wait(60s), 0) << TempWorkDir::Read("stderr.txt");
+    QuitToWindows(manager, id, window);
     // Every text inside its box, every picture there.
     std::ifstream log("run.log");
     for (std::string line; std::getline(log, line);)

@@ -8,26 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "manager/app/ScreenFactory.h"
-#include "manager/app/ScreenFrameFixture.h"
 #include "manager/app/SharedPictures.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"
-#include "manager/club/HumanManager.h"
 #include "manager/club/SponsorBoards.h"
 #include "manager/club/StadiumWorks.h"
-#include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/TestCompetition.h"
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
+#include "manager/screens/club/ClubScreenFixture.h"
 #include "manager/screens/club/ground/GroundScreen.h"
 #include "manager/screens/club/ground/GroundWindows.h"
 #include "manager/screens/club/ground/MatchDayWindow.h"
 #include "manager/screens/club/ground/SponsorshipWindow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
-#include "tools/world/Load.h"
 
 namespace {
 
@@ -39,61 +35,19 @@ public:
     int played = 0;
 };
 
-class GroundScreenTest : public ScreenFrameFixture {
+class GroundScreenTest : public ClubScreenFixture<CGroundScreen> {
 protected:
-    static constexpr uint32_t kClub = 301;
-    static constexpr uint32_t kOther = 302;
-    static constexpr uint32_t kLeague = 1003;
-
     void SetUp() override
     {
-        ScreenFrameFixture::SetUp();
-        script::UnplugAll();
-        world::LoadTables();
-        LoadSharedPictures();
+        ClubScreenFixture::SetUp();
         optStadiumWorks = 1;
-        gHumanManagers.Resize(1);
-        gHumanManagers.entries.items[0].teamId = kClub;
-        club = gTeamTable.FindById(kClub);
-        ASSERT_NE(club, nullptr);
-        club->SetHumanManaged(0);
-        club->leagueId = kLeague;
         ASSERT_NE(club->stadiumWorks, nullptr);
-        career = gRegistry;
-        gRegistry = &registry;
         league = new PlayedLeague(kLeague, "Premier");
         registry.Adopt(league);
-    }
-    void TearDown() override
-    {
-        delete screen;
-        screen = nullptr;
-        gRegistry = career;
-        gWeekCounter = 0;
-        gCurrentMatch = nullptr;
-        club->SetHumanManaged(kComputerManaged);
-        FreeSharedPictures();
-        world::FreeTables();
-        ScreenFrameFixture::TearDown();
     }
 
     CStadiumWorks& Works() { return *club->stadiumWorks; }
     CSponsorBoards& Boards() { return *club->humanClub->sponsorBoards; }
-
-    // The screen as the factory builds it for the club.
-    CGroundScreen& Open()
-    {
-        delete screen;
-        screen = nullptr;
-        ScreenCreator create = FindScreenCreator(CGroundScreen::kScreenId);
-        EXPECT_NE(create, nullptr);
-        auto* made = dynamic_cast<CGroundScreen*>(create());
-        EXPECT_NE(made, nullptr);
-        screen = made;
-        EXPECT_TRUE(made->Setup(main, club, 0));
-        made->OnShow();
-        return *made;
-    }
 
     // Today's match of the club, at home or away.
     void MatchToday(bool home)
@@ -125,13 +79,6 @@ protected:
         return deal;
     }
 
-    static void ClickMiddle(CPxlWindow& control)
-    {
-        const CPunto middle(control.Width() / 2, control.Height() / 2);
-        control.Pxl_OnLButtonDown(middle, kMkLButton);
-        control.Pxl_OnLButtonUp(middle, kMkLButton);
-    }
-
     // The sub-windows alive under the screen.
     static int SubWindows(CGroundScreen& s)
     {
@@ -141,11 +88,7 @@ protected:
         return n;
     }
 
-    CTeam* club = nullptr;
     PlayedLeague* league = nullptr;
-    CCompetitionRegistry registry;
-    CCompetitionRegistry* career = nullptr;
-    CGroundScreen* screen = nullptr;
     CMatchRecord match;
 };
 
@@ -184,7 +127,7 @@ std::string ValueOf(const std::vector<CSummaryLine>& lines, const char* label)
 
 TEST_F(GroundScreenTest, TheButtonsKeepOneSubWindowAndTheCheckedOneChangesNothing)
 {
-    EXPECT_TRUE(ScreenFrameFixture::FromTheMenu<CGroundScreen>(club, 1, [&](CGroundScreen& s) {
+    FromTheMenu([&](CGroundScreen& s) {
         EXPECT_TRUE(s.buttons[CGroundScreen::kBrief].Checked());
         EXPECT_NE(dynamic_cast<CStadiumSummaryWindow*>(s.subWindow), nullptr);
         // No match today: no match-day window.
@@ -203,7 +146,7 @@ TEST_F(GroundScreenTest, TheButtonsKeepOneSubWindowAndTheCheckedOneChangesNothin
         ClickMiddle(s.buttons[CGroundScreen::kWork]);
         EXPECT_EQ(s.subWindow, works);
         EXPECT_EQ(SubWindows(s), 1);
-    }));
+    });
 }
 
 TEST_F(GroundScreenTest, AClubWithoutAGroundRecordHasNoGroundScreen)
@@ -426,7 +369,7 @@ TEST_F(GroundScreenTest, TicketPricesMoveWithinTheClassBoundsOnAHomeMatchDay)
     league->played = 3;
     Works().ticketPrices[0] = 3000;
     MatchToday(true);
-    EXPECT_TRUE(ScreenFrameFixture::FromTheMenu<CGroundScreen>(club, 1, [&](CGroundScreen& s) {
+    FromTheMenu([&](CGroundScreen& s) {
         ASSERT_TRUE(s.buttons[CGroundScreen::kMatchDay].Enabled());
         ClickMiddle(s.buttons[CGroundScreen::kMatchDay]);
         auto* w = dynamic_cast<CGroundMatchDayWindow*>(s.subWindow);
@@ -459,7 +402,7 @@ TEST_F(GroundScreenTest, TicketPricesMoveWithinTheClassBoundsOnAHomeMatchDay)
         ClickMiddle(w->ticketUp);
         EXPECT_EQ(Works().ticketPrices[3], 5250u);
         EXPECT_EQ(Works().ticketPrices[0], 2500u);
-    }));
+    });
 
     league->played = 4;
     CGroundScreen& s = Open();
