@@ -5,10 +5,12 @@
 // roof switch, the sub-windows' backgrounds, icons, bars, boxes, fences and
 // the sixteen advertisers' logos; the ground's help page.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,7 +42,7 @@ inline uint32_t Speckle(int x, int y)
 
 // An 8-bit BMP of the picture on a 6 x 6 x 6 colour cube: a third of the
 // 24-bit file, which matters for the 160 full-view pieces.
-inline bool WriteBmp8(const std::string& name, const Picture& p)
+inline pic::Bytes Bmp8(const Picture& p)
 {
     std::vector<uint32_t> palette;
     for (uint32_t r = 0; r < 6; ++r)
@@ -53,8 +55,10 @@ inline bool WriteBmp8(const std::string& name, const Picture& p)
         const auto level = [](uint32_t v) { return (v * 5 + 127) / 255; };
         indices.push_back(level(c >> 16 & 0xFF) * 36 + level(c >> 8 & 0xFF) * 6 + level(c & 0xFF));
     }
-    return frame::Write(name, pic::Bmp(p.width, p.height, 8, indices, palette));
+    return pic::Bmp(p.width, p.height, 8, indices, palette);
 }
+
+inline bool WriteBmp8(const std::string& name, const Picture& p) { return frame::Write(name, Bmp8(p)); }
 
 // Where a piece lies: position 0-3 of a side (north, east, south, west) or
 // of a corner (north-west, north-east, south-east, south-west), in a tier.
@@ -155,39 +159,60 @@ inline Picture Pitch(int state)
     return p;
 }
 
-// A fixed ground of the twelve: more of it built the bigger it is.
+// Where each pixel of the view lies: a tier's side or corner, or nothing.
+struct Place {
+    int8_t tier = -1;
+    bool corner = false;
+    int8_t position = 0;
+};
+inline const std::vector<Place>& PlaceMap()
+{
+    static const std::vector<Place> places = [] {
+        std::vector<Place> map(static_cast<size_t>(kViewW * kViewH));
+        for (int y = 0; y < kViewH; ++y)
+            for (int x = 0; x < kViewW; ++x)
+                for (int8_t tier = 0; tier < 3; ++tier)
+                    for (int8_t position = 0; position < 4; ++position) {
+                        Place& place = map[static_cast<size_t>(y * kViewW + x)];
+                        if (InSide(tier, position, x, y))
+                            place = {tier, false, position};
+                        else if (InCorner(tier, position, x, y))
+                            place = {tier, true, position};
+                    }
+        return map;
+    }();
+    return places;
+}
+
+// A fixed ground of the twelve: more of it built the bigger it is. Two sides
+// at first, then all four, the corners, and the upper tiers, the dearer seats
+// coming with the size.
 inline Picture FixedGround(int n)
 {
     Picture p = Pitch(0);
+    const std::vector<Place>& places = PlaceMap();
     for (int y = 0; y < kViewH; ++y)
-        for (int x = 0; x < kViewW; ++x)
+        for (int x = 0; x < kViewW; ++x) {
             if (x < kPitchLeft - 4 || x >= kPitchRight + 4 || y < kPitchTop - 4 || y >= kPitchBottom + 4)
                 p.At(x, y) = Mix(0x385838, 0x1C2C1C, y, kViewH);
-    const auto stand = [&](int tier, bool corners, int colour) {
-        for (int y = 0; y < kViewH; ++y)
-            for (int x = 0; x < kViewW; ++x)
-                for (int position = 0; position < 4; ++position)
-                    if (corners ? InCorner(tier, position, x, y) : InSide(tier, position, x, y))
-                        p.At(x, y) = (corners ? x + y : position % 2 ? x : y) % 3 == 0 ? Mix(kSeatColours[colour], 0, 1, 3)
-                                                                                       : kSeatColours[colour];
-    };
-    // Two sides at first, then all four, the corners, and the upper tiers.
-    for (int y = 0; y < kViewH && n < 2; ++y)
-        for (int x = 0; x < kViewW; ++x)
-            if (InSide(0, 0, x, y) || (n == 1 && InSide(0, 2, x, y)))
-                p.At(x, y) = y % 3 == 0 ? Mix(kSeatColours[0], 0, 1, 3) : kSeatColours[0];
-    if (n >= 2)
-        stand(0, false, n >= 3 ? 1 : 0);
-    if (n >= 4)
-        stand(0, true, 0);
-    if (n >= 5)
-        stand(1, false, n >= 7 ? 2 : 1);
-    if (n >= 8)
-        stand(1, true, 1);
-    if (n >= 9)
-        stand(2, false, n >= 10 ? 3 : 2);
-    if (n >= 11)
-        stand(2, true, 2);
+            const Place& place = places[static_cast<size_t>(y * kViewW + x)];
+            int colour = -1;
+            switch (place.tier) {
+            case 0:
+                if (place.corner)
+                    colour = n >= 4 ? 0 : -1;
+                else if (n >= 2 || place.position == 0 || (n == 1 && place.position == 2))
+                    colour = n >= 3 ? 1 : 0;
+                break;
+            case 1: colour = place.corner ? (n >= 8 ? 1 : -1) : (n >= 5 ? (n >= 7 ? 2 : 1) : -1); break;
+            case 2: colour = place.corner ? (n >= 11 ? 2 : -1) : (n >= 9 ? (n >= 10 ? 3 : 2) : -1); break;
+            default: break;
+            }
+            if (colour < 0)
+                continue;
+            const int along = place.corner ? x + y : place.position % 2 ? x : y;
+            p.At(x, y) = along % 3 == 0 ? Mix(kSeatColours[colour], 0, 1, 3) : kSeatColours[colour];
+        }
     return p;
 }
 
@@ -282,6 +307,16 @@ inline bool WriteGroundPictures()
                                   : 0;
                    }) &&
          ok;
+    // A piece's picture shows through its mask only: it depends on the roof,
+    // the colour and the way the rows run, so each kind is painted once.
+    std::map<std::array<int, 4>, pic::Bytes> painted;
+    const auto piece = [&](int set, int colour, bool side, int position) -> const pic::Bytes& {
+        const std::array<int, 4> key = {set == 2, colour, side, side && (position == 1 || position == 3)};
+        auto found = painted.find(key);
+        if (found == painted.end())
+            found = painted.emplace(key, Bmp8(StandPiece(set, colour, side, position))).first;
+        return found->second;
+    };
     char name[160];
     for (int set = 0; set < 4; ++set) {
         const int tier = std::min(set, 2);
@@ -289,18 +324,20 @@ inline bool WriteGroundPictures()
             for (int colour = 0; colour < 4; ++colour) {
                 std::snprintf(name, sizeof name, "%spiso%d_esqui%d_C%d.bmp", pieces.c_str(), set + 1, position + 1,
                               colour + 1);
-                ok = WriteBmp8(name, StandPiece(set, colour, false, position)) && ok;
+                ok = frame::Write(name, piece(set, colour, false, position)) && ok;
                 std::snprintf(name, sizeof name, "%spiso%d_late%d_C%d.bmp", pieces.c_str(), set + 1, position + 1,
                               colour + 1);
-                ok = WriteBmp8(name, StandPiece(set, colour, true, position)) && ok;
+                ok = frame::Write(name, piece(set, colour, true, position)) && ok;
             }
-            std::snprintf(name, sizeof name, "%spiso%d_esqui%d_alpha.bmp", pieces.c_str(), set + 1, position + 1);
-            ok = WriteMask(name, kViewW, kViewH,
-                           [=](int x, int y) { return InCorner(tier, position, x, y) ? 255 : 0; }) &&
-                 ok;
-            std::snprintf(name, sizeof name, "%spiso%d_late%d_alpha.bmp", pieces.c_str(), set + 1, position + 1);
-            ok = WriteMask(name, kViewW, kViewH, [=](int x, int y) { return InSide(tier, position, x, y) ? 255 : 0; }) &&
-                 ok;
+            for (const bool corner : {true, false}) {
+                std::snprintf(name, sizeof name, "%spiso%d_%s%d_alpha.bmp", pieces.c_str(), set + 1,
+                              corner ? "esqui" : "late", position + 1);
+                ok = WriteMask(name, kViewW, kViewH, [&, corner](int x, int y) {
+                         const Place& place = PlaceMap()[static_cast<size_t>(y * kViewW + x)];
+                         return place.tier == tier && place.corner == corner && place.position == position ? 255 : 0;
+                     }) &&
+                     ok;
+            }
         }
     }
     for (int n = 0; n < 12; ++n) {

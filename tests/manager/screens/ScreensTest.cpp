@@ -64,6 +64,7 @@ const std::map<uint32_t, ScreenCreator> kBuilt = {
     {961, &CreateViewMatchesScreen}, {962, &CreateSquadNumbersScreen}, {975, &CreateNewGameScreen},
     {979, &CreateSetPiecesScreen},   {995, &CreateCreditsScreen},      {20030, &CreateMainMenuScreen},
     {932, &CreateTrainingScreen},    {933, &CreateInjuriesScreen},     {985, &CreateManagerRecordsScreen},
+    {931, &CreateGroundScreen},
 };
 
 TEST(Screens, OneRegistrationInstallsEveryBuiltScreenAndTheCompetitionScreens)

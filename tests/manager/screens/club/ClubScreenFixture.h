@@ -11,6 +11,7 @@
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Team.h"
+#include "pxlkit/graphics2d/DrawContext.h"
 #include "tools/world/Load.h"
 
 // The sample world's English club, managed by a human, on the frame of the
@@ -85,4 +86,17 @@ protected:
     CCompetitionRegistry registry;
     CCompetitionRegistry* career = nullptr;
     Screen* screen = nullptr;
+};
+
+// One paint of a window into a 32-bit picture of its size.
+struct Painted {
+    explicit Painted(CPxlWindow& w)
+    {
+        EXPECT_TRUE(ctx.Create(w.Width(), w.Height(), 32, 0, kNoColorKey));
+        ctx.FillRect(w.CliRect(), 0);
+        ctx.SetFont(w.Font());
+        w.PaintWindow(ctx);
+    }
+    uint32_t At(int x, int y) { return ctx.GetPixel(x, y) & 0xFFFFFF; }
+    CPxlDrawContext ctx;
 };

@@ -43,19 +43,6 @@ protected:
     static std::string Text(const CPxlWindow& w) { return w.GetText(); }
 };
 
-// One paint of a window into a 32-bit picture of its size.
-struct Painted {
-    explicit Painted(CPxlWindow& w)
-    {
-        EXPECT_TRUE(ctx.Create(w.Width(), w.Height(), 32, 0, kNoColorKey));
-        ctx.FillRect(w.CliRect(), 0);
-        ctx.SetFont(w.Font());
-        w.PaintWindow(ctx);
-    }
-    uint32_t At(int x, int y) { return ctx.GetPixel(x, y) & 0xFFFFFF; }
-    CPxlDrawContext ctx;
-};
-
 uint32_t Rgb(int r, int g, int b) { return CColor(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)).Value() & 0xFFFFFF; }
 
 TEST_F(FinanceScreenTest, TheArrowsStepBetweenWeekZeroAndTheCurrentWeekAndTheSeasonAddsAllLedgers)

@@ -92,19 +92,6 @@ protected:
     CMatchRecord match;
 };
 
-// One paint of a window into a 32-bit picture of its size.
-struct Painted {
-    explicit Painted(CPxlWindow& w)
-    {
-        EXPECT_TRUE(ctx.Create(w.Width(), w.Height(), 32, 0, kNoColorKey));
-        ctx.FillRect(w.CliRect(), 0);
-        ctx.SetFont(w.Font());
-        w.PaintWindow(ctx);
-    }
-    uint32_t At(int x, int y) { return ctx.GetPixel(x, y) & 0xFFFFFF; }
-    CPxlDrawContext ctx;
-};
-
 // Whether two pictures hold the same pixels.
 bool SamePixels(CPxlSurface& a, CPxlSurface& b)
 {
