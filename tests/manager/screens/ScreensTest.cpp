@@ -15,6 +15,7 @@
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/screens/Screens.h"
 #include "manager/screens/club/FinanceScreen.h"
+#include "manager/screens/club/ground/GroundScreen.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
 #include "manager/screens/competitions/season/FixturesScreen.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
