@@ -14,6 +14,7 @@
 #include "manager/screens/club/ground/GroundScreen.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
 #include "manager/screens/competitions/ScreenObjectCreators.h"
+#include "manager/screens/competitions/season/CompetitionHomeScreen.h"
 #include "manager/screens/competitions/season/FixturesScreen.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/competitions/season/StatisticsScreen.h"
@@ -67,6 +68,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {955, &CreatePlayerInfoScreen},
     {961, &CreateViewMatchesScreen},
     {962, &CreateSquadNumbersScreen},
+    {966, &CreateCompetitionHomeScreen},
     {975, &CreateNewGameScreen},
     {979, &CreateSetPiecesScreen},
     {985, &CreateManagerRecordsScreen},

@@ -17,6 +17,7 @@
 #include "manager/screens/club/FinanceScreen.h"
 #include "manager/screens/club/ground/GroundScreen.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
+#include "manager/screens/competitions/season/CompetitionHomeScreen.h"
 #include "manager/screens/competitions/season/FixturesScreen.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/competitions/season/StatisticsScreen.h"
@@ -66,6 +67,7 @@ const std::map<uint32_t, ScreenCreator> kBuilt = {
     {979, &CreateSetPiecesScreen},   {995, &CreateCreditsScreen},      {20030, &CreateMainMenuScreen},
     {932, &CreateTrainingScreen},    {933, &CreateInjuriesScreen},     {985, &CreateManagerRecordsScreen},
     {931, &CreateGroundScreen},
+    {966, &CreateCompetitionHomeScreen},
 };
 
 TEST(Screens, OneRegistrationInstallsEveryBuiltScreenAndTheCompetitionScreens)
