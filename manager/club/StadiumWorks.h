@@ -157,6 +157,14 @@ public:
         return stands[tier].CapacityOfCategory(category);
     }
     uint32_t TotalCapacityOfKind(uint32_t category) const;
+    uint32_t GetTicketPrice(uint32_t category) const { return ticketPrices[category]; }
+    // The weekly costs of the stand, parking, equipment and service works; a
+    // works slot that does not run costs 0.
+    double GetWeeklyWorksCost() const
+    {
+        return double{seatingWork.weeklyCost} + double{parkingWork.weeklyCost} + double{facilitiesWork.weeklyCost} +
+               double{extrasWork.weeklyCost};
+    }
     bool HasSections(int32_t tier) const;
     // The works slots in ledger order: seating, parking, facilities, extras.
     const CWorksSlot& LedgerSlot(uint32_t line) const;

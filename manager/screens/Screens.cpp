@@ -11,6 +11,7 @@
 #include "manager/app/StaffDialogs.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/screens/club/FinanceScreen.h"
+#include "manager/screens/club/ground/GroundScreen.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
 #include "manager/screens/competitions/ScreenObjectCreators.h"
 #include "manager/screens/competitions/season/CompetitionHomeScreen.h"
@@ -61,6 +62,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {927, &CreateSquadScreen},
     {928, &CreateStaffScreen},
     {929, &CreateFinanceScreen},
+    {931, &CreateGroundScreen},
     {932, &CreateTrainingScreen},
     {933, &CreateInjuriesScreen},
     {939, &CreateScoutScreen},

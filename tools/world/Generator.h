@@ -35,6 +35,7 @@
 #include "tools/world/FixturesPictures.h"
 #include "tools/world/FramePictures.h"
 #include "tools/world/GameArt.h"
+#include "tools/world/GroundPictures.h"
 #include "tools/world/Skeletons.h"
 #include "tools/world/StaffPictures.h"
 #include "tools/world/StaffScreenPictures.h"
@@ -173,6 +174,7 @@ public:
         ok = WriteCompetitionPictures() && ok;
         ok = WriteStatisticsPictures() && ok;
         ok = club::WriteClubPictures() && ok;
+        ok = ground::WriteGroundPictures() && ok;
         ok = WriteLeagueTablePictures() && ok;
         ok = WriteTrainingPictures() && ok;
         ok = WriteCardStaffPictures() && ok;

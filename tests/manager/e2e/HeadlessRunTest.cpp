@@ -719,6 +719,46 @@ TEST_F(HeadlessRun, TheFinanceScreenShowsTheIncomeOfTheSeasonAndReturnGoesBack)
     }
 }
 
+// The road to the first manager menu (the turn before the club's first
+// friendly), the FINANCES tab's GROUND entry, the three clicks given (GRAPH,
+// MATCH DAY and SPONSORSHIP, or places where nothing is), RETURN; then QUIT
+// and EXIT.
+std::string GroundRoad(const char* graphClick, const char* matchDayClick, const char* sponsorshipClick)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    return road + "wait 2000\nclick 769 178\nwait 300\nclick 715 350\nwait 800\nclick " + graphClick +
+           "\nwait 300\nclick " + matchDayClick + "\nwait 300\nclick " + sponsorshipClick +
+           "\nwait 300\nclick 717 579\nwait 800\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+}
+
+TEST_F(HeadlessRun, TheGroundScreenOpensItsGraphMatchDayAndSponsorshipWindows)
+{
+    ForgetOptions();
+    const RunResult r = Run(GroundRoad("519 506", "363 466", "413 506"));
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    const std::vector<std::string> screens = Starting(r.log, "screen ");
+    const std::vector<std::string> visit = {"911", "931", "911"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), visit.begin(), visit.end()), screens.end());
+    EXPECT_TRUE(Starting(r.log, "cut ").empty());
+
+    // Each click changes the frame presented after it: the same road with a
+    // click where nothing is parts from it at a present on the ground screen.
+    for (const auto& still : {GroundRoad("300 40", "363 466", "413 506"), GroundRoad("519 506", "300 40", "413 506"),
+                              GroundRoad("519 506", "363 466", "300 40")}) {
+        ForgetOptions();
+        const RunResult other = Run(still);
+        const size_t n = Parting(r.log, other.log);
+        ASSERT_LT(n, r.log.size());
+        EXPECT_EQ(r.log[n].rfind("present ", 0), 0u) << r.log[n];
+        const auto shown = std::find(r.log.begin(), r.log.begin() + static_cast<long>(n), "screen 931");
+        EXPECT_NE(shown, r.log.begin() + static_cast<long>(n));
+        EXPECT_EQ(std::find(shown, r.log.begin() + static_cast<long>(n), "screen 911"),
+                  r.log.begin() + static_cast<long>(n));
+    }
+}
+
 // The road to the first manager menu (14 July 1999), FOLLOW-UP's FIXTURES,
 // a click at the first point (the next-month arrow, or a place where nothing
 // is), a click at the second (the club's friendly on Monday 19 July, or

@@ -15,6 +15,7 @@
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/screens/Screens.h"
 #include "manager/screens/club/FinanceScreen.h"
+#include "manager/screens/club/ground/GroundScreen.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
 #include "manager/screens/competitions/season/CompetitionHomeScreen.h"
 #include "manager/screens/competitions/season/FixturesScreen.h"
@@ -69,6 +70,7 @@ const std::map<uint32_t, ScreenCreator> kBuilt = {
     {961, &CreateViewMatchesScreen}, {962, &CreateSquadNumbersScreen}, {975, &CreateNewGameScreen},
     {979, &CreateSetPiecesScreen},   {995, &CreateCreditsScreen},      {20030, &CreateMainMenuScreen},
     {932, &CreateTrainingScreen},    {933, &CreateInjuriesScreen},     {985, &CreateManagerRecordsScreen},
+    {931, &CreateGroundScreen},
     {966, &CreateCompetitionHomeScreen},
     {992, &CreatePlayerHistoryScreen},
 };

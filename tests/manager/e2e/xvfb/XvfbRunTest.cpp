@@ -402,22 +402,56 @@ TEST(ManagerXvfb, AFirstStartInFullScreenShowsTheLivePictureScaledToTheDesktop)
     EXPECT_NE(TempWorkDir::Read("manager.ini").find("FULL SCREEN: ON\r\n"), std::string::npos);
 }
 
-// The game started in the working folder (the sample world put there) in a
-// window on the private Xvfb, its main menu shown and its opening played out;
-// `id` gets the window. False when either never shows.
-bool StartInAWindow(ChildProcess& manager, unsigned long& id)
+// The game in a window over the sample world (put in the current folder),
+// up to its main menu: the X window's id, 0 when it did not come.
+unsigned long StartWindowedGame(ChildProcess& manager)
 {
     if (!PutWorldHere())
-        return false;
+        return 0;
     TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
     if (!manager.Start(ChildProcess::Beside("manager"), {"PXL_HEADLESS_LOG=run.log"}, "/dev/null", "stderr.txt"))
-        return false;
-    if (!WaitFor([&] { return (id = xvfb::WindowId("VALDORIA FOOTBALL")) != 0; }, 60s) ||
+        return 0;
+    if (!WaitFor([] { return xvfb::WindowId("VALDORIA FOOTBALL") != 0; }, 60s) ||
         !WaitFor([] { return LogHas("screen 20030"); }, 60s))
-        return false;
+        return 0;
     std::this_thread::sleep_for(2s);
-    id = xvfb::WindowId("VALDORIA FOOTBALL");
-    return true;
+    return xvfb::WindowId("VALDORIA FOOTBALL");
+}
+
+// The same, `id` getting the window; false when it never shows.
+bool StartInAWindow(ChildProcess& manager, unsigned long& id)
+{
+    id = StartWindowedGame(manager);
+    return id != 0;
+}
+
+// The game mode, a name, the division at the point given (none: the first
+// one), its first club, CONTINUE.
+void StartCareer(unsigned long id, const std::string& window, const char* divisionClick)
+{
+    Xdotool(id, "mousemove --window " + window + " 500 488 click 1");
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 975"); }, 120s));
+    std::this_thread::sleep_for(1s);
+    Xdotool(id, "type --window " + window + " Alex");
+    if (divisionClick) {
+        Xdotool(id, "mousemove --window " + window + " " + divisionClick + " click 1");
+        std::this_thread::sleep_for(500ms);
+    }
+    Xdotool(id, "mousemove --window " + window + " 167 429 click 1");
+    std::this_thread::sleep_for(500ms);
+    Xdotool(id, "mousemove --window " + window + " 768 579 click 1");
+}
+
+// QUIT and Yes to the main menu, then EXIT: the program ends well.
+void QuitToWindows(ChildProcess& manager, unsigned long id, const std::string& window)
+{
+    Xdotool(id, "mousemove --window " + window + " 619 563 click 1");
+    std::this_thread::sleep_for(800ms);
+    Xdotool(id, "key --window " + window + " y");
+    ASSERT_TRUE(WaitFor([] { return LogCount("screen 20030") == 2; }, 60s));
+    std::this_thread::sleep_for(1s);
+    Xdotool(id, "mousemove --window " + window + " 570 590 click 1");
+    EXPECT_EQ(manager.Wait(60s), 0) << TempWorkDir::Read("stderr.txt");
 }
 
 // A new game at the first Second Division club: its first-round draws come
@@ -427,19 +461,10 @@ TEST(ManagerXvfb, ASecondDivisionClubsFirstDrawShowsItsReelAndList)
 {
     TempWorkDir dir;
     ChildProcess manager;
-    unsigned long id = 0;
-    ASSERT_TRUE(StartInAWindow(manager, id));
+    const unsigned long id = StartWindowedGame(manager);
+    ASSERT_NE(id, 0u);
     const std::string window = std::to_string(id);
-
-    Xdotool(id, "mousemove --window " + window + " 500 488 click 1");
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 975"); }, 120s));
-    std::this_thread::sleep_for(1s);
-    Xdotool(id, "type --window " + window + " Alex");
-    Xdotool(id, "mousemove --window " + window + " 60 449 click 1");
-    std::this_thread::sleep_for(500ms);
-    Xdotool(id, "mousemove --window " + window + " 167 429 click 1");
-    std::this_thread::sleep_for(500ms);
-    Xdotool(id, "mousemove --window " + window + " 768 579 click 1");
+    StartCareer(id, window, "60 449");
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 936"); }, 180s)) << TempWorkDir::Read("stderr.txt");
     // The opening transition, then a tie or two out of the reel.
     std::this_thread::sleep_for(8s);
@@ -461,13 +486,53 @@ TEST(ManagerXvfb, ASecondDivisionClubsFirstDrawShowsItsReelAndList)
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
     std::this_thread::sleep_for(2s);
     // QUIT and Yes to the main menu, then EXIT.
-    Xdotool(id, "mousemove --window " + window + " 619 563 click 1");
+    QuitToWindows(manager, id, window);
+}
+
+// A new game at the first English club: FINANCES, GROUND in the first
+// turn; the stadium with its summary is kept as build/e2e/ground.png, then
+// the sponsorship window as build/e2e/ground-sponsorship.png.
+TEST(ManagerXvfb, TheGroundScreenShowsTheStadiumAndItsWindows)
+{
+    TempWorkDir dir;
+    ChildProcess manager;
+    const unsigned long id = StartWindowedGame(manager);
+    ASSERT_NE(id, 0u);
+    const std::string window = std::to_string(id);
+    StartCareer(id, window, nullptr);
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
+    std::this_thread::sleep_for(2s);
+    Xdotool(id, "mousemove --window " + window + " 769 178 click 1");
     std::this_thread::sleep_for(800ms);
-    Xdotool(id, "key --window " + window + " y");
-    ASSERT_TRUE(WaitFor([] { return LogCount("screen 20030") == 2; }, 60s));
+    Xdotool(id, "mousemove --window " + window + " 715 350 click 1");
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 931"); }, 60s)) << TempWorkDir::Read("stderr.txt");
+    std::this_thread::sleep_for(2s);
+    const std::filesystem::path ground = PictureFolder() / "ground.png";
+    std::filesystem::remove(ground);
+    xvfb::Shell("import -window " + window + " '" + ground.string() + "' 2>/dev/null");
+    EXPECT_EQ(Size(ground), "800x600");
+    const std::string pixels = Rgb(ground);
+    ASSERT_EQ(pixels.size(), 800u * 600u * 3u);
+    EXPECT_GT(PixelsUnlikeTheFirst(pixels), 800u * 600u / 10u) << "the ground screen is nearly one colour";
+    // The stadium's stands and the summary's lines stand off their rows.
+    EXPECT_GT(OffGradient(pixels, 330, 200, 620, 400), 2000u) << "the view shows no stands";
+    EXPECT_GT(OffGradient(pixels, 20, 130, 290, 470), 1000u) << "the summary shows no lines";
+
+    Xdotool(id, "mousemove --window " + window + " 413 506 click 1");
     std::this_thread::sleep_for(1s);
-    Xdotool(id, "mousemove --window " + window + " 570 590 click 1");
-    EXPECT_EQ(manager.Wait(60s), 0) << TempWorkDir::Read("stderr.txt");
+    const std::filesystem::path boards = PictureFolder() / "ground-sponsorship.png";
+    xvfb::Shell("import -window " + window + " '" + boards.string() + "' 2>/dev/null");
+    EXPECT_NE(Rgb(boards), pixels) << "SPONSORSHIP changed nothing";
+
+    // RETURN, then QUIT and Yes to the main menu, then EXIT.
+    Xdotool(id, "mousemove --window " + window + " 717 579 click 1");
+    ASSERT_TRUE(WaitFor([] { return LogCount("screen 911") == 2; }, 60s));
+    std::this_thread::sleep_for(1s);
+    QuitToWindows(manager, id, window);
+    // Every text inside its box, every picture there.
+    std::ifstream log("run.log");
+    for (std::string line; std::getline(log, line);)
+        EXPECT_TRUE(line.rfind("cut ", 0) != 0 && line.rfind("missing graficos", 0) != 0) << line;
 }
 
 // GAME OPTIONS turns the player history on at the first turn; the TRAINER

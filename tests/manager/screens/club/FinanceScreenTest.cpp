@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "manager/app/ScreenFrameFixture.h"
-#include "manager/app/ScreenFactory.h"
-#include "manager/app/SharedPictures.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
@@ -17,46 +14,20 @@
 #include "manager/competitions/engine/TestCompetition.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
+#include "manager/screens/club/ClubScreenFixture.h"
 #include "manager/screens/club/FinanceScreen.h"
 #include "pxlkit/graphics2d/DrawContext.h"
-#include "tools/world/Load.h"
 
 namespace {
 
-class FinanceScreenTest : public ScreenFrameFixture {
+class FinanceScreenTest : public ClubScreenFixture<CFinanceScreen> {
 protected:
-    static constexpr uint32_t kClub = 301;
-    static constexpr uint32_t kOther = 302;
-    static constexpr uint32_t kLeague = 1003;
-
     void SetUp() override
     {
-        ScreenFrameFixture::SetUp();
-        script::UnplugAll();
-        world::LoadTables();
-        LoadSharedPictures();
-        gHumanManagers.Resize(1);
-        gHumanManagers.entries.items[0].teamId = kClub;
-        club = gTeamTable.FindById(kClub);
-        ASSERT_NE(club, nullptr);
-        club->SetHumanManaged(0);
-        club->leagueId = kLeague;
+        ClubScreenFixture::SetUp();
         club->leagueCountry = 30;
         for (uint32_t w = 0; w < kWeeksPerSeason; ++w)
             Ledger(w).date = CGameDate();
-        career = gRegistry;
-        gRegistry = &registry;
-    }
-    void TearDown() override
-    {
-        delete screen;
-        screen = nullptr;
-        gRegistry = career;
-        gWeekCounter = 0;
-        club->SetHumanManaged(kComputerManaged);
-        FreeSharedPictures();
-        world::FreeTables();
-        ScreenFrameFixture::TearDown();
     }
 
     CFinanceWeek& Ledger(uint32_t week) { return *club->GetFinanceWeek(week); }
@@ -69,56 +40,7 @@ protected:
         return c;
     }
 
-    // The screen as the factory builds it for the club.
-    CFinanceScreen& Open()
-    {
-        delete screen;
-        screen = nullptr;
-        ScreenCreator create = FindScreenCreator(CFinanceScreen::kScreenId);
-        EXPECT_NE(create, nullptr);
-        auto* made = dynamic_cast<CFinanceScreen*>(create());
-        EXPECT_NE(made, nullptr);
-        screen = made;
-        EXPECT_TRUE(made->Setup(main, club, 0));
-        made->OnShow();
-        return *made;
-    }
-
-    // A manager's turn from the manager menu: the FINANCES tab, its FINANCE
-    // entry, then the steps on the finance screen; the turn then ends.
-    void FromTheMenu(const std::function<void(CFinanceScreen&)>& onScreen)
-    {
-        EXPECT_TRUE(ScreenFrameFixture::FromTheMenu<CFinanceScreen>(club, 1, onScreen));
-    }
-
-    // A click in the middle of a control (the tabs hear the mouse only over
-    // their picture).
-    static void ClickMiddle(CPxlWindow& control)
-    {
-        const CPunto middle(control.Width() / 2, control.Height() / 2);
-        control.Pxl_OnLButtonDown(middle, kMkLButton);
-        control.Pxl_OnLButtonUp(middle, kMkLButton);
-    }
-
     static std::string Text(const CPxlWindow& w) { return w.GetText(); }
-
-    CTeam* club = nullptr;
-    CCompetitionRegistry registry;
-    CCompetitionRegistry* career = nullptr;
-    CManagerScreen* screen = nullptr;
-};
-
-// One paint of a window into a 32-bit picture of its size.
-struct Painted {
-    explicit Painted(CPxlWindow& w)
-    {
-        EXPECT_TRUE(ctx.Create(w.Width(), w.Height(), 32, 0, kNoColorKey));
-        ctx.FillRect(w.CliRect(), 0);
-        ctx.SetFont(w.Font());
-        w.PaintWindow(ctx);
-    }
-    uint32_t At(int x, int y) { return ctx.GetPixel(x, y) & 0xFFFFFF; }
-    CPxlDrawContext ctx;
 };
 
 uint32_t Rgb(int r, int g, int b) { return CColor(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)).Value() & 0xFFFFFF; }
