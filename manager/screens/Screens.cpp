@@ -32,6 +32,8 @@
 #include "manager/screens/transfers/player_card/PlayerCardDialog.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/market/TransferMarketScreen.h"
+#include "manager/screens/transfers/offers/LoanRequest.h"
+#include "manager/screens/transfers/offers/OffersScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
 #include "manager/screens/transfers/staff/StaffScreen.h"
 #include "manager/screens/transfers/staff/StaffSigning.h"
@@ -62,6 +64,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {940, &CreateManMarkingScreen},
     {942, &CreateMatchReportScreen},
     {943, &CreateStatisticsScreen},
+    {950, &CreateOffersScreen},
     {955, &CreatePlayerInfoScreen},
     {961, &CreateViewMatchesScreen},
     {962, &CreateSquadNumbersScreen},
@@ -82,6 +85,7 @@ void RegisterScreens()
     gRunMatchOptions = &RunMatchOptions;
     gShowPlayerCardDialog = &RunPlayerCard;
     gRunSignStaffDialog = &RunStaffSigning;
+    gRunLoanDialog = &RunLoanWeeksDialog;
     RegisterCompetitionScreenObjects();
     static CProgramCompetitionScreens competitionScreens;
     gCompetitionScreens = &competitionScreens;

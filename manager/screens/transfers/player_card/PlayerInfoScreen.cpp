@@ -142,8 +142,8 @@ const PXLW_MSGENTRY CPlayerInfoScreen::pxlwMsgEntry[] = {
     {kNcClick, kItemPhysio, kItemPhysio, PxlwOn(&CPlayerInfoScreen::OnOpenPage)},
     {kNcClick, kItemPromote, kItemPromote, PxlwOn(&CPlayerInfoScreen::OnPromote)},
     {kNcClick, kItemTactics, kItemTactics, PxlwOn(&CPlayerInfoScreen::OnOpenPage)},
-    {kNcClick, kItemOffers, kItemOffers, PxlwOn(&CPlayerInfoScreen::OnOpenPage)},
-    {kNcClick, kItemLoanPlayer, kItemLoanPlayer, PxlwOn(&CPlayerInfoScreen::OnOpenPage)},
+    {kNcClick, kItemOffers, kItemOffers, PxlwOn(&CPlayerInfoScreen::OpenPlayerOffersPage)},
+    {kNcClick, kItemLoanPlayer, kItemLoanPlayer, PxlwOn(&CPlayerInfoScreen::OnLoanPlayer)},
     {kNcClick, kItemContract, kItemContract, PxlwOn(&CPlayerInfoScreen::OpenContractPage)},
     {kNcClick, kItemSack, kItemSack, PxlwOn(&CPlayerInfoScreen::OnSack)},
     {kNcClick, kItemTransfer, kItemTransfer, PxlwOn(&CPlayerInfoScreen::OnTransferList)},
@@ -163,6 +163,16 @@ const PXLW_MSGENTRY CPlayerInfoScreen::pxlwMsgEntry[] = {
     {kNcClick, kBonusBoxIds[5], kBonusBoxIds[5], PxlwOn(&CPlayerInfoScreen::OnBonusBox)},
     {kNcClick, kExchange1Id, kExchange1Id, PxlwOn(&CPlayerInfoScreen::OnExchangePlayer1)},
     {kNcClick, kExchange2Id, kExchange2Id, PxlwOn(&CPlayerInfoScreen::OnExchangePlayer2)},
+    // The offers page's scroll bar shares its id with a REFUSE button: the code tells them apart.
+    {kNcClick, kAcceptClubOfferId, kAcceptClubOfferId + 40, PxlwOn(&CPlayerInfoScreen::OnAcceptClubOffer)},
+    {kNcClick, kRefuseClubOfferId, kRefuseClubOfferId + 40, PxlwOn(&CPlayerInfoScreen::OnRefuseClubOffer)},
+    {kNcClick, kAcceptLoanOfferId, kAcceptLoanOfferId + 40, PxlwOn(&CPlayerInfoScreen::OnAcceptLoanOffer)},
+    {kNcClick, kRefuseLoanOfferId, kRefuseLoanOfferId + 40, PxlwOn(&CPlayerInfoScreen::OnRefuseLoanOffer)},
+    {kNcScrollBack, kOfferScrollId, kOfferScrollId, PxlwOn(&CPlayerInfoScreen::OnOfferScroll)},
+    {kNcScrollForward, kOfferScrollId, kOfferScrollId, PxlwOn(&CPlayerInfoScreen::OnOfferScroll)},
+    {kNcPageBack, kOfferScrollId, kOfferScrollId, PxlwOn(&CPlayerInfoScreen::OnOfferScroll)},
+    {kNcPageForward, kOfferScrollId, kOfferScrollId, PxlwOn(&CPlayerInfoScreen::OnOfferScroll)},
+    {kNcScrollDrag, kOfferScrollId, kOfferScrollId, PxlwOn(&CPlayerInfoScreen::OnOfferScroll)},
     {0, 0, 0, nullptr},
 };
 const PXLW_MSGMAP CPlayerInfoScreen::pxlwMsgMap = {&CManagerScreen::pxlwMsgMap, CPlayerInfoScreen::pxlwMsgEntry};
@@ -252,13 +262,17 @@ void CPlayerInfoScreen::OpenFirstPage()
     // The page tab chooses only for a player of the managed club.
     if (player->teamId != team->id) {
         if (ShowOffers())
-            OnOpenPage(marketMenu);
+            OpenPlayerOffersPage(marketMenu);
         else
             OpenContractPage(marketMenu);
         return;
     }
     if (gPlayerInfoHandOver.page == 5) {
         OpenContractPage(marketMenu);
+        return;
+    }
+    if (gPlayerInfoHandOver.page == 6) {
+        OpenPlayerOffersPage(marketMenu);
         return;
     }
     CGroupMenuButton& sender = gPlayerInfoHandOver.page == 4 && player->HasMatchStats() ? followUpMenu
@@ -272,7 +286,7 @@ void CPlayerInfoScreen::ClosePages()
     // The training, physiotherapist, tactics, personal info, player offers
     // and history pages come with their own screens' work.
     for (CPxlWindow* page : {static_cast<CPxlWindow*>(&renewalPage), static_cast<CPxlWindow*>(&offerPage),
-                             static_cast<CPxlWindow*>(&pageCaption)})
+                             static_cast<CPxlWindow*>(&offersPage), static_cast<CPxlWindow*>(&pageCaption)})
         if (page->Created())
             page->Close();
 }

@@ -7,6 +7,7 @@
 #include "manager/app/NamePlates.h"
 #include "manager/app/PopupButtons.h"
 #include "manager/screens/transfers/offers/ContractPages.h"
+#include "manager/screens/transfers/player_card/PlayerOffersPage.h"
 #include "manager/screens/transfers/player_card/PlayerPanels.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"
@@ -99,6 +100,15 @@ public:
     int OnBonusBox(CPxlWindow& sender);
     int OnExchangePlayer1(CPxlWindow& sender);
     int OnExchangePlayer2(CPxlWindow& sender);
+    // The player offers page (manager/screens/transfers/player_card/OfferAnswers.cpp).
+    int OpenPlayerOffersPage(CPxlWindow& sender);
+    int OnAcceptClubOffer(CPxlWindow& sender);
+    int OnRefuseClubOffer(CPxlWindow& sender);
+    int OnAcceptLoanOffer(CPxlWindow& sender);
+    int OnRefuseLoanOffer(CPxlWindow& sender);
+    int OnOfferScroll(CPxlWindow& sender);
+    // LOAN PLAYER (manager/screens/transfers/offers/LoanRequest.cpp).
+    int OnLoanPlayer(CPxlWindow& sender);
 
     CPlayer* player = nullptr;
     bool youthPlayer = false;
@@ -113,6 +123,7 @@ public:
     CPxlStaticControl pageCaption;
     CContractPage renewalPage;
     CTransferOfferPage offerPage;
+    CPlayerOffersPage offersPage;
 
 private:
     void BuildMenus();
@@ -124,6 +135,8 @@ private:
     CContractPage& TermsPage();
     void ChooseExchangePlayer(int slot);
     void ShowPageCaption(const char* text);
+    // The entry an answer button of the offers page stands for.
+    int OfferEntryOf(const CPxlWindow& sender, uint32_t baseId) const;
 };
 
 CManagerScreen* CreatePlayerInfoScreen();
