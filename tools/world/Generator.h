@@ -49,6 +49,7 @@
 #include "tools/world/Names.h"
 #include "tools/world/NewsPictures.h"
 #include "tools/world/OfferPictures.h"
+#include "tools/world/OffersPictures.h"
 #include "tools/world/PictureFiles.h"
 #include "tools/world/PlayerCardPictures.h"
 #include "tools/world/ShellPictures.h"
@@ -171,6 +172,7 @@ public:
         ok = WriteTrainingPictures() && ok;
         ok = WriteFixturesPictures() && ok;
         ok = WriteDrawPictures() && ok;
+        ok = offerspics::WriteOffersPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }
@@ -329,7 +331,7 @@ private:
     static bool WriteCountries()
     {
         std::vector<std::string> names;
-        for (int code = 0; code < kCountryCount; ++code)
+        for (int code = 0; code < offerspics::kNamedCountries; ++code)
             names.push_back(CountryNameOf(code));
         char file[64];
         std::snprintf(file, sizeof file, kCountryNamesFormat, kDatabaseSet);
