@@ -5,6 +5,8 @@
 // background, the world map with a picture, a mask and a colour map of
 // country codes per region and a highlight per listed country, the
 // choosers' arrow, the cross and the animated flags.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -81,7 +83,7 @@ inline Patch PatchOf(size_t index, size_t count)
 }
 
 // The code of the region's country at the pixel (0 sea) and whether the
-// pixel is on its patch's rim.
+// pixel is on its rim: each country an oval of its patch, a little bumpy.
 inline uint32_t CodeAt(const CWorldRegion& region, int x, int y, bool& rim)
 {
     rim = false;
@@ -89,7 +91,13 @@ inline uint32_t CodeAt(const CWorldRegion& region, int x, int y, bool& rim)
         const Patch p = PatchOf(i, region.countries.size());
         if (x < p.left || x >= p.right || y < p.top || y >= p.bottom)
             continue;
-        rim = x == p.left || y == p.top || x == p.right - 1 || y == p.bottom - 1;
+        const double rx = (p.right - p.left) / 2.0, ry = (p.bottom - p.top) / 2.0;
+        const double dx = (x + 0.5 - p.left - rx) / rx, dy = (y + 0.5 - p.top - ry) / ry;
+        const double bump = 0.12 * std::sin(5.0 * std::atan2(dy, dx) + static_cast<double>(region.countries[i]));
+        const double d = std::sqrt(dx * dx + dy * dy) - bump;
+        if (d > 0.88)
+            return 0;
+        rim = d > 0.88 - 2.0 / std::min(rx, ry);
         return region.countries[i];
     }
     return 0;
