@@ -319,9 +319,8 @@ size_t Parting(const std::vector<std::string>& a, const std::vector<std::string>
     return n;
 }
 
-// A new career to the first manager menu, the MARKET tab's SQUAD and the
-// card of the table's first player.
-constexpr const char* kToTheFirstPlayersCard = R"(wait 400
+// A new career to the first manager menu, then the MARKET tab.
+constexpr const char* kToTheMarketTab = R"(wait 400
 click 500 488
 wait 500
 text Alex
@@ -331,7 +330,10 @@ click 768 579
 wait 2000
 click 751 150
 wait 300
-click 720 333
+)";
+
+// The MARKET tab's SQUAD and the card of the table's first player.
+const std::string kToTheFirstPlayersCard = std::string(kToTheMarketTab) + R"(click 720 333
 wait 800
 click 100 127
 wait 800
@@ -993,17 +995,7 @@ namespace {
 TEST_F(HeadlessRun, TheOffersScreenFindsAClubOnTheMapAndAnOfferComesBackToIt)
 {
     ForgetOptions();
-    const RunResult r = Run(R"(wait 400
-click 500 488
-wait 500
-text Alex
-click 167 429
-wait 300
-click 768 579
-wait 2000
-click 751 150
-wait 300
-click 700 286
+    const RunResult r = Run(std::string(kToTheMarketTab) + R"(click 700 286
 wait 800
 click 557 157
 wait 2500

@@ -31,30 +31,29 @@ int CPlayerInfoScreen::OfferEntryOf(const CPxlWindow& sender, uint32_t baseId) c
     return offersPage.CurrentEntry() + static_cast<int>(sender.CtlId() - baseId);
 }
 
-int CPlayerInfoScreen::OnAcceptClubOffer(CPxlWindow& sender)
+void CPlayerInfoScreen::AnswerClubOffer(const CPxlWindow& sender, uint32_t baseId,
+                                        void (*answer)(const CPlayer&, CClubOffer&, uint32_t))
 {
-    const int entry = OfferEntryOf(sender, kAcceptClubOfferId);
+    const int entry = OfferEntryOf(sender, baseId);
     if (!offersPage.Created() || entry < 0 || entry >= player->clubOffers.count)
-        return 1;
+        return;
     if (CClubOffer* offer = player->FindPlayerOffer(player->clubOffers.items[entry].teamId)) {
-        AcceptClubOffer(*player, *offer, team->id);
+        answer(*player, *offer, team->id);
         offersPage.panel.Invalidate(false);
     }
+}
+
+int CPlayerInfoScreen::OnAcceptClubOffer(CPxlWindow& sender)
+{
+    AnswerClubOffer(sender, kAcceptClubOfferId, &AcceptClubOffer);
     return 1;
 }
 
 int CPlayerInfoScreen::OnRefuseClubOffer(CPxlWindow& sender)
 {
     // The scroll bar shares the id: only the button refuses.
-    if (&sender == &offersPage.scrollBar)
-        return 1;
-    const int entry = OfferEntryOf(sender, kRefuseClubOfferId);
-    if (!offersPage.Created() || entry < 0 || entry >= player->clubOffers.count)
-        return 1;
-    if (CClubOffer* offer = player->FindPlayerOffer(player->clubOffers.items[entry].teamId)) {
-        RefuseClubOffer(*player, *offer, team->id);
-        offersPage.panel.Invalidate(false);
-    }
+    if (&sender != &offersPage.scrollBar)
+        AnswerClubOffer(sender, kRefuseClubOfferId, &RefuseClubOffer);
     return 1;
 }
 
