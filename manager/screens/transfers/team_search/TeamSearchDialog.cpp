@@ -410,7 +410,11 @@ void CTeamSearchDialog::ShowHoveredCountry(uint32_t code)
         return;
     flagWindow.Create(this, CRectangulo(20, 37, 100, 97), "", 0x800, 0, CColor(kNoColour), CColor(kNoColour));
     flagWindow.RemoveStyle(0x800000);
-    if (flagMasks.count > 0)
+    // The shared masks serve only flags of their own size.
+    const bool masksFit = flagMasks.count >= flagFrames.count &&
+                          flagMasks.items[0]->Width() == flagFrames.items[0]->Width() &&
+                          flagMasks.items[0]->Height() == flagFrames.items[0]->Height();
+    if (masksFit)
         flagWindow.SetImage(flagFrames, flagMasks, 0, 0, 50, -1);
     else
         flagWindow.SetImage(flagFrames, 0, 0, 50, -1);

@@ -318,6 +318,14 @@ TEST_F(TeamSearchTest, DamagedMapFilesTurnTheMapOffWithoutACrash)
     map.Invalidate(true);
     map.Pxl_OnLButtonDown(land, kMkLButton);
     EXPECT_EQ(d.country, 30u);
+    // A flag file that will not load shows no flag.
+    ASSERT_TRUE(world::WriteShellFile("dbdat\\aniband\\ba0005.gif", broken));
+    Choose(d.regionChooser, 0);
+    CPunto belgium;
+    ASSERT_TRUE(FindOnMap(map, 5, false, belgium));
+    EXPECT_TRUE(map.HitTest(belgium));
+    EXPECT_STREQ(d.hoveredCountry.GetText(), gCountryTable.GetName(5));
+    EXPECT_FALSE(d.flagWindow.Created());
     // Outside the picture nothing is read.
     EXPECT_EQ(map.CodeAt(CPunto(-1, 5)), 0u);
     EXPECT_EQ(map.CodeAt(CPunto(map.Width(), 5)), 0u);
