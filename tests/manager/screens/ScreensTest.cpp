@@ -31,6 +31,7 @@
 #include "manager/screens/team/SquadNumbersScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
 #include "manager/screens/team/TrainingScreen.h"
+#include "manager/screens/transfers/offers/OffersScreen.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/market/TransferMarketScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
@@ -64,6 +65,7 @@ const std::map<uint32_t, ScreenCreator> kBuilt = {
     {961, &CreateViewMatchesScreen}, {962, &CreateSquadNumbersScreen}, {975, &CreateNewGameScreen},
     {979, &CreateSetPiecesScreen},   {995, &CreateCreditsScreen},      {20030, &CreateMainMenuScreen},
     {932, &CreateTrainingScreen},    {933, &CreateInjuriesScreen},     {985, &CreateManagerRecordsScreen},
+    {950, &CreateOffersScreen},
 };
 
 TEST(Screens, OneRegistrationInstallsEveryBuiltScreenAndTheCompetitionScreens)

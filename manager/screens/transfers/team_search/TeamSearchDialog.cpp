@@ -14,6 +14,7 @@
 #include "manager/screens/transfers/team_search/WorldRegions.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/core/NewOrThrow.h"
+#include "pxlkit/core/PxlException.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
@@ -60,6 +61,19 @@ const ChooserPlace kChoosers[3] = {
     {CRectangulo(377, 8, 402, 25), CRectangulo(273, 24, 402, 39), CRectangulo(273, 9, 377, 26),
      CRectangulo(273, 27, 387, 45), "DIVISION"},
 };
+
+// The frames of an animated picture; a damaged file gives none.
+bool LoadFrames(CPxlSurfaceList& list, const char* name, bool mask)
+{
+    list.Destroy();
+    try {
+        if ((mask ? list.AddGIFALPHA(name, 0, kNoColour) : list.AddGIF(name, 0, kNoColour)) && list.count > 0)
+            return true;
+    } catch (const CPxlException&) {
+    }
+    list.Destroy();
+    return false;
+}
 
 std::string Upper(const char* text)
 {
@@ -230,8 +244,7 @@ int CTeamSearchDialog::Create(CPxlWindow* parent, const CLista<uint32_t>* disabl
     competition = kNoCompetition;
     group = 0;
     LoadPicture(badgeHighlight, MAPAMUNDI "over.bmp");
-    flagMasks.Destroy();
-    flagMasks.AddGIFALPHA("dbdat\\aniband\\alpha.gif", 0, kNoColour);
+    LoadFrames(flagMasks, "dbdat\\aniband\\alpha.gif", true);
     LoadPicture(arrowOff, "Graficos\\botones\\barras\\barr_42_off.bmp");
     LoadPicture(arrowOn, "Graficos\\botones\\barras\\barr_42_on.bmp");
     LoadMask(arrowMask, "Graficos\\botones\\barras\\barr_42_alpha.bmp");
@@ -406,7 +419,7 @@ void CTeamSearchDialog::ShowHoveredCountry(uint32_t code)
     char name[64];
     std::snprintf(name, sizeof name, "dbdat\\aniband\\ba%04u.gif", code);
     // A flag that is missing or will not load shows no flag.
-    if (!CMvFile::ExisteFichero(name) || !flagFrames.AddGIF(name, 0, kNoColour) || flagFrames.count == 0)
+    if (!CMvFile::ExisteFichero(name) || !LoadFrames(flagFrames, name, false))
         return;
     flagWindow.Create(this, CRectangulo(20, 37, 100, 97), "", 0x800, 0, CColor(kNoColour), CColor(kNoColour));
     flagWindow.RemoveStyle(0x800000);
