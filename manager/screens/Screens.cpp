@@ -13,6 +13,7 @@
 #include "manager/screens/club/FinanceScreen.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
 #include "manager/screens/competitions/ScreenObjectCreators.h"
+#include "manager/screens/competitions/season/CompetitionHomeScreen.h"
 #include "manager/screens/competitions/season/FixturesScreen.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/competitions/season/StatisticsScreen.h"
@@ -68,6 +69,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {955, &CreatePlayerInfoScreen},
     {961, &CreateViewMatchesScreen},
     {962, &CreateSquadNumbersScreen},
+    {966, &CreateCompetitionHomeScreen},
     {975, &CreateNewGameScreen},
     {979, &CreateSetPiecesScreen},
     {985, &CreateManagerRecordsScreen},

@@ -26,6 +26,7 @@
 #include "pxlkit/gui/MessageBox.h"
 #include "tools/world/BspWorld.h"
 #include "tools/world/CallUps.h"
+#include "tools/world/ChampionPictures.h"
 #include "tools/world/ClubPictures.h"
 #include "tools/world/CompetitionPictures.h"
 #include "tools/world/CreditsPictures.h"
@@ -38,6 +39,7 @@
 #include "tools/world/StaffScreenPictures.h"
 #include "tools/world/Clubs.h"
 #include "tools/world/LeagueTablePictures.h"
+#include "tools/world/MatchListPictures.h"
 #include "tools/world/ListPictures.h"
 #include "tools/world/ManagerMenuPictures.h"
 #include "tools/world/MarkingPictures.h"
@@ -172,6 +174,8 @@ public:
         ok = WriteTrainingPictures() && ok;
         ok = WriteFixturesPictures() && ok;
         ok = WriteDrawPictures() && ok;
+        ok = WriteMatchListPictures() && ok;
+        ok = WriteChampionPictures() && ok;
         ok = offerspics::WriteOffersPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;

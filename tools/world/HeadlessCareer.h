@@ -101,6 +101,9 @@ public:
     std::vector<PostedNotice> notices;
     int homeScreens = 0;
     std::vector<uint32_t> homeCompetitions;
+    // The program's champion screens run only when a test asks for them: no
+    // one presses CONTINUE in a scripted career.
+    bool runsHome = false;
 
     uint32_t RunDrawScreen(const CDrawScreenRequest& request) override
     {
@@ -112,7 +115,8 @@ public:
     {
         ++homeScreens;
         homeCompetitions.push_back(competition);
-        CProgramCompetitionScreens::ShowCompetitionHome(competition, team);
+        if (runsHome)
+            CProgramCompetitionScreens::ShowCompetitionHome(competition, team);
     }
     void PostQualifiedNotice(uint32_t competition, uint16_t team) override
     {

@@ -9,6 +9,7 @@
 #include "manager/database/GameDate.h"
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/draw/DrawScreen.h"
+#include "manager/screens/competitions/season/CompetitionHomeScreen.h"
 #include "pxlkit/gui/MainWindow.h"
 
 namespace {
@@ -79,7 +80,10 @@ uint32_t CProgramCompetitionScreens::RunDrawScreen(const CDrawScreenRequest& req
     return ShowDrawScreen(request);
 }
 
-void CProgramCompetitionScreens::ShowCompetitionHome(uint32_t, uint16_t) {}
+void CProgramCompetitionScreens::ShowCompetitionHome(uint32_t competition, uint16_t team)
+{
+    RunCompetitionHome(competition, team);
+}
 
 void CProgramCompetitionScreens::PostQualifiedNotice(uint32_t competition, uint16_t team)
 {

@@ -1,10 +1,10 @@
 #pragma once
 #include "manager/competitions/engine/CompetitionScreens.h"
 
-// The program's competition screens. The draws run on the draw screen; until
-// the planner and season screens are built each of those entries answers as a
-// player who lets them run would: the competition home shows nothing, the
-// planner books home friendlies, a season screen counts as shown when it is
+// The program's competition screens. The draws run on the draw screen and a
+// winner on the competition home's loop; until the planner and season screens
+// are built each of those entries answers as a player who lets them run
+// would: the planner books home friendlies, a season screen counts as shown when it is
 // due (the monthly awards are not built), and the notices that a club is
 // through, in the final or out reach its manager's inbox. Tools and tests
 // script their answers on top of it.

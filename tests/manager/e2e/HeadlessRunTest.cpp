@@ -296,15 +296,17 @@ TEST_F(HeadlessRun, TheRoadFromTheMainMenuThroughThreeTurnsOfACareerEndsWithExit
 }
 
 // Every text of the options, the credits, the new game screen, the manager
-// menu with its staff and the news screen fits its box.
+// menu with its staff, a staff member's messages and the news screen fits its
+// box.
 TEST_F(HeadlessRun, TheManagerMenuAndTheNewsDrawNoTextCut)
 {
     ForgetOptions();
-    // The road to the first manager menu, then NEWS, and EXIT TO WINDOWS
-    // and Yes from the news.
+    // The road to the first manager menu, the first staff member's messages
+    // window, then NEWS, and EXIT TO WINDOWS and Yes from the news.
     std::string road = kRoad;
     road = road.substr(0, road.find("# the days run"));
-    const RunResult r = Run(road + "wait 2000\nclick 600 460\nwait 1500\nclick 648 547\nwait 300\nkey y\n");
+    const RunResult r =
+        Run(road + "wait 2000\nclick 17 90\nwait 1500\nclick 600 460\nwait 1500\nclick 648 547\nwait 300\nkey y\n");
     EXPECT_EQ(r.code, 0) << Read("stderr.txt");
     EXPECT_EQ(Starting(r.log, "screen "), (std::vector<std::string>{"20030", "995", "20030", "975", "911", "914"}));
     EXPECT_EQ(Starting(r.log, "cut "), std::vector<std::string>{});
@@ -1025,4 +1027,87 @@ click 570 590
     EXPECT_EQ(Starting(r.log, "game box The board have vetoed").size(), 1u);
 }
 
+// A new career with the team assistant on (GAME OPTIONS at the first manager
+// menu), six turns ended with C (the five friendlies and the league's first
+// match day), then at the next manager menu FOLLOW-UP, LEAGUE TABLE, a click
+// at the point given (the first row's played figure, or a place where nothing
+// is), a click on the match list's RETURN and the table's; then QUIT and EXIT.
+std::string MatchListRoad(const char* figureClick)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    road += "wait 2000\nclick 742 466\nwait 300\nclick 109 263\nwait 300\nclick 640 455\nwait 300\n";
+    for (int turn = 0; turn < 6; ++turn)
+        road += "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
+    return road + "wait 2000\nclick 703 101\nwait 300\nclick 720 254\nwait 800\nclick " + figureClick +
+           "\nwait 800\nclick 480 399\nwait 800\nclick 717 579\nwait 800\nclick 619 563\nwait 300\nkey y\nwait 300\n"
+           "click 570 590\n";
+}
+
 } // namespace
+
+TEST_F(HeadlessRun, AFigureOfTheLeagueTableOpensItsMatchListOverTheTableUntilReturn)
+{
+    ForgetOptions();
+    const RunResult list = Run(MatchListRoad("258 172"));
+    EXPECT_EQ(list.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(list.log);
+    const std::vector<Dated> career = TurnsAndMatches(list.log);
+    ASSERT_FALSE(career.empty());
+    EXPECT_EQ(career.back().date, "1999-08-11");
+    ForgetOptions();
+    const RunResult still = Run(MatchListRoad("300 40"));
+    // The window is no screen of its own: both runs show the same screens,
+    // 921 going on after the window's RETURN until its own.
+    const std::vector<std::string> screens = Starting(list.log, "screen ");
+    EXPECT_EQ(screens, Starting(still.log, "screen "));
+    const std::vector<std::string> visit = {"911", "921", "911"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), visit.begin(), visit.end()), screens.end());
+    // The logs part at a frame of the window opening over the table.
+    const size_t n = Parting(list.log, still.log);
+    ASSERT_LT(n, list.log.size());
+    EXPECT_EQ(list.log[n].rfind("present ", 0), 0u) << list.log[n];
+    std::string lastScreen;
+    for (size_t i = 0; i < n; ++i)
+        if (list.log[i].rfind("screen ", 0) == 0)
+            lastScreen = list.log[i];
+    EXPECT_EQ(lastScreen, "screen 921");
+}
+
+// A new game at club 303, a finalist of the English Supercup, with
+// CHAMPIONSHIP SCREENS checked in GAME OPTIONS at the first manager menu;
+// C ends each turn and each match report. The Supercup's winner shows on the
+// champion screen after its day, and C (CONTINUE) lets the days run on to
+// the next turn.
+TEST_F(HeadlessRun, WithChampionshipScreensOnTheSupercupsWinnerShowsOnTheChampionScreen)
+{
+    ForgetOptions();
+    std::string script = "wait 400\nclick 500 488\nwait 500\ntext Alex\n"
+                         "# the English top league's club 303, CONTINUE\n"
+                         "click 405 429\nwait 300\nclick 768 579\nwait 2000\n"
+                         "# GAME OPTIONS, CHAMPIONSHIP SCREENS, CONTINUE\n"
+                         "click 742 466\nwait 500\nclick 389 131\nwait 300\nclick 640 455\nwait 500\n";
+    for (int i = 0; i < 26; ++i)
+        script += "key c\nwait 1700\n";
+    script += "wait 500\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+    const RunResult r = Run(script);
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+
+    std::vector<std::string> steps;
+    for (const std::string& l : r.log)
+        if (l.rfind("screen ", 0) == 0 || l.rfind("turn ", 0) == 0 || l.rfind("match ", 0) == 0)
+            steps.push_back(l);
+    size_t supercup = steps.size();
+    for (size_t i = 0; i < steps.size() && supercup == steps.size(); ++i) {
+        const std::vector<std::string> words = Words(steps[i]);
+        if (words[0] == "match" && words.back() == "4001")
+            supercup = i;
+    }
+    ASSERT_LT(supercup + 2, steps.size()) << "the Supercup was not played";
+    EXPECT_EQ(Words(steps[supercup])[1], "1999-08-01");
+    EXPECT_EQ(steps[supercup + 1], "screen 966");
+    const std::vector<std::string> next = Words(steps[supercup + 2]);
+    EXPECT_EQ(next[0], "turn");
+    EXPECT_EQ(next[2], "303");
+}

@@ -5,6 +5,7 @@
 
 #include "manager/competitions/england_italy/EnglishLeagueBase.h"
 #include "manager/competitions/england_italy/PremierLeague.h"
+#include "manager/screens/competitions/leagues/LeagueMatchLists.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/core/NewOrThrow.h"
 
@@ -223,4 +224,17 @@ void CDayTablesScreen::BuildPremierMarks(const CLista<uint16_t>& order)
         } else if (place >= 18)
             AddMark(place, "RELEGATED", EMarkIcon::Down, kOrange, true);
     }
+}
+
+void CDayTablesScreen::ShowMatchList(uint16_t team, int32_t kind)
+{
+    CEnglishLeagueBase* league = League();
+    if (!league)
+        return;
+    const uint32_t day = shownDay;
+    const CGameDate cutOff = league->GetMatchdayDate(static_cast<int>(day) - 1);
+    if (static_cast<uint32_t>(kind) >= kMatchListKinds || league->GetMatchCount() <= 0)
+        return;
+    ShowLeagueMatchList(shownParent, team, static_cast<uint32_t>(kind), static_cast<int32_t>(day), cutOff,
+                        ListByDay(*league, team, static_cast<uint32_t>(kind), cutOff));
 }

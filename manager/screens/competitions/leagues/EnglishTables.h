@@ -48,8 +48,9 @@ public:
 
     void ShowTableAt(uint32_t) override {}
     void ShowTableAtDay(uint32_t day) override { FillTableAt(day); }
-    // The match list behind a figure is not built yet: the click does nothing.
-    void ShowMatchList(uint16_t, int32_t) override {}
+    // The team's matches of a kind up to the day shown, in the match list
+    // window: numbered by week, with the day's date.
+    void ShowMatchList(uint16_t team, int32_t kind) override;
 
     // The mark shown at a place (from 1); null for none.
     const CPxlButtonControl* MarkAt(int place) const;

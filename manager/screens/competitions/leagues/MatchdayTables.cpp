@@ -11,6 +11,7 @@
 #include "manager/competitions/spain_france_germany/france_germany/FirstLevelLeague.h"
 #include "manager/competitions/spain_france_germany/france_germany/LeagueBase.h"
 #include "manager/database/GameDate.h"
+#include "manager/screens/competitions/leagues/LeagueMatchLists.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
@@ -341,4 +342,21 @@ const char* CMatchdayTablesScreen::MarkAt(int place) const
         if (IsMarkAt(mark, place))
             return mark.GetText();
     return nullptr;
+}
+
+void CMatchdayTablesScreen::ShowMatchList(uint16_t team, int32_t kind)
+{
+    CRoundRobinLeague* league = League();
+    const uint32_t matchday = shownMatchday;
+    if (!league || matchday == 0)
+        return;
+    // The national leagues count a match by its date, up to the day after
+    // the matchday's last match; the virtual league by where it is filed.
+    const bool dated = !rules.virtualLeague;
+    const CGameDate cutOff = dated ? league->GetMatchdayEndDate(static_cast<int>(matchday) - 1) : CGameDate();
+    const auto k = static_cast<uint32_t>(kind);
+    if (k >= kMatchListKinds)
+        return;
+    ShowLeagueMatchList(shownParent, team, k, static_cast<int32_t>(matchday), CGameDate(),
+                        dated ? ListByDate(*league, team, k, cutOff) : ListByRound(*league, team, k, matchday));
 }

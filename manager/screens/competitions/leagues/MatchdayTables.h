@@ -59,8 +59,9 @@ public:
     void ShowTableAt(uint32_t round) override { FillTableAt(round); }
     CGameDate GetDayDate(uint32_t) override { return CGameDate(); }
     void ShowTableAtDay(uint32_t) override {}
-    // The match list behind a figure is not built yet: the click does nothing.
-    void ShowMatchList(uint16_t, int32_t) override {}
+    // The team's matches of a kind up to the matchday shown, in the match
+    // list window: by date, the virtual league by the matchdays filed under.
+    void ShowMatchList(uint16_t team, int32_t kind) override;
 
     // The text of the mark beside a place (from 1); null for none.
     const char* MarkAt(int place) const;

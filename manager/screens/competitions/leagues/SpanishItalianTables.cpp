@@ -9,6 +9,7 @@
 #include "manager/competitions/spain_france_germany/france_germany/LeagueBase.h"
 #include "manager/competitions/spain_france_germany/spain/SegundaDivisionB.h"
 #include "manager/database/GameDate.h"
+#include "manager/screens/competitions/leagues/LeagueMatchLists.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/core/NewOrThrow.h"
 
@@ -394,4 +395,19 @@ const CPxlControl* CSpanishItalianTables::MarkAt(int place) const
             return &labelMarks[i];
     }
     return nullptr;
+}
+
+void CSpanishItalianTables::ShowMatchList(uint16_t team, int32_t kind)
+{
+    CRoundRobinLeague* league = League();
+    const uint32_t round = shownRound;
+    if (!league || round == 0)
+        return;
+    // Italy counts a match by its date, up to the day after the round's last match.
+    const CGameDate cutOff = Italian() ? league->GetMatchdayEndDate(static_cast<int>(round) - 1) : CGameDate();
+    const auto k = static_cast<uint32_t>(kind);
+    if (k >= kMatchListKinds)
+        return;
+    ShowLeagueMatchList(shownParent, team, k, static_cast<int32_t>(round), CGameDate(),
+                        Italian() ? ListByDate(*league, team, k, cutOff) : ListByRound(*league, team, k, round));
 }

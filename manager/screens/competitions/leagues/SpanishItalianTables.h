@@ -65,8 +65,9 @@ public:
     void ShowTableAt(uint32_t round) override { FillTableAt(round); }
     CGameDate GetDayDate(uint32_t) override { return CGameDate(0, 0, 0); }
     void ShowTableAtDay(uint32_t) override {}
-    // The match list behind a figure is not built yet: the click does nothing.
-    void ShowMatchList(uint16_t, int32_t) override {}
+    // The team's matches of a kind up to the round shown, in the match list
+    // window: Spain by the rounds they are filed under, Italy by date.
+    void ShowMatchList(uint16_t team, int32_t kind) override;
 
     // The mark shown at a place (from 1), fixed or placed by the fill; null
     // for none.
