@@ -3,6 +3,7 @@
 #include "manager/app/ManagerMainWindow.h"
 #include "manager/app/MenuSoundDirector.h"
 #include "manager/app/SharedPictures.h"
+#include "manager/database/Team.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
@@ -254,28 +255,46 @@ bool CShapedButton::IsOpaqueAt(CPunto p)
 
 void CShapedButton::PxlEvMouseMove(CPunto point, uint16_t keys)
 {
-    CPxlButtonControl::PxlEvMouseMove(point, keys);
-    const char* name = IsOpaqueAt(point) ? "curbot1" : "";
+    const bool hit = HitTest(point);
+    if (hit)
+        CPxlButtonControl::PxlEvMouseMove(point, keys);
+    const char* name = hit ? "curbot1" : "";
     SetCursor(name);
     ChangeCursor(name);
 }
 
 void CShapedButton::PxlEvMouseLDown(CPunto point, uint16_t keys)
 {
-    if (IsOpaqueAt(point))
+    if (HitTest(point))
         CPxlButtonControl::PxlEvMouseLDown(point, keys);
 }
 
 void CShapedButton::PxlEvMouseLDblClick(CPunto point, uint16_t keys)
 {
-    if (IsOpaqueAt(point))
+    if (HitTest(point))
         CPxlButtonControl::PxlEvMouseLDblClick(point, keys);
 }
 
 void CShapedButton::PxlEvMouseIn(CPunto point, uint16_t keys)
 {
-    if (IsOpaqueAt(point))
+    if (HitTest(point))
         CPxlButtonControl::PxlEvMouseIn(point, keys);
+}
+
+// ---- CTeamBadgeButton --------------------------------------------------------------------
+
+void CTeamBadgeButton::PaintWindow(CPxlDrawContext& ctx)
+{
+    if (state & kOver)
+        if (CPxlSurface* light = Image(0); light && light->Created())
+            ctx.DrawBitmap(CRectangulo(0, 0, light->Width(), light->Height()), *light, CPunto(0, 0), 256);
+    CTeam* club = gTeamTable.FindById(static_cast<uint32_t>(Value()));
+    CPxlSurface* badge = club ? club->GetNanoBadge() : nullptr;
+    if (!badge || !badge->Created())
+        return;
+    const CPunto at = Pressed() ? CPunto(2, 4) : CPunto(1, 2);
+    ctx.DrawBitmap(CRectangulo(at.x, at.y, at.x + badge->Width(), at.y + badge->Height()), *badge, CPunto(0, 0),
+                   Enabled() ? 256 : kDisabledLevel);
 }
 
 // ---- CAwardButton ------------------------------------------------------------------------

@@ -130,6 +130,17 @@ public:
     // Whether the mask of row 0 (or the picture itself) is 255 at the point;
     // false outside the picture.
     bool IsOpaqueAt(CPunto point);
+    // Whether the point, in the button, hears the mouse; by default where
+    // the picture is opaque.
+    virtual bool HitTest(CPunto point) { return IsOpaqueAt(point); }
+};
+
+// A club's badge as a button: the highlight picture (image row 0) behind
+// it while the pointer is over, the club's nano badge, pushed while
+// pressed and dimmed while disabled. Its value is the team id.
+class CTeamBadgeButton : public CIconButtonBase {
+public:
+    void PaintWindow(CPxlDrawContext& ctx) override;
 };
 
 // The award screens' button: one of two pictures blended through one of the

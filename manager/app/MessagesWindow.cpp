@@ -798,10 +798,8 @@ void CMessagesWindow::Answer(uint32_t answerId, uint32_t answerParam)
     case 1210:
         if (player && team) {
             team->WithdrawOffers(*player, true);
-            CLoanDialog loan;
-            if (loan.Create(this))
-                if (const uint32_t value = loan.RunModal(0))
-                    player->RegisterApproach(own, static_cast<uint8_t>(value), false);
+            if (const uint32_t weeks = RunLoanDialog(this))
+                player->RegisterApproach(own, static_cast<uint8_t>(weeks), false);
         }
         close(0);
         return;

@@ -1,6 +1,8 @@
 #include "manager/app/StaffDialogs.h"
 
-bool CLoanDialog::Create(CPxlWindow*) { return false; }
+uint32_t (*gRunLoanDialog)(CPxlWindow* parent) = nullptr;
+
+uint32_t RunLoanDialog(CPxlWindow* parent) { return gRunLoanDialog ? gRunLoanDialog(parent) : 0; }
 
 void (*gShowPlayerCardDialog)(CPxlWindow* parent, CPlayer* player, CTeam* team) = nullptr;
 

@@ -17,13 +17,11 @@ class CTeam;
 void RunSignStaffDialog(CPxlWindow* parent, CTeam* team, uint32_t job);
 extern void (*gRunSignStaffDialog)(CPxlWindow* parent, CTeam* team, uint32_t job);
 
-// Asks the terms of a loan; run modally, its result is the loan value (0 for
-// none).
-class CLoanDialog : public CPxlDialog {
-public:
-    using CPxlDialog::Create;
-    bool Create(CPxlWindow* parent);
-};
+// Runs the loan dialog over the parent: the weeks of the loan asked for
+// (4-12), 0 when cancelled, when it cannot be made or while none is
+// installed. The screens library installs it.
+uint32_t RunLoanDialog(CPxlWindow* parent);
+extern uint32_t (*gRunLoanDialog)(CPxlWindow* parent);
 
 // The pop-up card of a player over the screen, run modally until its OK;
 // nothing for a null player or while no card is installed. The screens

@@ -35,6 +35,8 @@
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/market/TransferMarketScreen.h"
 #include "manager/screens/transfers/search/ScoutScreen.h"
+#include "manager/screens/transfers/offers/LoanRequest.h"
+#include "manager/screens/transfers/offers/OffersScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
 #include "manager/screens/transfers/statistics/PlayerHistoryScreen.h"
 #include "manager/screens/transfers/search/YouthTeamScreen.h"
@@ -70,6 +72,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {941, &CreateYouthTeamScreen},
     {942, &CreateMatchReportScreen},
     {943, &CreateStatisticsScreen},
+    {950, &CreateOffersScreen},
     {955, &CreatePlayerInfoScreen},
     {961, &CreateViewMatchesScreen},
     {962, &CreateSquadNumbersScreen},
@@ -92,6 +95,7 @@ void RegisterScreens()
     gRunMatchOptions = &RunMatchOptions;
     gShowPlayerCardDialog = &RunPlayerCard;
     gRunSignStaffDialog = &RunStaffSigning;
+    gRunLoanDialog = &RunLoanWeeksDialog;
     RegisterCompetitionScreenObjects();
     static CProgramCompetitionScreens competitionScreens;
     gCompetitionScreens = &competitionScreens;

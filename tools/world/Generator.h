@@ -54,6 +54,7 @@
 #include "tools/world/Names.h"
 #include "tools/world/NewsPictures.h"
 #include "tools/world/OfferPictures.h"
+#include "tools/world/OffersPictures.h"
 #include "tools/world/PictureFiles.h"
 #include "tools/world/PlayerCardPictures.h"
 #include "tools/world/ShellPictures.h"
@@ -185,6 +186,7 @@ public:
         ok = WriteMatchListPictures() && ok;
         ok = WriteChampionPictures() && ok;
         ok = youth::WriteYouthPictures() && ok;
+        ok = offerspics::WriteOffersPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }
@@ -343,7 +345,7 @@ private:
     static bool WriteCountries()
     {
         std::vector<std::string> names;
-        for (int code = 0; code < kCountryCount; ++code)
+        for (int code = 0; code < offerspics::kNamedCountries; ++code)
             names.push_back(CountryNameOf(code));
         char file[64];
         std::snprintf(file, sizeof file, kCountryNamesFormat, kDatabaseSet);

@@ -62,6 +62,14 @@ constexpr HelpPage kHelpPages[] = {
      "<p><img src=\"ayuda.bmp\"> <a name=\"clubs\"></a>A club already taken cannot be chosen again.</p>\n"
      "<p>See also the <a href=\"guia.htm\">guide</a>.</p>\n"
      "</body></html>\n"},
+    {"ayuda\\ofertas.htm",
+     "<html><body>\n"
+     "<h1>Offers</h1>\n"
+     "<p>SEARCH TEAM opens the world map: choose a region, a country and a division, then a club's badge.</p>\n"
+     "<ul><li>A player of the list opens his card, where an offer is made<li>PARAM. and RATING change the figures "
+     "shown</ul>\n"
+     "<p>See also the <a href=\"menu_manager.htm\">manager's menu</a>.</p>\n"
+     "</body></html>\n"},
 };
 
 namespace help {

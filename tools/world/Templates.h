@@ -150,6 +150,7 @@ constexpr TemplateText kTemplateTexts[] = {
     // Transfers, loans and renewals.
     {1016, 8, 0, 1, "{LE} want to buy {NJ} and will pay his buy-out fee."},
     {1020, 8, 0, 2, "{NJ} has turned down the terms offered by {LE}."},
+    {1021, 8, 0, 1, "{LE} have refused the fee offered for {NJ}."},
     {1022, 8, 0, 1, "{NJ} will not sign a new contract on those terms."},
     {1023, 8, 0, 2, "{NJ} will not be joining you on loan {DE}."},
     {1024, 8, 0, 2, "The club will not lend you {NJ}."},

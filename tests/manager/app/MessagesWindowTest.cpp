@@ -515,6 +515,7 @@ TEST_F(MessagesWindowTest, LoanAnswerWithdrawsTheOffersAndCardAnswersHandThePlay
                                                                             : gTeamTable.records[0].id);
     ASSERT_NE(other, nullptr);
     CPlayer& wanted = *other->squad.items[0];
+    wanted.contract.teamId = static_cast<uint16_t>(other->id);
     const uint16_t approach = wanted.approachTeam;
     CClubOffer fee = {};
     fee.teamId = kTeam;
@@ -528,10 +529,25 @@ TEST_F(MessagesWindowTest, LoanAnswerWithdrawsTheOffersAndCardAnswersHandThePlay
     team->PostMessage(refusal);
     Open(kAssistantCategory);
     ASSERT_EQ(Answers(), (std::vector<uint32_t>{1210}));
-    Click(AnswerOf(1210));
-    // The loan dialog cannot be made: nothing is asked and no approach is made.
+    // The loan dialog asks the weeks: OK as it opens asks for four.
+    std::string weeks;
+    RunScriptOver(menu, {[&](CPxlWindow& dialog) {
+                      for (CPxlWindow* w = dialog.FirstChild(); w; w = w->NextWnd())
+                          if (w->CtlId() == 1422) {
+                              weeks = "shown";
+                              Click(*w);
+                          }
+                  }},
+                  [&] {
+                      Click(AnswerOf(1210));
+                      return 0u;
+                  });
+    EXPECT_EQ(weeks, "shown");
     EXPECT_EQ(wanted.FindPlayerOffer(kTeam), nullptr);
-    EXPECT_EQ(wanted.approachTeam, approach);
+    EXPECT_NE(approach, kTeam);
+    EXPECT_EQ(wanted.approachTeam, kTeam);
+    EXPECT_EQ(wanted.approachValue, 4);
+    EXPECT_EQ(wanted.approachFlags, 0);
     EXPECT_TRUE(window->Closing());
     EXPECT_EQ(window->Result(), 0u);
     delete window;

@@ -321,9 +321,8 @@ size_t Parting(const std::vector<std::string>& a, const std::vector<std::string>
     return n;
 }
 
-// A new career to the first manager menu, the MARKET tab's SQUAD and the
-// card of the table's first player.
-constexpr const char* kToTheFirstPlayersCard = R"(wait 400
+// A new career to the first manager menu, then the MARKET tab.
+constexpr const char* kToTheMarketTab = R"(wait 400
 click 500 488
 wait 500
 text Alex
@@ -333,7 +332,10 @@ click 768 579
 wait 2000
 click 751 150
 wait 300
-click 720 333
+)";
+
+// The MARKET tab's SQUAD and the card of the table's first player.
+const std::string kToTheFirstPlayersCard = std::string(kToTheMarketTab) + R"(click 720 333
 wait 800
 click 100 127
 wait 800
@@ -1115,6 +1117,43 @@ TEST_F(HeadlessRun, PlayerHistoryTurnedOnShowsTheScreenAndTheCardsHistory)
 }
 
 namespace {
+
+// At the first manager menu: MARKET, OFFERS, SEARCH TEAM, a club's badge on
+// the world map, the first player of its squad, OFFER on his card (the
+// board has no budget yet: Enter answers its box), RETURN back to the
+// offers screen, then QUIT.
+TEST_F(HeadlessRun, TheOffersScreenFindsAClubOnTheMapAndAnOfferComesBackToIt)
+{
+    ForgetOptions();
+    const RunResult r = Run(std::string(kToTheMarketTab) + R"(click 700 286
+wait 800
+click 557 157
+wait 2500
+click 440 360
+wait 2000
+click 150 176
+wait 800
+click 92 535
+wait 1500
+key RETURN
+wait 500
+click 717 579
+wait 1500
+click 619 563
+wait 300
+key y
+wait 300
+click 570 590
+)");
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    const std::vector<std::string> screens = Starting(r.log, "screen ");
+    const std::vector<std::string> road = {"911", "950", "955", "950"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), road.begin(), road.end()), screens.end())
+        << ::testing::PrintToString(screens);
+    // The card answered OFFER.
+    EXPECT_EQ(Starting(r.log, "game box The board have vetoed").size(), 1u);
+}
 
 // A new career with the team assistant on (GAME OPTIONS at the first manager
 // menu), six turns ended with C (the five friendlies and the league's first

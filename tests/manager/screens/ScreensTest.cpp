@@ -33,6 +33,7 @@
 #include "manager/screens/team/SquadNumbersScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
 #include "manager/screens/team/TrainingScreen.h"
+#include "manager/screens/transfers/offers/OffersScreen.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/market/TransferMarketScreen.h"
 #include "manager/screens/transfers/search/ScoutScreen.h"
@@ -73,6 +74,7 @@ const std::map<uint32_t, ScreenCreator> kBuilt = {
     {931, &CreateGroundScreen},
     {966, &CreateCompetitionHomeScreen},
     {992, &CreatePlayerHistoryScreen},
+    {950, &CreateOffersScreen},
 };
 
 TEST(Screens, OneRegistrationInstallsEveryBuiltScreenAndTheCompetitionScreens)

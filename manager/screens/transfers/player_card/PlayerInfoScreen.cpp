@@ -150,8 +150,8 @@ const PXLW_MSGENTRY CPlayerInfoScreen::pxlwMsgEntry[] = {
     {kNcClick, 141, 144, PxlwOn(&CPlayerInfoScreen::OnInsuranceGroup)},
     {kNcClick, 1451, 1451, PxlwOn(&CPlayerInfoScreen::OnTreatInjury)},
     {kNcClick, kItemPromote, kItemPromote, PxlwOn(&CPlayerInfoScreen::OnPromote)},
-    {kNcClick, kItemOffers, kItemOffers, PxlwOn(&CPlayerInfoScreen::OnOpenPage)},
-    {kNcClick, kItemLoanPlayer, kItemLoanPlayer, PxlwOn(&CPlayerInfoScreen::OnOpenPage)},
+    {kNcClick, kItemOffers, kItemOffers, PxlwOn(&CPlayerInfoScreen::OpenPlayerOffersPage)},
+    {kNcClick, kItemLoanPlayer, kItemLoanPlayer, PxlwOn(&CPlayerInfoScreen::OnLoanPlayer)},
     {kNcClick, kItemContract, kItemContract, PxlwOn(&CPlayerInfoScreen::OpenContractPage)},
     {kNcClick, kItemSack, kItemSack, PxlwOn(&CPlayerInfoScreen::OnSack)},
     {kNcClick, kItemTransfer, kItemTransfer, PxlwOn(&CPlayerInfoScreen::OnTransferList)},
@@ -173,6 +173,16 @@ const PXLW_MSGENTRY CPlayerInfoScreen::pxlwMsgEntry[] = {
     {kNcClick, kExchange2Id, kExchange2Id, PxlwOn(&CPlayerInfoScreen::OnExchangePlayer2)},
     {kNcClick, kHistoryViewButtonId, kHistoryViewButtonId, PxlwOn(&CPlayerInfoScreen::OnHistoryControl)},
     {kNcClick, kHistoryGeneralTable, kHistorySeason, PxlwOn(&CPlayerInfoScreen::OnHistoryControl)},
+    // The offers page's scroll bar shares its id with a REFUSE button: the code tells them apart.
+    {kNcClick, kAcceptClubOfferId, kAcceptClubOfferId + 40, PxlwOn(&CPlayerInfoScreen::OnAcceptClubOffer)},
+    {kNcClick, kRefuseClubOfferId, kRefuseClubOfferId + 40, PxlwOn(&CPlayerInfoScreen::OnRefuseClubOffer)},
+    {kNcClick, kAcceptLoanOfferId, kAcceptLoanOfferId + 40, PxlwOn(&CPlayerInfoScreen::OnAcceptLoanOffer)},
+    {kNcClick, kRefuseLoanOfferId, kRefuseLoanOfferId + 40, PxlwOn(&CPlayerInfoScreen::OnRefuseLoanOffer)},
+    {kNcScrollBack, kOfferScrollId, kOfferScrollId, PxlwOn(&CPlayerInfoScreen::OnOfferScroll)},
+    {kNcScrollForward, kOfferScrollId, kOfferScrollId, PxlwOn(&CPlayerInfoScreen::OnOfferScroll)},
+    {kNcPageBack, kOfferScrollId, kOfferScrollId, PxlwOn(&CPlayerInfoScreen::OnOfferScroll)},
+    {kNcPageForward, kOfferScrollId, kOfferScrollId, PxlwOn(&CPlayerInfoScreen::OnOfferScroll)},
+    {kNcScrollDrag, kOfferScrollId, kOfferScrollId, PxlwOn(&CPlayerInfoScreen::OnOfferScroll)},
     {0, 0, 0, nullptr},
 };
 const PXLW_MSGMAP CPlayerInfoScreen::pxlwMsgMap = {&CManagerScreen::pxlwMsgMap, CPlayerInfoScreen::pxlwMsgEntry};
@@ -262,7 +272,7 @@ void CPlayerInfoScreen::OpenFirstPage()
     // The page tab chooses only for a player of the managed club.
     if (player->teamId != team->id) {
         if (ShowOffers())
-            OnOpenPage(marketMenu);
+            OpenPlayerOffersPage(marketMenu);
         else
             OpenContractPage(marketMenu);
         return;
@@ -290,7 +300,7 @@ void CPlayerInfoScreen::OpenFirstPage()
         OpenTacticsPage(trainerMenu);
         return;
     }
-    OnOpenPage(marketMenu);
+    OpenPlayerOffersPage(marketMenu);
 }
 
 void CPlayerInfoScreen::ClosePages()
@@ -302,7 +312,8 @@ void CPlayerInfoScreen::ClosePages()
         if (page->Created())
             page->Close();
     for (CPxlWindow* page : {static_cast<CPxlWindow*>(&renewalPage), static_cast<CPxlWindow*>(&offerPage),
-                             static_cast<CPxlWindow*>(&historyPage), static_cast<CPxlWindow*>(&pageCaption)})
+                             static_cast<CPxlWindow*>(&historyPage), static_cast<CPxlWindow*>(&offersPage),
+                             static_cast<CPxlWindow*>(&pageCaption)})
         if (page->Created())
             page->Close();
 }

@@ -10,6 +10,7 @@
 #include "manager/screens/transfers/player_card/PersonalInfoPage.h"
 #include "manager/screens/transfers/player_card/PhysioInsurancePage.h"
 #include "manager/screens/transfers/player_card/PlayerHistoryPage.h"
+#include "manager/screens/transfers/player_card/PlayerOffersPage.h"
 #include "manager/screens/transfers/player_card/PlayerPanels.h"
 #include "manager/screens/transfers/player_card/PlayerTrainingPage.h"
 #include "manager/screens/transfers/player_card/TacticsStatsPage.h"
@@ -118,6 +119,15 @@ public:
     // The history page (manager/screens/transfers/player_card/PlayerHistoryPage.cpp).
     int OpenHistoryPage(CPxlWindow& sender);
     int OnHistoryControl(CPxlWindow& sender);
+    // The player offers page (manager/screens/transfers/player_card/OfferAnswers.cpp).
+    int OpenPlayerOffersPage(CPxlWindow& sender);
+    int OnAcceptClubOffer(CPxlWindow& sender);
+    int OnRefuseClubOffer(CPxlWindow& sender);
+    int OnAcceptLoanOffer(CPxlWindow& sender);
+    int OnRefuseLoanOffer(CPxlWindow& sender);
+    int OnOfferScroll(CPxlWindow& sender);
+    // LOAN PLAYER (manager/screens/transfers/offers/LoanRequest.cpp).
+    int OnLoanPlayer(CPxlWindow& sender);
 
     CPlayer* player = nullptr;
     bool youthPlayer = false;
@@ -137,6 +147,7 @@ public:
     CPhysioInsurancePage physioPage;
     CPersonalInfoHolder personalInfoPage;
     CPlayerHistoryPage historyPage;
+    CPlayerOffersPage offersPage;
 
 private:
     void BuildMenus();
@@ -148,6 +159,10 @@ private:
     CContractPage& TermsPage();
     void ChooseExchangePlayer(int slot);
     void ShowPageCaption(const char* text);
+    // The entry an answer button of the offers page stands for.
+    int OfferEntryOf(const CPxlWindow& sender, uint32_t baseId) const;
+    void AnswerClubOffer(const CPxlWindow& sender, uint32_t baseId,
+                         void (*answer)(const CPlayer&, CClubOffer&, uint32_t));
 };
 
 CManagerScreen* CreatePlayerInfoScreen();

@@ -287,6 +287,31 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenuAndT
         ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") == menus; }, 60s));
         std::this_thread::sleep_for(2s);
     }
+    // MARKET, OFFERS, SEARCH TEAM: the world map slides in over the offers
+    // screen; the cross closes it, RETURN goes back to the manager menu.
+    Xdotool(id, "mousemove --window " + window + " 751 150 click 1");
+    std::this_thread::sleep_for(500ms);
+    Xdotool(id, "mousemove --window " + window + " 700 286 click 1");
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 950"); }, 60s)) << TempWorkDir::Read("stderr.txt");
+    std::this_thread::sleep_for(2s);
+    Xdotool(id, "mousemove --window " + window + " 557 157 click 1");
+    std::this_thread::sleep_for(3s);
+    const std::filesystem::path search = folder / "team-search.png";
+    std::filesystem::remove(search);
+    xvfb::Shell("import -window " + window + " '" + search.string() + "' 2>/dev/null");
+    EXPECT_EQ(Size(search), "800x600");
+    const std::string searchPixels = Rgb(search);
+    ASSERT_EQ(searchPixels.size(), 800u * 600u * 3u);
+    EXPECT_GT(PixelsUnlikeTheFirst(searchPixels), 800u * 600u / 10u) << "the team search is nearly one colour";
+    // The map's region and the badge strip are not one colour either.
+    const std::string mapRows = searchPixels.substr(static_cast<size_t>(200) * 800 * 3, static_cast<size_t>(150) * 800 * 3);
+    EXPECT_GT(PixelsUnlikeTheFirst(mapRows), 800u * 150u / 10u) << "the world map is not open";
+    Xdotool(id, "mousemove --window " + window + " 577 334 click 1");
+    std::this_thread::sleep_for(2s);
+    Xdotool(id, "mousemove --window " + window + " 717 579 click 1");
+    ++menus;
+    ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") == menus; }, 60s));
+    std::this_thread::sleep_for(2s);
 
     // C ends the turn: the club's first match stops at half time for the
     // match report.

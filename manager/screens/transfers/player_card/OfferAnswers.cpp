@@ -1,0 +1,79 @@
+// The card's OFFERS page: opening it, the scroll through the offers and the
+// manager's answers to them.
+#include "manager/app/GameButtons.h"
+#include "manager/database/Player.h"
+#include "manager/database/Team.h"
+#include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
+
+namespace {
+
+constexpr uint32_t kNoColour = 0xFFFFFFFFu;
+const CColor kCaption(204, 236, 255);
+constexpr int32_t kPageSound = 75;
+
+} // namespace
+
+int CPlayerInfoScreen::OpenPlayerOffersPage(CPxlWindow&)
+{
+    PlayMenuEffect(kPageSound);
+    ClosePages();
+    if (!offersPage.Create(this, player, team->id))
+        return 1;
+    SetColorFG(CColor(255, 255, 255));
+    SetFont("helneb11");
+    pageCaption.Create(this, CRectangulo(15, 336, 488, 352), "PLAYER OFFERS", 0x820, 0, kCaption, CColor(kNoColour));
+    pageCaption.SetFont("helneb11");
+    return 1;
+}
+
+int CPlayerInfoScreen::OfferEntryOf(const CPxlWindow& sender, uint32_t baseId) const
+{
+    return offersPage.CurrentEntry() + static_cast<int>(sender.CtlId() - baseId);
+}
+
+void CPlayerInfoScreen::AnswerClubOffer(const CPxlWindow& sender, uint32_t baseId,
+                                        void (*answer)(const CPlayer&, CClubOffer&, uint32_t))
+{
+    const int entry = OfferEntryOf(sender, baseId);
+    if (!offersPage.Created() || entry < 0 || entry >= player->clubOffers.count)
+        return;
+    if (CClubOffer* offer = player->FindPlayerOffer(player->clubOffers.items[entry].teamId)) {
+        answer(*player, *offer, team->id);
+        offersPage.panel.Invalidate(false);
+    }
+}
+
+int CPlayerInfoScreen::OnAcceptClubOffer(CPxlWindow& sender)
+{
+    AnswerClubOffer(sender, kAcceptClubOfferId, &AcceptClubOffer);
+    return 1;
+}
+
+int CPlayerInfoScreen::OnRefuseClubOffer(CPxlWindow& sender)
+{
+    // The scroll bar shares the id: only the button refuses.
+    if (&sender != &offersPage.scrollBar)
+        AnswerClubOffer(sender, kRefuseClubOfferId, &RefuseClubOffer);
+    return 1;
+}
+
+int CPlayerInfoScreen::OnAcceptLoanOffer(CPxlWindow&)
+{
+    if (offersPage.Created())
+        AcceptLoanOffer(*player);
+    return 1;
+}
+
+int CPlayerInfoScreen::OnRefuseLoanOffer(CPxlWindow&)
+{
+    if (offersPage.Created())
+        RefuseLoanOffer(*player);
+    return 1;
+}
+
+int CPlayerInfoScreen::OnOfferScroll(CPxlWindow&)
+{
+    if (offersPage.Created())
+        offersPage.ShowOffer(offersPage.CurrentEntry());
+    return 1;
+}
