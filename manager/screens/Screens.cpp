@@ -13,6 +13,7 @@
 #include "manager/screens/club/FinanceScreen.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
 #include "manager/screens/competitions/ScreenObjectCreators.h"
+#include "manager/screens/competitions/scorers/ScorersScreen.h"
 #include "manager/screens/competitions/season/CompetitionHomeScreen.h"
 #include "manager/screens/competitions/season/FixturesScreen.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
@@ -60,6 +61,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {929, &CreateFinanceScreen},
     {932, &CreateTrainingScreen},
     {933, &CreateInjuriesScreen},
+    {938, &CreateScorersScreen},
     {940, &CreateManMarkingScreen},
     {942, &CreateMatchReportScreen},
     {943, &CreateStatisticsScreen},
@@ -71,6 +73,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {979, &CreateSetPiecesScreen},
     {985, &CreateManagerRecordsScreen},
     {995, &CreateCreditsScreen},
+    {996, &CreateKeepersScreen},
     {20030, &CreateMainMenuScreen},
 };
 
