@@ -486,6 +486,8 @@ void CScorersScreen::FillRows(int32_t first)
             rows[i].Set((*table)[static_cast<size_t>(e)].count, (*table)[static_cast<size_t>(e)].player);
         else
             rows[i].Set(0, 0);
+        // An empty row ignores clicks.
+        rows[i].EnableIfNecessary(e < entries);
     }
 }
 
