@@ -13,6 +13,7 @@
 #include "manager/screens/club/FinanceScreen.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
 #include "manager/screens/competitions/ScreenObjectCreators.h"
+#include "manager/screens/competitions/results/ResultsScreen.h"
 #include "manager/screens/competitions/scorers/ScorersScreen.h"
 #include "manager/screens/competitions/season/CompetitionHomeScreen.h"
 #include "manager/screens/competitions/season/FixturesScreen.h"
@@ -50,6 +51,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {900, &CreateManagerMenuScreen},
     {911, &CreateManagerMenuScreen},
     {914, &CreateNewsScreen},
+    {920, &CreateResultsScreen},
     {921, &CreateLeagueTableScreen},
     {922, &CreateFixturesScreen},
     {923, &CreateLineUpScreen},

@@ -16,6 +16,7 @@
 #include "manager/screens/Screens.h"
 #include "manager/screens/club/FinanceScreen.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
+#include "manager/screens/competitions/results/ResultsScreen.h"
 #include "manager/screens/competitions/scorers/ScorersScreen.h"
 #include "manager/screens/competitions/season/CompetitionHomeScreen.h"
 #include "manager/screens/competitions/season/FixturesScreen.h"
@@ -67,7 +68,7 @@ const std::map<uint32_t, ScreenCreator> kBuilt = {
     {979, &CreateSetPiecesScreen},   {995, &CreateCreditsScreen},      {20030, &CreateMainMenuScreen},
     {932, &CreateTrainingScreen},    {933, &CreateInjuriesScreen},     {985, &CreateManagerRecordsScreen},
     {966, &CreateCompetitionHomeScreen},
-    {938, &CreateScorersScreen},     {996, &CreateKeepersScreen},
+    {938, &CreateScorersScreen},     {996, &CreateKeepersScreen},      {920, &CreateResultsScreen},
 };
 
 TEST(Screens, OneRegistrationInstallsEveryBuiltScreenAndTheCompetitionScreens)
