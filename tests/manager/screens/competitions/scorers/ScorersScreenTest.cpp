@@ -11,7 +11,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/GameConfig.h"
-#include "manager/screens/competitions/LeagueTableFixture.h"
+#include "manager/screens/competitions/SeasonScreensFixture.h"
 #include "manager/screens/competitions/leagues/MatchListWindow.h"
 #include "manager/screens/competitions/scorers/ScorersScreen.h"
 
@@ -19,26 +19,9 @@ namespace {
 
 constexpr uint32_t kPremier = 1003, kPrimera = 1000, kSerieC1 = 1009;
 
-class Scorers : public LeagueTableFixture {
+class Scorers : public SeasonScreensFixture<CScorersScreen> {
 protected:
-    void TearDown() override
-    {
-        delete scorers;
-        scorers = nullptr;
-        LeagueTableFixture::TearDown();
-    }
-    void StartFull(uint32_t club = 301) { ASSERT_TRUE(run.Start(7, club, [] { optFullLeagues = 1; })); }
-
-    CScorersScreen& Open(uint32_t id, uint32_t param = 0, CTeam* club = nullptr)
-    {
-        delete scorers;
-        ScreenCreator create = FindScreenCreator(id);
-        EXPECT_NE(create, nullptr);
-        scorers = static_cast<CScorersScreen*>(create());
-        EXPECT_TRUE(scorers->Setup(main, club ? club : run.HumanTeam(), param));
-        scorers->OnShow();
-        return *scorers;
-    }
+    CScorersScreen& Open(uint32_t id, uint32_t param = 0, CTeam* club = nullptr) { return OpenScreen(id, param, club); }
 
     static std::vector<CMatchRecord*> Matchday(uint32_t league, int d)
     {
@@ -66,8 +49,6 @@ protected:
             players.push_back(row.player);
         return players;
     }
-
-    CScorersScreen* scorers = nullptr;
 };
 
 TEST_F(Scorers, TwentyCompleteMatchdaysOpenOnTheLastPageWithTheBarForTwelveEntries)
