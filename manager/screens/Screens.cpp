@@ -16,6 +16,7 @@
 #include "manager/screens/competitions/results/ResultsScreen.h"
 #include "manager/screens/competitions/scorers/ScorersScreen.h"
 #include "manager/screens/competitions/season/CompetitionHomeScreen.h"
+#include "manager/screens/competitions/season/EuropeanResultsScreen.h"
 #include "manager/screens/competitions/season/FixturesScreen.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/competitions/season/StatisticsScreen.h"
@@ -74,6 +75,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {975, &CreateNewGameScreen},
     {979, &CreateSetPiecesScreen},
     {985, &CreateManagerRecordsScreen},
+    {988, &CreateEuropeanResultsScreen},
     {995, &CreateCreditsScreen},
     {996, &CreateKeepersScreen},
     {20030, &CreateMainMenuScreen},
