@@ -53,6 +53,7 @@
 #include "tools/world/OfferPictures.h"
 #include "tools/world/PictureFiles.h"
 #include "tools/world/PlayerCardPictures.h"
+#include "tools/world/SeasonScreenPictures.h"
 #include "tools/world/ShellPictures.h"
 #include "tools/world/SkinnedMeshes.h"
 #include "tools/world/SoundEffects.h"
@@ -175,6 +176,7 @@ public:
         ok = WriteDrawPictures() && ok;
         ok = WriteMatchListPictures() && ok;
         ok = WriteChampionPictures() && ok;
+        ok = WriteSeasonScreenPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }
