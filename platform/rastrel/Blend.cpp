@@ -53,11 +53,59 @@ bool FillMix(TSurfDesc& dst, const RECT& rect, uint32_t colour, uint16_t level, 
     });
 }
 
+bool Is565(const TSurfDesc& d) { return Usable(d) && d.pixel.bits == 16 && Desc2Depth(d.pixel) == kDepth565; }
+
+// A 5-6-5 target under a mask (texts, pictures with their masks): only the
+// covered pixels are unpacked, mixed and packed; an uncovered pixel would come
+// back unchanged from the round trip, and runs of uncovered bytes are passed
+// eight at a time. The sums are those of CoverRow. `row(y)` gives a
+// callable that answers the colour word mixed in at pixel x of row y.
+template <class Row>
+void Cover565(TSurfDesc& dst, const Area& a, const TSurfDesc& mask, uint32_t level, Row row) {
+    for (int y = 0; y < a.h; ++y) {
+        uint8_t* d = RowOf(dst, a.y + y) + a.x * 2;
+        const uint8_t* m = MaskRow(mask, a.from[0], y);
+        const auto source = row(y);
+        for (int x = 0; x < a.w;) {
+            if (x + 8 <= a.w) {
+                uint64_t eight;
+                std::memcpy(&eight, m + x, 8);
+                if (!eight) {
+                    x += 8;
+                    continue;
+                }
+            }
+            const uint8_t c = m[x];
+            if (c) {
+                const uint32_t cover = c == 255 ? 256 : c;
+                uint16_t v;
+                std::memcpy(&v, d + x * 2, 2);
+                v = Pack565(MixWord(Unpack565(v), source(x), (cover * level) >> 8));
+                std::memcpy(d + x * 2, &v, 2);
+            }
+            ++x;
+        }
+    }
+}
+
 bool MaskedMix(TSurfDesc& dst, const RECT& rect, const TSurfDesc& mask, const POINT& atMask,
                const TSurfDesc& src, const POINT& atSrc, uint16_t level, const uint8_t* table) {
     if (!IsMask(mask)) return false;
     const TSurfDesc* srcs[] = {&mask, &src};
     const POINT points[] = {atMask, atSrc};
+    if (Is565(dst) && Is565(src)) {
+        Area a;
+        if (FitArea(dst, rect, srcs, points, 2, a))
+            Cover565(dst, a, mask, Opacity(level), [&](int y) {
+                const uint8_t* s = RowOf(src, a.from[1].y + y) + a.from[1].x * 2;
+                return [s](int x) {
+                    uint16_t v;
+                    std::memcpy(&v, s + x * 2, 2);
+                    return Unpack565(v);
+                };
+            });
+        return true;
+    }
     return EachRow(dst, rect, srcs, points, 2, table, 1, [&](uint32_t* d, const uint32_t* s, const Area& a, int y) {
         CoverRow(d, s, MaskRow(mask, a.from[0], y), a.w, Opacity(level));
     });
@@ -67,27 +115,48 @@ bool ColourMask(TSurfDesc& dst, const RECT& rect, const TSurfDesc& mask, const P
                 const uint8_t* table) {
     if (!IsMask(mask)) return false;
     const TSurfDesc* srcs[] = {&mask};
+    if (Is565(dst)) {
+        Area a;
+        const uint32_t c = colour & 0xFFFFFF;
+        if (FitArea(dst, rect, srcs, &at, 1, a)) Cover565(dst, a, mask, 256, [c](int) { return [c](int) { return c; }; });
+        return true;
+    }
     return EachRow(dst, rect, srcs, &at, 1, table, -1, [&](uint32_t* d, const uint32_t*, const Area& a, int y) {
         CoverColourRow(d, colour & 0xFFFFFF, MaskRow(mask, a.from[0], y), a.w, 256);
     });
 }
 
-// One row of the mix below; built for the wider vector units too where the
-// processor has them.
+// One row of the mix below. Each channel is widened to eight bits and the
+// two weights add up to 256, so every sum stays under 65536 and 16-bit lanes
+// hold it exactly: twice the pixels per vector of 32-bit lanes.
+template <bool Keyed>
+inline void Mix565Lanes(uint16_t* __restrict dp, const uint16_t* __restrict sp, int n, uint16_t l, uint16_t inv,
+                        uint16_t key) {
+    const auto mix = [l, inv](uint16_t d8, uint16_t s8, int shift) {
+        return static_cast<uint16_t>(static_cast<uint16_t>(static_cast<uint16_t>(d8 * inv) +
+                                                           static_cast<uint16_t>(s8 * l)) >> shift);
+    };
+    for (int x = 0; x < n; ++x) {
+        const uint16_t dv = dp[x], sv = sp[x];
+        const uint16_t dr = dv >> 11, dg = (dv >> 5) & 63, db = dv & 31;
+        const uint16_t sr = sv >> 11, sg = (sv >> 5) & 63, sb = sv & 31;
+        const uint16_t r = mix(static_cast<uint16_t>((dr << 3) | (dr >> 2)), static_cast<uint16_t>((sr << 3) | (sr >> 2)), 11);
+        const uint16_t g = mix(static_cast<uint16_t>((dg << 2) | (dg >> 4)), static_cast<uint16_t>((sg << 2) | (sg >> 4)), 10);
+        const uint16_t b = mix(static_cast<uint16_t>((db << 3) | (db >> 2)), static_cast<uint16_t>((sb << 3) | (sb >> 2)), 11);
+        const uint16_t out = static_cast<uint16_t>(r << 11 | g << 5 | b);
+        dp[x] = Keyed && sv == key ? dv : out;
+    }
+}
+
+// Built for the wider vector units too where the processor has them.
 #if defined(__x86_64__) && defined(__clang__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 void Mix565Row(uint16_t* dp, const uint16_t* sp, int n, uint32_t l, uint32_t inv, uint32_t key) {
-    for (int x = 0; x < n; ++x) {
-        const uint32_t dv = dp[x], sv = sp[x];
-        const uint32_t dr = dv >> 11, dg = (dv >> 5) & 63, db = dv & 31;
-        const uint32_t sr = sv >> 11, sg = (sv >> 5) & 63, sb = sv & 31;
-        const uint32_t r = (((dr << 3) | (dr >> 2)) * inv + ((sr << 3) | (sr >> 2)) * l) >> 11;
-        const uint32_t g = (((dg << 2) | (dg >> 4)) * inv + ((sg << 2) | (sg >> 4)) * l) >> 10;
-        const uint32_t b = (((db << 3) | (db >> 2)) * inv + ((sb << 3) | (sb >> 2)) * l) >> 11;
-        const uint32_t out = r << 11 | g << 5 | b;
-        dp[x] = static_cast<uint16_t>(sv == key ? dv : out);
-    }
+    if (key > 0xFFFF)
+        Mix565Lanes<false>(dp, sp, n, static_cast<uint16_t>(l), static_cast<uint16_t>(inv), 0);
+    else
+        Mix565Lanes<true>(dp, sp, n, static_cast<uint16_t>(l), static_cast<uint16_t>(inv), static_cast<uint16_t>(key));
 }
 
 // Both surfaces 5-6-5: every transition frame and translucent picture on
@@ -101,6 +170,20 @@ bool BiMask565(TSurfDesc& dst, uint16_t level, const RECT& rect, const TSurfDesc
     const uint32_t l = Opacity(level), inv = 256 - l;
     const bool keyed = src.colorKey != kNoColorKey;
     const uint32_t key = keyed ? src.colorKey : 0x10000;  // no 16-bit word matches
+    // The sums give the target back at level 0 and the source at 256: an
+    // opaque picture is copied.
+    if (l == 0) return true;
+    if (l == 256) {
+        for (int y = 0; y < a.h; ++y) {
+            uint8_t* d = RowOf(dst, a.y + y) + a.x * 2;
+            const uint8_t* s = RowOf(src, a.from[0].y + y) + a.from[0].x * 2;
+            if (key <= 0xFFFF)
+                CopyRowKeyed(s, d, a.w, 2, key);
+            else
+                std::memmove(d, s, static_cast<size_t>(a.w) * 2);
+        }
+        return true;
+    }
     std::vector<uint16_t> srow(static_cast<size_t>(a.w)), drow(static_cast<size_t>(a.w));
     for (int y = 0; y < a.h; ++y) {
         uint8_t* d = RowOf(dst, a.y + y) + a.x * 2;

@@ -9,14 +9,7 @@ namespace plat::rastrel {
 
 namespace {
 
-constexpr uint32_t kRB = 0xFF00FF, kG = 0x00FF00;
-
-inline uint32_t Mix(uint32_t d, uint32_t s, uint32_t level) {
-    const uint32_t inv = 256 - level;
-    const uint32_t rb = (((d & kRB) * inv + (s & kRB) * level) >> 8) & kRB;
-    const uint32_t g = (((d & kG) * inv + (s & kG) * level) >> 8) & kG;
-    return rb | g;
-}
+inline uint32_t Mix(uint32_t d, uint32_t s, uint32_t level) { return MixWord(d, s, level); }
 
 inline uint32_t Channel(uint32_t v, int shift) { return (v >> shift) & 0xFF; }
 

@@ -44,6 +44,22 @@ struct Area {
 bool FitArea(const TSurfDesc& dst, const RECT& rect, const TSurfDesc* const* srcs, const POINT* points,
              int count, Area& out);
 
+// One 0x00RRGGBB word mixed toward another, level 0 .. 256.
+inline uint32_t MixWord(uint32_t d, uint32_t s, uint32_t level) {
+    constexpr uint32_t kRB = 0xFF00FF, kG = 0x00FF00;
+    const uint32_t inv = 256 - level;
+    const uint32_t rb = (((d & kRB) * inv + (s & kRB) * level) >> 8) & kRB;
+    const uint32_t g = (((d & kG) * inv + (s & kG) * level) >> 8) & kG;
+    return rb | g;
+}
+
+// A 5-6-5 pixel as a colour word and back; the round trip keeps the pixel.
+inline uint32_t Unpack565(uint32_t v) {
+    const uint32_t r = v >> 11, g = (v >> 5) & 63, b = v & 31;
+    return ((r << 3) | (r >> 2)) << 16 | ((g << 2) | (g >> 4)) << 8 | ((b << 3) | (b >> 2));
+}
+inline uint16_t Pack565(uint32_t c) { return static_cast<uint16_t>(FillValue(c, kDepth565)); }
+
 // d = d + (s - d) * level / 256 per channel, level 0 .. 256.
 void MixRow(uint32_t* d, const uint32_t* s, int n, uint32_t level);
 // The same towards one colour.

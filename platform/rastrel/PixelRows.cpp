@@ -128,6 +128,9 @@ void PackRow(const uint32_t* in, int n, uint32_t depth, uint8_t* d, PaletteMatch
         for (int x = 0; x < n; ++x) d[x] = matcher->Index(in[x]);
         break;
     case kDepth565:
+        // Its own loop: every picture loaded on the 16-bit screen packs here.
+        for (int x = 0; x < n; ++x, d += 2) Store16(d, FillValue(in[x], kDepth565));
+        break;
     case kDepth555:
     case kDepth1555:
     case kDepth4444:

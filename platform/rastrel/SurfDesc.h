@@ -48,5 +48,15 @@ bool Depth2Desc(uint32_t depth, TPixelDesc& desc);
 uint32_t Desc2Depth(const TPixelDesc& desc);
 // A colour key 0x00RRGGBB as a pixel value of the depth code.
 uint32_t CovertCK(uint32_t key, uint32_t depth);
-// The raw pixel value that fills write for a colour word 0xAARRGGBB.
-uint32_t FillValue(uint32_t color, uint32_t depth);
+// The raw pixel value that fills write for a colour word 0xAARRGGBB; inline,
+// as the row packers call it for every pixel.
+inline uint32_t FillValue(uint32_t color, uint32_t depth) {
+    const uint32_t r = (color >> 16) & 0xFF, g = (color >> 8) & 0xFF, b = color & 0xFF;
+    switch (depth) {
+    case kDepth565: return (r >> 3) << 11 | (g >> 2) << 5 | (b >> 3);
+    case kDepth555:
+    case kDepth1555: return (color >> 31) << 15 | (r >> 3) << 10 | (g >> 3) << 5 | (b >> 3);
+    case kDepth4444: return (color >> 28) << 12 | (r >> 4) << 8 | (g >> 4) << 4 | (b >> 4);
+    default: return color;
+    }
+}

@@ -38,7 +38,6 @@ constexpr int kLargestRoomPreset = 17;
 
 // Destroy's pauses, which let the threads and the device settle.
 constexpr uint32_t kStopSettleMs = 500;
-constexpr uint32_t kThreadLookMs = 100;
 constexpr uint32_t kFreeSettleMs = 100;
 constexpr uint32_t kChannelSettleMs = 50;
 
@@ -334,16 +333,9 @@ void CSonvikSoundManager::Destroy()
     }
     plat::Sleep(kStopSettleMs);
     if (thread_) {
-        for (;;) {
-            bool done = false;
-            {
-                CSonvikHold hold(lock);
-                done = threadDone_;
-            }
-            if (done)
-                break;
-            plat::Sleep(kThreadLookMs);
-        }
+        // Joining waits for the thread's last pass without polling: with the
+        // virtual clock a polling sleep only yields, and would spin until the
+        // service thread's real-time sleep ends.
         if (thread_->joinable())
             thread_->join();
         thread_.reset();

@@ -108,23 +108,6 @@ inline bool WriteEditorBackground(const std::string& name, int items, bool keepe
     return frame::Write(name, pic::Jpeg(w, h, px));
 }
 
-// A staff photo: head and shoulders on a light ground, in the post's colour.
-inline bool WritePhoto(const std::string& stem, uint32_t shirt)
-{
-    const int w = 56, h = 50;
-    Pixels px(static_cast<size_t>(w * h), 0xCFD8DC);
-    for (int y = 34; y < h; ++y)
-        for (int x = 8; x < w - 8; ++x)
-            px[static_cast<size_t>(y * w + x)] = team::Mix(shirt, 0x000000, y - 34, 40);
-    team::Disc(px, w, h, w / 2, 20, 12, 0xE0AC69, 0x8D5524);
-    for (int y = 8; y < 14; ++y)
-        for (int x = w / 2 - 10; x < w / 2 + 10; ++x)
-            if (std::hypot(x - w / 2.0, y - 20.0) < 12.5)
-                px[static_cast<size_t>(y * w + x)] = 0x3E2723;
-    bool ok = team::Write(stem + ".bmp", pic::Bmp(w, h, 24, px));
-    return team::WriteFaceMask(stem + "_alpha.bmp", w, h, Corners::All) && ok;
-}
-
 // A small icon: a shape in a colour on black, with its mask.
 inline bool WriteIcon(const std::string& stem, const std::string& maskName, int w, int h, widgets::Shape shape,
                       uint32_t colour)
@@ -213,8 +196,7 @@ inline bool WriteTrainingPictures()
 {
     using namespace training;
     bool ok = true;
-    for (const char* folder : {"Graficos", "Graficos\\Entrenamiento", "Graficos\\Lesionados", "Graficos\\Empleados",
-                               "Graficos\\Empleados\\0", "Graficos\\Empleados\\1", "ayuda"})
+    for (const char* folder : {"Graficos", "Graficos\\Entrenamiento", "Graficos\\Lesionados", "ayuda"})
         if (!plat::DirectoryExists(folder) && !plat::CreateDirectory(folder))
             ok = false;
 
@@ -267,8 +249,8 @@ inline bool WriteTrainingPictures()
         ok = WriteIcon(stem, stem + "_alpha.bmp", 14, 12, widgets::Shape::Down, colour) && ok;
     }
 
-    ok = WritePhoto("Graficos\\Empleados\\0\\foto_normal", 0x1565C0) && ok;
-    ok = WritePhoto("Graficos\\Empleados\\1\\foto_normal", 0xFAFAFA) && ok;
+    // The coaches' and the doctor's photos are the staff screen's department
+    // pictures (StaffScreenPictures.h).
 
     // The backgrounds of the training (17), injuries (7) and records (12)
     // screens: plates under the day names, the physio panel, the records

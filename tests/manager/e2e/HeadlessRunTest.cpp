@@ -296,15 +296,17 @@ TEST_F(HeadlessRun, TheRoadFromTheMainMenuThroughThreeTurnsOfACareerEndsWithExit
 }
 
 // Every text of the options, the credits, the new game screen, the manager
-// menu with its staff and the news screen fits its box.
+// menu with its staff, a staff member's messages and the news screen fits its
+// box.
 TEST_F(HeadlessRun, TheManagerMenuAndTheNewsDrawNoTextCut)
 {
     ForgetOptions();
-    // The road to the first manager menu, then NEWS, and EXIT TO WINDOWS
-    // and Yes from the news.
+    // The road to the first manager menu, the first staff member's messages
+    // window, then NEWS, and EXIT TO WINDOWS and Yes from the news.
     std::string road = kRoad;
     road = road.substr(0, road.find("# the days run"));
-    const RunResult r = Run(road + "wait 2000\nclick 600 460\nwait 1500\nclick 648 547\nwait 300\nkey y\n");
+    const RunResult r =
+        Run(road + "wait 2000\nclick 17 90\nwait 1500\nclick 600 460\nwait 1500\nclick 648 547\nwait 300\nkey y\n");
     EXPECT_EQ(r.code, 0) << Read("stderr.txt");
     EXPECT_EQ(Starting(r.log, "screen "), (std::vector<std::string>{"20030", "995", "20030", "975", "911", "914"}));
     EXPECT_EQ(Starting(r.log, "cut "), std::vector<std::string>{});

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/rastrel/PixelRows.h"
@@ -359,6 +361,37 @@ TEST(JpegDecoder, DecodesWithinASmallToleranceInEveryFormat) {
 }
 
 } // namespace
+
+// A picture loaded again (the screens' backgrounds at every opening) gives
+// the same surface bytes as its first load, in each format; a file with other
+// bytes of the same length is decoded afresh, and a surface of another format
+// gets its own format.
+TEST(JpegDecoder, ThePictureLoadedAgainIsTheSameAndOtherBytesAreDecodedAgain) {
+    const int w = 24, h = 16;
+    std::vector<uint32_t> a(w * h), b(w * h);
+    for (int i = 0; i < w * h; ++i) {
+        a[i] = (i % w) < 12 ? 0x2080C0 : 0xE0A040;
+        b[i] = (i / w) < 8 ? 0x40C020 : 0x802010;
+    }
+    auto first = world::pic::Jpeg(w, h, a), second = world::pic::Jpeg(w, h, b);
+    // The same length: bytes after the end marker are not read.
+    const size_t length = std::max(first.size(), second.size());
+    first.resize(length, 0);
+    second.resize(length, 0);
+    for (uint32_t depth : {16u, 32u, 16u}) {
+        Target once(w, h, depth), again(w, h, depth), other(w, h, depth);
+        ASSERT_TRUE(LoadJPG(once.d, first.data(), first.size()));
+        ASSERT_TRUE(LoadJPG(again.d, first.data(), first.size()));
+        ASSERT_TRUE(LoadJPG(other.d, second.data(), second.size()));
+        EXPECT_EQ(again.mem, once.mem) << depth;
+        EXPECT_TRUE(again.SlackUntouched());
+        int differing = 0;
+        for (int y = 0; y < h; ++y)
+            differing += std::memcmp(other.mem.data() + y * other.d.pitch, once.mem.data() + y * once.d.pitch,
+                                     static_cast<size_t>(w) * (depth / 8)) != 0;
+        EXPECT_EQ(differing, h) << depth;
+    }
+}
 
 TEST(GifScanner, SkipImageDataStopsAfterTheSubBlockHoldingTheEndCode) {
     // An image separator, a descriptor with the flags byte, then the codes.

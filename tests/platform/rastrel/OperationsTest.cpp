@@ -125,3 +125,53 @@ TEST(Operations, LevelMixOn565MatchesTheWideMix) {
             }
     }
 }
+
+// Pictures and texts drawn through a coverage mask on the 5-6-5 screen give
+// the bytes of the same work done 32 bits wide and cut back: every coverage
+// byte (0 leaves the pixel, 255 counts whole), several levels, a cut rectangle.
+TEST(Operations, MaskedMixAndColourMaskOn565MatchTheWideWork) {
+    constexpr int kW = 41, kH = 6;
+    Mem dst16(kW, kH, kDepth565), src16(kW, kH, kDepth565), mask(kW, kH, kDepth8);
+    uint32_t seed = 777;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16 & 0xFFFF; };
+    const uint8_t covers[] = {0, 1, 2, 127, 128, 200, 254, 255};
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            dst16.Set(x, y, next());
+            src16.Set(x, y, next());
+            mask.Set(x, y, x % 3 ? covers[(x + y) % 8] : next() & 0xFF);
+            // A row of long uncovered runs with single covered pixels.
+            if (y == 2) mask.Set(x, y, x == 17 || x == 26 ? 255 : x == 35 ? 90 : 0);
+        }
+    auto widen = [](const Mem& m) {
+        Mem out(kW, kH, kDepth32);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const uint32_t v = m.At(x, y);
+                const uint32_t r = v >> 11, g = (v >> 5) & 63, b = v & 31;
+                out.Set(x, y, ((r << 3) | (r >> 2)) << 16 | ((g << 2) | (g >> 4)) << 8 | ((b << 3) | (b >> 2)));
+            }
+        return out;
+    };
+    auto expectSame = [&](const Mem& d16, const Mem& d32, const char* what, int level) {
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const uint32_t c = d32.At(x, y);
+                const uint32_t want = ((c >> 19) & 31) << 11 | ((c >> 10) & 63) << 5 | ((c >> 3) & 31);
+                ASSERT_EQ(d16.At(x, y), want) << what << " level " << level << " at " << x << "," << y;
+            }
+    };
+    const plat::RECT rect{1, 1, kW - 2, kH};
+    for (const uint16_t level : {0, 77, 128, 256, 400}) {
+        Mem d16 = dst16, d32 = widen(dst16), s32 = widen(src16);
+        d16.d.pixels = d16.bytes.data();
+        ASSERT_TRUE(DrawMix(d16.d, rect, mask.d, plat::POINT{0, 1}, src16.d, plat::POINT{2, 0}, level, nullptr));
+        ASSERT_TRUE(DrawMix(d32.d, rect, mask.d, plat::POINT{0, 1}, s32.d, plat::POINT{2, 0}, level, nullptr));
+        expectSame(d16, d32, "picture", level);
+    }
+    Mem d16 = dst16, d32 = widen(dst16);
+    d16.d.pixels = d16.bytes.data();
+    ASSERT_TRUE(DrawMask(d16.d, rect, mask.d, plat::POINT{1, 0}, 0x12C07F, nullptr));
+    ASSERT_TRUE(DrawMask(d32.d, rect, mask.d, plat::POINT{1, 0}, 0x12C07F, nullptr));
+    expectSame(d16, d32, "colour", 256);
+}
