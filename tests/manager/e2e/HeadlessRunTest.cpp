@@ -1098,10 +1098,13 @@ TEST_F(HeadlessRun, ResultsPicksAnotherCountryAndScorersFollows)
     // With a click where nothing is the logs part after the flag, on the
     // results screen: the frame presented next differs.
     ForgetOptions();
-    const RunResult still = Run(ResultsRoad("300 40"));
-    const size_t n = Parting(germany.log, still.log);
-    ASSERT_LT(n, germany.log.size());
-    const auto parted = germany.log.begin() + static_cast<long>(n);
-    EXPECT_NE(std::find(germany.log.begin(), parted, "screen 920"), parted);
-    EXPECT_EQ(germany.log[n].rfind("present ", 0), 0u) << germany.log[n];
+    RunResult still = Run(ResultsRoad("300 40"));
+    RunResult shown = germany;
+    for (RunResult* r : {&shown, &still})
+        std::erase_if(r->log, [](const std::string& l) { return l.rfind("cut ", 0) == 0; });
+    const size_t n = Parting(shown.log, still.log);
+    ASSERT_LT(n, shown.log.size());
+    const auto parted = shown.log.begin() + static_cast<long>(n);
+    EXPECT_NE(std::find(shown.log.begin(), parted, "screen 920"), parted);
+    EXPECT_EQ(shown.log[n].rfind("present ", 0), 0u) << shown.log[n];
 }
