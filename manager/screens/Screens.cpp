@@ -14,7 +14,10 @@
 #include "manager/screens/club/ground/GroundScreen.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
 #include "manager/screens/competitions/ScreenObjectCreators.h"
+#include "manager/screens/competitions/results/ResultsScreen.h"
+#include "manager/screens/competitions/scorers/ScorersScreen.h"
 #include "manager/screens/competitions/season/CompetitionHomeScreen.h"
+#include "manager/screens/competitions/season/EuropeanResultsScreen.h"
 #include "manager/screens/competitions/season/FixturesScreen.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/competitions/season/StatisticsScreen.h"
@@ -55,6 +58,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {900, &CreateManagerMenuScreen},
     {911, &CreateManagerMenuScreen},
     {914, &CreateNewsScreen},
+    {920, &CreateResultsScreen},
     {921, &CreateLeagueTableScreen},
     {922, &CreateFixturesScreen},
     {923, &CreateLineUpScreen},
@@ -67,6 +71,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {931, &CreateGroundScreen},
     {932, &CreateTrainingScreen},
     {933, &CreateInjuriesScreen},
+    {938, &CreateScorersScreen},
     {939, &CreateScoutScreen},
     {940, &CreateManMarkingScreen},
     {941, &CreateYouthTeamScreen},
@@ -80,8 +85,10 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {975, &CreateNewGameScreen},
     {979, &CreateSetPiecesScreen},
     {985, &CreateManagerRecordsScreen},
+    {988, &CreateEuropeanResultsScreen},
     {992, &CreatePlayerHistoryScreen},
     {995, &CreateCreditsScreen},
+    {996, &CreateKeepersScreen},
     {20030, &CreateMainMenuScreen},
 };
 

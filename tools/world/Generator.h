@@ -57,6 +57,7 @@
 #include "tools/world/OffersPictures.h"
 #include "tools/world/PictureFiles.h"
 #include "tools/world/PlayerCardPictures.h"
+#include "tools/world/SeasonScreenPictures.h"
 #include "tools/world/ShellPictures.h"
 #include "tools/world/SkinnedMeshes.h"
 #include "tools/world/SoundEffects.h"
@@ -187,6 +188,7 @@ public:
         ok = WriteChampionPictures() && ok;
         ok = youth::WriteYouthPictures() && ok;
         ok = offerspics::WriteOffersPictures() && ok;
+        ok = WriteSeasonScreenPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }

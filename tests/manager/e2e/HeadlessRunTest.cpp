@@ -1239,3 +1239,39 @@ TEST_F(HeadlessRun, WithChampionshipScreensOnTheSupercupsWinnerShowsOnTheChampio
     EXPECT_EQ(next[0], "turn");
     EXPECT_EQ(next[2], "303");
 }
+
+// The competitions tab's RESULTS, a click at the point given (Germany's flag,
+// or a place where nothing is), RETURN; then the tab's SCORERS, RETURN, QUIT
+// and EXIT.
+std::string ResultsRoad(const char* flagClick)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    return road + "wait 2000\nclick 703 101\nwait 300\nclick 720 238\nwait 800\nclick " + flagClick +
+           "\nwait 800\nclick 717 579\nwait 800\nclick 703 101\nwait 300\nclick 720 302\nwait 800\nclick 717 579\n"
+           "wait 800\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+}
+
+TEST_F(HeadlessRun, ResultsPicksAnotherCountryAndScorersFollows)
+{
+    ForgetOptions();
+    const RunResult germany = Run(ResultsRoad("647 230"));
+    EXPECT_EQ(germany.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(germany.log);
+    const std::vector<std::string> screens = Starting(germany.log, "screen ");
+    const std::vector<std::string> road = {"911", "920", "911", "938", "911"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), road.begin(), road.end()), screens.end());
+
+    // With a click where nothing is the logs part after the flag, on the
+    // results screen: the frame presented next differs.
+    ForgetOptions();
+    RunResult still = Run(ResultsRoad("300 40"));
+    RunResult shown = germany;
+    for (RunResult* r : {&shown, &still})
+        std::erase_if(r->log, [](const std::string& l) { return l.rfind("cut ", 0) == 0; });
+    const size_t n = Parting(shown.log, still.log);
+    ASSERT_LT(n, shown.log.size());
+    const auto parted = shown.log.begin() + static_cast<long>(n);
+    EXPECT_NE(std::find(shown.log.begin(), parted, "screen 920"), parted);
+    EXPECT_EQ(shown.log[n].rfind("present ", 0), 0u) << shown.log[n];
+}

@@ -17,7 +17,10 @@
 #include "manager/screens/club/FinanceScreen.h"
 #include "manager/screens/club/ground/GroundScreen.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
+#include "manager/screens/competitions/results/ResultsScreen.h"
+#include "manager/screens/competitions/scorers/ScorersScreen.h"
 #include "manager/screens/competitions/season/CompetitionHomeScreen.h"
+#include "manager/screens/competitions/season/EuropeanResultsScreen.h"
 #include "manager/screens/competitions/season/FixturesScreen.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/competitions/season/StatisticsScreen.h"
@@ -75,6 +78,8 @@ const std::map<uint32_t, ScreenCreator> kBuilt = {
     {966, &CreateCompetitionHomeScreen},
     {992, &CreatePlayerHistoryScreen},
     {950, &CreateOffersScreen},
+    {938, &CreateScorersScreen},     {996, &CreateKeepersScreen},      {920, &CreateResultsScreen},
+    {988, &CreateEuropeanResultsScreen},
 };
 
 TEST(Screens, OneRegistrationInstallsEveryBuiltScreenAndTheCompetitionScreens)

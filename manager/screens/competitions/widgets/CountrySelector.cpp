@@ -1,0 +1,336 @@
+#include "manager/screens/competitions/widgets/CountrySelector.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "manager/app/ManagerScreen.h"
+#include "manager/club/HumanManager.h"
+#include "manager/competitions/engine/CompetitionBase.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/database/Country.h"
+#include "manager/database/GameConfig.h"
+#include "manager/database/Team.h"
+#include "manager/screens/competitions/season/SortByCallbacks.h"
+#include "platform/Text.h"
+#include "pxlkit/core/NewOrThrow.h"
+#include "pxlkit/gui/ScreenDepth.h"
+
+namespace {
+
+constexpr uint16_t kGermany = 2, kSpain = 22, kFrance = 24, kEngland = 30, kItaly = 36;
+constexpr uint32_t kFirstInGroup = 0x30000, kInGroup = 0x20000;
+const CColor kUnset(0xFFFFFFFFu);
+
+const CRectangulo kFlagPlaces[CCountrySelector::kFlags] = {
+    {634, 217, 661, 244}, {579, 160, 606, 187}, {611, 182, 638, 209}, {625, 260, 652, 287}, {581, 291, 608, 318},
+};
+const CRectangulo kTabPlaces[CCountrySelector::kTabs] = {
+    {545, 173, 566, 195}, {520, 192, 541, 214}, {512, 218, 533, 240},
+    {513, 245, 534, 267}, {523, 270, 544, 292}, {544, 293, 565, 315},
+};
+// The country tabs' own places of the abbreviations and labels.
+const CRectangulo kAbbreviationPlaces[CCountrySelector::kFlags] = {
+    {629, 244, 663, 256}, {573, 189, 606, 197}, {608, 210, 642, 221}, {621, 288, 652, 297}, {577, 319, 611, 327},
+};
+const CRectangulo kLabelPlaces[CCountrySelector::kTabs] = {
+    {483, 177, 547, 188}, {463, 196, 524, 207}, {446, 222, 514, 233},
+    {451, 250, 517, 261}, {478, 275, 530, 286}, {498, 299, 550, 310},
+};
+
+struct BigFlag {
+    uint16_t country;
+    const char* file;
+};
+constexpr BigFlag kBigFlags[] = {
+    {kGermany, "Graficos\\comps\\bandbig_ale.bmp"}, {kSpain, "Graficos\\comps\\bandbig_esp.bmp"},
+    {kFrance, "Graficos\\comps\\bandbig_fra.bmp"},  {kEngland, "Graficos\\comps\\bandbig_ing.bmp"},
+    {kItaly, "Graficos\\comps\\bandbig_ita.bmp"},
+};
+
+CLista<uint32_t> LeaguesOf(uint16_t country)
+{
+    CLista<uint32_t> keys;
+    const CCompetitionTypeRecord pattern = {65535, 65535, country, 1, 0, 0};
+    if (gRegistry)
+        gRegistry->SelectByType(keys, &pattern);
+    return keys;
+}
+
+CCompetition* Find(uint32_t id) { return gRegistry && gRegistry->Exists(id) ? gRegistry->Find(id) : nullptr; }
+
+uint16_t CountryOf(const CCompetition* c)
+{
+    const CCompetitionTypeRecord* type = c ? c->GetTypeRecord() : nullptr;
+    return type ? type->country : 0;
+}
+
+int TierOf(uintptr_t tabValue)
+{
+    const CCompetition* c = Find(static_cast<uint32_t>(tabValue >> 16));
+    const CCompetitionTypeRecord* type = c ? c->GetTypeRecord() : nullptr;
+    return type ? type->level : 0;
+}
+
+bool IsNoCountry(uint16_t country) { return country == 0 || country == 65535; }
+
+std::string Upper(const char* text)
+{
+    std::string s = text ? text : "";
+    std::vector<char> buffer(s.begin(), s.end());
+    buffer.push_back(0);
+    plat::CharUpperText(buffer.data());
+    return buffer.data();
+}
+
+// Tiers ascending with tier 0 last; by group within a tier.
+bool TabBefore(CIconButton* const* a, CIconButton* const* b)
+{
+    const int ta = TierOf((*a)->Value()), tb = TierOf((*b)->Value());
+    const uint32_t ga = (*a)->Value() & 0xFFFF, gb = (*b)->Value() & 0xFFFF;
+    if (ta != 0 && (tb == 0 || ta < tb))
+        return true;
+    return ta == tb && ga < gb;
+}
+
+bool TabEqual(CIconButton* const* a, CIconButton* const* b)
+{
+    return TierOf((*a)->Value()) == TierOf((*b)->Value()) && ((*a)->Value() & 0xFFFF) == ((*b)->Value() & 0xFFFF);
+}
+
+void ShadowedLabel(CPxlWindow& label, CPxlWindow* parent, const CRectangulo& at, const char* text, uint32_t style,
+                   const char* font)
+{
+    label.Create(parent, at, text, style, 0, kUnset, kUnset);
+    label.SetFont(font);
+    label.MoveToBottom(true);
+    label.SetStepShadowText(16);
+    label.SetMaxShadowText(128);
+}
+
+} // namespace
+
+bool CountryNameBefore(const uint16_t* a, const uint16_t* b)
+{
+    const std::string na = Upper(gCountryTable.GetName(*a)), nb = Upper(gCountryTable.GetName(*b));
+    return std::lexicographical_compare(na.begin(), na.end(), nb.begin(), nb.end(), [](char x, char y) {
+        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    });
+}
+
+bool CountryNameEqual(const uint16_t* a, const uint16_t* b)
+{
+    return Upper(gCountryTable.GetName(*a)) == Upper(gCountryTable.GetName(*b));
+}
+
+void LeagueTabLabel(CCompetition& league, int group, char* out, size_t size)
+{
+    out[0] = 0;
+    if (league.GetGroupCount() == 1)
+        league.GetShortName(out, static_cast<uint32_t>(size));
+    else
+        league.GetGroupName(static_cast<uint16_t>(group), out, static_cast<uint32_t>(size));
+}
+
+CCountrySelector::~CCountrySelector()
+{
+    for (size_t i = 0; i < flags.size(); ++i) {
+        abbreviations[i].Close();
+        flags[i]->Close();
+        delete flags[i];
+    }
+    RemoveTabs();
+}
+
+CRectangulo CCountrySelector::At(const CRectangulo& place) const
+{
+    CRectangulo moved = place;
+    moved += offset;
+    return moved;
+}
+
+void CCountrySelector::RemoveTabs()
+{
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        labels[i].Close();
+        tabs[i]->Close();
+        delete tabs[i];
+    }
+    tabs.clear();
+}
+
+void CCountrySelector::CreateWidgets(CManagerScreen& owner, int x, int y, const Rules& given)
+{
+    screen = &owner;
+    offset = CPunto(x, y);
+    rules = given;
+    if (!rules.label)
+        rules.label = &LeagueTabLabel;
+    if (!rules.abbreviationPlaces)
+        rules.abbreviationPlaces = kAbbreviationPlaces;
+    if (!rules.labelPlaces)
+        rules.labelPlaces = kLabelPlaces;
+    bigFlag.Create(screen, At(CRectangulo(541, 205, 611, 272)), "", 0x800, 0, kUnset, kUnset);
+    caption.Create(screen, At(CRectangulo(531, 270, 621, 293)), "", 0x800, 0, kUnset, kUnset);
+    caption.SetFont("helncb12");
+    tabOff.Create("Graficos\\comps\\bola_off.bmp", 0, kNoColorKey, PxlGetDepth());
+    tabOn.Create("Graficos\\comps\\bola_on.bmp", 0, kNoColorKey, PxlGetDepth());
+    tabMask.CreateAlpha("Graficos\\comps\\bola_alpha.bmp", 0, kNoColorKey);
+}
+
+std::vector<uint16_t> CCountrySelector::CollectCountries()
+{
+    std::vector<uint16_t> countries;
+    const CLista<uint32_t> leagues = LeaguesOf(65535);
+    for (int i = 0; i < leagues.count; ++i) {
+        const uint16_t c = CountryOf(Find(leagues.items[i]));
+        if (!IsNoCountry(c) && std::find(countries.begin(), countries.end(), c) == countries.end())
+            countries.push_back(c);
+    }
+    return countries;
+}
+
+std::vector<uint16_t> CCountrySelector::RingOrder(std::vector<uint16_t> countries)
+{
+    SortByCallbacks(countries.data(), static_cast<int>(countries.size()), &CountryNameBefore, &CountryNameEqual);
+    if (countries.size() == 1)
+        countries = {kEngland};
+    else if (countries.size() == kFlags)
+        countries = {kGermany, kItaly, kSpain, kEngland, kFrance};
+    // Five places: a longer list is cut, never written past them.
+    countries.resize(std::min<size_t>(countries.size(), kFlags));
+    return countries;
+}
+
+void CCountrySelector::CreateFlags(const std::vector<uint16_t>& countries)
+{
+    for (size_t i = 0; i < countries.size() && i < kFlags; ++i) {
+        const uint16_t c = countries[i];
+        const std::string name = gCountryTable.GetName(c);
+        ShadowedLabel(abbreviations[i], screen, At(rules.abbreviationPlaces[i]), name.substr(0, 3).c_str(),
+                      0x800, "helncb12");
+        auto* flag = NewOrThrow<CCountryFlagButton>();
+        flags.push_back(flag);
+        flag->SetValue(c);
+        flag->Create(screen, At(kFlagPlaces[i]), i == 0 ? kFirstInGroup : kInGroup, kFlagId);
+        flag->SetCountry(c);
+        flag->EnableIfNecessary(optFullLeagues || c == kEngland);
+        flag->MoveToTop(true);
+    }
+}
+
+uint16_t CCountrySelector::CountryOfTeamLeague(uint32_t teamId)
+{
+    const CTeam* t = teamId != 0 && teamId != kNone ? gTeamTable.FindById(teamId) : nullptr;
+    const uint16_t c = t && t->leagueId != kNone ? CountryOf(Find(t->leagueId)) : 0;
+    const bool known = c == kSpain || c == kGermany || c == kItaly || c == kFrance || c == kEngland;
+    return (optFullLeagues ? known : c == kEngland) ? c : 0;
+}
+
+void CCountrySelector::CheckFlag(uint16_t country)
+{
+    for (CCountryFlagButton* f : flags)
+        if (f->Value() == country) {
+            f->SetCheck(true);
+            break;
+        }
+}
+
+void CCountrySelector::SetCountry(uint16_t country)
+{
+    flagMask.CreateAlpha("Graficos\\comps\\banbig_alpha.bmp", 0, kNoColorKey);
+    for (const BigFlag& f : kBigFlags)
+        if (f.country == country)
+            flagPicture.Create(f.file, 0, kNoColorKey, PxlGetDepth());
+    if (bigFlag.Created()) {
+        bigFlag.SetImage(flagPicture, flagMask, 0, 0, 50, 0);
+        bigFlag.Invalidate(false);
+        bigFlag.MoveToBottom(true);
+    }
+    if (caption.Created())
+        caption.SetText(gCountryTable.GetName(country), true);
+}
+
+void CCountrySelector::SelectCountry(uint16_t country, uint32_t preferred, int group)
+{
+    const CLista<uint32_t> leagues = LeaguesOf(country);
+    SetCountry(country);
+    if (optFullLeagues)
+        for (CCountryFlagButton* f : flags)
+            f->EnableIfNecessary(f->Value() != country);
+    if (leagues.count == 0)
+        return;
+    RemoveTabs();
+    std::vector<CIconButton*> made;
+    for (int i = 0; i < leagues.count; ++i) {
+        CCompetition* league = Find(leagues.items[i]);
+        for (int g = 0; league && g < league->GetGroupCount(); ++g)
+            if (rules.offered(leagues.items[i], g)) {
+                auto* tab = NewOrThrow<CIconButton>();
+                tab->SetValue((static_cast<uintptr_t>(leagues.items[i]) << 16) | static_cast<uint32_t>(g));
+                made.push_back(tab);
+            }
+    }
+    SortByCallbacks(made.data(), static_cast<int>(made.size()), &TabBefore, &TabEqual);
+    // Six places: further groups get no tab.
+    for (size_t i = kTabs; i < made.size(); ++i)
+        delete made[i];
+    made.resize(std::min<size_t>(made.size(), kTabs));
+    tabs = made;
+
+    uint32_t chosen = kNone;
+    int chosenTier = -1;
+    bool preferredFound = false;
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        CIconButton& tab = *tabs[i];
+        const uint32_t id = static_cast<uint32_t>(tab.Value() >> 16);
+        const int g = static_cast<int>(tab.Value() & 0xFFFF);
+        const int tier = TierOf(tab.Value());
+        CCompetition* league = Find(id);
+        if (rules.available(id, g) && !preferredFound) {
+            const bool isPreferred = id == preferred;
+            const bool focus = focusTeam != 0 && focusTeam != kNone &&
+                               league->IsTeamInGroup(static_cast<uint16_t>(g), static_cast<uint16_t>(focusTeam));
+            if (chosen == kNone || isPreferred || focus || chosenTier == -1 || (chosenTier == 0 && tier != 0) ||
+                (tier != 0 && tier < chosenTier)) {
+                chosen = id;
+                chosenTier = tier;
+                preferredFound = isPreferred;
+            }
+        }
+        char text[500] = "";
+        rules.label(*league, g, text, sizeof text);
+        ShadowedLabel(labels[i], screen, At(rules.labelPlaces[i]), Upper(text).c_str(), 0x840, "helcb11");
+        tab.Create(screen, At(kTabPlaces[i]), "", (i == 0 ? kFirstInGroup : kInGroup) | 0x800, kTabId, kUnset,
+                   kUnset);
+        tab.SetImage(tabOff, tabMask, 0, 0, 50, 0);
+        tab.SetImage(tabOn, tabMask, 2, 0, 50, 0);
+        tab.MoveToTop(true);
+    }
+    for (CIconButton* tab : tabs) {
+        const uint32_t id = static_cast<uint32_t>(tab->Value() >> 16);
+        const int g = static_cast<int>(tab->Value() & 0xFFFF);
+        if (chosen == kNone || id != chosen || (group != -1 && g != group))
+            continue;
+        if (show)
+            show(id, static_cast<uint32_t>(g));
+        for (CIconButton* other : tabs)
+            other->SetCheck(other == tab);
+        if (rules.showFirstOnly)
+            break;
+    }
+}
+
+void CCountrySelector::OnFlag(CPxlWindow& flag)
+{
+    for (CCountryFlagButton* f : flags)
+        f->SetCheck(f == &flag);
+    SelectCountry(static_cast<uint16_t>(flag.Value()), kNone, -1);
+}
+
+bool CCountrySelector::OnTab(CPxlWindow& tab)
+{
+    for (CIconButton* t : tabs)
+        t->SetCheck(t == &tab);
+    return show && show(static_cast<uint32_t>(tab.Value() >> 16), static_cast<uint32_t>(tab.Value() & 0xFFFF));
+}

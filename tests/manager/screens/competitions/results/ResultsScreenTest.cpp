@@ -1,0 +1,188 @@
+// The results screen (920) over a headless career of the sample world: the
+// selector's labels and list panel, the views it shows and its way to the
+// scorers screen.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "manager/app/CompetitionScreen.h"
+#include "manager/competitions/engine/CompetitionBase.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/CompetitionScreens.h"
+#include "manager/database/GameDate.h"
+#include "manager/screens/competitions/SeasonScreensFixture.h"
+#include "manager/screens/competitions/results/ResultsScreen.h"
+#include "manager/screens/competitions/scorers/ScorersScreen.h"
+
+namespace {
+
+constexpr uint32_t kSerieA = 1007, kSerieC1 = 1009;
+
+// The competitions' own views are other screens' work: a stand-in that
+// shows nothing and remembers what it was asked to show.
+class StandInView : public CCompetitionScreen {
+public:
+    ~StandInView() override { CloseShownGroup(); }
+    bool Show(CPxlDialog* parent, CCompetition* shown, uint16_t group, uint16_t) override
+    {
+        SetShownIn(parent, group);
+        competition = shown;
+        return true;
+    }
+    CCompetition* GetCompetition() override { return competition; }
+
+    CCompetition* competition = nullptr;
+};
+
+CCompetitionScreen* MakeStandIn(CCompetition&, uint32_t) { return new StandInView; }
+
+class Results : public SeasonScreensFixture<CResultsScreen> {
+protected:
+    void StartWithViews()
+    {
+        StartFull();
+        for (int i = 0; i < gRegistry->Count(); ++i) {
+            const uint32_t id = gRegistry->GetAt(static_cast<uint32_t>(i))->GetId();
+            SetCompetitionScreenCreator(id, &MakeStandIn);
+            withViews.push_back(id);
+        }
+    }
+    void TearDown() override
+    {
+        SeasonScreensFixture<CResultsScreen>::TearDown();
+        for (uint32_t id : withViews)
+            SetCompetitionScreenCreator(id, nullptr);
+    }
+    static uint32_t Shown(const CResultsScreen& s)
+    {
+        auto* v = dynamic_cast<StandInView*>(s.view);
+        return v && v->competition ? v->competition->GetId() : 0;
+    }
+
+    std::vector<uint32_t> withViews;
+};
+
+TEST_F(Results, TabLabels)
+{
+    StartFull();
+    struct Case {
+        uint32_t league;
+        int group;
+        const char* label;
+    } cases[] = {
+        {kSerieC1, 0, "C1-A"}, {kSerieC1, 1, "C1-B"}, {1004, 0, "1ST"}, {1006, 0, "3ND"}, {1012, 0, "BUND. 1"},
+    };
+    for (const Case& c : cases) {
+        char text[500];
+        ResultsTabLabel(*gRegistry->Find(c.league), c.group, text, sizeof text);
+        EXPECT_STREQ(text, c.label) << c.league;
+    }
+}
+
+TEST(ResultsLayout, FiveListEntriesMakeA46PixelPanelWithTwoInTheFirstColumn)
+{
+    const CRectangulo panel = CResultsScreen::ListPanelRect(5);
+    EXPECT_EQ(panel.bottom - panel.top, 46);
+    EXPECT_EQ(panel.right - panel.left, 172);
+    EXPECT_EQ(CResultsScreen::ListEntryRect(1, 5).left, 4);
+    EXPECT_EQ(CResultsScreen::ListEntryRect(1, 5).top, 15);
+    EXPECT_EQ(CResultsScreen::ListEntryRect(2, 5).left, 84);
+    EXPECT_EQ(CResultsScreen::ListEntryRect(2, 5).top, 3);
+    EXPECT_EQ(CResultsScreen::ListEntryRect(4, 5).top, 27);
+}
+
+TEST_F(Results, WithoutViewsNothingIsOffered)
+{
+    StartFull();
+    CResultsScreen& s = OpenScreen(CResultsScreen::kScreenId);
+    EXPECT_EQ(s.selector.flags.size(), 5u);
+    EXPECT_TRUE(s.selector.tabs.empty());
+    EXPECT_TRUE(s.listEntries.empty());
+    EXPECT_EQ(s.view, nullptr);
+}
+
+TEST_F(Results, ANationalLeagueShowsBeforeItsFirstMatchdayAndACupNotStartedSaysSo)
+{
+    StartWithViews();
+    CResultsScreen& s = OpenScreen(CResultsScreen::kScreenId);
+    ASSERT_FALSE(s.selector.flags.empty());
+    EXPECT_EQ(Shown(s), run.HumanTeam()->leagueId); // the club's league, before its first matchday
+    ASSERT_FALSE(s.selector.tabs.empty());
+    EXPECT_TRUE(gRegistry->Find(static_cast<uint32_t>(s.selector.tabs[0]->Value() >> 16))->IsBeforeStart(&gCurrentDate));
+
+    // A cup of the list that has not started: the message, and the view stays.
+    CPxlButtonControl* cup = nullptr;
+    for (CPxlButtonControl* e : s.listEntries) {
+        CCompetition* c = gRegistry->Find(static_cast<uint32_t>(e->Value() >> 16));
+        if (c->IsBeforeStart(&gCurrentDate) && c->GetTypeRecord()->isLeague == 0)
+            cup = e;
+    }
+    ASSERT_NE(cup, nullptr);
+    s.CallMap(kNcClick, s.listButton);
+    ASSERT_TRUE(s.listPanel.Created());
+    CCompetitionScreen* before = s.view;
+    std::string message;
+    RunScriptOver(s,
+                  {[&](CPxlWindow& box) {
+                      message = box.GetText();
+                      box.EndModal(1);
+                  }},
+                  [&] {
+                      s.CallMap(kNcClick, *cup);
+                      return 0u;
+                  });
+    EXPECT_EQ(message, "VALDORIA FOOTBALL"); // the box of "This championship hasn't started"
+    EXPECT_EQ(s.view, before);
+    EXPECT_FALSE(s.listPanel.Created());
+}
+
+TEST_F(Results, ScorersTakesTheCheckedLeagueAndTheScorersScreenShowsIt)
+{
+    StartWithViews();
+    CResultsScreen& s = OpenScreen(CResultsScreen::kScreenId);
+    // Italy's flag, then its top league.
+    CCountryFlagButton* italy = nullptr;
+    for (CCountryFlagButton* f : s.selector.flags)
+        if (f->Value() == 36)
+            italy = f;
+    ASSERT_NE(italy, nullptr);
+    s.CallMap(kNcClick, *italy);
+    ASSERT_FALSE(s.selector.tabs.empty());
+    EXPECT_EQ(s.selector.tabs[0]->Value() >> 16, kSerieA);
+    EXPECT_EQ(Shown(s), kSerieA);
+    EXPECT_EQ(std::string(s.selector.labels[3].GetText()), "C1-B");
+    CIconButton* checked = nullptr;
+    for (CIconButton* t : s.selector.tabs)
+        if (t->Checked())
+            checked = t;
+    ASSERT_NE(checked, nullptr);
+    const uint32_t data = static_cast<uint32_t>(checked->Value());
+
+    CPxlButtonControl scorersEntry;
+    scorersEntry.Create(&s, CRectangulo(0, 0, 1, 1), "", 0, CResultsScreen::kScorersId, CColor(0u), CColor(0u));
+    EXPECT_EQ(RunScript(s, {[&](CPxlWindow&) { s.CallMap(kNcClick, scorersEntry); }}), CResultsScreen::kScorersId);
+    EXPECT_EQ(s.nextScreenParam, data);
+
+    std::unique_ptr<CManagerScreen> next(FindScreenCreator(938)());
+    ASSERT_TRUE(next->Setup(main, run.HumanTeam(), s.nextScreenParam));
+    auto& scorers = dynamic_cast<CScorersScreen&>(*next);
+    EXPECT_EQ(scorers.competitionId, data >> 16);
+    EXPECT_EQ(scorers.group, data & 0xFFFF);
+}
+
+TEST_F(Results, WithNoTabCheckedScorersStays)
+{
+    StartWithViews();
+    CResultsScreen& s = OpenScreen(CResultsScreen::kScreenId);
+    for (CIconButton* t : s.selector.tabs)
+        t->SetCheck(false);
+    CPxlButtonControl scorersEntry;
+    scorersEntry.Create(&s, CRectangulo(0, 0, 1, 1), "", 0, CResultsScreen::kScorersId, CColor(0u), CColor(0u));
+    s.nextScreenParam = 7;
+    s.CallMap(kNcClick, scorersEntry);
+    EXPECT_EQ(s.nextScreenParam, 7u);
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#pragma once
+// The pictures of the results, scorers and European results screens: the
+// trophies selector and its button, the goals table's rows, graph and slot
+// arrows, and the European results' background and row bars.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/world/CompetitionPictures.h"
+#include "tools/world/FramePictures.h"
+#include "tools/world/LeagueTablePictures.h"
+#include "tools/world/PictureFiles.h"
+#include "tools/world/ShellPictures.h"
+
+namespace world {
+
+namespace season {
+
+using Pixels = std::vector<uint32_t>;
+
+// The graph's paper: a pale board with a grid of one line every five goals
+// and one every matchday's five pixels.
+inline Pixels GraphBoard(int w, int h, uint32_t tint)
+{
+    Pixels px = tables::Plate(w, h, 0xF0F4F8, comps::Mix(0xD8E0E8, tint, 0.2));
+    for (int y = 198; y >= 8; y -= 25)
+        for (int x = 18; x < w - 6; ++x)
+            px[static_cast<size_t>(y) * w + x] = 0xA8B4C0;
+    for (int x = 23; x < w - 6; x += 25)
+        for (int y = 8; y <= 198; ++y)
+            px[static_cast<size_t>(y) * w + x] = 0xC0CAD4;
+    return px;
+}
+
+// A trophy on a pedestal, for the selector's picture.
+inline Pixels Trophies(int w, int h)
+{
+    Pixels px = tables::Plate(w, h, 0x1C3858, 0x0A1828);
+    for (int y = 20; y < h - 30; ++y) {
+        const int half = 8 + (y < 60 ? (60 - y) / 3 : 2);
+        for (int x = w / 2 - half; x < w / 2 + half; ++x)
+            px[static_cast<size_t>(y) * w + x] = comps::Mix(0xF0C850, 0xA07820, (y - 20) / double(h - 50));
+    }
+    for (int y = h - 30; y < h - 10; ++y)
+        for (int x = w / 2 - 20; x < w / 2 + 20; ++x)
+            px[static_cast<size_t>(y) * w + x] = 0x403020;
+    return px;
+}
+
+inline Pixels Arrow(int w, int h, uint32_t colour)
+{
+    Pixels px(static_cast<size_t>(w) * h, 0x202830);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (x >= 3 && x - 3 <= h / 2 - std::abs(y - h / 2))
+                px[static_cast<size_t>(y) * w + x] = colour;
+    return px;
+}
+
+} // namespace season
+
+inline bool WriteSeasonScreenPictures()
+{
+    using namespace season;
+    bool ok = true;
+    for (const char* folder : {"Graficos", "Graficos\\comps", "Graficos\\comps\\resultados globales", "Graficos\\lineas",
+                               "graficos", "graficos\\clasificacion_goleadores", "ayuda"})
+        if (!plat::DirectoryExists(folder) && !plat::CreateDirectory(folder))
+            ok = false;
+    auto bmp = [&](const std::string& name, int w, int h, const Pixels& px) {
+        ok = WriteShellFile(name.c_str(), pic::Bmp(w, h, 24, px)) && ok;
+    };
+    auto mask = [&](const std::string& name, int w, int h, const Pixels& px) {
+        ok = WriteShellFile(name.c_str(), tables::Grey(w, h, px)) && ok;
+    };
+    // The results screen's selector and its other-competitions button.
+    bmp("Graficos\\comps\\selec_trofeos_ing.bmp", 115, 160, Trophies(115, 160));
+    bmp("Graficos\\comps\\bot_off.bmp", 42, 19, tables::Plate(42, 19, 0x3A6AA8, 0x0E2448));
+    bmp("Graficos\\comps\\bot_on.bmp", 42, 19, tables::Plate(42, 19, 0x6A9AD8, 0x2E4478));
+    mask("Graficos\\comps\\bot_alpha.bmp", 42, 19, tables::RoundedAlpha(42, 19));
+
+    // The goals table: first, middle and last rows, the graphs, the slot arrows.
+    const std::string goals = "graficos\\clasificacion_goleadores\\";
+    for (const char* part : {"up", "center", "down"}) {
+        bmp(goals + "linea3_" + part + "_off.bmp", 331, 16, tables::Plate(331, 16, 0xDCE6F0, 0xB4C4D4));
+        bmp(goals + "linea3_" + part + "_on.bmp", 331, 16, tables::Plate(331, 16, 0xFFF4C8, 0xE8D088));
+    }
+    mask(goals + "linea3_up_alpha.bmp", 331, 16, tables::RoundedAlpha(331, 16));
+    mask(goals + "linea3_down_alpha.bmp", 331, 16, tables::RoundedAlpha(331, 16));
+    bmp(goals + "clas_gol_graf46.bmp", 251, 218, GraphBoard(251, 218, 0x2A5A8A));
+    bmp(goals + "clas_gol_graf46b.bmp", 251, 218, GraphBoard(251, 218, 0x2A8A5A));
+    bmp(goals + "fle_jug_on.bmp", 23, 15, Arrow(23, 15, 0xFFDF00));
+    bmp(goals + "fle_jug_off.bmp", 23, 15, Arrow(23, 15, 0x708090));
+    mask(goals + "fle_jug_alpha.bmp", 23, 15, tables::RoundedAlpha(23, 15));
+
+    // The European results: the background and the row bars.
+    frame::Picture background(800, 600, 0);
+    background.pixels = tables::Plate(800, 600, 0x1A3A5A, 0x08182A);
+    ok = frame::WriteJpeg("Graficos\\comps\\resultados globales\\fondo_resultados globales.jpg", background) && ok;
+    bmp("Graficos\\lineas\\linea09.bmp", 291, 15, tables::Plate(291, 15, 0xE4E8D8, 0xC4C8B0));
+    bmp("Graficos\\lineas\\linea09_titulo.bmp", 291, 15, tables::Plate(291, 15, 0xC8D8E8, 0x98B0C8));
+    mask("Graficos\\lineas\\linea09_titulo_alpha.bmp", 291, 15, tables::RoundedAlpha(291, 15));
+
+    const struct {
+        const char* file;
+        const char* text;
+    } pages[] = {
+        {"ayuda\\resultados.htm", "<html><body>\n<h1>Results</h1>\n<p>Pick a country's flag and a league ball, or a "
+                                  "cup from the list, to see its results.</p>\n</body></html>\n"},
+        {"ayuda\\goleadores.htm", "<html><body>\n<h1>Scorers</h1>\n<p>The league's scorers, one page a week. Click "
+                                  "a player to see his goals.</p>\n</body></html>\n"},
+        {"ayuda\\porteros.htm", "<html><body>\n<h1>Keepers</h1>\n<p>The goals each keeper has let in, one page a "
+                                "week.</p>\n</body></html>\n"},
+        {"ayuda\\resultados_globales.htm", "<html><body>\n<h1>European results</h1>\n<p>The latest results of "
+                                           "every country's leagues and cups.</p>\n</body></html>\n"},
+    };
+    for (const auto& p : pages)
+        ok = WriteShellFile(p.file, pic::Bytes(p.text, p.text + std::char_traits<char>::length(p.text))) && ok;
+    return ok;
+}
+
+} // namespace world
