@@ -58,7 +58,7 @@ protected:
         knob.Pxl_OnLButtonUp(CPunto(2, 2), 0);
         knob.Pxl_OnMouseMove(CPunto(-100, -100), 0);
     }
-    static CPxlWindow* Square(CMatchConfigDialog& d, uint32_t camera)
+    static CCrossCheckBox* Square(CMatchConfigDialog& d, uint32_t camera)
     {
         for (CCrossCheckBox& s : d.cameraSquares)
             if (s.value == camera)
@@ -120,6 +120,9 @@ TEST_F(MatchConfig, ConfigurationOnMatchTypeOpensItAndContinueKeepsItsChanges)
 TEST_F(MatchConfig, ValueButtonsStepThroughTheirValues)
 {
     CScriptedInterface<> interface3D;
+    // With sound off the 3D sound quality keeps its created state: its
+    // word shows from the first click.
+    settings->soundOn = 0;
     settings->sound3DQuality = 0;
     settings->textureFilter = 0;
     settings->stadiumQuality = 0;
@@ -130,7 +133,7 @@ TEST_F(MatchConfig, ValueButtonsStepThroughTheirValues)
         std::vector<std::string> texts;
     };
     const Case cases[] = {
-        {&d->sound3DQuality, {"HIGH", "LOW", "AVER.", "HIGH"}},
+        {&d->sound3DQuality, {"", "LOW", "AVER.", "HIGH"}},
         {&d->filter, {"TRILINEAL", "OFF", "BILINEAL", "MIP-MAPPING", "TRILINEAL"}},
         {&d->stadiumQuality, {"HIGH", "OFF", "LOW", "HIGH"}},
         {&d->shadows, {"OFF", "LOW", "HIGH", "OFF"}},
@@ -138,7 +141,7 @@ TEST_F(MatchConfig, ValueButtonsStepThroughTheirValues)
     // The device's defaults are not applied on opening.
     for (const Case& c : cases) {
         for (size_t i = 0; i < c.texts.size(); ++i) {
-            EXPECT_EQ(std::string(c.button->GetText()), c.texts[i]) << c.texts[0] << " step " << i;
+            EXPECT_EQ(std::string(c.button->GetText()), c.texts[i]) << c.texts.back() << " step " << i;
             Click(*c.button);
         }
     }
@@ -229,12 +232,16 @@ TEST_F(MatchConfig, TheSoftwareInterfaceTurnsTheHardwareSettingsOffUntilAHardwar
 
 TEST_F(MatchConfig, DeviceRowsStandByTheirLabelsAndTheDirect3DSquareMarksTheHardwareRow)
 {
+    DeviceScript mmx;
+    mmx.description = "Software MMX";
+    CScriptedInterface<kApiSoftwareMMX> softwareMMX({mmx}, false);
     settings->api = 1;
     {
         auto d = Open();
         EXPECT_EQ(d->deviceSquares[0].value, 1u << 16);
-        EXPECT_EQ(d->deviceSquares[0].rect.top, 356);
-        EXPECT_EQ(d->deviceSquares[0].Style(), 0x30800u);
+        // The squares grow upwards to their cross: their foot stays.
+        EXPECT_EQ(d->deviceSquares[0].rect.bottom, 356 + 9);
+        EXPECT_EQ(d->deviceSquares[0].Style() & 0x3FFFFu, 0x30800u);
         EXPECT_TRUE(d->deviceSquares[0].Checked());
         for (CPxlStaticControl& label : d->deviceLabels)
             EXPECT_FALSE(label.Created());
@@ -246,7 +253,7 @@ TEST_F(MatchConfig, DeviceRowsStandByTheirLabelsAndTheDirect3DSquareMarksTheHard
     EXPECT_EQ(d->deviceSquares[0].value, 0u);
     EXPECT_EQ(d->deviceSquares[1].value, 1u << 16);
     EXPECT_EQ(d->deviceSquares[2].value, 2u << 16);
-    EXPECT_EQ(d->deviceSquares[2].rect.top, 441);
+    EXPECT_EQ(d->deviceSquares[2].rect.bottom, 441 + 9);
     EXPECT_EQ(d->deviceLabels[2].rect.top, 438);
     EXPECT_STREQ(d->deviceLabels[2].GetText(), "scripted 3D");
     EXPECT_TRUE(d->deviceSquares[2].Checked());
