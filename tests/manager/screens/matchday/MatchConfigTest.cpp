@@ -192,6 +192,22 @@ TEST_F(MatchConfig, SoundOffDisablesTheChannelsAndKnobsButNotTheSoundSwitch)
     EXPECT_FALSE(d->knobs[CMatchConfigDialog::kCommentaryKnob].Enabled());
 }
 
+TEST_F(MatchConfig, WithoutStadiumWorksTheStadiumDetailIsRealAndFixed)
+{
+    settings->stadiumDetail = 0;
+    optStadiumWorks = 1;
+    auto works = Open();
+    EXPECT_TRUE(works->stadiumDetail.Enabled());
+    EXPECT_STREQ(works->stadiumDetail.GetText(), "MODEL");
+    Click(works->stadiumDetail);
+    EXPECT_STREQ(works->stadiumDetail.GetText(), "REAL");
+    optStadiumWorks = 0;
+    auto fixed = Open();
+    EXPECT_FALSE(fixed->stadiumDetail.Enabled());
+    EXPECT_STREQ(fixed->stadiumDetail.GetText(), "REAL");
+    EXPECT_EQ(fixed->working.stadiumDetail, 1u);
+}
+
 // ---- devices ------------------------------------------------------------------------
 
 TEST_F(MatchConfig, TheSoftwareInterfaceTurnsTheHardwareSettingsOffUntilAHardwareDeviceIsChosen)
