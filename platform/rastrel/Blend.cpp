@@ -55,36 +55,68 @@ bool FillMix(TSurfDesc& dst, const RECT& rect, uint32_t colour, uint16_t level, 
 
 bool Is565(const TSurfDesc& d) { return Usable(d) && d.pixel.bits == 16 && Desc2Depth(d.pixel) == kDepth565; }
 
-// A 5-6-5 target under a mask (texts, pictures with their masks): only the
-// covered pixels are unpacked, mixed and packed; an uncovered pixel would come
-// back unchanged from the round trip, and runs of uncovered bytes are passed
-// eight at a time. The sums are those of CoverRow. `row(y)` gives a
-// callable that answers the colour word mixed in at pixel x of row y.
-template <class Row>
-void Cover565(TSurfDesc& dst, const Area& a, const TSurfDesc& mask, uint32_t level, Row row) {
+// One row of a 5-6-5 target mixed through coverage bytes (255 counts as
+// 256) at a level toward a source whose eight-bit channels `at(x, r, g, b)`
+// gives: the sums of CoverRow done on the 16-bit words. With the channels
+// eight bits wide and the two weights adding up to 256 every sum fits 16-bit
+// lanes, and a pixel without cover comes back as it was.
+template <class At>
+inline void CoverMix565(uint16_t* __restrict dp, const uint8_t* __restrict m, int n, uint16_t level, At at) {
+    for (int x = 0; x < n; ++x) {
+        const uint16_t c = m[x];
+        const uint16_t l = c == 255 ? level : static_cast<uint16_t>((c * level) >> 8);
+        const uint16_t inv = static_cast<uint16_t>(256 - l);
+        const uint16_t dv = dp[x];
+        const uint16_t dr = dv >> 11, dg = (dv >> 5) & 63, db = dv & 31;
+        uint16_t sr, sg, sb;
+        at(x, sr, sg, sb);
+        const auto mix = [l, inv](uint16_t d8, uint16_t s8, int shift) {
+            return static_cast<uint16_t>(static_cast<uint16_t>(static_cast<uint16_t>(d8 * inv) +
+                                                               static_cast<uint16_t>(s8 * l)) >> shift);
+        };
+        const uint16_t r = mix(static_cast<uint16_t>((dr << 3) | (dr >> 2)), sr, 11);
+        const uint16_t g = mix(static_cast<uint16_t>((dg << 2) | (dg >> 4)), sg, 10);
+        const uint16_t b = mix(static_cast<uint16_t>((db << 3) | (db >> 2)), sb, 11);
+        dp[x] = static_cast<uint16_t>(r << 11 | g << 5 | b);
+    }
+}
+
+// Built for the wider vector units too where the processor has them.
+#if defined(__x86_64__) && defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void CoverPicture565Row(uint16_t* dp, const uint16_t* __restrict sp, const uint8_t* m, int n, uint32_t level) {
+    CoverMix565(dp, m, n, static_cast<uint16_t>(level), [sp](int x, uint16_t& r, uint16_t& g, uint16_t& b) {
+        const uint16_t v = sp[x];
+        const uint16_t r5 = v >> 11, g6 = (v >> 5) & 63, b5 = v & 31;
+        r = static_cast<uint16_t>((r5 << 3) | (r5 >> 2));
+        g = static_cast<uint16_t>((g6 << 2) | (g6 >> 4));
+        b = static_cast<uint16_t>((b5 << 3) | (b5 >> 2));
+    });
+}
+
+#if defined(__x86_64__) && defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void CoverColour565Row(uint16_t* dp, uint32_t colour, const uint8_t* m, int n, uint32_t level) {
+    const uint16_t cr = (colour >> 16) & 0xFF, cg = (colour >> 8) & 0xFF, cb = colour & 0xFF;
+    CoverMix565(dp, m, n, static_cast<uint16_t>(level), [=](int, uint16_t& r, uint16_t& g, uint16_t& b) {
+        r = cr;
+        g = cg;
+        b = cb;
+    });
+}
+
+// A 5-6-5 target under a mask (texts, pictures with their masks), row by
+// row: `mix(target row, y, mask row)` mixes one.
+template <class Mix>
+void Cover565(TSurfDesc& dst, const Area& a, const TSurfDesc& mask, Mix mix) {
+    std::vector<uint16_t> drow(static_cast<size_t>(a.w));
     for (int y = 0; y < a.h; ++y) {
         uint8_t* d = RowOf(dst, a.y + y) + a.x * 2;
-        const uint8_t* m = MaskRow(mask, a.from[0], y);
-        const auto source = row(y);
-        for (int x = 0; x < a.w;) {
-            if (x + 8 <= a.w) {
-                uint64_t eight;
-                std::memcpy(&eight, m + x, 8);
-                if (!eight) {
-                    x += 8;
-                    continue;
-                }
-            }
-            const uint8_t c = m[x];
-            if (c) {
-                const uint32_t cover = c == 255 ? 256 : c;
-                uint16_t v;
-                std::memcpy(&v, d + x * 2, 2);
-                v = Pack565(MixWord(Unpack565(v), source(x), (cover * level) >> 8));
-                std::memcpy(d + x * 2, &v, 2);
-            }
-            ++x;
-        }
+        std::memcpy(drow.data(), d, drow.size() * 2);
+        mix(drow.data(), y, MaskRow(mask, a.from[0], y));
+        std::memcpy(d, drow.data(), drow.size() * 2);
     }
 }
 
@@ -95,15 +127,13 @@ bool MaskedMix(TSurfDesc& dst, const RECT& rect, const TSurfDesc& mask, const PO
     const POINT points[] = {atMask, atSrc};
     if (Is565(dst) && Is565(src)) {
         Area a;
-        if (FitArea(dst, rect, srcs, points, 2, a))
-            Cover565(dst, a, mask, Opacity(level), [&](int y) {
-                const uint8_t* s = RowOf(src, a.from[1].y + y) + a.from[1].x * 2;
-                return [s](int x) {
-                    uint16_t v;
-                    std::memcpy(&v, s + x * 2, 2);
-                    return Unpack565(v);
-                };
+        if (FitArea(dst, rect, srcs, points, 2, a)) {
+            std::vector<uint16_t> srow(static_cast<size_t>(a.w));
+            Cover565(dst, a, mask, [&](uint16_t* d, int y, const uint8_t* m) {
+                std::memcpy(srow.data(), RowOf(src, a.from[1].y + y) + a.from[1].x * 2, srow.size() * 2);
+                CoverPicture565Row(d, srow.data(), m, a.w, Opacity(level));
             });
+        }
         return true;
     }
     return EachRow(dst, rect, srcs, points, 2, table, 1, [&](uint32_t* d, const uint32_t* s, const Area& a, int y) {
@@ -118,7 +148,8 @@ bool ColourMask(TSurfDesc& dst, const RECT& rect, const TSurfDesc& mask, const P
     if (Is565(dst)) {
         Area a;
         const uint32_t c = colour & 0xFFFFFF;
-        if (FitArea(dst, rect, srcs, &at, 1, a)) Cover565(dst, a, mask, 256, [c](int) { return [c](int) { return c; }; });
+        if (FitArea(dst, rect, srcs, &at, 1, a))
+            Cover565(dst, a, mask, [&](uint16_t* d, int, const uint8_t* m) { CoverColour565Row(d, c, m, a.w, 256); });
         return true;
     }
     return EachRow(dst, rect, srcs, &at, 1, table, -1, [&](uint32_t* d, const uint32_t*, const Area& a, int y) {

@@ -53,13 +53,6 @@ inline uint32_t MixWord(uint32_t d, uint32_t s, uint32_t level) {
     return rb | g;
 }
 
-// A 5-6-5 pixel as a colour word and back; the round trip keeps the pixel.
-inline uint32_t Unpack565(uint32_t v) {
-    const uint32_t r = v >> 11, g = (v >> 5) & 63, b = v & 31;
-    return ((r << 3) | (r >> 2)) << 16 | ((g << 2) | (g >> 4)) << 8 | ((b << 3) | (b >> 2));
-}
-inline uint16_t Pack565(uint32_t c) { return static_cast<uint16_t>(FillValue(c, kDepth565)); }
-
 // d = d + (s - d) * level / 256 per channel, level 0 .. 256.
 void MixRow(uint32_t* d, const uint32_t* s, int n, uint32_t level);
 // The same towards one colour.

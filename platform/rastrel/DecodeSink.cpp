@@ -10,7 +10,7 @@ namespace {
 constexpr uint32_t kKnownDepths[] = {kDepth8, kDepth565, kDepth555, kDepth1555, kDepth4444, kDepth24, kDepth32};
 } // namespace
 
-DecodeSink::DecodeSink(TSurfDesc& desc, bool alpha) : desc_(desc), alpha_(alpha), matcher_(lu_gPaleta) {
+DecodeSink::DecodeSink(TSurfDesc& desc, bool alpha) : desc_(desc), alpha_(alpha) {
     depth_ = alpha ? kDepth8 : Desc2Depth(desc.pixel);
     bool known = false;
     for (uint32_t d : kKnownDepths) known |= d == depth_;
@@ -18,6 +18,8 @@ DecodeSink::DecodeSink(TSurfDesc& desc, bool alpha) : desc_(desc), alpha_(alpha)
     ready_ = known && desc.pixels && desc.width > 0 && desc.height > 0 &&
              desc.pitch >= desc.width * BytesPerPixel(depth_);
     if (ready_) scratch_.resize(static_cast<size_t>(desc.width));
+    // Only 8-bit targets look colours up in the shared palette.
+    if (ready_ && depth_ == kDepth8 && !alpha) matcher_.emplace(lu_gPaleta);
 }
 
 uint8_t* DecodeSink::Row(int y, int& n) {
@@ -41,7 +43,7 @@ void DecodeSink::IndexRow(int y, const uint8_t* indices, int n, const TRGBA* pal
         return;
     }
     UnpackRow(indices, kDepth8, n, palette, scratch_.data());
-    PackRow(scratch_.data(), n, depth_, row, &matcher_);
+    PackRow(scratch_.data(), n, depth_, row, matcher_ ? &*matcher_ : nullptr);
 }
 
 void DecodeSink::ColorRow(int y, const uint32_t* colors, int n) {
@@ -51,7 +53,7 @@ void DecodeSink::ColorRow(int y, const uint32_t* colors, int n) {
         for (int x = 0; x < n; ++x) row[x] = GreyLevel(colors[x]);
         return;
     }
-    PackRow(colors, n, depth_, row, &matcher_);
+    PackRow(colors, n, depth_, row, matcher_ ? &*matcher_ : nullptr);
 }
 
 } // namespace plat::rastrel

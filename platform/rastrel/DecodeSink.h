@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/rastrel/PixelRows.h"
@@ -30,7 +31,7 @@ private:
     bool alpha_;
     bool ready_ = false;
     uint32_t depth_ = 0;
-    PaletteMatcher matcher_;
+    std::optional<PaletteMatcher> matcher_;  // 8-bit targets only
     std::vector<uint32_t> scratch_;
 };
 

@@ -86,7 +86,7 @@ struct Decoded {
     std::vector<uint8_t> rows;
     size_t Bytes() const { return file.size() + rows.size(); }
 };
-constexpr size_t kKeptBytes = size_t{24} << 20;
+constexpr size_t kKeptBytes = size_t{48} << 20;
 std::mutex gKeptLock;
 std::list<Decoded> gKept;  // the last used first
 size_t gKeptSize = 0;

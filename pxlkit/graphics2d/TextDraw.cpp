@@ -52,14 +52,19 @@ struct TextCall {
 // there are none.
 CRectangulo InkBox(const uint8_t* bytes, int scan, int w, int h, CPunto at) {
     int left = w, top = h, right = 0, bottom = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (bytes[y * scan + x]) {
-                left = std::min(left, x);
-                right = std::max(right, x + 1);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y + 1);
-            }
+    for (int y = 0; y < h; ++y) {
+        // Each row is read from both ends only as far as its first ink.
+        const uint8_t* row = bytes + static_cast<ptrdiff_t>(y) * scan;
+        int first = 0;
+        while (first < w && !row[first]) ++first;
+        if (first == w) continue;
+        int end = w;
+        while (!row[end - 1]) --end;
+        left = std::min(left, first);
+        right = std::max(right, end);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
     if (left >= right) return CRectangulo();
     return CRectangulo(at.x + left, at.y + top, at.x + right, at.y + bottom);
 }

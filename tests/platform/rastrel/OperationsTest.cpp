@@ -142,6 +142,8 @@ TEST(Operations, MaskedMixAndColourMaskOn565MatchTheWideWork) {
             mask.Set(x, y, x % 3 ? covers[(x + y) % 8] : next() & 0xFF);
             // A row of long uncovered runs with single covered pixels.
             if (y == 2) mask.Set(x, y, x == 17 || x == 26 ? 255 : x == 35 ? 90 : 0);
+            // And one of long whole runs.
+            if (y == 4) mask.Set(x, y, x == 20 ? 128 : x == 33 ? 0 : 255);
         }
     auto widen = [](const Mem& m) {
         Mem out(kW, kH, kDepth32);
