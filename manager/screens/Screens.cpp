@@ -21,6 +21,7 @@
 #include "manager/screens/competitions/season/FixturesScreen.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/competitions/season/StatisticsScreen.h"
+#include "manager/screens/matchday/MatchConfigDialog.h"
 #include "manager/screens/matchday/MatchDayFlow.h"
 #include "manager/screens/matchday/MatchOptionsFlow.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
@@ -100,6 +101,7 @@ void RegisterScreens()
         InstallScreenCreator(entry.id, entry.create);
     InstallMatchDayFlow();
     gRunMatchOptions = &RunMatchOptions;
+    gCreateMatchConfigScreen = []() -> COptionScreen* { return new CMatchConfigDialog; };
     gShowPlayerCardDialog = &RunPlayerCard;
     gRunSignStaffDialog = &RunStaffSigning;
     gRunLoanDialog = &RunLoanWeeksDialog;

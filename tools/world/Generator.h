@@ -46,6 +46,7 @@
 #include "tools/world/ManagerMenuPictures.h"
 #include "tools/world/MarkingPictures.h"
 #include "tools/world/MatchDayPictures.h"
+#include "tools/world/MatchConfigPictures.h"
 #include "tools/world/MatchOptionsPictures.h"
 #include "tools/world/MessagePictures.h"
 #include "tools/world/HelpPages.h"
@@ -168,6 +169,7 @@ public:
         ok = WriteNewsPictures() && ok;
         ok = WriteMatchDayPictures() && ok;
         ok = WriteMatchOptionsPictures() && ok;
+        ok = WriteMatchConfigPictures() && ok;
         ok = card::WritePlayerCardPictures() && ok;
         ok = staffscreen::WriteStaffScreenPictures() && ok;
         ok = offers::WriteOfferPictures() && ok;
