@@ -113,8 +113,12 @@ void BuildAliasing() {
     const char* name = "dat\\aliasing.dat";
     if (gfxfiles::Exists(name)) {
         const std::vector<uint8_t> data = gfxfiles::Read(name);
-        std::memcpy(tabAliasing, data.data(), std::min(data.size(), sizeof tabAliasing));
-        return;
+        // A table cut short (a crash or a full disk while it was written) is
+        // learnt and written again, as a missing one.
+        if (data.size() == sizeof tabAliasing) {
+            std::memcpy(tabAliasing, data.data(), sizeof tabAliasing);
+            return;
+        }
     }
     LearnAliasing();
 }

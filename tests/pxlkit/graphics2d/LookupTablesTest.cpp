@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "pxlkit/gui/MemoryDevice.h"
@@ -125,11 +126,14 @@ class AliasingTable : public testing::Test {
 protected:
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 
-    // Learns from the sample file and exits 0 when the written table passes `check`.
+    // Learns from the sample file and exits 0 when the written table passes
+    // `check`; `found` is a table file there at the start.
     template <class Check>
-    static void LearnAndExit(const world::pic::Bytes& sample, Check check) {
+    static void LearnAndExit(const world::pic::Bytes& sample, Check check,
+                             const std::optional<world::pic::Bytes>& found = std::nullopt) {
         mkdir("dat", 0755);
         std::remove("dat/aliasing.dat");
+        if (found) world::pic::WriteFile("dat/aliasing.dat", *found);
         world::pic::WriteFile("letras.bmp", sample);
         CMemoryDevice device;
         gDeviceActual = &device;
@@ -154,6 +158,17 @@ TEST_F(AliasingTable, UniformWhiteSampleLearnsOnlyTheFullPattern) {
                                  return t[0x1FFF] == 253 && others == 0;
                              }),
                 testing::ExitedWithCode(0), "");
+}
+
+TEST_F(AliasingTable, ATableFileCutShortIsLearntAgain) {
+    // An empty file and one of 100 bytes: the table is learnt from the sample
+    // and written whole, as for a missing file.
+    for (const size_t size : {size_t{0}, size_t{100}})
+        EXPECT_EXIT(LearnAndExit(world::pic::Bmp(8, 8, 24, std::vector<uint32_t>(64, 0xFFFFFF)),
+                                 [](const std::vector<uint8_t>& t) { return t[0x1FFF] == 253; },
+                                 world::pic::Bytes(size, 7)),
+                    testing::ExitedWithCode(0), "")
+            << size;
 }
 
 TEST_F(AliasingTable, MissingOrTinySampleWritesZeros) {
