@@ -93,13 +93,19 @@ TEST(ResultsLayout, FiveListEntriesMakeA46PixelPanelWithTwoInTheFirstColumn)
     EXPECT_EQ(CResultsScreen::ListEntryRect(4, 5).top, 27);
 }
 
-TEST_F(Results, WithoutViewsNothingIsOffered)
+// The leagues have no views yet: no ball is offered for them; the list holds
+// only the cups whose round views are built (the Copa del Rey, the English cup
+// and the League Trophy).
+TEST_F(Results, OnlyCompetitionsWithViewsAreOffered)
 {
     StartFull();
     CResultsScreen& s = OpenScreen(CResultsScreen::kScreenId);
     EXPECT_EQ(s.selector.flags.size(), 5u);
     EXPECT_TRUE(s.selector.tabs.empty());
-    EXPECT_TRUE(s.listEntries.empty());
+    for (CPxlButtonControl* e : s.listEntries) {
+        const auto competition = static_cast<uint32_t>(e->Value() >> 16);
+        EXPECT_TRUE(competition >= 3000 && competition <= 3002) << competition;
+    }
     EXPECT_EQ(s.view, nullptr);
 }
 
