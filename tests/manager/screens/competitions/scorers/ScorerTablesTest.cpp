@@ -18,9 +18,9 @@ struct Calendar {
     std::deque<CMatchRecord> records;
     std::vector<std::vector<CMatchRecord*>> days;
 
-    explicit Calendar(const std::vector<std::string>& spec)
+    explicit Calendar(const std::vector<std::string>& matchdays)
     {
-        for (const std::string& day : spec) {
+        for (const std::string& day : matchdays) {
             days.emplace_back();
             for (char c : day) {
                 CMatchRecord& m = records.emplace_back();
