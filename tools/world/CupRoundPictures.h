@@ -176,6 +176,38 @@ inline bool WriteTrophies()
     return ok;
 }
 
+// The small trophies of the results screen's selector and the season screens,
+// with their "_ALPHA" masks: silver for the leagues, gold for the cups.
+inline bool WriteMiniTrophies()
+{
+    bool ok = plat::DirectoryExists("Graficos\\copas\\mini") || plat::CreateDirectory("Graficos\\copas\\mini");
+    static constexpr struct {
+        const char* name;
+        uint32_t metal;
+    } kMinis[] = {
+        {"charity", 0xD8B040},         {"cocacola", 0xD06050},         {"copa alemana", 0xD8B040},
+        {"copa_francia", 0xD8B040},    {"copa_italia", 0xD8B040},      {"coparey", 0xD8B040},
+        {"escudetto", 0xC8C8D0},       {"facup", 0xC8C8D0},            {"intercontinental", 0xD8B040},
+        {"league", 0xC8C8D0},          {"liga alemana", 0xC8C8D0},     {"liga", 0xC8C8D0},
+        {"liga_francia", 0xC8C8D0},    {"ligacampeones", 0xC8C8D0},    {"super_copa spana", 0xD8B040},
+        {"supercopa alemana", 0xD8B040}, {"supercopa_europa", 0xD8B040}, {"supercopa_francia", 0xD8B040},
+        {"supercopa_italia", 0xD8B040}, {"uefa", 0xC8C8D0},            {"virtual", 0x60A0D0},
+    };
+    constexpr int w = 64, h = 76;
+    for (const auto& m : kMinis) {
+        const std::string stem = std::string("Graficos\\copas\\mini\\") + m.name + " mini";
+        ok = matchday::Bmp(stem + ".bmp", w, h,
+                           [&](int x, int y) { return matchday::Trophy(x, y, w, h, m.metal, 0x000000); }) &&
+             ok;
+        ok = matchday::Mask(stem + "_ALPHA.bmp", w, h, [&](int x, int y) {
+                 return matchday::Trophy(x, y, w, h, m.metal, 0x000000) ==
+                        matchday::Trophy(x, y, w, h, m.metal, 0xFFFFFF);
+             }) &&
+             ok;
+    }
+    return ok;
+}
+
 } // namespace cuprounds
 
 inline bool WriteCupRoundPictures()
@@ -183,6 +215,7 @@ inline bool WriteCupRoundPictures()
     bool ok = cuprounds::WriteBackgrounds();
     ok = cuprounds::WriteConnectors() && ok;
     ok = cuprounds::WriteTrophies() && ok;
+    ok = cuprounds::WriteMiniTrophies() && ok;
     return ok;
 }
 

@@ -115,18 +115,13 @@ inline uint32_t FlagPixel(const Flag& f, int x, int y, int w, int h)
     return f.stripes[std::clamp(band, 0, 2)];
 }
 
+// The flags themselves are written with the card's pictures, at the sizes
+// the screens draw them.
 inline bool WriteFlags()
 {
     bool ok = true;
     for (const char* folder : {"dbdat", "dbdat\\banderas", "dbdat\\miniband"})
         ok = (plat::DirectoryExists(folder) || plat::CreateDirectory(folder)) && ok;
-    for (const Flag& f : kFlags) {
-        char big[64], mini[64];
-        std::snprintf(big, sizeof big, "dbdat\\banderas\\ba96%04u.bmp", f.code);
-        std::snprintf(mini, sizeof mini, "dbdat\\miniband\\ba96%04u.bmp", f.code);
-        ok = Bmp(big, 40, 26, [&f](int x, int y) { return FlagPixel(f, x, y, 40, 26); }) && ok;
-        ok = Bmp(mini, 16, 11, [&f](int x, int y) { return FlagPixel(f, x, y, 16, 11); }) && ok;
-    }
     return ok;
 }
 

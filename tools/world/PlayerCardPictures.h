@@ -10,6 +10,7 @@
 
 #include "tools/world/Clubs.h"
 #include "tools/world/FramePictures.h"
+#include "tools/world/MatchDayPictures.h"
 #include "tools/world/StaffPictures.h"
 
 namespace world::card {
@@ -18,7 +19,7 @@ inline constexpr int kMenuBarWidth = 112, kMenuHeight = 16;
 inline constexpr int kSquadRowWidth = 472, kSquadRowHeight = 17;
 inline constexpr int kCardWidth = 356, kCardHeight = 342;
 inline constexpr int kMiniFlagWidth = 20, kMiniFlagHeight = 13;
-inline constexpr int kBigFlagWidth = 60, kBigFlagHeight = 40;
+inline constexpr int kBigFlagWidth = 30, kBigFlagHeight = 20;
 
 using frame::Mix;
 using frame::Picture;
@@ -104,9 +105,18 @@ inline Picture CardPanel()
     return p;
 }
 
-// Three bands in colours of the country's own.
+// Three bands in colours of the country's own; the five leagues' countries
+// and country 0 in their match-day colours.
 inline Picture Flag(int code, int w, int h)
 {
+    for (const matchday::Flag& f : matchday::kFlags)
+        if (static_cast<int>(f.code) == code) {
+            Picture known(w, h, 0);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    known.At(x, y) = matchday::FlagPixel(f, x, y, w, h);
+            return known;
+        }
     static constexpr uint32_t kColours[] = {0xC8102E, 0xFFFFFF, 0x003DA5, 0x009A44, 0xFFCD00, 0x000000,
                                             0xEF7D00, 0x6CACE4, 0x7A1F3D, 0x00843D};
     const uint32_t a = kColours[code % 10], b = kColours[(code / 10 + 3) % 10], c = kColours[(code * 7 + 1) % 10];
