@@ -52,7 +52,7 @@ public:
 // One club's row: flag, position, figures and name.
 class CGroupTableRow : public CPxlControl {
 public:
-    static constexpr int kTexts = 10;
+    static constexpr int kTexts = 9;
 
     using CPxlControl::Create;
     bool Create(CPxlWindow* parent, const CRectangulo& rect);
