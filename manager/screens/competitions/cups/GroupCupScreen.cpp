@@ -22,7 +22,6 @@ constexpr uint16_t kDisabledArrowFactor = 128;
 constexpr uint8_t kOpeningEffect = 4;
 constexpr int kGroupSize = 4;
 constexpr int kRecordsPerGroup = 12;
-constexpr const char* kGroupFolder = "Graficos\\comps\\resultados copa de europa\\liguilla1\\";
 constexpr const char* kGroupBackground =
     "Graficos\\comps\\resultados copa de europa\\liguilla1\\fondo_liguilla1y2.jpg";
 constexpr int kTableTops[CGroupCupScreen::kTables] = {139, 250, 360, 471};
@@ -30,20 +29,6 @@ constexpr int kLineTops[CGroupCupScreen::kLines] = {139, 195, 251, 307, 362, 417
 
 CRectangulo At(int x, int y, int w, int h) { return CRectangulo(x, y, x + w, y + h); }
 CRectangulo At(CPunto p, int w, int h) { return At(p.x, p.y, w, h); }
-
-void LoadGroupPicture(CPxlSurface& picture, const char* name)
-{
-    char path[160];
-    std::snprintf(path, sizeof path, "%s%s", kGroupFolder, name);
-    picture.Create(path, 0, kUnsetColour, PxlGetDepth());
-}
-
-void LoadGroupMask(CPxlSurface& mask, const char* name)
-{
-    char path[160];
-    std::snprintf(path, sizeof path, "%s%s", kGroupFolder, name);
-    mask.CreateAlpha(path, 0, kUnsetColour);
-}
 
 void SetOpeningEffect()
 {
@@ -79,8 +64,8 @@ bool CGroupCupDialog::CreateStrip(CPxlWindow* parent, int x, int y, CCupRoundScr
     LoadRoundBarMask(nextOnMask, "fle_der_on_alpha.bmp");
     LoadRoundBarPicture(bar, values_.knockout.bar);
     LoadRoundBarMask(barMask, values_.knockout.barMask);
-    LoadGroupPicture(groupBar, values_.groups.bar);
-    LoadGroupMask(groupBarMask, values_.groups.barMask);
+    LoadGroupStagePicture(groupBar, values_.groups.bar);
+    LoadGroupStageMask(groupBarMask, values_.groups.barMask);
     CreateKnockoutStrip();
     const CCupStrip& strip = values_.strip;
     CCompetition* own = gRegistry ? gRegistry->Find(strip.competition) : nullptr;
@@ -171,6 +156,28 @@ void CGroupCupDialog::SetMatchday(int32_t n)
         owner->FillGroups(n);
 }
 
+void CGroupCupDialog::ShowRoundAs(int32_t round, bool groupRound, bool previous, bool next)
+{
+    if (groupRound)
+        CreateGroupStrip();
+    else
+        CreateKnockoutStrip();
+    SetRoundArrows(previous, next);
+    if (round < 0 || round > values_.finalRound) {
+        caption.SetText("ERROR", true);
+        return;
+    }
+    caption.SetText(values_.roundNames[round], true);
+    CGroupCupScreen* owner = GroupScreen();
+    if (!owner)
+        return;
+    owner->ShowView(round);
+    if (groupRound) {
+        const int complete = owner->CompleteMatchdays(round);
+        SetMatchday(complete == 0 ? 1 : complete);
+    }
+}
+
 int CGroupCupDialog::OnPrevMatchday(CPxlWindow&)
 {
     if (matchday > 1)
@@ -207,9 +214,16 @@ int CGroupSwitch::OnSwitch(CPxlWindow&)
 
 // ---- the screen object ------------------------------------------------------------------
 
-CGroupCupScreen::CGroupCupScreen(CGroupCupDialog* ownDialog, const CGroupLetters& letterLayout)
-    : CCupRoundScreen(ownDialog, 7, CPunto(41, 88)), letters_(letterLayout)
+CGroupCupScreen::CGroupCupScreen(CGroupCupDialog* ownDialog, const CGroupLetters& letterLayout,
+                                 std::span<const ECupView> views)
+    : CCupRoundScreen(ownDialog, 7, CPunto(41, 88)), letters_(letterLayout), views_(views)
 {
+}
+
+ECupView CGroupCupScreen::ViewOf(int32_t round) const
+{
+    return round >= 0 && static_cast<size_t>(round) < views_.size() ? views_[static_cast<size_t>(round)]
+                                                                      : ECupView::None;
 }
 
 bool CGroupCupScreen::Show(CPxlDialog* host, CCompetition* cup, uint16_t group, uint16_t team)
@@ -276,11 +290,11 @@ void CGroupCupScreen::CreateSwitch()
 {
     if (!groupSwitch.Create(parent, CRectangulo(3, 141, 56, 580), "", kWsTransparent, 0, kUnset, kUnset))
         return;
-    LoadGroupPicture(switchOff, "bot_grupos_off.bmp");
-    LoadGroupPicture(switchOn, "bot_grupos_on.bmp");
-    LoadGroupMask(switchMask, "bot_grupos_alpha.bmp");
-    LoadGroupPicture(boxPicture, "caja_selecc_grupos.bmp");
-    LoadGroupMask(boxMask, "caja_selecc_grupos_alpha.bmp");
+    LoadGroupStagePicture(switchOff, "bot_grupos_off.bmp");
+    LoadGroupStagePicture(switchOn, "bot_grupos_on.bmp");
+    LoadGroupStageMask(switchMask, "bot_grupos_alpha.bmp");
+    LoadGroupStagePicture(boxPicture, "caja_selecc_grupos.bmp");
+    LoadGroupStageMask(boxMask, "caja_selecc_grupos_alpha.bmp");
     if (switchButton.Create(&groupSwitch, CRectangulo(0, 0, 53, 17), "", kWsTransparent, CGroupSwitch::kToggleId,
                             kUnset, kUnset)) {
         switchButton.SetImage(switchOff, switchMask, 0, 0, 50, 0);

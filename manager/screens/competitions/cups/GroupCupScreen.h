@@ -5,6 +5,7 @@
 // matches of the chosen matchday, with a switch between groups A to D and
 // E to H where a stage has eight groups.
 #include <cstdint>
+#include <span>
 
 #include "manager/screens/competitions/cups/CupRoundScreen.h"
 #include "manager/screens/competitions/widgets/GroupTables.h"
@@ -27,6 +28,8 @@ struct CGroupCupBar {
 // A group cup's strip values beside the shared ones of CCupStrip.
 struct CGroupCupStrip {
     CCupStrip strip;
+    const char* const* roundNames; // rounds 0 to finalRound
+    int32_t finalRound;
     uint32_t prevRoundId, nextRoundId, prevMatchdayId, nextMatchdayId;
     CGroupCupBar knockout, groups;
 };
@@ -54,6 +57,10 @@ public:
     // "Round n", the arrows and the screen's tables of matchday n (1 to 6;
     // anything else is ignored).
     void SetMatchday(int32_t n);
+    // The strip laid out for the round, its arrows set, its caption ("ERROR"
+    // past the final) and view; a group stage opens on the last matchday
+    // that every group has completed (1 when none has).
+    void ShowRoundAs(int32_t round, bool groupRound, bool previous, bool next);
 
     int OnPrevMatchday(CPxlWindow& arrow);
     int OnNextMatchday(CPxlWindow& arrow);
@@ -118,7 +125,10 @@ public:
     CGroupCupDialog* Strip() const { return static_cast<CGroupCupDialog*>(dialog); }
 
 protected:
-    CGroupCupScreen(CGroupCupDialog* ownDialog, const CGroupLetters& letterLayout);
+    // views: the knock-out view of each round from 0 (None for a group stage).
+    CGroupCupScreen(CGroupCupDialog* ownDialog, const CGroupLetters& letterLayout, std::span<const ECupView> views);
+
+    ECupView ViewOf(int32_t round) const final;
 
     // Whether the round is a group stage.
     virtual bool IsGroupRound(int32_t round) const = 0;
@@ -154,4 +164,5 @@ private:
     CMatchRecord* Record(int32_t round, int g, int m, int i) const;
 
     const CGroupLetters& letters_;
+    std::span<const ECupView> views_;
 };

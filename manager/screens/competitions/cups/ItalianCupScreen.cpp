@@ -13,8 +13,13 @@ constexpr const char* kQuarterBackground = "Graficos\\comps\\resultados copa del
 constexpr const char* kSemiBackground = "Graficos\\comps\\resultados copa del rey\\semifinal\\fondo_semifinal2.jpg";
 constexpr const char* kFinalBackground = "Graficos\\comps\\resultados copa intercontinental\\fondo_002.jpg";
 
+constexpr ECupView kViews[kFinalRound + 1] = {ECupView::None,     ECupView::TieList,    ECupView::TieList,
+                                              ECupView::TieBoxes, ECupView::SemiFinals, ECupView::Final};
+
 const CGroupCupStrip kStrip = {
     {kItalianCupId, "ITALIAN CUP", CColor(255, 255, 255), false, CPunto(31, 88)},
+    kRoundNames,
+    kFinalRound,
     CCupRoundDialog::kPrevId,
     CCupRoundDialog::kNextId,
     CItalianCupRoundDialog::kPrevMatchdayId,
@@ -49,25 +54,9 @@ void CItalianCupRoundDialog::SetRound(int32_t round)
     if (round == CItalianCup::kFinished)
         round = kFinalRound;
     shownRound = round;
-    if (round == CItalianCup::kGroupStage)
-        CreateGroupStrip();
-    else
-        CreateKnockoutStrip();
-    CGroupCupScreen* owner = GroupScreen();
+    const CGroupCupScreen* owner = GroupScreen();
     const int32_t last = owner ? owner->CurrentRound() : CItalianCup::kNotStarted;
-    SetRoundArrows(round != 0, round < last);
-    if (round < 0 || round > kFinalRound) {
-        caption.SetText("ERROR", true);
-        return;
-    }
-    caption.SetText(kRoundNames[round], true);
-    if (!owner)
-        return;
-    owner->ShowView(round);
-    if (round == CItalianCup::kGroupStage) {
-        const int complete = owner->CompleteMatchdays(round);
-        SetMatchday(complete == 0 ? 1 : complete);
-    }
+    ShowRoundAs(round, round == CItalianCup::kGroupStage, round != 0, round < last);
 }
 
 void CItalianCupRoundDialog::StepBack()
@@ -90,7 +79,7 @@ void CItalianCupRoundDialog::StepForward()
 
 // ---- the screen object ------------------------------------------------------------------
 
-CItalianCupScreen::CItalianCupScreen() : CGroupCupScreen(NewOrThrow<CItalianCupRoundDialog>(), kLetters) {}
+CItalianCupScreen::CItalianCupScreen() : CGroupCupScreen(NewOrThrow<CItalianCupRoundDialog>(), kLetters, kViews) {}
 
 bool CItalianCupScreen::IsAvailable(uintptr_t, CCompetition* competition)
 {
@@ -110,23 +99,6 @@ bool CItalianCupScreen::Reached(int32_t round) const
 {
     const int32_t last = CurrentRound();
     return Cup() && round >= 0 && round <= kFinalRound && round <= last && last <= CItalianCup::kFinished;
-}
-
-ECupView CItalianCupScreen::ViewOf(int32_t round) const
-{
-    switch (round) {
-    case 1:
-    case 2:
-        return ECupView::TieList;
-    case 3:
-        return ECupView::TieBoxes;
-    case 4:
-        return ECupView::SemiFinals;
-    case 5:
-        return ECupView::Final;
-    default:
-        return ECupView::None;
-    }
 }
 
 const CCupGroups* CItalianCupScreen::GroupsOf(int32_t round) const

@@ -41,7 +41,6 @@ public:
     void ShowGroupsEtoH() { ShowHalf(1); }
 
 protected:
-    ECupView ViewOf(int32_t round) const override;
     void BuildView(int32_t round) override;
     bool IsGroupRound(int32_t round) const override { return round == 0; }
     bool Reached(int32_t round) const override;

@@ -14,8 +14,13 @@ constexpr const char* kQuarterBackground = "Graficos\\comps\\resultados copa del
 constexpr const char* kSemiBackground = "Graficos\\comps\\resultados copa del rey\\semifinal\\fondo_semifinal2.jpg";
 constexpr const char* kFinalBackground = "Graficos\\comps\\resultados copa intercontinental\\fondo_002.jpg";
 
+constexpr ECupView kViews[kFinalRound + 1] = {ECupView::TieList,  ECupView::TieList,    ECupView::None, ECupView::None,
+                                              ECupView::TieBoxes, ECupView::SemiFinals, ECupView::Final};
+
 const CGroupCupStrip kStrip = {
     {kCupId, "VALDORIA CUP", CColor(200, 220, 240), false, CPunto(30, 90)},
+    kRoundNames,
+    kFinalRound,
     CValdoriaCupDialog::kPrevRoundId,
     CValdoriaCupDialog::kNextRoundId,
     CValdoriaCupDialog::kPrevMatchdayId,
@@ -51,26 +56,9 @@ void CValdoriaCupDialog::SetRound(int32_t round)
     if (round == static_cast<int32_t>(kValdoriaFinished))
         round = kFinalRound;
     shownRound = round;
-    const bool groupRound = round == 2 || round == 3;
-    if (groupRound)
-        CreateGroupStrip();
-    else
-        CreateKnockoutStrip();
-    CGroupCupScreen* owner = GroupScreen();
+    const CGroupCupScreen* owner = GroupScreen();
     const int32_t stage = owner ? owner->CurrentRound() : static_cast<int32_t>(kValdoriaNotStarted);
-    SetRoundArrows(round != 0, round != kFinalRound && round < stage);
-    if (round < 0 || round > kFinalRound) {
-        caption.SetText("ERROR", true);
-        return;
-    }
-    caption.SetText(kRoundNames[round], true);
-    if (!owner)
-        return;
-    owner->ShowView(round);
-    if (groupRound) {
-        const int complete = owner->CompleteMatchdays(round);
-        SetMatchday(complete == 0 ? 1 : complete);
-    }
+    ShowRoundAs(round, round == 2 || round == 3, round != 0, round != kFinalRound && round < stage);
 }
 
 void CValdoriaCupDialog::StepBack()
@@ -91,7 +79,7 @@ void CValdoriaCupDialog::StepForward()
 
 // ---- the screen object ------------------------------------------------------------------
 
-CValdoriaCupScreen::CValdoriaCupScreen() : CGroupCupScreen(NewOrThrow<CValdoriaCupDialog>(), kLetters) {}
+CValdoriaCupScreen::CValdoriaCupScreen() : CGroupCupScreen(NewOrThrow<CValdoriaCupDialog>(), kLetters, kViews) {}
 
 bool CValdoriaCupScreen::IsAvailable(uintptr_t, CCompetition* competition)
 {
@@ -112,23 +100,6 @@ bool CValdoriaCupScreen::Reached(int32_t round) const
     const int32_t stage = CurrentRound();
     return Cup() && round >= 0 && round <= kFinalRound && stage >= round &&
            (stage <= kFinalRound || stage == static_cast<int32_t>(kValdoriaFinished));
-}
-
-ECupView CValdoriaCupScreen::ViewOf(int32_t round) const
-{
-    switch (round) {
-    case 0:
-    case 1:
-        return ECupView::TieList;
-    case 4:
-        return ECupView::TieBoxes;
-    case 5:
-        return ECupView::SemiFinals;
-    case 6:
-        return ECupView::Final;
-    default:
-        return ECupView::None;
-    }
 }
 
 const CCupGroups* CValdoriaCupScreen::GroupsOf(int32_t round) const

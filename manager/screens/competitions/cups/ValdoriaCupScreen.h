@@ -42,7 +42,6 @@ public:
     void ShowLastGroups() { ShowHalf(1); }
 
 protected:
-    ECupView ViewOf(int32_t round) const override;
     void BuildView(int32_t round) override;
     bool IsGroupRound(int32_t round) const override { return round == 2 || round == 3; }
     bool Reached(int32_t round) const override;

@@ -27,24 +27,24 @@ constexpr const char* kBarFolder = "Graficos\\comps\\resultados copa de europa\\
 
 CRectangulo At(int x, int y, int w, int h) { return CRectangulo(x, y, x + w, y + h); }
 
-void LoadBarPicture(CPxlSurface& picture, const char* name)
+// The club of a side, or null for none (id 0) or one the team table lacks.
+CTeam* ClubOf(uint16_t id) { return id ? gTeamTable.FindById(id) : nullptr; }
+
+} // namespace
+
+void LoadGroupStagePicture(CPxlSurface& picture, const char* name)
 {
     char path[160];
     std::snprintf(path, sizeof path, "%s%s", kBarFolder, name);
     picture.Create(path, 0, kUnsetColour, PxlGetDepth());
 }
 
-void LoadBarMask(CPxlSurface& mask, const char* name)
+void LoadGroupStageMask(CPxlSurface& mask, const char* name)
 {
     char path[160];
     std::snprintf(path, sizeof path, "%s%s", kBarFolder, name);
     mask.CreateAlpha(path, 0, kUnsetColour);
 }
-
-// The club of a side, or null for none (id 0) or one the team table lacks.
-CTeam* ClubOf(uint16_t id) { return id ? gTeamTable.FindById(id) : nullptr; }
-
-} // namespace
 
 // ---- the ranking ------------------------------------------------------------------------
 
@@ -84,11 +84,11 @@ bool CGroupTableHeader::Create(CPxlWindow* parent, const CRectangulo& rect, int 
 {
     if (!CPxlWindow::Create(parent, rect, "", 0, 0, kWhite, kBlack))
         return false;
-    LoadBarPicture(captionPicture1, "bot_barr01_off.bmp");
-    LoadBarPicture(captionPicture2, "bot_barr02_off.bmp");
-    LoadBarPicture(captionPicture3, "bot_barr03_off.bmp");
-    LoadBarMask(captionMask1, "bot_barr01_alpha.bmp");
-    LoadBarMask(captionMask3, "bot_barr03_alpha.bmp");
+    LoadGroupStagePicture(captionPicture1, "bot_barr01_off.bmp");
+    LoadGroupStagePicture(captionPicture2, "bot_barr02_off.bmp");
+    LoadGroupStagePicture(captionPicture3, "bot_barr03_off.bmp");
+    LoadGroupStageMask(captionMask1, "bot_barr01_alpha.bmp");
+    LoadGroupStageMask(captionMask3, "bot_barr03_alpha.bmp");
     struct Caption {
         const char* text;
         int left, right;

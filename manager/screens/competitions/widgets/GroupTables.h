@@ -25,6 +25,12 @@ struct CGroupTableEntry {
     uint16_t goalsAgainst = 0;
 };
 
+// A picture or mask of the group stages' folder
+// ("...\\resultados copa de europa\\liguilla1\\"), at the display depth; a
+// missing file leaves the surface empty.
+void LoadGroupStagePicture(CPxlSurface& picture, const char* name);
+void LoadGroupStageMask(CPxlSurface& mask, const char* name);
+
 // The group's rows over the first `matchCount` records (in record order):
 // with no record, the clubs in list order and every figure 0; else the clubs
 // ranked by the group comparison, clubs level on everything by the larger
