@@ -2,7 +2,8 @@
 // backend: from the choice of the Valdoria Cup in its first group stage to
 // the first presented frame of its group view (four standings tables and
 // eight match lines), and from a click on the next matchday or on the group
-// switch to the frame presented after it.
+// switch to the frame presented after it (the arrow's opening effect left
+// out: it animates the frames that follow the first).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -79,12 +80,16 @@ void ClickNextMatchday(benchmark::State& state)
         screen.Show(&host, &cup, 1, 0);
         main.UpdateAll();
         CGroupCupDialog& strip = *screen.Strip();
+        // The arrow's opening effect then plays over the frames that follow.
+        const bool effects = CPxlWindow::OpenModesEnabled();
+        CPxlWindow::EnableOpenModes(false);
         for (auto _ : st) {
             if (strip.matchday == 6)
                 strip.SetMatchday(1);
             strip.nextMatchday.Clicked();
             main.UpdateAll();
         }
+        CPxlWindow::EnableOpenModes(effects);
     });
 }
 
