@@ -102,6 +102,8 @@ class CGroupCupScreen : public CCupRoundScreen {
 public:
     static constexpr int kTables = 4, kLines = 8, kMatchdays = 6;
 
+    // The parent's group is emptied before the group view's windows go.
+    ~CGroupCupScreen() override { CloseShownGroup(); }
     bool Show(CPxlDialog* host, CCompetition* cup, uint16_t group, uint16_t team) override;
     // Replaces the view, the group view included (the same round twice does nothing).
     void ShowView(int32_t round);
