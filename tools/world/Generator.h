@@ -36,6 +36,7 @@
 #include "tools/world/FramePictures.h"
 #include "tools/world/GameArt.h"
 #include "tools/world/GroundPictures.h"
+#include "tools/world/GroupStagePictures.h"
 #include "tools/world/Skeletons.h"
 #include "tools/world/StaffPictures.h"
 #include "tools/world/StaffScreenPictures.h"
@@ -186,6 +187,7 @@ public:
         ok = WriteDrawPictures() && ok;
         ok = WriteHistoryPictures() && ok;
         ok = WriteCupRoundPictures() && ok;
+        ok = WriteGroupStagePictures() && ok;
         ok = WriteMatchListPictures() && ok;
         ok = WriteChampionPictures() && ok;
         ok = youth::WriteYouthPictures() && ok;

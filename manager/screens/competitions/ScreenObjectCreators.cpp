@@ -6,6 +6,8 @@
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/screens/competitions/cups/CopaDelReyScreen.h"
 #include "manager/screens/competitions/cups/EnglishCupScreens.h"
+#include "manager/screens/competitions/cups/ItalianCupScreen.h"
+#include "manager/screens/competitions/cups/ValdoriaCupScreen.h"
 #include "manager/screens/competitions/leagues/EnglishTables.h"
 #include "manager/screens/competitions/leagues/EnglishLegends.h"
 #include "manager/screens/competitions/leagues/MatchdayLegends.h"
@@ -26,6 +28,8 @@ constexpr CompetitionScreenEntry kCompetitionScreens[] = {
     {3000, &CreateCopaDelReyScreen},
     {3001, &CreateEnglishCupScreen},
     {3002, &CreateLeagueTrophyScreen},
+    {3003, &CreateItalianCupScreen},
+    {5002, &CreateValdoriaCupScreen},
 };
 
 struct LeagueViewEntry {

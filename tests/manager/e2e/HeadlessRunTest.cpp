@@ -1276,6 +1276,45 @@ TEST_F(HeadlessRun, ResultsPicksAnotherCountryAndScorersFollows)
     EXPECT_EQ(shown.log[n].rfind("present ", 0), 0u) << shown.log[n];
 }
 
+// The first English club's turns up to the one after 28 July (each turn's
+// friendly stops at half time and full time), then FOLLOW-UP, RESULTS, the
+// list of competitions and the entry given (the Valdoria Cup, third of the
+// club's list, or a place where nothing is); RETURN, QUIT and EXIT.
+std::string ValdoriaCupRoad(const char* entryClick)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run")) + "wait 2000\n";
+    for (int i = 0; i < 12; ++i)
+        road += "key c\nwait 300\nkey RETURN\nwait 1700\n";
+    return road + "wait 2000\nclick 703 101\nwait 300\nclick 720 238\nwait 800\nclick 524 419\nwait 300\nclick " +
+           entryClick +
+           "\nwait 800\nclick 717 579\nwait 800\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+}
+
+TEST_F(HeadlessRun, TheValdoriaCupShowsInTheResultsFromItsFirstQualifyingRound)
+{
+    ForgetOptions();
+    RunResult cup = Run(ValdoriaCupRoad("462 378"));
+    EXPECT_EQ(cup.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(cup.log);
+    const std::vector<std::string> turns = Starting(cup.log, "turn ");
+    ASSERT_FALSE(turns.empty());
+    EXPECT_EQ(Words(turns.back())[0], "1999-07-29");
+    ForgetOptions();
+    RunResult still = Run(ValdoriaCupRoad("300 40"));
+    // The view writes no text out of its box: the runs cut the same texts.
+    const std::vector<std::string> cut = Starting(cup.log, "cut "), uncut = Starting(still.log, "cut ");
+    EXPECT_EQ(std::set<std::string>(cut.begin(), cut.end()), std::set<std::string>(uncut.begin(), uncut.end()));
+    std::erase_if(cup.log, [](const std::string& l) { return l.rfind("cut ", 0) == 0; });
+    std::erase_if(still.log, [](const std::string& l) { return l.rfind("cut ", 0) == 0; });
+    // The logs part on the results screen, at a new picture of the whole window.
+    const size_t n = Parting(cup.log, still.log);
+    ASSERT_LT(n, cup.log.size());
+    const auto parted = cup.log.begin() + static_cast<long>(n);
+    EXPECT_NE(std::find(cup.log.begin(), parted, "screen 920"), parted);
+    EXPECT_EQ(cup.log[n].rfind("present 0 0 800 600 ", 0), 0u) << cup.log[n];
+}
+
 // A third-division English club plays to the first turn after the League
 // Trophy's first round; RESULTS opens on England, the cups' list names the
 // English cup and the League Trophy, and the Trophy's entry shows its first

@@ -94,8 +94,8 @@ TEST(ResultsLayout, FiveListEntriesMakeA46PixelPanelWithTwoInTheFirstColumn)
 }
 
 // The leagues have no views yet: no ball is offered for them; the list holds
-// only the cups whose round views are built (the Copa del Rey, the English cup
-// and the League Trophy).
+// only the cups whose round views are built (the Copa del Rey, the English cup,
+// the League Trophy, the Italian cup and the Valdoria Cup).
 TEST_F(Results, OnlyCompetitionsWithViewsAreOffered)
 {
     StartFull();
@@ -104,7 +104,7 @@ TEST_F(Results, OnlyCompetitionsWithViewsAreOffered)
     EXPECT_TRUE(s.selector.tabs.empty());
     for (CPxlButtonControl* e : s.listEntries) {
         const auto competition = static_cast<uint32_t>(e->Value() >> 16);
-        EXPECT_TRUE(competition >= 3000 && competition <= 3002) << competition;
+        EXPECT_TRUE((competition >= 3000 && competition <= 3003) || competition == 5002) << competition;
     }
     EXPECT_EQ(s.view, nullptr);
 }

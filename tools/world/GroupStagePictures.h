@@ -1,0 +1,102 @@
+#pragma once
+// The pictures of the group-stage views: the background with the four
+// group tables and their match lines, the strip with matchday arrows, the
+// group tables' column captions, the switch between the halves of eight
+// groups with its column of letters, and the big trophies of the Valdoria
+// Cup and the Italian cup.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+#include "tools/world/CompetitionPictures.h"
+#include "tools/world/CupRoundPictures.h"
+#include "tools/world/MatchDayPictures.h"
+
+namespace world {
+
+namespace groupstage {
+
+constexpr const char* kFolder = "Graficos\\comps\\resultados copa de europa\\liguilla1\\";
+
+// A panel and, when named, its mask.
+inline bool Panel(const std::string& name, const std::string& mask, int w, int h, uint32_t top, uint32_t bottom,
+                  const std::string& label = "")
+{
+    const comps::CompPicture p = {comps::Art::Panel, w, h, top, bottom, 0, ""};
+    pic::Bytes picture = comps::RenderPicture(p);
+    if (!label.empty()) {
+        std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                pixels[static_cast<size_t>(y) * w + x] =
+                    comps::Inside(p, x, y) ? comps::Pixel(p, x, y) : 0;
+        widgets::Label(pixels, w, h, 6, h / 2 - 3, label, 0xFFF4D0, 1);
+        picture = pic::Bmp(w, h, 24, pixels);
+    }
+    bool ok = WriteShellFile((kFolder + name).c_str(), picture);
+    if (!mask.empty())
+        ok = WriteShellFile((kFolder + mask).c_str(), comps::RenderMask(p, true)) && ok;
+    return ok;
+}
+
+// The tables' light boxes under their rows, the match lines' boxes beside
+// them, and the switch's column.
+inline bool Background()
+{
+    using cuprounds::Box;
+    std::vector<Box> boxes;
+    for (int top : {139, 250, 360, 471})
+        boxes.push_back({63, top + 18, 303, top + 83});
+    for (int top : {139, 195, 251, 307, 362, 417, 472, 527})
+        boxes.push_back({328, top, 471, top + 46});
+    std::vector<Box> lines;
+    for (int top : {139, 250, 360, 471})
+        lines.push_back({303, top + 40, 328, top + 42});
+    return cuprounds::Background(std::string(kFolder) + "fondo_liguilla1y2.jpg", boxes, lines);
+}
+
+// The big trophies, each with the mask the library reads from "_ALPHA".
+inline bool Trophies()
+{
+    bool ok = true;
+    const struct {
+        const char* name;
+        uint32_t metal;
+    } trophies[] = {{"ligacampeones big", 0xD0D4DC}, {"copa_italia big", 0x3C9A5A}};
+    constexpr int w = 150, h = 190;
+    for (const auto& t : trophies) {
+        const std::string stem = std::string("Graficos\\copas\\big\\") + t.name;
+        auto at = [&t](uint32_t ground) {
+            return [&t, ground](int x, int y) { return matchday::Trophy(x, y, w, h, t.metal, ground); };
+        };
+        ok = matchday::Bmp(stem + ".bmp", w, h, at(0x000000)) && ok;
+        ok = matchday::Mask(stem + "_ALPHA.bmp", w, h,
+                            [&](int x, int y) { return at(0x000000)(x, y) == at(0xFFFFFF)(x, y); }) &&
+             ok;
+    }
+    return ok;
+}
+
+} // namespace groupstage
+
+inline bool WriteGroupStagePictures()
+{
+    using namespace groupstage;
+    bool ok = true;
+    for (const char* folder : {"Graficos\\comps\\resultados copa de europa",
+                               "Graficos\\comps\\resultados copa de europa\\liguilla1", "Graficos\\copas\\big"})
+        ok = (plat::DirectoryExists(folder) || plat::CreateDirectory(folder)) && ok;
+    ok = Background() && ok;
+    ok = Panel("barra_arriba2.bmp", "barra_arriba2_alpha.bmp", 534, 19, comps::kBarTop, comps::kBarBottom) && ok;
+    ok = Panel("bot_barr01_off.bmp", "bot_barr01_alpha.bmp", 29, 17, 0x4A7AB4, 0x1A3A6A) && ok;
+    ok = Panel("bot_barr02_off.bmp", "", 15, 17, 0x4A7AB4, 0x1A3A6A) && ok;
+    ok = Panel("bot_barr03_off.bmp", "bot_barr03_alpha.bmp", 20, 17, 0x4A7AB4, 0x1A3A6A) && ok;
+    ok = Panel("bot_grupos_off.bmp", "bot_grupos_alpha.bmp", 53, 17, comps::kArrowOff, 0x0A1830, "GROUPS") && ok;
+    ok = Panel("bot_grupos_on.bmp", "", 53, 17, comps::kArrowOn, 0x2A5A9C, "GROUPS") && ok;
+    ok = Panel("caja_selecc_grupos.bmp", "caja_selecc_grupos_alpha.bmp", 53, 531, 0x20406C, 0x0A1830) && ok;
+    ok = Trophies() && ok;
+    return ok;
+}
+
+} // namespace world
