@@ -36,6 +36,7 @@
 #include "tools/world/FramePictures.h"
 #include "tools/world/GameArt.h"
 #include "tools/world/GroundPictures.h"
+#include "tools/world/RemodelPictures.h"
 #include "tools/world/Skeletons.h"
 #include "tools/world/StaffPictures.h"
 #include "tools/world/StaffScreenPictures.h"
@@ -179,6 +180,7 @@ public:
         ok = WriteStatisticsPictures() && ok;
         ok = club::WriteClubPictures() && ok;
         ok = ground::WriteGroundPictures() && ok;
+        ok = remodel::WriteRemodelPictures() && ok;
         ok = WriteLeagueTablePictures() && ok;
         ok = WriteTrainingPictures() && ok;
         ok = WriteCardStaffPictures() && ok;
