@@ -172,7 +172,7 @@ inline bool WriteRemodelPictures()
     const Bed nameStrip{128, 310, 300, 330, true};
     const Bed options{78, 346, 306, 440, true};
     ok = frame::WriteJpeg(ingles + "remodelar_fondo.jpg",
-                          Page({{6, 143, 160, 257, true}, {6, 256, 104, 334, true}, {162, 185, 299, 308, false},
+                          Page({{6, 143, 160, 257, true}, {6, 256, 84, 334, true}, {162, 185, 299, 308, false},
                                 {82, 288, 128, 334, false}, nameStrip, options},
                                false)) &&
          ok;
@@ -183,8 +183,8 @@ inline bool WriteRemodelPictures()
     {
         // The car parks round a pitch: the southern half light, the northern dark.
         Picture park = Page({{8, 146, 300, 262, true}, {8, 298, 300, 420, false}}, true);
-        for (int y = 250; y < 310; ++y)
-            for (int x = 120; x < 190; ++x)
+        for (int y = 265; y < 296; ++y)
+            for (int x = 110; x < 200; ++x)
                 park.At(x, y) = ((x - 120) / 10) % 2 ? 0x3C9C3C : 0x44AC44;
         ok = frame::WriteJpeg(ingles + "remodelar_fondo3.jpg", park) && ok;
     }
@@ -207,12 +207,13 @@ inline bool WriteRemodelPictures()
         for (int y = 0; y < 185; ++y)
             for (int x = 0; x < kW; ++x) {
                 plan.At(x, y) = Mix(0x23446E, 0x142A4C, y + 263, kH);
-                const double dx = (x - 211) / 96.0, dy = (y - 125) / 62.0;
+                const double dx = (x - 211) / 96.0, dy = (y - 126) / 58.0;
                 const double d = std::sqrt(dx * dx + dy * dy);
                 if (d < 1.0)
                     plan.At(x, y) = d < 0.45 ? (((x / 8) % 2) ? 0x3C9C3C : 0x44AC44) : Mix(0x8C98A8, 0x5A6678, y, 185);
             }
-        PaintBed(plan, {30, 81, 132, 147, false}, 0, 0);
+        PaintBed(plan, {30, 81, 132, 143, false}, 0, 0);
+        PaintBed(plan, {nameStrip.left, nameStrip.top, nameStrip.right, nameStrip.bottom, true}, 0, 263);
         // The sites, where the outlets stand and the free ones may be chosen.
         const int sites[22][2] = {{126, 365}, {166, 338}, {204, 333}, {241, 338}, {280, 365}, {280, 396},
                                   {241, 422}, {204, 427}, {166, 422}, {126, 396}, {135, 380}, {178, 344},
@@ -230,7 +231,7 @@ inline bool WriteRemodelPictures()
     const struct {
         const char* stem;
         int w, h;
-    } marks[] = {{"selec_bot", 192, 17}, {"selec_bot2", 92, 17}, {"selec_bot3", 146, 17}};
+    } marks[] = {{"selec_bot", 192, 17}, {"selec_bot2", 74, 17}, {"selec_bot3", 146, 17}};
     for (const auto& m : marks)
         ok = ground::WriteBox(dir + m.stem, m.w, m.h, 0x4C9CE0, 0x1A4C8C) && ok;
     ok = WriteBmp(dir + "sel_gradas.bmp", ground::Solid(20, 20, 0x60F080, 0x20A040)) && ok;
@@ -242,14 +243,14 @@ inline bool WriteRemodelPictures()
          ok;
 
     // The car-park floors: built, under works or chosen, empty; and the chosen floor's mark.
-    const uint32_t floorColours[3][2] = {{0xA8B4C0, 0x6C7884}, {0xF8C040, 0xC07810}, {0x3A4A5C, 0x24303C}};
+    const uint32_t floorColours[3][2] = {{0x5CB8F8, 0x1C64B0}, {0xF8C040, 0xC07810}, {0x3A4A5C, 0x24303C}};
     for (int i = 0; i < 3; ++i)
         ok = WriteBmp(dir + "piso_" + std::to_string(i + 1) + ".bmp",
-                      ground::Solid(40, 16, floorColours[i][0], floorColours[i][1])) &&
+                      ground::Solid(12, 22, floorColours[i][0], floorColours[i][1])) &&
              ok;
-    ok = WriteMask(dir + "piso_alpha.bmp", 40, 16, [](int x, int y) { return RoundedLevel(x, y, 40, 16, 3); }) && ok;
-    ok = WriteBmp(dir + "sel_piso.bmp", ground::Solid(18, 18, 0xF8D848, 0xE08818)) && ok;
-    ok = WriteMask(dir + "sel_piso_alpha.bmp", 18, 18, frame::Disc(18, 18)) && ok;
+    ok = WriteMask(dir + "piso_alpha.bmp", 12, 22, [](int x, int y) { return RoundedLevel(x, y, 12, 22, 2); }) && ok;
+    ok = WriteBmp(dir + "sel_piso.bmp", ground::Solid(14, 14, 0xF8D848, 0xE08818)) && ok;
+    ok = WriteMask(dir + "sel_piso_alpha.bmp", 14, 14, frame::Disc(14, 14)) && ok;
 
     // The items' icons, the stadium's, and the step marks.
     for (int i = 0; i < 6; ++i)

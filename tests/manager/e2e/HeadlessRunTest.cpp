@@ -766,7 +766,7 @@ TEST_F(HeadlessRun, TheGroundScreensImproveWindowChoosesAFloorOnItsParkingPage)
     // GROUND's three clicks: IMPROVE, its parking page and a free floor.
     constexpr const char* kImprove = "464 463";
     constexpr const char* kParking = "225 147";
-    constexpr const char* kFloor = "90 262";
+    constexpr const char* kFloor = "76 265";
     ForgetOptions();
     const RunResult r = Run(GroundRoad(kImprove, kParking, kFloor));
     EXPECT_EQ(r.code, 0) << Read("stderr.txt");

@@ -22,6 +22,7 @@ struct LabelPlace {
     const char* text;
     CColor colour;
     uint32_t style;
+    int margin = 0;
 };
 
 const LabelPlace kWithSpaces[] = {
@@ -37,8 +38,9 @@ const LabelPlace kWithSpaces[] = {
 const LabelPlace kWithoutSpaces[] = {
     {&CImprovementCostBox::priceHeader, CRectangulo(23, 0, 101, 13), "PRICE:", ground::kBlack, 0x840},
     {&CImprovementCostBox::weeksHeader, CRectangulo(23, 16, 101, 29), "WEEKS:", ground::kBlack, 0x840},
-    {&CImprovementCostBox::price, CRectangulo(98, 0, 202, 13), "", kPlainValueColour, 0x820},
-    {&CImprovementCostBox::weeks, CRectangulo(98, 16, 202, 29), "", kPlainValueColour, 0x820},
+    // The values start where their headers end: a little air between.
+    {&CImprovementCostBox::price, CRectangulo(98, 0, 202, 13), "", kPlainValueColour, 0x820, 6},
+    {&CImprovementCostBox::weeks, CRectangulo(98, 16, 202, 29), "", kPlainValueColour, 0x820, 6},
     {&CImprovementCostBox::totalHeader, CRectangulo(20, 32, 180, 48), "TOTAL IMPROVEMENTS", ground::kWhite, 0x820},
     {&CImprovementCostBox::total, CRectangulo(200, 32, 300, 48), "", ground::kWhite, 0x800},
 };
@@ -90,7 +92,7 @@ int CImprovementCostBox::Create(CGroundImproveWindow* parent, bool showSpaces)
         CPxlStaticControl& label = this->*p.label;
         label.Create(this, p.rect, p.text, p.style, 0, p.colour, CColor(kNoColour));
         label.SetFont("helncb12");
-        label.SetMargin(0);
+        label.SetMargin(p.margin);
     };
     if (showSpaces)
         for (const LabelPlace& p : kWithSpaces)
