@@ -84,9 +84,6 @@ constexpr LevelItem kEquipmentItems[6] = {{4, 0, 0, false}, {2, 1, 1, false}, {3
 // Catering (item 2) has its own page.
 constexpr LevelItem kServiceItems[4] = {{3, 0, 0, false}, {4, 1, 1, true}, {0, 0, 0, false}, {4, 2, 2, false}};
 
-constexpr CPunto kOptionButtons[4] = {CPunto(104, 352), CPunto(108, 372), CPunto(126, 394), CPunto(156, 414)};
-constexpr CPunto kStepMarks[4] = {CPunto(83, 353), CPunto(88, 378), CPunto(106, 400), CPunto(133, 417)};
-
 uint32_t EquipmentLevel(const CStadiumWorks& w, uint32_t item)
 {
     const uint32_t levels[6] = {w.floodlights,  w.underSoilHeating, w.changingRooms,
@@ -189,36 +186,20 @@ void CGroundImproveWindow::ClickParkingFloor(uint32_t id)
 
 // ---- equipment and services ----------------------------------------------------------------
 
-void CGroundImproveWindow::BuildEquipmentPage()
-{
-    selected = 0;
-    for (uint32_t i = 0; i < 6; ++i) {
-        CPxlButtonControl& b = listButtons[i];
-        b.Create(&pageContainer, PlaceOf(9, 174 + 18 * static_cast<int>(i), itemMark), kEquipmentNames[i],
-                 i == 0 ? 0x30820 : 0x20820, kFirstEquipmentId + i, kBlack, kNone);
-        b.SetImage(itemMark, itemMarkMask, 2, 0, 50, 0);
-        b.SetFont("helncb12");
-        b.SetMargin(5);
-        b.SetColorCheckedTx(kWhite, kNone);
-    }
-    listButtons[0].SetCheck(true);
-    BuildEquipmentPanel();
-}
+void CGroundImproveWindow::BuildEquipmentPage() { BuildItemsPage(true); }
 
-void CGroundImproveWindow::BuildServicesPage()
+void CGroundImproveWindow::BuildServicesPage() { BuildItemsPage(false); }
+
+void CGroundImproveWindow::BuildItemsPage(bool equipment)
 {
     selected = 0;
-    for (uint32_t i = 0; i < 4; ++i) {
-        CPxlButtonControl& b = listButtons[i];
-        b.Create(&pageContainer, PlaceOf(9, 174 + 18 * static_cast<int>(i), itemMark), kServiceNames[i],
-                 i == 0 ? 0x30820 : 0x20820, kFirstServiceId + i, kBlack, kNone);
-        b.SetImage(itemMark, itemMarkMask, 2, 0, 50, 0);
-        b.SetFont("helncb12");
-        b.SetMargin(5);
-        b.SetColorCheckedTx(kWhite, kNone);
-    }
+    const uint32_t items = equipment ? 6 : 4;
+    for (uint32_t i = 0; i < items; ++i)
+        MakeMarkButton(listButtons[i], pageContainer, CPunto(9, 174 + 18 * static_cast<int>(i)),
+                       equipment ? kEquipmentNames[i] : kServiceNames[i], i == 0 ? 0x30820 : 0x20820,
+                       (equipment ? kFirstEquipmentId : kFirstServiceId) + i, itemMark, itemMarkMask, 5);
     listButtons[0].SetCheck(true);
-    BuildServicesPanel();
+    BuildLevelPanel(equipment);
 }
 
 void CGroundImproveWindow::BuildEquipmentPanel() { BuildLevelPanel(true); }
@@ -252,15 +233,12 @@ void CGroundImproveWindow::BuildLevelPanel(bool equipment)
         CPxlSurface& markMask = row.sideMark ? sideMarkMask : tierMarkMask;
         for (uint32_t i = 0; i < row.options; ++i) {
             CPxlButtonControl& b = optionButtons[i];
+            const COptionPlace& place = kImproveOptionPlaces[i];
             const char* text =
                 equipment ? EquipmentLevelText(row.textRow, i) : ServiceLevelText(row.textRow, i);
-            b.Create(&panel, PlaceOf(kOptionButtons[i].x, kOptionButtons[i].y, mark), text,
-                     i == 0 ? 0x70820 : 0x60820, firstId + i, kBlack, kNone);
-            b.SetImage(mark, markMask, 2, 0, 50, 0);
-            b.SetFont("helncb12");
-            b.SetMargin(2);
-            b.SetColorCheckedTx(kWhite, kNone);
-            stepMarks[i].Create(&panel, PlaceOf(kStepMarks[i].x, kStepMarks[i].y, stepMask), "", 0x810, firstId + i,
+            MakeMarkButton(b, panel, CPunto(place.buttonX, place.buttonY), text, i == 0 ? 0x70820 : 0x60820, firstId + i, mark, markMask,
+                           2);
+            stepMarks[i].Create(&panel, PlaceOf(place.markX, place.markY, stepMask), "", 0x810, firstId + i,
                                 kNone, kNone);
             if (pending == static_cast<int32_t>(firstId + i))
                 b.SetCheck(true);

@@ -30,14 +30,6 @@ const char* const kTierNames[6] = {"1st Tier",         "1st Tier Corners", "2nd 
 const char* const kSideNames[4] = {"North", "South", "East", "West"};
 const char* const kClassNames[kSeatCategories] = {"Basic", "Normal", "Expensive", "Executive"};
 
-// The seat-class buttons and their state icons; the level options of the
-// equipment and services panels stand at the same places.
-struct OptionPlace {
-    int buttonX, buttonY, iconX, iconY;
-};
-constexpr OptionPlace kOptionPlaces[4] = {
-    {104, 352, 83, 353}, {108, 372, 88, 378}, {126, 394, 106, 400}, {156, 414, 133, 417}};
-
 enum : int { kAvailable, kUnderWorks, kUnavailable };
 
 constexpr int kEnlargeTops[3] = {188, 281, 374};
@@ -65,6 +57,17 @@ bool CGroundImproveWindow::StandWorksRunning() const { return works && works->un
 void CGroundImproveWindow::NewPanel()
 {
     panel.Create(&pageContainer, CRectangulo(0, 0, 309, 512), "", 0x800, 0, kNone, kNone);
+}
+
+void CGroundImproveWindow::MakeMarkButton(CPxlButtonControl& b, CPxlWindow& parent, CPunto at, const char* text,
+                                          uint32_t style, uint32_t id, CPxlSurface& mark, CPxlSurface& mask,
+                                          int margin)
+{
+    b.Create(&parent, PlaceOf(at.x, at.y, mark), text, style, id, kBlack, kNone);
+    b.SetImage(mark, mask, 2, 0, 50, 0);
+    b.SetFont("helncb12");
+    b.SetMargin(margin);
+    b.SetColorCheckedTx(kWhite, kNone);
 }
 
 void CGroundImproveWindow::BringListToTop(uint32_t count)
@@ -221,13 +224,9 @@ void CGroundImproveWindow::BuildStandsPage()
     NewPanel();
     selected = 0;
     for (uint32_t b = 0; b < 6; ++b) {
-        CPxlButtonControl& t = listButtons[b];
-        t.Create(&pageContainer, PlaceOf(9, 146 + 18 * static_cast<int>(b), tierMark), kTierNames[b],
-                 b == 0 ? 0x30820 : 0x20820, kFirstTierId + b, kBlack, kNone);
-        t.SetImage(tierMark, tierMarkMask, 2, 0, 50, 0);
-        t.SetFont("helncb12");
-        t.SetMargin(5);
-        t.Enable(false, true);
+        MakeMarkButton(listButtons[b], pageContainer, CPunto(9, 146 + 18 * static_cast<int>(b)), kTierNames[b],
+                       b == 0 ? 0x30820 : 0x20820, kFirstTierId + b, tierMark, tierMarkMask, 5);
+        listButtons[b].Enable(false, true);
     }
     listButtons[0].SetCheck(true);
     // A tier's corners once four of its five sections stand; a tier once
@@ -237,15 +236,9 @@ void CGroundImproveWindow::BuildStandsPage()
     const bool open[6] = {true, used[0] > 3, used[0] >= 1, used[1] > 3, used[1] >= 1, used[2] > 3};
     for (uint32_t b = 0; b < 6; ++b)
         listButtons[b].EnableIfNecessary(open[b]);
-    for (uint32_t s = 0; s < 4; ++s) {
-        CPxlButtonControl& b = listButtons[6 + s];
-        b.Create(&pageContainer, PlaceOf(9, 259 + 18 * static_cast<int>(s), sideMark), kSideNames[s],
-                 s == 0 ? 0x30800 : 0x20800, kFirstSideId + s, kBlack, kNone);
-        b.SetImage(sideMark, sideMarkMask, 2, 0, 50, 0);
-        b.SetFont("helncb12");
-        b.SetMargin(2);
-        b.SetColorCheckedTx(kWhite, kNone);
-    }
+    for (uint32_t s = 0; s < 4; ++s)
+        MakeMarkButton(listButtons[6 + s], pageContainer, CPunto(9, 259 + 18 * static_cast<int>(s)), kSideNames[s],
+                       s == 0 ? 0x30800 : 0x20800, kFirstSideId + s, sideMark, sideMarkMask, 2);
     listButtons[6].SetCheck(true);
     sideMode = true;
     tier = 0;
@@ -267,15 +260,11 @@ void CGroundImproveWindow::BuildStandPanel()
     costBox.Create(this, false);
     standPictureWindow.Create(&panel, CRectangulo(166, 189, 295, 304), "", 0x800, 0, kNone, kNone);
     for (uint32_t c = 0; c < kSeatCategories; ++c) {
-        const OptionPlace& p = kOptionPlaces[c];
+        const COptionPlace& p = kImproveOptionPlaces[c];
         CPxlButtonControl& b = optionButtons[c];
-        b.Create(&panel, PlaceOf(p.buttonX, p.buttonY, sideMark), kClassNames[c], c == 0 ? 0x70820 : 0x60820,
-                 kFirstClassId + c, kBlack, kNone);
-        b.SetImage(sideMark, sideMarkMask, 2, 0, 50, 0);
-        b.SetFont("helncb12");
-        b.SetMargin(2);
-        b.SetColorCheckedTx(kWhite, kNone);
-        stepMarks[c].Create(&panel, PlaceOf(p.iconX, p.iconY, classStates[0]), "", 0x60810, kFirstClassId + c,
+        MakeMarkButton(b, panel, CPunto(p.buttonX, p.buttonY), kClassNames[c], c == 0 ? 0x70820 : 0x60820,
+                       kFirstClassId + c, sideMark, sideMarkMask, 2);
+        stepMarks[c].Create(&panel, PlaceOf(p.markX, p.markY, classStates[0]), "", 0x60810, kFirstClassId + c,
                             kNone, kNone);
         // After its icon: a dependent icon follows its button's state.
         b.Enable(false, true);

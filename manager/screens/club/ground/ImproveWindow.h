@@ -7,6 +7,14 @@
 
 class CGroundImproveWindow;
 
+// The seat-class buttons with their state icons, and the level options of the
+// equipment and services panels with their step marks, stand at these places.
+struct COptionPlace {
+    int buttonX, buttonY, markX, markY;
+};
+inline constexpr COptionPlace kImproveOptionPlaces[4] = {
+    {104, 352, 83, 353}, {108, 372, 88, 378}, {126, 394, 106, 400}, {156, 414, 133, 417}};
+
 // One of the three fixed enlargements (stadium works off): its mark while
 // checked, then its seats, cost and weeks, grey while it cannot be chosen.
 class CEnlargeOptionButton : public CPxlButtonControl {
@@ -146,6 +154,11 @@ private:
     void LoadPictures();
     void NewPanel();
     void BringListToTop(uint32_t count);
+    // A button in black text whose checked look is the mark, in its size,
+    // with white text.
+    void MakeMarkButton(CPxlButtonControl& b, CPxlWindow& parent, CPunto at, const char* text, uint32_t style,
+                        uint32_t id, CPxlSurface& mark, CPxlSurface& mask, int margin);
+    void BuildItemsPage(bool equipment);
     void BuildLevelPanel(bool equipment);
     bool StandWorksRunning() const;
 };
