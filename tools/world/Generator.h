@@ -37,6 +37,7 @@
 #include "tools/world/GameArt.h"
 #include "tools/world/GroundPictures.h"
 #include "tools/world/GroupStagePictures.h"
+#include "tools/world/RemodelPictures.h"
 #include "tools/world/Skeletons.h"
 #include "tools/world/StaffPictures.h"
 #include "tools/world/StaffScreenPictures.h"
@@ -180,6 +181,7 @@ public:
         ok = WriteStatisticsPictures() && ok;
         ok = club::WriteClubPictures() && ok;
         ok = ground::WriteGroundPictures() && ok;
+        ok = remodel::WriteRemodelPictures() && ok;
         ok = WriteLeagueTablePictures() && ok;
         ok = WriteTrainingPictures() && ok;
         ok = WriteCardStaffPictures() && ok;

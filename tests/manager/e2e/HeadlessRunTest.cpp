@@ -761,6 +761,34 @@ TEST_F(HeadlessRun, TheGroundScreenOpensItsGraphMatchDayAndSponsorshipWindows)
     }
 }
 
+TEST_F(HeadlessRun, TheGroundScreensImproveWindowChoosesAFloorOnItsParkingPage)
+{
+    // GROUND's three clicks: IMPROVE, its parking page and a free floor.
+    constexpr const char* kImprove = "464 463";
+    constexpr const char* kParking = "225 147";
+    constexpr const char* kFloor = "76 265";
+    ForgetOptions();
+    const RunResult r = Run(GroundRoad(kImprove, kParking, kFloor));
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    const std::vector<std::string> screens = Starting(r.log, "screen ");
+    const std::vector<std::string> visit = {"911", "931", "911"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), visit.begin(), visit.end()), screens.end());
+    EXPECT_TRUE(Starting(r.log, "cut ").empty());
+
+    // Each click changes the frame presented after it.
+    for (const auto& still : {GroundRoad("300 40", kParking, kFloor), GroundRoad(kImprove, "300 40", kFloor),
+                              GroundRoad(kImprove, kParking, "300 40")}) {
+        ForgetOptions();
+        const RunResult other = Run(still);
+        const size_t n = Parting(r.log, other.log);
+        ASSERT_LT(n, r.log.size());
+        EXPECT_EQ(r.log[n].rfind("present ", 0), 0u) << r.log[n];
+        const auto shown = std::find(r.log.begin(), r.log.begin() + static_cast<long>(n), "screen 931");
+        EXPECT_NE(shown, r.log.begin() + static_cast<long>(n));
+    }
+}
+
 // The road to the first manager menu (14 July 1999), FOLLOW-UP's FIXTURES,
 // a click at the first point (the next-month arrow, or a place where nothing
 // is), a click at the second (the club's friendly on Monday 19 July, or

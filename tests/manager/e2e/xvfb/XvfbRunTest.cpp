@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/ChildProcess.h"
@@ -548,6 +549,22 @@ TEST(ManagerXvfb, TheGroundScreenShowsTheStadiumAndItsWindows)
     const std::filesystem::path boards = PictureFolder() / "ground-sponsorship.png";
     xvfb::Shell("import -window " + window + " '" + boards.string() + "' 2>/dev/null");
     EXPECT_NE(Rgb(boards), pixels) << "SPONSORSHIP changed nothing";
+
+    // IMPROVE and its pages: stands, parking, equipment, then the services'
+    // catering plan, each kept as build/e2e/ground-improve-<page>.png.
+    std::string before = Rgb(boards);
+    const std::pair<const char*, const char*> improve[] = {{"464 463", "stands"},  {"225 147", "parking"},
+                                                          {"86 183", "equipment"}, {"225 183", "services"},
+                                                          {"60 274", "catering"}};
+    for (const auto& [click, page] : improve) {
+        Xdotool(id, std::string("mousemove --window ") + window + " " + click + " click 1");
+        std::this_thread::sleep_for(1s);
+        const std::filesystem::path shot = PictureFolder() / (std::string("ground-improve-") + page + ".png");
+        xvfb::Shell("import -window " + window + " '" + shot.string() + "' 2>/dev/null");
+        const std::string now = Rgb(shot);
+        EXPECT_NE(now, before) << page << " changed nothing";
+        before = now;
+    }
 
     // RETURN, then QUIT and Yes to the main menu, then EXIT.
     Xdotool(id, "mousemove --window " + window + " 717 579 click 1");
