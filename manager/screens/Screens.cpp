@@ -38,6 +38,7 @@
 #include "manager/screens/transfers/player_card/PlayerCardDialog.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/market/TransferMarketScreen.h"
+#include "manager/screens/transfers/negotiation/CurrentOffersScreen.h"
 #include "manager/screens/transfers/search/ScoutScreen.h"
 #include "manager/screens/transfers/offers/LoanRequest.h"
 #include "manager/screens/transfers/offers/OffersScreen.h"
@@ -80,6 +81,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {943, &CreateStatisticsScreen},
     {950, &CreateOffersScreen},
     {955, &CreatePlayerInfoScreen},
+    {958, &CreateCurrentOffersScreen},
     {961, &CreateViewMatchesScreen},
     {962, &CreateSquadNumbersScreen},
     {966, &CreateCompetitionHomeScreen},
