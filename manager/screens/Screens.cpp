@@ -37,6 +37,7 @@
 #include "manager/screens/team/TrainingScreen.h"
 #include "manager/screens/transfers/player_card/PlayerCardDialog.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
+#include "manager/screens/transfers/briefcase/BriefcaseScreen.h"
 #include "manager/screens/transfers/market/TransferMarketScreen.h"
 #include "manager/screens/transfers/negotiation/CurrentOffersScreen.h"
 #include "manager/screens/transfers/search/ScoutScreen.h"
@@ -82,6 +83,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {950, &CreateOffersScreen},
     {955, &CreatePlayerInfoScreen},
     {958, &CreateCurrentOffersScreen},
+    {959, &CreateBriefcaseScreen},
     {961, &CreateViewMatchesScreen},
     {962, &CreateSquadNumbersScreen},
     {966, &CreateCompetitionHomeScreen},

@@ -14,6 +14,7 @@
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
 #include "manager/screens/team/RowPaint.h"
+#include "manager/screens/team/ScrollEntries.h"
 #include "manager/screens/transfers/staff/StaffTables.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 
@@ -163,11 +164,7 @@ int CBriefcaseRow::OnClicked(CPxlWindow&)
 // ---- an offer's row -----------------------------------------------------------------------------
 
 const PXLW_MSGENTRY COfferRow::pxlwMsgEntry[] = {
-    {kNcScrollBack, kScrollId, kScrollId, PxlwOn(&COfferRow::OnScroll)},
-    {kNcScrollForward, kScrollId, kScrollId, PxlwOn(&COfferRow::OnScroll)},
-    {kNcPageBack, kScrollId, kScrollId, PxlwOn(&COfferRow::OnScroll)},
-    {kNcPageForward, kScrollId, kScrollId, PxlwOn(&COfferRow::OnScroll)},
-    {kNcScrollDrag, kScrollId, kScrollId, PxlwOn(&COfferRow::OnScroll)},
+    PXLW_SCROLL_ENTRIES(kScrollId, &COfferRow::OnScroll),
     {0, 0, 0, nullptr},
 };
 const PXLW_MSGMAP COfferRow::pxlwMsgMap = {&CBriefcaseRow::pxlwMsgMap, COfferRow::pxlwMsgEntry};

@@ -25,7 +25,7 @@ public:
     static constexpr uint32_t kRowButtonId = 300;
     static constexpr int kWidth = 475, kHeight = 35;
 
-    explicit CBriefcaseRow(CColor name) : nameColour(name) {}
+    explicit CBriefcaseRow(CColor name = kBriefcaseRowColour) : nameColour(name) {}
 
     using CPxlDialog::Create;
     // The briefcase's row at `at` (475 x 35); false when it cannot be made.

@@ -9,6 +9,7 @@
 #include "manager/club/Correspondence.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/database/Player.h"
+#include "manager/screens/team/ScrollEntries.h"
 #include "manager/screens/transfers/BriefcaseRow.h"
 #include "platform/Text.h"
 #include "pxlkit/graphics2d/DrawContext.h"
@@ -38,11 +39,7 @@ void Cell(CPxlStaticControl& cell, CPxlWindow* parent, const CRectangulo& at, ui
 } // namespace
 
 const PXLW_MSGENTRY COfferTermsDialog::pxlwMsgEntry[] = {
-    {kNcScrollBack, kScrollId, kScrollId, PxlwOn(&COfferTermsDialog::OnScroll)},
-    {kNcScrollForward, kScrollId, kScrollId, PxlwOn(&COfferTermsDialog::OnScroll)},
-    {kNcPageBack, kScrollId, kScrollId, PxlwOn(&COfferTermsDialog::OnScroll)},
-    {kNcPageForward, kScrollId, kScrollId, PxlwOn(&COfferTermsDialog::OnScroll)},
-    {kNcScrollDrag, kScrollId, kScrollId, PxlwOn(&COfferTermsDialog::OnScroll)},
+    PXLW_SCROLL_ENTRIES(kScrollId, &COfferTermsDialog::OnScroll),
     {kNcClick, kReturnId, kReturnId, PxlwOn(&COfferTermsDialog::OnReturn)},
     {0, 0, 0, nullptr},
 };
