@@ -38,6 +38,7 @@
 #include "manager/screens/transfers/player_card/PlayerCardDialog.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/briefcase/BriefcaseScreen.h"
+#include "manager/screens/transfers/latest/LatestTransfersScreen.h"
 #include "manager/screens/transfers/market/TransferMarketScreen.h"
 #include "manager/screens/transfers/negotiation/CurrentOffersScreen.h"
 #include "manager/screens/transfers/search/ScoutScreen.h"
@@ -90,6 +91,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {975, &CreateNewGameScreen},
     {979, &CreateSetPiecesScreen},
     {985, &CreateManagerRecordsScreen},
+    {987, &CreateLatestTransfersScreen},
     {988, &CreateEuropeanResultsScreen},
     {992, &CreatePlayerHistoryScreen},
     {995, &CreateCreditsScreen},
