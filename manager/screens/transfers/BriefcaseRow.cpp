@@ -44,15 +44,30 @@ void LeftText(CPxlDrawContext& ctx, const char* text, const CRectangulo& box)
 }
 
 // Contract years as shown: "-" beyond seven.
-void Years(CPxlDrawContext& ctx, uint8_t years, const CRectangulo& box)
+void FormatYears(char (&out)[8], uint8_t years)
 {
     if (years <= kLongestShownContract)
-        rowpaint::Number(ctx, years, box);
+        std::snprintf(out, sizeof out, "%u", unsigned(years));
     else
-        ctx.Text("-", box, 256, 0);
+        std::snprintf(out, sizeof out, "-");
 }
 
 } // namespace
+
+ContractLine FormatContractLine(const CContract& contract, bool known)
+{
+    ContractLine line{};
+    line.known = known;
+    if (!known)
+        return line;
+    char money[64];
+    std::snprintf(line.fee, sizeof line.fee, "%s %s", (contract.clauseFlags & kClubFeeClause) ? "CLUB FEE" : "PRICE",
+                  FormatMoneyMill(money, contract.clubFee));
+    std::snprintf(line.wage, sizeof line.wage, "%s %s", "WAGE", FormatMoneyMill(money, contract.yearlyWage));
+    FormatYears(line.years, contract.years);
+    FormatYears(line.yearsLeft, contract.yearsLeft);
+    return line;
+}
 
 // ---- the player's row ---------------------------------------------------------------------------
 
@@ -128,23 +143,26 @@ void CBriefcaseRow::PaintWindow(CPxlDrawContext& ctx)
                  stars.fullMask, stars.half, stars.halfMask, nullptr, average);
     ctx.SetColorFG(CColor(0, 36, 67));
     LeftText(ctx, holder && holder->name ? holder->name : "", CRectangulo(36, 19, 119, 36));
-    if (!contractKnown) {
+    const ContractLine line = FormatContractLine(p.contract, contractKnown);
+    if (!line.known) {
         ctx.SetColorFG(CColor(0, 32, 42));
-        ctx.Text("Contract information not available.", CRectangulo(155, 19, Width(), 36), 256, 0);
+        ctx.Text(kContractUnknown, CRectangulo(155, 19, Width(), 36), 256, 0);
         return;
     }
-    char money[64], text[128];
-    ctx.SetColorFG(CColor(0, 32, 42));
-    std::snprintf(text, sizeof text, "%s %s", (p.contract.clauseFlags & kClubFeeClause) ? "CLUB FEE" : "PRICE",
-                  FormatMoneyMill(money, p.contract.clubFee));
-    ctx.Text(text, CRectangulo(155, 19, 305, 36), 256, 0);
-    ctx.SetColorFG(CColor(0, 63, 82));
-    std::snprintf(text, sizeof text, "%s %s", "WAGE", FormatMoneyMill(money, p.contract.yearlyWage));
-    ctx.Text(text, CRectangulo(317, 19, 417, 36), 256, 0);
-    ctx.SetColorFG(CColor(140, 48, 15));
-    Years(ctx, p.contract.years, CRectangulo(423, 19, 443, 36));
-    ctx.SetColorFG(kBlack);
-    Years(ctx, p.contract.yearsLeft, CRectangulo(444, 19, 464, 36));
+    const struct {
+        const char* text;
+        CRectangulo box;
+        CColor colour;
+    } parts[] = {
+        {line.fee, CRectangulo(155, 19, 305, 36), CColor(0, 32, 42)},
+        {line.wage, CRectangulo(317, 19, 417, 36), CColor(0, 63, 82)},
+        {line.years, CRectangulo(423, 19, 443, 36), CColor(140, 48, 15)},
+        {line.yearsLeft, CRectangulo(444, 19, 464, 36), kBlack},
+    };
+    for (const auto& part : parts) {
+        ctx.SetColorFG(part.colour);
+        ctx.Text(part.text, part.box, 256, 0);
+    }
 }
 
 int CBriefcaseRow::OnClicked(CPxlWindow&)

@@ -15,6 +15,19 @@ class CPlayer;
 inline const CColor kOfferRowColour(41, 93, 173);
 inline const CColor kBriefcaseRowColour(247, 243, 247);
 
+// The contract line of a row: "CLUB FEE" (clause bit 5) or "PRICE" with the
+// fee, "WAGE" with the yearly wage, years and years left ("-" beyond seven);
+// or, when the club does not know it, the single sentence.
+struct ContractLine {
+    bool known;
+    char fee[64];
+    char wage[64];
+    char years[8];
+    char yearsLeft[8];
+};
+inline constexpr const char* kContractUnknown = "Contract information not available.";
+ContractLine FormatContractLine(const struct CContract& contract, bool known);
+
 // A watched or negotiated player's row: the badge of the club holding his
 // contract, his values, role and group, and his contract as far as the club
 // knows it. The row button over its top line opens his card.
