@@ -84,7 +84,7 @@ bool CBriefcaseRow::CreatePanel(CPxlWindow* parent, CPunto at, int width, int he
         return false;
     contractKnown = known;
     player = shown;
-    Enable(player != nullptr, false);
+    EnableIfNecessary(player != nullptr);
     return true;
 }
 
@@ -101,7 +101,7 @@ void CBriefcaseRow::Show(CPlayer* shown, bool known)
 {
     player = shown;
     contractKnown = known;
-    Enable(player != nullptr, false);
+    EnableIfNecessary(player != nullptr);
     Invalidate(true);
 }
 
@@ -214,7 +214,7 @@ void COfferRow::SetPlayer(CPlayer* shown)
         scrollBar.Close();
         rowButton.Close();
         textWindow.SetText("", true);
-        Enable(false, true);
+        EnableIfNecessary(false);
     }
     Invalidate(true);
 }

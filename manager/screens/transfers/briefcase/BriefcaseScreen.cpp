@@ -179,8 +179,8 @@ int CBriefcaseScreen::OnReportClicked(CPxlWindow& button)
     if (k < 0 || k >= static_cast<int>(reports.size()))
         return 1;
     if (shownReport >= 0 && shownReport < kReportButtons && !reportButtons[shownReport].Enabled())
-        reportButtons[shownReport].Enable(true, true);
-    button.Enable(false, true);
+        reportButtons[shownReport].EnableIfNecessary(true);
+    button.EnableIfNecessary(false);
     shownReport = k;
     char text[1024] = "";
     gMessageTemplates.FormatMessage(text, sizeof text, *reports[static_cast<size_t>(k)].message);

@@ -217,9 +217,9 @@ void CLatestTransfersScreen::CreateFlags(uint32_t country)
         flag.SetValue(type->country);
         if (type->country == country) {
             flag.SetCheck(true);
-            flag.Enable(false, false);
+            flag.EnableIfNecessary(false);
         } else if (!optFullLeagues) {
-            flag.Enable(false, false);
+            flag.EnableIfNecessary(false);
         }
     }
     for (int k = 0; k < flagCount; ++k) {
@@ -243,7 +243,7 @@ void CLatestTransfersScreen::CreateRows()
         } else {
             row.SetImage(centreFace, 0, 0, 50, 0);
         }
-        row.Enable(false, false);
+        row.EnableIfNecessary(false);
     }
 }
 
