@@ -1,6 +1,7 @@
 #include "manager/screens/transfers/latest/LatestTransfersScreen.h"
 
 #include <cstdio>
+#include <string>
 
 #include "manager/app/ManagerMainWindow.h"
 #include "manager/app/SharedPictures.h"
@@ -222,9 +223,12 @@ void CLatestTransfersScreen::CreateFlags(uint32_t country)
             flag.EnableIfNecessary(false);
         }
     }
+    // The labels are 19 pixels wide: a country's name is cut to its first
+    // three letters, as on the league table's flags.
     for (int k = 0; k < flagCount; ++k) {
-        countryLabels[k].Create(this, kCountryLabelPlaces[k], gCountryTable.GetName(static_cast<uint32_t>(flags[k].Value())),
-                                kTransparent, 0, CColor(kNoColour), CColor(kNoColour));
+        const std::string name = gCountryTable.GetName(static_cast<uint32_t>(flags[k].Value()));
+        countryLabels[k].Create(this, kCountryLabelPlaces[k], name.substr(0, 3).c_str(), kTransparent, 0,
+                                CColor(kNoColour), CColor(kNoColour));
         countryLabels[k].SetFont("helncb12");
     }
 }
