@@ -26,7 +26,7 @@ constexpr uint32_t kAlignLeft = 0x20;
 constexpr uint32_t kTransparent = 0x800;
 constexpr uint32_t kFirstInGroup = 0x30000, kInGroup = 0x20000;
 constexpr uint16_t kShownLevel = 192, kBlankLevel = 100;
-constexpr uint32_t kAnyValue = 0xFFFF;
+constexpr uint16_t kAnyCountry = 0xFFFF;
 const CColor kBlack(0, 0, 0);
 const CColor kWhite(255, 255, 255);
 
@@ -45,26 +45,6 @@ constexpr CRectangulo kDivisionLabelPlaces[CLatestTransfersScreen::kDivisions] =
     {233, 417, 297, 428}, {213, 436, 274, 447}, {196, 462, 264, 473},
     {201, 490, 267, 501}, {230, 515, 277, 526}, {255, 539, 296, 550},
 };
-
-struct BigFlag {
-    uint32_t country;
-    const char* file;
-};
-constexpr BigFlag kBigFlags[] = {
-    {2, "Graficos\\comps\\bandbig_ale.bmp"}, {22, "Graficos\\comps\\bandbig_esp.bmp"},
-    {24, "Graficos\\comps\\bandbig_fra.bmp"}, {30, "Graficos\\comps\\bandbig_ing.bmp"},
-    {36, "Graficos\\comps\\bandbig_ita.bmp"},
-};
-
-CLista<uint32_t> NationalLeagues(uint32_t country)
-{
-    CLista<uint32_t> keys;
-    const CCompetitionTypeRecord pattern = {static_cast<uint16_t>(kAnyValue), static_cast<uint16_t>(kAnyValue),
-                                            static_cast<uint16_t>(country), 1, 0, 0};
-    if (gRegistry)
-        gRegistry->SelectByType(keys, &pattern);
-    return keys;
-}
 
 CCompetition* FindLeague(uint32_t id) { return gRegistry && gRegistry->Exists(id) ? gRegistry->Find(id) : nullptr; }
 
@@ -199,7 +179,7 @@ bool CLatestTransfersScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32
 
 void CLatestTransfersScreen::CreateFlags(uint32_t country)
 {
-    const CLista<uint32_t> leagues = NationalLeagues(kAnyValue);
+    const CLista<uint32_t> leagues = NationalLeagues(kAnyCountry);
     flagCount = 0;
     for (int i = 0; i < leagues.count && flagCount < kFlags; ++i) {
         const CCompetition* league = FindLeague(leagues.items[i]);
@@ -253,17 +233,16 @@ void CLatestTransfersScreen::CreateRows()
 
 void CLatestTransfersScreen::SelectCountry(uint32_t country)
 {
-    for (const BigFlag& f : kBigFlags)
-        if (f.country == country && LoadPicture(bigFlagPicture, f.file)) {
-            bigFlag.SetImage(bigFlagPicture, bigFlagMask, 0, 0, 50, 0);
-            bigFlag.Invalidate(true);
-        }
+    if (const char* file = BigFlagFile(static_cast<uint16_t>(country)); file && LoadPicture(bigFlagPicture, file)) {
+        bigFlag.SetImage(bigFlagPicture, bigFlagMask, 0, 0, 50, 0);
+        bigFlag.Invalidate(true);
+    }
     countryName.SetText(gCountryTable.GetName(country), true);
     if (optFullLeagues)
         for (int k = 0; k < flagCount; ++k)
             flags[k].EnableIfNecessary(flags[k].Value() != country);
 
-    const CLista<uint32_t> leagues = NationalLeagues(country);
+    const CLista<uint32_t> leagues = NationalLeagues(static_cast<uint16_t>(country));
     int k = 0;
     for (int i = 0; i < leagues.count; ++i) {
         CCompetition* league = FindLeague(leagues.items[i]);

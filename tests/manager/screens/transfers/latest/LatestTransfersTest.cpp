@@ -97,6 +97,19 @@ TEST_F(LatestTransfers, ItOpensOnTheClubsCountryAndFirstDivision)
         gRegistry->SelectByType(leagues, &pattern);
         ASSERT_GE(leagues.count, 1);
         EXPECT_EQ(s.divisions[0].Value(), uintptr_t(leagues.items[0]) << 16);
+        if (!full)
+            continue;
+        // Spain: a ball for each league and for each group of the league of
+        // four groups, six in all; the flag chosen is disabled.
+        for (CCountryFlagButton& flag : s.flags)
+            if (flag.Value() == 22) {
+                Click(flag);
+                EXPECT_FALSE(flag.Enabled());
+            }
+        EXPECT_STREQ(s.countryName.GetText(), gCountryTable.GetName(22));
+        EXPECT_EQ(s.DivisionCount(), 6);
+        EXPECT_TRUE(s.divisions[5].Created());
+        EXPECT_TRUE(s.divisions[0].Checked());
     }
 }
 
