@@ -12,6 +12,7 @@
 #include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
+#include "manager/screens/competitions/season/SortByCallbacks.h"
 #include "manager/screens/competitions/widgets/CountrySelector.h"
 #include "manager/screens/team/RowPaint.h"
 #include "manager/screens/team/ScrollEntries.h"
@@ -63,24 +64,9 @@ void FormatTransferDate(char* buffer, size_t size, const CGameDate& date)
 
 void SortTransferEntries(CTransferLogEntry* entries, int count)
 {
-    for (int i = 1; i < count; ++i) {
-        if (!entries[i].IsBefore(entries[i - 1]))
-            continue;
-        int lo = 0, hi = i - 1, mid = (lo + hi + 1) / 2;
-        while (lo <= hi) {
-            if (!entries[mid].DiffersByKey(entries[i]))
-                break;
-            if (entries[mid].IsBefore(entries[i]))
-                lo = mid + 1;
-            else
-                hi = mid - 1;
-            mid = (lo + hi + 1) / 2;
-        }
-        const CTransferLogEntry moved = entries[i];
-        for (int j = i; j > mid; --j)
-            entries[j] = entries[j - 1];
-        entries[mid] = moved;
-    }
+    SortByCallbacks<CTransferLogEntry>(
+        entries, count, [](const CTransferLogEntry* a, const CTransferLogEntry* b) { return a->IsBefore(*b); },
+        [](const CTransferLogEntry* a, const CTransferLogEntry* b) { return !a->DiffersByKey(*b); });
 }
 
 // ---- a row --------------------------------------------------------------------------------------
