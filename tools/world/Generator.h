@@ -55,6 +55,7 @@
 #include "tools/world/HistoryPictures.h"
 #include "tools/world/Models3D.h"
 #include "tools/world/Names.h"
+#include "tools/world/NegotiationPictures.h"
 #include "tools/world/NewsPictures.h"
 #include "tools/world/OfferPictures.h"
 #include "tools/world/OffersPictures.h"
@@ -195,6 +196,7 @@ public:
         ok = youth::WriteYouthPictures() && ok;
         ok = offerspics::WriteOffersPictures() && ok;
         ok = WriteSeasonScreenPictures() && ok;
+        ok = WriteNegotiationPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }

@@ -495,6 +495,27 @@ TEST_F(HeadlessRun, TheScoutRefusesAnEmptySearchAndTheYouthTeamOpens)
     EXPECT_NE(std::find(scout, youth, "game box You have to select some options to make the search. = 1"), youth);
 }
 
+// At the first manager menu: MARKET, CURRENT OFFERS; MARKET, BRIEFCASE;
+// MARKET, LATEST TRANSFERS; then QUIT. Every picture they ask for is there.
+TEST_F(HeadlessRun, TheNegotiationAndScoutingScreensOfTheFirstTurn)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    road += "wait 2000\n"
+            "click 751 150\nwait 300\nclick 700 254\nwait 1000\n"  // MARKET, CURRENT OFFERS
+            "click 751 150\nwait 300\nclick 700 238\nwait 1000\n"  // MARKET, BRIEFCASE
+            "click 751 150\nwait 300\nclick 700 302\nwait 1000\n"  // MARKET, LATEST TRANSFERS
+            "click 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+    ForgetOptions();
+    const RunResult r = Run(road);
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    std::string screens;
+    for (const std::string& id : Starting(r.log, "screen "))
+        screens += (screens.empty() ? "" : " ") + id;
+    EXPECT_NE(screens.find("911 958 959 987"), std::string::npos) << screens;
+}
+
 TEST_F(HeadlessRun, TheTrainerTabOpensTheLineUpAndTheTacticsOfTheFirstTurn)
 {
     ForgetOptions();

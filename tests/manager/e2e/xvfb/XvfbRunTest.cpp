@@ -262,15 +262,16 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenuAndT
     ASSERT_TRUE(WaitFor([] { return LogCount("screen 911") == 3; }, 60s));
     std::this_thread::sleep_for(2s);
 
-    // MARKET, SCOUT and MARKET, YOUTH TEAM: the scout's criteria and the
-    // youth team as a person sees them; RETURN after each.
+    // MARKET, SCOUT, MARKET, YOUTH TEAM and MARKET, LATEST TRANSFERS: the scout's criteria,
+    // the youth team and the transfers as a person sees them; RETURN after each.
     struct Visit {
         const char* entry;
         const char* screen;
         const char* picture;
     };
     int menus = 3;
-    for (const Visit& v : {Visit{"700 270", "screen 939", "scout.png"}, Visit{"700 349", "screen 941", "youth-team.png"}}) {
+    for (const Visit& v : {Visit{"700 270", "screen 939", "scout.png"}, Visit{"700 349", "screen 941", "youth-team.png"},
+                           Visit{"700 302", "screen 987", "latest-transfers.png"}}) {
         Xdotool(id, "mousemove --window " + window + " 751 150 click 1");
         std::this_thread::sleep_for(500ms);
         Xdotool(id, "mousemove --window " + window + " " + v.entry + " click 1");
