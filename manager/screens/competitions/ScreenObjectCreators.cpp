@@ -6,6 +6,9 @@
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/screens/competitions/cups/CopaDelReyScreen.h"
 #include "manager/screens/competitions/cups/EnglishCupScreens.h"
+#include "manager/screens/competitions/cups/InterClubScreen.h"
+#include "manager/screens/competitions/cups/ValdoriaTrophyScreen.h"
+#include "manager/screens/competitions/cups/VirtualRoundsScreen.h"
 #include "manager/screens/competitions/leagues/EnglishTables.h"
 #include "manager/screens/competitions/leagues/EnglishLegends.h"
 #include "manager/screens/competitions/leagues/MatchdayLegends.h"
@@ -26,6 +29,9 @@ constexpr CompetitionScreenEntry kCompetitionScreens[] = {
     {3000, &CreateCopaDelReyScreen},
     {3001, &CreateEnglishCupScreen},
     {3002, &CreateLeagueTrophyScreen},
+    {5000, &CreateValdoriaTrophyScreen},
+    {5001, &CreateInterClubScreen},
+    {6005, &CreateVirtualRoundsScreen},
 };
 
 struct LeagueViewEntry {
