@@ -1,0 +1,117 @@
+// The Valdoria Trophy's and the Inter Club Cup's round screens inside a
+// framed results screen (920) as a career of the sample world plays them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "manager/competitions/europe_special/InterClubCup.h"
+#include "manager/competitions/europe_special/ValdoriaTrophy.h"
+#include "manager/screens/competitions/cups/CupScreenFixture.h"
+#include "manager/screens/competitions/cups/InterClubScreen.h"
+#include "manager/screens/competitions/cups/ValdoriaTrophyScreen.h"
+
+namespace {
+
+class EuropeanCupScreens : public CupScreenFixture {
+protected:
+    void StartCareer() { ASSERT_TRUE(run.Start(7, kSpanishClub, [] { optFullLeagues = 1; })); }
+
+    // Steps left (or right) until the arrow is disabled; the captions met.
+    static std::vector<std::string> Walk(CCupRoundScreen& s, bool left)
+    {
+        std::vector<std::string> met;
+        for (int i = 0; i < 10 && (left ? Left(s) : Right(s)); ++i) {
+            left ? ClickLeft(s) : ClickRight(s);
+            met.push_back(Caption(s));
+        }
+        return met;
+    }
+    using Captions = std::vector<std::string>;
+};
+
+TEST_F(EuropeanCupScreens, TheValdoriaTrophyRoundByRound)
+{
+    StartCareer();
+    auto* cup = dynamic_cast<CValdoriaTrophy*>(gRegistry->Find(5000));
+    ASSERT_NE(cup, nullptr);
+    ASSERT_EQ(cup->GetStage(), kTrophyNotStarted);
+    {
+        std::unique_ptr<CValdoriaTrophyScreen> screen(ShowScreen<CValdoriaTrophyScreen>(5000));
+        EXPECT_FALSE(screen->IsAvailable(0, cup));
+    }
+
+    ASSERT_TRUE(RunUntil([&] { return cup->GetStage() == 0; }));
+    {
+        std::unique_ptr<CValdoriaTrophyScreen> screen(ShowScreen<CValdoriaTrophyScreen>(5000));
+        EXPECT_TRUE(screen->IsAvailable(0, cup));
+        EXPECT_EQ(Caption(*screen), "1st Round");
+        EXPECT_FALSE(Left(*screen));
+        EXPECT_FALSE(Right(*screen));
+        EXPECT_EQ(screen->dialog->rect, CRectangulo(55, 105, 589, 124));
+        EXPECT_EQ(screen->dialog->emblem.rect.left, 45);
+        // 24 of the 48 ties at a time, the rest behind the scroll bar.
+        ASSERT_TRUE(screen->tieList->Created());
+        EXPECT_EQ(screen->tieList->tieCount, 48);
+        EXPECT_EQ(screen->tieList->visibleRows, 24);
+        ASSERT_TRUE(screen->tieList->scrollBar.Created());
+        EXPECT_EQ(screen->tieList->rows[0].firstRecord.homeTeam, cup->stageMatches[0].items[0].homeTeam);
+        const uint32_t top = PresentChecksum();
+        screen->tieList->scrollBar.SetPos(48);
+        screen->tieList->OnScroll(screen->tieList->scrollBar);
+        EXPECT_EQ(screen->tieList->rows[23].firstRecord.homeTeam, cup->stageMatches[0].items[47].homeTeam);
+        EXPECT_NE(PresentChecksum(), top);
+    }
+
+    ASSERT_TRUE(RunUntil([&] { return cup->GetStage() == 3; }));
+    {
+        std::unique_ptr<CValdoriaTrophyScreen> screen(ShowScreen<CValdoriaTrophyScreen>(5000));
+        EXPECT_EQ(Caption(*screen), "4th Round");
+        EXPECT_TRUE(Left(*screen));
+        EXPECT_FALSE(Right(*screen));
+        EXPECT_TRUE(screen->bracket->Created());
+        EXPECT_EQ(Walk(*screen, true), (Captions{"3rd Round", "2nd Round", "1st Round"}));
+        EXPECT_FALSE(screen->bracket->Created());
+        EXPECT_EQ(Walk(*screen, false), (Captions{"2nd Round", "3rd Round", "4th Round"}));
+        EXPECT_FALSE(Right(*screen));
+        // The second round's 24 ties fill the list without a scroll bar.
+        ClickLeft(*screen);
+        ClickLeft(*screen);
+        EXPECT_EQ(screen->tieList->visibleRows, 24);
+        EXPECT_EQ(screen->tieList->tieCount, 24);
+        EXPECT_FALSE(screen->tieList->scrollBar.Created());
+    }
+
+    // The semi-finals: the finalists once all four legs are played.
+    ASSERT_TRUE(RunUntil([&] { return cup->GetStage() == 5 && cup->stageMatches[5].items[0].played; }));
+    const auto shownFinalists = [&] {
+        std::unique_ptr<CValdoriaTrophyScreen> screen(ShowScreen<CValdoriaTrophyScreen>(5000));
+        EXPECT_EQ(Caption(*screen), "Semifinals");
+        EXPECT_STREQ(screen->finalistBoxes[0].caption.GetText(), "FINALIST 1");
+        EXPECT_EQ(screen->semiFinalBoxes[3].rect, CRectangulo(247, 271, 454, 392));
+        return std::string(screen->finalistBoxes[0].teamName.GetText()) + screen->finalistBoxes[1].teamName.GetText();
+    };
+    EXPECT_EQ(shownFinalists(), "");
+    ASSERT_TRUE(RunUntil([&] { return cup->stageMatches[5].items[3].played; }));
+    EXPECT_NE(shownFinalists(), "");
+
+    ASSERT_TRUE(RunUntil([&] { return cup->GetStage() == kTrophyFinished; }));
+    {
+        std::unique_ptr<CValdoriaTrophyScreen> screen(ShowScreen<CValdoriaTrophyScreen>(5000));
+        EXPECT_EQ(Caption(*screen), "Final");
+        EXPECT_TRUE(Left(*screen));
+        EXPECT_FALSE(Right(*screen));
+        EXPECT_STREQ(screen->winnerBox.teamName.GetText(), gTeamTable.FindById(cup->GetChampion())->name);
+        EXPECT_TRUE(screen->trophyWindow.Created());
+        EXPECT_TRUE(screen->matchBox.Created());
+        ClickLeft(*screen);
+        EXPECT_FALSE(screen->trophyWindow.Created());
+        EXPECT_TRUE(Right(*screen));
+        ClickLeft(*screen);
+        EXPECT_EQ(Caption(*screen), "Qtr. Finals");
+        for (CCupTieResultsView* box : screen->tieBoxes)
+            EXPECT_TRUE(box->Created());
+    }
+}
+
+} // namespace
