@@ -114,4 +114,102 @@ TEST_F(EuropeanCupScreens, TheValdoriaTrophyRoundByRound)
     }
 }
 
+TEST_F(EuropeanCupScreens, TheInterClubCupFromItsSecondRoundToItsFinals)
+{
+    StartCareer();
+    auto* cup = dynamic_cast<CInterClubCup*>(gRegistry->Find(5001));
+    ASSERT_NE(cup, nullptr);
+    if (cup->GetStage() == kInterClubNotStarted) {
+        std::unique_ptr<CInterClubScreen> screen(ShowScreen<CInterClubScreen>(5001));
+        EXPECT_FALSE(screen->IsAvailable(0, cup));
+    }
+    // The first season starts at round 1: nothing lies behind it.
+    ASSERT_TRUE(RunUntil([&] { return cup->GetStage() == 1; }));
+    ASSERT_EQ(cup->stageTeams[0].items[0], 0);
+    {
+        std::unique_ptr<CInterClubScreen> screen(ShowScreen<CInterClubScreen>(5001));
+        EXPECT_TRUE(screen->IsAvailable(0, cup));
+        EXPECT_EQ(Caption(*screen), "1st Round");
+        EXPECT_FALSE(Left(*screen));
+        EXPECT_FALSE(Right(*screen));
+        EXPECT_EQ(screen->dialog->rect, CRectangulo(55, 85, 589, 104));
+        EXPECT_EQ(screen->tieList->tieCount, 16);
+        EXPECT_FALSE(screen->tieList->scrollBar.Created());
+        const struct {
+            int32_t round;
+            const char* caption;
+        } captions[] = {{0, "1st Round"}, {1, "1st Round"}, {2, "2nd Round"}, {3, "3rd Round"},
+                        {4, "Final"},     {6, "Final"},     {5, "1/32 FINALS"}, {-1, "1/32 FINALS"}};
+        for (const auto& c : captions) {
+            screen->dialog->SetRound(c.round);
+            EXPECT_EQ(Caption(*screen), c.caption) << c.round;
+        }
+    }
+    // With a first round, round 1's left arrow leads to it.
+    cup->stageTeams[0].items[0] = ClubId(3);
+    {
+        std::unique_ptr<CInterClubScreen> screen(ShowScreen<CInterClubScreen>(5001));
+        EXPECT_TRUE(Left(*screen));
+        EXPECT_EQ(Walk(*screen, true), (Captions{"1st Round"}));
+        EXPECT_EQ(screen->dialog->shownRound, 0);
+        EXPECT_EQ(screen->tieList->tieCount, 20);
+        EXPECT_TRUE(Right(*screen));
+    }
+    cup->stageTeams[0].items[0] = 0;
+
+    // The finals before their second legs: the left column and the captions alone.
+    const CLista<CMatchRecord>& finals = cup->stageMatches[4];
+    ASSERT_TRUE(RunUntil([&] { return cup->GetStage() == 4 && finals.items[0].played; }));
+    ASSERT_FALSE(finals.items[3].played);
+    {
+        std::unique_ptr<CInterClubScreen> screen(ShowScreen<CInterClubScreen>(5001));
+        EXPECT_EQ(Caption(*screen), "Final");
+        EXPECT_EQ(screen->dialog->rect, CRectangulo(55, 85, 589, 104));
+        EXPECT_STREQ(screen->columnCaptions[2].GetText(), "FINALS 2");
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_TRUE(screen->finalTies[k].Created()) << k;
+            EXPECT_FALSE(screen->finalTies[3 + k].Created()) << k;
+            EXPECT_STREQ(screen->qualifiers[k].caption.GetText(), ("QUALIFIER " + std::to_string(k + 1)).c_str());
+            EXPECT_STREQ(screen->qualifiers[k].teamName.GetText(), "");
+        }
+        EXPECT_EQ(screen->finalTies[2].rect, CRectangulo(26, 316, 233, 437));
+        EXPECT_EQ(screen->qualifiers[2].rect.left, 122);
+    }
+
+    ASSERT_TRUE(RunUntil([&] { return cup->GetStage() == kInterClubFinished; }));
+    {
+        std::unique_ptr<CInterClubScreen> screen(ShowScreen<CInterClubScreen>(5001));
+        EXPECT_EQ(Caption(*screen), "Final");
+        EXPECT_TRUE(Left(*screen));
+        EXPECT_FALSE(Right(*screen));
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_TRUE(screen->finalTies[3 + k].Created()) << k;
+            EXPECT_STREQ(screen->qualifiers[k].teamName.GetText(), gTeamTable.FindById(cup->finalWinners[k])->name)
+                << k;
+        }
+        EXPECT_EQ(screen->finalTies[5].rect, CRectangulo(248, 316, 455, 437));
+        // Back to the semi-finals: the finals' widgets go before the bracket comes.
+        ClickLeft(*screen);
+        EXPECT_EQ(Caption(*screen), "3rd Round");
+        EXPECT_FALSE(screen->columnCaptions[0].Created());
+        for (CCupTieLabels& box : screen->finalTies)
+            EXPECT_FALSE(box.Created());
+        for (CFinalistBox& box : screen->qualifiers)
+            EXPECT_FALSE(box.Created());
+        EXPECT_TRUE(screen->SixTies().sixCells[5].Created());
+        EXPECT_EQ(screen->dialog->rect, CRectangulo(55, 85, 589, 104));
+    }
+    // A second leg won by its away side names that side.
+    CMatchRecord& second = cup->stageMatches[4].items[3];
+    const CMatchRecord kept = second;
+    second.homeGoals = 0;
+    second.awayGoals = 9;
+    ASSERT_EQ(second.GetWinner(), 2);
+    {
+        std::unique_ptr<CInterClubScreen> screen(ShowScreen<CInterClubScreen>(5001));
+        EXPECT_STREQ(screen->qualifiers[0].teamName.GetText(), gTeamTable.FindById(second.awayTeam)->name);
+    }
+    second = kept;
+}
+
 } // namespace
