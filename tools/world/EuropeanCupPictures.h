@@ -20,7 +20,8 @@ using cuprounds::Box;
 constexpr uint32_t kBlue = 0x2A3FAA, kGreen = 0x506E05;
 
 // A match box (207 x 121) with its caption strip and goals column in the
-// colour, and a finalist box (251 x 66) with its caption strip.
+// colour, and a finalist box (251 x 66, or narrower where two stand side by
+// side) with its caption strip.
 inline void MatchBox(int x, int y, uint32_t colour, std::vector<Box>& boxes, std::vector<Band>& bands)
 {
     boxes.push_back({x, y, x + 207, y + 121});
@@ -28,10 +29,11 @@ inline void MatchBox(int x, int y, uint32_t colour, std::vector<Box>& boxes, std
     bands.push_back({{x + 160, y + 66, x + 185, y + 106}, colour});
 }
 
-inline void FinalistBox(int x, int y, uint32_t colour, std::vector<Box>& boxes, std::vector<Band>& bands)
+inline void FinalistBox(int x, int y, uint32_t colour, std::vector<Box>& boxes, std::vector<Band>& bands,
+                        int width = 251)
 {
-    boxes.push_back({x, y, x + 251, y + 66});
-    bands.push_back({{x + 2, y + 4, x + 249, y + 29}, colour});
+    boxes.push_back({x, y, x + width, y + 66});
+    bands.push_back({{x + 2, y + 4, x + width - 2, y + 29}, colour});
 }
 
 // The Inter Club Cup's finals: first legs on the left, second legs on the
@@ -48,9 +50,9 @@ inline bool InterClubFinals(const std::string& name)
             boxes.push_back({x + 4, y + 28, x + 203, y + 112});
             bands.push_back({{x + 160, y + 66, x + 185, y + 106}, kGreen});
         }
-    FinalistBox(12, 446, kGreen, boxes, bands);
-    FinalistBox(240, 446, kGreen, boxes, bands);
-    FinalistBox(122, 517, kGreen, boxes, bands);
+    FinalistBox(12, 446, kGreen, boxes, bands, 222);
+    FinalistBox(240, 446, kGreen, boxes, bands, 222);
+    FinalistBox(122, 517, kGreen, boxes, bands, 222);
     return Background(name, boxes, {{233, 190, 252, 192}, {233, 287, 252, 289}, {233, 384, 252, 386}}, bands);
 }
 
