@@ -1275,3 +1275,46 @@ TEST_F(HeadlessRun, ResultsPicksAnotherCountryAndScorersFollows)
     EXPECT_NE(std::find(shown.log.begin(), parted, "screen 920"), parted);
     EXPECT_EQ(shown.log[n].rfind("present ", 0), 0u) << shown.log[n];
 }
+
+namespace {
+
+// At the second turn (19 July 1999, the Inter Club Cup in its 2nd Round):
+// the competitions tab's RESULTS, the list of cups, the entry at the point
+// given (Inter Club, or a place where nothing is), a click at the second
+// point (the strip's left arrow, or nowhere), RETURN; then QUIT and EXIT.
+std::string InterClubRoad(const char* entryClick, const char* arrowClick)
+{
+    const std::string road = kRoad;
+    size_t secondTurn = 0;
+    for (int i = 0; i < 3; ++i)
+        secondTurn = road.find("key c\n", secondTurn) + 6;
+    return road.substr(0, secondTurn) + "wait 2000\nclick 703 101\nwait 300\nclick 720 238\nwait 800\nclick 524 419\n" +
+           "wait 300\nclick " + entryClick + "\nwait 800\nclick " + arrowClick +
+           "\nwait 800\nclick 717 579\nwait 800\n" + road.substr(road.find("# QUIT and Yes back"));
+}
+
+} // namespace
+
+// The Inter Club Cup picked from the results screen's list shows its round
+// (the logs part on a frame presented after "screen 920"), and its left
+// arrow steps back (they part again on the arrow's frame).
+TEST_F(HeadlessRun, TheInterClubCupOpensFromTheResultsListAndItsLeftArrowStepsBack)
+{
+    std::vector<RunResult> runs;
+    for (const auto& clicks : {std::pair{"460 378", "322 95"}, {"300 40", "322 95"}, {"460 378", "300 40"}}) {
+        ForgetOptions();
+        runs.push_back(Run(InterClubRoad(clicks.first, clicks.second)));
+        EXPECT_EQ(runs.back().code, 0) << Read("stderr.txt");
+        std::erase_if(runs.back().log, [](const std::string& l) { return l.rfind("cut ", 0) == 0; });
+    }
+    const std::vector<std::string>& shown = runs[0].log;
+    ExpectNothingMissing(shown);
+    const size_t opened = Parting(shown, runs[1].log), stepped = Parting(shown, runs[2].log);
+    ASSERT_LT(opened, shown.size());
+    ASSERT_LT(stepped, shown.size());
+    EXPECT_EQ(shown[opened].rfind("present ", 0), 0u) << shown[opened];
+    const auto parted = shown.begin() + static_cast<long>(opened);
+    EXPECT_NE(std::find(shown.begin(), parted, "screen 920"), parted);
+    EXPECT_GT(stepped, opened);
+    EXPECT_EQ(shown[stepped].rfind("present ", 0), 0u) << shown[stepped];
+}
