@@ -2,7 +2,7 @@
 
 #include "manager/competitions/europe_special/InterClubCup.h"
 #include "manager/database/Stadium.h"
-#include "manager/screens/competitions/cups/RoundRecords.h"
+#include "manager/screens/competitions/cups/CupViewParts.h"
 #include "pxlkit/core/NewOrThrow.h"
 
 namespace {
@@ -28,12 +28,11 @@ int TiesOf(int round) { return kInterClubPlaces[round] / 2; }
 
 // ---- the strip --------------------------------------------------------------------------
 
-CInterClubDialog::CInterClubDialog() : CCupRoundDialog(kStrip, 1, 1) {}
+CInterClubDialog::CInterClubDialog() : CZeroBasedRoundDialog(kStrip, 1, 1, kFinalRound) {}
 
 void CInterClubDialog::SetRound(int32_t round)
 {
-    prevArrow.EnableIfNecessary(true);
-    nextArrow.EnableIfNecessary(true);
+    EnableArrows();
     const CInterClubCup* cup = screen ? AsInterClub(screen->competition) : nullptr;
     const int32_t stage = cup ? cup->GetStage() : kInterClubNotStarted;
     if (round == kInterClubFinished)
@@ -66,26 +65,7 @@ void CInterClubDialog::SetRound(int32_t round)
         nextOff = stage == 0 || stage == 1;
         break;
     }
-    if (previousOff)
-        prevArrow.EnableIfNecessary(false);
-    if (nextOff)
-        nextArrow.EnableIfNecessary(false);
-}
-
-void CInterClubDialog::StepBack()
-{
-    if (shownRound == 0)
-        prevArrow.EnableIfNecessary(false);
-    else if (shownRound >= 1 && shownRound <= kFinalRound)
-        SetRound(shownRound - 1);
-}
-
-void CInterClubDialog::StepForward()
-{
-    if (shownRound >= 0 && shownRound < kFinalRound)
-        SetRound(shownRound + 1);
-    else if (shownRound == kFinalRound)
-        nextArrow.EnableIfNecessary(false);
+    DisableArrows(previousOff, nextOff);
 }
 
 // ---- the screen object ------------------------------------------------------------------

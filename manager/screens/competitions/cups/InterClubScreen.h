@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "manager/screens/competitions/cups/CupRoundScreen.h"
+#include "manager/screens/competitions/cups/CupViewParts.h"
 #include "manager/screens/competitions/widgets/CupBoxes.h"
 #include "pxlkit/gui/Control.h"
 
@@ -11,14 +12,10 @@ class CInterClubCup;
 
 // The Inter Club Cup's strip: rounds 0 to 4 by the cup's stage (6, the
 // finished cup, shows the final).
-class CInterClubDialog : public CCupRoundDialog {
+class CInterClubDialog : public CZeroBasedRoundDialog {
 public:
     CInterClubDialog();
     void SetRound(int32_t round) override;
-
-protected:
-    void StepBack() override;
-    void StepForward() override;
 };
 
 // The Inter Club Cup's round views: three tie lists, the six semi-finals

@@ -1,7 +1,7 @@
 #include "manager/screens/competitions/cups/ValdoriaTrophyScreen.h"
 
 #include "manager/competitions/europe_special/ValdoriaTrophy.h"
-#include "manager/screens/competitions/cups/RoundRecords.h"
+#include "manager/screens/competitions/cups/CupViewParts.h"
 #include "pxlkit/core/NewOrThrow.h"
 
 namespace {
@@ -30,12 +30,11 @@ CValdoriaTrophy* AsTrophy(CCompetition* competition) { return dynamic_cast<CVald
 
 // ---- the strip --------------------------------------------------------------------------
 
-CValdoriaTrophyDialog::CValdoriaTrophyDialog() : CCupRoundDialog(kStrip, 1, 0) {}
+CValdoriaTrophyDialog::CValdoriaTrophyDialog() : CZeroBasedRoundDialog(kStrip, 1, 0, kFinal) {}
 
 void CValdoriaTrophyDialog::SetRound(int32_t round)
 {
-    prevArrow.EnableIfNecessary(true);
-    nextArrow.EnableIfNecessary(true);
+    EnableArrows();
     const int32_t current = screen ? screen->CurrentRound() : static_cast<int32_t>(kTrophyNotStarted);
     if (round == static_cast<int32_t>(kTrophyFinished))
         round = kFinal;
@@ -64,26 +63,7 @@ void CValdoriaTrophyDialog::SetRound(int32_t round)
         nextOff = current >= 1 && current <= round;
         break;
     }
-    if (previousOff)
-        prevArrow.EnableIfNecessary(false);
-    if (nextOff)
-        nextArrow.EnableIfNecessary(false);
-}
-
-void CValdoriaTrophyDialog::StepBack()
-{
-    if (shownRound == 0)
-        prevArrow.EnableIfNecessary(false);
-    else if (shownRound >= 1 && shownRound <= kFinal)
-        SetRound(shownRound - 1);
-}
-
-void CValdoriaTrophyDialog::StepForward()
-{
-    if (shownRound >= 0 && shownRound < kFinal)
-        SetRound(shownRound + 1);
-    else if (shownRound == kFinal)
-        nextArrow.EnableIfNecessary(false);
+    DisableArrows(previousOff, nextOff);
 }
 
 // ---- the screen object ------------------------------------------------------------------

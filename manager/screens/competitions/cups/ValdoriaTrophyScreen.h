@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "manager/screens/competitions/cups/CupRoundScreen.h"
+#include "manager/screens/competitions/cups/CupViewParts.h"
 
 class CCompetition;
 class CCompetitionScreen;
@@ -9,14 +10,10 @@ class CValdoriaTrophy;
 
 // The Valdoria Trophy's strip: rounds 0 to 6 by the cup's own codes (7 not
 // started, shown as round 0; 8 finished, shown as the final).
-class CValdoriaTrophyDialog : public CCupRoundDialog {
+class CValdoriaTrophyDialog : public CZeroBasedRoundDialog {
 public:
     CValdoriaTrophyDialog();
     void SetRound(int32_t round) override;
-
-protected:
-    void StepBack() override;
-    void StepForward() override;
 };
 
 // The Valdoria Trophy's round views: three tie lists, the last sixteen,

@@ -2,7 +2,7 @@
 
 #include "manager/competitions/europe_special/VirtualRounds.h"
 #include "manager/database/Stadium.h"
-#include "manager/screens/competitions/cups/RoundRecords.h"
+#include "manager/screens/competitions/cups/CupViewParts.h"
 #include "pxlkit/core/NewOrThrow.h"
 
 namespace {
@@ -39,12 +39,11 @@ const std::vector<CMatchRecord>& RoundOf(const CVirtualRounds& cup, int round)
 
 // ---- the strip --------------------------------------------------------------------------
 
-CVirtualRoundsDialog::CVirtualRoundsDialog() : CCupRoundDialog(kStrip, 0, kVirtualRoundsNotStarted) {}
+CVirtualRoundsDialog::CVirtualRoundsDialog() : CZeroBasedRoundDialog(kStrip, 0, kVirtualRoundsNotStarted, kVirtualFinal) {}
 
 void CVirtualRoundsDialog::SetRound(int32_t round)
 {
-    prevArrow.EnableIfNecessary(true);
-    nextArrow.EnableIfNecessary(true);
+    EnableArrows();
     const CVirtualRounds* cup = screen ? AsVirtual(screen->competition) : nullptr;
     const int32_t stage = cup ? cup->stage : kVirtualRoundsNotStarted;
     if (round == kVirtualRoundsFinished)
@@ -60,22 +59,6 @@ void CVirtualRoundsDialog::SetRound(int32_t round)
         screen->ShowRound(round);
     // Forward only to a round already reached.
     if (round == kVirtualFinal || (stage >= 0 && stage <= round))
-        nextArrow.EnableIfNecessary(false);
-}
-
-void CVirtualRoundsDialog::StepBack()
-{
-    if (shownRound == 0)
-        prevArrow.EnableIfNecessary(false);
-    else if (shownRound >= 1 && shownRound <= kVirtualFinal)
-        SetRound(shownRound - 1);
-}
-
-void CVirtualRoundsDialog::StepForward()
-{
-    if (shownRound >= 0 && shownRound < kVirtualFinal)
-        SetRound(shownRound + 1);
-    else if (shownRound == kVirtualFinal)
         nextArrow.EnableIfNecessary(false);
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "manager/screens/competitions/cups/CupRoundScreen.h"
+#include "manager/screens/competitions/cups/CupViewParts.h"
 
 class CCompetition;
 class CCompetitionScreen;
@@ -10,14 +11,10 @@ class CVirtualRounds;
 // The virtual competition's strip: rounds 0 (64 clubs) to 5 (the final)
 // whatever the number of clubs; the cup's first round is as far back as
 // it goes, 6 (finished) shows the final.
-class CVirtualRoundsDialog : public CCupRoundDialog {
+class CVirtualRoundsDialog : public CZeroBasedRoundDialog {
 public:
     CVirtualRoundsDialog();
     void SetRound(int32_t round) override;
-
-protected:
-    void StepBack() override;
-    void StepForward() override;
 };
 
 // The virtual competition's knock-out views: tie lists, the last sixteen,

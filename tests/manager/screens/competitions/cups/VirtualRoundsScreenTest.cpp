@@ -9,7 +9,7 @@
 
 #include "manager/competitions/europe_special/VirtualRounds.h"
 #include "manager/screens/competitions/cups/CupScreenFixture.h"
-#include "manager/screens/competitions/cups/RoundRecords.h"
+#include "manager/screens/competitions/cups/CupViewParts.h"
 #include "manager/screens/competitions/cups/VirtualRoundsScreen.h"
 #include "platform/Random.h"
 #include "pxlkit/core/PxlException.h"

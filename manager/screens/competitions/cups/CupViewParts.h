@@ -1,8 +1,8 @@
 #pragma once
-// What the European and virtual cup views read of a round's records: a
-// record by index (null past the list, whose size comes from the cup's own
-// data), the legs as the tie list and the bracket take them, and the side
-// that a decided record names.
+// What the European and virtual cup views share: a record of a round by
+// index (null past the list, whose size comes from the cup's own data), the
+// legs as the tie list and the bracket take them, the side that a decided
+// record names, and the strip of rounds numbered from 0.
 #include <cstdint>
 #include <vector>
 
@@ -58,3 +58,47 @@ inline void PlaceStripParts(CCupRoundDialog& strip, const CRectangulo& caption, 
     strip.prevArrow.Move(CRectangulo(prev.x, prev.y, prev.x + 19, prev.y + 19), 0);
     strip.nextArrow.Move(CRectangulo(next.x, next.y, next.x + 19, next.y + 19), 0);
 }
+
+// A strip whose rounds run from 0 to a final round: the left arrow on round 0
+// and the right arrow on the final only disable themselves, any other round
+// outside them does nothing.
+class CZeroBasedRoundDialog : public CCupRoundDialog {
+public:
+    CZeroBasedRoundDialog(const CCupStrip& strip, int32_t constructedRound, int32_t createdRound, int32_t finalRound)
+        : CCupRoundDialog(strip, constructedRound, createdRound), finalRound_(finalRound)
+    {
+    }
+
+protected:
+    void StepBack() override
+    {
+        if (shownRound == 0)
+            prevArrow.EnableIfNecessary(false);
+        else if (shownRound >= 1 && shownRound <= finalRound_)
+            SetRound(shownRound - 1);
+    }
+    void StepForward() override
+    {
+        if (shownRound >= 0 && shownRound < finalRound_)
+            SetRound(shownRound + 1);
+        else if (shownRound == finalRound_)
+            nextArrow.EnableIfNecessary(false);
+    }
+    // Each arrow changed only when its state differs: disabling is counted.
+    void EnableArrows()
+    {
+        prevArrow.EnableIfNecessary(true);
+        nextArrow.EnableIfNecessary(true);
+    }
+    // Disables the arrows asked for (each only when enabled).
+    void DisableArrows(bool previous, bool next)
+    {
+        if (previous)
+            prevArrow.EnableIfNecessary(false);
+        if (next)
+            nextArrow.EnableIfNecessary(false);
+    }
+
+private:
+    int32_t finalRound_;
+};
