@@ -6,22 +6,17 @@
 #include <memory>
 #include <string>
 
-#include "manager/club/ManagerMessage.h"
-#include "manager/competitions/engine/CompetitionRegistry.h"
-#include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/competitions/england_italy/EnglishCup.h"
 #include "manager/competitions/england_italy/EnglishLeagueTrophy.h"
 #include "manager/competitions/spain_france_germany/spain/CopaDelRey.h"
 #include "manager/database/GameConfig.h"
 #include "manager/screens/competitions/cups/CopaDelReyScreen.h"
+#include "manager/screens/competitions/cups/CupCareerFixture.h"
 #include "manager/screens/competitions/cups/EnglishCupScreens.h"
-#include "manager/screens/competitions/cups/CupScreenFixture.h"
-#include "pxlkit/gui/MainWindow.h"
-#include "tools/world/HeadlessCareer.h"
 
 namespace {
 
-class CupRoundScreens : public CupScreenFixture {};
+using CupRoundScreens = CupCareerFixture;
 
 // Before the draw: not available, and shown anyway nothing but the strip.
 // On the quarter-finals and the semi-finals the arrows step back through

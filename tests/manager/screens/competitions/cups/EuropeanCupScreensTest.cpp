@@ -7,13 +7,13 @@
 
 #include "manager/competitions/europe_special/InterClubCup.h"
 #include "manager/competitions/europe_special/ValdoriaTrophy.h"
-#include "manager/screens/competitions/cups/CupScreenFixture.h"
+#include "manager/screens/competitions/cups/CupCareerFixture.h"
 #include "manager/screens/competitions/cups/InterClubScreen.h"
 #include "manager/screens/competitions/cups/ValdoriaTrophyScreen.h"
 
 namespace {
 
-class EuropeanCupScreens : public CupScreenFixture {
+class EuropeanCupScreens : public CupCareerFixture {
 protected:
     void StartCareer() { ASSERT_TRUE(run.Start(7, kSpanishClub, [] { optFullLeagues = 1; })); }
 

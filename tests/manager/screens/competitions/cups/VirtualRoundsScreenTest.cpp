@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "manager/competitions/europe_special/VirtualRounds.h"
-#include "manager/screens/competitions/cups/CupScreenFixture.h"
+#include "manager/screens/competitions/cups/CupCareerFixture.h"
 #include "manager/screens/competitions/cups/CupViewParts.h"
 #include "manager/screens/competitions/cups/VirtualRoundsScreen.h"
 #include "platform/Random.h"
@@ -16,11 +16,11 @@
 
 namespace {
 
-class VirtualRoundsScreens : public CupScreenFixture {
+class VirtualRoundsScreens : public CupCareerFixture {
 protected:
     void SetUp() override
     {
-        CupScreenFixture::SetUp();
+        CupCareerFixture::SetUp();
         plat::SRand(5);
     }
 

@@ -1,7 +1,4 @@
 #pragma once
-// A career of the sample world beside a framed results screen (920): the cup
-// round screens are shown in it as the results screen shows them, their
-// arrows clicked, and the career run on until a cup reaches a round.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,16 +6,17 @@
 #include "manager/club/ManagerMessage.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
-#include "manager/database/GameConfig.h"
 #include "manager/screens/competitions/cups/CupRoundScreen.h"
 #include "manager/screens/competitions/widgets/KnockoutFixture.h"
 #include "pxlkit/gui/MainWindow.h"
 #include "tools/world/HeadlessCareer.h"
 
-inline constexpr uint32_t kSpanishClub = 1;
-
-class CupScreenFixture : public KnockoutFixture {
+// A career of the sample world whose cups are shown on a framed results
+// screen (920), as the results screen shows them.
+class CupCareerFixture : public KnockoutFixture {
 protected:
+    static constexpr uint32_t kSpanishClub = 1;
+
     static void SetUpTestSuite()
     {
         KnockoutFixture::SetUpTestSuite();
@@ -43,6 +41,7 @@ protected:
         world::LoadTables();
     }
 
+    // The competition's screen object, shown on the host as the results screen shows it.
     template <class Screen> Screen* ShowScreen(uint32_t id)
     {
         CCompetition* cup = gRegistry->Find(id);
