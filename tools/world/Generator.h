@@ -31,6 +31,7 @@
 #include "tools/world/CompetitionPictures.h"
 #include "tools/world/CreditsPictures.h"
 #include "tools/world/CupRoundPictures.h"
+#include "tools/world/EuropeanCupPictures.h"
 #include "tools/world/DrawPictures.h"
 #include "tools/world/FixturesPictures.h"
 #include "tools/world/FramePictures.h"
@@ -191,6 +192,7 @@ public:
         ok = WriteHistoryPictures() && ok;
         ok = WriteCupRoundPictures() && ok;
         ok = WriteGroupStagePictures() && ok;
+        ok = WriteEuropeanCupPictures() && ok;
         ok = WriteMatchListPictures() && ok;
         ok = WriteChampionPictures() && ok;
         ok = youth::WriteYouthPictures() && ok;
