@@ -10,7 +10,9 @@
 #include "manager/app/ScreenFactory.h"
 #include "manager/app/StaffDialogs.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
+#include "manager/screens/club/BoardScreen.h"
 #include "manager/screens/club/FinanceScreen.h"
+#include "manager/screens/club/InsuranceScreen.h"
 #include "manager/screens/club/ground/GroundScreen.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
 #include "manager/screens/competitions/ScreenObjectCreators.h"
@@ -72,12 +74,14 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {931, &CreateGroundScreen},
     {932, &CreateTrainingScreen},
     {933, &CreateInjuriesScreen},
+    {934, &CreateInsuranceScreen},
     {938, &CreateScorersScreen},
     {939, &CreateScoutScreen},
     {940, &CreateManMarkingScreen},
     {941, &CreateYouthTeamScreen},
     {942, &CreateMatchReportScreen},
     {943, &CreateStatisticsScreen},
+    {944, &CreateBoardScreen},
     {950, &CreateOffersScreen},
     {955, &CreatePlayerInfoScreen},
     {961, &CreateViewMatchesScreen},

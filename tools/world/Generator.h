@@ -27,6 +27,7 @@
 #include "tools/world/BspWorld.h"
 #include "tools/world/CallUps.h"
 #include "tools/world/ChampionPictures.h"
+#include "tools/world/BoardInsurancePictures.h"
 #include "tools/world/ClubPictures.h"
 #include "tools/world/CompetitionPictures.h"
 #include "tools/world/CreditsPictures.h"
@@ -178,6 +179,7 @@ public:
         ok = WriteCompetitionPictures() && ok;
         ok = WriteStatisticsPictures() && ok;
         ok = club::WriteClubPictures() && ok;
+        ok = board::WriteBoardInsurancePictures() && ok;
         ok = ground::WriteGroundPictures() && ok;
         ok = WriteLeagueTablePictures() && ok;
         ok = WriteTrainingPictures() && ok;
