@@ -29,6 +29,7 @@
 #include "tools/world/ChampionPictures.h"
 #include "tools/world/BoardInsurancePictures.h"
 #include "tools/world/ClubPictures.h"
+#include "tools/world/CommercialPictures.h"
 #include "tools/world/CompetitionPictures.h"
 #include "tools/world/CreditsPictures.h"
 #include "tools/world/CupRoundPictures.h"
@@ -180,6 +181,7 @@ public:
         ok = WriteStatisticsPictures() && ok;
         ok = club::WriteClubPictures() && ok;
         ok = board::WriteBoardInsurancePictures() && ok;
+        ok = commercial::WriteCommercialPictures() && ok;
         ok = ground::WriteGroundPictures() && ok;
         ok = WriteLeagueTablePictures() && ok;
         ok = WriteTrainingPictures() && ok;

@@ -366,12 +366,12 @@ int CInsuranceScreen::OnIconClick(CPxlWindow& icon)
     CPlayer* player = button && button->row ? button->row->Player() : nullptr;
     if (!player || Injured(player))
         return 1;
-    auto* dialog = NewOrThrow<CInsurancePolicyDialog>();
+    auto dialog = NewOwned<CInsurancePolicyDialog>();
     if (dialog->Create(this, player)) {
         dialog->RunModal(0);
         dialog->Close();
     }
-    delete dialog;
+    dialog.reset();
     if (CPxlWindow* parent = Parent())
         parent->Invalidate(false);
     return 1;
