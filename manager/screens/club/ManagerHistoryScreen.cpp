@@ -80,15 +80,26 @@ void LoadMaskPair(CPxlSurface& plain, CPxlSurface& dim, const char* name)
         dim.DoFactor(kDimLevel);
 }
 
-// A transfer amount: its absolute value, red when negative.
 void DrawTransfer(CPxlDrawContext& ctx, float amount, const CRectangulo& rect)
 {
     char text[kFormatBufferSize];
-    ctx.SetColorFG(amount < 0 ? CColor(255, 0, 0) : kBlack);
-    ctx.Text(FormatClubMoney(text, amount < 0 ? -double(amount) : double(amount)), rect, 256, 0);
+    ctx.SetColorFG(FormatTransfer(text, amount));
+    ctx.Text(text, rect, 256, 0);
 }
 
 } // namespace
+
+CColor FormatTransfer(char* buffer, float amount)
+{
+    FormatClubMoney(buffer, amount < 0 ? -double(amount) : double(amount));
+    return amount < 0 ? CColor(255, 0, 0) : kBlack;
+}
+
+char* FormatLeaguePosition(char* buffer, size_t size, uint8_t status)
+{
+    std::snprintf(buffer, size, "%u\xBA", status + 1u);
+    return buffer;
+}
 
 // ---- the competition table ----------------------------------------------------------------
 
@@ -246,8 +257,8 @@ void CHistorySeasonLine::PaintWindow(CPxlDrawContext& ctx)
     ctx.Text(UIntToText(text, season->supportersConfidence), CRectangulo(333, 2, 383, 16), 256, 0);
     std::snprintf(text, sizeof text, "%u", unsigned{season->year});
     ctx.Text(text, CRectangulo(114, 2, 149, 16), 256, 0);
-    std::snprintf(text, sizeof text, "%u\xBA", season->GetCompetitionResult(season->leagueId) + 1u);
-    ctx.Text(text, CRectangulo(202, 2, 232, 16), 256, 0);
+    ctx.Text(FormatLeaguePosition(text, sizeof text, season->GetCompetitionResult(season->leagueId)),
+             CRectangulo(202, 2, 232, 16), 256, 0);
     DrawTransfer(ctx, season->transferIncome, CRectangulo(380, 2, 480, 16));
     DrawTransfer(ctx, season->transferSpending, CRectangulo(485, 2, 585, 16));
     if (season->objectiveMet)

@@ -14,6 +14,12 @@
 
 class CCompetition;
 
+// A season's transfer amount as club money, without its sign; the colour to
+// write it in, red for a negative amount.
+CColor FormatTransfer(char* buffer, float amount);
+// A league position from the league's status value: "%u" and the ordinal sign.
+char* FormatLeaguePosition(char* buffer, size_t size, uint8_t status);
+
 // A competition of the history table.
 struct CHistoryCompetitionEntry {
     uint32_t id = 0;
