@@ -60,6 +60,30 @@ void CreateValueText(CPxlStaticControl& text, CPxlWindow* parent, const CRectang
     text.SetFont("helncb12");
 }
 
+// One press of an arrow: the value moves by a step when it may, shows itself,
+// the arrow pressed stops where `stops` says and the opposite one is free.
+template <class T, class Stops, class Show>
+void StepValue(T& value, T step, bool up, bool allowed, Stops stops, CPxlWindow& pressed, CPxlWindow& opposite,
+               Show show)
+{
+    if (!allowed)
+        return;
+    value = up ? value + step : value - step;
+    show(value);
+    if (stops(value))
+        SetEnabled(pressed, false);
+    SetEnabled(opposite, true);
+}
+
+// The money text of a value, repainted.
+auto ShowMoney(CPxlWindow& text)
+{
+    return [&text](double value) {
+        char buffer[kFormatBufferSize];
+        text.SetText(FormatMoneyMill(buffer, value), true);
+    };
+}
+
 } // namespace
 
 float LoanLimit(uint32_t clubLevel) { return kLoanLimits[std::min(clubLevel, kLoanLevels - 1)]; }
@@ -130,53 +154,35 @@ void CLoanApplicationDialog::PaintWindow(CPxlDrawContext& ctx)
 
 int CLoanApplicationDialog::OnAmountUp(CPxlWindow&)
 {
-    if (amount >= maximumAmount)
-        return 1;
-    amount += kStep;
-    char text[kFormatBufferSize];
-    amountText.SetText(FormatMoneyMill(text, amount), true);
-    if (amount >= maximumAmount)
-        SetEnabled(amountUp, false);
-    SetEnabled(amountDown, true);
+    StepValue(amount, kStep, true, amount < maximumAmount, [this](float v) { return v >= maximumAmount; }, amountUp,
+              amountDown, ShowMoney(amountText));
     return 1;
 }
 
 int CLoanApplicationDialog::OnAmountDown(CPxlWindow&)
 {
-    if (amount <= kLoanFloor)
-        return 1;
-    amount -= kStep;
-    char text[kFormatBufferSize];
-    amountText.SetText(FormatMoneyMill(text, amount), true);
-    if (amount <= kLoanFloor)
-        SetEnabled(amountDown, false);
-    SetEnabled(amountUp, true);
+    StepValue(amount, kStep, false, amount > kLoanFloor, [](float v) { return v <= kLoanFloor; }, amountDown, amountUp,
+              ShowMoney(amountText));
     return 1;
 }
 
 int CLoanApplicationDialog::OnTermUp(CPxlWindow&)
 {
-    if (term >= maximumTerm)
-        return 1;
-    ++term;
-    char text[16];
-    termText.SetText(UIntToText(text, term), true);
-    if (term >= maximumTerm)
-        SetEnabled(termUp, false);
-    SetEnabled(termDown, true);
+    StepValue(term, 1u, true, term < maximumTerm, [this](uint32_t v) { return v >= maximumTerm; }, termUp, termDown,
+              [this](uint32_t v) {
+        char text[16];
+        termText.SetText(UIntToText(text, v), true);
+    });
     return 1;
 }
 
 int CLoanApplicationDialog::OnTermDown(CPxlWindow&)
 {
-    if (term <= 1)
-        return 1;
-    --term;
-    char text[16];
-    termText.SetText(UIntToText(text, term), true);
-    if (term <= 1)
-        SetEnabled(termDown, false);
-    SetEnabled(termUp, true);
+    StepValue(term, 1u, false, term > 1, [](uint32_t v) { return v <= 1; }, termDown, termUp,
+              [this](uint32_t v) {
+        char text[16];
+        termText.SetText(UIntToText(text, v), true);
+    });
     return 1;
 }
 
@@ -367,52 +373,29 @@ int CBoardBonusPanel::OnObjectiveBonusOk(CPxlWindow&)
 
 int CBoardBonusPanel::OnWinBonusUp(CPxlWindow&)
 {
-    if (winBonus >= kWinMaximum)
-        return 1;
-    winBonus += kStep;
-    char text[kFormatBufferSize];
-    winText.SetText(FormatMoneyMill(text, winBonus), true);
-    if (winBonus >= kWinMaximum)
-        SetEnabled(winUp, false);
-    SetEnabled(winDown, true);
+    StepValue(winBonus, kStep, true, winBonus < kWinMaximum, [](uint32_t v) { return v >= kWinMaximum; }, winUp, winDown,
+              ShowMoney(winText));
     return 1;
 }
 
 int CBoardBonusPanel::OnWinBonusDown(CPxlWindow&)
 {
-    if (winBonus < kStep)
-        return 1;
-    winBonus -= kStep;
-    char text[kFormatBufferSize];
-    winText.SetText(FormatMoneyMill(text, winBonus), true);
-    if (winBonus < kStep)
-        SetEnabled(winDown, false);
-    SetEnabled(winUp, true);
+    StepValue(winBonus, kStep, false, winBonus >= kStep, [](uint32_t v) { return v < kStep; }, winDown, winUp,
+              ShowMoney(winText));
     return 1;
 }
 
 int CBoardBonusPanel::OnObjectiveBonusUp(CPxlWindow&)
 {
-    if (objectiveBonus >= kObjectiveMaximum)
-        return 1;
-    objectiveBonus += kStep;
-    char text[kFormatBufferSize];
-    objectiveText.SetText(FormatMoneyMill(text, objectiveBonus), true);
-    if (objectiveBonus >= kObjectiveMaximum)
-        SetEnabled(objectiveUp, false);
-    SetEnabled(objectiveDown, true);
+    StepValue(objectiveBonus, kStep, true, objectiveBonus < kObjectiveMaximum,
+              [](uint32_t v) { return v >= kObjectiveMaximum; }, objectiveUp, objectiveDown, ShowMoney(objectiveText));
     return 1;
 }
 
 int CBoardBonusPanel::OnObjectiveBonusDown(CPxlWindow&)
 {
-    if (objectiveBonus < storedObjectiveBonus + kStep)
-        return 1;
-    objectiveBonus -= kStep;
-    char text[kFormatBufferSize];
-    objectiveText.SetText(FormatMoneyMill(text, objectiveBonus), true);
-    if (objectiveBonus < storedObjectiveBonus + kStep)
-        SetEnabled(objectiveDown, false);
-    SetEnabled(objectiveUp, true);
+    const uint32_t floor = storedObjectiveBonus + kStep;
+    StepValue(objectiveBonus, kStep, false, objectiveBonus >= floor, [floor](uint32_t v) { return v < floor; },
+              objectiveDown, objectiveUp, ShowMoney(objectiveText));
     return 1;
 }
