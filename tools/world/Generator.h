@@ -27,7 +27,9 @@
 #include "tools/world/BspWorld.h"
 #include "tools/world/CallUps.h"
 #include "tools/world/ChampionPictures.h"
+#include "tools/world/BoardInsurancePictures.h"
 #include "tools/world/ClubPictures.h"
+#include "tools/world/CommercialPictures.h"
 #include "tools/world/CompetitionPictures.h"
 #include "tools/world/CreditsPictures.h"
 #include "tools/world/CupRoundPictures.h"
@@ -182,6 +184,8 @@ public:
         ok = WriteCompetitionPictures() && ok;
         ok = WriteStatisticsPictures() && ok;
         ok = club::WriteClubPictures() && ok;
+        ok = board::WriteBoardInsurancePictures() && ok;
+        ok = commercial::WriteCommercialPictures() && ok;
         ok = ground::WriteGroundPictures() && ok;
         ok = remodel::WriteRemodelPictures() && ok;
         ok = WriteLeagueTablePictures() && ok;

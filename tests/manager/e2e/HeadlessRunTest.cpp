@@ -810,6 +810,79 @@ TEST_F(HeadlessRun, TheGroundScreensImproveWindowChoosesAFloorOnItsParkingPage)
     }
 }
 
+// The road to the first manager menu, the FINANCES tab's BOARD entry, the two
+// clicks given (APPLY FOR of the first loan slot and the dialog's OK, CANCEL,
+// or places where nothing is), RETURN; then FINANCES' INSURANCE, RETURN, QUIT
+// and EXIT.
+std::string BoardRoad(const char* applyClick, const char* okClick)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    return road + "wait 2000\nclick 769 178\nwait 300\nclick 715 254\nwait 800\nclick " + applyClick +
+           "\nwait 800\nclick " + okClick + "\nwait 800\nclick 717 579\nwait 800\nclick 769 178\nwait 300\n"
+           "click 715 238\nwait 800\nclick 717 579\nwait 800\nclick 619 563\nwait 300\nkey y\nwait 300\n"
+           "click 570 590\n";
+}
+
+TEST_F(HeadlessRun, TheBoardGrantsALoanAndTheInsuranceScreenOpens)
+{
+    ForgetOptions();
+    const RunResult r = Run(BoardRoad("435 387", "352 343"));
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    const std::vector<std::string> screens = Starting(r.log, "screen ");
+    const std::vector<std::string> visit = {"911", "944", "911", "934", "911"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), visit.begin(), visit.end()), screens.end());
+
+    // Each click changes the frame presented after it: the same road with a
+    // click where nothing is (or CANCEL in place of OK, which keeps the dialog
+    // from staying open) parts from it at a present on the board screen.
+    for (const auto& still : {BoardRoad("300 40", "352 343"), BoardRoad("435 387", "450 343")}) {
+        ForgetOptions();
+        const RunResult other = Run(still);
+        const size_t n = Parting(r.log, other.log);
+        ASSERT_LT(n, r.log.size());
+        EXPECT_EQ(r.log[n].rfind("present ", 0), 0u) << r.log[n];
+        const auto shown = std::find(r.log.begin(), r.log.begin() + static_cast<long>(n), "screen 944");
+        EXPECT_NE(shown, r.log.begin() + static_cast<long>(n));
+        EXPECT_EQ(std::find(shown, r.log.begin() + static_cast<long>(n), "screen 911"),
+                  r.log.begin() + static_cast<long>(n));
+    }
+}
+
+// The road to the first manager menu, the FINANCES tab's HISTORY entry,
+// RETURN, then its COMMERCIAL INFO entry, the click given (KEYRINGS, or a
+// place where nothing is), RETURN; then QUIT and EXIT.
+std::string CommercialRoad(const char* productClick)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    return road + "wait 2000\nclick 769 178\nwait 300\nclick 715 270\nwait 800\nclick 717 579\nwait 800\n"
+                  "click 769 178\nwait 300\nclick 715 334\nwait 800\nclick " +
+           productClick + "\nwait 500\nclick 717 579\nwait 800\nclick 619 563\nwait 300\nkey y\nwait 300\n"
+                          "click 570 590\n";
+}
+
+TEST_F(HeadlessRun, TheHistoryAndTheCommercialInformationOpenAndAProductIsChosen)
+{
+    ForgetOptions();
+    const RunResult r = Run(CommercialRoad("585 209"));
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    const std::vector<std::string> screens = Starting(r.log, "screen ");
+    const std::vector<std::string> visit = {"911", "935", "911", "960", "911"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), visit.begin(), visit.end()), screens.end());
+
+    ForgetOptions();
+    const RunResult other = Run(CommercialRoad("300 40"));
+    const size_t n = Parting(r.log, other.log);
+    ASSERT_LT(n, r.log.size());
+    EXPECT_EQ(r.log[n].rfind("present ", 0), 0u) << r.log[n];
+    const auto shown = std::find(r.log.begin(), r.log.begin() + static_cast<long>(n), "screen 960");
+    EXPECT_NE(shown, r.log.begin() + static_cast<long>(n));
+    EXPECT_EQ(std::find(shown, r.log.begin() + static_cast<long>(n), "screen 911"), r.log.begin() + static_cast<long>(n));
+}
+
 // The road to the first manager menu (14 July 1999), FOLLOW-UP's FIXTURES,
 // a click at the first point (the next-month arrow, or a place where nothing
 // is), a click at the second (the club's friendly on Monday 19 July, or
