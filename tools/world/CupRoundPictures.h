@@ -150,7 +150,22 @@ inline bool WriteConnectors()
     return ok;
 }
 
-// The big trophies, each with the mask the library reads from "_ALPHA".
+// A big trophy of w x h in "Graficos\\copas\\big\\", with the mask the
+// library reads from "_ALPHA".
+inline bool WriteTrophy(const char* name, uint32_t metal, int w, int h)
+{
+    const std::string stem = std::string("Graficos\\copas\\big\\") + name;
+    bool ok = matchday::Bmp(stem + ".bmp", w, h,
+                            [&](int x, int y) { return matchday::Trophy(x, y, w, h, metal, 0x000000); });
+    // The trophy is where two grounds give the same pixel.
+    ok = matchday::Mask(stem + "_ALPHA.bmp", w, h, [&](int x, int y) {
+             return matchday::Trophy(x, y, w, h, metal, 0x000000) == matchday::Trophy(x, y, w, h, metal, 0xFFFFFF);
+         }) &&
+         ok;
+    return ok;
+}
+
+// The big trophies of the Spanish and English cups.
 inline bool WriteTrophies()
 {
     bool ok = true;
@@ -160,19 +175,8 @@ inline bool WriteTrophies()
         const char* name;
         uint32_t metal;
     } trophies[] = {{"coparey big", 0xD8B040}, {"facup big", 0xC8C8D0}, {"cocacola big", 0xD06050}};
-    constexpr int w = 150, h = 190;
-    for (const auto& t : trophies) {
-        const std::string stem = std::string("Graficos\\copas\\big\\") + t.name;
-        ok = matchday::Bmp(stem + ".bmp", w, h,
-                           [&](int x, int y) { return matchday::Trophy(x, y, w, h, t.metal, 0x000000); }) &&
-             ok;
-        // The trophy is where two grounds give the same pixel.
-        ok = matchday::Mask(stem + "_ALPHA.bmp", w, h, [&](int x, int y) {
-                 return matchday::Trophy(x, y, w, h, t.metal, 0x000000) ==
-                        matchday::Trophy(x, y, w, h, t.metal, 0xFFFFFF);
-             }) &&
-             ok;
-    }
+    for (const auto& t : trophies)
+        ok = WriteTrophy(t.name, t.metal, 150, 190) && ok;
     return ok;
 }
 

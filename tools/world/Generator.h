@@ -33,6 +33,7 @@
 #include "tools/world/CupRoundPictures.h"
 #include "tools/world/DrawPictures.h"
 #include "tools/world/FixturesPictures.h"
+#include "tools/world/FinalPictures.h"
 #include "tools/world/FramePictures.h"
 #include "tools/world/GameArt.h"
 #include "tools/world/GroundPictures.h"
@@ -186,6 +187,7 @@ public:
         ok = WriteDrawPictures() && ok;
         ok = WriteHistoryPictures() && ok;
         ok = WriteCupRoundPictures() && ok;
+        ok = WriteFinalPictures() && ok;
         ok = WriteMatchListPictures() && ok;
         ok = WriteChampionPictures() && ok;
         ok = youth::WriteYouthPictures() && ok;

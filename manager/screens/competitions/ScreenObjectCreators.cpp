@@ -6,6 +6,8 @@
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/screens/competitions/cups/CopaDelReyScreen.h"
 #include "manager/screens/competitions/cups/EnglishCupScreens.h"
+#include "manager/screens/competitions/cups/NationalCupScreens.h"
+#include "manager/screens/competitions/cups/SingleFinalScreens.h"
 #include "manager/screens/competitions/leagues/EnglishTables.h"
 #include "manager/screens/competitions/leagues/EnglishLegends.h"
 #include "manager/screens/competitions/leagues/MatchdayLegends.h"
@@ -26,6 +28,15 @@ constexpr CompetitionScreenEntry kCompetitionScreens[] = {
     {3000, &CreateCopaDelReyScreen},
     {3001, &CreateEnglishCupScreen},
     {3002, &CreateLeagueTrophyScreen},
+    {3004, &CreateNationalCupScreen},
+    {3005, &CreateNationalCupScreen},
+    {4000, &CreateSpanishSupercupScreen},
+    {4001, &CreateSingleFinalScreen},
+    {4002, &CreateSingleFinalScreen},
+    {4003, &CreateSingleFinalScreen},
+    {4004, &CreateLeagueCupScreen},
+    {5003, &CreateSingleFinalScreen},
+    {6001, &CreateSingleFinalScreen},
 };
 
 struct LeagueViewEntry {

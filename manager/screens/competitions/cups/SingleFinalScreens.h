@@ -1,0 +1,85 @@
+#pragma once
+#include <cstdint>
+
+#include "manager/app/CompetitionScreen.h"
+#include "manager/screens/competitions/widgets/CupBoxes.h"
+#include "pxlkit/graphics2d/Surface.h"
+#include "pxlkit/gui/Control.h"
+
+class CCompetition;
+class CPxlDialog;
+
+// How one competition's final is laid out over the finals' background.
+struct CSingleFinalLayout {
+    uint32_t competition;
+    const char* caption;
+    // The English layout: the caption a label of its own at (79, 89) beside
+    // the bar, the winner box made before the emblem; else the caption sits
+    // in the bar at (2, 2).
+    bool captionBesideBar;
+    CColor captionColour;
+    bool antiAliased; // style bit 0x08 on the caption
+    const char* fixedEmblem; // null: the competition's results picture
+    CPunto emblemCentre;
+    CPunto winnerAt;
+    bool trophyShadow; // step 16, maximum 128
+};
+
+// The screen object of a one-match final (the English, Italian and French
+// supercups, the Valdoria Super Trophy and the world challenge shield): the
+// title bar, the emblem, the match box with the ground and the score, the
+// winner box and the trophy. It has no rounds and no arrows, and closes no
+// control group: its windows go with its members.
+class CSingleFinalScreen : public CCompetitionScreen {
+public:
+    explicit CSingleFinalScreen(const CSingleFinalLayout& layout) : layout_(layout) {}
+
+    // False only when the emblem's window is refused (what came before stays
+    // until the object goes).
+    bool Show(CPxlDialog* parent, CCompetition* competition, uint16_t group, uint16_t team) override;
+    CCompetition* GetCompetition() override { return competition; }
+    const CSingleFinalLayout& Layout() const { return layout_; }
+
+    CCompetition* competition = nullptr;
+    CPxlDialog* parent = nullptr;
+    uint16_t controlGroup = 0;
+    uint16_t team = 0;
+    CPxlSurface barPicture, barMask;
+    CPxlSurface trophyPicture;
+    CPxlWindow bar;
+    CPxlStaticControl caption;
+    CWinnerBox winnerBox;
+    CPxlWindow trophyWindow;
+    CVenueLabel matchBox;
+
+private:
+    void ShowWinner(const CMatchRecord* final);
+
+    const CSingleFinalLayout& layout_;
+};
+
+// The Spanish supercup's two legs, one box above the other, on its own
+// background; the winner once both legs are played, never on penalties.
+class CSpanishSupercupScreen : public CCompetitionScreen {
+public:
+    bool Show(CPxlDialog* parent, CCompetition* competition, uint16_t group, uint16_t team) override;
+    CCompetition* GetCompetition() override { return competition; }
+
+    CCompetition* competition = nullptr;
+    CPxlDialog* parent = nullptr;
+    uint16_t controlGroup = 0;
+    uint16_t team = 0;
+    CPxlSurface barPicture, barMask;
+    CPxlSurface trophyPicture;
+    CPxlWindow bar;
+    CPxlStaticControl caption;
+    CWinnerBox winnerBox;
+    CPxlWindow trophyWindow;
+    CCupTieLabels legBoxes[2];
+};
+
+// The layout of a final by competition id; null for one that has none.
+const CSingleFinalLayout* SingleFinalLayout(uint32_t competition);
+
+CCompetitionScreen* CreateSingleFinalScreen(CCompetition& competition, uint32_t index);
+CCompetitionScreen* CreateSpanishSupercupScreen(CCompetition& competition, uint32_t index);
