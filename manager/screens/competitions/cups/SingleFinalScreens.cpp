@@ -116,8 +116,8 @@ bool CSingleFinalScreen::Show(CPxlDialog* host, CCompetition* shown, uint16_t gr
         if (layout_.antiAliased)
             caption.AddStyle(kWsAntiAlias);
     }
-    const char* emblem = layout_.fixedEmblem ? layout_.fixedEmblem : EmblemOf(layout_.competition);
-    if (!titlePicture.CreateCentered(host, layout_.emblemCentre.x, layout_.emblemCentre.y, emblem))
+    const char* path = layout_.fixedEmblem ? layout_.fixedEmblem : EmblemOf(layout_.competition);
+    if (!emblem->CreateCentered(host, layout_.emblemCentre.x, layout_.emblemCentre.y, path))
         return false;
     if (!layout_.captionBesideBar)
         ShowWinner(final);
@@ -143,7 +143,7 @@ bool CSpanishSupercupScreen::Show(CPxlDialog* host, CCompetition* shown, uint16_
     CreateBar(host, bar, barPicture, barMask);
     CreateBarCaption(bar, caption, "SPANISH SUPERCUP", kPale);
     caption.SetAntiAlias(true);
-    if (!titlePicture.CreateCentered(host, 30, 90, kSpanishEmblem))
+    if (!emblem->CreateCentered(host, 30, 90, kSpanishEmblem))
         return false;
     auto* cup = dynamic_cast<CSpanishSupercup*>(shown);
     const CMatchRecord* legs[2] = {cup ? cup->Leg(0) : nullptr, cup ? cup->Leg(1) : nullptr};

@@ -44,6 +44,8 @@ public:
     CPxlDialog* parent = nullptr;
     uint16_t controlGroup = 0;
     uint16_t team = 0;
+    // The window the emblem goes into: the base's.
+    CPictureWindow* emblem = &titlePicture;
     CPxlSurface barPicture, barMask;
     CPxlSurface trophyPicture;
     CPxlWindow bar;
@@ -69,6 +71,7 @@ public:
     CPxlDialog* parent = nullptr;
     uint16_t controlGroup = 0;
     uint16_t team = 0;
+    CPictureWindow* emblem = &titlePicture;
     CPxlSurface barPicture, barMask;
     CPxlSurface trophyPicture;
     CPxlWindow bar;

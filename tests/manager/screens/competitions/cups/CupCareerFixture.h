@@ -1,0 +1,91 @@
+#pragma once
+// A headless career of the sample world under a framed results screen (920):
+// the cup round and final screen objects shown as the results screen shows
+// them, their strip's arrows clicked, the days run until a cup gets on.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "manager/club/ManagerMessage.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/CompetitionScreens.h"
+#include "manager/screens/competitions/cups/CupRoundScreen.h"
+#include "manager/screens/competitions/widgets/KnockoutFixture.h"
+#include "pxlkit/gui/MainWindow.h"
+#include "tools/world/HeadlessCareer.h"
+
+inline constexpr uint32_t kSpanishClub = 1;
+
+class CupRoundScreens : public KnockoutFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        KnockoutFixture::SetUpTestSuite();
+        ASSERT_TRUE(gMessageTemplates.Load());
+    }
+    static void TearDownTestSuite()
+    {
+        gMessageTemplates.Free();
+        KnockoutFixture::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        KnockoutFixture::SetUp();
+        // The career's draws and notices answer as a player who lets them
+        // run; the frame's program screens would run them modally.
+        gCompetitionScreens = &run.screens;
+    }
+    void TearDown() override
+    {
+        run.career.EndCareer();
+        KnockoutFixture::TearDown();
+        world::LoadTables();
+    }
+
+    template <class Screen> Screen* ShowScreen(uint32_t id)
+    {
+        CCompetition* cup = gRegistry->Find(id);
+        EXPECT_NE(cup, nullptr);
+        CCompetitionScreen* made = cup ? cup->CreateScreen(0) : nullptr;
+        auto* screen = dynamic_cast<Screen*>(made);
+        EXPECT_NE(screen, nullptr);
+        if (screen && !screen->Show(host, cup, 1, static_cast<uint16_t>(kSpanishClub))) {
+            ADD_FAILURE() << "not shown";
+        }
+        return screen;
+    }
+
+    static std::string Caption(const CCupRoundScreen& s) { return s.dialog->caption.GetText(); }
+    static bool Left(const CCupRoundScreen& s) { return s.dialog->prevArrow.Enabled(); }
+    static bool Right(const CCupRoundScreen& s) { return s.dialog->nextArrow.Enabled(); }
+    static void ClickLeft(CCupRoundScreen& s) { s.dialog->OnPrevRound(s.dialog->prevArrow); }
+    static void ClickRight(CCupRoundScreen& s) { s.dialog->OnNextRound(s.dialog->nextArrow); }
+
+    // What the main window presents of the host and its windows.
+    uint32_t PresentChecksum()
+    {
+        host->Invalidate(false);
+        main->UpdateAll();
+        CPxlDrawContext& back = CPxlWindow::screenBack;
+        uint32_t sum = 0;
+        for (int y = 0; y < host->Height(); y += 2)
+            for (int x = 0; x < host->Width(); x += 2)
+                sum = sum * 31 + (back.GetPixel(x, y) & 0xFFFFFF);
+        return sum;
+    }
+
+    // Runs the career until the condition holds (at most a season).
+    template <class Condition> bool RunUntil(Condition done)
+    {
+        for (int day = 0; day < 400; ++day) {
+            if (done())
+                return true;
+            run.RunDay();
+        }
+        return done();
+    }
+
+    world::CHeadlessCareer run;
+};
