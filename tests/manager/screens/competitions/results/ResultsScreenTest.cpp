@@ -3,6 +3,7 @@
 // scorers screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,17 +95,17 @@ TEST(ResultsLayout, FiveListEntriesMakeA46PixelPanelWithTwoInTheFirstColumn)
 }
 
 // The leagues have no views yet: no ball is offered for them; the list holds
-// only the cups whose round views are built (the Copa del Rey, the English cup
-// and the League Trophy).
+// only the cups whose round or final views are built.
 TEST_F(Results, OnlyCompetitionsWithViewsAreOffered)
 {
     StartFull();
     CResultsScreen& s = OpenScreen(CResultsScreen::kScreenId);
     EXPECT_EQ(s.selector.flags.size(), 5u);
     EXPECT_TRUE(s.selector.tabs.empty());
+    const std::vector<uint32_t> built = {3000, 3001, 3002, 3004, 3005, 4000, 4001, 4002, 4003, 4004, 5003, 6001};
     for (CPxlButtonControl* e : s.listEntries) {
         const auto competition = static_cast<uint32_t>(e->Value() >> 16);
-        EXPECT_TRUE(competition >= 3000 && competition <= 3002) << competition;
+        EXPECT_NE(std::find(built.begin(), built.end(), competition), built.end()) << competition;
     }
     EXPECT_EQ(s.view, nullptr);
 }
