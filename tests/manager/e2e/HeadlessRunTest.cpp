@@ -1275,3 +1275,43 @@ TEST_F(HeadlessRun, ResultsPicksAnotherCountryAndScorersFollows)
     EXPECT_NE(std::find(shown.log.begin(), parted, "screen 920"), parted);
     EXPECT_EQ(shown.log[n].rfind("present ", 0), 0u) << shown.log[n];
 }
+
+// A new game at the first English club; C ends the turns and match reports
+// up to the first turn after the English Supercup (1 August: before it the
+// list answers "This championship hasn't started"). There the competitions
+// tab's RESULTS, England's flag, the list button and a click at the point
+// given (the list's third entry of five, the English Supercup: the English
+// cups come first), RETURN, QUIT and EXIT.
+std::string FinalRoad(const char* entryClick)
+{
+    std::string road = "wait 400\nclick 500 488\nwait 500\ntext Alex\nclick 167 429\nwait 300\nclick 768 579\n"
+                       "wait 2000\n";
+    for (int i = 0; i < 15; ++i)
+        road += "key c\nwait 1700\n";
+    return road + "wait 2000\nclick 703 101\nwait 300\nclick 720 238\nwait 800\nclick 638 273\nwait 800\n"
+                  "click 524 419\nwait 300\nclick " + entryClick + "\nwait 800\nclick 717 579\nwait 800\n"
+                  "click 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+}
+
+// The English Supercup's final from the results screen's list: the frame
+// presented after the click differs from one where the click finds nothing.
+TEST_F(HeadlessRun, ResultsShowsTheEnglishSupercupsFinalFromTheCupsList)
+{
+    ForgetOptions();
+    RunResult shown = Run(FinalRoad("462 366"));
+    EXPECT_EQ(shown.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(shown.log);
+    EXPECT_NE(std::find(shown.log.begin(), shown.log.end(), "turn 1999-08-07 316 911"), shown.log.end());
+    ForgetOptions();
+    RunResult still = Run(FinalRoad("300 40"));
+    for (RunResult* r : {&shown, &still})
+        std::erase_if(r->log, [](const std::string& l) { return l.rfind("cut ", 0) == 0; });
+    const size_t n = Parting(shown.log, still.log);
+    ASSERT_LT(n, shown.log.size());
+    const auto parted = shown.log.begin() + static_cast<long>(n);
+    EXPECT_NE(std::find(shown.log.begin(), parted, "screen 920"), parted);
+    EXPECT_EQ(shown.log[n].rfind("present ", 0), 0u) << shown.log[n];
+    // The final itself, not the box of a championship that has not started.
+    for (auto l = parted; l != shown.log.end() && *l != "screen 911"; ++l)
+        EXPECT_NE(l->rfind("game box ", 0), 0u) << *l;
+}
