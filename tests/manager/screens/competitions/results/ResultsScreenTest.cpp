@@ -193,3 +193,26 @@ TEST_F(Results, WithNoTabCheckedScorersStays)
 }
 
 } // namespace
+
+namespace {
+
+// After its day the English Supercup's entry of the cups' list shows its
+// final in the screen.
+TEST_F(Results, TheCupsListShowsTheEnglishSupercupsFinal)
+{
+    ASSERT_TRUE(run.Start(7, 301));
+    while (gCurrentDate < CGameDate(2, 8, 1999))
+        run.RunDay();
+    CResultsScreen& s = OpenScreen(CResultsScreen::kScreenId);
+    CPxlButtonControl* supercup = nullptr;
+    for (CPxlButtonControl* e : s.listEntries)
+        if (e->Value() >> 16 == 4001)
+            supercup = e;
+    ASSERT_NE(supercup, nullptr);
+    s.CallMap(kNcClick, s.listButton);
+    s.CallMap(kNcClick, *supercup);
+    ASSERT_NE(s.view, nullptr);
+    EXPECT_EQ(s.view->GetCompetition(), gRegistry->Find(4001));
+}
+
+} // namespace
