@@ -150,51 +150,32 @@ int32_t CNationalCupScreen::CurrentRound() const
 
 ECupView CNationalCupScreen::ViewOf(int32_t round) const
 {
-    switch (round) {
-    case 1:
-        return ECupView::TieList;
-    case 2:
-        return ECupView::Bracket;
-    case 3:
-        return ECupView::TieBoxes;
-    case 4:
-        return ECupView::SemiFinals;
-    case 5:
-        return ECupView::Final;
-    default:
-        return ECupView::None;
-    }
+    static constexpr ECupView kViews[kFinalRound] = {ECupView::TieList, ECupView::Bracket, ECupView::TieBoxes,
+                                                     ECupView::SemiFinals, ECupView::Final};
+    return round >= 1 && round <= kFinalRound ? kViews[round - 1] : ECupView::None;
 }
 
 void CNationalCupScreen::BuildView(int32_t round)
 {
     const CNationalCup* cup = Cup();
     const int32_t current = CurrentRound();
-    if (!cup || current < round || current > kFinalPlayed)
+    if (!cup || round < 1 || round > kFinalRound || current < round || current > kFinalPlayed)
         return;
-    static constexpr const char* kBackgrounds[kFinalRound] = {kTieListBackground, kBracketBackground,
-                                                              kQuarterBackground, kSemiBackground, kFinalBackground};
-    SetBackground(kBackgrounds[round - 1]);
+    struct RoundView {
+        const char* background;
+        void (CNationalCupScreen::*build)(const CNationalCup&);
+    };
+    static constexpr RoundView kRounds[kFinalRound] = {
+        {kTieListBackground, &CNationalCupScreen::BuildTieList},
+        {kBracketBackground, &CNationalCupScreen::BuildBracket},
+        {kQuarterBackground, &CNationalCupScreen::BuildQuarterFinals},
+        {kSemiBackground, &CNationalCupScreen::BuildSemiFinals},
+        {kFinalBackground, &CNationalCupScreen::BuildFinal},
+    };
+    const RoundView& view = kRounds[round - 1];
+    SetBackground(view.background);
     dialog->MoveTo(layout_.viewStrip.x, layout_.viewStrip.y);
-    switch (ViewOf(round)) {
-    case ECupView::TieList:
-        BuildTieList(*cup);
-        break;
-    case ECupView::Bracket:
-        BuildBracket(*cup);
-        break;
-    case ECupView::TieBoxes:
-        BuildQuarterFinals(*cup);
-        break;
-    case ECupView::SemiFinals:
-        BuildSemiFinals(*cup);
-        break;
-    case ECupView::Final:
-        BuildFinal(*cup);
-        break;
-    case ECupView::None:
-        break;
-    }
+    (this->*view.build)(*cup);
 }
 
 void CNationalCupScreen::BuildTieList(const CNationalCup& cup)
@@ -330,15 +311,10 @@ int32_t CLeagueCupScreen::CurrentRound() const
 
 ECupView CLeagueCupScreen::ViewOf(int32_t round) const
 {
-    switch (round) {
-    case 0:
-    case 1:
-        return ECupView::SemiFinals;
-    case 2:
-        return ECupView::Final;
-    default:
-        return ECupView::None;
-    }
+    // The first round and the semi-finals share the semi-finals' boxes.
+    static constexpr ECupView kViews[kLeagueCupRounds] = {ECupView::SemiFinals, ECupView::SemiFinals,
+                                                          ECupView::Final};
+    return round >= 0 && round < kLeagueCupRounds ? kViews[round] : ECupView::None;
 }
 
 void CLeagueCupScreen::BuildView(int32_t round)

@@ -42,22 +42,6 @@ const CSingleFinalLayout kLayouts[] = {
 
 CRectangulo At(int x, int y, int w, int h) { return CRectangulo(x, y, x + w, y + h); }
 
-// The finals' strip at (39, 89) with its picture.
-void CreateBar(CPxlDialog* host, CPxlWindow& bar, CPxlSurface& picture, CPxlSurface& mask)
-{
-    picture.Create(kBar, 0, kUnsetColour, PxlGetDepth());
-    mask.CreateAlpha(kBarMask, 0, kUnsetColour);
-    bar.Create(host, At(39, 89, 532, 19), "", kWsTransparent, 0, kUnset, kUnset);
-    bar.SetImage(picture, mask, 0, 0, 50, 0);
-}
-
-// The caption inside the strip.
-void CreateBarCaption(CPxlWindow& bar, CPxlStaticControl& caption, const char* text, CColor colour)
-{
-    caption.Create(&bar, At(2, 2, 223, 15), text, kWsTransparent, 0, colour, kUnset);
-    caption.SetFont("helneb11");
-}
-
 // The results picture of the competition registered under that id.
 const char* EmblemOf(uint32_t id)
 {
@@ -85,6 +69,39 @@ const CSingleFinalLayout* SingleFinalLayout(uint32_t competition)
     return nullptr;
 }
 
+// ---- the parts every final shows --------------------------------------------------------
+
+void CFinalScreenBase::Keep(CPxlDialog* host, CCompetition* shown, uint16_t group, uint16_t club)
+{
+    competition = shown;
+    team = club;
+    controlGroup = group;
+    parent = host;
+}
+
+void CFinalScreenBase::CreateBar()
+{
+    barPicture.Create(kBar, 0, kUnsetColour, PxlGetDepth());
+    barMask.CreateAlpha(kBarMask, 0, kUnsetColour);
+    bar.Create(parent, At(39, 89, 532, 19), "", kWsTransparent, 0, kUnset, kUnset);
+    bar.SetImage(barPicture, barMask, 0, 0, 50, 0);
+}
+
+void CFinalScreenBase::CreateBarCaption(const char* text, CColor colour)
+{
+    caption.Create(&bar, At(2, 2, 223, 15), text, kWsTransparent, 0, colour, kUnset);
+    caption.SetFont("helneb11");
+}
+
+void CFinalScreenBase::ShowTrophy(uint32_t competitionId, bool shadow)
+{
+    ShowBigTrophy(parent, trophyWindow, trophyPicture, competitionId, kTrophyMode);
+    if (shadow) {
+        trophyWindow.SetStepShadow(16);
+        trophyWindow.SetMaxShadow(128);
+    }
+}
+
 // ---- one match --------------------------------------------------------------------------
 
 void CSingleFinalScreen::ShowWinner(const CMatchRecord* final)
@@ -96,13 +113,10 @@ void CSingleFinalScreen::ShowWinner(const CMatchRecord* final)
 
 bool CSingleFinalScreen::Show(CPxlDialog* host, CCompetition* shown, uint16_t group, uint16_t club)
 {
-    competition = shown;
-    team = club;
-    controlGroup = group;
-    parent = host;
+    Keep(host, shown, group, club);
     const CMatchRecord* final = FinalOf(shown);
     if (layout_.captionBesideBar) {
-        CreateBar(host, bar, barPicture, barMask);
+        CreateBar();
         bar.MoveToBottom(true);
         caption.Create(host, At(79, 89, 146, 19), layout_.caption, kWsTransparent, 0, layout_.captionColour, kUnset);
         caption.MoveToTop(true);
@@ -111,8 +125,8 @@ bool CSingleFinalScreen::Show(CPxlDialog* host, CCompetition* shown, uint16_t gr
         ShowWinner(final);
     } else {
         SetHostBackground(host, kFinalBackground);
-        CreateBar(host, bar, barPicture, barMask);
-        CreateBarCaption(bar, caption, layout_.caption, layout_.captionColour);
+        CreateBar();
+        CreateBarCaption(layout_.caption, layout_.captionColour);
         if (layout_.antiAliased)
             caption.AddStyle(kWsAntiAlias);
     }
@@ -121,11 +135,7 @@ bool CSingleFinalScreen::Show(CPxlDialog* host, CCompetition* shown, uint16_t gr
         return false;
     if (!layout_.captionBesideBar)
         ShowWinner(final);
-    ShowBigTrophy(host, trophyWindow, trophyPicture, layout_.competition, kTrophyMode);
-    if (layout_.trophyShadow) {
-        trophyWindow.SetStepShadow(16);
-        trophyWindow.SetMaxShadow(128);
-    }
+    ShowTrophy(layout_.competition, layout_.trophyShadow);
     if (final)
         ShowFinalMatchBox(host, matchBox, *final);
     return true;
@@ -135,13 +145,10 @@ bool CSingleFinalScreen::Show(CPxlDialog* host, CCompetition* shown, uint16_t gr
 
 bool CSpanishSupercupScreen::Show(CPxlDialog* host, CCompetition* shown, uint16_t group, uint16_t club)
 {
-    competition = shown;
-    controlGroup = group;
-    team = club;
-    parent = host;
+    Keep(host, shown, group, club);
     SetHostBackground(host, kSpanishBackground);
-    CreateBar(host, bar, barPicture, barMask);
-    CreateBarCaption(bar, caption, "SPANISH SUPERCUP", kPale);
+    CreateBar();
+    CreateBarCaption("SPANISH SUPERCUP", kPale);
     caption.SetAntiAlias(true);
     if (!emblem->CreateCentered(host, 30, 90, kSpanishEmblem))
         return false;
@@ -151,9 +158,7 @@ bool CSpanishSupercupScreen::Show(CPxlDialog* host, CCompetition* shown, uint16_
     // The second leg carries the first's goals: its winner is the tie's,
     // shootout or not.
     winnerBox.Create(host, CPunto(22, 424), decided ? shown->GetChampion() : 0, kPale, false);
-    ShowBigTrophy(host, trophyWindow, trophyPicture, kSpanishSupercupId, kTrophyMode);
-    trophyWindow.SetStepShadow(16);
-    trophyWindow.SetMaxShadow(128);
+    ShowTrophy(kSpanishSupercupId, true);
     const CPunto places[2] = {CPunto(269, 143), CPunto(303, 293)};
     const char* captions[2] = {"1ST LEG", "2ND LEG"};
     for (int i = 0; i < 2; ++i) {

@@ -25,20 +25,12 @@ struct CSingleFinalLayout {
     bool trophyShadow; // step 16, maximum 128
 };
 
-// The screen object of a one-match final (the English, Italian and French
-// supercups, the Valdoria Super Trophy and the world challenge shield): the
-// title bar, the emblem, the match box with the ground and the score, the
-// winner box and the trophy. It has no rounds and no arrows, and closes no
+// What every final's screen object builds in its host: the title bar with
+// its caption, the emblem, the winner box and the trophy. It closes no
 // control group: its windows go with its members.
-class CSingleFinalScreen : public CCompetitionScreen {
+class CFinalScreenBase : public CCompetitionScreen {
 public:
-    explicit CSingleFinalScreen(const CSingleFinalLayout& layout) : layout_(layout) {}
-
-    // False only when the emblem's window is refused (what came before stays
-    // until the object goes).
-    bool Show(CPxlDialog* parent, CCompetition* competition, uint16_t group, uint16_t team) override;
     CCompetition* GetCompetition() override { return competition; }
-    const CSingleFinalLayout& Layout() const { return layout_; }
 
     CCompetition* competition = nullptr;
     CPxlDialog* parent = nullptr;
@@ -52,6 +44,32 @@ public:
     CPxlStaticControl caption;
     CWinnerBox winnerBox;
     CPxlWindow trophyWindow;
+
+protected:
+    // Keeps what Show was given.
+    void Keep(CPxlDialog* host, CCompetition* shown, uint16_t group, uint16_t club);
+    // The finals' strip at (39, 89) with its picture.
+    void CreateBar();
+    // The caption inside the strip.
+    void CreateBarCaption(const char* text, CColor colour);
+    // The big trophy of the competition of that id, with the finals' shadow
+    // when asked (step 16, maximum 128).
+    void ShowTrophy(uint32_t competitionId, bool shadow);
+};
+
+// The screen object of a one-match final (the English, Italian and French
+// supercups, the Valdoria Super Trophy and the world challenge shield): the
+// title bar, the emblem, the match box with the ground and the score, the
+// winner box and the trophy. It has no rounds and no arrows.
+class CSingleFinalScreen : public CFinalScreenBase {
+public:
+    explicit CSingleFinalScreen(const CSingleFinalLayout& layout) : layout_(layout) {}
+
+    // False only when the emblem's window is refused (what came before stays
+    // until the object goes).
+    bool Show(CPxlDialog* parent, CCompetition* competition, uint16_t group, uint16_t team) override;
+    const CSingleFinalLayout& Layout() const { return layout_; }
+
     CVenueLabel matchBox;
 
 private:
@@ -62,22 +80,10 @@ private:
 
 // The Spanish supercup's two legs, one box above the other, on its own
 // background; the winner once both legs are played, never on penalties.
-class CSpanishSupercupScreen : public CCompetitionScreen {
+class CSpanishSupercupScreen : public CFinalScreenBase {
 public:
     bool Show(CPxlDialog* parent, CCompetition* competition, uint16_t group, uint16_t team) override;
-    CCompetition* GetCompetition() override { return competition; }
 
-    CCompetition* competition = nullptr;
-    CPxlDialog* parent = nullptr;
-    uint16_t controlGroup = 0;
-    uint16_t team = 0;
-    CPictureWindow* emblem = &titlePicture;
-    CPxlSurface barPicture, barMask;
-    CPxlSurface trophyPicture;
-    CPxlWindow bar;
-    CPxlStaticControl caption;
-    CWinnerBox winnerBox;
-    CPxlWindow trophyWindow;
     CCupTieLabels legBoxes[2];
 };
 
