@@ -1240,6 +1240,22 @@ TEST_F(HeadlessRun, WithChampionshipScreensOnTheSupercupsWinnerShowsOnTheChampio
     EXPECT_EQ(next[2], "303");
 }
 
+// Where two runs' logs (their "cut" lines left out) part, expected on the
+// results screen at a presented frame: the index in the first, or its size
+// when they never part.
+size_t PartsOnTheResultsScreen(RunResult& shown, RunResult& still)
+{
+    for (RunResult* r : {&shown, &still})
+        std::erase_if(r->log, [](const std::string& l) { return l.rfind("cut ", 0) == 0; });
+    const size_t n = Parting(shown.log, still.log);
+    if (n >= shown.log.size())
+        return shown.log.size();
+    const auto parted = shown.log.begin() + static_cast<long>(n);
+    EXPECT_NE(std::find(shown.log.begin(), parted, "screen 920"), parted);
+    EXPECT_EQ(shown.log[n].rfind("present ", 0), 0u) << shown.log[n];
+    return n;
+}
+
 // The competitions tab's RESULTS, a click at the point given (Germany's flag,
 // or a place where nothing is), RETURN; then the tab's SCORERS, RETURN, QUIT
 // and EXIT.
@@ -1267,13 +1283,8 @@ TEST_F(HeadlessRun, ResultsPicksAnotherCountryAndScorersFollows)
     ForgetOptions();
     RunResult still = Run(ResultsRoad("300 40"));
     RunResult shown = germany;
-    for (RunResult* r : {&shown, &still})
-        std::erase_if(r->log, [](const std::string& l) { return l.rfind("cut ", 0) == 0; });
-    const size_t n = Parting(shown.log, still.log);
+    const size_t n = PartsOnTheResultsScreen(shown, still);
     ASSERT_LT(n, shown.log.size());
-    const auto parted = shown.log.begin() + static_cast<long>(n);
-    EXPECT_NE(std::find(shown.log.begin(), parted, "screen 920"), parted);
-    EXPECT_EQ(shown.log[n].rfind("present ", 0), 0u) << shown.log[n];
 }
 
 // A new game at the first English club; C ends the turns and match reports
@@ -1304,13 +1315,9 @@ TEST_F(HeadlessRun, ResultsShowsTheEnglishSupercupsFinalFromTheCupsList)
     EXPECT_NE(std::find(shown.log.begin(), shown.log.end(), "turn 1999-08-07 316 911"), shown.log.end());
     ForgetOptions();
     RunResult still = Run(FinalRoad("300 40"));
-    for (RunResult* r : {&shown, &still})
-        std::erase_if(r->log, [](const std::string& l) { return l.rfind("cut ", 0) == 0; });
-    const size_t n = Parting(shown.log, still.log);
+    const size_t n = PartsOnTheResultsScreen(shown, still);
     ASSERT_LT(n, shown.log.size());
     const auto parted = shown.log.begin() + static_cast<long>(n);
-    EXPECT_NE(std::find(shown.log.begin(), parted, "screen 920"), parted);
-    EXPECT_EQ(shown.log[n].rfind("present ", 0), 0u) << shown.log[n];
     // The final itself, not the box of a championship that has not started.
     for (auto l = parted; l != shown.log.end() && *l != "screen 911"; ++l)
         EXPECT_NE(l->rfind("game box ", 0), 0u) << *l;
