@@ -36,6 +36,7 @@
 #include "tools/world/EuropeanCupPictures.h"
 #include "tools/world/DrawPictures.h"
 #include "tools/world/FixturesPictures.h"
+#include "tools/world/FinalPictures.h"
 #include "tools/world/FramePictures.h"
 #include "tools/world/GameArt.h"
 #include "tools/world/GroundPictures.h"
@@ -197,6 +198,7 @@ public:
         ok = WriteCupRoundPictures() && ok;
         ok = WriteGroupStagePictures() && ok;
         ok = WriteEuropeanCupPictures() && ok;
+        ok = WriteFinalPictures() && ok;
         ok = WriteMatchListPictures() && ok;
         ok = WriteChampionPictures() && ok;
         ok = youth::WriteYouthPictures() && ok;

@@ -1362,6 +1362,22 @@ TEST_F(HeadlessRun, WithChampionshipScreensOnTheSupercupsWinnerShowsOnTheChampio
     EXPECT_EQ(next[2], "303");
 }
 
+// Where two runs' logs (their "cut" lines left out) part, expected on the
+// results screen at a presented frame: the index in the first, or its size
+// when they never part.
+size_t PartsOnTheResultsScreen(RunResult& shown, RunResult& still)
+{
+    for (RunResult* r : {&shown, &still})
+        std::erase_if(r->log, [](const std::string& l) { return l.rfind("cut ", 0) == 0; });
+    const size_t n = Parting(shown.log, still.log);
+    if (n >= shown.log.size())
+        return shown.log.size();
+    const auto parted = shown.log.begin() + static_cast<long>(n);
+    EXPECT_NE(std::find(shown.log.begin(), parted, "screen 920"), parted);
+    EXPECT_EQ(shown.log[n].rfind("present ", 0), 0u) << shown.log[n];
+    return n;
+}
+
 // The competitions tab's RESULTS, a click at the point given (Germany's flag,
 // or a place where nothing is), RETURN; then the tab's SCORERS, RETURN, QUIT
 // and EXIT.
@@ -1389,19 +1405,50 @@ TEST_F(HeadlessRun, ResultsPicksAnotherCountryAndScorersFollows)
     ForgetOptions();
     RunResult still = Run(ResultsRoad("300 40"));
     RunResult shown = germany;
-    for (RunResult* r : {&shown, &still})
-        std::erase_if(r->log, [](const std::string& l) { return l.rfind("cut ", 0) == 0; });
-    const size_t n = Parting(shown.log, still.log);
+    const size_t n = PartsOnTheResultsScreen(shown, still);
+    ASSERT_LT(n, shown.log.size());
+}
+
+// A new game at the first English club; C ends the turns and match reports
+// up to the first turn after the English Supercup (1 August: before it the
+// list answers "This championship hasn't started"). There the competitions
+// tab's RESULTS, England's flag, the list button and a click at the point
+// given (the list's third entry, the English Supercup: the English cups come
+// first), RETURN, QUIT and EXIT.
+std::string FinalRoad(const char* entryClick)
+{
+    std::string road = "wait 400\nclick 500 488\nwait 500\ntext Alex\nclick 167 429\nwait 300\nclick 768 579\n"
+                       "wait 2000\n";
+    for (int i = 0; i < 15; ++i)
+        road += "key c\nwait 1700\n";
+    return road + "wait 2000\nclick 703 101\nwait 300\nclick 720 238\nwait 800\nclick 638 273\nwait 800\n"
+                  "click 524 419\nwait 300\nclick " + entryClick + "\nwait 800\nclick 717 579\nwait 800\n"
+                  "click 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+}
+
+// The English Supercup's final from the results screen's list: the frame
+// presented after the click differs from one where the click finds nothing.
+TEST_F(HeadlessRun, ResultsShowsTheEnglishSupercupsFinalFromTheCupsList)
+{
+    ForgetOptions();
+    RunResult shown = Run(FinalRoad("385 390"));
+    EXPECT_EQ(shown.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(shown.log);
+    EXPECT_NE(std::find(shown.log.begin(), shown.log.end(), "turn 1999-08-07 316 911"), shown.log.end());
+    ForgetOptions();
+    RunResult still = Run(FinalRoad("300 40"));
+    const size_t n = PartsOnTheResultsScreen(shown, still);
     ASSERT_LT(n, shown.log.size());
     const auto parted = shown.log.begin() + static_cast<long>(n);
-    EXPECT_NE(std::find(shown.log.begin(), parted, "screen 920"), parted);
-    EXPECT_EQ(shown.log[n].rfind("present ", 0), 0u) << shown.log[n];
+    // The final itself, not the box of a championship that has not started.
+    for (auto l = parted; l != shown.log.end() && *l != "screen 911"; ++l)
+        EXPECT_NE(l->rfind("game box ", 0), 0u) << *l;
 }
 
 // The first English club's turns up to the one after 28 July (each turn's
 // friendly stops at half time and full time), then FOLLOW-UP, RESULTS, the
-// list of competitions and the entry given (the Valdoria Cup, last of the
-// club's list, or a place where nothing is); RETURN, QUIT and EXIT.
+// list of competitions and the entry given (the Valdoria Cup, the second
+// column's second row, or a place where nothing is); RETURN, QUIT and EXIT.
 std::string ValdoriaCupRoad(const char* entryClick)
 {
     std::string road = kRoad;
@@ -1416,7 +1463,7 @@ std::string ValdoriaCupRoad(const char* entryClick)
 TEST_F(HeadlessRun, TheValdoriaCupShowsInTheResultsFromItsFirstQualifyingRound)
 {
     ForgetOptions();
-    RunResult cup = Run(ValdoriaCupRoad("462 390"));
+    RunResult cup = Run(ValdoriaCupRoad("462 378"));
     EXPECT_EQ(cup.code, 0) << Read("stderr.txt");
     ExpectNothingMissing(cup.log);
     const std::vector<std::string> turns = Starting(cup.log, "turn ");
@@ -1462,7 +1509,7 @@ std::string InterClubRoad(const char* entryClick, const char* arrowClick)
 TEST_F(HeadlessRun, TheInterClubCupOpensFromTheResultsListAndItsLeftArrowStepsBack)
 {
     std::vector<RunResult> runs;
-    for (const auto& clicks : {std::pair{"460 378", "322 95"}, {"300 40", "322 95"}, {"460 378", "300 40"}}) {
+    for (const auto& clicks : {std::pair{"460 366", "322 95"}, {"300 40", "322 95"}, {"460 366", "300 40"}}) {
         ForgetOptions();
         runs.push_back(Run(InterClubRoad(clicks.first, clicks.second)));
         EXPECT_EQ(runs.back().code, 0) << Read("stderr.txt");
@@ -1493,8 +1540,9 @@ TEST_F(HeadlessRun, ResultsShowsTheLeagueTrophysFirstRoundFromTheCupsList)
     for (int turn = 0; turn < 7; ++turn)
         script += "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
     // FOLLOW-UP, RESULTS, the list button, the list's second entry (the first
-    // column's second row: the European cups fill the second column), the
-    // left arrow, RETURN, then QUIT and EXIT.
+    // column's second row: the English cups, the English Supercup and the
+    // Valdoria Trophy fill the first column), the left arrow, RETURN, then
+    // QUIT and EXIT.
     script += "wait 500\nclick 703 101\nwait 300\nclick 720 238\nwait 800\nclick 524 419\nwait 200\n"
               "click 380 378\nwait 800\nclick 323 115\nwait 800\nclick 717 579\n"
               "wait 800\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
