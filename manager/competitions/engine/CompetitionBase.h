@@ -231,6 +231,10 @@ public:
     // offset on (SeasonDate), the competition takes its fixed dates again and
     // rebuilds what it counts from them. Nothing for one without fixed dates.
     virtual void RedateSeason();
+    // Not one of the slots: the records of the competition's final as it
+    // keeps them: the final (the first match of a replayed one) or a
+    // two-legged final's first leg, then its second leg. Null for none.
+    virtual void GetFinalRecords(const CMatchRecord*& first, const CMatchRecord*& second) const;
 
     uint32_t GetId() const { return id; }
 
