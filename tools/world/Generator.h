@@ -58,6 +58,7 @@
 #include "tools/world/OffersPictures.h"
 #include "tools/world/PictureFiles.h"
 #include "tools/world/PlayerCardPictures.h"
+#include "tools/world/SeasonEndPictures.h"
 #include "tools/world/SeasonScreenPictures.h"
 #include "tools/world/ShellPictures.h"
 #include "tools/world/SkinnedMeshes.h"
@@ -191,6 +192,7 @@ public:
         ok = youth::WriteYouthPictures() && ok;
         ok = offerspics::WriteOffersPictures() && ok;
         ok = WriteSeasonScreenPictures() && ok;
+        ok = WriteSeasonEndPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }

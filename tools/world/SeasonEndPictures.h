@@ -1,0 +1,182 @@
+#pragma once
+// The pictures of the season screens the awards competition shows: the
+// backgrounds of THE CHAMPIONSHIPS (one a country), END OF SEASON, START OF
+// SEASON and EURO CLASSIFICATIONS with their boxes drawn in, the start of
+// season's list lines, the competitions panels' strips, the small cups of
+// the international competitions and supercups, and the five help pages.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/world/CompetitionPictures.h"
+#include "tools/world/FramePictures.h"
+#include "tools/world/LeagueTablePictures.h"
+#include "tools/world/PictureFiles.h"
+#include "tools/world/ShellPictures.h"
+
+namespace world {
+
+namespace seasonend {
+
+using Pixels = std::vector<uint32_t>;
+
+struct Box {
+    int left, top, right, bottom;
+};
+
+// A backdrop: a gradient in the country's tint, a lighter band behind the
+// title, and each box as a sunken plate with a light rim.
+inline Pixels Backdrop(uint32_t top, uint32_t bottom, const std::vector<Box>& boxes)
+{
+    constexpr int w = 800, h = 600;
+    Pixels px = tables::Plate(w, h, top, bottom);
+    for (int y = 40; y < 64; ++y)
+        for (int x = 20; x < 500; ++x)
+            px[static_cast<size_t>(y) * w + x] = comps::Mix(px[static_cast<size_t>(y) * w + x], 0xFFFFFF, 0.12);
+    for (const Box& b : boxes)
+        for (int y = b.top; y < b.bottom && y < h; ++y)
+            for (int x = b.left; x < b.right && x < w; ++x) {
+                uint32_t& p = px[static_cast<size_t>(y) * w + x];
+                const bool rim = y == b.top || y == b.bottom - 1 || x == b.left || x == b.right - 1;
+                p = rim ? comps::Mix(p, 0xFFFFFF, 0.45) : comps::Mix(p, 0xF4EEDC, 0.78);
+            }
+    return px;
+}
+
+// A small cup: a bowl on a stem and a base, gold on a dark ground.
+inline Pixels Cup(int w, int h, uint32_t gold)
+{
+    Pixels px(static_cast<size_t>(w) * h, 0x101820);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int cx = x - w / 2;
+            const bool bowl = y >= 3 && y < h / 2 && std::abs(cx) <= (w / 2 - 4) - (y - 3) / 3;
+            const bool stem = y >= h / 2 && y < h - 7 && std::abs(cx) <= 2;
+            const bool base = y >= h - 7 && y < h - 3 && std::abs(cx) <= w / 4;
+            if (bowl || stem || base)
+                px[static_cast<size_t>(y) * w + x] = comps::Mix(gold, 0x000000, 0.4 * y / h);
+        }
+    return px;
+}
+
+inline Pixels CupAlpha(int w, int h)
+{
+    Pixels alpha = Cup(w, h, 0xFFFFFF);
+    for (uint32_t& a : alpha)
+        a = a == 0x101820 ? 0 : 255;
+    return alpha;
+}
+
+} // namespace seasonend
+
+inline bool WriteSeasonEndPictures()
+{
+    using namespace seasonend;
+    bool ok = true;
+    for (const char* folder : {"Graficos", "Graficos\\comps", "Graficos\\comps\\final liga",
+                               "Graficos\\comps\\ganadores_comps", "Graficos\\comps\\comienzo_liga",
+                               "Graficos\\comps\\clasificacion global", "Graficos\\lineas", "Graficos\\copas",
+                               "Graficos\\copas\\mini", "ayuda"})
+        if (!plat::DirectoryExists(folder) && !plat::CreateDirectory(folder))
+            ok = false;
+    auto jpeg = [&](const char* name, const Pixels& px) {
+        frame::Picture p(800, 600, 0);
+        p.pixels = px;
+        ok = frame::WriteJpeg(name, p) && ok;
+    };
+    auto bmp = [&](const std::string& name, int w, int h, const Pixels& px) {
+        ok = WriteShellFile(name.c_str(), pic::Bmp(w, h, 24, px)) && ok;
+    };
+    auto mask = [&](const std::string& name, int w, int h, const Pixels& px) {
+        ok = WriteShellFile(name.c_str(), tables::Grey(w, h, px)) && ok;
+    };
+
+    // THE CHAMPIONSHIPS: the finals' boxes of each country (the third one
+    // England's league trophy, the wide ones the two-legged finals).
+    const struct {
+        const char* word;
+        uint32_t top, bottom;
+        bool wideSecond, third;
+    } countries[] = {
+        {"ale", 0x3A3A3A, 0x100808, false, false}, {"esp", 0x8A2A1A, 0x2A0A06, true, false},
+        {"fra", 0x1A3A8A, 0x060C2A, false, false}, {"ing", 0x2A4A7A, 0x0A1428, false, true},
+        {"ita", 0x1A6A3A, 0x06200E, false, false},
+    };
+    for (const auto& c : countries) {
+        const bool wideFirst = std::string(c.word) == "ita";
+        std::vector<Box> boxes = {{36, 138, 36 + (wideFirst ? 214 : 177), 191},
+                                  {279, 138, 279 + (c.wideSecond ? 214 : 177), 191},
+                                  {36, 246, 213, 299},
+                                  {36, 353, 213, 406},
+                                  {279, 246, 456, 299},
+                                  {279, 353, 456, 406}};
+        if (c.third)
+            boxes.push_back({36, 461, 213, 514});
+        jpeg(("Graficos\\comps\\ganadores_comps\\fondo_result_compet_" + std::string(c.word) + ".jpg").c_str(),
+             Backdrop(c.top, c.bottom, boxes));
+    }
+    // END OF SEASON: the places of the tables.
+    jpeg("Graficos\\comps\\final liga\\final_liga_esp_fondo.jpg",
+         Backdrop(0x2A3A5A, 0x0A101C, {{12, 68, 590, 221}, {12, 240, 590, 393}, {12, 412, 290, 560}, {292, 412, 590, 560}}));
+    // START OF SEASON: the caption, the heads and the list.
+    jpeg("Graficos\\comps\\comienzo_liga\\fondo_comienzo_liga.jpg",
+         Backdrop(0x1A4A5A, 0x06161C, {{100, 76, 388, 102}, {38, 98, 446, 117}, {38, 114, 446, 462}}));
+    // EURO CLASSIFICATIONS: the five panels with their title strips.
+    std::vector<Box> panels;
+    for (const auto& at : {std::pair{106, 135}, {106, 406}, {267, 269}, {427, 135}, {427, 406}}) {
+        panels.push_back({at.first + 16, at.second - 24, at.first + 177, at.second + 2});
+        panels.push_back({at.first - 8, at.second - 2, at.first + 192, at.second + 98});
+    }
+    jpeg("Graficos\\comps\\clasificacion global\\fondo_clasificacion global.jpg", Backdrop(0x203A60, 0x080E1C, panels));
+
+    // The start of season's lines: first, middle and last, plain and lit.
+    const std::string lines = "Graficos\\lineas\\";
+    for (const char* part : {"up", "center", "down"}) {
+        bmp(lines + "linea06_" + part + "_off.bmp", 399, 16, tables::Plate(399, 16, 0xE8ECF0, 0xC0CCD8));
+        bmp(lines + "linea06_" + part + "_on.bmp", 399, 16, tables::Plate(399, 16, 0xFFF0C0, 0xE8C878));
+        mask(lines + "linea06_" + part + "_alpha.bmp", 399, 16, tables::RoundedAlpha(399, 16));
+    }
+    // The competitions panels' header and rows.
+    bmp(lines + "linea11.bmp", 223, 19, tables::Plate(223, 19, 0x3A6AA8, 0x0E2448));
+    mask(lines + "linea11_alpha.bmp", 223, 19, tables::RoundedAlpha(223, 19));
+    bmp(lines + "linea12.bmp", 223, 15, tables::Plate(223, 15, 0xF0EEE4, 0xD0CCB8));
+    mask(lines + "linea12_alpha.bmp", 223, 15, tables::RoundedAlpha(223, 15));
+
+    // The small cups beside the panels.
+    const struct {
+        const char* name;
+        uint32_t gold;
+    } cups[] = {
+        {"ligacampeones", 0xD8D8E8}, {"supercopa_europa", 0xE8C860}, {"uefa", 0xE0B040},
+        {"intercontinental", 0xF0D070}, {"charity", 0xC8A040}, {"supercopa_italia", 0x60B080},
+        {"super_copa spana", 0xD06040}, {"supercopa_francia", 0x6080D0}, {"supercopa alemana", 0xB0B0B0},
+    };
+    for (const auto& cup : cups) {
+        const std::string stem = std::string("Graficos\\copas\\mini\\") + cup.name + " mini";
+        bmp(stem + ".bmp", 40, 44, Cup(40, 44, cup.gold));
+    }
+
+    const struct {
+        const char* file;
+        const char* text;
+    } pages[] = {
+        {"ayuda\\las_competiciones.htm", "<html><body>\n<h1>The championships</h1>\n<p>The season's finals: each "
+                                         "country's cups and supercup, and the international finals.</p>\n"
+                                         "</body></html>\n"},
+        {"ayuda\\final_de_liga.htm", "<html><body>\n<h1>End of season</h1>\n<p>The final tables of each "
+                                     "country's leagues: champions, promoted and relegated clubs.</p>\n"
+                                     "</body></html>\n"},
+        {"ayuda\\comienzo_de_liga.htm", "<html><body>\n<h1>Start of season</h1>\n<p>Every club of the league "
+                                        "with its manager and the objective the board sets.</p>\n</body></html>\n"},
+        {"ayuda\\equipos_en_competiciones.htm", "<html><body>\n<h1>Teams in championships</h1>\n<p>The clubs of "
+                                                "each country in the European competitions and the national "
+                                                "supercup.</p>\n</body></html>\n"},
+        {"ayuda\\clasificacion_global.htm", "<html><body>\n<h1>Euro classifications</h1>\n<p>The top six of each "
+                                            "first division, side by side.</p>\n</body></html>\n"},
+    };
+    for (const auto& p : pages)
+        ok = WriteShellFile(p.file, pic::Bytes(p.text, p.text + std::char_traits<char>::length(p.text))) && ok;
+    return ok;
+}
+
+} // namespace world
