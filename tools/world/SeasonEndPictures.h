@@ -131,10 +131,17 @@ inline bool WriteSeasonEndPictures()
 
     // The start of season's lines: first, middle and last, plain and lit.
     const std::string lines = "Graficos\\lineas\\";
-    for (const char* part : {"up", "center", "down"}) {
-        bmp(lines + "linea06_" + part + "_off.bmp", 399, 16, tables::Plate(399, 16, 0xE8ECF0, 0xC0CCD8));
-        bmp(lines + "linea06_" + part + "_on.bmp", 399, 16, tables::Plate(399, 16, 0xFFF0C0, 0xE8C878));
-        mask(lines + "linea06_" + part + "_alpha.bmp", 399, 16, tables::RoundedAlpha(399, 16));
+    // The first line a shade lighter and the last a shade darker.
+    const struct {
+        const char* part;
+        double shade;
+    } parts[] = {{"up", 0.0}, {"center", 0.08}, {"down", 0.16}};
+    for (const auto& p : parts) {
+        const std::string stem = lines + "linea06_" + p.part;
+        auto shaded = [&](uint32_t c) { return comps::Mix(c, 0x000000, p.shade); };
+        bmp(stem + "_off.bmp", 399, 16, tables::Plate(399, 16, shaded(0xE8ECF0), shaded(0xC0CCD8)));
+        bmp(stem + "_on.bmp", 399, 16, tables::Plate(399, 16, shaded(0xFFF0C0), shaded(0xE8C878)));
+        mask(stem + "_alpha.bmp", 399, 16, tables::RoundedAlpha(399, 16));
     }
     // The competitions panels' header and rows.
     bmp(lines + "linea11.bmp", 223, 19, tables::Plate(223, 19, 0x3A6AA8, 0x0E2448));
