@@ -22,23 +22,29 @@ using Pixels = std::vector<uint32_t>;
 
 struct Box {
     int left, top, right, bottom;
+    int band = 0;       // a dark title band this high across the top
+    bool light = true;  // a light plate for dark text, else a dark one
 };
 
-// A backdrop: a gradient in the country's tint, a lighter band behind the
-// title, and each box as a sunken plate with a light rim.
+// A backdrop: a gradient in the country's tint with each box drawn in, a
+// light or dark plate with a rim, a dark title band over the top of a light
+// one (white titles are written on it).
 inline Pixels Backdrop(uint32_t top, uint32_t bottom, const std::vector<Box>& boxes)
 {
     constexpr int w = 800, h = 600;
     Pixels px = tables::Plate(w, h, top, bottom);
-    for (int y = 40; y < 64; ++y)
-        for (int x = 20; x < 500; ++x)
-            px[static_cast<size_t>(y) * w + x] = comps::Mix(px[static_cast<size_t>(y) * w + x], 0xFFFFFF, 0.12);
     for (const Box& b : boxes)
         for (int y = b.top; y < b.bottom && y < h; ++y)
             for (int x = b.left; x < b.right && x < w; ++x) {
                 uint32_t& p = px[static_cast<size_t>(y) * w + x];
                 const bool rim = y == b.top || y == b.bottom - 1 || x == b.left || x == b.right - 1;
-                p = rim ? comps::Mix(p, 0xFFFFFF, 0.45) : comps::Mix(p, 0xF4EEDC, 0.78);
+                const bool band = y < b.top + b.band || !b.light;
+                if (rim)
+                    p = comps::Mix(p, 0xFFFFFF, 0.45);
+                else if (band)
+                    p = comps::Mix(comps::Mix(top, 0x000000, 0.35), 0x000000, 0.3 * (y - b.top) / (b.bottom - b.top));
+                else
+                    p = comps::Mix(0xF4EEDC, 0xD8D0B8, static_cast<double>(y - b.top) / (b.bottom - b.top));
             }
     return px;
 }
@@ -104,28 +110,28 @@ inline bool WriteSeasonEndPictures()
     };
     for (const auto& c : countries) {
         const bool wideFirst = std::string(c.word) == "ita";
-        std::vector<Box> boxes = {{36, 138, 36 + (wideFirst ? 214 : 177), 191},
-                                  {279, 138, 279 + (c.wideSecond ? 214 : 177), 191},
-                                  {36, 246, 213, 299},
-                                  {36, 353, 213, 406},
-                                  {279, 246, 456, 299},
-                                  {279, 353, 456, 406}};
+        // Each box 4 pixels round its panel, the title strip banded.
+        auto box = [](int x, int y, int width) { return Box{x - 4, y - 4, x + width + 4, y + 49, 18, true}; };
+        std::vector<Box> boxes = {box(40, 142, wideFirst ? 206 : 169), box(283, 142, c.wideSecond ? 206 : 169),
+                                  box(40, 250, 169), box(40, 357, 169), box(283, 250, 169), box(283, 357, 169)};
         if (c.third)
-            boxes.push_back({36, 461, 213, 514});
+            boxes.push_back(box(40, 465, 169));
         jpeg(("Graficos\\comps\\ganadores_comps\\fondo_result_compet_" + std::string(c.word) + ".jpg").c_str(),
              Backdrop(c.top, c.bottom, boxes));
     }
     // END OF SEASON: the places of the tables.
     jpeg("Graficos\\comps\\final liga\\final_liga_esp_fondo.jpg",
-         Backdrop(0x2A3A5A, 0x0A101C, {{12, 68, 590, 221}, {12, 240, 590, 393}, {12, 412, 290, 560}, {292, 412, 590, 560}}));
+         Backdrop(0x2A3A5A, 0x0A101C,
+                  {{12, 68, 590, 221, 0, false}, {12, 240, 590, 393, 0, false}, {12, 412, 290, 560, 0, false},
+                   {292, 412, 590, 560, 0, false}}));
     // START OF SEASON: the caption, the heads and the list.
     jpeg("Graficos\\comps\\comienzo_liga\\fondo_comienzo_liga.jpg",
-         Backdrop(0x1A4A5A, 0x06161C, {{100, 76, 388, 102}, {38, 98, 446, 117}, {38, 114, 446, 462}}));
+         Backdrop(0x1A4A5A, 0x06161C, {{100, 76, 388, 102, 0, false}, {38, 98, 446, 462, 19, false}}));
     // EURO CLASSIFICATIONS: the five panels with their title strips.
     std::vector<Box> panels;
     for (const auto& at : {std::pair{106, 135}, {106, 406}, {267, 269}, {427, 135}, {427, 406}}) {
-        panels.push_back({at.first + 16, at.second - 24, at.first + 177, at.second + 2});
-        panels.push_back({at.first - 8, at.second - 2, at.first + 192, at.second + 98});
+        panels.push_back({at.first + 16, at.second - 24, at.first + 177, at.second + 2, 0, false});
+        panels.push_back({at.first - 8, at.second - 2, at.first + 192, at.second + 98, 0, true});
     }
     jpeg("Graficos\\comps\\clasificacion global\\fondo_clasificacion global.jpg", Backdrop(0x203A60, 0x080E1C, panels));
 

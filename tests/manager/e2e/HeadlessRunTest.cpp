@@ -44,6 +44,11 @@ text Alex
 click 167 429
 wait 300
 click 768 579
+# on the first day C ends TEAMS IN CHAMPIONSHIPS, then START OF SEASON
+wait 2000
+key c
+wait 1000
+key c
 # the days run; three times C ends the manager's turn, and Enter answers the
 # box of a line-up check that refuses (that turn goes on); the club's first
 # match stops at half time and at full time for the match report, and C goes
@@ -330,6 +335,10 @@ click 167 429
 wait 300
 click 768 579
 wait 2000
+key c
+wait 1000
+key c
+wait 1000
 click 751 150
 wait 300
 )";
@@ -863,12 +872,14 @@ TEST_F(HeadlessRun, ClosingTheWindowUnderAModalWindowFreesIt)
          "20030 975"},
         {"a player's card over the squad table",
          "wait 400\nclick 500 488\nwait 500\ntext Alex\nclick 167 429\nwait 300\nclick 768 579\nwait 2000\n"
+         "key c\nwait 1000\nkey c\nwait 1000\n"
          "click 751 150\nwait 300\nclick 720 333\nwait 800\nclick 100 127\nwait 800\nclose\n",
-         "20030 975 911 927 955"},
+         "20030 975 949 945 911 927 955"},
         {"the staff-signing dialog over the staff screen",
          "wait 400\nclick 500 488\nwait 500\ntext Alex\nclick 167 429\nwait 300\nclick 768 579\nwait 2000\n"
+         "key c\nwait 1000\nkey c\nwait 1000\n"
          "click 751 150\nwait 300\nclick 700 317\nwait 800\nclick 398 520\nwait 800\nclose\n",
-         "20030 975 911 928"},
+         "20030 975 949 945 911 928"},
     };
     for (const Case& c : cases) {
         ForgetOptions();
@@ -1056,8 +1067,8 @@ TEST_F(HeadlessRun, ASecondDivisionClubSeesItsFirstRoundDrawsAndPlaysTheLeagueTr
     std::string script = "wait 400\nclick 500 488\nwait 500\ntext Alex\n"
                          "# the third English league, its first club, CONTINUE\n"
                          "click 60 449\nwait 300\nclick 167 429\nwait 300\nclick 768 579\n"
-                         "# C ends each draw screen\n"
-                         "wait 2000\nkey c\nwait 1000\nkey c\nwait 1000\n";
+                         "# C ends each draw screen, then TEAMS IN CHAMPIONSHIPS and START OF SEASON\n"
+                         "wait 2000\nkey c\nwait 1000\nkey c\nwait 1000\nkey c\nwait 1000\nkey c\nwait 1000\n";
     for (int turn = 0; turn < 7; ++turn)
         script += "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
     script += "wait 500\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
@@ -1073,7 +1084,7 @@ TEST_F(HeadlessRun, ASecondDivisionClubSeesItsFirstRoundDrawsAndPlaysTheLeagueTr
         if (l.rfind("screen ", 0) == 0)
             beforeTurn.push_back(l.substr(7));
     }
-    EXPECT_EQ(beforeTurn, (std::vector<std::string>{"20030", "975", "936", "936"}));
+    EXPECT_EQ(beforeTurn, (std::vector<std::string>{"20030", "975", "936", "936", "949", "945"}));
 
     const std::vector<Dated> career = TurnsAndMatches(r.log);
     ASSERT_FALSE(career.empty());
@@ -1213,6 +1224,8 @@ TEST_F(HeadlessRun, WithChampionshipScreensOnTheSupercupsWinnerShowsOnTheChampio
     std::string script = "wait 400\nclick 500 488\nwait 500\ntext Alex\n"
                          "# the English top league's club 303, CONTINUE\n"
                          "click 405 429\nwait 300\nclick 768 579\nwait 2000\n"
+                         "# C ends TEAMS IN CHAMPIONSHIPS and START OF SEASON\n"
+                         "key c\nwait 1000\nkey c\nwait 1000\n"
                          "# GAME OPTIONS, CHAMPIONSHIP SCREENS, CONTINUE\n"
                          "click 742 466\nwait 500\nclick 389 131\nwait 300\nclick 640 455\nwait 500\n";
     for (int i = 0; i < 26; ++i)

@@ -19,6 +19,7 @@
 #include "manager/screens/competitions/LeagueTableFixture.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
 #include "manager/screens/competitions/season/AwardLabel.h"
+#include "manager/screens/competitions/season/AwardPanel.h"
 #include "manager/screens/competitions/season/AwardTitleWindow.h"
 #include "manager/screens/competitions/season/EuroClassificationsScreen.h"
 #include "manager/screens/competitions/season/SeasonEndChecks.h"
@@ -496,6 +497,19 @@ TEST_F(SeasonScreens, AScreenIsDeletedBuiltOrNotAndRunsOnlyBuiltWithScreenInform
     gScreenInformation = 1;
 }
 
+TEST(AwardPanel, TheLinesFadeFromTheFirstToNothing)
+{
+    struct Case {
+        uint32_t strength;
+        int i, n;
+        uint16_t level;
+    };
+    const Case cases[] = {{256, 0, 4, 256}, {256, 1, 4, 192}, {256, 3, 4, 64}, {128, 2, 4, 64},
+                          {300, 0, 2, 256}, {256, 4, 4, 0},   {256, -1, 4, 0}, {256, 0, 0, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(FadedStrength(c.strength, c.i, c.n), c.level) << c.strength << " " << c.i << " " << c.n;
+}
+
 TEST_F(SeasonScreens, EveryScreenDeletedUnbuiltFreesOnlyItsParts)
 {
     delete new CTeamsInChampionshipsScreen;
@@ -505,6 +519,7 @@ TEST_F(SeasonScreens, EveryScreenDeletedUnbuiltFreesOnlyItsParts)
     delete new CAwardDialog;
     delete new CAwardTitleWindow;
     delete new CAwardLabel;
+    delete new CAwardPanel;
     CLista<CLista<uint32_t>> lists;
     lists.SetSize(3);
     lists.items[1].Add(7);
@@ -596,6 +611,59 @@ TEST_F(SeasonScreens, AFirstSeasonPlayedThroughTheScreensShowsEachOnItsDayAndClo
     EXPECT_GE(count(ESeasonScreen::Championships), 1);
     EXPECT_GE(count(ESeasonScreen::EndOfSeason), 1);
     EXPECT_EQ(count(ESeasonScreen::EuroClassifications), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SeasonScreens, AFullLeaguesSeasonShowsEveryCountrysTablesAndTheEuroClassificationsAndCloses)
+{
+    StartFull(1);
+    run.screens.buildsSeasonScreens = true;
+    bool checkedTables = false, checkedClassifications = false;
+    run.onDay = [&](const CGameDate&) {
+        if (!checkedTables && AllLeagueTablesDecided()) {
+            checkedTables = true;
+            CEndOfSeasonScreen& screen = Build<CEndOfSeasonScreen>();
+            // Opened on the manager's country.
+            EXPECT_STREQ(screen.selector.caption.GetText(), "Spain");
+            ASSERT_EQ(screen.tables.size(), 5u);
+            for (size_t f = 0; f < 5; ++f) {
+                Click(*screen.selector.flags[f]);
+                const auto& list = screen.tables[f];
+                EXPECT_GT(list.size(), 0u) << f;
+                for (size_t n = 0; n < list.size(); ++n) {
+                    CTableLegendWindow* table = list[n].window;
+                    EXPECT_EQ(table->Created(), n < 6) << f << " " << n;
+                    if (!table->Created())
+                        continue;
+                    const CPunto at = CEndOfSeasonScreen::TablePlace(static_cast<int>(n));
+                    EXPECT_EQ(table->rect.left, at.x);
+                    EXPECT_EQ(table->rect.top, at.y);
+                }
+                // The other countries' tables are closed.
+                for (size_t g = 0; g < 5; ++g)
+                    if (g != f)
+                        for (const auto& t : screen.tables[g])
+                            EXPECT_FALSE(t.window->Created());
+            }
+        }
+        if (!checkedClassifications && TopLeaguesEnded()) {
+            checkedClassifications = true;
+            CAwardDialog& screen = Build<CAwardDialog>();
+            for (int k = 0; k < CAwardDialog::kCountries; ++k)
+                EXPECT_EQ(screen.PanelTexts(k).size(), 17u) << k;
+        }
+    };
+    run.RunFirstSeason();
+    EXPECT_FALSE(run.career.InSeason());
+    EXPECT_TRUE(checkedTables);
+    EXPECT_TRUE(checkedClassifications);
+    const std::vector<ESeasonScreen>& shown = run.screens.seasonScreens;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), ESeasonScreen::EuroClassifications), 1);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), ESeasonScreen::EndOfSeason), 1);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), ESeasonScreen::Championships), 1);
 }
 
 } // namespace
