@@ -1298,7 +1298,7 @@ TEST_F(HeadlessRun, ResultsShowsTheLeagueTrophysFirstRoundFromTheCupsList)
     ForgetOptions();
     std::string script = "wait 400\nclick 500 488\nwait 500\ntext Alex\n"
                          "click 60 449\nwait 300\nclick 167 429\nwait 300\nclick 768 579\n"
-                         "wait 2000\nkey c\nwait 1000\nkey c\nwait 1000\n";
+                         "wait 2000\nkey c\nwait 1000\nkey c\nwait 1000\nkey c\nwait 1000\nkey c\nwait 1000\n";
     for (int turn = 0; turn < 7; ++turn)
         script += "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
     // FOLLOW-UP, RESULTS, the list button, the list's second entry, the left
