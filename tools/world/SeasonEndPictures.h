@@ -4,6 +4,7 @@
 // SEASON and EURO CLASSIFICATIONS with their boxes drawn in, the start of
 // season's list lines, the competitions panels' strips, the small cups of
 // the international competitions and supercups, and the five help pages.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,9 +33,14 @@ struct Box {
 inline Pixels Backdrop(uint32_t top, uint32_t bottom, const std::vector<Box>& boxes)
 {
     constexpr int w = 800, h = 600;
+    // The frame draws the background 52 pixels down: the boxes are given in
+    // screen places.
+    constexpr int kFrameTop = 52;
     Pixels px = tables::Plate(w, h, top, bottom);
-    for (const Box& b : boxes)
-        for (int y = b.top; y < b.bottom && y < h; ++y)
+    for (Box b : boxes) {
+        b.top -= kFrameTop;
+        b.bottom -= kFrameTop;
+        for (int y = std::max(b.top, 0); y < b.bottom && y < h; ++y)
             for (int x = b.left; x < b.right && x < w; ++x) {
                 uint32_t& p = px[static_cast<size_t>(y) * w + x];
                 const bool rim = y == b.top || y == b.bottom - 1 || x == b.left || x == b.right - 1;
@@ -46,6 +52,7 @@ inline Pixels Backdrop(uint32_t top, uint32_t bottom, const std::vector<Box>& bo
                 else
                     p = comps::Mix(0xF4EEDC, 0xD8D0B8, static_cast<double>(y - b.top) / (b.bottom - b.top));
             }
+    }
     return px;
 }
 

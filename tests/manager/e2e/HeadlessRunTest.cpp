@@ -239,10 +239,12 @@ TEST_F(HeadlessRun, TheRoadFromTheMainMenuThroughThreeTurnsOfACareerEndsWithExit
     EXPECT_GE(reports, 2u);
     EXPECT_EQ(turns + boxes.size() + reports, 6u);
     std::erase(shown, "942");
-    std::vector<std::string> screens(4 + turns + 1, "911");
+    std::vector<std::string> screens(6 + turns + 1, "911");
     screens[0] = screens[2] = screens.back() = "20030";
     screens[1] = "995";
     screens[3] = "975";
+    screens[4] = "949";
+    screens[5] = "945";
     EXPECT_EQ(shown, screens);
 
     // The club's first match stops for the report at half time and at full
@@ -313,7 +315,8 @@ TEST_F(HeadlessRun, TheManagerMenuAndTheNewsDrawNoTextCut)
     const RunResult r =
         Run(road + "wait 2000\nclick 17 90\nwait 1500\nclick 600 460\nwait 1500\nclick 648 547\nwait 300\nkey y\n");
     EXPECT_EQ(r.code, 0) << Read("stderr.txt");
-    EXPECT_EQ(Starting(r.log, "screen "), (std::vector<std::string>{"20030", "995", "20030", "975", "911", "914"}));
+    EXPECT_EQ(Starting(r.log, "screen "),
+              (std::vector<std::string>{"20030", "995", "20030", "975", "949", "945", "911", "914"}));
     EXPECT_EQ(Starting(r.log, "cut "), std::vector<std::string>{});
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "manager/database/Team.h"
+#include "manager/screens/competitions/season/AwardTitleWindow.h"
 #include "platform/Text.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/ScreenDepth.h"
@@ -62,15 +63,7 @@ void CAwardLabel::PaintWindow(CPxlDrawContext& ctx)
 
     std::vector<char> title(GetText(), GetText() + std::strlen(GetText()) + 1);
     plat::CharUpperText(title.data());
-    CPxlDrawContext strip;
-    if (w > 0 && h > 4 && strip.Create(w, h, 8, 0, kNoColorKey)) {
-        strip.IdxFillRect(0);
-        strip.SetFont("helneb9");
-        strip.SetColorFG(CColor(255, 255, 255));
-        strip.SetStyle(kWsTransparent);
-        strip.Text(title.data(), CRectangulo(0, 0, w, h - 4), 256, 0);
-        ctx.DoSuperponer(CRectangulo(10, 0, 10 + w, h), 0xFFFFFF, strip, CPunto(0, 0));
-    }
+    OverlayTitle(ctx, title.data(), "helneb9", 10, 0, w, h, h - 4);
 
     CPxlSurface row, rowMask;
     row.Create(kRow, 0, kNoColorKey, PxlGetDepth());

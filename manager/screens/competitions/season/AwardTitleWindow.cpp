@@ -27,6 +27,20 @@ std::vector<char> Upper(const char* text)
 
 } // namespace
 
+void OverlayTitle(CPxlDrawContext& ctx, const char* text, const char* font, int x, int y, int w, int h,
+                  int textHeight)
+{
+    CPxlDrawContext strip;
+    if (w <= 0 || h <= 0 || !strip.Create(w, h, 8, 0, kNoColorKey))
+        return;
+    strip.IdxFillRect(0);
+    strip.SetFont(font);
+    strip.SetColorFG(kWhite);
+    strip.SetStyle(kWsTransparent);
+    strip.Text(text, CRectangulo(0, 0, w, textHeight), 256, 0);
+    ctx.DoSuperponer(CRectangulo(x, y, x + w, y + h), kWhiteValue, strip, CPunto(0, 0));
+}
+
 bool CAwardTitleWindow::Create(CPxlWindow* parent, int x, int y, bool twoLegged, uint32_t competitionId)
 {
     competition = competitionId;
@@ -97,16 +111,7 @@ void CAwardTitleWindow::PaintWindow(CPxlDrawContext& ctx)
 {
     SetFont("helcb11");
     ctx.SetFont("helcb11");
-    const int w = Width();
-    CPxlDrawContext strip;
-    if (strip.Create(w, kStripHeight, 8, 0, kNoColorKey)) {
-        strip.IdxFillRect(0);
-        strip.SetFont("helcb11");
-        strip.SetColorFG(kWhite);
-        strip.SetStyle(kWsTransparent);
-        strip.Text(Title().data(), CRectangulo(0, 0, w, kStripHeight), 256, 0);
-        ctx.DoSuperponer(CRectangulo(0, 0, w, kStripHeight), kWhiteValue, strip, CPunto(0, 0));
-    }
+    OverlayTitle(ctx, Title().data(), "helcb11", 0, 0, Width(), kStripHeight, kStripHeight);
     const std::vector<CPaintedText> texts = Texts();
     DrawTexts(ctx, texts);
 }

@@ -8,6 +8,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
+#include "manager/screens/competitions/season/AwardTitleWindow.h"
 #include "manager/screens/competitions/season/SeasonScreenRun.h"
 #include "platform/Text.h"
 #include "pxlkit/graphics2d/DrawContext.h"
@@ -117,16 +118,7 @@ void CAwardDialog::PaintWindow(CPxlDrawContext& ctx)
         char title[64];
         std::snprintf(title, sizeof title, "%s", kPanels[k].title);
         plat::CharUpperText(title);
-        CPxlDrawContext strip;
-        if (strip.Create(kTitleWidth, kTitleHeight, 8, 0, kNoColorKey)) {
-            strip.IdxFillRect(0);
-            strip.SetFont("helcb11");
-            strip.SetColorFG(CColor(255, 255, 255));
-            strip.SetStyle(kWsTransparent);
-            strip.Text(title, CRectangulo(0, 0, kTitleWidth, kTitleHeight), 256, 0);
-            ctx.DoSuperponer(CRectangulo(x + 20, y - 22, x + 20 + kTitleWidth, y - 22 + kTitleHeight), 0xFFFFFF, strip,
-                             CPunto(0, 0));
-        }
+        OverlayTitle(ctx, title, "helcb11", x + 20, y - 22, kTitleWidth, kTitleHeight, kTitleHeight);
         ctx.SetFont("helncb12");
         DrawTexts(ctx, texts);
     }

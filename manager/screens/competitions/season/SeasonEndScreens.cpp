@@ -15,10 +15,6 @@ namespace {
 
 constexpr uint16_t kGermany = 2, kSpain = 22, kFrance = 24, kEngland = 30, kItaly = 36;
 
-// The abbreviations beside the flags: the two screens differ in the second.
-const CRectangulo kChampionshipsAbbreviations[CCountrySelector::kFlags] = {
-    {630, 243, 664, 254}, {574, 186, 607, 196}, {610, 208, 644, 220}, {623, 286, 654, 295}, {579, 317, 613, 325},
-};
 const CRectangulo kEndOfSeasonAbbreviations[CCountrySelector::kFlags] = {
     {630, 243, 664, 254}, {574, 184, 607, 194}, {610, 208, 644, 220}, {623, 286, 654, 295}, {579, 317, 613, 325},
 };
@@ -107,6 +103,10 @@ void ShowFinal(CAwardTitleWindow& panel, CPxlWindow* parent, const FinalPanel& p
 }
 
 } // namespace
+
+const CRectangulo kChampionshipsAbbreviations[CCountrySelector::kFlags] = {
+    {630, 243, 664, 254}, {574, 186, 607, 196}, {610, 208, 644, 220}, {623, 286, 654, 295}, {579, 317, 613, 325},
+};
 
 // ---- THE CHAMPIONSHIPS ---------------------------------------------------------------
 

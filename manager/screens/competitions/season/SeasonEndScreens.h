@@ -8,6 +8,10 @@
 
 class CTableLegendWindow;
 
+// The abbreviations beside the flags of THE CHAMPIONSHIPS and TEAMS IN
+// CHAMPIONSHIPS (END OF SEASON moves the second up by two pixels).
+extern const CRectangulo kChampionshipsAbbreviations[CCountrySelector::kFlags];
+
 // Screen 947, THE CHAMPIONSHIPS: for the country chosen on the flag ring,
 // the finals of its national cups and supercups, and always the four
 // international finals. The awards competition builds it once every cup has

@@ -9,6 +9,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
+#include "manager/screens/competitions/season/SeasonEndScreens.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/ScreenDepth.h"
@@ -18,11 +19,6 @@ namespace {
 constexpr uint16_t kEngland = 30;
 constexpr uint32_t kNoCompetitionId = 0;
 constexpr uint32_t kSuperTrophy = 5003, kShield = 6001;
-
-// The abbreviations beside the flags, the screen's own places.
-const CRectangulo kAbbreviations[CCountrySelector::kFlags] = {
-    {630, 243, 664, 254}, {574, 186, 607, 196}, {610, 208, 644, 220}, {623, 286, 654, 295}, {579, 317, 613, 325},
-};
 
 // The panels in the order they are made: the competition (0: the country's
 // supercup), its column, anchor and picture centre, and the panel whose
@@ -78,7 +74,7 @@ bool CTeamsInChampionshipsScreen::Setup(CManagerMainWindow* main, CTeam*, uint32
 void CTeamsInChampionshipsScreen::BuildTabs()
 {
     CCountrySelector::Rules rules;
-    rules.abbreviationPlaces = kAbbreviations;
+    rules.abbreviationPlaces = kChampionshipsAbbreviations;
     selector.CreateWidgets(*this, 0, 0, rules);
     const std::vector<uint16_t> countries = CCountrySelector::CollectCountries();
     const CHumanManager* first = gHumanManagers.Get(0);
