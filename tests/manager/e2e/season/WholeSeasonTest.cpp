@@ -66,10 +66,10 @@ constexpr int kTurns = 57;
 constexpr int kDrawsBefore[] = {10, 15, 25, 30, 33};
 constexpr const char* kDraw = "key c\nwait 1000\n";
 // Between the first season's last turn and the second's first come THE
-// CHAMPIONSHIPS and END OF SEASON, then the new season's TEAMS IN
-// CHAMPIONSHIPS and START OF SEASON: C ends each.
+// CHAMPIONSHIPS, EURO CLASSIFICATIONS and END OF SEASON, then the new
+// season's TEAMS IN CHAMPIONSHIPS and START OF SEASON: C ends each.
 constexpr int kSeasonTurns = 55;
-constexpr int kSeasonScreens = 4;
+constexpr int kSeasonScreens = 5;
 
 std::string Script()
 {
@@ -170,10 +170,11 @@ TEST(WholeSeason, TheProgramPlaysTheFirstSeasonToItsEndAndGoesOnIntoTheSecond)
     EXPECT_EQ(std::count(screens.begin(), screens.end(), "936"), static_cast<long>(std::size(kDrawsBefore)));
     EXPECT_EQ(screens.back(), "20030");
     // Each season opens with TEAMS IN CHAMPIONSHIPS and START OF SEASON; the
-    // first closes with THE CHAMPIONSHIPS and END OF SEASON.
+    // first closes with THE CHAMPIONSHIPS, EURO CLASSIFICATIONS and END OF
+    // SEASON.
     for (const char* id : {"949", "945"})
         EXPECT_EQ(std::count(screens.begin(), screens.end(), id), 2) << id;
-    for (const char* id : {"947", "946"})
+    for (const char* id : {"947", "977", "946"})
         EXPECT_EQ(std::count(screens.begin(), screens.end(), id), 1) << id;
 
     // The season closes on the season tool's day, not on a cap.
