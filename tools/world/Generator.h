@@ -65,6 +65,7 @@
 #include "tools/world/OffersPictures.h"
 #include "tools/world/PictureFiles.h"
 #include "tools/world/PlayerCardPictures.h"
+#include "tools/world/SeasonEndPictures.h"
 #include "tools/world/SeasonScreenPictures.h"
 #include "tools/world/ShellPictures.h"
 #include "tools/world/SkinnedMeshes.h"
@@ -205,6 +206,7 @@ public:
         ok = offerspics::WriteOffersPictures() && ok;
         ok = WriteSeasonScreenPictures() && ok;
         ok = WriteNegotiationPictures() && ok;
+        ok = WriteSeasonEndPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }

@@ -44,6 +44,11 @@ text Alex
 click 167 429
 wait 300
 click 768 579
+# on the first day C ends TEAMS IN CHAMPIONSHIPS, then START OF SEASON
+wait 2000
+key c
+wait 1000
+key c
 # the days run; three times C ends the manager's turn, and Enter answers the
 # box of a line-up check that refuses (that turn goes on); the club's first
 # match stops at half time and at full time for the match report, and C goes
@@ -234,10 +239,12 @@ TEST_F(HeadlessRun, TheRoadFromTheMainMenuThroughThreeTurnsOfACareerEndsWithExit
     EXPECT_GE(reports, 2u);
     EXPECT_EQ(turns + boxes.size() + reports, 6u);
     std::erase(shown, "942");
-    std::vector<std::string> screens(4 + turns + 1, "911");
+    std::vector<std::string> screens(6 + turns + 1, "911");
     screens[0] = screens[2] = screens.back() = "20030";
     screens[1] = "995";
     screens[3] = "975";
+    screens[4] = "949";
+    screens[5] = "945";
     EXPECT_EQ(shown, screens);
 
     // The club's first match stops for the report at half time and at full
@@ -308,7 +315,8 @@ TEST_F(HeadlessRun, TheManagerMenuAndTheNewsDrawNoTextCut)
     const RunResult r =
         Run(road + "wait 2000\nclick 17 90\nwait 1500\nclick 600 460\nwait 1500\nclick 648 547\nwait 300\nkey y\n");
     EXPECT_EQ(r.code, 0) << Read("stderr.txt");
-    EXPECT_EQ(Starting(r.log, "screen "), (std::vector<std::string>{"20030", "995", "20030", "975", "911", "914"}));
+    EXPECT_EQ(Starting(r.log, "screen "),
+              (std::vector<std::string>{"20030", "995", "20030", "975", "949", "945", "911", "914"}));
     EXPECT_EQ(Starting(r.log, "cut "), std::vector<std::string>{});
 }
 
@@ -330,6 +338,10 @@ click 167 429
 wait 300
 click 768 579
 wait 2000
+key c
+wait 1000
+key c
+wait 1000
 click 751 150
 wait 300
 )";
@@ -985,12 +997,14 @@ TEST_F(HeadlessRun, ClosingTheWindowUnderAModalWindowFreesIt)
          "20030 975"},
         {"a player's card over the squad table",
          "wait 400\nclick 500 488\nwait 500\ntext Alex\nclick 167 429\nwait 300\nclick 768 579\nwait 2000\n"
+         "key c\nwait 1000\nkey c\nwait 1000\n"
          "click 751 150\nwait 300\nclick 720 333\nwait 800\nclick 100 127\nwait 800\nclose\n",
-         "20030 975 911 927 955"},
+         "20030 975 949 945 911 927 955"},
         {"the staff-signing dialog over the staff screen",
          "wait 400\nclick 500 488\nwait 500\ntext Alex\nclick 167 429\nwait 300\nclick 768 579\nwait 2000\n"
+         "key c\nwait 1000\nkey c\nwait 1000\n"
          "click 751 150\nwait 300\nclick 700 317\nwait 800\nclick 398 520\nwait 800\nclose\n",
-         "20030 975 911 928"},
+         "20030 975 949 945 911 928"},
     };
     for (const Case& c : cases) {
         ForgetOptions();
@@ -1178,8 +1192,8 @@ TEST_F(HeadlessRun, ASecondDivisionClubSeesItsFirstRoundDrawsAndPlaysTheLeagueTr
     std::string script = "wait 400\nclick 500 488\nwait 500\ntext Alex\n"
                          "# the third English league, its first club, CONTINUE\n"
                          "click 60 449\nwait 300\nclick 167 429\nwait 300\nclick 768 579\n"
-                         "# C ends each draw screen\n"
-                         "wait 2000\nkey c\nwait 1000\nkey c\nwait 1000\n";
+                         "# C ends each draw screen, then TEAMS IN CHAMPIONSHIPS and START OF SEASON\n"
+                         "wait 2000\nkey c\nwait 1000\nkey c\nwait 1000\nkey c\nwait 1000\nkey c\nwait 1000\n";
     for (int turn = 0; turn < 7; ++turn)
         script += "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
     script += "wait 500\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
@@ -1195,7 +1209,7 @@ TEST_F(HeadlessRun, ASecondDivisionClubSeesItsFirstRoundDrawsAndPlaysTheLeagueTr
         if (l.rfind("screen ", 0) == 0)
             beforeTurn.push_back(l.substr(7));
     }
-    EXPECT_EQ(beforeTurn, (std::vector<std::string>{"20030", "975", "936", "936"}));
+    EXPECT_EQ(beforeTurn, (std::vector<std::string>{"20030", "975", "936", "936", "949", "945"}));
 
     const std::vector<Dated> career = TurnsAndMatches(r.log);
     ASSERT_FALSE(career.empty());
@@ -1335,6 +1349,8 @@ TEST_F(HeadlessRun, WithChampionshipScreensOnTheSupercupsWinnerShowsOnTheChampio
     std::string script = "wait 400\nclick 500 488\nwait 500\ntext Alex\n"
                          "# the English top league's club 303, CONTINUE\n"
                          "click 405 429\nwait 300\nclick 768 579\nwait 2000\n"
+                         "# C ends TEAMS IN CHAMPIONSHIPS and START OF SEASON\n"
+                         "key c\nwait 1000\nkey c\nwait 1000\n"
                          "# GAME OPTIONS, CHAMPIONSHIP SCREENS, CONTINUE\n"
                          "click 742 466\nwait 500\nclick 389 131\nwait 300\nclick 640 455\nwait 500\n";
     for (int i = 0; i < 26; ++i)
@@ -1536,7 +1552,7 @@ TEST_F(HeadlessRun, ResultsShowsTheLeagueTrophysFirstRoundFromTheCupsList)
     ForgetOptions();
     std::string script = "wait 400\nclick 500 488\nwait 500\ntext Alex\n"
                          "click 60 449\nwait 300\nclick 167 429\nwait 300\nclick 768 579\n"
-                         "wait 2000\nkey c\nwait 1000\nkey c\nwait 1000\n";
+                         "wait 2000\nkey c\nwait 1000\nkey c\nwait 1000\nkey c\nwait 1000\nkey c\nwait 1000\n";
     for (int turn = 0; turn < 7; ++turn)
         script += "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
     // FOLLOW-UP, RESULTS, the list button, the list's second entry (the first

@@ -106,6 +106,21 @@ void Xdotool(unsigned long window, const std::string& command)
     (void)window;
 }
 
+// The first day's season screens, TEAMS IN CHAMPIONSHIPS then START OF
+// SEASON, each ended by C; each is captured into the folder when one is given.
+void PassSeasonStart(unsigned long id, const std::string& window, const std::filesystem::path& folder = {})
+{
+    for (const char* screen : {"949", "945"}) {
+        ASSERT_TRUE(WaitFor([screen] { return LogHas(std::string("screen ") + screen); }, 180s))
+            << TempWorkDir::Read("stderr.txt");
+        std::this_thread::sleep_for(2s);
+        if (!folder.empty())
+            xvfb::Shell("import -window " + window + " '" + (folder / (std::string("screen-") + screen + ".png")).string() +
+                        "' 2>/dev/null");
+        Xdotool(id, "key --window " + window + " c");
+    }
+}
+
 // The game in a real SDL window on the private Xvfb: the main menu as the
 // X server shows it and as the game's own screenshot writes it, then a new
 // career through the new game screen to the first manager menu, a player's
@@ -189,6 +204,7 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenuAndT
     std::this_thread::sleep_for(500ms);
     xvfb::Shell("import -window " + window + " '" + (folder / "new-game.png").string() + "' 2>/dev/null");
     Xdotool(id, "mousemove --window " + window + " 768 579 click 1");
+    PassSeasonStart(id, window, folder);
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
     // The screen's opening transition plays out.
     std::this_thread::sleep_for(2s);
@@ -510,6 +526,7 @@ TEST(ManagerXvfb, ASecondDivisionClubsFirstDrawShowsItsReelAndList)
     ASSERT_TRUE(WaitFor([] { return LogCount("screen 936") == 2; }, 60s));
     std::this_thread::sleep_for(1s);
     Xdotool(id, "key --window " + window + " c");
+    PassSeasonStart(id, window);
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
     std::this_thread::sleep_for(2s);
     // QUIT and Yes to the main menu, then EXIT.
@@ -527,6 +544,7 @@ TEST(ManagerXvfb, TheGroundScreenShowsTheStadiumAndItsWindows)
     ASSERT_NE(id, 0u);
     const std::string window = std::to_string(id);
     StartCareer(id, window, nullptr);
+    PassSeasonStart(id, window);
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
     std::this_thread::sleep_for(2s);
     Xdotool(id, "mousemove --window " + window + " 769 178 click 1");
@@ -596,6 +614,7 @@ TEST(ManagerXvfb, PlayerHistoryShowsItsTableAndItsChart)
     Xdotool(id, "mousemove --window " + window + " 167 429 click 1");
     std::this_thread::sleep_for(500ms);
     Xdotool(id, "mousemove --window " + window + " 768 579 click 1");
+    PassSeasonStart(id, window);
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
     std::this_thread::sleep_for(2s);
     // GAME OPTIONS, the player history switch, CONTINUE.
