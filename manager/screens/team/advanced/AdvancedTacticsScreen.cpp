@@ -56,23 +56,6 @@ constexpr CRectangulo kBallHitArea(1, 0, 13, 11);
 
 // ---- player figures -----------------------------------------------------------------------
 
-// The figure of a tab's column.
-uint32_t TabFigure(const CPlayer& p, uint32_t tab, int column, bool moraleInMO)
-{
-    // Set-piece skills are kept as penalty, left corner, right corner, left
-    // free kick, right free kick; the columns read PEN, LFK, RFK, LC, RC.
-    static constexpr int kSetPieceColumns[5] = {0, 3, 4, 1, 2};
-    if (tab == 2)
-        return column < 5 ? p.setPieceSkills[kSetPieceColumns[column]] : 0;
-    if (tab == 1)
-        return p.attributes[4 + column];
-    if (column < 4)
-        return p.attributes[column];
-    if (column == 4)
-        return p.fitness;
-    return moraleInMO ? p.GetMorale() : p.GetForm();
-}
-
 constexpr const char* kTabHeaders[3][6] = {
     {"SP", "ST", "AG", "QU", "FI", "MO"},
     {"HA", "EN", "PA", "ST", "HE", "SH"},
@@ -121,6 +104,22 @@ const CPlayerValuesLayout kPlayerStripLayout = {
      {{194, 215}, {215, 236}, {236, 257}, {257, 278}, {278, 299}, {299, 319}},
      {{194, 222}, {223, 242}, {243, 270}, {270, 297}, {298, 320}, {0, 0}}},
 };
+
+uint32_t TabFigure(const CPlayerValuesLayout& layout, const CPlayer& p, uint32_t tab, int column)
+{
+    // Set-piece skills are kept as penalty, left corner, right corner, left
+    // free kick, right free kick; the columns read PEN, LFK, RFK, LC, RC.
+    static constexpr int kSetPieceColumns[5] = {0, 3, 4, 1, 2};
+    if (tab == 2)
+        return column < 5 ? p.setPieceSkills[kSetPieceColumns[column]] : 0;
+    if (tab == 1)
+        return p.attributes[4 + column];
+    if (column < 4)
+        return p.attributes[column];
+    if (column == 4)
+        return p.fitness;
+    return layout.moraleInMO ? p.GetMorale() : p.GetForm();
+}
 
 void PaintPlayerValues(CPxlDrawContext& ctx, const CPlayerValuesLayout& l, const CPlayer* player, uint32_t tab)
 {
@@ -171,7 +170,7 @@ void PaintPlayerValues(CPxlDrawContext& ctx, const CPlayerValuesLayout& l, const
         ctx.Text(kPositions[p.currentPosition].shortName, Span(l.roleText, vt, vb), 256, 0);
     ctx.Text(kPositionGroupNames[p.positionGroup & 3], Span(l.positionValue, vt, vb), 256, 0);
     for (int c = 0; c < 6 && kTabHeaders[t][c]; ++c)
-        WriteNumber(ctx, TabFigure(p, t, c, l.moraleInMO), Span(l.tabValues[t][c], vt, vb));
+        WriteNumber(ctx, TabFigure(l, p, t, c), Span(l.tabValues[t][c], vt, vb));
     ctx.SetStyle(style);
 }
 

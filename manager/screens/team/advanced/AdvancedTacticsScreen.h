@@ -91,6 +91,8 @@ struct CPlayerValuesLayout {
 };
 extern const CPlayerValuesLayout kInfoBarLayout;
 extern const CPlayerValuesLayout kPlayerStripLayout;
+// The figure of a tab's column (0-5) for the player.
+uint32_t TabFigure(const CPlayerValuesLayout& layout, const CPlayer& player, uint32_t tab, int column);
 // The headers of a bar, and the player's figures when there is one.
 void PaintPlayerValues(CPxlDrawContext& ctx, const CPlayerValuesLayout& layout, const CPlayer* player, uint32_t tab);
 
