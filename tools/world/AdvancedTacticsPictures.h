@@ -38,6 +38,9 @@ inline constexpr int kPitchW = 428, kPitchH = 260;
 // Where the pitch lies on the background (the screen's pitch at 202,172,
 // the background drawn from y 52).
 inline constexpr int kPitchLeft = 202, kPitchTop = 120;
+// The rows' card (screen y 159) and the tick box (screen 100,455).
+inline constexpr int kRowsTop = 107;
+inline constexpr int kTickLeft = 100, kTickTop = 403;
 
 inline bool WriteGreys(const std::string& name, int w, int h, const std::vector<uint32_t>& levels)
 {
@@ -73,6 +76,16 @@ inline frame::Picture Background()
     for (int y = 0; y < kPitchH; ++y)
         for (int x = 0; x < kPitchW; ++x)
             p.At(kPitchLeft + x, kPitchTop + y) = grass[static_cast<size_t>(y * kPitchW + x)];
+    // A light card behind the starters' rows (their numbers and names are
+    // dark) and the empty box of the "Show names" tick.
+    const std::vector<uint32_t> card = team::Panel(188, 282, 0xE8EDF1, 0xC9D3DA, 0x546E7A);
+    for (int y = 0; y < 282; ++y)
+        for (int x = 0; x < 188; ++x)
+            p.At(x, kRowsTop + y) = card[static_cast<size_t>(y * 188 + x)];
+    for (int y = kTickTop; y < kTickTop + 19; ++y)
+        for (int x = kTickLeft; x < kTickLeft + 19; ++x)
+            if (x == kTickLeft || y == kTickTop || x == kTickLeft + 18 || y == kTickTop + 18)
+                p.At(x, y) = 0xCFD8DC;
     // A dark frame around the pitch.
     for (int y = kPitchTop - 3; y < kPitchTop + kPitchH + 3; ++y)
         for (int x = kPitchLeft - 3; x < kPitchLeft + kPitchW + 3; ++x)

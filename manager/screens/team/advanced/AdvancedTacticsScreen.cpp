@@ -51,6 +51,7 @@ constexpr ModeButton ModeButtons[CAdvancedTacticsScreen::kModes] = {
 constexpr CPunto kSlotPlaces[CAdvancedTacticsScreen::kSlots] = {CPunto(51, 495), CPunto(39, 515), CPunto(23, 535),
                                                                  CPunto(0, 555)};
 constexpr int kSlotWidth = 145, kSlotHeight = 19;
+constexpr uint16_t kDimSlot = 72;
 constexpr int kRowTop = 162, kRowStep = 25;
 constexpr CRectangulo kBallHitArea(1, 0, 13, 11);
 
@@ -225,9 +226,11 @@ void CPlayerRowArrow::PaintWindow(CPxlDrawContext& ctx)
 
 void CTacticSlotButton::PaintWindow(CPxlDrawContext& ctx)
 {
-    if (Checked())
-        if (CPxlSurface *face = Image(0), *mask = ImageMask(0); face && mask)
-            BlendPicture(ctx, *face, *mask, 0, 0);
+    // The other slots show their tab dimmed: their dark names stay readable
+    // on any background.
+    if (CPxlSurface *face = Image(0), *mask = ImageMask(0); face && mask && face->Created() && mask->Created())
+        ctx.DrawMix(CRectangulo(0, 0, face->Width(), face->Height()), *mask, CPunto(0, 0), *face, CPunto(0, 0),
+                    Checked() ? 256 : kDimSlot);
     const uint32_t style = ctx.Style(~0u);
     ctx.AddStyle(kAlignRight);
     ctx.Text(GetText(), CRectangulo(0, 1, Width() - 20, Height()), 256, 0);
