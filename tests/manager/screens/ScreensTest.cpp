@@ -36,6 +36,7 @@
 #include "manager/screens/team/SquadNumbersScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
 #include "manager/screens/team/TrainingScreen.h"
+#include "manager/screens/team/advanced/AdvancedTacticsScreen.h"
 #include "manager/screens/transfers/offers/OffersScreen.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/market/TransferMarketScreen.h"
@@ -76,6 +77,7 @@ const std::map<uint32_t, ScreenCreator> kBuilt = {
     {932, &CreateTrainingScreen},    {933, &CreateInjuriesScreen},     {985, &CreateManagerRecordsScreen},
     {931, &CreateGroundScreen},
     {966, &CreateCompetitionHomeScreen},
+    {967, &CreateAdvancedTacticsScreen},
     {992, &CreatePlayerHistoryScreen},
     {950, &CreateOffersScreen},
     {938, &CreateScorersScreen},     {996, &CreateKeepersScreen},      {920, &CreateResultsScreen},
