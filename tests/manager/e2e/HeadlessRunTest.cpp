@@ -1276,6 +1276,53 @@ TEST_F(HeadlessRun, ResultsPicksAnotherCountryAndScorersFollows)
     EXPECT_EQ(shown.log[n].rfind("present ", 0), 0u) << shown.log[n];
 }
 
+// A third-division English club plays to the first turn after the League
+// Trophy's first round; RESULTS opens on England, the cups' list names the
+// English cup and the League Trophy, and the Trophy's entry shows its first
+// round. Its left arrow is disabled there: a click on it presents nothing.
+TEST_F(HeadlessRun, ResultsShowsTheLeagueTrophysFirstRoundFromTheCupsList)
+{
+    ForgetOptions();
+    std::string script = "wait 400\nclick 500 488\nwait 500\ntext Alex\n"
+                         "click 60 449\nwait 300\nclick 167 429\nwait 300\nclick 768 579\n"
+                         "wait 2000\nkey c\nwait 1000\nkey c\nwait 1000\n";
+    for (int turn = 0; turn < 7; ++turn)
+        script += "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
+    // FOLLOW-UP, RESULTS, the list button, the list's second entry, the left
+    // arrow, RETURN, then QUIT and EXIT.
+    script += "wait 500\nclick 703 101\nwait 300\nclick 720 238\nwait 800\nclick 524 419\nwait 200\n"
+              "click 466 366\nwait 800\nclick 323 115\nwait 800\nclick 717 579\n"
+              "wait 800\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+    const RunResult r = Run(script);
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+
+    bool trophyPlayed = false;
+    for (const Dated& d : TurnsAndMatches(r.log)) {
+        const std::vector<std::string> words = Words(d.rest);
+        trophyPlayed = trophyPlayed || (d.word == "match" && words.size() == 4 && words[3] == "3002");
+    }
+    EXPECT_TRUE(trophyPlayed);
+
+    const auto opened = std::find(r.log.begin(), r.log.end(), "screen 920");
+    ASSERT_NE(opened, r.log.end());
+    const auto back = std::find(opened, r.log.end(), "screen 911");
+    ASSERT_NE(back, r.log.end());
+    // The list panel, then the view in a frame not seen before on the screen.
+    const auto panel = std::find_if(opened, back, [](const std::string& l) {
+        return l.rfind("present 336 357 ", 0) == 0;
+    });
+    ASSERT_NE(panel, back);
+    const auto view = std::find_if(panel, back, [](const std::string& l) {
+        return l.rfind("present 0 0 800 600 ", 0) == 0;
+    });
+    ASSERT_NE(view, back);
+    EXPECT_EQ(std::find(opened, view, *view), view) << *view;
+    // After it only RETURN's status line: the disabled arrow paints nothing.
+    for (auto l = view + 1; l != back; ++l)
+        if (l->rfind("present ", 0) == 0)
+            EXPECT_EQ(l->rfind("present 32 583 350 599 ", 0), 0u) << *l;
+
 // At the first manager menu TRAINER's ADVANCED TACT.; a press on zone 12
 // selects it (its picture and the ball on its centre), a press elsewhere in
 // it leaves it, a third selects it again; RETURN, then QUIT.
