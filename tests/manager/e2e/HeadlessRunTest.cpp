@@ -1322,6 +1322,7 @@ TEST_F(HeadlessRun, ResultsShowsTheLeagueTrophysFirstRoundFromTheCupsList)
     for (auto l = view + 1; l != back; ++l)
         if (l->rfind("present ", 0) == 0)
             EXPECT_EQ(l->rfind("present 32 583 350 599 ", 0), 0u) << *l;
+}
 
 // At the first manager menu TRAINER's ADVANCED TACT.; a press on zone 12
 // selects it (its picture and the ball on its centre), a press elsewhere in
