@@ -1425,17 +1425,17 @@ TEST_F(HeadlessRun, ResultsPicksAnotherCountryAndScorersFollows)
     ASSERT_LT(n, shown.log.size());
 }
 
-// A new game at the first English club; C ends the turns and match reports
-// up to the first turn after the English Supercup (1 August: before it the
-// list answers "This championship hasn't started"). There the competitions
-// tab's RESULTS, England's flag, the list button and a click at the point
-// given (the list's third entry, the English Supercup: the English cups come
-// first), RETURN, QUIT and EXIT.
+// A new game at the first English club; C ends the first day's two season
+// screens, then the turns and match reports up to the first turn after the
+// English Supercup (1 August: before it the list answers "This championship
+// hasn't started"). There the competitions tab's RESULTS, England's flag, the
+// list button and a click at the point given (the list's third entry, the
+// English Supercup: the English cups come first), RETURN, QUIT and EXIT.
 std::string FinalRoad(const char* entryClick)
 {
     std::string road = "wait 400\nclick 500 488\nwait 500\ntext Alex\nclick 167 429\nwait 300\nclick 768 579\n"
                        "wait 2000\n";
-    for (int i = 0; i < 15; ++i)
+    for (int i = 0; i < 17; ++i)
         road += "key c\nwait 1700\n";
     return road + "wait 2000\nclick 703 101\nwait 300\nclick 720 238\nwait 800\nclick 638 273\nwait 800\n"
                   "click 524 419\nwait 300\nclick " + entryClick + "\nwait 800\nclick 717 579\nwait 800\n"
@@ -1463,8 +1463,8 @@ TEST_F(HeadlessRun, ResultsShowsTheEnglishSupercupsFinalFromTheCupsList)
 
 // The first English club's turns up to the one after 28 July (each turn's
 // friendly stops at half time and full time), then FOLLOW-UP, RESULTS, the
-// list of competitions and the entry given (the Valdoria Cup, the second
-// column's second row, or a place where nothing is); RETURN, QUIT and EXIT.
+// list of competitions and the entry given (the Valdoria Cup, the first
+// column's fourth row, or a place where nothing is); RETURN, QUIT and EXIT.
 std::string ValdoriaCupRoad(const char* entryClick)
 {
     std::string road = kRoad;
@@ -1479,7 +1479,7 @@ std::string ValdoriaCupRoad(const char* entryClick)
 TEST_F(HeadlessRun, TheValdoriaCupShowsInTheResultsFromItsFirstQualifyingRound)
 {
     ForgetOptions();
-    RunResult cup = Run(ValdoriaCupRoad("462 378"));
+    RunResult cup = Run(ValdoriaCupRoad("385 402"));
     EXPECT_EQ(cup.code, 0) << Read("stderr.txt");
     ExpectNothingMissing(cup.log);
     const std::vector<std::string> turns = Starting(cup.log, "turn ");
@@ -1510,7 +1510,7 @@ std::string InterClubRoad(const char* entryClick, const char* arrowClick)
 {
     const std::string road = kRoad;
     size_t secondTurn = 0;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 5; ++i)
         secondTurn = road.find("key c\n", secondTurn) + 6;
     return road.substr(0, secondTurn) + "wait 2000\nclick 703 101\nwait 300\nclick 720 238\nwait 800\nclick 524 419\n" +
            "wait 300\nclick " + entryClick + "\nwait 800\nclick " + arrowClick +
@@ -1525,7 +1525,7 @@ std::string InterClubRoad(const char* entryClick, const char* arrowClick)
 TEST_F(HeadlessRun, TheInterClubCupOpensFromTheResultsListAndItsLeftArrowStepsBack)
 {
     std::vector<RunResult> runs;
-    for (const auto& clicks : {std::pair{"460 366", "322 95"}, {"300 40", "322 95"}, {"460 366", "300 40"}}) {
+    for (const auto& clicks : {std::pair{"462 378", "322 95"}, {"300 40", "322 95"}, {"462 378", "300 40"}}) {
         ForgetOptions();
         runs.push_back(Run(InterClubRoad(clicks.first, clicks.second)));
         EXPECT_EQ(runs.back().code, 0) << Read("stderr.txt");
