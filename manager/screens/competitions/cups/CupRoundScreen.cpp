@@ -48,6 +48,8 @@ const PXLW_MSGMAP CCupRoundDialog::pxlwMsgMap = {&CPxlDialog::pxlwMsgMap, CCupRo
 
 bool CCupRoundDialog::Create(CPxlWindow* parent, int x, int y, CCupRoundScreen* owner)
 {
+    // The arrows work from the start, also when a later window is refused.
+    screen = owner;
     if (!CPxlDialog::Create(parent, At(x, y, 534, 19), "", kWsTransparent, 0, kUnset, kUnset))
         return false;
     if (!title.Create(this, At(0, 3, 236, 13), strip_.title, kWsTransparent, 0, strip_.titleColour, kUnset))
@@ -73,9 +75,7 @@ bool CCupRoundDialog::Create(CPxlWindow* parent, int x, int y, CCupRoundScreen* 
     LoadRoundBarPicture(bar, "barra_arriba.bmp");
     LoadRoundBarMask(barMask, "barra_arriba_alpha.bmp");
     SetImage(bar, barMask, 0, 0, 50, 0);
-    CCompetition* own = gRegistry ? gRegistry->Find(strip_.competition) : nullptr;
-    const CPunto logo = strip_.logoAtStrip ? CPunto(x, y) : strip_.logoCentre;
-    if (!emblem.CreateCentered(parent, logo.x, logo.y, own ? own->GetResultsPicturePath(0) : ""))
+    if (!CreateEmblem(parent, x, y))
         return false;
     // A disabled arrow keeps its full look.
     prevArrow.SetTranspFactor(256, kDisabledState);
@@ -85,11 +85,17 @@ bool CCupRoundDialog::Create(CPxlWindow* parent, int x, int y, CCupRoundScreen* 
     nextArrow.SetImage(nextOff, nextOffMask, 0, 0, 50, 0);
     nextArrow.SetImage(nextOn, nextOnMask, 1, 0, 50, 0);
     shownRound = createdRound_;
-    screen = owner;
     // Over the caption, whose span covers them.
     nextArrow.MoveToTop(true);
     prevArrow.MoveToTop(true);
     return true;
+}
+
+bool CCupRoundDialog::CreateEmblem(CPxlWindow* parent, int x, int y)
+{
+    CCompetition* own = gRegistry ? gRegistry->Find(strip_.competition) : nullptr;
+    const CPunto logo = strip_.logoAtStrip ? CPunto(x, y) : strip_.logoCentre;
+    return emblem.CreateCentered(parent, logo.x, logo.y, own ? own->GetResultsPicturePath(0) : "");
 }
 
 void CCupRoundDialog::MoveTo(int x, int y)
@@ -223,7 +229,11 @@ void CCupRoundScreen::SetBackground(const char* path)
 void CCupRoundScreen::ShowTrophy(uint32_t competitionId, uint16_t mode)
 {
     CCompetition* own = gRegistry ? gRegistry->Find(competitionId) : nullptr;
-    const char* path = own ? own->GetBadgeBigPath(0) : "";
+    ShowTrophy(own ? own->GetBadgeBigPath(0) : "", mode);
+}
+
+void CCupRoundScreen::ShowTrophy(const char* path, uint16_t mode)
+{
     trophyPicture.Create(path, 0, kUnsetColour, PxlGetDepth());
     const int w = trophyPicture.Width(), h = trophyPicture.Height();
     if (!trophyWindow.Create(parent, At(188 - w / 2, 383 - h / 2, w, h), "", kWsTransparent, 0, kUnset, kUnset))
