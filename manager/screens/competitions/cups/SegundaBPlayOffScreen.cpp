@@ -206,7 +206,7 @@ void CSegundaBPlayOffScreen::FillTable(int group, int matchdays)
 {
     CSegundaDivisionB* league = League();
     CGroupTablePanel& table = tables[group];
-    if (!league || !table.Created())
+    if (!league || table.rowCount == 0)
         return;
     const uint16_t* teams = league->playoffGroups[group];
     if (matchdays == 0) {
