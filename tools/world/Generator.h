@@ -37,6 +37,7 @@
 #include "tools/world/GameArt.h"
 #include "tools/world/GroundPictures.h"
 #include "tools/world/GroupStagePictures.h"
+#include "tools/world/PlayOffPictures.h"
 #include "tools/world/Skeletons.h"
 #include "tools/world/StaffPictures.h"
 #include "tools/world/StaffScreenPictures.h"
@@ -188,6 +189,7 @@ public:
         ok = WriteHistoryPictures() && ok;
         ok = WriteCupRoundPictures() && ok;
         ok = WriteGroupStagePictures() && ok;
+        ok = WritePlayOffPictures() && ok;
         ok = WriteMatchListPictures() && ok;
         ok = WriteChampionPictures() && ok;
         ok = youth::WriteYouthPictures() && ok;
