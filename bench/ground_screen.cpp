@@ -1,7 +1,8 @@
 // The ground screen (931) over the started program on the headless backend:
 // built by the factory with its first frame presented (the stadium drawn from
 // its pieces), a click on a sub-window's button up to the next presented
-// frame, and the roof switch redrawing the view.
+// frame, the roof switch redrawing the view, and IMPROVE opening the
+// remodelling window with its pictures.
 #include <benchmark/benchmark.h>
 
 #include <iterator>
@@ -80,7 +81,27 @@ void ToggleGroundRoof(benchmark::State& state)
     ClickOnGroundScreen(state, [](CGroundScreen& screen) { Click(screen.roofToggle); });
 }
 
+// IMPROVE from the summary: the window loads its pictures and builds the
+// stands page; the summary is opened again outside the timing.
+void OpenImproveWindow(benchmark::State& state)
+{
+    WithBigGround(state, [](CManagerMainWindow& main, CTeam& club, benchmark::State& st) {
+        auto* screen = static_cast<CGroundScreen*>(main.CreateScreen(CGroundScreen::kScreenId, &club, 0));
+        main.UpdateAll();
+        for (auto _ : st) {
+            st.PauseTiming();
+            Click(screen->buttons[CGroundScreen::kBrief]);
+            main.UpdateAll();
+            st.ResumeTiming();
+            Click(screen->buttons[CGroundScreen::kImprove]);
+            main.UpdateAll();
+        }
+        delete screen;
+    });
+}
+
 BENCHMARK(OpenGroundScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenImproveWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(SwitchGroundWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(ToggleGroundRoof)->Unit(benchmark::kMillisecond);
 

@@ -295,6 +295,13 @@ void CCateringTable::Reset()
     }
 }
 
+COutletTerms OutletBuildTerms(uint32_t kind)
+{
+    if (!IsOutletKind(kind))
+        return {0, 0};
+    return {kKinds[kind - 1].buildCost, kKinds[kind - 1].buildWeeks};
+}
+
 int32_t CCateringTable::CheckSite(uint32_t kind, int32_t site, uint32_t capacity) const
 {
     if (site < 0 || site >= static_cast<int32_t>(kCateringSites))

@@ -88,6 +88,14 @@ public:
     void ClearHistory();
 };
 
+// What an outlet of a kind costs and the weeks it takes to build; none for
+// no kind.
+struct COutletTerms {
+    float cost;
+    uint32_t weeks;
+};
+COutletTerms OutletBuildTerms(uint32_t kind);
+
 // One numbered site of the ground where an outlet may stand.
 struct CCateringSite {
     uint8_t ready = 1; // no construction under way

@@ -36,15 +36,6 @@ constexpr CSectionWork kSectionWorks[kSeatCategories][3] = {
 };
 constexpr double kSectionWorkShare = 0.85;
 
-// The fixed expansions of a ground laid out without sections.
-struct CExpansion {
-    uint32_t places;
-    float cost;
-    uint32_t weeks;
-};
-constexpr CExpansion kExpansions[3] = {
-    {4000, 1700000000.0f, 20}, {8000, 3000000000.0f, 35}, {12000, 4250000000.0f, 50}};
-
 constexpr CWorksTerms kFacilityTerms[6] = {
     {25000000, 4}, {30000000, 8}, {15000000, 3}, {20000000, 1}, {30000000, 6}, {30000000, 6}};
 constexpr float kScoreboardLargeCost = 80000000;
@@ -427,7 +418,7 @@ uint8_t CStadiumWorks::StepSeating(CTeam& team)
             return 0;
         }
         expansionUnderWay = static_cast<uint8_t>(n);
-        StartWork(seatingWork, flag, {kExpansions[n].cost, kExpansions[n].weeks});
+        StartWork(seatingWork, flag, {static_cast<float>(kExpansions[n].cost), kExpansions[n].weeks});
     } else {
         const CStandWork w = DecodeStandWork(seatingOrder);
         if (seatingOrder < 0 || w.tier >= kStands || w.category >= kSeatCategories) {

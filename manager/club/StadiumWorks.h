@@ -12,6 +12,8 @@ constexpr uint32_t kStandSections = 5; // sides 0-3, then the corners
 constexpr uint32_t kCornerSection = 4;
 constexpr uint32_t kCarParks = 4;
 constexpr uint32_t kParkingSpacesPerLevel = 2000;
+// The spaces the remodelling and works windows give a floor being built.
+constexpr uint32_t kParkingFloorSpaces = 500;
 constexpr int32_t kNoOrder = -1;
 
 // Order code bases of the ground screens.
@@ -19,6 +21,17 @@ constexpr int32_t kExpansionOrderBase = 111;
 constexpr int32_t kParkingOrderBase = 141;
 constexpr int32_t kFacilitiesOrderBase = 451;
 constexpr int32_t kExtrasOrderBase = 511;
+
+// The fixed enlargements of a ground laid out without sections, by option
+// 0-2 (order code kExpansionOrderBase + option): seats, cost and weeks.
+struct CExpansion {
+    uint32_t places;
+    double cost;
+    uint32_t weeks;
+};
+inline constexpr CExpansion kExpansions[3] = {{4000, 1700000000.0, 20}, {8000, 3000000000.0, 35}, {12000, 4250000000.0, 50}};
+// No enlargement may take the ground past this many places.
+constexpr uint32_t kExpansionCapacityLimit = 150000;
 
 // Price bounds of the seat categories; the lower bound is the initial price.
 struct CPriceBounds {

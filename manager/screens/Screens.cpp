@@ -37,7 +37,10 @@
 #include "manager/screens/team/TrainingScreen.h"
 #include "manager/screens/transfers/player_card/PlayerCardDialog.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
+#include "manager/screens/transfers/briefcase/BriefcaseScreen.h"
+#include "manager/screens/transfers/latest/LatestTransfersScreen.h"
 #include "manager/screens/transfers/market/TransferMarketScreen.h"
+#include "manager/screens/transfers/negotiation/CurrentOffersScreen.h"
 #include "manager/screens/transfers/search/ScoutScreen.h"
 #include "manager/screens/transfers/offers/LoanRequest.h"
 #include "manager/screens/transfers/offers/OffersScreen.h"
@@ -80,12 +83,15 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {943, &CreateStatisticsScreen},
     {950, &CreateOffersScreen},
     {955, &CreatePlayerInfoScreen},
+    {958, &CreateCurrentOffersScreen},
+    {959, &CreateBriefcaseScreen},
     {961, &CreateViewMatchesScreen},
     {962, &CreateSquadNumbersScreen},
     {966, &CreateCompetitionHomeScreen},
     {975, &CreateNewGameScreen},
     {979, &CreateSetPiecesScreen},
     {985, &CreateManagerRecordsScreen},
+    {987, &CreateLatestTransfersScreen},
     {988, &CreateEuropeanResultsScreen},
     {992, &CreatePlayerHistoryScreen},
     {995, &CreateCreditsScreen},

@@ -31,6 +31,7 @@
 #include "tools/world/CompetitionPictures.h"
 #include "tools/world/CreditsPictures.h"
 #include "tools/world/CupRoundPictures.h"
+#include "tools/world/EuropeanCupPictures.h"
 #include "tools/world/DrawPictures.h"
 #include "tools/world/FixturesPictures.h"
 #include "tools/world/FramePictures.h"
@@ -38,6 +39,7 @@
 #include "tools/world/GroundPictures.h"
 #include "tools/world/GroupStagePictures.h"
 #include "tools/world/PlayOffPictures.h"
+#include "tools/world/RemodelPictures.h"
 #include "tools/world/Skeletons.h"
 #include "tools/world/StaffPictures.h"
 #include "tools/world/StaffScreenPictures.h"
@@ -55,6 +57,7 @@
 #include "tools/world/HistoryPictures.h"
 #include "tools/world/Models3D.h"
 #include "tools/world/Names.h"
+#include "tools/world/NegotiationPictures.h"
 #include "tools/world/NewsPictures.h"
 #include "tools/world/OfferPictures.h"
 #include "tools/world/OffersPictures.h"
@@ -181,6 +184,7 @@ public:
         ok = WriteStatisticsPictures() && ok;
         ok = club::WriteClubPictures() && ok;
         ok = ground::WriteGroundPictures() && ok;
+        ok = remodel::WriteRemodelPictures() && ok;
         ok = WriteLeagueTablePictures() && ok;
         ok = WriteTrainingPictures() && ok;
         ok = WriteCardStaffPictures() && ok;
@@ -190,11 +194,13 @@ public:
         ok = WriteCupRoundPictures() && ok;
         ok = WriteGroupStagePictures() && ok;
         ok = WritePlayOffPictures() && ok;
+        ok = WriteEuropeanCupPictures() && ok;
         ok = WriteMatchListPictures() && ok;
         ok = WriteChampionPictures() && ok;
         ok = youth::WriteYouthPictures() && ok;
         ok = offerspics::WriteOffersPictures() && ok;
         ok = WriteSeasonScreenPictures() && ok;
+        ok = WriteNegotiationPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }

@@ -8,6 +8,9 @@
 #include "manager/screens/competitions/cups/EnglishCupScreens.h"
 #include "manager/screens/competitions/cups/ItalianCupScreen.h"
 #include "manager/screens/competitions/cups/ValdoriaCupScreen.h"
+#include "manager/screens/competitions/cups/InterClubScreen.h"
+#include "manager/screens/competitions/cups/ValdoriaTrophyScreen.h"
+#include "manager/screens/competitions/cups/VirtualRoundsScreen.h"
 #include "manager/screens/competitions/leagues/EnglishTables.h"
 #include "manager/screens/competitions/leagues/EnglishLegends.h"
 #include "manager/screens/competitions/leagues/MatchdayLegends.h"
@@ -30,6 +33,9 @@ constexpr CompetitionScreenEntry kCompetitionScreens[] = {
     {3002, &CreateLeagueTrophyScreen},
     {3003, &CreateItalianCupScreen},
     {5002, &CreateValdoriaCupScreen},
+    {5000, &CreateValdoriaTrophyScreen},
+    {5001, &CreateInterClubScreen},
+    {6005, &CreateVirtualRoundsScreen},
 };
 
 struct LeagueViewEntry {

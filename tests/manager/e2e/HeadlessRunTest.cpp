@@ -495,6 +495,27 @@ TEST_F(HeadlessRun, TheScoutRefusesAnEmptySearchAndTheYouthTeamOpens)
     EXPECT_NE(std::find(scout, youth, "game box You have to select some options to make the search. = 1"), youth);
 }
 
+// At the first manager menu: MARKET, CURRENT OFFERS; MARKET, BRIEFCASE;
+// MARKET, LATEST TRANSFERS; then QUIT. Every picture they ask for is there.
+TEST_F(HeadlessRun, TheNegotiationAndScoutingScreensOfTheFirstTurn)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    road += "wait 2000\n"
+            "click 751 150\nwait 300\nclick 700 254\nwait 1000\n"  // MARKET, CURRENT OFFERS
+            "click 751 150\nwait 300\nclick 700 238\nwait 1000\n"  // MARKET, BRIEFCASE
+            "click 751 150\nwait 300\nclick 700 302\nwait 1000\n"  // MARKET, LATEST TRANSFERS
+            "click 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+    ForgetOptions();
+    const RunResult r = Run(road);
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    std::string screens;
+    for (const std::string& id : Starting(r.log, "screen "))
+        screens += (screens.empty() ? "" : " ") + id;
+    EXPECT_NE(screens.find("911 958 959 987"), std::string::npos) << screens;
+}
+
 TEST_F(HeadlessRun, TheTrainerTabOpensTheLineUpAndTheTacticsOfTheFirstTurn)
 {
     ForgetOptions();
@@ -758,6 +779,34 @@ TEST_F(HeadlessRun, TheGroundScreenOpensItsGraphMatchDayAndSponsorshipWindows)
         EXPECT_NE(shown, r.log.begin() + static_cast<long>(n));
         EXPECT_EQ(std::find(shown, r.log.begin() + static_cast<long>(n), "screen 911"),
                   r.log.begin() + static_cast<long>(n));
+    }
+}
+
+TEST_F(HeadlessRun, TheGroundScreensImproveWindowChoosesAFloorOnItsParkingPage)
+{
+    // GROUND's three clicks: IMPROVE, its parking page and a free floor.
+    constexpr const char* kImprove = "464 463";
+    constexpr const char* kParking = "225 147";
+    constexpr const char* kFloor = "76 265";
+    ForgetOptions();
+    const RunResult r = Run(GroundRoad(kImprove, kParking, kFloor));
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    const std::vector<std::string> screens = Starting(r.log, "screen ");
+    const std::vector<std::string> visit = {"911", "931", "911"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), visit.begin(), visit.end()), screens.end());
+    EXPECT_TRUE(Starting(r.log, "cut ").empty());
+
+    // Each click changes the frame presented after it.
+    for (const auto& still : {GroundRoad("300 40", kParking, kFloor), GroundRoad(kImprove, "300 40", kFloor),
+                              GroundRoad(kImprove, kParking, "300 40")}) {
+        ForgetOptions();
+        const RunResult other = Run(still);
+        const size_t n = Parting(r.log, other.log);
+        ASSERT_LT(n, r.log.size());
+        EXPECT_EQ(r.log[n].rfind("present ", 0), 0u) << r.log[n];
+        const auto shown = std::find(r.log.begin(), r.log.begin() + static_cast<long>(n), "screen 931");
+        EXPECT_NE(shown, r.log.begin() + static_cast<long>(n));
     }
 }
 
@@ -1278,7 +1327,7 @@ TEST_F(HeadlessRun, ResultsPicksAnotherCountryAndScorersFollows)
 
 // The first English club's turns up to the one after 28 July (each turn's
 // friendly stops at half time and full time), then FOLLOW-UP, RESULTS, the
-// list of competitions and the entry given (the Valdoria Cup, third of the
+// list of competitions and the entry given (the Valdoria Cup, last of the
 // club's list, or a place where nothing is); RETURN, QUIT and EXIT.
 std::string ValdoriaCupRoad(const char* entryClick)
 {
@@ -1294,7 +1343,7 @@ std::string ValdoriaCupRoad(const char* entryClick)
 TEST_F(HeadlessRun, TheValdoriaCupShowsInTheResultsFromItsFirstQualifyingRound)
 {
     ForgetOptions();
-    RunResult cup = Run(ValdoriaCupRoad("462 378"));
+    RunResult cup = Run(ValdoriaCupRoad("462 390"));
     EXPECT_EQ(cup.code, 0) << Read("stderr.txt");
     ExpectNothingMissing(cup.log);
     const std::vector<std::string> turns = Starting(cup.log, "turn ");
@@ -1315,6 +1364,49 @@ TEST_F(HeadlessRun, TheValdoriaCupShowsInTheResultsFromItsFirstQualifyingRound)
     EXPECT_EQ(cup.log[n].rfind("present 0 0 800 600 ", 0), 0u) << cup.log[n];
 }
 
+namespace {
+
+// At the second turn (19 July 1999, the Inter Club Cup in its 2nd Round):
+// the competitions tab's RESULTS, the list of cups, the entry at the point
+// given (Inter Club, or a place where nothing is), a click at the second
+// point (the strip's left arrow, or nowhere), RETURN; then QUIT and EXIT.
+std::string InterClubRoad(const char* entryClick, const char* arrowClick)
+{
+    const std::string road = kRoad;
+    size_t secondTurn = 0;
+    for (int i = 0; i < 3; ++i)
+        secondTurn = road.find("key c\n", secondTurn) + 6;
+    return road.substr(0, secondTurn) + "wait 2000\nclick 703 101\nwait 300\nclick 720 238\nwait 800\nclick 524 419\n" +
+           "wait 300\nclick " + entryClick + "\nwait 800\nclick " + arrowClick +
+           "\nwait 800\nclick 717 579\nwait 800\n" + road.substr(road.find("# QUIT and Yes back"));
+}
+
+} // namespace
+
+// The Inter Club Cup picked from the results screen's list shows its round
+// (the logs part on a frame presented after "screen 920"), and its left
+// arrow steps back (they part again on the arrow's frame).
+TEST_F(HeadlessRun, TheInterClubCupOpensFromTheResultsListAndItsLeftArrowStepsBack)
+{
+    std::vector<RunResult> runs;
+    for (const auto& clicks : {std::pair{"460 378", "322 95"}, {"300 40", "322 95"}, {"460 378", "300 40"}}) {
+        ForgetOptions();
+        runs.push_back(Run(InterClubRoad(clicks.first, clicks.second)));
+        EXPECT_EQ(runs.back().code, 0) << Read("stderr.txt");
+        std::erase_if(runs.back().log, [](const std::string& l) { return l.rfind("cut ", 0) == 0; });
+    }
+    const std::vector<std::string>& shown = runs[0].log;
+    ExpectNothingMissing(shown);
+    const size_t opened = Parting(shown, runs[1].log), stepped = Parting(shown, runs[2].log);
+    ASSERT_LT(opened, shown.size());
+    ASSERT_LT(stepped, shown.size());
+    EXPECT_EQ(shown[opened].rfind("present ", 0), 0u) << shown[opened];
+    const auto parted = shown.begin() + static_cast<long>(opened);
+    EXPECT_NE(std::find(shown.begin(), parted, "screen 920"), parted);
+    EXPECT_GT(stepped, opened);
+    EXPECT_EQ(shown[stepped].rfind("present ", 0), 0u) << shown[stepped];
+}
+
 // A third-division English club plays to the first turn after the League
 // Trophy's first round; RESULTS opens on England, the cups' list names the
 // English cup and the League Trophy, and the Trophy's entry shows its first
@@ -1327,10 +1419,11 @@ TEST_F(HeadlessRun, ResultsShowsTheLeagueTrophysFirstRoundFromTheCupsList)
                          "wait 2000\nkey c\nwait 1000\nkey c\nwait 1000\n";
     for (int turn = 0; turn < 7; ++turn)
         script += "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
-    // FOLLOW-UP, RESULTS, the list button, the list's second entry, the left
-    // arrow, RETURN, then QUIT and EXIT.
+    // FOLLOW-UP, RESULTS, the list button, the list's second entry (the first
+    // column's second row: the European cups fill the second column), the
+    // left arrow, RETURN, then QUIT and EXIT.
     script += "wait 500\nclick 703 101\nwait 300\nclick 720 238\nwait 800\nclick 524 419\nwait 200\n"
-              "click 466 366\nwait 800\nclick 323 115\nwait 800\nclick 717 579\n"
+              "click 380 378\nwait 800\nclick 323 115\nwait 800\nclick 717 579\n"
               "wait 800\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
     const RunResult r = Run(script);
     EXPECT_EQ(r.code, 0) << Read("stderr.txt");

@@ -36,6 +36,9 @@
 #include "manager/screens/team/SquadNumbersScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
 #include "manager/screens/team/TrainingScreen.h"
+#include "manager/screens/transfers/briefcase/BriefcaseScreen.h"
+#include "manager/screens/transfers/latest/LatestTransfersScreen.h"
+#include "manager/screens/transfers/negotiation/CurrentOffersScreen.h"
 #include "manager/screens/transfers/offers/OffersScreen.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/market/TransferMarketScreen.h"
@@ -80,6 +83,7 @@ const std::map<uint32_t, ScreenCreator> kBuilt = {
     {950, &CreateOffersScreen},
     {938, &CreateScorersScreen},     {996, &CreateKeepersScreen},      {920, &CreateResultsScreen},
     {988, &CreateEuropeanResultsScreen},
+    {958, &CreateCurrentOffersScreen}, {959, &CreateBriefcaseScreen}, {987, &CreateLatestTransfersScreen},
 };
 
 TEST(Screens, OneRegistrationInstallsEveryBuiltScreenAndTheCompetitionScreens)

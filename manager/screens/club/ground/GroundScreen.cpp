@@ -8,6 +8,7 @@
 #include "manager/database/Team.h"
 #include "manager/screens/club/ground/GroundStyle.h"
 #include "manager/screens/club/ground/GroundWindows.h"
+#include "manager/screens/club/ground/ImproveWindow.h"
 #include "manager/screens/club/ground/MatchDayWindow.h"
 #include "manager/screens/club/ground/SponsorshipWindow.h"
 #include "pxlkit/core/NewOrThrow.h"
@@ -39,6 +40,12 @@ constexpr const char* kWorksBackground = "Graficos\\estadio\\ingles\\obras_fondo
 constexpr const char* kGraphBackground = "Graficos\\estadio\\ingles\\grafica_aforo_fondo.jpg";
 constexpr const char* kMatchDayBackground = "Graficos\\estadio\\ingles\\dia_partido_fondo.jpg";
 constexpr const char* kSponsorshipBackground = "Graficos\\estadio\\ingles\\vallas_fondo.jpg";
+// The remodelling window's backgrounds: the stands page with and without
+// stadium works, the parking page, and the equipment and services pages.
+constexpr const char* kImproveStandsBackground = "Graficos\\estadio\\ingles\\remodelar_fondo.jpg";
+constexpr const char* kImprovePlainBackground = "Graficos\\estadio\\ingles\\remodelar_fondo2.jpg";
+constexpr const char* kImproveParkingBackground = "Graficos\\estadio\\ingles\\remodelar_fondo3.jpg";
+constexpr const char* kImproveItemsBackground = "Graficos\\estadio\\ingles\\remodelar_fondo7.jpg";
 
 } // namespace
 
@@ -63,6 +70,18 @@ const PXLW_MSGENTRY CGroundScreen::pxlwMsgEntry[] = {
     {kNcPageBack, 1550, 1550, PxlwOn(&CGroundScreen::OnBoardOffersScroll)},
     {kNcPageForward, 1550, 1550, PxlwOn(&CGroundScreen::OnBoardOffersScroll)},
     {kNcScrollDrag, 1550, 1550, PxlwOn(&CGroundScreen::OnBoardOffersScroll)},
+    {kNcClick, 50, 54, PxlwOn(&CGroundScreen::OnImprovePage)},
+    {kNcClick, 111, 115, PxlwOn(&CGroundScreen::OnEnlargeOption)},
+    {kNcClick, 141, 157, PxlwOn(&CGroundScreen::OnParkingFloor)},
+    {kNcClick, 161, 167, PxlwOn(&CGroundScreen::OnEquipmentItem)},
+    {kNcClick, 191, 195, PxlwOn(&CGroundScreen::OnServiceItem)},
+    {kNcClick, 311, 320, PxlwOn(&CGroundScreen::OnTierOrSide)},
+    {kNcClick, 352, 356, PxlwOn(&CGroundScreen::OnSeatClass)},
+    {kNcClick, 451, 475, PxlwOn(&CGroundScreen::OnEquipmentOption)},
+    {kNcClick, 511, 527, PxlwOn(&CGroundScreen::OnServiceOption)},
+    {kNcClick, 611, 632, PxlwOn(&CGroundScreen::OnCateringSlot)},
+    {kNcClick, 633, 636, PxlwOn(&CGroundScreen::OnCateringOutletType)},
+    {kNcClick, 637, 637, PxlwOn(&CGroundScreen::OnCateringAccept)},
     {0, 0, 0, nullptr},
 };
 const PXLW_MSGMAP CGroundScreen::pxlwMsgMap = {&CManagerScreen::pxlwMsgMap, CGroundScreen::pxlwMsgEntry};
@@ -111,8 +130,6 @@ bool CGroundScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_t)
     // Ticket prices are set in the turn before one of the club's matches.
     if (!gCurrentMatch && buttons[kMatchDay].Enabled())
         buttons[kMatchDay].Enable(false, true);
-    // The remodelling window is not there yet: its button waits disabled.
-    buttons[kImprove].Enable(false, true);
 
     buttons[kBrief].SetCheck(true);
     OpenBrief();
@@ -151,7 +168,13 @@ Window* CGroundScreen::SubWindowAs() const
     return dynamic_cast<Window*>(subWindow);
 }
 
-void CGroundScreen::OpenImprove() { CloseSubDialog(); }
+void CGroundScreen::OpenImprove()
+{
+    auto* made = OpenSubWindow<CGroundImproveWindow>(optStadiumWorks ? kImproveStandsBackground
+                                                                     : kImprovePlainBackground);
+    made->SetImage(kImproveParkingBackground, 1, 0, 50, 0);
+    made->SetImage(kImproveItemsBackground, 3, 0, 50, 0);
+}
 
 void CGroundScreen::OpenWorks() { OpenSubWindow<CGroundWorksWindow>(kWorksBackground); }
 
@@ -272,5 +295,64 @@ int CGroundScreen::OnBoardOffersScroll(CPxlWindow&)
 {
     if (auto* w = SubWindowAs<CSponsorshipWindow>(); w && w->scrollBar.Created())
         w->ShowOffers(w->sideShown, static_cast<uint32_t>(w->scrollBar.Pos()));
+    return 1;
+}
+
+// ---- the remodelling window's controls ------------------------------------------------------
+
+namespace {
+
+// Hands a click to the open remodelling window's member of the same name.
+int ToImprove(CPxlWindow* open, CPxlWindow& sender, void (CGroundImproveWindow::*click)(uint32_t))
+{
+    if (auto* w = dynamic_cast<CGroundImproveWindow*>(open); w && w->works)
+        (w->*click)(sender.CtlId());
+    return 1;
+}
+
+} // namespace
+
+int CGroundScreen::OnImprovePage(CPxlWindow& s) { return ToImprove(subWindow, s, &CGroundImproveWindow::ClickPage); }
+int CGroundScreen::OnEnlargeOption(CPxlWindow& s)
+{
+    return ToImprove(subWindow, s, &CGroundImproveWindow::ClickEnlargeOption);
+}
+int CGroundScreen::OnParkingFloor(CPxlWindow& s)
+{
+    return ToImprove(subWindow, s, &CGroundImproveWindow::ClickParkingFloor);
+}
+int CGroundScreen::OnEquipmentItem(CPxlWindow& s)
+{
+    return ToImprove(subWindow, s, &CGroundImproveWindow::ClickEquipmentItem);
+}
+int CGroundScreen::OnServiceItem(CPxlWindow& s)
+{
+    return ToImprove(subWindow, s, &CGroundImproveWindow::ClickServiceItem);
+}
+int CGroundScreen::OnTierOrSide(CPxlWindow& s)
+{
+    return ToImprove(subWindow, s, &CGroundImproveWindow::ClickTierOrSide);
+}
+int CGroundScreen::OnSeatClass(CPxlWindow& s) { return ToImprove(subWindow, s, &CGroundImproveWindow::ClickSeatClass); }
+int CGroundScreen::OnEquipmentOption(CPxlWindow& s)
+{
+    return ToImprove(subWindow, s, &CGroundImproveWindow::ClickEquipmentOption);
+}
+int CGroundScreen::OnServiceOption(CPxlWindow& s)
+{
+    return ToImprove(subWindow, s, &CGroundImproveWindow::ClickServiceOption);
+}
+int CGroundScreen::OnCateringSlot(CPxlWindow& s)
+{
+    return ToImprove(subWindow, s, &CGroundImproveWindow::ClickCateringSlot);
+}
+int CGroundScreen::OnCateringOutletType(CPxlWindow& s)
+{
+    return ToImprove(subWindow, s, &CGroundImproveWindow::ClickOutletType);
+}
+int CGroundScreen::OnCateringAccept(CPxlWindow&)
+{
+    if (auto* w = SubWindowAs<CGroundImproveWindow>(); w && w->works)
+        w->ClickAccept();
     return 1;
 }

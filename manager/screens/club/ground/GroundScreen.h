@@ -64,10 +64,7 @@ public:
 
     bool Setup(CManagerMainWindow* main, CTeam* team, uint32_t param) override;
 
-    // The buttons' openers; each closes the open sub-window first. IMPROVE
-    // opens the remodelling window once it exists; its controls (ids 50-54,
-    // 111-115, 141-157, 161-167, 191-195, 311-320, 352-356, 451-475, 511-527
-    // and 611-637) then join this screen's map.
+    // The buttons' openers; each closes the open sub-window first.
     void OpenImprove();
     void OpenWorks();
     void OpenGraph();
@@ -94,6 +91,19 @@ public:
     int OnAcceptBoardOffer(CPxlWindow& sender);
     int OnBoardSide(CPxlWindow& sender);
     int OnBoardOffersScroll(CPxlWindow& sender);
+    // The remodelling window's controls.
+    int OnImprovePage(CPxlWindow& sender);
+    int OnEnlargeOption(CPxlWindow& sender);
+    int OnParkingFloor(CPxlWindow& sender);
+    int OnEquipmentItem(CPxlWindow& sender);
+    int OnServiceItem(CPxlWindow& sender);
+    int OnTierOrSide(CPxlWindow& sender);
+    int OnSeatClass(CPxlWindow& sender);
+    int OnEquipmentOption(CPxlWindow& sender);
+    int OnServiceOption(CPxlWindow& sender);
+    int OnCateringSlot(CPxlWindow& sender);
+    int OnCateringOutletType(CPxlWindow& sender);
+    int OnCateringAccept(CPxlWindow& sender);
 
     // The view: composed from the pieces with stadium works, else one picture.
     void DrawGroundView();

@@ -93,11 +93,8 @@ CSponsorBoards* BoardsOf(const CTeam* club)
 
 // ---- the works window ----
 
-// The seats of the fixed enlargement options (without stadium works).
-constexpr uint32_t kEnlargementSeats[3] = {4000, 8000, 12000};
 constexpr int kStandRowY = 112, kParkingRowY = 175, kEquipmentRowY = 238, kServiceRowY = 396, kCateringRowY = 434;
 constexpr int kListStep = 19;
-constexpr uint32_t kParkingFloorSpaces = 500;
 // A catering outlet takes at most five weeks to build.
 constexpr uint32_t kLongestOutletWeeks = 5;
 
@@ -276,7 +273,7 @@ int CGroundWorksWindow::Create(CPxlWindow* parent, CTeam* team)
 uint32_t CGroundWorksWindow::StandWorkSeats(const CStadiumWorks& works)
 {
     if (!optStadiumWorks)
-        return works.expansionUnderWay < std::size(kEnlargementSeats) ? kEnlargementSeats[works.expansionUnderWay] : 0;
+        return works.expansionUnderWay < std::size(kExpansions) ? kExpansions[works.expansionUnderWay].places : 0;
     const CStandWork job = DecodeStandWork(works.seatingOrder);
     return SectionKindCapacity(SectionKindFor(job.category, job.sideOrCorner, job.side));
 }

@@ -213,6 +213,9 @@ void CCupRoundScreen::CloseView(ECupView view)
         matchBox.Close();
         trophyPicture.Destroy();
         break;
+    case ECupView::Own:
+        CloseOwnView();
+        break;
     case ECupView::None:
         break;
     }

@@ -14,7 +14,8 @@ class CCompetition;
 class CCupRoundScreen;
 
 // The kinds of view of a cup's rounds.
-enum class ECupView : uint8_t { None, TieList, Bracket, TieBoxes, SemiFinals, Final };
+// Own: widgets of the cup's own that its CloseOwnView closes.
+enum class ECupView : uint8_t { None, TieList, Bracket, TieBoxes, SemiFinals, Final, Own };
 
 // What a cup's title strip shows and where its emblem goes.
 struct CCupStrip {
@@ -111,6 +112,8 @@ protected:
     CCupRoundScreen(CCupRoundDialog* ownDialog, int32_t noView, CPunto stripAt);
 
     virtual ECupView ViewOf(int32_t round) const = 0;
+    // Closes the widgets of a cup's own view (ECupView::Own).
+    virtual void CloseOwnView() {}
     // Builds the round's view (the cup's own layout and reach test).
     virtual void BuildView(int32_t round) = 0;
 

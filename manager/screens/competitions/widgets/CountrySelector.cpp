@@ -334,3 +334,13 @@ bool CCountrySelector::OnTab(CPxlWindow& tab)
         t->SetCheck(t == &tab);
     return show && show(static_cast<uint32_t>(tab.Value() >> 16), static_cast<uint32_t>(tab.Value() & 0xFFFF));
 }
+
+CLista<uint32_t> NationalLeagues(uint16_t country) { return LeaguesOf(country); }
+
+const char* BigFlagFile(uint16_t country)
+{
+    for (const BigFlag& f : kBigFlags)
+        if (f.country == country)
+            return f.file;
+    return nullptr;
+}

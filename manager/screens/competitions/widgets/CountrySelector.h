@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "manager/app/GameButtons.h"
+#include "pxlkit/core/Lista.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/competitions/widgets/CountryFlagButton.h"
 #include "pxlkit/graphics2d/Surface.h"
@@ -89,3 +90,8 @@ void LeagueTabLabel(CCompetition& league, int group, char* out, size_t size);
 // Country names compared upper-cased byte by byte.
 bool CountryNameBefore(const uint16_t* a, const uint16_t* b);
 bool CountryNameEqual(const uint16_t* a, const uint16_t* b);
+// The registered national leagues of the country (any country for 65535),
+// in the registry's order.
+CLista<uint32_t> NationalLeagues(uint16_t country);
+// The big flag picture of one of the five countries; null for any other.
+const char* BigFlagFile(uint16_t country);

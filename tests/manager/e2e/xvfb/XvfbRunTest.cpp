@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/ChildProcess.h"
@@ -261,15 +262,16 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenuAndT
     ASSERT_TRUE(WaitFor([] { return LogCount("screen 911") == 3; }, 60s));
     std::this_thread::sleep_for(2s);
 
-    // MARKET, SCOUT and MARKET, YOUTH TEAM: the scout's criteria and the
-    // youth team as a person sees them; RETURN after each.
+    // MARKET, SCOUT, MARKET, YOUTH TEAM and MARKET, LATEST TRANSFERS: the scout's criteria,
+    // the youth team and the transfers as a person sees them; RETURN after each.
     struct Visit {
         const char* entry;
         const char* screen;
         const char* picture;
     };
     int menus = 3;
-    for (const Visit& v : {Visit{"700 270", "screen 939", "scout.png"}, Visit{"700 349", "screen 941", "youth-team.png"}}) {
+    for (const Visit& v : {Visit{"700 270", "screen 939", "scout.png"}, Visit{"700 349", "screen 941", "youth-team.png"},
+                           Visit{"700 302", "screen 987", "latest-transfers.png"}}) {
         Xdotool(id, "mousemove --window " + window + " 751 150 click 1");
         std::this_thread::sleep_for(500ms);
         Xdotool(id, "mousemove --window " + window + " " + v.entry + " click 1");
@@ -548,6 +550,22 @@ TEST(ManagerXvfb, TheGroundScreenShowsTheStadiumAndItsWindows)
     const std::filesystem::path boards = PictureFolder() / "ground-sponsorship.png";
     xvfb::Shell("import -window " + window + " '" + boards.string() + "' 2>/dev/null");
     EXPECT_NE(Rgb(boards), pixels) << "SPONSORSHIP changed nothing";
+
+    // IMPROVE and its pages: stands, parking, equipment, then the services'
+    // catering plan, each kept as build/e2e/ground-improve-<page>.png.
+    std::string before = Rgb(boards);
+    const std::pair<const char*, const char*> improve[] = {{"464 463", "stands"},  {"225 147", "parking"},
+                                                          {"86 183", "equipment"}, {"225 183", "services"},
+                                                          {"60 274", "catering"}};
+    for (const auto& [click, page] : improve) {
+        Xdotool(id, std::string("mousemove --window ") + window + " " + click + " click 1");
+        std::this_thread::sleep_for(1s);
+        const std::filesystem::path shot = PictureFolder() / (std::string("ground-improve-") + page + ".png");
+        xvfb::Shell("import -window " + window + " '" + shot.string() + "' 2>/dev/null");
+        const std::string now = Rgb(shot);
+        EXPECT_NE(now, before) << page << " changed nothing";
+        before = now;
+    }
 
     // RETURN, then QUIT and Yes to the main menu, then EXIT.
     Xdotool(id, "mousemove --window " + window + " 717 579 click 1");

@@ -95,7 +95,8 @@ TEST(ResultsLayout, FiveListEntriesMakeA46PixelPanelWithTwoInTheFirstColumn)
 
 // The leagues have no views yet: no ball is offered for them; the list holds
 // only the cups whose round views are built (the Copa del Rey, the English cup,
-// the League Trophy, the Italian cup and the Valdoria Cup).
+// the League Trophy, the Italian cup, the Valdoria Cup, the Valdoria Trophy,
+// the Inter Club Cup and the virtual competition's rounds).
 TEST_F(Results, OnlyCompetitionsWithViewsAreOffered)
 {
     StartFull();
@@ -104,7 +105,9 @@ TEST_F(Results, OnlyCompetitionsWithViewsAreOffered)
     EXPECT_TRUE(s.selector.tabs.empty());
     for (CPxlButtonControl* e : s.listEntries) {
         const auto competition = static_cast<uint32_t>(e->Value() >> 16);
-        EXPECT_TRUE((competition >= 3000 && competition <= 3003) || competition == 5002) << competition;
+        const bool built = (competition >= 3000 && competition <= 3003) || competition == 5000 ||
+                           competition == 5001 || competition == 5002 || competition == 6005;
+        EXPECT_TRUE(built) << competition;
     }
     EXPECT_EQ(s.view, nullptr);
 }
