@@ -209,14 +209,6 @@ void CSegundaBPlayOffScreen::FillTable(int group, int matchdays)
     if (!league || table.rowCount == 0)
         return;
     const uint16_t* teams = league->playoffGroups[group];
-    if (matchdays == 0) {
-        for (int k = 0; k < 4; ++k) {
-            CGroupTableEntry zero;
-            zero.team = teams[k];
-            table.SetRow(k, zero);
-        }
-        return;
-    }
     std::vector<CMatchRecord*> records;
     for (int d = 0; d < matchdays; ++d)
         for (int m = 0; m < kPerDay; ++m)
@@ -224,22 +216,17 @@ void CSegundaBPlayOffScreen::FillTable(int group, int matchdays)
     uint16_t keys[4];
     for (int k = 0; k < 4; ++k)
         keys[k] = OrderKey(*league, teams[k]);
-    CHeadToHeadStandings standings(4, static_cast<uint16_t>(records.size()));
-    standings.Fill(teams, keys, records.data());
-    uint16_t order[4] = {};
-    if (!standings.IsFilled() || !standings.Sort(order))
-        return;
-    for (int k = 0; k < 4; ++k) {
-        const uint16_t club = order[k];
-        CGroupTableEntry row;
-        row.team = club;
-        row.points = standings.GetPoints(club);
-        row.played = static_cast<uint16_t>(standings.GetPlayed(club));
-        row.won = static_cast<uint16_t>(standings.GetWins(club));
-        row.drawn = static_cast<uint16_t>(standings.GetDraws(club));
-        row.lost = static_cast<uint16_t>(standings.GetLosses(club));
-        row.goalsFor = standings.GetGoalsFor(club);
-        row.goalsAgainst = standings.GetGoalsAgainst(club);
-        table.SetRow(k, row);
+    CGroupTableEntry rows[4];
+    bool ranked;
+    if (records.empty()) {
+        ranked = RankGroup(teams, keys, 4, nullptr, 0, rows);
+    } else {
+        // The Spanish tables' order: the head-to-head record first.
+        CHeadToHeadStandings standings(4, static_cast<uint16_t>(records.size()));
+        ranked = RankGroupIn(standings, teams, keys, 4, records.data(), rows);
     }
+    if (!ranked)
+        return;
+    for (int k = 0; k < 4; ++k)
+        table.SetRow(k, rows[k]);
 }
