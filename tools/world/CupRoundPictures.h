@@ -151,12 +151,10 @@ inline bool WriteConnectors()
     return ok;
 }
 
-// A big trophy "Graficos\copas\big\<name>.bmp" with the mask the library
-// reads from "_ALPHA"; the folders exist.
-inline bool WriteTrophy(const char* name, uint32_t metal)
+// A trophy picture "<stem>.bmp" of w x h with the mask the library reads
+// from "<stem>_ALPHA.bmp".
+inline bool WriteTrophyPicture(const std::string& stem, uint32_t metal, int w, int h)
 {
-    constexpr int w = 150, h = 190;
-    const std::string stem = std::string("Graficos\\copas\\big\\") + name;
     bool ok = matchday::Bmp(stem + ".bmp", w, h,
                             [&](int x, int y) { return matchday::Trophy(x, y, w, h, metal, 0x000000); });
     // The trophy is where two grounds give the same pixel.
@@ -165,6 +163,12 @@ inline bool WriteTrophy(const char* name, uint32_t metal)
          }) &&
          ok;
     return ok;
+}
+
+// A big trophy of w x h in "Graficos\\copas\\big\\".
+inline bool WriteTrophy(const char* name, uint32_t metal, int w, int h)
+{
+    return WriteTrophyPicture(std::string("Graficos\\copas\\big\\") + name, metal, w, h);
 }
 
 // The big trophies of the Spanish and English cups.
@@ -178,7 +182,7 @@ inline bool WriteTrophies()
         uint32_t metal;
     } trophies[] = {{"coparey big", 0xD8B040}, {"facup big", 0xC8C8D0}, {"cocacola big", 0xD06050}};
     for (const auto& t : trophies)
-        ok = WriteTrophy(t.name, t.metal) && ok;
+        ok = WriteTrophy(t.name, t.metal, 150, 190) && ok;
     return ok;
 }
 
@@ -199,18 +203,8 @@ inline bool WriteMiniTrophies()
         {"supercopa alemana", 0xD8B040}, {"supercopa_europa", 0xD8B040}, {"supercopa_francia", 0xD8B040},
         {"supercopa_italia", 0xD8B040}, {"uefa", 0xC8C8D0},            {"virtual", 0x60A0D0},
     };
-    constexpr int w = 64, h = 76;
-    for (const auto& m : kMinis) {
-        const std::string stem = std::string("Graficos\\copas\\mini\\") + m.name + " mini";
-        ok = matchday::Bmp(stem + ".bmp", w, h,
-                           [&](int x, int y) { return matchday::Trophy(x, y, w, h, m.metal, 0x000000); }) &&
-             ok;
-        ok = matchday::Mask(stem + "_ALPHA.bmp", w, h, [&](int x, int y) {
-                 return matchday::Trophy(x, y, w, h, m.metal, 0x000000) ==
-                        matchday::Trophy(x, y, w, h, m.metal, 0xFFFFFF);
-             }) &&
-             ok;
-    }
+    for (const auto& m : kMinis)
+        ok = WriteTrophyPicture(std::string("Graficos\\copas\\mini\\") + m.name + " mini", m.metal, 64, 76) && ok;
     return ok;
 }
 

@@ -82,8 +82,8 @@ inline bool WriteEuropeanCupPictures()
     ok = europeancups::InterClubFinals(intertoto + "\\fondo_intertoto_finales.jpg") && ok;
     ok = europeancups::SingleSemiFinals(vesperin + "\\semifinal\\fondo_semifinal2.jpg") && ok;
     // WriteCupRoundPictures makes the trophies' folder first.
-    ok = cuprounds::WriteTrophy("uefa big", 0xC0C8D8) && ok;
-    ok = cuprounds::WriteTrophy("virtual big", 0x80D0E0) && ok;
+    ok = cuprounds::WriteTrophy("uefa big", 0xC0C8D8, 150, 190) && ok;
+    ok = cuprounds::WriteTrophy("virtual big", 0x80D0E0, 150, 190) && ok;
     return ok;
 }
 

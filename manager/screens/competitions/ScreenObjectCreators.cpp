@@ -11,6 +11,8 @@
 #include "manager/screens/competitions/cups/InterClubScreen.h"
 #include "manager/screens/competitions/cups/ValdoriaTrophyScreen.h"
 #include "manager/screens/competitions/cups/VirtualRoundsScreen.h"
+#include "manager/screens/competitions/cups/NationalCupScreens.h"
+#include "manager/screens/competitions/cups/SingleFinalScreens.h"
 #include "manager/screens/competitions/leagues/EnglishTables.h"
 #include "manager/screens/competitions/leagues/EnglishLegends.h"
 #include "manager/screens/competitions/leagues/MatchdayLegends.h"
@@ -36,6 +38,15 @@ constexpr CompetitionScreenEntry kCompetitionScreens[] = {
     {5000, &CreateValdoriaTrophyScreen},
     {5001, &CreateInterClubScreen},
     {6005, &CreateVirtualRoundsScreen},
+    {3004, &CreateNationalCupScreen},
+    {3005, &CreateNationalCupScreen},
+    {4000, &CreateSpanishSupercupScreen},
+    {4001, &CreateSingleFinalScreen},
+    {4002, &CreateSingleFinalScreen},
+    {4003, &CreateSingleFinalScreen},
+    {4004, &CreateLeagueCupScreen},
+    {5003, &CreateSingleFinalScreen},
+    {6001, &CreateSingleFinalScreen},
 };
 
 struct LeagueViewEntry {

@@ -126,14 +126,16 @@ protected:
     // The final's match box at (279, 156).
     void ShowMatchBox(const CMatchRecord& final);
     // The two finalist boxes, each with its club once known (0 none).
-    void ShowFinalists(uint16_t first, uint16_t second);
+    void ShowFinalists(uint16_t first, uint16_t second, CPunto firstAt = CPunto(120, 415),
+                       CPunto secondAt = CPunto(120, 491), const char* firstCaption = "FINALIST 1",
+                       const char* secondCaption = "FINALIST 2");
     // A semi-final or final match box: colours first, so that a human
     // manager's club keeps its orange; the ground by the record's venue.
     void ShowSemiFinalBox(CCupTieLabels& box, CPunto at, const CMatchRecord* record, const char* caption,
                           const CColor* colours, bool showGoals);
     // Four tie boxes of the tie form, from the ties' records.
     void ShowTieBoxes(const CMatchRecord* const (&first)[4], const CMatchRecord* const (&second)[4], bool showFirst,
-                      bool showSecond, bool replay);
+                      bool showSecond, bool replay, bool single = false);
 
 private:
     void CloseView(ECupView view);
