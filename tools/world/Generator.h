@@ -42,6 +42,7 @@
 #include "tools/world/GameArt.h"
 #include "tools/world/GroundPictures.h"
 #include "tools/world/GroupStagePictures.h"
+#include "tools/world/PlayOffPictures.h"
 #include "tools/world/RemodelPictures.h"
 #include "tools/world/Skeletons.h"
 #include "tools/world/StaffPictures.h"
@@ -199,6 +200,7 @@ public:
         ok = WriteHistoryPictures() && ok;
         ok = WriteCupRoundPictures() && ok;
         ok = WriteGroupStagePictures() && ok;
+        ok = WritePlayOffPictures() && ok;
         ok = WriteEuropeanCupPictures() && ok;
         ok = WriteFinalPictures() && ok;
         ok = WriteMatchListPictures() && ok;

@@ -56,25 +56,25 @@ inline bool Background()
     return cuprounds::Background(std::string(kFolder) + "fondo_liguilla1y2.jpg", boxes, lines);
 }
 
-// The big trophies, each with the mask the library reads from "_ALPHA".
+// A big trophy, with the mask the library reads from "_ALPHA".
+inline bool BigTrophy(const char* name, uint32_t metal)
+{
+    constexpr int w = 150, h = 190;
+    const std::string stem = std::string("Graficos\\copas\\big\\") + name;
+    auto at = [metal](uint32_t ground) {
+        return [metal, ground](int x, int y) { return matchday::Trophy(x, y, w, h, metal, ground); };
+    };
+    bool ok = matchday::Bmp(stem + ".bmp", w, h, at(0x000000));
+    ok = matchday::Mask(stem + "_ALPHA.bmp", w, h, [&](int x, int y) { return at(0x000000)(x, y) == at(0xFFFFFF)(x, y); }) &&
+         ok;
+    return ok;
+}
+
+// The group-stage cups' big trophies.
 inline bool Trophies()
 {
-    bool ok = true;
-    const struct {
-        const char* name;
-        uint32_t metal;
-    } trophies[] = {{"ligacampeones big", 0xD0D4DC}, {"copa_italia big", 0x3C9A5A}};
-    constexpr int w = 150, h = 190;
-    for (const auto& t : trophies) {
-        const std::string stem = std::string("Graficos\\copas\\big\\") + t.name;
-        auto at = [&t](uint32_t ground) {
-            return [&t, ground](int x, int y) { return matchday::Trophy(x, y, w, h, t.metal, ground); };
-        };
-        ok = matchday::Bmp(stem + ".bmp", w, h, at(0x000000)) && ok;
-        ok = matchday::Mask(stem + "_ALPHA.bmp", w, h,
-                            [&](int x, int y) { return at(0x000000)(x, y) == at(0xFFFFFF)(x, y); }) &&
-             ok;
-    }
+    bool ok = BigTrophy("ligacampeones big", 0xD0D4DC);
+    ok = BigTrophy("copa_italia big", 0x3C9A5A) && ok;
     return ok;
 }
 

@@ -49,6 +49,8 @@ const PXLW_MSGMAP CCupRoundDialog::pxlwMsgMap = {&CPxlDialog::pxlwMsgMap, CCupRo
 
 bool CCupRoundDialog::Create(CPxlWindow* parent, int x, int y, CCupRoundScreen* owner)
 {
+    // The arrows work from the start, also when a later window is refused.
+    screen = owner;
     if (!CPxlDialog::Create(parent, At(x, y, 534, 19), "", kWsTransparent, 0, kUnset, kUnset))
         return false;
     if (!title.Create(this, At(0, 3, 236, 13), strip_.title, kWsTransparent, 0, strip_.titleColour, kUnset))
@@ -74,9 +76,7 @@ bool CCupRoundDialog::Create(CPxlWindow* parent, int x, int y, CCupRoundScreen* 
     LoadRoundBarPicture(bar, "barra_arriba.bmp");
     LoadRoundBarMask(barMask, "barra_arriba_alpha.bmp");
     SetImage(bar, barMask, 0, 0, 50, 0);
-    CCompetition* own = gRegistry ? gRegistry->Find(strip_.competition) : nullptr;
-    const CPunto logo = strip_.logoAtStrip ? CPunto(x, y) : strip_.logoCentre;
-    if (!emblem.CreateCentered(parent, logo.x, logo.y, own ? own->GetResultsPicturePath(0) : ""))
+    if (!CreateEmblem(parent, x, y))
         return false;
     // A disabled arrow keeps its full look.
     prevArrow.SetTranspFactor(256, kDisabledState);
@@ -86,11 +86,17 @@ bool CCupRoundDialog::Create(CPxlWindow* parent, int x, int y, CCupRoundScreen* 
     nextArrow.SetImage(nextOff, nextOffMask, 0, 0, 50, 0);
     nextArrow.SetImage(nextOn, nextOnMask, 1, 0, 50, 0);
     shownRound = createdRound_;
-    screen = owner;
     // Over the caption, whose span covers them.
     nextArrow.MoveToTop(true);
     prevArrow.MoveToTop(true);
     return true;
+}
+
+bool CCupRoundDialog::CreateEmblem(CPxlWindow* parent, int x, int y)
+{
+    CCompetition* own = gRegistry ? gRegistry->Find(strip_.competition) : nullptr;
+    const CPunto logo = strip_.logoAtStrip ? CPunto(x, y) : strip_.logoCentre;
+    return emblem.CreateCentered(parent, logo.x, logo.y, own ? own->GetResultsPicturePath(0) : "");
 }
 
 void CCupRoundDialog::MoveTo(int x, int y)
@@ -221,6 +227,11 @@ void CCupRoundScreen::SetBackground(const char* path) { SetHostBackground(parent
 void CCupRoundScreen::ShowTrophy(uint32_t competitionId, uint16_t mode)
 {
     ShowBigTrophy(parent, trophyWindow, trophyPicture, competitionId, mode);
+}
+
+void CCupRoundScreen::ShowTrophy(const char* path, uint16_t mode)
+{
+    ShowBigTrophy(parent, trophyWindow, trophyPicture, path, mode);
 }
 
 void CCupRoundScreen::ShowMatchBox(const CMatchRecord& final) { ShowFinalMatchBox(parent, matchBox, final); }

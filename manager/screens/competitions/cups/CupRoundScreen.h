@@ -63,6 +63,9 @@ public:
 protected:
     // The arrows' steps; the handlers then set the main window's effect 4.
     virtual void StepBack() = 0;
+    // The strip's last window: the emblem of the strip's competition. A
+    // false answer fails Create.
+    virtual bool CreateEmblem(CPxlWindow* parent, int x, int y);
     virtual void StepForward() = 0;
 
 private:
@@ -118,6 +121,8 @@ protected:
     void SetBackground(const char* path);
     // The big trophy of the competition of that id, centred on (188, 383).
     void ShowTrophy(uint32_t competitionId, uint16_t mode);
+    // The big trophy of that picture, centred on (188, 383).
+    void ShowTrophy(const char* path, uint16_t mode);
     // The final's match box at (279, 156).
     void ShowMatchBox(const CMatchRecord& final);
     // The two finalist boxes, each with its club once known (0 none).

@@ -19,7 +19,11 @@ void SetHostBackground(CPxlDialog* host, const char* path)
 void ShowBigTrophy(CPxlDialog* host, CPxlWindow& window, CPxlSurface& picture, uint32_t competitionId, uint16_t mode)
 {
     CCompetition* own = gRegistry ? gRegistry->Find(competitionId) : nullptr;
-    const char* path = own ? own->GetBadgeBigPath(0) : "";
+    ShowBigTrophy(host, window, picture, own ? own->GetBadgeBigPath(0) : "", mode);
+}
+
+void ShowBigTrophy(CPxlDialog* host, CPxlWindow& window, CPxlSurface& picture, const char* path, uint16_t mode)
+{
     picture.Create(path, 0, kUnsetColour, PxlGetDepth());
     const int w = picture.Width(), h = picture.Height();
     const CColor unset(kUnsetColour);

@@ -16,5 +16,7 @@ void SetHostBackground(CPxlDialog* host, const char* path);
 // The big trophy of the competition of that id, centred on (188, 383): the
 // picture is loaded to size the window, which shows the file itself.
 void ShowBigTrophy(CPxlDialog* host, CPxlWindow& window, CPxlSurface& picture, uint32_t competitionId, uint16_t mode);
+// The same from the picture's path.
+void ShowBigTrophy(CPxlDialog* host, CPxlWindow& window, CPxlSurface& picture, const char* path, uint16_t mode);
 // The final's match box at (279, 156) with its ground and the finals' colours.
 void ShowFinalMatchBox(CPxlDialog* host, CVenueLabel& box, const CMatchRecord& final);

@@ -57,6 +57,12 @@ bool RankGroup(const uint16_t* teams, const uint16_t* keys, int teamCount, CMatc
         return true;
     }
     CStandingsTable table(static_cast<uint16_t>(teamCount), static_cast<uint16_t>(matchCount));
+    return RankGroupIn(table, teams, keys, teamCount, records, out);
+}
+
+bool RankGroupIn(CStandingsTable& table, const uint16_t* teams, const uint16_t* keys, int teamCount,
+                 CMatchRecord* const* records, CGroupTableEntry* out)
+{
     table.Fill(teams, keys, records);
     if (!table.IsFilled())
         return false;

@@ -12,6 +12,7 @@
 #include "pxlkit/gui/Control.h"
 
 class CMatchRecord;
+class CStandingsTable;
 
 // One club's figures in a group table.
 struct CGroupTableEntry {
@@ -37,6 +38,9 @@ void LoadGroupStageMask(CPxlSurface& mask, const char* name);
 // key, then by list order. False when the table cannot be filled (out stays).
 bool RankGroup(const uint16_t* teams, const uint16_t* keys, int teamCount, CMatchRecord* const* records,
                int matchCount, CGroupTableEntry* out);
+// The rows as the given table, sized for the clubs and records, ranks them.
+bool RankGroupIn(CStandingsTable& table, const uint16_t* teams, const uint16_t* keys, int teamCount,
+                 CMatchRecord* const* records, CGroupTableEntry* out);
 
 // The bar over a group table: "GROUP A" and the column captions.
 class CGroupTableHeader : public CPxlWindow {
