@@ -14,6 +14,7 @@
 #include "manager/screens/club/ground/GroundScreen.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
 #include "manager/screens/competitions/ScreenObjectCreators.h"
+#include "manager/screens/competitions/graphs/LeagueGraphScreen.h"
 #include "manager/screens/competitions/results/ResultsScreen.h"
 #include "manager/screens/competitions/scorers/ScorersScreen.h"
 #include "manager/screens/competitions/season/CompetitionHomeScreen.h"
@@ -88,6 +89,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {961, &CreateViewMatchesScreen},
     {962, &CreateSquadNumbersScreen},
     {966, &CreateCompetitionHomeScreen},
+    {968, &CreateLeagueGraphScreen},
     {975, &CreateNewGameScreen},
     {979, &CreateSetPiecesScreen},
     {985, &CreateManagerRecordsScreen},
