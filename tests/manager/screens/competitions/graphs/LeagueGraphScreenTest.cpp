@@ -10,6 +10,8 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/app/ShellFixture.h"
+#include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/ScreenDepth.h"
 #include "manager/screens/competitions/SeasonScreensFixture.h"
 #include "manager/screens/competitions/graphs/LeagueGraphScreen.h"
 
@@ -78,6 +80,13 @@ TEST_F(LeagueGraph, PositionsFollowTheTableAfterEachCompleteMatchday)
     CLeagueGraphScreen& one = OpenScreen(kGraph);
     ASSERT_EQ(one.slots[0].positions.size(), 1u);
     EXPECT_EQ(one.slots[0].positions[0], place);
+    // The dot is drawn in slot 0's black at its point.
+    CPxlDrawContext ctx;
+    ASSERT_TRUE(ctx.Create(800, 600, PxlGetDepth(), 0, kNoColorKey));
+    ctx.FillRect(CRectangulo(0, 0, 800, 600), CColor(40, 60, 90));
+    one.PaintWindow(ctx);
+    const CPunto dot = one.PointOf(0, place);
+    EXPECT_EQ(ctx.GetPixel(dot.x, dot.y) & 0xFFFFFF, 0u);
 
     // A half-played matchday stops the history there.
     PlayMatchdays(league, group, 3);

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "manager/app/ShellFixture.h"
+#include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/ScreenDepth.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/screens/competitions/SeasonScreensFixture.h"
@@ -100,8 +102,14 @@ TEST_F(SeasonGraph, ARelegatedClubCrossesIntoTheSecondBand)
     EXPECT_EQ(s.slots[0].rows[2], -1);
     EXPECT_EQ(s.slots[0].leagues[1], 1);
     EXPECT_EQ(s.slots[0].leagues[2], static_cast<int>(s.countryLeagues.size()));
-    // The band below starts lower on the scale.
+    // The band below starts lower on the scale; the line leaves the first
+    // column at the last row of the top band, in slot 0's black.
     EXPECT_LT(s.RowY(s.slots[0].rows[0]), s.RowY(s.slots[0].rows[1]));
+    CPxlDrawContext ctx;
+    ASSERT_TRUE(ctx.Create(800, 600, PxlGetDepth(), 0, kNoColorKey));
+    ctx.FillRect(CRectangulo(0, 0, 800, 600), CColor(40, 60, 90));
+    s.PaintWindow(ctx);
+    EXPECT_EQ(ctx.GetPixel(75 + 33 / 2, s.RowY(topClubs - 1)) & 0xFFFFFF, 0u);
     // A place beyond the league's size stays on its last row.
     team.listD.RemoveAll();
     team.listD.Add(top | 200u << 16);
