@@ -35,6 +35,7 @@
 #include "tools/world/FixturesPictures.h"
 #include "tools/world/FramePictures.h"
 #include "tools/world/GameArt.h"
+#include "tools/world/GraphPictures.h"
 #include "tools/world/GroundPictures.h"
 #include "tools/world/GroupStagePictures.h"
 #include "tools/world/RemodelPictures.h"
@@ -183,6 +184,7 @@ public:
         ok = club::WriteClubPictures() && ok;
         ok = ground::WriteGroundPictures() && ok;
         ok = remodel::WriteRemodelPictures() && ok;
+        ok = graphs::WriteGraphPictures() && ok;
         ok = WriteLeagueTablePictures() && ok;
         ok = WriteTrainingPictures() && ok;
         ok = WriteCardStaffPictures() && ok;

@@ -71,6 +71,7 @@ TEST_F(LeagueGraph, PositionsFollowTheTableAfterEachCompleteMatchday)
     EXPECT_EQ(before.slots[0].club, club);
     EXPECT_TRUE(before.slots[0].positions.empty());
     EXPECT_STREQ(before.helpPage, "ayuda\\progreso_en_la_liga.htm");
+    EXPECT_TRUE(before.graph.Created()) << before.geometry->picture;
 
     // One complete matchday: one dot, at the club's place in that table.
     PlayMatchdays(league, group, 1);

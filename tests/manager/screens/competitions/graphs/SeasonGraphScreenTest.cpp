@@ -37,6 +37,7 @@ TEST_F(SeasonGraph, FifteenSeasonsOpenOnTheLastTenAndTheLeftArrowWalksBackToTheO
     WithHistory(15, OwnLeague(), 3);
     CSeasonGraphScreen& s = OpenScreen(kGraph);
     EXPECT_STREQ(s.helpPage, "ayuda\\progreso_en_temporadas.htm");
+    EXPECT_TRUE(s.graph.Created()) << s.geometry->picture;
     ASSERT_EQ(s.SeasonCount(), 15);
     EXPECT_EQ(s.firstVisible, 5);
     EXPECT_TRUE(s.olderArrow.Enabled());
