@@ -13,6 +13,10 @@ namespace world::graphs {
 using frame::Mix;
 using frame::Picture;
 
+// The framed screens paint their background this far down: the pictures' places
+// are on the background, the plotting areas on the screen.
+inline constexpr int kBackgroundTop = 52;
+
 // A dark glass panel with a light frame; `rows` bands and `columns` columns
 // across the plotting area that starts at (left, top) in the picture.
 inline Picture Grid(int w, int h, int left, int top, int width, int height, int rows, int columns)
@@ -53,7 +57,7 @@ inline bool WriteGraphPictures()
         {24, 2, 127, 385, 480, 179, 38},
     };
     for (const League& l : leagues) {
-        const int left = l.x0 - l.px, top = l.y0 - l.py;
+        const int left = l.x0 - l.px, top = std::max(l.y0 - l.py - kBackgroundTop, 0);
         const Picture grid = Grid(left + l.w + 8, top + l.h + 8, left, top, l.w, l.h, l.clubs, 1);
         ok = frame::WriteBmp("graficos\\progreso_en_liga\\pro_liga_graf" + std::to_string(l.clubs) + ".bmp", grid) &&
              ok;
@@ -67,7 +71,7 @@ inline bool WriteGraphPictures()
         {"ale", 271, 218, 309}, {"esp", 114, 375, 164}, {"fra", 259, 230, 309}, {"ita", 150, 339, 200}, {"ing", 25, 464, 77},
     };
     for (const Country& c : countries) {
-        const int left = 75 - 30, top = c.y0 - c.py;
+        const int left = 75 - 30, top = std::max(c.y0 - c.py - kBackgroundTop, 0);
         const Picture scale = Grid(left + 331 + 8, top + c.h + 8, left, top, 331, c.h, 1, 10);
         ok = frame::WriteBmp(std::string("graficos\\progreso_temporada\\graf_") + c.word + ".bmp", scale) && ok;
     }
