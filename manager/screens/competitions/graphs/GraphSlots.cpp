@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "manager/app/GameButtons.h"
 #include "manager/app/SharedPictures.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
@@ -121,4 +122,37 @@ void RetireItems(CListRowButton& selector, std::vector<std::unique_ptr<CPopupIte
     for (int i = 0; i < selector.items.count; ++i)
         retired.emplace_back(selector.items.items[i]);
     selector.items.RemoveAll();
+}
+
+CCompareGraphScreen::~CCompareGraphScreen()
+{
+    for (Slot& s : slots) {
+        s.badge.Close();
+        s.selector.Close();
+        s.name.Close();
+    }
+}
+
+std::vector<uint16_t> CCompareGraphScreen::TakenClubs() const
+{
+    std::vector<uint16_t> taken;
+    for (const Slot& s : slots)
+        taken.push_back(s.club);
+    return taken;
+}
+
+int CCompareGraphScreen::OnSelect(CPxlWindow& sender)
+{
+    PlayMenuEffect(75);
+    const int s = std::clamp(static_cast<int>(sender.CtlId()) - 1, 0, kSlots - 1);
+    const uint16_t chosen = ChosenClub(sender);
+    if (chosen == slots[s].club)
+        return 1;
+    for (Slot& slot : slots)
+        RetireItems(slot.selector, retired);
+    SetCompareClub(s, chosen);
+    for (int other = 0; other < kSlots; ++other)
+        if (other != s)
+            SetCompareClub(other, slots[other].club);
+    return 1;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "manager/app/ListRowButton.h"
+#include "manager/app/ManagerScreen.h"
 #include "pxlkit/core/Lista.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"
@@ -51,3 +52,29 @@ uint16_t ChosenClub(CPxlWindow& sender);
 // Takes the selector's items off it into `retired`, closed, so a click on one
 // of them can finish while the selector is made again.
 void RetireItems(CListRowButton& selector, std::vector<std::unique_ptr<CPopupItem>>& retired);
+
+// The base of the two graphs: four comparison slots, slot 0 the manager's
+// club; choosing a club in one slot takes it out of every other selector.
+class CCompareGraphScreen : public CManagerScreen {
+public:
+    static constexpr int kSlots = 4;
+
+    struct Slot {
+        uint16_t club = 0;
+        CPxlWindow badge;
+        CListRowButton selector;
+        CPxlButtonControl name;
+    };
+
+    ~CCompareGraphScreen() override;
+    // Puts the club (0 none) in the slot and makes its controls again.
+    virtual void SetCompareClub(int slot, uint16_t club) = 0;
+    // A selector item or a name button of slot id - 1.
+    int OnSelect(CPxlWindow& sender);
+    // The clubs of the four slots, for the selectors to leave out.
+    std::vector<uint16_t> TakenClubs() const;
+
+    Slot slots[kSlots];
+    // Selector items taken off while one of them is still being clicked.
+    std::vector<std::unique_ptr<CPopupItem>> retired;
+};

@@ -35,21 +35,12 @@ const LeagueGraphGeometry& LeagueGraphGeometryFor(int clubs)
 }
 
 const PXLW_MSGENTRY CLeagueGraphScreen::pxlwMsgEntry[] = {
-    {kNcClick, 1, kSlots, PxlwOn(&CLeagueGraphScreen::OnSelect)},
+    {kNcClick, 1, kSlots, PxlwOn(&CCompareGraphScreen::OnSelect)},
     {0, 0, 0, nullptr},
 };
 const PXLW_MSGMAP CLeagueGraphScreen::pxlwMsgMap = {&CManagerScreen::pxlwMsgMap, CLeagueGraphScreen::pxlwMsgEntry};
 
 CManagerScreen* CreateLeagueGraphScreen() { return NewOrThrow<CLeagueGraphScreen>(); }
-
-CLeagueGraphScreen::~CLeagueGraphScreen()
-{
-    for (Slot& s : slots) {
-        s.badge.Close();
-        s.selector.Close();
-        s.name.Close();
-    }
-}
 
 bool CLeagueGraphScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_t param)
 {
@@ -98,13 +89,13 @@ bool CLeagueGraphScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint
 void CLeagueGraphScreen::SetCompareClub(int s, uint16_t club)
 {
     Slot& slot = slots[s];
-    slot.positions.clear();
+    positions[s].clear();
     if (club != 0) {
         if (group < 0)
             return;
         for (const std::vector<uint16_t>& order : history) {
             const auto at = std::find(order.begin(), order.end(), club);
-            slot.positions.push_back(static_cast<int32_t>(at - order.begin()));
+            positions[s].push_back(static_cast<int32_t>(at - order.begin()));
         }
     }
     slot.club = club;
@@ -114,32 +105,14 @@ void CLeagueGraphScreen::SetCompareClub(int s, uint16_t club)
     if (CTeam* team = club ? gTeamTable.FindById(club) : nullptr)
         CreateSlotBadge(slot.badge, this, team, CPunto(82 + dx, 135), true);
 
-    std::vector<uint16_t> taken;
-    for (const Slot& other : slots)
-        taken.push_back(other.club);
     CreateClubSelector(slot.selector, this, {barOff, barOn, barMask}, CPunto(130 + dx, 76),
                        CRectangulo(130 + dx, 93, 248 + dx, 106), static_cast<uint32_t>(s + 1),
-                       FindCompetition(competition), group, taken);
+                       FindCompetition(competition), group, TakenClubs());
     CreateSlotName(slot.name, this, CRectangulo(30 + dx, 76, 127 + dx, 93), s == 0 ? 0 : static_cast<uint32_t>(s + 1),
                    club);
     Invalidate(false);
 }
 
-int CLeagueGraphScreen::OnSelect(CPxlWindow& sender)
-{
-    PlayMenuEffect(75);
-    const int s = std::clamp(static_cast<int>(sender.CtlId()) - 1, 0, kSlots - 1);
-    const uint16_t chosen = ChosenClub(sender);
-    if (chosen == slots[s].club)
-        return 1;
-    for (Slot& slot : slots)
-        RetireItems(slot.selector, retired);
-    SetCompareClub(s, chosen);
-    for (int other = 0; other < kSlots; ++other)
-        if (other != s)
-            SetCompareClub(other, slots[other].club);
-    return 1;
-}
 
 CPunto CLeagueGraphScreen::PointOf(int entry, int position) const
 {
@@ -152,16 +125,16 @@ void CLeagueGraphScreen::PaintWindow(CPxlDrawContext& ctx)
 {
     CManagerScreen::PaintWindow(ctx);
     for (int s = kSlots - 1; s >= 0; --s) {
-        const Slot& slot = slots[s];
-        const int n = static_cast<int>(slot.positions.size());
-        if (slot.club == 0 || n == 0)
+        const std::vector<int32_t>& at = positions[s];
+        const int n = static_cast<int>(at.size());
+        if (slots[s].club == 0 || n == 0)
             continue;
         if (n == 1) {
-            const CPunto p = PointOf(0, slot.positions[0]);
+            const CPunto p = PointOf(0, at[0]);
             ctx.Line(p, p, static_cast<unsigned long>(kLineColours[s]), 0x100, true, 1);
         }
         for (int i = 0; i + 1 < n; ++i)
-            ctx.Line(PointOf(i, slot.positions[i]), PointOf(i + 1, slot.positions[i + 1]),
+            ctx.Line(PointOf(i, at[i]), PointOf(i + 1, at[i + 1]),
                      static_cast<unsigned long>(kLineColours[s]), 0x100, true, 1);
     }
 }

@@ -6,6 +6,7 @@
 #include "manager/app/CompetitionWidgets.h"
 #include "manager/app/ListRowButton.h"
 #include "manager/app/ManagerScreen.h"
+#include "manager/screens/competitions/graphs/GraphSlots.h"
 #include "manager/app/NamePlates.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"
@@ -23,25 +24,17 @@ const LeagueGraphGeometry& LeagueGraphGeometryFor(int clubs);
 // Screen 968: the league position of up to four clubs of one league group,
 // matchday by matchday over the played part of the season. Slot 0 starts
 // with the manager's club; the other three are chosen for comparison.
-class CLeagueGraphScreen : public CManagerScreen {
+class CLeagueGraphScreen : public CCompareGraphScreen {
     PXLW_DECLARE_MSGMAP();
 
 public:
     static constexpr uint32_t kScreenId = 968;
-    static constexpr int kSlots = 4;
 
-    struct Slot {
-        uint16_t club = 0;
-        std::vector<int32_t> positions;
-        CPxlWindow badge;
-        CListRowButton selector;
-        CPxlButtonControl name;
-    };
+    // Per slot: its club's table position after each history entry (0 top).
+    std::vector<int32_t> positions[kSlots];
 
-    ~CLeagueGraphScreen() override;
     bool Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_t param) override;
-    void SetCompareClub(int slot, uint16_t club);
-    int OnSelect(CPxlWindow& sender);
+    void SetCompareClub(int slot, uint16_t club) override;
     void PaintWindow(CPxlDrawContext& ctx) override;
 
     // Where history entry i at table position q is drawn.
@@ -53,9 +46,6 @@ public:
     const LeagueGraphGeometry* geometry = nullptr;
     // The group's table order after each completely played matchday.
     std::vector<std::vector<uint16_t>> history;
-    Slot slots[kSlots];
-    // Selector items taken off while one of them is still being clicked.
-    std::vector<std::unique_ptr<CPopupItem>> retired;
     CPxlSurface barOff, barOn, barMask, graph;
     CImageWindow managerPlate;
     CCompetitionCaption competitionCaption;

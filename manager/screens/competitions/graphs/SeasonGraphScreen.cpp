@@ -63,7 +63,7 @@ void SeasonColumnTexts(int year, int column, std::string& label, std::string& ce
 }
 
 const PXLW_MSGENTRY CSeasonGraphScreen::pxlwMsgEntry[] = {
-    {kNcClick, 1, kSlots, PxlwOn(&CSeasonGraphScreen::OnSelect)},
+    {kNcClick, 1, kSlots, PxlwOn(&CCompareGraphScreen::OnSelect)},
     {kNcClick, kOlderId, kOlderId, PxlwOn(&CSeasonGraphScreen::OnOlder)},
     {kNcClick, kNewerId, kNewerId, PxlwOn(&CSeasonGraphScreen::OnNewer)},
     {0, 0, 0, nullptr},
@@ -74,11 +74,6 @@ CManagerScreen* CreateSeasonGraphScreen() { return NewOrThrow<CSeasonGraphScreen
 
 CSeasonGraphScreen::~CSeasonGraphScreen()
 {
-    for (Slot& s : slots) {
-        s.badge.Close();
-        s.selector.Close();
-        s.name.Close();
-    }
     olderArrow.Close();
     newerArrow.Close();
 }
@@ -196,15 +191,15 @@ void CSeasonGraphScreen::SetCompareClub(int s, uint16_t club)
     Slot& slot = slots[s];
     slot.club = club;
     if (const CTeam* team = club ? gTeamTable.FindById(club) : nullptr) {
-        slot.rows.clear();
-        slot.leagues.clear();
+        rows[s].clear();
+        leagues[s].clear();
         const int n = static_cast<int>(countryLeagues.size());
         for (int e = 0; e < team->listD.count; ++e) {
             const uint32_t entry = team->listD.items[e];
             const auto at = std::find(countryLeagues.begin(), countryLeagues.end(), entry & 0xFFFF);
             if (at == countryLeagues.end()) {
-                slot.rows.push_back(-1);
-                slot.leagues.push_back(n);
+                rows[s].push_back(-1);
+                leagues[s].push_back(n);
                 continue;
             }
             const int j = static_cast<int>(at - countryLeagues.begin());
@@ -213,42 +208,24 @@ void CSeasonGraphScreen::SetCompareClub(int s, uint16_t club)
             int row = std::min(std::max(place - 1, 0), std::max(maxClubs[static_cast<size_t>(j)] - 1, 0));
             for (int above = 0; above < j; ++above)
                 row += maxClubs[static_cast<size_t>(above)];
-            slot.rows.push_back(row);
-            slot.leagues.push_back(j);
+            rows[s].push_back(row);
+            leagues[s].push_back(j);
         }
     }
     const int dy = kSlotStep * s;
     CTeam* team = club ? gTeamTable.FindById(club) : nullptr;
     CreateSlotBadge(slot.badge, this, team, CPunto(506, 104 + dy), false);
-    std::vector<uint16_t> taken;
-    for (const Slot& other : slots)
-        taken.push_back(other.club);
     const bool bar = s < 2;
     const CRectangulo list = bar ? CRectangulo(575, 94 + dy, 693, 107 + dy) : CRectangulo(575, 64 + dy, 693, 77 + dy);
     CreateClubSelector(slot.selector, this,
                        bar ? SelectorPictures{barOff, barOn, barMask} : SelectorPictures{buttonOff, buttonOn, buttonMask},
                        CPunto(575, 77 + dy), list, static_cast<uint32_t>(s + 1), FindCompetition(competition), group,
-                       taken);
+                       TakenClubs());
     CreateSlotName(slot.name, this, CRectangulo(475, 77 + dy, 572, 94 + dy), s == 0 ? 0 : static_cast<uint32_t>(s + 1),
                    club);
     Invalidate(false);
 }
 
-int CSeasonGraphScreen::OnSelect(CPxlWindow& sender)
-{
-    PlayMenuEffect(75);
-    const int s = std::clamp(static_cast<int>(sender.CtlId()) - 1, 0, kSlots - 1);
-    const uint16_t chosen = ChosenClub(sender);
-    if (chosen == slots[s].club)
-        return 1;
-    for (Slot& slot : slots)
-        RetireItems(slot.selector, retired);
-    SetCompareClub(s, chosen);
-    for (int other = 0; other < kSlots; ++other)
-        if (other != s)
-            SetCompareClub(other, slots[other].club);
-    return 1;
-}
 
 int CSeasonGraphScreen::OnOlder(CPxlWindow&)
 {
@@ -308,13 +285,13 @@ void CSeasonGraphScreen::PaintWindow(CPxlDrawContext& ctx)
     };
     ctx.SetFont("Micro8");
     for (int s = kSlots - 1; s >= 0; --s) {
-        const Slot& slot = slots[s];
-        if (slot.club == 0)
+        if (slots[s].club == 0)
             continue;
-        const int n = static_cast<int>(slot.rows.size());
+        const std::vector<int32_t>& row = rows[s];
+        const int n = static_cast<int>(row.size());
         ctx.SetColorFG(kBlack);
         if (n == 1) {
-            const int r = slot.rows[0];
+            const int r = row[0];
             if (r != -1) {
                 const CPunto p(75 + colw / 2, RowY(r));
                 ctx.Line(p, p, static_cast<unsigned long>(kLineColours[s]), 0xFF, true, 1);
@@ -325,7 +302,7 @@ void CSeasonGraphScreen::PaintWindow(CPxlDrawContext& ctx)
         }
         const int last = std::min(n - f - 2, kVisible - 2);
         for (int i = 0; i < n - f - 1 && i < kVisible - 1; ++i) {
-            const int a = slot.rows[static_cast<size_t>(f + i)], b = slot.rows[static_cast<size_t>(f + i + 1)];
+            const int a = row[static_cast<size_t>(f + i)], b = row[static_cast<size_t>(f + i + 1)];
             if (a == -1 || b == -1)
                 continue;
             const int xa = 75 + colw / 2 + ColumnX(i), xb = 75 + colw / 2 + ColumnX(i + 1) - 1;

@@ -7,6 +7,7 @@
 #include "manager/app/CompetitionWidgets.h"
 #include "manager/app/ListRowButton.h"
 #include "manager/app/ManagerScreen.h"
+#include "manager/screens/competitions/graphs/GraphSlots.h"
 #include "manager/app/NamePlates.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"
@@ -28,34 +29,26 @@ void SeasonColumnTexts(int year, int column, std::string& label, std::string& ce
 // Screen 969: the division and final place of up to four clubs season by
 // season, the country's leagues stacked top division first, ten seasons at a
 // time with arrows for older and newer ones.
-class CSeasonGraphScreen : public CManagerScreen {
+class CSeasonGraphScreen : public CCompareGraphScreen {
     PXLW_DECLARE_MSGMAP();
 
 public:
     static constexpr uint32_t kScreenId = 969;
-    static constexpr int kSlots = 4;
     static constexpr int kVisible = 10;
     static constexpr uint32_t kOlderId = 50, kNewerId = 51;
 
-    struct Slot {
-        uint16_t club = 0;
-        // Per past season: the row on the stacked scale (-1 outside the
-        // country's leagues) and the league's index (the league count then).
-        std::vector<int32_t> rows, leagues;
-        CPxlWindow badge;
-        CListRowButton selector;
-        CPxlButtonControl name;
-    };
+    // Per slot and past season: the row on the stacked scale (-1 outside the
+    // country's leagues) and the league's index (the league count then).
+    std::vector<int32_t> rows[kSlots], leagues[kSlots];
 
     ~CSeasonGraphScreen() override;
     bool Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_t param) override;
-    void SetCompareClub(int slot, uint16_t club);
-    int OnSelect(CPxlWindow& sender);
+    void SetCompareClub(int slot, uint16_t club) override;
     int OnOlder(CPxlWindow& sender);
     int OnNewer(CPxlWindow& sender);
     void PaintWindow(CPxlDrawContext& ctx) override;
 
-    int SeasonCount() const { return static_cast<int>(slots[0].rows.size()); }
+    int SeasonCount() const { return static_cast<int>(rows[0].size()); }
     // The vertical place of a row of the scale.
     int RowY(int row) const;
 
@@ -66,9 +59,7 @@ public:
     int totalRows = 0;
     const SeasonGraphCountry* geometry = nullptr;
     int firstVisible = 0;
-    Slot slots[kSlots];
     CPxlButtonControl olderArrow, newerArrow;
-    std::vector<std::unique_ptr<CPopupItem>> retired;
     CPxlSurface barOff, barOn, barMask, buttonOff, buttonOn, buttonMask;
     CPxlSurface rightOn, rightOnMask, rightOff, rightOffMask, leftOn, leftOnMask, leftOff, leftOffMask, graph;
     CImageWindow managerPlate;

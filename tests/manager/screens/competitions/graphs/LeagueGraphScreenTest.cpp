@@ -69,7 +69,7 @@ TEST_F(LeagueGraph, PositionsFollowTheTableAfterEachCompleteMatchday)
     // Nothing complete: slot 0 holds the club but no line.
     CLeagueGraphScreen& before = OpenScreen(kGraph);
     EXPECT_EQ(before.slots[0].club, club);
-    EXPECT_TRUE(before.slots[0].positions.empty());
+    EXPECT_TRUE(before.positions[0].empty());
     EXPECT_STREQ(before.helpPage, "ayuda\\progreso_en_la_liga.htm");
     EXPECT_TRUE(before.graph.Created()) << before.geometry->picture;
 
@@ -79,8 +79,8 @@ TEST_F(LeagueGraph, PositionsFollowTheTableAfterEachCompleteMatchday)
     league->GetGroupStandingsOrder(static_cast<uint16_t>(group), first, 0);
     const int place = static_cast<int>(std::find(first.items, first.items + first.count, club) - first.items);
     CLeagueGraphScreen& one = OpenScreen(kGraph);
-    ASSERT_EQ(one.slots[0].positions.size(), 1u);
-    EXPECT_EQ(one.slots[0].positions[0], place);
+    ASSERT_EQ(one.positions[0].size(), 1u);
+    EXPECT_EQ(one.positions[0][0], place);
     // The dot is drawn in slot 0's black at its point.
     CPxlDrawContext ctx;
     ASSERT_TRUE(ctx.Create(800, 600, PxlGetDepth(), 0, kNoColorKey));
@@ -95,7 +95,7 @@ TEST_F(LeagueGraph, PositionsFollowTheTableAfterEachCompleteMatchday)
     league->GetMatchdayMatches(static_cast<uint16_t>(group), third, 2);
     third.items[0]->played = false;
     CLeagueGraphScreen& two = OpenScreen(kGraph);
-    EXPECT_EQ(two.slots[0].positions.size(), 2u);
+    EXPECT_EQ(two.positions[0].size(), 2u);
     EXPECT_EQ(two.matchdays, league->GetMatchdayCount(static_cast<uint16_t>(group)));
     EXPECT_EQ(two.clubs, league->GetGroupTeamCount(static_cast<uint16_t>(group)));
 }
@@ -150,7 +150,7 @@ TEST_F(LeagueGraph, SlotsNeverListAClubAnotherSlotShows)
     const uint16_t chosen = static_cast<uint16_t>(s.slots[1].selector.Item(0)->data);
     Click(*s.slots[1].selector.Item(0));
     EXPECT_EQ(s.slots[1].club, chosen);
-    EXPECT_EQ(s.slots[1].positions.size(), 2u);
+    EXPECT_EQ(s.positions[1].size(), 2u);
     EXPECT_STREQ(s.slots[1].name.GetText(), gTeamTable.FindById(chosen)->name);
     for (int k = 0; k < CLeagueGraphScreen::kSlots; ++k) {
         const std::vector<uint32_t> listed = Listed(s.slots[k].selector);
@@ -164,7 +164,7 @@ TEST_F(LeagueGraph, SlotsNeverListAClubAnotherSlotShows)
     EXPECT_EQ(s.slots[0].club, own);
     Click(s.slots[1].name);
     EXPECT_EQ(s.slots[1].club, 0);
-    EXPECT_TRUE(s.slots[1].positions.empty());
+    EXPECT_TRUE(s.positions[1].empty());
     EXPECT_EQ(s.slots[2].selector.ItemCount(), n - 1);
 
     // Slot 0's selector replaces the manager's club.

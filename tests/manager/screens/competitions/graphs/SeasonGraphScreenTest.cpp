@@ -97,15 +97,15 @@ TEST_F(SeasonGraph, ARelegatedClubCrossesIntoTheSecondBand)
     team.listD.Add(second | 4u << 16);
     team.listD.Add(9999u | 1u << 16);
     CSeasonGraphScreen& s = OpenScreen(kGraph);
-    ASSERT_EQ(s.slots[0].rows.size(), 3u);
-    EXPECT_EQ(s.slots[0].rows[0], topClubs - 1);
-    EXPECT_EQ(s.slots[0].rows[1], topClubs + 3);
-    EXPECT_EQ(s.slots[0].rows[2], -1);
-    EXPECT_EQ(s.slots[0].leagues[1], 1);
-    EXPECT_EQ(s.slots[0].leagues[2], static_cast<int>(s.countryLeagues.size()));
+    ASSERT_EQ(s.rows[0].size(), 3u);
+    EXPECT_EQ(s.rows[0][0], topClubs - 1);
+    EXPECT_EQ(s.rows[0][1], topClubs + 3);
+    EXPECT_EQ(s.rows[0][2], -1);
+    EXPECT_EQ(s.leagues[0][1], 1);
+    EXPECT_EQ(s.leagues[0][2], static_cast<int>(s.countryLeagues.size()));
     // The band below starts lower on the scale; the line leaves the first
     // column at the last row of the top band, in slot 0's black.
-    EXPECT_LT(s.RowY(s.slots[0].rows[0]), s.RowY(s.slots[0].rows[1]));
+    EXPECT_LT(s.RowY(s.rows[0][0]), s.RowY(s.rows[0][1]));
     CPxlDrawContext ctx;
     ASSERT_TRUE(ctx.Create(800, 600, PxlGetDepth(), 0, kNoColorKey));
     ctx.FillRect(CRectangulo(0, 0, 800, 600), CColor(40, 60, 90));
@@ -114,7 +114,7 @@ TEST_F(SeasonGraph, ARelegatedClubCrossesIntoTheSecondBand)
     // A place beyond the league's size stays on its last row.
     team.listD.RemoveAll();
     team.listD.Add(top | 200u << 16);
-    EXPECT_EQ(OpenScreen(kGraph).slots[0].rows[0], topClubs - 1);
+    EXPECT_EQ(OpenScreen(kGraph).rows[0][0], topClubs - 1);
 }
 
 TEST_F(SeasonGraph, AComparedClubBringsItsHistoryAndItsNameButtonEmptiesTheSlot)
@@ -129,8 +129,8 @@ TEST_F(SeasonGraph, AComparedClubBringsItsHistoryAndItsNameButtonEmptiesTheSlot)
     gTeamTable.FindById(chosen)->listD.Add((OwnLeague() & 0xFFFF) | 5u << 16);
     Click(*s.slots[2].selector.Item(0));
     EXPECT_EQ(s.slots[2].club, chosen);
-    ASSERT_EQ(s.slots[2].rows.size(), 1u);
-    EXPECT_EQ(s.slots[2].rows[0] % 100, s.slots[2].rows[0]);
+    ASSERT_EQ(s.rows[2].size(), 1u);
+    EXPECT_EQ(s.rows[2][0] % 100, s.rows[2][0]);
     for (int k : {0, 1, 3})
         for (int i = 0; i < s.slots[k].selector.ItemCount(); ++i)
             EXPECT_NE(s.slots[k].selector.Item(i)->data, chosen) << k;
