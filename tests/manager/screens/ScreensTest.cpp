@@ -22,6 +22,8 @@
 #include "manager/screens/club/TvOffersScreen.h"
 #include "manager/screens/club/ground/GroundScreen.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
+#include "manager/screens/competitions/graphs/LeagueGraphScreen.h"
+#include "manager/screens/competitions/graphs/SeasonGraphScreen.h"
 #include "manager/screens/competitions/results/ResultsScreen.h"
 #include "manager/screens/competitions/scorers/ScorersScreen.h"
 #include "manager/screens/competitions/season/CompetitionHomeScreen.h"
@@ -86,6 +88,7 @@ const std::map<uint32_t, ScreenCreator> kBuilt = {
     {934, &CreateInsuranceScreen},   {935, &CreateManagerHistoryScreen}, {944, &CreateBoardScreen},
     {956, &CreateTvOffersScreen},    {960, &CreateCommercialInfoScreen},
     {966, &CreateCompetitionHomeScreen},
+    {968, &CreateLeagueGraphScreen}, {969, &CreateSeasonGraphScreen},
     {992, &CreatePlayerHistoryScreen},
     {950, &CreateOffersScreen},
     {938, &CreateScorersScreen},     {996, &CreateKeepersScreen},      {920, &CreateResultsScreen},
