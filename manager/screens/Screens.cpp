@@ -42,6 +42,7 @@
 #include "manager/screens/team/SquadNumbersScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
 #include "manager/screens/team/TrainingScreen.h"
+#include "manager/screens/team/advanced/AdvancedTacticsScreen.h"
 #include "manager/screens/transfers/player_card/PlayerCardDialog.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/briefcase/BriefcaseScreen.h"
@@ -100,6 +101,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {961, &CreateViewMatchesScreen},
     {962, &CreateSquadNumbersScreen},
     {966, &CreateCompetitionHomeScreen},
+    {967, &CreateAdvancedTacticsScreen},
     {968, &CreateLeagueGraphScreen},
     {969, &CreateSeasonGraphScreen},
     {975, &CreateNewGameScreen},

@@ -46,6 +46,7 @@
 #include "manager/screens/transfers/briefcase/BriefcaseScreen.h"
 #include "manager/screens/transfers/latest/LatestTransfersScreen.h"
 #include "manager/screens/transfers/negotiation/CurrentOffersScreen.h"
+#include "manager/screens/team/advanced/AdvancedTacticsScreen.h"
 #include "manager/screens/transfers/offers/OffersScreen.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/market/TransferMarketScreen.h"
@@ -88,6 +89,7 @@ const std::map<uint32_t, ScreenCreator> kBuilt = {
     {934, &CreateInsuranceScreen},   {935, &CreateManagerHistoryScreen}, {944, &CreateBoardScreen},
     {956, &CreateTvOffersScreen},    {960, &CreateCommercialInfoScreen},
     {966, &CreateCompetitionHomeScreen},
+    {967, &CreateAdvancedTacticsScreen},
     {968, &CreateLeagueGraphScreen}, {969, &CreateSeasonGraphScreen},
     {992, &CreatePlayerHistoryScreen},
     {950, &CreateOffersScreen},
