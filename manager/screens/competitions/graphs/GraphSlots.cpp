@@ -4,6 +4,7 @@
 #include <string>
 
 #include "manager/app/GameButtons.h"
+#include "manager/app/ManagerMainWindow.h"
 #include "manager/app/SharedPictures.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
@@ -155,4 +156,26 @@ int CCompareGraphScreen::OnSelect(CPxlWindow& sender)
         if (other != s)
             SetCompareClub(other, slots[other].club);
     return 1;
+}
+
+bool CCompareGraphScreen::SetupGraph(CManagerMainWindow* main, CTeam* screenTeam, uint32_t param, uint32_t screenId,
+                                     const char* title, const char* help, uint16_t& club)
+{
+    club = screenTeam ? static_cast<uint16_t>(screenTeam->id) : 0;
+    if (!CreateFrame(main, screenId, club != 0 && param != 0 ? screenTeam : nullptr))
+        return false;
+    SetTitle(title);
+    helpPage = help;
+    CManagerPlate::Create(managerPlate, this, club);
+    competitionCaption.Create(this, club);
+    CDateCaption::Create(dateCaption, this);
+    SetNextScreenParam(param);
+    const GroupChoice shown = ChooseLeagueGroup(NationalLeagues(0xFFFF), club, param);
+    if (!shown.found)
+        return false;
+    competition = shown.competition;
+    group = shown.group;
+    if (!IsInGroup(FindCompetition(competition), group, club))
+        club = 0;
+    return true;
 }

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "manager/app/ListRowButton.h"
+#include "manager/app/CompetitionWidgets.h"
 #include "manager/app/ManagerScreen.h"
+#include "manager/app/NamePlates.h"
 #include "pxlkit/core/Lista.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"
@@ -73,6 +75,17 @@ public:
     int OnSelect(CPxlWindow& sender);
     // The clubs of the four slots, for the selectors to leave out.
     std::vector<uint16_t> TakenClubs() const;
+    // The frame, title, help page, name plate and captions, and the league
+    // group shown; the club becomes 0 when it is not in that group. False
+    // when the frame fails or, with parameter 0, the club plays in no league.
+    bool SetupGraph(CManagerMainWindow* main, CTeam* screenTeam, uint32_t param, uint32_t screenId, const char* title,
+                    const char* help, uint16_t& club);
+
+    uint32_t competition = 0xFFFF;
+    int32_t group = -1;
+    CImageWindow managerPlate;
+    CCompetitionCaption competitionCaption;
+    CStaticText dateCaption;
 
     Slot slots[kSlots];
     // Selector items taken off while one of them is still being clicked.

@@ -44,26 +44,11 @@ CManagerScreen* CreateLeagueGraphScreen() { return NewOrThrow<CLeagueGraphScreen
 
 bool CLeagueGraphScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_t param)
 {
-    uint16_t club = screenTeam ? static_cast<uint16_t>(screenTeam->id) : 0;
-    if (!CreateFrame(main, kScreenId, club != 0 && param != 0 ? screenTeam : nullptr))
+    uint16_t club = 0;
+    if (!SetupGraph(main, screenTeam, param, kScreenId, "LEAGUE\nPROGRESS", "ayuda\\progreso_en_la_liga.htm", club))
         return false;
-    helpPage = "ayuda\\progreso_en_la_liga.htm";
-    const CLista<uint32_t> leagues = NationalLeagues(0xFFFF);
     LoadSelectorPictures({barOff, barOn, barMask}, "Graficos\\botones\\Barras\\bar00", "_Off.bmp");
-    SetTitle("LEAGUE\nPROGRESS");
-    CManagerPlate::Create(managerPlate, this, club);
-    competitionCaption.Create(this, club);
-    CDateCaption::Create(dateCaption, this);
-    SetNextScreenParam(param);
-
-    const GroupChoice shown = ChooseLeagueGroup(leagues, club, param);
-    if (!shown.found)
-        return false;
-    competition = shown.competition;
-    group = shown.group;
     CCompetition* league = FindCompetition(competition);
-    if (!IsInGroup(league, group, club))
-        club = 0;
     if (league && group >= 0) {
         const uint16_t g = static_cast<uint16_t>(group);
         matchdays = league->GetMatchdayCount(g);

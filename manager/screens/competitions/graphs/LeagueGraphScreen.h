@@ -40,16 +40,11 @@ public:
     // Where history entry i at table position q is drawn.
     CPunto PointOf(int entry, int position) const;
 
-    uint32_t competition = 0xFFFF;
-    int32_t group = -1;
     int matchdays = 0, clubs = 0;
     const LeagueGraphGeometry* geometry = nullptr;
     // The group's table order after each completely played matchday.
     std::vector<std::vector<uint16_t>> history;
     CPxlSurface barOff, barOn, barMask, graph;
-    CImageWindow managerPlate;
-    CCompetitionCaption competitionCaption;
-    CStaticText dateCaption;
 };
 
 CManagerScreen* CreateLeagueGraphScreen();

@@ -80,25 +80,10 @@ CSeasonGraphScreen::~CSeasonGraphScreen()
 
 bool CSeasonGraphScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_t param)
 {
-    uint16_t club = screenTeam ? static_cast<uint16_t>(screenTeam->id) : 0;
-    if (!CreateFrame(main, kScreenId, club != 0 && param != 0 ? screenTeam : nullptr))
+    uint16_t club = 0;
+    if (!SetupGraph(main, screenTeam, param, kScreenId, "LEAGUE\nHISTORY", "ayuda\\progreso_en_temporadas.htm", club))
         return false;
-    SetTitle("LEAGUE\nHISTORY");
-    helpPage = "ayuda\\progreso_en_temporadas.htm";
-    CManagerPlate::Create(managerPlate, this, club);
-    competitionCaption.Create(this, club);
-    CDateCaption::Create(dateCaption, this);
-    const CLista<uint32_t> leagues = NationalLeagues(0xFFFF);
-    SetNextScreenParam(param);
-
-    const GroupChoice shown = ChooseLeagueGroup(leagues, club, param);
-    if (!shown.found)
-        return false;
-    competition = shown.competition;
-    group = shown.group;
     CCompetition* league = FindCompetition(competition);
-    if (!IsInGroup(league, group, club))
-        club = 0;
 
     const CCompetitionTypeRecord* type = league ? league->GetTypeRecord() : nullptr;
     const uint16_t country = type ? type->country : 0;

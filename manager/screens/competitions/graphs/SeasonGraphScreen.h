@@ -52,8 +52,6 @@ public:
     // The vertical place of a row of the scale.
     int RowY(int row) const;
 
-    uint32_t competition = 0xFFFF;
-    int32_t group = -1;
     std::vector<uint32_t> countryLeagues;
     std::vector<int> maxClubs;
     int totalRows = 0;
@@ -62,9 +60,6 @@ public:
     CPxlButtonControl olderArrow, newerArrow;
     CPxlSurface barOff, barOn, barMask, buttonOff, buttonOn, buttonMask;
     CPxlSurface rightOn, rightOnMask, rightOff, rightOffMask, leftOn, leftOnMask, leftOff, leftOffMask, graph;
-    CImageWindow managerPlate;
-    CCompetitionCaption competitionCaption;
-    CStaticText dateCaption;
 
 private:
     void DrawLeagueLabels();
