@@ -19,6 +19,8 @@
 #include "manager/screens/club/ground/GroundScreen.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
 #include "manager/screens/competitions/ScreenObjectCreators.h"
+#include "manager/screens/competitions/graphs/LeagueGraphScreen.h"
+#include "manager/screens/competitions/graphs/SeasonGraphScreen.h"
 #include "manager/screens/competitions/results/ResultsScreen.h"
 #include "manager/screens/competitions/scorers/ScorersScreen.h"
 #include "manager/screens/competitions/season/CompetitionHomeScreen.h"
@@ -100,6 +102,8 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {962, &CreateSquadNumbersScreen},
     {966, &CreateCompetitionHomeScreen},
     {967, &CreateAdvancedTacticsScreen},
+    {968, &CreateLeagueGraphScreen},
+    {969, &CreateSeasonGraphScreen},
     {975, &CreateNewGameScreen},
     {979, &CreateSetPiecesScreen},
     {985, &CreateManagerRecordsScreen},

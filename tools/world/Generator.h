@@ -40,6 +40,7 @@
 #include "tools/world/FinalPictures.h"
 #include "tools/world/FramePictures.h"
 #include "tools/world/GameArt.h"
+#include "tools/world/GraphPictures.h"
 #include "tools/world/GroundPictures.h"
 #include "tools/world/GroupStagePictures.h"
 #include "tools/world/PlayOffPictures.h"
@@ -192,6 +193,7 @@ public:
         ok = commercial::WriteCommercialPictures() && ok;
         ok = ground::WriteGroundPictures() && ok;
         ok = remodel::WriteRemodelPictures() && ok;
+        ok = graphs::WriteGraphPictures() && ok;
         ok = WriteLeagueTablePictures() && ok;
         ok = WriteTrainingPictures() && ok;
         ok = WriteCardStaffPictures() && ok;

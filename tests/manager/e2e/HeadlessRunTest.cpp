@@ -572,6 +572,28 @@ TEST_F(HeadlessRun, TheFollowUpTabOpensTheLeagueTableAndReturnGoesBack)
     EXPECT_NE(std::search(screens.begin(), screens.end(), road921.begin(), road921.end()), screens.end());
 }
 
+TEST_F(HeadlessRun, TheFollowUpTabOpensTheLeagueAndSeasonGraphsAndReturnGoesBack)
+{
+    ForgetOptions();
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    // The graphs' menu rows, below LEAGUE TABLE.
+    const struct {
+        const char* screen;
+        const char* row;
+    } graphs[] = {{"968", "270"}, {"969", "286"}};
+    for (const auto& g : graphs) {
+        const RunResult r = Run(road + "wait 2000\nclick 703 101\nwait 300\nclick 720 " + g.row +
+                                "\nwait 800\nclick 717 579\nwait 800\nclick 619 563\nwait 300\nkey y\nwait 300\n"
+                                "click 570 590\n");
+        EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+        ExpectNothingMissing(r.log);
+        const std::vector<std::string> screens = Starting(r.log, "screen ");
+        const std::vector<std::string> there = {"911", g.screen, "911"};
+        EXPECT_NE(std::search(screens.begin(), screens.end(), there.begin(), there.end()), screens.end()) << g.screen;
+    }
+}
+
 // The road to the league table, the French flag (its first division shown),
 // a click at the point given (the D2 ball, or a place where nothing is),
 // RETURN; then QUIT and EXIT.

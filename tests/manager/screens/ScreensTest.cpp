@@ -22,6 +22,8 @@
 #include "manager/screens/club/TvOffersScreen.h"
 #include "manager/screens/club/ground/GroundScreen.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
+#include "manager/screens/competitions/graphs/LeagueGraphScreen.h"
+#include "manager/screens/competitions/graphs/SeasonGraphScreen.h"
 #include "manager/screens/competitions/results/ResultsScreen.h"
 #include "manager/screens/competitions/scorers/ScorersScreen.h"
 #include "manager/screens/competitions/season/CompetitionHomeScreen.h"
@@ -88,6 +90,7 @@ const std::map<uint32_t, ScreenCreator> kBuilt = {
     {956, &CreateTvOffersScreen},    {960, &CreateCommercialInfoScreen},
     {966, &CreateCompetitionHomeScreen},
     {967, &CreateAdvancedTacticsScreen},
+    {968, &CreateLeagueGraphScreen}, {969, &CreateSeasonGraphScreen},
     {992, &CreatePlayerHistoryScreen},
     {950, &CreateOffersScreen},
     {938, &CreateScorersScreen},     {996, &CreateKeepersScreen},      {920, &CreateResultsScreen},
