@@ -11,6 +11,7 @@
 #include "manager/app/StaffDialogs.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/screens/club/FinanceScreen.h"
+#include "manager/screens/club/MerchandisingScreen.h"
 #include "manager/screens/club/ground/GroundScreen.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
 #include "manager/screens/competitions/ScreenObjectCreators.h"
@@ -83,6 +84,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {943, &CreateStatisticsScreen},
     {950, &CreateOffersScreen},
     {955, &CreatePlayerInfoScreen},
+    {957, &CreateMerchandisingScreen},
     {958, &CreateCurrentOffersScreen},
     {959, &CreateBriefcaseScreen},
     {961, &CreateViewMatchesScreen},

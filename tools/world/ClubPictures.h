@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/world/FramePictures.h"
+#include "tools/world/MerchandisePictures.h"
 #include "tools/world/StaffPictures.h"
 
 namespace world::club {
@@ -198,6 +199,7 @@ inline bool WriteClubPictures()
     ok = WriteMask("Graficos\\estadio\\circ_alpha.bmp", 16, 16, frame::Disc(16, 16)) && ok;
 
     ok = frame::Write("ayuda\\caja.htm", pic::Bytes(kFinanceHelp, kFinanceHelp + sizeof kFinanceHelp - 1)) && ok;
+    ok = merchandise::WriteMerchandisePictures() && ok;
     return ok;
 }
 
