@@ -10,6 +10,7 @@
 #include "manager/app/ScreenFactory.h"
 #include "manager/app/StaffDialogs.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
+#include "manager/screens/club/CateringScreen.h"
 #include "manager/screens/club/FinanceScreen.h"
 #include "manager/screens/club/MerchandisingScreen.h"
 #include "manager/screens/club/ground/GroundScreen.h"
@@ -89,6 +90,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {959, &CreateBriefcaseScreen},
     {961, &CreateViewMatchesScreen},
     {962, &CreateSquadNumbersScreen},
+    {965, &CreateCateringScreen},
     {966, &CreateCompetitionHomeScreen},
     {975, &CreateNewGameScreen},
     {979, &CreateSetPiecesScreen},

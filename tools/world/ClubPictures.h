@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/world/CateringPictures.h"
 #include "tools/world/FramePictures.h"
 #include "tools/world/MerchandisePictures.h"
 #include "tools/world/StaffPictures.h"
@@ -200,6 +201,7 @@ inline bool WriteClubPictures()
 
     ok = frame::Write("ayuda\\caja.htm", pic::Bytes(kFinanceHelp, kFinanceHelp + sizeof kFinanceHelp - 1)) && ok;
     ok = merchandise::WriteMerchandisePictures() && ok;
+    ok = catering::WriteCateringPictures() && ok;
     return ok;
 }
 
