@@ -10,6 +10,7 @@
 #include "manager/app/ScreenFactory.h"
 #include "manager/app/StaffDialogs.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
+#include "manager/screens/club/CateringInfoScreen.h"
 #include "manager/screens/club/CateringScreen.h"
 #include "manager/screens/club/FinanceScreen.h"
 #include "manager/screens/club/MerchandisingScreen.h"
@@ -97,6 +98,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {985, &CreateManagerRecordsScreen},
     {987, &CreateLatestTransfersScreen},
     {988, &CreateEuropeanResultsScreen},
+    {990, &CreateCateringInfoScreen},
     {992, &CreatePlayerHistoryScreen},
     {995, &CreateCreditsScreen},
     {996, &CreateKeepersScreen},

@@ -10,6 +10,7 @@
 #include "manager/club/ManagerMessage.h"
 #include "manager/club/StadiumWorks.h"
 #include "manager/database/Team.h"
+#include "manager/screens/club/CateringInfoScreen.h"
 #include "manager/screens/club/CateringScreen.h"
 #include "manager/screens/club/ClubScreenFixture.h"
 
@@ -132,6 +133,22 @@ TEST_F(CateringScreenTest, TheChartSelectorEmphasisesASeriesAndASecondClickNone)
     });
 }
 
+TEST_F(CateringScreenTest, TheChartFollowsTheWeeksBeforeThisOneAndAPriceChange)
+{
+    CCateringScreen& first = Open();
+    for (const auto& s : first.series)
+        EXPECT_TRUE(s.empty());
+    gWeekCounter = 3;
+    club->humanClub->weeklyStanding[1] = 7;
+    CCateringScreen& s = Open();
+    for (const auto& one : s.series)
+        EXPECT_EQ(one.size(), 3u);
+    EXPECT_FLOAT_EQ(s.series[3][1], 7.0f);
+    // The series are kept between paints: a repaint over a box still draws them.
+    Painted once(s);
+    EXPECT_EQ(s.series[1].size(), 3u);
+}
+
 TEST_F(CateringScreenTest, ARestaurantOnSiteThreeDrawsItsMarkerAndAnEmptySiteNone)
 {
     ASSERT_NE(club->stadiumWorks, nullptr);
@@ -143,6 +160,29 @@ TEST_F(CateringScreenTest, ARestaurantOnSiteThreeDrawsItsMarkerAndAnEmptySiteNon
     const uint32_t marker = s.markers[3].GetPixel(3, 3) & 0xFFFFFF;
     EXPECT_EQ(painted.At(329 + 3, 261 + 3), marker);
     EXPECT_NE(painted.At(214 + 3, 288 + 3), marker);
+}
+
+} // namespace
+
+namespace {
+
+// The info screen (990), which only the factory builds: a panel per product
+// with the summary of the moment it opened.
+class CateringInfoScreenTest : public ClubScreenFixture<CCateringInfoScreen> {};
+
+TEST_F(CateringInfoScreenTest, EachPanelHoldsItsProductsSummaryAtItsPlace)
+{
+    CCateringProduct& pizza = club->humanClub->catering.entries[22 + kPizza];
+    pizza.Order(120);
+    CCateringInfoScreen& s = Open();
+    const CCateringInfoPanel& p = s.panels[kPizza];
+    EXPECT_STREQ(p.GetText(), "PIZZA");
+    EXPECT_EQ(p.product, kPizza);
+    EXPECT_EQ(p.summary.unitsOrdered, club->humanClub->catering.GetProductSummary(kPizza).unitsOrdered);
+    EXPECT_GE(p.summary.unitsOrdered, 120u);
+    EXPECT_EQ(s.panels[2].rect.left, 432);
+    EXPECT_EQ(s.panels[2].rect.top, 202);
+    EXPECT_EQ(s.panels[15].rect.left, 0);
 }
 
 } // namespace
