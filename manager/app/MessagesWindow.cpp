@@ -382,7 +382,7 @@ bool CMessagesWindow::Offered(uint32_t& answerId, CManagerMessage& answer) const
                team->CountTreatedInjuries() < team->GetDoctorEffect();
     case 1246:
     case 1247:
-        return !optAssistMarket && team && team->valueL == 0 && team->valueM == 0;
+        return !optAssistMarket && team && team->objectiveBonus == 0 && team->winBonus == 0;
     case 1427: {
         if (!team || team->squad.count <= 16)
             return false;
@@ -627,7 +627,7 @@ void CMessagesWindow::Answer(uint32_t answerId, uint32_t answerParam)
     }
     if (const BonusAnswer* bonus = FindAnswer(kBonusAnswers, answerId)) {
         if (team)
-            team->valueM = bonus->amount;
+            team->winBonus = bonus->amount;
         proceed(team ? kBonusFollowUp : 0);
         return;
     }

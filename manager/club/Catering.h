@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "manager/club/SalesSeasonRecord.h"
 #include "pxlkit/core/Lista.h"
 #include "pxlkit/core/Rectangulo.h"
 
@@ -61,6 +62,7 @@ public:
     uint32_t flags = 0;
     CLista<CCateringBatch> batches; // in order of ordering
     CLista<CCateringSale> sales;
+    CLista<CSalesSeasonRecord> seasonRecords; // record s - 1 is s seasons back
 
     // Copies the catalogue values of another entry, not its history.
     void CopyCatalogue(const CCateringProduct& other);

@@ -451,7 +451,7 @@ void CTeam::StartSeasonFinances()
             stadiumWorks->SetSeasonTicketShare(g, 0);
     }
     valueK = 1500;
-    valueM = 0;
+    winBonus = 0;
 }
 
 // ---- human management ----

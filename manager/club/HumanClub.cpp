@@ -424,7 +424,7 @@ void CHumanClub::ProcessWeek(CTeam& team)
         if (!optAssistMarket && week > 4) {
             if (ledgers[week - 5].balance * 0.25 >= ledger.balance)
                 team.PostMessage(CManagerMessage(1060));
-            if ((week + 3) % 8 == 0 && team.valueM < 1000000) {
+            if ((week + 3) % 8 == 0 && team.winBonus < 1000000) {
                 uint32_t morale = 0;
                 for (int i = 0; i < team.squad.count; ++i)
                     if (const CPlayer* p = team.squad.items[i]; p && p->secondSlot <= 11)

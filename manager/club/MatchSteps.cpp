@@ -498,12 +498,12 @@ void CTeam::AfterMatch()
             ManagerRecordB(change);
         }
 
-        if (valueM != 0) {
+        if (winBonus != 0) {
             if (won) {
-                BookIncentive(static_cast<float>(valueM));
+                BookIncentive(static_cast<float>(winBonus));
                 SetIncentiveMatch(match->homeTeam, match->awayTeam);
             }
-            valueM = 0;
+            winBonus = 0;
         }
         if (club.tvOffers) {
             if (!club.tvDeal)

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "manager/club/FinanceWeek.h"
+#include "manager/club/SalesSeasonRecord.h"
 
 class CTeam;
 
@@ -33,6 +34,7 @@ public:
     uint32_t prices[kWeeksPerSeason] = {};
     uint32_t productionCosts = 0;
     uint32_t unitsProduced = 0;
+    CLista<CSalesSeasonRecord> seasonRecords; // record s - 1 is s seasons back
 
     void Clear();
     uint32_t GetUnitsSold() const;

@@ -142,7 +142,7 @@ void CTeam::Reset(uint32_t teamId)
     cashCopy = 100000000.0f;
     cash = 100000000.0;
     valueK = 1500;
-    valueL = valueM = 0;
+    objectiveBonus = winBonus = 0;
     correspondence = nullptr;
     defensiveMarkingLine = 113;
     midfieldMarkingLine = 283;
@@ -365,18 +365,18 @@ uint32_t CTeam::GetFormBonus(const CPlayer& player) const
     if (squad.count == 0)
         return 0;
     const uint32_t size = static_cast<uint32_t>(squad.count);
-    if (valueM >= 1000000) {
+    if (winBonus >= 1000000) {
         const uint32_t divisor = clubLevel == 0   ? 5000000
                                  : clubLevel == 1 ? 4000000
                                  : clubLevel == 2 ? 3000000
                                  : clubLevel == 3 ? 2000000
                                                   : 1000000;
-        bonus = valueM / size / divisor * 2;
+        bonus = winBonus / size / divisor * 2;
         if (bonus > 8)
             bonus = 8;
     }
-    if (valueL >= 1000000) {
-        const double a = valueL / size;
+    if (objectiveBonus >= 1000000) {
+        const double a = objectiveBonus / size;
         const double wage = player.contract.yearlyWage;
         if (wage < 4 * a)
             bonus += 8;

@@ -74,8 +74,8 @@ public:
     float cashCopy = 100000000.0f;
     double cash = 100000000.0;
     uint32_t valueK = 1500; // ticket price
-    uint32_t valueL = 0;    // money total
-    uint32_t valueM = 0;    // win-incentive amount
+    uint32_t objectiveBonus = 0; // the league objective's bonus, pesetas
+    uint32_t winBonus = 0;       // the bonus for winning the next match, pesetas
     CCorrespondence** correspondence = nullptr;
     CLista<uint32_t> listN; // joined without the club's consent this season
     uint32_t defensiveMarkingLine = 113;

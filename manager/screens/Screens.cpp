@@ -10,10 +10,15 @@
 #include "manager/app/ScreenFactory.h"
 #include "manager/app/StaffDialogs.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
+#include "manager/screens/club/BoardScreen.h"
 #include "manager/screens/club/CateringInfoScreen.h"
 #include "manager/screens/club/CateringScreen.h"
+#include "manager/screens/club/CommercialInfoScreen.h"
 #include "manager/screens/club/FinanceScreen.h"
+#include "manager/screens/club/InsuranceScreen.h"
+#include "manager/screens/club/ManagerHistoryScreen.h"
 #include "manager/screens/club/MerchandisingScreen.h"
+#include "manager/screens/club/TvOffersScreen.h"
 #include "manager/screens/club/ground/GroundScreen.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
 #include "manager/screens/competitions/ScreenObjectCreators.h"
@@ -78,17 +83,22 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {931, &CreateGroundScreen},
     {932, &CreateTrainingScreen},
     {933, &CreateInjuriesScreen},
+    {934, &CreateInsuranceScreen},
+    {935, &CreateManagerHistoryScreen},
     {938, &CreateScorersScreen},
     {939, &CreateScoutScreen},
     {940, &CreateManMarkingScreen},
     {941, &CreateYouthTeamScreen},
     {942, &CreateMatchReportScreen},
     {943, &CreateStatisticsScreen},
+    {944, &CreateBoardScreen},
     {950, &CreateOffersScreen},
     {955, &CreatePlayerInfoScreen},
+    {956, &CreateTvOffersScreen},
     {957, &CreateMerchandisingScreen},
     {958, &CreateCurrentOffersScreen},
     {959, &CreateBriefcaseScreen},
+    {960, &CreateCommercialInfoScreen},
     {961, &CreateViewMatchesScreen},
     {962, &CreateSquadNumbersScreen},
     {965, &CreateCateringScreen},

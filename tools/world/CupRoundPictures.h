@@ -71,14 +71,15 @@ inline bool Background(const std::string& name, const std::vector<Box>& boxes, c
                           [&](int x, int y) { return Layout(x, y + kFrameTop, boxes, lines, bands); });
 }
 
-// The last sixteen: eight cells at the bracket's rows, joined in pairs.
-inline bool Bracket(const std::string& name)
+// The last sixteen: eight cells at the bracket's rows, joined in pairs (a
+// six-tie bracket: its first six cells).
+inline bool Bracket(const std::string& name, int cells = 8)
 {
     const int rows[8][2] = {{4, 28}, {34, 58}, {68, 92}, {97, 121}, {127, 151}, {158, 182}, {189, 213}, {221, 245}};
     std::vector<Box> boxes, lines;
-    for (const auto& r : rows)
-        boxes.push_back({14, 157 + r[0], 484, 157 + r[1]});
-    for (int pair = 0; pair < 4; ++pair) {
+    for (int i = 0; i < cells; ++i)
+        boxes.push_back({14, 157 + rows[i][0], 484, 157 + rows[i][1]});
+    for (int pair = 0; pair < cells / 2; ++pair) {
         const int a = 157 + (rows[2 * pair][0] + rows[2 * pair][1]) / 2;
         const int b = 157 + (rows[2 * pair + 1][0] + rows[2 * pair + 1][1]) / 2;
         lines.push_back({484, a, 500, a + 2});
@@ -150,7 +151,27 @@ inline bool WriteConnectors()
     return ok;
 }
 
-// The big trophies, each with the mask the library reads from "_ALPHA".
+// A trophy picture "<stem>.bmp" of w x h with the mask the library reads
+// from "<stem>_ALPHA.bmp".
+inline bool WriteTrophyPicture(const std::string& stem, uint32_t metal, int w, int h)
+{
+    bool ok = matchday::Bmp(stem + ".bmp", w, h,
+                            [&](int x, int y) { return matchday::Trophy(x, y, w, h, metal, 0x000000); });
+    // The trophy is where two grounds give the same pixel.
+    ok = matchday::Mask(stem + "_ALPHA.bmp", w, h, [&](int x, int y) {
+             return matchday::Trophy(x, y, w, h, metal, 0x000000) == matchday::Trophy(x, y, w, h, metal, 0xFFFFFF);
+         }) &&
+         ok;
+    return ok;
+}
+
+// A big trophy of w x h in "Graficos\\copas\\big\\".
+inline bool WriteTrophy(const char* name, uint32_t metal, int w, int h)
+{
+    return WriteTrophyPicture(std::string("Graficos\\copas\\big\\") + name, metal, w, h);
+}
+
+// The big trophies of the Spanish and English cups.
 inline bool WriteTrophies()
 {
     bool ok = true;
@@ -160,19 +181,8 @@ inline bool WriteTrophies()
         const char* name;
         uint32_t metal;
     } trophies[] = {{"coparey big", 0xD8B040}, {"facup big", 0xC8C8D0}, {"cocacola big", 0xD06050}};
-    constexpr int w = 150, h = 190;
-    for (const auto& t : trophies) {
-        const std::string stem = std::string("Graficos\\copas\\big\\") + t.name;
-        ok = matchday::Bmp(stem + ".bmp", w, h,
-                           [&](int x, int y) { return matchday::Trophy(x, y, w, h, t.metal, 0x000000); }) &&
-             ok;
-        // The trophy is where two grounds give the same pixel.
-        ok = matchday::Mask(stem + "_ALPHA.bmp", w, h, [&](int x, int y) {
-                 return matchday::Trophy(x, y, w, h, t.metal, 0x000000) ==
-                        matchday::Trophy(x, y, w, h, t.metal, 0xFFFFFF);
-             }) &&
-             ok;
-    }
+    for (const auto& t : trophies)
+        ok = WriteTrophy(t.name, t.metal, 150, 190) && ok;
     return ok;
 }
 
@@ -193,18 +203,8 @@ inline bool WriteMiniTrophies()
         {"supercopa alemana", 0xD8B040}, {"supercopa_europa", 0xD8B040}, {"supercopa_francia", 0xD8B040},
         {"supercopa_italia", 0xD8B040}, {"uefa", 0xC8C8D0},            {"virtual", 0x60A0D0},
     };
-    constexpr int w = 64, h = 76;
-    for (const auto& m : kMinis) {
-        const std::string stem = std::string("Graficos\\copas\\mini\\") + m.name + " mini";
-        ok = matchday::Bmp(stem + ".bmp", w, h,
-                           [&](int x, int y) { return matchday::Trophy(x, y, w, h, m.metal, 0x000000); }) &&
-             ok;
-        ok = matchday::Mask(stem + "_ALPHA.bmp", w, h, [&](int x, int y) {
-                 return matchday::Trophy(x, y, w, h, m.metal, 0x000000) ==
-                        matchday::Trophy(x, y, w, h, m.metal, 0xFFFFFF);
-             }) &&
-             ok;
-    }
+    for (const auto& m : kMinis)
+        ok = WriteTrophyPicture(std::string("Graficos\\copas\\mini\\") + m.name + " mini", m.metal, 64, 76) && ok;
     return ok;
 }
 

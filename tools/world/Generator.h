@@ -27,12 +27,16 @@
 #include "tools/world/BspWorld.h"
 #include "tools/world/CallUps.h"
 #include "tools/world/ChampionPictures.h"
+#include "tools/world/BoardInsurancePictures.h"
 #include "tools/world/ClubPictures.h"
+#include "tools/world/CommercialPictures.h"
 #include "tools/world/CompetitionPictures.h"
 #include "tools/world/CreditsPictures.h"
 #include "tools/world/CupRoundPictures.h"
+#include "tools/world/EuropeanCupPictures.h"
 #include "tools/world/DrawPictures.h"
 #include "tools/world/FixturesPictures.h"
+#include "tools/world/FinalPictures.h"
 #include "tools/world/FramePictures.h"
 #include "tools/world/GameArt.h"
 #include "tools/world/GroundPictures.h"
@@ -61,6 +65,7 @@
 #include "tools/world/OffersPictures.h"
 #include "tools/world/PictureFiles.h"
 #include "tools/world/PlayerCardPictures.h"
+#include "tools/world/SeasonEndPictures.h"
 #include "tools/world/SeasonScreenPictures.h"
 #include "tools/world/ShellPictures.h"
 #include "tools/world/SkinnedMeshes.h"
@@ -181,6 +186,8 @@ public:
         ok = WriteCompetitionPictures() && ok;
         ok = WriteStatisticsPictures() && ok;
         ok = club::WriteClubPictures() && ok;
+        ok = board::WriteBoardInsurancePictures() && ok;
+        ok = commercial::WriteCommercialPictures() && ok;
         ok = ground::WriteGroundPictures() && ok;
         ok = remodel::WriteRemodelPictures() && ok;
         ok = WriteLeagueTablePictures() && ok;
@@ -191,12 +198,15 @@ public:
         ok = WriteHistoryPictures() && ok;
         ok = WriteCupRoundPictures() && ok;
         ok = WriteGroupStagePictures() && ok;
+        ok = WriteEuropeanCupPictures() && ok;
+        ok = WriteFinalPictures() && ok;
         ok = WriteMatchListPictures() && ok;
         ok = WriteChampionPictures() && ok;
         ok = youth::WriteYouthPictures() && ok;
         ok = offerspics::WriteOffersPictures() && ok;
         ok = WriteSeasonScreenPictures() && ok;
         ok = WriteNegotiationPictures() && ok;
+        ok = WriteSeasonEndPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }

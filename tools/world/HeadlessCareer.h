@@ -149,9 +149,19 @@ public:
         ++planners;
         return onPlanner ? onPlanner(plan) : CProgramCompetitionScreens::RunPreseasonPlanner(plan);
     }
+    // The program's season screens are built (never run) only when a test
+    // asks for them, over a main window; else each counts as built, but for
+    // the monthly awards, which the program does not build.
+    bool buildsSeasonScreens = false;
+
     bool ShowSeasonScreen(ESeasonScreen screen, int month, int year, bool run, uint32_t& endCode) override
     {
-        if (!CProgramCompetitionScreens::ShowSeasonScreen(screen, month, year, run, endCode))
+        const bool monthly = screen == ESeasonScreen::ManagerOfMonth || screen == ESeasonScreen::PlayerOfMonth ||
+                             screen == ESeasonScreen::TeamOfMonth;
+        const bool built = buildsSeasonScreens
+                               ? CProgramCompetitionScreens::ShowSeasonScreen(screen, month, year, false, endCode)
+                               : !monthly;
+        if (!built)
             return false;
         seasonScreens.push_back(screen);
         if (run)

@@ -231,6 +231,11 @@ void CCompetition::OnEvent(uint32_t) {}
 CCompetitionScreen* CCompetition::CreateScreen(uint32_t index) { return CreateCompetitionScreen(*this, index); }
 CLeagueTablesScreen* CCompetition::CreateTablesScreen(uint32_t index) { return CreateLeagueTables(*this, index); }
 CTableLegendWindow* CCompetition::CreateLegendScreen(uint32_t index) { return CreateTableLegend(*this, index); }
+void CCompetition::GetFinalRecords(const CMatchRecord*& first, const CMatchRecord*& second) const
+{
+    first = nullptr;
+    second = nullptr;
+}
 bool CCompetition::HasLegend(uint32_t) const { return false; }
 const char* CCompetition::GetBadgeMediumPath(uint32_t) const { return ""; }
 const char* CCompetition::GetBadgeMiniPath(uint32_t) const { return ""; }

@@ -231,6 +231,15 @@ public:
     // offset on (SeasonDate), the competition takes its fixed dates again and
     // rebuilds what it counts from them. Nothing for one without fixed dates.
     virtual void RedateSeason();
+    // Not one of the slots: the records of the competition's final as it
+    // keeps them: the final (the first match of a replayed one) or a
+    // two-legged final's first leg, then its second leg. Null for none.
+    virtual void GetFinalRecords(const CMatchRecord*& first, const CMatchRecord*& second) const;
+    // The first record of a list of records; null for an empty one.
+    template <class List> static const CMatchRecord* FirstRecord(const List& list)
+    {
+        return list.count > 0 ? &list.items[0] : nullptr;
+    }
 
     uint32_t GetId() const { return id; }
 

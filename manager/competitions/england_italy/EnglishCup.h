@@ -79,6 +79,11 @@ public:
     // Touches nothing else.
     void SetDates();
     void RedateSeason() override { SetDates(); }
+    void GetFinalRecords(const CMatchRecord*& first, const CMatchRecord*& second) const override
+    {
+        first = FirstRecord(firstMatches[kEnglishCupRounds - 1]);
+        second = nullptr;
+    }
 
     int32_t currentRound = kEnglishCupNotDrawn;
     uint8_t entrantsValid = 0;

@@ -82,6 +82,11 @@ public:
     // else.
     void SetDates();
     void RedateSeason() override { SetDates(); }
+    void GetFinalRecords(const CMatchRecord*& first, const CMatchRecord*& second) const override
+    {
+        first = FirstRecord(firstMatches[kLeagueTrophyRounds - 1]);
+        second = nullptr;
+    }
 
     int32_t currentRound = kLeagueTrophyNotDrawn;
     uint8_t entrantsValid = 0;

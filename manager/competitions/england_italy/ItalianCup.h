@@ -106,6 +106,11 @@ public:
     // season-date helper. Touches nothing else.
     void SetDates();
     void RedateSeason() override { SetDates(); }
+    void GetFinalRecords(const CMatchRecord*& first, const CMatchRecord*& second) const override
+    {
+        first = FirstRecord(firstLegs[kRounds - 1]);
+        second = FirstRecord(secondLegs[kRounds - 1]);
+    }
     // Frees the rounds and, unless freeOnly, sizes them again: places empty,
     // records fresh, dates zero. freeOnly also empties the entrant groups,
     // the two extra clubs and the seeds and deletes the deciding match.

@@ -38,6 +38,11 @@ public:
     bool PlaysOnDate(const CGameDate* date, uint16_t team) override;
     int GetTeamCount() const override;
     uint16_t GetTeam(uint32_t index) const override;
+    void GetFinalRecords(const CMatchRecord*& first, const CMatchRecord*& second) const override
+    {
+        first = match;
+        second = nullptr;
+    }
     bool TakesPart(uint16_t team) const override;
     int GetGroupCount() const override;
     int GetGroupTeamCount(uint16_t group) const override;

@@ -114,6 +114,11 @@ public:
     // The fixed dates, through the season-date helper. Touches nothing else.
     void SetDates();
     void RedateSeason() override { SetDates(); }
+    void GetFinalRecords(const CMatchRecord*& first, const CMatchRecord*& second) const override
+    {
+        first = FirstRecord(stageMatches[kTrophyStages - 1]);
+        second = nullptr;
+    }
 
     // The first-pass steps of a day, each acting on its own date and stage.
     void RunDrawSchedule(const CGameDate& date);

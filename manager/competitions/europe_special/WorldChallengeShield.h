@@ -89,6 +89,11 @@ public:
     // The fixed date, through the season-date helper. Touches nothing else.
     void SetDate();
     void RedateSeason() override { SetDate(); }
+    void GetFinalRecords(const CMatchRecord*& first, const CMatchRecord*& second) const override
+    {
+        first = match;
+        second = nullptr;
+    }
 
     CMatchRecord* Match() const { return match; }
 

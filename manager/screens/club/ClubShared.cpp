@@ -1,6 +1,8 @@
 #include "manager/screens/club/ClubShared.h"
 
 #include "manager/database/Format.h"
+#include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/graphics2d/Surface.h"
 
 char* FormatClubMoney(char* buffer, double pesetas)
 {
@@ -19,4 +21,24 @@ int CClubDialog::OnDialogCancel(CPxlWindow&)
 {
     EndModal(0);
     return 1;
+}
+
+void OverlayTitle(CPxlSurface& picture, const char* font, const char* text, CPunto at, int width, int height,
+                  uint32_t style)
+{
+    CPxlDrawContext strip;
+    if (!picture.Created() || !strip.Create(width, height, 8, 0, kNoColorKey))
+        return;
+    strip.IdxFillRect(0);
+    strip.SetFont(font);
+    strip.SetColorFG(CColor(255, 255, 255));
+    strip.SetStyle(style);
+    strip.Text(text, CRectangulo(0, 0, width, height), 256, 0);
+    picture.DoSuperponer(CRectangulo(at.x, at.y, at.x + width, at.y + height), 0xFFFFFF, strip, CPunto(0, 0));
+}
+
+void DrawPictureAtOrigin(CPxlDrawContext& ctx, CPxlSurface& picture)
+{
+    if (picture.Created())
+        ctx.DrawBitmap(CRectangulo(0, 0, picture.Width(), picture.Height()), picture, CPunto(0, 0));
 }

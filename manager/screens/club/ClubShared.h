@@ -1,5 +1,11 @@
 #pragma once
+#include <cstdint>
+
+#include "pxlkit/core/Punto.h"
 #include "pxlkit/gui/Dialog.h"
+
+class CPxlDrawContext;
+class CPxlSurface;
 
 // What the club screens share.
 
@@ -14,3 +20,11 @@ public:
     int OnDialogOk(CPxlWindow& sender);
     int OnDialogCancel(CPxlWindow& sender);
 };
+
+// A title laid over a picture: written white in the font and text style into
+// an 8-bit strip of the size, then blended onto the picture at the point.
+void OverlayTitle(CPxlSurface& picture, const char* font, const char* text, CPunto at, int width, int height,
+                  uint32_t style);
+
+// A window's own picture at (0, 0) in its size; nothing when it is empty.
+void DrawPictureAtOrigin(CPxlDrawContext& ctx, CPxlSurface& picture);

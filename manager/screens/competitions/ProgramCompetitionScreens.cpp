@@ -8,8 +8,11 @@
 #include "manager/competitions/engine/CupDraw.h"
 #include "manager/database/GameDate.h"
 #include "manager/database/Team.h"
+#include "manager/screens/competitions/ScreenObjectCreators.h"
 #include "manager/screens/competitions/draw/DrawScreen.h"
 #include "manager/screens/competitions/season/CompetitionHomeScreen.h"
+#include "manager/screens/competitions/season/SeasonEndChecks.h"
+#include "manager/screens/competitions/season/SeasonScreenRun.h"
 #include "pxlkit/gui/MainWindow.h"
 
 namespace {
@@ -75,6 +78,8 @@ void BookHomeFriendlies(CPreseasonPlan& plan)
 
 } // namespace
 
+CProgramCompetitionScreens::CProgramCompetitionScreens() { RegisterCompetitionScreenObjects(); }
+
 uint32_t CProgramCompetitionScreens::RunDrawScreen(const CDrawScreenRequest& request)
 {
     return ShowDrawScreen(request);
@@ -108,32 +113,25 @@ uint32_t CProgramCompetitionScreens::RunPreseasonPlanner(CPreseasonPlan& plan)
 
 bool CProgramCompetitionScreens::ShowSeasonScreen(ESeasonScreen screen, int, int, bool run, uint32_t& endCode)
 {
+    if (HasSeasonScreen(screen))
+        return RunSeasonScreen(screen, run, endCode);
+    // The award screens are not built yet: a yearly one counts as shown, a
+    // monthly one as not built.
     if (screen == ESeasonScreen::ManagerOfMonth || screen == ESeasonScreen::PlayerOfMonth ||
         screen == ESeasonScreen::TeamOfMonth)
         return false;
-    if (run)
-        endCode = kFlowContinue;
+    endCode = kFlowContinue;
     return true;
 }
 
 bool CProgramCompetitionScreens::IsSeasonScreenDue(ESeasonScreenDue screen)
 {
-    if (!gRegistry)
-        return false;
-    // The championships wait for the national cups and supercups and come on
-    // a Monday; the other two for the leagues.
-    if (screen == ESeasonScreenDue::Championships && gCurrentDate.GetWeekday() != 0)
-        return false;
-    for (int i = 0; i < gRegistry->Count(); ++i) {
-        CCompetition* c = gRegistry->items.items[i];
-        const CCompetitionTypeRecord& type = *c->GetTypeRecord();
-        const bool national = type.country != 0 && type.country != 0xFFFF;
-        const bool waitsFor = screen == ESeasonScreenDue::Championships ? national && type.isLeague == 0
-                                                                         : type.isLeague == 1 && type.isCup == 0;
-        if (waitsFor && !c->IsAfterEnd(&gCurrentDate))
-            return false;
+    switch (screen) {
+    case ESeasonScreenDue::Championships: return AllCupsEnded();
+    case ESeasonScreenDue::EndOfSeason: return AllLeagueTablesDecided();
+    case ESeasonScreenDue::EuroClassifications: return TopLeaguesEnded();
     }
-    return true;
+    return false;
 }
 
 void CProgramCompetitionScreens::ShowMessage(const char* title, const char* text, uint32_t style)

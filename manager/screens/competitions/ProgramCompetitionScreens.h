@@ -1,15 +1,16 @@
 #pragma once
 #include "manager/competitions/engine/CompetitionScreens.h"
 
-// The program's competition screens. The draws run on the draw screen and a
-// winner on the competition home's loop; until the planner and season screens
-// are built each of those entries answers as a player who lets them run
-// would: the planner books home friendlies, a season screen counts as shown when it is
-// due (the monthly awards are not built), and the notices that a club is
-// through, in the final or out reach its manager's inbox. Tools and tests
-// script their answers on top of it.
+// The program's competition screens. The draws run on the draw screen, a
+// winner on the competition home's loop and the season screens as the awards
+// competition runs them (the monthly and yearly awards are not built); the
+// planner books home friendlies until it is built, and the notices that a
+// club is through, in the final or out reach its manager's inbox. The league
+// views are registered with it: the season-end checks need the legends. Tools
+// and tests script their answers on top of it.
 class CProgramCompetitionScreens : public CCompetitionScreens {
 public:
+    CProgramCompetitionScreens();
     uint32_t RunDrawScreen(const CDrawScreenRequest& request) override;
     void ShowCompetitionHome(uint32_t competition, uint16_t team) override;
     void PostQualifiedNotice(uint32_t competition, uint16_t team) override;

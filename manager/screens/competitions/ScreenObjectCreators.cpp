@@ -8,6 +8,11 @@
 #include "manager/screens/competitions/cups/EnglishCupScreens.h"
 #include "manager/screens/competitions/cups/ItalianCupScreen.h"
 #include "manager/screens/competitions/cups/ValdoriaCupScreen.h"
+#include "manager/screens/competitions/cups/InterClubScreen.h"
+#include "manager/screens/competitions/cups/ValdoriaTrophyScreen.h"
+#include "manager/screens/competitions/cups/VirtualRoundsScreen.h"
+#include "manager/screens/competitions/cups/NationalCupScreens.h"
+#include "manager/screens/competitions/cups/SingleFinalScreens.h"
 #include "manager/screens/competitions/leagues/EnglishTables.h"
 #include "manager/screens/competitions/leagues/EnglishLegends.h"
 #include "manager/screens/competitions/leagues/MatchdayLegends.h"
@@ -30,6 +35,18 @@ constexpr CompetitionScreenEntry kCompetitionScreens[] = {
     {3002, &CreateLeagueTrophyScreen},
     {3003, &CreateItalianCupScreen},
     {5002, &CreateValdoriaCupScreen},
+    {5000, &CreateValdoriaTrophyScreen},
+    {5001, &CreateInterClubScreen},
+    {6005, &CreateVirtualRoundsScreen},
+    {3004, &CreateNationalCupScreen},
+    {3005, &CreateNationalCupScreen},
+    {4000, &CreateSpanishSupercupScreen},
+    {4001, &CreateSingleFinalScreen},
+    {4002, &CreateSingleFinalScreen},
+    {4003, &CreateSingleFinalScreen},
+    {4004, &CreateLeagueCupScreen},
+    {5003, &CreateSingleFinalScreen},
+    {6001, &CreateSingleFinalScreen},
 };
 
 struct LeagueViewEntry {

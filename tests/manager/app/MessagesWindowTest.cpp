@@ -447,22 +447,22 @@ TEST_F(MessagesWindowTest, BonusAnswersPromiseTheWinIncentiveOnlyWhenNoneIsPromi
         {0, 0, true, {10009}},
     };
     for (const Case& c : cases) {
-        team->valueL = c.money;
-        team->valueM = c.incentive;
+        team->objectiveBonus = c.money;
+        team->winBonus = c.incentive;
         optAssistMarket = c.assistMarket;
         Open(2);
         EXPECT_EQ(Answers(), c.answers) << c.money << " " << c.incentive;
         delete window;
         window = nullptr;
     }
-    team->valueL = team->valueM = 0;
+    team->objectiveBonus = team->winBonus = 0;
     optAssistMarket = 0;
     Open(2);
     Click(AnswerOf(1247));
-    EXPECT_EQ(team->valueM, 20000000u);
+    EXPECT_EQ(team->winBonus, 20000000u);
     ASSERT_NE(window->Shown(), nullptr);
     EXPECT_EQ(window->Shown()->id, 1499u);
-    team->valueM = 0;
+    team->winBonus = 0;
 }
 
 TEST_F(MessagesWindowTest, SearchAnswerStartsTheScoutLookingForALikePlayerAsFarAsHisLevelAllows)

@@ -191,7 +191,7 @@ TEST_F(MatchStepsTest, AfterMatch_GateIncentiveAndBonusesMoveCashAndLedgerTogeth
     match.receipts = 1000000;
     match.homeShare = 80;
     match.contextBits = kContextFinal | (1u << 18);
-    team.valueM = 50000;
+    team.winBonus = 50000;
 
     const double cashBefore = team.cash;
     const double balanceBefore = week().balance;
@@ -206,7 +206,7 @@ TEST_F(MatchStepsTest, AfterMatch_GateIncentiveAndBonusesMoveCashAndLedgerTogeth
     EXPECT_EQ(week().incentiveHome, 77);
     EXPECT_EQ(week().incentiveAway, 88);
     EXPECT_EQ(week().FindCompetition(1000)->awayTeamId, 88);
-    EXPECT_EQ(team.valueM, 0u);
+    EXPECT_EQ(team.winBonus, 0u);
     EXPECT_EQ(scorer.contract.zero, 2);
     EXPECT_EQ(club().homeMatchesThisWeek, 1);
     EXPECT_EQ(club().GetCompetitionCount(1000), 1u);

@@ -89,7 +89,7 @@ TEST_F(PlayerSteps, FormByTeamSlotPositionAndInjuries)
         uint8_t own, current;
         int16_t anchorX; // attack anchor of the slot (the central striker's box is x 272-393)
         bool inSquad;
-        uint32_t valueM;
+        uint32_t winBonus;
         uint8_t injuryCounter;
         uint8_t formA, formB;
         uint32_t form;
@@ -107,7 +107,7 @@ TEST_F(PlayerSteps, FormByTeamSlotPositionAndInjuries)
         {"human, bench, money bonus", kHumanTeam, 12, 8, 8, 300, true, 10000000, 0, 60, 41, 54},
     };
     for (const Case& c : cases) {
-        Human().valueM = c.valueM;
+        Human().winBonus = c.winBonus;
         Slot(5).MoveAttackAnchor(c.anchorX, 100);
         CPlayer& p = Make(c.team, c.slot, 3, c.own);
         p.currentPosition = c.current;

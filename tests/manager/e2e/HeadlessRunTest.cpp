@@ -44,6 +44,11 @@ text Alex
 click 167 429
 wait 300
 click 768 579
+# on the first day C ends TEAMS IN CHAMPIONSHIPS, then START OF SEASON
+wait 2000
+key c
+wait 1000
+key c
 # the days run; three times C ends the manager's turn, and Enter answers the
 # box of a line-up check that refuses (that turn goes on); the club's first
 # match stops at half time and at full time for the match report, and C goes
@@ -234,10 +239,12 @@ TEST_F(HeadlessRun, TheRoadFromTheMainMenuThroughThreeTurnsOfACareerEndsWithExit
     EXPECT_GE(reports, 2u);
     EXPECT_EQ(turns + boxes.size() + reports, 6u);
     std::erase(shown, "942");
-    std::vector<std::string> screens(4 + turns + 1, "911");
+    std::vector<std::string> screens(6 + turns + 1, "911");
     screens[0] = screens[2] = screens.back() = "20030";
     screens[1] = "995";
     screens[3] = "975";
+    screens[4] = "949";
+    screens[5] = "945";
     EXPECT_EQ(shown, screens);
 
     // The club's first match stops for the report at half time and at full
@@ -308,7 +315,8 @@ TEST_F(HeadlessRun, TheManagerMenuAndTheNewsDrawNoTextCut)
     const RunResult r =
         Run(road + "wait 2000\nclick 17 90\nwait 1500\nclick 600 460\nwait 1500\nclick 648 547\nwait 300\nkey y\n");
     EXPECT_EQ(r.code, 0) << Read("stderr.txt");
-    EXPECT_EQ(Starting(r.log, "screen "), (std::vector<std::string>{"20030", "995", "20030", "975", "911", "914"}));
+    EXPECT_EQ(Starting(r.log, "screen "),
+              (std::vector<std::string>{"20030", "995", "20030", "975", "949", "945", "911", "914"}));
     EXPECT_EQ(Starting(r.log, "cut "), std::vector<std::string>{});
 }
 
@@ -330,6 +338,10 @@ click 167 429
 wait 300
 click 768 579
 wait 2000
+key c
+wait 1000
+key c
+wait 1000
 click 751 150
 wait 300
 )";
@@ -870,6 +882,79 @@ TEST_F(HeadlessRun, TheGroundScreensImproveWindowChoosesAFloorOnItsParkingPage)
     }
 }
 
+// The road to the first manager menu, the FINANCES tab's BOARD entry, the two
+// clicks given (APPLY FOR of the first loan slot and the dialog's OK, CANCEL,
+// or places where nothing is), RETURN; then FINANCES' INSURANCE, RETURN, QUIT
+// and EXIT.
+std::string BoardRoad(const char* applyClick, const char* okClick)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    return road + "wait 2000\nclick 769 178\nwait 300\nclick 715 254\nwait 800\nclick " + applyClick +
+           "\nwait 800\nclick " + okClick + "\nwait 800\nclick 717 579\nwait 800\nclick 769 178\nwait 300\n"
+           "click 715 238\nwait 800\nclick 717 579\nwait 800\nclick 619 563\nwait 300\nkey y\nwait 300\n"
+           "click 570 590\n";
+}
+
+TEST_F(HeadlessRun, TheBoardGrantsALoanAndTheInsuranceScreenOpens)
+{
+    ForgetOptions();
+    const RunResult r = Run(BoardRoad("435 387", "352 343"));
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    const std::vector<std::string> screens = Starting(r.log, "screen ");
+    const std::vector<std::string> visit = {"911", "944", "911", "934", "911"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), visit.begin(), visit.end()), screens.end());
+
+    // Each click changes the frame presented after it: the same road with a
+    // click where nothing is (or CANCEL in place of OK, which keeps the dialog
+    // from staying open) parts from it at a present on the board screen.
+    for (const auto& still : {BoardRoad("300 40", "352 343"), BoardRoad("435 387", "450 343")}) {
+        ForgetOptions();
+        const RunResult other = Run(still);
+        const size_t n = Parting(r.log, other.log);
+        ASSERT_LT(n, r.log.size());
+        EXPECT_EQ(r.log[n].rfind("present ", 0), 0u) << r.log[n];
+        const auto shown = std::find(r.log.begin(), r.log.begin() + static_cast<long>(n), "screen 944");
+        EXPECT_NE(shown, r.log.begin() + static_cast<long>(n));
+        EXPECT_EQ(std::find(shown, r.log.begin() + static_cast<long>(n), "screen 911"),
+                  r.log.begin() + static_cast<long>(n));
+    }
+}
+
+// The road to the first manager menu, the FINANCES tab's HISTORY entry,
+// RETURN, then its COMMERCIAL INFO entry, the click given (KEYRINGS, or a
+// place where nothing is), RETURN; then QUIT and EXIT.
+std::string CommercialRoad(const char* productClick)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    return road + "wait 2000\nclick 769 178\nwait 300\nclick 715 270\nwait 800\nclick 717 579\nwait 800\n"
+                  "click 769 178\nwait 300\nclick 715 334\nwait 800\nclick " +
+           productClick + "\nwait 500\nclick 717 579\nwait 800\nclick 619 563\nwait 300\nkey y\nwait 300\n"
+                          "click 570 590\n";
+}
+
+TEST_F(HeadlessRun, TheHistoryAndTheCommercialInformationOpenAndAProductIsChosen)
+{
+    ForgetOptions();
+    const RunResult r = Run(CommercialRoad("585 209"));
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    const std::vector<std::string> screens = Starting(r.log, "screen ");
+    const std::vector<std::string> visit = {"911", "935", "911", "960", "911"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), visit.begin(), visit.end()), screens.end());
+
+    ForgetOptions();
+    const RunResult other = Run(CommercialRoad("300 40"));
+    const size_t n = Parting(r.log, other.log);
+    ASSERT_LT(n, r.log.size());
+    EXPECT_EQ(r.log[n].rfind("present ", 0), 0u) << r.log[n];
+    const auto shown = std::find(r.log.begin(), r.log.begin() + static_cast<long>(n), "screen 960");
+    EXPECT_NE(shown, r.log.begin() + static_cast<long>(n));
+    EXPECT_EQ(std::find(shown, r.log.begin() + static_cast<long>(n), "screen 911"), r.log.begin() + static_cast<long>(n));
+}
+
 // The road to the first manager menu (14 July 1999), FOLLOW-UP's FIXTURES,
 // a click at the first point (the next-month arrow, or a place where nothing
 // is), a click at the second (the club's friendly on Monday 19 July, or
@@ -972,12 +1057,14 @@ TEST_F(HeadlessRun, ClosingTheWindowUnderAModalWindowFreesIt)
          "20030 975"},
         {"a player's card over the squad table",
          "wait 400\nclick 500 488\nwait 500\ntext Alex\nclick 167 429\nwait 300\nclick 768 579\nwait 2000\n"
+         "key c\nwait 1000\nkey c\nwait 1000\n"
          "click 751 150\nwait 300\nclick 720 333\nwait 800\nclick 100 127\nwait 800\nclose\n",
-         "20030 975 911 927 955"},
+         "20030 975 949 945 911 927 955"},
         {"the staff-signing dialog over the staff screen",
          "wait 400\nclick 500 488\nwait 500\ntext Alex\nclick 167 429\nwait 300\nclick 768 579\nwait 2000\n"
+         "key c\nwait 1000\nkey c\nwait 1000\n"
          "click 751 150\nwait 300\nclick 700 317\nwait 800\nclick 398 520\nwait 800\nclose\n",
-         "20030 975 911 928"},
+         "20030 975 949 945 911 928"},
     };
     for (const Case& c : cases) {
         ForgetOptions();
@@ -1165,8 +1252,8 @@ TEST_F(HeadlessRun, ASecondDivisionClubSeesItsFirstRoundDrawsAndPlaysTheLeagueTr
     std::string script = "wait 400\nclick 500 488\nwait 500\ntext Alex\n"
                          "# the third English league, its first club, CONTINUE\n"
                          "click 60 449\nwait 300\nclick 167 429\nwait 300\nclick 768 579\n"
-                         "# C ends each draw screen\n"
-                         "wait 2000\nkey c\nwait 1000\nkey c\nwait 1000\n";
+                         "# C ends each draw screen, then TEAMS IN CHAMPIONSHIPS and START OF SEASON\n"
+                         "wait 2000\nkey c\nwait 1000\nkey c\nwait 1000\nkey c\nwait 1000\nkey c\nwait 1000\n";
     for (int turn = 0; turn < 7; ++turn)
         script += "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
     script += "wait 500\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
@@ -1182,7 +1269,7 @@ TEST_F(HeadlessRun, ASecondDivisionClubSeesItsFirstRoundDrawsAndPlaysTheLeagueTr
         if (l.rfind("screen ", 0) == 0)
             beforeTurn.push_back(l.substr(7));
     }
-    EXPECT_EQ(beforeTurn, (std::vector<std::string>{"20030", "975", "936", "936"}));
+    EXPECT_EQ(beforeTurn, (std::vector<std::string>{"20030", "975", "936", "936", "949", "945"}));
 
     const std::vector<Dated> career = TurnsAndMatches(r.log);
     ASSERT_FALSE(career.empty());
@@ -1322,6 +1409,8 @@ TEST_F(HeadlessRun, WithChampionshipScreensOnTheSupercupsWinnerShowsOnTheChampio
     std::string script = "wait 400\nclick 500 488\nwait 500\ntext Alex\n"
                          "# the English top league's club 303, CONTINUE\n"
                          "click 405 429\nwait 300\nclick 768 579\nwait 2000\n"
+                         "# C ends TEAMS IN CHAMPIONSHIPS and START OF SEASON\n"
+                         "key c\nwait 1000\nkey c\nwait 1000\n"
                          "# GAME OPTIONS, CHAMPIONSHIP SCREENS, CONTINUE\n"
                          "click 742 466\nwait 500\nclick 389 131\nwait 300\nclick 640 455\nwait 500\n";
     for (int i = 0; i < 26; ++i)
@@ -1347,6 +1436,22 @@ TEST_F(HeadlessRun, WithChampionshipScreensOnTheSupercupsWinnerShowsOnTheChampio
     const std::vector<std::string> next = Words(steps[supercup + 2]);
     EXPECT_EQ(next[0], "turn");
     EXPECT_EQ(next[2], "303");
+}
+
+// Where two runs' logs (their "cut" lines left out) part, expected on the
+// results screen at a presented frame: the index in the first, or its size
+// when they never part.
+size_t PartsOnTheResultsScreen(RunResult& shown, RunResult& still)
+{
+    for (RunResult* r : {&shown, &still})
+        std::erase_if(r->log, [](const std::string& l) { return l.rfind("cut ", 0) == 0; });
+    const size_t n = Parting(shown.log, still.log);
+    if (n >= shown.log.size())
+        return shown.log.size();
+    const auto parted = shown.log.begin() + static_cast<long>(n);
+    EXPECT_NE(std::find(shown.log.begin(), parted, "screen 920"), parted);
+    EXPECT_EQ(shown.log[n].rfind("present ", 0), 0u) << shown.log[n];
+    return n;
 }
 
 // The competitions tab's RESULTS, a click at the point given (Germany's flag,
@@ -1376,19 +1481,50 @@ TEST_F(HeadlessRun, ResultsPicksAnotherCountryAndScorersFollows)
     ForgetOptions();
     RunResult still = Run(ResultsRoad("300 40"));
     RunResult shown = germany;
-    for (RunResult* r : {&shown, &still})
-        std::erase_if(r->log, [](const std::string& l) { return l.rfind("cut ", 0) == 0; });
-    const size_t n = Parting(shown.log, still.log);
+    const size_t n = PartsOnTheResultsScreen(shown, still);
+    ASSERT_LT(n, shown.log.size());
+}
+
+// A new game at the first English club; C ends the turns and match reports
+// up to the first turn after the English Supercup (1 August: before it the
+// list answers "This championship hasn't started"). There the competitions
+// tab's RESULTS, England's flag, the list button and a click at the point
+// given (the list's third entry, the English Supercup: the English cups come
+// first), RETURN, QUIT and EXIT.
+std::string FinalRoad(const char* entryClick)
+{
+    std::string road = "wait 400\nclick 500 488\nwait 500\ntext Alex\nclick 167 429\nwait 300\nclick 768 579\n"
+                       "wait 2000\n";
+    for (int i = 0; i < 15; ++i)
+        road += "key c\nwait 1700\n";
+    return road + "wait 2000\nclick 703 101\nwait 300\nclick 720 238\nwait 800\nclick 638 273\nwait 800\n"
+                  "click 524 419\nwait 300\nclick " + entryClick + "\nwait 800\nclick 717 579\nwait 800\n"
+                  "click 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+}
+
+// The English Supercup's final from the results screen's list: the frame
+// presented after the click differs from one where the click finds nothing.
+TEST_F(HeadlessRun, ResultsShowsTheEnglishSupercupsFinalFromTheCupsList)
+{
+    ForgetOptions();
+    RunResult shown = Run(FinalRoad("385 390"));
+    EXPECT_EQ(shown.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(shown.log);
+    EXPECT_NE(std::find(shown.log.begin(), shown.log.end(), "turn 1999-08-07 316 911"), shown.log.end());
+    ForgetOptions();
+    RunResult still = Run(FinalRoad("300 40"));
+    const size_t n = PartsOnTheResultsScreen(shown, still);
     ASSERT_LT(n, shown.log.size());
     const auto parted = shown.log.begin() + static_cast<long>(n);
-    EXPECT_NE(std::find(shown.log.begin(), parted, "screen 920"), parted);
-    EXPECT_EQ(shown.log[n].rfind("present ", 0), 0u) << shown.log[n];
+    // The final itself, not the box of a championship that has not started.
+    for (auto l = parted; l != shown.log.end() && *l != "screen 911"; ++l)
+        EXPECT_NE(l->rfind("game box ", 0), 0u) << *l;
 }
 
 // The first English club's turns up to the one after 28 July (each turn's
 // friendly stops at half time and full time), then FOLLOW-UP, RESULTS, the
-// list of competitions and the entry given (the Valdoria Cup, third of the
-// club's list, or a place where nothing is); RETURN, QUIT and EXIT.
+// list of competitions and the entry given (the Valdoria Cup, the second
+// column's second row, or a place where nothing is); RETURN, QUIT and EXIT.
 std::string ValdoriaCupRoad(const char* entryClick)
 {
     std::string road = kRoad;
@@ -1424,6 +1560,49 @@ TEST_F(HeadlessRun, TheValdoriaCupShowsInTheResultsFromItsFirstQualifyingRound)
     EXPECT_EQ(cup.log[n].rfind("present 0 0 800 600 ", 0), 0u) << cup.log[n];
 }
 
+namespace {
+
+// At the second turn (19 July 1999, the Inter Club Cup in its 2nd Round):
+// the competitions tab's RESULTS, the list of cups, the entry at the point
+// given (Inter Club, or a place where nothing is), a click at the second
+// point (the strip's left arrow, or nowhere), RETURN; then QUIT and EXIT.
+std::string InterClubRoad(const char* entryClick, const char* arrowClick)
+{
+    const std::string road = kRoad;
+    size_t secondTurn = 0;
+    for (int i = 0; i < 3; ++i)
+        secondTurn = road.find("key c\n", secondTurn) + 6;
+    return road.substr(0, secondTurn) + "wait 2000\nclick 703 101\nwait 300\nclick 720 238\nwait 800\nclick 524 419\n" +
+           "wait 300\nclick " + entryClick + "\nwait 800\nclick " + arrowClick +
+           "\nwait 800\nclick 717 579\nwait 800\n" + road.substr(road.find("# QUIT and Yes back"));
+}
+
+} // namespace
+
+// The Inter Club Cup picked from the results screen's list shows its round
+// (the logs part on a frame presented after "screen 920"), and its left
+// arrow steps back (they part again on the arrow's frame).
+TEST_F(HeadlessRun, TheInterClubCupOpensFromTheResultsListAndItsLeftArrowStepsBack)
+{
+    std::vector<RunResult> runs;
+    for (const auto& clicks : {std::pair{"460 366", "322 95"}, {"300 40", "322 95"}, {"460 366", "300 40"}}) {
+        ForgetOptions();
+        runs.push_back(Run(InterClubRoad(clicks.first, clicks.second)));
+        EXPECT_EQ(runs.back().code, 0) << Read("stderr.txt");
+        std::erase_if(runs.back().log, [](const std::string& l) { return l.rfind("cut ", 0) == 0; });
+    }
+    const std::vector<std::string>& shown = runs[0].log;
+    ExpectNothingMissing(shown);
+    const size_t opened = Parting(shown, runs[1].log), stepped = Parting(shown, runs[2].log);
+    ASSERT_LT(opened, shown.size());
+    ASSERT_LT(stepped, shown.size());
+    EXPECT_EQ(shown[opened].rfind("present ", 0), 0u) << shown[opened];
+    const auto parted = shown.begin() + static_cast<long>(opened);
+    EXPECT_NE(std::find(shown.begin(), parted, "screen 920"), parted);
+    EXPECT_GT(stepped, opened);
+    EXPECT_EQ(shown[stepped].rfind("present ", 0), 0u) << shown[stepped];
+}
+
 // A third-division English club plays to the first turn after the League
 // Trophy's first round; RESULTS opens on England, the cups' list names the
 // English cup and the League Trophy, and the Trophy's entry shows its first
@@ -1433,13 +1612,15 @@ TEST_F(HeadlessRun, ResultsShowsTheLeagueTrophysFirstRoundFromTheCupsList)
     ForgetOptions();
     std::string script = "wait 400\nclick 500 488\nwait 500\ntext Alex\n"
                          "click 60 449\nwait 300\nclick 167 429\nwait 300\nclick 768 579\n"
-                         "wait 2000\nkey c\nwait 1000\nkey c\nwait 1000\n";
+                         "wait 2000\nkey c\nwait 1000\nkey c\nwait 1000\nkey c\nwait 1000\nkey c\nwait 1000\n";
     for (int turn = 0; turn < 7; ++turn)
         script += "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
-    // FOLLOW-UP, RESULTS, the list button, the list's second entry, the left
-    // arrow, RETURN, then QUIT and EXIT.
+    // FOLLOW-UP, RESULTS, the list button, the list's second entry (the first
+    // column's second row: the English cups, the English Supercup and the
+    // Valdoria Trophy fill the first column), the left arrow, RETURN, then
+    // QUIT and EXIT.
     script += "wait 500\nclick 703 101\nwait 300\nclick 720 238\nwait 800\nclick 524 419\nwait 200\n"
-              "click 466 366\nwait 800\nclick 323 115\nwait 800\nclick 717 579\n"
+              "click 380 378\nwait 800\nclick 323 115\nwait 800\nclick 717 579\n"
               "wait 800\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
     const RunResult r = Run(script);
     EXPECT_EQ(r.code, 0) << Read("stderr.txt");

@@ -14,7 +14,12 @@
 #include "manager/app/ScreenFrameFixture.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/screens/Screens.h"
+#include "manager/screens/club/BoardScreen.h"
+#include "manager/screens/club/CommercialInfoScreen.h"
 #include "manager/screens/club/FinanceScreen.h"
+#include "manager/screens/club/InsuranceScreen.h"
+#include "manager/screens/club/ManagerHistoryScreen.h"
+#include "manager/screens/club/TvOffersScreen.h"
 #include "manager/screens/club/ground/GroundScreen.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
 #include "manager/screens/competitions/results/ResultsScreen.h"
@@ -78,6 +83,8 @@ const std::map<uint32_t, ScreenCreator> kBuilt = {
     {979, &CreateSetPiecesScreen},   {995, &CreateCreditsScreen},      {20030, &CreateMainMenuScreen},
     {932, &CreateTrainingScreen},    {933, &CreateInjuriesScreen},     {985, &CreateManagerRecordsScreen},
     {931, &CreateGroundScreen},
+    {934, &CreateInsuranceScreen},   {935, &CreateManagerHistoryScreen}, {944, &CreateBoardScreen},
+    {956, &CreateTvOffersScreen},    {960, &CreateCommercialInfoScreen},
     {966, &CreateCompetitionHomeScreen},
     {992, &CreatePlayerHistoryScreen},
     {950, &CreateOffersScreen},

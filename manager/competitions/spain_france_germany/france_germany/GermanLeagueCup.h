@@ -95,6 +95,11 @@ public:
     // The three fixed round dates, through the season-date helper.
     void SetDates();
     void RedateSeason() override { SetDates(); }
+    void GetFinalRecords(const CMatchRecord*& first, const CMatchRecord*& second) const override
+    {
+        first = FirstRecord(rounds[kRounds - 1].matches);
+        second = nullptr;
+    }
 
     struct Round {
         CLista<uint16_t> teams;

@@ -132,6 +132,11 @@ public:
     // The six round dates of the fixed season, through the season-date helper.
     void SetDates();
     void RedateSeason() override { SetDates(); }
+    void GetFinalRecords(const CMatchRecord*& first, const CMatchRecord*& second) const override
+    {
+        first = FirstRecord(rounds[kRounds - 1].matches);
+        second = nullptr;
+    }
     // Makes the extra match when there is none and gives it its two sides.
     bool SetUpExtraMatch(std::unique_ptr<CMatchRecord>& match, uint16_t home, uint16_t away);
 

@@ -109,6 +109,11 @@ public:
     // The fixed round and final dates.
     void SetDates();
     void RedateSeason() override { SetDates(); }
+    void GetFinalRecords(const CMatchRecord*& first, const CMatchRecord*& second) const override
+    {
+        first = &final;
+        second = nullptr;
+    }
     // The final between the two finalists at a neutral Primera ground; stage 7.
     void SetUpFinal();
     uint32_t GetStage() const { return stage; }

@@ -86,6 +86,11 @@ public:
     // The two leg dates, through the season-date helper. Touches nothing else.
     void SetDates();
     void RedateSeason() override { SetDates(); }
+    void GetFinalRecords(const CMatchRecord*& first, const CMatchRecord*& second) const override
+    {
+        first = Leg(0);
+        second = Leg(1);
+    }
 
     // Leg 1 (i = 0) and leg 2 (i = 1); null while swapped out.
     CMatchRecord* Leg(int i) const { return legs && (i == 0 || i == 1) ? &legs[i] : nullptr; }

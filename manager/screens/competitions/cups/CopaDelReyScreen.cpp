@@ -139,6 +139,7 @@ void CCopaDelReyScreen::BuildView(int32_t round)
     case ECupView::Final:
         BuildFinal(*cup);
         break;
+    case ECupView::Own:
     case ECupView::None:
         break;
     }

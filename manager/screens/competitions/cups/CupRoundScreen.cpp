@@ -6,6 +6,7 @@
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Stadium.h"
+#include "manager/screens/competitions/cups/FinalPieces.h"
 #include "manager/screens/competitions/widgets/SelectorBars.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/gui/MainWindow.h"
@@ -207,54 +208,38 @@ void CCupRoundScreen::CloseView(ECupView view)
         matchBox.Close();
         trophyPicture.Destroy();
         break;
+    case ECupView::Own:
+        CloseOwnView();
+        break;
     case ECupView::None:
         break;
     }
 }
 
-void CCupRoundScreen::SetBackground(const char* path)
-{
-    if (auto* screen = dynamic_cast<CManagerScreen*>(parent)) {
-        screen->background.Create(path, 0, kUnsetColour, PxlGetDepth());
-        screen->Invalidate(false);
-    }
-}
+void CCupRoundScreen::SetBackground(const char* path) { SetHostBackground(parent, path); }
 
 void CCupRoundScreen::ShowTrophy(uint32_t competitionId, uint16_t mode)
 {
-    CCompetition* own = gRegistry ? gRegistry->Find(competitionId) : nullptr;
-    const char* path = own ? own->GetBadgeBigPath(0) : "";
-    trophyPicture.Create(path, 0, kUnsetColour, PxlGetDepth());
-    const int w = trophyPicture.Width(), h = trophyPicture.Height();
-    if (!trophyWindow.Create(parent, At(188 - w / 2, 383 - h / 2, w, h), "", kWsTransparent, 0, kUnset, kUnset))
-        return;
-    trophyWindow.SetImage(path, 0, mode, 50, 0);
+    ShowBigTrophy(parent, trophyWindow, trophyPicture, competitionId, mode);
 }
 
-void CCupRoundScreen::ShowMatchBox(const CMatchRecord& final)
-{
-    if (!matchBox.Create(parent, CPunto(279, 156)))
-        return;
-    matchBox.SetMatch(&final, gStadiumTable.GetName(final.venue), final.played);
-    const CColor blue(42, 63, 170);
-    const CColor colours[10] = {kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, blue, kWhite, blue, kWhite};
-    matchBox.SetColors(colours);
-}
+void CCupRoundScreen::ShowMatchBox(const CMatchRecord& final) { ShowFinalMatchBox(parent, matchBox, final); }
 
-void CCupRoundScreen::ShowFinalists(uint16_t first, uint16_t second)
+void CCupRoundScreen::ShowFinalists(uint16_t first, uint16_t second, CPunto firstAt, CPunto secondAt,
+                                    const char* firstCaption, const char* secondCaption)
 {
-    if (finalistBoxes[0].Create(parent, CPunto(120, 415), CColor(42, 95, 170)))
-        finalistBoxes[0].SetTeam("FINALIST 1", first, "");
-    if (finalistBoxes[1].Create(parent, CPunto(120, 491), CColor(80, 110, 5)))
-        finalistBoxes[1].SetTeam("FINALIST 2", second, "");
+    if (finalistBoxes[0].Create(parent, firstAt, CColor(42, 95, 170)))
+        finalistBoxes[0].SetTeam(firstCaption, first, "");
+    if (finalistBoxes[1].Create(parent, secondAt, CColor(80, 110, 5)))
+        finalistBoxes[1].SetTeam(secondCaption, second, "");
 }
 
 void CCupRoundScreen::ShowTieBoxes(const CMatchRecord* const (&first)[4], const CMatchRecord* const (&second)[4],
-                                   bool showFirst, bool showSecond, bool replay)
+                                   bool showFirst, bool showSecond, bool replay, bool single)
 {
     constexpr int kTops[4] = {159, 245, 332, 420};
     for (int i = 0; i < 4; ++i)
-        tieBoxes[i]->Create(parent, CPunto(24, kTops[i]), first[i], second[i], showFirst, showSecond, replay, false);
+        tieBoxes[i]->Create(parent, CPunto(24, kTops[i]), first[i], second[i], showFirst, showSecond, replay, single);
 }
 
 void CCupRoundScreen::ShowSemiFinalBox(CCupTieLabels& box, CPunto at, const CMatchRecord* record, const char* caption,

@@ -14,7 +14,8 @@ class CCompetition;
 class CCupRoundScreen;
 
 // The kinds of view of a cup's rounds.
-enum class ECupView : uint8_t { None, TieList, Bracket, TieBoxes, SemiFinals, Final };
+// Own: widgets of the cup's own that its CloseOwnView closes.
+enum class ECupView : uint8_t { None, TieList, Bracket, TieBoxes, SemiFinals, Final, Own };
 
 // What a cup's title strip shows and where its emblem goes.
 struct CCupStrip {
@@ -108,6 +109,8 @@ protected:
     CCupRoundScreen(CCupRoundDialog* ownDialog, int32_t noView, CPunto stripAt);
 
     virtual ECupView ViewOf(int32_t round) const = 0;
+    // Closes the widgets of a cup's own view (ECupView::Own).
+    virtual void CloseOwnView() {}
     // Builds the round's view (the cup's own layout and reach test).
     virtual void BuildView(int32_t round) = 0;
 
@@ -118,14 +121,16 @@ protected:
     // The final's match box at (279, 156).
     void ShowMatchBox(const CMatchRecord& final);
     // The two finalist boxes, each with its club once known (0 none).
-    void ShowFinalists(uint16_t first, uint16_t second);
+    void ShowFinalists(uint16_t first, uint16_t second, CPunto firstAt = CPunto(120, 415),
+                       CPunto secondAt = CPunto(120, 491), const char* firstCaption = "FINALIST 1",
+                       const char* secondCaption = "FINALIST 2");
     // A semi-final or final match box: colours first, so that a human
     // manager's club keeps its orange; the ground by the record's venue.
     void ShowSemiFinalBox(CCupTieLabels& box, CPunto at, const CMatchRecord* record, const char* caption,
                           const CColor* colours, bool showGoals);
     // Four tie boxes of the tie form, from the ties' records.
     void ShowTieBoxes(const CMatchRecord* const (&first)[4], const CMatchRecord* const (&second)[4], bool showFirst,
-                      bool showSecond, bool replay);
+                      bool showSecond, bool replay, bool single = false);
 
 private:
     void CloseView(ECupView view);

@@ -220,6 +220,7 @@ void CEnglishCupRoundScreen::BuildView(int32_t round)
     case ECupView::Final:
         BuildFinal(first, second);
         break;
+    case ECupView::Own:
     case ECupView::None:
         break;
     }

@@ -103,6 +103,16 @@ void ShadowedLabel(CPxlWindow& label, CPxlWindow* parent, const CRectangulo& at,
 {
     label.Create(parent, at, text, style, 0, kUnset, kUnset);
     label.SetFont(font);
+    // A place lower than the font's line is grown about its middle, so that
+    // a descender is not cut; the text stays where it was.
+    const int need = static_cast<int>(label.TextHeight(text));
+    if (need > label.Height()) {
+        CRectangulo grown = label.rect;
+        const int grow = need - label.Height();
+        grown.top -= grow / 2;
+        grown.bottom += grow - grow / 2;
+        label.Move(grown, 0);
+    }
     label.MoveToBottom(true);
     label.SetStepShadowText(16);
     label.SetMaxShadowText(128);

@@ -43,11 +43,7 @@ const CGroupButton kGroupButtons[kInsuranceGroups] = {
 };
 constexpr int32_t kPremiumLefts[3] = {249, 367, 483};
 
-// What each group covers, line by line; a group lists every line of the
-// groups below it.
-constexpr const char* kCoverLines[9] = {"Player receives", "salary while", "injured.",
-                                        "Bonus to cover",  "cost of ",     "treatment.",
-                                        "Club injury",     "compensation.", ""};
+constexpr const auto& kCoverLines = kInsuranceCoverLines;
 constexpr int32_t kCoverTops[9] = {64, 75, 86, 100, 112, 124, 138, 150, 162};
 constexpr int32_t kCoverLefts[3] = {252, 370, 486};
 constexpr int32_t kCoverWidth = 95;

@@ -12,6 +12,12 @@ class CPlayer;
 // The three insurance groups and none, as the page offers them.
 inline constexpr int kInsuranceGroups = 4;
 
+// What each group covers, line by line; a group lists every line of the
+// groups below it (group 1 the first three, 2 six, 3 all nine).
+inline constexpr const char* kInsuranceCoverLines[9] = {"Player receives", "salary while", "injured.",
+                                                        "Bonus to cover",  "cost of ",     "treatment.",
+                                                        "Club injury",     "compensation.", ""};
+
 // The player's monthly wage: his yearly wage times the single-precision 1/12.
 float MonthlyWage(const CPlayer& player);
 // "NONE" for group 0, else "Group n".

@@ -39,6 +39,11 @@ click 167 429
 wait 300
 click 768 579
 wait 2000
+# C ends TEAMS IN CHAMPIONSHIPS, then START OF SEASON
+key c
+wait 1000
+key c
+wait 1000
 # GAME OPTIONS, TEAM ASSISTANT, CONTINUE
 click 742 466
 wait 300
@@ -60,6 +65,11 @@ constexpr int kTurns = 57;
 // turns (counted from 0); C ends each draw.
 constexpr int kDrawsBefore[] = {10, 15, 25, 30, 33};
 constexpr const char* kDraw = "key c\nwait 1000\n";
+// Between the first season's last turn and the second's first come THE
+// CHAMPIONSHIPS, EURO CLASSIFICATIONS and END OF SEASON, then the new
+// season's TEAMS IN CHAMPIONSHIPS and START OF SEASON: C ends each.
+constexpr int kSeasonTurns = 55;
+constexpr int kSeasonScreens = 5;
 
 std::string Script()
 {
@@ -67,6 +77,9 @@ std::string Script()
     for (int i = 0; i < kTurns; ++i) {
         if (std::find(std::begin(kDrawsBefore), std::end(kDrawsBefore), i) != std::end(kDrawsBefore))
             script += kDraw;
+        if (i == kSeasonTurns)
+            for (int n = 0; n < kSeasonScreens; ++n)
+                script += kDraw;
         script += kTurn;
     }
     return script + kQuit;
@@ -156,6 +169,13 @@ TEST(WholeSeason, TheProgramPlaysTheFirstSeasonToItsEndAndGoesOnIntoTheSecond)
     EXPECT_EQ(screens.front(), "20030");
     EXPECT_EQ(std::count(screens.begin(), screens.end(), "936"), static_cast<long>(std::size(kDrawsBefore)));
     EXPECT_EQ(screens.back(), "20030");
+    // Each season opens with TEAMS IN CHAMPIONSHIPS and START OF SEASON; the
+    // first closes with THE CHAMPIONSHIPS, EURO CLASSIFICATIONS and END OF
+    // SEASON.
+    for (const char* id : {"949", "945"})
+        EXPECT_EQ(std::count(screens.begin(), screens.end(), id), 2) << id;
+    for (const char* id : {"947", "977", "946"})
+        EXPECT_EQ(std::count(screens.begin(), screens.end(), id), 1) << id;
 
     // The season closes on the season tool's day, not on a cap.
     ASSERT_EQ(seasonEnds.size(), 1u);

@@ -106,6 +106,21 @@ void Xdotool(unsigned long window, const std::string& command)
     (void)window;
 }
 
+// The first day's season screens, TEAMS IN CHAMPIONSHIPS then START OF
+// SEASON, each ended by C; each is captured into the folder when one is given.
+void PassSeasonStart(unsigned long id, const std::string& window, const std::filesystem::path& folder = {})
+{
+    for (const char* screen : {"949", "945"}) {
+        ASSERT_TRUE(WaitFor([screen] { return LogHas(std::string("screen ") + screen); }, 180s))
+            << TempWorkDir::Read("stderr.txt");
+        std::this_thread::sleep_for(2s);
+        if (!folder.empty())
+            xvfb::Shell("import -window " + window + " '" + (folder / (std::string("screen-") + screen + ".png")).string() +
+                        "' 2>/dev/null");
+        Xdotool(id, "key --window " + window + " c");
+    }
+}
+
 // The game in a real SDL window on the private Xvfb: the main menu as the
 // X server shows it and as the game's own screenshot writes it, then a new
 // career through the new game screen to the first manager menu, a player's
@@ -189,6 +204,7 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenuAndT
     std::this_thread::sleep_for(500ms);
     xvfb::Shell("import -window " + window + " '" + (folder / "new-game.png").string() + "' 2>/dev/null");
     Xdotool(id, "mousemove --window " + window + " 768 579 click 1");
+    PassSeasonStart(id, window, folder);
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
     // The screen's opening transition plays out.
     std::this_thread::sleep_for(2s);
@@ -510,6 +526,7 @@ TEST(ManagerXvfb, ASecondDivisionClubsFirstDrawShowsItsReelAndList)
     ASSERT_TRUE(WaitFor([] { return LogCount("screen 936") == 2; }, 60s));
     std::this_thread::sleep_for(1s);
     Xdotool(id, "key --window " + window + " c");
+    PassSeasonStart(id, window);
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
     std::this_thread::sleep_for(2s);
     // QUIT and Yes to the main menu, then EXIT.
@@ -527,6 +544,7 @@ TEST(ManagerXvfb, TheGroundScreenShowsTheStadiumAndItsWindows)
     ASSERT_NE(id, 0u);
     const std::string window = std::to_string(id);
     StartCareer(id, window, nullptr);
+    PassSeasonStart(id, window);
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
     std::this_thread::sleep_for(2s);
     Xdotool(id, "mousemove --window " + window + " 769 178 click 1");
@@ -596,6 +614,7 @@ TEST(ManagerXvfb, PlayerHistoryShowsItsTableAndItsChart)
     Xdotool(id, "mousemove --window " + window + " 167 429 click 1");
     std::this_thread::sleep_for(500ms);
     Xdotool(id, "mousemove --window " + window + " 768 579 click 1");
+    PassSeasonStart(id, window);
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
     std::this_thread::sleep_for(2s);
     // GAME OPTIONS, the player history switch, CONTINUE.
@@ -638,6 +657,75 @@ TEST(ManagerXvfb, PlayerHistoryShowsItsTableAndItsChart)
     std::this_thread::sleep_for(1s);
     Xdotool(id, "mousemove --window " + window + " 570 590 click 1");
     EXPECT_EQ(manager.Wait(60s), 0) << TempWorkDir::Read("stderr.txt");
+}
+
+int LinesStarting(const std::string& word)
+{
+    std::ifstream in("run.log");
+    int n = 0;
+    for (std::string l; std::getline(in, l);)
+        n += l.rfind(word, 0) == 0;
+    return n;
+}
+
+// A new game at the first English club; C ends the turns and match reports
+// up to the first turn after the English Supercup (1 August). There RESULTS,
+// England's flag, the list button and the list's English Supercup: its final
+// is kept as build/e2e/results-final.png.
+TEST(ManagerXvfb, TheResultsScreenShowsTheEnglishSupercupsFinal)
+{
+    TempWorkDir dir;
+    ChildProcess manager;
+    const unsigned long id = StartWindowedGame(manager);
+    ASSERT_NE(id, 0u);
+    const std::string window = std::to_string(id);
+    StartCareer(id, window, nullptr);
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
+    const std::string turn = "turn 1999-08-07 316 911";
+    for (int i = 0; i < 40 && !LogHas(turn); ++i) {
+        std::this_thread::sleep_for(1500ms);
+        const int screens = LinesStarting("screen ");
+        Xdotool(id, "key --window " + window + " c");
+        WaitFor([&] { return LinesStarting("screen ") > screens; }, 120s);
+    }
+    ASSERT_TRUE(WaitFor([&] { return LogHas(turn); }, 120s));
+    const int menus = LogCount("screen 911");
+    std::this_thread::sleep_for(3s);
+    // FOLLOW-UP, RESULTS.
+    Xdotool(id, "mousemove --window " + window + " 703 101 click 1");
+    std::this_thread::sleep_for(500ms);
+    Xdotool(id, "mousemove --window " + window + " 720 238 click 1");
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 920"); }, 60s)) << TempWorkDir::Read("stderr.txt");
+    std::this_thread::sleep_for(2s);
+    // England's flag; the list, whose panel closes unless the pointer comes
+    // into it soon; its third entry (the first column's third row).
+    Xdotool(id, "mousemove --window " + window + " 638 273 click 1");
+    std::this_thread::sleep_for(1s);
+    Xdotool(id, "mousemove --window " + window + " 524 419 click 1");
+    std::this_thread::sleep_for(200ms);
+    Xdotool(id, "mousemove --window " + window + " 385 390");
+    std::this_thread::sleep_for(200ms);
+    Xdotool(id, "click --window " + window + " 1");
+    std::this_thread::sleep_for(1s);
+    Xdotool(id, "mousemove --window " + window + " 300 40");
+    std::this_thread::sleep_for(3s);
+    const std::filesystem::path final = PictureFolder() / "results-final.png";
+    std::filesystem::remove(final);
+    xvfb::Shell("import -window " + window + " '" + final.string() + "' 2>/dev/null");
+    EXPECT_EQ(Size(final), "800x600");
+    const std::string pixels = Rgb(final);
+    ASSERT_EQ(pixels.size(), 800u * 600u * 3u);
+    EXPECT_GT(PixelsUnlikeTheFirst(pixels), 800u * 600u / 10u) << "the results screen is nearly one colour";
+    // The title bar's caption, the trophy and the match box stand off the background.
+    EXPECT_GT(OffGradient(pixels, 41, 91, 225, 106), 100u) << "the title bar shows no caption";
+    EXPECT_GT(OffGradient(pixels, 151, 333, 226, 434), 500u) << "no trophy";
+    EXPECT_GT(OffGradient(pixels, 279, 156, 472, 312), 500u) << "the match box is empty";
+
+    // RETURN, then QUIT and Yes to the main menu, then EXIT.
+    Xdotool(id, "mousemove --window " + window + " 717 579 click 1");
+    ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") == menus + 1; }, 60s));
+    std::this_thread::sleep_for(1s);
+    QuitToWindows(manager, id, window);
 }
 
 } // namespace

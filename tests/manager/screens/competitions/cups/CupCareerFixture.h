@@ -1,6 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+
 #include <string>
 
 #include "manager/club/ManagerMessage.h"

@@ -10,6 +10,7 @@
 
 #include "manager/app/SharedPictures.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
+#include "manager/competitions/europe_special/VirtualRounds.h"
 #include "manager/database/Country.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Stadium.h"
@@ -433,6 +434,45 @@ TEST_F(DrawScreenTest, ScreensFreeTheirPartsAndListsHoweverTheyEnd)
     EXPECT_NE(screen->groupReel.awayList, nullptr);
     EXPECT_EQ(screen->pairsReel.entryCount, 0);
     screen.reset();
+}
+
+// The virtual competition's quarter-final draw on the draw screen: the
+// round's request from the cup, the pairs reel's timer rolling the names on
+// to reveal the cup's first tie.
+TEST_F(DrawScreenTest, TheVirtualCompetitionsDrawRollsOntoItsOwnTies)
+{
+    struct Relay : CCompetitionScreens {
+        std::function<uint32_t(CDrawScreen&)> run;
+        uint32_t RunDrawScreen(const CDrawScreenRequest& request) override { return ShowDrawScreen(request, run); }
+        void ShowCompetitionHome(uint32_t, uint16_t) override {}
+        void PostQualifiedNotice(uint32_t, uint16_t) override {}
+        void PostEliminatedNotice(uint32_t, uint16_t) override {}
+    } relay;
+    std::vector<uint16_t> clubs;
+    for (uint32_t i = 0; i < 8; ++i)
+        clubs.push_back(ClubId(i));
+    CVirtualRounds cup;
+    ASSERT_TRUE(cup.SetTeams(clubs, 0));
+    std::string subtitle;
+    uint16_t firstTeam = 0, rolledTeam = 0, revealedHome = 0;
+    relay.run = [&](CDrawScreen& s) {
+        subtitle = s.subtitle.GetText();
+        firstTeam = s.pairsReel.homeLabels[0].entry.team;
+        Advance(100);
+        rolledTeam = s.pairsReel.homeLabels[0].entry.team;
+        for (int t = 0; t < 60000 && s.revealed < 1; t += 10)
+            Advance(10, 10);
+        revealedHome = s.pairRows[0].homeTeam;
+        return 0u;
+    };
+    CCompetitionScreens* kept = gCompetitionScreens;
+    gCompetitionScreens = &relay;
+    cup.ShowDraw4(CGameDate(16, 3, 1999));
+    gCompetitionScreens = kept;
+    EXPECT_EQ(subtitle, "QUARTERS");
+    EXPECT_NE(rolledTeam, firstTeam);
+    EXPECT_EQ(revealedHome, cup.matches[3][0].homeTeam);
+    EXPECT_NE(revealedHome, 0);
 }
 
 } // namespace

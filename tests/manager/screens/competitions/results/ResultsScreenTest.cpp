@@ -3,6 +3,7 @@
 // scorers screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,17 +95,18 @@ TEST(ResultsLayout, FiveListEntriesMakeA46PixelPanelWithTwoInTheFirstColumn)
 }
 
 // The leagues have no views yet: no ball is offered for them; the list holds
-// only the cups whose round views are built (the Copa del Rey, the English cup,
-// the League Trophy, the Italian cup and the Valdoria Cup).
+// only the cups whose round or final views are built.
 TEST_F(Results, OnlyCompetitionsWithViewsAreOffered)
 {
     StartFull();
     CResultsScreen& s = OpenScreen(CResultsScreen::kScreenId);
     EXPECT_EQ(s.selector.flags.size(), 5u);
     EXPECT_TRUE(s.selector.tabs.empty());
+    const std::vector<uint32_t> built = {3000, 3001, 3002, 3003, 3004, 3005, 4000, 4001, 4002,
+                                         4003, 4004, 5000, 5001, 5002, 5003, 6001, 6005};
     for (CPxlButtonControl* e : s.listEntries) {
         const auto competition = static_cast<uint32_t>(e->Value() >> 16);
-        EXPECT_TRUE((competition >= 3000 && competition <= 3003) || competition == 5002) << competition;
+        EXPECT_NE(std::find(built.begin(), built.end(), competition), built.end()) << competition;
     }
     EXPECT_EQ(s.view, nullptr);
 }
@@ -189,6 +191,29 @@ TEST_F(Results, WithNoTabCheckedScorersStays)
     s.nextScreenParam = 7;
     s.CallMap(kNcClick, scorersEntry);
     EXPECT_EQ(s.nextScreenParam, 7u);
+}
+
+} // namespace
+
+namespace {
+
+// After its day the English Supercup's entry of the cups' list shows its
+// final in the screen.
+TEST_F(Results, TheCupsListShowsTheEnglishSupercupsFinal)
+{
+    ASSERT_TRUE(run.Start(7, 301));
+    while (gCurrentDate < CGameDate(2, 8, 1999))
+        run.RunDay();
+    CResultsScreen& s = OpenScreen(CResultsScreen::kScreenId);
+    CPxlButtonControl* supercup = nullptr;
+    for (CPxlButtonControl* e : s.listEntries)
+        if (e->Value() >> 16 == 4001)
+            supercup = e;
+    ASSERT_NE(supercup, nullptr);
+    s.CallMap(kNcClick, s.listButton);
+    s.CallMap(kNcClick, *supercup);
+    ASSERT_NE(s.view, nullptr);
+    EXPECT_EQ(s.view->GetCompetition(), gRegistry->Find(4001));
 }
 
 } // namespace

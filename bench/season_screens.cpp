@@ -1,0 +1,45 @@
+// The season screens the awards competition shows, over the started program
+// on the headless backend, in a career with every country's full leagues run
+// to November: each screen built as the competition builds it (Setup with the
+// main window, no club and 0), shown and its first frame presented.
+#include <benchmark/benchmark.h>
+
+#include "bench/HeadlessProgram.h"
+#include "manager/app/ManagerMainWindow.h"
+#include "manager/app/ManagerScreen.h"
+#include "manager/screens/competitions/season/EuroClassificationsScreen.h"
+#include "manager/screens/competitions/season/SeasonEndScreens.h"
+#include "manager/screens/competitions/season/StartOfSeasonScreen.h"
+#include "manager/screens/competitions/season/TeamsInChampionshipsScreen.h"
+
+namespace {
+
+constexpr uint32_t kClub = 301;
+
+template <class Screen> void FirstFrame(benchmark::State& state)
+{
+    RunInNovemberCareer(state, "bench_season_screens", kClub,
+                        [](CManagerMainWindow& main, CTeam&, benchmark::State& s) {
+        const bool transitions = CPxlWindow::OpenModesEnabled();
+        CPxlWindow::EnableOpenModes(false);
+        for (auto _ : s) {
+            auto* screen = new Screen;
+            if (!screen->Setup(&main, nullptr, 0)) {
+                delete screen;
+                s.SkipWithError("the screen was not built");
+                break;
+            }
+            screen->OnShow();
+            main.DoUpdate();
+            delete screen;
+        }
+        CPxlWindow::EnableOpenModes(transitions);
+    });
+}
+BENCHMARK(FirstFrame<CTeamsInChampionshipsScreen>)->Name("TeamsInChampionships")->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstFrame<CStartOfSeasonScreen>)->Name("StartOfSeason")->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstFrame<CChampionshipsScreen>)->Name("TheChampionships")->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstFrame<CEndOfSeasonScreen>)->Name("EndOfSeason")->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstFrame<CAwardDialog>)->Name("EuroClassifications")->Unit(benchmark::kMillisecond);
+
+} // namespace
