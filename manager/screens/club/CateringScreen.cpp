@@ -99,17 +99,9 @@ const Label kLabels[] = {
     {"Profit", "helncb12", CRectangulo(180, 540, 265, 555), false},
 };
 
-std::string Thousands(uint32_t n)
-{
-    CStr<32> text;
-    text.FormatNumber(n);
-    return static_cast<const char*>(text);
-}
-
 void WriteMoney(CPxlDrawContext& ctx, double pesetas, const CRectangulo& r)
 {
-    char text[kFormatBufferSize];
-    ctx.Text(FormatClubMoney(text, pesetas), r, kOpaque, 0);
+    WriteClubMoney(ctx, pesetas, r);
 }
 
 // A profit: its absolute amount, dark red for a loss.
@@ -187,19 +179,7 @@ void CCateringScreen::WriteLabels()
         return;
     for (const Label& l : kLabels) {
         CRectangulo at(l.rect.left, l.rect.top - 52, l.rect.right, l.rect.bottom - 52);
-        const int w = l.rect.right - l.rect.left, h = l.rect.bottom - l.rect.top;
-        if (l.overlay) {
-            CPxlDrawContext strip;
-            if (!strip.Create(w, h, 8, 0, kNoColorKey))
-                continue;
-            strip.IdxFillRect(0);
-            strip.SetFont(l.font);
-            strip.SetColorFG(kWhite);
-            strip.Text(l.text, CRectangulo(0, 0, w, h), kOpaque, 0);
-            background.DoSuperponer(at, 0xFFFFFF, strip, CPunto(0, 0));
-        } else {
-            background.Text(PxlGetFontInfo(l.font), l.text, at, kWhite, kOpaque, 0, 0, 0, 0, 0);
-        }
+        WriteClubLabel(background, l.text, l.font, at, l.overlay);
     }
 }
 
@@ -511,10 +491,10 @@ void CCateringScreen::PaintWindow(CPxlDrawContext& ctx)
     WriteMoney(ctx, std::fabs(cost), CRectangulo(425, 437, 510, 452));
     WriteMoney(ctx, std::fabs(revenue), CRectangulo(425, 491, 510, 506));
     WriteProfit(ctx, revenue - cost, CRectangulo(425, 541, 510, 556));
-    ctx.Text(Thousands(selected->GetStock(week)).c_str(), CRectangulo(275, 540, 390, 555), kOpaque, 0);
+    ctx.Text(FormatUnits(selected->GetStock(week)).c_str(), CRectangulo(275, 540, 390, 555), kOpaque, 0);
     const uint32_t lastWeek = week == 0 ? 0 : selected->GetUnitsSold(week - 1);
-    ctx.Text(Thousands(lastWeek).c_str(), CRectangulo(253, 438, 338, 453), kOpaque, 0);
-    ctx.Text(Thousands(selected->GetUnitsSoldUpTo(week)).c_str(), CRectangulo(316, 438, 401, 453), kOpaque, 0);
+    ctx.Text(FormatUnits(lastWeek).c_str(), CRectangulo(253, 438, 338, 453), kOpaque, 0);
+    ctx.Text(FormatUnits(selected->GetUnitsSoldUpTo(week)).c_str(), CRectangulo(316, 438, 401, 453), kOpaque, 0);
     char text[kFormatBufferSize];
     ctx.Text(FormatMoneyValue(text, selected->GetUnitCost(selected->orderQuantity)), CRectangulo(316, 493, 401, 508),
              kOpaque, 0);

@@ -80,17 +80,9 @@ std::string Decimal(uint32_t n)
     return text;
 }
 
-std::string Thousands(uint32_t n)
-{
-    CStr<32> text;
-    text.FormatNumber(n);
-    return static_cast<const char*>(text);
-}
-
 void WriteMoney(CPxlDrawContext& ctx, double pesetas, const CRectangulo& r)
 {
-    char text[kFormatBufferSize];
-    ctx.Text(FormatClubMoney(text, static_cast<double>(static_cast<int64_t>(pesetas))), r, kOpaque, 0);
+    WriteClubMoney(ctx, static_cast<double>(static_cast<int64_t>(pesetas)), r);
 }
 
 void WriteSignedMoney(CPxlDrawContext& ctx, int64_t pesetas, const CRectangulo& r)
@@ -378,20 +370,8 @@ void CMerchandisingScreen::WriteLabels()
 {
     if (!background.Created())
         return;
-    for (const Label& l : kLabels) {
-        if (l.overlay) {
-            CPxlDrawContext strip;
-            if (!strip.Create(l.rect.right - l.rect.left, l.rect.bottom - l.rect.top, 8, 0, kNoColorKey))
-                continue;
-            strip.IdxFillRect(0);
-            strip.SetFont("helneb11");
-            strip.SetColorFG(kWhite);
-            strip.Text(l.text, CRectangulo(0, 0, l.rect.right - l.rect.left, l.rect.bottom - l.rect.top), kOpaque, 0);
-            background.DoSuperponer(l.rect, 0xFFFFFF, strip, CPunto(0, 0));
-        } else {
-            background.Text(PxlGetFontInfo("helneb11"), l.text, l.rect, kWhite, kOpaque, 0, 0, 0, 0, 0);
-        }
-    }
+    for (const Label& l : kLabels)
+        WriteClubLabel(background, l.text, "helneb11", l.rect, l.overlay);
 }
 
 bool CMerchandisingScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_t)
@@ -515,11 +495,11 @@ void CMerchandisingScreen::PaintWindow(CPxlDrawContext& ctx)
     WriteMoney(ctx, merchandise.GetTotalCosts(), CRectangulo(5, 558, 90, 573));
     WriteMoney(ctx, merchandise.GetTotalRevenue(), CRectangulo(95, 558, 180, 573));
     const CMerchandiseLine& line = lines[selected];
-    ctx.Text(Thousands(line.stock).c_str(), CRectangulo(275, 540, 390, 555), kOpaque, 0);
+    ctx.Text(FormatUnits(line.stock).c_str(), CRectangulo(275, 540, 390, 555), kOpaque, 0);
     const std::string lastWeek =
-        gWeekCounter == 0 || gWeekCounter > kWeeksPerSeason ? "0" : Thousands(line.unitsSold[gWeekCounter - 1]);
+        gWeekCounter == 0 || gWeekCounter > kWeeksPerSeason ? "0" : FormatUnits(line.unitsSold[gWeekCounter - 1]);
     ctx.Text(lastWeek.c_str(), CRectangulo(269, 439, 321, 452), kOpaque, 0);
-    ctx.Text(Thousands(line.GetUnitsSold()).c_str(), CRectangulo(333, 439, 385, 452), kOpaque, 0);
+    ctx.Text(FormatUnits(line.GetUnitsSold()).c_str(), CRectangulo(333, 439, 385, 452), kOpaque, 0);
     WriteMoney(ctx, line.productionCosts, CRectangulo(425, 437, 510, 452));
     WriteMoney(ctx, line.GetRevenue(), CRectangulo(425, 491, 510, 506));
     WriteSignedMoney(ctx, merchandise.GetLineProfit(selected), CRectangulo(425, 541, 510, 556));
