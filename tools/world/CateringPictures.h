@@ -10,6 +10,7 @@
 
 #include "platform/FileSystem.h"
 #include "tools/world/FramePictures.h"
+#include "tools/world/MerchandisePictures.h"
 
 namespace world::catering {
 
@@ -45,15 +46,7 @@ inline Picture ProductTile(int n, bool veiled)
     return p;
 }
 
-inline Picture ProductBig(int n)
-{
-    Picture p(kBigWidth, kBigHeight, 0);
-    const uint32_t colour = ProductColour(n);
-    for (int y = 0; y < kBigHeight; ++y)
-        for (int x = 0; x < kBigWidth; ++x)
-            p.At(x, y) = Mix(Mix(colour, 0xFFFFFF, 1, 3), Mix(colour, 0, 1, 2), y, kBigHeight);
-    return p;
-}
+inline Picture ProductBig(int n) { return merchandise::LitProduct(kBigWidth, kBigHeight, ProductColour(n)); }
 
 inline Picture Tab(uint32_t colour)
 {

@@ -40,16 +40,17 @@ inline Picture ProductTile(int n)
     return p;
 }
 
-// The large picture: the product lit from above on an oval.
-inline Picture ProductBig(int n)
+// A large product picture: its colour lit from above (the mask cuts an oval).
+inline Picture LitProduct(int w, int h, uint32_t colour)
 {
-    Picture p(kBigWidth, kBigHeight, 0);
-    const uint32_t colour = ProductColour(n);
-    for (int y = 0; y < kBigHeight; ++y)
-        for (int x = 0; x < kBigWidth; ++x)
-            p.At(x, y) = Mix(Mix(colour, 0xFFFFFF, 1, 3), Mix(colour, 0, 1, 2), y, kBigHeight);
+    Picture p(w, h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            p.At(x, y) = Mix(Mix(colour, 0xFFFFFF, 1, 3), Mix(colour, 0, 1, 2), y, h);
     return p;
 }
+
+inline Picture ProductBig(int n) { return LitProduct(kBigWidth, kBigHeight, ProductColour(n)); }
 
 inline const char kHelp[] =
     "<html><head><title>MERCHANDISING</title></head><body>\n<h1>MERCHANDISING</h1>\n"
