@@ -43,14 +43,6 @@ uint16_t ToRecord(int16_t value, const RecordAxis& axis)
     return static_cast<uint16_t>(axis.origin + (v * axis.span + axis.pitch - 1) / axis.pitch);
 }
 
-int16_t Mean(const int16_t (&values)[kTacticZones])
-{
-    int sum = 0;
-    for (int16_t v : values)
-        sum += v;
-    return static_cast<int16_t>(sum / kTacticZones);
-}
-
 // Moves twenty coordinates by d within 0..limit. What the points pinned at a
 // limit could not take is shared out among the free ones, so the block keeps
 // its shape as far as the pitch allows.
@@ -149,6 +141,14 @@ void CTacticPosition::Rescale(int w1, int h1, int w2, int h2)
     scaleY(defenceAnchor.y);
 }
 
+int16_t MeanOfZones(const int16_t (&values)[kTacticZones])
+{
+    int sum = 0;
+    for (int16_t v : values)
+        sum += v;
+    return static_cast<int16_t>(sum / kTacticZones);
+}
+
 void CTacticPosition::MoveAttackAnchor(int x, int y) { MoveSide(attackX, attackY, attackAnchor, x, y); }
 
 void CTacticPosition::MoveDefenceAnchor(int x, int y) { MoveSide(defenceX, defenceY, defenceAnchor, x, y); }
@@ -164,8 +164,8 @@ bool CTactic::ReadInline(CMvReadBinaryFile& stream)
             p.defenceX[k] = FromRecord(in.U16(), kRecordAxes[2]);
             p.defenceY[k] = FromRecord(in.U16(), kRecordAxes[3]);
         }
-        p.attackAnchor = {Mean(p.attackX), Mean(p.attackY)};
-        p.defenceAnchor = {Mean(p.defenceX), Mean(p.defenceY)};
+        p.attackAnchor = {MeanOfZones(p.attackX), MeanOfZones(p.attackY)};
+        p.defenceAnchor = {MeanOfZones(p.defenceX), MeanOfZones(p.defenceY)};
     }
     return in.Good();
 }

@@ -77,6 +77,10 @@ public:
     int DefensiveScore() const;
 };
 
+// The mean of a side's twenty zone values, truncated toward zero: the anchor
+// they summarise.
+int16_t MeanOfZones(const int16_t (&values)[kTacticZones]);
+
 // Formation names of the presets 0-9.
 const char* TacticPresetName(int preset);
 // Reads "tactics\predef.%.3u" (preset + 1) into all eleven positions of the

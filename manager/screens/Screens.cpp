@@ -43,6 +43,7 @@
 #include "manager/screens/team/SquadNumbersScreen.h"
 #include "manager/screens/team/TacticsScreen.h"
 #include "manager/screens/team/TrainingScreen.h"
+#include "manager/screens/team/advanced/AdvancedTacticsScreen.h"
 #include "manager/screens/transfers/player_card/PlayerCardDialog.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/briefcase/BriefcaseScreen.h"
@@ -103,6 +104,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {962, &CreateSquadNumbersScreen},
     {965, &CreateCateringScreen},
     {966, &CreateCompetitionHomeScreen},
+    {967, &CreateAdvancedTacticsScreen},
     {975, &CreateNewGameScreen},
     {979, &CreateSetPiecesScreen},
     {985, &CreateManagerRecordsScreen},

@@ -24,6 +24,7 @@
 #include "platform/Random.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/gui/MessageBox.h"
+#include "tools/world/AdvancedTacticsPictures.h"
 #include "tools/world/BspWorld.h"
 #include "tools/world/CallUps.h"
 #include "tools/world/ChampionPictures.h"
@@ -207,6 +208,7 @@ public:
         ok = WriteSeasonScreenPictures() && ok;
         ok = WriteNegotiationPictures() && ok;
         ok = WriteSeasonEndPictures() && ok;
+        ok = WriteAdvancedTacticsPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }

@@ -1652,3 +1652,28 @@ TEST_F(HeadlessRun, ResultsShowsTheLeagueTrophysFirstRoundFromTheCupsList)
         if (l->rfind("present ", 0) == 0)
             EXPECT_EQ(l->rfind("present 32 583 350 599 ", 0), 0u) << *l;
 }
+
+// At the first manager menu TRAINER's ADVANCED TACT.; a press on zone 12
+// selects it (its picture and the ball on its centre), a press elsewhere in
+// it leaves it, a third selects it again; RETURN, then QUIT.
+TEST_F(HeadlessRun, TheAdvancedTacticsPitchShowsAndLeavesAPressedZone)
+{
+    ForgetOptions();
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    const RunResult r = Run(road + "wait 2000\nclick 729 124\nwait 300\nclick 715 254\nwait 1000\n"
+                                   "click 371 329\nwait 300\nclick 390 345\nwait 300\nclick 371 329\nwait 300\n"
+                                   "click 717 579\nwait 500\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n");
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    const auto screen = std::find(r.log.begin(), r.log.end(), "screen 967");
+    ASSERT_NE(screen, r.log.end());
+    const auto left = std::find(screen, r.log.end(), "screen 911");
+    std::vector<std::string> pitch;
+    for (auto l = screen; l != left; ++l)
+        if (l->rfind("present 202 172 630 432 ", 0) == 0)
+            pitch.push_back(l->substr(24));
+    ASSERT_EQ(pitch.size(), 3u);
+    EXPECT_NE(pitch[0], pitch[1]);
+    EXPECT_EQ(pitch[0], pitch[2]);
+}

@@ -47,6 +47,7 @@
 #include "manager/screens/transfers/briefcase/BriefcaseScreen.h"
 #include "manager/screens/transfers/latest/LatestTransfersScreen.h"
 #include "manager/screens/transfers/negotiation/CurrentOffersScreen.h"
+#include "manager/screens/team/advanced/AdvancedTacticsScreen.h"
 #include "manager/screens/transfers/offers/OffersScreen.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/market/TransferMarketScreen.h"
@@ -90,6 +91,7 @@ const std::map<uint32_t, ScreenCreator> kBuilt = {
     {956, &CreateTvOffersScreen},    {960, &CreateCommercialInfoScreen},
     {957, &CreateMerchandisingScreen}, {965, &CreateCateringScreen}, {990, &CreateCateringInfoScreen},
     {966, &CreateCompetitionHomeScreen},
+    {967, &CreateAdvancedTacticsScreen},
     {992, &CreatePlayerHistoryScreen},
     {950, &CreateOffersScreen},
     {938, &CreateScorersScreen},     {996, &CreateKeepersScreen},      {920, &CreateResultsScreen},

@@ -91,10 +91,13 @@ TEST_F(MatchDayFlow, AnIdTheLoopCannotBuildGoesBackToTheReport)
 {
     Script({942});
     home->humanClub = homeClub.get();
-    // 967 is not built: the report comes back with the home club.
+    // 967 made a screen whose set-up fails: the loop cannot build it and the
+    // report comes back with the home club.
+    SetScreenCreator(967, []() { return new CManagerScreen; });
     matchscript::answers = {{967, 1}, {915, 0}, {915, 0}};
     Play();
     EXPECT_EQ(matchscript::built, (std::vector<Built>{{942, 0, 1}, {942, kHome, 1}, {942, 0, 6}}));
+    SetScreenCreator(967, nullptr);
 }
 
 TEST_F(MatchDayFlow, AMarkedMatchOfComputerClubsPassesThePreMatchDialogAndItsOptions)
