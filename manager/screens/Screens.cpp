@@ -11,10 +11,13 @@
 #include "manager/app/StaffDialogs.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/screens/club/BoardScreen.h"
+#include "manager/screens/club/CateringInfoScreen.h"
+#include "manager/screens/club/CateringScreen.h"
 #include "manager/screens/club/CommercialInfoScreen.h"
 #include "manager/screens/club/FinanceScreen.h"
 #include "manager/screens/club/InsuranceScreen.h"
 #include "manager/screens/club/ManagerHistoryScreen.h"
+#include "manager/screens/club/MerchandisingScreen.h"
 #include "manager/screens/club/TvOffersScreen.h"
 #include "manager/screens/club/ground/GroundScreen.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
@@ -95,11 +98,13 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {950, &CreateOffersScreen},
     {955, &CreatePlayerInfoScreen},
     {956, &CreateTvOffersScreen},
+    {957, &CreateMerchandisingScreen},
     {958, &CreateCurrentOffersScreen},
     {959, &CreateBriefcaseScreen},
     {960, &CreateCommercialInfoScreen},
     {961, &CreateViewMatchesScreen},
     {962, &CreateSquadNumbersScreen},
+    {965, &CreateCateringScreen},
     {966, &CreateCompetitionHomeScreen},
     {967, &CreateAdvancedTacticsScreen},
     {968, &CreateLeagueGraphScreen},
@@ -109,6 +114,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {985, &CreateManagerRecordsScreen},
     {987, &CreateLatestTransfersScreen},
     {988, &CreateEuropeanResultsScreen},
+    {990, &CreateCateringInfoScreen},
     {992, &CreatePlayerHistoryScreen},
     {995, &CreateCreditsScreen},
     {996, &CreateKeepersScreen},

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "tools/world/CateringPictures.h"
 #include "tools/world/FramePictures.h"
+#include "tools/world/MerchandisePictures.h"
 #include "tools/world/StaffPictures.h"
 
 namespace world::club {
@@ -198,6 +200,8 @@ inline bool WriteClubPictures()
     ok = WriteMask("Graficos\\estadio\\circ_alpha.bmp", 16, 16, frame::Disc(16, 16)) && ok;
 
     ok = frame::Write("ayuda\\caja.htm", pic::Bytes(kFinanceHelp, kFinanceHelp + sizeof kFinanceHelp - 1)) && ok;
+    ok = merchandise::WriteMerchandisePictures() && ok;
+    ok = catering::WriteCateringPictures() && ok;
     return ok;
 }
 

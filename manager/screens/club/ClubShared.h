@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "pxlkit/core/Punto.h"
 #include "pxlkit/gui/Dialog.h"
@@ -28,3 +29,11 @@ void OverlayTitle(CPxlSurface& picture, const char* font, const char* text, CPun
 
 // A window's own picture at (0, 0) in its size; nothing when it is empty.
 void DrawPictureAtOrigin(CPxlDrawContext& ctx, CPxlSurface& picture);
+
+// A count of units with thousands separators.
+std::string FormatUnits(uint32_t units);
+// Money by FormatClubMoney, opaque, in the context's font, colour and style.
+void WriteClubMoney(CPxlDrawContext& ctx, double pesetas, const CRectangulo& rect);
+// A white label written once into a screen's background picture: laid over
+// it through an 8-bit strip (overlay), or as plain text.
+void WriteClubLabel(CPxlSurface& picture, const char* text, const char* font, const CRectangulo& rect, bool overlay);

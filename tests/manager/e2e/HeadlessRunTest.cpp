@@ -776,6 +776,66 @@ TEST_F(HeadlessRun, TheFinanceScreenShowsTheIncomeOfTheSeasonAndReturnGoesBack)
     }
 }
 
+// The road to the first manager menu, the FINANCES tab's MERCHANDISING entry,
+// the click given (a product, or a place where nothing is), RETURN; then QUIT
+// and EXIT.
+std::string MerchandisingRoad(const char* productClick)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    return road + "wait 2000\nclick 769 178\nwait 300\nclick 715 302\nwait 800\nclick " + productClick +
+           "\nwait 300\nclick 717 579\nwait 800\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+}
+
+TEST_F(HeadlessRun, TheMerchandisingScreenOpensFromFinancesAndAProductClickShowsIt)
+{
+    ForgetOptions();
+    const RunResult r = Run(MerchandisingRoad("245 150"));
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    const std::vector<std::string> screens = Starting(r.log, "screen ");
+    const std::vector<std::string> visit = {"911", "957", "911"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), visit.begin(), visit.end()), screens.end());
+
+    ForgetOptions();
+    const RunResult other = Run(MerchandisingRoad("300 40"));
+    const size_t n = Parting(r.log, other.log);
+    ASSERT_LT(n, r.log.size());
+    EXPECT_EQ(r.log[n].rfind("present ", 0), 0u) << r.log[n];
+    const auto shown = std::find(r.log.begin(), r.log.begin() + static_cast<long>(n), "screen 957");
+    EXPECT_NE(shown, r.log.begin() + static_cast<long>(n));
+}
+
+// The road to the first manager menu, the FINANCES tab's CATERING entry, the
+// click given (RESTAURANTS, or a place where nothing is), RETURN; then QUIT and
+// EXIT.
+std::string CateringRoad(const char* tabClick)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    return road + "wait 2000\nclick 769 178\nwait 300\nclick 715 318\nwait 800\nclick " + tabClick +
+           "\nwait 300\nclick 717 579\nwait 800\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+}
+
+TEST_F(HeadlessRun, TheCateringScreenOpensFromFinancesAndRestaurantsChangesIt)
+{
+    ForgetOptions();
+    const RunResult r = Run(CateringRoad("530 223"));
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    const std::vector<std::string> screens = Starting(r.log, "screen ");
+    const std::vector<std::string> visit = {"911", "965", "911"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), visit.begin(), visit.end()), screens.end());
+
+    ForgetOptions();
+    const RunResult other = Run(CateringRoad("300 40"));
+    const size_t n = Parting(r.log, other.log);
+    ASSERT_LT(n, r.log.size());
+    EXPECT_EQ(r.log[n].rfind("present ", 0), 0u) << r.log[n];
+    const auto shown = std::find(r.log.begin(), r.log.begin() + static_cast<long>(n), "screen 965");
+    EXPECT_NE(shown, r.log.begin() + static_cast<long>(n));
+}
+
 // The road to the first manager menu (the turn before the club's first
 // friendly), the FINANCES tab's GROUND entry, the three clicks given (GRAPH,
 // MATCH DAY and SPONSORSHIP, or places where nothing is), RETURN; then QUIT

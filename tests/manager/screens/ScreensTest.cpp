@@ -15,10 +15,13 @@
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/screens/Screens.h"
 #include "manager/screens/club/BoardScreen.h"
+#include "manager/screens/club/CateringInfoScreen.h"
+#include "manager/screens/club/CateringScreen.h"
 #include "manager/screens/club/CommercialInfoScreen.h"
 #include "manager/screens/club/FinanceScreen.h"
 #include "manager/screens/club/InsuranceScreen.h"
 #include "manager/screens/club/ManagerHistoryScreen.h"
+#include "manager/screens/club/MerchandisingScreen.h"
 #include "manager/screens/club/TvOffersScreen.h"
 #include "manager/screens/club/ground/GroundScreen.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
@@ -88,6 +91,7 @@ const std::map<uint32_t, ScreenCreator> kBuilt = {
     {931, &CreateGroundScreen},
     {934, &CreateInsuranceScreen},   {935, &CreateManagerHistoryScreen}, {944, &CreateBoardScreen},
     {956, &CreateTvOffersScreen},    {960, &CreateCommercialInfoScreen},
+    {957, &CreateMerchandisingScreen}, {965, &CreateCateringScreen}, {990, &CreateCateringInfoScreen},
     {966, &CreateCompetitionHomeScreen},
     {967, &CreateAdvancedTacticsScreen},
     {968, &CreateLeagueGraphScreen}, {969, &CreateSeasonGraphScreen},

@@ -1,0 +1,138 @@
+#pragma once
+// The catering screen's pictures: the sixteen products with their large
+// pictures and the veiled ones, the outlet tabs, the ground by its tiers
+// with the catering sites, the cafe icon and the help page.
+#include <cstdint>
+#include <cstdio>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "platform/FileSystem.h"
+#include "tools/world/FramePictures.h"
+#include "tools/world/MerchandisePictures.h"
+
+namespace world::catering {
+
+using frame::Mix;
+using frame::Picture;
+
+inline constexpr int kButtonWidth = 67, kButtonHeight = 71;
+inline constexpr int kBigWidth = 158, kBigHeight = 156;
+inline constexpr int kTabWidth = 105, kTabHeight = 17;
+inline constexpr int kGroundWidth = 180, kGroundHeight = 110;
+
+inline uint32_t ProductColour(int n)
+{
+    constexpr uint32_t kColours[16] = {0xC03030, 0x3070C0, 0x704020, 0xA07040, 0xE0C080, 0xD06030,
+                                       0xE0B040, 0x909030, 0xF0D040, 0xA05020, 0xD04020, 0xB08040,
+                                       0x40A040, 0x4080A0, 0x803030, 0xE0A030};
+    return kColours[(n - 1) % 16];
+}
+
+// A tile with the product as an oval; veiled, it is greyed and darkened.
+inline Picture ProductTile(int n, bool veiled)
+{
+    Picture p(kButtonWidth, kButtonHeight, 0);
+    const uint32_t colour = veiled ? 0x606060 : ProductColour(n);
+    for (int y = 0; y < kButtonHeight; ++y)
+        for (int x = 0; x < kButtonWidth; ++x) {
+            const bool rim = x < 2 || y < 2 || x >= kButtonWidth - 2 || y >= kButtonHeight - 2;
+            const int dx = 2 * x - kButtonWidth, dy = 2 * y - kButtonHeight;
+            const bool oval = dx * dx * 4 + dy * dy * 3 < 44 * 44 * 3;
+            const uint32_t bed = veiled ? 0x202428 : Mix(0x2A4A80, 0x0C1C3C, y, kButtonHeight);
+            p.At(x, y) = rim ? (veiled ? 0x505050 : 0xF0D060) : oval ? Mix(colour, 0xFFFFFF, y, 2 * kButtonHeight) : bed;
+        }
+    return p;
+}
+
+inline Picture ProductBig(int n) { return merchandise::LitProduct(kBigWidth, kBigHeight, ProductColour(n)); }
+
+inline Picture Tab(uint32_t colour)
+{
+    Picture p(kTabWidth, kTabHeight, 0);
+    for (int y = 0; y < kTabHeight; ++y)
+        for (int x = 0; x < kTabWidth; ++x)
+            p.At(x, y) = Mix(Mix(colour, 0xFFFFFF, 1, 2), colour, y, kTabHeight);
+    return p;
+}
+
+// The pitch inside its stands, one ring of stand per tier, and a pale dot
+// on each of the 22 catering sites (screen places less the picture's).
+inline Picture Ground(int tiers)
+{
+    Picture p(kGroundWidth, kGroundHeight, 0x0A1428);
+    const int cx = kGroundWidth / 2, cy = kGroundHeight / 2;
+    for (int y = 0; y < kGroundHeight; ++y)
+        for (int x = 0; x < kGroundWidth; ++x) {
+            const int dx = x - cx, dy = y - cy;
+            const bool pitch = std::abs(dx) < 50 && std::abs(dy) < 30;
+            const int ring = std::max(std::abs(dx) - 50, std::abs(dy) - 30);
+            if (pitch)
+                p.At(x, y) = ((x / 10) % 2) ? 0x2E8C3A : 0x34A042;
+            else if (ring < 8 * tiers + 6)
+                p.At(x, y) = Mix(0x8A8A9A, 0x404050, ring, 8 * tiers + 6);
+        }
+    constexpr int kSites[22][2] = {{214, 288}, {254, 261}, {292, 256}, {329, 261}, {368, 288}, {368, 319},
+                                   {329, 345}, {292, 350}, {254, 345}, {214, 319}, {223, 303}, {266, 267},
+                                   {317, 267}, {359, 303}, {317, 339}, {266, 339}, {240, 303}, {278, 274},
+                                   {304, 274}, {342, 303}, {304, 332}, {278, 332}};
+    for (const auto& s : kSites)
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 7; ++x) {
+                const int px = s[0] - 207 + x, py = s[1] - 254 + y;
+                if (px >= 0 && py >= 0 && px < kGroundWidth && py < kGroundHeight)
+                    p.At(px, py) = 0xC8C8B0;
+            }
+    return p;
+}
+
+inline const char kHelp[] =
+    "<html><head><title>CATERING</title></head><body>\n<h1>CATERING</h1>\n"
+    "<p>The club's bars, cafes and restaurants around the ground and what they sell.</p>\n"
+    "<ul><li>BARS, CAFES and RESTAURANTS choose the menu<li>The arrows of the unit price change the selling "
+    "price, up to the price buyers think fair<li>The arrows of the quantity choose an order, OK places it, once "
+    "a week for each product<li>AUTO orders every product that runs short<li>The buttons under the chart pick "
+    "the graph to emphasise</ul>\n</body></html>\n";
+
+inline bool WriteCateringPictures()
+{
+    bool ok = true;
+    for (const char* folder : {"graficos", "graficos\\catering", "ayuda"})
+        if (!plat::DirectoryExists(folder) && !plat::CreateDirectory(folder))
+            ok = false;
+    const std::string at = "graficos\\catering\\";
+    for (int n = 1; n <= 16; ++n) {
+        char stem[64];
+        std::snprintf(stem, sizeof stem, "graficos\\catering\\cat_%02d", n);
+        ok = frame::WriteBmp(std::string(stem) + ".bmp", ProductTile(n, false)) && ok;
+        ok = frame::WriteBmp(std::string(stem) + "_big.bmp", ProductBig(n)) && ok;
+        ok = frame::WriteMask(std::string(stem) + "_big_ALPHA.bmp", kBigWidth, kBigHeight,
+                              frame::Disc(kBigWidth, kBigHeight)) &&
+             ok;
+    }
+    for (int n : {6, 7, 8, 14, 15, 16}) {
+        char name[64];
+        std::snprintf(name, sizeof name, "graficos\\catering\\cat_%02d_velado.bmp", n);
+        ok = frame::WriteBmp(name, ProductTile(n, true)) && ok;
+    }
+    ok = frame::WriteBmp(at + "cat_bot_bar_on.bmp", Tab(0xD8A040)) && ok;
+    ok = frame::WriteBmp(at + "cat_bot_cafe_on.bmp", Tab(0xC07840)) && ok;
+    ok = frame::WriteBmp(at + "cat_bot_resta_on.bmp", Tab(0x60B070)) && ok;
+    ok = frame::WriteBmp(at + "cat_bot_disabled.bmp", Tab(0x7888A0)) && ok;
+    ok = frame::WriteMask(at + "cat_bot_disabled_alpha.bmp", kTabWidth, kTabHeight,
+                          [](int x, int) { return x < 2 || x >= kTabWidth - 2 ? 0 : 255; }) &&
+         ok;
+    for (int tiers = 1; tiers <= 3; ++tiers)
+        ok = frame::WriteBmp(at + "campo_" + std::to_string(tiers) + "_pisos.bmp", Ground(tiers)) && ok;
+    Picture cup(41, 41, 0);
+    for (int y = 0; y < 41; ++y)
+        for (int x = 0; x < 41; ++x)
+            cup.At(x, y) = Mix(0xF0E0C0, 0x8C5A2C, y, 41);
+    ok = frame::WriteBmp(at + "ico_cafe.bmp", cup) && ok;
+    ok = frame::WriteMask(at + "ico_cafe_alpha.bmp", 41, 41, frame::Disc(41, 41)) && ok;
+    ok = frame::Write("ayuda\\catering.htm", pic::Bytes(kHelp, kHelp + sizeof kHelp - 1)) && ok;
+    return ok;
+}
+
+} // namespace world::catering

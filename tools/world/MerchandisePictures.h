@@ -1,0 +1,81 @@
+#pragma once
+// The merchandising screen's pictures: each product's button picture and
+// its large picture with a mask, and its help page.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "platform/FileSystem.h"
+#include "tools/world/FramePictures.h"
+
+namespace world::merchandise {
+
+using frame::Mix;
+using frame::Picture;
+
+inline constexpr int kButtonWidth = 61, kButtonHeight = 71;
+inline constexpr int kBigWidth = 236, kBigHeight = 118;
+
+// A colour of its own for each product.
+inline uint32_t ProductColour(int n)
+{
+    constexpr uint32_t kColours[12] = {0xD0A030, 0x3070C0, 0xC03030, 0x208050, 0xE0E0E0, 0x8040B0,
+                                       0xC06020, 0x40A0A0, 0xE0C020, 0xF0F0F0, 0x9060D0, 0x808080};
+    return kColours[(n - 1) % 12];
+}
+
+// A lit tile with the product as a rounded block in its middle.
+inline Picture ProductTile(int n)
+{
+    Picture p(kButtonWidth, kButtonHeight, 0);
+    const uint32_t colour = ProductColour(n);
+    for (int y = 0; y < kButtonHeight; ++y)
+        for (int x = 0; x < kButtonWidth; ++x) {
+            const bool rim = x < 2 || y < 2 || x >= kButtonWidth - 2 || y >= kButtonHeight - 2;
+            const int dx = 2 * x - kButtonWidth, dy = 2 * y - kButtonHeight;
+            const bool block = dx * dx * 4 + dy * dy * 3 < 40 * 40 * 3;
+            p.At(x, y) = rim ? 0xF0D060 : block ? Mix(colour, 0xFFFFFF, y, 2 * kButtonHeight)
+                                               : Mix(0x2A4A80, 0x0C1C3C, y, kButtonHeight);
+        }
+    return p;
+}
+
+// A large product picture: its colour lit from above (the mask cuts an oval).
+inline Picture LitProduct(int w, int h, uint32_t colour)
+{
+    Picture p(w, h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            p.At(x, y) = Mix(Mix(colour, 0xFFFFFF, 1, 3), Mix(colour, 0, 1, 2), y, h);
+    return p;
+}
+
+inline Picture ProductBig(int n) { return LitProduct(kBigWidth, kBigHeight, ProductColour(n)); }
+
+inline const char kHelp[] =
+    "<html><head><title>MERCHANDISING</title></head><body>\n<h1>MERCHANDISING</h1>\n"
+    "<p>The club shop's twelve products: choose one to see its stock, sales, costs, income and profit.</p>\n"
+    "<ul><li>The arrows of the unit price change the selling price<li>The arrows of the quantity choose a "
+    "bulk order, OK sends it to be made; it is delivered and paid on the next week<li>AUTO prices and "
+    "orders every product<li>The buttons under the chart pick the graph to emphasise</ul>\n</body></html>\n";
+
+inline bool WriteMerchandisePictures()
+{
+    bool ok = true;
+    for (const char* folder : {"graficos", "graficos\\merchandising", "ayuda"})
+        if (!plat::DirectoryExists(folder) && !plat::CreateDirectory(folder))
+            ok = false;
+    for (int n = 1; n <= 12; ++n) {
+        char stem[64];
+        std::snprintf(stem, sizeof stem, "graficos\\merchandising\\mer_%02d", n);
+        ok = frame::WriteBmp(std::string(stem) + ".bmp", ProductTile(n)) && ok;
+        ok = frame::WriteBmp(std::string(stem) + "_big.bmp", ProductBig(n)) && ok;
+        ok = frame::WriteMask(std::string(stem) + "_big_alpha.bmp", kBigWidth, kBigHeight,
+                              frame::Disc(kBigWidth, kBigHeight)) &&
+             ok;
+    }
+    ok = frame::Write("ayuda\\merchandising.htm", pic::Bytes(kHelp, kHelp + sizeof kHelp - 1)) && ok;
+    return ok;
+}
+
+} // namespace world::merchandise
