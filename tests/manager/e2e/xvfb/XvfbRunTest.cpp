@@ -668,8 +668,9 @@ int LinesStarting(const std::string& word)
     return n;
 }
 
-// A new game at the first English club; C ends the turns and match reports
-// up to the first turn after the English Supercup (1 August). There RESULTS,
+// A new game at the first English club; C ends the first day's season screens,
+// then the turns and match reports up to the first turn after the English
+// Supercup (1 August). There RESULTS,
 // England's flag, the list button and the list's English Supercup: its final
 // is kept as build/e2e/results-final.png.
 TEST(ManagerXvfb, TheResultsScreenShowsTheEnglishSupercupsFinal)
@@ -680,6 +681,7 @@ TEST(ManagerXvfb, TheResultsScreenShowsTheEnglishSupercupsFinal)
     ASSERT_NE(id, 0u);
     const std::string window = std::to_string(id);
     StartCareer(id, window, nullptr);
+    PassSeasonStart(id, window);
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
     const std::string turn = "turn 1999-08-07 316 911";
     for (int i = 0; i < 40 && !LogHas(turn); ++i) {
