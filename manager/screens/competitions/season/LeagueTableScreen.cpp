@@ -13,6 +13,7 @@
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/season/SortByCallbacks.h"
+#include "manager/screens/competitions/widgets/CountrySelector.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/ScreenDepth.h"
@@ -39,26 +40,6 @@ const CRectangulo kLeagueLabelRects[CLeagueTableScreen::kBalls] = {
     {483, 177, 547, 188}, {463, 196, 524, 207}, {446, 222, 514, 233},
     {451, 250, 517, 261}, {478, 275, 530, 286}, {496, 299, 548, 310},
 };
-
-struct BigFlag {
-    uint16_t country;
-    const char* file;
-};
-constexpr BigFlag kBigFlags[] = {
-    {kSpain, "Graficos\\comps\\bandbig_esp.bmp"}, {kGermany, "Graficos\\comps\\bandbig_ale.bmp"},
-    {kItaly, "Graficos\\comps\\bandbig_ita.bmp"}, {kEngland, "Graficos\\comps\\bandbig_ing.bmp"},
-    {kFrance, "Graficos\\comps\\bandbig_fra.bmp"},
-};
-
-// Every registered league of the country (any country for 65535).
-CLista<uint32_t> LeaguesOf(uint16_t country)
-{
-    CLista<uint32_t> keys;
-    const CCompetitionTypeRecord pattern = {65535, 65535, country, 1, 0, 0};
-    if (gRegistry)
-        gRegistry->SelectByType(keys, &pattern);
-    return keys;
-}
 
 CCompetition* Find(uint32_t id) { return gRegistry && gRegistry->Exists(id) ? gRegistry->Find(id) : nullptr; }
 
@@ -192,7 +173,7 @@ void CLeagueTableScreen::BuildCountrySelector()
 {
     countryName.Create(this, CRectangulo(531, 270, 621, 293), "", 0x800, 0, kUnset, kUnset);
     std::vector<uint16_t> countries;
-    const CLista<uint32_t> leagues = LeaguesOf(65535);
+    const CLista<uint32_t> leagues = NationalLeagues(65535);
     for (int i = 0; i < leagues.count; ++i) {
         const uint16_t c = CountryOf(Find(leagues.items[i]));
         if (!IsNoCountry(c) && std::find(countries.begin(), countries.end(), c) == countries.end())
@@ -260,9 +241,8 @@ void CLeagueTableScreen::BuildCountrySelector()
 void CLeagueTableScreen::ShowCountryFlag(uint16_t country)
 {
     flagMask.CreateAlpha("Graficos\\comps\\banbig_alpha.bmp", 0, kNoColorKey);
-    for (const BigFlag& f : kBigFlags)
-        if (f.country == country)
-            flagPicture.Create(f.file, 0, kNoColorKey, PxlGetDepth());
+    if (const char* file = BigFlagFile(country))
+        flagPicture.Create(file, 0, kNoColorKey, PxlGetDepth());
     if (bigFlag.Created()) {
         bigFlag.SetImage(flagPicture, flagMask, 0, 0, 50, 0);
         bigFlag.Invalidate(false);
@@ -273,7 +253,7 @@ void CLeagueTableScreen::ShowCountryFlag(uint16_t country)
 
 void CLeagueTableScreen::ShowCountryLeagues(uint16_t country, int preferredGroup)
 {
-    const CLista<uint32_t> leagues = LeaguesOf(country);
+    const CLista<uint32_t> leagues = NationalLeagues(country);
     ShowCountryFlag(country);
     if (leagues.count == 0)
         return;

@@ -249,9 +249,8 @@ void CCountrySelector::CheckFlag(uint16_t country)
 void CCountrySelector::SetCountry(uint16_t country)
 {
     flagMask.CreateAlpha("Graficos\\comps\\banbig_alpha.bmp", 0, kNoColorKey);
-    for (const BigFlag& f : kBigFlags)
-        if (f.country == country)
-            flagPicture.Create(f.file, 0, kNoColorKey, PxlGetDepth());
+    if (const char* file = BigFlagFile(country))
+        flagPicture.Create(file, 0, kNoColorKey, PxlGetDepth());
     if (bigFlag.Created()) {
         bigFlag.SetImage(flagPicture, flagMask, 0, 0, 50, 0);
         bigFlag.Invalidate(false);
