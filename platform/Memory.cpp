@@ -10,9 +10,12 @@ namespace plat {
 namespace {
 
 // Each block carries its requested size in front so that growth knows which
-// bytes are new and must be zeroed.
+// bytes are new and must be zeroed, and the room it has: a block that grows
+// takes some room ahead, so that lists growing one item at a time do not
+// reallocate at every item.
 struct alignas(16) Header {
     size_t size;
+    size_t capacity;
 };
 
 std::atomic<size_t> gBlockLimit{0};
@@ -66,6 +69,7 @@ void* HeapAlloc(size_t size)
     if (!h)
         return nullptr;
     h->size = size;
+    h->capacity = size;
     return h + 1;
 }
 
@@ -76,13 +80,32 @@ void* HeapReAlloc(void* block, size_t size)
     if (OverLimit(size))
         return nullptr;
     Header* old = HeaderOf(block);
-    size_t oldSize = old->size;
-    auto* h = static_cast<Header*>(std::realloc(old, sizeof(Header) + size));
+    const size_t oldSize = old->size;
+    // Within the room, unless a shrink would leave most of a large block idle.
+    constexpr size_t kKeepBelow = 4096;
+    if (size <= old->capacity && (size >= old->capacity / 4 || old->capacity <= kKeepBelow)) {
+        if (size > oldSize)
+            std::memset(reinterpret_cast<char*>(block) + oldSize, 0, size - oldSize);
+        old->size = size;
+        return block;
+    }
+    size_t capacity = size;
+    if (size > oldSize) {
+        const size_t ahead = size / 2;
+        if (ahead <= SIZE_MAX - sizeof(Header) - size && !OverLimit(size + ahead))
+            capacity = size + ahead;
+    }
+    auto* h = static_cast<Header*>(std::realloc(old, sizeof(Header) + capacity));
+    if (!h && capacity > size) {
+        capacity = size;
+        h = static_cast<Header*>(std::realloc(old, sizeof(Header) + capacity));
+    }
     if (!h)
         return nullptr;
     if (size > oldSize)
         std::memset(reinterpret_cast<char*>(h + 1) + oldSize, 0, size - oldSize);
     h->size = size;
+    h->capacity = capacity;
     return h + 1;
 }
 

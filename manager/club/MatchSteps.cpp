@@ -16,6 +16,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchPlay.h"
 #include "manager/competitions/engine/MatchRecord.h"
+#include "manager/competitions/engine/PlayerStatsIndex.h"
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
@@ -518,11 +519,12 @@ void CTeam::AfterMatch()
             domesticCup = !(bits & (1u << 19));
             europeanCup = (bits & (1u << 19)) != 0;
         }
+        const CPlayerStatsIndex stats(*match);
         for (int i = 0; i < squad.count; ++i) {
             CPlayer* p = squad.items[i];
             if (!p)
                 continue;
-            const CPlayerMatchStats* entry = match->FindPlayerStats(static_cast<uint16_t>(p->id));
+            const CPlayerMatchStats* entry = stats.Find(static_cast<uint16_t>(p->id));
             if (!entry || entry->counters[kStatTookPart] == 0)
                 continue;
             const int goals = entry->counters[kStatGoals];
@@ -540,7 +542,7 @@ void CTeam::AfterMatch()
             CPlayer* p = squad.items[i];
             if (!p)
                 continue;
-            p->AfterMatch(*this, match->FindPlayerStats(static_cast<uint16_t>(p->id)), standing);
+            p->AfterMatch(*this, stats.Find(static_cast<uint16_t>(p->id)), standing);
             if (!optVirtualMode && valueQ > 7 && valueQ % 4 == 0 && p->injury.weeksLeft == 0 &&
                 p->fitness < 50 && !InTrainingPlan(*this, *p) && p->injuryCounter < valueQ / 2 &&
                 static_cast<int>(RandomBelow(100)) < 65 - 5 * static_cast<int>(p->GetQualityLevel()))
@@ -553,17 +555,18 @@ void CTeam::AfterMatch()
                 club.sponsorBoards->AfterHomeMatch(*this);
         }
     } else {
+        const CPlayerStatsIndex stats(*match);
         for (int i = 0; i < squad.count; ++i) {
             CPlayer* p = squad.items[i];
             if (!p)
                 continue;
-            const CPlayerMatchStats* entry = match->FindPlayerStats(static_cast<uint16_t>(p->id));
+            const CPlayerMatchStats* entry = stats.Find(static_cast<uint16_t>(p->id));
             if (entry && entry->counters[kStatTookPart] != 0)
                 CountRenewal(*this, *p, resultRating, false);
         }
         for (int i = 0; i < squad.count; ++i)
             if (CPlayer* p = squad.items[i])
-                p->AfterMatch(*this, match->FindPlayerStats(static_cast<uint16_t>(p->id)), standing);
+                p->AfterMatch(*this, stats.Find(static_cast<uint16_t>(p->id)), standing);
     }
     ++valueQ;
 }

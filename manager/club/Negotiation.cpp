@@ -668,7 +668,9 @@ void CTeam::ProcessNegotiations(bool seasonStart)
     const CLista<CPlayer*> players = squad;
     for (int32_t i = 0; i < players.count; ++i) {
         CPlayer& p = *players.items[i];
-        if (!SquadHasPlayer(&p))
+        // Still in his place while no deal has moved the squad.
+        const auto inSquad = [&] { return (i < squad.count && squad.items[i] == &p) || SquadHasPlayer(&p); };
+        if (!inSquad())
             continue; // gone in an earlier player's deal
         if (gTransferWindowClosed && id != kYouthTeamId)
             WithdrawConsentApproaches(p);
@@ -694,7 +696,7 @@ void CTeam::ProcessNegotiations(bool seasonStart)
             if (p.approachTeam != 0)
                 AnswerLoanRequest(p, seasonStart);
         }
-        if (p.pendingOffer && SquadHasPlayer(&p) && PendingCompletes(p, *this, seasonStart, true)) {
+        if (p.pendingOffer && inSquad() && PendingCompletes(p, *this, seasonStart, true)) {
             if (p.pendingOffer->contract.teamId != p.contract.teamId)
                 CompleteMove(*this, p, false);
             else

@@ -354,11 +354,6 @@ void CPlayer::MoveNames(char* buffer)
     secondName = buffer + first + 1;
 }
 
-uint32_t CPlayer::SumFirstFourAttributes() const
-{
-    return static_cast<uint32_t>(attributes[0]) + attributes[1] + attributes[2] + attributes[3];
-}
-
 namespace {
 
 const CTacticPosition* SlotPosition(const CTeam& team, uint8_t slot)

@@ -260,7 +260,10 @@ public:
     uint32_t GetNamesLength() const;
     void MoveNames(char* buffer);
 
-    uint32_t SumFirstFourAttributes() const;
+    uint32_t SumFirstFourAttributes() const
+    {
+        return static_cast<uint32_t>(attributes[0]) + attributes[1] + attributes[2] + attributes[3];
+    }
     uint32_t GetQuality() const { return SumFirstFourAttributes() / 4; }
     // The wage of a club of his own standing.
     float GetMarketWage() const;

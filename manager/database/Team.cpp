@@ -341,14 +341,15 @@ uint32_t CTeam::GetQuality() const
     const int n = squad.count;
     if (n == 0)
         return 0;
-    std::vector<uint32_t> sums(static_cast<size_t>(n));
-    uint64_t total = 0;
-    for (int i = 0; i < n; ++i) {
-        sums[i] = squad.items[i]->SumFirstFourAttributes();
-        total += sums[i];
-    }
-    if (leagueCountry != 30)
+    if (leagueCountry != 30) {
+        uint64_t total = 0;
+        for (int i = 0; i < n; ++i)
+            total += squad.items[i]->SumFirstFourAttributes();
         return static_cast<uint32_t>(total / (4u * n));
+    }
+    std::vector<uint32_t> sums(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        sums[i] = squad.items[i]->SumFirstFourAttributes();
     int k = 8 * n / 10;
     if (k == 0)
         k = 1; // a lone player counts as himself

@@ -414,6 +414,41 @@ bool CMvWriteBinaryFile::OpenEx(const char* name, uint32_t openFlags)
     else
         std::setvbuf(stream, nullptr, _IOFBF, 65536);
     flags = openFlags | kMvOpen;
+    // A new or emptied file starts at 0; an appended one is asked once.
+    Forget();
+    if (!(openFlags & kMvAppend)) {
+        position = 0;
+        positionOf = stream;
+    }
+    return true;
+}
+
+bool CMvWriteBinaryFile::Seek(long offset)
+{
+    if (!stream)
+        return false;
+    if (std::fseek(stream, offset, SEEK_SET) != 0) {
+        Forget();
+        return false;
+    }
+    position = offset;
+    positionOf = stream;
+    return true;
+}
+
+bool CMvWriteBinaryFile::SeekCur(long delta)
+{
+    if (!stream)
+        return false;
+    const bool known = stream == positionOf && position >= 0;
+    if (std::fseek(stream, delta, SEEK_CUR) != 0) {
+        Forget();
+        return false;
+    }
+    if (known && delta >= -position)
+        position += delta;
+    else
+        Forget();
     return true;
 }
 
@@ -475,7 +510,11 @@ bool CMvWriteBinaryFile::Close()
 
 size_t CMvWriteBinaryFile::Write(const void* data, size_t n)
 {
-    return stream ? std::fwrite(data, 1, n, stream) : 0;
+    if (!stream)
+        return 0;
+    const size_t done = std::fwrite(data, 1, n, stream);
+    Advance(done, n);
+    return done;
 }
 
 size_t CMvWriteBinaryFile::WriteWORD(uint16_t v)
@@ -492,7 +531,14 @@ size_t CMvWriteBinaryFile::WriteDWORD(uint32_t v)
 
 int CMvWriteBinaryFile::WriteString(const char* text)
 {
-    return stream && text ? std::fputs(text, stream) : EOF;
+    if (!stream || !text)
+        return EOF;
+    const int r = std::fputs(text, stream);
+    if (r == EOF)
+        Forget();
+    else
+        Advance(std::strlen(text), std::strlen(text));
+    return r;
 }
 
 uint32_t CMvWriteBinaryFile::EncodeField(const char* text, uint32_t maxLength, bool shortLength, bool positional)
@@ -537,17 +583,23 @@ uint32_t CMvWriteBinaryFile::ReadDWORD()
 
 size_t CMvWriteBinaryFile::Read(void* buffer, size_t n)
 {
-    return stream ? std::fread(buffer, 1, n, stream) : 0;
+    if (!stream)
+        return 0;
+    const size_t done = std::fread(buffer, 1, n, stream);
+    Advance(done, n);
+    return done;
 }
 
 char* CMvWriteBinaryFile::ReadString(char* buffer, int n)
 {
+    Forget();
     return stream ? std::fgets(buffer, n, stream) : nullptr;
 }
 
 uint32_t CMvWriteBinaryFile::DecodeStreamField(uint32_t n, char* buffer, uint32_t capacity)
 {
     uint32_t kept = 0;
+    Forget();
     for (uint32_t i = 0; i < n; ++i) {
         int c = stream ? std::fgetc(stream) : EOF;
         if (c == EOF)
@@ -588,11 +640,14 @@ long CMvWriteBinaryFile::LongitudFichero()
 {
     if (!stream || std::fflush(stream) != 0)
         return -1;
-    long here = std::ftell(stream);
-    if (std::fseek(stream, 0, SEEK_END) != 0)
+    const long here = Tell();
+    if (std::fseek(stream, 0, SEEK_END) != 0) {
+        Forget();
         return -1;
-    long length = std::ftell(stream);
-    std::fseek(stream, here, SEEK_SET);
+    }
+    const long length = std::ftell(stream);
+    if (here < 0 || std::fseek(stream, here, SEEK_SET) != 0)
+        Forget();
     return length;
 }
 

@@ -124,7 +124,12 @@ public:
     bool Open(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // False when packing or closing failed.
     bool Close();
-    void Clear() { stream = nullptr; flags = 0; }
+    void Clear()
+    {
+        stream = nullptr;
+        flags = 0;
+        Forget();
+    }
     bool FicheroAbierto() const { return flags & kMvOpen; }
 
     size_t WriteByte(uint8_t v) { return Write(&v, 1); }
@@ -149,10 +154,21 @@ public:
     uint32_t SaltaDecodeShort();
 
     int Flush() { return stream ? std::fflush(stream) : EOF; }
-    long Tell() const { return stream ? std::ftell(stream) : -1; }
-    bool Seek(long offset) { return stream && std::fseek(stream, offset, SEEK_SET) == 0; }
-    bool SeekCur(long delta) { return stream && std::fseek(stream, delta, SEEK_CUR) == 0; }
-    bool SeekToEnd() { return stream && std::fseek(stream, 0, SEEK_END) == 0; }
+    // The position the writer has kept, while it knows it for this stream;
+    // the stream's own answer otherwise.
+    long Tell() const
+    {
+        if (stream && stream == positionOf && position >= 0)
+            return position;
+        return stream ? std::ftell(stream) : -1;
+    }
+    bool Seek(long offset);
+    bool SeekCur(long delta);
+    bool SeekToEnd()
+    {
+        Forget();
+        return stream && std::fseek(stream, 0, SEEK_END) == 0;
+    }
     bool SeekToBegin() { return Seek(0); }
     long LongitudFichero();
     bool Error() const { return !stream || std::ferror(stream); }
@@ -164,6 +180,24 @@ public:
     uint32_t flags = 0;
 
 private:
+    // The writer keeps the file position itself rather than asking the
+    // system for it at each Tell(); after anything it cannot follow (a
+    // failed or partial transfer, a line read, the end sought) it asks again.
+    void Forget()
+    {
+        position = -1;
+        positionOf = nullptr;
+    }
+    void Advance(size_t done, size_t asked)
+    {
+        if (done == asked && position >= 0)
+            position += static_cast<long>(done);
+        else
+            Forget();
+    }
+    long position = -1;
+    FILE* positionOf = nullptr;
+
     bool Pack();
     uint32_t EncodeField(const char* text, uint32_t maxLength, bool shortLength, bool positional);
     uint32_t DecodeStreamField(uint32_t n, char* buffer, uint32_t capacity);

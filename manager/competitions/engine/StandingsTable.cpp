@@ -1,6 +1,8 @@
 #include "manager/competitions/engine/StandingsTable.h"
 
+#include <algorithm>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "manager/competitions/engine/CompetitionFactory.h"
@@ -335,17 +337,23 @@ public:
         // id repeats gets the same tally, and a side playing itself counts
         // once, as the home side, as Count() does.
         tallies.resize(table.teamCount);
+        // The slots by id, to find a match's sides without a walk of the table.
+        std::vector<std::pair<uint16_t, int>> slots(table.teamCount);
+        for (int k = 0; k < table.teamCount; ++k)
+            slots[size_t(k)] = {table.teamIds[k], k};
+        std::sort(slots.begin(), slots.end());
+        const auto addTo = [&](uint16_t team, int own, int other) {
+            auto at = std::lower_bound(slots.begin(), slots.end(), std::pair<uint16_t, int>(team, 0));
+            for (; at != slots.end() && at->first == team; ++at)
+                AddResult(tallies[size_t(at->second)], own, other);
+        };
         for (int i = 0; i < table.matchCount; ++i) {
             const CMatchRecord* m = table.matches[i];
             if (!m || !m->played)
                 continue;
-            for (int k = 0; k < table.teamCount; ++k) {
-                const uint16_t team = table.teamIds[k];
-                if (team == m->homeTeam)
-                    AddResult(tallies[size_t(k)], m->homeGoals, m->awayGoals);
-                else if (team == m->awayTeam)
-                    AddResult(tallies[size_t(k)], m->awayGoals, m->homeGoals);
-            }
+            addTo(m->homeTeam, m->homeGoals, m->awayGoals);
+            if (m->awayTeam != m->homeTeam)
+                addTo(m->awayTeam, m->awayGoals, m->homeGoals);
         }
         table.overall = tallies.data();
     }
@@ -495,6 +503,7 @@ bool CLeagueStandings::Sort(uint16_t* out)
 {
     if (!IsFilled() || !out)
         return false;
+    const OverallTallies tallies(*this);
     int32_t* byTeam = CheckAllocation(new (std::nothrow) int32_t[teamCount]);
     int32_t* byPlace = new (std::nothrow) int32_t[teamCount];
     if (!byPlace) {

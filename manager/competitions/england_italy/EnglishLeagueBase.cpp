@@ -560,11 +560,21 @@ void CEnglishLeagueBase::AppendStatus(char* text, uint32_t, uint32_t)
 void CEnglishLeagueBase::CollectPlayedBefore(CLista<CMatchRecord*>& out, const CGameDate& date, bool inclusive)
 {
     out.RemoveAll();
-    for (int i = 0; i < matches.count && i < matchDates.count; ++i) {
+    const auto counts = [&](int i) {
         const CGameDate& d = matchDates.items[i];
-        if (matches.items[i].played && (d < date || (inclusive && d == date)))
-            out.Add(&matches.items[i]);
-    }
+        return matches.items[i].played && (d < date || (inclusive && d == date));
+    };
+    // Counted first, so the list is sized once.
+    int n = 0;
+    for (int i = 0; i < matches.count && i < matchDates.count; ++i)
+        n += counts(i);
+    if (n == 0)
+        return;
+    out.SetSize(n);
+    n = 0;
+    for (int i = 0; i < matches.count && i < matchDates.count; ++i)
+        if (counts(i))
+            out.items[n++] = &matches.items[i];
 }
 
 void CEnglishLeagueBase::GetStandingsAsOf(CLista<uint16_t>* out, const CGameDate& date)
