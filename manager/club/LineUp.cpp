@@ -239,27 +239,27 @@ CPlayer* CTeam::FindBestForPosition(uint32_t position) const
 {
     if (position == 0 || position > kPositionCount)
         return nullptr;
-    // One walk of the squad gives each first position's best (the later of
-    // equals), for the position and its alternatives alike.
-    CPlayer* best[kPositionCount] = {};
-    uint32_t bestSum[kPositionCount] = {};
-    for (int i = 0; i < squad.count; ++i) {
-        CPlayer* p = squad.items[i];
-        const uint32_t code = p->positions[0];
-        if (code >= static_cast<uint32_t>(kPositionCount))
-            continue;
-        const uint32_t sum = p->SumFirstFourAttributes();
-        if (!best[code] || sum >= bestSum[code]) {
-            best[code] = p;
-            bestSum[code] = sum;
+    auto bestWithFirst = [this](uint32_t code) {
+        CPlayer* best = nullptr;
+        uint32_t bestSum = 0;
+        for (int i = 0; i < squad.count; ++i) {
+            CPlayer* p = squad.items[i];
+            if (p->positions[0] != code)
+                continue;
+            const uint32_t sum = p->SumFirstFourAttributes();
+            if (!best || sum >= bestSum) {
+                best = p;
+                bestSum = sum;
+            }
         }
-    }
-    if (CPlayer* p = best[position - 1])
+        return best;
+    };
+    if (CPlayer* p = bestWithFirst(position - 1))
         return p;
     for (uint8_t alternative : kPositionAlternatives[position - 1]) {
         if (alternative - 1u >= static_cast<uint32_t>(kPositionCount))
             return nullptr;
-        if (CPlayer* p = best[alternative - 1u])
+        if (CPlayer* p = bestWithFirst(alternative - 1u))
             return p;
     }
     return nullptr;

@@ -16,7 +16,6 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchPlay.h"
 #include "manager/competitions/engine/MatchRecord.h"
-#include "manager/competitions/engine/PlayerStatsIndex.h"
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
@@ -410,6 +409,38 @@ void CTeam::PrepareMatch()
 
 // ---- after the match ----
 
+namespace {
+
+// Each squad member's statistics entry, looked up once for the walks after
+// a match; a member the walks find elsewhere in the squad is looked up anew.
+class SquadStats {
+public:
+    SquadStats(const CLista<CPlayer*>& squad, CMatchRecord& match) : match(match)
+    {
+        count = squad.count < kCapacity ? squad.count : kCapacity;
+        for (int i = 0; i < count; ++i) {
+            players[i] = squad.items[i];
+            stats[i] = players[i] ? match.FindPlayerStats(static_cast<uint16_t>(players[i]->id)) : nullptr;
+        }
+    }
+
+    CPlayerMatchStats* Find(int i, const CPlayer* p) const
+    {
+        if (i >= 0 && i < count && players[i] == p)
+            return stats[i];
+        return match.FindPlayerStats(static_cast<uint16_t>(p->id));
+    }
+
+private:
+    static constexpr int kCapacity = 64;
+    CMatchRecord& match;
+    const CPlayer* players[kCapacity];
+    CPlayerMatchStats* stats[kCapacity];
+    int count = 0;
+};
+
+} // namespace
+
 void CTeam::AfterMatch()
 {
     CMatchRecord* match = gCurrentMatch;
@@ -519,12 +550,12 @@ void CTeam::AfterMatch()
             domesticCup = !(bits & (1u << 19));
             europeanCup = (bits & (1u << 19)) != 0;
         }
-        const CPlayerStatsIndex stats(*match);
+        const SquadStats stats(squad, *match);
         for (int i = 0; i < squad.count; ++i) {
             CPlayer* p = squad.items[i];
             if (!p)
                 continue;
-            const CPlayerMatchStats* entry = stats.Find(static_cast<uint16_t>(p->id));
+            const CPlayerMatchStats* entry = stats.Find(i, p);
             if (!entry || entry->counters[kStatTookPart] == 0)
                 continue;
             const int goals = entry->counters[kStatGoals];
@@ -542,7 +573,7 @@ void CTeam::AfterMatch()
             CPlayer* p = squad.items[i];
             if (!p)
                 continue;
-            p->AfterMatch(*this, stats.Find(static_cast<uint16_t>(p->id)), standing);
+            p->AfterMatch(*this, stats.Find(i, p), standing);
             if (!optVirtualMode && valueQ > 7 && valueQ % 4 == 0 && p->injury.weeksLeft == 0 &&
                 p->fitness < 50 && !InTrainingPlan(*this, *p) && p->injuryCounter < valueQ / 2 &&
                 static_cast<int>(RandomBelow(100)) < 65 - 5 * static_cast<int>(p->GetQualityLevel()))
@@ -555,18 +586,18 @@ void CTeam::AfterMatch()
                 club.sponsorBoards->AfterHomeMatch(*this);
         }
     } else {
-        const CPlayerStatsIndex stats(*match);
+        const SquadStats stats(squad, *match);
         for (int i = 0; i < squad.count; ++i) {
             CPlayer* p = squad.items[i];
             if (!p)
                 continue;
-            const CPlayerMatchStats* entry = stats.Find(static_cast<uint16_t>(p->id));
+            const CPlayerMatchStats* entry = stats.Find(i, p);
             if (entry && entry->counters[kStatTookPart] != 0)
                 CountRenewal(*this, *p, resultRating, false);
         }
         for (int i = 0; i < squad.count; ++i)
             if (CPlayer* p = squad.items[i])
-                p->AfterMatch(*this, stats.Find(static_cast<uint16_t>(p->id)), standing);
+                p->AfterMatch(*this, stats.Find(i, p), standing);
     }
     ++valueQ;
 }

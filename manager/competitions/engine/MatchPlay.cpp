@@ -326,13 +326,18 @@ uint16_t PickBest(const CMatchRecord& r, const CLista<CPlayerMatchStats>* lists[
 {
     uint16_t chosen = 0;
     Candidate best = {nullptr, false};
+    uint32_t bestScore = 0; // the best entry's score, worked out when it changes
+    const auto take = [&](const CPlayerMatchStats& e, bool away, uint32_t score) {
+        best = {&e, away};
+        bestScore = score;
+    };
     for (int l = 0; l < lists_n; ++l) {
         const CLista<CPlayerMatchStats>& list = *lists[l];
         const bool away = lists[l] == &r.awayStats;
         for (int i = 0; i < list.count; ++i) {
             const CPlayerMatchStats& e = list.items[i];
             if (!best.entry)
-                best = {&e, away};
+                take(e, away, MatchScore(e));
             if (e.counters[kStatDismissals] != 0)
                 continue;
             if (best.entry == &e) {
@@ -342,9 +347,8 @@ uint16_t PickBest(const CMatchRecord& r, const CLista<CPlayerMatchStats>* lists[
             if (e.counters[kStatYellowCards] >= 2 || e.counters[kStatStraightRed] != 0)
                 continue;
             const uint32_t score = MatchScore(e);
-            const uint32_t bestScore = MatchScore(*best.entry);
             if (score > bestScore) {
-                best = {&e, away};
+                take(e, away, score);
                 chosen = e.playerId;
                 continue;
             }
@@ -354,7 +358,7 @@ uint16_t PickBest(const CMatchRecord& r, const CLista<CPlayerMatchStats>* lists[
                 const int mine = GoalsBy(r, e.playerId);
                 const int theirs = GoalsBy(r, best.entry->playerId);
                 if (mine > theirs) {
-                    best = {&e, away};
+                    take(e, away, score);
                     chosen = e.playerId;
                     continue;
                 }
@@ -362,7 +366,7 @@ uint16_t PickBest(const CMatchRecord& r, const CLista<CPlayerMatchStats>* lists[
                     continue;
             }
             if (away && !best.away && winner == 2) {
-                best = {&e, away};
+                take(e, away, score);
                 chosen = e.playerId;
             }
         }

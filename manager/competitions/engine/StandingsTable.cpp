@@ -1,8 +1,8 @@
 #include "manager/competitions/engine/StandingsTable.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
-#include <utility>
 #include <vector>
 
 #include "manager/competitions/engine/CompetitionFactory.h"
@@ -337,15 +337,34 @@ public:
         // id repeats gets the same tally, and a side playing itself counts
         // once, as the home side, as Count() does.
         tallies.resize(table.teamCount);
-        // The slots by id, to find a match's sides without a walk of the table.
-        std::vector<std::pair<uint16_t, int>> slots(table.teamCount);
-        for (int k = 0; k < table.teamCount; ++k)
-            slots[size_t(k)] = {table.teamIds[k], k};
-        std::sort(slots.begin(), slots.end());
+        // Each id's first slot in a small open-addressed table, so a match
+        // finds its sides without a walk of the table; a repeated id's slots
+        // take the first one's tally at the end.
+        constexpr int kBuckets = 256;
+        if (table.teamCount > kBuckets / 2) {
+            CountByWalk();
+            return;
+        }
+        uint16_t ids[kBuckets];
+        int16_t firstSlot[kBuckets];
+        std::fill(std::begin(firstSlot), std::end(firstSlot), int16_t(-1));
+        const auto bucketOf = [&](uint16_t team) {
+            int b = team & (kBuckets - 1);
+            while (firstSlot[b] >= 0 && ids[b] != team)
+                b = (b + 1) & (kBuckets - 1);
+            return b;
+        };
+        for (int k = 0; k < table.teamCount; ++k) {
+            const int b = bucketOf(table.teamIds[k]);
+            if (firstSlot[b] < 0) {
+                ids[b] = table.teamIds[k];
+                firstSlot[b] = static_cast<int16_t>(k);
+            }
+        }
         const auto addTo = [&](uint16_t team, int own, int other) {
-            auto at = std::lower_bound(slots.begin(), slots.end(), std::pair<uint16_t, int>(team, 0));
-            for (; at != slots.end() && at->first == team; ++at)
-                AddResult(tallies[size_t(at->second)], own, other);
+            const int slot = firstSlot[bucketOf(team)];
+            if (slot >= 0)
+                AddResult(tallies[size_t(slot)], own, other);
         };
         for (int i = 0; i < table.matchCount; ++i) {
             const CMatchRecord* m = table.matches[i];
@@ -355,6 +374,11 @@ public:
             if (m->awayTeam != m->homeTeam)
                 addTo(m->awayTeam, m->awayGoals, m->homeGoals);
         }
+        for (int k = 0; k < table.teamCount; ++k) {
+            const int slot = firstSlot[bucketOf(table.teamIds[k])];
+            if (slot != k)
+                tallies[size_t(k)] = tallies[size_t(slot)];
+        }
         table.overall = tallies.data();
     }
     ~OverallTallies() { table.overall = outer; }
@@ -362,6 +386,24 @@ public:
     OverallTallies& operator=(const OverallTallies&) = delete;
 
 private:
+    // Every slot against every match, for a table too large for the buckets.
+    void CountByWalk()
+    {
+        for (int i = 0; i < table.matchCount; ++i) {
+            const CMatchRecord* m = table.matches[i];
+            if (!m || !m->played)
+                continue;
+            for (int k = 0; k < table.teamCount; ++k) {
+                const uint16_t team = table.teamIds[k];
+                if (team == m->homeTeam)
+                    AddResult(tallies[size_t(k)], m->homeGoals, m->awayGoals);
+                else if (team == m->awayTeam)
+                    AddResult(tallies[size_t(k)], m->awayGoals, m->homeGoals);
+            }
+        }
+        table.overall = tallies.data();
+    }
+
     const CStandingsTable& table;
     const Tally* outer;
     std::vector<Tally> tallies;
