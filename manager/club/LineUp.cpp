@@ -206,18 +206,6 @@ void ComputersChoice(CTeam& team)
 
 } // namespace
 
-bool PositionCovers(uint32_t a, uint32_t b)
-{
-    if (a == b)
-        return true;
-    if (a == 0 || a > kPositionCount)
-        return false;
-    for (uint8_t alternative : kPositionAlternatives[a - 1])
-        if (alternative == b)
-            return true;
-    return false;
-}
-
 bool CPlayer::CanPlay(int32_t limit, int32_t count) const
 {
     if (GetStatus() != 0)

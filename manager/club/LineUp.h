@@ -36,4 +36,14 @@ inline uint8_t BenchGroup(uint32_t slot)
 }
 
 // True when position b (1-based) is a or one of a's alternatives.
-bool PositionCovers(uint32_t a, uint32_t b);
+inline bool PositionCovers(uint32_t a, uint32_t b)
+{
+    if (a == b)
+        return true;
+    if (a == 0 || a > sizeof(kPositionAlternatives) / sizeof(kPositionAlternatives[0]))
+        return false;
+    for (uint8_t alternative : kPositionAlternatives[a - 1])
+        if (alternative == b)
+            return true;
+    return false;
+}

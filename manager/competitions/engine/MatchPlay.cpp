@@ -645,8 +645,15 @@ void CMatchViewer::SetUpFromCurrentMatch()
         std::memset(block.players, 0, sizeof(block.players));
         if (!team)
             continue;
+        // Each slot's first holder in squad order, from one walk.
+        const CPlayer* holders[kViewerSlots + 1] = {};
+        for (int i = 0; i < team->squad.count; ++i) {
+            const CPlayer* p = team->squad.items[i];
+            if (p->lineupSlot >= 1 && p->lineupSlot <= kViewerSlots && !holders[p->lineupSlot])
+                holders[p->lineupSlot] = p;
+        }
         for (int slot = 1; slot <= kViewerSlots; ++slot) {
-            const CPlayer* p = team->FindPlayerBySlot(static_cast<uint8_t>(slot));
+            const CPlayer* p = holders[slot];
             if (p && (p->status == StatusNone || p->status == StatusYellowCard))
                 FillBlock(block.players[slot - 1], *p, *team, block.human, *record);
         }
