@@ -14,6 +14,7 @@
 
 #include "platform/FileSystem.h"
 #include "tools/world/PictureFiles.h"
+#include "tools/world/Rounding.h"
 #include "tools/world/ShellPictures.h"
 #include "tools/world/WidgetPictures.h"
 
@@ -150,7 +151,7 @@ inline uint32_t Mix(uint32_t a, uint32_t b, double t)
     uint32_t out = 0;
     for (int shift : {16, 8, 0}) {
         const double ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
-        out |= static_cast<uint32_t>(std::lround(ca + (cb - ca) * t)) << shift;
+        out |= static_cast<uint32_t>(RoundHalfAway(ca + (cb - ca) * t)) << shift;
     }
     return out;
 }

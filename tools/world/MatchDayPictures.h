@@ -13,6 +13,7 @@
 
 #include "platform/FileSystem.h"
 #include "tools/world/PictureFiles.h"
+#include "tools/world/Rounding.h"
 #include "tools/world/ShellPictures.h"
 
 namespace world {
@@ -36,7 +37,7 @@ inline uint32_t Blend(uint32_t a, uint32_t b, double t)
     uint32_t out = 0;
     for (int shift = 0; shift <= 16; shift += 8) {
         const double ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
-        out |= static_cast<uint32_t>(std::lround(ca + (cb - ca) * t)) << shift;
+        out |= static_cast<uint32_t>(RoundHalfAway(ca + (cb - ca) * t)) << shift;
     }
     return out;
 }

@@ -103,20 +103,42 @@ inline uint32_t CodeAt(const CWorldRegion& region, int x, int y, bool& rim)
     return 0;
 }
 
+// Every pixel's country code and rim of a region, worked out once for all
+// of the region's pictures and masks.
+struct RegionMap {
+    std::vector<uint32_t> codes;
+    std::vector<uint8_t> rims;
+    uint32_t CodeAt(int x, int y) const { return codes[static_cast<size_t>(y) * kRegionWidth + x]; }
+    bool RimAt(int x, int y) const { return rims[static_cast<size_t>(y) * kRegionWidth + x] != 0; }
+};
+inline RegionMap MapOf(const CWorldRegion& region)
+{
+    RegionMap map;
+    map.codes.resize(static_cast<size_t>(kRegionWidth) * kRegionHeight);
+    map.rims.resize(map.codes.size());
+    for (int y = 0; y < kRegionHeight; ++y)
+        for (int x = 0; x < kRegionWidth; ++x) {
+            bool rim = false;
+            const size_t at = static_cast<size_t>(y) * kRegionWidth + x;
+            map.codes[at] = CodeAt(region, x, y, rim);
+            map.rims[at] = rim ? 1 : 0;
+        }
+    return map;
+}
+
 // The region's picture, the country `lit` brighter (0 for none).
-inline Picture RegionPicture(const CWorldRegion& region, uint32_t lit)
+inline Picture RegionPicture(const RegionMap& map, uint32_t lit)
 {
     Picture p(kRegionWidth, kRegionHeight, kSea);
     for (int y = 0; y < kRegionHeight; ++y)
         for (int x = 0; x < kRegionWidth; ++x) {
-            bool rim = false;
-            const uint32_t code = CodeAt(region, x, y, rim);
+            const uint32_t code = map.CodeAt(x, y);
             if (code == 0) {
                 p.At(x, y) = Mix(0x2A6CA0, kSea, y, kRegionHeight);
                 continue;
             }
             const uint32_t land = code == lit ? Mix(LandColour(code), 0xFFFFFF, 1, 2) : LandColour(code);
-            p.At(x, y) = rim ? Mix(land, 0x000000, 1, 3) : land;
+            p.At(x, y) = map.RimAt(x, y) ? Mix(land, 0x000000, 1, 3) : land;
         }
     return p;
 }
@@ -124,23 +146,18 @@ inline Picture RegionPicture(const CWorldRegion& region, uint32_t lit)
 inline bool WriteRegion(const CWorldRegion& region)
 {
     const std::string stem = std::string("Graficos\\mapamundi\\region\\") + region.base;
-    bool ok = WriteBmp(stem + ".bmp", RegionPicture(region, 0));
+    const RegionMap map = MapOf(region);
+    bool ok = WriteBmp(stem + ".bmp", RegionPicture(map, 0));
     ok = WriteMask(stem + "_alpha.bmp", kRegionWidth, kRegionHeight,
-                   [&region](int x, int y) {
-                       bool rim = false;
-                       return CodeAt(region, x, y, rim) == 0 ? kSeaLevel : rim ? kRim : kLand;
-                   }) &&
+                   [&map](int x, int y) { return map.CodeAt(x, y) == 0 ? kSeaLevel : map.RimAt(x, y) ? kRim : kLand; }) &&
          ok;
     ok = WriteMask(stem + "_colores.bmp", kRegionWidth, kRegionHeight,
-                   [&region](int x, int y) {
-                       bool rim = false;
-                       return static_cast<int>(CodeAt(region, x, y, rim));
-                   }) &&
+                   [&map](int x, int y) { return static_cast<int>(map.CodeAt(x, y)); }) &&
          ok;
     for (const uint8_t code : region.countries) {
         char name[96];
         std::snprintf(name, sizeof name, "Graficos\\mapamundi\\region\\map%03u.bmp", code);
-        ok = WriteBmp(name, RegionPicture(region, code)) && ok;
+        ok = WriteBmp(name, RegionPicture(map, code)) && ok;
     }
     return ok;
 }
