@@ -307,6 +307,14 @@ inline void Button(Picture& p, Box b, const std::string& label, bool lit, int em
 inline void Ground(Picture& p)
 {
     const int w = p.width, h = p.height;
+    // Every pixel is painted and depends on the size alone: each size is
+    // drawn once and copied after.
+    static std::vector<Picture> drawn;
+    for (const Picture& d : drawn)
+        if (d.width == w && d.height == h && d.pixels.size() == p.pixels.size()) {
+            p.pixels = d.pixels;
+            return;
+        }
     const int standTop = h * 28 / 100, pitchTop = h * 52 / 100;
     Fill(p, {0, 0, w, standTop}, kNightPanel.top, kNightPanel.bottom, Texture::Night);
     Fill(p, {0, standTop - h / 40, w, standTop}, 0x303844, 0x202830, Texture::Steel);
@@ -322,6 +330,8 @@ inline void Ground(Picture& p)
     const int line = pitchTop + (h - pitchTop) / 6;
     Fill(p, {0, line, w, line + 2}, 0xE8F0E8, 0xE8F0E8, Texture::Plain);
     Fill(p, {w / 2 - 1, line, w / 2 + 1, h}, 0xE8F0E8, 0xE8F0E8, Texture::Plain);
+    if (drawn.size() < 8)
+        drawn.push_back(p);
 }
 
 } // namespace world::art
