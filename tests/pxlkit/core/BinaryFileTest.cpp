@@ -295,4 +295,59 @@ TEST(BinaryWriter, OpenModesFollowTheFlags)
     EXPECT_TRUE(w.Error());
 }
 
+// The writer keeps the file position itself: after every kind of move its
+// Tell() is the stream's own answer, and a stream set from outside is asked.
+TEST(BinaryWriter, KeptPositionIsTheStreamsPosition)
+{
+    TempWorkDir dir;
+    CMvWriteBinaryFile w;
+    ASSERT_TRUE(w.OpenEx("moves.bin", kMvReadAccess));
+    const auto same = [&w](const char* after) { EXPECT_EQ(w.Tell(), std::ftell(w.stream)) << after; };
+    same("open");
+    w.WriteDWORD(0x01020304u);
+    w.WriteString("abc");
+    w.Encode("name");
+    same("writes");
+    EXPECT_EQ(w.Tell(), 4 + 3 + 2 + 4);
+    EXPECT_TRUE(w.Seek(2));
+    same("seek");
+    EXPECT_TRUE(w.SeekCur(3));
+    same("seek forward");
+    EXPECT_TRUE(w.SeekCur(-4));
+    same("seek back");
+    EXPECT_EQ(w.ReadByte(), 0x02);
+    same("read");
+    EXPECT_EQ(w.LongitudFichero(), 13);
+    same("length");
+    char line[8];
+    w.ReadString(line, sizeof line);
+    same("line read");
+    w.SeekToEnd();
+    same("end");
+    w.SeekToBegin();
+    EXPECT_EQ(w.Tell(), 0);
+    char all[32];
+    EXPECT_EQ(w.Read(all, sizeof all), 13u); // short: past the end
+    same("short read");
+    w.Close();
+
+    ASSERT_TRUE(w.OpenEx("LOG.TXT", kMvDefaultWrite));
+    w.WriteString("one ");
+    w.Close();
+    ASSERT_TRUE(w.OpenEx("log.txt", kMvAppend));
+    EXPECT_EQ(w.Tell(), std::ftell(w.stream));
+    w.WriteString("two");
+    EXPECT_EQ(w.Tell(), 7);
+    w.Close();
+
+    std::vector<char> memory(64);
+    w.stream = fmemopen(memory.data(), memory.size(), "w+b");
+    ASSERT_NE(w.stream, nullptr);
+    w.WriteWORD(7);
+    std::fseek(w.stream, 5, SEEK_SET);
+    EXPECT_EQ(w.Tell(), 5);
+    std::fclose(w.stream);
+    w.Clear();
+}
+
 } // namespace

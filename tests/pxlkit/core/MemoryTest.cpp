@@ -53,6 +53,21 @@ TEST(ResizeMemFun, GrowingKeepsOldBytesAndZeroesNewOnes)
     bytes = static_cast<unsigned char*>(p);
     for (int i = 4; i < 8; ++i)
         EXPECT_EQ(bytes[i], 0) << i;
+    // A block grown a little at a time keeps room ahead: whatever the room
+    // held before, every byte past the last size comes back zero.
+    for (int size = 9; size <= 64; ++size) {
+        ResizeMemFun(p, size);
+        bytes = static_cast<unsigned char*>(p);
+        ASSERT_EQ(bytes[size - 1], 0) << size;
+        bytes[size - 1] = 0xCD;
+    }
+    ResizeMemFun(p, 20);
+    ResizeMemFun(p, 64);
+    bytes = static_cast<unsigned char*>(p);
+    for (int i = 20; i < 64; ++i)
+        EXPECT_EQ(bytes[i], 0) << i;
+    EXPECT_EQ(bytes[19], 0xCD);
+    EXPECT_EQ(plat::HeapSize(p), 64u);
     MemFreeFun(p);
 }
 
