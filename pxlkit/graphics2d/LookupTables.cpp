@@ -24,14 +24,45 @@ tagPALETTEENTRY Colour(int r, int g, int b) {
     return {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b), 0};
 }
 
+// GetColorIndex's answers for the 256 entries, the palette's channels held
+// apart so that each search works out every distance in one sweep: the
+// nearest entry, the hint among equals, else the highest index.
+class NearestColour {
+public:
+    explicit NearestColour(const tagPALETTEENTRY* pal) {
+        for (int i = 0; i < kEntries; ++i) red[i] = pal[i].peRed, green[i] = pal[i].peGreen, blue[i] = pal[i].peBlue;
+    }
+
+    int Find(tagPALETTEENTRY colour, int hint) const {
+        if (colour.peRed == 0 && colour.peGreen == 0 && colour.peBlue == 0) return 0;
+        if (hint < 0 || hint >= kEntries) hint = kEntries / 2;
+        int32_t distance[kEntries];
+        for (int i = 0; i < kEntries; ++i) {
+            const int32_t dr = red[i] - colour.peRed, dg = green[i] - colour.peGreen, db = blue[i] - colour.peBlue;
+            distance[i] = dr * dr + dg * dg + db * db;
+        }
+        int32_t nearest = distance[0];
+        for (int i = 1; i < kEntries; ++i) nearest = std::min(nearest, distance[i]);
+        if (distance[hint] == nearest) return hint;
+        int i = kEntries - 1;
+        while (distance[i] != nearest) --i;
+        return i;
+    }
+
+private:
+    static constexpr int kEntries = 256;
+    int32_t red[kEntries], green[kEntries], blue[kEntries];
+};
+
 void ComputeIndexTable(bool compensate) {
     const tagPALETTEENTRY* pal = gPaleta.Entries();
+    const NearestColour nearest(pal);
     int hint = -1;
     for (int c = 65535; c >= 0; --c) {
         const tagPALETTEENTRY colour =
             c == 0 ? Colour(0, 0, 0)
                    : Colour(((c >> 11) << 3) + 4, (((c >> 5) & 63) << 2) + 2, ((c & 31) << 3) + 4);
-        const int index = GetColorIndex(colour, pal, 256, hint);
+        const int index = nearest.Find(colour, hint);
         hint = index;
         hiCol565ToInd[0][c] = hiCol565ToInd[1][c] = static_cast<uint8_t>(index);
         if (!compensate) continue;
@@ -39,7 +70,7 @@ void ComputeIndexTable(bool compensate) {
         const tagPALETTEENTRY partner = Colour(std::clamp(2 * colour.peRed - p.peRed, 0, 255),
                                                std::clamp(2 * colour.peGreen - p.peGreen, 0, 255),
                                                std::clamp(2 * colour.peBlue - p.peBlue, 0, 255));
-        hiCol565ToInd[1][c] = static_cast<uint8_t>(GetColorIndex(partner, pal, 256, index));
+        hiCol565ToInd[1][c] = static_cast<uint8_t>(nearest.Find(partner, index));
     }
 }
 
