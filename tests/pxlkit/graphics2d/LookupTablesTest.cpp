@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -99,6 +100,38 @@ TEST_F(LookupTables, CallerBufferSuppliesOrReceivesTheTable) {
     CPxlSurface::InitTabs("", out.data(), true);
     EXPECT_EQ(out[0xF800], 249);
     EXPECT_EQ(0, std::memcmp(hiCol565ToInd[0], hiCol565ToInd[1], 65536));
+}
+
+// The table's searches answer as GetColorIndex, walking the colours from
+// white down with each answer the next one's hint, also where entries tie:
+// the hint kept, else the highest of the equals.
+TEST_F(LookupTables, IndexTableFollowsTheNearestEntryRuleThroughTies) {
+    tagPALETTEENTRY bgr[256];
+    // Below 128 each colour four times over (i, i + 32, i + 64, i + 96).
+    for (int i = 0; i < 256; ++i) {
+        const uint8_t v = static_cast<uint8_t>((i % 32) * 8);
+        bgr[i] = i < 128 ? tagPALETTEENTRY{v, static_cast<uint8_t>(255 - v), 40, 0}
+                         : tagPALETTEENTRY{static_cast<uint8_t>(i), v, static_cast<uint8_t>(255 - i), 0};
+    }
+    gPaleta.LoadPal(bgr);
+    CPxlSurface::InitTabs("gfxlut", nullptr, false);
+    const tagPALETTEENTRY* pal = gPaleta.Entries();
+    int hint = -1;
+    for (int c = 65535; c >= 0; --c) {
+        const tagPALETTEENTRY colour =
+            c == 0 ? tagPALETTEENTRY{0, 0, 0, 0}
+                   : tagPALETTEENTRY{static_cast<uint8_t>(((c >> 11) << 3) + 4),
+                                     static_cast<uint8_t>((((c >> 5) & 63) << 2) + 2),
+                                     static_cast<uint8_t>(((c & 31) << 3) + 4), 0};
+        const int index = GetColorIndex(colour, pal, 256, hint);
+        ASSERT_EQ(hiCol565ToInd[0][c], index) << c;
+        const tagPALETTEENTRY& p = pal[index];
+        const auto twice = [](int own, int got) { return static_cast<uint8_t>(std::clamp(2 * own - got, 0, 255)); };
+        const tagPALETTEENTRY partner = {twice(colour.peRed, p.peRed), twice(colour.peGreen, p.peGreen),
+                                         twice(colour.peBlue, p.peBlue), 0};
+        ASSERT_EQ(hiCol565ToInd[1][c], GetColorIndex(partner, pal, 256, index)) << c;
+        hint = index;
+    }
 }
 
 TEST_F(LookupTables, BlendAndBrightnessTables) {
