@@ -315,7 +315,7 @@ TEST(BinaryWriter, KeptPositionIsTheStreamsPosition)
     same("seek forward");
     EXPECT_TRUE(w.SeekCur(-4));
     same("seek back");
-    EXPECT_EQ(w.ReadByte(), 0x02);
+    EXPECT_EQ(w.ReadByte(), 0x03); // byte 1 of 04 03 02 01
     same("read");
     EXPECT_EQ(w.LongitudFichero(), 13);
     same("length");
