@@ -19,10 +19,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The road of a new career (a name, the first English club), then at the first
-// turn the game options dialog from the manager menu with the team assistant
-// switched on, then at every manager menu C and RETURN; QUIT and EXIT TO
-// WINDOWS once the second season has begun.
+// The road of a new career (a name, the first English club), five home
+// friendlies planned on PRE-SEASON, then at the first turn the game options
+// dialog from the manager menu with the team assistant switched on and the
+// monthly award screens off, then at every manager menu C and RETURN; QUIT
+// and EXIT TO WINDOWS once the second season has begun.
 constexpr const char* kStart = R"(wait 400
 click 740 475
 wait 300
@@ -44,10 +45,45 @@ key c
 wait 1000
 key c
 wait 1000
-# GAME OPTIONS, TEAM ASSISTANT, CONTINUE
+# PRE-SEASON: each date's play button, a club of the map's second line, HOME; C
+click 331 119
+wait 2500
+click 244 392
+wait 2000
+click 482 79
+wait 300
+click 331 219
+wait 2500
+click 283 392
+wait 2000
+click 482 179
+wait 300
+click 331 319
+wait 2500
+click 322 392
+wait 2000
+click 482 279
+wait 300
+click 331 419
+wait 2500
+click 361 392
+wait 2000
+click 482 379
+wait 300
+click 331 519
+wait 2500
+click 400 392
+wait 2000
+click 482 479
+wait 300
+key c
+wait 1000
+# GAME OPTIONS, TEAM ASSISTANT, CHAMPIONSHIP SCREENS (the monthly awards), CONTINUE
 click 742 466
 wait 300
 click 109 263
+wait 300
+click 389 131
 wait 300
 click 640 455
 wait 300
@@ -65,11 +101,13 @@ constexpr int kTurns = 57;
 // turns (counted from 0); C ends each draw.
 constexpr int kDrawsBefore[] = {10, 15, 25, 30, 33};
 constexpr const char* kDraw = "key c\nwait 1000\n";
-// Between the first season's last turn and the second's first come THE
-// CHAMPIONSHIPS, EURO CLASSIFICATIONS and END OF SEASON, then the new
-// season's TEAMS IN CHAMPIONSHIPS and START OF SEASON: C ends each.
+// Between the first season's last turn and the second's first come the
+// awards of the year (GOALSCORER, GOALKEEPER, PLAYER and MANAGER OF THE
+// YEAR), THE CHAMPIONSHIPS, EURO CLASSIFICATIONS and END OF SEASON, then the
+// new season's TEAMS IN CHAMPIONSHIPS, START OF SEASON and PRE-SEASON: C ends
+// each (no friendlies in the second season).
 constexpr int kSeasonTurns = 55;
-constexpr int kSeasonScreens = 5;
+constexpr int kSeasonScreens = 10;
 
 std::string Script()
 {
