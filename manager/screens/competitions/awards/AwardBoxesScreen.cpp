@@ -72,8 +72,7 @@ CAwardBoxesScreen::Winner CAwardBoxesScreen::YearWinner(const CAwardDivision& di
 
 std::vector<CAwardDivision> CAwardBoxesScreen::ShownDivisions() const
 {
-    // The manager award shows only the groups the registry calls valid.
-    return AwardDivisions(static_cast<uint16_t>(selectedCountry), dynamic_cast<const CManagerAwardScreen*>(this));
+    return AwardDivisions(static_cast<uint16_t>(selectedCountry), ValidGroupsOnly());
 }
 
 std::vector<CPaintedText> CAwardBoxesScreen::BoxTexts() const

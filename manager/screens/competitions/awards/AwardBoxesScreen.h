@@ -56,6 +56,8 @@ protected:
                     const char* boxMask);
     // The year's winners, asked once a division for each flag's country.
     void CollectYearWinners(bool validOnly);
+    // Whether only the groups the registry calls valid get a box.
+    virtual bool ValidGroupsOnly() const { return false; }
     // The winner of division n (its league and group) of the shown country.
     virtual Winner WinnerOf(const CAwardDivision& division, int n) const = 0;
     virtual Winner AskYearWinner(const CAwardDivision& division) const = 0;
@@ -82,6 +84,7 @@ protected:
     Winner WinnerOf(const CAwardDivision& division, int n) const override;
     Winner AskYearWinner(const CAwardDivision& division) const override;
     void WinnerTexts(const Winner& winner, int y, std::vector<CPaintedText>& out) const override;
+    bool ValidGroupsOnly() const override { return true; }
     uint16_t BadgeTeam(const Winner& winner) const override { return winner.id; }
     CPunto BadgePlace() const override { return CPunto(81, 8); }
 
