@@ -135,8 +135,8 @@ inline bool WriteAwardPictures()
     mask("Graficos\\comps\\managers_ano\\caja_managers_alpha.bmp", boxW, boxH, tables::RoundedAlpha(boxW, boxH));
 
     // TEAM OF THE MONTH: the pitch and the player card's plate.
-    Pixels pitch = Backdrop(0x1A4A2A, 0x061A0C, {{400, 353, 651, 438, 18, true}});
-    DrawPitch(pitch, 40, 108, 440, 492);
+    Pixels pitch = Backdrop(0x1A4A2A, 0x061A0C, {{402, 353, 651, 438, 18, true}});
+    DrawPitch(pitch, 40, 108, 400, 492);
     jpeg("Graficos\\comps\\equipomes\\fondo_equipo mes.jpg", pitch);
     bmp("Graficos\\comps\\equipomes\\portero.bmp", 48, 45, Shirt(48, 45, 0xF9A825, 0x3E2723));
     bmp("Graficos\\comps\\equipomes\\jugador.bmp", 53, 50, Shirt(53, 50, 0xC62828, 0xFFFFFF));

@@ -1664,8 +1664,9 @@ namespace {
 std::string InterClubRoad(const char* entryClick, const char* arrowClick)
 {
     const std::string road = kRoad;
+    // Through the road's sixth C (the first day's three screens come first).
     size_t secondTurn = 0;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 6; ++i)
         secondTurn = road.find("key c\n", secondTurn) + 6;
     return road.substr(0, secondTurn) + "wait 2000\nclick 703 101\nwait 300\nclick 720 238\nwait 800\nclick 524 419\n" +
            "wait 300\nclick " + entryClick + "\nwait 800\nclick " + arrowClick +

@@ -78,12 +78,12 @@ click 482 479
 wait 300
 key c
 wait 1000
-# GAME OPTIONS, TEAM ASSISTANT, CHAMPIONSHIP SCREENS (the monthly awards), CONTINUE
+# GAME OPTIONS, TEAM ASSISTANT, AWARDS (the monthly award screens off), CONTINUE
 click 742 466
 wait 300
 click 109 263
 wait 300
-click 389 131
+click 389 109
 wait 300
 click 640 455
 wait 300
