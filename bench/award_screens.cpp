@@ -21,22 +21,8 @@ constexpr uint32_t kClub = 301;
 
 template <class Screen> void FirstFrame(benchmark::State& state, const std::function<bool(Screen&, CManagerMainWindow&)>& build)
 {
-    RunInNovemberCareer(state, "bench_award_screens", kClub,
-                        [&build](CManagerMainWindow& main, CTeam&, benchmark::State& s) {
-        const bool transitions = CPxlWindow::OpenModesEnabled();
-        CPxlWindow::EnableOpenModes(false);
-        for (auto _ : s) {
-            auto* screen = new Screen;
-            if (!build(*screen, main)) {
-                delete screen;
-                s.SkipWithError("the screen was not built");
-                break;
-            }
-            screen->OnShow();
-            main.DoUpdate();
-            delete screen;
-        }
-        CPxlWindow::EnableOpenModes(transitions);
+    RunInNovemberCareer(state, "bench_award_screens", kClub, [&build](CManagerMainWindow& main, CTeam&, benchmark::State& s) {
+        TimeFirstFrames<Screen>(main, s, build);
     });
 }
 
