@@ -45,34 +45,35 @@ key c
 wait 1000
 key c
 wait 1000
-# PRE-SEASON: each date's play button, a club of the map's second line, HOME; C
+# PRE-SEASON: each date's play button, the first five clubs of the map's first division (the
+# club's own badge among them is disabled: four friendlies), HOME; C
 click 331 119
 wait 2500
-click 244 392
+click 244 360
 wait 2000
 click 482 79
 wait 300
 click 331 219
 wait 2500
-click 283 392
+click 283 360
 wait 2000
 click 482 179
 wait 300
 click 331 319
 wait 2500
-click 322 392
+click 322 360
 wait 2000
 click 482 279
 wait 300
 click 331 419
 wait 2500
-click 361 392
+click 361 360
 wait 2000
 click 482 379
 wait 300
 click 331 519
 wait 2500
-click 400 392
+click 400 360
 wait 2000
 click 482 479
 wait 300
@@ -92,22 +93,25 @@ wait 300
 // the match report, and C goes on from each.
 constexpr const char* kTurn = "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
 constexpr const char* kQuit = "wait 500\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
-// The club's first season has 55 turns (five pre-season friendlies, then the
+// The club's first season has 50 turns (four pre-season friendlies, then the
 // season's matches): the C's end them and two of the second season, whose
 // third turn quits.
-constexpr int kTurns = 57;
+constexpr int kTurns = 52;
 
 // The club's cup rounds are drawn on the draw screen in the days before these
 // turns (counted from 0); C ends each draw.
-constexpr int kDrawsBefore[] = {10, 15, 25, 30, 33};
+constexpr int kDrawsBefore[] = {9, 14, 17, 24, 25, 32, 51};
 constexpr const char* kDraw = "key c\nwait 1000\n";
-// Between the first season's last turn and the second's first come the
-// awards of the year (GOALSCORER, GOALKEEPER, PLAYER and MANAGER OF THE
-// YEAR), THE CHAMPIONSHIPS, EURO CLASSIFICATIONS and END OF SEASON, then the
-// new season's TEAMS IN CHAMPIONSHIPS, START OF SEASON and PRE-SEASON: C ends
-// each (no friendlies in the second season).
-constexpr int kSeasonTurns = 55;
+// Between the first season's last turn and the second's first come THE
+// CHAMPIONSHIPS and EURO CLASSIFICATIONS, the next Monday the awards of the
+// year (GOALSCORER, GOALKEEPER, PLAYER and MANAGER OF THE YEAR) and END OF
+// SEASON, then the new season's TEAMS IN CHAMPIONSHIPS, START OF SEASON and
+// PRE-SEASON: C ends each (no friendlies in the second season).
+constexpr int kSeasonTurns = 50;
 constexpr int kSeasonScreens = 10;
+// The awards of the year on the award boxes' screen (id 936, as the draws'):
+// the goalscorer, the goalkeeper and the manager.
+constexpr long kYearBoxScreens = 3;
 
 std::string Script()
 {
@@ -205,14 +209,15 @@ TEST(WholeSeason, TheProgramPlaysTheFirstSeasonToItsEndAndGoesOnIntoTheSecond)
     for (const std::string& box : gameBoxes)
         EXPECT_EQ(box.find("line-up"), std::string::npos) << box;
     EXPECT_EQ(screens.front(), "20030");
-    EXPECT_EQ(std::count(screens.begin(), screens.end(), "936"), static_cast<long>(std::size(kDrawsBefore)));
+    EXPECT_EQ(std::count(screens.begin(), screens.end(), "936"),
+              static_cast<long>(std::size(kDrawsBefore)) + kYearBoxScreens);
     EXPECT_EQ(screens.back(), "20030");
     // Each season opens with TEAMS IN CHAMPIONSHIPS and START OF SEASON; the
     // first closes with THE CHAMPIONSHIPS, EURO CLASSIFICATIONS and END OF
     // SEASON.
-    for (const char* id : {"949", "945"})
+    for (const char* id : {"949", "945", "937"})
         EXPECT_EQ(std::count(screens.begin(), screens.end(), id), 2) << id;
-    for (const char* id : {"947", "977", "946"})
+    for (const char* id : {"947", "977", "948", "946"})
         EXPECT_EQ(std::count(screens.begin(), screens.end(), id), 1) << id;
 
     // The season closes on the season tool's day, not on a cap.
