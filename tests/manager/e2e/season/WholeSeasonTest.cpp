@@ -212,9 +212,9 @@ TEST(WholeSeason, TheProgramPlaysTheFirstSeasonToItsEndAndGoesOnIntoTheSecond)
     EXPECT_EQ(std::count(screens.begin(), screens.end(), "936"),
               static_cast<long>(std::size(kDrawsBefore)) + kYearBoxScreens);
     EXPECT_EQ(screens.back(), "20030");
-    // Each season opens with TEAMS IN CHAMPIONSHIPS and START OF SEASON; the
-    // first closes with THE CHAMPIONSHIPS, EURO CLASSIFICATIONS and END OF
-    // SEASON.
+    // Each season opens with TEAMS IN CHAMPIONSHIPS, START OF SEASON and
+    // PRE-SEASON; the first closes with THE CHAMPIONSHIPS, EURO
+    // CLASSIFICATIONS, PLAYER OF THE YEAR and END OF SEASON.
     for (const char* id : {"949", "945", "937"})
         EXPECT_EQ(std::count(screens.begin(), screens.end(), id), 2) << id;
     for (const char* id : {"947", "977", "948", "946"})
