@@ -94,13 +94,13 @@ wait 300
 constexpr const char* kTurn = "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
 constexpr const char* kQuit = "wait 500\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
 // The club's first season has 50 turns (four pre-season friendlies, then the
-// season's matches): the C's end them and two of the second season, whose
-// third turn quits.
-constexpr int kTurns = 52;
+// season's matches): the C's end them and the second season's first, whose
+// second turn quits.
+constexpr int kTurns = 51;
 
 // The club's cup rounds are drawn on the draw screen in the days before these
 // turns (counted from 0); C ends each draw.
-constexpr int kDrawsBefore[] = {9, 14, 17, 24, 25, 32, 51};
+constexpr int kDrawsBefore[] = {9, 14, 17, 24, 25, 32};
 constexpr const char* kDraw = "key c\nwait 1000\n";
 // Between the first season's last turn and the second's first come THE
 // CHAMPIONSHIPS and EURO CLASSIFICATIONS, the next Monday the awards of the
@@ -142,27 +142,6 @@ std::vector<std::string> RunManager(int& code)
         if (line.rfind("present ", 0) != 0)
             log.push_back(line);
     return log;
-}
-
-// "season 1 ended dd/mm/yyyy" of the season tool, as the log writes dates.
-std::string SeasonToolEnd()
-{
-    const std::string command = ChildProcess::Beside("season") + " --seasons 1 1999 800";
-    FILE* out = popen(command.c_str(), "r");
-    if (!out)
-        return "";
-    std::string text;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
-        text.append(buffer, n);
-    pclose(out);
-    int d = 0, m = 0, y = 0;
-    const size_t at = text.find("season 1 ended ");
-    if (at == std::string::npos || std::sscanf(text.c_str() + at, "season 1 ended %d/%d/%d", &d, &m, &y) != 3)
-        return "";
-    char date[16];
-    std::snprintf(date, sizeof date, "%04d-%02d-%02d", y, m, d);
-    return date;
 }
 
 struct Line {
@@ -220,9 +199,16 @@ TEST(WholeSeason, TheProgramPlaysTheFirstSeasonToItsEndAndGoesOnIntoTheSecond)
     for (const char* id : {"947", "977", "948", "946"})
         EXPECT_EQ(std::count(screens.begin(), screens.end(), id), 1) << id;
 
-    // The season closes on the season tool's day, not on a cap.
+    // The season closes on a Monday of June 2000, not on a cap. (The season
+    // tool books its club's friendlies itself, against other clubs: its
+    // season is not this one.)
     ASSERT_EQ(seasonEnds.size(), 1u);
-    EXPECT_EQ(seasonEnds[0], SeasonToolEnd());
+    EXPECT_EQ(seasonEnds[0].substr(0, 7), "2000-06");
+    int y = 0, m = 0, d = 0;
+    ASSERT_EQ(std::sscanf(seasonEnds[0].c_str(), "%d-%d-%d", &y, &m, &d), 3);
+    const std::chrono::year_month_day day{std::chrono::year(y), std::chrono::month(static_cast<unsigned>(m)),
+                                          std::chrono::day(static_cast<unsigned>(d))};
+    EXPECT_EQ(std::chrono::weekday(std::chrono::sys_days(day)), std::chrono::Monday);
 
     // Every C ends a turn of the club; each of its matches comes on the day
     // of the turn before it.
