@@ -99,8 +99,9 @@ constexpr const char* kQuit = "wait 500\nclick 619 563\nwait 300\nkey y\nwait 30
 constexpr int kTurns = 51;
 
 // The club's cup rounds are drawn on the draw screen in the days before these
-// turns (counted from 0); C ends each draw.
-constexpr int kDrawsBefore[] = {9, 14, 17, 24, 25, 32};
+// turns (counted from 0; the last one before the turn that quits); C ends
+// each draw.
+constexpr int kDrawsBefore[] = {9, 14, 17, 24, 25, 32, 51};
 constexpr const char* kDraw = "key c\nwait 1000\n";
 // Between the first season's last turn and the second's first come THE
 // CHAMPIONSHIPS and EURO CLASSIFICATIONS, the next Monday the awards of the
@@ -124,6 +125,8 @@ std::string Script()
                 script += kDraw;
         script += kTurn;
     }
+    if (std::find(std::begin(kDrawsBefore), std::end(kDrawsBefore), kTurns) != std::end(kDrawsBefore))
+        script += kDraw;
     return script + kQuit;
 }
 
