@@ -150,3 +150,25 @@ inline void RunInNovemberCareer(benchmark::State& state, const char* folderName,
     current = nullptr;
     run = nullptr;
 }
+
+// Times a screen's first frame, with the open transitions off: each
+// iteration allocates the screen, builds it (`build` answers whether it was
+// made), shows it, presents the main window and deletes the screen.
+template <class Screen, class Build>
+void TimeFirstFrames(CManagerMainWindow& main, benchmark::State& state, const Build& build)
+{
+    const bool transitions = CPxlWindow::OpenModesEnabled();
+    CPxlWindow::EnableOpenModes(false);
+    for (auto _ : state) {
+        auto* screen = new Screen;
+        if (!build(*screen, main)) {
+            delete screen;
+            state.SkipWithError("the screen was not built");
+            break;
+        }
+        screen->OnShow();
+        main.DoUpdate();
+        delete screen;
+    }
+    CPxlWindow::EnableOpenModes(transitions);
+}

@@ -18,22 +18,8 @@ constexpr uint32_t kClub = 301;
 
 template <class Screen> void FirstFrame(benchmark::State& state)
 {
-    RunInNovemberCareer(state, "bench_season_screens", kClub,
-                        [](CManagerMainWindow& main, CTeam&, benchmark::State& s) {
-        const bool transitions = CPxlWindow::OpenModesEnabled();
-        CPxlWindow::EnableOpenModes(false);
-        for (auto _ : s) {
-            auto* screen = new Screen;
-            if (!screen->Setup(&main, nullptr, 0)) {
-                delete screen;
-                s.SkipWithError("the screen was not built");
-                break;
-            }
-            screen->OnShow();
-            main.DoUpdate();
-            delete screen;
-        }
-        CPxlWindow::EnableOpenModes(transitions);
+    RunInNovemberCareer(state, "bench_season_screens", kClub, [](CManagerMainWindow& main, CTeam&, benchmark::State& s) {
+        TimeFirstFrames<Screen>(main, s, [](Screen& screen, CManagerMainWindow& m) { return screen.Setup(&m, nullptr, 0); });
     });
 }
 BENCHMARK(FirstFrame<CTeamsInChampionshipsScreen>)->Name("TeamsInChampionships")->Unit(benchmark::kMillisecond);

@@ -69,6 +69,7 @@
 #include "tools/world/PictureFiles.h"
 #include "tools/world/PlayerCardPictures.h"
 #include "tools/world/SeasonEndPictures.h"
+#include "tools/world/AwardPictures.h"
 #include "tools/world/SeasonScreenPictures.h"
 #include "tools/world/ShellPictures.h"
 #include "tools/world/SkinnedMeshes.h"
@@ -212,6 +213,7 @@ public:
         ok = WriteSeasonScreenPictures() && ok;
         ok = WriteNegotiationPictures() && ok;
         ok = WriteSeasonEndPictures() && ok;
+        ok = WriteAwardPictures() && ok;
         ok = WriteAdvancedTacticsPictures() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;

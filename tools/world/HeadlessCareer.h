@@ -147,7 +147,26 @@ public:
     uint32_t RunPreseasonPlanner(CPreseasonPlan& plan) override
     {
         ++planners;
-        return onPlanner ? onPlanner(plan) : CProgramCompetitionScreens::RunPreseasonPlanner(plan);
+        return onPlanner ? onPlanner(plan) : BookHomeFriendlies(plan);
+    }
+    // The scripted manager's plan: on each date a home friendly against the
+    // first club of his own league not yet taken.
+    static uint32_t BookHomeFriendlies(CPreseasonPlan& plan)
+    {
+        const CTeam* team = gTeamTable.FindById(plan.club);
+        CCompetition* league = team && gRegistry ? gRegistry->Find(team->leagueId) : nullptr;
+        int next = 0;
+        for (int d = plan.firstDate; d < kPreseasonDates && league; ++d) {
+            uint16_t opponent = 0;
+            while (opponent == 0 && next < league->GetTeamCount()) {
+                const uint16_t candidate = league->GetTeam(uint32_t(next++));
+                if (candidate != plan.club && !(plan.takenOpponents && ContainsId(*plan.takenOpponents, candidate)))
+                    opponent = candidate;
+            }
+            plan.opponents[d] = opponent;
+            plan.venues[d] = opponent ? plan.club : 0;
+        }
+        return kFlowContinue;
     }
     // The program's season screens are built (never run) only when a test
     // asks for them, over a main window; else each counts as built, but for

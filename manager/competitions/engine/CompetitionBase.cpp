@@ -196,6 +196,12 @@ uint16_t CCompetition::GetTeamPlayerOfSeason(uint16_t, uint16_t) { return 0; }
 uint16_t CCompetition::GetScorerAwardA(uint16_t, const CGameDate*) { return 0; }
 uint16_t CCompetition::GetScorerAwardB(uint16_t, const CGameDate*) { return 0; }
 
+uint16_t CCompetition::GetSeasonAwardPlayer(uint16_t, bool, int32_t& value)
+{
+    value = 0;
+    return 0;
+}
+
 uint16_t CCompetition::GetManagerOfYearTeam(uint16_t group, uint32_t, int year)
 {
     const int teams = GetGroupTeamCount(group);

@@ -235,6 +235,10 @@ public:
     // keeps them: the final (the first match of a replayed one) or a
     // two-legged final's first leg, then its second leg. Null for none.
     virtual void GetFinalRecords(const CMatchRecord*& first, const CMatchRecord*& second) const;
+    // Not one of the slots: the season's top scorer of the group (with his
+    // goals) or, for `keeper`, its best goalkeeper (with the goals he let
+    // in). 0 and a value of 0 for none, and in a competition without them.
+    virtual uint16_t GetSeasonAwardPlayer(uint16_t group, bool keeper, int32_t& value);
     // The first record of a list of records; null for an empty one.
     template <class List> static const CMatchRecord* FirstRecord(const List& list)
     {

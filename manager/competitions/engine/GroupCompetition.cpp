@@ -461,6 +461,13 @@ PXL_BY_GROUP(uint16_t, GetScorerAwardA, 0, , (uint16_t group, const CGameDate* d
 PXL_BY_GROUP(uint16_t, GetScorerAwardB, 0, , (uint16_t group, const CGameDate* date), (local, date))
 PXL_BY_GROUP(uint16_t, GetManagerOfYearTeam, 0, , (uint16_t group, uint32_t unused, int year),
              (local, unused, year))
+uint16_t CGroupCompetition::GetSeasonAwardPlayer(uint16_t group, bool keeper, int32_t& value)
+{
+    value = 0;
+    uint16_t local = 0;
+    CCompetition* g = ByGroup(uint32_t(group), local);
+    return g ? g->GetSeasonAwardPlayer(local, keeper, value) : 0;
+}
 PXL_BY_GROUP(CCompetitionScreen*, CreateScreen, nullptr, , (uint32_t group), (local))
 PXL_BY_GROUP(CLeagueTablesScreen*, CreateTablesScreen, nullptr, , (uint32_t group), (local))
 PXL_BY_GROUP(CTableLegendWindow*, CreateLegendScreen, nullptr, , (uint32_t group), (local))

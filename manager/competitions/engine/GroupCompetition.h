@@ -78,6 +78,7 @@ public:
     uint16_t GetScorerAwardA(uint16_t group, const CGameDate* date) override;
     uint16_t GetScorerAwardB(uint16_t group, const CGameDate* date) override;
     uint16_t GetManagerOfYearTeam(uint16_t group, uint32_t unused, int year) override;
+    uint16_t GetSeasonAwardPlayer(uint16_t group, bool keeper, int32_t& value) override;
     int GetParameterA() const override;
     int GetParameterB() const override;
     void OnBooked(CPlayer* player) override;

@@ -937,6 +937,11 @@ uint16_t CEnglishLeagueBase::GetTeamPlayerOfSeason(uint16_t, uint16_t team) { re
 uint16_t CEnglishLeagueBase::GetScorerAwardA(uint16_t, const CGameDate*) { return GetTopScorer(nullptr); }
 uint16_t CEnglishLeagueBase::GetScorerAwardB(uint16_t, const CGameDate*) { return GetBestGoalkeeper(nullptr); }
 
+uint16_t CEnglishLeagueBase::GetSeasonAwardPlayer(uint16_t, bool keeper, int32_t& value)
+{
+    return keeper ? GetBestGoalkeeper(&value) : GetTopScorer(&value);
+}
+
 namespace {
 struct CScorerEntry {
     uint16_t player;

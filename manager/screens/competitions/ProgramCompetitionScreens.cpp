@@ -9,6 +9,8 @@
 #include "manager/database/GameDate.h"
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/ScreenObjectCreators.h"
+#include "manager/screens/competitions/awards/AwardScreenRun.h"
+#include "manager/screens/competitions/awards/PreseasonScreen.h"
 #include "manager/screens/competitions/draw/DrawScreen.h"
 #include "manager/screens/competitions/season/CompetitionHomeScreen.h"
 #include "manager/screens/competitions/season/SeasonEndChecks.h"
@@ -57,25 +59,6 @@ void PostNotice(uint32_t competition, uint16_t team, ENotice notice)
     club->PostMessage(message);
 }
 
-// The club's dates at home against the first clubs of its own league not yet
-// taken, one a date.
-void BookHomeFriendlies(CPreseasonPlan& plan)
-{
-    const CTeam* team = gTeamTable.FindById(plan.club);
-    CCompetition* league = team && gRegistry ? gRegistry->Find(team->leagueId) : nullptr;
-    int next = 0;
-    for (int d = plan.firstDate; d < kPreseasonDates && league; ++d) {
-        uint16_t opponent = 0;
-        while (opponent == 0 && next < league->GetTeamCount()) {
-            const uint16_t candidate = league->GetTeam(uint32_t(next++));
-            if (candidate != plan.club && !(plan.takenOpponents && ContainsId(*plan.takenOpponents, candidate)))
-                opponent = candidate;
-        }
-        plan.opponents[d] = opponent;
-        plan.venues[d] = opponent ? plan.club : 0;
-    }
-}
-
 } // namespace
 
 CProgramCompetitionScreens::CProgramCompetitionScreens() { RegisterCompetitionScreenObjects(); }
@@ -105,23 +88,14 @@ void CProgramCompetitionScreens::PostFinalistNotice(uint32_t competition, uint16
     PostNotice(competition, team, ENotice::Finalist);
 }
 
-uint32_t CProgramCompetitionScreens::RunPreseasonPlanner(CPreseasonPlan& plan)
-{
-    BookHomeFriendlies(plan);
-    return kFlowContinue;
-}
+uint32_t CProgramCompetitionScreens::RunPreseasonPlanner(CPreseasonPlan& plan) { return RunPreseasonScreen(plan); }
 
-bool CProgramCompetitionScreens::ShowSeasonScreen(ESeasonScreen screen, int, int, bool run, uint32_t& endCode)
+bool CProgramCompetitionScreens::ShowSeasonScreen(ESeasonScreen screen, int month, int year, bool run,
+                                                  uint32_t& endCode)
 {
     if (HasSeasonScreen(screen))
         return RunSeasonScreen(screen, run, endCode);
-    // The award screens are not built yet: a yearly one counts as shown, a
-    // monthly one as not built.
-    if (screen == ESeasonScreen::ManagerOfMonth || screen == ESeasonScreen::PlayerOfMonth ||
-        screen == ESeasonScreen::TeamOfMonth)
-        return false;
-    endCode = kFlowContinue;
-    return true;
+    return RunAwardScreen(screen, month, year, run, endCode);
 }
 
 bool CProgramCompetitionScreens::IsSeasonScreenDue(ESeasonScreenDue screen)

@@ -2,10 +2,10 @@
 #include "manager/competitions/engine/CompetitionScreens.h"
 
 // The program's competition screens. The draws run on the draw screen, a
-// winner on the competition home's loop and the season screens as the awards
-// competition runs them (the monthly and yearly awards are not built); the
-// planner books home friendlies until it is built, and the notices that a
-// club is through, in the final or out reach its manager's inbox. The league
+// winner on the competition home's loop, the season and award screens as the
+// awards competition runs them and the pre-season planner for each human
+// manager; the notices that a club is through, in the final or out reach its
+// manager's inbox. The league
 // views are registered with it: the season-end checks need the legends. Tools
 // and tests script their answers on top of it.
 class CProgramCompetitionScreens : public CCompetitionScreens {

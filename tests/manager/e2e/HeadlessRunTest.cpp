@@ -25,6 +25,42 @@ const std::set<std::string> kOptional = {
     "save\\partido.dat", // the match display settings: hardware defaults until the first exit
 };
 
+// The pre-season planner of the first day: five home friendlies against
+// clubs of the map's first division, then CONTINUE.
+constexpr const char* kPlanFriendlies = R"(# PRE-SEASON: each date's play button, a club of the map's second line, HOME; C
+click 331 119
+wait 2500
+click 244 392
+wait 2000
+click 482 79
+wait 300
+click 331 219
+wait 2500
+click 283 392
+wait 2000
+click 482 179
+wait 300
+click 331 319
+wait 2500
+click 322 392
+wait 2000
+click 482 279
+wait 300
+click 331 419
+wait 2500
+click 361 392
+wait 2000
+click 482 379
+wait 300
+click 331 519
+wait 2500
+click 400 392
+wait 2000
+click 482 479
+wait 300
+key c
+)";
+
 // The points a player clicks (client coordinates of the 800 x 600 window).
 constexpr const char* kRoad = R"(# main menu: options, OK
 wait 400
@@ -48,6 +84,39 @@ click 768 579
 wait 2000
 key c
 wait 1000
+key c
+wait 1000
+# PRE-SEASON: each date's play button, a club of the map's second line, HOME; C
+click 331 119
+wait 2500
+click 244 392
+wait 2000
+click 482 79
+wait 300
+click 331 219
+wait 2500
+click 283 392
+wait 2000
+click 482 179
+wait 300
+click 331 319
+wait 2500
+click 322 392
+wait 2000
+click 482 279
+wait 300
+click 331 419
+wait 2500
+click 361 392
+wait 2000
+click 482 379
+wait 300
+click 331 519
+wait 2500
+click 400 392
+wait 2000
+click 482 479
+wait 300
 key c
 # the days run; three times C ends the manager's turn, and Enter answers the
 # box of a line-up check that refuses (that turn goes on); the club's first
@@ -239,12 +308,13 @@ TEST_F(HeadlessRun, TheRoadFromTheMainMenuThroughThreeTurnsOfACareerEndsWithExit
     EXPECT_GE(reports, 2u);
     EXPECT_EQ(turns + boxes.size() + reports, 6u);
     std::erase(shown, "942");
-    std::vector<std::string> screens(6 + turns + 1, "911");
+    std::vector<std::string> screens(7 + turns + 1, "911");
     screens[0] = screens[2] = screens.back() = "20030";
     screens[1] = "995";
     screens[3] = "975";
     screens[4] = "949";
     screens[5] = "945";
+    screens[6] = "937";
     EXPECT_EQ(shown, screens);
 
     // The club's first match stops for the report at half time and at full
@@ -316,7 +386,7 @@ TEST_F(HeadlessRun, TheManagerMenuAndTheNewsDrawNoTextCut)
         Run(road + "wait 2000\nclick 17 90\nwait 1500\nclick 600 460\nwait 1500\nclick 648 547\nwait 300\nkey y\n");
     EXPECT_EQ(r.code, 0) << Read("stderr.txt");
     EXPECT_EQ(Starting(r.log, "screen "),
-              (std::vector<std::string>{"20030", "995", "20030", "975", "949", "945", "911", "914"}));
+              (std::vector<std::string>{"20030", "995", "20030", "975", "949", "945", "937", "911", "914"}));
     EXPECT_EQ(Starting(r.log, "cut "), std::vector<std::string>{});
 }
 
@@ -330,7 +400,7 @@ size_t Parting(const std::vector<std::string>& a, const std::vector<std::string>
 }
 
 // A new career to the first manager menu, then the MARKET tab.
-constexpr const char* kToTheMarketTab = R"(wait 400
+const std::string kToTheMarketTab = std::string(R"(wait 400
 click 500 488
 wait 500
 text Alex
@@ -342,6 +412,7 @@ key c
 wait 1000
 key c
 wait 1000
+)") + kPlanFriendlies + R"(wait 1000
 click 751 150
 wait 300
 )";
@@ -1071,7 +1142,7 @@ TEST_F(HeadlessRun, ClosingTheWindowUnderAModalWindowFreesIt)
     const std::vector<std::string> leakCheck = {"ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=23"};
     struct Case {
         const char* what;
-        const char* script;
+        std::string script;
         const char* screens;
     };
     const Case cases[] = {
@@ -1079,14 +1150,14 @@ TEST_F(HeadlessRun, ClosingTheWindowUnderAModalWindowFreesIt)
          "20030 975"},
         {"a player's card over the squad table",
          "wait 400\nclick 500 488\nwait 500\ntext Alex\nclick 167 429\nwait 300\nclick 768 579\nwait 2000\n"
-         "key c\nwait 1000\nkey c\nwait 1000\n"
-         "click 751 150\nwait 300\nclick 720 333\nwait 800\nclick 100 127\nwait 800\nclose\n",
-         "20030 975 949 945 911 927 955"},
+         "key c\nwait 1000\nkey c\nwait 1000\n" +
+             std::string(kPlanFriendlies) + "wait 1000\nclick 751 150\nwait 300\nclick 720 333\nwait 800\nclick 100 127\nwait 800\nclose\n",
+         "20030 975 949 945 937 911 927 955"},
         {"the staff-signing dialog over the staff screen",
          "wait 400\nclick 500 488\nwait 500\ntext Alex\nclick 167 429\nwait 300\nclick 768 579\nwait 2000\n"
-         "key c\nwait 1000\nkey c\nwait 1000\n"
-         "click 751 150\nwait 300\nclick 700 317\nwait 800\nclick 398 520\nwait 800\nclose\n",
-         "20030 975 949 945 911 928"},
+         "key c\nwait 1000\nkey c\nwait 1000\n" +
+             std::string(kPlanFriendlies) + "wait 1000\nclick 751 150\nwait 300\nclick 700 317\nwait 800\nclick 398 520\nwait 800\nclose\n",
+         "20030 975 949 945 937 911 928"},
     };
     for (const Case& c : cases) {
         ForgetOptions();
@@ -1275,7 +1346,8 @@ TEST_F(HeadlessRun, ASecondDivisionClubSeesItsFirstRoundDrawsAndPlaysTheLeagueTr
                          "# the third English league, its first club, CONTINUE\n"
                          "click 60 449\nwait 300\nclick 167 429\nwait 300\nclick 768 579\n"
                          "# C ends each draw screen, then TEAMS IN CHAMPIONSHIPS and START OF SEASON\n"
-                         "wait 2000\nkey c\nwait 1000\nkey c\nwait 1000\nkey c\nwait 1000\nkey c\nwait 1000\n";
+                         "wait 2000\nkey c\nwait 1000\nkey c\nwait 1000\nkey c\nwait 1000\nkey c\nwait 1000\n" +
+                         std::string(kPlanFriendlies) + "wait 1000\n";
     for (int turn = 0; turn < 7; ++turn)
         script += "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
     script += "wait 500\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
@@ -1291,7 +1363,7 @@ TEST_F(HeadlessRun, ASecondDivisionClubSeesItsFirstRoundDrawsAndPlaysTheLeagueTr
         if (l.rfind("screen ", 0) == 0)
             beforeTurn.push_back(l.substr(7));
     }
-    EXPECT_EQ(beforeTurn, (std::vector<std::string>{"20030", "975", "936", "936", "949", "945"}));
+    EXPECT_EQ(beforeTurn, (std::vector<std::string>{"20030", "975", "936", "936", "949", "945", "937"}));
 
     const std::vector<Dated> career = TurnsAndMatches(r.log);
     ASSERT_FALSE(career.empty());
@@ -1432,7 +1504,8 @@ TEST_F(HeadlessRun, WithChampionshipScreensOnTheSupercupsWinnerShowsOnTheChampio
                          "# the English top league's club 303, CONTINUE\n"
                          "click 405 429\nwait 300\nclick 768 579\nwait 2000\n"
                          "# C ends TEAMS IN CHAMPIONSHIPS and START OF SEASON\n"
-                         "key c\nwait 1000\nkey c\nwait 1000\n"
+                         "key c\nwait 1000\nkey c\nwait 1000\n" +
+                         std::string(kPlanFriendlies) + "wait 1000\n"
                          "# GAME OPTIONS, CHAMPIONSHIP SCREENS, CONTINUE\n"
                          "click 742 466\nwait 500\nclick 389 131\nwait 300\nclick 640 455\nwait 500\n";
     for (int i = 0; i < 26; ++i)
@@ -1516,8 +1589,8 @@ TEST_F(HeadlessRun, ResultsPicksAnotherCountryAndScorersFollows)
 std::string FinalRoad(const char* entryClick)
 {
     std::string road = "wait 400\nclick 500 488\nwait 500\ntext Alex\nclick 167 429\nwait 300\nclick 768 579\n"
-                       "wait 2000\n";
-    for (int i = 0; i < 17; ++i)
+                       "wait 2000\nkey c\nwait 1700\nkey c\nwait 1700\n" + std::string(kPlanFriendlies) + "wait 1700\n";
+    for (int i = 0; i < 15; ++i)
         road += "key c\nwait 1700\n";
     return road + "wait 2000\nclick 703 101\nwait 300\nclick 720 238\nwait 800\nclick 638 273\nwait 800\n"
                   "click 524 419\nwait 300\nclick " + entryClick + "\nwait 800\nclick 717 579\nwait 800\n"
@@ -1591,8 +1664,9 @@ namespace {
 std::string InterClubRoad(const char* entryClick, const char* arrowClick)
 {
     const std::string road = kRoad;
+    // Through the road's sixth C (the first day's three screens come first).
     size_t secondTurn = 0;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 6; ++i)
         secondTurn = road.find("key c\n", secondTurn) + 6;
     return road.substr(0, secondTurn) + "wait 2000\nclick 703 101\nwait 300\nclick 720 238\nwait 800\nclick 524 419\n" +
            "wait 300\nclick " + entryClick + "\nwait 800\nclick " + arrowClick +
@@ -1634,7 +1708,8 @@ TEST_F(HeadlessRun, ResultsShowsTheLeagueTrophysFirstRoundFromTheCupsList)
     ForgetOptions();
     std::string script = "wait 400\nclick 500 488\nwait 500\ntext Alex\n"
                          "click 60 449\nwait 300\nclick 167 429\nwait 300\nclick 768 579\n"
-                         "wait 2000\nkey c\nwait 1000\nkey c\nwait 1000\nkey c\nwait 1000\nkey c\nwait 1000\n";
+                         "wait 2000\nkey c\nwait 1000\nkey c\nwait 1000\nkey c\nwait 1000\nkey c\nwait 1000\n" +
+                         std::string(kPlanFriendlies) + "wait 1000\n";
     for (int turn = 0; turn < 7; ++turn)
         script += "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
     // FOLLOW-UP, RESULTS, the list button, the list's second entry (the first
@@ -1698,4 +1773,32 @@ TEST_F(HeadlessRun, TheAdvancedTacticsPitchShowsAndLeavesAPressedZone)
     ASSERT_EQ(pitch.size(), 3u);
     EXPECT_NE(pitch[0], pitch[1]);
     EXPECT_EQ(pitch[0], pitch[2]);
+}
+
+// The new game's first day shows PRE-SEASON after START OF SEASON; the first
+// date's play button, a club of the map, HOME and CONTINUE book one home
+// friendly, which is the club's first match, on the first date.
+TEST_F(HeadlessRun, ThePreSeasonPlannerBooksAFriendlyPlayedOnItsDate)
+{
+    ForgetOptions();
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# PRE-SEASON"));
+    road += "click 331 119\nwait 2500\nclick 244 392\nwait 2000\nclick 482 79\nwait 300\nkey c\n"
+            "wait 2000\nkey c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n"
+            "wait 500\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+    const RunResult r = Run(road);
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    const std::vector<std::string> screens = Starting(r.log, "screen ");
+    const std::vector<std::string> firstDay = {"949", "945", "937", "911"};
+    EXPECT_NE(std::search(screens.begin(), screens.end(), firstDay.begin(), firstDay.end()), screens.end())
+        << ::testing::PrintToString(screens);
+    const std::vector<Dated> career = TurnsAndMatches(r.log);
+    const auto match = std::find_if(career.begin(), career.end(), [](const Dated& d) { return d.word == "match"; });
+    ASSERT_NE(match, career.end());
+    const std::vector<std::string> words = Words(match->rest);
+    ASSERT_EQ(words.size(), 4u);
+    EXPECT_EQ(words[0], Words(career[0].rest)[0]) << "at home";
+    EXPECT_EQ(words[3], "8000");
+    EXPECT_EQ(match->date, "1999-07-14");
 }

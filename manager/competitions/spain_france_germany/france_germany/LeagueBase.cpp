@@ -696,6 +696,14 @@ uint16_t CRoundRobinLeague::GetScorerAwardB(uint16_t, const CGameDate*)
     return GetBestKeeper(conceded);
 }
 
+uint16_t CRoundRobinLeague::GetSeasonAwardPlayer(uint16_t, bool keeper, int32_t& value)
+{
+    int counted = 0;
+    const uint16_t player = keeper ? GetBestKeeper(counted) : GetTopScorer(counted);
+    value = counted;
+    return player;
+}
+
 void CRoundRobinLeague::AppendStatus(char* text, uint32_t, uint32_t)
 {
     if (!text)

@@ -176,6 +176,7 @@ public:
     // The slots carry no goal count out; GetTopScorer and GetBestKeeper do.
     uint16_t GetScorerAwardA(uint16_t group, const CGameDate* date) override;
     uint16_t GetScorerAwardB(uint16_t group, const CGameDate* date) override;
+    uint16_t GetSeasonAwardPlayer(uint16_t group, bool keeper, int32_t& value) override;
     void OnBooked(CPlayer* player) override;
     void OnSentOffSecondBooking(CPlayer* player) override;
     void OnSentOffDirect(CPlayer* player) override;

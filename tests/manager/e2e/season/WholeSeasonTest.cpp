@@ -19,10 +19,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The road of a new career (a name, the first English club), then at the first
-// turn the game options dialog from the manager menu with the team assistant
-// switched on, then at every manager menu C and RETURN; QUIT and EXIT TO
-// WINDOWS once the second season has begun.
+// The road of a new career (a name, the first English club), five home
+// friendlies planned on PRE-SEASON, then at the first turn the game options
+// dialog from the manager menu with the team assistant switched on and the
+// monthly award screens off, then at every manager menu C and RETURN; QUIT
+// and EXIT TO WINDOWS once the second season has begun.
 constexpr const char* kStart = R"(wait 400
 click 740 475
 wait 300
@@ -44,10 +45,46 @@ key c
 wait 1000
 key c
 wait 1000
-# GAME OPTIONS, TEAM ASSISTANT, CONTINUE
+# PRE-SEASON: each date's play button, the first five clubs of the map's first division (the
+# club's own badge among them is disabled: four friendlies), HOME; C
+click 331 119
+wait 2500
+click 244 360
+wait 2000
+click 482 79
+wait 300
+click 331 219
+wait 2500
+click 283 360
+wait 2000
+click 482 179
+wait 300
+click 331 319
+wait 2500
+click 322 360
+wait 2000
+click 482 279
+wait 300
+click 331 419
+wait 2500
+click 361 360
+wait 2000
+click 482 379
+wait 300
+click 331 519
+wait 2500
+click 400 360
+wait 2000
+click 482 479
+wait 300
+key c
+wait 1000
+# GAME OPTIONS, TEAM ASSISTANT, AWARDS (the monthly award screens off), CONTINUE
 click 742 466
 wait 300
 click 109 263
+wait 300
+click 389 109
 wait 300
 click 640 455
 wait 300
@@ -56,20 +93,26 @@ wait 300
 // the match report, and C goes on from each.
 constexpr const char* kTurn = "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
 constexpr const char* kQuit = "wait 500\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
-// The club's first season has 55 turns (five pre-season friendlies, then the
-// season's matches): the C's end them and two of the second season, whose
-// third turn quits.
-constexpr int kTurns = 57;
+// The club's first season has 50 turns (four pre-season friendlies, then the
+// season's matches): the C's end them and the second season's first, whose
+// second turn quits.
+constexpr int kTurns = 51;
 
 // The club's cup rounds are drawn on the draw screen in the days before these
-// turns (counted from 0); C ends each draw.
-constexpr int kDrawsBefore[] = {10, 15, 25, 30, 33};
+// turns (counted from 0; the last one before the turn that quits); C ends
+// each draw.
+constexpr int kDrawsBefore[] = {9, 14, 17, 24, 25, 32, 51};
 constexpr const char* kDraw = "key c\nwait 1000\n";
 // Between the first season's last turn and the second's first come THE
-// CHAMPIONSHIPS, EURO CLASSIFICATIONS and END OF SEASON, then the new
-// season's TEAMS IN CHAMPIONSHIPS and START OF SEASON: C ends each.
-constexpr int kSeasonTurns = 55;
-constexpr int kSeasonScreens = 5;
+// CHAMPIONSHIPS and EURO CLASSIFICATIONS, the next Monday the awards of the
+// year (GOALSCORER, GOALKEEPER, PLAYER and MANAGER OF THE YEAR) and END OF
+// SEASON, then the new season's TEAMS IN CHAMPIONSHIPS, START OF SEASON and
+// PRE-SEASON: C ends each (no friendlies in the second season).
+constexpr int kSeasonTurns = 50;
+constexpr int kSeasonScreens = 10;
+// The awards of the year on the award boxes' screen (id 936, as the draws'):
+// the goalscorer, the goalkeeper and the manager.
+constexpr long kYearBoxScreens = 3;
 
 std::string Script()
 {
@@ -82,6 +125,8 @@ std::string Script()
                 script += kDraw;
         script += kTurn;
     }
+    if (std::find(std::begin(kDrawsBefore), std::end(kDrawsBefore), kTurns) != std::end(kDrawsBefore))
+        script += kDraw;
     return script + kQuit;
 }
 
@@ -100,27 +145,6 @@ std::vector<std::string> RunManager(int& code)
         if (line.rfind("present ", 0) != 0)
             log.push_back(line);
     return log;
-}
-
-// "season 1 ended dd/mm/yyyy" of the season tool, as the log writes dates.
-std::string SeasonToolEnd()
-{
-    const std::string command = ChildProcess::Beside("season") + " --seasons 1 1999 800";
-    FILE* out = popen(command.c_str(), "r");
-    if (!out)
-        return "";
-    std::string text;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
-        text.append(buffer, n);
-    pclose(out);
-    int d = 0, m = 0, y = 0;
-    const size_t at = text.find("season 1 ended ");
-    if (at == std::string::npos || std::sscanf(text.c_str() + at, "season 1 ended %d/%d/%d", &d, &m, &y) != 3)
-        return "";
-    char date[16];
-    std::snprintf(date, sizeof date, "%04d-%02d-%02d", y, m, d);
-    return date;
 }
 
 struct Line {
@@ -167,19 +191,27 @@ TEST(WholeSeason, TheProgramPlaysTheFirstSeasonToItsEndAndGoesOnIntoTheSecond)
     for (const std::string& box : gameBoxes)
         EXPECT_EQ(box.find("line-up"), std::string::npos) << box;
     EXPECT_EQ(screens.front(), "20030");
-    EXPECT_EQ(std::count(screens.begin(), screens.end(), "936"), static_cast<long>(std::size(kDrawsBefore)));
+    EXPECT_EQ(std::count(screens.begin(), screens.end(), "936"),
+              static_cast<long>(std::size(kDrawsBefore)) + kYearBoxScreens);
     EXPECT_EQ(screens.back(), "20030");
-    // Each season opens with TEAMS IN CHAMPIONSHIPS and START OF SEASON; the
-    // first closes with THE CHAMPIONSHIPS, EURO CLASSIFICATIONS and END OF
-    // SEASON.
-    for (const char* id : {"949", "945"})
+    // Each season opens with TEAMS IN CHAMPIONSHIPS, START OF SEASON and
+    // PRE-SEASON; the first closes with THE CHAMPIONSHIPS, EURO
+    // CLASSIFICATIONS, PLAYER OF THE YEAR and END OF SEASON.
+    for (const char* id : {"949", "945", "937"})
         EXPECT_EQ(std::count(screens.begin(), screens.end(), id), 2) << id;
-    for (const char* id : {"947", "977", "946"})
+    for (const char* id : {"947", "977", "948", "946"})
         EXPECT_EQ(std::count(screens.begin(), screens.end(), id), 1) << id;
 
-    // The season closes on the season tool's day, not on a cap.
+    // The season closes on a Monday of June 2000, not on a cap. (The season
+    // tool books its club's friendlies itself, against other clubs: its
+    // season is not this one.)
     ASSERT_EQ(seasonEnds.size(), 1u);
-    EXPECT_EQ(seasonEnds[0], SeasonToolEnd());
+    EXPECT_EQ(seasonEnds[0].substr(0, 7), "2000-06");
+    int y = 0, m = 0, d = 0;
+    ASSERT_EQ(std::sscanf(seasonEnds[0].c_str(), "%d-%d-%d", &y, &m, &d), 3);
+    const std::chrono::year_month_day day{std::chrono::year(y), std::chrono::month(static_cast<unsigned>(m)),
+                                          std::chrono::day(static_cast<unsigned>(d))};
+    EXPECT_EQ(std::chrono::weekday(std::chrono::sys_days(day)), std::chrono::Monday);
 
     // Every C ends a turn of the club; each of its matches comes on the day
     // of the turn before it.

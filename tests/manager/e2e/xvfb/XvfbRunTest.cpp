@@ -106,11 +106,12 @@ void Xdotool(unsigned long window, const std::string& command)
     (void)window;
 }
 
-// The first day's season screens, TEAMS IN CHAMPIONSHIPS then START OF
-// SEASON, each ended by C; each is captured into the folder when one is given.
+// The first day's screens, TEAMS IN CHAMPIONSHIPS, START OF SEASON and
+// PRE-SEASON, each ended by C; each is captured into the folder when one is
+// given.
 void PassSeasonStart(unsigned long id, const std::string& window, const std::filesystem::path& folder = {})
 {
-    for (const char* screen : {"949", "945"}) {
+    for (const char* screen : {"949", "945", "937"}) {
         ASSERT_TRUE(WaitFor([screen] { return LogHas(std::string("screen ") + screen); }, 180s))
             << TempWorkDir::Read("stderr.txt");
         std::this_thread::sleep_for(2s);
