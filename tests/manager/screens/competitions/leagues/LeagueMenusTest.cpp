@@ -250,6 +250,8 @@ TEST_F(LeagueMenus, TheSeasonPlayedThroughTheMenusAndTheirPlayOffViews)
     for (uint32_t id : {kFirst, kSecond, kThird}) {
         CWeekMenuScreen& m = Week(Pick(*s, kEngland, id));
         EXPECT_STREQ(m.viewPanel.viewButton.GetText(), "Play-Offs");
+        EXPECT_EQ(m.viewPanel.rect.left, 482);
+        EXPECT_EQ(m.viewPanel.rect.top, 517);
         EXPECT_FALSE(m.viewPanel.viewButton.Enabled()) << id;
         Click(m.viewPanel.viewButton);
         EXPECT_EQ(m.playOffView, 0u);
