@@ -168,9 +168,7 @@ CWeekMenuScreen::CWeekMenuScreen(const CWeekMenuRules& leagueRules)
 CWeekMenuScreen::~CWeekMenuScreen()
 {
     CloseShownGroup();
-    results.Close();
-    selector.emblem.Close();
-    selector.Close();
+    CloseLeagueWidgets(selector, results, true);
 }
 
 CEnglishLeagueBase* CWeekMenuScreen::League() const { return dynamic_cast<CEnglishLeagueBase*>(competition); }
@@ -240,10 +238,4 @@ void CWeekMenuScreen::OpenLeagueView()
     SetWeek(FirstWeek());
 }
 
-void CWeekMenuScreen::CloseLeagueView(bool closeLogo)
-{
-    selector.Close();
-    if (closeLogo)
-        selector.emblem.Close();
-    results.Close();
-}
+void CWeekMenuScreen::CloseLeagueView(bool closeLogo) { CloseLeagueWidgets(selector, results, closeLogo); }

@@ -100,6 +100,16 @@ protected:
     const CPlayOffButtonRules* playOffRules;
 };
 
+// Closes a league view's selector, the logo it placed on the screen (unless
+// told to keep it) and the results panel.
+template <class Selector> void CloseLeagueWidgets(Selector& selector, CMatchdayResults& results, bool closeLogo)
+{
+    selector.Close();
+    if (closeLogo)
+        selector.emblem.Close();
+    results.Close();
+}
+
 // What sets one English league's menu apart.
 struct CWeekMenuRules {
     uint32_t competition;

@@ -59,9 +59,7 @@ CRoundMenuScreen::CRoundMenuScreen(const CRoundMenuRules& leagueRules, CRoundRob
 CRoundMenuScreen::~CRoundMenuScreen()
 {
     CloseShownGroup();
-    results.Close();
-    selector.emblem.Close();
-    selector.Close();
+    CloseLeagueWidgets(selector, results, true);
 }
 
 CRoundRobinLeague* CRoundMenuScreen::League() const
@@ -214,10 +212,4 @@ void CRoundMenuScreen::OpenLeagueView()
     SetRound(FirstRound());
 }
 
-void CRoundMenuScreen::CloseLeagueView(bool closeLogo)
-{
-    selector.Close();
-    if (closeLogo)
-        selector.emblem.Close();
-    results.Close();
-}
+void CRoundMenuScreen::CloseLeagueView(bool closeLogo) { CloseLeagueWidgets(selector, results, closeLogo); }
