@@ -15,6 +15,7 @@
 #include "manager/screens/competitions/cups/SingleFinalScreens.h"
 #include "manager/screens/competitions/leagues/EnglishTables.h"
 #include "manager/screens/competitions/leagues/EnglishLegends.h"
+#include "manager/screens/competitions/leagues/LeagueMenus.h"
 #include "manager/screens/competitions/leagues/MatchdayLegends.h"
 #include "manager/screens/competitions/leagues/MatchdayTables.h"
 #include "manager/screens/competitions/leagues/SpanishItalianLegends.h"
@@ -47,6 +48,21 @@ constexpr CompetitionScreenEntry kCompetitionScreens[] = {
     {4004, &CreateLeagueCupScreen},
     {5003, &CreateSingleFinalScreen},
     {6001, &CreateSingleFinalScreen},
+    {1000, &CreateLeagueMenu},
+    {1001, &CreateLeagueMenu},
+    {1002, &CreateLeagueMenu},
+    {1003, &CreateLeagueMenu},
+    {1004, &CreateLeagueMenu},
+    {1005, &CreateLeagueMenu},
+    {1006, &CreateLeagueMenu},
+    {1007, &CreateLeagueMenu},
+    {1008, &CreateLeagueMenu},
+    {1009, &CreateLeagueMenu},
+    {1010, &CreateLeagueMenu},
+    {1011, &CreateLeagueMenu},
+    {1012, &CreateLeagueMenu},
+    {1013, &CreateLeagueMenu},
+    {6004, &CreateLeagueMenu},
 };
 
 struct LeagueViewEntry {

@@ -1802,3 +1802,43 @@ TEST_F(HeadlessRun, ThePreSeasonPlannerBooksAFriendlyPlayedOnItsDate)
     EXPECT_EQ(words[3], "8000");
     EXPECT_EQ(match->date, "1999-07-14");
 }
+
+namespace {
+
+// At the first manager menu FOLLOW-UP's RESULTS, England's second ball (the
+// First Division's menu); a click at the first point (the week strip's right
+// arrow, or nowhere), then at the second (the menu's "Play-Offs" button, or
+// nowhere), RETURN; then QUIT and EXIT.
+std::string LeagueMenuRoad(const char* arrowClick, const char* viewClick)
+{
+    std::string road = kRoad;
+    road = road.substr(0, road.find("# the days run"));
+    return road + "wait 2000\nclick 703 101\nwait 300\nclick 720 238\nwait 800\nclick 530 203\nwait 800\nclick " +
+           arrowClick +
+           "\nwait 800\nclick " + viewClick + "\nwait 800\nclick 717 579\nwait 800\nclick 619 563\nwait 300\n"
+           "key y\nwait 300\nclick 570 590\n";
+}
+
+} // namespace
+
+// The right arrow shows the next week's results: the logs part on a frame
+// presented on the results screen. The play-offs do not exist yet: a click
+// on the disabled "Play-Offs" button presents nothing new.
+TEST_F(HeadlessRun, ResultsShowsTheFirstDivisionsMenuItsArrowStepsAndPlayOffsWait)
+{
+    std::vector<RunResult> runs;
+    for (const auto& clicks : {std::pair{"369 120", "514 528"}, {"300 40", "514 528"}, {"369 120", "300 40"}}) {
+        ForgetOptions();
+        runs.push_back(Run(LeagueMenuRoad(clicks.first, clicks.second)));
+        EXPECT_EQ(runs.back().code, 0) << Read("stderr.txt");
+    }
+    ExpectNothingMissing(runs[0].log);
+    const size_t stepped = PartsOnTheResultsScreen(runs[0], runs[1]);
+    ASSERT_LT(stepped, runs[0].log.size());
+    std::erase_if(runs[2].log, [](const std::string& l) { return l.rfind("cut ", 0) == 0; });
+    const std::vector<std::string>& shown = runs[0].log;
+    const auto opened = std::find(shown.begin(), shown.end(), "screen 920");
+    const auto back = std::find(opened, shown.end(), "screen 911");
+    ASSERT_NE(back, shown.end());
+    EXPECT_GE(Parting(shown, runs[2].log), static_cast<size_t>(back - shown.begin()));
+}

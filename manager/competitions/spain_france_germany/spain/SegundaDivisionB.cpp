@@ -362,6 +362,11 @@ CLeagueTablesScreen* CSegundaDivisionB::CreateTablesScreen(uint32_t group)
     return CGroupCompetition::CreateTablesScreen(ClampedGroup(group, GetGroupCount()));
 }
 
+CCompetitionScreen* CSegundaDivisionB::CreateScreen(uint32_t group)
+{
+    return CGroupCompetition::CreateScreen(ClampedGroup(group, GetGroupCount()));
+}
+
 uint16_t CSegundaDivisionB::SetFileNumber(uint16_t number)
 {
     const uint16_t old = fileNumber;

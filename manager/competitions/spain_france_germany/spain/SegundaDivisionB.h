@@ -89,6 +89,8 @@ public:
     // A group's tables: a group below 0 is the first, one past the last the
     // last.
     CLeagueTablesScreen* CreateTablesScreen(uint32_t group) override;
+    // A group's menu, the group clamped the same way.
+    CCompetitionScreen* CreateScreen(uint32_t group) override;
 
     CSegundaBGroup& Group(int g) const { return *static_cast<CSegundaBGroup*>(groups.items[g]); }
     // Installs the four groups' clubs and draws their keys; an odd or zero

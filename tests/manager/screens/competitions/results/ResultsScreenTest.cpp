@@ -94,21 +94,27 @@ TEST(ResultsLayout, FiveListEntriesMakeA46PixelPanelWithTwoInTheFirstColumn)
     EXPECT_EQ(CResultsScreen::ListEntryRect(4, 5).top, 27);
 }
 
-// The leagues have no views yet: no ball is offered for them; the list holds
-// only the cups whose round or final views are built.
+// The leagues' menus are balls, the club's country's four English leagues;
+// the list holds only the cups whose round or final views are built; the
+// club's league shows at once.
 TEST_F(Results, OnlyCompetitionsWithViewsAreOffered)
 {
     StartFull();
     CResultsScreen& s = OpenScreen(CResultsScreen::kScreenId);
     EXPECT_EQ(s.selector.flags.size(), 5u);
-    EXPECT_TRUE(s.selector.tabs.empty());
+    std::vector<uint32_t> balls;
+    for (CIconButton* t : s.selector.tabs)
+        balls.push_back(static_cast<uint32_t>(t->Value() >> 16));
+    std::sort(balls.begin(), balls.end());
+    EXPECT_EQ(balls, (std::vector<uint32_t>{1003, 1004, 1005, 1006}));
     const std::vector<uint32_t> built = {3000, 3001, 3002, 3003, 3004, 3005, 4000, 4001, 4002,
                                          4003, 4004, 5000, 5001, 5002, 5003, 6001, 6005};
     for (CPxlButtonControl* e : s.listEntries) {
         const auto competition = static_cast<uint32_t>(e->Value() >> 16);
         EXPECT_NE(std::find(built.begin(), built.end(), competition), built.end()) << competition;
     }
-    EXPECT_EQ(s.view, nullptr);
+    ASSERT_NE(s.view, nullptr);
+    EXPECT_EQ(s.view->GetCompetition()->GetId(), run.HumanTeam()->leagueId);
 }
 
 TEST_F(Results, ANationalLeagueShowsBeforeItsFirstMatchdayAndACupNotStartedSaysSo)
