@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "tools/world/IconPictures.h"
 #include "tools/world/PictureFiles.h"
 #include "tools/world/ShellPictures.h"
 
@@ -83,8 +84,6 @@ inline constexpr WidgetPicture kPictures[] = {
     {"Graficos\\posc_peque.bmp", Kind::Picture, Shape::Box, 4, 3, 0xE0D020, ""},
     {"Graficos\\posc_peque_alpha.bmp", Kind::Mask, Shape::Box, 4, 3, 0, ""},
     // The options dialog.
-    {"Graficos\\vent_opciones\\fondo.jpg", Kind::Jpeg, Shape::Box, 383, 571, 0x1C3048, "FONDO"},
-    {"Graficos\\vent_opciones\\fondo_mini.jpg", Kind::Jpeg, Shape::Box, 383, 366, 0x1C3048, "FONDO MINI"},
     {"Graficos\\vent_opciones\\crunom.bmp", Kind::Picture, Shape::Cross, 20, 19, 0xF0D040, ""},
     {"Graficos\\vent_opciones\\crunom_alpha.bmp", Kind::Mask, Shape::Cross, 20, 19, 0, ""},
     {"Graficos\\vent_opciones\\mando_volu.bmp", Kind::Picture, Shape::Disc, 16, 16, 0xC0C8D0, ""},
@@ -99,7 +98,7 @@ inline constexpr WidgetPicture kPictures[] = {
 };
 
 // Role icons "graficos\camrol01.bmp" to 18 and status icons
-// "graficos\ingles\incidencia0.bmp" to 10, each labelled with its number.
+// "graficos\ingles\incidencia0.bmp" to 10 (tools/world/IconPictures.h).
 constexpr int kRoleIcons = 18;
 constexpr int kStatusIcons = 11;
 
@@ -233,16 +232,21 @@ inline bool WriteWidgetPictures()
             ok = false;
     for (const WidgetPicture& p : kPictures)
         ok = WriteShellFile(p.name, Render(p)) && ok;
-    char name[64], label[8];
+    // The options dialog's backgrounds, whole and short.
+    ok = WriteShellFile("Graficos\\vent_opciones\\fondo.jpg",
+                        pic::Jpeg(383, 571, art::PanelPicture(383, 571, art::kSteelPanel).pixels)) && ok;
+    ok = WriteShellFile("Graficos\\vent_opciones\\fondo_mini.jpg",
+                        pic::Jpeg(383, 366, art::PanelPicture(383, 366, art::kSteelPanel).pixels)) && ok;
+    char name[64];
     for (int i = 1; i <= kRoleIcons; ++i) {
         std::snprintf(name, sizeof name, "graficos\\camrol%02d.bmp", i);
-        std::snprintf(label, sizeof label, "%02d", i);
-        ok = WriteShellFile(name, Render({name, Kind::Picture, Shape::Box, 24, 14, 0x306030, label})) && ok;
+        const frame::Picture icon = icons::RoleIcon(i - 1);
+        ok = WriteShellFile(name, pic::Bmp(icon.width, icon.height, 24, icon.pixels)) && ok;
     }
     for (int i = 0; i < kStatusIcons; ++i) {
         std::snprintf(name, sizeof name, "graficos\\ingles\\incidencia%d.bmp", i);
-        std::snprintf(label, sizeof label, "%d", i);
-        ok = WriteShellFile(name, Render({name, Kind::Picture, Shape::Box, 18, 14, 0xA02020, label})) && ok;
+        const frame::Picture icon = icons::StatusIcon(i);
+        ok = WriteShellFile(name, pic::Bmp(icon.width, icon.height, 24, icon.pixels)) && ok;
     }
     return ok;
 }
