@@ -207,8 +207,8 @@ inline bool WriteFrame()
     }
     for (const Named& c : kCaptions)
         ok = Write(c.name, CaptionFlc(c.label)) && ok;
-    for (const Named& f : kFlags)
-        ok = WriteJpeg(f.name, art::PanelPicture(kFlagWidth, kFlagHeight, art::kNightPanel, f.label, 24)) && ok;
+    for (size_t i = 0; i < std::size(kFlags); ++i)
+        ok = WriteJpeg(kFlags[i].name, icons::BigFlag(kFlagWidth, kFlagHeight, static_cast<int>(i))) && ok;
     ok = WriteMask("graficos\\navegacion\\banderas\\banderas_alpha.bmp", kFlagWidth, kFlagHeight,
                    [](int x, int y) { return std::min(255, std::min(x, kFlagHeight - 1 - y) * 8); }) && ok;
     return ok;

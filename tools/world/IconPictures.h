@@ -182,6 +182,49 @@ inline void Cup(Picture& p, Box b)
         }
 }
 
+// ---- the frame's big flags -----------------------------------------------------------
+
+// The flag of the frame's corner (0 Spain, 1 Italy, 2 France, 3 Germany,
+// 4 England, 5 Europe, 6 the world) waving over the whole picture, toned
+// down so that the screen's title and buttons read over it.
+inline Picture BigFlag(int w, int h, int which)
+{
+    Picture p(w, h, 0);
+    constexpr double kPi = 3.14159265358979;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double wave = std::sin(x * 3 * kPi / w + y * kPi / h);
+            const int fy = std::clamp(static_cast<int>(y + wave * 4), 0, h - 1);
+            uint32_t c = 0;
+            switch (which) {
+            case 0: c = fy < h / 4 || fy >= h - h / 4 ? 0xC60B1E : 0xFFC400; break;
+            case 1: c = x < w / 3 ? 0x009246 : x < 2 * w / 3 ? 0xF1F2F1 : 0xCE2B37; break;
+            case 2: c = x < w / 3 ? 0x0055A4 : x < 2 * w / 3 ? 0xF1F2F1 : 0xEF4135; break;
+            case 3: c = fy < h / 3 ? 0x202020 : fy < 2 * h / 3 ? 0xDD0000 : 0xFFCE00; break;
+            case 4: c = std::abs(x - w / 2) < h / 10 || std::abs(fy - h / 2) < h / 10 ? 0xCE1124 : 0xF1F2F1; break;
+            case 5: {
+                c = 0x003399;
+                for (int k = 0; k < 12 && c == 0x003399; ++k) {
+                    const double a = k * kPi / 6;
+                    if (std::hypot(x - (w / 2 + std::cos(a) * h * 0.3), fy - (h / 2 + std::sin(a) * h * 0.3)) <= h / 32.0)
+                        c = 0xFFCC00;
+                }
+                break;
+            }
+            default: {
+                const double d = std::hypot(x - w / 2.0, fy - h / 2.0) / (h * 0.42);
+                const double land = std::sin(x * 0.07) + std::sin(fy * 0.09 + x * 0.03) + std::sin((x + fy) * 0.045);
+                c = d > 1.0 ? 0x0A1430 : land > 0.7 ? 0x2E7D32 : 0x1565C0;
+                if (d <= 1.0)
+                    c = art::Shade(c, static_cast<int>((0.5 - d) * 60));
+                break;
+            }
+            }
+            p.At(x, y) = frame::Mix(art::Shade(c, static_cast<int>(wave * 24)), 0x0A1430, 9, 20);
+        }
+    return p;
+}
+
 // ---- the manager menu's SAVE GAME and NEWS buttons ---------------------------------
 
 struct MenuButton {
