@@ -67,11 +67,13 @@ uint64_t FolderChecksum(const std::filesystem::path& root)
 
 // What the tools wrote before the season's and the world's work was made
 // cheaper: the same draws in the same order give these bytes exactly. The
-// world's figure moves only when the sample world gains or changes art.
-constexpr uint64_t kWorldOneChecksum = 0x017d6fb8cbcec05dull;      // makeworld world 1
-constexpr uint64_t kThreeSeasonsChecksum = 0xbba11efd1806cb71ull;  // season --seasons 3 1999 1200
-constexpr uint64_t kSeed7Checksum = 0xb701236f4f2ff83cull;         // season 7 400
-constexpr uint64_t kSeed42Checksum = 0x7c62c3a1f35932d1ull;        // season 42 800 201
+// world's figure moves only when the sample world gains or changes art; the
+// seasons' figures only when the world's names change (clubs renamed to fit
+// the league tables print under their new names, with the same results).
+constexpr uint64_t kWorldOneChecksum = 0x140d4b98a65320bfull;      // makeworld world 1
+constexpr uint64_t kThreeSeasonsChecksum = 0x9bd62a4e310cb2adull;  // season --seasons 3 1999 1200
+constexpr uint64_t kSeed7Checksum = 0x65eb087b62c78385ull;         // season 7 400
+constexpr uint64_t kSeed42Checksum = 0xaef4ddf86b67cee5ull;        // season 42 800 201
 
 class SeasonTool : public ::testing::Test {
 protected:

@@ -37,6 +37,7 @@
 #include "pxlkit/graphics2d/PxlPaleta.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "support/WorldSuite.h"
+#include "tools/world/Fonts.h"
 #include "tools/world/Generator.h"
 #include "tools/world/Load.h"
 
@@ -290,6 +291,21 @@ TEST_F(World, ClubNamesAreDistinct)
         EXPECT_TRUE(names.insert(gTeamTable.records[i].name).second) << gTeamTable.records[i].name;
 }
 
+// The manager's name plate gives a coach's name 69 pixels of "Micro8"; the
+// league tables give a club's name 94 pixels of "helcb11".
+TEST_F(World, CoachAndClubNamesFitTheBoxesThatShowThem)
+{
+    if (world::TextWidth("Micro8", "M") < 0)
+        GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    for (int i = 0; i < gCoachTable.coaches.count; ++i) {
+        const char* name = gCoachTable.coaches.items[i].name;
+        ASSERT_NE(name, nullptr);
+        EXPECT_LE(world::TextWidth("Micro8", name), 69) << name;
+    }
+    for (uint32_t i = 0; i < gTeamTable.count; ++i)
+        EXPECT_LE(world::TextWidth("helcb11", gTeamTable.records[i].name), 94) << gTeamTable.records[i].name;
+}
+
 TEST_F(World, EveryQuotaCountryHasClubsForAllThreeCups)
 {
     for (const world::ForeignCountry& f : world::kForeignCountries)
@@ -402,6 +418,28 @@ TEST_F(World, TheStartUpPicturesAndThePaletteLoad)
         EXPECT_EQ(palette.Entry(215).peRed, 255);  // the cube's white
         EXPECT_EQ(palette.Entry(6).peGreen, 51);
         EXPECT_EQ(palette.Entry(255).peBlue, 255); // the grey ramp's end
+    }
+    CPxlFile::EndFiles();
+    gDeviceActual = nullptr;
+}
+
+// The shared button faces are as large as the 95 x 34 buttons that show
+// them (the options' OK, the screens' text buttons), each with its mask.
+TEST_F(World, TheSharedButtonFacesFitTheirButtons)
+{
+    CMemoryDevice device;
+    gDeviceActual = &device;
+    CPxlFile::InitFiles();
+    for (const char* stem : {"Graficos\\botones\\General\\bot_off", "Graficos\\botones\\General\\bot_on"}) {
+        CPxlSurface face, mask;
+        ASSERT_TRUE(face.Create((std::string(stem) + ".bmp").c_str(), 0, kNoColorKey, kDepth32)) << stem;
+        ASSERT_TRUE(mask.CreateAlpha((std::string(stem) + "_alpha.bmp").c_str(), 0, kNoColorKey)) << stem;
+        EXPECT_EQ(face.Width(), 95) << stem;
+        EXPECT_EQ(face.Height(), 34) << stem;
+        EXPECT_EQ(mask.Width(), 95) << stem;
+        EXPECT_EQ(mask.Height(), 34) << stem;
+        EXPECT_EQ(mask.GetPixel(47, 17), 255u) << stem;
+        EXPECT_EQ(mask.GetPixel(0, 0), 0u) << stem; // a rounded corner
     }
     CPxlFile::EndFiles();
     gDeviceActual = nullptr;

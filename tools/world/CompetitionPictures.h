@@ -10,9 +10,11 @@
 #include <cstdio>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "tools/world/IconPictures.h"
 #include "tools/world/PictureFiles.h"
 #include "tools/world/Rounding.h"
 #include "tools/world/ShellPictures.h"
@@ -30,7 +32,6 @@ struct CompPicture {
     int width, height;
     uint32_t top, bottom; // gradient (panels, arrows, emblems); flags: 1 lit
     int detail;           // arrow: -1 left, 1 right; flag: country; trend: 0 up, 1 same, 2 down
-    const char* title;    // drawn on emblems
     int corners = kBothCorners; // panels: which ends are rounded, so stacked lines join
 };
 
@@ -69,23 +70,22 @@ constexpr uint32_t kArrowOff = 0x3A6AA8, kArrowOn = 0x78B4F0;
 struct Emblem {
     const char* name;
     uint32_t colour;
-    const char* title;
 };
 
 // Every results emblem the competitions name: a shield in the
-// competition's colours with its initials.
+// competition's colours with a cup.
 inline constexpr Emblem kEmblemList[] = {
-    {"r_charity", 0x2050A0, "CS"},          {"r_cocacola", 0xB02020, "LT"},
-    {"r_copa alemana", 0x303030, "DP"},     {"r_copa_francia", 0x1840A0, "CF"},
-    {"r_copa_italia", 0x208040, "CI"},      {"r_coparey", 0xA02030, "CR"},
-    {"r_escudetto", 0x1C7A3C, "SA"},        {"r_facup", 0x2040B0, "FA"},
-    {"r_intercontinental", 0x806020, "WC"}, {"r_league", 0x5A1E7A, "PL"},
-    {"r_liga alemana", 0x404040, "BL"},     {"r_liga", 0xB03010, "LF"},
-    {"r_liga_francia", 0x1A3A8A, "L1"},     {"r_ligacampeones", 0x102050, "VC"},
-    {"r_super_copa spana", 0xA04010, "SE"}, {"r_supercopa alemana", 0x505050, "SG"},
-    {"r_supercopa_europa", 0x183870, "ST"}, {"r_supercopa_francia", 0x2050A0, "TC"},
-    {"r_supercopa_italia", 0x2A7040, "SI"}, {"r_uefa", 0x3060A0, "VT"},
-    {"r_virtual", 0x606080, "VR"},
+    {"r_charity", 0x2050A0},          {"r_cocacola", 0xB02020},
+    {"r_copa alemana", 0x303030},     {"r_copa_francia", 0x1840A0},
+    {"r_copa_italia", 0x208040},      {"r_coparey", 0xA02030},
+    {"r_escudetto", 0x1C7A3C},        {"r_facup", 0x2040B0},
+    {"r_intercontinental", 0x806020}, {"r_league", 0x5A1E7A},
+    {"r_liga alemana", 0x404040},     {"r_liga", 0xB03010},
+    {"r_liga_francia", 0x1A3A8A},     {"r_ligacampeones", 0x102050},
+    {"r_super_copa spana", 0xA04010}, {"r_supercopa alemana", 0x505050},
+    {"r_supercopa_europa", 0x183870}, {"r_supercopa_francia", 0x2050A0},
+    {"r_supercopa_italia", 0x2A7040}, {"r_uefa", 0x3060A0},
+    {"r_virtual", 0x606080},
 };
 
 struct Flag {
@@ -102,7 +102,7 @@ inline std::vector<Entry> Pictures()
     };
     auto panel = [&](const char* folder, const std::string& name, const std::string& mask, int w, int h, uint32_t t,
                      uint32_t b, int corners = kBothCorners) {
-        e.push_back({bmp(folder, name), bmp(folder, mask), {Art::Panel, w, h, t, b, 0, "", corners}});
+        e.push_back({bmp(folder, name), bmp(folder, mask), {Art::Panel, w, h, t, b, 0, corners}});
     };
     // A stack of lines: the first rounded at the top, the last at the bottom.
     auto cornersOf = [](const std::string& part) {
@@ -115,7 +115,7 @@ inline std::vector<Entry> Pictures()
             const std::string name = std::string("fle_") + side + state;
             const bool on = state[2] == 'n';
             e.push_back({bmp(kRounds, name), bmp(kRounds, name + "_alpha"),
-                         {Art::Arrow, 19, 19, on ? kArrowOn : kArrowOff, 0x0A1830, side[0] == 'i' ? -1 : 1, ""}});
+                         {Art::Arrow, 19, 19, on ? kArrowOn : kArrowOff, 0x0A1830, side[0] == 'i' ? -1 : 1}});
         }
     panel(kResults, "barra_arriba07", "barra_arriba07_alpha", 390, 19, kBarTop, kBarBottom);
     for (const std::string part : {"up", "center", "down"}) {
@@ -131,18 +131,18 @@ inline std::vector<Entry> Pictures()
     const char* trends[3] = {"ico_sube", "ico_igual", "ico_baja"};
     for (int t = 0; t < 3; ++t)
         e.push_back({bmp(kTables, trends[t]), bmp(kTables, std::string(trends[t]) + "_alpha"),
-                     {Art::Trend, 11, 11, 0, 0, t, ""}});
+                     {Art::Trend, 11, 11, 0, 0, t}});
     panel(kTables, "barra_arriba04", "barra_arriba04_alpha", 333, 19, kBarTop, kBarBottom);
     panel("Graficos\\barras_arriba\\", "barra_arriba10", "barra_arriba10_alpha", 333, 19, 0x6A2C8C, 0x261040);
     // The flags, plain and lit; their two masks are shared (WriteCompetitionPictures).
     for (const Flag& f : kFlags)
         for (uint32_t lit : {0u, 1u})
             e.push_back({bmp("Graficos\\comps\\", std::string("bandpeq_") + f.name + (lit ? "_on" : "")), "",
-                         {Art::Flag, 20, 13, lit, 0, f.country, ""}});
+                         {Art::Flag, 20, 13, lit, 0, f.country}});
     // The library loads an emblem's mask from the same name with "_ALPHA".
     for (const Emblem& m : kEmblemList)
         e.push_back({bmp(kEmblems, m.name), bmp(kEmblems, std::string(m.name) + "_ALPHA"),
-                     {Art::Emblem, 48, 48, m.colour, 0, 0, m.title}});
+                     {Art::Emblem, 48, 48, m.colour, 0, 0}});
     return e;
 }
 
@@ -257,8 +257,12 @@ inline pic::Bytes RenderPicture(const CompPicture& p)
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x)
             pixels[static_cast<size_t>(y) * p.width + x] = Inside(p, x, y) ? Pixel(p, x, y) : 0;
-    if (p.art == Art::Emblem && p.title[0])
-        widgets::Label(pixels, p.width, p.height, p.width / 2 - 11, 14, p.title, 0xFFF4D0, 3);
+    if (p.art == Art::Emblem) {
+        frame::Picture shield(p.width, p.height, 0);
+        shield.pixels = std::move(pixels);
+        icons::Cup(shield, {p.width / 4, p.height / 8, p.width - p.width / 4, p.height * 5 / 8});
+        pixels = std::move(shield.pixels);
+    }
     return pic::Bmp(p.width, p.height, 24, pixels);
 }
 
@@ -289,7 +293,7 @@ inline bool WriteCompetitionPictures()
             ok = WriteShellFile(e.mask.c_str(), RenderMask(e.p, true)) && ok;
     }
     // The flags share their masks: idle and checked.
-    const CompPicture flag = {Art::Flag, 20, 13, 0, 0, 0, ""};
+    const CompPicture flag = {Art::Flag, 20, 13, 0, 0, 0};
     ok = WriteShellFile("Graficos\\comps\\bandpeq_off_alpha.bmp", RenderMask(flag, false)) && ok;
     ok = WriteShellFile("Graficos\\comps\\bandpeq_on_alpha.bmp", RenderMask(flag, true)) && ok;
     return ok;

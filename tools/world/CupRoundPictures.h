@@ -143,7 +143,7 @@ inline bool WriteConnectors()
         int corners;
     } parts[] = {{"up", comps::kTopCorners}, {"down", comps::kBottomCorners}, {"center", 0}};
     for (const auto& p : parts) {
-        const comps::CompPicture line{comps::Art::Panel, 460, 16, 0xE8F0F8, 0xB8CCE0, 0, "", p.corners};
+        const comps::CompPicture line{comps::Art::Panel, 460, 16, 0xE8F0F8, 0xB8CCE0, 0, p.corners};
         const std::string stem = std::string(comps::kRounds) + "linea_" + p.part;
         ok = WriteShellFile((stem + "_off.bmp").c_str(), comps::RenderPicture(line)) && ok;
         ok = WriteShellFile((stem + "_alpha.bmp").c_str(), comps::RenderMask(line, false)) && ok;

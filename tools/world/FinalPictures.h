@@ -18,7 +18,7 @@ constexpr const char* kIntercontinental = "Graficos\\comps\\resultados copa inte
 
 inline bool WriteTitleBar()
 {
-    const comps::CompPicture bar{comps::Art::Panel, 532, 19, comps::kBarTop, comps::kBarBottom, 0, ""};
+    const comps::CompPicture bar{comps::Art::Panel, 532, 19, comps::kBarTop, comps::kBarBottom, 0};
     const std::string stem = std::string(kIntercontinental) + "barra";
     bool ok = WriteShellFile((stem + ".bmp").c_str(), comps::RenderPicture(bar));
     ok = WriteShellFile((stem + "_alpha.bmp").c_str(), comps::RenderMask(bar, true)) && ok;
@@ -45,7 +45,7 @@ inline bool WriteTrophies()
 // The Italian supercup's emblem at its own path, beside the results emblems.
 inline bool WriteItalianEmblem()
 {
-    const comps::CompPicture emblem{comps::Art::Emblem, 48, 48, 0x2A7040, 0, 0, "SI"};
+    const comps::CompPicture emblem{comps::Art::Emblem, 48, 48, 0x2A7040, 0, 0};
     bool ok = WriteShellFile("Graficos\\copas\\r_supercopa_italia.bmp", comps::RenderPicture(emblem));
     ok = WriteShellFile("Graficos\\copas\\r_supercopa_italia_ALPHA.bmp", comps::RenderMask(emblem, true)) && ok;
     return ok;

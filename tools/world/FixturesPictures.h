@@ -9,6 +9,7 @@
 #include "platform/FileSystem.h"
 #include "tools/world/FramePictures.h"
 #include "tools/world/GameArt.h"
+#include "tools/world/IconPictures.h"
 #include "tools/world/WidgetPictures.h"
 
 namespace world::fixtures {
@@ -20,25 +21,23 @@ constexpr int kSheetWidth = 71, kSheetHeight = 31;
 constexpr int kCalendarWidth = 29, kCalendarHeight = 33;
 constexpr int kPendingSize = 31;
 
-// A competition's calendar picture: the stem of its file, its colour and
-// its initials.
+// A competition's calendar picture: the stem of its file and its colour.
 struct CalendarPicture {
     const char* stem;
     uint32_t colour;
-    const char* initials;
 };
 inline constexpr CalendarPicture kCalendarPictures[] = {
-    {"charity", 0x2050A0, "CS"},          {"cocacola", 0xB02020, "LT"},
-    {"copa alemana", 0x303030, "DP"},     {"copa_francia", 0x1840A0, "CF"},
-    {"copa_italia", 0x208040, "CI"},      {"coparey", 0xA02030, "CR"},
-    {"escudetto", 0x1C7A3C, "SA"},        {"facup", 0x2040B0, "FA"},
-    {"intercontinental", 0x806020, "WC"}, {"league", 0x5A1E7A, "PL"},
-    {"liga alemana", 0x404040, "BL"},     {"liga", 0xB03010, "LF"},
-    {"liga_francia", 0x1A3A8A, "L1"},     {"ligacampeones", 0x102050, "VC"},
-    {"pretemporada", 0x8A6A10, "PS"},     {"super_copa spana", 0xA04010, "SE"},
-    {"supercopa alemana", 0x505050, "SG"}, {"supercopa_europa", 0x183870, "ST"},
-    {"supercopa_francia", 0x2050A0, "TC"}, {"supercopa_italia", 0x2A7040, "SI"},
-    {"uefa", 0x3060A0, "VT"},             {"virtual", 0x606080, "VR"},
+    {"charity", 0x2050A0},          {"cocacola", 0xB02020},
+    {"copa alemana", 0x303030},     {"copa_francia", 0x1840A0},
+    {"copa_italia", 0x208040},      {"coparey", 0xA02030},
+    {"escudetto", 0x1C7A3C},        {"facup", 0x2040B0},
+    {"intercontinental", 0x806020}, {"league", 0x5A1E7A},
+    {"liga alemana", 0x404040},     {"liga", 0xB03010},
+    {"liga_francia", 0x1A3A8A},     {"ligacampeones", 0x102050},
+    {"pretemporada", 0x8A6A10},     {"super_copa spana", 0xA04010},
+    {"supercopa alemana", 0x505050}, {"supercopa_europa", 0x183870},
+    {"supercopa_francia", 0x2050A0}, {"supercopa_italia", 0x2A7040},
+    {"uefa", 0x3060A0},             {"virtual", 0x606080},
 };
 
 inline constexpr const char* kHelpPage =
@@ -71,8 +70,9 @@ inline Picture Arrow(int direction, uint32_t top, uint32_t bottom)
     return p;
 }
 
-// A calendar sheet: a coloured band with two rings over a ruled page.
-inline Picture CalendarSheet(uint32_t colour, const char* initials)
+// A calendar sheet: a coloured band with two rings over a ruled page, and
+// a cup on the page.
+inline Picture CalendarSheet(uint32_t colour)
 {
     Picture p(kCalendarWidth, kCalendarHeight, 0xF4F0E4);
     art::Fill(p, {0, 0, kCalendarWidth, 10}, frame::Mix(colour, 0xFFFFFF, 1, 4), colour, art::Texture::Plain);
@@ -82,7 +82,7 @@ inline Picture CalendarSheet(uint32_t colour, const char* initials)
     for (int ring : {7, kCalendarWidth - 8})
         for (int y = 1; y < 6; ++y)
             p.At(ring, y) = 0x404040;
-    widgets::Label(p.pixels, kCalendarWidth, kCalendarHeight, 7, 15, initials, colour, 2);
+    icons::Cup(p, {6, 13, kCalendarWidth - 6, kCalendarHeight - 3});
     art::Bevel(p, {0, 0, kCalendarWidth, kCalendarHeight}, 1, 40);
     return p;
 }
@@ -196,7 +196,7 @@ inline bool WriteFixturesPictures()
          ok;
     for (const CalendarPicture& c : kCalendarPictures) {
         const std::string stem = std::string("Graficos\\copas\\calendario\\mini\\") + c.stem + " calendario";
-        ok = frame::WriteBmp(stem + ".bmp", CalendarSheet(c.colour, c.initials)) && ok;
+        ok = frame::WriteBmp(stem + ".bmp", CalendarSheet(c.colour)) && ok;
         ok = frame::WriteMask(stem + "_alpha.bmp", kCalendarWidth, kCalendarHeight,
                               [](int x, int y) { return Rounded(x, y, kCalendarWidth, kCalendarHeight, 3); }) &&
              ok;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,8 +66,31 @@ inline void Put16(std::vector<uint8_t>& b, size_t at, uint32_t v) {
     b[at + 1] = static_cast<uint8_t>(v >> 8);
 }
 
-// One font file of the characters 32 to 255 at an em of `em` pixels.
-inline std::vector<uint8_t> RenderFnt(CTTFuente& font, int em) {
+// The width of a space in a font of the list: a third of the em, a quarter
+// in the narrow cuts.
+inline int SpaceOf(const std::string& name) {
+    std::string lower;
+    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return std::max(2, Condensed(lower) ? EmOf(name) / 4 : EmOf(name) / 3);
+}
+
+// A character's width in a font file written at an em of `em` pixels with
+// spaces of `space` pixels; 0 for a character the library maps to no glyph.
+inline int AdvanceOf(CTTFuente& font, int em, int space, int code) {
+    const int index = font.reader.GetIndex(code);
+    glyphst* g = index < font.glyphs.count ? font.glyphs.items[index] : nullptr;
+    if (code != 32 && index == 0) return 0;
+    if (code == 32 || !g || g->numberOfContours <= 0) return space;
+    const double unit = em / 32767.0;  // pixels per normalised unit
+    const int left = static_cast<int>(std::max(0, static_cast<int>(g->xMin)) * unit);
+    const int boxW = static_cast<int>((g->xMax - g->xMin) * unit + 0.999);
+    return std::max(1, left + boxW + 1 + em / 12);
+}
+
+// One font file of the characters 32 to 255 at an em of `em` pixels, with
+// spaces of `space` pixels (a third of the em when not given).
+inline std::vector<uint8_t> RenderFnt(CTTFuente& font, int em, int space = 0) {
+    if (space <= 0) space = std::max(2, em / 3);
     const double unit = em / 32767.0;  // pixels per normalised unit
     const double upm = font.reader.UnitsPerEm() ? font.reader.UnitsPerEm() : 2048;
     const int ascent = static_cast<int>(font.reader.Ascender() * em / upm + 0.5);
@@ -82,16 +106,15 @@ inline std::vector<uint8_t> RenderFnt(CTTFuente& font, int em) {
         Glyph& out = glyphs[static_cast<size_t>(code - 32)];
         const int index = font.reader.GetIndex(code);
         glyphst* g = index < font.glyphs.count ? font.glyphs.items[index] : nullptr;
-        if (code != 32 && index == 0) continue;  // a character the library maps to no glyph
+        out.width = AdvanceOf(font, em, space, code);
+        if (out.width == 0) continue;  // a character the library maps to no glyph
         if (code == 32 || !g || g->numberOfContours <= 0) {
-            out.width = std::max(2, em / 3);
             out.columns.assign(static_cast<size_t>((out.width + 7) / 8 * height), 0);
             continue;
         }
         const int left = static_cast<int>(std::max(0, static_cast<int>(g->xMin)) * unit);
         const int boxW = static_cast<int>((g->xMax - g->xMin) * unit + 0.999);
         const int boxH = static_cast<int>((g->yMax - g->yMin) * unit + 0.999);
-        out.width = std::max(1, left + boxW + 1 + em / 12);
         const int top = ascent - static_cast<int>(g->yMax * unit + 0.5);
         std::vector<uint8_t> mask(static_cast<size_t>(out.width * height), 0);
         raster.InitRasterizer(mask.data(), out.width, height, out.width);
@@ -158,6 +181,29 @@ inline std::vector<uint8_t> ReadBytes(const std::string& path) {
     return bytes;
 }
 
+// The width in pixels of the text in a font of the list, as its written
+// file draws it; -1 when its TrueType font cannot be read.
+inline int TextWidth(const std::string& fontName, const std::string& text, const std::string& trueTypeFolder = kDejaVuFolder) {
+    struct Loaded {
+        std::string path;
+        std::unique_ptr<CTTFuente> font;
+    };
+    static std::vector<Loaded> loaded;
+    const std::string path = trueTypeFolder + TrueTypeFor(fontName);
+    auto at = std::find_if(loaded.begin(), loaded.end(), [&path](const Loaded& l) { return l.path == path; });
+    if (at == loaded.end()) {
+        const std::vector<uint8_t> ttf = ReadBytes(path);
+        auto font = std::make_unique<CTTFuente>();
+        if (ttf.empty() || !CargaFuenteData(ttf.data(), ttf.size(), font.get())) font.reset();
+        loaded.push_back({path, std::move(font)});
+        at = loaded.end() - 1;
+    }
+    if (!at->font) return -1;
+    int width = 0;
+    for (unsigned char c : text) width += AdvanceOf(*at->font, EmOf(fontName), SpaceOf(fontName), c);
+    return width;
+}
+
 // Writes one font of the list as "WinFonts\<name>.fnt" under the data folder
 // (which has that folder); false when its TrueType font is missing or the
 // file cannot be written.
@@ -166,7 +212,7 @@ inline bool WriteFont(const std::string& dataDir, const char* name, const std::s
     if (ttf.empty()) return false;
     CTTFuente font;
     if (!CargaFuenteData(ttf.data(), ttf.size(), &font)) return false;
-    const std::vector<uint8_t> fnt = RenderFnt(font, EmOf(name));
+    const std::vector<uint8_t> fnt = RenderFnt(font, EmOf(name), SpaceOf(name));
     std::ofstream out(std::filesystem::path(dataDir) / "WinFonts" / (std::string(name) + ".fnt"), std::ios::binary);
     out.write(reinterpret_cast<const char*>(fnt.data()), static_cast<std::streamsize>(fnt.size()));
     return static_cast<bool>(out);

@@ -20,6 +20,7 @@
 #include "tools/world/FlcFiles.h"
 #include "tools/world/GameArt.h"
 #include "tools/world/Fonts.h"
+#include "tools/world/IconPictures.h"
 #include "tools/world/PictureFiles.h"
 #include "tools/world/StaffPictures.h"
 
@@ -76,6 +77,9 @@ constexpr int kBackgroundWidth = 650, kBackgroundHeight = 490;
 constexpr int kBarThickness = 80;
 constexpr int kRightBarWidth = 200;
 constexpr int kFlagWidth = 250, kFlagHeight = 190;
+// The manager menu's background, drawn from the screen's row 52: it carries
+// the SAVE GAME and NEWS buttons at rest.
+constexpr int kManagerMenuBackground = 48, kBackgroundTop = 52;
 
 struct Named {
     const char* name;
@@ -142,6 +146,17 @@ inline Picture ButtonFace(int w, int h, const char* label, bool lit, int em)
     return art::PanelPicture(w, h, lit ? art::kButtonLit : art::kButtonRest, label, em);
 }
 
+// A screen's background: a steel panel, each a little different in tone.
+inline Picture Background(int n)
+{
+    const uint32_t tint = 0x1A2838 + static_cast<uint32_t>(n % 7) * 0x030204;
+    Picture p(kBackgroundWidth, kBackgroundHeight, 0);
+    art::Fill(p, {0, 0, p.width, p.height}, art::Shade(tint, 40), tint, art::Texture::Steel);
+    if (n == kManagerMenuBackground)
+        icons::PaintMenuButtonsAtRest(p, kBackgroundTop);
+    return p;
+}
+
 inline bool WriteFrame()
 {
     bool ok = true;
@@ -156,10 +171,7 @@ inline bool WriteFrame()
             ok = WriteJpeg(name, ground) && ok;
             continue;
         }
-        const uint32_t tint = 0x1A2838 + static_cast<uint32_t>(n % 7) * 0x030204;
-        Picture p(kBackgroundWidth, kBackgroundHeight, 0);
-        art::Fill(p, {0, 0, p.width, p.height}, art::Shade(tint, 40), tint, art::Texture::Steel);
-        ok = WriteJpeg(name, p) && ok;
+        ok = WriteJpeg(name, Background(n)) && ok;
     }
     // The bars: dark steel; the decorated ones carry the crowd of a stand.
     const auto bar = [](int w, int h, art::Texture t, uint32_t top, uint32_t bottom) {
@@ -195,8 +207,8 @@ inline bool WriteFrame()
     }
     for (const Named& c : kCaptions)
         ok = Write(c.name, CaptionFlc(c.label)) && ok;
-    for (const Named& f : kFlags)
-        ok = WriteJpeg(f.name, art::PanelPicture(kFlagWidth, kFlagHeight, art::kNightPanel, f.label, 24)) && ok;
+    for (size_t i = 0; i < std::size(kFlags); ++i)
+        ok = WriteJpeg(kFlags[i].name, icons::BigFlag(kFlagWidth, kFlagHeight, static_cast<int>(i))) && ok;
     ok = WriteMask("graficos\\navegacion\\banderas\\banderas_alpha.bmp", kFlagWidth, kFlagHeight,
                    [](int x, int y) { return std::min(255, std::min(x, kFlagHeight - 1 - y) * 8); }) && ok;
     return ok;

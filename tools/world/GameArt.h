@@ -141,6 +141,11 @@ inline constexpr const char* kPaintedTexts[] = {
     "BACK", "NEXT", "TRAINER", "FINANCES", "MARKET", "FOLLOW-UP",
     "SPAIN", "ITALY", "FRANCE", "GERMANY", "ENGLAND", "EUROPE", "WORLD",
     "Q", "R", "W", "?", "C", "O", "F", "T", "M", "$",
+    // The competitions' short names on the manager menu's banners.
+    "LIGA", "PREMIER", "SERIE A", "D1", "BUNDESLIGA", "COPA", "FA CUP", "LEAGUE CUP", "COPPA", "COUPE", "POKAL",
+    "SUPERCOPA", "SHIELD", "SUPERCOPPA", "TROPHEE", "SUPERCUP", "UEFA", "CHAMPIONS", "VIRTUAL",
+    // The group-stage screens' switch.
+    "GROUPS",
 };
 
 inline bool& UnlistedSeen()

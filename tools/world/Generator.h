@@ -39,6 +39,7 @@
 #include "tools/world/FixturesPictures.h"
 #include "tools/world/FinalPictures.h"
 #include "tools/world/FramePictures.h"
+#include "tools/world/Fonts.h"
 #include "tools/world/GameArt.h"
 #include "tools/world/GraphPictures.h"
 #include "tools/world/GroundPictures.h"
@@ -436,11 +437,33 @@ private:
                set.surnames[RandomBelow(static_cast<uint32_t>(set.surnames.size()))];
     }
 
+    // The name plate gives a manager's name 69 pixels of "Micro8": a drawn
+    // name wider than that keeps its first name with the first surname of
+    // the list that fits (no further draw, so the rest of the world stays).
+    std::string CoachName(uint8_t country)
+    {
+        constexpr int kPlateWidth = 69;
+        const auto fits = [](const std::string& n) { return TextWidth("Micro8", n) <= kPlateWidth; };
+        const std::string drawn = PersonName(country);
+        if (fits(drawn))
+            return drawn;
+        const PersonNames& set = m_names[country];
+        const std::string first = drawn.substr(0, drawn.find(' '));
+        for (const std::string& surname : set.surnames)
+            if (fits(first + " " + surname))
+                return first + " " + surname;
+        for (const std::string& other : set.first)
+            for (const std::string& surname : set.surnames)
+                if (fits(other + " " + surname))
+                    return other + " " + surname;
+        return drawn;
+    }
+
     bool WriteCoaches()
     {
         CQvxArchiveWriter archive;
         for (const Club& club : m_clubs) {
-            const std::string name = PersonName(club.country);
+            const std::string name = CoachName(club.country);
             CMvWriteBinaryFile& file = archive.BeginRecord(club.id, nullptr);
             WriteCoachRecord(file, club.id, name.c_str());
         }
@@ -559,7 +582,7 @@ private:
         for (size_t i = 0; i < m_clubs.size(); ++i) {
             const Club& club = m_clubs[i];
             const std::string town = TownOf(i);
-            const std::string name = town + " " + ClubSuffix(club.country, club.id);
+            const std::string name = ClubName(town, club);
             std::vector<uint32_t> ids;
             for (const CPlayerRecordData& p : squads[i])
                 ids.push_back(p.id);
@@ -587,6 +610,17 @@ private:
         }
         std::snprintf(fileName, sizeof fileName, kTeamArchiveFormat, kDatabaseSet);
         return teams.Finish(fileName) && ok;
+    }
+
+    // The league tables give a club's name 94 pixels of "helcb11": a name
+    // wider than that takes its country's shorter suffix.
+    static std::string ClubName(const std::string& town, const Club& club)
+    {
+        constexpr int kTableColumn = 94;
+        const std::string name = town + " " + ClubSuffix(club.country, club.id);
+        if (TextWidth("helcb11", name) <= kTableColumn)
+            return name;
+        return town + " " + ShortClubSuffix(club.country);
     }
 
     // A neighbouring club of the same country, now and then.

@@ -11,6 +11,7 @@
 #include "platform/FileSystem.h"
 #include "tools/world/CompetitionPictures.h"
 #include "tools/world/CupRoundPictures.h"
+#include "tools/world/GameArt.h"
 #include "tools/world/MatchDayPictures.h"
 
 namespace world {
@@ -23,16 +24,15 @@ constexpr const char* kFolder = "Graficos\\comps\\resultados copa de europa\\lig
 inline bool Panel(const std::string& name, const std::string& mask, int w, int h, uint32_t top, uint32_t bottom,
                   const std::string& label = "")
 {
-    const comps::CompPicture p = {comps::Art::Panel, w, h, top, bottom, 0, ""};
+    const comps::CompPicture p = {comps::Art::Panel, w, h, top, bottom, 0};
     pic::Bytes picture = comps::RenderPicture(p);
     if (!label.empty()) {
-        std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+        frame::Picture face(w, h, 0);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                pixels[static_cast<size_t>(y) * w + x] =
-                    comps::Inside(p, x, y) ? comps::Pixel(p, x, y) : 0;
-        widgets::Label(pixels, w, h, 6, h / 2 - 3, label, 0xFFF4D0, 1);
-        picture = pic::Bmp(w, h, 24, pixels);
+                face.At(x, y) = comps::Inside(p, x, y) ? comps::Pixel(p, x, y) : 0;
+        art::Title(face, {1, 1, w - 1, h}, label, 0xFFF4D0, 12);
+        picture = pic::Bmp(w, h, 24, face.pixels);
     }
     bool ok = WriteShellFile((kFolder + name).c_str(), picture);
     if (!mask.empty())

@@ -1,11 +1,15 @@
 #pragma once
 // The pictures of the manager menu: its new-message icon, the SAVE GAME and
-// NEWS buttons, and the picture of each competition that can be played on
-// the day of a turn, labelled with the competition's short name.
+// NEWS buttons lit (their faces at rest are on the menu's background), and
+// the picture of each competition that can be played on the day of a turn,
+// a banner in the competition's colours with its short name and a cup.
 #include <cstdint>
 #include <string>
 
 #include "platform/FileSystem.h"
+#include "tools/world/FramePictures.h"
+#include "tools/world/GameArt.h"
+#include "tools/world/IconPictures.h"
 #include "tools/world/ShellPictures.h"
 #include "tools/world/WidgetPictures.h"
 
@@ -22,8 +26,6 @@ inline constexpr const char* kFolder = "graficos\\MenuManager";
 inline constexpr WidgetPicture kPictures[] = {
     {"graficos\\MenuManager\\mensaje_on.bmp", Kind::Picture, Shape::Disc, 11, 11, 0xF0C020, ""},
     {"graficos\\MenuManager\\mensaje_on_alpha.bmp", Kind::Mask, Shape::Disc, 11, 11, 0, ""},
-    {"graficos\\MenuManager\\grabar_on.bmp", Kind::Picture, Shape::Box, 33, 36, 0x3070C0, "S"},
-    {"graficos\\MenuManager\\noticias_on.bmp", Kind::Picture, Shape::Box, 43, 28, 0x806040, "N"},
 };
 
 // The competition pictures: 240 x 60, drawn on the menu's background.
@@ -58,6 +60,17 @@ inline constexpr CompetitionPicture kCompetitionPictures[] = {
 inline constexpr int kCompetitionWidth = 240;
 inline constexpr int kCompetitionHeight = 60;
 
+inline frame::Picture CompetitionBanner(const CompetitionPicture& c)
+{
+    frame::Picture p(kCompetitionWidth, kCompetitionHeight, 0);
+    art::Fill(p, {0, 0, p.width, p.height}, art::Shade(c.colour, 70), art::Shade(c.colour, -40), art::Texture::Steel);
+    art::Fill(p, {0, p.height - 6, p.width, p.height - 3}, 0xE8C050, 0xB08020, art::Texture::Plain);
+    art::Bevel(p, {0, 0, p.width, p.height}, 3);
+    icons::Cup(p, {p.width - 50, 6, p.width - 12, p.height - 9});
+    art::Title(p, {8, 6, p.width - 56, p.height - 8}, c.label, 0xFFFFFF, 28);
+    return p;
+}
+
 } // namespace menu
 
 inline bool WriteManagerMenuPictures()
@@ -66,12 +79,11 @@ inline bool WriteManagerMenuPictures()
     bool ok = plat::DirectoryExists(kFolder) || plat::CreateDirectory(kFolder);
     for (const WidgetPicture& p : kPictures)
         ok = WriteShellFile(p.name, widgets::Render(p)) && ok;
-    for (const CompetitionPicture& c : kCompetitionPictures) {
-        const std::string name = std::string(kFolder) + "\\" + c.file;
-        ok = WriteShellFile(name.c_str(), widgets::Render({name.c_str(), Kind::Jpeg, Shape::Box, kCompetitionWidth,
-                                                           kCompetitionHeight, c.colour, c.label})) &&
-             ok;
-    }
+    const frame::Picture background = frame::Background(frame::kManagerMenuBackground);
+    for (const icons::MenuButton& m : icons::kMenuButtons)
+        ok = frame::WriteBmp(m.picture, icons::LitMenuButton(background, frame::kBackgroundTop, m)) && ok;
+    for (const CompetitionPicture& c : kCompetitionPictures)
+        ok = frame::WriteJpeg(std::string(kFolder) + "\\" + c.file, CompetitionBanner(c)) && ok;
     return ok;
 }
 

@@ -53,6 +53,18 @@ inline const char* ClubSuffix(uint8_t country, uint16_t id)
     }
 }
 
+// The country's shorter suffix, for a name that is too wide with the other.
+inline const char* ShortClubSuffix(uint8_t country)
+{
+    switch (country) {
+    case 22: return "CF";
+    case 36: return "AC";
+    case 30: return "United";
+    case 2: return "SV";
+    default: return "FC";
+    }
+}
+
 // count distinct names drawn from syllables; set varies the syllable mix.
 inline std::vector<std::string> InventNames(int set, size_t count, const char* const* endings, size_t endingCount)
 {

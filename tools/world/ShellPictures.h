@@ -2,11 +2,13 @@
 // The pictures of the game program's shell: the splash, the progress
 // window's two backgrounds and the message box's background and buttons.
 // Plain shapes in the sizes the windows lay their texts on.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "tools/world/GameArt.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "tools/world/PictureFiles.h"
 
@@ -24,16 +26,20 @@ inline constexpr ShellPicture kShellPictures[] = {
     {"graficos\\Ventana_Analisis\\ventana_analisis.jpg", 320, 180, 0x202830, 0x405060, true},
     {"graficos\\Ventana_Analisis\\ventana_analisis_emparejamientos.jpg", 330, 230, 0x202830, 0x405060, true},
     {"Graficos\\VentanaMensajes\\ventana_personajes_fondo.jpg", 480, 240, 0x302018, 0x705040, true},
-    {"Graficos\\Botones\\General\\bot_off.bmp", 64, 22, 0x404850, 0x202428, false},
-    {"Graficos\\Botones\\General\\bot_on.bmp", 64, 22, 0x6070A0, 0x304060, false},
 };
-// The buttons' alpha masks: opaque inside a one-pixel soft edge.
-inline constexpr const char* kShellMasks[] = {
-    "Graficos\\Botones\\General\\bot_off_alpha.bmp",
-    "Graficos\\Botones\\General\\bot_on_alpha.bmp",
+// The shared button faces (message boxes, the options' OK, the screens'
+// 95 x 34 buttons): a rounded plate at rest and lit, with their masks.
+struct ShellButton {
+    const char* picture;
+    const char* mask;
+    bool lit;
 };
-inline constexpr int kShellMaskWidth = 64;
-inline constexpr int kShellMaskHeight = 22;
+inline constexpr ShellButton kShellButtons[] = {
+    {"Graficos\\Botones\\General\\bot_off.bmp", "Graficos\\Botones\\General\\bot_off_alpha.bmp", false},
+    {"Graficos\\Botones\\General\\bot_on.bmp", "Graficos\\Botones\\General\\bot_on_alpha.bmp", true},
+};
+inline constexpr int kShellMaskWidth = 95;
+inline constexpr int kShellMaskHeight = 34;
 
 inline bool WriteShellFile(const char* name, const pic::Bytes& bytes)
 {
@@ -72,14 +78,21 @@ inline bool WriteShellPictures()
     std::vector<uint32_t> greys;
     for (uint32_t i = 0; i < 256; ++i)
         greys.push_back(i * 0x010101u);
+    // The mask follows the plate's rounded corners (art::Button's radius).
+    const int w = kShellMaskWidth, h = kShellMaskHeight, r = std::clamp(h / 4, 1, 8);
     std::vector<uint32_t> mask;
-    for (int y = 0; y < kShellMaskHeight; ++y)
-        for (int x = 0; x < kShellMaskWidth; ++x) {
-            const bool edge = x == 0 || y == 0 || x == kShellMaskWidth - 1 || y == kShellMaskHeight - 1;
-            mask.push_back(edge ? 128u : 255u);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int cx = std::clamp(x, r, w - 1 - r), cy = std::clamp(y, r, h - 1 - r);
+            const int d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+            mask.push_back(d2 > r * r ? 0u : d2 > (r - 1) * (r - 1) ? 128u : 255u);
         }
-    for (const char* name : kShellMasks)
-        ok = WriteShellFile(name, pic::Bmp(kShellMaskWidth, kShellMaskHeight, 8, mask, greys)) && ok;
+    for (const ShellButton& b : kShellButtons) {
+        frame::Picture face(w, h, 0);
+        art::Button(face, {0, 0, w, h}, "", b.lit);
+        ok = WriteShellFile(b.picture, pic::Bmp(w, h, 24, face.pixels)) && ok;
+        ok = WriteShellFile(b.mask, pic::Bmp(w, h, 8, mask, greys)) && ok;
+    }
     return ok;
 }
 

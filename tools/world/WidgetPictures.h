@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "tools/world/IconPictures.h"
 #include "tools/world/PictureFiles.h"
 #include "tools/world/ShellPictures.h"
 
@@ -83,23 +85,65 @@ inline constexpr WidgetPicture kPictures[] = {
     {"Graficos\\posc_peque.bmp", Kind::Picture, Shape::Box, 4, 3, 0xE0D020, ""},
     {"Graficos\\posc_peque_alpha.bmp", Kind::Mask, Shape::Box, 4, 3, 0, ""},
     // The options dialog.
-    {"Graficos\\vent_opciones\\fondo.jpg", Kind::Jpeg, Shape::Box, 383, 571, 0x1C3048, "FONDO"},
-    {"Graficos\\vent_opciones\\fondo_mini.jpg", Kind::Jpeg, Shape::Box, 383, 366, 0x1C3048, "FONDO MINI"},
     {"Graficos\\vent_opciones\\crunom.bmp", Kind::Picture, Shape::Cross, 20, 19, 0xF0D040, ""},
     {"Graficos\\vent_opciones\\crunom_alpha.bmp", Kind::Mask, Shape::Cross, 20, 19, 0, ""},
     {"Graficos\\vent_opciones\\mando_volu.bmp", Kind::Picture, Shape::Disc, 16, 16, 0xC0C8D0, ""},
     {"Graficos\\vent_opciones\\mando_volu_alpha.bmp", Kind::Mask, Shape::Disc, 16, 16, 0, ""},
-    {"Graficos\\vent_opciones\\ico1.bmp", Kind::Picture, Shape::Box, 33, 39, 0x40A0E0, "4"},
-    {"Graficos\\vent_opciones\\ico2.bmp", Kind::Picture, Shape::Box, 21, 39, 0x40A0E0, "3"},
-    {"Graficos\\vent_opciones\\ico3.bmp", Kind::Picture, Shape::Box, 11, 33, 0x40A0E0, "2"},
-    {"Graficos\\vent_opciones\\ico4.bmp", Kind::Picture, Shape::Box, 8, 25, 0x40A0E0, "1"},
     {"Graficos\\botones\\General\\bot20_on.bmp", Kind::Picture, Shape::Down, 20, 16, 0xE0F0FF, ""},
     {"Graficos\\botones\\General\\bot20_off.bmp", Kind::Picture, Shape::Down, 20, 16, 0x8098B0, ""},
     {"Graficos\\botones\\General\\bot20_alpha.bmp", Kind::Mask, Shape::Box, 20, 16, 0, ""},
 };
 
+// The options dialog's background carries its controls at rest: the
+// switches' boxes, the volume sliders' grooves and the information levels'
+// bars (their lit faces are pictures of their own), at the places the
+// dialog lays them, in the whole dialog (571 high) or the short one (366).
+struct OptionsLevel {
+    const char* picture;
+    int x, fromBottom, width, height;
+};
+inline constexpr OptionsLevel kOptionsLevels[] = {
+    {"Graficos\\vent_opciones\\ico1.bmp", 32, 161, 33, 39},
+    {"Graficos\\vent_opciones\\ico2.bmp", 137, 161, 21, 39},
+    {"Graficos\\vent_opciones\\ico3.bmp", 241, 161, 11, 33},
+    {"Graficos\\vent_opciones\\ico4.bmp", 326, 153, 8, 25},
+};
+constexpr int kOptionsWidth = 383, kOptionsFullHeight = 571, kOptionsShortHeight = 366;
+
+inline frame::Picture OptionsBackground(bool full)
+{
+    const int h = full ? kOptionsFullHeight : kOptionsShortHeight;
+    frame::Picture p = art::PanelPicture(kOptionsWidth, h, art::kSteelPanel);
+    const auto sunken = [&p](art::Box b) {
+        art::Fill(p, b, 0x0E141C, 0x1E2A38, art::Texture::Plain);
+        art::Bevel(p, b, 1, -50);
+    };
+    const int transitions = h - (full ? 52 : 54);
+    std::vector<std::pair<int, int>> switches = {{117, 62}, {247, 128}, {117, 194}, {60, 194}, {88, 218},
+                                                 {185, transitions}, {246, transitions}};
+    std::vector<std::pair<int, int>> sliders = {{134, 91}, {76, 157}, {134, 223}};
+    if (full) {
+        switches.push_back({247, 260});
+        sliders.push_back({76, 289});
+        for (const OptionsLevel& l : kOptionsLevels) {
+            const art::Box b{l.x, h - l.fromBottom, l.x + l.width, h - l.fromBottom + l.height};
+            art::Fill(p, b, art::kButtonRest.top, art::kButtonRest.bottom, art::Texture::Plain);
+            art::Bevel(p, b, 1);
+        }
+    }
+    for (const auto& [x, y] : switches)
+        sunken({x + 2, y + 2, x + 18, y + 17});
+    for (const auto& [x, y] : sliders) {
+        sunken({x + 2, y + 5, x + 172, y + 11});
+        for (int k = 0; k <= 10; ++k)
+            art::Fill(p, {x + 8 + k * 158 / 10, y + 12, x + 9 + k * 158 / 10, y + 15}, 0x8898A8, 0x8898A8,
+                      art::Texture::Plain);
+    }
+    return p;
+}
+
 // Role icons "graficos\camrol01.bmp" to 18 and status icons
-// "graficos\ingles\incidencia0.bmp" to 10, each labelled with its number.
+// "graficos\ingles\incidencia0.bmp" to 10 (tools/world/IconPictures.h).
 constexpr int kRoleIcons = 18;
 constexpr int kStatusIcons = 11;
 
@@ -233,16 +277,27 @@ inline bool WriteWidgetPictures()
             ok = false;
     for (const WidgetPicture& p : kPictures)
         ok = WriteShellFile(p.name, Render(p)) && ok;
-    char name[64], label[8];
+    // The options dialog's backgrounds, whole and short, and its information
+    // levels lit.
+    for (const bool full : {true, false}) {
+        const frame::Picture back = OptionsBackground(full);
+        ok = WriteShellFile(full ? "Graficos\\vent_opciones\\fondo.jpg" : "Graficos\\vent_opciones\\fondo_mini.jpg",
+                            pic::Jpeg(back.width, back.height, back.pixels)) && ok;
+    }
+    for (const OptionsLevel& l : kOptionsLevels) {
+        const frame::Picture lit = art::PanelPicture(l.width, l.height, art::kButtonLit);
+        ok = WriteShellFile(l.picture, pic::Bmp(l.width, l.height, 24, lit.pixels)) && ok;
+    }
+    char name[64];
     for (int i = 1; i <= kRoleIcons; ++i) {
         std::snprintf(name, sizeof name, "graficos\\camrol%02d.bmp", i);
-        std::snprintf(label, sizeof label, "%02d", i);
-        ok = WriteShellFile(name, Render({name, Kind::Picture, Shape::Box, 24, 14, 0x306030, label})) && ok;
+        const frame::Picture icon = icons::RoleIcon(i - 1);
+        ok = WriteShellFile(name, pic::Bmp(icon.width, icon.height, 24, icon.pixels)) && ok;
     }
     for (int i = 0; i < kStatusIcons; ++i) {
         std::snprintf(name, sizeof name, "graficos\\ingles\\incidencia%d.bmp", i);
-        std::snprintf(label, sizeof label, "%d", i);
-        ok = WriteShellFile(name, Render({name, Kind::Picture, Shape::Box, 18, 14, 0xA02020, label})) && ok;
+        const frame::Picture icon = icons::StatusIcon(i);
+        ok = WriteShellFile(name, pic::Bmp(icon.width, icon.height, 24, icon.pixels)) && ok;
     }
     return ok;
 }
