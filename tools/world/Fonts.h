@@ -5,6 +5,7 @@
 // tools and the tests share it.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -65,8 +66,23 @@ inline void Put16(std::vector<uint8_t>& b, size_t at, uint32_t v) {
     b[at + 1] = static_cast<uint8_t>(v >> 8);
 }
 
-// One font file of the characters 32 to 255 at an em of `em` pixels.
-inline std::vector<uint8_t> RenderFnt(CTTFuente& font, int em) {
+// How wide the narrow Helvetica cuts draw against DejaVu's condensed faces,
+// which stand nearer the regular cut's width.
+constexpr double kCondensedWidth = 0.9;
+
+// The glyph's outline drawn `widthScale` as wide.
+inline glyphst NarrowGlyph(const glyphst& g, double widthScale) {
+    glyphst out = g;
+    auto narrow = [widthScale](int32_t x) { return static_cast<int32_t>(std::lround(x * widthScale)); };
+    for (int32_t& x : out.x) x = narrow(x);
+    out.xMin = narrow(g.xMin);
+    out.xMax = narrow(g.xMax);
+    return out;
+}
+
+// One font file of the characters 32 to 255 at an em of `em` pixels, its
+// glyphs `widthScale` as wide as the TrueType font draws them.
+inline std::vector<uint8_t> RenderFnt(CTTFuente& font, int em, double widthScale = 1.0) {
     const double unit = em / 32767.0;  // pixels per normalised unit
     const double upm = font.reader.UnitsPerEm() ? font.reader.UnitsPerEm() : 2048;
     const int ascent = static_cast<int>(font.reader.Ascender() * em / upm + 0.5);
@@ -87,6 +103,11 @@ inline std::vector<uint8_t> RenderFnt(CTTFuente& font, int em) {
             out.width = std::max(2, em / 3);
             out.columns.assign(static_cast<size_t>((out.width + 7) / 8 * height), 0);
             continue;
+        }
+        glyphst narrowed;
+        if (widthScale != 1.0) {
+            narrowed = NarrowGlyph(*g, widthScale);
+            g = &narrowed;
         }
         const int left = static_cast<int>(std::max(0, static_cast<int>(g->xMin)) * unit);
         const int boxW = static_cast<int>((g->xMax - g->xMin) * unit + 0.999);
@@ -166,7 +187,9 @@ inline bool WriteFont(const std::string& dataDir, const char* name, const std::s
     if (ttf.empty()) return false;
     CTTFuente font;
     if (!CargaFuenteData(ttf.data(), ttf.size(), &font)) return false;
-    const std::vector<uint8_t> fnt = RenderFnt(font, EmOf(name));
+    std::string lower;
+    for (const char* c = name; *c; ++c) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+    const std::vector<uint8_t> fnt = RenderFnt(font, EmOf(name), Condensed(lower) ? kCondensedWidth : 1.0);
     std::ofstream out(std::filesystem::path(dataDir) / "WinFonts" / (std::string(name) + ".fnt"), std::ios::binary);
     out.write(reinterpret_cast<const char*>(fnt.data()), static_cast<std::streamsize>(fnt.size()));
     return static_cast<bool>(out);

@@ -410,6 +410,19 @@ TEST_F(MatchConfig, OneMarkerShowsForTheFirstTenCamerasAndNoneForTheOthers)
     }
 }
 
+TEST_F(MatchConfig, EveryLabelFitsItsWidthInTheSampleFonts)
+{
+    auto d = Open();
+    bool heading = false;
+    for (int i = 0; i < d->labelCount; ++i) {
+        const CPxlStaticControl& label = d->labels[i];
+        const std::string text = label.GetText();
+        heading = heading || text == "GRAPHICAL OPTIONS (graphics cards)";
+        EXPECT_LE(label.TextWidth(text.c_str()) + label.Margin(), label.Width()) << text;
+    }
+    EXPECT_TRUE(heading);
+}
+
 TEST_F(MatchConfig, TheScreenLooksDifferentWithAMarker)
 {
     settings->camera = 8;
