@@ -19,42 +19,19 @@ using MatchDayBody = std::function<void(CManagerMainWindow& main, CMatchRecord& 
 inline void RunOnCareerMatchDay(benchmark::State& state, const char* folderName, uint32_t clubId,
                                 const MatchDayBody& body)
 {
-    static benchmark::State* current = nullptr;
-    static const MatchDayBody* run = nullptr;
-    static uint32_t club = 0;
-    class MatchDayApp : public CManagerApp {
-    public:
-        class Window : public CManagerMainWindow {
-        public:
-            int Go() override
-            {
-                StartUp();
-                {
-                    world::CHeadlessCareer career;
-                    if (career.Start(1999, club, [] {})) {
-                        CMatchRecord match;
-                        match.homeTeam = static_cast<uint16_t>(club + 1);
-                        match.awayTeam = static_cast<uint16_t>(club + 2);
-                        gCurrentMatch = &match;
-                        (*run)(*this, match, *current);
-                        gCurrentMatch = nullptr;
-                    } else {
-                        current->SkipWithError("the career did not start");
-                    }
-                }
-                ShutDown();
-                return 1;
-            }
-        };
-        CPxlMainWindow* CreateMainWindow() override { return new Window; }
-    };
-    current = &state;
-    run = &body;
-    club = clubId;
-    MatchDayApp app;
-    RunHeadlessProgram(state, folderName, app);
-    current = nullptr;
-    run = nullptr;
+    RunInProgram(state, folderName, [&](CManagerMainWindow& main) {
+        world::CHeadlessCareer career;
+        if (!career.Start(1999, clubId, [] {})) {
+            state.SkipWithError("the career did not start");
+            return;
+        }
+        CMatchRecord match;
+        match.homeTeam = static_cast<uint16_t>(clubId + 1);
+        match.awayTeam = static_cast<uint16_t>(clubId + 2);
+        gCurrentMatch = &match;
+        body(main, match, state);
+        gCurrentMatch = nullptr;
+    });
 }
 
 // An option screen built on the main window's settings and shown (paint:0),
