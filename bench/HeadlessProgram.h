@@ -46,35 +46,42 @@ inline void RunHeadlessProgram(benchmark::State& state, const char* folderName, 
         state.SkipWithError("the program stopped before the measured part");
 }
 
-// The body run inside the started program with the world's tables loaded.
-using StartedProgramBody = std::function<void(CManagerMainWindow& main, benchmark::State& state)>;
+// The body run in the started program, between its start-up and its shut-down.
+using ProgramBody = std::function<void(CManagerMainWindow& main)>;
 
-inline void RunInStartedProgram(benchmark::State& state, const char* folderName, const StartedProgramBody& body)
+inline void RunInProgram(benchmark::State& state, const char* folderName, const ProgramBody& body)
 {
-    static benchmark::State* current = nullptr;
-    static const StartedProgramBody* run = nullptr;
-    class TablesApp : public CManagerApp {
+    static const ProgramBody* run = nullptr;
+    class BodyApp : public CManagerApp {
     public:
         class Window : public CManagerMainWindow {
         public:
             int Go() override
             {
                 StartUp();
-                world::LoadTables();
-                (*run)(*this, *current);
-                world::FreeTables();
+                (*run)(*this);
                 ShutDown();
                 return 1;
             }
         };
         CPxlMainWindow* CreateMainWindow() override { return new Window; }
     };
-    current = &state;
     run = &body;
-    TablesApp app;
+    BodyApp app;
     RunHeadlessProgram(state, folderName, app);
-    current = nullptr;
     run = nullptr;
+}
+
+// The body run inside the started program with the world's tables loaded.
+using StartedProgramBody = std::function<void(CManagerMainWindow& main, benchmark::State& state)>;
+
+inline void RunInStartedProgram(benchmark::State& state, const char* folderName, const StartedProgramBody& body)
+{
+    RunInProgram(state, folderName, [&](CManagerMainWindow& main) {
+        world::LoadTables();
+        body(main, state);
+        world::FreeTables();
+    });
 }
 
 // The body run in a manager's turn of the started program, with the given
@@ -111,44 +118,21 @@ using NovemberCareerBody = std::function<void(CManagerMainWindow& main, CTeam& c
 inline void RunInNovemberCareer(benchmark::State& state, const char* folderName, uint32_t clubId,
                                 const NovemberCareerBody& body)
 {
-    static benchmark::State* current = nullptr;
-    static const NovemberCareerBody* run = nullptr;
-    static uint32_t club = 0;
-    class CareerApp : public CManagerApp {
-    public:
-        class Window : public CManagerMainWindow {
-        public:
-            int Go() override
-            {
-                StartUp();
-                {
-                    const CMatchPlayHooks hooks = gMatchPlayHooks;
-                    gMatchPlayHooks.runMatchDay = nullptr;
-                    gMatchPlayHooks.runMatchScreens = nullptr;
-                    world::CHeadlessCareer career;
-                    if (career.Start(1999, club, [] { optFullLeagues = 1; })) {
-                        while (gCurrentDate < CGameDate(10, 11, 1999))
-                            career.RunDay();
-                        gMatchPlayHooks = hooks;
-                        (*run)(*this, *gTeamTable.FindById(club), *current);
-                    } else {
-                        gMatchPlayHooks = hooks;
-                        current->SkipWithError("the career did not start");
-                    }
-                }
-                ShutDown();
-                return 1;
-            }
-        };
-        CPxlMainWindow* CreateMainWindow() override { return new Window; }
-    };
-    current = &state;
-    run = &body;
-    club = clubId;
-    CareerApp app;
-    RunHeadlessProgram(state, folderName, app);
-    current = nullptr;
-    run = nullptr;
+    RunInProgram(state, folderName, [&](CManagerMainWindow& main) {
+        const CMatchPlayHooks hooks = gMatchPlayHooks;
+        gMatchPlayHooks.runMatchDay = nullptr;
+        gMatchPlayHooks.runMatchScreens = nullptr;
+        world::CHeadlessCareer career;
+        if (career.Start(1999, clubId, [] { optFullLeagues = 1; })) {
+            while (gCurrentDate < CGameDate(10, 11, 1999))
+                career.RunDay();
+            gMatchPlayHooks = hooks;
+            body(main, *gTeamTable.FindById(clubId), state);
+        } else {
+            gMatchPlayHooks = hooks;
+            state.SkipWithError("the career did not start");
+        }
+    });
 }
 
 // Times a screen's first frame, with the open transitions off: each

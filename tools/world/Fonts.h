@@ -5,6 +5,7 @@
 // tools and the tests share it.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -66,30 +67,55 @@ inline void Put16(std::vector<uint8_t>& b, size_t at, uint32_t v) {
     b[at + 1] = static_cast<uint8_t>(v >> 8);
 }
 
+// How wide the narrow Helvetica cuts draw against DejaVu's condensed faces,
+// which stand nearer the regular cut's width.
+constexpr double kCondensedWidth = 0.9;
+
+inline std::string Lower(const std::string& name) {
+    std::string lower;
+    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
 // The width of a space in a font of the list: a third of the em, a quarter
 // in the narrow cuts.
 inline int SpaceOf(const std::string& name) {
-    std::string lower;
-    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return std::max(2, Condensed(lower) ? EmOf(name) / 4 : EmOf(name) / 3);
+    return std::max(2, Condensed(Lower(name)) ? EmOf(name) / 4 : EmOf(name) / 3);
+}
+
+// How wide a font of the list draws its glyphs against its TrueType font.
+inline double WidthScaleOf(const std::string& name) { return Condensed(Lower(name)) ? kCondensedWidth : 1.0; }
+
+// The glyph's outline drawn `widthScale` as wide.
+inline glyphst NarrowGlyph(const glyphst& g, double widthScale) {
+    glyphst out = g;
+    auto narrow = [widthScale](int32_t x) { return static_cast<int32_t>(std::lround(x * widthScale)); };
+    for (int32_t& x : out.x) x = narrow(x);
+    out.xMin = narrow(g.xMin);
+    out.xMax = narrow(g.xMax);
+    return out;
 }
 
 // A character's width in a font file written at an em of `em` pixels with
-// spaces of `space` pixels; 0 for a character the library maps to no glyph.
-inline int AdvanceOf(CTTFuente& font, int em, int space, int code) {
+// spaces of `space` pixels and glyphs `widthScale` as wide; 0 for a character
+// the library maps to no glyph.
+inline int AdvanceOf(CTTFuente& font, int em, int space, int code, double widthScale = 1.0) {
     const int index = font.reader.GetIndex(code);
     glyphst* g = index < font.glyphs.count ? font.glyphs.items[index] : nullptr;
     if (code != 32 && index == 0) return 0;
     if (code == 32 || !g || g->numberOfContours <= 0) return space;
     const double unit = em / 32767.0;  // pixels per normalised unit
-    const int left = static_cast<int>(std::max(0, static_cast<int>(g->xMin)) * unit);
-    const int boxW = static_cast<int>((g->xMax - g->xMin) * unit + 0.999);
+    const int32_t xMin = widthScale != 1.0 ? static_cast<int32_t>(std::lround(g->xMin * widthScale)) : g->xMin;
+    const int32_t xMax = widthScale != 1.0 ? static_cast<int32_t>(std::lround(g->xMax * widthScale)) : g->xMax;
+    const int left = static_cast<int>(std::max(0, static_cast<int>(xMin)) * unit);
+    const int boxW = static_cast<int>((xMax - xMin) * unit + 0.999);
     return std::max(1, left + boxW + 1 + em / 12);
 }
 
 // One font file of the characters 32 to 255 at an em of `em` pixels, with
-// spaces of `space` pixels (a third of the em when not given).
-inline std::vector<uint8_t> RenderFnt(CTTFuente& font, int em, int space = 0) {
+// spaces of `space` pixels (a third of the em when not given) and glyphs
+// `widthScale` as wide as the TrueType font draws them.
+inline std::vector<uint8_t> RenderFnt(CTTFuente& font, int em, int space = 0, double widthScale = 1.0) {
     if (space <= 0) space = std::max(2, em / 3);
     const double unit = em / 32767.0;  // pixels per normalised unit
     const double upm = font.reader.UnitsPerEm() ? font.reader.UnitsPerEm() : 2048;
@@ -106,11 +132,16 @@ inline std::vector<uint8_t> RenderFnt(CTTFuente& font, int em, int space = 0) {
         Glyph& out = glyphs[static_cast<size_t>(code - 32)];
         const int index = font.reader.GetIndex(code);
         glyphst* g = index < font.glyphs.count ? font.glyphs.items[index] : nullptr;
-        out.width = AdvanceOf(font, em, space, code);
+        out.width = AdvanceOf(font, em, space, code, widthScale);
         if (out.width == 0) continue;  // a character the library maps to no glyph
         if (code == 32 || !g || g->numberOfContours <= 0) {
             out.columns.assign(static_cast<size_t>((out.width + 7) / 8 * height), 0);
             continue;
+        }
+        glyphst narrowed;
+        if (widthScale != 1.0) {
+            narrowed = NarrowGlyph(*g, widthScale);
+            g = &narrowed;
         }
         const int left = static_cast<int>(std::max(0, static_cast<int>(g->xMin)) * unit);
         const int boxW = static_cast<int>((g->xMax - g->xMin) * unit + 0.999);
@@ -200,7 +231,7 @@ inline int TextWidth(const std::string& fontName, const std::string& text, const
     }
     if (!at->font) return -1;
     int width = 0;
-    for (unsigned char c : text) width += AdvanceOf(*at->font, EmOf(fontName), SpaceOf(fontName), c);
+    for (unsigned char c : text) width += AdvanceOf(*at->font, EmOf(fontName), SpaceOf(fontName), c, WidthScaleOf(fontName));
     return width;
 }
 
@@ -212,7 +243,7 @@ inline bool WriteFont(const std::string& dataDir, const char* name, const std::s
     if (ttf.empty()) return false;
     CTTFuente font;
     if (!CargaFuenteData(ttf.data(), ttf.size(), &font)) return false;
-    const std::vector<uint8_t> fnt = RenderFnt(font, EmOf(name), SpaceOf(name));
+    const std::vector<uint8_t> fnt = RenderFnt(font, EmOf(name), SpaceOf(name), WidthScaleOf(name));
     std::ofstream out(std::filesystem::path(dataDir) / "WinFonts" / (std::string(name) + ".fnt"), std::ios::binary);
     out.write(reinterpret_cast<const char*>(fnt.data()), static_cast<std::streamsize>(fnt.size()));
     return static_cast<bool>(out);

@@ -501,6 +501,8 @@ void CMatchConfigDialog::ShowValues()
     ShowText(shadows, ValueText(kShadowsId, working.shadows));
     ShowText(grass, ValueText(0, working.grass ? 1 : 0));
     ShowDeviceRows();
+    // Never 0 through sonvik, which lists the primary output (unnamed
+    // without an audio system); kept for a library that can list none.
     if (soundDevices > 0)
         ShowSound();
     BuildModeList();

@@ -6,6 +6,7 @@
 #include "manager/app/MenuSoundDirector.h"
 #include "manager/app/OptionsDialog.h"
 #include "manager/database/GameConfig.h"
+#include "support/KnobDrag.h"
 
 namespace {
 
@@ -41,15 +42,6 @@ protected:
         screen.Create(main, CRectangulo(0, 0, 800, 600), "", 0, screenId, CColor(0u), CColor(0u));
         ASSERT_NE(dialog.Create(&screen), 0);
     }
-    // The knob dragged to x of its track and let go.
-    static void Drag(CPxlWindow& knob, int x)
-    {
-        knob.Pxl_OnMouseMove(CPunto(2, 2), 0);
-        knob.Pxl_OnLButtonDown(CPunto(2, 2), kMkLButton);
-        knob.Pxl_OnMouseMove(CPunto(2 + x - knob.rect.left, 2), kMkLButton);
-        knob.Pxl_OnLButtonUp(CPunto(2, 2), 0);
-        knob.Pxl_OnMouseMove(CPunto(-100, -100), 0);
-    }
     static void Click(CPxlWindow& w)
     {
         w.Pxl_OnMouseMove(CPunto(1, 1), 0);
@@ -76,7 +68,7 @@ TEST_F(OptionsDialogTest, TheMasterKnobSetsTheGlobalVolumeOrTurnsSoundOff)
         bool soundOn;
     } cases[] = {{79, 50, true}, {0, 100, true}, {1, 99, true}, {158, 99, false}, {157, 0, true}, {158, 0, false}};
     for (const Case& c : cases) {
-        Drag(dialog.masterKnob, c.x);
+        DragKnob(dialog.masterKnob, c.x);
         ASSERT_EQ(COptionsDialog::KnobX(dialog.masterKnob), c.x);
         EXPECT_EQ(named.globalVolume, c.global) << c.x;
         EXPECT_EQ(director->soundOn, c.soundOn) << c.x;
@@ -88,11 +80,11 @@ TEST_F(OptionsDialogTest, TheEffectsKnobSetsTheEffectsVolume)
 {
     Open(923);
     for (int x : {0, 1, 100, 157, 158}) {
-        Drag(dialog.effectsKnob, x);
+        DragKnob(dialog.effectsKnob, x);
         EXPECT_EQ(named.controlVolume[CMenuSoundDirector::kEffectsControl], (15800 - 100 * x) / 158) << x;
     }
     // "OFF" puts the knob at its silent end and leaves the volume.
-    Drag(dialog.effectsKnob, 100);
+    DragKnob(dialog.effectsKnob, 100);
     Click(dialog.effectsOff);
     EXPECT_EQ(director->effectsLevel, 1);
     EXPECT_EQ(COptionsDialog::KnobX(dialog.effectsKnob), 158);
@@ -106,10 +98,10 @@ TEST_F(OptionsDialogTest, TheMusicKnobAtItsLeftEndTurnsMusicOff)
 {
     Open(923);
     ASSERT_FALSE(dialog.musicSwitch.Checked());
-    Drag(dialog.musicKnob, 0);
+    DragKnob(dialog.musicKnob, 0);
     EXPECT_FALSE(director->musicOn);
     EXPECT_TRUE(dialog.musicSwitch.Checked());
-    Drag(dialog.musicKnob, 79);
+    DragKnob(dialog.musicKnob, 79);
     EXPECT_TRUE(director->musicOn);
     EXPECT_FALSE(dialog.musicSwitch.Checked());
     EXPECT_EQ(named.controlVolume[CMenuSoundDirector::kMusicControl], 50);

@@ -1,10 +1,9 @@
 #include "manager/screens/competitions/cups/CopaDelReyScreen.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "manager/competitions/spain_france_germany/spain/CopaDelRey.h"
-#include "manager/database/Stadium.h"
+#include "manager/screens/competitions/cups/CupViewParts.h"
 #include "pxlkit/core/NewOrThrow.h"
 
 namespace {
@@ -14,20 +13,9 @@ constexpr int32_t kFinalRound = 7;
 const CCupStrip kStrip = {kCopaId, "COPA DEL REY", CColor(200, 220, 240), true, CPunto(0, 0)};
 constexpr const char* kRoundNames[kFinalRound] = {"1st Round",   "2nd Round",  "3rd Round", "4th Round",
                                                   "Qtr. Finals", "Semifinals", "Final"};
-constexpr const char* kTieListBackground = "Graficos\\comps\\fondo_001.jpg";
-constexpr const char* kBracketBackground = "Graficos\\comps\\resultados copa del rey\\octavos\\fondo_octavos.jpg";
-constexpr const char* kQuarterBackground = "Graficos\\comps\\resultados copa del rey\\cuartos\\fondo_cuartos.jpg";
-constexpr const char* kSemiBackground = "Graficos\\comps\\resultados copa del rey\\semifinal\\fondo_semifinal2.jpg";
-constexpr const char* kFinalBackground = "Graficos\\comps\\resultados copa intercontinental\\fondo_002.jpg";
 const CPunto kViewStrip(55, 105);
 
 CCopaDelRey* AsCopa(CCompetition* competition) { return dynamic_cast<CCopaDelRey*>(competition); }
-
-// Record i of a round, or null past its records.
-const CMatchRecord* RecordOf(const CCopaRound& round, size_t i)
-{
-    return i < round.matches.size() ? &round.matches[i] : nullptr;
-}
 
 } // namespace
 
@@ -117,116 +105,62 @@ ECupView CCopaDelReyScreen::ViewOf(int32_t round) const
 
 void CCopaDelReyScreen::BuildView(int32_t round)
 {
-    CCopaDelRey* cup = Cup();
     if (round <= 3)
-        SetBackground(kTieListBackground);
+        SetBackground(kCupTieListBackground);
     const int32_t stage = CurrentRound();
-    if (!cup || stage < round || stage > static_cast<int32_t>(kCopaFinished))
-        return;
-    switch (ViewOf(round)) {
-    case ECupView::TieList:
-        BuildTieList(round, *cup);
-        break;
-    case ECupView::Bracket:
-        BuildBracket(*cup);
-        break;
-    case ECupView::TieBoxes:
-        BuildQuarterFinals(*cup);
-        break;
-    case ECupView::SemiFinals:
-        BuildSemiFinals(*cup);
-        break;
-    case ECupView::Final:
-        BuildFinal(*cup);
-        break;
-    case ECupView::Own:
-    case ECupView::None:
-        break;
-    }
+    if (Cup() && stage >= round && stage <= static_cast<int32_t>(kCopaFinished))
+        BuildViewOfKind(round);
 }
 
-void CCopaDelReyScreen::BuildTieList(int32_t round, const CCopaDelRey& cup)
+void CCopaDelReyScreen::BuildTieListView(int32_t round)
 {
     const CRectangulo header = round == 1 ? CRectangulo(8, 150, 480, 169) : CRectangulo(0, 150, 472, 169);
-    roundHeader.CreateRoundHeader(parent, header, 0);
-    const CCopaRound& r = cup.rounds[round - 1];
-    const int ties = static_cast<int>(r.matches.size() / 2);
-    if (!tieList->Create(parent, CRectangulo(6, 169, 478, 426), highlightTeam, 16, ties, false, false))
-        return;
+    ShowRoundHeader(header, 0);
+    const std::vector<CMatchRecord>& r = Cup()->rounds[round - 1].matches;
+    const int ties = static_cast<int>(r.size() / 2);
     // First legs, then the return legs in the same order.
-    std::vector<CMatchRecord*> first, second;
-    for (int t = 0; t < ties; ++t) {
-        first.push_back(const_cast<CMatchRecord*>(&r.matches[static_cast<size_t>(t)]));
-        second.push_back(const_cast<CMatchRecord*>(&r.matches[static_cast<size_t>(ties + t)]));
-    }
-    tieList->SetTies(first.data(), second.data());
+    ShowTieList(CRectangulo(6, 169, 478, 426), 16, LegPointers(r, 0, ties), LegPointers(r, ties, ties));
 }
 
-void CCopaDelReyScreen::BuildBracket(const CCopaDelRey& cup)
+void CCopaDelReyScreen::BuildBracketView(int32_t)
 {
-    SetBackground(kBracketBackground);
-    dialog->MoveTo(kViewStrip.x, kViewStrip.y);
-    roundHeader.CreateRoundHeader(parent, CRectangulo(6, 140, 494, 159), 3);
-    if (!bracket->Create(parent, CPunto(6, 157), highlightTeam, false, false))
-        return;
-    const CCopaRound& r = cup.rounds[3];
-    CMatchRecord* first[CBracket::kCells] = {};
-    CMatchRecord* second[CBracket::kCells] = {};
-    for (int i = 0; i < CBracket::kCells; ++i) {
-        first[i] = const_cast<CMatchRecord*>(RecordOf(r, static_cast<size_t>(i)));
-        second[i] = const_cast<CMatchRecord*>(RecordOf(r, static_cast<size_t>(CBracket::kCells + i)));
-    }
-    bracket->SetTies(first, second);
+    OpenView(kCupBracketBackground, kViewStrip);
+    ShowRoundHeader(CRectangulo(6, 140, 494, 159), 3);
+    const std::vector<CMatchRecord>& r = Cup()->rounds[3].matches;
+    ShowBracket(LegPointers(r, 0, CBracket::kCells), LegPointers(r, CBracket::kCells, CBracket::kCells));
 }
 
-void CCopaDelReyScreen::BuildQuarterFinals(const CCopaDelRey& cup)
+void CCopaDelReyScreen::BuildTieBoxesView(int32_t)
 {
     dialog->MoveTo(kViewStrip.x, kViewStrip.y);
-    SetBackground(kQuarterBackground);
-    const CCopaRound& r = cup.rounds[4];
+    SetBackground(kCupQuarterBackground);
+    const CCopaRound& r = Cup()->rounds[4];
     const CMatchRecord* first[4] = {};
     const CMatchRecord* second[4] = {};
-    for (size_t i = 0; i < 4; ++i) {
-        first[i] = RecordOf(r, i);
-        second[i] = RecordOf(r, 4 + i);
+    for (int i = 0; i < 4; ++i) {
+        first[i] = RecordAt(r.matches, i);
+        second[i] = RecordAt(r.matches, 4 + i);
     }
     ShowTieBoxes(first, second, r.firstLegsPlayed, r.returnLegsPlayed, false);
 }
 
-void CCopaDelReyScreen::BuildSemiFinals(const CCopaDelRey& cup)
+void CCopaDelReyScreen::BuildSemiFinalsView(int32_t)
 {
     dialog->MoveTo(kViewStrip.x, kViewStrip.y);
-    SetBackground(kSemiBackground);
-    const CCopaRound& r = cup.rounds[5];
-    auto played = [&r](size_t i) { return RecordOf(r, i) && RecordOf(r, i)->played; };
-    const bool firstLegs = played(0) && played(1);
-    const bool secondLegs = played(2) && played(3);
-    struct Box {
-        CPunto at;
-        const char* caption;
-        const CColor* colours;
-        bool shown;
-    };
-    const Box boxes[4] = {{CPunto(25, 138), "1ST LEG", kBlueTieColours, firstLegs},
-                          {CPunto(247, 138), "1ST LEG", kGreenTieColours, firstLegs},
-                          {CPunto(25, 268), "2ND LEG", kBlueTieColours, secondLegs},
-                          {CPunto(247, 268), "2ND LEG", kGreenTieColours, secondLegs}};
-    for (size_t i = 0; i < 4; ++i)
-        ShowSemiFinalBox(semiFinalBoxes[i], boxes[i].at, RecordOf(r, i), boxes[i].caption, boxes[i].colours,
-                         boxes[i].shown);
+    SetBackground(kCupSemiBackground);
+    const CCopaDelRey& cup = *Cup();
+    const std::vector<CMatchRecord>& r = cup.rounds[5].matches;
+    const bool firstLegs = RecordsPlayed(r, 0, 2), secondLegs = RecordsPlayed(r, 2, 2);
+    const CMatchRecord* legs[4] = {RecordAt(r, 0), RecordAt(r, 1), RecordAt(r, 2), RecordAt(r, 3)};
+    ShowLegBoxes(legs, firstLegs, secondLegs, 138);
     const bool decided = firstLegs && secondLegs;
     ShowFinalists(decided ? cup.final.homeTeam : 0, decided ? cup.final.awayTeam : 0);
 }
 
-void CCopaDelReyScreen::BuildFinal(CCopaDelRey& cup)
+void CCopaDelReyScreen::BuildFinalView(int32_t)
 {
-    SetBackground(kFinalBackground);
-    dialog->MoveTo(kViewStrip.x, kViewStrip.y);
-    const bool played = cup.final.played;
-    winnerBox.Create(parent, CPunto(22, 424), played ? cup.GetChampion() : 0, CColor(200, 220, 240),
-                     played && cup.final.shootoutTaken);
-    ShowTrophy(kCopaId, 0x40);
-    ShowMatchBox(cup.final);
+    OpenView(kCupFinalBackground, kViewStrip);
+    ShowSingleFinal(&Cup()->final, kCopaId);
 }
 
 CCompetitionScreen* CreateCopaDelReyScreen(CCompetition&, uint32_t) { return NewOrThrow<CCopaDelReyScreen>(); }

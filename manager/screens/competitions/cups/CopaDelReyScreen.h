@@ -33,12 +33,11 @@ protected:
     ECupView ViewOf(int32_t round) const override;
     void BuildView(int32_t round) override;
 
-private:
-    void BuildTieList(int32_t round, const CCopaDelRey& cup);
-    void BuildBracket(const CCopaDelRey& cup);
-    void BuildQuarterFinals(const CCopaDelRey& cup);
-    void BuildSemiFinals(const CCopaDelRey& cup);
-    void BuildFinal(CCopaDelRey& cup);
+    void BuildTieListView(int32_t round) override;
+    void BuildBracketView(int32_t round) override;
+    void BuildTieBoxesView(int32_t round) override;
+    void BuildSemiFinalsView(int32_t round) override;
+    void BuildFinalView(int32_t round) override;
 };
 
 CCompetitionScreen* CreateCopaDelReyScreen(CCompetition& competition, uint32_t index);

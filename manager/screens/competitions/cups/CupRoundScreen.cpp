@@ -185,6 +185,32 @@ void CCupRoundScreen::ShowRound(int32_t round)
         BuildView(round);
 }
 
+void CCupRoundScreen::BuildViewOfKind(int32_t round)
+{
+    switch (ViewOf(round)) {
+    case ECupView::TieList:
+        BuildTieListView(round);
+        break;
+    case ECupView::Bracket:
+        BuildBracketView(round);
+        break;
+    case ECupView::TieBoxes:
+        BuildTieBoxesView(round);
+        break;
+    case ECupView::SemiFinals:
+        BuildSemiFinalsView(round);
+        break;
+    case ECupView::Final:
+        BuildFinalView(round);
+        break;
+    case ECupView::Own:
+        BuildOwnView(round);
+        break;
+    case ECupView::None:
+        break;
+    }
+}
+
 void CCupRoundScreen::CloseView(ECupView view)
 {
     switch (view) {
@@ -223,6 +249,55 @@ void CCupRoundScreen::CloseView(ECupView view)
 }
 
 void CCupRoundScreen::SetBackground(const char* path) { SetHostBackground(parent, path); }
+
+void CCupRoundScreen::OpenView(const char* background, CPunto strip)
+{
+    SetBackground(background);
+    dialog->MoveTo(strip.x, strip.y);
+}
+
+void CCupRoundScreen::ShowRoundHeader(const CRectangulo& place, int format, const char* font)
+{
+    if (roundHeader.CreateRoundHeader(parent, place, format) && font)
+        roundHeader.SetFont(font);
+}
+
+void CCupRoundScreen::ShowTieList(const CRectangulo& place, int rows, const std::vector<CMatchRecord*>& first,
+                                  const std::vector<CMatchRecord*>& second, bool single)
+{
+    const int ties = static_cast<int>(first.size());
+    if (!tieList->Create(parent, place, highlightTeam, rows, ties, false, single))
+        return;
+    tieList->SetTies(first.data(), single ? nullptr : second.data());
+}
+
+void CCupRoundScreen::ShowBracket(const std::vector<CMatchRecord*>& first, const std::vector<CMatchRecord*>& second,
+                                  bool single)
+{
+    if (!bracket->Create(parent, CPunto(6, 157), highlightTeam, false, single))
+        return;
+    bracket->SetTies(first.data(), single ? nullptr : second.data());
+}
+
+void CCupRoundScreen::ShowLegBoxes(const CMatchRecord* const (&legs)[4], bool firstLegs, bool secondLegs, int top,
+                                   const char* secondCaption, const CColor* secondLeftColours)
+{
+    const int bottom = top + 130;
+    ShowSemiFinalBox(semiFinalBoxes[0], CPunto(25, top), legs[0], "1ST LEG", kBlueTieColours, firstLegs);
+    ShowSemiFinalBox(semiFinalBoxes[1], CPunto(247, top), legs[1], "1ST LEG", kGreenTieColours, firstLegs);
+    ShowSemiFinalBox(semiFinalBoxes[2], CPunto(25, bottom), legs[2], secondCaption, secondLeftColours, secondLegs);
+    ShowSemiFinalBox(semiFinalBoxes[3], CPunto(247, bottom), legs[3], secondCaption, kGreenTieColours, secondLegs);
+}
+
+void CCupRoundScreen::ShowSingleFinal(const CMatchRecord* final, uint32_t trophyId)
+{
+    const bool played = final && final->played;
+    winnerBox.Create(parent, CPunto(22, 424), played ? competition->GetChampion() : 0, CColor(200, 220, 240),
+                     played && final->shootoutTaken);
+    ShowTrophy(trophyId, 0x40);
+    if (final)
+        ShowMatchBox(*final);
+}
 
 void CCupRoundScreen::ShowTrophy(uint32_t competitionId, uint16_t mode)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "manager/app/CompetitionScreen.h"
 #include "manager/screens/competitions/widgets/Bracket.h"
@@ -12,6 +13,28 @@
 
 class CCompetition;
 class CCupRoundScreen;
+
+// The round views' backgrounds that the cups share.
+inline constexpr const char* kCupTieListBackground = "Graficos\\comps\\fondo_001.jpg";
+inline constexpr const char* kCupBracketBackground =
+    "Graficos\\comps\\resultados copa del rey\\octavos\\fondo_octavos.jpg";
+inline constexpr const char* kCupQuarterBackground =
+    "Graficos\\comps\\resultados copa del rey\\cuartos\\fondo_cuartos.jpg";
+inline constexpr const char* kCupSemiBackground =
+    "Graficos\\comps\\resultados copa del rey\\semifinal\\fondo_semifinal2.jpg";
+// The semi-finals played as single matches.
+inline constexpr const char* kCupSingleSemiBackground =
+    "Graficos\\comps\\resultados vesperin\\semifinal\\fondo_semifinal2.jpg";
+inline constexpr const char* kCupFinalBackground =
+    "Graficos\\comps\\resultados copa intercontinental\\fondo_002.jpg";
+// A final of two matches side by side; "\xF1" is "ñ" of the system's code page.
+inline constexpr const char* kCupTwoMatchFinalBackground = "Graficos\\comps\\resultados supercopa de espa\xF1"
+                                                           "a\\fondo_supercopa espa\xF1"
+                                                           "a.jpg";
+
+// The semi-final views' two colour sets.
+extern const CColor kBlueTieColours[7];
+extern const CColor kGreenTieColours[7];
 
 // The kinds of view of a cup's rounds.
 // Own: widgets of the cup's own that its CloseOwnView closes.
@@ -116,9 +139,37 @@ protected:
     virtual void CloseOwnView() {}
     // Builds the round's view (the cup's own layout and reach test).
     virtual void BuildView(int32_t round) = 0;
+    // Builds the view of the kind ViewOf gives the round: what a cup's
+    // BuildView calls once the cup has reached the round.
+    void BuildViewOfKind(int32_t round);
+    // The builders of the kinds; a cup overrides those its rounds use.
+    virtual void BuildTieListView(int32_t /*round*/) {}
+    virtual void BuildBracketView(int32_t /*round*/) {}
+    virtual void BuildTieBoxesView(int32_t /*round*/) {}
+    virtual void BuildSemiFinalsView(int32_t /*round*/) {}
+    virtual void BuildFinalView(int32_t /*round*/) {}
+    virtual void BuildOwnView(int32_t /*round*/) {}
 
     // The parent's background picture from the file, repainted.
     void SetBackground(const char* path);
+    // A view's background, and the strip moved to its place over it.
+    void OpenView(const char* background, CPunto strip);
+    // A round's header of that format (in the font, when one is named).
+    void ShowRoundHeader(const CRectangulo& place, int format, const char* font = nullptr);
+    // The tie list's ties: their first legs and, unless single, their
+    // second legs (null past the round's records).
+    void ShowTieList(const CRectangulo& place, int rows, const std::vector<CMatchRecord*>& first,
+                     const std::vector<CMatchRecord*>& second, bool single = false);
+    // The sixteen ties' bracket under the header already shown.
+    void ShowBracket(const std::vector<CMatchRecord*>& first, const std::vector<CMatchRecord*>& second,
+                     bool single = false);
+    // The two-legged semi-finals' four boxes: the first legs on the row at y
+    // top, the second legs 130 below them.
+    void ShowLegBoxes(const CMatchRecord* const (&legs)[4], bool firstLegs, bool secondLegs, int top = 141,
+                      const char* secondCaption = "2ND LEG", const CColor* secondLeftColours = kBlueTieColours);
+    // The single final: the winner box (the champion once played), the
+    // trophy of that id and the match box.
+    void ShowSingleFinal(const CMatchRecord* final, uint32_t trophyId);
     // The big trophy of the competition of that id, centred on (188, 383).
     void ShowTrophy(uint32_t competitionId, uint16_t mode);
     // The big trophy of that picture, centred on (188, 383).
@@ -145,9 +196,6 @@ private:
     int32_t noView_;
 };
 
-// The semi-final views' two colour sets.
-extern const CColor kBlueTieColours[7];
-extern const CColor kGreenTieColours[7];
 
 // Whether every record of the list that names both clubs is played.
 bool AllPlayed(const CMatchRecord* const* records, int n);

@@ -99,16 +99,6 @@ const CEnglishCupInstance kLeagueTrophy = {
     &ReadRounds<CEnglishLeagueTrophy>,
 };
 
-constexpr const char* kTieListBackground = "Graficos\\comps\\fondo_001.jpg";
-constexpr const char* kBracketBackground = "Graficos\\comps\\resultados copa del rey\\octavos\\fondo_octavos.jpg";
-constexpr const char* kQuarterBackground = "Graficos\\comps\\resultados copa del rey\\cuartos\\fondo_cuartos.jpg";
-constexpr const char* kSemiBackground = "Graficos\\comps\\resultados copa del rey\\semifinal\\fondo_semifinal2.jpg";
-constexpr const char* kFinalBackground = "Graficos\\comps\\resultados copa intercontinental\\fondo_002.jpg";
-// "ñ" is byte 0xF1 of the system's code page.
-constexpr const char* kReplayedFinalBackground =
-    "Graficos\\comps\\resultados supercopa de espa\xF1"
-    "a\\fondo_supercopa espa\xF1"
-    "a.jpg";
 const CPunto kViewStrip(55, 105);
 
 const CMatchRecord* At(const CLista<CMatchRecord>& list, int i)
@@ -230,7 +220,7 @@ void CEnglishCupRoundScreen::BuildTieList(int32_t round, const CLista<CMatchReco
                                           const CLista<CMatchRecord>& second)
 {
     const CEnglishRoundLayout& layout = instance_.rounds[round];
-    SetBackground(kTieListBackground);
+    SetBackground(kCupTieListBackground);
     dialog->MoveTo(kViewStrip.x, kViewStrip.y);
     roundHeader.CreateRoundHeader(parent, layout.header, layout.format);
     const int ties = first.count;
@@ -246,7 +236,7 @@ void CEnglishCupRoundScreen::BuildTieList(int32_t round, const CLista<CMatchReco
 
 void CEnglishCupRoundScreen::BuildBracket(const CLista<CMatchRecord>& first, const CLista<CMatchRecord>& second)
 {
-    SetBackground(kBracketBackground);
+    SetBackground(kCupBracketBackground);
     dialog->MoveTo(kViewStrip.x, kViewStrip.y);
     roundHeader.CreateRoundHeader(parent, instance_.bracketHeader, instance_.bracketFormat);
     if (!bracket->Create(parent, CPunto(6, 157), highlightTeam, true, false))
@@ -265,7 +255,7 @@ void CEnglishCupRoundScreen::BuildBracket(const CLista<CMatchRecord>& first, con
 void CEnglishCupRoundScreen::BuildQuarterFinals(const CLista<CMatchRecord>& first,
                                                 const CLista<CMatchRecord>& second)
 {
-    SetBackground(kQuarterBackground);
+    SetBackground(kCupQuarterBackground);
     dialog->MoveTo(kViewStrip.x, kViewStrip.y);
     if (first.count != 4)
         return;
@@ -278,14 +268,10 @@ void CEnglishCupRoundScreen::BuildSemiFinals(const CLista<CMatchRecord>& first, 
                                              const CLista<uint16_t>& finalists)
 {
     dialog->MoveTo(kViewStrip.x, kViewStrip.y);
-    SetBackground(kSemiBackground);
+    SetBackground(kCupSemiBackground);
     const bool firsts = ListPlayed(first, 2), seconds = ListPlayed(second, 2);
-    ShowSemiFinalBox(semiFinalBoxes[0], CPunto(25, 141), At(first, 0), "1ST LEG", kBlueTieColours, firsts);
-    ShowSemiFinalBox(semiFinalBoxes[1], CPunto(247, 141), At(first, 1), "1ST LEG", kGreenTieColours, firsts);
-    ShowSemiFinalBox(semiFinalBoxes[2], CPunto(25, 271), At(second, 0), instance_.secondCaption, kGreenTieColours,
-                     seconds);
-    ShowSemiFinalBox(semiFinalBoxes[3], CPunto(247, 271), At(second, 1), instance_.secondCaption, kGreenTieColours,
-                     seconds);
+    const CMatchRecord* legs[4] = {At(first, 0), At(first, 1), At(second, 0), At(second, 1)};
+    ShowLegBoxes(legs, firsts, seconds, 141, instance_.secondCaption, kGreenTieColours);
     const bool decided = firsts && seconds;
     auto finalist = [&](int i) -> uint16_t { return decided && i < finalists.count ? finalists.items[i] : 0; };
     ShowFinalists(finalist(0), finalist(1));
@@ -302,7 +288,7 @@ void CEnglishCupRoundScreen::BuildFinal(const CLista<CMatchRecord>& first, const
     trophyWindow.SetStepShadow(16);
     trophyWindow.SetMaxShadow(128);
     if (replayed) {
-        SetBackground(kReplayedFinalBackground);
+        SetBackground(kCupTwoMatchFinalBackground);
         // Filled before coloured: a human manager's club loses its orange here.
         if (finalBoxes[0].Create(parent, CPunto(269, 143))) {
             finalBoxes[0].SetMatch(final, "Final", gStadiumTable.GetName(final ? final->venue : 0), true);
@@ -315,7 +301,7 @@ void CEnglishCupRoundScreen::BuildFinal(const CLista<CMatchRecord>& first, const
             finalBoxes[1].SetColors(g[0], g[1], g[2], g[3], g[4], g[5], g[6]);
         }
     } else {
-        SetBackground(kFinalBackground);
+        SetBackground(kCupFinalBackground);
         if (final)
             ShowMatchBox(*final);
     }

@@ -446,19 +446,7 @@ void CGroupCupScreen::ShowSemiFinals(const CLista<CMatchRecord>& first, const CL
     auto played = [&legs](int i) { return legs[i] && legs[i]->played; };
     const bool firstLegs = played(0) && played(1);
     const bool secondLegs = played(2) && played(3);
-    struct Box {
-        CPunto at;
-        const char* caption;
-        const CColor* colours;
-        bool shown;
-    };
-    const Box boxes[4] = {{CPunto(25, 141), "1ST LEG", kBlueTieColours, firstLegs},
-                          {CPunto(247, 141), "1ST LEG", kGreenTieColours, firstLegs},
-                          {CPunto(25, 271), "2ND LEG", kBlueTieColours, secondLegs},
-                          {CPunto(247, 271), "2ND LEG", kGreenTieColours, secondLegs}};
-    for (int i = 0; i < 4; ++i)
-        ShowSemiFinalBox(semiFinalBoxes[i], boxes[i].at, legs[i], boxes[i].caption, boxes[i].colours,
-                         boxes[i].shown);
+    ShowLegBoxes(legs, firstLegs, secondLegs);
     // A second leg carries the first leg's goals: its winner is the tie's.
     auto winner = [](const CMatchRecord* leg) { return leg->GetWinner() == 1 ? leg->homeTeam : leg->awayTeam; };
     const bool decided = firstLegs && secondLegs;

@@ -12,7 +12,6 @@ constexpr int32_t kFinalRound = 4;
 const CCupStrip kStrip = {kInterClubId, "Inter Club", CColor(200, 220, 240), false, CPunto(60, 90)};
 // Round 1 is the first round played in a season without round 0.
 constexpr const char* kRoundNames[kInterClubRounds] = {"1st Round", "1st Round", "2nd Round", "3rd Round", "Final"};
-constexpr const char* kTieListBackground = "Graficos\\comps\\fondo_001.jpg";
 constexpr const char* kBracketBackground = "Graficos\\comps\\resultados intertoto\\fondo_semifinales.jpg";
 constexpr const char* kFinalsBackground = "Graficos\\comps\\resultados intertoto\\fondo_intertoto_finales.jpg";
 const CPunto kViewStrip(55, 85);
@@ -134,46 +133,28 @@ void CInterClubScreen::BuildView(int32_t round)
     if (!cup)
         return;
     const int32_t stage = cup->GetStage();
-    if (stage != kInterClubFinished && (stage < round || stage > kFinalRound))
-        return;
-    switch (ViewOf(round)) {
-    case ECupView::TieList:
-        BuildTieList(round, *cup);
-        break;
-    case ECupView::Bracket:
-        BuildBracket(*cup);
-        break;
-    case ECupView::Own:
-        BuildFinals(*cup);
-        break;
-    default:
-        break;
-    }
+    if (stage == kInterClubFinished || (stage >= round && stage <= kFinalRound))
+        BuildViewOfKind(round);
 }
 
-void CInterClubScreen::BuildTieList(int32_t round, const CInterClubCup& cup)
+void CInterClubScreen::BuildTieListView(int32_t round)
 {
-    SetBackground(kTieListBackground);
-    dialog->MoveTo(kViewStrip.x, kViewStrip.y);
-    roundHeader.CreateRoundHeader(parent, CRectangulo(0, 150, 472, 169), 0);
+    OpenView(kCupTieListBackground, kViewStrip);
+    ShowRoundHeader(CRectangulo(0, 150, 472, 169), 0);
     const int ties = TiesOf(round);
-    if (!tieList->Create(parent, CRectangulo(6, 169, 478, kListBottoms[round]), highlightTeam, ties, ties, false,
-                         false))
-        return;
-    const CLista<CMatchRecord>& list = cup.stageMatches[round];
-    std::vector<CMatchRecord*> first = LegPointers(list, 0, ties), second = LegPointers(list, ties, ties);
-    tieList->SetTies(first.data(), second.data());
+    const CLista<CMatchRecord>& list = Cup()->stageMatches[round];
+    ShowTieList(CRectangulo(6, 169, 478, kListBottoms[round]), ties, LegPointers(list, 0, ties),
+                LegPointers(list, ties, ties));
 }
 
-void CInterClubScreen::BuildBracket(const CInterClubCup& cup)
+void CInterClubScreen::BuildBracketView(int32_t)
 {
-    SetBackground(kBracketBackground);
-    dialog->MoveTo(kViewStrip.x, kViewStrip.y);
-    roundHeader.CreateRoundHeader(parent, CRectangulo(6, 140, 494, 159), 3);
+    OpenView(kBracketBackground, kViewStrip);
+    ShowRoundHeader(CRectangulo(6, 140, 494, 159), 3);
     CSixTieBracket& six = SixTies();
     if (!six.Create(parent, CPunto(6, 157), highlightTeam, false, false))
         return;
-    const CLista<CMatchRecord>& list = cup.stageMatches[3];
+    const CLista<CMatchRecord>& list = Cup()->stageMatches[3];
     constexpr int n = CSixTieBracket::kSixCells;
     std::vector<CMatchRecord*> first = LegPointers(list, 0, n), second = LegPointers(list, n, n);
     six.SetTies(first.data(), second.data());
@@ -188,8 +169,9 @@ void CInterClubScreen::ShowFinalTie(CCupTieLabels& box, CPunto at, const CMatchR
     box.SetColors(g[0], g[1], g[2], g[3], g[4], g[5], g[6]);
 }
 
-void CInterClubScreen::BuildFinals(const CInterClubCup& cup)
+void CInterClubScreen::BuildOwnView(int32_t)
 {
+    const CInterClubCup& cup = *Cup();
     dialog->MoveTo(kViewStrip.x, kViewStrip.y);
     SetBackground(kFinalsBackground);
     const struct {

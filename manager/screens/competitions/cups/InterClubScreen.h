@@ -43,11 +43,12 @@ protected:
     ECupView ViewOf(int32_t round) const override;
     void BuildView(int32_t round) override;
     void CloseOwnView() override;
+    void BuildTieListView(int32_t round) override;
+    void BuildBracketView(int32_t round) override;
+    // The three finals.
+    void BuildOwnView(int32_t round) override;
 
 private:
-    void BuildTieList(int32_t round, const CInterClubCup& cup);
-    void BuildBracket(const CInterClubCup& cup);
-    void BuildFinals(const CInterClubCup& cup);
     void ShowFinalTie(CCupTieLabels& box, CPunto at, const CMatchRecord* record);
 };
 

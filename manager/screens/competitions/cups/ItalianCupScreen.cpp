@@ -8,10 +8,6 @@ namespace {
 constexpr int32_t kFinalRound = CItalianCup::kFinal;
 constexpr const char* kRoundNames[kFinalRound + 1] = {"1/8 Final",   "1st Round",  "2nd Round",
                                                       "Qtr. Finals", "Semifinals", "Final"};
-constexpr const char* kTieListBackground = "Graficos\\comps\\fondo_001.jpg";
-constexpr const char* kQuarterBackground = "Graficos\\comps\\resultados copa del rey\\cuartos\\fondo_cuartos.jpg";
-constexpr const char* kSemiBackground = "Graficos\\comps\\resultados copa del rey\\semifinal\\fondo_semifinal2.jpg";
-constexpr const char* kFinalBackground = "Graficos\\comps\\resultados copa intercontinental\\fondo_002.jpg";
 
 constexpr ECupView kViews[kFinalRound + 1] = {ECupView::None,     ECupView::TieList,    ECupView::TieList,
                                               ECupView::TieBoxes, ECupView::SemiFinals, ECupView::Final};
@@ -135,20 +131,20 @@ void CItalianCupScreen::BuildView(int32_t round)
     switch (round) {
     case 1:
     case 2:
-        SetBackground(kTieListBackground);
+        SetBackground(kCupTieListBackground);
         ShowTieList(CRectangulo(6, 148, 478, 167), round == 2 ? "helcb11" : nullptr, CRectangulo(14, 166, 486, 423),
                     8, first, second, 0);
         break;
     case 3:
-        SetBackground(kQuarterBackground);
+        SetBackground(kCupQuarterBackground);
         ShowQuarterFinals(first, second, 0);
         break;
     case 4:
-        SetBackground(kSemiBackground);
+        SetBackground(kCupSemiBackground);
         ShowSemiFinals(first, second, 0);
         break;
     case 5:
-        SetBackground(kFinalBackground);
+        SetBackground(kCupFinalBackground);
         ShowFinal(RecordAt(first, 0), cup->champion, kItalianCupId);
         break;
     default:

@@ -50,11 +50,6 @@ const CNationalCupLayout kGermanCup = {
 };
 
 constexpr const char* kRoundNames[kFinalRound] = {"1st Round", "2nd Round", "Qtr. Finals", "Semifinals", "Final"};
-constexpr const char* kTieListBackground = "Graficos\\comps\\fondo_001.jpg";
-constexpr const char* kBracketBackground = "Graficos\\comps\\resultados copa del rey\\octavos\\fondo_octavos.jpg";
-constexpr const char* kQuarterBackground = "Graficos\\comps\\resultados copa del rey\\cuartos\\fondo_cuartos.jpg";
-constexpr const char* kSemiBackground = "Graficos\\comps\\resultados vesperin\\semifinal\\fondo_semifinal2.jpg";
-constexpr const char* kFinalBackground = "Graficos\\comps\\resultados copa intercontinental\\fondo_002.jpg";
 constexpr uint16_t kTrophyMode = 0x40;
 const CPunto kFirstQualifierAt(103, 340), kSecondQualifierAt(103, 429);
 
@@ -166,11 +161,11 @@ void CNationalCupScreen::BuildView(int32_t round)
         void (CNationalCupScreen::*build)(const CNationalCup&);
     };
     static constexpr RoundView kRounds[kFinalRound] = {
-        {kTieListBackground, &CNationalCupScreen::BuildTieList},
-        {kBracketBackground, &CNationalCupScreen::BuildBracket},
-        {kQuarterBackground, &CNationalCupScreen::BuildQuarterFinals},
-        {kSemiBackground, &CNationalCupScreen::BuildSemiFinals},
-        {kFinalBackground, &CNationalCupScreen::BuildFinal},
+        {kCupTieListBackground, &CNationalCupScreen::BuildTieList},
+        {kCupBracketBackground, &CNationalCupScreen::BuildBracket},
+        {kCupQuarterBackground, &CNationalCupScreen::BuildQuarterFinals},
+        {kCupSingleSemiBackground, &CNationalCupScreen::BuildSemiFinals},
+        {kCupFinalBackground, &CNationalCupScreen::BuildFinal},
     };
     const RoundView& view = kRounds[round - 1];
     SetBackground(view.background);
@@ -323,7 +318,7 @@ void CLeagueCupScreen::BuildView(int32_t round)
     const int32_t stage = CurrentRound();
     if (!cup || stage < round || stage > CGermanLeagueCup::kFinished)
         return;
-    SetBackground(round == 2 ? kFinalBackground : kSemiBackground);
+    SetBackground(round == 2 ? kCupFinalBackground : kCupSingleSemiBackground);
     dialog->MoveTo(65, 105);
     if (round == 2)
         BuildFinal(*cup);

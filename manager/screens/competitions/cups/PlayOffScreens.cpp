@@ -20,8 +20,6 @@ struct CPlayOffInstance {
 
 namespace {
 
-constexpr const char* kSemiBackground = "Graficos\\comps\\resultados copa del rey\\semifinal\\fondo_semifinal2.jpg";
-constexpr const char* kFinalBackground = "Graficos\\comps\\resultados copa intercontinental\\fondo_002.jpg";
 const CPunto kStripAt(65, 85);
 const CPunto kViewStrip(20, 110);
 
@@ -203,7 +201,7 @@ void CPlayOffScreen::BuildView(int32_t round)
 void CPlayOffScreen::BuildSemiFinals(const CPlayOffData& data)
 {
     dialog->MoveTo(kViewStrip.x, kViewStrip.y);
-    SetBackground(kSemiBackground);
+    SetBackground(kCupSemiBackground);
     const CMatchRecord* firsts[2] = {};
     const CMatchRecord* seconds[2] = {};
     int nFirst = 0, nSecond = 0;
@@ -221,7 +219,7 @@ void CPlayOffScreen::BuildSemiFinals(const CPlayOffData& data)
 
 void CPlayOffScreen::BuildFinal(const CPlayOffData& data)
 {
-    SetBackground(kFinalBackground);
+    SetBackground(kCupFinalBackground);
     dialog->MoveTo(kViewStrip.x, kViewStrip.y);
     winnerBox.Create(parent, CPunto(22, 424), data.final ? FinalWinner(*data.final) : 0, kStripTitle, false);
     ShowTrophy(competition->GetBadgeBigPath(0), 0x40);

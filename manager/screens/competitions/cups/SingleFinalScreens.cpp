@@ -20,13 +20,8 @@ namespace {
 const CColor kUnset(kUnsetColour);
 const CColor kPale(200, 220, 240);
 constexpr uint16_t kTrophyMode = 0x40;
-constexpr const char* kFinalBackground = "Graficos\\comps\\resultados copa intercontinental\\fondo_002.jpg";
 constexpr const char* kBar = "Graficos\\comps\\resultados copa intercontinental\\barra.bmp";
 constexpr const char* kBarMask = "Graficos\\comps\\resultados copa intercontinental\\barra_alpha.bmp";
-// "ñ" is byte 0xF1 of the system's code page.
-constexpr const char* kSpanishBackground = "Graficos\\comps\\resultados supercopa de espa\xF1"
-                                           "a\\fondo_supercopa espa\xF1"
-                                           "a.jpg";
 constexpr const char* kSpanishEmblem = "Graficos\\copas\\resultado_competiciones\\r_super_copa spana.bmp";
 constexpr uint32_t kSpanishSupercupId = 4000;
 
@@ -121,10 +116,10 @@ bool CSingleFinalScreen::Show(CPxlDialog* host, CCompetition* shown, uint16_t gr
         caption.Create(host, At(79, 89, 146, 19), layout_.caption, kWsTransparent, 0, layout_.captionColour, kUnset);
         caption.MoveToTop(true);
         caption.SetFont("helneb11");
-        SetHostBackground(host, kFinalBackground);
+        SetHostBackground(host, kCupFinalBackground);
         ShowWinner(final);
     } else {
-        SetHostBackground(host, kFinalBackground);
+        SetHostBackground(host, kCupFinalBackground);
         CreateBar();
         CreateBarCaption(layout_.caption, layout_.captionColour);
         if (layout_.antiAliased)
@@ -146,7 +141,7 @@ bool CSingleFinalScreen::Show(CPxlDialog* host, CCompetition* shown, uint16_t gr
 bool CSpanishSupercupScreen::Show(CPxlDialog* host, CCompetition* shown, uint16_t group, uint16_t club)
 {
     Keep(host, shown, group, club);
-    SetHostBackground(host, kSpanishBackground);
+    SetHostBackground(host, kCupTwoMatchFinalBackground);
     CreateBar();
     CreateBarCaption("SPANISH SUPERCUP", kPale);
     caption.SetAntiAlias(true);

@@ -9,10 +9,6 @@ constexpr uint32_t kCupId = 5002;
 constexpr int32_t kFinalRound = 6;
 constexpr const char* kRoundNames[kFinalRound + 1] = {"1st Round",   "2nd Round",  "Grp.Stage", "2nd Grp.Stg.",
                                                       "Qtr. Finals", "Semifinals", "Final"};
-constexpr const char* kTieListBackground = "Graficos\\comps\\fondo_001.jpg";
-constexpr const char* kQuarterBackground = "Graficos\\comps\\resultados copa del rey\\cuartos\\fondo_cuartos.jpg";
-constexpr const char* kSemiBackground = "Graficos\\comps\\resultados copa del rey\\semifinal\\fondo_semifinal2.jpg";
-constexpr const char* kFinalBackground = "Graficos\\comps\\resultados copa intercontinental\\fondo_002.jpg";
 
 constexpr ECupView kViews[kFinalRound + 1] = {ECupView::TieList,  ECupView::TieList,    ECupView::None, ECupView::None,
                                               ECupView::TieBoxes, ECupView::SemiFinals, ECupView::Final};
@@ -128,22 +124,22 @@ void CValdoriaCupScreen::BuildView(int32_t round)
     switch (round) {
     case 0:
     case 1: {
-        SetBackground(kTieListBackground);
+        SetBackground(kCupTieListBackground);
         const int ties = kValdoriaStageMatches[round] / 2;
         ShowTieList(CRectangulo(0, 150, 472, 169), round == 1 ? "helcb11" : nullptr, CRectangulo(6, 169, 478, 426),
                     ties, records, records, ties);
         break;
     }
     case 4:
-        SetBackground(kQuarterBackground);
+        SetBackground(kCupQuarterBackground);
         ShowQuarterFinals(records, records, 4);
         break;
     case 5:
-        SetBackground(kSemiBackground);
+        SetBackground(kCupSemiBackground);
         ShowSemiFinals(records, records, 2);
         break;
     case 6:
-        SetBackground(kFinalBackground);
+        SetBackground(kCupFinalBackground);
         ShowFinal(RecordAt(records, 0), cup->champion, kCupId);
         break;
     default:

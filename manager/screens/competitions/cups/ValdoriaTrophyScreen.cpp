@@ -12,11 +12,6 @@ constexpr int32_t kFirstAgain = 7; // the not-started code, shown as the first r
 const CCupStrip kStrip = {kTrophyId, "VALDORIA TROPHY", CColor(200, 220, 240), false, CPunto(39, 80)};
 constexpr const char* kRoundNames[] = {"1st Round",   "2nd Round",  "3rd Round", "4th Round",
                                        "Qtr. Finals", "Semifinals", "Final",     "1st Round"};
-constexpr const char* kTieListBackground = "Graficos\\comps\\fondo_001.jpg";
-constexpr const char* kBracketBackground = "Graficos\\comps\\resultados copa del rey\\octavos\\fondo_octavos.jpg";
-constexpr const char* kQuarterBackground = "Graficos\\comps\\resultados copa del rey\\cuartos\\fondo_cuartos.jpg";
-constexpr const char* kSemiBackground = "Graficos\\comps\\resultados copa del rey\\semifinal\\fondo_semifinal2.jpg";
-constexpr const char* kFinalBackground = "Graficos\\comps\\resultados copa intercontinental\\fondo_002.jpg";
 const CPunto kViewStrip(55, 105);
 
 // Ties of the two-legged rounds 0-5, and the tie lists' rows and bottoms.
@@ -123,8 +118,7 @@ ECupView CValdoriaTrophyScreen::ViewOf(int32_t round) const
 
 void CValdoriaTrophyScreen::BuildView(int32_t round)
 {
-    CValdoriaTrophy* cup = Cup();
-    if (!cup)
+    if (!Cup())
         return;
     if (round == kFirstAgain)
         round = 0;
@@ -132,62 +126,32 @@ void CValdoriaTrophyScreen::BuildView(int32_t round)
     // The first round shows from the start; a later one once the cup reached it.
     const bool reached = round == 0 || (current >= round && current != kFirstAgain &&
                                         current <= static_cast<int32_t>(kTrophyFinished));
-    if (!reached)
-        return;
-    switch (ViewOf(round)) {
-    case ECupView::TieList:
-        BuildTieList(round, *cup);
-        break;
-    case ECupView::Bracket:
-        BuildBracket(*cup);
-        break;
-    case ECupView::TieBoxes:
-        BuildQuarterFinals(*cup);
-        break;
-    case ECupView::SemiFinals:
-        BuildSemiFinals(*cup);
-        break;
-    case ECupView::Final:
-        BuildFinal(*cup);
-        break;
-    case ECupView::Own:
-    case ECupView::None:
-        break;
-    }
+    if (reached)
+        BuildViewOfKind(round);
 }
 
-void CValdoriaTrophyScreen::BuildTieList(int32_t round, const CValdoriaTrophy& cup)
+void CValdoriaTrophyScreen::BuildTieListView(int32_t round)
 {
-    SetBackground(kTieListBackground);
-    dialog->MoveTo(kViewStrip.x, kViewStrip.y);
-    roundHeader.CreateRoundHeader(parent, CRectangulo(6, 150, 478, 169), 0);
+    OpenView(kCupTieListBackground, kViewStrip);
+    ShowRoundHeader(CRectangulo(6, 150, 478, 169), 0);
     const int ties = kTies[round];
-    if (!tieList->Create(parent, CRectangulo(6, 169, 478, kListBottoms[round]), highlightTeam, kListRows[round], ties,
-                         false, false))
-        return;
-    const CLista<CMatchRecord>& list = cup.stageMatches[round];
-    std::vector<CMatchRecord*> first = LegPointers(list, 0, ties), second = LegPointers(list, ties, ties);
-    tieList->SetTies(first.data(), second.data());
+    const CLista<CMatchRecord>& list = Cup()->stageMatches[round];
+    ShowTieList(CRectangulo(6, 169, 478, kListBottoms[round]), kListRows[round], LegPointers(list, 0, ties),
+                LegPointers(list, ties, ties));
 }
 
-void CValdoriaTrophyScreen::BuildBracket(const CValdoriaTrophy& cup)
+void CValdoriaTrophyScreen::BuildBracketView(int32_t)
 {
-    SetBackground(kBracketBackground);
-    dialog->MoveTo(kViewStrip.x, kViewStrip.y);
-    roundHeader.CreateRoundHeader(parent, CRectangulo(6, 140, 494, 159), 3);
-    if (!bracket->Create(parent, CPunto(6, 157), highlightTeam, false, false))
-        return;
-    const CLista<CMatchRecord>& list = cup.stageMatches[3];
-    std::vector<CMatchRecord*> first = LegPointers(list, 0, CBracket::kCells);
-    std::vector<CMatchRecord*> second = LegPointers(list, CBracket::kCells, CBracket::kCells);
-    bracket->SetTies(first.data(), second.data());
+    OpenView(kCupBracketBackground, kViewStrip);
+    ShowRoundHeader(CRectangulo(6, 140, 494, 159), 3);
+    const CLista<CMatchRecord>& list = Cup()->stageMatches[3];
+    ShowBracket(LegPointers(list, 0, CBracket::kCells), LegPointers(list, CBracket::kCells, CBracket::kCells));
 }
 
-void CValdoriaTrophyScreen::BuildQuarterFinals(const CValdoriaTrophy& cup)
+void CValdoriaTrophyScreen::BuildTieBoxesView(int32_t)
 {
-    SetBackground(kQuarterBackground);
-    dialog->MoveTo(kViewStrip.x, kViewStrip.y);
-    const CLista<CMatchRecord>& list = cup.stageMatches[4];
+    OpenView(kCupQuarterBackground, kViewStrip);
+    const CLista<CMatchRecord>& list = Cup()->stageMatches[4];
     const CMatchRecord* first[4] = {};
     const CMatchRecord* second[4] = {};
     for (int k = 0; k < 4; ++k) {
@@ -197,34 +161,26 @@ void CValdoriaTrophyScreen::BuildQuarterFinals(const CValdoriaTrophy& cup)
     ShowTieBoxes(first, second, RecordsPlayed(list, 0, 4), RecordsPlayed(list, 4, 4), false);
 }
 
-void CValdoriaTrophyScreen::BuildSemiFinals(const CValdoriaTrophy& cup)
+void CValdoriaTrophyScreen::BuildSemiFinalsView(int32_t)
 {
     dialog->MoveTo(kViewStrip.x, kViewStrip.y);
-    SetBackground(kSemiBackground);
+    SetBackground(kCupSemiBackground);
+    const CValdoriaTrophy& cup = *Cup();
     const CLista<CMatchRecord>& list = cup.stageMatches[5];
     const bool firstLegs = RecordsPlayed(list, 0, 2), secondLegs = RecordsPlayed(list, 2, 2);
-    ShowSemiFinalBox(semiFinalBoxes[0], CPunto(25, 141), RecordAt(list, 0), "1ST LEG", kBlueTieColours, firstLegs);
-    ShowSemiFinalBox(semiFinalBoxes[1], CPunto(247, 141), RecordAt(list, 1), "1ST LEG", kGreenTieColours, firstLegs);
-    ShowSemiFinalBox(semiFinalBoxes[2], CPunto(25, 271), RecordAt(list, 2), "2ND LEG", kBlueTieColours, secondLegs);
-    ShowSemiFinalBox(semiFinalBoxes[3], CPunto(247, 271), RecordAt(list, 3), "2ND LEG", kGreenTieColours,
-                     secondLegs);
+    const CMatchRecord* legs[4] = {RecordAt(list, 0), RecordAt(list, 1), RecordAt(list, 2), RecordAt(list, 3)};
+    ShowLegBoxes(legs, firstLegs, secondLegs);
     const CLista<uint16_t>& finalists = cup.stageTeams[kFinal];
     const bool decided = firstLegs && secondLegs;
     auto finalist = [&](int i) -> uint16_t { return decided && i < finalists.count ? finalists.items[i] : 0; };
     ShowFinalists(finalist(0), finalist(1));
 }
 
-void CValdoriaTrophyScreen::BuildFinal(CValdoriaTrophy& cup)
+void CValdoriaTrophyScreen::BuildFinalView(int32_t)
 {
     dialog->MoveTo(kViewStrip.x, kViewStrip.y);
-    SetBackground(kFinalBackground);
-    const CMatchRecord* final = RecordAt(cup.stageMatches[kFinal], 0);
-    const bool played = final && final->played;
-    winnerBox.Create(parent, CPunto(22, 424), played ? cup.GetChampion() : 0, CColor(200, 220, 240),
-                     played && final->shootoutTaken);
-    ShowTrophy(kTrophyId, 0x40);
-    if (final)
-        ShowMatchBox(*final);
+    SetBackground(kCupFinalBackground);
+    ShowSingleFinal(RecordAt(Cup()->stageMatches[kFinal], 0), kTrophyId);
 }
 
 CCompetitionScreen* CreateValdoriaTrophyScreen(CCompetition&, uint32_t) { return NewOrThrow<CValdoriaTrophyScreen>(); }

@@ -32,12 +32,11 @@ protected:
     ECupView ViewOf(int32_t round) const override;
     void BuildView(int32_t round) override;
 
-private:
-    void BuildTieList(int32_t round, const CValdoriaTrophy& cup);
-    void BuildBracket(const CValdoriaTrophy& cup);
-    void BuildQuarterFinals(const CValdoriaTrophy& cup);
-    void BuildSemiFinals(const CValdoriaTrophy& cup);
-    void BuildFinal(CValdoriaTrophy& cup);
+    void BuildTieListView(int32_t round) override;
+    void BuildBracketView(int32_t round) override;
+    void BuildTieBoxesView(int32_t round) override;
+    void BuildSemiFinalsView(int32_t round) override;
+    void BuildFinalView(int32_t round) override;
 };
 
 CCompetitionScreen* CreateValdoriaTrophyScreen(CCompetition& competition, uint32_t index);

@@ -12,17 +12,6 @@ const CCupStrip kStrip = {kVirtualRoundsId, "VIRTUAL COMPETITION", CColor(200, 2
 // Rounds 0 and 2 share a caption: a 64-club cup reads 1st, 2nd, 1st Round.
 constexpr const char* kRoundNames[kVirtualRounds] = {"1st Round",   "2nd Round",  "1st Round",
                                                      "Qtr. Finals", "Semifinals", "Final"};
-constexpr const char* kTieListBackground = "Graficos\\comps\\fondo_001.jpg";
-constexpr const char* kBracketBackground = "Graficos\\comps\\resultados copa del rey\\octavos\\fondo_octavos.jpg";
-constexpr const char* kQuarterBackground = "Graficos\\comps\\resultados copa del rey\\cuartos\\fondo_cuartos.jpg";
-constexpr const char* kSemiBackground = "Graficos\\comps\\resultados copa del rey\\semifinal\\fondo_semifinal2.jpg";
-constexpr const char* kSingleSemiBackground = "Graficos\\comps\\resultados vesperin\\semifinal\\fondo_semifinal2.jpg";
-constexpr const char* kFinalBackground = "Graficos\\comps\\resultados copa intercontinental\\fondo_002.jpg";
-// "ñ" is byte 0xF1 of the system's code page.
-constexpr const char* kTwoLeggedFinalBackground =
-    "Graficos\\comps\\resultados supercopa de espa\xF1"
-    "a\\fondo_supercopa espa\xF1"
-    "a.jpg";
 constexpr const char* kHeaderFont = "Quillon10";
 const CPunto kViewStrip(55, 105);
 const CColor kFinalistBlue(42, 95, 170);
@@ -104,82 +93,66 @@ ECupView CVirtualRoundsScreen::ViewOf(int32_t round) const
 
 void CVirtualRoundsScreen::BuildView(int32_t round)
 {
-    CVirtualRounds* cup = Cup();
-    if (!cup || cup->stage < round || cup->stage > kVirtualRoundsFinished)
-        return;
-    switch (ViewOf(round)) {
-    case ECupView::TieList:
-        BuildTieList(round, *cup);
-        break;
-    case ECupView::Bracket:
-        BuildBracket(*cup);
-        break;
-    case ECupView::TieBoxes:
-        BuildQuarterFinals(*cup);
-        break;
-    case ECupView::SemiFinals:
-        if (cup->oneLeg)
-            BuildSingleSemiFinals(*cup);
-        else
-            BuildSemiFinals(*cup);
-        break;
-    case ECupView::Final:
-        if (cup->oneLeg)
-            BuildFinal(*cup);
-        else
-            BuildTwoLeggedFinal(*cup);
-        break;
-    case ECupView::Own:
-    case ECupView::None:
-        break;
-    }
+    const CVirtualRounds* cup = Cup();
+    if (cup && cup->stage >= round && cup->stage <= kVirtualRoundsFinished)
+        BuildViewOfKind(round);
 }
 
-void CVirtualRoundsScreen::BuildTieList(int32_t round, const CVirtualRounds& cup)
+void CVirtualRoundsScreen::BuildTieListView(int32_t round)
 {
-    SetBackground(kTieListBackground);
-    dialog->MoveTo(kViewStrip.x, kViewStrip.y);
-    if (roundHeader.CreateRoundHeader(parent, CRectangulo(6, 140, 478, 169), 0))
-        roundHeader.SetFont(kHeaderFont);
+    const CVirtualRounds& cup = *Cup();
+    OpenView(kCupTieListBackground, kViewStrip);
+    ShowRoundHeader(CRectangulo(6, 140, 478, 169), 0, kHeaderFont);
     const int ties = CVirtualRounds::TieCount(round);
     const int bottom = round == 0 ? 554 : 426;
-    const bool single = cup.oneLeg != 0;
-    if (!tieList->Create(parent, CRectangulo(6, 169, 478, bottom), highlightTeam, 16, ties, false, single))
-        return;
     const std::vector<CMatchRecord>& list = RoundOf(cup, round);
-    std::vector<CMatchRecord*> first = LegPointers(list, 0, ties), second = LegPointers(list, ties, ties);
-    tieList->SetTies(first.data(), single ? nullptr : second.data());
+    ShowTieList(CRectangulo(6, 169, 478, bottom), 16, LegPointers(list, 0, ties), LegPointers(list, ties, ties),
+                cup.oneLeg != 0);
 }
 
-void CVirtualRoundsScreen::BuildBracket(const CVirtualRounds& cup)
+void CVirtualRoundsScreen::BuildBracketView(int32_t)
 {
-    SetBackground(kBracketBackground);
-    dialog->MoveTo(kViewStrip.x, kViewStrip.y);
+    const CVirtualRounds& cup = *Cup();
+    OpenView(kCupBracketBackground, kViewStrip);
     const bool single = cup.oneLeg != 0;
-    if (roundHeader.CreateRoundHeader(parent, CRectangulo(6, 142, 494, 161), single ? 6 : 3))
-        roundHeader.SetFont(kHeaderFont);
-    if (!bracket->Create(parent, CPunto(6, 157), highlightTeam, false, single))
-        return;
+    ShowRoundHeader(CRectangulo(6, 142, 494, 161), single ? 6 : 3, kHeaderFont);
     const std::vector<CMatchRecord>& list = RoundOf(cup, 2);
     constexpr int n = CBracket::kCells;
-    std::vector<CMatchRecord*> first = LegPointers(list, 0, n), second = LegPointers(list, n, n);
-    bracket->SetTies(first.data(), single ? nullptr : second.data());
+    ShowBracket(LegPointers(list, 0, n), LegPointers(list, n, n), single);
 }
 
-void CVirtualRoundsScreen::BuildQuarterFinals(const CVirtualRounds& cup)
+void CVirtualRoundsScreen::BuildTieBoxesView(int32_t)
 {
-    SetBackground(kQuarterBackground);
-    dialog->MoveTo(kViewStrip.x, kViewStrip.y);
+    const CVirtualRounds& cup = *Cup();
+    OpenView(kCupQuarterBackground, kViewStrip);
     const std::vector<CMatchRecord>& list = RoundOf(cup, 3);
     const bool single = cup.oneLeg != 0;
     // One flag for both legs: nothing shows before the fourth first match.
     const bool shown = RecordsPlayed(list, 0, 4);
-    constexpr int kTops[4] = {159, 245, 332, 420};
+    const CMatchRecord none;
+    const CMatchRecord* first[4] = {};
+    const CMatchRecord* second[4] = {};
     for (int k = 0; k < 4; ++k) {
-        const CMatchRecord none;
-        const CMatchRecord* second = single ? &none : RecordAt(list, 4 + k);
-        tieBoxes[k]->Create(parent, CPunto(24, kTops[k]), RecordAt(list, k), second, shown, shown, false, single);
+        first[k] = RecordAt(list, k);
+        second[k] = single ? &none : RecordAt(list, 4 + k);
     }
+    ShowTieBoxes(first, second, shown, shown, false, single);
+}
+
+void CVirtualRoundsScreen::BuildSemiFinalsView(int32_t)
+{
+    if (Cup()->oneLeg)
+        BuildSingleSemiFinals(*Cup());
+    else
+        BuildSemiFinals(*Cup());
+}
+
+void CVirtualRoundsScreen::BuildFinalView(int32_t)
+{
+    if (Cup()->oneLeg)
+        BuildFinal(*Cup());
+    else
+        BuildTwoLeggedFinal(*Cup());
 }
 
 void CVirtualRoundsScreen::ShowFinalistAt(int box, CPunto at, CColor colour, uint16_t team)
@@ -192,14 +165,11 @@ void CVirtualRoundsScreen::ShowFinalistAt(int box, CPunto at, CColor colour, uin
 void CVirtualRoundsScreen::BuildSemiFinals(const CVirtualRounds& cup)
 {
     dialog->MoveTo(kViewStrip.x, kViewStrip.y);
-    SetBackground(kSemiBackground);
+    SetBackground(kCupSemiBackground);
     const std::vector<CMatchRecord>& list = RoundOf(cup, kSemiFinals);
     const bool firstLegs = RecordsPlayed(list, 0, 2), secondLegs = RecordsPlayed(list, 2, 2);
-    ShowSemiFinalBox(semiFinalBoxes[0], CPunto(25, 141), RecordAt(list, 0), "1ST LEG", kBlueTieColours, firstLegs);
-    ShowSemiFinalBox(semiFinalBoxes[1], CPunto(247, 141), RecordAt(list, 1), "1ST LEG", kGreenTieColours, firstLegs);
-    ShowSemiFinalBox(semiFinalBoxes[2], CPunto(25, 271), RecordAt(list, 2), "2ND LEG", kBlueTieColours, secondLegs);
-    ShowSemiFinalBox(semiFinalBoxes[3], CPunto(247, 271), RecordAt(list, 3), "2ND LEG", kGreenTieColours,
-                     secondLegs);
+    const CMatchRecord* legs[4] = {RecordAt(list, 0), RecordAt(list, 1), RecordAt(list, 2), RecordAt(list, 3)};
+    ShowLegBoxes(legs, firstLegs, secondLegs);
     // The second legs carry their ties' totals: their winners go through.
     const bool decided = firstLegs && secondLegs;
     ShowFinalistAt(0, CPunto(120, 415), kFinalistBlue, decided ? DecidedWinner(RecordAt(list, 2)) : 0);
@@ -209,7 +179,7 @@ void CVirtualRoundsScreen::BuildSemiFinals(const CVirtualRounds& cup)
 void CVirtualRoundsScreen::BuildSingleSemiFinals(const CVirtualRounds& cup)
 {
     dialog->MoveTo(kViewStrip.x, kViewStrip.y);
-    SetBackground(kSingleSemiBackground);
+    SetBackground(kCupSingleSemiBackground);
     const std::vector<CMatchRecord>& list = RoundOf(cup, kSemiFinals);
     const CMatchRecord* semi[2] = {RecordAt(list, 0), RecordAt(list, 1)};
     // Goals only once a match is played: before kick-off there are none.
@@ -225,22 +195,16 @@ void CVirtualRoundsScreen::BuildSingleSemiFinals(const CVirtualRounds& cup)
 void CVirtualRoundsScreen::BuildFinal(CVirtualRounds& cup)
 {
     dialog->MoveTo(kViewStrip.x, kViewStrip.y);
-    SetBackground(kFinalBackground);
-    const CMatchRecord* final = RecordAt(RoundOf(cup, kVirtualFinal), 0);
-    const bool played = final && final->played;
-    winnerBox.Create(parent, CPunto(22, 424), played ? cup.GetChampion() : 0, CColor(200, 220, 240),
-                     played && final->shootoutTaken);
-    ShowTrophy(kVirtualRoundsId, 0x40);
+    SetBackground(kCupFinalBackground);
+    ShowSingleFinal(RecordAt(RoundOf(cup, kVirtualFinal), 0), kVirtualRoundsId);
     trophyWindow.SetStepShadow(16);
     trophyWindow.SetMaxShadow(128);
-    if (final)
-        ShowMatchBox(*final);
 }
 
 void CVirtualRoundsScreen::BuildTwoLeggedFinal(CVirtualRounds& cup)
 {
     // The strip stays where the last view (or Show) put it.
-    SetBackground(kTwoLeggedFinalBackground);
+    SetBackground(kCupTwoMatchFinalBackground);
     const std::vector<CMatchRecord>& list = RoundOf(cup, kVirtualFinal);
     const CMatchRecord* legs[2] = {RecordAt(list, 0), RecordAt(list, 1)};
     const bool played = RecordsPlayed(list, 0, 2);

@@ -31,11 +31,13 @@ public:
 protected:
     ECupView ViewOf(int32_t round) const override;
     void BuildView(int32_t round) override;
+    void BuildTieListView(int32_t round) override;
+    void BuildBracketView(int32_t round) override;
+    void BuildTieBoxesView(int32_t round) override;
+    void BuildSemiFinalsView(int32_t round) override;
+    void BuildFinalView(int32_t round) override;
 
 private:
-    void BuildTieList(int32_t round, const CVirtualRounds& cup);
-    void BuildBracket(const CVirtualRounds& cup);
-    void BuildQuarterFinals(const CVirtualRounds& cup);
     void BuildSemiFinals(const CVirtualRounds& cup);
     void BuildSingleSemiFinals(const CVirtualRounds& cup);
     void BuildFinal(CVirtualRounds& cup);

@@ -57,19 +57,7 @@ CLeagueTablesScreen* CreateEnglishTables(CCompetition& competition, uint32_t)
 
 CDayTablesScreen::CDayTablesScreen(const CEnglishTableRules& leagueRules) : rules(leagueRules) {}
 
-CDayTablesScreen::~CDayTablesScreen()
-{
-    for (auto& row : rows)
-        if (row)
-            row->Close();
-    for (CPxlButtonControl& mark : marks)
-        mark.Close();
-    captions.Close();
-    panel.Close();
-    selector.Close();
-    if (shownParent)
-        shownParent->CloseCtrlGroup(static_cast<int16_t>(shownGroup));
-}
+CDayTablesScreen::~CDayTablesScreen() { CloseWindows(rows, selector); }
 
 CEnglishLeagueBase* CDayTablesScreen::League() const { return dynamic_cast<CEnglishLeagueBase*>(competition); }
 
@@ -85,11 +73,7 @@ bool CDayTablesScreen::ShowStandings(CPxlDialog* parent, CCompetition* league, u
     if (!League())
         return false;
     teamId = team;
-    const CColor unset(kUnsetColour);
-    if (!panel.Create(parent, CRectangulo(8, 147, 422, 596), "", 0x800, 0, unset, unset))
-        return false;
-    panel.SetFont("helcb11");
-    if (!captions.Create(panel, kCaptionPlaces))
+    if (!CreatePanel(parent, 449, kCaptionPlaces))
         return false;
     LoadMarkIcons(icons, iconMasks);
     for (int k = 0; k < rules.markRuns; ++k) {
@@ -102,36 +86,13 @@ bool CDayTablesScreen::ShowStandings(CPxlDialog* parent, CCompetition* league, u
     if (!selector.Create(parent, CPunto(98, 118), rules.title, this, 1, last))
         return false;
     selector.SetLastDay(last);
-    for (int i = 0; i < RowCount(); ++i) {
-        rows[i] = std::make_unique<CStandingsRow>(EStandingsLayout::English);
-        const int top = 18 + i * 441 / 26;
-        CRectangulo at(91, top, 402, top + 14);
-        const int kind = i == 0 ? 1 : (i == RowCount() - 1 ? 2 : 0);
-        rows[i]->Create(&panel, at, static_cast<uint32_t>(i + 1), 0, kind);
-        rows[i]->listener = this;
-    }
+    for (int i = 0; i < RowCount(); ++i)
+        CreateRow(rows[i], EStandingsLayout::English, i, RowCount(), 18 + i * 441 / 26, this);
     shownDay = 0;
     FillTableAt(last);
     shownParent = parent;
     shownGroup = group;
     return true;
-}
-
-bool CDayTablesScreen::AddMark(int place, const char* text, EMarkIcon icon, uint32_t colour, bool noMargin)
-{
-    if (markCount >= kMaxMarks ||
-        !CreatePlaceMark(marks[markCount], panel, place, text, icon, colour, icons, iconMasks, noMargin))
-        return false;
-    ++markCount;
-    return true;
-}
-
-const CPxlButtonControl* CDayTablesScreen::MarkAt(int place) const
-{
-    for (int i = 0; i < markCount; ++i)
-        if (IsMarkAt(marks[i], place))
-            return &marks[i];
-    return nullptr;
 }
 
 CGameDate CDayTablesScreen::GetDayDate(uint32_t day)
@@ -202,9 +163,7 @@ void CDayTablesScreen::FillTableAt(uint32_t day)
 
 void CDayTablesScreen::BuildPremierMarks(const CLista<uint16_t>& order)
 {
-    for (int i = 0; i < markCount; ++i)
-        marks[i].Close();
-    markCount = 0;
+    ClearMarks();
     for (int place = 1; place <= 3; ++place)
         AddMark(place, "Euro. Cup", EMarkIcon::EuroCup, kLight, true);
     AddMark(4, "Valdor. Tr.", EMarkIcon::Trophy, kLight, true);

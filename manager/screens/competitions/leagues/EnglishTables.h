@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "manager/app/CompetitionScreen.h"
-#include "manager/screens/competitions/leagues/TablePieces.h"
+#include "manager/screens/competitions/leagues/StandingsPanel.h"
 #include "manager/screens/competitions/widgets/LeagueViews.h"
 #include "manager/screens/competitions/widgets/SelectorBars.h"
 #include "manager/screens/competitions/widgets/StandingsRow.h"
@@ -27,10 +27,9 @@ struct CEnglishTableRules {
 // day, with the day bar, the place marks and one row per club. Its windows
 // are its own members, so releasing an object never touches the windows of
 // the one that replaced it.
-class CDayTablesScreen : public CLeagueTablesScreen, public CLeagueTablesView {
+class CDayTablesScreen : public CLeagueTablesScreen, public CLeagueTablesView, public CStandingsPanel {
 public:
     static constexpr int kMaxRows = 24;
-    static constexpr int kMaxMarks = 10;
 
     explicit CDayTablesScreen(const CEnglishTableRules& leagueRules);
     ~CDayTablesScreen() override;
@@ -52,27 +51,16 @@ public:
     // window: numbered by week, with the day's date.
     void ShowMatchList(uint16_t team, int32_t kind) override;
 
-    // The mark shown at a place (from 1); null for none.
-    const CPxlButtonControl* MarkAt(int place) const;
-
     const CEnglishTableRules& rules;
     uint16_t teamId = 0;
     uint32_t shownDay = 1;
     CCompetition* competition = nullptr;
     CTableDaySelector selector;
-    CPxlWindow panel;
-    CStandingsCaptions captions;
-    CPxlButtonControl marks[kMaxMarks];
-    int markCount = 0;
     std::unique_ptr<CStandingsRow> rows[kMaxRows];
-    CPxlSurface icons[kMarkIcons], iconMasks[kMarkIcons];
-    CPxlDialog* shownParent = nullptr;
-    uint16_t shownGroup = 0;
 
 private:
     CEnglishLeagueBase* League() const;
     int RowCount() const;
-    bool AddMark(int place, const char* text, EMarkIcon icon, uint32_t colour, bool noMargin);
     void BuildPremierMarks(const CLista<uint16_t>& order);
 };
 

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kRowLeft = 91, kRowWidth = 311, kRowHeight = 14;
 constexpr int kLevel = 1;
 
 constexpr CStandingsCaption kCaptionPlaces[CStandingsCaptions::kCount] = {
@@ -34,14 +33,6 @@ int RowTop(int i, int rows, bool virtualLeague)
     if (virtualLeague)
         return 18 + i * (18 * rows + 6) / rows;
     return rows == 20 ? 18 + 373 * i / 22 : 18 + 339 * i / 20;
-}
-
-int IndexIn(const CLista<uint16_t>& list, uint16_t team)
-{
-    for (int i = 0; i < list.count; ++i)
-        if (list.items[i] == team)
-            return i;
-    return -1;
 }
 
 CStandingsRowData Figures(const CStandingsTable& table, uint16_t team, uint32_t trend)
@@ -74,18 +65,9 @@ CMatchdayTablesScreen::CMatchdayTablesScreen(const CMatchdayTableRules& leagueRu
 
 CMatchdayTablesScreen::~CMatchdayTablesScreen()
 {
-    for (auto& row : rows)
-        if (row)
-            row->Close();
-    for (CPxlButtonControl& mark : marks)
-        mark.Close();
     for (CPxlStaticControl& mark : promotionMarks)
         mark.Close();
-    captions.Close();
-    panel.Close();
-    selector.Close();
-    if (shownParent)
-        shownParent->CloseCtrlGroup(static_cast<int16_t>(shownGroup));
+    CloseWindows(rows, selector);
 }
 
 CRoundRobinLeague* CMatchdayTablesScreen::League() const { return dynamic_cast<CRoundRobinLeague*>(competition); }
@@ -114,12 +96,7 @@ bool CMatchdayTablesScreen::ShowStandings(CPxlDialog* parent, CCompetition* leag
         return false;
     rowCount = rules.virtualLeague ? clubs : rules.rows;
 
-    const CColor unset(kUnsetColour);
-    const int panelHeight = rules.virtualLeague ? 18 * clubs + 18 : 389;
-    if (!panel.Create(parent, CRectangulo(8, 147, 8 + 414, 147 + panelHeight), "", 0x800, 0, unset, unset))
-        return false;
-    panel.SetFont("helcb11");
-    if (!captions.Create(panel, kCaptionPlaces))
+    if (!CreatePanel(parent, rules.virtualLeague ? 18 * clubs + 18 : 389, kCaptionPlaces))
         return false;
     if (rules.marks != EMatchdayMarks::None)
         LoadMarkIcons(icons, iconMasks);
@@ -134,14 +111,8 @@ bool CMatchdayTablesScreen::ShowStandings(CPxlDialog* parent, CCompetition* leag
     // shown matchday is still 1, and the rows do not exist yet.
     if (!selector.Create(parent, CPunto(98, 118), rules.title, this, 1, rules.virtualLeague ? 42 : last))
         return false;
-    for (int i = 0; i < rowCount; ++i) {
-        rows[i] = std::make_unique<CStandingsRow>(EStandingsLayout::Standard);
-        const int top = RowTop(i, rowCount, rules.virtualLeague);
-        CRectangulo at(kRowLeft, top, kRowLeft + kRowWidth, top + kRowHeight);
-        const int kind = i == 0 ? 1 : (i == rowCount - 1 ? 2 : 0);
-        rows[i]->Create(&panel, at, static_cast<uint32_t>(i + 1), 0, kind);
-        rows[i]->listener = this;
-    }
+    for (int i = 0; i < rowCount; ++i)
+        CreateRow(rows[i], EStandingsLayout::Standard, i, rowCount, RowTop(i, rowCount, rules.virtualLeague), this);
     shownMatchday = 0;
     selector.SetLastRound(last);
     FillTableAt(last);
@@ -224,12 +195,8 @@ void CMatchdayTablesScreen::FillLeagueTable(uint32_t asked)
         for (int p = 0; p < clubs; ++p) {
             const uint16_t team = order.items[p];
             uint32_t trend = kLevel;
-            if (r > 1) {
-                const int q = IndexIn(previous, team);
-                if (q < 0)
-                    return;
-                trend = p < q ? 0 : (p == q ? 1 : 2);
-            }
+            if (r > 1 && !TrendAgainst(previous, team, p, trend))
+                return;
             SetRow(p, Figures(table, team, trend));
         }
     }
@@ -291,24 +258,16 @@ void CMatchdayTablesScreen::FillVirtualTable(uint32_t asked)
     }
 }
 
-bool CMatchdayTablesScreen::AddMark(int place, const char* text, EMarkIcon icon)
+bool CMatchdayTablesScreen::AddLevelMark(int place, const char* text, EMarkIcon icon)
 {
-    if (markCount >= kMaxMarks)
-        return false;
-    const uint32_t colour = icon == EMarkIcon::Down ? kMarkOrange : kMarkLight;
-    if (!CreatePlaceMark(marks[markCount], panel, place, text, icon, colour, icons, iconMasks, true))
-        return false;
-    ++markCount;
-    return true;
+    return AddMark(place, text, icon, icon == EMarkIcon::Down ? kMarkOrange : kMarkLight, true);
 }
 
 void CMatchdayTablesScreen::BuildFirstLevelMarks(const CLista<uint16_t>& order)
 {
-    for (int i = 0; i < markCount; ++i)
-        marks[i].Close();
-    markCount = 0;
+    ClearMarks();
     for (int place = 1; place <= rules.euroCupPlaces; ++place)
-        AddMark(place, "Euro. Cup", EMarkIcon::EuroCup);
+        AddLevelMark(place, "Euro. Cup", EMarkIcon::EuroCup);
 
     // 0 too in the virtual mode, which registers no European competition.
     const uint16_t holder = FinishedValdoriaCupWinner();
@@ -324,20 +283,19 @@ void CMatchdayTablesScreen::BuildFirstLevelMarks(const CLista<uint16_t>& order)
             !rules.trophyQualifiers || qualifiers[0] == 0 ||
             (team != 0 && std::find(std::begin(qualifiers), std::end(qualifiers), team) != std::end(qualifiers));
         if (holder != 0 && team == holder)
-            AddMark(p + 1, "Euro. Cup", EMarkIcon::EuroCup);
+            AddLevelMark(p + 1, "Euro. Cup", EMarkIcon::EuroCup);
         else if (trophies < 2 && qualifier) {
-            if (AddMark(p + 1, "Valdor. Tr.", EMarkIcon::Trophy))
+            if (AddLevelMark(p + 1, "Valdor. Tr.", EMarkIcon::Trophy))
                 ++trophies;
         } else if (p >= 15)
-            AddMark(p + 1, "RELEGATED", EMarkIcon::Down);
+            AddLevelMark(p + 1, "RELEGATED", EMarkIcon::Down);
     }
 }
 
 const char* CMatchdayTablesScreen::MarkAt(int place) const
 {
-    for (int i = 0; i < markCount; ++i)
-        if (IsMarkAt(marks[i], place))
-            return marks[i].GetText();
+    if (const CPxlButtonControl* mark = CStandingsPanel::MarkAt(place))
+        return mark->GetText();
     for (const CPxlStaticControl& mark : promotionMarks)
         if (IsMarkAt(mark, place))
             return mark.GetText();

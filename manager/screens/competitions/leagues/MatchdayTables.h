@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "manager/app/CompetitionScreen.h"
-#include "manager/screens/competitions/leagues/TablePieces.h"
+#include "manager/screens/competitions/leagues/StandingsPanel.h"
 #include "manager/screens/competitions/widgets/LeagueViews.h"
 #include "manager/screens/competitions/widgets/SelectorBars.h"
 #include "manager/screens/competitions/widgets/StandingsRow.h"
@@ -35,10 +35,9 @@ struct CMatchdayTableRules {
 // chosen matchday, with the round bar, the place marks and one row per club.
 // The league's own match records are read at every change of matchday;
 // nothing is cached.
-class CMatchdayTablesScreen : public CLeagueTablesScreen, public CLeagueTablesView {
+class CMatchdayTablesScreen : public CLeagueTablesScreen, public CLeagueTablesView, public CStandingsPanel {
 public:
     static constexpr int kMaxRows = 20;
-    static constexpr int kMaxMarks = 10;
     static constexpr int kPromotionMarks = 3;
 
     explicit CMatchdayTablesScreen(const CMatchdayTableRules& leagueRules);
@@ -71,16 +70,9 @@ public:
     uint32_t shownMatchday = 1;
     CCompetition* competition = nullptr;
     CTableRoundSelector selector;
-    CPxlWindow panel;
-    CPxlButtonControl marks[kMaxMarks];
-    int markCount = 0;
     CPxlStaticControl promotionMarks[kPromotionMarks];
-    CPxlSurface icons[kMarkIcons], iconMasks[kMarkIcons];
     std::unique_ptr<CStandingsRow> rows[kMaxRows];
     int rowCount = 0;
-    CStandingsCaptions captions;
-    CPxlDialog* shownParent = nullptr;
-    uint16_t shownGroup = 0;
 
 private:
     CRoundRobinLeague* League() const;
@@ -90,7 +82,8 @@ private:
     void FillVirtualTable(uint32_t r);
     // The marks of a first level for the table in `order`.
     void BuildFirstLevelMarks(const CLista<uint16_t>& order);
-    bool AddMark(int place, const char* text, EMarkIcon icon);
+    // A mark of a first level: orange for the relegated, light otherwise.
+    bool AddLevelMark(int place, const char* text, EMarkIcon icon);
 };
 
 // The tables of the five leagues, and their creator (null for any other

@@ -8,40 +8,38 @@
 #include <string>
 
 #include "MatchDayFixture.h"
+#include "manager/app/MenuSoundDirector.h"
+#include "manager/app/RecordingSound.h"
 #include "manager/app/ManagerMainWindow.h"
 #include "manager/screens/Screens.h"
 #include "manager/screens/matchday/MatchConfigDialog.h"
 #include "manager/screens/matchday/MatchTypeDialog.h"
+#include "support/KnobDrag.h"
 #include "support/Scripted3D.h"
 
 namespace {
 
-using Step = std::function<void(CPxlWindow&)>;
 using scripted3d::DeviceScript;
 
-class MatchConfig : public MatchDayFixture {
-protected:
-    void SetUp() override
+// The recording library whose devices answer their own capabilities.
+class CapableSound : public RecordingSound {
+public:
+    bool OpenDevice(const void*, int device) override
     {
-        MatchDayFixture::SetUp();
-        gCurrentMatch = &match;
-        settings = main->matchSettings;
-        settings->SetDefaults();
+        opened = device;
+        return device < devices;
     }
-    void TearDown() override
-    {
-        gCreateMatchConfigScreen = nullptr;
-        optVirtualMode = 0;
-        MatchDayFixture::TearDown();
-    }
+    CSoundDeviceCaps OpenDeviceCaps() override { return caps[opened]; }
 
+    CSoundDeviceCaps caps[2] = {};
+    int opened = 0;
+};
+
+class MatchConfig : public MatchOptionsFixture {
+protected:
     std::unique_ptr<CMatchConfigDialog> Open(bool inSimulation = false)
     {
-        auto dialog = std::make_unique<CMatchConfigDialog>();
-        dialog->nextScreenParam = inSimulation;
-        dialog->SetSettings(settings);
-        EXPECT_TRUE(dialog->Create(main));
-        return dialog;
+        return OpenScreen<CMatchConfigDialog>(inSimulation);
     }
     // The screen on the scripted hardware device 0 of interface 2.
     std::unique_ptr<CMatchConfigDialog> OpenOnHardware()
@@ -49,14 +47,6 @@ protected:
         settings->api = 2;
         settings->device = 0;
         return Open();
-    }
-    static void Drag(CPxlWindow& knob, int x)
-    {
-        knob.Pxl_OnMouseMove(CPunto(2, 2), 0);
-        knob.Pxl_OnLButtonDown(CPunto(2, 2), kMkLButton);
-        knob.Pxl_OnMouseMove(CPunto(2 + x - knob.rect.left, 2), kMkLButton);
-        knob.Pxl_OnLButtonUp(CPunto(2, 2), 0);
-        knob.Pxl_OnMouseMove(CPunto(-100, -100), 0);
     }
     static CCrossCheckBox* Square(CMatchConfigDialog& d, uint32_t camera)
     {
@@ -72,19 +62,13 @@ protected:
             shown += m.Created() && m.HaveImage(0) ? 1 : 0;
         return shown;
     }
-    uint32_t RunOptions(const std::vector<Step>& steps)
-    {
-        return RunScriptOver(*main, steps, [&] { return RunMatchOptions(main, settings); });
-    }
+    uint32_t RunOptions(const std::vector<Step>& steps) { return MatchOptionsFixture::RunOptions(settings, steps); }
     static CMatchConfigDialog& Config(CPxlWindow& modal)
     {
         auto* dialog = dynamic_cast<CMatchConfigDialog*>(&modal);
         EXPECT_NE(dialog, nullptr);
         return *dialog;
     }
-    static CMatchTypeDialog& Type(CPxlWindow& modal) { return dynamic_cast<CMatchTypeDialog&>(modal); }
-
-    CMatchDisplaySettings* settings = nullptr;
 };
 
 // ---- the program's path ---------------------------------------------------------------
@@ -162,9 +146,9 @@ TEST_F(MatchConfig, KnobsPlaceAndReadTheirVolumesAndBrightness)
     d->ShowValues();
     EXPECT_EQ(d->knobs[CMatchConfigDialog::kMasterKnob].rect.left, 156);
 
-    Drag(d->knobs[CMatchConfigDialog::kMasterKnob], 78);
-    Drag(d->knobs[CMatchConfigDialog::kEffectsKnob], 78);
-    Drag(d->knobs[CMatchConfigDialog::kBrightnessKnob], 66);
+    DragKnob(d->knobs[CMatchConfigDialog::kMasterKnob], 78);
+    DragKnob(d->knobs[CMatchConfigDialog::kEffectsKnob], 78);
+    DragKnob(d->knobs[CMatchConfigDialog::kBrightnessKnob], 66);
     EXPECT_EQ(d->working.masterVolume, 50);
     EXPECT_EQ(d->working.effectsVolume, 50);
     EXPECT_EQ(d->working.brightness, 50);
@@ -190,6 +174,43 @@ TEST_F(MatchConfig, SoundOffDisablesTheChannelsAndKnobsButNotTheSoundSwitch)
     EXPECT_TRUE(d->commentarySwitch.Enabled());
     EXPECT_TRUE(d->knobs[CMatchConfigDialog::kEffectsKnob].Enabled());
     EXPECT_FALSE(d->knobs[CMatchConfigDialog::kCommentaryKnob].Enabled());
+}
+
+TEST_F(MatchConfig, EaxAndHardwareMixingFollowTheCapabilitiesOfTheDirectorsDriver)
+{
+    CapableSound sound;
+    sound.devices = 2;
+    sound.caps[0] = {1, 0, 8, 32}; // EAX, hardware mixing, 32 3D voices: not few
+    CMenuSoundDirector director(sound);
+    // Starting probes every device; the screen reads what it found.
+    ASSERT_TRUE(director.Start(main, 0, -1));
+    ASSERT_EQ(director.deviceCaps.size(), 2u);
+    main->soundDirector = &director;
+    settings->eax = settings->hardwareMixing = 1;
+    struct Case {
+        uint16_t driver;
+        bool eax, mixing, quality3D;
+    } cases[] = {{0, true, true, false}, {1, false, false, true}};
+    for (const Case& c : cases) {
+        settings->soundDevice = c.driver;
+        auto d = Open();
+        EXPECT_EQ(d->eax.Enabled(), c.eax) << c.driver;
+        EXPECT_EQ(d->eax.Checked(), c.eax) << c.driver;
+        EXPECT_EQ(d->hardwareMixing.Enabled(), c.mixing) << c.driver;
+        EXPECT_EQ(d->hardwareMixing.Checked(), c.mixing) << c.driver;
+        EXPECT_EQ(d->sound3DQuality.Enabled(), c.quality3D) << c.driver;
+        if (c.eax) {
+            Click(d->eax);
+            EXPECT_EQ(d->working.eax, 0) << c.driver;
+        }
+    }
+    // A stopped director answers no capabilities, whatever it probed.
+    director.Stop();
+    settings->soundDevice = 0;
+    auto stopped = Open();
+    EXPECT_FALSE(stopped->eax.Enabled());
+    EXPECT_FALSE(stopped->hardwareMixing.Enabled());
+    main->soundDirector = nullptr;
 }
 
 TEST_F(MatchConfig, WithoutStadiumWorksTheStadiumDetailIsRealAndFixed)
@@ -387,6 +408,19 @@ TEST_F(MatchConfig, OneMarkerShowsForTheFirstTenCamerasAndNoneForTheOthers)
         EXPECT_EQ(d->working.camera, camera);
         EXPECT_EQ(Markers(*d), camera < 10 ? 1 : 0) << camera;
     }
+}
+
+TEST_F(MatchConfig, EveryLabelFitsItsWidthInTheSampleFonts)
+{
+    auto d = Open();
+    bool heading = false;
+    for (int i = 0; i < d->labelCount; ++i) {
+        const CPxlStaticControl& label = d->labels[i];
+        const std::string text = label.GetText();
+        heading = heading || text == "GRAPHICAL OPTIONS (graphics cards)";
+        EXPECT_LE(label.TextWidth(text.c_str()) + label.Margin(), label.Width()) << text;
+    }
+    EXPECT_TRUE(heading);
 }
 
 TEST_F(MatchConfig, TheScreenLooksDifferentWithAMarker)

@@ -18,6 +18,8 @@
 #include "manager/competitions/engine/QuickSimulation.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
+#include "manager/screens/matchday/MatchOptionsFlow.h"
+#include "manager/screens/matchday/MatchTypeDialog.h"
 #include "platform/Random.h"
 #include "tools/world/Load.h"
 
@@ -148,4 +150,50 @@ protected:
     // Clubs that make a team human-managed when set.
     std::unique_ptr<CHumanClub> homeClub, awayClub;
     CMatchRecord match;
+};
+
+// The match options' screens (998 and 999) over the match of today, on the
+// main window's settings record put back to its defaults.
+class MatchOptionsFixture : public MatchDayFixture {
+protected:
+    using Step = std::function<void(CPxlWindow&)>;
+
+    void SetUp() override
+    {
+        MatchDayFixture::SetUp();
+        gCurrentMatch = &match;
+        settings = main->matchSettings;
+        settings->SetDefaults();
+    }
+    void TearDown() override
+    {
+        gCreateMatchConfigScreen = nullptr;
+        optVirtualMode = 0;
+        MatchDayFixture::TearDown();
+    }
+
+    // The screen as the options flow builds it, with the match-in-progress
+    // flag as its parameter.
+    template <class Screen> std::unique_ptr<Screen> OpenScreen(bool inSimulation = false)
+    {
+        auto screen = std::make_unique<Screen>();
+        screen->nextScreenParam = inSimulation;
+        screen->SetSettings(settings);
+        EXPECT_TRUE(screen->Create(main));
+        return screen;
+    }
+    // The options run on the record with one step every 50 ms on the window
+    // then modal.
+    uint32_t RunOptions(CMatchDisplaySettings* record, const std::vector<Step>& steps)
+    {
+        return RunScriptOver(*main, steps, [&] { return RunMatchOptions(main, record); });
+    }
+    static CMatchTypeDialog& Type(CPxlWindow& modal)
+    {
+        auto* dialog = dynamic_cast<CMatchTypeDialog*>(&modal);
+        EXPECT_NE(dialog, nullptr);
+        return *dialog;
+    }
+
+    CMatchDisplaySettings* settings = nullptr;
 };

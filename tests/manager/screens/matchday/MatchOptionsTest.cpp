@@ -16,8 +16,6 @@
 
 namespace {
 
-using Step = std::function<void(CPxlWindow&)>;
-
 // A configuration screen that changes the camera of its working copy and
 // writes it back on RETURN, as screen 999 does.
 class ScriptedConfig : public COptionScreen {
@@ -45,31 +43,9 @@ const PXLW_MSGENTRY ScriptedConfig::pxlwMsgEntry[] = {
 };
 const PXLW_MSGMAP ScriptedConfig::pxlwMsgMap = {&CManagerScreen::pxlwMsgMap, ScriptedConfig::pxlwMsgEntry};
 
-class MatchOptions : public MatchDayFixture {
+class MatchOptions : public MatchOptionsFixture {
 protected:
-    void SetUp() override
-    {
-        MatchDayFixture::SetUp();
-        gCurrentMatch = &match;
-        settings = main->matchSettings;
-        settings->SetDefaults();
-    }
-    void TearDown() override
-    {
-        gCreateMatchConfigScreen = nullptr;
-        MatchDayFixture::TearDown();
-    }
-
-    // The screen as RunMatchOptions builds it, with the match-in-progress
-    // flag as its parameter.
-    std::unique_ptr<CMatchTypeDialog> Open(bool inSimulation = false)
-    {
-        auto dialog = std::make_unique<CMatchTypeDialog>();
-        dialog->nextScreenParam = inSimulation;
-        dialog->SetSettings(settings);
-        EXPECT_TRUE(dialog->Create(main));
-        return dialog;
-    }
+    std::unique_ptr<CMatchTypeDialog> Open(bool inSimulation = false) { return OpenScreen<CMatchTypeDialog>(inSimulation); }
     void BothHuman()
     {
         home->humanClub = homeClub.get();
@@ -80,19 +56,6 @@ protected:
         main->DoKeyDown(code, 1, 0);
         main->DoKeyUp(code);
     }
-    // The options run with one step every 50 ms on the window then modal.
-    uint32_t RunOptions(CMatchDisplaySettings* record, const std::vector<Step>& steps)
-    {
-        return RunScriptOver(*main, steps, [&] { return RunMatchOptions(main, record); });
-    }
-    static CMatchTypeDialog& Type(CPxlWindow& modal)
-    {
-        auto* dialog = dynamic_cast<CMatchTypeDialog*>(&modal);
-        EXPECT_NE(dialog, nullptr);
-        return *dialog;
-    }
-
-    CMatchDisplaySettings* settings = nullptr;
 };
 
 // ---- key names ----------------------------------------------------------------------
