@@ -14,6 +14,7 @@
 #include "manager/database/Player.h"
 #include "manager/database/PlayerTable.h"
 #include "manager/database/Team.h"
+#include "manager/screens/competitions/season/FixturesScreen.h"
 #include "manager/screens/transfers/team_search/TeamSearchDialog.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "platform/Random.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kPlain = 0x800;
 constexpr uint32_t kLeftText = 0x20;
+// The badge's transparent colour makes its mask.
+constexpr uint16_t kBadgeKeyMask = 0x20;
 const CColor kWhite(255, 255, 255);
 const CColor kBlack(0, 0, 0);
 const char* const kComputer = "COMPUTER";
@@ -315,6 +318,17 @@ void CVirtualTeamRow::ShowPlace()
 {
     nameEdit.SetText(gVirtualSetupConfig.names[place], true);
     humanButton.SetCheck(gVirtualSetupConfig.human[place] != 0);
+    ShowTeam();
+}
+
+void CVirtualTeamRow::ShowTeam()
+{
+    badge.Close();
+    const uint16_t id = gVirtualSetupConfig.teams[place];
+    CTeam* team = id ? gTeamTable.FindById(id) : nullptr;
+    if (CPxlSurface* picture = team ? team->GetTinyBadge() : nullptr; picture && picture->Created())
+        CreateBadge(badge, this, picture, CPunto(25 / 2, 21 / 2), kBadgeKeyMask, 0);
+    Invalidate(false);
 }
 
 void CVirtualTeamRow::PaintWindow(CPxlDrawContext& ctx)
@@ -324,11 +338,6 @@ void CVirtualTeamRow::PaintWindow(CPxlDrawContext& ctx)
     CTeam* team = id ? gTeamTable.FindById(id) : nullptr;
     if (!team)
         return;
-    if (CPxlSurface* badge = team->GetTinyBadge(); badge && badge->Created()) {
-        const int left = (25 - badge->Width()) / 2, top = (21 - badge->Height()) / 2;
-        ctx.DrawBitmap(CRectangulo(left, top, left + badge->Width(), top + badge->Height()), *badge, CPunto(0, 0),
-                       256);
-    }
     ctx.SetFont("helncb12");
     ctx.SetColorFG(kBlack);
     ctx.AddStyle(kLeftText);
@@ -368,7 +377,7 @@ int CVirtualTeamRow::OnRemoveTeam(CPxlWindow&)
     // The place still counts as human until its button says otherwise.
     humanButton.SetCheck(false);
     owner->UpdateButtons();
-    Invalidate(false);
+    ShowTeam();
     return 1;
 }
 
@@ -384,7 +393,7 @@ int CVirtualTeamRow::OnSelectTeam(CPxlWindow&)
             ChangeCursor("");
         }
     }
-    Invalidate(false);
+    ShowTeam();
     owner->UpdateButtons();
     return 1;
 }
@@ -592,7 +601,7 @@ void CVirtualSetupScreen::RepaintRows()
 {
     for (int i = 0; i < gVirtualSetupConfig.PlacesInUse(); ++i)
         if (rows[i].Created())
-            rows[i].Invalidate(false);
+            rows[i].ShowTeam();
 }
 
 uint32_t CVirtualSetupScreen::SearchTeam()

@@ -75,8 +75,10 @@ public:
 
     int Create(CVirtualSetupScreen* screen, uint32_t place, CPunto at);
     void PaintWindow(CPxlDrawContext& ctx) override;
-    // The place's name in the edit and its flag in the button.
+    // The place's name in the edit, its flag in the button and its team.
     void ShowPlace();
+    // The team's badge at the row's left edge, and its name.
+    void ShowTeam();
 
     int OnHumanComputer(CPxlWindow& sender);
     int OnSelectTeam(CPxlWindow& sender);
@@ -88,6 +90,7 @@ public:
     uint32_t place = 0;
     CPxlButtonControl humanButton, selectButton, removeButton, customButton;
     CPxlEditControl nameEdit;
+    CPxlWindow badge;
 };
 
 // Screen 984.

@@ -208,6 +208,8 @@ TEST_F(VirtualSetup, TheTeamSearchPlacesATeamAndLeavesPlacedTeamsOut)
     ASSERT_NE(first, 0u);
     RunScript(s, {[&](CPxlWindow&) { Click(s.rows[0].selectButton); }, PickOnMap(first)});
     EXPECT_EQ(gVirtualSetupConfig.teams[0], first);
+    EXPECT_TRUE(s.rows[0].badge.Created());
+    EXPECT_FALSE(s.rows[1].badge.Created());
     // The second search shows the first team but will not take it.
     std::vector<uint32_t> leftOut;
     RunScript(s, {[&](CPxlWindow&) { Click(s.rows[1].selectButton); },
@@ -227,6 +229,7 @@ TEST_F(VirtualSetup, TheTeamSearchPlacesATeamAndLeavesPlacedTeamsOut)
     RunScript(s, {[&](CPxlWindow&) { Click(s.rows[0].removeButton), Click(s.rows[0].selectButton); },
                   [](CPxlWindow& modal) { Click(dynamic_cast<CTeamSearchDialog&>(modal).cross); }});
     EXPECT_EQ(gVirtualSetupConfig.teams[0], 0);
+    EXPECT_FALSE(s.rows[0].badge.Created());
 }
 
 TEST_F(VirtualSetup, AChosenSquadOf15GetsTwoPlayersFirstForAPositionItLacks)
