@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <new>
 #include <vector>
 
@@ -495,25 +494,6 @@ uint32_t CTeam::StartersStrength() const
             sum += p->SumFirstFourAttributes() / 4;
     }
     return sum;
-}
-
-uint32_t CTeam::AverageStrength() const
-{
-    std::vector<uint32_t> sums;
-    for (int i = 0; i < squad.count; ++i)
-        if (const CPlayer* p = squad.items[i])
-            sums.push_back(p->SumFirstFourAttributes());
-    size_t counted = sums.size();
-    if (leagueCountry == 30) {
-        std::sort(sums.begin(), sums.end(), std::greater<uint32_t>());
-        counted = sums.size() * 4 / 5;
-    }
-    if (counted == 0)
-        return 0;
-    uint64_t total = 0;
-    for (size_t i = 0; i < counted; ++i)
-        total += sums[i];
-    return static_cast<uint32_t>(total / (4 * counted));
 }
 
 bool CTeam::HasUnavailableStarter() const

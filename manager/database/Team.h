@@ -135,10 +135,6 @@ public:
     uint32_t CountPlayersWithCallUp() const;
 
     uint32_t StartersStrength() const;
-    // The mean of speed, stamina, aggression and quality over the squad (in
-    // the English leagues over its best four fifths by their sum); 0 without
-    // players.
-    uint32_t AverageStrength() const;
     bool HasUnavailableStarter() const;
     bool HasAvailableSubstitute() const;
     bool HasInjuredStarter() const;
@@ -419,8 +415,6 @@ public:
     CMatchDayCacheEntry* FindMatchDayEntry(uint32_t competition);
     int32_t GetLeagueMatchDay(uint32_t competition);
     void ResizeMatchDayCache(int32_t count);
-    // One entry per competition of the registry, sorted by id.
-    void RebuildMatchDayCache();
 
 private:
     CIdIndex index; // built by Load()

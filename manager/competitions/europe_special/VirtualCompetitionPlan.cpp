@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "manager/club/CareerCycle.h"
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/europe_special/VirtualLeague.h"
@@ -78,6 +79,6 @@ bool ApplyPendingVirtualCompetition()
     Pending().reset();
     CreateCompetition(plan);
     HandOverTeams(plan);
-    gTeamTable.RebuildMatchDayCache();
+    RebuildMatchDayCache(gTeamTable);
     return true;
 }

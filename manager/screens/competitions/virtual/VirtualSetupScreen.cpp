@@ -11,6 +11,7 @@
 #include "manager/competitions/europe_special/VirtualLeague.h"
 #include "manager/competitions/europe_special/VirtualRounds.h"
 #include "manager/club/HumanManager.h"
+#include "manager/club/TeamStrength.h"
 #include "manager/database/Player.h"
 #include "manager/database/PlayerTable.h"
 #include "manager/database/Team.h"
@@ -181,7 +182,7 @@ void FillEmptyPlaces(CVirtualSetupConfig& config, bool english)
     uint32_t sum = 0, placed = 0;
     for (int i = 0; i < n; ++i)
         if (const CTeam* team = config.teams[i] ? gTeamTable.FindById(config.teams[i]) : nullptr) {
-            sum += team->AverageStrength();
+            sum += AverageStrength(*team);
             ++placed;
         }
     const int reference = static_cast<int>(placed ? sum / placed : kDefaultStrength);
@@ -203,7 +204,7 @@ void FillEmptyPlaces(CVirtualSetupConfig& config, bool english)
             const size_t index = (pool.size() * static_cast<uint32_t>(plat::Rand())) >> 15;
             CTeam* club = pool[index];
             if (draw < kChoosyDraws) {
-                const int strength = static_cast<int>(club->AverageStrength());
+                const int strength = static_cast<int>(AverageStrength(*club));
                 if (strength < reference - kStrengthWindow || strength > reference + kStrengthWindow)
                     continue;
             }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "manager/club/HumanManager.h"
+#include "manager/club/TeamStrength.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/europe_special/VirtualCompetitionPlan.h"
 #include "manager/competitions/europe_special/VirtualLeague.h"
@@ -306,7 +307,7 @@ TEST_F(VirtualSetup, FillsTakeDistinctClubsNearThePlacedStrength)
     Choose(s.formPopup, Config::kOneLeggedLeague);
     Choose(s.countPopup, 8);
     c.teams[0] = 301;
-    const int reference = static_cast<int>(gTeamTable.FindById(301)->AverageStrength());
+    const int reference = static_cast<int>(AverageStrength(*gTeamTable.FindById(301)));
 
     Click(s.englishButton);
     std::set<uint16_t> placed(c.teams, c.teams + 8);
@@ -323,12 +324,12 @@ TEST_F(VirtualSetup, FillsTakeDistinctClubsNearThePlacedStrength)
     Click(s.anyButton);
     int near = 0;
     for (uint32_t i = 0; CTeam* club = gTeamTable.GetClubByIndex(i); ++i)
-        near += std::abs(static_cast<int>(club->AverageStrength()) - reference) <= 6 ? 1 : 0;
+        near += std::abs(static_cast<int>(AverageStrength(*club)) - reference) <= 6 ? 1 : 0;
     placed = std::set<uint16_t>(c.teams, c.teams + 8);
     EXPECT_EQ(placed.size(), 8u);
     if (near >= 8)
         for (int i = 1; i < 8; ++i)
-            EXPECT_LE(std::abs(static_cast<int>(gTeamTable.FindById(c.teams[i])->AverageStrength()) - reference), 6);
+            EXPECT_LE(std::abs(static_cast<int>(AverageStrength(*gTeamTable.FindById(c.teams[i]))) - reference), 6);
 }
 
 TEST_F(VirtualSetup, AFillWithTooFewClubsLeavesPlacesEmptyAndEnds)
