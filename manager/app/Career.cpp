@@ -14,6 +14,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/SeasonDate.h"
+#include "manager/competitions/europe_special/VirtualCompetitionPlan.h"
 #include "manager/competitions/spain_france_germany/spain/SpanishSeasonChange.h"
 #include "manager/database/Archive.h"
 #include "manager/database/Coach.h"
@@ -255,6 +256,8 @@ void CCareer::ChangeSeason()
 bool CCareer::PlayDay()
 {
     if (gTeamTable.saturdayCursor == 65535) {
+        // A virtual competition set up during a turn takes over before the day.
+        ApplyPendingVirtualCompetition();
         if (!(gCurrentDate < gRegistry->GetEarliestStartDate()))
             gTeamTable.dayContinue = 1;
         if (gCurrentDate.IsSunday())
@@ -327,6 +330,7 @@ void CCareer::EndCareer()
     gStaffMarket.Free();
     gCallUpCalendar.Free();
     gRegistry->Clear();
+    DropPendingVirtualCompetition();
     ResetSeasonDates();
     gCurrentMatch = nullptr;
     ClearCurrentCompetition();

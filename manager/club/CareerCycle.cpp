@@ -117,6 +117,19 @@ void CTeamTable::ResizeMatchDayCache(int32_t n)
         matchDays.items[i] = CMatchDayCacheEntry{0xFFFFFFFFu, 0, CGameDate()};
 }
 
+void RebuildMatchDayCache(CTeamTable& table)
+{
+    const int n = gRegistry ? gRegistry->Count() : 0;
+    table.ResizeMatchDayCache(n);
+    for (int i = 0; i < n; ++i)
+        table.matchDays.items[i] = CMatchDayCacheEntry{gRegistry->items.items[i]->id, 0, CGameDate()};
+    // Equal ids keep their registry order.
+    std::stable_sort(table.matchDays.items, table.matchDays.items + n,
+                     [](const CMatchDayCacheEntry& a, const CMatchDayCacheEntry& b) {
+                         return a.competitionId < b.competitionId;
+                     });
+}
+
 int32_t CTeamTable::GetLeagueMatchDay(uint32_t competition)
 {
     CMatchDayCacheEntry* entry = FindMatchDayEntry(competition);
@@ -150,17 +163,7 @@ void CTeamTable::StartCareer()
 void CTeamTable::StartSeason()
 {
     saturdayCursor = kNoCursor;
-
-    const int n = gRegistry ? gRegistry->Count() : 0;
-    ResizeMatchDayCache(n);
-    for (int i = 0; i < n; ++i)
-        matchDays.items[i] = CMatchDayCacheEntry{gRegistry->items.items[i]->id, 0, CGameDate()};
-    // Equal ids keep their registry order.
-    std::stable_sort(matchDays.items, matchDays.items + n,
-                     [](const CMatchDayCacheEntry& a, const CMatchDayCacheEntry& b) {
-                         return a.competitionId < b.competitionId;
-                     });
-
+    RebuildMatchDayCache(*this);
     gWeekCounter = 0;
     for (uint32_t i = 0; i < count; ++i)
         records[i].StartSeason();

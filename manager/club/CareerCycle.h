@@ -8,3 +8,7 @@ class CTeamTable;
 // Two weeks and one week before the transfer window closes, every human club
 // hears of it (message 1002). isClosedOn is the window test of a date.
 void PostTransferWindowNotices(CTeamTable& table, const CGameDate& today, bool (*isClosedOn)(const CGameDate&));
+
+// The match-day cache made again: one entry per competition of the registry,
+// sorted by id.
+void RebuildMatchDayCache(CTeamTable& table);

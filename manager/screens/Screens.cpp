@@ -31,6 +31,7 @@
 #include "manager/screens/competitions/season/FixturesScreen.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/competitions/season/StatisticsScreen.h"
+#include "manager/screens/competitions/virtual/VirtualSetupScreen.h"
 #include "manager/screens/matchday/MatchConfigDialog.h"
 #include "manager/screens/matchday/MatchDayFlow.h"
 #include "manager/screens/matchday/MatchOptionsFlow.h"
@@ -111,6 +112,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {969, &CreateSeasonGraphScreen},
     {975, &CreateNewGameScreen},
     {979, &CreateSetPiecesScreen},
+    {984, &CreateVirtualSetupScreen},
     {985, &CreateManagerRecordsScreen},
     {987, &CreateLatestTransfersScreen},
     {988, &CreateEuropeanResultsScreen},

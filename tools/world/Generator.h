@@ -42,6 +42,7 @@
 #include "tools/world/Fonts.h"
 #include "tools/world/GameArt.h"
 #include "tools/world/GraphPictures.h"
+#include "tools/world/VirtualSetupPictures.h"
 #include "tools/world/GroundPictures.h"
 #include "tools/world/GroupStagePictures.h"
 #include "tools/world/PlayOffPictures.h"
@@ -196,6 +197,7 @@ public:
         ok = ground::WriteGroundPictures() && ok;
         ok = remodel::WriteRemodelPictures() && ok;
         ok = graphs::WriteGraphPictures() && ok;
+        ok = virtualsetup::WriteVirtualSetupPictures() && ok;
         ok = WriteLeagueTablePictures() && ok;
         ok = WriteTrainingPictures() && ok;
         ok = WriteCardStaffPictures() && ok;
