@@ -39,6 +39,7 @@
 #include "tools/world/FixturesPictures.h"
 #include "tools/world/FinalPictures.h"
 #include "tools/world/FramePictures.h"
+#include "tools/world/GalleryPictures.h"
 #include "tools/world/GameArt.h"
 #include "tools/world/GraphPictures.h"
 #include "tools/world/GroundPictures.h"
@@ -194,6 +195,7 @@ public:
         ok = ground::WriteGroundPictures() && ok;
         ok = remodel::WriteRemodelPictures() && ok;
         ok = graphs::WriteGraphPictures() && ok;
+        ok = gallery::WriteGalleryPictures() && ok;
         ok = WriteLeagueTablePictures() && ok;
         ok = WriteTrainingPictures() && ok;
         ok = WriteCardStaffPictures() && ok;
