@@ -36,8 +36,8 @@ inline void PutText(Bytes& b, size_t at, const std::string& text)
     std::memcpy(b.data() + at, text.data(), text.size());
 }
 
-// The picture part: a diagonal gradient of the goal's shade; the bytes of
-// each row past 3 x width stay 0xEE.
+// The picture part: a striped pitch lit by the goal's shade, with the ball
+// (blue, green, red bytes); the bytes of each row past 3 x width stay 0xEE.
 inline Bytes Picture(const Goal& g)
 {
     const uint32_t pitch = g.pitch ? g.pitch : g.width * 3;
@@ -46,8 +46,15 @@ inline Bytes Picture(const Goal& g)
     for (int k = 0; k < 7; ++k)
         PutU32(part, 4 * k, header[k]);
     for (uint32_t y = 0; y < g.height; ++y)
-        for (uint32_t x = 0; x < g.width * 3; ++x)
-            part[28 + size_t(y) * pitch + x] = static_cast<uint8_t>(g.shade + x / 3 + y);
+        for (uint32_t x = 0; x < g.width; ++x) {
+            const int dx = int(x) - int(g.width) / 2, dy = int(y) - int(g.height) * 2 / 3;
+            const bool ball = dx * dx + dy * dy <= 16;
+            const uint8_t light = static_cast<uint8_t>((y / 12) % 2 ? 20 : 0);
+            uint8_t* p = &part[28 + size_t(y) * pitch + size_t(x) * 3];
+            p[0] = ball ? 0xF0 : static_cast<uint8_t>(0x20 + light);
+            p[1] = ball ? 0xF0 : static_cast<uint8_t>(0x70 + light + g.shade / 4 + y / 4);
+            p[2] = ball ? 0xF0 : static_cast<uint8_t>(0x28 + light);
+        }
     return part;
 }
 

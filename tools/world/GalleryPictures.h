@@ -54,7 +54,6 @@ inline Picture Monitor()
     art::Fill(p, {106, 26, 410, 122}, 0x10203C, 0x0A1428, art::Texture::Plain);
     art::Fill(p, {108, 28, 380, 45}, 0xEEF2F8, 0xC8D4E4, art::Texture::Plain);
     art::Fill(p, {148, 101, 372, 118}, 0xEEF2F8, 0xC8D4E4, art::Texture::Plain);
-    art::Fill(p, {288, 54, 308, 69}, 0x203C68, 0x203C68, art::Texture::Plain);
     art::Bevel(p, {106, 26, 410, 122}, 2, -40);
     // The buttons' recess.
     art::Fill(p, {410, 32, 474, 114}, 0x28323E, 0x141A22, art::Texture::Plain);
