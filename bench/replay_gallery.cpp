@@ -50,7 +50,10 @@ void ReplayGallery(benchmark::State& state)
             goalfiles::Write(name, goalfiles::File(goal));
         }
         OpenAndPresent(main, nullptr, CReplayGalleryScreen::kScreenId, s);
-        s.counters["goals"] = kGoalFiles;
+        if (auto* shown = static_cast<CReplayGalleryScreen*>(main.CreateScreen(CReplayGalleryScreen::kScreenId, nullptr, 0))) {
+            s.counters["listed"] = shown->goals.count;
+            delete shown;
+        }
         std::filesystem::remove_all("goles");
     });
 }
