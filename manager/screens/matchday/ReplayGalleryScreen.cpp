@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "manager/app/ManagerMainWindow.h"
@@ -46,6 +47,17 @@ const CPunto kPictureAt(8, 30);
 
 std::string Picture(const char* folder, const char* name) { return std::string(folder) + name; }
 
+struct NamedPicture {
+    CPxlSurface& picture;
+    const char* name;
+};
+
+void LoadNamedPictures(const char* folder, std::initializer_list<NamedPicture> pictures)
+{
+    for (const NamedPicture& p : pictures)
+        LoadPicture(p.picture, Picture(folder, p.name).c_str());
+}
+
 CRectangulo MonitorRect(int top) { return CRectangulo(kMonitorLeft, top, kMonitorRight, top + kMonitorHeight); }
 
 } // namespace
@@ -67,15 +79,12 @@ int CGoalMonitor::Create(CReplayGalleryScreen* screen, const CRectangulo& rect)
     if (!CPxlDialog::Create(screen, rect, "", 0x800, 0, CColor(kNoColour), CColor(kNoColour)))
         return 0;
     SetImage(screen->window, screen->windowMask, 0, 0, 0, 0);
-    const struct {
-        CPxlSurface& picture;
-        const char* name;
-    } files[] = {
-        {deleteOff, "bot_ne_salir.bmp"}, {deleteOn, "bot_ne_salir_on.bmp"},   {playOff, "bot_ne_play.bmp"},
-        {playOn, "bot_ne_play_on.bmp"},  {locateOff, "bot_ne_grabar.bmp"},    {locateOn, "bot_ne_grabar_on.bmp"},
-    };
-    for (const auto& f : files)
-        LoadPicture(f.picture, Picture(kOthers, f.name).c_str());
+    LoadNamedPictures(kOthers, {{deleteOff, "bot_ne_salir.bmp"},
+                                {deleteOn, "bot_ne_salir_on.bmp"},
+                                {playOff, "bot_ne_play.bmp"},
+                                {playOn, "bot_ne_play_on.bmp"},
+                                {locateOff, "bot_ne_grabar.bmp"},
+                                {locateOn, "bot_ne_grabar_on.bmp"}});
     LoadMask(buttonMask, Picture(kOthers, "bot_ne_alpha.bmp").c_str());
     const struct {
         CPxlButtonControl& button;
@@ -245,15 +254,13 @@ void CReplayGalleryScreen::LoadPictures()
     LoadMask(buttonOnMask, "Graficos\\botones\\General\\bot02_on_alpha.bmp");
     LoadMask(buttonOffMask, "Graficos\\botones\\General\\bot02_off_alpha.bmp");
     LoadMask(gridMask, Picture(kGallery, "rejilla_monitor_imagen_alpha.bmp").c_str());
-    const struct {
-        CPxlSurface& picture;
-        const char* name;
-    } bars[] = {
-        {topBar, "barra_top.bmp"},   {topBarOn, "barra_top_on.bmp"}, {downBar, "barra_down.bmp"},
-        {downBarOn, "barra_down_on.bmp"}, {middleBar, "barra_med.bmp"}, {middleBarOn, "barra_med_on.bmp"},
-    };
-    for (const auto& b : bars)
-        LoadPicture(b.picture, Picture(kGallery, b.name).c_str());
+    LoadNamedPictures(kGallery, {{topBar, "barra_top.bmp"},
+                                 {topBarOn, "barra_top_on.bmp"},
+                                 {downBar, "barra_down.bmp"},
+                                 {downBarOn, "barra_down_on.bmp"},
+                                 {middleBar, "barra_med.bmp"},
+                                 {middleBarOn, "barra_med_on.bmp"},
+                                 {window, "ventana.bmp"}});
     const struct {
         CPxlSurface& mask;
         const char* name;
@@ -266,7 +273,6 @@ void CReplayGalleryScreen::LoadPictures()
     for (const auto& m : masks)
         if (LoadMask(m.mask, Picture(kGallery, m.name).c_str()) && m.factor != 256)
             m.mask.DoFactor(m.factor);
-    LoadPicture(window, Picture(kGallery, "ventana.bmp").c_str());
     LoadMask(windowMask, Picture(kGallery, "ventana_alpha.bmp").c_str());
 }
 
