@@ -123,6 +123,10 @@ uint32_t CCareer::RunMainMenu()
         }
         if (result == kReplaysEntry) {
             gCurrentMatch = nullptr;
+            // The gallery's play (0), RETURN and any other end come back here.
+            uint32_t replays = 0;
+            if (m_screens.RunScreen(kReplaysEntry, replays) && IsFlowOut(replays))
+                ThrowFlow(replays);
             continue;
         }
         return result;

@@ -18,6 +18,7 @@ namespace {
 constexpr uint32_t kBack = 900;
 constexpr uint32_t kPlayerInfo = 955;
 constexpr uint32_t kReplays = 986;
+constexpr uint32_t kReplayPlayed = 0;
 constexpr uint32_t kMatchOptions = 998;
 
 bool EndsTurn(uint32_t r) { return r == kFlowQuit || r == kFlowContinue || r == kFlowExit; }
@@ -83,10 +84,7 @@ void CManagerMainWindow::RunManagerTurn(CTeam* team, uint32_t startScreenId, uin
     uint32_t current = startScreenId;
     uint32_t result = kFlowContinue;
     for (;;) {
-        if (current == kReplays) {
-            // Replays are not kept: the entry goes back.
-            result = kBack;
-        } else if (current == kMatchOptions) {
+        if (current == kMatchOptions) {
             // Confirmed options go back to the screen that opened them.
             result = matchSettings && gRunMatchOptions ? gRunMatchOptions(this, matchSettings) : kBack;
             if (result == kFlowContinue)
@@ -99,6 +97,9 @@ void CManagerMainWindow::RunManagerTurn(CTeam* team, uint32_t startScreenId, uin
                 if (team && team->humanClub) {
                     result = screen->RunModal(0);
                     param = screen->nextScreenParam;
+                    // The gallery's play keeps its goal and goes back.
+                    if (current == kReplays && result == kReplayPlayed)
+                        result = kBack;
                 }
                 screen.reset();
                 // A manager who left his club in this turn ends it.

@@ -36,6 +36,7 @@
 #include "manager/screens/matchday/MatchDayFlow.h"
 #include "manager/screens/matchday/MatchOptionsFlow.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
+#include "manager/screens/matchday/ReplayGalleryScreen.h"
 #include "manager/screens/matchday/ViewMatchesScreen.h"
 #include "manager/screens/team/InjuriesScreen.h"
 #include "manager/screens/team/LineUpScreen.h"
@@ -114,6 +115,7 @@ constexpr ScreenCreatorEntry kCreators[] = {
     {979, &CreateSetPiecesScreen},
     {984, &CreateVirtualSetupScreen},
     {985, &CreateManagerRecordsScreen},
+    {986, &CreateReplayGalleryScreen},
     {987, &CreateLatestTransfersScreen},
     {988, &CreateEuropeanResultsScreen},
     {990, &CreateCateringInfoScreen},

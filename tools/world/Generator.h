@@ -40,6 +40,7 @@
 #include "tools/world/FinalPictures.h"
 #include "tools/world/FramePictures.h"
 #include "tools/world/Fonts.h"
+#include "tools/world/GalleryPictures.h"
 #include "tools/world/GameArt.h"
 #include "tools/world/GraphPictures.h"
 #include "tools/world/VirtualSetupPictures.h"
@@ -198,6 +199,7 @@ public:
         ok = remodel::WriteRemodelPictures() && ok;
         ok = graphs::WriteGraphPictures() && ok;
         ok = virtualsetup::WriteVirtualSetupPictures() && ok;
+        ok = gallery::WriteGalleryPictures() && ok;
         ok = WriteLeagueTablePictures() && ok;
         ok = WriteTrainingPictures() && ok;
         ok = WriteCardStaffPictures() && ok;

@@ -78,13 +78,14 @@ inline void PlugAll()
     SetScreenCreator(928, &Make<928>);
     SetScreenCreator(942, &Make<942>);
     SetScreenCreator(955, &Make<955>);
+    SetScreenCreator(986, &Make<986>);
     SetScreenCreator(975, &Make<975>);
     SetScreenCreator(995, &Make<995>);
     SetScreenCreator(20030, &Make<20030>);
 }
 inline void UnplugAll()
 {
-    for (uint32_t id : {900u, 911u, 923u, 924u, 925u, 926u, 927u, 928u, 942u, 955u, 975u, 995u, 20030u})
+    for (uint32_t id : {900u, 911u, 923u, 924u, 925u, 926u, 927u, 928u, 942u, 955u, 975u, 986u, 995u, 20030u})
         SetScreenCreator(id, nullptr);
     onShow = nullptr;
 }

@@ -79,11 +79,16 @@ TEST_F(TurnLoop, ConfirmedMatchOptionsGoBackToTheScreenThatAsked)
     EXPECT_EQ(shown, (Shown{911, 923, 923}));
 }
 
-TEST_F(TurnLoop, AnUnknownOrUnbuiltScreenEndsTheTurnAndReplaysGoBack)
+TEST_F(TurnLoop, AnUnknownOrUnbuiltScreenEndsTheTurn)
 {
     EXPECT_EQ(Turn(911, {905, 923}), Shown{911});
     EXPECT_EQ(Turn(911, {984, 923}), Shown{911});  // virtual competition set-up: not built
-    EXPECT_EQ(Turn(911, {986, 915}), (Shown{911, 911}));
+}
+
+// The gallery's play ends it with 0, which goes back like RETURN.
+TEST_F(TurnLoop, TheReplaysGalleryOpensAndItsPlayGoesBack)
+{
+    EXPECT_EQ(Turn(911, {986, 0, 923, 986, 900, 915}), (Shown{911, 986, 911, 923, 986, 923}));
 }
 
 TEST_F(TurnLoop, QuitAndExitLeaveTheTurnAsExceptions)

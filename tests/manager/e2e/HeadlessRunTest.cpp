@@ -11,6 +11,7 @@
 
 #include "support/ChildProcess.h"
 #include "support/GameFolder.h"
+#include "support/GoalFiles.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -1841,4 +1842,39 @@ TEST_F(HeadlessRun, ResultsShowsTheFirstDivisionsMenuItsArrowStepsAndPlayOffsWai
     const auto back = std::find(opened, shown.end(), "screen 911");
     ASSERT_NE(back, shown.end());
     EXPECT_GE(Parting(shown, runs[2].log), static_cast<size_t>(back - shown.begin()));
+}
+
+// Goal files left in "goles\" by the program outside the game: the main
+// menu's replays button opens VIEW REPLAYS, LIST lays the goals out as rows
+// (another picture presented), RETURN goes back to the menu, EXIT leaves.
+TEST_F(HeadlessRun, TheMainMenusReplaysOpenTheGalleryAndListShowsTheRows)
+{
+    ForgetOptions();
+    ASSERT_TRUE(goalfiles::MakeFolder());
+    for (int i = 0; i < 4; ++i) {
+        goalfiles::Goal g;
+        g.firstHeading = "GOAL " + std::to_string(i);
+        ASSERT_TRUE(goalfiles::Write("goles\\goal" + std::to_string(i) + ".gol", goalfiles::File(g)));
+    }
+    const RunResult r = Run("wait 400\nclick 634 558\nwait 800\nclick 180 564\nwait 800\nclick 717 579\nwait 800\n"
+                            "click 570 590\n");
+    std::filesystem::remove_all("goles");
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    ExpectNothingMissing(r.log);
+    const auto opened = std::find(r.log.begin(), r.log.end(), "screen 986");
+    ASSERT_NE(opened, r.log.end());
+    const auto back = std::find(opened, r.log.end(), "screen 20030");
+    ASSERT_NE(back, r.log.end());
+    // The screen comes in over whole frames; the pointer's first move
+    // presents a part of it. After that only LIST presents the whole again.
+    const auto whole = [](const std::string& l) { return l.rfind("present 0 0 800 600 ", 0) == 0; };
+    const auto part = std::find_if(opened, back, [&](const std::string& l) {
+        return l.rfind("present ", 0) == 0 && !whole(l);
+    });
+    ASSERT_NE(part, back);
+    const auto settled = std::find_if(std::make_reverse_iterator(part), std::make_reverse_iterator(opened), whole);
+    ASSERT_NE(settled, std::make_reverse_iterator(opened));
+    const auto listed = std::find_if(part, back, whole);
+    ASSERT_NE(listed, back) << "LIST presented nothing";
+    EXPECT_NE(*listed, *settled);
 }

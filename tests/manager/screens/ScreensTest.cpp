@@ -36,6 +36,7 @@
 #include "manager/screens/competitions/season/StatisticsScreen.h"
 #include "manager/screens/matchday/MatchOptionsFlow.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
+#include "manager/screens/matchday/ReplayGalleryScreen.h"
 #include "manager/screens/matchday/ViewMatchesScreen.h"
 #include "manager/screens/team/InjuriesScreen.h"
 #include "manager/screens/team/LineUpScreen.h"
@@ -100,6 +101,7 @@ const std::map<uint32_t, ScreenCreator> kBuilt = {
     {938, &CreateScorersScreen},     {996, &CreateKeepersScreen},      {920, &CreateResultsScreen},
     {988, &CreateEuropeanResultsScreen},
     {958, &CreateCurrentOffersScreen}, {959, &CreateBriefcaseScreen}, {987, &CreateLatestTransfersScreen},
+    {986, &CreateReplayGalleryScreen},
 };
 
 TEST(Screens, OneRegistrationInstallsEveryBuiltScreenAndTheCompetitionScreens)

@@ -23,11 +23,12 @@ struct MenuScript : CCareerScreens {
     std::deque<uint32_t> mainMenu;
     std::vector<uint32_t> opened;
     uint32_t credits = 900;
+    uint32_t replays = 0; // the gallery's play
     bool RunScreen(uint32_t id, uint32_t& result) override
     {
         opened.push_back(id);
-        if (id == kScreenCredits) {
-            result = credits;
+        if (id == kScreenCredits || id == 986) {
+            result = id == 986 ? replays : credits;
             return true;
         }
         if (id != kScreenMainMenu || mainMenu.empty())
@@ -58,7 +59,7 @@ TEST(MainMenu, GameModeResetsTheConfigurationAfterCreditsAndReplays)
     optOffSeasonTurns = 1;
     gCurrentMatch = reinterpret_cast<CMatchRecord*>(&script);
     EXPECT_EQ(career.RunMainMenu(), 20023u);
-    EXPECT_EQ(script.opened, (std::vector<uint32_t>{20030, 995, 20030, 20030}));
+    EXPECT_EQ(script.opened, (std::vector<uint32_t>{20030, 995, 20030, 986, 20030}));
     EXPECT_EQ(optFullLeagues, 1);
     EXPECT_EQ(optOffSeasonTurns, 0);
     EXPECT_EQ(gCurrentMatch, nullptr);
@@ -71,13 +72,15 @@ TEST(MainMenu, QuitExitAndAMissingMenuAreThrown)
         uint32_t credits;
         int32_t thrown;
     };
+    // The credits' and the gallery's own quit and exit are thrown too.
     const Case cases[] = {
-        {{20030}, 900, 20030}, {{20027}, 900, 20027}, {{}, 900, 20027}, {{995}, 20030, 20030},
+        {{20030}, 900, 20030}, {{20027}, 900, 20027}, {{}, 900, 20027}, {{995}, 20030, 20030}, {{986}, 20027, 20027},
     };
     for (const Case& c : cases) {
         MenuScript script;
         script.mainMenu = c.answers;
         script.credits = c.credits;
+        script.replays = c.credits;
         CCareer career(script);
         EXPECT_EQ(ThrownCode(career), c.thrown);
     }
