@@ -104,16 +104,17 @@ inline void RunInHumanClubTurn(benchmark::State& state, const char* folderName, 
 }
 
 // The body run in the started program over a career of the club with every
-// country's full leagues, its days run without match screens to 10 November
-// 1999 (the career is ended after the body).
-using NovemberCareerBody = std::function<void(CManagerMainWindow& main, CTeam& club, benchmark::State& state)>;
+// country's full leagues, its days run without match screens up to the given
+// date (the career is ended after the body).
+using CareerBody = std::function<void(CManagerMainWindow& main, CTeam& club, benchmark::State& state)>;
 
-inline void RunInNovemberCareer(benchmark::State& state, const char* folderName, uint32_t clubId,
-                                const NovemberCareerBody& body)
+inline void RunInCareerUntil(benchmark::State& state, const char* folderName, uint32_t clubId, const CGameDate& until,
+                             const CareerBody& body)
 {
     static benchmark::State* current = nullptr;
-    static const NovemberCareerBody* run = nullptr;
+    static const CareerBody* run = nullptr;
     static uint32_t club = 0;
+    static CGameDate last;
     class CareerApp : public CManagerApp {
     public:
         class Window : public CManagerMainWindow {
@@ -127,7 +128,7 @@ inline void RunInNovemberCareer(benchmark::State& state, const char* folderName,
                     gMatchPlayHooks.runMatchScreens = nullptr;
                     world::CHeadlessCareer career;
                     if (career.Start(1999, club, [] { optFullLeagues = 1; })) {
-                        while (gCurrentDate < CGameDate(10, 11, 1999))
+                        while (gCurrentDate < last)
                             career.RunDay();
                         gMatchPlayHooks = hooks;
                         (*run)(*this, *gTeamTable.FindById(club), *current);
@@ -145,8 +146,18 @@ inline void RunInNovemberCareer(benchmark::State& state, const char* folderName,
     current = &state;
     run = &body;
     club = clubId;
+    last = until;
     CareerApp app;
     RunHeadlessProgram(state, folderName, app);
     current = nullptr;
     run = nullptr;
+}
+
+// The same career run to 10 November 1999.
+using NovemberCareerBody = CareerBody;
+
+inline void RunInNovemberCareer(benchmark::State& state, const char* folderName, uint32_t clubId,
+                                const NovemberCareerBody& body)
+{
+    RunInCareerUntil(state, folderName, clubId, CGameDate(10, 11, 1999), body);
 }
