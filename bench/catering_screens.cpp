@@ -8,6 +8,7 @@
 
 #include "bench/HeadlessProgram.h"
 #include "manager/app/ManagerScreen.h"
+#include "manager/club/FinanceWeek.h"
 #include "manager/screens/club/CateringScreen.h"
 #include "manager/screens/club/MerchandisingScreen.h"
 
@@ -25,6 +26,7 @@ void InTurn(benchmark::State& state, const CareerBody& body)
                          body(main, club, s);
                          CPxlWindow::EnableOpenModes(true);
                          gInManagerTurn = false;
+                         s.counters["week"] = gWeekCounter;
                      });
 }
 

@@ -8,6 +8,7 @@
 
 #include "bench/HeadlessProgram.h"
 #include "manager/app/ManagerScreen.h"
+#include "manager/club/FinanceWeek.h"
 #include "manager/screens/competitions/results/ResultsScreen.h"
 #include "manager/screens/competitions/scorers/ScorersScreen.h"
 
@@ -23,6 +24,7 @@ void InLateSeason(benchmark::State& state, const CareerBody& body)
                          CPxlWindow::EnableOpenModes(false);
                          body(main, club, s);
                          CPxlWindow::EnableOpenModes(true);
+                         s.counters["week"] = gWeekCounter;
                      });
 }
 
