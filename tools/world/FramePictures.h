@@ -142,6 +142,16 @@ inline Picture ButtonFace(int w, int h, const char* label, bool lit, int em)
     return art::PanelPicture(w, h, lit ? art::kButtonLit : art::kButtonRest, label, em);
 }
 
+// A screen's background n: a steel panel, each a little different in tone.
+// Screens whose art carries more draw it over this one.
+inline Picture SteelBackground(int n)
+{
+    const uint32_t tint = 0x1A2838 + static_cast<uint32_t>(n % 7) * 0x030204;
+    Picture p(kBackgroundWidth, kBackgroundHeight, 0);
+    art::Fill(p, {0, 0, p.width, p.height}, art::Shade(tint, 40), tint, art::Texture::Steel);
+    return p;
+}
+
 inline bool WriteFrame()
 {
     bool ok = true;
@@ -156,10 +166,7 @@ inline bool WriteFrame()
             ok = WriteJpeg(name, ground) && ok;
             continue;
         }
-        const uint32_t tint = 0x1A2838 + static_cast<uint32_t>(n % 7) * 0x030204;
-        Picture p(kBackgroundWidth, kBackgroundHeight, 0);
-        art::Fill(p, {0, 0, p.width, p.height}, art::Shade(tint, 40), tint, art::Texture::Steel);
-        ok = WriteJpeg(name, p) && ok;
+        ok = WriteJpeg(name, SteelBackground(n)) && ok;
     }
     // The bars: dark steel; the decorated ones carry the crowd of a stand.
     const auto bar = [](int w, int h, art::Texture t, uint32_t top, uint32_t bottom) {

@@ -730,6 +730,59 @@ TEST(ManagerXvfb, TheResultsScreenShowsTheEnglishSupercupsFinal)
     QuitToWindows(manager, id, window);
 }
 
+// A new game at the first English club; in the first turn FINANCES,
+// MERCHANDISING and FINANCES, CATERING, then the competitions tab's RESULTS
+// and SCORERS, each kept as build/e2e/<name>.png and left by RETURN. Every
+// text inside its box, every picture there.
+TEST(ManagerXvfb, TheBusinessAndCompetitionScreensShowWhole)
+{
+    TempWorkDir dir;
+    ChildProcess manager;
+    const unsigned long id = StartWindowedGame(manager);
+    ASSERT_NE(id, 0u);
+    const std::string window = std::to_string(id);
+    StartCareer(id, window, nullptr);
+    PassSeasonStart(id, window);
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
+    std::this_thread::sleep_for(2s);
+    struct Visit {
+        const char* tab;
+        const char* entry;
+        const char* screen;
+        const char* picture;
+    };
+    const Visit visits[] = {{"769 178", "715 302", "screen 957", "merchandising.png"},
+                            {"769 178", "715 318", "screen 965", "catering.png"},
+                            {"703 101", "720 238", "screen 920", "results.png"},
+                            {"703 101", "720 302", "screen 938", "scorers.png"}};
+    int menus = 1;
+    for (const Visit& v : visits) {
+        Xdotool(id, "mousemove --window " + window + " " + v.tab + " click 1");
+        std::this_thread::sleep_for(500ms);
+        Xdotool(id, "mousemove --window " + window + " " + v.entry + " click 1");
+        ASSERT_TRUE(WaitFor([&] { return LogHas(v.screen); }, 60s)) << v.screen << TempWorkDir::Read("stderr.txt");
+        // The opening transition, then the pointer out of the way.
+        std::this_thread::sleep_for(2s);
+        Xdotool(id, "mousemove --window " + window + " 300 40");
+        std::this_thread::sleep_for(500ms);
+        const std::filesystem::path shot = PictureFolder() / v.picture;
+        std::filesystem::remove(shot);
+        xvfb::Shell("import -window " + window + " '" + shot.string() + "' 2>/dev/null");
+        EXPECT_EQ(Size(shot), "800x600") << v.picture;
+        const std::string pixels = Rgb(shot);
+        ASSERT_EQ(pixels.size(), 800u * 600u * 3u) << v.picture;
+        EXPECT_GT(PixelsUnlikeTheFirst(pixels), 800u * 600u / 10u) << v.picture << " is nearly one colour";
+        Xdotool(id, "mousemove --window " + window + " 717 579 click 1");
+        ++menus;
+        ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") == menus; }, 60s)) << v.picture;
+        std::this_thread::sleep_for(2s);
+    }
+    QuitToWindows(manager, id, window);
+    std::ifstream log("run.log");
+    for (std::string line; std::getline(log, line);)
+        EXPECT_TRUE(line.rfind("cut ", 0) != 0 && line.rfind("missing graficos", 0) != 0) << line;
+}
+
 } // namespace
 
 int main(int argc, char** argv)

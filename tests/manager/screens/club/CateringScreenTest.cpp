@@ -129,6 +129,22 @@ TEST_F(CateringScreenTest, BarsAfterPizzaSelectsTheBarMenusFirstEntry)
     });
 }
 
+// The big picture comes with its own mask: the window's corner stays clear,
+// its middle shows the chosen product, and another product brings its own.
+TEST_F(CateringScreenTest, TheBigPictureShowsThroughItsOwnMask)
+{
+    FromTheMenu([&](CCateringScreen& s) {
+        Painted refreshments(s.bigPicture);
+        EXPECT_EQ(refreshments.At(0, 0), 0u);
+        const uint32_t middle = refreshments.At(79, 58);
+        EXPECT_NE(middle, 0u);
+        ClickMiddle(s.products[kPizza]);
+        Painted pizza(s.bigPicture);
+        EXPECT_EQ(pizza.At(0, 0), 0u);
+        EXPECT_NE(pizza.At(79, 58), middle);
+    });
+}
+
 TEST_F(CateringScreenTest, TheChartSelectorEmphasisesASeriesAndASecondClickNone)
 {
     FromTheMenu([&](CCateringScreen& s) {
