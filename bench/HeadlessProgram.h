@@ -161,3 +161,49 @@ inline void RunInNovemberCareer(benchmark::State& state, const char* folderName,
 {
     RunInCareerUntil(state, folderName, clubId, CGameDate(10, 11, 1999), body);
 }
+
+// A press in the middle of a control, as the mouse gives it.
+inline void PressMiddle(CPxlWindow& control)
+{
+    const CPunto middle(control.Width() / 2, control.Height() / 2);
+    control.Pxl_OnLButtonDown(middle, kMkLButton);
+    control.Pxl_OnLButtonUp(middle, kMkLButton);
+}
+
+// Each iteration builds the screen for the club through the factory up to
+// its first presented frame.
+inline void OpenEveryIteration(CManagerMainWindow& main, CTeam& club, uint32_t id, benchmark::State& s,
+                               const std::function<void(CManagerScreen&)>& read = nullptr)
+{
+    for (auto _ : s) {
+        CManagerScreen* screen = main.CreateScreen(id, &club, 0);
+        if (!screen) {
+            s.SkipWithError("the screen was not built");
+            break;
+        }
+        main.UpdateAll();
+        if (read)
+            read(*screen);
+        delete screen;
+    }
+}
+
+// The screen built once and presented; each iteration takes the step (given
+// the iteration's number) up to the next presented frame.
+template <class Screen>
+inline void StepEveryIteration(CManagerMainWindow& main, CTeam& club, uint32_t id, benchmark::State& s,
+                               const std::function<void(Screen&, size_t)>& step)
+{
+    auto* screen = dynamic_cast<Screen*>(main.CreateScreen(id, &club, 0));
+    if (!screen) {
+        s.SkipWithError("the screen was not built");
+        return;
+    }
+    main.UpdateAll();
+    size_t n = 0;
+    for (auto _ : s) {
+        step(*screen, n++);
+        main.UpdateAll();
+    }
+    delete screen;
+}

@@ -1,6 +1,6 @@
 // The merchandising (957), catering (965) and catering info (990) screens
 // over the started program on the headless backend, in the human club's
-// career run to spring with every country's full leagues (some thirty weeks
+// career run to spring with every country's full leagues (some forty weeks
 // of sales behind the charts): each built by the factory up to its first
 // presented frame, and a click on each of the two main ones up to the next
 // presented frame.
@@ -30,75 +30,44 @@ void InTurn(benchmark::State& state, const CareerBody& body)
                      });
 }
 
-void OpenScreen(benchmark::State& state, uint32_t id)
+void Open(benchmark::State& state, uint32_t id)
 {
     InTurn(state, [id](CManagerMainWindow& main, CTeam& club, benchmark::State& s) {
-        for (auto _ : s) {
-            CManagerScreen* screen = main.CreateScreen(id, &club, 0);
-            if (!screen) {
-                s.SkipWithError("the screen was not built");
-                break;
-            }
-            main.UpdateAll();
-            delete screen;
-        }
+        OpenEveryIteration(main, club, id, s);
     });
 }
-
-void Press(CPxlWindow& control)
-{
-    const CPunto middle(control.Width() / 2, control.Height() / 2);
-    control.Pxl_OnLButtonDown(middle, kMkLButton);
-    control.Pxl_OnLButtonUp(middle, kMkLButton);
-}
-
-void OpenMerchandising(benchmark::State& state) { OpenScreen(state, CMerchandisingScreen::kScreenId); }
-void OpenCatering(benchmark::State& state) { OpenScreen(state, CCateringScreen::kScreenId); }
-void OpenCateringInfo(benchmark::State& state) { OpenScreen(state, 990); }
 
 void ChooseMerchandise(benchmark::State& state)
 {
     InTurn(state, [](CManagerMainWindow& main, CTeam& club, benchmark::State& s) {
-        auto* screen = static_cast<CMerchandisingScreen*>(main.CreateScreen(CMerchandisingScreen::kScreenId, &club, 0));
-        if (!screen) {
-            s.SkipWithError("the screen was not built");
-            return;
-        }
-        main.UpdateAll();
-        uint32_t k = 1;
-        for (auto _ : s) {
-            Press(screen->products[k]);
-            main.UpdateAll();
-            k = (k + 1) % kMerchandiseProducts;
-        }
-        delete screen;
+        StepEveryIteration<CMerchandisingScreen>(main, club, CMerchandisingScreen::kScreenId, s,
+                                                 [](CMerchandisingScreen& screen, size_t n) {
+                                                     PressMiddle(screen.products[(n + 1) % kMerchandiseProducts]);
+                                                 });
     });
 }
 
 void SwitchOutletKind(benchmark::State& state)
 {
     InTurn(state, [](CManagerMainWindow& main, CTeam& club, benchmark::State& s) {
-        auto* screen = static_cast<CCateringScreen*>(main.CreateScreen(CCateringScreen::kScreenId, &club, 0));
-        if (!screen) {
-            s.SkipWithError("the screen was not built");
-            return;
-        }
-        main.UpdateAll();
-        int tab = 2;
-        for (auto _ : s) {
-            Press(screen->tabs[tab]);
-            main.UpdateAll();
-            tab = (tab + 1) % 3;
-        }
-        delete screen;
+        StepEveryIteration<CCateringScreen>(main, club, CCateringScreen::kScreenId, s,
+                                            [](CCateringScreen& screen, size_t n) {
+                                                PressMiddle(screen.tabs[(n + 2) % 3]);
+                                            });
     });
 }
 
 // Each runs the career once: a fixed count of iterations.
-BENCHMARK(OpenMerchandising)->Unit(benchmark::kMillisecond)->Iterations(40);
-BENCHMARK(ChooseMerchandise)->Unit(benchmark::kMillisecond)->Iterations(40);
-BENCHMARK(OpenCatering)->Unit(benchmark::kMillisecond)->Iterations(40);
-BENCHMARK(SwitchOutletKind)->Unit(benchmark::kMillisecond)->Iterations(40);
-BENCHMARK(OpenCateringInfo)->Unit(benchmark::kMillisecond)->Iterations(40);
+const bool kRegistered = [] {
+    const auto add = [](const char* name, auto run) {
+        benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond)->Iterations(40);
+    };
+    add("OpenMerchandising", [](benchmark::State& s) { Open(s, CMerchandisingScreen::kScreenId); });
+    add("ChooseMerchandise", ChooseMerchandise);
+    add("OpenCatering", [](benchmark::State& s) { Open(s, CCateringScreen::kScreenId); });
+    add("SwitchOutletKind", SwitchOutletKind);
+    add("OpenCateringInfo", [](benchmark::State& s) { Open(s, 990); });
+    return true;
+}();
 
 } // namespace
