@@ -6,6 +6,7 @@
 #include "bench/WorldFolder.h"
 #include "manager/app/CareerScreens.h"
 #include "manager/app/ManagerMainWindow.h"
+#include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/MatchPlay.h"
 #include "manager/database/GameConfig.h"
@@ -151,6 +152,21 @@ inline void RunInCareerUntil(benchmark::State& state, const char* folderName, ui
     RunHeadlessProgram(state, folderName, app);
     current = nullptr;
     run = nullptr;
+}
+
+// The body in a manager's turn of that career, screens opening without their
+// transitions; the career's week stands beside the figures.
+inline void RunInCareerTurnUntil(benchmark::State& state, const char* folderName, uint32_t clubId,
+                                 const CGameDate& until, const CareerBody& body)
+{
+    RunInCareerUntil(state, folderName, clubId, until, [&body](CManagerMainWindow& main, CTeam& club, benchmark::State& s) {
+        gInManagerTurn = true;
+        CPxlWindow::EnableOpenModes(false);
+        body(main, club, s);
+        CPxlWindow::EnableOpenModes(true);
+        gInManagerTurn = false;
+        s.counters["week"] = gWeekCounter;
+    });
 }
 
 // The same career run to 10 November 1999.

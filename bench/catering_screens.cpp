@@ -8,7 +8,6 @@
 
 #include "bench/HeadlessProgram.h"
 #include "manager/app/ManagerScreen.h"
-#include "manager/club/FinanceWeek.h"
 #include "manager/screens/club/CateringScreen.h"
 #include "manager/screens/club/MerchandisingScreen.h"
 
@@ -19,15 +18,7 @@ const CGameDate kSpring(6, 4, 2000);
 
 void InTurn(benchmark::State& state, const CareerBody& body)
 {
-    RunInCareerUntil(state, "bench_catering_screens", kClub, kSpring,
-                     [&body](CManagerMainWindow& main, CTeam& club, benchmark::State& s) {
-                         gInManagerTurn = true;
-                         CPxlWindow::EnableOpenModes(false);
-                         body(main, club, s);
-                         CPxlWindow::EnableOpenModes(true);
-                         gInManagerTurn = false;
-                         s.counters["week"] = gWeekCounter;
-                     });
+    RunInCareerTurnUntil(state, "bench_catering_screens", kClub, kSpring, body);
 }
 
 void Open(benchmark::State& state, uint32_t id)

@@ -8,7 +8,6 @@
 
 #include "bench/HeadlessProgram.h"
 #include "manager/app/ManagerScreen.h"
-#include "manager/club/FinanceWeek.h"
 #include "manager/screens/competitions/results/ResultsScreen.h"
 #include "manager/screens/competitions/scorers/ScorersScreen.h"
 
@@ -19,13 +18,7 @@ const CGameDate kLate(25, 5, 2000);
 
 void InLateSeason(benchmark::State& state, const CareerBody& body)
 {
-    RunInCareerUntil(state, "bench_results_screens", kClub, kLate,
-                     [&body](CManagerMainWindow& main, CTeam& club, benchmark::State& s) {
-                         CPxlWindow::EnableOpenModes(false);
-                         body(main, club, s);
-                         CPxlWindow::EnableOpenModes(true);
-                         s.counters["week"] = gWeekCounter;
-                     });
+    RunInCareerTurnUntil(state, "bench_results_screens", kClub, kLate, body);
 }
 
 void Open(benchmark::State& state, uint32_t id)

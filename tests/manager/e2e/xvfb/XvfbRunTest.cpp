@@ -497,6 +497,30 @@ void QuitToWindows(ChildProcess& manager, unsigned long id, const std::string& w
     EXPECT_EQ(manager.Wait(60s), 0) << TempWorkDir::Read("stderr.txt");
 }
 
+// A new game at the first English club in a window, up to its first manager
+// menu: the X window's id as text, empty when it never came.
+std::string FirstManagerMenu(ChildProcess& manager)
+{
+    const unsigned long id = StartWindowedGame(manager);
+    if (id == 0)
+        return "";
+    const std::string window = std::to_string(id);
+    StartCareer(id, window, nullptr);
+    PassSeasonStart(id, window);
+    if (!WaitFor([] { return LogHas("screen 911"); }, 180s))
+        return "";
+    std::this_thread::sleep_for(2s);
+    return window;
+}
+
+// Every text inside its box, every picture there.
+void ExpectNothingCutOrMissing()
+{
+    std::ifstream log("run.log");
+    for (std::string line; std::getline(log, line);)
+        EXPECT_TRUE(line.rfind("cut ", 0) != 0 && line.rfind("missing graficos", 0) != 0) << line;
+}
+
 // A new game at the first Second Division club: its first-round draws come
 // on the first day; the first one is kept as build/e2e/draw.png while its
 // reel runs, C ends each, and the first manager menu follows.
@@ -540,13 +564,9 @@ TEST(ManagerXvfb, TheGroundScreenShowsTheStadiumAndItsWindows)
 {
     TempWorkDir dir;
     ChildProcess manager;
-    const unsigned long id = StartWindowedGame(manager);
-    ASSERT_NE(id, 0u);
-    const std::string window = std::to_string(id);
-    StartCareer(id, window, nullptr);
-    PassSeasonStart(id, window);
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
-    std::this_thread::sleep_for(2s);
+    const std::string window = FirstManagerMenu(manager);
+    ASSERT_FALSE(window.empty()) << TempWorkDir::Read("stderr.txt");
+    const unsigned long id = std::stoul(window);
     Xdotool(id, "mousemove --window " + window + " 769 178 click 1");
     std::this_thread::sleep_for(800ms);
     Xdotool(id, "mousemove --window " + window + " 715 350 click 1");
@@ -590,10 +610,7 @@ TEST(ManagerXvfb, TheGroundScreenShowsTheStadiumAndItsWindows)
     ASSERT_TRUE(WaitFor([] { return LogCount("screen 911") == 2; }, 60s));
     std::this_thread::sleep_for(1s);
     QuitToWindows(manager, id, window);
-    // Every text inside its box, every picture there.
-    std::ifstream log("run.log");
-    for (std::string line; std::getline(log, line);)
-        EXPECT_TRUE(line.rfind("cut ", 0) != 0 && line.rfind("missing graficos", 0) != 0) << line;
+    ExpectNothingCutOrMissing();
 }
 
 // GAME OPTIONS turns the player history on at the first turn; the TRAINER
@@ -738,13 +755,9 @@ TEST(ManagerXvfb, TheBusinessAndCompetitionScreensShowWhole)
 {
     TempWorkDir dir;
     ChildProcess manager;
-    const unsigned long id = StartWindowedGame(manager);
-    ASSERT_NE(id, 0u);
-    const std::string window = std::to_string(id);
-    StartCareer(id, window, nullptr);
-    PassSeasonStart(id, window);
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
-    std::this_thread::sleep_for(2s);
+    const std::string window = FirstManagerMenu(manager);
+    ASSERT_FALSE(window.empty()) << TempWorkDir::Read("stderr.txt");
+    const unsigned long id = std::stoul(window);
     struct Visit {
         const char* tab;
         const char* entry;
@@ -778,9 +791,7 @@ TEST(ManagerXvfb, TheBusinessAndCompetitionScreensShowWhole)
         std::this_thread::sleep_for(2s);
     }
     QuitToWindows(manager, id, window);
-    std::ifstream log("run.log");
-    for (std::string line; std::getline(log, line);)
-        EXPECT_TRUE(line.rfind("cut ", 0) != 0 && line.rfind("missing graficos", 0) != 0) << line;
+    ExpectNothingCutOrMissing();
 }
 
 } // namespace

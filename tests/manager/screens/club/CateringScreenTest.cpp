@@ -285,29 +285,27 @@ TEST_F(CateringScreenTest, WeekZeroHasNoChartAndNoSalesLastWeek)
     CCateringProduct& refreshments = Entry(10);
     refreshments.price = 100;
     refreshments.RecordSale(0, 5, 0);
-    {
-        CCateringScreen& s = Open();
-        Painted before(s);
-        const std::vector<uint32_t> plain = ChartCorner(before.ctx);
-        // Even the emphasised series draws nothing: no line, labels or tag.
-        Click(s.chartButtons[1]);
-        Painted painted(s);
-        EXPECT_EQ(ChartCorner(painted.ctx), plain);
-        EXPECT_EQ(PixelsOf(painted.ctx, kLastWeekSold, kBlack), InkOf("0", "helncb12", kBlack, kLastWeekSold));
-        EXPECT_EQ(PixelsOf(painted.ctx, kSoldSoFar, kBlack), InkOf("5", "helncb12", kBlack, kSoldSoFar));
-    }
-    // Weeks on, the chart shows the weeks before this one, and the units sold
-    // last week are last week's.
     refreshments.RecordSale(1, 5, 0);
     refreshments.RecordSale(2, 7, 0);
-    gWeekCounter = 3;
-    CCateringScreen& s = Open();
-    Painted before(s);
-    const std::vector<uint32_t> plain = ChartCorner(before.ctx);
-    Click(s.chartButtons[1]);
-    Painted painted(s);
-    EXPECT_NE(ChartCorner(painted.ctx), plain);
-    EXPECT_EQ(PixelsOf(painted.ctx, kLastWeekSold, kBlack), InkOf("7", "helncb12", kBlack, kLastWeekSold));
+    struct Case {
+        uint32_t week;
+        bool chart;
+        const char* lastWeek;
+        const char* soFar;
+    };
+    // In week 0 even the emphasised series draws nothing: no line, labels or
+    // tag; weeks on, the chart shows the weeks before this one.
+    const Case cases[] = {{0, false, "0", "5"}, {3, true, "7", "17"}};
+    for (const Case& c : cases) {
+        gWeekCounter = c.week;
+        CCateringScreen& s = Open();
+        Painted before(s);
+        Click(s.chartButtons[1]);
+        Painted painted(s);
+        EXPECT_EQ(ChartCorner(painted.ctx) != ChartCorner(before.ctx), c.chart) << c.week;
+        EXPECT_EQ(PixelsOf(painted.ctx, kLastWeekSold, kBlack), InkOf(c.lastWeek, "helncb12", kBlack, kLastWeekSold));
+        EXPECT_EQ(PixelsOf(painted.ctx, kSoldSoFar, kBlack), InkOf(c.soFar, "helncb12", kBlack, kSoldSoFar));
+    }
 }
 
 } // namespace
