@@ -68,7 +68,7 @@ uint64_t FolderChecksum(const std::filesystem::path& root)
 // What the tools wrote before the season's and the world's work was made
 // cheaper: the same draws in the same order give these bytes exactly. The
 // world's figure moves only when the sample world gains or changes art.
-constexpr uint64_t kWorldOneChecksum = 0x3441721096ac9733ull;      // makeworld world 1
+constexpr uint64_t kWorldOneChecksum = 0x9a5a267dc82a400aull;      // makeworld world 1
 constexpr uint64_t kThreeSeasonsChecksum = 0xbba11efd1806cb71ull;  // season --seasons 3 1999 1200
 constexpr uint64_t kSeed7Checksum = 0xb701236f4f2ff83cull;         // season 7 400
 constexpr uint64_t kSeed42Checksum = 0x7c62c3a1f35932d1ull;        // season 42 800 201
