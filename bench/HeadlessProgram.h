@@ -6,6 +6,7 @@
 #include "bench/WorldFolder.h"
 #include "manager/app/CareerScreens.h"
 #include "manager/app/ManagerMainWindow.h"
+#include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/MatchPlay.h"
 #include "manager/database/GameConfig.h"
@@ -111,12 +112,12 @@ inline void RunInHumanClubTurn(benchmark::State& state, const char* folderName, 
 }
 
 // The body run in the started program over a career of the club with every
-// country's full leagues, its days run without match screens to 10 November
-// 1999 (the career is ended after the body).
-using NovemberCareerBody = std::function<void(CManagerMainWindow& main, CTeam& club, benchmark::State& state)>;
+// country's full leagues, its days run without match screens up to the given
+// date (the career is ended after the body).
+using CareerBody = std::function<void(CManagerMainWindow& main, CTeam& club, benchmark::State& state)>;
 
-inline void RunInNovemberCareer(benchmark::State& state, const char* folderName, uint32_t clubId,
-                                const NovemberCareerBody& body)
+inline void RunInCareerUntil(benchmark::State& state, const char* folderName, uint32_t clubId, const CGameDate& until,
+                             const CareerBody& body)
 {
     RunInProgram(state, folderName, [&](CManagerMainWindow& main) {
         const CMatchPlayHooks hooks = gMatchPlayHooks;
@@ -124,7 +125,7 @@ inline void RunInNovemberCareer(benchmark::State& state, const char* folderName,
         gMatchPlayHooks.runMatchScreens = nullptr;
         world::CHeadlessCareer career;
         if (career.Start(1999, clubId, [] { optFullLeagues = 1; })) {
-            while (gCurrentDate < CGameDate(10, 11, 1999))
+            while (gCurrentDate < until)
                 career.RunDay();
             gMatchPlayHooks = hooks;
             body(main, *gTeamTable.FindById(clubId), state);
@@ -155,4 +156,74 @@ void TimeFirstFrames(CManagerMainWindow& main, benchmark::State& state, const Bu
         delete screen;
     }
     CPxlWindow::EnableOpenModes(transitions);
+}
+
+// The body in a manager's turn of that career, screens opening without their
+// transitions; the career's week stands beside the figures.
+inline void RunInCareerTurnUntil(benchmark::State& state, const char* folderName, uint32_t clubId,
+                                 const CGameDate& until, const CareerBody& body)
+{
+    RunInCareerUntil(state, folderName, clubId, until, [&body](CManagerMainWindow& main, CTeam& club, benchmark::State& s) {
+        gInManagerTurn = true;
+        CPxlWindow::EnableOpenModes(false);
+        body(main, club, s);
+        CPxlWindow::EnableOpenModes(true);
+        gInManagerTurn = false;
+        s.counters["week"] = gWeekCounter;
+    });
+}
+
+// The same career run to 10 November 1999.
+using NovemberCareerBody = CareerBody;
+
+inline void RunInNovemberCareer(benchmark::State& state, const char* folderName, uint32_t clubId,
+                                const NovemberCareerBody& body)
+{
+    RunInCareerUntil(state, folderName, clubId, CGameDate(10, 11, 1999), body);
+}
+
+// A press in the middle of a control, as the mouse gives it.
+inline void PressMiddle(CPxlWindow& control)
+{
+    const CPunto middle(control.Width() / 2, control.Height() / 2);
+    control.Pxl_OnLButtonDown(middle, kMkLButton);
+    control.Pxl_OnLButtonUp(middle, kMkLButton);
+}
+
+// Each iteration builds the screen for the club through the factory up to
+// its first presented frame.
+inline void OpenEveryIteration(CManagerMainWindow& main, CTeam& club, uint32_t id, benchmark::State& s,
+                               const std::function<void(CManagerScreen&)>& read = nullptr)
+{
+    for (auto _ : s) {
+        CManagerScreen* screen = main.CreateScreen(id, &club, 0);
+        if (!screen) {
+            s.SkipWithError("the screen was not built");
+            break;
+        }
+        main.UpdateAll();
+        if (read)
+            read(*screen);
+        delete screen;
+    }
+}
+
+// The screen built once and presented; each iteration takes the step (given
+// the iteration's number) up to the next presented frame.
+template <class Screen>
+inline void StepEveryIteration(CManagerMainWindow& main, CTeam& club, uint32_t id, benchmark::State& s,
+                               const std::function<void(Screen&, size_t)>& step)
+{
+    auto* screen = dynamic_cast<Screen*>(main.CreateScreen(id, &club, 0));
+    if (!screen) {
+        s.SkipWithError("the screen was not built");
+        return;
+    }
+    main.UpdateAll();
+    size_t n = 0;
+    for (auto _ : s) {
+        step(*screen, n++);
+        main.UpdateAll();
+    }
+    delete screen;
 }

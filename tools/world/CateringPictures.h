@@ -30,20 +30,46 @@ inline uint32_t ProductColour(int n)
     return kColours[(n - 1) % 16];
 }
 
-// A tile with the product as an oval; veiled, it is greyed and darkened.
-inline Picture ProductTile(int n, bool veiled)
+// A tile with the product as an oval: lit (the chosen product's button
+// picture) with a gold rim, at rest (on the screen's background) dimmed with a
+// steel rim, or veiled, greyed and darkened.
+inline Picture ProductTile(int n, bool veiled, bool lit = true)
 {
     Picture p(kButtonWidth, kButtonHeight, 0);
-    const uint32_t colour = veiled ? 0x606060 : ProductColour(n);
+    const uint32_t colour = veiled ? 0x606060 : lit ? ProductColour(n) : Mix(ProductColour(n), 0x1A2838, 2, 5);
+    const uint32_t rimColour = veiled ? 0x505050 : lit ? 0xF0D060 : 0x5A6A80;
     for (int y = 0; y < kButtonHeight; ++y)
         for (int x = 0; x < kButtonWidth; ++x) {
             const bool rim = x < 2 || y < 2 || x >= kButtonWidth - 2 || y >= kButtonHeight - 2;
             const int dx = 2 * x - kButtonWidth, dy = 2 * y - kButtonHeight;
             const bool oval = dx * dx * 4 + dy * dy * 3 < 44 * 44 * 3;
             const uint32_t bed = veiled ? 0x202428 : Mix(0x2A4A80, 0x0C1C3C, y, kButtonHeight);
-            p.At(x, y) = rim ? (veiled ? 0x505050 : 0xF0D060) : oval ? Mix(colour, 0xFFFFFF, y, 2 * kButtonHeight) : bed;
+            p.At(x, y) = rim ? rimColour : oval ? Mix(colour, lit ? 0xFFFFFF : 0x8090A0, y, 2 * kButtonHeight) : bed;
         }
     return p;
+}
+
+// The picture of catalogue product i: the strip shows the even products in
+// its top row and the odd ones below, pictures 1-8 above and 9-16 below.
+inline int CataloguePicture(int i) { return i % 2 == 0 ? i / 2 + 1 : 9 + i / 2; }
+
+// The catering screen's background (fondo39): the sixteen products at rest
+// in the places of their buttons; a button draws only the chosen or veiled one.
+inline Picture CateringBackground()
+{
+    Picture p = frame::SteelBackground(39);
+    for (int i = 0; i < 16; ++i)
+        merchandise::PlaceOnBackground(p, ProductTile(CataloguePicture(i), false, false), 9 + 72 * (i / 2),
+                                       i % 2 == 0 ? 62 : 138);
+    return p;
+}
+
+// A product's large picture shows through an oval in its upper part, clear
+// of the product's name written below it.
+inline int BigMask(int x, int y)
+{
+    const double dx = (x - 79) / 74.0, dy = (y - 58) / 56.0;
+    return dx * dx + dy * dy < 1.0 ? 255 : 0;
 }
 
 inline Picture ProductBig(int n) { return merchandise::LitProduct(kBigWidth, kBigHeight, ProductColour(n)); }
@@ -98,7 +124,7 @@ inline const char kHelp[] =
 inline bool WriteCateringPictures()
 {
     bool ok = true;
-    for (const char* folder : {"graficos", "graficos\\catering", "ayuda"})
+    for (const char* folder : {"graficos", "graficos\\fondos", "graficos\\catering", "ayuda"})
         if (!plat::DirectoryExists(folder) && !plat::CreateDirectory(folder))
             ok = false;
     const std::string at = "graficos\\catering\\";
@@ -107,9 +133,7 @@ inline bool WriteCateringPictures()
         std::snprintf(stem, sizeof stem, "graficos\\catering\\cat_%02d", n);
         ok = frame::WriteBmp(std::string(stem) + ".bmp", ProductTile(n, false)) && ok;
         ok = frame::WriteBmp(std::string(stem) + "_big.bmp", ProductBig(n)) && ok;
-        ok = frame::WriteMask(std::string(stem) + "_big_ALPHA.bmp", kBigWidth, kBigHeight,
-                              frame::Disc(kBigWidth, kBigHeight)) &&
-             ok;
+        ok = frame::WriteMask(std::string(stem) + "_big_ALPHA.bmp", kBigWidth, kBigHeight, BigMask) && ok;
     }
     for (int n : {6, 7, 8, 14, 15, 16}) {
         char name[64];
@@ -131,6 +155,7 @@ inline bool WriteCateringPictures()
             cup.At(x, y) = Mix(0xF0E0C0, 0x8C5A2C, y, 41);
     ok = frame::WriteBmp(at + "ico_cafe.bmp", cup) && ok;
     ok = frame::WriteMask(at + "ico_cafe_alpha.bmp", 41, 41, frame::Disc(41, 41)) && ok;
+    ok = frame::WriteJpeg("graficos\\fondos\\fondo39.jpg", CateringBackground()) && ok;
     ok = frame::Write("ayuda\\catering.htm", pic::Bytes(kHelp, kHelp + sizeof kHelp - 1)) && ok;
     return ok;
 }

@@ -146,8 +146,9 @@ inline Picture ButtonFace(int w, int h, const char* label, bool lit, int em)
     return art::PanelPicture(w, h, lit ? art::kButtonLit : art::kButtonRest, label, em);
 }
 
-// A screen's background: a steel panel, each a little different in tone.
-inline Picture Background(int n)
+// A screen's background n: a steel panel, each a little different in tone.
+// Screens whose art carries more draw it over this one.
+inline Picture SteelBackground(int n)
 {
     const uint32_t tint = 0x1A2838 + static_cast<uint32_t>(n % 7) * 0x030204;
     Picture p(kBackgroundWidth, kBackgroundHeight, 0);
@@ -171,7 +172,7 @@ inline bool WriteFrame()
             ok = WriteJpeg(name, ground) && ok;
             continue;
         }
-        ok = WriteJpeg(name, Background(n)) && ok;
+        ok = WriteJpeg(name, SteelBackground(n)) && ok;
     }
     // The bars: dark steel; the decorated ones carry the crowd of a stand.
     const auto bar = [](int w, int h, art::Texture t, uint32_t top, uint32_t bottom) {

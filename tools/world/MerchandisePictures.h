@@ -24,19 +24,44 @@ inline uint32_t ProductColour(int n)
     return kColours[(n - 1) % 12];
 }
 
-// A lit tile with the product as a rounded block in its middle.
-inline Picture ProductTile(int n)
+// A tile with the product as a rounded block in its middle: lit (the
+// chosen product's button picture) with a gold rim, or at rest, dimmed with a
+// steel rim, as the screen's background shows the others.
+inline Picture ProductTile(int n, bool lit = true)
 {
     Picture p(kButtonWidth, kButtonHeight, 0);
-    const uint32_t colour = ProductColour(n);
+    const uint32_t colour = lit ? ProductColour(n) : Mix(ProductColour(n), 0x1A2838, 2, 5);
     for (int y = 0; y < kButtonHeight; ++y)
         for (int x = 0; x < kButtonWidth; ++x) {
             const bool rim = x < 2 || y < 2 || x >= kButtonWidth - 2 || y >= kButtonHeight - 2;
             const int dx = 2 * x - kButtonWidth, dy = 2 * y - kButtonHeight;
             const bool block = dx * dx * 4 + dy * dy * 3 < 40 * 40 * 3;
-            p.At(x, y) = rim ? 0xF0D060 : block ? Mix(colour, 0xFFFFFF, y, 2 * kButtonHeight)
-                                               : Mix(0x2A4A80, 0x0C1C3C, y, kButtonHeight);
+            p.At(x, y) = rim ? (lit ? 0xF0D060 : 0x5A6A80)
+                             : block ? Mix(colour, lit ? 0xFFFFFF : 0x8090A0, y, 2 * kButtonHeight)
+                                     : Mix(0x2A4A80, 0x0C1C3C, y, kButtonHeight);
         }
+    return p;
+}
+
+// Copies the picture onto a screen's background so that it shows at the
+// screen place (x, y): the frame shows the background 52 pixels down.
+inline void PlaceOnBackground(Picture& background, const Picture& p, int x, int y)
+{
+    for (int py = 0; py < p.height; ++py)
+        for (int px = 0; px < p.width; ++px) {
+            const int bx = x + px, by = y - 52 + py;
+            if (bx >= 0 && by >= 0 && bx < background.width && by < background.height)
+                background.At(bx, by) = p.pixels[static_cast<size_t>(py * p.width + px)];
+        }
+}
+
+// The merchandising screen's background (fondo30): the twelve products at
+// rest in the places of their buttons; a button draws only the chosen one.
+inline Picture ShopBackground()
+{
+    Picture p = frame::SteelBackground(30);
+    for (int k = 0; k < 12; ++k)
+        PlaceOnBackground(p, ProductTile(k + 1, false), 13 + 101 * (k % 6), 62 + 76 * (k / 6));
     return p;
 }
 
@@ -62,7 +87,7 @@ inline const char kHelp[] =
 inline bool WriteMerchandisePictures()
 {
     bool ok = true;
-    for (const char* folder : {"graficos", "graficos\\merchandising", "ayuda"})
+    for (const char* folder : {"graficos", "graficos\\fondos", "graficos\\merchandising", "ayuda"})
         if (!plat::DirectoryExists(folder) && !plat::CreateDirectory(folder))
             ok = false;
     for (int n = 1; n <= 12; ++n) {
@@ -74,6 +99,7 @@ inline bool WriteMerchandisePictures()
                               frame::Disc(kBigWidth, kBigHeight)) &&
              ok;
     }
+    ok = frame::WriteJpeg("graficos\\fondos\\fondo30.jpg", ShopBackground()) && ok;
     ok = frame::Write("ayuda\\merchandising.htm", pic::Bytes(kHelp, kHelp + sizeof kHelp - 1)) && ok;
     return ok;
 }

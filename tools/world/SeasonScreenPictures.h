@@ -57,6 +57,21 @@ inline Pixels Arrow(int w, int h, uint32_t colour)
     return px;
 }
 
+// The other-competitions button: a plate with a list mark, three lines with
+// their bullets, so that it reads as the list it opens.
+inline Pixels ListButton(int w, int h, uint32_t top, uint32_t bottom, uint32_t ink)
+{
+    Pixels px = tables::Plate(w, h, top, bottom);
+    for (int line = 0; line < 3; ++line) {
+        const int y = h / 2 - 5 + 4 * line;
+        for (int x = w / 2 - 9; x < w / 2 + 10; ++x)
+            if (x < w / 2 - 6 || x > w / 2 - 4)
+                for (int dy = 0; dy < 2; ++dy)
+                    px[static_cast<size_t>(y + dy) * w + x] = ink;
+    }
+    return px;
+}
+
 } // namespace season
 
 inline bool WriteSeasonScreenPictures()
@@ -75,8 +90,8 @@ inline bool WriteSeasonScreenPictures()
     };
     // The results screen's selector and its other-competitions button.
     bmp("Graficos\\comps\\selec_trofeos_ing.bmp", 115, 160, Trophies(115, 160));
-    bmp("Graficos\\comps\\bot_off.bmp", 42, 19, tables::Plate(42, 19, 0x3A6AA8, 0x0E2448));
-    bmp("Graficos\\comps\\bot_on.bmp", 42, 19, tables::Plate(42, 19, 0x6A9AD8, 0x2E4478));
+    bmp("Graficos\\comps\\bot_off.bmp", 42, 19, ListButton(42, 19, 0x3A6AA8, 0x0E2448, 0xC8D8F0));
+    bmp("Graficos\\comps\\bot_on.bmp", 42, 19, ListButton(42, 19, 0x6A9AD8, 0x2E4478, 0xFFFFFF));
     mask("Graficos\\comps\\bot_alpha.bmp", 42, 19, tables::RoundedAlpha(42, 19));
 
     // The goals table: first, middle and last rows, the graphs, the slot arrows.

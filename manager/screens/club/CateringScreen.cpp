@@ -279,7 +279,6 @@ bool CCateringScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_
             LoadPicture(veils[i - 10], kVeils[i - 10]);
             products[i].SetImage(veils[i - 10], 4, 0, 50, 0);
         }
-        LoadPicture(bigPictures[i], p.largePicture);
     }
     products[0].SetCheck(true);
     for (int i = 12; i < kProducts; ++i)
@@ -329,7 +328,8 @@ bool CCateringScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_
     autoButton.SetImage(pictures[kAutoOff], pictures[kAutoOffMask], 0, 0, 50, 0);
     DrawGround();
     bigPicture.Create(this, selected->pictureRect, "", 0x800, 0, CColor(kNoColour), CColor(kNoColour));
-    bigPicture.SetImage(bigPictures[0], 0, 0x40, 50, 0);
+    // The path form: 0x40 brings the picture's own "_ALPHA" mask with it.
+    bigPicture.SetImage(selected->largePicture, 0, 0x40, 50, 0);
     WriteLabels();
     LoadPicture(markers[1], "Graficos\\estadio\\circ_bare.bmp");
     LoadPicture(markers[2], "Graficos\\estadio\\circ_cafe.bmp");
@@ -344,7 +344,7 @@ void CCateringScreen::SelectProduct(uint32_t index)
     selected = &catering->entries[EntryOf(kind, index)];
     CreateOrderControls();
     ApplyOrderRule();
-    bigPicture.SetImage(bigPictures[index], 0, 0x40, 50, 0);
+    bigPicture.SetImage(selected->largePicture, 0, 0x40, 50, 0);
     bigPicture.Move(selected->pictureRect, 1);
     // A state changes only when it differs.
     priceUp.EnableIfNecessary(selected->referencePrice > selected->price);

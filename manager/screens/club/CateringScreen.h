@@ -79,7 +79,7 @@ public:
     CRepeatButton autoButton;
     CPxlSurface markers[4];
     CPxlSurface pictures[kPictures];
-    CPxlSurface productPictures[kProducts], veils[6], bigPictures[kProducts];
+    CPxlSurface productPictures[kProducts], veils[6];
     CCatering* catering = nullptr;
     const CCateringTable* sites = nullptr;
     CHumanClub* humanClub = nullptr;

@@ -642,6 +642,8 @@ TEST_F(HeadlessRun, TheFollowUpTabOpensTheLeagueTableAndReturnGoesBack)
     const std::vector<std::string> screens = Starting(r.log, "screen ");
     const std::vector<std::string> road921 = {"911", "921", "911"};
     EXPECT_NE(std::search(screens.begin(), screens.end(), road921.begin(), road921.end()), screens.end());
+    // The country abbreviations' boxes grow to their font: "Eng" keeps its "g".
+    EXPECT_EQ(Starting(r.log, "cut "), std::vector<std::string>{});
 }
 
 TEST_F(HeadlessRun, TheFollowUpTabOpensTheLeagueAndSeasonGraphsAndReturnGoesBack)

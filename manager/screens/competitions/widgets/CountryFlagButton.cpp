@@ -66,3 +66,13 @@ void CCountryFlagButton::PaintWindow(CPxlDrawContext& ctx)
     const CRectangulo box(left, top, left + flag.Width(), top + flag.Height());
     ctx.DrawBitmapEx(kMaskScaled, 0, 0, box, flag, &onMask, CPunto(0, 0), Enabled() ? 256 : 128);
 }
+
+void CCountryNameLabel::PaintWindow(CPxlDrawContext& ctx)
+{
+    ctx.SetFont(Font());
+    ctx.SetColorFG(CColor(255, 255, 255));
+    ctx.SetStepShadowText(16);
+    ctx.SetMaxShadowText(128);
+    ctx.SetAntiAlias(true);
+    ctx.Text(GetText(), CliRect(), 256, 0);
+}

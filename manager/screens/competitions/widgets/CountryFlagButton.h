@@ -23,3 +23,9 @@ public:
     CPxlSurface offMask;
     CPxlSurface onMask;
 };
+
+// A country's name over the big flag, painted by the label itself.
+class CCountryNameLabel : public CPxlWindow {
+public:
+    void PaintWindow(CPxlDrawContext& ctx) override;
+};

@@ -182,7 +182,8 @@ void CCountrySelector::CreateWidgets(CManagerScreen& owner, int x, int y, const 
         rules.labelPlaces = kLabelPlaces;
     bigFlag.Create(screen, At(CRectangulo(541, 205, 611, 272)), "", 0x800, 0, kUnset, kUnset);
     caption.Create(screen, At(CRectangulo(531, 270, 621, 293)), "", 0x800, 0, kUnset, kUnset);
-    caption.SetFont("helncb12");
+    if (rules.captionFont)
+        caption.SetFont(rules.captionFont);
     tabOff.Create("Graficos\\comps\\bola_off.bmp", 0, kNoColorKey, PxlGetDepth());
     tabOn.Create("Graficos\\comps\\bola_on.bmp", 0, kNoColorKey, PxlGetDepth());
     tabMask.CreateAlpha("Graficos\\comps\\bola_alpha.bmp", 0, kNoColorKey);
@@ -264,7 +265,7 @@ void CCountrySelector::SelectCountry(uint16_t country, uint32_t preferred, int g
 {
     const CLista<uint32_t> leagues = LeaguesOf(country);
     SetCountry(country);
-    if (optFullLeagues)
+    if (optFullLeagues && rules.disableShownCountry)
         for (CCountryFlagButton* f : flags)
             f->EnableIfNecessary(f->Value() != country);
     if (leagues.count == 0)

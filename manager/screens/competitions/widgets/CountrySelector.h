@@ -6,7 +6,6 @@
 
 #include "manager/app/GameButtons.h"
 #include "pxlkit/core/Lista.h"
-#include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/competitions/widgets/CountryFlagButton.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"
@@ -36,6 +35,10 @@ public:
         // Only the first tab of the chosen competition and group is shown
         // (else each matching tab in turn, the last one staying).
         bool showFirstOnly = false;
+        // With full leagues the shown country's own flag is disabled.
+        bool disableShownCountry = true;
+        // The caption's font; none keeps the screen's.
+        const char* captionFont = "helncb12";
     };
 
     CCountrySelector() = default;

@@ -498,6 +498,30 @@ void QuitToWindows(ChildProcess& manager, unsigned long id, const std::string& w
     EXPECT_EQ(manager.Wait(60s), 0) << TempWorkDir::Read("stderr.txt");
 }
 
+// A new game at the first English club in a window, up to its first manager
+// menu: the X window's id as text, empty when it never came.
+std::string FirstManagerMenu(ChildProcess& manager)
+{
+    const unsigned long id = StartWindowedGame(manager);
+    if (id == 0)
+        return "";
+    const std::string window = std::to_string(id);
+    StartCareer(id, window, nullptr);
+    PassSeasonStart(id, window);
+    if (!WaitFor([] { return LogHas("screen 911"); }, 180s))
+        return "";
+    std::this_thread::sleep_for(2s);
+    return window;
+}
+
+// Every text inside its box, every picture there.
+void ExpectNothingCutOrMissing()
+{
+    std::ifstream log("run.log");
+    for (std::string line; std::getline(log, line);)
+        EXPECT_TRUE(line.rfind("cut ", 0) != 0 && line.rfind("missing graficos", 0) != 0) << line;
+}
+
 // A new game at the first Second Division club: its first-round draws come
 // on the first day; the first one is kept as build/e2e/draw.png while its
 // reel runs, C ends each, and the first manager menu follows.
@@ -541,13 +565,9 @@ TEST(ManagerXvfb, TheGroundScreenShowsTheStadiumAndItsWindows)
 {
     TempWorkDir dir;
     ChildProcess manager;
-    const unsigned long id = StartWindowedGame(manager);
-    ASSERT_NE(id, 0u);
-    const std::string window = std::to_string(id);
-    StartCareer(id, window, nullptr);
-    PassSeasonStart(id, window);
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
-    std::this_thread::sleep_for(2s);
+    const std::string window = FirstManagerMenu(manager);
+    ASSERT_FALSE(window.empty()) << TempWorkDir::Read("stderr.txt");
+    const unsigned long id = std::stoul(window);
     Xdotool(id, "mousemove --window " + window + " 769 178 click 1");
     std::this_thread::sleep_for(800ms);
     Xdotool(id, "mousemove --window " + window + " 715 350 click 1");
@@ -591,10 +611,7 @@ TEST(ManagerXvfb, TheGroundScreenShowsTheStadiumAndItsWindows)
     ASSERT_TRUE(WaitFor([] { return LogCount("screen 911") == 2; }, 60s));
     std::this_thread::sleep_for(1s);
     QuitToWindows(manager, id, window);
-    // Every text inside its box, every picture there.
-    std::ifstream log("run.log");
-    for (std::string line; std::getline(log, line);)
-        EXPECT_TRUE(line.rfind("cut ", 0) != 0 && line.rfind("missing graficos", 0) != 0) << line;
+    ExpectNothingCutOrMissing();
 }
 
 // GAME OPTIONS turns the player history on at the first turn; the TRAINER
@@ -729,6 +746,53 @@ TEST(ManagerXvfb, TheResultsScreenShowsTheEnglishSupercupsFinal)
     ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") == menus + 1; }, 60s));
     std::this_thread::sleep_for(1s);
     QuitToWindows(manager, id, window);
+}
+
+// A new game at the first English club; in the first turn FINANCES,
+// MERCHANDISING and FINANCES, CATERING, then the competitions tab's RESULTS
+// and SCORERS, each kept as build/e2e/<name>.png and left by RETURN. Every
+// text inside its box, every picture there.
+TEST(ManagerXvfb, TheBusinessAndCompetitionScreensShowWhole)
+{
+    TempWorkDir dir;
+    ChildProcess manager;
+    const std::string window = FirstManagerMenu(manager);
+    ASSERT_FALSE(window.empty()) << TempWorkDir::Read("stderr.txt");
+    const unsigned long id = std::stoul(window);
+    struct Visit {
+        const char* tab;
+        const char* entry;
+        const char* screen;
+        const char* picture;
+    };
+    const Visit visits[] = {{"769 178", "715 302", "screen 957", "merchandising.png"},
+                            {"769 178", "715 318", "screen 965", "catering.png"},
+                            {"703 101", "720 238", "screen 920", "results.png"},
+                            {"703 101", "720 302", "screen 938", "scorers.png"}};
+    int menus = 1;
+    for (const Visit& v : visits) {
+        Xdotool(id, "mousemove --window " + window + " " + v.tab + " click 1");
+        std::this_thread::sleep_for(500ms);
+        Xdotool(id, "mousemove --window " + window + " " + v.entry + " click 1");
+        ASSERT_TRUE(WaitFor([&] { return LogHas(v.screen); }, 60s)) << v.screen << TempWorkDir::Read("stderr.txt");
+        // The opening transition, then the pointer out of the way.
+        std::this_thread::sleep_for(2s);
+        Xdotool(id, "mousemove --window " + window + " 300 40");
+        std::this_thread::sleep_for(500ms);
+        const std::filesystem::path shot = PictureFolder() / v.picture;
+        std::filesystem::remove(shot);
+        xvfb::Shell("import -window " + window + " '" + shot.string() + "' 2>/dev/null");
+        EXPECT_EQ(Size(shot), "800x600") << v.picture;
+        const std::string pixels = Rgb(shot);
+        ASSERT_EQ(pixels.size(), 800u * 600u * 3u) << v.picture;
+        EXPECT_GT(PixelsUnlikeTheFirst(pixels), 800u * 600u / 10u) << v.picture << " is nearly one colour";
+        Xdotool(id, "mousemove --window " + window + " 717 579 click 1");
+        ++menus;
+        ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") == menus; }, 60s)) << v.picture;
+        std::this_thread::sleep_for(2s);
+    }
+    QuitToWindows(manager, id, window);
+    ExpectNothingCutOrMissing();
 }
 
 } // namespace

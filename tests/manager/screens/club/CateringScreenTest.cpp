@@ -3,16 +3,22 @@
 // the weekly order, and the figures its paint writes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "manager/club/Catering.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/club/StadiumWorks.h"
+#include "manager/database/Format.h"
 #include "manager/database/Team.h"
 #include "manager/screens/club/CateringInfoScreen.h"
 #include "manager/screens/club/CateringScreen.h"
 #include "manager/screens/club/ClubScreenFixture.h"
+#include "pxlkit/graphics2d/DrawContext.h"
 
 namespace {
 
@@ -123,6 +129,22 @@ TEST_F(CateringScreenTest, BarsAfterPizzaSelectsTheBarMenusFirstEntry)
     });
 }
 
+// The big picture comes with its own mask: the window's corner stays clear,
+// its middle shows the chosen product, and another product brings its own.
+TEST_F(CateringScreenTest, TheBigPictureShowsThroughItsOwnMask)
+{
+    FromTheMenu([&](CCateringScreen& s) {
+        Painted refreshments(s.bigPicture);
+        EXPECT_EQ(refreshments.At(0, 0), 0u);
+        const uint32_t middle = refreshments.At(79, 58);
+        EXPECT_NE(middle, 0u);
+        ClickMiddle(s.products[kPizza]);
+        Painted pizza(s.bigPicture);
+        EXPECT_EQ(pizza.At(0, 0), 0u);
+        EXPECT_NE(pizza.At(79, 58), middle);
+    });
+}
+
 TEST_F(CateringScreenTest, TheChartSelectorEmphasisesASeriesAndASecondClickNone)
 {
     FromTheMenu([&](CCateringScreen& s) {
@@ -160,6 +182,130 @@ TEST_F(CateringScreenTest, ARestaurantOnSiteThreeDrawsItsMarkerAndAnEmptySiteNon
     const uint32_t marker = s.markers[3].GetPixel(3, 3) & 0xFFFFFF;
     EXPECT_EQ(painted.At(329 + 3, 261 + 3), marker);
     EXPECT_NE(painted.At(214 + 3, 288 + 3), marker);
+}
+
+// The display's figures, read as a person reads them: the pixels a text
+// leaves in its own colour within its box.
+using Ink = std::set<std::pair<int, int>>;
+
+Ink PixelsOf(CPxlDrawContext& ctx, const CRectangulo& box, CColor colour)
+{
+    Ink ink;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            if ((ctx.GetPixel(x, y) & 0xFFFFFF) == (colour.Value() & 0xFFFFFF))
+                ink.insert({x, y});
+    return ink;
+}
+
+// The ink of the text written alone in the box, font and colour as given.
+Ink InkOf(const char* text, const char* font, CColor colour, const CRectangulo& box)
+{
+    CPxlDrawContext alone;
+    EXPECT_TRUE(alone.Create(800, 600, 32, 0, kNoColorKey));
+    alone.FillRect(CColor(128, 128, 128));
+    alone.SetFont(font);
+    alone.SetColorFG(colour);
+    alone.Text(text, box, 256, 0);
+    Ink ink = PixelsOf(alone, box, colour);
+    EXPECT_FALSE(ink.empty()) << text;
+    return ink;
+}
+
+const CRectangulo kBusinessIncome(95, 558, 180, 573), kBusinessExpenses(5, 558, 90, 573);
+const CRectangulo kBusinessProfit(180, 558, 265, 573), kEntryProfit(425, 541, 510, 556);
+const CRectangulo kLastWeekSold(253, 438, 338, 453), kSoldSoFar(316, 438, 401, 453);
+const CColor kBlack(0, 0, 0), kLoss(110, 0, 0);
+
+// Money from 1,000,000 pounds (200,000,000 pesetas) on is written short.
+TEST_F(CateringScreenTest, ABusinessTotalFromAMillionPoundsIsWrittenShort)
+{
+    struct Case {
+        float price;
+        bool shortForm;
+    };
+    // 100,000 units sold at each price.
+    const Case cases[] = {{1000, false}, {1990, false}, {2000, true}, {3000, true}};
+    for (const Case& c : cases) {
+        Catering().ClearHistory();
+        CCateringProduct& refreshments = Entry(10);
+        refreshments.price = c.price;
+        refreshments.RecordSale(gWeekCounter, 100000, 0);
+        const double income = 100000.0 * c.price;
+        char expected[kFormatBufferSize], other[kFormatBufferSize];
+        c.shortForm ? FormatMoney(expected, income) : FormatMoneyValue(expected, income);
+        c.shortForm ? FormatMoneyValue(other, income) : FormatMoney(other, income);
+        ASSERT_STRNE(expected, other);
+        CCateringScreen& s = Open();
+        Painted painted(s);
+        const Ink written = PixelsOf(painted.ctx, kBusinessIncome, kBlack);
+        EXPECT_EQ(written, InkOf(expected, "helncb12", kBlack, kBusinessIncome)) << income << " " << expected;
+        EXPECT_NE(written, InkOf(other, "helncb12", kBlack, kBusinessIncome)) << income;
+        // The profit is the income: the same text, black.
+        EXPECT_EQ(PixelsOf(painted.ctx, kBusinessProfit, kBlack), InkOf(expected, "helncb12", kBlack, kBusinessProfit));
+    }
+}
+
+TEST_F(CateringScreenTest, ALossIsWrittenWithoutItsSignInDarkRed)
+{
+    Catering().ClearHistory();
+    CCateringProduct& refreshments = Entry(10);
+    refreshments.price = 100;
+    refreshments.RecordSale(gWeekCounter, 10, 0);
+    const float cost = refreshments.Order(300);
+    ASSERT_GT(cost, 1000.0f);
+    CCateringScreen& s = Open();
+    Painted painted(s);
+    char loss[kFormatBufferSize];
+    FormatMoneyValue(loss, std::floor(cost - 1000.0));
+    for (const CRectangulo& box : {kBusinessProfit, kEntryProfit}) {
+        EXPECT_EQ(PixelsOf(painted.ctx, box, kLoss), InkOf(loss, "helncb12", kLoss, box)) << box.left;
+        EXPECT_TRUE(PixelsOf(painted.ctx, box, kBlack).empty()) << box.left;
+    }
+    // The colour goes back to black after the profit: the expenses stay black.
+    char expenses[kFormatBufferSize];
+    FormatMoneyValue(expenses, cost);
+    EXPECT_EQ(PixelsOf(painted.ctx, kBusinessExpenses, kBlack),
+              InkOf(expenses, "helncb12", kBlack, kBusinessExpenses));
+}
+
+// The chart's corner of the screen with the room for its labels on the left.
+std::vector<uint32_t> ChartCorner(CPxlDrawContext& ctx)
+{
+    std::vector<uint32_t> pixels;
+    for (int y = 230; y < 400; ++y)
+        for (int x = 330; x < 660; ++x)
+            pixels.push_back(ctx.GetPixel(x, y) & 0xFFFFFF);
+    return pixels;
+}
+
+TEST_F(CateringScreenTest, WeekZeroHasNoChartAndNoSalesLastWeek)
+{
+    Catering().ClearHistory();
+    CCateringProduct& refreshments = Entry(10);
+    refreshments.price = 100;
+    refreshments.RecordSale(0, 5, 0);
+    refreshments.RecordSale(1, 5, 0);
+    refreshments.RecordSale(2, 7, 0);
+    struct Case {
+        uint32_t week;
+        bool chart;
+        const char* lastWeek;
+        const char* soFar;
+    };
+    // In week 0 even the emphasised series draws nothing: no line, labels or
+    // tag; weeks on, the chart shows the weeks before this one.
+    const Case cases[] = {{0, false, "0", "5"}, {3, true, "7", "17"}};
+    for (const Case& c : cases) {
+        gWeekCounter = c.week;
+        CCateringScreen& s = Open();
+        Painted before(s);
+        Click(s.chartButtons[1]);
+        Painted painted(s);
+        EXPECT_EQ(ChartCorner(painted.ctx) != ChartCorner(before.ctx), c.chart) << c.week;
+        EXPECT_EQ(PixelsOf(painted.ctx, kLastWeekSold, kBlack), InkOf(c.lastWeek, "helncb12", kBlack, kLastWeekSold));
+        EXPECT_EQ(PixelsOf(painted.ctx, kSoldSoFar, kBlack), InkOf(c.soFar, "helncb12", kBlack, kSoldSoFar));
+    }
 }
 
 } // namespace

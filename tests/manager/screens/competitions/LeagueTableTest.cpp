@@ -212,35 +212,35 @@ TEST_F(LeagueTable, TheFlagsAndTheBallsOfASecondDivisionManager)
 
     const std::vector<uint16_t> countries = {2, 36, 22, 30, 24};
     const CPunto places[] = {{634, 217}, {579, 160}, {611, 182}, {625, 260}, {581, 291}};
-    ASSERT_EQ(s.flags.size(), 5u);
+    ASSERT_EQ(s.selector.flags.size(), 5u);
     for (size_t i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(s.flags[i]->Value(), countries[i]);
+        EXPECT_EQ(s.selector.flags[i]->Value(), countries[i]);
         CPunto at(0, 0);
-        s.flags[i]->CliToRel(at);
+        s.selector.flags[i]->CliToRel(at);
         EXPECT_EQ(at.x, places[i].x);
         EXPECT_EQ(at.y, places[i].y);
         // Full leagues off: England's flag alone.
-        EXPECT_EQ(s.flags[i]->Enabled(), countries[i] == 30);
-        EXPECT_EQ(s.flags[i]->Checked(), countries[i] == 30);
+        EXPECT_EQ(s.selector.flags[i]->Enabled(), countries[i] == 30);
+        EXPECT_EQ(s.selector.flags[i]->Checked(), countries[i] == 30);
     }
     std::vector<std::string> labels;
-    for (size_t i = 0; i < s.balls.size(); ++i)
-        labels.push_back(s.leagueLabels[i].GetText());
+    for (size_t i = 0; i < s.selector.tabs.size(); ++i)
+        labels.push_back(s.selector.labels[i].GetText());
     EXPECT_EQ(labels, (std::vector<std::string>{"PREMIER", "1ST DIV.", "2ND DIV.", "3RD DIV."}));
     ASSERT_NE(s.CheckedBall(), nullptr);
-    EXPECT_EQ(s.CheckedBall(), s.balls[2]);
+    EXPECT_EQ(s.CheckedBall(), s.selector.tabs[2]);
     EXPECT_EQ(s.tables->GetCompetition()->GetId(), kSecond);
 
     // The ball of the Third Division shows it; SCORERS leaves with it.
-    s.CallMap(kNcClick, *s.balls[3]);
+    s.CallMap(kNcClick, *s.selector.tabs[3]);
     EXPECT_EQ(s.tables->GetCompetition()->GetId(), kThird);
     EXPECT_EQ(s.nextScreenParam, (kThird << 16) | 0u);
     CPxlButtonControl scorers;
     scorers.Create(&s, CRectangulo(0, 0, 10, 10), "", 0, 938, CColor(0u), CColor(0u));
     EXPECT_EQ(RunWith(s, [&] { s.CallMap(kNcClick, scorers); }), 938u);
     // With no ball checked SCORERS stays.
-    for (CIconButton* b : s.balls)
+    for (CIconButton* b : s.selector.tabs)
         b->SetCheck(false);
     EXPECT_EQ(RunWith(s,
                       [&] {

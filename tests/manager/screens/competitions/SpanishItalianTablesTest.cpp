@@ -97,33 +97,33 @@ protected:
 TEST_F(SpanishItalianTables, TheFlagsOfItalyAndSpainOfferTheirLeaguesTopTierFirst)
 {
     CLeagueTableScreen& s = Open();
-    ASSERT_EQ(s.flags.size(), 5u);
-    ASSERT_EQ(s.flags[1]->Value(), kItaly);
-    EXPECT_TRUE(s.flags[1]->Enabled());
-    s.CallMap(kNcClick, *s.flags[1]);
+    ASSERT_EQ(s.selector.flags.size(), 5u);
+    ASSERT_EQ(s.selector.flags[1]->Value(), kItaly);
+    EXPECT_TRUE(s.selector.flags[1]->Enabled());
+    s.CallMap(kNcClick, *s.selector.flags[1]);
     std::vector<std::string> labels;
-    for (size_t i = 0; i < s.balls.size(); ++i)
-        labels.push_back(s.leagueLabels[i].GetText());
+    for (size_t i = 0; i < s.selector.tabs.size(); ++i)
+        labels.push_back(s.selector.labels[i].GetText());
     EXPECT_EQ(labels, (std::vector<std::string>{"SERIE A", "SERIE B", "SERIE C1-A", "SERIE C1-B"}));
-    EXPECT_EQ(s.CheckedBall(), s.balls[0]);
+    EXPECT_EQ(s.CheckedBall(), s.selector.tabs[0]);
     ASSERT_NE(dynamic_cast<CSpanishItalianTables*>(s.tables), nullptr);
     EXPECT_EQ(s.tables->GetCompetition()->GetId(), kSerieA);
 
     // A C1 group's ball: the object is the group league's, titled with its name.
-    s.CallMap(kNcClick, *s.balls[3]);
+    s.CallMap(kNcClick, *s.selector.tabs[3]);
     auto* c1 = dynamic_cast<CSpanishItalianTables*>(s.tables);
     ASSERT_NE(c1, nullptr);
     EXPECT_EQ(c1->GetCompetition(), &League(kSerieC1, 1));
     EXPECT_STREQ(c1->selector.title.GetText(), "Serie C1-B");
     EXPECT_EQ(s.nextScreenParam, (kSerieC1 << 16) | 1u);
 
-    ASSERT_EQ(s.flags[2]->Value(), kSpain);
-    s.CallMap(kNcClick, *s.flags[2]);
+    ASSERT_EQ(s.selector.flags[2]->Value(), kSpain);
+    s.CallMap(kNcClick, *s.selector.flags[2]);
     labels.clear();
-    for (size_t i = 0; i < s.balls.size(); ++i)
-        labels.push_back(s.leagueLabels[i].GetText());
+    for (size_t i = 0; i < s.selector.tabs.size(); ++i)
+        labels.push_back(s.selector.labels[i].GetText());
     EXPECT_EQ(labels, (std::vector<std::string>{"1ST DIV.", "2ND DIV.", "2NDB I", "2NDB II", "2NDB III", "2NDB IV"}));
-    EXPECT_EQ(s.CheckedBall(), s.balls[0]);
+    EXPECT_EQ(s.CheckedBall(), s.selector.tabs[0]);
     EXPECT_EQ(s.tables->GetCompetition()->GetId(), kPrimera);
     EXPECT_STREQ(dynamic_cast<CSpanishItalianTables*>(s.tables)->selector.title.GetText(), "PRIMERA DIVISION");
 }

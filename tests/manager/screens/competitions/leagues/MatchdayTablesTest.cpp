@@ -284,9 +284,9 @@ TEST_F(MatchdayTables, TheVirtualLeagueShowsAtOnceWithoutFlagsAndOffersAComplete
     gCurrentDate = LastDay(league, 1);
 
     CLeagueTableScreen& s = Open(0);
-    EXPECT_TRUE(s.flags.empty());
-    EXPECT_TRUE(s.balls.empty());
-    EXPECT_FALSE(s.bigFlag.Created());
+    EXPECT_TRUE(s.selector.flags.empty());
+    EXPECT_TRUE(s.selector.tabs.empty());
+    EXPECT_FALSE(s.selector.bigFlag.Created());
     EXPECT_EQ(s.helpPage, std::string("ayuda\\clasificacion.competicion.virtual.htm"));
     CMatchdayTablesScreen& t = Tables(s);
     EXPECT_EQ(t.GetCompetition(), league);
