@@ -79,7 +79,7 @@ inline bool WriteManagerMenuPictures()
     bool ok = plat::DirectoryExists(kFolder) || plat::CreateDirectory(kFolder);
     for (const WidgetPicture& p : kPictures)
         ok = WriteShellFile(p.name, widgets::Render(p)) && ok;
-    const frame::Picture background = frame::Background(frame::kManagerMenuBackground);
+    const frame::Picture background = frame::SteelBackground(frame::kManagerMenuBackground);
     for (const icons::MenuButton& m : icons::kMenuButtons)
         ok = frame::WriteBmp(m.picture, icons::LitMenuButton(background, frame::kBackgroundTop, m)) && ok;
     for (const CompetitionPicture& c : kCompetitionPictures)
