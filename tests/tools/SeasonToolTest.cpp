@@ -70,10 +70,10 @@ uint64_t FolderChecksum(const std::filesystem::path& root)
 // world's figure moves only when the sample world gains or changes art; the
 // seasons' figures only when the world's names change (clubs renamed to fit
 // the league tables print under their new names, with the same results).
-constexpr uint64_t kWorldOneChecksum = 0x140d4b98a65320bfull;      // makeworld world 1
-constexpr uint64_t kThreeSeasonsChecksum = 0x9bd62a4e310cb2adull;  // season --seasons 3 1999 1200
-constexpr uint64_t kSeed7Checksum = 0x65eb087b62c78385ull;         // season 7 400
-constexpr uint64_t kSeed42Checksum = 0xaef4ddf86b67cee5ull;        // season 42 800 201
+constexpr uint64_t kWorldOneChecksum = 0x6900ee085a5e8bf0ull;      // makeworld world 1
+constexpr uint64_t kThreeSeasonsChecksum = 0x4b955c49b7cfe4f5ull;  // season --seasons 3 1999 1200
+constexpr uint64_t kSeed7Checksum = 0xb95e7c35eef2ddf0ull;         // season 7 400
+constexpr uint64_t kSeed42Checksum = 0xf1d005b8a638a8d7ull;        // season 42 800 201
 
 class SeasonTool : public ::testing::Test {
 protected:

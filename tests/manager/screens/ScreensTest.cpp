@@ -28,6 +28,7 @@
 #include "manager/screens/competitions/graphs/LeagueGraphScreen.h"
 #include "manager/screens/competitions/graphs/SeasonGraphScreen.h"
 #include "manager/screens/competitions/results/ResultsScreen.h"
+#include "manager/screens/competitions/virtual/VirtualSetupScreen.h"
 #include "manager/screens/competitions/scorers/ScorersScreen.h"
 #include "manager/screens/competitions/season/CompetitionHomeScreen.h"
 #include "manager/screens/competitions/season/EuropeanResultsScreen.h"
@@ -101,7 +102,7 @@ const std::map<uint32_t, ScreenCreator> kBuilt = {
     {938, &CreateScorersScreen},     {996, &CreateKeepersScreen},      {920, &CreateResultsScreen},
     {988, &CreateEuropeanResultsScreen},
     {958, &CreateCurrentOffersScreen}, {959, &CreateBriefcaseScreen}, {987, &CreateLatestTransfersScreen},
-    {986, &CreateReplayGalleryScreen},
+    {986, &CreateReplayGalleryScreen}, {984, &CreateVirtualSetupScreen},
 };
 
 TEST(Screens, OneRegistrationInstallsEveryBuiltScreenAndTheCompetitionScreens)
