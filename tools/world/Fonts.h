@@ -31,6 +31,12 @@ constexpr const char* kCursorNames[] = {"curbot1", "normal", "Online", "Wait"};
 
 constexpr const char* kDejaVuFolder = "/usr/share/fonts/truetype/dejavu/";
 
+inline std::string Lower(const std::string& name) {
+    std::string lower;
+    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
 // The narrow Helvetica cuts: "helc..." and "helnc...".
 inline bool Condensed(const std::string& lower) {
     return lower.rfind("helc", 0) == 0 || lower.rfind("helnc", 0) == 0;
@@ -39,8 +45,7 @@ inline bool Condensed(const std::string& lower) {
 // Bold faces for names with a 'b' style letter, serif for Quillon, mono for
 // the small digital faces.
 inline std::string TrueTypeFor(const std::string& name) {
-    std::string lower;
-    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = Lower(name);
     std::string style = lower;
     while (!style.empty() && std::isdigit(static_cast<unsigned char>(style.back()))) style.pop_back();
     const bool bold = style.size() > 3 && style.find('b', 3) != std::string::npos;
@@ -71,12 +76,6 @@ inline void Put16(std::vector<uint8_t>& b, size_t at, uint32_t v) {
 // which stand nearer the regular cut's width.
 constexpr double kCondensedWidth = 0.9;
 
-inline std::string Lower(const std::string& name) {
-    std::string lower;
-    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
-
 // The width of a space in a font of the list: a third of the em, a quarter
 // in the narrow cuts.
 inline int SpaceOf(const std::string& name) {
@@ -86,13 +85,15 @@ inline int SpaceOf(const std::string& name) {
 // How wide a font of the list draws its glyphs against its TrueType font.
 inline double WidthScaleOf(const std::string& name) { return Condensed(Lower(name)) ? kCondensedWidth : 1.0; }
 
+// An outline's x drawn `widthScale` as wide.
+inline int32_t NarrowX(int32_t x, double widthScale) { return static_cast<int32_t>(std::lround(x * widthScale)); }
+
 // The glyph's outline drawn `widthScale` as wide.
 inline glyphst NarrowGlyph(const glyphst& g, double widthScale) {
     glyphst out = g;
-    auto narrow = [widthScale](int32_t x) { return static_cast<int32_t>(std::lround(x * widthScale)); };
-    for (int32_t& x : out.x) x = narrow(x);
-    out.xMin = narrow(g.xMin);
-    out.xMax = narrow(g.xMax);
+    for (int32_t& x : out.x) x = NarrowX(x, widthScale);
+    out.xMin = NarrowX(g.xMin, widthScale);
+    out.xMax = NarrowX(g.xMax, widthScale);
     return out;
 }
 
@@ -105,8 +106,8 @@ inline int AdvanceOf(CTTFuente& font, int em, int space, int code, double widthS
     if (code != 32 && index == 0) return 0;
     if (code == 32 || !g || g->numberOfContours <= 0) return space;
     const double unit = em / 32767.0;  // pixels per normalised unit
-    const int32_t xMin = widthScale != 1.0 ? static_cast<int32_t>(std::lround(g->xMin * widthScale)) : g->xMin;
-    const int32_t xMax = widthScale != 1.0 ? static_cast<int32_t>(std::lround(g->xMax * widthScale)) : g->xMax;
+    const int32_t xMin = NarrowX(g->xMin, widthScale);
+    const int32_t xMax = NarrowX(g->xMax, widthScale);
     const int left = static_cast<int>(std::max(0, static_cast<int>(xMin)) * unit);
     const int boxW = static_cast<int>((xMax - xMin) * unit + 0.999);
     return std::max(1, left + boxW + 1 + em / 12);

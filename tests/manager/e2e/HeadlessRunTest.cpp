@@ -63,7 +63,7 @@ key c
 )";
 
 // The points a player clicks (client coordinates of the 800 x 600 window).
-constexpr const char* kRoad = R"(# main menu: options, OK
+const std::string kRoad = std::string(R"(# main menu: options, OK
 wait 400
 click 740 475
 wait 300
@@ -87,39 +87,7 @@ key c
 wait 1000
 key c
 wait 1000
-# PRE-SEASON: each date's play button, a club of the map's second line, HOME; C
-click 331 119
-wait 2500
-click 244 392
-wait 2000
-click 482 79
-wait 300
-click 331 219
-wait 2500
-click 283 392
-wait 2000
-click 482 179
-wait 300
-click 331 319
-wait 2500
-click 322 392
-wait 2000
-click 482 279
-wait 300
-click 331 419
-wait 2500
-click 361 392
-wait 2000
-click 482 379
-wait 300
-click 331 519
-wait 2500
-click 400 392
-wait 2000
-click 482 479
-wait 300
-key c
-# the days run; three times C ends the manager's turn, and Enter answers the
+)") + kPlanFriendlies + R"(# the days run; three times C ends the manager's turn, and Enter answers the
 # box of a line-up check that refuses (that turn goes on); the club's first
 # match stops at half time and at full time for the match report, and C goes
 # on from each
