@@ -82,7 +82,12 @@ TEST_F(TurnLoop, ConfirmedMatchOptionsGoBackToTheScreenThatAsked)
 TEST_F(TurnLoop, AnUnknownOrUnbuiltScreenEndsTheTurn)
 {
     EXPECT_EQ(Turn(911, {905, 923}), Shown{911});
-    EXPECT_EQ(Turn(911, {984, 923}), Shown{911});  // virtual competition set-up: not built
+    // An id of the table whose screen is not installed (every one is, once
+    // the screens library has registered).
+    const ScreenCreator installed = FindScreenCreator(984);
+    InstallScreenCreator(984, nullptr);
+    EXPECT_EQ(Turn(911, {984, 923}), Shown{911});
+    InstallScreenCreator(984, installed);
 }
 
 // The gallery's play ends it with 0, which goes back like RETURN.
