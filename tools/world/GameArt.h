@@ -206,14 +206,69 @@ inline int TextureDelta(Texture t, int x, int y)
     return 0;
 }
 
+// A texture's changes at every place of the largest picture met so far: the
+// grain hangs on the place alone, so the generator's thousands of fills read
+// them instead of hashing each pixel again.
+class TexturePlane {
+public:
+    // The changes of row y from x = 0, valid up to `right`.
+    const int8_t* Row(Texture t, int y, int right, int bottom)
+    {
+        if (right > m_width || bottom > m_height || m_deltas.empty())
+            Grow(std::max(right, m_width), std::max(bottom, m_height));
+        return m_deltas[static_cast<size_t>(t)].data() + static_cast<size_t>(y) * static_cast<size_t>(m_width);
+    }
+
+private:
+    void Grow(int width, int height)
+    {
+        m_width = width;
+        m_height = height;
+        m_deltas.assign(static_cast<size_t>(Texture::Night) + 1, {});
+        for (size_t t = 0; t < m_deltas.size(); ++t) {
+            std::vector<int8_t>& plane = m_deltas[t];
+            plane.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    plane[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
+                        static_cast<int8_t>(TextureDelta(static_cast<Texture>(t), x, y));
+        }
+    }
+
+    int m_width = 0, m_height = 0;
+    std::vector<std::vector<int8_t>> m_deltas;
+};
+
+inline TexturePlane& TexturePlanes()
+{
+    static TexturePlane planes;
+    return planes;
+}
+
+// `count` pixels of colour c, each shaded by its change (as Shade does).
+inline void ShadeRow(uint32_t* out, const int8_t* deltas, int count, uint32_t c)
+{
+    const int r = static_cast<int>(c >> 16 & 0xFF), g = static_cast<int>(c >> 8 & 0xFF), b = static_cast<int>(c & 0xFF);
+    for (int x = 0; x < count; ++x) {
+        const int d = deltas[x];
+        out[x] = static_cast<uint32_t>(std::clamp(r + d, 0, 255)) << 16 | static_cast<uint32_t>(std::clamp(g + d, 0, 255)) << 8 |
+                 static_cast<uint32_t>(std::clamp(b + d, 0, 255));
+    }
+}
+
 // A vertical gradient from `top` to `bottom` over the box, with a texture.
 inline void Fill(Picture& p, Box b, uint32_t top, uint32_t bottom, Texture t)
 {
     b = {std::max(b.left, 0), std::max(b.top, 0), std::min(b.right, p.width), std::min(b.bottom, p.height)};
+    if (b.right <= b.left || b.bottom <= b.top)
+        return;
     for (int y = b.top; y < b.bottom; ++y) {
         const uint32_t c = frame::Mix(top, bottom, y - b.top, std::max(b.Height() - 1, 1));
-        for (int x = b.left; x < b.right; ++x)
-            p.At(x, y) = t == Texture::Plain ? c : Shade(c, TextureDelta(t, x, y));
+        uint32_t* row = &p.At(b.left, y);
+        if (t == Texture::Plain)
+            std::fill_n(row, b.Width(), c);
+        else
+            ShadeRow(row, TexturePlanes().Row(t, y, b.right, b.bottom) + b.left, b.Width(), c);
     }
 }
 

@@ -50,20 +50,22 @@ inline Bytes Bmp(int width, int height, int bits, const std::vector<uint32_t>& p
     Put32(b, static_cast<uint32_t>(palette.size()));
     Put32(b, 0);
     for (uint32_t c : palette) Put32(b, c & 0xFFFFFF);  // B, G, R, 0 in memory
+    const size_t header = b.size();
+    b.resize(header + static_cast<size_t>(rowBytes) * static_cast<size_t>(std::max(height, 0)), 0xEE);  // visible padding
     for (int row = 0; row < height; ++row) {
         const int y = topDown ? row : height - 1 - row;
-        size_t start = b.size();
-        for (int x = 0; x < width; ++x) {
-            const uint32_t v = pixels[static_cast<size_t>(y) * width + x];
-            if (bits == 8) {
-                b.push_back(static_cast<uint8_t>(v));
-            } else {
-                b.push_back(static_cast<uint8_t>(v));
-                b.push_back(static_cast<uint8_t>(v >> 8));
-                b.push_back(static_cast<uint8_t>(v >> 16));
+        const uint32_t* in = pixels.data() + static_cast<size_t>(y) * width;
+        uint8_t* out = b.data() + header + static_cast<size_t>(row) * rowBytes;
+        if (bits == 8) {
+            for (int x = 0; x < width; ++x)
+                out[x] = static_cast<uint8_t>(in[x]);
+        } else {
+            for (int x = 0; x < width; ++x) {
+                out[x * 3] = static_cast<uint8_t>(in[x]);
+                out[x * 3 + 1] = static_cast<uint8_t>(in[x] >> 8);
+                out[x * 3 + 2] = static_cast<uint8_t>(in[x] >> 16);
             }
         }
-        while (b.size() - start < static_cast<size_t>(rowBytes)) b.push_back(0xEE);  // visible padding
     }
     return b;
 }
@@ -204,23 +206,19 @@ inline Bytes Jpeg(int width, int height, const std::vector<uint32_t>& pixels) {
     jpeg_mem_dest(&c, &mem, &size);
     c.image_width = static_cast<JDIMENSION>(width);
     c.image_height = static_cast<JDIMENSION>(height);
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
+    c.input_components = 4;
+    c.in_color_space = JCS_EXT_BGRX;
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, 100, TRUE);
     c.comp_info[0].h_samp_factor = c.comp_info[0].v_samp_factor = 1;  // no chroma subsampling
     jpeg_start_compress(&c, TRUE);
-    std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const uint32_t v = pixels[static_cast<size_t>(y) * width + x];
-            row[x * 3] = static_cast<uint8_t>(v >> 16);
-            row[x * 3 + 1] = static_cast<uint8_t>(v >> 8);
-            row[x * 3 + 2] = static_cast<uint8_t>(v);
-        }
-        JSAMPROW p = row.data();
-        jpeg_write_scanlines(&c, &p, 1);
-    }
+    // The pixels' own words are the rows: 0x00RRGGBB is B, G, R, X in memory.
+    std::vector<JSAMPROW> rows(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        rows[static_cast<size_t>(y)] =
+            const_cast<JSAMPROW>(reinterpret_cast<const JSAMPLE*>(pixels.data() + static_cast<size_t>(y) * width));
+    while (c.next_scanline < c.image_height)
+        jpeg_write_scanlines(&c, rows.data() + c.next_scanline, c.image_height - c.next_scanline);
     jpeg_finish_compress(&c);
     jpeg_destroy_compress(&c);
     Bytes b(mem, mem + size);
