@@ -214,29 +214,32 @@ public:
     // The changes of row y from x = 0, valid up to `right`.
     const int8_t* Row(Texture t, int y, int right, int bottom)
     {
-        if (right > m_width || bottom > m_height || m_deltas.empty())
-            Grow(std::max(right, m_width), std::max(bottom, m_height));
-        return m_deltas[static_cast<size_t>(t)].data() + static_cast<size_t>(y) * static_cast<size_t>(m_width);
+        Plane& plane = m_planes[static_cast<size_t>(t)];
+        if (right > plane.width || bottom > plane.height)
+            Grow(t, plane, std::max({right, plane.width * 5 / 4, kScreenWidth}),
+                 std::max({bottom, plane.height * 5 / 4, kScreenHeight}));
+        return plane.deltas.data() + static_cast<size_t>(y) * static_cast<size_t>(plane.width);
     }
 
 private:
-    void Grow(int width, int height)
+    static constexpr int kScreenWidth = 800, kScreenHeight = 600;
+    struct Plane {
+        int width = 0, height = 0;
+        std::vector<int8_t> deltas;
+    };
+
+    static void Grow(Texture t, Plane& plane, int width, int height)
     {
-        m_width = width;
-        m_height = height;
-        m_deltas.assign(static_cast<size_t>(Texture::Night) + 1, {});
-        for (size_t t = 0; t < m_deltas.size(); ++t) {
-            std::vector<int8_t>& plane = m_deltas[t];
-            plane.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x)
-                    plane[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
-                        static_cast<int8_t>(TextureDelta(static_cast<Texture>(t), x, y));
-        }
+        plane.width = width;
+        plane.height = height;
+        plane.deltas.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+        int8_t* at = plane.deltas.data();
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                *at++ = static_cast<int8_t>(TextureDelta(t, x, y));
     }
 
-    int m_width = 0, m_height = 0;
-    std::vector<std::vector<int8_t>> m_deltas;
+    Plane m_planes[static_cast<size_t>(Texture::Night) + 1];
 };
 
 inline TexturePlane& TexturePlanes()
