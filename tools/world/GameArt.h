@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pxlkit/graphics2d/TrueTypeFont.h"
@@ -44,7 +46,7 @@ inline CTTFuente* LabelFont()
 }
 
 // The text in one line at an em of `em` pixels; empty without the font.
-inline Coverage RenderLabel(const std::string& text, int em)
+inline Coverage ScanLabel(const std::string& text, int em)
 {
     Coverage out;
     CTTFuente* font = LabelFont();
@@ -90,6 +92,18 @@ inline Coverage RenderLabel(const std::string& text, int em)
         x0 += g.width;
     }
     return out;
+}
+
+// ScanLabel's answer, kept: the world's pictures repeat their labels, and
+// each is tried at falling sizes until it fits.
+inline const Coverage& RenderLabel(const std::string& text, int em)
+{
+    static std::map<std::pair<std::string, int>, Coverage> scanned;
+    const std::pair<std::string, int> key{text, em};
+    auto at = scanned.find(key);
+    if (at == scanned.end())
+        at = scanned.emplace(key, ScanLabel(text, em)).first;
+    return at->second;
 }
 
 // A picture of 0x00RRGGBB pixels.
