@@ -14,6 +14,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "pxlkit/graphics2d/TrueTypeFont.h"
 #include "pxlkit/graphics2d/TrueTypeRaster.h"
 #include "tools/world/Fonts.h"
@@ -265,8 +269,34 @@ inline TexturePlane& TexturePlanes()
 // `count` pixels of colour c, each shaded by its change (as Shade does).
 inline void ShadeRow(uint32_t* out, const int8_t* deltas, int count, uint32_t c)
 {
+    int x = 0;
+#if defined(__SSE2__)
+    // Sixteen pixels a step: a change spread over its pixel's bytes, added
+    // or taken away with the bytes' own clamping at 255 and 0.
+    const __m128i colour = _mm_set1_epi32(static_cast<int>(c & 0xFFFFFF));
+    const __m128i channels = _mm_set1_epi32(0xFFFFFF);
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 16 <= count; x += 16) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(deltas + x));
+        const __m128i negative = _mm_cmpgt_epi8(zero, d);
+        const __m128i up = _mm_andnot_si128(negative, d);
+        const __m128i down = _mm_and_si128(negative, _mm_sub_epi8(zero, d));
+        const __m128i up2[2] = {_mm_unpacklo_epi8(up, up), _mm_unpackhi_epi8(up, up)};
+        const __m128i down2[2] = {_mm_unpacklo_epi8(down, down), _mm_unpackhi_epi8(down, down)};
+        for (int half = 0; half < 2; ++half) {
+            const __m128i up4[2] = {_mm_unpacklo_epi16(up2[half], up2[half]), _mm_unpackhi_epi16(up2[half], up2[half])};
+            const __m128i down4[2] = {_mm_unpacklo_epi16(down2[half], down2[half]),
+                                      _mm_unpackhi_epi16(down2[half], down2[half])};
+            for (int quarter = 0; quarter < 2; ++quarter) {
+                const __m128i shaded = _mm_subs_epu8(_mm_adds_epu8(colour, up4[quarter]), down4[quarter]);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + half * 8 + quarter * 4),
+                                 _mm_and_si128(shaded, channels));
+            }
+        }
+    }
+#endif
     const int r = static_cast<int>(c >> 16 & 0xFF), g = static_cast<int>(c >> 8 & 0xFF), b = static_cast<int>(c & 0xFF);
-    for (int x = 0; x < count; ++x) {
+    for (; x < count; ++x) {
         const int d = deltas[x];
         out[x] = static_cast<uint32_t>(std::clamp(r + d, 0, 255)) << 16 | static_cast<uint32_t>(std::clamp(g + d, 0, 255)) << 8 |
                  static_cast<uint32_t>(std::clamp(b + d, 0, 255));
