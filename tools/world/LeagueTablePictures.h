@@ -33,15 +33,14 @@ inline pic::Bytes Grey(int w, int h, const Pixels& alpha)
 inline Pixels Plate(int w, int h, uint32_t top, uint32_t bottom)
 {
     Pixels px(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint32_t c = comps::Mix(top, bottom, h > 1 ? static_cast<double>(y) / (h - 1) : 0);
-            if (y == 1)
-                c = comps::Mix(c, 0xFFFFFF, 0.35);
-            if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
-                c = comps::Mix(bottom, 0x000000, 0.4);
-            px[static_cast<size_t>(y) * w + x] = c;
-        }
+    const uint32_t edge = comps::Mix(bottom, 0x000000, 0.4);
+    for (int y = 0; y < h; ++y) {
+        uint32_t c = comps::Mix(top, bottom, h > 1 ? static_cast<double>(y) / (h - 1) : 0);
+        if (y == 1)
+            c = comps::Mix(c, 0xFFFFFF, 0.35);
+        for (int x = 0; x < w; ++x)
+            px[static_cast<size_t>(y) * w + x] = x == 0 || y == 0 || x == w - 1 || y == h - 1 ? edge : c;
+    }
     return px;
 }
 

@@ -130,15 +130,15 @@ inline bool WriteFlags()
 inline uint32_t Trophy(int x, int y, int w, int h, uint32_t metal, uint32_t ground)
 {
     const double cx = w / 2.0, u = (x - cx) / w, v = static_cast<double>(y) / h;
-    const uint32_t back = Blend(ground, 0x000000, v * 0.6);
     const bool bowl = v > 0.12 && v < 0.55 && std::abs(u) < 0.22 * std::sqrt(std::max(0.0, 1 - (v - 0.12) / 0.45));
     const bool rim = v > 0.1 && v < 0.14 && std::abs(u) < 0.24;
-    const double hx = std::abs(u) - 0.25, hy = v - 0.28;
-    const bool handle = std::abs(std::hypot(hx * 1.4, hy) - 0.08) < 0.02;
     const bool stem = v >= 0.55 && v < 0.75 && std::abs(u) < 0.04;
     const bool base = v >= 0.75 && v < 0.88 && std::abs(u) < 0.16 - (v - 0.75) * 0.2;
+    // The handle's ring: no point of it lies a side of 0.1 or more away.
+    const double hx = (std::abs(u) - 0.25) * 1.4, hy = v - 0.28;
+    const bool handle = std::abs(hx) < 0.1 && std::abs(hy) < 0.1 && std::abs(std::hypot(hx, hy) - 0.08) < 0.02;
     if (!(bowl || rim || handle || stem || base))
-        return back;
+        return Blend(ground, 0x000000, v * 0.6);
     return Blend(metal, 0xFFFFFF, std::max(0.0, 0.45 - std::abs(u + 0.08) * 2));
 }
 
