@@ -84,11 +84,11 @@ inline Patch PatchOf(size_t index, size_t count)
 
 // The code of the region's country at the pixel (0 sea) and whether the
 // pixel is on its rim: each country an oval of its patch, a little bumpy.
-inline uint32_t CodeAt(const CWorldRegion& region, int x, int y, bool& rim)
+inline uint32_t CodeAt(const CWorldRegion& region, const std::vector<Patch>& patches, int x, int y, bool& rim)
 {
     rim = false;
     for (size_t i = 0; i < region.countries.size(); ++i) {
-        const Patch p = PatchOf(i, region.countries.size());
+        const Patch& p = patches[i];
         if (x < p.left || x >= p.right || y < p.top || y >= p.bottom)
             continue;
         const double rx = (p.right - p.left) / 2.0, ry = (p.bottom - p.top) / 2.0;
@@ -116,11 +116,14 @@ inline RegionMap MapOf(const CWorldRegion& region)
     RegionMap map;
     map.codes.resize(static_cast<size_t>(kRegionWidth) * kRegionHeight);
     map.rims.resize(map.codes.size());
+    std::vector<Patch> patches;
+    for (size_t i = 0; i < region.countries.size(); ++i)
+        patches.push_back(PatchOf(i, region.countries.size()));
     for (int y = 0; y < kRegionHeight; ++y)
         for (int x = 0; x < kRegionWidth; ++x) {
             bool rim = false;
             const size_t at = static_cast<size_t>(y) * kRegionWidth + x;
-            map.codes[at] = CodeAt(region, x, y, rim);
+            map.codes[at] = CodeAt(region, patches, x, y, rim);
             map.rims[at] = rim ? 1 : 0;
         }
     return map;
