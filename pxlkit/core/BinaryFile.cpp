@@ -513,8 +513,16 @@ size_t CMvWriteBinaryFile::Write(const void* data, size_t n)
     if (!stream)
         return 0;
     // The stream is this object's alone: records are written a field at a
-    // time, and the stream's lock would cost more than the copy.
-    const size_t done = fwrite_unlocked(data, 1, n, stream);
+    // time, and the stream's lock would cost more than the copy; a field of
+    // a few bytes goes a byte at a time into the stream's buffer.
+    size_t done = 0;
+    if (n <= 8) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        while (done < n && putc_unlocked(bytes[done], stream) != EOF)
+            ++done;
+    } else {
+        done = fwrite_unlocked(data, 1, n, stream);
+    }
     Advance(done, n);
     return done;
 }

@@ -137,8 +137,17 @@ inline uint32_t Trophy(int x, int y, int w, int h, uint32_t metal, uint32_t grou
     // The handle's ring: no point of it lies a side of 0.1 or more away.
     const double hx = (std::abs(u) - 0.25) * 1.4, hy = v - 0.28;
     const bool handle = std::abs(hx) < 0.1 && std::abs(hy) < 0.1 && std::abs(std::hypot(hx, hy) - 0.08) < 0.02;
-    if (!(bowl || rim || handle || stem || base))
-        return Blend(ground, 0x000000, v * 0.6);
+    if (!(bowl || rim || handle || stem || base)) {
+        // The ground darkens down the picture: a row's pixels share it.
+        thread_local struct {
+            uint32_t ground = 0;
+            int y = -1, h = 0;
+            uint32_t colour = 0;
+        } row;
+        if (row.y != y || row.h != h || row.ground != ground)
+            row = {ground, y, h, Blend(ground, 0x000000, v * 0.6)};
+        return row.colour;
+    }
     return Blend(metal, 0xFFFFFF, std::max(0.0, 0.45 - std::abs(u + 0.08) * 2));
 }
 
