@@ -49,6 +49,39 @@ inline CTTFuente* LabelFont()
     return font.get();
 }
 
+// One character's mask at an em of `em` pixels, `height` rows (the line's
+// ascent and descent), kept: the labels share their letters.
+struct LabelGlyph {
+    int width = 0;
+    std::vector<uint8_t> mask; // empty for a space or a character the font lacks
+};
+
+inline const LabelGlyph& ScanGlyph(CTTFuente& font, unsigned char c, int em, int ascent, int height)
+{
+    static std::map<std::pair<unsigned char, int>, LabelGlyph> scanned;
+    const auto key = std::make_pair(c, em);
+    auto at = scanned.find(key);
+    if (at != scanned.end())
+        return at->second;
+    const double unit = em / 32767.0;
+    const int index = font.reader.GetIndex(c);
+    glyphst* g = index < font.glyphs.count ? font.glyphs.items[index] : nullptr;
+    LabelGlyph glyph{std::max(2, em / 3), {}};
+    if (c != ' ' && g && g->numberOfContours > 0) {
+        const int left = static_cast<int>(std::max(0, static_cast<int>(g->xMin)) * unit);
+        const int boxW = static_cast<int>((g->xMax - g->xMin) * unit + 0.999);
+        const int boxH = static_cast<int>((g->yMax - g->yMin) * unit + 0.999);
+        glyph.width = std::max(1, left + boxW + 1 + em / 12);
+        const int top = ascent - static_cast<int>(g->yMax * unit + 0.5);
+        glyph.mask.assign(static_cast<size_t>(glyph.width * height), 0);
+        TrueTypeFontRaster raster;
+        raster.InitRasterizer(glyph.mask.data(), glyph.width, height, glyph.width);
+        raster.Render_Glyph(g, CPunto(left + boxW / 2, top + boxH / 2), static_cast<float>(em) / 256.0f, 0.0f);
+        raster.DoneRasterizer();
+    }
+    return scanned.emplace(key, std::move(glyph)).first->second;
+}
+
 // The text in one line at an em of `em` pixels; empty without the font.
 inline Coverage ScanLabel(const std::string& text, int em)
 {
@@ -56,44 +89,24 @@ inline Coverage ScanLabel(const std::string& text, int em)
     CTTFuente* font = LabelFont();
     if (!font || text.empty())
         return out;
-    const double unit = em / 32767.0;
     const double upm = font->reader.UnitsPerEm() ? font->reader.UnitsPerEm() : 2048;
     const int ascent = static_cast<int>(font->reader.Ascender() * em / upm + 0.999);
     const int descent = static_cast<int>(-font->reader.Descender() * em / upm + 0.999);
     out.height = std::max(1, ascent + descent);
-    struct Glyph {
-        int width;
-        std::vector<uint8_t> mask;
-    };
-    std::vector<Glyph> glyphs;
-    TrueTypeFontRaster raster;
+    std::vector<const LabelGlyph*> glyphs;
     for (unsigned char c : text) {
-        const int index = font->reader.GetIndex(c);
-        glyphst* g = index < font->glyphs.count ? font->glyphs.items[index] : nullptr;
-        Glyph glyph{std::max(2, em / 3), {}};
-        if (c != ' ' && g && g->numberOfContours > 0) {
-            const int left = static_cast<int>(std::max(0, static_cast<int>(g->xMin)) * unit);
-            const int boxW = static_cast<int>((g->xMax - g->xMin) * unit + 0.999);
-            const int boxH = static_cast<int>((g->yMax - g->yMin) * unit + 0.999);
-            glyph.width = std::max(1, left + boxW + 1 + em / 12);
-            const int top = ascent - static_cast<int>(g->yMax * unit + 0.5);
-            glyph.mask.assign(static_cast<size_t>(glyph.width * out.height), 0);
-            raster.InitRasterizer(glyph.mask.data(), glyph.width, out.height, glyph.width);
-            raster.Render_Glyph(g, CPunto(left + boxW / 2, top + boxH / 2), static_cast<float>(em) / 256.0f, 0.0f);
-            raster.DoneRasterizer();
-        }
-        out.width += glyph.width;
-        glyphs.push_back(std::move(glyph));
+        glyphs.push_back(&ScanGlyph(*font, c, em, ascent, out.height));
+        out.width += glyphs.back()->width;
     }
     out.level.assign(static_cast<size_t>(out.width * out.height), 0);
     int x0 = 0;
-    for (const Glyph& g : glyphs) {
-        if (!g.mask.empty())
+    for (const LabelGlyph* g : glyphs) {
+        if (!g->mask.empty())
             for (int y = 0; y < out.height; ++y)
-                for (int x = 0; x < g.width; ++x)
-                    if (g.mask[static_cast<size_t>(y * g.width + x)] >= 128)
+                for (int x = 0; x < g->width; ++x)
+                    if (g->mask[static_cast<size_t>(y * g->width + x)] >= 128)
                         out.level[static_cast<size_t>(y * out.width + x0 + x)] = 255;
-        x0 += g.width;
+        x0 += g->width;
     }
     return out;
 }

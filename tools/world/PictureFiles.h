@@ -87,13 +87,24 @@ inline Bytes Lzw(const std::vector<uint8_t>& indices, int minCodeSize) {
         }
     };
     // The strings' table: (prefix, byte) to code, open addressing at most
-    // half full (a tree map made the sanitizer build's worlds slow).
+    // half full (a tree map made the sanitizer build's worlds slow). A slot
+    // holds a key only while its stamp is the table's: a clear is a new
+    // stamp, and the table is kept for the next picture.
     constexpr size_t kSlots = 8192;
-    std::vector<int32_t> keys(kSlots, -1);
-    std::vector<int16_t> codes(kSlots);
-    const auto slot = [&keys](int32_t key) {
+    thread_local std::vector<int32_t> keys(kSlots);
+    thread_local std::vector<uint32_t> stamps(kSlots, 0);
+    thread_local std::vector<int16_t> codes(kSlots);
+    thread_local uint32_t stamp = 0;
+    const auto clearTable = [] {
+        if (++stamp == 0) {
+            std::fill(stamps.begin(), stamps.end(), 0);
+            stamp = 1;
+        }
+    };
+    clearTable();
+    const auto slot = [](int32_t key) {
         size_t i = static_cast<size_t>(key) * 2654435761u % kSlots;
-        while (keys[i] >= 0 && keys[i] != key) i = (i + 1) % kSlots;
+        while (stamps[i] == stamp && keys[i] != key) i = (i + 1) % kSlots;
         return i;
     };
     emit(clear);
@@ -105,18 +116,19 @@ inline Bytes Lzw(const std::vector<uint8_t>& indices, int minCodeSize) {
         }
         const int32_t key = prefix << 8 | c;
         const size_t at = slot(key);
-        if (keys[at] == key) {
+        if (stamps[at] == stamp) {
             prefix = codes[at];
             continue;
         }
         emit(prefix);
         if (next < 4096) {
             keys[at] = key;
+            stamps[at] = stamp;
             codes[at] = static_cast<int16_t>(next++);
             if (next > (1 << width) && width < 12) ++width;
         } else {
             emit(clear);
-            std::fill(keys.begin(), keys.end(), -1);
+            clearTable();
             width = minCodeSize + 1;
             next = clear + 2;
         }
