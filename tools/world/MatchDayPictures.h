@@ -148,7 +148,23 @@ inline uint32_t Trophy(int x, int y, int w, int h, uint32_t metal, uint32_t grou
             row = {ground, y, h, Blend(ground, 0x000000, v * 0.6)};
         return row.colour;
     }
-    return Blend(metal, 0xFFFFFF, std::max(0.0, 0.45 - std::abs(u + 0.08) * 2));
+    // The metal's sheen hangs on the column alone.
+    thread_local struct {
+        uint32_t metal = 0;
+        int w = -1;
+        std::vector<uint32_t> colours;
+        std::vector<uint8_t> known;
+    } columns;
+    if (columns.w != w || columns.metal != metal)
+        columns = {metal, w, std::vector<uint32_t>(static_cast<size_t>(std::max(w, 0))),
+                   std::vector<uint8_t>(static_cast<size_t>(std::max(w, 0)))};
+    if (x < 0 || x >= w)
+        return Blend(metal, 0xFFFFFF, std::max(0.0, 0.45 - std::abs(u + 0.08) * 2));
+    if (!columns.known[static_cast<size_t>(x)]) {
+        columns.colours[static_cast<size_t>(x)] = Blend(metal, 0xFFFFFF, std::max(0.0, 0.45 - std::abs(u + 0.08) * 2));
+        columns.known[static_cast<size_t>(x)] = 1;
+    }
+    return columns.colours[static_cast<size_t>(x)];
 }
 
 struct Cup {

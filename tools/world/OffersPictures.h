@@ -133,16 +133,27 @@ inline RegionMap MapOf(const CWorldRegion& region)
 inline Picture RegionPicture(const RegionMap& map, uint32_t lit)
 {
     Picture p(kRegionWidth, kRegionHeight, kSea);
-    for (int y = 0; y < kRegionHeight; ++y)
+    // A country's land and rim colours (codes are bytes), worked out at its
+    // first pixel.
+    uint32_t lands[256], rims[256];
+    bool known[256] = {};
+    for (int y = 0; y < kRegionHeight; ++y) {
+        const uint32_t sea = Mix(0x2A6CA0, kSea, y, kRegionHeight);
         for (int x = 0; x < kRegionWidth; ++x) {
             const uint32_t code = map.CodeAt(x, y);
             if (code == 0) {
-                p.At(x, y) = Mix(0x2A6CA0, kSea, y, kRegionHeight);
+                p.At(x, y) = sea;
                 continue;
             }
-            const uint32_t land = code == lit ? Mix(LandColour(code), 0xFFFFFF, 1, 2) : LandColour(code);
-            p.At(x, y) = map.RimAt(x, y) ? Mix(land, 0x000000, 1, 3) : land;
+            const uint8_t k = static_cast<uint8_t>(code);
+            if (!known[k]) {
+                lands[k] = code == lit ? Mix(LandColour(code), 0xFFFFFF, 1, 2) : LandColour(code);
+                rims[k] = Mix(lands[k], 0x000000, 1, 3);
+                known[k] = true;
+            }
+            p.At(x, y) = map.RimAt(x, y) ? rims[k] : lands[k];
         }
+    }
     return p;
 }
 

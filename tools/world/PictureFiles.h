@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <string>
@@ -60,7 +61,11 @@ inline Bytes Bmp(int width, int height, int bits, const std::vector<uint32_t>& p
             for (int x = 0; x < width; ++x)
                 out[x] = static_cast<uint8_t>(in[x]);
         } else {
-            for (int x = 0; x < width; ++x) {
+            // A pixel's word is B, G, R, 0 in memory: each but the last is
+            // stored whole, its zero covered by the next pixel's blue.
+            for (int x = 0; x + 1 < width; ++x)
+                std::memcpy(out + x * 3, &in[x], 4);
+            for (int x = std::max(width - 1, 0); x < width; ++x) {
                 out[x * 3] = static_cast<uint8_t>(in[x]);
                 out[x * 3 + 1] = static_cast<uint8_t>(in[x] >> 8);
                 out[x * 3 + 2] = static_cast<uint8_t>(in[x] >> 16);
