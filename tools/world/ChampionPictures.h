@@ -63,8 +63,8 @@ inline void Trophy(Picture& p, uint32_t ribbon)
         for (int x = cx - 100; x <= cx + 100; ++x) {
             const double dx = x - cx;
             // The handles: two rings beside the bowl.
-            const double ring = std::hypot(std::abs(dx) - 82.0, y - 195.0);
-            const bool handle = y < 250 && std::abs(ring - 22.0) < 5.0 && std::abs(dx) > 70.0;
+            const bool handle = y < 250 && std::abs(dx) > 70.0 &&
+                                std::abs(std::hypot(std::abs(dx) - 82.0, y - 195.0) - 22.0) < 5.0;
             if (std::abs(dx) > half && !handle)
                 continue;
             // Lit from the left: bright on the left flank, dark on the right.

@@ -65,6 +65,7 @@ template <class Level>
 inline bool WriteMask(const std::string& name, int w, int h, Level level)
 {
     std::vector<uint32_t> pixels;
+    pixels.reserve(static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             pixels.push_back(static_cast<uint32_t>(std::clamp(level(x, y), 0, 255)));
