@@ -4,6 +4,7 @@
 // background, heading bars, match lines, camera mark and drop-down button)
 // and its help page. Drawn as shapes and colours, without words.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -149,22 +150,25 @@ inline uint32_t Trophy(int x, int y, int w, int h, uint32_t metal, uint32_t grou
         return row.colour;
     }
     // The metal's sheen hangs on the column alone.
+    constexpr int kColumns = 1024;
     thread_local struct {
-        uint32_t metal = 0;
-        int w = -1;
-        std::vector<uint32_t> colours;
-        std::vector<uint8_t> known;
-    } columns;
-    if (columns.w != w || columns.metal != metal)
-        columns = {metal, w, std::vector<uint32_t>(static_cast<size_t>(std::max(w, 0))),
-                   std::vector<uint8_t>(static_cast<size_t>(std::max(w, 0)))};
-    if (x < 0 || x >= w)
+        uint32_t metal;
+        int w;
+        uint32_t colours[kColumns];
+        bool known[kColumns];
+    } columns{0, -1, {}, {}};
+    if (x < 0 || x >= w || w > kColumns)
         return Blend(metal, 0xFFFFFF, std::max(0.0, 0.45 - std::abs(u + 0.08) * 2));
-    if (!columns.known[static_cast<size_t>(x)]) {
-        columns.colours[static_cast<size_t>(x)] = Blend(metal, 0xFFFFFF, std::max(0.0, 0.45 - std::abs(u + 0.08) * 2));
-        columns.known[static_cast<size_t>(x)] = 1;
+    if (columns.w != w || columns.metal != metal) {
+        columns.metal = metal;
+        columns.w = w;
+        std::fill_n(columns.known, w, false);
     }
-    return columns.colours[static_cast<size_t>(x)];
+    if (!columns.known[x]) {
+        columns.colours[x] = Blend(metal, 0xFFFFFF, std::max(0.0, 0.45 - std::abs(u + 0.08) * 2));
+        columns.known[x] = true;
+    }
+    return columns.colours[x];
 }
 
 struct Cup {
@@ -210,15 +214,24 @@ inline bool WriteCalendarPictures()
         ok = (plat::DirectoryExists(folder) || plat::CreateDirectory(folder)) && ok;
     // The background: a night-blue ground, the list's dark panel at the left,
     // the filters' panel at the right and a pitch's lines faint across it.
+    // The ground's and the panels' colours hang on the row alone.
+    std::vector<std::array<uint32_t, 4>> rows;
+    for (int y = 0; y < 600; ++y) {
+        const uint32_t ground = Blend(0x0C1A38, 0x1E3C6C, y / 600.0);
+        rows.push_back({ground, Blend(0xB8C8E0, 0x98B0D0, y / 600.0), Blend(0x13284E, 0x1A3460, y / 600.0),
+                        Blend(ground, 0xFFFFFF, 0.15)});
+    }
     ok = Jpeg(at + "fondo_visionar_partidos.jpg", 800, 600,
-              [](int x, int y) {
-                  uint32_t c = Blend(0x0C1A38, 0x1E3C6C, y / 600.0);
+              [&rows](int x, int y) {
+                  const std::array<uint32_t, 4>& row = rows[static_cast<size_t>(y)];
+                  uint32_t c = row[0];
                   if (x >= 30 && x < 476 && y >= 98 && y < 528)
-                      c = (x < 33 || x >= 473 || y < 101 || y >= 525) ? 0x5A7AB0 : Blend(0xB8C8E0, 0x98B0D0, y / 600.0);
+                      c = (x < 33 || x >= 473 || y < 101 || y >= 525) ? 0x5A7AB0 : row[1];
                   else if (x >= 488 && x < 690 && y >= 66 && y < 232)
-                      c = (x < 490 || x >= 688 || y < 68 || y >= 230) ? 0x5A7AB0 : Blend(0x13284E, 0x1A3460, y / 600.0);
-                  else if (std::abs(std::hypot(x - 600, y - 420) - 80) < 1.2 || (x == 600 && y > 250))
-                      c = Blend(c, 0xFFFFFF, 0.15);
+                      c = (x < 490 || x >= 688 || y < 68 || y >= 230) ? 0x5A7AB0 : row[2];
+                  else if ((x == 600 && y > 250) || (std::abs(x - 600) < 82 && std::abs(y - 420) < 82 &&
+                                                     std::abs(std::hypot(x - 600, y - 420) - 80) < 1.2))
+                      c = row[3];
                   return c;
               }) &&
          ok;

@@ -218,8 +218,13 @@ inline Bytes Jpeg(int width, int height, const std::vector<uint32_t>& pixels) {
     jpeg_error_mgr err;
     c.err = jpeg_std_error(&err);
     jpeg_create_compress(&c);
-    unsigned char* mem = nullptr;
-    unsigned long size = 0;
+    // A buffer the size of the raw pixels and a half holds the file: the
+    // library then need not grow it a copy at a time.
+    unsigned long size = static_cast<unsigned long>(width) * static_cast<unsigned long>(height) * 9 / 2 + 65536;
+    unsigned char* own = static_cast<unsigned char*>(std::malloc(size));
+    unsigned char* mem = own;
+    if (!own)
+        size = 0;
     jpeg_mem_dest(&c, &mem, &size);
     c.image_width = static_cast<JDIMENSION>(width);
     c.image_height = static_cast<JDIMENSION>(height);
@@ -239,7 +244,9 @@ inline Bytes Jpeg(int width, int height, const std::vector<uint32_t>& pixels) {
     jpeg_finish_compress(&c);
     jpeg_destroy_compress(&c);
     Bytes b(mem, mem + size);
-    free(mem);
+    if (mem != own)
+        std::free(mem);  // the library's own, grown past ours
+    std::free(own);
     return b;
 }
 

@@ -67,11 +67,7 @@ inline bool WriteSeasonEndPictures()
                                "Graficos\\copas\\mini", "ayuda"})
         if (!plat::DirectoryExists(folder) && !plat::CreateDirectory(folder))
             ok = false;
-    auto jpeg = [&](const char* name, const Pixels& px) {
-        frame::Picture p(800, 600, 0);
-        p.pixels = px;
-        ok = frame::WriteJpeg(name, p) && ok;
-    };
+    auto jpeg = [&](const char* name, const Pixels& px) { ok = frame::Write(name, pic::Jpeg(800, 600, px)) && ok; };
     auto bmp = [&](const std::string& name, int w, int h, const Pixels& px) {
         ok = WriteShellFile(name.c_str(), pic::Bmp(w, h, 24, px)) && ok;
     };
