@@ -82,10 +82,22 @@ inline matchday::Pixels Layout(const std::vector<Box>& boxes, const std::vector<
     };
     for (const Box& l : lines)
         within(l, [](uint32_t& c, int, int) { c = kLine; });
+    // The ground has few colours: their blends under a box are kept.
+    constexpr size_t kKept = 256;
+    std::vector<uint32_t> keptFrom(kKept, 0xFFFFFFFF), keptTo(kKept);
     for (const Box& b : boxes)
-        within(b, [&b](uint32_t& c, int x, int y) {
+        within(b, [&](uint32_t& c, int x, int y) {
             const bool edge = x < b.left + 2 || x >= b.right - 2 || y < b.top + 2 || y >= b.bottom - 2;
-            c = edge ? kFrame : Blend(c, 0xE8F0F8, 0.78);
+            if (edge) {
+                c = kFrame;
+                return;
+            }
+            const size_t slot = (c * 2654435761u) >> 24;
+            if (keptFrom[slot] != c) {
+                keptFrom[slot] = c;
+                keptTo[slot] = Blend(c, 0xE8F0F8, 0.78);
+            }
+            c = keptTo[slot];
         });
     for (const Band& b : bands)
         within(b.box, [&b](uint32_t& c, int, int y) {

@@ -45,10 +45,18 @@ inline Pixels Backdrop(uint32_t top, uint32_t bottom, const std::vector<Box>& bo
             const uint32_t inside =
                 band ? comps::Mix(comps::Mix(top, 0x000000, 0.35), 0x000000, 0.3 * (y - b.top) / (b.bottom - b.top))
                      : comps::Mix(0xF4EEDC, 0xD8D0B8, static_cast<double>(y - b.top) / (b.bottom - b.top));
+            const bool rimRow = y == b.top || y == b.bottom - 1;
             for (int x = b.left; x < b.right && x < w; ++x) {
                 uint32_t& p = px[static_cast<size_t>(y) * w + x];
-                const bool rim = y == b.top || y == b.bottom - 1 || x == b.left || x == b.right - 1;
-                p = rim ? comps::Mix(p, 0xFFFFFF, 0.45) : inside;
+                const bool rim = rimRow || x == b.left || x == b.right - 1;
+                if (!rim) {
+                    // The rest of the row up to the right rim is the inside.
+                    const int end = std::min(b.right - 1, w);
+                    std::fill(&p, &p + (end - x), inside);
+                    x = end - 1;
+                    continue;
+                }
+                p = comps::Mix(p, 0xFFFFFF, 0.45);
             }
         }
     }
