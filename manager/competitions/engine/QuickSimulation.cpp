@@ -288,32 +288,70 @@ CHalfGoals CMatchViewer::DrawScore()
 
 // --- statistics of a period -------------------------------------------------
 
+namespace {
+
+// The draws of a period's statistics, made on a copy of the generator's state
+// that goes back when the period is done: the same draws, in the same order,
+// without a call for each one.
+class PeriodDraws {
+public:
+    PeriodDraws() : state(plat::GetRandState()) {}
+    ~PeriodDraws() { plat::SetRandState(state); }
+    PeriodDraws(const PeriodDraws&) = delete;
+    PeriodDraws& operator=(const PeriodDraws&) = delete;
+
+    // As R: one draw, and 0 for a bound below 1.
+    int Below(int n)
+    {
+        const uint32_t r = static_cast<uint32_t>(plat::Rand(state));
+        return n <= 0 ? 0 : static_cast<int>((r * static_cast<uint32_t>(n)) >> 15);
+    }
+    int Coin() { return plat::Rand(state) & 1; }
+
+private:
+    uint32_t state;
+};
+
+} // namespace
+
 void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoals)
 {
+    PeriodDraws draw;
     for (CViewerTeam& team : teams)
-        team.counter = static_cast<uint16_t>(team.counter + R(minutes / 8) + minutes / 40);
+        team.counter = static_cast<uint16_t>(team.counter + draw.Below(minutes / 8) + minutes / 40);
 
+    // The present slots of each side, in slot order.
+    int present[2][kViewerSlots];
+    int presentCount[2] = {0, 0};
+    for (int side = 0; side < 2; ++side)
+        for (int slot = 0; slot < kViewerSlots; ++slot)
+            if (teams[side].players[slot].Present())
+                present[side][presentCount[side]++] = slot;
+
+    // The action steps visit the sides in turn and the slots in order, a
+    // cycle of 2 * kViewerSlots steps; an empty slot (-1) draws nothing.
+    constexpr int kCycle = 2 * kViewerSlots;
+    int threshold[kCycle];
+    for (int k = 0; k < kCycle; ++k) {
+        const CViewerPlayer& p = teams[k % 2].players[k / 2];
+        threshold[k] = !p.Present() ? -1 : (p.group == 0 ? p.m / 2 : p.m);
+    }
     int actions[2][kViewerSlots] = {};
     int given = 0;
-    for (int step = 0; step < kMaxActionSteps && given < minutes; ++step) {
-        const int side = step % 2;
-        const int slot = (step / 2) % kViewerSlots;
-        const CViewerPlayer& p = teams[side].players[slot];
-        if (!p.Present())
-            continue;
-        const int threshold = p.group == 0 ? p.m / 2 : p.m;
-        if (R(200) < threshold) {
-            ++actions[side][slot];
+    for (int step = 0, k = 0; step < kMaxActionSteps && given < minutes; ++step) {
+        if (threshold[k] >= 0 && draw.Below(200) < threshold[k]) {
+            ++actions[k % 2][k / 2];
             ++given;
         }
+        if (++k == kCycle)
+            k = 0;
     }
 
     const int goals[2] = {homeGoals, awayGoals};
     for (int side = 0; side < 2; ++side) {
-        for (int slot = 0; slot < kViewerSlots; ++slot) {
+        for (int n = 0; n < presentCount[side]; ++n) {
+            const int slot = present[side][n];
             CViewerPlayer& p = teams[side].players[slot];
-            if (!p.Present())
-                continue;
             int32_t* c = p.counters;
             c[kStatActions] += actions[side][slot];
             c[kStatTookPart] = 0;
@@ -325,22 +363,24 @@ void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoal
                 c[kStatMinutes] += minutes;
             c[kStatManOfMatch] = 0;
             c[kStatGoals] = CountPlayerGoals(p.id);
-            if (slot > 0 && (p.group == 2 || p.group == 3))
-                c[6] += R(goals[side]) + R(2);
+            if (slot > 0 && (p.group == 2 || p.group == 3)) {
+                const int fromGoals = draw.Below(goals[side]);
+                c[6] += fromGoals + draw.Below(2);
+            }
             const int v = p.attributes[6];
             if (p.group == 2) {
-                c[7] += R(10) * v / 100;
-                c[8] += R(25) * (99 - v) / 100;
+                c[7] += draw.Below(10) * v / 100;
+                c[8] += draw.Below(25) * (99 - v) / 100;
             } else {
-                c[7] += R(8) * v / 100;
-                c[8] += R(15) * (99 - v) / 100;
+                c[7] += draw.Below(8) * v / 100;
+                c[8] += draw.Below(15) * (99 - v) / 100;
             }
             if (slot == 0) {
-                c[9] += R(2) * v / 100;
-                c[10] += R(2);
+                c[9] += draw.Below(2) * v / 100;
+                c[10] += draw.Below(2);
             } else {
-                c[9] += R(5) * v / 100;
-                c[10] += R(5);
+                c[9] += draw.Below(5) * v / 100;
+                c[10] += draw.Below(5);
             }
             c[kStatYellowCards] = p.Yellows();
             c[kStatStraightRed] = p.red ? 1 : 0;
@@ -350,52 +390,50 @@ void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoal
     }
 
     // Shots: every scorer has at least his goals, and the teams' attacks and
-    // defences have produced at least the goals of the period.
+    // defences have produced at least the goals of the period. Shots only
+    // grow, so the scorers still short are counted down as they reach theirs.
     int shots[2][kViewerSlots] = {};
+    int scorersShort = 0;
     for (int side = 0; side < 2; ++side) {
-        for (int slot = 0; slot < kViewerSlots; ++slot) {
-            const CViewerPlayer& p = teams[side].players[slot];
-            if (!p.Present())
-                continue;
-            const int goalsScored = p.counters[kStatGoals];
+        for (int n = 0; n < presentCount[side]; ++n) {
+            const int slot = present[side][n];
+            const int goalsScored = teams[side].players[slot].counters[kStatGoals];
             for (int guard = 0; shots[side][slot] < goalsScored && guard < kMaxShotRounds; ++guard)
-                shots[side][slot] += R(3);
+                shots[side][slot] += draw.Below(3);
+            scorersShort += shots[side][slot] < goalsScored;
         }
     }
     int attackSum = 0, defenceSum = 0;
-    const auto done = [&]() {
-        for (int side = 0; side < 2; ++side)
-            for (int slot = 0; slot < kViewerSlots; ++slot) {
-                const CViewerPlayer& p = teams[side].players[slot];
-                if (p.Present() && shots[side][slot] < p.counters[kStatGoals])
-                    return false;
-            }
-        return attackSum >= homeGoals && defenceSum >= awayGoals;
+    const auto addShot = [&](int side, int slot) {
+        const int goalsScored = teams[side].players[slot].counters[kStatGoals];
+        const bool wasShort = shots[side][slot] < goalsScored;
+        shots[side][slot] += draw.Below(2);
+        if (wasShort && shots[side][slot] >= goalsScored)
+            --scorersShort;
+        return shots[side][slot];
     };
-    for (int round = 0; round < kMaxShotRounds && !done(); ++round) {
+    for (int round = 0;
+         round < kMaxShotRounds && !(scorersShort == 0 && attackSum >= homeGoals && defenceSum >= awayGoals);
+         ++round) {
         for (int side = 0; side < 2; ++side) {
-            for (int slot = 0; slot < kViewerSlots; ++slot) {
-                const CViewerPlayer& p = teams[side].players[slot];
-                if (!p.Present())
-                    continue;
-                if (p.group == 2 || p.group == 3) {
-                    shots[side][slot] += R(2);
-                    attackSum += shots[side][slot];
-                } else if (p.group == 1 && Coin() == 0) {
-                    shots[side][slot] += R(2);
-                    defenceSum += shots[side][slot];
-                }
+            for (int n = 0; n < presentCount[side]; ++n) {
+                const int slot = present[side][n];
+                const int group = teams[side].players[slot].group;
+                if (group == 2 || group == 3)
+                    attackSum += addShot(side, slot);
+                else if (group == 1 && draw.Coin() == 0)
+                    defenceSum += addShot(side, slot);
             }
         }
     }
 
     int teamShots[2] = {0, 0};
     for (int side = 0; side < 2; ++side) {
-        for (int slot = 1; slot < kViewerSlots; ++slot) {
-            CViewerPlayer& p = teams[side].players[slot];
-            if (!p.Present())
+        for (int n = 0; n < presentCount[side]; ++n) {
+            const int slot = present[side][n];
+            if (slot == 0)
                 continue;
-            p.counters[5] += shots[side][slot];
+            teams[side].players[slot].counters[5] += shots[side][slot];
             teamShots[side] += shots[side][slot];
         }
         if (teamShots[side] < goals[side])
