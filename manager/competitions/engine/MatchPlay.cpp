@@ -566,7 +566,8 @@ void CMatchRecord::Play(bool doUpdates, bool prepareOnly)
 
 namespace {
 
-void FillBlock(CViewerPlayer& block, const CPlayer& p, const CTeam& team, bool human, CMatchRecord& record)
+void FillBlock(CViewerPlayer& block, const CPlayer& p, const CTeam& team, bool human, const CMatchRecord& record,
+               const CPlayerStatsLookup& stats)
 {
     std::memset(&block, 0, sizeof(block));
     block.id = static_cast<uint16_t>(p.id);
@@ -592,8 +593,8 @@ void FillBlock(CViewerPlayer& block, const CPlayer& p, const CTeam& team, bool h
     block.misfit = static_cast<uint8_t>(p.GetPositionMisfit(team));
     block.form = static_cast<uint8_t>(p.GetForm());
     block.zone = static_cast<uint8_t>(team.GetPlayerZone(&p));
-    if (const CPlayerMatchStats* stats = record.FindPlayerStats(block.id))
-        std::memcpy(block.counters, stats->counters, sizeof(block.counters));
+    if (const CPlayerMatchStats* entry = stats.Find(block.id))
+        std::memcpy(block.counters, entry->counters, sizeof(block.counters));
     for (int i = 0; i < record.bookings.count; ++i) {
         const CMatchIncident& b = record.bookings.items[i];
         if (b.player != block.id)
@@ -637,6 +638,7 @@ void CMatchViewer::SetUpFromCurrentMatch()
     shootoutTaken = record->shootoutTaken;
 
     const uint16_t ids[2] = {record->homeTeam, record->awayTeam};
+    const CPlayerStatsLookup stats(record->homeStats, record->awayStats);
     for (int side = 0; side < 2; ++side) {
         CViewerTeam& block = teams[side];
         block.id = ids[side];
@@ -655,7 +657,7 @@ void CMatchViewer::SetUpFromCurrentMatch()
         for (int slot = 1; slot <= kViewerSlots; ++slot) {
             const CPlayer* p = holders[slot];
             if (p && (p->status == StatusNone || p->status == StatusYellowCard))
-                FillBlock(block.players[slot - 1], *p, *team, block.human, *record);
+                FillBlock(block.players[slot - 1], *p, *team, block.human, *record, stats);
         }
     }
 

@@ -202,31 +202,64 @@ bool CMatchRecord::ClearEvents()
 
 namespace {
 
-void SetEntry(CLista<CPlayerMatchStats>& list, const int32_t* counters, uint16_t playerId)
+// Sets each given entry in turn: an entry of the same player is overwritten,
+// a new player's entry goes at the end; the list grows once.
+void SetEntries(CLista<CPlayerMatchStats>& list, const CPlayerMatchStats* given, int n)
 {
-    CPlayerMatchStats* entry = nullptr;
-    for (int i = 0; i < list.count && !entry; ++i)
-        if (list.items[i].playerId == playerId)
-            entry = &list.items[i];
-    if (!entry) {
-        list.SetSize(list.count + 1);
-        entry = &list.items[list.count - 1];
-        std::memset(entry, 0, sizeof(*entry));
+    constexpr int kBatch = 32;
+    for (; n > kBatch; given += kBatch, n -= kBatch)
+        SetEntries(list, given, kBatch);
+    const int old = list.count;
+    int target[kBatch];
+    int added = 0;
+    for (int k = 0; k < n; ++k) {
+        const uint16_t id = given[k].playerId;
+        int at = -1;
+        for (int i = 0; i < old && at < 0; ++i)
+            if (list.items[i].playerId == id)
+                at = i;
+        for (int j = 0; j < k && at < 0; ++j)
+            if (target[j] >= old && given[j].playerId == id)
+                at = target[j];
+        target[k] = at >= 0 ? at : old + added++;
     }
-    std::memcpy(entry->counters, counters, sizeof(entry->counters));
-    entry->playerId = playerId;
+    if (added > 0) {
+        list.SetSize(old + added);
+        std::memset(static_cast<void*>(list.items + old), 0, sizeof(CPlayerMatchStats) * static_cast<size_t>(added));
+    }
+    for (int k = 0; k < n; ++k) {
+        CPlayerMatchStats& entry = list.items[target[k]];
+        std::memcpy(entry.counters, given[k].counters, sizeof(entry.counters));
+        entry.playerId = given[k].playerId;
+    }
+}
+
+CPlayerMatchStats Entry(const int32_t* counters, uint16_t playerId)
+{
+    CPlayerMatchStats entry;
+    std::memcpy(entry.counters, counters, sizeof(entry.counters));
+    entry.playerId = playerId;
+    return entry;
 }
 
 } // namespace
 
 void CMatchRecord::HomePlayerEntry(const int32_t* counters, uint16_t playerId)
 {
-    SetEntry(homeStats, counters, playerId);
+    const CPlayerMatchStats entry = Entry(counters, playerId);
+    SetEntries(homeStats, &entry, 1);
 }
 
 void CMatchRecord::AwayPlayerEntry(const int32_t* counters, uint16_t playerId)
 {
-    SetEntry(awayStats, counters, playerId);
+    const CPlayerMatchStats entry = Entry(counters, playerId);
+    SetEntries(awayStats, &entry, 1);
+}
+
+void CMatchRecord::SetPlayerEntries(bool home, const CPlayerMatchStats* given, int n)
+{
+    if (given && n > 0)
+        SetEntries(home ? homeStats : awayStats, given, n);
 }
 
 CPlayerMatchStats* CMatchRecord::FindPlayerStats(uint16_t playerId)
@@ -237,6 +270,42 @@ CPlayerMatchStats* CMatchRecord::FindPlayerStats(uint16_t playerId)
     for (int i = 0; i < awayStats.count; ++i)
         if (awayStats.items[i].playerId == playerId)
             return &awayStats.items[i];
+    return nullptr;
+}
+
+CPlayerStatsLookup::CPlayerStatsLookup(CLista<CPlayerMatchStats>& home, CLista<CPlayerMatchStats>& away)
+{
+    if (home.count + away.count > kSlots / 2) {
+        lists[0] = &home;
+        lists[1] = &away;
+        return;
+    }
+    for (CLista<CPlayerMatchStats>* list : {&home, &away}) {
+        for (int i = 0; i < list->count; ++i) {
+            const uint16_t id = list->items[i].playerId;
+            int slot = Home(id);
+            while (entries[slot] && ids[slot] != id)
+                slot = (slot + 1) & (kSlots - 1);
+            if (!entries[slot]) { // the first entry of a player answers
+                ids[slot] = id;
+                entries[slot] = &list->items[i];
+            }
+        }
+    }
+}
+
+CPlayerMatchStats* CPlayerStatsLookup::Find(uint16_t playerId) const
+{
+    if (lists[0]) {
+        for (CLista<CPlayerMatchStats>* list : lists)
+            for (int i = 0; i < list->count; ++i)
+                if (list->items[i].playerId == playerId)
+                    return &list->items[i];
+        return nullptr;
+    }
+    for (int slot = Home(playerId); entries[slot]; slot = (slot + 1) & (kSlots - 1))
+        if (ids[slot] == playerId)
+            return entries[slot];
     return nullptr;
 }
 

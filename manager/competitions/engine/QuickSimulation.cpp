@@ -689,7 +689,6 @@ void CMatchViewer::CopyResultsToRecord()
         return;
     record->homeEngineValue = teams[0].counter;
     record->awayEngineValue = teams[1].counter;
-    record->ClearEvents();
     record->homeGoals = record->awayGoals = 0;
     record->extraTimeHome = record->extraTimeAway = 0;
     record->shootoutHome = record->shootoutAway = 0;
@@ -702,7 +701,11 @@ void CMatchViewer::CopyResultsToRecord()
     record->extraTimePlayed = extraTimePlayed;
     record->shootoutTaken = shootoutTaken;
 
-    CLista<CMatchEvent> timeline(events.count);
+    // The timeline replaces the record's; a small one is built on the stack.
+    constexpr int kSmallTimeline = 32;
+    CMatchEvent small[kSmallTimeline];
+    CLista<CMatchEvent> large(events.count > kSmallTimeline ? events.count : 0);
+    CMatchEvent* timeline = large.count > 0 ? large.items : small;
     for (int i = 0; i < events.count; ++i) {
         const CViewerEvent& e = events.items[i];
         const bool forHome = (e.team == teams[0].id) != (e.ownGoal != 0);
@@ -713,40 +716,70 @@ void CMatchViewer::CopyResultsToRecord()
             if (e.period == 2 || e.period == 3)
                 ++(forHome ? record->extraTimeHome : record->extraTimeAway);
         }
-        timeline.items[i] = CMatchEvent{e.scorer, e.team, e.goalkeeper, e.period + 1, static_cast<uint8_t>(e.minute),
-                                        e.ownGoal != 0};
+        timeline[i] = CMatchEvent{e.scorer, e.team, e.goalkeeper, e.period + 1, static_cast<uint8_t>(e.minute),
+                                  e.ownGoal != 0};
     }
-    record->SetEvents(timeline.items, timeline.count);
+    if (events.count > 0)
+        record->SetEvents(timeline, events.count);
+    else
+        record->ClearEvents();
 
+    // Each present player's entry, and his bookings in place of those the
+    // record holds for him: the bookings of players not on the pitch keep
+    // their order, then come the players' own, side by side and slot by slot.
+    CPlayerMatchStats entries[kViewerSlots];
+    uint16_t onPitch[2 * kViewerSlots];
+    int onPitchCount = 0;
+    CMatchIncident fresh[2 * kViewerSlots * 3];
+    uint16_t freshPlayer[2 * kViewerSlots * 3];
+    int freshCount = 0;
     for (int side = 0; side < 2; ++side) {
         const CViewerTeam& team = teams[side];
+        int n = 0;
         for (const CViewerPlayer& p : team.players) {
             if (!p.Present())
                 continue;
-            int32_t counters[kMatchStatCounters];
-            std::memcpy(counters, p.counters, sizeof(counters));
-            counters[kStatTookPart] = 1;
-            if (side == 0)
-                record->HomePlayerEntry(counters, p.id);
-            else
-                record->AwayPlayerEntry(counters, p.id);
+            CPlayerMatchStats& entry = entries[n++];
+            std::memcpy(entry.counters, p.counters, sizeof(entry.counters));
+            entry.counters[kStatTookPart] = 1;
+            entry.playerId = p.id;
 
-            CLista<CMatchIncident>& bookings = record->bookings;
-            for (int i = bookings.count - 1; i >= 0; --i) {
-                if (bookings.items[i].player != p.id)
-                    continue;
-                for (int k = i; k + 1 < bookings.count; ++k)
-                    bookings.items[k] = bookings.items[k + 1];
-                bookings.SetSize(bookings.count - 1);
-            }
+            onPitch[onPitchCount++] = p.id;
+            // A player met again (the same id on both sides) drops what he was given before.
+            int kept = 0;
+            for (int i = 0; i < freshCount; ++i)
+                if (freshPlayer[i] != p.id) {
+                    fresh[kept] = fresh[i];
+                    freshPlayer[kept++] = freshPlayer[i];
+                }
+            freshCount = kept;
+            const auto give = [&](int32_t kind, int32_t minute) {
+                fresh[freshCount] = CMatchIncident{kind, static_cast<uint8_t>(minute), team.id, p.id};
+                freshPlayer[freshCount++] = p.id;
+            };
             if (p.yellow1)
-                bookings.Add(CMatchIncident{1, static_cast<uint8_t>(p.yellow1Minute), team.id, p.id});
+                give(1, p.yellow1Minute);
             if (p.yellow2)
-                bookings.Add(CMatchIncident{1, static_cast<uint8_t>(p.yellow2Minute), team.id, p.id});
+                give(1, p.yellow2Minute);
             if (p.red)
-                bookings.Add(CMatchIncident{2, static_cast<uint8_t>(p.redMinute), team.id, p.id});
+                give(2, p.redMinute);
         }
+        record->SetPlayerEntries(side == 0, entries, n);
     }
+
+    CLista<CMatchIncident>& bookings = record->bookings;
+    int kept = 0;
+    for (int i = 0; i < bookings.count; ++i) {
+        bool mine = false;
+        for (int k = 0; k < onPitchCount && !mine; ++k)
+            mine = bookings.items[i].player == onPitch[k];
+        if (!mine)
+            bookings.items[kept++] = bookings.items[i];
+    }
+    if (kept + freshCount != bookings.count)
+        bookings.SetSize(kept + freshCount);
+    if (freshCount > 0)
+        std::memcpy(static_cast<void*>(bookings.items + kept), fresh, sizeof(CMatchIncident) * static_cast<size_t>(freshCount));
 }
 
 // --- the phases --------------------------------------------------------------
