@@ -8,10 +8,13 @@
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/core/Memory.h"
 
-CSectionWriter::CSectionWriter(CMvWriteBinaryFile* file, const char* tag) : m_file(file)
+CSectionWriter::CSectionWriter(CMvWriteBinaryFile* file, const char* tag, bool staged)
+    : m_file(file), m_staged(staged)
 {
     if (!m_file || !m_file->FicheroAbierto() || !m_file->stream)
         return;
+    if (m_staged)
+        m_bytes.reserve(2048);
     m_start = m_file->Tell();
     if (m_start < 0)
         return;
@@ -34,6 +37,11 @@ bool CSectionWriter::Bytes(const void* data, size_t n)
 {
     if (!m_ok)
         return false;
+    if (m_staged) {
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        m_bytes.insert(m_bytes.end(), bytes, bytes + n);
+        return true;
+    }
     if (n > 0 && m_file->Write(data, n) != n)
         m_ok = false;
     return m_ok;
@@ -106,6 +114,11 @@ bool CSectionWriter::Nested(bool written)
 
 bool CSectionWriter::Finish()
 {
+    if (m_ok && m_staged && !m_bytes.empty()) {
+        m_staged = false;
+        Bytes(m_bytes.data(), m_bytes.size());
+        m_bytes.clear();
+    }
     if (m_ok)
         return true;
     if (m_start >= 0)

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "pxlkit/core/Lista.h"
 
@@ -22,7 +23,10 @@ constexpr uint8_t kSectionTagEnd = 0x1A;
 // short write spoils the stretch and every later write is skipped.
 class CSectionWriter {
 public:
-    CSectionWriter(CMvWriteBinaryFile* file, const char* tag);
+    // A staged writer gathers its bytes and hands them to the file in one
+    // write at Finish: for a stretch of many small fields that writes no
+    // nested stretch of its own (those would reach the file first).
+    CSectionWriter(CMvWriteBinaryFile* file, const char* tag, bool staged = false);
 
     bool Bytes(const void* data, size_t n);
     bool U8(uint8_t v) { return Bytes(&v, 1); }
@@ -51,6 +55,8 @@ private:
     CMvWriteBinaryFile* m_file;
     long m_start = -1;
     bool m_ok = false;
+    bool m_staged = false;
+    std::vector<uint8_t> m_bytes; // a staged writer's bytes
 };
 
 // Reads what CSectionWriter wrote. Every count is checked against the bytes
