@@ -80,12 +80,7 @@ Strength TeamStrength(const CViewerTeam& team)
 
 } // namespace
 
-// Side by side: two blocks each small enough for the plain stores of memset.
-CMatchViewer::CMatchViewer()
-{
-    for (CViewerTeam& team : teams)
-        std::memset(&team, 0, sizeof(team));
-}
+CMatchViewer::CMatchViewer() { std::memset(teams, 0, sizeof(teams)); }
 
 CMatchViewer::~CMatchViewer() { events.RemoveAll(); }
 

@@ -13,8 +13,6 @@ CSectionWriter::CSectionWriter(CMvWriteBinaryFile* file, const char* tag, bool s
 {
     if (!m_file || !m_file->FicheroAbierto() || !m_file->stream)
         return;
-    if (m_staged)
-        m_bytes.reserve(2048);
     m_start = m_file->Tell();
     if (m_start < 0)
         return;
@@ -38,12 +36,24 @@ bool CSectionWriter::Bytes(const void* data, size_t n)
     if (!m_ok)
         return false;
     if (m_staged) {
-        const auto* bytes = static_cast<const uint8_t*>(data);
-        m_bytes.insert(m_bytes.end(), bytes, bytes + n);
-        return true;
+        if (n > kStage - m_stagedCount && !Flush())
+            return false;
+        if (n <= kStage) {
+            std::memcpy(m_stage + m_stagedCount, data, n);
+            m_stagedCount += n;
+            return true;
+        }
     }
     if (n > 0 && m_file->Write(data, n) != n)
         m_ok = false;
+    return m_ok;
+}
+
+bool CSectionWriter::Flush()
+{
+    if (m_ok && m_stagedCount > 0 && m_file->Write(m_stage, m_stagedCount) != m_stagedCount)
+        m_ok = false;
+    m_stagedCount = 0;
     return m_ok;
 }
 
@@ -114,11 +124,8 @@ bool CSectionWriter::Nested(bool written)
 
 bool CSectionWriter::Finish()
 {
-    if (m_ok && m_staged && !m_bytes.empty()) {
-        m_staged = false;
-        Bytes(m_bytes.data(), m_bytes.size());
-        m_bytes.clear();
-    }
+    if (m_staged)
+        Flush();
     if (m_ok)
         return true;
     if (m_start >= 0)

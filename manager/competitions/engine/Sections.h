@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "pxlkit/core/Lista.h"
 
@@ -23,8 +22,8 @@ constexpr uint8_t kSectionTagEnd = 0x1A;
 // short write spoils the stretch and every later write is skipped.
 class CSectionWriter {
 public:
-    // A staged writer gathers its bytes and hands them to the file in one
-    // write at Finish: for a stretch of many small fields that writes no
+    // A staged writer gathers its bytes and hands them to the file in blocks
+    // (the last at Finish): for a stretch of many small fields that writes no
     // nested stretch of its own (those would reach the file first).
     CSectionWriter(CMvWriteBinaryFile* file, const char* tag, bool staged = false);
 
@@ -56,7 +55,11 @@ private:
     long m_start = -1;
     bool m_ok = false;
     bool m_staged = false;
-    std::vector<uint8_t> m_bytes; // a staged writer's bytes
+    // A staged writer's bytes not yet handed to the file.
+    static constexpr size_t kStage = 1024;
+    size_t m_stagedCount = 0;
+    uint8_t m_stage[kStage];
+    bool Flush();
 };
 
 // Reads what CSectionWriter wrote. Every count is checked against the bytes
