@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchPlayTables.h"
@@ -313,6 +314,29 @@ struct Candidate {
     bool away;
 };
 
+// Each entry's score of a list, worked out once for the three picks.
+class EntryScores {
+public:
+    explicit EntryScores(const CLista<CPlayerMatchStats>& list)
+    {
+        if (list.count > kSmall)
+            large.resize(static_cast<size_t>(list.count));
+        uint32_t* out = list.count > kSmall ? large.data() : small;
+        for (int i = 0; i < list.count; ++i)
+            out[i] = MatchScore(list.items[i]);
+        scores = out;
+    }
+    EntryScores(const EntryScores&) = delete;
+    EntryScores& operator=(const EntryScores&) = delete;
+    uint32_t operator[](int i) const { return scores[i]; }
+
+private:
+    static constexpr int kSmall = 32;
+    uint32_t small[kSmall];
+    std::vector<uint32_t> large;
+    const uint32_t* scores = small;
+};
+
 int GoalsBy(const CMatchRecord& r, uint16_t player)
 {
     int n = 0;
@@ -322,7 +346,8 @@ int GoalsBy(const CMatchRecord& r, uint16_t player)
 }
 
 // Walks the entries keeping a best candidate; answers the chosen player.
-uint16_t PickBest(const CMatchRecord& r, const CLista<CPlayerMatchStats>* lists[2], int lists_n, int winner)
+uint16_t PickBest(const CMatchRecord& r, const CLista<CPlayerMatchStats>* lists[2], const EntryScores* scores[2],
+                  int lists_n, int winner)
 {
     uint16_t chosen = 0;
     Candidate best = {nullptr, false};
@@ -334,10 +359,11 @@ uint16_t PickBest(const CMatchRecord& r, const CLista<CPlayerMatchStats>* lists[
     for (int l = 0; l < lists_n; ++l) {
         const CLista<CPlayerMatchStats>& list = *lists[l];
         const bool away = lists[l] == &r.awayStats;
+        const EntryScores& listScores = *scores[l];
         for (int i = 0; i < list.count; ++i) {
             const CPlayerMatchStats& e = list.items[i];
             if (!best.entry)
-                take(e, away, MatchScore(e));
+                take(e, away, listScores[i]);
             if (e.counters[kStatDismissals] != 0)
                 continue;
             if (best.entry == &e) {
@@ -346,7 +372,7 @@ uint16_t PickBest(const CMatchRecord& r, const CLista<CPlayerMatchStats>* lists[
             }
             if (e.counters[kStatYellowCards] >= 2 || e.counters[kStatStraightRed] != 0)
                 continue;
-            const uint32_t score = MatchScore(e);
+            const uint32_t score = listScores[i];
             if (score > bestScore) {
                 take(e, away, score);
                 chosen = e.playerId;
@@ -374,7 +400,8 @@ uint16_t PickBest(const CMatchRecord& r, const CLista<CPlayerMatchStats>* lists[
     return chosen;
 }
 
-uint16_t SideStar(const CMatchRecord& r, const CLista<CPlayerMatchStats>& list, int winner)
+uint16_t SideStar(const CMatchRecord& r, const CLista<CPlayerMatchStats>& list, const EntryScores& scores,
+                  int winner)
 {
     uint16_t hatTrick = 0;
     for (int i = 0; i < list.count; ++i)
@@ -383,7 +410,8 @@ uint16_t SideStar(const CMatchRecord& r, const CLista<CPlayerMatchStats>& list, 
     if (hatTrick)
         return hatTrick;
     const CLista<CPlayerMatchStats>* only[2] = {&list, nullptr};
-    return PickBest(r, only, 1, winner);
+    const EntryScores* onlyScores[2] = {&scores, nullptr};
+    return PickBest(r, only, onlyScores, 1, winner);
 }
 
 } // namespace
@@ -392,9 +420,12 @@ void CMatchRecord::ChooseManOfTheMatch()
 {
     const int winner = GetWinner();
     const CLista<CPlayerMatchStats>* both[2] = {&homeStats, &awayStats};
-    manOfTheMatch = PickBest(*this, both, 2, winner);
-    secondPick = SideStar(*this, homeStats, winner);
-    thirdPick = SideStar(*this, awayStats, winner);
+    const EntryScores homeScores(homeStats);
+    const EntryScores awayScores(awayStats);
+    const EntryScores* bothScores[2] = {&homeScores, &awayScores};
+    manOfTheMatch = PickBest(*this, both, bothScores, 2, winner);
+    secondPick = SideStar(*this, homeStats, homeScores, winner);
+    thirdPick = SideStar(*this, awayStats, awayScores, winner);
 }
 
 // --- the match ----------------------------------------------------------------

@@ -330,17 +330,18 @@ void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoal
 
     // The action steps visit the sides in turn and the slots in order, a
     // cycle of 2 * kViewerSlots steps; an empty slot (-1) draws nothing.
+    // Step k of a cycle is side k % 2, slot k / 2.
     constexpr int kCycle = 2 * kViewerSlots;
     int threshold[kCycle];
     for (int k = 0; k < kCycle; ++k) {
         const CViewerPlayer& p = teams[k % 2].players[k / 2];
         threshold[k] = !p.Present() ? -1 : (p.group == 0 ? p.m / 2 : p.m);
     }
-    int actions[2][kViewerSlots] = {};
+    int actionsByStep[kCycle] = {};
     int given = 0;
     for (int step = 0, k = 0; step < kMaxActionSteps && given < minutes; ++step) {
         if (threshold[k] >= 0 && draw.Below(200) < threshold[k]) {
-            ++actions[k % 2][k / 2];
+            ++actionsByStep[k];
             ++given;
         }
         if (++k == kCycle)
@@ -353,7 +354,7 @@ void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoal
             const int slot = present[side][n];
             CViewerPlayer& p = teams[side].players[slot];
             int32_t* c = p.counters;
-            c[kStatActions] += actions[side][slot];
+            c[kStatActions] += actionsByStep[2 * slot + side];
             c[kStatTookPart] = 0;
             if (p.yellow2)
                 c[kStatMinutes] = p.yellow2Minute;
