@@ -202,6 +202,23 @@ bool CMatchRecord::ClearEvents()
 
 namespace {
 
+// A set of player ids by their low byte: a clear bit means the id is not in
+// the set; a set one means it may be.
+class IdBits {
+public:
+    bool MayHold(uint16_t id) const { return (words[(id >> 6) & 3] >> (id & 63)) & 1; }
+    // False when the bit was set already.
+    bool Add(uint16_t id)
+    {
+        const bool fresh = !MayHold(id);
+        words[(id >> 6) & 3] |= uint64_t{1} << (id & 63);
+        return fresh;
+    }
+
+private:
+    uint64_t words[4] = {};
+};
+
 // Sets each given entry in turn: an entry of the same player is overwritten,
 // a new player's entry goes at the end; the list grows once.
 void SetEntries(CLista<CPlayerMatchStats>& list, const CPlayerMatchStats* given, int n)
@@ -210,18 +227,35 @@ void SetEntries(CLista<CPlayerMatchStats>& list, const CPlayerMatchStats* given,
     for (; n > kBatch; given += kBatch, n -= kBatch)
         SetEntries(list, given, kBatch);
     const int old = list.count;
+    // The list's ids, and whether their low bytes already tell them apart:
+    // then each id is there once at most, and a list set before from the
+    // same players in the same order has the k-th one at k.
+    IdBits oldIds;
+    bool oldDistinct = true;
+    for (int i = 0; i < old; ++i)
+        oldDistinct = oldIds.Add(list.items[i].playerId) && oldDistinct;
+    IdBits addedIds;
     int target[kBatch];
     int added = 0;
     for (int k = 0; k < n; ++k) {
         const uint16_t id = given[k].playerId;
         int at = -1;
-        for (int i = 0; i < old && at < 0; ++i)
-            if (list.items[i].playerId == id)
-                at = i;
-        for (int j = 0; j < k && at < 0; ++j)
-            if (target[j] >= old && given[j].playerId == id)
-                at = target[j];
-        target[k] = at >= 0 ? at : old + added++;
+        if (oldIds.MayHold(id)) {
+            if (oldDistinct && k < old && list.items[k].playerId == id)
+                at = k;
+            for (int i = 0; i < old && at < 0; ++i)
+                if (list.items[i].playerId == id)
+                    at = i;
+        }
+        if (at < 0 && addedIds.MayHold(id))
+            for (int j = 0; j < k && at < 0; ++j)
+                if (target[j] >= old && given[j].playerId == id)
+                    at = target[j];
+        if (at < 0) {
+            at = old + added++;
+            addedIds.Add(id);
+        }
+        target[k] = at;
     }
     if (added > 0) {
         list.SetSize(old + added);
