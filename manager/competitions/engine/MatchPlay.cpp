@@ -432,11 +432,26 @@ void CMatchRecord::ChooseManOfTheMatch()
 
 namespace {
 
+// Each starting slot's first holder in squad order (FindPlayerBySlot's
+// answer), from one walk.
+struct SlotHolders {
+    explicit SlotHolders(const CTeam& team)
+    {
+        for (int i = 0; i < team.squad.count; ++i) {
+            const CPlayer* p = team.squad.items[i];
+            if (p->lineupSlot >= 1 && p->lineupSlot <= kViewerSlots && !of[p->lineupSlot])
+                of[p->lineupSlot] = p;
+        }
+    }
+    const CPlayer* of[kViewerSlots + 1] = {};
+};
+
 void LineupSample(CTeam* team)
 {
     int points = 0, count = 0;
-    for (uint8_t slot = 1; slot <= 11; ++slot) {
-        const CPlayer* p = team->FindPlayerBySlot(slot);
+    const SlotHolders holders(*team);
+    for (int slot = 1; slot <= kViewerSlots; ++slot) {
+        const CPlayer* p = holders.of[slot];
         if (!p)
             continue;
         const uint32_t misfit = p->GetPositionMisfit(*team);
@@ -678,15 +693,9 @@ void CMatchViewer::SetUpFromCurrentMatch()
         std::memset(block.players, 0, sizeof(block.players));
         if (!team)
             continue;
-        // Each slot's first holder in squad order, from one walk.
-        const CPlayer* holders[kViewerSlots + 1] = {};
-        for (int i = 0; i < team->squad.count; ++i) {
-            const CPlayer* p = team->squad.items[i];
-            if (p->lineupSlot >= 1 && p->lineupSlot <= kViewerSlots && !holders[p->lineupSlot])
-                holders[p->lineupSlot] = p;
-        }
+        const SlotHolders holders(*team);
         for (int slot = 1; slot <= kViewerSlots; ++slot) {
-            const CPlayer* p = holders[slot];
+            const CPlayer* p = holders.of[slot];
             if (p && (p->status == StatusNone || p->status == StatusYellowCard))
                 FillBlock(block.players[slot - 1], *p, *team, block.human, *record, stats);
         }
