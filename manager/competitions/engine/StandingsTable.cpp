@@ -340,29 +340,21 @@ public:
         // Each id's first slot in a small open-addressed table, so a match
         // finds its sides without a walk of the table; a repeated id's slots
         // take the first one's tally at the end.
-        constexpr int kBuckets = 256;
         if (table.teamCount > kBuckets / 2) {
             CountByWalk();
             return;
         }
-        uint16_t ids[kBuckets];
-        int16_t firstSlot[kBuckets];
         std::fill(std::begin(firstSlot), std::end(firstSlot), int16_t(-1));
-        const auto bucketOf = [&](uint16_t team) {
-            int b = team & (kBuckets - 1);
-            while (firstSlot[b] >= 0 && ids[b] != team)
-                b = (b + 1) & (kBuckets - 1);
-            return b;
-        };
         for (int k = 0; k < table.teamCount; ++k) {
-            const int b = bucketOf(table.teamIds[k]);
+            const int b = BucketOf(table.teamIds[k]);
             if (firstSlot[b] < 0) {
                 ids[b] = table.teamIds[k];
                 firstSlot[b] = static_cast<int16_t>(k);
             }
         }
+        hashed = true;
         const auto addTo = [&](uint16_t team, int own, int other) {
-            const int slot = firstSlot[bucketOf(team)];
+            const int slot = firstSlot[BucketOf(team)];
             if (slot >= 0)
                 AddResult(tallies[size_t(slot)], own, other);
         };
@@ -375,7 +367,7 @@ public:
                 addTo(m->awayTeam, m->awayGoals, m->homeGoals);
         }
         for (int k = 0; k < table.teamCount; ++k) {
-            const int slot = firstSlot[bucketOf(table.teamIds[k])];
+            const int slot = firstSlot[BucketOf(table.teamIds[k])];
             if (slot != k)
                 tallies[size_t(k)] = tallies[size_t(slot)];
         }
@@ -388,6 +380,17 @@ public:
     }
     OverallTallies(const OverallTallies&) = delete;
     OverallTallies& operator=(const OverallTallies&) = delete;
+
+    // The first slot of a team's id in the table, -1 when it has none.
+    int SlotOf(uint16_t team) const
+    {
+        if (hashed)
+            return firstSlot[BucketOf(team)];
+        for (int k = 0; k < table.teamCount; ++k)
+            if (table.teamIds[k] == team)
+                return k;
+        return -1;
+    }
 
     // A team's tally against one opponent (not 0): counted by a walk at the
     // first asking, then kept while the table has room.
@@ -415,6 +418,15 @@ public:
     }
 
 private:
+    int BucketOf(uint16_t team) const
+    {
+        int b = team & (kBuckets - 1);
+        while (firstSlot[b] >= 0 && ids[b] != team)
+            b = (b + 1) & (kBuckets - 1);
+        return b;
+    }
+
+    static constexpr int kBuckets = 256;
     static constexpr int kPairBits = 6;
     static constexpr int kPairSlots = 1 << kPairBits;
 
@@ -440,6 +452,9 @@ private:
     const Tally* outer;
     OverallTallies* outerSorting;
     std::vector<Tally> tallies;
+    bool hashed = false;
+    uint16_t ids[kBuckets];
+    int16_t firstSlot[kBuckets];
     // Key 0 marks a free slot: an opponent is never 0 here.
     uint32_t pairKeys[kPairSlots] = {};
     alignas(Tally) unsigned char pairTallies[kPairSlots * sizeof(Tally)]; // filled as keys are taken
@@ -451,10 +466,15 @@ CStandingsTable::Tally CStandingsTable::Count(uint16_t team, uint16_t opponent) 
     Tally t;
     if (!IsFilled())
         return t;
-    if (overall && opponent == 0)
-        for (int k = 0; k < teamCount; ++k)
-            if (teamIds[k] == team)
-                return overall[k];
+    if (overall && opponent == 0) {
+        const int k = sorting ? sorting->SlotOf(team) : -1;
+        if (k >= 0)
+            return overall[k];
+        if (!sorting)
+            for (int slot = 0; slot < teamCount; ++slot)
+                if (teamIds[slot] == team)
+                    return overall[slot];
+    }
     if (sorting && opponent != 0)
         return sorting->Against(team, opponent);
     return CountMatches(team, opponent);
