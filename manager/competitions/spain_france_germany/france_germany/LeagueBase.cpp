@@ -425,7 +425,7 @@ bool CRoundRobinLeague::PlayDay(const CGameDate* date, bool prepareOnly)
         const int last = int(matches[size_t(m)].size()) - 1;
         for (int k = 0; k <= last; ++k) {
             CMatchRecord& record = matches[size_t(m)][size_t(k)];
-            if (!SameDay(dates[size_t(m)][size_t(k)], *date) || record.played)
+            if (record.played || !SameDay(dates[size_t(m)][size_t(k)], *date))
                 continue;
             if (prepareOnly) {
                 if (dayMatchday < 0)
