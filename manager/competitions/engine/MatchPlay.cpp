@@ -708,10 +708,12 @@ void CMatchViewer::SetUpFromCurrentMatch()
         const int within = e.minute - (e.period >= 0 && e.period <= 5 ? kRecordPeriodOffset[e.period] : 0);
         AddEvent(period, within, e.ownGoal ? 1 : 0, e.team, e.scorer, e.opposingGoalkeeper);
     }
+    unchangedSinceSetUp = true;
 }
 
 void CMatchViewer::NotifyBooking(uint16_t playerId, EBookingKind kind)
 {
+    unchangedSinceSetUp = false;
     CCompetition* competition = gCurrentCompetition;
     if (!competition)
         return;

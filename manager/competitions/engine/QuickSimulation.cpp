@@ -811,13 +811,20 @@ bool CMatchViewer::Watched() const
     return teams[0].human || teams[1].human || (gCurrentMatch && gCurrentMatch->viewing && gScreenInformation);
 }
 
+// The reload gives back what the commit stored unless a screen ran or a
+// booking reached the competition (whose rules may change a player's
+// status) since the last set-up: only then is it made.
 void CMatchViewer::PhaseHook(uint32_t phase)
 {
     SyncToMatch();
     const uint32_t type = settings.matchType;
-    if (phase == 1 && (type == 0 || type == 3 || type == 4) && Watched() && gMatchPlayHooks.runMatchScreens)
+    bool screens = false;
+    if (phase == 1 && (type == 0 || type == 3 || type == 4) && Watched() && gMatchPlayHooks.runMatchScreens) {
         gMatchPlayHooks.runMatchScreens(phase);
-    Refresh();
+        screens = true;
+    }
+    if (screens || !unchangedSinceSetUp)
+        Refresh();
 }
 
 void CMatchViewer::OnHalfTime() { PhaseHook(1); }
