@@ -25,6 +25,28 @@ int R(int n)
 
 int Coin() { return plat::Rand() & 1; }
 
+// Draws made on a copy of the generator's state that goes back when the
+// copy ends: the same draws, in the same order, without a call for each one.
+// Only for a stretch of the engine that calls out to nothing that draws.
+class LocalDraws {
+public:
+    LocalDraws() : state(plat::GetRandState()) {}
+    ~LocalDraws() { plat::SetRandState(state); }
+    LocalDraws(const LocalDraws&) = delete;
+    LocalDraws& operator=(const LocalDraws&) = delete;
+
+    // As R: one draw, and 0 for a bound below 1.
+    int Below(int n)
+    {
+        const uint32_t r = static_cast<uint32_t>(plat::Rand(state));
+        return n <= 0 ? 0 : static_cast<int>((r * static_cast<uint32_t>(n)) >> 15);
+    }
+    int Coin() { return plat::Rand(state) & 1; }
+
+private:
+    uint32_t state;
+};
+
 int Slot() { return R(kViewerSlots); }
 
 constexpr int kHalfMinutes = 45;
@@ -148,8 +170,9 @@ void CMatchViewer::ScoreGoal(int side, int period, int minute)
             total += ScorerWeight(team.players[slot].positionCodePlus1);
     if (total <= 0)
         return;
-    for (int draw = 0; draw < kMaxScorerDraws; ++draw) {
-        int r = R(total);
+    LocalDraws draw;
+    for (int attempt = 0; attempt < kMaxScorerDraws; ++attempt) {
+        int r = draw.Below(total);
         int slot = 1;
         for (; slot < kViewerSlots; ++slot) {
             const CViewerPlayer& p = team.players[slot];
@@ -216,6 +239,7 @@ CHalfGoals CMatchViewer::DrawScore()
     const bool homeAhead = home.total > away.total;
     const int diff = static_cast<int>(homeAhead ? home.total - away.total : away.total - home.total);
 
+    LocalDraws dice;
     int hg = 0, ag = 0;
     if (!homeWeak && !awayWeak) {
         const int x = diff / 10;
@@ -228,50 +252,50 @@ CHalfGoals CMatchViewer::DrawScore()
             win = x < 40 ? x + 40 : 80;
             draw = (100 - win) / 2;
         }
-        const int r = R(100);
+        const int r = dice.Below(100);
         if (r < win) {
             if (!homeAhead) {
-                ag = R(2);
-                hg = ag + R(2) + 1;
+                ag = dice.Below(2);
+                hg = ag + dice.Below(2) + 1;
             } else {
-                ag = diff / 150 < 4 ? R(3) : R(2);
-                hg = ag + R(diff / 150) + 1;
+                ag = diff / 150 < 4 ? dice.Below(3) : dice.Below(2);
+                hg = ag + dice.Below(diff / 150) + 1;
             }
         } else if (r >= win + draw) {
             if (!homeAhead) {
-                hg = R(2);
-                ag = hg + R(2) + 1;
+                hg = dice.Below(2);
+                ag = hg + dice.Below(2) + 1;
             } else {
-                hg = diff / 150 < 4 ? R(3) : R(2);
-                ag = hg + R(diff / 150) + 1;
+                hg = diff / 150 < 4 ? dice.Below(3) : dice.Below(2);
+                ag = hg + dice.Below(diff / 150) + 1;
             }
         } else {
-            const int d = R(7);
+            const int d = dice.Below(7);
             hg = ag = d < 3 ? 0 : (d < 5 ? 1 : (d == 5 ? 2 : 3));
         }
     } else {
         if (awayWeak && !homeWeak) {
-            ag = R(2);
-            hg = R(4) + ag + 1;
+            ag = dice.Below(2);
+            hg = dice.Below(4) + ag + 1;
         } else if (homeWeak && !awayWeak) {
-            hg = R(2);
-            ag = R(4) + hg + 1;
+            hg = dice.Below(2);
+            ag = dice.Below(4) + hg + 1;
         }
         if (homeAttackWeak && awayDefenceWeak)
-            hg = ag = R(3);
+            hg = ag = dice.Below(3);
         else if (awayAttackWeak && homeDefenceWeak)
-            hg = ag = R(3);
+            hg = ag = dice.Below(3);
         if (homeAttackWeak && awayAttackWeak)
             hg = ag = 0;
         if (homeDefenceWeak && awayDefenceWeak)
-            hg = ag = R(5);
+            hg = ag = dice.Below(5);
         if (homeAhead)
-            hg += R(diff / 250);
+            hg += dice.Below(diff / 250);
         else
-            ag += R(diff / 250);
+            ag += dice.Below(diff / 250);
     }
 
-    const int r = R(100);
+    const int r = dice.Below(100);
     const int bonus = r < 3 ? 3 : (r < 9 ? 2 : (r < 20 ? 1 : 0));
     if (hg > ag)
         hg += bonus;
@@ -279,44 +303,19 @@ CHalfGoals CMatchViewer::DrawScore()
         ag += bonus;
 
     CHalfGoals halves;
-    halves.home[0] = R(100) * hg / 100;
+    halves.home[0] = dice.Below(100) * hg / 100;
     halves.home[1] = hg - halves.home[0];
-    halves.away[0] = R(100) * ag / 100;
+    halves.away[0] = dice.Below(100) * ag / 100;
     halves.away[1] = ag - halves.away[0];
     return halves;
 }
 
 // --- statistics of a period -------------------------------------------------
 
-namespace {
-
-// The draws of a period's statistics, made on a copy of the generator's state
-// that goes back when the period is done: the same draws, in the same order,
-// without a call for each one.
-class PeriodDraws {
-public:
-    PeriodDraws() : state(plat::GetRandState()) {}
-    ~PeriodDraws() { plat::SetRandState(state); }
-    PeriodDraws(const PeriodDraws&) = delete;
-    PeriodDraws& operator=(const PeriodDraws&) = delete;
-
-    // As R: one draw, and 0 for a bound below 1.
-    int Below(int n)
-    {
-        const uint32_t r = static_cast<uint32_t>(plat::Rand(state));
-        return n <= 0 ? 0 : static_cast<int>((r * static_cast<uint32_t>(n)) >> 15);
-    }
-    int Coin() { return plat::Rand(state) & 1; }
-
-private:
-    uint32_t state;
-};
-
-} // namespace
 
 void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoals)
 {
-    PeriodDraws draw;
+    LocalDraws draw;
     for (CViewerTeam& team : teams)
         team.counter = static_cast<uint16_t>(team.counter + draw.Below(minutes / 8) + minutes / 40);
 
