@@ -1,5 +1,6 @@
 #include "manager/competitions/engine/QuickSimulation.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "manager/app/ManagerMainWindow.h"
@@ -336,15 +337,19 @@ void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoal
         const CViewerPlayer& p = teams[k % 2].players[k / 2];
         threshold[k] = !p.Present() ? -1 : (p.group == 0 ? p.m / 2 : p.m);
     }
+    // Cycle by cycle until the period's actions are all given or the steps
+    // run out; only an action given can end the period early.
     int actionsByStep[kCycle] = {};
     int given = 0;
-    for (int step = 0, k = 0; step < kMaxActionSteps && given < minutes; ++step) {
-        if (threshold[k] >= 0 && draw.Below(200) < threshold[k]) {
-            ++actionsByStep[k];
-            ++given;
+    for (int start = 0; start < kMaxActionSteps && given < minutes; start += kCycle) {
+        const int end = std::min(kCycle, kMaxActionSteps - start);
+        for (int k = 0; k < end; ++k) {
+            if (threshold[k] >= 0 && draw.Below(200) < threshold[k]) {
+                ++actionsByStep[k];
+                if (++given == minutes)
+                    break;
+            }
         }
-        if (++k == kCycle)
-            k = 0;
     }
 
     const int goals[2] = {homeGoals, awayGoals};
