@@ -23,6 +23,9 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
+#include "manager/screens/club/CateringScreen.h"
+#include "manager/screens/club/FinanceScreen.h"
+#include "manager/screens/club/ground/GroundScreen.h"
 #include "manager/screens/competitions/LeagueTableFixture.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
@@ -74,6 +77,41 @@ const KeptCut kKept[] = {
     {961, "TORANTON ATHLETIC", "helncb12 writes the club 112 px wide in the 110 px side box"},
     {961, "CORENTON ATHLETIC", "helncb12 writes the club 110 px wide, its ink past the 110 px side box"},
 };
+
+// The screens whose controls show nothing at rest, and why that is right.
+struct KeptBare {
+    uint32_t screen;
+    const char* reason;
+};
+const KeptBare kBareKept[] = {
+    {959, "the briefcase's rows light under the pointer; at rest the row's own texts show"},
+    {960, "the product marks: only the chosen product's shows, the names beside them are labels"},
+};
+
+bool BareKept(uint32_t screen)
+{
+    for (const KeptBare& k : kBareKept)
+        if (k.screen == screen)
+            return true;
+    return false;
+}
+
+// Controls under the window that light up under the pointer or when pressed
+// but have neither a picture nor a text at rest: a player cannot see them
+// before moving the mouse.
+void FindBareControls(CPxlWindow& w, std::vector<std::string>& out)
+{
+    for (CPxlWindow* c = w.FirstChild(); c; c = c->NextWnd()) {
+        bool lit = false;
+        for (int row = 1; row < 4; ++row)
+            lit = lit || c->images[row].count > 0;
+        if (lit && c->images[0].count == 0 && !*c->GetText()) {
+            const CRectangulo at = c->AbsRect();
+            out.push_back(std::to_string(c->CtlId()) + " at " + std::to_string(at.left) + "," + std::to_string(at.top));
+        }
+        FindBareControls(*c, out);
+    }
+}
 
 bool Kept(uint32_t screen, const std::string& text)
 {
@@ -219,6 +257,10 @@ protected:
                 wait = kTicksOnAScreen;
                 return;
             }
+            std::vector<std::string> bare;
+            FindBareControls(*screen, bare);
+            for (const std::string& b : bare)
+                Note("bare " + std::to_string(screen->CtlId()) + " " + b);
             screen->EndModal(kBack);
             wait = 2;
         };
@@ -235,6 +277,8 @@ protected:
     struct Seen {
         std::set<uint32_t> shown;
         std::vector<std::string> absent;
+        // "<screen> <control> at <x>,<y>"
+        std::vector<std::string> bare;
         // By the screen that drew them: the texts cut.
         std::map<uint32_t, std::set<std::string>> cuts;
     };
@@ -247,6 +291,8 @@ protected:
             if (line.rfind("screen ", 0) == 0) {
                 screen = static_cast<uint32_t>(std::stoul(line.substr(7)));
                 seen.shown.insert(screen);
+            } else if (line.rfind("bare ", 0) == 0) {
+                seen.bare.push_back(line.substr(5));
             } else if (line.rfind("absent ", 0) == 0) {
                 seen.absent.push_back(line.substr(7));
             } else if (line.rfind("cut ", 0) == 0) {
@@ -286,6 +332,46 @@ std::vector<Step> CardPages()
     return steps;
 }
 
+// Steps that click, one a step, the controls of a screen of the class that
+// `control` gives by index.
+template <class Screen>
+std::vector<Step> Press(CPxlWindow& (*control)(Screen&, int), std::vector<int> indices)
+{
+    std::vector<Step> steps;
+    for (int i : indices)
+        steps.push_back([control, i](CPxlWindow& shown) {
+            if (auto* s = dynamic_cast<Screen*>(&shown)) {
+                CPxlWindow& c = control(*s, i);
+                const CPunto middle(c.Width() / 2, c.Height() / 2);
+                c.Pxl_OnLButtonDown(middle, kMkLButton);
+                c.Pxl_OnLButtonUp(middle, kMkLButton);
+            }
+        });
+    return steps;
+}
+
+// The finance views: INCOME, EXPENSES, PER SEASON, then INC. + EXP.
+std::vector<Step> FinanceViews()
+{
+    return Press<CFinanceScreen>([](CFinanceScreen& s, int i) -> CPxlWindow& { return s.buttons[i]; }, {1, 2, 4, 0});
+}
+// The catering kinds (bars, cafes, restaurants) and the four charts.
+std::vector<Step> CateringViews()
+{
+    std::vector<Step> steps =
+        Press<CCateringScreen>([](CCateringScreen& s, int i) -> CPxlWindow& { return s.tabs[i]; }, {0, 2, 1});
+    for (Step& step : Press<CCateringScreen>([](CCateringScreen& s, int i) -> CPxlWindow& { return s.chartButtons[i]; },
+                                             {0, 1, 2, 3}))
+        steps.push_back(std::move(step));
+    return steps;
+}
+// The ground's views: IMPROVE, WORK, GRAPH, SPONSORSHIP, BRIEF, MATCH DAY.
+std::vector<Step> GroundViews()
+{
+    return Press<CGroundScreen>([](CGroundScreen& s, int i) -> CPxlWindow& { return s.buttons[i]; },
+                                {0, 1, 2, 3, 4, 5});
+}
+
 TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
 {
     PlayIntoTheSeason();
@@ -294,8 +380,8 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
         // TRAINER
         {0, 924, {}}, {0, 967, {}}, {0, 979, {}}, {0, 943, {}}, {0, 932, {}}, {0, 933, {}},
         // FINANCES
-        {1, 929, {}}, {1, 934, {}}, {1, 944, {}}, {1, 935, {}}, {1, 985, {}}, {1, 957, {}}, {1, 965, {}},
-        {1, 960, {}}, {1, 931, {}},
+        {1, 929, FinanceViews()}, {1, 934, {}}, {1, 944, {}}, {1, 935, {}}, {1, 985, {}}, {1, 957, {}}, {1, 965, CateringViews()},
+        {1, 960, {}}, {1, 931, GroundViews()},
         // MARKET
         {2, 926, {}}, {2, 959, {}}, {2, 958, {}}, {2, 939, {}}, {2, 950, {}}, {2, 987, {}}, {2, 928, {}},
         {2, 927, CardPages()}, {2, 941, {}},
@@ -312,6 +398,9 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
     for (const auto& [screen, texts] : seen.cuts)
         for (const std::string& text : texts)
             EXPECT_TRUE(Kept(screen, text)) << "screen " << screen << ": cut " << text;
+    for (const std::string& b : seen.bare)
+        EXPECT_TRUE(BareKept(static_cast<uint32_t>(std::stoul(b)))) << "no face at rest: screen " << b;
+
     // The pictures the screens showed were painted from the game's own texts.
     EXPECT_TRUE(world::art::PaintedAll());
 }
