@@ -75,6 +75,7 @@ const KeptCut kKept[] = {
     {987, "Eng", "helncb12 writes the flag's label 18 px wide, its ink past the 19 px box"},
     {961, "HOLANTON ATHLETIC", "helncb12 writes the club 111 px wide in the 110 px side box"},
     {961, "TORANTON ATHLETIC", "helncb12 writes the club 112 px wide in the 110 px side box"},
+    {925, "10", "Micro8 writes the opponent's shirt number 10 px wide in his 20 px marker less its 6 px margins"},
     {961, "CORENTON ATHLETIC", "helncb12 writes the club 110 px wide, its ink past the 110 px side box"},
 };
 
@@ -271,6 +272,7 @@ protected:
         gCareerScreens = saved;
         helper.Close();
         plat::CloseRunLog();
+        script::PlugAll();
         EXPECT_EQ(next, visits.size());
     }
 
@@ -279,7 +281,7 @@ protected:
         std::vector<std::string> absent;
         // "<screen> <control> at <x>,<y>"
         std::vector<std::string> bare;
-        // By the screen that drew them: the texts cut.
+        // By the screen that drew them: the texts cut, as "<x> <y> <text>".
         std::map<uint32_t, std::set<std::string>> cuts;
     };
     Seen Read() const
@@ -296,12 +298,21 @@ protected:
             } else if (line.rfind("absent ", 0) == 0) {
                 seen.absent.push_back(line.substr(7));
             } else if (line.rfind("cut ", 0) == 0) {
-                // "cut <x> <y> <text>"
-                const size_t text = line.find(' ', line.find(' ', 4) + 1);
-                seen.cuts[screen].insert(line.substr(text + 1));
+                seen.cuts[screen].insert(line.substr(4));
             }
         }
         return seen;
+    }
+
+    // Every text cut and every control bare at rest was kept for a reason.
+    static void ExpectOnlyKept(const Seen& seen)
+    {
+        for (const auto& [screen, texts] : seen.cuts)
+            for (const std::string& cut : texts)
+                EXPECT_TRUE(Kept(screen, cut.substr(cut.find(' ', cut.find(' ') + 1) + 1)))
+                    << "screen " << screen << ": cut " << cut;
+        for (const std::string& b : seen.bare)
+            EXPECT_TRUE(BareKept(static_cast<uint32_t>(std::stoul(b)))) << "no face at rest: screen " << b;
     }
 
     CTeam* club = nullptr;
@@ -395,14 +406,36 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
     for (const Visit& v : visits)
         EXPECT_TRUE(seen.shown.count(v.screen)) << "never shown: " << v.screen;
     EXPECT_TRUE(seen.shown.count(955u)) << "the squad's row opens the player's card";
-    for (const auto& [screen, texts] : seen.cuts)
-        for (const std::string& text : texts)
-            EXPECT_TRUE(Kept(screen, text)) << "screen " << screen << ": cut " << text;
-    for (const std::string& b : seen.bare)
-        EXPECT_TRUE(BareKept(static_cast<uint32_t>(std::stoul(b)))) << "no face at rest: screen " << b;
+    ExpectOnlyKept(seen);
 
     // The pictures the screens showed were painted from the game's own texts.
     EXPECT_TRUE(world::art::PaintedAll());
+}
+
+// On a match day the turn's TRAINER menu holds the line-up and the
+// opponent's report.
+TEST_F(ScreenSweep, TheMatchDayScreensDrawTheirTextsInsideTheirBoxes)
+{
+    PlayIntoTheSeason();
+    bool swept = false;
+    run.screens.onTurn = [&](CTeam*, uint32_t, uint32_t) {
+        if (swept || !gCurrentMatch)
+            return;
+        swept = true;
+        Sweep({{0, 923, {}}, {0, 925, {}}, {0, 924, {}}, {0, 943, {}}});
+    };
+    // The career's turns reach the scripted manager until the sweep.
+    CCareerScreens* saved = gCareerScreens;
+    gCareerScreens = &run.screens;
+    for (int n = 0; n < 30 && !swept; ++n)
+        run.RunDay();
+    gCareerScreens = saved;
+    ASSERT_TRUE(swept);
+    const Seen seen = Read();
+    EXPECT_EQ(seen.absent, std::vector<std::string>{});
+    for (uint32_t id : {923u, 925u, 924u, 943u})
+        EXPECT_TRUE(seen.shown.count(id)) << "never shown: " << id;
+    ExpectOnlyKept(seen);
 }
 
 } // namespace
