@@ -27,6 +27,8 @@
 #include "manager/screens/club/FinanceScreen.h"
 #include "manager/screens/club/ground/GroundScreen.h"
 #include "manager/screens/competitions/LeagueTableFixture.h"
+#include "manager/screens/competitions/leagues/EnglishTables.h"
+#include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
 #include "platform/RunLog.h"
@@ -383,13 +385,26 @@ std::vector<Step> GroundViews()
                                 {0, 1, 2, 3, 4, 5});
 }
 
+// The league table two matchdays back, one a step.
+std::vector<Step> EarlierTables()
+{
+    return Press<CLeagueTableScreen>(
+        [](CLeagueTableScreen& s, int) -> CPxlWindow& {
+            auto* tables = dynamic_cast<CDayTablesScreen*>(s.tables);
+            return tables ? static_cast<CPxlWindow&>(tables->selector.left) : static_cast<CPxlWindow&>(s);
+        },
+        {0, 0});
+}
+
 TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
 {
     PlayIntoTheSeason();
+    // The game options' player history puts its entry in the TRAINER menu.
+    optPlayerHistory = 1;
     const std::vector<Visit> visits = {
         {-1, 914, {}},
         // TRAINER
-        {0, 924, {}}, {0, 967, {}}, {0, 979, {}}, {0, 943, {}}, {0, 932, {}}, {0, 933, {}},
+        {0, 924, {}}, {0, 967, {}}, {0, 979, {}}, {0, 943, {}}, {0, 932, {}}, {0, 933, {}}, {0, 992, {}},
         // FINANCES
         {1, 929, FinanceViews()}, {1, 934, {}}, {1, 944, {}}, {1, 935, {}}, {1, 985, {}}, {1, 957, {}}, {1, 965, CateringViews()},
         {1, 960, {}}, {1, 931, GroundViews()},
@@ -397,7 +412,7 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
         {2, 926, {}}, {2, 959, {}}, {2, 958, {}}, {2, 939, {}}, {2, 950, {}}, {2, 987, {}}, {2, 928, {}},
         {2, 927, CardPages()}, {2, 941, {}},
         // FOLLOW-UP
-        {3, 920, {}}, {3, 921, {}}, {3, 968, {}}, {3, 969, {}}, {3, 938, {}}, {3, 922, {}}, {3, 961, {}},
+        {3, 920, {}}, {3, 921, EarlierTables()}, {3, 968, {}}, {3, 969, {}}, {3, 938, {}}, {3, 922, {}}, {3, 961, {}},
     };
     Sweep(visits);
 
