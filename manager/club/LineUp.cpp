@@ -223,34 +223,50 @@ CPlayer* CTeam::FindPlayerForPositionAny(uint32_t position) const
     return FindForPosition(*this, position, false, 0, 0);
 }
 
-CPlayer* CTeam::FindBestForPosition(uint32_t position) const
+uint32_t CTeam::FirstPositionsHeld() const
+{
+    uint32_t held = 0;
+    for (int i = 0; i < squad.count; ++i) {
+        const uint8_t code = squad.items[i]->positions[0];
+        if (code < kPositionCount)
+            held |= 1u << code;
+    }
+    return held;
+}
+
+int32_t CoveringPositionCode(uint32_t held, uint32_t position)
 {
     if (position == 0 || position > kPositionCount)
-        return nullptr;
-    auto bestWithFirst = [this](uint32_t code) {
-        CPlayer* best = nullptr;
-        uint32_t bestSum = 0;
-        for (int i = 0; i < squad.count; ++i) {
-            CPlayer* p = squad.items[i];
-            if (p->positions[0] != code)
-                continue;
-            const uint32_t sum = p->SumFirstFourAttributes();
-            if (!best || sum >= bestSum) {
-                best = p;
-                bestSum = sum;
-            }
-        }
-        return best;
-    };
-    if (CPlayer* p = bestWithFirst(position - 1))
-        return p;
+        return -1;
+    if (held >> (position - 1) & 1)
+        return static_cast<int32_t>(position - 1);
     for (uint8_t alternative : kPositionAlternatives[position - 1]) {
         if (alternative - 1u >= static_cast<uint32_t>(kPositionCount))
-            return nullptr;
-        if (CPlayer* p = bestWithFirst(alternative - 1u))
-            return p;
+            return -1;
+        if (held >> (alternative - 1) & 1)
+            return alternative - 1;
     }
-    return nullptr;
+    return -1;
+}
+
+CPlayer* CTeam::FindBestForPosition(uint32_t position) const
+{
+    const int32_t code = CoveringPositionCode(FirstPositionsHeld(), position);
+    if (code < 0)
+        return nullptr;
+    CPlayer* best = nullptr;
+    uint32_t bestSum = 0;
+    for (int i = 0; i < squad.count; ++i) {
+        CPlayer* p = squad.items[i];
+        if (p->positions[0] != code)
+            continue;
+        const uint32_t sum = p->SumFirstFourAttributes();
+        if (!best || sum >= bestSum) {
+            best = p;
+            bestSum = sum;
+        }
+    }
+    return best;
 }
 
 CPlayer* CTeam::PickReserve(uint8_t group) const

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "manager/club/Contract.h"
@@ -51,6 +52,18 @@ void MarkUnanswered(uint8_t& status, uint8_t& round)
     round = 0;
 }
 
+// Bit a of kCoverers[b]: PositionCovers(a, b), for a below 32. Every
+// position a above the alternatives' table covers only itself.
+constexpr uint32_t kCoverTargets = 20;
+constexpr auto kCoverers = [] {
+    std::array<uint32_t, kCoverTargets> table{};
+    for (uint32_t b = 0; b < kCoverTargets; ++b)
+        for (uint32_t a = 0; a < 32; ++a)
+            if (PositionCovers(a, b))
+                table[b] |= 1u << a;
+    return table;
+}();
+
 // What one computer club looks for this week and what it can afford.
 struct Shopping {
     CTeam& buyer;
@@ -59,6 +72,13 @@ struct Shopping {
     uint32_t average;   // mean quality of the squad
     int32_t foreigners; // squad players foreign in the league
     uint32_t target;    // 1-based position
+
+    // PositionCovers(his position, target) by the table.
+    bool Covers(const CPlayer& p) const
+    {
+        const uint32_t a = p.currentPosition + 1u;
+        return a == target || (a < 32 && target < kCoverTargets && (kCoverers[target] >> a & 1));
+    }
 
     bool ForeignerFits(const CPlayer& p) const { return foreigners < limit || !p.IsForeignerFor(league); }
     bool Approachable(const CPlayer& p) const
@@ -134,7 +154,7 @@ struct Shopping {
     CTeam* ListedHolder(const CPlayer& p, bool loan) const
     {
         const uint32_t q = p.GetQuality();
-        if (p.pendingOffer || !PositionCovers(p.currentPosition + 1u, target) || average > q + 2 || q > average + 4)
+        if (p.pendingOffer || !Covers(p) || average > q + 2 || q > average + 4)
             return nullptr;
         CTeam* holder = gTeamTable.FindById(p.teamId);
         if (!buyer.CanBuyFrom(holder) || !ChanceForListed(*holder, loan) || !Approachable(p) || !ForeignerFits(p))
@@ -277,18 +297,26 @@ bool PassesShoppingGate(const CTeam& team)
 
 // The first starter slot nobody holds, when its position has no player; else
 // the first position without a player; else any, 19 meaning none this week.
+// One pass over the squad notes the starter slots and first positions held.
 uint32_t TargetPosition(const CTeam& team)
 {
+    uint32_t slots = 0;
+    for (int i = 0; i < team.squad.count; ++i) {
+        const uint8_t slot = team.squad.items[i]->secondSlot;
+        if (slot >= 1 && slot <= 11)
+            slots |= 1u << slot;
+    }
+    const uint32_t held = team.FirstPositionsHeld();
     for (uint8_t s = 1; s <= 11; ++s) {
-        if (team.FindPlayerBySecondSlot(s))
+        if (slots >> s & 1)
             continue;
         const uint32_t p = team.lineupOrder[s - 1];
-        if (p != 0 && !team.FindBestForPosition(p))
+        if (p != 0 && CoveringPositionCode(held, p) < 0)
             return p;
         break;
     }
     for (uint32_t p = 1; p <= kPositionCount; ++p)
-        if (!team.FindBestForPosition(p))
+        if (CoveringPositionCode(held, p) < 0)
             return p;
     return 1 + RandomBelow(19);
 }

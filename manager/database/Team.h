@@ -293,6 +293,7 @@ public:
     CPlayer* FindPlayerForPosition(uint32_t position, int32_t limit, int32_t count) const;
     CPlayer* FindPlayerForPositionAny(uint32_t position) const;
     CPlayer* FindBestForPosition(uint32_t position) const;
+    uint32_t FirstPositionsHeld() const; // bit c: a squad player's first position is code c
     CPlayer* PickReserve(uint8_t group) const;
     CPlayer* BestSubstitute(uint32_t positionCode) const;
     uint32_t CountForeignStarters() const;
