@@ -151,10 +151,16 @@ struct Shopping {
     }
     // A listed player worth a look: the target position, the right quality, a
     // club that may sell.
-    CTeam* ListedHolder(const CPlayer& p, bool loan) const
+    // The look of a listed player that costs no draw: checked inline for
+    // every entry of a list, the rest only for the few that pass.
+    bool WorthALook(const CPlayer& p) const
     {
         const uint32_t q = p.GetQuality();
-        if (p.pendingOffer || !Covers(p) || average > q + 2 || q > average + 4)
+        return !p.pendingOffer && Covers(p) && average <= q + 2 && q <= average + 4;
+    }
+    CTeam* ListedHolder(const CPlayer& p, bool loan) const
+    {
+        if (!WorthALook(p))
             return nullptr;
         CTeam* holder = gTeamTable.FindById(p.teamId);
         if (!buyer.CanBuyFrom(holder) || !ChanceForListed(*holder, loan) || !Approachable(p) || !ForeignerFits(p))
@@ -191,7 +197,7 @@ bool Shopping::TransferListed() const
 {
     for (uint32_t i = 0; i < gTransferList.Count(); ++i) {
         CPlayer* p = gTransferList.GetPlayer(i);
-        if (!p || !ListedHolder(*p, false))
+        if (!p || !WorthALook(*p) || !ListedHolder(*p, false))
             continue;
         CContractTerms terms = BaseTerms(*p);
         const float present = p->contract.yearlyWage * static_cast<float>(100 - RandomBelow(10)) / 100.0f;
@@ -214,7 +220,7 @@ bool Shopping::LoanListed() const
 {
     for (uint32_t i = 0; i < gLoanList.Count(); ++i) {
         CPlayer* p = gLoanList.GetPlayer(i);
-        if (!p)
+        if (!p || !WorthALook(*p))
             continue;
         if (const CTeam* holder = ListedHolder(*p, true)) {
             RequestLoan(*p, *holder);

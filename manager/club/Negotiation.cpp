@@ -11,6 +11,7 @@
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
+#include "manager/club/ListSnapshot.h"
 #include "manager/club/MarketList.h"
 #include "manager/club/PressPool.h"
 #include "manager/club/TransferLog.h"
@@ -377,9 +378,8 @@ bool NegotiateTransfer(CPlayer& player, CTeam& holder, uint32_t ownPlayers)
     n.required = player.RequiredTermsValue(n.sellerLevel, n.marketWage);
 
     // The entries' clubs first: a failed renewal entry leaves the list as it goes.
-    CLista<uint32_t> bidders;
-    for (int32_t i = 0; i < player.clubOffers.count; ++i)
-        bidders.Add(player.clubOffers.items[i].teamId);
+    const CListSnapshot<uint32_t, 8> bidders(player.clubOffers.items, player.clubOffers.count,
+                                             [](const CContractTerms& terms) { return uint32_t{terms.teamId}; });
     uint32_t best = 0;
     float bestValue = -1;
     for (int32_t i = 0; i < bidders.count; ++i) {
@@ -665,7 +665,7 @@ void CTeam::ProcessNegotiations(bool seasonStart)
         sum += squad.items[i]->SumFirstFourAttributes();
     const uint32_t avgQuality = squad.count ? sum / static_cast<uint32_t>(squad.count) / 4 : 0;
 
-    const CLista<CPlayer*> players = squad;
+    const CListSnapshot<CPlayer*> players(squad);
     for (int32_t i = 0; i < players.count; ++i) {
         CPlayer& p = *players.items[i];
         // Still in his place while no deal has moved the squad.
@@ -704,7 +704,7 @@ void CTeam::ProcessNegotiations(bool seasonStart)
         }
     }
 
-    const CLista<uint32_t> loaned = listC;
+    const CListSnapshot<uint32_t> loaned(listC);
     for (int32_t i = 0; i < loaned.count; ++i) {
         CPlayer* p = gPlayerTable.FindById(loaned.items[i]);
         if (!p || p->teamId == id)
@@ -726,7 +726,7 @@ void CTeam::ProcessNegotiations(bool seasonStart)
         }
     }
 
-    const CLista<CPlayer*> youth = youthTeam;
+    const CListSnapshot<CPlayer*> youth(youthTeam);
     for (int32_t i = 0; i < youth.count; ++i) {
         CPlayer& p = *youth.items[i];
         if (!YouthTeamHasPlayer(&p))
