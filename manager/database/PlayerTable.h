@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "manager/database/LoadResult.h"
 #include "pxlkit/core/Lista.h"
@@ -39,6 +40,15 @@ public:
     void CollectBestOfCountry(uint8_t nationality, CLista<CPlayer*>& list, uint32_t n) const;
     CPlayerSlot* Add(CPlayer* player);
     void ResizeBucket(int bucket, int n);
+    // Notes where each id of the buckets stands. A note is checked against
+    // its slot before it is trusted: code that edits the buckets without
+    // calling these costs a search, never a wrong answer.
+    void IndexBucket(int bucket);
+    void IndexAll();
+
+private:
+    static constexpr uint32_t kLargestIndexedId = 1u << 20; // above: the search alone
+    std::vector<uint16_t> m_at;                              // by id: position in its bucket
 };
 
 extern CPlayerTable gPlayerTable;
