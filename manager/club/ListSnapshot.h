@@ -12,7 +12,7 @@ class CListSnapshot {
     static_assert(std::is_trivially_copyable_v<T>);
 
 public:
-    const T* items = nullptr;
+    T* items = nullptr; // the copy is the snapshot's own to reorder
     int count = 0;
 
     explicit CListSnapshot(const CLista<T>& list) : CListSnapshot(list.items, list.count, [](const T& v) { return v; })
