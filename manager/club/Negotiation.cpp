@@ -665,6 +665,9 @@ void CTeam::ProcessNegotiations(bool seasonStart)
         sum += squad.items[i]->SumFirstFourAttributes();
     const uint32_t avgQuality = squad.count ? sum / static_cast<uint32_t>(squad.count) / 4 : 0;
 
+    // Neither the window nor the week changes while the squad is gone through.
+    const bool withdrawApproaches = gTransferWindowClosed && id != kYouthTeamId;
+    const bool renewalWeek = (id + gWeekCounter) % 8 == 0;
     const CListSnapshot<CPlayer*> players(squad);
     for (int32_t i = 0; i < players.count; ++i) {
         CPlayer& p = *players.items[i];
@@ -672,7 +675,7 @@ void CTeam::ProcessNegotiations(bool seasonStart)
         const auto inSquad = [&] { return (i < squad.count && squad.items[i] == &p) || SquadHasPlayer(&p); };
         if (!inSquad())
             continue; // gone in an earlier player's deal
-        if (gTransferWindowClosed && id != kYouthTeamId)
+        if (withdrawApproaches)
             WithdrawConsentApproaches(p);
         if (p.contract.teamId != r.id) {
             CTeam* holder = gTeamTable.FindById(p.contract.teamId);
@@ -683,7 +686,7 @@ void CTeam::ProcessNegotiations(bool seasonStart)
         if (p.clubOffers.count && NegotiateTransfer(p, r, own))
             --own;
         if (!p.pendingOffer) {
-            const bool renewalDue = (id + gWeekCounter) % 8 == 0 && p.contract.yearsLeft == 1 &&
+            const bool renewalDue = renewalWeek && p.contract.yearsLeft == 1 &&
                                     !r.IsHumanManaged() &&
                                     (p.GetQuality() >= avgQuality || p.seasonStats.counters[0] * 2 >= r.valueQ);
             if (renewalDue) {
