@@ -547,7 +547,7 @@ void CPlayer::StartSeason()
     SetLoanListed(false);
 }
 
-void CPlayer::WeeklyUpdate()
+void CPlayer::WeeklyUpdateInFull()
 {
     if (injury.weeksLeft) {
         injury.WeekPassed();

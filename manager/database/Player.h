@@ -363,7 +363,17 @@ public:
 
     void StartCareer(const CTeam& team);
     void StartSeason();
-    void WeeklyUpdate();
+    // A player with nothing running this week only notes his fitness: that
+    // much inline, as every club's weekly step asks it of every player.
+    void WeeklyUpdate()
+    {
+        if (injury.weeksLeft || trainingFlag || weeklyBans.count || transferCountdown || callUp ||
+            (byteA & kNationalisationPending))
+            WeeklyUpdateInFull();
+        else
+            fitnessLastWeek = fitness;
+    }
+    void WeeklyUpdateInFull();
     // Around a match (manager/database/PlayerSteps.cpp).
     void ApplyMatchFitness();
     void AfterMatch(const CTeam& team, const CPlayerMatchStats* entry, int standing);
