@@ -668,9 +668,17 @@ void CTeam::ProcessNegotiations(bool seasonStart)
     // Neither the window nor the week changes while the squad is gone through.
     const bool withdrawApproaches = gTransferWindowClosed && id != kYouthTeamId;
     const bool renewalWeek = (id + gWeekCounter) % 8 == 0;
+    // Most players have no offer, move, approach or renewal this week: every
+    // step below would pass them by.
+    const auto idle = [&](const CPlayer& p) {
+        return p.contract.teamId == r.id && p.clubOffers.count == 0 && !p.pendingOffer && p.approachTeam == 0 &&
+               p.approachValue == 0 && p.approachFlags == 0 && !(renewalWeek && p.contract.yearsLeft == 1);
+    };
     const CListSnapshot<CPlayer*> players(squad);
     for (int32_t i = 0; i < players.count; ++i) {
         CPlayer& p = *players.items[i];
+        if (idle(p))
+            continue;
         // Still in his place while no deal has moved the squad.
         const auto inSquad = [&] { return (i < squad.count && squad.items[i] == &p) || SquadHasPlayer(&p); };
         if (!inSquad())
