@@ -70,8 +70,10 @@ struct Shopping {
     const CCompetition& league;
     int32_t limit;      // non-EU signing limit
     uint32_t average;   // mean quality of the squad
-    int32_t foreigners; // squad players foreign in the league
     uint32_t target;    // 1-based position
+    // Squad players foreign in the league: counted when a candidate first
+    // needs it, which most weeks' shopping never does.
+    mutable int32_t foreigners = -1;
 
     // PositionCovers(his position, target) by the table.
     bool Covers(const CPlayer& p) const
@@ -80,7 +82,15 @@ struct Shopping {
         return a == target || (a < 32 && target < kCoverTargets && (kCoverers[target] >> a & 1));
     }
 
-    bool ForeignerFits(const CPlayer& p) const { return foreigners < limit || !p.IsForeignerFor(league); }
+    bool ForeignerFits(const CPlayer& p) const
+    {
+        if (foreigners < 0) {
+            foreigners = 0;
+            for (int i = 0; i < buyer.squad.count; ++i)
+                foreigners += buyer.squad.items[i]->IsForeignerFor(league);
+        }
+        return foreigners < limit || !p.IsForeignerFor(league);
+    }
     bool Approachable(const CPlayer& p) const
     {
         return !p.pendingOffer && static_cast<uint32_t>(p.clubOffers.count) < kMaxTermsEntries;
@@ -412,16 +422,12 @@ void CTeam::MarketMoves()
         league = gRegistry->items.items[gRegistry->Count() - 1];
 
     uint64_t total = 0;
-    int32_t foreigners = 0;
-    for (int i = 0; i < squad.count; ++i) {
+    for (int i = 0; i < squad.count; ++i)
         total += squad.items[i]->SumFirstFourAttributes();
-        foreigners += squad.items[i]->IsForeignerFor(*league);
-    }
     Shopping shop{*this,
                   *league,
                   league->GetNonEuSigningLimit(),
                   static_cast<uint32_t>(total / (4u * static_cast<uint32_t>(squad.count))),
-                  foreigners,
                   TargetPosition(*this)};
     if (shop.target != 19) {
         if (shop.FreePlayer() || shop.TransferListed() || shop.LoanListed() || shop.HumanClubsPlayers())
