@@ -74,12 +74,14 @@ struct Shopping {
     // Squad players foreign in the league: counted when a candidate first
     // needs it, which most weeks' shopping never does.
     mutable int32_t foreigners = -1;
+    // Bit a: position a (below 32) covers the target.
+    uint32_t coverers = target < kCoverTargets ? kCoverers[target] : target < 32 ? 1u << target : 0;
 
     // PositionCovers(his position, target) by the table.
     bool Covers(const CPlayer& p) const
     {
         const uint32_t a = p.currentPosition + 1u;
-        return a == target || (a < 32 && target < kCoverTargets && (kCoverers[target] >> a & 1));
+        return a < 32 ? (coverers >> a & 1) != 0 : a == target;
     }
 
     bool ForeignerFits(const CPlayer& p) const
@@ -166,7 +168,7 @@ struct Shopping {
     bool WorthALook(const CPlayer& p) const
     {
         const uint32_t q = p.GetQuality();
-        return !p.pendingOffer && Covers(p) && average <= q + 2 && q <= average + 4;
+        return !p.pendingOffer && Covers(p) && q + 2 - average <= 6; // average - 2 <= q <= average + 4
     }
     CTeam* ListedHolder(const CPlayer& p, bool loan) const
     {
