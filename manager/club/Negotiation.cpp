@@ -660,14 +660,15 @@ void CTeam::ProcessNegotiations(bool seasonStart)
     CTeam* partner = partnerFlag ? gTeamTable.FindById(partnerTeamId) : nullptr;
     CTeam& r = partner ? *partner : *this;
     uint32_t own = CountOwnPlayers();
-    uint32_t sum = 0;
-    for (int32_t i = 0; i < squad.count; ++i)
-        sum += squad.items[i]->SumFirstFourAttributes();
-    const uint32_t avgQuality = squad.count ? sum / static_cast<uint32_t>(squad.count) / 4 : 0;
-
     // Neither the window nor the week changes while the squad is gone through.
     const bool withdrawApproaches = gTransferWindowClosed && id != kYouthTeamId;
     const bool renewalWeek = (id + gWeekCounter) % 8 == 0;
+    // The squad's mean quality decides renewals only, in their week.
+    uint32_t sum = 0;
+    if (renewalWeek)
+        for (int32_t i = 0; i < squad.count; ++i)
+            sum += squad.items[i]->SumFirstFourAttributes();
+    const uint32_t avgQuality = squad.count ? sum / static_cast<uint32_t>(squad.count) / 4 : 0;
     // Most players have no offer, move, approach or renewal this week: every
     // step below would pass them by.
     const auto idle = [&](const CPlayer& p) {
