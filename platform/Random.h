@@ -8,8 +8,16 @@ namespace plat {
 
 constexpr int kRandMax = 0x7FFF;
 
-int Rand();                      // 0..32767
-int Rand(uint32_t& state);       // the same formula on a generator of the caller's
+// The generator's state. The draws are inline: a season makes millions.
+extern uint32_t gRandState;
+
+// The same formula on a generator of the caller's.
+inline int Rand(uint32_t& state)
+{
+    state = state * 214013u + 2531011u;
+    return static_cast<int>((state >> 16) & 0x7FFF);
+}
+inline int Rand() { return Rand(gRandState); } // 0..32767
 void SRand(uint32_t seed);       // sets the state
 uint32_t GetRandState();         // for tests that save and restore a run
 void SetRandState(uint32_t state);

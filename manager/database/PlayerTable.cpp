@@ -134,14 +134,9 @@ void CPlayerTable::IndexAll()
         IndexBucket(b);
 }
 
-CPlayer* CPlayerTable::FindById(uint32_t id) const
+CPlayer* CPlayerTable::SearchById(uint32_t id) const
 {
     const CLista<CPlayerSlot>& bucket = buckets[id & 255];
-    if (id < m_at.size()) {
-        const int noted = m_at[id];
-        if (noted < bucket.count && bucket.items[noted].id == id)
-            return bucket.items[noted].player;
-    }
     const int at = IdSearchIndex(bucket.items, bucket.count, id, SlotId);
     return at < 0 ? nullptr : bucket.items[at].player;
 }

@@ -740,11 +740,6 @@ CLoadResult CTeamTable::Load()
     return result;
 }
 
-CTeam* CTeamTable::FindById(uint32_t teamId) const
-{
-    return index.Find(records, static_cast<int>(count), teamId, [](const CTeam& t) { return t.id; });
-}
-
 const char* CTeamTable::GetTeamName(uint32_t teamId) const
 {
     const CTeam* team = FindById(teamId);

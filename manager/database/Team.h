@@ -387,7 +387,11 @@ public:
     // good records stay in the table all the same.
     CLoadResult Load();
     void Free();
-    CTeam* FindById(uint32_t teamId) const;
+    // Inline: the day's steps look clubs up hundreds of thousands of times a season.
+    CTeam* FindById(uint32_t teamId) const
+    {
+        return index.Find(records, static_cast<int>(count), teamId, [](const CTeam& t) { return t.id; });
+    }
     bool Exists(uint32_t teamId) const { return FindById(teamId) != nullptr; }
     const char* GetTeamName(uint32_t teamId) const;
 
