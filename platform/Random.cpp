@@ -1,14 +1,11 @@
 #include "platform/Random.h"
 
 namespace plat {
-namespace {
-uint32_t gState = 1;
-}
 
-int Rand() { return Rand(gState); }
+uint32_t gRandState = 1;
 
-void SRand(uint32_t seed) { gState = seed; }
-uint32_t GetRandState() { return gState; }
-void SetRandState(uint32_t state) { gState = state; }
+void SRand(uint32_t seed) { gRandState = seed; }
+uint32_t GetRandState() { return gRandState; }
+void SetRandState(uint32_t state) { gRandState = state; }
 
 } // namespace plat

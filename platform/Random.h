@@ -8,7 +8,9 @@ namespace plat {
 
 constexpr int kRandMax = 0x7FFF;
 
-int Rand(); // 0..32767
+// The generator's state; Rand() draws from it inline, as a season makes millions.
+extern uint32_t gRandState;
+
 // The same formula on a generator of the caller's; inline, so that a loop of
 // draws can run on a copy of the state (GetRandState, then SetRandState).
 inline int Rand(uint32_t& state)
@@ -16,7 +18,8 @@ inline int Rand(uint32_t& state)
     state = state * 214013u + 2531011u;
     return static_cast<int>((state >> 16) & 0x7FFF);
 }
-void SRand(uint32_t seed); // sets the state
+inline int Rand() { return Rand(gRandState); } // 0..32767
+void SRand(uint32_t seed);                         // sets the state
 // The state itself: saved and restored by tests, copied by loops of draws.
 uint32_t GetRandState();
 void SetRandState(uint32_t state);

@@ -76,6 +76,7 @@ void RemovePlayersWithoutTeam()
         if (kept != bucket.count)
             bucket.SetSize(kept);
     }
+    gPlayerTable.IndexAll();
 }
 
 } // namespace

@@ -86,31 +86,43 @@ int32_t PlayingLimit()
 }
 
 // Slots handed out so far in one selection.
+// On the stack for any usual squad: every selection of every club makes one.
 struct SlotMarks {
-    std::vector<bool> taken;
-    explicit SlotMarks(int squadSize) : taken(static_cast<size_t>(std::max(squadSize, 0)) + 256, false) {}
-    bool operator[](uint32_t s) const { return taken[s]; }
+    static constexpr size_t kLocal = 320;
+    bool local[kLocal] = {};
+    std::vector<bool> heap;
+    const size_t size;
+    explicit SlotMarks(int squadSize) : size(static_cast<size_t>(std::max(squadSize, 0)) + 256)
+    {
+        if (size > kLocal)
+            heap.assign(size, false);
+    }
+    bool operator[](uint32_t s) const { return size > kLocal ? heap[s] : local[s]; }
     void Give(CPlayer* p, uint32_t s)
     {
         p->lineupSlot = static_cast<uint8_t>(s);
-        taken[s] = true;
+        if (size > kLocal)
+            heap[s] = true;
+        else
+            local[s] = true;
     }
 };
 
-// Every free slot up to the squad size goes to the first player still outside them.
+// Every free slot up to the squad size goes to the first player still outside
+// them. A player passed over keeps his slot, so the search resumes where the
+// last one stopped.
 void FillRemainingSlots(CTeam& team, SlotMarks& marks)
 {
     const uint32_t n = static_cast<uint32_t>(team.squad.count);
+    int next = 0;
     for (uint32_t s = 1; s <= n; ++s) {
         if (marks[s])
             continue;
-        for (int i = 0; i < team.squad.count; ++i) {
-            CPlayer* p = team.squad.items[i];
-            if (p->lineupSlot > n) {
-                marks.Give(p, s);
-                break;
-            }
-        }
+        while (next < team.squad.count && team.squad.items[next]->lineupSlot <= n)
+            ++next;
+        if (next == team.squad.count)
+            return;
+        marks.Give(team.squad.items[next++], s);
     }
 }
 
@@ -223,34 +235,50 @@ CPlayer* CTeam::FindPlayerForPositionAny(uint32_t position) const
     return FindForPosition(*this, position, false, 0, 0);
 }
 
-CPlayer* CTeam::FindBestForPosition(uint32_t position) const
+uint32_t CTeam::FirstPositionsHeld() const
+{
+    uint32_t held = 0;
+    for (int i = 0; i < squad.count; ++i) {
+        const uint8_t code = squad.items[i]->positions[0];
+        if (code < kPositionCount)
+            held |= 1u << code;
+    }
+    return held;
+}
+
+int32_t CoveringPositionCode(uint32_t held, uint32_t position)
 {
     if (position == 0 || position > kPositionCount)
-        return nullptr;
-    auto bestWithFirst = [this](uint32_t code) {
-        CPlayer* best = nullptr;
-        uint32_t bestSum = 0;
-        for (int i = 0; i < squad.count; ++i) {
-            CPlayer* p = squad.items[i];
-            if (p->positions[0] != code)
-                continue;
-            const uint32_t sum = p->SumFirstFourAttributes();
-            if (!best || sum >= bestSum) {
-                best = p;
-                bestSum = sum;
-            }
-        }
-        return best;
-    };
-    if (CPlayer* p = bestWithFirst(position - 1))
-        return p;
+        return -1;
+    if (held >> (position - 1) & 1)
+        return static_cast<int32_t>(position - 1);
     for (uint8_t alternative : kPositionAlternatives[position - 1]) {
         if (alternative - 1u >= static_cast<uint32_t>(kPositionCount))
-            return nullptr;
-        if (CPlayer* p = bestWithFirst(alternative - 1u))
-            return p;
+            return -1;
+        if (held >> (alternative - 1) & 1)
+            return alternative - 1;
     }
-    return nullptr;
+    return -1;
+}
+
+CPlayer* CTeam::FindBestForPosition(uint32_t position) const
+{
+    const int32_t code = CoveringPositionCode(FirstPositionsHeld(), position);
+    if (code < 0)
+        return nullptr;
+    CPlayer* best = nullptr;
+    uint32_t bestSum = 0;
+    for (int i = 0; i < squad.count; ++i) {
+        CPlayer* p = squad.items[i];
+        if (p->positions[0] != code)
+            continue;
+        const uint32_t sum = p->SumFirstFourAttributes();
+        if (!best || sum >= bestSum) {
+            best = p;
+            bestSum = sum;
+        }
+    }
+    return best;
 }
 
 CPlayer* CTeam::PickReserve(uint8_t group) const

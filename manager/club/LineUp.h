@@ -24,6 +24,11 @@ constexpr uint8_t kPositionAlternatives[18][6] = {
     {11, 17, 10, 8, 16, 13},  // inside left
 };
 
+// The squad's first-position code FindBestForPosition searches for a 1-based
+// position, given the set of first-position codes held (bit c for code c):
+// the position's own, else its first alternative held; -1 when none is.
+int32_t CoveringPositionCode(uint32_t held, uint32_t position);
+
 // Position group wanted for bench slots 12-18; any later slot wants a defender.
 constexpr uint8_t kBenchGroups[7] = {1, 1, 2, 3, 3, 0, 2};
 constexpr uint8_t kFirstBenchSlot = 12;
@@ -36,7 +41,7 @@ inline uint8_t BenchGroup(uint32_t slot)
 }
 
 // True when position b (1-based) is a or one of a's alternatives.
-inline bool PositionCovers(uint32_t a, uint32_t b)
+constexpr bool PositionCovers(uint32_t a, uint32_t b)
 {
     if (a == b)
         return true;

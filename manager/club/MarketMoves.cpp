@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "manager/club/Contract.h"
@@ -51,16 +52,47 @@ void MarkUnanswered(uint8_t& status, uint8_t& round)
     round = 0;
 }
 
+// Bit a of kCoverers[b]: PositionCovers(a, b), for a below 32. Every
+// position a above the alternatives' table covers only itself.
+constexpr uint32_t kCoverTargets = 20;
+constexpr auto kCoverers = [] {
+    std::array<uint32_t, kCoverTargets> table{};
+    for (uint32_t b = 0; b < kCoverTargets; ++b)
+        for (uint32_t a = 0; a < 32; ++a)
+            if (PositionCovers(a, b))
+                table[b] |= 1u << a;
+    return table;
+}();
+
 // What one computer club looks for this week and what it can afford.
 struct Shopping {
     CTeam& buyer;
     const CCompetition& league;
     int32_t limit;      // non-EU signing limit
     uint32_t average;   // mean quality of the squad
-    int32_t foreigners; // squad players foreign in the league
     uint32_t target;    // 1-based position
+    // Squad players foreign in the league: counted when a candidate first
+    // needs it, which most weeks' shopping never does.
+    mutable int32_t foreigners = -1;
+    // Bit a: position a (below 32) covers the target.
+    uint32_t coverers = target < kCoverTargets ? kCoverers[target] : target < 32 ? 1u << target : 0;
 
-    bool ForeignerFits(const CPlayer& p) const { return foreigners < limit || !p.IsForeignerFor(league); }
+    // PositionCovers(his position, target) by the table.
+    bool Covers(const CPlayer& p) const
+    {
+        const uint32_t a = p.currentPosition + 1u;
+        return a < 32 ? (coverers >> a & 1) != 0 : a == target;
+    }
+
+    bool ForeignerFits(const CPlayer& p) const
+    {
+        if (foreigners < 0) {
+            foreigners = 0;
+            for (int i = 0; i < buyer.squad.count; ++i)
+                foreigners += buyer.squad.items[i]->IsForeignerFor(league);
+        }
+        return foreigners < limit || !p.IsForeignerFor(league);
+    }
     bool Approachable(const CPlayer& p) const
     {
         return !p.pendingOffer && static_cast<uint32_t>(p.clubOffers.count) < kMaxTermsEntries;
@@ -131,10 +163,16 @@ struct Shopping {
     }
     // A listed player worth a look: the target position, the right quality, a
     // club that may sell.
-    CTeam* ListedHolder(const CPlayer& p, bool loan) const
+    // The look of a listed player that costs no draw: checked inline for
+    // every entry of a list, the rest only for the few that pass.
+    bool WorthALook(const CPlayer& p) const
     {
         const uint32_t q = p.GetQuality();
-        if (p.pendingOffer || !PositionCovers(p.currentPosition + 1u, target) || average > q + 2 || q > average + 4)
+        return !p.pendingOffer && Covers(p) && q + 2 - average <= 6; // average - 2 <= q <= average + 4
+    }
+    CTeam* ListedHolder(const CPlayer& p, bool loan) const
+    {
+        if (!WorthALook(p))
             return nullptr;
         CTeam* holder = gTeamTable.FindById(p.teamId);
         if (!buyer.CanBuyFrom(holder) || !ChanceForListed(*holder, loan) || !Approachable(p) || !ForeignerFits(p))
@@ -171,7 +209,7 @@ bool Shopping::TransferListed() const
 {
     for (uint32_t i = 0; i < gTransferList.Count(); ++i) {
         CPlayer* p = gTransferList.GetPlayer(i);
-        if (!p || !ListedHolder(*p, false))
+        if (!p || !WorthALook(*p) || !ListedHolder(*p, false))
             continue;
         CContractTerms terms = BaseTerms(*p);
         const float present = p->contract.yearlyWage * static_cast<float>(100 - RandomBelow(10)) / 100.0f;
@@ -194,7 +232,7 @@ bool Shopping::LoanListed() const
 {
     for (uint32_t i = 0; i < gLoanList.Count(); ++i) {
         CPlayer* p = gLoanList.GetPlayer(i);
-        if (!p)
+        if (!p || !WorthALook(*p))
             continue;
         if (const CTeam* holder = ListedHolder(*p, true)) {
             RequestLoan(*p, *holder);
@@ -277,18 +315,26 @@ bool PassesShoppingGate(const CTeam& team)
 
 // The first starter slot nobody holds, when its position has no player; else
 // the first position without a player; else any, 19 meaning none this week.
+// One pass over the squad notes the starter slots and first positions held.
 uint32_t TargetPosition(const CTeam& team)
 {
+    uint32_t slots = 0;
+    for (int i = 0; i < team.squad.count; ++i) {
+        const uint8_t slot = team.squad.items[i]->secondSlot;
+        if (slot >= 1 && slot <= 11)
+            slots |= 1u << slot;
+    }
+    const uint32_t held = team.FirstPositionsHeld();
     for (uint8_t s = 1; s <= 11; ++s) {
-        if (team.FindPlayerBySecondSlot(s))
+        if (slots >> s & 1)
             continue;
         const uint32_t p = team.lineupOrder[s - 1];
-        if (p != 0 && !team.FindBestForPosition(p))
+        if (p != 0 && CoveringPositionCode(held, p) < 0)
             return p;
         break;
     }
     for (uint32_t p = 1; p <= kPositionCount; ++p)
-        if (!team.FindBestForPosition(p))
+        if (CoveringPositionCode(held, p) < 0)
             return p;
     return 1 + RandomBelow(19);
 }
@@ -378,16 +424,12 @@ void CTeam::MarketMoves()
         league = gRegistry->items.items[gRegistry->Count() - 1];
 
     uint64_t total = 0;
-    int32_t foreigners = 0;
-    for (int i = 0; i < squad.count; ++i) {
+    for (int i = 0; i < squad.count; ++i)
         total += squad.items[i]->SumFirstFourAttributes();
-        foreigners += squad.items[i]->IsForeignerFor(*league);
-    }
     Shopping shop{*this,
                   *league,
                   league->GetNonEuSigningLimit(),
                   static_cast<uint32_t>(total / (4u * static_cast<uint32_t>(squad.count))),
-                  foreigners,
                   TargetPosition(*this)};
     if (shop.target != 19) {
         if (shop.FreePlayer() || shop.TransferListed() || shop.LoanListed() || shop.HumanClubsPlayers())

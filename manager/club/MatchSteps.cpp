@@ -152,8 +152,8 @@ void CountRenewal(CTeam& team, CPlayer& player, int rating, bool notify)
 {
     if (rating != 0)
         player.AddFormA(rating);
-    const CCompetition* c = gCurrentCompetition;
-    if (!c || !c->GetTypeRecord() || !c->GetTypeRecord()->isLeague || player.contract.matchesToRenewal == 0)
+    const CCompetitionTypeRecord* type = gCurrentCompetition ? gCurrentCompetition->GetTypeRecord() : nullptr;
+    if (!type || !type->isLeague || player.contract.matchesToRenewal == 0)
         return;
     ++player.contract.matchesCounted;
     if (player.contract.matchesCounted != player.contract.matchesToRenewal || player.pendingOffer ||

@@ -11,6 +11,7 @@
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
+#include "manager/club/ListSnapshot.h"
 #include "manager/club/MarketList.h"
 #include "manager/club/PressPool.h"
 #include "manager/club/TransferLog.h"
@@ -377,9 +378,8 @@ bool NegotiateTransfer(CPlayer& player, CTeam& holder, uint32_t ownPlayers)
     n.required = player.RequiredTermsValue(n.sellerLevel, n.marketWage);
 
     // The entries' clubs first: a failed renewal entry leaves the list as it goes.
-    CLista<uint32_t> bidders;
-    for (int32_t i = 0; i < player.clubOffers.count; ++i)
-        bidders.Add(player.clubOffers.items[i].teamId);
+    const CListSnapshot<uint32_t, 8> bidders(player.clubOffers.items, player.clubOffers.count,
+                                             [](const CContractTerms& terms) { return uint32_t{terms.teamId}; });
     uint32_t best = 0;
     float bestValue = -1;
     for (int32_t i = 0; i < bidders.count; ++i) {
@@ -660,19 +660,31 @@ void CTeam::ProcessNegotiations(bool seasonStart)
     CTeam* partner = partnerFlag ? gTeamTable.FindById(partnerTeamId) : nullptr;
     CTeam& r = partner ? *partner : *this;
     uint32_t own = CountOwnPlayers();
+    // Neither the window nor the week changes while the squad is gone through.
+    const bool withdrawApproaches = gTransferWindowClosed && id != kYouthTeamId;
+    const bool renewalWeek = (id + gWeekCounter) % 8 == 0;
+    // The squad's mean quality decides renewals only, in their week.
     uint32_t sum = 0;
-    for (int32_t i = 0; i < squad.count; ++i)
-        sum += squad.items[i]->SumFirstFourAttributes();
+    if (renewalWeek)
+        for (int32_t i = 0; i < squad.count; ++i)
+            sum += squad.items[i]->SumFirstFourAttributes();
     const uint32_t avgQuality = squad.count ? sum / static_cast<uint32_t>(squad.count) / 4 : 0;
-
-    const CLista<CPlayer*> players = squad;
+    // Most players have no offer, move, approach or renewal this week: every
+    // step below would pass them by.
+    const auto idle = [&](const CPlayer& p) {
+        return p.contract.teamId == r.id && p.clubOffers.count == 0 && !p.pendingOffer && p.approachTeam == 0 &&
+               p.approachValue == 0 && p.approachFlags == 0 && !(renewalWeek && p.contract.yearsLeft == 1);
+    };
+    const CListSnapshot<CPlayer*> players(squad);
     for (int32_t i = 0; i < players.count; ++i) {
         CPlayer& p = *players.items[i];
+        if (idle(p))
+            continue;
         // Still in his place while no deal has moved the squad.
         const auto inSquad = [&] { return (i < squad.count && squad.items[i] == &p) || SquadHasPlayer(&p); };
         if (!inSquad())
             continue; // gone in an earlier player's deal
-        if (gTransferWindowClosed && id != kYouthTeamId)
+        if (withdrawApproaches)
             WithdrawConsentApproaches(p);
         if (p.contract.teamId != r.id) {
             CTeam* holder = gTeamTable.FindById(p.contract.teamId);
@@ -683,7 +695,7 @@ void CTeam::ProcessNegotiations(bool seasonStart)
         if (p.clubOffers.count && NegotiateTransfer(p, r, own))
             --own;
         if (!p.pendingOffer) {
-            const bool renewalDue = (id + gWeekCounter) % 8 == 0 && p.contract.yearsLeft == 1 &&
+            const bool renewalDue = renewalWeek && p.contract.yearsLeft == 1 &&
                                     !r.IsHumanManaged() &&
                                     (p.GetQuality() >= avgQuality || p.seasonStats.counters[0] * 2 >= r.valueQ);
             if (renewalDue) {
@@ -704,7 +716,7 @@ void CTeam::ProcessNegotiations(bool seasonStart)
         }
     }
 
-    const CLista<uint32_t> loaned = listC;
+    const CListSnapshot<uint32_t> loaned(listC);
     for (int32_t i = 0; i < loaned.count; ++i) {
         CPlayer* p = gPlayerTable.FindById(loaned.items[i]);
         if (!p || p->teamId == id)
@@ -726,7 +738,7 @@ void CTeam::ProcessNegotiations(bool seasonStart)
         }
     }
 
-    const CLista<CPlayer*> youth = youthTeam;
+    const CListSnapshot<CPlayer*> youth(youthTeam);
     for (int32_t i = 0; i < youth.count; ++i) {
         CPlayer& p = *youth.items[i];
         if (!YouthTeamHasPlayer(&p))

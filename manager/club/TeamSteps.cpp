@@ -484,8 +484,8 @@ void CTeam::ProcessWeek()
             const CPlayer* p = squad.items[i];
             if (!p)
                 continue;
-            const int q = static_cast<int>(p->GetQuality());
-            if (q > static_cast<int>(quality) - 10 && q < static_cast<int>(quality) + 10)
+            // quality - 10 < q < quality + 10, as one comparison
+            if (p->GetQuality() + 9 - quality <= 18u)
                 ++near;
         }
         Sample(*this, 2, 255 * near / squad.count);

@@ -250,11 +250,6 @@ char* FormatHeight(char* buffer, uint32_t centimetres)
     return Print(buffer, "%u %u", feet, static_cast<uint32_t>(inches < 0 ? 0 : inches));
 }
 
-uint32_t RandomBelow(uint32_t n)
-{
-    return (static_cast<uint32_t>(plat::Rand()) * n) >> 15;
-}
-
 bool DeleteFolderFiles(const char* folder)
 {
     char pattern[512];

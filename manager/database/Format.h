@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/Random.h"
+
 // Money is kept in pesetas and shown in pounds, or in euros with
 // optEuro. Every formatter writes into the caller's buffer
 // (kFormatBufferSize bytes are always enough) and returns it.
@@ -42,8 +44,12 @@ char* FormatWeight(char* buffer, uint32_t kilograms); // "stones pounds"
 char* FormatHeight(char* buffer, uint32_t centimetres); // "feet inches"
 
 // A random whole number 0..n-1 (0 for n = 0) from the platform generator;
-// the product is 32-bit, so n stays at or below 131072.
-uint32_t RandomBelow(uint32_t n);
+// the product is 32-bit, so n stays at or below 131072. Inline: the match and
+// the weekly steps draw millions of them a season.
+inline uint32_t RandomBelow(uint32_t n)
+{
+    return (static_cast<uint32_t>(plat::Rand()) * n) >> 15;
+}
 
 // Deletes the files of a folder (not its subfolders, nor names beginning with
 // '.'); the success of the last deletion, true when there was nothing to delete.

@@ -480,13 +480,9 @@ void CPlayer::GetMatchAttributes(uint32_t out[5]) const
     out[4] = mean;
 }
 
-uint8_t CPlayer::GetStatus() const
+uint8_t CPlayer::CallUpStatus() const
 {
-    if (injury.weeksLeft)
-        return StatusInjured;
-    if (callUp && callUp->IsDueWithinWeek(gCurrentDate))
-        return StatusNationalTeam;
-    return status;
+    return callUp->IsDueWithinWeek(gCurrentDate) ? StatusNationalTeam : status;
 }
 
 uint32_t CPlayer::GetStatusCount() const
@@ -551,7 +547,7 @@ void CPlayer::StartSeason()
     SetLoanListed(false);
 }
 
-void CPlayer::WeeklyUpdate()
+void CPlayer::WeeklyUpdateInFull()
 {
     if (injury.weeksLeft) {
         injury.WeekPassed();
@@ -606,11 +602,6 @@ void CPlayer::AddFormA(int delta)
     formA = Clamp99(formA + delta);
 }
 
-void CPlayer::SetFormB(int value)
-{
-    formB = static_cast<uint8_t>(value > 99 ? 99 : value);
-}
-
 void CPlayer::AddHappiness(int delta)
 {
     happiness = Clamp99(happiness + delta);
@@ -619,18 +610,6 @@ void CPlayer::AddHappiness(int delta)
 void CPlayer::SetHappinessBase(int value)
 {
     happinessBase = static_cast<uint8_t>(value > 99 ? 99 : value);
-}
-
-void CPlayer::AddFitness(int delta)
-{
-    if (delta < 0) {
-        if (fitness < 50)
-            delta = delta * 2 / 4;
-        else if (fitness <= 74)
-            delta = delta * 3 / 4;
-    }
-    const int value = fitness + delta;
-    fitness = static_cast<uint8_t>(value < 41 ? 40 : value >= 99 ? 99 : value);
 }
 
 bool CPlayer::IsNearInitialForm() const
@@ -854,12 +833,6 @@ void CPlayer::SetInjured(bool injured)
         injury.StartRandom();
     else
         injury.Clear();
-}
-
-void CPlayer::AddFullMatch()
-{
-    seasonStats.counters[0] += 1;
-    seasonStats.counters[1] += 90;
 }
 
 void CPlayer::AddSeasonStats(const uint32_t counters[17])

@@ -285,17 +285,35 @@ public:
     uint32_t GetPositionMisfit(const CTeam& team) const;
     // Speed, stamina, aggression and quality for a match, then their mean.
     void GetMatchAttributes(uint32_t out[5]) const;
-    uint8_t GetStatus() const;
+    // Inline up to the call-up: the line-ups and the match ask it of every player.
+    uint8_t GetStatus() const
+    {
+        if (injury.weeksLeft)
+            return StatusInjured;
+        return callUp ? CallUpStatus() : status;
+    }
+    uint8_t CallUpStatus() const; // his status with a call-up record
     uint32_t GetStatusCount() const;
     // The status text in upper case, an injury or a call-up with its own
     // words after it; empty for no status.
     char* FormatStatus(char* buffer, size_t size) const;
     uint32_t GetHappiness() const;
     void AddFormA(int delta);
-    void SetFormB(int value);
+    void SetFormB(int value) { formB = static_cast<uint8_t>(value > 99 ? 99 : value); }
     void AddHappiness(int delta);
     void SetHappinessBase(int value);
-    void AddFitness(int delta);
+    // Inline, as SetFormB and AddFullMatch: every club's weekly and friendly steps call them for each player.
+    void AddFitness(int delta)
+    {
+        if (delta < 0) {
+            if (fitness < 50)
+                delta = delta * 2 / 4;
+            else if (fitness <= 74)
+                delta = delta * 3 / 4;
+        }
+        const int value = fitness + delta;
+        fitness = static_cast<uint8_t>(value < 41 ? 40 : value >= 99 ? 99 : value);
+    }
     bool IsNearInitialForm() const;
     uint32_t GetPositionFit(uint32_t wantedCodePlusOne) const;
     // The season's worth by his position group, from his season counters (a
@@ -345,7 +363,17 @@ public:
 
     void StartCareer(const CTeam& team);
     void StartSeason();
-    void WeeklyUpdate();
+    // A player with nothing running this week only notes his fitness: that
+    // much inline, as every club's weekly step asks it of every player.
+    void WeeklyUpdate()
+    {
+        if (injury.weeksLeft || trainingFlag || weeklyBans.count || transferCountdown || callUp ||
+            (byteA & kNationalisationPending))
+            WeeklyUpdateInFull();
+        else
+            fitnessLastWeek = fitness;
+    }
+    void WeeklyUpdateInFull();
     // Around a match (manager/database/PlayerSteps.cpp).
     void ApplyMatchFitness();
     void AfterMatch(const CTeam& team, const CPlayerMatchStats* entry, int standing);
@@ -364,7 +392,11 @@ public:
     // The retiring player becomes a new young player.
     void Regenerate();
 
-    void AddFullMatch();
+    void AddFullMatch()
+    {
+        seasonStats.counters[0] += 1;
+        seasonStats.counters[1] += 90;
+    }
     void AddSeasonStats(const uint32_t counters[17]);
 
     // His history in the statistics store (manager/database/PlayerStatsStore.cpp).

@@ -56,6 +56,7 @@ void CPlayerTable::Free()
             delete bucket.items[i].player;
         bucket.RemoveAll();
     }
+    m_at.clear();
     nextId = kFirstGeneratedPlayerId;
     gPlayerStatsStore.Reset();
 }
@@ -108,11 +109,32 @@ CLoadResult CPlayerTable::Load()
     for (int b = 0; b < kBuckets; ++b)
         if (buckets[b].count > fill[b])
             buckets[b].SetSize(fill[b]);
+    IndexAll();
     gPlayerStatsStore.Open();
     return result;
 }
 
-CPlayer* CPlayerTable::FindById(uint32_t id) const
+void CPlayerTable::IndexBucket(int b)
+{
+    const CLista<CPlayerSlot>& bucket = buckets[b];
+    for (int i = 0; i < bucket.count && i <= 0xFFFF; ++i) {
+        const uint32_t id = bucket.items[i].id;
+        if (id > kLargestIndexedId)
+            continue;
+        if (id >= m_at.size())
+            m_at.resize(size_t(id) + 1, 0xFFFF);
+        m_at[id] = static_cast<uint16_t>(i);
+    }
+}
+
+void CPlayerTable::IndexAll()
+{
+    m_at.clear();
+    for (int b = 0; b < kBuckets; ++b)
+        IndexBucket(b);
+}
+
+CPlayer* CPlayerTable::SearchById(uint32_t id) const
 {
     const CLista<CPlayerSlot>& bucket = buckets[id & 255];
     const int at = IdSearchIndex(bucket.items, bucket.count, id, SlotId);
@@ -200,6 +222,7 @@ CPlayerSlot* CPlayerTable::Add(CPlayer* player)
             const int oldAt = IdSearchIndex(old.items, old.count, player->recordId, SlotId);
             if (oldAt >= 0) {
                 RemoveSlot(old, oldAt);
+                IndexBucket(player->recordId & 255);
                 if (&old == bucket)
                     at = SearchBucket(*bucket, id);
             }
@@ -208,8 +231,10 @@ CPlayerSlot* CPlayerTable::Add(CPlayer* player)
         player->id = id;
         player->recordId = static_cast<uint16_t>(id);
     }
-    if (at >= bucket->count || bucket->items[at].id != id)
+    if (at >= bucket->count || bucket->items[at].id != id) {
         InsertSlot(*bucket, at, id, player);
+        IndexBucket(static_cast<int>(id & 255));
+    }
     bucket->items[at] = {id, player};
     return &bucket->items[at];
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "manager/database/LoadResult.h"
 #include "pxlkit/core/Lista.h"
@@ -32,13 +33,33 @@ public:
     // records read stay in the table all the same.
     CLoadResult Load();
     void Free();
-    CPlayer* FindById(uint32_t id) const;
+    // The noted position inline; a search when the note does not hold.
+    CPlayer* FindById(uint32_t id) const
+    {
+        const CLista<CPlayerSlot>& bucket = buckets[id & 255];
+        if (id < m_at.size()) {
+            const int noted = m_at[id];
+            if (noted < bucket.count && bucket.items[noted].id == id)
+                return bucket.items[noted].player;
+        }
+        return SearchById(id);
+    }
     uint16_t GetTeamId(uint32_t id) const;
     uint32_t GetCount() const;
     void CollectAll(CLista<CPlayer*>& list) const;
     void CollectBestOfCountry(uint8_t nationality, CLista<CPlayer*>& list, uint32_t n) const;
     CPlayerSlot* Add(CPlayer* player);
     void ResizeBucket(int bucket, int n);
+    // Notes where each id of the buckets stands. A note is checked against
+    // its slot before it is trusted: code that edits the buckets without
+    // calling these costs a search, never a wrong answer.
+    void IndexBucket(int bucket);
+    void IndexAll();
+
+private:
+    CPlayer* SearchById(uint32_t id) const;
+    static constexpr uint32_t kLargestIndexedId = 1u << 20; // above: the search alone
+    std::vector<uint16_t> m_at;                              // by id: position in its bucket
 };
 
 extern CPlayerTable gPlayerTable;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "manager/club/Contract.h"
+#include "manager/club/ListSnapshot.h"
 #include "manager/club/MarketList.h"
 #include "manager/club/TransferLog.h"
 #include "manager/competitions/engine/CompetitionBase.h"
@@ -347,16 +348,15 @@ uint32_t CTeam::GetQuality() const
             total += squad.items[i]->SumFirstFourAttributes();
         return static_cast<uint32_t>(total / (4u * n));
     }
-    std::vector<uint32_t> sums(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        sums[i] = squad.items[i]->SumFirstFourAttributes();
+    const CListSnapshot<uint32_t> sums(squad.items, n, [](const CPlayer* p) { return p->SumFirstFourAttributes(); });
     int k = 8 * n / 10;
     if (k == 0)
         k = 1; // a lone player counts as himself
-    std::sort(sums.begin(), sums.end());
+    // Only which sums are the k best matters, not their order.
+    std::nth_element(sums.items, sums.items + (n - k), sums.items + n);
     uint64_t best = 0;
     for (int i = n - k; i < n; ++i)
-        best += sums[i];
+        best += sums.items[i];
     return static_cast<uint32_t>(best / (4u * k));
 }
 
@@ -738,11 +738,6 @@ CLoadResult CTeamTable::Load()
         DeleteFolderFiles(kWorkFolder);
     }
     return result;
-}
-
-CTeam* CTeamTable::FindById(uint32_t teamId) const
-{
-    return index.Find(records, static_cast<int>(count), teamId, [](const CTeam& t) { return t.id; });
 }
 
 const char* CTeamTable::GetTeamName(uint32_t teamId) const

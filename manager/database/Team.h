@@ -293,6 +293,7 @@ public:
     CPlayer* FindPlayerForPosition(uint32_t position, int32_t limit, int32_t count) const;
     CPlayer* FindPlayerForPositionAny(uint32_t position) const;
     CPlayer* FindBestForPosition(uint32_t position) const;
+    uint32_t FirstPositionsHeld() const; // bit c: a squad player's first position is code c
     CPlayer* PickReserve(uint8_t group) const;
     CPlayer* BestSubstitute(uint32_t positionCode) const;
     uint32_t CountForeignStarters() const;
@@ -386,7 +387,11 @@ public:
     // good records stay in the table all the same.
     CLoadResult Load();
     void Free();
-    CTeam* FindById(uint32_t teamId) const;
+    // Inline: the day's steps look clubs up hundreds of thousands of times a season.
+    CTeam* FindById(uint32_t teamId) const
+    {
+        return index.Find(records, static_cast<int>(count), teamId, [](const CTeam& t) { return t.id; });
+    }
     bool Exists(uint32_t teamId) const { return FindById(teamId) != nullptr; }
     const char* GetTeamName(uint32_t teamId) const;
 

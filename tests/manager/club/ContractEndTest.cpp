@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "SquadFixture.h"
 #include "manager/club/Contract.h"
@@ -9,6 +11,7 @@
 #include "manager/club/ManagerMessage.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/GameConfig.h"
+#include "manager/database/PlayerTable.h"
 #include "platform/Random.h"
 #include "support/TeamTableFill.h"
 
@@ -238,12 +241,21 @@ TEST_F(Retirement, VeteranIsReplacedByANewYoungPlayerUnderANewId)
     const std::string oldName = p->secondName;
     p->attributes[0] = 10;
     p->ceilings[0] = 70;
+    // The players filed after him in his old bucket move down when he leaves it.
+    std::vector<std::pair<uint32_t, CPlayer*>> neighbours;
+    const CLista<CPlayerSlot>& bucket = gPlayerTable.buckets[oldId & 255];
+    for (int i = 0; i < bucket.count; ++i)
+        if (bucket.items[i].id > oldId)
+            neighbours.emplace_back(bucket.items[i].id, bucket.items[i].player);
+    ASSERT_FALSE(neighbours.empty());
 
     EXPECT_FALSE(p->SeasonStartContract(false, 20, 99, false, false, false));
 
     EXPECT_GE(p->id, kFirstGeneratedPlayerId);
     EXPECT_EQ(gPlayerTable.FindById(p->id), p);
     EXPECT_EQ(gPlayerTable.FindById(oldId), nullptr);
+    for (const auto& [id, player] : neighbours)
+        EXPECT_EQ(gPlayerTable.FindById(id), player) << id;
     EXPECT_GE(p->birthDate.year, 1976);
     EXPECT_LE(p->birthDate.year, 1978);
     EXPECT_EQ(p->attributes[0], 70);

@@ -81,6 +81,35 @@ TEST_F(MarketMoves, ClubWithSixteenPlayersIsNotApproachedWithSeventeenItIs)
     EXPECT_EQ(team(10).CountThreads(), 1u);
 }
 
+// A league where every nationality but 30 is foreign, with a signing limit.
+class ForeignRuleLeague : public CTestCompetition {
+public:
+    using CTestCompetition::CTestCompetition;
+    int limit = 2;
+    bool IsForeignNationality(uint16_t country) const override { return country != 30; }
+    int GetNonEuSigningLimit() const override { return limit; }
+};
+
+TEST_F(MarketMoves, ClubAtItsForeignSigningLimitPassesOverAForeignPlayer)
+{
+    gRegistry->DestroyAll();
+    gRegistry->Adopt(new ForeignRuleLeague(1000));
+    players.Make(team(11), 300, 2, {9}, 17, 240);
+    forward->nationality = 7;
+    CTeam& buyer = team(10);
+    buyer.squad.items[1]->nationality = 7;
+    buyer.squad.items[2]->nationality = 8;
+    const uint32_t state = plat::GetRandState();
+    buyer.MarketMoves();
+    EXPECT_EQ(forward->FindClubOffer(10), nullptr);
+
+    // One foreigner fewer in the squad: the same draws end in an approach.
+    buyer.squad.items[2]->nationality = 30;
+    plat::SetRandState(state);
+    buyer.MarketMoves();
+    EXPECT_NE(forward->FindClubOffer(10), nullptr);
+}
+
 TEST_F(MarketMoves, NoShoppingWhileTheWindowIsClosedOrMessagesAreRestricted)
 {
     players.Make(team(11), 300, 2, {9}, 17, 240);

@@ -75,6 +75,39 @@ TEST(PlayerTable, LookupsOfAbsentIds)
     EXPECT_EQ(table.GetTeamId(7 + 256), 12);
 }
 
+// Ids 5, 261, 517 and 773 share a bucket: each insertion or removal moves the
+// later ones, and every look-up after it must still find them.
+TEST(PlayerTable, LookupsStayRightThroughInsertionsAndRemovalsInABucket)
+{
+    CPlayerTable table;
+    CPlayer* five = NewPlayer(5);
+    CPlayer* late = NewPlayer(517);
+    CPlayer* last = NewPlayer(773);
+    for (CPlayer* p : {five, late, last})
+        table.Add(p);
+    EXPECT_EQ(table.FindById(517), late);
+
+    CPlayer* middle = NewPlayer(261);
+    table.Add(middle); // goes in before 517 and 773
+    EXPECT_EQ(table.FindById(261), middle);
+    EXPECT_EQ(table.FindById(517), late);
+    EXPECT_EQ(table.FindById(773), last);
+
+    five->id = 40000 + 256; // filed again in another bucket: the others move down
+    table.Add(five);
+    EXPECT_EQ(table.FindById(5), nullptr);
+    EXPECT_EQ(table.FindById(40256), five);
+    EXPECT_EQ(table.FindById(261), middle);
+    EXPECT_EQ(table.FindById(517), late);
+    EXPECT_EQ(table.FindById(773), last);
+
+    // A bucket emptied from outside the table answers absent, never a slot it had.
+    table.buckets[5].RemoveAll();
+    EXPECT_EQ(table.FindById(517), nullptr);
+    for (CPlayer* p : {middle, late, last})
+        delete p;
+}
+
 TEST(PlayerTable, BestOfCountryKeepsTheTopSumsUninjured)
 {
     CPlayerTable table;

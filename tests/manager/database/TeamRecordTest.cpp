@@ -357,6 +357,33 @@ TEST_F(TeamTableLoad, DropsBadRecordsRivalsOutsideTheTableAndExtraTeams)
     EXPECT_TRUE(plat::DirectoryExists("save\\actual"));
 }
 
+// Each load gives the look-ups its own table: a club that joined is found, one
+// that left is not, and the others answer with their moved records.
+TEST_F(TeamTableLoad, LookupsFollowTheTableAsClubsJoinAndLeave)
+{
+    TeamFixture home;
+    TeamFixture abroad;
+    abroad.country = 24;
+    WriteArchive({{10, home}, {20, abroad}});
+    Load();
+    ASSERT_NE(gTeamTable.FindById(20), nullptr);
+    EXPECT_EQ(gTeamTable.FindById(20)->country, 24);
+
+    WriteArchive({{10, home}, {15, abroad}, {20, abroad}});
+    Load();
+    ASSERT_EQ(gTeamTable.count, 3u);
+    EXPECT_EQ(gTeamTable.FindById(15), &gTeamTable.records[1]);
+    EXPECT_EQ(gTeamTable.FindById(20), &gTeamTable.records[2]);
+
+    // As many clubs as before, 30 in the place of 15 and 20.
+    WriteArchive({{10, home}, {30, abroad}, {40, home}});
+    Load();
+    EXPECT_EQ(gTeamTable.FindById(15), nullptr);
+    EXPECT_EQ(gTeamTable.FindById(20), nullptr);
+    EXPECT_EQ(gTeamTable.FindById(30), &gTeamTable.records[1]);
+    EXPECT_EQ(gTeamTable.FindById(40), &gTeamTable.records[2]);
+}
+
 TEST_F(TeamTableLoad, ExtraTeamsLoadWithTheirOptionButStayOutOfTheCountryLists)
 {
     WriteArchive({{10, {}}, {8800, {}}, {8801, {}}});
