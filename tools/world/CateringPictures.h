@@ -178,10 +178,13 @@ inline bool WriteCateringPictures()
          ok;
     for (int tiers = 1; tiers <= 3; ++tiers)
         ok = frame::WriteBmp(at + "campo_" + std::to_string(tiers) + "_pisos.bmp", Ground(tiers)) && ok;
+    // The cafe icon: a cup of coffee on a cream disc.
     Picture cup(41, 41, 0);
     for (int y = 0; y < 41; ++y)
         for (int x = 0; x < 41; ++x)
-            cup.At(x, y) = Mix(0xF0E0C0, 0x8C5A2C, y, 41);
+            cup.At(x, y) = Mix(0xF8ECD0, 0xB08050, y, 41);
+    sketch::Canvas cupCanvas(cup, {4, 3, 37, 38});
+    food::Draw(cupCanvas, 2);
     ok = frame::WriteBmp(at + "ico_cafe.bmp", cup) && ok;
     ok = frame::WriteMask(at + "ico_cafe_alpha.bmp", 41, 41, frame::Disc(41, 41)) && ok;
     ok = frame::WriteJpeg("graficos\\fondos\\fondo39.jpg", CateringBackground()) && ok;

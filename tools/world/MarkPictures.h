@@ -81,13 +81,13 @@ inline std::vector<uint32_t> FootMask(int w, int h)
     return std::vector<uint32_t>(cover.begin(), cover.end());
 }
 
-// The legend's marks, 7 x 11, before each caption: left, right and both
-// feet at the captions' places less the picture's.
+// The legend's marks, 6 x 10, just before each caption: left, right and
+// both feet at the captions' places less the picture's.
 struct LegendMark {
     int foot, x;
 };
 inline constexpr LegendMark kLegendMarks[] = {{kLeft, 0}, {kRight, 54}, {kBoth, 119}};
-inline constexpr int kLegendMarkWidth = 7, kLegendMarkHeight = 11;
+inline constexpr int kLegendMarkWidth = 6, kLegendMarkHeight = 10;
 
 // The legend picture and its mask: the three marks, clear between them so
 // that the captions read on the screen behind.
@@ -100,8 +100,9 @@ inline std::pair<Picture, std::vector<uint32_t>> Legend()
         const Picture mark = FootMark(m.foot, kLegendMarkWidth, kLegendMarkHeight);
         for (int y = 0; y < kLegendMarkHeight; ++y)
             for (int x = 0; x < kLegendMarkWidth; ++x) {
-                p.At(m.x + x, y) = mark.pixels[static_cast<size_t>(y * kLegendMarkWidth + x)];
-                mask[static_cast<size_t>(y * kLegendWidth + m.x + x)] = cover[static_cast<size_t>(y * kLegendMarkWidth + x)];
+                p.At(m.x + x, y + 1) = mark.pixels[static_cast<size_t>(y * kLegendMarkWidth + x)];
+                mask[static_cast<size_t>((y + 1) * kLegendWidth + m.x + x)] =
+                    cover[static_cast<size_t>(y * kLegendMarkWidth + x)];
             }
     }
     return {p, mask};
