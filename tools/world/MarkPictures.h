@@ -2,7 +2,8 @@
 // The small marks painted as pictograms: the foot marks of the player rows
 // (a footprint on a plate of the foot's colour: right, left or both feet),
 // the list legend that shows the three beside their captions, and the
-// messages window's delete button (a ball with a white cross).
+// messages window's glossy balls (the delete button with a white cross, the
+// message numbers' and the answers' bullet) and its answer pane.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -108,25 +109,76 @@ inline std::pair<Picture, std::vector<uint32_t>> Legend()
     return {p, mask};
 }
 
-// The delete button's ball: red, lit from above, with a white cross; at
-// rest darker and its cross greyed.
+// A glossy ball of the colour filling a side x side picture, lit from above.
+inline Picture Ball(int side, uint32_t colour, int gloss = 110)
+{
+    Picture p(side, side, 0);
+    Canvas c(p, {0, 0, side, side});
+    const Shape ball = sketch::Circle(50, 50, 49);
+    c.Fill(ball, Mix(colour, 0xFFFFFF, 1, 3), Mix(colour, 0, 1, 4), 0, 100);
+    c.Fill(sketch::Ellipse(50, 27, 30, 15), 0xFFFFFF, gloss);
+    c.Outline(ball, Mix(colour, 0, 1, 2), 1.0);
+    return p;
+}
+
+// The delete button's ball: red with a white cross; at rest darker and its
+// cross greyed.
 inline Picture DeleteBall(bool lit)
 {
-    Picture p(kBallSide, kBallSide, 0);
-    Canvas c(p, {0, 0, kBallSide, kBallSide});
     const uint32_t red = lit ? 0xE84040 : 0x983030;
-    const Shape ball = sketch::Circle(50, 50, 49);
-    c.Fill(ball, Mix(red, 0xFFFFFF, 1, 3), Mix(red, 0, 1, 2), 0, 100);
-    c.Fill(sketch::Ellipse(50, 27, 30, 15), 0xFFFFFF, lit ? 110 : 70);
+    Picture p = Ball(kBallSide, red, lit ? 110 : 70);
+    Canvas c(p, {0, 0, kBallSide, kBallSide});
     const auto cross = [](double d) {
         return sketch::Union(sketch::Capsule({31 + d, 31 + d}, {69 + d, 69 + d}, 8),
                              sketch::Capsule({69 + d, 31 + d}, {31 + d, 69 + d}, 8));
     };
     c.Fill(cross(3), Mix(red, 0, 1, 2), 170);
     c.Fill(cross(0), lit ? 0xFFFFFF : 0xD8C8C8);
-    c.Outline(ball, Mix(red, 0, 1, 2), 1.0);
     return p;
 }
+
+// The messages window's answer pane: dark glass with rounded corners and a
+// light rim, its mask a little translucent inside.
+inline constexpr int kPaneWidth = 270, kPaneHeight = 120;
+inline sketch::Shape PaneShape() { return sketch::RoundBox(0.5, 0.5, kPaneWidth - 0.5, kPaneHeight - 0.5, 8); }
+
+inline Picture AnswerPane()
+{
+    Picture p(kPaneWidth, kPaneHeight, 0);
+    Canvas c(p, {0, 0, kPaneWidth, kPaneHeight}, kPaneWidth, kPaneHeight);
+    c.Fill(PaneShape(), 0x24385A, 0x0A1424, 0, kPaneHeight);
+    c.Fill(sketch::RoundBox(4, 3, kPaneWidth - 4, 18, 6), 0xFFFFFF, 24);
+    c.Outline(PaneShape(), 0x7FA8D8, 1.0);
+    return p;
+}
+
+inline std::vector<uint32_t> AnswerPaneMask()
+{
+    const std::vector<uint8_t> cover =
+        sketch::Coverage(kPaneWidth, kPaneHeight, {0, 0, kPaneWidth, kPaneHeight}, kPaneWidth, kPaneHeight, PaneShape());
+    std::vector<uint32_t> mask;
+    for (size_t i = 0; i < cover.size(); ++i) {
+        const int x = static_cast<int>(i) % kPaneWidth, y = static_cast<int>(i) / kPaneWidth;
+        const bool rim = x < 2 || y < 2 || x >= kPaneWidth - 2 || y >= kPaneHeight - 2;
+        mask.push_back(rim ? cover[i] : cover[i] * 232u / 255u);
+    }
+    return mask;
+}
+
+// The message-number balls (15 x 15: lit, at rest, read, urgent) and the
+// answers' bullet (8 x 8).
+struct NamedBall {
+    const char* name;
+    int side;
+    uint32_t colour;
+};
+inline constexpr NamedBall kMessageBalls[] = {
+    {"graficos\\MenuManager\\bola_mensa_on.bmp", 15, 0xFFDF00},
+    {"graficos\\MenuManager\\bola_mensa_off.bmp", 15, 0x607080},
+    {"graficos\\MenuManager\\bola_mensa_leido.bmp", 15, 0x30A0C0},
+    {"graficos\\MenuManager\\bola_mensa_urgente.bmp", 15, 0xE9553A},
+    {"graficos\\MenuManager\\bolita_mensa.bmp", 8, 0x94F3EE},
+};
 
 inline bool WriteMarkPictures()
 {
@@ -145,6 +197,12 @@ inline bool WriteMarkPictures()
     ok = WriteBmp("Graficos\\botones\\Otros\\leyenda.bmp", legend) && ok;
     ok = frame::Write("Graficos\\botones\\Otros\\leyenda_alpha.bmp",
                       pic::Bmp(kLegendWidth, kLegendHeight, 8, legendMask, staff::Greys())) &&
+         ok;
+    for (const NamedBall& b : kMessageBalls)
+        ok = WriteBmp(b.name, Ball(b.side, b.colour)) && ok;
+    ok = WriteBmp("graficos\\MenuManager\\venta_mensa.bmp", AnswerPane()) && ok;
+    ok = frame::Write("graficos\\MenuManager\\venta_mensa_alpha.bmp",
+                      pic::Bmp(kPaneWidth, kPaneHeight, 8, AnswerPaneMask(), staff::Greys())) &&
          ok;
     ok = WriteBmp("graficos\\MenuManager\\bola_cerrar_off.bmp", DeleteBall(false)) && ok;
     ok = WriteBmp("graficos\\MenuManager\\bola_cerrar_on.bmp", DeleteBall(true)) && ok;
