@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "tools/world/FoodPictures.h"
@@ -38,15 +39,22 @@ inline uint32_t ProductColour(int n)
 // background) dimmed with a steel rim, or veiled, greyed and darkened.
 inline Picture ProductTile(int n, bool veiled, bool lit = true)
 {
-    Picture p(kButtonWidth, kButtonHeight, 0);
-    for (int y = 0; y < kButtonHeight; ++y)
-        for (int x = 0; x < kButtonWidth; ++x) {
-            const int dx = 2 * x - kButtonWidth, dy = 2 * y - kButtonHeight;
-            const int glow = std::max(0, 60 - (dx * dx + dy * dy) / 80);
-            p.At(x, y) = Mix(Mix(0x2A4A80, 0x0C1C3C, y, kButtonHeight), 0x90B0E0, glow, 256);
+    // Each product is drawn once; its three faces are made from that drawing.
+    static std::vector<Picture> drawn;
+    if (drawn.empty())
+        for (int k = 1; k <= 16; ++k) {
+            Picture d(kButtonWidth, kButtonHeight, 0);
+            for (int y = 0; y < kButtonHeight; ++y)
+                for (int x = 0; x < kButtonWidth; ++x) {
+                    const int dx = 2 * x - kButtonWidth, dy = 2 * y - kButtonHeight;
+                    const int glow = std::max(0, 60 - (dx * dx + dy * dy) / 80);
+                    d.At(x, y) = Mix(Mix(0x2A4A80, 0x0C1C3C, y, kButtonHeight), 0x90B0E0, glow, 256);
+                }
+            sketch::Canvas canvas(d, {4, 5, kButtonWidth - 4, kButtonHeight - 4});
+            food::Draw(canvas, k);
+            drawn.push_back(std::move(d));
         }
-    sketch::Canvas canvas(p, {4, 5, kButtonWidth - 4, kButtonHeight - 4});
-    food::Draw(canvas, n);
+    Picture p = drawn[static_cast<size_t>((n - 1 + 16) % 16)];
     for (int y = 0; y < kButtonHeight; ++y)
         for (int x = 0; x < kButtonWidth; ++x) {
             uint32_t& px = p.At(x, y);

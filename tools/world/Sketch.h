@@ -28,9 +28,13 @@ struct Shape {
     double left, top, right, bottom;
 };
 
+// sqrt rather than std::hypot: design units never come near overflow, and
+// hypot's care for it is slow.
+inline double Length(double x, double y) { return std::sqrt(x * x + y * y); }
+
 inline Shape Circle(double cx, double cy, double r)
 {
-    return {[=](double x, double y) { return std::hypot(x - cx, y - cy) - r; }, cx - r, cy - r, cx + r, cy + r};
+    return {[=](double x, double y) { return Length(x - cx, y - cy) - r; }, cx - r, cy - r, cx + r, cy + r};
 }
 
 // An ellipse by its first-order distance, exact enough for its rim.
@@ -38,8 +42,8 @@ inline Shape Ellipse(double cx, double cy, double rx, double ry)
 {
     return {[=](double x, double y) {
                 const double u = (x - cx) / rx, v = (y - cy) / ry;
-                const double f = std::hypot(u, v);
-                const double g = std::hypot(u / rx, v / ry);
+                const double f = Length(u, v);
+                const double g = Length(u / rx, v / ry);
                 return g > 1e-9 ? (f - 1.0) * f / g : -std::min(rx, ry);
             },
             cx - rx, cy - ry, cx + rx, cy + ry};
@@ -52,7 +56,7 @@ inline Shape Capsule(Pt a, Pt b, double r)
                 const double bx = b.x - a.x, by = b.y - a.y, px = x - a.x, py = y - a.y;
                 const double len2 = bx * bx + by * by;
                 const double t = len2 > 0 ? std::clamp((px * bx + py * by) / len2, 0.0, 1.0) : 0.0;
-                return std::hypot(px - t * bx, py - t * by) - r;
+                return Length(px - t * bx, py - t * by) - r;
             },
             std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r, std::max(a.y, b.y) + r};
 }
@@ -64,7 +68,7 @@ inline Shape RoundBox(double left, double top, double right, double bottom, doub
     const double hx = (right - left) / 2 - radius, hy = (bottom - top) / 2 - radius;
     return {[=](double x, double y) {
                 const double qx = std::abs(x - cx) - hx, qy = std::abs(y - cy) - hy;
-                return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - radius;
+                return Length(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - radius;
             },
             left, top, right, bottom};
 }
@@ -84,11 +88,12 @@ inline Shape Polygon(std::vector<Pt> points)
                     const double ex = c.x - a.x, ey = c.y - a.y, px = x - a.x, py = y - a.y;
                     const double len2 = ex * ex + ey * ey;
                     const double t = len2 > 0 ? std::clamp((px * ex + py * ey) / len2, 0.0, 1.0) : 0.0;
-                    best = std::min(best, std::hypot(px - t * ex, py - t * ey));
+                    const double dx = px - t * ex, dy = py - t * ey;
+                    best = std::min(best, dx * dx + dy * dy);
                     if ((a.y > y) != (c.y > y) && x < a.x + (y - a.y) * ex / ey)
                         inside = !inside;
                 }
-                return inside ? -best : best;
+                return inside ? -std::sqrt(best) : std::sqrt(best);
             },
             l, t, r, b};
 }
