@@ -415,12 +415,12 @@ namespace {
 // a match; a member the walks find elsewhere in the squad is looked up anew.
 class SquadStats {
 public:
-    SquadStats(const CLista<CPlayer*>& squad, CMatchRecord& match) : match(match)
+    SquadStats(const CLista<CPlayer*>& squad, CMatchRecord& match) : lookup(match.homeStats, match.awayStats)
     {
         count = squad.count < kCapacity ? squad.count : kCapacity;
         for (int i = 0; i < count; ++i) {
             players[i] = squad.items[i];
-            stats[i] = players[i] ? match.FindPlayerStats(static_cast<uint16_t>(players[i]->id)) : nullptr;
+            stats[i] = players[i] ? lookup.Find(static_cast<uint16_t>(players[i]->id)) : nullptr;
         }
     }
 
@@ -428,12 +428,12 @@ public:
     {
         if (i >= 0 && i < count && players[i] == p)
             return stats[i];
-        return match.FindPlayerStats(static_cast<uint16_t>(p->id));
+        return lookup.Find(static_cast<uint16_t>(p->id));
     }
 
 private:
     static constexpr int kCapacity = 64;
-    CMatchRecord& match;
+    const CPlayerStatsLookup lookup;
     const CPlayer* players[kCapacity];
     CPlayerMatchStats* stats[kCapacity];
     int count = 0;

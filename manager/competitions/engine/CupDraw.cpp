@@ -221,16 +221,71 @@ bool CTeamSet::IsEligible(uint16_t club, const CTeamSet& exclusion) const
     return !Contains(club) && (!m_filter || m_filter(club)) && !exclusion.Contains(club);
 }
 
+namespace {
+
+// The ids of a set as it grows, in an open-addressed table kept at most half
+// full, so that a club's membership needs no walk of the set.
+class IdTable {
+public:
+    explicit IdTable(const CLista<uint16_t>& ids)
+    {
+        Resize(size_t(ids.count) + 16);
+        for (int i = 0; i < ids.count; ++i)
+            Insert(ids.items[i]);
+    }
+    void Insert(uint16_t id)
+    {
+        if (2 * (held + 1) > slots.size())
+            Resize(2 * slots.size());
+        size_t at = Home(id);
+        for (; slots[at] != 0; at = (at + 1) & (slots.size() - 1))
+            if (slots[at] == uint32_t(id) + 1)
+                return;
+        slots[at] = uint32_t(id) + 1;
+        ++held;
+    }
+    bool Holds(uint16_t id) const
+    {
+        for (size_t at = Home(id); slots[at] != 0; at = (at + 1) & (slots.size() - 1))
+            if (slots[at] == uint32_t(id) + 1)
+                return true;
+        return false;
+    }
+
+private:
+    void Resize(size_t most)
+    {
+        size_t size = 32;
+        while (size < 2 * most)
+            size *= 2;
+        std::vector<uint32_t> old(size, 0);
+        old.swap(slots);
+        held = 0;
+        for (uint32_t slot : old)
+            if (slot != 0)
+                Insert(uint16_t(slot - 1));
+    }
+    size_t Home(uint16_t id) const { return (uint32_t(id) * 40503u >> 4) & (slots.size() - 1); }
+    std::vector<uint32_t> slots; // id + 1; 0 is a free slot
+    size_t held = 0;
+};
+
+} // namespace
+
 void CTeamSet::AddCountryClubs(const CLista<uint16_t>& countries, uint32_t, const CTeamSet& exclusion,
                                const CClubDirectory& clubs)
 {
+    IdTable held(m_ids);
     for (int c = 0; c < countries.count; ++c) {
         const uint8_t country = uint8_t(countries.items[c]);
         const int32_t count = clubs.CountCountryClubs(country);
         for (int32_t i = 0; i < count; ++i) {
             const uint16_t club = clubs.GetCountryClub(country, uint32_t(i));
-            if (!Contains(club) && !exclusion.Contains(club))
-                AddFiltered(club);
+            // As Contains, exclusion.Contains, then AddFiltered would decide.
+            if (!held.Holds(club) && !exclusion.Contains(club) && (!m_filter || m_filter(club))) {
+                m_ids.Add(club);
+                held.Insert(club);
+            }
         }
     }
 }

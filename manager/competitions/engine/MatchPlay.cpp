@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchPlayTables.h"
@@ -313,6 +314,29 @@ struct Candidate {
     bool away;
 };
 
+// Each entry's score of a list, worked out once for the three picks.
+class EntryScores {
+public:
+    explicit EntryScores(const CLista<CPlayerMatchStats>& list)
+    {
+        if (list.count > kSmall)
+            large.resize(static_cast<size_t>(list.count));
+        uint32_t* out = list.count > kSmall ? large.data() : small;
+        for (int i = 0; i < list.count; ++i)
+            out[i] = MatchScore(list.items[i]);
+        scores = out;
+    }
+    EntryScores(const EntryScores&) = delete;
+    EntryScores& operator=(const EntryScores&) = delete;
+    uint32_t operator[](int i) const { return scores[i]; }
+
+private:
+    static constexpr int kSmall = 32;
+    uint32_t small[kSmall];
+    std::vector<uint32_t> large;
+    const uint32_t* scores = small;
+};
+
 int GoalsBy(const CMatchRecord& r, uint16_t player)
 {
     int n = 0;
@@ -322,7 +346,8 @@ int GoalsBy(const CMatchRecord& r, uint16_t player)
 }
 
 // Walks the entries keeping a best candidate; answers the chosen player.
-uint16_t PickBest(const CMatchRecord& r, const CLista<CPlayerMatchStats>* lists[2], int lists_n, int winner)
+uint16_t PickBest(const CMatchRecord& r, const CLista<CPlayerMatchStats>* lists[2], const EntryScores* scores[2],
+                  int lists_n, int winner)
 {
     uint16_t chosen = 0;
     Candidate best = {nullptr, false};
@@ -334,10 +359,11 @@ uint16_t PickBest(const CMatchRecord& r, const CLista<CPlayerMatchStats>* lists[
     for (int l = 0; l < lists_n; ++l) {
         const CLista<CPlayerMatchStats>& list = *lists[l];
         const bool away = lists[l] == &r.awayStats;
+        const EntryScores& listScores = *scores[l];
         for (int i = 0; i < list.count; ++i) {
             const CPlayerMatchStats& e = list.items[i];
             if (!best.entry)
-                take(e, away, MatchScore(e));
+                take(e, away, listScores[i]);
             if (e.counters[kStatDismissals] != 0)
                 continue;
             if (best.entry == &e) {
@@ -346,7 +372,7 @@ uint16_t PickBest(const CMatchRecord& r, const CLista<CPlayerMatchStats>* lists[
             }
             if (e.counters[kStatYellowCards] >= 2 || e.counters[kStatStraightRed] != 0)
                 continue;
-            const uint32_t score = MatchScore(e);
+            const uint32_t score = listScores[i];
             if (score > bestScore) {
                 take(e, away, score);
                 chosen = e.playerId;
@@ -374,7 +400,8 @@ uint16_t PickBest(const CMatchRecord& r, const CLista<CPlayerMatchStats>* lists[
     return chosen;
 }
 
-uint16_t SideStar(const CMatchRecord& r, const CLista<CPlayerMatchStats>& list, int winner)
+uint16_t SideStar(const CMatchRecord& r, const CLista<CPlayerMatchStats>& list, const EntryScores& scores,
+                  int winner)
 {
     uint16_t hatTrick = 0;
     for (int i = 0; i < list.count; ++i)
@@ -383,7 +410,8 @@ uint16_t SideStar(const CMatchRecord& r, const CLista<CPlayerMatchStats>& list, 
     if (hatTrick)
         return hatTrick;
     const CLista<CPlayerMatchStats>* only[2] = {&list, nullptr};
-    return PickBest(r, only, 1, winner);
+    const EntryScores* onlyScores[2] = {&scores, nullptr};
+    return PickBest(r, only, onlyScores, 1, winner);
 }
 
 } // namespace
@@ -392,20 +420,38 @@ void CMatchRecord::ChooseManOfTheMatch()
 {
     const int winner = GetWinner();
     const CLista<CPlayerMatchStats>* both[2] = {&homeStats, &awayStats};
-    manOfTheMatch = PickBest(*this, both, 2, winner);
-    secondPick = SideStar(*this, homeStats, winner);
-    thirdPick = SideStar(*this, awayStats, winner);
+    const EntryScores homeScores(homeStats);
+    const EntryScores awayScores(awayStats);
+    const EntryScores* bothScores[2] = {&homeScores, &awayScores};
+    manOfTheMatch = PickBest(*this, both, bothScores, 2, winner);
+    secondPick = SideStar(*this, homeStats, homeScores, winner);
+    thirdPick = SideStar(*this, awayStats, awayScores, winner);
 }
 
 // --- the match ----------------------------------------------------------------
 
 namespace {
 
+// Each starting slot's first holder in squad order (FindPlayerBySlot's
+// answer), from one walk.
+struct SlotHolders {
+    explicit SlotHolders(const CTeam& team)
+    {
+        for (int i = 0; i < team.squad.count; ++i) {
+            const CPlayer* p = team.squad.items[i];
+            if (p->lineupSlot >= 1 && p->lineupSlot <= kViewerSlots && !of[p->lineupSlot])
+                of[p->lineupSlot] = p;
+        }
+    }
+    const CPlayer* of[kViewerSlots + 1] = {};
+};
+
 void LineupSample(CTeam* team)
 {
     int points = 0, count = 0;
-    for (uint8_t slot = 1; slot <= 11; ++slot) {
-        const CPlayer* p = team->FindPlayerBySlot(slot);
+    const SlotHolders holders(*team);
+    for (int slot = 1; slot <= kViewerSlots; ++slot) {
+        const CPlayer* p = holders.of[slot];
         if (!p)
             continue;
         const uint32_t misfit = p->GetPositionMisfit(*team);
@@ -566,7 +612,8 @@ void CMatchRecord::Play(bool doUpdates, bool prepareOnly)
 
 namespace {
 
-void FillBlock(CViewerPlayer& block, const CPlayer& p, const CTeam& team, bool human, CMatchRecord& record)
+void FillBlock(CViewerPlayer& block, const CPlayer& p, const CTeam& team, bool human, const CMatchRecord& record,
+               const CPlayerStatsLookup& stats)
 {
     std::memset(&block, 0, sizeof(block));
     block.id = static_cast<uint16_t>(p.id);
@@ -592,8 +639,8 @@ void FillBlock(CViewerPlayer& block, const CPlayer& p, const CTeam& team, bool h
     block.misfit = static_cast<uint8_t>(p.GetPositionMisfit(team));
     block.form = static_cast<uint8_t>(p.GetForm());
     block.zone = static_cast<uint8_t>(team.GetPlayerZone(&p));
-    if (const CPlayerMatchStats* stats = record.FindPlayerStats(block.id))
-        std::memcpy(block.counters, stats->counters, sizeof(block.counters));
+    if (const CPlayerMatchStats* entry = stats.Find(block.id))
+        std::memcpy(block.counters, entry->counters, sizeof(block.counters));
     for (int i = 0; i < record.bookings.count; ++i) {
         const CMatchIncident& b = record.bookings.items[i];
         if (b.player != block.id)
@@ -637,6 +684,7 @@ void CMatchViewer::SetUpFromCurrentMatch()
     shootoutTaken = record->shootoutTaken;
 
     const uint16_t ids[2] = {record->homeTeam, record->awayTeam};
+    const CPlayerStatsLookup stats(record->homeStats, record->awayStats);
     for (int side = 0; side < 2; ++side) {
         CViewerTeam& block = teams[side];
         block.id = ids[side];
@@ -645,17 +693,11 @@ void CMatchViewer::SetUpFromCurrentMatch()
         std::memset(block.players, 0, sizeof(block.players));
         if (!team)
             continue;
-        // Each slot's first holder in squad order, from one walk.
-        const CPlayer* holders[kViewerSlots + 1] = {};
-        for (int i = 0; i < team->squad.count; ++i) {
-            const CPlayer* p = team->squad.items[i];
-            if (p->lineupSlot >= 1 && p->lineupSlot <= kViewerSlots && !holders[p->lineupSlot])
-                holders[p->lineupSlot] = p;
-        }
+        const SlotHolders holders(*team);
         for (int slot = 1; slot <= kViewerSlots; ++slot) {
-            const CPlayer* p = holders[slot];
+            const CPlayer* p = holders.of[slot];
             if (p && (p->status == StatusNone || p->status == StatusYellowCard))
-                FillBlock(block.players[slot - 1], *p, *team, block.human, *record);
+                FillBlock(block.players[slot - 1], *p, *team, block.human, *record, stats);
         }
     }
 
@@ -666,10 +708,12 @@ void CMatchViewer::SetUpFromCurrentMatch()
         const int within = e.minute - (e.period >= 0 && e.period <= 5 ? kRecordPeriodOffset[e.period] : 0);
         AddEvent(period, within, e.ownGoal ? 1 : 0, e.team, e.scorer, e.opposingGoalkeeper);
     }
+    unchangedSinceSetUp = true;
 }
 
 void CMatchViewer::NotifyBooking(uint16_t playerId, EBookingKind kind)
 {
+    unchangedSinceSetUp = false;
     CCompetition* competition = gCurrentCompetition;
     if (!competition)
         return;

@@ -202,31 +202,98 @@ bool CMatchRecord::ClearEvents()
 
 namespace {
 
-void SetEntry(CLista<CPlayerMatchStats>& list, const int32_t* counters, uint16_t playerId)
-{
-    CPlayerMatchStats* entry = nullptr;
-    for (int i = 0; i < list.count && !entry; ++i)
-        if (list.items[i].playerId == playerId)
-            entry = &list.items[i];
-    if (!entry) {
-        list.SetSize(list.count + 1);
-        entry = &list.items[list.count - 1];
-        std::memset(entry, 0, sizeof(*entry));
+// A set of player ids by their low byte: a clear bit means the id is not in
+// the set; a set one means it may be.
+class IdBits {
+public:
+    bool MayHold(uint16_t id) const { return (words[(id >> 6) & 3] >> (id & 63)) & 1; }
+    // False when the bit was set already.
+    bool Add(uint16_t id)
+    {
+        const bool fresh = !MayHold(id);
+        words[(id >> 6) & 3] |= uint64_t{1} << (id & 63);
+        return fresh;
     }
-    std::memcpy(entry->counters, counters, sizeof(entry->counters));
-    entry->playerId = playerId;
+
+private:
+    uint64_t words[4] = {};
+};
+
+// Sets each given entry in turn: an entry of the same player is overwritten,
+// a new player's entry goes at the end; the list grows once.
+void SetEntries(CLista<CPlayerMatchStats>& list, const CPlayerMatchStats* given, int n)
+{
+    constexpr int kBatch = 32;
+    for (; n > kBatch; given += kBatch, n -= kBatch)
+        SetEntries(list, given, kBatch);
+    const int old = list.count;
+    // The list's ids, and whether their low bytes already tell them apart:
+    // then each id is there once at most, and a list set before from the
+    // same players in the same order has the k-th one at k.
+    IdBits oldIds;
+    bool oldDistinct = true;
+    for (int i = 0; i < old; ++i)
+        oldDistinct = oldIds.Add(list.items[i].playerId) && oldDistinct;
+    IdBits addedIds;
+    int target[kBatch];
+    int added = 0;
+    for (int k = 0; k < n; ++k) {
+        const uint16_t id = given[k].playerId;
+        int at = -1;
+        if (oldIds.MayHold(id)) {
+            if (oldDistinct && k < old && list.items[k].playerId == id)
+                at = k;
+            for (int i = 0; i < old && at < 0; ++i)
+                if (list.items[i].playerId == id)
+                    at = i;
+        }
+        if (at < 0 && addedIds.MayHold(id))
+            for (int j = 0; j < k && at < 0; ++j)
+                if (target[j] >= old && given[j].playerId == id)
+                    at = target[j];
+        if (at < 0) {
+            at = old + added++;
+            addedIds.Add(id);
+        }
+        target[k] = at;
+    }
+    if (added > 0) {
+        list.SetSize(old + added);
+        std::memset(static_cast<void*>(list.items + old), 0, sizeof(CPlayerMatchStats) * static_cast<size_t>(added));
+    }
+    for (int k = 0; k < n; ++k) {
+        CPlayerMatchStats& entry = list.items[target[k]];
+        std::memcpy(entry.counters, given[k].counters, sizeof(entry.counters));
+        entry.playerId = given[k].playerId;
+    }
+}
+
+CPlayerMatchStats Entry(const int32_t* counters, uint16_t playerId)
+{
+    CPlayerMatchStats entry;
+    std::memcpy(entry.counters, counters, sizeof(entry.counters));
+    entry.playerId = playerId;
+    return entry;
 }
 
 } // namespace
 
 void CMatchRecord::HomePlayerEntry(const int32_t* counters, uint16_t playerId)
 {
-    SetEntry(homeStats, counters, playerId);
+    const CPlayerMatchStats entry = Entry(counters, playerId);
+    SetEntries(homeStats, &entry, 1);
 }
 
 void CMatchRecord::AwayPlayerEntry(const int32_t* counters, uint16_t playerId)
 {
-    SetEntry(awayStats, counters, playerId);
+    const CPlayerMatchStats entry = Entry(counters, playerId);
+    SetEntries(awayStats, &entry, 1);
+}
+
+void CMatchRecord::SetPlayerEntries(bool home, const CPlayerMatchStats* given, int n)
+{
+    if (given && n > 0)
+        SetEntries(home ? homeStats : awayStats, given, n);
 }
 
 CPlayerMatchStats* CMatchRecord::FindPlayerStats(uint16_t playerId)
@@ -237,6 +304,42 @@ CPlayerMatchStats* CMatchRecord::FindPlayerStats(uint16_t playerId)
     for (int i = 0; i < awayStats.count; ++i)
         if (awayStats.items[i].playerId == playerId)
             return &awayStats.items[i];
+    return nullptr;
+}
+
+CPlayerStatsLookup::CPlayerStatsLookup(CLista<CPlayerMatchStats>& home, CLista<CPlayerMatchStats>& away)
+{
+    if (home.count + away.count > kSlots / 2) {
+        lists[0] = &home;
+        lists[1] = &away;
+        return;
+    }
+    for (CLista<CPlayerMatchStats>* list : {&home, &away}) {
+        for (int i = 0; i < list->count; ++i) {
+            const uint16_t id = list->items[i].playerId;
+            int slot = Home(id);
+            while (entries[slot] && ids[slot] != id)
+                slot = (slot + 1) & (kSlots - 1);
+            if (!entries[slot]) { // the first entry of a player answers
+                ids[slot] = id;
+                entries[slot] = &list->items[i];
+            }
+        }
+    }
+}
+
+CPlayerMatchStats* CPlayerStatsLookup::Find(uint16_t playerId) const
+{
+    if (lists[0]) {
+        for (CLista<CPlayerMatchStats>* list : lists)
+            for (int i = 0; i < list->count; ++i)
+                if (list->items[i].playerId == playerId)
+                    return &list->items[i];
+        return nullptr;
+    }
+    for (int slot = Home(playerId); entries[slot]; slot = (slot + 1) & (kSlots - 1))
+        if (ids[slot] == playerId)
+            return entries[slot];
     return nullptr;
 }
 

@@ -46,6 +46,23 @@ struct CPlayerMatchStats {
     uint16_t playerId;
 };
 
+// A record's statistics entries by player id, for a run of look-ups while
+// its lists stay as they are (build a new one after any change): the answers
+// of FindPlayerStats, the home list first, without a walk for each.
+class CPlayerStatsLookup {
+public:
+    CPlayerStatsLookup(CLista<CPlayerMatchStats>& home, CLista<CPlayerMatchStats>& away);
+    CPlayerMatchStats* Find(uint16_t playerId) const;
+
+private:
+    static constexpr int kSlots = 64; // a power of two, at least twice the entries held
+    static int Home(uint16_t id) { return static_cast<int>((id * 40503u) >> 10) & (kSlots - 1); }
+    uint16_t ids[kSlots];
+    CPlayerMatchStats* entries[kSlots] = {};
+    // Lists too long for the table are walked as FindPlayerStats walks them.
+    CLista<CPlayerMatchStats>* lists[2] = {nullptr, nullptr};
+};
+
 inline constexpr uint8_t kNoFirstLeg = 0xff;
 
 // What the winner rule looks at, for a record or for a match in play.
@@ -94,6 +111,9 @@ public:
 
     void HomePlayerEntry(const int32_t* counters, uint16_t playerId);
     void AwayPlayerEntry(const int32_t* counters, uint16_t playerId);
+    // Each given entry as HomePlayerEntry (or AwayPlayerEntry) would set it,
+    // one after the other, with the list grown once.
+    void SetPlayerEntries(bool home, const CPlayerMatchStats* given, int n);
     CPlayerMatchStats* FindPlayerStats(uint16_t playerId);
     int CountBookings(int side, bool red) const;
 

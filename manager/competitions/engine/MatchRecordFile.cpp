@@ -79,7 +79,7 @@ bool GetStats(CFieldReader& r, CLista<CPlayerMatchStats>& list)
 
 bool CMatchRecord::Write(CMvWriteBinaryFile& file) const
 {
-    CSectionWriter w(&file, nullptr);
+    CSectionWriter w(&file, nullptr, true);
     w.U8(noAwayGoals);
     w.U8(viewing);
     w.U32(contextBits);

@@ -1,5 +1,6 @@
 #include "manager/competitions/engine/QuickSimulation.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "manager/app/ManagerMainWindow.h"
@@ -24,6 +25,28 @@ int R(int n)
 }
 
 int Coin() { return plat::Rand() & 1; }
+
+// Draws made on a copy of the generator's state that goes back when the
+// copy ends: the same draws, in the same order, without a call for each one.
+// Only for a stretch of the engine that calls out to nothing that draws.
+class LocalDraws {
+public:
+    LocalDraws() : state(plat::GetRandState()) {}
+    ~LocalDraws() { plat::SetRandState(state); }
+    LocalDraws(const LocalDraws&) = delete;
+    LocalDraws& operator=(const LocalDraws&) = delete;
+
+    // As R: one draw, and 0 for a bound below 1.
+    int Below(int n)
+    {
+        const uint32_t r = static_cast<uint32_t>(plat::Rand(state));
+        return n <= 0 ? 0 : static_cast<int>((r * static_cast<uint32_t>(n)) >> 15);
+    }
+    int Coin() { return plat::Rand(state) & 1; }
+
+private:
+    uint32_t state;
+};
 
 int Slot() { return R(kViewerSlots); }
 
@@ -148,8 +171,9 @@ void CMatchViewer::ScoreGoal(int side, int period, int minute)
             total += ScorerWeight(team.players[slot].positionCodePlus1);
     if (total <= 0)
         return;
-    for (int draw = 0; draw < kMaxScorerDraws; ++draw) {
-        int r = R(total);
+    LocalDraws draw;
+    for (int attempt = 0; attempt < kMaxScorerDraws; ++attempt) {
+        int r = draw.Below(total);
         int slot = 1;
         for (; slot < kViewerSlots; ++slot) {
             const CViewerPlayer& p = team.players[slot];
@@ -216,6 +240,7 @@ CHalfGoals CMatchViewer::DrawScore()
     const bool homeAhead = home.total > away.total;
     const int diff = static_cast<int>(homeAhead ? home.total - away.total : away.total - home.total);
 
+    LocalDraws dice;
     int hg = 0, ag = 0;
     if (!homeWeak && !awayWeak) {
         const int x = diff / 10;
@@ -228,50 +253,50 @@ CHalfGoals CMatchViewer::DrawScore()
             win = x < 40 ? x + 40 : 80;
             draw = (100 - win) / 2;
         }
-        const int r = R(100);
+        const int r = dice.Below(100);
         if (r < win) {
             if (!homeAhead) {
-                ag = R(2);
-                hg = ag + R(2) + 1;
+                ag = dice.Below(2);
+                hg = ag + dice.Below(2) + 1;
             } else {
-                ag = diff / 150 < 4 ? R(3) : R(2);
-                hg = ag + R(diff / 150) + 1;
+                ag = diff / 150 < 4 ? dice.Below(3) : dice.Below(2);
+                hg = ag + dice.Below(diff / 150) + 1;
             }
         } else if (r >= win + draw) {
             if (!homeAhead) {
-                hg = R(2);
-                ag = hg + R(2) + 1;
+                hg = dice.Below(2);
+                ag = hg + dice.Below(2) + 1;
             } else {
-                hg = diff / 150 < 4 ? R(3) : R(2);
-                ag = hg + R(diff / 150) + 1;
+                hg = diff / 150 < 4 ? dice.Below(3) : dice.Below(2);
+                ag = hg + dice.Below(diff / 150) + 1;
             }
         } else {
-            const int d = R(7);
+            const int d = dice.Below(7);
             hg = ag = d < 3 ? 0 : (d < 5 ? 1 : (d == 5 ? 2 : 3));
         }
     } else {
         if (awayWeak && !homeWeak) {
-            ag = R(2);
-            hg = R(4) + ag + 1;
+            ag = dice.Below(2);
+            hg = dice.Below(4) + ag + 1;
         } else if (homeWeak && !awayWeak) {
-            hg = R(2);
-            ag = R(4) + hg + 1;
+            hg = dice.Below(2);
+            ag = dice.Below(4) + hg + 1;
         }
         if (homeAttackWeak && awayDefenceWeak)
-            hg = ag = R(3);
+            hg = ag = dice.Below(3);
         else if (awayAttackWeak && homeDefenceWeak)
-            hg = ag = R(3);
+            hg = ag = dice.Below(3);
         if (homeAttackWeak && awayAttackWeak)
             hg = ag = 0;
         if (homeDefenceWeak && awayDefenceWeak)
-            hg = ag = R(5);
+            hg = ag = dice.Below(5);
         if (homeAhead)
-            hg += R(diff / 250);
+            hg += dice.Below(diff / 250);
         else
-            ag += R(diff / 250);
+            ag += dice.Below(diff / 250);
     }
 
-    const int r = R(100);
+    const int r = dice.Below(100);
     const int bonus = r < 3 ? 3 : (r < 9 ? 2 : (r < 20 ? 1 : 0));
     if (hg > ag)
         hg += bonus;
@@ -279,43 +304,61 @@ CHalfGoals CMatchViewer::DrawScore()
         ag += bonus;
 
     CHalfGoals halves;
-    halves.home[0] = R(100) * hg / 100;
+    halves.home[0] = dice.Below(100) * hg / 100;
     halves.home[1] = hg - halves.home[0];
-    halves.away[0] = R(100) * ag / 100;
+    halves.away[0] = dice.Below(100) * ag / 100;
     halves.away[1] = ag - halves.away[0];
     return halves;
 }
 
 // --- statistics of a period -------------------------------------------------
 
+
 void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoals)
 {
+    LocalDraws draw;
     for (CViewerTeam& team : teams)
-        team.counter = static_cast<uint16_t>(team.counter + R(minutes / 8) + minutes / 40);
+        team.counter = static_cast<uint16_t>(team.counter + draw.Below(minutes / 8) + minutes / 40);
 
-    int actions[2][kViewerSlots] = {};
+    // The present slots of each side, in slot order.
+    int present[2][kViewerSlots];
+    int presentCount[2] = {0, 0};
+    for (int side = 0; side < 2; ++side)
+        for (int slot = 0; slot < kViewerSlots; ++slot)
+            if (teams[side].players[slot].Present())
+                present[side][presentCount[side]++] = slot;
+
+    // The action steps visit the sides in turn and the slots in order, a
+    // cycle of 2 * kViewerSlots steps; an empty slot (-1) draws nothing.
+    // Step k of a cycle is side k % 2, slot k / 2.
+    constexpr int kCycle = 2 * kViewerSlots;
+    int threshold[kCycle];
+    for (int k = 0; k < kCycle; ++k) {
+        const CViewerPlayer& p = teams[k % 2].players[k / 2];
+        threshold[k] = !p.Present() ? -1 : (p.group == 0 ? p.m / 2 : p.m);
+    }
+    // Cycle by cycle until the period's actions are all given or the steps
+    // run out; only an action given can end the period early.
+    int actionsByStep[kCycle] = {};
     int given = 0;
-    for (int step = 0; step < kMaxActionSteps && given < minutes; ++step) {
-        const int side = step % 2;
-        const int slot = (step / 2) % kViewerSlots;
-        const CViewerPlayer& p = teams[side].players[slot];
-        if (!p.Present())
-            continue;
-        const int threshold = p.group == 0 ? p.m / 2 : p.m;
-        if (R(200) < threshold) {
-            ++actions[side][slot];
-            ++given;
+    for (int start = 0; start < kMaxActionSteps && given < minutes; start += kCycle) {
+        const int end = std::min(kCycle, kMaxActionSteps - start);
+        for (int k = 0; k < end; ++k) {
+            if (threshold[k] >= 0 && draw.Below(200) < threshold[k]) {
+                ++actionsByStep[k];
+                if (++given == minutes)
+                    break;
+            }
         }
     }
 
     const int goals[2] = {homeGoals, awayGoals};
     for (int side = 0; side < 2; ++side) {
-        for (int slot = 0; slot < kViewerSlots; ++slot) {
+        for (int n = 0; n < presentCount[side]; ++n) {
+            const int slot = present[side][n];
             CViewerPlayer& p = teams[side].players[slot];
-            if (!p.Present())
-                continue;
             int32_t* c = p.counters;
-            c[kStatActions] += actions[side][slot];
+            c[kStatActions] += actionsByStep[2 * slot + side];
             c[kStatTookPart] = 0;
             if (p.yellow2)
                 c[kStatMinutes] = p.yellow2Minute;
@@ -325,22 +368,24 @@ void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoal
                 c[kStatMinutes] += minutes;
             c[kStatManOfMatch] = 0;
             c[kStatGoals] = CountPlayerGoals(p.id);
-            if (slot > 0 && (p.group == 2 || p.group == 3))
-                c[6] += R(goals[side]) + R(2);
+            if (slot > 0 && (p.group == 2 || p.group == 3)) {
+                const int fromGoals = draw.Below(goals[side]);
+                c[6] += fromGoals + draw.Below(2);
+            }
             const int v = p.attributes[6];
             if (p.group == 2) {
-                c[7] += R(10) * v / 100;
-                c[8] += R(25) * (99 - v) / 100;
+                c[7] += draw.Below(10) * v / 100;
+                c[8] += draw.Below(25) * (99 - v) / 100;
             } else {
-                c[7] += R(8) * v / 100;
-                c[8] += R(15) * (99 - v) / 100;
+                c[7] += draw.Below(8) * v / 100;
+                c[8] += draw.Below(15) * (99 - v) / 100;
             }
             if (slot == 0) {
-                c[9] += R(2) * v / 100;
-                c[10] += R(2);
+                c[9] += draw.Below(2) * v / 100;
+                c[10] += draw.Below(2);
             } else {
-                c[9] += R(5) * v / 100;
-                c[10] += R(5);
+                c[9] += draw.Below(5) * v / 100;
+                c[10] += draw.Below(5);
             }
             c[kStatYellowCards] = p.Yellows();
             c[kStatStraightRed] = p.red ? 1 : 0;
@@ -350,52 +395,50 @@ void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoal
     }
 
     // Shots: every scorer has at least his goals, and the teams' attacks and
-    // defences have produced at least the goals of the period.
+    // defences have produced at least the goals of the period. Shots only
+    // grow, so the scorers still short are counted down as they reach theirs.
     int shots[2][kViewerSlots] = {};
+    int scorersShort = 0;
     for (int side = 0; side < 2; ++side) {
-        for (int slot = 0; slot < kViewerSlots; ++slot) {
-            const CViewerPlayer& p = teams[side].players[slot];
-            if (!p.Present())
-                continue;
-            const int goalsScored = p.counters[kStatGoals];
+        for (int n = 0; n < presentCount[side]; ++n) {
+            const int slot = present[side][n];
+            const int goalsScored = teams[side].players[slot].counters[kStatGoals];
             for (int guard = 0; shots[side][slot] < goalsScored && guard < kMaxShotRounds; ++guard)
-                shots[side][slot] += R(3);
+                shots[side][slot] += draw.Below(3);
+            scorersShort += shots[side][slot] < goalsScored;
         }
     }
     int attackSum = 0, defenceSum = 0;
-    const auto done = [&]() {
-        for (int side = 0; side < 2; ++side)
-            for (int slot = 0; slot < kViewerSlots; ++slot) {
-                const CViewerPlayer& p = teams[side].players[slot];
-                if (p.Present() && shots[side][slot] < p.counters[kStatGoals])
-                    return false;
-            }
-        return attackSum >= homeGoals && defenceSum >= awayGoals;
+    const auto addShot = [&](int side, int slot) {
+        const int goalsScored = teams[side].players[slot].counters[kStatGoals];
+        const bool wasShort = shots[side][slot] < goalsScored;
+        shots[side][slot] += draw.Below(2);
+        if (wasShort && shots[side][slot] >= goalsScored)
+            --scorersShort;
+        return shots[side][slot];
     };
-    for (int round = 0; round < kMaxShotRounds && !done(); ++round) {
+    for (int round = 0;
+         round < kMaxShotRounds && !(scorersShort == 0 && attackSum >= homeGoals && defenceSum >= awayGoals);
+         ++round) {
         for (int side = 0; side < 2; ++side) {
-            for (int slot = 0; slot < kViewerSlots; ++slot) {
-                const CViewerPlayer& p = teams[side].players[slot];
-                if (!p.Present())
-                    continue;
-                if (p.group == 2 || p.group == 3) {
-                    shots[side][slot] += R(2);
-                    attackSum += shots[side][slot];
-                } else if (p.group == 1 && Coin() == 0) {
-                    shots[side][slot] += R(2);
-                    defenceSum += shots[side][slot];
-                }
+            for (int n = 0; n < presentCount[side]; ++n) {
+                const int slot = present[side][n];
+                const int group = teams[side].players[slot].group;
+                if (group == 2 || group == 3)
+                    attackSum += addShot(side, slot);
+                else if (group == 1 && draw.Coin() == 0)
+                    defenceSum += addShot(side, slot);
             }
         }
     }
 
     int teamShots[2] = {0, 0};
     for (int side = 0; side < 2; ++side) {
-        for (int slot = 1; slot < kViewerSlots; ++slot) {
-            CViewerPlayer& p = teams[side].players[slot];
-            if (!p.Present())
+        for (int n = 0; n < presentCount[side]; ++n) {
+            const int slot = present[side][n];
+            if (slot == 0)
                 continue;
-            p.counters[5] += shots[side][slot];
+            teams[side].players[slot].counters[5] += shots[side][slot];
             teamShots[side] += shots[side][slot];
         }
         if (teamShots[side] < goals[side])
@@ -651,7 +694,6 @@ void CMatchViewer::CopyResultsToRecord()
         return;
     record->homeEngineValue = teams[0].counter;
     record->awayEngineValue = teams[1].counter;
-    record->ClearEvents();
     record->homeGoals = record->awayGoals = 0;
     record->extraTimeHome = record->extraTimeAway = 0;
     record->shootoutHome = record->shootoutAway = 0;
@@ -664,7 +706,11 @@ void CMatchViewer::CopyResultsToRecord()
     record->extraTimePlayed = extraTimePlayed;
     record->shootoutTaken = shootoutTaken;
 
-    CLista<CMatchEvent> timeline(events.count);
+    // The timeline replaces the record's; a small one is built on the stack.
+    constexpr int kSmallTimeline = 32;
+    CMatchEvent small[kSmallTimeline];
+    CLista<CMatchEvent> large(events.count > kSmallTimeline ? events.count : 0);
+    CMatchEvent* timeline = large.count > 0 ? large.items : small;
     for (int i = 0; i < events.count; ++i) {
         const CViewerEvent& e = events.items[i];
         const bool forHome = (e.team == teams[0].id) != (e.ownGoal != 0);
@@ -675,40 +721,70 @@ void CMatchViewer::CopyResultsToRecord()
             if (e.period == 2 || e.period == 3)
                 ++(forHome ? record->extraTimeHome : record->extraTimeAway);
         }
-        timeline.items[i] = CMatchEvent{e.scorer, e.team, e.goalkeeper, e.period + 1, static_cast<uint8_t>(e.minute),
-                                        e.ownGoal != 0};
+        timeline[i] = CMatchEvent{e.scorer, e.team, e.goalkeeper, e.period + 1, static_cast<uint8_t>(e.minute),
+                                  e.ownGoal != 0};
     }
-    record->SetEvents(timeline.items, timeline.count);
+    if (events.count > 0)
+        record->SetEvents(timeline, events.count);
+    else
+        record->ClearEvents();
 
+    // Each present player's entry, and his bookings in place of those the
+    // record holds for him: the bookings of players not on the pitch keep
+    // their order, then come the players' own, side by side and slot by slot.
+    CPlayerMatchStats entries[kViewerSlots];
+    uint16_t onPitch[2 * kViewerSlots];
+    int onPitchCount = 0;
+    CMatchIncident fresh[2 * kViewerSlots * 3];
+    uint16_t freshPlayer[2 * kViewerSlots * 3];
+    int freshCount = 0;
     for (int side = 0; side < 2; ++side) {
         const CViewerTeam& team = teams[side];
+        int n = 0;
         for (const CViewerPlayer& p : team.players) {
             if (!p.Present())
                 continue;
-            int32_t counters[kMatchStatCounters];
-            std::memcpy(counters, p.counters, sizeof(counters));
-            counters[kStatTookPart] = 1;
-            if (side == 0)
-                record->HomePlayerEntry(counters, p.id);
-            else
-                record->AwayPlayerEntry(counters, p.id);
+            CPlayerMatchStats& entry = entries[n++];
+            std::memcpy(entry.counters, p.counters, sizeof(entry.counters));
+            entry.counters[kStatTookPart] = 1;
+            entry.playerId = p.id;
 
-            CLista<CMatchIncident>& bookings = record->bookings;
-            for (int i = bookings.count - 1; i >= 0; --i) {
-                if (bookings.items[i].player != p.id)
-                    continue;
-                for (int k = i; k + 1 < bookings.count; ++k)
-                    bookings.items[k] = bookings.items[k + 1];
-                bookings.SetSize(bookings.count - 1);
-            }
+            onPitch[onPitchCount++] = p.id;
+            // A player met again (the same id on both sides) drops what he was given before.
+            int kept = 0;
+            for (int i = 0; i < freshCount; ++i)
+                if (freshPlayer[i] != p.id) {
+                    fresh[kept] = fresh[i];
+                    freshPlayer[kept++] = freshPlayer[i];
+                }
+            freshCount = kept;
+            const auto give = [&](int32_t kind, int32_t minute) {
+                fresh[freshCount] = CMatchIncident{kind, static_cast<uint8_t>(minute), team.id, p.id};
+                freshPlayer[freshCount++] = p.id;
+            };
             if (p.yellow1)
-                bookings.Add(CMatchIncident{1, static_cast<uint8_t>(p.yellow1Minute), team.id, p.id});
+                give(1, p.yellow1Minute);
             if (p.yellow2)
-                bookings.Add(CMatchIncident{1, static_cast<uint8_t>(p.yellow2Minute), team.id, p.id});
+                give(1, p.yellow2Minute);
             if (p.red)
-                bookings.Add(CMatchIncident{2, static_cast<uint8_t>(p.redMinute), team.id, p.id});
+                give(2, p.redMinute);
         }
+        record->SetPlayerEntries(side == 0, entries, n);
     }
+
+    CLista<CMatchIncident>& bookings = record->bookings;
+    int kept = 0;
+    for (int i = 0; i < bookings.count; ++i) {
+        bool mine = false;
+        for (int k = 0; k < onPitchCount && !mine; ++k)
+            mine = bookings.items[i].player == onPitch[k];
+        if (!mine)
+            bookings.items[kept++] = bookings.items[i];
+    }
+    if (kept + freshCount != bookings.count)
+        bookings.SetSize(kept + freshCount);
+    if (freshCount > 0)
+        std::memcpy(static_cast<void*>(bookings.items + kept), fresh, sizeof(CMatchIncident) * static_cast<size_t>(freshCount));
 }
 
 // --- the phases --------------------------------------------------------------
@@ -739,13 +815,20 @@ bool CMatchViewer::Watched() const
     return teams[0].human || teams[1].human || (gCurrentMatch && gCurrentMatch->viewing && gScreenInformation);
 }
 
+// The reload gives back what the commit stored unless a screen ran or a
+// booking reached the competition (whose rules may change a player's
+// status) since the last set-up: only then is it made.
 void CMatchViewer::PhaseHook(uint32_t phase)
 {
     SyncToMatch();
     const uint32_t type = settings.matchType;
-    if (phase == 1 && (type == 0 || type == 3 || type == 4) && Watched() && gMatchPlayHooks.runMatchScreens)
+    bool screens = false;
+    if (phase == 1 && (type == 0 || type == 3 || type == 4) && Watched() && gMatchPlayHooks.runMatchScreens) {
         gMatchPlayHooks.runMatchScreens(phase);
-    Refresh();
+        screens = true;
+    }
+    if (screens || !unchangedSinceSetUp)
+        Refresh();
 }
 
 void CMatchViewer::OnHalfTime() { PhaseHook(1); }

@@ -132,6 +132,8 @@ private:
     void Finish();
     // Commits the state, runs the phase's screens where they show, reloads.
     void PhaseHook(uint32_t phase);
+    // Set by a set-up from the record, cleared by a booking's notice.
+    bool unchangedSinceSetUp = false;
 };
 
 // The settings copy of the match in progress; null outside one.

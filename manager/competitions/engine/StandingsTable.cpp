@@ -1,6 +1,7 @@
 #include "manager/competitions/engine/StandingsTable.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <new>
 #include <vector>
@@ -134,15 +135,11 @@ int CStandingsTable::IndexOf(uint16_t team) const
 
 // --- measures ---------------------------------------------------------------
 
-CStandingsTable::Tally CStandingsTable::Count(uint16_t team, uint16_t opponent) const
+CStandingsTable::Tally CStandingsTable::CountMatches(uint16_t team, uint16_t opponent) const
 {
     Tally t;
     if (!IsFilled())
         return t;
-    if (overall && opponent == 0)
-        for (int k = 0; k < teamCount; ++k)
-            if (teamIds[k] == team)
-                return overall[k];
     for (int i = 0; i < matchCount; ++i) {
         const CMatchRecord* m = matches[i];
         if (!m || !m->played)
@@ -329,8 +326,11 @@ int CStandingsTable::CountMeetings(uint16_t a, uint16_t b) const
 
 class CStandingsTable::OverallTallies {
 public:
-    explicit OverallTallies(const CStandingsTable& table) : table(table), outer(table.overall)
+    explicit OverallTallies(const CStandingsTable& table)
+        : table(table), outer(table.overall), outerSorting(table.sorting)
     {
+        if (!outerSorting && table.IsFilled())
+            table.sorting = this;
         if (outer || !table.IsFilled())
             return;
         // One walk over the matches rather than one per team; a slot whose
@@ -340,29 +340,21 @@ public:
         // Each id's first slot in a small open-addressed table, so a match
         // finds its sides without a walk of the table; a repeated id's slots
         // take the first one's tally at the end.
-        constexpr int kBuckets = 256;
         if (table.teamCount > kBuckets / 2) {
             CountByWalk();
             return;
         }
-        uint16_t ids[kBuckets];
-        int16_t firstSlot[kBuckets];
         std::fill(std::begin(firstSlot), std::end(firstSlot), int16_t(-1));
-        const auto bucketOf = [&](uint16_t team) {
-            int b = team & (kBuckets - 1);
-            while (firstSlot[b] >= 0 && ids[b] != team)
-                b = (b + 1) & (kBuckets - 1);
-            return b;
-        };
         for (int k = 0; k < table.teamCount; ++k) {
-            const int b = bucketOf(table.teamIds[k]);
+            const int b = BucketOf(table.teamIds[k]);
             if (firstSlot[b] < 0) {
                 ids[b] = table.teamIds[k];
                 firstSlot[b] = static_cast<int16_t>(k);
             }
         }
+        hashed = true;
         const auto addTo = [&](uint16_t team, int own, int other) {
-            const int slot = firstSlot[bucketOf(team)];
+            const int slot = firstSlot[BucketOf(team)];
             if (slot >= 0)
                 AddResult(tallies[size_t(slot)], own, other);
         };
@@ -375,17 +367,69 @@ public:
                 addTo(m->awayTeam, m->awayGoals, m->homeGoals);
         }
         for (int k = 0; k < table.teamCount; ++k) {
-            const int slot = firstSlot[bucketOf(table.teamIds[k])];
+            const int slot = firstSlot[BucketOf(table.teamIds[k])];
             if (slot != k)
                 tallies[size_t(k)] = tallies[size_t(slot)];
         }
         table.overall = tallies.data();
     }
-    ~OverallTallies() { table.overall = outer; }
+    ~OverallTallies()
+    {
+        table.overall = outer;
+        table.sorting = outerSorting;
+    }
     OverallTallies(const OverallTallies&) = delete;
     OverallTallies& operator=(const OverallTallies&) = delete;
 
+    // The first slot of a team's id in the table, -1 when it has none.
+    int SlotOf(uint16_t team) const
+    {
+        if (hashed)
+            return firstSlot[BucketOf(team)];
+        for (int k = 0; k < table.teamCount; ++k)
+            if (table.teamIds[k] == team)
+                return k;
+        return -1;
+    }
+
+    // A team's tally against one opponent (not 0): counted by a walk at the
+    // first asking, then kept while the table has room.
+    Tally Against(uint16_t team, uint16_t opponent)
+    {
+        const uint32_t key = uint32_t(team) << 16 | opponent;
+        uint32_t b = (key * 2654435761u) >> (32 - kPairBits);
+        for (int probes = 0; probes < kPairSlots; ++probes, b = (b + 1) & (kPairSlots - 1)) {
+            Tally t;
+            if (pairKeys[b] == key) {
+                std::memcpy(&t, pairTallies + b * sizeof(Tally), sizeof(Tally));
+                return t;
+            }
+            if (pairKeys[b] == 0) {
+                t = table.CountMatches(team, opponent);
+                if (pairsKept * 2 < kPairSlots) {
+                    ++pairsKept;
+                    pairKeys[b] = key;
+                    std::memcpy(pairTallies + b * sizeof(Tally), &t, sizeof(Tally));
+                }
+                return t;
+            }
+        }
+        return table.CountMatches(team, opponent);
+    }
+
 private:
+    int BucketOf(uint16_t team) const
+    {
+        int b = team & (kBuckets - 1);
+        while (firstSlot[b] >= 0 && ids[b] != team)
+            b = (b + 1) & (kBuckets - 1);
+        return b;
+    }
+
+    static constexpr int kBuckets = 256;
+    static constexpr int kPairBits = 6;
+    static constexpr int kPairSlots = 1 << kPairBits;
+
     // Every slot against every match, for a table too large for the buckets.
     void CountByWalk()
     {
@@ -406,8 +450,35 @@ private:
 
     const CStandingsTable& table;
     const Tally* outer;
+    OverallTallies* outerSorting;
     std::vector<Tally> tallies;
+    bool hashed = false;
+    uint16_t ids[kBuckets];
+    int16_t firstSlot[kBuckets];
+    // Key 0 marks a free slot: an opponent is never 0 here.
+    uint32_t pairKeys[kPairSlots] = {};
+    alignas(Tally) unsigned char pairTallies[kPairSlots * sizeof(Tally)]; // filled as keys are taken
+    int pairsKept = 0;
 };
+
+CStandingsTable::Tally CStandingsTable::Count(uint16_t team, uint16_t opponent) const
+{
+    Tally t;
+    if (!IsFilled())
+        return t;
+    if (overall && opponent == 0) {
+        const int k = sorting ? sorting->SlotOf(team) : -1;
+        if (k >= 0)
+            return overall[k];
+        if (!sorting)
+            for (int slot = 0; slot < teamCount; ++slot)
+                if (teamIds[slot] == team)
+                    return overall[slot];
+    }
+    if (sorting && opponent != 0)
+        return sorting->Against(team, opponent);
+    return CountMatches(team, opponent);
+}
 
 template <typename Beats> bool CStandingsTable::InsertionSort(uint16_t* out, Beats beats) const
 {

@@ -58,6 +58,8 @@ protected:
     };
     // Played matches of team against opponent (0 = any opponent).
     Tally Count(uint16_t team, uint16_t opponent) const;
+    // Count by a walk over the matches.
+    Tally CountMatches(uint16_t team, uint16_t opponent) const;
     int16_t PointsOf(const Tally& t, bool headToHead) const;
     int CountMeetings(uint16_t a, uint16_t b) const;
     bool InList(uint16_t team, const uint16_t* list, uint16_t n) const;
@@ -76,6 +78,9 @@ protected:
     // cannot change meanwhile.
     class OverallTallies;
     mutable const Tally* overall = nullptr;
+    // The same sort's tallies of one team against one opponent, each counted
+    // at its first asking.
+    mutable OverallTallies* sorting = nullptr;
 
     uint16_t teamCount = 0;
     uint16_t matchCount = 0;

@@ -420,14 +420,17 @@ bool CRoundRobinLeague::PlayDay(const CGameDate* date, bool prepareOnly)
         return false;
     bool any = false;
     const int total = int(matchdayCount);
+    int dayMatchday = -1; // the date's matchday, worked out at the first match that needs it
     for (int m = 0; m < int(matches.size()); ++m) {
         const int last = int(matches[size_t(m)].size()) - 1;
         for (int k = 0; k <= last; ++k) {
             CMatchRecord& record = matches[size_t(m)][size_t(k)];
-            if (!SameDay(dates[size_t(m)][size_t(k)], *date) || record.played)
+            if (record.played || !SameDay(dates[size_t(m)][size_t(k)], *date))
                 continue;
             if (prepareOnly) {
-                const int s = GetMatchdayOfDate(*date);
+                if (dayMatchday < 0)
+                    dayMatchday = GetMatchdayOfDate(*date);
+                const int s = dayMatchday;
                 const int gate = s < (2 * total) / 3 ? kGateEarly : (s < total - 1 ? kGateRun : kGateFinal);
                 record.ComputeGate(gate, -1, -1, -1);
                 gMatchContext |= kLeagueMatchBits;

@@ -13,10 +13,12 @@
 #include "manager/competitions/engine/MatchPlay.h"
 #include "manager/competitions/engine/MatchPlayTables.h"
 #include "manager/competitions/engine/MatchRecord.h"
+#include "manager/competitions/engine/QuickSimulation.h"
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/GameDate.h"
 #include "manager/database/Player.h"
+#include "manager/database/PlayerTable.h"
 #include "manager/database/Stadium.h"
 #include "manager/database/Team.h"
 #include "platform/Random.h"
@@ -456,6 +458,57 @@ TEST_F(MatchPlay, SameSeedSameMatchByteForByte)
     };
     for (uint32_t seed : {3u, 99u, 2024u})
         EXPECT_EQ(play(seed), play(seed)) << seed;
+}
+
+// A cup whose booking suspends the player at once.
+class SuspendingCup : public CTestCompetition {
+public:
+    SuspendingCup() : CTestCompetition(5000) {}
+    void OnBooked(CPlayer* player) override
+    {
+        player->status = StatusRedCard;
+        booked.push_back(player->id);
+    }
+    std::vector<uint32_t> booked;
+};
+
+// The match state is reloaded from the record at half time when a booking
+// reached the competition before it: a player its rules suspended there is
+// gone from the second half.
+TEST_F(MatchPlay, ABookingBeforeHalfTimeReloadsTheLineUpThere)
+{
+    for (CPlayer& p : players)
+        gPlayerTable.Add(&p);
+    SuspendingCup cup;
+    gCurrentCompetition = &cup;
+    int firstHalf = 0, secondHalf = 0;
+    for (uint32_t seed = 1; seed < 60; ++seed) {
+        for (CPlayer& p : players)
+            p.status = StatusNone;
+        cup.booked.clear();
+        CMatchRecord r = Fixture(1);
+        gCurrentMatch = &r;
+        CMatchViewer viewer;
+        plat::SRand(seed);
+        viewer.QuickSimulate();
+        for (uint32_t id : cup.booked) {
+            bool early = false;
+            for (int i = 0; i < r.bookings.count; ++i)
+                early |= r.bookings.items[i].player == id && r.bookings.items[i].minute <= 45;
+            bool onPitch = false;
+            for (const CViewerTeam& team : viewer.teams)
+                for (const CViewerPlayer& block : team.players)
+                    onPitch |= block.id == id;
+            (early ? firstHalf : secondHalf) += 1;
+            EXPECT_EQ(onPitch, !early) << "seed " << seed << ", player " << id;
+        }
+    }
+    EXPECT_GT(firstHalf, 0);
+    EXPECT_GT(secondHalf, 0);
+    gCurrentCompetition = nullptr;
+    gCurrentMatch = nullptr;
+    for (int bucket = 0; bucket < 256; ++bucket)
+        gPlayerTable.ResizeBucket(bucket, 0); // the fixture owns the players
 }
 
 TEST_F(MatchPlay, ManOfTheMatchPrefersScoreThenGoalsThenTheAwayWinner)

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <utility>
+#include <vector>
+
 #include "manager/competitions/engine/MatchRecord.h"
 
 namespace {
@@ -183,6 +187,44 @@ TEST(MatchRecord, PlayerEntriesAreFoundOrAppended)
     ASSERT_NE(r.FindPlayerStats(40), nullptr);
     EXPECT_EQ(r.FindPlayerStats(40), &r.homeStats.items[0]);
     EXPECT_EQ(r.FindPlayerStats(41), nullptr);
+}
+
+// A batch sets what the same entries one at a time set, a player met twice
+// included; the lookup answers as FindPlayerStats, in the table and past it.
+TEST(MatchRecord, BatchEntriesAndLookupMatchOneAtATime)
+{
+    for (const int players : {5, 40}) {
+        CMatchRecord single, batch;
+        std::vector<CPlayerMatchStats> given;
+        for (int k = 0; k < players; ++k) {
+            CPlayerMatchStats e{};
+            e.counters[kStatGoals] = k;
+            e.playerId = static_cast<uint16_t>(k % 3 == 2 ? 100 + k - 2 : 100 + k); // every third repeats
+            given.push_back(e);
+        }
+        single.HomePlayerEntry(given[1].counters, given[1].playerId);
+        batch.HomePlayerEntry(given[1].counters, given[1].playerId);
+        for (const CPlayerMatchStats& e : given) {
+            single.HomePlayerEntry(e.counters, e.playerId);
+            single.AwayPlayerEntry(e.counters, static_cast<uint16_t>(e.playerId + 1));
+        }
+        batch.SetPlayerEntries(true, given.data(), players);
+        for (CPlayerMatchStats& e : given)
+            ++e.playerId;
+        batch.SetPlayerEntries(false, given.data(), players);
+
+        for (const auto& [a, b] : {std::pair{&single.homeStats, &batch.homeStats},
+                                   std::pair{&single.awayStats, &batch.awayStats}}) {
+            ASSERT_EQ(a->count, b->count);
+            for (int i = 0; i < a->count; ++i) {
+                EXPECT_EQ(a->items[i].playerId, b->items[i].playerId);
+                EXPECT_EQ(std::memcmp(a->items[i].counters, b->items[i].counters, sizeof(a->items[i].counters)), 0);
+            }
+        }
+        const CPlayerStatsLookup lookup(batch.homeStats, batch.awayStats);
+        for (uint16_t id = 0; id < 200; ++id)
+            EXPECT_EQ(lookup.Find(id), batch.FindPlayerStats(id)) << players << " players, id " << id;
+    }
 }
 
 TEST(MatchRecord, CountBookingsBySideAndColour)

@@ -148,6 +148,33 @@ TEST(Standings, HeadToHeadNeedsTwoMeetings)
     EXPECT_EQ(Sorted(twice), (std::vector<uint16_t>{1, 2, 3}));
 }
 
+// A sort keeps tallies only while it runs: the same table sorted again after
+// a match is replayed or annulled ranks as a table built afresh.
+TEST(Standings, ASortAfterAReplayOrAnnulmentCountsTheMatchAnew)
+{
+    League league;
+    league.Play(1, 2, 2, 1);
+    league.Play(2, 3, 5, 0);
+    league.Play(3, 1, 1, 0);
+    CMatchRecord& rematch = league.Play(2, 1, 1, 1);
+    CHeadToHeadStandings table(3, league.MatchCount());
+    league.Fill(table, {2, 1, 3});
+    EXPECT_EQ(Sorted(table), (std::vector<uint16_t>{1, 2, 3}));
+
+    const auto fresh = [&league] {
+        CHeadToHeadStandings built(3, league.MatchCount());
+        league.Fill(built, {2, 1, 3});
+        return Sorted(built);
+    };
+    rematch.homeGoals = 3; // replayed: 2 wins it
+    EXPECT_EQ(Sorted(table), (std::vector<uint16_t>{2, 1, 3}));
+    EXPECT_EQ(Sorted(table), fresh());
+    rematch.ClearResult(); // annulled
+    const std::vector<uint16_t> annulled = Sorted(table);
+    EXPECT_EQ(annulled, fresh());
+    EXPECT_NE(annulled, (std::vector<uint16_t>{2, 1, 3}));
+}
+
 TEST(Standings, MiniLeagueReordersTheLevelRun)
 {
     League league;
