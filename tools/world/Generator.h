@@ -57,7 +57,6 @@
 #include "tools/world/ListPictures.h"
 #include "tools/world/ManagerMenuPictures.h"
 #include "tools/world/MarkingPictures.h"
-#include "tools/world/MarkPictures.h"
 #include "tools/world/MatchDayPictures.h"
 #include "tools/world/MatchConfigPictures.h"
 #include "tools/world/MatchOptionsPictures.h"
@@ -182,7 +181,6 @@ public:
         ok = WriteManagerMenuPictures() && ok;
         ok = credits::WriteCreditsPictures() && ok;
         ok = WriteMessagePictures() && ok;
-        ok = marks::WriteMarkPictures() && ok;
         ok = WriteNewsPictures() && ok;
         ok = WriteMatchDayPictures() && ok;
         ok = WriteMatchOptionsPictures() && ok;

@@ -12,6 +12,7 @@
 
 #include "platform/FileSystem.h"
 #include "pxlkit/core/BinaryFile.h"
+#include "tools/world/MarkPictures.h"
 #include "tools/world/PictureFiles.h"
 
 namespace world::lists {
@@ -147,6 +148,8 @@ inline bool WriteListPictures()
     for (int tab = 0; tab < 3; ++tab)
         ok = WriteFlat(others + "pest_" + std::to_string(tab + 1) + ".bmp", 126, 13, kTabColours[tab]) && ok;
     ok = WriteMask(others + "pest_alpha.bmp", 126, 13) && ok;
+
+    ok = marks::WriteLegend() && ok;
 
     ok = WriteFlat("Graficos\\bol_off.bmp", 14, 14, 0xC0C0C0) && ok;
     ok = WriteFlat("Graficos\\bol_on.bmp", 14, 14, 0xFFFFFF) && ok;

@@ -62,7 +62,8 @@ inline Picture FootMark(int foot, int w, int h)
     Canvas c(p, {0, 0, w, h}, 100, units);
     const Shape plate = Plate(units);
     const uint32_t colour = kFootColours[foot];
-    c.Fill(plate, Mix(colour, 0xFFFFFF, 1, 3), Mix(colour, 0, 1, 3), 0, units);
+    // Lit from above, the plate's lower part in the foot's own colour.
+    c.Fill(plate, Mix(colour, 0xFFFFFF, 1, 3), colour, 0, units * 0.6);
     const uint32_t ink = 0xFAFAF4;
     const double s = units / 140.0;
     if (foot == kBoth) {
@@ -180,32 +181,46 @@ inline constexpr NamedBall kMessageBalls[] = {
     {"graficos\\MenuManager\\bolita_mensa.bmp", 8, 0x94F3EE},
 };
 
-inline bool WriteMarkPictures()
+// The three foot marks with their masks (the shared widgets' family).
+inline bool WriteFootMarks()
 {
-    using frame::WriteBmp;
     bool ok = true;
     const char* const footFiles[3] = {"Graficos\\botones\\Otros\\diestro", "Graficos\\botones\\Otros\\zurdo",
                                       "Graficos\\botones\\Otros\\ambi"};
     const std::vector<uint32_t> footMask = FootMask(kFootWidth, kFootHeight);
     for (int foot = 0; foot < 3; ++foot) {
-        ok = WriteBmp(std::string(footFiles[foot]) + ".bmp", FootMark(foot, kFootWidth, kFootHeight)) && ok;
+        ok = frame::WriteBmp(std::string(footFiles[foot]) + ".bmp", FootMark(foot, kFootWidth, kFootHeight)) && ok;
         ok = frame::Write(std::string(footFiles[foot]) + "_alpha.bmp",
                           pic::Bmp(kFootWidth, kFootHeight, 8, footMask, staff::Greys())) &&
              ok;
     }
+    return ok;
+}
+
+// The list legend with its mask (the player lists' family).
+inline bool WriteLegend()
+{
     const auto [legend, legendMask] = Legend();
-    ok = WriteBmp("Graficos\\botones\\Otros\\leyenda.bmp", legend) && ok;
+    bool ok = frame::WriteBmp("Graficos\\botones\\Otros\\leyenda.bmp", legend);
     ok = frame::Write("Graficos\\botones\\Otros\\leyenda_alpha.bmp",
                       pic::Bmp(kLegendWidth, kLegendHeight, 8, legendMask, staff::Greys())) &&
          ok;
+    return ok;
+}
+
+// The messages window's balls and answer pane (its masks are the messages
+// family's).
+inline bool WriteMessageBalls()
+{
+    bool ok = true;
     for (const NamedBall& b : kMessageBalls)
-        ok = WriteBmp(b.name, Ball(b.side, b.colour)) && ok;
-    ok = WriteBmp("graficos\\MenuManager\\venta_mensa.bmp", AnswerPane()) && ok;
+        ok = frame::WriteBmp(b.name, Ball(b.side, b.colour)) && ok;
+    ok = frame::WriteBmp("graficos\\MenuManager\\venta_mensa.bmp", AnswerPane()) && ok;
     ok = frame::Write("graficos\\MenuManager\\venta_mensa_alpha.bmp",
                       pic::Bmp(kPaneWidth, kPaneHeight, 8, AnswerPaneMask(), staff::Greys())) &&
          ok;
-    ok = WriteBmp("graficos\\MenuManager\\bola_cerrar_off.bmp", DeleteBall(false)) && ok;
-    ok = WriteBmp("graficos\\MenuManager\\bola_cerrar_on.bmp", DeleteBall(true)) && ok;
+    ok = frame::WriteBmp("graficos\\MenuManager\\bola_cerrar_off.bmp", DeleteBall(false)) && ok;
+    ok = frame::WriteBmp("graficos\\MenuManager\\bola_cerrar_on.bmp", DeleteBall(true)) && ok;
     return ok;
 }
 

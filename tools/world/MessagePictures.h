@@ -2,6 +2,7 @@
 // The masks of the messages window's answer bullet, delete button and
 // message-number balls (the pictures are tools/world/MarkPictures.h).
 #include "platform/FileSystem.h"
+#include "tools/world/MarkPictures.h"
 #include "tools/world/ShellPictures.h"
 #include "tools/world/WidgetPictures.h"
 
@@ -23,6 +24,10 @@ inline constexpr const char* kFolder = "graficos\\MenuManager";
 
 } // namespace messages
 
-inline bool WriteMessagePictures() { return widgets::WriteFamily(messages::kFolder, messages::kPictures); }
+inline bool WriteMessagePictures()
+{
+    const bool masks = widgets::WriteFamily(messages::kFolder, messages::kPictures);
+    return marks::WriteMessageBalls() && masks;
+}
 
 } // namespace world

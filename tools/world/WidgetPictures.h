@@ -14,6 +14,7 @@
 
 #include "platform/FileSystem.h"
 #include "tools/world/IconPictures.h"
+#include "tools/world/MarkPictures.h"
 #include "tools/world/PictureFiles.h"
 #include "tools/world/ShellPictures.h"
 
@@ -223,6 +224,7 @@ inline bool WriteWidgetPictures()
             ok = false;
     for (const WidgetPicture& p : kPictures)
         ok = WriteShellFile(p.name, Render(p)) && ok;
+    ok = marks::WriteFootMarks() && ok;
     // The options dialog's backgrounds, whole and short, and its information
     // levels lit.
     for (const bool full : {true, false}) {
