@@ -1,6 +1,7 @@
 #include "platform/FileSystem.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -163,11 +164,14 @@ void RemoveName(Listing& listing, const char* name)
         listing.byFolded.erase(it);
 }
 
+std::atomic<uint64_t> gFolderListings{0};
+
 bool ListFolder(const std::string& folder, Listing& out)
 {
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
     if (!dir)
         return false;
+    ++gFolderListings;
     while (const dirent* e = readdir(dir))
         AddName(out, e->d_name);
     closedir(dir);
@@ -308,6 +312,8 @@ bool DirectoryExists(const char* name)
     uint32_t a = GetFileAttributes(name);
     return a != kInvalidAttributes && (a & kAttrDirectory);
 }
+
+uint64_t FolderListings() { return gFolderListings.load(); }
 
 bool MappedFileExists(const std::string& diskPath)
 {

@@ -27,6 +27,10 @@ bool DiskPath(const char* name, std::string& out);
 // For a path that DiskPath has already mapped: one test, no folder search.
 bool MappedFileExists(const std::string& diskPath);
 
+// How many folders DiskPath has read from the disk so far (its listings are
+// kept while the folder is written to): the figure the benchmarks report.
+uint64_t FolderListings();
+
 constexpr uint32_t kAttrReadOnly = 0x01;
 constexpr uint32_t kAttrDirectory = 0x10;
 constexpr uint32_t kAttrNormal = 0x80;

@@ -512,7 +512,17 @@ size_t CMvWriteBinaryFile::Write(const void* data, size_t n)
 {
     if (!stream)
         return 0;
-    const size_t done = std::fwrite(data, 1, n, stream);
+    // The stream is this object's alone: records are written a field at a
+    // time, and the stream's lock would cost more than the copy; a field of
+    // a few bytes goes a byte at a time into the stream's buffer.
+    size_t done = 0;
+    if (n <= 8) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        while (done < n && putc_unlocked(bytes[done], stream) != EOF)
+            ++done;
+    } else {
+        done = fwrite_unlocked(data, 1, n, stream);
+    }
     Advance(done, n);
     return done;
 }
@@ -548,11 +558,14 @@ uint32_t CMvWriteBinaryFile::EncodeField(const char* text, uint32_t maxLength, b
         WriteByte(static_cast<uint8_t>(n));
     else
         WriteWORD(static_cast<uint16_t>(n));
-    std::vector<uint8_t> masked(n);
+    // Names and texts are short: a buffer on the stack serves most.
+    uint8_t small[256];
+    std::vector<uint8_t> large(n > sizeof small ? n : 0);
+    uint8_t* masked = n > sizeof small ? large.data() : small;
     for (uint32_t i = 0; i < n; ++i)
         masked[i] = static_cast<uint8_t>(text[i]) ^ (positional ? PositionMask(n, i) : kMask);
     if (n)
-        Write(masked.data(), n);
+        Write(masked, n);
     return n + 1;
 }
 

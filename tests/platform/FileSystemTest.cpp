@@ -219,3 +219,25 @@ TEST(DiskPath, ListingFollowsChangesMadeRightAfterIt)
 }
 
 } // namespace
+
+namespace {
+
+// Files written one after another into a folder: the folder is read from
+// the disk once, not for every file (the sample world writes thousands).
+TEST(DiskPath, AFolderWrittenToIsReadOnce)
+{
+    TempWorkDir dir;
+    ASSERT_TRUE(plat::CreateDirectory("Many"));
+    const uint64_t before = plat::FolderListings();
+    for (int i = 0; i < 40; ++i) {
+        FILE* made = plat::OpenStream(("many\\File" + std::to_string(i) + ".dat").c_str(), "wb");
+        ASSERT_NE(made, nullptr);
+        std::fclose(made);
+    }
+    std::string out;
+    ASSERT_TRUE(plat::DiskPath("MANY\\FILE39.DAT", out));
+    EXPECT_EQ(out, "Many/File39.dat");
+    EXPECT_LE(plat::FolderListings() - before, 2u);
+}
+
+} // namespace

@@ -108,11 +108,7 @@ inline bool WriteAwardPictures()
           std::string("Graficos\\botones"), std::string("Graficos\\botones\\otros"), std::string("ayuda")})
         if (!plat::DirectoryExists(folder.c_str()) && !plat::CreateDirectory(folder.c_str()))
             ok = false;
-    auto jpeg = [&](const std::string& name, const Pixels& px) {
-        frame::Picture p(800, 600, 0);
-        p.pixels = px;
-        ok = frame::WriteJpeg(name.c_str(), p) && ok;
-    };
+    auto jpeg = [&](const std::string& name, const Pixels& px) { ok = frame::Write(name, pic::Jpeg(800, 600, px)) && ok; };
     auto bmp = [&](const std::string& name, int w, int h, const Pixels& px) {
         ok = WriteShellFile(name.c_str(), pic::Bmp(w, h, 24, px)) && ok;
     };

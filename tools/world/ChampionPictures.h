@@ -63,8 +63,8 @@ inline void Trophy(Picture& p, uint32_t ribbon)
         for (int x = cx - 100; x <= cx + 100; ++x) {
             const double dx = x - cx;
             // The handles: two rings beside the bowl.
-            const double ring = std::hypot(std::abs(dx) - 82.0, y - 195.0);
-            const bool handle = y < 250 && std::abs(ring - 22.0) < 5.0 && std::abs(dx) > 70.0;
+            const bool handle = y < 250 && std::abs(dx) > 70.0 &&
+                                std::abs(std::hypot(std::abs(dx) - 82.0, y - 195.0) - 22.0) < 5.0;
             if (std::abs(dx) > half && !handle)
                 continue;
             // Lit from the left: bright on the left flank, dark on the right.
@@ -83,17 +83,27 @@ inline void Trophy(Picture& p, uint32_t ribbon)
             p.At(x, y) = y < 149 ? 0xFFF0B0 : kDarkGold;
 }
 
+// The ground with a spotlight on the trophy's place, the same under every
+// competition's picture: painted once.
+inline const Picture& SpotlitGround()
+{
+    static const Picture ground = [] {
+        Picture p(kWidth, kHeight, 0);
+        art::Ground(p);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const double d = std::hypot((x - kWidth / 2) / 260.0, (y - 260) / 230.0);
+                if (d < 1.0)
+                    p.At(x, y) = frame::Mix(p.At(x, y), 0xFFF4D0, static_cast<int>((1.0 - d) * 45), 100);
+            }
+        return p;
+    }();
+    return ground;
+}
+
 inline Picture ChampionBackground(const ChampionPicture& c)
 {
-    Picture p(kWidth, kHeight, 0);
-    art::Ground(p);
-    // A spotlight on the trophy.
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            const double d = std::hypot((x - kWidth / 2) / 260.0, (y - 260) / 230.0);
-            if (d < 1.0)
-                p.At(x, y) = frame::Mix(p.At(x, y), 0xFFF4D0, static_cast<int>((1.0 - d) * 45), 100);
-        }
+    Picture p = SpotlitGround();
     Trophy(p, c.colour);
     // The banner with the competition's name.
     const art::Box banner = {40, 14, kWidth - 40, 62};

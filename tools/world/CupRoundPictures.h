@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "tools/world/CompetitionPictures.h"
@@ -33,6 +34,23 @@ inline uint32_t Ground(int x, int y)
     return ((x + y) / 6) % 2 ? c : Blend(c, 0x000000, 0.08);
 }
 
+// Ground's colours over the screen's part the backgrounds cover, painted
+// once for all of them.
+inline uint32_t GroundAt(int x, int y)
+{
+    constexpr int rows = kFrameTop + kHeight;
+    static const std::vector<uint32_t> plane = [] {
+        std::vector<uint32_t> p(static_cast<size_t>(kWidth) * rows);
+        for (int py = 0; py < rows; ++py)
+            for (int px = 0; px < kWidth; ++px)
+                p[static_cast<size_t>(py) * kWidth + px] = Ground(px, py);
+        return p;
+    }();
+    if (x >= 0 && x < kWidth && y >= 0 && y < rows)
+        return plane[static_cast<size_t>(y) * kWidth + x];
+    return Ground(x, y);
+}
+
 struct Box {
     int left, top, right, bottom;
     bool Holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
@@ -45,30 +63,53 @@ struct Band {
 };
 
 // A ground with framed translucent boxes, their bands and the lines that
-// join them.
-inline uint32_t Layout(int x, int y, const std::vector<Box>& boxes, const std::vector<Box>& lines,
-                       const std::vector<Band>& bands)
+// join them, in screen coordinates from the frame's top: each pixel takes
+// the lines, then every box holding it in turn, then the last band.
+inline matchday::Pixels Layout(const std::vector<Box>& boxes, const std::vector<Box>& lines,
+                               const std::vector<Band>& bands)
 {
-    uint32_t c = Ground(x, y);
+    matchday::Pixels p(static_cast<size_t>(kWidth) * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            p[static_cast<size_t>(y) * kWidth + x] = GroundAt(x, y + kFrameTop);
+    // Each call gets the box's part on the picture, in picture rows.
+    const auto within = [&p](const Box& b, const auto& paint) {
+        const int top = std::max(b.top, kFrameTop), bottom = std::min(b.bottom, kFrameTop + kHeight);
+        const int left = std::max(b.left, 0), right = std::min(b.right, kWidth);
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                paint(p[static_cast<size_t>(y - kFrameTop) * kWidth + x], x, y);
+    };
     for (const Box& l : lines)
-        if (l.Holds(x, y))
-            c = kLine;
+        within(l, [](uint32_t& c, int, int) { c = kLine; });
+    // The ground has few colours: their blends under a box are kept.
+    constexpr size_t kKept = 256;
+    std::vector<uint32_t> keptFrom(kKept, 0xFFFFFFFF), keptTo(kKept);
     for (const Box& b : boxes)
-        if (b.Holds(x, y)) {
+        within(b, [&](uint32_t& c, int x, int y) {
             const bool edge = x < b.left + 2 || x >= b.right - 2 || y < b.top + 2 || y >= b.bottom - 2;
-            c = edge ? kFrame : Blend(c, 0xE8F0F8, 0.78);
-        }
+            if (edge) {
+                c = kFrame;
+                return;
+            }
+            const size_t slot = (c * 2654435761u) >> 24;
+            if (keptFrom[slot] != c) {
+                keptFrom[slot] = c;
+                keptTo[slot] = Blend(c, 0xE8F0F8, 0.78);
+            }
+            c = keptTo[slot];
+        });
     for (const Band& b : bands)
-        if (b.box.Holds(x, y))
+        within(b.box, [&b](uint32_t& c, int, int y) {
             c = Blend(b.colour, 0x000000, 0.25 * (y - b.box.top) / std::max(1, b.box.bottom - b.box.top));
-    return c;
+        });
+    return p;
 }
 
 inline bool Background(const std::string& name, const std::vector<Box>& boxes, const std::vector<Box>& lines,
                        const std::vector<Band>& bands = {})
 {
-    return matchday::Jpeg(name, kWidth, kHeight,
-                          [&](int x, int y) { return Layout(x, y + kFrameTop, boxes, lines, bands); });
+    return WriteShellFile(name.c_str(), pic::Jpeg(kWidth, kHeight, Layout(boxes, lines, bands)));
 }
 
 // The last sixteen: eight cells at the bracket's rows, joined in pairs (a

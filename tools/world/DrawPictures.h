@@ -39,18 +39,31 @@ struct Canvas {
     Canvas(int width, int height, uint32_t top, uint32_t bottom) : w(width), h(height), px(size_t(width) * height)
     {
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                px[size_t(y) * w + x] = Blend(top, bottom, h > 1 ? double(y) / (h - 1) : 0);
+            std::fill_n(px.begin() + static_cast<std::ptrdiff_t>(size_t(y) * w), w,
+                        Blend(top, bottom, h > 1 ? double(y) / (h - 1) : 0));
     }
     // A panel: darkened (or lightened) inside, a light top edge and a border.
     void Panel(int left, int top, int width, int height, uint32_t tint, double amount, uint32_t border)
     {
-        for (int y = std::max(top, 0); y < std::min(top + height, h); ++y)
+        for (int y = std::max(top, 0); y < std::min(top + height, h); ++y) {
+            // A row's pixels mostly share their colour: the last blend serves again.
+            uint32_t from = 0, to = 0;
+            bool known = false;
             for (int x = std::max(left, 0); x < std::min(left + width, w); ++x) {
                 uint32_t& c = px[size_t(y) * w + x];
                 const bool edge = x == left || y == top || x == left + width - 1 || y == top + height - 1;
-                c = edge ? border : Blend(c, tint, amount * (y == top + 1 ? 0.5 : 1.0));
+                if (edge) {
+                    c = border;
+                    continue;
+                }
+                if (!known || c != from) {
+                    from = c;
+                    to = Blend(c, tint, amount * (y == top + 1 ? 0.5 : 1.0));
+                    known = true;
+                }
+                c = to;
             }
+        }
     }
     void Disc(double cx, double cy, double r, uint32_t colour, uint32_t rim)
     {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pxlkit/graphics2d/TrueTypeFont.h"
@@ -41,6 +42,22 @@ inline Picture Panel(int w, int h, uint32_t top, uint32_t bottom, const std::str
 inline bool Write(const std::string& name, const pic::Bytes& bytes) { return staff::WriteNamed(name, bytes); }
 
 inline bool WriteJpeg(const std::string& name, const Picture& p) { return Write(name, pic::Jpeg(p.width, p.height, p.pixels)); }
+
+// Pictures coded once each: many screens share one background.
+class JpegMemo {
+public:
+    const pic::Bytes& Code(const Picture& p)
+    {
+        for (const auto& [picture, bytes] : m_coded)
+            if (picture.width == p.width && picture.height == p.height && picture.pixels == p.pixels)
+                return bytes;
+        m_coded.emplace_back(p, pic::Jpeg(p.width, p.height, p.pixels));
+        return m_coded.back().second;
+    }
+
+private:
+    std::vector<std::pair<Picture, pic::Bytes>> m_coded;
+};
 inline bool WriteBmp(const std::string& name, const Picture& p) { return Write(name, pic::Bmp(p.width, p.height, 24, p.pixels)); }
 
 // An 8-bit grey mask, index = level, of the levels the function gives.
@@ -48,6 +65,7 @@ template <class Level>
 inline bool WriteMask(const std::string& name, int w, int h, Level level)
 {
     std::vector<uint32_t> pixels;
+    pixels.reserve(static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             pixels.push_back(static_cast<uint32_t>(std::clamp(level(x, y), 0, 255)));
@@ -163,6 +181,7 @@ inline bool WriteFrame()
     bool ok = true;
     // The screens' backgrounds: steel panels, each a little different in
     // tone, the credits' whole screen a ground at night.
+    JpegMemo memo;
     for (int n : kBackgrounds) {
         char name[64];
         std::snprintf(name, sizeof name, "graficos\\fondos\\fondo%02u.jpg", static_cast<unsigned>(n));
@@ -172,7 +191,7 @@ inline bool WriteFrame()
             ok = WriteJpeg(name, ground) && ok;
             continue;
         }
-        ok = WriteJpeg(name, SteelBackground(n)) && ok;
+        ok = Write(name, memo.Code(SteelBackground(n))) && ok;
     }
     // The bars: dark steel; the decorated ones carry the crowd of a stand.
     const auto bar = [](int w, int h, art::Texture t, uint32_t top, uint32_t bottom) {

@@ -8,9 +8,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "pxlkit/graphics2d/TrueTypeFont.h"
 #include "pxlkit/graphics2d/TrueTypeRaster.h"
@@ -43,53 +49,78 @@ inline CTTFuente* LabelFont()
     return font.get();
 }
 
+// One character's mask at an em of `em` pixels, `height` rows (the line's
+// ascent and descent), kept: the labels share their letters.
+struct LabelGlyph {
+    int width = 0;
+    std::vector<uint8_t> mask; // empty for a space or a character the font lacks
+};
+
+inline const LabelGlyph& ScanGlyph(CTTFuente& font, unsigned char c, int em, int ascent, int height)
+{
+    static std::map<std::pair<unsigned char, int>, LabelGlyph> scanned;
+    const auto key = std::make_pair(c, em);
+    auto at = scanned.find(key);
+    if (at != scanned.end())
+        return at->second;
+    const double unit = em / 32767.0;
+    const int index = font.reader.GetIndex(c);
+    glyphst* g = index < font.glyphs.count ? font.glyphs.items[index] : nullptr;
+    LabelGlyph glyph{std::max(2, em / 3), {}};
+    if (c != ' ' && g && g->numberOfContours > 0) {
+        const int left = static_cast<int>(std::max(0, static_cast<int>(g->xMin)) * unit);
+        const int boxW = static_cast<int>((g->xMax - g->xMin) * unit + 0.999);
+        const int boxH = static_cast<int>((g->yMax - g->yMin) * unit + 0.999);
+        glyph.width = std::max(1, left + boxW + 1 + em / 12);
+        const int top = ascent - static_cast<int>(g->yMax * unit + 0.5);
+        glyph.mask.assign(static_cast<size_t>(glyph.width * height), 0);
+        TrueTypeFontRaster raster;
+        raster.InitRasterizer(glyph.mask.data(), glyph.width, height, glyph.width);
+        raster.Render_Glyph(g, CPunto(left + boxW / 2, top + boxH / 2), static_cast<float>(em) / 256.0f, 0.0f);
+        raster.DoneRasterizer();
+    }
+    return scanned.emplace(key, std::move(glyph)).first->second;
+}
+
 // The text in one line at an em of `em` pixels; empty without the font.
-inline Coverage RenderLabel(const std::string& text, int em)
+inline Coverage ScanLabel(const std::string& text, int em)
 {
     Coverage out;
     CTTFuente* font = LabelFont();
     if (!font || text.empty())
         return out;
-    const double unit = em / 32767.0;
     const double upm = font->reader.UnitsPerEm() ? font->reader.UnitsPerEm() : 2048;
     const int ascent = static_cast<int>(font->reader.Ascender() * em / upm + 0.999);
     const int descent = static_cast<int>(-font->reader.Descender() * em / upm + 0.999);
     out.height = std::max(1, ascent + descent);
-    struct Glyph {
-        int width;
-        std::vector<uint8_t> mask;
-    };
-    std::vector<Glyph> glyphs;
-    TrueTypeFontRaster raster;
+    std::vector<const LabelGlyph*> glyphs;
     for (unsigned char c : text) {
-        const int index = font->reader.GetIndex(c);
-        glyphst* g = index < font->glyphs.count ? font->glyphs.items[index] : nullptr;
-        Glyph glyph{std::max(2, em / 3), {}};
-        if (c != ' ' && g && g->numberOfContours > 0) {
-            const int left = static_cast<int>(std::max(0, static_cast<int>(g->xMin)) * unit);
-            const int boxW = static_cast<int>((g->xMax - g->xMin) * unit + 0.999);
-            const int boxH = static_cast<int>((g->yMax - g->yMin) * unit + 0.999);
-            glyph.width = std::max(1, left + boxW + 1 + em / 12);
-            const int top = ascent - static_cast<int>(g->yMax * unit + 0.5);
-            glyph.mask.assign(static_cast<size_t>(glyph.width * out.height), 0);
-            raster.InitRasterizer(glyph.mask.data(), glyph.width, out.height, glyph.width);
-            raster.Render_Glyph(g, CPunto(left + boxW / 2, top + boxH / 2), static_cast<float>(em) / 256.0f, 0.0f);
-            raster.DoneRasterizer();
-        }
-        out.width += glyph.width;
-        glyphs.push_back(std::move(glyph));
+        glyphs.push_back(&ScanGlyph(*font, c, em, ascent, out.height));
+        out.width += glyphs.back()->width;
     }
     out.level.assign(static_cast<size_t>(out.width * out.height), 0);
     int x0 = 0;
-    for (const Glyph& g : glyphs) {
-        if (!g.mask.empty())
+    for (const LabelGlyph* g : glyphs) {
+        if (!g->mask.empty())
             for (int y = 0; y < out.height; ++y)
-                for (int x = 0; x < g.width; ++x)
-                    if (g.mask[static_cast<size_t>(y * g.width + x)] >= 128)
+                for (int x = 0; x < g->width; ++x)
+                    if (g->mask[static_cast<size_t>(y * g->width + x)] >= 128)
                         out.level[static_cast<size_t>(y * out.width + x0 + x)] = 255;
-        x0 += g.width;
+        x0 += g->width;
     }
     return out;
+}
+
+// ScanLabel's answer, kept: the world's pictures repeat their labels, and
+// each is tried at falling sizes until it fits.
+inline const Coverage& RenderLabel(const std::string& text, int em)
+{
+    static std::map<std::pair<std::string, int>, Coverage> scanned;
+    const std::pair<std::string, int> key{text, em};
+    auto at = scanned.find(key);
+    if (at == scanned.end())
+        at = scanned.emplace(key, ScanLabel(text, em)).first;
+    return at->second;
 }
 
 // A picture of 0x00RRGGBB pixels.
@@ -206,14 +237,98 @@ inline int TextureDelta(Texture t, int x, int y)
     return 0;
 }
 
+// A texture's changes at every place of the largest picture met so far: the
+// grain hangs on the place alone, so the generator's thousands of fills read
+// them instead of hashing each pixel again.
+class TexturePlane {
+public:
+    // The changes of row y from x = 0, valid up to `right`.
+    const int8_t* Row(Texture t, int y, int right, int bottom)
+    {
+        Plane& plane = m_planes[static_cast<size_t>(t)];
+        if (right > plane.width || bottom > plane.height)
+            Grow(t, plane, std::max({right, plane.width * 5 / 4, kScreenWidth}),
+                 std::max({bottom, plane.height * 5 / 4, kScreenHeight}));
+        return plane.deltas.data() + static_cast<size_t>(y) * static_cast<size_t>(plane.width);
+    }
+
+private:
+    static constexpr int kScreenWidth = 800, kScreenHeight = 600;
+    struct Plane {
+        int width = 0, height = 0;
+        std::vector<int8_t> deltas;
+    };
+
+    static void Grow(Texture t, Plane& plane, int width, int height)
+    {
+        plane.width = width;
+        plane.height = height;
+        plane.deltas.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+        int8_t* at = plane.deltas.data();
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                *at++ = static_cast<int8_t>(TextureDelta(t, x, y));
+    }
+
+    Plane m_planes[static_cast<size_t>(Texture::Night) + 1];
+};
+
+inline TexturePlane& TexturePlanes()
+{
+    static TexturePlane planes;
+    return planes;
+}
+
+// `count` pixels of colour c, each shaded by its change (as Shade does).
+inline void ShadeRow(uint32_t* out, const int8_t* deltas, int count, uint32_t c)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    // Sixteen pixels a step: a change spread over its pixel's bytes, added
+    // or taken away with the bytes' own clamping at 255 and 0.
+    const __m128i colour = _mm_set1_epi32(static_cast<int>(c & 0xFFFFFF));
+    const __m128i channels = _mm_set1_epi32(0xFFFFFF);
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 16 <= count; x += 16) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(deltas + x));
+        const __m128i negative = _mm_cmpgt_epi8(zero, d);
+        const __m128i up = _mm_andnot_si128(negative, d);
+        const __m128i down = _mm_and_si128(negative, _mm_sub_epi8(zero, d));
+        const __m128i up2[2] = {_mm_unpacklo_epi8(up, up), _mm_unpackhi_epi8(up, up)};
+        const __m128i down2[2] = {_mm_unpacklo_epi8(down, down), _mm_unpackhi_epi8(down, down)};
+        for (int half = 0; half < 2; ++half) {
+            const __m128i up4[2] = {_mm_unpacklo_epi16(up2[half], up2[half]), _mm_unpackhi_epi16(up2[half], up2[half])};
+            const __m128i down4[2] = {_mm_unpacklo_epi16(down2[half], down2[half]),
+                                      _mm_unpackhi_epi16(down2[half], down2[half])};
+            for (int quarter = 0; quarter < 2; ++quarter) {
+                const __m128i shaded = _mm_subs_epu8(_mm_adds_epu8(colour, up4[quarter]), down4[quarter]);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + half * 8 + quarter * 4),
+                                 _mm_and_si128(shaded, channels));
+            }
+        }
+    }
+#endif
+    const int r = static_cast<int>(c >> 16 & 0xFF), g = static_cast<int>(c >> 8 & 0xFF), b = static_cast<int>(c & 0xFF);
+    for (; x < count; ++x) {
+        const int d = deltas[x];
+        out[x] = static_cast<uint32_t>(std::clamp(r + d, 0, 255)) << 16 | static_cast<uint32_t>(std::clamp(g + d, 0, 255)) << 8 |
+                 static_cast<uint32_t>(std::clamp(b + d, 0, 255));
+    }
+}
+
 // A vertical gradient from `top` to `bottom` over the box, with a texture.
 inline void Fill(Picture& p, Box b, uint32_t top, uint32_t bottom, Texture t)
 {
     b = {std::max(b.left, 0), std::max(b.top, 0), std::min(b.right, p.width), std::min(b.bottom, p.height)};
+    if (b.right <= b.left || b.bottom <= b.top)
+        return;
     for (int y = b.top; y < b.bottom; ++y) {
         const uint32_t c = frame::Mix(top, bottom, y - b.top, std::max(b.Height() - 1, 1));
-        for (int x = b.left; x < b.right; ++x)
-            p.At(x, y) = t == Texture::Plain ? c : Shade(c, TextureDelta(t, x, y));
+        uint32_t* row = &p.At(b.left, y);
+        if (t == Texture::Plain)
+            std::fill_n(row, b.Width(), c);
+        else
+            ShadeRow(row, TexturePlanes().Row(t, y, b.right, b.bottom) + b.left, b.Width(), c);
     }
 }
 

@@ -49,12 +49,13 @@ inline pic::Bytes Bmp8(const Picture& p)
         for (uint32_t g = 0; g < 6; ++g)
             for (uint32_t b = 0; b < 6; ++b)
                 palette.push_back((r * 51) << 16 | (g * 51) << 8 | b * 51);
+    uint32_t level[256];
+    for (uint32_t v = 0; v < 256; ++v)
+        level[v] = (v * 5 + 127) / 255;
     std::vector<uint32_t> indices;
     indices.reserve(p.pixels.size());
-    for (uint32_t c : p.pixels) {
-        const auto level = [](uint32_t v) { return (v * 5 + 127) / 255; };
-        indices.push_back(level(c >> 16 & 0xFF) * 36 + level(c >> 8 & 0xFF) * 6 + level(c & 0xFF));
-    }
+    for (uint32_t c : p.pixels)
+        indices.push_back(level[c >> 16 & 0xFF] * 36 + level[c >> 8 & 0xFF] * 6 + level[c & 0xFF]);
     return pic::Bmp(p.width, p.height, 8, indices, palette);
 }
 
@@ -94,16 +95,19 @@ inline Picture StandPiece(int set, int colour, bool side, int position)
     Picture p(kViewW, kViewH, 0);
     const uint32_t seat = kSeatColours[colour];
     const bool across = side && (position == 1 || position == 3);
+    // [row of seats' edge][speckle: light, dark, none]
+    uint32_t colours[2][3];
+    for (int edge = 0; edge < 2; ++edge) {
+        const uint32_t c = edge ? Mix(seat, 0, 1, 3) : seat;
+        colours[edge][0] = Mix(c, 0xFFFFFF, 1, 2);
+        colours[edge][1] = Mix(c, 0x202020, 1, 2);
+        colours[edge][2] = c;
+    }
     for (int y = 0; y < kViewH; ++y)
         for (int x = 0; x < kViewW; ++x) {
             const int along = across ? x : y;
-            uint32_t c = along % 3 == 0 ? Mix(seat, 0, 1, 3) : seat;
             const uint32_t s = Speckle(x, y);
-            if (s == 0)
-                c = Mix(c, 0xFFFFFF, 1, 2);
-            else if (s == 1)
-                c = Mix(c, 0x202020, 1, 2);
-            p.At(x, y) = c;
+            p.At(x, y) = colours[along % 3 == 0 ? 1 : 0][s < 2 ? s : 2];
         }
     if (set == 2) {
         const int tier = 2, mid = (BandIn(tier) + BandOut(tier)) / 2;

@@ -191,6 +191,12 @@ inline Picture BigFlag(int w, int h, int which)
 {
     Picture p(w, h, 0);
     constexpr double kPi = 3.14159265358979;
+    double starX[12], starY[12];  // Europe's ring of stars
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * kPi / 6;
+        starX[k] = w / 2 + std::cos(a) * h * 0.3;
+        starY[k] = h / 2 + std::sin(a) * h * 0.3;
+    }
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const double wave = std::sin(x * 3 * kPi / w + y * kPi / h);
@@ -205,8 +211,9 @@ inline Picture BigFlag(int w, int h, int which)
             case 5: {
                 c = 0x003399;
                 for (int k = 0; k < 12 && c == 0x003399; ++k) {
-                    const double a = k * kPi / 6;
-                    if (std::hypot(x - (w / 2 + std::cos(a) * h * 0.3), fy - (h / 2 + std::sin(a) * h * 0.3)) <= h / 32.0)
+                    // A star's distance is at least each of its sides.
+                    const double dx = x - starX[k], dy = fy - starY[k], r = h / 32.0;
+                    if (std::abs(dx) <= r && std::abs(dy) <= r && std::hypot(dx, dy) <= r)
                         c = 0xFFCC00;
                 }
                 break;

@@ -33,15 +33,14 @@ inline pic::Bytes Grey(int w, int h, const Pixels& alpha)
 inline Pixels Plate(int w, int h, uint32_t top, uint32_t bottom)
 {
     Pixels px(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint32_t c = comps::Mix(top, bottom, h > 1 ? static_cast<double>(y) / (h - 1) : 0);
-            if (y == 1)
-                c = comps::Mix(c, 0xFFFFFF, 0.35);
-            if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
-                c = comps::Mix(bottom, 0x000000, 0.4);
-            px[static_cast<size_t>(y) * w + x] = c;
-        }
+    const uint32_t edge = comps::Mix(bottom, 0x000000, 0.4);
+    for (int y = 0; y < h; ++y) {
+        uint32_t c = comps::Mix(top, bottom, h > 1 ? static_cast<double>(y) / (h - 1) : 0);
+        if (y == 1)
+            c = comps::Mix(c, 0xFFFFFF, 0.35);
+        for (int x = 0; x < w; ++x)
+            px[static_cast<size_t>(y) * w + x] = x == 0 || y == 0 || x == w - 1 || y == h - 1 ? edge : c;
+    }
     return px;
 }
 
@@ -123,19 +122,24 @@ inline Pixels Background()
 {
     constexpr int w = 800, h = 600;
     Pixels px(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y)
+    for (int y = 0; y < h; ++y) {
+        const uint32_t boardRow = comps::Mix(0x102844, 0x06101E, (y - 112) / 486.0);
         for (int x = 0; x < w; ++x) {
-            const double d = std::hypot((x - 560.0) / 420.0, (y - 240.0) / 380.0);
-            uint32_t c = comps::Mix(0x2A6A48, 0x081428, std::min(1.0, d));
-            if ((x / 40) % 2 == 0)
-                c = comps::Mix(c, 0x000000, 0.08); // mown stripes
+            // The board covers the pitch wholly where it stands.
             const bool board = x >= 4 && x < 426 && y >= 112 && y < 598;
+            uint32_t c;
             if (board) {
                 const bool edge = x < 6 || x >= 424 || y < 114 || y >= 596;
-                c = edge ? 0xB8C8D8 : comps::Mix(0x102844, 0x06101E, (y - 112) / 486.0);
+                c = edge ? 0xB8C8D8 : boardRow;
+            } else {
+                const double d = std::hypot((x - 560.0) / 420.0, (y - 240.0) / 380.0);
+                c = comps::Mix(0x2A6A48, 0x081428, std::min(1.0, d));
+                if ((x / 40) % 2 == 0)
+                    c = comps::Mix(c, 0x000000, 0.08); // mown stripes
             }
             px[static_cast<size_t>(y) * w + x] = c;
         }
+    }
     return px;
 }
 

@@ -4,6 +4,7 @@
 // background, heading bars, match lines, camera mark and drop-down button)
 // and its help page. Drawn as shapes and colours, without words.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -130,16 +131,44 @@ inline bool WriteFlags()
 inline uint32_t Trophy(int x, int y, int w, int h, uint32_t metal, uint32_t ground)
 {
     const double cx = w / 2.0, u = (x - cx) / w, v = static_cast<double>(y) / h;
-    const uint32_t back = Blend(ground, 0x000000, v * 0.6);
     const bool bowl = v > 0.12 && v < 0.55 && std::abs(u) < 0.22 * std::sqrt(std::max(0.0, 1 - (v - 0.12) / 0.45));
     const bool rim = v > 0.1 && v < 0.14 && std::abs(u) < 0.24;
-    const double hx = std::abs(u) - 0.25, hy = v - 0.28;
-    const bool handle = std::abs(std::hypot(hx * 1.4, hy) - 0.08) < 0.02;
     const bool stem = v >= 0.55 && v < 0.75 && std::abs(u) < 0.04;
     const bool base = v >= 0.75 && v < 0.88 && std::abs(u) < 0.16 - (v - 0.75) * 0.2;
-    if (!(bowl || rim || handle || stem || base))
-        return back;
-    return Blend(metal, 0xFFFFFF, std::max(0.0, 0.45 - std::abs(u + 0.08) * 2));
+    // The handle's ring: no point of it lies a side of 0.1 or more away.
+    const double hx = (std::abs(u) - 0.25) * 1.4, hy = v - 0.28;
+    const bool handle = std::abs(hx) < 0.1 && std::abs(hy) < 0.1 && std::abs(std::hypot(hx, hy) - 0.08) < 0.02;
+    if (!(bowl || rim || handle || stem || base)) {
+        // The ground darkens down the picture: a row's pixels share it.
+        thread_local struct {
+            uint32_t ground = 0;
+            int y = -1, h = 0;
+            uint32_t colour = 0;
+        } row;
+        if (row.y != y || row.h != h || row.ground != ground)
+            row = {ground, y, h, Blend(ground, 0x000000, v * 0.6)};
+        return row.colour;
+    }
+    // The metal's sheen hangs on the column alone.
+    constexpr int kColumns = 1024;
+    thread_local struct {
+        uint32_t metal;
+        int w;
+        uint32_t colours[kColumns];
+        bool known[kColumns];
+    } columns{0, -1, {}, {}};
+    if (x < 0 || x >= w || w > kColumns)
+        return Blend(metal, 0xFFFFFF, std::max(0.0, 0.45 - std::abs(u + 0.08) * 2));
+    if (columns.w != w || columns.metal != metal) {
+        columns.metal = metal;
+        columns.w = w;
+        std::fill_n(columns.known, w, false);
+    }
+    if (!columns.known[x]) {
+        columns.colours[x] = Blend(metal, 0xFFFFFF, std::max(0.0, 0.45 - std::abs(u + 0.08) * 2));
+        columns.known[x] = true;
+    }
+    return columns.colours[x];
 }
 
 struct Cup {
@@ -185,15 +214,24 @@ inline bool WriteCalendarPictures()
         ok = (plat::DirectoryExists(folder) || plat::CreateDirectory(folder)) && ok;
     // The background: a night-blue ground, the list's dark panel at the left,
     // the filters' panel at the right and a pitch's lines faint across it.
+    // The ground's and the panels' colours hang on the row alone.
+    std::vector<std::array<uint32_t, 4>> rows;
+    for (int y = 0; y < 600; ++y) {
+        const uint32_t ground = Blend(0x0C1A38, 0x1E3C6C, y / 600.0);
+        rows.push_back({ground, Blend(0xB8C8E0, 0x98B0D0, y / 600.0), Blend(0x13284E, 0x1A3460, y / 600.0),
+                        Blend(ground, 0xFFFFFF, 0.15)});
+    }
     ok = Jpeg(at + "fondo_visionar_partidos.jpg", 800, 600,
-              [](int x, int y) {
-                  uint32_t c = Blend(0x0C1A38, 0x1E3C6C, y / 600.0);
+              [&rows](int x, int y) {
+                  const std::array<uint32_t, 4>& row = rows[static_cast<size_t>(y)];
+                  uint32_t c = row[0];
                   if (x >= 30 && x < 476 && y >= 98 && y < 528)
-                      c = (x < 33 || x >= 473 || y < 101 || y >= 525) ? 0x5A7AB0 : Blend(0xB8C8E0, 0x98B0D0, y / 600.0);
+                      c = (x < 33 || x >= 473 || y < 101 || y >= 525) ? 0x5A7AB0 : row[1];
                   else if (x >= 488 && x < 690 && y >= 66 && y < 232)
-                      c = (x < 490 || x >= 688 || y < 68 || y >= 230) ? 0x5A7AB0 : Blend(0x13284E, 0x1A3460, y / 600.0);
-                  else if (std::abs(std::hypot(x - 600, y - 420) - 80) < 1.2 || (x == 600 && y > 250))
-                      c = Blend(c, 0xFFFFFF, 0.15);
+                      c = (x < 490 || x >= 688 || y < 68 || y >= 230) ? 0x5A7AB0 : row[2];
+                  else if ((x == 600 && y > 250) || (std::abs(x - 600) < 82 && std::abs(y - 420) < 82 &&
+                                                     std::abs(std::hypot(x - 600, y - 420) - 80) < 1.2))
+                      c = row[3];
                   return c;
               }) &&
          ok;

@@ -84,11 +84,11 @@ inline Patch PatchOf(size_t index, size_t count)
 
 // The code of the region's country at the pixel (0 sea) and whether the
 // pixel is on its rim: each country an oval of its patch, a little bumpy.
-inline uint32_t CodeAt(const CWorldRegion& region, int x, int y, bool& rim)
+inline uint32_t CodeAt(const CWorldRegion& region, const std::vector<Patch>& patches, int x, int y, bool& rim)
 {
     rim = false;
     for (size_t i = 0; i < region.countries.size(); ++i) {
-        const Patch p = PatchOf(i, region.countries.size());
+        const Patch& p = patches[i];
         if (x < p.left || x >= p.right || y < p.top || y >= p.bottom)
             continue;
         const double rx = (p.right - p.left) / 2.0, ry = (p.bottom - p.top) / 2.0;
@@ -116,11 +116,14 @@ inline RegionMap MapOf(const CWorldRegion& region)
     RegionMap map;
     map.codes.resize(static_cast<size_t>(kRegionWidth) * kRegionHeight);
     map.rims.resize(map.codes.size());
+    std::vector<Patch> patches;
+    for (size_t i = 0; i < region.countries.size(); ++i)
+        patches.push_back(PatchOf(i, region.countries.size()));
     for (int y = 0; y < kRegionHeight; ++y)
         for (int x = 0; x < kRegionWidth; ++x) {
             bool rim = false;
             const size_t at = static_cast<size_t>(y) * kRegionWidth + x;
-            map.codes[at] = CodeAt(region, x, y, rim);
+            map.codes[at] = CodeAt(region, patches, x, y, rim);
             map.rims[at] = rim ? 1 : 0;
         }
     return map;
@@ -130,16 +133,27 @@ inline RegionMap MapOf(const CWorldRegion& region)
 inline Picture RegionPicture(const RegionMap& map, uint32_t lit)
 {
     Picture p(kRegionWidth, kRegionHeight, kSea);
-    for (int y = 0; y < kRegionHeight; ++y)
+    // A country's land and rim colours (codes are bytes), worked out at its
+    // first pixel.
+    uint32_t lands[256], rims[256];
+    bool known[256] = {};
+    for (int y = 0; y < kRegionHeight; ++y) {
+        const uint32_t sea = Mix(0x2A6CA0, kSea, y, kRegionHeight);
         for (int x = 0; x < kRegionWidth; ++x) {
             const uint32_t code = map.CodeAt(x, y);
             if (code == 0) {
-                p.At(x, y) = Mix(0x2A6CA0, kSea, y, kRegionHeight);
+                p.At(x, y) = sea;
                 continue;
             }
-            const uint32_t land = code == lit ? Mix(LandColour(code), 0xFFFFFF, 1, 2) : LandColour(code);
-            p.At(x, y) = map.RimAt(x, y) ? Mix(land, 0x000000, 1, 3) : land;
+            const uint8_t k = static_cast<uint8_t>(code);
+            if (!known[k]) {
+                lands[k] = code == lit ? Mix(LandColour(code), 0xFFFFFF, 1, 2) : LandColour(code);
+                rims[k] = Mix(lands[k], 0x000000, 1, 3);
+                known[k] = true;
+            }
+            p.At(x, y) = map.RimAt(x, y) ? rims[k] : lands[k];
         }
+    }
     return p;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <string>
@@ -50,20 +51,26 @@ inline Bytes Bmp(int width, int height, int bits, const std::vector<uint32_t>& p
     Put32(b, static_cast<uint32_t>(palette.size()));
     Put32(b, 0);
     for (uint32_t c : palette) Put32(b, c & 0xFFFFFF);  // B, G, R, 0 in memory
+    const size_t header = b.size();
+    b.resize(header + static_cast<size_t>(rowBytes) * static_cast<size_t>(std::max(height, 0)), 0xEE);  // visible padding
     for (int row = 0; row < height; ++row) {
         const int y = topDown ? row : height - 1 - row;
-        size_t start = b.size();
-        for (int x = 0; x < width; ++x) {
-            const uint32_t v = pixels[static_cast<size_t>(y) * width + x];
-            if (bits == 8) {
-                b.push_back(static_cast<uint8_t>(v));
-            } else {
-                b.push_back(static_cast<uint8_t>(v));
-                b.push_back(static_cast<uint8_t>(v >> 8));
-                b.push_back(static_cast<uint8_t>(v >> 16));
+        const uint32_t* in = pixels.data() + static_cast<size_t>(y) * width;
+        uint8_t* out = b.data() + header + static_cast<size_t>(row) * rowBytes;
+        if (bits == 8) {
+            for (int x = 0; x < width; ++x)
+                out[x] = static_cast<uint8_t>(in[x]);
+        } else {
+            // A pixel's word is B, G, R, 0 in memory: each but the last is
+            // stored whole, its zero covered by the next pixel's blue.
+            for (int x = 0; x + 1 < width; ++x)
+                std::memcpy(out + x * 3, &in[x], 4);
+            for (int x = std::max(width - 1, 0); x < width; ++x) {
+                out[x * 3] = static_cast<uint8_t>(in[x]);
+                out[x * 3 + 1] = static_cast<uint8_t>(in[x] >> 8);
+                out[x * 3 + 2] = static_cast<uint8_t>(in[x] >> 16);
             }
         }
-        while (b.size() - start < static_cast<size_t>(rowBytes)) b.push_back(0xEE);  // visible padding
     }
     return b;
 }
@@ -85,13 +92,24 @@ inline Bytes Lzw(const std::vector<uint8_t>& indices, int minCodeSize) {
         }
     };
     // The strings' table: (prefix, byte) to code, open addressing at most
-    // half full (a tree map made the sanitizer build's worlds slow).
+    // half full (a tree map made the sanitizer build's worlds slow). A slot
+    // holds a key only while its stamp is the table's: a clear is a new
+    // stamp, and the table is kept for the next picture.
     constexpr size_t kSlots = 8192;
-    std::vector<int32_t> keys(kSlots, -1);
-    std::vector<int16_t> codes(kSlots);
-    const auto slot = [&keys](int32_t key) {
+    thread_local std::vector<int32_t> keys(kSlots);
+    thread_local std::vector<uint32_t> stamps(kSlots, 0);
+    thread_local std::vector<int16_t> codes(kSlots);
+    thread_local uint32_t stamp = 0;
+    const auto clearTable = [] {
+        if (++stamp == 0) {
+            std::fill(stamps.begin(), stamps.end(), 0);
+            stamp = 1;
+        }
+    };
+    clearTable();
+    const auto slot = [](int32_t key) {
         size_t i = static_cast<size_t>(key) * 2654435761u % kSlots;
-        while (keys[i] >= 0 && keys[i] != key) i = (i + 1) % kSlots;
+        while (stamps[i] == stamp && keys[i] != key) i = (i + 1) % kSlots;
         return i;
     };
     emit(clear);
@@ -103,18 +121,19 @@ inline Bytes Lzw(const std::vector<uint8_t>& indices, int minCodeSize) {
         }
         const int32_t key = prefix << 8 | c;
         const size_t at = slot(key);
-        if (keys[at] == key) {
+        if (stamps[at] == stamp) {
             prefix = codes[at];
             continue;
         }
         emit(prefix);
         if (next < 4096) {
             keys[at] = key;
+            stamps[at] = stamp;
             codes[at] = static_cast<int16_t>(next++);
             if (next > (1 << width) && width < 12) ++width;
         } else {
             emit(clear);
-            std::fill(keys.begin(), keys.end(), -1);
+            clearTable();
             width = minCodeSize + 1;
             next = clear + 2;
         }
@@ -199,32 +218,35 @@ inline Bytes Jpeg(int width, int height, const std::vector<uint32_t>& pixels) {
     jpeg_error_mgr err;
     c.err = jpeg_std_error(&err);
     jpeg_create_compress(&c);
-    unsigned char* mem = nullptr;
-    unsigned long size = 0;
+    // A buffer the size of the raw pixels and a half holds the file: the
+    // library then need not grow it a copy at a time.
+    unsigned long size = static_cast<unsigned long>(width) * static_cast<unsigned long>(height) * 9 / 2 + 65536;
+    unsigned char* own = static_cast<unsigned char*>(std::malloc(size));
+    unsigned char* mem = own;
+    if (!own)
+        size = 0;
     jpeg_mem_dest(&c, &mem, &size);
     c.image_width = static_cast<JDIMENSION>(width);
     c.image_height = static_cast<JDIMENSION>(height);
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
+    c.input_components = 4;
+    c.in_color_space = JCS_EXT_BGRX;
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, 100, TRUE);
     c.comp_info[0].h_samp_factor = c.comp_info[0].v_samp_factor = 1;  // no chroma subsampling
     jpeg_start_compress(&c, TRUE);
-    std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const uint32_t v = pixels[static_cast<size_t>(y) * width + x];
-            row[x * 3] = static_cast<uint8_t>(v >> 16);
-            row[x * 3 + 1] = static_cast<uint8_t>(v >> 8);
-            row[x * 3 + 2] = static_cast<uint8_t>(v);
-        }
-        JSAMPROW p = row.data();
-        jpeg_write_scanlines(&c, &p, 1);
-    }
+    // The pixels' own words are the rows: 0x00RRGGBB is B, G, R, X in memory.
+    std::vector<JSAMPROW> rows(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        rows[static_cast<size_t>(y)] =
+            const_cast<JSAMPROW>(reinterpret_cast<const JSAMPLE*>(pixels.data() + static_cast<size_t>(y) * width));
+    while (c.next_scanline < c.image_height)
+        jpeg_write_scanlines(&c, rows.data() + c.next_scanline, c.image_height - c.next_scanline);
     jpeg_finish_compress(&c);
     jpeg_destroy_compress(&c);
     Bytes b(mem, mem + size);
-    free(mem);
+    if (mem != own)
+        std::free(mem);  // the library's own, grown past ours
+    std::free(own);
     return b;
 }
 

@@ -40,18 +40,25 @@ inline Pixels Backdrop(uint32_t top, uint32_t bottom, const std::vector<Box>& bo
     for (Box b : boxes) {
         b.top -= kFrameTop;
         b.bottom -= kFrameTop;
-        for (int y = std::max(b.top, 0); y < b.bottom && y < h; ++y)
+        for (int y = std::max(b.top, 0); y < b.bottom && y < h; ++y) {
+            const bool band = y < b.top + b.band || !b.light;
+            const uint32_t inside =
+                band ? comps::Mix(comps::Mix(top, 0x000000, 0.35), 0x000000, 0.3 * (y - b.top) / (b.bottom - b.top))
+                     : comps::Mix(0xF4EEDC, 0xD8D0B8, static_cast<double>(y - b.top) / (b.bottom - b.top));
+            const bool rimRow = y == b.top || y == b.bottom - 1;
             for (int x = b.left; x < b.right && x < w; ++x) {
                 uint32_t& p = px[static_cast<size_t>(y) * w + x];
-                const bool rim = y == b.top || y == b.bottom - 1 || x == b.left || x == b.right - 1;
-                const bool band = y < b.top + b.band || !b.light;
-                if (rim)
-                    p = comps::Mix(p, 0xFFFFFF, 0.45);
-                else if (band)
-                    p = comps::Mix(comps::Mix(top, 0x000000, 0.35), 0x000000, 0.3 * (y - b.top) / (b.bottom - b.top));
-                else
-                    p = comps::Mix(0xF4EEDC, 0xD8D0B8, static_cast<double>(y - b.top) / (b.bottom - b.top));
+                const bool rim = rimRow || x == b.left || x == b.right - 1;
+                if (!rim) {
+                    // The rest of the row up to the right rim is the inside.
+                    const int end = std::min(b.right - 1, w);
+                    std::fill(&p, &p + (end - x), inside);
+                    x = end - 1;
+                    continue;
+                }
+                p = comps::Mix(p, 0xFFFFFF, 0.45);
             }
+        }
     }
     return px;
 }
@@ -68,11 +75,7 @@ inline bool WriteSeasonEndPictures()
                                "Graficos\\copas\\mini", "ayuda"})
         if (!plat::DirectoryExists(folder) && !plat::CreateDirectory(folder))
             ok = false;
-    auto jpeg = [&](const char* name, const Pixels& px) {
-        frame::Picture p(800, 600, 0);
-        p.pixels = px;
-        ok = frame::WriteJpeg(name, p) && ok;
-    };
+    auto jpeg = [&](const char* name, const Pixels& px) { ok = frame::Write(name, pic::Jpeg(800, 600, px)) && ok; };
     auto bmp = [&](const std::string& name, int w, int h, const Pixels& px) {
         ok = WriteShellFile(name.c_str(), pic::Bmp(w, h, 24, px)) && ok;
     };

@@ -57,15 +57,24 @@ inline bool OutsideCorner(int x, int y, int w, int h, Corners corners, int r)
 inline std::vector<uint32_t> Panel(int w, int h, uint32_t top, uint32_t bottom, uint32_t edge)
 {
     std::vector<uint32_t> px(static_cast<size_t>(w * h));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint32_t c = Mix(top, bottom, y, std::max(h - 1, 1));
+    for (int y = 0; y < h; ++y) {
+        const uint32_t shade = Mix(top, bottom, y, std::max(h - 1, 1));
+        const auto at = [&](int x) {
+            uint32_t c = shade;
             if (y == 0 || x == 0)
                 c = Mix(c, 0xFFFFFF, 1, 2);
             if (y == h - 1 || x == w - 1)
                 c = Mix(c, 0x000000, 1, 2);
-            px[static_cast<size_t>(y * w + x)] = edge && (x == 0 || y == 0 || x == w - 1 || y == h - 1) ? Mix(c, edge, 1, 2) : c;
-        }
+            return edge && (x == 0 || y == 0 || x == w - 1 || y == h - 1) ? Mix(c, edge, 1, 2) : c;
+        };
+        // Between the side edges a row is one colour.
+        uint32_t* row = px.data() + static_cast<size_t>(y * w);
+        if (w > 2)
+            std::fill(row + 1, row + w - 1, at(1));
+        for (int x : {0, w - 1})
+            if (x >= 0 && x < w)
+                row[x] = at(x);
+    }
     return px;
 }
 
