@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ListFixture.h"
+#include "WindowPaint.h"
 #include "manager/app/TacticPitch.h"
 #include "manager/database/Player.h"
 #include "manager/database/Tactic.h"
@@ -41,6 +42,24 @@ TEST_F(TacticPitchTest, MarkersStandOnTheAnchorsOfEveryStarter)
         EXPECT_EQ(std::atoi(arrow.GetText()), player->shirtNumber);
         EXPECT_FALSE(pitch.otherAttackMarkers[s - 1].Created());
     }
+}
+
+// No background picture carries the pitch: its own fill is grass, never the
+// black of a colour left unset.
+TEST_F(TacticPitchTest, ThePitchPaintsItsBoxAsGrass)
+{
+    ASSERT_TRUE(pitch.Create(&dialog, CPunto(0, 0), &Club(), nullptr, 4));
+    // As the library's paint sets the context up: the window's own colours.
+    CPxlDrawContext ctx;
+    ASSERT_TRUE(ctx.Create(pitch.Width(), pitch.Height(), PxlGetDepth(), 0, kNoColorKey));
+    ctx.SetColorFG(pitch.ColorFG());
+    ctx.SetColorBG(pitch.ColorBG());
+    pitch.PaintWindow(ctx);
+    const uint32_t grass = PixelAt(ctx, 135, 85);
+    const uint32_t r = grass >> 16 & 0xFF, g = grass >> 8 & 0xFF, b = grass & 0xFF;
+    EXPECT_GT(g, 80u);
+    EXPECT_GT(g, r + 40);
+    EXPECT_GT(g, b + 40);
 }
 
 TEST_F(TacticPitchTest, ACountOfFourOrLessMakesNoMarker)

@@ -1,0 +1,456 @@
+// Every screen a player reaches in a played season, opened as he opens it:
+// the manager menu's four tabs and each of their entries, the news, and the
+// views of the screens that switch them. The texts cut by their boxes are
+// collected from the run log, each under the screen that drew it; only the
+// cuts listed at the end, each kept for a reason, are allowed.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "manager/app/ManagerMenuScreen.h"
+#include "manager/app/ManagerScreen.h"
+#include "manager/app/PlayerListScreen.h"
+#include "manager/app/SharedPictures.h"
+#include "manager/app/StaffCharacters.h"
+#include "manager/competitions/engine/CompetitionBase.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/database/GameConfig.h"
+#include "manager/database/Team.h"
+#include "manager/screens/club/CateringScreen.h"
+#include "manager/screens/club/FinanceScreen.h"
+#include "manager/screens/club/ground/GroundScreen.h"
+#include "manager/screens/competitions/LeagueTableFixture.h"
+#include "manager/screens/competitions/leagues/EnglishTables.h"
+#include "manager/screens/competitions/season/LeagueTableScreen.h"
+#include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
+#include "manager/screens/transfers/search/SquadScreen.h"
+#include "platform/RunLog.h"
+#include "tools/world/GameArt.h"
+
+namespace {
+
+constexpr uint32_t kClub = 301;
+constexpr uint32_t kMenu = 911, kBack = 900, kEndTurn = 915;
+constexpr int kTicksOnAScreen = 12; // of 50 ms: openings, fades and first paints
+
+// A step on the screen shown (which a step may have changed).
+using Step = std::function<void(CPxlWindow& shown)>;
+
+// A screen reached from the manager menu: the tab (0 TRAINER, 1 FINANCES,
+// 2 MARKET, 3 FOLLOW-UP; -1 for the menu's own NEWS button) and the entry's
+// screen; the steps run on it (and on the screens they open), each followed
+// by a pause; the way back is RETURN until the menu shows again.
+struct Visit {
+    int tab;
+    uint32_t screen;
+    std::vector<Step> steps;
+};
+
+// A text kept cut as it is: on the screen (0 on any), the text, and why.
+struct KeptCut {
+    uint32_t screen;
+    const char* text;
+    const char* reason;
+};
+
+// The cuts kept as written. The fonts are generated: where one is a few
+// pixels too wide for a box the screen has right, the cut waits on the font.
+const KeptCut kKept[] = {
+    {0, "Set pieces", "the list tab strip's caption box is 18 px wide as laid out; helner8 writes it 47 px wide"},
+    {0, "Rosenen Norison", "Micro8 writes the club's coach 69 px wide, its ink past the plate's 69 px box"},
+    {943, "MoM", "helneb9 writes the heading 22 px wide in the 24 px column less the heading's margins"},
+    {929, "WEEK", "helncb12 writes it 29 px wide in the graph's 24 px label box"},
+    {929, "+2.500 K.", "Euro8 writes the scale label 41 px wide in its 34 px box"},
+    {929, "-2.500 K.", "Euro8 writes the scale label 38 px wide in its 34 px box"},
+    {985, "Valanton United", "helncb12 writes the opponent 81 px wide in the 80 px name box"},
+    {985, "Baronton United", "helncb12 writes the opponent 81 px wide in the 80 px name box"},
+    {985, "Galenton Athletic", "helncb12 writes the opponent 88 px wide in the 80 px name box"},
+    {985, "Rosanton United", "helncb12 writes the opponent 83 px wide in the 80 px name box"},
+    {939, "H. Noronmann", "helncb12 writes the scout's short name 69 px wide in the 66 px box"},
+    {987, "Eng", "helncb12 writes the flag's label 18 px wide, its ink past the 19 px box"},
+    {961, "HOLANTON ATHLETIC", "helncb12 writes the club 111 px wide in the 110 px side box"},
+    {961, "TORANTON ATHLETIC", "helncb12 writes the club 112 px wide in the 110 px side box"},
+    {925, "10", "Micro8 writes the opponent's shirt number 10 px wide in his 20 px marker less its 6 px margins"},
+    {961, "CORENTON ATHLETIC", "helncb12 writes the club 110 px wide, its ink past the 110 px side box"},
+};
+
+// The screens whose controls show nothing at rest, and why that is right.
+struct KeptBare {
+    uint32_t screen;
+    const char* reason;
+};
+const KeptBare kBareKept[] = {
+    {959, "the briefcase's rows light under the pointer; at rest the row's own texts show"},
+    {960, "the product marks: only the chosen product's shows, the names beside them are labels"},
+};
+
+bool BareKept(uint32_t screen)
+{
+    for (const KeptBare& k : kBareKept)
+        if (k.screen == screen)
+            return true;
+    return false;
+}
+
+// Controls under the window that light up under the pointer or when pressed
+// but have neither a picture nor a text at rest: a player cannot see them
+// before moving the mouse.
+void FindBareControls(CPxlWindow& w, std::vector<std::string>& out)
+{
+    for (CPxlWindow* c = w.FirstChild(); c; c = c->NextWnd()) {
+        bool lit = false;
+        for (int row = 1; row < 4; ++row)
+            lit = lit || c->images[row].count > 0;
+        if (lit && c->images[0].count == 0 && !*c->GetText()) {
+            const CRectangulo at = c->AbsRect();
+            out.push_back(std::to_string(c->CtlId()) + " at " + std::to_string(at.left) + "," + std::to_string(at.top));
+        }
+        FindBareControls(*c, out);
+    }
+}
+
+bool Kept(uint32_t screen, const std::string& text)
+{
+    for (const KeptCut& k : kKept)
+        if ((k.screen == 0 || k.screen == screen) && text == k.text)
+            return true;
+    return false;
+}
+
+void Note(const std::string& line) { plat::RunLogLine(line); }
+
+// Every list tab strip under the window.
+void FindTabStrips(CPxlWindow& w, std::vector<CListTabStrip*>& out)
+{
+    for (CPxlWindow* c = w.FirstChild(); c; c = c->NextWnd()) {
+        if (auto* strip = dynamic_cast<CListTabStrip*>(c))
+            out.push_back(strip);
+        FindTabStrips(*c, out);
+    }
+}
+
+// Steps that press each tab of the screen's list tab strips in turn, the
+// first again at the end.
+std::vector<Step> EveryListTab()
+{
+    std::vector<Step> steps;
+    for (int tab : {1, 2, 0})
+        steps.push_back([tab](CPxlWindow& shown) {
+            std::vector<CListTabStrip*> strips;
+            FindTabStrips(shown, strips);
+            for (CListTabStrip* strip : strips) {
+                const int width = strip->tabPictures[0].Width() / CListTabStrip::kTabs;
+                const CPunto at(width * tab + width / 2, strip->Height() / 2);
+                strip->Pxl_OnLButtonDown(at, kMkLButton);
+                strip->Pxl_OnLButtonUp(at, kMkLButton);
+            }
+        });
+    return steps;
+}
+
+class ScreenSweep : public LeagueTableFixture {
+protected:
+    void SetUp() override
+    {
+        LeagueTableFixture::SetUp();
+        // As the program and a career's preparation load them.
+        LoadSharedPictures();
+        LoadStaffMenuPictures();
+        LoadStaffMonitorPictures();
+        logPath = (std::filesystem::current_path() / "sweep.log").string();
+    }
+    void TearDown() override
+    {
+        plat::CloseRunLog();
+        FreeStaffMenuPictures(true);
+        FreeStaffMonitorPictures(true);
+        FreeSharedPictures();
+        LeagueTableFixture::TearDown();
+    }
+
+    // A career at the club played until its league has three matchdays behind
+    // it.
+    void PlayIntoTheSeason()
+    {
+        ASSERT_TRUE(run.Start(7, kClub));
+        club = run.HumanTeam();
+        ASSERT_NE(club, nullptr);
+        CCompetition* league = gRegistry->Find(club->leagueId);
+        ASSERT_NE(league, nullptr);
+        for (int n = 0; n < 150 && league->GetPlayed(static_cast<uint16_t>(club->id)) < 3; ++n)
+            run.RunDay();
+        ASSERT_GE(league->GetPlayed(static_cast<uint16_t>(club->id)), 3);
+    }
+
+    static void ClickMiddle(CPxlWindow& control)
+    {
+        const CPunto middle(control.Width() / 2, control.Height() / 2);
+        control.Pxl_OnLButtonDown(middle, kMkLButton);
+        control.Pxl_OnLButtonUp(middle, kMkLButton);
+    }
+
+    // One manager's turn that makes every visit from the manager menu, then
+    // ends; the run log marks each visit with "visit <id>".
+    void Sweep(const std::vector<Visit>& visits)
+    {
+        // The days ran with the shell's scripted screens; the player meets
+        // the program's own.
+        script::UnplugAll();
+        ASSERT_TRUE(plat::OpenRunLog(logPath.c_str()));
+        size_t next = 0, step = 0;
+        int wait = 0;
+        const Visit* current = nullptr;
+        Helper helper;
+        helper.Create(main, CRectangulo(0, 0, 1, 1), "", 0, 0, CColor(0u), CColor(0u));
+        helper.action = [&] {
+            helper.SetTimer(1, 50);
+            CPxlWindow* modal = CPxlWindow::ModalWindow();
+            if (!modal)
+                return;
+            auto* screen = dynamic_cast<CManagerScreen*>(modal);
+            if (!screen) {
+                // A box or a dialog a step opened: noted, and closed.
+                Note("modal " + std::string(modal->GetText() ? modal->GetText() : ""));
+                modal->EndModal(1);
+                return;
+            }
+            if (wait > 0) {
+                --wait;
+                return;
+            }
+            if (screen->CtlId() == kMenu && (!current || current->screen != kMenu)) {
+                if (next == visits.size()) {
+                    screen->EndModal(kEndTurn);
+                    return;
+                }
+                current = &visits[next++];
+                step = 0;
+                Note("visit " + std::to_string(current->screen));
+                if (current->tab < 0) {
+                    auto* menu = dynamic_cast<CManagerMenuScreen*>(screen);
+                    if (menu)
+                        ClickMiddle(menu->newsButton);
+                } else {
+                    ClickMiddle(screen->Tab(current->tab));
+                    bool found = false;
+                    for (uint32_t i = 0; i < screen->tabMenuCount; ++i)
+                        if (screen->tabMenu[i].CtlId() == current->screen && screen->tabMenu[i].Enabled()) {
+                            Click(screen->tabMenu[i]);
+                            found = true;
+                        }
+                    if (!found)
+                        Note("absent " + std::to_string(current->screen));
+                }
+                wait = kTicksOnAScreen;
+                return;
+            }
+            const std::vector<Step> tabs = EveryListTab();
+            const size_t steps = current ? tabs.size() + current->steps.size() : 0;
+            if (step < steps) {
+                Note("step " + std::to_string(step));
+                const size_t n = step++;
+                n < tabs.size() ? tabs[n](*screen) : current->steps[n - tabs.size()](*screen);
+                wait = kTicksOnAScreen;
+                return;
+            }
+            std::vector<std::string> bare;
+            FindBareControls(*screen, bare);
+            for (const std::string& b : bare)
+                Note("bare " + std::to_string(screen->CtlId()) + " " + b);
+            screen->EndModal(kBack);
+            wait = 2;
+        };
+        helper.SetTimer(1, 50);
+        CCareerScreens* saved = gCareerScreens;
+        gCareerScreens = main;
+        RunManagerTurn(club, kMenu, 0);
+        gCareerScreens = saved;
+        helper.Close();
+        plat::CloseRunLog();
+        script::PlugAll();
+        EXPECT_EQ(next, visits.size());
+    }
+
+    struct Seen {
+        std::set<uint32_t> shown;
+        std::vector<std::string> absent;
+        // "<screen> <control> at <x>,<y>"
+        std::vector<std::string> bare;
+        // By the screen that drew them: the texts cut, as "<x> <y> <text>".
+        std::map<uint32_t, std::set<std::string>> cuts;
+    };
+    Seen Read() const
+    {
+        Seen seen;
+        std::ifstream in(logPath);
+        uint32_t screen = 0;
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("screen ", 0) == 0) {
+                screen = static_cast<uint32_t>(std::stoul(line.substr(7)));
+                seen.shown.insert(screen);
+            } else if (line.rfind("bare ", 0) == 0) {
+                seen.bare.push_back(line.substr(5));
+            } else if (line.rfind("absent ", 0) == 0) {
+                seen.absent.push_back(line.substr(7));
+            } else if (line.rfind("cut ", 0) == 0) {
+                seen.cuts[screen].insert(line.substr(4));
+            }
+        }
+        return seen;
+    }
+
+    // Every text cut and every control bare at rest was kept for a reason.
+    static void ExpectOnlyKept(const Seen& seen)
+    {
+        for (const auto& [screen, texts] : seen.cuts)
+            for (const std::string& cut : texts)
+                EXPECT_TRUE(Kept(screen, cut.substr(cut.find(' ', cut.find(' ') + 1) + 1)))
+                    << "screen " << screen << ": cut " << cut;
+        for (const std::string& b : seen.bare)
+            EXPECT_TRUE(BareKept(static_cast<uint32_t>(std::stoul(b)))) << "no face at rest: screen " << b;
+    }
+
+    CTeam* club = nullptr;
+    std::string logPath;
+};
+
+// The card of the squad's first player, then each of its pages as its menus
+// open them.
+std::vector<Step> CardPages()
+{
+    const auto card = [](CPxlWindow& shown) { return dynamic_cast<CPlayerInfoScreen*>(&shown); };
+    std::vector<Step> steps = {[](CPxlWindow& shown) {
+        if (auto* squad = dynamic_cast<CSquadScreen*>(&shown))
+        {
+            squad->rows[0].Pxl_OnLButtonDown(CPunto(1, 1), kMkLButton);
+            squad->rows[0].Pxl_OnLButtonUp(CPunto(1, 1), kMkLButton);
+        }
+    }};
+    for (int (CPlayerInfoScreen::*open)(CPxlWindow&) :
+         {&CPlayerInfoScreen::OpenContractPage, &CPlayerInfoScreen::OpenTrainingPage,
+          &CPlayerInfoScreen::OpenPhysioPage, &CPlayerInfoScreen::OpenTacticsPage,
+          &CPlayerInfoScreen::OpenPersonalInfoPage, &CPlayerInfoScreen::OpenHistoryPage,
+          &CPlayerInfoScreen::OpenPlayerOffersPage})
+        steps.push_back([card, open](CPxlWindow& shown) {
+            if (CPlayerInfoScreen* c = card(shown))
+                (c->*open)(c->trainerMenu);
+        });
+    return steps;
+}
+
+// Steps that click, one a step, the controls of a screen of the class that
+// `control` gives by index.
+template <class Screen>
+std::vector<Step> Press(CPxlWindow& (*control)(Screen&, int), std::vector<int> indices)
+{
+    std::vector<Step> steps;
+    for (int i : indices)
+        steps.push_back([control, i](CPxlWindow& shown) {
+            if (auto* s = dynamic_cast<Screen*>(&shown)) {
+                CPxlWindow& c = control(*s, i);
+                const CPunto middle(c.Width() / 2, c.Height() / 2);
+                c.Pxl_OnLButtonDown(middle, kMkLButton);
+                c.Pxl_OnLButtonUp(middle, kMkLButton);
+            }
+        });
+    return steps;
+}
+
+// The finance views: INCOME, EXPENSES, PER SEASON, then INC. + EXP.
+std::vector<Step> FinanceViews()
+{
+    return Press<CFinanceScreen>([](CFinanceScreen& s, int i) -> CPxlWindow& { return s.buttons[i]; }, {1, 2, 4, 0});
+}
+// The catering kinds (bars, cafes, restaurants) and the four charts.
+std::vector<Step> CateringViews()
+{
+    std::vector<Step> steps =
+        Press<CCateringScreen>([](CCateringScreen& s, int i) -> CPxlWindow& { return s.tabs[i]; }, {0, 2, 1});
+    for (Step& step : Press<CCateringScreen>([](CCateringScreen& s, int i) -> CPxlWindow& { return s.chartButtons[i]; },
+                                             {0, 1, 2, 3}))
+        steps.push_back(std::move(step));
+    return steps;
+}
+// The ground's views: IMPROVE, WORK, GRAPH, SPONSORSHIP, BRIEF, MATCH DAY.
+std::vector<Step> GroundViews()
+{
+    return Press<CGroundScreen>([](CGroundScreen& s, int i) -> CPxlWindow& { return s.buttons[i]; },
+                                {0, 1, 2, 3, 4, 5});
+}
+
+// The league table two matchdays back, one a step.
+std::vector<Step> EarlierTables()
+{
+    return Press<CLeagueTableScreen>(
+        [](CLeagueTableScreen& s, int) -> CPxlWindow& {
+            auto* tables = dynamic_cast<CDayTablesScreen*>(s.tables);
+            return tables ? static_cast<CPxlWindow&>(tables->selector.left) : static_cast<CPxlWindow&>(s);
+        },
+        {0, 0});
+}
+
+TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
+{
+    PlayIntoTheSeason();
+    // The game options' player history puts its entry in the TRAINER menu.
+    optPlayerHistory = 1;
+    const std::vector<Visit> visits = {
+        {-1, 914, {}},
+        // TRAINER
+        {0, 924, {}}, {0, 967, {}}, {0, 979, {}}, {0, 943, {}}, {0, 932, {}}, {0, 933, {}}, {0, 992, {}},
+        // FINANCES
+        {1, 929, FinanceViews()}, {1, 934, {}}, {1, 944, {}}, {1, 935, {}}, {1, 985, {}}, {1, 957, {}}, {1, 965, CateringViews()},
+        {1, 960, {}}, {1, 931, GroundViews()},
+        // MARKET
+        {2, 926, {}}, {2, 959, {}}, {2, 958, {}}, {2, 939, {}}, {2, 950, {}}, {2, 987, {}}, {2, 928, {}},
+        {2, 927, CardPages()}, {2, 941, {}},
+        // FOLLOW-UP
+        {3, 920, {}}, {3, 921, EarlierTables()}, {3, 968, {}}, {3, 969, {}}, {3, 938, {}}, {3, 922, {}}, {3, 961, {}},
+    };
+    Sweep(visits);
+
+    const Seen seen = Read();
+    EXPECT_EQ(seen.absent, std::vector<std::string>{}) << "entries missing from their tab's menu";
+    for (const Visit& v : visits)
+        EXPECT_TRUE(seen.shown.count(v.screen)) << "never shown: " << v.screen;
+    EXPECT_TRUE(seen.shown.count(955u)) << "the squad's row opens the player's card";
+    ExpectOnlyKept(seen);
+
+    // The pictures the screens showed were painted from the game's own texts.
+    EXPECT_TRUE(world::art::PaintedAll());
+}
+
+// On a match day the turn's TRAINER menu holds the line-up and the
+// opponent's report.
+TEST_F(ScreenSweep, TheMatchDayScreensDrawTheirTextsInsideTheirBoxes)
+{
+    PlayIntoTheSeason();
+    bool swept = false;
+    run.screens.onTurn = [&](CTeam*, uint32_t, uint32_t) {
+        if (swept || !gCurrentMatch)
+            return;
+        swept = true;
+        Sweep({{0, 923, {}}, {0, 925, {}}, {0, 924, {}}, {0, 943, {}}});
+    };
+    // The career's turns reach the scripted manager until the sweep.
+    CCareerScreens* saved = gCareerScreens;
+    gCareerScreens = &run.screens;
+    for (int n = 0; n < 30 && !swept; ++n)
+        run.RunDay();
+    gCareerScreens = saved;
+    ASSERT_TRUE(swept);
+    const Seen seen = Read();
+    EXPECT_EQ(seen.absent, std::vector<std::string>{});
+    for (uint32_t id : {923u, 925u, 924u, 943u})
+        EXPECT_TRUE(seen.shown.count(id)) << "never shown: " << id;
+    ExpectOnlyKept(seen);
+}
+
+} // namespace
