@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -37,6 +39,7 @@
 #include "pxlkit/graphics2d/PxlPaleta.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "support/WorldSuite.h"
+#include "tools/world/FoodPictures.h"
 #include "tools/world/Fonts.h"
 #include "tools/world/Generator.h"
 #include "tools/world/Load.h"
@@ -459,4 +462,141 @@ TEST(WorldArt, PaintedTextsComeFromTheGamesOwnList)
     world::art::Title(p, {0, 0, 40, 20}, "BACKGROUND 41", 0xFFFFFF, 14);
     EXPECT_FALSE(world::art::PaintedAll());
     world::art::UnlistedSeen() = false;
+}
+
+namespace {
+
+// The mean x of the light (print) pixels in the top rows of a foot mark.
+double ToesX(CPxlSurface& mark)
+{
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < mark.Height() / 3; ++y)
+        for (int x = 0; x < mark.Width(); ++x)
+            if (const uint32_t v = mark.GetPixel(x, y); (v & 0xFF) > 0xC0 && (v >> 8 & 0xFF) > 0xC0 && (v >> 16 & 0xFF) > 0xC0)
+                sum += x, ++count;
+    return count ? sum / count : -1;
+}
+
+// The mean colour (r, g, b) of a picture's pixels in a box where the mask
+// is mostly opaque.
+std::array<double, 3> MeanColour(CPxlSurface& picture, CPxlSurface& mask, int left, int width)
+{
+    std::array<double, 3> sum{};
+    int count = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = left; x < left + width; ++x)
+            if (mask.GetPixel(x, y) > 200) {
+                const uint32_t v = picture.GetPixel(x, y);
+                sum[0] += v >> 16 & 0xFF, sum[1] += v >> 8 & 0xFF, sum[2] += v & 0xFF;
+                ++count;
+            }
+    for (double& s : sum)
+        s /= std::max(count, 1);
+    return sum;
+}
+
+} // namespace
+
+// The rows' foot marks show a footprint: the right foot's toes lean left,
+// the left foot's right; the list legend carries the three marks, in the
+// rows' colours, before "Left ftd.", "Right ftd." and "Both ftd.", and shows
+// the screen through between them.
+TEST_F(World, TheFootMarksShowTheirFootAndTheLegendCarriesThem)
+{
+    CMemoryDevice device;
+    gDeviceActual = &device;
+    CPxlFile::InitFiles();
+    {
+        const std::string folder = "Graficos\\botones\\Otros\\";
+        CPxlSurface marks[3], legend, legendMask;
+        for (int foot = 0; foot < 3; ++foot) {
+            const char* stem = foot == 0 ? "diestro" : foot == 1 ? "zurdo" : "ambi";
+            ASSERT_TRUE(marks[foot].Create((folder + stem + ".bmp").c_str(), 0, kNoColorKey, kDepth32)) << stem;
+            EXPECT_EQ(marks[foot].Width(), 10);
+            EXPECT_EQ(marks[foot].Height(), 14);
+        }
+        EXPECT_LT(ToesX(marks[0]), 4.5);
+        EXPECT_GT(ToesX(marks[1]), 4.5);
+        ASSERT_TRUE(legend.Create((folder + "leyenda.bmp").c_str(), 0, kNoColorKey, kDepth32));
+        ASSERT_TRUE(legendMask.CreateAlpha((folder + "leyenda_alpha.bmp").c_str(), 0, kNoColorKey));
+        CPxlSurface markMask;
+        ASSERT_TRUE(markMask.CreateAlpha((folder + "diestro_alpha.bmp").c_str(), 0, kNoColorKey));
+        // Legend places: left foot at 0, right at 54, both at 119 (the captions at 9, 63 and 129 less 2).
+        const std::pair<int, int> places[] = {{1, 0}, {0, 54}, {2, 119}};
+        for (const auto& [foot, x] : places) {
+            const std::array<double, 3> shown = MeanColour(legend, legendMask, x, 7);
+            double best = 1e9;
+            int nearest = -1;
+            for (int other = 0; other < 3; ++other) {
+                const std::array<double, 3> row = MeanColour(marks[other], markMask, 0, 10);
+                const double d = std::hypot(shown[0] - row[0], shown[1] - row[1], shown[2] - row[2]);
+                if (d < best)
+                    best = d, nearest = other;
+            }
+            EXPECT_EQ(nearest, foot) << "legend mark at " << x;
+        }
+        for (const int x : {20, 90, 150})
+            EXPECT_EQ(legendMask.GetPixel(x, 6), 0u) << x;
+    }
+    CPxlFile::EndFiles();
+    gDeviceActual = nullptr;
+}
+
+namespace {
+
+// The steps between neighbouring pixels of a drawing (not of its plain
+// ground) where a channel changes by more than 40: a drawing's detail.
+int DetailOf(const world::frame::Picture& p, uint32_t ground)
+{
+    const auto far = [](uint32_t a, uint32_t b) {
+        for (int shift = 0; shift < 24; shift += 8)
+            if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > 40)
+                return true;
+        return false;
+    };
+    int steps = 0;
+    for (int y = 0; y + 1 < p.height; ++y)
+        for (int x = 0; x + 1 < p.width; ++x) {
+            const uint32_t at = p.pixels[static_cast<size_t>(y * p.width + x)];
+            const uint32_t right = p.pixels[static_cast<size_t>(y * p.width + x + 1)];
+            const uint32_t below = p.pixels[static_cast<size_t>((y + 1) * p.width + x)];
+            if (at != ground && ((right != ground && far(at, right)) || (below != ground && far(at, below))))
+                ++steps;
+        }
+    return steps;
+}
+
+} // namespace
+
+// Each catering product is drawn as a picture of its own: it shows more
+// detail than a plain inked oval of its size, and any two products differ in
+// a tenth of their pixels at least.
+TEST(WorldArt, EachCateringProductIsAPictureOfItsOwn)
+{
+    constexpr int kSide = 64;
+    constexpr uint32_t kGround = 0x123456;
+    world::frame::Picture oval(kSide, kSide, kGround);
+    world::sketch::Canvas(oval, {0, 0, kSide, kSide}).Ink(world::sketch::Ellipse(50, 50, 40, 30), 0xE04040, 0x802020, 20, 80);
+    const int plain = DetailOf(oval, kGround);
+    std::vector<world::frame::Picture> drawn;
+    for (int n = 1; n <= 16; ++n) {
+        world::frame::Picture p(kSide, kSide, kGround);
+        world::sketch::Canvas canvas(p, {0, 0, kSide, kSide});
+        world::food::Draw(canvas, n);
+        EXPECT_GT(DetailOf(p, kGround), plain * 7 / 5) << n;
+        drawn.push_back(p);
+    }
+    for (size_t a = 0; a < drawn.size(); ++a)
+        for (size_t b = a + 1; b < drawn.size(); ++b) {
+            size_t differ = 0;
+            for (size_t i = 0; i < drawn[a].pixels.size(); ++i) {
+                const uint32_t u = drawn[a].pixels[i], v = drawn[b].pixels[i];
+                int most = 0;
+                for (int shift = 0; shift < 24; shift += 8)
+                    most = std::max(most, std::abs(static_cast<int>(u >> shift & 0xFF) - static_cast<int>(v >> shift & 0xFF)));
+                differ += most > 48;
+            }
+            EXPECT_GT(differ, drawn[a].pixels.size() / 10) << a + 1 << " and " << b + 1;
+        }
 }

@@ -1,14 +1,17 @@
 #pragma once
-// The catering screen's pictures: the sixteen products with their large
-// pictures and the veiled ones, the outlet tabs, the ground by its tiers
-// with the catering sites, the cafe icon and the help page.
+// The catering screen's pictures: the sixteen products (drawn by
+// tools/world/FoodPictures.h) with their large pictures and the veiled ones,
+// the outlet tabs, the ground by its tiers with the catering sites, the cafe
+// icon and the help page.
 #include <cstdint>
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/FileSystem.h"
+#include "tools/world/FoodPictures.h"
 #include "tools/world/FramePictures.h"
 #include "tools/world/MerchandisePictures.h"
 
@@ -22,29 +25,48 @@ inline constexpr int kBigWidth = 158, kBigHeight = 156;
 inline constexpr int kTabWidth = 105, kTabHeight = 17;
 inline constexpr int kGroundWidth = 180, kGroundHeight = 110;
 
+// The backdrop's colour behind each product's large picture.
 inline uint32_t ProductColour(int n)
 {
-    constexpr uint32_t kColours[16] = {0xC03030, 0x3070C0, 0x704020, 0xA07040, 0xE0C080, 0xD06030,
-                                       0xE0B040, 0x909030, 0xF0D040, 0xA05020, 0xD04020, 0xB08040,
-                                       0x40A040, 0x4080A0, 0x803030, 0xE0A030};
+    constexpr uint32_t kColours[16] = {0xC03030, 0x8A5A30, 0x60A040, 0x3070C0, 0xD04030, 0x40A040,
+                                       0x50A0C0, 0xA06030, 0x3080D0, 0x40A070, 0xC08030, 0xD04040,
+                                       0xC07030, 0x907040, 0x3078B0, 0xB04030};
     return kColours[(n - 1) % 16];
 }
 
-// A tile with the product as an oval: lit (the chosen product's button
-// picture) with a gold rim, at rest (on the screen's background) dimmed with a
-// steel rim, or veiled, greyed and darkened.
+// A tile with the product drawn on a dark blue bed: lit (the chosen
+// product's button picture) with a gold rim, at rest (on the screen's
+// background) dimmed with a steel rim, or veiled, greyed and darkened.
 inline Picture ProductTile(int n, bool veiled, bool lit = true)
 {
-    Picture p(kButtonWidth, kButtonHeight, 0);
-    const uint32_t colour = veiled ? 0x606060 : lit ? ProductColour(n) : Mix(ProductColour(n), 0x1A2838, 2, 5);
-    const uint32_t rimColour = veiled ? 0x505050 : lit ? 0xF0D060 : 0x5A6A80;
+    // Each product is drawn once; its three faces are made from that drawing.
+    static std::vector<Picture> drawn;
+    if (drawn.empty())
+        for (int k = 1; k <= 16; ++k) {
+            Picture d(kButtonWidth, kButtonHeight, 0);
+            for (int y = 0; y < kButtonHeight; ++y)
+                for (int x = 0; x < kButtonWidth; ++x) {
+                    const int dx = 2 * x - kButtonWidth, dy = 2 * y - kButtonHeight;
+                    const int glow = std::max(0, 60 - (dx * dx + dy * dy) / 80);
+                    d.At(x, y) = Mix(Mix(0x2A4A80, 0x0C1C3C, y, kButtonHeight), 0x90B0E0, glow, 256);
+                }
+            sketch::Canvas canvas(d, {4, 5, kButtonWidth - 4, kButtonHeight - 4});
+            food::Draw(canvas, k);
+            drawn.push_back(std::move(d));
+        }
+    Picture p = drawn[static_cast<size_t>((n - 1 + 16) % 16)];
     for (int y = 0; y < kButtonHeight; ++y)
         for (int x = 0; x < kButtonWidth; ++x) {
+            uint32_t& px = p.At(x, y);
             const bool rim = x < 2 || y < 2 || x >= kButtonWidth - 2 || y >= kButtonHeight - 2;
-            const int dx = 2 * x - kButtonWidth, dy = 2 * y - kButtonHeight;
-            const bool oval = dx * dx * 4 + dy * dy * 3 < 44 * 44 * 3;
-            const uint32_t bed = veiled ? 0x202428 : Mix(0x2A4A80, 0x0C1C3C, y, kButtonHeight);
-            p.At(x, y) = rim ? rimColour : oval ? Mix(colour, lit ? 0xFFFFFF : 0x8090A0, y, 2 * kButtonHeight) : bed;
+            if (rim)
+                px = veiled ? 0x505050 : lit ? 0xF0D060 : 0x5A6A80;
+            else if (veiled) {
+                const uint32_t grey = ((px >> 16 & 0xFF) * 3 + (px >> 8 & 0xFF) * 5 + (px & 0xFF) * 2) / 10;
+                px = Mix(grey * 0x010101u, 0x202428, 1, 2);
+            } else if (!lit) {
+                px = Mix(px, 0x1A2838, 2, 5);
+            }
         }
     return p;
 }
@@ -72,7 +94,22 @@ inline int BigMask(int x, int y)
     return dx * dx + dy * dy < 1.0 ? 255 : 0;
 }
 
-inline Picture ProductBig(int n) { return merchandise::LitProduct(kBigWidth, kBigHeight, ProductColour(n)); }
+// A product's large picture: the product on a soft spot of its colour,
+// inside the oval its mask shows.
+inline Picture ProductBig(int n)
+{
+    Picture p(kBigWidth, kBigHeight, 0);
+    const uint32_t colour = ProductColour(n);
+    for (int y = 0; y < kBigHeight; ++y)
+        for (int x = 0; x < kBigWidth; ++x) {
+            const double dx = (x - 79) / 74.0, dy = (y - 58) / 56.0;
+            const int t = std::clamp(static_cast<int>((dx * dx + dy * dy) * 256), 0, 256);
+            p.At(x, y) = Mix(Mix(colour, 0xFFFFFF, 3, 4), Mix(colour, 0, 1, 3), t, 256);
+        }
+    sketch::Canvas canvas(p, {28, 10, 130, 112});
+    food::Draw(canvas, n);
+    return p;
+}
 
 inline Picture Tab(uint32_t colour)
 {
@@ -149,10 +186,13 @@ inline bool WriteCateringPictures()
          ok;
     for (int tiers = 1; tiers <= 3; ++tiers)
         ok = frame::WriteBmp(at + "campo_" + std::to_string(tiers) + "_pisos.bmp", Ground(tiers)) && ok;
+    // The cafe icon: a cup of coffee on a cream disc.
     Picture cup(41, 41, 0);
     for (int y = 0; y < 41; ++y)
         for (int x = 0; x < 41; ++x)
-            cup.At(x, y) = Mix(0xF0E0C0, 0x8C5A2C, y, 41);
+            cup.At(x, y) = Mix(0xF8ECD0, 0xB08050, y, 41);
+    sketch::Canvas cupCanvas(cup, {4, 3, 37, 38});
+    food::Draw(cupCanvas, 2);
     ok = frame::WriteBmp(at + "ico_cafe.bmp", cup) && ok;
     ok = frame::WriteMask(at + "ico_cafe_alpha.bmp", 41, 41, frame::Disc(41, 41)) && ok;
     ok = frame::WriteJpeg("graficos\\fondos\\fondo39.jpg", CateringBackground()) && ok;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tools/world/FoodPictures.h"
 #include "tools/world/FramePictures.h"
 #include "tools/world/GameArt.h"
 #include "tools/world/StaffPictures.h"
@@ -41,7 +42,8 @@ inline int TvIconMask(int x, int y)
     return set || foot ? 255 : 0;
 }
 
-// A product's picture: a plate with a round emblem in the product's colour.
+// A merchandise product's picture: a plate with a round emblem in the
+// product's colour.
 inline Picture ProductPicture(uint32_t colour, int shape)
 {
     Picture p(kProductWidth, kProductHeight, 0);
@@ -56,6 +58,16 @@ inline Picture ProductPicture(uint32_t colour, int shape)
             if (inside)
                 p.At(x, y) = Mix(Mix(colour, 0xFFFFFF, 1, 2), Mix(colour, 0, 1, 3), y - 10, kProductHeight - 20);
         }
+    return p;
+}
+
+// A catering product's picture: the product drawn on the steel plate.
+inline Picture CateringPicture(int n)
+{
+    Picture p(kProductWidth, kProductHeight, 0);
+    art::Panel(p, {0, 0, kProductWidth, kProductHeight}, art::kSteelPanel);
+    sketch::Canvas canvas(p, {24, 6, kProductWidth - 24, kProductHeight - 6});
+    food::Draw(canvas, n);
     return p;
 }
 
@@ -115,8 +127,7 @@ inline bool WriteCommercialPictures()
     const std::string tv = "graficos\\tvmerchan\\";
     for (int i = 1; i <= 16; ++i) {
         const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
-        const uint32_t colour = Mix(0xE06020, 0x20A0E0, i - 1, 15);
-        ok = WriteBmp(tv + "ico_cat" + n + "_center.bmp", ProductPicture(colour, i % 3)) && ok;
+        ok = WriteBmp(tv + "ico_cat" + n + "_center.bmp", CateringPicture(i)) && ok;
         if (i <= 12)
             ok = WriteBmp(tv + "ico_mer" + n + "_center.bmp", ProductPicture(Mix(0x40C040, 0xC040C0, i - 1, 11), i % 3)) &&
                  ok;

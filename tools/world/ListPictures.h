@@ -1,7 +1,7 @@
 #pragma once
 // The pictures of the player lists: the column header bars, the compact bar,
-// the tab strip, the footedness legend, the list screens' balls, the tactic
-// pitch's markers and the line-up's row faces. Plain shapes in the sizes the
+// the tab strip, the list screens' balls, the tactic pitch's markers and the
+// line-up's row faces (the footedness legend is tools/world/MarkPictures.h). Plain shapes in the sizes the
 // lists lay their columns on, a colour per kind so that the tests can tell
 // which one a paint drew.
 #include <cstdint>
@@ -12,6 +12,7 @@
 
 #include "platform/FileSystem.h"
 #include "pxlkit/core/BinaryFile.h"
+#include "tools/world/MarkPictures.h"
 #include "tools/world/PictureFiles.h"
 
 namespace world::lists {
@@ -147,8 +148,8 @@ inline bool WriteListPictures()
     for (int tab = 0; tab < 3; ++tab)
         ok = WriteFlat(others + "pest_" + std::to_string(tab + 1) + ".bmp", 126, 13, kTabColours[tab]) && ok;
     ok = WriteMask(others + "pest_alpha.bmp", 126, 13) && ok;
-    ok = WriteFlat(others + "leyenda.bmp", 130, 12, 0x202020) && ok;
-    ok = WriteMask(others + "leyenda_alpha.bmp", 130, 12) && ok;
+
+    ok = marks::WriteLegend() && ok;
 
     ok = WriteFlat("Graficos\\bol_off.bmp", 14, 14, 0xC0C0C0) && ok;
     ok = WriteFlat("Graficos\\bol_on.bmp", 14, 14, 0xFFFFFF) && ok;

@@ -24,8 +24,8 @@ using widgets::WidgetPicture;
 inline constexpr const char* kFolder = "graficos\\MenuManager";
 
 inline constexpr WidgetPicture kPictures[] = {
-    {"graficos\\MenuManager\\mensaje_on.bmp", Kind::Picture, Shape::Disc, 11, 11, 0xF0C020, ""},
-    {"graficos\\MenuManager\\mensaje_on_alpha.bmp", Kind::Mask, Shape::Disc, 11, 11, 0, ""},
+    {"graficos\\MenuManager\\mensaje_on.bmp", Kind::Picture, Shape::Disc, 11, 11, 0xF0C020},
+    {"graficos\\MenuManager\\mensaje_on_alpha.bmp", Kind::Mask, Shape::Disc, 11, 11, 0},
 };
 
 // The competition pictures: 240 x 60, drawn on the menu's background.

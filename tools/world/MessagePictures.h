@@ -1,7 +1,8 @@
 #pragma once
-// The pictures of the messages window: its answer bullet and pane, the delete
-// button and the message-number balls.
+// The masks of the messages window's answer bullet, delete button and
+// message-number balls (the pictures are tools/world/MarkPictures.h).
 #include "platform/FileSystem.h"
+#include "tools/world/MarkPictures.h"
 #include "tools/world/ShellPictures.h"
 #include "tools/world/WidgetPictures.h"
 
@@ -14,24 +15,19 @@ using widgets::Shape;
 using widgets::WidgetPicture;
 
 inline constexpr WidgetPicture kPictures[] = {
-    {"graficos\\MenuManager\\bolita_mensa.bmp", Kind::Picture, Shape::Disc, 8, 8, 0x94F3EE, ""},
-    {"graficos\\MenuManager\\bolita_mensa_alpha.bmp", Kind::Mask, Shape::Disc, 8, 8, 0, ""},
-    {"graficos\\MenuManager\\venta_mensa.bmp", Kind::Picture, Shape::Box, 270, 120, 0x203040, ""},
-    {"graficos\\MenuManager\\venta_mensa_alpha.bmp", Kind::Mask, Shape::Box, 270, 120, 0, ""},
-    {"graficos\\MenuManager\\bola_cerrar_off.bmp", Kind::Picture, Shape::Disc, 27, 27, 0x803030, "X"},
-    {"graficos\\MenuManager\\bola_cerrar_on.bmp", Kind::Picture, Shape::Disc, 27, 27, 0xE04040, "X"},
-    {"graficos\\MenuManager\\bola_cerrar_on_alpha.bmp", Kind::Mask, Shape::Disc, 27, 27, 0, ""},
-    {"graficos\\MenuManager\\bola_mensa_on.bmp", Kind::Picture, Shape::Disc, 15, 15, 0xFFDF00, ""},
-    {"graficos\\MenuManager\\bola_mensa_off.bmp", Kind::Picture, Shape::Disc, 15, 15, 0x607080, ""},
-    {"graficos\\MenuManager\\bola_mensa_off_alpha.bmp", Kind::Mask, Shape::Disc, 15, 15, 0, ""},
-    {"graficos\\MenuManager\\bola_mensa_leido.bmp", Kind::Picture, Shape::Disc, 15, 15, 0x30A0C0, ""},
-    {"graficos\\MenuManager\\bola_mensa_urgente.bmp", Kind::Picture, Shape::Disc, 15, 15, 0xE9553A, ""},
+    {"graficos\\MenuManager\\bolita_mensa_alpha.bmp", Kind::Mask, Shape::Disc, 8, 8, 0},
+    {"graficos\\MenuManager\\bola_cerrar_on_alpha.bmp", Kind::Mask, Shape::Disc, 27, 27, 0},
+    {"graficos\\MenuManager\\bola_mensa_off_alpha.bmp", Kind::Mask, Shape::Disc, 15, 15, 0},
 };
 
 inline constexpr const char* kFolder = "graficos\\MenuManager";
 
 } // namespace messages
 
-inline bool WriteMessagePictures() { return widgets::WriteFamily(messages::kFolder, messages::kPictures); }
+inline bool WriteMessagePictures()
+{
+    const bool masks = widgets::WriteFamily(messages::kFolder, messages::kPictures);
+    return marks::WriteMessageBalls() && masks;
+}
 
 } // namespace world

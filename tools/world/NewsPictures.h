@@ -14,9 +14,9 @@ using widgets::Shape;
 using widgets::WidgetPicture;
 
 inline constexpr WidgetPicture kPictures[] = {
-    {"Graficos\\Noticias\\barr_not_on.bmp", Kind::Picture, Shape::Box, 291, 17, 0x5EBAC6, ""},
-    {"Graficos\\Noticias\\barr_not_off.bmp", Kind::Picture, Shape::Box, 291, 17, 0x203848, ""},
-    {"Graficos\\Noticias\\barr_not_alpha.bmp", Kind::Mask, Shape::Box, 291, 17, 0, ""},
+    {"Graficos\\Noticias\\barr_not_on.bmp", Kind::Picture, Shape::Box, 291, 17, 0x5EBAC6},
+    {"Graficos\\Noticias\\barr_not_off.bmp", Kind::Picture, Shape::Box, 291, 17, 0x203848},
+    {"Graficos\\Noticias\\barr_not_alpha.bmp", Kind::Mask, Shape::Box, 291, 17, 0},
 };
 
 inline constexpr const char* kFolder = "Graficos\\Noticias";

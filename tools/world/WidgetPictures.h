@@ -1,8 +1,8 @@
 #pragma once
 // The pictures of the game's shared widgets: stars, role and status icons,
-// foot marks, the popup and scroll bar arrows, the team plates' shapes, the
-// position-fit widget and the options dialog. Plain shapes, labelled in a
-// small block font where they are big enough to read.
+// the popup and scroll bar arrows, the team plates' shapes, the
+// position-fit widget and the options dialog: plain shapes (the foot marks
+// are tools/world/MarkPictures.h).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +14,7 @@
 
 #include "platform/FileSystem.h"
 #include "tools/world/IconPictures.h"
+#include "tools/world/MarkPictures.h"
 #include "tools/world/PictureFiles.h"
 #include "tools/world/ShellPictures.h"
 
@@ -30,7 +31,6 @@ struct WidgetPicture {
     Shape shape;
     int width, height;
     uint32_t colour;
-    const char* label;
 };
 
 constexpr uint32_t kBlackStar = 0x181818;
@@ -38,60 +38,53 @@ constexpr uint32_t kWhiteStar = 0xF0F0F0;
 
 inline constexpr WidgetPicture kPictures[] = {
     // Stars: full and half, black and white, small and large, each set with its masks.
-    {"Graficos\\Estrellas\\estrella_mini1_negra.bmp", Kind::Picture, Shape::Star, 12, 12, kBlackStar, ""},
-    {"Graficos\\Estrellas\\estrella_mini2_negra.bmp", Kind::Picture, Shape::HalfStar, 12, 12, kBlackStar, ""},
-    {"Graficos\\Estrellas\\estrella_mini1_blanca.bmp", Kind::Picture, Shape::Star, 12, 12, kWhiteStar, ""},
-    {"Graficos\\Estrellas\\estrella_mini2_blanca.bmp", Kind::Picture, Shape::HalfStar, 12, 12, kWhiteStar, ""},
-    {"Graficos\\Estrellas\\estrella_mini1_alpha.bmp", Kind::Mask, Shape::Star, 12, 12, 0, ""},
-    {"Graficos\\Estrellas\\estrella_mini2_alpha.bmp", Kind::Mask, Shape::HalfStar, 12, 12, 0, ""},
-    {"Graficos\\Estrellas\\estrella_big1_negra.bmp", Kind::Picture, Shape::Star, 18, 18, kBlackStar, ""},
-    {"Graficos\\Estrellas\\estrella_big2_negra.bmp", Kind::Picture, Shape::HalfStar, 18, 18, kBlackStar, ""},
-    {"Graficos\\Estrellas\\estrella_big1_blanca.bmp", Kind::Picture, Shape::Star, 18, 18, kWhiteStar, ""},
-    {"Graficos\\Estrellas\\estrella_big2_blanca.bmp", Kind::Picture, Shape::HalfStar, 18, 18, kWhiteStar, ""},
-    {"Graficos\\Estrellas\\estrella_big1_alpha.bmp", Kind::Mask, Shape::Star, 18, 18, 0, ""},
-    {"Graficos\\Estrellas\\estrella_big2_alpha.bmp", Kind::Mask, Shape::HalfStar, 18, 18, 0, ""},
-    // Foot marks.
-    {"Graficos\\botones\\Otros\\diestro.bmp", Kind::Picture, Shape::Box, 10, 14, 0x2060C0, "R"},
-    {"Graficos\\botones\\Otros\\diestro_alpha.bmp", Kind::Mask, Shape::Box, 10, 14, 0, ""},
-    {"Graficos\\botones\\Otros\\zurdo.bmp", Kind::Picture, Shape::Box, 10, 14, 0xC04020, "L"},
-    {"Graficos\\botones\\Otros\\zurdo_alpha.bmp", Kind::Mask, Shape::Box, 10, 14, 0, ""},
-    {"Graficos\\botones\\Otros\\ambi.bmp", Kind::Picture, Shape::Box, 10, 14, 0x20A040, "B"},
-    {"Graficos\\botones\\Otros\\ambi_alpha.bmp", Kind::Mask, Shape::Box, 10, 14, 0, ""},
+    {"Graficos\\Estrellas\\estrella_mini1_negra.bmp", Kind::Picture, Shape::Star, 12, 12, kBlackStar},
+    {"Graficos\\Estrellas\\estrella_mini2_negra.bmp", Kind::Picture, Shape::HalfStar, 12, 12, kBlackStar},
+    {"Graficos\\Estrellas\\estrella_mini1_blanca.bmp", Kind::Picture, Shape::Star, 12, 12, kWhiteStar},
+    {"Graficos\\Estrellas\\estrella_mini2_blanca.bmp", Kind::Picture, Shape::HalfStar, 12, 12, kWhiteStar},
+    {"Graficos\\Estrellas\\estrella_mini1_alpha.bmp", Kind::Mask, Shape::Star, 12, 12, 0},
+    {"Graficos\\Estrellas\\estrella_mini2_alpha.bmp", Kind::Mask, Shape::HalfStar, 12, 12, 0},
+    {"Graficos\\Estrellas\\estrella_big1_negra.bmp", Kind::Picture, Shape::Star, 18, 18, kBlackStar},
+    {"Graficos\\Estrellas\\estrella_big2_negra.bmp", Kind::Picture, Shape::HalfStar, 18, 18, kBlackStar},
+    {"Graficos\\Estrellas\\estrella_big1_blanca.bmp", Kind::Picture, Shape::Star, 18, 18, kWhiteStar},
+    {"Graficos\\Estrellas\\estrella_big2_blanca.bmp", Kind::Picture, Shape::HalfStar, 18, 18, kWhiteStar},
+    {"Graficos\\Estrellas\\estrella_big1_alpha.bmp", Kind::Mask, Shape::Star, 18, 18, 0},
+    {"Graficos\\Estrellas\\estrella_big2_alpha.bmp", Kind::Mask, Shape::HalfStar, 18, 18, 0},
     // The popup button's arrow.
-    {"graficos\\flecortioff.bmp", Kind::Picture, Shape::Up, 12, 12, 0x506070, ""},
-    {"graficos\\flecortion.bmp", Kind::Picture, Shape::Up, 12, 12, 0xE0F0FF, ""},
+    {"graficos\\flecortioff.bmp", Kind::Picture, Shape::Up, 12, 12, 0x506070},
+    {"graficos\\flecortion.bmp", Kind::Picture, Shape::Up, 12, 12, 0xE0F0FF},
     // The scroll bar's arrows and thumb.
-    {"Graficos\\botones\\Scroll\\flec_down_scroll_on.bmp", Kind::Picture, Shape::Down, 16, 16, 0xA0C8F0, ""},
-    {"Graficos\\botones\\Scroll\\flec_down_scroll_off.bmp", Kind::Picture, Shape::Down, 16, 16, 0x2D517B, ""},
-    {"Graficos\\botones\\Scroll\\flec_down_scroll_alpha.bmp", Kind::Mask, Shape::Down, 16, 16, 0, ""},
-    {"Graficos\\botones\\Scroll\\flec_up_scroll_on.bmp", Kind::Picture, Shape::Up, 16, 16, 0xA0C8F0, ""},
-    {"Graficos\\botones\\Scroll\\flec_up_scroll_off.bmp", Kind::Picture, Shape::Up, 16, 16, 0x2D517B, ""},
-    {"Graficos\\botones\\Scroll\\flec_Up_scroll_alpha.bmp", Kind::Mask, Shape::Up, 16, 16, 0, ""},
-    {"Graficos\\botones\\Scroll\\scrollbot_up.bmp", Kind::Picture, Shape::Box, 16, 4, 0x7090B0, ""},
-    {"Graficos\\botones\\Scroll\\scrollbot_down.bmp", Kind::Picture, Shape::Box, 16, 4, 0x7090B0, ""},
-    {"Graficos\\botones\\Scroll\\scrollbot_center.bmp", Kind::Picture, Shape::Box, 16, 8, 0x5070A0, ""},
+    {"Graficos\\botones\\Scroll\\flec_down_scroll_on.bmp", Kind::Picture, Shape::Down, 16, 16, 0xA0C8F0},
+    {"Graficos\\botones\\Scroll\\flec_down_scroll_off.bmp", Kind::Picture, Shape::Down, 16, 16, 0x2D517B},
+    {"Graficos\\botones\\Scroll\\flec_down_scroll_alpha.bmp", Kind::Mask, Shape::Down, 16, 16, 0},
+    {"Graficos\\botones\\Scroll\\flec_up_scroll_on.bmp", Kind::Picture, Shape::Up, 16, 16, 0xA0C8F0},
+    {"Graficos\\botones\\Scroll\\flec_up_scroll_off.bmp", Kind::Picture, Shape::Up, 16, 16, 0x2D517B},
+    {"Graficos\\botones\\Scroll\\flec_Up_scroll_alpha.bmp", Kind::Mask, Shape::Up, 16, 16, 0},
+    {"Graficos\\botones\\Scroll\\scrollbot_up.bmp", Kind::Picture, Shape::Box, 16, 4, 0x7090B0},
+    {"Graficos\\botones\\Scroll\\scrollbot_down.bmp", Kind::Picture, Shape::Box, 16, 4, 0x7090B0},
+    {"Graficos\\botones\\Scroll\\scrollbot_center.bmp", Kind::Picture, Shape::Box, 16, 8, 0x5070A0},
     // The team plates' shapes.
-    {"Graficos\\Navegacion\\jugactivo_izq_alpha.bmp", Kind::Mask, Shape::Box, 108, 26, 0, ""},
-    {"Graficos\\Navegacion\\jugactivo_der_alpha.bmp", Kind::Mask, Shape::Box, 108, 26, 0, ""},
+    {"Graficos\\Navegacion\\jugactivo_izq_alpha.bmp", Kind::Mask, Shape::Box, 108, 26, 0},
+    {"Graficos\\Navegacion\\jugactivo_der_alpha.bmp", Kind::Mask, Shape::Box, 108, 26, 0},
     // The position-fit widget: its arrow and three markers.
-    {"Graficos\\flec_on.bmp", Kind::Picture, Shape::Right, 16, 12, 0xF0E060, ""},
-    {"Graficos\\flec_off.bmp", Kind::Picture, Shape::Right, 16, 12, 0x807040, ""},
-    {"Graficos\\flec_on_alpha.bmp", Kind::Mask, Shape::Right, 16, 12, 0, ""},
-    {"Graficos\\flec_off_alpha.bmp", Kind::Mask, Shape::Right, 16, 12, 0, ""},
-    {"Graficos\\posc_big.bmp", Kind::Picture, Shape::Box, 8, 5, 0xE03020, ""},
-    {"Graficos\\posc_big_alpha.bmp", Kind::Mask, Shape::Box, 8, 5, 0, ""},
-    {"Graficos\\posc_med.bmp", Kind::Picture, Shape::Box, 6, 5, 0xE08020, ""},
-    {"Graficos\\posc_med_alpha.bmp", Kind::Mask, Shape::Box, 6, 5, 0, ""},
-    {"Graficos\\posc_peque.bmp", Kind::Picture, Shape::Box, 4, 3, 0xE0D020, ""},
-    {"Graficos\\posc_peque_alpha.bmp", Kind::Mask, Shape::Box, 4, 3, 0, ""},
+    {"Graficos\\flec_on.bmp", Kind::Picture, Shape::Right, 16, 12, 0xF0E060},
+    {"Graficos\\flec_off.bmp", Kind::Picture, Shape::Right, 16, 12, 0x807040},
+    {"Graficos\\flec_on_alpha.bmp", Kind::Mask, Shape::Right, 16, 12, 0},
+    {"Graficos\\flec_off_alpha.bmp", Kind::Mask, Shape::Right, 16, 12, 0},
+    {"Graficos\\posc_big.bmp", Kind::Picture, Shape::Box, 8, 5, 0xE03020},
+    {"Graficos\\posc_big_alpha.bmp", Kind::Mask, Shape::Box, 8, 5, 0},
+    {"Graficos\\posc_med.bmp", Kind::Picture, Shape::Box, 6, 5, 0xE08020},
+    {"Graficos\\posc_med_alpha.bmp", Kind::Mask, Shape::Box, 6, 5, 0},
+    {"Graficos\\posc_peque.bmp", Kind::Picture, Shape::Box, 4, 3, 0xE0D020},
+    {"Graficos\\posc_peque_alpha.bmp", Kind::Mask, Shape::Box, 4, 3, 0},
     // The options dialog.
-    {"Graficos\\vent_opciones\\crunom.bmp", Kind::Picture, Shape::Cross, 20, 19, 0xF0D040, ""},
-    {"Graficos\\vent_opciones\\crunom_alpha.bmp", Kind::Mask, Shape::Cross, 20, 19, 0, ""},
-    {"Graficos\\vent_opciones\\mando_volu.bmp", Kind::Picture, Shape::Disc, 16, 16, 0xC0C8D0, ""},
-    {"Graficos\\vent_opciones\\mando_volu_alpha.bmp", Kind::Mask, Shape::Disc, 16, 16, 0, ""},
-    {"Graficos\\botones\\General\\bot20_on.bmp", Kind::Picture, Shape::Down, 20, 16, 0xE0F0FF, ""},
-    {"Graficos\\botones\\General\\bot20_off.bmp", Kind::Picture, Shape::Down, 20, 16, 0x8098B0, ""},
-    {"Graficos\\botones\\General\\bot20_alpha.bmp", Kind::Mask, Shape::Box, 20, 16, 0, ""},
+    {"Graficos\\vent_opciones\\crunom.bmp", Kind::Picture, Shape::Cross, 20, 19, 0xF0D040},
+    {"Graficos\\vent_opciones\\crunom_alpha.bmp", Kind::Mask, Shape::Cross, 20, 19, 0},
+    {"Graficos\\vent_opciones\\mando_volu.bmp", Kind::Picture, Shape::Disc, 16, 16, 0xC0C8D0},
+    {"Graficos\\vent_opciones\\mando_volu_alpha.bmp", Kind::Mask, Shape::Disc, 16, 16, 0},
+    {"Graficos\\botones\\General\\bot20_on.bmp", Kind::Picture, Shape::Down, 20, 16, 0xE0F0FF},
+    {"Graficos\\botones\\General\\bot20_off.bmp", Kind::Picture, Shape::Down, 20, 16, 0x8098B0},
+    {"Graficos\\botones\\General\\bot20_alpha.bmp", Kind::Mask, Shape::Box, 20, 16, 0},
 };
 
 // The options dialog's background carries its controls at rest: the
@@ -153,46 +146,6 @@ inline constexpr const char* kFolders[] = {
     "Graficos\\vent_opciones",
 };
 
-// A 3 x 5 block font: five rows of three cells per glyph, top row first.
-struct Glyph {
-    char c;
-    const char* rows;
-};
-inline constexpr Glyph kGlyphs[] = {
-    {'0', "111101101101111"}, {'1', "010110010010111"}, {'2', "111001111100111"}, {'3', "111001111001111"},
-    {'4', "101101111001001"}, {'5', "111100111001111"}, {'6', "111100111101111"}, {'7', "111001001001001"},
-    {'8', "111101111101111"}, {'9', "111101111001111"}, {'A', "010101111101101"}, {'B', "110101110101110"},
-    {'C', "011100100100011"}, {'D', "110101101101110"}, {'E', "111100110100111"}, {'F', "111100110100100"},
-    {'G', "011100101101011"}, {'H', "101101111101101"}, {'I', "111010010010111"}, {'J', "001001001101010"},
-    {'K', "101101110101101"}, {'L', "100100100100111"}, {'M', "101111111101101"}, {'N', "110101101101101"},
-    {'O', "010101101101010"}, {'P', "110101110100100"}, {'Q', "010101101110011"}, {'R', "110101110101101"},
-    {'S', "011100010001110"}, {'T', "111010010010010"}, {'U', "101101101101111"}, {'V', "101101101101010"},
-    {'W', "101101111111101"}, {'X', "101101010101101"}, {'Y', "101101010010010"}, {'Z', "111001010100111"},
-};
-
-// Writes the text in the block font, cells of `scale` pixels, from (x, y).
-inline void Label(std::vector<uint32_t>& pixels, int width, int height, int x, int y, const std::string& text,
-                  uint32_t colour, int scale)
-{
-    for (char c : text) {
-        for (const Glyph& g : kGlyphs) {
-            if (g.c != c)
-                continue;
-            for (int cell = 0; cell < 15; ++cell) {
-                if (g.rows[cell] != '1')
-                    continue;
-                for (int dy = 0; dy < scale; ++dy)
-                    for (int dx = 0; dx < scale; ++dx) {
-                        const int px = x + (cell % 3) * scale + dx, py = y + (cell / 3) * scale + dy;
-                        if (px >= 0 && py >= 0 && px < width && py < height)
-                            pixels[static_cast<size_t>(py) * width + px] = colour;
-                    }
-            }
-        }
-        x += 4 * scale;
-    }
-}
-
 // Whether (x, y) of a w x h picture lies inside the shape.
 inline bool Inside(Shape shape, int x, int y, int w, int h)
 {
@@ -240,12 +193,6 @@ inline pic::Bytes Render(const WidgetPicture& p)
             const bool border = p.width > 6 && p.height > 6 && (x == 0 || y == 0 || x == p.width - 1 || y == p.height - 1);
             px = !in ? 0u : border && p.shape == Shape::Box ? 0xE0E0E0u : p.colour;
         }
-    const std::string label = p.label;
-    if (!label.empty()) {
-        const int fit = std::min(p.width / (4 * static_cast<int>(label.size()) + 1), p.height / 7);
-        const int scale = std::clamp(fit / 2, 1, 3);
-        Label(pixels, p.width, p.height, 2 * scale, 2 * scale, label, 0xFFFFFF, scale);
-    }
     if (p.kind == Kind::Jpeg)
         return pic::Jpeg(p.width, p.height, pixels);
     if (p.kind == Kind::Mask) {
@@ -277,6 +224,7 @@ inline bool WriteWidgetPictures()
             ok = false;
     for (const WidgetPicture& p : kPictures)
         ok = WriteShellFile(p.name, Render(p)) && ok;
+    ok = marks::WriteFootMarks() && ok;
     // The options dialog's backgrounds, whole and short, and its information
     // levels lit.
     for (const bool full : {true, false}) {

@@ -292,7 +292,7 @@ TEST_F(PlayerListScreenTest, TheStripShowsItsActiveTabAndTheLegendItsMarks)
     ASSERT_TRUE(ctx.Create(legend.Width(), legend.Height(), PxlGetDepth(), 0, kNoColorKey));
     ctx.SetFont(legend.Font());
     legend.PaintWindow(ctx);
-    EXPECT_EQ(ctx.GetPixel(5, 11) & 0xFFFFFF, legend.picture.GetPixel(3, 10) & 0xFFFFFF);
+    EXPECT_EQ(ctx.GetPixel(5, 7) & 0xFFFFFF, legend.picture.GetPixel(3, 6) & 0xFFFFFF); // inside the first mark
     legend.Close();
 }
 

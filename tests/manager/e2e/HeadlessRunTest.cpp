@@ -1299,9 +1299,9 @@ TEST_F(HeadlessRun, TheCardsTrainerMenuOpensTheTrainingAndPhysiotherapistPages)
     const size_t n = page.size();
     EXPECT_NE(page[n - 3], page[n - 2]);
     EXPECT_EQ(page[n - 3], page[n - 1]);
-    // No text of the pages' band (from y 336 down) is cut.
-    for (const std::string& cut : Starting(card, "cut "))
-        EXPECT_LT(std::stoi(Words(cut)[1]), 336) << cut;
+    // No text of the card is cut: neither the contract's "YEARLY WAGE" nor
+    // the pages' band (from y 336 down).
+    EXPECT_EQ(Starting(card, "cut "), std::vector<std::string>{});
 }
 
 } // namespace
