@@ -12,11 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include <jpeglib.h>
+#include "tools/world/JpegCoder.h"
 
 namespace world::pic {
-
-using Bytes = std::vector<uint8_t>;
 
 inline void Put16(Bytes& b, uint32_t v) {
     b.push_back(static_cast<uint8_t>(v));
@@ -209,44 +207,6 @@ inline Bytes AnimatedGif(int width, int height, const std::vector<std::vector<ui
         GifImage(b, width, height, frame, minCodeSize);
     }
     b.push_back(0x3B);
-    return b;
-}
-
-// A baseline JPEG of 0x00RRGGBB pixels at the highest quality.
-inline Bytes Jpeg(int width, int height, const std::vector<uint32_t>& pixels) {
-    jpeg_compress_struct c;
-    jpeg_error_mgr err;
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    // A buffer the size of the raw pixels and a half holds the file: the
-    // library then need not grow it a copy at a time.
-    unsigned long size = static_cast<unsigned long>(width) * static_cast<unsigned long>(height) * 9 / 2 + 65536;
-    unsigned char* own = static_cast<unsigned char*>(std::malloc(size));
-    unsigned char* mem = own;
-    if (!own)
-        size = 0;
-    jpeg_mem_dest(&c, &mem, &size);
-    c.image_width = static_cast<JDIMENSION>(width);
-    c.image_height = static_cast<JDIMENSION>(height);
-    c.input_components = 4;
-    c.in_color_space = JCS_EXT_BGRX;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 100, TRUE);
-    c.comp_info[0].h_samp_factor = c.comp_info[0].v_samp_factor = 1;  // no chroma subsampling
-    jpeg_start_compress(&c, TRUE);
-    // The pixels' own words are the rows: 0x00RRGGBB is B, G, R, X in memory.
-    std::vector<JSAMPROW> rows(static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y)
-        rows[static_cast<size_t>(y)] =
-            const_cast<JSAMPROW>(reinterpret_cast<const JSAMPLE*>(pixels.data() + static_cast<size_t>(y) * width));
-    while (c.next_scanline < c.image_height)
-        jpeg_write_scanlines(&c, rows.data() + c.next_scanline, c.image_height - c.next_scanline);
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    Bytes b(mem, mem + size);
-    if (mem != own)
-        std::free(mem);  // the library's own, grown past ours
-    std::free(own);
     return b;
 }
 
