@@ -195,12 +195,17 @@ template <bool kRows>
     DctPass<false>(columns, result);
 }
 
+// A block's three planes: their coefficients in zigzag order, and which
+// are not zero (bit k for coefficient k).
+struct Planes {
+    int32_t zigzag[3][64];
+    uint64_t nonzero[3];
+};
+
 // libjpeg's colour conversion and level shift of a block's pixels, its
 // transform, and the rounding to the quantizer's steps of one (eight at the
-// transform's scale): the three planes' coefficients in natural order. The
-// loops run eight lanes wide where the processor can.
-__attribute__((target_clones("avx2", "default"))) inline void TransformBlock(const uint32_t* px,
-                                                                             int32_t (&planes)[3][64])
+// transform's scale). The loops run eight lanes wide where the processor can.
+__attribute__((target_clones("avx2", "default"))) inline void TransformBlock(const uint32_t* px, Planes& planes)
 {
     int32_t samples[3][64]; // column by column
     for (int x = 0; x < 8; ++x)
@@ -214,9 +219,16 @@ __attribute__((target_clones("avx2", "default"))) inline void TransformBlock(con
             samples[2][x * 8 + y] = ((32768 * r - 27439 * g - 5329 * b + kOffset + kHalf - 1) >> 16) - 128;
         }
     for (int c = 0; c < 3; ++c) {
-        ForwardDct(samples[c], planes[c]);
-        for (int32_t& v : planes[c])
+        int32_t natural[64];
+        ForwardDct(samples[c], natural);
+        for (int32_t& v : natural)
             v = v < 0 ? -((4 - v) >> 3) : (v + 4) >> 3;
+        uint64_t nonzero = 0;
+        for (int k = 0; k < 64; ++k) {
+            planes.zigzag[c][k] = natural[kZigzag[k]];
+            nonzero |= uint64_t{planes.zigzag[c][k] != 0} << k;
+        }
+        planes.nonzero[c] = nonzero;
     }
 }
 
@@ -332,18 +344,18 @@ private:
     // steps, and its AC codes kept.
     bool Code(const uint32_t* px, const Huffman (&ac)[3])
     {
-        int32_t planes[3][64];
+        Planes planes;
         TransformBlock(px, planes);
         Coded coded{};
         uint32_t words[3][64]; // 63 codes of at most 26 bits each
         int counts[3];
         for (int c = 0; c < 3; ++c) {
-            coded.dc[c] = static_cast<int16_t>(planes[c][0]);
-            WordPack pack{words[c]};
-            if (!PackAc(planes[c], ac[c], pack))
+            coded.dc[c] = static_cast<int16_t>(planes.zigzag[c][0]);
+            int bits = 0;
+            counts[c] = PackAc(planes.zigzag[c], planes.nonzero[c], ac[c], words[c], bits);
+            if (counts[c] < 0)
                 return false;
-            coded.bits[c] = static_cast<uint16_t>(pack.total);
-            counts[c] = pack.count;
+            coded.bits[c] = static_cast<uint16_t>(bits);
         }
         for (int c = 0; c < 3; ++c) {
             coded.at[c] = static_cast<uint32_t>(m_words.size());
@@ -354,28 +366,29 @@ private:
         return true;
     }
 
-    // The 63 AC coefficients' codes, in zigzag order with runs of zeros.
-    static bool PackAc(const int32_t* f, const Huffman& table, WordPack& pack)
+    // The 63 AC coefficients' codes with their runs of zeros: the words
+    // written and their bits, or -1 when a coefficient is past the tables.
+    static int PackAc(const int32_t* zigzag, uint64_t nonzero, const Huffman& table, uint32_t* words, int& bits)
     {
-        int run = 0;
-        for (int k = 1; k < 64; ++k) {
-            const int32_t v = f[kZigzag[k]];
+        WordPack pack{words};
+        int last = 0;
+        for (uint64_t rest = nonzero & ~uint64_t{1}; rest != 0; rest &= rest - 1) {
+            const int k = std::countr_zero(rest);
+            const int32_t v = zigzag[k];
             const uint32_t magnitude = static_cast<uint32_t>(v < 0 ? -v : v);
-            if (magnitude == 0) {
-                ++run;
-                continue;
-            }
             if (magnitude > kMostAc)
-                return false;
+                return -1;
+            int run = k - last - 1;
             for (; run > 15; run -= 16)
                 PutValue(pack, table, 15, 0, false); // sixteen zeros
             PutValue(pack, table, run, magnitude, v < 0);
-            run = 0;
+            last = k;
         }
-        if (run > 0)
+        if (last != 63)
             PutValue(pack, table, 0, 0, false); // the end of the block
         pack.Finish();
-        return true;
+        bits = pack.total;
+        return pack.count;
     }
 
     std::vector<Coded> m_coded;
