@@ -204,8 +204,8 @@ struct Planes {
 
 // libjpeg's colour conversion and level shift of a block's pixels, its
 // transform, and the rounding to the quantizer's steps of one (eight at the
-// transform's scale). The loops run eight lanes wide where the processor can.
-__attribute__((target_clones("avx2", "default"))) inline void TransformBlock(const uint32_t* px, Planes& planes)
+// transform's scale).
+[[gnu::always_inline]] inline void TransformBody(const uint32_t* px, Planes& planes)
 {
     int32_t samples[3][64]; // column by column
     for (int x = 0; x < 8; ++x)
@@ -230,6 +230,24 @@ __attribute__((target_clones("avx2", "default"))) inline void TransformBlock(con
         }
         planes.nonzero[c] = nonzero;
     }
+}
+
+// The same, its loops eight lanes wide.
+__attribute__((target("avx2"))) inline void TransformBlockWide(const uint32_t* px, Planes& planes)
+{
+    TransformBody(px, planes);
+}
+
+inline void TransformBlockPlain(const uint32_t* px, Planes& planes) { TransformBody(px, planes); }
+
+// Wide where the processor can: the same integer sums either way.
+inline void TransformBlock(const uint32_t* px, Planes& planes)
+{
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide)
+        TransformBlockWide(px, planes);
+    else
+        TransformBlockPlain(px, planes);
 }
 
 // One coded symbol with its value's bits, as libjpeg codes a coefficient or
@@ -587,13 +605,20 @@ inline Layout ReadLayout()
     return layout;
 }
 
+// Read once, at the first picture.
+inline const Layout& TheLayout()
+{
+    static const Layout layout = ReadLayout();
+    return layout;
+}
+
 } // namespace jpegcoder
 
 // A baseline JPEG of 0x00RRGGBB pixels at the highest quality: libjpeg's
 // bytes, through the block cache where the layout allows.
 inline Bytes Jpeg(int width, int height, const std::vector<uint32_t>& pixels)
 {
-    static const jpegcoder::Layout layout = jpegcoder::ReadLayout();
+    const jpegcoder::Layout& layout = jpegcoder::TheLayout();
     thread_local jpegcoder::BlockCache cache;
     Bytes out;
     if (layout.usable && width > 0 && height > 0 && width <= 0xFFFF && height <= 0xFFFF &&
