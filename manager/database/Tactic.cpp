@@ -172,14 +172,22 @@ bool CTactic::ReadInline(CMvReadBinaryFile& stream)
 
 bool CTactic::WriteInline(CMvWriteBinaryFile& file) const
 {
+    // Every team record carries one: the block is written at once.
+    uint8_t block[kTacticSlots * kTacticZones * 4 * 2];
+    uint8_t* at = block;
+    const auto put = [&at](uint16_t v) {
+        *at++ = static_cast<uint8_t>(v);
+        *at++ = static_cast<uint8_t>(v >> 8);
+    };
     for (const CTacticPosition& p : positions) {
         for (int k = 0; k < kTacticZones; ++k) {
-            file.WriteWORD(ToRecord(p.attackX[k], kRecordAxes[0]));
-            file.WriteWORD(ToRecord(p.attackY[k], kRecordAxes[1]));
-            file.WriteWORD(ToRecord(p.defenceX[k], kRecordAxes[2]));
-            file.WriteWORD(ToRecord(p.defenceY[k], kRecordAxes[3]));
+            put(ToRecord(p.attackX[k], kRecordAxes[0]));
+            put(ToRecord(p.attackY[k], kRecordAxes[1]));
+            put(ToRecord(p.defenceX[k], kRecordAxes[2]));
+            put(ToRecord(p.defenceY[k], kRecordAxes[3]));
         }
     }
+    file.Write(block, sizeof block);
     return !file.Error();
 }
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -43,21 +44,6 @@ inline bool Write(const std::string& name, const pic::Bytes& bytes) { return sta
 
 inline bool WriteJpeg(const std::string& name, const Picture& p) { return Write(name, pic::Jpeg(p.width, p.height, p.pixels)); }
 
-// Pictures coded once each: many screens share one background.
-class JpegMemo {
-public:
-    const pic::Bytes& Code(const Picture& p)
-    {
-        for (const auto& [picture, bytes] : m_coded)
-            if (picture.width == p.width && picture.height == p.height && picture.pixels == p.pixels)
-                return bytes;
-        m_coded.emplace_back(p, pic::Jpeg(p.width, p.height, p.pixels));
-        return m_coded.back().second;
-    }
-
-private:
-    std::vector<std::pair<Picture, pic::Bytes>> m_coded;
-};
 inline bool WriteBmp(const std::string& name, const Picture& p) { return Write(name, pic::Bmp(p.width, p.height, 24, p.pixels)); }
 
 // An 8-bit grey mask, index = level, of the levels the function gives.
@@ -181,7 +167,9 @@ inline bool WriteFrame()
     bool ok = true;
     // The screens' backgrounds: steel panels, each a little different in
     // tone, the credits' whole screen a ground at night.
-    JpegMemo memo;
+    // A steel background is its tint's (seven of them) or the manager menu's:
+    // each is painted and coded once.
+    std::map<int, pic::Bytes> coded;
     for (int n : kBackgrounds) {
         char name[64];
         std::snprintf(name, sizeof name, "graficos\\fondos\\fondo%02u.jpg", static_cast<unsigned>(n));
@@ -191,7 +179,13 @@ inline bool WriteFrame()
             ok = WriteJpeg(name, ground) && ok;
             continue;
         }
-        ok = Write(name, memo.Code(SteelBackground(n))) && ok;
+        const int kind = n == kManagerMenuBackground ? -1 : n % 7;
+        auto it = coded.find(kind);
+        if (it == coded.end()) {
+            const Picture p = SteelBackground(n);
+            it = coded.emplace(kind, pic::Jpeg(p.width, p.height, p.pixels)).first;
+        }
+        ok = Write(name, it->second) && ok;
     }
     // The bars: dark steel; the decorated ones carry the crowd of a stand.
     const auto bar = [](int w, int h, art::Texture t, uint32_t top, uint32_t bottom) {

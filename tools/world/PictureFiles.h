@@ -49,12 +49,13 @@ inline Bytes Bmp(int width, int height, int bits, const std::vector<uint32_t>& p
     Put32(b, static_cast<uint32_t>(palette.size()));
     Put32(b, 0);
     for (uint32_t c : palette) Put32(b, c & 0xFFFFFF);  // B, G, R, 0 in memory
-    const size_t header = b.size();
-    b.resize(header + static_cast<size_t>(rowBytes) * static_cast<size_t>(std::max(height, 0)), 0xEE);  // visible padding
+    b.reserve(b.size() + static_cast<size_t>(rowBytes) * static_cast<size_t>(std::max(height, 0)));
+    // Rows are made in one buffer and appended: its padding stays visible.
+    std::vector<uint8_t> line(static_cast<size_t>(std::max(rowBytes, 0)), 0xEE);
     for (int row = 0; row < height; ++row) {
         const int y = topDown ? row : height - 1 - row;
         const uint32_t* in = pixels.data() + static_cast<size_t>(y) * width;
-        uint8_t* out = b.data() + header + static_cast<size_t>(row) * rowBytes;
+        uint8_t* out = line.data();
         if (bits == 8) {
             for (int x = 0; x < width; ++x)
                 out[x] = static_cast<uint8_t>(in[x]);
@@ -69,6 +70,7 @@ inline Bytes Bmp(int width, int height, int bits, const std::vector<uint32_t>& p
                 out[x * 3 + 2] = static_cast<uint8_t>(in[x] >> 16);
             }
         }
+        b.insert(b.end(), line.begin(), line.end());
     }
     return b;
 }
