@@ -13,6 +13,9 @@ namespace {
 constexpr const char* kPresetNames[kTacticPresets] = {
     "3-4-3", "3-5-2", "4-3-3", "4-4-2", "5-3-2", "5-4-1", "4-2-4", "5-2-3", "4-5-1", "3-3-3-1"};
 
+// The team record's tactic: eleven blocks of twenty groups of four u16.
+constexpr uint32_t kInlineTacticBytes = kTacticSlots * kTacticZones * 4 * 2;
+
 constexpr const char* kPresetFileFormat = "tactics\\predef.%.3u";
 
 // The team record's smaller pitch: each coordinate has an origin offset and
@@ -156,24 +159,38 @@ void CTacticPosition::MoveDefenceAnchor(int x, int y) { MoveSide(defenceX, defen
 bool CTactic::ReadInline(CMvReadBinaryFile& stream)
 {
     // Every team record carries one: read in place, it is most of a team's load.
-    CRecordReader in(stream);
-    for (CTacticPosition& p : positions) {
-        for (int k = 0; k < kTacticZones; ++k) {
-            p.attackX[k] = FromRecord(in.U16(), kRecordAxes[0]);
-            p.attackY[k] = FromRecord(in.U16(), kRecordAxes[1]);
-            p.defenceX[k] = FromRecord(in.U16(), kRecordAxes[2]);
-            p.defenceY[k] = FromRecord(in.U16(), kRecordAxes[3]);
+    const auto read = [this](auto next) {
+        for (CTacticPosition& p : positions) {
+            for (int k = 0; k < kTacticZones; ++k) {
+                p.attackX[k] = FromRecord(next(), kRecordAxes[0]);
+                p.attackY[k] = FromRecord(next(), kRecordAxes[1]);
+                p.defenceX[k] = FromRecord(next(), kRecordAxes[2]);
+                p.defenceY[k] = FromRecord(next(), kRecordAxes[3]);
+            }
+            p.attackAnchor = {MeanOfZones(p.attackX), MeanOfZones(p.attackY)};
+            p.defenceAnchor = {MeanOfZones(p.defenceX), MeanOfZones(p.defenceY)};
         }
-        p.attackAnchor = {MeanOfZones(p.attackX), MeanOfZones(p.attackY)};
-        p.defenceAnchor = {MeanOfZones(p.defenceX), MeanOfZones(p.defenceY)};
+    };
+    if (CRecordReader whole(stream); whole.Need(kInlineTacticBytes)) {
+        // The block is all there: no check per field.
+        const uint8_t* at = stream.cursor;
+        stream.cursor += kInlineTacticBytes;
+        read([&at] {
+            const uint16_t v = static_cast<uint16_t>(at[0] | at[1] << 8);
+            at += 2;
+            return v;
+        });
+        return whole.Good();
     }
+    CRecordReader in(stream);
+    read([&in] { return in.U16(); });
     return in.Good();
 }
 
 bool CTactic::WriteInline(CMvWriteBinaryFile& file) const
 {
     // Every team record carries one: the block is written at once.
-    uint8_t block[kTacticSlots * kTacticZones * 4 * 2];
+    uint8_t block[kInlineTacticBytes];
     uint8_t* at = block;
     const auto put = [&at](uint16_t v) {
         *at++ = static_cast<uint8_t>(v);
