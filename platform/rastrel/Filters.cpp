@@ -383,10 +383,16 @@ bool OpenFader(TSurfDesc& dst, const RECT& rect, const TSurfDesc& src, const POI
     for (int y = 0; y < a.h; ++y) {
         target.Unpack(a.x, a.y + y, a.w, d.data());
         source.Unpack(a.from[0].x, a.from[0].y + y, a.w, s.data());
+        // Left of the soft band the new picture shows whole, right of it
+        // the old one stays: the mix at 256 and at 0, without its sums.
         for (int x = 0; x < a.w; ++x) {
             const int past = a.x + x - edge;
-            const uint32_t level = past < 0 ? 256 : past >= band ? 0 : static_cast<uint32_t>(256 * (band - past) / band);
-            MixRow(&d[x], &s[x], 1, level);
+            if (past < 0)
+                d[x] = s[x] & 0xFFFFFF;
+            else if (past >= band)
+                d[x] &= 0xFFFFFF;
+            else
+                d[x] = MixWord(d[x], s[x], static_cast<uint32_t>(256 * (band - past) / band));
         }
         target.Pack(d.data(), a.x, a.y + y, a.w);
     }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -24,34 +25,65 @@ tagPALETTEENTRY Colour(int r, int g, int b) {
     return {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b), 0};
 }
 
-// GetColorIndex's answers for the 256 entries, the palette's channels held
-// apart so that each search works out every distance in one sweep: the
-// nearest entry, the hint among equals, else the highest index.
+// GetColorIndex's answers for the 256 entries: the nearest entry, the hint
+// among equals, else the highest index. The entries are kept in order of
+// red, and a search walks out from the colour's red while the red distance
+// alone is within the best distance found (the hint's to begin with): no
+// entry further out can come as near, nor tie.
 class NearestColour {
 public:
     explicit NearestColour(const tagPALETTEENTRY* pal) {
         for (int i = 0; i < kEntries; ++i) red[i] = pal[i].peRed, green[i] = pal[i].peGreen, blue[i] = pal[i].peBlue;
+        for (int i = 0; i < kEntries; ++i) order[i] = static_cast<uint8_t>(i);
+        std::stable_sort(order, order + kEntries, [this](uint8_t a, uint8_t b) { return red[a] < red[b]; });
+        for (int k = 0; k < kEntries; ++k) sortedRed[k] = red[order[k]];
+        for (int r = 0, k = 0; r <= 256; ++r) {
+            while (k < kEntries && sortedRed[k] < r) ++k;
+            firstFrom[r] = k;
+        }
     }
 
     int Find(tagPALETTEENTRY colour, int hint) const {
         if (colour.peRed == 0 && colour.peGreen == 0 && colour.peBlue == 0) return 0;
         if (hint < 0 || hint >= kEntries) hint = kEntries / 2;
-        int32_t distance[kEntries];
-        for (int i = 0; i < kEntries; ++i) {
-            const int32_t dr = red[i] - colour.peRed, dg = green[i] - colour.peGreen, db = blue[i] - colour.peBlue;
-            distance[i] = dr * dr + dg * dg + db * db;
+        const int32_t r = colour.peRed, g = colour.peGreen, b = colour.peBlue;
+        const auto distance = [&](int i) {
+            const int32_t dr = red[i] - r, dg = green[i] - g, db = blue[i] - b;
+            return dr * dr + dg * dg + db * db;
+        };
+        const int32_t hintDistance = distance(hint);
+        int32_t best = hintDistance, nearest = INT32_MAX;
+        int highest = -1;
+        const auto visit = [&](int i) {
+            const int32_t d = distance(i);
+            if (d < nearest) {
+                nearest = d;
+                highest = i;
+                best = std::min(best, d);
+            } else if (d == nearest && i > highest) {
+                highest = i;
+            }
+        };
+        const int start = firstFrom[r];
+        for (int k = start; k < kEntries; ++k) {
+            const int32_t dr = sortedRed[k] - r;
+            if (dr * dr > best) break;
+            visit(order[k]);
         }
-        int32_t nearest = distance[0];
-        for (int i = 1; i < kEntries; ++i) nearest = std::min(nearest, distance[i]);
-        if (distance[hint] == nearest) return hint;
-        int i = kEntries - 1;
-        while (distance[i] != nearest) --i;
-        return i;
+        for (int k = start - 1; k >= 0; --k) {
+            const int32_t dr = r - sortedRed[k];
+            if (dr * dr > best) break;
+            visit(order[k]);
+        }
+        return hintDistance == nearest ? hint : highest;
     }
 
 private:
     static constexpr int kEntries = 256;
     int32_t red[kEntries], green[kEntries], blue[kEntries];
+    uint8_t order[kEntries];     // entries by red
+    int32_t sortedRed[kEntries]; // their reds
+    int firstFrom[257];          // the first place in order whose red is at least r
 };
 
 void ComputeIndexTable(bool compensate) {

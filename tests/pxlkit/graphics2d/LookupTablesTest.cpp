@@ -105,15 +105,9 @@ TEST_F(LookupTables, CallerBufferSuppliesOrReceivesTheTable) {
 // The table's searches answer as GetColorIndex, walking the colours from
 // white down with each answer the next one's hint, also where entries tie:
 // the hint kept, else the highest of the equals.
-TEST_F(LookupTables, IndexTableFollowsTheNearestEntryRuleThroughTies) {
-    tagPALETTEENTRY bgr[256];
-    // Below 128 each colour four times over (i, i + 32, i + 64, i + 96).
-    for (int i = 0; i < 256; ++i) {
-        const uint8_t v = static_cast<uint8_t>((i % 32) * 8);
-        bgr[i] = i < 128 ? tagPALETTEENTRY{v, static_cast<uint8_t>(255 - v), 40, 0}
-                         : tagPALETTEENTRY{static_cast<uint8_t>(i), v, static_cast<uint8_t>(255 - i), 0};
-    }
+void ExpectTheNearestEntryRule(const tagPALETTEENTRY (&bgr)[256]) {
     gPaleta.LoadPal(bgr);
+    std::remove("dat/gfxlut.ind");
     CPxlSurface::InitTabs("gfxlut", nullptr, false);
     const tagPALETTEENTRY* pal = gPaleta.Entries();
     int hint = -1;
@@ -132,6 +126,26 @@ TEST_F(LookupTables, IndexTableFollowsTheNearestEntryRuleThroughTies) {
         ASSERT_EQ(hiCol565ToInd[1][c], GetColorIndex(partner, pal, 256, index)) << c;
         hint = index;
     }
+}
+
+TEST_F(LookupTables, IndexTableFollowsTheNearestEntryRuleThroughTies) {
+    tagPALETTEENTRY bgr[256];
+    // Below 128 each colour four times over (i, i + 32, i + 64, i + 96).
+    for (int i = 0; i < 256; ++i) {
+        const uint8_t v = static_cast<uint8_t>((i % 32) * 8);
+        bgr[i] = i < 128 ? tagPALETTEENTRY{v, static_cast<uint8_t>(255 - v), 40, 0}
+                         : tagPALETTEENTRY{static_cast<uint8_t>(i), v, static_cast<uint8_t>(255 - i), 0};
+    }
+    ExpectTheNearestEntryRule(bgr);
+    // Each colour twice (i, i + 128), its green and blue those of table
+    // colours and its red halfway between two: a colour ties entries that
+    // differ from it in red alone, at the same red and on both sides.
+    for (int i = 0; i < 256; ++i) {
+        const int k = i % 128;
+        bgr[i] = {static_cast<uint8_t>(4 + 32 * (k / 16 % 8)), static_cast<uint8_t>(2 + 16 * (k / 16 % 8)),
+                  static_cast<uint8_t>(8 * (k % 16)), 0};
+    }
+    ExpectTheNearestEntryRule(bgr);
 }
 
 TEST_F(LookupTables, BlendAndBrightnessTables) {
