@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -26,64 +27,80 @@ tagPALETTEENTRY Colour(int r, int g, int b) {
 }
 
 // GetColorIndex's answers for the 256 entries: the nearest entry, the hint
-// among equals, else the highest index. The entries are kept in order of
-// red, and a search walks out from the colour's red while the red distance
-// alone is within the best distance found (the hint's to begin with): no
-// entry further out can come as near, nor tie.
+// among equals, else the highest index. The entries are kept in cubes of 64
+// levels a side; a search looks only into the cubes that can hold an entry
+// as near as the best found (the hint to begin with): no entry elsewhere can
+// come as near, nor tie.
 class NearestColour {
 public:
     explicit NearestColour(const tagPALETTEENTRY* pal) {
         for (int i = 0; i < kEntries; ++i) red[i] = pal[i].peRed, green[i] = pal[i].peGreen, blue[i] = pal[i].peBlue;
-        for (int i = 0; i < kEntries; ++i) order[i] = static_cast<uint8_t>(i);
-        std::stable_sort(order, order + kEntries, [this](uint8_t a, uint8_t b) { return red[a] < red[b]; });
-        for (int k = 0; k < kEntries; ++k) sortedRed[k] = red[order[k]];
-        for (int r = 0, k = 0; r <= 256; ++r) {
-            while (k < kEntries && sortedRed[k] < r) ++k;
-            firstFrom[r] = k;
-        }
+        int count[kCubes + 1] = {};
+        for (int i = 0; i < kEntries; ++i) ++count[CubeOf(i) + 1];
+        for (int c = 0; c < kCubes; ++c) count[c + 1] += count[c];
+        for (int c = 0; c <= kCubes; ++c) cubeStart[c] = static_cast<uint16_t>(count[c]);
+        for (int i = 0; i < kEntries; ++i) cubeEntries[count[CubeOf(i)]++] = static_cast<uint8_t>(i);
     }
 
     int Find(tagPALETTEENTRY colour, int hint) const {
         if (colour.peRed == 0 && colour.peGreen == 0 && colour.peBlue == 0) return 0;
         if (hint < 0 || hint >= kEntries) hint = kEntries / 2;
-        const int32_t r = colour.peRed, g = colour.peGreen, b = colour.peBlue;
+        const int32_t q[3] = {colour.peRed, colour.peGreen, colour.peBlue};
         const auto distance = [&](int i) {
-            const int32_t dr = red[i] - r, dg = green[i] - g, db = blue[i] - b;
+            const int32_t dr = red[i] - q[0], dg = green[i] - q[1], db = blue[i] - q[2];
             return dr * dr + dg * dg + db * db;
         };
         const int32_t hintDistance = distance(hint);
         int32_t best = hintDistance, nearest = INT32_MAX;
         int highest = -1;
-        const auto visit = [&](int i) {
-            const int32_t d = distance(i);
-            if (d < nearest) {
-                nearest = d;
-                highest = i;
-                best = std::min(best, d);
-            } else if (d == nearest && i > highest) {
-                highest = i;
-            }
-        };
-        const int start = firstFrom[r];
-        for (int k = start; k < kEntries; ++k) {
-            const int32_t dr = sortedRed[k] - r;
-            if (dr * dr > best) break;
-            visit(order[k]);
+        // The cubes within the hint's distance on every axis.
+        int reach = static_cast<int>(std::sqrt(static_cast<double>(best)));
+        while ((reach + 1) * (reach + 1) <= best) ++reach;
+        int low[3], high[3];
+        for (int a = 0; a < 3; ++a) {
+            low[a] = std::max(q[a] - reach, 0) >> kShift;
+            high[a] = std::min(q[a] + reach, 255) >> kShift;
         }
-        for (int k = start - 1; k >= 0; --k) {
-            const int32_t dr = r - sortedRed[k];
-            if (dr * dr > best) break;
-            visit(order[k]);
+        // How far outside a cube's levels the colour lies on one axis.
+        const auto outside = [&](int a, int cube) {
+            const int32_t d = std::max({0, (cube << kShift) - q[a], q[a] - ((cube << kShift) + kSide - 1)});
+            return d * d;
+        };
+        for (int cr = low[0]; cr <= high[0]; ++cr) {
+            const int32_t fr = outside(0, cr);
+            for (int cg = low[1]; cg <= high[1]; ++cg) {
+                const int32_t frg = fr + outside(1, cg);
+                for (int cb = low[2]; cb <= high[2]; ++cb) {
+                    if (frg + outside(2, cb) > best) continue;
+                    const int cube = (cr * kPerAxis + cg) * kPerAxis + cb;
+                    for (int k = cubeStart[cube]; k < cubeStart[cube + 1]; ++k) {
+                        const int i = cubeEntries[k];
+                        const int32_t d = distance(i);
+                        if (d < nearest) {
+                            nearest = d;
+                            highest = i;
+                            best = std::min(best, d);
+                        } else if (d == nearest && i > highest) {
+                            highest = i;
+                        }
+                    }
+                }
+            }
         }
         return hintDistance == nearest ? hint : highest;
     }
 
 private:
-    static constexpr int kEntries = 256;
+    static constexpr int kEntries = 256, kShift = 6, kSide = 1 << kShift, kPerAxis = 256 / kSide;
+    static constexpr int kCubes = kPerAxis * kPerAxis * kPerAxis;
+
+    int CubeOf(int i) const {
+        return ((red[i] >> kShift) * kPerAxis + (green[i] >> kShift)) * kPerAxis + (blue[i] >> kShift);
+    }
+
     int32_t red[kEntries], green[kEntries], blue[kEntries];
-    uint8_t order[kEntries];     // entries by red
-    int32_t sortedRed[kEntries]; // their reds
-    int firstFrom[257];          // the first place in order whose red is at least r
+    uint16_t cubeStart[kCubes + 1];  // where each cube's entries begin in cubeEntries
+    uint8_t cubeEntries[kEntries];
 };
 
 void ComputeIndexTable(bool compensate) {
