@@ -232,22 +232,27 @@ struct Planes {
     }
 }
 
+#if defined(__x86_64__)
 // The same, its loops eight lanes wide.
 __attribute__((target("avx2"))) inline void TransformBlockWide(const uint32_t* px, Planes& planes)
 {
     TransformBody(px, planes);
 }
+#endif
 
 inline void TransformBlockPlain(const uint32_t* px, Planes& planes) { TransformBody(px, planes); }
 
 // Wide where the processor can: the same integer sums either way.
 inline void TransformBlock(const uint32_t* px, Planes& planes)
 {
+#if defined(__x86_64__)
     static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide)
+    if (wide) {
         TransformBlockWide(px, planes);
-    else
-        TransformBlockPlain(px, planes);
+        return;
+    }
+#endif
+    TransformBlockPlain(px, planes);
 }
 
 // One coded symbol with its value's bits, as libjpeg codes a coefficient or
