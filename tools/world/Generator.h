@@ -658,6 +658,7 @@ inline bool GenerateWorld(const char* dataDir, uint32_t seed)
         return false;
     Generator generator(seed);
     const bool ok = generator.Run();
+    pic::ForgetJpegBlocks();
     std::filesystem::current_path(previous, error);
     return ok;
 }

@@ -328,9 +328,10 @@ public:
     const uint32_t* Words() const { return m_words.data(); }
 
 private:
-    // The art's distinct blocks number a few hundred thousand; past this
-    // many the cache starts again rather than grow further.
-    static constexpr size_t kMostBlocks = size_t{1} << 18;
+    // The sample world's art has some 150,000 distinct blocks, about 300
+    // bytes each; past this many the cache starts again rather than grow
+    // further (it would double the generator's memory for few more hits).
+    static constexpr size_t kMostBlocks = size_t{1} << 17;
 
     static uint64_t Hash(const uint32_t* px)
     {
@@ -610,6 +611,13 @@ inline Layout ReadLayout()
     return layout;
 }
 
+// The blocks met by this thread's pictures.
+inline BlockCache& ThreadBlocks()
+{
+    thread_local BlockCache cache;
+    return cache;
+}
+
 // Read once, at the first picture.
 inline const Layout& TheLayout()
 {
@@ -624,7 +632,7 @@ inline const Layout& TheLayout()
 inline Bytes Jpeg(int width, int height, const std::vector<uint32_t>& pixels)
 {
     const jpegcoder::Layout& layout = jpegcoder::TheLayout();
-    thread_local jpegcoder::BlockCache cache;
+    jpegcoder::BlockCache& cache = jpegcoder::ThreadBlocks();
     Bytes out;
     if (layout.usable && width > 0 && height > 0 && width <= 0xFFFF && height <= 0xFFFF &&
         pixels.size() >= static_cast<size_t>(width) * static_cast<size_t>(height) &&
@@ -632,5 +640,9 @@ inline Bytes Jpeg(int width, int height, const std::vector<uint32_t>& pixels)
         return out;
     return LibJpeg(width, height, pixels);
 }
+
+// Gives back the memory of the blocks met so far (a world's art holds some
+// tens of megabytes of them).
+inline void ForgetJpegBlocks() { jpegcoder::ThreadBlocks() = jpegcoder::BlockCache(); }
 
 } // namespace world::pic
