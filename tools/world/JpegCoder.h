@@ -303,9 +303,12 @@ public:
         uint32_t at[3];
     };
 
-    // The block of these 64 pixels, transformed and its AC codes written on
-    // its first meeting; null when a coefficient is past the tables.
-    const Coded* Find(const uint32_t* px, const Huffman (&ac)[3])
+    static constexpr uint32_t kNone = UINT32_MAX;
+
+    // The number of the block of these 64 pixels, transformed and its AC
+    // codes written on its first meeting; kNone when a coefficient is past
+    // the tables. Numbers hold until the cache starts again (a new era).
+    uint32_t Find(const uint32_t* px, const Huffman (&ac)[3])
     {
         if (m_coded.size() >= kMostBlocks)
             Clear();
@@ -316,16 +319,22 @@ public:
             const uint32_t slot = m_slots[i];
             if (slot == 0) {
                 if (!Code(px, ac))
-                    return nullptr;
+                    return kNone;
                 m_slots[i] = static_cast<uint32_t>(m_coded.size());
-                return &m_coded.back();
+                return static_cast<uint32_t>(m_coded.size() - 1);
             }
-            if (std::memcmp(&m_pixels[(slot - 1) * size_t{64}], px, 64 * sizeof(uint32_t)) == 0)
-                return &m_coded[slot - 1];
+            if (Same(slot - 1, px))
+                return slot - 1;
         }
     }
 
+    bool Same(uint32_t block, const uint32_t* px) const
+    {
+        return std::memcmp(&m_pixels[block * size_t{64}], px, 64 * sizeof(uint32_t)) == 0;
+    }
+    const Coded& At(uint32_t block) const { return m_coded[block]; }
     const uint32_t* Words() const { return m_words.data(); }
+    uint64_t Era() const { return m_era; }
 
 private:
     // The sample world's art has some 150,000 distinct blocks, about 300
@@ -346,6 +355,7 @@ private:
 
     void Clear()
     {
+        ++m_era;
         m_coded.clear();
         m_pixels.clear();
         m_words.clear();
@@ -419,6 +429,7 @@ private:
     std::vector<uint32_t> m_pixels; // 64 per block
     std::vector<uint32_t> m_words;
     std::vector<uint32_t> m_slots;  // block + 1, 0 when free
+    uint64_t m_era = 0;
 };
 
 // The whole file from a layout, or nothing when a coefficient is past the
@@ -435,6 +446,9 @@ inline bool CodeWith(const Layout& layout, BlockCache& cache, int width, int hei
     sink.Reserve(static_cast<size_t>(width) * static_cast<size_t>(height) * 3 / 4 + 4096);
     int dc[3] = {};
     uint32_t block[64];
+    std::vector<uint32_t> above(static_cast<size_t>((width + 7) / 8), BlockCache::kNone);
+    uint32_t previous = BlockCache::kNone;
+    uint64_t era = cache.Era();
     for (int top = 0; top < height; top += 8) {
         for (int left = 0; left < width; left += 8) {
             // Past the picture's right and bottom edges libjpeg repeats the
@@ -450,9 +464,27 @@ inline bool CodeWith(const Layout& layout, BlockCache& cache, int width, int hei
                         block[y * 8 + x] = row[std::min(left + x, width - 1)];
                 }
             }
-            const BlockCache::Coded* coded = cache.Find(block, layout.ac);
-            if (!coded)
-                return false;
+            // A block is often its left or upper neighbour again: those
+            // are tried before the cache's search.
+            const int column = left / 8;
+            uint32_t index = BlockCache::kNone;
+            if (cache.Era() == era) {
+                if (previous != BlockCache::kNone && cache.Same(previous, block))
+                    index = previous;
+                else if (above[column] != BlockCache::kNone && cache.Same(above[column], block))
+                    index = above[column];
+            }
+            if (index == BlockCache::kNone) {
+                index = cache.Find(block, layout.ac);
+                if (index == BlockCache::kNone)
+                    return false;
+                if (cache.Era() != era) {
+                    era = cache.Era();
+                    std::fill(above.begin(), above.end(), BlockCache::kNone);
+                }
+            }
+            previous = above[column] = index;
+            const BlockCache::Coded* coded = &cache.At(index);
             // Three blocks of 63 codes of at most 26 bits and a DC code of
             // at most 27, every byte perhaps stuffed.
             sink.Reserve(2 * 3 * (63 * 26 + 27) / 8 + 16);
