@@ -315,16 +315,19 @@ public:
         if (m_slots.size() < 2 * (m_coded.size() + 1))
             Grow();
         const uint64_t mask = m_slots.size() - 1;
-        for (uint64_t i = Hash(px) & mask;; i = (i + 1) & mask) {
-            const uint32_t slot = m_slots[i];
+        const uint64_t hash = Hash(px);
+        const uint64_t tag = hash >> 32 << 32; // kept beside the number: most wrong slots need no pixels
+        for (uint64_t i = hash & mask;; i = (i + 1) & mask) {
+            const uint64_t slot = m_slots[i];
             if (slot == 0) {
                 if (!Code(px, ac))
                     return kNone;
-                m_slots[i] = static_cast<uint32_t>(m_coded.size());
+                m_slots[i] = tag | m_coded.size();
                 return static_cast<uint32_t>(m_coded.size() - 1);
             }
-            if (Same(slot - 1, px))
-                return slot - 1;
+            const uint32_t block = static_cast<uint32_t>(slot) - 1;
+            if ((slot & ~uint64_t{0xFFFFFFFF}) == tag && Same(block, px))
+                return block;
         }
     }
 
@@ -367,10 +370,11 @@ private:
         m_slots.assign(std::max<size_t>(m_slots.size() * 2, 1 << 12), 0);
         const uint64_t mask = m_slots.size() - 1;
         for (size_t k = 0; k < m_coded.size(); ++k) {
-            uint64_t i = Hash(&m_pixels[k * 64]) & mask;
+            const uint64_t hash = Hash(&m_pixels[k * 64]);
+            uint64_t i = hash & mask;
             while (m_slots[i] != 0)
                 i = (i + 1) & mask;
-            m_slots[i] = static_cast<uint32_t>(k + 1);
+            m_slots[i] = hash >> 32 << 32 | (k + 1);
         }
     }
 
@@ -428,7 +432,7 @@ private:
     std::vector<Coded> m_coded;
     std::vector<uint32_t> m_pixels; // 64 per block
     std::vector<uint32_t> m_words;
-    std::vector<uint32_t> m_slots;  // block + 1, 0 when free
+    std::vector<uint64_t> m_slots;  // the hash's high half, and block + 1; 0 when free
     uint64_t m_era = 0;
 };
 
