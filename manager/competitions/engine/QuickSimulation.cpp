@@ -103,7 +103,12 @@ Strength TeamStrength(const CViewerTeam& team)
 
 } // namespace
 
-CMatchViewer::CMatchViewer() { std::memset(teams, 0, sizeof(teams)); }
+// Each side cleared on its own: one block of both sides costs a byte-wise fill.
+CMatchViewer::CMatchViewer()
+{
+    for (CViewerTeam& team : teams)
+        std::memset(&team, 0, sizeof(team));
+}
 
 CMatchViewer::~CMatchViewer() { events.RemoveAll(); }
 
@@ -732,32 +737,40 @@ void CMatchViewer::CopyResultsToRecord()
     // Each present player's entry, and his bookings in place of those the
     // record holds for him: the bookings of players not on the pitch keep
     // their order, then come the players' own, side by side and slot by slot.
-    CPlayerMatchStats entries[kViewerSlots];
     uint16_t onPitch[2 * kViewerSlots];
     int onPitchCount = 0;
+    // A player met again (the same id on both sides) drops what he was given
+    // before; ids whose low bytes all differ need no look.
+    uint64_t seen[4] = {};
+    bool metAgain = false;
     CMatchIncident fresh[2 * kViewerSlots * 3];
     uint16_t freshPlayer[2 * kViewerSlots * 3];
     int freshCount = 0;
     for (int side = 0; side < 2; ++side) {
         const CViewerTeam& team = teams[side];
+        const CViewerPlayer* present[kViewerSlots];
+        uint16_t ids[kViewerSlots];
         int n = 0;
         for (const CViewerPlayer& p : team.players) {
             if (!p.Present())
                 continue;
-            CPlayerMatchStats& entry = entries[n++];
-            std::memcpy(entry.counters, p.counters, sizeof(entry.counters));
-            entry.counters[kStatTookPart] = 1;
-            entry.playerId = p.id;
+            present[n] = &p;
+            ids[n++] = p.id;
 
             onPitch[onPitchCount++] = p.id;
-            // A player met again (the same id on both sides) drops what he was given before.
-            int kept = 0;
-            for (int i = 0; i < freshCount; ++i)
-                if (freshPlayer[i] != p.id) {
-                    fresh[kept] = fresh[i];
-                    freshPlayer[kept++] = freshPlayer[i];
-                }
-            freshCount = kept;
+            uint64_t& word = seen[(p.id >> 6) & 3];
+            const uint64_t bit = uint64_t{1} << (p.id & 63);
+            metAgain = metAgain || (word & bit) != 0;
+            word |= bit;
+            if (metAgain) {
+                int kept = 0;
+                for (int i = 0; i < freshCount; ++i)
+                    if (freshPlayer[i] != p.id) {
+                        fresh[kept] = fresh[i];
+                        freshPlayer[kept++] = freshPlayer[i];
+                    }
+                freshCount = kept;
+            }
             const auto give = [&](int32_t kind, int32_t minute) {
                 fresh[freshCount] = CMatchIncident{kind, static_cast<uint8_t>(minute), team.id, p.id};
                 freshPlayer[freshCount++] = p.id;
@@ -769,7 +782,15 @@ void CMatchViewer::CopyResultsToRecord()
             if (p.red)
                 give(2, p.redMinute);
         }
-        record->SetPlayerEntries(side == 0, entries, n);
+        if (n == 0)
+            continue;
+        int at[kViewerSlots];
+        CPlayerMatchStats* list = record->PlacePlayerEntries(side == 0, ids, n, at);
+        for (int k = 0; k < n; ++k) {
+            CPlayerMatchStats& entry = list[at[k]];
+            std::memcpy(entry.counters, present[k]->counters, sizeof(entry.counters));
+            entry.counters[kStatTookPart] = 1;
+        }
     }
 
     CLista<CMatchIncident>& bookings = record->bookings;
@@ -818,15 +839,19 @@ bool CMatchViewer::Watched() const
 // The reload gives back what the commit stored unless a screen ran or a
 // booking reached the competition (whose rules may change a player's
 // status) since the last set-up: only then is it made.
+// Without a screen or a reload the commit waits for the next one: nothing
+// reads the record in between, the players stay the same and a commit
+// overwrites all that the one before wrote.
 void CMatchViewer::PhaseHook(uint32_t phase)
 {
-    SyncToMatch();
     const uint32_t type = settings.matchType;
-    bool screens = false;
-    if (phase == 1 && (type == 0 || type == 3 || type == 4) && Watched() && gMatchPlayHooks.runMatchScreens) {
+    const bool screens =
+        phase == 1 && (type == 0 || type == 3 || type == 4) && Watched() && gMatchPlayHooks.runMatchScreens;
+    if (!screens && unchangedSinceSetUp && type == kQuickSimulationMode)
+        return;
+    SyncToMatch();
+    if (screens)
         gMatchPlayHooks.runMatchScreens(phase);
-        screens = true;
-    }
     if (screens || !unchangedSinceSetUp)
         Refresh();
 }
