@@ -346,8 +346,10 @@ int GoalsBy(const CMatchRecord& r, uint16_t player)
 }
 
 // Walks the entries keeping a best candidate; answers the chosen player.
+// The walk of the first list alone is that list's own pick: given
+// afterFirst, it gets the player chosen then.
 uint16_t PickBest(const CMatchRecord& r, const CLista<CPlayerMatchStats>* lists[2], const EntryScores* scores[2],
-                  int lists_n, int winner)
+                  int lists_n, int winner, uint16_t* afterFirst = nullptr)
 {
     uint16_t chosen = 0;
     Candidate best = {nullptr, false};
@@ -396,18 +398,25 @@ uint16_t PickBest(const CMatchRecord& r, const CLista<CPlayerMatchStats>* lists[
                 chosen = e.playerId;
             }
         }
+        if (l == 0 && afterFirst)
+            *afterFirst = chosen;
     }
     return chosen;
 }
 
-uint16_t SideStar(const CMatchRecord& r, const CLista<CPlayerMatchStats>& list, const EntryScores& scores,
-                  int winner)
+uint16_t HatTrick(const CLista<CPlayerMatchStats>& list)
 {
     uint16_t hatTrick = 0;
     for (int i = 0; i < list.count; ++i)
         if (list.items[i].counters[kStatDismissals] == 0 && list.items[i].counters[kStatGoals] >= 3)
             hatTrick = list.items[i].playerId;
-    if (hatTrick)
+    return hatTrick;
+}
+
+uint16_t SideStar(const CMatchRecord& r, const CLista<CPlayerMatchStats>& list, const EntryScores& scores,
+                  int winner)
+{
+    if (const uint16_t hatTrick = HatTrick(list))
         return hatTrick;
     const CLista<CPlayerMatchStats>* only[2] = {&list, nullptr};
     const EntryScores* onlyScores[2] = {&scores, nullptr};
@@ -423,8 +432,10 @@ void CMatchRecord::ChooseManOfTheMatch()
     const EntryScores homeScores(homeStats);
     const EntryScores awayScores(awayStats);
     const EntryScores* bothScores[2] = {&homeScores, &awayScores};
-    manOfTheMatch = PickBest(*this, both, bothScores, 2, winner);
-    secondPick = SideStar(*this, homeStats, homeScores, winner);
+    uint16_t homeBest = 0;
+    manOfTheMatch = PickBest(*this, both, bothScores, 2, winner, &homeBest);
+    const uint16_t homeHatTrick = HatTrick(homeStats);
+    secondPick = homeHatTrick ? homeHatTrick : homeBest;
     thirdPick = SideStar(*this, awayStats, awayScores, winner);
 }
 
@@ -495,10 +506,8 @@ void ApplyPlayerUpdates(const CLista<CPlayerMatchStats>& list, uint16_t manOfThe
         CPlayer* player = gPlayerTable.FindById(e.playerId);
         if (!player)
             continue;
-        uint32_t counters[kMatchStatCounters];
-        for (int k = 0; k < kMatchStatCounters; ++k)
-            counters[k] = static_cast<uint32_t>(e.counters[k]);
-        player->AddSeasonStats(counters);
+        // The unsigned view of the same counters (a signed object may be read as its unsigned type).
+        player->AddSeasonStats(reinterpret_cast<const uint32_t*>(e.counters));
         if ((e.counters[kStatYellowCards] != 0 || e.counters[kStatStraightRed] != 0) && gCurrentCompetition)
             gCurrentCompetition->OnCardsAfterMatch(player, e.counters[kStatYellowCards],
                                                     e.counters[kStatStraightRed]);
@@ -615,7 +624,7 @@ namespace {
 void FillBlock(CViewerPlayer& block, const CPlayer& p, const CTeam& team, bool human, const CMatchRecord& record,
                const CPlayerStatsLookup& stats)
 {
-    std::memset(&block, 0, sizeof(block));
+    block = CViewerPlayer{};
     block.id = static_cast<uint16_t>(p.id);
     std::memcpy(block.attributes, p.attributes, sizeof(block.attributes));
     if (human) {
@@ -665,8 +674,12 @@ constexpr int kRecordPeriodOffset[6] = {0, 0, 45, 90, 105, 0};
 void CMatchViewer::SetUpFromCurrentMatch()
 {
     CMatchRecord* record = gCurrentMatch;
-    if (!record)
+    if (!record) {
+        for (CViewerTeam& team : teams)
+            for (CViewerPlayer& p : team.players)
+                p = CViewerPlayer{};
         return;
+    }
     teams[0].counter = record->homeEngineValue;
     teams[1].counter = record->awayEngineValue;
     extraTimeAllowed = record->extraTimeAllowed;
@@ -690,14 +703,18 @@ void CMatchViewer::SetUpFromCurrentMatch()
         block.id = ids[side];
         const CTeam* team = FindTeam(ids[side]);
         block.human = IsHuman(team);
-        std::memset(block.players, 0, sizeof(block.players));
-        if (!team)
+        if (!team) {
+            for (CViewerPlayer& p : block.players)
+                p = CViewerPlayer{};
             continue;
+        }
         const SlotHolders holders(*team);
         for (int slot = 1; slot <= kViewerSlots; ++slot) {
             const CPlayer* p = holders.of[slot];
             if (p && (p->status == StatusNone || p->status == StatusYellowCard))
                 FillBlock(block.players[slot - 1], *p, *team, block.human, *record, stats);
+            else
+                block.players[slot - 1] = CViewerPlayer{};
         }
     }
 

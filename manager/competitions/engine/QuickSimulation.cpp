@@ -43,6 +43,8 @@ public:
         return n <= 0 ? 0 : static_cast<int>((r * static_cast<uint32_t>(n)) >> 15);
     }
     int Coin() { return plat::Rand(state) & 1; }
+    // The draw itself, 0..32767.
+    uint32_t Raw() { return static_cast<uint32_t>(plat::Rand(state)); }
 
 private:
     uint32_t state;
@@ -103,11 +105,18 @@ Strength TeamStrength(const CViewerTeam& team)
 
 } // namespace
 
-// Each side cleared on its own: one block of both sides costs a byte-wise fill.
+// Every slot starts empty; the set-up (or whoever gives the teams) writes
+// each slot whole, so the rest of a slot is not cleared here.
 CMatchViewer::CMatchViewer()
 {
-    for (CViewerTeam& team : teams)
-        std::memset(&team, 0, sizeof(team));
+    for (CViewerTeam& team : teams) {
+        team.id = 0;
+        team.human = false;
+        team.counter = 0;
+        team.yellows = team.reds = 0;
+        for (CViewerPlayer& p : team.players)
+            p.id = 0;
+    }
 }
 
 CMatchViewer::~CMatchViewer() { events.RemoveAll(); }
@@ -334,23 +343,33 @@ void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoal
                 present[side][presentCount[side]++] = slot;
 
     // The action steps visit the sides in turn and the slots in order, a
-    // cycle of 2 * kViewerSlots steps; an empty slot (-1) draws nothing.
-    // Step k of a cycle is side k % 2, slot k / 2.
+    // cycle of 2 * kViewerSlots steps; an empty slot draws nothing, so the
+    // cycle is walked over its present slots only. Step k of a cycle is side
+    // k % 2, slot k / 2. A step gives an action when Below(200) < t, that is
+    // when the draw r has r * 200 < t << 15: r below limit = ceil(t * 32768 / 200).
     constexpr int kCycle = 2 * kViewerSlots;
-    int threshold[kCycle];
+    constexpr int kLastCycleSteps = kMaxActionSteps % kCycle;
+    int step[kCycle];
+    uint32_t limit[kCycle];
+    int active = 0, activeInLast = 0;
     for (int k = 0; k < kCycle; ++k) {
         const CViewerPlayer& p = teams[k % 2].players[k / 2];
-        threshold[k] = !p.Present() ? -1 : (p.group == 0 ? p.m / 2 : p.m);
+        if (!p.Present())
+            continue;
+        const uint32_t t = p.group == 0 ? p.m / 2u : p.m;
+        step[active] = k;
+        limit[active++] = (t * 32768u + 199u) / 200u;
+        activeInLast += k < kLastCycleSteps;
     }
     // Cycle by cycle until the period's actions are all given or the steps
     // run out; only an action given can end the period early.
     int actionsByStep[kCycle] = {};
     int given = 0;
     for (int start = 0; start < kMaxActionSteps && given < minutes; start += kCycle) {
-        const int end = std::min(kCycle, kMaxActionSteps - start);
-        for (int k = 0; k < end; ++k) {
-            if (threshold[k] >= 0 && draw.Below(200) < threshold[k]) {
-                ++actionsByStep[k];
+        const int n = start + kCycle <= kMaxActionSteps ? active : activeInLast;
+        for (int a = 0; a < n; ++a) {
+            if (draw.Raw() < limit[a]) {
+                ++actionsByStep[step[a]];
                 if (++given == minutes)
                     break;
             }
