@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "manager/competitions/engine/CompetitionRegistry.h"
@@ -621,10 +623,12 @@ void CMatchRecord::Play(bool doUpdates, bool prepareOnly)
 
 namespace {
 
-void FillBlock(CViewerPlayer& block, const CPlayer& p, const CTeam& team, bool human, const CMatchRecord& record,
-               const CPlayerStatsLookup& stats)
+bool Eligible(const CPlayer& p) { return p.status == StatusNone || p.status == StatusYellowCard; }
+
+// What a slot takes from the player and his club; the counters and cards
+// are left as they are.
+void FillPlayerValues(CViewerPlayer& block, const CPlayer& p, const CTeam& team, bool human)
 {
-    block = CViewerPlayer{};
     block.id = static_cast<uint16_t>(p.id);
     std::memcpy(block.attributes, p.attributes, sizeof(block.attributes));
     if (human) {
@@ -648,7 +652,14 @@ void FillBlock(CViewerPlayer& block, const CPlayer& p, const CTeam& team, bool h
     block.misfit = static_cast<uint8_t>(p.GetPositionMisfit(team));
     block.form = static_cast<uint8_t>(p.GetForm());
     block.zone = static_cast<uint8_t>(team.GetPlayerZone(&p));
-    if (const CPlayerMatchStats* entry = stats.Find(block.id))
+}
+
+void FillBlock(CViewerPlayer& block, const CPlayer& p, const CTeam& team, bool human, const CMatchRecord& record,
+               const CPlayerStatsLookup* stats)
+{
+    block = CViewerPlayer{};
+    FillPlayerValues(block, p, team, human);
+    if (const CPlayerMatchStats* entry = stats ? stats->Find(block.id) : nullptr)
         std::memcpy(block.counters, entry->counters, sizeof(block.counters));
     for (int i = 0; i < record.bookings.count; ++i) {
         const CMatchIncident& b = record.bookings.items[i];
@@ -667,7 +678,10 @@ void FillBlock(CViewerPlayer& block, const CPlayer& p, const CTeam& team, bool h
     }
 }
 
+bool FitsByte(int32_t minute) { return minute >= 0 && minute <= 255; }
+
 constexpr int kRecordPeriodOffset[6] = {0, 0, 45, 90, 105, 0};
+constexpr int kLastViewerPeriod = 4; // the shoot-out
 
 } // namespace
 
@@ -697,7 +711,11 @@ void CMatchViewer::SetUpFromCurrentMatch()
     shootoutTaken = record->shootoutTaken;
 
     const uint16_t ids[2] = {record->homeTeam, record->awayTeam};
-    const CPlayerStatsLookup stats(record->homeStats, record->awayStats);
+    // Most set-ups meet a record without entries yet.
+    std::optional<CPlayerStatsLookup> lookup;
+    if (record->homeStats.count + record->awayStats.count > 0)
+        lookup.emplace(record->homeStats, record->awayStats);
+    const CPlayerStatsLookup* stats = lookup ? &*lookup : nullptr;
     for (int side = 0; side < 2; ++side) {
         CViewerTeam& block = teams[side];
         block.id = ids[side];
@@ -711,7 +729,7 @@ void CMatchViewer::SetUpFromCurrentMatch()
         const SlotHolders holders(*team);
         for (int slot = 1; slot <= kViewerSlots; ++slot) {
             const CPlayer* p = holders.of[slot];
-            if (p && (p->status == StatusNone || p->status == StatusYellowCard))
+            if (p && Eligible(*p))
                 FillBlock(block.players[slot - 1], *p, *team, block.human, *record, stats);
             else
                 block.players[slot - 1] = CViewerPlayer{};
@@ -726,6 +744,87 @@ void CMatchViewer::SetUpFromCurrentMatch()
         AddEvent(period, within, e.ownGoal ? 1 : 0, e.team, e.scorer, e.opposingGoalkeeper);
     }
     unchangedSinceSetUp = true;
+}
+
+// The reload that a commit of the state followed by a set-up gives, worked
+// out without the record when the same players stay on the pitch: each keeps
+// his counters (counted as having taken part) and cards, which the round
+// trip gives back as they are, and takes his values from his club again.
+// The commit then waits for the next one, as nothing reads the record in
+// between. False, with nothing changed, where the round trip could give
+// something else: a player leaves or comes, the same id plays on both sides,
+// or a home entry holds an away player's id (his look-up would find it).
+bool CMatchViewer::ReloadInPlace()
+{
+    CMatchRecord* record = gCurrentMatch;
+    if (!record || record->homeTeam != teams[0].id || record->awayTeam != teams[1].id)
+        return false;
+    for (const CViewerEvent& e : std::span(events.items, static_cast<size_t>(events.count)))
+        if (e.ownGoal > 1 || !FitsByte(e.minute) || e.period < 0 || e.period > kLastViewerPeriod)
+            return false;
+    uint64_t homeIds[4] = {};
+    const auto bit = [](uint16_t id) { return uint64_t{1} << (id & 63); };
+    const auto mark = [&](uint16_t id) { homeIds[(id >> 6) & 3] |= bit(id); };
+    const auto marked = [&](uint16_t id) { return (homeIds[(id >> 6) & 3] & bit(id)) != 0; };
+    for (int i = 0; i < record->homeStats.count; ++i)
+        mark(record->homeStats.items[i].playerId);
+    for (const CViewerPlayer& p : teams[0].players)
+        if (p.Present())
+            mark(p.id);
+    const CTeam* clubs[2];
+    const CPlayer* holders[2][kViewerSlots];
+    for (int side = 0; side < 2; ++side) {
+        const CTeam* team = FindTeam(teams[side].id);
+        if (!team)
+            return false;
+        clubs[side] = team;
+        const SlotHolders held(*team);
+        for (int slot = 0; slot < kViewerSlots; ++slot) {
+            const CPlayer* p = held.of[slot + 1];
+            const CViewerPlayer& block = teams[side].players[slot];
+            holders[side][slot] = p && Eligible(*p) ? p : nullptr;
+            const uint16_t id = holders[side][slot] ? static_cast<uint16_t>(p->id) : 0;
+            if (id != block.id)
+                return false;
+            if (!block.Present())
+                continue;
+            if ((block.yellow2 && !block.yellow1) || (block.yellow1 && !FitsByte(block.yellow1Minute)) ||
+                (block.yellow2 && !FitsByte(block.yellow2Minute)) || (block.red && !FitsByte(block.redMinute)))
+                return false;
+            if (side == 1 && marked(block.id))
+                return false;
+        }
+    }
+    // No id twice on the home side either.
+    for (int slot = 0; slot < kViewerSlots; ++slot)
+        for (int other = slot + 1; other < kViewerSlots; ++other)
+            if (teams[0].players[slot].Present() && teams[0].players[slot].id == teams[0].players[other].id)
+                return false;
+    for (int slot = 0; slot < kViewerSlots; ++slot)
+        for (int other = slot + 1; other < kViewerSlots; ++other)
+            if (teams[1].players[slot].Present() && teams[1].players[slot].id == teams[1].players[other].id)
+                return false;
+
+    extraTimeAllowed = record->extraTimeAllowed;
+    goldenGoal = record->goldenGoal;
+    decidingMatch = record->decidingMatch;
+    goalLimitFlag = record->goalLimitFlag;
+    goalLimit = record->goalLimit;
+    for (int side = 0; side < 2; ++side) {
+        CViewerTeam& block = teams[side];
+        block.human = IsHuman(clubs[side]);
+        for (int slot = 0; slot < kViewerSlots; ++slot) {
+            CViewerPlayer& p = block.players[slot];
+            if (!p.Present()) {
+                p = CViewerPlayer{};
+                continue;
+            }
+            FillPlayerValues(p, *holders[side][slot], *clubs[side], block.human);
+            p.counters[kStatTookPart] = 1;
+        }
+    }
+    unchangedSinceSetUp = true;
+    return true;
 }
 
 void CMatchViewer::NotifyBooking(uint16_t playerId, EBookingKind kind)

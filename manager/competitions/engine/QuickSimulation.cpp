@@ -866,7 +866,7 @@ void CMatchViewer::PhaseHook(uint32_t phase)
     const uint32_t type = settings.matchType;
     const bool screens =
         phase == 1 && (type == 0 || type == 3 || type == 4) && Watched() && gMatchPlayHooks.runMatchScreens;
-    if (!screens && unchangedSinceSetUp && type == kQuickSimulationMode)
+    if (!screens && type == kQuickSimulationMode && (unchangedSinceSetUp || ReloadInPlace()))
         return;
     SyncToMatch();
     if (screens)

@@ -132,6 +132,7 @@ private:
     void Finish();
     // Commits the state, runs the phase's screens where they show, reloads.
     void PhaseHook(uint32_t phase);
+    bool ReloadInPlace();
     // Set by a set-up from the record, cleared by a booking's notice.
     bool unchangedSinceSetUp = false;
 };
