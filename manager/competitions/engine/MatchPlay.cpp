@@ -688,12 +688,8 @@ constexpr int kLastViewerPeriod = 4; // the shoot-out
 void CMatchViewer::SetUpFromCurrentMatch()
 {
     CMatchRecord* record = gCurrentMatch;
-    if (!record) {
-        for (CViewerTeam& team : teams)
-            for (CViewerPlayer& p : team.players)
-                p = CViewerPlayer{};
+    if (!record)
         return;
-    }
     teams[0].counter = record->homeEngineValue;
     teams[1].counter = record->awayEngineValue;
     extraTimeAllowed = record->extraTimeAllowed;

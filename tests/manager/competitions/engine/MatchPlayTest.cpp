@@ -511,6 +511,86 @@ TEST_F(MatchPlay, ABookingBeforeHalfTimeReloadsTheLineUpThere)
         gPlayerTable.ResizeBucket(bucket, 0); // the fixture owns the players
 }
 
+// A cup whose booking tires the player without suspending him.
+class TiringCup : public CTestCompetition {
+public:
+    TiringCup() : CTestCompetition(5001) {}
+    void OnBooked(CPlayer* player) override
+    {
+        player->fitness = 10;
+        booked.push_back(player->id);
+    }
+    std::vector<uint32_t> booked;
+};
+
+// The half-time reload after a booking takes the players' values again,
+// whether it is worked out in place or goes through the record (as it does
+// when a screen shows at half time): the match ends the same either way.
+TEST_F(MatchPlay, TheHalfTimeReloadInPlaceEndsAsTheOneThroughTheRecord)
+{
+    for (CPlayer& p : players)
+        gPlayerTable.Add(&p);
+    TiringCup cup;
+    gCurrentCompetition = &cup;
+    struct Outcome {
+        CViewerTeam teams[2];
+        std::vector<uint8_t> record;
+        int tiredOnPitch = 0;
+    };
+    const auto play = [&](uint32_t seed, bool watched) {
+        for (CPlayer& p : players)
+            p.fitness = 90;
+        cup.booked.clear();
+        CMatchRecord r = Fixture(1);
+        r.viewing = watched;
+        gScreenInformation = watched ? 1 : 0;
+        gMatchPlayHooks.runMatchScreens = [](uint32_t) {};
+        gCurrentMatch = &r;
+        Outcome out;
+        {
+            CMatchViewer viewer;
+            plat::SRand(seed);
+            viewer.QuickSimulate();
+            std::memcpy(static_cast<void*>(out.teams), viewer.teams, sizeof(out.teams));
+            for (const CViewerTeam& team : viewer.teams)
+                for (const CViewerPlayer& block : team.players)
+                    out.tiredOnPitch += block.Present() && block.fitness == 10;
+        }
+        const auto bytes = [&out](const void* data, size_t n) {
+            const auto* b = static_cast<const uint8_t*>(data);
+            out.record.insert(out.record.end(), b, b + n);
+        };
+        for (const CLista<CPlayerMatchStats>* list : {&r.homeStats, &r.awayStats})
+            for (int i = 0; i < list->count; ++i) {
+                bytes(list->items[i].counters, sizeof(list->items[i].counters));
+                bytes(&list->items[i].playerId, sizeof(uint16_t));
+            }
+        for (int i = 0; i < r.bookings.count; ++i) {
+            const CMatchIncident& b = r.bookings.items[i];
+            out.record.insert(out.record.end(), {static_cast<uint8_t>(b.kind), b.minute, static_cast<uint8_t>(b.player)});
+        }
+        for (int i = 0; i < r.GetEventCount(); ++i)
+            out.record.insert(out.record.end(), {static_cast<uint8_t>(r.GetEvent(i).scorer), r.GetEvent(i).minute});
+        out.record.insert(out.record.end(), {r.homeGoals, r.awayGoals});
+        gCurrentMatch = nullptr;
+        return out;
+    };
+    int tired = 0;
+    for (uint32_t seed = 1; seed < 40; ++seed) {
+        const Outcome inPlace = play(seed, false);
+        const Outcome throughRecord = play(seed, true);
+        EXPECT_EQ(inPlace.record, throughRecord.record) << "seed " << seed;
+        for (int side = 0; side < 2; ++side)
+            EXPECT_TRUE(inPlace.teams[side] == throughRecord.teams[side]) << "seed " << seed << ", side " << side;
+        tired += inPlace.tiredOnPitch;
+    }
+    EXPECT_GT(tired, 0); // a player booked before half time played on with his new fitness
+    gScreenInformation = 0;
+    gCurrentCompetition = nullptr;
+    for (int bucket = 0; bucket < 256; ++bucket)
+        gPlayerTable.ResizeBucket(bucket, 0); // the fixture owns the players
+}
+
 TEST_F(MatchPlay, ManOfTheMatchPrefersScoreThenGoalsThenTheAwayWinner)
 {
     CMatchRecord r = Fixture(1);
