@@ -448,7 +448,7 @@ namespace {
 // Each starting slot's first holder in squad order (FindPlayerBySlot's
 // answer), from one walk.
 struct SlotHolders {
-    explicit SlotHolders(const CTeam& team)
+    explicit SlotHolders(const CTeam& team) : club(&team)
     {
         for (int i = 0; i < team.squad.count; ++i) {
             const CPlayer* p = team.squad.items[i];
@@ -456,13 +456,38 @@ struct SlotHolders {
                 of[p->lineupSlot] = p;
         }
     }
+    const CTeam* club;
     const CPlayer* of[kViewerSlots + 1] = {};
 };
 
-void LineupSample(CTeam* team)
+// The line-ups found at kick-off, for the set-up that follows at once when
+// no match-day flow of screens runs in between (nothing changes a squad
+// there); taken by that set-up only.
+class CKickOffLineUps {
+public:
+    CKickOffLineUps(const SlotHolders& home, const SlotHolders& away) : held{&home, &away} { current = this; }
+    ~CKickOffLineUps() { current = nullptr; }
+    CKickOffLineUps(const CKickOffLineUps&) = delete;
+    CKickOffLineUps& operator=(const CKickOffLineUps&) = delete;
+
+    // The side's line-up when it is the club's, once.
+    static const SlotHolders* Take(int side, const CTeam& team)
+    {
+        if (!current || !current->held[side] || current->held[side]->club != &team)
+            return nullptr;
+        const SlotHolders* h = current->held[side];
+        current->held[side] = nullptr;
+        return h;
+    }
+
+private:
+    const SlotHolders* held[2];
+    static inline CKickOffLineUps* current = nullptr;
+};
+
+void LineupSample(CTeam* team, const SlotHolders& holders)
 {
     int points = 0, count = 0;
-    const SlotHolders holders(*team);
     for (int slot = 1; slot <= kViewerSlots; ++slot) {
         const CPlayer* p = holders.of[slot];
         if (!p)
@@ -581,13 +606,17 @@ void CMatchRecord::Play(bool doUpdates, bool prepareOnly)
     CMatchViewer viewer;
     const CSimulationScope simulating(viewer);
     ComputeGate(gateParameter1, homeShareOverride, awayShareOverride, occupancyOverride);
-    LineupSample(home);
-    LineupSample(away);
+    const SlotHolders homeHolders(*home);
+    const SlotHolders awayHolders(*away);
+    LineupSample(home, homeHolders);
+    LineupSample(away, awayHolders);
 
-    if (gMatchPlayHooks.runMatchDay)
+    if (gMatchPlayHooks.runMatchDay) {
         gMatchPlayHooks.runMatchDay();
-    else
+    } else {
+        const CKickOffLineUps kickOff(homeHolders, awayHolders);
         RunMatchDay();
+    }
 
     played = true;
     ChooseManOfTheMatch();
@@ -650,7 +679,9 @@ void FillPlayerValues(CViewerPlayer& block, const CPlayer& p, const CTeam& team,
     block.group = p.positionGroup;
     block.positionCodePlus1 = static_cast<int32_t>(p.currentPosition) + 1;
     block.misfit = static_cast<uint8_t>(p.GetPositionMisfit(team));
-    block.form = static_cast<uint8_t>(p.GetForm());
+    // His club is the one he plays for unless the table says otherwise.
+    block.form = static_cast<uint8_t>(
+        p.GetFormWithClub(p.teamId == team.id ? &team : gTeamTable.FindById(p.teamId)));
     block.zone = static_cast<uint8_t>(team.GetPlayerZone(&p));
 }
 
@@ -722,7 +753,9 @@ void CMatchViewer::SetUpFromCurrentMatch()
                 p = CViewerPlayer{};
             continue;
         }
-        const SlotHolders holders(*team);
+        std::optional<SlotHolders> own;
+        const SlotHolders* kickOff = CKickOffLineUps::Take(side, *team);
+        const SlotHolders& holders = kickOff ? *kickOff : own.emplace(*team);
         for (int slot = 1; slot <= kViewerSlots; ++slot) {
             const CPlayer* p = holders.of[slot];
             if (p && Eligible(*p))

@@ -229,15 +229,21 @@ void PlaceEntries(CLista<CPlayerMatchStats>& list, const uint16_t* ids, int n, i
 {
     const int old = list.count;
     // A list set before from the same players in the same order: the k-th
-    // one is at k when the given ids differ from each other.
-    if (n <= old) {
+    // one is at k when the given ids differ from each other; an empty list
+    // takes them in order.
+    if (n <= old || old == 0) {
         IdBits given;
         bool same = true;
         for (int k = 0; k < n && same; ++k)
-            same = list.items[k].playerId == ids[k] && given.Add(ids[k]);
+            same = (old == 0 || list.items[k].playerId == ids[k]) && given.Add(ids[k]);
         if (same) {
             for (int k = 0; k < n; ++k)
                 target[k] = k;
+            if (old == 0) {
+                list.SetSize(n); // grown storage comes zero-filled
+                for (int k = 0; k < n; ++k)
+                    list.items[k].playerId = ids[k];
+            }
             return;
         }
     }
@@ -271,8 +277,7 @@ void PlaceEntries(CLista<CPlayerMatchStats>& list, const uint16_t* ids, int n, i
         target[k] = at;
     }
     if (added > 0) {
-        list.SetSize(old + added);
-        std::memset(static_cast<void*>(list.items + old), 0, sizeof(CPlayerMatchStats) * static_cast<size_t>(added));
+        list.SetSize(old + added); // grown storage comes zero-filled
         for (int k = 0; k < n; ++k)
             list.items[target[k]].playerId = ids[k];
     }
