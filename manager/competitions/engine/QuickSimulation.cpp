@@ -43,8 +43,13 @@ public:
         return n <= 0 ? 0 : static_cast<int>((r * static_cast<uint32_t>(n)) >> 15);
     }
     int Coin() { return plat::Rand(state) & 1; }
-    // The draw itself, 0..32767.
-    uint32_t Raw() { return static_cast<uint32_t>(plat::Rand(state)); }
+    // One draw as the state's low 31 bits: the draw r is its bits 16..30, so
+    // r < L exactly when this is below L << 16.
+    uint32_t Wide()
+    {
+        plat::Rand(state);
+        return state & 0x7FFFFFFFu;
+    }
 
 private:
     uint32_t state;
@@ -346,7 +351,8 @@ void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoal
     // cycle of 2 * kViewerSlots steps; an empty slot draws nothing, so the
     // cycle is walked over its present slots only. Step k of a cycle is side
     // k % 2, slot k / 2. A step gives an action when Below(200) < t, that is
-    // when the draw r has r * 200 < t << 15: r below limit = ceil(t * 32768 / 200).
+    // when the draw r has r * 200 < t << 15: r below L = ceil(t * 32768 / 200),
+    // kept as L << 16 for the wide form of the draw.
     constexpr int kCycle = 2 * kViewerSlots;
     constexpr int kLastCycleSteps = kMaxActionSteps % kCycle;
     int step[kCycle];
@@ -358,23 +364,42 @@ void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoal
             continue;
         const uint32_t t = p.group == 0 ? p.m / 2u : p.m;
         step[active] = k;
-        limit[active++] = (t * 32768u + 199u) / 200u;
+        limit[active++] = (t * 32768u + 199u) / 200u << 16;
         activeInLast += k < kLastCycleSteps;
     }
     // Cycle by cycle until the period's actions are all given or the steps
     // run out; only an action given can end the period early.
     int actionsByStep[kCycle] = {};
     int given = 0;
+    const auto act = [&](int a) {
+        ++actionsByStep[step[a]];
+        return ++given == minutes;
+    };
     for (int start = 0; start < kMaxActionSteps && given < minutes; start += kCycle) {
         const int n = start + kCycle <= kMaxActionSteps ? active : activeInLast;
-        for (int a = 0; a < n; ++a) {
-            if (draw.Raw() < limit[a]) {
-                ++actionsByStep[step[a]];
-                if (++given == minutes)
-                    break;
-            }
+        int a = 0;
+        bool done = false;
+        for (; a + 1 < n && !done; a += 2) {
+            if (draw.Wide() < limit[a] && act(a))
+                done = true;
+            else if (draw.Wide() < limit[a + 1])
+                done = act(a + 1);
         }
+        if (!done && a < n && draw.Wide() < limit[a])
+            act(a);
     }
+
+    // Each player's goals so far; the ids of the scorers are kept by their
+    // low byte, so that most players need no walk of the timeline.
+    uint64_t scorers[4] = {};
+    for (int i = 0; i < events.count; ++i) {
+        const CViewerEvent& e = events.items[i];
+        if (e.period != kShootoutPeriod && !e.ownGoal)
+            scorers[(e.scorer >> 6) & 3] |= uint64_t{1} << (e.scorer & 63);
+    }
+    const auto goalsOf = [&](uint16_t id) {
+        return (scorers[(id >> 6) & 3] >> (id & 63)) & 1 ? CountPlayerGoals(id) : 0;
+    };
 
     const int goals[2] = {homeGoals, awayGoals};
     for (int side = 0; side < 2; ++side) {
@@ -391,7 +416,7 @@ void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoal
             else
                 c[kStatMinutes] += minutes;
             c[kStatManOfMatch] = 0;
-            c[kStatGoals] = CountPlayerGoals(p.id);
+            c[kStatGoals] = goalsOf(p.id);
             if (slot > 0 && (p.group == 2 || p.group == 3)) {
                 const int fromGoals = draw.Below(goals[side]);
                 c[6] += fromGoals + draw.Below(2);
