@@ -378,14 +378,13 @@ void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoal
     for (int start = 0; start < kMaxActionSteps && given < minutes; start += kCycle) {
         const int n = start + kCycle <= kMaxActionSteps ? active : activeInLast;
         int a = 0;
-        bool done = false;
-        for (; a + 1 < n && !done; a += 2) {
+        for (; a + 1 < n; a += 2) {
             if (draw.Wide() < limit[a] && act(a))
-                done = true;
-            else if (draw.Wide() < limit[a + 1])
-                done = act(a + 1);
+                break;
+            if (draw.Wide() < limit[a + 1] && act(a + 1))
+                break;
         }
-        if (!done && a < n && draw.Wide() < limit[a])
+        if (given < minutes && a < n && draw.Wide() < limit[a])
             act(a);
     }
 
