@@ -460,15 +460,16 @@ TEST_F(MatchPlay, SameSeedSameMatchByteForByte)
         EXPECT_EQ(play(seed), play(seed)) << seed;
 }
 
-// A cup whose booking suspends the player at once.
-class SuspendingCup : public CTestCompetition {
+// A cup whose booking applies the test's rule to the player at once.
+class BookingRuleCup : public CTestCompetition {
 public:
-    SuspendingCup() : CTestCompetition(5000) {}
+    explicit BookingRuleCup(void (*rule)(CPlayer&)) : CTestCompetition(5000), rule(rule) {}
     void OnBooked(CPlayer* player) override
     {
-        player->status = StatusRedCard;
+        rule(*player);
         booked.push_back(player->id);
     }
+    void (*rule)(CPlayer&);
     std::vector<uint32_t> booked;
 };
 
@@ -479,7 +480,7 @@ TEST_F(MatchPlay, ABookingBeforeHalfTimeReloadsTheLineUpThere)
 {
     for (CPlayer& p : players)
         gPlayerTable.Add(&p);
-    SuspendingCup cup;
+    BookingRuleCup cup([](CPlayer& p) { p.status = StatusRedCard; }); // suspended
     gCurrentCompetition = &cup;
     int firstHalf = 0, secondHalf = 0;
     for (uint32_t seed = 1; seed < 60; ++seed) {
@@ -511,18 +512,6 @@ TEST_F(MatchPlay, ABookingBeforeHalfTimeReloadsTheLineUpThere)
         gPlayerTable.ResizeBucket(bucket, 0); // the fixture owns the players
 }
 
-// A cup whose booking tires the player without suspending him.
-class TiringCup : public CTestCompetition {
-public:
-    TiringCup() : CTestCompetition(5001) {}
-    void OnBooked(CPlayer* player) override
-    {
-        player->fitness = 10;
-        booked.push_back(player->id);
-    }
-    std::vector<uint32_t> booked;
-};
-
 // The half-time reload after a booking takes the players' values again,
 // whether it is worked out in place or goes through the record (as it does
 // when a screen shows at half time): the match ends the same either way.
@@ -530,7 +519,7 @@ TEST_F(MatchPlay, TheHalfTimeReloadInPlaceEndsAsTheOneThroughTheRecord)
 {
     for (CPlayer& p : players)
         gPlayerTable.Add(&p);
-    TiringCup cup;
+    BookingRuleCup cup([](CPlayer& p) { p.fitness = 10; }); // tired, not suspended
     gCurrentCompetition = &cup;
     struct Outcome {
         CViewerTeam teams[2];
