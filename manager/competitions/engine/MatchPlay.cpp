@@ -791,26 +791,15 @@ bool CMatchViewer::ReloadInPlace()
     for (const CViewerEvent& e : std::span(events.items, static_cast<size_t>(events.count)))
         if (e.ownGoal > 1 || !FitsByte(e.minute) || e.period < 0 || e.period > kLastViewerPeriod)
             return false;
-    // Ids by their low byte: the home entries' and players', and each side's
-    // players (a low byte met twice on a side sends the reload the long way).
     uint64_t homeIds[4] = {};
-    uint64_t sideIds[2][4] = {};
     const auto bit = [](uint16_t id) { return uint64_t{1} << (id & 63); };
-    const auto mark = [&](uint64_t* set, uint16_t id) {
-        const bool fresh = (set[(id >> 6) & 3] & bit(id)) == 0;
-        set[(id >> 6) & 3] |= bit(id);
-        return fresh;
-    };
+    const auto mark = [&](uint16_t id) { homeIds[(id >> 6) & 3] |= bit(id); };
     const auto marked = [&](uint16_t id) { return (homeIds[(id >> 6) & 3] & bit(id)) != 0; };
     for (int i = 0; i < record->homeStats.count; ++i)
-        mark(homeIds, record->homeStats.items[i].playerId);
-    for (int side = 0; side < 2; ++side)
-        for (const CViewerPlayer& p : teams[side].players)
-            if (p.Present() && !mark(sideIds[side], p.id))
-                return false;
+        mark(record->homeStats.items[i].playerId);
     for (const CViewerPlayer& p : teams[0].players)
         if (p.Present())
-            mark(homeIds, p.id);
+            mark(p.id);
     const CTeam* clubs[2];
     const CPlayer* holders[2][kViewerSlots];
     for (int side = 0; side < 2; ++side) {
@@ -835,6 +824,15 @@ bool CMatchViewer::ReloadInPlace()
                 return false;
         }
     }
+    // No id twice on the home side either.
+    for (int slot = 0; slot < kViewerSlots; ++slot)
+        for (int other = slot + 1; other < kViewerSlots; ++other)
+            if (teams[0].players[slot].Present() && teams[0].players[slot].id == teams[0].players[other].id)
+                return false;
+    for (int slot = 0; slot < kViewerSlots; ++slot)
+        for (int other = slot + 1; other < kViewerSlots; ++other)
+            if (teams[1].players[slot].Present() && teams[1].players[slot].id == teams[1].players[other].id)
+                return false;
 
     extraTimeAllowed = record->extraTimeAllowed;
     goldenGoal = record->goldenGoal;
