@@ -385,10 +385,11 @@ uint32_t CPlayer::GetMorale() const
     return static_cast<uint32_t>(morale < 40 ? 40 : morale > 99 ? 99 : morale);
 }
 
-uint32_t CPlayer::GetForm() const
+uint32_t CPlayer::GetForm() const { return GetFormWithClub(gTeamTable.FindById(teamId)); }
+
+uint32_t CPlayer::GetFormWithClub(const CTeam* team) const
 {
     int form = (formA + formB) / 2;
-    const CTeam* team = gTeamTable.FindById(teamId);
     if (team && team->IsHumanManaged()) {
         if (lineupSlot < 12)
             form = form - static_cast<int>(GetPositionFit(currentPosition + 1u)) + GetBoxPenalty(*team);

@@ -275,6 +275,8 @@ public:
     uint32_t GetMorale() const;
     // 0-99; the club's part needs the player's team from the team table.
     uint32_t GetForm() const;
+    // The same with his club already looked up (null when it is not in the table).
+    uint32_t GetFormWithClub(const CTeam* team) const;
     uint32_t GetAge() const;
     // Club level of his standing: QualityToLevel of the four main attributes' sum x 95 / 400.
     uint32_t GetQualityLevel() const;

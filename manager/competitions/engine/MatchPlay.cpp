@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "manager/competitions/engine/CompetitionRegistry.h"
@@ -346,8 +348,10 @@ int GoalsBy(const CMatchRecord& r, uint16_t player)
 }
 
 // Walks the entries keeping a best candidate; answers the chosen player.
+// The walk of the first list alone is that list's own pick: given
+// afterFirst, it gets the player chosen then.
 uint16_t PickBest(const CMatchRecord& r, const CLista<CPlayerMatchStats>* lists[2], const EntryScores* scores[2],
-                  int lists_n, int winner)
+                  int lists_n, int winner, uint16_t* afterFirst = nullptr)
 {
     uint16_t chosen = 0;
     Candidate best = {nullptr, false};
@@ -396,18 +400,25 @@ uint16_t PickBest(const CMatchRecord& r, const CLista<CPlayerMatchStats>* lists[
                 chosen = e.playerId;
             }
         }
+        if (l == 0 && afterFirst)
+            *afterFirst = chosen;
     }
     return chosen;
 }
 
-uint16_t SideStar(const CMatchRecord& r, const CLista<CPlayerMatchStats>& list, const EntryScores& scores,
-                  int winner)
+uint16_t HatTrick(const CLista<CPlayerMatchStats>& list)
 {
     uint16_t hatTrick = 0;
     for (int i = 0; i < list.count; ++i)
         if (list.items[i].counters[kStatDismissals] == 0 && list.items[i].counters[kStatGoals] >= 3)
             hatTrick = list.items[i].playerId;
-    if (hatTrick)
+    return hatTrick;
+}
+
+uint16_t SideStar(const CMatchRecord& r, const CLista<CPlayerMatchStats>& list, const EntryScores& scores,
+                  int winner)
+{
+    if (const uint16_t hatTrick = HatTrick(list))
         return hatTrick;
     const CLista<CPlayerMatchStats>* only[2] = {&list, nullptr};
     const EntryScores* onlyScores[2] = {&scores, nullptr};
@@ -423,8 +434,10 @@ void CMatchRecord::ChooseManOfTheMatch()
     const EntryScores homeScores(homeStats);
     const EntryScores awayScores(awayStats);
     const EntryScores* bothScores[2] = {&homeScores, &awayScores};
-    manOfTheMatch = PickBest(*this, both, bothScores, 2, winner);
-    secondPick = SideStar(*this, homeStats, homeScores, winner);
+    uint16_t homeBest = 0;
+    manOfTheMatch = PickBest(*this, both, bothScores, 2, winner, &homeBest);
+    const uint16_t homeHatTrick = HatTrick(homeStats);
+    secondPick = homeHatTrick ? homeHatTrick : homeBest;
     thirdPick = SideStar(*this, awayStats, awayScores, winner);
 }
 
@@ -435,7 +448,7 @@ namespace {
 // Each starting slot's first holder in squad order (FindPlayerBySlot's
 // answer), from one walk.
 struct SlotHolders {
-    explicit SlotHolders(const CTeam& team)
+    explicit SlotHolders(const CTeam& team) : club(&team)
     {
         for (int i = 0; i < team.squad.count; ++i) {
             const CPlayer* p = team.squad.items[i];
@@ -443,13 +456,38 @@ struct SlotHolders {
                 of[p->lineupSlot] = p;
         }
     }
+    const CTeam* club;
     const CPlayer* of[kViewerSlots + 1] = {};
 };
 
-void LineupSample(CTeam* team)
+// The line-ups found at kick-off, for the set-up that follows at once when
+// no match-day flow of screens runs in between (nothing changes a squad
+// there); taken by that set-up only.
+class CKickOffLineUps {
+public:
+    CKickOffLineUps(const SlotHolders& home, const SlotHolders& away) : held{&home, &away} { current = this; }
+    ~CKickOffLineUps() { current = nullptr; }
+    CKickOffLineUps(const CKickOffLineUps&) = delete;
+    CKickOffLineUps& operator=(const CKickOffLineUps&) = delete;
+
+    // The side's line-up when it is the club's, once.
+    static const SlotHolders* Take(int side, const CTeam& team)
+    {
+        if (!current || !current->held[side] || current->held[side]->club != &team)
+            return nullptr;
+        const SlotHolders* h = current->held[side];
+        current->held[side] = nullptr;
+        return h;
+    }
+
+private:
+    const SlotHolders* held[2];
+    static inline CKickOffLineUps* current = nullptr;
+};
+
+void LineupSample(CTeam* team, const SlotHolders& holders)
 {
     int points = 0, count = 0;
-    const SlotHolders holders(*team);
     for (int slot = 1; slot <= kViewerSlots; ++slot) {
         const CPlayer* p = holders.of[slot];
         if (!p)
@@ -495,10 +533,8 @@ void ApplyPlayerUpdates(const CLista<CPlayerMatchStats>& list, uint16_t manOfThe
         CPlayer* player = gPlayerTable.FindById(e.playerId);
         if (!player)
             continue;
-        uint32_t counters[kMatchStatCounters];
-        for (int k = 0; k < kMatchStatCounters; ++k)
-            counters[k] = static_cast<uint32_t>(e.counters[k]);
-        player->AddSeasonStats(counters);
+        // The unsigned view of the same counters (a signed object may be read as its unsigned type).
+        player->AddSeasonStats(reinterpret_cast<const uint32_t*>(e.counters));
         if ((e.counters[kStatYellowCards] != 0 || e.counters[kStatStraightRed] != 0) && gCurrentCompetition)
             gCurrentCompetition->OnCardsAfterMatch(player, e.counters[kStatYellowCards],
                                                     e.counters[kStatStraightRed]);
@@ -570,13 +606,17 @@ void CMatchRecord::Play(bool doUpdates, bool prepareOnly)
     CMatchViewer viewer;
     const CSimulationScope simulating(viewer);
     ComputeGate(gateParameter1, homeShareOverride, awayShareOverride, occupancyOverride);
-    LineupSample(home);
-    LineupSample(away);
+    const SlotHolders homeHolders(*home);
+    const SlotHolders awayHolders(*away);
+    LineupSample(home, homeHolders);
+    LineupSample(away, awayHolders);
 
-    if (gMatchPlayHooks.runMatchDay)
+    if (gMatchPlayHooks.runMatchDay) {
         gMatchPlayHooks.runMatchDay();
-    else
+    } else {
+        const CKickOffLineUps kickOff(homeHolders, awayHolders);
         RunMatchDay();
+    }
 
     played = true;
     ChooseManOfTheMatch();
@@ -612,10 +652,12 @@ void CMatchRecord::Play(bool doUpdates, bool prepareOnly)
 
 namespace {
 
-void FillBlock(CViewerPlayer& block, const CPlayer& p, const CTeam& team, bool human, const CMatchRecord& record,
-               const CPlayerStatsLookup& stats)
+bool Eligible(const CPlayer& p) { return p.status == StatusNone || p.status == StatusYellowCard; }
+
+// What a slot takes from the player and his club; the counters and cards
+// are left as they are.
+void FillPlayerValues(CViewerPlayer& block, const CPlayer& p, const CTeam& team, bool human)
 {
-    std::memset(&block, 0, sizeof(block));
     block.id = static_cast<uint16_t>(p.id);
     std::memcpy(block.attributes, p.attributes, sizeof(block.attributes));
     if (human) {
@@ -637,9 +679,18 @@ void FillBlock(CViewerPlayer& block, const CPlayer& p, const CTeam& team, bool h
     block.group = p.positionGroup;
     block.positionCodePlus1 = static_cast<int32_t>(p.currentPosition) + 1;
     block.misfit = static_cast<uint8_t>(p.GetPositionMisfit(team));
-    block.form = static_cast<uint8_t>(p.GetForm());
+    // His club is the one he plays for unless the table says otherwise.
+    block.form = static_cast<uint8_t>(
+        p.GetFormWithClub(p.teamId == team.id ? &team : gTeamTable.FindById(p.teamId)));
     block.zone = static_cast<uint8_t>(team.GetPlayerZone(&p));
-    if (const CPlayerMatchStats* entry = stats.Find(block.id))
+}
+
+void FillBlock(CViewerPlayer& block, const CPlayer& p, const CTeam& team, bool human, const CMatchRecord& record,
+               const CPlayerStatsLookup* stats)
+{
+    block = CViewerPlayer{};
+    FillPlayerValues(block, p, team, human);
+    if (const CPlayerMatchStats* entry = stats ? stats->Find(block.id) : nullptr)
         std::memcpy(block.counters, entry->counters, sizeof(block.counters));
     for (int i = 0; i < record.bookings.count; ++i) {
         const CMatchIncident& b = record.bookings.items[i];
@@ -658,7 +709,10 @@ void FillBlock(CViewerPlayer& block, const CPlayer& p, const CTeam& team, bool h
     }
 }
 
+bool FitsByte(int32_t minute) { return minute >= 0 && minute <= 255; }
+
 constexpr int kRecordPeriodOffset[6] = {0, 0, 45, 90, 105, 0};
+constexpr int kLastViewerPeriod = 4; // the shoot-out
 
 } // namespace
 
@@ -684,20 +738,30 @@ void CMatchViewer::SetUpFromCurrentMatch()
     shootoutTaken = record->shootoutTaken;
 
     const uint16_t ids[2] = {record->homeTeam, record->awayTeam};
-    const CPlayerStatsLookup stats(record->homeStats, record->awayStats);
+    // Most set-ups meet a record without entries yet.
+    std::optional<CPlayerStatsLookup> lookup;
+    if (record->homeStats.count + record->awayStats.count > 0)
+        lookup.emplace(record->homeStats, record->awayStats);
+    const CPlayerStatsLookup* stats = lookup ? &*lookup : nullptr;
     for (int side = 0; side < 2; ++side) {
         CViewerTeam& block = teams[side];
         block.id = ids[side];
         const CTeam* team = FindTeam(ids[side]);
         block.human = IsHuman(team);
-        std::memset(block.players, 0, sizeof(block.players));
-        if (!team)
+        if (!team) {
+            for (CViewerPlayer& p : block.players)
+                p = CViewerPlayer{};
             continue;
-        const SlotHolders holders(*team);
+        }
+        std::optional<SlotHolders> own;
+        const SlotHolders* kickOff = CKickOffLineUps::Take(side, *team);
+        const SlotHolders& holders = kickOff ? *kickOff : own.emplace(*team);
         for (int slot = 1; slot <= kViewerSlots; ++slot) {
             const CPlayer* p = holders.of[slot];
-            if (p && (p->status == StatusNone || p->status == StatusYellowCard))
+            if (p && Eligible(*p))
                 FillBlock(block.players[slot - 1], *p, *team, block.human, *record, stats);
+            else
+                block.players[slot - 1] = CViewerPlayer{};
         }
     }
 
@@ -709,6 +773,87 @@ void CMatchViewer::SetUpFromCurrentMatch()
         AddEvent(period, within, e.ownGoal ? 1 : 0, e.team, e.scorer, e.opposingGoalkeeper);
     }
     unchangedSinceSetUp = true;
+}
+
+// The reload that a commit of the state followed by a set-up gives, worked
+// out without the record when the same players stay on the pitch: each keeps
+// his counters (counted as having taken part) and cards, which the round
+// trip gives back as they are, and takes his values from his club again.
+// The commit then waits for the next one, as nothing reads the record in
+// between. False, with nothing changed, where the round trip could give
+// something else: a player leaves or comes, the same id plays on both sides,
+// or a home entry holds an away player's id (his look-up would find it).
+bool CMatchViewer::ReloadInPlace()
+{
+    CMatchRecord* record = gCurrentMatch;
+    if (!record || record->homeTeam != teams[0].id || record->awayTeam != teams[1].id)
+        return false;
+    for (const CViewerEvent& e : std::span(events.items, static_cast<size_t>(events.count)))
+        if (e.ownGoal > 1 || !FitsByte(e.minute) || e.period < 0 || e.period > kLastViewerPeriod)
+            return false;
+    uint64_t homeIds[4] = {};
+    const auto bit = [](uint16_t id) { return uint64_t{1} << (id & 63); };
+    const auto mark = [&](uint16_t id) { homeIds[(id >> 6) & 3] |= bit(id); };
+    const auto marked = [&](uint16_t id) { return (homeIds[(id >> 6) & 3] & bit(id)) != 0; };
+    for (int i = 0; i < record->homeStats.count; ++i)
+        mark(record->homeStats.items[i].playerId);
+    for (const CViewerPlayer& p : teams[0].players)
+        if (p.Present())
+            mark(p.id);
+    const CTeam* clubs[2];
+    const CPlayer* holders[2][kViewerSlots];
+    for (int side = 0; side < 2; ++side) {
+        const CTeam* team = FindTeam(teams[side].id);
+        if (!team)
+            return false;
+        clubs[side] = team;
+        const SlotHolders held(*team);
+        for (int slot = 0; slot < kViewerSlots; ++slot) {
+            const CPlayer* p = held.of[slot + 1];
+            const CViewerPlayer& block = teams[side].players[slot];
+            holders[side][slot] = p && Eligible(*p) ? p : nullptr;
+            const uint16_t id = holders[side][slot] ? static_cast<uint16_t>(p->id) : 0;
+            if (id != block.id)
+                return false;
+            if (!block.Present())
+                continue;
+            if ((block.yellow2 && !block.yellow1) || (block.yellow1 && !FitsByte(block.yellow1Minute)) ||
+                (block.yellow2 && !FitsByte(block.yellow2Minute)) || (block.red && !FitsByte(block.redMinute)))
+                return false;
+            if (side == 1 && marked(block.id))
+                return false;
+        }
+    }
+    // No id twice on the home side either.
+    for (int slot = 0; slot < kViewerSlots; ++slot)
+        for (int other = slot + 1; other < kViewerSlots; ++other)
+            if (teams[0].players[slot].Present() && teams[0].players[slot].id == teams[0].players[other].id)
+                return false;
+    for (int slot = 0; slot < kViewerSlots; ++slot)
+        for (int other = slot + 1; other < kViewerSlots; ++other)
+            if (teams[1].players[slot].Present() && teams[1].players[slot].id == teams[1].players[other].id)
+                return false;
+
+    extraTimeAllowed = record->extraTimeAllowed;
+    goldenGoal = record->goldenGoal;
+    decidingMatch = record->decidingMatch;
+    goalLimitFlag = record->goalLimitFlag;
+    goalLimit = record->goalLimit;
+    for (int side = 0; side < 2; ++side) {
+        CViewerTeam& block = teams[side];
+        block.human = IsHuman(clubs[side]);
+        for (int slot = 0; slot < kViewerSlots; ++slot) {
+            CViewerPlayer& p = block.players[slot];
+            if (!p.Present()) {
+                p = CViewerPlayer{};
+                continue;
+            }
+            FillPlayerValues(p, *holders[side][slot], *clubs[side], block.human);
+            p.counters[kStatTookPart] = 1;
+        }
+    }
+    unchangedSinceSetUp = true;
+    return true;
 }
 
 void CMatchViewer::NotifyBooking(uint16_t playerId, EBookingKind kind)

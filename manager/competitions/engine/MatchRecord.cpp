@@ -219,14 +219,34 @@ private:
     uint64_t words[4] = {};
 };
 
-// Sets each given entry in turn: an entry of the same player is overwritten,
-// a new player's entry goes at the end; the list grows once.
-void SetEntries(CLista<CPlayerMatchStats>& list, const CPlayerMatchStats* given, int n)
+constexpr int kPlaceBatch = 32;
+
+// The places of the given players' entries, as setting each in turn puts
+// them: an entry of the same player (the first one) is taken, a new player's
+// entry goes at the end, zero-filled; the list grows once. At most
+// kPlaceBatch players.
+void PlaceEntries(CLista<CPlayerMatchStats>& list, const uint16_t* ids, int n, int* target)
 {
-    constexpr int kBatch = 32;
-    for (; n > kBatch; given += kBatch, n -= kBatch)
-        SetEntries(list, given, kBatch);
     const int old = list.count;
+    // A list set before from the same players in the same order: the k-th
+    // one is at k when the given ids differ from each other; an empty list
+    // takes them in order.
+    if (n <= old || old == 0) {
+        IdBits given;
+        bool same = true;
+        for (int k = 0; k < n && same; ++k)
+            same = (old == 0 || list.items[k].playerId == ids[k]) && given.Add(ids[k]);
+        if (same) {
+            for (int k = 0; k < n; ++k)
+                target[k] = k;
+            if (old == 0) {
+                list.SetSize(n); // grown storage comes zero-filled
+                for (int k = 0; k < n; ++k)
+                    list.items[k].playerId = ids[k];
+            }
+            return;
+        }
+    }
     // The list's ids, and whether their low bytes already tell them apart:
     // then each id is there once at most, and a list set before from the
     // same players in the same order has the k-th one at k.
@@ -235,10 +255,9 @@ void SetEntries(CLista<CPlayerMatchStats>& list, const CPlayerMatchStats* given,
     for (int i = 0; i < old; ++i)
         oldDistinct = oldIds.Add(list.items[i].playerId) && oldDistinct;
     IdBits addedIds;
-    int target[kBatch];
     int added = 0;
     for (int k = 0; k < n; ++k) {
-        const uint16_t id = given[k].playerId;
+        const uint16_t id = ids[k];
         int at = -1;
         if (oldIds.MayHold(id)) {
             if (oldDistinct && k < old && list.items[k].playerId == id)
@@ -249,7 +268,7 @@ void SetEntries(CLista<CPlayerMatchStats>& list, const CPlayerMatchStats* given,
         }
         if (at < 0 && addedIds.MayHold(id))
             for (int j = 0; j < k && at < 0; ++j)
-                if (target[j] >= old && given[j].playerId == id)
+                if (target[j] >= old && ids[j] == id)
                     at = target[j];
         if (at < 0) {
             at = old + added++;
@@ -258,13 +277,28 @@ void SetEntries(CLista<CPlayerMatchStats>& list, const CPlayerMatchStats* given,
         target[k] = at;
     }
     if (added > 0) {
-        list.SetSize(old + added);
-        std::memset(static_cast<void*>(list.items + old), 0, sizeof(CPlayerMatchStats) * static_cast<size_t>(added));
+        list.SetSize(old + added); // grown storage comes zero-filled
+        for (int k = 0; k < n; ++k)
+            list.items[target[k]].playerId = ids[k];
     }
-    for (int k = 0; k < n; ++k) {
-        CPlayerMatchStats& entry = list.items[target[k]];
-        std::memcpy(entry.counters, given[k].counters, sizeof(entry.counters));
-        entry.playerId = given[k].playerId;
+}
+
+// Sets each given entry in turn: an entry of the same player is overwritten,
+// a new player's entry goes at the end.
+void SetEntries(CLista<CPlayerMatchStats>& list, const CPlayerMatchStats* given, int n)
+{
+    for (; n > 0; given += kPlaceBatch, n -= kPlaceBatch) {
+        const int batch = n < kPlaceBatch ? n : kPlaceBatch;
+        uint16_t ids[kPlaceBatch];
+        int target[kPlaceBatch];
+        for (int k = 0; k < batch; ++k)
+            ids[k] = given[k].playerId;
+        PlaceEntries(list, ids, batch, target);
+        for (int k = 0; k < batch; ++k) {
+            CPlayerMatchStats& entry = list.items[target[k]];
+            std::memcpy(entry.counters, given[k].counters, sizeof(entry.counters));
+            entry.playerId = given[k].playerId;
+        }
     }
 }
 
@@ -294,6 +328,14 @@ void CMatchRecord::SetPlayerEntries(bool home, const CPlayerMatchStats* given, i
 {
     if (given && n > 0)
         SetEntries(home ? homeStats : awayStats, given, n);
+}
+
+CPlayerMatchStats* CMatchRecord::PlacePlayerEntries(bool home, const uint16_t* ids, int n, int* at)
+{
+    CLista<CPlayerMatchStats>& list = home ? homeStats : awayStats;
+    if (ids && n > 0 && n <= kPlaceBatch)
+        PlaceEntries(list, ids, n, at);
+    return list.items;
 }
 
 CPlayerMatchStats* CMatchRecord::FindPlayerStats(uint16_t playerId)

@@ -114,6 +114,10 @@ public:
     // Each given entry as HomePlayerEntry (or AwayPlayerEntry) would set it,
     // one after the other, with the list grown once.
     void SetPlayerEntries(bool home, const CPlayerMatchStats* given, int n);
+    // The entries of the given players (at most 32) where SetPlayerEntries
+    // puts them, an added one zero-filled, for the caller to fill in place in
+    // the given order: at[k] is the k-th one's index in the answered list.
+    CPlayerMatchStats* PlacePlayerEntries(bool home, const uint16_t* ids, int n, int* at);
     CPlayerMatchStats* FindPlayerStats(uint16_t playerId);
     int CountBookings(int side, bool red) const;
 

@@ -43,6 +43,13 @@ public:
         return n <= 0 ? 0 : static_cast<int>((r * static_cast<uint32_t>(n)) >> 15);
     }
     int Coin() { return plat::Rand(state) & 1; }
+    // One draw as the state's low 31 bits: the draw r is its bits 16..30, so
+    // r < L exactly when this is below L << 16.
+    uint32_t Wide()
+    {
+        plat::Rand(state);
+        return state & 0x7FFFFFFFu;
+    }
 
 private:
     uint32_t state;
@@ -103,7 +110,19 @@ Strength TeamStrength(const CViewerTeam& team)
 
 } // namespace
 
-CMatchViewer::CMatchViewer() { std::memset(teams, 0, sizeof(teams)); }
+// Every slot starts empty; the set-up (or whoever gives the teams) writes
+// each slot whole, so the rest of a slot is not cleared here.
+CMatchViewer::CMatchViewer()
+{
+    for (CViewerTeam& team : teams) {
+        team.id = 0;
+        team.human = false;
+        team.counter = 0;
+        team.yellows = team.reds = 0;
+        for (CViewerPlayer& p : team.players)
+            p.id = 0;
+    }
+}
 
 CMatchViewer::~CMatchViewer() { events.RemoveAll(); }
 
@@ -329,28 +348,57 @@ void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoal
                 present[side][presentCount[side]++] = slot;
 
     // The action steps visit the sides in turn and the slots in order, a
-    // cycle of 2 * kViewerSlots steps; an empty slot (-1) draws nothing.
-    // Step k of a cycle is side k % 2, slot k / 2.
+    // cycle of 2 * kViewerSlots steps; an empty slot draws nothing, so the
+    // cycle is walked over its present slots only. Step k of a cycle is side
+    // k % 2, slot k / 2. A step gives an action when Below(200) < t, that is
+    // when the draw r has r * 200 < t << 15: r below L = ceil(t * 32768 / 200),
+    // kept as L << 16 for the wide form of the draw.
     constexpr int kCycle = 2 * kViewerSlots;
-    int threshold[kCycle];
+    constexpr int kLastCycleSteps = kMaxActionSteps % kCycle;
+    int step[kCycle];
+    uint32_t limit[kCycle];
+    int active = 0, activeInLast = 0;
     for (int k = 0; k < kCycle; ++k) {
         const CViewerPlayer& p = teams[k % 2].players[k / 2];
-        threshold[k] = !p.Present() ? -1 : (p.group == 0 ? p.m / 2 : p.m);
+        if (!p.Present())
+            continue;
+        const uint32_t t = p.group == 0 ? p.m / 2u : p.m;
+        step[active] = k;
+        limit[active++] = (t * 32768u + 199u) / 200u << 16;
+        activeInLast += k < kLastCycleSteps;
     }
     // Cycle by cycle until the period's actions are all given or the steps
     // run out; only an action given can end the period early.
     int actionsByStep[kCycle] = {};
     int given = 0;
+    const auto act = [&](int a) {
+        ++actionsByStep[step[a]];
+        return ++given == minutes;
+    };
     for (int start = 0; start < kMaxActionSteps && given < minutes; start += kCycle) {
-        const int end = std::min(kCycle, kMaxActionSteps - start);
-        for (int k = 0; k < end; ++k) {
-            if (threshold[k] >= 0 && draw.Below(200) < threshold[k]) {
-                ++actionsByStep[k];
-                if (++given == minutes)
-                    break;
-            }
+        const int n = start + kCycle <= kMaxActionSteps ? active : activeInLast;
+        int a = 0;
+        for (; a + 1 < n; a += 2) {
+            if (draw.Wide() < limit[a] && act(a))
+                break;
+            if (draw.Wide() < limit[a + 1] && act(a + 1))
+                break;
         }
+        if (given < minutes && a < n && draw.Wide() < limit[a])
+            act(a);
     }
+
+    // Each player's goals so far; the ids of the scorers are kept by their
+    // low byte, so that most players need no walk of the timeline.
+    uint64_t scorers[4] = {};
+    for (int i = 0; i < events.count; ++i) {
+        const CViewerEvent& e = events.items[i];
+        if (e.period != kShootoutPeriod && !e.ownGoal)
+            scorers[(e.scorer >> 6) & 3] |= uint64_t{1} << (e.scorer & 63);
+    }
+    const auto goalsOf = [&](uint16_t id) {
+        return (scorers[(id >> 6) & 3] >> (id & 63)) & 1 ? CountPlayerGoals(id) : 0;
+    };
 
     const int goals[2] = {homeGoals, awayGoals};
     for (int side = 0; side < 2; ++side) {
@@ -367,7 +415,7 @@ void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoal
             else
                 c[kStatMinutes] += minutes;
             c[kStatManOfMatch] = 0;
-            c[kStatGoals] = CountPlayerGoals(p.id);
+            c[kStatGoals] = goalsOf(p.id);
             if (slot > 0 && (p.group == 2 || p.group == 3)) {
                 const int fromGoals = draw.Below(goals[side]);
                 c[6] += fromGoals + draw.Below(2);
@@ -732,32 +780,40 @@ void CMatchViewer::CopyResultsToRecord()
     // Each present player's entry, and his bookings in place of those the
     // record holds for him: the bookings of players not on the pitch keep
     // their order, then come the players' own, side by side and slot by slot.
-    CPlayerMatchStats entries[kViewerSlots];
     uint16_t onPitch[2 * kViewerSlots];
     int onPitchCount = 0;
+    // A player met again (the same id on both sides) drops what he was given
+    // before; ids whose low bytes all differ need no look.
+    uint64_t seen[4] = {};
+    bool metAgain = false;
     CMatchIncident fresh[2 * kViewerSlots * 3];
     uint16_t freshPlayer[2 * kViewerSlots * 3];
     int freshCount = 0;
     for (int side = 0; side < 2; ++side) {
         const CViewerTeam& team = teams[side];
+        const CViewerPlayer* present[kViewerSlots];
+        uint16_t ids[kViewerSlots];
         int n = 0;
         for (const CViewerPlayer& p : team.players) {
             if (!p.Present())
                 continue;
-            CPlayerMatchStats& entry = entries[n++];
-            std::memcpy(entry.counters, p.counters, sizeof(entry.counters));
-            entry.counters[kStatTookPart] = 1;
-            entry.playerId = p.id;
+            present[n] = &p;
+            ids[n++] = p.id;
 
             onPitch[onPitchCount++] = p.id;
-            // A player met again (the same id on both sides) drops what he was given before.
-            int kept = 0;
-            for (int i = 0; i < freshCount; ++i)
-                if (freshPlayer[i] != p.id) {
-                    fresh[kept] = fresh[i];
-                    freshPlayer[kept++] = freshPlayer[i];
-                }
-            freshCount = kept;
+            uint64_t& word = seen[(p.id >> 6) & 3];
+            const uint64_t bit = uint64_t{1} << (p.id & 63);
+            metAgain = metAgain || (word & bit) != 0;
+            word |= bit;
+            if (metAgain) {
+                int kept = 0;
+                for (int i = 0; i < freshCount; ++i)
+                    if (freshPlayer[i] != p.id) {
+                        fresh[kept] = fresh[i];
+                        freshPlayer[kept++] = freshPlayer[i];
+                    }
+                freshCount = kept;
+            }
             const auto give = [&](int32_t kind, int32_t minute) {
                 fresh[freshCount] = CMatchIncident{kind, static_cast<uint8_t>(minute), team.id, p.id};
                 freshPlayer[freshCount++] = p.id;
@@ -769,7 +825,15 @@ void CMatchViewer::CopyResultsToRecord()
             if (p.red)
                 give(2, p.redMinute);
         }
-        record->SetPlayerEntries(side == 0, entries, n);
+        if (n == 0)
+            continue;
+        int at[kViewerSlots];
+        CPlayerMatchStats* list = record->PlacePlayerEntries(side == 0, ids, n, at);
+        for (int k = 0; k < n; ++k) {
+            CPlayerMatchStats& entry = list[at[k]];
+            std::memcpy(entry.counters, present[k]->counters, sizeof(entry.counters));
+            entry.counters[kStatTookPart] = 1;
+        }
     }
 
     CLista<CMatchIncident>& bookings = record->bookings;
@@ -818,15 +882,19 @@ bool CMatchViewer::Watched() const
 // The reload gives back what the commit stored unless a screen ran or a
 // booking reached the competition (whose rules may change a player's
 // status) since the last set-up: only then is it made.
+// Without a screen or a reload the commit waits for the next one: nothing
+// reads the record in between, the players stay the same and a commit
+// overwrites all that the one before wrote.
 void CMatchViewer::PhaseHook(uint32_t phase)
 {
-    SyncToMatch();
     const uint32_t type = settings.matchType;
-    bool screens = false;
-    if (phase == 1 && (type == 0 || type == 3 || type == 4) && Watched() && gMatchPlayHooks.runMatchScreens) {
+    const bool screens =
+        phase == 1 && (type == 0 || type == 3 || type == 4) && Watched() && gMatchPlayHooks.runMatchScreens;
+    if (!screens && type == kQuickSimulationMode && (unchangedSinceSetUp || ReloadInPlace()))
+        return;
+    SyncToMatch();
+    if (screens)
         gMatchPlayHooks.runMatchScreens(phase);
-        screens = true;
-    }
     if (screens || !unchangedSinceSetUp)
         Refresh();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "manager/app/MatchDisplaySettings.h"
 #include "manager/competitions/engine/MatchRecord.h"
@@ -47,6 +48,42 @@ struct CViewerEvent {
     uint16_t scorer;
     uint16_t goalkeeper;
     bool operator==(const CViewerEvent&) const = default;
+};
+
+// The timeline of a match in play: the first events held inline, a longer
+// one on the heap; items and count as a list's.
+class CViewerTimeline {
+public:
+    CViewerTimeline() = default;
+    CViewerTimeline(const CViewerTimeline&) = delete;
+    CViewerTimeline& operator=(const CViewerTimeline&) = delete;
+
+    void Add(const CViewerEvent& event)
+    {
+        if (count < kInline && items == inlineItems) {
+            inlineItems[count++] = event;
+            return;
+        }
+        if (items == inlineItems)
+            spill.assign(inlineItems, inlineItems + count);
+        spill.push_back(event);
+        items = spill.data();
+        ++count;
+    }
+    void RemoveAll()
+    {
+        spill.clear();
+        items = inlineItems;
+        count = 0;
+    }
+
+    static constexpr int kInline = 16;
+    CViewerEvent* items = inlineItems;
+    int count = 0;
+
+private:
+    CViewerEvent inlineItems[kInline];
+    std::vector<CViewerEvent> spill;
 };
 
 // Goals of each side in each half, as the score draw splits them.
@@ -115,7 +152,7 @@ public:
     bool extraTimePlayed = false;
     bool shootoutTaken = false;
     CViewerTeam teams[2];
-    CLista<CViewerEvent> events;
+    CViewerTimeline events;
 
 private:
     enum EBookingKind { kBookingFirstYellow, kBookingSecondYellow, kBookingStraightRed };
@@ -132,6 +169,7 @@ private:
     void Finish();
     // Commits the state, runs the phase's screens where they show, reloads.
     void PhaseHook(uint32_t phase);
+    bool ReloadInPlace();
     // Set by a set-up from the record, cleared by a booking's notice.
     bool unchangedSinceSetUp = false;
 };

@@ -460,15 +460,16 @@ TEST_F(MatchPlay, SameSeedSameMatchByteForByte)
         EXPECT_EQ(play(seed), play(seed)) << seed;
 }
 
-// A cup whose booking suspends the player at once.
-class SuspendingCup : public CTestCompetition {
+// A cup whose booking applies the test's rule to the player at once.
+class BookingRuleCup : public CTestCompetition {
 public:
-    SuspendingCup() : CTestCompetition(5000) {}
+    explicit BookingRuleCup(void (*rule)(CPlayer&)) : CTestCompetition(5000), rule(rule) {}
     void OnBooked(CPlayer* player) override
     {
-        player->status = StatusRedCard;
+        rule(*player);
         booked.push_back(player->id);
     }
+    void (*rule)(CPlayer&);
     std::vector<uint32_t> booked;
 };
 
@@ -479,7 +480,7 @@ TEST_F(MatchPlay, ABookingBeforeHalfTimeReloadsTheLineUpThere)
 {
     for (CPlayer& p : players)
         gPlayerTable.Add(&p);
-    SuspendingCup cup;
+    BookingRuleCup cup([](CPlayer& p) { p.status = StatusRedCard; }); // suspended
     gCurrentCompetition = &cup;
     int firstHalf = 0, secondHalf = 0;
     for (uint32_t seed = 1; seed < 60; ++seed) {
@@ -507,6 +508,74 @@ TEST_F(MatchPlay, ABookingBeforeHalfTimeReloadsTheLineUpThere)
     EXPECT_GT(secondHalf, 0);
     gCurrentCompetition = nullptr;
     gCurrentMatch = nullptr;
+    for (int bucket = 0; bucket < 256; ++bucket)
+        gPlayerTable.ResizeBucket(bucket, 0); // the fixture owns the players
+}
+
+// The half-time reload after a booking takes the players' values again,
+// whether it is worked out in place or goes through the record (as it does
+// when a screen shows at half time): the match ends the same either way.
+TEST_F(MatchPlay, TheHalfTimeReloadInPlaceEndsAsTheOneThroughTheRecord)
+{
+    for (CPlayer& p : players)
+        gPlayerTable.Add(&p);
+    BookingRuleCup cup([](CPlayer& p) { p.fitness = 10; }); // tired, not suspended
+    gCurrentCompetition = &cup;
+    struct Outcome {
+        CViewerTeam teams[2];
+        std::vector<uint8_t> record;
+        int tiredOnPitch = 0;
+    };
+    const auto play = [&](uint32_t seed, bool watched) {
+        for (CPlayer& p : players)
+            p.fitness = 90;
+        cup.booked.clear();
+        CMatchRecord r = Fixture(1);
+        r.viewing = watched;
+        gScreenInformation = watched ? 1 : 0;
+        gMatchPlayHooks.runMatchScreens = [](uint32_t) {};
+        gCurrentMatch = &r;
+        Outcome out;
+        {
+            CMatchViewer viewer;
+            plat::SRand(seed);
+            viewer.QuickSimulate();
+            std::memcpy(static_cast<void*>(out.teams), viewer.teams, sizeof(out.teams));
+            for (const CViewerTeam& team : viewer.teams)
+                for (const CViewerPlayer& block : team.players)
+                    out.tiredOnPitch += block.Present() && block.fitness == 10;
+        }
+        const auto bytes = [&out](const void* data, size_t n) {
+            const auto* b = static_cast<const uint8_t*>(data);
+            out.record.insert(out.record.end(), b, b + n);
+        };
+        for (const CLista<CPlayerMatchStats>* list : {&r.homeStats, &r.awayStats})
+            for (int i = 0; i < list->count; ++i) {
+                bytes(list->items[i].counters, sizeof(list->items[i].counters));
+                bytes(&list->items[i].playerId, sizeof(uint16_t));
+            }
+        for (int i = 0; i < r.bookings.count; ++i) {
+            const CMatchIncident& b = r.bookings.items[i];
+            out.record.insert(out.record.end(), {static_cast<uint8_t>(b.kind), b.minute, static_cast<uint8_t>(b.player)});
+        }
+        for (int i = 0; i < r.GetEventCount(); ++i)
+            out.record.insert(out.record.end(), {static_cast<uint8_t>(r.GetEvent(i).scorer), r.GetEvent(i).minute});
+        out.record.insert(out.record.end(), {r.homeGoals, r.awayGoals});
+        gCurrentMatch = nullptr;
+        return out;
+    };
+    int tired = 0;
+    for (uint32_t seed = 1; seed < 40; ++seed) {
+        const Outcome inPlace = play(seed, false);
+        const Outcome throughRecord = play(seed, true);
+        EXPECT_EQ(inPlace.record, throughRecord.record) << "seed " << seed;
+        for (int side = 0; side < 2; ++side)
+            EXPECT_TRUE(inPlace.teams[side] == throughRecord.teams[side]) << "seed " << seed << ", side " << side;
+        tired += inPlace.tiredOnPitch;
+    }
+    EXPECT_GT(tired, 0); // a player booked before half time played on with his new fitness
+    gScreenInformation = 0;
+    gCurrentCompetition = nullptr;
     for (int bucket = 0; bucket < 256; ++bucket)
         gPlayerTable.ResizeBucket(bucket, 0); // the fixture owns the players
 }

@@ -211,6 +211,22 @@ TEST_F(QuickSimulation, GoalsAndWinnerComeFromTheTimeline)
     EXPECT_EQ(viewer.GetWinner(), 1);
 }
 
+// A long shoot-out outgrows the timeline's first room: every kick stays, in order.
+TEST_F(QuickSimulation, ALongTimelineKeepsEveryEventInOrder)
+{
+    for (int i = 0; i < 40; ++i)
+        viewer.AddEvent(4, 0, 0, i % 3 == 0 ? 1 : 2, static_cast<uint16_t>(300 + i), 0);
+    ASSERT_EQ(viewer.events.count, 40);
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(viewer.events.items[i].scorer, 300 + i);
+    EXPECT_EQ(viewer.ShootoutGoals(0), 14);
+    EXPECT_EQ(viewer.ShootoutGoals(1), 26);
+    viewer.events.RemoveAll();
+    viewer.AddEvent(0, 7, 0, 1, 101, 201);
+    EXPECT_EQ(viewer.TeamGoals(0), 1);
+    EXPECT_EQ(viewer.events.items[0].minute, 7);
+}
+
 TEST_F(QuickSimulation, ResultsReachTheRecord)
 {
     CMatchRecord record;
