@@ -16,7 +16,9 @@ namespace world::cardstaff {
 using frame::Mix;
 using frame::Picture;
 
-inline constexpr int kPageWidth = 634, kPageHeight = 198;
+// The card's page area is 634 x 198 at (6, 352); its pictures stop short of
+// the frame's QUIT (from y 549) and EXIT TO WINDOWS (from x 634) buttons.
+inline constexpr int kPageWidth = 628, kPageHeight = 197;
 inline constexpr int kDayLineWidth = 250, kDayLineHeight = 13;
 inline constexpr int kSessionSize = 65, kSessionStep = 69;
 inline constexpr int kGroupButtonWidth = 94, kGroupButtonHeight = 18;
@@ -214,7 +216,8 @@ inline bool WriteCardStaffPictures()
     ok = WriteMask(f + "flec_on_alpha.bmp", kRoleArrowSize, kRoleArrowSize, RoleArrowMask) && ok;
 
     {
-        Picture personal = art::PanelPicture(598, 195, art::kNightPanel);
+        // Drawn at (10, 6) of the page: it ends above QUIT.
+        Picture personal = art::PanelPicture(598, 191, art::kNightPanel);
         ok = WriteBmp(f + "fDPersonal.bmp", personal) && ok;
     }
     return ok;

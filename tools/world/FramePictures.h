@@ -84,6 +84,11 @@ constexpr int kFlagWidth = 250, kFlagHeight = 190;
 // The manager menu's background, drawn from the screen's row 52: it carries
 // the SAVE GAME and NEWS buttons at rest.
 constexpr int kManagerMenuBackground = 48, kBackgroundTop = 52;
+// The squad numbers' background carries a board under the 10 x 5 grid of
+// numbers (at 307, 149 on the screen, 31 apart), mid-toned so that the
+// taken numbers in black and the free ones in white both read.
+constexpr int kSquadNumbersBackground = 10;
+constexpr art::Box kNumberBoard{301, 143 - kBackgroundTop, 623, 310 - kBackgroundTop};
 
 struct Named {
     const char* name;
@@ -159,6 +164,8 @@ inline Picture SteelBackground(int n)
     art::Fill(p, {0, 0, p.width, p.height}, art::Shade(tint, 40), tint, art::Texture::Steel);
     if (n == kManagerMenuBackground)
         icons::PaintMenuButtonsAtRest(p, kBackgroundTop);
+    if (n == kSquadNumbersBackground)
+        art::Panel(p, kNumberBoard, {0x8498B0, 0x647890, art::Texture::Steel, 0xFFFFFF});
     return p;
 }
 

@@ -239,14 +239,15 @@ inline Picture Cross(bool lit)
 }
 
 // The page's frames: a line at the left, the title band, the lines above
-// and below the panel, the bottom line and the line before the legend.
+// and below the panel, the bottom line (ending before EXIT TO WINDOWS) and
+// the line before the legend.
 struct FrameFile {
     int width, height;
     uint32_t top, bottom;
 };
 inline constexpr FrameFile kFrames[6] = {
     {1, 190, 0x7FA8D8, 0x7FA8D8},   {393, 20, 0x2C5C96, 0x0E2246}, {394, 2, 0x7FA8D8, 0x3C6CA8},
-    {394, 2, 0x7FA8D8, 0x3C6CA8},   {630, 2, 0x7FA8D8, 0x3C6CA8},  {2, 190, 0x7FA8D8, 0x3C6CA8},
+    {394, 2, 0x7FA8D8, 0x3C6CA8},   {624, 2, 0x7FA8D8, 0x3C6CA8},  {2, 190, 0x7FA8D8, 0x3C6CA8},
 };
 
 // The grid under the icons: one cell per icon, 23 pixels apart.

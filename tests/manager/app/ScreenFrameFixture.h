@@ -62,10 +62,9 @@ protected:
     }
 
     // The screen's modal run with one step of the script every 50 ms, each
-    // given the window then running modally. The timer is armed again before
-    // a step, so a step that opens a modal window of its own (a message box,
-    // a dialog) still reaches it. Once the steps are spent, whatever still
-    // runs modally ends with 1, so a failing script cannot hang.
+    // given the window then running modally. Once the steps are spent,
+    // whatever still runs modally ends with 1, so a failing script cannot
+    // hang.
     static uint32_t RunScript(CPxlWindow& screen, const std::vector<std::function<void(CPxlWindow&)>>& steps)
     {
         return RunScriptOver(screen, steps, [&screen] { return screen.RunModal(0); });
@@ -75,21 +74,47 @@ protected:
     static uint32_t RunScriptOver(CPxlWindow& parent, const std::vector<std::function<void(CPxlWindow&)>>& steps,
                                   const std::function<uint32_t()>& run)
     {
-        Helper helper;
         size_t next = 0;
+        uint32_t result = 0;
+        EveryTick(
+            parent,
+            [&](CPxlWindow& modal) {
+                if (next < steps.size())
+                    steps[next++](modal);
+                else
+                    modal.EndModal(1);
+            },
+            [&] { result = run(); });
+        return result;
+    }
+    // `run` with `onModal` given, every 50 ms, the window then running
+    // modally, from a timer on `parent`. The timer is armed again before each
+    // call, so a call that opens a modal window of its own (a message box, a
+    // dialog, a screen) still reaches it.
+    static void EveryTick(CPxlWindow& parent, const std::function<void(CPxlWindow& modal)>& onModal,
+                          const std::function<void()>& run)
+    {
+        Helper helper;
         helper.Create(&parent, CRectangulo(0, 0, 1, 1), "", 0, 0, CColor(0u), CColor(0u));
         helper.action = [&] {
             helper.SetTimer(1, 50);
-            CPxlWindow* modal = CPxlWindow::ModalWindow();
-            if (next < steps.size() && modal)
-                steps[next++](*modal);
-            else if (modal)
-                modal->EndModal(1);
+            if (CPxlWindow* modal = CPxlWindow::ModalWindow())
+                onModal(*modal);
         };
         helper.SetTimer(1, 50);
-        const uint32_t result = run();
+        run();
         helper.Close();
-        return result;
+    }
+    // A manager's turn of the team from the start screen on the program's
+    // screens, with `onModal` as EveryTick calls it.
+    void ManagerTurn(CTeam* team, uint32_t start, const std::function<void(CPxlWindow& modal)>& onModal)
+    {
+        EveryTick(*main, onModal, [&] {
+            CCareerScreens* saved = gCareerScreens;
+            gCareerScreens = main;
+            RunManagerTurn(team, start, 0);
+            gCareerScreens = saved;
+        });
     }
 
     // A manager's turn of the team from the manager menu: the tab (0 TRAINER,
@@ -100,11 +125,8 @@ protected:
     {
         bool reached = false;
         int step = 0;
-        Helper helper;
-        helper.Create(main, CRectangulo(0, 0, 1, 1), "", 0, 0, CColor(0u), CColor(0u));
-        helper.action = [&] {
-            helper.SetTimer(1, 50);
-            auto* modal = dynamic_cast<CManagerScreen*>(CPxlWindow::ModalWindow());
+        ManagerTurn(team, 911, [&](CPxlWindow& window) {
+            auto* modal = dynamic_cast<CManagerScreen*>(&window);
             if (!modal)
                 return;
             if (auto* shown = dynamic_cast<Screen*>(modal)) {
@@ -112,27 +134,25 @@ protected:
                 onScreen(*shown);
                 shown->EndModal(915);
             } else if (step++ == 0) {
-                // The tabs hear the mouse only over their picture.
-                CFrameButton& tabButton = modal->Tab(tab);
-                const CPunto middle(tabButton.Width() / 2, tabButton.Height() / 2);
-                tabButton.Pxl_OnLButtonDown(middle, kMkLButton);
-                tabButton.Pxl_OnLButtonUp(middle, kMkLButton);
+                ClickMiddle(modal->Tab(tab));
                 for (uint32_t i = 0; i < modal->tabMenuCount; ++i)
                     if (modal->tabMenu[i].CtlId() == Screen::kScreenId)
                         Click(modal->tabMenu[i]);
             } else {
                 modal->EndModal(915);
             }
-        };
-        helper.SetTimer(1, 50);
-        CCareerScreens* saved = gCareerScreens;
-        gCareerScreens = main;
-        RunManagerTurn(team, 911, 0);
-        gCareerScreens = saved;
-        helper.Close();
+        });
         return reached;
     }
 
+    // A click in the middle of a control (the tabs and the picture buttons
+    // hear the mouse only over their picture).
+    static void ClickMiddle(CPxlWindow& control)
+    {
+        const CPunto middle(control.Width() / 2, control.Height() / 2);
+        control.Pxl_OnLButtonDown(middle, kMkLButton);
+        control.Pxl_OnLButtonUp(middle, kMkLButton);
+    }
     static void Click(CPxlWindow& control)
     {
         control.Pxl_OnLButtonDown(CPunto(1, 1), kMkLButton);

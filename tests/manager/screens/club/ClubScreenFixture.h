@@ -73,14 +73,6 @@ protected:
         EXPECT_TRUE(ScreenFrameFixture::FromTheMenu<Screen>(club, 1, onScreen));
     }
 
-    // A click in the middle of a control (the tabs and the picture buttons
-    // hear the mouse only over their picture).
-    static void ClickMiddle(CPxlWindow& control)
-    {
-        const CPunto middle(control.Width() / 2, control.Height() / 2);
-        control.Pxl_OnLButtonDown(middle, kMkLButton);
-        control.Pxl_OnLButtonUp(middle, kMkLButton);
-    }
 
     CTeam* club = nullptr;
     CCompetitionRegistry registry;

@@ -116,20 +116,16 @@ TEST_F(MatchDayFlow, AMarkedMatchOfComputerClubsPassesThePreMatchDialogAndItsOpt
     // GAME OPTIONS in the first dialog, CONTINUE in the second.
     int dialogs = 0;
     bool sameMatch = true;
-    Helper helper;
-    helper.Create(main, CRectangulo(0, 0, 1, 1), "", 0, 0, CColor(0u), CColor(0u));
-    helper.action = [&] {
-        if (auto* dialog = dynamic_cast<CMatchDayDialog*>(CPxlWindow::ModalWindow())) {
-            ++dialogs;
-            sameMatch = sameMatch && dialog->match == &match;
-            Click(dialogs == 1 ? static_cast<CPxlWindow&>(dialog->gameOptionsButton) : dialog->continueButton);
-        }
-        if (dialogs < 2)
-            helper.SetTimer(1, 50);
-    };
-    helper.SetTimer(1, 50);
-    Play();
-    helper.Close();
+    EveryTick(
+        *main,
+        [&](CPxlWindow& modal) {
+            if (auto* dialog = dynamic_cast<CMatchDayDialog*>(&modal)) {
+                ++dialogs;
+                sameMatch = sameMatch && dialog->match == &match;
+                Click(dialogs == 1 ? static_cast<CPxlWindow&>(dialog->gameOptionsButton) : dialog->continueButton);
+            }
+        },
+        [&] { Play(); });
     EXPECT_EQ(dialogs, 2);
     EXPECT_TRUE(sameMatch);
     EXPECT_EQ(optionRuns, 1);

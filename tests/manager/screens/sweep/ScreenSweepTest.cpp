@@ -1,6 +1,8 @@
 // Every screen a player reaches in a played season, opened as he opens it:
 // the manager menu's four tabs and each of their entries, the news, and the
-// views of the screens that switch them. The texts cut by their boxes are
+// views of the screens that switch them; before the league starts, the squad
+// numbers and the first champion's screen; on a match day, the TV offers and
+// the report's European results. The texts cut by their boxes are
 // collected from the run log, each under the screen that drew it; only the
 // cuts listed at the end, each kept for a reason, are allowed.
 #include <gtest/gtest.h>
@@ -24,11 +26,14 @@
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
 #include "manager/screens/club/CateringScreen.h"
+#include "manager/screens/club/TvOffersScreen.h"
 #include "manager/screens/club/FinanceScreen.h"
 #include "manager/screens/club/ground/GroundScreen.h"
 #include "manager/screens/competitions/LeagueTableFixture.h"
 #include "manager/screens/competitions/leagues/EnglishTables.h"
+#include "manager/screens/competitions/season/CompetitionHomeScreen.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
+#include "manager/screens/matchday/MatchReportScreen.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
 #include "platform/RunLog.h"
@@ -89,6 +94,7 @@ struct KeptBare {
 const KeptBare kBareKept[] = {
     {959, "the briefcase's rows light under the pointer; at rest the row's own texts show"},
     {960, "the product marks: only the chosen product's shows, the names beside them are labels"},
+    {911, "SAVE GAME and NEWS light over their resting faces, which the menu's background carries"},
 };
 
 bool BareKept(uint32_t screen)
@@ -155,6 +161,19 @@ std::vector<Step> EveryListTab()
     return steps;
 }
 
+// The scripted competition screens, but for the champion's screen of a
+// competition that ends while the career plays, which `onHome` shows.
+class HomeSweep : public world::ScriptedScreens {
+public:
+    std::function<void(uint32_t competition, uint16_t team)> onHome;
+    void ShowCompetitionHome(uint32_t competition, uint16_t team) override
+    {
+        world::ScriptedScreens::ShowCompetitionHome(competition, team);
+        if (onHome)
+            onHome(competition, team);
+    }
+};
+
 class ScreenSweep : public LeagueTableFixture {
 protected:
     void SetUp() override
@@ -168,6 +187,7 @@ protected:
     }
     void TearDown() override
     {
+        gCompetitionScreens = &run.screens;
         plat::CloseRunLog();
         FreeStaffMenuPictures(true);
         FreeStaffMonitorPictures(true);
@@ -176,57 +196,83 @@ protected:
     }
 
     // A career at the club played until its league has three matchdays behind
-    // it.
-    void PlayIntoTheSeason()
+    // it; the career's turns reach `onTurn` when given.
+    void PlayIntoTheSeason(const std::function<void()>& options = nullptr,
+                           const std::function<void(CTeam*, uint32_t, uint32_t)>& onTurn = nullptr)
     {
-        ASSERT_TRUE(run.Start(7, kClub));
+        ASSERT_TRUE(run.Start(7, kClub, options));
         club = run.HumanTeam();
         ASSERT_NE(club, nullptr);
         CCompetition* league = gRegistry->Find(club->leagueId);
         ASSERT_NE(league, nullptr);
+        run.screens.onTurn = onTurn;
+        CCareerScreens* saved = gCareerScreens;
+        if (onTurn)
+            gCareerScreens = &run.screens;
         for (int n = 0; n < 150 && league->GetPlayed(static_cast<uint16_t>(club->id)) < 3; ++n)
             run.RunDay();
+        gCareerScreens = saved;
+        run.screens.onTurn = nullptr;
         ASSERT_GE(league->GetPlayed(static_cast<uint16_t>(club->id)), 3);
     }
 
-    static void ClickMiddle(CPxlWindow& control)
+    // The hub's own button for a visit with no tab: the manager menu's NEWS,
+    // the match report's EURO RESULTS; null when the hub has none for it.
+    static CPxlWindow* OwnButton(CManagerScreen& hub)
     {
-        const CPunto middle(control.Width() / 2, control.Height() / 2);
-        control.Pxl_OnLButtonDown(middle, kMkLButton);
-        control.Pxl_OnLButtonUp(middle, kMkLButton);
+        if (auto* menu = dynamic_cast<CManagerMenuScreen*>(&hub))
+            return &menu->newsButton;
+        if (auto* report = dynamic_cast<CMatchReportScreen*>(&hub))
+            return report->euroResults.Created() ? &report->euroResults : nullptr;
+        return nullptr;
     }
 
-    // One manager's turn that makes every visit from the manager menu, then
-    // ends; the run log marks each visit with "visit <id>".
-    void Sweep(const std::vector<Visit>& visits)
+    // Every visit made from the hub screen, which ends with `leave` once
+    // they are done; `play` runs the game while the visits are made (a
+    // manager's turn from the manager menu when not given) and is handed the
+    // flag that tells they are done. The run log marks each visit with
+    // "visit <id>". A sweep inside another's play (a turn on a day the outer
+    // one plays) drives the screens alone until it ends.
+    void Sweep(const std::vector<Visit>& visits, uint32_t hub = kMenu,
+               const std::function<void(const bool& done)>& play = nullptr)
     {
         // The days ran with the shell's scripted screens; the player meets
         // the program's own.
-        script::UnplugAll();
-        ASSERT_TRUE(plat::OpenRunLog(logPath.c_str()));
+        const bool outermost = sweeps == 0;
+        if (outermost) {
+            script::UnplugAll();
+            ASSERT_TRUE(plat::OpenRunLog(logPath.c_str()));
+        }
+        const int depth = ++sweeps;
         size_t next = 0, step = 0;
         int wait = 0;
+        bool done = visits.empty();
         const Visit* current = nullptr;
-        Helper helper;
-        helper.Create(main, CRectangulo(0, 0, 1, 1), "", 0, 0, CColor(0u), CColor(0u));
-        helper.action = [&] {
-            helper.SetTimer(1, 50);
-            CPxlWindow* modal = CPxlWindow::ModalWindow();
-            if (!modal)
+        const auto tick = [&](CPxlWindow& modal) {
+            if (sweeps != depth)
                 return;
-            auto* screen = dynamic_cast<CManagerScreen*>(modal);
+            auto* screen = dynamic_cast<CManagerScreen*>(&modal);
             if (!screen) {
                 // A box or a dialog a step opened: noted, and closed.
-                Note("modal " + std::string(modal->GetText() ? modal->GetText() : ""));
-                modal->EndModal(1);
+                Note("modal " + std::string(modal.GetText() ? modal.GetText() : ""));
+                modal.EndModal(1);
                 return;
             }
             if (wait > 0) {
                 --wait;
                 return;
             }
-            if (screen->CtlId() == kMenu && (!current || current->screen != kMenu)) {
+            if (screen->CtlId() == hub && (!current || current->screen != hub)) {
                 if (next == visits.size()) {
+                    NoteBare(*screen);
+                    done = true;
+                    screen->EndModal(kEndTurn);
+                    return;
+                }
+                CPxlWindow* own = visits[next].tab < 0 ? OwnButton(*screen) : nullptr;
+                if (own && !own->Enabled()) {
+                    // Not yet offered (the report before full time): the
+                    // visit waits for the hub's next showing.
                     screen->EndModal(kEndTurn);
                     return;
                 }
@@ -234,9 +280,10 @@ protected:
                 step = 0;
                 Note("visit " + std::to_string(current->screen));
                 if (current->tab < 0) {
-                    auto* menu = dynamic_cast<CManagerMenuScreen*>(screen);
-                    if (menu)
-                        ClickMiddle(menu->newsButton);
+                    if (own)
+                        ClickMiddle(*own);
+                    else
+                        Note("absent " + std::to_string(current->screen));
                 } else {
                     ClickMiddle(screen->Tab(current->tab));
                     bool found = false;
@@ -260,22 +307,30 @@ protected:
                 wait = kTicksOnAScreen;
                 return;
             }
-            std::vector<std::string> bare;
-            FindBareControls(*screen, bare);
-            for (const std::string& b : bare)
-                Note("bare " + std::to_string(screen->CtlId()) + " " + b);
+            NoteBare(*screen);
             screen->EndModal(kBack);
             wait = 2;
         };
-        helper.SetTimer(1, 50);
-        CCareerScreens* saved = gCareerScreens;
-        gCareerScreens = main;
-        RunManagerTurn(club, kMenu, 0);
-        gCareerScreens = saved;
-        helper.Close();
-        plat::CloseRunLog();
-        script::PlugAll();
+        if (play)
+            EveryTick(*main, tick, [&] { play(done); });
+        else
+            ManagerTurn(club, kMenu, tick);
+        --sweeps;
+        if (outermost) {
+            plat::CloseRunLog();
+            script::PlugAll();
+            Read(seen);
+        }
         EXPECT_EQ(next, visits.size());
+        EXPECT_TRUE(done) << "the sweep from " << hub << " did not come back to it";
+    }
+
+    static void NoteBare(CPxlWindow& screen)
+    {
+        std::vector<std::string> bare;
+        FindBareControls(screen, bare);
+        for (const std::string& b : bare)
+            Note("bare " + std::to_string(screen.CtlId()) + " " + b);
     }
 
     struct Seen {
@@ -286,9 +341,9 @@ protected:
         // By the screen that drew them: the texts cut, as "<x> <y> <text>".
         std::map<uint32_t, std::set<std::string>> cuts;
     };
-    Seen Read() const
+    // The run log's lines added to what was seen before.
+    void Read(Seen& seen) const
     {
-        Seen seen;
         std::ifstream in(logPath);
         uint32_t screen = 0;
         for (std::string line; std::getline(in, line);) {
@@ -303,7 +358,6 @@ protected:
                 seen.cuts[screen].insert(line.substr(4));
             }
         }
-        return seen;
     }
 
     // Every text cut and every control bare at rest was kept for a reason.
@@ -319,6 +373,10 @@ protected:
 
     CTeam* club = nullptr;
     std::string logPath;
+    Seen seen;
+    HomeSweep homeScreens;
+    // Sweeps under way, one inside another's play at most.
+    int sweeps = 0;
 };
 
 // The card of the squad's first player, then each of its pages as its menus
@@ -396,9 +454,37 @@ std::vector<Step> EarlierTables()
         {0, 0});
 }
 
+// The first TV offer picked.
+std::vector<Step> TvOfferPick()
+{
+    return Press<CTvOffersScreen>([](CTvOffersScreen& s, int i) -> CPxlWindow& { return s.rows[i]; }, {0});
+}
+
 TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
 {
-    PlayIntoTheSeason();
+    // Before the league starts: the first turn (a friendly's) offers the
+    // squad numbers; the first final played (a super cup's, which has no
+    // table) shows its champion, its RESULTS, and CONTINUE.
+    bool preseason = false;
+    int homes = 0;
+    homeScreens.humanTeam = kClub;
+    homeScreens.onHome = [&](uint32_t competition, uint16_t team) {
+        if (homes++ > 0)
+            return;
+        Sweep({{3, 920, {}}}, CCompetitionHomeScreen::kScreenId,
+              [&](const bool&) { RunCompetitionHome(competition, team); });
+    };
+    gCompetitionScreens = &homeScreens;
+    PlayIntoTheSeason(nullptr, [&](CTeam*, uint32_t, uint32_t) {
+        if (preseason)
+            return;
+        preseason = true;
+        Sweep({{0, 962, {}}});
+    });
+    gCompetitionScreens = &run.screens;
+    ASSERT_TRUE(preseason);
+    EXPECT_GT(homes, 0) << "no final was played";
+
     // The game options' player history puts its entry in the TRAINER menu.
     optPlayerHistory = 1;
     const std::vector<Visit> visits = {
@@ -416,10 +502,11 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
     };
     Sweep(visits);
 
-    const Seen seen = Read();
     EXPECT_EQ(seen.absent, std::vector<std::string>{}) << "entries missing from their tab's menu";
     for (const Visit& v : visits)
         EXPECT_TRUE(seen.shown.count(v.screen)) << "never shown: " << v.screen;
+    for (uint32_t id : {962u, 966u})
+        EXPECT_TRUE(seen.shown.count(id)) << "never shown: " << id;
     EXPECT_TRUE(seen.shown.count(955u)) << "the squad's row opens the player's card";
     ExpectOnlyKept(seen);
 
@@ -427,29 +514,36 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
     EXPECT_TRUE(world::art::PaintedAll());
 }
 
-// On a match day the turn's TRAINER menu holds the line-up and the
-// opponent's report.
+// On a match day of the league's first half the turn's TRAINER menu holds
+// the line-up and the opponent's report, the FINANCES menu the TV offers;
+// with the full national leagues, the report at full time offers the
+// European results.
 TEST_F(ScreenSweep, TheMatchDayScreensDrawTheirTextsInsideTheirBoxes)
 {
-    PlayIntoTheSeason();
-    bool swept = false;
+    PlayIntoTheSeason([] { optFullLeagues = 1; });
+    bool turn = false;
+    const std::vector<Visit> turnVisits = {
+        {0, 923, {}}, {0, 925, {}}, {0, 924, {}}, {0, 943, {}}, {1, 956, TvOfferPick()}};
     run.screens.onTurn = [&](CTeam*, uint32_t, uint32_t) {
-        if (swept || !gCurrentMatch)
+        if (turn || !gCurrentMatch || !club->GetTvOffers())
             return;
-        swept = true;
-        Sweep({{0, 923, {}}, {0, 925, {}}, {0, 924, {}}, {0, 943, {}}});
+        turn = true;
+        Sweep(turnVisits);
     };
-    // The career's turns reach the scripted manager until the sweep.
+    // The career's turns reach the scripted manager until the sweep; the
+    // match that follows it shows its report.
     CCareerScreens* saved = gCareerScreens;
     gCareerScreens = &run.screens;
-    for (int n = 0; n < 30 && !swept; ++n)
-        run.RunDay();
+    Sweep({{-1, 988, {}}}, CMatchReportScreen::kScreenId, [&](const bool& done) {
+        for (int n = 0; n < 30 && !done; ++n)
+            run.RunDay();
+    });
     gCareerScreens = saved;
-    ASSERT_TRUE(swept);
-    const Seen seen = Read();
+    ASSERT_TRUE(turn);
     EXPECT_EQ(seen.absent, std::vector<std::string>{});
-    for (uint32_t id : {923u, 925u, 924u, 943u})
+    for (uint32_t id : {923u, 925u, 924u, 943u, 956u, 942u, 988u})
         EXPECT_TRUE(seen.shown.count(id)) << "never shown: " << id;
+    EXPECT_NE(club->GetTvDeal(), nullptr) << "the offer picked did not become the club's deal";
     ExpectOnlyKept(seen);
 }
 

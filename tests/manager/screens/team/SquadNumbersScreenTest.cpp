@@ -136,4 +136,24 @@ TEST_F(SquadNumbers, SortedByNumberThePlayerMovesToHisNewPlace)
     EXPECT_EQ(RowIndex(s, first), at);
 }
 
+// The taken numbers are written in black, the free ones in white: the
+// background under the grid must leave both readable.
+TEST_F(SquadNumbers, TheGridsBackgroundLetsBlackAndWhiteNumbersRead)
+{
+    CSquadNumbersScreen& s = OpenNumbers();
+    ASSERT_TRUE(s.background.Created());
+    for (const CSquadNumberButton& b : s.numbers) {
+        const CRectangulo r = b.AbsRect();
+        long sum = 0, n = 0;
+        for (int32_t y = r.top; y < r.bottom; ++y)
+            for (int32_t x = r.left; x < r.right; ++x, ++n) {
+                const uint32_t c = s.background.GetPixel(x, y - 52);
+                sum += (299 * ((c >> 16) & 0xFF) + 587 * ((c >> 8) & 0xFF) + 114 * (c & 0xFF)) / 1000;
+            }
+        const long mean = sum / n;
+        EXPECT_GE(mean, 80) << "black on the number " << b.GetText();
+        EXPECT_LE(mean, 175) << "white on the number " << b.GetText();
+    }
+}
+
 } // namespace

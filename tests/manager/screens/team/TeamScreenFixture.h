@@ -146,14 +146,6 @@ protected:
             box.PxlEvChar(13, 1);
         };
     }
-    // A click in the middle of a control (some hear the mouse only inside
-    // an inset box).
-    static void ClickMiddle(CPxlWindow& control)
-    {
-        const CPunto middle(control.Width() / 2, control.Height() / 2);
-        control.Pxl_OnLButtonDown(middle, kMkLButton);
-        control.Pxl_OnLButtonUp(middle, kMkLButton);
-    }
     // A script step that clicks a control of the screen.
     static std::function<void(CPxlWindow&)> Press(CPxlWindow& control)
     {

@@ -152,19 +152,15 @@ protected:
         delete screen;
         screen = nullptr;
         std::string shown;
-        Helper helper;
-        helper.Create(main, CRectangulo(0, 0, 1, 1), "", 0, 0, CColor(0u), CColor(0u));
-        helper.action = [&] {
-            if (auto* s = dynamic_cast<Screen*>(CPxlWindow::ModalWindow())) {
-                shown = read(*s);
-                s->EndModal(915);
-            } else {
-                helper.SetTimer(1, 50);
-            }
-        };
-        helper.SetTimer(1, 50);
-        main->RunManagerTurn(club, id, 0);
-        helper.Close();
+        EveryTick(
+            *main,
+            [&](CPxlWindow& modal) {
+                if (auto* s = dynamic_cast<Screen*>(&modal)) {
+                    shown = read(*s);
+                    s->EndModal(915);
+                }
+            },
+            [&] { main->RunManagerTurn(club, id, 0); });
         return shown;
     }
 

@@ -362,4 +362,44 @@ TEST_F(PlayerCardTest, ABonusBelowOnePesetaIsMarkedOnlyForGoals)
     EXPECT_FALSE(marked(167));
 }
 
+// The page area reaches the frame's corner, where QUIT and EXIT TO WINDOWS
+// sit: no page, of the club's own player or of another club's, may hide any
+// part of a frame button.
+TEST_F(PlayerCardTest, NoPageHidesAFrameButton)
+{
+    using Opener = int (CPlayerInfoScreen::*)(CPxlWindow&);
+    const auto check = [&](CPlayer* player, std::initializer_list<Opener> openers) {
+        CPlayerInfoScreen* card = OpenCard<CPlayerInfoScreen>(player);
+        ASSERT_NE(card, nullptr);
+        ASSERT_TRUE(card->exitButton.Created() && card->quitButton.Created());
+        const auto pixels = [&] {
+            card->Invalidate(false);
+            main->DoUpdate();
+            std::vector<uint32_t> out;
+            for (int i = 0; i < 8; ++i) {
+                if (!card->NavigationButton(i).Created())
+                    continue;
+                const CRectangulo r = card->NavigationButton(i).AbsRect();
+                for (int32_t y = r.top; y < r.bottom; ++y)
+                    for (int32_t x = r.left; x < r.right; ++x)
+                        out.push_back(CPxlWindow::screenBack.GetPixel(x, y));
+            }
+            return out;
+        };
+        card->ClosePages();
+        const std::vector<uint32_t> bare = pixels();
+        for (Opener open : openers) {
+            (card->*open)(card->trainerMenu);
+            EXPECT_TRUE(pixels() == bare) << "a page covers a frame button";
+        }
+    };
+    check(club->squad.items[0],
+          {&CPlayerInfoScreen::OpenTacticsPage, &CPlayerInfoScreen::OpenPhysioPage,
+           &CPlayerInfoScreen::OpenTrainingPage, &CPlayerInfoScreen::OpenPersonalInfoPage,
+           &CPlayerInfoScreen::OpenHistoryPage, &CPlayerInfoScreen::OpenContractPage,
+           &CPlayerInfoScreen::OpenPlayerOffersPage});
+    check(gTeamTable.FindById(kOther)->squad.items[0],
+          {&CPlayerInfoScreen::OpenContractPage, &CPlayerInfoScreen::OpenPlayerOffersPage});
+}
+
 } // namespace

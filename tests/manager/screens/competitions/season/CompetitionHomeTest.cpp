@@ -295,12 +295,6 @@ TEST_F(CompetitionHome, ThePictureAndTheTitleMakeDifferentScreens)
 // 921 and CONTINUE.
 class CompetitionHomeCareer : public LeagueTableFixture {
 protected:
-    static void ClickMiddle(CPxlWindow& control)
-    {
-        const CPunto middle(control.Width() / 2, control.Height() / 2);
-        control.Pxl_OnLButtonDown(middle, kMkLButton);
-        control.Pxl_OnLButtonUp(middle, kMkLButton);
-    }
     // The follow-up tab's entry of the screen id; false without one.
     static bool ChooseFollowUp(CManagerScreen& screen, uint32_t id)
     {

@@ -201,14 +201,8 @@ protected:
     {
         size_t next = 0;
         bool opened = false;
-        Helper helper;
-        helper.Create(main, CRectangulo(0, 0, 1, 1), "", 0, 0, CColor(0u), CColor(0u));
-        helper.action = [&] {
-            helper.SetTimer(1, 50);
-            CPxlWindow* modal = CPxlWindow::ModalWindow();
-            if (!modal)
-                return;
-            auto* screen = dynamic_cast<CManagerScreen*>(modal);
+        ManagerTurn(club, 911, [&](CPxlWindow& modal) {
+            auto* screen = dynamic_cast<CManagerScreen*>(&modal);
             if (!opened && screen) {
                 opened = true;
                 ClickMiddle(screen->followUpTab);
@@ -216,24 +210,12 @@ protected:
                     if (screen->tabMenu[i].CtlId() == CFixturesScreen::kScreenId)
                         Click(screen->tabMenu[i]);
             } else if (next < steps.size()) {
-                steps[next++](*modal);
+                steps[next++](modal);
             } else {
-                modal->EndModal(915);
+                modal.EndModal(915);
             }
-        };
-        helper.SetTimer(1, 50);
-        CCareerScreens* saved = gCareerScreens;
-        gCareerScreens = main;
-        RunManagerTurn(club, 911, 0);
-        gCareerScreens = saved;
-        helper.Close();
+        });
         EXPECT_EQ(next, steps.size());
-    }
-    static void ClickMiddle(CPxlWindow& control)
-    {
-        const CPunto middle(control.Width() / 2, control.Height() / 2);
-        control.Pxl_OnLButtonDown(middle, kMkLButton);
-        control.Pxl_OnLButtonUp(middle, kMkLButton);
     }
     static CFixturesScreen& Fixtures(CPxlWindow& w)
     {
