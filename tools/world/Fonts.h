@@ -73,10 +73,17 @@ inline void Put16(std::vector<uint8_t>& b, size_t at, uint32_t v) {
 }
 
 // How wide the narrow Helvetica cuts draw against DejaVu's condensed faces,
-// which stand nearer the regular cut's width; and how wide the smallest
-// faces draw, which the screens give the narrowest boxes.
-inline double kCondensedWidth = 0.8;
-inline double kSmallWidth = 1.0;
+// which stand nearer the regular cut's width.
+constexpr double kCondensedWidth = 0.8;
+
+// Small faces drawn narrower than their TrueType font, for the narrow
+// columns that show them: the list headings' bold and the graph's figures.
+struct NarrowFace {
+    const char* prefix;  // of the lowered name
+    int maxEm;           // the sizes drawn at this em or less
+    double width;
+};
+constexpr NarrowFace kNarrowFaces[] = {{"helneb", 8, 0.95}, {"euro", 8, 0.85}};
 
 // The width of a space in a font of the list: a third of the em, a quarter
 // in the narrow cuts.
@@ -86,8 +93,11 @@ inline int SpaceOf(const std::string& name) {
 
 // How wide a font of the list draws its glyphs against its TrueType font.
 inline double WidthScaleOf(const std::string& name) {
-    if (Condensed(Lower(name))) return kCondensedWidth;
-    return EmOf(name) <= 8 ? kSmallWidth : 1.0;
+    const std::string lower = Lower(name);
+    if (Condensed(lower)) return kCondensedWidth;
+    for (const NarrowFace& face : kNarrowFaces)
+        if (lower.rfind(face.prefix, 0) == 0 && EmOf(name) <= face.maxEm) return face.width;
+    return 1.0;
 }
 
 // An outline's x drawn `widthScale` as wide.
