@@ -70,10 +70,10 @@ uint64_t FolderChecksum(const std::filesystem::path& root)
 // world's figure moves only when the sample world gains or changes art; the
 // seasons' figures only when the world's names change (clubs renamed to fit
 // the league tables print under their new names, with the same results).
-constexpr uint64_t kWorldOneChecksum = 0xa9d56a5bac4ff759ull;      // makeworld world 1
-constexpr uint64_t kThreeSeasonsChecksum = 0x4b955c49b7cfe4f5ull;  // season --seasons 3 1999 1200
-constexpr uint64_t kSeed7Checksum = 0xb95e7c35eef2ddf0ull;         // season 7 400
-constexpr uint64_t kSeed42Checksum = 0xf1d005b8a638a8d7ull;        // season 42 800 201
+constexpr uint64_t kWorldOneChecksum = 0xddc9a05d2be5eef8ull;      // makeworld world 1
+constexpr uint64_t kThreeSeasonsChecksum = 0xbba11efd1806cb71ull;  // season --seasons 3 1999 1200
+constexpr uint64_t kSeed7Checksum = 0xb701236f4f2ff83cull;         // season 7 400
+constexpr uint64_t kSeed42Checksum = 0x7c62c3a1f35932d1ull;        // season 42 800 201
 
 class SeasonTool : public ::testing::Test {
 protected:

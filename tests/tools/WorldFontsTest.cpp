@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "pxlkit/gui/MemoryDevice.h"
 #include "pxlkit/core/PxlFile.h"
@@ -31,6 +35,82 @@ TEST(WorldFonts, GeneratedFontsAndCursorsLoadThroughTheRegistries) {
     EXPECT_STREQ(PxlGetCursorInfo("CurBot1").name, "CURBOT1");
     EXPECT_NE(PxlGetCursorInfo("curbot1").handle, nullptr);
     PxlFreeFontCursor();
+    gDeviceActual = nullptr;
+    CPxlFile::EndFiles();
+}
+
+namespace {
+
+// A glyph of a written font file: its width and the rows its ink covers.
+struct WrittenGlyph {
+    int width = 0;
+    std::vector<std::string> rows;  // '#' inked, '.' blank
+};
+
+WrittenGlyph GlyphIn(const std::string& file, unsigned char c)
+{
+    const auto byte = [&file](size_t at) { return static_cast<uint8_t>(file.at(at)); };
+    const int height = byte(0x58) | byte(0x59) << 8;
+    const size_t entry = 118 + (c - 32u) * 4;
+    WrittenGlyph g;
+    g.width = byte(entry) | byte(entry + 1) << 8;
+    const size_t offset = byte(entry + 2) | byte(entry + 3) << 8;
+    for (int y = 0; y < height; ++y) {
+        std::string row;
+        for (int x = 0; x < g.width; ++x)
+            row += byte(offset + static_cast<size_t>(x / 8 * height + y)) & (0x80 >> (x % 8)) ? '#' : '.';
+        g.rows.push_back(row);
+    }
+    return g;
+}
+
+} // namespace
+
+// Letters stand on one baseline, begin at their ink and leave the same gap
+// after it, as in a drawn bitmap font; and the generator's measure of a
+// text is what the written font draws.
+TEST(WorldFonts, LettersShareTheBaselineAndAnEvenGap)
+{
+    if (!std::filesystem::exists(std::string(world::kDejaVuFolder) + "DejaVuSans.ttf"))
+        GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    TempWorkDir dir;
+    std::filesystem::create_directories("WinFonts");
+    CPxlFile::InitFiles();
+    CMemoryDevice device;
+    gDeviceActual = &device;
+    for (const char* name : {"Micro8", "Euro8", "helneb9", "helncb12", "helncr12", "helner10", "Quillon14"}) {
+        ASSERT_TRUE(world::WriteFont(".", name)) << name;
+        const std::string file = TempWorkDir::Read(std::string("WinFonts/") + name + ".fnt");
+        int gap = -1, baseline = -1;
+        for (unsigned char c : std::string("ABEHMNWZabcdehmnoswxz0123456789")) {
+            const WrittenGlyph g = GlyphIn(file, c);
+            int first = g.width, end = 0, bottom = -1;
+            for (size_t y = 0; y < g.rows.size(); ++y) {
+                const size_t at = g.rows[y].find('#');
+                if (at == std::string::npos)
+                    continue;
+                first = std::min(first, static_cast<int>(at));
+                end = std::max(end, static_cast<int>(g.rows[y].rfind('#')) + 1);
+                bottom = static_cast<int>(y);
+            }
+            EXPECT_EQ(first, 0) << name << " '" << c << "' starts before its ink";
+            if (gap < 0)
+                gap = g.width - end;
+            EXPECT_EQ(g.width - end, gap) << name << " '" << c << "'";
+            // Round letters may reach a row below the flat ones, no further.
+            if (baseline < 0)
+                baseline = bottom;
+            EXPECT_LE(std::abs(bottom - baseline), 0)
+                << name << " '" << c << "' off the baseline";
+        }
+        EXPECT_GE(gap, 1) << name;
+        PxlInitFontCursor();
+        const CPxlFontInfo* f = PxlGetFontInfo(name);
+        ASSERT_NE(f, nullptr) << name;
+        for (const char* text : {"Galenton Athletic", "+2.500 K.", "H. Noronmann"})
+            EXPECT_EQ(world::TextWidth(name, text), f->TextSize(text).cx) << name << " " << text;
+        PxlFreeFontCursor();
+    }
     gDeviceActual = nullptr;
     CPxlFile::EndFiles();
 }

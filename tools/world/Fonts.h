@@ -74,7 +74,16 @@ inline void Put16(std::vector<uint8_t>& b, size_t at, uint32_t v) {
 
 // How wide the narrow Helvetica cuts draw against DejaVu's condensed faces,
 // which stand nearer the regular cut's width.
-constexpr double kCondensedWidth = 0.9;
+constexpr double kCondensedWidth = 0.8;
+
+// Small faces drawn narrower than their TrueType font, for the narrow
+// columns that show them: the list headings' bold and the graph's figures.
+struct NarrowFace {
+    const char* prefix;  // of the lowered name
+    int maxEm;           // the sizes drawn at this em or less
+    double width;
+};
+constexpr NarrowFace kNarrowFaces[] = {{"helneb", 8, 0.95}, {"euro", 8, 0.85}};
 
 // The width of a space in a font of the list: a third of the em, a quarter
 // in the narrow cuts.
@@ -83,7 +92,13 @@ inline int SpaceOf(const std::string& name) {
 }
 
 // How wide a font of the list draws its glyphs against its TrueType font.
-inline double WidthScaleOf(const std::string& name) { return Condensed(Lower(name)) ? kCondensedWidth : 1.0; }
+inline double WidthScaleOf(const std::string& name) {
+    const std::string lower = Lower(name);
+    if (Condensed(lower)) return kCondensedWidth;
+    for (const NarrowFace& face : kNarrowFaces)
+        if (lower.rfind(face.prefix, 0) == 0 && EmOf(name) <= face.maxEm) return face.width;
+    return 1.0;
+}
 
 // An outline's x drawn `widthScale` as wide.
 inline int32_t NarrowX(int32_t x, double widthScale) { return static_cast<int32_t>(std::lround(x * widthScale)); }
@@ -97,20 +112,94 @@ inline glyphst NarrowGlyph(const glyphst& g, double widthScale) {
     return out;
 }
 
-// A character's width in a font file written at an em of `em` pixels with
-// spaces of `space` pixels and glyphs `widthScale` as wide; 0 for a character
-// the library maps to no glyph.
-inline int AdvanceOf(CTTFuente& font, int em, int space, int code, double widthScale = 1.0) {
+// One glyph as a font file holds it: its width (the ink's columns and the
+// gap after them) and its byte columns of the cell's height, top bit
+// leftmost.
+struct FntGlyph {
+    int width = 0;
+    std::vector<uint8_t> columns;
+};
+
+// The gap after a glyph's ink: a pixel, two from an em of 12 up.
+inline int GapOf(int em) { return 1 + em / 12; }
+
+// The ascent and the cell's height of a font written at an em of `em` pixels.
+inline int AscentOf(CTTFuente& font, int em) {
+    const double upm = font.reader.UnitsPerEm() ? font.reader.UnitsPerEm() : 2048;
+    return static_cast<int>(font.reader.Ascender() * em / upm + 0.5);
+}
+inline int CellHeightOf(CTTFuente& font, int em) {
+    const double upm = font.reader.UnitsPerEm() ? font.reader.UnitsPerEm() : 2048;
+    const int descent = static_cast<int>(-font.reader.Descender() * em / upm + 0.999);
+    return std::max(1, AscentOf(font, em) + descent);
+}
+
+// A character at an em of `em` pixels, with spaces of `space` pixels and
+// glyphs `widthScale` as wide as the TrueType font draws them. Every glyph
+// stands on the same baseline and is trimmed to its ink, so that each pair
+// of letters stands the same gap apart, as in a hand-drawn bitmap font.
+// Width 0 for a character the library maps to no glyph.
+inline FntGlyph GlyphOf(CTTFuente& font, int em, int space, int code, double widthScale) {
+    FntGlyph out;
     const int index = font.reader.GetIndex(code);
     glyphst* g = index < font.glyphs.count ? font.glyphs.items[index] : nullptr;
-    if (code != 32 && index == 0) return 0;
-    if (code == 32 || !g || g->numberOfContours <= 0) return space;
+    if (code != 32 && index == 0) return out;
+    const int ascent = AscentOf(font, em);
+    const int height = CellHeightOf(font, em);
+    const auto blank = [&out, height](int width) {
+        out.width = width;
+        out.columns.assign(static_cast<size_t>((width + 7) / 8 * height), 0);
+    };
+    if (code == 32 || !g || g->numberOfContours <= 0) {
+        blank(space);
+        return out;
+    }
+    // The scan converter centres a glyph's box on the point it is given: a
+    // box even about the glyph's origin puts the origin there.
+    glyphst placed = NarrowGlyph(*g, widthScale);
     const double unit = em / 32767.0;  // pixels per normalised unit
-    const int32_t xMin = NarrowX(g->xMin, widthScale);
-    const int32_t xMax = NarrowX(g->xMax, widthScale);
-    const int left = static_cast<int>(std::max(0, static_cast<int>(xMin)) * unit);
-    const int boxW = static_cast<int>((xMax - xMin) * unit + 0.999);
-    return std::max(1, left + boxW + 1 + em / 12);
+    const int32_t reachX = std::max(std::abs(placed.xMin), std::abs(placed.xMax));
+    const int32_t reachY = std::max(std::abs(placed.yMin), std::abs(placed.yMax));
+    const int inkWidth = static_cast<int>((placed.xMax - placed.xMin) * unit);
+    placed.xMin = -reachX, placed.xMax = reachX;
+    placed.yMin = -reachY, placed.yMax = reachY;
+    // The converter fills the rows whose top edge is inside the outline:
+    // half a pixel up, it asks about their middles, and round letters hang
+    // no stray row under the baseline.
+    for (int32_t& y : placed.y) y += static_cast<int32_t>(0.5 / unit);
+    const int reach = static_cast<int>(reachX * unit + 0.999);
+    const int room = 2 * reach + 4;
+    std::vector<uint8_t> mask(static_cast<size_t>(room * height), 0);
+    TrueTypeFontRaster raster;
+    raster.InitRasterizer(mask.data(), room, height, room);
+    raster.Render_Glyph(&placed, CPunto(reach + 2, ascent), static_cast<float>(em) / 256.0f, 0.0f);
+    raster.DoneRasterizer();
+    const auto inked = [&mask, room](int x, int y) { return mask[static_cast<size_t>(y * room + x)] >= 128; };
+    int first = room, end = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < room; ++x)
+            if (inked(x, y)) {
+                first = std::min(first, x);
+                end = std::max(end, x + 1);
+            }
+    if (first >= end) {
+        blank(std::max(1, inkWidth) + GapOf(em));
+        return out;
+    }
+    blank(end - first + GapOf(em));
+    for (int y = 0; y < height; ++y)
+        for (int x = first; x < end; ++x)
+            if (inked(x, y))
+                out.columns[static_cast<size_t>((x - first) / 8 * height + y)] |=
+                    static_cast<uint8_t>(0x80 >> ((x - first) % 8));
+    return out;
+}
+
+// The glyphs of the characters 32 to 255 as a font file holds them.
+inline std::vector<FntGlyph> GlyphsOf(CTTFuente& font, int em, int space, double widthScale) {
+    std::vector<FntGlyph> glyphs;
+    for (int code = 32; code < 256; ++code) glyphs.push_back(GlyphOf(font, em, space, code, widthScale));
+    return glyphs;
 }
 
 // One font file of the characters 32 to 255 at an em of `em` pixels, with
@@ -118,51 +207,12 @@ inline int AdvanceOf(CTTFuente& font, int em, int space, int code, double widthS
 // `widthScale` as wide as the TrueType font draws them.
 inline std::vector<uint8_t> RenderFnt(CTTFuente& font, int em, int space = 0, double widthScale = 1.0) {
     if (space <= 0) space = std::max(2, em / 3);
-    const double unit = em / 32767.0;  // pixels per normalised unit
-    const double upm = font.reader.UnitsPerEm() ? font.reader.UnitsPerEm() : 2048;
-    const int ascent = static_cast<int>(font.reader.Ascender() * em / upm + 0.5);
-    const int descent = static_cast<int>(-font.reader.Descender() * em / upm + 0.999);
-    const int height = std::max(1, ascent + descent);
-    struct Glyph {
-        int width = 0;
-        std::vector<uint8_t> columns;  // byte columns of `height` bytes, top bit leftmost
-    };
-    std::vector<Glyph> glyphs(224);
-    TrueTypeFontRaster raster;
-    for (int code = 32; code < 256; ++code) {
-        Glyph& out = glyphs[static_cast<size_t>(code - 32)];
-        const int index = font.reader.GetIndex(code);
-        glyphst* g = index < font.glyphs.count ? font.glyphs.items[index] : nullptr;
-        out.width = AdvanceOf(font, em, space, code, widthScale);
-        if (out.width == 0) continue;  // a character the library maps to no glyph
-        if (code == 32 || !g || g->numberOfContours <= 0) {
-            out.columns.assign(static_cast<size_t>((out.width + 7) / 8 * height), 0);
-            continue;
-        }
-        glyphst narrowed;
-        if (widthScale != 1.0) {
-            narrowed = NarrowGlyph(*g, widthScale);
-            g = &narrowed;
-        }
-        const int left = static_cast<int>(std::max(0, static_cast<int>(g->xMin)) * unit);
-        const int boxW = static_cast<int>((g->xMax - g->xMin) * unit + 0.999);
-        const int boxH = static_cast<int>((g->yMax - g->yMin) * unit + 0.999);
-        const int top = ascent - static_cast<int>(g->yMax * unit + 0.5);
-        std::vector<uint8_t> mask(static_cast<size_t>(out.width * height), 0);
-        raster.InitRasterizer(mask.data(), out.width, height, out.width);
-        raster.Render_Glyph(g, CPunto(left + boxW / 2, top + boxH / 2), static_cast<float>(em) / 256.0f, 0.0f);
-        raster.DoneRasterizer();
-        out.columns.assign(static_cast<size_t>((out.width + 7) / 8 * height), 0);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < out.width; ++x)
-                if (mask[static_cast<size_t>(y * out.width + x)] >= 128)
-                    out.columns[static_cast<size_t>(x / 8 * height + y)] |= static_cast<uint8_t>(0x80 >> (x % 8));
-    }
+    const std::vector<FntGlyph> glyphs = GlyphsOf(font, em, space, widthScale);
     std::vector<uint8_t> file(118, 0);
     const uint32_t bits = 118 + 224 * 4;
     Put16(file, 0, 0x200);
-    Put16(file, 0x4A, static_cast<uint32_t>(ascent));
-    Put16(file, 0x58, static_cast<uint32_t>(height));
+    Put16(file, 0x4A, static_cast<uint32_t>(AscentOf(font, em)));
+    Put16(file, 0x58, static_cast<uint32_t>(CellHeightOf(font, em)));
     file[0x5F] = 32;
     file[0x60] = 255;
     Put16(file, 0x71, bits);
@@ -176,7 +226,7 @@ inline std::vector<uint8_t> RenderFnt(CTTFuente& font, int em, int space = 0, do
     }
     file.insert(file.end(), table.begin(), table.end());
     file.push_back(0);
-    for (const Glyph& g : glyphs) file.insert(file.end(), g.columns.begin(), g.columns.end());
+    for (const FntGlyph& g : glyphs) file.insert(file.end(), g.columns.begin(), g.columns.end());
     return file;
 }
 
@@ -216,23 +266,28 @@ inline std::vector<uint8_t> ReadBytes(const std::string& path) {
 // The width in pixels of the text in a font of the list, as its written
 // file draws it; -1 when its TrueType font cannot be read.
 inline int TextWidth(const std::string& fontName, const std::string& text, const std::string& trueTypeFolder = kDejaVuFolder) {
-    struct Loaded {
-        std::string path;
-        std::unique_ptr<CTTFuente> font;
+    struct Measured {
+        std::string name, folder;
+        std::vector<int> widths;  // of the characters 32 to 255; empty without the font
     };
-    static std::vector<Loaded> loaded;
-    const std::string path = trueTypeFolder + TrueTypeFor(fontName);
-    auto at = std::find_if(loaded.begin(), loaded.end(), [&path](const Loaded& l) { return l.path == path; });
-    if (at == loaded.end()) {
-        const std::vector<uint8_t> ttf = ReadBytes(path);
-        auto font = std::make_unique<CTTFuente>();
-        if (ttf.empty() || !CargaFuenteData(ttf.data(), ttf.size(), font.get())) font.reset();
-        loaded.push_back({path, std::move(font)});
-        at = loaded.end() - 1;
+    static std::vector<Measured> measured;
+    auto at = std::find_if(measured.begin(), measured.end(), [&](const Measured& m) {
+        return m.name == fontName && m.folder == trueTypeFolder;
+    });
+    if (at == measured.end()) {
+        Measured m{fontName, trueTypeFolder, {}};
+        const std::vector<uint8_t> ttf = ReadBytes(trueTypeFolder + TrueTypeFor(fontName));
+        CTTFuente font;
+        if (!ttf.empty() && CargaFuenteData(ttf.data(), ttf.size(), &font))
+            for (const FntGlyph& g : GlyphsOf(font, EmOf(fontName), SpaceOf(fontName), WidthScaleOf(fontName)))
+                m.widths.push_back(g.width);
+        measured.push_back(std::move(m));
+        at = measured.end() - 1;
     }
-    if (!at->font) return -1;
+    if (at->widths.empty()) return -1;
     int width = 0;
-    for (unsigned char c : text) width += AdvanceOf(*at->font, EmOf(fontName), SpaceOf(fontName), c, WidthScaleOf(fontName));
+    for (unsigned char c : text)
+        if (c >= 32) width += at->widths[c - 32];
     return width;
 }
 

@@ -69,21 +69,6 @@ struct KeptCut {
 // pixels too wide for a box the screen has right, the cut waits on the font.
 const KeptCut kKept[] = {
     {0, "Set pieces", "the list tab strip's caption box is 18 px wide as laid out; helner8 writes it 47 px wide"},
-    {0, "Rosenen Norison", "Micro8 writes the club's coach 69 px wide, its ink past the plate's 69 px box"},
-    {943, "MoM", "helneb9 writes the heading 22 px wide in the 24 px column less the heading's margins"},
-    {929, "WEEK", "helncb12 writes it 29 px wide in the graph's 24 px label box"},
-    {929, "+2.500 K.", "Euro8 writes the scale label 41 px wide in its 34 px box"},
-    {929, "-2.500 K.", "Euro8 writes the scale label 38 px wide in its 34 px box"},
-    {985, "Valanton United", "helncb12 writes the opponent 81 px wide in the 80 px name box"},
-    {985, "Baronton United", "helncb12 writes the opponent 81 px wide in the 80 px name box"},
-    {985, "Galenton Athletic", "helncb12 writes the opponent 88 px wide in the 80 px name box"},
-    {985, "Rosanton United", "helncb12 writes the opponent 83 px wide in the 80 px name box"},
-    {939, "H. Noronmann", "helncb12 writes the scout's short name 69 px wide in the 66 px box"},
-    {987, "Eng", "helncb12 writes the flag's label 18 px wide, its ink past the 19 px box"},
-    {961, "HOLANTON ATHLETIC", "helncb12 writes the club 111 px wide in the 110 px side box"},
-    {961, "TORANTON ATHLETIC", "helncb12 writes the club 112 px wide in the 110 px side box"},
-    {925, "10", "Micro8 writes the opponent's shirt number 10 px wide in his 20 px marker less its 6 px margins"},
-    {961, "CORENTON ATHLETIC", "helncb12 writes the club 110 px wide, its ink past the 110 px side box"},
 };
 
 // The screens whose controls show nothing at rest, and why that is right.
