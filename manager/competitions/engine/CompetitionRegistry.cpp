@@ -12,6 +12,8 @@ CCompetitionRegistry gTheRegistry;
 uint32_t gCurrentIdHolder = kNoCompetition;
 constexpr uint16_t kAny = 65535;
 constexpr uint16_t kSpain = 22;
+// Ids below this are found through the registry's table; the game's are far below.
+constexpr uint32_t kIndexedIds = 65536;
 } // namespace
 
 CCompetitionRegistry* gRegistry = &gTheRegistry;
@@ -53,8 +55,34 @@ CCompetition* CCompetitionRegistry::GetAt(uint32_t key) const
     return index < 0 ? nullptr : items.items[index];
 }
 
+void CCompetitionRegistry::IndexIds() const
+{
+    m_placeById.clear();
+    for (int i = 0; i < items.count; ++i) {
+        const uint32_t id = items.items[i]->id;
+        if (id >= kIndexedIds)
+            continue;
+        if (m_placeById.size() <= id)
+            m_placeById.resize(size_t(id) + 1, -1);
+        if (m_placeById[id] < 0)
+            m_placeById[id] = i; // the first of two equal ids answers, as the walk does
+    }
+    m_indexedItems = items.items;
+    m_indexedCount = items.count;
+}
+
 int CCompetitionRegistry::IndexOfId(const uint32_t& id) const
 {
+    if (id < kIndexedIds) {
+        if (m_indexedItems != items.items || m_indexedCount != items.count)
+            IndexIds();
+        const int place = id < m_placeById.size() ? m_placeById[id] : -1;
+        if (place < 0)
+            return -1;
+        if (place < items.count && items.items[place]->id == id)
+            return place;
+        IndexIds();
+    }
     for (int i = 0; i < items.count; ++i)
         if (items.items[i]->id == id)
             return i;
@@ -137,6 +165,7 @@ void CCompetitionRegistry::Adopt(CCompetition* competition)
 {
     if (competition)
         items.Add(competition);
+    m_indexedCount = -1;
 }
 
 bool CCompetitionRegistry::AddById(const uint32_t& id)
@@ -149,6 +178,7 @@ bool CCompetitionRegistry::AddById(const uint32_t& id)
         return false;
     }
     items.Add(competition);
+    m_indexedCount = -1;
     return true;
 }
 
@@ -158,6 +188,7 @@ bool CCompetitionRegistry::DestroyAll()
         delete items.items[i];
     items.RemoveAll();
     started.RemoveAll();
+    m_indexedCount = -1;
     return true;
 }
 

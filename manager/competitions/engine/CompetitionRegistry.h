@@ -69,7 +69,14 @@ public:
 
 private:
     bool RunDay(const CGameDate* date, bool prepare);
+    // The place of each id in items (-1 for none), built for the list as it
+    // stood at the last registration or removal; rebuilt when the list is
+    // found changed, and every place it gives is checked before use.
+    void IndexIds() const;
     std::vector<void*> m_exchangeTokens;
+    mutable std::vector<int32_t> m_placeById;
+    mutable const CCompetition* const* m_indexedItems = nullptr;
+    mutable int m_indexedCount = -1;
 };
 
 bool MatchesPattern(const CCompetitionTypeRecord& record, const CCompetitionTypeRecord& pattern);

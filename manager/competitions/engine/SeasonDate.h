@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <cstring>
+
 #include "manager/database/GameDate.h"
 
 // Every fixed date of a competition (fixture lists, rounds, draws) is written
@@ -22,3 +25,30 @@ int CalendarSeasonOffset(int season);
 // offset, and that does not put the earliest table date (as written, for
 // 1999/2000) before the day of the change.
 int NextSeasonOffset(const CGameDate& earliestTableDate, const CGameDate& changeDay);
+
+// The first of dates[from..n) that is the date, n for none. The day loop
+// asks every fixture list of the career this each day, so the dates are
+// compared as whole words, a block at a time.
+inline int NextOnDate(const CGameDate* dates, int from, int n, const CGameDate& date)
+{
+    constexpr int kBlock = 16;
+    uint32_t want;
+    std::memcpy(&want, &date, sizeof want);
+    const auto word = [dates](int i) {
+        uint32_t w;
+        std::memcpy(&w, &dates[i], sizeof w);
+        return w;
+    };
+    for (int start = from; start < n; start += kBlock) {
+        const int end = n - start < kBlock ? n : start + kBlock;
+        bool any = false;
+        for (int i = start; i < end; ++i)
+            any |= word(i) == want;
+        if (!any)
+            continue;
+        for (int i = start; i < end; ++i)
+            if (word(i) == want)
+                return i;
+    }
+    return n;
+}

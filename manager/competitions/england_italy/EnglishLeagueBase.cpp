@@ -307,7 +307,14 @@ int CEnglishLeagueBase::IndexOfTeam(uint16_t team) const
     return -1;
 }
 
-bool CEnglishLeagueBase::TakesPart(uint16_t team) const { return IndexOfTeam(team) >= 0; }
+bool CEnglishLeagueBase::TakesPart(uint16_t team) const
+{
+    // A walk without an early way out, which the compiler does a block at a time.
+    bool found = false;
+    for (int i = 0; i < teams.count; ++i)
+        found |= teams.items[i] == team;
+    return found;
+}
 int CEnglishLeagueBase::GetGroupCount() const { return 1; }
 int CEnglishLeagueBase::GetGroupTeamCount(uint16_t group) const { return group == 0 ? teamCount : 0; }
 
@@ -505,9 +512,11 @@ bool CEnglishLeagueBase::PlayDay(const CGameDate* date, bool prepareOnly)
     const int week = GetWeekOfDate(*date);
     const int weeks = GetWeekCount();
     bool handled = false;
-    for (int i = 0; i < matches.count && i < matchDates.count; ++i) {
+    const int dated = std::min(matches.count, matchDates.count);
+    for (int i = NextOnDate(matchDates.items, 0, dated, *date); i < dated;
+         i = NextOnDate(matchDates.items, i + 1, dated, *date)) {
         CMatchRecord& r = matches.items[i];
-        if (r.played || !(matchDates.items[i] == *date))
+        if (r.played)
             continue;
         handled = true;
         if (prepareOnly) {
@@ -560,10 +569,10 @@ void CEnglishLeagueBase::AppendStatus(char* text, uint32_t, uint32_t)
 void CEnglishLeagueBase::CollectPlayedBefore(CLista<CMatchRecord*>& out, const CGameDate& date, bool inclusive)
 {
     out.RemoveAll();
-    const auto counts = [&](int i) {
-        const CGameDate& d = matchDates.items[i];
-        return matches.items[i].played && (d < date || (inclusive && d == date));
-    };
+    // Dated before the day (or on it), then played: the dates sit together,
+    // the records far apart.
+    const int32_t limit = date.SortKey() + (inclusive ? 1 : 0);
+    const auto counts = [&](int i) { return matchDates.items[i].SortKey() < limit && matches.items[i].played; };
     // Counted first, so the list is sized once.
     int n = 0;
     for (int i = 0; i < matches.count && i < matchDates.count; ++i)

@@ -1,5 +1,6 @@
 #include "manager/competitions/spain_france_germany/france_germany/LeagueBase.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -287,7 +288,16 @@ int CRoundRobinLeague::TeamIndexIn(const CLista<uint16_t>& list, uint16_t team) 
     return -1;
 }
 
-bool CRoundRobinLeague::TakesPart(uint16_t team) const { return TeamIndexIn(teams, team) >= 0; }
+bool CRoundRobinLeague::TakesPart(uint16_t team) const
+{
+    // Asked for every club at every step of the day; a walk without an early
+    // way out, which the compiler does a block at a time.
+    const int n = std::min(teams.count, int(teamCount));
+    bool found = false;
+    for (int i = 0; i < n; ++i)
+        found |= teams.items[i] == team;
+    return found;
+}
 int CRoundRobinLeague::GetGroupCount() const { return 1; }
 int CRoundRobinLeague::GetGroupTeamCount(uint16_t group) const { return group == 0 ? teamCount : 0; }
 
@@ -423,9 +433,12 @@ bool CRoundRobinLeague::PlayDay(const CGameDate* date, bool prepareOnly)
     int dayMatchday = -1; // the date's matchday, worked out at the first match that needs it
     for (int m = 0; m < int(matches.size()); ++m) {
         const int last = int(matches[size_t(m)].size()) - 1;
-        for (int k = 0; k <= last; ++k) {
+        const std::vector<CGameDate>& dayDates = dates[size_t(m)];
+        const int dated = std::min(last + 1, int(dayDates.size()));
+        for (int k = NextOnDate(dayDates.data(), 0, dated, *date); k < dated;
+             k = NextOnDate(dayDates.data(), k + 1, dated, *date)) {
             CMatchRecord& record = matches[size_t(m)][size_t(k)];
-            if (record.played || !SameDay(dates[size_t(m)][size_t(k)], *date))
+            if (record.played)
                 continue;
             if (prepareOnly) {
                 if (dayMatchday < 0)
