@@ -1,6 +1,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "manager/competitions/engine/CompetitionFactory.h"
@@ -149,13 +150,17 @@ void CCompetitionRegistry::SortByLevel(CLista<uint32_t>& list, bool ascending) c
         const CCompetition* c = Find(id);
         return c ? c->GetTypeRecord()->level : 0;
     };
+    // Each id's level is looked up once; the levels move with their ids.
+    std::vector<uint8_t>& levels = m_sortLevels;
+    levels.resize(size_t(list.count));
+    for (int j = 0; j < list.count; ++j)
+        levels[size_t(j)] = levelOf(list.items[j]);
     for (int pass = 0; pass < list.count; ++pass) {
         for (int j = list.count - 1; j >= 1; --j) {
-            const uint8_t lower = levelOf(list.items[j]);
-            if (lower != 0 && lower < levelOf(list.items[j - 1])) {
-                const uint32_t t = list.items[j];
-                list.items[j] = list.items[j - 1];
-                list.items[j - 1] = t;
+            const uint8_t lower = levels[size_t(j)];
+            if (lower != 0 && lower < levels[size_t(j) - 1]) {
+                std::swap(list.items[j], list.items[j - 1]);
+                std::swap(levels[size_t(j)], levels[size_t(j) - 1]);
             }
         }
     }

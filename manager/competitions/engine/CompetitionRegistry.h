@@ -77,6 +77,7 @@ private:
     mutable std::vector<int32_t> m_placeById;
     mutable const CCompetition* const* m_indexedItems = nullptr;
     mutable int m_indexedCount = -1;
+    mutable std::vector<uint8_t> m_sortLevels;
 };
 
 bool MatchesPattern(const CCompetitionTypeRecord& record, const CCompetitionTypeRecord& pattern);

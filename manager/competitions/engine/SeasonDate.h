@@ -27,28 +27,17 @@ int CalendarSeasonOffset(int season);
 int NextSeasonOffset(const CGameDate& earliestTableDate, const CGameDate& changeDay);
 
 // The first of dates[from..n) that is the date, n for none. The day loop
-// asks every fixture list of the career this each day, so the dates are
-// compared as whole words, a block at a time.
+// asks every fixture list of the career this each day: the dates are
+// compared as whole words.
 inline int NextOnDate(const CGameDate* dates, int from, int n, const CGameDate& date)
 {
-    constexpr int kBlock = 16;
     uint32_t want;
     std::memcpy(&want, &date, sizeof want);
-    const auto word = [dates](int i) {
-        uint32_t w;
-        std::memcpy(&w, &dates[i], sizeof w);
-        return w;
-    };
-    for (int start = from; start < n; start += kBlock) {
-        const int end = n - start < kBlock ? n : start + kBlock;
-        bool any = false;
-        for (int i = start; i < end; ++i)
-            any |= word(i) == want;
-        if (!any)
-            continue;
-        for (int i = start; i < end; ++i)
-            if (word(i) == want)
-                return i;
+    for (int i = from; i < n; ++i) {
+        uint32_t word;
+        std::memcpy(&word, &dates[i], sizeof word);
+        if (word == want)
+            return i;
     }
     return n;
 }
