@@ -1,8 +1,10 @@
 #include "manager/competitions/england_italy/EnglishLeagueBase.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/SeasonDate.h"
@@ -71,6 +73,59 @@ int PointsOf(const CMatchRecord& r, uint16_t team)
     const bool homeWon = winner == 1;
     return (homeWon == (r.homeTeam == team)) ? kWinPoints : 0;
 }
+
+// Played records per club over a league's records, counted in one walk and
+// brought up to date as the day's matches are played: the day asks it for
+// every match. Ok() is false when more clubs turn up than it holds.
+class CPlayedTally {
+public:
+    explicit CPlayedTally(const CLista<CMatchRecord>& matches)
+    {
+        for (int i = 0; i < matches.count && ok; ++i)
+            if (matches.items[i].played)
+                Add(matches.items[i]);
+    }
+    bool Ok() const { return ok; }
+    void Add(const CMatchRecord& r)
+    {
+        if (int* home = Slot(r.homeTeam))
+            ++*home;
+        if (r.awayTeam != r.homeTeam)
+            if (int* away = Slot(r.awayTeam))
+                ++*away;
+    }
+    int Of(uint16_t team)
+    {
+        const int* n = Slot(team);
+        return n ? *n : 0;
+    }
+
+private:
+    int* Slot(uint16_t team)
+    {
+        uint32_t b = team & (kSlots - 1);
+        while (used[b] && keys[b] != team)
+            b = (b + 1) & (kSlots - 1);
+        if (!used[b]) {
+            if (taken * 2 >= kSlots) {
+                ok = false;
+                return nullptr;
+            }
+            ++taken;
+            used[b] = true;
+            keys[b] = team;
+            counts[b] = 0;
+        }
+        return &counts[b];
+    }
+
+    static constexpr uint32_t kSlots = 128;
+    uint16_t keys[kSlots];
+    int counts[kSlots];
+    bool used[kSlots] = {};
+    uint32_t taken = 0;
+    bool ok = true;
+};
 
 bool InMonth(const CGameDate& d, int month, int year) { return d.month == month && d.year == year; }
 
@@ -299,14 +354,6 @@ uint16_t CEnglishLeagueBase::GetTeam(uint32_t index) const
     return index < static_cast<uint32_t>(alphabeticalTeams.count) ? alphabeticalTeams.items[index] : 0;
 }
 
-int CEnglishLeagueBase::IndexOfTeam(uint16_t team) const
-{
-    for (int i = 0; i < teams.count; ++i)
-        if (teams.items[i] == team)
-            return i;
-    return -1;
-}
-
 bool CEnglishLeagueBase::TakesPart(uint16_t team) const
 {
     // A walk without an early way out, which the compiler does a block at a time.
@@ -512,6 +559,7 @@ bool CEnglishLeagueBase::PlayDay(const CGameDate* date, bool prepareOnly)
     const int week = GetWeekOfDate(*date);
     const int weeks = GetWeekCount();
     bool handled = false;
+    std::optional<CPlayedTally> played; // counted at the day's first match
     const int dated = std::min(matches.count, matchDates.count);
     for (int i = NextOnDate(matchDates.items, 0, dated, *date); i < dated;
          i = NextOnDate(matchDates.items, i + 1, dated, *date)) {
@@ -528,7 +576,11 @@ bool CEnglishLeagueBase::PlayDay(const CGameDate* date, bool prepareOnly)
             currentHome = r.homeTeam;
             currentAway = r.awayTeam;
             currentVenue = r.venue;
-            currentMatchday = static_cast<uint32_t>(GetPlayed(r.homeTeam) + 1);
+            if (!played)
+                played.emplace(matches);
+            const int before = played->Ok() ? played->Of(r.homeTeam) : GetPlayed(r.homeTeam);
+            currentMatchday = static_cast<uint32_t>(before + 1);
+            assert(int(currentMatchday) == GetPlayed(r.homeTeam) + 1);
         }
         r.substitutes = kLeagueMatchSubstitutes;
         r.Play(true, prepareOnly);
@@ -538,8 +590,11 @@ bool CEnglishLeagueBase::PlayDay(const CGameDate* date, bool prepareOnly)
         const CPlayer* awayKeeper = away ? away->FindPlayerBySlot(kGoalkeeperSlot) : nullptr;
         r.homeGoalkeeper = homeKeeper ? static_cast<uint16_t>(homeKeeper->id) : 0;
         r.awayGoalkeeper = awayKeeper ? static_cast<uint16_t>(awayKeeper->id) : 0;
-        if (!prepareOnly)
+        if (!prepareOnly) {
             playingNow = 0;
+            if (r.played && played->Ok())
+                played->Add(r);
+        }
     }
     if (prepareOnly)
         return handled;
@@ -570,20 +625,17 @@ void CEnglishLeagueBase::CollectPlayedBefore(CLista<CMatchRecord*>& out, const C
 {
     out.RemoveAll();
     // Dated before the day (or on it), then played: the dates sit together,
-    // the records far apart.
+    // the records far apart. Gathered once, so the list is sized once.
     const int32_t limit = date.SortKey() + (inclusive ? 1 : 0);
-    const auto counts = [&](int i) { return matchDates.items[i].SortKey() < limit && matches.items[i].played; };
-    // Counted first, so the list is sized once.
-    int n = 0;
+    std::vector<CMatchRecord*>& found = m_collected;
+    found.clear();
     for (int i = 0; i < matches.count && i < matchDates.count; ++i)
-        n += counts(i);
-    if (n == 0)
+        if (matchDates.items[i].SortKey() < limit && matches.items[i].played)
+            found.push_back(&matches.items[i]);
+    if (found.empty())
         return;
-    out.SetSize(n);
-    n = 0;
-    for (int i = 0; i < matches.count && i < matchDates.count; ++i)
-        if (counts(i))
-            out.items[n++] = &matches.items[i];
+    out.SetSize(int(found.size()));
+    std::memcpy(static_cast<void*>(out.items), found.data(), found.size() * sizeof(CMatchRecord*));
 }
 
 void CEnglishLeagueBase::GetStandingsAsOf(CLista<uint16_t>* out, const CGameDate& date)
