@@ -665,6 +665,8 @@ template <typename Reorder> void CStandingsTable::ForEachLevelRun(uint16_t* out,
 
 bool CHeadToHeadStandings::Sort(uint16_t* out)
 {
+    // Both passes count the same matches: once for the whole sort.
+    const OverallTallies tallies(*this);
     if (!InsertionSort(out, [this](uint16_t a, uint16_t b) { return GetPoints(a) > GetPoints(b); }))
         return false;
     ForEachLevelRun(out, [this, out](int s, int e) {
@@ -695,6 +697,8 @@ bool CFullCriteriaStandings::SortByFullCriteria(uint16_t* out)
 
 bool CFullCriteriaStandings::SortWithMiniLeagues(uint16_t* out)
 {
+    // Both passes count the same matches: once for the whole sort.
+    const OverallTallies tallies(*this);
     if (!SortByFullCriteria(out))
         return false;
     ForEachLevelRun(out, [this, out](int s, int e) {
