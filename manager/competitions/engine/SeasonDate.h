@@ -33,11 +33,19 @@ inline int NextOnDate(const CGameDate* dates, int from, int n, const CGameDate& 
 {
     uint32_t want;
     std::memcpy(&want, &date, sizeof want);
-    for (int i = from; i < n; ++i) {
-        uint32_t word;
-        std::memcpy(&word, &dates[i], sizeof word);
-        if (word == want)
+    const auto word = [dates](int i) {
+        uint32_t w;
+        std::memcpy(&w, &dates[i], sizeof w);
+        return w;
+    };
+    int i = from;
+    // Four at a time until a block holds the date, which the compiler
+    // compares side by side.
+    for (; i + 4 <= n; i += 4)
+        if (int(word(i) == want) | int(word(i + 1) == want) | int(word(i + 2) == want) | int(word(i + 3) == want))
+            break;
+    for (; i < n; ++i)
+        if (word(i) == want)
             return i;
-    }
     return n;
 }

@@ -431,12 +431,15 @@ bool CRoundRobinLeague::PlayDay(const CGameDate* date, bool prepareOnly)
     bool any = false;
     const int total = int(matchdayCount);
     int dayMatchday = -1; // the date's matchday, worked out at the first match that needs it
-    for (int m = 0; m < int(matches.size()); ++m) {
-        const int last = int(matches[size_t(m)].size()) - 1;
-        const std::vector<CGameDate>& dayDates = dates[size_t(m)];
-        const int dated = std::min(last + 1, int(dayDates.size()));
-        for (int k = NextOnDate(dayDates.data(), 0, dated, *date); k < dated;
-             k = NextOnDate(dayDates.data(), k + 1, dated, *date)) {
+    const int days = int(std::min(matches.size(), dates.size()));
+    for (int m = 0; m < days; ++m) {
+        // The dates first: most days no fixture of the matchday falls on them.
+        const CGameDate* dayDates = dates[size_t(m)].data();
+        const int dated = int(dates[size_t(m)].size());
+        for (int k = NextOnDate(dayDates, 0, dated, *date); k < dated; k = NextOnDate(dayDates, k + 1, dated, *date)) {
+            const int last = int(matches[size_t(m)].size()) - 1;
+            if (k > last)
+                break;
             CMatchRecord& record = matches[size_t(m)][size_t(k)];
             if (record.played)
                 continue;
