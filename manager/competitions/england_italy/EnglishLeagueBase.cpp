@@ -354,14 +354,7 @@ uint16_t CEnglishLeagueBase::GetTeam(uint32_t index) const
     return index < static_cast<uint32_t>(alphabeticalTeams.count) ? alphabeticalTeams.items[index] : 0;
 }
 
-bool CEnglishLeagueBase::TakesPart(uint16_t team) const
-{
-    // A walk without an early way out, which the compiler does a block at a time.
-    bool found = false;
-    for (int i = 0; i < teams.count; ++i)
-        found |= teams.items[i] == team;
-    return found;
-}
+bool CEnglishLeagueBase::TakesPart(uint16_t team) const { return PlaceOfTeam(teams.items, teams.count, team) >= 0; }
 int CEnglishLeagueBase::GetGroupCount() const { return 1; }
 int CEnglishLeagueBase::GetGroupTeamCount(uint16_t group) const { return group == 0 ? teamCount : 0; }
 
@@ -676,13 +669,7 @@ void CEnglishLeagueBase::GetStandingsAtWeek(CLista<uint16_t>* out, int week)
 }
 
 namespace {
-int IndexIn(const CLista<uint16_t>& list, uint16_t team)
-{
-    for (int i = 0; i < list.count; ++i)
-        if (list.items[i] == team)
-            return i;
-    return -1;
-}
+int IndexIn(const CLista<uint16_t>& list, uint16_t team) { return PlaceOfTeam(list.items, list.count, team); }
 } // namespace
 
 int CEnglishLeagueBase::GetTeamPosition(uint16_t team)

@@ -282,22 +282,10 @@ uint16_t CRoundRobinLeague::GetTeam(uint32_t index) const
 
 int CRoundRobinLeague::TeamIndexIn(const CLista<uint16_t>& list, uint16_t team) const
 {
-    for (int i = 0; i < list.count && i < teamCount; ++i)
-        if (list.items[i] == team)
-            return i;
-    return -1;
+    return PlaceOfTeam(list.items, std::min(list.count, int(teamCount)), team);
 }
 
-bool CRoundRobinLeague::TakesPart(uint16_t team) const
-{
-    // Asked for every club at every step of the day; a walk without an early
-    // way out, which the compiler does a block at a time.
-    const int n = std::min(teams.count, int(teamCount));
-    bool found = false;
-    for (int i = 0; i < n; ++i)
-        found |= teams.items[i] == team;
-    return found;
-}
+bool CRoundRobinLeague::TakesPart(uint16_t team) const { return TeamIndexIn(teams, team) >= 0; }
 int CRoundRobinLeague::GetGroupCount() const { return 1; }
 int CRoundRobinLeague::GetGroupTeamCount(uint16_t group) const { return group == 0 ? teamCount : 0; }
 
