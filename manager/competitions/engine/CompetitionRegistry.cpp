@@ -35,17 +35,6 @@ uint32_t* SetCurrentCompetitionId(uint32_t* holder, int key)
     return holder;
 }
 
-CCompetition* CCompetitionRegistry::Find(const uint32_t& key) const
-{
-    const int32_t signedKey = static_cast<int32_t>(key);
-    if (signedKey < 0)
-        return nullptr;
-    if (signedKey < items.count)
-        return items.items[signedKey];
-    const int index = IndexOfId(key);
-    return index < 0 ? nullptr : items.items[index];
-}
-
 CCompetition* CCompetitionRegistry::GetAt(uint32_t key) const
 {
     if (key < static_cast<uint32_t>(items.count))
@@ -72,7 +61,7 @@ void CCompetitionRegistry::IndexIds() const
     m_indexedCount = items.count;
 }
 
-int CCompetitionRegistry::IndexOfId(const uint32_t& id) const
+int CCompetitionRegistry::LookUpId(uint32_t id) const
 {
     if (id < kIndexedIds) {
         if (m_indexedItems != items.items || m_indexedCount != items.count)
