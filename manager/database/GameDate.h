@@ -42,11 +42,8 @@ public:
     CGameDate Negate() const;
     CGameDate SubtractOffset(const CGameDate& offset) const;
 
-    // Year, then month, then day, as one number: the tables compare dates
-    // by the hundred thousand in a season.
-    bool operator<(const CGameDate& other) const { return SortKey() < other.SortKey(); }
+    bool operator<(const CGameDate& other) const;
     bool operator==(const CGameDate& other) const = default;
-    int32_t SortKey() const { return int32_t(year) * 65536 + int32_t(month) * 256 + int32_t(day); }
 
     const char* GetWeekdayName() const; // null for an invalid date
     const char* GetMonthName() const;   // "Final" for month 0, null past 12

@@ -23,31 +23,9 @@ public:
 
     int Count() const { return items.count; }
 
-    // A key below the count is a place in the list, any other an id.
-    CCompetition* Find(const uint32_t& key) const
-    {
-        const int32_t signedKey = static_cast<int32_t>(key);
-        if (signedKey < 0)
-            return nullptr;
-        if (signedKey < items.count)
-            return items.items[signedKey];
-        const int index = IndexOfId(key);
-        return index < 0 ? nullptr : items.items[index];
-    }
+    CCompetition* Find(const uint32_t& key) const;
     CCompetition* GetAt(uint32_t key) const;
-    int IndexOfId(const uint32_t& id) const
-    {
-        // The table's answer while the list is the one it was built for and
-        // the place still holds the id; otherwise the full look-up.
-        if (id < m_placeById.size() && m_indexedItems == items.items && m_indexedCount == items.count) {
-            const int32_t place = m_placeById[id];
-            if (place < 0)
-                return -1;
-            if (place < items.count && items.items[place]->id == id)
-                return place;
-        }
-        return LookUpId(id);
-    }
+    int IndexOfId(const uint32_t& id) const;
     bool Exists(const uint32_t& id) const { return IndexOfId(id) != -1; }
     bool IsStarted(uint32_t key) const;
     bool IsValidGroup(const uint32_t& id, int group) const;
@@ -91,16 +69,7 @@ public:
 
 private:
     bool RunDay(const CGameDate* date, bool prepare);
-    // The place of each id in items (-1 for none), built for the list as it
-    // stood at the last registration or removal; rebuilt when the list is
-    // found changed, and every place it gives is checked before use.
-    void IndexIds() const;
-    int LookUpId(uint32_t id) const;
     std::vector<void*> m_exchangeTokens;
-    mutable std::vector<int32_t> m_placeById;
-    mutable const CCompetition* const* m_indexedItems = nullptr;
-    mutable int m_indexedCount = -1;
-    mutable std::vector<uint8_t> m_sortLevels;
 };
 
 bool MatchesPattern(const CCompetitionTypeRecord& record, const CCompetitionTypeRecord& pattern);

@@ -26,6 +26,10 @@ int CalendarSeasonOffset(int season);
 // 1999/2000) before the day of the change.
 int NextSeasonOffset(const CGameDate& earliestTableDate, const CGameDate& changeDay);
 
+// Year, then month, then day, as one number: the order of CGameDate's <,
+// for the loops that compare dates by the thousand.
+inline int32_t DateKey(const CGameDate& d) { return int32_t(d.year) * 65536 + int32_t(d.month) * 256 + int32_t(d.day); }
+
 // The first of dates[from..n) that is the date, n for none. The day loop
 // asks every fixture list of the career this each day: the dates are
 // compared as whole words.

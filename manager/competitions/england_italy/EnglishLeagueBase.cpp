@@ -8,6 +8,7 @@
 
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/SeasonDate.h"
+#include "manager/competitions/engine/TeamPlace.h"
 #include "manager/competitions/engine/StandingsTable.h"
 #include "manager/competitions/england_italy/BinaryInsertion.h"
 #include "manager/competitions/spain_france_germany/LeagueFormScores.h"
@@ -468,7 +469,7 @@ CGameDate CEnglishLeagueBase::GetWeekEndDate(int week) const
 int CEnglishLeagueBase::GetWeekOfDate(const CGameDate& date) const
 {
     for (int w = 0; w < weekEndDates.count; ++w)
-        if (date < weekEndDates.items[w])
+        if (DateKey(date) < DateKey(weekEndDates.items[w]))
             return w;
     return weekEndDates.count - 1;
 }
@@ -619,11 +620,11 @@ void CEnglishLeagueBase::CollectPlayedBefore(CLista<CMatchRecord*>& out, const C
     out.RemoveAll();
     // Dated before the day (or on it), then played: the dates sit together,
     // the records far apart. Gathered once, so the list is sized once.
-    const int32_t limit = date.SortKey() + (inclusive ? 1 : 0);
+    const int32_t limit = DateKey(date) + (inclusive ? 1 : 0);
     std::vector<CMatchRecord*>& found = m_collected;
     found.clear();
     for (int i = 0; i < matches.count && i < matchDates.count; ++i)
-        if (matchDates.items[i].SortKey() < limit && matches.items[i].played)
+        if (DateKey(matchDates.items[i]) < limit && matches.items[i].played)
             found.push_back(&matches.items[i]);
     if (found.empty())
         return;
@@ -807,8 +808,8 @@ void CEnglishLeagueBase::GetMatchdayMatches(uint16_t, CLista<CMatchRecord*>& lis
     const CGameDate end = GetWeekEndDate(w);
     const CGameDate start = w > 0 ? GetWeekEndDate(w - 1) : CGameDate();
     for (int i = 0; i < matches.count && i < matchDates.count; ++i) {
-        const CGameDate& d = matchDates.items[i];
-        if (!(d < start) && d < end)
+        const int32_t d = DateKey(matchDates.items[i]);
+        if (!(d < DateKey(start)) && d < DateKey(end))
             list.Add(&matches.items[i]);
     }
 }

@@ -10,6 +10,7 @@
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/RoundRobin.h"
 #include "manager/competitions/engine/SeasonDate.h"
+#include "manager/competitions/engine/TeamPlace.h"
 #include "manager/competitions/engine/Sections.h"
 #include "manager/competitions/engine/StandingsTable.h"
 #include "manager/database/Country.h"
@@ -368,7 +369,7 @@ CGameDate CRoundRobinLeague::GetFirstDate()
         return CGameDate();
     CGameDate first = dates.front().front();
     for (const CGameDate& d : dates.front())
-        if (d < first)
+        if (DateKey(d) < DateKey(first))
             first = d;
     return first;
 }
@@ -379,7 +380,7 @@ CGameDate CRoundRobinLeague::GetLastDate()
         return CGameDate();
     CGameDate last = dates.back().front();
     for (const CGameDate& d : dates.back())
-        if (last < d)
+        if (DateKey(last) < DateKey(d))
             last = d;
     return last;
 }
@@ -474,7 +475,7 @@ CGameDate CRoundRobinLeague::GetMatchdayEndDate(int matchday) const
         return CGameDate();
     CGameDate latest = dates[size_t(matchday)].front();
     for (const CGameDate& d : dates[size_t(matchday)])
-        if (latest < d)
+        if (DateKey(latest) < DateKey(d))
             latest = d;
     latest.NextDay();
     return latest;
@@ -483,7 +484,7 @@ CGameDate CRoundRobinLeague::GetMatchdayEndDate(int matchday) const
 int CRoundRobinLeague::GetMatchdayOfDate(const CGameDate& date) const
 {
     for (int m = 0; m < int(dates.size()); ++m)
-        if (date < GetMatchdayEndDate(m))
+        if (DateKey(date) < DateKey(GetMatchdayEndDate(m)))
             return m;
     return int(dates.size()) - 1;
 }
@@ -510,7 +511,7 @@ void CRoundRobinLeague::GetTableAsOf(CLista<uint16_t>* list, const CGameDate& da
     std::vector<CMatchRecord*> counted;
     for (size_t m = 0; m < matches.size(); ++m)
         for (size_t k = 0; k < matches[m].size(); ++k)
-            if (matches[m][k].played && dates[m][k] < date)
+            if (matches[m][k].played && DateKey(dates[m][k]) < DateKey(date))
                 counted.push_back(&matches[m][k]);
     if (counted.empty() || teams.count < 1 || counted.size() > 0xFFFF || keys.count != teams.count)
         return;
@@ -546,7 +547,7 @@ int CRoundRobinLeague::PointsBefore(uint16_t team, const CGameDate& end) const
     for (size_t m = 0; m < matches.size(); ++m)
         for (size_t k = 0; k < matches[m].size(); ++k) {
             const CMatchRecord& r = matches[m][k];
-            if (!r.played || !(dates[m][k] < end) || (r.homeTeam != team && r.awayTeam != team))
+            if (!r.played || !(DateKey(dates[m][k]) < DateKey(end)) || (r.homeTeam != team && r.awayTeam != team))
                 continue;
             const int winner = r.GetWinner();
             if (winner == 0)
