@@ -65,9 +65,15 @@ void* HeapAlloc(size_t size)
 {
     if (OverLimit(size))
         return nullptr;
-    auto* h = static_cast<Header*>(std::calloc(1, sizeof(Header) + size));
+    // A small block comes from the allocator's quick per-size caches, which
+    // calloc passes by, and is cleared here; a large one may come cleared.
+    constexpr size_t kSmallBlock = 1024;
+    auto* h = static_cast<Header*>(size <= kSmallBlock ? std::malloc(sizeof(Header) + size)
+                                                       : std::calloc(1, sizeof(Header) + size));
     if (!h)
         return nullptr;
+    if (size <= kSmallBlock)
+        std::memset(static_cast<void*>(h + 1), 0, size);
     h->size = size;
     h->capacity = size;
     return h + 1;

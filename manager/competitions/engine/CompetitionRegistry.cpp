@@ -1,6 +1,8 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 
+#include <atomic>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "manager/competitions/engine/CompetitionFactory.h"
@@ -12,6 +14,8 @@ CCompetitionRegistry gTheRegistry;
 uint32_t gCurrentIdHolder = kNoCompetition;
 constexpr uint16_t kAny = 65535;
 constexpr uint16_t kSpain = 22;
+// Ids below this are found through the registry's table; the game's are far below.
+constexpr uint32_t kIndexedIds = 65536;
 } // namespace
 
 CCompetitionRegistry* gRegistry = &gTheRegistry;
@@ -53,8 +57,62 @@ CCompetition* CCompetitionRegistry::GetAt(uint32_t key) const
     return index < 0 ? nullptr : items.items[index];
 }
 
+namespace {
+
+// Bumped by every registration and removal in any registry.
+std::atomic<uint64_t> gRegistryChanges{0};
+
+// The place of each id (-1 for none) in one registry's list, as the list
+// stood when it was built; the thread's last registry asked keeps it.
+struct IdPlaces {
+    const CCompetitionRegistry* owner = nullptr;
+    uint64_t changes = 0;
+    const CCompetition* const* items = nullptr;
+    int count = -1;
+    std::vector<int32_t> places;
+};
+thread_local IdPlaces tIdPlaces;
+
+const IdPlaces& PlacesFor(const CCompetitionRegistry& registry)
+{
+    IdPlaces& index = tIdPlaces;
+    const uint64_t changes = gRegistryChanges.load(std::memory_order_relaxed);
+    if (index.owner == &registry && index.changes == changes && index.items == registry.items.items &&
+        index.count == registry.items.count)
+        return index;
+    index.places.clear();
+    for (int i = 0; i < registry.items.count; ++i) {
+        const uint32_t id = registry.items.items[i]->id;
+        if (id >= kIndexedIds)
+            continue;
+        if (index.places.size() <= id)
+            index.places.resize(size_t(id) + 1, -1);
+        if (index.places[id] < 0)
+            index.places[id] = i; // the first of two equal ids answers, as the walk does
+    }
+    index.owner = &registry;
+    index.changes = changes;
+    index.items = registry.items.items;
+    index.count = registry.items.count;
+    return index;
+}
+
+void NoteRegistryChange() { gRegistryChanges.fetch_add(1, std::memory_order_relaxed); }
+
+} // namespace
+
 int CCompetitionRegistry::IndexOfId(const uint32_t& id) const
 {
+    if (id < kIndexedIds) {
+        // The table's answer, checked before it is trusted: a place that no
+        // longer holds the id sends the question to the walk below.
+        const IdPlaces& index = PlacesFor(*this);
+        const int place = id < index.places.size() ? index.places[id] : -1;
+        if (place < 0)
+            return -1;
+        if (place < items.count && items.items[place]->id == id)
+            return place;
+    }
     for (int i = 0; i < items.count; ++i)
         if (items.items[i]->id == id)
             return i;
@@ -121,13 +179,16 @@ void CCompetitionRegistry::SortByLevel(CLista<uint32_t>& list, bool ascending) c
         const CCompetition* c = Find(id);
         return c ? c->GetTypeRecord()->level : 0;
     };
+    // Each id's level is looked up once; the levels move with their ids.
+    std::vector<uint8_t> levels(size_t(list.count));
+    for (int j = 0; j < list.count; ++j)
+        levels[size_t(j)] = levelOf(list.items[j]);
     for (int pass = 0; pass < list.count; ++pass) {
         for (int j = list.count - 1; j >= 1; --j) {
-            const uint8_t lower = levelOf(list.items[j]);
-            if (lower != 0 && lower < levelOf(list.items[j - 1])) {
-                const uint32_t t = list.items[j];
-                list.items[j] = list.items[j - 1];
-                list.items[j - 1] = t;
+            const uint8_t lower = levels[size_t(j)];
+            if (lower != 0 && lower < levels[size_t(j) - 1]) {
+                std::swap(list.items[j], list.items[j - 1]);
+                std::swap(levels[size_t(j)], levels[size_t(j) - 1]);
             }
         }
     }
@@ -137,6 +198,7 @@ void CCompetitionRegistry::Adopt(CCompetition* competition)
 {
     if (competition)
         items.Add(competition);
+    NoteRegistryChange();
 }
 
 bool CCompetitionRegistry::AddById(const uint32_t& id)
@@ -149,6 +211,7 @@ bool CCompetitionRegistry::AddById(const uint32_t& id)
         return false;
     }
     items.Add(competition);
+    NoteRegistryChange();
     return true;
 }
 
@@ -158,6 +221,7 @@ bool CCompetitionRegistry::DestroyAll()
         delete items.items[i];
     items.RemoveAll();
     started.RemoveAll();
+    NoteRegistryChange();
     return true;
 }
 

@@ -190,10 +190,16 @@ bool CGroupCompetition::IsTeamInGroup(uint16_t group, uint16_t team) const
 
 int CGroupCompetition::FindTeamGroup(uint16_t team) const
 {
-    const int count = GetGroupCount();
-    for (int k = 0; k < count; ++k)
-        if (IsTeamInGroup(uint16_t(k), team))
-            return k;
+    // The global groups in order, each asked of its own group directly.
+    int before = 0;
+    for (int i = 0; i < groups.count; ++i) {
+        const CCompetition* g = groups.items[i];
+        const int count = g->GetMemberGroupCount();
+        for (int local = 0; local < count; ++local)
+            if (g->IsTeamInGroup(uint16_t(local), team))
+                return before + local;
+        before += count;
+    }
     return -1;
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <cstring>
+
 #include "manager/database/GameDate.h"
 
 // Every fixed date of a competition (fixture lists, rounds, draws) is written
@@ -22,3 +25,31 @@ int CalendarSeasonOffset(int season);
 // offset, and that does not put the earliest table date (as written, for
 // 1999/2000) before the day of the change.
 int NextSeasonOffset(const CGameDate& earliestTableDate, const CGameDate& changeDay);
+
+// Year, then month, then day, as one number: the order of CGameDate's <,
+// for the loops that compare dates by the thousand.
+inline int32_t DateKey(const CGameDate& d) { return int32_t(d.year) * 65536 + int32_t(d.month) * 256 + int32_t(d.day); }
+
+// The first of dates[from..n) that is the date, n for none. The day loop
+// asks every fixture list of the career this each day: the dates are
+// compared as whole words.
+inline int NextOnDate(const CGameDate* dates, int from, int n, const CGameDate& date)
+{
+    uint32_t want;
+    std::memcpy(&want, &date, sizeof want);
+    const auto word = [dates](int i) {
+        uint32_t w;
+        std::memcpy(&w, &dates[i], sizeof w);
+        return w;
+    };
+    int i = from;
+    // Four at a time until a block holds the date, which the compiler
+    // compares side by side.
+    for (; i + 4 <= n; i += 4)
+        if (int(word(i) == want) | int(word(i + 1) == want) | int(word(i + 2) == want) | int(word(i + 3) == want))
+            break;
+    for (; i < n; ++i)
+        if (word(i) == want)
+            return i;
+    return n;
+}

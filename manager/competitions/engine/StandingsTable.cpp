@@ -663,15 +663,92 @@ template <typename Reorder> void CStandingsTable::ForEachLevelRun(uint16_t* out,
     }
 }
 
+namespace {
+
+// How often each pair of clubs meets over a table's matches (played or not),
+// counted in one walk at the first asking: a sort's level runs ask it for
+// every pair they compare, and the matches cannot change meanwhile.
+class MeetingCounts {
+public:
+    MeetingCounts(CMatchRecord* const* matches, int count) : m_matches(matches), m_count(count) {}
+    MeetingCounts(const MeetingCounts&) = delete;
+    MeetingCounts& operator=(const MeetingCounts&) = delete;
+
+    // -1 when the pair is not kept here (a club 0, or too many pairs).
+    int Of(uint16_t a, uint16_t b)
+    {
+        if (a == 0 || b == 0)
+            return -1;
+        if (!m_built)
+            Build();
+        if (!m_ok)
+            return -1;
+        const uint32_t key = Key(a, b);
+        for (uint32_t slot = Hash(key);; slot = (slot + 1) & (kSlots - 1)) {
+            if (m_keys[slot] == key)
+                return m_counts[slot];
+            if (m_keys[slot] == 0)
+                return 0;
+        }
+    }
+
+private:
+    static uint32_t Key(uint16_t a, uint16_t b) { return a < b ? uint32_t(a) << 16 | b : uint32_t(b) << 16 | a; }
+    static uint32_t Hash(uint32_t key) { return (key * 2654435761u) >> (32 - kBits); }
+
+    void Build()
+    {
+        m_built = true;
+        std::fill(std::begin(m_keys), std::end(m_keys), 0u);
+        int kept = 0;
+        for (int i = 0; i < m_count; ++i) {
+            const CMatchRecord* m = m_matches[i];
+            if (!m || m->homeTeam == 0 || m->awayTeam == 0)
+                continue;
+            const uint32_t key = Key(m->homeTeam, m->awayTeam);
+            uint32_t slot = Hash(key);
+            while (m_keys[slot] != 0 && m_keys[slot] != key)
+                slot = (slot + 1) & (kSlots - 1);
+            if (m_keys[slot] == 0) {
+                if (++kept * 2 > int(kSlots)) {
+                    m_ok = false;
+                    return;
+                }
+                m_keys[slot] = key;
+                m_counts[slot] = 0;
+            }
+            ++m_counts[slot];
+        }
+    }
+
+    static constexpr int kBits = 10;
+    static constexpr uint32_t kSlots = 1u << kBits;
+    CMatchRecord* const* m_matches;
+    int m_count;
+    bool m_built = false;
+    bool m_ok = true;
+    uint32_t m_keys[kSlots]; // 0 marks a free slot: no club is 0 here
+    int m_counts[kSlots];
+};
+
+} // namespace
+
 bool CHeadToHeadStandings::Sort(uint16_t* out)
 {
+    // Both passes count the same matches: once for the whole sort.
+    const OverallTallies tallies(*this);
     if (!InsertionSort(out, [this](uint16_t a, uint16_t b) { return GetPoints(a) > GetPoints(b); }))
         return false;
-    ForEachLevelRun(out, [this, out](int s, int e) {
+    MeetingCounts meetings(matches, matchCount);
+    const auto met = [this, &meetings](uint16_t a, uint16_t b) {
+        const int n = meetings.Of(a, b);
+        return n >= 0 ? n : CountMeetings(a, b);
+    };
+    ForEachLevelRun(out, [this, out, &met](int s, int e) {
         bool allMetTwice = true;
         for (int i = s; i <= e && allMetTwice; ++i)
             for (int j = i + 1; j <= e && allMetTwice; ++j)
-                allMetTwice = CountMeetings(out[i], out[j]) >= 2;
+                allMetTwice = met(out[i], out[j]) >= 2;
         uint16_t* run = out + s;
         const uint16_t runLength = static_cast<uint16_t>(e - s + 1);
         if (runLength >= 3 && allMetTwice) {
@@ -680,9 +757,8 @@ bool CHeadToHeadStandings::Sort(uint16_t* out)
             });
             return;
         }
-        BubbleRun(out, s, e, [this](uint16_t lower, uint16_t upper) {
-            return CountMeetings(lower, upper) >= 2 ? IsBetterHeadToHead(lower, upper)
-                                                    : IsBetterOverall(lower, upper, -1, -1);
+        BubbleRun(out, s, e, [this, &met](uint16_t lower, uint16_t upper) {
+            return met(lower, upper) >= 2 ? IsBetterHeadToHead(lower, upper) : IsBetterOverall(lower, upper, -1, -1);
         });
     });
     return true;
@@ -695,6 +771,8 @@ bool CFullCriteriaStandings::SortByFullCriteria(uint16_t* out)
 
 bool CFullCriteriaStandings::SortWithMiniLeagues(uint16_t* out)
 {
+    // Both passes count the same matches: once for the whole sort.
+    const OverallTallies tallies(*this);
     if (!SortByFullCriteria(out))
         return false;
     ForEachLevelRun(out, [this, out](int s, int e) {

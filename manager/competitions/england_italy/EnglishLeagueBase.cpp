@@ -1,11 +1,14 @@
 #include "manager/competitions/england_italy/EnglishLeagueBase.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/SeasonDate.h"
+#include "manager/competitions/engine/TeamPlace.h"
 #include "manager/competitions/engine/StandingsTable.h"
 #include "manager/competitions/england_italy/BinaryInsertion.h"
 #include "manager/competitions/spain_france_germany/LeagueFormScores.h"
@@ -71,6 +74,59 @@ int PointsOf(const CMatchRecord& r, uint16_t team)
     const bool homeWon = winner == 1;
     return (homeWon == (r.homeTeam == team)) ? kWinPoints : 0;
 }
+
+// Played records per club over a league's records, counted in one walk and
+// brought up to date as the day's matches are played: the day asks it for
+// every match. Ok() is false when more clubs turn up than it holds.
+class CPlayedTally {
+public:
+    explicit CPlayedTally(const CLista<CMatchRecord>& matches)
+    {
+        for (int i = 0; i < matches.count && ok; ++i)
+            if (matches.items[i].played)
+                Add(matches.items[i]);
+    }
+    bool Ok() const { return ok; }
+    void Add(const CMatchRecord& r)
+    {
+        if (int* home = Slot(r.homeTeam))
+            ++*home;
+        if (r.awayTeam != r.homeTeam)
+            if (int* away = Slot(r.awayTeam))
+                ++*away;
+    }
+    int Of(uint16_t team)
+    {
+        const int* n = Slot(team);
+        return n ? *n : 0;
+    }
+
+private:
+    int* Slot(uint16_t team)
+    {
+        uint32_t b = team & (kSlots - 1);
+        while (used[b] && keys[b] != team)
+            b = (b + 1) & (kSlots - 1);
+        if (!used[b]) {
+            if (taken * 2 >= kSlots) {
+                ok = false;
+                return nullptr;
+            }
+            ++taken;
+            used[b] = true;
+            keys[b] = team;
+            counts[b] = 0;
+        }
+        return &counts[b];
+    }
+
+    static constexpr uint32_t kSlots = 128;
+    uint16_t keys[kSlots];
+    int counts[kSlots];
+    bool used[kSlots] = {};
+    uint32_t taken = 0;
+    bool ok = true;
+};
 
 bool InMonth(const CGameDate& d, int month, int year) { return d.month == month && d.year == year; }
 
@@ -299,15 +355,7 @@ uint16_t CEnglishLeagueBase::GetTeam(uint32_t index) const
     return index < static_cast<uint32_t>(alphabeticalTeams.count) ? alphabeticalTeams.items[index] : 0;
 }
 
-int CEnglishLeagueBase::IndexOfTeam(uint16_t team) const
-{
-    for (int i = 0; i < teams.count; ++i)
-        if (teams.items[i] == team)
-            return i;
-    return -1;
-}
-
-bool CEnglishLeagueBase::TakesPart(uint16_t team) const { return IndexOfTeam(team) >= 0; }
+bool CEnglishLeagueBase::TakesPart(uint16_t team) const { return PlaceOfTeam(teams.items, teams.count, team) >= 0; }
 int CEnglishLeagueBase::GetGroupCount() const { return 1; }
 int CEnglishLeagueBase::GetGroupTeamCount(uint16_t group) const { return group == 0 ? teamCount : 0; }
 
@@ -421,7 +469,7 @@ CGameDate CEnglishLeagueBase::GetWeekEndDate(int week) const
 int CEnglishLeagueBase::GetWeekOfDate(const CGameDate& date) const
 {
     for (int w = 0; w < weekEndDates.count; ++w)
-        if (date < weekEndDates.items[w])
+        if (DateKey(date) < DateKey(weekEndDates.items[w]))
             return w;
     return weekEndDates.count - 1;
 }
@@ -505,9 +553,12 @@ bool CEnglishLeagueBase::PlayDay(const CGameDate* date, bool prepareOnly)
     const int week = GetWeekOfDate(*date);
     const int weeks = GetWeekCount();
     bool handled = false;
-    for (int i = 0; i < matches.count && i < matchDates.count; ++i) {
+    std::optional<CPlayedTally> played; // counted at the day's first match
+    const int dated = std::min(matches.count, matchDates.count);
+    for (int i = NextOnDate(matchDates.items, 0, dated, *date); i < dated;
+         i = NextOnDate(matchDates.items, i + 1, dated, *date)) {
         CMatchRecord& r = matches.items[i];
-        if (r.played || !(matchDates.items[i] == *date))
+        if (r.played)
             continue;
         handled = true;
         if (prepareOnly) {
@@ -519,7 +570,11 @@ bool CEnglishLeagueBase::PlayDay(const CGameDate* date, bool prepareOnly)
             currentHome = r.homeTeam;
             currentAway = r.awayTeam;
             currentVenue = r.venue;
-            currentMatchday = static_cast<uint32_t>(GetPlayed(r.homeTeam) + 1);
+            if (!played)
+                played.emplace(matches);
+            const int before = played->Ok() ? played->Of(r.homeTeam) : GetPlayed(r.homeTeam);
+            currentMatchday = static_cast<uint32_t>(before + 1);
+            assert(int(currentMatchday) == GetPlayed(r.homeTeam) + 1);
         }
         r.substitutes = kLeagueMatchSubstitutes;
         r.Play(true, prepareOnly);
@@ -529,8 +584,11 @@ bool CEnglishLeagueBase::PlayDay(const CGameDate* date, bool prepareOnly)
         const CPlayer* awayKeeper = away ? away->FindPlayerBySlot(kGoalkeeperSlot) : nullptr;
         r.homeGoalkeeper = homeKeeper ? static_cast<uint16_t>(homeKeeper->id) : 0;
         r.awayGoalkeeper = awayKeeper ? static_cast<uint16_t>(awayKeeper->id) : 0;
-        if (!prepareOnly)
+        if (!prepareOnly) {
             playingNow = 0;
+            if (r.played && played->Ok())
+                played->Add(r);
+        }
     }
     if (prepareOnly)
         return handled;
@@ -560,21 +618,18 @@ void CEnglishLeagueBase::AppendStatus(char* text, uint32_t, uint32_t)
 void CEnglishLeagueBase::CollectPlayedBefore(CLista<CMatchRecord*>& out, const CGameDate& date, bool inclusive)
 {
     out.RemoveAll();
-    const auto counts = [&](int i) {
-        const CGameDate& d = matchDates.items[i];
-        return matches.items[i].played && (d < date || (inclusive && d == date));
-    };
-    // Counted first, so the list is sized once.
-    int n = 0;
+    // Dated before the day (or on it), then played: the dates sit together,
+    // the records far apart. Gathered once, so the list is sized once.
+    const int32_t limit = DateKey(date) + (inclusive ? 1 : 0);
+    std::vector<CMatchRecord*>& found = m_collected;
+    found.clear();
     for (int i = 0; i < matches.count && i < matchDates.count; ++i)
-        n += counts(i);
-    if (n == 0)
+        if (DateKey(matchDates.items[i]) < limit && matches.items[i].played)
+            found.push_back(&matches.items[i]);
+    if (found.empty())
         return;
-    out.SetSize(n);
-    n = 0;
-    for (int i = 0; i < matches.count && i < matchDates.count; ++i)
-        if (counts(i))
-            out.items[n++] = &matches.items[i];
+    out.SetSize(int(found.size()));
+    std::memcpy(static_cast<void*>(out.items), found.data(), found.size() * sizeof(CMatchRecord*));
 }
 
 void CEnglishLeagueBase::GetStandingsAsOf(CLista<uint16_t>* out, const CGameDate& date)
@@ -615,13 +670,7 @@ void CEnglishLeagueBase::GetStandingsAtWeek(CLista<uint16_t>* out, int week)
 }
 
 namespace {
-int IndexIn(const CLista<uint16_t>& list, uint16_t team)
-{
-    for (int i = 0; i < list.count; ++i)
-        if (list.items[i] == team)
-            return i;
-    return -1;
-}
+int IndexIn(const CLista<uint16_t>& list, uint16_t team) { return PlaceOfTeam(list.items, list.count, team); }
 } // namespace
 
 int CEnglishLeagueBase::GetTeamPosition(uint16_t team)
@@ -759,8 +808,8 @@ void CEnglishLeagueBase::GetMatchdayMatches(uint16_t, CLista<CMatchRecord*>& lis
     const CGameDate end = GetWeekEndDate(w);
     const CGameDate start = w > 0 ? GetWeekEndDate(w - 1) : CGameDate();
     for (int i = 0; i < matches.count && i < matchDates.count; ++i) {
-        const CGameDate& d = matchDates.items[i];
-        if (!(d < start) && d < end)
+        const int32_t d = DateKey(matchDates.items[i]);
+        if (!(d < DateKey(start)) && d < DateKey(end))
             list.Add(&matches.items[i]);
     }
 }

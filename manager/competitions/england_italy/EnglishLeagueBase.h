@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
@@ -332,13 +333,13 @@ protected:
     CSwapFile swap;
 
 private:
-    int IndexOfTeam(uint16_t team) const;
     // The played fixtures dated before (or, with inclusive, on or before) the date.
     void CollectPlayedBefore(CLista<CMatchRecord*>& out, const CGameDate& date, bool inclusive);
     int PointsIn(uint16_t team, const CLista<CMatchRecord*>& played);
     // The played fixtures of the team that it won (1), drew (0) or lost (-1).
     int CountOutcomes(uint16_t team, int outcome);
     template <typename Pick> uint16_t BestPlayerOf(uint16_t team, Pick counts);
+    std::vector<CMatchRecord*> m_collected; // CollectPlayedBefore's gathering, kept for its room
 };
 
 // The English leagues' red-card rule, shared with the English Supercup: a

@@ -1,5 +1,6 @@
 #include "manager/competitions/spain_france_germany/france_germany/LeagueBase.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -9,6 +10,7 @@
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/RoundRobin.h"
 #include "manager/competitions/engine/SeasonDate.h"
+#include "manager/competitions/engine/TeamPlace.h"
 #include "manager/competitions/engine/Sections.h"
 #include "manager/competitions/engine/StandingsTable.h"
 #include "manager/database/Country.h"
@@ -281,10 +283,7 @@ uint16_t CRoundRobinLeague::GetTeam(uint32_t index) const
 
 int CRoundRobinLeague::TeamIndexIn(const CLista<uint16_t>& list, uint16_t team) const
 {
-    for (int i = 0; i < list.count && i < teamCount; ++i)
-        if (list.items[i] == team)
-            return i;
-    return -1;
+    return PlaceOfTeam(list.items, std::min(list.count, int(teamCount)), team);
 }
 
 bool CRoundRobinLeague::TakesPart(uint16_t team) const { return TeamIndexIn(teams, team) >= 0; }
@@ -370,7 +369,7 @@ CGameDate CRoundRobinLeague::GetFirstDate()
         return CGameDate();
     CGameDate first = dates.front().front();
     for (const CGameDate& d : dates.front())
-        if (d < first)
+        if (DateKey(d) < DateKey(first))
             first = d;
     return first;
 }
@@ -381,7 +380,7 @@ CGameDate CRoundRobinLeague::GetLastDate()
         return CGameDate();
     CGameDate last = dates.back().front();
     for (const CGameDate& d : dates.back())
-        if (last < d)
+        if (DateKey(last) < DateKey(d))
             last = d;
     return last;
 }
@@ -421,11 +420,17 @@ bool CRoundRobinLeague::PlayDay(const CGameDate* date, bool prepareOnly)
     bool any = false;
     const int total = int(matchdayCount);
     int dayMatchday = -1; // the date's matchday, worked out at the first match that needs it
-    for (int m = 0; m < int(matches.size()); ++m) {
-        const int last = int(matches[size_t(m)].size()) - 1;
-        for (int k = 0; k <= last; ++k) {
+    const int days = int(std::min(matches.size(), dates.size()));
+    for (int m = 0; m < days; ++m) {
+        // The dates first: most days no fixture of the matchday falls on them.
+        const CGameDate* dayDates = dates[size_t(m)].data();
+        const int dated = int(dates[size_t(m)].size());
+        for (int k = NextOnDate(dayDates, 0, dated, *date); k < dated; k = NextOnDate(dayDates, k + 1, dated, *date)) {
+            const int last = int(matches[size_t(m)].size()) - 1;
+            if (k > last)
+                break;
             CMatchRecord& record = matches[size_t(m)][size_t(k)];
-            if (record.played || !SameDay(dates[size_t(m)][size_t(k)], *date))
+            if (record.played)
                 continue;
             if (prepareOnly) {
                 if (dayMatchday < 0)
@@ -470,7 +475,7 @@ CGameDate CRoundRobinLeague::GetMatchdayEndDate(int matchday) const
         return CGameDate();
     CGameDate latest = dates[size_t(matchday)].front();
     for (const CGameDate& d : dates[size_t(matchday)])
-        if (latest < d)
+        if (DateKey(latest) < DateKey(d))
             latest = d;
     latest.NextDay();
     return latest;
@@ -479,7 +484,7 @@ CGameDate CRoundRobinLeague::GetMatchdayEndDate(int matchday) const
 int CRoundRobinLeague::GetMatchdayOfDate(const CGameDate& date) const
 {
     for (int m = 0; m < int(dates.size()); ++m)
-        if (date < GetMatchdayEndDate(m))
+        if (DateKey(date) < DateKey(GetMatchdayEndDate(m)))
             return m;
     return int(dates.size()) - 1;
 }
@@ -506,7 +511,7 @@ void CRoundRobinLeague::GetTableAsOf(CLista<uint16_t>* list, const CGameDate& da
     std::vector<CMatchRecord*> counted;
     for (size_t m = 0; m < matches.size(); ++m)
         for (size_t k = 0; k < matches[m].size(); ++k)
-            if (matches[m][k].played && dates[m][k] < date)
+            if (matches[m][k].played && DateKey(dates[m][k]) < DateKey(date))
                 counted.push_back(&matches[m][k]);
     if (counted.empty() || teams.count < 1 || counted.size() > 0xFFFF || keys.count != teams.count)
         return;
@@ -542,7 +547,7 @@ int CRoundRobinLeague::PointsBefore(uint16_t team, const CGameDate& end) const
     for (size_t m = 0; m < matches.size(); ++m)
         for (size_t k = 0; k < matches[m].size(); ++k) {
             const CMatchRecord& r = matches[m][k];
-            if (!r.played || !(dates[m][k] < end) || (r.homeTeam != team && r.awayTeam != team))
+            if (!r.played || !(DateKey(dates[m][k]) < DateKey(end)) || (r.homeTeam != team && r.awayTeam != team))
                 continue;
             const int winner = r.GetWinner();
             if (winner == 0)

@@ -46,6 +46,26 @@ TEST_F(Registry, FindAndGetAtTakeSmallKeysAsIndexes)
     EXPECT_FALSE(gRegistry->Exists(1002u));
 }
 
+TEST_F(Registry, IdLookUpsFollowEveryRegistrationAndRemoval)
+{
+    Add(1003);
+    Add(1003, "Second of the id");
+    EXPECT_EQ(gRegistry->IndexOfId(1003u), 0); // the first of two equal ids
+    EXPECT_FALSE(gRegistry->Exists(3001u));
+    Add(3001);
+    EXPECT_EQ(gRegistry->IndexOfId(3001u), 2);
+    gRegistry->DestroyAll();
+    EXPECT_EQ(gRegistry->Find(1003u), nullptr);
+    Add(3001);
+    Add(1002);
+    Add(5002);
+    EXPECT_EQ(gRegistry->IndexOfId(3001u), 0);
+    EXPECT_EQ(gRegistry->Find(5002u)->id, 5002u);
+    EXPECT_FALSE(gRegistry->Exists(1003u));
+    EXPECT_TRUE(gRegistry->AddById(1001));
+    EXPECT_EQ(gRegistry->IndexOfId(1001u), 3);
+}
+
 struct IdCase {
     int key;
     uint32_t expected;

@@ -247,6 +247,10 @@ TEST_F(EnglishLeague, TablesFollowTheCompleteWeeksAndMatchdays)
     EXPECT_EQ(league.GetLastCompleteWeek(), 0);
     EXPECT_EQ(std::memcmp(league.tableOrder.items, league.teams.items, 40), 0);
     PlayDay(league, CGameDate(14, 8, 1999));
+    // The status names the matchday of the day's last match: its home club's
+    // played fixtures, this one included.
+    EXPECT_EQ(league.currentMatchday, uint32_t(league.GetPlayed(uint16_t(league.currentHome))));
+    EXPECT_GE(league.currentMatchday, 2u);
     EXPECT_EQ(league.GetLastCompleteWeek(), 1);
     league.GetStandingsAtWeek(&order, 1);
     EXPECT_EQ(std::memcmp(league.tableOrder.items, order.items, 40), 0);
