@@ -659,7 +659,15 @@ void CTeam::ProcessNegotiations(bool seasonStart)
 {
     CTeam* partner = partnerFlag ? gTeamTable.FindById(partnerTeamId) : nullptr;
     CTeam& r = partner ? *partner : *this;
-    uint32_t own = CountOwnPlayers();
+    // The count of own players as the step starts: taken before the first
+    // call that may change the squad or a deal, as most weeks make none.
+    uint32_t own = 0;
+    bool counted = false;
+    const auto countOwn = [&] {
+        if (!counted)
+            own = CountOwnPlayers();
+        counted = true;
+    };
     // Neither the window nor the week changes while the squad is gone through.
     const bool withdrawApproaches = gTransferWindowClosed && id != kYouthTeamId;
     const bool renewalWeek = (id + gWeekCounter) % 8 == 0;
@@ -684,31 +692,42 @@ void CTeam::ProcessNegotiations(bool seasonStart)
         const auto inSquad = [&] { return (i < squad.count && squad.items[i] == &p) || SquadHasPlayer(&p); };
         if (!inSquad())
             continue; // gone in an earlier player's deal
-        if (withdrawApproaches)
+        if (withdrawApproaches) {
+            countOwn();
             WithdrawConsentApproaches(p);
+        }
         if (p.contract.teamId != r.id) {
             CTeam* holder = gTeamTable.FindById(p.contract.teamId);
-            if (p.clubOffers.count && holder)
+            if (p.clubOffers.count && holder) {
+                countOwn();
                 NegotiateTransfer(p, *holder, holder->CountOwnPlayers());
+            }
             continue;
         }
-        if (p.clubOffers.count && NegotiateTransfer(p, r, own))
-            --own;
+        if (p.clubOffers.count) {
+            countOwn();
+            if (NegotiateTransfer(p, r, own))
+                --own;
+        }
         if (!p.pendingOffer) {
             const bool renewalDue = renewalWeek && p.contract.yearsLeft == 1 &&
                                     !r.IsHumanManaged() &&
                                     (p.GetQuality() >= avgQuality || p.seasonStats.counters[0] * 2 >= r.valueQ);
             if (renewalDue) {
+                countOwn();
                 CContractTerms terms;
                 terms.Generate(static_cast<uint16_t>(r.id), r.clubLevel, r.country, p.GetQuality(), p.GetAge(),
                                p.positions[0] + 1u);
                 terms.status &= static_cast<uint8_t>(~kTermsClubConsent);
                 p.AddClubOffer(terms);
             }
-            if (p.approachTeam != 0)
+            if (p.approachTeam != 0) {
+                countOwn();
                 AnswerLoanRequest(p, seasonStart);
+            }
         }
         if (p.pendingOffer && inSquad() && PendingCompletes(p, *this, seasonStart, true)) {
+            countOwn();
             if (p.pendingOffer->contract.teamId != p.contract.teamId)
                 CompleteMove(*this, p, false);
             else
