@@ -63,6 +63,37 @@ void Post(CTeam& team, uint32_t id, uint32_t player, uint32_t teamId, uint32_t n
     team.humanClub->PostMessage(message);
 }
 
+namespace {
+
+constexpr uint32_t kPreSeasonCompetition = 8000;
+
+// The registry does not change during a weekly pass.
+struct WeekPassMemo {
+    bool open = false;
+    bool friendlyKnown = false;
+    CCompetition* friendly = nullptr;
+} gWeekPassMemo;
+
+} // namespace
+
+CWeekPass::CWeekPass() { gWeekPassMemo = WeekPassMemo{true, false, nullptr}; }
+
+CWeekPass::~CWeekPass() { gWeekPassMemo = WeekPassMemo{}; }
+
+CCompetition* FriendlyCompetition()
+{
+    if (gWeekPassMemo.friendlyKnown)
+        return gWeekPassMemo.friendly;
+    CCompetition* friendly = gRegistry ? gRegistry->Find(kPreSeasonCompetition) : nullptr;
+    if ((!friendly || friendly->GetId() != kPreSeasonCompetition) && gRegistry && gRegistry->Count() > 0)
+        friendly = gRegistry->items.items[gRegistry->Count() - 1];
+    if (gWeekPassMemo.open) {
+        gWeekPassMemo.friendlyKnown = true;
+        gWeekPassMemo.friendly = friendly;
+    }
+    return friendly;
+}
+
 } // namespace club_steps
 
 using namespace club_steps;
@@ -70,7 +101,6 @@ using namespace club_steps;
 namespace {
 
 constexpr uint32_t kEuropeanCups[] = {5000, 5002, 5003};
-constexpr uint32_t kPreSeasonCompetition = 8000;
 
 bool TakesPartIn(uint32_t competition, uint32_t team)
 {
@@ -302,11 +332,12 @@ void CTeam::ManageMarketListings()
     uint32_t l = 0;
     for (int i = 0; i < squad.count; ++i) {
         const CPlayer* p = squad.items[i];
-        if (!p || !UnderContractWith(*p, id))
+        // Few are listed: the listing first.
+        if (!p || !(p->IsTransferListed() || p->IsLoanListed()) || !UnderContractWith(*p, id))
             continue;
         if (p->IsTransferListed())
             ++t;
-        else if (p->IsLoanListed())
+        else
             ++l;
     }
     const uint32_t n = static_cast<uint32_t>(squad.count);
@@ -483,9 +514,7 @@ void CTeam::ProcessWeek()
         if (id <= kFirstNationalTeamId && !inLeague && gTeamTable.dayContinue && !optVirtualMode) {
             CCompetition* const savedCompetition = gCurrentCompetition;
             const uint32_t savedId = *gCurrentCompetitionId;
-            CCompetition* friendly = gRegistry ? gRegistry->Find(kPreSeasonCompetition) : nullptr;
-            if ((!friendly || friendly->GetId() != kPreSeasonCompetition) && gRegistry && gRegistry->Count() > 0)
-                friendly = gRegistry->items.items[gRegistry->Count() - 1];
+            CCompetition* friendly = FriendlyCompetition();
             gCurrentCompetition = friendly;
             *gCurrentCompetitionId = friendly ? friendly->GetId() : 0;
             PlayFriendly();
