@@ -342,6 +342,8 @@ uint32_t TargetPosition(const CTeam& team)
 
 void CTeam::ReviewOwnOffers()
 {
+    if (!correspondence)
+        return; // no thread was ever opened
     for (uint32_t slot = 0; slot < kThreadSlots; ++slot) {
         const uint32_t playerId = GetThreadPlayer(slot);
         if (playerId == 0)

@@ -122,6 +122,8 @@ void Sample(CTeam& team, int component, int value) { team.rating.AddSample(compo
 class UpdatedSquad {
 public:
     static constexpr int kLocal = 64;
+    // The sum of an empty place: never near any quality.
+    static constexpr uint32_t kNoSum = 0xFFFFFFFF;
     CPlayer** players = localPlayers;
     uint32_t* sums = localSums;
     int count = 0;
@@ -532,6 +534,7 @@ void CTeam::ProcessWeek()
         for (int i = 0; i < updated.count; ++i) {
             CPlayer* p = squad.items[i];
             updated.players[i] = p;
+            updated.sums[i] = UpdatedSquad::kNoSum;
             if (!p)
                 continue;
             const uint32_t sum = p->SumFirstFourAttributes();
@@ -567,7 +570,7 @@ void CTeam::ProcessWeek()
         int count = 0;
         if (updated.Holds(squad)) {
             for (int i = 0; i < updated.count; ++i)
-                count += updated.players[i] && near(updated.sums[i]);
+                count += near(updated.sums[i]);
         } else {
             for (int i = 0; i < squad.count; ++i) {
                 const CPlayer* p = squad.items[i];
