@@ -429,6 +429,24 @@ TEST_F(TeamStepsTest, TrainingPlanTakesPartInTheWeekAndTheMatch)
     EXPECT_FALSE(club().trainingPlan->HasPlayer(&trained, kTrainingAnySlot));
 }
 
+TEST_F(TeamStepsTest, FriendlyCompetitionIsKeptForOneWeeklyPassOnly)
+{
+    auto* friendlies = new CTestCompetition(8000, "Friendlies");
+    gRegistry->Adopt(friendlies);
+    {
+        const club_steps::CWeekPass pass;
+        EXPECT_EQ(club_steps::FriendlyCompetition(), friendlies);
+        EXPECT_EQ(club_steps::FriendlyCompetition(), friendlies);
+    }
+    // The next season's registry has no friendlies: its last competition stands in.
+    gRegistry->DestroyAll();
+    auto* cup = new CTestCompetition(5000, "Cup");
+    gRegistry->Adopt(cup);
+    EXPECT_EQ(club_steps::FriendlyCompetition(), cup);
+    const club_steps::CWeekPass pass;
+    EXPECT_EQ(club_steps::FriendlyCompetition(), cup);
+}
+
 TEST_F(TeamStepsTest, StartSeason_ManagerLevelFollowsARecordedLeagueChangeOnly)
 {
     gCurrentDate = CGameDate(5, 8, 2000);
