@@ -678,10 +678,19 @@ void CTeam::ProcessNegotiations(bool seasonStart)
             sum += squad.items[i]->SumFirstFourAttributes();
     const uint32_t avgQuality = squad.count ? sum / static_cast<uint32_t>(squad.count) / 4 : 0;
     // Most players have no offer, move, approach or renewal this week: every
-    // step below would pass them by.
+    // step below would pass them by. So would it a player whose renewal waits
+    // for his contract to run out (an approach he never had is all the closed
+    // window would take from him).
+    const bool special = IsSpecialTeam(id);
     const auto idle = [&](const CPlayer& p) {
-        return p.contract.teamId == r.id && p.clubOffers.count == 0 && !p.pendingOffer && p.approachTeam == 0 &&
-               p.approachValue == 0 && p.approachFlags == 0 && !(renewalWeek && p.contract.yearsLeft == 1);
+        if (p.clubOffers.count != 0 || p.approachTeam != 0 || p.approachValue != 0 || p.approachFlags != 0 ||
+            (renewalWeek && p.contract.yearsLeft == 1))
+            return false;
+        if (!p.pendingOffer)
+            return p.contract.teamId == r.id;
+        const CTransferOffer& offer = *p.pendingOffer;
+        return !special && offer.contract.teamId == p.contract.teamId && !offer.completesAtOnce &&
+               p.contract.yearsLeft != 0;
     };
     const CListSnapshot<CPlayer*> players(squad);
     for (int32_t i = 0; i < players.count; ++i) {
