@@ -692,8 +692,14 @@ void CTeam::ProcessNegotiations(bool seasonStart)
         return !special && offer.contract.teamId == p.contract.teamId && !offer.completesAtOnce &&
                p.contract.yearsLeft != 0;
     };
-    const CListSnapshot<CPlayer*> players(squad);
-    for (int32_t i = 0; i < players.count; ++i) {
+    // Nothing changes before the first player with business: the squad is
+    // copied only when there is one.
+    int32_t first = 0;
+    while (first < squad.count && idle(*squad.items[first]))
+        ++first;
+    const CListSnapshot<CPlayer*> players(squad.items, first < squad.count ? squad.count : 0,
+                                          [](CPlayer* p) { return p; });
+    for (int32_t i = first; i < players.count; ++i) {
         CPlayer& p = *players.items[i];
         if (idle(p))
             continue;
