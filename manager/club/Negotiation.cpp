@@ -155,7 +155,20 @@ struct CNegotiation {
     uint32_t age;
     float marketWage;
     uint32_t happiness;
-    float required;
+    // What the terms must be worth to him: worked out when first asked, as
+    // most weeks' rounds never get that far (a free player's at once, since
+    // his draws its contract).
+    mutable float required = 0;
+    mutable bool requiredKnown = false;
+
+    float Required() const
+    {
+        if (!requiredKnown) {
+            required = player.RequiredTermsValue(sellerLevel, marketWage);
+            requiredKnown = true;
+        }
+        return required;
+    }
 
     float Value(const CContractTerms& terms, const CTeam& offerTeam, bool renewal) const
     {
@@ -221,7 +234,7 @@ struct CNegotiation {
             c.years = years;
             if (years > 1)
                 c.matchesToRenewal = 0;
-            return Value(c, offerTeam, renewal) >= required;
+            return Value(c, offerTeam, renewal) >= Required();
         };
         auto pick = [renewal](const CCounterIds& ids) { return renewal ? ids.renewal : ids.transfer; };
         for (uint32_t y = terms.years + 1u; y <= kLongestCounterYears; ++y)
@@ -239,7 +252,7 @@ struct CNegotiation {
                 c.clauseFlags |= kClauseFreeIfRelegated;
             if (c.years > 1)
                 c.matchesToRenewal = 0;
-            if (Value(c, offerTeam, renewal) >= required)
+            if (Value(c, offerTeam, renewal) >= Required())
                 return MoneyMessage(pick(step.ids), player.id, curClub, c.yearlyWage);
         }
         if (renewal)
@@ -272,10 +285,11 @@ struct CNegotiation {
         terms.status |= kAnswered;
         if (curClub == kFreeTransferTeamId) {
             required = player.RequiredTermsValue(offerTeam.clubLevel, marketWage);
+            requiredKnown = true;
             sellerLevel = offerTeam.clubLevel;
         }
         CManagerMessage m;
-        if (required <= v) {
+        if (Required() <= v) {
             if (!(terms.clauseFlags & kClauseBuyOut)) {
                 terms.status |= kAccepted;
                 if (!renewal)
@@ -374,8 +388,9 @@ void HandOverExchangePlayers(CPlayer& player, const CClubOffer& fee, CTeam& buye
 bool NegotiateTransfer(CPlayer& player, CTeam& holder, uint32_t ownPlayers)
 {
     CNegotiation n{player, holder, ownPlayers, player.contract.teamId, holder.clubLevel, player.GetQuality(),
-                   player.GetAge(), player.GetMarketWage(), player.GetHappiness(), 0};
-    n.required = player.RequiredTermsValue(n.sellerLevel, n.marketWage);
+                   player.GetAge(), player.GetMarketWage(), player.GetHappiness()};
+    if (player.contract.teamId > kFirstNationalTeamId)
+        n.Required();
 
     // The entries' clubs first: a failed renewal entry leaves the list as it goes.
     const CListSnapshot<uint32_t, 8> bidders(player.clubOffers.items, player.clubOffers.count,
