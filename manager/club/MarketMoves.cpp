@@ -345,7 +345,8 @@ void CTeam::ReviewOwnOffers()
     if (!correspondence)
         return; // no thread was ever opened
     for (uint32_t slot = 0; slot < kThreadSlots; ++slot) {
-        const uint32_t playerId = GetThreadPlayer(slot);
+        // The thread's player read in place: a closed last thread frees the slots.
+        const uint32_t playerId = correspondence && correspondence[slot] ? correspondence[slot]->playerId : 0;
         if (playerId == 0)
             continue;
         CPlayer* p = gPlayerTable.FindById(playerId);

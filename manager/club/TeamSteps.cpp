@@ -34,7 +34,6 @@ CCompetition* LeagueOf(const CTeam& team)
     return gRegistry->Find(team.leagueId);
 }
 
-int LeagueMatchDay(const CTeam& team) { return team.GetLeagueMatchDay(); }
 
 bool BelowRetirementAge(const CPlayer& player)
 {
@@ -67,16 +66,34 @@ namespace {
 
 constexpr uint32_t kPreSeasonCompetition = 8000;
 
-// The registry does not change during a weekly pass.
+// Neither the registry nor the date changes during a weekly pass. The clubs
+// of a league mostly come one after another: its match day is kept.
 struct WeekPassMemo {
     bool open = false;
     bool friendlyKnown = false;
     CCompetition* friendly = nullptr;
+    bool matchDayKnown = false;
+    uint32_t matchDayLeague = 0;
+    int matchDay = 0;
 } gWeekPassMemo;
 
 } // namespace
 
-CWeekPass::CWeekPass() { gWeekPassMemo = WeekPassMemo{true, false, nullptr}; }
+int LeagueMatchDay(const CTeam& team)
+{
+    WeekPassMemo& memo = gWeekPassMemo;
+    if (memo.matchDayKnown && memo.matchDayLeague == team.leagueId)
+        return memo.matchDay;
+    const int md = team.GetLeagueMatchDay();
+    if (memo.open) {
+        memo.matchDayKnown = true;
+        memo.matchDayLeague = team.leagueId;
+        memo.matchDay = md;
+    }
+    return md;
+}
+
+CWeekPass::CWeekPass() { gWeekPassMemo = WeekPassMemo{.open = true}; }
 
 CWeekPass::~CWeekPass() { gWeekPassMemo = WeekPassMemo{}; }
 
