@@ -334,8 +334,9 @@ void CTeam::ProcessSunday()
         ManageMarketListings();
     if (id < kFirstNationalTeamId && correspondence) {
         for (uint32_t slot = 0; slot < kThreadSlots; ++slot) {
-            const uint32_t player = GetThreadPlayer(slot);
-            if (correspondence[slot] && (player == 0 || !gPlayerTable.FindById(player)))
+            // Read in place: closing the last thread frees the slots.
+            const CCorrespondence* thread = correspondence ? correspondence[slot] : nullptr;
+            if (thread && (thread->playerId == 0 || !gPlayerTable.FindById(thread->playerId)))
                 CloseThreadSlot(slot);
         }
     }
