@@ -12,16 +12,7 @@ public:
 
     CClubRating() { Reset(); }
     void Reset();
-    // Inline: every club's weekly step adds about ten samples.
-    void AddSample(int component, int sample)
-    {
-        if (component < 0 || component >= kComponents)
-            return;
-        if (counts[component] == 255)
-            counts[component] = 0;
-        const int n = ++counts[component];
-        values[component] = static_cast<uint8_t>((values[component] * (n - 1) + sample) / n);
-    }
+    void AddSample(int component, int sample);
     int GetComponentScore(int component) const;
     int GetScore() const;
 };
