@@ -13,6 +13,7 @@
 #include "manager/club/ManagerMessage.h"
 #include "manager/club/MarketList.h"
 #include "manager/club/Staff.h"
+#include "manager/club/TeamSteps.h"
 #include "manager/club/TransferLog.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
@@ -259,10 +260,13 @@ void CTeamTable::RunOffSeasonTurns()
 void CTeamTable::ProcessWeek()
 {
     const bool lowMemory = GetTotalPhysMem() <= kLowMemoryBytes;
-    for (uint32_t i = 0; i < count; ++i) {
-        records[i].ProcessWeek();
-        if (lowMemory && !records[i].humanClub)
-            records[i].FreeBadges();
+    {
+        const club_steps::CWeekPass pass;
+        for (uint32_t i = 0; i < count; ++i) {
+            records[i].ProcessWeek();
+            if (lowMemory && !records[i].humanClub)
+                records[i].FreeBadges();
+        }
     }
     gStaffMarket.Refresh();
     if (optPlayerHistory)

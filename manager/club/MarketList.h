@@ -35,6 +35,16 @@ public:
     CPlayer* GetTeamPlayer(uint32_t k, uint32_t teamId) const;
     uint32_t Count() const { return used; }
     CPlayer* GetPlayer(uint32_t index) const { return index < used ? entries.items[index].player : nullptr; }
+    // Index of the first player from `from` on that `wanted` accepts, Count()
+    // when none: a tight scan for the clubs that look the list through.
+    template <class Wanted>
+    uint32_t FindNext(uint32_t from, Wanted wanted) const
+    {
+        for (uint32_t i = from; i < used; ++i)
+            if (wanted(*entries.items[i].player))
+                return i;
+        return used;
+    }
 
 private:
     // Index of the first entry whose id is not below playerId.

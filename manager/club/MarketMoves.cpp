@@ -165,15 +165,14 @@ struct Shopping {
     // club that may sell.
     // The look of a listed player that costs no draw: checked inline for
     // every entry of a list, the rest only for the few that pass.
+    // The position first: it turns most of a list away.
     bool WorthALook(const CPlayer& p) const
     {
-        const uint32_t q = p.GetQuality();
-        return !p.pendingOffer && Covers(p) && q + 2 - average <= 6; // average - 2 <= q <= average + 4
+        return Covers(p) && !p.pendingOffer && p.GetQuality() + 2 - average <= 6; // average - 2 <= q <= average + 4
     }
+    // For a player worth a look.
     CTeam* ListedHolder(const CPlayer& p, bool loan) const
     {
-        if (!WorthALook(p))
-            return nullptr;
         CTeam* holder = gTeamTable.FindById(p.teamId);
         if (!buyer.CanBuyFrom(holder) || !ChanceForListed(*holder, loan) || !Approachable(p) || !ForeignerFits(p))
             return nullptr;
@@ -207,9 +206,10 @@ bool Shopping::FreePlayer() const
 
 bool Shopping::TransferListed() const
 {
-    for (uint32_t i = 0; i < gTransferList.Count(); ++i) {
+    const auto look = [this](const CPlayer& p) { return WorthALook(p); };
+    for (uint32_t i = 0; (i = gTransferList.FindNext(i, look)) < gTransferList.Count(); ++i) {
         CPlayer* p = gTransferList.GetPlayer(i);
-        if (!p || !WorthALook(*p) || !ListedHolder(*p, false))
+        if (!ListedHolder(*p, false))
             continue;
         CContractTerms terms = BaseTerms(*p);
         const float present = p->contract.yearlyWage * static_cast<float>(100 - RandomBelow(10)) / 100.0f;
@@ -230,10 +230,9 @@ bool Shopping::TransferListed() const
 
 bool Shopping::LoanListed() const
 {
-    for (uint32_t i = 0; i < gLoanList.Count(); ++i) {
+    const auto look = [this](const CPlayer& p) { return WorthALook(p); };
+    for (uint32_t i = 0; (i = gLoanList.FindNext(i, look)) < gLoanList.Count(); ++i) {
         CPlayer* p = gLoanList.GetPlayer(i);
-        if (!p || !WorthALook(*p))
-            continue;
         if (const CTeam* holder = ListedHolder(*p, true)) {
             RequestLoan(*p, *holder);
             return true;
@@ -343,8 +342,11 @@ uint32_t TargetPosition(const CTeam& team)
 
 void CTeam::ReviewOwnOffers()
 {
+    if (!correspondence)
+        return; // no thread was ever opened
     for (uint32_t slot = 0; slot < kThreadSlots; ++slot) {
-        const uint32_t playerId = GetThreadPlayer(slot);
+        // The thread's player read in place: a closed last thread frees the slots.
+        const uint32_t playerId = correspondence && correspondence[slot] ? correspondence[slot]->playerId : 0;
         if (playerId == 0)
             continue;
         CPlayer* p = gPlayerTable.FindById(playerId);

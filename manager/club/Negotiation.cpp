@@ -155,7 +155,20 @@ struct CNegotiation {
     uint32_t age;
     float marketWage;
     uint32_t happiness;
-    float required;
+    // What the terms must be worth to him: worked out when first asked, as
+    // most weeks' rounds never get that far (a free player's at once, since
+    // his draws its contract).
+    mutable float required = 0;
+    mutable bool requiredKnown = false;
+
+    float Required() const
+    {
+        if (!requiredKnown) {
+            required = player.RequiredTermsValue(sellerLevel, marketWage);
+            requiredKnown = true;
+        }
+        return required;
+    }
 
     float Value(const CContractTerms& terms, const CTeam& offerTeam, bool renewal) const
     {
@@ -221,7 +234,7 @@ struct CNegotiation {
             c.years = years;
             if (years > 1)
                 c.matchesToRenewal = 0;
-            return Value(c, offerTeam, renewal) >= required;
+            return Value(c, offerTeam, renewal) >= Required();
         };
         auto pick = [renewal](const CCounterIds& ids) { return renewal ? ids.renewal : ids.transfer; };
         for (uint32_t y = terms.years + 1u; y <= kLongestCounterYears; ++y)
@@ -239,7 +252,7 @@ struct CNegotiation {
                 c.clauseFlags |= kClauseFreeIfRelegated;
             if (c.years > 1)
                 c.matchesToRenewal = 0;
-            if (Value(c, offerTeam, renewal) >= required)
+            if (Value(c, offerTeam, renewal) >= Required())
                 return MoneyMessage(pick(step.ids), player.id, curClub, c.yearlyWage);
         }
         if (renewal)
@@ -272,10 +285,11 @@ struct CNegotiation {
         terms.status |= kAnswered;
         if (curClub == kFreeTransferTeamId) {
             required = player.RequiredTermsValue(offerTeam.clubLevel, marketWage);
+            requiredKnown = true;
             sellerLevel = offerTeam.clubLevel;
         }
         CManagerMessage m;
-        if (required <= v) {
+        if (Required() <= v) {
             if (!(terms.clauseFlags & kClauseBuyOut)) {
                 terms.status |= kAccepted;
                 if (!renewal)
@@ -374,8 +388,9 @@ void HandOverExchangePlayers(CPlayer& player, const CClubOffer& fee, CTeam& buye
 bool NegotiateTransfer(CPlayer& player, CTeam& holder, uint32_t ownPlayers)
 {
     CNegotiation n{player, holder, ownPlayers, player.contract.teamId, holder.clubLevel, player.GetQuality(),
-                   player.GetAge(), player.GetMarketWage(), player.GetHappiness(), 0};
-    n.required = player.RequiredTermsValue(n.sellerLevel, n.marketWage);
+                   player.GetAge(), player.GetMarketWage(), player.GetHappiness()};
+    if (player.contract.teamId > kFirstNationalTeamId)
+        n.Required();
 
     // The entries' clubs first: a failed renewal entry leaves the list as it goes.
     const CListSnapshot<uint32_t, 8> bidders(player.clubOffers.items, player.clubOffers.count,
@@ -659,7 +674,15 @@ void CTeam::ProcessNegotiations(bool seasonStart)
 {
     CTeam* partner = partnerFlag ? gTeamTable.FindById(partnerTeamId) : nullptr;
     CTeam& r = partner ? *partner : *this;
-    uint32_t own = CountOwnPlayers();
+    // The count of own players as the step starts: taken before the first
+    // call that may change the squad or a deal, as most weeks make none.
+    uint32_t own = 0;
+    bool counted = false;
+    const auto countOwn = [&] {
+        if (!counted)
+            own = CountOwnPlayers();
+        counted = true;
+    };
     // Neither the window nor the week changes while the squad is gone through.
     const bool withdrawApproaches = gTransferWindowClosed && id != kYouthTeamId;
     const bool renewalWeek = (id + gWeekCounter) % 8 == 0;
@@ -670,13 +693,28 @@ void CTeam::ProcessNegotiations(bool seasonStart)
             sum += squad.items[i]->SumFirstFourAttributes();
     const uint32_t avgQuality = squad.count ? sum / static_cast<uint32_t>(squad.count) / 4 : 0;
     // Most players have no offer, move, approach or renewal this week: every
-    // step below would pass them by.
+    // step below would pass them by. So would it a player whose renewal waits
+    // for his contract to run out (an approach he never had is all the closed
+    // window would take from him).
+    const bool special = IsSpecialTeam(id);
     const auto idle = [&](const CPlayer& p) {
-        return p.contract.teamId == r.id && p.clubOffers.count == 0 && !p.pendingOffer && p.approachTeam == 0 &&
-               p.approachValue == 0 && p.approachFlags == 0 && !(renewalWeek && p.contract.yearsLeft == 1);
+        if (p.clubOffers.count != 0 || p.approachTeam != 0 || p.approachValue != 0 || p.approachFlags != 0 ||
+            (renewalWeek && p.contract.yearsLeft == 1))
+            return false;
+        if (!p.pendingOffer)
+            return p.contract.teamId == r.id;
+        const CTransferOffer& offer = *p.pendingOffer;
+        return !special && offer.contract.teamId == p.contract.teamId && !offer.completesAtOnce &&
+               p.contract.yearsLeft != 0;
     };
-    const CListSnapshot<CPlayer*> players(squad);
-    for (int32_t i = 0; i < players.count; ++i) {
+    // Nothing changes before the first player with business: the squad is
+    // copied only when there is one.
+    int32_t first = 0;
+    while (first < squad.count && idle(*squad.items[first]))
+        ++first;
+    const CListSnapshot<CPlayer*> players(squad.items, first < squad.count ? squad.count : 0,
+                                          [](CPlayer* p) { return p; });
+    for (int32_t i = first; i < players.count; ++i) {
         CPlayer& p = *players.items[i];
         if (idle(p))
             continue;
@@ -684,31 +722,42 @@ void CTeam::ProcessNegotiations(bool seasonStart)
         const auto inSquad = [&] { return (i < squad.count && squad.items[i] == &p) || SquadHasPlayer(&p); };
         if (!inSquad())
             continue; // gone in an earlier player's deal
-        if (withdrawApproaches)
+        if (withdrawApproaches) {
+            countOwn();
             WithdrawConsentApproaches(p);
+        }
         if (p.contract.teamId != r.id) {
             CTeam* holder = gTeamTable.FindById(p.contract.teamId);
-            if (p.clubOffers.count && holder)
+            if (p.clubOffers.count && holder) {
+                countOwn();
                 NegotiateTransfer(p, *holder, holder->CountOwnPlayers());
+            }
             continue;
         }
-        if (p.clubOffers.count && NegotiateTransfer(p, r, own))
-            --own;
+        if (p.clubOffers.count) {
+            countOwn();
+            if (NegotiateTransfer(p, r, own))
+                --own;
+        }
         if (!p.pendingOffer) {
             const bool renewalDue = renewalWeek && p.contract.yearsLeft == 1 &&
                                     !r.IsHumanManaged() &&
                                     (p.GetQuality() >= avgQuality || p.seasonStats.counters[0] * 2 >= r.valueQ);
             if (renewalDue) {
+                countOwn();
                 CContractTerms terms;
                 terms.Generate(static_cast<uint16_t>(r.id), r.clubLevel, r.country, p.GetQuality(), p.GetAge(),
                                p.positions[0] + 1u);
                 terms.status &= static_cast<uint8_t>(~kTermsClubConsent);
                 p.AddClubOffer(terms);
             }
-            if (p.approachTeam != 0)
+            if (p.approachTeam != 0) {
+                countOwn();
                 AnswerLoanRequest(p, seasonStart);
+            }
         }
         if (p.pendingOffer && inSquad() && PendingCompletes(p, *this, seasonStart, true)) {
+            countOwn();
             if (p.pendingOffer->contract.teamId != p.contract.teamId)
                 CompleteMove(*this, p, false);
             else

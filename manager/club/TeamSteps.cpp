@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <vector>
 
 #include "manager/club/ClubRecords.h"
 #include "manager/club/Contract.h"
@@ -33,7 +34,6 @@ CCompetition* LeagueOf(const CTeam& team)
     return gRegistry->Find(team.leagueId);
 }
 
-int LeagueMatchDay(const CTeam& team) { return team.GetLeagueMatchDay(); }
 
 bool BelowRetirementAge(const CPlayer& player)
 {
@@ -62,6 +62,55 @@ void Post(CTeam& team, uint32_t id, uint32_t player, uint32_t teamId, uint32_t n
     team.humanClub->PostMessage(message);
 }
 
+namespace {
+
+constexpr uint32_t kPreSeasonCompetition = 8000;
+
+// Neither the registry nor the date changes during a weekly pass. The clubs
+// of a league mostly come one after another: its match day is kept.
+struct WeekPassMemo {
+    bool open = false;
+    bool friendlyKnown = false;
+    CCompetition* friendly = nullptr;
+    bool matchDayKnown = false;
+    uint32_t matchDayLeague = 0;
+    int matchDay = 0;
+} gWeekPassMemo;
+
+} // namespace
+
+int LeagueMatchDay(const CTeam& team)
+{
+    WeekPassMemo& memo = gWeekPassMemo;
+    if (memo.matchDayKnown && memo.matchDayLeague == team.leagueId)
+        return memo.matchDay;
+    const int md = team.GetLeagueMatchDay();
+    if (memo.open) {
+        memo.matchDayKnown = true;
+        memo.matchDayLeague = team.leagueId;
+        memo.matchDay = md;
+    }
+    return md;
+}
+
+CWeekPass::CWeekPass() { gWeekPassMemo = WeekPassMemo{.open = true}; }
+
+CWeekPass::~CWeekPass() { gWeekPassMemo = WeekPassMemo{}; }
+
+CCompetition* FriendlyCompetition()
+{
+    if (gWeekPassMemo.friendlyKnown)
+        return gWeekPassMemo.friendly;
+    CCompetition* friendly = gRegistry ? gRegistry->Find(kPreSeasonCompetition) : nullptr;
+    if ((!friendly || friendly->GetId() != kPreSeasonCompetition) && gRegistry && gRegistry->Count() > 0)
+        friendly = gRegistry->items.items[gRegistry->Count() - 1];
+    if (gWeekPassMemo.open) {
+        gWeekPassMemo.friendlyKnown = true;
+        gWeekPassMemo.friendly = friendly;
+    }
+    return friendly;
+}
+
 } // namespace club_steps
 
 using namespace club_steps;
@@ -69,7 +118,6 @@ using namespace club_steps;
 namespace {
 
 constexpr uint32_t kEuropeanCups[] = {5000, 5002, 5003};
-constexpr uint32_t kPreSeasonCompetition = 8000;
 
 bool TakesPartIn(uint32_t competition, uint32_t team)
 {
@@ -85,6 +133,42 @@ bool HasOfferFrom(const CPlayer& player, uint32_t team)
 bool UnderContractWith(const CPlayer& player, uint32_t team) { return player.contract.teamId == team; }
 
 void Sample(CTeam& team, int component, int value) { team.rating.AddSample(component, value); }
+
+// A squad's players and their sums of the four main attributes, as a step
+// left them; on the stack for a squad of the usual size.
+class UpdatedSquad {
+public:
+    static constexpr int kLocal = 64;
+    // The sum of an empty place: never near any quality.
+    static constexpr uint32_t kNoSum = 0xFFFFFFFF;
+    CPlayer** players = localPlayers;
+    uint32_t* sums = localSums;
+    int count = 0;
+
+    explicit UpdatedSquad(int n) : count(n > 0 ? n : 0)
+    {
+        if (count > kLocal) {
+            heapPlayers.resize(static_cast<size_t>(count));
+            heapSums.resize(static_cast<size_t>(count));
+            players = heapPlayers.data();
+            sums = heapSums.data();
+        }
+    }
+    UpdatedSquad(const UpdatedSquad&) = delete;
+    UpdatedSquad& operator=(const UpdatedSquad&) = delete;
+
+    // Whether the squad still holds the same players in the same places.
+    bool Holds(const CLista<CPlayer*>& squad) const
+    {
+        return count > 0 && squad.count == count && std::equal(players, players + count, squad.items);
+    }
+
+private:
+    CPlayer* localPlayers[kLocal];
+    uint32_t localSums[kLocal];
+    std::vector<CPlayer*> heapPlayers;
+    std::vector<uint32_t> heapSums;
+};
 
 } // namespace
 
@@ -250,8 +334,9 @@ void CTeam::ProcessSunday()
         ManageMarketListings();
     if (id < kFirstNationalTeamId && correspondence) {
         for (uint32_t slot = 0; slot < kThreadSlots; ++slot) {
-            const uint32_t player = GetThreadPlayer(slot);
-            if (correspondence[slot] && (player == 0 || !gPlayerTable.FindById(player)))
+            // Read in place: closing the last thread frees the slots.
+            const CCorrespondence* thread = correspondence ? correspondence[slot] : nullptr;
+            if (thread && (thread->playerId == 0 || !gPlayerTable.FindById(thread->playerId)))
                 CloseThreadSlot(slot);
         }
     }
@@ -267,11 +352,12 @@ void CTeam::ManageMarketListings()
     uint32_t l = 0;
     for (int i = 0; i < squad.count; ++i) {
         const CPlayer* p = squad.items[i];
-        if (!p || !UnderContractWith(*p, id))
+        // Few are listed: the listing first.
+        if (!p || !(p->IsTransferListed() || p->IsLoanListed()) || !UnderContractWith(*p, id))
             continue;
         if (p->IsTransferListed())
             ++t;
-        else if (p->IsLoanListed())
+        else
             ++l;
     }
     const uint32_t n = static_cast<uint32_t>(squad.count);
@@ -303,15 +389,18 @@ void CTeam::ManageMarketListings()
 
 void CTeam::ProcessWeek()
 {
-    const int md = LeagueMatchDay(*this);
     CCompetition* league = LeagueOf(*this);
+    // The match day only matters with a league: most clubs play in none.
+    const int md = league || humanClub ? LeagueMatchDay(*this) : 0;
     const int w = (league && gTeamTable.dayContinue && md > 8)
                       ? league->GetWeeklyRating(static_cast<uint16_t>(id), static_cast<int>(clubLevel))
                       : 99;
-    const uint32_t quality = GetQuality();
     const uint32_t week = gWeekCounter % kWeeksPerSeason;
+    uint32_t quality = 0;
+    UpdatedSquad updated(humanClub ? 0 : squad.count);
 
     if (humanClub) {
+        quality = GetQuality();
         CHumanClub& club = *humanClub;
         BookWeeklyFinances();
         const double balance = club.GetWeekBalance(week);
@@ -445,9 +534,7 @@ void CTeam::ProcessWeek()
         if (id <= kFirstNationalTeamId && !inLeague && gTeamTable.dayContinue && !optVirtualMode) {
             CCompetition* const savedCompetition = gCurrentCompetition;
             const uint32_t savedId = *gCurrentCompetitionId;
-            CCompetition* friendly = gRegistry ? gRegistry->Find(kPreSeasonCompetition) : nullptr;
-            if ((!friendly || friendly->GetId() != kPreSeasonCompetition) && gRegistry && gRegistry->Count() > 0)
-                friendly = gRegistry->items.items[gRegistry->Count() - 1];
+            CCompetition* friendly = FriendlyCompetition();
             gCurrentCompetition = friendly;
             *gCurrentCompetitionId = friendly ? friendly->GetId() : 0;
             PlayFriendly();
@@ -455,14 +542,31 @@ void CTeam::ProcessWeek()
             gCurrentCompetition = savedCompetition;
             *gCurrentCompetitionId = savedId;
         }
-        for (int i = 0; i < squad.count; ++i) {
+        // One pass: the sums before the update give the club's quality (the
+        // English clubs' best four fifths are sorted out apart), the sums
+        // after it are kept for the count of players near that quality.
+        const bool english = leagueCountry == 30;
+        if (english)
+            quality = GetQuality();
+        uint64_t total = 0;
+        for (int i = 0; i < updated.count; ++i) {
             CPlayer* p = squad.items[i];
+            updated.players[i] = p;
+            updated.sums[i] = UpdatedSquad::kNoSum;
             if (!p)
                 continue;
+            const uint32_t sum = p->SumFirstFourAttributes();
+            total += sum;
+            updated.sums[i] = sum;
             if (inLeague)
                 p->SetFormB(w);
             p->WeeklyUpdate();
+            // Training is the one step of the update that moves an attribute.
+            if (p->trainingFlag)
+                updated.sums[i] = p->SumFirstFourAttributes();
         }
+        if (!english && updated.count > 0)
+            quality = static_cast<uint32_t>(total / (4u * static_cast<uint32_t>(updated.count)));
         if (gTeamTable.dayContinue || optOffSeasonTurns) {
             ReviewOwnOffers();
             MarketMoves();
@@ -479,15 +583,18 @@ void CTeam::ProcessWeek()
         Sample(*this, 1, std::min<int>(255, v + 2 * static_cast<int>(clubLevel)));
     }
     if (squad.count > 0) {
-        int near = 0;
-        for (int i = 0; i < squad.count; ++i) {
-            const CPlayer* p = squad.items[i];
-            if (!p)
-                continue;
-            // quality - 10 < q < quality + 10, as one comparison
-            if (p->GetQuality() + 9 - quality <= 18u)
-                ++near;
+        // quality - 10 < q < quality + 10, as one comparison
+        const auto near = [quality](uint32_t sum) { return sum / 4 + 9 - quality <= 18u; };
+        int count = 0;
+        if (updated.Holds(squad)) {
+            for (int i = 0; i < updated.count; ++i)
+                count += near(updated.sums[i]);
+        } else {
+            for (int i = 0; i < squad.count; ++i) {
+                const CPlayer* p = squad.items[i];
+                count += p && near(p->SumFirstFourAttributes());
+            }
         }
-        Sample(*this, 2, 255 * near / squad.count);
+        Sample(*this, 2, 255 * count / squad.count);
     }
 }

@@ -26,6 +26,19 @@ void ChargePromotionFines(CTeam& team, uint32_t competition, const uint32_t leve
 // Helpers shared by the club's steps.
 namespace club_steps {
 
+// While one is open, the table's weekly pass over every club: what every
+// club asks of the registry is looked up once.
+class CWeekPass {
+public:
+    CWeekPass();
+    ~CWeekPass();
+    CWeekPass(const CWeekPass&) = delete;
+    CWeekPass& operator=(const CWeekPass&) = delete;
+};
+
+// The competition a club outside the leagues plays its weekly friendly in.
+CCompetition* FriendlyCompetition();
+
 // The team's league through the registry, none when it is in no league.
 CCompetition* LeagueOf(const CTeam& team);
 // Index of the team's league match day today.

@@ -279,6 +279,26 @@ TEST_F(Negotiation, WeeklyStepCompletesAtOnceMovesAndClosedWindowDropsConsentBid
     EXPECT_EQ(other.clubOffers.count, 0);
 }
 
+TEST_F(Negotiation, WeekRatesTheSquadNearItsQualityAsTheWeeksSalesLeftIt)
+{
+    // Seventeen of quality 70 (the target among them), two of 40 far below.
+    Squad(10, 16);
+    for (CPlayer* p : {&Squad(10, 1), &Squad(10, 1)})
+        for (int a = 0; a < 4; ++a)
+            p->attributes[a] = 40;
+    CTeam& holder = Team(10);
+    holder.rating.Reset();
+    holder.ProcessWeek();
+    EXPECT_EQ(holder.rating.values[2], 255 * 17 / 19);
+
+    Bid(20, kAgreed).round = 1;
+    Fee(20, 40000000.0f, kAgreed).round = 1;
+    holder.rating.Reset();
+    holder.ProcessWeek();
+    ASSERT_TRUE(Team(20).SquadHasPlayer(target));
+    EXPECT_EQ(holder.rating.values[2], 255 * 16 / 18);
+}
+
 TEST_F(Negotiation, ComputerClubLendsAYoungPlayerWhoAgrees)
 {
     Squad(10, 17);

@@ -429,6 +429,34 @@ TEST_F(TeamStepsTest, TrainingPlanTakesPartInTheWeekAndTheMatch)
     EXPECT_FALSE(club().trainingPlan->HasPlayer(&trained, kTrainingAnySlot));
 }
 
+TEST_F(TeamStepsTest, WeeklyPassKeepsItsLookUpsForThatPassOnly)
+{
+    auto* friendlies = new CTestCompetition(8000, "Friendlies");
+    gRegistry->Adopt(friendlies);
+    AddLeague(1000, 6);
+    team.inLeague = 1;
+    team.leagueId = 1000;
+    SetMatchDay(9);
+    {
+        const club_steps::CWeekPass pass;
+        EXPECT_EQ(club_steps::FriendlyCompetition(), friendlies);
+        EXPECT_EQ(club_steps::FriendlyCompetition(), friendlies);
+        EXPECT_EQ(club_steps::LeagueMatchDay(team), 9);
+        EXPECT_EQ(club_steps::LeagueMatchDay(team), 9);
+    }
+    // A week on; the next season's registry has no friendlies: its last
+    // competition stands in.
+    SetMatchDay(10);
+    EXPECT_EQ(club_steps::LeagueMatchDay(team), 10);
+    gRegistry->DestroyAll();
+    auto* cup = new CTestCompetition(5000, "Cup");
+    gRegistry->Adopt(cup);
+    EXPECT_EQ(club_steps::FriendlyCompetition(), cup);
+    const club_steps::CWeekPass pass;
+    EXPECT_EQ(club_steps::FriendlyCompetition(), cup);
+    EXPECT_EQ(club_steps::LeagueMatchDay(team), 10);
+}
+
 TEST_F(TeamStepsTest, StartSeason_ManagerLevelFollowsARecordedLeagueChangeOnly)
 {
     gCurrentDate = CGameDate(5, 8, 2000);
