@@ -148,12 +148,11 @@ void InjureInTraining(CTeam& team, uint32_t injured)
 
 // Counts a league match towards a player's renewal; reaching the agreed
 // number makes his renewal offer.
-void CountRenewal(CTeam& team, CPlayer& player, int rating, bool notify)
+void CountRenewal(CTeam& team, CPlayer& player, int rating, bool leagueMatch, bool notify)
 {
     if (rating != 0)
         player.AddFormA(rating);
-    const CCompetitionTypeRecord* type = gCurrentCompetition ? gCurrentCompetition->GetTypeRecord() : nullptr;
-    if (!type || !type->isLeague || player.contract.matchesToRenewal == 0)
+    if (!leagueMatch || player.contract.matchesToRenewal == 0)
         return;
     ++player.contract.matchesCounted;
     if (player.contract.matchesCounted != player.contract.matchesToRenewal || player.pendingOffer ||
@@ -411,33 +410,47 @@ void CTeam::PrepareMatch()
 
 namespace {
 
-// Each squad member's statistics entry, looked up once for the walks after
-// a match; a member the walks find elsewhere in the squad is looked up anew.
+// The match's statistics entries by player id while the squad is walked
+// after it (the home list first: a player's first entry answers). The lists
+// stay as they are meanwhile; the entries leave the table with this.
 class SquadStats {
 public:
-    SquadStats(const CLista<CPlayer*>& squad, CMatchRecord& match) : lookup(match.homeStats, match.awayStats)
+    explicit SquadStats(CMatchRecord& match) : home(match.homeStats), away(match.awayStats)
     {
-        count = squad.count < kCapacity ? squad.count : kCapacity;
-        for (int i = 0; i < count; ++i) {
-            players[i] = squad.items[i];
-            stats[i] = players[i] ? lookup.Find(static_cast<uint16_t>(players[i]->id)) : nullptr;
-        }
+        Enter(home);
+        Enter(away);
     }
+    ~SquadStats()
+    {
+        Leave(home);
+        Leave(away);
+    }
+    SquadStats(const SquadStats&) = delete;
+    SquadStats& operator=(const SquadStats&) = delete;
 
-    CPlayerMatchStats* Find(int i, const CPlayer* p) const
-    {
-        if (i >= 0 && i < count && players[i] == p)
-            return stats[i];
-        return lookup.Find(static_cast<uint16_t>(p->id));
-    }
+    const CPlayerMatchStats* Find(const CPlayer& p) const { return byId[static_cast<uint16_t>(p.id)]; }
 
 private:
-    static constexpr int kCapacity = 64;
-    const CPlayerStatsLookup lookup;
-    const CPlayer* players[kCapacity];
-    CPlayerMatchStats* stats[kCapacity];
-    int count = 0;
+    static void Enter(CLista<CPlayerMatchStats>& list)
+    {
+        for (int i = 0; i < list.count; ++i) {
+            CPlayerMatchStats*& entry = byId[list.items[i].playerId];
+            if (!entry)
+                entry = &list.items[i];
+        }
+    }
+    static void Leave(const CLista<CPlayerMatchStats>& list)
+    {
+        for (int i = 0; i < list.count; ++i)
+            byId[list.items[i].playerId] = nullptr;
+    }
+
+    static CPlayerMatchStats* byId[65536];
+    CLista<CPlayerMatchStats>& home;
+    CLista<CPlayerMatchStats>& away;
 };
+
+CPlayerMatchStats* SquadStats::byId[65536] = {};
 
 } // namespace
 
@@ -456,7 +469,10 @@ void CTeam::AfterMatch()
     const int awayLevel = home ? opponentLevel : ownLevel;
     const int resultRating =
         competition ? competition->RateResult(homeLevel, awayLevel, static_cast<uint16_t>(id)) : 0;
-    const int standing = QueryLeagueStanding();
+    // Only the players' match summaries use the standing.
+    const int standing = optPlayerHistory && inLeague ? QueryLeagueStanding() : 0;
+    const CCompetitionTypeRecord* type = competition ? competition->GetTypeRecord() : nullptr;
+    const bool leagueMatch = type && type->isLeague;
     const int winner = match->GetWinner();
     const bool won = winner == (home ? 1 : 2);
     const bool lost = winner == (home ? 2 : 1);
@@ -550,12 +566,13 @@ void CTeam::AfterMatch()
             domesticCup = !(bits & (1u << 19));
             europeanCup = (bits & (1u << 19)) != 0;
         }
-        const SquadStats stats(squad, *match);
+        const SquadStats stats(*match);
+        const CSquadAfterMatch shared(*this, standing);
         for (int i = 0; i < squad.count; ++i) {
             CPlayer* p = squad.items[i];
             if (!p)
                 continue;
-            const CPlayerMatchStats* entry = stats.Find(i, p);
+            const CPlayerMatchStats* entry = stats.Find(*p);
             if (!entry || entry->counters[kStatTookPart] == 0)
                 continue;
             const int goals = entry->counters[kStatGoals];
@@ -567,13 +584,13 @@ void CTeam::AfterMatch()
                 BookPlayerBonus(p->contract.cupBonus);
             if (europeanCup && won)
                 BookPlayerBonus(p->contract.europeanBonus);
-            CountRenewal(*this, *p, resultRating, true);
+            CountRenewal(*this, *p, resultRating, leagueMatch, true);
         }
         for (int i = 0; i < squad.count; ++i) {
             CPlayer* p = squad.items[i];
             if (!p)
                 continue;
-            p->AfterMatch(*this, stats.Find(i, p), standing);
+            p->AfterMatch(*this, stats.Find(*p), shared);
             if (!optVirtualMode && valueQ > 7 && valueQ % 4 == 0 && p->injury.weeksLeft == 0 &&
                 p->fitness < 50 && !InTrainingPlan(*this, *p) && p->injuryCounter < valueQ / 2 &&
                 static_cast<int>(RandomBelow(100)) < 65 - 5 * static_cast<int>(p->GetQualityLevel()))
@@ -586,18 +603,18 @@ void CTeam::AfterMatch()
                 club.sponsorBoards->AfterHomeMatch(*this);
         }
     } else {
-        const SquadStats stats(squad, *match);
+        // Each player's renewal count and his own step touch only him: one walk.
+        const SquadStats stats(*match);
+        const CSquadAfterMatch shared(*this, standing);
         for (int i = 0; i < squad.count; ++i) {
             CPlayer* p = squad.items[i];
             if (!p)
                 continue;
-            const CPlayerMatchStats* entry = stats.Find(i, p);
+            const CPlayerMatchStats* entry = stats.Find(*p);
             if (entry && entry->counters[kStatTookPart] != 0)
-                CountRenewal(*this, *p, resultRating, false);
+                CountRenewal(*this, *p, resultRating, leagueMatch, false);
+            p->AfterMatch(*this, entry, shared);
         }
-        for (int i = 0; i < squad.count; ++i)
-            if (CPlayer* p = squad.items[i])
-                p->AfterMatch(*this, stats.Find(i, p), standing);
     }
     ++valueQ;
 }

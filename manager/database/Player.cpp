@@ -764,10 +764,8 @@ void AddWeeklyBan(CLista<CWeeklyBanEntry>& bans, uint16_t competitionId, uint8_t
 
 } // namespace
 
-void CPlayer::LoadCompetitionStatus()
+void CPlayer::LoadListedCompetitionStatus()
 {
-    status = 0;
-    statusCount = 0;
     const uint32_t current = gCurrentCompetitionId ? *gCurrentCompetitionId : 0;
     const int at = IdSearchIndex(statuses.items, statuses.count, current,
                                  [](const CStatusEntry& e) { return static_cast<uint32_t>(e.competitionId); });

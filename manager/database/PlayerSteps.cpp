@@ -1,9 +1,12 @@
-// A player's own steps around a match: the match-day fitness before it and
-// the happiness, summary and status bookkeeping after it.
+// A player's own step after a match: happiness, summary and status
+// bookkeeping (the match-day fitness before it is inline in Player.h).
+#include <array>
+
 #include "manager/club/Contract.h"
 #include "manager/club/ListInsert.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
+#include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
 
@@ -32,45 +35,55 @@ bool IsMinorCompetition(const CTeam& team)
     return national && c->GetId() != team.leagueId;
 }
 
+// QualityToLevel for a quality below 85, from a table worked out once.
+uint32_t QualityLevelBelow85(uint32_t q)
+{
+    static const auto levels = [] {
+        std::array<uint8_t, 85> table{};
+        for (uint32_t i = 0; i < table.size(); ++i)
+            table[i] = static_cast<uint8_t>(QualityToLevel(i));
+        return table;
+    }();
+    return levels[q];
+}
+
 } // namespace
 
-void CPlayer::ApplyMatchFitness()
+CSquadAfterMatch::CSquadAfterMatch(const CTeam& team, int standing)
+    : standing(standing), substitutes(gCurrentMatch ? gCurrentMatch->substitutes : 0),
+      competition(static_cast<uint16_t>(gCurrentCompetitionId ? *gCurrentCompetitionId : 0)),
+      minorCompetition(IsMinorCompetition(team)), summaries(optPlayerHistory && team.inLeague)
 {
-    const uint8_t now = GetStatus();
-    if (now == StatusNationalTeam)
-        return;
-    if (now != StatusNone)
-        AddFitness(-2);
-    else if (lineupSlot <= 11)
-        AddFitness(3);
-    else if (lineupSlot <= 16)
-        AddFitness(1);
-    else
-        AddFitness(-1);
 }
 
 void CPlayer::AfterMatch(const CTeam& team, const CPlayerMatchStats* entry, int standing)
 {
+    AfterMatch(team, entry, CSquadAfterMatch(team, standing));
+}
+
+void CPlayer::AfterMatch(const CTeam& team, const CPlayerMatchStats* entry, const CSquadAfterMatch& shared)
+{
     const int minutes = entry ? entry->counters[kStatMinutes] : 0;
     if (GetStatus() == StatusNone && minutes < 90) {
         const uint32_t q = GetQuality();
-        const uint32_t level = QualityToLevel(q);
         int change = -33;
-        if (q < 85 && team.clubLevel <= level) {
-            if (q >= 82)
-                change = -11;
-            else
-                change = team.clubLevel < level ? -5 : -7;
+        if (q < 85) {
+            const uint32_t level = QualityLevelBelow85(q);
+            if (team.clubLevel <= level) {
+                if (q >= 82)
+                    change = -11;
+                else
+                    change = team.clubLevel < level ? -5 : -7;
+            }
         }
         if (positionGroup == 0)
             change /= 2;
-        if (IsMinorCompetition(team))
+        if (shared.minorCompetition)
             change /= 3;
         if (fitness > 80)
             change = change * 3 / 2;
-        const int substitutes = gCurrentMatch ? gCurrentMatch->substitutes : 0;
         if (minutes == 0) {
-            if (lineupSlot > 11 + substitutes)
+            if (lineupSlot > 11 + shared.substitutes)
                 change = change * 3 / 2;
         } else {
             change /= 2;
@@ -80,11 +93,14 @@ void CPlayer::AfterMatch(const CTeam& team, const CPlayerMatchStats* entry, int 
         happiness = 99;
     }
 
-    RecordMatchSummary(team, entry, standing);
+    if (entry && shared.summaries)
+        RecordMatchSummary(team, entry, shared.standing);
 
     status = 0;
     statusCount = 0;
-    const uint16_t current = static_cast<uint16_t>(gCurrentCompetitionId ? *gCurrentCompetitionId : 0);
+    if (statuses.count == 0)
+        return;
+    const uint16_t current = shared.competition;
     bool sharedRedServed = false;
     for (int i = 0; i < statuses.count;) {
         CStatusEntry& e = statuses.items[i];
