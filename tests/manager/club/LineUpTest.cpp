@@ -109,6 +109,51 @@ TEST_F(ComputerLineUp, GapIsFilledFromThePositionAlternativesInOrder)
     EXPECT_NE(later->lineupSlot, 9);
 }
 
+TEST_F(ComputerLineUp, ASecondNationalityAtHomeMakesAForeignerCountAsHome)
+{
+    MakeEleven();
+    // Slots 2-6 belong to foreigners; slot 3's also holds a home nationality,
+    // slot 4's a second foreign one: four count, and slot 6's is over the limit.
+    for (int i = 1; i <= 5; ++i)
+        team.squad.items[i]->nationality = 7;
+    team.squad.items[2]->secondNationality = 30;
+    team.squad.items[3]->secondNationality = 9;
+    CPlayer* local = players.Make(team, 41, 1, {5}, 21, 200);
+
+    team.PrepareLineUp();
+
+    for (uint8_t s = 2; s <= 5; ++s)
+        EXPECT_EQ(team.squad.items[s - 1]->lineupSlot, s);
+    EXPECT_EQ(local->lineupSlot, 6);
+    EXPECT_GT(team.squad.items[5]->lineupSlot, 11);
+    EXPECT_EQ(team.CountForeignStarters(), 3u);
+}
+
+// Slot 9 wants the centre forward (code 8); its first alternative is code 11.
+TEST_F(ComputerLineUp, GapTakesThePositionItselfAtAnyPlaceBeforeAnAlternative)
+{
+    MakeEleven();
+    Injure(team.squad.items[8]);
+    CPlayer* later = players.Make(team, 50, 3, {3, 8}, 20, 200);
+    CPlayer* alternative = players.Make(team, 51, 3, {11}, 21, 320);
+    team.PrepareLineUp();
+    EXPECT_EQ(later->lineupSlot, 9);
+    EXPECT_NE(alternative->lineupSlot, 9);
+}
+
+TEST_F(ComputerLineUp, GapTakesTheEarliestPlaceOfThePositionBeforeTheFreshest)
+{
+    MakeEleven();
+    Injure(team.squad.items[8]);
+    CPlayer* first = players.Make(team, 50, 3, {8}, 20, 200);
+    CPlayer* fresher = players.Make(team, 51, 3, {3, 8}, 21, 320);
+    CPlayer* freshest = players.Make(team, 52, 3, {8}, 22, 240);
+    team.PrepareLineUp();
+    EXPECT_EQ(freshest->lineupSlot, 9);
+    EXPECT_NE(first->lineupSlot, 9);
+    EXPECT_NE(fresher->lineupSlot, 9);
+}
+
 TEST_F(ComputerLineUp, BenchGapWithoutAKeeperTakesTheWeakestForward)
 {
     MakeEleven();
