@@ -35,6 +35,23 @@ CPlayer* FindForPosition(const CTeam& team, uint32_t position, CanPlay canPlay)
 {
     if (position == 0 || position > kPositionCount)
         return nullptr;
+    // Most searches end with the position's own code in first place.
+    {
+        CPlayer* best = nullptr;
+        uint32_t bestScore = 0;
+        for (int i = 0; i < team.squad.count; ++i) {
+            CPlayer* p = team.squad.items[i];
+            if (p->lineupSlot != kUnassignedSlot || p->positions[0] != position - 1 || !canPlay(*p))
+                continue;
+            const uint32_t score = Freshness(*p);
+            if (!best || score >= bestScore) {
+                best = p;
+                bestScore = score;
+            }
+        }
+        if (best)
+            return best;
+    }
     // rank[c]: place of code c in the list, 0 when it is not in it.
     uint8_t rank[kPositionCount] = {};
     int ranks = 0;
