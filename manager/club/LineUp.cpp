@@ -455,19 +455,26 @@ void CTeam::PlayFriendly()
         }
     }
 
-    SlotMarks marks(n);
+    // Only the starters' slots are handed out.
+    bool taken[kStarters + 1] = {};
+    uint32_t filled = 0;
+    auto give = [&](CPlayer* p, uint32_t s) {
+        p->lineupSlot = static_cast<uint8_t>(s);
+        taken[s] = true;
+        ++filled;
+    };
     for (int i = 0; i < n; ++i) {
         CPlayer* p = squad.items[i];
         const uint32_t s = p->secondSlot;
-        if (s >= 1 && s <= kStarters && !marks[s] && !IsInjured(*p))
-            marks.Give(p, s);
+        if (s >= 1 && s <= kStarters && !taken[s] && !IsInjured(*p))
+            give(p, s);
         else
             p->lineupSlot = kUnassignedSlot;
     }
-    for (uint32_t s = 1; s <= kStarters; ++s) {
-        for (uint32_t p = lineupOrder[s - 1]; p != 0 && !marks[s]; --p)
+    for (uint32_t s = 1; s <= kStarters && filled < kStarters; ++s) {
+        for (uint32_t p = lineupOrder[s - 1]; p != 0 && !taken[s]; --p)
             if (CPlayer* found = FindPlayerForPositionAny(p))
-                marks.Give(found, s);
+                give(found, s);
     }
 
     for (int i = 0; i < n; ++i) {

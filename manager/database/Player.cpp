@@ -833,12 +833,6 @@ void CPlayer::SetInjured(bool injured)
         injury.Clear();
 }
 
-void CPlayer::AddSeasonStats(const uint32_t counters[17])
-{
-    for (int i = 0; i < 17; ++i)
-        seasonStats.counters[i] += counters[i];
-}
-
 const char* StatusText(uint8_t status)
 {
     return status < 12 ? kStatusTexts[status] : "";

@@ -422,7 +422,12 @@ public:
         seasonStats.counters[0] += 1;
         seasonStats.counters[1] += 90;
     }
-    void AddSeasonStats(const uint32_t counters[17]);
+    // Inline: every match adds each player's counters.
+    void AddSeasonStats(const uint32_t counters[17])
+    {
+        for (int i = 0; i < 17; ++i)
+            seasonStats.counters[i] += counters[i];
+    }
 
     // His history in the statistics store (manager/database/PlayerStatsStore.cpp).
     bool HasMatchStats() const;

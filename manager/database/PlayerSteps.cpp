@@ -47,6 +47,48 @@ uint32_t QualityLevelBelow85(uint32_t q)
     return levels[q];
 }
 
+// After a match in the current competition: its yellow cards go, and its
+// first other entry is served (a straight red in the shared competitions
+// then goes from all of them).
+void ServeMatchStatuses(CLista<CStatusEntry>& statuses, uint16_t current)
+{
+    bool sharedRedServed = false;
+    for (int i = 0; i < statuses.count;) {
+        CStatusEntry& e = statuses.items[i];
+        if (e.competitionId != current) {
+            ++i;
+            continue;
+        }
+        if (e.status == StatusYellowCard) {
+            RemoveAt(statuses, i);
+            continue;
+        }
+        // Only the first other entry is served.
+        if (e.count < 2) {
+            sharedRedServed = e.status == StatusRedCard && SharesRedCards(e.competitionId);
+            RemoveAt(statuses, i);
+        } else {
+            --e.count;
+            ++i;
+        }
+        for (int j = i; j < statuses.count;) {
+            if (statuses.items[j].competitionId == current && statuses.items[j].status == StatusYellowCard)
+                RemoveAt(statuses, j);
+            else
+                ++j;
+        }
+        break;
+    }
+    if (sharedRedServed) {
+        for (int i = 0; i < statuses.count;) {
+            if (statuses.items[i].status == StatusRedCard && SharesRedCards(statuses.items[i].competitionId))
+                RemoveAt(statuses, i);
+            else
+                ++i;
+        }
+    }
+}
+
 } // namespace
 
 CSquadAfterMatch::CSquadAfterMatch(const CTeam& team, int standing)
@@ -100,40 +142,5 @@ void CPlayer::AfterMatch(const CTeam& team, const CPlayerMatchStats* entry, cons
     statusCount = 0;
     if (statuses.count == 0)
         return;
-    const uint16_t current = shared.competition;
-    bool sharedRedServed = false;
-    for (int i = 0; i < statuses.count;) {
-        CStatusEntry& e = statuses.items[i];
-        if (e.competitionId != current) {
-            ++i;
-            continue;
-        }
-        if (e.status == StatusYellowCard) {
-            RemoveAt(statuses, i);
-            continue;
-        }
-        // Only the first other entry is served.
-        if (e.count < 2) {
-            sharedRedServed = e.status == StatusRedCard && SharesRedCards(e.competitionId);
-            RemoveAt(statuses, i);
-        } else {
-            --e.count;
-            ++i;
-        }
-        for (int j = i; j < statuses.count;) {
-            if (statuses.items[j].competitionId == current && statuses.items[j].status == StatusYellowCard)
-                RemoveAt(statuses, j);
-            else
-                ++j;
-        }
-        break;
-    }
-    if (sharedRedServed) {
-        for (int i = 0; i < statuses.count;) {
-            if (statuses.items[i].status == StatusRedCard && SharesRedCards(statuses.items[i].competitionId))
-                RemoveAt(statuses, i);
-            else
-                ++i;
-        }
-    }
+    ServeMatchStatuses(statuses, shared.competition);
 }
