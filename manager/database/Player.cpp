@@ -385,19 +385,28 @@ uint32_t CPlayer::GetMorale() const
     return static_cast<uint32_t>(morale < 40 ? 40 : morale > 99 ? 99 : morale);
 }
 
+namespace {
+
+// The form of a player of a human-managed team: his position's fit and box
+// and the club's bonus instead of the computer clubs' flat part.
+uint32_t HumanClubForm(const CPlayer& p, const CTeam& team)
+{
+    int form = (p.formA + p.formB) / 2;
+    if (p.lineupSlot < 12)
+        form = form - static_cast<int>(p.GetPositionFit(p.currentPosition + 1u)) + p.GetBoxPenalty(team);
+    form += static_cast<int>(team.GetFormBonus(p));
+    form += 2 * p.injuryCounter;
+    return Clamp99(form);
+}
+
+} // namespace
+
 uint32_t CPlayer::GetForm() const
 {
-    int form = (formA + formB) / 2;
     const CTeam* team = gTeamTable.FindById(teamId);
-    if (team && team->IsHumanManaged()) {
-        if (lineupSlot < 12)
-            form = form - static_cast<int>(GetPositionFit(currentPosition + 1u)) + GetBoxPenalty(*team);
-        form += static_cast<int>(team->GetFormBonus(*this));
-    } else if (team) {
-        form += 18;
-    }
-    form += 2 * injuryCounter;
-    return Clamp99(form);
+    if (team && team->IsHumanManaged())
+        return HumanClubForm(*this, *team);
+    return Clamp99((formA + formB) / 2 + (team ? 18 : 0) + 2 * injuryCounter);
 }
 
 uint32_t CPlayer::GetAge() const
