@@ -19,6 +19,7 @@
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
+#include "manager/database/PlayerSteps.h"
 #include "manager/database/Team.h"
 
 using namespace club_steps;
@@ -111,14 +112,18 @@ void InjureInTraining(CTeam& team, uint32_t injured)
         from = 12;
         to = size - 1;
     }
+    // The first player in each slot, as FindPlayerBySlot finds him.
+    CPlayer* inSlot[256] = {};
+    for (int i = team.squad.count - 1; i >= 0; --i)
+        inSlot[team.squad.items[i]->lineupSlot] = team.squad.items[i];
     uint32_t total = 0;
     for (uint32_t slot = from; slot <= to; ++slot)
-        if (const CPlayer* p = team.FindPlayerBySlot(static_cast<uint8_t>(slot)))
+        if (const CPlayer* p = inSlot[static_cast<uint8_t>(slot)])
             total += 2u * p->attributes[AttrQuality];
     int32_t r = static_cast<int32_t>(RandomBelow(total));
     CPlayer* picked = nullptr;
     for (uint32_t slot = from; slot <= to && !picked; ++slot) {
-        CPlayer* p = team.FindPlayerBySlot(static_cast<uint8_t>(slot));
+        CPlayer* p = inSlot[static_cast<uint8_t>(slot)];
         if (!p)
             continue;
         const int32_t weight = 2 * p->attributes[AttrQuality];
@@ -148,12 +153,8 @@ void InjureInTraining(CTeam& team, uint32_t injured)
 
 // Counts a league match towards a player's renewal; reaching the agreed
 // number makes his renewal offer.
-void CountRenewal(CTeam& team, CPlayer& player, int rating, bool leagueMatch, bool notify)
+void CountLeagueMatchTowardsRenewal(CTeam& team, CPlayer& player, bool notify)
 {
-    if (rating != 0)
-        player.AddFormA(rating);
-    if (!leagueMatch || player.contract.matchesToRenewal == 0)
-        return;
     ++player.contract.matchesCounted;
     if (player.contract.matchesCounted != player.contract.matchesToRenewal || player.pendingOffer ||
         !BelowRetirementAge(player))
@@ -167,6 +168,16 @@ void CountRenewal(CTeam& team, CPlayer& player, int rating, bool leagueMatch, bo
     renewal->contract.matchesToRenewal = 0;
     renewal->completesAtOnce = 0;
     player.SetPendingTransfer(renewal);
+}
+
+// The result's weight on the form of a player who took part, and a league
+// match towards his renewal.
+void CountRenewal(CTeam& team, CPlayer& player, int rating, bool leagueMatch, bool notify)
+{
+    if (rating != 0)
+        player.AddFormA(rating);
+    if (leagueMatch && player.contract.matchesToRenewal != 0)
+        CountLeagueMatchTowardsRenewal(team, player, notify);
 }
 
 void PrepareMatchHook(CTeam* team)
@@ -331,17 +342,7 @@ bool CTeam::CheckObjective(int md)
 void CTeam::PrepareMatch()
 {
     std::memset(markingPairs, 0, sizeof(markingPairs));
-    uint32_t injured = 0;
-    for (int i = 0; i < squad.count; ++i) {
-        CPlayer* p = squad.items[i];
-        if (!p)
-            continue;
-        const int64_t left = 53460 - 90 * int64_t(valueQ) - int64_t(p->seasonStats.counters[1]);
-        p->byteC = static_cast<uint8_t>(left < 0 ? 99 : std::min<int64_t>(99, left / 540));
-        p->LoadCompetitionStatus();
-        if (p->injury.weeksLeft != 0)
-            ++injured;
-    }
+    const uint32_t injured = PrepareSquadForMatch(squad, valueQ);
 
     if (!optVirtualMode) {
         InjureInTraining(*this, injured);
@@ -401,9 +402,7 @@ void CTeam::PrepareMatch()
         if (humanClub)
             humanClub->inboxes.Clear();
     }
-    for (int i = 0; i < squad.count; ++i)
-        if (CPlayer* p = squad.items[i])
-            p->ApplyMatchFitness();
+    ApplySquadMatchFitness(squad);
 }
 
 // ---- after the match ----
@@ -590,7 +589,7 @@ void CTeam::AfterMatch()
             CPlayer* p = squad.items[i];
             if (!p)
                 continue;
-            p->AfterMatch(*this, stats.Find(*p), shared);
+            PlayerAfterMatch(*p, *this, stats.Find(*p), shared);
             if (!optVirtualMode && valueQ > 7 && valueQ % 4 == 0 && p->injury.weeksLeft == 0 &&
                 p->fitness < 50 && !InTrainingPlan(*this, *p) && p->injuryCounter < valueQ / 2 &&
                 static_cast<int>(RandomBelow(100)) < 65 - 5 * static_cast<int>(p->GetQualityLevel()))
@@ -613,7 +612,7 @@ void CTeam::AfterMatch()
             const CPlayerMatchStats* entry = stats.Find(*p);
             if (entry && entry->counters[kStatTookPart] != 0)
                 CountRenewal(*this, *p, resultRating, leagueMatch, false);
-            p->AfterMatch(*this, entry, shared);
+            PlayerAfterMatch(*p, *this, entry, shared);
         }
     }
     ++valueQ;

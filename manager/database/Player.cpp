@@ -773,21 +773,6 @@ void AddWeeklyBan(CLista<CWeeklyBanEntry>& bans, uint16_t competitionId, uint8_t
 
 } // namespace
 
-void CPlayer::LoadListedCompetitionStatus()
-{
-    const uint32_t current = gCurrentCompetitionId ? *gCurrentCompetitionId : 0;
-    const int at = IdSearchIndex(statuses.items, statuses.count, current,
-                                 [](const CStatusEntry& e) { return static_cast<uint32_t>(e.competitionId); });
-    if (at < 0)
-        return;
-    // The first entry of the competition counts.
-    int first = at;
-    while (first > 0 && statuses.items[first - 1].competitionId == current)
-        --first;
-    status = statuses.items[first].status;
-    statusCount = statuses.items[first].count;
-}
-
 void CPlayer::SetCompetitionStatus(uint8_t s, uint8_t n, const CCompetition& competition)
 {
     SetCompetitionStatus(s, n, static_cast<uint16_t>(competition.GetId()), competition.GetTypeRecord());
@@ -840,6 +825,12 @@ void CPlayer::SetInjured(bool injured)
         injury.StartRandom();
     else
         injury.Clear();
+}
+
+void CPlayer::AddSeasonStats(const uint32_t counters[17])
+{
+    for (int i = 0; i < 17; ++i)
+        seasonStats.counters[i] += counters[i];
 }
 
 const char* StatusText(uint8_t status)

@@ -13,7 +13,6 @@ struct CCompetitionTypeRecord;
 class CPlayerMatchSummary;
 class CPlayerStatLine;
 struct CPlayerMatchStats;
-struct CSquadAfterMatch;
 
 // Position codes of the pitch; 98 marks an unused position of a player.
 constexpr uint8_t kPositionNone = 98;
@@ -352,15 +351,7 @@ public:
     void SetBanCount(uint16_t competitionId, uint8_t value);
     void SetCallUp(CCallUp* newCallUp);
     // Before a match: the current competition's status and count (0 and 0 when none).
-    // Inline up to the list: every club's match preparation asks it of every player.
-    void LoadCompetitionStatus()
-    {
-        status = 0;
-        statusCount = 0;
-        if (statuses.count)
-            LoadListedCompetitionStatus();
-    }
-    void LoadListedCompetitionStatus();
+    void LoadCompetitionStatus();
     // A status of s for n matches in the competition; the English disciplinary
     // weights and the points entry (status 8) go to the weekly bans.
     void SetCompetitionStatus(uint8_t s, uint8_t n, const CCompetition& competition);
@@ -383,25 +374,9 @@ public:
             fitnessLastWeek = fitness;
     }
     void WeeklyUpdateInFull();
-    // Around a match (manager/database/PlayerSteps.cpp). The match-day
-    // fitness inline: every club's match preparation gives it to every player.
-    void ApplyMatchFitness()
-    {
-        const uint8_t now = GetStatus();
-        if (now == StatusNationalTeam)
-            return;
-        if (now != StatusNone)
-            AddFitness(-2);
-        else if (lineupSlot <= 11)
-            AddFitness(3);
-        else if (lineupSlot <= 16)
-            AddFitness(1);
-        else
-            AddFitness(-1);
-    }
+    // Around a match (manager/database/PlayerSteps.cpp).
+    void ApplyMatchFitness();
     void AfterMatch(const CTeam& team, const CPlayerMatchStats* entry, int standing);
-    // The same with what the whole squad shares worked out once.
-    void AfterMatch(const CTeam& team, const CPlayerMatchStats* entry, const CSquadAfterMatch& shared);
 
     // Line-up and contract-end rules (manager/club/LineUp.cpp, ContractEnd.cpp).
     bool CanPlay(int32_t limit, int32_t count) const;
@@ -422,12 +397,7 @@ public:
         seasonStats.counters[0] += 1;
         seasonStats.counters[1] += 90;
     }
-    // Inline: every match adds each player's counters.
-    void AddSeasonStats(const uint32_t counters[17])
-    {
-        for (int i = 0; i < 17; ++i)
-            seasonStats.counters[i] += counters[i];
-    }
+    void AddSeasonStats(const uint32_t counters[17]);
 
     // His history in the statistics store (manager/database/PlayerStatsStore.cpp).
     bool HasMatchStats() const;
@@ -440,16 +410,6 @@ public:
     // The summary of the current match, for the store: with an entry, the
     // history option on and his team in a league.
     void RecordMatchSummary(const CTeam& team, const CPlayerMatchStats* entry, int standing);
-};
-
-// What the after-match step of every player of one club shares in one match.
-struct CSquadAfterMatch {
-    CSquadAfterMatch(const CTeam& team, int standing);
-    int standing;    // the club's league standing, for the match summaries
-    int substitutes; // of the current match
-    uint16_t competition;
-    bool minorCompetition; // outside the club's league season
-    bool summaries;        // the match summaries are kept for this club
 };
 
 const char* StatusText(uint8_t status);

@@ -416,7 +416,8 @@ void CTeam::RankSetPieceTakers(bool keep)
                 ++place;
             if (place == kSetPieceTakers)
                 continue;
-            std::memmove(&row[place + 1], &row[place], sizeof(CPlayer*) * (kSetPieceTakers - 1 - place));
+            for (int k = kSetPieceTakers - 1; k > place; --k)
+                row[k] = row[k - 1];
             row[place] = player;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "ClubFixture.h"
 #include "SquadFixture.h"
@@ -129,29 +130,40 @@ TEST_F(ComputerLineUp, ASecondNationalityAtHomeMakesAForeignerCountAsHome)
     EXPECT_EQ(team.CountForeignStarters(), 3u);
 }
 
-// Slot 9 wants the centre forward (code 8); its first alternative is code 11.
-TEST_F(ComputerLineUp, GapTakesThePositionItselfAtAnyPlaceBeforeAnAlternative)
+// Slot 9 wants the centre forward (code 8), its first alternative code 11:
+// the position itself at any place of a player's list comes before any
+// alternative, and an earlier place before a fresher player.
+TEST_F(ComputerLineUp, GapTakesThePositionAtItsEarliestPlaceBeforeAlternativesAndFreshness)
 {
-    MakeEleven();
-    Injure(team.squad.items[8]);
-    CPlayer* later = players.Make(team, 50, 3, {3, 8}, 20, 200);
-    CPlayer* alternative = players.Make(team, 51, 3, {11}, 21, 320);
-    team.PrepareLineUp();
-    EXPECT_EQ(later->lineupSlot, 9);
-    EXPECT_NE(alternative->lineupSlot, 9);
-}
-
-TEST_F(ComputerLineUp, GapTakesTheEarliestPlaceOfThePositionBeforeTheFreshest)
-{
-    MakeEleven();
-    Injure(team.squad.items[8]);
-    CPlayer* first = players.Make(team, 50, 3, {8}, 20, 200);
-    CPlayer* fresher = players.Make(team, 51, 3, {3, 8}, 21, 320);
-    CPlayer* freshest = players.Make(team, 52, 3, {8}, 22, 240);
-    team.PrepareLineUp();
-    EXPECT_EQ(freshest->lineupSlot, 9);
-    EXPECT_NE(first->lineupSlot, 9);
-    EXPECT_NE(fresher->lineupSlot, 9);
+    constexpr uint8_t kNone = kPositionNone;
+    struct Candidate {
+        uint8_t first, second; // his first two positions
+        uint32_t sum4;
+    };
+    struct Case {
+        std::vector<Candidate> candidates;
+        size_t chosen;
+    };
+    const Case cases[] = {
+        {{{3, 8, 200}, {11, kNone, 320}}, 0},
+        {{{8, kNone, 200}, {3, 8, 320}, {8, kNone, 240}}, 2},
+    };
+    uint32_t id = 50;
+    for (const Case& c : cases) {
+        team.squad.RemoveAll();
+        MakeEleven();
+        Injure(team.squad.items[8]);
+        std::vector<CPlayer*> made;
+        for (const Candidate& candidate : c.candidates) {
+            CPlayer* p = players.Make(team, id++, 3, {candidate.first}, static_cast<uint8_t>(20 + made.size()),
+                                      candidate.sum4);
+            p->positions[1] = candidate.second;
+            made.push_back(p);
+        }
+        team.PrepareLineUp();
+        for (size_t i = 0; i < made.size(); ++i)
+            EXPECT_EQ(made[i]->lineupSlot == 9, i == c.chosen) << "case " << &c - cases << " candidate " << i;
+    }
 }
 
 TEST_F(ComputerLineUp, BenchGapWithoutAKeeperTakesTheWeakestForward)
