@@ -133,6 +133,8 @@ struct SlotMarks {
             marks = local;
         }
     }
+    SlotMarks(const SlotMarks&) = delete;
+    SlotMarks& operator=(const SlotMarks&) = delete;
     bool operator[](uint32_t s) const { return marks[s]; }
     void Give(CPlayer* p, uint32_t s)
     {
