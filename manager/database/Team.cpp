@@ -416,8 +416,7 @@ void CTeam::RankSetPieceTakers(bool keep)
                 ++place;
             if (place == kSetPieceTakers)
                 continue;
-            for (int k = kSetPieceTakers - 1; k > place; --k)
-                row[k] = row[k - 1];
+            std::memmove(&row[place + 1], &row[place], sizeof(CPlayer*) * (kSetPieceTakers - 1 - place));
             row[place] = player;
         }
     }
