@@ -1,7 +1,8 @@
 #include "manager/club/LineUp.h"
 
 #include <algorithm>
-#include <vector>
+#include <cstring>
+#include <memory>
 
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
@@ -25,18 +26,22 @@ bool IsInjured(const CPlayer& p)
     return p.injury.weeksLeft != 0;
 }
 
-// Among unassigned players whose j-th position is code, the freshest strong
-// one (the last among equals), trying j = 0..5.
-CPlayer* FindForCode(const CTeam& team, uint32_t code, bool check, int32_t limit, int32_t count)
+// Among unassigned players able to play, the one for the position's own
+// code, else for its first alternative found: for a code, the player whose
+// j-th position it is for the lowest j, the freshest (the last among equals).
+// One walk of the squad weighs every code of the list at once.
+template <class CanPlay>
+CPlayer* FindForPosition(const CTeam& team, uint32_t position, CanPlay canPlay)
 {
-    for (int j = 0; j < kPlayerPositions; ++j) {
+    if (position == 0 || position > kPositionCount)
+        return nullptr;
+    // Most searches end with the position's own code in first place.
+    {
         CPlayer* best = nullptr;
         uint32_t bestScore = 0;
         for (int i = 0; i < team.squad.count; ++i) {
             CPlayer* p = team.squad.items[i];
-            if (p->lineupSlot != kUnassignedSlot || p->positions[j] != code)
-                continue;
-            if (check && !p->CanPlay(limit, count))
+            if (p->lineupSlot != kUnassignedSlot || p->positions[0] != position - 1 || !canPlay(*p))
                 continue;
             const uint32_t score = Freshness(*p);
             if (!best || score >= bestScore) {
@@ -47,21 +52,46 @@ CPlayer* FindForCode(const CTeam& team, uint32_t code, bool check, int32_t limit
         if (best)
             return best;
     }
-    return nullptr;
-}
-
-CPlayer* FindForPosition(const CTeam& team, uint32_t position, bool check, int32_t limit, int32_t count)
-{
-    if (position == 0 || position > kPositionCount)
-        return nullptr;
-    if (CPlayer* p = FindForCode(team, position - 1, check, limit, count))
-        return p;
+    // rank[c]: place of code c in the list, 0 when it is not in it.
+    uint8_t rank[kPositionCount] = {};
+    int ranks = 0;
+    rank[position - 1] = static_cast<uint8_t>(++ranks);
     for (uint8_t alternative : kPositionAlternatives[position - 1]) {
         if (alternative - 1u >= static_cast<uint32_t>(kPositionCount))
-            return nullptr;
-        if (CPlayer* p = FindForCode(team, alternative - 1u, check, limit, count))
-            return p;
+            break;
+        if (!rank[alternative - 1])
+            rank[alternative - 1] = static_cast<uint8_t>(++ranks);
     }
+    constexpr int kRanks = 7;
+    CPlayer* best[kRanks][kPlayerPositions] = {};
+    uint32_t bestScore[kRanks][kPlayerPositions];
+    for (int i = 0; i < team.squad.count; ++i) {
+        CPlayer* p = team.squad.items[i];
+        if (p->lineupSlot != kUnassignedSlot)
+            continue;
+        int state = 0; // 1 able to play, 2 not, 0 not asked yet
+        uint32_t score = 0;
+        for (int j = 0; j < kPlayerPositions; ++j) {
+            const uint8_t code = p->positions[j];
+            const int r = code < kPositionCount ? rank[code] - 1 : -1;
+            if (r < 0)
+                continue;
+            if (state == 0) {
+                state = canPlay(*p) ? 1 : 2;
+                score = Freshness(*p);
+            }
+            if (state == 2)
+                break;
+            if (!best[r][j] || score >= bestScore[r][j]) {
+                best[r][j] = p;
+                bestScore[r][j] = score;
+            }
+        }
+    }
+    for (int r = 0; r < ranks; ++r)
+        for (int j = 0; j < kPlayerPositions; ++j)
+            if (best[r][j])
+                return best[r][j];
     return nullptr;
 }
 
@@ -89,23 +119,53 @@ int32_t PlayingLimit()
 // On the stack for any usual squad: every selection of every club makes one.
 struct SlotMarks {
     static constexpr size_t kLocal = 320;
-    bool local[kLocal] = {};
-    std::vector<bool> heap;
-    const size_t size;
-    explicit SlotMarks(int squadSize) : size(static_cast<size_t>(std::max(squadSize, 0)) + 256)
+    bool local[kLocal];
+    std::unique_ptr<bool[]> heap;
+    bool* marks;
+    explicit SlotMarks(int squadSize)
     {
-        if (size > kLocal)
-            heap.assign(size, false);
+        const size_t size = static_cast<size_t>(std::max(squadSize, 0)) + 256;
+        if (size > kLocal) {
+            heap.reset(new bool[size]());
+            marks = heap.get();
+        } else {
+            std::memset(local, 0, size);
+            marks = local;
+        }
     }
-    bool operator[](uint32_t s) const { return size > kLocal ? heap[s] : local[s]; }
+    SlotMarks(const SlotMarks&) = delete;
+    SlotMarks& operator=(const SlotMarks&) = delete;
+    bool operator[](uint32_t s) const { return marks[s]; }
     void Give(CPlayer* p, uint32_t s)
     {
         p->lineupSlot = static_cast<uint8_t>(s);
-        if (size > kLocal)
-            heap[s] = true;
-        else
-            local[s] = true;
+        marks[s] = true;
     }
+};
+
+// The current competition's rule on foreigners, each nationality asked once
+// in one selection.
+class ForeignRule {
+public:
+    ForeignRule() : competition(gCurrentCompetition) { std::memset(known, 0, sizeof known); }
+    // As CPlayer::IsForeigner.
+    bool IsForeigner(const CPlayer& p)
+    {
+        if (!competition || !Foreign(p.nationality))
+            return false;
+        return p.secondNationality == 0 || Foreign(p.secondNationality);
+    }
+
+private:
+    bool Foreign(uint8_t country)
+    {
+        uint8_t& answer = known[country];
+        if (!answer)
+            answer = competition->IsForeignNationality(country) ? 2 : 1;
+        return answer == 2;
+    }
+    const CCompetition* competition;
+    uint8_t known[256];
 };
 
 // Every free slot up to the squad size goes to the first player still outside
@@ -148,9 +208,15 @@ void ComputersChoice(CTeam& team)
     const int32_t limit = PlayingLimit();
     int32_t count = 0;
     SlotMarks marks(team.squad.count);
+    ForeignRule foreign;
+    // As CPlayer::CanPlay.
+    auto canPlay = [&](const CPlayer& p) {
+        return p.GetStatus() == 0 && (count < limit || !foreign.IsForeigner(p));
+    };
+    // Only whether count stays below the limit matters: it stops there.
     auto give = [&](CPlayer* p, uint32_t s) {
         marks.Give(p, s);
-        if (p->IsForeigner())
+        if (count < limit && foreign.IsForeigner(*p))
             ++count;
     };
 
@@ -167,13 +233,13 @@ void ComputersChoice(CTeam& team)
     for (int i = 0; i < team.squad.count; ++i) {
         CPlayer* p = team.squad.items[i];
         const uint32_t s = p->secondSlot;
-        if (p != keeper && s >= 1 && s <= kStarters && !marks[s] && p->CanPlay(limit, count))
+        if (p != keeper && s >= 1 && s <= kStarters && !marks[s] && canPlay(*p))
             give(p, s);
     }
 
     for (uint32_t s = 1; s <= kStarters; ++s) {
         for (uint32_t p = team.lineupOrder[s - 1]; p != 0 && !marks[s]; --p)
-            if (CPlayer* found = team.FindPlayerForPosition(p, limit, count))
+            if (CPlayer* found = FindForPosition(team, p, canPlay))
                 give(found, s);
     }
     if (!marks[1]) {
@@ -181,7 +247,7 @@ void ComputersChoice(CTeam& team)
         CPlayer* best = nullptr;
         for (int i = 0; i < team.squad.count; ++i) {
             CPlayer* p = team.squad.items[i];
-            if (p->lineupSlot <= kStarters || !p->CanPlay(limit, count))
+            if (p->lineupSlot <= kStarters || !canPlay(*p))
                 continue;
             if (!best || p->attributes[5] > best->attributes[5] ||
                 (p->attributes[5] == best->attributes[5] &&
@@ -227,12 +293,12 @@ bool CPlayer::CanPlay(int32_t limit, int32_t count) const
 
 CPlayer* CTeam::FindPlayerForPosition(uint32_t position, int32_t limit, int32_t count) const
 {
-    return FindForPosition(*this, position, true, limit, count);
+    return FindForPosition(*this, position, [=](const CPlayer& p) { return p.CanPlay(limit, count); });
 }
 
 CPlayer* CTeam::FindPlayerForPositionAny(uint32_t position) const
 {
-    return FindForPosition(*this, position, false, 0, 0);
+    return FindForPosition(*this, position, [](const CPlayer&) { return true; });
 }
 
 uint32_t CTeam::FirstPositionsHeld() const
@@ -284,11 +350,16 @@ CPlayer* CTeam::FindBestForPosition(uint32_t position) const
 CPlayer* CTeam::PickReserve(uint8_t group) const
 {
     CPlayer* best = nullptr;
+    uint32_t bestScore = 0;
     for (int i = 0; i < squad.count; ++i) {
         CPlayer* p = squad.items[i];
-        if (p->lineupSlot == kUnassignedSlot && p->positionGroup == group &&
-            (!best || Freshness(*p) >= Freshness(*best)))
+        if (p->lineupSlot != kUnassignedSlot || p->positionGroup != group)
+            continue;
+        const uint32_t score = Freshness(*p);
+        if (!best || score >= bestScore) {
             best = p;
+            bestScore = score;
+        }
     }
     if (best || group > 3)
         return best;
@@ -296,9 +367,13 @@ CPlayer* CTeam::PickReserve(uint8_t group) const
     for (uint8_t g = group == 0 ? 3 : group - 1; g != group; g = g == 0 ? 3 : g - 1) {
         for (int i = 0; i < squad.count; ++i) {
             CPlayer* p = squad.items[i];
-            if (p->lineupSlot == kUnassignedSlot && p->positionGroup == g &&
-                (!best || Freshness(*p) < Freshness(*best)))
+            if (p->lineupSlot != kUnassignedSlot || p->positionGroup != g)
+                continue;
+            const uint32_t score = Freshness(*p);
+            if (!best || score < bestScore) {
                 best = p;
+                bestScore = score;
+            }
         }
         if (best)
             return best;
@@ -382,19 +457,26 @@ void CTeam::PlayFriendly()
         }
     }
 
-    SlotMarks marks(n);
+    // Only the starters' slots are handed out.
+    bool taken[kStarters + 1] = {};
+    uint32_t filled = 0;
+    auto give = [&](CPlayer* p, uint32_t s) {
+        p->lineupSlot = static_cast<uint8_t>(s);
+        taken[s] = true;
+        ++filled;
+    };
     for (int i = 0; i < n; ++i) {
         CPlayer* p = squad.items[i];
         const uint32_t s = p->secondSlot;
-        if (s >= 1 && s <= kStarters && !marks[s] && !IsInjured(*p))
-            marks.Give(p, s);
+        if (s >= 1 && s <= kStarters && !taken[s] && !IsInjured(*p))
+            give(p, s);
         else
             p->lineupSlot = kUnassignedSlot;
     }
-    for (uint32_t s = 1; s <= kStarters; ++s) {
-        for (uint32_t p = lineupOrder[s - 1]; p != 0 && !marks[s]; --p)
+    for (uint32_t s = 1; s <= kStarters && filled < kStarters; ++s) {
+        for (uint32_t p = lineupOrder[s - 1]; p != 0 && !taken[s]; --p)
             if (CPlayer* found = FindPlayerForPositionAny(p))
-                marks.Give(found, s);
+                give(found, s);
     }
 
     for (int i = 0; i < n; ++i) {

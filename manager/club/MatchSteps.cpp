@@ -19,6 +19,7 @@
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
+#include "manager/database/PlayerSteps.h"
 #include "manager/database/Team.h"
 
 using namespace club_steps;
@@ -111,14 +112,18 @@ void InjureInTraining(CTeam& team, uint32_t injured)
         from = 12;
         to = size - 1;
     }
+    // The first player in each slot, as FindPlayerBySlot finds him.
+    CPlayer* inSlot[256] = {};
+    for (int i = team.squad.count - 1; i >= 0; --i)
+        inSlot[team.squad.items[i]->lineupSlot] = team.squad.items[i];
     uint32_t total = 0;
     for (uint32_t slot = from; slot <= to; ++slot)
-        if (const CPlayer* p = team.FindPlayerBySlot(static_cast<uint8_t>(slot)))
+        if (const CPlayer* p = inSlot[static_cast<uint8_t>(slot)])
             total += 2u * p->attributes[AttrQuality];
     int32_t r = static_cast<int32_t>(RandomBelow(total));
     CPlayer* picked = nullptr;
     for (uint32_t slot = from; slot <= to && !picked; ++slot) {
-        CPlayer* p = team.FindPlayerBySlot(static_cast<uint8_t>(slot));
+        CPlayer* p = inSlot[static_cast<uint8_t>(slot)];
         if (!p)
             continue;
         const int32_t weight = 2 * p->attributes[AttrQuality];
@@ -148,13 +153,8 @@ void InjureInTraining(CTeam& team, uint32_t injured)
 
 // Counts a league match towards a player's renewal; reaching the agreed
 // number makes his renewal offer.
-void CountRenewal(CTeam& team, CPlayer& player, int rating, bool notify)
+void CountLeagueMatchTowardsRenewal(CTeam& team, CPlayer& player, bool notify)
 {
-    if (rating != 0)
-        player.AddFormA(rating);
-    const CCompetitionTypeRecord* type = gCurrentCompetition ? gCurrentCompetition->GetTypeRecord() : nullptr;
-    if (!type || !type->isLeague || player.contract.matchesToRenewal == 0)
-        return;
     ++player.contract.matchesCounted;
     if (player.contract.matchesCounted != player.contract.matchesToRenewal || player.pendingOffer ||
         !BelowRetirementAge(player))
@@ -168,6 +168,16 @@ void CountRenewal(CTeam& team, CPlayer& player, int rating, bool notify)
     renewal->contract.matchesToRenewal = 0;
     renewal->completesAtOnce = 0;
     player.SetPendingTransfer(renewal);
+}
+
+// The result's weight on the form of a player who took part, and a league
+// match towards his renewal.
+void CountRenewal(CTeam& team, CPlayer& player, int rating, bool leagueMatch, bool notify)
+{
+    if (rating != 0)
+        player.AddFormA(rating);
+    if (leagueMatch && player.contract.matchesToRenewal != 0)
+        CountLeagueMatchTowardsRenewal(team, player, notify);
 }
 
 void PrepareMatchHook(CTeam* team)
@@ -332,17 +342,7 @@ bool CTeam::CheckObjective(int md)
 void CTeam::PrepareMatch()
 {
     std::memset(markingPairs, 0, sizeof(markingPairs));
-    uint32_t injured = 0;
-    for (int i = 0; i < squad.count; ++i) {
-        CPlayer* p = squad.items[i];
-        if (!p)
-            continue;
-        const int64_t left = 53460 - 90 * int64_t(valueQ) - int64_t(p->seasonStats.counters[1]);
-        p->byteC = static_cast<uint8_t>(left < 0 ? 99 : std::min<int64_t>(99, left / 540));
-        p->LoadCompetitionStatus();
-        if (p->injury.weeksLeft != 0)
-            ++injured;
-    }
+    const uint32_t injured = PrepareSquadForMatch(squad, valueQ);
 
     if (!optVirtualMode) {
         InjureInTraining(*this, injured);
@@ -402,42 +402,54 @@ void CTeam::PrepareMatch()
         if (humanClub)
             humanClub->inboxes.Clear();
     }
-    for (int i = 0; i < squad.count; ++i)
-        if (CPlayer* p = squad.items[i])
-            p->ApplyMatchFitness();
+    ApplySquadMatchFitness(squad);
 }
 
 // ---- after the match ----
 
 namespace {
 
-// Each squad member's statistics entry, looked up once for the walks after
-// a match; a member the walks find elsewhere in the squad is looked up anew.
+// The match's statistics entries by player id while the squad is walked
+// after it (the home list first: a player's first entry answers). The lists
+// stay as they are meanwhile; the entries leave the table with this.
 class SquadStats {
 public:
-    SquadStats(const CLista<CPlayer*>& squad, CMatchRecord& match) : lookup(match.homeStats, match.awayStats)
+    explicit SquadStats(CMatchRecord& match) : home(match.homeStats), away(match.awayStats)
     {
-        count = squad.count < kCapacity ? squad.count : kCapacity;
-        for (int i = 0; i < count; ++i) {
-            players[i] = squad.items[i];
-            stats[i] = players[i] ? lookup.Find(static_cast<uint16_t>(players[i]->id)) : nullptr;
-        }
+        Enter(home);
+        Enter(away);
     }
+    ~SquadStats()
+    {
+        Leave(home);
+        Leave(away);
+    }
+    SquadStats(const SquadStats&) = delete;
+    SquadStats& operator=(const SquadStats&) = delete;
 
-    CPlayerMatchStats* Find(int i, const CPlayer* p) const
-    {
-        if (i >= 0 && i < count && players[i] == p)
-            return stats[i];
-        return lookup.Find(static_cast<uint16_t>(p->id));
-    }
+    const CPlayerMatchStats* Find(const CPlayer& p) const { return byId[static_cast<uint16_t>(p.id)]; }
 
 private:
-    static constexpr int kCapacity = 64;
-    const CPlayerStatsLookup lookup;
-    const CPlayer* players[kCapacity];
-    CPlayerMatchStats* stats[kCapacity];
-    int count = 0;
+    static void Enter(CLista<CPlayerMatchStats>& list)
+    {
+        for (int i = 0; i < list.count; ++i) {
+            CPlayerMatchStats*& entry = byId[list.items[i].playerId];
+            if (!entry)
+                entry = &list.items[i];
+        }
+    }
+    static void Leave(const CLista<CPlayerMatchStats>& list)
+    {
+        for (int i = 0; i < list.count; ++i)
+            byId[list.items[i].playerId] = nullptr;
+    }
+
+    static CPlayerMatchStats* byId[65536];
+    CLista<CPlayerMatchStats>& home;
+    CLista<CPlayerMatchStats>& away;
 };
+
+CPlayerMatchStats* SquadStats::byId[65536] = {};
 
 } // namespace
 
@@ -456,7 +468,10 @@ void CTeam::AfterMatch()
     const int awayLevel = home ? opponentLevel : ownLevel;
     const int resultRating =
         competition ? competition->RateResult(homeLevel, awayLevel, static_cast<uint16_t>(id)) : 0;
-    const int standing = QueryLeagueStanding();
+    // Only the players' match summaries use the standing.
+    const int standing = optPlayerHistory && inLeague ? QueryLeagueStanding() : 0;
+    const CCompetitionTypeRecord* type = competition ? competition->GetTypeRecord() : nullptr;
+    const bool leagueMatch = type && type->isLeague;
     const int winner = match->GetWinner();
     const bool won = winner == (home ? 1 : 2);
     const bool lost = winner == (home ? 2 : 1);
@@ -550,12 +565,13 @@ void CTeam::AfterMatch()
             domesticCup = !(bits & (1u << 19));
             europeanCup = (bits & (1u << 19)) != 0;
         }
-        const SquadStats stats(squad, *match);
+        const SquadStats stats(*match);
+        const CSquadAfterMatch shared(*this, standing);
         for (int i = 0; i < squad.count; ++i) {
             CPlayer* p = squad.items[i];
             if (!p)
                 continue;
-            const CPlayerMatchStats* entry = stats.Find(i, p);
+            const CPlayerMatchStats* entry = stats.Find(*p);
             if (!entry || entry->counters[kStatTookPart] == 0)
                 continue;
             const int goals = entry->counters[kStatGoals];
@@ -567,13 +583,13 @@ void CTeam::AfterMatch()
                 BookPlayerBonus(p->contract.cupBonus);
             if (europeanCup && won)
                 BookPlayerBonus(p->contract.europeanBonus);
-            CountRenewal(*this, *p, resultRating, true);
+            CountRenewal(*this, *p, resultRating, leagueMatch, true);
         }
         for (int i = 0; i < squad.count; ++i) {
             CPlayer* p = squad.items[i];
             if (!p)
                 continue;
-            p->AfterMatch(*this, stats.Find(i, p), standing);
+            PlayerAfterMatch(*p, *this, stats.Find(*p), shared);
             if (!optVirtualMode && valueQ > 7 && valueQ % 4 == 0 && p->injury.weeksLeft == 0 &&
                 p->fitness < 50 && !InTrainingPlan(*this, *p) && p->injuryCounter < valueQ / 2 &&
                 static_cast<int>(RandomBelow(100)) < 65 - 5 * static_cast<int>(p->GetQualityLevel()))
@@ -586,18 +602,18 @@ void CTeam::AfterMatch()
                 club.sponsorBoards->AfterHomeMatch(*this);
         }
     } else {
-        const SquadStats stats(squad, *match);
+        // Each player's renewal count and his own step touch only him: one walk.
+        const SquadStats stats(*match);
+        const CSquadAfterMatch shared(*this, standing);
         for (int i = 0; i < squad.count; ++i) {
             CPlayer* p = squad.items[i];
             if (!p)
                 continue;
-            const CPlayerMatchStats* entry = stats.Find(i, p);
+            const CPlayerMatchStats* entry = stats.Find(*p);
             if (entry && entry->counters[kStatTookPart] != 0)
-                CountRenewal(*this, *p, resultRating, false);
+                CountRenewal(*this, *p, resultRating, leagueMatch, false);
+            PlayerAfterMatch(*p, *this, entry, shared);
         }
-        for (int i = 0; i < squad.count; ++i)
-            if (CPlayer* p = squad.items[i])
-                p->AfterMatch(*this, stats.Find(i, p), standing);
     }
     ++valueQ;
 }

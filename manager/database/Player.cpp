@@ -385,20 +385,29 @@ uint32_t CPlayer::GetMorale() const
     return static_cast<uint32_t>(morale < 40 ? 40 : morale > 99 ? 99 : morale);
 }
 
+namespace {
+
+// The form of a player of a human-managed team: his position's fit and box
+// and the club's bonus instead of the computer clubs' flat part.
+uint32_t HumanClubForm(const CPlayer& p, const CTeam& team)
+{
+    int form = (p.formA + p.formB) / 2;
+    if (p.lineupSlot < 12)
+        form = form - static_cast<int>(p.GetPositionFit(p.currentPosition + 1u)) + p.GetBoxPenalty(team);
+    form += static_cast<int>(team.GetFormBonus(p));
+    form += 2 * p.injuryCounter;
+    return Clamp99(form);
+}
+
+} // namespace
+
 uint32_t CPlayer::GetForm() const { return GetFormWithClub(gTeamTable.FindById(teamId)); }
 
 uint32_t CPlayer::GetFormWithClub(const CTeam* team) const
 {
-    int form = (formA + formB) / 2;
-    if (team && team->IsHumanManaged()) {
-        if (lineupSlot < 12)
-            form = form - static_cast<int>(GetPositionFit(currentPosition + 1u)) + GetBoxPenalty(*team);
-        form += static_cast<int>(team->GetFormBonus(*this));
-    } else if (team) {
-        form += 18;
-    }
-    form += 2 * injuryCounter;
-    return Clamp99(form);
+    if (team && team->IsHumanManaged())
+        return HumanClubForm(*this, *team);
+    return Clamp99((formA + formB) / 2 + (team ? 18 : 0) + 2 * injuryCounter);
 }
 
 uint32_t CPlayer::GetAge() const
@@ -764,23 +773,6 @@ void AddWeeklyBan(CLista<CWeeklyBanEntry>& bans, uint16_t competitionId, uint8_t
 }
 
 } // namespace
-
-void CPlayer::LoadCompetitionStatus()
-{
-    status = 0;
-    statusCount = 0;
-    const uint32_t current = gCurrentCompetitionId ? *gCurrentCompetitionId : 0;
-    const int at = IdSearchIndex(statuses.items, statuses.count, current,
-                                 [](const CStatusEntry& e) { return static_cast<uint32_t>(e.competitionId); });
-    if (at < 0)
-        return;
-    // The first entry of the competition counts.
-    int first = at;
-    while (first > 0 && statuses.items[first - 1].competitionId == current)
-        --first;
-    status = statuses.items[first].status;
-    statusCount = statuses.items[first].count;
-}
 
 void CPlayer::SetCompetitionStatus(uint8_t s, uint8_t n, const CCompetition& competition)
 {

@@ -1,9 +1,15 @@
-// A player's own steps around a match: the match-day fitness before it and
-// the happiness, summary and status bookkeeping after it.
+// A player's own steps around a match: the freshness, status and match-day
+// fitness before it and the happiness, summary and status bookkeeping after it.
+#include <array>
+
+#include "manager/database/PlayerSteps.h"
+
 #include "manager/club/Contract.h"
 #include "manager/club/ListInsert.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
+#include "manager/database/GameConfig.h"
+#include "manager/database/IdSearch.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
 
@@ -32,59 +38,23 @@ bool IsMinorCompetition(const CTeam& team)
     return national && c->GetId() != team.leagueId;
 }
 
-} // namespace
-
-void CPlayer::ApplyMatchFitness()
+// QualityToLevel for a quality below 85, from a table worked out once.
+uint32_t QualityLevelBelow85(uint32_t q)
 {
-    const uint8_t now = GetStatus();
-    if (now == StatusNationalTeam)
-        return;
-    if (now != StatusNone)
-        AddFitness(-2);
-    else if (lineupSlot <= 11)
-        AddFitness(3);
-    else if (lineupSlot <= 16)
-        AddFitness(1);
-    else
-        AddFitness(-1);
+    static const auto levels = [] {
+        std::array<uint8_t, 85> table{};
+        for (uint32_t i = 0; i < table.size(); ++i)
+            table[i] = static_cast<uint8_t>(QualityToLevel(i));
+        return table;
+    }();
+    return levels[q];
 }
 
-void CPlayer::AfterMatch(const CTeam& team, const CPlayerMatchStats* entry, int standing)
+// After a match in the current competition: its yellow cards go, and its
+// first other entry is served (a straight red in the shared competitions
+// then goes from all of them).
+void ServeMatchStatuses(CLista<CStatusEntry>& statuses, uint16_t current)
 {
-    const int minutes = entry ? entry->counters[kStatMinutes] : 0;
-    if (GetStatus() == StatusNone && minutes < 90) {
-        const uint32_t q = GetQuality();
-        const uint32_t level = QualityToLevel(q);
-        int change = -33;
-        if (q < 85 && team.clubLevel <= level) {
-            if (q >= 82)
-                change = -11;
-            else
-                change = team.clubLevel < level ? -5 : -7;
-        }
-        if (positionGroup == 0)
-            change /= 2;
-        if (IsMinorCompetition(team))
-            change /= 3;
-        if (fitness > 80)
-            change = change * 3 / 2;
-        const int substitutes = gCurrentMatch ? gCurrentMatch->substitutes : 0;
-        if (minutes == 0) {
-            if (lineupSlot > 11 + substitutes)
-                change = change * 3 / 2;
-        } else {
-            change /= 2;
-        }
-        AddHappiness(change);
-    } else {
-        happiness = 99;
-    }
-
-    RecordMatchSummary(team, entry, standing);
-
-    status = 0;
-    statusCount = 0;
-    const uint16_t current = static_cast<uint16_t>(gCurrentCompetitionId ? *gCurrentCompetitionId : 0);
     bool sharedRedServed = false;
     for (int i = 0; i < statuses.count;) {
         CStatusEntry& e = statuses.items[i];
@@ -120,4 +90,116 @@ void CPlayer::AfterMatch(const CTeam& team, const CPlayerMatchStats* entry, int 
                 ++i;
         }
     }
+}
+
+} // namespace
+
+void CPlayer::LoadCompetitionStatus()
+{
+    status = 0;
+    statusCount = 0;
+    if (statuses.count == 0)
+        return;
+    const uint32_t current = gCurrentCompetitionId ? *gCurrentCompetitionId : 0;
+    const int at = IdSearchIndex(statuses.items, statuses.count, current,
+                                 [](const CStatusEntry& e) { return static_cast<uint32_t>(e.competitionId); });
+    if (at < 0)
+        return;
+    // The first entry of the competition counts.
+    int first = at;
+    while (first > 0 && statuses.items[first - 1].competitionId == current)
+        --first;
+    status = statuses.items[first].status;
+    statusCount = statuses.items[first].count;
+}
+
+void CPlayer::ApplyMatchFitness()
+{
+    const uint8_t now = GetStatus();
+    if (now == StatusNationalTeam)
+        return;
+    if (now != StatusNone)
+        AddFitness(-2);
+    else if (lineupSlot <= 11)
+        AddFitness(3);
+    else if (lineupSlot <= 16)
+        AddFitness(1);
+    else
+        AddFitness(-1);
+}
+
+uint32_t PrepareSquadForMatch(const CLista<CPlayer*>& squad, uint32_t matchCount)
+{
+    uint32_t injured = 0;
+    for (int i = 0; i < squad.count; ++i) {
+        CPlayer* p = squad.items[i];
+        if (!p)
+            continue;
+        const int64_t left = 53460 - 90 * int64_t(matchCount) - int64_t(p->seasonStats.counters[1]);
+        p->byteC = static_cast<uint8_t>(left < 0 ? 99 : std::min<int64_t>(99, left / 540));
+        p->LoadCompetitionStatus();
+        if (p->injury.weeksLeft != 0)
+            ++injured;
+    }
+    return injured;
+}
+
+void ApplySquadMatchFitness(const CLista<CPlayer*>& squad)
+{
+    for (int i = 0; i < squad.count; ++i)
+        if (CPlayer* p = squad.items[i])
+            p->ApplyMatchFitness();
+}
+
+CSquadAfterMatch::CSquadAfterMatch(const CTeam& team, int standing)
+    : standing(standing), substitutes(gCurrentMatch ? gCurrentMatch->substitutes : 0),
+      competition(static_cast<uint16_t>(gCurrentCompetitionId ? *gCurrentCompetitionId : 0)),
+      minorCompetition(IsMinorCompetition(team)), summaries(optPlayerHistory && team.inLeague)
+{
+}
+
+void CPlayer::AfterMatch(const CTeam& team, const CPlayerMatchStats* entry, int standing)
+{
+    PlayerAfterMatch(*this, team, entry, CSquadAfterMatch(team, standing));
+}
+
+void PlayerAfterMatch(CPlayer& p, const CTeam& team, const CPlayerMatchStats* entry, const CSquadAfterMatch& shared)
+{
+    const int minutes = entry ? entry->counters[kStatMinutes] : 0;
+    if (p.GetStatus() == StatusNone && minutes < 90) {
+        const uint32_t q = p.GetQuality();
+        int change = -33;
+        if (q < 85) {
+            const uint32_t level = QualityLevelBelow85(q);
+            if (team.clubLevel <= level) {
+                if (q >= 82)
+                    change = -11;
+                else
+                    change = team.clubLevel < level ? -5 : -7;
+            }
+        }
+        if (p.positionGroup == 0)
+            change /= 2;
+        if (shared.minorCompetition)
+            change /= 3;
+        if (p.fitness > 80)
+            change = change * 3 / 2;
+        if (minutes == 0) {
+            if (p.lineupSlot > 11 + shared.substitutes)
+                change = change * 3 / 2;
+        } else {
+            change /= 2;
+        }
+        p.AddHappiness(change);
+    } else {
+        p.happiness = 99;
+    }
+
+    if (entry && shared.summaries)
+        p.RecordMatchSummary(team, entry, shared.standing);
+
+    p.status = 0;
+    p.statusCount = 0;
+    if (p.statuses.count != 0)
+        ServeMatchStatuses(p.statuses, shared.competition);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "ClubFixture.h"
 #include "SquadFixture.h"
@@ -107,6 +108,62 @@ TEST_F(ComputerLineUp, GapIsFilledFromThePositionAlternativesInOrder)
     team.PrepareLineUp();
     EXPECT_EQ(inside->lineupSlot, 9);
     EXPECT_NE(later->lineupSlot, 9);
+}
+
+TEST_F(ComputerLineUp, ASecondNationalityAtHomeMakesAForeignerCountAsHome)
+{
+    MakeEleven();
+    // Slots 2-6 belong to foreigners; slot 3's also holds a home nationality,
+    // slot 4's a second foreign one: four count, and slot 6's is over the limit.
+    for (int i = 1; i <= 5; ++i)
+        team.squad.items[i]->nationality = 7;
+    team.squad.items[2]->secondNationality = 30;
+    team.squad.items[3]->secondNationality = 9;
+    CPlayer* local = players.Make(team, 41, 1, {5}, 21, 200);
+
+    team.PrepareLineUp();
+
+    for (uint8_t s = 2; s <= 5; ++s)
+        EXPECT_EQ(team.squad.items[s - 1]->lineupSlot, s);
+    EXPECT_EQ(local->lineupSlot, 6);
+    EXPECT_GT(team.squad.items[5]->lineupSlot, 11);
+    EXPECT_EQ(team.CountForeignStarters(), 3u);
+}
+
+// Slot 9 wants the centre forward (code 8), its first alternative code 11:
+// the position itself at any place of a player's list comes before any
+// alternative, and an earlier place before a fresher player.
+TEST_F(ComputerLineUp, GapTakesThePositionAtItsEarliestPlaceBeforeAlternativesAndFreshness)
+{
+    constexpr uint8_t kNone = kPositionNone;
+    struct Candidate {
+        uint8_t first, second; // his first two positions
+        uint32_t sum4;
+    };
+    struct Case {
+        std::vector<Candidate> candidates;
+        size_t chosen;
+    };
+    const Case cases[] = {
+        {{{3, 8, 200}, {11, kNone, 320}}, 0},
+        {{{8, kNone, 200}, {3, 8, 320}, {8, kNone, 240}}, 2},
+    };
+    uint32_t id = 50;
+    for (const Case& c : cases) {
+        team.squad.RemoveAll();
+        MakeEleven();
+        Injure(team.squad.items[8]);
+        std::vector<CPlayer*> made;
+        for (const Candidate& candidate : c.candidates) {
+            CPlayer* p = players.Make(team, id++, 3, {candidate.first}, static_cast<uint8_t>(20 + made.size()),
+                                      candidate.sum4);
+            p->positions[1] = candidate.second;
+            made.push_back(p);
+        }
+        team.PrepareLineUp();
+        for (size_t i = 0; i < made.size(); ++i)
+            EXPECT_EQ(made[i]->lineupSlot == 9, i == c.chosen) << "case " << &c - cases << " candidate " << i;
+    }
 }
 
 TEST_F(ComputerLineUp, BenchGapWithoutAKeeperTakesTheWeakestForward)

@@ -235,6 +235,45 @@ TEST_F(MatchStepsTest, AfterMatch_EuropeanFinalPaysEuropeanBonusAndLossPaysNothi
     team.squad.RemoveAll();
 }
 
+// A player's entry in the home list answers before one in the away list, and
+// a player with no entry in the next match is left out of it: each match
+// answers with its own entries, for the human club and a computer club alike.
+TEST_F(MatchStepsTest, AfterMatch_EachMatchAnswersWithItsOwnEntries)
+{
+    for (CTeam* club : {&team, gTeamTable.FindById(88)}) {
+        CPlayer p;
+        p.id = 701;
+        p.teamId = static_cast<uint16_t>(club->id);
+        p.lineupSlot = 5;
+        p.positionGroup = 1;
+        p.fitness = 70;
+        p.happiness = 60;
+        club->squad.Add(&p);
+        int32_t played[kMatchStatCounters] = {};
+        played[kStatTookPart] = 1;
+        played[kStatMinutes] = 90;
+        CMatchRecord first;
+        first.homeTeam = 77;
+        first.awayTeam = 88;
+        const int32_t benched[kMatchStatCounters] = {};
+        first.AwayPlayerEntry(benched, 701);
+        first.HomePlayerEntry(played, 701);
+        gCurrentMatch = &first;
+        gCurrentCompetition = league;
+        *gCurrentCompetitionId = 1000;
+        club->AfterMatch();
+        EXPECT_EQ(p.happiness, 99) << club->id;
+
+        CMatchRecord next;
+        next.homeTeam = 77;
+        next.awayTeam = 88;
+        gCurrentMatch = &next;
+        club->AfterMatch();
+        EXPECT_LT(p.happiness, 99) << club->id;
+        club->squad.RemoveAll();
+    }
+}
+
 TEST_F(MatchStepsTest, PromotionFines_ChargeEachFacilityBelowTheTerms)
 {
     *gCurrentCompetitionId = 1000;
