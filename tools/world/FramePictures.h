@@ -174,8 +174,9 @@ inline bool WriteFrame()
     bool ok = true;
     // The screens' backgrounds: steel panels, each a little different in
     // tone, the credits' whole screen a ground at night.
-    // A steel background is its tint's (seven of them) or the manager menu's:
-    // each is painted and coded once.
+    // A steel background is its tint's (seven of them), or its own where it
+    // carries more (the manager menu's, the squad numbers'): each is painted
+    // and coded once.
     std::map<int, pic::Bytes> coded;
     for (int n : kBackgrounds) {
         char name[64];
@@ -186,7 +187,7 @@ inline bool WriteFrame()
             ok = WriteJpeg(name, ground) && ok;
             continue;
         }
-        const int kind = n == kManagerMenuBackground ? -1 : n % 7;
+        const int kind = n == kManagerMenuBackground || n == kSquadNumbersBackground ? -1 - n : n % 7;
         auto it = coded.find(kind);
         if (it == coded.end()) {
             const Picture p = SteelBackground(n);
