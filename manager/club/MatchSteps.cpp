@@ -152,8 +152,9 @@ void InjureInTraining(CTeam& team, uint32_t injured)
 }
 
 // Counts a league match towards a player's renewal; reaching the agreed
-// number makes his renewal offer.
-void CountLeagueMatchTowardsRenewal(CTeam& team, CPlayer& player, bool notify)
+// number makes his renewal offer. Out of line: the walk after each match
+// takes the common case inline.
+[[gnu::noinline]] void CountLeagueMatchTowardsRenewal(CTeam& team, CPlayer& player, bool notify)
 {
     ++player.contract.matchesCounted;
     if (player.contract.matchesCounted != player.contract.matchesToRenewal || player.pendingOffer ||
@@ -172,10 +173,10 @@ void CountLeagueMatchTowardsRenewal(CTeam& team, CPlayer& player, bool notify)
 
 // The result's weight on the form of a player who took part, and a league
 // match towards his renewal.
-void CountRenewal(CTeam& team, CPlayer& player, int rating, bool leagueMatch, bool notify)
+inline void CountRenewal(CTeam& team, CPlayer& player, int rating, bool leagueMatch, bool notify)
 {
     if (rating != 0)
-        player.AddFormA(rating);
+        player.formA = Clamp99(player.formA + rating); // AddFormA
     if (leagueMatch && player.contract.matchesToRenewal != 0)
         CountLeagueMatchTowardsRenewal(team, player, notify);
 }

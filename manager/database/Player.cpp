@@ -17,6 +17,7 @@
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/IdSearch.h"
+#include "manager/database/PlayerSteps.h"
 #include "manager/database/RecordReader.h"
 #include "manager/database/Team.h"
 #include "pxlkit/core/BinaryFile.h"
@@ -104,11 +105,6 @@ const char* const kStatusTexts[12] = {
     "BANNED DUE TO ACCUMULATION OF CARDS", "BANNED DUE TO YELLOW AND RED CARD", "YELLOW CARD",
     "BANNED DUE TO TWO YELLOW CARDS", "BANNED DUE TO DISCIPLINARY POINTS", "BANNED DUE TO RED CARD",
     "BANNED DUE TO RED CARD", "NATIONAL TEAM MEETING"};
-
-uint8_t Clamp99(int value)
-{
-    return static_cast<uint8_t>(value < 0 ? 0 : value > 99 ? 99 : value);
-}
 
 template <class Entry>
 Entry* FindEntry(CLista<Entry>& list, uint16_t competitionId)

@@ -38,8 +38,8 @@ bool IsMinorCompetition(const CTeam& team)
     return national && c->GetId() != team.leagueId;
 }
 
-// QualityToLevel for a quality below 85, from a table worked out once.
-uint32_t QualityLevelBelow85(uint32_t q)
+// QualityToLevel of each quality below 85, worked out once.
+const uint8_t* QualityLevelsBelow85()
 {
     static const auto levels = [] {
         std::array<uint8_t, 85> table{};
@@ -47,8 +47,10 @@ uint32_t QualityLevelBelow85(uint32_t q)
             table[i] = static_cast<uint8_t>(QualityToLevel(i));
         return table;
     }();
-    return levels[q];
+    return levels.data();
 }
+
+} // namespace
 
 // After a match in the current competition: its yellow cards go, and its
 // first other entry is served (a straight red in the shared competitions
@@ -91,8 +93,6 @@ void ServeMatchStatuses(CLista<CStatusEntry>& statuses, uint16_t current)
         }
     }
 }
-
-} // namespace
 
 void CPlayer::LoadCompetitionStatus()
 {
@@ -153,6 +153,7 @@ void ApplySquadMatchFitness(const CLista<CPlayer*>& squad)
 
 CSquadAfterMatch::CSquadAfterMatch(const CTeam& team, int standing)
     : standing(standing), substitutes(gCurrentMatch ? gCurrentMatch->substitutes : 0),
+      clubLevel(team.clubLevel), levelBelow85(QualityLevelsBelow85()),
       competition(static_cast<uint16_t>(gCurrentCompetitionId ? *gCurrentCompetitionId : 0)),
       minorCompetition(IsMinorCompetition(team)), summaries(optPlayerHistory && team.inLeague)
 {
@@ -161,45 +162,4 @@ CSquadAfterMatch::CSquadAfterMatch(const CTeam& team, int standing)
 void CPlayer::AfterMatch(const CTeam& team, const CPlayerMatchStats* entry, int standing)
 {
     PlayerAfterMatch(*this, team, entry, CSquadAfterMatch(team, standing));
-}
-
-void PlayerAfterMatch(CPlayer& p, const CTeam& team, const CPlayerMatchStats* entry, const CSquadAfterMatch& shared)
-{
-    const int minutes = entry ? entry->counters[kStatMinutes] : 0;
-    if (p.GetStatus() == StatusNone && minutes < 90) {
-        const uint32_t q = p.GetQuality();
-        int change = -33;
-        if (q < 85) {
-            const uint32_t level = QualityLevelBelow85(q);
-            if (team.clubLevel <= level) {
-                if (q >= 82)
-                    change = -11;
-                else
-                    change = team.clubLevel < level ? -5 : -7;
-            }
-        }
-        if (p.positionGroup == 0)
-            change /= 2;
-        if (shared.minorCompetition)
-            change /= 3;
-        if (p.fitness > 80)
-            change = change * 3 / 2;
-        if (minutes == 0) {
-            if (p.lineupSlot > 11 + shared.substitutes)
-                change = change * 3 / 2;
-        } else {
-            change /= 2;
-        }
-        p.AddHappiness(change);
-    } else {
-        p.happiness = 99;
-    }
-
-    if (entry && shared.summaries)
-        p.RecordMatchSummary(team, entry, shared.standing);
-
-    p.status = 0;
-    p.statusCount = 0;
-    if (p.statuses.count != 0)
-        ServeMatchStatuses(p.statuses, shared.competition);
 }

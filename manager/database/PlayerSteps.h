@@ -3,25 +3,77 @@
 // player's step is worked out inline (manager/database/PlayerSteps.cpp).
 #include <cstdint>
 
+#include "manager/competitions/engine/MatchRecord.h"
+#include "manager/database/Player.h"
 #include "pxlkit/core/Lista.h"
 
-class CPlayer;
 class CTeam;
-struct CPlayerMatchStats;
+
+// 0-99.
+inline uint8_t Clamp99(int value)
+{
+    return static_cast<uint8_t>(value < 0 ? 0 : value > 99 ? 99 : value);
+}
 
 // What the after-match step of every player of one club shares in one match.
 struct CSquadAfterMatch {
     CSquadAfterMatch(const CTeam& team, int standing);
     int standing;    // the club's league standing, for the match summaries
     int substitutes; // of the current match
+    uint32_t clubLevel;
+    const uint8_t* levelBelow85; // QualityToLevel of each quality below 85
     uint16_t competition;
     bool minorCompetition; // outside the club's league season
     bool summaries;        // the match summaries are kept for this club
 };
 
-// CPlayer::AfterMatch with what the squad shares worked out once.
-void PlayerAfterMatch(CPlayer& player, const CTeam& team, const CPlayerMatchStats* entry,
-                      const CSquadAfterMatch& shared);
+// After a match in the current competition: its yellow cards go, and its
+// first other entry is served.
+void ServeMatchStatuses(CLista<CStatusEntry>& statuses, uint16_t current);
+
+// CPlayer::AfterMatch with what the squad shares worked out once. Inline:
+// every club walks its squad with it after each match.
+inline void PlayerAfterMatch(CPlayer& p, const CTeam& team, const CPlayerMatchStats* entry,
+                             const CSquadAfterMatch& shared)
+{
+    const int minutes = entry ? entry->counters[kStatMinutes] : 0;
+    if (p.GetStatus() == StatusNone && minutes < 90) {
+        const uint32_t q = p.GetQuality();
+        int change = -33;
+        if (q < 85) {
+            const uint32_t level = shared.levelBelow85[q];
+            if (shared.clubLevel <= level) {
+                if (q >= 82)
+                    change = -11;
+                else
+                    change = shared.clubLevel < level ? -5 : -7;
+            }
+        }
+        if (p.positionGroup == 0)
+            change /= 2;
+        if (shared.minorCompetition)
+            change /= 3;
+        if (p.fitness > 80)
+            change = change * 3 / 2;
+        if (minutes == 0) {
+            if (p.lineupSlot > 11 + shared.substitutes)
+                change = change * 3 / 2;
+        } else {
+            change /= 2;
+        }
+        p.happiness = Clamp99(p.happiness + change); // AddHappiness
+    } else {
+        p.happiness = 99;
+    }
+
+    if (entry && shared.summaries)
+        p.RecordMatchSummary(team, entry, shared.standing);
+
+    p.status = 0;
+    p.statusCount = 0;
+    if (p.statuses.count != 0)
+        ServeMatchStatuses(p.statuses, shared.competition);
+}
 
 // Before the kick-off: each player's freshness from the club's match count,
 // and his status in the current competition. Answers the number injured.
