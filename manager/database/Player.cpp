@@ -384,8 +384,9 @@ uint32_t CPlayer::GetMorale() const
 namespace {
 
 // The form of a player of a human-managed team: his position's fit and box
-// and the club's bonus instead of the computer clubs' flat part.
-uint32_t HumanClubForm(const CPlayer& p, const CTeam& team)
+// and the club's bonus instead of the computer clubs' flat part. Out of line:
+// the match asks every player's form, nearly all of computer clubs.
+[[gnu::noinline]] uint32_t HumanClubForm(const CPlayer& p, const CTeam& team)
 {
     int form = (p.formA + p.formB) / 2;
     if (p.lineupSlot < 12)
@@ -824,10 +825,20 @@ void CPlayer::SetInjured(bool injured)
         injury.Clear();
 }
 
+namespace {
+
+// Distinct arrays: the adds go several at a time.
+void AddCounters(uint32_t* __restrict to, const uint32_t* __restrict from, int n)
+{
+    for (int i = 0; i < n; ++i)
+        to[i] += from[i];
+}
+
+} // namespace
+
 void CPlayer::AddSeasonStats(const uint32_t counters[17])
 {
-    for (int i = 0; i < 17; ++i)
-        seasonStats.counters[i] += counters[i];
+    AddCounters(seasonStats.counters, counters, 17);
 }
 
 const char* StatusText(uint8_t status)

@@ -405,19 +405,29 @@ void CTeam::RankSetPieceTakers(bool keep)
         return;
     }
     std::memset(setPieceTakers, 0, sizeof setPieceTakers);
+    // Each row keeps its takers' skills alongside, best first: a player below
+    // a full row's last is passed over at once.
+    uint8_t skills[kSetPieceKinds][kSetPieceTakers];
+    int filled[kSetPieceKinds] = {};
     for (int i = 0; i < squad.count; ++i) {
         CPlayer* player = squad.items[i];
         for (int r = 0; r < kSetPieceKinds; ++r) {
-            CPlayer** row = setPieceTakers[r];
-            const int skill = kSetPieceRowSkill[r] - 1;
-            int place = 0;
-            while (place < kSetPieceTakers && row[place] &&
-                   row[place]->setPieceSkills[skill] > player->setPieceSkills[skill])
-                ++place;
-            if (place == kSetPieceTakers)
+            const uint8_t own = player->setPieceSkills[kSetPieceRowSkill[r] - 1];
+            uint8_t* rowSkills = skills[r];
+            int& n = filled[r];
+            if (n == kSetPieceTakers && rowSkills[kSetPieceTakers - 1] > own)
                 continue;
-            std::memmove(&row[place + 1], &row[place], sizeof(CPlayer*) * (kSetPieceTakers - 1 - place));
+            int place = 0;
+            while (place < n && rowSkills[place] > own)
+                ++place;
+            CPlayer** row = setPieceTakers[r];
+            const int last = n < kSetPieceTakers ? n++ : kSetPieceTakers - 1;
+            for (int k = last; k > place; --k) {
+                row[k] = row[k - 1];
+                rowSkills[k] = rowSkills[k - 1];
+            }
             row[place] = player;
+            rowSkills[place] = own;
         }
     }
 }

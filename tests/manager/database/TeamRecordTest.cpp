@@ -456,6 +456,36 @@ TEST(TeamValues, SetPieceRankingPutsTheLaterOfEqualSkillsFirst)
     EXPECT_EQ(team.setPieceTakers[3][0]->id, 7u);
 }
 
+TEST(TeamValues, SetPieceRankingOfAFullRow)
+{
+    // Six earlier players fill row 0 (skill 1) with 80 70 60 50 40; a seventh
+    // below the last stays out, one equal to the last or better enters.
+    struct Case {
+        uint8_t skill;
+        uint32_t row[5];
+    };
+    const Case cases[] = {
+        {39, {1, 2, 3, 4, 5}},
+        {40, {1, 2, 3, 4, 7}},
+        {60, {1, 2, 7, 3, 4}},
+        {80, {7, 1, 2, 3, 4}},
+        {99, {7, 1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        std::vector<CPlayer> players(7);
+        CTeam team(1);
+        const uint8_t skill1[7] = {80, 70, 60, 50, 40, 10, c.skill};
+        for (int i = 0; i < 7; ++i) {
+            players[i].id = static_cast<uint32_t>(i + 1);
+            players[i].setPieceSkills[0] = skill1[i];
+            team.squad.Add(&players[i]);
+        }
+        team.RankSetPieceTakers(true);
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(team.setPieceTakers[0][k]->id, c.row[k]) << int(c.skill) << " " << k;
+    }
+}
+
 TEST(TeamTactics, EqualScoresKeepTheCurrentSlotAndLoadThePresetIntoIt)
 {
     TempWorkDir dir;
