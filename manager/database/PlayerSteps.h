@@ -33,8 +33,8 @@ void ServeMatchStatuses(CLista<CStatusEntry>& statuses, uint16_t current);
 
 // CPlayer::AfterMatch with what the squad shares worked out once. Inline:
 // every club walks its squad with it after each match.
-inline void PlayerAfterMatch(CPlayer& p, const CTeam& team, const CPlayerMatchStats* entry,
-                             const CSquadAfterMatch& shared)
+[[gnu::always_inline]] inline void PlayerAfterMatch(CPlayer& p, const CTeam& team,
+                                                    const CPlayerMatchStats* entry, const CSquadAfterMatch& shared)
 {
     const int minutes = entry ? entry->counters[kStatMinutes] : 0;
     if (p.GetStatus() == StatusNone && minutes < 90) {
