@@ -168,21 +168,46 @@ private:
     uint8_t known[256];
 };
 
-// Every free slot up to the squad size goes to the first player still outside
-// them. A player passed over keeps his slot, so the search resumes where the
-// last one stopped.
-void FillRemainingSlots(CTeam& team, SlotMarks& marks)
+// Players picked out in one walk of the squad, in squad order.
+class PlayerList {
+public:
+    explicit PlayerList(int capacity)
+    {
+        if (capacity > kLocal) {
+            heap.reset(new CPlayer*[static_cast<size_t>(capacity)]);
+            items = heap.get();
+        }
+    }
+    PlayerList(const PlayerList&) = delete;
+    PlayerList& operator=(const PlayerList&) = delete;
+    void Add(CPlayer* p) { items[count++] = p; }
+    CPlayer* const* begin() const { return items; }
+    CPlayer* const* end() const { return items + count; }
+
+private:
+    static constexpr int kLocal = 40;
+    CPlayer* local[kLocal];
+    std::unique_ptr<CPlayer*[]> heap;
+    CPlayer** items = local;
+    int count = 0;
+};
+
+// Every free slot up to the squad size goes, lowest first, to the players
+// still outside them, in squad order (a free slot for each: every slot handed
+// out is marked). With numbered, each shirt number becomes the slot.
+void FillRemainingSlots(CTeam& team, SlotMarks& marks, bool numbered)
 {
     const uint32_t n = static_cast<uint32_t>(team.squad.count);
-    int next = 0;
-    for (uint32_t s = 1; s <= n; ++s) {
-        if (marks[s])
-            continue;
-        while (next < team.squad.count && team.squad.items[next]->lineupSlot <= n)
-            ++next;
-        if (next == team.squad.count)
-            return;
-        marks.Give(team.squad.items[next++], s);
+    uint32_t free = 1;
+    for (int i = 0; i < team.squad.count; ++i) {
+        CPlayer* p = team.squad.items[i];
+        if (p->lineupSlot > n) {
+            while (marks[free])
+                ++free;
+            marks.Give(p, free++);
+        }
+        if (numbered)
+            p->shirtNumber = p->lineupSlot;
     }
 }
 
@@ -198,12 +223,12 @@ void ManagersOrder(CTeam& team)
         else
             p->lineupSlot = kUnassignedSlot;
     }
-    FillRemainingSlots(team, marks);
+    FillRemainingSlots(team, marks, false);
     for (int i = 0; i < team.squad.count; ++i)
         team.squad.items[i]->secondSlot = team.squad.items[i]->lineupSlot;
 }
 
-void ComputersChoice(CTeam& team)
+void ComputersChoice(CTeam& team, bool numbered)
 {
     const int32_t limit = PlayingLimit();
     int32_t count = 0;
@@ -219,21 +244,31 @@ void ComputersChoice(CTeam& team)
         if (count < limit && foreign.IsForeigner(*p))
             ++count;
     };
+    const uint32_t lastBench =
+        kStarters + static_cast<uint32_t>(gCurrentMatch ? gCurrentMatch->substitutes : kDefaultSubstitutes);
 
+    // One walk clears the slots, finds the keeper and notes who holds a
+    // starter's or a bench slot of his own.
     CPlayer* keeper = nullptr;
+    PlayerList ownStarters(team.squad.count);
+    PlayerList ownBench(team.squad.count);
     for (int i = 0; i < team.squad.count; ++i) {
         CPlayer* p = team.squad.items[i];
         p->lineupSlot = kUnassignedSlot;
-        if (p->positionGroup == 0 && p->GetStatus() == 0 && (!keeper || p->secondSlot < keeper->secondSlot))
+        const uint32_t s = p->secondSlot;
+        if (p->positionGroup == 0 && p->GetStatus() == 0 && (!keeper || s < keeper->secondSlot))
             keeper = p;
+        if (s >= 1 && s <= kStarters)
+            ownStarters.Add(p);
+        else if (s >= kFirstBenchSlot && s <= lastBench)
+            ownBench.Add(p);
     }
     if (keeper)
         give(keeper, 1);
 
-    for (int i = 0; i < team.squad.count; ++i) {
-        CPlayer* p = team.squad.items[i];
+    for (CPlayer* p : ownStarters) {
         const uint32_t s = p->secondSlot;
-        if (p != keeper && s >= 1 && s <= kStarters && !marks[s] && canPlay(*p))
+        if (p != keeper && !marks[s] && canPlay(*p))
             give(p, s);
     }
 
@@ -258,13 +293,9 @@ void ComputersChoice(CTeam& team)
             give(best, 1);
     }
 
-    const uint32_t lastBench =
-        kStarters + static_cast<uint32_t>(gCurrentMatch ? gCurrentMatch->substitutes : kDefaultSubstitutes);
-    for (int i = 0; i < team.squad.count; ++i) {
-        CPlayer* p = team.squad.items[i];
+    for (CPlayer* p : ownBench) {
         const uint32_t s = p->secondSlot;
-        if (p->lineupSlot > kStarters && s >= kFirstBenchSlot && s <= lastBench && !marks[s] &&
-            p->GetStatus() == 0)
+        if (p->lineupSlot > kStarters && !marks[s] && p->GetStatus() == 0)
             marks.Give(p, s);
     }
     const uint32_t n = static_cast<uint32_t>(team.squad.count);
@@ -279,7 +310,7 @@ void ComputersChoice(CTeam& team)
         if (pick)
             marks.Give(pick, s);
     }
-    FillRemainingSlots(team, marks);
+    FillRemainingSlots(team, marks, numbered);
 }
 
 } // namespace
@@ -410,17 +441,17 @@ CPlayer* CTeam::BestSubstitute(uint32_t positionCode) const
 
 void CTeam::PrepareLineUp()
 {
-    if (IsHumanManaged() && !optAssistTeam)
+    // Without fixed squad numbers the shirts follow the slots.
+    const CCompetition* league = gRegistry ? gRegistry->Find(leagueId) : nullptr;
+    const bool numbered = league && !league->HasFixedSquadNumbers();
+    if (IsHumanManaged() && !optAssistTeam) {
         ManagersOrder(*this);
-    else
-        ComputersChoice(*this);
-
-    if (!gRegistry)
-        return;
-    const CCompetition* league = gRegistry->Find(leagueId);
-    if (league && !league->HasFixedSquadNumbers())
-        for (int i = 0; i < squad.count; ++i)
-            squad.items[i]->shirtNumber = squad.items[i]->lineupSlot;
+        if (numbered)
+            for (int i = 0; i < squad.count; ++i)
+                squad.items[i]->shirtNumber = squad.items[i]->lineupSlot;
+    } else {
+        ComputersChoice(*this, numbered);
+    }
 }
 
 bool CTeam::CanBuyFrom(const CTeam* other) const

@@ -210,6 +210,20 @@ TEST_F(ComputerLineUp, LastBenchSlotFollowsTheMatchSubstitutes)
         EXPECT_EQ(bench[i]->lineupSlot, 12 + i);
 }
 
+TEST_F(ComputerLineUp, BenchSlotBeyondTheSquadSizeIsTradedForAFreeSlot)
+{
+    MakeEleven();
+    // Fourteen players, five substitutes: a bench slot of his own past the
+    // squad size holds only until the final filling.
+    CPlayer* beyond = players.Make(team, 40, 2, {9}, 15, 240);
+    CPlayer* picked = players.Make(team, 41, 1, {1}, 30, 240);
+    CPlayer* own = players.Make(team, 42, 1, {2}, 12, 240);
+    team.PrepareLineUp();
+    EXPECT_EQ(own->lineupSlot, 12);
+    EXPECT_EQ(picked->lineupSlot, 13);
+    EXPECT_EQ(beyond->lineupSlot, 14);
+}
+
 TEST_F(ComputerLineUp, BestSubstituteIsTheStrongestFitAvailableBenchPlayer)
 {
     MakeEleven();
