@@ -115,8 +115,10 @@ int32_t PlayingLimit()
     return gCurrentCompetition ? gCurrentCompetition->GetNonEuPlayingLimit() : 0;
 }
 
-// Slots handed out so far in one selection.
+// Slots handed out so far in one selection, all clear: marks[s] for slot s.
 // On the stack for any usual squad: every selection of every club makes one.
+// The walks keep marks in a local of their own, as they do the squad's items
+// and count: each slot they write to a player could otherwise be any of them.
 struct SlotMarks {
     static constexpr size_t kLocal = 320;
     bool local[kLocal];
@@ -135,13 +137,13 @@ struct SlotMarks {
     }
     SlotMarks(const SlotMarks&) = delete;
     SlotMarks& operator=(const SlotMarks&) = delete;
-    bool operator[](uint32_t s) const { return marks[s]; }
-    void Give(CPlayer* p, uint32_t s)
-    {
-        p->lineupSlot = static_cast<uint8_t>(s);
-        marks[s] = true;
-    }
 };
+
+void Give(bool* marks, CPlayer* p, uint32_t s)
+{
+    p->lineupSlot = static_cast<uint8_t>(s);
+    marks[s] = true;
+}
 
 // The current competition's rule on foreigners, each nationality asked once
 // in one selection.
@@ -168,43 +170,42 @@ private:
     uint8_t known[256];
 };
 
-// Players picked out in one walk of the squad, in squad order.
-class PlayerList {
+// Room for the players picked out in one walk of the squad: on the stack
+// for any usual squad.
+class PlayerRoom {
 public:
-    explicit PlayerList(int capacity)
+    explicit PlayerRoom(int capacity)
     {
         if (capacity > kLocal) {
             heap.reset(new CPlayer*[static_cast<size_t>(capacity)]);
             items = heap.get();
         }
     }
-    PlayerList(const PlayerList&) = delete;
-    PlayerList& operator=(const PlayerList&) = delete;
-    void Add(CPlayer* p) { items[count++] = p; }
-    CPlayer* const* begin() const { return items; }
-    CPlayer* const* end() const { return items + count; }
+    PlayerRoom(const PlayerRoom&) = delete;
+    PlayerRoom& operator=(const PlayerRoom&) = delete;
+    CPlayer** Items() const { return items; }
 
 private:
     static constexpr int kLocal = 40;
     CPlayer* local[kLocal];
     std::unique_ptr<CPlayer*[]> heap;
     CPlayer** items = local;
-    int count = 0;
 };
 
 // Every free slot up to the squad size goes, lowest first, to the players
 // still outside them, in squad order (a free slot for each: every slot handed
 // out is marked). With numbered, each shirt number becomes the slot.
-void FillRemainingSlots(CTeam& team, SlotMarks& marks, bool numbered)
+void FillRemainingSlots(CTeam& team, bool* marks, bool numbered)
 {
-    const uint32_t n = static_cast<uint32_t>(team.squad.count);
+    CPlayer* const* const items = team.squad.items;
+    const int n = team.squad.count;
     uint32_t free = 1;
-    for (int i = 0; i < team.squad.count; ++i) {
-        CPlayer* p = team.squad.items[i];
-        if (p->lineupSlot > n) {
+    for (int i = 0; i < n; ++i) {
+        CPlayer* p = items[i];
+        if (p->lineupSlot > static_cast<uint32_t>(n)) {
             while (marks[free])
                 ++free;
-            marks.Give(p, free++);
+            Give(marks, p, free++);
         }
         if (numbered)
             p->shirtNumber = p->lineupSlot;
@@ -213,26 +214,32 @@ void FillRemainingSlots(CTeam& team, SlotMarks& marks, bool numbered)
 
 void ManagersOrder(CTeam& team)
 {
-    const uint32_t n = static_cast<uint32_t>(team.squad.count);
-    SlotMarks marks(team.squad.count);
-    for (int i = 0; i < team.squad.count; ++i) {
-        CPlayer* p = team.squad.items[i];
+    CPlayer* const* const items = team.squad.items;
+    const int count = team.squad.count;
+    const uint32_t n = static_cast<uint32_t>(count);
+    SlotMarks room(count);
+    bool* const marks = room.marks;
+    for (int i = 0; i < count; ++i) {
+        CPlayer* p = items[i];
         const uint32_t s = p->secondSlot;
         if (s >= 1 && s <= n && !marks[s])
-            marks.Give(p, s);
+            Give(marks, p, s);
         else
             p->lineupSlot = kUnassignedSlot;
     }
     FillRemainingSlots(team, marks, false);
-    for (int i = 0; i < team.squad.count; ++i)
-        team.squad.items[i]->secondSlot = team.squad.items[i]->lineupSlot;
+    for (int i = 0; i < count; ++i)
+        items[i]->secondSlot = items[i]->lineupSlot;
 }
 
 void ComputersChoice(CTeam& team, bool numbered)
 {
+    CPlayer* const* const items = team.squad.items;
+    const int squadSize = team.squad.count;
     const int32_t limit = PlayingLimit();
     int32_t count = 0;
-    SlotMarks marks(team.squad.count);
+    SlotMarks room(squadSize);
+    bool* const marks = room.marks;
     ForeignRule foreign;
     // As CPlayer::CanPlay.
     auto canPlay = [&](const CPlayer& p) {
@@ -240,7 +247,7 @@ void ComputersChoice(CTeam& team, bool numbered)
     };
     // Only whether count stays below the limit matters: it stops there.
     auto give = [&](CPlayer* p, uint32_t s) {
-        marks.Give(p, s);
+        Give(marks, p, s);
         if (count < limit && foreign.IsForeigner(*p))
             ++count;
     };
@@ -248,25 +255,30 @@ void ComputersChoice(CTeam& team, bool numbered)
         kStarters + static_cast<uint32_t>(gCurrentMatch ? gCurrentMatch->substitutes : kDefaultSubstitutes);
 
     // One walk clears the slots, finds the keeper and notes who holds a
-    // starter's or a bench slot of his own.
+    // starter's or a bench slot of his own, in squad order.
     CPlayer* keeper = nullptr;
-    PlayerList ownStarters(team.squad.count);
-    PlayerList ownBench(team.squad.count);
-    for (int i = 0; i < team.squad.count; ++i) {
-        CPlayer* p = team.squad.items[i];
+    PlayerRoom starterRoom(squadSize);
+    PlayerRoom benchRoom(squadSize);
+    CPlayer** const ownStarters = starterRoom.Items();
+    CPlayer** const ownBench = benchRoom.Items();
+    int ownStarterCount = 0;
+    int ownBenchCount = 0;
+    for (int i = 0; i < squadSize; ++i) {
+        CPlayer* p = items[i];
         p->lineupSlot = kUnassignedSlot;
         const uint32_t s = p->secondSlot;
         if (p->positionGroup == 0 && p->GetStatus() == 0 && (!keeper || s < keeper->secondSlot))
             keeper = p;
         if (s >= 1 && s <= kStarters)
-            ownStarters.Add(p);
+            ownStarters[ownStarterCount++] = p;
         else if (s >= kFirstBenchSlot && s <= lastBench)
-            ownBench.Add(p);
+            ownBench[ownBenchCount++] = p;
     }
     if (keeper)
         give(keeper, 1);
 
-    for (CPlayer* p : ownStarters) {
+    for (int k = 0; k < ownStarterCount; ++k) {
+        CPlayer* p = ownStarters[k];
         const uint32_t s = p->secondSlot;
         if (p != keeper && !marks[s] && canPlay(*p))
             give(p, s);
@@ -280,8 +292,8 @@ void ComputersChoice(CTeam& team, bool numbered)
     if (!marks[1]) {
         // No fit keeper: the best hands among those left, the weaker player on a tie.
         CPlayer* best = nullptr;
-        for (int i = 0; i < team.squad.count; ++i) {
-            CPlayer* p = team.squad.items[i];
+        for (int i = 0; i < squadSize; ++i) {
+            CPlayer* p = items[i];
             if (p->lineupSlot <= kStarters || !canPlay(*p))
                 continue;
             if (!best || p->attributes[5] > best->attributes[5] ||
@@ -293,12 +305,13 @@ void ComputersChoice(CTeam& team, bool numbered)
             give(best, 1);
     }
 
-    for (CPlayer* p : ownBench) {
+    for (int k = 0; k < ownBenchCount; ++k) {
+        CPlayer* p = ownBench[k];
         const uint32_t s = p->secondSlot;
         if (p->lineupSlot > kStarters && !marks[s] && p->GetStatus() == 0)
-            marks.Give(p, s);
+            Give(marks, p, s);
     }
-    const uint32_t n = static_cast<uint32_t>(team.squad.count);
+    const uint32_t n = static_cast<uint32_t>(squadSize);
     for (uint32_t s = kFirstBenchSlot; s <= lastBench && s <= n; ++s) {
         if (marks[s])
             continue;
@@ -308,7 +321,7 @@ void ComputersChoice(CTeam& team, bool numbered)
             pick = team.PickReserve(BenchGroup(s));
         }
         if (pick)
-            marks.Give(pick, s);
+            Give(marks, pick, s);
     }
     FillRemainingSlots(team, marks, numbered);
 }
