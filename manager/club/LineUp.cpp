@@ -9,6 +9,7 @@
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
+#include "manager/database/PlayerSteps.h"
 #include "manager/database/Team.h"
 
 namespace {
@@ -192,10 +193,16 @@ private:
     CPlayer** items = local;
 };
 
+// What the last walk of a selection gives each player besides his slot.
+struct LastWalk {
+    bool numbered = false; // the shirt number becomes the slot
+    bool fitness = false;  // the match-day fitness
+};
+
 // Every free slot up to the squad size goes, lowest first, to the players
 // still outside them, in squad order (a free slot for each: every slot handed
-// out is marked). With numbered, each shirt number becomes the slot.
-void FillRemainingSlots(CTeam& team, bool* marks, bool numbered)
+// out is marked).
+void FillRemainingSlots(CTeam& team, bool* marks, LastWalk also)
 {
     CPlayer* const* const items = team.squad.items;
     const int n = team.squad.count;
@@ -207,8 +214,10 @@ void FillRemainingSlots(CTeam& team, bool* marks, bool numbered)
                 ++free;
             Give(marks, p, free++);
         }
-        if (numbered)
+        if (also.numbered)
             p->shirtNumber = p->lineupSlot;
+        if (also.fitness)
+            MatchDayFitness(*p);
     }
 }
 
@@ -227,12 +236,12 @@ void ManagersOrder(CTeam& team)
         else
             p->lineupSlot = kUnassignedSlot;
     }
-    FillRemainingSlots(team, marks, false);
+    FillRemainingSlots(team, marks, LastWalk{});
     for (int i = 0; i < count; ++i)
         items[i]->secondSlot = items[i]->lineupSlot;
 }
 
-void ComputersChoice(CTeam& team, bool numbered)
+void ComputersChoice(CTeam& team, LastWalk also)
 {
     CPlayer* const* const items = team.squad.items;
     const int squadSize = team.squad.count;
@@ -323,7 +332,7 @@ void ComputersChoice(CTeam& team, bool numbered)
         if (pick)
             Give(marks, pick, s);
     }
-    FillRemainingSlots(team, marks, numbered);
+    FillRemainingSlots(team, marks, also);
 }
 
 } // namespace
@@ -452,19 +461,33 @@ CPlayer* CTeam::BestSubstitute(uint32_t positionCode) const
     return best;
 }
 
+namespace {
+
+// Without fixed squad numbers the shirts follow the slots.
+bool NumberedBySlot(const CTeam& team)
+{
+    const CCompetition* league = gRegistry ? gRegistry->Find(team.leagueId) : nullptr;
+    return league && !league->HasFixedSquadNumbers();
+}
+
+} // namespace
+
 void CTeam::PrepareLineUp()
 {
-    // Without fixed squad numbers the shirts follow the slots.
-    const CCompetition* league = gRegistry ? gRegistry->Find(leagueId) : nullptr;
-    const bool numbered = league && !league->HasFixedSquadNumbers();
+    const bool numbered = NumberedBySlot(*this);
     if (IsHumanManaged() && !optAssistTeam) {
         ManagersOrder(*this);
         if (numbered)
             for (int i = 0; i < squad.count; ++i)
                 squad.items[i]->shirtNumber = squad.items[i]->lineupSlot;
     } else {
-        ComputersChoice(*this, numbered);
+        ComputersChoice(*this, LastWalk{numbered, false});
     }
+}
+
+void PrepareComputerLineUpForMatch(CTeam& team)
+{
+    ComputersChoice(team, LastWalk{NumberedBySlot(team), true});
 }
 
 bool CTeam::CanBuyFrom(const CTeam* other) const

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+class CTeam;
+
 // Alternative positions tried, in order, when no player is found for a
 // position (1-based codes; 19 ends a list).
 constexpr uint8_t kPositionAlternatives[18][6] = {
@@ -52,3 +54,7 @@ constexpr bool PositionCovers(uint32_t a, uint32_t b)
             return true;
     return false;
 }
+
+// Before a computer club's match (no manager picks its team): PrepareLineUp,
+// then each player's match-day fitness, both in one last walk of the squad.
+void PrepareComputerLineUpForMatch(CTeam& team);

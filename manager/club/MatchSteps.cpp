@@ -11,6 +11,7 @@
 #include "manager/club/ClubRecords.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
+#include "manager/club/LineUp.h"
 #include "manager/club/StadiumWorks.h"
 #include "manager/club/TeamSteps.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
@@ -396,13 +397,15 @@ void CTeam::PrepareMatch()
         }
     }
 
-    PrepareLineUp();
-    if (humanClub) {
-        RunManagerTurn(this, kScreenMatchMenu, 0);
-        // The manager may have left the club during his turn.
-        if (humanClub)
-            humanClub->inboxes.Clear();
+    if (!humanClub) {
+        PrepareComputerLineUpForMatch(*this);
+        return;
     }
+    PrepareLineUp();
+    RunManagerTurn(this, kScreenMatchMenu, 0);
+    // The manager may have left the club during his turn.
+    if (humanClub)
+        humanClub->inboxes.Clear();
     ApplySquadMatchFitness(squad);
 }
 

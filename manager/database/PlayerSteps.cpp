@@ -115,17 +115,7 @@ void CPlayer::LoadCompetitionStatus()
 
 void CPlayer::ApplyMatchFitness()
 {
-    const uint8_t now = GetStatus();
-    if (now == StatusNationalTeam)
-        return;
-    if (now != StatusNone)
-        AddFitness(-2);
-    else if (lineupSlot <= 11)
-        AddFitness(3);
-    else if (lineupSlot <= 16)
-        AddFitness(1);
-    else
-        AddFitness(-1);
+    MatchDayFitness(*this);
 }
 
 uint32_t PrepareSquadForMatch(const CLista<CPlayer*>& squad, uint32_t matchCount)
@@ -148,7 +138,7 @@ void ApplySquadMatchFitness(const CLista<CPlayer*>& squad)
 {
     for (int i = 0; i < squad.count; ++i)
         if (CPlayer* p = squad.items[i])
-            p->ApplyMatchFitness();
+            MatchDayFitness(*p);
 }
 
 CSquadAfterMatch::CSquadAfterMatch(const CTeam& team, int standing)

@@ -79,5 +79,22 @@ void ServeMatchStatuses(CLista<CStatusEntry>& statuses, uint16_t current);
 // and his status in the current competition. Answers the number injured.
 uint32_t PrepareSquadForMatch(const CLista<CPlayer*>& squad, uint32_t matchCount);
 
+// A player's match-day fitness from his status and slot (CPlayer::ApplyMatchFitness).
+// Inline: the computer clubs' line-up walk gives it to each player.
+inline void MatchDayFitness(CPlayer& p)
+{
+    const uint8_t now = p.GetStatus();
+    if (now == StatusNationalTeam)
+        return;
+    if (now != StatusNone)
+        p.AddFitness(-2);
+    else if (p.lineupSlot <= 11)
+        p.AddFitness(3);
+    else if (p.lineupSlot <= 16)
+        p.AddFitness(1);
+    else
+        p.AddFitness(-1);
+}
+
 // The match-day fitness of each player.
 void ApplySquadMatchFitness(const CLista<CPlayer*>& squad);

@@ -10,6 +10,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/TestCompetition.h"
+#include "manager/database/PlayerSteps.h"
 #include "manager/database/GameConfig.h"
 #include "platform/Random.h"
 
@@ -222,6 +223,35 @@ TEST_F(ComputerLineUp, BenchSlotBeyondTheSquadSizeIsTradedForAFreeSlot)
     EXPECT_EQ(own->lineupSlot, 12);
     EXPECT_EQ(picked->lineupSlot, 13);
     EXPECT_EQ(beyond->lineupSlot, 14);
+}
+
+TEST_F(ComputerLineUp, MatchLineUpWithFitnessEqualsTheLineUpThenTheSquadsFitness)
+{
+    // Two equal squads of twenty: starters, bench, the rest; an injured
+    // starter, a banned reserve, low and high fitness.
+    CTeam other{11};
+    SquadPlayers otherPlayers;
+    auto make = [](CTeam& t, SquadPlayers& ps) {
+        for (uint8_t i = 1; i <= 20; ++i) {
+            CPlayer* p = ps.Make(t, i, i == 1 ? 0 : 1 + i % 3, {static_cast<uint8_t>((i - 1) % 18)},
+                                 static_cast<uint8_t>(i == 7 ? 40 : i), 200 + 5 * i);
+            p->fitness = static_cast<uint8_t>(40 + 3 * i);
+        }
+        t.squad.items[3]->injury.weeksLeft = 2;
+        t.squad.items[14]->status = StatusRedCard;
+    };
+    make(team, players);
+    make(other, otherPlayers);
+    team.PrepareLineUp();
+    ApplySquadMatchFitness(team.squad);
+    PrepareComputerLineUpForMatch(other);
+    for (int i = 0; i < team.squad.count; ++i) {
+        const CPlayer& a = *team.squad.items[i];
+        const CPlayer& b = *other.squad.items[i];
+        EXPECT_EQ(a.lineupSlot, b.lineupSlot) << i;
+        EXPECT_EQ(a.fitness, b.fitness) << i;
+        EXPECT_EQ(a.shirtNumber, b.shirtNumber) << i;
+    }
 }
 
 TEST_F(ComputerLineUp, BestSubstituteIsTheStrongestFitAvailableBenchPlayer)
