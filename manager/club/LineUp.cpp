@@ -206,6 +206,7 @@ void FillRemainingSlots(CTeam& team, bool* marks, LastWalk also)
 {
     CPlayer* const* const items = team.squad.items;
     const int n = team.squad.count;
+    const CFitnessSteps& steps = CFitnessSteps::Get();
     uint32_t free = 1;
     for (int i = 0; i < n; ++i) {
         CPlayer* p = items[i];
@@ -217,7 +218,7 @@ void FillRemainingSlots(CTeam& team, bool* marks, LastWalk also)
         if (also.numbered)
             p->shirtNumber = p->lineupSlot;
         if (also.fitness)
-            MatchDayFitness(*p);
+            MatchDayFitness(*p, steps);
     }
 }
 
@@ -546,14 +547,15 @@ void CTeam::PlayFriendly()
                 give(found, s);
     }
 
+    const CFitnessSteps& steps = CFitnessSteps::Get();
     for (int i = 0; i < n; ++i) {
         CPlayer* p = squad.items[i];
         if (p->lineupSlot <= kStarters) {
-            p->AddFitness(3);
+            steps.Add(*p, 3);
             CountFriendlyTowardsRenewal(*p);
             p->AddFullMatch();
         } else {
-            p->AddFitness(IsInjured(*p) ? -2 : 1);
+            steps.Add(*p, IsInjured(*p) ? -2 : 1);
         }
     }
 }

@@ -113,9 +113,25 @@ void CPlayer::LoadCompetitionStatus()
     statusCount = statuses.items[first].count;
 }
 
+const CFitnessSteps& CFitnessSteps::Get()
+{
+    static const CFitnessSteps steps = [] {
+        CFitnessSteps table;
+        CPlayer p;
+        for (int delta = kLeast; delta < kLeast + 6; ++delta)
+            for (int before = 0; before < 256; ++before) {
+                p.fitness = static_cast<uint8_t>(before);
+                p.AddFitness(delta);
+                table.after[delta - kLeast][before] = p.fitness;
+            }
+        return table;
+    }();
+    return steps;
+}
+
 void CPlayer::ApplyMatchFitness()
 {
-    MatchDayFitness(*this);
+    MatchDayFitness(*this, CFitnessSteps::Get());
 }
 
 uint32_t PrepareSquadForMatch(const CLista<CPlayer*>& squad, uint32_t matchCount)
@@ -136,9 +152,10 @@ uint32_t PrepareSquadForMatch(const CLista<CPlayer*>& squad, uint32_t matchCount
 
 void ApplySquadMatchFitness(const CLista<CPlayer*>& squad)
 {
+    const CFitnessSteps& steps = CFitnessSteps::Get();
     for (int i = 0; i < squad.count; ++i)
         if (CPlayer* p = squad.items[i])
-            MatchDayFitness(*p);
+            MatchDayFitness(*p, steps);
 }
 
 CSquadAfterMatch::CSquadAfterMatch(const CTeam& team, int standing)

@@ -79,21 +79,33 @@ void ServeMatchStatuses(CLista<CStatusEntry>& statuses, uint16_t current);
 // and his status in the current competition. Answers the number injured.
 uint32_t PrepareSquadForMatch(const CLista<CPlayer*>& squad, uint32_t matchCount);
 
+// CPlayer::AddFitness for each change of a match, -2 to 3, by the fitness
+// before it: the walks over whole squads look the fitness after it up.
+class CFitnessSteps {
+public:
+    static const CFitnessSteps& Get(); // worked out once, with AddFitness itself
+    void Add(CPlayer& p, int delta) const { p.fitness = after[delta - kLeast][p.fitness]; }
+
+private:
+    static constexpr int kLeast = -2;
+    uint8_t after[6][256];
+};
+
 // A player's match-day fitness from his status and slot (CPlayer::ApplyMatchFitness).
 // Inline: the computer clubs' line-up walk gives it to each player.
-inline void MatchDayFitness(CPlayer& p)
+inline void MatchDayFitness(CPlayer& p, const CFitnessSteps& steps)
 {
     const uint8_t now = p.GetStatus();
     if (now == StatusNationalTeam)
         return;
     if (now != StatusNone)
-        p.AddFitness(-2);
+        steps.Add(p, -2);
     else if (p.lineupSlot <= 11)
-        p.AddFitness(3);
+        steps.Add(p, 3);
     else if (p.lineupSlot <= 16)
-        p.AddFitness(1);
+        steps.Add(p, 1);
     else
-        p.AddFitness(-1);
+        steps.Add(p, -1);
 }
 
 // The match-day fitness of each player.

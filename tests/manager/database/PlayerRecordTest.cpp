@@ -6,6 +6,7 @@
 
 #include "RecordBytes.h"
 #include "manager/database/Player.h"
+#include "manager/database/PlayerSteps.h"
 #include "platform/Random.h"
 
 namespace {
@@ -286,6 +287,20 @@ TEST(PlayerValues, FitnessChangeScalesLossesByCurrentFitness)
         p.AddFitness(c.delta);
         EXPECT_EQ(p.fitness, c.expected) << int(c.fitness) << " " << c.delta;
     }
+}
+
+TEST(PlayerValues, FitnessStepsLookUpWhatAddFitnessGives)
+{
+    const CFitnessSteps& steps = CFitnessSteps::Get();
+    CPlayer added;
+    CPlayer looked;
+    for (int delta = -2; delta <= 3; ++delta)
+        for (int before = 0; before < 256; ++before) {
+            added.fitness = looked.fitness = static_cast<uint8_t>(before);
+            added.AddFitness(delta);
+            steps.Add(looked, delta);
+            ASSERT_EQ(looked.fitness, added.fitness) << before << " " << delta;
+        }
 }
 
 TEST(PlayerValues, PositionFitTakesTheBestOfThePlayersPositions)
