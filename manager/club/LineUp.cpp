@@ -222,7 +222,7 @@ void FillRemainingSlots(CTeam& team, bool* marks, LastWalk also)
     }
 }
 
-void ManagersOrder(CTeam& team)
+void ManagersOrder(CTeam& team, LastWalk also)
 {
     CPlayer* const* const items = team.squad.items;
     const int count = team.squad.count;
@@ -237,7 +237,7 @@ void ManagersOrder(CTeam& team)
         else
             p->lineupSlot = kUnassignedSlot;
     }
-    FillRemainingSlots(team, marks, LastWalk{});
+    FillRemainingSlots(team, marks, also);
     for (int i = 0; i < count; ++i)
         items[i]->secondSlot = items[i]->lineupSlot;
 }
@@ -475,15 +475,11 @@ bool NumberedBySlot(const CTeam& team)
 
 void CTeam::PrepareLineUp()
 {
-    const bool numbered = NumberedBySlot(*this);
-    if (IsHumanManaged() && !optAssistTeam) {
-        ManagersOrder(*this);
-        if (numbered)
-            for (int i = 0; i < squad.count; ++i)
-                squad.items[i]->shirtNumber = squad.items[i]->lineupSlot;
-    } else {
-        ComputersChoice(*this, LastWalk{numbered, false});
-    }
+    const LastWalk also{NumberedBySlot(*this), false};
+    if (IsHumanManaged() && !optAssistTeam)
+        ManagersOrder(*this, also);
+    else
+        ComputersChoice(*this, also);
 }
 
 void PrepareComputerLineUpForMatch(CTeam& team)
