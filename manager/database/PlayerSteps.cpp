@@ -141,8 +141,9 @@ uint32_t PrepareSquadForMatch(const CLista<CPlayer*>& squad, uint32_t matchCount
         CPlayer* p = squad.items[i];
         if (!p)
             continue;
-        const int64_t left = 53460 - 90 * int64_t(matchCount) - int64_t(p->seasonStats.counters[1]);
-        p->byteC = static_cast<uint8_t>(left < 0 ? 99 : std::min<int64_t>(99, left / 540));
+        // 53460 minutes less those used, in 540s: at most 99, and 99 once past it.
+        const uint64_t used = 90 * uint64_t(matchCount) + p->seasonStats.counters[1];
+        p->byteC = static_cast<uint8_t>(used > 53460 ? 99 : static_cast<uint32_t>(53460 - used) / 540u);
         p->LoadCompetitionStatus();
         if (p->injury.weeksLeft != 0)
             ++injured;
