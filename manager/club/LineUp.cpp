@@ -242,6 +242,36 @@ void ManagersOrder(CTeam& team, LastWalk also)
         items[i]->secondSlot = items[i]->lineupSlot;
 }
 
+// Who holds a starter's or a bench slot of his own, in squad order, and the
+// fit keeper with the lowest own slot (the first among equals).
+struct OwnSlots {
+    CPlayer* keeper = nullptr;
+    int starters = 0;
+    int bench = 0;
+};
+
+// One walk clears the slots and notes the own-slot holders. Out of line: in
+// the selection's own body its locals would keep it from holding the walk's.
+[[gnu::noinline]] OwnSlots NoteOwnSlots(CPlayer* const* items, int count, uint32_t lastBench,
+                                        CPlayer** ownStarters, CPlayer** ownBench)
+{
+    CPlayer* keeper = nullptr;
+    int starters = 0;
+    int bench = 0;
+    for (int i = 0; i < count; ++i) {
+        CPlayer* p = items[i];
+        p->lineupSlot = kUnassignedSlot;
+        const uint32_t s = p->secondSlot;
+        if (p->positionGroup == 0 && p->GetStatus() == 0 && (!keeper || s < keeper->secondSlot))
+            keeper = p;
+        if (s >= 1 && s <= kStarters)
+            ownStarters[starters++] = p;
+        else if (s >= kFirstBenchSlot && s <= lastBench)
+            ownBench[bench++] = p;
+    }
+    return OwnSlots{keeper, starters, bench};
+}
+
 void ComputersChoice(CTeam& team, LastWalk also)
 {
     CPlayer* const* const items = team.squad.items;
@@ -264,26 +294,14 @@ void ComputersChoice(CTeam& team, LastWalk also)
     const uint32_t lastBench =
         kStarters + static_cast<uint32_t>(gCurrentMatch ? gCurrentMatch->substitutes : kDefaultSubstitutes);
 
-    // One walk clears the slots, finds the keeper and notes who holds a
-    // starter's or a bench slot of his own, in squad order.
-    CPlayer* keeper = nullptr;
     PlayerRoom starterRoom(squadSize);
     PlayerRoom benchRoom(squadSize);
     CPlayer** const ownStarters = starterRoom.Items();
     CPlayer** const ownBench = benchRoom.Items();
-    int ownStarterCount = 0;
-    int ownBenchCount = 0;
-    for (int i = 0; i < squadSize; ++i) {
-        CPlayer* p = items[i];
-        p->lineupSlot = kUnassignedSlot;
-        const uint32_t s = p->secondSlot;
-        if (p->positionGroup == 0 && p->GetStatus() == 0 && (!keeper || s < keeper->secondSlot))
-            keeper = p;
-        if (s >= 1 && s <= kStarters)
-            ownStarters[ownStarterCount++] = p;
-        else if (s >= kFirstBenchSlot && s <= lastBench)
-            ownBench[ownBenchCount++] = p;
-    }
+    const OwnSlots own = NoteOwnSlots(items, squadSize, lastBench, ownStarters, ownBench);
+    CPlayer* const keeper = own.keeper;
+    const int ownStarterCount = own.starters;
+    const int ownBenchCount = own.bench;
     if (keeper)
         give(keeper, 1);
 
