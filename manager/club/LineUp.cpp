@@ -36,12 +36,15 @@ CPlayer* FindForPosition(const CTeam& team, uint32_t position, CanPlay canPlay)
 {
     if (position == 0 || position > kPositionCount)
         return nullptr;
+    // In locals: canPlay may note a nationality, a write that could otherwise be them.
+    CPlayer* const* const items = team.squad.items;
+    const int count = team.squad.count;
     // Most searches end with the position's own code in first place.
     {
         CPlayer* best = nullptr;
         uint32_t bestScore = 0;
-        for (int i = 0; i < team.squad.count; ++i) {
-            CPlayer* p = team.squad.items[i];
+        for (int i = 0; i < count; ++i) {
+            CPlayer* p = items[i];
             if (p->lineupSlot != kUnassignedSlot || p->positions[0] != position - 1 || !canPlay(*p))
                 continue;
             const uint32_t score = Freshness(*p);
@@ -66,8 +69,8 @@ CPlayer* FindForPosition(const CTeam& team, uint32_t position, CanPlay canPlay)
     constexpr int kRanks = 7;
     CPlayer* best[kRanks][kPlayerPositions] = {};
     uint32_t bestScore[kRanks][kPlayerPositions];
-    for (int i = 0; i < team.squad.count; ++i) {
-        CPlayer* p = team.squad.items[i];
+    for (int i = 0; i < count; ++i) {
+        CPlayer* p = items[i];
         if (p->lineupSlot != kUnassignedSlot)
             continue;
         int state = 0; // 1 able to play, 2 not, 0 not asked yet
