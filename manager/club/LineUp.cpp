@@ -565,8 +565,9 @@ void CTeam::PlayFriendly()
     }
 
     const CFitnessSteps& steps = CFitnessSteps::Get();
+    CPlayer* const* const items = squad.items; // the fitness writes could otherwise be it
     for (int i = 0; i < n; ++i) {
-        CPlayer* p = squad.items[i];
+        CPlayer* p = items[i];
         if (p->lineupSlot <= kStarters) {
             steps.Add(*p, 3);
             CountFriendlyTowardsRenewal(*p);

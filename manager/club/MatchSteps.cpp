@@ -571,8 +571,11 @@ void CTeam::AfterMatch()
         }
         const SquadStats stats(*match);
         const CSquadAfterMatch shared(*this, standing);
-        for (int i = 0; i < squad.count; ++i) {
-            CPlayer* p = squad.items[i];
+        // The squad in locals: the players' byte-sized writes could otherwise be it.
+        CPlayer* const* const items = squad.items;
+        const int count = squad.count;
+        for (int i = 0; i < count; ++i) {
+            CPlayer* p = items[i];
             if (!p)
                 continue;
             const CPlayerMatchStats* entry = stats.Find(*p);
@@ -609,8 +612,11 @@ void CTeam::AfterMatch()
         // Each player's renewal count and his own step touch only him: one walk.
         const SquadStats stats(*match);
         const CSquadAfterMatch shared(*this, standing);
-        for (int i = 0; i < squad.count; ++i) {
-            CPlayer* p = squad.items[i];
+        // The squad in locals: the players' byte-sized writes could otherwise be it.
+        CPlayer* const* const items = squad.items;
+        const int count = squad.count;
+        for (int i = 0; i < count; ++i) {
+            CPlayer* p = items[i];
             if (!p)
                 continue;
             const CPlayerMatchStats* entry = stats.Find(*p);
