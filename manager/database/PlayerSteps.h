@@ -31,6 +31,42 @@ struct CSquadAfterMatch {
 // first other entry is served.
 void ServeMatchStatuses(CLista<CStatusEntry>& statuses, uint16_t current);
 
+// The happiness change of a fit player who missed part of a match, by what
+// weighs on it: [minor competition][quality class][keeper][fitness above 80]
+// [minutes class]. Quality classes: 0 far above the club (-33), 1 82-84 (-11),
+// 2 below the club (-5), 3 the club's own level (-7). Minutes classes: 0 none,
+// on the bench; 1 none, outside it; 2 some.
+struct CHappinessChanges {
+    int8_t change[2][4][2][2][3];
+};
+
+constexpr CHappinessChanges MakeHappinessChanges()
+{
+    CHappinessChanges t{};
+    constexpr int kBase[4] = {-33, -11, -5, -7};
+    for (int minor = 0; minor < 2; ++minor)
+        for (int quality = 0; quality < 4; ++quality)
+            for (int keeper = 0; keeper < 2; ++keeper)
+                for (int fit = 0; fit < 2; ++fit)
+                    for (int minutes = 0; minutes < 3; ++minutes) {
+                        int change = kBase[quality];
+                        if (keeper)
+                            change /= 2;
+                        if (minor)
+                            change /= 3;
+                        if (fit)
+                            change = change * 3 / 2;
+                        if (minutes == 1)
+                            change = change * 3 / 2;
+                        else if (minutes == 2)
+                            change /= 2;
+                        t.change[minor][quality][keeper][fit][minutes] = static_cast<int8_t>(change);
+                    }
+    return t;
+}
+
+inline constexpr CHappinessChanges kHappinessChanges = MakeHappinessChanges();
+
 // CPlayer::AfterMatch with what the squad shares worked out once. Inline:
 // every club walks its squad with it after each match.
 [[gnu::always_inline]] inline void PlayerAfterMatch(CPlayer& p, const CTeam& team,
@@ -39,28 +75,15 @@ void ServeMatchStatuses(CLista<CStatusEntry>& statuses, uint16_t current);
     const int minutes = entry ? entry->counters[kStatMinutes] : 0;
     if (p.GetStatus() == StatusNone && minutes < 90) {
         const uint32_t q = p.GetQuality();
-        int change = -33;
+        int quality = 0;
         if (q < 85) {
             const uint32_t level = shared.levelBelow85[q];
-            if (shared.clubLevel <= level) {
-                if (q >= 82)
-                    change = -11;
-                else
-                    change = shared.clubLevel < level ? -5 : -7;
-            }
+            if (shared.clubLevel <= level)
+                quality = q >= 82 ? 1 : shared.clubLevel < level ? 2 : 3;
         }
-        if (p.positionGroup == 0)
-            change /= 2;
-        if (shared.minorCompetition)
-            change /= 3;
-        if (p.fitness > 80)
-            change = change * 3 / 2;
-        if (minutes == 0) {
-            if (p.lineupSlot > 11 + shared.substitutes)
-                change = change * 3 / 2;
-        } else {
-            change /= 2;
-        }
+        const int played = minutes != 0 ? 2 : p.lineupSlot > 11 + shared.substitutes ? 1 : 0;
+        const int change = kHappinessChanges.change[shared.minorCompetition][quality][p.positionGroup == 0]
+                                                   [p.fitness > 80][played];
         p.happiness = Clamp99(p.happiness + change); // AddHappiness
     } else {
         p.happiness = 99;

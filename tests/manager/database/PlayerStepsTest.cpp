@@ -298,6 +298,7 @@ TEST_F(PlayerSteps, AfterMatchHappinessOfAPlayerLeftOut)
         {"not among the substitutes", 90, 0, 2, true, 80, 17, 0, None, 50, 1},
         {"substitute", 90, 0, 2, true, 80, 14, 45, None, 50, 34},
         {"everything", 90, 0, 0, false, 90, 17, 0, None, 50, 40},
+        {"fit keeper coming on outside the league", 90, 0, 0, false, 90, 14, 45, None, 50, 47},
         {"never below none", 90, 0, 2, true, 80, 14, 0, None, 10, 0},
         {"full match", 90, 0, 2, true, 80, 5, 90, None, 50, 99},
         {"injured", 90, 0, 2, true, 80, 14, 0, Injured, 50, 99},
