@@ -387,21 +387,6 @@ uint32_t CTeam::FirstPositionsHeld() const
     return held;
 }
 
-int32_t CoveringPositionCode(uint32_t held, uint32_t position)
-{
-    if (position == 0 || position > kPositionCount)
-        return -1;
-    if (held >> (position - 1) & 1)
-        return static_cast<int32_t>(position - 1);
-    for (uint8_t alternative : kPositionAlternatives[position - 1]) {
-        if (alternative - 1u >= static_cast<uint32_t>(kPositionCount))
-            return -1;
-        if (held >> (alternative - 1) & 1)
-            return alternative - 1;
-    }
-    return -1;
-}
-
 CPlayer* CTeam::FindBestForPosition(uint32_t position) const
 {
     const int32_t code = CoveringPositionCode(FirstPositionsHeld(), position);

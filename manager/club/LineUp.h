@@ -29,7 +29,22 @@ constexpr uint8_t kPositionAlternatives[18][6] = {
 // The squad's first-position code FindBestForPosition searches for a 1-based
 // position, given the set of first-position codes held (bit c for code c):
 // the position's own, else its first alternative held; -1 when none is.
-int32_t CoveringPositionCode(uint32_t held, uint32_t position);
+// Inline: the market asks it of every position of a squad.
+inline int32_t CoveringPositionCode(uint32_t held, uint32_t position)
+{
+    constexpr uint32_t kCodes = sizeof(kPositionAlternatives) / sizeof(kPositionAlternatives[0]);
+    if (position == 0 || position > kCodes)
+        return -1;
+    if (held >> (position - 1) & 1)
+        return static_cast<int32_t>(position - 1);
+    for (uint8_t alternative : kPositionAlternatives[position - 1]) {
+        if (alternative - 1u >= kCodes)
+            return -1;
+        if (held >> (alternative - 1) & 1)
+            return alternative - 1;
+    }
+    return -1;
+}
 
 // Position group wanted for bench slots 12-18; any later slot wants a defender.
 constexpr uint8_t kBenchGroups[7] = {1, 1, 2, 3, 3, 0, 2};
