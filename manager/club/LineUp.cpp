@@ -1,6 +1,7 @@
 #include "manager/club/LineUp.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -376,14 +377,23 @@ CPlayer* CTeam::FindPlayerForPositionAny(uint32_t position) const
     return FindForPosition(*this, position, [](const CPlayer&) { return true; });
 }
 
+namespace {
+
+// The bit of each position code, none for a code past the positions.
+constexpr std::array<uint32_t, 256> kCodeBits = [] {
+    std::array<uint32_t, 256> bits{};
+    for (int code = 0; code < kPositionCount; ++code)
+        bits[static_cast<size_t>(code)] = 1u << code;
+    return bits;
+}();
+
+} // namespace
+
 uint32_t CTeam::FirstPositionsHeld() const
 {
     uint32_t held = 0;
-    for (int i = 0; i < squad.count; ++i) {
-        const uint8_t code = squad.items[i]->positions[0];
-        if (code < kPositionCount)
-            held |= 1u << code;
-    }
+    for (int i = 0; i < squad.count; ++i)
+        held |= kCodeBits[squad.items[i]->positions[0]];
     return held;
 }
 
