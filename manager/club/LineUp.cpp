@@ -316,10 +316,14 @@ void ComputersChoice(CTeam& team, LastWalk also)
             give(p, s);
     }
 
-    for (uint32_t s = 1; s <= kStarters; ++s) {
-        for (uint32_t p = team.lineupOrder[s - 1]; p != 0 && !marks[s]; --p)
-            if (CPlayer* found = FindForPosition(team, p, canPlay))
-                give(found, s);
+    // Most clubs' own starters fill every starter's slot.
+    constexpr bool kAllGiven[kStarters] = {true, true, true, true, true, true, true, true, true, true, true};
+    if (std::memcmp(marks + 1, kAllGiven, kStarters) != 0) {
+        for (uint32_t s = 1; s <= kStarters; ++s) {
+            for (uint32_t p = team.lineupOrder[s - 1]; p != 0 && !marks[s]; --p)
+                if (CPlayer* found = FindForPosition(team, p, canPlay))
+                    give(found, s);
+        }
     }
     if (!marks[1]) {
         // No fit keeper: the best hands among those left, the weaker player on a tie.
