@@ -314,6 +314,22 @@ TEST(LineUpRules, FindBestForPositionLooksAtFirstPositionsOnlyTheLaterOnATie)
     EXPECT_EQ(team.FindBestForPosition(19), nullptr);
 }
 
+TEST(LineUpRules, FirstPositionsHeldCountsOnlyCodesOfPositions)
+{
+    CTeam team{10};
+    SquadPlayers players;
+    uint32_t id = 1;
+    // 18 is past the last code, as are 32 and the no-position mark: none may
+    // wrap onto a code's bit.
+    for (uint8_t code : {uint8_t{0}, uint8_t{17}, uint8_t{18}, uint8_t{32}, uint8_t{50}, kPositionNone})
+        players.Make(team, id++, 2, {code}, 12, 200);
+    EXPECT_EQ(team.FirstPositionsHeld(), 1u | 1u << 17);
+    EXPECT_EQ(CoveringPositionCode(team.FirstPositionsHeld(), 1), 0);
+    EXPECT_EQ(CoveringPositionCode(team.FirstPositionsHeld(), 18), 17);
+    EXPECT_EQ(CoveringPositionCode(team.FirstPositionsHeld(), 9), 17); // centre forward: his second alternative, 18
+    EXPECT_EQ(CoveringPositionCode(team.FirstPositionsHeld(), 2), -1);
+}
+
 TEST(LineUpRules, CanBuyOnlyFromAnotherClubWithMoreThanSixteenPlayers)
 {
     CTeam buyer{10}, seller{11};
