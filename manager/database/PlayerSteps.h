@@ -1,6 +1,7 @@
 #pragma once
 // A squad's own steps around a match, walked in one place so that each
 // player's step is worked out inline (manager/database/PlayerSteps.cpp).
+#include <array>
 #include <cstdint>
 
 #include "manager/competitions/engine/MatchRecord.h"
@@ -108,11 +109,22 @@ class CFitnessSteps {
 public:
     static const CFitnessSteps& Get(); // worked out once, with AddFitness itself
     void Add(CPlayer& p, int delta) const { p.fitness = after[delta - kLeast][p.fitness]; }
+    // A fit player's match-day change by his slot: 3 for a starter, 1 on the
+    // bench, -1 outside it.
+    void AddMatchDay(CPlayer& p) const { p.fitness = after[kMatchDayRow[p.lineupSlot]][p.fitness]; }
 
 private:
     static constexpr int kLeast = -2;
+    static const std::array<uint8_t, 256> kMatchDayRow; // the row of after for each slot
     uint8_t after[6][256];
 };
+
+inline constexpr std::array<uint8_t, 256> CFitnessSteps::kMatchDayRow = [] {
+    std::array<uint8_t, 256> rows{};
+    for (int slot = 0; slot < 256; ++slot)
+        rows[static_cast<size_t>(slot)] = static_cast<uint8_t>((slot <= 11 ? 3 : slot <= 16 ? 1 : -1) - kLeast);
+    return rows;
+}();
 
 // A player's match-day fitness from his status and slot (CPlayer::ApplyMatchFitness).
 // Inline: the computer clubs' line-up walk gives it to each player.
@@ -123,12 +135,8 @@ inline void MatchDayFitness(CPlayer& p, const CFitnessSteps& steps)
         return;
     if (now != StatusNone)
         steps.Add(p, -2);
-    else if (p.lineupSlot <= 11)
-        steps.Add(p, 3);
-    else if (p.lineupSlot <= 16)
-        steps.Add(p, 1);
     else
-        steps.Add(p, -1);
+        steps.AddMatchDay(p);
 }
 
 // The match-day fitness of each player.

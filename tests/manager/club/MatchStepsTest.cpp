@@ -335,8 +335,8 @@ TEST(PlayerMatchFitness, ByStatusAndSlot)
     struct Case {
         uint8_t status, slot, fitness, expected;
     };
-    const Case cases[] = {{0, 5, 80, 83}, {0, 14, 80, 81}, {0, 17, 80, 79}, {2, 5, 80, 78},
-                          {11, 5, 80, 80}, {6, 5, 60, 59}};
+    const Case cases[] = {{0, 5, 80, 83},  {0, 11, 80, 83}, {0, 12, 80, 81}, {0, 14, 80, 81}, {0, 16, 80, 81},
+                          {0, 17, 80, 79}, {0, 255, 80, 79}, {2, 5, 80, 78},  {11, 5, 80, 80}, {6, 5, 60, 59}};
     for (const Case& c : cases) {
         CPlayer p;
         p.status = c.status;
