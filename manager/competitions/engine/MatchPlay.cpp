@@ -773,12 +773,17 @@ void CMatchViewer::SetUpFromCurrentMatch()
         AddEvent(period, within, e.ownGoal ? 1 : 0, e.team, e.scorer, e.opposingGoalkeeper);
     }
     unchangedSinceSetUp = true;
+    bookedCount = 0;
 }
 
 // The reload that a commit of the state followed by a set-up gives, worked
 // out without the record when the same players stay on the pitch: each keeps
 // his counters (counted as having taken part) and cards, which the round
-// trip gives back as they are, and takes his values from his club again.
+// trip gives back as they are, and his values from his club. Since the set-up
+// only the competition's rules for the players booked meanwhile have run
+// outside the engine, and they change the booked player alone: his slot is
+// looked up again and his values taken again, the others' stand (with more
+// bookings than the viewer keeps, everyone's are looked up and taken again).
 // The commit then waits for the next one, as nothing reads the record in
 // between. False, with nothing changed, where the round trip could give
 // something else: a player leaves or comes, the same id plays on both sides,
@@ -800,27 +805,42 @@ bool CMatchViewer::ReloadInPlace()
     for (const CViewerPlayer& p : teams[0].players)
         if (p.Present())
             mark(p.id);
+    const bool everyone = bookedCount > kBookedRoom;
+    const auto booked = [&](uint16_t id) {
+        for (int i = 0; i < bookedCount && i < kBookedRoom; ++i)
+            if (bookedSinceSetUp[i] == id)
+                return true;
+        return false;
+    };
     const CTeam* clubs[2];
-    const CPlayer* holders[2][kViewerSlots];
+    const CPlayer* holders[2][kViewerSlots] = {};
     for (int side = 0; side < 2; ++side) {
         const CTeam* team = FindTeam(teams[side].id);
         if (!team)
             return false;
         clubs[side] = team;
-        const SlotHolders held(*team);
-        for (int slot = 0; slot < kViewerSlots; ++slot) {
-            const CPlayer* p = held.of[slot + 1];
-            const CViewerPlayer& block = teams[side].players[slot];
-            holders[side][slot] = p && Eligible(*p) ? p : nullptr;
-            const uint16_t id = holders[side][slot] ? static_cast<uint16_t>(p->id) : 0;
-            if (id != block.id)
-                return false;
+        bool lookUp = everyone;
+        for (const CViewerPlayer& block : teams[side].players) {
             if (!block.Present())
                 continue;
             if ((block.yellow2 && !block.yellow1) || (block.yellow1 && !FitsByte(block.yellow1Minute)) ||
                 (block.yellow2 && !FitsByte(block.yellow2Minute)) || (block.red && !FitsByte(block.redMinute)))
                 return false;
             if (side == 1 && marked(block.id))
+                return false;
+            lookUp = lookUp || booked(block.id);
+        }
+        if (!lookUp)
+            continue;
+        const SlotHolders held(*team);
+        for (int slot = 0; slot < kViewerSlots; ++slot) {
+            const CViewerPlayer& block = teams[side].players[slot];
+            if (!everyone && !(block.Present() && booked(block.id)))
+                continue;
+            const CPlayer* p = held.of[slot + 1];
+            holders[side][slot] = p && Eligible(*p) ? p : nullptr;
+            const uint16_t id = holders[side][slot] ? static_cast<uint16_t>(p->id) : 0;
+            if (id != block.id)
                 return false;
         }
     }
@@ -848,17 +868,22 @@ bool CMatchViewer::ReloadInPlace()
                 p = CViewerPlayer{};
                 continue;
             }
-            FillPlayerValues(p, *holders[side][slot], *clubs[side], block.human);
+            if (holders[side][slot])
+                FillPlayerValues(p, *holders[side][slot], *clubs[side], block.human);
             p.counters[kStatTookPart] = 1;
         }
     }
     unchangedSinceSetUp = true;
+    bookedCount = 0;
     return true;
 }
 
 void CMatchViewer::NotifyBooking(uint16_t playerId, EBookingKind kind)
 {
     unchangedSinceSetUp = false;
+    if (bookedCount < kBookedRoom)
+        bookedSinceSetUp[bookedCount] = playerId;
+    ++bookedCount;
     CCompetition* competition = gCurrentCompetition;
     if (!competition)
         return;

@@ -172,6 +172,12 @@ private:
     bool ReloadInPlace();
     // Set by a set-up from the record, cleared by a booking's notice.
     bool unchangedSinceSetUp = false;
+    // The players whose bookings reached the competition since the last
+    // set-up: its rules are handed the booked player alone, so only these
+    // can have changed there. A count beyond the room stands for everyone.
+    static constexpr int kBookedRoom = 8;
+    uint16_t bookedSinceSetUp[kBookedRoom] = {};
+    int bookedCount = 0;
 };
 
 // The settings copy of the match in progress; null outside one.

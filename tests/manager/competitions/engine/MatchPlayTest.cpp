@@ -580,6 +580,49 @@ TEST_F(MatchPlay, TheHalfTimeReloadInPlaceEndsAsTheOneThroughTheRecord)
         gPlayerTable.ResizeBucket(bucket, 0); // the fixture owns the players
 }
 
+// More bookings before half time than the viewer keeps track of: the
+// reload in place takes everyone's values again, as the one through the record.
+TEST_F(MatchPlay, ManyBookingsBeforeHalfTimeReloadEveryoneAsTheRecordDoes)
+{
+    for (CPlayer& p : players)
+        gPlayerTable.Add(&p);
+    BookingRuleCup cup([](CPlayer& p) { p.fitness = 10; });
+    gCurrentCompetition = &cup;
+    gMatchPlayHooks.runMatchScreens = [](uint32_t) {};
+    const auto halfTime = [&](bool watched, int bookings) {
+        for (CPlayer& p : players)
+            p.fitness = 90;
+        CMatchRecord r = Fixture(1);
+        r.viewing = watched;
+        gScreenInformation = watched ? 1 : 0;
+        gCurrentMatch = &r;
+        CMatchViewer viewer;
+        viewer.settings.matchType = kQuickSimulationMode;
+        viewer.SetUpFromCurrentMatch();
+        for (int k = 0; k < bookings; ++k)
+            viewer.BookPlayer(k % 2, 1 + k / 2, 10 + k);
+        viewer.OnHalfTime();
+        std::vector<CViewerTeam> teams(viewer.teams, viewer.teams + 2);
+        gCurrentMatch = nullptr;
+        return teams;
+    };
+    for (int bookings : {1, 8, 9, 20}) {
+        const std::vector<CViewerTeam> inPlace = halfTime(false, bookings);
+        const std::vector<CViewerTeam> throughRecord = halfTime(true, bookings);
+        int tired = 0;
+        for (int side = 0; side < 2; ++side) {
+            EXPECT_TRUE(inPlace[side] == throughRecord[side]) << bookings << " bookings, side " << side;
+            for (const CViewerPlayer& block : inPlace[side].players)
+                tired += block.Present() && block.fitness == 10;
+        }
+        EXPECT_EQ(tired, bookings) << bookings << " bookings";
+    }
+    gScreenInformation = 0;
+    gCurrentCompetition = nullptr;
+    for (int bucket = 0; bucket < 256; ++bucket)
+        gPlayerTable.ResizeBucket(bucket, 0); // the fixture owns the players
+}
+
 TEST_F(MatchPlay, ManOfTheMatchPrefersScoreThenGoalsThenTheAwayWinner)
 {
     CMatchRecord r = Fixture(1);
