@@ -655,8 +655,8 @@ namespace {
 bool Eligible(const CPlayer& p) { return p.status == StatusNone || p.status == StatusYellowCard; }
 
 // What a slot takes from the player and his club; the counters and cards
-// are left as they are.
-void FillPlayerValues(CViewerPlayer& block, const CPlayer& p, const CTeam& team, bool human)
+// are left as they are. Inline: a season's set-ups fill hundreds of thousands.
+[[gnu::always_inline]] inline void FillPlayerValues(CViewerPlayer& block, const CPlayer& p, const CTeam& team, bool human)
 {
     block.id = static_cast<uint16_t>(p.id);
     std::memcpy(block.attributes, p.attributes, sizeof(block.attributes));

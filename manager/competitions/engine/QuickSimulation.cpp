@@ -407,17 +407,17 @@ void ActionWalk(const CViewerTeam (&teams)[2], int minutes, LocalDraws& draw, in
         if (2 * slot + 2 == kLastCycleSteps)
             activeInLast = active;
     }
-    int given = 0;
+    int toGive = minutes;
     uint32_t doubled = draw.Doubled();
     // Step a of a cycle: true when it gives the period's last action.
     const auto step = [&](int a) {
         doubled = doubled * kRandMul + 2 * kRandAdd;
-        return doubled < limit[a] && (++actions[slotOf[a]], ++given == minutes);
+        return doubled < limit[a] && (++actions[slotOf[a]], --toGive == 0);
     };
     // The number of draws; only an action given can end the walk early.
     const auto walk = [&] {
         int drawn = 0;
-        for (int start = 0; start < kMaxActionSteps && given < minutes; start += kCycle) {
+        for (int start = 0; start < kMaxActionSteps && toGive > 0; start += kCycle) {
             const int n = start + kCycle <= kMaxActionSteps ? active : activeInLast;
             int a = 0;
             for (; a + 4 <= n; a += 4) {
