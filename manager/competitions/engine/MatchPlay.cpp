@@ -784,10 +784,12 @@ void CMatchViewer::SetUpFromCurrentMatch()
 // outside the engine, and they change the booked player alone: his slot is
 // looked up again and his values taken again, the others' stand (with more
 // bookings than the viewer keeps, everyone's are looked up and taken again).
-// The commit then waits for the next one, as nothing reads the record in
-// between. False, with nothing changed, where the round trip could give
-// something else: a player leaves or comes, the same id plays on both sides,
-// or a home entry holds an away player's id (his look-up would find it).
+// A booked player no longer eligible leaves his slot empty, the commit then
+// made at once; otherwise it waits for the next one, as nothing reads the
+// record in between. False, with nothing changed, where the round trip could
+// give something else: a slot's player changes or comes, the same id plays on
+// both sides, or a home entry holds an away player's id (his look-up would
+// find it).
 bool CMatchViewer::ReloadInPlace()
 {
     CMatchRecord* record = gCurrentMatch;
@@ -814,6 +816,10 @@ bool CMatchViewer::ReloadInPlace()
     };
     const CTeam* clubs[2];
     const CPlayer* holders[2][kViewerSlots] = {};
+    // Players whose rules took them off (their slot's holder no longer
+    // eligible): the round trip leaves their slots empty.
+    bool leaving[2][kViewerSlots] = {};
+    bool anyLeaving = false;
     for (int side = 0; side < 2; ++side) {
         const CTeam* team = FindTeam(teams[side].id);
         if (!team)
@@ -839,8 +845,9 @@ bool CMatchViewer::ReloadInPlace()
                 continue;
             const CPlayer* p = held.of[slot + 1];
             holders[side][slot] = p && Eligible(*p) ? p : nullptr;
-            const uint16_t id = holders[side][slot] ? static_cast<uint16_t>(p->id) : 0;
-            if (id != block.id)
+            if (!holders[side][slot] && block.Present())
+                leaving[side][slot] = anyLeaving = true;
+            else if ((holders[side][slot] ? static_cast<uint16_t>(p->id) : 0) != block.id)
                 return false;
         }
     }
@@ -854,6 +861,10 @@ bool CMatchViewer::ReloadInPlace()
             if (teams[1].players[slot].Present() && teams[1].players[slot].id == teams[1].players[other].id)
                 return false;
 
+    // A player leaving takes his entry and bookings with him: the commit is
+    // made now, as the next one no longer sees him.
+    if (anyLeaving)
+        CopyResultsToRecord();
     extraTimeAllowed = record->extraTimeAllowed;
     goldenGoal = record->goldenGoal;
     decidingMatch = record->decidingMatch;
@@ -864,7 +875,7 @@ bool CMatchViewer::ReloadInPlace()
         block.human = IsHuman(clubs[side]);
         for (int slot = 0; slot < kViewerSlots; ++slot) {
             CViewerPlayer& p = block.players[slot];
-            if (!p.Present()) {
+            if (!p.Present() || leaving[side][slot]) {
                 p = CViewerPlayer{};
                 continue;
             }
