@@ -801,7 +801,18 @@ bool CMatchViewer::ReloadInPlace()
     uint64_t homeIds[4] = {};
     const auto bit = [](uint16_t id) { return uint64_t{1} << (id & 63); };
     const auto mark = [&](uint16_t id) { homeIds[(id >> 6) & 3] |= bit(id); };
-    const auto marked = [&](uint16_t id) { return (homeIds[(id >> 6) & 3] & bit(id)) != 0; };
+    // A home entry's or player's id; the low bytes rule most ids out at once.
+    const auto heldAtHome = [&](uint16_t id) {
+        if (!(homeIds[(id >> 6) & 3] & bit(id)))
+            return false;
+        for (int i = 0; i < record->homeStats.count; ++i)
+            if (record->homeStats.items[i].playerId == id)
+                return true;
+        for (const CViewerPlayer& p : teams[0].players)
+            if (p.Present() && p.id == id)
+                return true;
+        return false;
+    };
     for (int i = 0; i < record->homeStats.count; ++i)
         mark(record->homeStats.items[i].playerId);
     for (const CViewerPlayer& p : teams[0].players)
@@ -832,7 +843,7 @@ bool CMatchViewer::ReloadInPlace()
             if ((block.yellow2 && !block.yellow1) || (block.yellow1 && !FitsByte(block.yellow1Minute)) ||
                 (block.yellow2 && !FitsByte(block.yellow2Minute)) || (block.red && !FitsByte(block.redMinute)))
                 return false;
-            if (side == 1 && marked(block.id))
+            if (side == 1 && heldAtHome(block.id))
                 return false;
             lookUp = lookUp || booked(block.id);
         }
