@@ -773,7 +773,7 @@ void CMatchViewer::SetUpFromCurrentMatch()
         AddEvent(period, within, e.ownGoal ? 1 : 0, e.team, e.scorer, e.opposingGoalkeeper);
     }
     unchangedSinceSetUp = true;
-    bookedCount = 0;
+    bookedSlots = 0;
 }
 
 // The reload that a commit of the state followed by a set-up gives, worked
@@ -782,8 +782,7 @@ void CMatchViewer::SetUpFromCurrentMatch()
 // trip gives back as they are, and his values from his club. Since the set-up
 // only the competition's rules for the players booked meanwhile have run
 // outside the engine, and they change the booked player alone: his slot is
-// looked up again and his values taken again, the others' stand (with more
-// bookings than the viewer keeps, everyone's are looked up and taken again).
+// looked up again and his values taken again, the others' stand.
 // A booked player no longer eligible leaves his slot empty, the commit then
 // made at once; otherwise it waits for the next one, as nothing reads the
 // record in between. False, with nothing changed, where the round trip could
@@ -818,13 +817,6 @@ bool CMatchViewer::ReloadInPlace()
     for (const CViewerPlayer& p : teams[0].players)
         if (p.Present())
             mark(p.id);
-    const bool everyone = bookedCount > kBookedRoom;
-    const auto booked = [&](uint16_t id) {
-        for (int i = 0; i < bookedCount && i < kBookedRoom; ++i)
-            if (bookedSinceSetUp[i] == id)
-                return true;
-        return false;
-    };
     const CTeam* clubs[2];
     const CPlayer* holders[2][kViewerSlots] = {};
     // Players whose rules took them off (their slot's holder no longer
@@ -836,7 +828,6 @@ bool CMatchViewer::ReloadInPlace()
         if (!team)
             return false;
         clubs[side] = team;
-        bool lookUp = everyone;
         for (const CViewerPlayer& block : teams[side].players) {
             if (!block.Present())
                 continue;
@@ -845,14 +836,14 @@ bool CMatchViewer::ReloadInPlace()
                 return false;
             if (side == 1 && heldAtHome(block.id))
                 return false;
-            lookUp = lookUp || booked(block.id);
         }
-        if (!lookUp)
+        const uint32_t sideBooked = (bookedSlots >> (side * kViewerSlots)) & ((1u << kViewerSlots) - 1);
+        if (sideBooked == 0)
             continue;
         const SlotHolders held(*team);
         for (int slot = 0; slot < kViewerSlots; ++slot) {
             const CViewerPlayer& block = teams[side].players[slot];
-            if (!everyone && !(block.Present() && booked(block.id)))
+            if (!((sideBooked >> slot) & 1) || !block.Present())
                 continue;
             const CPlayer* p = held.of[slot + 1];
             holders[side][slot] = p && Eligible(*p) ? p : nullptr;
@@ -896,16 +887,15 @@ bool CMatchViewer::ReloadInPlace()
         }
     }
     unchangedSinceSetUp = true;
-    bookedCount = 0;
+    bookedSlots = 0;
     return true;
 }
 
-void CMatchViewer::NotifyBooking(uint16_t playerId, EBookingKind kind)
+void CMatchViewer::NotifyBooking(int side, int slot, EBookingKind kind)
 {
     unchangedSinceSetUp = false;
-    if (bookedCount < kBookedRoom)
-        bookedSinceSetUp[bookedCount] = playerId;
-    ++bookedCount;
+    bookedSlots |= uint32_t{1} << (side * kViewerSlots + slot);
+    const uint16_t playerId = teams[side].players[slot].id;
     CCompetition* competition = gCurrentCompetition;
     if (!competition)
         return;

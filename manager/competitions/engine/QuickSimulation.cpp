@@ -247,7 +247,7 @@ void CMatchViewer::BookPlayer(int side, int slot, int minute)
         p.yellow1Minute = minute;
     }
     ++teams[side].yellows;
-    NotifyBooking(p.id, second ? kBookingSecondYellow : kBookingFirstYellow);
+    NotifyBooking(side, slot, second ? kBookingSecondYellow : kBookingFirstYellow);
 }
 
 void CMatchViewer::SendOff(int side, int slot, int minute)
@@ -260,7 +260,7 @@ void CMatchViewer::SendOff(int side, int slot, int minute)
     p.red = true;
     p.redMinute = minute;
     ++teams[side].reds;
-    NotifyBooking(p.id, kBookingStraightRed);
+    NotifyBooking(side, slot, kBookingStraightRed);
 }
 
 // --- the score --------------------------------------------------------------

@@ -590,9 +590,10 @@ TEST_F(MatchPlay, TheHalfTimeReloadInPlaceEndsAsTheOneThroughTheRecord)
         gPlayerTable.ResizeBucket(bucket, 0); // the fixture owns the players
 }
 
-// More bookings before half time than the viewer keeps track of: the
-// reload in place takes everyone's values again, as the one through the record.
-TEST_F(MatchPlay, ManyBookingsBeforeHalfTimeReloadEveryoneAsTheRecordDoes)
+// From one booking before half time to every outfield player's: the reload
+// in place takes each booked player's values again, as the one through the
+// record does.
+TEST_F(MatchPlay, EveryBookedPlayerIsTakenAgainAtHalfTimeAsTheRecordDoes)
 {
     for (CPlayer& p : players)
         gPlayerTable.Add(&p);
