@@ -1,6 +1,7 @@
 #include "manager/competitions/engine/MatchPlay.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -877,13 +878,18 @@ bool CMatchViewer::ReloadInPlace()
         block.human = IsHuman(clubs[side]);
         for (int slot = 0; slot < kViewerSlots; ++slot) {
             CViewerPlayer& p = block.players[slot];
-            if (!p.Present() || leaving[side][slot]) {
+            if (leaving[side][slot])
+                p.id = 0;
+            if (!p.Present())
                 p = CViewerPlayer{};
-                continue;
-            }
+            else
+                p.counters[kStatTookPart] = 1;
+        }
+        for (uint32_t booked = (bookedSlots >> (side * kViewerSlots)) & ((1u << kViewerSlots) - 1); booked != 0;
+             booked &= booked - 1) {
+            const int slot = std::countr_zero(booked);
             if (holders[side][slot])
-                FillPlayerValues(p, *holders[side][slot], *clubs[side], block.human);
-            p.counters[kStatTookPart] = 1;
+                FillPlayerValues(block.players[slot], *holders[side][slot], *clubs[side], block.human);
         }
     }
     unchangedSinceSetUp = true;
