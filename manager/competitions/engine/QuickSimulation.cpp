@@ -440,6 +440,14 @@ void ActionWalk(const CViewerTeam (&teams)[2], int minutes, LocalDraws& draw, in
     draw.Advance(kRandJumps[static_cast<size_t>(walk())]);
 }
 
+// k * v / 100 for a draw k below 25 and an attribute byte v: the division
+// as a multiply, exact while k * v stays below 43699.
+int PercentOf(int k, int v)
+{
+    static_assert(24 * 255 < 43699);
+    return static_cast<int>((static_cast<uint32_t>(k * v) * 5243u) >> 19);
+}
+
 // A present player's counters of a period but for his shots; the keeper's
 // slot draws its own ranges. goalsBound is the side's goals of the period,
 // 0 when below.
@@ -463,17 +471,17 @@ void PeriodCounters(CViewerPlayer& p, LocalDraws& draw, int minutes, uint32_t go
     }
     const int v = p.attributes[6];
     if (p.group == 2) {
-        c[7] += draw.Below<10>() * v / 100;
+        c[7] += PercentOf(draw.Below<10>(), v);
         c[8] += draw.Below<25>() * (99 - v) / 100;
     } else {
-        c[7] += draw.Below<8>() * v / 100;
+        c[7] += PercentOf(draw.Below<8>(), v);
         c[8] += draw.Below<15>() * (99 - v) / 100;
     }
     if (kKeeperSlot) {
-        c[9] += draw.Below<2>() * v / 100;
+        c[9] += PercentOf(draw.Below<2>(), v);
         c[10] += draw.Below<2>();
     } else {
-        c[9] += draw.Below<5>() * v / 100;
+        c[9] += PercentOf(draw.Below<5>(), v);
         c[10] += draw.Below<5>();
     }
     c[kStatYellowCards] = p.Yellows();
