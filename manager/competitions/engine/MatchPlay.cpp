@@ -818,6 +818,8 @@ bool CMatchViewer::ReloadInPlace()
     for (const CViewerPlayer& p : teams[0].players)
         if (p.Present())
             mark(p.id);
+    // A side's booked slots, bit by slot.
+    const auto bookedOn = [&](int side) { return (bookedSlots >> (side * kViewerSlots)) & ((1u << kViewerSlots) - 1); };
     const CTeam* clubs[2];
     const CPlayer* holders[2][kViewerSlots] = {};
     // Players whose rules took them off (their slot's holder no longer
@@ -838,7 +840,7 @@ bool CMatchViewer::ReloadInPlace()
             if (side == 1 && heldAtHome(block.id))
                 return false;
         }
-        const uint32_t sideBooked = (bookedSlots >> (side * kViewerSlots)) & ((1u << kViewerSlots) - 1);
+        const uint32_t sideBooked = bookedOn(side);
         if (sideBooked == 0)
             continue;
         const SlotHolders held(*team);
@@ -848,7 +850,7 @@ bool CMatchViewer::ReloadInPlace()
                 continue;
             const CPlayer* p = held.of[slot + 1];
             holders[side][slot] = p && Eligible(*p) ? p : nullptr;
-            if (!holders[side][slot] && block.Present())
+            if (!holders[side][slot])
                 leaving[side][slot] = anyLeaving = true;
             else if ((holders[side][slot] ? static_cast<uint16_t>(p->id) : 0) != block.id)
                 return false;
@@ -885,8 +887,7 @@ bool CMatchViewer::ReloadInPlace()
             else
                 p.counters[kStatTookPart] = 1;
         }
-        for (uint32_t booked = (bookedSlots >> (side * kViewerSlots)) & ((1u << kViewerSlots) - 1); booked != 0;
-             booked &= booked - 1) {
+        for (uint32_t booked = bookedOn(side); booked != 0; booked &= booked - 1) {
             const int slot = std::countr_zero(booked);
             if (holders[side][slot])
                 FillPlayerValues(block.players[slot], *holders[side][slot], *clubs[side], block.human);
