@@ -203,10 +203,12 @@ void CMatchViewer::ScoreGoal(int side, int period, int minute)
     if (side < 0 || side > 1)
         return;
     CViewerTeam& team = teams[side];
+    // Each outfield slot's weight, 0 when empty.
+    int weight[kViewerSlots] = {};
     int total = 0;
     for (int slot = 1; slot < kViewerSlots; ++slot)
         if (team.players[slot].Present())
-            total += ScorerWeight(team.players[slot].positionCodePlus1);
+            total += weight[slot] = ScorerWeight(team.players[slot].positionCodePlus1);
     if (total <= 0)
         return;
     LocalDraws draw;
@@ -214,11 +216,8 @@ void CMatchViewer::ScoreGoal(int side, int period, int minute)
         int r = draw.Below(total);
         int slot = 1;
         for (; slot < kViewerSlots; ++slot) {
-            const CViewerPlayer& p = team.players[slot];
-            if (!p.Present())
-                continue;
-            r -= ScorerWeight(p.positionCodePlus1);
-            if (r < 0)
+            r -= weight[slot];
+            if (r < 0 && team.players[slot].Present())
                 break;
         }
         const CViewerPlayer& scorer = team.players[slot];
