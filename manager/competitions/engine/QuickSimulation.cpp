@@ -189,11 +189,26 @@ int CMatchViewer::CountPlayerGoals(uint16_t playerId) const
     return goals;
 }
 
+// The sides' goals and shoot-out goals (TeamGoals, ShootoutGoals) from one
+// walk of the timeline.
 int CMatchViewer::GetWinner() const
 {
+    const uint16_t home = teams[0].id;
+    const uint16_t away = teams[1].id;
+    int goals[2] = {0, 0}, kicks[2] = {0, 0};
+    for (int i = 0; i < events.count; ++i) {
+        const CViewerEvent& e = events.items[i];
+        if (e.period == kShootoutPeriod) {
+            kicks[0] += e.team == home;
+            kicks[1] += e.team == away;
+        } else {
+            goals[0] += (e.team == home && !e.ownGoal) || (e.team == away && e.ownGoal);
+            goals[1] += (e.team == away && !e.ownGoal) || (e.team == home && e.ownGoal);
+        }
+    }
     return DecideWinner({decidingMatch, goalLimitFlag, goalLimit, shootoutTaken, noAwayGoals, extraTimeAllowed,
-                         extraTimePlayed, firstLeg[0], firstLeg[1], secondPair[0], secondPair[1], TeamGoals(0),
-                         TeamGoals(1), ShootoutGoals(0), ShootoutGoals(1)});
+                         extraTimePlayed, firstLeg[0], firstLeg[1], secondPair[0], secondPair[1], goals[0], goals[1],
+                         kicks[0], kicks[1]});
 }
 
 // --- incidents --------------------------------------------------------------
