@@ -49,6 +49,7 @@ void CMarketList::Add(CPlayer* player)
         entries.items[i] = entries.items[i - 1];
     entries.items[at] = {player->id, player};
     ++used;
+    ++additions;
 }
 
 void CMarketList::Remove(const CPlayer* player)

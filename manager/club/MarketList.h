@@ -24,6 +24,9 @@ class CMarketList {
 public:
     CLista<CMarketEntry> entries; // its length is the capacity
     uint32_t used = 0;
+    // Counts the players put on: what was read off the list stays good
+    // while no one joined it.
+    uint32_t additions = 0;
 
     ~CMarketList() { Clear(); }
 

@@ -5,6 +5,7 @@
 #include "manager/club/TeamSteps.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cctype>
 #include <cstdio>
 #include <vector>
@@ -77,7 +78,67 @@ struct WeekPassMemo {
     int matchDay = 0;
 } gWeekPassMemo;
 
+// A player's listing bit is set only with his entry on the list, so every
+// listed player under contract with a club is an entry whose contract names
+// it. Contracts do not change on a Sunday; a player put on a list by other
+// than the club's own listing step redoes the reading.
+struct SundayPassMemo {
+    bool open = false;
+    uint32_t additions = 0;
+    std::bitset<0x10000> contracted;
+    std::vector<uint16_t> marked;
+
+    static uint32_t Additions() { return gTransferList.additions + gLoanList.additions; }
+    void Mark(uint16_t teamId)
+    {
+        if (!contracted[teamId]) {
+            contracted.set(teamId);
+            marked.push_back(teamId);
+        }
+    }
+    void Read()
+    {
+        for (uint16_t teamId : marked)
+            contracted.reset(teamId);
+        marked.clear();
+        for (const CMarketList* list : {&gTransferList, &gLoanList})
+            for (uint32_t i = 0; i < list->Count(); ++i)
+                if (const CPlayer* p = list->GetPlayer(i))
+                    Mark(p->contract.teamId);
+        additions = Additions();
+    }
+} gSundayPassMemo;
+
 } // namespace
+
+CSundayPass::CSundayPass()
+{
+    gSundayPassMemo.open = true;
+    gSundayPassMemo.Read();
+}
+
+CSundayPass::~CSundayPass() { gSundayPassMemo.open = false; }
+
+// The club's own listing step has put one of its contracted players on a
+// list: one more entry, no new reading.
+static void NoteOwnListing(const CPlayer& player, uint32_t additionsBefore)
+{
+    SundayPassMemo& memo = gSundayPassMemo;
+    if (!memo.open || memo.additions != additionsBefore)
+        return;
+    memo.Mark(player.contract.teamId);
+    memo.additions = memo.Additions();
+}
+
+bool MayHaveListedPlayers(uint32_t teamId)
+{
+    SundayPassMemo& memo = gSundayPassMemo;
+    if (!memo.open)
+        return true;
+    if (memo.additions != memo.Additions())
+        memo.Read();
+    return teamId < memo.contracted.size() && memo.contracted[teamId];
+}
 
 int LeagueMatchDay(const CTeam& team)
 {
@@ -350,7 +411,8 @@ void CTeam::ManageMarketListings()
         return;
     uint32_t t = 0;
     uint32_t l = 0;
-    for (int i = 0; i < squad.count; ++i) {
+    const int scanned = MayHaveListedPlayers(id) ? squad.count : 0;
+    for (int i = 0; i < scanned; ++i) {
         const CPlayer* p = squad.items[i];
         // Few are listed: the listing first.
         if (!p || !(p->IsTransferListed() || p->IsLoanListed()) || !UnderContractWith(*p, id))
@@ -366,10 +428,12 @@ void CTeam::ManageMarketListings()
         CPlayer* p = FindPlayerBySlot(static_cast<uint8_t>(16 + RandomBelow(n - 16)));
         if (p && UnderContractWith(*p, id) && !p->pendingOffer && p->GetContractYearsLeft() > 1 &&
             (optFixedAges || BelowRetirementAge(*p)) && p->GetStatus() == 0) {
+            const uint32_t additions = gTransferList.additions + gLoanList.additions;
             if (p->GetAge() >= 25)
                 p->SetTransferListed(true);
             else
                 p->SetLoanListed(true);
+            NoteOwnListing(*p, additions);
         }
         return;
     }

@@ -36,6 +36,20 @@ public:
     CWeekPass& operator=(const CWeekPass&) = delete;
 };
 
+// While one is open, the table's Sunday pass over every club: the clubs
+// with a listed player under contract are read off the market lists once.
+class CSundayPass {
+public:
+    CSundayPass();
+    ~CSundayPass();
+    CSundayPass(const CSundayPass&) = delete;
+    CSundayPass& operator=(const CSundayPass&) = delete;
+};
+
+// Whether the club may hold a player on a market list under contract with
+// it; false only when it surely holds none.
+bool MayHaveListedPlayers(uint32_t teamId);
+
 // The competition a club outside the leagues plays its weekly friendly in.
 CCompetition* FriendlyCompetition();
 

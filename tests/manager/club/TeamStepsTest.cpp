@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -313,6 +314,58 @@ TEST(MarketListings, SeventeenPlayersOrRestrictedMessagesListNobody)
         team.squad.RemoveAll();
     }
     ResetGameConfig();
+}
+
+// The Sunday pass reads the clubs with listed players off the market lists
+// once; a player listed during the pass, by whatever path, must still count,
+// and a club's listing step must draw and decide as it does outside a pass.
+TEST(MarketListings, SundayPassFollowsListingsMadeDuringIt)
+{
+    ResetGameConfig();
+    gCurrentDate = CGameDate(4, 9, 1999);
+    CTeam lender(90);
+    CTeam borrower(91);
+    Squad squad;
+    for (uint8_t slot = 1; slot <= 18; ++slot) {
+        squad.Add(lender, 100 + slot, slot);
+        squad.Add(borrower, 200 + slot, slot);
+    }
+    CPlayer& loanee = squad.Add(borrower, 300, 19);
+    loanee.contract.teamId = 90;
+    {
+        const club_steps::CSundayPass pass;
+        EXPECT_FALSE(club_steps::MayHaveListedPlayers(90));
+        EXPECT_FALSE(club_steps::MayHaveListedPlayers(91));
+        loanee.SetLoanListed(true); // in the borrower's squad, under contract with the lender
+        EXPECT_TRUE(club_steps::MayHaveListedPlayers(90));
+        EXPECT_FALSE(club_steps::MayHaveListedPlayers(91));
+        squad.players[3]->SetTransferListed(true);
+        EXPECT_TRUE(club_steps::MayHaveListedPlayers(91));
+    }
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        uint8_t flags[2][37];
+        int draws[2];
+        for (int inPass = 0; inPass < 2; ++inPass) {
+            std::unique_ptr<club_steps::CSundayPass> pass;
+            if (inPass)
+                pass = std::make_unique<club_steps::CSundayPass>();
+            for (size_t i = 0; i < squad.players.size(); ++i)
+                if (i != 3 && i != 36) {
+                    squad.players[i]->SetTransferListed(false);
+                    squad.players[i]->SetLoanListed(false);
+                }
+            plat::SRand(seed);
+            borrower.ManageMarketListings();
+            lender.ManageMarketListings();
+            draws[inPass] = plat::Rand();
+            for (size_t i = 0; i < squad.players.size(); ++i)
+                flags[inPass][i] = squad.players[i]->marketFlags;
+        }
+        EXPECT_EQ(draws[0], draws[1]) << seed;
+        EXPECT_TRUE(std::equal(flags[0], flags[0] + 37, flags[1])) << seed;
+    }
+    lender.squad.RemoveAll();
+    borrower.squad.RemoveAll();
 }
 
 TEST_F(TeamStepsTest, PrepareMatch_FirstMatchNoticesBeforeTheTurnAndEmptyInboxesAfter)
