@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "manager/club/ClubRecords.h"
 #include "manager/club/Contract.h"
@@ -596,6 +597,20 @@ constexpr uint32_t kAnyOwnCount = 255;
 
 bool IsSpecialTeam(uint32_t teamId) { return teamId >= kFreeTransferTeamId; }
 
+// Non-zero when the player has a loan approach in any of its fields; the
+// fields lie side by side and are read as one word.
+uint32_t ApproachBits(const CPlayer& p)
+{
+    const char* team = reinterpret_cast<const char*>(&p.approachTeam);
+    if (team + 2 == reinterpret_cast<const char*>(&p.approachValue) &&
+        team + 3 == reinterpret_cast<const char*>(&p.approachFlags)) {
+        uint32_t bits;
+        std::memcpy(&bits, team, sizeof(bits));
+        return bits;
+    }
+    return p.approachTeam | p.approachValue | p.approachFlags;
+}
+
 // Whether a pending move or renewal completes in this step.
 bool PendingCompletes(const CPlayer& player, const CTeam& team, bool seasonStart, bool consultFlag)
 {
@@ -697,12 +712,14 @@ void CTeam::ProcessNegotiations(bool seasonStart)
     // for his contract to run out (an approach he never had is all the closed
     // window would take from him).
     const bool special = IsSpecialTeam(id);
+    const uint32_t ownerId = r.id;
     const auto idle = [&](const CPlayer& p) {
-        if (p.clubOffers.count != 0 || p.approachTeam != 0 || p.approachValue != 0 || p.approachFlags != 0 ||
+        // One test for the offers and the approach, as nearly all have none.
+        if ((static_cast<uint32_t>(p.clubOffers.count) | ApproachBits(p)) != 0 ||
             (renewalWeek && p.contract.yearsLeft == 1))
             return false;
         if (!p.pendingOffer)
-            return p.contract.teamId == r.id;
+            return p.contract.teamId == ownerId;
         const CTransferOffer& offer = *p.pendingOffer;
         return !special && offer.contract.teamId == p.contract.teamId && !offer.completesAtOnce &&
                p.contract.yearsLeft != 0;
