@@ -140,6 +140,39 @@ bool MayHaveListedPlayers(uint32_t teamId)
     return teamId < memo.contracted.size() && memo.contracted[teamId];
 }
 
+// The few lowest, which the best leave out, are kept in order as the sums come.
+uint32_t BestFourFifthsQuality(const uint32_t* sums, int places, int n, uint64_t total)
+{
+    constexpr int kLocal = 64;
+    if (n <= 0)
+        return 0;
+    const int k = std::max(8 * n / 10, 1);
+    const int m = n - k;
+    uint64_t lowest = 0;
+    if (m > kLocal) {
+        std::vector<uint32_t> copy(sums, sums + places);
+        std::erase(copy, kEmptyPlaceSum);
+        std::nth_element(copy.begin(), copy.begin() + m, copy.end());
+        for (int i = 0; i < m; ++i)
+            lowest += copy[static_cast<size_t>(i)];
+    } else if (m > 0) {
+        uint32_t low[kLocal];
+        int held = 0;
+        for (int i = 0; i < places; ++i) {
+            const uint32_t sum = sums[i];
+            if ((held == m && sum >= low[m - 1]) || sum == kEmptyPlaceSum)
+                continue;
+            int j = held < m ? held++ : m - 1;
+            for (; j > 0 && low[j - 1] > sum; --j)
+                low[j] = low[j - 1];
+            low[j] = sum;
+        }
+        for (int i = 0; i < m; ++i)
+            lowest += low[i];
+    }
+    return static_cast<uint32_t>((total - lowest) / (4u * static_cast<uint32_t>(k)));
+}
+
 int LeagueMatchDay(const CTeam& team)
 {
     WeekPassMemo& memo = gWeekPassMemo;
@@ -201,19 +234,35 @@ class UpdatedSquad {
 public:
     static constexpr int kLocal = 64;
     // The sum of an empty place: never near any quality.
-    static constexpr uint32_t kNoSum = 0xFFFFFFFF;
+    static constexpr uint32_t kNoSum = kEmptyPlaceSum;
     CPlayer** players = localPlayers;
     uint32_t* sums = localSums;
+    // The places of the trained players and their sums after the update.
+    uint32_t* trained = localTrained;
+    int trainedCount = 0;
     int count = 0;
 
     explicit UpdatedSquad(int n) : count(n > 0 ? n : 0)
     {
         if (count > kLocal) {
             heapPlayers.resize(static_cast<size_t>(count));
-            heapSums.resize(static_cast<size_t>(count));
+            heapSums.resize(static_cast<size_t>(3 * count));
             players = heapPlayers.data();
             sums = heapSums.data();
+            trained = sums + count;
         }
+    }
+    void NoteTrained(int i, uint32_t sum)
+    {
+        trained[2 * trainedCount] = static_cast<uint32_t>(i);
+        trained[2 * trainedCount + 1] = sum;
+        ++trainedCount;
+    }
+    // The sums before the update become those after it.
+    void ApplyTrained()
+    {
+        for (int j = 0; j < trainedCount; ++j)
+            sums[trained[2 * j]] = trained[2 * j + 1];
     }
     UpdatedSquad(const UpdatedSquad&) = delete;
     UpdatedSquad& operator=(const UpdatedSquad&) = delete;
@@ -227,6 +276,7 @@ public:
 private:
     CPlayer* localPlayers[kLocal];
     uint32_t localSums[kLocal];
+    uint32_t localTrained[2 * kLocal];
     std::vector<CPlayer*> heapPlayers;
     std::vector<uint32_t> heapSums;
 };
@@ -610,27 +660,36 @@ void CTeam::ProcessWeek()
         // English clubs' best four fifths are sorted out apart), the sums
         // after it are kept for the count of players near that quality.
         const bool english = leagueCountry == 30;
-        if (english)
-            quality = GetQuality();
+        const bool setsForm = inLeague != 0;
         uint64_t total = 0;
-        for (int i = 0; i < updated.count; ++i) {
+        int empty = 0;
+        // Held apart from the squad record, which the stores could reach.
+        CPlayer** const players = updated.players;
+        uint32_t* const sums = updated.sums;
+        const int places = updated.count;
+        for (int i = 0; i < places; ++i) {
             CPlayer* p = squad.items[i];
-            updated.players[i] = p;
-            updated.sums[i] = UpdatedSquad::kNoSum;
-            if (!p)
+            players[i] = p;
+            if (!p) {
+                sums[i] = UpdatedSquad::kNoSum;
+                ++empty;
                 continue;
+            }
             const uint32_t sum = p->SumFirstFourAttributes();
             total += sum;
-            updated.sums[i] = sum;
-            if (inLeague)
+            sums[i] = sum;
+            if (setsForm)
                 p->SetFormB(w);
             p->WeeklyUpdate();
             // Training is the one step of the update that moves an attribute.
             if (p->trainingFlag)
-                updated.sums[i] = p->SumFirstFourAttributes();
+                updated.NoteTrained(i, p->SumFirstFourAttributes());
         }
-        if (!english && updated.count > 0)
+        if (english)
+            quality = BestFourFifthsQuality(sums, places, places - empty, total);
+        else if (updated.count > 0)
             quality = static_cast<uint32_t>(total / (4u * static_cast<uint32_t>(updated.count)));
+        updated.ApplyTrained();
         if (gTeamTable.dayContinue || optOffSeasonTurns) {
             ReviewOwnOffers();
             MarketMoves();

@@ -50,6 +50,12 @@ public:
 // it; false only when it surely holds none.
 bool MayHaveListedPlayers(uint32_t teamId);
 
+// What CTeam::GetQuality gives an English club, from its n players' sums
+// (their total given) in `places` places, empty ones holding kEmptyPlaceSum:
+// the mean of the best four fifths (at least one).
+constexpr uint32_t kEmptyPlaceSum = 0xFFFFFFFF;
+uint32_t BestFourFifthsQuality(const uint32_t* sums, int places, int n, uint64_t total);
+
 // The competition a club outside the leagues plays its weekly friendly in.
 CCompetition* FriendlyCompetition();
 

@@ -368,6 +368,35 @@ TEST(MarketListings, SundayPassFollowsListingsMadeDuringIt)
     borrower.squad.RemoveAll();
 }
 
+// The weekly step works an English club's quality out of the sums it reads
+// anyway; it must be the club's own quality, ties and empty places included.
+TEST(EnglishQuality, BestFourFifthsOfTheSumsIsTheClubsQuality)
+{
+    plat::SRand(5);
+    for (int n : {1, 2, 4, 5, 9, 10, 11, 23, 35, 64, 80, 340}) {
+        for (int spread : {3, 40, 396}) {
+            CTeam team(90);
+            team.leagueCountry = 30;
+            Squad squad;
+            std::vector<uint32_t> sums;
+            uint64_t total = 0;
+            for (int i = 0; i < n; ++i) {
+                CPlayer& p = squad.Add(team, 100 + i, 1);
+                for (int a = 0; a < 4; ++a)
+                    p.attributes[a] = static_cast<uint8_t>(1 + RandomBelow(static_cast<uint32_t>(spread) / 4 + 1));
+                sums.push_back(p.SumFirstFourAttributes());
+                total += sums.back();
+                if (i % 7 == 3)
+                    sums.push_back(club_steps::kEmptyPlaceSum);
+            }
+            EXPECT_EQ(club_steps::BestFourFifthsQuality(sums.data(), static_cast<int>(sums.size()), n, total),
+                      team.GetQuality())
+                << n << " players, spread " << spread;
+            team.squad.RemoveAll();
+        }
+    }
+}
+
 TEST_F(TeamStepsTest, PrepareMatch_FirstMatchNoticesBeforeTheTurnAndEmptyInboxesAfter)
 {
     LevelLeague* league = AddLeague(1000, 6);
