@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "manager/club/Contract.h"
@@ -76,13 +77,20 @@ struct Shopping {
     mutable int32_t foreigners = -1;
     // Bit a: position a (below 32) covers the target.
     uint32_t coverers = target < kCoverTargets ? kCoverers[target] : target < 32 ? 1u << target : 0;
+    // By a player's current position (0-based): whether it covers the target.
+    std::array<bool, 256> covering = CoveringTable(coverers, target);
 
-    // PositionCovers(his position, target) by the table.
-    bool Covers(const CPlayer& p) const
+    static std::array<bool, 256> CoveringTable(uint32_t coverers, uint32_t target)
     {
-        const uint32_t a = p.currentPosition + 1u;
-        return a < 32 ? (coverers >> a & 1) != 0 : a == target;
+        std::array<bool, 256> table{};
+        for (uint32_t bits = coverers & ~1u; bits != 0; bits &= bits - 1)
+            table[static_cast<size_t>(std::countr_zero(bits) - 1)] = true;
+        if (target >= 32 && target <= table.size())
+            table[target - 1] = true;
+        return table;
     }
+    // PositionCovers(his position, target) by the table.
+    bool Covers(const CPlayer& p) const { return covering[p.currentPosition]; }
 
     bool ForeignerFits(const CPlayer& p) const
     {
