@@ -92,14 +92,17 @@ struct Shopping {
     // PositionCovers(his position, target) by the table.
     bool Covers(const CPlayer& p) const { return covering[p.currentPosition]; }
 
+    // Only a foreigner needs the squad's count.
     bool ForeignerFits(const CPlayer& p) const
     {
+        if (!p.IsForeignerFor(league))
+            return true;
         if (foreigners < 0) {
             foreigners = 0;
             for (int i = 0; i < buyer.squad.count; ++i)
                 foreigners += buyer.squad.items[i]->IsForeignerFor(league);
         }
-        return foreigners < limit || !p.IsForeignerFor(league);
+        return foreigners < limit;
     }
     bool Approachable(const CPlayer& p) const
     {
