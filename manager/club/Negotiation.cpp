@@ -729,95 +729,100 @@ void CTeam::ProcessNegotiations(bool seasonStart)
     int32_t first = 0;
     while (first < squad.count && idle(*squad.items[first]))
         ++first;
-    const CListSnapshot<CPlayer*> players(squad.items, first < squad.count ? squad.count : 0,
-                                          [](CPlayer* p) { return p; });
-    for (int32_t i = first; i < players.count; ++i) {
-        CPlayer& p = *players.items[i];
-        if (idle(p))
-            continue;
-        // Still in his place while no deal has moved the squad.
-        const auto inSquad = [&] { return (i < squad.count && squad.items[i] == &p) || SquadHasPlayer(&p); };
-        if (!inSquad())
-            continue; // gone in an earlier player's deal
-        if (withdrawApproaches) {
-            countOwn();
-            WithdrawConsentApproaches(p);
-        }
-        if (p.contract.teamId != r.id) {
-            CTeam* holder = gTeamTable.FindById(p.contract.teamId);
-            if (p.clubOffers.count && holder) {
+    if (first < squad.count) {
+        const CListSnapshot<CPlayer*> players(squad.items, squad.count, [](CPlayer* p) { return p; });
+        for (int32_t i = first; i < players.count; ++i) {
+            CPlayer& p = *players.items[i];
+            if (idle(p))
+                continue;
+            // Still in his place while no deal has moved the squad.
+            const auto inSquad = [&] { return (i < squad.count && squad.items[i] == &p) || SquadHasPlayer(&p); };
+            if (!inSquad())
+                continue; // gone in an earlier player's deal
+            if (withdrawApproaches) {
                 countOwn();
-                NegotiateTransfer(p, *holder, holder->CountOwnPlayers());
+                WithdrawConsentApproaches(p);
             }
-            continue;
-        }
-        if (p.clubOffers.count) {
-            countOwn();
-            if (NegotiateTransfer(p, r, own))
-                --own;
-        }
-        if (!p.pendingOffer) {
-            const bool renewalDue = renewalWeek && p.contract.yearsLeft == 1 &&
-                                    !r.IsHumanManaged() &&
-                                    (p.GetQuality() >= avgQuality || p.seasonStats.counters[0] * 2 >= r.valueQ);
-            if (renewalDue) {
+            if (p.contract.teamId != r.id) {
+                CTeam* holder = gTeamTable.FindById(p.contract.teamId);
+                if (p.clubOffers.count && holder) {
+                    countOwn();
+                    NegotiateTransfer(p, *holder, holder->CountOwnPlayers());
+                }
+                continue;
+            }
+            if (p.clubOffers.count) {
                 countOwn();
-                CContractTerms terms;
-                terms.Generate(static_cast<uint16_t>(r.id), r.clubLevel, r.country, p.GetQuality(), p.GetAge(),
-                               p.positions[0] + 1u);
-                terms.status &= static_cast<uint8_t>(~kTermsClubConsent);
-                p.AddClubOffer(terms);
+                if (NegotiateTransfer(p, r, own))
+                    --own;
             }
-            if (p.approachTeam != 0) {
+            if (!p.pendingOffer) {
+                const bool renewalDue = renewalWeek && p.contract.yearsLeft == 1 &&
+                                        !r.IsHumanManaged() &&
+                                        (p.GetQuality() >= avgQuality || p.seasonStats.counters[0] * 2 >= r.valueQ);
+                if (renewalDue) {
+                    countOwn();
+                    CContractTerms terms;
+                    terms.Generate(static_cast<uint16_t>(r.id), r.clubLevel, r.country, p.GetQuality(), p.GetAge(),
+                                   p.positions[0] + 1u);
+                    terms.status &= static_cast<uint8_t>(~kTermsClubConsent);
+                    p.AddClubOffer(terms);
+                }
+                if (p.approachTeam != 0) {
+                    countOwn();
+                    AnswerLoanRequest(p, seasonStart);
+                }
+            }
+            if (p.pendingOffer && inSquad() && PendingCompletes(p, *this, seasonStart, true)) {
                 countOwn();
-                AnswerLoanRequest(p, seasonStart);
+                if (p.pendingOffer->contract.teamId != p.contract.teamId)
+                    CompleteMove(*this, p, false);
+                else
+                    r.ApplyRenewal(&p);
             }
-        }
-        if (p.pendingOffer && inSquad() && PendingCompletes(p, *this, seasonStart, true)) {
-            countOwn();
-            if (p.pendingOffer->contract.teamId != p.contract.teamId)
-                CompleteMove(*this, p, false);
-            else
-                r.ApplyRenewal(&p);
         }
     }
 
-    const CListSnapshot<uint32_t> loaned(listC);
-    for (int32_t i = 0; i < loaned.count; ++i) {
-        CPlayer* p = gPlayerTable.FindById(loaned.items[i]);
-        if (!p || p->teamId == id)
-            continue;
-        if (!p->pendingOffer) {
-            if (p->transferCountdown != 0)
-                ClearLoanRequest(*p);
-            else
+    // Most clubs have no one out on loan and no youth team: no copies then.
+    if (listC.count) {
+        const CListSnapshot<uint32_t> loaned(listC);
+        for (int32_t i = 0; i < loaned.count; ++i) {
+            CPlayer* p = gPlayerTable.FindById(loaned.items[i]);
+            if (!p || p->teamId == id)
+                continue;
+            if (!p->pendingOffer) {
+                if (p->transferCountdown != 0)
+                    ClearLoanRequest(*p);
+                else
+                    CompleteLoanReturn(p->id);
+                continue;
+            }
+            if (!PendingCompletes(*p, *this, seasonStart, false))
+                continue;
+            if (p->pendingOffer->contract.teamId != p->contract.teamId) {
                 CompleteLoanReturn(p->id);
-            continue;
-        }
-        if (!PendingCompletes(*p, *this, seasonStart, false))
-            continue;
-        if (p->pendingOffer->contract.teamId != p->contract.teamId) {
-            CompleteLoanReturn(p->id);
-            CompleteMove(*this, *p, false);
-        } else {
-            ApplyRenewal(p);
+                CompleteMove(*this, *p, false);
+            } else {
+                ApplyRenewal(p);
+            }
         }
     }
-
-    const CListSnapshot<CPlayer*> youth(youthTeam);
-    for (int32_t i = 0; i < youth.count; ++i) {
-        CPlayer& p = *youth.items[i];
-        if (!YouthTeamHasPlayer(&p))
-            continue;
-        if (p.GetContractYearsLeft() == 0)
-            p.ResolveExpiredContract(this, kAnyOwnCount);
-        else if (p.clubOffers.count)
-            NegotiateTransfer(p, *this, kAnyOwnCount);
-        if (!p.pendingOffer || !YouthTeamHasPlayer(&p) || !PendingCompletes(p, *this, seasonStart, false))
-            continue;
-        if (p.pendingOffer->contract.teamId != p.contract.teamId)
-            CompleteMove(*this, p, true);
-        else
-            ApplyRenewal(&p);
+    if (youthTeam.count) {
+        const CListSnapshot<CPlayer*> youth(youthTeam);
+        for (int32_t i = 0; i < youth.count; ++i) {
+            CPlayer& p = *youth.items[i];
+            if (!YouthTeamHasPlayer(&p))
+                continue;
+            if (p.GetContractYearsLeft() == 0)
+                p.ResolveExpiredContract(this, kAnyOwnCount);
+            else if (p.clubOffers.count)
+                NegotiateTransfer(p, *this, kAnyOwnCount);
+            if (!p.pendingOffer || !YouthTeamHasPlayer(&p) || !PendingCompletes(p, *this, seasonStart, false))
+                continue;
+            if (p.pendingOffer->contract.teamId != p.contract.teamId)
+                CompleteMove(*this, p, true);
+            else
+                ApplyRenewal(&p);
+        }
     }
 }
