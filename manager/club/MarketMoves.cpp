@@ -10,6 +10,7 @@
 #include "manager/club/LineUp.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/club/MarketList.h"
+#include "manager/club/TeamSteps.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
@@ -179,7 +180,7 @@ struct Shopping {
     // The position first: it turns most of a list away.
     bool WorthALook(const CPlayer& p) const
     {
-        return Covers(p) && !p.pendingOffer && p.GetQuality() + 2 - average <= 6; // average - 2 <= q <= average + 4
+        return Covers(p) && !p.pendingOffer && club_steps::SumOfFirstFour(p) / 4 + 2 - average <= 6; // average - 2 <= q <= average + 4
     }
     // For a player worth a look.
     CTeam* ListedHolder(const CPlayer& p, bool loan) const
@@ -438,7 +439,7 @@ void CTeam::MarketMoves()
 
     uint64_t total = 0;
     for (int i = 0; i < squad.count; ++i)
-        total += squad.items[i]->SumFirstFourAttributes();
+        total += club_steps::SumOfFirstFour(*squad.items[i]);
     Shopping shop{*this,
                   *league,
                   league->GetNonEuSigningLimit(),

@@ -675,7 +675,7 @@ void CTeam::ProcessWeek()
                 ++empty;
                 continue;
             }
-            const uint32_t sum = p->SumFirstFourAttributes();
+            const uint32_t sum = SumOfFirstFour(*p);
             total += sum;
             sums[i] = sum;
             if (setsForm)
@@ -683,7 +683,7 @@ void CTeam::ProcessWeek()
             p->WeeklyUpdate();
             // Training is the one step of the update that moves an attribute.
             if (p->trainingFlag)
-                updated.NoteTrained(i, p->SumFirstFourAttributes());
+                updated.NoteTrained(i, SumOfFirstFour(*p));
         }
         if (english)
             quality = BestFourFifthsQuality(sums, places, places - empty, total);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -366,6 +367,19 @@ TEST(MarketListings, SundayPassFollowsListingsMadeDuringIt)
     }
     lender.squad.RemoveAll();
     borrower.squad.RemoveAll();
+}
+
+// The byte-sum of the four main attributes must be the player's own sum,
+// whatever the bytes beyond them hold.
+TEST(WeeklySums, SumOfFirstFourIsThePlayersSum)
+{
+    const uint8_t cases[][5] = {{0, 0, 0, 0, 255}, {255, 255, 255, 255, 255}, {99, 1, 0, 250, 7},
+                                {1, 2, 3, 4, 0},   {128, 128, 127, 129, 1}};
+    for (const auto& c : cases) {
+        CPlayer p;
+        std::memcpy(p.attributes, c, sizeof(c));
+        EXPECT_EQ(club_steps::SumOfFirstFour(p), p.SumFirstFourAttributes()) << int(c[0]) << " " << int(c[3]);
+    }
 }
 
 // The weekly step works an English club's quality out of the sums it reads
