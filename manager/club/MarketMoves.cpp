@@ -324,33 +324,59 @@ bool PassesShoppingGate(const CTeam& team)
     return n < gate.below && RandomBelow(n) < gate.draw;
 }
 
+// Bit c of kCoveringCodes[p]: CoveringPositionCode may answer code c for
+// the 1-based position p (none, for a position outside the table); so it
+// answers none exactly when no such first position is held.
+constexpr auto kCoveringCodes = [] {
+    std::array<uint32_t, kPositionCount + 1> table{};
+    for (uint32_t p = 1; p <= kPositionCount; ++p) {
+        table[p] = 1u << (p - 1);
+        for (uint8_t alternative : kPositionAlternatives[p - 1]) {
+            if (alternative - 1u >= static_cast<uint32_t>(kPositionCount))
+                break;
+            table[p] |= 1u << (alternative - 1);
+        }
+    }
+    return table;
+}();
+
+
 // The first starter slot nobody holds, when its position has no player; else
 // the first position without a player; else any, 19 meaning none this week.
-// One pass over the squad notes the starter slots and first positions held.
+// One pass over the squad notes the starter slots and the first positions
+// held (as CTeam::FirstPositionsHeld).
 uint32_t TargetPosition(const CTeam& team)
 {
     uint32_t slots = 0;
+    uint32_t held = 0;
     for (int i = 0; i < team.squad.count; ++i) {
-        const uint8_t slot = team.squad.items[i]->secondSlot;
+        const CPlayer& player = *team.squad.items[i];
+        const uint8_t slot = player.secondSlot;
         if (slot >= 1 && slot <= 11)
             slots |= 1u << slot;
+        if (player.positions[0] < kPositionCount)
+            held |= 1u << player.positions[0];
     }
-    const uint32_t held = team.FirstPositionsHeld();
     for (uint8_t s = 1; s <= 11; ++s) {
         if (slots >> s & 1)
             continue;
         const uint32_t p = team.lineupOrder[s - 1];
-        if (p != 0 && CoveringPositionCode(held, p) < 0)
+        if (p != 0 && club_steps::PositionUncovered(held, p))
             return p;
         break;
     }
     for (uint32_t p = 1; p <= kPositionCount; ++p)
-        if (CoveringPositionCode(held, p) < 0)
+        if (club_steps::PositionUncovered(held, p))
             return p;
     return 1 + RandomBelow(19);
 }
 
 } // namespace
+
+bool club_steps::PositionUncovered(uint32_t held, uint32_t position)
+{
+    return position == 0 || position > kPositionCount || (held & kCoveringCodes[position]) == 0;
+}
 
 void CTeam::ReviewOwnOffers()
 {

@@ -69,6 +69,10 @@ inline uint32_t SumOfFirstFour(const CPlayer& player)
 #endif
 }
 
+// CoveringPositionCode(held, position) < 0 by a table: no first position in
+// `held` covers the 1-based position.
+bool PositionUncovered(uint32_t held, uint32_t position);
+
 // What CTeam::GetQuality gives an English club, from its n players' sums
 // (their total given) in `places` places, empty ones holding kEmptyPlaceSum:
 // the mean of the best four fifths (at least one).

@@ -8,6 +8,7 @@
 
 #include "ClubFixture.h"
 #include "manager/app/CareerScreens.h"
+#include "manager/club/LineUp.h"
 #include "manager/club/TeamSteps.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
@@ -380,6 +381,16 @@ TEST(WeeklySums, SumOfFirstFourIsThePlayersSum)
         std::memcpy(p.attributes, c, sizeof(c));
         EXPECT_EQ(club_steps::SumOfFirstFour(p), p.SumFirstFourAttributes()) << int(c[0]) << " " << int(c[3]);
     }
+}
+
+// The shopping's table of covering positions answers as the line-up's own
+// search, for every set of first positions held.
+TEST(WeeklySums, PositionUncoveredIsCoveringPositionCodesNone)
+{
+    for (uint32_t held = 0; held < (1u << kPositionCount); held += 1 + held % 7)
+        for (uint32_t position = 0; position <= kPositionCount + 2; ++position)
+            ASSERT_EQ(club_steps::PositionUncovered(held, position), CoveringPositionCode(held, position) < 0)
+                << held << " " << position;
 }
 
 // The weekly step works an English club's quality out of the sums it reads
