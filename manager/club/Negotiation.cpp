@@ -15,6 +15,7 @@
 #include "manager/club/ListSnapshot.h"
 #include "manager/club/MarketList.h"
 #include "manager/club/PressPool.h"
+#include "manager/club/TeamSteps.h"
 #include "manager/club/TransferLog.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Format.h"
@@ -701,12 +702,6 @@ void CTeam::ProcessNegotiations(bool seasonStart)
     // Neither the window nor the week changes while the squad is gone through.
     const bool withdrawApproaches = gTransferWindowClosed && id != kYouthTeamId;
     const bool renewalWeek = (id + gWeekCounter) % 8 == 0;
-    // The squad's mean quality decides renewals only, in their week.
-    uint32_t sum = 0;
-    if (renewalWeek)
-        for (int32_t i = 0; i < squad.count; ++i)
-            sum += squad.items[i]->SumFirstFourAttributes();
-    const uint32_t avgQuality = squad.count ? sum / static_cast<uint32_t>(squad.count) / 4 : 0;
     // Most players have no offer, move, approach or renewal this week: every
     // step below would pass them by. So would it a player whose renewal waits
     // for his contract to run out (an approach he never had is all the closed
@@ -730,6 +725,13 @@ void CTeam::ProcessNegotiations(bool seasonStart)
     while (first < squad.count && idle(*squad.items[first]))
         ++first;
     if (first < squad.count) {
+        // The squad's mean quality decides renewals only, in their week; the
+        // idle players before the first with business have changed nothing.
+        uint32_t sum = 0;
+        if (renewalWeek)
+            for (int32_t i = 0; i < squad.count; ++i)
+                sum += club_steps::SumOfFirstFour(*squad.items[i]);
+        const uint32_t avgQuality = sum / static_cast<uint32_t>(squad.count) / 4;
         const CListSnapshot<CPlayer*> players(squad.items, squad.count, [](CPlayer* p) { return p; });
         for (int32_t i = first; i < players.count; ++i) {
             CPlayer& p = *players.items[i];
