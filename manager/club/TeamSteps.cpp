@@ -157,16 +157,19 @@ uint32_t BestFourFifthsQuality(const uint32_t* sums, int places, int n, uint64_t
             lowest += copy[static_cast<size_t>(i)];
     } else if (m > 0) {
         uint32_t low[kLocal];
-        int held = 0;
-        for (int i = 0; i < places; ++i) {
-            const uint32_t sum = sums[i];
-            if ((held == m && sum >= low[m - 1]) || sum == kEmptyPlaceSum)
-                continue;
-            int j = held < m ? held++ : m - 1;
+        const auto insert = [&low](int j, uint32_t sum) {
             for (; j > 0 && low[j - 1] > sum; --j)
                 low[j] = low[j - 1];
             low[j] = sum;
-        }
+        };
+        int i = 0;
+        for (int held = 0; held < m; ++i)
+            if (sums[i] != kEmptyPlaceSum)
+                insert(held++, sums[i]);
+        // An empty place's sum is above every other.
+        for (; i < places; ++i)
+            if (sums[i] < low[m - 1])
+                insert(m - 1, sums[i]);
         for (int i = 0; i < m; ++i)
             lowest += low[i];
     }
