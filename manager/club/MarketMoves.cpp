@@ -182,15 +182,18 @@ struct Shopping {
     {
         return Covers(p) && !p.pendingOffer && club_steps::SumOfFirstFour(p) / 4 + 2 - average <= 6; // average - 2 <= q <= average + 4
     }
-    // For a player worth a look.
+    // For a player worth a look. Nearly all are turned away by the draw:
+    // the steps after it are out of the scan's way.
     CTeam* ListedHolder(const CPlayer& p, bool loan) const
     {
         CTeam* holder = gTeamTable.FindById(p.teamId);
-        if (!buyer.CanBuyFrom(holder) || !ChanceForListed(*holder, loan) || !Approachable(p) || !ForeignerFits(p))
+        if (!buyer.CanBuyFrom(holder) || !ChanceForListed(*holder, loan))
             return nullptr;
-        if (!loan && !Affordable(p))
-            return nullptr;
-        return holder;
+        return Approached(p, loan) ? holder : nullptr;
+    }
+    [[gnu::noinline]] bool Approached(const CPlayer& p, bool loan) const
+    {
+        return Approachable(p) && ForeignerFits(p) && (loan || Affordable(p));
     }
 
     bool FreePlayer() const;
