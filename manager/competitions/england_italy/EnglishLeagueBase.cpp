@@ -592,15 +592,21 @@ bool CEnglishLeagueBase::PlayDay(const CGameDate* date, bool prepareOnly)
     }
     if (prepareOnly)
         return handled;
+    // The week's table and the matchday's mostly count the same records:
+    // one sort serves both then.
+    int weekCounted = -1;
     if (date->IsSaturday()) {
         const int complete = GetLastCompleteWeek();
         if (complete >= 0)
-            GetStandingsAtWeek(&tableOrder, complete);
+            weekCounted = StandingsAsOf(&tableOrder, GetWeekEndDate(complete), -1, nullptr);
     }
     if (handled) {
         const int complete = GetLastCompleteMatchday();
-        if (complete >= 0)
-            GetStandingsAtMatchday(&matchdayTableOrder, complete);
+        if (complete >= 0) {
+            CGameDate after = GetMatchdayDate(complete);
+            after.NextDay();
+            StandingsAsOf(&matchdayTableOrder, after, weekCounted, &tableOrder);
+        }
     }
     return handled;
 }
@@ -634,16 +640,27 @@ void CEnglishLeagueBase::CollectPlayedBefore(CLista<CMatchRecord*>& out, const C
 
 void CEnglishLeagueBase::GetStandingsAsOf(CLista<uint16_t>* out, const CGameDate& date)
 {
+    StandingsAsOf(out, date, -1, nullptr);
+}
+
+int CEnglishLeagueBase::StandingsAsOf(CLista<uint16_t>* out, const CGameDate& date, int sortedCount,
+                                      const CLista<uint16_t>* sorted)
+{
     if (!out)
-        return;
-    *out = teams;
+        return -1;
     CLista<CMatchRecord*> played;
     CollectPlayedBefore(played, date, false);
+    if (sorted && played.count == sortedCount) {
+        *out = *sorted;
+        return played.count;
+    }
+    *out = teams;
     if (played.count == 0 || drawKeys.count != teams.count)
-        return;
+        return played.count;
     CLeagueStandings table(static_cast<uint16_t>(teams.count), static_cast<uint16_t>(played.count));
     table.Fill(teams.items, drawKeys.items, played.items);
     table.Sort(out->items);
+    return played.count;
 }
 
 void CEnglishLeagueBase::GetStandingsAtMatchday(CLista<uint16_t>* out, int matchday)
