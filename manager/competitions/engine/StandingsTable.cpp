@@ -106,7 +106,8 @@ bool CStandingsTable::Allocate(uint16_t teams, uint16_t matchesCount)
         return IsFilled();
     teamIds = CheckAllocation(new (std::nothrow) uint16_t[teams]());
     orderKeys = CheckAllocation(new (std::nothrow) uint16_t[teams]());
-    matches = CheckAllocation(new (std::nothrow) CMatchRecord*[matchesCount]());
+    // Left unset: Fill writes every entry, and nothing reads it before.
+    matches = CheckAllocation(new (std::nothrow) CMatchRecord*[matchesCount]);
     return IsFilled();
 }
 
@@ -135,32 +136,41 @@ int CStandingsTable::IndexOf(uint16_t team) const
 
 // --- measures ---------------------------------------------------------------
 
+namespace {
+
+// A played match into the tally of team against opponent (0 = any), when it
+// is one of theirs; a side playing itself counts once, as the home side.
+template <typename Tally> void CountMatch(Tally& t, const CMatchRecord* m, uint16_t team, uint16_t opponent)
+{
+    if (!m || !m->played)
+        return;
+    int own, other;
+    uint16_t opposing;
+    if (m->homeTeam == team) {
+        own = m->homeGoals;
+        other = m->awayGoals;
+        opposing = m->awayTeam;
+    } else if (m->awayTeam == team) {
+        own = m->awayGoals;
+        other = m->homeGoals;
+        opposing = m->homeTeam;
+    } else {
+        return;
+    }
+    if (opponent != 0 && opposing != opponent)
+        return;
+    AddResult(t, own, other);
+}
+
+} // namespace
+
 CStandingsTable::Tally CStandingsTable::CountMatches(uint16_t team, uint16_t opponent) const
 {
     Tally t;
     if (!IsFilled())
         return t;
-    for (int i = 0; i < matchCount; ++i) {
-        const CMatchRecord* m = matches[i];
-        if (!m || !m->played)
-            continue;
-        int own, other;
-        uint16_t opposing;
-        if (m->homeTeam == team) {
-            own = m->homeGoals;
-            other = m->awayGoals;
-            opposing = m->awayTeam;
-        } else if (m->awayTeam == team) {
-            own = m->awayGoals;
-            other = m->homeGoals;
-            opposing = m->homeTeam;
-        } else {
-            continue;
-        }
-        if (opponent != 0 && opposing != opponent)
-            continue;
-        AddResult(t, own, other);
-    }
+    for (int i = 0; i < matchCount; ++i)
+        CountMatch(t, matches[i], team, opponent);
     return t;
 }
 
@@ -405,7 +415,7 @@ public:
                 return t;
             }
             if (pairKeys[b] == 0) {
-                t = table.CountMatches(team, opponent);
+                t = CountAgainst(team, opponent);
                 if (pairsKept * 2 < kPairSlots) {
                     ++pairsKept;
                     pairKeys[b] = key;
@@ -414,10 +424,52 @@ public:
                 return t;
             }
         }
-        return table.CountMatches(team, opponent);
+        return CountAgainst(team, opponent);
     }
 
 private:
+    // The tally over the team's own played matches, listed at the first
+    // asking: a sort asks for a handful of pairs, and a team plays a small
+    // part of the table's matches. A team outside the table is counted by a
+    // walk over them all.
+    Tally CountAgainst(uint16_t team, uint16_t opponent)
+    {
+        const int slot = hashed ? firstSlot[BucketOf(team)] : -1;
+        if (slot < 0)
+            return table.CountMatches(team, opponent);
+        if (listStart.empty())
+            ListMatches();
+        Tally t;
+        for (int i = listStart[size_t(slot)]; i < listStart[size_t(slot) + 1]; ++i)
+            CountMatch(t, table.matches[listed[size_t(i)]], team, opponent);
+        return t;
+    }
+
+    // Each first slot's played matches, in match order, from the walk's
+    // counts: the matches the walk added to that slot.
+    void ListMatches()
+    {
+        const size_t n = table.teamCount;
+        listStart.assign(n + 1, 0);
+        for (size_t k = 0; k < n; ++k)
+            listStart[k + 1] = listStart[k] + (firstSlot[BucketOf(table.teamIds[k])] == int(k) ? tallies[k].played : 0);
+        listed.resize(size_t(listStart[n]));
+        std::vector<int> next(listStart.begin(), listStart.end() - 1);
+        const auto list = [&](uint16_t team, int i) {
+            const int slot = firstSlot[BucketOf(team)];
+            if (slot >= 0)
+                listed[size_t(next[size_t(slot)]++)] = i;
+        };
+        for (int i = 0; i < table.matchCount; ++i) {
+            const CMatchRecord* m = table.matches[i];
+            if (!m || !m->played)
+                continue;
+            list(m->homeTeam, i);
+            if (m->awayTeam != m->homeTeam)
+                list(m->awayTeam, i);
+        }
+    }
+
     int BucketOf(uint16_t team) const
     {
         int b = team & (kBuckets - 1);
@@ -456,6 +508,8 @@ private:
     uint16_t ids[kBuckets];
     int16_t firstSlot[kBuckets];
     // Key 0 marks a free slot: an opponent is never 0 here.
+    std::vector<int> listStart; // per slot, into listed; empty until first asked
+    std::vector<int> listed;
     uint32_t pairKeys[kPairSlots] = {};
     alignas(Tally) unsigned char pairTallies[kPairSlots * sizeof(Tally)]; // filled as keys are taken
     int pairsKept = 0;
