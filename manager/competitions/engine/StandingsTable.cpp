@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 #include <new>
+#include <typeinfo>
 #include <vector>
 
 #include "manager/competitions/engine/CompetitionFactory.h"
@@ -664,6 +665,103 @@ bool CRankedStandings::IsBetterInMiniLeagueByAverage(uint16_t a, uint16_t b, con
                    return More(GetHomeAwayAverageAgainst(a, list, n), GetHomeAwayAverageAgainst(b, list, n));
                },
                [&] { return ByName(a, b); }) > 0;
+}
+
+namespace {
+
+// The ranked orders lately worked out, each with every input it read, in
+// full: what a table sorts is compared whole before an order is reused, so a
+// changed result, club or weight is never answered from here.
+class RecentOrders {
+public:
+    const std::vector<uint16_t>* Find(const std::vector<uint16_t>& inputs) const
+    {
+        for (const Entry& e : m_entries)
+            if (e.inputs == inputs)
+                return &e.order;
+        return nullptr;
+    }
+    void Keep(std::vector<uint16_t>&& inputs, const uint16_t* order, int n)
+    {
+        Entry& e = m_entries[m_next];
+        m_next = (m_next + 1) % kKept;
+        e.inputs = std::move(inputs);
+        e.order.assign(order, order + n);
+    }
+
+private:
+    struct Entry {
+        std::vector<uint16_t> inputs;
+        std::vector<uint16_t> order;
+    };
+    static constexpr size_t kKept = 8;
+    Entry m_entries[kKept];
+    size_t m_next = 0;
+};
+
+RecentOrders& Recent()
+{
+    static RecentOrders recent;
+    return recent;
+}
+
+// Tables of more clubs are sorted every time.
+constexpr int kMaxRemembered = 64;
+
+} // namespace
+
+bool CRankedStandings::SortRemembered(uint16_t* out)
+{
+    if (!IsFilled() || !out || teamCount > kMaxRemembered)
+        return Sort(out);
+    // Everything the ranked comparisons read: the class, the weights, the
+    // slots and keys, each club's last tie-breaks and each match (its sides
+    // count even unplayed, as meetings).
+    TeamSortInfo clubs[kMaxRemembered];
+    size_t size = 14 + 4 * size_t(teamCount) + 5 * size_t(matchCount);
+    for (int i = 0; i < teamCount; ++i) {
+        clubs[i] = SortInfoOf(teamIds[i]);
+        size += std::strlen(clubs[i].name);
+    }
+    std::vector<uint16_t> inputs(size);
+    uint16_t* at = inputs.data();
+    const uint64_t kind = typeid(*this).hash_code();
+    for (int shift = 0; shift < 64; shift += 16)
+        *at++ = uint16_t(kind >> shift);
+    for (int16_t w : {winPoints, drawPoints, lossPoints, yellowCardWeight, redCardWeight, headToHeadWinPoints,
+                      headToHeadDrawPoints, headToHeadLossPoints})
+        *at++ = uint16_t(w);
+    *at++ = teamCount;
+    *at++ = matchCount;
+    for (int i = 0; i < teamCount; ++i) {
+        *at++ = teamIds[i];
+        *at++ = orderKeys[i];
+        *at++ = clubs[i].valueB;
+        for (const char* c = clubs[i].name; *c; ++c)
+            *at++ = uint8_t(*c);
+        *at++ = 0xFFFF;
+    }
+    for (int i = 0; i < matchCount; ++i) {
+        const CMatchRecord* m = matches[i];
+        if (!m) {
+            for (int k = 0; k < 5; ++k)
+                *at++ = 0xFFFF;
+            continue;
+        }
+        *at++ = m->homeTeam;
+        *at++ = m->awayTeam;
+        *at++ = uint16_t(m->homeGoals << 8 | m->awayGoals);
+        *at++ = m->played;
+        *at++ = m->venue;
+    }
+    if (const std::vector<uint16_t>* order = Recent().Find(inputs)) {
+        std::copy(order->begin(), order->end(), out);
+        return true;
+    }
+    if (!Sort(out))
+        return false;
+    Recent().Keep(std::move(inputs), out, teamCount);
+    return true;
 }
 
 bool CLeagueStandings::Sort(uint16_t* out)

@@ -164,7 +164,11 @@ void CSpanishLeague::ComputeStandingsOrder(uint16_t* out, int lastMatchday)
     }
     CHeadToHeadStandings standings(uint16_t(teams.count), uint16_t(played.size()));
     standings.Fill(teams.items, keys.items, played.data());
-    standings.Sort(out);
+    // The whole season's table is asked for day after day once it is over.
+    if (lastMatchday == int(matchdayCount) - 1)
+        standings.SortRemembered(out);
+    else
+        standings.Sort(out);
 }
 
 void CSpanishLeague::FinalTable(uint16_t* out)
