@@ -335,6 +335,26 @@ int CStandingsTable::CountMeetings(uint16_t a, uint16_t b) const
 
 // --- sorting ----------------------------------------------------------------
 
+namespace {
+
+// Each club id's first slot in the table of the sort that holds this, -1 for
+// every other id: the sort's lookups by id are one load. The holder sets its
+// clubs' entries and clears them when it ends; a sort that finds it held
+// counts without it.
+struct SlotsById {
+    SlotsById() { std::fill(std::begin(slot), std::end(slot), int16_t(-1)); }
+    int16_t slot[65536];
+    bool held = false;
+};
+
+SlotsById& SharedSlots()
+{
+    static SlotsById slots;
+    return slots;
+}
+
+} // namespace
+
 class CStandingsTable::OverallTallies {
 public:
     explicit OverallTallies(const CStandingsTable& table)
@@ -348,24 +368,22 @@ public:
         // id repeats gets the same tally, and a side playing itself counts
         // once, as the home side, as Count() does.
         tallies.resize(table.teamCount);
-        // Each id's first slot in a small open-addressed table, so a match
-        // finds its sides without a walk of the table; a repeated id's slots
-        // take the first one's tally at the end.
-        if (table.teamCount > kBuckets / 2) {
+        // Each id's first slot, so a match finds its sides without a walk of
+        // the table; a repeated id's slots take the first one's tally at the
+        // end.
+        SlotsById& shared = SharedSlots();
+        if (shared.held || table.teamCount > INT16_MAX) {
             CountByWalk();
             return;
         }
-        std::fill(std::begin(firstSlot), std::end(firstSlot), int16_t(-1));
-        for (int k = 0; k < table.teamCount; ++k) {
-            const int b = BucketOf(table.teamIds[k]);
-            if (firstSlot[b] < 0) {
-                ids[b] = table.teamIds[k];
-                firstSlot[b] = static_cast<int16_t>(k);
-            }
-        }
-        hashed = true;
+        shared.held = true;
+        held = &shared;
+        int16_t* const first = shared.slot;
+        for (int k = 0; k < table.teamCount; ++k)
+            if (first[table.teamIds[k]] < 0)
+                first[table.teamIds[k]] = static_cast<int16_t>(k);
         const auto addTo = [&](uint16_t team, int own, int other) {
-            const int slot = firstSlot[BucketOf(team)];
+            const int slot = first[team];
             if (slot >= 0)
                 AddResult(tallies[size_t(slot)], own, other);
         };
@@ -378,7 +396,7 @@ public:
                 addTo(m->awayTeam, m->awayGoals, m->homeGoals);
         }
         for (int k = 0; k < table.teamCount; ++k) {
-            const int slot = firstSlot[BucketOf(table.teamIds[k])];
+            const int slot = first[table.teamIds[k]];
             if (slot != k)
                 tallies[size_t(k)] = tallies[size_t(slot)];
         }
@@ -388,6 +406,11 @@ public:
     {
         table.overall = outer;
         table.sorting = outerSorting;
+        if (held) {
+            for (int k = 0; k < table.teamCount; ++k)
+                held->slot[table.teamIds[k]] = -1;
+            held->held = false;
+        }
     }
     OverallTallies(const OverallTallies&) = delete;
     OverallTallies& operator=(const OverallTallies&) = delete;
@@ -395,8 +418,8 @@ public:
     // The first slot of a team's id in the table, -1 when it has none.
     int SlotOf(uint16_t team) const
     {
-        if (hashed)
-            return firstSlot[BucketOf(team)];
+        if (held)
+            return held->slot[team];
         for (int k = 0; k < table.teamCount; ++k)
             if (table.teamIds[k] == team)
                 return k;
@@ -435,7 +458,7 @@ private:
     // walk over them all.
     Tally CountAgainst(uint16_t team, uint16_t opponent)
     {
-        const int slot = hashed ? firstSlot[BucketOf(team)] : -1;
+        const int slot = held ? held->slot[team] : -1;
         if (slot < 0)
             return table.CountMatches(team, opponent);
         if (listStart.empty())
@@ -453,11 +476,11 @@ private:
         const size_t n = table.teamCount;
         listStart.assign(n + 1, 0);
         for (size_t k = 0; k < n; ++k)
-            listStart[k + 1] = listStart[k] + (firstSlot[BucketOf(table.teamIds[k])] == int(k) ? tallies[k].played : 0);
+            listStart[k + 1] = listStart[k] + (held->slot[table.teamIds[k]] == int(k) ? tallies[k].played : 0);
         listed.resize(size_t(listStart[n]));
         std::vector<int> next(listStart.begin(), listStart.end() - 1);
         const auto list = [&](uint16_t team, int i) {
-            const int slot = firstSlot[BucketOf(team)];
+            const int slot = held->slot[team];
             if (slot >= 0)
                 listed[size_t(next[size_t(slot)]++)] = i;
         };
@@ -471,19 +494,11 @@ private:
         }
     }
 
-    int BucketOf(uint16_t team) const
-    {
-        int b = team & (kBuckets - 1);
-        while (firstSlot[b] >= 0 && ids[b] != team)
-            b = (b + 1) & (kBuckets - 1);
-        return b;
-    }
-
-    static constexpr int kBuckets = 256;
     static constexpr int kPairBits = 6;
     static constexpr int kPairSlots = 1 << kPairBits;
 
-    // Every slot against every match, for a table too large for the buckets.
+    // Every slot against every match, while another sort holds the shared
+    // slots (or for a table beyond them).
     void CountByWalk()
     {
         for (int i = 0; i < table.matchCount; ++i) {
@@ -505,12 +520,10 @@ private:
     const Tally* outer;
     OverallTallies* outerSorting;
     std::vector<Tally> tallies;
-    bool hashed = false;
-    uint16_t ids[kBuckets];
-    int16_t firstSlot[kBuckets];
-    // Key 0 marks a free slot: an opponent is never 0 here.
+    SlotsById* held = nullptr; // the shared slots, while this sort holds them
     std::vector<int> listStart; // per slot, into listed; empty until first asked
     std::vector<int> listed;
+    // Key 0 marks a free slot: an opponent is never 0 here.
     uint32_t pairKeys[kPairSlots] = {};
     alignas(Tally) unsigned char pairTallies[kPairSlots * sizeof(Tally)]; // filled as keys are taken
     int pairsKept = 0;

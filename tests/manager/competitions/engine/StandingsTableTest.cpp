@@ -218,6 +218,31 @@ TEST(Standings, ARememberedOrderIsTheFreshSortOfTheSameInputs)
     EXPECT_EQ(out[0], 7);
 }
 
+// A sort looks its clubs up by id while it runs; the next table, of other
+// clubs, counts only its own, even against the clubs sorted before.
+TEST(Standings, ATableAfterAnotherCountsOnlyItsOwnClubs)
+{
+    League first;
+    ThreeLevelTeams(first);
+    CHeadToHeadStandings before(4, first.MatchCount());
+    first.Fill(before, {1, 2, 3, 4});
+    EXPECT_EQ(Sorted(before), (std::vector<uint16_t>{3, 2, 1, 4}));
+
+    // 5 and 6 level on points; 5 ahead on their meetings, 6 on goal
+    // difference, as 5 lost twice to 1, who is not in this table.
+    League second;
+    second.Play(6, 5, 1, 0);
+    second.Play(5, 6, 2, 0);
+    second.Play(1, 5, 3, 0);
+    second.Play(5, 1, 0, 1);
+    CHeadToHeadStandings after(2, second.MatchCount());
+    second.Fill(after, {6, 5});
+    EXPECT_EQ(Sorted(after), (std::vector<uint16_t>{5, 6}));
+    CLeagueStandings overall(2, second.MatchCount());
+    second.Fill(overall, {5, 6});
+    EXPECT_EQ(Sorted(overall), (std::vector<uint16_t>{6, 5}));
+}
+
 TEST(Standings, MiniLeagueReordersTheLevelRun)
 {
     League league;
