@@ -627,15 +627,21 @@ void CEnglishLeagueBase::CollectPlayedBefore(CLista<CMatchRecord*>& out, const C
     // Dated before the day (or on it), then played: the dates sit together,
     // the records far apart. Gathered once, so the list is sized once.
     const int32_t limit = DateKey(date) + (inclusive ? 1 : 0);
-    std::vector<CMatchRecord*>& found = m_collected;
-    found.clear();
-    for (int i = 0; i < matches.count && i < matchDates.count; ++i)
-        if (DateKey(matchDates.items[i]) < limit && matches.items[i].played)
-            found.push_back(&matches.items[i]);
-    if (found.empty())
+    const int n = std::min(matches.count, matchDates.count);
+    if (n <= 0)
         return;
-    out.SetSize(int(found.size()));
-    std::memcpy(static_cast<void*>(out.items), found.data(), found.size() * sizeof(CMatchRecord*));
+    std::vector<CMatchRecord*>& found = m_collected;
+    if (found.size() < size_t(n))
+        found.resize(size_t(n));
+    CMatchRecord** const into = found.data();
+    int kept = 0;
+    for (int i = 0; i < n; ++i)
+        if (DateKey(matchDates.items[i]) < limit && matches.items[i].played)
+            into[kept++] = &matches.items[i];
+    if (kept == 0)
+        return;
+    out.SetSize(kept);
+    std::memcpy(static_cast<void*>(out.items), into, size_t(kept) * sizeof(CMatchRecord*));
 }
 
 void CEnglishLeagueBase::GetStandingsAsOf(CLista<uint16_t>* out, const CGameDate& date)
