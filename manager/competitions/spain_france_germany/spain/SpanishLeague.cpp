@@ -37,7 +37,11 @@ constexpr uint8_t kBanMatches = 2;
 
 std::vector<CMatchRecord*> PlayedUpTo(std::vector<std::vector<CMatchRecord>>& matches, int lastMatchday)
 {
+    size_t most = 0;
+    for (int m = 0; m <= lastMatchday && m < int(matches.size()); ++m)
+        most += matches[size_t(m)].size();
     std::vector<CMatchRecord*> played;
+    played.reserve(most);
     for (int m = 0; m <= lastMatchday && m < int(matches.size()); ++m)
         for (CMatchRecord& r : matches[size_t(m)])
             if (r.played)
