@@ -1,17 +1,22 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/Memory.h"
+
 // The allocator behind every list of the system. Blocks come zero-filled and
 // grown parts are zero-filled; failures throw CPxlException -65534.
 void* MemAllocFun(int32_t size);
 void MemFreeFun(void* block);
 void ResizeMemFun(void*& block, int32_t size);
 
-// Typed form, so that a T* can be resized in place without casts.
+// Typed form, so that a T* can be resized in place without casts. A size
+// that fits the block's room is settled here, without the call.
 template <class T>
 void ResizeMemFun(T*& block, int32_t size)
 {
     void* p = const_cast<void*>(static_cast<const void*>(block));
+    if (p && size > 0 && plat::HeapResizeInPlace(p, static_cast<size_t>(size)))
+        return;
     try {
         ResizeMemFun(p, size);
     } catch (...) {
