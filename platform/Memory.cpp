@@ -35,10 +35,25 @@ Header* HeaderOf(const void* block)
 // kept block costs far less than a trip through malloc and free. Every kept
 // block is an ordinary malloc block of its header and room, so any thread or
 // the plain free may end it.
-constexpr size_t kRooms[] = {16, 32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024};
+constexpr size_t kRooms[] = {16,  32,   48,   64,   96,   128,  192,  256,   384,  512,
+                             768, 1024, 1536, 2048, 3072, 4096, 6144, 8192, 12288, 16384};
 constexpr int kClasses = int(sizeof kRooms / sizeof kRooms[0]);
-constexpr size_t kPooledRoom = 1024;
+constexpr size_t kPooledRoom = 16384;
+// At most this many blocks, and about this many bytes, kept per class.
 constexpr uint32_t kKeptPerClass = 1024;
+constexpr size_t kKeptBytesPerClass = 1 << 20;
+
+struct KeptLimits {
+    uint32_t of[kClasses];
+    constexpr KeptLimits() : of()
+    {
+        for (int c = 0; c < kClasses; ++c) {
+            const size_t byBytes = kKeptBytesPerClass / kRooms[c];
+            of[c] = byBytes < kKeptPerClass ? uint32_t(byBytes) : kKeptPerClass;
+        }
+    }
+};
+constexpr KeptLimits kKeptLimit;
 
 // The smallest class whose room holds the size, by sixteenths.
 struct ClassTable {
@@ -127,7 +142,7 @@ void Release(Header* h)
             int c = ClassFor(room);
             if (kRooms[c] != room)
                 --c;   // a block between two rooms serves the smaller one
-            if (pool->kept[c] < kKeptPerClass) {
+            if (pool->kept[c] < kKeptLimit.of[c]) {
                 *reinterpret_cast<void**>(h + 1) = pool->head[c];
                 pool->head[c] = h + 1;
                 ++pool->kept[c];

@@ -144,14 +144,19 @@ void CCompetitionRegistry::SortByLevel(CLista<uint32_t>& list, bool ascending) c
     std::vector<uint8_t> levels(size_t(list.count));
     for (int j = 0; j < list.count; ++j)
         levels[size_t(j)] = levelOf(list.items[j]);
+    // A pass that moves nothing leaves the rest of the passes nothing to move.
     for (int pass = 0; pass < list.count; ++pass) {
+        bool moved = false;
         for (int j = list.count - 1; j >= 1; --j) {
             const uint8_t lower = levels[size_t(j)];
             if (lower != 0 && lower < levels[size_t(j) - 1]) {
                 std::swap(list.items[j], list.items[j - 1]);
                 std::swap(levels[size_t(j)], levels[size_t(j) - 1]);
+                moved = true;
             }
         }
+        if (!moved)
+            break;
     }
 }
 

@@ -92,7 +92,7 @@ TEST(ResizeMemFun, SizeZeroFreesAndNullsOrDoesNothing)
 // rest, into a larger small block or out of them.
 TEST(HeapReuse, KeptBlocksComeBackZeroFilledAndGrowKeepingTheirBytes)
 {
-    for (int32_t size : {1, 15, 16, 17, 40, 100, 500, 1000, 1024}) {
+    for (int32_t size : {1, 15, 16, 17, 40, 100, 500, 1000, 1024, 5000, 16384}) {
         std::vector<void*> dirty;
         for (int i = 0; i < 8; ++i) {
             dirty.push_back(MemAllocFun(size));
@@ -111,11 +111,11 @@ TEST(HeapReuse, KeptBlocksComeBackZeroFilledAndGrowKeepingTheirBytes)
             ASSERT_EQ(bytes[grown - 1], 0) << size << " " << grown;
             bytes[grown - 1] = 0x5A;
         }
-        ResizeMemFun(p, 3000);
+        ResizeMemFun(p, 40000);
         bytes = static_cast<unsigned char*>(p);
-        for (int32_t i = 0; i < 3000; ++i)
+        for (int32_t i = 0; i < 40000; ++i)
             ASSERT_EQ(bytes[i], i < size + 64 ? 0x5A : 0) << size << " " << i;
-        EXPECT_EQ(plat::HeapSize(p), 3000u);
+        EXPECT_EQ(plat::HeapSize(p), 40000u);
         MemFreeFun(p);
     }
 }
