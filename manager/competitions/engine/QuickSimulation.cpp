@@ -367,9 +367,9 @@ CHalfGoals CMatchViewer::DrawScore()
 
 namespace {
 
-// The generator's step (plat::Rand's), for draws taken in bulk.
-constexpr uint32_t kRandMul = 214013u;
-constexpr uint32_t kRandAdd = 2531011u;
+// The generator's step, for draws taken in bulk.
+constexpr uint32_t kRandMul = plat::kRandMultiplier;
+constexpr uint32_t kRandAdd = plat::kRandIncrement;
 
 // The generator's step taken k times over, for k up to the action walk's
 // longest: state * mul + add.
