@@ -276,6 +276,38 @@ public:
         return count > 0 && squad.count == count && std::equal(players, players + count, squad.items);
     }
 
+    // The weekly update of the players in items (count places), noting each
+    // one and his sum before it (an empty place's apart); the sum of those
+    // sums. The update moves no player between squads.
+    // Apart from the weekly step, whose values would take the registers.
+    template <bool kSetsForm>
+    [[gnu::noinline]] uint64_t Update(CPlayer* const* items, int form, int& empty)
+    {
+        CPlayer** const out = players;
+        uint32_t* const before = sums;
+        const int n = count;
+        uint64_t total = 0;
+        for (int i = 0; i < n; ++i) {
+            CPlayer* p = items[i];
+            out[i] = p;
+            if (!p) {
+                before[i] = kNoSum;
+                ++empty;
+                continue;
+            }
+            const uint32_t sum = SumOfFirstFour(*p);
+            total += sum;
+            before[i] = sum;
+            if (kSetsForm)
+                p->SetFormB(form);
+            p->WeeklyUpdate();
+            // Training is the one step of the update that moves an attribute.
+            if (p->trainingFlag)
+                NoteTrained(i, SumOfFirstFour(*p));
+        }
+        return total;
+    }
+
 private:
     CPlayer* localPlayers[kLocal];
     uint32_t localSums[kLocal];
@@ -663,33 +695,12 @@ void CTeam::ProcessWeek()
         // English clubs' best four fifths are sorted out apart), the sums
         // after it are kept for the count of players near that quality.
         const bool english = leagueCountry == 30;
-        const bool setsForm = inLeague != 0;
-        uint64_t total = 0;
         int empty = 0;
-        // Held apart from the squad record, which the stores could reach.
-        CPlayer** const players = updated.players;
-        uint32_t* const sums = updated.sums;
+        const uint64_t total = inLeague ? updated.Update<true>(squad.items, w, empty)
+                                        : updated.Update<false>(squad.items, w, empty);
         const int places = updated.count;
-        for (int i = 0; i < places; ++i) {
-            CPlayer* p = squad.items[i];
-            players[i] = p;
-            if (!p) {
-                sums[i] = UpdatedSquad::kNoSum;
-                ++empty;
-                continue;
-            }
-            const uint32_t sum = SumOfFirstFour(*p);
-            total += sum;
-            sums[i] = sum;
-            if (setsForm)
-                p->SetFormB(w);
-            p->WeeklyUpdate();
-            // Training is the one step of the update that moves an attribute.
-            if (p->trainingFlag)
-                updated.NoteTrained(i, SumOfFirstFour(*p));
-        }
         if (english)
-            quality = BestFourFifthsQuality(sums, places, places - empty, total);
+            quality = BestFourFifthsQuality(updated.sums, places, places - empty, total);
         else if (updated.count > 0)
             quality = static_cast<uint32_t>(total / (4u * static_cast<uint32_t>(updated.count)));
         updated.ApplyTrained();
