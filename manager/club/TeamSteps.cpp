@@ -724,6 +724,8 @@ void CTeam::ProcessWeek()
         const auto near = [quality](uint32_t sum) { return sum / 4 + 9 - quality <= 18u; };
         int count = 0;
         if (updated.Holds(squad)) {
+            // Four at a time: a squad is a couple of dozen, a wider step leaves most to the tail.
+#pragma clang loop vectorize_width(4) interleave_count(1)
             for (int i = 0; i < updated.count; ++i)
                 count += near(updated.sums[i]);
         } else {
