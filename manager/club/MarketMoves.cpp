@@ -183,8 +183,9 @@ struct Shopping {
         return Covers(p) && !p.pendingOffer && club_steps::SumOfFirstFour(p) / 4 + 2 - average <= 6; // average - 2 <= q <= average + 4
     }
     // For a player worth a look. Nearly all are turned away by the draw:
-    // the steps after it are out of the scan's way.
-    CTeam* ListedHolder(const CPlayer& p, bool loan) const
+    // the steps after it are out of the scan's way, the draw itself inline
+    // in the scans.
+    [[gnu::always_inline]] CTeam* ListedHolder(const CPlayer& p, bool loan) const
     {
         CTeam* holder = gTeamTable.FindById(p.teamId);
         if (!buyer.CanBuyFrom(holder) || !ChanceForListed(*holder, loan))
