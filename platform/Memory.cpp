@@ -7,18 +7,13 @@
 #include <mutex>
 
 namespace plat {
+namespace heap_detail {
+std::atomic<size_t> gBlockLimit{0};
+} // namespace heap_detail
+
 namespace {
 
-// Each block carries its requested size in front so that growth knows which
-// bytes are new and must be zeroed, and the room it has: a block that grows
-// takes some room ahead, so that lists growing one item at a time do not
-// reallocate at every item.
-struct alignas(16) Header {
-    size_t size;
-    size_t capacity;
-};
-
-std::atomic<size_t> gBlockLimit{0};
+using heap_detail::Header;
 
 std::mutex gStatusMutex;
 bool gStatusOverridden = false;
@@ -26,13 +21,136 @@ MemoryStatus gStatusOverride{};
 
 bool OverLimit(size_t size)
 {
-    size_t limit = gBlockLimit.load(std::memory_order_relaxed);
+    size_t limit = heap_detail::gBlockLimit.load(std::memory_order_relaxed);
     return (limit != 0 && size > limit) || size > SIZE_MAX - sizeof(Header);
 }
 
 Header* HeaderOf(const void* block)
 {
     return static_cast<Header*>(const_cast<void*>(block)) - 1;
+}
+
+// Small blocks are kept on a per-thread list by room when freed and handed
+// out again: lists of the game are emptied and refilled all day long, and a
+// kept block costs far less than a trip through malloc and free. Every kept
+// block is an ordinary malloc block of its header and room, so any thread or
+// the plain free may end it.
+constexpr size_t kRooms[] = {16,  32,   48,   64,   96,   128,  192,  256,   384,  512,
+                             768, 1024, 1536, 2048, 3072, 4096, 6144, 8192, 12288, 16384};
+constexpr int kClasses = int(sizeof kRooms / sizeof kRooms[0]);
+constexpr size_t kPooledRoom = 16384;
+// At most this many blocks, and about this many bytes, kept per class.
+constexpr uint32_t kKeptPerClass = 1024;
+constexpr size_t kKeptBytesPerClass = 1 << 20;
+
+struct KeptLimits {
+    uint32_t of[kClasses];
+    constexpr KeptLimits() : of()
+    {
+        for (int c = 0; c < kClasses; ++c) {
+            const size_t byBytes = kKeptBytesPerClass / kRooms[c];
+            of[c] = byBytes < kKeptPerClass ? uint32_t(byBytes) : kKeptPerClass;
+        }
+    }
+};
+constexpr KeptLimits kKeptLimit;
+
+// The smallest class whose room holds the size, by sixteenths.
+struct ClassTable {
+    uint8_t of[kPooledRoom / 16 + 1];
+    constexpr ClassTable() : of()
+    {
+        int c = 0;
+        for (size_t i = 0; i <= kPooledRoom / 16; ++i) {
+            while (kRooms[c] < i * 16)
+                ++c;
+            of[i] = uint8_t(c);
+        }
+    }
+};
+constexpr ClassTable kClassOf;
+
+int ClassFor(size_t size) { return kClassOf.of[(size + 15) / 16]; }
+
+// Trivially destructible, so that it stays usable while the thread's other
+// objects are destroyed; the drain below closes it.
+struct Pool {
+    void* head[kClasses];
+    uint32_t kept[kClasses];
+    bool open;
+    bool closed;
+};
+__attribute__((tls_model("initial-exec"))) thread_local Pool tPool;
+
+struct PoolDrain {
+    ~PoolDrain()
+    {
+        Pool& pool = tPool;
+        pool.open = false;
+        pool.closed = true;
+        for (int c = 0; c < kClasses; ++c) {
+            while (void* p = pool.head[c]) {
+                pool.head[c] = *static_cast<void**>(p);
+                std::free(HeaderOf(p));
+            }
+            pool.kept[c] = 0;
+        }
+    }
+};
+// Out of line and local to it, so that only a thread's first use of the
+// pool pays the thread-local set-up, not every allocation.
+[[gnu::noinline]] void ArmPoolDrain()
+{
+    static thread_local PoolDrain drain;
+    (void)drain;
+}
+
+// The thread's pool, or null once the thread is ending.
+Pool* ThePool()
+{
+    Pool& pool = tPool;
+    if (pool.open)
+        return &pool;
+    if (pool.closed)
+        return nullptr;
+    ArmPoolDrain();   // first use in the thread: the drain runs at its end
+    pool.open = true;
+    return &pool;
+}
+
+// A block with room for the class, its size not yet set.
+Header* TakeSmall(int c)
+{
+    if (Pool* pool = ThePool()) {
+        if (void* p = pool->head[c]) {
+            pool->head[c] = *static_cast<void**>(p);
+            --pool->kept[c];
+            return HeaderOf(p);
+        }
+    }
+    auto* h = static_cast<Header*>(std::malloc(sizeof(Header) + kRooms[c]));
+    if (h)
+        h->capacity = kRooms[c];
+    return h;
+}
+
+void Release(Header* h)
+{
+    const size_t room = h->capacity;
+    if (room >= kRooms[0] && room <= kPooledRoom) {
+        if (Pool* pool = ThePool()) {
+            int c = ClassFor(room);
+            if (kRooms[c] != room)
+                --c;   // a block between two rooms serves the smaller one
+            if (pool->kept[c] < kKeptLimit.of[c]) {
+                *reinterpret_cast<void**>(h + 1) = pool->head[c];
+                pool->head[c] = h + 1;
+                ++pool->kept[c];
+                return;
+            }
+        }
+    }
+    std::free(h);
 }
 
 uint32_t Cap32(unsigned long long v)
@@ -61,45 +179,56 @@ unsigned long long MemInfoBytes(const char* key)
 
 } // namespace
 
+// A small block gets the room of its size class.
 void* HeapAlloc(size_t size)
 {
     if (OverLimit(size))
         return nullptr;
-    // A small block comes from the allocator's quick per-size caches, which
-    // calloc passes by, and is cleared here; a large one may come cleared.
-    constexpr size_t kSmallBlock = 1024;
-    auto* h = static_cast<Header*>(size <= kSmallBlock ? std::malloc(sizeof(Header) + size)
-                                                       : std::calloc(1, sizeof(Header) + size));
+    if (size <= kPooledRoom) {
+        Header* h = TakeSmall(ClassFor(size));
+        if (!h)
+            return nullptr;
+        std::memset(static_cast<void*>(h + 1), 0, size);
+        h->size = size;
+        return h + 1;
+    }
+    // A large block may come cleared.
+    auto* h = static_cast<Header*>(std::calloc(1, sizeof(Header) + size));
     if (!h)
         return nullptr;
-    if (size <= kSmallBlock)
-        std::memset(static_cast<void*>(h + 1), 0, size);
     h->size = size;
     h->capacity = size;
     return h + 1;
 }
 
+// A block that grows takes some room ahead, so that lists growing one item
+// at a time do not move at every item.
 void* HeapReAlloc(void* block, size_t size)
 {
     if (!block)
         return HeapAlloc(size);
     if (OverLimit(size))
         return nullptr;
+    if (HeapResizeInPlace(block, size))
+        return block;
     Header* old = HeaderOf(block);
     const size_t oldSize = old->size;
-    // Within the room, unless a shrink would leave most of a large block idle.
-    constexpr size_t kKeepBelow = 4096;
-    if (size <= old->capacity && (size >= old->capacity / 4 || old->capacity <= kKeepBelow)) {
-        if (size > oldSize)
-            std::memset(reinterpret_cast<char*>(block) + oldSize, 0, size - oldSize);
-        old->size = size;
-        return block;
-    }
     size_t capacity = size;
     if (size > oldSize) {
         const size_t ahead = size / 2;
         if (ahead <= SIZE_MAX - sizeof(Header) - size && !OverLimit(size + ahead))
             capacity = size + ahead;
+        if (capacity <= kPooledRoom) {
+            // Into a small block of the class: the old one is kept for reuse.
+            Header* h = TakeSmall(ClassFor(capacity));
+            if (!h)
+                return nullptr;
+            std::memcpy(static_cast<void*>(h + 1), block, oldSize);
+            std::memset(reinterpret_cast<char*>(h + 1) + oldSize, 0, size - oldSize);
+            h->size = size;
+            Release(old);
+            return h + 1;
+        }
     }
     auto* h = static_cast<Header*>(std::realloc(old, sizeof(Header) + capacity));
     if (!h && capacity > size) {
@@ -118,7 +247,7 @@ void* HeapReAlloc(void* block, size_t size)
 void HeapFree(void* block)
 {
     if (block)
-        std::free(HeaderOf(block));
+        Release(HeaderOf(block));
 }
 
 size_t HeapSize(const void* block)
@@ -128,7 +257,7 @@ size_t HeapSize(const void* block)
 
 void SetHeapBlockLimit(size_t bytes)
 {
-    gBlockLimit.store(bytes, std::memory_order_relaxed);
+    heap_detail::gBlockLimit.store(bytes, std::memory_order_relaxed);
 }
 
 MemoryStatus GlobalMemoryStatus()

@@ -7,6 +7,9 @@
 namespace plat {
 
 constexpr int kRandMax = 0x7FFF;
+// The state's step: state * kRandMultiplier + kRandIncrement.
+constexpr uint32_t kRandMultiplier = 214013u;
+constexpr uint32_t kRandIncrement = 2531011u;
 
 // The generator's state; Rand() draws from it inline, as a season makes millions.
 extern uint32_t gRandState;
@@ -15,7 +18,7 @@ extern uint32_t gRandState;
 // draws can run on a copy of the state (GetRandState, then SetRandState).
 inline int Rand(uint32_t& state)
 {
-    state = state * 214013u + 2531011u;
+    state = state * kRandMultiplier + kRandIncrement;
     return static_cast<int>((state >> 16) & 0x7FFF);
 }
 inline int Rand() { return Rand(gRandState); } // 0..32767

@@ -263,7 +263,7 @@ bool CCareer::PlayDay()
     if (gTeamTable.saturdayCursor == 65535) {
         // A virtual competition set up during a turn takes over before the day.
         ApplyPendingVirtualCompetition();
-        if (!(gCurrentDate < gRegistry->GetEarliestStartDate()))
+        if (gRegistry->AnyStartedBy(gCurrentDate))
             gTeamTable.dayContinue = 1;
         if (gCurrentDate.IsSunday())
             gTeamTable.ProcessSunday();

@@ -172,6 +172,7 @@ void CTeamTable::StartSeason()
 
 void CTeamTable::ProcessSunday()
 {
+    const club_steps::CSundayPass pass;
     for (uint32_t i = 0; i < count; ++i)
         records[i].ProcessSunday();
 }

@@ -1,5 +1,7 @@
 #include "manager/club/MarketList.h"
 
+#include <cstring>
+
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
@@ -49,15 +51,18 @@ void CMarketList::Add(CPlayer* player)
         entries.items[i] = entries.items[i - 1];
     entries.items[at] = {player->id, player};
     ++used;
+    ++additions;
 }
 
 void CMarketList::Remove(const CPlayer* player)
 {
-    if (!player || !Contains(player->id))
+    if (!player)
         return;
     const uint32_t at = LowerBound(player->id);
-    for (uint32_t i = at; i + 1 < used; ++i)
-        entries.items[i] = entries.items[i + 1];
+    if (at >= used || entries.items[at].playerId != player->id)
+        return;
+    std::memmove(static_cast<void*>(entries.items + at), entries.items + at + 1,
+                 (used - at - 1) * sizeof(CMarketEntry));
     --used;
     entries.items[used] = {kFreeMarketSlot, nullptr};
 }

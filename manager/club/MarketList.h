@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 
 #include "manager/database/GameDate.h"
@@ -24,6 +25,9 @@ class CMarketList {
 public:
     CLista<CMarketEntry> entries; // its length is the capacity
     uint32_t used = 0;
+    // Counts the players put on: what was read off the list stays good
+    // while no one joined it.
+    uint32_t additions = 0;
 
     ~CMarketList() { Clear(); }
 
@@ -40,9 +44,24 @@ public:
     template <class Wanted>
     uint32_t FindNext(uint32_t from, Wanted wanted) const
     {
-        for (uint32_t i = from; i < used; ++i)
-            if (wanted(*entries.items[i].player))
-                return i;
+        const CMarketEntry* const first = entries.items;
+        const CMarketEntry* const end = first + used;
+        const CMarketEntry* e = first + std::min(from, used);
+        const auto at = [first](const CMarketEntry* x) { return static_cast<uint32_t>(x - first); };
+        // Four at a time: most entries fail at their first test.
+        for (; end - e >= 4; e += 4) {
+            if (wanted(*e[0].player))
+                return at(e);
+            if (wanted(*e[1].player))
+                return at(e) + 1;
+            if (wanted(*e[2].player))
+                return at(e) + 2;
+            if (wanted(*e[3].player))
+                return at(e) + 3;
+        }
+        for (; e < end; ++e)
+            if (wanted(*e->player))
+                return at(e);
         return used;
     }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "manager/club/Contract.h"
@@ -9,6 +10,7 @@
 #include "manager/club/LineUp.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/club/MarketList.h"
+#include "manager/club/TeamSteps.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
@@ -76,22 +78,32 @@ struct Shopping {
     mutable int32_t foreigners = -1;
     // Bit a: position a (below 32) covers the target.
     uint32_t coverers = target < kCoverTargets ? kCoverers[target] : target < 32 ? 1u << target : 0;
+    // By a player's current position (0-based): whether it covers the target.
+    std::array<bool, 256> covering = CoveringTable(coverers, target);
 
-    // PositionCovers(his position, target) by the table.
-    bool Covers(const CPlayer& p) const
+    static std::array<bool, 256> CoveringTable(uint32_t coverers, uint32_t target)
     {
-        const uint32_t a = p.currentPosition + 1u;
-        return a < 32 ? (coverers >> a & 1) != 0 : a == target;
+        std::array<bool, 256> table{};
+        for (uint32_t bits = coverers & ~1u; bits != 0; bits &= bits - 1)
+            table[static_cast<size_t>(std::countr_zero(bits) - 1)] = true;
+        if (target >= 32 && target <= table.size())
+            table[target - 1] = true;
+        return table;
     }
+    // PositionCovers(his position, target) by the table.
+    bool Covers(const CPlayer& p) const { return covering[p.currentPosition]; }
 
+    // Only a foreigner needs the squad's count.
     bool ForeignerFits(const CPlayer& p) const
     {
+        if (!p.IsForeignerFor(league))
+            return true;
         if (foreigners < 0) {
             foreigners = 0;
             for (int i = 0; i < buyer.squad.count; ++i)
                 foreigners += buyer.squad.items[i]->IsForeignerFor(league);
         }
-        return foreigners < limit || !p.IsForeignerFor(league);
+        return foreigners < limit;
     }
     bool Approachable(const CPlayer& p) const
     {
@@ -168,17 +180,21 @@ struct Shopping {
     // The position first: it turns most of a list away.
     bool WorthALook(const CPlayer& p) const
     {
-        return Covers(p) && !p.pendingOffer && p.GetQuality() + 2 - average <= 6; // average - 2 <= q <= average + 4
+        return Covers(p) && !p.pendingOffer && club_steps::SumOfFirstFour(p) / 4 + 2 - average <= 6; // average - 2 <= q <= average + 4
     }
-    // For a player worth a look.
-    CTeam* ListedHolder(const CPlayer& p, bool loan) const
+    // For a player worth a look. Nearly all are turned away by the draw:
+    // the steps after it are out of the scan's way, the draw itself inline
+    // in the scans.
+    [[gnu::always_inline]] CTeam* ListedHolder(const CPlayer& p, bool loan) const
     {
         CTeam* holder = gTeamTable.FindById(p.teamId);
-        if (!buyer.CanBuyFrom(holder) || !ChanceForListed(*holder, loan) || !Approachable(p) || !ForeignerFits(p))
+        if (!buyer.CanBuyFrom(holder) || !ChanceForListed(*holder, loan))
             return nullptr;
-        if (!loan && !Affordable(p))
-            return nullptr;
-        return holder;
+        return Approached(p, loan) ? holder : nullptr;
+    }
+    [[gnu::noinline]] bool Approached(const CPlayer& p, bool loan) const
+    {
+        return Approachable(p) && ForeignerFits(p) && (loan || Affordable(p));
     }
 
     bool FreePlayer() const;
@@ -312,33 +328,59 @@ bool PassesShoppingGate(const CTeam& team)
     return n < gate.below && RandomBelow(n) < gate.draw;
 }
 
+// Bit c of kCoveringCodes[p]: CoveringPositionCode may answer code c for
+// the 1-based position p (none, for a position outside the table); so it
+// answers none exactly when no such first position is held.
+constexpr auto kCoveringCodes = [] {
+    std::array<uint32_t, kPositionCount + 1> table{};
+    for (uint32_t p = 1; p <= kPositionCount; ++p) {
+        table[p] = 1u << (p - 1);
+        for (uint8_t alternative : kPositionAlternatives[p - 1]) {
+            if (alternative - 1u >= static_cast<uint32_t>(kPositionCount))
+                break;
+            table[p] |= 1u << (alternative - 1);
+        }
+    }
+    return table;
+}();
+
+
 // The first starter slot nobody holds, when its position has no player; else
 // the first position without a player; else any, 19 meaning none this week.
-// One pass over the squad notes the starter slots and first positions held.
+// One pass over the squad notes the starter slots and the first positions
+// held (as CTeam::FirstPositionsHeld).
 uint32_t TargetPosition(const CTeam& team)
 {
     uint32_t slots = 0;
+    uint32_t held = 0;
     for (int i = 0; i < team.squad.count; ++i) {
-        const uint8_t slot = team.squad.items[i]->secondSlot;
+        const CPlayer& player = *team.squad.items[i];
+        const uint8_t slot = player.secondSlot;
         if (slot >= 1 && slot <= 11)
             slots |= 1u << slot;
+        if (player.positions[0] < kPositionCount)
+            held |= 1u << player.positions[0];
     }
-    const uint32_t held = team.FirstPositionsHeld();
     for (uint8_t s = 1; s <= 11; ++s) {
         if (slots >> s & 1)
             continue;
         const uint32_t p = team.lineupOrder[s - 1];
-        if (p != 0 && CoveringPositionCode(held, p) < 0)
+        if (p != 0 && club_steps::PositionUncovered(held, p))
             return p;
         break;
     }
     for (uint32_t p = 1; p <= kPositionCount; ++p)
-        if (CoveringPositionCode(held, p) < 0)
+        if (club_steps::PositionUncovered(held, p))
             return p;
     return 1 + RandomBelow(19);
 }
 
 } // namespace
+
+bool club_steps::PositionUncovered(uint32_t held, uint32_t position)
+{
+    return position == 0 || position > kPositionCount || (held & kCoveringCodes[position]) == 0;
+}
 
 void CTeam::ReviewOwnOffers()
 {
@@ -427,7 +469,7 @@ void CTeam::MarketMoves()
 
     uint64_t total = 0;
     for (int i = 0; i < squad.count; ++i)
-        total += squad.items[i]->SumFirstFourAttributes();
+        total += club_steps::SumOfFirstFour(*squad.items[i]);
     Shopping shop{*this,
                   *league,
                   league->GetNonEuSigningLimit(),

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "manager/club/ClubRecords.h"
 #include "manager/club/Contract.h"
@@ -14,6 +15,7 @@
 #include "manager/club/ListSnapshot.h"
 #include "manager/club/MarketList.h"
 #include "manager/club/PressPool.h"
+#include "manager/club/TeamSteps.h"
 #include "manager/club/TransferLog.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Format.h"
@@ -596,6 +598,20 @@ constexpr uint32_t kAnyOwnCount = 255;
 
 bool IsSpecialTeam(uint32_t teamId) { return teamId >= kFreeTransferTeamId; }
 
+// Non-zero when the player has a loan approach in any of its fields; the
+// fields lie side by side and are read as one word.
+uint32_t ApproachBits(const CPlayer& p)
+{
+    const char* team = reinterpret_cast<const char*>(&p.approachTeam);
+    if (team + 2 == reinterpret_cast<const char*>(&p.approachValue) &&
+        team + 3 == reinterpret_cast<const char*>(&p.approachFlags)) {
+        uint32_t bits;
+        std::memcpy(&bits, team, sizeof(bits));
+        return bits;
+    }
+    return p.approachTeam | p.approachValue | p.approachFlags;
+}
+
 // Whether a pending move or renewal completes in this step.
 bool PendingCompletes(const CPlayer& player, const CTeam& team, bool seasonStart, bool consultFlag)
 {
@@ -686,23 +702,19 @@ void CTeam::ProcessNegotiations(bool seasonStart)
     // Neither the window nor the week changes while the squad is gone through.
     const bool withdrawApproaches = gTransferWindowClosed && id != kYouthTeamId;
     const bool renewalWeek = (id + gWeekCounter) % 8 == 0;
-    // The squad's mean quality decides renewals only, in their week.
-    uint32_t sum = 0;
-    if (renewalWeek)
-        for (int32_t i = 0; i < squad.count; ++i)
-            sum += squad.items[i]->SumFirstFourAttributes();
-    const uint32_t avgQuality = squad.count ? sum / static_cast<uint32_t>(squad.count) / 4 : 0;
     // Most players have no offer, move, approach or renewal this week: every
     // step below would pass them by. So would it a player whose renewal waits
     // for his contract to run out (an approach he never had is all the closed
     // window would take from him).
     const bool special = IsSpecialTeam(id);
+    const uint32_t ownerId = r.id;
     const auto idle = [&](const CPlayer& p) {
-        if (p.clubOffers.count != 0 || p.approachTeam != 0 || p.approachValue != 0 || p.approachFlags != 0 ||
+        // One test for the offers and the approach, as nearly all have none.
+        if ((static_cast<uint32_t>(p.clubOffers.count) | ApproachBits(p)) != 0 ||
             (renewalWeek && p.contract.yearsLeft == 1))
             return false;
         if (!p.pendingOffer)
-            return p.contract.teamId == r.id;
+            return p.contract.teamId == ownerId;
         const CTransferOffer& offer = *p.pendingOffer;
         return !special && offer.contract.teamId == p.contract.teamId && !offer.completesAtOnce &&
                p.contract.yearsLeft != 0;
@@ -712,95 +724,107 @@ void CTeam::ProcessNegotiations(bool seasonStart)
     int32_t first = 0;
     while (first < squad.count && idle(*squad.items[first]))
         ++first;
-    const CListSnapshot<CPlayer*> players(squad.items, first < squad.count ? squad.count : 0,
-                                          [](CPlayer* p) { return p; });
-    for (int32_t i = first; i < players.count; ++i) {
-        CPlayer& p = *players.items[i];
-        if (idle(p))
-            continue;
-        // Still in his place while no deal has moved the squad.
-        const auto inSquad = [&] { return (i < squad.count && squad.items[i] == &p) || SquadHasPlayer(&p); };
-        if (!inSquad())
-            continue; // gone in an earlier player's deal
-        if (withdrawApproaches) {
-            countOwn();
-            WithdrawConsentApproaches(p);
-        }
-        if (p.contract.teamId != r.id) {
-            CTeam* holder = gTeamTable.FindById(p.contract.teamId);
-            if (p.clubOffers.count && holder) {
+    if (first < squad.count) {
+        // The squad's mean quality decides renewals only, in their week; the
+        // idle players before the first with business have changed nothing.
+        uint32_t sum = 0;
+        if (renewalWeek)
+            for (int32_t i = 0; i < squad.count; ++i)
+                sum += club_steps::SumOfFirstFour(*squad.items[i]);
+        const uint32_t avgQuality = sum / static_cast<uint32_t>(squad.count) / 4;
+        const CListSnapshot<CPlayer*> players(squad.items, squad.count, [](CPlayer* p) { return p; });
+        for (int32_t i = first; i < players.count; ++i) {
+            CPlayer& p = *players.items[i];
+            if (idle(p))
+                continue;
+            // Still in his place while no deal has moved the squad.
+            const auto inSquad = [&] { return (i < squad.count && squad.items[i] == &p) || SquadHasPlayer(&p); };
+            if (!inSquad())
+                continue; // gone in an earlier player's deal
+            if (withdrawApproaches) {
                 countOwn();
-                NegotiateTransfer(p, *holder, holder->CountOwnPlayers());
+                WithdrawConsentApproaches(p);
             }
-            continue;
-        }
-        if (p.clubOffers.count) {
-            countOwn();
-            if (NegotiateTransfer(p, r, own))
-                --own;
-        }
-        if (!p.pendingOffer) {
-            const bool renewalDue = renewalWeek && p.contract.yearsLeft == 1 &&
-                                    !r.IsHumanManaged() &&
-                                    (p.GetQuality() >= avgQuality || p.seasonStats.counters[0] * 2 >= r.valueQ);
-            if (renewalDue) {
+            if (p.contract.teamId != r.id) {
+                CTeam* holder = gTeamTable.FindById(p.contract.teamId);
+                if (p.clubOffers.count && holder) {
+                    countOwn();
+                    NegotiateTransfer(p, *holder, holder->CountOwnPlayers());
+                }
+                continue;
+            }
+            if (p.clubOffers.count) {
                 countOwn();
-                CContractTerms terms;
-                terms.Generate(static_cast<uint16_t>(r.id), r.clubLevel, r.country, p.GetQuality(), p.GetAge(),
-                               p.positions[0] + 1u);
-                terms.status &= static_cast<uint8_t>(~kTermsClubConsent);
-                p.AddClubOffer(terms);
+                if (NegotiateTransfer(p, r, own))
+                    --own;
             }
-            if (p.approachTeam != 0) {
+            if (!p.pendingOffer) {
+                const bool renewalDue = renewalWeek && p.contract.yearsLeft == 1 &&
+                                        !r.IsHumanManaged() &&
+                                        (p.GetQuality() >= avgQuality || p.seasonStats.counters[0] * 2 >= r.valueQ);
+                if (renewalDue) {
+                    countOwn();
+                    CContractTerms terms;
+                    terms.Generate(static_cast<uint16_t>(r.id), r.clubLevel, r.country, p.GetQuality(), p.GetAge(),
+                                   p.positions[0] + 1u);
+                    terms.status &= static_cast<uint8_t>(~kTermsClubConsent);
+                    p.AddClubOffer(terms);
+                }
+                if (p.approachTeam != 0) {
+                    countOwn();
+                    AnswerLoanRequest(p, seasonStart);
+                }
+            }
+            if (p.pendingOffer && inSquad() && PendingCompletes(p, *this, seasonStart, true)) {
                 countOwn();
-                AnswerLoanRequest(p, seasonStart);
+                if (p.pendingOffer->contract.teamId != p.contract.teamId)
+                    CompleteMove(*this, p, false);
+                else
+                    r.ApplyRenewal(&p);
             }
-        }
-        if (p.pendingOffer && inSquad() && PendingCompletes(p, *this, seasonStart, true)) {
-            countOwn();
-            if (p.pendingOffer->contract.teamId != p.contract.teamId)
-                CompleteMove(*this, p, false);
-            else
-                r.ApplyRenewal(&p);
         }
     }
 
-    const CListSnapshot<uint32_t> loaned(listC);
-    for (int32_t i = 0; i < loaned.count; ++i) {
-        CPlayer* p = gPlayerTable.FindById(loaned.items[i]);
-        if (!p || p->teamId == id)
-            continue;
-        if (!p->pendingOffer) {
-            if (p->transferCountdown != 0)
-                ClearLoanRequest(*p);
-            else
+    // Most clubs have no one out on loan and no youth team: no copies then.
+    if (listC.count) {
+        const CListSnapshot<uint32_t> loaned(listC);
+        for (int32_t i = 0; i < loaned.count; ++i) {
+            CPlayer* p = gPlayerTable.FindById(loaned.items[i]);
+            if (!p || p->teamId == id)
+                continue;
+            if (!p->pendingOffer) {
+                if (p->transferCountdown != 0)
+                    ClearLoanRequest(*p);
+                else
+                    CompleteLoanReturn(p->id);
+                continue;
+            }
+            if (!PendingCompletes(*p, *this, seasonStart, false))
+                continue;
+            if (p->pendingOffer->contract.teamId != p->contract.teamId) {
                 CompleteLoanReturn(p->id);
-            continue;
-        }
-        if (!PendingCompletes(*p, *this, seasonStart, false))
-            continue;
-        if (p->pendingOffer->contract.teamId != p->contract.teamId) {
-            CompleteLoanReturn(p->id);
-            CompleteMove(*this, *p, false);
-        } else {
-            ApplyRenewal(p);
+                CompleteMove(*this, *p, false);
+            } else {
+                ApplyRenewal(p);
+            }
         }
     }
-
-    const CListSnapshot<CPlayer*> youth(youthTeam);
-    for (int32_t i = 0; i < youth.count; ++i) {
-        CPlayer& p = *youth.items[i];
-        if (!YouthTeamHasPlayer(&p))
-            continue;
-        if (p.GetContractYearsLeft() == 0)
-            p.ResolveExpiredContract(this, kAnyOwnCount);
-        else if (p.clubOffers.count)
-            NegotiateTransfer(p, *this, kAnyOwnCount);
-        if (!p.pendingOffer || !YouthTeamHasPlayer(&p) || !PendingCompletes(p, *this, seasonStart, false))
-            continue;
-        if (p.pendingOffer->contract.teamId != p.contract.teamId)
-            CompleteMove(*this, p, true);
-        else
-            ApplyRenewal(&p);
+    if (youthTeam.count) {
+        const CListSnapshot<CPlayer*> youth(youthTeam);
+        for (int32_t i = 0; i < youth.count; ++i) {
+            CPlayer& p = *youth.items[i];
+            if (!YouthTeamHasPlayer(&p))
+                continue;
+            if (p.GetContractYearsLeft() == 0)
+                p.ResolveExpiredContract(this, kAnyOwnCount);
+            else if (p.clubOffers.count)
+                NegotiateTransfer(p, *this, kAnyOwnCount);
+            if (!p.pendingOffer || !YouthTeamHasPlayer(&p) || !PendingCompletes(p, *this, seasonStart, false))
+                continue;
+            if (p.pendingOffer->contract.teamId != p.contract.teamId)
+                CompleteMove(*this, p, true);
+            else
+                ApplyRenewal(&p);
+        }
     }
 }

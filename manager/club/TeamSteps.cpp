@@ -5,6 +5,7 @@
 #include "manager/club/TeamSteps.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cctype>
 #include <cstdio>
 #include <vector>
@@ -77,7 +78,103 @@ struct WeekPassMemo {
     int matchDay = 0;
 } gWeekPassMemo;
 
+// A player's listing bit is set only with his entry on the list, so every
+// listed player under contract with a club is an entry whose contract names
+// it. Contracts do not change on a Sunday; a player put on a list by other
+// than the club's own listing step redoes the reading.
+struct SundayPassMemo {
+    bool open = false;
+    uint32_t additions = 0;
+    std::bitset<0x10000> contracted;
+    std::vector<uint16_t> marked;
+
+    static uint32_t Additions() { return gTransferList.additions + gLoanList.additions; }
+    void Mark(uint16_t teamId)
+    {
+        if (!contracted[teamId]) {
+            contracted.set(teamId);
+            marked.push_back(teamId);
+        }
+    }
+    void Read()
+    {
+        for (uint16_t teamId : marked)
+            contracted.reset(teamId);
+        marked.clear();
+        for (const CMarketList* list : {&gTransferList, &gLoanList})
+            for (uint32_t i = 0; i < list->Count(); ++i)
+                if (const CPlayer* p = list->GetPlayer(i))
+                    Mark(p->contract.teamId);
+        additions = Additions();
+    }
+} gSundayPassMemo;
+
 } // namespace
+
+CSundayPass::CSundayPass()
+{
+    gSundayPassMemo.open = true;
+    gSundayPassMemo.Read();
+}
+
+CSundayPass::~CSundayPass() { gSundayPassMemo.open = false; }
+
+// The club's own listing step has put one of its contracted players on a
+// list: one more entry, no new reading.
+static void NoteOwnListing(const CPlayer& player, uint32_t additionsBefore)
+{
+    SundayPassMemo& memo = gSundayPassMemo;
+    if (!memo.open || memo.additions != additionsBefore)
+        return;
+    memo.Mark(player.contract.teamId);
+    memo.additions = memo.Additions();
+}
+
+bool MayHaveListedPlayers(uint32_t teamId)
+{
+    SundayPassMemo& memo = gSundayPassMemo;
+    if (!memo.open)
+        return true;
+    if (memo.additions != memo.Additions())
+        memo.Read();
+    return teamId < memo.contracted.size() && memo.contracted[teamId];
+}
+
+// The few lowest, which the best leave out, are kept in order as the sums come.
+uint32_t BestFourFifthsQuality(const uint32_t* sums, int places, int n, uint64_t total)
+{
+    constexpr int kLocal = 64;
+    if (n <= 0)
+        return 0;
+    const int k = std::max(8 * n / 10, 1);
+    const int m = n - k;
+    uint64_t lowest = 0;
+    if (m > kLocal) {
+        std::vector<uint32_t> copy(sums, sums + places);
+        std::erase(copy, kEmptyPlaceSum);
+        std::nth_element(copy.begin(), copy.begin() + m, copy.end());
+        for (int i = 0; i < m; ++i)
+            lowest += copy[static_cast<size_t>(i)];
+    } else if (m > 0) {
+        uint32_t low[kLocal];
+        const auto insert = [&low](int j, uint32_t sum) {
+            for (; j > 0 && low[j - 1] > sum; --j)
+                low[j] = low[j - 1];
+            low[j] = sum;
+        };
+        int i = 0;
+        for (int held = 0; held < m; ++i)
+            if (sums[i] != kEmptyPlaceSum)
+                insert(held++, sums[i]);
+        // An empty place's sum is above every other.
+        for (; i < places; ++i)
+            if (sums[i] < low[m - 1])
+                insert(m - 1, sums[i]);
+        for (int i = 0; i < m; ++i)
+            lowest += low[i];
+    }
+    return static_cast<uint32_t>((total - lowest) / (4u * static_cast<uint32_t>(k)));
+}
 
 int LeagueMatchDay(const CTeam& team)
 {
@@ -140,19 +237,35 @@ class UpdatedSquad {
 public:
     static constexpr int kLocal = 64;
     // The sum of an empty place: never near any quality.
-    static constexpr uint32_t kNoSum = 0xFFFFFFFF;
+    static constexpr uint32_t kNoSum = kEmptyPlaceSum;
     CPlayer** players = localPlayers;
     uint32_t* sums = localSums;
+    // The places of the trained players and their sums after the update.
+    uint32_t* trained = localTrained;
+    int trainedCount = 0;
     int count = 0;
 
     explicit UpdatedSquad(int n) : count(n > 0 ? n : 0)
     {
         if (count > kLocal) {
             heapPlayers.resize(static_cast<size_t>(count));
-            heapSums.resize(static_cast<size_t>(count));
+            heapSums.resize(static_cast<size_t>(3 * count));
             players = heapPlayers.data();
             sums = heapSums.data();
+            trained = sums + count;
         }
+    }
+    void NoteTrained(int i, uint32_t sum)
+    {
+        trained[2 * trainedCount] = static_cast<uint32_t>(i);
+        trained[2 * trainedCount + 1] = sum;
+        ++trainedCount;
+    }
+    // The sums before the update become those after it.
+    void ApplyTrained()
+    {
+        for (int j = 0; j < trainedCount; ++j)
+            sums[trained[2 * j]] = trained[2 * j + 1];
     }
     UpdatedSquad(const UpdatedSquad&) = delete;
     UpdatedSquad& operator=(const UpdatedSquad&) = delete;
@@ -163,9 +276,42 @@ public:
         return count > 0 && squad.count == count && std::equal(players, players + count, squad.items);
     }
 
+    // The weekly update of the players in items (count places), noting each
+    // one and his sum before it (an empty place's apart); the sum of those
+    // sums. The update moves no player between squads.
+    // Apart from the weekly step, whose values would take the registers.
+    template <bool kSetsForm>
+    [[gnu::noinline]] uint64_t Update(CPlayer* const* items, int form, int& empty)
+    {
+        CPlayer** const out = players;
+        uint32_t* const before = sums;
+        const int n = count;
+        uint64_t total = 0;
+        for (int i = 0; i < n; ++i) {
+            CPlayer* p = items[i];
+            out[i] = p;
+            if (!p) {
+                before[i] = kNoSum;
+                ++empty;
+                continue;
+            }
+            const uint32_t sum = SumOfFirstFour(*p);
+            total += sum;
+            before[i] = sum;
+            if (kSetsForm)
+                p->SetFormB(form);
+            p->WeeklyUpdate();
+            // Training is the one step of the update that moves an attribute.
+            if (p->trainingFlag)
+                NoteTrained(i, SumOfFirstFour(*p));
+        }
+        return total;
+    }
+
 private:
     CPlayer* localPlayers[kLocal];
     uint32_t localSums[kLocal];
+    uint32_t localTrained[2 * kLocal];
     std::vector<CPlayer*> heapPlayers;
     std::vector<uint32_t> heapSums;
 };
@@ -350,7 +496,8 @@ void CTeam::ManageMarketListings()
         return;
     uint32_t t = 0;
     uint32_t l = 0;
-    for (int i = 0; i < squad.count; ++i) {
+    const int scanned = MayHaveListedPlayers(id) ? squad.count : 0;
+    for (int i = 0; i < scanned; ++i) {
         const CPlayer* p = squad.items[i];
         // Few are listed: the listing first.
         if (!p || !(p->IsTransferListed() || p->IsLoanListed()) || !UnderContractWith(*p, id))
@@ -366,10 +513,12 @@ void CTeam::ManageMarketListings()
         CPlayer* p = FindPlayerBySlot(static_cast<uint8_t>(16 + RandomBelow(n - 16)));
         if (p && UnderContractWith(*p, id) && !p->pendingOffer && p->GetContractYearsLeft() > 1 &&
             (optFixedAges || BelowRetirementAge(*p)) && p->GetStatus() == 0) {
+            const uint32_t additions = gTransferList.additions + gLoanList.additions;
             if (p->GetAge() >= 25)
                 p->SetTransferListed(true);
             else
                 p->SetLoanListed(true);
+            NoteOwnListing(*p, additions);
         }
         return;
     }
@@ -546,27 +695,15 @@ void CTeam::ProcessWeek()
         // English clubs' best four fifths are sorted out apart), the sums
         // after it are kept for the count of players near that quality.
         const bool english = leagueCountry == 30;
+        int empty = 0;
+        const uint64_t total = inLeague ? updated.Update<true>(squad.items, w, empty)
+                                        : updated.Update<false>(squad.items, w, empty);
+        const int places = updated.count;
         if (english)
-            quality = GetQuality();
-        uint64_t total = 0;
-        for (int i = 0; i < updated.count; ++i) {
-            CPlayer* p = squad.items[i];
-            updated.players[i] = p;
-            updated.sums[i] = UpdatedSquad::kNoSum;
-            if (!p)
-                continue;
-            const uint32_t sum = p->SumFirstFourAttributes();
-            total += sum;
-            updated.sums[i] = sum;
-            if (inLeague)
-                p->SetFormB(w);
-            p->WeeklyUpdate();
-            // Training is the one step of the update that moves an attribute.
-            if (p->trainingFlag)
-                updated.sums[i] = p->SumFirstFourAttributes();
-        }
-        if (!english && updated.count > 0)
+            quality = BestFourFifthsQuality(updated.sums, places, places - empty, total);
+        else if (updated.count > 0)
             quality = static_cast<uint32_t>(total / (4u * static_cast<uint32_t>(updated.count)));
+        updated.ApplyTrained();
         if (gTeamTable.dayContinue || optOffSeasonTurns) {
             ReviewOwnOffers();
             MarketMoves();
@@ -587,6 +724,8 @@ void CTeam::ProcessWeek()
         const auto near = [quality](uint32_t sum) { return sum / 4 + 9 - quality <= 18u; };
         int count = 0;
         if (updated.Holds(squad)) {
+            // Four at a time: a squad is a couple of dozen, a wider step leaves most to the tail.
+#pragma clang loop vectorize_width(4) interleave_count(1)
             for (int i = 0; i < updated.count; ++i)
                 count += near(updated.sums[i]);
         } else {

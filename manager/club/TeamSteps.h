@@ -1,8 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "manager/database/Player.h"
 
 class CTeam;
-class CPlayer;
 class CCompetition;
 
 // Puts the clubs' match preparation and after-match steps into match play.
@@ -35,6 +40,44 @@ public:
     CWeekPass(const CWeekPass&) = delete;
     CWeekPass& operator=(const CWeekPass&) = delete;
 };
+
+// While one is open, the table's Sunday pass over every club: the clubs
+// with a listed player under contract are read off the market lists once.
+class CSundayPass {
+public:
+    CSundayPass();
+    ~CSundayPass();
+    CSundayPass(const CSundayPass&) = delete;
+    CSundayPass& operator=(const CSundayPass&) = delete;
+};
+
+// Whether the club may hold a player on a market list under contract with
+// it; false only when it surely holds none.
+bool MayHaveListedPlayers(uint32_t teamId);
+
+// CPlayer::SumFirstFourAttributes in a single byte-sum instruction where
+// the processor has one: the weekly steps read it for every player.
+inline uint32_t SumOfFirstFour(const CPlayer& player)
+{
+#if defined(__SSE2__)
+    static_assert(sizeof(player.attributes) >= 4);
+    int32_t four;
+    std::memcpy(&four, player.attributes, sizeof(four));
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_sad_epu8(_mm_cvtsi32_si128(four), _mm_setzero_si128())));
+#else
+    return player.SumFirstFourAttributes();
+#endif
+}
+
+// CoveringPositionCode(held, position) < 0 by a table: no first position in
+// `held` covers the 1-based position.
+bool PositionUncovered(uint32_t held, uint32_t position);
+
+// What CTeam::GetQuality gives an English club, from its n players' sums
+// (their total given) in `places` places, empty ones holding kEmptyPlaceSum:
+// the mean of the best four fifths (at least one).
+constexpr uint32_t kEmptyPlaceSum = 0xFFFFFFFF;
+uint32_t BestFourFifthsQuality(const uint32_t* sums, int places, int n, uint64_t total);
 
 // The competition a club outside the leagues plays its weekly friendly in.
 CCompetition* FriendlyCompetition();

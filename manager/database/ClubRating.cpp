@@ -20,16 +20,6 @@ void CClubRating::Reset()
     counts[10] = 1;
 }
 
-void CClubRating::AddSample(int component, int sample)
-{
-    if (!InRange(component))
-        return;
-    if (counts[component] == 255)
-        counts[component] = 0;
-    int n = ++counts[component];
-    values[component] = static_cast<uint8_t>((values[component] * (n - 1) + sample) / n);
-}
-
 int CClubRating::GetComponentScore(int component) const
 {
     if (!InRange(component))

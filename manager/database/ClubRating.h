@@ -12,7 +12,17 @@ public:
 
     CClubRating() { Reset(); }
     void Reset();
-    void AddSample(int component, int sample);
+    // A running average: a count that reaches 255 starts over. Inline, as
+    // the weekly steps add thousands of samples per club a season.
+    void AddSample(int component, int sample)
+    {
+        if (component < 0 || component >= kComponents)
+            return;
+        if (counts[component] == 255)
+            counts[component] = 0;
+        const int n = ++counts[component];
+        values[component] = static_cast<uint8_t>((values[component] * (n - 1) + sample) / n);
+    }
     int GetComponentScore(int component) const;
     int GetScore() const;
 };

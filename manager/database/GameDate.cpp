@@ -190,15 +190,6 @@ CGameDate CGameDate::SubtractOffset(const CGameDate& offset) const
     return AddOffset(offset.Negate());
 }
 
-bool CGameDate::operator<(const CGameDate& other) const
-{
-    if (year != other.year)
-        return year < other.year;
-    if (month != other.month)
-        return month < other.month;
-    return day < other.day;
-}
-
 const char* CGameDate::GetWeekdayName() const
 {
     int w = GetWeekday();

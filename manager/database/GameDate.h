@@ -42,7 +42,8 @@ public:
     CGameDate Negate() const;
     CGameDate SubtractOffset(const CGameDate& offset) const;
 
-    bool operator<(const CGameDate& other) const;
+    // Year, then month, then day: one compare of the three packed in a word.
+    bool operator<(const CGameDate& other) const { return OrderKey() < other.OrderKey(); }
     bool operator==(const CGameDate& other) const = default;
 
     const char* GetWeekdayName() const; // null for an invalid date
@@ -57,6 +58,9 @@ public:
 
     static bool IsLeapYear(int year);
     static int DaysInMonth(int month, int year);
+
+private:
+    int32_t OrderKey() const { return int32_t(year) * 65536 + int32_t(month) * 256 + int32_t(day); }
 };
 static_assert(sizeof(CGameDate) == 4);
 

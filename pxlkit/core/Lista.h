@@ -102,8 +102,10 @@ public:
             while (count > 0)
                 items[--count].~T();
         }
-        MemFreeFun(items);
-        items = nullptr;
+        if (items) {
+            MemFreeFun(items);
+            items = nullptr;
+        }
         count = 0;
     }
 

@@ -1,6 +1,5 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 
-#include <atomic>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -36,17 +35,6 @@ uint32_t* SetCurrentCompetitionId(uint32_t* holder, int key)
     return holder;
 }
 
-CCompetition* CCompetitionRegistry::Find(const uint32_t& key) const
-{
-    const int32_t signedKey = static_cast<int32_t>(key);
-    if (signedKey < 0)
-        return nullptr;
-    if (signedKey < items.count)
-        return items.items[signedKey];
-    const int index = IndexOfId(key);
-    return index < 0 ? nullptr : items.items[index];
-}
-
 CCompetition* CCompetitionRegistry::GetAt(uint32_t key) const
 {
     if (key < static_cast<uint32_t>(items.count))
@@ -57,61 +45,34 @@ CCompetition* CCompetitionRegistry::GetAt(uint32_t key) const
     return index < 0 ? nullptr : items.items[index];
 }
 
-namespace {
-
-// Bumped by every registration and removal in any registry.
-std::atomic<uint64_t> gRegistryChanges{0};
-
-// The place of each id (-1 for none) in one registry's list, as the list
-// stood when it was built; the thread's last registry asked keeps it.
-struct IdPlaces {
-    const CCompetitionRegistry* owner = nullptr;
-    uint64_t changes = 0;
-    const CCompetition* const* items = nullptr;
-    int count = -1;
-    std::vector<int32_t> places;
-};
-thread_local IdPlaces tIdPlaces;
-
-const IdPlaces& PlacesFor(const CCompetitionRegistry& registry)
+void CCompetitionRegistry::IndexIds() const
 {
-    IdPlaces& index = tIdPlaces;
-    const uint64_t changes = gRegistryChanges.load(std::memory_order_relaxed);
-    if (index.owner == &registry && index.changes == changes && index.items == registry.items.items &&
-        index.count == registry.items.count)
-        return index;
-    index.places.clear();
-    for (int i = 0; i < registry.items.count; ++i) {
-        const uint32_t id = registry.items.items[i]->id;
+    m_placeById.clear();
+    for (int i = 0; i < items.count; ++i) {
+        const uint32_t id = items.items[i]->id;
         if (id >= kIndexedIds)
             continue;
-        if (index.places.size() <= id)
-            index.places.resize(size_t(id) + 1, -1);
-        if (index.places[id] < 0)
-            index.places[id] = i; // the first of two equal ids answers, as the walk does
+        if (m_placeById.size() <= id)
+            m_placeById.resize(size_t(id) + 1, -1);
+        if (m_placeById[id] < 0)
+            m_placeById[id] = i; // the first of two equal ids answers, as the walk does
     }
-    index.owner = &registry;
-    index.changes = changes;
-    index.items = registry.items.items;
-    index.count = registry.items.count;
-    return index;
+    m_indexedItems = items.items;
+    m_indexedCount = items.count;
 }
 
-void NoteRegistryChange() { gRegistryChanges.fetch_add(1, std::memory_order_relaxed); }
-
-} // namespace
-
-int CCompetitionRegistry::IndexOfId(const uint32_t& id) const
+int CCompetitionRegistry::LookUpId(uint32_t id) const
 {
     if (id < kIndexedIds) {
-        // The table's answer, checked before it is trusted: a place that no
-        // longer holds the id sends the question to the walk below.
-        const IdPlaces& index = PlacesFor(*this);
-        const int place = id < index.places.size() ? index.places[id] : -1;
+        if (m_indexedItems != items.items || m_indexedCount != items.count)
+            IndexIds();
+        const int place = id < m_placeById.size() ? m_placeById[id] : -1;
         if (place < 0)
             return -1;
         if (place < items.count && items.items[place]->id == id)
             return place;
+        // The place no longer holds the id: the list changed in place.
+        IndexIds();
     }
     for (int i = 0; i < items.count; ++i)
         if (items.items[i]->id == id)
@@ -183,14 +144,19 @@ void CCompetitionRegistry::SortByLevel(CLista<uint32_t>& list, bool ascending) c
     std::vector<uint8_t> levels(size_t(list.count));
     for (int j = 0; j < list.count; ++j)
         levels[size_t(j)] = levelOf(list.items[j]);
+    // A pass that moves nothing leaves the rest of the passes nothing to move.
     for (int pass = 0; pass < list.count; ++pass) {
+        bool moved = false;
         for (int j = list.count - 1; j >= 1; --j) {
             const uint8_t lower = levels[size_t(j)];
             if (lower != 0 && lower < levels[size_t(j) - 1]) {
                 std::swap(list.items[j], list.items[j - 1]);
                 std::swap(levels[size_t(j)], levels[size_t(j) - 1]);
+                moved = true;
             }
         }
+        if (!moved)
+            break;
     }
 }
 
@@ -198,7 +164,7 @@ void CCompetitionRegistry::Adopt(CCompetition* competition)
 {
     if (competition)
         items.Add(competition);
-    NoteRegistryChange();
+    m_indexedCount = -1;
 }
 
 bool CCompetitionRegistry::AddById(const uint32_t& id)
@@ -211,7 +177,7 @@ bool CCompetitionRegistry::AddById(const uint32_t& id)
         return false;
     }
     items.Add(competition);
-    NoteRegistryChange();
+    m_indexedCount = -1;
     return true;
 }
 
@@ -221,7 +187,7 @@ bool CCompetitionRegistry::DestroyAll()
         delete items.items[i];
     items.RemoveAll();
     started.RemoveAll();
-    NoteRegistryChange();
+    m_indexedCount = -1;
     return true;
 }
 
@@ -276,6 +242,16 @@ CGameDate CCompetitionRegistry::GetEarliestStartDate() const
             best = d;
     }
     return best;
+}
+
+bool CCompetitionRegistry::AnyStartedBy(const CGameDate& date) const
+{
+    if (items.count == 0)
+        return !(date < CGameDate());
+    for (int i = 0; i < items.count; ++i)
+        if (!(date < items.items[i]->GetFirstDate()))
+            return true;
+    return false;
 }
 
 CGameDate CCompetitionRegistry::GetLatestEndDate() const

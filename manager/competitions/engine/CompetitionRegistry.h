@@ -23,9 +23,31 @@ public:
 
     int Count() const { return items.count; }
 
-    CCompetition* Find(const uint32_t& key) const;
+    // A key below the count is a place in the list; anything else an id.
+    CCompetition* Find(const uint32_t& key) const
+    {
+        const int32_t signedKey = static_cast<int32_t>(key);
+        if (signedKey < 0)
+            return nullptr;
+        if (signedKey < items.count)
+            return items.items[signedKey];
+        const int index = IndexOfId(key);
+        return index < 0 ? nullptr : items.items[index];
+    }
     CCompetition* GetAt(uint32_t key) const;
-    int IndexOfId(const uint32_t& id) const;
+    // The first place holding the id, -1 for none. Answered from the id table
+    // while it was built for the list as it stands, and checked before trusted.
+    int IndexOfId(const uint32_t& id) const
+    {
+        if (id < m_placeById.size() && m_indexedItems == items.items && m_indexedCount == items.count) {
+            const int place = m_placeById[id];
+            if (place < 0)
+                return -1;
+            if (items.items[place]->id == id)
+                return place;
+        }
+        return LookUpId(id);
+    }
     bool Exists(const uint32_t& id) const { return IndexOfId(id) != -1; }
     bool IsStarted(uint32_t key) const;
     bool IsValidGroup(const uint32_t& id, int group) const;
@@ -43,6 +65,9 @@ public:
 
     bool IsTeamBusy(const CGameDate* date, uint16_t team) const;
     CGameDate GetEarliestStartDate() const;
+    // !(date < GetEarliestStartDate()), stopping at the first competition
+    // that starts by the date.
+    bool AnyStartedBy(const CGameDate& date) const;
     CGameDate GetLatestEndDate() const;
     bool PrepareDay(const CGameDate* date);
     bool PlayDay(const CGameDate* date);
@@ -69,7 +94,14 @@ public:
 
 private:
     bool RunDay(const CGameDate* date, bool prepare);
+    int LookUpId(uint32_t id) const;
+    void IndexIds() const;
     std::vector<void*> m_exchangeTokens;
+    // The place of each id (-1 for none) as the list stood when built; the
+    // registration paths clear it, a list moved or resized elsewhere stales it.
+    mutable std::vector<int32_t> m_placeById;
+    mutable const CCompetition* const* m_indexedItems = nullptr;
+    mutable int m_indexedCount = -1;
 };
 
 bool MatchesPattern(const CCompetitionTypeRecord& record, const CCompetitionTypeRecord& pattern);

@@ -1,6 +1,7 @@
 #include "manager/competitions/engine/MatchPlay.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -655,8 +656,8 @@ namespace {
 bool Eligible(const CPlayer& p) { return p.status == StatusNone || p.status == StatusYellowCard; }
 
 // What a slot takes from the player and his club; the counters and cards
-// are left as they are.
-void FillPlayerValues(CViewerPlayer& block, const CPlayer& p, const CTeam& team, bool human)
+// are left as they are. Inline: a season's set-ups fill hundreds of thousands.
+[[gnu::always_inline]] inline void FillPlayerValues(CViewerPlayer& block, const CPlayer& p, const CTeam& team, bool human)
 {
     block.id = static_cast<uint16_t>(p.id);
     std::memcpy(block.attributes, p.attributes, sizeof(block.attributes));
@@ -773,16 +774,22 @@ void CMatchViewer::SetUpFromCurrentMatch()
         AddEvent(period, within, e.ownGoal ? 1 : 0, e.team, e.scorer, e.opposingGoalkeeper);
     }
     unchangedSinceSetUp = true;
+    bookedSlots = 0;
 }
 
 // The reload that a commit of the state followed by a set-up gives, worked
 // out without the record when the same players stay on the pitch: each keeps
 // his counters (counted as having taken part) and cards, which the round
-// trip gives back as they are, and takes his values from his club again.
-// The commit then waits for the next one, as nothing reads the record in
-// between. False, with nothing changed, where the round trip could give
-// something else: a player leaves or comes, the same id plays on both sides,
-// or a home entry holds an away player's id (his look-up would find it).
+// trip gives back as they are, and his values from his club. Since the set-up
+// only the competition's rules for the players booked meanwhile have run
+// outside the engine, and they change the booked player alone: his slot is
+// looked up again and his values taken again, the others' stand.
+// A booked player no longer eligible leaves his slot empty, the commit then
+// made at once; otherwise it waits for the next one, as nothing reads the
+// record in between. False, with nothing changed, where the round trip could
+// give something else: a slot's player changes or comes, the same id plays on
+// both sides, or a home entry holds an away player's id (his look-up would
+// find it).
 bool CMatchViewer::ReloadInPlace()
 {
     CMatchRecord* record = gCurrentMatch;
@@ -794,33 +801,58 @@ bool CMatchViewer::ReloadInPlace()
     uint64_t homeIds[4] = {};
     const auto bit = [](uint16_t id) { return uint64_t{1} << (id & 63); };
     const auto mark = [&](uint16_t id) { homeIds[(id >> 6) & 3] |= bit(id); };
-    const auto marked = [&](uint16_t id) { return (homeIds[(id >> 6) & 3] & bit(id)) != 0; };
+    // A home entry's or player's id; the low bytes rule most ids out at once.
+    const auto heldAtHome = [&](uint16_t id) {
+        if (!(homeIds[(id >> 6) & 3] & bit(id)))
+            return false;
+        for (int i = 0; i < record->homeStats.count; ++i)
+            if (record->homeStats.items[i].playerId == id)
+                return true;
+        for (const CViewerPlayer& p : teams[0].players)
+            if (p.Present() && p.id == id)
+                return true;
+        return false;
+    };
     for (int i = 0; i < record->homeStats.count; ++i)
         mark(record->homeStats.items[i].playerId);
     for (const CViewerPlayer& p : teams[0].players)
         if (p.Present())
             mark(p.id);
+    // A side's booked slots, bit by slot.
+    const auto bookedOn = [&](int side) { return (bookedSlots >> (side * kViewerSlots)) & ((1u << kViewerSlots) - 1); };
     const CTeam* clubs[2];
-    const CPlayer* holders[2][kViewerSlots];
+    const CPlayer* holders[2][kViewerSlots] = {};
+    // Players whose rules took them off (their slot's holder no longer
+    // eligible): the round trip leaves their slots empty.
+    bool leaving[2][kViewerSlots] = {};
+    bool anyLeaving = false;
     for (int side = 0; side < 2; ++side) {
         const CTeam* team = FindTeam(teams[side].id);
         if (!team)
             return false;
         clubs[side] = team;
-        const SlotHolders held(*team);
-        for (int slot = 0; slot < kViewerSlots; ++slot) {
-            const CPlayer* p = held.of[slot + 1];
-            const CViewerPlayer& block = teams[side].players[slot];
-            holders[side][slot] = p && Eligible(*p) ? p : nullptr;
-            const uint16_t id = holders[side][slot] ? static_cast<uint16_t>(p->id) : 0;
-            if (id != block.id)
-                return false;
+        for (const CViewerPlayer& block : teams[side].players) {
             if (!block.Present())
                 continue;
             if ((block.yellow2 && !block.yellow1) || (block.yellow1 && !FitsByte(block.yellow1Minute)) ||
                 (block.yellow2 && !FitsByte(block.yellow2Minute)) || (block.red && !FitsByte(block.redMinute)))
                 return false;
-            if (side == 1 && marked(block.id))
+            if (side == 1 && heldAtHome(block.id))
+                return false;
+        }
+        const uint32_t sideBooked = bookedOn(side);
+        if (sideBooked == 0)
+            continue;
+        const SlotHolders held(*team);
+        for (int slot = 0; slot < kViewerSlots; ++slot) {
+            const CViewerPlayer& block = teams[side].players[slot];
+            if (!((sideBooked >> slot) & 1) || !block.Present())
+                continue;
+            const CPlayer* p = held.of[slot + 1];
+            holders[side][slot] = p && Eligible(*p) ? p : nullptr;
+            if (!holders[side][slot])
+                leaving[side][slot] = anyLeaving = true;
+            else if ((holders[side][slot] ? static_cast<uint16_t>(p->id) : 0) != block.id)
                 return false;
         }
     }
@@ -834,6 +866,10 @@ bool CMatchViewer::ReloadInPlace()
             if (teams[1].players[slot].Present() && teams[1].players[slot].id == teams[1].players[other].id)
                 return false;
 
+    // A player leaving takes his entry and bookings with him: the commit is
+    // made now, as the next one no longer sees him.
+    if (anyLeaving)
+        CopyResultsToRecord();
     extraTimeAllowed = record->extraTimeAllowed;
     goldenGoal = record->goldenGoal;
     decidingMatch = record->decidingMatch;
@@ -844,21 +880,29 @@ bool CMatchViewer::ReloadInPlace()
         block.human = IsHuman(clubs[side]);
         for (int slot = 0; slot < kViewerSlots; ++slot) {
             CViewerPlayer& p = block.players[slot];
-            if (!p.Present()) {
+            if (leaving[side][slot])
+                p.id = 0;
+            if (!p.Present())
                 p = CViewerPlayer{};
-                continue;
-            }
-            FillPlayerValues(p, *holders[side][slot], *clubs[side], block.human);
-            p.counters[kStatTookPart] = 1;
+            else
+                p.counters[kStatTookPart] = 1;
+        }
+        for (uint32_t booked = bookedOn(side); booked != 0; booked &= booked - 1) {
+            const int slot = std::countr_zero(booked);
+            if (holders[side][slot])
+                FillPlayerValues(block.players[slot], *holders[side][slot], *clubs[side], block.human);
         }
     }
     unchangedSinceSetUp = true;
+    bookedSlots = 0;
     return true;
 }
 
-void CMatchViewer::NotifyBooking(uint16_t playerId, EBookingKind kind)
+void CMatchViewer::NotifyBooking(int side, int slot, EBookingKind kind)
 {
     unchangedSinceSetUp = false;
+    bookedSlots |= uint32_t{1} << (side * kViewerSlots + slot);
+    const uint16_t playerId = teams[side].players[slot].id;
     CCompetition* competition = gCurrentCompetition;
     if (!competition)
         return;

@@ -228,22 +228,30 @@ constexpr int kPlaceBatch = 32;
 void PlaceEntries(CLista<CPlayerMatchStats>& list, const uint16_t* ids, int n, int* target)
 {
     const int old = list.count;
-    // A list set before from the same players in the same order: the k-th
-    // one is at k when the given ids differ from each other; an empty list
-    // takes them in order.
-    if (n <= old || old == 0) {
+    // An empty list takes the given ids in order when they differ from each
+    // other; a list set before from the same players in the same order has
+    // the k-th one at k.
+    if (old == 0) {
+        IdBits given;
+        bool distinct = true;
+        for (int k = 0; k < n; ++k)
+            distinct = given.Add(ids[k]) && distinct;
+        if (distinct) {
+            list.SetSize(n); // grown storage comes zero-filled
+            for (int k = 0; k < n; ++k) {
+                list.items[k].playerId = ids[k];
+                target[k] = k;
+            }
+            return;
+        }
+    } else if (n <= old) {
         IdBits given;
         bool same = true;
         for (int k = 0; k < n && same; ++k)
-            same = (old == 0 || list.items[k].playerId == ids[k]) && given.Add(ids[k]);
+            same = list.items[k].playerId == ids[k] && given.Add(ids[k]);
         if (same) {
             for (int k = 0; k < n; ++k)
                 target[k] = k;
-            if (old == 0) {
-                list.SetSize(n); // grown storage comes zero-filled
-                for (int k = 0; k < n; ++k)
-                    list.items[k].playerId = ids[k];
-            }
             return;
         }
     }

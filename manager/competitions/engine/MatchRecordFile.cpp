@@ -48,7 +48,56 @@ struct CFieldReader {
 
 uint8_t PitchForFile(int32_t pitch) { return (pitch >= 0 && pitch <= 4) ? static_cast<uint8_t>(pitch) : 1; }
 
-void PutStats(CSectionWriter& w, const CLista<CPlayerMatchStats>& list)
+// A record's fields gathered in a block of its own and handed to the section
+// writer a block at a time: a record is some hundred small fields, and the
+// writer checks its state and stage for each one it is given. Little-endian,
+// as the writer puts them.
+class CFieldPacker {
+public:
+    explicit CFieldPacker(CSectionWriter& w) : m_w(w) {}
+    CFieldPacker(const CFieldPacker&) = delete;
+    CFieldPacker& operator=(const CFieldPacker&) = delete;
+
+    void U8(uint8_t v)
+    {
+        Room(1);
+        m_block[m_used++] = v;
+    }
+    void U16(uint16_t v)
+    {
+        Room(2);
+        m_block[m_used++] = uint8_t(v);
+        m_block[m_used++] = uint8_t(v >> 8);
+    }
+    void U32(uint32_t v)
+    {
+        Room(4);
+        for (int shift = 0; shift < 32; shift += 8)
+            m_block[m_used++] = uint8_t(v >> shift);
+    }
+    void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
+    // Hands what is gathered to the writer; its answer as to everything so far.
+    bool Flush()
+    {
+        if (m_used > 0)
+            m_w.Bytes(m_block, m_used);
+        m_used = 0;
+        return m_w.Ok();
+    }
+
+private:
+    void Room(size_t n)
+    {
+        if (m_used + n > sizeof(m_block))
+            Flush();
+    }
+
+    CSectionWriter& m_w;
+    size_t m_used = 0;
+    uint8_t m_block[2048];
+};
+
+void PutStats(CFieldPacker& w, const CLista<CPlayerMatchStats>& list)
 {
     w.I32(list.count);
     for (int i = 0; i < list.count; ++i) {
@@ -79,7 +128,8 @@ bool GetStats(CFieldReader& r, CLista<CPlayerMatchStats>& list)
 
 bool CMatchRecord::Write(CMvWriteBinaryFile& file) const
 {
-    CSectionWriter w(&file, nullptr, true);
+    CSectionWriter section(&file, nullptr);
+    CFieldPacker w(section);
     w.U8(noAwayGoals);
     w.U8(viewing);
     w.U32(contextBits);
@@ -140,7 +190,8 @@ bool CMatchRecord::Write(CMvWriteBinaryFile& file) const
     }
     PutStats(w, homeStats);
     PutStats(w, awayStats);
-    return w.Finish();
+    w.Flush();
+    return section.Finish();
 }
 
 bool CMatchRecord::Read(CMvReadBinaryFile& stream)

@@ -1,6 +1,7 @@
 #include "manager/competitions/engine/QuickSimulation.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "manager/app/ManagerMainWindow.h"
@@ -43,12 +44,30 @@ public:
         return n <= 0 ? 0 : static_cast<int>((r * static_cast<uint32_t>(n)) >> 15);
     }
     int Coin() { return plat::Rand(state) & 1; }
-    // One draw as the state's low 31 bits: the draw r is its bits 16..30, so
-    // r < L exactly when this is below L << 16.
-    uint32_t Wide()
+    // As Below for a bound of 1..131072 known here: (r * n) >> 15 is
+    // ((r << 16) * n) >> 31, the draw's bits taken where they are.
+    template <uint32_t N>
+    int Below()
+    {
+        static_assert(N >= 1 && N <= 131072);
+        plat::Rand(state);
+        return static_cast<int>((uint64_t{state & 0x7FFF0000u} * N) >> 31);
+    }
+    // As Below for a bound already known not to be negative.
+    int BelowBound(uint32_t n)
     {
         plat::Rand(state);
-        return state & 0x7FFFFFFFu;
+        return static_cast<int>((((state >> 16) & 0x7FFFu) * n) >> 15);
+    }
+    // The state shifted up one bit: stepped as the state is (times the
+    // multiplier, plus twice the increment) it keeps each draw r in its top
+    // 15 bits, as the bit dropped reaches no draw.
+    uint32_t Doubled() const { return state << 1; }
+    // The state moved on by a number of draws at once.
+    template <class Jump>
+    void Advance(const Jump& jump)
+    {
+        state = state * jump.mul + jump.add;
     }
 
 private:
@@ -170,11 +189,26 @@ int CMatchViewer::CountPlayerGoals(uint16_t playerId) const
     return goals;
 }
 
+// The sides' goals and shoot-out goals (TeamGoals, ShootoutGoals) from one
+// walk of the timeline.
 int CMatchViewer::GetWinner() const
 {
+    const uint16_t home = teams[0].id;
+    const uint16_t away = teams[1].id;
+    int goals[2] = {0, 0}, kicks[2] = {0, 0};
+    for (int i = 0; i < events.count; ++i) {
+        const CViewerEvent& e = events.items[i];
+        if (e.period == kShootoutPeriod) {
+            kicks[0] += e.team == home;
+            kicks[1] += e.team == away;
+        } else {
+            goals[0] += (e.team == home && !e.ownGoal) || (e.team == away && e.ownGoal);
+            goals[1] += (e.team == away && !e.ownGoal) || (e.team == home && e.ownGoal);
+        }
+    }
     return DecideWinner({decidingMatch, goalLimitFlag, goalLimit, shootoutTaken, noAwayGoals, extraTimeAllowed,
-                         extraTimePlayed, firstLeg[0], firstLeg[1], secondPair[0], secondPair[1], TeamGoals(0),
-                         TeamGoals(1), ShootoutGoals(0), ShootoutGoals(1)});
+                         extraTimePlayed, firstLeg[0], firstLeg[1], secondPair[0], secondPair[1], goals[0], goals[1],
+                         kicks[0], kicks[1]});
 }
 
 // --- incidents --------------------------------------------------------------
@@ -184,10 +218,12 @@ void CMatchViewer::ScoreGoal(int side, int period, int minute)
     if (side < 0 || side > 1)
         return;
     CViewerTeam& team = teams[side];
+    // Each outfield slot's weight, 0 when empty.
+    int weight[kViewerSlots] = {};
     int total = 0;
     for (int slot = 1; slot < kViewerSlots; ++slot)
         if (team.players[slot].Present())
-            total += ScorerWeight(team.players[slot].positionCodePlus1);
+            total += weight[slot] = ScorerWeight(team.players[slot].positionCodePlus1);
     if (total <= 0)
         return;
     LocalDraws draw;
@@ -195,11 +231,8 @@ void CMatchViewer::ScoreGoal(int side, int period, int minute)
         int r = draw.Below(total);
         int slot = 1;
         for (; slot < kViewerSlots; ++slot) {
-            const CViewerPlayer& p = team.players[slot];
-            if (!p.Present())
-                continue;
-            r -= ScorerWeight(p.positionCodePlus1);
-            if (r < 0)
+            r -= weight[slot];
+            if (r < 0 && team.players[slot].Present())
                 break;
         }
         const CViewerPlayer& scorer = team.players[slot];
@@ -228,7 +261,7 @@ void CMatchViewer::BookPlayer(int side, int slot, int minute)
         p.yellow1Minute = minute;
     }
     ++teams[side].yellows;
-    NotifyBooking(p.id, second ? kBookingSecondYellow : kBookingFirstYellow);
+    NotifyBooking(side, slot, second ? kBookingSecondYellow : kBookingFirstYellow);
 }
 
 void CMatchViewer::SendOff(int side, int slot, int minute)
@@ -241,7 +274,7 @@ void CMatchViewer::SendOff(int side, int slot, int minute)
     p.red = true;
     p.redMinute = minute;
     ++teams[side].reds;
-    NotifyBooking(p.id, kBookingStraightRed);
+    NotifyBooking(side, slot, kBookingStraightRed);
 }
 
 // --- the score --------------------------------------------------------------
@@ -332,6 +365,146 @@ CHalfGoals CMatchViewer::DrawScore()
 
 // --- statistics of a period -------------------------------------------------
 
+namespace {
+
+// The generator's step, for draws taken in bulk.
+constexpr uint32_t kRandMul = plat::kRandMultiplier;
+constexpr uint32_t kRandAdd = plat::kRandIncrement;
+
+// The generator's step taken k times over, for k up to the action walk's
+// longest: state * mul + add.
+struct RandJump {
+    uint32_t mul, add;
+};
+constexpr auto kRandJumps = [] {
+    std::array<RandJump, kMaxActionSteps + 1> jumps{};
+    jumps[0] = {1, 0};
+    for (size_t k = 1; k < jumps.size(); ++k)
+        jumps[k] = {jumps[k - 1].mul * kRandMul, jumps[k - 1].add * kRandMul + kRandAdd};
+    return jumps;
+}();
+
+// An action step's limit by its threshold t (a byte): the step acts when the
+// draw r has r * 200 < t << 15, that is r below L = ceil(t * 32768 / 200).
+// The walk draws on the doubled state, whose top 15 bits are r, so the limit
+// is kept as L << 17; from L = 32768 on every draw acts.
+constexpr auto kActionLimits = [] {
+    std::array<uint32_t, 256> limits{};
+    for (uint32_t t = 0; t < limits.size(); ++t) {
+        const uint32_t l = (t * 32768u + 199u) / 200u;
+        limits[t] = l >= 32768u ? 0xFFFFFFFFu : l << 17;
+    }
+    return limits;
+}();
+
+// The actions of a period, slot by slot (side * kViewerSlots + slot): the
+// steps visit the sides in turn and the slots in order, a cycle of
+// 2 * kViewerSlots steps, until the period's actions are all given or the
+// steps run out. An empty slot draws nothing, so the cycle is walked over its
+// present slots only. The draws run on the doubled state and the state is
+// moved on by their number at the end.
+void ActionWalk(const CViewerTeam (&teams)[2], int minutes, LocalDraws& draw, int (&actions)[2 * kViewerSlots])
+{
+    constexpr int kCycle = 2 * kViewerSlots;
+    constexpr int kLastCycleSteps = kMaxActionSteps % kCycle;
+    uint8_t slotOf[kCycle];
+    uint32_t limit[kCycle];
+    int active = 0, activeInLast = 0;
+    for (int slot = 0; slot < kViewerSlots; ++slot) {
+        for (int side = 0; side < 2; ++side) {
+            const CViewerPlayer& p = teams[side].players[slot];
+            if (!p.Present())
+                continue;
+            slotOf[active] = static_cast<uint8_t>(side * kViewerSlots + slot);
+            limit[active++] = kActionLimits[p.group == 0 ? p.m / 2u : p.m];
+        }
+        if (2 * slot + 2 == kLastCycleSteps)
+            activeInLast = active;
+    }
+    int toGive = minutes;
+    uint32_t doubled = draw.Doubled();
+    // Step a of a cycle: true when it gives the period's last action.
+    const auto step = [&](int a) {
+        doubled = doubled * kRandMul + 2 * kRandAdd;
+        return doubled < limit[a] && (++actions[slotOf[a]], --toGive == 0);
+    };
+    // The number of draws; only an action given can end the walk early.
+    const auto walk = [&] {
+        int drawn = 0;
+        for (int start = 0; start < kMaxActionSteps && toGive > 0; start += kCycle) {
+            const int n = start + kCycle <= kMaxActionSteps ? active : activeInLast;
+            int a = 0;
+            for (; a + 4 <= n; a += 4) {
+                if (step(a))
+                    return drawn + a + 1;
+                if (step(a + 1))
+                    return drawn + a + 2;
+                if (step(a + 2))
+                    return drawn + a + 3;
+                if (step(a + 3))
+                    return drawn + a + 4;
+            }
+            for (; a < n; ++a)
+                if (step(a))
+                    return drawn + a + 1;
+            drawn += n;
+        }
+        return drawn;
+    };
+    draw.Advance(kRandJumps[static_cast<size_t>(walk())]);
+}
+
+// k * v / 100 for a draw k below 25 and an attribute byte v: the division
+// as a multiply, exact while k * v stays below 43699.
+int PercentOf(int k, int v)
+{
+    static_assert(24 * 255 < 43699);
+    return static_cast<int>((static_cast<uint32_t>(k * v) * 5243u) >> 19);
+}
+
+// A present player's counters of a period but for his shots; the keeper's
+// slot draws its own ranges. goalsBound is the side's goals of the period,
+// 0 when below.
+template <bool kKeeperSlot>
+void PeriodCounters(CViewerPlayer& p, LocalDraws& draw, int minutes, uint32_t goalsBound, int actions, int goals)
+{
+    int32_t* c = p.counters;
+    c[kStatActions] += actions;
+    c[kStatTookPart] = 0;
+    if (p.yellow2)
+        c[kStatMinutes] = p.yellow2Minute;
+    else if (p.red)
+        c[kStatMinutes] = p.redMinute;
+    else
+        c[kStatMinutes] += minutes;
+    c[kStatManOfMatch] = 0;
+    c[kStatGoals] = goals;
+    if (!kKeeperSlot && (p.group == 2 || p.group == 3)) {
+        const int fromGoals = draw.BelowBound(goalsBound);
+        c[6] += fromGoals + draw.Below<2>();
+    }
+    const int v = p.attributes[6];
+    if (p.group == 2) {
+        c[7] += PercentOf(draw.Below<10>(), v);
+        c[8] += draw.Below<25>() * (99 - v) / 100;
+    } else {
+        c[7] += PercentOf(draw.Below<8>(), v);
+        c[8] += draw.Below<15>() * (99 - v) / 100;
+    }
+    if (kKeeperSlot) {
+        c[9] += PercentOf(draw.Below<2>(), v);
+        c[10] += draw.Below<2>();
+    } else {
+        c[9] += PercentOf(draw.Below<5>(), v);
+        c[10] += draw.Below<5>();
+    }
+    c[kStatYellowCards] = p.Yellows();
+    c[kStatStraightRed] = p.red ? 1 : 0;
+    c[kStatDismissals] = (p.Yellows() > 1 ? 1 : 0) + (p.red ? 1 : 0);
+    c[15] = 0;
+}
+
+} // namespace
 
 void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoals)
 {
@@ -339,54 +512,8 @@ void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoal
     for (CViewerTeam& team : teams)
         team.counter = static_cast<uint16_t>(team.counter + draw.Below(minutes / 8) + minutes / 40);
 
-    // The present slots of each side, in slot order.
-    int present[2][kViewerSlots];
-    int presentCount[2] = {0, 0};
-    for (int side = 0; side < 2; ++side)
-        for (int slot = 0; slot < kViewerSlots; ++slot)
-            if (teams[side].players[slot].Present())
-                present[side][presentCount[side]++] = slot;
-
-    // The action steps visit the sides in turn and the slots in order, a
-    // cycle of 2 * kViewerSlots steps; an empty slot draws nothing, so the
-    // cycle is walked over its present slots only. Step k of a cycle is side
-    // k % 2, slot k / 2. A step gives an action when Below(200) < t, that is
-    // when the draw r has r * 200 < t << 15: r below L = ceil(t * 32768 / 200),
-    // kept as L << 16 for the wide form of the draw.
-    constexpr int kCycle = 2 * kViewerSlots;
-    constexpr int kLastCycleSteps = kMaxActionSteps % kCycle;
-    int step[kCycle];
-    uint32_t limit[kCycle];
-    int active = 0, activeInLast = 0;
-    for (int k = 0; k < kCycle; ++k) {
-        const CViewerPlayer& p = teams[k % 2].players[k / 2];
-        if (!p.Present())
-            continue;
-        const uint32_t t = p.group == 0 ? p.m / 2u : p.m;
-        step[active] = k;
-        limit[active++] = (t * 32768u + 199u) / 200u << 16;
-        activeInLast += k < kLastCycleSteps;
-    }
-    // Cycle by cycle until the period's actions are all given or the steps
-    // run out; only an action given can end the period early.
-    int actionsByStep[kCycle] = {};
-    int given = 0;
-    const auto act = [&](int a) {
-        ++actionsByStep[step[a]];
-        return ++given == minutes;
-    };
-    for (int start = 0; start < kMaxActionSteps && given < minutes; start += kCycle) {
-        const int n = start + kCycle <= kMaxActionSteps ? active : activeInLast;
-        int a = 0;
-        for (; a + 1 < n; a += 2) {
-            if (draw.Wide() < limit[a] && act(a))
-                break;
-            if (draw.Wide() < limit[a + 1] && act(a + 1))
-                break;
-        }
-        if (given < minutes && a < n && draw.Wide() < limit[a])
-            act(a);
-    }
+    int actions[2 * kViewerSlots] = {};
+    ActionWalk(teams, minutes, draw, actions);
 
     // Each player's goals so far; the ids of the scorers are kept by their
     // low byte, so that most players need no walk of the timeline.
@@ -396,50 +523,26 @@ void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoal
         if (e.period != kShootoutPeriod && !e.ownGoal)
             scorers[(e.scorer >> 6) & 3] |= uint64_t{1} << (e.scorer & 63);
     }
-    const auto goalsOf = [&](uint16_t id) {
-        return (scorers[(id >> 6) & 3] >> (id & 63)) & 1 ? CountPlayerGoals(id) : 0;
-    };
+    int scored[2 * kViewerSlots];
+    for (int side = 0; side < 2; ++side)
+        for (int slot = 0; slot < kViewerSlots; ++slot) {
+            const uint16_t id = teams[side].players[slot].id;
+            scored[side * kViewerSlots + slot] =
+                (scorers[(id >> 6) & 3] >> (id & 63)) & 1 ? CountPlayerGoals(id) : 0;
+        }
 
+    // Each present player's counters, side by side and slot by slot.
     const int goals[2] = {homeGoals, awayGoals};
     for (int side = 0; side < 2; ++side) {
-        for (int n = 0; n < presentCount[side]; ++n) {
-            const int slot = present[side][n];
-            CViewerPlayer& p = teams[side].players[slot];
-            int32_t* c = p.counters;
-            c[kStatActions] += actionsByStep[2 * slot + side];
-            c[kStatTookPart] = 0;
-            if (p.yellow2)
-                c[kStatMinutes] = p.yellow2Minute;
-            else if (p.red)
-                c[kStatMinutes] = p.redMinute;
-            else
-                c[kStatMinutes] += minutes;
-            c[kStatManOfMatch] = 0;
-            c[kStatGoals] = goalsOf(p.id);
-            if (slot > 0 && (p.group == 2 || p.group == 3)) {
-                const int fromGoals = draw.Below(goals[side]);
-                c[6] += fromGoals + draw.Below(2);
-            }
-            const int v = p.attributes[6];
-            if (p.group == 2) {
-                c[7] += draw.Below(10) * v / 100;
-                c[8] += draw.Below(25) * (99 - v) / 100;
-            } else {
-                c[7] += draw.Below(8) * v / 100;
-                c[8] += draw.Below(15) * (99 - v) / 100;
-            }
-            if (slot == 0) {
-                c[9] += draw.Below(2) * v / 100;
-                c[10] += draw.Below(2);
-            } else {
-                c[9] += draw.Below(5) * v / 100;
-                c[10] += draw.Below(5);
-            }
-            c[kStatYellowCards] = p.Yellows();
-            c[kStatStraightRed] = p.red ? 1 : 0;
-            c[kStatDismissals] = (p.Yellows() > 1 ? 1 : 0) + (p.red ? 1 : 0);
-            c[15] = 0;
-        }
+        const uint32_t goalsBound = goals[side] > 0 ? static_cast<uint32_t>(goals[side]) : 0;
+        CViewerPlayer* players = teams[side].players;
+        const int* sideActions = actions + side * kViewerSlots;
+        const int* sideScored = scored + side * kViewerSlots;
+        if (players[0].Present())
+            PeriodCounters<true>(players[0], draw, minutes, goalsBound, sideActions[0], sideScored[0]);
+        for (int slot = 1; slot < kViewerSlots; ++slot)
+            if (players[slot].Present())
+                PeriodCounters<false>(players[slot], draw, minutes, goalsBound, sideActions[slot], sideScored[slot]);
     }
 
     // Shots: every scorer has at least his goals, and the teams' attacks and
@@ -448,33 +551,38 @@ void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoal
     int shots[2][kViewerSlots] = {};
     int scorersShort = 0;
     for (int side = 0; side < 2; ++side) {
-        for (int n = 0; n < presentCount[side]; ++n) {
-            const int slot = present[side][n];
-            const int goalsScored = teams[side].players[slot].counters[kStatGoals];
-            for (int guard = 0; shots[side][slot] < goalsScored && guard < kMaxShotRounds; ++guard)
-                shots[side][slot] += draw.Below(3);
-            scorersShort += shots[side][slot] < goalsScored;
+        for (int slot = 0; slot < kViewerSlots; ++slot) {
+            const CViewerPlayer& p = teams[side].players[slot];
+            const int goalsScored = p.counters[kStatGoals];
+            if (!p.Present() || goalsScored <= 0)
+                continue;
+            int& own = shots[side][slot];
+            for (int guard = 0; own < goalsScored && guard < kMaxShotRounds; ++guard)
+                own += draw.Below<3>();
+            scorersShort += own < goalsScored;
         }
     }
     int attackSum = 0, defenceSum = 0;
     const auto addShot = [&](int side, int slot) {
         const int goalsScored = teams[side].players[slot].counters[kStatGoals];
-        const bool wasShort = shots[side][slot] < goalsScored;
-        shots[side][slot] += draw.Below(2);
-        if (wasShort && shots[side][slot] >= goalsScored)
+        int& own = shots[side][slot];
+        const bool wasShort = own < goalsScored;
+        own += draw.Below<2>();
+        if (wasShort && own >= goalsScored)
             --scorersShort;
-        return shots[side][slot];
+        return own;
     };
     for (int round = 0;
          round < kMaxShotRounds && !(scorersShort == 0 && attackSum >= homeGoals && defenceSum >= awayGoals);
          ++round) {
         for (int side = 0; side < 2; ++side) {
-            for (int n = 0; n < presentCount[side]; ++n) {
-                const int slot = present[side][n];
-                const int group = teams[side].players[slot].group;
-                if (group == 2 || group == 3)
+            for (int slot = 0; slot < kViewerSlots; ++slot) {
+                const CViewerPlayer& p = teams[side].players[slot];
+                if (!p.Present())
+                    continue;
+                if (p.group == 2 || p.group == 3)
                     attackSum += addShot(side, slot);
-                else if (group == 1 && draw.Coin() == 0)
+                else if (p.group == 1 && draw.Coin() == 0)
                     defenceSum += addShot(side, slot);
             }
         }
@@ -482,11 +590,11 @@ void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoal
 
     int teamShots[2] = {0, 0};
     for (int side = 0; side < 2; ++side) {
-        for (int n = 0; n < presentCount[side]; ++n) {
-            const int slot = present[side][n];
-            if (slot == 0)
+        for (int slot = 1; slot < kViewerSlots; ++slot) {
+            CViewerPlayer& p = teams[side].players[slot];
+            if (!p.Present())
                 continue;
-            teams[side].players[slot].counters[5] += shots[side][slot];
+            p.counters[5] += shots[side][slot];
             teamShots[side] += shots[side][slot];
         }
         if (teamShots[side] < goals[side])

@@ -156,7 +156,7 @@ public:
 
 private:
     enum EBookingKind { kBookingFirstYellow, kBookingSecondYellow, kBookingStraightRed };
-    void NotifyBooking(uint16_t playerId, EBookingKind kind);
+    void NotifyBooking(int side, int slot, EBookingKind kind);
     void CardAttempts(int sendOffOffset, int sendOffRange, int bookingOffset);
     void ExtraTimeSendOff(int offset, int latestMinute);
     void BookingAttempt(int offset, int range, int latestMinute);
@@ -172,6 +172,10 @@ private:
     bool ReloadInPlace();
     // Set by a set-up from the record, cleared by a booking's notice.
     bool unchangedSinceSetUp = false;
+    // The slots (bit side * kViewerSlots + slot) whose players' bookings
+    // reached the competition since the last set-up: its rules are handed
+    // the booked player alone, so only these can have changed there.
+    uint32_t bookedSlots = 0;
 };
 
 // The settings copy of the match in progress; null outside one.

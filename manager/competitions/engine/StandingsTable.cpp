@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 #include <new>
+#include <typeinfo>
 #include <vector>
 
 #include "manager/competitions/engine/CompetitionFactory.h"
@@ -106,7 +107,8 @@ bool CStandingsTable::Allocate(uint16_t teams, uint16_t matchesCount)
         return IsFilled();
     teamIds = CheckAllocation(new (std::nothrow) uint16_t[teams]());
     orderKeys = CheckAllocation(new (std::nothrow) uint16_t[teams]());
-    matches = CheckAllocation(new (std::nothrow) CMatchRecord*[matchesCount]());
+    // Left unset: Fill writes every entry, and nothing reads it before.
+    matches = CheckAllocation(new (std::nothrow) CMatchRecord*[matchesCount]);
     return IsFilled();
 }
 
@@ -135,32 +137,41 @@ int CStandingsTable::IndexOf(uint16_t team) const
 
 // --- measures ---------------------------------------------------------------
 
+namespace {
+
+// A played match into the tally of team against opponent (0 = any), when it
+// is one of theirs; a side playing itself counts once, as the home side.
+template <typename Tally> void CountMatch(Tally& t, const CMatchRecord* m, uint16_t team, uint16_t opponent)
+{
+    if (!m || !m->played)
+        return;
+    int own, other;
+    uint16_t opposing;
+    if (m->homeTeam == team) {
+        own = m->homeGoals;
+        other = m->awayGoals;
+        opposing = m->awayTeam;
+    } else if (m->awayTeam == team) {
+        own = m->awayGoals;
+        other = m->homeGoals;
+        opposing = m->homeTeam;
+    } else {
+        return;
+    }
+    if (opponent != 0 && opposing != opponent)
+        return;
+    AddResult(t, own, other);
+}
+
+} // namespace
+
 CStandingsTable::Tally CStandingsTable::CountMatches(uint16_t team, uint16_t opponent) const
 {
     Tally t;
     if (!IsFilled())
         return t;
-    for (int i = 0; i < matchCount; ++i) {
-        const CMatchRecord* m = matches[i];
-        if (!m || !m->played)
-            continue;
-        int own, other;
-        uint16_t opposing;
-        if (m->homeTeam == team) {
-            own = m->homeGoals;
-            other = m->awayGoals;
-            opposing = m->awayTeam;
-        } else if (m->awayTeam == team) {
-            own = m->awayGoals;
-            other = m->homeGoals;
-            opposing = m->homeTeam;
-        } else {
-            continue;
-        }
-        if (opponent != 0 && opposing != opponent)
-            continue;
-        AddResult(t, own, other);
-    }
+    for (int i = 0; i < matchCount; ++i)
+        CountMatch(t, matches[i], team, opponent);
     return t;
 }
 
@@ -324,6 +335,26 @@ int CStandingsTable::CountMeetings(uint16_t a, uint16_t b) const
 
 // --- sorting ----------------------------------------------------------------
 
+namespace {
+
+// Each club id's first slot in the table of the sort that holds this, -1 for
+// every other id: the sort's lookups by id are one load. The holder sets its
+// clubs' entries and clears them when it ends; a sort that finds it held
+// counts without it.
+struct SlotsById {
+    SlotsById() { std::fill(std::begin(slot), std::end(slot), int16_t(-1)); }
+    int16_t slot[65536];
+    bool held = false;
+};
+
+SlotsById& SharedSlots()
+{
+    static SlotsById slots;
+    return slots;
+}
+
+} // namespace
+
 class CStandingsTable::OverallTallies {
 public:
     explicit OverallTallies(const CStandingsTable& table)
@@ -337,24 +368,22 @@ public:
         // id repeats gets the same tally, and a side playing itself counts
         // once, as the home side, as Count() does.
         tallies.resize(table.teamCount);
-        // Each id's first slot in a small open-addressed table, so a match
-        // finds its sides without a walk of the table; a repeated id's slots
-        // take the first one's tally at the end.
-        if (table.teamCount > kBuckets / 2) {
+        // Each id's first slot, so a match finds its sides without a walk of
+        // the table; a repeated id's slots take the first one's tally at the
+        // end.
+        SlotsById& shared = SharedSlots();
+        if (shared.held || table.teamCount > INT16_MAX) {
             CountByWalk();
             return;
         }
-        std::fill(std::begin(firstSlot), std::end(firstSlot), int16_t(-1));
-        for (int k = 0; k < table.teamCount; ++k) {
-            const int b = BucketOf(table.teamIds[k]);
-            if (firstSlot[b] < 0) {
-                ids[b] = table.teamIds[k];
-                firstSlot[b] = static_cast<int16_t>(k);
-            }
-        }
-        hashed = true;
+        shared.held = true;
+        held = &shared;
+        int16_t* const first = shared.slot;
+        for (int k = 0; k < table.teamCount; ++k)
+            if (first[table.teamIds[k]] < 0)
+                first[table.teamIds[k]] = static_cast<int16_t>(k);
         const auto addTo = [&](uint16_t team, int own, int other) {
-            const int slot = firstSlot[BucketOf(team)];
+            const int slot = first[team];
             if (slot >= 0)
                 AddResult(tallies[size_t(slot)], own, other);
         };
@@ -367,7 +396,7 @@ public:
                 addTo(m->awayTeam, m->awayGoals, m->homeGoals);
         }
         for (int k = 0; k < table.teamCount; ++k) {
-            const int slot = firstSlot[BucketOf(table.teamIds[k])];
+            const int slot = first[table.teamIds[k]];
             if (slot != k)
                 tallies[size_t(k)] = tallies[size_t(slot)];
         }
@@ -377,6 +406,11 @@ public:
     {
         table.overall = outer;
         table.sorting = outerSorting;
+        if (held) {
+            for (int k = 0; k < table.teamCount; ++k)
+                held->slot[table.teamIds[k]] = -1;
+            held->held = false;
+        }
     }
     OverallTallies(const OverallTallies&) = delete;
     OverallTallies& operator=(const OverallTallies&) = delete;
@@ -384,8 +418,8 @@ public:
     // The first slot of a team's id in the table, -1 when it has none.
     int SlotOf(uint16_t team) const
     {
-        if (hashed)
-            return firstSlot[BucketOf(team)];
+        if (held)
+            return held->slot[team];
         for (int k = 0; k < table.teamCount; ++k)
             if (table.teamIds[k] == team)
                 return k;
@@ -405,7 +439,7 @@ public:
                 return t;
             }
             if (pairKeys[b] == 0) {
-                t = table.CountMatches(team, opponent);
+                t = CountAgainst(team, opponent);
                 if (pairsKept * 2 < kPairSlots) {
                     ++pairsKept;
                     pairKeys[b] = key;
@@ -414,23 +448,57 @@ public:
                 return t;
             }
         }
-        return table.CountMatches(team, opponent);
+        return CountAgainst(team, opponent);
     }
 
 private:
-    int BucketOf(uint16_t team) const
+    // The tally over the team's own played matches, listed at the first
+    // asking: a sort asks for a handful of pairs, and a team plays a small
+    // part of the table's matches. A team outside the table is counted by a
+    // walk over them all.
+    Tally CountAgainst(uint16_t team, uint16_t opponent)
     {
-        int b = team & (kBuckets - 1);
-        while (firstSlot[b] >= 0 && ids[b] != team)
-            b = (b + 1) & (kBuckets - 1);
-        return b;
+        const int slot = held ? held->slot[team] : -1;
+        if (slot < 0)
+            return table.CountMatches(team, opponent);
+        if (listStart.empty())
+            ListMatches();
+        Tally t;
+        for (int i = listStart[size_t(slot)]; i < listStart[size_t(slot) + 1]; ++i)
+            CountMatch(t, table.matches[listed[size_t(i)]], team, opponent);
+        return t;
     }
 
-    static constexpr int kBuckets = 256;
+    // Each first slot's played matches, in match order, from the walk's
+    // counts: the matches the walk added to that slot.
+    void ListMatches()
+    {
+        const size_t n = table.teamCount;
+        listStart.assign(n + 1, 0);
+        for (size_t k = 0; k < n; ++k)
+            listStart[k + 1] = listStart[k] + (held->slot[table.teamIds[k]] == int(k) ? tallies[k].played : 0);
+        listed.resize(size_t(listStart[n]));
+        std::vector<int> next(listStart.begin(), listStart.end() - 1);
+        const auto list = [&](uint16_t team, int i) {
+            const int slot = held->slot[team];
+            if (slot >= 0)
+                listed[size_t(next[size_t(slot)]++)] = i;
+        };
+        for (int i = 0; i < table.matchCount; ++i) {
+            const CMatchRecord* m = table.matches[i];
+            if (!m || !m->played)
+                continue;
+            list(m->homeTeam, i);
+            if (m->awayTeam != m->homeTeam)
+                list(m->awayTeam, i);
+        }
+    }
+
     static constexpr int kPairBits = 6;
     static constexpr int kPairSlots = 1 << kPairBits;
 
-    // Every slot against every match, for a table too large for the buckets.
+    // Every slot against every match, while another sort holds the shared
+    // slots (or for a table beyond them).
     void CountByWalk()
     {
         for (int i = 0; i < table.matchCount; ++i) {
@@ -452,9 +520,9 @@ private:
     const Tally* outer;
     OverallTallies* outerSorting;
     std::vector<Tally> tallies;
-    bool hashed = false;
-    uint16_t ids[kBuckets];
-    int16_t firstSlot[kBuckets];
+    SlotsById* held = nullptr; // the shared slots, while this sort holds them
+    std::vector<int> listStart; // per slot, into listed; empty until first asked
+    std::vector<int> listed;
     // Key 0 marks a free slot: an opponent is never 0 here.
     uint32_t pairKeys[kPairSlots] = {};
     alignas(Tally) unsigned char pairTallies[kPairSlots * sizeof(Tally)]; // filled as keys are taken
@@ -610,6 +678,103 @@ bool CRankedStandings::IsBetterInMiniLeagueByAverage(uint16_t a, uint16_t b, con
                    return More(GetHomeAwayAverageAgainst(a, list, n), GetHomeAwayAverageAgainst(b, list, n));
                },
                [&] { return ByName(a, b); }) > 0;
+}
+
+namespace {
+
+// The ranked orders lately worked out, each with every input it read, in
+// full: what a table sorts is compared whole before an order is reused, so a
+// changed result, club or weight is never answered from here.
+class RecentOrders {
+public:
+    const std::vector<uint16_t>* Find(const std::vector<uint16_t>& inputs) const
+    {
+        for (const Entry& e : m_entries)
+            if (e.inputs == inputs)
+                return &e.order;
+        return nullptr;
+    }
+    void Keep(std::vector<uint16_t>&& inputs, const uint16_t* order, int n)
+    {
+        Entry& e = m_entries[m_next];
+        m_next = (m_next + 1) % kKept;
+        e.inputs = std::move(inputs);
+        e.order.assign(order, order + n);
+    }
+
+private:
+    struct Entry {
+        std::vector<uint16_t> inputs;
+        std::vector<uint16_t> order;
+    };
+    static constexpr size_t kKept = 8;
+    Entry m_entries[kKept];
+    size_t m_next = 0;
+};
+
+RecentOrders& Recent()
+{
+    static RecentOrders recent;
+    return recent;
+}
+
+// Tables of more clubs are sorted every time.
+constexpr int kMaxRemembered = 64;
+
+} // namespace
+
+bool CRankedStandings::SortRemembered(uint16_t* out)
+{
+    if (!IsFilled() || !out || teamCount > kMaxRemembered)
+        return Sort(out);
+    // Everything the ranked comparisons read: the class, the weights, the
+    // slots and keys, each club's last tie-breaks and each match (its sides
+    // count even unplayed, as meetings).
+    TeamSortInfo clubs[kMaxRemembered];
+    size_t size = 14 + 4 * size_t(teamCount) + 5 * size_t(matchCount);
+    for (int i = 0; i < teamCount; ++i) {
+        clubs[i] = SortInfoOf(teamIds[i]);
+        size += std::strlen(clubs[i].name);
+    }
+    std::vector<uint16_t> inputs(size);
+    uint16_t* at = inputs.data();
+    const uint64_t kind = typeid(*this).hash_code();
+    for (int shift = 0; shift < 64; shift += 16)
+        *at++ = uint16_t(kind >> shift);
+    for (int16_t w : {winPoints, drawPoints, lossPoints, yellowCardWeight, redCardWeight, headToHeadWinPoints,
+                      headToHeadDrawPoints, headToHeadLossPoints})
+        *at++ = uint16_t(w);
+    *at++ = teamCount;
+    *at++ = matchCount;
+    for (int i = 0; i < teamCount; ++i) {
+        *at++ = teamIds[i];
+        *at++ = orderKeys[i];
+        *at++ = clubs[i].valueB;
+        for (const char* c = clubs[i].name; *c; ++c)
+            *at++ = uint8_t(*c);
+        *at++ = 0xFFFF;
+    }
+    for (int i = 0; i < matchCount; ++i) {
+        const CMatchRecord* m = matches[i];
+        if (!m) {
+            for (int k = 0; k < 5; ++k)
+                *at++ = 0xFFFF;
+            continue;
+        }
+        *at++ = m->homeTeam;
+        *at++ = m->awayTeam;
+        *at++ = uint16_t(m->homeGoals << 8 | m->awayGoals);
+        *at++ = m->played;
+        *at++ = m->venue;
+    }
+    if (const std::vector<uint16_t>* order = Recent().Find(inputs)) {
+        std::copy(order->begin(), order->end(), out);
+        return true;
+    }
+    if (!Sort(out))
+        return false;
+    Recent().Keep(std::move(inputs), out, teamCount);
+    return true;
 }
 
 bool CLeagueStandings::Sort(uint16_t* out)

@@ -103,6 +103,11 @@ public:
 
     bool IsBetterByAverage(uint16_t a, uint16_t b);
     bool IsBetterInMiniLeagueByAverage(uint16_t a, uint16_t b, const uint16_t* list, uint16_t n);
+
+    // Sort, or the order it gave lately for the very same inputs (every one
+    // the ranked orders read, compared whole): for a table asked again and
+    // again while nothing in it changes, as a finished season's.
+    bool SortRemembered(uint16_t* out);
 };
 
 class CLeagueStandings : public CRankedStandings {

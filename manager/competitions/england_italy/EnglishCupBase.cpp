@@ -6,6 +6,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/competitions/engine/CupDraw.h"
+#include "manager/competitions/engine/SeasonDate.h"
 #include "manager/competitions/england_italy/EnglishLeagueBase.h"
 #include "manager/competitions/europe_special/EuropeanCupRules.h"
 #include "manager/database/Country.h"
@@ -121,9 +122,11 @@ bool IsListFull(const CLista<uint16_t>& places)
 
 void CDateSpan::Add(const CGameDate& date)
 {
-    if (!any || date < first)
+    // The registry asks the cups' first dates every day: compared as keys.
+    const int32_t key = DateKey(date);
+    if (!any || key < DateKey(first))
         first = date;
-    if (!any || last < date)
+    if (!any || DateKey(last) < key)
         last = date;
     any = true;
 }

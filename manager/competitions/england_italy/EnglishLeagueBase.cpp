@@ -592,15 +592,21 @@ bool CEnglishLeagueBase::PlayDay(const CGameDate* date, bool prepareOnly)
     }
     if (prepareOnly)
         return handled;
+    // The week's table and the matchday's mostly count the same records:
+    // one sort serves both then.
+    int weekCounted = -1;
     if (date->IsSaturday()) {
         const int complete = GetLastCompleteWeek();
         if (complete >= 0)
-            GetStandingsAtWeek(&tableOrder, complete);
+            weekCounted = StandingsAsOf(&tableOrder, GetWeekEndDate(complete), -1, nullptr);
     }
     if (handled) {
         const int complete = GetLastCompleteMatchday();
-        if (complete >= 0)
-            GetStandingsAtMatchday(&matchdayTableOrder, complete);
+        if (complete >= 0) {
+            CGameDate after = GetMatchdayDate(complete);
+            after.NextDay();
+            StandingsAsOf(&matchdayTableOrder, after, weekCounted, &tableOrder);
+        }
     }
     return handled;
 }
@@ -621,29 +627,46 @@ void CEnglishLeagueBase::CollectPlayedBefore(CLista<CMatchRecord*>& out, const C
     // Dated before the day (or on it), then played: the dates sit together,
     // the records far apart. Gathered once, so the list is sized once.
     const int32_t limit = DateKey(date) + (inclusive ? 1 : 0);
-    std::vector<CMatchRecord*>& found = m_collected;
-    found.clear();
-    for (int i = 0; i < matches.count && i < matchDates.count; ++i)
-        if (DateKey(matchDates.items[i]) < limit && matches.items[i].played)
-            found.push_back(&matches.items[i]);
-    if (found.empty())
+    const int n = std::min(matches.count, matchDates.count);
+    if (n <= 0)
         return;
-    out.SetSize(int(found.size()));
-    std::memcpy(static_cast<void*>(out.items), found.data(), found.size() * sizeof(CMatchRecord*));
+    std::vector<CMatchRecord*>& found = m_collected;
+    if (found.size() < size_t(n))
+        found.resize(size_t(n));
+    CMatchRecord** const into = found.data();
+    int kept = 0;
+    for (int i = 0; i < n; ++i)
+        if (DateKey(matchDates.items[i]) < limit && matches.items[i].played)
+            into[kept++] = &matches.items[i];
+    if (kept == 0)
+        return;
+    out.SetSize(kept);
+    std::memcpy(static_cast<void*>(out.items), into, size_t(kept) * sizeof(CMatchRecord*));
 }
 
 void CEnglishLeagueBase::GetStandingsAsOf(CLista<uint16_t>* out, const CGameDate& date)
 {
+    StandingsAsOf(out, date, -1, nullptr);
+}
+
+int CEnglishLeagueBase::StandingsAsOf(CLista<uint16_t>* out, const CGameDate& date, int sortedCount,
+                                      const CLista<uint16_t>* sorted)
+{
     if (!out)
-        return;
-    *out = teams;
+        return -1;
     CLista<CMatchRecord*> played;
     CollectPlayedBefore(played, date, false);
+    if (sorted && played.count == sortedCount) {
+        *out = *sorted;
+        return played.count;
+    }
+    *out = teams;
     if (played.count == 0 || drawKeys.count != teams.count)
-        return;
+        return played.count;
     CLeagueStandings table(static_cast<uint16_t>(teams.count), static_cast<uint16_t>(played.count));
     table.Fill(teams.items, drawKeys.items, played.items);
     table.Sort(out->items);
+    return played.count;
 }
 
 void CEnglishLeagueBase::GetStandingsAtMatchday(CLista<uint16_t>* out, int matchday)

@@ -336,6 +336,11 @@ private:
     // The played fixtures dated before (or, with inclusive, on or before) the date.
     void CollectPlayedBefore(CLista<CMatchRecord*>& out, const CGameDate& date, bool inclusive);
     int PointsIn(uint16_t team, const CLista<CMatchRecord*>& played);
+    // GetStandingsAsOf, answering the number of records it counted; when that
+    // is sortedCount, sorted already holds their order and is copied. (The
+    // records before one date are all among those before a later date, so
+    // equal counts mean the same records.)
+    int StandingsAsOf(CLista<uint16_t>* out, const CGameDate& date, int sortedCount, const CLista<uint16_t>* sorted);
     // The played fixtures of the team that it won (1), drew (0) or lost (-1).
     int CountOutcomes(uint16_t team, int outcome);
     template <typename Pick> uint16_t BestPlayerOf(uint16_t team, Pick counts);

@@ -67,6 +67,30 @@ TEST(MarketList, RemoveClosesTheGapAndFreesTheLastSlot)
     EXPECT_FALSE(list.Contains(100));
 }
 
+// The scan goes four entries at a time: every length, start and place of
+// the first wanted entry must give the entry a plain search gives.
+TEST(MarketList, FindNextIsTheFirstWantedEntryFromTheStart)
+{
+    for (uint32_t n = 0; n <= 9; ++n) {
+        auto players = MakePlayers(n, 100);
+        CMarketList list;
+        for (auto& p : players)
+            list.Add(p.get());
+        for (uint32_t wantedMask = 0; wantedMask < (1u << n); wantedMask += 1 + wantedMask % 3) {
+            const auto wanted = [wantedMask](const CPlayer& p) { return (wantedMask >> (p.id - 100) & 1) != 0; };
+            for (uint32_t from = 0; from <= n + 1; ++from) {
+                uint32_t expected = n;
+                for (uint32_t i = from; i < n; ++i)
+                    if (wanted(*list.GetPlayer(i))) {
+                        expected = i;
+                        break;
+                    }
+                EXPECT_EQ(list.FindNext(from, wanted), expected) << n << " " << wantedMask << " " << from;
+            }
+        }
+    }
+}
+
 TEST(MarketList, TeamPlayerCountsOnlyThatClubsContracts)
 {
     CMarketList list;

@@ -110,6 +110,29 @@ TEST_F(MarketMoves, ClubAtItsForeignSigningLimitPassesOverAForeignPlayer)
     EXPECT_NE(forward->FindClubOffer(10), nullptr);
 }
 
+// The listed player is looked at by the position he plays now, against the
+// position the buyer lacks, one outside the alternatives' table included.
+TEST_F(MarketMoves, ListedPlayerIsApproachedOnlyWhenHisPositionCoversTheNeed)
+{
+    players.Make(team(11), 300, 2, {9}, 17, 240);
+    const struct {
+        uint8_t needed;  // 1-based, the buyer's line-up order of slot 11
+        uint8_t current; // 0-based, the forward's current position
+        bool approached;
+    } cases[] = {{9, 8, true}, {9, 3, false}, {9, 39, false}, {40, 39, true}, {40, 8, false}, {200, 199, true}};
+    const uint32_t state = plat::GetRandState();
+    for (const auto& c : cases) {
+        forward->RemoveClubOffer(10);
+        forward->RemovePlayerOffer(10);
+        team(10).FreeCorrespondence();
+        team(10).lineupOrder[10] = c.needed;
+        forward->currentPosition = c.current;
+        plat::SetRandState(state);
+        team(10).MarketMoves();
+        EXPECT_EQ(forward->FindClubOffer(10) != nullptr, c.approached) << int(c.needed) << " " << int(c.current);
+    }
+}
+
 TEST_F(MarketMoves, NoShoppingWhileTheWindowIsClosedOrMessagesAreRestricted)
 {
     players.Make(team(11), 300, 2, {9}, 17, 240);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "ClubFixture.h"
 #include "manager/app/CareerScreens.h"
+#include "manager/club/LineUp.h"
 #include "manager/club/TeamSteps.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
@@ -313,6 +316,110 @@ TEST(MarketListings, SeventeenPlayersOrRestrictedMessagesListNobody)
         team.squad.RemoveAll();
     }
     ResetGameConfig();
+}
+
+// The Sunday pass reads the clubs with listed players off the market lists
+// once; a player listed during the pass, by whatever path, must still count,
+// and a club's listing step must draw and decide as it does outside a pass.
+TEST(MarketListings, SundayPassFollowsListingsMadeDuringIt)
+{
+    ResetGameConfig();
+    gCurrentDate = CGameDate(4, 9, 1999);
+    CTeam lender(90);
+    CTeam borrower(91);
+    Squad squad;
+    for (uint8_t slot = 1; slot <= 18; ++slot) {
+        squad.Add(lender, 100 + slot, slot);
+        squad.Add(borrower, 200 + slot, slot);
+    }
+    CPlayer& loanee = squad.Add(borrower, 300, 19);
+    loanee.contract.teamId = 90;
+    {
+        const club_steps::CSundayPass pass;
+        EXPECT_FALSE(club_steps::MayHaveListedPlayers(90));
+        EXPECT_FALSE(club_steps::MayHaveListedPlayers(91));
+        loanee.SetLoanListed(true); // in the borrower's squad, under contract with the lender
+        EXPECT_TRUE(club_steps::MayHaveListedPlayers(90));
+        EXPECT_FALSE(club_steps::MayHaveListedPlayers(91));
+        squad.players[3]->SetTransferListed(true);
+        EXPECT_TRUE(club_steps::MayHaveListedPlayers(91));
+    }
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        uint8_t flags[2][37];
+        int draws[2];
+        for (int inPass = 0; inPass < 2; ++inPass) {
+            std::unique_ptr<club_steps::CSundayPass> pass;
+            if (inPass)
+                pass = std::make_unique<club_steps::CSundayPass>();
+            for (size_t i = 0; i < squad.players.size(); ++i)
+                if (i != 3 && i != 36) {
+                    squad.players[i]->SetTransferListed(false);
+                    squad.players[i]->SetLoanListed(false);
+                }
+            plat::SRand(seed);
+            borrower.ManageMarketListings();
+            lender.ManageMarketListings();
+            draws[inPass] = plat::Rand();
+            for (size_t i = 0; i < squad.players.size(); ++i)
+                flags[inPass][i] = squad.players[i]->marketFlags;
+        }
+        EXPECT_EQ(draws[0], draws[1]) << seed;
+        EXPECT_TRUE(std::equal(flags[0], flags[0] + 37, flags[1])) << seed;
+    }
+    lender.squad.RemoveAll();
+    borrower.squad.RemoveAll();
+}
+
+// The byte-sum of the four main attributes must be the player's own sum,
+// whatever the bytes beyond them hold.
+TEST(WeeklySums, SumOfFirstFourIsThePlayersSum)
+{
+    const uint8_t cases[][5] = {{0, 0, 0, 0, 255}, {255, 255, 255, 255, 255}, {99, 1, 0, 250, 7},
+                                {1, 2, 3, 4, 0},   {128, 128, 127, 129, 1}};
+    for (const auto& c : cases) {
+        CPlayer p;
+        std::memcpy(p.attributes, c, sizeof(c));
+        EXPECT_EQ(club_steps::SumOfFirstFour(p), p.SumFirstFourAttributes()) << int(c[0]) << " " << int(c[3]);
+    }
+}
+
+// The shopping's table of covering positions answers as the line-up's own
+// search, for every set of first positions held.
+TEST(WeeklySums, PositionUncoveredIsCoveringPositionCodesNone)
+{
+    for (uint32_t held = 0; held < (1u << kPositionCount); held += 1 + held % 7)
+        for (uint32_t position = 0; position <= kPositionCount + 2; ++position)
+            ASSERT_EQ(club_steps::PositionUncovered(held, position), CoveringPositionCode(held, position) < 0)
+                << held << " " << position;
+}
+
+// The weekly step works an English club's quality out of the sums it reads
+// anyway; it must be the club's own quality, ties and empty places included.
+TEST(EnglishQuality, BestFourFifthsOfTheSumsIsTheClubsQuality)
+{
+    plat::SRand(5);
+    for (int n : {1, 2, 4, 5, 9, 10, 11, 23, 35, 64, 80, 340}) {
+        for (int spread : {3, 40, 396}) {
+            CTeam team(90);
+            team.leagueCountry = 30;
+            Squad squad;
+            std::vector<uint32_t> sums;
+            uint64_t total = 0;
+            for (int i = 0; i < n; ++i) {
+                CPlayer& p = squad.Add(team, 100 + i, 1);
+                for (int a = 0; a < 4; ++a)
+                    p.attributes[a] = static_cast<uint8_t>(1 + RandomBelow(static_cast<uint32_t>(spread) / 4 + 1));
+                sums.push_back(p.SumFirstFourAttributes());
+                total += sums.back();
+                if (i % 7 == 3)
+                    sums.push_back(club_steps::kEmptyPlaceSum);
+            }
+            EXPECT_EQ(club_steps::BestFourFifthsQuality(sums.data(), static_cast<int>(sums.size()), n, total),
+                      team.GetQuality())
+                << n << " players, spread " << spread;
+            team.squad.RemoveAll();
+        }
+    }
 }
 
 TEST_F(TeamStepsTest, PrepareMatch_FirstMatchNoticesBeforeTheTurnAndEmptyInboxesAfter)

@@ -140,6 +140,21 @@ TEST(GameDate, OrderComparesYearMonthDay)
     EXPECT_FALSE(CGameDate(1, 1, 2000) < CGameDate(31, 12, 1999));
 }
 
+// Offsets use the same form: negative years, and days and months past 127
+// (signed bytes read as unsigned) still order field by field.
+TEST(GameDate, OrderHoldsAcrossTheWholeRangeOfEachField)
+{
+    const CGameDate ordered[] = {
+        CGameDate(0, 0, -32768), CGameDate(255, 255, -32768), CGameDate(200, 1, -1), CGameDate(0, 0, 0),
+        CGameDate(255, 0, 0),    CGameDate(0, 1, 0),          CGameDate(1, 200, 7),  CGameDate(0, 201, 7),
+        CGameDate(0, 0, 32767),  CGameDate(255, 255, 32767),
+    };
+    const int n = int(sizeof ordered / sizeof ordered[0]);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            EXPECT_EQ(ordered[i] < ordered[j], i < j) << i << " " << j;
+}
+
 TEST(GameDate, NameFormattingNeedsRoomForTheTerminator)
 {
     char buf[16] = "untouched";

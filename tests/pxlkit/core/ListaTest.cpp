@@ -153,6 +153,25 @@ TEST(Lista, BadSizesAndIndexesThrowInsteadOfOverrunning)
     EXPECT_THROW(l.SetSize(0x40000000), CPxlException);
 }
 
+// Sizes that fit the block's room are settled inline: they must still zero
+// what comes back into the list and still refuse sizes over the limit.
+TEST(Lista, ResizesWithinTheRoomZeroTheRegrownItemsAndHonourTheLimit)
+{
+    CLista<uint8_t> l(10);
+    std::memset(l.items, 0xEE, 10);
+    l.SetSize(3);
+    l.SetSize(12);
+    EXPECT_EQ(l[2], 0xEE);
+    for (int i = 3; i < 12; ++i)
+        EXPECT_EQ(l[i], 0) << i;
+    EXPECT_EQ(plat::HeapSize(l.items), 12u);
+    plat::SetHeapBlockLimit(13);
+    EXPECT_THROW(l.SetSize(14), CPxlException);
+    plat::SetHeapBlockLimit(0);
+    EXPECT_EQ(l.items, nullptr);
+    EXPECT_EQ(l.count, 0);
+}
+
 TEST(Lista, FailedGrowthLeavesAnEmptyList)
 {
     CLista<int> l(4);

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/Memory.h"
 #include "pxlkit/core/Memory.h"
@@ -83,6 +85,71 @@ TEST(ResizeMemFun, SizeZeroFreesAndNullsOrDoesNothing)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(plat::HeapSize(p), 12u);
     MemFreeFun(p);
+}
+
+// Freed small blocks are handed out again: whatever a block held, it comes
+// back zero-filled, and growth past its room keeps the bytes and zeroes the
+// rest, into a larger small block or out of them.
+TEST(HeapReuse, KeptBlocksComeBackZeroFilledAndGrowKeepingTheirBytes)
+{
+    for (int32_t size : {1, 15, 16, 17, 40, 100, 500, 1000, 1024, 5000, 16384}) {
+        std::vector<void*> dirty;
+        for (int i = 0; i < 8; ++i) {
+            dirty.push_back(MemAllocFun(size));
+            std::memset(dirty.back(), 0xEE, size_t(size));
+        }
+        for (void* p : dirty)
+            MemFreeFun(p);
+        void* p = MemAllocFun(size);
+        auto* bytes = static_cast<unsigned char*>(p);
+        for (int32_t i = 0; i < size; ++i)
+            ASSERT_EQ(bytes[i], 0) << size << " " << i;
+        std::memset(p, 0x5A, size_t(size));
+        for (int32_t grown = size + 1; grown <= size + 64; ++grown) {
+            ResizeMemFun(p, grown);
+            bytes = static_cast<unsigned char*>(p);
+            ASSERT_EQ(bytes[grown - 1], 0) << size << " " << grown;
+            bytes[grown - 1] = 0x5A;
+        }
+        ResizeMemFun(p, 40000);
+        bytes = static_cast<unsigned char*>(p);
+        for (int32_t i = 0; i < 40000; ++i)
+            ASSERT_EQ(bytes[i], i < size + 64 ? 0x5A : 0) << size << " " << i;
+        EXPECT_EQ(plat::HeapSize(p), 40000u);
+        MemFreeFun(p);
+    }
+}
+
+// Each thread keeps its own freed blocks and lets them go when it ends; a
+// block may end on another thread than the one that made it.
+TEST(HeapReuse, BlocksMayEndOnAnotherThread)
+{
+    std::vector<void*> blocks;
+    for (int i = 0; i < 100; ++i)
+        blocks.push_back(MemAllocFun(48));
+    std::thread freeing([&blocks] {
+        for (void* p : blocks)
+            MemFreeFun(p);
+        auto* again = static_cast<unsigned char*>(MemAllocFun(40));
+        for (int i = 0; i < 40; ++i)
+            EXPECT_EQ(again[i], 0) << i;
+        MemFreeFun(again);
+    });
+    freeing.join();
+    std::vector<void*> made;
+    std::thread making([&made] {
+        for (int i = 0; i < 100; ++i) {
+            void* p = MemAllocFun(200);
+            std::memset(p, 0x11, 100);
+            ResizeMemFun(p, 100);
+            made.push_back(p);
+        }
+    });
+    making.join();
+    for (void* p : made) {
+        EXPECT_EQ(plat::HeapSize(p), 100u);
+        MemFreeFun(p);
+    }
 }
 
 TEST(MemFreeFun, NullIsIgnored)

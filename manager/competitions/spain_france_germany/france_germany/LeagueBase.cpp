@@ -509,6 +509,7 @@ void CRoundRobinLeague::GetTableAsOf(CLista<uint16_t>* list, const CGameDate& da
     for (int i = 0; i < teams.count; ++i)
         list->items[i] = teams.items[i];
     std::vector<CMatchRecord*> counted;
+    counted.reserve(size_t(matchdayCount) * perMatchday);
     for (size_t m = 0; m < matches.size(); ++m)
         for (size_t k = 0; k < matches[m].size(); ++k)
             if (matches[m][k].played && DateKey(dates[m][k]) < DateKey(date))

@@ -37,7 +37,11 @@ constexpr uint8_t kBanMatches = 2;
 
 std::vector<CMatchRecord*> PlayedUpTo(std::vector<std::vector<CMatchRecord>>& matches, int lastMatchday)
 {
+    size_t most = 0;
+    for (int m = 0; m <= lastMatchday && m < int(matches.size()); ++m)
+        most += matches[size_t(m)].size();
     std::vector<CMatchRecord*> played;
+    played.reserve(most);
     for (int m = 0; m <= lastMatchday && m < int(matches.size()); ++m)
         for (CMatchRecord& r : matches[size_t(m)])
             if (r.played)
@@ -164,7 +168,11 @@ void CSpanishLeague::ComputeStandingsOrder(uint16_t* out, int lastMatchday)
     }
     CHeadToHeadStandings standings(uint16_t(teams.count), uint16_t(played.size()));
     standings.Fill(teams.items, keys.items, played.data());
-    standings.Sort(out);
+    // The whole season's table is asked for day after day once it is over.
+    if (lastMatchday == int(matchdayCount) - 1)
+        standings.SortRemembered(out);
+    else
+        standings.Sort(out);
 }
 
 void CSpanishLeague::FinalTable(uint16_t* out)

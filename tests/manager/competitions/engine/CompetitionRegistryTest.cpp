@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "TestCompetition.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
@@ -64,6 +65,22 @@ TEST_F(Registry, IdLookUpsFollowEveryRegistrationAndRemoval)
     EXPECT_FALSE(gRegistry->Exists(1003u));
     EXPECT_TRUE(gRegistry->AddById(1001));
     EXPECT_EQ(gRegistry->IndexOfId(1001u), 3);
+}
+
+TEST_F(Registry, IdLookUpsFollowTheListChangedInPlace)
+{
+    Add(1003);
+    Add(3001);
+    Add(1002);
+    ASSERT_EQ(gRegistry->IndexOfId(3001u), 1);
+    // Same storage, same count, other order: the table's places no longer hold.
+    std::swap(gRegistry->items.items[0], gRegistry->items.items[1]);
+    for (int i = 0; i < gRegistry->items.count; ++i) {
+        const uint32_t id = gRegistry->items.items[i]->id;
+        EXPECT_EQ(gRegistry->IndexOfId(id), i) << id;
+        EXPECT_EQ(gRegistry->Find(id), gRegistry->items.items[i]) << id;
+    }
+    EXPECT_EQ(gRegistry->IndexOfId(1001u), -1);
 }
 
 struct IdCase {
@@ -252,6 +269,26 @@ TEST_F(Registry, DateQueriesPreferTheEarlierCompetitionOnTies)
     b->last = CGameDate(27, 5, 2000);
     EXPECT_EQ(gRegistry->GetEarliestStartDate(), CGameDate(1, 8, 1999));
     EXPECT_EQ(gRegistry->GetLatestEndDate(), CGameDate(27, 5, 2000));
+}
+
+TEST_F(Registry, AnyStartedByAnswersAsTheEarliestStartDate)
+{
+    const CGameDate days[] = {CGameDate(), CGameDate(31, 7, 1999), CGameDate(1, 8, 1999), CGameDate(2, 8, 1999),
+                              CGameDate(8, 8, 1999), CGameDate(1, 1, 2000)};
+    const auto agree = [&](const char* what) {
+        for (const CGameDate& d : days)
+            EXPECT_EQ(gRegistry->AnyStartedBy(d), !(d < gRegistry->GetEarliestStartDate()))
+                << what << " " << int(d.day) << "/" << int(d.month) << "/" << d.year;
+    };
+    agree("empty");
+    CTestCompetition* a = Add(1003);
+    a->first = CGameDate(8, 8, 1999);
+    agree("one");
+    CTestCompetition* b = Add(3001);
+    b->first = CGameDate(1, 8, 1999);
+    agree("earlier second");
+    Add(1002)->first = CGameDate(); // no dates yet: started for any day
+    agree("undated third");
 }
 
 TEST_F(Registry, IsTeamBusyAsksUntilOneSaysYes)

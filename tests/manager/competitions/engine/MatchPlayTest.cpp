@@ -512,23 +512,27 @@ TEST_F(MatchPlay, ABookingBeforeHalfTimeReloadsTheLineUpThere)
         gPlayerTable.ResizeBucket(bucket, 0); // the fixture owns the players
 }
 
-// The half-time reload after a booking takes the players' values again,
-// whether it is worked out in place or goes through the record (as it does
-// when a screen shows at half time): the match ends the same either way.
+// The half-time reload after a booking takes the booked players' values
+// again, or leaves their slots empty when their rules suspend them, whether it
+// is worked out in place or goes through the record (as it does when a screen
+// shows at half time): the match ends the same either way.
 TEST_F(MatchPlay, TheHalfTimeReloadInPlaceEndsAsTheOneThroughTheRecord)
 {
     for (CPlayer& p : players)
         gPlayerTable.Add(&p);
     BookingRuleCup cup([](CPlayer& p) { p.fitness = 10; }); // tired, not suspended
     gCurrentCompetition = &cup;
+    void (*const suspended)(CPlayer&) = [](CPlayer& p) { p.status = StatusRedCard; };
     struct Outcome {
         CViewerTeam teams[2];
         std::vector<uint8_t> record;
         int tiredOnPitch = 0;
     };
     const auto play = [&](uint32_t seed, bool watched) {
-        for (CPlayer& p : players)
+        for (CPlayer& p : players) {
             p.fitness = 90;
+            p.status = StatusNone;
+        }
         cup.booked.clear();
         CMatchRecord r = Fixture(1);
         r.viewing = watched;
@@ -564,16 +568,66 @@ TEST_F(MatchPlay, TheHalfTimeReloadInPlaceEndsAsTheOneThroughTheRecord)
         gCurrentMatch = nullptr;
         return out;
     };
-    int tired = 0;
-    for (uint32_t seed = 1; seed < 40; ++seed) {
-        const Outcome inPlace = play(seed, false);
-        const Outcome throughRecord = play(seed, true);
-        EXPECT_EQ(inPlace.record, throughRecord.record) << "seed " << seed;
-        for (int side = 0; side < 2; ++side)
-            EXPECT_TRUE(inPlace.teams[side] == throughRecord.teams[side]) << "seed " << seed << ", side " << side;
-        tired += inPlace.tiredOnPitch;
+    // The tired players on the pitch at the end, over the seeds.
+    const auto bothWays = [&](const char* rule) {
+        int tired = 0;
+        for (uint32_t seed = 1; seed < 40; ++seed) {
+            const Outcome inPlace = play(seed, false);
+            const Outcome throughRecord = play(seed, true);
+            EXPECT_EQ(inPlace.record, throughRecord.record) << rule << ", seed " << seed;
+            for (int side = 0; side < 2; ++side)
+                EXPECT_TRUE(inPlace.teams[side] == throughRecord.teams[side]) << rule << ", seed " << seed;
+            tired += inPlace.tiredOnPitch;
+        }
+        return tired;
+    };
+    EXPECT_GT(bothWays("tired"), 0); // a player booked before half time played on with his new fitness
+    cup.rule = suspended;
+    bothWays("suspended");
+    gScreenInformation = 0;
+    gCurrentCompetition = nullptr;
+    for (int bucket = 0; bucket < 256; ++bucket)
+        gPlayerTable.ResizeBucket(bucket, 0); // the fixture owns the players
+}
+
+// From one booking before half time to every outfield player's: the reload
+// in place takes each booked player's values again, as the one through the
+// record does.
+TEST_F(MatchPlay, EveryBookedPlayerIsTakenAgainAtHalfTimeAsTheRecordDoes)
+{
+    for (CPlayer& p : players)
+        gPlayerTable.Add(&p);
+    BookingRuleCup cup([](CPlayer& p) { p.fitness = 10; });
+    gCurrentCompetition = &cup;
+    gMatchPlayHooks.runMatchScreens = [](uint32_t) {};
+    const auto halfTime = [&](bool watched, int bookings) {
+        for (CPlayer& p : players)
+            p.fitness = 90;
+        CMatchRecord r = Fixture(1);
+        r.viewing = watched;
+        gScreenInformation = watched ? 1 : 0;
+        gCurrentMatch = &r;
+        CMatchViewer viewer;
+        viewer.settings.matchType = kQuickSimulationMode;
+        viewer.SetUpFromCurrentMatch();
+        for (int k = 0; k < bookings; ++k)
+            viewer.BookPlayer(k % 2, 1 + k / 2, 10 + k);
+        viewer.OnHalfTime();
+        std::vector<CViewerTeam> teams(viewer.teams, viewer.teams + 2);
+        gCurrentMatch = nullptr;
+        return teams;
+    };
+    for (int bookings : {1, 8, 9, 20}) {
+        const std::vector<CViewerTeam> inPlace = halfTime(false, bookings);
+        const std::vector<CViewerTeam> throughRecord = halfTime(true, bookings);
+        int tired = 0;
+        for (int side = 0; side < 2; ++side) {
+            EXPECT_TRUE(inPlace[side] == throughRecord[side]) << bookings << " bookings, side " << side;
+            for (const CViewerPlayer& block : inPlace[side].players)
+                tired += block.Present() && block.fitness == 10;
+        }
+        EXPECT_EQ(tired, bookings) << bookings << " bookings";
     }
-    EXPECT_GT(tired, 0); // a player booked before half time played on with his new fitness
     gScreenInformation = 0;
     gCurrentCompetition = nullptr;
     for (int bucket = 0; bucket < 256; ++bucket)

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "manager/competitions/engine/QuickSimulation.h"
@@ -34,6 +35,179 @@ void FillTeam(CViewerTeam& team, uint16_t id, uint8_t level)
         p.positionCodePlus1 = codes[slot] + 1;
     }
 }
+
+// The period statistics as a plain walk: every step of the action walk and
+// every draw of a slot one after the other, as the game makes them.
+int PlainR(int n)
+{
+    if (n <= 0) {
+        plat::Rand();
+        return 0;
+    }
+    return static_cast<int>(RandomBelow(static_cast<uint32_t>(n)));
+}
+
+void PlainPeriodStatistics(CMatchViewer& v, int minutes, int homeGoals, int awayGoals)
+{
+    constexpr int kSteps = 1000, kRounds = 1000;
+    for (CViewerTeam& team : v.teams)
+        team.counter = static_cast<uint16_t>(team.counter + PlainR(minutes / 8) + minutes / 40);
+    int actions[2][kViewerSlots] = {};
+    int given = 0;
+    for (int step = 0; step < kSteps && given < minutes; ++step) {
+        const CViewerPlayer& p = v.teams[step % 2].players[(step / 2) % kViewerSlots];
+        if (!p.Present())
+            continue;
+        if (PlainR(200) < (p.group == 0 ? p.m / 2 : p.m)) {
+            ++actions[step % 2][(step / 2) % kViewerSlots];
+            ++given;
+        }
+    }
+    const int goals[2] = {homeGoals, awayGoals};
+    for (int side = 0; side < 2; ++side) {
+        for (int slot = 0; slot < kViewerSlots; ++slot) {
+            CViewerPlayer& p = v.teams[side].players[slot];
+            if (!p.Present())
+                continue;
+            int32_t* c = p.counters;
+            c[kStatActions] += actions[side][slot];
+            c[kStatTookPart] = 0;
+            c[kStatMinutes] = p.yellow2 ? p.yellow2Minute : (p.red ? p.redMinute : c[kStatMinutes] + minutes);
+            c[kStatManOfMatch] = 0;
+            c[kStatGoals] = v.CountPlayerGoals(p.id);
+            if (slot > 0 && (p.group == 2 || p.group == 3))
+                c[6] += PlainR(goals[side]) + PlainR(2);
+            const int a = p.attributes[6];
+            c[7] += PlainR(p.group == 2 ? 10 : 8) * a / 100;
+            c[8] += PlainR(p.group == 2 ? 25 : 15) * (99 - a) / 100;
+            c[9] += PlainR(slot == 0 ? 2 : 5) * a / 100;
+            c[10] += PlainR(slot == 0 ? 2 : 5);
+            c[kStatYellowCards] = p.Yellows();
+            c[kStatStraightRed] = p.red ? 1 : 0;
+            c[kStatDismissals] = (p.Yellows() > 1 ? 1 : 0) + (p.red ? 1 : 0);
+            c[15] = 0;
+        }
+    }
+    int shots[2][kViewerSlots] = {};
+    for (int side = 0; side < 2; ++side)
+        for (int slot = 0; slot < kViewerSlots; ++slot) {
+            const CViewerPlayer& p = v.teams[side].players[slot];
+            for (int guard = 0; p.Present() && shots[side][slot] < p.counters[kStatGoals] && guard < kRounds; ++guard)
+                shots[side][slot] += PlainR(3);
+        }
+    int attackSum = 0, defenceSum = 0;
+    const auto done = [&] {
+        for (int side = 0; side < 2; ++side)
+            for (int slot = 0; slot < kViewerSlots; ++slot) {
+                const CViewerPlayer& p = v.teams[side].players[slot];
+                if (p.Present() && shots[side][slot] < p.counters[kStatGoals])
+                    return false;
+            }
+        return attackSum >= homeGoals && defenceSum >= awayGoals;
+    };
+    for (int round = 0; round < kRounds && !done(); ++round)
+        for (int side = 0; side < 2; ++side)
+            for (int slot = 0; slot < kViewerSlots; ++slot) {
+                const CViewerPlayer& p = v.teams[side].players[slot];
+                if (!p.Present())
+                    continue;
+                if (p.group == 2 || p.group == 3) {
+                    shots[side][slot] += PlainR(2);
+                    attackSum += shots[side][slot];
+                } else if (p.group == 1 && (plat::Rand() & 1) == 0) {
+                    shots[side][slot] += PlainR(2);
+                    defenceSum += shots[side][slot];
+                }
+            }
+    // Shots on the keeper: the other side's outfield shots (at least its
+    // goals) but for its goals.
+    int outfieldShots[2] = {0, 0};
+    for (int i = 0; i < 2 * kViewerSlots; ++i) {
+        CViewerPlayer& p = v.teams[i / kViewerSlots].players[i % kViewerSlots];
+        if (i % kViewerSlots == 0 || !p.Present())
+            continue;
+        p.counters[5] += shots[i / kViewerSlots][i % kViewerSlots];
+        outfieldShots[i / kViewerSlots] += shots[i / kViewerSlots][i % kViewerSlots];
+    }
+    for (int side = 0; side < 2; ++side) {
+        const int raw = outfieldShots[1 - side];
+        const int against = raw < goals[1 - side] ? raw + goals[1 - side] : raw;
+        if (v.teams[side].players[0].Present())
+            v.teams[side].players[0].counters[11] += against - goals[1 - side];
+    }
+}
+
+// A side of assorted players: some slots empty, match values over the whole
+// byte (a step can act always or never), any group, cards, counters so far.
+void RandomTeam(CViewerTeam& team, uint16_t id, std::mt19937& gen, int emptyPercent, int maxValue)
+{
+    const auto below = [&gen](int n) { return static_cast<int>(gen() % static_cast<uint32_t>(n)); };
+    std::memset(&team, 0, sizeof(team));
+    team.id = id;
+    team.counter = static_cast<uint16_t>(below(60000));
+    for (int slot = 0; slot < kViewerSlots; ++slot) {
+        CViewerPlayer& p = team.players[slot];
+        if (below(100) < emptyPercent)
+            continue;
+        p.id = static_cast<uint16_t>(id * 100 + slot + 1);
+        p.m = static_cast<uint8_t>(below(maxValue + 1));
+        p.group = static_cast<uint8_t>(below(10) == 0 ? 4 + below(3) : (slot == 0 ? 0 : 1 + below(3)));
+        p.attributes[6] = static_cast<uint8_t>(below(256));
+        p.yellow1 = below(5) == 0;
+        p.yellow2 = p.yellow1 && below(3) == 0;
+        p.red = below(12) == 0;
+        p.yellow1Minute = below(90);
+        p.yellow2Minute = p.yellow1Minute + below(30);
+        p.redMinute = below(120);
+        for (int32_t& c : p.counters)
+            c = below(4);
+    }
+}
+
+struct PeriodCase {
+    int minutes, homeGoals, awayGoals;
+    int emptyPercent, maxValue;
+};
+
+class PeriodStatistics : public ::testing::TestWithParam<PeriodCase> {};
+
+TEST_P(PeriodStatistics, MatchThePlainWalkDrawForDraw)
+{
+    const PeriodCase c = GetParam();
+    std::mt19937 gen(static_cast<uint32_t>(c.minutes * 131 + c.homeGoals * 17 + c.awayGoals * 5 + c.emptyPercent));
+    for (int round = 0; round < 60; ++round) {
+        CMatchViewer fast, plain;
+        RandomTeam(fast.teams[0], 1, gen, c.emptyPercent, c.maxValue);
+        RandomTeam(fast.teams[1], 2, gen, c.emptyPercent, c.maxValue);
+        plain.teams[0] = fast.teams[0];
+        plain.teams[1] = fast.teams[1];
+        // Goals of either side so far, own goals and a shoot-out kick among them.
+        for (int i = 0, n = static_cast<int>(gen() % 6); i < n; ++i) {
+            const int side = static_cast<int>(gen() % 2);
+            const int slot = static_cast<int>(gen() % kViewerSlots);
+            const int period = static_cast<int>(gen() % 5);
+            const uint8_t own = gen() % 7 == 0 ? 1 : 0;
+            for (CMatchViewer* v : {&fast, &plain})
+                v->AddEvent(period, 3, own, v->teams[side].id, v->teams[side].players[slot].id, 0);
+        }
+        const uint32_t seed = static_cast<uint32_t>(gen());
+        plat::SetRandState(seed);
+        fast.PlayPeriodStatistics(c.minutes, c.homeGoals, c.awayGoals);
+        const uint32_t fastState = plat::GetRandState();
+        plat::SetRandState(seed);
+        PlainPeriodStatistics(plain, c.minutes, c.homeGoals, c.awayGoals);
+        ASSERT_EQ(fastState, plat::GetRandState()) << round;
+        for (int side = 0; side < 2; ++side)
+            ASSERT_TRUE(fast.teams[side] == plain.teams[side]) << round << " side " << side;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Periods, PeriodStatistics,
+                         ::testing::Values(PeriodCase{45, 2, 1, 10, 255}, PeriodCase{45, 0, 0, 0, 99},
+                                           PeriodCase{45, 5, 3, 30, 255}, PeriodCase{15, 0, 0, 10, 255},
+                                           PeriodCase{7, 1, 0, 0, 255}, PeriodCase{1, 1, 1, 50, 255},
+                                           PeriodCase{0, 0, 0, 10, 255}, PeriodCase{45, 1, 2, 10, 3},
+                                           PeriodCase{45, 0, 0, 100, 255}, PeriodCase{45, -1, 2, 95, 255}));
 
 class QuickSimulation : public ::testing::Test {
 protected:

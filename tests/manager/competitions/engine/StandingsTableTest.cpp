@@ -175,6 +175,74 @@ TEST(Standings, ASortAfterAReplayOrAnnulmentCountsTheMatchAnew)
     EXPECT_NE(annulled, (std::vector<uint16_t>{2, 1, 3}));
 }
 
+// A remembered order serves only the very same inputs: a replay, an
+// annulment, another slot order or another kind of table sorts afresh.
+TEST(Standings, ARememberedOrderIsTheFreshSortOfTheSameInputs)
+{
+    League league;
+    ThreeLevelTeams(league);
+    CMatchRecord& last = league.Play(1, 4, 0, 0, false);
+    const auto remembered = [&league](auto&& table, const std::vector<uint16_t>& teams) {
+        league.Fill(table, teams);
+        std::vector<uint16_t> out(teams.size(), 0);
+        EXPECT_TRUE(table.SortRemembered(out.data()));
+        return out;
+    };
+    const auto fresh = [&league](auto&& table, const std::vector<uint16_t>& teams) {
+        league.Fill(table, teams);
+        return Sorted(table);
+    };
+    const std::vector<uint16_t> teams = {1, 2, 3, 4};
+    const uint16_t n = league.MatchCount();
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(remembered(CHeadToHeadStandings(4, n), teams), (std::vector<uint16_t>{3, 2, 1, 4}));
+        EXPECT_EQ(remembered(CLeagueStandings(4, n), teams), (std::vector<uint16_t>{3, 1, 2, 4}));
+    }
+    last.homeGoals = 0;
+    last.awayGoals = 7;
+    last.played = true; // played at last: 1 falls below 2 on goal difference
+    EXPECT_EQ(remembered(CHeadToHeadStandings(4, n), teams), fresh(CHeadToHeadStandings(4, n), teams));
+    EXPECT_EQ(remembered(CLeagueStandings(4, n), teams), fresh(CLeagueStandings(4, n), teams));
+    EXPECT_EQ(remembered(CLeagueStandings(4, n), teams), (std::vector<uint16_t>{3, 2, 1, 4}));
+    last.homeGoals = 7;
+    last.awayGoals = 0; // replayed: 1 on top on goal difference
+    EXPECT_EQ(remembered(CLeagueStandings(4, n), teams), (std::vector<uint16_t>{1, 3, 2, 4}));
+    last.ClearResult(); // annulled
+    EXPECT_EQ(remembered(CLeagueStandings(4, n), teams), (std::vector<uint16_t>{3, 1, 2, 4}));
+    const std::vector<uint16_t> turned = {4, 3, 2, 1};
+    EXPECT_EQ(remembered(CLeagueStandings(4, n), turned), fresh(CLeagueStandings(4, n), turned));
+
+    CLeagueStandings empty(4, 0);
+    uint16_t out[4] = {7, 7, 7, 7};
+    EXPECT_FALSE(empty.SortRemembered(out));
+    EXPECT_EQ(out[0], 7);
+}
+
+// A sort looks its clubs up by id while it runs; the next table, of other
+// clubs, counts only its own, even against the clubs sorted before.
+TEST(Standings, ATableAfterAnotherCountsOnlyItsOwnClubs)
+{
+    League first;
+    ThreeLevelTeams(first);
+    CHeadToHeadStandings before(4, first.MatchCount());
+    first.Fill(before, {1, 2, 3, 4});
+    EXPECT_EQ(Sorted(before), (std::vector<uint16_t>{3, 2, 1, 4}));
+
+    // 5 and 6 level on points; 5 ahead on their meetings, 6 on goal
+    // difference, as 5 lost twice to 1, who is not in this table.
+    League second;
+    second.Play(6, 5, 1, 0);
+    second.Play(5, 6, 2, 0);
+    second.Play(1, 5, 3, 0);
+    second.Play(5, 1, 0, 1);
+    CHeadToHeadStandings after(2, second.MatchCount());
+    second.Fill(after, {6, 5});
+    EXPECT_EQ(Sorted(after), (std::vector<uint16_t>{5, 6}));
+    CLeagueStandings overall(2, second.MatchCount());
+    second.Fill(overall, {5, 6});
+    EXPECT_EQ(Sorted(overall), (std::vector<uint16_t>{6, 5}));
+}
+
 TEST(Standings, MiniLeagueReordersTheLevelRun)
 {
     League league;

@@ -267,6 +267,34 @@ TEST_F(EnglishLeague, TablesFollowTheCompleteWeeksAndMatchdays)
     EXPECT_GT(total, 0);
 }
 
+// The day keeps the week's table (on Saturdays) and the matchday's; when
+// both count the same records one order serves both. Either is the table
+// worked out afresh, day after day.
+TEST_F(EnglishLeague, EachDaysTablesAreTheFreshTablesOfTheirWeekAndMatchday)
+{
+    CPremierLeague league;
+    int saturdays = 0, shared = 0;
+    CLista<uint16_t> week, matchday;
+    for (CGameDate d = league.GetFirstDate(); d < CGameDate(1, 11, 1999); d.NextDay()) {
+        PlayDay(league, d);
+        league.GetStandingsAtWeek(&week, league.GetLastCompleteWeek());
+        league.GetStandingsAtMatchday(&matchday, league.GetLastCompleteMatchday());
+        if (d.IsSaturday() && league.GetLastCompleteWeek() >= 0) {
+            ++saturdays;
+            ASSERT_EQ(league.tableOrder.count, week.count);
+            EXPECT_EQ(std::memcmp(league.tableOrder.items, week.items, size_t(week.count) * 2), 0) << d.day;
+        }
+        if (league.GetLastCompleteMatchday() >= 0 && league.matchdayTableOrder.count > 0) {
+            ASSERT_EQ(league.matchdayTableOrder.count, matchday.count);
+            EXPECT_EQ(std::memcmp(league.matchdayTableOrder.items, matchday.items, size_t(matchday.count) * 2), 0)
+                << d.day << "/" << int(d.month);
+            shared += std::memcmp(week.items, matchday.items, size_t(week.count) * 2) == 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(saturdays, 8);
+    EXPECT_GT(shared, 0);
+}
+
 TEST_F(EnglishLeague, LevelClubsGoByOrderingNumberThenByName)
 {
     CPremierLeague league;
