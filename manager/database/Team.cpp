@@ -9,6 +9,7 @@
 #include "manager/club/Contract.h"
 #include "manager/club/ListSnapshot.h"
 #include "manager/club/MarketList.h"
+#include "manager/club/TeamSteps.h"
 #include "manager/club/TransferLog.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
@@ -349,15 +350,10 @@ uint32_t CTeam::GetQuality() const
         return static_cast<uint32_t>(total / (4u * n));
     }
     const CListSnapshot<uint32_t> sums(squad.items, n, [](const CPlayer* p) { return p->SumFirstFourAttributes(); });
-    int k = 8 * n / 10;
-    if (k == 0)
-        k = 1; // a lone player counts as himself
-    // Only which sums are the k best matters, not their order.
-    std::nth_element(sums.items, sums.items + (n - k), sums.items + n);
-    uint64_t best = 0;
-    for (int i = n - k; i < n; ++i)
-        best += sums.items[i];
-    return static_cast<uint32_t>(best / (4u * k));
+    uint64_t total = 0;
+    for (int i = 0; i < n; ++i)
+        total += sums.items[i];
+    return club_steps::BestFourFifthsQuality(sums.items, n, n, total);
 }
 
 uint32_t CTeam::GetFormBonus(const CPlayer& player) const

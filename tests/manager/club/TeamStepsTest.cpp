@@ -393,8 +393,8 @@ TEST(WeeklySums, PositionUncoveredIsCoveringPositionCodesNone)
                 << held << " " << position;
 }
 
-// The weekly step works an English club's quality out of the sums it reads
-// anyway; it must be the club's own quality, ties and empty places included.
+// An English club's quality, worked out by the weekly step from the sums it
+// reads anyway and by the club itself: ties and empty places included.
 TEST(EnglishQuality, BestFourFifthsOfTheSumsIsTheClubsQuality)
 {
     plat::SRand(5);
@@ -414,9 +414,20 @@ TEST(EnglishQuality, BestFourFifthsOfTheSumsIsTheClubsQuality)
                 if (i % 7 == 3)
                     sums.push_back(club_steps::kEmptyPlaceSum);
             }
-            EXPECT_EQ(club_steps::BestFourFifthsQuality(sums.data(), static_cast<int>(sums.size()), n, total),
-                      team.GetQuality())
+            // The mean of the best four fifths (a lone player counts as himself).
+            std::vector<uint32_t> sorted;
+            for (uint32_t s : sums)
+                if (s != club_steps::kEmptyPlaceSum)
+                    sorted.push_back(s);
+            std::sort(sorted.begin(), sorted.end(), std::greater<>());
+            const int k = std::max(8 * n / 10, 1);
+            uint64_t best = 0;
+            for (int i = 0; i < k; ++i)
+                best += sorted[static_cast<size_t>(i)];
+            const auto expected = static_cast<uint32_t>(best / (4u * static_cast<uint32_t>(k)));
+            EXPECT_EQ(club_steps::BestFourFifthsQuality(sums.data(), static_cast<int>(sums.size()), n, total), expected)
                 << n << " players, spread " << spread;
+            EXPECT_EQ(team.GetQuality(), expected) << n << " players, spread " << spread;
             team.squad.RemoveAll();
         }
     }
