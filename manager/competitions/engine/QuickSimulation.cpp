@@ -523,13 +523,18 @@ void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoal
         if (e.period != kShootoutPeriod && !e.ownGoal)
             scorers[(e.scorer >> 6) & 3] |= uint64_t{1} << (e.scorer & 63);
     }
-    int scored[2 * kViewerSlots];
-    for (int side = 0; side < 2; ++side)
-        for (int slot = 0; slot < kViewerSlots; ++slot) {
-            const uint16_t id = teams[side].players[slot].id;
-            scored[side * kViewerSlots + slot] =
-                (scorers[(id >> 6) & 3] >> (id & 63)) & 1 ? CountPlayerGoals(id) : 0;
-        }
+    const bool anyScorer = (scorers[0] | scorers[1] | scorers[2] | scorers[3]) != 0;
+    // The present players with goals, side by side and slot by slot.
+    int scorerSlots[2 * kViewerSlots];
+    int scorerCount = 0;
+    const auto goalsOf = [&](const CViewerPlayer& p, int at) {
+        if (!anyScorer || !((scorers[(p.id >> 6) & 3] >> (p.id & 63)) & 1))
+            return 0;
+        const int n = CountPlayerGoals(p.id);
+        if (n > 0)
+            scorerSlots[scorerCount++] = at;
+        return n;
+    };
 
     // Each present player's counters, side by side and slot by slot.
     const int goals[2] = {homeGoals, awayGoals};
@@ -537,12 +542,13 @@ void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoal
         const uint32_t goalsBound = goals[side] > 0 ? static_cast<uint32_t>(goals[side]) : 0;
         CViewerPlayer* players = teams[side].players;
         const int* sideActions = actions + side * kViewerSlots;
-        const int* sideScored = scored + side * kViewerSlots;
+        const int at = side * kViewerSlots;
         if (players[0].Present())
-            PeriodCounters<true>(players[0], draw, minutes, goalsBound, sideActions[0], sideScored[0]);
+            PeriodCounters<true>(players[0], draw, minutes, goalsBound, sideActions[0], goalsOf(players[0], at));
         for (int slot = 1; slot < kViewerSlots; ++slot)
             if (players[slot].Present())
-                PeriodCounters<false>(players[slot], draw, minutes, goalsBound, sideActions[slot], sideScored[slot]);
+                PeriodCounters<false>(players[slot], draw, minutes, goalsBound, sideActions[slot],
+                                      goalsOf(players[slot], at + slot));
     }
 
     // Shots: every scorer has at least his goals, and the teams' attacks and
@@ -550,17 +556,13 @@ void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoal
     // grow, so the scorers still short are counted down as they reach theirs.
     int shots[2][kViewerSlots] = {};
     int scorersShort = 0;
-    for (int side = 0; side < 2; ++side) {
-        for (int slot = 0; slot < kViewerSlots; ++slot) {
-            const CViewerPlayer& p = teams[side].players[slot];
-            const int goalsScored = p.counters[kStatGoals];
-            if (!p.Present() || goalsScored <= 0)
-                continue;
-            int& own = shots[side][slot];
-            for (int guard = 0; own < goalsScored && guard < kMaxShotRounds; ++guard)
-                own += draw.Below<3>();
-            scorersShort += own < goalsScored;
-        }
+    for (int k = 0; k < scorerCount; ++k) {
+        const int side = scorerSlots[k] / kViewerSlots, slot = scorerSlots[k] % kViewerSlots;
+        const int goalsScored = teams[side].players[slot].counters[kStatGoals];
+        int& own = shots[side][slot];
+        for (int guard = 0; own < goalsScored && guard < kMaxShotRounds; ++guard)
+            own += draw.Below<3>();
+        scorersShort += own < goalsScored;
     }
     int attackSum = 0, defenceSum = 0;
     const auto addShot = [&](int side, int slot) {
