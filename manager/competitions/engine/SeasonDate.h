@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "manager/database/GameDate.h"
 
@@ -43,11 +46,24 @@ inline int NextOnDate(const CGameDate* dates, int from, int n, const CGameDate& 
         return w;
     };
     int i = from;
+#if defined(__SSE2__)
+    // Four dates to a register: one compare and one mask a block, and the
+    // mask's lowest bit is the first match.
+    static_assert(sizeof(CGameDate) == 4);
+    const __m128i wanted = _mm_set1_epi32(int32_t(want));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dates + i));
+        const int hits = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(block, wanted)));
+        if (hits)
+            return i + __builtin_ctz(unsigned(hits));
+    }
+#else
     // Four at a time until a block holds the date, which the compiler
     // compares side by side.
     for (; i + 4 <= n; i += 4)
         if (int(word(i) == want) | int(word(i + 1) == want) | int(word(i + 2) == want) | int(word(i + 3) == want))
             break;
+#endif
     for (; i < n; ++i)
         if (word(i) == want)
             return i;

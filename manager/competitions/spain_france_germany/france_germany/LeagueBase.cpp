@@ -43,6 +43,23 @@ constexpr uint32_t kLeagueMatchBits = 0x50;
 
 bool SameDay(const CGameDate& a, const CGameDate& b) { return a == b; }
 
+// The fixtures dated `date`, matchday by matchday, each handed to visit until
+// it answers true; the dates are searched in blocks rather than one by one.
+template <typename Visit>
+bool VisitOnDate(std::vector<std::vector<CMatchRecord>>& matches, const std::vector<std::vector<CGameDate>>& dates,
+                 const CGameDate& date, Visit visit)
+{
+    const size_t days = std::min(matches.size(), dates.size());
+    for (size_t m = 0; m < days; ++m) {
+        const CGameDate* day = dates[m].data();
+        const int n = int(std::min(matches[m].size(), dates[m].size()));
+        for (int k = NextOnDate(day, 0, n, date); k < n; k = NextOnDate(day, k + 1, n, date))
+            if (visit(matches[m][size_t(k)]))
+                return true;
+    }
+    return false;
+}
+
 } // namespace
 
 CRoundRobinLeague::CRoundRobinLeague(const uint32_t& staticId, const CLeagueStyle& style, const char* swapPrefix)
@@ -250,28 +267,24 @@ bool CRoundRobinLeague::FindTeamMatch(CMatchRecord** match, const CGameDate* dat
 {
     if (!date)
         return false;
-    for (uint32_t m = 0; m < matches.size(); ++m)
-        for (size_t k = 0; k < matches[m].size(); ++k) {
-            CMatchRecord& record = matches[m][k];
-            if (!SameDay(dates[m][k], *date) || (record.homeTeam != team && record.awayTeam != team))
-                continue;
-            const bool named = GetRoundName(0, date, roundName, size) != nullptr;
-            if (match)
-                *match = named ? &record : nullptr;
-            return named;
-        }
-    return false;
+    bool named = false;
+    VisitOnDate(matches, dates, *date, [&](CMatchRecord& record) {
+        if (record.homeTeam != team && record.awayTeam != team)
+            return false;
+        named = GetRoundName(0, date, roundName, size) != nullptr;
+        if (match)
+            *match = named ? &record : nullptr;
+        return true;
+    });
+    return named;
 }
 
 bool CRoundRobinLeague::PlaysOnDate(const CGameDate* date, uint16_t team)
 {
     if (!date)
         return false;
-    for (size_t m = 0; m < matches.size(); ++m)
-        for (size_t k = 0; k < matches[m].size(); ++k)
-            if (SameDay(dates[m][k], *date) && (matches[m][k].homeTeam == team || matches[m][k].awayTeam == team))
-                return true;
-    return false;
+    return VisitOnDate(matches, dates, *date,
+                       [team](const CMatchRecord& record) { return record.homeTeam == team || record.awayTeam == team; });
 }
 
 int CRoundRobinLeague::GetTeamCount() const { return teamCount; }

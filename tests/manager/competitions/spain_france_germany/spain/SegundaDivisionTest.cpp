@@ -81,6 +81,23 @@ TEST_F(Segunda, SwapInWithoutAFileBuildsTheSeasonFromTheFirstMatchday)
     EXPECT_STREQ(name, "Round 42");
     EXPECT_FALSE(league.FindTeamMatch(&match, &last, 133, name, 8));
 
+    // A fixture moved off its matchday's date is played on its own date only;
+    // the rest of the matchday keeps the old one.
+    int moved = -1;
+    for (int k = 0; k < 11; ++k)
+        if (league.Match(41, k) == expected)
+            moved = k;
+    ASSERT_GE(moved, 0);
+    const CGameDate aside(7, 6, 2000);
+    *league.MatchDate(41, moved) = aside;
+    const uint16_t opponent = expected->homeTeam == 133 ? expected->awayTeam : expected->homeTeam;
+    const uint16_t other = league.Match(41, moved == 10 ? 9 : 10)->awayTeam;
+    EXPECT_TRUE(league.PlaysOnDate(&aside, 133));
+    EXPECT_TRUE(league.PlaysOnDate(&aside, opponent));
+    EXPECT_FALSE(league.PlaysOnDate(&aside, other));
+    EXPECT_FALSE(league.PlaysOnDate(&last, 133));
+    EXPECT_TRUE(league.PlaysOnDate(&last, other));
+
     const uint16_t odd[21] = {};
     EXPECT_FALSE(league.SetTeams(21, odd));
     EXPECT_EQ(league.GetTeamCount(), 22);

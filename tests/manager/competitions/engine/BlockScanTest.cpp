@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "manager/competitions/engine/SeasonDate.h"
+#include "manager/competitions/engine/TeamPlace.h"
+
+namespace {
+
+// Every length up to `most` and every pair of places (-1 for none) of the
+// wanted value among neighbours: ask(list, n) against the first place from a
+// walk of the list starting at `from`, for every start ask allows.
+template <typename T, typename Ask>
+void ExpectFirstPlaces(const T& wanted, const std::vector<T>& near, int most, bool anyStart, Ask ask)
+{
+    for (int n = 0; n <= most; ++n)
+        for (int first = -1; first < n; ++first)
+            for (int second = -1; second < n; ++second) {
+                std::vector<T> list;
+                for (int i = 0; i < n; ++i)
+                    list.push_back(near[size_t(i) % near.size()]);
+                if (first >= 0)
+                    list[size_t(first)] = wanted;
+                if (second >= 0)
+                    list[size_t(second)] = wanted;
+                for (int from = 0; from <= (anyStart ? n : 0); ++from) {
+                    int walk = -1;
+                    for (int i = from; i < n && walk < 0; ++i)
+                        if (list[size_t(i)] == wanted)
+                            walk = i;
+                    ASSERT_EQ(ask(list, n, from), walk) << "n " << n << " at " << first << "," << second << " from " << from;
+                }
+            }
+}
+
+// Around the four-date blocks, against dates that differ in the day, the
+// month or the year only; none found reads as n.
+TEST(BlockScanTest, NextOnDateFindsTheFirstPlaceFromAnyStart)
+{
+    const std::vector<CGameDate> near = {CGameDate(13, 3, 2000), CGameDate(12, 4, 2000), CGameDate(12, 3, 2001),
+                                         CGameDate(12, 3, 1744)};
+    ExpectFirstPlaces(CGameDate(12, 3, 2000), near, 13, true, [](const std::vector<CGameDate>& list, int n, int from) {
+        const int at = NextOnDate(list.data(), from, n, CGameDate(12, 3, 2000));
+        return at == n ? -1 : at;
+    });
+}
+
+// Around the eight-id blocks, against ids that share the club's low or high
+// byte.
+TEST(BlockScanTest, PlaceOfTeamFindsTheFirstPlace)
+{
+    const std::vector<uint16_t> near = {0x0201, 0x0103, 0x0002, 0x0100, 0x8102};
+    ExpectFirstPlaces(uint16_t(0x0102), near, 21, false,
+                      [](const std::vector<uint16_t>& list, int n, int) { return PlaceOfTeam(list.data(), n, 0x0102); });
+}
+
+} // namespace
