@@ -155,6 +155,13 @@ inline Picture ButtonFace(int w, int h, const char* label, bool lit, int em)
     return art::PanelPicture(w, h, lit ? art::kButtonLit : art::kButtonRest, label, em);
 }
 
+// Whether background n carries more than its tint's steel (the manager
+// menu's buttons, the squad numbers' board).
+constexpr bool BackgroundHasExtras(int n)
+{
+    return n == kManagerMenuBackground || n == kSquadNumbersBackground;
+}
+
 // A screen's background n: a steel panel, each a little different in tone.
 // Screens whose art carries more draw it over this one.
 inline Picture SteelBackground(int n)
@@ -162,6 +169,8 @@ inline Picture SteelBackground(int n)
     const uint32_t tint = 0x1A2838 + static_cast<uint32_t>(n % 7) * 0x030204;
     Picture p(kBackgroundWidth, kBackgroundHeight, 0);
     art::Fill(p, {0, 0, p.width, p.height}, art::Shade(tint, 40), tint, art::Texture::Steel);
+    if (!BackgroundHasExtras(n))
+        return p;
     if (n == kManagerMenuBackground)
         icons::PaintMenuButtonsAtRest(p, kBackgroundTop);
     if (n == kSquadNumbersBackground)
@@ -187,7 +196,7 @@ inline bool WriteFrame()
             ok = WriteJpeg(name, ground) && ok;
             continue;
         }
-        const int kind = n == kManagerMenuBackground || n == kSquadNumbersBackground ? -1 - n : n % 7;
+        const int kind = BackgroundHasExtras(n) ? -1 - n : n % 7;
         auto it = coded.find(kind);
         if (it == coded.end()) {
             const Picture p = SteelBackground(n);
