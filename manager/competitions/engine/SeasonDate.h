@@ -51,11 +51,26 @@ inline int NextOnDate(const CGameDate* dates, int from, int n, const CGameDate& 
     // mask's lowest bit is the first match.
     static_assert(sizeof(CGameDate) == 4);
     const __m128i wanted = _mm_set1_epi32(int32_t(want));
+    const auto same = [dates, wanted](int at) {
+        return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(dates + at)), wanted);
+    };
+    // A long list goes sixteen dates a round, one mask for the four blocks,
+    // until a round holds the date.
+    for (; i + 16 <= n; i += 16) {
+        const __m128i any = _mm_or_si128(_mm_or_si128(same(i), same(i + 4)), _mm_or_si128(same(i + 8), same(i + 12)));
+        if (_mm_movemask_epi8(any))
+            break;
+    }
     for (; i + 4 <= n; i += 4) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dates + i));
-        const int hits = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(block, wanted)));
+        const int hits = _mm_movemask_ps(_mm_castsi128_ps(same(i)));
         if (hits)
             return i + __builtin_ctz(unsigned(hits));
+    }
+    // The last one to three: the block that ends the list, less the dates
+    // before i.
+    if (i < n && n >= 4) {
+        const int hits = _mm_movemask_ps(_mm_castsi128_ps(same(n - 4))) >> (i - (n - 4));
+        return hits ? i + __builtin_ctz(unsigned(hits)) : n;
     }
 #else
     // Four at a time until a block holds the date, which the compiler
@@ -68,4 +83,26 @@ inline int NextOnDate(const CGameDate* dates, int from, int n, const CGameDate& 
         if (word(i) == want)
             return i;
     return n;
+}
+
+// Whether any of dates[0..n) is the date: for the short lists of a matchday,
+// which the day loop passes over far more often than it finds its date in
+// them. Every block is compared and tested once, the last one overlapping.
+inline bool AnyOnDate(const CGameDate* dates, int n, const CGameDate& date)
+{
+#if defined(__SSE2__)
+    if (n >= 4) {
+        uint32_t want;
+        std::memcpy(&want, &date, sizeof want);
+        const __m128i wanted = _mm_set1_epi32(int32_t(want));
+        const auto same = [dates, wanted](int at) {
+            return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(dates + at)), wanted);
+        };
+        __m128i any = same(n - 4);
+        for (int i = 0; i + 4 < n; i += 4)
+            any = _mm_or_si128(any, same(i));
+        return _mm_movemask_epi8(any) != 0;
+    }
+#endif
+    return NextOnDate(dates, 0, n, date) < n;
 }

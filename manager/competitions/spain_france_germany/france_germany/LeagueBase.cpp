@@ -438,6 +438,8 @@ bool CRoundRobinLeague::PlayDay(const CGameDate* date, bool prepareOnly)
         // The dates first: most days no fixture of the matchday falls on them.
         const CGameDate* dayDates = dates[size_t(m)].data();
         const int dated = int(dates[size_t(m)].size());
+        if (!AnyOnDate(dayDates, dated, *date))
+            continue;
         for (int k = NextOnDate(dayDates, 0, dated, *date); k < dated; k = NextOnDate(dayDates, k + 1, dated, *date)) {
             const int last = int(matches[size_t(m)].size()) - 1;
             if (k > last)

@@ -33,14 +33,18 @@ void ExpectFirstPlaces(const T& wanted, const std::vector<T>& near, int most, bo
             }
 }
 
-// Around the four-date blocks, against dates that differ in the day, the
-// month or the year only; none found reads as n.
+// Around the four-date blocks, the sixteen-date rounds and the block that
+// ends the list, against dates that differ in the day, the month or the year
+// only; none found reads as n. AnyOnDate over the same dates from the start
+// answers whether there is one.
 TEST(BlockScanTest, NextOnDateFindsTheFirstPlaceFromAnyStart)
 {
     const std::vector<CGameDate> near = {CGameDate(13, 3, 2000), CGameDate(12, 4, 2000), CGameDate(12, 3, 2001),
                                          CGameDate(12, 3, 1744)};
-    ExpectFirstPlaces(CGameDate(12, 3, 2000), near, 13, true, [](const std::vector<CGameDate>& list, int n, int from) {
-        const int at = NextOnDate(list.data(), from, n, CGameDate(12, 3, 2000));
+    const CGameDate wanted(12, 3, 2000);
+    ExpectFirstPlaces(wanted, near, 37, true, [wanted](const std::vector<CGameDate>& list, int n, int from) {
+        const int at = NextOnDate(list.data(), from, n, wanted);
+        EXPECT_EQ(AnyOnDate(list.data() + from, n - from, wanted), at != n) << "n " << n << " from " << from;
         return at == n ? -1 : at;
     });
 }
