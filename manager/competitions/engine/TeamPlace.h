@@ -13,11 +13,20 @@ inline int PlaceOfTeam(const uint16_t* list, int n, uint16_t team)
     // Eight ids to a register: one compare and one mask a block, two mask
     // bits an id, the lowest set pair being the first place.
     const __m128i wanted = _mm_set1_epi16(int16_t(team));
+    const auto hitsAt = [list, wanted](int at) {
+        return _mm_movemask_epi8(
+            _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(list + at)), wanted));
+    };
     for (; i + 8 <= n; i += 8) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(list + i));
-        const int hits = _mm_movemask_epi8(_mm_cmpeq_epi16(block, wanted));
+        const int hits = hitsAt(i);
         if (hits)
             return i + __builtin_ctz(unsigned(hits)) / 2;
+    }
+    // The last one to seven: the block that ends the list, less the places
+    // before i.
+    if (i < n && n >= 8) {
+        const int hits = hitsAt(n - 8) >> (2 * (i - (n - 8)));
+        return hits ? i + __builtin_ctz(unsigned(hits)) / 2 : -1;
     }
 #else
     for (; i + 8 <= n; i += 8) {
@@ -32,4 +41,23 @@ inline int PlaceOfTeam(const uint16_t* list, int n, uint16_t team)
         if (list[i] == team)
             return i;
     return -1;
+}
+
+// Whether the club is in list[0..n): every block compared and tested once,
+// the last one overlapping, for the question asked most, "does it take part".
+inline bool HasTeam(const uint16_t* list, int n, uint16_t team)
+{
+#if defined(__SSE2__)
+    if (n >= 8) {
+        const __m128i wanted = _mm_set1_epi16(int16_t(team));
+        const auto same = [list, wanted](int at) {
+            return _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(list + at)), wanted);
+        };
+        __m128i any = same(n - 8);
+        for (int i = 0; i + 8 < n; i += 8)
+            any = _mm_or_si128(any, same(i));
+        return _mm_movemask_epi8(any) != 0;
+    }
+#endif
+    return PlaceOfTeam(list, n, team) >= 0;
 }

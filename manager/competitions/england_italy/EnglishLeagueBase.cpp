@@ -355,7 +355,7 @@ uint16_t CEnglishLeagueBase::GetTeam(uint32_t index) const
     return index < static_cast<uint32_t>(alphabeticalTeams.count) ? alphabeticalTeams.items[index] : 0;
 }
 
-bool CEnglishLeagueBase::TakesPart(uint16_t team) const { return PlaceOfTeam(teams.items, teams.count, team) >= 0; }
+bool CEnglishLeagueBase::TakesPart(uint16_t team) const { return HasTeam(teams.items, teams.count, team); }
 int CEnglishLeagueBase::GetGroupCount() const { return 1; }
 int CEnglishLeagueBase::GetGroupTeamCount(uint16_t group) const { return group == 0 ? teamCount : 0; }
 

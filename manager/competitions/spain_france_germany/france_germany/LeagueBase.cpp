@@ -43,6 +43,45 @@ constexpr uint32_t kLeagueMatchBits = 0x50;
 
 bool SameDay(const CGameDate& a, const CGameDate& b) { return a == b; }
 
+// The date of the span whose DateKey is the greatest (the first of equal
+// ones), or the earliest with least; null for an empty span.
+template <typename Later> const CGameDate* Extreme(const std::vector<CGameDate>& span, Later later)
+{
+    if (span.empty())
+        return nullptr;
+    const CGameDate* pick = &span.front();
+    int32_t key = DateKey(*pick);
+    for (const CGameDate& d : span) {
+        const int32_t k = DateKey(d);
+        if (later(k, key)) {
+            key = k;
+            pick = &d;
+        }
+    }
+    return pick;
+}
+
+const CGameDate* Latest(const std::vector<CGameDate>& span)
+{
+    return Extreme(span, [](int32_t k, int32_t key) { return key < k; });
+}
+
+const CGameDate* Earliest(const std::vector<CGameDate>& span)
+{
+    return Extreme(span, [](int32_t k, int32_t key) { return k < key; });
+}
+
+// The day after d. Before the 28th of a month the day only counts on, as in
+// NextDay; every other date goes through it.
+CGameDate DayAfter(CGameDate d)
+{
+    if (d.day < 28 && d.month >= 1 && d.month <= 12)
+        ++d.day;
+    else
+        d.NextDay();
+    return d;
+}
+
 // The fixtures dated `date`, matchday by matchday, each handed to visit until
 // it answers true; the dates are searched in blocks rather than one by one.
 template <typename Visit>
@@ -53,6 +92,8 @@ bool VisitOnDate(std::vector<std::vector<CMatchRecord>>& matches, const std::vec
     for (size_t m = 0; m < days; ++m) {
         const CGameDate* day = dates[m].data();
         const int n = int(std::min(matches[m].size(), dates[m].size()));
+        if (!AnyOnDate(day, n, date))
+            continue;
         for (int k = NextOnDate(day, 0, n, date); k < n; k = NextOnDate(day, k + 1, n, date))
             if (visit(matches[m][size_t(k)]))
                 return true;
@@ -299,7 +340,10 @@ int CRoundRobinLeague::TeamIndexIn(const CLista<uint16_t>& list, uint16_t team) 
     return PlaceOfTeam(list.items, std::min(list.count, int(teamCount)), team);
 }
 
-bool CRoundRobinLeague::TakesPart(uint16_t team) const { return TeamIndexIn(teams, team) >= 0; }
+bool CRoundRobinLeague::TakesPart(uint16_t team) const
+{
+    return HasTeam(teams.items, std::min(teams.count, int(teamCount)), team);
+}
 int CRoundRobinLeague::GetGroupCount() const { return 1; }
 int CRoundRobinLeague::GetGroupTeamCount(uint16_t group) const { return group == 0 ? teamCount : 0; }
 
@@ -378,24 +422,14 @@ bool CRoundRobinLeague::IsAfterEnd(const CGameDate* date)
 
 CGameDate CRoundRobinLeague::GetFirstDate()
 {
-    if (dates.empty() || dates.front().empty())
-        return CGameDate();
-    CGameDate first = dates.front().front();
-    for (const CGameDate& d : dates.front())
-        if (DateKey(d) < DateKey(first))
-            first = d;
-    return first;
+    const CGameDate* first = dates.empty() ? nullptr : Earliest(dates.front());
+    return first ? *first : CGameDate();
 }
 
 CGameDate CRoundRobinLeague::GetLastDate()
 {
-    if (dates.empty() || dates.back().empty())
-        return CGameDate();
-    CGameDate last = dates.back().front();
-    for (const CGameDate& d : dates.back())
-        if (DateKey(last) < DateKey(d))
-            last = d;
-    return last;
+    const CGameDate* last = dates.empty() ? nullptr : Latest(dates.back());
+    return last ? *last : CGameDate();
 }
 
 int CRoundRobinLeague::GetTeamStatus(uint16_t team) { return GetTeamPosition(team); }
@@ -486,21 +520,20 @@ bool CRoundRobinLeague::IsLastMatchdayPlayed() const
 
 CGameDate CRoundRobinLeague::GetMatchdayEndDate(int matchday) const
 {
-    if (matchday < 0 || size_t(matchday) >= dates.size() || dates[size_t(matchday)].empty())
-        return CGameDate();
-    CGameDate latest = dates[size_t(matchday)].front();
-    for (const CGameDate& d : dates[size_t(matchday)])
-        if (DateKey(latest) < DateKey(d))
-            latest = d;
-    latest.NextDay();
-    return latest;
+    const CGameDate* latest =
+        matchday < 0 || size_t(matchday) >= dates.size() ? nullptr : Latest(dates[size_t(matchday)]);
+    return latest ? DayAfter(*latest) : CGameDate();
 }
 
 int CRoundRobinLeague::GetMatchdayOfDate(const CGameDate& date) const
 {
-    for (int m = 0; m < int(dates.size()); ++m)
-        if (DateKey(date) < DateKey(GetMatchdayEndDate(m)))
+    const int32_t key = DateKey(date);
+    for (int m = 0; m < int(dates.size()); ++m) {
+        // An empty matchday ends on the date 0/0/0.
+        const CGameDate* latest = Latest(dates[size_t(m)]);
+        if (key < DateKey(latest ? DayAfter(*latest) : CGameDate()))
             return m;
+    }
     return int(dates.size()) - 1;
 }
 

@@ -49,13 +49,17 @@ TEST(BlockScanTest, NextOnDateFindsTheFirstPlaceFromAnyStart)
     });
 }
 
-// Around the eight-id blocks, against ids that share the club's low or high
-// byte.
+// Around the eight-id blocks and the block that ends the list, against ids
+// that share the club's low or high byte; HasTeam over the same list answers
+// whether there is one.
 TEST(BlockScanTest, PlaceOfTeamFindsTheFirstPlace)
 {
     const std::vector<uint16_t> near = {0x0201, 0x0103, 0x0002, 0x0100, 0x8102};
-    ExpectFirstPlaces(uint16_t(0x0102), near, 21, false,
-                      [](const std::vector<uint16_t>& list, int n, int) { return PlaceOfTeam(list.data(), n, 0x0102); });
+    ExpectFirstPlaces(uint16_t(0x0102), near, 29, false, [](const std::vector<uint16_t>& list, int n, int) {
+        const int at = PlaceOfTeam(list.data(), n, 0x0102);
+        EXPECT_EQ(HasTeam(list.data(), n, 0x0102), at >= 0) << "n " << n;
+        return at;
+    });
 }
 
 } // namespace
