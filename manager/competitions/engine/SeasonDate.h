@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #if defined(__SSE2__)
@@ -32,6 +33,46 @@ int NextSeasonOffset(const CGameDate& earliestTableDate, const CGameDate& change
 // Year, then month, then day, as one number: the order of CGameDate's <,
 // for the loops that compare dates by the thousand.
 inline int32_t DateKey(const CGameDate& d) { return int32_t(d.year) * 65536 + int32_t(d.month) * 256 + int32_t(d.day); }
+
+// Bit j set when lo <= DateKey(dates[j]) < hi, for the four dates from
+// dates: the keys of four dates are made side by side from the words.
+inline int KeysWithin4(const CGameDate* dates, int32_t lo, int32_t hi)
+{
+#if defined(__SSE2__)
+    static_assert(sizeof(CGameDate) == 4 && offsetof(CGameDate, year) == 0 && offsetof(CGameDate, day) == 2 &&
+                  offsetof(CGameDate, month) == 3);
+    // The year in the high half keeps its sign; the month and the day fill
+    // the low half below it.
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dates));
+    const __m128i keys = _mm_or_si128(_mm_or_si128(_mm_slli_epi32(v, 16), _mm_slli_epi32(_mm_srli_epi32(v, 24), 8)),
+                                      _mm_and_si128(_mm_srli_epi32(v, 16), _mm_set1_epi32(0xFF)));
+    const __m128i within =
+        _mm_andnot_si128(_mm_cmplt_epi32(keys, _mm_set1_epi32(lo)), _mm_cmplt_epi32(keys, _mm_set1_epi32(hi)));
+    return _mm_movemask_ps(_mm_castsi128_ps(within));
+#else
+    int bits = 0;
+    for (int j = 0; j < 4; ++j) {
+        const int32_t key = DateKey(dates[j]);
+        bits |= int(!(key < lo) && key < hi) << j;
+    }
+    return bits;
+#endif
+}
+
+// Calls visit(i) for every i of [0, n) with lo <= DateKey(dates[i]) < hi,
+// in order.
+template <typename Visit> void ForEachKeyWithin(const CGameDate* dates, int n, int32_t lo, int32_t hi, Visit visit)
+{
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+        for (int bits = KeysWithin4(dates + i, lo, hi); bits; bits &= bits - 1)
+            visit(i + __builtin_ctz(unsigned(bits)));
+    for (; i < n; ++i) {
+        const int32_t key = DateKey(dates[i]);
+        if (!(key < lo) && key < hi)
+            visit(i);
+    }
+}
 
 // The first of dates[from..n) that is the date, n for none. The day loop
 // asks every fixture list of the career this each day: the dates are

@@ -45,7 +45,7 @@ inline int PlaceOfTeam(const uint16_t* list, int n, uint16_t team)
 
 // Whether the club is in list[0..n): every block compared and tested once,
 // the last one overlapping, for the question asked most, "does it take part".
-inline bool HasTeam(const uint16_t* list, int n, uint16_t team)
+inline bool ListHasTeam(const uint16_t* list, int n, uint16_t team)
 {
 #if defined(__SSE2__)
     if (n >= 8) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -355,7 +356,7 @@ uint16_t CEnglishLeagueBase::GetTeam(uint32_t index) const
     return index < static_cast<uint32_t>(alphabeticalTeams.count) ? alphabeticalTeams.items[index] : 0;
 }
 
-bool CEnglishLeagueBase::TakesPart(uint16_t team) const { return HasTeam(teams.items, teams.count, team); }
+bool CEnglishLeagueBase::TakesPart(uint16_t team) const { return ListHasTeam(teams.items, teams.count, team); }
 int CEnglishLeagueBase::GetGroupCount() const { return 1; }
 int CEnglishLeagueBase::GetGroupTeamCount(uint16_t group) const { return group == 0 ? teamCount : 0; }
 
@@ -483,6 +484,8 @@ int CEnglishLeagueBase::GetLastCompleteWeek() const
         const CGameDate& date = matchDates.items[i];
         for (int w = 0; w < weeks; ++w) {
             const CGameDate end = weekEndDates.items[w];
+            if (!(date < end))
+                continue; // not this week, wherever it starts
             CGameDate start = end;
             start.AddDays(-kDaysPerWeek);
             if (!(date < start) && date < end)
@@ -635,9 +638,10 @@ void CEnglishLeagueBase::CollectPlayedBefore(CLista<CMatchRecord*>& out, const C
         found.resize(size_t(n));
     CMatchRecord** const into = found.data();
     int kept = 0;
-    for (int i = 0; i < n; ++i)
-        if (DateKey(matchDates.items[i]) < limit && matches.items[i].played)
+    ForEachKeyWithin(matchDates.items, n, INT32_MIN, limit, [&](int i) {
+        if (matches.items[i].played)
             into[kept++] = &matches.items[i];
+    });
     if (kept == 0)
         return;
     out.SetSize(kept);
@@ -830,11 +834,8 @@ void CEnglishLeagueBase::GetMatchdayMatches(uint16_t, CLista<CMatchRecord*>& lis
     const int w = std::clamp(week, 0, weeks - 1);
     const CGameDate end = GetWeekEndDate(w);
     const CGameDate start = w > 0 ? GetWeekEndDate(w - 1) : CGameDate();
-    for (int i = 0; i < matches.count && i < matchDates.count; ++i) {
-        const int32_t d = DateKey(matchDates.items[i]);
-        if (!(d < DateKey(start)) && d < DateKey(end))
-            list.Add(&matches.items[i]);
-    }
+    ForEachKeyWithin(matchDates.items, std::min(matches.count, matchDates.count), DateKey(start), DateKey(end),
+                     [&](int i) { list.Add(&matches.items[i]); });
 }
 
 CGameDate CEnglishLeagueBase::GetMatchdayDate(uint16_t, int week)

@@ -43,32 +43,24 @@ constexpr uint32_t kLeagueMatchBits = 0x50;
 
 bool SameDay(const CGameDate& a, const CGameDate& b) { return a == b; }
 
-// The date of the span whose DateKey is the greatest (the first of equal
-// ones), or the earliest with least; null for an empty span.
-template <typename Later> const CGameDate* Extreme(const std::vector<CGameDate>& span, Later later)
+// The latest and the earliest date of a non-empty span, by their keys (a
+// key stands for one date only).
+CGameDate DateOfKey(int32_t key) { return CGameDate(key & 0xFF, (key >> 8) & 0xFF, key >> 16); }
+
+CGameDate Latest(const std::vector<CGameDate>& span)
 {
-    if (span.empty())
-        return nullptr;
-    const CGameDate* pick = &span.front();
-    int32_t key = DateKey(*pick);
-    for (const CGameDate& d : span) {
-        const int32_t k = DateKey(d);
-        if (later(k, key)) {
-            key = k;
-            pick = &d;
-        }
-    }
-    return pick;
+    int32_t key = DateKey(span.front());
+    for (const CGameDate& d : span)
+        key = std::max(key, DateKey(d));
+    return DateOfKey(key);
 }
 
-const CGameDate* Latest(const std::vector<CGameDate>& span)
+CGameDate Earliest(const std::vector<CGameDate>& span)
 {
-    return Extreme(span, [](int32_t k, int32_t key) { return key < k; });
-}
-
-const CGameDate* Earliest(const std::vector<CGameDate>& span)
-{
-    return Extreme(span, [](int32_t k, int32_t key) { return k < key; });
+    int32_t key = DateKey(span.front());
+    for (const CGameDate& d : span)
+        key = std::min(key, DateKey(d));
+    return DateOfKey(key);
 }
 
 // The day after d. Before the 28th of a month the day only counts on, as in
@@ -342,7 +334,7 @@ int CRoundRobinLeague::TeamIndexIn(const CLista<uint16_t>& list, uint16_t team) 
 
 bool CRoundRobinLeague::TakesPart(uint16_t team) const
 {
-    return HasTeam(teams.items, std::min(teams.count, int(teamCount)), team);
+    return ListHasTeam(teams.items, std::min(teams.count, int(teamCount)), team);
 }
 int CRoundRobinLeague::GetGroupCount() const { return 1; }
 int CRoundRobinLeague::GetGroupTeamCount(uint16_t group) const { return group == 0 ? teamCount : 0; }
@@ -422,14 +414,12 @@ bool CRoundRobinLeague::IsAfterEnd(const CGameDate* date)
 
 CGameDate CRoundRobinLeague::GetFirstDate()
 {
-    const CGameDate* first = dates.empty() ? nullptr : Earliest(dates.front());
-    return first ? *first : CGameDate();
+    return dates.empty() || dates.front().empty() ? CGameDate() : Earliest(dates.front());
 }
 
 CGameDate CRoundRobinLeague::GetLastDate()
 {
-    const CGameDate* last = dates.empty() ? nullptr : Latest(dates.back());
-    return last ? *last : CGameDate();
+    return dates.empty() || dates.back().empty() ? CGameDate() : Latest(dates.back());
 }
 
 int CRoundRobinLeague::GetTeamStatus(uint16_t team) { return GetTeamPosition(team); }
@@ -520,9 +510,9 @@ bool CRoundRobinLeague::IsLastMatchdayPlayed() const
 
 CGameDate CRoundRobinLeague::GetMatchdayEndDate(int matchday) const
 {
-    const CGameDate* latest =
-        matchday < 0 || size_t(matchday) >= dates.size() ? nullptr : Latest(dates[size_t(matchday)]);
-    return latest ? DayAfter(*latest) : CGameDate();
+    if (matchday < 0 || size_t(matchday) >= dates.size() || dates[size_t(matchday)].empty())
+        return CGameDate();
+    return DayAfter(Latest(dates[size_t(matchday)]));
 }
 
 int CRoundRobinLeague::GetMatchdayOfDate(const CGameDate& date) const
@@ -530,8 +520,8 @@ int CRoundRobinLeague::GetMatchdayOfDate(const CGameDate& date) const
     const int32_t key = DateKey(date);
     for (int m = 0; m < int(dates.size()); ++m) {
         // An empty matchday ends on the date 0/0/0.
-        const CGameDate* latest = Latest(dates[size_t(m)]);
-        if (key < DateKey(latest ? DayAfter(*latest) : CGameDate()))
+        const std::vector<CGameDate>& day = dates[size_t(m)];
+        if (key < DateKey(day.empty() ? CGameDate() : DayAfter(Latest(day))))
             return m;
     }
     return int(dates.size()) - 1;

@@ -170,6 +170,35 @@ TEST_F(LeagueBase, DatesTextsAndBands)
     EXPECT_EQ(b1.GetNonEuPlayingLimit(), 4);
 }
 
+// A matchday ends the day after its latest date, as NextDay has it, at the
+// ends of months and years and for dates out of the calendar too; the first
+// and last dates are the earliest of the first matchday and the latest of
+// the last.
+TEST_F(LeagueBase, AMatchdayEndsTheDayAfterItsLatestDate)
+{
+    CDivision2 league;
+    const CGameDate plain(1, 1, 1999);
+    const CGameDate cases[] = {CGameDate(27, 2, 2000), CGameDate(28, 2, 2000), CGameDate(29, 2, 2000),
+                               CGameDate(28, 2, 1999), CGameDate(30, 4, 2000), CGameDate(31, 12, 1999),
+                               CGameDate(27, 13, 2000), CGameDate(40, 5, 2000), CGameDate(3, 0, 2000),
+                               CGameDate(31, 12, 1998)};
+    const int last = league.MatchdayCount() - 1;
+    for (const CGameDate& c : cases) {
+        for (int m : {0, 1, last})
+            for (int k = 0; k < league.MatchesPerMatchday(); ++k)
+                *league.MatchDate(m, k) = k == 3 ? c : plain;
+        CGameDate end = plain < c ? c : plain;
+        end.NextDay();
+        EXPECT_EQ(league.GetMatchdayEndDate(1), end) << int(c.day) << "/" << int(c.month) << "/" << c.year;
+        EXPECT_EQ(league.GetFirstDate(), c < plain ? c : plain);
+        EXPECT_EQ(league.GetLastDate(), plain < c ? c : plain);
+        CGameDate before = end;
+        before.PreviousDay();
+        EXPECT_EQ(league.GetMatchdayOfDate(before), 0) << int(c.day) << "/" << int(c.month);
+        EXPECT_EQ(league.GetMatchdayOfDate(end) > 1, true) << int(c.day) << "/" << int(c.month);
+    }
+}
+
 TEST_F(LeagueBase, EachMatchIsPlayedOnItsOwnDateAndTheTableWaitsForTheLastOfItsMatchday)
 {
     CDivision2 league;
