@@ -1,6 +1,7 @@
 #include "manager/competitions/spain_france_germany/france_germany/LeagueBase.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -548,10 +549,15 @@ void CRoundRobinLeague::GetTableAsOf(CLista<uint16_t>* list, const CGameDate& da
         list->items[i] = teams.items[i];
     std::vector<CMatchRecord*> counted;
     counted.reserve(size_t(matchdayCount) * perMatchday);
-    for (size_t m = 0; m < matches.size(); ++m)
-        for (size_t k = 0; k < matches[m].size(); ++k)
-            if (matches[m][k].played && DateKey(dates[m][k]) < DateKey(date))
-                counted.push_back(&matches[m][k]);
+    const int32_t before = DateKey(date);
+    for (size_t m = 0; m < matches.size() && m < dates.size(); ++m) {
+        CMatchRecord* const day = matches[m].data();
+        ForEachKeyWithin(dates[m].data(), int(std::min(matches[m].size(), dates[m].size())), INT32_MIN, before,
+                         [&](int k) {
+                             if (day[k].played)
+                                 counted.push_back(&day[k]);
+                         });
+    }
     if (counted.empty() || teams.count < 1 || counted.size() > 0xFFFF || keys.count != teams.count)
         return;
     SortTable(list->items, counted.data(), uint16_t(counted.size()), counted.size() == matchdayCount * perMatchday);
@@ -586,7 +592,8 @@ int CRoundRobinLeague::PointsBefore(uint16_t team, const CGameDate& end) const
     for (size_t m = 0; m < matches.size(); ++m)
         for (size_t k = 0; k < matches[m].size(); ++k) {
             const CMatchRecord& r = matches[m][k];
-            if (!r.played || !(DateKey(dates[m][k]) < DateKey(end)) || (r.homeTeam != team && r.awayTeam != team))
+            // The club first: few of the matches are its own.
+            if ((r.homeTeam != team && r.awayTeam != team) || !r.played || !(DateKey(dates[m][k]) < DateKey(end)))
                 continue;
             const int winner = r.GetWinner();
             if (winner == 0)
@@ -693,7 +700,7 @@ template <typename Count> int CRoundRobinLeague::CountPlayed(uint16_t team, Coun
     int total = 0;
     for (const std::vector<CMatchRecord>& day : matches)
         for (const CMatchRecord& r : day)
-            if (r.played && (r.homeTeam == team || r.awayTeam == team))
+            if ((r.homeTeam == team || r.awayTeam == team) && r.played)
                 total += count(r, r.homeTeam == team);
     return total;
 }
