@@ -53,9 +53,14 @@ inline bool ListHasTeam(const uint16_t* list, int n, uint16_t team)
         const auto same = [list, wanted](int at) {
             return _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(list + at)), wanted);
         };
-        __m128i any = same(n - 8);
-        for (int i = 0; i + 8 < n; i += 8)
-            any = _mm_or_si128(any, same(i));
+        // The first block and the last cover up to sixteen; a league of
+        // seventeen to twenty-four takes one more, a longer list a loop.
+        __m128i any = _mm_or_si128(same(0), same(n - 8));
+        if (n > 16) {
+            any = _mm_or_si128(any, same(8));
+            for (int i = 16; i + 8 < n; i += 8)
+                any = _mm_or_si128(any, same(i));
+        }
         return _mm_movemask_epi8(any) != 0;
     }
 #endif
