@@ -795,7 +795,9 @@ bool CLeagueStandings::Sort(uint16_t* out)
         const int32_t points = byTeam[placed];
         int at = placed;
         for (int p = 0; p < placed; ++p) {
-            if (IsBetterOverall(team, out[p], points, byPlace[p])) {
+            const bool beats =
+                points != byPlace[p] ? points > byPlace[p] : IsBetterOverall(team, out[p], points, byPlace[p]);
+            if (beats) {
                 at = p;
                 break;
             }

@@ -110,7 +110,9 @@ public:
     bool SortRemembered(uint16_t* out);
 };
 
-class CLeagueStandings : public CRankedStandings {
+// Final: its sort settles a pair on points without the comparison when the
+// points differ, as CRankedStandings::IsBetterOverall would.
+class CLeagueStandings final : public CRankedStandings {
 public:
     using CRankedStandings::CRankedStandings;
     bool Sort(uint16_t* out) override;
