@@ -777,7 +777,7 @@ bool CRankedStandings::SortRemembered(uint16_t* out)
     return true;
 }
 
-bool CLeagueStandings::Sort(uint16_t* out)
+template <typename Tied> bool CStandingsTable::InsertionSortOnPoints(uint16_t* out, Tied tied) const
 {
     if (!IsFilled() || !out)
         return false;
@@ -795,8 +795,7 @@ bool CLeagueStandings::Sort(uint16_t* out)
         const int32_t points = byTeam[placed];
         int at = placed;
         for (int p = 0; p < placed; ++p) {
-            const bool beats =
-                points != byPlace[p] ? points > byPlace[p] : IsBetterOverall(team, out[p], points, byPlace[p]);
+            const bool beats = points != byPlace[p] ? points > byPlace[p] : tied(team, out[p], points, byPlace[p]);
             if (beats) {
                 at = p;
                 break;
@@ -812,6 +811,13 @@ bool CLeagueStandings::Sort(uint16_t* out)
     delete[] byTeam;
     delete[] byPlace;
     return true;
+}
+
+bool CLeagueStandings::Sort(uint16_t* out)
+{
+    return InsertionSortOnPoints(out, [this](uint16_t a, uint16_t b, int32_t pa, int32_t pb) {
+        return IsBetterOverall(a, b, pa, pb);
+    });
 }
 
 // Calls reorder(s, e) for every run out[s..e] of two or more places level on points.
@@ -904,7 +910,7 @@ bool CHeadToHeadStandings::Sort(uint16_t* out)
 {
     // Both passes count the same matches: once for the whole sort.
     const OverallTallies tallies(*this);
-    if (!InsertionSort(out, [this](uint16_t a, uint16_t b) { return GetPoints(a) > GetPoints(b); }))
+    if (!InsertionSortOnPoints(out, [](uint16_t, uint16_t, int32_t, int32_t) { return false; }))
         return false;
     MeetingCounts meetings(matches, matchCount);
     const auto met = [this, &meetings](uint16_t a, uint16_t b) {
@@ -933,7 +939,8 @@ bool CHeadToHeadStandings::Sort(uint16_t* out)
 
 bool CFullCriteriaStandings::SortByFullCriteria(uint16_t* out)
 {
-    return InsertionSort(out, [this](uint16_t a, uint16_t b) { return IsBetterByAverage(a, b); });
+    return InsertionSortOnPoints(out,
+                                 [this](uint16_t a, uint16_t b, int32_t, int32_t) { return IsBetterByAverage(a, b); });
 }
 
 bool CFullCriteriaStandings::SortWithMiniLeagues(uint16_t* out)
@@ -953,6 +960,11 @@ bool CFullCriteriaStandings::SortWithMiniLeagues(uint16_t* out)
 }
 
 // --- fair play ----------------------------------------------------------------
+
+bool CFairPlayStandings::Sort(uint16_t* out)
+{
+    return InsertionSortOnPoints(out, [this](uint16_t a, uint16_t b, int32_t, int32_t) { return IsBetter(a, b); });
+}
 
 bool CFairPlayStandings::IsBetter(uint16_t a, uint16_t b)
 {

@@ -67,6 +67,9 @@ protected:
     // Places the teams by insertion: each goes in front of the first placed
     // team it beats, else last.
     template <typename Beats> bool InsertionSort(uint16_t* out, Beats beats) const;
+    // The same for orders whose first key is the points: a pair whose points
+    // differ is settled on them, a pair level on them by tied(a, b, pa, pb).
+    template <typename Tied> bool InsertionSortOnPoints(uint16_t* out, Tied tied) const;
     // Reorders out[s..e] so that no team stays below one it beats.
     template <typename Beats> static void BubbleRun(uint16_t* out, int s, int e, Beats beats);
     template <typename Reorder> void ForEachLevelRun(uint16_t* out, Reorder reorder) const;
@@ -110,8 +113,8 @@ public:
     bool SortRemembered(uint16_t* out);
 };
 
-// Final: its sort settles a pair on points without the comparison when the
-// points differ, as CRankedStandings::IsBetterOverall would.
+// Final, as is the fair play table: their sorts settle a pair on points when
+// they differ, as their comparisons would.
 class CLeagueStandings final : public CRankedStandings {
 public:
     using CRankedStandings::CRankedStandings;
@@ -132,9 +135,10 @@ public:
     bool SortWithMiniLeagues(uint16_t* out);
 };
 
-class CFairPlayStandings : public CStandingsTable {
+class CFairPlayStandings final : public CStandingsTable {
 public:
     using CStandingsTable::CStandingsTable;
+    bool Sort(uint16_t* out) override;
     bool IsBetter(uint16_t a, uint16_t b) override;
 };
 
