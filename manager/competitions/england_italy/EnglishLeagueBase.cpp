@@ -372,18 +372,16 @@ bool CEnglishLeagueBase::IsTeamInGroup(uint16_t group, uint16_t team) const
 
 bool CEnglishLeagueBase::IsMatchDate(CGameDate date) const
 {
-    for (int i = 0; i < matchDates.count; ++i)
-        if (matchDates.items[i] == date)
-            return true;
-    return false;
+    return NextOnDate(matchDates.items, 0, matchDates.count, date) < matchDates.count;
 }
 
 bool CEnglishLeagueBase::PlaysOnDate(const CGameDate* date, uint16_t team)
 {
     if (!date)
         return false;
-    for (int i = 0; i < matchDates.count && i < matches.count; ++i)
-        if (matchDates.items[i] == *date && HasTeam(matches.items[i], team))
+    const int n = std::min(matchDates.count, matches.count);
+    for (int i = NextOnDate(matchDates.items, 0, n, *date); i < n; i = NextOnDate(matchDates.items, i + 1, n, *date))
+        if (HasTeam(matches.items[i], team))
             return true;
     return false;
 }
@@ -393,8 +391,9 @@ bool CEnglishLeagueBase::FindTeamMatch(CMatchRecord** match, const CGameDate* da
 {
     if (!date)
         return false;
-    for (int i = 0; i < matchDates.count && i < matches.count; ++i) {
-        if (!(matchDates.items[i] == *date) || !HasTeam(matches.items[i], team))
+    const int n = std::min(matchDates.count, matches.count);
+    for (int i = NextOnDate(matchDates.items, 0, n, *date); i < n; i = NextOnDate(matchDates.items, i + 1, n, *date)) {
+        if (!HasTeam(matches.items[i], team))
             continue;
         const bool named = GetRoundName(0, date, roundName, size) != nullptr;
         if (match)
