@@ -11,6 +11,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchPlayTables.h"
 #include "manager/competitions/engine/MatchRecord.h"
+#include "manager/competitions/engine/PlayerIdBits.h"
 #include "manager/competitions/engine/QuickSimulation.h"
 #include "manager/club/StadiumWorks.h"
 #include "manager/database/Format.h"
@@ -798,12 +799,10 @@ bool CMatchViewer::ReloadInPlace()
     for (const CViewerEvent& e : std::span(events.items, static_cast<size_t>(events.count)))
         if (e.ownGoal > 1 || !FitsByte(e.minute) || e.period < 0 || e.period > kLastViewerPeriod)
             return false;
-    uint64_t homeIds[4] = {};
-    const auto bit = [](uint16_t id) { return uint64_t{1} << (id & 63); };
-    const auto mark = [&](uint16_t id) { homeIds[(id >> 6) & 3] |= bit(id); };
+    CPlayerIdBits homeIds;
     // A home entry's or player's id; the low bytes rule most ids out at once.
     const auto heldAtHome = [&](uint16_t id) {
-        if (!(homeIds[(id >> 6) & 3] & bit(id)))
+        if (!homeIds.MayHold(id))
             return false;
         for (int i = 0; i < record->homeStats.count; ++i)
             if (record->homeStats.items[i].playerId == id)
@@ -814,61 +813,75 @@ bool CMatchViewer::ReloadInPlace()
         return false;
     };
     for (int i = 0; i < record->homeStats.count; ++i)
-        mark(record->homeStats.items[i].playerId);
+        homeIds.Put(record->homeStats.items[i].playerId);
     for (const CViewerPlayer& p : teams[0].players)
         if (p.Present())
-            mark(p.id);
+            homeIds.Put(p.id);
     // A side's booked slots, bit by slot.
     const auto bookedOn = [&](int side) { return (bookedSlots >> (side * kViewerSlots)) & ((1u << kViewerSlots) - 1); };
     const CTeam* clubs[2];
     const CPlayer* holders[2][kViewerSlots] = {};
     // Players whose rules took them off (their slot's holder no longer
     // eligible): the round trip leaves their slots empty.
-    bool leaving[2][kViewerSlots] = {};
-    bool anyLeaving = false;
+    uint32_t leaving[2] = {0, 0};
     for (int side = 0; side < 2; ++side) {
         const CTeam* team = FindTeam(teams[side].id);
         if (!team)
             return false;
         clubs[side] = team;
+        // The side's ids by their low bytes: two present slots of one id
+        // (looked for only when the low bytes meet) have no round trip.
+        CPlayerIdBits sideIds;
         for (const CViewerPlayer& block : teams[side].players) {
             if (!block.Present())
                 continue;
-            if ((block.yellow2 && !block.yellow1) || (block.yellow1 && !FitsByte(block.yellow1Minute)) ||
-                (block.yellow2 && !FitsByte(block.yellow2Minute)) || (block.red && !FitsByte(block.redMinute)))
+            if ((block.yellow1 || block.yellow2 || block.red) &&
+                ((block.yellow2 && !block.yellow1) || (block.yellow1 && !FitsByte(block.yellow1Minute)) ||
+                 (block.yellow2 && !FitsByte(block.yellow2Minute)) || (block.red && !FitsByte(block.redMinute))))
                 return false;
             if (side == 1 && heldAtHome(block.id))
                 return false;
+            sideIds.Put(block.id);
         }
-        const uint32_t sideBooked = bookedOn(side);
-        if (sideBooked == 0)
-            continue;
-        const SlotHolders held(*team);
-        for (int slot = 0; slot < kViewerSlots; ++slot) {
+        if (!sideIds.Distinct())
+            for (int slot = 0; slot < kViewerSlots; ++slot)
+                for (int other = slot + 1; other < kViewerSlots; ++other)
+                    if (teams[side].players[slot].Present() &&
+                        teams[side].players[slot].id == teams[side].players[other].id)
+                        return false;
+        // Each booked slot's holder, from a walk of the squad that ends once
+        // all of them are found.
+        uint32_t unfound = 0;
+        for (uint32_t booked = bookedOn(side); booked != 0; booked &= booked - 1)
+            if (teams[side].players[std::countr_zero(booked)].Present())
+                unfound |= booked & (0u - booked);
+        const CPlayer* held[kViewerSlots] = {};
+        for (int i = 0; i < team->squad.count && unfound != 0; ++i) {
+            const CPlayer* p = team->squad.items[i];
+            const int slot = p->lineupSlot - 1;
+            if (slot >= 0 && slot < kViewerSlots && ((unfound >> slot) & 1)) {
+                held[slot] = p;
+                unfound &= ~(1u << slot);
+            }
+        }
+        for (uint32_t booked = bookedOn(side); booked != 0; booked &= booked - 1) {
+            const int slot = std::countr_zero(booked);
             const CViewerPlayer& block = teams[side].players[slot];
-            if (!((sideBooked >> slot) & 1) || !block.Present())
+            if (!block.Present())
                 continue;
-            const CPlayer* p = held.of[slot + 1];
-            holders[side][slot] = p && Eligible(*p) ? p : nullptr;
-            if (!holders[side][slot])
-                leaving[side][slot] = anyLeaving = true;
-            else if ((holders[side][slot] ? static_cast<uint16_t>(p->id) : 0) != block.id)
+            const CPlayer* p = held[slot];
+            if (!p || !Eligible(*p))
+                leaving[side] |= 1u << slot;
+            else if (static_cast<uint16_t>(p->id) != block.id)
                 return false;
+            else
+                holders[side][slot] = p;
         }
     }
-    // No id twice on the home side either.
-    for (int slot = 0; slot < kViewerSlots; ++slot)
-        for (int other = slot + 1; other < kViewerSlots; ++other)
-            if (teams[0].players[slot].Present() && teams[0].players[slot].id == teams[0].players[other].id)
-                return false;
-    for (int slot = 0; slot < kViewerSlots; ++slot)
-        for (int other = slot + 1; other < kViewerSlots; ++other)
-            if (teams[1].players[slot].Present() && teams[1].players[slot].id == teams[1].players[other].id)
-                return false;
 
     // A player leaving takes his entry and bookings with him: the commit is
     // made now, as the next one no longer sees him.
-    if (anyLeaving)
+    if ((leaving[0] | leaving[1]) != 0)
         CopyResultsToRecord();
     extraTimeAllowed = record->extraTimeAllowed;
     goldenGoal = record->goldenGoal;
@@ -878,15 +891,13 @@ bool CMatchViewer::ReloadInPlace()
     for (int side = 0; side < 2; ++side) {
         CViewerTeam& block = teams[side];
         block.human = IsHuman(clubs[side]);
-        for (int slot = 0; slot < kViewerSlots; ++slot) {
-            CViewerPlayer& p = block.players[slot];
-            if (leaving[side][slot])
-                p.id = 0;
-            if (!p.Present())
-                p = CViewerPlayer{};
-            else
+        for (CViewerPlayer& p : block.players)
+            if (p.Present())
                 p.counters[kStatTookPart] = 1;
-        }
+            else
+                p = CViewerPlayer{};
+        for (uint32_t gone = leaving[side]; gone != 0; gone &= gone - 1)
+            block.players[std::countr_zero(gone)] = CViewerPlayer{};
         for (uint32_t booked = bookedOn(side); booked != 0; booked &= booked - 1) {
             const int slot = std::countr_zero(booked);
             if (holders[side][slot])
