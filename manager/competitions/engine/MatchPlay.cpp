@@ -313,34 +313,6 @@ uint32_t MatchScore(const CPlayerMatchStats& e)
     return q / 4 + 10 * goals;
 }
 
-struct Candidate {
-    const CPlayerMatchStats* entry;
-    bool away;
-};
-
-// Each entry's score of a list, worked out once for the three picks.
-class EntryScores {
-public:
-    explicit EntryScores(const CLista<CPlayerMatchStats>& list)
-    {
-        if (list.count > kSmall)
-            large.resize(static_cast<size_t>(list.count));
-        uint32_t* out = list.count > kSmall ? large.data() : small;
-        for (int i = 0; i < list.count; ++i)
-            out[i] = MatchScore(list.items[i]);
-        scores = out;
-    }
-    EntryScores(const EntryScores&) = delete;
-    EntryScores& operator=(const EntryScores&) = delete;
-    uint32_t operator[](int i) const { return scores[i]; }
-
-private:
-    static constexpr int kSmall = 32;
-    uint32_t small[kSmall];
-    std::vector<uint32_t> large;
-    const uint32_t* scores = small;
-};
-
 int GoalsBy(const CMatchRecord& r, uint16_t player)
 {
     int n = 0;
@@ -349,98 +321,100 @@ int GoalsBy(const CMatchRecord& r, uint16_t player)
     return n;
 }
 
-// Walks the entries keeping a best candidate; answers the chosen player.
-// The walk of the first list alone is that list's own pick: given
-// afterFirst, it gets the player chosen then.
-uint16_t PickBest(const CMatchRecord& r, const CLista<CPlayerMatchStats>* lists[2], const EntryScores* scores[2],
-                  int lists_n, int winner, uint16_t* afterFirst = nullptr)
-{
-    uint16_t chosen = 0;
-    Candidate best = {nullptr, false};
-    uint32_t bestScore = 0; // the best entry's score, worked out when it changes
-    const auto take = [&](const CPlayerMatchStats& e, bool away, uint32_t score) {
-        best = {&e, away};
-        bestScore = score;
-    };
-    for (int l = 0; l < lists_n; ++l) {
-        const CLista<CPlayerMatchStats>& list = *lists[l];
-        const bool away = lists[l] == &r.awayStats;
-        const EntryScores& listScores = *scores[l];
-        for (int i = 0; i < list.count; ++i) {
-            const CPlayerMatchStats& e = list.items[i];
-            if (!best.entry)
-                take(e, away, listScores[i]);
-            if (e.counters[kStatDismissals] != 0)
-                continue;
-            if (best.entry == &e) {
-                chosen = e.playerId;
-                continue;
-            }
-            if (e.counters[kStatYellowCards] >= 2 || e.counters[kStatStraightRed] != 0)
-                continue;
-            const uint32_t score = listScores[i];
-            if (score > bestScore) {
-                take(e, away, score);
-                chosen = e.playerId;
-                continue;
-            }
-            if (score < bestScore)
-                continue;
-            if (r.GetEventCount() > 0) {
-                const int mine = GoalsBy(r, e.playerId);
-                const int theirs = GoalsBy(r, best.entry->playerId);
-                if (mine > theirs) {
-                    take(e, away, score);
-                    chosen = e.playerId;
-                    continue;
-                }
-                if (mine < theirs)
-                    continue;
-            }
-            if (away && !best.away && winner == 2) {
-                take(e, away, score);
-                chosen = e.playerId;
+// A walk of entries keeping a best candidate: the first entry starts as the
+// best; a player not sent off and without two yellows or a red takes over
+// with a higher score, then with more goals at the same score, then as an
+// away player over a home one when the away side won. Chosen is the player
+// picked, 0 while the best is one sent off.
+class BestPick {
+public:
+    BestPick(const CMatchRecord& record, int winner) : r(record), winner(winner) {}
+
+    void Visit(const CPlayerMatchStats& e, bool away, uint32_t score)
+    {
+        if (!best) {
+            best = &e;
+            bestAway = away;
+            bestScore = score;
+        }
+        if (e.counters[kStatDismissals] != 0)
+            return;
+        if (best == &e) {
+            chosen = e.playerId;
+            return;
+        }
+        if (e.counters[kStatYellowCards] >= 2 || e.counters[kStatStraightRed] != 0)
+            return;
+        if (score != bestScore) {
+            if (score > bestScore)
+                Take(e, away, score);
+            return;
+        }
+        if (r.GetEventCount() > 0) {
+            const int mine = GoalsBy(r, e.playerId);
+            const int theirs = GoalsBy(r, best->playerId);
+            if (mine != theirs) {
+                if (mine > theirs)
+                    Take(e, away, score);
+                return;
             }
         }
-        if (l == 0 && afterFirst)
-            *afterFirst = chosen;
+        if (away && !bestAway && winner == 2)
+            Take(e, away, score);
     }
-    return chosen;
-}
+    uint16_t Chosen() const { return chosen; }
 
-uint16_t HatTrick(const CLista<CPlayerMatchStats>& list)
-{
-    uint16_t hatTrick = 0;
-    for (int i = 0; i < list.count; ++i)
-        if (list.items[i].counters[kStatDismissals] == 0 && list.items[i].counters[kStatGoals] >= 3)
-            hatTrick = list.items[i].playerId;
-    return hatTrick;
-}
+private:
+    void Take(const CPlayerMatchStats& e, bool away, uint32_t score)
+    {
+        best = &e;
+        bestAway = away;
+        bestScore = score;
+        chosen = e.playerId;
+    }
 
-uint16_t SideStar(const CMatchRecord& r, const CLista<CPlayerMatchStats>& list, const EntryScores& scores,
-                  int winner)
+    const CMatchRecord& r;
+    const int winner;
+    const CPlayerMatchStats* best = nullptr;
+    bool bestAway = false;
+    uint32_t bestScore = 0;
+    uint16_t chosen = 0;
+};
+
+bool HatTrick(const CPlayerMatchStats& e)
 {
-    if (const uint16_t hatTrick = HatTrick(list))
-        return hatTrick;
-    const CLista<CPlayerMatchStats>* only[2] = {&list, nullptr};
-    const EntryScores* onlyScores[2] = {&scores, nullptr};
-    return PickBest(r, only, onlyScores, 1, winner);
+    return e.counters[kStatDismissals] == 0 && e.counters[kStatGoals] >= 3;
 }
 
 } // namespace
 
+// One walk of each list, each entry scored once: the match's pick over both
+// sides; the home side's own (the pick after the home list) and the away
+// side's, each unless a player of the side scored a hat-trick (the last one).
 void CMatchRecord::ChooseManOfTheMatch()
 {
     const int winner = GetWinner();
-    const CLista<CPlayerMatchStats>* both[2] = {&homeStats, &awayStats};
-    const EntryScores homeScores(homeStats);
-    const EntryScores awayScores(awayStats);
-    const EntryScores* bothScores[2] = {&homeScores, &awayScores};
-    uint16_t homeBest = 0;
-    manOfTheMatch = PickBest(*this, both, bothScores, 2, winner, &homeBest);
-    const uint16_t homeHatTrick = HatTrick(homeStats);
-    secondPick = homeHatTrick ? homeHatTrick : homeBest;
-    thirdPick = SideStar(*this, awayStats, awayScores, winner);
+    BestPick match(*this, winner);
+    uint16_t homeHatTrick = 0;
+    for (int i = 0; i < homeStats.count; ++i) {
+        const CPlayerMatchStats& e = homeStats.items[i];
+        match.Visit(e, false, MatchScore(e));
+        if (HatTrick(e))
+            homeHatTrick = e.playerId;
+    }
+    secondPick = homeHatTrick ? homeHatTrick : match.Chosen();
+    BestPick awaySide(*this, winner);
+    uint16_t awayHatTrick = 0;
+    for (int i = 0; i < awayStats.count; ++i) {
+        const CPlayerMatchStats& e = awayStats.items[i];
+        const uint32_t score = MatchScore(e);
+        match.Visit(e, true, score);
+        awaySide.Visit(e, true, score);
+        if (HatTrick(e))
+            awayHatTrick = e.playerId;
+    }
+    manOfTheMatch = match.Chosen();
+    thirdPick = awayHatTrick ? awayHatTrick : awaySide.Chosen();
 }
 
 // --- the match ----------------------------------------------------------------
