@@ -463,12 +463,14 @@ private:
 
 void LineupSample(CTeam* team, const SlotHolders& holders)
 {
+    // A computer club's players all fit their places (their misfit is 0).
+    const bool human = IsHuman(team);
     int points = 0, count = 0;
     for (int slot = 1; slot <= kViewerSlots; ++slot) {
         const CPlayer* p = holders.of[slot];
         if (!p)
             continue;
-        const uint32_t misfit = p->GetPositionMisfit(*team);
+        const uint32_t misfit = human ? p->GetPositionMisfit(*team) : 0;
         points += misfit < 4 ? kMisfitSamplePoints[misfit] : 0;
         ++count;
     }
@@ -654,7 +656,7 @@ bool Eligible(const CPlayer& p) { return p.status == StatusNone || p.status == S
     block.fitness = p.fitness;
     block.group = p.positionGroup;
     block.positionCodePlus1 = static_cast<int32_t>(p.currentPosition) + 1;
-    block.misfit = static_cast<uint8_t>(p.GetPositionMisfit(team));
+    block.misfit = static_cast<uint8_t>(human ? p.GetPositionMisfit(team) : 0); // 0 for a computer club's
     // His club is the one he plays for unless the table says otherwise.
     block.form = static_cast<uint8_t>(
         p.GetFormWithClub(p.teamId == team.id ? &team : gTeamTable.FindById(p.teamId)));
