@@ -6,6 +6,7 @@
 
 #include "manager/app/ManagerMainWindow.h"
 #include "manager/competitions/engine/MatchPlay.h"
+#include "manager/competitions/engine/PlayerIdBits.h"
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
 #include "platform/Random.h"
@@ -893,9 +894,8 @@ void CMatchViewer::CopyResultsToRecord()
     uint16_t onPitch[2 * kViewerSlots];
     int onPitchCount = 0;
     // A player met again (the same id on both sides) drops what he was given
-    // before; ids whose low bytes all differ need no look.
-    uint64_t seen[4] = {};
-    bool metAgain = false;
+    // before; only the ids of players given bookings are kept to look at.
+    CPlayerIdBits given;
     CMatchIncident fresh[2 * kViewerSlots * 3];
     uint16_t freshPlayer[2 * kViewerSlots * 3];
     int freshCount = 0;
@@ -911,11 +911,7 @@ void CMatchViewer::CopyResultsToRecord()
             ids[n++] = p.id;
 
             onPitch[onPitchCount++] = p.id;
-            uint64_t& word = seen[(p.id >> 6) & 3];
-            const uint64_t bit = uint64_t{1} << (p.id & 63);
-            metAgain = metAgain || (word & bit) != 0;
-            word |= bit;
-            if (metAgain) {
+            if (freshCount > 0 && given.MayHold(p.id)) {
                 int kept = 0;
                 for (int i = 0; i < freshCount; ++i)
                     if (freshPlayer[i] != p.id) {
@@ -924,6 +920,9 @@ void CMatchViewer::CopyResultsToRecord()
                     }
                 freshCount = kept;
             }
+            if (!p.yellow1 && !p.yellow2 && !p.red)
+                continue;
+            given.Put(p.id);
             const auto give = [&](int32_t kind, int32_t minute) {
                 fresh[freshCount] = CMatchIncident{kind, static_cast<uint8_t>(minute), team.id, p.id};
                 freshPlayer[freshCount++] = p.id;
