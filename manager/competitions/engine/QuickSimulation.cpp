@@ -98,14 +98,32 @@ struct Strength {
     float total;
 };
 
+// Each term of a player's strength by its byte: the same products, rounded
+// as the float arithmetic rounds them, looked up rather than worked out.
+struct StrengthTerms {
+    float mean[256], fitness[256], fit[256], form[256];
+};
+constexpr StrengthTerms kStrengthTerms = [] {
+    StrengthTerms t{};
+    for (int v = 0; v < 256; ++v) {
+        t.mean[v] = static_cast<float>(v) * 0.7f;
+        t.fitness[v] = static_cast<float>(v) * 0.1f;
+        t.fit[v] = static_cast<float>(3 - v) * 0.15f; // by the misfit
+        t.form[v] = static_cast<float>(v) * 0.05f;
+    }
+    return t;
+}();
+
 Strength TeamStrength(const CViewerTeam& team)
 {
+    const StrengthTerms& terms = kStrengthTerms;
     float d = 0, mid = 0, a = 0;
     for (int slot = 1; slot < kViewerSlots; ++slot) {
         const CViewerPlayer& pl = team.players[slot];
         if (!pl.Present())
             continue;
-        const float p = Mean4(pl) * 0.7f + pl.fitness * 0.1f + (3 - pl.misfit) * 0.15f + pl.form * 0.05f;
+        // Mean4(pl) * 0.7f + fitness * 0.1f + (3 - misfit) * 0.15f + form * 0.05f
+        const float p = terms.mean[Mean4(pl)] + terms.fitness[pl.fitness] + terms.fit[pl.misfit] + terms.form[pl.form];
         switch (pl.zone) {
         case 1:
             d += 2 * p, mid += p, a += 0.2f * p;
