@@ -145,12 +145,12 @@ bool PressIsNews(uint32_t kind, uint32_t competition, uint32_t team1, uint32_t t
     case 4:
         return true;
     case kPressResult: {
-        const bool top1 = IsTopLevel(team1, true);
-        const bool top2 = IsTopLevel(team2, true);
-        const bool five1 = InTopFive(team1);
-        const bool five2 = InTopFive(team2);
-        return (top1 && top2) || (five1 && five2) || (top1 && five2) || (five1 && top2) || competition == 5000 ||
-               competition == 5002;
+        if (competition == 5000 || competition == 5002)
+            return true;
+        // Each side's club at the top level or in its league's top five; the
+        // table is asked only when the level does not settle it.
+        const auto counts = [](uint32_t team) { return IsTopLevel(team, true) || InTopFive(team); };
+        return counts(team1) && counts(team2);
     }
     case kPressTransfer:
     case kPressInterest: {

@@ -11,6 +11,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchPlayTables.h"
 #include "manager/competitions/engine/MatchRecord.h"
+#include "manager/competitions/engine/PlayerIdBits.h"
 #include "manager/competitions/engine/QuickSimulation.h"
 #include "manager/club/StadiumWorks.h"
 #include "manager/database/Format.h"
@@ -312,34 +313,6 @@ uint32_t MatchScore(const CPlayerMatchStats& e)
     return q / 4 + 10 * goals;
 }
 
-struct Candidate {
-    const CPlayerMatchStats* entry;
-    bool away;
-};
-
-// Each entry's score of a list, worked out once for the three picks.
-class EntryScores {
-public:
-    explicit EntryScores(const CLista<CPlayerMatchStats>& list)
-    {
-        if (list.count > kSmall)
-            large.resize(static_cast<size_t>(list.count));
-        uint32_t* out = list.count > kSmall ? large.data() : small;
-        for (int i = 0; i < list.count; ++i)
-            out[i] = MatchScore(list.items[i]);
-        scores = out;
-    }
-    EntryScores(const EntryScores&) = delete;
-    EntryScores& operator=(const EntryScores&) = delete;
-    uint32_t operator[](int i) const { return scores[i]; }
-
-private:
-    static constexpr int kSmall = 32;
-    uint32_t small[kSmall];
-    std::vector<uint32_t> large;
-    const uint32_t* scores = small;
-};
-
 int GoalsBy(const CMatchRecord& r, uint16_t player)
 {
     int n = 0;
@@ -348,98 +321,100 @@ int GoalsBy(const CMatchRecord& r, uint16_t player)
     return n;
 }
 
-// Walks the entries keeping a best candidate; answers the chosen player.
-// The walk of the first list alone is that list's own pick: given
-// afterFirst, it gets the player chosen then.
-uint16_t PickBest(const CMatchRecord& r, const CLista<CPlayerMatchStats>* lists[2], const EntryScores* scores[2],
-                  int lists_n, int winner, uint16_t* afterFirst = nullptr)
-{
-    uint16_t chosen = 0;
-    Candidate best = {nullptr, false};
-    uint32_t bestScore = 0; // the best entry's score, worked out when it changes
-    const auto take = [&](const CPlayerMatchStats& e, bool away, uint32_t score) {
-        best = {&e, away};
-        bestScore = score;
-    };
-    for (int l = 0; l < lists_n; ++l) {
-        const CLista<CPlayerMatchStats>& list = *lists[l];
-        const bool away = lists[l] == &r.awayStats;
-        const EntryScores& listScores = *scores[l];
-        for (int i = 0; i < list.count; ++i) {
-            const CPlayerMatchStats& e = list.items[i];
-            if (!best.entry)
-                take(e, away, listScores[i]);
-            if (e.counters[kStatDismissals] != 0)
-                continue;
-            if (best.entry == &e) {
-                chosen = e.playerId;
-                continue;
-            }
-            if (e.counters[kStatYellowCards] >= 2 || e.counters[kStatStraightRed] != 0)
-                continue;
-            const uint32_t score = listScores[i];
-            if (score > bestScore) {
-                take(e, away, score);
-                chosen = e.playerId;
-                continue;
-            }
-            if (score < bestScore)
-                continue;
-            if (r.GetEventCount() > 0) {
-                const int mine = GoalsBy(r, e.playerId);
-                const int theirs = GoalsBy(r, best.entry->playerId);
-                if (mine > theirs) {
-                    take(e, away, score);
-                    chosen = e.playerId;
-                    continue;
-                }
-                if (mine < theirs)
-                    continue;
-            }
-            if (away && !best.away && winner == 2) {
-                take(e, away, score);
-                chosen = e.playerId;
+// A walk of entries keeping a best candidate: the first entry starts as the
+// best; a player not sent off and without two yellows or a red takes over
+// with a higher score, then with more goals at the same score, then as an
+// away player over a home one when the away side won. Chosen is the player
+// picked, 0 while the best is one sent off.
+class BestPick {
+public:
+    BestPick(const CMatchRecord& record, int winner) : r(record), winner(winner) {}
+
+    void Visit(const CPlayerMatchStats& e, bool away, uint32_t score)
+    {
+        if (!best) {
+            best = &e;
+            bestAway = away;
+            bestScore = score;
+        }
+        if (e.counters[kStatDismissals] != 0)
+            return;
+        if (best == &e) {
+            chosen = e.playerId;
+            return;
+        }
+        if (e.counters[kStatYellowCards] >= 2 || e.counters[kStatStraightRed] != 0)
+            return;
+        if (score != bestScore) {
+            if (score > bestScore)
+                Take(e, away, score);
+            return;
+        }
+        if (r.GetEventCount() > 0) {
+            const int mine = GoalsBy(r, e.playerId);
+            const int theirs = GoalsBy(r, best->playerId);
+            if (mine != theirs) {
+                if (mine > theirs)
+                    Take(e, away, score);
+                return;
             }
         }
-        if (l == 0 && afterFirst)
-            *afterFirst = chosen;
+        if (away && !bestAway && winner == 2)
+            Take(e, away, score);
     }
-    return chosen;
-}
+    uint16_t Chosen() const { return chosen; }
 
-uint16_t HatTrick(const CLista<CPlayerMatchStats>& list)
-{
-    uint16_t hatTrick = 0;
-    for (int i = 0; i < list.count; ++i)
-        if (list.items[i].counters[kStatDismissals] == 0 && list.items[i].counters[kStatGoals] >= 3)
-            hatTrick = list.items[i].playerId;
-    return hatTrick;
-}
+private:
+    void Take(const CPlayerMatchStats& e, bool away, uint32_t score)
+    {
+        best = &e;
+        bestAway = away;
+        bestScore = score;
+        chosen = e.playerId;
+    }
 
-uint16_t SideStar(const CMatchRecord& r, const CLista<CPlayerMatchStats>& list, const EntryScores& scores,
-                  int winner)
+    const CMatchRecord& r;
+    const int winner;
+    const CPlayerMatchStats* best = nullptr;
+    bool bestAway = false;
+    uint32_t bestScore = 0;
+    uint16_t chosen = 0;
+};
+
+bool HatTrick(const CPlayerMatchStats& e)
 {
-    if (const uint16_t hatTrick = HatTrick(list))
-        return hatTrick;
-    const CLista<CPlayerMatchStats>* only[2] = {&list, nullptr};
-    const EntryScores* onlyScores[2] = {&scores, nullptr};
-    return PickBest(r, only, onlyScores, 1, winner);
+    return e.counters[kStatDismissals] == 0 && e.counters[kStatGoals] >= 3;
 }
 
 } // namespace
 
+// One walk of each list, each entry scored once: the match's pick over both
+// sides; the home side's own (the pick after the home list) and the away
+// side's, each unless a player of the side scored a hat-trick (the last one).
 void CMatchRecord::ChooseManOfTheMatch()
 {
     const int winner = GetWinner();
-    const CLista<CPlayerMatchStats>* both[2] = {&homeStats, &awayStats};
-    const EntryScores homeScores(homeStats);
-    const EntryScores awayScores(awayStats);
-    const EntryScores* bothScores[2] = {&homeScores, &awayScores};
-    uint16_t homeBest = 0;
-    manOfTheMatch = PickBest(*this, both, bothScores, 2, winner, &homeBest);
-    const uint16_t homeHatTrick = HatTrick(homeStats);
-    secondPick = homeHatTrick ? homeHatTrick : homeBest;
-    thirdPick = SideStar(*this, awayStats, awayScores, winner);
+    BestPick match(*this, winner);
+    uint16_t homeHatTrick = 0;
+    for (int i = 0; i < homeStats.count; ++i) {
+        const CPlayerMatchStats& e = homeStats.items[i];
+        match.Visit(e, false, MatchScore(e));
+        if (HatTrick(e))
+            homeHatTrick = e.playerId;
+    }
+    secondPick = homeHatTrick ? homeHatTrick : match.Chosen();
+    BestPick awaySide(*this, winner);
+    uint16_t awayHatTrick = 0;
+    for (int i = 0; i < awayStats.count; ++i) {
+        const CPlayerMatchStats& e = awayStats.items[i];
+        const uint32_t score = MatchScore(e);
+        match.Visit(e, true, score);
+        awaySide.Visit(e, true, score);
+        if (HatTrick(e))
+            awayHatTrick = e.playerId;
+    }
+    manOfTheMatch = match.Chosen();
+    thirdPick = awayHatTrick ? awayHatTrick : awaySide.Chosen();
 }
 
 // --- the match ----------------------------------------------------------------
@@ -488,12 +463,14 @@ private:
 
 void LineupSample(CTeam* team, const SlotHolders& holders)
 {
+    // A computer club's players all fit their places (their misfit is 0).
+    const bool human = IsHuman(team);
     int points = 0, count = 0;
     for (int slot = 1; slot <= kViewerSlots; ++slot) {
         const CPlayer* p = holders.of[slot];
         if (!p)
             continue;
-        const uint32_t misfit = p->GetPositionMisfit(*team);
+        const uint32_t misfit = human ? p->GetPositionMisfit(*team) : 0;
         points += misfit < 4 ? kMisfitSamplePoints[misfit] : 0;
         ++count;
     }
@@ -679,7 +656,7 @@ bool Eligible(const CPlayer& p) { return p.status == StatusNone || p.status == S
     block.fitness = p.fitness;
     block.group = p.positionGroup;
     block.positionCodePlus1 = static_cast<int32_t>(p.currentPosition) + 1;
-    block.misfit = static_cast<uint8_t>(p.GetPositionMisfit(team));
+    block.misfit = static_cast<uint8_t>(human ? p.GetPositionMisfit(team) : 0); // 0 for a computer club's
     // His club is the one he plays for unless the table says otherwise.
     block.form = static_cast<uint8_t>(
         p.GetFormWithClub(p.teamId == team.id ? &team : gTeamTable.FindById(p.teamId)));
@@ -798,12 +775,10 @@ bool CMatchViewer::ReloadInPlace()
     for (const CViewerEvent& e : std::span(events.items, static_cast<size_t>(events.count)))
         if (e.ownGoal > 1 || !FitsByte(e.minute) || e.period < 0 || e.period > kLastViewerPeriod)
             return false;
-    uint64_t homeIds[4] = {};
-    const auto bit = [](uint16_t id) { return uint64_t{1} << (id & 63); };
-    const auto mark = [&](uint16_t id) { homeIds[(id >> 6) & 3] |= bit(id); };
+    CPlayerIdBits homeIds;
     // A home entry's or player's id; the low bytes rule most ids out at once.
     const auto heldAtHome = [&](uint16_t id) {
-        if (!(homeIds[(id >> 6) & 3] & bit(id)))
+        if (!homeIds.MayHold(id))
             return false;
         for (int i = 0; i < record->homeStats.count; ++i)
             if (record->homeStats.items[i].playerId == id)
@@ -814,61 +789,75 @@ bool CMatchViewer::ReloadInPlace()
         return false;
     };
     for (int i = 0; i < record->homeStats.count; ++i)
-        mark(record->homeStats.items[i].playerId);
+        homeIds.Put(record->homeStats.items[i].playerId);
     for (const CViewerPlayer& p : teams[0].players)
         if (p.Present())
-            mark(p.id);
+            homeIds.Put(p.id);
     // A side's booked slots, bit by slot.
     const auto bookedOn = [&](int side) { return (bookedSlots >> (side * kViewerSlots)) & ((1u << kViewerSlots) - 1); };
     const CTeam* clubs[2];
     const CPlayer* holders[2][kViewerSlots] = {};
     // Players whose rules took them off (their slot's holder no longer
     // eligible): the round trip leaves their slots empty.
-    bool leaving[2][kViewerSlots] = {};
-    bool anyLeaving = false;
+    uint32_t leaving[2] = {0, 0};
     for (int side = 0; side < 2; ++side) {
         const CTeam* team = FindTeam(teams[side].id);
         if (!team)
             return false;
         clubs[side] = team;
+        // The side's ids by their low bytes: two present slots of one id
+        // (looked for only when the low bytes meet) have no round trip.
+        CPlayerIdBits sideIds;
         for (const CViewerPlayer& block : teams[side].players) {
             if (!block.Present())
                 continue;
-            if ((block.yellow2 && !block.yellow1) || (block.yellow1 && !FitsByte(block.yellow1Minute)) ||
-                (block.yellow2 && !FitsByte(block.yellow2Minute)) || (block.red && !FitsByte(block.redMinute)))
+            if ((block.yellow1 || block.yellow2 || block.red) &&
+                ((block.yellow2 && !block.yellow1) || (block.yellow1 && !FitsByte(block.yellow1Minute)) ||
+                 (block.yellow2 && !FitsByte(block.yellow2Minute)) || (block.red && !FitsByte(block.redMinute))))
                 return false;
             if (side == 1 && heldAtHome(block.id))
                 return false;
+            sideIds.Put(block.id);
         }
-        const uint32_t sideBooked = bookedOn(side);
-        if (sideBooked == 0)
-            continue;
-        const SlotHolders held(*team);
-        for (int slot = 0; slot < kViewerSlots; ++slot) {
+        if (!sideIds.Distinct())
+            for (int slot = 0; slot < kViewerSlots; ++slot)
+                for (int other = slot + 1; other < kViewerSlots; ++other)
+                    if (teams[side].players[slot].Present() &&
+                        teams[side].players[slot].id == teams[side].players[other].id)
+                        return false;
+        // Each booked slot's holder, from a walk of the squad that ends once
+        // all of them are found.
+        uint32_t unfound = 0;
+        for (uint32_t booked = bookedOn(side); booked != 0; booked &= booked - 1)
+            if (teams[side].players[std::countr_zero(booked)].Present())
+                unfound |= booked & (0u - booked);
+        const CPlayer* held[kViewerSlots] = {};
+        for (int i = 0; i < team->squad.count && unfound != 0; ++i) {
+            const CPlayer* p = team->squad.items[i];
+            const int slot = p->lineupSlot - 1;
+            if (slot >= 0 && slot < kViewerSlots && ((unfound >> slot) & 1)) {
+                held[slot] = p;
+                unfound &= ~(1u << slot);
+            }
+        }
+        for (uint32_t booked = bookedOn(side); booked != 0; booked &= booked - 1) {
+            const int slot = std::countr_zero(booked);
             const CViewerPlayer& block = teams[side].players[slot];
-            if (!((sideBooked >> slot) & 1) || !block.Present())
+            if (!block.Present())
                 continue;
-            const CPlayer* p = held.of[slot + 1];
-            holders[side][slot] = p && Eligible(*p) ? p : nullptr;
-            if (!holders[side][slot])
-                leaving[side][slot] = anyLeaving = true;
-            else if ((holders[side][slot] ? static_cast<uint16_t>(p->id) : 0) != block.id)
+            const CPlayer* p = held[slot];
+            if (!p || !Eligible(*p))
+                leaving[side] |= 1u << slot;
+            else if (static_cast<uint16_t>(p->id) != block.id)
                 return false;
+            else
+                holders[side][slot] = p;
         }
     }
-    // No id twice on the home side either.
-    for (int slot = 0; slot < kViewerSlots; ++slot)
-        for (int other = slot + 1; other < kViewerSlots; ++other)
-            if (teams[0].players[slot].Present() && teams[0].players[slot].id == teams[0].players[other].id)
-                return false;
-    for (int slot = 0; slot < kViewerSlots; ++slot)
-        for (int other = slot + 1; other < kViewerSlots; ++other)
-            if (teams[1].players[slot].Present() && teams[1].players[slot].id == teams[1].players[other].id)
-                return false;
 
     // A player leaving takes his entry and bookings with him: the commit is
     // made now, as the next one no longer sees him.
-    if (anyLeaving)
+    if ((leaving[0] | leaving[1]) != 0)
         CopyResultsToRecord();
     extraTimeAllowed = record->extraTimeAllowed;
     goldenGoal = record->goldenGoal;
@@ -878,15 +867,13 @@ bool CMatchViewer::ReloadInPlace()
     for (int side = 0; side < 2; ++side) {
         CViewerTeam& block = teams[side];
         block.human = IsHuman(clubs[side]);
-        for (int slot = 0; slot < kViewerSlots; ++slot) {
-            CViewerPlayer& p = block.players[slot];
-            if (leaving[side][slot])
-                p.id = 0;
-            if (!p.Present())
-                p = CViewerPlayer{};
-            else
+        for (CViewerPlayer& p : block.players)
+            if (p.Present())
                 p.counters[kStatTookPart] = 1;
-        }
+            else
+                p = CViewerPlayer{};
+        for (uint32_t gone = leaving[side]; gone != 0; gone &= gone - 1)
+            block.players[std::countr_zero(gone)] = CViewerPlayer{};
         for (uint32_t booked = bookedOn(side); booked != 0; booked &= booked - 1) {
             const int slot = std::countr_zero(booked);
             if (holders[side][slot])

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "manager/competitions/engine/CompetitionFactory.h"
+#include "manager/competitions/engine/PlayerIdBits.h"
 
 CMatchRecord* gCurrentMatch = nullptr;
 uint32_t gMatchContext = 0;
@@ -202,23 +203,6 @@ bool CMatchRecord::ClearEvents()
 
 namespace {
 
-// A set of player ids by their low byte: a clear bit means the id is not in
-// the set; a set one means it may be.
-class IdBits {
-public:
-    bool MayHold(uint16_t id) const { return (words[(id >> 6) & 3] >> (id & 63)) & 1; }
-    // False when the bit was set already.
-    bool Add(uint16_t id)
-    {
-        const bool fresh = !MayHold(id);
-        words[(id >> 6) & 3] |= uint64_t{1} << (id & 63);
-        return fresh;
-    }
-
-private:
-    uint64_t words[4] = {};
-};
-
 constexpr int kPlaceBatch = 32;
 
 // The places of the given players' entries, as setting each in turn puts
@@ -232,11 +216,10 @@ void PlaceEntries(CLista<CPlayerMatchStats>& list, const uint16_t* ids, int n, i
     // other; a list set before from the same players in the same order has
     // the k-th one at k.
     if (old == 0) {
-        IdBits given;
-        bool distinct = true;
+        CPlayerIdBits given;
         for (int k = 0; k < n; ++k)
-            distinct = given.Add(ids[k]) && distinct;
-        if (distinct) {
+            given.Put(ids[k]);
+        if (given.Distinct()) {
             list.SetSize(n); // grown storage comes zero-filled
             for (int k = 0; k < n; ++k) {
                 list.items[k].playerId = ids[k];
@@ -245,11 +228,13 @@ void PlaceEntries(CLista<CPlayerMatchStats>& list, const uint16_t* ids, int n, i
             return;
         }
     } else if (n <= old) {
-        IdBits given;
+        CPlayerIdBits given;
         bool same = true;
-        for (int k = 0; k < n && same; ++k)
-            same = list.items[k].playerId == ids[k] && given.Add(ids[k]);
-        if (same) {
+        for (int k = 0; k < n; ++k) {
+            same = same && list.items[k].playerId == ids[k];
+            given.Put(ids[k]);
+        }
+        if (same && given.Distinct()) {
             for (int k = 0; k < n; ++k)
                 target[k] = k;
             return;
@@ -258,11 +243,11 @@ void PlaceEntries(CLista<CPlayerMatchStats>& list, const uint16_t* ids, int n, i
     // The list's ids, and whether their low bytes already tell them apart:
     // then each id is there once at most, and a list set before from the
     // same players in the same order has the k-th one at k.
-    IdBits oldIds;
-    bool oldDistinct = true;
+    CPlayerIdBits oldIds;
     for (int i = 0; i < old; ++i)
-        oldDistinct = oldIds.Add(list.items[i].playerId) && oldDistinct;
-    IdBits addedIds;
+        oldIds.Put(list.items[i].playerId);
+    const bool oldDistinct = oldIds.Distinct();
+    CPlayerIdBits addedIds;
     int added = 0;
     for (int k = 0; k < n; ++k) {
         const uint16_t id = ids[k];

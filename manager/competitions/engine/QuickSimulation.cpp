@@ -6,6 +6,7 @@
 
 #include "manager/app/ManagerMainWindow.h"
 #include "manager/competitions/engine/MatchPlay.h"
+#include "manager/competitions/engine/PlayerIdBits.h"
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
 #include "platform/Random.h"
@@ -97,14 +98,32 @@ struct Strength {
     float total;
 };
 
+// Each term of a player's strength by its byte: the same products, rounded
+// as the float arithmetic rounds them, looked up rather than worked out.
+struct StrengthTerms {
+    float mean[256], fitness[256], fit[256], form[256];
+};
+constexpr StrengthTerms kStrengthTerms = [] {
+    StrengthTerms t{};
+    for (int v = 0; v < 256; ++v) {
+        t.mean[v] = static_cast<float>(v) * 0.7f;
+        t.fitness[v] = static_cast<float>(v) * 0.1f;
+        t.fit[v] = static_cast<float>(3 - v) * 0.15f; // by the misfit
+        t.form[v] = static_cast<float>(v) * 0.05f;
+    }
+    return t;
+}();
+
 Strength TeamStrength(const CViewerTeam& team)
 {
+    const StrengthTerms& terms = kStrengthTerms;
     float d = 0, mid = 0, a = 0;
     for (int slot = 1; slot < kViewerSlots; ++slot) {
         const CViewerPlayer& pl = team.players[slot];
         if (!pl.Present())
             continue;
-        const float p = Mean4(pl) * 0.7f + pl.fitness * 0.1f + (3 - pl.misfit) * 0.15f + pl.form * 0.05f;
+        // Mean4(pl) * 0.7f + fitness * 0.1f + (3 - misfit) * 0.15f + form * 0.05f
+        const float p = terms.mean[Mean4(pl)] + terms.fitness[pl.fitness] + terms.fit[pl.misfit] + terms.form[pl.form];
         switch (pl.zone) {
         case 1:
             d += 2 * p, mid += p, a += 0.2f * p;
@@ -893,9 +912,8 @@ void CMatchViewer::CopyResultsToRecord()
     uint16_t onPitch[2 * kViewerSlots];
     int onPitchCount = 0;
     // A player met again (the same id on both sides) drops what he was given
-    // before; ids whose low bytes all differ need no look.
-    uint64_t seen[4] = {};
-    bool metAgain = false;
+    // before; only the ids of players given bookings are kept to look at.
+    CPlayerIdBits given;
     CMatchIncident fresh[2 * kViewerSlots * 3];
     uint16_t freshPlayer[2 * kViewerSlots * 3];
     int freshCount = 0;
@@ -911,11 +929,7 @@ void CMatchViewer::CopyResultsToRecord()
             ids[n++] = p.id;
 
             onPitch[onPitchCount++] = p.id;
-            uint64_t& word = seen[(p.id >> 6) & 3];
-            const uint64_t bit = uint64_t{1} << (p.id & 63);
-            metAgain = metAgain || (word & bit) != 0;
-            word |= bit;
-            if (metAgain) {
+            if (freshCount > 0 && given.MayHold(p.id)) {
                 int kept = 0;
                 for (int i = 0; i < freshCount; ++i)
                     if (freshPlayer[i] != p.id) {
@@ -924,6 +938,9 @@ void CMatchViewer::CopyResultsToRecord()
                     }
                 freshCount = kept;
             }
+            if (!p.yellow1 && !p.yellow2 && !p.red)
+                continue;
+            given.Put(p.id);
             const auto give = [&](int32_t kind, int32_t minute) {
                 fresh[freshCount] = CMatchIncident{kind, static_cast<uint8_t>(minute), team.id, p.id};
                 freshPlayer[freshCount++] = p.id;

@@ -128,6 +128,8 @@ TEST_F(Press, NewsRules)
         {kPressResult, 1000, 4, 5, 0, 1, 0, true},    // top level against a top-five club
         {kPressResult, 1000, 5, 4, 0, 1, 0, true},    // top five against top level
         {kPressResult, 1000, 5, 1, 0, 1, 0, false},   // level 1 is not top for results
+        {kPressResult, 1000, 1, 4, 0, 1, 0, false},   // a mid-table side against the top
+        {kPressResult, 1000, 5, 5, 0, 1, 0, true},    // top five on both sides
         {kPressResult, 5000, 1, 2, 0, 1, 0, true},
         {kPressResult, 5002, 1, 2, 0, 0, 0, true},
         {kPressHeavyDefeat, 1000, 1, 2, 0, 4, 0, true},

@@ -634,17 +634,22 @@ TEST_F(MatchPlay, EveryBookedPlayerIsTakenAgainAtHalfTimeAsTheRecordDoes)
         gPlayerTable.ResizeBucket(bucket, 0); // the fixture owns the players
 }
 
+// A full match's entry with the actions and goals given.
+CPlayerMatchStats PlayedEntry(uint16_t id, int actions, int goals, bool sentOff = false)
+{
+    CPlayerMatchStats e = {};
+    e.playerId = id;
+    e.counters[kStatMinutes] = 90;
+    e.counters[kStatActions] = actions;
+    e.counters[kStatGoals] = goals;
+    e.counters[kStatDismissals] = sentOff ? 1 : 0;
+    return e;
+}
+
 TEST_F(MatchPlay, ManOfTheMatchPrefersScoreThenGoalsThenTheAwayWinner)
 {
     CMatchRecord r = Fixture(1);
-    const auto entry = [](uint16_t id, int actions, int goals) {
-        CPlayerMatchStats e = {};
-        e.playerId = id;
-        e.counters[kStatMinutes] = 90;
-        e.counters[kStatActions] = actions;
-        e.counters[kStatGoals] = goals;
-        return e;
-    };
+    const auto entry = [](uint16_t id, int actions, int goals) { return PlayedEntry(id, actions, goals); };
     r.homeStats.Add(entry(101, 10, 0));
     r.homeStats.Add(entry(102, 30, 1));
     r.awayStats.Add(entry(201, 30, 1));
@@ -661,6 +666,28 @@ TEST_F(MatchPlay, ManOfTheMatchPrefersScoreThenGoalsThenTheAwayWinner)
     r.ChooseManOfTheMatch();
     EXPECT_EQ(r.manOfTheMatch, 201); // level with 102; the away side won
     EXPECT_EQ(r.thirdPick, 201);
+}
+
+// The first entry of a walk is its best until one scores higher, even when
+// he was sent off: then no one at or below his score is picked.
+TEST_F(MatchPlay, AFirstEntrySentOffHoldsTheBestScoreWithoutBeingPicked)
+{
+    CMatchRecord r = Fixture(1);
+    const auto entry = [](uint16_t id, int actions, bool sentOff) { return PlayedEntry(id, actions, 0, sentOff); };
+    r.homeStats.Add(entry(101, 60, true));
+    r.homeStats.Add(entry(102, 30, false));
+    r.awayStats.Add(entry(201, 50, true));
+    r.awayStats.Add(entry(202, 20, false));
+    r.ChooseManOfTheMatch();
+    EXPECT_EQ(r.manOfTheMatch, 0);
+    EXPECT_EQ(r.secondPick, 0);
+    EXPECT_EQ(r.thirdPick, 0);
+
+    r.awayStats.items[1].counters[kStatActions] = 90; // above both sent off
+    r.ChooseManOfTheMatch();
+    EXPECT_EQ(r.manOfTheMatch, 202);
+    EXPECT_EQ(r.secondPick, 0);
+    EXPECT_EQ(r.thirdPick, 202);
 }
 
 } // namespace

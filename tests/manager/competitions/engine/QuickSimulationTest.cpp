@@ -433,4 +433,30 @@ TEST_F(QuickSimulation, ResultsReachTheRecord)
     EXPECT_EQ(record.bookings.items[0].minute, 33);
 }
 
+// A player on both sides reaches the record with the bookings of his away
+// slot alone; a player whose id only shares its low byte keeps his own.
+TEST_F(QuickSimulation, APlayerOnBothSidesKeepsTheBookingsOfHisLastSlot)
+{
+    CMatchRecord record;
+    record.homeTeam = 1;
+    record.awayTeam = 2;
+    gCurrentMatch = &record;
+    viewer.teams[1].players[3].id = 102;       // also in the home slot 1
+    viewer.teams[1].players[6].id = 105 + 256; // the low byte of the home slot 4's
+    viewer.BookPlayer(0, 1, 10);
+    viewer.BookPlayer(0, 4, 30);
+    viewer.BookPlayer(1, 3, 20);
+    viewer.BookPlayer(1, 6, 40);
+    viewer.CopyResultsToRecord();
+    gCurrentMatch = nullptr;
+
+    ASSERT_EQ(record.bookings.count, 3);
+    const uint16_t players[] = {105, 102, 105 + 256};
+    const uint8_t minutes[] = {30, 20, 40};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(record.bookings.items[i].player, players[i]) << i;
+        EXPECT_EQ(record.bookings.items[i].minute, minutes[i]) << i;
+    }
+}
+
 } // namespace
