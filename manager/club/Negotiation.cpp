@@ -279,11 +279,10 @@ struct CNegotiation {
         return m;
     }
 
-    // The player's answer to one entry; the message for the proposing club, if any.
+    // The player's answer to one entry of value v, in a round he answers;
+    // the message for the proposing club, if any.
     CManagerMessage AnswerPlayerPart(CContractTerms& terms, const CTeam& offerTeam, bool renewal, float v)
     {
-        if ((terms.status & kAnswered) || RandomBelow(100) >= AnswerChance(terms.round))
-            return CManagerMessage();
         terms.status |= kAnswered;
         if (curClub == kFreeTransferTeamId) {
             required = player.RequiredTermsValue(offerTeam.clubLevel, marketWage);
@@ -348,12 +347,19 @@ struct CNegotiation {
         }
         if (fee && (fee->status & kValid))
             AnswerClubPart(*terms, *fee, *offerTeam, renewal);
-        const float v = Value(*terms, *offerTeam, renewal);
-        const CManagerMessage m = AnswerPlayerPart(*terms, *offerTeam, renewal, v);
-        offerTeam->AddToThread(player.id, m, true);
-
+        // The value is worked out only when the player answers or has agreed:
+        // the level an answer to a free player sets counts from the next entry.
+        float v = 0;
+        bool valued = false;
+        if (!(terms->status & kAnswered) && RandomBelow(100) < AnswerChance(terms->round)) {
+            v = Value(*terms, *offerTeam, renewal);
+            valued = true;
+            offerTeam->AddToThread(player.id, AnswerPlayerPart(*terms, *offerTeam, renewal, v), true);
+        }
         const bool feeAgreed = !fee || (fee->status & (kValid | kAccepted)) == (kValid | kAccepted);
-        return (terms->status & kAccepted) && feeAgreed ? v : -1;
+        if (!(terms->status & kAccepted) || !feeAgreed)
+            return -1;
+        return valued ? v : Value(*terms, *offerTeam, renewal);
     }
 };
 
