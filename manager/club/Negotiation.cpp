@@ -155,18 +155,30 @@ struct CNegotiation {
     uint32_t sellerLevel;
     uint32_t quality;
     uint32_t age;
-    float marketWage;
     uint32_t happiness;
+    // What his market wage is: worked out when first asked, as most rounds
+    // value no terms.
+    mutable float marketWage = 0;
+    mutable bool marketWageKnown = false;
     // What the terms must be worth to him: worked out when first asked, as
     // most weeks' rounds never get that far (a free player's at once, since
     // his draws its contract).
     mutable float required = 0;
     mutable bool requiredKnown = false;
 
+    float MarketWage() const
+    {
+        if (!marketWageKnown) {
+            marketWage = player.GetMarketWage();
+            marketWageKnown = true;
+        }
+        return marketWage;
+    }
+
     float Required() const
     {
         if (!requiredKnown) {
-            required = player.RequiredTermsValue(sellerLevel, marketWage);
+            required = player.RequiredTermsValue(sellerLevel, MarketWage());
             requiredKnown = true;
         }
         return required;
@@ -174,7 +186,7 @@ struct CNegotiation {
 
     float Value(const CContractTerms& terms, const CTeam& offerTeam, bool renewal) const
     {
-        float v = player.contract.TermsValue(sellerLevel, marketWage, offerTeam.clubLevel, terms);
+        float v = player.contract.TermsValue(sellerLevel, MarketWage(), offerTeam.clubLevel, terms);
         if (renewal)
             v = static_cast<float>(v * (happiness * happiness) / 4900.0);
         return v;
@@ -285,7 +297,7 @@ struct CNegotiation {
     {
         terms.status |= kAnswered;
         if (curClub == kFreeTransferTeamId) {
-            required = player.RequiredTermsValue(offerTeam.clubLevel, marketWage);
+            required = player.RequiredTermsValue(offerTeam.clubLevel, MarketWage());
             requiredKnown = true;
             sellerLevel = offerTeam.clubLevel;
         }
@@ -396,7 +408,7 @@ void HandOverExchangePlayers(CPlayer& player, const CClubOffer& fee, CTeam& buye
 bool NegotiateTransfer(CPlayer& player, CTeam& holder, uint32_t ownPlayers)
 {
     CNegotiation n{player, holder, ownPlayers, player.contract.teamId, holder.clubLevel, player.GetQuality(),
-                   player.GetAge(), player.GetMarketWage(), player.GetHappiness()};
+                   player.GetAge(), player.GetHappiness()};
     if (player.contract.teamId > kFirstNationalTeamId)
         n.Required();
 
