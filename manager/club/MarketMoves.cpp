@@ -66,6 +66,23 @@ constexpr auto kCoverers = [] {
     return table;
 }();
 
+// By a 1-based target position, by a player's 0-based current position:
+// whether he covers it. Every target from 256 on is covered by none.
+using CoveringTable = std::array<bool, 256>;
+constexpr uint32_t kNoCoveringTarget = 257;
+constexpr auto kCovering = [] {
+    std::array<CoveringTable, kNoCoveringTarget + 1> tables{};
+    for (uint32_t target = 0; target < kNoCoveringTarget; ++target) {
+        // Bit a: position a (below 32) covers the target.
+        const uint32_t coverers = target < kCoverTargets ? kCoverers[target] : target < 32 ? 1u << target : 0;
+        for (uint32_t bits = coverers & ~1u; bits != 0; bits &= bits - 1)
+            tables[target][static_cast<size_t>(std::countr_zero(bits) - 1)] = true;
+        if (target >= 32)
+            tables[target][target - 1] = true;
+    }
+    return tables;
+}();
+
 // What one computer club looks for this week and what it can afford.
 struct Shopping {
     CTeam& buyer;
@@ -76,20 +93,9 @@ struct Shopping {
     // Squad players foreign in the league: counted when a candidate first
     // needs it, which most weeks' shopping never does.
     mutable int32_t foreigners = -1;
-    // Bit a: position a (below 32) covers the target.
-    uint32_t coverers = target < kCoverTargets ? kCoverers[target] : target < 32 ? 1u << target : 0;
     // By a player's current position (0-based): whether it covers the target.
-    std::array<bool, 256> covering = CoveringTable(coverers, target);
+    const CoveringTable& covering = kCovering[std::min(target, kNoCoveringTarget)];
 
-    static std::array<bool, 256> CoveringTable(uint32_t coverers, uint32_t target)
-    {
-        std::array<bool, 256> table{};
-        for (uint32_t bits = coverers & ~1u; bits != 0; bits &= bits - 1)
-            table[static_cast<size_t>(std::countr_zero(bits) - 1)] = true;
-        if (target >= 32 && target <= table.size())
-            table[target - 1] = true;
-        return table;
-    }
     // PositionCovers(his position, target) by the table.
     bool Covers(const CPlayer& p) const { return covering[p.currentPosition]; }
 
@@ -345,32 +351,53 @@ constexpr auto kCoveringCodes = [] {
 }();
 
 
-// The first starter slot nobody holds, when its position has no player; else
-// the first position without a player; else any, 19 meaning none this week.
-// One pass over the squad notes the starter slots and the first positions
-// held (as CTeam::FirstPositionsHeld).
-uint32_t TargetPosition(const CTeam& team)
-{
+// Bit s of kSlotBits[s]: a starter slot (1-11). Bit p of kHeldBits[p]: a
+// first position held (below kPositionCount).
+constexpr auto kSlotBits = [] {
+    std::array<uint32_t, 256> bits{};
+    for (uint32_t s = 1; s <= 11; ++s)
+        bits[s] = 1u << s;
+    return bits;
+}();
+constexpr auto kHeldBits = [] {
+    std::array<uint32_t, 256> bits{};
+    for (uint32_t p = 0; p < kPositionCount; ++p)
+        bits[p] = 1u << p;
+    return bits;
+}();
+
+// One pass over the squad: the sum of its qualities (times four), the
+// starter slots and the first positions held (as CTeam::FirstPositionsHeld).
+struct SquadLook {
+    uint64_t total = 0;
     uint32_t slots = 0;
     uint32_t held = 0;
-    for (int i = 0; i < team.squad.count; ++i) {
-        const CPlayer& player = *team.squad.items[i];
-        const uint8_t slot = player.secondSlot;
-        if (slot >= 1 && slot <= 11)
-            slots |= 1u << slot;
-        if (player.positions[0] < kPositionCount)
-            held |= 1u << player.positions[0];
+
+    explicit SquadLook(const CTeam& team)
+    {
+        for (int i = 0; i < team.squad.count; ++i) {
+            const CPlayer& player = *team.squad.items[i];
+            total += club_steps::SumOfFirstFour(player);
+            slots |= kSlotBits[player.secondSlot];
+            held |= kHeldBits[player.positions[0]];
+        }
     }
+};
+
+// The first starter slot nobody holds, when its position has no player; else
+// the first position without a player; else any, 19 meaning none this week.
+uint32_t TargetPosition(const CTeam& team, const SquadLook& look)
+{
     for (uint8_t s = 1; s <= 11; ++s) {
-        if (slots >> s & 1)
+        if (look.slots >> s & 1)
             continue;
         const uint32_t p = team.lineupOrder[s - 1];
-        if (p != 0 && club_steps::PositionUncovered(held, p))
+        if (p != 0 && club_steps::PositionUncovered(look.held, p))
             return p;
         break;
     }
     for (uint32_t p = 1; p <= kPositionCount; ++p)
-        if (club_steps::PositionUncovered(held, p))
+        if (club_steps::PositionUncovered(look.held, p))
             return p;
     return 1 + RandomBelow(19);
 }
@@ -467,14 +494,12 @@ void CTeam::MarketMoves()
     if (!league)
         league = gRegistry->items.items[gRegistry->Count() - 1];
 
-    uint64_t total = 0;
-    for (int i = 0; i < squad.count; ++i)
-        total += club_steps::SumOfFirstFour(*squad.items[i]);
+    const SquadLook look(*this);
     Shopping shop{*this,
                   *league,
                   league->GetNonEuSigningLimit(),
-                  static_cast<uint32_t>(total / (4u * static_cast<uint32_t>(squad.count))),
-                  TargetPosition(*this)};
+                  static_cast<uint32_t>(look.total / (4u * static_cast<uint32_t>(squad.count))),
+                  TargetPosition(*this, look)};
     if (shop.target != 19) {
         if (shop.FreePlayer() || shop.TransferListed() || shop.LoanListed() || shop.HumanClubsPlayers())
             return;
