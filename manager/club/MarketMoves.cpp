@@ -10,6 +10,7 @@
 #include "manager/club/LineUp.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/club/MarketList.h"
+#include "manager/club/Negotiation.h"
 #include "manager/club/TeamSteps.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Format.h"
@@ -36,11 +37,7 @@ constexpr ShoppingGate kOtherGate = {0, 25, 16};
 
 void Notify(uint32_t teamId, uint32_t messageId, uint32_t playerId, uint32_t fromTeam)
 {
-    if (CTeam* team = gTeamTable.FindById(teamId)) {
-        CManagerMessage message;
-        message.Set(messageId, playerId, fromTeam);
-        team->PostMessage(message);
-    }
+    PostTo(gTeamTable.FindById(teamId), messageId, playerId, fromTeam);
 }
 
 bool Refused(uint8_t status)

@@ -82,6 +82,15 @@ void AddPress(uint32_t competition, uint32_t kind, uint32_t team1, uint32_t team
         gPressPool->AddEvent(competition, kind, team1, team2, player, value, a, 0);
 }
 
+void PostTo(CTeam* team, uint32_t messageId, uint32_t player, uint32_t other)
+{
+    if (!team || !team->IsHumanManaged())
+        return;
+    CManagerMessage m;
+    m.Set(messageId, player, other);
+    team->PostMessage(m);
+}
+
 namespace {
 
 CManagerMessage Message(uint32_t id, uint32_t player, uint32_t team)
@@ -99,12 +108,6 @@ CManagerMessage MoneyMessage(uint32_t id, uint32_t player, uint32_t team, double
     CManagerMessage m;
     m.Set(id, player, team, static_cast<uint32_t>(amount / 1000000.0), money, nullptr);
     return m;
-}
-
-void PostTo(CTeam* team, uint32_t id, uint32_t player, uint32_t other)
-{
-    if (team)
-        team->PostMessage(Message(id, player, other));
 }
 
 void ClearLoanRequest(CPlayer& player)
@@ -327,7 +330,7 @@ struct CNegotiation {
             m = CounterProposal(terms, offerTeam, renewal);
         }
         if (!renewal)
-            holder.PostMessage(Message(terms.status & kAccepted ? 1170 : 1020, player.id, offerTeam.id));
+            PostTo(&holder, terms.status & kAccepted ? 1170 : 1020, player.id, offerTeam.id);
         return m;
     }
 
@@ -469,11 +472,9 @@ bool NegotiateTransfer(CPlayer& player, CTeam& holder, uint32_t ownPlayers)
     player.SetTransferListed(false);
     player.SetLoanListed(false);
 
-    CManagerMessage m;
+    uint32_t message = 1033;
     bool concluded = false;
-    if (renewal) {
-        m = Message(1033, player.id, curClub);
-    } else {
+    if (!renewal) {
         CTeam* holdingClub = gTeamTable.FindById(curClub);
         if (holdingClub)
             holdingClub->PurgeInboxKind(player.id);
@@ -483,18 +484,17 @@ bool NegotiateTransfer(CPlayer& player, CTeam& holder, uint32_t ownPlayers)
                 PostTo(holdingClub, 1032, player.id, best);
             else if (player.contract.yearsLeft > 0)
                 PostTo(holdingClub, 1038, player.id, best);
-            m = Message(1028, player.id, curClub);
+            message = 1028;
         } else {
             PostTo(holdingClub, toFreePlayers ? 1038 : 1031, player.id, best);
-            const uint32_t id = curClub == kFreeTransferTeamId ? 1029 : curClub == kYouthTeamId ? 1030 : 1027;
-            m = Message(id, player.id, curClub);
+            message = curClub == kFreeTransferTeamId ? 1029 : curClub == kYouthTeamId ? 1030 : 1027;
         }
         concluded = true;
         if (!consent)
             buyer->listN.Add(player.id);
     }
     buyer->WithdrawOffers(player, false);
-    buyer->PostMessage(m);
+    PostTo(buyer, message, player.id, curClub);
     return concluded;
 }
 
