@@ -334,10 +334,16 @@ struct CNegotiation {
         return m;
     }
 
-    // Steps of one terms entry; the entry's value when it is a candidate, else -1.
-    float Round(uint32_t teamId)
+    // Steps of one terms entry, at `place` of the list as the rounds began;
+    // the entry's value when it is a candidate, else -1.
+    float Round(uint32_t teamId, int32_t place)
     {
-        CContractTerms* terms = player.FindClubOffer(teamId);
+        // The entry is looked for where it stood as the rounds began: there
+        // while no failed renewal entry has left the list before it.
+        const CLista<CContractTerms>& entries = player.clubOffers;
+        CContractTerms* terms = place < entries.count && entries.items[place].teamId == teamId
+                                    ? &entries.items[place]
+                                    : player.FindClubOffer(teamId);
         if (!terms || !(terms->status & kValid))
             return -1;
         ++terms->round;
@@ -421,7 +427,7 @@ bool NegotiateTransfer(CPlayer& player, CTeam& holder, uint32_t ownPlayers)
     uint32_t best = 0;
     float bestValue = -1;
     for (int32_t i = 0; i < bidders.count; ++i) {
-        const float v = n.Round(bidders.items[i]);
+        const float v = n.Round(bidders.items[i], i);
         if (v >= 0 && (best == 0 || v > bestValue)) {
             best = bidders.items[i];
             bestValue = v;
