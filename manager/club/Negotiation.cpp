@@ -158,7 +158,6 @@ struct CNegotiation {
     uint32_t sellerLevel;
     uint32_t quality;
     uint32_t age;
-    uint32_t happiness;
     // What his market wage is: worked out when first asked, as most rounds
     // value no terms.
     mutable float marketWage = 0;
@@ -190,8 +189,10 @@ struct CNegotiation {
     float Value(const CContractTerms& terms, const CTeam& offerTeam, bool renewal) const
     {
         float v = player.contract.TermsValue(sellerLevel, MarketWage(), offerTeam.clubLevel, terms);
-        if (renewal)
+        if (renewal) {
+            const uint32_t happiness = player.GetHappiness();
             v = static_cast<float>(v * (happiness * happiness) / 4900.0);
+        }
         return v;
     }
 
@@ -274,7 +275,7 @@ struct CNegotiation {
         }
         if (renewal)
             return Message(1022, player.id, curClub);
-        if (happiness > 85 && curClub < kFreeTransferTeamId)
+        if (player.GetHappiness() > 85 && curClub < kFreeTransferTeamId)
             return Message(6017, player.id, curClub);
         if (sellerLevel + 4 > offerTeam.clubLevel)
             return Message(6015, player.id, curClub);
@@ -417,7 +418,7 @@ void HandOverExchangePlayers(CPlayer& player, const CClubOffer& fee, CTeam& buye
 bool NegotiateTransfer(CPlayer& player, CTeam& holder, uint32_t ownPlayers)
 {
     CNegotiation n{player, holder, ownPlayers, player.contract.teamId, holder.clubLevel, player.GetQuality(),
-                   player.GetAge(), player.GetHappiness()};
+                   player.GetAge()};
     if (player.contract.teamId > kFirstNationalTeamId)
         n.Required();
 
