@@ -406,28 +406,31 @@ bool club_steps::PositionUncovered(uint32_t held, uint32_t position)
     return position == 0 || position > kPositionCount || (held & kCoveringCodes[position]) == 0;
 }
 
-void CTeam::ReviewOwnOffers()
+namespace {
+
+// The threads of a club that has opened any: out of the weekly step's way,
+// as most clubs never do.
+[[gnu::noinline]] void ReviewThreads(CTeam& team)
 {
-    if (!correspondence)
-        return; // no thread was ever opened
     for (uint32_t slot = 0; slot < kThreadSlots; ++slot) {
         // The thread's player read in place: a closed last thread frees the slots.
-        const uint32_t playerId = correspondence && correspondence[slot] ? correspondence[slot]->playerId : 0;
+        CCorrespondence* const* threads = team.correspondence;
+        const uint32_t playerId = threads && threads[slot] ? threads[slot]->playerId : 0;
         if (playerId == 0)
             continue;
         CPlayer* p = gPlayerTable.FindById(playerId);
         if (!p) {
-            CloseThread(playerId);
+            team.CloseThread(playerId);
             continue;
         }
         const uint32_t holderId = p->contract.teamId;
         const uint32_t sum4 = p->SumFirstFourAttributes();
         const uint32_t patience = p->attributes[AttrQuality] / 15u;
 
-        if (CContractTerms* terms = p->FindClubOffer(id); !terms) {
-            CloseThread(playerId);
+        if (CContractTerms* terms = p->FindClubOffer(team.id); !terms) {
+            team.CloseThread(playerId);
         } else if (!(terms->status & kTermsValid)) {
-            WithdrawOffers(*p, false);
+            team.WithdrawOffers(*p, false);
         } else if (Refused(terms->status)) {
             if (RandomBelow(600) < sum4) {
                 if (terms->years < 5 && RandomBelow(100) < 40) {
@@ -442,22 +445,22 @@ void CTeam::ReviewOwnOffers()
                     terms->yearlyWage *= 1.1f;
                 }
                 MarkUnanswered(terms->status, terms->round);
-                Notify(holderId, 1171, playerId, id);
+                Notify(holderId, 1171, playerId, team.id);
             } else {
-                WithdrawOffers(*p, true);
+                team.WithdrawOffers(*p, true);
             }
         } else if (!(terms->status & kTermsAnswered) && terms->round > patience) {
-            WithdrawOffers(*p, true);
+            team.WithdrawOffers(*p, true);
         }
 
-        CClubOffer* offer = p->FindPlayerOffer(id);
+        CClubOffer* offer = p->FindPlayerOffer(team.id);
         if (!offer)
             continue;
         if (!(offer->status & kTermsValid)) {
-            p->RemovePlayerOffer(id);
+            p->RemovePlayerOffer(team.id);
         } else if (Refused(offer->status)) {
             if (RandomBelow(600) < sum4) {
-                const float cap = std::min(ClubFee(clubLevel, p->GetQuality(), p->GetAge()) * 1.5f,
+                const float cap = std::min(ClubFee(team.clubLevel, p->GetQuality(), p->GetAge()) * 1.5f,
                                            p->contract.clubFee);
                 const float step = (cap - offer->fee) / static_cast<float>(1 + RandomBelow(5)) + offer->fee;
                 float raised = std::trunc(step / 1000000.0f) * 1000000.0f;
@@ -468,38 +471,56 @@ void CTeam::ReviewOwnOffers()
                 if (raised > offer->fee) {
                     offer->fee = raised;
                     MarkUnanswered(offer->status, offer->round);
-                    Notify(holderId, 1100, playerId, id);
+                    Notify(holderId, 1100, playerId, team.id);
                 } else {
-                    WithdrawOffers(*p, true);
+                    team.WithdrawOffers(*p, true);
                 }
             } else {
-                WithdrawOffers(*p, true);
+                team.WithdrawOffers(*p, true);
             }
         } else if (!(offer->status & kTermsAnswered) && offer->round > patience) {
-            WithdrawOffers(*p, true);
+            team.WithdrawOffers(*p, true);
         }
     }
 }
 
-void CTeam::MarketMoves()
+} // namespace
+
+void CTeam::ReviewOwnOffers()
 {
-    if (!PassesShoppingGate(*this) || squad.count == 0 || !gRegistry || gRegistry->Count() == 0)
-        return;
-    const CCompetition* league = gRegistry->Find(leagueId);
+    if (correspondence) // else no thread was ever opened
+        ReviewThreads(*this);
+}
+
+namespace {
+
+// A club's shopping once it is through the gate; out of the weekly step's
+// way, as most weeks' clubs are not.
+[[gnu::noinline]] void GoShopping(CTeam& buyer)
+{
+    const CCompetition* league = gRegistry->Find(buyer.leagueId);
     if (!league)
         league = gRegistry->Find(kFirstEuropeanCup);
     if (!league)
         league = gRegistry->items.items[gRegistry->Count() - 1];
 
-    const SquadLook look(*this);
-    Shopping shop{*this,
+    const SquadLook look(buyer);
+    Shopping shop{buyer,
                   *league,
                   league->GetNonEuSigningLimit(),
-                  static_cast<uint32_t>(look.total / (4u * static_cast<uint32_t>(squad.count))),
-                  TargetPosition(*this, look)};
+                  static_cast<uint32_t>(look.total / (4u * static_cast<uint32_t>(buyer.squad.count))),
+                  TargetPosition(buyer, look)};
     if (shop.target != 19) {
         if (shop.FreePlayer() || shop.TransferListed() || shop.LoanListed() || shop.HumanClubsPlayers())
             return;
     }
     shop.Raid();
+}
+
+} // namespace
+
+void CTeam::MarketMoves()
+{
+    if (PassesShoppingGate(*this) && squad.count != 0 && gRegistry && gRegistry->Count() != 0)
+        GoShopping(*this);
 }
