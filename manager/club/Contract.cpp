@@ -81,15 +81,28 @@ bool IsOneOf(uint32_t v, uint32_t a, uint32_t b, uint32_t c, uint32_t d)
     return v == a || v == b || v == c || v == d;
 }
 
-} // namespace
+// Fee and wage of the market by level, quality and age, worked out once for
+// each: both read the level up to 9, the quality from 50 on and the age
+// within 15-33, so these keys cover every question below quality 128.
+struct CMarketMoney {
+    float fee = 0; // 0: not worked out yet (neither is ever below a million)
+    float wage = 0;
+};
+constexpr uint32_t kMoneyLevels = 10;
+constexpr uint32_t kMoneyLowestQuality = 50;
+constexpr uint32_t kMoneyQualityEnd = 128;
+constexpr uint32_t kMoneyAges = 33 - 15 + 1;
+CMarketMoney gMarketMoney[kMoneyLevels][kMoneyQualityEnd - kMoneyLowestQuality][kMoneyAges];
 
-int32_t ClubStrength(uint32_t level)
+CMarketMoney* MarketMoney(uint32_t level, uint32_t quality, uint32_t age)
 {
-    const int32_t l = level < 10 ? static_cast<int32_t>(level) + 1 : 10;
-    return (10 - l) * 87 / 9 - (50 - 50 * l) / 9;
+    if (quality >= kMoneyQualityEnd)
+        return nullptr;
+    return &gMarketMoney[std::min(level, kMoneyLevels - 1)][std::max(quality, kMoneyLowestQuality) - kMoneyLowestQuality]
+                        [ClampAge(age) - 15];
 }
 
-float ClubFee(uint32_t level, uint32_t quality, uint32_t age)
+float WorkOutClubFee(uint32_t level, uint32_t quality, uint32_t age)
 {
     const uint32_t q = std::max<uint32_t>(quality, 50);
     const uint32_t a = ClampAge(age);
@@ -105,7 +118,7 @@ float ClubFee(uint32_t level, uint32_t quality, uint32_t age)
     return v <= 1 ? 1000000.0f : static_cast<float>(v) * 1000000.0f;
 }
 
-float YearlyWage(uint32_t level, uint32_t quality, uint32_t age)
+float WorkOutYearlyWage(uint32_t level, uint32_t quality, uint32_t age)
 {
     const uint32_t i = std::min<uint32_t>(level, 9);
     const double q = quality <= 50 ? 0.0 : (quality - 50.0) * 0.02;
@@ -120,6 +133,35 @@ float YearlyWage(uint32_t level, uint32_t quality, uint32_t age)
         ((std::atan(12 * q - 9) * 0.34482756 + 0.5) * 200 + 680 * (1 - a) * a * q) * WageFactors()[i] + 1;
     const int64_t n = static_cast<int64_t>(w);
     return n <= 2 ? 2000000.0f : static_cast<float>(n) * 1000000.0f;
+}
+
+template <float CMarketMoney::*field, float (*workOut)(uint32_t, uint32_t, uint32_t)>
+float Remembered(uint32_t level, uint32_t quality, uint32_t age)
+{
+    CMarketMoney* known = MarketMoney(level, quality, age);
+    if (!known)
+        return workOut(level, quality, age);
+    if (known->*field == 0)
+        known->*field = workOut(level, quality, age);
+    return known->*field;
+}
+
+} // namespace
+
+int32_t ClubStrength(uint32_t level)
+{
+    const int32_t l = level < 10 ? static_cast<int32_t>(level) + 1 : 10;
+    return (10 - l) * 87 / 9 - (50 - 50 * l) / 9;
+}
+
+float ClubFee(uint32_t level, uint32_t quality, uint32_t age)
+{
+    return Remembered<&CMarketMoney::fee, WorkOutClubFee>(level, quality, age);
+}
+
+float YearlyWage(uint32_t level, uint32_t quality, uint32_t age)
+{
+    return Remembered<&CMarketMoney::wage, WorkOutYearlyWage>(level, quality, age);
 }
 
 float BuyOutFeeLimit(uint32_t level, uint32_t quality, uint32_t age)

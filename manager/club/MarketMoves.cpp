@@ -10,6 +10,7 @@
 #include "manager/club/LineUp.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/club/MarketList.h"
+#include "manager/club/Negotiation.h"
 #include "manager/club/TeamSteps.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Format.h"
@@ -36,11 +37,7 @@ constexpr ShoppingGate kOtherGate = {0, 25, 16};
 
 void Notify(uint32_t teamId, uint32_t messageId, uint32_t playerId, uint32_t fromTeam)
 {
-    if (CTeam* team = gTeamTable.FindById(teamId)) {
-        CManagerMessage message;
-        message.Set(messageId, playerId, fromTeam);
-        team->PostMessage(message);
-    }
+    PostTo(gTeamTable.FindById(teamId), messageId, playerId, fromTeam);
 }
 
 bool Refused(uint8_t status)
@@ -66,6 +63,23 @@ constexpr auto kCoverers = [] {
     return table;
 }();
 
+// By a 1-based target position, by a player's 0-based current position:
+// whether he covers it. Every target from 256 on is covered by none.
+using CoveringTable = std::array<bool, 256>;
+constexpr uint32_t kNoCoveringTarget = 257;
+constexpr auto kCovering = [] {
+    std::array<CoveringTable, kNoCoveringTarget + 1> tables{};
+    for (uint32_t target = 0; target < kNoCoveringTarget; ++target) {
+        // Bit a: position a (below 32) covers the target.
+        const uint32_t coverers = target < kCoverTargets ? kCoverers[target] : target < 32 ? 1u << target : 0;
+        for (uint32_t bits = coverers & ~1u; bits != 0; bits &= bits - 1)
+            tables[target][static_cast<size_t>(std::countr_zero(bits) - 1)] = true;
+        if (target >= 32)
+            tables[target][target - 1] = true;
+    }
+    return tables;
+}();
+
 // What one computer club looks for this week and what it can afford.
 struct Shopping {
     CTeam& buyer;
@@ -76,20 +90,9 @@ struct Shopping {
     // Squad players foreign in the league: counted when a candidate first
     // needs it, which most weeks' shopping never does.
     mutable int32_t foreigners = -1;
-    // Bit a: position a (below 32) covers the target.
-    uint32_t coverers = target < kCoverTargets ? kCoverers[target] : target < 32 ? 1u << target : 0;
     // By a player's current position (0-based): whether it covers the target.
-    std::array<bool, 256> covering = CoveringTable(coverers, target);
+    const CoveringTable& covering = kCovering[std::min(target, kNoCoveringTarget)];
 
-    static std::array<bool, 256> CoveringTable(uint32_t coverers, uint32_t target)
-    {
-        std::array<bool, 256> table{};
-        for (uint32_t bits = coverers & ~1u; bits != 0; bits &= bits - 1)
-            table[static_cast<size_t>(std::countr_zero(bits) - 1)] = true;
-        if (target >= 32 && target <= table.size())
-            table[target - 1] = true;
-        return table;
-    }
     // PositionCovers(his position, target) by the table.
     bool Covers(const CPlayer& p) const { return covering[p.currentPosition]; }
 
@@ -345,32 +348,53 @@ constexpr auto kCoveringCodes = [] {
 }();
 
 
-// The first starter slot nobody holds, when its position has no player; else
-// the first position without a player; else any, 19 meaning none this week.
-// One pass over the squad notes the starter slots and the first positions
-// held (as CTeam::FirstPositionsHeld).
-uint32_t TargetPosition(const CTeam& team)
-{
+// Bit s of kSlotBits[s]: a starter slot (1-11). Bit p of kHeldBits[p]: a
+// first position held (below kPositionCount).
+constexpr auto kSlotBits = [] {
+    std::array<uint32_t, 256> bits{};
+    for (uint32_t s = 1; s <= 11; ++s)
+        bits[s] = 1u << s;
+    return bits;
+}();
+constexpr auto kHeldBits = [] {
+    std::array<uint32_t, 256> bits{};
+    for (uint32_t p = 0; p < kPositionCount; ++p)
+        bits[p] = 1u << p;
+    return bits;
+}();
+
+// One pass over the squad: the sum of its qualities (times four), the
+// starter slots and the first positions held (as CTeam::FirstPositionsHeld).
+struct SquadLook {
+    uint64_t total = 0;
     uint32_t slots = 0;
     uint32_t held = 0;
-    for (int i = 0; i < team.squad.count; ++i) {
-        const CPlayer& player = *team.squad.items[i];
-        const uint8_t slot = player.secondSlot;
-        if (slot >= 1 && slot <= 11)
-            slots |= 1u << slot;
-        if (player.positions[0] < kPositionCount)
-            held |= 1u << player.positions[0];
+
+    explicit SquadLook(const CTeam& team)
+    {
+        for (int i = 0; i < team.squad.count; ++i) {
+            const CPlayer& player = *team.squad.items[i];
+            total += club_steps::SumOfFirstFour(player);
+            slots |= kSlotBits[player.secondSlot];
+            held |= kHeldBits[player.positions[0]];
+        }
     }
+};
+
+// The first starter slot nobody holds, when its position has no player; else
+// the first position without a player; else any, 19 meaning none this week.
+uint32_t TargetPosition(const CTeam& team, const SquadLook& look)
+{
     for (uint8_t s = 1; s <= 11; ++s) {
-        if (slots >> s & 1)
+        if (look.slots >> s & 1)
             continue;
         const uint32_t p = team.lineupOrder[s - 1];
-        if (p != 0 && club_steps::PositionUncovered(held, p))
+        if (p != 0 && club_steps::PositionUncovered(look.held, p))
             return p;
         break;
     }
     for (uint32_t p = 1; p <= kPositionCount; ++p)
-        if (club_steps::PositionUncovered(held, p))
+        if (club_steps::PositionUncovered(look.held, p))
             return p;
     return 1 + RandomBelow(19);
 }
@@ -382,28 +406,31 @@ bool club_steps::PositionUncovered(uint32_t held, uint32_t position)
     return position == 0 || position > kPositionCount || (held & kCoveringCodes[position]) == 0;
 }
 
-void CTeam::ReviewOwnOffers()
+namespace {
+
+// The threads of a club that has opened any: out of the weekly step's way,
+// as most clubs never do.
+[[gnu::noinline]] void ReviewThreads(CTeam& team)
 {
-    if (!correspondence)
-        return; // no thread was ever opened
     for (uint32_t slot = 0; slot < kThreadSlots; ++slot) {
         // The thread's player read in place: a closed last thread frees the slots.
-        const uint32_t playerId = correspondence && correspondence[slot] ? correspondence[slot]->playerId : 0;
+        CCorrespondence* const* threads = team.correspondence;
+        const uint32_t playerId = threads && threads[slot] ? threads[slot]->playerId : 0;
         if (playerId == 0)
             continue;
         CPlayer* p = gPlayerTable.FindById(playerId);
         if (!p) {
-            CloseThread(playerId);
+            team.CloseThread(playerId);
             continue;
         }
         const uint32_t holderId = p->contract.teamId;
         const uint32_t sum4 = p->SumFirstFourAttributes();
         const uint32_t patience = p->attributes[AttrQuality] / 15u;
 
-        if (CContractTerms* terms = p->FindClubOffer(id); !terms) {
-            CloseThread(playerId);
+        if (CContractTerms* terms = p->FindClubOffer(team.id); !terms) {
+            team.CloseThread(playerId);
         } else if (!(terms->status & kTermsValid)) {
-            WithdrawOffers(*p, false);
+            team.WithdrawOffers(*p, false);
         } else if (Refused(terms->status)) {
             if (RandomBelow(600) < sum4) {
                 if (terms->years < 5 && RandomBelow(100) < 40) {
@@ -418,22 +445,22 @@ void CTeam::ReviewOwnOffers()
                     terms->yearlyWage *= 1.1f;
                 }
                 MarkUnanswered(terms->status, terms->round);
-                Notify(holderId, 1171, playerId, id);
+                Notify(holderId, 1171, playerId, team.id);
             } else {
-                WithdrawOffers(*p, true);
+                team.WithdrawOffers(*p, true);
             }
         } else if (!(terms->status & kTermsAnswered) && terms->round > patience) {
-            WithdrawOffers(*p, true);
+            team.WithdrawOffers(*p, true);
         }
 
-        CClubOffer* offer = p->FindPlayerOffer(id);
+        CClubOffer* offer = p->FindPlayerOffer(team.id);
         if (!offer)
             continue;
         if (!(offer->status & kTermsValid)) {
-            p->RemovePlayerOffer(id);
+            p->RemovePlayerOffer(team.id);
         } else if (Refused(offer->status)) {
             if (RandomBelow(600) < sum4) {
-                const float cap = std::min(ClubFee(clubLevel, p->GetQuality(), p->GetAge()) * 1.5f,
+                const float cap = std::min(ClubFee(team.clubLevel, p->GetQuality(), p->GetAge()) * 1.5f,
                                            p->contract.clubFee);
                 const float step = (cap - offer->fee) / static_cast<float>(1 + RandomBelow(5)) + offer->fee;
                 float raised = std::trunc(step / 1000000.0f) * 1000000.0f;
@@ -444,40 +471,56 @@ void CTeam::ReviewOwnOffers()
                 if (raised > offer->fee) {
                     offer->fee = raised;
                     MarkUnanswered(offer->status, offer->round);
-                    Notify(holderId, 1100, playerId, id);
+                    Notify(holderId, 1100, playerId, team.id);
                 } else {
-                    WithdrawOffers(*p, true);
+                    team.WithdrawOffers(*p, true);
                 }
             } else {
-                WithdrawOffers(*p, true);
+                team.WithdrawOffers(*p, true);
             }
         } else if (!(offer->status & kTermsAnswered) && offer->round > patience) {
-            WithdrawOffers(*p, true);
+            team.WithdrawOffers(*p, true);
         }
     }
 }
 
-void CTeam::MarketMoves()
+} // namespace
+
+void CTeam::ReviewOwnOffers()
 {
-    if (!PassesShoppingGate(*this) || squad.count == 0 || !gRegistry || gRegistry->Count() == 0)
-        return;
-    const CCompetition* league = gRegistry->Find(leagueId);
+    if (correspondence) // else no thread was ever opened
+        ReviewThreads(*this);
+}
+
+namespace {
+
+// A club's shopping once it is through the gate; out of the weekly step's
+// way, as most weeks' clubs are not.
+[[gnu::noinline]] void GoShopping(CTeam& buyer)
+{
+    const CCompetition* league = gRegistry->Find(buyer.leagueId);
     if (!league)
         league = gRegistry->Find(kFirstEuropeanCup);
     if (!league)
         league = gRegistry->items.items[gRegistry->Count() - 1];
 
-    uint64_t total = 0;
-    for (int i = 0; i < squad.count; ++i)
-        total += club_steps::SumOfFirstFour(*squad.items[i]);
-    Shopping shop{*this,
+    const SquadLook look(buyer);
+    Shopping shop{buyer,
                   *league,
                   league->GetNonEuSigningLimit(),
-                  static_cast<uint32_t>(total / (4u * static_cast<uint32_t>(squad.count))),
-                  TargetPosition(*this)};
+                  static_cast<uint32_t>(look.total / (4u * static_cast<uint32_t>(buyer.squad.count))),
+                  TargetPosition(buyer, look)};
     if (shop.target != 19) {
         if (shop.FreePlayer() || shop.TransferListed() || shop.LoanListed() || shop.HumanClubsPlayers())
             return;
     }
     shop.Raid();
+}
+
+} // namespace
+
+void CTeam::MarketMoves()
+{
+    if (PassesShoppingGate(*this) && squad.count != 0 && gRegistry && gRegistry->Count() != 0)
+        GoShopping(*this);
 }

@@ -82,6 +82,15 @@ void AddPress(uint32_t competition, uint32_t kind, uint32_t team1, uint32_t team
         gPressPool->AddEvent(competition, kind, team1, team2, player, value, a, 0);
 }
 
+void PostTo(CTeam* team, uint32_t messageId, uint32_t player, uint32_t other)
+{
+    if (!team || !team->IsHumanManaged())
+        return;
+    CManagerMessage m;
+    m.Set(messageId, player, other);
+    team->PostMessage(m);
+}
+
 namespace {
 
 CManagerMessage Message(uint32_t id, uint32_t player, uint32_t team)
@@ -99,12 +108,6 @@ CManagerMessage MoneyMessage(uint32_t id, uint32_t player, uint32_t team, double
     CManagerMessage m;
     m.Set(id, player, team, static_cast<uint32_t>(amount / 1000000.0), money, nullptr);
     return m;
-}
-
-void PostTo(CTeam* team, uint32_t id, uint32_t player, uint32_t other)
-{
-    if (team)
-        team->PostMessage(Message(id, player, other));
 }
 
 void ClearLoanRequest(CPlayer& player)
@@ -155,18 +158,29 @@ struct CNegotiation {
     uint32_t sellerLevel;
     uint32_t quality;
     uint32_t age;
-    float marketWage;
-    uint32_t happiness;
+    // What his market wage is: worked out when first asked, as most rounds
+    // value no terms.
+    mutable float marketWage = 0;
+    mutable bool marketWageKnown = false;
     // What the terms must be worth to him: worked out when first asked, as
     // most weeks' rounds never get that far (a free player's at once, since
     // his draws its contract).
     mutable float required = 0;
     mutable bool requiredKnown = false;
 
+    float MarketWage() const
+    {
+        if (!marketWageKnown) {
+            marketWage = player.GetMarketWage();
+            marketWageKnown = true;
+        }
+        return marketWage;
+    }
+
     float Required() const
     {
         if (!requiredKnown) {
-            required = player.RequiredTermsValue(sellerLevel, marketWage);
+            required = player.RequiredTermsValue(sellerLevel, MarketWage());
             requiredKnown = true;
         }
         return required;
@@ -174,9 +188,11 @@ struct CNegotiation {
 
     float Value(const CContractTerms& terms, const CTeam& offerTeam, bool renewal) const
     {
-        float v = player.contract.TermsValue(sellerLevel, marketWage, offerTeam.clubLevel, terms);
-        if (renewal)
+        float v = player.contract.TermsValue(sellerLevel, MarketWage(), offerTeam.clubLevel, terms);
+        if (renewal) {
+            const uint32_t happiness = player.GetHappiness();
             v = static_cast<float>(v * (happiness * happiness) / 4900.0);
+        }
         return v;
     }
 
@@ -259,7 +275,7 @@ struct CNegotiation {
         }
         if (renewal)
             return Message(1022, player.id, curClub);
-        if (happiness > 85 && curClub < kFreeTransferTeamId)
+        if (player.GetHappiness() > 85 && curClub < kFreeTransferTeamId)
             return Message(6017, player.id, curClub);
         if (sellerLevel + 4 > offerTeam.clubLevel)
             return Message(6015, player.id, curClub);
@@ -279,14 +295,13 @@ struct CNegotiation {
         return m;
     }
 
-    // The player's answer to one entry; the message for the proposing club, if any.
+    // The player's answer to one entry of value v, in a round he answers;
+    // the message for the proposing club, if any.
     CManagerMessage AnswerPlayerPart(CContractTerms& terms, const CTeam& offerTeam, bool renewal, float v)
     {
-        if ((terms.status & kAnswered) || RandomBelow(100) >= AnswerChance(terms.round))
-            return CManagerMessage();
         terms.status |= kAnswered;
         if (curClub == kFreeTransferTeamId) {
-            required = player.RequiredTermsValue(offerTeam.clubLevel, marketWage);
+            required = player.RequiredTermsValue(offerTeam.clubLevel, MarketWage());
             requiredKnown = true;
             sellerLevel = offerTeam.clubLevel;
         }
@@ -316,14 +331,20 @@ struct CNegotiation {
             m = CounterProposal(terms, offerTeam, renewal);
         }
         if (!renewal)
-            holder.PostMessage(Message(terms.status & kAccepted ? 1170 : 1020, player.id, offerTeam.id));
+            PostTo(&holder, terms.status & kAccepted ? 1170 : 1020, player.id, offerTeam.id);
         return m;
     }
 
-    // Steps of one terms entry; the entry's value when it is a candidate, else -1.
-    float Round(uint32_t teamId)
+    // Steps of one terms entry, at `place` of the list as the rounds began;
+    // the entry's value when it is a candidate, else -1.
+    float Round(uint32_t teamId, int32_t place)
     {
-        CContractTerms* terms = player.FindClubOffer(teamId);
+        // The entry is looked for where it stood as the rounds began: there
+        // while no failed renewal entry has left the list before it.
+        const CLista<CContractTerms>& entries = player.clubOffers;
+        CContractTerms* terms = place < entries.count && entries.items[place].teamId == teamId
+                                    ? &entries.items[place]
+                                    : player.FindClubOffer(teamId);
         if (!terms || !(terms->status & kValid))
             return -1;
         ++terms->round;
@@ -348,12 +369,19 @@ struct CNegotiation {
         }
         if (fee && (fee->status & kValid))
             AnswerClubPart(*terms, *fee, *offerTeam, renewal);
-        const float v = Value(*terms, *offerTeam, renewal);
-        const CManagerMessage m = AnswerPlayerPart(*terms, *offerTeam, renewal, v);
-        offerTeam->AddToThread(player.id, m, true);
-
+        // The value is worked out only when the player answers or has agreed:
+        // the level an answer to a free player sets counts from the next entry.
+        float v = 0;
+        bool valued = false;
+        if (!(terms->status & kAnswered) && RandomBelow(100) < AnswerChance(terms->round)) {
+            v = Value(*terms, *offerTeam, renewal);
+            valued = true;
+            offerTeam->AddToThread(player.id, AnswerPlayerPart(*terms, *offerTeam, renewal, v), true);
+        }
         const bool feeAgreed = !fee || (fee->status & (kValid | kAccepted)) == (kValid | kAccepted);
-        return (terms->status & kAccepted) && feeAgreed ? v : -1;
+        if (!(terms->status & kAccepted) || !feeAgreed)
+            return -1;
+        return valued ? v : Value(*terms, *offerTeam, renewal);
     }
 };
 
@@ -390,7 +418,7 @@ void HandOverExchangePlayers(CPlayer& player, const CClubOffer& fee, CTeam& buye
 bool NegotiateTransfer(CPlayer& player, CTeam& holder, uint32_t ownPlayers)
 {
     CNegotiation n{player, holder, ownPlayers, player.contract.teamId, holder.clubLevel, player.GetQuality(),
-                   player.GetAge(), player.GetMarketWage(), player.GetHappiness()};
+                   player.GetAge()};
     if (player.contract.teamId > kFirstNationalTeamId)
         n.Required();
 
@@ -400,7 +428,7 @@ bool NegotiateTransfer(CPlayer& player, CTeam& holder, uint32_t ownPlayers)
     uint32_t best = 0;
     float bestValue = -1;
     for (int32_t i = 0; i < bidders.count; ++i) {
-        const float v = n.Round(bidders.items[i]);
+        const float v = n.Round(bidders.items[i], i);
         if (v >= 0 && (best == 0 || v > bestValue)) {
             best = bidders.items[i];
             bestValue = v;
@@ -451,11 +479,9 @@ bool NegotiateTransfer(CPlayer& player, CTeam& holder, uint32_t ownPlayers)
     player.SetTransferListed(false);
     player.SetLoanListed(false);
 
-    CManagerMessage m;
+    uint32_t message = 1033;
     bool concluded = false;
-    if (renewal) {
-        m = Message(1033, player.id, curClub);
-    } else {
+    if (!renewal) {
         CTeam* holdingClub = gTeamTable.FindById(curClub);
         if (holdingClub)
             holdingClub->PurgeInboxKind(player.id);
@@ -465,18 +491,17 @@ bool NegotiateTransfer(CPlayer& player, CTeam& holder, uint32_t ownPlayers)
                 PostTo(holdingClub, 1032, player.id, best);
             else if (player.contract.yearsLeft > 0)
                 PostTo(holdingClub, 1038, player.id, best);
-            m = Message(1028, player.id, curClub);
+            message = 1028;
         } else {
             PostTo(holdingClub, toFreePlayers ? 1038 : 1031, player.id, best);
-            const uint32_t id = curClub == kFreeTransferTeamId ? 1029 : curClub == kYouthTeamId ? 1030 : 1027;
-            m = Message(id, player.id, curClub);
+            message = curClub == kFreeTransferTeamId ? 1029 : curClub == kYouthTeamId ? 1030 : 1027;
         }
         concluded = true;
         if (!consent)
             buyer->listN.Add(player.id);
     }
     buyer->WithdrawOffers(player, false);
-    buyer->PostMessage(m);
+    PostTo(buyer, message, player.id, curClub);
     return concluded;
 }
 

@@ -59,15 +59,6 @@ bool PutEntry(CLista<T>& list, const T& value)
     return false;
 }
 
-void Post(CTeam* team, uint32_t id, uint32_t player, uint32_t other)
-{
-    if (!team)
-        return;
-    CManagerMessage m;
-    m.Set(id, player, other);
-    team->PostMessage(m);
-}
-
 // 0 none, 1 invalid, 2 unanswered, 3 rejected, 4 accepted.
 int PartState(const uint8_t* status)
 {
@@ -188,11 +179,11 @@ void CPlayer::AddClubOffer(const CContractTerms& terms)
         return;
     if (!replaced) {
         if (!(terms.status & kTermsClubConsent))
-            Post(holder, 1044, id, terms.teamId);
+            PostTo(holder, 1044, id, terms.teamId);
     } else {
         const CTeam* bidder = gTeamTable.FindById(terms.teamId);
         if (bidder && bidder->IsHumanManaged())
-            Post(holder, 1155, id, terms.teamId);
+            PostTo(holder, 1155, id, terms.teamId);
     }
 }
 
@@ -222,7 +213,7 @@ void CPlayer::AddPlayerOffer(const CClubOffer& offer)
         else
             message = IsTransferListed() ? 1418 : 1016;
     }
-    Post(holder, message, id, offer.teamId);
+    PostTo(holder, message, id, offer.teamId);
 }
 
 void CPlayer::RemovePlayerOffer(uint32_t teamId)
@@ -287,7 +278,7 @@ uint32_t CPlayer::ApproachAcceptPercent() const
 void CPlayer::RegisterApproach(uint32_t team, uint8_t value, bool flag)
 {
     CTeam* holder = gTeamTable.FindById(contract.teamId);
-    Post(holder, 1489, id, team);
+    PostTo(holder, 1489, id, team);
     uint32_t loser = team;
     if (teamId == contract.teamId) {
         const CTeam* earlier = approachTeam ? gTeamTable.FindById(approachTeam) : nullptr;
@@ -302,8 +293,8 @@ void CPlayer::RegisterApproach(uint32_t team, uint8_t value, bool flag)
     }
     if (loser == 0)
         return;
-    Post(gTeamTable.FindById(loser), 1023, id, contract.teamId);
-    Post(holder, 1491, id, loser);
+    PostTo(gTeamTable.FindById(loser), 1023, id, contract.teamId);
+    PostTo(holder, 1491, id, loser);
 }
 
 void CPlayer::ResolveApproach()
@@ -398,7 +389,7 @@ void CTeam::WithdrawOffers(CPlayer& player, bool notify)
         CTeam* holder = gTeamTable.FindById(player.contract.teamId);
         if (notify && holder) {
             holder->PurgeInboxKindFor(player.id, id);
-            Post(holder, 9009, player.id, id);
+            PostTo(holder, 9009, player.id, id);
         }
         CloseThread(player.id);
     }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "manager/club/Contract.h"
 #include "manager/database/Format.h"
@@ -43,6 +45,34 @@ TEST(ContractMoney, YearlyWageWorkedValuesAndClamps)
     };
     for (const auto& c : cases)
         EXPECT_EQ(YearlyWage(c.level, c.quality, c.age), c.expected) << c.level << " " << c.quality << " " << c.age;
+}
+
+// Every fee and wage of levels 0-11, qualities 0-110 and ages 10-40, asked
+// from the last key down and then from the first up: the answers the memo
+// keeps must be the ones worked out key by key (the checksums of the values).
+TEST(ContractMoney, FeesAndWagesAskedInAnyOrder)
+{
+    const auto checksum = [](float (*money)(uint32_t, uint32_t, uint32_t), bool down) {
+        std::vector<uint32_t> bits;
+        for (uint32_t level = 0; level <= 11; ++level)
+            for (uint32_t quality = 0; quality <= 110; ++quality)
+                for (uint32_t age = 10; age <= 40; ++age)
+                    bits.push_back(0);
+        for (size_t k = 0; k < bits.size(); ++k) {
+            const size_t i = down ? bits.size() - 1 - k : k;
+            const float v = money(static_cast<uint32_t>(i / (111 * 31)), static_cast<uint32_t>(i / 31 % 111),
+                                  static_cast<uint32_t>(10 + i % 31));
+            std::memcpy(&bits[i], &v, sizeof(v));
+        }
+        uint64_t h = 1469598103934665603ull;
+        for (uint32_t b : bits)
+            h = (h ^ b) * 1099511628211ull;
+        return h;
+    };
+    for (bool down : {true, false}) {
+        EXPECT_EQ(checksum(&ClubFee, down), 0x48f9dfb6f733f77dull) << down;
+        EXPECT_EQ(checksum(&YearlyWage, down), 0xcec7af25f64d0733ull) << down;
+    }
 }
 
 TEST(ContractMoney, ClubStrengthByLevel)

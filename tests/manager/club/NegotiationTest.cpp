@@ -213,6 +213,23 @@ TEST_F(Negotiation, EqualTermsTheEarlierEntryWins)
     EXPECT_EQ(target->FindClubOffer(30)->status & kTermsValid, 0); // outbid
 }
 
+// A free player weighs an entry at the level of the club whose terms he
+// answered last: the first bidder's at the free players' level, the second's
+// at the first bidder's. Weighed at its own bidder's level, the second
+// entry's larger wage would win.
+TEST_F(Negotiation, FreePlayerWeighsAnEntryAtTheLevelHeAnsweredBefore)
+{
+    Team(10).clubLevel = 9; // the free players' club
+    Team(20).clubLevel = 0;
+    Team(30).clubLevel = 9;
+    target->contract.teamId = kFreeTransferTeamId;
+    Bid(20, 0, 3.0f).round = 3; // both are answered for sure
+    Bid(30, 0, 6.7f).round = 3;
+    EXPECT_TRUE(NegotiateTransfer(*target, Team(10), kSmallestSellingSquad));
+    ASSERT_NE(target->pendingOffer, nullptr);
+    EXPECT_EQ(target->pendingOffer->contract.teamId, 20);
+}
+
 TEST_F(Negotiation, CounterProposalForAHumanBuyer)
 {
     Squad(10, 17);
