@@ -300,9 +300,8 @@ public:
             before[i] = sum;
             if (kSetsForm)
                 p->SetFormB(form);
-            p->WeeklyUpdate();
             // Training is the one step of the update that moves an attribute.
-            if (p->trainingFlag)
+            if (p->WeeklyUpdate() && p->trainingFlag)
                 NoteTrained(i, SumOfFirstFour(*p));
         }
         return total;
