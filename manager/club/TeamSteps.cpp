@@ -231,6 +231,9 @@ bool UnderContractWith(const CPlayer& player, uint32_t team) { return player.con
 
 void Sample(CTeam& team, int component, int value) { team.rating.AddSample(component, value); }
 
+// quality - 10 < sum / 4 < quality + 10, as one comparison.
+bool NearQuality(uint32_t sum, uint32_t quality) { return sum / 4 + 9 - quality <= 18u; }
+
 // A squad's players and their sums of the four main attributes, as a step
 // left them; on the stack for a squad of the usual size.
 class UpdatedSquad {
@@ -238,6 +241,8 @@ public:
     static constexpr int kLocal = 64;
     // The sum of an empty place: never near any quality.
     static constexpr uint32_t kNoSum = kEmptyPlaceSum;
+    // The sums run on past the last place to a whole step of four.
+    static constexpr int kPastEnd = 3;
     CPlayer** players = localPlayers;
     uint32_t* sums = localSums;
     // The places of the trained players and their sums after the update.
@@ -249,12 +254,14 @@ public:
     {
         if (count > kLocal) {
             heapPlayers.resize(static_cast<size_t>(count));
-            heapSums.resize(static_cast<size_t>(3 * count));
+            heapSums.resize(static_cast<size_t>(3 * count + kPastEnd));
             players = heapPlayers.data();
             sums = heapSums.data();
-            trained = sums + count;
+            trained = sums + count + kPastEnd;
         }
     }
+    // A number of places rounded up to whole steps of four.
+    static int Padded(int places) { return (places + 3) & ~3; }
     void NoteTrained(int i, uint32_t sum)
     {
         trained[2 * trainedCount] = static_cast<uint32_t>(i);
@@ -290,7 +297,7 @@ public:
         for (int i = 0; i < n; ++i) {
             CPlayer* p = items[i];
             out[i] = p;
-            if (!p) {
+            if (!p) [[unlikely]] {
                 before[i] = kNoSum;
                 ++empty;
                 continue;
@@ -304,12 +311,26 @@ public:
             if (p->WeeklyUpdate() && p->trainingFlag)
                 NoteTrained(i, SumOfFirstFour(*p));
         }
+        before[n] = before[n + 1] = before[n + 2] = kNoSum;
         return total;
+    }
+
+    // The players near the quality (an empty place is not). Four at a time up
+    // to the padding: a squad is a couple of dozen, a wider step would leave
+    // most to a tail.
+    int CountNear(uint32_t quality) const
+    {
+        int near = 0;
+        const int padded = Padded(count);
+#pragma clang loop vectorize_width(4) interleave_count(1)
+        for (int i = 0; i < padded; ++i)
+            near += NearQuality(sums[i], quality);
+        return near;
     }
 
 private:
     CPlayer* localPlayers[kLocal];
-    uint32_t localSums[kLocal];
+    uint32_t localSums[kLocal + kPastEnd];
     uint32_t localTrained[2 * kLocal];
     std::vector<CPlayer*> heapPlayers;
     std::vector<uint32_t> heapSums;
@@ -719,18 +740,13 @@ void CTeam::ProcessWeek()
         Sample(*this, 1, std::min<int>(255, v + 2 * static_cast<int>(clubLevel)));
     }
     if (squad.count > 0) {
-        // quality - 10 < q < quality + 10, as one comparison
-        const auto near = [quality](uint32_t sum) { return sum / 4 + 9 - quality <= 18u; };
         int count = 0;
         if (updated.Holds(squad)) {
-            // Four at a time: a squad is a couple of dozen, a wider step leaves most to the tail.
-#pragma clang loop vectorize_width(4) interleave_count(1)
-            for (int i = 0; i < updated.count; ++i)
-                count += near(updated.sums[i]);
+            count = updated.CountNear(quality);
         } else {
             for (int i = 0; i < squad.count; ++i) {
                 const CPlayer* p = squad.items[i];
-                count += p && near(p->SumFirstFourAttributes());
+                count += p && NearQuality(p->SumFirstFourAttributes(), quality);
             }
         }
         Sample(*this, 2, 255 * count / squad.count);
