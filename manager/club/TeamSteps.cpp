@@ -8,7 +8,11 @@
 #include <bitset>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "manager/club/ClubRecords.h"
 #include "manager/club/Contract.h"
@@ -174,6 +178,62 @@ uint32_t BestFourFifthsQuality(const uint32_t* sums, int places, int n, uint64_t
             lowest += low[i];
     }
     return static_cast<uint32_t>((total - lowest) / (4u * static_cast<uint32_t>(k)));
+}
+
+namespace {
+
+constexpr int kRandomSampleComponents[] = {5, 8, 11, 12, 13, 14, 9, 6, 10};
+
+} // namespace
+
+void AddRandomSamples(CClubRating& rating)
+{
+#if defined(__SSE2__)
+    // The nine running averages side by side, with all fifteen components in
+    // the lanes and the others kept as they were.
+    alignas(16) uint16_t samples[16] = {};
+    alignas(16) uint8_t sampled[16] = {};
+    for (int component : kRandomSampleComponents) {
+        samples[component] = static_cast<uint16_t>(plat::Rand() * 255 / 32768);
+        sampled[component] = 0xFF;
+    }
+    static_assert(sizeof(CClubRating) == 2 * CClubRating::kComponents && CClubRating::kComponents < 16);
+    alignas(16) uint8_t bytes[32] = {}; // the values, then the counts from byte 15
+    std::memcpy(bytes, &rating, sizeof(CClubRating));
+    const __m128i values = _mm_load_si128(reinterpret_cast<const __m128i*>(bytes));
+    const __m128i counts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + CClubRating::kComponents));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keep = _mm_load_si128(reinterpret_cast<const __m128i*>(sampled));
+    // Eight lanes of 16 bits: n = the count after the sample, 1 after 255.
+    const auto average = [zero](__m128i value, __m128i count, __m128i sample, __m128i& n) {
+        const __m128i before = _mm_andnot_si128(_mm_cmpeq_epi16(count, _mm_set1_epi16(255)), count);
+        n = _mm_add_epi16(before, _mm_set1_epi16(1));
+        // At most 255 * 254 + 255: no lane overflows.
+        const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(value, before), sample);
+        // In single floats the quotient is exact: every sum is below 2^16 and
+        // every n below 2^8, so the rounding never reaches the next integer.
+        const auto divide = [](__m128i a, __m128i b) {
+            return _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(a), _mm_cvtepi32_ps(b)));
+        };
+        return _mm_packs_epi32(divide(_mm_unpacklo_epi16(sum, zero), _mm_unpacklo_epi16(n, zero)),
+                               divide(_mm_unpackhi_epi16(sum, zero), _mm_unpackhi_epi16(n, zero)));
+    };
+    __m128i nLow, nHigh;
+    const __m128i low = average(_mm_unpacklo_epi8(values, zero), _mm_unpacklo_epi8(counts, zero),
+                                _mm_load_si128(reinterpret_cast<const __m128i*>(samples)), nLow);
+    const __m128i high = average(_mm_unpackhi_epi8(values, zero), _mm_unpackhi_epi8(counts, zero),
+                                 _mm_load_si128(reinterpret_cast<const __m128i*>(samples + 8)), nHigh);
+    const auto merge = [keep](__m128i after, __m128i before) {
+        return _mm_or_si128(_mm_and_si128(keep, after), _mm_andnot_si128(keep, before));
+    };
+    _mm_store_si128(reinterpret_cast<__m128i*>(bytes), merge(_mm_packus_epi16(low, high), values));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + CClubRating::kComponents),
+                     merge(_mm_packus_epi16(nLow, nHigh), counts));
+    std::memcpy(&rating, bytes, sizeof(CClubRating));
+#else
+    for (int component : kRandomSampleComponents)
+        rating.AddSample(component, plat::Rand() * 255 / 32768);
+#endif
 }
 
 int LeagueMatchDay(const CTeam& team)
@@ -728,8 +788,7 @@ void CTeam::ProcessWeek()
             ReviewOwnOffers();
             MarketMoves();
         }
-        for (int component : {5, 8, 11, 12, 13, 14, 9, 6, 10})
-            Sample(*this, component, plat::Rand() * 255 / 32768);
+        AddRandomSamples(rating);
     }
 
     ProcessNegotiations(false);
