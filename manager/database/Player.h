@@ -377,7 +377,9 @@ public:
         const uint32_t marks = byteA | uint32_t{transferCountdown} << 8 | uint32_t{trainingFlag} << 16 |
                                uint32_t{injury.weeksLeft} << 24;
         static_assert(kNationalisationPending == 0x80);
-        if (marks >= kNationalisationPending || weeklyBans.count || callUp) {
+        // A count of bans is never negative: with the call-up, one test.
+        const uintptr_t more = static_cast<uint32_t>(weeklyBans.count) | reinterpret_cast<uintptr_t>(callUp);
+        if (marks >= kNationalisationPending || more != 0) {
             WeeklyUpdateInFull();
             return true;
         }
