@@ -5,6 +5,7 @@
 #include "manager/club/TeamSteps.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cctype>
 #include <cstdio>
@@ -184,6 +185,14 @@ namespace {
 
 constexpr int kRandomSampleComponents[] = {5, 8, 11, 12, 13, 14, 9, 6, 10};
 
+// All bits set in the lane of each of those components.
+alignas(16) constexpr std::array<uint8_t, 16> kRandomSampleLanes = [] {
+    std::array<uint8_t, 16> lanes{};
+    for (int component : kRandomSampleComponents)
+        lanes[static_cast<size_t>(component)] = 0xFF;
+    return lanes;
+}();
+
 } // namespace
 
 void AddRandomSamples(CClubRating& rating)
@@ -192,18 +201,15 @@ void AddRandomSamples(CClubRating& rating)
     // The nine running averages side by side, with all fifteen components in
     // the lanes and the others kept as they were.
     alignas(16) uint16_t samples[16] = {};
-    alignas(16) uint8_t sampled[16] = {};
-    for (int component : kRandomSampleComponents) {
+    for (int component : kRandomSampleComponents)
         samples[component] = static_cast<uint16_t>(plat::Rand() * 255 / 32768);
-        sampled[component] = 0xFF;
-    }
     static_assert(sizeof(CClubRating) == 2 * CClubRating::kComponents && CClubRating::kComponents < 16);
     alignas(16) uint8_t bytes[32] = {}; // the values, then the counts from byte 15
     std::memcpy(bytes, &rating, sizeof(CClubRating));
     const __m128i values = _mm_load_si128(reinterpret_cast<const __m128i*>(bytes));
     const __m128i counts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + CClubRating::kComponents));
     const __m128i zero = _mm_setzero_si128();
-    const __m128i keep = _mm_load_si128(reinterpret_cast<const __m128i*>(sampled));
+    const __m128i sampled = _mm_load_si128(reinterpret_cast<const __m128i*>(kRandomSampleLanes.data()));
     // Eight lanes of 16 bits: n = the count after the sample, 1 after 255.
     const auto average = [zero](__m128i value, __m128i count, __m128i sample, __m128i& n) {
         const __m128i before = _mm_andnot_si128(_mm_cmpeq_epi16(count, _mm_set1_epi16(255)), count);
@@ -223,8 +229,8 @@ void AddRandomSamples(CClubRating& rating)
                                 _mm_load_si128(reinterpret_cast<const __m128i*>(samples)), nLow);
     const __m128i high = average(_mm_unpackhi_epi8(values, zero), _mm_unpackhi_epi8(counts, zero),
                                  _mm_load_si128(reinterpret_cast<const __m128i*>(samples + 8)), nHigh);
-    const auto merge = [keep](__m128i after, __m128i before) {
-        return _mm_or_si128(_mm_and_si128(keep, after), _mm_andnot_si128(keep, before));
+    const auto merge = [sampled](__m128i after, __m128i before) {
+        return _mm_or_si128(_mm_and_si128(sampled, after), _mm_andnot_si128(sampled, before));
     };
     _mm_store_si128(reinterpret_cast<__m128i*>(bytes), merge(_mm_packus_epi16(low, high), values));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + CClubRating::kComponents),
