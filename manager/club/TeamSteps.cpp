@@ -377,6 +377,7 @@ public:
             if (p->WeeklyUpdate() && p->trainingFlag)
                 NoteTrained(i, SumOfFirstFour(*p));
         }
+        static_assert(kPastEnd == 3);
         before[n] = before[n + 1] = before[n + 2] = kNoSum;
         return total;
     }
