@@ -5,10 +5,15 @@
 #include "manager/club/TeamSteps.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "manager/club/ClubRecords.h"
 #include "manager/club/Contract.h"
@@ -176,6 +181,67 @@ uint32_t BestFourFifthsQuality(const uint32_t* sums, int places, int n, uint64_t
     return static_cast<uint32_t>((total - lowest) / (4u * static_cast<uint32_t>(k)));
 }
 
+namespace {
+
+constexpr int kRandomSampleComponents[] = {5, 8, 11, 12, 13, 14, 9, 6, 10};
+
+// All bits set in the lane of each of those components.
+alignas(16) constexpr std::array<uint8_t, 16> kRandomSampleLanes = [] {
+    std::array<uint8_t, 16> lanes{};
+    for (int component : kRandomSampleComponents)
+        lanes[static_cast<size_t>(component)] = 0xFF;
+    return lanes;
+}();
+
+} // namespace
+
+void AddRandomSamples(CClubRating& rating)
+{
+#if defined(__SSE2__)
+    // The nine running averages side by side, with all fifteen components in
+    // the lanes and the others kept as they were.
+    alignas(16) uint16_t samples[16] = {};
+    for (int component : kRandomSampleComponents)
+        samples[component] = static_cast<uint16_t>(plat::Rand() * 255 / 32768);
+    static_assert(sizeof(CClubRating) == 2 * CClubRating::kComponents && CClubRating::kComponents < 16);
+    alignas(16) uint8_t bytes[32] = {}; // the values, then the counts from byte 15
+    std::memcpy(bytes, &rating, sizeof(CClubRating));
+    const __m128i values = _mm_load_si128(reinterpret_cast<const __m128i*>(bytes));
+    const __m128i counts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + CClubRating::kComponents));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i sampled = _mm_load_si128(reinterpret_cast<const __m128i*>(kRandomSampleLanes.data()));
+    // Eight lanes of 16 bits: n = the count after the sample, 1 after 255.
+    const auto average = [zero](__m128i value, __m128i count, __m128i sample, __m128i& n) {
+        const __m128i before = _mm_andnot_si128(_mm_cmpeq_epi16(count, _mm_set1_epi16(255)), count);
+        n = _mm_add_epi16(before, _mm_set1_epi16(1));
+        // At most 255 * 254 + 255: no lane overflows.
+        const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(value, before), sample);
+        // In single floats the quotient is exact: every sum is below 2^16 and
+        // every n below 2^8, so the rounding never reaches the next integer.
+        const auto divide = [](__m128i a, __m128i b) {
+            return _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(a), _mm_cvtepi32_ps(b)));
+        };
+        return _mm_packs_epi32(divide(_mm_unpacklo_epi16(sum, zero), _mm_unpacklo_epi16(n, zero)),
+                               divide(_mm_unpackhi_epi16(sum, zero), _mm_unpackhi_epi16(n, zero)));
+    };
+    __m128i nLow, nHigh;
+    const __m128i low = average(_mm_unpacklo_epi8(values, zero), _mm_unpacklo_epi8(counts, zero),
+                                _mm_load_si128(reinterpret_cast<const __m128i*>(samples)), nLow);
+    const __m128i high = average(_mm_unpackhi_epi8(values, zero), _mm_unpackhi_epi8(counts, zero),
+                                 _mm_load_si128(reinterpret_cast<const __m128i*>(samples + 8)), nHigh);
+    const auto merge = [sampled](__m128i after, __m128i before) {
+        return _mm_or_si128(_mm_and_si128(sampled, after), _mm_andnot_si128(sampled, before));
+    };
+    _mm_store_si128(reinterpret_cast<__m128i*>(bytes), merge(_mm_packus_epi16(low, high), values));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + CClubRating::kComponents),
+                     merge(_mm_packus_epi16(nLow, nHigh), counts));
+    std::memcpy(&rating, bytes, sizeof(CClubRating));
+#else
+    for (int component : kRandomSampleComponents)
+        rating.AddSample(component, plat::Rand() * 255 / 32768);
+#endif
+}
+
 int LeagueMatchDay(const CTeam& team)
 {
     WeekPassMemo& memo = gWeekPassMemo;
@@ -231,6 +297,9 @@ bool UnderContractWith(const CPlayer& player, uint32_t team) { return player.con
 
 void Sample(CTeam& team, int component, int value) { team.rating.AddSample(component, value); }
 
+// quality - 10 < sum / 4 < quality + 10, as one comparison.
+bool NearQuality(uint32_t sum, uint32_t quality) { return sum / 4 + 9 - quality <= 18u; }
+
 // A squad's players and their sums of the four main attributes, as a step
 // left them; on the stack for a squad of the usual size.
 class UpdatedSquad {
@@ -238,6 +307,8 @@ public:
     static constexpr int kLocal = 64;
     // The sum of an empty place: never near any quality.
     static constexpr uint32_t kNoSum = kEmptyPlaceSum;
+    // The sums run on past the last place to a whole step of four.
+    static constexpr int kPastEnd = 3;
     CPlayer** players = localPlayers;
     uint32_t* sums = localSums;
     // The places of the trained players and their sums after the update.
@@ -249,12 +320,14 @@ public:
     {
         if (count > kLocal) {
             heapPlayers.resize(static_cast<size_t>(count));
-            heapSums.resize(static_cast<size_t>(3 * count));
+            heapSums.resize(static_cast<size_t>(3 * count + kPastEnd));
             players = heapPlayers.data();
             sums = heapSums.data();
-            trained = sums + count;
+            trained = sums + count + kPastEnd;
         }
     }
+    // A number of places rounded up to whole steps of four.
+    static int Padded(int places) { return (places + 3) & ~3; }
     void NoteTrained(int i, uint32_t sum)
     {
         trained[2 * trainedCount] = static_cast<uint32_t>(i);
@@ -290,7 +363,7 @@ public:
         for (int i = 0; i < n; ++i) {
             CPlayer* p = items[i];
             out[i] = p;
-            if (!p) {
+            if (!p) [[unlikely]] {
                 before[i] = kNoSum;
                 ++empty;
                 continue;
@@ -300,17 +373,31 @@ public:
             before[i] = sum;
             if (kSetsForm)
                 p->SetFormB(form);
-            p->WeeklyUpdate();
             // Training is the one step of the update that moves an attribute.
-            if (p->trainingFlag)
+            if (p->WeeklyUpdate() && p->trainingFlag)
                 NoteTrained(i, SumOfFirstFour(*p));
         }
+        static_assert(kPastEnd == 3);
+        before[n] = before[n + 1] = before[n + 2] = kNoSum;
         return total;
+    }
+
+    // The players near the quality (an empty place is not). Four at a time up
+    // to the padding: a squad is a couple of dozen, a wider step would leave
+    // most to a tail.
+    int CountNear(uint32_t quality) const
+    {
+        int near = 0;
+        const int padded = Padded(count);
+#pragma clang loop vectorize_width(4) interleave_count(1)
+        for (int i = 0; i < padded; ++i)
+            near += NearQuality(sums[i], quality);
+        return near;
     }
 
 private:
     CPlayer* localPlayers[kLocal];
-    uint32_t localSums[kLocal];
+    uint32_t localSums[kLocal + kPastEnd];
     uint32_t localTrained[2 * kLocal];
     std::vector<CPlayer*> heapPlayers;
     std::vector<uint32_t> heapSums;
@@ -708,8 +795,7 @@ void CTeam::ProcessWeek()
             ReviewOwnOffers();
             MarketMoves();
         }
-        for (int component : {5, 8, 11, 12, 13, 14, 9, 6, 10})
-            Sample(*this, component, plat::Rand() * 255 / 32768);
+        AddRandomSamples(rating);
     }
 
     ProcessNegotiations(false);
@@ -720,18 +806,13 @@ void CTeam::ProcessWeek()
         Sample(*this, 1, std::min<int>(255, v + 2 * static_cast<int>(clubLevel)));
     }
     if (squad.count > 0) {
-        // quality - 10 < q < quality + 10, as one comparison
-        const auto near = [quality](uint32_t sum) { return sum / 4 + 9 - quality <= 18u; };
         int count = 0;
         if (updated.Holds(squad)) {
-            // Four at a time: a squad is a couple of dozen, a wider step leaves most to the tail.
-#pragma clang loop vectorize_width(4) interleave_count(1)
-            for (int i = 0; i < updated.count; ++i)
-                count += near(updated.sums[i]);
+            count = updated.CountNear(quality);
         } else {
             for (int i = 0; i < squad.count; ++i) {
                 const CPlayer* p = squad.items[i];
-                count += p && near(p->SumFirstFourAttributes());
+                count += p && NearQuality(p->SumFirstFourAttributes(), quality);
             }
         }
         Sample(*this, 2, 255 * count / squad.count);

@@ -9,6 +9,7 @@
 
 class CTeam;
 class CCompetition;
+class CClubRating;
 
 // Puts the clubs' match preparation and after-match steps into match play.
 // The career loop calls it when a career starts.
@@ -78,6 +79,11 @@ bool PositionUncovered(uint32_t held, uint32_t position);
 // the mean of the best four fifths (at least one).
 constexpr uint32_t kEmptyPlaceSum = 0xFFFFFFFF;
 uint32_t BestFourFifthsQuality(const uint32_t* sums, int places, int n, uint64_t total);
+
+// A computer club's weekly samples of its rating: a draw each for components
+// 5, 8, 11, 12, 13, 14, 9, 6 and 10 in that order, each added as
+// CClubRating::AddSample adds it.
+void AddRandomSamples(CClubRating& rating);
 
 // The competition a club outside the leagues plays its weekly friendly in.
 CCompetition* FriendlyCompetition();

@@ -209,10 +209,8 @@ public:
     uint8_t injuryCounter = 0;
     uint8_t leagueCountry = 0;
     uint8_t contractFlags = 0;
-    uint8_t byteA = 0;
     uint8_t byteB = 0;
     CPlayerSeasonStats seasonStats = {};
-    CInjury injury = {};
     CContract contract = {};
     CTransferOffer* pendingOffer = nullptr;
     CLista<CContractTerms> clubOffers;
@@ -220,11 +218,15 @@ public:
     uint16_t approachTeam = 0;
     uint8_t approachValue = 0;
     uint8_t approachFlags = 0;
+    // The weekly update tests these four bytes together: kept side by side,
+    // in this order, they come as one word.
+    uint8_t byteA = 0;
     uint8_t transferCountdown = 0;
+    uint8_t trainingFlag = 0;
+    CInjury injury = {};
     uint8_t attributes[kPlayerAttributes] = {};
     uint8_t fitness = 0;
     uint8_t byteC = 0; // freshness: set by the match preparation, weighed by the line-up picks
-    uint8_t trainingFlag = 0;
     uint8_t ceilings[kPlayerAttributes] = {};
     uint8_t fitnessLastWeek = 0;
     uint8_t formA = 0;
@@ -366,14 +368,23 @@ public:
     void StartCareer(const CTeam& team);
     void StartSeason();
     // A player with nothing running this week only notes his fitness: that
-    // much inline, as every club's weekly step asks it of every player.
-    void WeeklyUpdate()
+    // much inline, as every club's weekly step asks it of every player. True
+    // when it ran in full; otherwise he has no training flag.
+    bool WeeklyUpdate()
     {
-        if (injury.weeksLeft || trainingFlag || weeklyBans.count || transferCountdown || callUp ||
-            (byteA & kNationalisationPending))
+        // The pending bit of byteA and above it his transfer countdown, training
+        // flag and injury weeks: anything set makes at least the pending bit.
+        const uint32_t marks = byteA | uint32_t{transferCountdown} << 8 | uint32_t{trainingFlag} << 16 |
+                               uint32_t{injury.weeksLeft} << 24;
+        static_assert(kNationalisationPending == 0x80);
+        // A count of bans is never negative: with the call-up, one test.
+        const uintptr_t more = static_cast<uint32_t>(weeklyBans.count) | reinterpret_cast<uintptr_t>(callUp);
+        if (marks >= kNationalisationPending || more != 0) {
             WeeklyUpdateInFull();
-        else
-            fitnessLastWeek = fitness;
+            return true;
+        }
+        fitnessLastWeek = fitness;
+        return false;
     }
     void WeeklyUpdateInFull();
     // Around a match (manager/database/PlayerSteps.cpp).

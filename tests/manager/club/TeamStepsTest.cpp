@@ -393,6 +393,31 @@ TEST(WeeklySums, PositionUncoveredIsCoveringPositionCodesNone)
                 << held << " " << position;
 }
 
+// A computer club's weekly samples, added side by side, leave the rating and
+// the generator as one AddSample after another from the same draws would:
+// counts about to start over and values at either end included.
+TEST(WeeklySums, RandomSamplesAddAsAddSampleDoes)
+{
+    plat::SRand(11);
+    for (int round = 0; round < 3000; ++round) {
+        CClubRating rating;
+        for (int c = 0; c < CClubRating::kComponents; ++c) {
+            const uint32_t kind = RandomBelow(4);
+            rating.values[c] = static_cast<uint8_t>(kind == 0 ? 255 : RandomBelow(256));
+            rating.counts[c] = static_cast<uint8_t>(kind == 1 ? 255 : kind == 2 ? 254 : RandomBelow(256));
+        }
+        CClubRating expected = rating;
+        const uint32_t state = plat::GetRandState();
+        for (int component : {5, 8, 11, 12, 13, 14, 9, 6, 10})
+            expected.AddSample(component, plat::Rand() * 255 / 32768);
+        const uint32_t after = plat::GetRandState();
+        plat::SetRandState(state);
+        club_steps::AddRandomSamples(rating);
+        ASSERT_EQ(plat::GetRandState(), after);
+        ASSERT_EQ(std::memcmp(&rating, &expected, sizeof rating), 0) << round;
+    }
+}
+
 // An English club's quality, worked out by the weekly step from the sums it
 // reads anyway and by the club itself: ties and empty places included.
 TEST(EnglishQuality, BestFourFifthsOfTheSumsIsTheClubsQuality)

@@ -106,6 +106,50 @@ TEST(PlayerStatus, WeeklyBansServeTheirWeeksThenBecomeStatuses)
     EXPECT_EQ(p.statuses.items[0].count, 4);
 }
 
+// The weekly update runs in full for a player with any one of its marks set
+// and for none other: the bytes next to a mark count for nothing.
+TEST(PlayerStatus, WeeklyUpdateRunsInFullForEachMarkAlone)
+{
+    struct Case {
+        const char* what;
+        void (*set)(CPlayer&);
+        bool full;
+    };
+    const Case cases[] = {
+        {"nothing", [](CPlayer&) {}, false},
+        {"injury weeks", [](CPlayer& p) { p.injury.weeksLeft = 2; }, true},
+        {"training", [](CPlayer& p) { p.trainingFlag = 1; }, true},
+        {"transfer countdown", [](CPlayer& p) { p.transferCountdown = 1; }, true},
+        {"nationalisation offer", [](CPlayer& p) { p.byteA = kNationalisationPending; }, true},
+        {"weekly ban", [](CPlayer& p) { p.weeklyBans.AddNew()->weeks = 2; }, true},
+        {"call-up", [](CPlayer& p) { p.SetCallUp(new CCallUp{CGameDate(1, 6, 2000), 1}); }, true},
+        {"byteA below the offer bit", [](CPlayer& p) { p.byteA = kNationalisationPending - 1; }, false},
+        {"an injury over",
+         [](CPlayer& p) {
+             p.injury.weeksTotal = 3;
+             p.injury.type = 17;
+             p.injury.treatment = 10;
+         },
+         false},
+        {"approach and attributes",
+         [](CPlayer& p) {
+             p.approachFlags = 0xFF;
+             p.attributes[0] = 99;
+         },
+         false},
+    };
+    const CGameDate saved = gCurrentDate;
+    gCurrentDate = CGameDate(1, 3, 2000);
+    for (const Case& c : cases) {
+        CPlayer p;
+        p.fitness = 70;
+        c.set(p);
+        EXPECT_EQ(p.WeeklyUpdate(), c.full) << c.what;
+        EXPECT_EQ(p.fitnessLastWeek, 70) << c.what;
+    }
+    gCurrentDate = saved;
+}
+
 TEST(PlayerStatus, SecondNationalityThatTheRuleAcceptsIsNoForeigner)
 {
     ForeignRule league(1000);
