@@ -420,8 +420,9 @@ class SquadStats {
 public:
     explicit SquadStats(CMatchRecord& match) : home(match.homeStats), away(match.awayStats)
     {
-        Enter(home);
+        // The entries written last answer: the away list first, each list from its end.
         Enter(away);
+        Enter(home);
     }
     ~SquadStats()
     {
@@ -436,10 +437,9 @@ public:
 private:
     static void Enter(CLista<CPlayerMatchStats>& list)
     {
-        for (int i = 0; i < list.count; ++i) {
-            CPlayerMatchStats*& entry = byId[list.items[i].playerId];
-            if (!entry)
-                entry = &list.items[i];
+        for (CPlayerMatchStats* entry = list.items + list.count; entry != list.items;) {
+            --entry;
+            byId[entry->playerId] = entry;
         }
     }
     static void Leave(const CLista<CPlayerMatchStats>& list)
