@@ -58,7 +58,7 @@ CPlayer* FindForPosition(const CTeam& team, uint32_t position, CanPlay canPlay)
             return best;
     }
     // rank[c]: place of code c in the list, 0 when it is not in it.
-    uint8_t rank[kPositionCount] = {};
+    uint8_t rank[256] = {};
     int ranks = 0;
     rank[position - 1] = static_cast<uint8_t>(++ranks);
     for (uint8_t alternative : kPositionAlternatives[position - 1]) {
@@ -67,9 +67,11 @@ CPlayer* FindForPosition(const CTeam& team, uint32_t position, CanPlay canPlay)
         if (!rank[alternative - 1])
             rank[alternative - 1] = static_cast<uint8_t>(++ranks);
     }
-    constexpr int kRanks = 7;
-    CPlayer* best[kRanks][kPlayerPositions] = {};
-    uint32_t bestScore[kRanks][kPlayerPositions];
+    // The first code of the list held by anyone, in his earliest position,
+    // wins: the order of (place, position). Among equals the freshest.
+    CPlayer* best = nullptr;
+    int bestOrder = 0;
+    uint32_t bestScore = 0;
     for (int i = 0; i < count; ++i) {
         CPlayer* p = items[i];
         if (p->lineupSlot != kUnassignedSlot)
@@ -77,9 +79,8 @@ CPlayer* FindForPosition(const CTeam& team, uint32_t position, CanPlay canPlay)
         int state = 0; // 1 able to play, 2 not, 0 not asked yet
         uint32_t score = 0;
         for (int j = 0; j < kPlayerPositions; ++j) {
-            const uint8_t code = p->positions[j];
-            const int r = code < kPositionCount ? rank[code] - 1 : -1;
-            if (r < 0)
+            const int r = rank[p->positions[j]];
+            if (r == 0)
                 continue;
             if (state == 0) {
                 state = canPlay(*p) ? 1 : 2;
@@ -87,17 +88,15 @@ CPlayer* FindForPosition(const CTeam& team, uint32_t position, CanPlay canPlay)
             }
             if (state == 2)
                 break;
-            if (!best[r][j] || score >= bestScore[r][j]) {
-                best[r][j] = p;
-                bestScore[r][j] = score;
+            const int order = r * kPlayerPositions + j;
+            if (!best || order < bestOrder || (order == bestOrder && score >= bestScore)) {
+                best = p;
+                bestOrder = order;
+                bestScore = score;
             }
         }
     }
-    for (int r = 0; r < ranks; ++r)
-        for (int j = 0; j < kPlayerPositions; ++j)
-            if (best[r][j])
-                return best[r][j];
-    return nullptr;
+    return best;
 }
 
 // A one-year contract renews after its agreed number of matches: the renewal

@@ -148,6 +148,9 @@ TEST_F(ComputerLineUp, GapTakesThePositionAtItsEarliestPlaceBeforeAlternativesAn
     const Case cases[] = {
         {{{3, 8, 200}, {11, kNone, 320}}, 0},
         {{{8, kNone, 200}, {3, 8, 320}, {8, kNone, 240}}, 2},
+        // Code 11 is the first alternative: its earliest place, then the freshest, the later on a tie.
+        {{{3, 11, 320}, {11, kNone, 200}}, 1},
+        {{{11, kNone, 240}, {11, kNone, 200}, {11, kNone, 240}}, 2},
     };
     uint32_t id = 50;
     for (const Case& c : cases) {
