@@ -613,16 +613,14 @@ void CTeam::AfterMatch()
         const SquadStats stats(*match);
         const CSquadAfterMatch shared(*this, standing);
         // The squad in locals: the players' byte-sized writes could otherwise be it.
-        CPlayer* const* const items = squad.items;
-        const int count = squad.count;
-        for (int i = 0; i < count; ++i) {
-            CPlayer* p = items[i];
-            if (!p)
-                continue;
-            const CPlayerMatchStats* entry = stats.Find(*p);
+        // It has no empty places: the line-up before the match read every one.
+        CPlayer* const* const end = squad.items + squad.count;
+        for (CPlayer* const* it = squad.items; it != end; ++it) {
+            CPlayer& p = **it;
+            const CPlayerMatchStats* entry = stats.Find(p);
             if (entry && entry->counters[kStatTookPart] != 0)
-                CountRenewal(*this, *p, resultRating, leagueMatch, false);
-            PlayerAfterMatch(*p, *this, entry, shared);
+                CountRenewal(*this, p, resultRating, leagueMatch, false);
+            PlayerAfterMatch(p, *this, entry, shared);
         }
     }
     ++valueQ;
