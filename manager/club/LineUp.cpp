@@ -114,6 +114,40 @@ void CountFriendlyTowardsRenewal(CPlayer& p)
     p.SetPendingTransfer(renewal);
 }
 
+void PlayFriendlyAsStarter(CPlayer& p, const CFitnessSteps& steps)
+{
+    steps.Add(p, 3);
+    CountFriendlyTowardsRenewal(p);
+    p.AddFullMatch();
+}
+
+// A friendly's walk: a player with a starter's slot of his own, still free,
+// plays as a starter, any other as a reserve, his fitness before it kept
+// should a gap make him a starter after all. Answers the slots handed out.
+// Out of line: in the friendly's own body its locals would keep it from
+// holding the walk's.
+[[gnu::noinline]] uint32_t PlayOwnSlots(CPlayer* const* items, int n, const CFitnessSteps& steps, bool* taken,
+                                        uint8_t* fitnessBefore)
+{
+    uint32_t filled = 0;
+    for (int i = 0; i < n; ++i) {
+        CPlayer* p = items[i];
+        const uint32_t s = p->secondSlot;
+        if (s >= 1 && s <= kStarters && !taken[s] && !IsInjured(*p)) {
+            p->lineupSlot = static_cast<uint8_t>(s);
+            taken[s] = true;
+            ++filled;
+            PlayFriendlyAsStarter(*p, steps);
+        } else {
+            p->lineupSlot = kUnassignedSlot;
+            const uint8_t before = p->fitness;
+            steps.Add(*p, IsInjured(*p) ? -2 : 1);
+            fitnessBefore[i] = before;
+        }
+    }
+    return filled;
+}
+
 int32_t PlayingLimit()
 {
     return gCurrentCompetition ? gCurrentCompetition->GetNonEuPlayingLimit() : 0;
@@ -174,26 +208,27 @@ private:
     uint8_t known[256];
 };
 
-// Room for the players picked out in one walk of the squad: on the stack
+// Room for what one walk of the squad notes of its players: on the stack
 // for any usual squad.
-class PlayerRoom {
+template <class T>
+class SquadRoom {
 public:
-    explicit PlayerRoom(int capacity)
+    explicit SquadRoom(int capacity)
     {
         if (capacity > kLocal) {
-            heap.reset(new CPlayer*[static_cast<size_t>(capacity)]);
+            heap.reset(new T[static_cast<size_t>(capacity)]);
             items = heap.get();
         }
     }
-    PlayerRoom(const PlayerRoom&) = delete;
-    PlayerRoom& operator=(const PlayerRoom&) = delete;
-    CPlayer** Items() const { return items; }
+    SquadRoom(const SquadRoom&) = delete;
+    SquadRoom& operator=(const SquadRoom&) = delete;
+    T* Items() const { return items; }
 
 private:
     static constexpr int kLocal = 40;
-    CPlayer* local[kLocal];
-    std::unique_ptr<CPlayer*[]> heap;
-    CPlayer** items = local;
+    T local[kLocal];
+    std::unique_ptr<T[]> heap;
+    T* items = local;
 };
 
 // What the last walk of a selection gives each player besides his slot.
@@ -297,8 +332,8 @@ void ComputersChoice(CTeam& team, LastWalk also)
     const uint32_t lastBench =
         kStarters + static_cast<uint32_t>(gCurrentMatch ? gCurrentMatch->substitutes : kDefaultSubstitutes);
 
-    PlayerRoom starterRoom(squadSize);
-    PlayerRoom benchRoom(squadSize);
+    SquadRoom<CPlayer*> starterRoom(squadSize);
+    SquadRoom<CPlayer*> benchRoom(squadSize);
     CPlayer** const ownStarters = starterRoom.Items();
     CPlayer** const ownBench = benchRoom.Items();
     const OwnSlots own = NoteOwnSlots(items, squadSize, lastBench, ownStarters, ownBench);
@@ -541,37 +576,21 @@ void CTeam::PlayFriendly()
     }
 
     // Only the starters' slots are handed out.
+    CPlayer* const* const items = squad.items;
+    const CFitnessSteps& steps = CFitnessSteps::Get();
+    SquadRoom<uint8_t> room(n);
+    uint8_t* const fitnessBefore = room.Items();
     bool taken[kStarters + 1] = {};
-    uint32_t filled = 0;
-    auto give = [&](CPlayer* p, uint32_t s) {
-        p->lineupSlot = static_cast<uint8_t>(s);
-        taken[s] = true;
-        ++filled;
-    };
-    for (int i = 0; i < n; ++i) {
-        CPlayer* p = squad.items[i];
-        const uint32_t s = p->secondSlot;
-        if (s >= 1 && s <= kStarters && !taken[s] && !IsInjured(*p))
-            give(p, s);
-        else
-            p->lineupSlot = kUnassignedSlot;
-    }
+    uint32_t filled = PlayOwnSlots(items, n, steps, taken, fitnessBefore);
     for (uint32_t s = 1; s <= kStarters && filled < kStarters; ++s) {
         for (uint32_t p = lineupOrder[s - 1]; p != 0 && !taken[s]; --p)
-            if (CPlayer* found = FindPlayerForPositionAny(p))
-                give(found, s);
-    }
-
-    const CFitnessSteps& steps = CFitnessSteps::Get();
-    CPlayer* const* const items = squad.items; // the fitness writes could otherwise be it
-    for (int i = 0; i < n; ++i) {
-        CPlayer* p = items[i];
-        if (p->lineupSlot <= kStarters) {
-            steps.Add(*p, 3);
-            CountFriendlyTowardsRenewal(*p);
-            p->AddFullMatch();
-        } else {
-            steps.Add(*p, IsInjured(*p) ? -2 : 1);
-        }
+            if (CPlayer* found = FindPlayerForPositionAny(p)) {
+                found->lineupSlot = static_cast<uint8_t>(s);
+                taken[s] = true;
+                ++filled;
+                // He played as a reserve in the walk: as a starter instead.
+                found->fitness = fitnessBefore[std::find(items, items + n, found) - items];
+                PlayFriendlyAsStarter(*found, steps);
+            }
     }
 }

@@ -374,6 +374,34 @@ TEST(LineUpRules, FriendlyFitnessForStartersReservesAndInjured)
     EXPECT_EQ(injuredA->fitness, 78);
 }
 
+TEST(LineUpRules, FriendlyGapFilledByPositionPlaysAsAStarter)
+{
+    ResetGameConfig();
+    gCurrentCompetition = nullptr;
+    CTeam team{10};
+    std::fill(std::begin(team.lineupOrder), std::end(team.lineupOrder), 0);
+    team.lineupOrder[0] = 1;
+    SquadPlayers players;
+    // Slot 1 is nobody's own: the keeper fills it by his position. An injured
+    // reserve may fill it too.
+    CPlayer* reserve = players.Make(team, 1, 1, {1}, 12, 240);
+    CPlayer* keeper = players.Make(team, 2, 0, {0}, 0, 240);
+    for (CPlayer* p : {reserve, keeper})
+        p->injury.weeksLeft = 2;
+    keeper->contract.matchesToRenewal = 3;
+
+    team.PlayFriendly();
+
+    EXPECT_EQ(keeper->lineupSlot, 1);
+    EXPECT_EQ(keeper->fitness, 83);
+    EXPECT_EQ(keeper->seasonStats.counters[0], 1u);
+    EXPECT_EQ(keeper->seasonStats.counters[1], 90u);
+    EXPECT_EQ(keeper->contract.matchesCounted, 1);
+    EXPECT_EQ(reserve->lineupSlot, 255);
+    EXPECT_EQ(reserve->fitness, 78);
+    EXPECT_EQ(reserve->seasonStats.counters[0], 0u);
+}
+
 TEST(LineUpRules, FriendlyCountsTowardsTheRenewalOfAOneYearContract)
 {
     ResetGameConfig();
