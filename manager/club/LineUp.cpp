@@ -245,7 +245,15 @@ void FillRemainingSlots(CTeam& team, bool* marks, LastWalk also)
     CPlayer* const* const items = team.squad.items;
     const int n = team.squad.count;
     const CFitnessSteps& steps = CFitnessSteps::Get();
+    // Most selections hand out every slot from 1 to the bench's last: past
+    // them eight at a time.
     uint32_t free = 1;
+    constexpr uint64_t kEightGiven = 0x0101010101010101u;
+    for (uint64_t eight; free + 7 <= static_cast<uint32_t>(n); free += 8) {
+        std::memcpy(&eight, marks + free, sizeof eight);
+        if (eight != kEightGiven)
+            break;
+    }
     for (int i = 0; i < n; ++i) {
         CPlayer* p = items[i];
         if (p->lineupSlot > static_cast<uint32_t>(n)) {
