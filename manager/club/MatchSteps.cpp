@@ -113,8 +113,10 @@ void InjureInTraining(CTeam& team, uint32_t injured)
         from = 12;
         to = size - 1;
     }
-    // The first player in each slot, as FindPlayerBySlot finds him.
-    CPlayer* inSlot[256] = {};
+    // The first player in each slot, as FindPlayerBySlot finds him. Only the
+    // slots drawn from are read (any, past 255 players): only they start empty.
+    CPlayer* inSlot[256];
+    std::fill(to < 256 ? inSlot + from : inSlot, to < 256 ? inSlot + to + 1 : std::end(inSlot), nullptr);
     for (int i = team.squad.count - 1; i >= 0; --i)
         inSlot[team.squad.items[i]->lineupSlot] = team.squad.items[i];
     uint32_t total = 0;
