@@ -58,7 +58,7 @@ CPlayer* FindForPosition(const CTeam& team, uint32_t position, CanPlay canPlay)
             return best;
     }
     // rank[c]: place of code c in the list, 0 when it is not in it.
-    uint8_t rank[kPositionCount] = {};
+    uint8_t rank[256] = {};
     int ranks = 0;
     rank[position - 1] = static_cast<uint8_t>(++ranks);
     for (uint8_t alternative : kPositionAlternatives[position - 1]) {
@@ -67,9 +67,11 @@ CPlayer* FindForPosition(const CTeam& team, uint32_t position, CanPlay canPlay)
         if (!rank[alternative - 1])
             rank[alternative - 1] = static_cast<uint8_t>(++ranks);
     }
-    constexpr int kRanks = 7;
-    CPlayer* best[kRanks][kPlayerPositions] = {};
-    uint32_t bestScore[kRanks][kPlayerPositions];
+    // The first code of the list held by anyone, in his earliest position,
+    // wins: the order of (place, position). Among equals the freshest.
+    CPlayer* best = nullptr;
+    int bestOrder = 0;
+    uint32_t bestScore = 0;
     for (int i = 0; i < count; ++i) {
         CPlayer* p = items[i];
         if (p->lineupSlot != kUnassignedSlot)
@@ -77,9 +79,8 @@ CPlayer* FindForPosition(const CTeam& team, uint32_t position, CanPlay canPlay)
         int state = 0; // 1 able to play, 2 not, 0 not asked yet
         uint32_t score = 0;
         for (int j = 0; j < kPlayerPositions; ++j) {
-            const uint8_t code = p->positions[j];
-            const int r = code < kPositionCount ? rank[code] - 1 : -1;
-            if (r < 0)
+            const int r = rank[p->positions[j]];
+            if (r == 0)
                 continue;
             if (state == 0) {
                 state = canPlay(*p) ? 1 : 2;
@@ -87,17 +88,15 @@ CPlayer* FindForPosition(const CTeam& team, uint32_t position, CanPlay canPlay)
             }
             if (state == 2)
                 break;
-            if (!best[r][j] || score >= bestScore[r][j]) {
-                best[r][j] = p;
-                bestScore[r][j] = score;
+            const int order = r * kPlayerPositions + j;
+            if (!best || order < bestOrder || (order == bestOrder && score >= bestScore)) {
+                best = p;
+                bestOrder = order;
+                bestScore = score;
             }
         }
     }
-    for (int r = 0; r < ranks; ++r)
-        for (int j = 0; j < kPlayerPositions; ++j)
-            if (best[r][j])
-                return best[r][j];
-    return nullptr;
+    return best;
 }
 
 // A one-year contract renews after its agreed number of matches: the renewal
@@ -113,6 +112,40 @@ void CountFriendlyTowardsRenewal(CPlayer& p)
     renewal->contract.matchesToRenewal = 0;
     renewal->completesAtOnce = 0;
     p.SetPendingTransfer(renewal);
+}
+
+void PlayFriendlyAsStarter(CPlayer& p, const CFitnessSteps& steps)
+{
+    steps.Add(p, 3);
+    CountFriendlyTowardsRenewal(p);
+    p.AddFullMatch();
+}
+
+// A friendly's walk: a player with a starter's slot of his own, still free,
+// plays as a starter, any other as a reserve, his fitness before it kept
+// should a gap make him a starter after all. Answers the slots handed out.
+// Out of line: in the friendly's own body its locals would keep it from
+// holding the walk's.
+[[gnu::noinline]] uint32_t PlayOwnSlots(CPlayer* const* items, int n, const CFitnessSteps& steps, bool* taken,
+                                        uint8_t* fitnessBefore)
+{
+    uint32_t filled = 0;
+    for (int i = 0; i < n; ++i) {
+        CPlayer* p = items[i];
+        const uint32_t s = p->secondSlot;
+        if (s >= 1 && s <= kStarters && !taken[s] && !IsInjured(*p)) {
+            p->lineupSlot = static_cast<uint8_t>(s);
+            taken[s] = true;
+            ++filled;
+            PlayFriendlyAsStarter(*p, steps);
+        } else {
+            p->lineupSlot = kUnassignedSlot;
+            const uint8_t before = p->fitness;
+            steps.Add(*p, IsInjured(*p) ? -2 : 1);
+            fitnessBefore[i] = before;
+        }
+    }
+    return filled;
 }
 
 int32_t PlayingLimit()
@@ -175,26 +208,27 @@ private:
     uint8_t known[256];
 };
 
-// Room for the players picked out in one walk of the squad: on the stack
+// Room for what one walk of the squad notes of its players: on the stack
 // for any usual squad.
-class PlayerRoom {
+template <class T>
+class SquadRoom {
 public:
-    explicit PlayerRoom(int capacity)
+    explicit SquadRoom(int capacity)
     {
         if (capacity > kLocal) {
-            heap.reset(new CPlayer*[static_cast<size_t>(capacity)]);
+            heap.reset(new T[static_cast<size_t>(capacity)]);
             items = heap.get();
         }
     }
-    PlayerRoom(const PlayerRoom&) = delete;
-    PlayerRoom& operator=(const PlayerRoom&) = delete;
-    CPlayer** Items() const { return items; }
+    SquadRoom(const SquadRoom&) = delete;
+    SquadRoom& operator=(const SquadRoom&) = delete;
+    T* Items() const { return items; }
 
 private:
     static constexpr int kLocal = 40;
-    CPlayer* local[kLocal];
-    std::unique_ptr<CPlayer*[]> heap;
-    CPlayer** items = local;
+    T local[kLocal];
+    std::unique_ptr<T[]> heap;
+    T* items = local;
 };
 
 // What the last walk of a selection gives each player besides his slot.
@@ -211,7 +245,15 @@ void FillRemainingSlots(CTeam& team, bool* marks, LastWalk also)
     CPlayer* const* const items = team.squad.items;
     const int n = team.squad.count;
     const CFitnessSteps& steps = CFitnessSteps::Get();
+    // Most selections hand out every slot from 1 to the bench's last: past
+    // them eight at a time.
     uint32_t free = 1;
+    constexpr uint64_t kEightGiven = 0x0101010101010101u;
+    for (uint64_t eight; free + 7 <= static_cast<uint32_t>(n); free += 8) {
+        std::memcpy(&eight, marks + free, sizeof eight);
+        if (eight != kEightGiven)
+            break;
+    }
     for (int i = 0; i < n; ++i) {
         CPlayer* p = items[i];
         if (p->lineupSlot > static_cast<uint32_t>(n)) {
@@ -298,8 +340,8 @@ void ComputersChoice(CTeam& team, LastWalk also)
     const uint32_t lastBench =
         kStarters + static_cast<uint32_t>(gCurrentMatch ? gCurrentMatch->substitutes : kDefaultSubstitutes);
 
-    PlayerRoom starterRoom(squadSize);
-    PlayerRoom benchRoom(squadSize);
+    SquadRoom<CPlayer*> starterRoom(squadSize);
+    SquadRoom<CPlayer*> benchRoom(squadSize);
     CPlayer** const ownStarters = starterRoom.Items();
     CPlayer** const ownBench = benchRoom.Items();
     const OwnSlots own = NoteOwnSlots(items, squadSize, lastBench, ownStarters, ownBench);
@@ -542,37 +584,21 @@ void CTeam::PlayFriendly()
     }
 
     // Only the starters' slots are handed out.
+    CPlayer* const* const items = squad.items;
+    const CFitnessSteps& steps = CFitnessSteps::Get();
+    SquadRoom<uint8_t> room(n);
+    uint8_t* const fitnessBefore = room.Items();
     bool taken[kStarters + 1] = {};
-    uint32_t filled = 0;
-    auto give = [&](CPlayer* p, uint32_t s) {
-        p->lineupSlot = static_cast<uint8_t>(s);
-        taken[s] = true;
-        ++filled;
-    };
-    for (int i = 0; i < n; ++i) {
-        CPlayer* p = squad.items[i];
-        const uint32_t s = p->secondSlot;
-        if (s >= 1 && s <= kStarters && !taken[s] && !IsInjured(*p))
-            give(p, s);
-        else
-            p->lineupSlot = kUnassignedSlot;
-    }
+    uint32_t filled = PlayOwnSlots(items, n, steps, taken, fitnessBefore);
     for (uint32_t s = 1; s <= kStarters && filled < kStarters; ++s) {
         for (uint32_t p = lineupOrder[s - 1]; p != 0 && !taken[s]; --p)
-            if (CPlayer* found = FindPlayerForPositionAny(p))
-                give(found, s);
-    }
-
-    const CFitnessSteps& steps = CFitnessSteps::Get();
-    CPlayer* const* const items = squad.items; // the fitness writes could otherwise be it
-    for (int i = 0; i < n; ++i) {
-        CPlayer* p = items[i];
-        if (p->lineupSlot <= kStarters) {
-            steps.Add(*p, 3);
-            CountFriendlyTowardsRenewal(*p);
-            p->AddFullMatch();
-        } else {
-            steps.Add(*p, IsInjured(*p) ? -2 : 1);
-        }
+            if (CPlayer* found = FindPlayerForPositionAny(p)) {
+                found->lineupSlot = static_cast<uint8_t>(s);
+                taken[s] = true;
+                ++filled;
+                // He played as a reserve in the walk: as a starter instead.
+                found->fitness = fitnessBefore[std::find(items, items + n, found) - items];
+                PlayFriendlyAsStarter(*found, steps);
+            }
     }
 }

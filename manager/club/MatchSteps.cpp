@@ -113,8 +113,10 @@ void InjureInTraining(CTeam& team, uint32_t injured)
         from = 12;
         to = size - 1;
     }
-    // The first player in each slot, as FindPlayerBySlot finds him.
-    CPlayer* inSlot[256] = {};
+    // The first player in each slot, as FindPlayerBySlot finds him. Only the
+    // slots drawn from are read (any, past 255 players): only they start empty.
+    CPlayer* inSlot[256];
+    std::fill(to < 256 ? inSlot + from : inSlot, to < 256 ? inSlot + to + 1 : std::end(inSlot), nullptr);
     for (int i = team.squad.count - 1; i >= 0; --i)
         inSlot[team.squad.items[i]->lineupSlot] = team.squad.items[i];
     uint32_t total = 0;
@@ -420,8 +422,9 @@ class SquadStats {
 public:
     explicit SquadStats(CMatchRecord& match) : home(match.homeStats), away(match.awayStats)
     {
-        Enter(home);
+        // The entries written last answer: the away list first, each list from its end.
         Enter(away);
+        Enter(home);
     }
     ~SquadStats()
     {
@@ -436,10 +439,9 @@ public:
 private:
     static void Enter(CLista<CPlayerMatchStats>& list)
     {
-        for (int i = 0; i < list.count; ++i) {
-            CPlayerMatchStats*& entry = byId[list.items[i].playerId];
-            if (!entry)
-                entry = &list.items[i];
+        for (CPlayerMatchStats* entry = list.items + list.count; entry != list.items;) {
+            --entry;
+            byId[entry->playerId] = entry;
         }
     }
     static void Leave(const CLista<CPlayerMatchStats>& list)
@@ -613,16 +615,14 @@ void CTeam::AfterMatch()
         const SquadStats stats(*match);
         const CSquadAfterMatch shared(*this, standing);
         // The squad in locals: the players' byte-sized writes could otherwise be it.
-        CPlayer* const* const items = squad.items;
-        const int count = squad.count;
-        for (int i = 0; i < count; ++i) {
-            CPlayer* p = items[i];
-            if (!p)
-                continue;
-            const CPlayerMatchStats* entry = stats.Find(*p);
+        // It has no empty places: the line-up before the match read every one.
+        CPlayer* const* const end = squad.items + squad.count;
+        for (CPlayer* const* it = squad.items; it != end; ++it) {
+            CPlayer& p = **it;
+            const CPlayerMatchStats* entry = stats.Find(p);
             if (entry && entry->counters[kStatTookPart] != 0)
-                CountRenewal(*this, *p, resultRating, leagueMatch, false);
-            PlayerAfterMatch(*p, *this, entry, shared);
+                CountRenewal(*this, p, resultRating, leagueMatch, false);
+            PlayerAfterMatch(p, *this, entry, shared);
         }
     }
     ++valueQ;

@@ -400,30 +400,26 @@ void CTeam::RankSetPieceTakers(bool keep)
                 }
         return;
     }
-    std::memset(setPieceTakers, 0, sizeof setPieceTakers);
-    // Each row keeps its takers' skills alongside, best first: a player below
-    // a full row's last is passed over at once.
-    uint8_t skills[kSetPieceKinds][kSetPieceTakers];
-    int filled[kSetPieceKinds] = {};
-    for (int i = 0; i < squad.count; ++i) {
-        CPlayer* player = squad.items[i];
-        for (int r = 0; r < kSetPieceKinds; ++r) {
-            const uint8_t own = player->setPieceSkills[kSetPieceRowSkill[r] - 1];
-            uint8_t* rowSkills = skills[r];
-            int& n = filled[r];
-            if (n == kSetPieceTakers && rowSkills[kSetPieceTakers - 1] > own)
+    // A row keeps its five best keys, best first: the skill above the squad
+    // place plus one, so that the later of equal skills ranks first and no key
+    // is 0, the empty place.
+    CPlayer* const* const items = squad.items;
+    const uint64_t count = static_cast<uint64_t>(std::max(squad.count, 0));
+    for (int r = 0; r < kSetPieceKinds; ++r) {
+        const int skill = kSetPieceRowSkill[r] - 1;
+        uint64_t row[kSetPieceTakers] = {};
+        for (uint64_t place = 1; place <= count; ++place) {
+            const uint64_t key = uint64_t{items[place - 1]->setPieceSkills[skill]} << 32 | place;
+            if (key < row[kSetPieceTakers - 1])
                 continue;
-            int place = 0;
-            while (place < n && rowSkills[place] > own)
-                ++place;
-            CPlayer** row = setPieceTakers[r];
-            const int last = n < kSetPieceTakers ? n++ : kSetPieceTakers - 1;
-            for (int k = last; k > place; --k) {
+            int k = kSetPieceTakers - 1;
+            for (; k > 0 && row[k - 1] < key; --k)
                 row[k] = row[k - 1];
-                rowSkills[k] = rowSkills[k - 1];
-            }
-            row[place] = player;
-            rowSkills[place] = own;
+            row[k] = key;
+        }
+        for (int k = 0; k < kSetPieceTakers; ++k) {
+            const uint32_t place = static_cast<uint32_t>(row[k]);
+            setPieceTakers[r][k] = place ? items[place - 1] : nullptr;
         }
     }
 }

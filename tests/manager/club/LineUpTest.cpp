@@ -148,6 +148,9 @@ TEST_F(ComputerLineUp, GapTakesThePositionAtItsEarliestPlaceBeforeAlternativesAn
     const Case cases[] = {
         {{{3, 8, 200}, {11, kNone, 320}}, 0},
         {{{8, kNone, 200}, {3, 8, 320}, {8, kNone, 240}}, 2},
+        // Code 11 is the first alternative: its earliest place, then the freshest, the later on a tie.
+        {{{3, 11, 320}, {11, kNone, 200}}, 1},
+        {{{11, kNone, 240}, {11, kNone, 200}, {11, kNone, 240}}, 2},
     };
     uint32_t id = 50;
     for (const Case& c : cases) {
@@ -345,30 +348,36 @@ TEST(LineUpRules, CanBuyOnlyFromAnotherClubWithMoreThanSixteenPlayers)
 
 TEST(LineUpRules, FriendlyFitnessForStartersReservesAndInjured)
 {
-    ResetGameConfig();
-    gCurrentCompetition = nullptr;
-    CTeam team{10};
-    std::fill(std::begin(team.lineupOrder), std::end(team.lineupOrder), 0);
-    team.lineupOrder[0] = 1;
-    SquadPlayers players;
-    CPlayer* keeper = players.Make(team, 1, 0, {0}, 1, 240);
-    CPlayer* reserve = players.Make(team, 2, 1, {1}, 12, 240);
-    // Two injured players: no training injury is drawn; an injured player keeps no slot.
-    CPlayer* injuredA = players.Make(team, 3, 1, {2}, 2, 240);
-    CPlayer* injuredB = players.Make(team, 4, 1, {3}, 3, 240);
-    injuredA->injury.weeksLeft = injuredB->injury.weeksLeft = 2;
+    // The keeper holds slot 1 as his own, or, as nobody's own, fills it by his
+    // position after the walk: either way he plays as a starter.
+    for (uint8_t keeperSlot : {1, 0}) {
+        ResetGameConfig();
+        gCurrentCompetition = nullptr;
+        CTeam team{10};
+        std::fill(std::begin(team.lineupOrder), std::end(team.lineupOrder), 0);
+        team.lineupOrder[0] = 1;
+        SquadPlayers players;
+        CPlayer* keeper = players.Make(team, 1, 0, {0}, keeperSlot, 240);
+        keeper->contract.matchesToRenewal = 3;
+        CPlayer* reserve = players.Make(team, 2, 1, {1}, 12, 240);
+        // Two injured players: no training injury is drawn; an injured player keeps no slot.
+        CPlayer* injuredA = players.Make(team, 3, 1, {2}, 2, 240);
+        CPlayer* injuredB = players.Make(team, 4, 1, {3}, 3, 240);
+        injuredA->injury.weeksLeft = injuredB->injury.weeksLeft = 2;
 
-    team.PlayFriendly();
+        team.PlayFriendly();
 
-    EXPECT_EQ(keeper->lineupSlot, 1);
-    EXPECT_EQ(keeper->fitness, 83);
-    EXPECT_EQ(keeper->seasonStats.counters[0], 1u);
-    EXPECT_EQ(keeper->seasonStats.counters[1], 90u);
-    EXPECT_EQ(reserve->lineupSlot, 255);
-    EXPECT_EQ(reserve->fitness, 81);
-    EXPECT_EQ(reserve->seasonStats.counters[0], 0u);
-    EXPECT_EQ(injuredA->lineupSlot, 255);
-    EXPECT_EQ(injuredA->fitness, 78);
+        EXPECT_EQ(keeper->lineupSlot, 1) << int(keeperSlot);
+        EXPECT_EQ(keeper->fitness, 83) << int(keeperSlot);
+        EXPECT_EQ(keeper->seasonStats.counters[0], 1u) << int(keeperSlot);
+        EXPECT_EQ(keeper->seasonStats.counters[1], 90u) << int(keeperSlot);
+        EXPECT_EQ(keeper->contract.matchesCounted, 1) << int(keeperSlot);
+        EXPECT_EQ(reserve->lineupSlot, 255);
+        EXPECT_EQ(reserve->fitness, 81);
+        EXPECT_EQ(reserve->seasonStats.counters[0], 0u);
+        EXPECT_EQ(injuredA->lineupSlot, 255);
+        EXPECT_EQ(injuredA->fitness, 78);
+    }
 }
 
 TEST(LineUpRules, FriendlyCountsTowardsTheRenewalOfAOneYearContract)

@@ -486,6 +486,26 @@ TEST(TeamValues, SetPieceRankingOfAFullRow)
     }
 }
 
+TEST(TeamValues, SetPieceRankingOfAShortSquadLeavesTheLastPlacesEmpty)
+{
+    // Two players without any set-piece skill: both are ranked, the later first.
+    std::vector<CPlayer> players(2);
+    CTeam team(1);
+    for (int i = 0; i < 2; ++i) {
+        players[i].id = static_cast<uint32_t>(i + 1);
+        team.squad.Add(&players[i]);
+    }
+    team.RankSetPieceTakers(true);
+    for (const auto& row : team.setPieceTakers) {
+        ASSERT_NE(row[0], nullptr);
+        ASSERT_NE(row[1], nullptr);
+        EXPECT_EQ(row[0]->id, 2u);
+        EXPECT_EQ(row[1]->id, 1u);
+        EXPECT_EQ(row[2], nullptr);
+        EXPECT_EQ(row[4], nullptr);
+    }
+}
+
 TEST(TeamTactics, EqualScoresKeepTheCurrentSlotAndLoadThePresetIntoIt)
 {
     TempWorkDir dir;
