@@ -6,6 +6,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "manager/competitions/engine/BlockAny.h"
 #include "manager/database/GameDate.h"
 
 // Every fixed date of a competition (fixture lists, rounds, draws) is written
@@ -139,15 +140,7 @@ inline bool AnyOnDate(const CGameDate* dates, int n, const CGameDate& date)
         const auto same = [dates, wanted](int at) {
             return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(dates + at)), wanted);
         };
-        // The first block and the last cover up to eight; a matchday of
-        // nine to twelve takes one more, a longer list a loop.
-        __m128i any = _mm_or_si128(same(0), same(n - 4));
-        if (n > 8) {
-            any = _mm_or_si128(any, same(4));
-            for (int i = 8; i + 4 < n; i += 4)
-                any = _mm_or_si128(any, same(i));
-        }
-        return _mm_movemask_epi8(any) != 0;
+        return AnyBlockSame<4>(n, same);
     }
 #endif
     return NextOnDate(dates, 0, n, date) < n;

@@ -4,6 +4,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "manager/competitions/engine/BlockAny.h"
+
 // The first place of the club in list[0..n), -1 for none. The day's steps ask
 // the leagues this for every club, so eight places are compared at a time.
 inline int PlaceOfTeam(const uint16_t* list, int n, uint16_t team)
@@ -53,15 +55,7 @@ inline bool ListHasTeam(const uint16_t* list, int n, uint16_t team)
         const auto same = [list, wanted](int at) {
             return _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(list + at)), wanted);
         };
-        // The first block and the last cover up to sixteen; a league of
-        // seventeen to twenty-four takes one more, a longer list a loop.
-        __m128i any = _mm_or_si128(same(0), same(n - 8));
-        if (n > 16) {
-            any = _mm_or_si128(any, same(8));
-            for (int i = 16; i + 8 < n; i += 8)
-                any = _mm_or_si128(any, same(i));
-        }
-        return _mm_movemask_epi8(any) != 0;
+        return AnyBlockSame<8>(n, same);
     }
 #endif
     return PlaceOfTeam(list, n, team) >= 0;
