@@ -600,7 +600,7 @@ void CTeam::ManageMarketListings()
         CPlayer* p = FindPlayerBySlot(static_cast<uint8_t>(16 + RandomBelow(n - 16)));
         if (p && UnderContractWith(*p, id) && !p->pendingOffer && p->GetContractYearsLeft() > 1 &&
             (optFixedAges || BelowRetirementAge(*p)) && p->GetStatus() == 0) {
-            const uint32_t additions = gTransferList.additions + gLoanList.additions;
+            const uint32_t additions = SundayPassMemo::Additions();
             if (p->GetAge() >= 25)
                 p->SetTransferListed(true);
             else
