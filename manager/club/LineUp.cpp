@@ -423,24 +423,27 @@ CPlayer* CTeam::FindPlayerForPositionAny(uint32_t position) const
     return FindForPosition(*this, position, [](const CPlayer&) { return true; });
 }
 
-namespace {
-
-// The bit of each position code, none for a code past the positions.
-constexpr std::array<uint32_t, 256> kCodeBits = [] {
-    std::array<uint32_t, 256> bits{};
-    for (int code = 0; code < kPositionCount; ++code)
-        bits[static_cast<size_t>(code)] = 1u << code;
-    return bits;
-}();
-
-} // namespace
-
 uint32_t CTeam::FirstPositionsHeld() const
 {
     uint32_t held = 0;
     for (int i = 0; i < squad.count; ++i)
-        held |= kCodeBits[squad.items[i]->positions[0]];
+        held |= kPositionCodeBits[squad.items[i]->positions[0]];
     return held;
+}
+
+int32_t CoveringPositionCode(uint32_t held, uint32_t position)
+{
+    if (position == 0 || position > kPositionCount)
+        return -1;
+    if (held >> (position - 1) & 1)
+        return static_cast<int32_t>(position - 1);
+    for (uint8_t alternative : kPositionAlternatives[position - 1]) {
+        if (alternative - 1u >= static_cast<uint32_t>(kPositionCount))
+            return -1;
+        if (held >> (alternative - 1) & 1)
+            return alternative - 1;
+    }
+    return -1;
 }
 
 CPlayer* CTeam::FindBestForPosition(uint32_t position) const

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 class CTeam;
@@ -29,22 +30,16 @@ constexpr uint8_t kPositionAlternatives[18][6] = {
 // The squad's first-position code FindBestForPosition searches for a 1-based
 // position, given the set of first-position codes held (bit c for code c):
 // the position's own, else its first alternative held; -1 when none is.
-// Inline: the market asks it of every position of a squad.
-inline int32_t CoveringPositionCode(uint32_t held, uint32_t position)
-{
-    constexpr uint32_t kCodes = sizeof(kPositionAlternatives) / sizeof(kPositionAlternatives[0]);
-    if (position == 0 || position > kCodes)
-        return -1;
-    if (held >> (position - 1) & 1)
-        return static_cast<int32_t>(position - 1);
-    for (uint8_t alternative : kPositionAlternatives[position - 1]) {
-        if (alternative - 1u >= kCodes)
-            return -1;
-        if (held >> (alternative - 1) & 1)
-            return alternative - 1;
-    }
-    return -1;
-}
+int32_t CoveringPositionCode(uint32_t held, uint32_t position);
+
+// The bit of each first-position code in such a set, none for a code past
+// the positions.
+inline constexpr auto kPositionCodeBits = [] {
+    std::array<uint32_t, 256> bits{};
+    for (uint32_t code = 0; code < std::size(kPositionAlternatives); ++code)
+        bits[code] = 1u << code;
+    return bits;
+}();
 
 // Position group wanted for bench slots 12-18; any later slot wants a defender.
 constexpr uint8_t kBenchGroups[7] = {1, 1, 2, 3, 3, 0, 2};

@@ -347,19 +347,11 @@ constexpr auto kCoveringCodes = [] {
     return table;
 }();
 
-
-// Bit s of kSlotBits[s]: a starter slot (1-11). Bit p of kHeldBits[p]: a
-// first position held (below kPositionCount).
+// Bit s of kSlotBits[s]: a starter slot (1-11).
 constexpr auto kSlotBits = [] {
     std::array<uint32_t, 256> bits{};
     for (uint32_t s = 1; s <= 11; ++s)
         bits[s] = 1u << s;
-    return bits;
-}();
-constexpr auto kHeldBits = [] {
-    std::array<uint32_t, 256> bits{};
-    for (uint32_t p = 0; p < kPositionCount; ++p)
-        bits[p] = 1u << p;
     return bits;
 }();
 
@@ -376,7 +368,7 @@ struct SquadLook {
             const CPlayer& player = *team.squad.items[i];
             total += club_steps::SumOfFirstFour(player);
             slots |= kSlotBits[player.secondSlot];
-            held |= kHeldBits[player.positions[0]];
+            held |= kPositionCodeBits[player.positions[0]];
         }
     }
 };
