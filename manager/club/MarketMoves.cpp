@@ -64,7 +64,7 @@ constexpr auto kCoverers = [] {
 }();
 
 // By a 1-based target position, by a player's 0-based current position:
-// whether he covers it. Every target from 256 on is covered by none.
+// whether he covers it. Every target past 256 is covered by none.
 using CoveringTable = std::array<bool, 256>;
 constexpr uint32_t kNoCoveringTarget = 257;
 constexpr auto kCovering = [] {
