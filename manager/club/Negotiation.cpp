@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "manager/club/ClubRecords.h"
 #include "manager/club/Contract.h"
@@ -160,30 +161,24 @@ struct CNegotiation {
     uint32_t age;
     // What his market wage is: worked out when first asked, as most rounds
     // value no terms.
-    mutable float marketWage = 0;
-    mutable bool marketWageKnown = false;
+    mutable std::optional<float> marketWage{};
     // What the terms must be worth to him: worked out when first asked, as
     // most weeks' rounds never get that far (a free player's at once, since
     // his draws its contract).
-    mutable float required = 0;
-    mutable bool requiredKnown = false;
+    mutable std::optional<float> required{};
 
     float MarketWage() const
     {
-        if (!marketWageKnown) {
+        if (!marketWage)
             marketWage = player.GetMarketWage();
-            marketWageKnown = true;
-        }
-        return marketWage;
+        return *marketWage;
     }
 
     float Required() const
     {
-        if (!requiredKnown) {
+        if (!required)
             required = player.RequiredTermsValue(sellerLevel, MarketWage());
-            requiredKnown = true;
-        }
-        return required;
+        return *required;
     }
 
     float Value(const CContractTerms& terms, const CTeam& offerTeam, bool renewal) const
@@ -302,7 +297,6 @@ struct CNegotiation {
         terms.status |= kAnswered;
         if (curClub == kFreeTransferTeamId) {
             required = player.RequiredTermsValue(offerTeam.clubLevel, MarketWage());
-            requiredKnown = true;
             sellerLevel = offerTeam.clubLevel;
         }
         CManagerMessage m;
