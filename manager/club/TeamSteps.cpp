@@ -305,8 +305,6 @@ bool NearQuality(uint32_t sum, uint32_t quality) { return sum / 4 + 9 - quality 
 class UpdatedSquad {
 public:
     static constexpr int kLocal = 64;
-    // The sum of an empty place: never near any quality.
-    static constexpr uint32_t kNoSum = kEmptyPlaceSum;
     // The sums run on past the last place to a whole step of four.
     static constexpr int kPastEnd = 3;
     CPlayer** players = localPlayers;
@@ -364,7 +362,7 @@ public:
             CPlayer* p = items[i];
             out[i] = p;
             if (!p) [[unlikely]] {
-                before[i] = kNoSum;
+                before[i] = kEmptyPlaceSum; // never near any quality
                 ++empty;
                 continue;
             }
@@ -378,7 +376,7 @@ public:
                 NoteTrained(i, SumOfFirstFour(*p));
         }
         static_assert(kPastEnd == 3);
-        before[n] = before[n + 1] = before[n + 2] = kNoSum;
+        before[n] = before[n + 1] = before[n + 2] = kEmptyPlaceSum;
         return total;
     }
 
