@@ -487,7 +487,7 @@ int CEnglishLeagueBase::GetLastCompleteWeek() const
                 continue; // not this week, wherever it starts
             CGameDate start = end;
             start.AddDays(-kDaysPerWeek);
-            if (!(date < start) && date < end)
+            if (!(date < start))
                 return w - 1;
         }
         return weeks - 1;

@@ -44,10 +44,10 @@ constexpr uint32_t kLeagueMatchBits = 0x50;
 
 bool SameDay(const CGameDate& a, const CGameDate& b) { return a == b; }
 
-// The latest and the earliest date of a non-empty span, by their keys (a
-// key stands for one date only).
+// The date a key stands for (a key stands for one date only).
 CGameDate DateOfKey(int32_t key) { return CGameDate(key & 0xFF, (key >> 8) & 0xFF, key >> 16); }
 
+// The latest and the earliest date of a non-empty span, by their keys.
 CGameDate Latest(const std::vector<CGameDate>& span)
 {
     int32_t key = DateKey(span.front());
@@ -519,12 +519,9 @@ CGameDate CRoundRobinLeague::GetMatchdayEndDate(int matchday) const
 int CRoundRobinLeague::GetMatchdayOfDate(const CGameDate& date) const
 {
     const int32_t key = DateKey(date);
-    for (int m = 0; m < int(dates.size()); ++m) {
-        // An empty matchday ends on the date 0/0/0.
-        const std::vector<CGameDate>& day = dates[size_t(m)];
-        if (key < DateKey(day.empty() ? CGameDate() : DayAfter(Latest(day))))
+    for (int m = 0; m < int(dates.size()); ++m)
+        if (key < DateKey(GetMatchdayEndDate(m)))
             return m;
-    }
     return int(dates.size()) - 1;
 }
 

@@ -195,7 +195,7 @@ TEST_F(LeagueBase, AMatchdayEndsTheDayAfterItsLatestDate)
         CGameDate before = end;
         before.PreviousDay();
         EXPECT_EQ(league.GetMatchdayOfDate(before), 0) << int(c.day) << "/" << int(c.month);
-        EXPECT_EQ(league.GetMatchdayOfDate(end) > 1, true) << int(c.day) << "/" << int(c.month);
+        EXPECT_GT(league.GetMatchdayOfDate(end), 1) << int(c.day) << "/" << int(c.month);
     }
 }
 
