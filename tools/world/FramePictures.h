@@ -169,8 +169,6 @@ inline Picture SteelBackground(int n)
     const uint32_t tint = 0x1A2838 + static_cast<uint32_t>(n % 7) * 0x030204;
     Picture p(kBackgroundWidth, kBackgroundHeight, 0);
     art::Fill(p, {0, 0, p.width, p.height}, art::Shade(tint, 40), tint, art::Texture::Steel);
-    if (!BackgroundHasExtras(n))
-        return p;
     if (n == kManagerMenuBackground)
         icons::PaintMenuButtonsAtRest(p, kBackgroundTop);
     if (n == kSquadNumbersBackground)
