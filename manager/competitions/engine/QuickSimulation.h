@@ -155,6 +155,11 @@ public:
     CViewerTimeline events;
 
 private:
+    struct GoalTally {
+        int goals[2];
+        int kicks[2];
+    };
+    GoalTally CountGoals() const;
     enum EBookingKind { kBookingFirstYellow, kBookingSecondYellow, kBookingStraightRed };
     void NotifyBooking(int side, int slot, EBookingKind kind);
     void CardAttempts(int sendOffOffset, int sendOffRange, int bookingOffset);
