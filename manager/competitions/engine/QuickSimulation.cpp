@@ -521,18 +521,20 @@ void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoal
 
     // Each player's goals so far; the ids of the scorers are kept by their
     // low byte, so that most players need no walk of the timeline.
-    uint64_t scorers[4] = {};
+    CPlayerIdBits scorers;
+    bool anyScorer = false;
     for (int i = 0; i < events.count; ++i) {
         const CViewerEvent& e = events.items[i];
-        if (e.period != kShootoutPeriod && !e.ownGoal)
-            scorers[(e.scorer >> 6) & 3] |= uint64_t{1} << (e.scorer & 63);
+        if (e.period != kShootoutPeriod && !e.ownGoal) {
+            scorers.Put(e.scorer);
+            anyScorer = true;
+        }
     }
-    const bool anyScorer = (scorers[0] | scorers[1] | scorers[2] | scorers[3]) != 0;
     // The present players with goals, side by side and slot by slot.
     int scorerSlots[2 * kViewerSlots];
     int scorerCount = 0;
     const auto goalsOf = [&](const CViewerPlayer& p, int at) {
-        if (!anyScorer || !((scorers[(p.id >> 6) & 3] >> (p.id & 63)) & 1))
+        if (!anyScorer || !scorers.MayHold(p.id))
             return 0;
         const int n = CountPlayerGoals(p.id);
         if (n > 0)
