@@ -1004,12 +1004,12 @@ void CMatchViewer::PhaseHook(uint32_t phase)
     const uint32_t type = settings.matchType;
     const bool screens =
         phase == 1 && (type == 0 || type == 3 || type == 4) && Watched() && gMatchPlayHooks.runMatchScreens;
-    if (!screens && type == kQuickSimulationMode && (unchangedSinceSetUp || ReloadInPlace()))
+    if (!screens && type == kQuickSimulationMode && (UnchangedSinceSetUp() || ReloadInPlace()))
         return;
     SyncToMatch();
     if (screens)
         gMatchPlayHooks.runMatchScreens(phase);
-    if (screens || !unchangedSinceSetUp)
+    if (screens || !UnchangedSinceSetUp())
         Refresh();
 }
 
