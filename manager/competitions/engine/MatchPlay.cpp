@@ -750,7 +750,6 @@ void CMatchViewer::SetUpFromCurrentMatch()
         const int within = e.minute - (e.period >= 0 && e.period <= 5 ? kRecordPeriodOffset[e.period] : 0);
         AddEvent(period, within, e.ownGoal ? 1 : 0, e.team, e.scorer, e.opposingGoalkeeper);
     }
-    unchangedSinceSetUp = true;
     bookedSlots = 0;
 }
 
@@ -880,14 +879,12 @@ bool CMatchViewer::ReloadInPlace()
                 FillPlayerValues(block.players[slot], *holders[side][slot], *clubs[side], block.human);
         }
     }
-    unchangedSinceSetUp = true;
     bookedSlots = 0;
     return true;
 }
 
 void CMatchViewer::NotifyBooking(int side, int slot, EBookingKind kind)
 {
-    unchangedSinceSetUp = false;
     bookedSlots |= uint32_t{1} << (side * kViewerSlots + slot);
     const uint16_t playerId = teams[side].players[slot].id;
     CCompetition* competition = gCurrentCompetition;

@@ -265,7 +265,7 @@ void PlaceEntries(CLista<CPlayerMatchStats>& list, const uint16_t* ids, int n, i
                     at = target[j];
         if (at < 0) {
             at = old + added++;
-            addedIds.Add(id);
+            addedIds.Put(id);
         }
         target[k] = at;
     }

@@ -7,13 +7,6 @@
 class CPlayerIdBits {
 public:
     bool MayHold(uint16_t id) const { return (words[(id >> 6) & 3] >> (id & 63)) & 1; }
-    // False when the bit was set already.
-    bool Add(uint16_t id)
-    {
-        const bool fresh = !MayHold(id);
-        Put(id);
-        return fresh;
-    }
     void Put(uint16_t id)
     {
         uint64_t& word = words[(id >> 6) & 3];

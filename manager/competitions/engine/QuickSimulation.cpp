@@ -173,29 +173,28 @@ void CMatchViewer::AddEvent(int period, int minute, uint8_t ownGoal, uint16_t te
     events.Add(CViewerEvent{period, minute + offset, ownGoal, team, scorer, goalkeeper});
 }
 
-int CMatchViewer::TeamGoals(int side) const
+// The sides' goals and shoot-out goals from one walk of the timeline.
+CMatchViewer::GoalTally CMatchViewer::CountGoals() const
 {
-    const uint16_t own = teams[side].id;
-    const uint16_t other = teams[1 - side].id;
-    int goals = 0;
+    const uint16_t home = teams[0].id;
+    const uint16_t away = teams[1].id;
+    GoalTally t = {};
     for (int i = 0; i < events.count; ++i) {
         const CViewerEvent& e = events.items[i];
-        if (e.period == kShootoutPeriod)
-            continue;
-        if ((e.team == own && !e.ownGoal) || (e.team == other && e.ownGoal))
-            ++goals;
+        if (e.period == kShootoutPeriod) {
+            t.kicks[0] += e.team == home;
+            t.kicks[1] += e.team == away;
+        } else {
+            t.goals[0] += (e.team == home && !e.ownGoal) || (e.team == away && e.ownGoal);
+            t.goals[1] += (e.team == away && !e.ownGoal) || (e.team == home && e.ownGoal);
+        }
     }
-    return goals;
+    return t;
 }
 
-int CMatchViewer::ShootoutGoals(int side) const
-{
-    int goals = 0;
-    for (int i = 0; i < events.count; ++i)
-        if (events.items[i].period == kShootoutPeriod && events.items[i].team == teams[side].id)
-            ++goals;
-    return goals;
-}
+int CMatchViewer::TeamGoals(int side) const { return CountGoals().goals[side]; }
+
+int CMatchViewer::ShootoutGoals(int side) const { return CountGoals().kicks[side]; }
 
 int CMatchViewer::CountPlayerGoals(uint16_t playerId) const
 {
@@ -208,26 +207,12 @@ int CMatchViewer::CountPlayerGoals(uint16_t playerId) const
     return goals;
 }
 
-// The sides' goals and shoot-out goals (TeamGoals, ShootoutGoals) from one
-// walk of the timeline.
 int CMatchViewer::GetWinner() const
 {
-    const uint16_t home = teams[0].id;
-    const uint16_t away = teams[1].id;
-    int goals[2] = {0, 0}, kicks[2] = {0, 0};
-    for (int i = 0; i < events.count; ++i) {
-        const CViewerEvent& e = events.items[i];
-        if (e.period == kShootoutPeriod) {
-            kicks[0] += e.team == home;
-            kicks[1] += e.team == away;
-        } else {
-            goals[0] += (e.team == home && !e.ownGoal) || (e.team == away && e.ownGoal);
-            goals[1] += (e.team == away && !e.ownGoal) || (e.team == home && e.ownGoal);
-        }
-    }
+    const GoalTally t = CountGoals();
     return DecideWinner({decidingMatch, goalLimitFlag, goalLimit, shootoutTaken, noAwayGoals, extraTimeAllowed,
-                         extraTimePlayed, firstLeg[0], firstLeg[1], secondPair[0], secondPair[1], goals[0], goals[1],
-                         kicks[0], kicks[1]});
+                         extraTimePlayed, firstLeg[0], firstLeg[1], secondPair[0], secondPair[1], t.goals[0], t.goals[1],
+                         t.kicks[0], t.kicks[1]});
 }
 
 // --- incidents --------------------------------------------------------------
@@ -536,18 +521,20 @@ void CMatchViewer::PlayPeriodStatistics(int minutes, int homeGoals, int awayGoal
 
     // Each player's goals so far; the ids of the scorers are kept by their
     // low byte, so that most players need no walk of the timeline.
-    uint64_t scorers[4] = {};
+    CPlayerIdBits scorers;
+    bool anyScorer = false;
     for (int i = 0; i < events.count; ++i) {
         const CViewerEvent& e = events.items[i];
-        if (e.period != kShootoutPeriod && !e.ownGoal)
-            scorers[(e.scorer >> 6) & 3] |= uint64_t{1} << (e.scorer & 63);
+        if (e.period != kShootoutPeriod && !e.ownGoal) {
+            scorers.Put(e.scorer);
+            anyScorer = true;
+        }
     }
-    const bool anyScorer = (scorers[0] | scorers[1] | scorers[2] | scorers[3]) != 0;
     // The present players with goals, side by side and slot by slot.
     int scorerSlots[2 * kViewerSlots];
     int scorerCount = 0;
     const auto goalsOf = [&](const CViewerPlayer& p, int at) {
-        if (!anyScorer || !((scorers[(p.id >> 6) & 3] >> (p.id & 63)) & 1))
+        if (!anyScorer || !scorers.MayHold(p.id))
             return 0;
         const int n = CountPlayerGoals(p.id);
         if (n > 0)
@@ -1017,12 +1004,12 @@ void CMatchViewer::PhaseHook(uint32_t phase)
     const uint32_t type = settings.matchType;
     const bool screens =
         phase == 1 && (type == 0 || type == 3 || type == 4) && Watched() && gMatchPlayHooks.runMatchScreens;
-    if (!screens && type == kQuickSimulationMode && (unchangedSinceSetUp || ReloadInPlace()))
+    if (!screens && type == kQuickSimulationMode && (UnchangedSinceSetUp() || ReloadInPlace()))
         return;
     SyncToMatch();
     if (screens)
         gMatchPlayHooks.runMatchScreens(phase);
-    if (screens || !unchangedSinceSetUp)
+    if (screens || !UnchangedSinceSetUp())
         Refresh();
 }
 

@@ -155,6 +155,11 @@ public:
     CViewerTimeline events;
 
 private:
+    struct GoalTally {
+        int goals[2];
+        int kicks[2];
+    };
+    GoalTally CountGoals() const;
     enum EBookingKind { kBookingFirstYellow, kBookingSecondYellow, kBookingStraightRed };
     void NotifyBooking(int side, int slot, EBookingKind kind);
     void CardAttempts(int sendOffOffset, int sendOffRange, int bookingOffset);
@@ -170,12 +175,14 @@ private:
     // Commits the state, runs the phase's screens where they show, reloads.
     void PhaseHook(uint32_t phase);
     bool ReloadInPlace();
-    // Set by a set-up from the record, cleared by a booking's notice.
-    bool unchangedSinceSetUp = false;
     // The slots (bit side * kViewerSlots + slot) whose players' bookings
-    // reached the competition since the last set-up: its rules are handed
-    // the booked player alone, so only these can have changed there.
-    uint32_t bookedSlots = 0;
+    // reached the competition since the last set-up from the record (or
+    // reload in place): its rules are handed the booked player alone, so only
+    // these can have changed there. kNotSetUp until the first set-up.
+    static constexpr uint32_t kNotSetUp = 1u << 31;
+    static_assert(2 * kViewerSlots < 31);
+    uint32_t bookedSlots = kNotSetUp;
+    bool UnchangedSinceSetUp() const { return bookedSlots == 0; }
 };
 
 // The settings copy of the match in progress; null outside one.

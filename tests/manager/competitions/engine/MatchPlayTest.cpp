@@ -51,8 +51,19 @@ protected:
         gRegistry->DestroyAll();
         gMatchPlayHooks = CMatchPlayHooks{};
         gCurrentMatch = nullptr;
+        gCurrentCompetition = nullptr;
         *gCurrentCompetitionId = kNoCompetition;
+        gScreenInformation = 0;
+        for (int bucket = 0; bucket < 256; ++bucket)
+            gPlayerTable.ResizeBucket(bucket, 0); // the fixture owns the players
         ResetGameConfig();
+    }
+
+    // Puts the line-ups in the player table, for what looks players up by id.
+    void RegisterPlayers()
+    {
+        for (CPlayer& p : players)
+            gPlayerTable.Add(&p);
     }
 
     void AddStadium(uint32_t id, uint32_t capacity, int8_t latitude)
@@ -478,8 +489,7 @@ public:
 // gone from the second half.
 TEST_F(MatchPlay, ABookingBeforeHalfTimeReloadsTheLineUpThere)
 {
-    for (CPlayer& p : players)
-        gPlayerTable.Add(&p);
+    RegisterPlayers();
     BookingRuleCup cup([](CPlayer& p) { p.status = StatusRedCard; }); // suspended
     gCurrentCompetition = &cup;
     int firstHalf = 0, secondHalf = 0;
@@ -506,10 +516,6 @@ TEST_F(MatchPlay, ABookingBeforeHalfTimeReloadsTheLineUpThere)
     }
     EXPECT_GT(firstHalf, 0);
     EXPECT_GT(secondHalf, 0);
-    gCurrentCompetition = nullptr;
-    gCurrentMatch = nullptr;
-    for (int bucket = 0; bucket < 256; ++bucket)
-        gPlayerTable.ResizeBucket(bucket, 0); // the fixture owns the players
 }
 
 // The half-time reload after a booking takes the booked players' values
@@ -518,8 +524,7 @@ TEST_F(MatchPlay, ABookingBeforeHalfTimeReloadsTheLineUpThere)
 // shows at half time): the match ends the same either way.
 TEST_F(MatchPlay, TheHalfTimeReloadInPlaceEndsAsTheOneThroughTheRecord)
 {
-    for (CPlayer& p : players)
-        gPlayerTable.Add(&p);
+    RegisterPlayers();
     BookingRuleCup cup([](CPlayer& p) { p.fitness = 10; }); // tired, not suspended
     gCurrentCompetition = &cup;
     void (*const suspended)(CPlayer&) = [](CPlayer& p) { p.status = StatusRedCard; };
@@ -584,10 +589,6 @@ TEST_F(MatchPlay, TheHalfTimeReloadInPlaceEndsAsTheOneThroughTheRecord)
     EXPECT_GT(bothWays("tired"), 0); // a player booked before half time played on with his new fitness
     cup.rule = suspended;
     bothWays("suspended");
-    gScreenInformation = 0;
-    gCurrentCompetition = nullptr;
-    for (int bucket = 0; bucket < 256; ++bucket)
-        gPlayerTable.ResizeBucket(bucket, 0); // the fixture owns the players
 }
 
 // From one booking before half time to every outfield player's: the reload
@@ -595,8 +596,7 @@ TEST_F(MatchPlay, TheHalfTimeReloadInPlaceEndsAsTheOneThroughTheRecord)
 // record does.
 TEST_F(MatchPlay, EveryBookedPlayerIsTakenAgainAtHalfTimeAsTheRecordDoes)
 {
-    for (CPlayer& p : players)
-        gPlayerTable.Add(&p);
+    RegisterPlayers();
     BookingRuleCup cup([](CPlayer& p) { p.fitness = 10; });
     gCurrentCompetition = &cup;
     gMatchPlayHooks.runMatchScreens = [](uint32_t) {};
@@ -628,10 +628,6 @@ TEST_F(MatchPlay, EveryBookedPlayerIsTakenAgainAtHalfTimeAsTheRecordDoes)
         }
         EXPECT_EQ(tired, bookings) << bookings << " bookings";
     }
-    gScreenInformation = 0;
-    gCurrentCompetition = nullptr;
-    for (int bucket = 0; bucket < 256; ++bucket)
-        gPlayerTable.ResizeBucket(bucket, 0); // the fixture owns the players
 }
 
 // A full match's entry with the actions and goals given.
