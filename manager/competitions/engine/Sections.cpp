@@ -8,8 +8,7 @@
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/core/Memory.h"
 
-CSectionWriter::CSectionWriter(CMvWriteBinaryFile* file, const char* tag, bool staged)
-    : m_file(file), m_staged(staged)
+CSectionWriter::CSectionWriter(CMvWriteBinaryFile* file, const char* tag) : m_file(file)
 {
     if (!m_file || !m_file->FicheroAbierto() || !m_file->stream)
         return;
@@ -35,25 +34,8 @@ bool CSectionWriter::Bytes(const void* data, size_t n)
 {
     if (!m_ok)
         return false;
-    if (m_staged) {
-        if (n > kStage - m_stagedCount && !Flush())
-            return false;
-        if (n <= kStage) {
-            std::memcpy(m_stage + m_stagedCount, data, n);
-            m_stagedCount += n;
-            return true;
-        }
-    }
     if (n > 0 && m_file->Write(data, n) != n)
         m_ok = false;
-    return m_ok;
-}
-
-bool CSectionWriter::Flush()
-{
-    if (m_ok && m_stagedCount > 0 && m_file->Write(m_stage, m_stagedCount) != m_stagedCount)
-        m_ok = false;
-    m_stagedCount = 0;
     return m_ok;
 }
 
@@ -124,8 +106,6 @@ bool CSectionWriter::Nested(bool written)
 
 bool CSectionWriter::Finish()
 {
-    if (m_staged)
-        Flush();
     if (m_ok)
         return true;
     if (m_start >= 0)

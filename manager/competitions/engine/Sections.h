@@ -22,10 +22,7 @@ constexpr uint8_t kSectionTagEnd = 0x1A;
 // short write spoils the stretch and every later write is skipped.
 class CSectionWriter {
 public:
-    // A staged writer gathers its bytes and hands them to the file in blocks
-    // (the last at Finish): for a stretch of many small fields that writes no
-    // nested stretch of its own (those would reach the file first).
-    CSectionWriter(CMvWriteBinaryFile* file, const char* tag, bool staged = false);
+    CSectionWriter(CMvWriteBinaryFile* file, const char* tag);
 
     bool Bytes(const void* data, size_t n);
     bool U8(uint8_t v) { return Bytes(&v, 1); }
@@ -54,12 +51,6 @@ private:
     CMvWriteBinaryFile* m_file;
     long m_start = -1;
     bool m_ok = false;
-    bool m_staged = false;
-    // A staged writer's bytes not yet handed to the file.
-    static constexpr size_t kStage = 1024;
-    size_t m_stagedCount = 0;
-    uint8_t m_stage[kStage];
-    bool Flush();
 };
 
 // Reads what CSectionWriter wrote. Every count is checked against the bytes
