@@ -1,0 +1,101 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "manager/database/GameDate.h"
+
+// The saved game's body is a run of sections, each a four-letter tag, a u32
+// length and its fields, little-endian and unpacked. Floats and doubles keep
+// their bits, so a loaded career computes exactly what the saved one would.
+
+// A saved game that cannot be read: the text says what and where.
+class CSaveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class CSaveWriter {
+public:
+    void U8(uint8_t v) { m_bytes.push_back(v); }
+    void Bool(bool v) { U8(v ? 1 : 0); }
+    void U16(uint16_t v);
+    void U32(uint32_t v);
+    void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
+    void U64(uint64_t v);
+    void F32(float v);
+    void F64(double v);
+    void Bytes(const void* data, size_t n);
+    // A text or null: u16 length (0xFFFF for null), then the bytes.
+    void Text(const char* text);
+    void Date(const CGameDate& date);
+
+    // Opens a section; every Begin has its End, which fills in the length.
+    void Begin(const char tag[5]);
+    void End();
+
+    const std::vector<uint8_t>& Data() const { return m_bytes; }
+    std::vector<uint8_t>& Data() { return m_bytes; }
+    size_t Size() const { return m_bytes.size(); }
+
+private:
+    std::vector<uint8_t> m_bytes;
+    std::vector<size_t> m_open;
+};
+
+// Reads what CSaveWriter wrote. Every value is checked against the bytes that
+// are left; anything short, oversized or unexpected throws CSaveError naming
+// the section and the byte offset, before the caller uses the value.
+class CSaveReader {
+public:
+    CSaveReader(const uint8_t* data, size_t size, size_t baseOffset = 0)
+        : m_data(data), m_size(size), m_base(baseOffset) {}
+
+    uint8_t U8();
+    bool Bool();
+    uint16_t U16();
+    uint32_t U32();
+    int32_t I32() { return static_cast<int32_t>(U32()); }
+    uint64_t U64();
+    float F32();
+    double F64();
+    void Bytes(void* out, size_t n);
+    // A text written by Text; a null reads as "" (Text) or false (TextOrNull).
+    std::string Text();
+    bool TextOrNull(std::string& out);
+    CGameDate Date();
+
+    // A count of elements of at least elementSize bytes each, checked against
+    // what is left of the section (and against max when given).
+    uint32_t Count(uint32_t elementSize, uint32_t max = 0xFFFFFFFFu);
+    // A value that must lie in [low, high].
+    uint32_t Ranged(uint32_t low, uint32_t high, const char* what);
+
+    // Enters a section of this tag; End checks that it was read exactly.
+    void Begin(const char tag[5]);
+    void End();
+    // The next section's tag without entering it ("" at the end).
+    std::string PeekTag() const;
+
+    size_t Offset() const { return m_base + m_pos; }
+    size_t Remaining() const { return Limit() - m_pos; }
+    bool AtEnd() const { return m_pos >= m_size; }
+    // Throws CSaveError: "<what> (section XXXX, byte N)".
+    [[noreturn]] void Fail(const std::string& what) const;
+
+private:
+    void Need(size_t n, const char* what);
+    size_t Limit() const { return m_limits.empty() ? m_size : m_limits.back().end; }
+
+    struct Open {
+        char tag[5];
+        size_t end;
+    };
+    const uint8_t* m_data;
+    size_t m_size;
+    size_t m_base;
+    size_t m_pos = 0;
+    std::vector<Open> m_limits;
+};
