@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "manager/database/Coach.h"
+#include "manager/database/PlayerStatsStore.h"
+#include "manager/database/PlayerTable.h"
+#include "manager/database/Stadium.h"
+#include "manager/database/Team.h"
+
+class CSaveReader;
+class CSaveWriter;
+
+// The part of a saved game that manager/database holds: the stadium, coach,
+// player and team tables, the player statistics store with its working files,
+// and the small state of the world tables that a career moves on (the name
+// sets' last picks). Read into fresh objects; nothing global changes until
+// SwapInDatabase.
+struct CSavedDatabase {
+    // A working file of "save\actual": its system name and its bytes.
+    struct WorkingFile {
+        std::string name;
+        std::vector<uint8_t> bytes;
+        bool present = false; // absent files are removed on swap-in
+    };
+    // A country's name set that had been loaded, with its last picks.
+    struct NameSetPicks {
+        uint32_t country = 0;
+        int32_t lastFirstName = -1;
+        int32_t lastSurname = -1;
+    };
+
+    // Members are destroyed bottom-up: the teams (which point at players and
+    // stadia) go before the players and stadia.
+    CStadiumTable stadia;
+    CCoachTable coaches;
+    CPlayerTable players;
+    CPlayerStatsStore stats;
+    CTeamTable teams;
+    std::vector<WorkingFile> workingFiles;
+    std::vector<NameSetPicks> nameSetPicks;
+
+    CSavedDatabase();
+    ~CSavedDatabase();
+    CSavedDatabase(const CSavedDatabase&) = delete;
+    CSavedDatabase& operator=(const CSavedDatabase&) = delete;
+};
+
+// Writes the database sections from the globals; changes nothing.
+void WriteDatabase(CSaveWriter& out);
+// Reads them into fresh tables: every count checked, every id resolved
+// against the fresh tables. Throws CSaveError; nothing global is touched.
+std::unique_ptr<CSavedDatabase> ReadDatabase(CSaveReader& in);
+// Exchanges the fresh objects with the globals (the old ones then sit in
+// `fresh` and go with it) and writes the working files back to disk.
+void SwapInDatabase(CSavedDatabase& fresh);
