@@ -31,6 +31,15 @@
 
 namespace {
 
+CCareer* gRunningCareer = nullptr;
+
+// Marks the career as the running one for the length of a run.
+struct RunningScope {
+    explicit RunningScope(CCareer* career) : previous(gRunningCareer) { gRunningCareer = career; }
+    ~RunningScope() { gRunningCareer = previous; }
+    CCareer* previous;
+};
+
 constexpr uint32_t kReplaysEntry = 986;
 constexpr uint32_t kFirstGameMode = 20022;
 constexpr uint32_t kLastGameMode = 20025;
@@ -134,8 +143,11 @@ uint32_t CCareer::RunMainMenu()
     }
 }
 
+CCareer* CCareer::Running() { return gRunningCareer; }
+
 void CCareer::RunCareer()
 {
+    RunningScope running(this);
     try {
         PrepareCareer();
         if (RunSetupScreen(kScreenNewGame) != kFlowContinue) {
@@ -143,6 +155,19 @@ void CCareer::RunCareer()
             return;
         }
         EnterFirstDay();
+        for (;;)
+            Step();
+    } catch (CPxlException& e) {
+        EndCareer();
+        if (e.code != static_cast<int32_t>(kFlowQuit))
+            throw;
+    }
+}
+
+void CCareer::RunLoadedCareer()
+{
+    RunningScope running(this);
+    try {
         for (;;)
             Step();
     } catch (CPxlException& e) {

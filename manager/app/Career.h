@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "manager/app/CareerScreens.h"
 #include "manager/database/GameDate.h"
@@ -32,6 +33,24 @@ public:
     // screen does not confirm; every other exception travels on after the
     // career is freed.
     void RunCareer();
+    // After LoadCareer: the day loop goes on from the loaded day as RunCareer's
+    // would after its first day (quit and exit handled as there).
+    void RunLoadedCareer();
+
+    // The career whose RunCareer or RunLoadedCareer is running (the main
+    // window's SAVE GAME reaches it here); null outside them.
+    static CCareer* Running();
+
+    // When on (the program sets it), the saved-game bytes of the start of each
+    // day on which a human manager may get a turn are kept, and a save taken
+    // during that day answers them: a game saved in a turn reopens at the
+    // start of that day and the same turn opens again.
+    bool keepDayStartSave = false;
+    // The bytes kept at the start of today, or empty.
+    const std::vector<uint8_t>& DayStartSave() const { return m_dayStartSave; }
+    // True between the start of a day's step and its end (the state is not a
+    // day boundary then).
+    bool InDay() const { return m_inDay; }
 
     // The steps of RunCareer, in the order it takes them. A headless run
     // drives the same steps.
@@ -61,6 +80,7 @@ public:
     const CGameDate& SeasonStart() const { return m_seasonStart; }
     int SeasonsStarted() const { return m_seasonsStarted; }
     int SeasonChanges() const { return m_seasonChanges; }
+    const CGameDate& FirstSeasonEarliest() const { return m_firstSeasonEarliest; }
 
     // Test hook: a new career seeds the generator with this value instead of
     // the clock.
@@ -74,6 +94,8 @@ public:
     std::function<void()> afterCompetitionsCreated;
 
 private:
+    friend struct CCareerSaveAccess;
+
     // Every competition exchanges its clubs and moves its dates on; 20030
     // when no further season can be played.
     void ChangeSeason();
@@ -87,4 +109,6 @@ private:
     CGameDate m_firstSeasonEarliest;
     int m_seasonsStarted = 0;
     int m_seasonChanges = 0;
+    bool m_inDay = false;
+    std::vector<uint8_t> m_dayStartSave;
 };
