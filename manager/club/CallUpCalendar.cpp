@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "manager/database/Format.h"
 #include "manager/database/Player.h"
@@ -152,6 +153,54 @@ bool CCallUpCalendar::Read(CMvReadBinaryFile& file)
     }
     current = now.IsValid() ? FindByDate(now) : nullptr;
     return true;
+}
+
+void CCallUpCalendar::AddGroupName(const char* name)
+{
+    const size_t n = std::strlen(name) + 1;
+    char* text = new (std::nothrow) char[n];
+    if (!text)
+        throw CPxlException("", kPxlErrorOutOfMemory);
+    std::memcpy(text, name, n);
+    try {
+        groupNames.Add(text);
+    } catch (...) {
+        delete[] text;
+        throw;
+    }
+    ++groupCount;
+}
+
+CCallUpDate* CCallUpCalendar::AppendDate(const CGameDate& date)
+{
+    CCallUpDate** at = &first;
+    while (*at)
+        at = &(*at)->next;
+    *at = NewOrThrow<CCallUpDate>();
+    (*at)->date = date;
+    ++dateCount;
+    return *at;
+}
+
+void CCallUpCalendar::AppendCountry(CCallUpDate& record, uint8_t country, uint8_t group)
+{
+    CCallUpCountry** at = &record.firstCountry;
+    while (*at)
+        at = &(*at)->next;
+    *at = NewOrThrow<CCallUpCountry>();
+    (*at)->country = country;
+    (*at)->group = group;
+    ++record.countryCount;
+}
+
+void CCallUpCalendar::Swap(CCallUpCalendar& other) noexcept
+{
+    std::swap(groupCount, other.groupCount);
+    std::swap(groupNames.items, other.groupNames.items);
+    std::swap(groupNames.count, other.groupNames.count);
+    std::swap(dateCount, other.dateCount);
+    std::swap(first, other.first);
+    std::swap(current, other.current);
 }
 
 const char* CCallUpCalendar::GetGroupName(uint32_t group) const

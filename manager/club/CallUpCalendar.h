@@ -54,6 +54,13 @@ public:
     CCallUpDate* GetCurrent() const { return current; }
     void SetCurrent(CCallUpDate* record) { current = record; }
 
+    // Building a calendar piece by piece (a saved game) and swapping it in.
+    void AddGroupName(const char* name);
+    // A date after the last one, and a country after a date's last one.
+    CCallUpDate* AppendDate(const CGameDate& date);
+    static void AppendCountry(CCallUpDate& record, uint8_t country, uint8_t group);
+    void Swap(CCallUpCalendar& other) noexcept;
+
 private:
     uint32_t groupCount = 0;
     CLista<char*> groupNames; // owned

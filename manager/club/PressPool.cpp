@@ -590,3 +590,14 @@ void FreePressPool()
     if (gMatchPlayHooks.pressEvent == FileMatchEvent)
         gMatchPlayHooks.pressEvent = nullptr;
 }
+
+CPressPool* ExchangePressPool(CPressPool* pool)
+{
+    CPressPool* old = gPressPool;
+    gPressPool = pool;
+    if (pool)
+        gMatchPlayHooks.pressEvent = FileMatchEvent;
+    else if (gMatchPlayHooks.pressEvent == FileMatchEvent)
+        gMatchPlayHooks.pressEvent = nullptr;
+    return old;
+}

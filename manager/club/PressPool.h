@@ -79,3 +79,6 @@ char* PressCompetitionName(char* buffer, size_t size, uint32_t competition);
 extern CPressPool* gPressPool;
 void CreatePressPool();
 void FreePressPool();
+// Puts the given pool (or none) in as the career's and answers the previous one,
+// which the caller then owns; the match play hook follows.
+CPressPool* ExchangePressPool(CPressPool* pool);

@@ -13,6 +13,7 @@ class CSaveReader;
 class CSaveWriter;
 class CHumanClub;
 class CPressPool;
+class CTeam;
 struct CSavedDatabase;
 
 // The club layer of a saved game: the human managers and their clubs, the
@@ -35,6 +36,8 @@ struct CSavedClubs {
     std::vector<CHumanClub*> humanClubs;
     // The tables the clubs were read against (the previous ones after the swap).
     CSavedDatabase* database = nullptr;
+    const CTeam* freshTeams = nullptr;
+    std::vector<CHumanClub*> previousClubs; // reserved at reading, filled by the swap
 
     CSavedClubs() = default;
     ~CSavedClubs();
