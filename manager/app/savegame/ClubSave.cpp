@@ -17,94 +17,57 @@
 
 namespace clubsave {
 
-uint32_t TeamRef(const CTeam* team) { return team ? team->id : kNoId; }
+void CClubOut::Team(CTeam* const& team) { m_out.U32(team ? team->id : kNoId); }
 
-uint32_t PlayerRef(const CPlayer* player) { return player ? player->id : kNoId; }
+void CClubOut::Player(CPlayer* const& player) { m_out.U32(player ? player->id : kNoId); }
 
-CTeam* ReadTeamRef(CSaveReader& in, CSavedDatabase& fresh)
+void CClubOut::Fail(const std::string& what) { throw CSaveError(what); }
+
+void CClubIn::Team(CTeam*& team)
 {
-    const uint32_t id = in.U32();
-    if (id == kNoId)
-        return nullptr;
-    CTeam* team = fresh.teams.FindById(id);
-    if (!team)
-        in.Fail("team " + std::to_string(id) + " is not in the team table");
-    return team;
+    const uint32_t id = m_in.U32();
+    team = id == kNoId ? nullptr : m_fresh.teams.FindById(id);
+    if (id != kNoId && !team)
+        m_in.Fail("team " + std::to_string(id) + " is not in the team table");
 }
 
-CTeam& ReadTeam(CSaveReader& in, CSavedDatabase& fresh)
+void CClubIn::Player(CPlayer*& player)
 {
-    CTeam* team = ReadTeamRef(in, fresh);
-    if (!team)
-        in.Fail("a team is missing");
-    return *team;
+    const uint32_t id = m_in.U32();
+    player = id == kNoId ? nullptr : m_fresh.players.FindById(id);
+    if (id != kNoId && !player)
+        m_in.Fail("player " + std::to_string(id) + " is not in the player table");
 }
 
-CPlayer* ReadPlayerRef(CSaveReader& in, CSavedDatabase& fresh)
+template <class IO>
+void MessageFields(IO& io, CManagerMessage& m)
 {
-    const uint32_t id = in.U32();
-    if (id == kNoId)
-        return nullptr;
-    CPlayer* player = fresh.players.FindById(id);
-    if (!player)
-        in.Fail("player " + std::to_string(id) + " is not in the player table");
-    return player;
-}
-
-void WriteMessage(CSaveWriter& out, const CManagerMessage& m)
-{
-    out.U32(m.id);
-    out.U32(m.variant);
-    out.U32(m.param1);
-    out.U32(m.param2);
-    out.U32(m.param3);
-    out.Text(m.text1);
-    out.Text(m.text2);
-    out.U8(m.flags[0]);
-    out.U8(m.flags[1]);
-}
-
-void ReadMessage(CSaveReader& in, CManagerMessage& m)
-{
-    const uint32_t id = in.U32();
-    const uint32_t variant = in.U32();
-    const uint32_t p1 = in.U32();
-    const uint32_t p2 = in.U32();
-    const uint32_t p3 = in.U32();
+    uint32_t id = m.id, p1 = m.param1, p2 = m.param2, p3 = m.param3, variant = m.variant;
+    io.All(id, variant, p1, p2, p3);
     std::string t1, t2;
-    const bool has1 = in.TextOrNull(t1);
-    const bool has2 = in.TextOrNull(t2);
-    m.Set(id, p1, p2, p3, has1 ? t1.c_str() : nullptr, has2 ? t2.c_str() : nullptr);
-    m.variant = variant;
-    m.flags[0] = in.U8();
-    m.flags[1] = in.U8();
+    const bool has1 = io.Text(m.text1, t1);
+    const bool has2 = io.Text(m.text2, t2);
+    if constexpr (IO::kReading) {
+        m.Set(id, p1, p2, p3, has1 ? t1.c_str() : nullptr, has2 ? t2.c_str() : nullptr);
+        m.variant = variant;
+    }
+    io.Array(m.flags);
 }
 
-void WriteChars(CSaveWriter& out, const char* text, size_t size) { out.Bytes(text, size); }
-
-void ReadChars(CSaveReader& in, char* text, size_t size)
+template <class IO>
+void EmployeeFields(IO& io, CEmployee& e)
 {
-    in.Bytes(text, size);
-    if (!std::memchr(text, 0, size))
-        in.Fail("a text runs past its field");
-}
-
-void WriteEmployeeFields(CSaveWriter& out, const CEmployee& e)
-{
-    out.U8(e.kind);
-    out.U8(e.level);
-    out.U16(e.wage);
-    out.Text(e.name);
-}
-
-void ReadEmployeeFields(CSaveReader& in, CEmployee& e)
-{
-    e.kind = in.U8();
-    e.level = in.U8();
-    e.wage = in.U16();
+    io.All(e.kind, e.level, e.wage);
     std::string name;
-    e.SetName(in.TextOrNull(name) ? name.c_str() : nullptr);
+    const bool named = io.Text(e.name, name);
+    if constexpr (IO::kReading)
+        e.SetName(named ? name.c_str() : nullptr);
 }
+
+template void MessageFields(CClubOut&, CManagerMessage&);
+template void MessageFields(CClubIn&, CManagerMessage&);
+template void EmployeeFields(CClubOut&, CEmployee&);
+template void EmployeeFields(CClubIn&, CEmployee&);
 
 } // namespace clubsave
 
@@ -124,343 +87,194 @@ CClubRecordEntry CClubRecords::* const kRecordEntries[] = {
     &CClubRecords::leagueDraws,           &CClubRecords::longestRunAsLeader,
 };
 
-void WriteRecords(CSaveWriter& out, const CClubRecords* r)
+template <class IO>
+void Records(IO& io, CClubRecords*& slot)
 {
-    out.Bool(r != nullptr);
-    if (!r)
+    if (!io.Has(slot != nullptr))
         return;
-    out.U32(r->homeMatches);
-    out.U32(r->homeAttendanceTotal);
-    for (auto entry : kRecordEntries) {
-        const CClubRecordEntry& e = r->*entry;
-        out.U32(e.value);
-        out.U32(TeamRef(e.team));
-        out.U32(TeamRef(e.opponent));
-        out.I32(e.season);
-    }
-    for (int i = 0; i < kBestElevenSlots; ++i) {
-        WriteChars(out, r->bestNames[i], kBestElevenNameSize);
-        out.U32(r->bestMeans[i]);
-        out.U32(r->bestPositionGroups[i]);
-        out.U32(r->bestNationalities[i]);
-        out.U32(r->bestExtraBytes[i]);
-    }
-}
-
-void ReadRecords(CSaveReader& in, CSavedDatabase& fresh, CClubRecords*& slot)
-{
-    if (!in.Bool())
-        return;
-    slot = NewOrThrow<CClubRecords>();
+    if constexpr (IO::kReading)
+        slot = NewOrThrow<CClubRecords>();
     CClubRecords& r = *slot;
-    r.homeMatches = in.U32();
-    r.homeAttendanceTotal = in.U32();
+    io.All(r.homeMatches, r.homeAttendanceTotal);
     for (auto entry : kRecordEntries) {
         CClubRecordEntry& e = r.*entry;
-        e.value = in.U32();
-        e.team = ReadTeamRef(in, fresh);
-        e.opponent = ReadTeamRef(in, fresh);
-        e.season = in.I32();
+        io.V(e.value);
+        io.Team(e.team);
+        io.Team(e.opponent);
+        io.V(e.season);
     }
     for (int i = 0; i < kBestElevenSlots; ++i) {
-        ReadChars(in, r.bestNames[i], kBestElevenNameSize);
-        r.bestMeans[i] = in.U32();
-        r.bestPositionGroups[i] = in.U32();
-        r.bestNationalities[i] = in.U32();
-        r.bestExtraBytes[i] = in.U32();
+        io.Chars(r.bestNames[i]);
+        io.All(r.bestMeans[i], r.bestPositionGroups[i], r.bestNationalities[i], r.bestExtraBytes[i]);
     }
 }
 
-void WriteSeason(CSaveWriter& out, const CManagerSeason& s)
+template <class IO>
+void Season(IO& io, CManagerSeason& s)
 {
-    out.U16(s.year);
-    out.U16(s.teamId);
-    out.U16(s.leagueId);
-    out.U16(s.directorsConfidence);
-    out.U16(s.supportersConfidence);
-    out.U8(s.clubLevel);
-    out.U8(s.seasonStartPosition);
-    out.F32(s.transferSpending);
-    out.F32(s.transferIncome);
-    WriteList(out, s.results, [&](const CManagerSeasonResult& r) {
-        out.U16(r.competitionId);
-        out.U8(r.stage);
-        out.U8(r.played);
-        out.U8(r.won);
-        out.U8(r.drawn);
-        out.U8(r.status);
-        out.U16(r.goalsFor);
-        out.U16(r.goalsAgainst);
+    io.All(s.year, s.teamId, s.leagueId, s.directorsConfidence, s.supportersConfidence, s.clubLevel,
+           s.seasonStartPosition, s.transferSpending, s.transferIncome);
+    io.List(s.results, 12, [&](CManagerSeasonResult& r) {
+        io.All(r.competitionId, r.stage, r.played, r.won, r.drawn, r.status, r.goalsFor, r.goalsAgainst);
     });
-    out.U8(s.objectiveMet);
+    io.V(s.objectiveMet);
 }
 
-void ReadSeason(CSaveReader& in, CManagerSeason& s)
+template <class IO>
+void Managers(IO& io, CHumanManagerList& list)
 {
-    s.year = in.U16();
-    s.teamId = in.U16();
-    s.leagueId = in.U16();
-    s.directorsConfidence = in.U16();
-    s.supportersConfidence = in.U16();
-    s.clubLevel = in.U8();
-    s.seasonStartPosition = in.U8();
-    s.transferSpending = in.F32();
-    s.transferIncome = in.F32();
-    ReadList(in, s.results, 12, [&](CManagerSeasonResult& r) {
-        r.competitionId = in.U16();
-        r.stage = in.U8();
-        r.played = in.U8();
-        r.won = in.U8();
-        r.drawn = in.U8();
-        r.status = in.U8();
-        r.goalsFor = in.U16();
-        r.goalsAgainst = in.U16();
-    });
-    s.objectiveMet = in.U8();
-}
-
-void WriteManagers(CSaveWriter& out)
-{
-    out.Begin("HMGR");
-    WriteList(out, gHumanManagers.entries, [&](const CHumanManager& m) {
-        out.Text(m.name());
-        out.U32(m.teamId);
-        out.U32(m.levelValue);
-        out.U32(m.directorsConfidence);
-        out.U32(m.supportersConfidence);
-        out.F32(m.transferSpending);
-        out.F32(m.transferIncome);
-        WriteList(out, m.history, [&](const CManagerSeason* s) { WriteSeason(out, *s); });
-        WriteRecords(out, m.seasonRecords);
-        WriteRecords(out, m.careerRecords);
-    });
-    out.End();
-}
-
-void ReadManagers(CSaveReader& in, CSavedDatabase& fresh, CHumanManagerList& list)
-{
-    in.Begin("HMGR");
-    ReadList(in, list.entries, 30, [&](CHumanManager& m) {
-        m.name = in.Text().c_str();
-        m.teamId = in.U32();
-        m.levelValue = in.U32();
-        m.directorsConfidence = in.U32();
-        m.supportersConfidence = in.U32();
-        m.transferSpending = in.F32();
-        m.transferIncome = in.F32();
-        // Each season owned as soon as it is made, so a throw frees it.
-        const uint32_t n = in.Count(25, 0x7FFFFFF);
+    io.Begin("HMGR");
+    io.List(list.entries, 30, [&](CHumanManager& m) {
+        std::string name;
+        io.Text(m.name(), name);
+        if constexpr (IO::kReading)
+            m.name = name.c_str();
+        io.All(m.teamId, m.levelValue, m.directorsConfidence, m.supportersConfidence, m.transferSpending,
+               m.transferIncome);
+        const uint32_t n = io.Count(static_cast<uint32_t>(m.history.count), 25);
         for (uint32_t i = 0; i < n; ++i) {
-            m.history.Add(nullptr);
-            m.history.items[i] = NewOrThrow<CManagerSeason>();
-            ReadSeason(in, *m.history.items[i]);
+            if constexpr (IO::kReading) {
+                // Each season owned as soon as it is made, so a throw frees it.
+                m.history.Add(nullptr);
+                m.history.items[i] = NewOrThrow<CManagerSeason>();
+            }
+            Season(io, *m.history.items[i]);
         }
-        ReadRecords(in, fresh, m.seasonRecords);
-        ReadRecords(in, fresh, m.careerRecords);
+        Records(io, m.seasonRecords);
+        Records(io, m.careerRecords);
     });
-    in.End();
+    io.End();
 }
 
 // ---- the market lists ----
 
-void WriteMarket(CSaveWriter& out, const CMarketList& list)
+template <class IO>
+void Market(IO& io, CMarketList& list)
 {
-    out.U32(static_cast<uint32_t>(list.entries.count));
-    out.U32(list.used);
-    out.U32(list.additions);
-    for (uint32_t i = 0; i < list.used; ++i)
-        out.U32(list.entries.items[i].playerId);
-}
-
-void ReadMarket(CSaveReader& in, CSavedDatabase& fresh, CMarketList& list)
-{
-    const uint32_t capacity = in.U32();
-    const uint32_t used = in.Count(4, capacity);
-    list.additions = in.U32();
-    if (capacity > used + 0x10000u)
-        in.Fail("a market list's room of " + std::to_string(capacity) + " past its players");
-    list.entries.SetSize(static_cast<int>(capacity));
-    for (uint32_t i = 0; i < capacity; ++i)
-        list.entries.items[i] = {kFreeMarketSlot, nullptr};
+    uint32_t capacity = static_cast<uint32_t>(list.entries.count);
+    io.V(capacity);
+    const uint32_t used = io.Count(list.used, 4);
+    io.V(list.additions);
+    if constexpr (IO::kReading) {
+        if (used > capacity || capacity > used + 0x10000u)
+            io.Fail("a market list of " + std::to_string(used) + " players in room for " + std::to_string(capacity));
+        list.entries.SetSize(static_cast<int>(capacity));
+        for (uint32_t i = 0; i < capacity; ++i)
+            list.entries.items[i] = {kFreeMarketSlot, nullptr};
+    }
     for (uint32_t i = 0; i < used; ++i) {
-        CPlayer* player = ReadPlayerRef(in, fresh);
-        if (!player)
-            in.Fail("a market list entry names no player");
-        // The list is searched by halves: its ids must rise.
-        if (i > 0 && player->id <= list.entries.items[i - 1].playerId)
-            in.Fail("a market list out of order");
-        list.entries.items[i] = {player->id, player};
-        list.used = i + 1;
+        CMarketEntry& e = list.entries.items[i];
+        io.Player(e.player);
+        if constexpr (IO::kReading) {
+            if (!e.player)
+                io.Fail("a market list entry names no player");
+            // The list is searched by halves: its ids must rise.
+            if (i > 0 && e.player->id <= list.entries.items[i - 1].playerId)
+                io.Fail("a market list out of order");
+            e.playerId = e.player->id;
+            list.used = i + 1;
+        }
     }
 }
 
-// ---- the staff market ----
+// ---- the staff market, the transfer log, the press pool ----
 
-void WriteStaffMarket(CSaveWriter& out)
+template <class IO>
+void StaffMarket(IO& io, CStaffMarket& market)
 {
-    out.Begin("STFM");
-    WriteList(out, gStaffMarket.jobs, [&](const CLista<CEmployee>& job) {
-        WriteList(out, job, [&](const CEmployee& e) { WriteEmployeeFields(out, e); });
+    io.Begin("STFM");
+    io.List(market.jobs, 4, [&](CLista<CEmployee>& job) {
+        io.List(job, 6, [&](CEmployee& e) { EmployeeFields(io, e); });
     });
-    out.End();
+    io.End();
 }
 
-void ReadStaffMarket(CSaveReader& in, CStaffMarket& market)
+template <class IO>
+void TransferLog(IO& io, CTransferLog& log, uint32_t& sortKey, bool& descending)
 {
-    in.Begin("STFM");
-    ReadList(in, market.jobs, 4, [&](CLista<CEmployee>& job) {
-        ReadList(in, job, 6, [&](CEmployee& e) { ReadEmployeeFields(in, e); });
+    io.Begin("TLOG");
+    io.Range(sortKey, 0, kLogSortKeys - 1, "transfer log sort key");
+    io.V(descending);
+    io.List(log.entries, 52, [&](CTransferLogEntry& e) {
+        io.Chars(e.playerName);
+        io.All(e.buyerId, e.sellerId, e.date, e.fee, e.quality, e.positionCode, e.positionGroup, e.years,
+               e.buyerLeagueKey, e.sellerLeagueKey);
     });
-    in.End();
+    io.End();
 }
 
-// ---- the transfer log ----
-
-void WriteTransferLog(CSaveWriter& out)
+template <class IO>
+void PressPool(IO& io, CPressPool*& pool)
 {
-    out.Begin("TLOG");
-    out.U32(gTransferLogSortKey);
-    out.Bool(gTransferLogDescending);
-    WriteList(out, gTransferLog.entries, [&](const CTransferLogEntry& e) {
-        WriteChars(out, e.playerName, sizeof e.playerName);
-        out.U16(e.buyerId);
-        out.U16(e.sellerId);
-        out.Date(e.date);
-        out.F32(e.fee);
-        out.U8(e.quality);
-        out.U8(e.positionCode);
-        out.U8(e.positionGroup);
-        out.U8(e.years);
-        out.U32(e.buyerLeagueKey);
-        out.U32(e.sellerLeagueKey);
-    });
-    out.End();
-}
-
-void ReadTransferLog(CSaveReader& in, CSavedClubs& clubs)
-{
-    in.Begin("TLOG");
-    clubs.transferLogSortKey = in.Ranged(0, kLogSortKeys - 1, "transfer log sort key");
-    clubs.transferLogDescending = in.Bool();
-    ReadList(in, clubs.transferLog.entries, 52, [&](CTransferLogEntry& e) {
-        ReadChars(in, e.playerName, sizeof e.playerName);
-        e.buyerId = in.U16();
-        e.sellerId = in.U16();
-        e.date = in.Date();
-        e.fee = in.F32();
-        e.quality = in.U8();
-        e.positionCode = in.U8();
-        e.positionGroup = in.U8();
-        e.years = in.U8();
-        e.buyerLeagueKey = in.U32();
-        e.sellerLeagueKey = in.U32();
-    });
-    in.End();
-}
-
-// ---- the press pool ----
-
-void WritePressPool(CSaveWriter& out)
-{
-    out.Begin("PRES");
-    out.Bool(gPressPool != nullptr);
-    if (gPressPool) {
-        WriteList(out, gPressPool->slots, [&](const CPressSlot& s) {
-            out.U32(s.competition);
-            out.U32(s.group);
-            out.U32(s.count);
-            for (const CPressEvent& e : s.events) {
-                out.U32(e.kind);
-                out.U32(e.competition);
-                out.Date(e.date);
-                out.U32(e.team1);
-                out.U32(e.team2);
-                out.U32(e.player);
-                out.U16(e.a);
-                out.U16(e.b);
-                out.F32(e.value);
-                out.U32(e.aged);
-            }
+    io.Begin("PRES");
+    if (io.Has(pool != nullptr)) {
+        if constexpr (IO::kReading) {
+            pool = NewOrThrow<CPressPool>();
+            pool->Free(); // the slots come from the file, not the registry
+        }
+        io.List(pool->slots, 12 + kPressSlotEvents * 32, [&](CPressSlot& s) {
+            io.All(s.competition, s.group);
+            io.Range(s.count, 0, kPressSlotEvents, "press events");
+            for (CPressEvent& e : s.events)
+                io.All(e.kind, e.competition, e.date, e.team1, e.team2, e.player, e.a, e.b, e.value, e.aged);
         });
     }
-    out.End();
-}
-
-void ReadPressPool(CSaveReader& in, CSavedClubs& clubs)
-{
-    in.Begin("PRES");
-    if (in.Bool()) {
-        clubs.pressPool = NewOrThrow<CPressPool>();
-        ReadList(in, clubs.pressPool->slots, 12 + kPressSlotEvents * 32, [&](CPressSlot& s) {
-            s.competition = in.U32();
-            s.group = in.U32();
-            s.count = in.Ranged(0, kPressSlotEvents, "press events");
-            for (CPressEvent& e : s.events) {
-                e.kind = in.U32();
-                e.competition = in.U32();
-                e.date = in.Date();
-                e.team1 = in.U32();
-                e.team2 = in.U32();
-                e.player = in.U32();
-                e.a = in.U16();
-                e.b = in.U16();
-                e.value = in.F32();
-                e.aged = in.U32();
-            }
-        });
-    }
-    in.End();
+    io.End();
 }
 
 // ---- the call-up calendar ----
 
-void WriteCallUps(CSaveWriter& out)
+void WriteCallUps(CClubOut& io, const CCallUpCalendar& c)
 {
-    const CCallUpCalendar& c = gCallUpCalendar;
-    out.Begin("CALL");
-    out.U32(c.GetGroupCount());
+    io.Begin("CALL");
+    std::string unused;
+    io.Count(c.GetGroupCount(), 2);
     for (uint32_t g = 0; g < c.GetGroupCount(); ++g)
-        out.Text(c.GetGroupName(g));
-    out.U32(c.GetDateCount());
+        io.Text(c.GetGroupName(g), unused);
+    io.Count(c.GetDateCount(), 8);
     uint32_t currentIndex = kNoId;
     uint32_t index = 0;
     for (const CCallUpDate* d = c.GetFirst(); d; d = d->next, ++index) {
         if (d == c.GetCurrent())
             currentIndex = index;
-        out.Date(d->date);
-        out.U32(d->countryCount);
-        for (const CCallUpCountry* k = d->firstCountry; k; k = k->next) {
-            out.U8(k->country);
-            out.U8(k->group);
-        }
+        io.V(d->date);
+        io.Count(d->countryCount, 2);
+        for (const CCallUpCountry* k = d->firstCountry; k; k = k->next)
+            io.All(k->country, k->group);
     }
-    out.U32(currentIndex);
-    out.End();
+    io.V(currentIndex);
+    io.End();
 }
 
-void ReadCallUps(CSaveReader& in, CCallUpCalendar& c)
+void ReadCallUps(CClubIn& io, CCallUpCalendar& c)
 {
-    in.Begin("CALL");
-    const uint32_t groups = in.Count(2);
-    for (uint32_t g = 0; g < groups; ++g)
-        c.AddGroupName(in.Text().c_str());
-    const uint32_t dates = in.Count(8);
+    io.Begin("CALL");
+    std::string name;
+    const uint32_t groups = io.Count(0, 2);
+    for (uint32_t g = 0; g < groups; ++g) {
+        io.Text(nullptr, name);
+        c.AddGroupName(name.c_str());
+    }
+    const uint32_t dates = io.Count(0, 8);
     std::vector<CCallUpDate*> records;
     for (uint32_t i = 0; i < dates; ++i) {
-        CCallUpDate* d = c.AppendDate(in.Date());
+        CGameDate date;
+        io.V(date);
+        CCallUpDate* d = c.AppendDate(date);
         records.push_back(d);
-        const uint32_t countries = in.Count(2);
+        const uint32_t countries = io.Count(0, 2);
         for (uint32_t k = 0; k < countries; ++k) {
-            const uint8_t country = in.U8();
-            const uint8_t group = in.U8();
+            uint8_t country = 0, group = 0;
+            io.All(country, group);
             CCallUpCalendar::AppendCountry(*d, country, group);
         }
     }
-    const uint32_t current = in.U32();
+    uint32_t current = 0;
+    io.V(current);
     if (current != kNoId && current >= dates)
-        in.Fail("the call-up calendar's current date " + std::to_string(current) + " is not in it");
+        io.Fail("the call-up calendar's current date " + std::to_string(current) + " is not in it");
     c.SetCurrent(current == kNoId ? nullptr : records[current]);
-    in.End();
+    io.End();
 }
 
 template <class T>
@@ -502,16 +316,17 @@ CSavedClubs::~CSavedClubs()
 
 void WriteClubs(CSaveWriter& out)
 {
-    WriteManagers(out);
-    WriteTeamParts(out);
-    out.Begin("MKTL");
-    WriteMarket(out, gTransferList);
-    WriteMarket(out, gLoanList);
-    out.End();
-    WriteStaffMarket(out);
-    WriteTransferLog(out);
-    WritePressPool(out);
-    WriteCallUps(out);
+    CClubOut io(out);
+    Managers(io, gHumanManagers);
+    WriteTeamParts(io);
+    io.Begin("MKTL");
+    Market(io, gTransferList);
+    Market(io, gLoanList);
+    io.End();
+    StaffMarket(io, gStaffMarket);
+    TransferLog(io, gTransferLog, gTransferLogSortKey, gTransferLogDescending);
+    PressPool(io, gPressPool);
+    WriteCallUps(io, gCallUpCalendar);
 }
 
 std::unique_ptr<CSavedClubs> ReadClubs(CSaveReader& in, CSavedDatabase& fresh)
@@ -524,16 +339,18 @@ std::unique_ptr<CSavedClubs> ReadClubs(CSaveReader& in, CSavedDatabase& fresh)
     for (uint32_t i = 0; i < gTeamTable.count; ++i)
         previous += gTeamTable.records[i].humanClub != nullptr;
     clubs->previousClubs.reserve(previous);
-    ReadManagers(in, fresh, clubs->managers);
-    ReadTeamParts(in, fresh, *clubs);
-    in.Begin("MKTL");
-    ReadMarket(in, fresh, clubs->transferList);
-    ReadMarket(in, fresh, clubs->loanList);
-    in.End();
-    ReadStaffMarket(in, clubs->staffMarket);
-    ReadTransferLog(in, *clubs);
-    ReadPressPool(in, *clubs);
-    ReadCallUps(in, clubs->callUpCalendar);
+
+    CClubIn io(in, fresh);
+    Managers(io, clubs->managers);
+    ReadTeamParts(io, *clubs);
+    io.Begin("MKTL");
+    Market(io, clubs->transferList);
+    Market(io, clubs->loanList);
+    io.End();
+    StaffMarket(io, clubs->staffMarket);
+    TransferLog(io, clubs->transferLog, clubs->transferLogSortKey, clubs->transferLogDescending);
+    PressPool(io, clubs->pressPool);
+    ReadCallUps(io, clubs->callUpCalendar);
     return clubs;
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 #include "manager/app/savegame/SaveStream.h"
+#include "manager/database/GameDate.h"
 #include "pxlkit/core/Lista.h"
 
-// What the club layer's two source files share: the references between
-// objects written as ids, and the sections of the clubs' own parts.
+// What the club layer's two source files share. Each object's fields are
+// listed once, in a function template over the direction: CClubOut writes
+// them, CClubIn reads them back into a fresh object and checks them.
 
 class CEmployee;
 class CManagerMessage;
@@ -18,44 +22,112 @@ namespace clubsave {
 
 constexpr uint32_t kNoId = 0xFFFFFFFFu;
 
-uint32_t TeamRef(const CTeam* team);
-uint32_t PlayerRef(const CPlayer* player);
-// Null for kNoId; an id the fresh tables lack fails the read.
-CTeam* ReadTeamRef(CSaveReader& in, CSavedDatabase& fresh);
-CPlayer* ReadPlayerRef(CSaveReader& in, CSavedDatabase& fresh);
-CTeam& ReadTeam(CSaveReader& in, CSavedDatabase& fresh);
+class CClubOut {
+public:
+    static constexpr bool kReading = false;
+    explicit CClubOut(CSaveWriter& out) : m_out(out) {}
 
-void WriteMessage(CSaveWriter& out, const CManagerMessage& m);
-void ReadMessage(CSaveReader& in, CManagerMessage& m);
+    void Begin(const char tag[5]) { m_out.Begin(tag); }
+    void End() { m_out.End(); }
 
-void WriteEmployeeFields(CSaveWriter& out, const CEmployee& e);
-void ReadEmployeeFields(CSaveReader& in, CEmployee& e);
+    void V(const uint8_t& v) { m_out.U8(v); }
+    void V(const uint16_t& v) { m_out.U16(v); }
+    void V(const uint32_t& v) { m_out.U32(v); }
+    void V(const int32_t& v) { m_out.I32(v); }
+    void V(const float& v) { m_out.F32(v); }
+    void V(const double& v) { m_out.F64(v); }
+    void V(const bool& v) { m_out.Bool(v); }
+    void V(const CGameDate& v) { m_out.Date(v); }
+    template <class... T>
+    void All(const T&... v) { (V(v), ...); }
+    template <class T, size_t N>
+    void Array(const T (&a)[N]) { for (const T& x : a) V(x); }
+    // A value that the reader checks against [low, high].
+    void Range(const uint32_t& v, uint32_t, uint32_t, const char*) { m_out.U32(v); }
+    // A fixed char array: its bytes, checked for the terminator on reading.
+    template <size_t N>
+    void Chars(const char (&text)[N]) { m_out.Bytes(text, N); }
+    // A text or null; reading answers whether there was one.
+    bool Text(const char* text, std::string&) { m_out.Text(text); return text != nullptr; }
+    // Whether an optional part follows.
+    bool Has(bool present) { m_out.Bool(present); return present; }
+    // A count of elements of at least minSize bytes each in the file.
+    uint32_t Count(uint32_t n, uint32_t) { m_out.U32(n); return n; }
+    template <class T, class F>
+    void List(const CLista<T>& list, uint32_t, F&& one)
+    {
+        m_out.U32(static_cast<uint32_t>(list.count));
+        for (int i = 0; i < list.count; ++i)
+            one(const_cast<T&>(list.items[i]));
+    }
+    void Team(CTeam* const& team);
+    void Player(CPlayer* const& player);
+    [[noreturn]] void Fail(const std::string&);
 
-// A fixed char array, checked for its terminator on reading.
-void WriteChars(CSaveWriter& out, const char* text, size_t size);
-void ReadChars(CSaveReader& in, char* text, size_t size);
+private:
+    CSaveWriter& m_out;
+};
 
-// A list of n elements, each at least minSize bytes in the file.
-template <class T, class F>
-void WriteList(CSaveWriter& out, const CLista<T>& list, F&& one)
-{
-    out.U32(static_cast<uint32_t>(list.count));
-    for (int i = 0; i < list.count; ++i)
-        one(list.items[i]);
-}
+class CClubIn {
+public:
+    static constexpr bool kReading = true;
+    CClubIn(CSaveReader& in, CSavedDatabase& fresh) : m_in(in), m_fresh(fresh) {}
 
-template <class T, class F>
-void ReadList(CSaveReader& in, CLista<T>& list, uint32_t minSize, F&& one)
-{
-    const uint32_t n = in.Count(minSize, 0x7FFFFFF);
-    list.RemoveAll();
-    list.SetSize(static_cast<int>(n));
-    for (uint32_t i = 0; i < n; ++i)
-        one(list.items[i]);
-}
+    void Begin(const char tag[5]) { m_in.Begin(tag); }
+    void End() { m_in.End(); }
+
+    void V(uint8_t& v) { v = m_in.U8(); }
+    void V(uint16_t& v) { v = m_in.U16(); }
+    void V(uint32_t& v) { v = m_in.U32(); }
+    void V(int32_t& v) { v = m_in.I32(); }
+    void V(float& v) { v = m_in.F32(); }
+    void V(double& v) { v = m_in.F64(); }
+    void V(bool& v) { v = m_in.Bool(); }
+    void V(CGameDate& v) { v = m_in.Date(); }
+    template <class... T>
+    void All(T&... v) { (V(v), ...); }
+    template <class T, size_t N>
+    void Array(T (&a)[N]) { for (T& x : a) V(x); }
+    void Range(uint32_t& v, uint32_t low, uint32_t high, const char* what) { v = m_in.Ranged(low, high, what); }
+    template <size_t N>
+    void Chars(char (&text)[N])
+    {
+        m_in.Bytes(text, N);
+        if (!std::memchr(text, 0, N))
+            m_in.Fail("a text runs past its field");
+    }
+    bool Text(const char*, std::string& out) { return m_in.TextOrNull(out); }
+    bool Has(bool) { return m_in.Bool(); }
+    uint32_t Count(uint32_t, uint32_t minSize) { return m_in.Count(minSize, 0x7FFFFFF); }
+    template <class T, class F>
+    void List(CLista<T>& list, uint32_t minSize, F&& one)
+    {
+        const uint32_t n = Count(0, minSize);
+        list.RemoveAll();
+        list.SetSize(static_cast<int>(n));
+        for (uint32_t i = 0; i < n; ++i)
+            one(list.items[i]);
+    }
+    // Null for kNoId; an id the fresh tables lack fails the read.
+    void Team(CTeam*& team);
+    void Player(CPlayer*& player);
+    [[noreturn]] void Fail(const std::string& what) { m_in.Fail(what); }
+
+    CSavedDatabase& Fresh() { return m_fresh; }
+
+private:
+    CSaveReader& m_in;
+    CSavedDatabase& m_fresh;
+};
 
 // The human clubs, stadium works and correspondence threads of the teams.
-void WriteTeamParts(CSaveWriter& out);
-void ReadTeamParts(CSaveReader& in, CSavedDatabase& fresh, CSavedClubs& clubs);
+void WriteTeamParts(CClubOut& io);
+void ReadTeamParts(CClubIn& io, CSavedClubs& clubs);
+
+// Staff members (of a club or the job market) and messages.
+template <class IO>
+void EmployeeFields(IO& io, CEmployee& e);
+template <class IO>
+void MessageFields(IO& io, CManagerMessage& m);
 
 } // namespace clubsave
