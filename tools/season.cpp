@@ -1,4 +1,5 @@
-// season [--seasons N] [--simplified] [--world DIR] <seed> <days> [club]:
+// season [--seasons N] [--simplified] [--world DIR] [--save-at DAY FILE] [--dump] <seed> <days> [club]
+// season [--world DIR] [--save-at DAY FILE] [--dump] --load FILE <days>:
 // generates the sample world in a temporary folder (or plays on the data
 // folder DIR, as the game would from its working folder), starts a new career
 // there with one manager at the club (301 unless given), the screens answered
@@ -11,6 +12,14 @@
 // in each competition it played and the table of every league that plays its
 // fixtures; the same seed gives the same output.
 //
+// --save-at DAY FILE saves the career into FILE when DAY days have been played
+// (0: before the first) and plays on; --load FILE plays on from a saved game
+// instead of a new career. --dump prints, as the days go, each day's date and
+// the generator's state and every message filed, and after the summary the
+// whole state: every club's money and ledgers, every competition's table and
+// the checksum of the saved game's body. A career saved at day D and loaded
+// prints, after D, the same lines as the career played straight on.
+//
 // Exit codes: 0 played; 1 a data file or the run failed (one line on standard
 // error says what); 2 the arguments were refused (the line names which).
 #include <cstdio>
@@ -22,13 +31,17 @@
 #include <unistd.h>
 
 #include "manager/app/Career.h"
+#include "manager/app/savegame/SavedGame.h"
+#include "platform/Random.h"
 #include "pxlkit/core/PxlException.h"
 #include "tools/world/Generator.h"
 #include "tools/world/HeadlessCareer.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: season [--seasons N] [--simplified] [--world DIR] <seed> <days> [club]\n";
+constexpr const char* kUsage = "usage: season [--seasons N] [--simplified] [--world DIR] [--save-at DAY FILE] [--dump] "
+                                "<seed> <days> [club]\n"
+                                "       season [--world DIR] [--save-at DAY FILE] [--dump] --load FILE <days>\n";
 constexpr unsigned long long kMaxSeed = 0xFFFFFFFFull;
 constexpr unsigned long long kMaxDays = 36500; // a century: longer runs are typing slips
 constexpr unsigned long long kMaxSeasons = 100;
@@ -41,6 +54,10 @@ struct Arguments {
     int seasons = 0; // 0: no limit
     bool fullLeagues = true;
     const char* world = nullptr;
+    int saveAt = -1; // -1: no save
+    std::string saveFile;
+    std::string loadFile;
+    bool dump = false;
 };
 
 bool Refuse(const char* what, const char* text, const char* why)
@@ -88,19 +105,44 @@ bool ParseArguments(int argc, char** argv, Arguments& out)
             out.fullLeagues = option == "--full-leagues";
             continue;
         }
+        if (option == "--dump") {
+            out.dump = true;
+            continue;
+        }
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (option != "--seasons" && option != "--world")
+        if (option != "--seasons" && option != "--world" && option != "--save-at" && option != "--load")
             return Refuse("option", argv[i], "is not known");
-        if (!value)
-            return Refuse("option", argv[i], "needs a value after it");
+        if (!value || (option == "--save-at" && i + 2 >= argc))
+            return Refuse("option", argv[i], option == "--save-at" ? "needs a day and a file after it"
+                                                                  : "needs a value after it");
         ++i;
-        if (option == "--seasons") {
+        if (option == "--save-at") {
+            if (!ParseNumber("--save-at", value, 0, kMaxDays, n))
+                return false;
+            out.saveAt = static_cast<int>(n);
+            // Host paths, taken before the run enters its own folder.
+            std::error_code ec;
+            out.saveFile = std::filesystem::absolute(argv[++i], ec).string();
+        } else if (option == "--load") {
+            std::error_code ec;
+            out.loadFile = std::filesystem::absolute(value, ec).string();
+        } else if (option == "--seasons") {
             if (!ParseNumber("--seasons", value, 1, kMaxSeasons, n))
                 return false;
             out.seasons = static_cast<int>(n);
         } else {
             out.world = value;
         }
+    }
+    if (!out.loadFile.empty()) {
+        if (argc - i != 1) {
+            std::fputs(kUsage, stderr);
+            return false;
+        }
+        if (!ParseNumber("days", argv[i], 0, kMaxDays, n))
+            return false;
+        out.days = static_cast<int>(n);
+        return true;
     }
     if (argc - i < 2 || argc - i > 3) {
         std::fputs(kUsage, stderr);
@@ -238,20 +280,39 @@ void PrintSummary(world::CHeadlessCareer& run, uint32_t club)
 
 // Plays the days, with the champions at the end of every season, stopping
 // early once the given number of seasons (0: no limit) is over.
-void RunSeasons(world::CHeadlessCareer& run, int days, int seasons)
+// False after a line on standard error.
+bool SaveHere(world::CHeadlessCareer& run, const Arguments& args)
 {
+    std::string error;
+    if (SaveCareer(run.career, args.saveFile.c_str(), error))
+        return true;
+    std::fprintf(stderr, "season: %s\n", error.c_str());
+    return false;
+}
+
+bool RunSeasons(world::CHeadlessCareer& run, const Arguments& args)
+{
+    const int days = args.days;
+    const int seasons = args.seasons;
     int ended = 0;
     for (int i = 0; i < days; ++i) {
+        if (i == args.saveAt && !SaveHere(run, args))
+            return false;
         const bool wasInSeason = run.career.InSeason();
         const CGameDate day = gCurrentDate;
+        if (args.dump)
+            std::printf("day %02u/%02u/%04d rand %08x\n", day.day, day.month, day.year, plat::GetRandState());
         run.RunDay();
         if (!wasInSeason || run.career.InSeason())
             continue;
         std::printf("season %d ended %02u/%02u/%04d\n", ++ended, day.day, day.month, day.year);
         PrintChampions();
         if (seasons > 0 && ended >= seasons)
-            return;
+            return true;
     }
+    if (days == args.saveAt && !SaveHere(run, args))
+        return false;
+    return true;
 }
 
 // False when the new game screen finds no such club: the scripted screen
@@ -268,6 +329,21 @@ bool StartCareer(world::CHeadlessCareer& run, const Arguments& args)
     return false;
 }
 
+// The career of the saved game, its manager's club answered by the scripted
+// screens from then on; false after a line on standard error.
+bool LoadHere(world::CHeadlessCareer& run, const Arguments& args, uint32_t& club)
+{
+    std::string error;
+    if (!LoadCareer(run.career, args.loadFile.c_str(), error)) {
+        std::fprintf(stderr, "season: %s\n", error.c_str());
+        return false;
+    }
+    const CHumanManager* manager = gHumanManagers.Get(0);
+    club = manager ? manager->teamId : 0;
+    run.screens.humanTeam = club;
+    return true;
+}
+
 // Loads, starts and plays in the working folder, which holds the world.
 int PlayHere(const Arguments& args)
 {
@@ -275,23 +351,38 @@ int PlayHere(const Arguments& args)
     try {
         LoadStartUpTables();
         world::CHeadlessCareer run;
-        if (!StartCareer(run, args)) {
-            std::fprintf(stderr, "season: club \"%u\": there is no such club in the world\n", args.club);
-            status = 2;
-        } else {
-            try {
-                RunSeasons(run, args.days, args.seasons);
-            } catch (const CPxlException& e) {
-                if (e.code == static_cast<int32_t>(kFlowQuit)) {
-                    std::printf("the career ended: no manager is left at a club\n");
-                } else {
-                    std::fprintf(stderr, "season: the career stopped on %02u/%02u/%04d: %s\n", gCurrentDate.day,
-                                 gCurrentDate.month, gCurrentDate.year, DescribeFailure(e).c_str());
-                    status = 1;
-                }
+        if (args.dump)
+            run.onMessage = [](const world::FiledMessage& m) {
+                std::printf("message %02u/%02u/%04d club %u inbox %u id %u/%u %u %u %u %s|%s\n", m.date.day,
+                            m.date.month, m.date.year, m.teamId, m.inbox, m.id, m.variant, m.param1, m.param2,
+                            m.param3, m.text1.c_str(), m.text2.c_str());
+            };
+        uint32_t club = args.club;
+        if (!args.loadFile.empty()) {
+            if (!LoadHere(run, args, club)) {
+                FreeStartUpTables();
+                return 1;
             }
-            PrintSummary(run, args.club);
+        } else if (!StartCareer(run, args)) {
+            std::fprintf(stderr, "season: club \"%u\": there is no such club in the world\n", args.club);
+            FreeStartUpTables();
+            return 2;
         }
+        try {
+            if (!RunSeasons(run, args))
+                status = 1;
+        } catch (const CPxlException& e) {
+            if (e.code == static_cast<int32_t>(kFlowQuit)) {
+                std::printf("the career ended: no manager is left at a club\n");
+            } else {
+                std::fprintf(stderr, "season: the career stopped on %02u/%02u/%04d: %s\n", gCurrentDate.day,
+                             gCurrentDate.month, gCurrentDate.year, DescribeFailure(e).c_str());
+                status = 1;
+            }
+        }
+        PrintSummary(run, club);
+        if (args.dump && run.career.IsPrepared())
+            std::fputs(run.StateDump().c_str(), stdout);
     } catch (const CPxlException& e) {
         std::fprintf(stderr, "season: %s\n", DescribeFailure(e).c_str());
         status = 1;

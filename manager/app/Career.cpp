@@ -2,6 +2,7 @@
 
 #include "manager/app/ManagerMainWindow.h"
 #include "manager/app/StaffCharacters.h"
+#include "manager/app/savegame/SavedGame.h"
 #include "manager/club/CallUpCalendar.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"
@@ -330,8 +331,28 @@ void CCareer::EndSeason()
         gTeamTable.ProcessSunday();
 }
 
+bool CCareer::MayGiveTurnToday() const
+{
+    if (gCurrentDate.IsSaturday())
+        return true;
+    for (uint32_t i = 0; i < gHumanManagers.Count(); ++i) {
+        const uint32_t team = gHumanManagers.entries.items[i].teamId;
+        if (team <= 0xFFFF && gRegistry->IsTeamBusy(&gCurrentDate, static_cast<uint16_t>(team)))
+            return true;
+    }
+    return false;
+}
+
 void CCareer::Step()
 {
+    m_dayStartSave.clear();
+    if (keepDayStartSave && MayGiveTurnToday())
+        m_dayStartSave = SaveCareerToBytes(*this);
+    struct DayScope {
+        explicit DayScope(bool& flag) : inDay(flag) { inDay = true; }
+        ~DayScope() { inDay = false; }
+        bool& inDay;
+    } day(m_inDay);
     if (!m_inSeason)
         StartSeason();
     if (!PlayDay())

@@ -96,6 +96,8 @@ public:
 private:
     friend struct CCareerSaveAccess;
 
+    // A human club busy today, or a Saturday (the off-season turns).
+    bool MayGiveTurnToday() const;
     // Every competition exchanges its clubs and moves its dates on; 20030
     // when no further season can be played.
     void ChangeSeason();

@@ -12,6 +12,7 @@
 
 #include "manager/app/Career.h"
 #include "manager/app/CareerScreens.h"
+#include "manager/app/savegame/SavedGame.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
@@ -25,7 +26,9 @@
 #include "manager/database/PlayerTable.h"
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
+#include "platform/Random.h"
 #include "pxlkit/core/BinaryFile.h"
+#include <zlib.h>
 
 namespace world {
 
@@ -343,6 +346,65 @@ public:
             bytes(m.text1.data(), m.text1.size()), bytes(m.text2.data(), m.text2.size());
         }
         return h;
+    }
+
+    // The whole state as text, for comparing a loaded career with one played
+    // straight on: the date, the generator, the checksum of the saved game's
+    // body, every club's money and each human club's ledgers, and every
+    // competition's groups with each club's record.
+    std::string StateDump() const
+    {
+        std::string out;
+        char line[512];
+        const auto add = [&out, &line] { out += line; };
+        std::snprintf(line, sizeof line, "state %02u/%02u/%04d week %u rand %08x\n", gCurrentDate.day,
+                      gCurrentDate.month, gCurrentDate.year, gWeekCounter, plat::GetRandState());
+        add();
+        const std::vector<uint8_t> saved = SaveCareerToBytes(career);
+        // The header holds the time of writing: the body alone is compared.
+        size_t body = saved.size();
+        if (saved.size() >= 16)
+            body = 16 + (saved[12] | saved[13] << 8 | saved[14] << 16 | size_t(saved[15]) << 24);
+        const uLong crc = crc32(0L, saved.data() + body, static_cast<uInt>(saved.size() - body));
+        std::snprintf(line, sizeof line, "saved body %zu bytes, crc %08lx\n", saved.size() - body, crc);
+        add();
+        for (uint32_t i = 0; i < gTeamTable.count; ++i) {
+            const CTeam& t = gTeamTable.records[i];
+            std::snprintf(line, sizeof line, "club %u cash %.2f copy %.2f value %u level %u league %u squad %d\n",
+                          t.id, t.cash, t.cashCopy, static_cast<unsigned>(t.valueQ),
+                          static_cast<unsigned>(t.clubLevel), t.leagueId, t.squad.count);
+            add();
+            if (!t.humanClub)
+                continue;
+            for (const CFinanceWeek& w : t.humanClub->ledgers) {
+                std::snprintf(line, sizeof line,
+                              "  week balance %.2f salaries %.2f %.2f running %.2f tax %.2f scouts %.2f crowd %u\n",
+                              w.balance, w.playerSalaries, w.staffSalaries, w.stadiumRunningCosts, w.tax,
+                              w.scoutExpenses, static_cast<unsigned>(w.homeSpectators));
+                add();
+            }
+        }
+        for (int i = 0; i < gRegistry->Count(); ++i) {
+            CCompetition* c = gRegistry->items.items[i];
+            std::snprintf(line, sizeof line, "competition %u %s: champion %u runner-up %u\n", c->id,
+                          c->GetNameText(), c->GetChampion(), c->GetRunnerUp());
+            add();
+            for (int g = 0; g < c->GetGroupCount(); ++g) {
+                const uint16_t group = static_cast<uint16_t>(g);
+                CLista<uint16_t> order;
+                c->GetGroupTeamList(group, order);
+                const int last = c->GetMatchdayCount(group) - 1;
+                for (int k = 0; k < order.count; ++k) {
+                    const uint16_t team = order.items[k];
+                    std::snprintf(line, sizeof line, "  %d.%d %u P%d W%d D%d L%d %d-%d pts %d\n", g, k + 1, team,
+                                  c->GetPlayed(team), c->GetWon(team), c->GetDrawn(team), c->GetLost(team),
+                                  c->GetGoalsFor(team), c->GetGoalsAgainst(team),
+                                  c->GetGroupTeamPointsAt(group, team, last));
+                    add();
+                }
+            }
+        }
+        return out;
     }
 
     ScriptedScreens screens;

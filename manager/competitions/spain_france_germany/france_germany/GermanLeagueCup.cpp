@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "manager/competitions/engine/CompetitionFactory.h"
@@ -431,9 +432,13 @@ bool CGermanLeagueCup::ReadSection(CMvReadBinaryFile* file)
         return in.Finish();
     stage = code >= 1 && code <= 4 ? int32_t(code) - 1 : kNotSetUp;
     std::memcpy(entrants, clubs, sizeof(entrants));
+    // The records move whole: a copy keeps the target's goalkeepers, gate
+    // figures and pitch, which a loaded cup must take from the file.
     for (int r = 0; r < kRounds; ++r) {
-        rounds[r].teams = read[r].teams;
-        rounds[r].matches = read[r].matches;
+        std::swap(rounds[r].teams.items, read[r].teams.items);
+        std::swap(rounds[r].teams.count, read[r].teams.count);
+        std::swap(rounds[r].matches.items, read[r].matches.items);
+        std::swap(rounds[r].matches.count, read[r].matches.count);
         rounds[r].date = read[r].date;
     }
     champion = winner;

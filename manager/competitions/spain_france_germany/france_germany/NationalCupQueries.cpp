@@ -2,6 +2,7 @@
 // section and their swap file.
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/Sections.h"
@@ -373,7 +374,9 @@ bool CNationalCup::ReadSection(CMvReadBinaryFile* file)
     entrants = sets[3];
     for (int k = 0; k < kRounds; ++k) {
         rounds[k].teams = read[k].teams;
-        rounds[k].matches = read[k].matches;
+        // Moved whole: a copied record keeps the target's goalkeepers and gate figures.
+        std::swap(rounds[k].matches.items, read[k].matches.items);
+        std::swap(rounds[k].matches.count, read[k].matches.count);
         rounds[k].dates = read[k].dates;
     }
     champion = winner;

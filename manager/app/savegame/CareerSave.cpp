@@ -1,0 +1,269 @@
+#include "manager/app/savegame/CareerSave.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "manager/app/Career.h"
+#include "manager/app/savegame/SaveStream.h"
+#include "manager/club/FinanceWeek.h"
+#include "manager/club/MarketList.h"
+#include "manager/competitions/engine/CompetitionFactory.h"
+#include "manager/competitions/engine/SeasonDate.h"
+#include "manager/database/GameConfig.h"
+#include "platform/Random.h"
+#include "pxlkit/core/BinaryFile.h"
+
+// The career's private loop position, for the saved game alone.
+struct CCareerSaveAccess {
+    static void Write(CSaveWriter& out, const CCareer& c)
+    {
+        out.Bool(c.m_inSeason);
+        out.Date(c.m_seasonStart);
+        out.Date(c.m_firstSeasonEarliest);
+        out.I32(c.m_seasonsStarted);
+        out.I32(c.m_seasonChanges);
+    }
+    static void Apply(const CSavedCareerState& s, CCareer& c)
+    {
+        c.m_prepared = true;
+        c.m_inSeason = s.inSeason;
+        c.m_seasonStart = s.seasonStart;
+        c.m_firstSeasonEarliest = s.firstSeasonEarliest;
+        c.m_seasonsStarted = s.seasonsStarted;
+        c.m_seasonChanges = s.seasonChanges;
+        c.m_inDay = false;
+        c.m_dayStartSave.clear();
+    }
+};
+
+namespace {
+
+// Every option of the game configuration, in the file's order. A new option
+// goes at the end, with the format version raised.
+struct OptionEntry {
+    uint8_t* byte;
+    uint32_t* word;
+    uint32_t high; // the highest value read back
+};
+const OptionEntry kOptions[] = {
+    {&optStadiumWorks, nullptr, 1},   {&optListDisplay, nullptr, 1},     {&optFixedAges, nullptr, 1},
+    {&optCallUps, nullptr, 1},        {&optInitialStaff, nullptr, 1},    {&optFullLeagues, nullptr, 1},
+    {&optScreenInfo, nullptr, 1},     {&gScreenInformation, nullptr, 1}, {nullptr, &optInfoLevel, 4},
+    {&optStaffSpeech, nullptr, 1},    {&optSpeechVolume, nullptr, 100},  {&optAnimatedStaff, nullptr, 1},
+    {&optProgressTexts, nullptr, 1},  {&optKeepDismissedManagers, nullptr, 1},
+    {&optAssistTeam, nullptr, 1},     {&optAssistContracts, nullptr, 1}, {&optAssistMarket, nullptr, 1},
+    {&optOffSeasonTurns, nullptr, 1}, {&optVirtualMode, nullptr, 1},     {&optExtraTeams, nullptr, 1},
+    {&optAwards, nullptr, 1},         {&optEuro, nullptr, 1},            {&optPlayerHistory, nullptr, 1},
+    {&optWeeklySave, nullptr, 1},     {&optSkipWeeklyNotice, nullptr, 1},
+};
+constexpr int kFullLeaguesOption = 5;
+constexpr int kVirtualModeOption = 18;
+constexpr uint32_t kMaxPlanEntries = 256;
+constexpr uint32_t kMaxCompetitions = 256;
+
+uint32_t OptionValue(const OptionEntry& e) { return e.byte ? *e.byte : *e.word; }
+
+// A competition's WriteSection bytes, taken from a stream in memory.
+std::vector<uint8_t> SectionBytes(CCompetition& competition)
+{
+    char* buffer = nullptr;
+    size_t size = 0;
+    CMvWriteBinaryFile file;
+    file.stream = open_memstream(&buffer, &size);
+    if (!file.stream)
+        throw CSaveError("no memory for a competition's section");
+    file.flags = kMvOpen;
+    const bool ok = competition.WriteSection(&file);
+    std::fclose(file.stream);
+    file.Clear();
+    std::vector<uint8_t> bytes;
+    if (ok && buffer)
+        bytes.assign(buffer, buffer + size);
+    std::free(buffer);
+    if (!ok)
+        throw CSaveError(std::string("the competition ") + competition.GetNameText() + " could not write its state");
+    return bytes;
+}
+
+// The classes a competition is built of follow the configuration at its
+// making: the loaded one's for the while of the reading.
+struct ConfigScope {
+    ConfigScope(bool full, bool virtualMode) : full(optFullLeagues), virt(optVirtualMode)
+    {
+        optFullLeagues = full ? 1 : 0;
+        optVirtualMode = virtualMode ? 1 : 0;
+    }
+    ~ConfigScope()
+    {
+        optFullLeagues = full;
+        optVirtualMode = virt;
+    }
+    uint8_t full, virt;
+};
+
+template <class T> void SwapLists(CLista<T>& a, CLista<T>& b)
+{
+    std::swap(a.items, b.items);
+    std::swap(a.count, b.count);
+}
+
+} // namespace
+
+bool CSavedCareerState::FullLeagues() const { return options.size() > kFullLeaguesOption && options[kFullLeaguesOption]; }
+bool CSavedCareerState::VirtualMode() const { return options.size() > kVirtualModeOption && options[kVirtualModeOption]; }
+
+void WriteCareerState(CSaveWriter& out, const CCareer& career)
+{
+    out.Begin("CARE");
+    out.U32(static_cast<uint32_t>(std::size(kOptions)));
+    for (const OptionEntry& e : kOptions)
+        out.U32(OptionValue(e));
+    out.U32(plat::GetRandState());
+    out.Date(gCurrentDate);
+    out.U32(gWeekCounter);
+    CCareerSaveAccess::Write(out, career);
+    out.I32(CurrentSeasonIndex());
+    out.I32(CurrentSeasonOffset());
+    out.Bool(gTransferWindowClosed);
+    const std::optional<CVirtualCompetitionPlan>& plan = PendingVirtualCompetition();
+    out.Bool(plan.has_value());
+    if (plan) {
+        out.U32(plan->competition);
+        out.Bool(plan->oneLegged);
+        out.U32(static_cast<uint32_t>(plan->teams.size()));
+        for (uint16_t team : plan->teams)
+            out.U16(team);
+        out.U32(static_cast<uint32_t>(plan->managers.size()));
+        for (const CVirtualCompetitionPlan::Manager& m : plan->managers) {
+            out.Text(m.name.c_str());
+            out.U16(m.team);
+        }
+    }
+    out.End();
+}
+
+CSavedCareerState ReadCareerState(CSaveReader& in)
+{
+    CSavedCareerState s;
+    in.Begin("CARE");
+    const uint32_t count = in.U32();
+    if (count != std::size(kOptions))
+        in.Fail("a game configuration of " + std::to_string(count) + " options");
+    for (const OptionEntry& e : kOptions)
+        s.options.push_back(in.Ranged(0, e.high, "an option"));
+    s.randState = in.U32();
+    s.date = in.Date();
+    if (!s.date.IsValid())
+        in.Fail("an impossible date");
+    s.weekCounter = in.U32();
+    s.inSeason = in.Bool();
+    s.seasonStart = in.Date();
+    s.firstSeasonEarliest = in.Date();
+    s.seasonsStarted = static_cast<int32_t>(in.Ranged(0, 10000, "a season count"));
+    s.seasonChanges = static_cast<int32_t>(in.Ranged(0, 10000, "a season count"));
+    s.seasonIndex = static_cast<int32_t>(in.Ranged(0, 10000, "a season index"));
+    s.seasonOffset = static_cast<int32_t>(in.Ranged(0, 10000 * 371, "a season offset"));
+    s.transferWindowClosed = in.Bool();
+    if (in.Bool()) {
+        CVirtualCompetitionPlan plan;
+        plan.competition = in.U32();
+        if (plan.competition != 6004 && plan.competition != 6005)
+            in.Fail("a virtual competition " + std::to_string(plan.competition) + " that does not exist");
+        plan.oneLegged = in.Bool();
+        const uint32_t teams = in.Count(2, kMaxPlanEntries);
+        for (uint32_t i = 0; i < teams; ++i)
+            plan.teams.push_back(in.U16());
+        const uint32_t managers = in.Count(4, kMaxPlanEntries);
+        for (uint32_t i = 0; i < managers; ++i) {
+            CVirtualCompetitionPlan::Manager m;
+            m.name = in.Text();
+            m.team = in.U16();
+            plan.managers.push_back(std::move(m));
+        }
+        s.pendingVirtual = std::move(plan);
+    }
+    in.End();
+    return s;
+}
+
+void ApplyCareerState(const CSavedCareerState& s, CCareer& career)
+{
+    for (size_t i = 0; i < std::size(kOptions); ++i) {
+        if (kOptions[i].byte)
+            *kOptions[i].byte = static_cast<uint8_t>(s.options[i]);
+        else
+            *kOptions[i].word = s.options[i];
+    }
+    plat::SetRandState(s.randState);
+    gCurrentDate = s.date;
+    gWeekCounter = s.weekCounter;
+    SetSeasonOffset(s.seasonIndex, s.seasonOffset);
+    gTransferWindowClosed = s.transferWindowClosed;
+    DropPendingVirtualCompetition();
+    if (s.pendingVirtual)
+        PlanVirtualCompetition(*s.pendingVirtual);
+    CCareerSaveAccess::Apply(s, career);
+}
+
+void WriteCompetitions(CSaveWriter& out)
+{
+    out.Begin("REGY");
+    out.U32(static_cast<uint32_t>(gRegistry->Count()));
+    for (int i = 0; i < gRegistry->Count(); ++i) {
+        CCompetition* competition = gRegistry->items.items[i];
+        const std::vector<uint8_t> section = SectionBytes(*competition);
+        out.Begin("COMP");
+        out.U32(competition->id);
+        out.U8(i < gRegistry->started.count ? gRegistry->started.items[i] : 0);
+        out.U32(static_cast<uint32_t>(section.size()));
+        out.Bytes(section.data(), section.size());
+        out.End();
+    }
+    out.End();
+}
+
+std::unique_ptr<CCompetitionRegistry> ReadCompetitions(CSaveReader& in, const CSavedCareerState& state)
+{
+    auto fresh = std::make_unique<CCompetitionRegistry>();
+    in.Begin("REGY");
+    const uint32_t count = in.Count(13, kMaxCompetitions);
+    ConfigScope config(state.FullLeagues(), state.VirtualMode());
+    for (uint32_t i = 0; i < count; ++i) {
+        in.Begin("COMP");
+        const uint32_t id = in.U32();
+        const uint8_t started = in.U8();
+        if (started > 1)
+            in.Fail("a competition's started flag of " + std::to_string(started));
+        for (int k = 0; k < fresh->Count(); ++k)
+            if (fresh->items.items[k]->id == id)
+                in.Fail("the competition " + std::to_string(id) + " twice");
+        if (!fresh->AddById(id))
+            in.Fail("the competition " + std::to_string(id) + ", which does not exist");
+        const uint32_t length = in.Count(1);
+        std::vector<uint8_t> section(length);
+        const size_t at = in.Offset();
+        in.Bytes(section.data(), length);
+        CCompetition* competition = fresh->items.items[fresh->Count() - 1];
+        CMvReadBinaryFile reader;
+        if (length == 0 || !reader.OpenMemory(section.data(), length) || !competition->ReadSection(&reader) ||
+            reader.Tell() != length)
+            throw CSaveError(std::string("the state of the competition ") + competition->GetNameText() +
+                             " does not read (section COMP, byte " + std::to_string(at) + ")");
+        fresh->started.Add(started);
+        in.End();
+    }
+    in.End();
+    return fresh;
+}
+
+void SwapInCompetitions(CCompetitionRegistry& fresh)
+{
+    SwapLists(gRegistry->items, fresh.items);
+    SwapLists(gRegistry->started, fresh.started);
+    // The id index was built for the list that went.
+    gRegistry->Adopt(nullptr);
+    fresh.Adopt(nullptr);
+    gCurrentCompetition = nullptr;
+    *gCurrentCompetitionId = 0;
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/europe_special/VirtualCompetitionPlan.h"
+#include "manager/database/GameDate.h"
+
+class CCareer;
+class CSaveReader;
+class CSaveWriter;
+
+// The career's own part of a saved game: the game configuration, the
+// generator's state, the date and week, the day loop's place, the season's
+// date offset, the transfer window and a virtual competition set up but not
+// yet applied. Read into this struct; nothing global changes until Apply.
+struct CSavedCareerState {
+    std::vector<uint32_t> options; // in the order of the option table
+    uint32_t randState = 0;
+    CGameDate date;
+    uint32_t weekCounter = 0;
+    bool inSeason = false;
+    CGameDate seasonStart;
+    CGameDate firstSeasonEarliest;
+    int32_t seasonsStarted = 0;
+    int32_t seasonChanges = 0;
+    int32_t seasonIndex = 0;
+    int32_t seasonOffset = 0;
+    bool transferWindowClosed = false;
+    std::optional<CVirtualCompetitionPlan> pendingVirtual;
+
+    // The two options that decide which classes the competitions are built of.
+    bool FullLeagues() const;
+    bool VirtualMode() const;
+};
+
+void WriteCareerState(CSaveWriter& out, const CCareer& career);
+CSavedCareerState ReadCareerState(CSaveReader& in);
+// Sets the globals and the career's loop position from the state. Throws nothing.
+void ApplyCareerState(const CSavedCareerState& state, CCareer& career);
+
+// Every competition of the registry, in its order, as its own section (its
+// WriteSection bytes) with its started flag.
+void WriteCompetitions(CSaveWriter& out);
+// A fresh registry built from the sections: each competition made by its id
+// (of the classes the configuration picks) and read by its ReadSection. The
+// globals are left as they were. Throws CSaveError.
+std::unique_ptr<CCompetitionRegistry> ReadCompetitions(CSaveReader& in, const CSavedCareerState& state);
+// Exchanges the registry's competitions with *gRegistry's.
+void SwapInCompetitions(CCompetitionRegistry& fresh);
