@@ -333,7 +333,7 @@ namespace clubsave {
 
 void WriteTeamParts(CClubOut& io)
 {
-    io.Begin("TEAM");
+    io.Begin("TMCL");
     uint32_t n = 0;
     for (uint32_t i = 0; i < gTeamTable.count; ++i) {
         const CTeam& t = gTeamTable.records[i];
@@ -358,7 +358,7 @@ void WriteTeamParts(CClubOut& io)
 
 void ReadTeamParts(CClubIn& io, CSavedClubs& clubs)
 {
-    io.Begin("TEAM");
+    io.Begin("TMCL");
     const uint32_t n = io.Count(0, 5);
     for (uint32_t i = 0; i < n; ++i) {
         CTeam* found = nullptr;
