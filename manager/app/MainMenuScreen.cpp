@@ -177,8 +177,15 @@ int CMainMenuScreen::OnExitMenu(CPxlWindow&)
     return 1;
 }
 
-// No game is ever saved: there is nothing to load.
-int CMainMenuScreen::OnLoad(CPxlWindow&) { return 1; }
+// The slot list over the menu; the menu ends only when a career has loaded,
+// and stays after a refused file or a cancel.
+int CMainMenuScreen::OnLoad(CPxlWindow&)
+{
+    auto* main = dynamic_cast<CManagerMainWindow*>(CPxlMainWindow::MainWnd());
+    if (main && main->LoadSavedGame(this))
+        EndModal(kLoad);
+    return 1;
+}
 
 int CMainMenuScreen::OnHelpPage(CPxlWindow&)
 {

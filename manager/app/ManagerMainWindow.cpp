@@ -9,6 +9,7 @@
 #include "manager/app/MatchDisplaySettings.h"
 #include "manager/app/MenuSoundDirector.h"
 #include "manager/app/OptionsFiles.h"
+#include "manager/app/SaveSlotDialog.h"
 #include "manager/app/SharedPictures.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
@@ -33,6 +34,7 @@ namespace {
 
 constexpr const char* kSplash = "graficos\\Demo\\valdoria_demo.jpg";
 constexpr uint32_t kGameMode = 20022;
+constexpr uint32_t kLoad = 913;
 
 CManagerMainWindow* gManagerWindow = nullptr;
 
@@ -80,6 +82,8 @@ CManagerMainWindow::CManagerMainWindow(CMenuSoundLibrary* soundLibrary)
     : career(*this), soundLibrary_(soundLibrary ? soundLibrary : &GameSoundLibrary())
 {
     gManagerWindow = this;
+    // A game saved during a turn is the start of that turn's day.
+    career.keepDayStartSave = true;
 }
 
 CManagerMainWindow::~CManagerMainWindow()
@@ -125,6 +129,12 @@ int CManagerMainWindow::Go()
         for (;;) {
             result = RunMainMenu();
             gExitCode = static_cast<int32_t>(result);
+            // The main menu ends with LOAD only once a career has loaded.
+            if (result == kLoad) {
+                RunLogToday("loaded", "");
+                career.RunLoadedCareer();
+                continue;
+            }
             if (result != kGameMode)
                 break;
             optVirtualMode = 0;
@@ -186,6 +196,23 @@ void CManagerMainWindow::ShutDown()
     Close();
     delete soundDirector;
     soundDirector = nullptr;
+}
+
+bool CManagerMainWindow::LoadSavedGame(CPxlWindow* over)
+{
+    if (!AnySavedGame()) {
+        ShowMessage(kGameTitle, "There are no saved games.", 1, 0, 0);
+        return false;
+    }
+    const int slot = RunSaveSlotDialog(over, false);
+    if (slot < 0)
+        return false;
+    std::string error;
+    if (!LoadCareer(career, SaveSlotFileName(slot).c_str(), error)) {
+        ShowMessage(kGameTitle, ("The game could not be loaded.\n" + error).c_str(), 1, 0, 0);
+        return false;
+    }
+    return true;
 }
 
 void CManagerMainWindow::ShowStatus(const char* text)

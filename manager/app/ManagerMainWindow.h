@@ -44,6 +44,11 @@ public:
 
     uint32_t RunMainMenu() { return career.RunMainMenu(); }
     void RunCareer() { career.RunCareer(); }
+    // LOAD: the slot list over the window given, then the chosen game into
+    // the career. True when a career has loaded; otherwise the box said why
+    // (no saved game, a file that does not read) or the list was cancelled,
+    // and nothing changed.
+    bool LoadSavedGame(CPxlWindow* over);
 
     // A screen set up and shown, ready for its modal run, or null.
     CManagerScreen* CreateScreen(uint32_t screenId, CTeam* team, uint32_t param);

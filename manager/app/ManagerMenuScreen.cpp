@@ -7,6 +7,7 @@
 #include "manager/app/ManagerMainWindow.h"
 #include "manager/app/MessageBoxes.h"
 #include "manager/app/MessagesWindow.h"
+#include "manager/app/SaveSlotDialog.h"
 #include "manager/app/StaffDialogs.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
@@ -372,6 +373,8 @@ int CManagerMenuScreen::OnContinue(CPxlWindow&)
     PlayMenuEffect(kStaffSpeechFade);
     return 1;
 }
+
+void CManagerMenuScreen::SaveGame() { SaveGameThroughSlotList(this); }
 
 int CManagerMenuScreen::OnSaveGame(CPxlWindow&)
 {

@@ -46,8 +46,8 @@ public:
     void CloseMessagesWindow();
     void DrawCompetitionPicture();
     void RequestPreMatchReport();
-    // The SAVE GAME action: there is no saved career to write.
-    void SaveGame() {}
+    // The SAVE GAME action: the slot list and the save; the menu stays.
+    void SaveGame();
 
     // Message-map handlers.
     int OnContinue(CPxlWindow& control);

@@ -8,6 +8,7 @@
 #include "manager/app/ManagerScreen.h"
 #include "manager/app/PlayerInfoHandOver.h"
 #include "manager/app/PlayerListScreen.h"
+#include "manager/app/SaveSlotDialog.h"
 #include "manager/app/ScreenFactory.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
@@ -76,6 +77,10 @@ bool CManagerMainWindow::RunScreen(uint32_t screenId, uint32_t& result)
 void CManagerMainWindow::RunManagerTurn(CTeam* team, uint32_t startScreenId, uint32_t param)
 {
     RunLogToday("turn", std::to_string(team ? team->id : 0) + " " + std::to_string(startScreenId));
+    // The weekly save comes before a match's turn: the match preparation
+    // opens it with the manager menu of a match.
+    if (optWeeklySave && startScreenId == kScreenMatchMenu && team && team->humanClub)
+        WeeklySave(career);
     // The market screens' hand-over values join these once those screens exist.
     gPlayerInfoHandOver = {};
     gSquadFilterIndex = 0;

@@ -94,12 +94,8 @@ TEST_F(MainMenuScreen, ItsButtonsEndTheMenuWithTheirIdsAndExitAsksNothing)
         CMainMenuScreen* menu = Open();
         ASSERT_NE(menu, nullptr);
         CFrameButton& button = menu->*c.button;
-        // Load does nothing: the run goes on to the next click.
-        EXPECT_EQ(RunWith(*menu, [&] {
-                      Click(menu->loadButton);
-                      Click(button);
-                  }),
-                  c.result);
+        // Load opens the slot list (SaveSlotDialogTest).
+        EXPECT_EQ(RunWith(*menu, [&] { Click(button); }), c.result);
         delete menu;
     }
 }
