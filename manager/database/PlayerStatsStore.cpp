@@ -3,6 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <new>
+#include <utility>
 
 #include "manager/database/GameConfig.h"
 #include "manager/database/IdSearch.h"
@@ -162,6 +163,41 @@ bool CPlayerStatsStore::Open()
         return false;
     Reserve(kStatsStoreSlots);
     return false;
+}
+
+CPlayerStatsEntry& CPlayerStatsStore::AppendEntry(uint32_t playerId)
+{
+    if (static_cast<int64_t>(count) >= capacity)
+        Reserve(static_cast<int32_t>(count) + kStatsStoreGrowth);
+    CPlayerStatsEntry* entry = new (&entries[count]) CPlayerStatsEntry;
+    entry->playerId = playerId;
+    ++count;
+    return *entry;
+}
+
+void CPlayerStatsStore::SwapEntries(CPlayerStatsStore& other)
+{
+    std::swap(entries, other.entries);
+    std::swap(capacity, other.capacity);
+    std::swap(count, other.count);
+}
+
+bool CPlayerStatsStore::IsSummaryFileOpen() const
+{
+    return summaryFile && summaryFile->start != nullptr;
+}
+
+void CPlayerStatsStore::RestoreReaders(bool readers, bool summaryOpen)
+{
+    FreeReaders();
+    if (!readers)
+        return;
+    summaryFile = new (std::nothrow) CMvReadBinaryFile;
+    lineFile = new (std::nothrow) CMvReadBinaryFile;
+    if (!summaryFile || !lineFile)
+        throw CPxlException("", kPxlErrorOutOfMemory);
+    if (summaryOpen)
+        summaryFile->OpenEx(kSummaryFileName, kMvDefaultRead);
 }
 
 bool CPlayerStatsStore::HasStats(uint32_t playerId) const

@@ -58,6 +58,18 @@ public:
     int32_t GetCapacity() const { return capacity; }
     uint32_t GetCount() const { return count; }
 
+    // For the saved game. The entry of a slot in use, null past the count.
+    const CPlayerStatsEntry* GetEntry(uint32_t slot) const { return slot < count ? &entries[slot] : nullptr; }
+    // Appends the entry of an id above every held one, growing as an insertion does.
+    CPlayerStatsEntry& AppendEntry(uint32_t playerId);
+    // Exchanges the entries with another store; the working files' readers stay.
+    void SwapEntries(CPlayerStatsStore& other);
+    bool HasReaders() const { return summaryFile && lineFile; }
+    bool IsSummaryFileOpen() const;
+    // After the working files were put back: the readers as Open makes them,
+    // the summary file's reader open on its file when asked; none when not.
+    void RestoreReaders(bool readers, bool summaryOpen);
+
 private:
     CPlayerStatsEntry* entries = nullptr;
     int32_t capacity = 0;

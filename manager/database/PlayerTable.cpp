@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "manager/database/Archive.h"
 #include "manager/database/IdSearch.h"
@@ -58,7 +59,18 @@ void CPlayerTable::Free()
     }
     m_at.clear();
     nextId = kFirstGeneratedPlayerId;
-    gPlayerStatsStore.Reset();
+    if (!m_detached)
+        gPlayerStatsStore.Reset();
+}
+
+void CPlayerTable::Swap(CPlayerTable& other)
+{
+    for (int b = 0; b < kBuckets; ++b) {
+        std::swap(buckets[b].items, other.buckets[b].items);
+        std::swap(buckets[b].count, other.buckets[b].count);
+    }
+    std::swap(nextId, other.nextId);
+    m_at.swap(other.m_at);
 }
 
 void CPlayerTable::ResizeBucket(int bucket, int n)

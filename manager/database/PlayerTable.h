@@ -25,6 +25,10 @@ public:
     uint32_t nextId = kFirstGeneratedPlayerId;
 
     CPlayerTable() = default;
+    // A table that is not the career's own (a saved game read aside): freeing
+    // it leaves the statistics store alone.
+    struct Detached {};
+    explicit CPlayerTable(Detached) : m_detached(true) {}
     ~CPlayerTable();
     CPlayerTable(const CPlayerTable&) = delete;
     CPlayerTable& operator=(const CPlayerTable&) = delete;
@@ -55,11 +59,14 @@ public:
     // calling these costs a search, never a wrong answer.
     void IndexBucket(int bucket);
     void IndexAll();
+    // Exchanges the players with another table; each keeps whether it is detached.
+    void Swap(CPlayerTable& other);
 
 private:
     CPlayer* SearchById(uint32_t id) const;
     static constexpr uint32_t kLargestIndexedId = 1u << 20; // above: the search alone
     std::vector<uint16_t> m_at;                              // by id: position in its bucket
+    bool m_detached = false;
 };
 
 extern CPlayerTable gPlayerTable;

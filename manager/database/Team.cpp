@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "manager/club/Contract.h"
@@ -671,11 +672,14 @@ CTeamTable::~CTeamTable()
 void CTeamTable::Free()
 {
     dayContinue = 0;
-    gTransferList.Clear();
-    gLoanList.Clear();
-    gTransferLog.Clear();
+    if (!m_detached) {
+        gTransferList.Clear();
+        gLoanList.Clear();
+        gTransferLog.Clear();
+    }
     further.RemoveAll();
-    RemoveFolder(kWorkFolder);
+    if (!m_detached)
+        RemoveFolder(kWorkFolder);
     delete[] records;
     records = nullptr;
     count = 0;
@@ -740,6 +744,24 @@ CLoadResult CTeamTable::Load()
         DeleteFolderFiles(kWorkFolder);
     }
     return result;
+}
+
+void CTeamTable::RebuildIndex()
+{
+    index.Build(records, static_cast<int>(count), [](const CTeam& t) { return t.id; });
+}
+
+void CTeamTable::Swap(CTeamTable& other)
+{
+    std::swap(records, other.records);
+    std::swap(count, other.count);
+    std::swap(dayContinue, other.dayContinue);
+    std::swap(saturdayCursor, other.saturdayCursor);
+    std::swap(further.items, other.further.items);
+    std::swap(further.count, other.further.count);
+    std::swap(matchDays.items, other.matchDays.items);
+    std::swap(matchDays.count, other.matchDays.count);
+    std::swap(index, other.index);
 }
 
 const char* CTeamTable::GetTeamName(uint32_t teamId) const

@@ -379,6 +379,11 @@ public:
     CLista<uint32_t> further;
 
     CTeamTable() = default;
+    // A table that is not the career's own (a saved game read aside): freeing
+    // it frees its teams alone, not the market lists, the transfer log or the
+    // working folder.
+    struct Detached {};
+    explicit CTeamTable(Detached) : m_detached(true) {}
     ~CTeamTable();
     CTeamTable(const CTeamTable&) = delete;
     CTeamTable& operator=(const CTeamTable&) = delete;
@@ -421,8 +426,15 @@ public:
     int32_t GetLeagueMatchDay(uint32_t competition);
     void ResizeMatchDayCache(int32_t count);
 
+    // The lookup index of records and count, for a table filled otherwise than by Load().
+    void RebuildIndex();
+    // Exchanges the teams and the table's fields with another table; each
+    // keeps whether it is detached.
+    void Swap(CTeamTable& other);
+
 private:
     CIdIndex index; // built by Load()
+    bool m_detached = false;
 };
 
 extern CTeamTable gTeamTable;

@@ -23,7 +23,6 @@ struct CSavedDatabase {
     struct WorkingFile {
         std::string name;
         std::vector<uint8_t> bytes;
-        bool present = false; // absent files are removed on swap-in
     };
     // A country's name set that had been loaded, with its last picks.
     struct NameSetPicks {
@@ -33,13 +32,21 @@ struct CSavedDatabase {
     };
 
     // Members are destroyed bottom-up: the teams (which point at players and
-    // stadia) go before the players and stadia.
+    // stadia) go before the players and stadia. The player and team tables
+    // are detached: freeing them touches nothing of the career's.
     CStadiumTable stadia;
     CCoachTable coaches;
-    CPlayerTable players;
+    CPlayerTable players{CPlayerTable::Detached{}};
     CPlayerStatsStore stats;
-    CTeamTable teams;
+    CTeamTable teams{CTeamTable::Detached{}};
+    // The statistics store's readers of its working files: made, and the
+    // summary file's one open.
+    bool statsReaders = false;
+    bool summaryFileOpen = false;
+    // Every file of "save\actual"; swapping in removes the folder's others.
     std::vector<WorkingFile> workingFiles;
+    // The country table's club lists by country code, and its name sets' last picks.
+    CLista<CLista<uint32_t>> countryTeamLists;
     std::vector<NameSetPicks> nameSetPicks;
 
     CSavedDatabase();
@@ -53,6 +60,8 @@ void WriteDatabase(CSaveWriter& out);
 // Reads them into fresh tables: every count checked, every id resolved
 // against the fresh tables. Throws CSaveError; nothing global is touched.
 std::unique_ptr<CSavedDatabase> ReadDatabase(CSaveReader& in);
-// Exchanges the fresh objects with the globals (the old ones then sit in
-// `fresh` and go with it) and writes the working files back to disk.
+// Puts the working files back into "save\actual", then exchanges the fresh
+// objects with the globals (the old ones then sit in `fresh` and go with it).
+// Throws CSaveError, before anything in memory changed, when a working file
+// cannot be written (the folder's old files are then put back).
 void SwapInDatabase(CSavedDatabase& fresh);
