@@ -6,7 +6,8 @@
 // the save forgets shows as a difference. Pointers show as the id (or post)
 // they name; floats exactly.
 //
-//   EXPECT_EQ(club_dump::Clubs(), before);
+//   EXPECT_EQ(club_dump::FirstDifference(club_dump::Clubs(), before), "");
+#include <cstdio>
 #include <string>
 
 #include "manager/club/CallUpCalendar.h"
@@ -33,6 +34,18 @@ static_assert(sizeof(CHumanClub) == 26160 && sizeof(CFinanceWeek) == 240 &&
               sizeof(CScoutEntry) == 64 && sizeof(CTvDeal) == 40 &&
               sizeof(CSponsorBoardDeal) == 28 && sizeof(CTransferLogEntry) == 56 &&
               sizeof(CPressEvent) == 36 && sizeof(CManagerMessage) == 48);
+
+// Floats exactly, as the single values.
+template <size_t N>
+void Floats(Dump& d, const char* name, const float (&a)[N])
+{
+    d.Name(name);
+    for (size_t i = 0; i < N; ++i) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%s%a", i ? "," : "", double{a[i]});
+        d.text += buffer;
+    }
+}
 
 inline void Message(Dump& d, const char* prefix, const CManagerMessage& m)
 {
@@ -104,8 +117,8 @@ inline void Managers(Dump& d)
 inline void Week(Dump& d, const CFinanceWeek& w)
 {
     d.Line("  week");
-    d.F("balance", w.balance), d.A("principal", w.loanPrincipal), d.A("repay", w.loanRepayments);
-    d.A("interest", w.loanInterest), d.A("received", w.loansReceived);
+    d.F("balance", w.balance), Floats(d, "principal", w.loanPrincipal), Floats(d, "repay", w.loanRepayments);
+    Floats(d, "interest", w.loanInterest), Floats(d, "received", w.loansReceived);
     for (float f : {w.transferFeesPaid, w.compensation, w.transferFeesReceived, w.playerSalaries, w.salaryRefunds,
                     w.playerBonuses, w.incentive, w.insurancePremiums, w.medicalExpenses, w.group2Payouts,
                     w.group3Payouts, w.insurancePayouts, w.staffSalaries, w.fines, w.scoutExpenses,
@@ -182,7 +195,7 @@ inline void HumanClub(Dump& d, const CHumanClub& c)
     for (const CFinanceWeek& w : c.ledgers)
         Week(d, w);
     d.Line("  club");
-    d.A("standing", c.weeklyStanding), d.A("principal", c.loanPrincipal), d.A("term", c.loanTermLeft);
+    d.A("standing", c.weeklyStanding), Floats(d, "principal", c.loanPrincipal), d.A("term", c.loanTermLeft);
     d.I("chosenTv", c.chosenTvOffer), d.F("lastTv", c.lastTvPayment), d.F("seasonTv", c.seasonTvIncome);
     d.U("failures", c.objectiveFailures), d.U("debt", c.debtWeeks), d.U("advice", c.adviceWeeks);
     d.U("visited", c.lineUpVisited), d.U("spare", c.spare), d.U("homeWeek", c.homeMatchesThisWeek);
@@ -249,7 +262,7 @@ inline void HumanClub(Dump& d, const CHumanClub& c)
         Sales(d, p.seasonRecords);
     }
     d.Line("  service");
-    d.A("levels", c.catering.serviceLevel), d.U("lastSales", c.catering.lastSalesWeek);
+    Floats(d, "levels", c.catering.serviceLevel), d.U("lastSales", c.catering.lastSalesWeek);
 }
 
 inline void Works(Dump& d, const CTeam& t, const CStadiumWorks& w)
@@ -357,6 +370,21 @@ inline std::string Clubs()
             d.U("country", k->country), d.U("group", k->group);
     }
     return d.text;
+}
+
+// "" when the dumps are equal, else their first differing lines: a whole
+// dump is too long for the test framework's own difference of two texts.
+inline std::string FirstDifference(const std::string& a, const std::string& b)
+{
+    size_t at = 0, line = 1;
+    while (at < a.size() && at < b.size() && a[at] == b[at])
+        line += a[at++] == '\n';
+    if (at == a.size() && at == b.size())
+        return "";
+    const size_t start = a.rfind('\n', at == 0 ? 0 : at - 1);
+    const size_t from = start == std::string::npos ? 0 : start + 1;
+    const auto lineOf = [from](const std::string& s) { return s.substr(from, s.find('\n', from) - from); };
+    return "line " + std::to_string(line) + ":\n  " + lineOf(a) + "\n  " + lineOf(b);
 }
 
 } // namespace club_dump

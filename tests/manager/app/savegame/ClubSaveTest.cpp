@@ -151,10 +151,10 @@ TEST_F(ClubSaveCareer, APlayedClubComesBackFieldForField)
 
     const std::string before = State();
     const std::vector<uint8_t> bytes = WriteBytes();
-    EXPECT_EQ(State(), before);
+    EXPECT_EQ(club_dump::FirstDifference(State(), before), "");
     {
         Read read = ReadBytes(bytes);
-        EXPECT_EQ(State(), before); // reading touched nothing
+        EXPECT_EQ(club_dump::FirstDifference(State(), before), ""); // reading touched nothing
 
         RunDays(9);
         const std::string movedOn = State();
@@ -162,7 +162,7 @@ TEST_F(ClubSaveCareer, APlayedClubComesBackFieldForField)
 
         SwapInDatabase(*read.database);
         SwapInClubs(*read.clubs);
-        EXPECT_EQ(State(), before);
+        EXPECT_EQ(club_dump::FirstDifference(State(), before), "");
         EXPECT_EQ(WriteBytes(), bytes);
         // The moved-on clubs are off their teams and owned by the struct.
         EXPECT_EQ(read.clubs->humanClubs.size(), 1u);
@@ -184,7 +184,7 @@ TEST_F(ClubSaveCareer, ClubsSwapBeforeTheTablesToo)
     RunDays(7);
     SwapInClubs(*read.clubs);
     SwapInDatabase(*read.database);
-    EXPECT_EQ(State(), before);
+    EXPECT_EQ(club_dump::FirstDifference(State(), before), "");
     EXPECT_EQ(read.clubs->humanClubs.size(), 1u);
 }
 
@@ -245,7 +245,7 @@ TEST_F(ClubSaveCareer, SpoiledClubSectionsAreRefusedWithoutTouchingTheCareer)
         const std::vector<uint8_t> bytes(good.begin(), good.begin() + static_cast<long>(cut));
         EXPECT_THROW(ReadBytes(bytes), CSaveError) << cut;
     }
-    EXPECT_EQ(State(), before);
+    EXPECT_EQ(club_dump::FirstDifference(State(), before), "");
     EXPECT_EQ(WriteBytes(), good);
 }
 
