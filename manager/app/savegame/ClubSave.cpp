@@ -131,6 +131,10 @@ void Managers(IO& io, CHumanManagerList& list)
             m.name = name.c_str();
         io.All(m.teamId, m.levelValue, m.directorsConfidence, m.supportersConfidence, m.transferSpending,
                m.transferIncome);
+        if constexpr (IO::kReading) {
+            if (m.teamId != kComputerManaged && !io.Fresh().teams.FindById(m.teamId))
+                io.Fail("the manager of team " + std::to_string(m.teamId) + ", which is not in the team table");
+        }
         const uint32_t n = io.Count(static_cast<uint32_t>(m.history.count), 25);
         for (uint32_t i = 0; i < n; ++i) {
             if constexpr (IO::kReading) {

@@ -227,6 +227,9 @@ TEST_F(ClubSaveCareer, SpoiledClubSectionsAreRefusedWithoutTouchingTheCareer)
          "names manager 7 of 1"},
         {"call-up date that is not in the calendar", [call](auto& b) { Put32(b, call, 100000); },
          "is not in it"},
+        {"manager of a team that is not saved",
+         [](auto& b) { Put32(b, SectionAt(b, "HMGR") + 12 + 2 + std::strlen("HEADLESS"), 9800); },
+         "the manager of team 9800"},
         {"managers section missing", [](auto& b) { b[SectionAt(b, "HMGR") + 3] = 'X'; }, "HMGR"},
     };
     for (const BadCase& c : cases) {
