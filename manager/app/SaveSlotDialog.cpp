@@ -312,7 +312,7 @@ int CSaveSlotDialog::OnOk(CPxlWindow&)
         if (ShowMessage(kGameTitle, text, kYesOrNo, 0, 0) != kYes)
             return 1;
     }
-    EndModal(static_cast<uint32_t>(e.slot));
+    EndModal(kFirstResult + static_cast<uint32_t>(e.slot));
     return 1;
 }
 
@@ -331,9 +331,8 @@ int RunSaveSlotDialog(CPxlWindow* parent, bool saving)
     plat::RunLogLine(saving ? "slot list save" : "slot list load");
     const uint32_t result = dialog.RunModal(0);
     dialog.Close();
-    return result == CSaveSlotDialog::kCancelled || result > static_cast<uint32_t>(kSaveSlots)
-               ? -1
-               : static_cast<int>(result);
+    const uint32_t first = CSaveSlotDialog::kFirstResult;
+    return result >= first && result <= first + kSaveSlots ? static_cast<int>(result - first) : -1;
 }
 
 // ---- saving ---------------------------------------------------------------------------------------

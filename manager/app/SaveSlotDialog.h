@@ -54,7 +54,10 @@ public:
     static constexpr uint32_t kOkId = 1;
     static constexpr uint32_t kCancelId = 2;
     static constexpr int kMostRows = kSaveSlots + 1;
-    static constexpr uint32_t kCancelled = 0xFFFFFFFFu;
+    // The modal result: the slot chosen plus this; anything else is a cancel
+    // (a run ended with -1 would end the program).
+    static constexpr uint32_t kFirstResult = 100;
+    static constexpr uint32_t kCancelled = 0;
 
     // False when the dialog cannot be made.
     using CPxlDialog::Create;
