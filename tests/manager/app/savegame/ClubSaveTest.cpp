@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,10 +11,13 @@
 #include "manager/club/Contract.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "support/ClubStateDump.h"
+#include "support/SaveBytes.h"
 #include "support/SaveStateDump.h"
 #include "support/SeasonRun.h"
 
 namespace {
+
+using namespace save_bytes;
 
 // The club layer needs the tables to resolve against: both are written.
 std::vector<uint8_t> WriteBytes()
@@ -43,31 +45,6 @@ Read ReadBytes(const std::vector<uint8_t>& bytes)
 }
 
 std::string State() { return club_dump::Clubs() + "\n" + save_dump::Database(); }
-
-uint32_t Get32(const std::vector<uint8_t>& b, size_t at)
-{
-    return uint32_t{b[at]} | uint32_t{b[at + 1]} << 8 | uint32_t{b[at + 2]} << 16 | uint32_t{b[at + 3]} << 24;
-}
-
-void Put32(std::vector<uint8_t>& b, size_t at, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
-size_t SectionAt(const std::vector<uint8_t>& b, const char* tag)
-{
-    size_t at = 0;
-    while (at + 8 <= b.size() && std::memcmp(&b[at], tag, 4) != 0)
-        at += 8 + Get32(b, at + 4);
-    return at;
-}
-
-size_t SectionEnd(const std::vector<uint8_t>& b, const char* tag)
-{
-    const size_t at = SectionAt(b, tag);
-    return at + 8 + Get32(b, at + 4);
-}
 
 // A career whose manager, on his first turn, does what the club screens do:
 // takes a loan, signs a coach off the job market, orders a car park, starts a
@@ -188,12 +165,6 @@ TEST_F(ClubSaveCareer, ClubsSwapBeforeTheTablesToo)
     EXPECT_EQ(read.clubs->humanClubs.size(), 1u);
 }
 
-struct BadCase {
-    const char* name;
-    std::function<void(std::vector<uint8_t>&)> spoil;
-    const char* error; // part of the message
-};
-
 // Spoiled club sections are refused, naming the fault, and nothing in memory
 // changes; fresh objects read so far are freed (the sanitizer build checks).
 TEST_F(ClubSaveCareer, SpoiledClubSectionsAreRefusedWithoutTouchingTheCareer)
@@ -232,16 +203,7 @@ TEST_F(ClubSaveCareer, SpoiledClubSectionsAreRefusedWithoutTouchingTheCareer)
          "the manager of team 9800"},
         {"managers section missing", [](auto& b) { b[SectionAt(b, "HMGR") + 3] = 'X'; }, "HMGR"},
     };
-    for (const BadCase& c : cases) {
-        std::vector<uint8_t> bytes = good;
-        c.spoil(bytes);
-        try {
-            ReadBytes(bytes);
-            ADD_FAILURE() << c.name << ": read";
-        } catch (const CSaveError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << c.name << ": " << e.what();
-        }
-    }
+    ExpectRefused(good, cases, [](const std::vector<uint8_t>& bytes) { ReadBytes(bytes); });
     // Cut anywhere in the club layer, the file is refused.
     const size_t first = SectionAt(good, "HMGR");
     for (size_t cut = first; cut < good.size(); cut += (good.size() - first) / 211 + 1) {
