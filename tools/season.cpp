@@ -13,7 +13,7 @@
 // fixtures; the same seed gives the same output.
 //
 // --save-at DAY FILE saves the career into FILE when DAY days have been played
-// (0: before the first) and plays on; --load FILE plays on from a saved game
+// (0: before the first) and plays on (it may be given more than once); --load FILE plays on from a saved game
 // instead of a new career. --dump prints, as the days go, each day's date and
 // the generator's state and every message filed, and after the summary the
 // whole state: every club's money and ledgers, every competition's table and
@@ -29,6 +29,8 @@
 #include <string>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "manager/app/Career.h"
 #include "manager/app/savegame/SavedGame.h"
@@ -54,8 +56,8 @@ struct Arguments {
     int seasons = 0; // 0: no limit
     bool fullLeagues = true;
     const char* world = nullptr;
-    int saveAt = -1; // -1: no save
-    std::string saveFile;
+    // Each --save-at: the days played before the save, and the file.
+    std::vector<std::pair<int, std::string>> saves;
     std::string loadFile;
     bool dump = false;
 };
@@ -119,10 +121,9 @@ bool ParseArguments(int argc, char** argv, Arguments& out)
         if (option == "--save-at") {
             if (!ParseNumber("--save-at", value, 0, kMaxDays, n))
                 return false;
-            out.saveAt = static_cast<int>(n);
             // Host paths, taken before the run enters its own folder.
             std::error_code ec;
-            out.saveFile = std::filesystem::absolute(argv[++i], ec).string();
+            out.saves.emplace_back(static_cast<int>(n), std::filesystem::absolute(argv[++i], ec).string());
         } else if (option == "--load") {
             std::error_code ec;
             out.loadFile = std::filesystem::absolute(value, ec).string();
@@ -280,14 +281,17 @@ void PrintSummary(world::CHeadlessCareer& run, uint32_t club)
 
 // Plays the days, with the champions at the end of every season, stopping
 // early once the given number of seasons (0: no limit) is over.
-// False after a line on standard error.
-bool SaveHere(world::CHeadlessCareer& run, const Arguments& args)
+// The saves due after this many days; false after a line on standard error.
+bool SaveHere(world::CHeadlessCareer& run, const Arguments& args, int day)
 {
-    std::string error;
-    if (SaveCareer(run.career, args.saveFile.c_str(), error))
-        return true;
-    std::fprintf(stderr, "season: %s\n", error.c_str());
-    return false;
+    for (const auto& [at, file] : args.saves) {
+        std::string error;
+        if (at == day && !SaveCareer(run.career, file.c_str(), error)) {
+            std::fprintf(stderr, "season: %s\n", error.c_str());
+            return false;
+        }
+    }
+    return true;
 }
 
 bool RunSeasons(world::CHeadlessCareer& run, const Arguments& args)
@@ -296,7 +300,7 @@ bool RunSeasons(world::CHeadlessCareer& run, const Arguments& args)
     const int seasons = args.seasons;
     int ended = 0;
     for (int i = 0; i < days; ++i) {
-        if (i == args.saveAt && !SaveHere(run, args))
+        if (!SaveHere(run, args, i))
             return false;
         const bool wasInSeason = run.career.InSeason();
         const CGameDate day = gCurrentDate;
@@ -310,7 +314,7 @@ bool RunSeasons(world::CHeadlessCareer& run, const Arguments& args)
         if (seasons > 0 && ended >= seasons)
             return true;
     }
-    if (days == args.saveAt && !SaveHere(run, args))
+    if (!SaveHere(run, args, days))
         return false;
     return true;
 }

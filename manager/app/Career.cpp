@@ -189,6 +189,11 @@ void CCareer::PrepareCareer()
     plat::SRand(m_fixedSeed ? m_seed : plat::TimeGetTime());
     gCurrentDate = CGameDate(1, 1, 1999);
     gWeekCounter = 0;
+    // The market lists count what was ever listed: a new career counts from nothing.
+    gTransferList.Clear();
+    gLoanList.Clear();
+    gTransferList.additions = 0;
+    gLoanList.additions = 0;
     LoadDatabase();
     RemovePlayersWithoutTeam();
     m_screens.ShowStatus("PREPARING COMPETITIONS");

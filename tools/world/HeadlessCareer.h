@@ -361,12 +361,13 @@ public:
                       gCurrentDate.month, gCurrentDate.year, gWeekCounter, plat::GetRandState());
         add();
         const std::vector<uint8_t> saved = SaveCareerToBytes(career);
-        // The header holds the time of writing: the body alone is compared.
-        size_t body = saved.size();
-        if (saved.size() >= 16)
+        // The header holds the time of writing, and the closing checksum covers
+        // it: the body alone is compared.
+        size_t body = saved.size() - 4;
+        if (saved.size() >= 20)
             body = 16 + (saved[12] | saved[13] << 8 | saved[14] << 16 | size_t(saved[15]) << 24);
-        const uLong crc = crc32(0L, saved.data() + body, static_cast<uInt>(saved.size() - body));
-        std::snprintf(line, sizeof line, "saved body %zu bytes, crc %08lx\n", saved.size() - body, crc);
+        const uLong crc = crc32(0L, saved.data() + body, static_cast<uInt>(saved.size() - 4 - body));
+        std::snprintf(line, sizeof line, "saved body %zu bytes, crc %08lx\n", saved.size() - 4 - body, crc);
         add();
         for (uint32_t i = 0; i < gTeamTable.count; ++i) {
             const CTeam& t = gTeamTable.records[i];

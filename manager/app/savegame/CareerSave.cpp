@@ -64,8 +64,9 @@ constexpr uint32_t kMaxCompetitions = 256;
 
 uint32_t OptionValue(const OptionEntry& e) { return e.byte ? *e.byte : *e.word; }
 
-// A competition's WriteSection bytes, taken from a stream in memory.
-std::vector<uint8_t> SectionBytes(CCompetition& competition)
+// A competition's WriteSection bytes, taken from a stream in memory; false
+// when it wrote nothing.
+bool TrySectionBytes(CCompetition& competition, std::vector<uint8_t>& bytes)
 {
     char* buffer = nullptr;
     size_t size = 0;
@@ -77,13 +78,27 @@ std::vector<uint8_t> SectionBytes(CCompetition& competition)
     const bool ok = competition.WriteSection(&file);
     std::fclose(file.stream);
     file.Clear();
-    std::vector<uint8_t> bytes;
+    bytes.clear();
     if (ok && buffer)
         bytes.assign(buffer, buffer + size);
     std::free(buffer);
-    if (!ok)
-        throw CSaveError(std::string("the competition ") + competition.GetNameText() + " could not write its state");
-    return bytes;
+    return ok && !bytes.empty();
+}
+
+// The section of a competition, or no bytes for one that has nothing to
+// write yet (the pre-season friendlies before they are arranged): a new one of
+// its class has nothing either, so the reader makes it afresh. Any other
+// refusal is an error.
+std::vector<uint8_t> SectionBytes(CCompetition& competition)
+{
+    std::vector<uint8_t> bytes;
+    if (TrySectionBytes(competition, bytes))
+        return bytes;
+    std::unique_ptr<CCompetition> fresh(CreateCompetition(competition.id));
+    std::vector<uint8_t> freshBytes;
+    if (fresh && !TrySectionBytes(*fresh, freshBytes))
+        return {};
+    throw CSaveError(std::string("the competition ") + competition.GetNameText() + " could not write its state");
 }
 
 // The classes a competition is built of follow the configuration at its
@@ -246,8 +261,9 @@ std::unique_ptr<CCompetitionRegistry> ReadCompetitions(CSaveReader& in, const CS
         in.Bytes(section.data(), length);
         CCompetition* competition = fresh->items.items[fresh->Count() - 1];
         CMvReadBinaryFile reader;
-        if (length == 0 || !reader.OpenMemory(section.data(), length) || !competition->ReadSection(&reader) ||
-            reader.Tell() != length)
+        // No bytes: the competition had nothing to write and stays as made.
+        if (length > 0 && (!reader.OpenMemory(section.data(), length) || !competition->ReadSection(&reader) ||
+                           reader.Tell() != length))
             throw CSaveError(std::string("the state of the competition ") + competition->GetNameText() +
                              " does not read (section COMP, byte " + std::to_string(at) + ")");
         fresh->started.Add(started);

@@ -23,6 +23,7 @@
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/Team.h"
 #include "platform/FileSystem.h"
+#include "platform/Random.h"
 
 namespace {
 
@@ -315,6 +316,9 @@ bool LoadCareer(CCareer& career, const char* fileName, std::string& error)
 
 bool LoadCareerFromBytes(CCareer& career, const uint8_t* data, size_t size, std::string& error)
 {
+    // Making the fresh competitions draws: a refused file must leave the
+    // generator where it was (a loaded one sets it from the file).
+    const uint32_t randBefore = plat::GetRandState();
     try {
         CSaveHeader header;
         const size_t body = ReadHeaderPart(data, size, header);
@@ -338,6 +342,7 @@ bool LoadCareerFromBytes(CCareer& career, const uint8_t* data, size_t size, std:
         database.reset();
         competitions.reset();
     } catch (const CSaveError& e) {
+        plat::SetRandState(randBefore);
         error = e.what();
         return false;
     }
