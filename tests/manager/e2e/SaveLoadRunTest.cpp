@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/ChildProcess.h"
+#include "support/GameFolder.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A new career to its first manager menu: the game mode, a name and the
+// first English club, the two first-day screens and the pre-season planner
+// left at once.
+const std::string kToFirstMenu = R"(wait 400
+click 500 488
+wait 500
+text Alex
+click 167 429
+wait 300
+click 768 579
+wait 2000
+key c
+wait 1000
+key c
+wait 1000
+key c
+wait 2000
+)";
+
+// The first turn's C, then C on the match report at half time and at full
+// time: the next turn's manager menu.
+const std::string kToNextTurn = "key c\nwait 1700\nkey c\nwait 1000\nkey c\nwait 1700\n";
+// C ends the turn or meets the line-up check, whose box Enter answers.
+const std::string kOneTurn = "key c\nwait 300\nkey RETURN\nwait 1700\n";
+// The clicks after the save point: turns, then QUIT and Yes back to the
+// main menu and EXIT TO WINDOWS there.
+const std::string kGoOn = kOneTurn + kOneTurn + kOneTurn + "wait 500\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+
+// The slot list stands in the middle of the screen: row r of the list, OK.
+std::string SlotRow(int row) { return "click 390 " + std::to_string(190 + 18 * row) + "\nwait 300\n"; }
+const std::string kOk = "click 450 447\nwait 500\n";
+// SAVE GAME on the manager menu, the slot's row, OK, and Enter on the box.
+std::string SaveInto(int slot) { return "click 634 330\nwait 500\n" + SlotRow(slot - 1) + kOk + "key RETURN\nwait 500\n"; }
+// LOAD on the main menu.
+const std::string kLoad = "wait 400\nclick 635 522\nwait 500\n";
+const std::string kExitFromMenu = "wait 300\nclick 648 547\nwait 300\nkey y\n";
+const std::string kQuitToMainMenu = "wait 500\nclick 619 563\nwait 300\nkey y\nwait 300\n";
+// GAME OPTIONS, the weekly save's switch, CONTINUE.
+const std::string kWeeklyOn = "click 742 466\nwait 500\nclick 389 219\nwait 300\nclick 640 455\nwait 500\n";
+
+std::vector<std::string> Lines(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+bool Starts(const std::string& line, const char* word) { return line.rfind(word, 0) == 0; }
+
+// What a player follows: turns, results, screens, season ends and boxes.
+std::vector<std::string> Story(const std::vector<std::string>& log)
+{
+    std::vector<std::string> out;
+    for (const std::string& l : log)
+        if (Starts(l, "turn ") || Starts(l, "match ") || Starts(l, "screen ") || Starts(l, "season ") ||
+            Starts(l, "game box "))
+            out.push_back(l);
+    return out;
+}
+
+std::vector<std::string> Words(const std::vector<std::string>& lines, const char* word)
+{
+    std::vector<std::string> out;
+    for (const std::string& l : lines)
+        if (Starts(l, word))
+            out.push_back(l);
+    return out;
+}
+
+class SaveLoadRun : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = new TempWorkDir;
+        ASSERT_TRUE(PutWorldHere());
+    }
+    static void TearDownTestSuite()
+    {
+        delete dir;
+        dir = nullptr;
+    }
+    void SetUp() override
+    {
+        for (int i = 1; i <= 10; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "save/slot%02d.sav", i);
+            std::filesystem::remove_all(name);
+        }
+        std::filesystem::remove_all("save/weekly.sav");
+    }
+    static std::vector<std::string> Run(const std::string& script, int* code = nullptr)
+    {
+        // Each run starts from the same settings: those a run writes at its
+        // end change the next run's matches.
+        for (const char* f : {"manager.ini", "sip.ini", "sound.ini", "save/partido.dat", "save/default.cfg"})
+            std::filesystem::remove(f);
+        TempWorkDir::Write("script.txt", script);
+        std::filesystem::remove("run.log");
+        ChildProcess manager;
+        if (!manager.Start(ChildProcess::Beside("manager"), {"PXL_HEADLESS=script.txt", "PXL_HEADLESS_LOG=run.log"},
+                           "/dev/null", "stderr.txt"))
+            return {};
+        const int c = manager.Wait(180s);
+        if (code)
+            *code = c;
+        EXPECT_EQ(c, 0) << TempWorkDir::Read("stderr.txt");
+        return Lines("run.log");
+    }
+    static inline TempWorkDir* dir = nullptr;
+};
+
+// A career saved in slot 3 during a turn and loaded in another run goes on as
+// the career that never stopped: from the saved turn on the same turns,
+// results, screens and boxes. A slot the program cannot write shows the
+// error naming the file, and the turn goes on; the cut log stays empty.
+TEST_F(SaveLoadRun, ACareerSavedInATurnAndLoadedGoesOnAsTheUnbrokenOne)
+{
+    const std::string prefix = kToFirstMenu + kToNextTurn + "wait 300\n";
+    const std::vector<std::string> unbroken = Story(Run(prefix + kGoOn));
+
+    // Slot 4 is a folder of that name: no file can take its place.
+    std::filesystem::create_directories("save/slot04.sav");
+    const std::vector<std::string> savedLog = Run(prefix + SaveInto(4) + SaveInto(3) + kExitFromMenu);
+    EXPECT_EQ(Words(savedLog, "cut "), std::vector<std::string>{});
+    const std::vector<std::string> saved = Story(savedLog);
+    const std::vector<std::string> boxes = Words(saved, "game box ");
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_EQ(boxes[boxes.size() - 3].rfind("game box The game could not be saved.", 0), 0u) << boxes[0];
+    EXPECT_NE(boxes[boxes.size() - 3].find("slot04.sav"), std::string::npos) << boxes[0];
+    EXPECT_EQ(boxes[boxes.size() - 2], "game box The game has been saved. = 1");
+    EXPECT_EQ(boxes.back(), "game box Do you want to return to windows? = 2");
+    ASSERT_TRUE(std::filesystem::is_regular_file("save/slot03.sav"));
+
+    // Where the save came in the unbroken run: its story up to there is the
+    // saving run's, less the saving run's own boxes.
+    std::vector<std::string> before = saved;
+    before.erase(std::find(before.begin(), before.end(), boxes[boxes.size() - 3]), before.end());
+    ASSERT_GE(unbroken.size(), before.size());
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), unbroken.begin()));
+    const auto savedTurn = std::find_if(before.rbegin(), before.rend(), [](const std::string& l) {
+        return Starts(l, "turn ");
+    });
+    ASSERT_NE(savedTurn, before.rend());
+
+    const std::vector<std::string> loadedLog = Run(kLoad + SlotRow(2) + kOk + "wait 2000\n" + kGoOn);
+    std::vector<std::string> loaded = Story(loadedLog);
+    const auto firstTurn = std::find_if(loaded.begin(), loaded.end(), [](const std::string& l) {
+        return Starts(l, "turn ");
+    });
+    ASSERT_NE(firstTurn, loaded.end());
+    // The loaded turn opens as the saved one did; from there on the player's
+    // clicks meet what they met in the unbroken run.
+    std::vector<std::string> expected = {*savedTurn, "screen 911"};
+    expected.insert(expected.end(), unbroken.begin() + static_cast<long>(before.size()), unbroken.end());
+    EXPECT_EQ(std::vector<std::string>(firstTurn, loaded.end()), expected);
+    EXPECT_EQ(Words(loadedLog, "cut "), std::vector<std::string>{});
+}
+
+// With the weekly save switched on, "save\weekly.sav" is there after the
+// first turn, heads the load list and opens the turn it was written before.
+// A damaged and a foreign file say why they do not load and the main menu
+// stays; QUIT from a loaded career goes back to the main menu, where a
+// second LOAD works. Then a weekly save that cannot be written shows its
+// error once and the career goes on.
+TEST_F(SaveLoadRun, TheWeeklySaveLoadsIntoItsTurnAndBadSlotsLeaveTheMenu)
+{
+    const std::vector<std::string> weeklyLog =
+        Run(kToFirstMenu + kWeeklyOn + kToNextTurn + kQuitToMainMenu + "click 570 590\n");
+    ASSERT_TRUE(std::filesystem::is_regular_file("save/weekly.sav"));
+    const std::vector<std::string> turns = Words(weeklyLog, "turn ");
+    ASSERT_GE(turns.size(), 2u);
+
+    std::filesystem::create_directories("save");
+    std::ofstream("save/slot02.sav", std::ios::binary) << "VALDORIA";
+    std::ofstream("save/slot05.sav", std::ios::binary) << std::string("\x89PNG\r\n\x1a\n", 8);
+    // LOAD, slot 2 (after the weekly row), OK, Enter on the box; LOAD, the
+    // weekly save; QUIT; LOAD, the weekly save again; QUIT; EXIT.
+    const std::string script = kLoad + SlotRow(2) + kOk + "key RETURN\nwait 500\n" + kLoad + SlotRow(0) + kOk +
+                               "wait 2000\n" + kQuitToMainMenu + kLoad + SlotRow(0) + kOk + "wait 2000\n" +
+                               kQuitToMainMenu + "click 570 590\n";
+    const std::vector<std::string> loadLog = Run(script);
+    const std::vector<std::string> boxes = Words(loadLog, "game box ");
+    ASSERT_GE(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].rfind("game box The game could not be loaded.", 0), 0u) << boxes[0];
+    const std::vector<std::string> loadedTurns = Words(loadLog, "turn ");
+    ASSERT_EQ(loadedTurns.size(), 2u);
+    EXPECT_EQ(loadedTurns[0], turns.back());
+    EXPECT_EQ(loadedTurns[1], turns.back());
+    EXPECT_EQ(Words(loadLog, "cut "), std::vector<std::string>{});
+
+    // The weekly save's file is a folder now: the box once, and the turns go
+    // on after it.
+    std::filesystem::remove("save/weekly.sav");
+    std::filesystem::create_directories("save/weekly.sav");
+    const std::vector<std::string> failLog =
+        Run(kToFirstMenu + kWeeklyOn + kToNextTurn + "key RETURN\nwait 500\n" + kToNextTurn + kQuitToMainMenu +
+            "click 570 590\n");
+    std::vector<std::string> failures;
+    for (const std::string& b : Words(failLog, "game box "))
+        if (b.rfind("game box The weekly save failed.", 0) == 0)
+            failures.push_back(b);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("weekly.sav"), std::string::npos);
+    const auto failed = std::find(failLog.begin(), failLog.end(), failures[0]);
+    // The next turn's weekly save fails too, without a box.
+    EXPECT_GE(std::count_if(failed, failLog.end(), [](const std::string& l) { return Starts(l, "match "); }), 1);
+    EXPECT_GE(std::count_if(failed, failLog.end(), [](const std::string& l) { return Starts(l, "turn "); }), 1);
+}
+
+} // namespace
