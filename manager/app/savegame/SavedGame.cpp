@@ -172,8 +172,8 @@ CSaveFileSeam gSeam{SystemWrite, SystemFsync, SystemClose};
 // load of a career that was not prepared still needs.
 void AfterSwap(bool wasPrepared)
 {
+    // The match-day cache came with the team table (it is saved as it was).
     gCurrentMatch = nullptr;
-    gTeamTable.ResizeMatchDayCache(0);
     if (!wasPrepared) {
         InstallClubMatchHooks();
         LoadStaffMenuPictures();
