@@ -36,8 +36,10 @@ struct CSavedClubs {
     std::vector<CHumanClub*> humanClubs;
     // The tables the clubs were read against (the previous ones after the swap).
     CSavedDatabase* database = nullptr;
+    // The fresh team records: at the swap, the other table is the previous one.
     const CTeam* freshTeams = nullptr;
-    std::vector<CHumanClub*> previousClubs; // reserved at reading, filled by the swap
+    // Room reserved at reading for the previous clubs, so that the swap allocates nothing.
+    std::vector<CHumanClub*> previousClubs;
 
     CSavedClubs() = default;
     ~CSavedClubs();
