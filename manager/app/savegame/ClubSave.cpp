@@ -114,7 +114,7 @@ void Season(IO& io, CManagerSeason& s)
 {
     io.All(s.year, s.teamId, s.leagueId, s.directorsConfidence, s.supportersConfidence, s.clubLevel,
            s.seasonStartPosition, s.transferSpending, s.transferIncome);
-    io.List(s.results, 12, [&](CManagerSeasonResult& r) {
+    io.List(s.results, 11, [&](CManagerSeasonResult& r) {
         io.All(r.competitionId, r.stage, r.played, r.won, r.drawn, r.status, r.goalsFor, r.goalsAgainst);
     });
     io.V(s.objectiveMet);
