@@ -131,7 +131,6 @@ int CManagerMainWindow::Go()
             gExitCode = static_cast<int32_t>(result);
             // The main menu ends with LOAD only once a career has loaded.
             if (result == kLoad) {
-                RunLogToday("loaded", "");
                 career.RunLoadedCareer();
                 continue;
             }
@@ -212,6 +211,8 @@ bool CManagerMainWindow::LoadSavedGame(CPxlWindow* over)
         ShowMessage(kGameTitle, ("The game could not be loaded.\n" + error).c_str(), 1, 0, 0);
         return false;
     }
+    // A scripted run's log: the loaded career's date and its file.
+    RunLogToday("loaded", SaveSlotFileName(slot));
     return true;
 }
 

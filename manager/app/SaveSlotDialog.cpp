@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 
 #include "manager/app/Career.h"
 #include "manager/app/MessageBoxes.h"
