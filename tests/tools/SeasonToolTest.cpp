@@ -226,3 +226,46 @@ TEST_F(SeasonTool, OtherSeedsAndClubsPlayAsRecorded)
 }
 
 } // namespace
+
+namespace {
+
+// The lines of a --dump run before its summary, and its state after it.
+std::string RunLines(const std::string& out) { return out.substr(0, out.find("\ndate ") + 1); }
+std::string StateLines(const std::string& out) { return out.substr(out.find("\nstate ") + 1); }
+// What follows the given number of day lines.
+std::string AfterDays(const std::string& lines, int days)
+{
+    int seen = 0;
+    for (size_t at = 0; at < lines.size(); at = lines.find('\n', at) + 1) {
+        if (lines.compare(at, 4, "day ") == 0 && seen++ == days)
+            return lines.substr(at);
+        if (lines.find('\n', at) == std::string::npos)
+            break;
+    }
+    return std::string();
+}
+
+} // namespace
+
+TEST_F(SeasonTool, AGameSavedOnADayAndLoadedPrintsWhatTheStraightRunPrintsFromThatDay)
+{
+    ASSERT_EQ(RunTool("makeworld", "world 1").status, 0);
+    const ToolRun straight = RunTool("season", "--world world --dump 9 70");
+    ASSERT_EQ(straight.status, 0) << straight.err;
+    // Saving on the way changes nothing the run prints.
+    const ToolRun saving = RunTool("season", "--world world --dump --save-at 48 day48.sav --save-at 0 day0.sav 9 70");
+    ASSERT_EQ(saving.status, 0) << saving.err;
+    EXPECT_EQ(saving.out, straight.out);
+    for (const int day : {0, 48}) {
+        const std::string file = "day" + std::to_string(day) + ".sav";
+        const ToolRun loaded = RunTool("season", "--world world --dump --load " + file + " " + std::to_string(70 - day));
+        ASSERT_EQ(loaded.status, 0) << loaded.err;
+        EXPECT_EQ(RunLines(loaded.out), AfterDays(RunLines(straight.out), day)) << day;
+        EXPECT_EQ(StateLines(loaded.out), StateLines(straight.out)) << day;
+    }
+    const ToolRun missing = RunTool("season", "--world world --load nothing.sav 10");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("nothing.sav: there is no such file"), std::string::npos) << missing.err;
+    const ToolRun both = RunTool("season", "--load day0.sav 9 10");
+    EXPECT_EQ(both.status, 2);
+}

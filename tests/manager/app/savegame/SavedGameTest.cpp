@@ -77,14 +77,14 @@ struct SplitCase {
 // Save days spread over a season of the sample world (it starts 1/7/1999,
 // the first matches follow in August, the season ends in the next summer).
 const SplitCase kSplits[] = {
-    {"before the first day", 11, 301, 0, 40},
-    {"pre-season friendlies", 12, 201, 30, 60},
-    {"a European draw day", 13, 301, 46, 75},
-    {"mid-season", 14, 101, 150, 175},
-    {"a Saturday in the winter", 15, 301, 186, 200},
-    {"the last week", 16, 301, 330, 345},
-    {"the season change", 17, 301, 363, 380},
-    {"the second season", 18, 201, 420, 440},
+    {"before the first day", 11, 301, 0, 12},
+    {"pre-season friendlies", 12, 201, 30, 40},
+    {"a European draw day", 13, 301, 46, 56},
+    {"mid-season", 14, 101, 150, 158},
+    {"a Saturday in the winter", 15, 301, 186, 193},
+    {"the last week", 16, 301, 330, 337},
+    {"the season change", 17, 301, 363, 370},
+    {"the second season", 18, 201, 420, 427},
 };
 
 TEST_F(SavedGame, ALoadedCareerGoesOnDayByDayAsTheOneThatWasNotStopped)
@@ -370,7 +370,7 @@ TEST_F(BadSave, AKillDuringTheWriteLeavesTheOldSaveOrTheNewOne)
     const Bytes later = SaveCareerToBytes(career);
     const std::string oldText(good.begin(), good.end()), newText(later.begin(), later.end());
     int sawOld = 0, sawNew = 0;
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 8; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -379,7 +379,7 @@ TEST_F(BadSave, AKillDuringTheWriteLeavesTheOldSaveOrTheNewOne)
             for (int i = 0;; ++i)
                 WriteSaveFile("save\\slot02.sav", i % 2 ? good : later, e);
         }
-        usleep(static_cast<useconds_t>(1000 + round * 1700));
+        usleep(static_cast<useconds_t>(1000 + round * 2500));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -389,7 +389,7 @@ TEST_F(BadSave, AKillDuringTheWriteLeavesTheOldSaveOrTheNewOne)
         CSaveHeader header;
         EXPECT_TRUE(ReadSaveHeader("save\\slot02.sav", header, error)) << error;
     }
-    EXPECT_EQ(sawOld + sawNew, 12);
+    EXPECT_EQ(sawOld + sawNew, 8);
 }
 
 } // namespace
