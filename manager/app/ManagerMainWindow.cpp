@@ -129,6 +129,8 @@ int CManagerMainWindow::Go()
         for (;;) {
             result = RunMainMenu();
             gExitCode = static_cast<int32_t>(result);
+            // Each career shows a failed weekly save once.
+            ForgetWeeklySaveFailure();
             // The main menu ends with LOAD only once a career has loaded.
             if (result == kLoad) {
                 career.RunLoadedCareer();

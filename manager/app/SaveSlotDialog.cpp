@@ -357,6 +357,8 @@ namespace {
 bool gWeeklyFailureShown = false;
 }
 
+void ForgetWeeklySaveFailure() { gWeeklyFailureShown = false; }
+
 bool WeeklySave(const CCareer& career)
 {
     std::string error;

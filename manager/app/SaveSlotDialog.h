@@ -95,6 +95,7 @@ int RunSaveSlotDialog(CPxlWindow* parent, bool saving);
 void SaveGameThroughSlotList(CPxlWindow* parent);
 
 // The weekly save into "save\weekly.sav", without asking. A failure is shown
-// once; later failures stay quiet until a weekly save succeeds again. False
-// when it failed.
+// once; later failures stay quiet until a weekly save succeeds again or the
+// next career starts. False when it failed.
 bool WeeklySave(const CCareer& career);
+void ForgetWeeklySaveFailure();
