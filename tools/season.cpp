@@ -41,9 +41,9 @@
 
 namespace {
 
+// One line: the refusals are one line each.
 constexpr const char* kUsage = "usage: season [--seasons N] [--simplified] [--world DIR] [--save-at DAY FILE] [--dump] "
-                                "<seed> <days> [club]\n"
-                                "       season [--world DIR] [--save-at DAY FILE] [--dump] --load FILE <days>\n";
+                                "<seed> <days> [club], or with --load FILE: <days> alone\n";
 constexpr unsigned long long kMaxSeed = 0xFFFFFFFFull;
 constexpr unsigned long long kMaxDays = 36500; // a century: longer runs are typing slips
 constexpr unsigned long long kMaxSeasons = 100;
