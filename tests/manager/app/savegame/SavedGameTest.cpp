@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -119,6 +120,56 @@ TEST_F(SavedGame, ALoadedCareerGoesOnDayByDayAsTheOneThatWasNotStopped)
         EXPECT_EQ(after.size(), split.days.size());
         EXPECT_EQ(straight.state, split.state);
     }
+}
+
+TEST_F(SavedGame, AGameSavedInATurnOpensAtTheStartOfThatDayAndTheSameTurnComesAgain)
+{
+    Trace straight;
+    Bytes saved;
+    CGameDate turnDay;
+    size_t dayLine = 0;
+    {
+        world::CHeadlessCareer run;
+        run.career.keepDayStartSave = true;
+        // The third turn saves, as SAVE GAME on the manager menu would.
+        run.screens.onTurn = [&](CTeam*, uint32_t, uint32_t) {
+            if (run.screens.turns == 3) {
+                saved = SaveCareerToBytes(run.career);
+                turnDay = gCurrentDate;
+                dayLine = straight.days.size() - 1;
+            }
+        };
+        ASSERT_TRUE(run.Start(41, 301));
+        Play(run, 80, straight);
+        run.career.EndCareer();
+    }
+    world::LoadTables();
+    ASSERT_FALSE(saved.empty());
+    const std::vector<std::string> after(straight.days.begin() + static_cast<long>(dayLine), straight.days.end());
+    ASSERT_EQ(after.front().substr(0, 10), DayLine(turnDay).substr(0, 10));
+    Trace loaded;
+    int firstTurn = 0;
+    {
+        world::CHeadlessCareer run;
+        run.screens.humanTeam = 301;
+        run.screens.onTurn = [&](CTeam*, uint32_t, uint32_t) {
+            if (!firstTurn)
+                firstTurn = run.screens.turns;
+            EXPECT_FALSE(run.screens.turns == 1 && !(gCurrentDate == turnDay));
+        };
+        std::string error;
+        ASSERT_TRUE(LoadCareerFromBytes(run.career, saved.data(), saved.size(), error)) << error;
+        EXPECT_EQ(gCurrentDate, turnDay);
+        Play(run, static_cast<int>(std::count_if(after.begin(), after.end(),
+                                                 [](const std::string& l) { return l[0] != ' '; })),
+             loaded);
+        run.career.EndCareer();
+    }
+    EXPECT_EQ(firstTurn, 1);
+    for (size_t i = 0; i < after.size() && i < loaded.days.size(); ++i)
+        ASSERT_EQ(after[i], loaded.days[i]) << "line " << i;
+    EXPECT_EQ(after.size(), loaded.days.size());
+    EXPECT_EQ(straight.state, loaded.state);
 }
 
 TEST_F(SavedGame, SavingChangesNothingInTheRunningCareer)
