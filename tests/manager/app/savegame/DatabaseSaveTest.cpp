@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "manager/app/savegame/ClubSave.h"
 #include "manager/app/savegame/DatabaseSave.h"
 #include "manager/app/savegame/SaveStream.h"
 #include "manager/database/Country.h"
@@ -16,6 +17,8 @@
 #include "support/WorldSuite.h"
 
 namespace {
+
+using namespace save_bytes;
 
 std::vector<uint8_t> WriteBytes()
 {
@@ -91,13 +94,41 @@ TEST_F(DatabaseSaveCareer, TablesOfAPlayedCareerReadBackFieldForField)
     EXPECT_EQ(save_dump::FirstDifference(save_dump::Database(), movedOn), "");
 }
 
-class DatabaseSaveBad : public WorldSuite {};
+// A field left out shows when the career plays on: the tables read back (with
+// the club layer that points into them) and swapped in at a day, played on,
+// end as those of the career that was not stopped. The competitions, the date
+// and the random generator stay in memory throughout.
+TEST_F(DatabaseSaveCareer, TablesSwappedInPlayOnAsThoseOfTheCareerNotStopped)
+{
+    struct Case {
+        uint32_t seed, club;
+        int saveDay, endDay;
+    };
+    for (const Case c : {Case{13, 301, 46, 56}, Case{17, 301, 363, 370}}) {
+        std::string end[2];
+        for (int split = 0; split < 2; ++split) {
+            StartCareer(c.seed, c.club, [] { optPlayerHistory = 1; });
+            RunDays(c.saveDay);
+            if (split) {
+                CSaveWriter w;
+                WriteDatabase(w);
+                WriteClubs(w);
+                CSaveReader r(w.Data().data(), w.Size());
+                std::unique_ptr<CSavedDatabase> tables = ReadDatabase(r);
+                std::unique_ptr<CSavedClubs> clubs = ReadClubs(r, *tables);
+                SwapInDatabase(*tables);
+                SwapInClubs(*clubs);
+            }
+            RunDays(c.endDay - c.saveDay);
+            end[split] = save_dump::Database();
+            career.EndCareer();
+            world::LoadTables();
+        }
+        EXPECT_EQ(save_dump::FirstDifference(end[0], end[1]), "") << "saved on day " << c.saveDay;
+    }
+}
 
-struct BadCase {
-    const char* name;
-    std::function<void(std::vector<uint8_t>&)> spoil;
-    const char* error; // part of the message
-};
+class DatabaseSaveBad : public WorldSuite {};
 
 // Files spoiled in the ways a damaged or hostile save can be: each is refused
 // with a message naming the fault, and the tables in memory stay as they were.
@@ -148,16 +179,7 @@ TEST_F(DatabaseSaveBad, SpoiledFilesAreRefusedWithoutTouchingTheTables)
          },
          "left unread"},
     };
-    for (const BadCase& c : cases) {
-        std::vector<uint8_t> bytes = good;
-        c.spoil(bytes);
-        try {
-            ReadBytes(bytes);
-            ADD_FAILURE() << c.name << ": read";
-        } catch (const CSaveError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << c.name << ": " << e.what();
-        }
-    }
+    ExpectRefused(good, cases, [](const std::vector<uint8_t>& bytes) { ReadBytes(bytes); });
     // Cut anywhere, the file is refused; every fresh table read so far goes.
     for (size_t cut = 0; cut < good.size(); cut += good.size() / 97 + 1) {
         const std::vector<uint8_t> bytes(good.begin(), good.begin() + static_cast<long>(cut));
