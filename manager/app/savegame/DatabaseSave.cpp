@@ -602,7 +602,7 @@ std::unique_ptr<CSavedDatabase> ReadDatabase(CSaveReader& r)
 
     r.Begin("PSTS");
     const int32_t capacity = r.I32();
-    const uint32_t count = r.Count(5);
+    const uint32_t count = r.Count(20); // an id and four list counts at least
     if (capacity < 0 || static_cast<uint32_t>(capacity) < count ||
         capacity > std::max<int64_t>(kStatsStoreSlots, int64_t{count} + kStatsStoreGrowth))
         r.Fail("a statistics store of " + std::to_string(capacity) + " slots");
@@ -620,7 +620,7 @@ std::unique_ptr<CSavedDatabase> ReadDatabase(CSaveReader& r)
     r.End();
 
     r.Begin("TEAM");
-    const uint32_t teams = r.Count(64);
+    const uint32_t teams = r.Count(200); // well below a team's fixed fields
     db->teams.records = new CTeam[teams > 0 ? teams : 1];
     db->teams.count = teams;
     for (uint32_t i = 0; i < teams; ++i) {
