@@ -12,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pxlkit/graphics2d/TrueTypeFont.h"
@@ -112,6 +113,12 @@ inline glyphst NarrowGlyph(const glyphst& g, double widthScale) {
     return out;
 }
 
+// Latin-1 signs and their Mac Roman codes.
+constexpr std::pair<int, int> kMacRomanSigns[] = {
+    {0xA1, 0xC1}, {0xA7, 0xA4}, {0xA8, 0xAC}, {0xA9, 0xA9}, {0xAA, 0xBB}, {0xAB, 0xC7}, {0xAC, 0xC2}, {0xAE, 0xA8},
+    {0xAF, 0xF8}, {0xB0, 0xA1}, {0xB1, 0xB1}, {0xB4, 0xAB}, {0xB5, 0xB5}, {0xB6, 0xA6}, {0xB7, 0xE1}, {0xB8, 0xFC},
+    {0xBA, 0xBC}, {0xBB, 0xC8}, {0xBF, 0xC0}};
+
 // One glyph as a font file holds it: its width (the ink's columns and the
 // gap after them) and its byte columns of the cell's height, top bit
 // leftmost.
@@ -141,7 +148,13 @@ inline int CellHeightOf(CTTFuente& font, int em) {
 // Width 0 for a character the library maps to no glyph.
 inline FntGlyph GlyphOf(CTTFuente& font, int em, int space, int code, double widthScale) {
     FntGlyph out;
-    const int index = font.reader.GetIndex(code);
+    int index = font.reader.GetIndex(code);
+    // The library's character table leaves out some Latin-1 signs the texts
+    // use ("can\xB4t", the lists' bullet "\xB7"): the font's Macintosh map,
+    // which the reader reads, has them under their Mac Roman codes.
+    if (index == 0)
+        for (const auto& [latin1, macRoman] : kMacRomanSigns)
+            if (latin1 == code) index = font.reader.ProcessCharMap(macRoman);
     glyphst* g = index < font.glyphs.count ? font.glyphs.items[index] : nullptr;
     if (code != 32 && index == 0) return out;
     const int ascent = AscentOf(font, em);
