@@ -148,3 +148,25 @@ TEST(WorldFonts, TheAcuteAndTheMiddleDotHaveTheirGlyphs)
         }
     }
 }
+
+// At the smallest sizes the thin bars keep a row: an "E" shows its three
+// bars, an "r" its arm beside the stem.
+TEST(WorldFonts, SmallLettersKeepTheirThinBars)
+{
+    if (!std::filesystem::exists(std::string(world::kDejaVuFolder) + "DejaVuSans.ttf"))
+        GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    TempWorkDir dir;
+    std::filesystem::create_directories("WinFonts");
+    for (const char* name : {"avenil10", "helner8", "Micro8"}) {
+        ASSERT_TRUE(world::WriteFont(".", name)) << name;
+        const std::string file = TempWorkDir::Read(std::string("WinFonts/") + name + ".fnt");
+        int bars = 0;
+        for (const std::string& row : GlyphIn(file, 'E').rows)
+            bars += row.find("###") == 0;
+        EXPECT_EQ(bars, 3) << name << ": an E of " << bars << " bars";
+        bool arm = false;
+        for (const std::string& row : GlyphIn(file, 'r').rows)
+            arm = arm || row.find('#', 1) != std::string::npos;
+        EXPECT_TRUE(arm) << name << ": an r without its arm";
+    }
+}

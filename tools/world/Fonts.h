@@ -141,6 +141,42 @@ inline int CellHeightOf(CTTFuente& font, int em) {
     return std::max(1, AscentOf(font, em) + descent);
 }
 
+// At small sizes (an em of 9 pixels or less) a horizontal stroke thinner than a pixel (the bar of a
+// "t", the arm of an "r", the middle of an "E") can miss every row's middle
+// and vanish. The glyph drawn four times as fine finds them: a pixel that
+// the coarse drawing left empty, with nothing above or below it and above
+// the baseline row, is inked where the fine drawing covers half its height.
+// Widths and the baseline stay as the coarse drawing gives them.
+inline std::vector<bool> ThinStrokes(const glyphst& g, double widthScale, int em, double unit, int32_t reachX,
+                                     int32_t reachY, int room, int height, int ascent, const std::vector<uint8_t>& coarse) {
+    constexpr int kFine = 4, kLargestThin = 9;
+    std::vector<bool> thin(coarse.size(), false);
+    if (em > kLargestThin) return thin;
+    glyphst fine = NarrowGlyph(g, widthScale);
+    fine.xMin = -reachX, fine.xMax = reachX;
+    fine.yMin = -reachY, fine.yMax = reachY;
+    for (int32_t& y : fine.y) y += static_cast<int32_t>(0.5 / (unit * kFine));
+    const int reach = static_cast<int>(reachX * unit + 0.999);
+    const int fineRoom = room * kFine, fineHeight = height * kFine;
+    std::vector<uint8_t> mask(static_cast<size_t>(fineRoom * fineHeight), 0);
+    TrueTypeFontRaster raster;
+    raster.InitRasterizer(mask.data(), fineRoom, fineHeight, fineRoom);
+    raster.Render_Glyph(&fine, CPunto((reach + 2) * kFine, ascent * kFine), static_cast<float>(em * kFine) / 256.0f, 0.0f);
+    raster.DoneRasterizer();
+    const auto coarseInk = [&](int x, int y) {
+        return y >= 0 && y < height && coarse[static_cast<size_t>(y * room + x)] >= 128;
+    };
+    for (int y = 0; y < ascent - 1 && y < height; ++y)
+        for (int x = 0; x < room; ++x) {
+            if (coarseInk(x, y) || coarseInk(x, y - 1) || coarseInk(x, y + 1)) continue;
+            int covered = 0;
+            for (int k = 0; k < kFine; ++k)
+                covered += mask[static_cast<size_t>((y * kFine + k) * fineRoom + x * kFine + kFine / 2)] >= 128;
+            thin[static_cast<size_t>(y * room + x)] = covered * 2 >= kFine;
+        }
+    return thin;
+}
+
 // A character at an em of `em` pixels, with spaces of `space` pixels and
 // glyphs `widthScale` as wide as the TrueType font draws them. Every glyph
 // stands on the same baseline and is trimmed to its ink, so that each pair
@@ -187,7 +223,11 @@ inline FntGlyph GlyphOf(CTTFuente& font, int em, int space, int code, double wid
     raster.InitRasterizer(mask.data(), room, height, room);
     raster.Render_Glyph(&placed, CPunto(reach + 2, ascent), static_cast<float>(em) / 256.0f, 0.0f);
     raster.DoneRasterizer();
-    const auto inked = [&mask, room](int x, int y) { return mask[static_cast<size_t>(y * room + x)] >= 128; };
+    const std::vector<bool> thin = ThinStrokes(*g, widthScale, em, unit, reachX, reachY, room, height, ascent, mask);
+    const auto inked = [&mask, &thin, room](int x, int y) {
+        const size_t at = static_cast<size_t>(y * room + x);
+        return mask[at] >= 128 || thin[at];
+    };
     int first = room, end = 0;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < room; ++x)
