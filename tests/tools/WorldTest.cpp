@@ -338,7 +338,7 @@ std::string BadgeFile(uint32_t id)
 // Clubs of one country meet in its leagues, whichever division each plays
 // in: their towns stand three letters apart or more, each has a badge of
 // its own (its own pair of colours, not the fallback's) and no squad has two
-// players of one surname, the name the lists show.
+// players of one short name, the first name the lists show.
 TEST_F(World, ClubsOfACountryAndPlayersOfASquadCanBeToldApart)
 {
     const std::string fallback = BadgeFile(0);
@@ -361,10 +361,10 @@ TEST_F(World, ClubsOfACountryAndPlayersOfASquadCanBeToldApart)
     }
     for (uint32_t i = 0; i < gTeamTable.count; ++i) {
         const CTeam& team = gTeamTable.records[i];
-        std::set<std::string> surnames;
+        std::set<std::string> shortNames;
         for (int k = 0; k < team.squad.count; ++k)
-            EXPECT_TRUE(surnames.insert(team.squad.items[k]->secondName).second)
-                << team.name << ": two players named " << team.squad.items[k]->secondName;
+            EXPECT_TRUE(shortNames.insert(team.squad.items[k]->firstName).second)
+                << team.name << ": two players named " << team.squad.items[k]->firstName;
     }
 }
 

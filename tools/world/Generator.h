@@ -622,32 +622,32 @@ private:
             for (uint8_t& s : p.setPieceSkills)
                 s = static_cast<uint8_t>(20 + RandomBelow(80));
             const PersonNames& set = m_names[p.nationality];
-            names.push_back(set.first[RandomBelow(static_cast<uint32_t>(set.first.size()))]);
-            const uint32_t surname = RandomBelow(static_cast<uint32_t>(set.surnames.size()));
-            names.push_back(SurnameOfItsOwn(set.surnames, surname, names));
+            const uint32_t first = RandomBelow(static_cast<uint32_t>(set.first.size()));
+            names.push_back(NameOfItsOwn(set.first, first, names));
+            names.push_back(set.surnames[RandomBelow(static_cast<uint32_t>(set.surnames.size()))]);
             players.push_back(p);
         }
     }
 
-    // The lists show a player by his surname: a squad's second player drawn
-    // with a surname already in it takes the next one of his list that is
-    // not (no further draw, so the rest of the world stays). `names` holds
-    // the squad's first names and surnames in turn.
-    static std::string SurnameOfItsOwn(const std::vector<std::string>& surnames, uint32_t drawn,
-                                       const std::vector<std::string>& names)
+    // The lists show a player by his first name, the short one: a squad's
+    // player drawn with a first name already in it takes the next one of his
+    // list that is not (no further draw, so the rest of the world stays).
+    // `names` holds the squad's first names and surnames in turn.
+    static std::string NameOfItsOwn(const std::vector<std::string>& firstNames, uint32_t drawn,
+                                    const std::vector<std::string>& names)
     {
-        const auto taken = [&names](const std::string& surname) {
-            for (size_t k = 1; k < names.size(); k += 2)
-                if (names[k] == surname)
+        const auto taken = [&names](const std::string& name) {
+            for (size_t k = 0; k < names.size(); k += 2)
+                if (names[k] == name)
                     return true;
             return false;
         };
-        for (size_t step = 0; step < surnames.size(); ++step) {
-            const std::string& surname = surnames[(drawn + step) % surnames.size()];
-            if (!taken(surname))
-                return surname;
+        for (size_t step = 0; step < firstNames.size(); ++step) {
+            const std::string& name = firstNames[(drawn + step) % firstNames.size()];
+            if (!taken(name))
+                return name;
         }
-        return surnames[drawn];
+        return firstNames[drawn];
     }
 
     bool WritePlayersAndTeams()

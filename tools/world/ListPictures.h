@@ -145,13 +145,9 @@ inline bool WriteListPictures()
     ok = WriteMask(bars + "barra_alpha.bmp", kRowWidth, kHeaderHeight) && ok;
 
     const std::string others = "Graficos\\botones\\Otros\\";
-    // Three tabs of 48 pixels: the longest caption, "Set pieces", is centred
-    // 114 pixels in and needs the strip to reach 133.
-    constexpr int kTabStripWidth = 3 * 48, kTabStripHeight = 13;
     for (int tab = 0; tab < 3; ++tab)
-        ok = WriteFlat(others + "pest_" + std::to_string(tab + 1) + ".bmp", kTabStripWidth, kTabStripHeight,
-                       kTabColours[tab]) && ok;
-    ok = WriteMask(others + "pest_alpha.bmp", kTabStripWidth, kTabStripHeight) && ok;
+        ok = WriteFlat(others + "pest_" + std::to_string(tab + 1) + ".bmp", 126, 13, kTabColours[tab]) && ok;
+    ok = WriteMask(others + "pest_alpha.bmp", 126, 13) && ok;
 
     ok = marks::WriteLegend() && ok;
 
