@@ -7,6 +7,7 @@
 
 #include "platform/FileSystem.h"
 #include "pxlkit/core/BinaryFile.h"
+#include "tools/world/FramePictures.h"
 #include "tools/world/PictureFiles.h"
 
 namespace world {
@@ -117,14 +118,15 @@ inline bool WriteHelpPages() {
     bool ok = true;
     for (const HelpPage& p : kHelpPages) ok = help::Write(p.file, p.text, std::char_traits<char>::length(p.text)) && ok;
 
-    // The pages' picture: a blue disc on white.
+    // The pages' picture: the round ? button that opens them, on the page's
+    // white.
     constexpr int kSide = 32;
+    frame::Picture face = frame::ButtonFace(kSide, kSide, "?", false, 16);
+    const auto round = frame::Disc(kSide, kSide);
     std::vector<uint32_t> disc;
     for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
-            const int dx = x - kSide / 2, dy = y - kSide / 2;
-            disc.push_back(dx * dx + dy * dy < 14 * 14 ? 0x2050C0u : 0xFFFFFFu);
-        }
+        for (int x = 0; x < kSide; ++x)
+            disc.push_back(frame::Mix(0xFFFFFFu, face.At(x, y), round(x, y), 255));
     const pic::Bytes picture = pic::Bmp(kSide, kSide, 24, disc);
     ok = help::Write("ayuda\\ayuda.bmp", picture.data(), picture.size()) && ok;
 
