@@ -114,3 +114,59 @@ TEST(WorldFonts, LettersShareTheBaselineAndAnEvenGap)
     gDeviceActual = nullptr;
     CPxlFile::EndFiles();
 }
+
+// The signs the texts use beyond the library's character table: the acute
+// of "can´t" stands high in the cell, the lists' bullet in its middle.
+TEST(WorldFonts, TheAcuteAndTheMiddleDotHaveTheirGlyphs)
+{
+    if (!std::filesystem::exists(std::string(world::kDejaVuFolder) + "DejaVuSans.ttf"))
+        GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    TempWorkDir dir;
+    std::filesystem::create_directories("WinFonts");
+    for (const char* name : {"helncr12", "helneb15", "Micro8"}) {
+        ASSERT_TRUE(world::WriteFont(".", name)) << name;
+        const std::string file = TempWorkDir::Read(std::string("WinFonts/") + name + ".fnt");
+        const WrittenGlyph x = GlyphIn(file, 'x');
+        int xTop = -1;
+        for (size_t y = 0; y < x.rows.size() && xTop < 0; ++y)
+            if (x.rows[y].find('#') != std::string::npos)
+                xTop = static_cast<int>(y);
+        for (const unsigned char c : {0xB4, 0xB7}) {
+            const WrittenGlyph g = GlyphIn(file, c);
+            int top = -1, bottom = -1;
+            for (size_t y = 0; y < g.rows.size(); ++y)
+                if (g.rows[y].find('#') != std::string::npos) {
+                    if (top < 0)
+                        top = static_cast<int>(y);
+                    bottom = static_cast<int>(y);
+                }
+            ASSERT_GE(top, 0) << name << " has no glyph for " << int(c);
+            if (c == 0xB4)
+                EXPECT_LT(bottom, xTop) << name << ": the acute reaches the x-height";
+            else
+                EXPECT_GT(top, xTop) << name << ": the dot stands above the x-height";
+        }
+    }
+}
+
+// At the smallest sizes the thin bars keep a row: an "E" shows its three
+// bars, an "r" its arm beside the stem.
+TEST(WorldFonts, SmallLettersKeepTheirThinBars)
+{
+    if (!std::filesystem::exists(std::string(world::kDejaVuFolder) + "DejaVuSans.ttf"))
+        GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    TempWorkDir dir;
+    std::filesystem::create_directories("WinFonts");
+    for (const char* name : {"avenil10", "helner8", "Micro8"}) {
+        ASSERT_TRUE(world::WriteFont(".", name)) << name;
+        const std::string file = TempWorkDir::Read(std::string("WinFonts/") + name + ".fnt");
+        int bars = 0;
+        for (const std::string& row : GlyphIn(file, 'E').rows)
+            bars += row.find("###") == 0;
+        EXPECT_EQ(bars, 3) << name << ": an E of " << bars << " bars";
+        bool arm = false;
+        for (const std::string& row : GlyphIn(file, 'r').rows)
+            arm = arm || row.find('#', 1) != std::string::npos;
+        EXPECT_TRUE(arm) << name << ": an r without its arm";
+    }
+}

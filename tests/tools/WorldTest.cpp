@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -34,6 +35,7 @@
 #include "manager/database/Tactic.h"
 #include "manager/database/Team.h"
 #include "manager/database/TextTable.h"
+#include "platform/FileSystem.h"
 #include "pxlkit/gui/MemoryDevice.h"
 #include "pxlkit/core/PxlFile.h"
 #include "pxlkit/graphics2d/PxlPaleta.h"
@@ -307,6 +309,63 @@ TEST_F(World, CoachAndClubNamesFitTheBoxesThatShowThem)
     }
     for (uint32_t i = 0; i < gTeamTable.count; ++i)
         EXPECT_LE(world::TextWidth("helcb11", gTeamTable.records[i].name), 94) << gTeamTable.records[i].name;
+}
+
+// Letters to change, add or drop to turn one name into the other.
+size_t LettersApart(const std::string& a, const std::string& b)
+{
+    std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
+    for (size_t i = 0; i <= a.size(); ++i)
+        for (size_t j = 0; j <= b.size(); ++j)
+            d[i][j] = i == 0 || j == 0 ? i + j
+                                       : std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
+                                                   d[i - 1][j - 1] + (a[i - 1] != b[j - 1] ? 1 : 0)});
+    return d[a.size()][b.size()];
+}
+
+// The pixels of a club's 32-pixel badge as its file holds them; empty when
+// the club has no file of its own.
+std::string BadgeFile(uint32_t id)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "dbdat\\miniesc\\eq98%04u.bmp", static_cast<unsigned>(id));
+    std::string path;
+    if (!plat::DiskPath(name, path) || !std::filesystem::exists(path))
+        return "";
+    return TempWorkDir::Read(path);
+}
+
+// Clubs of one country meet in its leagues, whichever division each plays
+// in: their towns stand three letters apart or more, each has a badge of
+// its own (its own pair of colours, not the fallback's) and no squad has two
+// players of one short name, the first name the lists show.
+TEST_F(World, ClubsOfACountryAndPlayersOfASquadCanBeToldApart)
+{
+    const std::string fallback = BadgeFile(0);
+    ASSERT_FALSE(fallback.empty());
+    std::map<uint8_t, std::vector<const CTeam*>> byCountry;
+    for (uint32_t i = 0; i < gTeamTable.count; ++i)
+        byCountry[gTeamTable.records[i].country].push_back(&gTeamTable.records[i]);
+    for (const auto& [country, teams] : byCountry) {
+        std::map<std::string, uint16_t> badges;
+        for (size_t a = 0; a < teams.size(); ++a) {
+            for (size_t b = a + 1; b < teams.size(); ++b)
+                EXPECT_GE(LettersApart(teams[a]->shortName, teams[b]->shortName), 3u)
+                    << teams[a]->name << " and " << teams[b]->name;
+            const std::string badge = BadgeFile(teams[a]->id);
+            ASSERT_FALSE(badge.empty()) << teams[a]->name;
+            EXPECT_NE(badge, fallback) << teams[a]->name;
+            const auto [at, added] = badges.emplace(badge, teams[a]->id);
+            EXPECT_TRUE(added) << teams[a]->name << " wears the badge of " << at->second;
+        }
+    }
+    for (uint32_t i = 0; i < gTeamTable.count; ++i) {
+        const CTeam& team = gTeamTable.records[i];
+        std::set<std::string> shortNames;
+        for (int k = 0; k < team.squad.count; ++k)
+            EXPECT_TRUE(shortNames.insert(team.squad.items[k]->firstName).second)
+                << team.name << ": two players named " << team.squad.items[k]->firstName;
+    }
 }
 
 TEST_F(World, EveryQuotaCountryHasClubsForAllThreeCups)

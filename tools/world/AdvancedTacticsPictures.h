@@ -179,10 +179,10 @@ inline const char* const kHelpPages[][2] = {
      "<html><body>\n<h1>Advanced tactics</h1>\n<p>The pitch is split into twenty zones. Click a zone, then drag each "
      "player's arrow to where he stands when your team attacks with the ball there, and his ball to where he "
      "stands when it defends. Click the zone again to leave it; with no zone chosen a drag moves the player's "
-     "whole shape.</p>\n<ul><li>GENERAL, ATTACK and DEFEND choose the markers shown<li>A right click on another "
-     "zone copies the chosen zone's positions to it<li>FOLLOW-UP BY BALL: move the ball and watch the team follow"
-     "<li>FOLLOW-UP BY POSITION: click a chain of neighbouring zones to see each player's path<li>TACTICAL "
-     "SIMULATION plays one of seven moves</ul>\n<p>The arrow beside a name opens the player's figures and his "
+     "whole shape.</p>\n<ul><li>GENERAL, ATTACK and DEFEND choose the markers shown</li><li>A right click on another "
+     "zone copies the chosen zone's positions to it</li><li>FOLLOW-UP BY BALL: move the ball and watch the team follow"
+     "</li><li>FOLLOW-UP BY POSITION: click a chain of neighbouring zones to see each player's path</li><li>TACTICAL "
+     "SIMULATION plays one of seven moves</li></ul>\n<p>The arrow beside a name opens the player's figures and his "
      "role.</p>\n</body></html>\n"},
     {"ayuda\\tacticas_avanzadas.competicion.virtual.htm",
      "<html><body>\n<h1>Advanced tactics in the virtual competition</h1>\n<p>Choose a zone and drag the arrows "

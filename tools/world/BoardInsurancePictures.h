@@ -94,17 +94,17 @@ inline Picture PolicyBackground()
 inline const char kBoardHelp[] =
     "<html><head><title>BOARD OF DIRECTORS</title></head><body>\n<h1>BOARD OF DIRECTORS</h1>\n"
     "<p>How the board and the public judge the manager, the club's loans and the bonuses.</p>\n"
-    "<ul><li>The gauges: the manager's rating, the public's and the board's support<li>APPLY FOR opens a loan "
-    "of the amount and term chosen; the board's support drops<li>CANCEL repays a loan with 12 % interest"
-    "<li>The win bonus is paid after the next match if it is won; the objective's bonus can only be "
-    "raised</ul>\n</body></html>\n";
+    "<ul><li>The gauges: the manager's rating, the public's and the board's support</li><li>APPLY FOR opens a loan "
+    "of the amount and term chosen; the board's support drops</li><li>CANCEL repays a loan with 12 % interest"
+    "</li><li>The win bonus is paid after the next match if it is won; the objective's bonus can only be "
+    "raised</li></ul>\n</body></html>\n";
 
 inline const char kInsuranceHelp[] =
     "<html><head><title>INSURANCE</title></head><body>\n<h1>INSURANCE</h1>\n"
     "<p>The squad with each player's insurance group and its monthly cost.</p>\n"
-    "<ul><li>A right click on a player's arrow steps his group: none, 1, 2, 3<li>A left click opens the "
-    "insurance policy with the three groups side by side<li>Injured players' insurance cannot be changed"
-    "<li>PARAM. and RATING choose the list's columns</ul>\n</body></html>\n";
+    "<ul><li>A right click on a player's arrow steps his group: none, 1, 2, 3</li><li>A left click opens the "
+    "insurance policy with the three groups side by side</li><li>Injured players' insurance cannot be changed"
+    "</li><li>PARAM. and RATING choose the list's columns</li></ul>\n</body></html>\n";
 
 inline bool WriteBoardInsurancePictures()
 {

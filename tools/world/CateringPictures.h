@@ -153,10 +153,10 @@ inline Picture Ground(int tiers)
 inline const char kHelp[] =
     "<html><head><title>CATERING</title></head><body>\n<h1>CATERING</h1>\n"
     "<p>The club's bars, cafes and restaurants around the ground and what they sell.</p>\n"
-    "<ul><li>BARS, CAFES and RESTAURANTS choose the menu<li>The arrows of the unit price change the selling "
-    "price, up to the price buyers think fair<li>The arrows of the quantity choose an order, OK places it, once "
-    "a week for each product<li>AUTO orders every product that runs short<li>The buttons under the chart pick "
-    "the graph to emphasise</ul>\n</body></html>\n";
+    "<ul><li>BARS, CAFES and RESTAURANTS choose the menu</li><li>The arrows of the unit price change the selling "
+    "price, up to the price buyers think fair</li><li>The arrows of the quantity choose an order, OK places it, once "
+    "a week for each product</li><li>AUTO orders every product that runs short</li><li>The buttons under the chart pick "
+    "the graph to emphasise</li></ul>\n</body></html>\n";
 
 inline bool WriteCateringPictures()
 {

@@ -124,9 +124,9 @@ inline Picture Marker(uint32_t colour)
 inline const char kFinanceHelp[] =
     "<html><head><title>FINANCE</title></head><body>\n<h1>FINANCE</h1>\n"
     "<p>The club's money of last week and this week, and its income and expenses.</p>\n"
-    "<ul><li>INC. + EXP.: every income and expense with the weekly balance chart<li>INCOME: the income by "
-    "competition<li>EXPENSES: the expenses with their counts<li>PER WEEK and the arrows choose a week, PER "
-    "SEASON adds up the whole season</ul>\n</body></html>\n";
+    "<ul><li>INC. + EXP.: every income and expense with the weekly balance chart</li><li>INCOME: the income by "
+    "competition</li><li>EXPENSES: the expenses with their counts</li><li>PER WEEK and the arrows choose a week, PER "
+    "SEASON adds up the whole season</li></ul>\n</body></html>\n";
 
 inline bool WriteClubPictures()
 {

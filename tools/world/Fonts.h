@@ -12,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pxlkit/graphics2d/TrueTypeFont.h"
@@ -112,6 +113,12 @@ inline glyphst NarrowGlyph(const glyphst& g, double widthScale) {
     return out;
 }
 
+// Latin-1 signs and their Mac Roman codes.
+constexpr std::pair<int, int> kMacRomanSigns[] = {
+    {0xA1, 0xC1}, {0xA7, 0xA4}, {0xA8, 0xAC}, {0xA9, 0xA9}, {0xAA, 0xBB}, {0xAB, 0xC7}, {0xAC, 0xC2}, {0xAE, 0xA8},
+    {0xAF, 0xF8}, {0xB0, 0xA1}, {0xB1, 0xB1}, {0xB4, 0xAB}, {0xB5, 0xB5}, {0xB6, 0xA6}, {0xB7, 0xE1}, {0xB8, 0xFC},
+    {0xBA, 0xBC}, {0xBB, 0xC8}, {0xBF, 0xC0}};
+
 // One glyph as a font file holds it: its width (the ink's columns and the
 // gap after them) and its byte columns of the cell's height, top bit
 // leftmost.
@@ -134,6 +141,42 @@ inline int CellHeightOf(CTTFuente& font, int em) {
     return std::max(1, AscentOf(font, em) + descent);
 }
 
+// At small sizes (an em of 9 pixels or less) a horizontal stroke thinner than a pixel (the bar of a
+// "t", the arm of an "r", the middle of an "E") can miss every row's middle
+// and vanish. The glyph drawn four times as fine finds them: a pixel that
+// the coarse drawing left empty, with nothing above or below it and above
+// the baseline row, is inked where the fine drawing covers half its height.
+// Widths and the baseline stay as the coarse drawing gives them.
+inline std::vector<bool> ThinStrokes(const glyphst& g, double widthScale, int em, double unit, int32_t reachX,
+                                     int32_t reachY, int room, int height, int ascent, const std::vector<uint8_t>& coarse) {
+    constexpr int kFine = 4, kLargestThin = 9;
+    std::vector<bool> thin(coarse.size(), false);
+    if (em > kLargestThin) return thin;
+    glyphst fine = NarrowGlyph(g, widthScale);
+    fine.xMin = -reachX, fine.xMax = reachX;
+    fine.yMin = -reachY, fine.yMax = reachY;
+    for (int32_t& y : fine.y) y += static_cast<int32_t>(0.5 / (unit * kFine));
+    const int reach = static_cast<int>(reachX * unit + 0.999);
+    const int fineRoom = room * kFine, fineHeight = height * kFine;
+    std::vector<uint8_t> mask(static_cast<size_t>(fineRoom * fineHeight), 0);
+    TrueTypeFontRaster raster;
+    raster.InitRasterizer(mask.data(), fineRoom, fineHeight, fineRoom);
+    raster.Render_Glyph(&fine, CPunto((reach + 2) * kFine, ascent * kFine), static_cast<float>(em * kFine) / 256.0f, 0.0f);
+    raster.DoneRasterizer();
+    const auto coarseInk = [&](int x, int y) {
+        return y >= 0 && y < height && coarse[static_cast<size_t>(y * room + x)] >= 128;
+    };
+    for (int y = 0; y < ascent - 1 && y < height; ++y)
+        for (int x = 0; x < room; ++x) {
+            if (coarseInk(x, y) || coarseInk(x, y - 1) || coarseInk(x, y + 1)) continue;
+            int covered = 0;
+            for (int k = 0; k < kFine; ++k)
+                covered += mask[static_cast<size_t>((y * kFine + k) * fineRoom + x * kFine + kFine / 2)] >= 128;
+            thin[static_cast<size_t>(y * room + x)] = covered * 2 >= kFine;
+        }
+    return thin;
+}
+
 // A character at an em of `em` pixels, with spaces of `space` pixels and
 // glyphs `widthScale` as wide as the TrueType font draws them. Every glyph
 // stands on the same baseline and is trimmed to its ink, so that each pair
@@ -141,7 +184,13 @@ inline int CellHeightOf(CTTFuente& font, int em) {
 // Width 0 for a character the library maps to no glyph.
 inline FntGlyph GlyphOf(CTTFuente& font, int em, int space, int code, double widthScale) {
     FntGlyph out;
-    const int index = font.reader.GetIndex(code);
+    int index = font.reader.GetIndex(code);
+    // The library's character table leaves out some Latin-1 signs the texts
+    // use ("can\xB4t", the lists' bullet "\xB7"): the font's Macintosh map,
+    // which the reader reads, has them under their Mac Roman codes.
+    if (index == 0)
+        for (const auto& [latin1, macRoman] : kMacRomanSigns)
+            if (latin1 == code) index = font.reader.ProcessCharMap(macRoman);
     glyphst* g = index < font.glyphs.count ? font.glyphs.items[index] : nullptr;
     if (code != 32 && index == 0) return out;
     const int ascent = AscentOf(font, em);
@@ -174,7 +223,11 @@ inline FntGlyph GlyphOf(CTTFuente& font, int em, int space, int code, double wid
     raster.InitRasterizer(mask.data(), room, height, room);
     raster.Render_Glyph(&placed, CPunto(reach + 2, ascent), static_cast<float>(em) / 256.0f, 0.0f);
     raster.DoneRasterizer();
-    const auto inked = [&mask, room](int x, int y) { return mask[static_cast<size_t>(y * room + x)] >= 128; };
+    const std::vector<bool> thin = ThinStrokes(*g, widthScale, em, unit, reachX, reachY, room, height, ascent, mask);
+    const auto inked = [&mask, &thin, room](int x, int y) {
+        const size_t at = static_cast<size_t>(y * room + x);
+        return mask[at] >= 128 || thin[at];
+    };
     int first = room, end = 0;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < room; ++x)

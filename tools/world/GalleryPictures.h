@@ -126,7 +126,7 @@ inline constexpr const char* kHelpPage =
     "<h1>View replays</h1>\n"
     "<p>The goals kept in the folder goles of the game are shown here, three at a time in PHOTOS or fourteen to a "
     "page in LIST.</p>\n"
-    "<ul><li>The arrow plays the goal<li>The cross deletes its file<li>The lens tells where its file lies</ul>\n"
+    "<ul><li>The arrow plays the goal</li><li>The cross deletes its file</li><li>The lens tells where its file lies</li></ul>\n"
     "</body></html>\n";
 
 inline bool WriteGalleryPictures()

@@ -147,6 +147,30 @@ struct PersonNames {
     std::vector<std::string> surnames;
 };
 
+// The index of "dat\MANAGER.pal"'s colour cube of a colour whose channels
+// are multiples of 51.
+constexpr uint32_t BadgeCube(int r, int g, int b) { return static_cast<uint32_t>(r / 51 * 36 + g / 51 * 6 + b / 51); }
+
+// The colours of the clubs' badges, as the palette's cube gives them.
+constexpr uint32_t kClubColours[] = {
+    BadgeCube(204, 0, 0),     BadgeCube(0, 51, 204),    BadgeCube(0, 153, 51),  BadgeCube(255, 204, 0),
+    BadgeCube(255, 255, 255), BadgeCube(51, 51, 51),    BadgeCube(0, 0, 102),   BadgeCube(102, 204, 255),
+    BadgeCube(255, 102, 0),   BadgeCube(102, 0, 153),   BadgeCube(153, 0, 51),  BadgeCube(153, 153, 153),
+    BadgeCube(0, 102, 0),     BadgeCube(255, 102, 153)};
+struct BadgeDesign {
+    uint32_t first, second; // palette indices
+    int pattern;            // halves, top and bottom, stripes, diagonal
+};
+// The n-th club of a country: the first 14 x 13 each get a pair of
+// colours no other club of the country has.
+inline BadgeDesign BadgeOf(size_t n)
+{
+    constexpr size_t kCount = std::size(kClubColours);
+    const size_t first = n % kCount;
+    const size_t second = (first + 1 + n / kCount % (kCount - 1)) % kCount;
+    return {kClubColours[first], kClubColours[second], static_cast<int>(n / kCount % 4)};
+}
+
 class Generator {
 public:
     explicit Generator(uint32_t seed) { plat::SRand(seed); }
@@ -155,6 +179,7 @@ public:
     bool Run()
     {
         m_clubs = ListClubs();
+        m_towns = Towns(m_clubs);
         bool ok = MakeFolders();
         ok = WriteCountries() && ok;
         ok = WritePersonNames() && ok;
@@ -226,6 +251,7 @@ public:
 
 private:
     std::vector<Club> m_clubs;
+    std::vector<std::string> m_towns; // by the clubs' order
     std::vector<PersonNames> m_names;
 
     static bool MakeFolders()
@@ -317,60 +343,92 @@ private:
     // The cube's index of a colour whose channels are multiples of 51.
     static constexpr uint32_t CubeIndex(int r, int g, int b) { return static_cast<uint32_t>(r / 51 * 36 + g / 51 * 6 + b / 51); }
 
-    // Team 0's badge in each size, which every club without its own shows: a
-    // shield, blue over red with a gold band, framed in white and outlined,
-    // on the transparent colour 0. Badges are shown with the game's palette,
-    // so the pixels are indices of it.
-    static bool WriteFallbackBadges()
+    // The shield of the badges: straight sides down to 55 % of the height,
+    // then a point.
+    static bool InShield(int s, int x, int y)
     {
-        struct Badge {
-            const char* file;
-            int side;
-        };
-        static constexpr Badge kBadges[] = {{"dbdat\\miniesc\\eq980000.bmp", 32},
-                                            {"dbdat\\nanoesc\\eq980000.bmp", 16},
-                                            {"dbdat\\ridiesc\\eq980000.bmp", 24}};
+        if (x < 1 || x > s - 2 || y < 1 || y > s - 2)
+            return false;
+        const int shoulder = s * 55 / 100;
+        if (y <= shoulder)
+            return true;
+        const double half = (s - 2) / 2.0 * (s - 2 - y) / static_cast<double>(s - 2 - shoulder);
+        return std::abs(x + 0.5 - s / 2.0) <= half + 0.5;
+    }
+
+    // A shield of side s framed in white and outlined, on the transparent
+    // colour 0, its field painted by `field` (x, y -> palette index).
+    template <typename Field>
+    static std::vector<uint32_t> Shield(int s, Field field)
+    {
         constexpr uint32_t kOutline = CubeIndex(51, 51, 51), kWhite = CubeIndex(255, 255, 255);
+        const auto near = [s](int x, int y, int r) {
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx)
+                    if (!InShield(s, x + dx, y + dy))
+                        return true;
+            return false;
+        };
+        const int frame = s >= 24 ? 2 : 1;
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < s; ++y)
+            for (int x = 0; x < s; ++x)
+                pixels.push_back(!InShield(s, x, y) ? 0u
+                                 : near(x, y, 1)    ? kOutline
+                                 : near(x, y, frame) ? kWhite
+                                                     : field(x, y));
+        return pixels;
+    }
+
+    // The badge files of a club in each size.
+    static constexpr const char* kBadgeFolders[] = {"dbdat\\miniesc\\", "dbdat\\nanoesc\\", "dbdat\\ridiesc\\"};
+    static constexpr int kBadgeSides[] = {32, 16, 24};
+
+    // Team 0's badge in each size, which every club without its own shows: a
+    // shield, blue over red with a gold band. Badges are shown with the
+    // game's palette, so the pixels are indices of it.
+    bool WriteFallbackBadges() const
+    {
         constexpr uint32_t kBlue = CubeIndex(0, 102, 204), kRed = CubeIndex(204, 0, 0), kGold = CubeIndex(255, 204, 0);
         std::vector<uint32_t> palette;
         for (int i = 0; i < 256; ++i)
             palette.push_back(ManagerPaletteColour(i));
         bool ok = true;
-        for (const Badge& b : kBadges) {
-            const int s = b.side;
-            // Straight sides down to 55 % of the height, then a point.
-            auto inside = [s](int x, int y) {
-                if (x < 1 || x > s - 2 || y < 1 || y > s - 2)
-                    return false;
-                const int shoulder = s * 55 / 100;
-                if (y <= shoulder)
-                    return true;
-                const double half = (s - 2) / 2.0 * (s - 2 - y) / static_cast<double>(s - 2 - shoulder);
-                return std::abs(x + 0.5 - s / 2.0) <= half + 0.5;
-            };
-            auto near = [&](int x, int y, int r) {
-                for (int dy = -r; dy <= r; ++dy)
-                    for (int dx = -r; dx <= r; ++dx)
-                        if (!inside(x + dx, y + dy))
-                            return true;
-                return false;
-            };
-            const int frame = s >= 24 ? 2 : 1;
-            std::vector<uint32_t> pixels;
-            for (int y = 0; y < s; ++y)
-                for (int x = 0; x < s; ++x) {
-                    uint32_t c = 0;
-                    if (inside(x, y)) {
-                        const int band = y * 100 / s;
-                        c = near(x, y, 1) ? kOutline
-                            : near(x, y, frame) ? kWhite
-                            : band < 38 ? kBlue
-                            : band < 48 ? kGold
-                                        : kRed;
+        for (size_t k = 0; k < std::size(kBadgeSides); ++k) {
+            const int s = kBadgeSides[k];
+            const std::vector<uint32_t> pixels = Shield(s, [s](int, int y) {
+                const int band = y * 100 / s;
+                return band < 38 ? kBlue : band < 48 ? kGold : kRed;
+            });
+            ok = WriteBytes((std::string(kBadgeFolders[k]) + "eq980000.bmp").c_str(), pic::Bmp(s, s, 8, pixels, palette)) &&
+                 ok;
+        }
+        return ok && WriteClubBadges(palette);
+    }
+
+    // Each club's own badge in each size, in its own colours.
+    bool WriteClubBadges(const std::vector<uint32_t>& palette) const
+    {
+        std::vector<size_t> inCountry(256, 0);
+        bool ok = true;
+        char id[16];
+        for (const Club& club : m_clubs) {
+            const BadgeDesign d = BadgeOf(inCountry[club.country]++);
+            for (size_t k = 0; k < std::size(kBadgeSides); ++k) {
+                const int s = kBadgeSides[k];
+                const std::vector<uint32_t> pixels = Shield(s, [&d, s](int x, int y) {
+                    bool first = true;
+                    switch (d.pattern) {
+                    case 0: first = x < s / 2; break;
+                    case 1: first = y < s * 45 / 100; break;
+                    case 2: first = x * 6 / s % 2 == 0; break;
+                    default: first = x + y < s; break;
                     }
-                    pixels.push_back(c);
-                }
-            ok = WriteBytes(b.file, pic::Bmp(s, s, 8, pixels, palette)) && ok;
+                    return first ? d.first : d.second;
+                });
+                const std::string file = std::string(kBadgeFolders[k]) + FormatTeamFileId(club.id, id) + ".bmp";
+                ok = WriteBytes(file.c_str(), pic::Bmp(s, s, 8, pixels, palette)) && ok;
+            }
         }
         return ok;
     }
@@ -415,7 +473,19 @@ private:
         return ok;
     }
 
-    static std::string TownOf(size_t ordinal) { return TownName(ordinal); }
+    // The clubs' towns, each narrow enough for its club's name to fit the
+    // league tables with the country's shorter suffix.
+    static std::vector<std::string> Towns(const std::vector<Club>& clubs)
+    {
+        std::vector<uint8_t> countries;
+        for (const Club& club : clubs)
+            countries.push_back(club.country);
+        return AssignTowns(countries, [](const std::string& town, uint8_t country) {
+            return TextWidth("helcb11", town + " " + ShortClubSuffix(country)) <= kTableColumn;
+        });
+    }
+
+    const std::string& TownOf(size_t ordinal) const { return m_towns[ordinal]; }
 
     bool WriteStadia()
     {
@@ -552,10 +622,32 @@ private:
             for (uint8_t& s : p.setPieceSkills)
                 s = static_cast<uint8_t>(20 + RandomBelow(80));
             const PersonNames& set = m_names[p.nationality];
-            names.push_back(set.first[RandomBelow(static_cast<uint32_t>(set.first.size()))]);
+            const uint32_t first = RandomBelow(static_cast<uint32_t>(set.first.size()));
+            names.push_back(NameOfItsOwn(set.first, first, names));
             names.push_back(set.surnames[RandomBelow(static_cast<uint32_t>(set.surnames.size()))]);
             players.push_back(p);
         }
+    }
+
+    // The lists show a player by his first name, the short one: a squad's
+    // player drawn with a first name already in it takes the next one of his
+    // list that is not (no further draw, so the rest of the world stays).
+    // `names` holds the squad's first names and surnames in turn.
+    static std::string NameOfItsOwn(const std::vector<std::string>& firstNames, uint32_t drawn,
+                                    const std::vector<std::string>& names)
+    {
+        const auto taken = [&names](const std::string& name) {
+            for (size_t k = 0; k < names.size(); k += 2)
+                if (names[k] == name)
+                    return true;
+            return false;
+        };
+        for (size_t step = 0; step < firstNames.size(); ++step) {
+            const std::string& name = firstNames[(drawn + step) % firstNames.size()];
+            if (!taken(name))
+                return name;
+        }
+        return firstNames[drawn];
     }
 
     bool WritePlayersAndTeams()
@@ -585,7 +677,7 @@ private:
         CQvxArchiveWriter teams;
         for (size_t i = 0; i < m_clubs.size(); ++i) {
             const Club& club = m_clubs[i];
-            const std::string town = TownOf(i);
+            const std::string& town = TownOf(i);
             const std::string name = ClubName(town, club);
             std::vector<uint32_t> ids;
             for (const CPlayerRecordData& p : squads[i])
@@ -618,9 +710,9 @@ private:
 
     // The league tables give a club's name 94 pixels of "helcb11": a name
     // wider than that takes its country's shorter suffix.
+    static constexpr int kTableColumn = 94;
     static std::string ClubName(const std::string& town, const Club& club)
     {
-        constexpr int kTableColumn = 94;
         const std::string name = town + " " + ClubSuffix(club.country, club.id);
         if (TextWidth("helcb11", name) <= kTableColumn)
             return name;

@@ -285,10 +285,10 @@ inline const char* const kAdvertisers[16] = {"ALBIX", "BRENO", "CORVA", "DUNEL",
 inline const char kGroundHelp[] =
     "<html><head><title>GROUND</title></head><body>\n<h1>GROUND</h1>\n"
     "<p>The club's stadium, its capacity, parking and pitch.</p>\n"
-    "<ul><li>BRIEF: equipment, services, car parks, prices and boards<li>WORK: the works under way, what remains "
-    "to pay and the weeks left<li>GRAPH: the home attendance of every week<li>MATCH DAY: the ticket prices before "
-    "a home match, and the season tickets before the fourth league match<li>SPONSORSHIP: the offers for the "
-    "advertising boards of each side; ACCEPT books one</ul>\n</body></html>\n";
+    "<ul><li>BRIEF: equipment, services, car parks, prices and boards</li><li>WORK: the works under way, what remains "
+    "to pay and the weeks left</li><li>GRAPH: the home attendance of every week</li><li>MATCH DAY: the ticket prices before "
+    "a home match, and the season tickets before the fourth league match</li><li>SPONSORSHIP: the offers for the "
+    "advertising boards of each side; ACCEPT books one</li></ul>\n</body></html>\n";
 
 inline bool WriteGroundPictures()
 {

@@ -7,6 +7,7 @@
 
 #include "platform/FileSystem.h"
 #include "pxlkit/core/BinaryFile.h"
+#include "tools/world/FramePictures.h"
 #include "tools/world/PictureFiles.h"
 
 namespace world {
@@ -22,52 +23,58 @@ constexpr HelpPage kHelpPages[] = {
     {"ayuda\\GENERAL.HTM",
      "<html><head><title>Help</title></head><body>\n"
      "<h1>Valdoria Football: help</h1>\n"
-     "<p>Welcome to the help of the game. These pages explain the screens of a career, from the main menu to the "
-     "day of a match.</p>\n"
-     "<p><img src=\"ayuda.bmp\"> Every screen has a HELP button that opens the page of that screen.</p>\n"
-     "<ul><li>The main menu<li>The manager's menu<li>The virtual competition</ul>\n"
-     "<p>Read the <a href=\"guia.htm\">guide</a> for a first career, or jump to the <a href=\"#keys\">keys</a>.</p>\n"
-     "<p>" "<a name=\"keys\"><b>Keys</b></a>: Page Up and Page Down scroll a page, the arrows scroll a line.</p>\n"
+     "<p>These pages explain the screens of a career, from the main menu to the day of a match.</p>\n"
+     "<p><img src=\"ayuda.bmp\"> On the screens of a career the round ? button at the bottom right opens the page "
+     "of that screen; OK closes it.</p>\n"
+     "<ul><li>The main menu: NEW CAREER, OPTIONS, CREDITS, LOAD, REPLAYS and EXIT</li><li>The manager's menu</li>"
+     "<li>Name and club</li></ul>\n"
+     "<p>Read the <a href=\"guia.htm\">guide</a> for a first career, or jump to the <a href=\"#keys\">round "
+     "buttons</a>.</p>\n"
+     "<p>" "<a name=\"keys\"><b>Round buttons</b></a>: Q leaves the career for the main menu, W ends the game, "
+     "O opens the game options and C ends the turn (the C key does the same).</p>\n"
      "</body></html>\n"},
     {"ayuda\\guia.htm",
      "<html><body>\n"
      "<h1>A first career</h1>\n"
-     "<p>Choose NEW GAME in the main menu, write your name and pick a club. The board sets the season's "
-     "objectives.</p>\n"
-     "<ol><li>Pick the line-up<li>Set the tactics<li>Play the match</ol>\n"
-     "<p><img src=\"ayuda.bmp\"> The staff bring their messages to the manager's menu.</p>\n"
+     "<p>Choose NEW CAREER in the main menu, type your name, pick a country, a league and a club, then NEXT. The "
+     "season's first screens tell you the clubs and the board's objectives; C goes on from each.</p>\n"
+     "<ol><li>Pick the line-up: T, then Line-up</li><li>Set the tactics: T, then Tactics</li><li>End the turn "
+     "with C: the days run to the next match</li></ol>\n"
+     "<p><img src=\"ayuda.bmp\"> The staff's messages wait in the manager's menu.</p>\n"
      "<p><a name=\"back\"></a>Back to the <a href=\"GENERAL.HTM\">general help</a>.</p>\n"
      "</body></html>\n"},
     {"ayuda\\menu_manager.htm",
      "<html><body>\n"
      "<h1>The manager's menu</h1>\n"
-     "<p>Nine members of the staff wait here. Click one to read his messages.</p>\n"
-     "<ul><li>SAVE GAME keeps the career<li>NEWS shows the papers<li>CONTINUE ends the turn</ul>\n"
-     "<p><img src=\"ayuda.bmp\"> <a name=\"staff\"></a>The counters show unread messages and answers.</p>\n"
+     "<p>Every turn starts here. The round buttons F, T, M and $ open the FOLLOW-UP, TRAINER, MARKET and FINANCES "
+     "menus on the right; click an entry to open its screen.</p>\n"
+     "<ul><li>SAVE GAME keeps the career</li><li>NEWS shows the papers</li><li>C ends the turn</li></ul>\n"
+     "<p><img src=\"ayuda.bmp\"> <a name=\"staff\"></a>Each screen's RETURN brings you back here.</p>\n"
      "<p>See also the <a href=\"GENERAL.HTM\">general help</a>.</p>\n"
      "</body></html>\n"},
     {"ayuda\\menu_manager_competicion_virtual.htm",
      "<html><body>\n"
      "<h1>The virtual competition</h1>\n"
      "<p>In the virtual competition the clubs you choose play a league or knock-out rounds.</p>\n"
-     "<ul><li>A league of one or two rounds<li>Knock-out rounds of 2 to 64 teams</ul>\n"
+     "<ul><li>A league of one or two rounds</li><li>Knock-out rounds of 2 to 64 teams</li></ul>\n"
      "<p><img src=\"ayuda.bmp\"> <a name=\"rounds\"></a>Rounds are drawn one at a time.</p>\n"
      "<p>See also the <a href=\"menu_manager.htm\">manager's menu</a>.</p>\n"
      "</body></html>\n"},
     {"ayuda\\introduce_nombre_y_equipo.htm",
      "<html><body>\n"
      "<h1>Name and club</h1>\n"
-     "<p>Write the manager's name, then click a club of the league. Up to four managers may play.</p>\n"
-     "<ul><li>DELETE removes the last manager<li>CONTINUE starts the career</ul>\n"
-     "<p><img src=\"ayuda.bmp\"> <a name=\"clubs\"></a>A club already taken cannot be chosen again.</p>\n"
+     "<p>Type the manager's name, click a country, one of its leagues, then a club's badge.</p>\n"
+     "<ul><li>New Player adds another manager to the career</li><li>DELETE removes a manager</li><li>NEXT starts "
+     "the career</li></ul>\n"
+     "<p><img src=\"ayuda.bmp\"> <a name=\"clubs\"></a>Each manager takes a club of his own.</p>\n"
      "<p>See also the <a href=\"guia.htm\">guide</a>.</p>\n"
      "</body></html>\n"},
     {"ayuda\\ofertas.htm",
      "<html><body>\n"
      "<h1>Offers</h1>\n"
      "<p>SEARCH TEAM opens the world map: choose a region, a country and a division, then a club's badge.</p>\n"
-     "<ul><li>A player of the list opens his card, where an offer is made<li>PARAM. and RATING change the figures "
-     "shown</ul>\n"
+     "<ul><li>A player of the list opens his card, where an offer is made</li><li>PARAM. and RATING change the figures "
+     "shown</li></ul>\n"
      "<p>See also the <a href=\"menu_manager.htm\">manager's menu</a>.</p>\n"
      "</body></html>\n"},
 };
@@ -111,14 +118,15 @@ inline bool WriteHelpPages() {
     bool ok = true;
     for (const HelpPage& p : kHelpPages) ok = help::Write(p.file, p.text, std::char_traits<char>::length(p.text)) && ok;
 
-    // The pages' picture: a blue disc on white.
+    // The pages' picture: the round ? button that opens them, on the page's
+    // white.
     constexpr int kSide = 32;
+    frame::Picture face = frame::ButtonFace(kSide, kSide, "?", false, 16);
+    const auto round = frame::Disc(kSide, kSide);
     std::vector<uint32_t> disc;
     for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
-            const int dx = x - kSide / 2, dy = y - kSide / 2;
-            disc.push_back(dx * dx + dy * dy < 14 * 14 ? 0x2050C0u : 0xFFFFFFu);
-        }
+        for (int x = 0; x < kSide; ++x)
+            disc.push_back(frame::Mix(0xFFFFFFu, face.At(x, y), round(x, y), 255));
     const pic::Bytes picture = pic::Bmp(kSide, kSide, 24, disc);
     ok = help::Write("ayuda\\ayuda.bmp", picture.data(), picture.size()) && ok;
 

@@ -76,8 +76,8 @@ inline constexpr const char kHelpPage[] =
     "<html><head><title>PLAYER HISTORY</title></head><body>\n<h1>PLAYER HISTORY</h1>\n"
     "<p>Every match a player of your squad plays is recorded while the player history option is on.</p>\n"
     "<ul><li>SEASON: one row per match of his time at the club; CAREER: one row per past season"
-    "<li>ALL, CUPS or LEAGUE: the competitions counted<li>The general, matches and goals tables"
-    "<li>GRAPH: his appearances as columns, with four statistics of your choice drawn over them</ul>\n"
+    "</li><li>ALL, CUPS or LEAGUE: the competitions counted</li><li>The general, matches and goals tables"
+    "</li><li>GRAPH: his appearances as columns, with four statistics of your choice drawn over them</li></ul>\n"
     "</body></html>\n";
 
 } // namespace world::history

@@ -78,8 +78,8 @@ inline const char* const kHelpPages[][2] = {
     {"ayuda\\tiradores.htm",
      "<html><body>\n<h1>Set pieces</h1>\n<p>Choose the role (penalties, free kicks or corners from either side), "
      "click a player and the arrow to add him to the takers: the first in the list takes the kick.</p>\n<ul><li>The "
-     "cross removes the chosen taker<li>The arrows move him up or down<li>AUTO picks the five best at that kick"
-     "</ul>\n</body></html>\n"},
+     "cross removes the chosen taker</li><li>The arrows move him up or down</li><li>AUTO picks the five best at that kick"
+     "</li></ul>\n</body></html>\n"},
     {"ayuda\\man_to_man.html",
      "<html><body>\n<h1>Man-to-man marking</h1>\n<p>Click one of your players, then the opponent he must mark. "
      "Click a pairing to undo it; DELETE undoes them all and AUTO pairs your full backs and centre backs with the "

@@ -292,7 +292,7 @@ inline constexpr const char* kViewMatchesHelp =
     "<html><body>\n"
     "<h1>View matches</h1>\n"
     "<p>The matches of four weeks, from the Monday of last week, by competition and round.</p>\n"
-    "<ul><li>Choose the competitions of your country or of Europe<li>Choose the managers whose clubs play</ul>\n"
+    "<ul><li>Choose the competitions of your country or of Europe</li><li>Choose the managers whose clubs play</li></ul>\n"
     "<p>Click a match of two clubs of the computer to watch it on its day: the camera marks it. Click it again to "
     "leave it.</p>\n"
     "</body></html>\n";

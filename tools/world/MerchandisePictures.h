@@ -80,9 +80,9 @@ inline Picture ProductBig(int n) { return LitProduct(kBigWidth, kBigHeight, Prod
 inline const char kHelp[] =
     "<html><head><title>MERCHANDISING</title></head><body>\n<h1>MERCHANDISING</h1>\n"
     "<p>The club shop's twelve products: choose one to see its stock, sales, costs, income and profit.</p>\n"
-    "<ul><li>The arrows of the unit price change the selling price<li>The arrows of the quantity choose a "
-    "bulk order, OK sends it to be made; it is delivered and paid on the next week<li>AUTO prices and "
-    "orders every product<li>The buttons under the chart pick the graph to emphasise</ul>\n</body></html>\n";
+    "<ul><li>The arrows of the unit price change the selling price</li><li>The arrows of the quantity choose a "
+    "bulk order, OK sends it to be made; it is delivered and paid on the next week</li><li>AUTO prices and "
+    "orders every product</li><li>The buttons under the chart pick the graph to emphasise</li></ul>\n</body></html>\n";
 
 inline bool WriteMerchandisePictures()
 {

@@ -136,8 +136,8 @@ inline const char* const kHelpPages[][2] = {
     {"ayuda\\ficha_del_jugador.htm",
      "<html><head><title>PLAYER INFO</title></head><body>\n<h1>PLAYER INFO</h1>\n"
      "<p>The card shows the player's details, his attributes and, when it is known, his contract.</p>\n"
-     "<ul><li>TRAINER: his training, physiotherapist and tactics<li>MARKET: offers, renewal, transfer and loan "
-     "lists, sacking and nationalisation<li>FOLLOW-UP: his history</ul>\n</body></html>\n"},
+     "<ul><li>TRAINER: his training, physiotherapist and tactics</li><li>MARKET: offers, renewal, transfer and loan "
+     "lists, sacking and nationalisation</li><li>FOLLOW-UP: his history</li></ul>\n</body></html>\n"},
     {"ayuda\\gestion_de_la_plantilla.htm",
      "<html><head><title>SQUAD MANAGEMENT</title></head><body>\n<h1>SQUAD MANAGEMENT</h1>\n"
      "<p>Every player of the club with his wage and the years left on his contract.</p>\n"

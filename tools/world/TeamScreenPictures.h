@@ -203,7 +203,7 @@ inline const char* const kTeamHelpPages[][2] = {
     {"ayuda\\alineacion.htm",
      "<html><body>\n<h1>The line-up</h1>\n<p>Click a player, then another, to swap their places: the eleven at the "
      "top start the match, the substitutes sit on the bench and the reserves wait below.</p>\n<ul><li>PARAM. shows "
-     "the players' figures<li>RATING shows them as stars<li>The ball opens a player's card</ul>\n<p>During a match "
+     "the players' figures</li><li>RATING shows them as stars</li><li>The ball opens a player's card</li></ul>\n<p>During a match "
      "every change between the eleven and the bench is a substitution; UNDO takes the visit's changes back.</p>\n"
      "<p>See also the <a href=\"tacticas.htm\">tactics</a>.</p>\n</body></html>\n"},
     {"ayuda\\alineacion.competicion.virtual.htm",
@@ -213,8 +213,8 @@ inline const char* const kTeamHelpPages[][2] = {
     {"ayuda\\tacticas.htm",
      "<html><body>\n<h1>Tactics</h1>\n<p>Drag a player's ball to where he defends and his arrow to where he attacks. "
      "Four tactic slots keep four formations; the one checked is played.</p>\n<ul><li>UNDO takes back the last move"
-     "<li>CANCEL brings the slot back as it was<li>PREDEF. TACTICS. loads a formation<li>PASSING or LONG BALL sets "
-     "the style of play</ul>\n<p>Click the marker at the end of a row to choose the player's role.</p>\n"
+     "</li><li>CANCEL brings the slot back as it was</li><li>PREDEF. TACTICS. loads a formation</li><li>PASSING or LONG BALL sets "
+     "the style of play</li></ul>\n<p>Click the marker at the end of a row to choose the player's role.</p>\n"
      "</body></html>\n"},
 };
 

@@ -201,8 +201,8 @@ inline const char* const kTrainingHelpPages[][2] = {
      "<html><body>\n<h1>Training</h1>\n<p>Tick players in the squad list, then click one of the week's 21 "
      "sessions and choose the exercise: goalkeepers and outfield players choose apart. Only exercises that one of "
      "your coaches can run are offered; REST takes the players out of the session.</p>\n<ul><li>AUTO lays down the "
-     "standard week for the coaches you have<li>REVERSE ticks the players not ticked<li>TRAINERS shows your coaches "
-     "and your club doctor</ul>\n<p>Each day trains the three sessions of its row.</p>\n</body></html>\n"},
+     "standard week for the coaches you have</li><li>REVERSE ticks the players not ticked</li><li>TRAINERS shows your coaches "
+     "and your club doctor</li></ul>\n<p>Each day trains the three sessions of its row.</p>\n</body></html>\n"},
     {"ayuda\\lesionados.htm",
      "<html><body>\n<h1>Injuries</h1>\n<p>Every player of the squad with his injury, how long it lasts, what it "
      "costs and what his insurance pays.</p>\n<p>Click an injured player to put him under the club doctor's "
