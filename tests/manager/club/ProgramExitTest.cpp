@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "support/SampleWorld.h"
 #include "support/TempDir.h"
@@ -12,6 +13,8 @@ TEST(ProgramExit, EndingWithTheTablesLoadedExitsCleanly)
 {
     TempWorkDir dir;
     ASSERT_TRUE(sample::CopyWorld());
+    // The career's folder, where the statistics store keeps its working files.
+    std::filesystem::create_directories("save/actual");
     EXPECT_EXIT(
         {
             world::LoadTables();
