@@ -479,7 +479,8 @@ TEST_F(SpanishItalianTables, TheSeasonEndLegendsComeWithTheDecidedPlaces)
             for (const CLegendText& t : texts)
                 if (t.box.top == 4)
                     titles.push_back(t.box.left);
-            const std::vector<int> expected = c.source.group == 0 ? std::vector<int>{38, 323} : std::vector<int>{160, 445};
+            const std::vector<int> expected =
+                c.source.group == 0 ? std::vector<int>{38, 323} : std::vector<int>{160, 445};
             EXPECT_EQ(titles, expected);
         }
         CTableLegendWindow::Release(legend);
