@@ -135,12 +135,14 @@ TEST_F(DrawScreenTest, CreateChoosesTheLayoutByTheDraw)
         } else if (c.rows) {
             EXPECT_EQ(TopLeft(screen->pairRows[0]), c.first);
             EXPECT_TRUE(screen->pairRows[c.rows - 1].Created());
-            if (c.rows < 8)
+            if (c.rows < 8) {
                 EXPECT_FALSE(screen->pairRows[c.rows].Created());
+            }
         }
         EXPECT_EQ(screen->scrollBar.Created(), c.scrollBar);
-        if (c.scrollBar)
+        if (c.scrollBar) {
             EXPECT_EQ(screen->scrollBar.rect, CRectangulo(634, 220, 650, 420));
+        }
         EXPECT_EQ(screen->moreGroupsButton.Created(), c.kind == CDrawScreen::kManyGroups);
         if (c.kind == CDrawScreen::kManyGroups) {
             EXPECT_EQ(TopLeft(screen->finishButton), CPunto(469, 494));
