@@ -147,9 +147,12 @@ void BM_ExitAfterTwoSeasonsOfEffects(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto* stage = new Stage(false);
-        // Bursts of three, a second apart, as clicks through the menus make.
+        // Play lists of one sound, each on a channel of its own, in bursts
+        // of three a second apart, as clicks through the menus make them.
+        CLista<CSonvikSoundManager::TSoundSource> list;
+        list.Add(CSonvikSoundManager::TSoundSource(1, 0, 0));
         for (int i = 0; i < kEffects; ++i) {
-            stage->manager.Play(CSonvikSoundManager::TSoundSource(1, 0, 0), 0xFFFFFFFF, false, 0xFFFFFFFF);
+            stage->manager.Play(list, 0xFFFFFFFF, false, false, 0xFFFFFFFF);
             if (i % 3 == 2)
                 for (int pass = 0; pass < 10; ++pass)
                     stage->Pass();
