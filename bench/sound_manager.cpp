@@ -1,6 +1,7 @@
 // The sound manager's service pass over 64 channels: starting a queued
 // prepared sound on each (a shared copy of the prepared buffer), and the
 // steady pass over 64 playing channels. Items are channels passed over.
+// Then the manager's exit after a career's worth of effects.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -15,6 +16,8 @@
 #include "sonvik/device/Device.h"
 #include "sonvik/device/ServiceThread.h"
 #include "sonvik/manager/SoundManager.h"
+#include "sonvik/playables/StreamedWaveSound.h"
+#include "sonvik/playables/WaveBox.h"
 
 namespace {
 
@@ -49,7 +52,11 @@ struct Stage {
     std::vector<uint32_t> handles;
     std::string dir;
 
-    Stage()
+    bool destroyed = false;
+
+    // With `prepare` the sound is prepared in memory; without, it streams
+    // through a wave box.
+    explicit Stage(bool prepare = true)
     {
         plat::audio::UseHeadlessAudio();
         plat::audio::headless::Reset();
@@ -57,16 +64,20 @@ struct Stage {
         plat::UseVirtualClock(0);
         char tmpl[] = "/tmp/soundbench.XXXXXX";
         dir = mkdtemp(tmpl);
-        // A second of 22050 Hz 8-bit mono.
-        const std::string data(22050, '\x90');
+        // A second of 22050 Hz 8-bit mono; three streamed, to outlast the
+        // second a channel rests before its play list moves on.
+        const uint32_t bytes = prepare ? 22050 : 3 * 22050;
+        const std::string data(bytes, '\x90');
         const std::string body = "WAVEfmt " + Le(16, 4) + Le(1, 2) + Le(1, 2) + Le(22050, 4) + Le(22050, 4) +
-                                 Le(1, 2) + Le(8, 2) + "data" + Le(22050, 4) + data;
+                                 Le(1, 2) + Le(8, 2) + "data" + Le(bytes, 4) + data;
         manager.folder = dir + "/a.wav";
         WriteFile(manager.folder, "RIFF" + Le(static_cast<uint32_t>(body.size()), 4) + body);
         WriteFile(dir + "/repo.txt", std::string("0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ") +
                                          "\n1\n1 0 ffffffff a.wav\n0 0 ffff 1 2 0 0 0 100 0\n");
         manager.Create();
         manager.Init(CSonvikFile((dir + "/repo.txt").c_str()), nullptr, 0, 1, 1, kTag);
+        if (!prepare)
+            return;
         uint32_t key = 0;
         manager.PushPrepared(key);
         manager.Prepare(CSonvikSoundManager::TSoundSource(1, 0, 0));
@@ -75,9 +86,18 @@ struct Stage {
     }
     ~Stage()
     {
-        manager.Destroy();
+        if (!destroyed)
+            manager.Destroy();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
+    }
+    // One cycle of the manager's thread and the playables' own, then 100 ms.
+    void Pass()
+    {
+        manager.ServicePass();
+        CSonvikWaveBox::ServicePass();
+        CSonvikStreamedWaveSound::ServicePass();
+        plat::audio::headless::Advance(100);
     }
     void Queue(bool loop)
     {
@@ -115,3 +135,39 @@ void BM_ServicePassOverPlayingChannels(benchmark::State& state)
 BENCHMARK(BM_ServicePassOverPlayingChannels)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// The exit after a long career's menu sounds: two seasons played by mouse
+// queue about 1,200 effects on automatic channels, some of which outlive
+// their play lists (a streamed sound chains on its box). Destroy then walks
+// whatever channel records are left, 50 ms each; the counter is the exit's
+// time on the virtual clock, about 1.2 s with every finished channel gone.
+void BM_ExitAfterTwoSeasonsOfEffects(benchmark::State& state)
+{
+    constexpr int kEffects = 1225;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* stage = new Stage(false);
+        // Play lists of one sound, each on a channel of its own, in bursts
+        // of three a second apart, as clicks through the menus make them.
+        CLista<CSonvikSoundManager::TSoundSource> list;
+        list.Add(CSonvikSoundManager::TSoundSource(1, 0, 0));
+        for (int i = 0; i < kEffects; ++i) {
+            stage->manager.Play(list, 0xFFFFFFFF, false, false, 0xFFFFFFFF);
+            if (i % 3 == 2)
+                for (int pass = 0; pass < 10; ++pass)
+                    stage->Pass();
+        }
+        for (int pass = 0; pass < 50; ++pass)
+            stage->Pass();
+        state.counters["channels"] = stage->manager.NChannels();
+        const uint32_t start = plat::TimeGetTime();
+        state.ResumeTiming();
+        stage->manager.Destroy();
+        state.PauseTiming();
+        state.counters["exit_ms"] = plat::TimeGetTime() - start;
+        stage->destroyed = true;
+        delete stage;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ExitAfterTwoSeasonsOfEffects)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -74,14 +74,25 @@ struct FolderKeyHash {
     size_t operator()(const FolderKey& k) const { return std::hash<uint64_t>()(uint64_t(k.ino) * 31 + k.dev); }
 };
 
-std::mutex gListingsLock;
-std::unordered_map<FolderKey, Listing, FolderKeyHash> gListings;
+// The listings and their watches, made at first use and never destroyed:
+// tables freed by static destructors at exit still delete their files
+// through DiskPath, whatever order the statics go down in.
+struct ListingCache {
+    std::mutex lock;
+    std::unordered_map<FolderKey, Listing, FolderKeyHash> listings;
+    std::unordered_map<int, FolderKey> watchedFolders;
+};
+
+ListingCache& Cache()
+{
+    static ListingCache* const cache = new ListingCache;
+    return *cache;
+}
 
 constexpr time_t kSettledSeconds = 2;
 
 // The change watches: one notification queue, each watch naming its folder.
 int gWatchQueue = -2;   // -2: not opened yet; -1: none to be had
-std::unordered_map<int, FolderKey> gWatchedFolders;
 
 constexpr uint32_t kWatchedChanges =
     IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
@@ -104,27 +115,27 @@ void ApplyChanges()
             const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
             at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
             if (e->mask & IN_Q_OVERFLOW) {
-                gListings.clear();
+                Cache().listings.clear();
                 continue;
             }
-            const auto watch = gWatchedFolders.find(e->wd);
-            if (watch == gWatchedFolders.end())
+            const auto watch = Cache().watchedFolders.find(e->wd);
+            if (watch == Cache().watchedFolders.end())
                 continue;
             const FolderKey key = watch->second;
             if (e->mask & IN_IGNORED) {
-                gWatchedFolders.erase(watch);
-                gListings.erase(key);
+                Cache().watchedFolders.erase(watch);
+                Cache().listings.erase(key);
                 continue;
             }
-            const auto it = gListings.find(key);
-            if (it == gListings.end())
+            const auto it = Cache().listings.find(key);
+            if (it == Cache().listings.end())
                 continue;
             if ((e->mask & (IN_CREATE | IN_MOVED_TO)) && e->len > 0)
                 AddName(it->second, e->name);
             else if ((e->mask & (IN_DELETE | IN_MOVED_FROM)) && e->len > 0)
                 RemoveName(it->second, e->name);
             else
-                gListings.erase(it);
+                Cache().listings.erase(it);
         }
     }
 }
@@ -140,7 +151,7 @@ bool Watch(const std::string& folder, const FolderKey& key)
     const int wd = inotify_add_watch(gWatchQueue, folder.empty() ? "." : folder.c_str(), kWatchedChanges);
     if (wd < 0)
         return false;
-    gWatchedFolders[wd] = key;
+    Cache().watchedFolders[wd] = key;
     return true;
 }
 
@@ -187,10 +198,10 @@ bool FindFolded(const std::string& folder, const std::string& component, std::st
         return false;
     FolderKey key{st.st_dev, st.st_ino};
     std::string folded = Folded(component.c_str());
-    std::lock_guard<std::mutex> hold(gListingsLock);
+    std::lock_guard<std::mutex> hold(Cache().lock);
     ApplyChanges();
-    auto it = gListings.find(key);
-    bool fresh = it != gListings.end() &&
+    auto it = Cache().listings.find(key);
+    bool fresh = it != Cache().listings.end() &&
                  (it->second.watched || (it->second.modified.tv_sec == st.st_mtim.tv_sec &&
                                          it->second.modified.tv_nsec == st.st_mtim.tv_nsec));
     Listing scratch;
@@ -202,12 +213,12 @@ bool FindFolded(const std::string& folder, const std::string& component, std::st
         if (!ListFolder(folder, scratch))
             return false;
         if (scratch.watched || time(nullptr) - st.st_mtim.tv_sec >= kSettledSeconds) {
-            auto& slot = gListings[key];
+            auto& slot = Cache().listings[key];
             slot = std::move(scratch);
             listing = &slot;
         } else {
-            if (it != gListings.end())
-                gListings.erase(it);
+            if (it != Cache().listings.end())
+                Cache().listings.erase(it);
             listing = &scratch;
         }
     }
@@ -267,7 +278,7 @@ bool DiskPath(const char* name, std::string& out)
         parts.push_back(std::move(part));
     }
     if (parts.empty()) {
-        out = absolute ? "/" : ".";
+        out.assign(1, absolute ? '/' : '.');
         return true;
     }
 
@@ -519,7 +530,7 @@ bool CreateDirectory(const char* name)
     struct stat st;
     if (stat(path.c_str(), &st) == 0) {
         const FolderKey key{st.st_dev, st.st_ino};
-        std::lock_guard<std::mutex> hold(gListingsLock);
+        std::lock_guard<std::mutex> hold(Cache().lock);
         ApplyChanges();
         Listing listing;
         listing.modified = st.st_mtim;
@@ -527,7 +538,7 @@ bool CreateDirectory(const char* name)
         if (listing.watched) {
             AddName(listing, ".");
             AddName(listing, "..");
-            gListings[key] = std::move(listing);
+            Cache().listings[key] = std::move(listing);
         }
     }
     return true;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 
 #include "manager/club/ClubRecords.h"
 #include "manager/club/Contract.h"
@@ -161,24 +160,30 @@ struct CNegotiation {
     uint32_t age;
     // What his market wage is: worked out when first asked, as most rounds
     // value no terms.
-    mutable std::optional<float> marketWage{};
+    mutable float marketWage = 0;
+    mutable bool marketWageKnown = false;
     // What the terms must be worth to him: worked out when first asked, as
     // most weeks' rounds never get that far (a free player's at once, since
     // his draws its contract).
-    mutable std::optional<float> required{};
+    mutable float required = 0;
+    mutable bool requiredKnown = false;
 
     float MarketWage() const
     {
-        if (!marketWage)
+        if (!marketWageKnown) {
             marketWage = player.GetMarketWage();
-        return *marketWage;
+            marketWageKnown = true;
+        }
+        return marketWage;
     }
 
     float Required() const
     {
-        if (!required)
+        if (!requiredKnown) {
             required = player.RequiredTermsValue(sellerLevel, MarketWage());
-        return *required;
+            requiredKnown = true;
+        }
+        return required;
     }
 
     float Value(const CContractTerms& terms, const CTeam& offerTeam, bool renewal) const
@@ -297,6 +302,7 @@ struct CNegotiation {
         terms.status |= kAnswered;
         if (curClub == kFreeTransferTeamId) {
             required = player.RequiredTermsValue(offerTeam.clubLevel, MarketWage());
+            requiredKnown = true;
             sellerLevel = offerTeam.clubLevel;
         }
         CManagerMessage m;

@@ -387,7 +387,9 @@ public:
     {
         int near = 0;
         const int padded = Padded(count);
+#if defined(__clang__)
 #pragma clang loop vectorize_width(4) interleave_count(1)
+#endif
         for (int i = 0; i < padded; ++i)
             near += NearQuality(sums[i], quality);
         return near;

@@ -489,7 +489,7 @@ void CPlayer::GetMatchAttributes(uint32_t out[5]) const
 
 uint8_t CPlayer::CallUpStatus() const
 {
-    return callUp->IsDueWithinWeek(gCurrentDate) ? StatusNationalTeam : status;
+    return callUp->IsDueWithinWeek(gCurrentDate) ? uint8_t{StatusNationalTeam} : status;
 }
 
 uint32_t CPlayer::GetStatusCount() const

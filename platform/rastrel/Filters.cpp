@@ -379,20 +379,22 @@ bool OpenFader(TSurfDesc& dst, const RECT& rect, const TSurfDesc& src, const POI
     if (!FitArea(dst, rect, srcs, &at, 1, a)) return true;
     RowCodec target(dst, nullptr), source(src, nullptr);
     std::vector<uint32_t> d(a.w), s(a.w);
-    const int edge = rect.left + position, band = std::max(soft, 1);
+    // The band runs from the position to the rectangle's right side in
+    // steps `soft` wide, its first step whole: a column the next call's
+    // rectangle leaves behind has had the source at full strength.
+    const int band = std::max(soft, 1);
+    const int steps = std::max(1, (static_cast<int>(rect.right) - position + band - 1) / band);
     for (int y = 0; y < a.h; ++y) {
         target.Unpack(a.x, a.y + y, a.w, d.data());
         source.Unpack(a.from[0].x, a.from[0].y + y, a.w, s.data());
-        // Left of the soft band the new picture shows whole, right of it
-        // the old one stays: the mix at 256 and at 0, without its sums.
         for (int x = 0; x < a.w; ++x) {
-            const int past = a.x + x - edge;
-            if (past < 0)
+            const int step = (a.x + x - position) / band;
+            if (a.x + x < position || step == 0)
                 d[x] = s[x] & 0xFFFFFF;
-            else if (past >= band)
+            else if (step >= steps)
                 d[x] &= 0xFFFFFF;
             else
-                d[x] = MixWord(d[x], s[x], static_cast<uint32_t>(256 * (band - past) / band));
+                d[x] = MixWord(d[x], s[x], static_cast<uint32_t>(256 * (steps - step) / steps));
         }
         target.Pack(d.data(), a.x, a.y + y, a.w);
     }

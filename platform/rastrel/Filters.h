@@ -68,8 +68,9 @@ bool Line(TSurfDesc& dst, const POINT& a, const POINT& b, uint32_t pixel, uint16
           int width);
 
 // One step of the opening wipe: inside rect, the columns left of
-// `position` show the source, the next `soft` columns fade from it to the
-// target; `step` is how far the caller moves the position each time.
+// `position` show the source, and from it to the rectangle's right side a
+// band fades from the source to the target in steps `soft` columns wide,
+// the first whole; `step` is how far the caller moves the position each time.
 bool OpenFader(TSurfDesc& dst, const RECT& rect, const TSurfDesc& src, const POINT& at, int position,
                int step, int soft);
 

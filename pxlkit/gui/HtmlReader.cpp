@@ -181,7 +181,7 @@ void CHtmlReader::Read() {
             Flush();
             c.skipText = false;
             savedKeepSpace = keepSpace;
-            pending = "<";
+            pending.assign(1, '<');
             inTag = true;
         } else if (ch == '>' && inTag) {
             pending += '>';
@@ -191,7 +191,7 @@ void CHtmlReader::Read() {
             inTag = false;
         } else if (ch == '&') {
             Flush();
-            pending = "&";
+            pending.assign(1, '&');
             inEntity = true;
         } else if (ch == ';' && inEntity) {
             pending += ';';

@@ -247,6 +247,10 @@ void M::QueuePass(TSoundChannel*& channel, const std::function<void()>& letGo)
         return;
     }
     if (ch->queue.count == 0 || ch->queuePos == -1) {
+        // A sound that outlived its play list: once it ends, the idle
+        // automatic channel lets it go, so that it can be cleaned away.
+        if (ch->automatic && ch->queue.count == 0 && ch->playable && !ch->playable->IsPlaying())
+            ch->DeleteSound();
         letGo();
         return;
     }

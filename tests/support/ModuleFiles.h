@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Small S3M and XM modules for the tracker's tests, fuzz seeds and benchmark,
@@ -16,6 +17,12 @@ inline void Put32(std::string& s, size_t at, uint32_t v)
 {
     Put16(s, at, v & 0xFFFF);
     Put16(s, at + 2, v >> 16);
+}
+// Writes the bytes over the string from `at` on (the string long enough).
+inline void Overwrite(std::string& s, size_t at, std::string_view bytes)
+{
+    for (size_t i = 0; i < bytes.size(); ++i)
+        s[at + i] = bytes[i];
 }
 inline void Pad16(std::string& s)
 {
@@ -95,15 +102,15 @@ struct S3MSong {
             headers.push_back(s.size());
             std::string h(0x50, '\0');
             h[0] = static_cast<char>(in.type);
-            h.replace(1, 5, "s.raw");
+            Overwrite(h, 1, "s.raw");
             Put32(h, 0x10, static_cast<uint32_t>(in.data.size()));
             Put32(h, 0x14, in.loopStart);
             Put32(h, 0x18, in.loopEnd);
             h[0x1C] = static_cast<char>(in.volume);
             h[0x1F] = in.loop ? 1 : 0;
             Put32(h, 0x20, in.c2);
-            h.replace(0x30, in.name.size(), in.name);
-            h.replace(0x4C, 4, "SCRS");
+            Overwrite(h, 0x30, in.name);
+            Overwrite(h, 0x4C, "SCRS");
             s += h;
         }
         for (size_t p = 0; p < patterns.size(); ++p) {

@@ -100,8 +100,9 @@ TEST_F(World, IdsThatTheCompetitionsNameExistWithTheirCountry)
             const CTeam* team = gTeamTable.FindById(id);
             ASSERT_NE(team, nullptr) << id;
             for (const world::IdBlock& block : world::kEuropeanIdBlocks)
-                if (id >= block.first && id < block.first + world::kIdBlockSize)
+                if (id >= block.first && id < block.first + world::kIdBlockSize) {
                     EXPECT_EQ(team->country, block.country) << id;
+                }
             EXPECT_TRUE(IsCountryInGroupB(team->country)) << id;
         }
     // The English leagues' lists; the Premier League's grounds hold 30,000.
@@ -155,8 +156,9 @@ TEST_F(World, ShieldChallengersComeFromCountriesNoEuropeanDrawTakes)
             const CTeam* team = gTeamTable.FindById(id);
             ASSERT_NE(team, nullptr) << id;
             for (const world::IdBlock& block : world::kOverseasIdBlocks)
-                if (id >= block.first && id < block.first + world::kIdBlockSize)
+                if (id >= block.first && id < block.first + world::kIdBlockSize) {
                     EXPECT_EQ(team->country, block.country) << id;
+                }
             EXPECT_FALSE(IsCountryInGroupB(team->country)) << id;
             for (const world::ForeignCountry& f : world::kForeignCountries)
                 EXPECT_NE(team->country, f.country) << id;

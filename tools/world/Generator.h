@@ -133,7 +133,9 @@ inline uint32_t Between(uint32_t low, uint32_t high)
     const uint32_t span = high - low + 1;
     if (span <= 32768)
         return low + RandomBelow(span);
-    return low + (RandomBelow(32768) * 32768u + RandomBelow(32768)) % span;
+    const uint32_t upper = RandomBelow(32768);
+    const uint32_t lower = RandomBelow(32768);
+    return low + (upper * 32768u + lower) % span;
 }
 
 inline uint8_t Attribute(int strength)
@@ -507,8 +509,9 @@ private:
     std::string PersonName(uint8_t country)
     {
         const PersonNames& set = m_names[country];
-        return set.first[RandomBelow(static_cast<uint32_t>(set.first.size()))] + " " +
-               set.surnames[RandomBelow(static_cast<uint32_t>(set.surnames.size()))];
+        const std::string& first = set.first[RandomBelow(static_cast<uint32_t>(set.first.size()))];
+        const std::string& surname = set.surnames[RandomBelow(static_cast<uint32_t>(set.surnames.size()))];
+        return first + " " + surname;
     }
 
     // The name plate gives a manager's name 69 pixels of "Micro8": a drawn

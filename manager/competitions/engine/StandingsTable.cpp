@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <new>
 #include <typeinfo>
 #include <vector>
@@ -782,12 +783,8 @@ template <typename Tied> bool CStandingsTable::InsertionSortOnPoints(uint16_t* o
     if (!IsFilled() || !out)
         return false;
     const OverallTallies tallies(*this);
-    int32_t* byTeam = CheckAllocation(new (std::nothrow) int32_t[teamCount]);
-    int32_t* byPlace = new (std::nothrow) int32_t[teamCount];
-    if (!byPlace) {
-        delete[] byTeam;
-        ThrowOutOfMemory();
-    }
+    const std::unique_ptr<int32_t[]> byTeam(CheckAllocation(new (std::nothrow) int32_t[teamCount]));
+    const std::unique_ptr<int32_t[]> byPlace(CheckAllocation(new (std::nothrow) int32_t[teamCount]));
     for (int i = 0; i < teamCount; ++i)
         byTeam[i] = GetPoints(teamIds[i]);
     for (int placed = 0; placed < teamCount; ++placed) {
@@ -808,8 +805,6 @@ template <typename Tied> bool CStandingsTable::InsertionSortOnPoints(uint16_t* o
         out[at] = team;
         byPlace[at] = points;
     }
-    delete[] byTeam;
-    delete[] byPlace;
     return true;
 }
 

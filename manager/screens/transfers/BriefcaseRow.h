@@ -93,8 +93,9 @@ public:
     void PaintWindow(CPxlDrawContext& ctx) override;
 };
 
-// The four faces of the screens' text buttons ("Graficos\botones\General\
-// bot_on"/"bot_off" with their masks): dialogs over the screens borrow them.
+// The four faces of the screens' text buttons ("bot_on"/"bot_off" under
+// "Graficos\botones\General", with their masks): dialogs over the screens
+// borrow them.
 struct CTextButtonFaces {
     CPxlSurface on, off, onMask, offMask;
 

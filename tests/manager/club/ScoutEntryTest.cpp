@@ -155,8 +155,9 @@ TEST_F(ScoutWatch, WatchingReportsEveryChangeOnceAndPaysForIt)
         const float cost = entry.Step(&scout, &changed);
         EXPECT_EQ(changed, week.notice != 0);
         EXPECT_EQ(cost, week.notice ? kNoticeCost : 0.0f);
-        if (week.notice)
+        if (week.notice) {
             EXPECT_EQ(entry.notice.id, week.notice);
+        }
     }
     p->injury.weeksLeft = 2;
     entry.Step(&scout);

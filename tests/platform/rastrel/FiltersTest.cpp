@@ -23,15 +23,12 @@ struct Pixels32 {
 
 } // namespace
 
-TEST(Filters, OpeningWipeShowsTheSourceLeftOfThePositionAndFadesAfterIt) {
-    Pixels32 dst(8, 1, 0), src(8, 1, 0xFFFFFF);
-    ASSERT_TRUE(rs::OpenFader(dst.desc, plat::RECT{0, 0, 8, 1}, src.desc, plat::POINT{0, 0}, 2, 2, 4));
-    EXPECT_EQ(dst.At(0, 0), 0xFFFFFFu);
-    EXPECT_EQ(dst.At(1, 0), 0xFFFFFFu);
-    EXPECT_EQ(dst.At(2, 0), 0xFFFFFFu);  // first column of the soft band: full
-    EXPECT_EQ(dst.At(3, 0), 0xBFBFBFu);  // three quarters
-    EXPECT_EQ(dst.At(5, 0), 0x3F3F3Fu);
-    EXPECT_EQ(dst.At(6, 0), 0u);
+TEST(Filters, OpeningWipeShowsTheSourceFromThePositionAndFadesInStepsToTheRight) {
+    Pixels32 dst(9, 1, 0), src(9, 1, 0xFFFFFF);
+    // Position 2 in a rectangle to column 8: three steps of two columns.
+    ASSERT_TRUE(rs::OpenFader(dst.desc, plat::RECT{0, 0, 8, 1}, src.desc, plat::POINT{0, 0}, 2, 2, 2));
+    const uint32_t expected[] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xA9A9A9, 0xA9A9A9, 0x545454, 0x545454, 0};
+    for (int x = 0; x < 9; ++x) EXPECT_EQ(dst.At(x, 0), expected[x]) << x;
 }
 
 TEST(Filters, DoubleDrawsEachPixelTwiceEachWay) {

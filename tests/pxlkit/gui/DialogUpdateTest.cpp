@@ -80,6 +80,16 @@ TEST_F(DialogUpdateTest, CrossFadeStepsByProcessorFamily) {
     }
 }
 
+TEST_F(DialogUpdateTest, FaderBandLeavesEveryColumnOfTheNewPicture) {
+    Update();
+    CPxlDialog d;
+    Open(d, CRectangulo(0, 0, 800, 600), 4, 0x00FF00);
+    Update();
+    EXPECT_EQ(Presents(), 59);  // the band from -144 to 784 in steps of 16
+    for (int x = 0; x < 800; ++x) ASSERT_EQ(Front(x, 300), 0x00FF00u) << x;
+    d.Close();
+}
+
 TEST_F(DialogUpdateTest, AlphaBlocksCoverTheScreenOnceEachInVirtualTime) {
     PxlSetWidth(640);
     PxlSetHeight(480);

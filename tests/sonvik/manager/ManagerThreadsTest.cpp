@@ -194,11 +194,15 @@ TEST_F(ThreadTest, AVolumeSlideMovesEachCycleAndEndsExactly)
 TEST_F(ThreadTest, FinishedAutomaticChannelsGo)
 {
     PrepareWaves();
-    manager_->Play(Key(1), 0xFFFFFFFF, false, kNone);
-    EXPECT_EQ(manager_->NChannels(), 1);
-    for (int i = 0; i < 13; ++i)
-        Step();
-    EXPECT_EQ(manager_->NChannels(), 0);
+    // A prepared 100 ms sound, and a streamed one of 2.7 s whose play list
+    // ends while it still plays: each channel goes once its sound is over.
+    for (const auto& [sound, cycles] : {std::pair{1u, 13}, std::pair{5u, 32}}) {
+        manager_->Play(Key(sound), 0xFFFFFFFF, false, kNone);
+        EXPECT_EQ(manager_->NChannels(), 1);
+        for (int i = 0; i < cycles; ++i)
+            Step();
+        EXPECT_EQ(manager_->NChannels(), 0) << sound;
+    }
 }
 
 // A device with one plain hardware voice.

@@ -30,8 +30,11 @@ std::string VariantList(M& m, int entry)
 {
     std::string out;
     const auto& e = CSonvikManagerProbe::Repo(m).items[entry];
-    for (int i = 0; i < e.variants.count; ++i)
-        out += (i ? " " : "") + Indices(e.variants.items[i]);
+    for (int i = 0; i < e.variants.count; ++i) {
+        if (i)
+            out += ' ';
+        out += Indices(e.variants.items[i]);
+    }
     return out;
 }
 

@@ -81,7 +81,8 @@ std::vector<CPaintedText> CAwardBoxesScreen::BoxTexts() const
     const std::vector<CAwardDivision> divisions = ShownDivisions();
     for (size_t n = 0; n < divisions.size(); ++n) {
         const int y = BoxY(static_cast<int>(n));
-        char name[501];
+        // No longer than the painted text holds: a name is cut where it is made.
+        char name[sizeof(CPaintedText::text)];
         AwardDivisionName(*divisions[n].league, divisions[n].group, name, sizeof name);
         out.emplace_back().Set(name, InBox(181, 7, 309, 21, y), kCentred, kWhite);
         const Winner winner = WinnerOf(divisions[n], static_cast<int>(n));

@@ -1,5 +1,6 @@
 #include "manager/screens/competitions/leagues/SpanishItalianLegends.h"
 
+#include <array>
 #include <new>
 #include <string>
 
@@ -18,6 +19,8 @@ namespace {
 constexpr int kTabla2 = 0, kTabla3 = 2, kTabla4 = 4;
 // The half of a two-group window where the right-hand group's texts start.
 constexpr int kHalf = 281;
+// Where a Serie C1 group's two titles start: group A's, then group B's.
+constexpr std::array<int, 2> kSerieC1TitlesA = {38, 323}, kSerieC1TitlesB = {160, 445};
 
 struct LegendKind {
     uint32_t competition;
@@ -230,7 +233,7 @@ std::vector<CLegendText> CSpanishItalianLegend::Texts() const
         // The title's colour is left to the context; the wide legends' title colour serves.
         const bool groupA = IsGroupA(*competition);
         const int x = groupA ? 7 : 138;
-        for (const int left : groupA ? std::initializer_list<int>{38, 323} : std::initializer_list<int>{160, 445})
+        for (const int left : groupA ? kSerieC1TitlesA : kSerieC1TitlesB)
             t.Add(CRectangulo(left, 4, left + 60, 22), title, "Quillon8", kLegendTitleColour);
         t.Add(CRectangulo(7, 26, 123, 41), "PROMOTED", "helneb10", kLegendBlack);
         t.Add(CRectangulo(138, 26, 254, 41), "PROMOTED", "helneb10", kLegendBlack);

@@ -15,7 +15,8 @@ inline constexpr uint32_t kUnsetColour = 0xFFFFFFFFu;
 // text style word) and in which colour. Widgets work out their texts as a
 // list first, so the rule of what a line shows is testable without pixels.
 struct CPaintedText {
-    char text[64] = {};
+    // As long as the longest text a widget hands it (a results row's 255).
+    char text[256] = {};
     CRectangulo box;
     uint32_t style = 0;
     CColor colour{0u};

@@ -473,6 +473,16 @@ TEST_F(SpanishItalianTables, TheSeasonEndLegendsComeWithTheDecidedPlaces)
                     shown = t.text;
             EXPECT_EQ(shown, name(club)) << corner.x << "," << corner.y;
         }
+        if (c.source.league == kSerieC1) {
+            // The group's title over each of its two columns.
+            std::vector<int> titles;
+            for (const CLegendText& t : texts)
+                if (t.box.top == 4)
+                    titles.push_back(t.box.left);
+            const std::vector<int> expected =
+                c.source.group == 0 ? std::vector<int>{38, 323} : std::vector<int>{160, 445};
+            EXPECT_EQ(titles, expected);
+        }
         CTableLegendWindow::Release(legend);
     }
 

@@ -3,9 +3,9 @@
 // virtual clock, FINISH, MORE GROUPS, the scroll bar and the panels.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "manager/app/SharedPictures.h"
@@ -135,12 +135,14 @@ TEST_F(DrawScreenTest, CreateChoosesTheLayoutByTheDraw)
         } else if (c.rows) {
             EXPECT_EQ(TopLeft(screen->pairRows[0]), c.first);
             EXPECT_TRUE(screen->pairRows[c.rows - 1].Created());
-            if (c.rows < 8)
+            if (c.rows < 8) {
                 EXPECT_FALSE(screen->pairRows[c.rows].Created());
+            }
         }
         EXPECT_EQ(screen->scrollBar.Created(), c.scrollBar);
-        if (c.scrollBar)
+        if (c.scrollBar) {
             EXPECT_EQ(screen->scrollBar.rect, CRectangulo(634, 220, 650, 420));
+        }
         EXPECT_EQ(screen->moreGroupsButton.Created(), c.kind == CDrawScreen::kManyGroups);
         if (c.kind == CDrawScreen::kManyGroups) {
             EXPECT_EQ(TopLeft(screen->finishButton), CPunto(469, 494));
@@ -307,7 +309,16 @@ TEST_F(DrawScreenTest, FinishEarlyInALongDrawFillsTheRowsAndTheBarScrollsThrough
     EXPECT_EQ(screen->pairsPanel.children[CCupDrawPairsPanel::kAwayName].GetText(),
               std::string(gTeamTable.FindById(records[11].awayTeam)->name));
     screen.reset();
-    ASSERT_EQ(std::memcmp(before.data(), records.data(), sizeof(CMatchRecord) * before.size()), 0);
+    // Field by field: the bytes between the fields are nobody's.
+    const auto fields = [](const CMatchRecord& r) {
+        return std::tuple(r.homeTeam, r.awayTeam, r.venue, r.played, r.homeGoals, r.awayGoals, r.firstLegHome,
+                          r.firstLegAway, r.secondLegPairHome, r.secondLegPairAway, r.contextBits, r.noAwayGoals,
+                          r.extraTimeAllowed, r.decidingMatch, r.goldenGoal, r.goalLimitFlag, r.goalLimit,
+                          r.GetEventCount());
+    };
+    ASSERT_EQ(before.size(), records.size());
+    for (size_t k = 0; k < before.size(); ++k)
+        EXPECT_EQ(fields(before[k]), fields(records[k])) << k;
 }
 
 TEST_F(DrawScreenTest, TheListScrollsByItselfToTheTieJustRevealed)
