@@ -516,7 +516,7 @@ int CLineUpScreen::OnLeave(CPxlWindow& control)
         return 1;
     }
     const CPlayer* goalkeeper = team ? team->FindPlayerBySlot(1) : nullptr;
-    const uint8_t status = goalkeeper ? goalkeeper->GetStatus() : StatusNone;
+    const uint8_t status = goalkeeper ? goalkeeper->GetStatus() : static_cast<uint8_t>(StatusNone);
     if (!goalkeeper || (status != StatusNone && status != StatusYellowCard)) {
         Message(kNoGoalkeeper);
         return 1;
