@@ -70,7 +70,7 @@ uint64_t FolderChecksum(const std::filesystem::path& root)
 // world's figure moves only when the sample world gains or changes art; the
 // seasons' figures only when the world's names change (clubs renamed to fit
 // the league tables print under their new names, with the same results).
-constexpr uint64_t kWorldOneChecksum = 0xea22c8ddda8fa884ull;      // makeworld world 1
+constexpr uint64_t kWorldOneChecksum = 0xa86adcbe8c8c7984ull;      // makeworld world 1
 constexpr uint64_t kThreeSeasonsChecksum = 0xbba11efd1806cb71ull;  // season --seasons 3 1999 1200
 constexpr uint64_t kSeed7Checksum = 0xb701236f4f2ff83cull;         // season 7 400
 constexpr uint64_t kSeed42Checksum = 0x7c62c3a1f35932d1ull;        // season 42 800 201

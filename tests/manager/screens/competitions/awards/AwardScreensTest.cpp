@@ -320,14 +320,14 @@ TEST_F(AwardScreens, TheTeamOfTheMonthPutsTheElevenOnThePitchAndTheCardFollowsTh
     CPlayer& shown = *gPlayerTable.FindById(seventh->id);
     const uint8_t role = shown.positions[0] == 3 ? 5 : 3;
     shown.currentPosition = role;
-    CPxlDrawContext card;
-    ASSERT_TRUE(card.Create(screen.playerPanel.Width(), screen.playerPanel.Height(), PxlGetDepth(), 0, kNoColorKey));
-    card.FillRect(CColor(255, 255, 255));
-    screen.playerPanel.PaintWindow(card);
-    const auto shows = [&card](CPxlSurface& picture) {
+    CPxlDrawContext painted;
+    ASSERT_TRUE(painted.Create(screen.playerPanel.Width(), screen.playerPanel.Height(), PxlGetDepth(), 0, kNoColorKey));
+    painted.FillRect(CColor(255, 255, 255));
+    screen.playerPanel.PaintWindow(painted);
+    const auto shows = [&painted](CPxlSurface& picture) {
         for (int y = 0; y < picture.Height(); ++y)
             for (int x = 0; x < picture.Width(); ++x)
-                if ((card.GetPixel(167 + x, 41 + y) & 0xFFFFFF) != (picture.GetPixel(x, y) & 0xFFFFFF))
+                if ((painted.GetPixel(167 + x, 41 + y) & 0xFFFFFF) != (picture.GetPixel(x, y) & 0xFFFFFF))
                     return false;
         return picture.Created();
     };
