@@ -129,8 +129,8 @@ void CPlayerRowButton::PaintWindow(CPxlDrawContext& ctx)
     ctx.SetColorFG(kAverageColour);
     Number(ctx, average, CRectangulo(292, kTop, 312, kBottom));
     ctx.SetColorFG(kBlack);
-    if (player->positions[0] < kRoleIcons)
-        Plain(ctx, CPunto(315, 1), gRoleIcons[player->positions[0]]);
+    if (player->currentPosition < kRoleIcons)
+        Plain(ctx, CPunto(315, 1), gRoleIcons[player->currentPosition]);
     if (player->positionGroup < 4)
         ctx.Text(kPositionGroupNames[player->positionGroup], CRectangulo(340, kTop, 370, kBottom), 256, 0);
 }

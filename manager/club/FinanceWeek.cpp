@@ -8,6 +8,7 @@
 #include "manager/club/HumanManager.h"
 #include "manager/club/ListInsert.h"
 #include "manager/club/StadiumWorks.h"
+#include "manager/database/Coach.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/IdSearch.h"
 #include "manager/database/Player.h"
@@ -476,6 +477,14 @@ void CTeam::SetManagerIndex(uint32_t index)
 CHumanManager* CTeam::GetHumanManager() const
 {
     return humanClub ? gHumanManagers.Get(humanClub->managerIndex) : nullptr;
+}
+
+// The name typed for the career's manager; the coach's for a computer team.
+const char* CTeam::GetManagerName() const
+{
+    if (const CHumanManager* m = GetHumanManager())
+        return m->name;
+    return coach && coach->name ? coach->name : "";
 }
 
 void CTeam::ManagerRecordA(int32_t delta)

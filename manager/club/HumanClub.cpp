@@ -283,7 +283,11 @@ void CHumanClub::StartWeek(CTeam& team)
         const bool firstOfCareer = week == 0 && gCurrentDate.year == 1999;
         const double opening = ledgers[firstOfCareer ? 0 : p].balance;
         CFinanceWeek& now = ledgers[week];
+        // The budget was set by the season start or carried by Saturday's
+        // bookings; opening the week must not wipe it.
+        const float budget = now.transferBudget;
         now.Clear();
+        now.transferBudget = budget;
         team.SetCash(opening);
         now.date = gCurrentDate;
 

@@ -282,11 +282,6 @@ bool CTeam::Read(CMvReadBinaryFile& file)
     return true;
 }
 
-const char* CTeam::GetManagerName() const
-{
-    return coach && coach->name ? coach->name : "";
-}
-
 namespace {
 
 constexpr uint32_t kPreSeasonCompetition = 8000;

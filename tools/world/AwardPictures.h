@@ -63,6 +63,15 @@ inline Pixels Shirt(int w, int h, uint32_t colour, uint32_t trim)
     return px;
 }
 
+// The shirt's mask: opaque over body and sleeves, clear over the grass.
+inline Pixels ShirtAlpha(int w, int h)
+{
+    Pixels px = Shirt(w, h, 0xFFFFFF, 0xFFFFFF);
+    for (uint32_t& p : px)
+        p = p == 0xFFFFFF ? 255 : 0;
+    return px;
+}
+
 // A round play button: a triangle pointing right on a disc.
 inline Pixels PlayButton(int n, uint32_t disc, uint32_t arrow)
 {
@@ -136,6 +145,8 @@ inline bool WriteAwardPictures()
     jpeg("Graficos\\comps\\equipomes\\fondo_equipo mes.jpg", pitch);
     bmp("Graficos\\comps\\equipomes\\portero.bmp", 48, 45, Shirt(48, 45, 0xF9A825, 0x3E2723));
     bmp("Graficos\\comps\\equipomes\\jugador.bmp", 53, 50, Shirt(53, 50, 0xC62828, 0xFFFFFF));
+    mask("Graficos\\comps\\equipomes\\portero_ALPHA.bmp", 48, 45, ShirtAlpha(48, 45));
+    mask("Graficos\\comps\\equipomes\\jugador_ALPHA.bmp", 53, 50, ShirtAlpha(53, 50));
 
     // PLAYER OF THE MONTH and OF THE YEAR: the division's strip and the list.
     jpeg(bars + "fondo_jugadores.jpg",

@@ -218,7 +218,7 @@ bool CMatchReportScreen::Setup(CManagerMainWindow* main, CTeam*, uint32_t phase)
         b.button.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
     }
     if (euroResults.Created())
-        euroResults.Enable(phase == 6, true);
+        euroResults.EnableIfNecessary(phase == 6);
 
     LoadPicture(gCardPictures.yellow, "Graficos\\FinalPartido\\amarilla.bmp");
     LoadPicture(gCardPictures.red, "Graficos\\FinalPartido\\roja.bmp");
@@ -394,11 +394,10 @@ int CMatchReportScreen::OnEuroResults(CPxlWindow&)
 {
     if (!mainWindow)
         return 1;
-    CManagerScreen* screen = mainWindow->CreateScreen(kEuroResultsScreen, nullptr, 0);
-    if (screen) {
+    // Owned here: the run may end by the window-destroyed exception.
+    const std::unique_ptr<CManagerScreen> screen(mainWindow->CreateScreen(kEuroResultsScreen, nullptr, 0));
+    if (screen)
         screen->RunModal(0);
-        delete screen;
-    }
     return 1;
 }
 

@@ -158,8 +158,8 @@ void CMatchListRow::SetEntry(const CMatchListEntry& shown)
     SetImage(*on, *mask, 1, 0, 50, 0);
     const bool selectable = entry.kind == CMatchListEntry::kMatch && entry.match && !entry.match->played &&
                             !IsHumanClub(entry.match->homeTeam) && !IsHumanClub(entry.match->awayTeam);
-    Enable(selectable, false);
-    Invalidate(false);
+    // The library counts disables: a refill changes the state only when it differs.
+    EnableIfNecessary(selectable);
 }
 
 void CMatchListRow::PaintWindow(CPxlDrawContext& ctx)

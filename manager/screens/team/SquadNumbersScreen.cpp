@@ -161,7 +161,8 @@ bool CSquadNumbersScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uin
         if (!player)
             continue;
         AddPlayer(player, 0);
-        if (CSquadNumberButton* taken = NumberButton(player->shirtNumber))
+        // Two players may wear one number: it is disabled once.
+        if (CSquadNumberButton* taken = NumberButton(player->shirtNumber); taken && taken->Enabled())
             taken->Enable(false, false);
     }
     legend.Create(this, 23, 97 + 18 * rowCount);

@@ -696,7 +696,9 @@ TEST_F(PlayerListTest, RowOutsideTheColumnSetsShowsOnlyTheSharedCells)
     for (uint8_t& s : p.setPieceSkills)
         s = 88;
     p.fitness = 88;
-    p.positions[0] = 4;
+    // The role picture is of the role he plays now, not his first position.
+    p.positions[0] = 9;
+    p.currentPosition = 4;
     p.positionGroup = 2;
     CPlayerRowButton row;
     MakeRow(row, &p, 7);
@@ -709,6 +711,7 @@ TEST_F(PlayerListTest, RowOutsideTheColumnSetsShowsOnlyTheSharedCells)
     EXPECT_FALSE(Inked(bar, CRectangulo(166, 0, 292, 17)));
     EXPECT_TRUE(ShowsNumber(bar, 88, CRectangulo(292, 1, 312, 17), kCellFont, CColor(0, 27, 132)));
     EXPECT_TRUE(ShowsPicture(bar, gRoleIcons[4], 315, 1));
+    EXPECT_FALSE(ShowsPicture(bar, gRoleIcons[9], 315, 1));
     EXPECT_TRUE(Inked(bar, CRectangulo(340, 1, 370, 17))); // "MID"
     row.Close();
 }
@@ -716,7 +719,7 @@ TEST_F(PlayerListTest, RowOutsideTheColumnSetsShowsOnlyTheSharedCells)
 TEST_F(PlayerListTest, RowValuesOutsideTheirTablesDrawNothingForTheirCell)
 {
     CPlayer p;
-    p.positions[0] = kPositionNone; // no role
+    p.currentPosition = kPositionNone; // no role
     p.positionGroup = 4;
     p.status = 12; // no such status
     p.extraByte = 3; // no such foot

@@ -1381,8 +1381,8 @@ namespace {
 
 // At the first manager menu: MARKET, OFFERS, SEARCH TEAM, a club's badge on
 // the world map, the first player of its squad, OFFER on his card (the
-// board has no budget yet: Enter answers its box), RETURN back to the
-// offers screen, then QUIT.
+// season start's budget lets the bid through: the card ends by itself and
+// Enter meets no box), RETURN back to the offers screen, then QUIT.
 TEST_F(HeadlessRun, TheOffersScreenFindsAClubOnTheMapAndAnOfferComesBackToIt)
 {
     ForgetOptions();
@@ -1412,8 +1412,9 @@ click 570 590
     const std::vector<std::string> road = {"911", "950", "955", "950"};
     EXPECT_NE(std::search(screens.begin(), screens.end(), road.begin(), road.end()), screens.end())
         << ::testing::PrintToString(screens);
-    // The card answered OFFER.
-    EXPECT_EQ(Starting(r.log, "game box The board have vetoed").size(), 1u);
+    // The card filed the bid: no veto of the board, no box at all before QUIT.
+    const std::vector<std::string> boxes = Starting(r.log, "game box ");
+    EXPECT_EQ(boxes, std::vector<std::string>{"Do you want to quit the game? = 2"}) << ::testing::PrintToString(boxes);
 }
 
 // A new career with the team assistant on (GAME OPTIONS at the first manager

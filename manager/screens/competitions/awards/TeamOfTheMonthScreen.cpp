@@ -16,6 +16,8 @@
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
+#define EQUIPOMES "Graficos\\comps\\equipomes\\"
+
 namespace {
 
 const CColor kUnset(0xFFFFFFFFu);
@@ -103,8 +105,8 @@ void CPlayerInfoPanel::PaintWindow(CPxlDrawContext& ctx)
     ctx.SetFont("helcb11");
     DrawTexts(ctx, Texts());
     const CPunto origin(0, 0);
-    if (player->positions[0] < kRoleIcons)
-        if (CPxlSurface& role = gRoleIcons[player->positions[0]]; role.Created())
+    if (player->currentPosition < kRoleIcons)
+        if (CPxlSurface& role = gRoleIcons[player->currentPosition]; role.Created())
             ctx.DrawBitmap(CRectangulo(167, 41, 167 + role.Width(), 41 + role.Height()), role, origin);
     if (CPxlSurface* flag = gCountryTable.GetMiniFlag(player->nationality))
         ctx.DrawBitmap(CRectangulo(88, 61, 88 + flag->Width(), 61 + flag->Height()), *flag, origin);
@@ -133,8 +135,6 @@ bool CTeamOfTheMonthScreen::Create(CManagerMainWindow* main, uint32_t teamId, ui
         return false;
     humanTeam = teamId & 0xFFFF;
     background.Create("Graficos\\comps\\equipomes\\fondo_equipo mes.jpg", 0, kNoColorKey, PxlGetDepth());
-    keeperShirt.Create("Graficos\\comps\\equipomes\\portero.bmp", 0, kNoColorKey, PxlGetDepth());
-    fieldShirt.Create("Graficos\\comps\\equipomes\\jugador.bmp", 0, kNoColorKey, PxlGetDepth());
     SetTitle("TEAM OF THE MONTH");
     focusTeam = humanTeam;
     CreateCountryTabs(0, 0);
@@ -165,10 +165,11 @@ bool CTeamOfTheMonthScreen::ShowCompetition(uint32_t& competition, uint32_t show
         shirts[i].Close();
         shirts[i].SetValue(player ? id : 0);
         shirts[i].Create(this, at.shirt, "", 0x800, kFirstShirtId + static_cast<uint32_t>(i), kUnset, kUnset);
-        // The shirt shows in every state, the keeper's for place 0.
-        CPxlSurface& shirt = i == 0 ? keeperShirt : fieldShirt;
-        shirts[i].SetImage(shirt, 0, 0, 50, 0);
-        shirts[i].SetImage(shirt, 1, 0, 50, 0);
+        // The keeper's shirt for place 0, each with its "_ALPHA" mask; in
+        // row 0 as well as row 1, so it shows before the mouse passes over it.
+        const char* shirt = i == 0 ? EQUIPOMES "portero.bmp" : EQUIPOMES "jugador.bmp";
+        shirts[i].SetImage(shirt, 0, 64, 50, 0);
+        shirts[i].SetImage(shirt, 1, 64, 50, 0);
     }
     playerPanel.Close();
     playerPanel.ShowPlayer(static_cast<uint32_t>(shirts[0].Value()));

@@ -47,7 +47,6 @@ public:
     CPxlStaticControl names[kPlaces];
     CPxlStaticControl clubs[kPlaces];
     CPlayerInfoPanel playerPanel;
-    CPxlSurface keeperShirt, fieldShirt;
     uint32_t competitionKey = 0;
     uint32_t group = 0;
 

@@ -240,7 +240,7 @@ void CDrawScreen::RevealPair(uint16_t home, uint16_t away)
     ++revealed;
     SetScrollRange(static_cast<int>(revealed));
     if (static_cast<int>(revealed) == pairCount)
-        finishButton.Enable(false, false);
+        finishButton.EnableIfNecessary(false);
 }
 
 void CDrawScreen::RevealLargePair(uint16_t home, uint16_t away)
@@ -250,7 +250,7 @@ void CDrawScreen::RevealLargePair(uint16_t home, uint16_t away)
         ++revealed;
     }
     if (static_cast<int>(revealed) == pairCount)
-        finishButton.Enable(false, false);
+        finishButton.EnableIfNecessary(false);
 }
 
 void CDrawScreen::ScrollPairs(int position)
@@ -330,8 +330,8 @@ void CDrawScreen::RevealGroupTeam(uint16_t team)
         CaptionBoxes(4);
     if (static_cast<int>(revealed) == teamCount) {
         if (moreGroupsButton.Created())
-            moreGroupsButton.Enable(true, false);
-        finishButton.Enable(false, false);
+            moreGroupsButton.EnableIfNecessary(true);
+        finishButton.EnableIfNecessary(false);
         firstPageShown = false;
         finished = true;
     }
@@ -383,10 +383,11 @@ int CDrawScreen::OnFinish(CPxlWindow&)
         groupReel.FinishAll();
         ShowGroupPage(drawKind == kFourGroups || GroupTeamsOnPage(1) == 0 ? 0 : 1);
         if (moreGroupsButton.Created())
-            moreGroupsButton.Enable(true, false);
+            moreGroupsButton.EnableIfNecessary(true);
         firstPageShown = false;
     }
-    finishButton.Enable(false, false);
+    // The last pair revealed may have disabled it already.
+    finishButton.EnableIfNecessary(false);
     finished = true;
     return 1;
 }

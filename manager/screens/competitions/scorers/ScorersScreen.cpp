@@ -496,7 +496,8 @@ void CScorersScreen::ShowPlayerGoals(uint32_t player)
     if (tables.PageCount() == 0 || player == 0)
         return;
     if (selectedSlot < 0) {
-        auto* window = NewOrThrow<CPlayerGoalsWindow>();
+        // Owned here: the run may end by the window-destroyed exception.
+        const auto window = NewOwned<CPlayerGoalsWindow>();
         const CPlayer* p = gPlayerTable.FindById(player);
         window->Create(this, static_cast<uint16_t>(gPlayerTable.GetTeamId(player)),
                        p && p->secondName ? p->secondName : "", currentPage, &competitionId, group);
@@ -513,7 +514,6 @@ void CScorersScreen::ShowPlayerGoals(uint32_t player)
             window->SetOpenMode(11);
             window->RunModal(0);
         }
-        delete window;
         return;
     }
     const int s = selectedSlot;

@@ -85,10 +85,13 @@ bool CResultLine::SetBadges(CPxlSurface* home, CPxlSurface* away)
 
 uint32_t CResultLine::GetIndex() const
 {
-    if (!panel || !panel->lines)
-        return panel ? panel->count : 0;
-    const ptrdiff_t at = this - panel->lines;
-    return at >= 0 && at < panel->count ? static_cast<uint32_t>(at) : panel->count;
+    if (!panel)
+        return 0;
+    // Compared one by one: subtracting a pointer from outside the array is undefined.
+    for (uint32_t i = 0; panel->lines && i < panel->count; ++i)
+        if (&panel->lines[i] == this)
+            return i;
+    return panel->count;
 }
 
 CResultLine::Texts CResultLine::LineTexts() const

@@ -45,6 +45,29 @@ TEST_F(SeasonMoney, EveryWeekBalanceMovesByItsLedgerLines)
     EXPECT_GE(weeksWithGate, 18);
 }
 
+// The season start sets the budget and each Saturday carries it into the next
+// week (never above that week's balance); Sunday's opening of the week keeps it,
+// so the board's cap on a bid has a budget to read all season.
+TEST_F(SeasonMoney, TheTransferBudgetOutlivesEverySundaysOpening)
+{
+    StartCareer(1999, 301);
+    const CHumanClub& club = *HumanTeam()->humanClub;
+    int turnsChecked = 0;
+    screens.onTurn = [&](CTeam*, uint32_t, uint32_t) {
+        const uint32_t week = gWeekCounter;
+        if (week == 0 || week > 50)
+            return;
+        const CFinanceWeek& previous = club.ledgers[week - 1];
+        const float carried = previous.transferBudget < previous.balance ? previous.transferBudget
+                                                                          : static_cast<float>(previous.balance);
+        EXPECT_FLOAT_EQ(club.ledgers[week].transferBudget, carried) << "week " << week;
+        turnsChecked += club.ledgers[week].transferBudget > 0;
+    };
+    RunDays(10 * 7);
+    // From the season start on, in the first days of the career, a budget to bid with.
+    EXPECT_GE(turnsChecked, 8);
+}
+
 } // namespace
 
 namespace {

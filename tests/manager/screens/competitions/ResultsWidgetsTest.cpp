@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,25 @@ TEST_F(ResultsPanel, ThePanelGrowsALinePerMatch)
     EXPECT_EQ(empty.rect, CRectangulo(44, 159, 434, 185));
     EXPECT_EQ(empty.lines, nullptr);
     empty.SetMatches(nullptr, true);
+}
+
+// A line the panel does not hold, on the heap or beside it, is at no place:
+// it answers the panel's count and writes nothing.
+TEST_F(ResultsPanel, ALineOutsideThePanelsArrayAnswersTheCount)
+{
+    CMatchRecord matches[3] = {Match(ClubId(0), ClubId(1), 1, 0, true), Match(ClubId(2), ClubId(3), 0, 2, true),
+                               Match(ClubId(4), ClubId(5), 0, 0, true)};
+    CMatchRecord* records[3] = {&matches[0], &matches[1], &matches[2]};
+    CMatchdayResults panel;
+    ASSERT_TRUE(panel.Create(host, nullptr, 0, 0, &colours, records, 3, 1));
+    const CRectangulo r(0, 0, 389, 33);
+    CResultLine beside;
+    auto onHeap = std::make_unique<CResultLine>();
+    for (CResultLine* line : {&beside, onHeap.get()}) {
+        ASSERT_TRUE(line->Create(&panel, &r, 28, 33, 1, 1));
+        EXPECT_EQ(line->GetIndex(), 3u);
+        EXPECT_STREQ(line->LineTexts()[0].text, "");
+    }
 }
 
 // Names and goals by line and highlight: even lines 5 and 3, odd 6 and 4,

@@ -10,6 +10,7 @@
 #include "MatchDayFixture.h"
 #include "manager/database/Player.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
+#include "pxlkit/core/PxlException.h"
 #include "pxlkit/core/Str.h"
 
 namespace {
@@ -183,6 +184,33 @@ TEST_F(MatchReport, TheButtonsByClubPhaseAndLeaguesAndWhatTheyEndWith)
     report.SetNextScreenParam(2);
     EXPECT_EQ(RunWith(report, [&] { Click(report.continueButton); }), 915u);
     EXPECT_EQ(report.nextScreenParam, 0u);
+}
+
+// EURO RESULTS destroyed under its modal run: the run ends by the library's
+// exception, and the screen is freed on the way out (a sanitized build's
+// leak check fails the program otherwise).
+TEST_F(MatchReport, EuroResultsClosedUnderItsRunIsFreed)
+{
+    optFullLeagues = 1;
+    CMatchReportScreen& report = Open(6);
+    ASSERT_TRUE(report.euroResults.Created() && report.euroResults.Enabled());
+    bool reached = false;
+    bool thrown = false;
+    RunScriptOver(report,
+                  {[&](CPxlWindow& w) {
+                      reached = &w != &report && dynamic_cast<CManagerScreen*>(&w) != nullptr;
+                      w.Close();
+                  }},
+                  [&] {
+                      try {
+                          Click(report.euroResults);
+                      } catch (const CPxlException& e) {
+                          thrown = e.code == kPxlErrorModalDestroyed;
+                      }
+                      return 0u;
+                  });
+    EXPECT_TRUE(reached);
+    EXPECT_TRUE(thrown);
 }
 
 TEST_F(MatchReport, WithoutACurrentMatchThereIsNoReport)

@@ -204,6 +204,37 @@ TEST_F(ViewMatches, AClickOnAnUnplayedComputerMatchMarksItAndASecondClearsIt)
     humanTeam->humanClub = nullptr;
 }
 
+// Scrolling refills the rows: each row is enabled exactly when it shows an
+// unplayed match, however often its state has changed before.
+TEST_F(ViewMatches, ScrollingBackAndForthKeepsOnlyUnplayedMatchesEnabled)
+{
+    EnglishSaturday(21);
+    for (size_t i = 1; i < english->fixtures.size(); i += 2)
+        english->fixtures[i].match->played = true;
+    CViewMatchesScreen& view = Open();
+    ASSERT_TRUE(view.scrollBar.Created());
+    const auto check = [&view](int pos) {
+        for (int r = 0; r < CViewMatchesScreen::kRows; ++r) {
+            const CMatchListEntry& e = view.rows[r].entry;
+            const bool unplayed = e.kind == CMatchListEntry::kMatch && e.match && !e.match->played;
+            EXPECT_EQ(view.rows[r].Enabled(), unplayed) << "scrolled to " << pos << ", row " << r;
+        }
+    };
+    for (int pos : {1, 0, 1, 0, 1}) {
+        view.scrollBar.SetPos(pos);
+        view.CallMap(pos ? kNcScrollForward : kNcScrollBack, view.scrollBar);
+        check(pos);
+    }
+    // An unplayed match shown after the scrolls can still be marked.
+    viewmatches::CMatchListRow* open = nullptr;
+    for (viewmatches::CMatchListRow& row : view.rows)
+        if (!open && row.Enabled())
+            open = &row;
+    ASSERT_NE(open, nullptr);
+    Click(*open);
+    EXPECT_TRUE(open->entry.match->viewing);
+}
+
 TEST_F(ViewMatches, TheFiltersStartWithTheClubsGroupsAndNarrowByManager)
 {
     EnglishSaturday(2);

@@ -280,9 +280,12 @@ TEST_F(LineUp, LeavingNeedsAnAvailableGoalkeeperButTrainingLeavesUnchecked)
     Slot(1)->injury.weeksLeft = 3;
     CLineUpScreen& s = OpenLineUp();
     CTabMenuEntry* training = Entry(s, 932);
+    CTabMenuEntry* managerMenu = Entry(s, 911);
     ASSERT_NE(training, nullptr);
-    EXPECT_EQ(RunScript(s, {Press(s.returnButton), Answer(), Press(*training)}), 932u);
-    EXPECT_EQ(boxes, std::vector<std::string>{"You can\xB4t play without a goalkeeper."});
+    ASSERT_NE(managerMenu, nullptr);
+    EXPECT_EQ(RunScript(s, {Press(s.returnButton), Answer(), Press(*managerMenu), Answer(), Press(*training)}), 932u);
+    const std::string noGoalkeeper = "You can\xB4t play without a goalkeeper.";
+    EXPECT_EQ(boxes, (std::vector<std::string>{noGoalkeeper, noGoalkeeper}));
 
     // The virtual competition has no training.
     boxes.clear();

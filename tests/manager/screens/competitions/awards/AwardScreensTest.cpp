@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "manager/app/SharedPictures.h"
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
@@ -26,6 +27,8 @@
 #include "manager/screens/competitions/awards/PlayerAwardScreens.h"
 #include "manager/screens/competitions/awards/PreseasonScreen.h"
 #include "manager/screens/competitions/awards/TeamOfTheMonthScreen.h"
+#include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/ScreenDepth.h"
 #include "manager/screens/transfers/team_search/TeamSearchDialog.h"
 
 namespace {
@@ -311,6 +314,39 @@ TEST_F(AwardScreens, TheTeamOfTheMonthPutsTheElevenOnThePitchAndTheCardFollowsTh
     ASSERT_NE(av, card.end());
     EXPECT_EQ(std::stoul((av + 1)->text), seventh->SumFirstFourAttributes() / 4);
     EXPECT_EQ((av + 1)->box, CRectangulo(144, 41, 165, 58));
+
+    // The card's role picture is of the role he plays now, at (167, 41).
+    ASSERT_TRUE(LoadSharedPictures());
+    CPlayer& shown = *gPlayerTable.FindById(seventh->id);
+    const uint8_t role = shown.positions[0] == 3 ? 5 : 3;
+    shown.currentPosition = role;
+    CPxlDrawContext painted;
+    ASSERT_TRUE(painted.Create(screen.playerPanel.Width(), screen.playerPanel.Height(), PxlGetDepth(), 0, kNoColorKey));
+    painted.FillRect(CColor(255, 255, 255));
+    screen.playerPanel.PaintWindow(painted);
+    const auto shows = [&painted](CPxlSurface& picture) {
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                if ((painted.GetPixel(167 + x, 41 + y) & 0xFFFFFF) != (picture.GetPixel(x, y) & 0xFFFFFF))
+                    return false;
+        return picture.Created();
+    };
+    EXPECT_TRUE(shows(gRoleIcons[role]));
+    EXPECT_FALSE(shows(gRoleIcons[shown.positions[0]]));
+    FreeSharedPictures();
+
+    // The shirts are loaded with their "_ALPHA" masks, in the row shown
+    // without the mouse and in the row shown under it.
+    for (int i = 0; i < CTeamOfTheMonthScreen::kPlaces; ++i)
+        for (int row : {0, 1}) {
+            CPxlSurface* shirt = screen.shirts[i].Image(row);
+            CPxlSurface* mask = screen.shirts[i].ImageMask(row);
+            ASSERT_TRUE(shirt && mask) << i << " " << row;
+            EXPECT_TRUE(mask->Created()) << i;
+            // Clear at the corner (grass), opaque over the body.
+            EXPECT_EQ(mask->GetPixel(0, 0) & 0xFF, 0u) << i;
+            EXPECT_EQ(mask->GetPixel(mask->Width() / 2, mask->Height() / 2) & 0xFF, 0xFFu) << i;
+        }
 
     // A place without a player: empty labels, the shirt still there.
     CTestCompetition& empty = AddLeague(1900, kEngland, {{}});

@@ -14,6 +14,7 @@
 #include "manager/screens/competitions/SeasonScreensFixture.h"
 #include "manager/screens/competitions/leagues/MatchListWindow.h"
 #include "manager/screens/competitions/scorers/ScorersScreen.h"
+#include "pxlkit/core/PxlException.h"
 
 namespace {
 
@@ -164,6 +165,33 @@ TEST_F(Scorers, ASlotTakesARowsPlayerAndWithoutOneTheGoalsWindowOpens)
                       return 0u;
                   });
     EXPECT_EQ(listed, 1u);
+}
+
+// The goals window destroyed under its modal run: the run ends by the
+// library's exception, and the window is freed on the way out (a sanitized
+// build's leak check fails the program otherwise).
+TEST_F(Scorers, TheGoalsWindowClosedUnderItsRunIsFreed)
+{
+    StartFull();
+    Play(kPrimera, 3, 2);
+    CScorersScreen& s = Open(938, kPrimera << 16);
+    bool reached = false;
+    bool thrown = false;
+    RunScriptOver(s,
+                  {[&](CPxlWindow& w) {
+                      reached = dynamic_cast<CPlayerGoalsWindow*>(&w) != nullptr;
+                      w.Close();
+                  }},
+                  [&] {
+                      try {
+                          s.ShowPlayerGoals(s.rows[0].player);
+                      } catch (const CPxlException& e) {
+                          thrown = e.code == kPxlErrorModalDestroyed;
+                      }
+                      return 0u;
+                  });
+    EXPECT_TRUE(reached);
+    EXPECT_TRUE(thrown);
 }
 
 TEST_F(Scorers, TabsFollowTheCountriesAndTheFocusClub)

@@ -14,6 +14,7 @@
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/TestCompetition.h"
 #include "manager/competitions/europe_special/Prizes.h"
+#include "manager/database/Coach.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/LeagueTableFixture.h"
@@ -188,8 +189,11 @@ TEST_F(SeasonScreens, StartOfSeasonListsTheManagersLeagueOnLinesAndAnotherTabReb
         EXPECT_TRUE(SameLine(row.line, CStartOfSeasonRow::LinePicture(kind, human))) << i;
         EXPECT_EQ(row.rect.top, 17 * i);
         EXPECT_EQ(std::string(row.position.GetText()), std::to_string(i + 1));
-        const char* band = premier->GetBandText(static_cast<int>(gTeamTable.FindById(row.team)->clubLevel));
+        const CTeam* club = gTeamTable.FindById(row.team);
+        const char* band = premier->GetBandText(static_cast<int>(club->clubLevel));
         EXPECT_STREQ(row.objective.GetText(), band ? band : "");
+        // The human club shows the name typed for the manager, the others their coach.
+        EXPECT_STREQ(row.manager.GetText(), human ? run.screens.managerName : club->coach->name) << i;
     }
     // The kinds are told apart by their pictures.
     EXPECT_FALSE(SameLine(screen.rows[19].line, CStartOfSeasonRow::LinePicture(CStartOfSeasonRow::kFirst, false)));
