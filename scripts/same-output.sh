@@ -22,24 +22,12 @@ done
 [ $rc -eq 0 ] || exit 1
 
 # Every file of either world, compared with its namesake.
-(cd "$work/world-a" && find . -type f) >"$work/files"
-(cd "$work/world-b" && find . -type f) >>"$work/files"
-sort -u "$work/files" -o "$work/files"
-count=0 differ=0
-while IFS= read -r f; do
-  count=$((count + 1))
-  if [ ! -f "$work/world-a/$f" ] || [ ! -f "$work/world-b/$f" ]; then
-    echo "world: ${f#./} is written by only one build"
-    differ=$((differ + 1))
-  elif ! cmp -s "$work/world-a/$f" "$work/world-b/$f"; then
-    echo "world: ${f#./} differs from $(cmp "$work/world-a/$f" "$work/world-b/$f" 2>&1 | sed -n "s/.*differ: //p")"
-    differ=$((differ + 1))
-  fi
-done <"$work/files"
-if [ $differ -eq 0 ]; then
+count=$(find "$work/world-a" -type f | wc -l)
+if diff -rq "$work/world-a" "$work/world-b" >"$work/world.diff" 2>&1; then
   echo "world: the same $count files, byte for byte ($a, $b)"
 else
-  echo "world: $differ of $count files differ ($a, $b)"
+  echo "world: $(wc -l <"$work/world.diff") files differ or are written by only one build ($a, $b):"
+  sed "s|$work/world-a|$a:|g; s|$work/world-b|$b:|g" "$work/world.diff" | head -n 20
   rc=1
 fi
 lines=$(wc -l <"$work/season-a.txt")
