@@ -1,22 +1,71 @@
-# One test program per folder under tests/ that holds .cpp files:
-# tests/pxlkit/core -> test_pxlkit_core.
+# One test program per area of the tree, so that the sanitizer links and the
+# sample world's generation are paid a dozen times, not once per folder:
+# tests/platform/** -> test_platform, tests/manager/club/** -> test_manager_club.
+# A folder listed in PXL_TEST_SPLIT gives each of its subfolders a program of
+# its own (and its own files one more). A folder named xvfb is always a
+# program of its own: it runs on a private X server. New folders need no edit.
 find_package(GTest REQUIRED)
+set(PXL_TEST_SPLIT manager manager/competitions)
+
+# The fixtures under tests/support/ that are compiled, not only included:
+# one library that every test program links.
+file(GLOB PXL_TEST_SUPPORT_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+add_library(pxl_testsupport STATIC ${PXL_TEST_SUPPORT_SRC})
+target_include_directories(pxl_testsupport PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(pxl_testsupport PUBLIC managerscreens managercore pxlkit sonvik)
+# It generates the sample world every program copies: generated faster, not
+# checked less.
+target_compile_options(pxl_testsupport PRIVATE ${PXL_LIBRARY_OPT})
+
+# The program a test folder belongs to (its path under tests/, "/" -> "_").
+function(pxl_test_program rel out)
+  string(REPLACE "/" ";" parts "${rel}")
+  list(GET parts -1 leaf)
+  if(leaf STREQUAL "xvfb")
+    set(group "${rel}")
+  else()
+    list(GET parts 0 group)
+    list(LENGTH parts depth)
+    set(i 1)
+    while(i LESS depth)
+      list(FIND PXL_TEST_SPLIT "${group}" split)
+      if(split EQUAL -1)
+        break()
+      endif()
+      list(GET parts ${i} next)
+      set(group "${group}/${next}")
+      math(EXPR i "${i} + 1")
+    endwhile()
+  endif()
+  string(REPLACE "/" "_" name "test_${group}")
+  set(${out} ${name} PARENT_SCOPE)
+endfunction()
+
 file(GLOB_RECURSE PXL_TEST_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.cpp)
-set(PXL_TEST_DIRS)
+list(FILTER PXL_TEST_FILES EXCLUDE REGEX "/tests/support/")
+set(PXL_TEST_PROGRAMS)
 foreach(f ${PXL_TEST_FILES})
   get_filename_component(d ${f} DIRECTORY)
-  list(APPEND PXL_TEST_DIRS ${d})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${d})
+  pxl_test_program("${rel}" name)
+  list(APPEND PXL_TEST_PROGRAMS ${name})
+  list(APPEND PXL_SOURCES_${name} ${f})
+  if(rel MATCHES "(^|/)xvfb$")
+    set(PXL_XVFB_${name} ON)
+  endif()
 endforeach()
-list(REMOVE_DUPLICATES PXL_TEST_DIRS)
+list(REMOVE_DUPLICATES PXL_TEST_PROGRAMS)
+
 # Every test file includes GoogleTest: one precompiled header, built once and
 # shared by all test programs, saves most of each file's compile time.
 set(PXL_TEST_PCH_OWNER "")
 # The longest programs run as several CTest entries, each a GoogleTest shard of
 # the same program, so a parallel run does not wait on one long tail.
-set(PXL_TEST_SHARDS test_manager_e2e=4 test_tools=3)
+set(PXL_TEST_SHARDS test_manager_e2e=4 test_manager_app=4 test_tools=3 test_manager_screens=3
+    test_manager_club=2 test_pxlkit=2)
 # A clean clone has no timings yet: the long ones are started first.
-set(PXL_TEST_COSTS test_manager_e2e_season=150 test_manager_e2e_xvfb=120 test_manager_e2e=100 test_tools=80
-    test_manager_screens_competitions_cups=60 test_manager_competitions_europe_special=50)
+set(PXL_TEST_COSTS test_manager_e2e=150 test_manager_app=130 test_manager_e2e_xvfb=120 test_tools=80
+    test_manager_screens=70 test_manager_competitions_europe_special=50)
 function(pxl_test_names program out)
   set(names ${program})
   foreach(entry ${PXL_TEST_SHARDS})
@@ -33,18 +82,15 @@ function(pxl_test_names program out)
   endforeach()
   set(${out} ${names} PARENT_SCOPE)
 endfunction()
-foreach(d ${PXL_TEST_DIRS})
-  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${d})
-  string(REPLACE "/" "_" name "test_${rel}")
-  file(GLOB srcs CONFIGURE_DEPENDS ${d}/*.cpp)
-  add_executable(${name} ${srcs})
+foreach(name ${PXL_TEST_PROGRAMS})
+  add_executable(${name} ${PXL_SOURCES_${name}})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE managerscreens managercore pxlkit sonvik GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE pxl_testsupport managerscreens managercore pxlkit sonvik
+                        GTest::gtest GTest::gtest_main)
   # Programs in a folder named xvfb need an X server: they run on a private
   # Xvfb and are reported skipped where there is none. They keep their own
   # compile settings, so they take no share of the precompiled header.
-  get_filename_component(leaf ${d} NAME)
-  if(leaf STREQUAL "xvfb")
+  if(PXL_XVFB_${name})
     find_package(X11)
     if(X11_FOUND)
       target_link_libraries(${name} PRIVATE X11::X11)
@@ -57,7 +103,7 @@ foreach(d ${PXL_TEST_DIRS})
     if(PXL_TEST_PCH_OWNER)
       target_precompile_headers(${name} REUSE_FROM ${PXL_TEST_PCH_OWNER})
     else()
-      target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <cstdint> <cstring> <functional> <string> <vector>)
+      target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${PXL_STD_PCH})
       set(PXL_TEST_PCH_OWNER ${name})
     endif()
     pxl_test_names(${name} tests)
@@ -71,10 +117,6 @@ foreach(d ${PXL_TEST_DIRS})
       math(EXPR index "${index} + 1")
     endforeach()
   endif()
-  # The tools' tests run the built tools.
-  if(name STREQUAL "test_tools")
-    add_dependencies(${name} season makeworld pxldemo scene3d blitvane)
-  endif()
   pxl_test_names(${name} tests)
   foreach(entry ${PXL_TEST_COSTS})
     string(REPLACE "=" ";" pair ${entry})
@@ -87,14 +129,18 @@ foreach(d ${PXL_TEST_DIRS})
   set_property(TEST ${tests} APPEND PROPERTY ENVIRONMENT "PXL_SOURCE_DIR=${CMAKE_SOURCE_DIR};PXL_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endforeach()
 
+# The tools' tests run the built tools.
+if(TARGET test_tools)
+  add_dependencies(test_tools season makeworld pxldemo scene3d blitvane)
+endif()
 # The device plug-in's tests drive its device class directly and load the module.
 if(TARGET test_blitvane)
   target_sources(test_blitvane PRIVATE $<TARGET_OBJECTS:blitvane_core>)
   add_dependencies(test_blitvane blitvane)
 endif()
 # The 3D engine's tests draw on the device plug-in, loaded from beside them.
-if(TARGET test_pxlkit_engine3d)
-  add_dependencies(test_pxlkit_engine3d blitvane)
+if(TARGET test_pxlkit)
+  add_dependencies(test_pxlkit blitvane)
 endif()
 if(TARGET test_tools_xvfb)
   add_dependencies(test_tools_xvfb pxldemo blitvane)
@@ -107,8 +153,10 @@ if(TARGET test_manager_e2e)
                    $<TARGET_FILE:makeworld> $<TARGET_FILE:makefonts>
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(e2e_world PROPERTIES FIXTURES_SETUP e2e_world)
+  # The whole season compares its end with the season tool's.
+  add_dependencies(test_manager_e2e season)
 endif()
-foreach(t test_manager_e2e test_manager_e2e_xvfb test_manager_e2e_season)
+foreach(t test_manager_e2e test_manager_e2e_xvfb)
   if(TARGET ${t})
     add_dependencies(${t} manager blitvane makeworld makefonts)
     pxl_test_names(${t} tests)
@@ -116,10 +164,6 @@ foreach(t test_manager_e2e test_manager_e2e_xvfb test_manager_e2e_season)
     set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED e2e_world)
   endif()
 endforeach()
-# The whole season compares its end with the season tool's.
-if(TARGET test_manager_e2e_season)
-  add_dependencies(test_manager_e2e_season season)
-endif()
 if(TARGET test_blitvane_xvfb)
   add_dependencies(test_blitvane_xvfb blitvane)
 endif()

@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
-# Installs what the build needs, builds the game, writes the sample world into
-# data/ when there is none, and starts the game there.
+# Installs what the build needs, builds the game with GCC (only the program,
+# its rendering plug-in and the two tools that write its data), writes the
+# sample world into data/ when there is none, and starts the game there.
+# A second start builds nothing that is up to date.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+stage() { echo "== $*"; }
+stage "checking the packages the build needs"
 scripts/deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPXL_TESTS=OFF -DPXL_BENCH=OFF >/dev/null
-cmake --build build -j"$(nproc)"
+if [ ! -f build/CMakeCache.txt ]; then
+  stage "configuring build/ (GCC, Release)"
+  gen=()
+  command -v ninja >/dev/null && gen=(-G Ninja)
+  CC=${CC:-gcc} CXX=${CXX:-g++} cmake -S . -B build "${gen[@]}" -DCMAKE_BUILD_TYPE=Release \
+    -DPXL_TESTS=OFF -DPXL_BENCH=OFF >/dev/null
+fi
+stage "building manager, blitvane, makeworld, makefonts"
+cmake --build build -j"$(nproc)" --target manager blitvane makeworld makefonts
 mkdir -p data
 if [ ! -d data/dbdat ]; then
+  stage "writing the sample world into data/"
   build/bin/makeworld data
   build/bin/makefonts data
 fi
+stage "starting the game"
 cd data && exec ../build/bin/manager "$@"

@@ -1,24 +1,70 @@
 #!/usr/bin/env bash
 # Installs what the build needs and builds everything once with clang,
 # AddressSanitizer, UndefinedBehaviorSanitizer and the fuzzers' coverage
-# instrumentation, warnings as errors; runs each fuzz target briefly, then
-# every test (last, so that the test summary closes the output).
+# instrumentation, warnings as errors; builds the game, the libraries and the
+# tools with GCC in Release, warnings as errors, as players build them, and
+# checks that both builds write the same world and play the same seasons;
+# runs each fuzz target briefly, then every test (last, so that the test
+# summary closes the output). Exits non-zero when any step failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs=$(nproc)
+start=$SECONDS
+stage() { echo "== $* ($((SECONDS - start)) s)"; }
+
+# Ninja starts a program's files while the libraries it links still build,
+# which Make does not. A folder configured before keeps its generator.
+configure() {
+  local dir=$1; shift
+  local gen=()
+  if [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null; then gen=(-G Ninja); fi
+  cmake -S . -B "$dir" "${gen[@]}" "$@" >/dev/null
+}
+# ccache, where the machine has it, only makes a second run faster.
+launch=()
+if command -v ccache >/dev/null; then
+  launch=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
+fi
+
 # PXL_WERROR: a warning in our own code fails CI. The benchmarks run in
 # Release builds only: CI does not build them. lld links the sanitizer
-# programs about three times faster than the default linker.
+# programs about three times faster than the default linker. Line tables are
+# all the sanitizers' reports need, and full debug information doubles the
+# size of every object and link.
 link=()
 if command -v ld.lld >/dev/null; then
   link=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld
         -DCMAKE_MODULE_LINKER_FLAGS=-fuse-ld=lld)
 fi
-CC=clang CXX=clang++ cmake -S . -B build-ci -DPXL_SANITIZE=ON -DPXL_FUZZ=ON -DPXL_BENCH=OFF \
-  -DPXL_WERROR=ON -DCMAKE_BUILD_TYPE=Debug "${link[@]}" >/dev/null
+stage "clang: configure build-ci (Debug, AddressSanitizer, UndefinedBehaviorSanitizer, fuzzers)"
+CC=clang CXX=clang++ configure build-ci -DPXL_SANITIZE=ON -DPXL_FUZZ=ON -DPXL_BENCH=OFF \
+  -DPXL_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only \
+  -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only "${link[@]}" "${launch[@]}"
+stage "clang: build everything"
 cmake --build build-ci -j"$jobs"
-scripts/fuzz.sh 3 build-ci
+
+failed=()
+stage "gcc: configure and build build-gcc (Release: the game, the libraries, the tools)"
+if CC=gcc CXX=g++ configure build-gcc -DCMAKE_BUILD_TYPE=Release -DPXL_TESTS=OFF -DPXL_BENCH=OFF \
+     -DPXL_FUZZ=OFF -DPXL_SANITIZE=OFF -DPXL_WERROR=ON "${launch[@]}" &&
+   cmake --build build-gcc -j"$jobs"; then
+  stage "gcc and clang: the same world and the same seasons"
+  scripts/same-output.sh build-gcc build-ci || failed+=("gcc and clang builds differ")
+else
+  failed+=("gcc build")
+fi
+
+stage "fuzz targets, 3 s each"
+scripts/fuzz.sh 3 build-ci || failed+=("fuzz targets")
+stage "tests"
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "FAILED before the tests: ${failed[*]}"
+fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd build-ci && ctest --output-on-failure -j"$jobs")
+rc=0
+(cd build-ci && ctest --output-on-failure -j"$jobs") || rc=$?
+[ ${#failed[@]} -eq 0 ] || exit 1
+exit $rc
