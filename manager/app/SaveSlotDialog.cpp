@@ -101,12 +101,7 @@ CSaveSlotTexts SaveSlotTexts(const CSaveSlotEntry& e)
 {
     CSaveSlotTexts t;
     char text[64];
-    if (e.slot == kWeeklySaveSlot) {
-        t.number = "W";
-    } else {
-        std::snprintf(text, sizeof text, "%d", e.slot);
-        t.number = text;
-    }
+    t.number = e.slot == kWeeklySaveSlot ? std::string("W") : std::to_string(e.slot);
     if (e.state == CSaveSlotEntry::EState::kEmpty) {
         t.manager = "EMPTY";
         return t;

@@ -58,8 +58,9 @@ protected:
             optCallUps = 1;
             optAssistMarket = 0;
         });
-        bool acted = false;
-        screens.onTurn = [&](CTeam* team, uint32_t, uint32_t) {
+        // A member: the turns after PlayWeeks returns still ask it.
+        acted = false;
+        screens.onTurn = [this](CTeam* team, uint32_t, uint32_t) {
             if (!team || !team->humanClub)
                 return;
             // The television screen's choice: the first offer, taken after the match.
@@ -105,6 +106,8 @@ protected:
         RunDays(days);
         ASSERT_TRUE(acted);
     }
+
+    bool acted = false;
 };
 
 // Everything the club layer holds comes back field for field; writing and
