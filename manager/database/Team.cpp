@@ -75,9 +75,12 @@ CPxlSurface* CachedBadge(CPxlSurface*& cache, const char* folder, uint32_t teamI
     return cache;
 }
 
+// By his whole status: an injury or a call-up keeps him out too, though the
+// competition's own status byte stays 0.
 bool IsAvailable(const CPlayer* p)
 {
-    return p->status == StatusNone || p->status == StatusYellowCard;
+    const uint8_t status = p->GetStatus();
+    return status == StatusNone || status == StatusYellowCard;
 }
 
 bool IsStarter(const CPlayer* p)

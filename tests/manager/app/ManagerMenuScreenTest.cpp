@@ -336,17 +336,25 @@ TEST_F(ManagerMenu, ContinueChecksTheForeignersAndTheLineUpBeforeTheMatch)
     EXPECT_EQ(player.boxes[0], competition->GetNonEuPlayingMessage());
     starters[0]->nationality = nationalities[0];
 
-    // A starter who cannot play while a substitute could.
-    starters[1]->status = StatusInjured;
-    player.boxes.clear();
-    player.steps = {continueClick};
-    EXPECT_EQ(PlayTurn(911), 915u);
-    ASSERT_EQ(player.boxes.size(), 1u);
-    EXPECT_EQ(player.boxes[0], "The initial line-up is not correct.");
-    EXPECT_TRUE(director->codes.empty() || director->codes.back() != 72);
+    // A starter who cannot play while a substitute could: banned in this
+    // competition, or injured (his competition status stays 0 then).
+    const std::function<void(CPlayer&)> outOfPlay[] = {
+        [](CPlayer& p) { p.status = StatusRedCard; },
+        [](CPlayer& p) { p.injury.Start(5); },
+    };
+    for (const auto& out : outOfPlay) {
+        out(*starters[1]);
+        player.boxes.clear();
+        player.steps = {continueClick};
+        EXPECT_EQ(PlayTurn(911), 915u);
+        ASSERT_EQ(player.boxes.size(), 1u);
+        EXPECT_EQ(player.boxes[0], "The initial line-up is not correct.");
+        EXPECT_TRUE(director->codes.empty() || director->codes.back() != 72);
+        starters[1]->status = StatusNone;
+        starters[1]->injury.Clear();
+    }
 
     // Everything in order: the turn ends and the staff's speech fades out.
-    starters[1]->status = StatusNone;
     player.boxes.clear();
     const int ticks = player.menuTicks;
     player.steps = {continueClick};

@@ -118,6 +118,12 @@ click 570 590
 
 constexpr const char* kExitAtOnce = "wait 300\nclick 570 590\n";
 
+// At a manager menu: GAME OPTIONS, the team assistant, CONTINUE. A career
+// that presses C through many turns leaves the line-up to the assistant, or
+// an injured starter stops it at the line-up check.
+constexpr const char* kAssistTeam = "# GAME OPTIONS, TEAM ASSISTANT, CONTINUE\n"
+                                    "click 742 466\nwait 500\nclick 109 263\nwait 300\nclick 640 455\nwait 500\n";
+
 
 struct RunResult {
     int code = -1;
@@ -1161,7 +1167,7 @@ TEST_F(HeadlessRun, AMarkedMatchsDialogOpensTheMatchTypeScreenAndContinueGoesBac
             s += "key c\nwait 300\nkey RETURN\nwait 1200\n";
         return s;
     };
-    road += "wait 2000\n" + turns(12) + "wait 1000\nclick 703 101\nwait 300\nclick 720 334\nwait 1500\n";
+    road += "wait 2000\n" + std::string(kAssistTeam) + turns(12) + "wait 1000\nclick 703 101\nwait 300\nclick 720 334\nwait 1500\n";
     for (int row = 3; row < 12; ++row)
         road += "click 150 " + std::to_string(129 + 18 * row) + "\nwait 200\n";
     road += "click 717 579\nwait 800\n" + turns(3) +
@@ -1479,7 +1485,8 @@ TEST_F(HeadlessRun, WithChampionshipScreensOnTheSupercupsWinnerShowsOnTheChampio
                          "key c\nwait 1000\nkey c\nwait 1000\n" +
                          std::string(kPlanFriendlies) + "wait 1000\n"
                          "# GAME OPTIONS, CHAMPIONSHIP SCREENS, CONTINUE\n"
-                         "click 742 466\nwait 500\nclick 389 131\nwait 300\nclick 640 455\nwait 500\n";
+                         "click 742 466\nwait 500\nclick 389 131\nwait 300\nclick 640 455\nwait 500\n" +
+                         kAssistTeam;
     for (int i = 0; i < 26; ++i)
         script += "key c\nwait 1700\n";
     script += "wait 500\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
@@ -1595,7 +1602,7 @@ TEST_F(HeadlessRun, ResultsShowsTheEnglishSupercupsFinalFromTheCupsList)
 std::string ValdoriaCupRoad(const char* entryClick)
 {
     std::string road = kRoad;
-    road = road.substr(0, road.find("# the days run")) + "wait 2000\n";
+    road = road.substr(0, road.find("# the days run")) + "wait 2000\n" + kAssistTeam;
     for (int i = 0; i < 12; ++i)
         road += "key c\nwait 300\nkey RETURN\nwait 1700\n";
     return road + "wait 2000\nclick 703 101\nwait 300\nclick 720 238\nwait 800\nclick 524 419\nwait 300\nclick " +

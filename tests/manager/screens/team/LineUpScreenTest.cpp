@@ -340,6 +340,9 @@ TEST_F(LineUp, TheTeamRatingCountsTheElevenPlacesAndOnlyAvailableStarters)
     Slot(7)->status = StatusRedCard;
     CLineUpScreen& s = OpenLineUp();
     EXPECT_EQ(CTeamRatingPanel::Rating(*s.ratingPanel.team), 63u);
+    // An injured starter counts no more than a banned one.
+    Slot(3)->injury.Start(5);
+    EXPECT_EQ(CTeamRatingPanel::Rating(*OpenLineUp().ratingPanel.team), 57u);
 }
 
 } // namespace
