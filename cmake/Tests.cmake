@@ -5,7 +5,9 @@
 # its own (and its own files one more). A folder named xvfb is always a
 # program of its own: it runs on a private X server. New folders need no edit.
 find_package(GTest REQUIRED)
-set(PXL_TEST_SPLIT manager manager/competitions)
+# pxlkit's folders keep programs of their own: their tests share the font
+# registry, the colour tables and files of one working folder.
+set(PXL_TEST_SPLIT manager manager/competitions pxlkit)
 
 # The fixtures under tests/support/ that are compiled, not only included:
 # one library that every test program links.
@@ -62,7 +64,7 @@ set(PXL_TEST_PCH_OWNER "")
 # The longest programs run as several CTest entries, each a GoogleTest shard of
 # the same program, so a parallel run does not wait on one long tail.
 set(PXL_TEST_SHARDS test_manager_e2e=4 test_manager_app=4 test_tools=3 test_manager_screens=3
-    test_manager_club=2 test_pxlkit=2)
+    test_manager_club=2)
 # A clean clone has no timings yet: the long ones are started first.
 set(PXL_TEST_COSTS test_manager_e2e=150 test_manager_app=130 test_manager_e2e_xvfb=120 test_tools=80
     test_manager_screens=70 test_manager_competitions_europe_special=50)

@@ -148,27 +148,28 @@ CCareer* CCareer::Running() { return gRunningCareer; }
 
 void CCareer::RunCareer()
 {
-    RunningScope running(this);
-    try {
+    RunDaysGuarded([this] {
         PrepareCareer();
-        if (RunSetupScreen(kScreenNewGame) != kFlowContinue) {
-            EndCareer();
-            return;
-        }
+        if (RunSetupScreen(kScreenNewGame) != kFlowContinue)
+            return false;
         EnterFirstDay();
-        for (;;)
-            Step();
-    } catch (CPxlException& e) {
-        EndCareer();
-        if (e.code != static_cast<int32_t>(kFlowQuit))
-            throw;
-    }
+        return true;
+    });
 }
 
 void CCareer::RunLoadedCareer()
 {
+    RunDaysGuarded([] { return true; });
+}
+
+void CCareer::RunDaysGuarded(const std::function<bool()>& begin)
+{
     RunningScope running(this);
     try {
+        if (!begin()) {
+            EndCareer();
+            return;
+        }
         for (;;)
             Step();
     } catch (CPxlException& e) {

@@ -94,6 +94,9 @@ public:
     std::function<void()> afterCompetitionsCreated;
 
 private:
+    // Runs the days until a quit or an exit once begin answers true; the
+    // career is freed when it ends, however it ends.
+    void RunDaysGuarded(const std::function<bool()>& begin);
     friend struct CCareerSaveAccess;
 
     // A human club busy today, or a Saturday (the off-season turns).

@@ -172,25 +172,7 @@ bool CSaveSlotDialog::Create(CPxlWindow* parent, bool forSaving)
     if (!CPxlDialog::Create(parent, CRectangulo(x, y, x + kWidth, y + kHeight), "", 0x800, 0, kWhite, kBlack))
         return false;
     LoadPicture(background, Picture("fondo_lista.jpg").c_str());
-    struct Named {
-        CPxlSurface& picture;
-        const char* name;
-    };
-    for (const Named& p : {Named{topBar, "barra_top.bmp"}, Named{topBarOn, "barra_top_on.bmp"},
-                           Named{middleBar, "barra_med.bmp"}, Named{middleBarOn, "barra_med_on.bmp"},
-                           Named{downBar, "barra_down.bmp"}, Named{downBarOn, "barra_down_on.bmp"}})
-        LoadPicture(p.picture, Picture(p.name).c_str());
-    struct Mask {
-        CPxlSurface& mask;
-        const char* name;
-        int factor;
-    };
-    for (const Mask& m : {Mask{topMask, "barra_top_alpha.bmp", 256}, Mask{topMask192, "barra_top_alpha.bmp", 192},
-                          Mask{topMask100, "barra_top_alpha.bmp", 100}, Mask{downMask, "barra_down_alpha.bmp", 256},
-                          Mask{downMask192, "barra_down_alpha.bmp", 192},
-                          Mask{downMask100, "barra_down_alpha.bmp", 100}})
-        if (LoadMask(m.mask, Picture(m.name).c_str()) && m.factor != 256)
-            m.mask.DoFactor(m.factor);
+    bars.Load(kGallery);
     LoadPicture(buttonOn, "Graficos\\botones\\General\\bot_on.bmp");
     LoadMask(buttonOnMask, "Graficos\\botones\\General\\bot_on_alpha.bmp");
     LoadPicture(buttonOff, "Graficos\\botones\\General\\bot_off.bmp");
@@ -203,16 +185,7 @@ bool CSaveSlotDialog::Create(CPxlWindow* parent, bool forSaving)
         row.Create(this, CRectangulo(kRowLeft, top, kRowLeft + kRowWidth, top + kRowHeight), "", kRowStyle,
                    kFirstRowId + static_cast<uint32_t>(i), CColor(kNoColour), CColor(kNoColour));
         const bool first = i == 0, last = i == count - 1;
-        if (first || last) {
-            CPxlSurface& bar = first ? topBar : downBar;
-            row.SetImage(bar, first ? topMask192 : downMask192, 0, 0, 0, 0);
-            row.SetImage(first ? topBarOn : downBarOn, first ? topMask : downMask, 2, 0, 0, 0);
-            row.SetImage(bar, first ? topMask100 : downMask100, 4, 0, 0, 0);
-        } else {
-            row.SetImage(middleBar, 0, 0, 0, 0);
-            row.SetImage(middleBarOn, 2, 0, 0, 0);
-            row.SetImage(middleBar, 4, 0, 0, 0);
-        }
+        bars.Dress(row, first, last);
         row.texts = SaveSlotTexts(entries[static_cast<size_t>(i)]);
         // Nothing to load from a free slot.
         if (!saving && !Used(entries[static_cast<size_t>(i)]))

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "manager/app/SharedPictures.h"
 #include "manager/app/savegame/SavedGame.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"
@@ -78,8 +79,8 @@ public:
     bool saving = false;
     std::vector<CSaveSlotEntry> entries;
     int chosen = -1;
-    CPxlSurface background, topBar, topBarOn, middleBar, middleBarOn, downBar, downBarOn;
-    CPxlSurface topMask, topMask192, topMask100, downMask, downMask192, downMask100;
+    CPxlSurface background;
+    CListBars bars;
     CPxlSurface buttonOn, buttonOnMask, buttonOff, buttonOffMask;
     CSaveSlotRow rows[kMostRows];
     CPxlButtonControl okButton, cancelButton;

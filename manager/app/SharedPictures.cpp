@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 CStarSet gSmallBlackStars;
@@ -180,4 +182,42 @@ void DrawValueBar(CPxlDrawContext& ctx, CRectangulo star, const CPunto* step, CP
         std::snprintf(number, sizeof number, "%u", value);
         ctx.Text(number, *textRect, 256, 0);
     }
+}
+
+void CListBars::Load(const char* folder)
+{
+    const std::string base(folder);
+    const struct {
+        CPxlSurface& picture;
+        const char* name;
+    } pictures[] = {{top, "barra_top.bmp"},         {topOn, "barra_top_on.bmp"}, {middle, "barra_med.bmp"},
+                    {middleOn, "barra_med_on.bmp"}, {down, "barra_down.bmp"},    {downOn, "barra_down_on.bmp"}};
+    for (const auto& p : pictures)
+        LoadPicture(p.picture, (base + p.name).c_str());
+    const struct {
+        CPxlSurface& mask;
+        const char* name;
+        uint16_t factor;
+    } masks[] = {
+        {topMask, "barra_top_alpha.bmp", 256},      {topMask192, "barra_top_alpha.bmp", 192},
+        {topMask100, "barra_top_alpha.bmp", 100},   {downMask, "barra_down_alpha.bmp", 256},
+        {downMask192, "barra_down_alpha.bmp", 192}, {downMask100, "barra_down_alpha.bmp", 100},
+    };
+    for (const auto& m : masks)
+        if (LoadMask(m.mask, (base + m.name).c_str()) && m.factor != 256)
+            m.mask.DoFactor(m.factor);
+}
+
+void CListBars::Dress(CPxlButtonControl& row, bool first, bool last)
+{
+    if (!first && !last) {
+        row.SetImage(middle, 0, 0, 0, 0);
+        row.SetImage(middleOn, 2, 0, 0, 0);
+        row.SetImage(middle, 4, 0, 0, 0);
+        return;
+    }
+    CPxlSurface& bar = first ? top : down;
+    row.SetImage(bar, first ? topMask192 : downMask192, 0, 0, 0, 0);
+    row.SetImage(first ? topOn : downOn, first ? topMask : downMask, 2, 0, 0, 0);
+    row.SetImage(bar, first ? topMask100 : downMask100, 4, 0, 0, 0);
 }

@@ -6,6 +6,7 @@
 #include "pxlkit/graphics2d/Surface.h"
 
 class CPxlDrawContext;
+class CPxlButtonControl;
 
 // The small pictures many screens blend: stars, role and status icons, foot
 // marks and the award masks. They exist, empty, for the whole run; the
@@ -69,3 +70,17 @@ void DrawLine(CPxlSurface& surface, float x1, float y1, float x2, float y2, uint
 // rectangle when that is not empty.
 void DrawValueBar(CPxlDrawContext& ctx, CRectangulo star, const CPunto* step, CPxlSurface& full, CPxlSurface& fullMask,
                   CPxlSurface& half, CPxlSurface& halfMask, const CRectangulo* textRect, uint32_t value);
+
+// The bars of the goal gallery's list, which the slot list shares: top, middle
+// and bottom, each with its lit form, and the end bars' masks at full, 192 and
+// 100 strength.
+struct CListBars {
+    CPxlSurface top, topOn, middle, middleOn, down, downOn;
+    CPxlSurface topMask, topMask192, topMask100, downMask, downMask192, downMask100;
+
+    // From the folder's "barra_*.bmp" files (the folder ends with "\\").
+    void Load(const char* folder);
+    // A row's pictures for its three states: the list's first and last rows
+    // take the masked end bars, the others the middle bar.
+    void Dress(CPxlButtonControl& row, bool first, bool last);
+};

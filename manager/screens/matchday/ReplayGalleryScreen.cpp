@@ -254,25 +254,8 @@ void CReplayGalleryScreen::LoadPictures()
     LoadMask(buttonOnMask, "Graficos\\botones\\General\\bot02_on_alpha.bmp");
     LoadMask(buttonOffMask, "Graficos\\botones\\General\\bot02_off_alpha.bmp");
     LoadMask(gridMask, Picture(kGallery, "rejilla_monitor_imagen_alpha.bmp").c_str());
-    LoadNamedPictures(kGallery, {{topBar, "barra_top.bmp"},
-                                 {topBarOn, "barra_top_on.bmp"},
-                                 {downBar, "barra_down.bmp"},
-                                 {downBarOn, "barra_down_on.bmp"},
-                                 {middleBar, "barra_med.bmp"},
-                                 {middleBarOn, "barra_med_on.bmp"},
-                                 {window, "ventana.bmp"}});
-    const struct {
-        CPxlSurface& mask;
-        const char* name;
-        uint16_t factor;
-    } masks[] = {
-        {topMask, "barra_top_alpha.bmp", 256},    {topMask192, "barra_top_alpha.bmp", 192},
-        {topMask100, "barra_top_alpha.bmp", 100}, {downMask, "barra_down_alpha.bmp", 256},
-        {downMask192, "barra_down_alpha.bmp", 192}, {downMask100, "barra_down_alpha.bmp", 100},
-    };
-    for (const auto& m : masks)
-        if (LoadMask(m.mask, Picture(kGallery, m.name).c_str()) && m.factor != 256)
-            m.mask.DoFactor(m.factor);
+    LoadNamedPictures(kGallery, {{window, "ventana.bmp"}});
+    bars.Load(kGallery);
     LoadMask(windowMask, Picture(kGallery, "ventana_alpha.bmp").c_str());
 }
 
@@ -331,17 +314,7 @@ void CReplayGalleryScreen::LayOutList()
         const int top = kRowTop + kRowStep * i;
         row.Create(this, CRectangulo(kRowLeft, top, kRowLeft + kRowWidth, top + kRowHeight), "",
                    kRowStyle | (i == 0 ? kFirstOfGroup : 0), kRowId, CColor(kNoColour), CColor(kNoColour));
-        const bool top0 = i == 0, bottom = i == kRows - 1;
-        if (top0 || bottom) {
-            CPxlSurface& bar = top0 ? topBar : downBar;
-            row.SetImage(bar, top0 ? topMask192 : downMask192, 0, 0, 0, 0);
-            row.SetImage(top0 ? topBarOn : downBarOn, top0 ? topMask : downMask, 2, 0, 0, 0);
-            row.SetImage(bar, top0 ? topMask100 : downMask100, 4, 0, 0, 0);
-        } else {
-            row.SetImage(middleBar, 0, 0, 0, 0);
-            row.SetImage(middleBarOn, 2, 0, 0, 0);
-            row.SetImage(middleBar, 4, 0, 0, 0);
-        }
+        bars.Dress(row, i == 0, i == kRows - 1);
     }
     PlaceScrollBar(kRows, kListScroll);
     selected = nullptr;

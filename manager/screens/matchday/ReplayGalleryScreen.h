@@ -5,6 +5,7 @@
 #include "manager/app/GameButtons.h"
 #include "manager/app/ManagerScreen.h"
 #include "manager/app/NamePlates.h"
+#include "manager/app/SharedPictures.h"
 #include "manager/screens/matchday/GoalReplay.h"
 #include "pxlkit/core/Lista.h"
 #include "pxlkit/graphics2d/Surface.h"
@@ -98,9 +99,7 @@ public:
     CGoalListRow rows[kRows];
     CGoalListRow* selected = nullptr;
     CPxlSurface buttonOn, buttonOff, buttonOnMask, buttonOffMask;
-    CPxlSurface topBar, topBarOn, downBar, downBarOn, middleBar, middleBarOn;
-    // Each end's mask at full strength, scaled to 192 and to 100.
-    CPxlSurface topMask, topMask192, topMask100, downMask, downMask192, downMask100;
+    CListBars bars;
     CPxlSurface window, windowMask;
     CScrollBar scrollBar;
     CToggleButton photosButton, listButton;
