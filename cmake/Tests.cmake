@@ -5,9 +5,11 @@
 # its own (and its own files one more). A folder named xvfb is always a
 # program of its own: it runs on a private X server. New folders need no edit.
 find_package(GTest REQUIRED)
-# pxlkit's folders keep programs of their own: their tests share the font
-# registry, the colour tables and files of one working folder.
-set(PXL_TEST_SPLIT manager manager/competitions pxlkit)
+# pxlkit's and the screens' folders keep programs of their own: their tests
+# share the font registry, the colour tables, the main window and the files
+# of one working folder, and together they hang or fail.
+set(PXL_TEST_SPLIT manager manager/competitions pxlkit manager/screens manager/screens/club
+    manager/screens/competitions manager/screens/team manager/screens/transfers)
 
 # The fixtures under tests/support/ that are compiled, not only included:
 # one library that every test program links.
@@ -63,11 +65,10 @@ list(REMOVE_DUPLICATES PXL_TEST_PROGRAMS)
 set(PXL_TEST_PCH_OWNER "")
 # The longest programs run as several CTest entries, each a GoogleTest shard of
 # the same program, so a parallel run does not wait on one long tail.
-set(PXL_TEST_SHARDS test_manager_e2e=4 test_manager_app=4 test_tools=3 test_manager_screens=6
-    test_manager_club=2)
+set(PXL_TEST_SHARDS test_manager_e2e=4 test_manager_app=4 test_tools=3 test_manager_club=2)
 # A clean clone has no timings yet: the long ones are started first.
 set(PXL_TEST_COSTS test_manager_e2e=150 test_manager_app=130 test_manager_e2e_xvfb=120 test_tools=80
-    test_manager_screens=70 test_manager_competitions_europe_special=50)
+    test_manager_screens_competitions_cups=60 test_manager_competitions_europe_special=50)
 function(pxl_test_names program out)
   set(names ${program})
   foreach(entry ${PXL_TEST_SHARDS})
