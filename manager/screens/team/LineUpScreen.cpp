@@ -125,6 +125,8 @@ void CTeamRatingPanel::PaintWindow(CPxlDrawContext& ctx)
 const PXLW_MSGENTRY CLineUpScreen::pxlwMsgEntry[] = {
     {kNcClick, 900, 900, PxlwOn(&CLineUpScreen::OnLeave)},
     {kNcClick, 920, 1000, PxlwOn(&CLineUpScreen::OnLeave)},
+    // MANAGER MENU leaves for the match as any other link does.
+    {kNcClick, 911, 911, PxlwOn(&CLineUpScreen::OnLeave)},
     {kNcClick, kParamId, kParamId, PxlwOn(&CLineUpScreen::OnShowParameters)},
     {kNcClick, kRatingId, kRatingId, PxlwOn(&CLineUpScreen::OnShowRating)},
     {kNcClick, 400, 411, PxlwOn(&CLineUpScreen::OnRowClicked)},
