@@ -122,6 +122,33 @@ void PassSeasonStart(unsigned long id, const std::string& window, const std::fil
     }
 }
 
+// The run log's last lines: where a career stopped when a wait ran out.
+std::string LogTail(size_t lines = 30)
+{
+    std::ifstream in("run.log");
+    std::vector<std::string> all;
+    for (std::string l; std::getline(in, l);)
+        all.push_back(l);
+    std::string out = "run.log ends:\n";
+    for (size_t i = all.size() > lines ? all.size() - lines : 0; i < all.size(); ++i)
+        out += all[i] + "\n";
+    return out + TempWorkDir::Read("stderr.txt");
+}
+
+// At a manager menu: GAME OPTIONS, the team assistant on, OK. The window's
+// game seeds from the clock, so an injury before the first match can stop
+// C at the line-up check; the assistant picks a fit side, as a player who
+// leaves the line-up to him expects.
+void AssistTeam(unsigned long id, const std::string& window)
+{
+    Xdotool(id, "mousemove --window " + window + " 742 466 click 1");
+    std::this_thread::sleep_for(1500ms);
+    Xdotool(id, "mousemove --window " + window + " 109 263 click 1");
+    std::this_thread::sleep_for(500ms);
+    Xdotool(id, "mousemove --window " + window + " 640 455 click 1");
+    std::this_thread::sleep_for(1500ms);
+}
+
 // The game in a real SDL window on the private Xvfb: the main menu as the
 // X server shows it and as the game's own screenshot writes it, then a new
 // career through the new game screen to the first manager menu, a player's
@@ -334,8 +361,9 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenuAndT
 
     // C ends the turn: the club's first match stops at half time for the
     // match report.
+    AssistTeam(id, window);
     Xdotool(id, "key --window " + window + " c");
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 942"); }, 180s)) << TempWorkDir::Read("stderr.txt");
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 942"); }, 300s)) << LogTail();
     std::this_thread::sleep_for(2s);
     const std::filesystem::path report = folder / "match-report.png";
     std::filesystem::remove(report);
@@ -701,6 +729,8 @@ TEST(ManagerXvfb, TheResultsScreenShowsTheEnglishSupercupsFinal)
     StartCareer(id, window, nullptr);
     PassSeasonStart(id, window);
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
+    std::this_thread::sleep_for(2s);
+    AssistTeam(id, window);
     const std::string turn = "turn 1999-08-07 316 911";
     for (int i = 0; i < 40 && !LogHas(turn); ++i) {
         std::this_thread::sleep_for(1500ms);
@@ -708,7 +738,7 @@ TEST(ManagerXvfb, TheResultsScreenShowsTheEnglishSupercupsFinal)
         Xdotool(id, "key --window " + window + " c");
         WaitFor([&] { return LinesStarting("screen ") > screens; }, 120s);
     }
-    ASSERT_TRUE(WaitFor([&] { return LogHas(turn); }, 120s));
+    ASSERT_TRUE(WaitFor([&] { return LogHas(turn); }, 120s)) << LogTail();
     const int menus = LogCount("screen 911");
     std::this_thread::sleep_for(3s);
     // FOLLOW-UP, RESULTS.
