@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "manager/app/ScreenFrameFixture.h"
 #include "pxlkit/graphics2d/Surface.h"
