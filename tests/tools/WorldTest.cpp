@@ -36,6 +36,7 @@
 #include "manager/database/Team.h"
 #include "manager/database/TextTable.h"
 #include "platform/FileSystem.h"
+#include "platform/Text.h"
 #include "pxlkit/gui/MemoryDevice.h"
 #include "pxlkit/core/PxlFile.h"
 #include "pxlkit/graphics2d/PxlPaleta.h"
@@ -299,7 +300,8 @@ TEST_F(World, ClubNamesAreDistinct)
 }
 
 // The manager's name plate gives a coach's name 69 pixels of "Micro8"; the
-// league tables give a club's name 94 pixels of "helcb11".
+// league tables give a club's name 94 pixels of "helcb11", the European
+// results its name in capitals 116 pixels of "Quillon8".
 TEST_F(World, CoachAndClubNamesFitTheBoxesThatShowThem)
 {
     if (world::TextWidth("Micro8", "M") < 0)
@@ -309,8 +311,12 @@ TEST_F(World, CoachAndClubNamesFitTheBoxesThatShowThem)
         ASSERT_NE(name, nullptr);
         EXPECT_LE(world::TextWidth("Micro8", name), 69) << name;
     }
-    for (uint32_t i = 0; i < gTeamTable.count; ++i)
+    for (uint32_t i = 0; i < gTeamTable.count; ++i) {
         EXPECT_LE(world::TextWidth("helcb11", gTeamTable.records[i].name), 94) << gTeamTable.records[i].name;
+        std::string capitals = gTeamTable.records[i].name;
+        plat::CharUpperText(capitals.data());
+        EXPECT_LE(world::TextWidth("Quillon8", capitals), 116) << capitals;
+    }
 }
 
 // Letters to change, add or drop to turn one name into the other.

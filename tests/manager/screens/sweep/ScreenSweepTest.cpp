@@ -2,9 +2,11 @@
 // the manager menu's four tabs and each of their entries, the news, and the
 // views of the screens that switch them; before the league starts, the squad
 // numbers and the first champion's screen; on a match day, the TV offers and
-// the report's European results. The texts cut by their boxes are
-// collected from the run log, each under the screen that drew it; only the
-// cuts listed at the end, each kept for a reason, are allowed.
+// the report's European results; over a first season with the full national
+// leagues, the season and award screens with each of their countries. The
+// texts cut by their boxes are collected from the run log, each under the
+// screen that drew it; only the cuts listed below, each kept for a reason,
+// are allowed.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -32,6 +34,7 @@
 #include "manager/screens/competitions/LeagueTableFixture.h"
 #include "manager/screens/competitions/leagues/EnglishTables.h"
 #include "manager/screens/competitions/season/CompetitionHomeScreen.h"
+#include "manager/screens/competitions/widgets/CountryFlagButton.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
@@ -65,22 +68,21 @@ struct KeptCut {
     const char* reason;
 };
 
-// The cuts kept as written. The fonts are generated: where one is a few
-// pixels too wide for a box the screen has right, the cut waits on the font.
+// The cuts kept as written, each for its reason.
 const KeptCut kKept[] = {
-    {0, "Set pieces", "the list tab strip's caption box is 18 px wide as laid out; helner8 writes it 47 px wide"},
-    // Still to mend in the sample world's art: the renamed clubs' longer names
-    // and the small fonts' new glyph rows overrun these boxes. Listed so that
-    // any other cut still fails; each goes when its art is fixed.
-    {922, "English League Trophy", "sample world art to mend"},
-    {925, "10", "sample world art to mend"},
-    {929, "+2.500 K.", "sample world art to mend"},
-    {929, "-2.500 K.", "sample world art to mend"},
-    {988, "GRIMELPORT DEPORTIVO", "sample world's longer club names"},
-    {988, "ASHINMONT OLYMPIQUE", "sample world's longer club names"},
-    {988, "BRINONDALE OLYMPIQUE", "sample world's longer club names"},
-    {988, "GALENFIELD OLYMPIQUE", "sample world's longer club names"},
-    {988, "ELDELFIELD OLYMPIQUE", "sample world's longer club names"},
+    // The tab's caption box (105, 1)-(123, 12) is 18 pixels wide: no
+    // readable face writes the ten letters in it (helner8 needs 45).
+    {0, "Set pieces", "the list tab strip's third caption box is 18 px wide as laid out"},
+    // TEAM OF THE MONTH gives a club's name 81 pixels of helcb11 under its
+    // player's shirt; the sample world's longest names take up to 94, and no
+    // narrower cut of that bold face writes them shorter. Each goes when the
+    // world's names are made to fit.
+    {945, "Galenfield Olympique", "sample world's club name longer than the shirt's caption"},
+    {945, "Brinenburg Deportivo", "sample world's club name longer than the shirt's caption"},
+    {945, "Corudale Olympique", "sample world's club name longer than the shirt's caption"},
+    {945, "Dunarport Olympique", "sample world's club name longer than the shirt's caption"},
+    {945, "Hartanhaven Athletic", "sample world's club name longer than the shirt's caption"},
+    {945, "Karagate Olympique", "sample world's club name longer than the shirt's caption"},
 };
 
 // The screens whose controls show nothing at rest, and why that is right.
@@ -159,17 +161,41 @@ std::vector<Step> EveryListTab()
 }
 
 // The scripted competition screens, but for the champion's screen of a
-// competition that ends while the career plays, which `onHome` shows.
+// competition that ends while the career plays, which `onHome` shows, and
+// the season and award screens a career runs, which `onSeason` runs when
+// given.
 class HomeSweep : public world::ScriptedScreens {
 public:
     std::function<void(uint32_t competition, uint16_t team)> onHome;
+    std::function<bool(ESeasonScreen screen, int month, int year, uint32_t& endCode)> onSeason;
     void ShowCompetitionHome(uint32_t competition, uint16_t team) override
     {
         world::ScriptedScreens::ShowCompetitionHome(competition, team);
         if (onHome)
             onHome(competition, team);
     }
+    bool ShowSeasonScreen(ESeasonScreen screen, int month, int year, bool run, uint32_t& endCode) override
+    {
+        if (run && onSeason)
+            return onSeason(screen, month, year, endCode);
+        return world::ScriptedScreens::ShowSeasonScreen(screen, month, year, run, endCode);
+    }
+    // The program's own screen, run.
+    bool RunProgramSeasonScreen(ESeasonScreen screen, int month, int year, uint32_t& endCode)
+    {
+        return CProgramCompetitionScreens::ShowSeasonScreen(screen, month, year, true, endCode);
+    }
 };
+
+// Every country flag under the window.
+void FindCountryFlags(CPxlWindow& w, std::vector<CCountryFlagButton*>& out)
+{
+    for (CPxlWindow* c = w.FirstChild(); c; c = c->NextWnd()) {
+        if (auto* flag = dynamic_cast<CCountryFlagButton*>(c))
+            out.push_back(flag);
+        FindCountryFlags(*c, out);
+    }
+}
 
 class ScreenSweep : public LeagueTableFixture {
 protected:
@@ -541,6 +567,48 @@ TEST_F(ScreenSweep, TheMatchDayScreensDrawTheirTextsInsideTheirBoxes)
     for (uint32_t id : {923u, 925u, 924u, 943u, 956u, 942u, 988u})
         EXPECT_TRUE(seen.shown.count(id)) << "never shown: " << id;
     EXPECT_NE(club->GetTvDeal(), nullptr) << "the offer picked did not become the club's deal";
+    ExpectOnlyKept(seen);
+}
+
+// The season and award screens of a first season with the full national
+// leagues, as the career runs them: each shown, each of its country flags
+// pressed in turn, then CONTINUE.
+TEST_F(ScreenSweep, TheSeasonAndAwardScreensDrawTheirTextsInsideTheirBoxes)
+{
+    ASSERT_TRUE(run.Start(7, kClub, [] { optFullLeagues = 1; }));
+    const uint8_t savedInformation = gScreenInformation;
+    gScreenInformation = 1;
+    homeScreens.humanTeam = kClub;
+    homeScreens.onSeason = [&](ESeasonScreen screen, int month, int year, uint32_t& endCode) {
+        bool shown = false;
+        int ticks = 0;
+        size_t flag = 0;
+        EveryTick(
+            *main,
+            [&](CPxlWindow& modal) {
+                if (++ticks % kTicksOnAScreen != 0)
+                    return;
+                std::vector<CCountryFlagButton*> flags;
+                FindCountryFlags(modal, flags);
+                if (flag < flags.size()) {
+                    ClickMiddle(*flags[flag++]);
+                    return;
+                }
+                NoteBare(modal);
+                modal.EndModal(CManagerScreen::kContinueId);
+            },
+            [&] { shown = homeScreens.RunProgramSeasonScreen(screen, month, year, endCode); });
+        return shown;
+    };
+    gCompetitionScreens = &homeScreens;
+    ASSERT_TRUE(plat::OpenRunLog(logPath.c_str()));
+    run.RunFirstSeason();
+    plat::CloseRunLog();
+    gCompetitionScreens = &run.screens;
+    gScreenInformation = savedInformation;
+    Read(seen);
+    for (uint32_t id : {946u, 947u, 977u, 948u})
+        EXPECT_TRUE(seen.shown.count(id)) << "never shown: " << id;
     ExpectOnlyKept(seen);
 }
 
