@@ -128,17 +128,7 @@ CSaveSlotTexts SaveSlotTexts(const CSaveSlotEntry& e)
 
 void CSaveSlotRow::PaintWindow(CPxlDrawContext& ctx)
 {
-    const bool lit = marked || State(kOver);
-    const int row = !Enabled() ? 4 : lit ? 2 : 0;
-    CPxlSurface* picture = Image(row);
-    CPxlSurface* mask = ImageMask(row);
-    if (picture && picture->Created()) {
-        const CRectangulo area(0, 0, picture->Width(), picture->Height());
-        if (mask && mask->Created())
-            ctx.DrawBitmapEx(0, 0, 255, area, *picture, mask, CPunto(0, 0), 256);
-        else
-            ctx.DrawBitmap(area, *picture, CPunto(0, 0), !Enabled() ? 100 : lit ? 256 : 192);
-    }
+    PaintListBar(ctx, *this, marked || State(kOver));
     ctx.SetFont(kRowFont);
     ctx.SetColorFG(Enabled() ? kBlack : kGrey);
     const std::string* shown[] = {&texts.number, &texts.manager, &texts.club, &texts.date, &texts.written};

@@ -221,3 +221,17 @@ void CListBars::Dress(CPxlButtonControl& row, bool first, bool last)
     row.SetImage(first ? topOn : downOn, first ? topMask : downMask, 2, 0, 0, 0);
     row.SetImage(bar, first ? topMask100 : downMask100, 4, 0, 0, 0);
 }
+
+void PaintListBar(CPxlDrawContext& ctx, CPxlWindow& row, bool lit)
+{
+    const int state = !row.Enabled() ? 4 : lit ? 2 : 0;
+    CPxlSurface* picture = row.Image(state);
+    CPxlSurface* mask = row.ImageMask(state);
+    if (!picture || !picture->Created())
+        return;
+    const CRectangulo area(0, 0, picture->Width(), picture->Height());
+    if (mask && mask->Created())
+        ctx.DrawBitmapEx(0, 0, 255, area, *picture, mask, CPunto(0, 0), 256);
+    else
+        ctx.DrawBitmap(area, *picture, CPunto(0, 0), !row.Enabled() ? 100 : lit ? 256 : 192);
+}

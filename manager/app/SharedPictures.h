@@ -7,6 +7,7 @@
 
 class CPxlDrawContext;
 class CPxlButtonControl;
+class CPxlWindow;
 
 // The small pictures many screens blend: stars, role and status icons, foot
 // marks and the award masks. They exist, empty, for the whole run; the
@@ -84,3 +85,7 @@ struct CListBars {
     // take the masked end bars, the others the middle bar.
     void Dress(CPxlButtonControl& row, bool first, bool last);
 };
+
+// A dressed row's bar in its state: disabled, lit or at rest; through its mask
+// where it has one, else at that state's strength.
+void PaintListBar(CPxlDrawContext& ctx, CPxlWindow& row, bool lit);

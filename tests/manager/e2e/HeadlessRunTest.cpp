@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/ChildProcess.h"
-#include "support/GameFolder.h"
 #include "support/GoalFiles.h"
+#include "support/HeadlessGame.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -73,21 +72,9 @@ wait 300
 click 670 500
 wait 1500
 key x
-# the game mode: the new game screen takes a name and the first English club, CONTINUE
+# a new career
 wait 300
-click 500 488
-wait 500
-text Alex
-click 167 429
-wait 300
-click 768 579
-# on the first day C ends TEAMS IN CHAMPIONSHIPS, then START OF SEASON
-wait 2000
-key c
-wait 1000
-key c
-wait 1000
-)") + kPlanFriendlies + R"(# the days run; three times C ends the manager's turn, and Enter answers the
+)") + headless::kNewCareer + kPlanFriendlies + R"(# the days run; three times C ends the manager's turn, and Enter answers the
 # box of a line-up check that refuses (that turn goes on); the club's first
 # match stops at half time and at full time for the match report, and C goes
 # on from each
@@ -108,15 +95,7 @@ key c
 wait 300
 key RETURN
 # QUIT and Yes back to the main menu, then EXIT TO WINDOWS
-wait 500
-click 619 563
-wait 300
-key y
-wait 300
-click 570 590
-)";
-
-constexpr const char* kExitAtOnce = "wait 300\nclick 570 590\n";
+)" + headless::kQuitToMainMenu + "click 570 590\n";
 
 // At a manager menu: GAME OPTIONS, the team assistant, CONTINUE. A career
 // that presses C through many turns leaves the line-up to the assistant, or
@@ -125,42 +104,13 @@ constexpr const char* kAssistTeam = "# GAME OPTIONS, TEAM ASSISTANT, CONTINUE\n"
                                     "click 742 466\nwait 500\nclick 109 263\nwait 300\nclick 640 455\nwait 500\n";
 
 
-struct RunResult {
-    int code = -1;
-    std::vector<std::string> log;
-};
-
-std::vector<std::string> Lines(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-std::vector<std::string> Starting(const std::vector<std::string>& lines, const std::string& word)
-{
-    std::vector<std::string> out;
-    for (const std::string& l : lines)
-        if (l.rfind(word, 0) == 0)
-            out.push_back(l.substr(word.size()));
-    return out;
-}
+using headless::kExitAtOnce;
+using headless::RunResult;
+using headless::Starting;
 
 // The program in a folder holding the sample world, on the headless backend.
-class HeadlessRun : public testing::Test {
+class HeadlessRun : public headless::GameFolderSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        dir = new TempWorkDir;
-        ASSERT_TRUE(PutWorldHere());
-    }
-    static void TearDownTestSuite()
-    {
-        delete dir;
-        dir = nullptr;
-    }
     static void ForgetOptions()
     {
         for (const char* f : {"manager.ini", "sip.ini", "sound.ini", "save/partido.dat"})
@@ -168,17 +118,7 @@ protected:
     }
     static RunResult Run(const std::string& script, const std::vector<std::string>& extraEnv = {})
     {
-        TempWorkDir::Write("script.txt", script);
-        std::filesystem::remove("run.log");
-        ChildProcess manager;
-        RunResult r;
-        std::vector<std::string> env = {"PXL_HEADLESS=script.txt", "PXL_HEADLESS_LOG=run.log"};
-        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-        if (!manager.Start(ChildProcess::Beside("manager"), env, "/dev/null", "stderr.txt"))
-            return r;
-        r.code = manager.Wait(120s);
-        r.log = Lines("run.log");
-        return r;
+        return headless::Run(script, extraEnv);
     }
     static std::string Read(const char* name) { return TempWorkDir::Read(name); }
     // The keys of an options file in their order; every line ends in CR LF.
@@ -198,8 +138,6 @@ protected:
         for (const std::string& name : Starting(log, "missing "))
             EXPECT_TRUE(kOptional.count(name)) << "asked for and not found: " << name;
     }
-
-    static inline TempWorkDir* dir = nullptr;
 };
 
 // The log's turn and match lines: the word, the date, the rest.
@@ -375,19 +313,7 @@ size_t Parting(const std::vector<std::string>& a, const std::vector<std::string>
 }
 
 // A new career to the first manager menu, then the MARKET tab.
-const std::string kToTheMarketTab = std::string(R"(wait 400
-click 500 488
-wait 500
-text Alex
-click 167 429
-wait 300
-click 768 579
-wait 2000
-key c
-wait 1000
-key c
-wait 1000
-)") + kPlanFriendlies + R"(wait 1000
+const std::string kToTheMarketTab = std::string("wait 400\n") + headless::kNewCareer + kPlanFriendlies + R"(wait 1000
 click 751 150
 wait 300
 )";
@@ -1259,14 +1185,15 @@ TEST_F(HeadlessRun, AScriptLineThatCannotBeReadStopsTheStart)
 }
 
 // Without a display and without a script the SDL program cannot start its
-// graphics: it says so on standard error and ends with status 1.
+// graphics: it says so on standard error and ends at once with status 1,
+// though SDL would fall back on a driver that shows nothing.
 TEST_F(HeadlessRun, WithoutADisplayTheProgramEndsWithTheGraphicsMessage)
 {
     ChildProcess manager;
     ASSERT_TRUE(manager.Start(ChildProcess::Beside("manager"),
-                              {"PXL_HEADLESS=", "DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=x11"}, "/dev/null",
+                              {"PXL_HEADLESS=", "DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="}, "/dev/null",
                               "stderr.txt"));
-    EXPECT_EQ(manager.Wait(60s), 1);
+    EXPECT_EQ(manager.Wait(20s), 1);
     EXPECT_NE(Read("stderr.txt").find("Application cannot start."), std::string::npos) << Read("stderr.txt");
 }
 

@@ -5,36 +5,19 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/ChildProcess.h"
-#include "support/GameFolder.h"
+#include "support/HeadlessGame.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// A new career to its first manager menu: the game mode, a name and the
-// first English club, the two first-day screens and the pre-season planner
-// left at once.
-const std::string kToFirstMenu = R"(wait 400
-click 500 488
-wait 500
-text Alex
-click 167 429
-wait 300
-click 768 579
-wait 2000
-key c
-wait 1000
-key c
-wait 1000
-key c
-wait 2000
-)";
+// A new career to its first manager menu: the pre-season planner left at
+// once.
+const std::string kToFirstMenu = std::string("wait 400\n") + headless::kNewCareer + "key c\nwait 2000\n";
 
 // The first turn's C, then C on the match report at half time and at full
 // time: the next turn's manager menu.
@@ -43,7 +26,7 @@ const std::string kToNextTurn = "key c\nwait 1700\nkey c\nwait 1000\nkey c\nwait
 const std::string kOneTurn = "key c\nwait 300\nkey RETURN\nwait 1700\n";
 // The clicks after the save point: turns, then QUIT and Yes back to the
 // main menu and EXIT TO WINDOWS there.
-const std::string kGoOn = kOneTurn + kOneTurn + kOneTurn + "wait 500\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+const std::string kGoOn = kOneTurn + kOneTurn + kOneTurn + headless::kQuitToMainMenu + "click 570 590\n";
 
 // The slot list stands in the middle of the screen: row r of the list, OK.
 std::string SlotRow(int row) { return "click 390 " + std::to_string(190 + 18 * row) + "\nwait 300\n"; }
@@ -53,18 +36,8 @@ std::string SaveInto(int slot) { return "click 634 330\nwait 500\n" + SlotRow(sl
 // LOAD on the main menu.
 const std::string kLoad = "wait 400\nclick 635 522\nwait 500\n";
 const std::string kExitFromMenu = "wait 300\nclick 648 547\nwait 300\nkey y\n";
-const std::string kQuitToMainMenu = "wait 500\nclick 619 563\nwait 300\nkey y\nwait 300\n";
 // GAME OPTIONS, the weekly save's switch, CONTINUE.
 const std::string kWeeklyOn = "click 742 466\nwait 500\nclick 389 219\nwait 300\nclick 640 455\nwait 500\n";
-
-std::vector<std::string> Lines(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 bool Starts(const std::string& line, const char* word) { return line.rfind(word, 0) == 0; }
 
@@ -88,18 +61,10 @@ std::vector<std::string> Words(const std::vector<std::string>& lines, const char
     return out;
 }
 
-class SaveLoadRun : public testing::Test {
+using headless::kQuitToMainMenu;
+
+class SaveLoadRun : public headless::GameFolderSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        dir = new TempWorkDir;
-        ASSERT_TRUE(PutWorldHere());
-    }
-    static void TearDownTestSuite()
-    {
-        delete dir;
-        dir = nullptr;
-    }
     void SetUp() override
     {
         for (int i = 1; i <= 10; ++i) {
@@ -115,19 +80,12 @@ protected:
         // end change the next run's matches.
         for (const char* f : {"manager.ini", "sip.ini", "sound.ini", "save/partido.dat", "save/default.cfg"})
             std::filesystem::remove(f);
-        TempWorkDir::Write("script.txt", script);
-        std::filesystem::remove("run.log");
-        ChildProcess manager;
-        if (!manager.Start(ChildProcess::Beside("manager"), {"PXL_HEADLESS=script.txt", "PXL_HEADLESS_LOG=run.log"},
-                           "/dev/null", "stderr.txt"))
-            return {};
-        const int c = manager.Wait(180s);
+        const headless::RunResult r = headless::Run(script, {}, 180s);
         if (code)
-            *code = c;
-        EXPECT_EQ(c, 0) << TempWorkDir::Read("stderr.txt");
-        return Lines("run.log");
+            *code = r.code;
+        EXPECT_EQ(r.code, 0) << TempWorkDir::Read("stderr.txt");
+        return r.log;
     }
-    static inline TempWorkDir* dir = nullptr;
 };
 
 // A career saved in slot 3 during a turn and loaded in another run goes on as
@@ -175,6 +133,30 @@ TEST_F(SaveLoadRun, ACareerSavedInATurnAndLoadedGoesOnAsTheUnbrokenOne)
     expected.insert(expected.end(), unbroken.begin() + static_cast<long>(before.size()), unbroken.end());
     EXPECT_EQ(std::vector<std::string>(firstTurn, loaded.end()), expected);
     EXPECT_EQ(Words(loadedLog, "cut "), std::vector<std::string>{});
+}
+
+// The board's welcome message, there at the first turn, offers to save the
+// game: that answer opens the slot list over the menu, the slot chosen there
+// holds the career, and loading it opens the turn it was saved in.
+TEST_F(SaveLoadRun, TheBoardsSaveTheGameAnswerSavesIntoTheChosenSlot)
+{
+    // The board's figure, then the message's second answer.
+    const std::string viaBoard = "click 401 92\nwait 800\nclick 70 480\nwait 500\n" + SlotRow(2) + kOk +
+                                 "key RETURN\nwait 500\n";
+    const std::vector<std::string> savedLog = Run(kToFirstMenu + viaBoard + kExitFromMenu);
+    EXPECT_EQ(Words(savedLog, "slot list "), std::vector<std::string>{"slot list save"});
+    const std::vector<std::string> boxes = Words(savedLog, "game box ");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], "game box The game has been saved. = 1");
+    ASSERT_TRUE(std::filesystem::is_regular_file("save/slot03.sav"));
+    const std::vector<std::string> turns = Words(savedLog, "turn ");
+    ASSERT_EQ(turns.size(), 1u);
+
+    const std::vector<std::string> loadedLog =
+        Run(kLoad + SlotRow(2) + kOk + "wait 2000\n" + kQuitToMainMenu + "click 570 590\n");
+    EXPECT_EQ(Words(loadedLog, "game box ").back(), "game box Do you want to quit the game? = 2");
+    EXPECT_EQ(Words(loadedLog, "turn "), turns);
+    EXPECT_EQ(Words(savedLog, "cut "), std::vector<std::string>{});
 }
 
 // With the weekly save switched on, "save\weekly.sav" is there after the

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <set>
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "support/ChildProcess.h"
 #include "support/GameFolder.h"
+#include "support/HeadlessGame.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 // dialog from the manager menu with the team assistant switched on and the
 // monthly award screens off, then at every manager menu C and RETURN; QUIT
 // and EXIT TO WINDOWS once the second season has begun.
-constexpr const char* kStart = R"(wait 400
+const std::string kStart = std::string(R"(wait 400
 click 740 475
 wait 300
 click 537 462
@@ -33,19 +33,7 @@ click 670 500
 wait 1500
 key x
 wait 300
-click 500 488
-wait 500
-text Alex
-click 167 429
-wait 300
-click 768 579
-wait 2000
-# C ends TEAMS IN CHAMPIONSHIPS, then START OF SEASON
-key c
-wait 1000
-key c
-wait 1000
-# PRE-SEASON: each date's play button, the first five clubs of the map's first division (the
+)") + headless::kNewCareer + R"(# PRE-SEASON: each date's play button, the first five clubs of the map's first division (the
 # club's own badge among them is disabled: four friendlies), HOME; C
 click 331 119
 wait 2500
@@ -92,7 +80,7 @@ wait 300
 // C ends the turn; the club's match stops at half time and at full time for
 // the match report, and C goes on from each.
 constexpr const char* kTurn = "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
-constexpr const char* kQuit = "wait 500\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+const std::string kQuit = std::string(headless::kQuitToMainMenu) + "click 570 590\n";
 // The club's first season has 50 turns (four pre-season friendlies, then the
 // season's matches): the C's end them and the second season's first, whose
 // second turn quits.
@@ -132,19 +120,10 @@ std::string Script()
 
 std::vector<std::string> RunManager(int& code)
 {
-    TempWorkDir::Write("script.txt", Script());
-    std::filesystem::remove("run.log");
-    ChildProcess manager;
-    code = -1;
-    if (manager.Start(ChildProcess::Beside("manager"), {"PXL_HEADLESS=script.txt", "PXL_HEADLESS_LOG=run.log"},
-                      "/dev/null", "stderr.txt"))
-        code = manager.Wait(900s);
-    std::ifstream in("run.log", std::ios::binary);
-    std::vector<std::string> log;
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("present ", 0) != 0)
-            log.push_back(line);
-    return log;
+    headless::RunResult r = headless::Run(Script(), {}, 900s);
+    code = r.code;
+    std::erase_if(r.log, [](const std::string& line) { return line.rfind("present ", 0) == 0; });
+    return r.log;
 }
 
 struct Line {

@@ -15,67 +15,19 @@
 #include "support/ChildProcess.h"
 #include "support/GameFolder.h"
 #include "support/TempDir.h"
+#include "support/XvfbGame.h"
 #include "support/XvfbScreen.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// Pictures for a person to open: build/e2e/ of the checkout.
-std::filesystem::path PictureFolder()
-{
-    const char* source = std::getenv("PXL_SOURCE_DIR");
-    std::filesystem::path folder = std::filesystem::path(source ? source : ".") / "build" / "e2e";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+using namespace xgame;
 
 // The README's pictures: docs/ of the checkout.
 std::filesystem::path DocsFolder()
 {
     const char* source = std::getenv("PXL_SOURCE_DIR");
     return std::filesystem::path(source ? source : ".") / "docs";
-}
-
-int LogCount(const std::string& line)
-{
-    std::ifstream in("run.log");
-    int n = 0;
-    for (std::string l; std::getline(in, l);)
-        n += l == line;
-    return n;
-}
-
-bool LogHas(const std::string& line) { return LogCount(line) > 0; }
-
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
-}
-
-std::string Rgb(const std::filesystem::path& picture)
-{
-    return xvfb::Shell("convert '" + picture.string() + "' -depth 8 rgb:- 2>/dev/null");
-}
-
-std::string Size(const std::filesystem::path& picture)
-{
-    return xvfb::Shell("identify -format '%wx%h' '" + picture.string() + "' 2>/dev/null");
-}
-
-// A picture of one colour (or nearly) shows nothing of a screen.
-size_t PixelsUnlikeTheFirst(const std::string& rgb)
-{
-    size_t n = 0;
-    for (size_t i = 3; i + 3 <= rgb.size(); i += 3)
-        n += rgb.compare(i, 3, rgb, 0, 3) != 0;
-    return n;
 }
 
 // Pixels of a rectangle of an 800-wide RGB picture that stand off their
@@ -98,55 +50,6 @@ size_t OffGradient(const std::string& rgb, int left, int top, int right, int bot
         }
     }
     return off;
-}
-
-void Xdotool(unsigned long window, const std::string& command)
-{
-    xvfb::Shell("xdotool " + command + " 2>/dev/null");
-    (void)window;
-}
-
-// The first day's screens, TEAMS IN CHAMPIONSHIPS, START OF SEASON and
-// PRE-SEASON, each ended by C; each is captured into the folder when one is
-// given.
-void PassSeasonStart(unsigned long id, const std::string& window, const std::filesystem::path& folder = {})
-{
-    for (const char* screen : {"949", "945", "937"}) {
-        ASSERT_TRUE(WaitFor([screen] { return LogHas(std::string("screen ") + screen); }, 180s))
-            << TempWorkDir::Read("stderr.txt");
-        std::this_thread::sleep_for(2s);
-        if (!folder.empty())
-            xvfb::Shell("import -window " + window + " '" + (folder / (std::string("screen-") + screen + ".png")).string() +
-                        "' 2>/dev/null");
-        Xdotool(id, "key --window " + window + " c");
-    }
-}
-
-// The run log's last lines: where a career stopped when a wait ran out.
-std::string LogTail(size_t lines = 30)
-{
-    std::ifstream in("run.log");
-    std::vector<std::string> all;
-    for (std::string l; std::getline(in, l);)
-        all.push_back(l);
-    std::string out = "run.log ends:\n";
-    for (size_t i = all.size() > lines ? all.size() - lines : 0; i < all.size(); ++i)
-        out += all[i] + "\n";
-    return out + TempWorkDir::Read("stderr.txt");
-}
-
-// At a manager menu: GAME OPTIONS, the team assistant on, OK. The window's
-// game seeds from the clock, so an injury before the first match can stop
-// C at the line-up check; the assistant picks a fit side, as a player who
-// leaves the line-up to him expects.
-void AssistTeam(unsigned long id, const std::string& window)
-{
-    Xdotool(id, "mousemove --window " + window + " 742 466 click 1");
-    std::this_thread::sleep_for(1500ms);
-    Xdotool(id, "mousemove --window " + window + " 109 263 click 1");
-    std::this_thread::sleep_for(500ms);
-    Xdotool(id, "mousemove --window " + window + " 640 455 click 1");
-    std::this_thread::sleep_for(1500ms);
 }
 
 // The game in a real SDL window on the private Xvfb: the main menu as the
@@ -474,80 +377,11 @@ TEST(ManagerXvfb, AFirstStartInFullScreenShowsTheLivePictureScaledToTheDesktop)
     EXPECT_NE(TempWorkDir::Read("manager.ini").find("FULL SCREEN: ON\r\n"), std::string::npos);
 }
 
-// The game in a window over the sample world (put in the current folder),
-// up to its main menu: the X window's id, 0 when it did not come.
-unsigned long StartWindowedGame(ChildProcess& manager)
-{
-    if (!PutWorldHere())
-        return 0;
-    TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
-    if (!manager.Start(ChildProcess::Beside("manager"), {"PXL_HEADLESS_LOG=run.log"}, "/dev/null", "stderr.txt"))
-        return 0;
-    if (!WaitFor([] { return xvfb::WindowId("VALDORIA FOOTBALL") != 0; }, 60s) ||
-        !WaitFor([] { return LogHas("screen 20030"); }, 60s))
-        return 0;
-    std::this_thread::sleep_for(2s);
-    return xvfb::WindowId("VALDORIA FOOTBALL");
-}
-
 // The same, `id` getting the window; false when it never shows.
 bool StartInAWindow(ChildProcess& manager, unsigned long& id)
 {
     id = StartWindowedGame(manager);
     return id != 0;
-}
-
-// The game mode, a name, the division at the point given (none: the first
-// one), its first club, CONTINUE.
-void StartCareer(unsigned long id, const std::string& window, const char* divisionClick)
-{
-    Xdotool(id, "mousemove --window " + window + " 500 488 click 1");
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 975"); }, 120s));
-    std::this_thread::sleep_for(1s);
-    Xdotool(id, "type --window " + window + " Alex");
-    if (divisionClick) {
-        Xdotool(id, "mousemove --window " + window + " " + divisionClick + " click 1");
-        std::this_thread::sleep_for(500ms);
-    }
-    Xdotool(id, "mousemove --window " + window + " 167 429 click 1");
-    std::this_thread::sleep_for(500ms);
-    Xdotool(id, "mousemove --window " + window + " 768 579 click 1");
-}
-
-// QUIT and Yes to the main menu, then EXIT: the program ends well.
-void QuitToWindows(ChildProcess& manager, unsigned long id, const std::string& window)
-{
-    Xdotool(id, "mousemove --window " + window + " 619 563 click 1");
-    std::this_thread::sleep_for(800ms);
-    Xdotool(id, "key --window " + window + " y");
-    ASSERT_TRUE(WaitFor([] { return LogCount("screen 20030") == 2; }, 60s));
-    std::this_thread::sleep_for(1s);
-    Xdotool(id, "mousemove --window " + window + " 570 590 click 1");
-    EXPECT_EQ(manager.Wait(60s), 0) << TempWorkDir::Read("stderr.txt");
-}
-
-// A new game at the first English club in a window, up to its first manager
-// menu: the X window's id as text, empty when it never came.
-std::string FirstManagerMenu(ChildProcess& manager)
-{
-    const unsigned long id = StartWindowedGame(manager);
-    if (id == 0)
-        return "";
-    const std::string window = std::to_string(id);
-    StartCareer(id, window, nullptr);
-    PassSeasonStart(id, window);
-    if (!WaitFor([] { return LogHas("screen 911"); }, 180s))
-        return "";
-    std::this_thread::sleep_for(2s);
-    return window;
-}
-
-// Every text inside its box, every picture there.
-void ExpectNothingCutOrMissing()
-{
-    std::ifstream log("run.log");
-    for (std::string line; std::getline(log, line);)
-        EXPECT_TRUE(line.rfind("cut ", 0) != 0 && line.rfind("missing graficos", 0) != 0) << line;
 }
 
 // A new game at the first Second Division club: its first-round draws come

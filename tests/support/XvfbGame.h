@@ -1,0 +1,225 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/ChildProcess.h"
+#include "support/GameFolder.h"
+#include "support/TempDir.h"
+#include "support/XvfbScreen.h"
+
+// The built game in a real SDL window on the private Xvfb, driven by
+// xdotool as a player drives it; its scripted-run log ("run.log") says which
+// screen shows, and ImageMagick keeps and reads the window's pictures.
+namespace xgame {
+
+using namespace std::chrono_literals;
+
+// Pictures for a person to open: build/e2e/ of the checkout.
+inline std::filesystem::path PictureFolder()
+{
+    const char* source = std::getenv("PXL_SOURCE_DIR");
+    std::filesystem::path folder = std::filesystem::path(source ? source : ".") / "build" / "e2e";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+inline int LogCount(const std::string& line)
+{
+    std::ifstream in("run.log");
+    int n = 0;
+    for (std::string l; std::getline(in, l);)
+        n += l == line;
+    return n;
+}
+
+inline bool LogHas(const std::string& line) { return LogCount(line) > 0; }
+
+// The run log's last lines: where a career stopped when a wait ran out.
+inline std::string LogTail(size_t lines = 30)
+{
+    std::ifstream in("run.log");
+    std::vector<std::string> all;
+    for (std::string l; std::getline(in, l);)
+        all.push_back(l);
+    std::string out = "run.log ends:\n";
+    for (size_t i = all.size() > lines ? all.size() - lines : 0; i < all.size(); ++i)
+        out += all[i] + "\n";
+    return out + TempWorkDir::Read("stderr.txt");
+}
+
+// Every text inside its box, every picture there.
+inline void ExpectNothingCutOrMissing()
+{
+    std::ifstream log("run.log");
+    for (std::string line; std::getline(log, line);)
+        EXPECT_TRUE(line.rfind("cut ", 0) != 0 && line.rfind("missing graficos", 0) != 0) << line;
+}
+
+inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+inline std::string Rgb(const std::filesystem::path& picture)
+{
+    return xvfb::Shell("convert '" + picture.string() + "' -depth 8 rgb:- 2>/dev/null");
+}
+
+inline std::string Size(const std::filesystem::path& picture)
+{
+    return xvfb::Shell("identify -format '%wx%h' '" + picture.string() + "' 2>/dev/null");
+}
+
+// The window into the picture; false when it is not a whole 800 x 600 one.
+inline bool Shoot(const std::string& window, const std::filesystem::path& picture)
+{
+    std::filesystem::remove(picture);
+    xvfb::Shell("import -window " + window + " '" + picture.string() + "' 2>/dev/null");
+    return Rgb(picture).size() == 800u * 600u * 3u;
+}
+
+// A picture of one colour (or nearly) shows nothing of a screen.
+inline size_t PixelsUnlikeTheFirst(const std::string& rgb)
+{
+    size_t n = 0;
+    for (size_t i = 3; i + 3 <= rgb.size(); i += 3)
+        n += rgb.compare(i, 3, rgb, 0, 3) != 0;
+    return n;
+}
+
+inline void Xdotool(unsigned long window, const std::string& command)
+{
+    xvfb::Shell("xdotool " + command + " 2>/dev/null");
+    (void)window;
+}
+
+// A click at a point of the window (client coordinates).
+inline void Click(const std::string& window, int x, int y)
+{
+    xvfb::Shell("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) +
+                " click 1 2>/dev/null");
+}
+
+inline void Key(const std::string& window, const std::string& key)
+{
+    xvfb::Shell("xdotool key --window " + window + " " + key + " 2>/dev/null");
+}
+
+// The first day's screens, TEAMS IN CHAMPIONSHIPS, START OF SEASON and
+// PRE-SEASON, each ended by C; each is captured into the folder when one is
+// given.
+inline void PassSeasonStart(unsigned long id, const std::string& window, const std::filesystem::path& folder = {})
+{
+    (void)id;
+    for (const char* screen : {"949", "945", "937"}) {
+        ASSERT_TRUE(WaitFor([screen] { return LogHas(std::string("screen ") + screen); }, 180s))
+            << TempWorkDir::Read("stderr.txt");
+        std::this_thread::sleep_for(2s);
+        if (!folder.empty())
+            xvfb::Shell("import -window " + window + " '" + (folder / (std::string("screen-") + screen + ".png")).string() +
+                        "' 2>/dev/null");
+        Key(window, "c");
+    }
+}
+
+// At a manager menu: GAME OPTIONS, the team assistant on, OK. The window's
+// game seeds from the clock, so an injury before the first match can stop
+// C at the line-up check; the assistant picks a fit side, as a player who
+// leaves the line-up to him expects.
+inline void AssistTeam(unsigned long id, const std::string& window)
+{
+    (void)id;
+    Click(window, 742, 466);
+    std::this_thread::sleep_for(1500ms);
+    Click(window, 109, 263);
+    std::this_thread::sleep_for(500ms);
+    Click(window, 640, 455);
+    std::this_thread::sleep_for(1500ms);
+}
+
+// The game in a window over the sample world (put in the current folder),
+// up to its main menu: the X window's id, 0 when it did not come.
+inline unsigned long StartWindowedGame(ChildProcess& manager)
+{
+    if (!PutWorldHere())
+        return 0;
+    TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
+    if (!manager.Start(ChildProcess::Beside("manager"), {"PXL_HEADLESS_LOG=run.log"}, "/dev/null", "stderr.txt"))
+        return 0;
+    if (!WaitFor([] { return xvfb::WindowId("VALDORIA FOOTBALL") != 0; }, 60s) ||
+        !WaitFor([] { return LogHas("screen 20030"); }, 60s))
+        return 0;
+    std::this_thread::sleep_for(2s);
+    return xvfb::WindowId("VALDORIA FOOTBALL");
+}
+
+// The game mode, a name, the division at the point given (none: the first
+// one), its first club, CONTINUE.
+inline void StartCareer(unsigned long id, const std::string& window, const char* divisionClick)
+{
+    (void)id;
+    Click(window, 500, 488);
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 975"); }, 120s));
+    std::this_thread::sleep_for(1s);
+    xvfb::Shell("xdotool type --window " + window + " Alex 2>/dev/null");
+    if (divisionClick) {
+        xvfb::Shell("xdotool mousemove --window " + window + " " + divisionClick + " click 1 2>/dev/null");
+        std::this_thread::sleep_for(500ms);
+    }
+    Click(window, 167, 429);
+    std::this_thread::sleep_for(500ms);
+    Click(window, 768, 579);
+}
+
+// A new game at the first English club in a window, up to its first manager
+// menu: the X window's id as text, empty when it never came.
+inline std::string FirstManagerMenu(ChildProcess& manager)
+{
+    const unsigned long id = StartWindowedGame(manager);
+    if (id == 0)
+        return "";
+    const std::string window = std::to_string(id);
+    StartCareer(id, window, nullptr);
+    PassSeasonStart(id, window);
+    if (!WaitFor([] { return LogHas("screen 911"); }, 180s))
+        return "";
+    std::this_thread::sleep_for(2s);
+    return window;
+}
+
+// QUIT and Yes: the main menu once more.
+inline void QuitToMainMenu(const std::string& window)
+{
+    Click(window, 619, 563);
+    std::this_thread::sleep_for(800ms);
+    Key(window, "y");
+    ASSERT_TRUE(WaitFor([] { return LogCount("screen 20030") == 2; }, 60s)) << LogTail();
+    std::this_thread::sleep_for(1s);
+}
+
+// QUIT and Yes to the main menu, then EXIT: the program ends well.
+inline void QuitToWindows(ChildProcess& manager, unsigned long id, const std::string& window)
+{
+    (void)id;
+    QuitToMainMenu(window);
+    if (testing::Test::HasFatalFailure())
+        return;
+    Click(window, 570, 590);
+    EXPECT_EQ(manager.Wait(60s), 0) << TempWorkDir::Read("stderr.txt");
+}
+
+} // namespace xgame
