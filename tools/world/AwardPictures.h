@@ -150,7 +150,7 @@ inline bool WriteAwardPictures()
 
     // PLAYER OF THE MONTH and OF THE YEAR: the division's strip and the list.
     jpeg(bars + "fondo_jugadores.jpg",
-         Backdrop(0x3A2A6A, 0x0E0A20, {{104, 78, 384, 116, 0, false}, {58, 112, 428, 132, 0, false}}));
+         Backdrop(0x3A2A6A, 0x0E0A20, {{104, 78, 384, 115, 20, true}, {58, 115, 428, 132, 0, false}}));
     constexpr int barW = 360, barH = 18;
     const struct {
         const char* kind;

@@ -78,13 +78,24 @@ inline void Put16(std::vector<uint8_t>& b, size_t at, uint32_t v) {
 constexpr double kCondensedWidth = 0.8;
 
 // Small faces drawn narrower than their TrueType font, for the narrow
-// columns that show them: the list headings' bold and the graph's figures.
+// columns that show them: the list headings' bold, the graph's figures and
+// scale, the European results' club names.
 struct NarrowFace {
     const char* prefix;  // of the lowered name
     int maxEm;           // the sizes drawn at this em or less
     double width;
 };
-constexpr NarrowFace kNarrowFaces[] = {{"helneb", 8, 0.95}, {"euro", 8, 0.85}};
+constexpr NarrowFace kNarrowFaces[] = {{"helneb", 8, 0.95}, {"euro", 8, 0.75}, {"quillon", 8, 0.85}};
+// Faces whose figures are drawn by hand, three pixels wide and five high:
+// the tactic markers' shirt numbers, where two figures share the 8 pixels a
+// marker leaves them; a TrueType figure squeezed that narrow does not read.
+constexpr const char* kPixelFigureFaces[] = {"micro"};
+constexpr int kPixelFigureMaxEm = 8;
+// Each figure's five rows, top first, three bits a row (4 the leftmost).
+constexpr uint8_t kPixelFigures[10][5] = {
+    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 3, 1, 7}, {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+};
 
 // The width of a space in a font of the list: a third of the em, a quarter
 // in the narrow cuts.
@@ -99,6 +110,14 @@ inline double WidthScaleOf(const std::string& name) {
     for (const NarrowFace& face : kNarrowFaces)
         if (lower.rfind(face.prefix, 0) == 0 && EmOf(name) <= face.maxEm) return face.width;
     return 1.0;
+}
+
+// Whether a font of the list has its figures 0 to 9 drawn by hand.
+inline bool PixelFiguresOf(const std::string& name) {
+    const std::string lower = Lower(name);
+    for (const char* prefix : kPixelFigureFaces)
+        if (lower.rfind(prefix, 0) == 0 && EmOf(name) <= kPixelFigureMaxEm) return true;
+    return false;
 }
 
 // An outline's x drawn `widthScale` as wide.
@@ -248,19 +267,37 @@ inline FntGlyph GlyphOf(CTTFuente& font, int em, int space, int code, double wid
     return out;
 }
 
-// The glyphs of the characters 32 to 255 as a font file holds them.
-inline std::vector<FntGlyph> GlyphsOf(CTTFuente& font, int em, int space, double widthScale) {
+// A hand-drawn figure standing on the baseline of a font written at `em`.
+inline FntGlyph PixelFigureOf(CTTFuente& font, int em, int figure) {
+    const int height = CellHeightOf(font, em), baseline = AscentOf(font, em);
+    FntGlyph out;
+    out.width = 3 + GapOf(em);
+    out.columns.assign(static_cast<size_t>(height), 0);
+    for (int row = 0; row < 5; ++row) {
+        const int y = baseline - 5 + row;
+        if (y >= 0 && y < height) out.columns[static_cast<size_t>(y)] = static_cast<uint8_t>(kPixelFigures[figure][row] << 5);
+    }
+    return out;
+}
+
+// The glyphs of the characters 32 to 255 as a font file holds them; the
+// figures drawn by hand when `pixelFigures`.
+inline std::vector<FntGlyph> GlyphsOf(CTTFuente& font, int em, int space, double widthScale, bool pixelFigures = false) {
     std::vector<FntGlyph> glyphs;
-    for (int code = 32; code < 256; ++code) glyphs.push_back(GlyphOf(font, em, space, code, widthScale));
+    for (int code = 32; code < 256; ++code)
+        glyphs.push_back(pixelFigures && code >= '0' && code <= '9' ? PixelFigureOf(font, em, code - '0')
+                                                                     : GlyphOf(font, em, space, code, widthScale));
     return glyphs;
 }
 
 // One font file of the characters 32 to 255 at an em of `em` pixels, with
 // spaces of `space` pixels (a third of the em when not given) and glyphs
 // `widthScale` as wide as the TrueType font draws them.
-inline std::vector<uint8_t> RenderFnt(CTTFuente& font, int em, int space = 0, double widthScale = 1.0) {
+// The figures drawn by hand when `pixelFigures`.
+inline std::vector<uint8_t> RenderFnt(CTTFuente& font, int em, int space = 0, double widthScale = 1.0,
+                                      bool pixelFigures = false) {
     if (space <= 0) space = std::max(2, em / 3);
-    const std::vector<FntGlyph> glyphs = GlyphsOf(font, em, space, widthScale);
+    const std::vector<FntGlyph> glyphs = GlyphsOf(font, em, space, widthScale, pixelFigures);
     std::vector<uint8_t> file(118, 0);
     const uint32_t bits = 118 + 224 * 4;
     Put16(file, 0, 0x200);
@@ -332,7 +369,8 @@ inline int TextWidth(const std::string& fontName, const std::string& text, const
         const std::vector<uint8_t> ttf = ReadBytes(trueTypeFolder + TrueTypeFor(fontName));
         CTTFuente font;
         if (!ttf.empty() && CargaFuenteData(ttf.data(), ttf.size(), &font))
-            for (const FntGlyph& g : GlyphsOf(font, EmOf(fontName), SpaceOf(fontName), WidthScaleOf(fontName)))
+            for (const FntGlyph& g : GlyphsOf(font, EmOf(fontName), SpaceOf(fontName), WidthScaleOf(fontName),
+                                                     PixelFiguresOf(fontName)))
                 m.widths.push_back(g.width);
         measured.push_back(std::move(m));
         at = measured.end() - 1;
@@ -352,7 +390,7 @@ inline bool WriteFont(const std::string& dataDir, const char* name, const std::s
     if (ttf.empty()) return false;
     CTTFuente font;
     if (!CargaFuenteData(ttf.data(), ttf.size(), &font)) return false;
-    const std::vector<uint8_t> fnt = RenderFnt(font, EmOf(name), SpaceOf(name), WidthScaleOf(name));
+    const std::vector<uint8_t> fnt = RenderFnt(font, EmOf(name), SpaceOf(name), WidthScaleOf(name), PixelFiguresOf(name));
     std::ofstream out(std::filesystem::path(dataDir) / "WinFonts" / (std::string(name) + ".fnt"), std::ios::binary);
     out.write(reinterpret_cast<const char*>(fnt.data()), static_cast<std::streamsize>(fnt.size()));
     return static_cast<bool>(out);

@@ -217,7 +217,14 @@ inline bool WriteFrame()
     ok = WriteJpeg("Graficos\\Navegacion\\Barra_decorada_up.jpg",
                    bar(800, kBarThickness, art::Texture::Stands, 0x1C1024, 0x4A2C50)) && ok;
     const int t = kBarThickness;
-    ok = WriteMask("Graficos\\Navegacion\\barr_down_alpha.bmp", 800, t, [](int, int y) { return y * 255 / (kBarThickness - 1); }) && ok;
+    // The bottom bar fades in over its last 30 rows: a background of the
+    // usual height ends at row 22, where the bar's opaque part begins; a
+    // taller one shows clear down to row 50, so that the panels such screens
+    // place at their foot stay as light as drawn.
+    ok = WriteMask("Graficos\\Navegacion\\barr_down_alpha.bmp", 800, t, [](int, int y) {
+        constexpr int kClearTo = 50;
+        return y < kClearTo ? 0 : (y - kClearTo + 1) * 255 / (kBarThickness - kClearTo);
+    }) && ok;
     ok = WriteMask("Graficos\\Navegacion\\barra_der_alpha.bmp", kRightBarWidth, 600,
                    [](int x, int) { return x * 255 / (kRightBarWidth - 1); }) && ok;
     ok = WriteMask("Graficos\\Navegacion\\barra_up_alpha.bmp", 800, t,

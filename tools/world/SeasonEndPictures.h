@@ -25,7 +25,18 @@ struct Box {
     int left, top, right, bottom;
     int band = 0;       // a dark title band this high across the top
     bool light = true;  // a light plate for dark text, else a dark one
+    // The band (or the dark plate) mid-toned: the titles the screens lay on
+    // in the overlay mode with white come out twice as bright as what is
+    // under them, so only a mid tone gives them a light text on a mid ground.
+    bool overlaid = false;
 };
+
+// The mid tone of the overlaid titles' strips: the tint lifted to about
+// half brightness, darker downwards.
+inline uint32_t OverlaidStrip(uint32_t tint, double down)
+{
+    return comps::Mix(comps::Mix(tint, 0x9CA4B4, 0.7), comps::Mix(tint, 0x7C8494, 0.7), down);
+}
 
 // A backdrop: a gradient in the country's tint with each box drawn in, a
 // light or dark plate with a rim, a dark title band over the top of a light
@@ -42,9 +53,11 @@ inline Pixels Backdrop(uint32_t top, uint32_t bottom, const std::vector<Box>& bo
         b.bottom -= kFrameTop;
         for (int y = std::max(b.top, 0); y < b.bottom && y < h; ++y) {
             const bool band = y < b.top + b.band || !b.light;
+            const int bandHeight = b.light ? b.band : b.bottom - b.top;
             const uint32_t inside =
-                band ? comps::Mix(comps::Mix(top, 0x000000, 0.35), 0x000000, 0.3 * (y - b.top) / (b.bottom - b.top))
-                     : comps::Mix(0xF4EEDC, 0xD8D0B8, static_cast<double>(y - b.top) / (b.bottom - b.top));
+                band && b.overlaid ? OverlaidStrip(top, static_cast<double>(y - b.top) / bandHeight)
+                : band ? comps::Mix(comps::Mix(top, 0x000000, 0.35), 0x000000, 0.3 * (y - b.top) / (b.bottom - b.top))
+                       : comps::Mix(0xF4EEDC, 0xD8D0B8, static_cast<double>(y - b.top) / (b.bottom - b.top));
             const bool rimRow = y == b.top || y == b.bottom - 1;
             for (int x = b.left; x < b.right && x < w; ++x) {
                 uint32_t& p = px[static_cast<size_t>(y) * w + x];
@@ -97,7 +110,7 @@ inline bool WriteSeasonEndPictures()
     for (const auto& c : countries) {
         const bool wideFirst = std::string(c.word) == "ita";
         // Each box 4 pixels round its panel, the title strip banded.
-        auto box = [](int x, int y, int width) { return Box{x - 4, y - 4, x + width + 4, y + 49, 18, true}; };
+        auto box = [](int x, int y, int width) { return Box{x - 4, y - 4, x + width + 4, y + 49, 18, true, true}; };
         std::vector<Box> boxes = {box(40, 142, wideFirst ? 206 : 169), box(283, 142, c.wideSecond ? 206 : 169),
                                   box(40, 250, 169), box(40, 357, 169), box(283, 250, 169), box(283, 357, 169)};
         if (c.third)
@@ -105,18 +118,35 @@ inline bool WriteSeasonEndPictures()
         jpeg(("Graficos\\comps\\ganadores_comps\\fondo_result_compet_" + std::string(c.word) + ".jpg").c_str(),
              Backdrop(c.top, c.bottom, boxes));
     }
-    // END OF SEASON: the places of the tables.
-    jpeg("Graficos\\comps\\final liga\\final_liga_esp_fondo.jpg",
-         Backdrop(0x2A3A5A, 0x0A101C,
-                  {{12, 68, 590, 221, 0, false}, {12, 240, 590, 393, 0, false}, {12, 412, 290, 560, 0, false},
-                   {292, 412, 590, 560, 0, false}}));
+    // END OF SEASON: the places of the tables. The legends without a
+    // picture of their own (the first levels', 570 x 145 at 16, 72; the
+    // second of two groups that share a picture, at 16, 416 and 296, 416)
+    // are written on these places: each carries a legend's table, the first
+    // levels' with a dark band under RUNNER-UP.
+    {
+        Pixels end = Backdrop(0x2A3A5A, 0x0A101C,
+                              {{12, 68, 590, 221, 0, false}, {12, 240, 590, 393, 0, false},
+                               {12, 412, 290, 560, 0, false}, {292, 412, 590, 560, 0, false}});
+        const auto legend = [&end](int x, int top, int w, int h, bool runnerUp) {
+            Pixels table = tables::LegendTable(w, h, 0x1E4A7A);
+            for (int y = 63; runnerUp && y < 83; ++y)
+                for (int lx = 410; lx < w - 1; ++lx)
+                    table[static_cast<size_t>(y) * w + lx] = comps::Mix(0x2A5A8A, 0x1E4A7A, (y - 63) / 19.0);
+            for (int y = 0; y < h; ++y)
+                std::copy_n(&table[static_cast<size_t>(y) * w], w, &end[static_cast<size_t>(top - 52 + y) * 800 + x]);
+        };
+        legend(16, 72, 570, 145, true);
+        legend(16, 416, 270, 140, false);
+        legend(296, 416, 290, 140, false);
+        jpeg("Graficos\\comps\\final liga\\final_liga_esp_fondo.jpg", end);
+    }
     // START OF SEASON: the caption, the heads and the list.
     jpeg("Graficos\\comps\\comienzo_liga\\fondo_comienzo_liga.jpg",
          Backdrop(0x1A4A5A, 0x06161C, {{100, 76, 388, 102, 0, false}, {38, 98, 446, 462, 19, false}}));
     // EURO CLASSIFICATIONS: the five panels with their title strips.
     std::vector<Box> panels;
     for (const auto& at : {std::pair{106, 135}, {106, 406}, {267, 269}, {427, 135}, {427, 406}}) {
-        panels.push_back({at.first + 16, at.second - 24, at.first + 177, at.second + 2, 0, false});
+        panels.push_back({at.first + 16, at.second - 24, at.first + 177, at.second + 2, 0, false, true});
         panels.push_back({at.first - 8, at.second - 2, at.first + 192, at.second + 98, 0, true});
     }
     jpeg("Graficos\\comps\\clasificacion global\\fondo_clasificacion global.jpg", Backdrop(0x203A60, 0x080E1C, panels));

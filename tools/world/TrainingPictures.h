@@ -159,16 +159,20 @@ inline bool WriteBodyMask(const std::string& name)
 
 // A screen's background: the frame's steel panel with light plates where
 // the screen writes dark text (screen boxes; the background starts at y 52).
-inline frame::Picture BackgroundPicture(int number, const std::vector<art::Box>& plates,
-                                        int height = frame::kBackgroundHeight)
+// It reaches the screen's foot, where the frame's bottom bar fades in over
+// it: the records' dream team and the physio panel end at y 560, below the
+// other backgrounds' foot, and so do the training's last sessions.
+// Bright plates also carry mid-toned texts (the insurance's blue caption).
+inline frame::Picture BackgroundPicture(int number, const std::vector<art::Box>& plates, bool bright = false)
 {
     constexpr int kTop = 52;
     const uint32_t tint = 0x1A2838 + static_cast<uint32_t>(number % 7) * 0x030204;
-    frame::Picture p(frame::kBackgroundWidth, height, 0);
+    frame::Picture p(frame::kBackgroundWidth, 600 - kTop, 0);
     art::Fill(p, {0, 0, p.width, p.height}, art::Shade(tint, 40), tint, art::Texture::Steel);
     for (art::Box b : plates) {
         b = {b.left - 4, b.top - kTop - 3, b.right + 4, b.bottom - kTop + 3};
-        art::Fill(p, b, 0xD8E0E8, 0xA8B4C0, art::Texture::Steel);
+        art::Fill(p, b, bright ? 0xF8FAFC : 0xD8E0E8, bright ? 0xE0E6EC : 0xA8B4C0,
+                  bright ? art::Texture::Plain : art::Texture::Steel);
         art::Bevel(p, b, 2);
     }
     return p;
@@ -181,9 +185,9 @@ inline bool WriteBackground(int number, const frame::Picture& p)
     return frame::WriteJpeg(name, p);
 }
 
-inline bool WriteBackground(int number, const std::vector<art::Box>& plates)
+inline bool WriteBackground(int number, const std::vector<art::Box>& plates, bool bright = false)
 {
-    return WriteBackground(number, BackgroundPicture(number, plates));
+    return WriteBackground(number, BackgroundPicture(number, plates, bright));
 }
 
 // The training screen's day rows: the first session's square of each (its
@@ -292,19 +296,32 @@ inline bool WriteTrainingPictures()
 
     // The backgrounds of the training (17), injuries (7) and records (12)
     // screens: plates under the day names, the physio panel, the records
-    // table and the dream team.
+    // table and the dream team. The insurance's (9) and the commercial
+    // information's (42) follow.
     std::vector<art::Box> days;
     for (const art::Box& b : {art::Box{299, 116, 387, 128}, art::Box{312, 184, 401, 196}, art::Box{304, 252, 393, 264},
                               art::Box{336, 320, 425, 332}, art::Box{314, 388, 403, 400}, art::Box{300, 456, 389, 468},
                               art::Box{261, 524, 350, 536}})
         days.push_back({b.left + 13, b.top, b.right, b.bottom}); // the first letter stays on steel
-    // The last day's sessions reach below the other backgrounds' foot: the
-    // training background runs on under the bottom bar, which shades it.
-    frame::Picture training = BackgroundPicture(17, days, 600 - frame::kBackgroundTop);
+    frame::Picture training = BackgroundPicture(17, days);
     PaintSessions(training);
     ok = WriteBackground(17, training) && ok;
     ok = WriteBackground(7, {art::Box{48, 507, 318, 560}}) && ok;
     ok = WriteBackground(12, {art::Box{5, 74, 594, 329}, art::Box{35, 372, 240, 560}}) && ok;
+    // The insurance screen's (9): the information panel at its foot, light
+    // under its captions and figures, the player's line above on steel.
+    ok = WriteBackground(9, {art::Box{5, 538, 357, 566}}, true) && ok;
+    // The commercial information's (42): plates under the dark headings and
+    // captions (TV CONTRACT INFO, the match and season income, CATERING and
+    // MERCHANDISING INFO, the figures' captions, the seasons' selectors);
+    // the white figures and the cyan product names stay on steel.
+    ok = WriteBackground(42, {art::Box{40, 64, 190, 84}, art::Box{236, 60, 376, 83}, art::Box{435, 60, 565, 83},
+                              art::Box{24, 180, 180, 197}, art::Box{416, 180, 580, 197},
+                              art::Box{250, 212, 308, 284}, art::Box{420, 454, 472, 496},
+                              art::Box{90, 533, 142, 576}, art::Box{272, 200, 350, 212},
+                              art::Box{436, 440, 512, 452}, art::Box{108, 520, 184, 532}},
+                         true) &&
+         ok;
 
     for (const auto& page : kTrainingHelpPages) {
         const std::string text = page[1];

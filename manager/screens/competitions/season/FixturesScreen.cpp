@@ -403,8 +403,12 @@ void CFixturesScreen::BuildLegend()
         label->Create(this, Box(114 + 110 * column, 234 + 15 * row, 100, 13), "", 0x820, 0, kBlack, kLegendBack);
         label->SetFont("helncb10");
         const std::string longName = CompetitionLongName(*competition);
-        label->SetText(label->TextWidth(longName.c_str()) <= 94 ? longName.c_str()
-                                                                 : CompetitionShortName(*competition).c_str(),
+        // The long name when it fits the room the label writes in, inside its
+        // margins: measured against the whole label less one margin, a name
+        // a few pixels wider would show cut.
+        const long room = label->Width() - 2 * label->Margin();
+        label->SetText(label->TextWidth(longName.c_str()) <= room ? longName.c_str()
+                                                                   : CompetitionShortName(*competition).c_str(),
                        true);
     }
 }

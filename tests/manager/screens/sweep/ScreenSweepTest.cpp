@@ -65,22 +65,11 @@ struct KeptCut {
     const char* reason;
 };
 
-// The cuts kept as written. The fonts are generated: where one is a few
-// pixels too wide for a box the screen has right, the cut waits on the font.
+// The cuts kept as written, each for its reason.
 const KeptCut kKept[] = {
-    {0, "Set pieces", "the list tab strip's caption box is 18 px wide as laid out; helner8 writes it 47 px wide"},
-    // Still to mend in the sample world's art: the renamed clubs' longer names
-    // and the small fonts' new glyph rows overrun these boxes. Listed so that
-    // any other cut still fails; each goes when its art is fixed.
-    {922, "English League Trophy", "sample world art to mend"},
-    {925, "10", "sample world art to mend"},
-    {929, "+2.500 K.", "sample world art to mend"},
-    {929, "-2.500 K.", "sample world art to mend"},
-    {988, "GRIMELPORT DEPORTIVO", "sample world's longer club names"},
-    {988, "ASHINMONT OLYMPIQUE", "sample world's longer club names"},
-    {988, "BRINONDALE OLYMPIQUE", "sample world's longer club names"},
-    {988, "GALENFIELD OLYMPIQUE", "sample world's longer club names"},
-    {988, "ELDELFIELD OLYMPIQUE", "sample world's longer club names"},
+    // The tab's caption box (105, 1)-(123, 12) is 18 pixels wide: no
+    // readable face writes the ten letters in it (helner8 needs 45).
+    {0, "Set pieces", "the list tab strip's third caption box is 18 px wide as laid out"},
 };
 
 // The screens whose controls show nothing at rest, and why that is right.
