@@ -703,6 +703,7 @@ TEST(WorldArt, EachExerciseIsAPictureOfItsOwnWithRoomForItsCount)
     }
     for (size_t a = 0; a < drawn.size(); ++a)
         for (size_t b = a + 1; b < drawn.size(); ++b)
-            if ((a < 16) == (b < 16))
+            if ((a < 16) == (b < 16)) {
                 EXPECT_GT(Differing(drawn[a], drawn[b]), drawn[a].pixels.size() / 20) << a << " and " << b;
+            }
 }
