@@ -12,10 +12,10 @@ namespace {
 constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kMarkerStyle = 0x200C00;   // lit colours, draggable, drawn over the pitch
 constexpr uint32_t kOtherMarkerStyle = 0x800; // drawn over the pitch, fixed
+// The pitch itself is the screen's background picture: the widget fills
+// nothing of its own, or it would hide the grass and lines under the markers.
+constexpr uint32_t kPitchStyle = 0x800;
 // The second team's markers show paler than the edited team's.
-// The pitch's own fill: no background picture carries it, so its box reads
-// as grass rather than as a hole in the screen.
-const CColor kGrass(46, 112, 52);
 constexpr uint16_t kOtherArrowLevel = 200;
 constexpr uint16_t kOtherBallLevel = 140;
 constexpr int kSlots = 11;
@@ -34,7 +34,7 @@ CTacticPosition* CurrentPositions(const CTeam& team)
 int CTacticPitch::Create(CPxlWindow* parent, CPunto topLeft, CTeam* edited, CTeam* other, int32_t count)
 {
     const CRectangulo rect(topLeft.x, topLeft.y, topLeft.x + kWidth, topLeft.y + kHeight);
-    const int result = CPxlControl::Create(parent, rect, "", 0, 0, CColor(kNoColour), kGrass);
+    const int result = CPxlControl::Create(parent, rect, "", kPitchStyle, 0, CColor(kNoColour), CColor(kNoColour));
     if (!result)
         return result;
     team = edited;

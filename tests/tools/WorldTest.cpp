@@ -45,6 +45,8 @@
 #include "tools/world/FoodPictures.h"
 #include "tools/world/Fonts.h"
 #include "tools/world/Generator.h"
+#include "tools/world/GoodsPictures.h"
+#include "tools/world/TrainingPictures.h"
 #include "tools/world/Load.h"
 
 namespace {
@@ -636,34 +638,78 @@ int DetailOf(const world::frame::Picture& p, uint32_t ground)
 
 } // namespace
 
-// Each catering product is drawn as a picture of its own: it shows more
-// detail than a plain inked oval of its size, and any two products differ in
-// a tenth of their pixels at least.
-TEST(WorldArt, EachCateringProductIsAPictureOfItsOwn)
+namespace {
+
+// The pixels of two pictures of one size that differ by more than 48 in a
+// channel.
+size_t Differing(const world::frame::Picture& a, const world::frame::Picture& b)
+{
+    size_t differ = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+        const uint32_t u = a.pixels[i], v = b.pixels[i];
+        int most = 0;
+        for (int shift = 0; shift < 24; shift += 8)
+            most = std::max(most, std::abs(static_cast<int>(u >> shift & 0xFF) - static_cast<int>(v >> shift & 0xFF)));
+        differ += most > 48;
+    }
+    return differ;
+}
+
+} // namespace
+
+// Each catering and club shop product is drawn as a picture of its own: it
+// shows more detail than a plain inked oval of its size, and any two
+// products of a catalogue differ in a tenth of their pixels at least.
+TEST(WorldArt, EachCateringAndShopProductIsAPictureOfItsOwn)
 {
     constexpr int kSide = 64;
     constexpr uint32_t kGround = 0x123456;
     world::frame::Picture oval(kSide, kSide, kGround);
     world::sketch::Canvas(oval, {0, 0, kSide, kSide}).Ink(world::sketch::Ellipse(50, 50, 40, 30), 0xE04040, 0x802020, 20, 80);
     const int plain = DetailOf(oval, kGround);
+    struct Catalogue {
+        const char* name;
+        void (*draw)(world::sketch::Canvas&, int);
+        int products;
+    };
+    for (const Catalogue& c : {Catalogue{"catering", world::food::Draw, 16}, Catalogue{"shop", world::goods::Draw, 12}}) {
+        std::vector<world::frame::Picture> drawn;
+        for (int n = 1; n <= c.products; ++n) {
+            world::frame::Picture p(kSide, kSide, kGround);
+            world::sketch::Canvas canvas(p, {0, 0, kSide, kSide});
+            c.draw(canvas, n);
+            EXPECT_GT(DetailOf(p, kGround), plain * 7 / 5) << c.name << " " << n;
+            drawn.push_back(p);
+        }
+        for (size_t a = 0; a < drawn.size(); ++a)
+            for (size_t b = a + 1; b < drawn.size(); ++b)
+                EXPECT_GT(Differing(drawn[a], drawn[b]), drawn[a].pixels.size() / 10) << c.name << " " << a + 1 << " and " << b + 1;
+    }
+}
+
+// A session's picture of each exercise kind: the count the screen writes in
+// white at 40,50-52,62 stands on a dark badge, the name's band stays above
+// it, and within each catalogue (outfield 0-15, goalkeepers 16-28) no two
+// kinds look alike.
+TEST(WorldArt, EachExerciseIsAPictureOfItsOwnWithRoomForItsCount)
+{
     std::vector<world::frame::Picture> drawn;
-    for (int n = 1; n <= 16; ++n) {
-        world::frame::Picture p(kSide, kSide, kGround);
-        world::sketch::Canvas canvas(p, {0, 0, kSide, kSide});
-        world::food::Draw(canvas, n);
-        EXPECT_GT(DetailOf(p, kGround), plain * 7 / 5) << n;
+    for (int kind = 0; kind < 29; ++kind) {
+        world::frame::Picture p = world::training::ExercisePicture(kind);
+        ASSERT_EQ(p.width, 65);
+        ASSERT_EQ(p.height, 65);
+        int light = 0;
+        for (int y = 50; y < 62; ++y)
+            for (int x = 40; x < 52; ++x) {
+                const uint32_t v = p.At(x, y);
+                light += (v >> 16 & 0xFF) + (v >> 8 & 0xFF) + (v & 0xFF) > 300;
+            }
+        EXPECT_LT(light, 6) << kind;
         drawn.push_back(p);
     }
     for (size_t a = 0; a < drawn.size(); ++a)
-        for (size_t b = a + 1; b < drawn.size(); ++b) {
-            size_t differ = 0;
-            for (size_t i = 0; i < drawn[a].pixels.size(); ++i) {
-                const uint32_t u = drawn[a].pixels[i], v = drawn[b].pixels[i];
-                int most = 0;
-                for (int shift = 0; shift < 24; shift += 8)
-                    most = std::max(most, std::abs(static_cast<int>(u >> shift & 0xFF) - static_cast<int>(v >> shift & 0xFF)));
-                differ += most > 48;
+        for (size_t b = a + 1; b < drawn.size(); ++b)
+            if ((a < 16) == (b < 16)) {
+                EXPECT_GT(Differing(drawn[a], drawn[b]), drawn[a].pixels.size() / 20) << a << " and " << b;
             }
-            EXPECT_GT(differ, drawn[a].pixels.size() / 10) << a + 1 << " and " << b + 1;
-        }
 }

@@ -78,6 +78,7 @@
 #include "tools/world/SkinnedMeshes.h"
 #include "tools/world/SoundEffects.h"
 #include "tools/world/StatisticsPictures.h"
+#include "tools/world/TacticPitchPictures.h"
 #include "tools/world/TeamScreenPictures.h"
 #include "tools/world/Templates.h"
 #include "tools/world/TrainingPictures.h"
@@ -216,6 +217,7 @@ public:
         ok = staffscreen::WriteStaffScreenPictures() && ok;
         ok = offers::WriteOfferPictures() && ok;
         ok = WriteTeamScreenPictures() && ok;
+        ok = WriteTacticPitchPictures() && ok;
         ok = WriteMarkingPictures() && ok;
         ok = WriteCompetitionPictures() && ok;
         ok = WriteStatisticsPictures() && ok;

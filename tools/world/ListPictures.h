@@ -1,8 +1,8 @@
 #pragma once
 // The pictures of the player lists: the column header bars, the compact bar,
-// the tab strip, the list screens' balls, the tactic pitch's markers and the
-// line-up's row faces (the footedness legend is tools/world/MarkPictures.h). Plain shapes in the sizes the
-// lists lay their columns on, a colour per kind so that the tests can tell
+// the tab strip, the list screens' balls and the line-up's row faces (the
+// footedness legend is tools/world/MarkPictures.h). Plain shapes in the sizes
+// the lists lay their columns on, a colour per kind so that the tests can tell
 // which one a paint drew.
 #include <cstdint>
 #include <cstdlib>
@@ -24,9 +24,6 @@ inline constexpr uint32_t kRowOff = 0xD0D0C0;
 inline constexpr uint32_t kRowOn = 0xF0E0A0;
 inline constexpr uint32_t kRowGrey = 0x808080;
 inline constexpr uint32_t kTabColours[3] = {0x806040, 0x608040, 0x406080};
-inline constexpr uint32_t kMarkerOn = 0xE0E020;
-inline constexpr uint32_t kMarkerOff = 0x2020E0;
-inline constexpr uint32_t kOtherMarker = 0xE02020;
 inline constexpr int kHeaderHeight = 17;
 inline constexpr int kRowWidth = 378;
 inline constexpr int kRowHeight = 17;
@@ -100,22 +97,6 @@ inline bool WriteMask(const std::string& name, int w, int h)
     return WriteListFile(name, pic::Bmp(w, h, 8, pixels, greys));
 }
 
-// An arrow pointing right, on the background colour, and its mask.
-inline bool WriteArrow(const std::string& name, int w, int h, uint32_t colour, bool mask)
-{
-    std::vector<uint32_t> greys;
-    for (uint32_t i = 0; i < 256; ++i)
-        greys.push_back(i * 0x010101u);
-    std::vector<uint32_t> pixels;
-    pixels.reserve(static_cast<size_t>(w * h));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const bool inside = 2 * std::abs(2 * y - (h - 1)) * w <= 2 * (w - x) * h;
-            pixels.push_back(mask ? (inside ? 255u : 0u) : (inside ? colour : 0xFFFFFFu));
-        }
-    return WriteListFile(name, mask ? pic::Bmp(w, h, 8, pixels, greys) : pic::Bmp(w, h, 24, pixels));
-}
-
 inline bool WriteListPictures()
 {
     bool ok = true;
@@ -155,14 +136,7 @@ inline bool WriteListPictures()
     ok = WriteFlat("Graficos\\bol_on.bmp", 14, 14, 0xFFFFFF) && ok;
     ok = WriteMask("Graficos\\bol_alpha.bmp", 14, 14) && ok;
 
-    const std::string arrows = "Graficos\\botones\\Flechas2\\";
-    ok = WriteArrow(arrows + "flecha_med_on.bmp", 20, 21, kMarkerOn, false) && ok;
-    ok = WriteArrow(arrows + "flecha_med_off.bmp", 20, 21, kMarkerOff, false) && ok;
-    ok = WriteArrow(arrows + "flecha_med_alpha.bmp", 20, 21, 0, true) && ok;
-    ok = WriteFlat(arrows + "bola_med2_on.bmp", 20, 21, kMarkerOn) && ok;
-    ok = WriteFlat(arrows + "bola_med2_off.bmp", 20, 21, kMarkerOff) && ok;
-    ok = WriteFlat(arrows + "bola_med1_off.bmp", 20, 21, kOtherMarker) && ok;
-    ok = WriteMask(arrows + "bola_med_alpha.bmp", 20, 21) && ok;
+    // The tactic pitch's markers are tools/world/TacticPitchPictures.h.
 
     // The line-up's middle row faces.
     ok = WriteFlat("Graficos\\alineacion\\linea_center_a_off.bmp", kRowWidth, kRowHeight, kRowOff) && ok;

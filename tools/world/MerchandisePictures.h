@@ -1,12 +1,16 @@
 #pragma once
 // The merchandising screen's pictures: each product's button picture and
-// its large picture with a mask, and its help page.
+// its large picture with a mask (the products drawn by
+// tools/world/GoodsPictures.h), and its help page.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "platform/FileSystem.h"
 #include "tools/world/FramePictures.h"
+#include "tools/world/GoodsPictures.h"
+#include "tools/world/Sketch.h"
 
 namespace world::merchandise {
 
@@ -19,26 +23,32 @@ inline constexpr int kBigWidth = 236, kBigHeight = 118;
 // A colour of its own for each product.
 inline uint32_t ProductColour(int n)
 {
-    constexpr uint32_t kColours[12] = {0xD0A030, 0x3070C0, 0xC03030, 0x208050, 0xE0E0E0, 0x8040B0,
-                                       0xC06020, 0x40A0A0, 0xE0C020, 0xF0F0F0, 0x9060D0, 0x808080};
+    constexpr uint32_t kColours[12] = {0xD0A030, 0x3070C0, 0xC03030, 0x208050, 0x40A060, 0x8040B0,
+                                       0xC06020, 0x40A0A0, 0xE0C020, 0x30A040, 0x9060D0, 0x808080};
     return kColours[(n - 1) % 12];
 }
 
-// A tile with the product as a rounded block in its middle: lit (the
-// chosen product's button picture) with a gold rim, or at rest, dimmed with a
-// steel rim, as the screen's background shows the others.
+// A tile with the product drawn on a dark blue bed: lit (the chosen
+// product's button picture) with a gold rim, or at rest, dimmed with a steel
+// rim, as the screen's background shows the others.
 inline Picture ProductTile(int n, bool lit = true)
 {
     Picture p(kButtonWidth, kButtonHeight, 0);
-    const uint32_t colour = lit ? ProductColour(n) : Mix(ProductColour(n), 0x1A2838, 2, 5);
     for (int y = 0; y < kButtonHeight; ++y)
         for (int x = 0; x < kButtonWidth; ++x) {
-            const bool rim = x < 2 || y < 2 || x >= kButtonWidth - 2 || y >= kButtonHeight - 2;
             const int dx = 2 * x - kButtonWidth, dy = 2 * y - kButtonHeight;
-            const bool block = dx * dx * 4 + dy * dy * 3 < 40 * 40 * 3;
-            p.At(x, y) = rim ? (lit ? 0xF0D060 : 0x5A6A80)
-                             : block ? Mix(colour, lit ? 0xFFFFFF : 0x8090A0, y, 2 * kButtonHeight)
-                                     : Mix(0x2A4A80, 0x0C1C3C, y, kButtonHeight);
+            const int glow = std::max(0, 60 - (dx * dx + dy * dy) / 80);
+            p.At(x, y) = Mix(Mix(0x2A4A80, 0x0C1C3C, y, kButtonHeight), 0x90B0E0, glow, 256);
+        }
+    sketch::Canvas canvas(p, {4, 6, kButtonWidth - 4, kButtonHeight - 6});
+    goods::Draw(canvas, n);
+    for (int y = 0; y < kButtonHeight; ++y)
+        for (int x = 0; x < kButtonWidth; ++x) {
+            uint32_t& px = p.At(x, y);
+            if (x < 2 || y < 2 || x >= kButtonWidth - 2 || y >= kButtonHeight - 2)
+                px = lit ? 0xF0D060 : 0x5A6A80;
+            else if (!lit)
+                px = Mix(px, 0x1A2838, 2, 5);
         }
     return p;
 }
@@ -65,17 +75,23 @@ inline Picture ShopBackground()
     return p;
 }
 
-// A large product picture: its colour lit from above (the mask cuts an oval).
-inline Picture LitProduct(int w, int h, uint32_t colour)
+// A large product picture: the product on a soft spot of its colour, inside
+// the oval its mask shows.
+inline Picture ProductBig(int n)
 {
-    Picture p(w, h, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            p.At(x, y) = Mix(Mix(colour, 0xFFFFFF, 1, 3), Mix(colour, 0, 1, 2), y, h);
+    Picture p(kBigWidth, kBigHeight, 0);
+    const uint32_t colour = ProductColour(n);
+    for (int y = 0; y < kBigHeight; ++y)
+        for (int x = 0; x < kBigWidth; ++x) {
+            const double dx = (x + 0.5 - kBigWidth / 2.0) / (kBigWidth / 2.0);
+            const double dy = (y + 0.5 - kBigHeight / 2.0) / (kBigHeight / 2.0);
+            const int t = std::clamp(static_cast<int>((dx * dx + dy * dy) * 256), 0, 256);
+            p.At(x, y) = Mix(Mix(colour, 0xFFFFFF, 1, 2), Mix(colour, 0, 1, 3), t, 256);
+        }
+    sketch::Canvas canvas(p, {kBigWidth / 2 - 52, 8, kBigWidth / 2 + 52, kBigHeight - 6});
+    goods::Draw(canvas, n);
     return p;
 }
-
-inline Picture ProductBig(int n) { return LitProduct(kBigWidth, kBigHeight, ProductColour(n)); }
 
 inline const char kHelp[] =
     "<html><head><title>MERCHANDISING</title></head><body>\n<h1>MERCHANDISING</h1>\n"

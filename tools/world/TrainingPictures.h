@@ -12,7 +12,9 @@
 
 #include "platform/FileSystem.h"
 #include "tools/world/FramePictures.h"
+#include "tools/world/DrillPictures.h"
 #include "tools/world/PictureFiles.h"
+#include "tools/world/Sketch.h"
 #include "tools/world/TeamScreenPictures.h"
 #include "tools/world/WidgetPictures.h"
 
@@ -25,54 +27,23 @@ using Pixels = std::vector<uint32_t>;
 
 constexpr int kExercise = 65;
 
-inline void Put(Pixels& px, int w, int h, int x, int y, uint32_t c)
+// Where a session shows how many players it trains (the screen writes the
+// count in white, centred in 40,50-52,62 of the picture): a dark badge
+// keeps it readable on grass and on the empty session alike.
+constexpr double kCountX = 46, kCountY = 56, kCountRadius = 8.5;
+
+// The drill of an exercise kind in a box of the picture.
+inline void DrawDrill(frame::Picture& p, art::Box box, int kind)
 {
-    if (x >= 0 && y >= 0 && x < w && y < h)
-        px[static_cast<size_t>(y * w + x)] = c;
+    sketch::Canvas canvas(p, box);
+    drill::Draw(canvas, kind);
 }
 
-// A drill on a square of grass: players as discs, the ball, and the run or
-// pass as an arrow; each kind draws its own pattern, goalkeeper drills in
-// amber shirts before a goal.
-inline void DrawDrill(Pixels& px, int pw, int ph, int left, int top, int size, int kind)
+inline void CountBadge(frame::Picture& p, int left, int top)
 {
-    const bool keeper = kind >= 16;
-    const int k = keeper ? kind - 16 : kind;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            uint32_t c = (y / 8) % 2 ? 0x2E7D32u : 0x388E3Cu;
-            if (kind == 0 || kind == 28)
-                c = team::Mix(c, 0x607D8B, 2, 3); // no exercise: the grass greyed
-            if (x == 0 || y == 0 || x == size - 1 || y == size - 1)
-                c = 0xE8F5E9;
-            Put(px, pw, ph, left + x, top + y, c);
-        }
-    if (kind == 0 || kind == 28) {
-        for (int i = 0; i < size / 2; ++i) { // a bench: rest
-            Put(px, pw, ph, left + size / 4 + i, top + size / 2, 0x8D6E63);
-            Put(px, pw, ph, left + size / 4 + i, top + size / 2 + 1, 0x5D4037);
-        }
-        return;
-    }
-    if (keeper)
-        for (int x = size / 3; x < size - size / 3; ++x) { // the goal
-            Put(px, pw, ph, left + x, top + 3, 0xFFFFFF);
-            Put(px, pw, ph, left + size / 3, top + 3 + x % 6, 0xFFFFFF);
-            Put(px, pw, ph, left + size - size / 3, top + 3 + x % 6, 0xFFFFFF);
-        }
-    const uint32_t shirt = keeper ? 0xFFB300u : 0x1E88E5u;
-    const int players = 1 + k % 4;
-    for (int i = 0; i < players; ++i) {
-        const double a = (k * 37 + i * 90) * 3.14159265 / 180.0;
-        const int cx = left + size / 2 + static_cast<int>(std::cos(a) * size / 4);
-        const int cy = top + size / 2 + static_cast<int>(std::sin(a) * size / 4);
-        team::Disc(px, pw, ph, cx, cy, 4, shirt, 0x0D1B2A);
-    }
-    team::Disc(px, pw, ph, left + size / 2, top + size / 2 + (k % 3) * 4, 2, 0xFFFFFF, 0x212121);
-    // The run: a line from the corner the kind picks towards the middle.
-    const int fx = left + (k % 2 ? size - 8 : 8), fy = top + (k % 3 ? size - 8 : 12);
-    for (int t = 0; t < 20; ++t)
-        Put(px, pw, ph, fx + (left + size / 2 - fx) * t / 20, fy + (top + size / 2 - fy) * t / 20, 0xFFEB3B);
+    sketch::Canvas canvas(p, {left, top, left + kExercise, top + kExercise}, kExercise);
+    canvas.Fill(sketch::Circle(kCountX, kCountY, kCountRadius), 0x0A1420, 210);
+    canvas.Outline(sketch::Circle(kCountX, kCountY, kCountRadius), 0xC8D8E8, 1.0);
 }
 
 // The exercise of each kind, as the pictures name it (the editor's
@@ -84,29 +55,36 @@ inline constexpr const char* kExerciseLabels[29] = {
     "MATCH",    "STRENGTH", "FLEXIBLE", "RELAX",    "REST",
 };
 
-// The kind's name in white on a dark band along the picture's foot.
-inline void LabelExercise(Pixels& px, int size, int kind)
+// The kind's name in white on a dark band along the picture's top, clear
+// of the count in its lower corner.
+inline void LabelExercise(frame::Picture& p, int kind)
 {
     constexpr int kBand = 12;
-    frame::Picture label(size, kBand, 0);
+    frame::Picture label(kExercise, kBand, 0);
     frame::Label(label, kExerciseLabels[kind], 0xFFFFFF, 10);
     for (int y = 0; y < kBand; ++y)
-        for (int x = 2; x < size - 2; ++x) {
-            uint32_t& c = px[static_cast<size_t>((size - kBand - 2 + y) * size + x)];
+        for (int x = 0; x < kExercise; ++x) {
+            uint32_t& c = p.At(x, 1 + y);
             c = label.At(x, y) ? 0xFFFFFFu : team::Mix(c, 0x000000, 2, 3);
         }
+}
+
+inline frame::Picture ExercisePicture(int kind)
+{
+    frame::Picture p(kExercise, kExercise, 0);
+    DrawDrill(p, {0, 0, kExercise, kExercise}, kind);
+    LabelExercise(p, kind);
+    CountBadge(p, 0, 0);
+    return p;
 }
 
 inline bool WriteExercises(const std::string& folder)
 {
     bool ok = true;
     for (int kind = 0; kind < 29; ++kind) {
-        Pixels px(static_cast<size_t>(kExercise * kExercise));
-        DrawDrill(px, kExercise, kExercise, 0, 0, kExercise, kind);
-        LabelExercise(px, kExercise, kind);
         char name[16];
         std::snprintf(name, sizeof name, kind < 16 ? "jc_%02d.bmp" : "ep_%02d.bmp", kind < 16 ? kind : kind - 16);
-        ok = team::Write(folder + name, pic::Bmp(kExercise, kExercise, 24, px)) && ok;
+        ok = frame::WriteBmp(folder + name, ExercisePicture(kind)) && ok;
     }
     return team::WriteFaceMask(folder + "jc_Alpha.bmp", kExercise, kExercise, Corners::All) && ok;
 }
@@ -116,19 +94,20 @@ inline bool WriteExercises(const std::string& folder)
 inline bool WriteEditorBackground(const std::string& name, int items, bool keepers)
 {
     const int w = 325, h = 545;
-    Pixels px = team::Panel(w, h, keepers ? 0x3E2A10 : 0x10283E, 0x0A0F18, 0x90A4AE);
+    frame::Picture p(w, h, 0);
+    p.pixels = team::Panel(w, h, keepers ? 0x3E2A10 : 0x10283E, 0x0A0F18, 0x90A4AE);
     for (int y = 20; y < 38; ++y)
         for (int x = 30; x < 297; ++x)
-            px[static_cast<size_t>(y * w + x)] = team::Mix(0x1565C0, 0x0D47A1, y - 20, 18);
+            p.At(x, y) = team::Mix(0x1565C0, 0x0D47A1, y - 20, 18);
     for (int k = 0; k < items; ++k) {
         const int left = k < 8 ? 2 : 162, top = 56 + 54 * (k % 8);
         for (int y = top + 1; y < top + 53; ++y)
             for (int x = left + 1; x < left + 159; ++x)
-                px[static_cast<size_t>(y * w + x)] = team::Mix(0x263238, 0x37474F, y - top, 54);
+                p.At(x, y) = team::Mix(0x263238, 0x37474F, y - top, 54);
         const bool rest = k == items - 1;
-        DrawDrill(px, w, h, left + 4, top + 3, 48, rest ? 0 : keepers ? k + 16 : k + 1);
+        DrawDrill(p, {left + 4, top + 3, left + 52, top + 51}, rest ? (keepers ? 28 : 0) : keepers ? k + 16 : k + 1);
     }
-    return frame::Write(name, pic::Jpeg(w, h, px));
+    return frame::WriteJpeg(name, p);
 }
 
 // A small icon: a shape in a colour on black, with its mask.
@@ -182,9 +161,9 @@ inline bool WriteBodyMask(const std::string& name)
 // the screen writes dark text (screen boxes; the background starts at y 52).
 // It reaches the screen's foot, where the frame's bottom bar fades in over
 // it: the records' dream team and the physio panel end at y 560, below the
-// other backgrounds' foot.
+// other backgrounds' foot, and so do the training's last sessions.
 // Bright plates also carry mid-toned texts (the insurance's blue caption).
-inline bool WriteBackground(int number, const std::vector<art::Box>& plates, bool bright = false)
+inline frame::Picture BackgroundPicture(int number, const std::vector<art::Box>& plates, bool bright = false)
 {
     constexpr int kTop = 52;
     const uint32_t tint = 0x1A2838 + static_cast<uint32_t>(number % 7) * 0x030204;
@@ -196,9 +175,44 @@ inline bool WriteBackground(int number, const std::vector<art::Box>& plates, boo
                   bright ? art::Texture::Plain : art::Texture::Steel);
         art::Bevel(p, b, 2);
     }
+    return p;
+}
+
+inline bool WriteBackground(int number, const frame::Picture& p)
+{
     char name[64];
     std::snprintf(name, sizeof name, "graficos\\fondos\\fondo%02d.jpg", number);
     return frame::WriteJpeg(name, p);
+}
+
+inline bool WriteBackground(int number, const std::vector<art::Box>& plates, bool bright = false)
+{
+    return WriteBackground(number, BackgroundPicture(number, plates, bright));
+}
+
+// The training screen's day rows: the first session's square of each (its
+// three follow every 69 pixels).
+inline constexpr int kSessionStep = 69;
+inline constexpr int kSessionRows[7][2] = {{390, 91},  {419, 159}, {434, 227}, {440, 295},
+                                           {427, 363}, {405, 431}, {379, 499}};
+
+// The 21 sessions' places on the training background, as they show while
+// no player is chosen: an empty square of dimmed grass in a dark rim, with
+// the count's badge.
+inline void PaintSessions(frame::Picture& p)
+{
+    for (const auto& row : kSessionRows)
+        for (int n = 0; n < 3; ++n) {
+            const int left = row[0] + kSessionStep * n, top = row[1] - frame::kBackgroundTop;
+            sketch::Canvas canvas(p, {left, top, left + kExercise, top + kExercise}, kExercise);
+            const sketch::Shape square = sketch::RoundBox(0.5, 0.5, kExercise - 0.5, kExercise - 0.5, 6);
+            canvas.Fill(square, 0x0C141C, 200);
+            canvas.Fill(sketch::RoundBox(3, 3, kExercise - 3, kExercise - 3, 4), 0x2E6A34, 0x1A4020, 3, kExercise - 3);
+            canvas.Outline(sketch::Circle(kExercise / 2.0, kExercise / 2.0 - 4, 12), 0x5E9A64, 1.0);
+            canvas.Fill(sketch::Capsule({kExercise / 2.0, 4}, {kExercise / 2.0, kExercise - 4}, 0.5), 0x5E9A64);
+            canvas.Outline(square, 0x90A4AE, 1.0);
+            CountBadge(p, left, top);
+        }
 }
 
 inline const char* const kTrainingHelpPages[][2] = {
@@ -289,7 +303,9 @@ inline bool WriteTrainingPictures()
                               art::Box{336, 320, 425, 332}, art::Box{314, 388, 403, 400}, art::Box{300, 456, 389, 468},
                               art::Box{261, 524, 350, 536}})
         days.push_back({b.left + 13, b.top, b.right, b.bottom}); // the first letter stays on steel
-    ok = WriteBackground(17, days) && ok;
+    frame::Picture training = BackgroundPicture(17, days);
+    PaintSessions(training);
+    ok = WriteBackground(17, training) && ok;
     ok = WriteBackground(7, {art::Box{48, 507, 318, 560}}) && ok;
     ok = WriteBackground(12, {art::Box{5, 74, 594, 329}, art::Box{35, 372, 240, 560}}) && ok;
     // The insurance screen's (9): the information panel at its foot, light

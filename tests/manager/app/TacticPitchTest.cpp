@@ -44,22 +44,15 @@ TEST_F(TacticPitchTest, MarkersStandOnTheAnchorsOfEveryStarter)
     }
 }
 
-// No background picture carries the pitch: its own fill is grass, never the
-// black of a colour left unset.
-TEST_F(TacticPitchTest, ThePitchPaintsItsBoxAsGrass)
+// The pitch is the screen's background picture: the widget paints nothing
+// over it where no marker stands.
+TEST_F(TacticPitchTest, ThePitchLeavesItsBoxToTheScreensBackground)
 {
     ASSERT_TRUE(pitch.Create(&dialog, CPunto(0, 0), &Club(), nullptr, 4));
-    // As the library's paint sets the context up: the window's own colours.
     CPxlDrawContext ctx;
-    ASSERT_TRUE(ctx.Create(pitch.Width(), pitch.Height(), PxlGetDepth(), 0, kNoColorKey));
-    ctx.SetColorFG(pitch.ColorFG());
-    ctx.SetColorBG(pitch.ColorBG());
-    pitch.PaintWindow(ctx);
-    const uint32_t grass = PixelAt(ctx, 135, 85);
-    const uint32_t r = grass >> 16 & 0xFF, g = grass >> 8 & 0xFF, b = grass & 0xFF;
-    EXPECT_GT(g, 80u);
-    EXPECT_GT(g, r + 40);
-    EXPECT_GT(g, b + 40);
+    PaintAlone(pitch, ctx);
+    for (const CPunto at : {CPunto(135, 85), CPunto(2, 2), CPunto(268, 168)})
+        EXPECT_EQ(PixelAt(ctx, at.x, at.y), 0xFFFFFFu) << at.x << "," << at.y;
 }
 
 TEST_F(TacticPitchTest, ACountOfFourOrLessMakesNoMarker)
@@ -149,15 +142,21 @@ TEST_F(TacticPitchTest, TheOtherTeamStandsBesideWithFixedMirroredArrows)
         EXPECT_EQ(ball.Style(), 0x800u);
         EXPECT_EQ(arrow.rect.left, Position(other, s).attackAnchor.x * 251 / 454);
     }
-    // The arrow turned round: its first column is the original's last.
+    // The arrow turned round: its first column is the original's last, the
+    // point where the original has its shaft.
     const int w = pitch.arrowOff.Width();
     ASSERT_EQ(pitch.otherArrow.Width(), w);
     for (CPxlSurface* s : {&pitch.otherArrow, &pitch.otherArrowMask})
-        for (int y : {1, 10}) {
+        for (int y = 0; y < s->Height(); ++y) {
             CPxlSurface& original = s == &pitch.otherArrow ? pitch.arrowOff : pitch.arrowMask;
             EXPECT_EQ(s->GetPixel(0, y), original.GetPixel(w - 1, y)) << y;
-            EXPECT_NE(s->GetPixel(0, 1), original.GetPixel(0, 1));
         }
+    uint32_t point = 0, shaft = 0;
+    for (int y = 0; y < pitch.arrowMask.Height(); ++y) {
+        point += pitch.otherArrowMask.GetPixel(0, y) & 0xFF;
+        shaft += pitch.arrowMask.GetPixel(0, y) & 0xFF;
+    }
+    EXPECT_LT(point * 4, shaft);
 }
 
 } // namespace

@@ -613,7 +613,8 @@ TEST(ManagerXvfb, TheResultsScreenShowsTheEnglishSupercupsFinal)
 }
 
 // A new game at the first English club; in the first turn FINANCES,
-// MERCHANDISING and FINANCES, CATERING, then the competitions tab's RESULTS
+// MERCHANDISING and FINANCES, CATERING, TRAINER, TRAINING (its sessions'
+// places at rest), then the competitions tab's RESULTS
 // and SCORERS, each kept as build/e2e/<name>.png and left by RETURN. Every
 // text inside its box, every picture there.
 TEST(ManagerXvfb, TheBusinessAndCompetitionScreensShowWhole)
@@ -631,6 +632,7 @@ TEST(ManagerXvfb, TheBusinessAndCompetitionScreensShowWhole)
     };
     const Visit visits[] = {{"769 178", "715 302", "screen 957", "merchandising.png"},
                             {"769 178", "715 318", "screen 965", "catering.png"},
+                            {"727 124", "760 301", "screen 932", "training.png"},
                             {"703 101", "720 238", "screen 920", "results.png"},
                             {"703 101", "720 302", "screen 938", "scorers.png"}};
     int menus = 1;

@@ -79,6 +79,8 @@ TEST_F(Opponent, TheChiefScoutsLevelDecidesWhatTheScreenShows)
         EXPECT_EQ(Starters(s), c.starters);
         EXPECT_EQ(Count(s.rows, IsEnabled), c.enabledRows);
         EXPECT_EQ(Count(s.pitch.defenceMarkers, IsCreated), c.markers);
+        if (c.markers)
+            ExpectPitchUnder(s, s.pitch);
         EXPECT_EQ(Count(s.balls, IsCreated), c.balls);
         EXPECT_STREQ(s.nameLabel.GetText(), other->name);
         EXPECT_STREQ(s.managerLabel.GetText(), "COMPUTER");

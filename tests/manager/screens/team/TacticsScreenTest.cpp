@@ -77,6 +77,12 @@ TEST_F(Tactics, OpeningMarksTheVisitAndColoursEachRowByItsZone)
     EXPECT_FALSE(two.slotButtons[3].Created());
 }
 
+TEST_F(Tactics, ThePitchUnderTheMarkersIsTheBackgroundsOwn)
+{
+    CTacticsScreen& s = OpenTactics();
+    ExpectPitchUnder(s, s.pitch);
+}
+
 TEST_F(Tactics, UndoTakesBackTheLastDropOfEachSlotAndCancelTheWholeVisit)
 {
     const CTactic opening = Current();

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -158,6 +159,28 @@ protected:
     bool FromTheMenu(int tab, const std::function<void(Screen&)>& onScreen)
     {
         return ScreenFrameFixture::FromTheMenu<Screen>(team, tab, onScreen);
+    }
+
+    // Under a tactic pitch the screen's background shows a pitch: grass
+    // with the halfway line down the widget's middle and the touch lines at
+    // its edges, in a dark frame just outside it.
+    static void ExpectPitchUnder(CManagerScreen& s, const CPxlWindow& pitch)
+    {
+        const CRectangulo r = pitch.AbsRect();
+        const auto at = [&](int x, int y) {
+            const uint32_t v = s.background.GetPixel(r.left + x, r.top - 52 + y);
+            return std::array<int, 3>{static_cast<int>(v >> 16 & 0xFF), static_cast<int>(v >> 8 & 0xFF),
+                                      static_cast<int>(v & 0xFF)};
+        };
+        const auto grass = [](std::array<int, 3> c) { return c[1] > 90 && c[1] > c[0] + 30 && c[1] > c[2] + 30; };
+        const auto line = [](std::array<int, 3> c) { return c[0] > 180 && c[1] > 180 && c[2] > 180; };
+        const int w = pitch.Width(), h = pitch.Height();
+        for (const CPunto p : {CPunto(60, 40), CPunto(200, 130), CPunto(w / 2 - 20, 20)})
+            EXPECT_TRUE(grass(at(p.x, p.y))) << "grass at " << p.x << "," << p.y;
+        for (const CPunto p : {CPunto(w / 2, 12), CPunto(w / 2, h - 12), CPunto(2, h / 2 + 40), CPunto(60, h - 3)})
+            EXPECT_TRUE(line(at(p.x, p.y))) << "a line at " << p.x << "," << p.y;
+        EXPECT_FALSE(grass(at(-2, h / 2)));
+        EXPECT_FALSE(grass(at(w / 2, h + 1)));
     }
 
     CTeam* team = nullptr;

@@ -97,6 +97,22 @@ protected:
     CCompetitionRegistry* career = nullptr;
 };
 
+// With no player chosen a session draws only its count: the background
+// shows each of the 21 sessions' places, grass with a dark badge under the
+// white count, the last day's whole above the bottom bar's shade.
+TEST_F(Training, TheBackgroundShowsEverySessionsPlaceWithRoomForItsCount)
+{
+    CTrainingScreen& s = OpenTraining();
+    ASSERT_EQ(s.background.Width(), 650);
+    for (const CTrainingSlotButton& slot : s.slots) {
+        const CRectangulo r = slot.AbsRect();
+        const auto at = [&](int x, int y) { return s.background.GetPixel(r.left + x, r.top - 52 + y) & 0xFFFFFF; };
+        const uint32_t grass = at(12, 40), badge = at(46, 56);
+        EXPECT_GT(grass >> 8 & 0xFF, (grass >> 16 & 0xFF) + 20) << r.left << "," << r.top;
+        EXPECT_LT((badge >> 16 & 0xFF) + (badge >> 8 & 0xFF) + (badge & 0xFF), 150u) << r.left << "," << r.top;
+    }
+}
+
 TEST_F(Training, TheEditorOffersWhatTheClubsCoachesRun)
 {
     CTrainingScreen& s = OpenTraining();
