@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "manager/app/ManagerMainWindow.h"
+#include "manager/app/program/ManagerMainWindow.h"
 #include "manager/competitions/engine/MatchPlay.h"
 #include "manager/competitions/engine/PlayerIdBits.h"
 #include "manager/database/Format.h"

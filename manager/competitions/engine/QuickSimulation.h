@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "manager/app/MatchDisplaySettings.h"
+#include "manager/app/program/MatchDisplaySettings.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "pxlkit/core/Lista.h"
 

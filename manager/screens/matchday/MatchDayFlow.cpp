@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/ManagerScreen.h"
-#include "manager/app/MatchDisplaySettings.h"
-#include "manager/app/ScreenFactory.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/ManagerScreen.h"
+#include "manager/app/program/MatchDisplaySettings.h"
+#include "manager/app/program/ScreenFactory.h"
 #include "manager/competitions/engine/MatchPlay.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/QuickSimulation.h"
