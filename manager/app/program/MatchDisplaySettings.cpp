@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "manager/app/sound/MenuSoundDirector.h"
+#include "manager/competitions/engine/QuickSimulation.h"
 #include "manager/database/GameConfig.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/core/CpuId.h"
@@ -403,6 +404,13 @@ void CMatchDisplaySettings::Encode(uint8_t (&data)[kFileSize])
     out.PutByte(eax);
     out.PutByte(hardwareMixing);
     out.PutByte(matchLength);
+}
+
+CMatchSimSettings CMatchDisplaySettings::ForSimulation() const
+{
+    CMatchSimSettings shown;
+    shown.matchType = matchType;
+    return shown;
 }
 
 bool operator==(const CMatchDisplaySettings& a, const CMatchDisplaySettings& b)

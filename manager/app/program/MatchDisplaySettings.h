@@ -4,6 +4,7 @@
 class CMvReadBinaryFile;
 class CMvWriteBinaryFile;
 class CMenuSoundDirector;
+struct CMatchSimSettings;
 
 // How matches are shown and controlled: the match type, each side's control
 // method and keys, the 3D interface, device and mode, the graphics, camera and
@@ -32,6 +33,8 @@ public:
     bool Write(CMvWriteBinaryFile& file);
     // The 111 bytes that Write stores.
     void Encode(uint8_t (&data)[kFileSize]);
+    // What the quick simulation reads of the record.
+    CMatchSimSettings ForSimulation() const;
 
     void SetResolutionIndex(uint32_t index);
     void SetResolutionCode();

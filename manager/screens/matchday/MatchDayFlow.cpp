@@ -161,7 +161,8 @@ void PlayMatch()
         return;
     }
     RunMatchDayDialog(main);
-    viewer->CopyDisplaySettings();
+    if (settings)
+        viewer->CopyDisplaySettings(settings->ForSimulation());
     viewer->QuickSimulate();
     viewer->OnMatchEnd();
 }
