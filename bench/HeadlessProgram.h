@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "bench/WorldFolder.h"
-#include "manager/app/CareerScreens.h"
-#include "manager/app/ManagerMainWindow.h"
+#include "manager/competitions/engine/CareerScreens.h"
+#include "manager/app/program/ManagerMainWindow.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/MatchPlay.h"

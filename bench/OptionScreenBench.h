@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "bench/HeadlessProgram.h"
-#include "manager/app/ManagerMainWindow.h"
+#include "manager/app/program/ManagerMainWindow.h"
 #include "manager/competitions/engine/MatchPlay.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "tools/world/HeadlessCareer.h"

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "bench/HeadlessProgram.h"
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/ManagerScreen.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "manager/screens/competitions/awards/AwardBoxesScreen.h"
 #include "manager/screens/competitions/awards/PlayerAwardScreens.h"
 #include "manager/screens/competitions/awards/PreseasonScreen.h"

@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/HeadlessProgram.h"
-#include "manager/app/ManagerScreen.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "manager/screens/club/CateringScreen.h"
 #include "manager/screens/club/MerchandisingScreen.h"
 

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/HeadlessProgram.h"
-#include "manager/app/ManagerScreen.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "manager/club/TvDeal.h"
 #include "manager/screens/club/CommercialInfoScreen.h"
 #include "manager/screens/club/InsuranceScreen.h"

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/HeadlessProgram.h"
-#include "manager/app/ScreenFactory.h"
+#include "manager/app/program/ScreenFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/competitions/england_italy/EnglishSupercup.h"

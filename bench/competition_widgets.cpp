@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bench/HeadlessProgram.h"
-#include "manager/app/ManagerScreen.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/widgets/MatchdayResults.h"

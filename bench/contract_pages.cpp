@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/HeadlessProgram.h"
-#include "manager/app/PlayerInfoHandOver.h"
+#include "manager/app/playerlist/PlayerInfoHandOver.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"

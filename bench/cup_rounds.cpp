@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "bench/HeadlessProgram.h"
-#include "manager/app/CompetitionScreen.h"
-#include "manager/app/ManagerScreen.h"
+#include "manager/app/frame/CompetitionScreen.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "manager/competitions/england_italy/EnglishLeagueTrophy.h"
 #include "manager/competitions/europe_special/ValdoriaTrophy.h"
 #include "manager/database/Team.h"

@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "bench/HeadlessProgram.h"
-#include "manager/app/ManagerScreen.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "manager/club/StadiumWorks.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"

@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "bench/HeadlessProgram.h"
-#include "manager/app/CompetitionScreen.h"
-#include "manager/app/ManagerScreen.h"
+#include "manager/app/frame/CompetitionScreen.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/cups/ValdoriaCupScreen.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "bench/HeadlessProgram.h"
-#include "manager/app/ManagerScreen.h"
-#include "manager/app/ScreenFactory.h"
+#include "manager/app/frame/ManagerScreen.h"
+#include "manager/app/program/ScreenFactory.h"
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/leagues/LeagueMenus.h"
 #include "manager/screens/competitions/results/ResultsScreen.h"

@@ -7,8 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/HeadlessProgram.h"
-#include "manager/app/ManagerScreen.h"
-#include "manager/app/ScreenFactory.h"
+#include "manager/app/frame/ManagerScreen.h"
+#include "manager/app/program/ScreenFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/england_italy/EnglishDivision.h"
 #include "manager/database/Team.h"

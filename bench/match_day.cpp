@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/HeadlessProgram.h"
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/ManagerScreen.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "manager/competitions/engine/MatchRecord.h"
 
 namespace {

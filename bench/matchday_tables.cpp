@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/HeadlessProgram.h"
-#include "manager/app/ManagerScreen.h"
-#include "manager/app/ScreenFactory.h"
+#include "manager/app/frame/ManagerScreen.h"
+#include "manager/app/program/ScreenFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/spain_france_germany/france_germany/SecondLevelLeague.h"
 #include "manager/database/GameDate.h"

@@ -7,8 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/HeadlessProgram.h"
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/ManagerScreen.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "manager/club/Correspondence.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/TransferLog.h"

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/HeadlessProgram.h"
-#include "manager/app/ManagerScreen.h"
-#include "manager/app/PlayerInfoHandOver.h"
+#include "manager/app/frame/ManagerScreen.h"
+#include "manager/app/playerlist/PlayerInfoHandOver.h"
 #include "manager/database/Player.h"
 
 namespace {

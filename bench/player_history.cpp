@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/HeadlessProgram.h"
-#include "manager/app/ManagerScreen.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
 #include "manager/database/PlayerStatsStore.h"

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "bench/HeadlessProgram.h"
-#include "manager/app/CareerScreens.h"
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/ManagerScreen.h"
-#include "manager/app/PlayerList.h"
-#include "manager/app/PlayerRowButton.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/competitions/engine/CareerScreens.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/ManagerScreen.h"
+#include "manager/app/playerlist/PlayerList.h"
+#include "manager/app/playerlist/PlayerRowButton.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
 #include "tools/world/Load.h"

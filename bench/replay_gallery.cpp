@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "bench/HeadlessProgram.h"
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/ManagerScreen.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "manager/screens/matchday/ReplayGalleryScreen.h"
 #include "tests/support/GoalFiles.h"
 

@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/HeadlessProgram.h"
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/ManagerScreen.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/PlayerSearch.h"
 #include "manager/database/Player.h"

@@ -6,9 +6,9 @@
 #include <chrono>
 
 #include "bench/WorldFolder.h"
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/ManagerScreen.h"
-#include "manager/app/ScreenFactory.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/ManagerScreen.h"
+#include "manager/app/program/ScreenFactory.h"
 #include "manager/competitions/engine/MatchPlay.h"
 #include "manager/database/Country.h"
 #include "manager/database/GameConfig.h"

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "bench/HeadlessProgram.h"
-#include "manager/app/CompetitionScreen.h"
-#include "manager/app/ManagerScreen.h"
+#include "manager/app/frame/CompetitionScreen.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "manager/app/StaffCharacters.h"
+#include "manager/app/menus/StaffCharacters.h"
 #include "manager/database/GameConfig.h"
 #include "platform/Time.h"
 #include "pxlkit/core/PxlFile.h"

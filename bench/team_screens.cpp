@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/HeadlessProgram.h"
-#include "manager/app/CareerScreens.h"
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/ManagerScreen.h"
-#include "manager/app/ScreenFactory.h"
+#include "manager/competitions/engine/CareerScreens.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/ManagerScreen.h"
+#include "manager/app/program/ScreenFactory.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
 #include "manager/club/TrainingPlan.h"

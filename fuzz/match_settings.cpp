@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fuzz/Device3D.h"
-#include "manager/app/MatchDisplaySettings.h"
+#include "manager/app/program/MatchDisplaySettings.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/gui/MainWindow.h"
 

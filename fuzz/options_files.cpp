@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "TempInput.h"
-#include "manager/app/MenuSoundDirector.h"
-#include "manager/app/OptionsFiles.h"
+#include "manager/app/sound/MenuSoundDirector.h"
+#include "manager/app/program/OptionsFiles.h"
 #include "platform/Time.h"
 #include "pxlkit/core/Punto.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "manager/app/ManagerMainWindow.h"
+#include "manager/app/program/ManagerMainWindow.h"
 #include "manager/screens/Screens.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Installs what the build needs and builds everything once with clang,
-# AddressSanitizer, UndefinedBehaviorSanitizer and the fuzzers' coverage
-# instrumentation, warnings as errors; builds the game, the libraries and the
-# tools with GCC in Release, warnings as errors, as players build them, and
-# checks that both builds write the same world and play the same seasons;
+# Checks that every include reads downward through the layers
+# (scripts/check-layers.sh); installs what the build needs and builds
+# everything once with clang, AddressSanitizer, UndefinedBehaviorSanitizer
+# and the fuzzers' coverage instrumentation, warnings as errors; builds the
+# game, the libraries and the tools with GCC in Release, warnings as errors,
+# as players build them, and checks that both builds write the same world
+# and play the same seasons;
 # runs each fuzz target briefly, then every test (last, so that the test
 # summary closes the output). Exits non-zero when any step failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# A second, not an hour: a wrong include fails before anything is built.
+scripts/check-layers.sh
 scripts/deps.sh
 jobs=$(nproc)
 start=$SECONDS

@@ -32,7 +32,7 @@
 #include <utility>
 #include <vector>
 
-#include "manager/app/Career.h"
+#include "manager/app/program/Career.h"
 #include "manager/app/savegame/SavedGame.h"
 #include "platform/Random.h"
 #include "pxlkit/core/PxlException.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "manager/app/CareerScreens.h"
+#include "manager/competitions/engine/CareerScreens.h"
 #include "manager/club/CallUpCalendar.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "manager/app/CareerScreens.h"
+#include "manager/competitions/engine/CareerScreens.h"
 #include "manager/club/ClubRecords.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "manager/app/CreditsScreen.h"
+#include "manager/app/menus/CreditsScreen.h"
 #include "tools/world/FramePictures.h"
 
 namespace world::credits {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "manager/app/Career.h"
-#include "manager/app/CareerScreens.h"
+#include "manager/app/program/Career.h"
+#include "manager/competitions/engine/CareerScreens.h"
 #include "manager/app/savegame/SavedGame.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "manager/app/MenuSoundLibrary.h"
+#include "manager/app/sound/MenuSoundLibrary.h"
 #include "platform/FileSystem.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "sonvik/data/MorvaneSoundStream.h"

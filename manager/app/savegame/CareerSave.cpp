@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "manager/app/Career.h"
+#include "manager/app/program/Career.h"
 #include "manager/app/savegame/SaveStream.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/MarketList.h"

@@ -9,9 +9,9 @@
 #include <unistd.h>
 #include <zlib.h>
 
-#include "manager/app/Career.h"
-#include "manager/app/MainMenuScreen.h"
-#include "manager/app/StaffCharacters.h"
+#include "manager/app/program/Career.h"
+#include "manager/app/menus/MainMenuScreen.h"
+#include "manager/app/menus/StaffCharacters.h"
 #include "manager/app/savegame/CareerSave.h"
 #include "manager/app/savegame/ClubSave.h"
 #include "manager/app/savegame/DatabaseSave.h"

@@ -4,14 +4,13 @@
 #include <array>
 #include <cstring>
 
-#include "manager/app/ManagerMainWindow.h"
 #include "manager/competitions/engine/MatchPlay.h"
 #include "manager/competitions/engine/PlayerIdBits.h"
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
 #include "platform/Random.h"
 
-CMatchDisplaySettings* gMatchSettingsInUse = nullptr;
+CMatchSimSettings* gMatchSettingsInUse = nullptr;
 
 namespace {
 
@@ -967,12 +966,7 @@ void CMatchViewer::CopyResultsToRecord()
 
 // --- the phases --------------------------------------------------------------
 
-void CMatchViewer::CopyDisplaySettings()
-{
-    auto* main = dynamic_cast<CManagerMainWindow*>(CPxlMainWindow::MainWnd());
-    if (main && main->matchSettings)
-        settings = *main->matchSettings;
-}
+void CMatchViewer::CopyDisplaySettings(const CMatchSimSettings& shown) { settings = shown; }
 
 void CMatchViewer::Refresh()
 {

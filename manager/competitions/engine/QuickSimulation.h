@@ -2,12 +2,17 @@
 #include <cstdint>
 #include <vector>
 
-#include "manager/app/MatchDisplaySettings.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "pxlkit/core/Lista.h"
 
 inline constexpr int kViewerSlots = 11;
 inline constexpr int kQuickSimulationMode = 4;
+
+// What the simulation reads of the shell's match display settings; the shell
+// fills it from its record (CMatchDisplaySettings::ForSimulation).
+struct CMatchSimSettings {
+    uint32_t matchType = kQuickSimulationMode;
+};
 
 // One line-up slot of the match state.
 struct CViewerPlayer {
@@ -128,8 +133,8 @@ public:
     void OnMatchEnd();
     void CopyResultsToRecord();
 
-    // The main window's match display settings, copied whole.
-    void CopyDisplaySettings();
+    // The shell's match display settings, as far as the simulation reads them.
+    void CopyDisplaySettings(const CMatchSimSettings& shown);
     // The state from the match record, and back; both only in the quick
     // simulation's match type.
     void Refresh();
@@ -139,7 +144,7 @@ public:
     bool Watched() const;
 
     // The match type is the quick simulation's while it runs.
-    CMatchDisplaySettings settings;
+    CMatchSimSettings settings;
     bool extraTimeAllowed = false;
     bool goldenGoal = false;
     bool decidingMatch = false;
@@ -186,7 +191,7 @@ private:
 };
 
 // The settings copy of the match in progress; null outside one.
-extern CMatchDisplaySettings* gMatchSettingsInUse;
+extern CMatchSimSettings* gMatchSettingsInUse;
 
 // Goal-scorer weights by position code + 1 (code -1 first).
 inline constexpr int kScorerWeights[19] = {44, 0, 3, 3, 3, 7, 7, 12, 10, 35, 10, 12, 15, 18, 15, 3, 18, 18, 10};

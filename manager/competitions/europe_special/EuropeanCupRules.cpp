@@ -3,7 +3,7 @@
 #include <cstring>
 #include <utility>
 
-#include "manager/app/CareerScreens.h"
+#include "manager/competitions/engine/CareerScreens.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/competitions/engine/CardRules.h"
 #include "manager/competitions/engine/CompetitionBase.h"

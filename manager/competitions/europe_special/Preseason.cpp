@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "manager/app/CareerScreens.h"
+#include "manager/competitions/engine/CareerScreens.h"
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/SeasonDate.h"

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <new>
 
-#include "manager/app/CareerScreens.h"
+#include "manager/competitions/engine/CareerScreens.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/competitions/engine/SeasonDate.h"

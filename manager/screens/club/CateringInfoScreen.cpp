@@ -1,6 +1,6 @@
 #include "manager/screens/club/CateringInfoScreen.h"
 
-#include "manager/app/ManagerMainWindow.h"
+#include "manager/app/program/ManagerMainWindow.h"
 #include "manager/club/HumanClub.h"
 #include "manager/database/Team.h"
 #include "pxlkit/core/NewOrThrow.h"

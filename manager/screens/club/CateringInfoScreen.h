@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "manager/app/CompetitionWidgets.h"
-#include "manager/app/ManagerScreen.h"
-#include "manager/app/NamePlates.h"
+#include "manager/app/frame/CompetitionWidgets.h"
+#include "manager/app/frame/ManagerScreen.h"
+#include "manager/app/frame/NamePlates.h"
 #include "manager/club/Catering.h"
 #include "pxlkit/gui/Dialog.h"
 

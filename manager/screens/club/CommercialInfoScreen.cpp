@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/Catering.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <string>
 
-#include "manager/app/CompetitionWidgets.h"
-#include "manager/app/GameButtons.h"
-#include "manager/app/ManagerScreen.h"
-#include "manager/app/NamePlates.h"
+#include "manager/app/frame/CompetitionWidgets.h"
+#include "manager/app/frame/GameButtons.h"
+#include "manager/app/frame/ManagerScreen.h"
+#include "manager/app/frame/NamePlates.h"
 #include "manager/club/FinanceWeek.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/StadiumWorks.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"

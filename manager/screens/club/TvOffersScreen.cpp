@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/MessageBoxes.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/MessageBoxes.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/TvDeal.h"
 #include "manager/database/Team.h"
 #include "pxlkit/core/NewOrThrow.h"

@@ -2,9 +2,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "manager/app/CompetitionWidgets.h"
-#include "manager/app/ManagerScreen.h"
-#include "manager/app/NamePlates.h"
+#include "manager/app/frame/CompetitionWidgets.h"
+#include "manager/app/frame/ManagerScreen.h"
+#include "manager/app/frame/NamePlates.h"
 #include "pxlkit/gui/Control.h"
 
 // One TV deal as a row: its background (image row 0, masked), the channel's

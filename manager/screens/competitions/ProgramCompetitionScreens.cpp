@@ -1,7 +1,7 @@
 #include "manager/screens/competitions/ProgramCompetitionScreens.h"
 
-#include "manager/app/CareerScreens.h"
-#include "manager/app/MessageBoxes.h"
+#include "manager/competitions/engine/CareerScreens.h"
+#include "manager/app/frame/MessageBoxes.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"

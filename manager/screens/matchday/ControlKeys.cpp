@@ -2,7 +2,7 @@
 // with its keys, the tactic keys, and the capture of keys from the keyboard.
 #include <cstdio>
 
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/Team.h"
 #include "manager/screens/matchday/MatchTypeDialog.h"

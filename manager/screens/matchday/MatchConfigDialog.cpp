@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <iterator>
 
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/MenuSoundDirector.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/sound/MenuSoundDirector.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/competitions/engine/MatchPlay.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/GameConfig.h"

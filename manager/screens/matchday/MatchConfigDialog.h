@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "manager/app/GameButtons.h"
-#include "manager/app/ListRowButton.h"
-#include "manager/app/MatchDisplaySettings.h"
+#include "manager/app/frame/GameButtons.h"
+#include "manager/app/frame/ListRowButton.h"
+#include "manager/app/program/MatchDisplaySettings.h"
 #include "manager/screens/matchday/MatchOptionsFlow.h"
 #include "manager/screens/matchday/OptionWidgets.h"
 #include "pxlkit/core/Lista.h"

@@ -7,7 +7,7 @@
 #include "manager/database/GameDate.h"
 #include "manager/database/Stadium.h"
 #include "manager/database/Team.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/screens/matchday/PictureText.h"
 #include "platform/Text.h"
 #include "pxlkit/core/BinaryFile.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "manager/app/ManagerScreen.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/HyperControl.h"
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/ManagerScreen.h"
-#include "manager/app/MatchDisplaySettings.h"
-#include "manager/app/ScreenFactory.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/ManagerScreen.h"
+#include "manager/app/program/MatchDisplaySettings.h"
+#include "manager/app/program/ScreenFactory.h"
 #include "manager/competitions/engine/MatchPlay.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/QuickSimulation.h"
@@ -161,7 +161,8 @@ void PlayMatch()
         return;
     }
     RunMatchDayDialog(main);
-    viewer->CopyDisplaySettings();
+    if (settings)
+        viewer->CopyDisplaySettings(settings->ForSimulation());
     viewer->QuickSimulate();
     viewer->OnMatchEnd();
 }

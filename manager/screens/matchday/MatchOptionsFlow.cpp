@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/MatchDisplaySettings.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/program/MatchDisplaySettings.h"
 #include "manager/competitions/engine/MatchPlay.h"
 #include "manager/screens/matchday/MatchTypeDialog.h"
 #include "pxlkit/core/NewOrThrow.h"

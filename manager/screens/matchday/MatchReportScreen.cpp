@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
 #include "manager/database/PlayerTable.h"

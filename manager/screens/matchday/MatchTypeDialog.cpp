@@ -1,7 +1,7 @@
 #include "manager/screens/matchday/MatchTypeDialog.h"
 
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/MatchPlay.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "manager/app/MatchDisplaySettings.h"
+#include "manager/app/program/MatchDisplaySettings.h"
 #include "manager/screens/matchday/MatchOptionsFlow.h"
 #include "manager/screens/matchday/OptionWidgets.h"
 #include "pxlkit/graphics2d/Surface.h"

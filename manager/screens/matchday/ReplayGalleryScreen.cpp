@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/MessageBoxes.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/MessageBoxes.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/database/Team.h"
 #include "platform/FileSystem.h"
 #include "pxlkit/core/NewOrThrow.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"

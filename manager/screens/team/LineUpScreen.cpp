@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <new>
 
-#include "manager/app/CareerScreens.h"
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/MessageBoxes.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/competitions/engine/CareerScreens.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/MessageBoxes.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"

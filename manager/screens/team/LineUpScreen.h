@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
 
-#include "manager/app/CompetitionWidgets.h"
-#include "manager/app/GameButtons.h"
-#include "manager/app/NamePlates.h"
-#include "manager/app/PlayerListScreen.h"
-#include "manager/app/PlayerRowButton.h"
+#include "manager/app/frame/CompetitionWidgets.h"
+#include "manager/app/frame/GameButtons.h"
+#include "manager/app/frame/NamePlates.h"
+#include "manager/app/playerlist/PlayerListScreen.h"
+#include "manager/app/playerlist/PlayerRowButton.h"
 #include "manager/screens/team/RowFaces.h"
 #include "pxlkit/core/Lista.h"
 #include "pxlkit/graphics2d/Surface.h"

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/PlayerInfoHandOver.h"
-#include "manager/app/PlayerList.h"
-#include "manager/app/SharedPictures.h"
-#include "manager/app/StaffDialogs.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/playerlist/PlayerInfoHandOver.h"
+#include "manager/app/playerlist/PlayerList.h"
+#include "manager/app/frame/SharedPictures.h"
+#include "manager/app/frame/StaffDialogs.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/MatchRecord.h"

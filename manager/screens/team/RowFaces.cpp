@@ -1,6 +1,6 @@
 #include "manager/screens/team/RowFaces.h"
 
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "pxlkit/gui/Window.h"
 
 void CRowFaces::Load(const char* offName, const char* onName, const char* maskName, const char* greyName)

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/PlayerListRows.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/playerlist/PlayerListRows.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Country.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/database/Player.h"
 #include "manager/database/Tactic.h"
 #include "pxlkit/graphics2d/DrawContext.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <utility>
 
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/HumanClub.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/GameConfig.h"

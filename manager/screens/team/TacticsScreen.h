@@ -1,12 +1,12 @@
 #pragma once
 #include <cstdint>
 
-#include "manager/app/CompetitionWidgets.h"
-#include "manager/app/GameButtons.h"
-#include "manager/app/ManagerScreen.h"
-#include "manager/app/NamePlates.h"
-#include "manager/app/PlayerListScreen.h"
-#include "manager/app/TacticPitch.h"
+#include "manager/app/frame/CompetitionWidgets.h"
+#include "manager/app/frame/GameButtons.h"
+#include "manager/app/frame/ManagerScreen.h"
+#include "manager/app/frame/NamePlates.h"
+#include "manager/app/playerlist/PlayerListScreen.h"
+#include "manager/app/frame/TacticPitch.h"
 #include "manager/database/Tactic.h"
 #include "manager/screens/team/RowFaces.h"
 #include "pxlkit/graphics2d/Surface.h"

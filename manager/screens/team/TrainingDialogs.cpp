@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/Staff.h"
 #include "manager/club/TrainingPlan.h"

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/TrainingPlan.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <iterator>
 
-#include "manager/app/MessageBoxes.h"
-#include "manager/app/PlayerInfoHandOver.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/MessageBoxes.h"
+#include "manager/app/playerlist/PlayerInfoHandOver.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/Correspondence.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/ManagerMessage.h"

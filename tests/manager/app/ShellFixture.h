@@ -6,11 +6,11 @@
 #include <functional>
 #include <vector>
 
-#include "RecordingSound.h"
+#include "manager/app/sound/RecordingSound.h"
 #include "pxlkit/graphics2d/DrawContext.h"
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/ManagerScreen.h"
-#include "manager/app/ScreenFactory.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/ManagerScreen.h"
+#include "manager/app/program/ScreenFactory.h"
 #include "manager/screens/Screens.h"
 #include "platform/SharedLibrary.h"
 #include "platform/Time.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "ShellFixture.h"
+#include "manager/app/ShellFixture.h"
 #include "pxlkit/core/PxlFile.h"
 #include "support/SampleWorld.h"
 #include "support/TempDir.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ClubFixture.h"
-#include "manager/app/CareerScreens.h"
+#include "manager/competitions/engine/CareerScreens.h"
 #include "manager/club/CareerCycle.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/TestCompetition.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ClubFixture.h"
-#include "manager/app/CareerScreens.h"
+#include "manager/competitions/engine/CareerScreens.h"
 #include "manager/club/LineUp.h"
 #include "manager/club/TeamSteps.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <map>
 
-#include "manager/app/CreditsScreen.h"
-#include "manager/app/MainMenuScreen.h"
-#include "manager/app/ManagerMenuScreen.h"
-#include "manager/app/NewGameScreen.h"
-#include "manager/app/NewsScreen.h"
-#include "manager/app/ScreenFactory.h"
-#include "manager/app/ScreenFrameFixture.h"
+#include "manager/app/menus/CreditsScreen.h"
+#include "manager/app/menus/MainMenuScreen.h"
+#include "manager/app/menus/ManagerMenuScreen.h"
+#include "manager/app/menus/NewGameScreen.h"
+#include "manager/app/menus/NewsScreen.h"
+#include "manager/app/program/ScreenFactory.h"
+#include "manager/app/frame/ScreenFrameFixture.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/screens/Screens.h"
 #include "manager/screens/club/BoardScreen.h"

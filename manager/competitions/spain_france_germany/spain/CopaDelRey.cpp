@@ -4,7 +4,7 @@
 
 #include <new>
 
-#include "manager/app/CareerScreens.h"
+#include "manager/competitions/engine/CareerScreens.h"
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "manager/app/CareerScreens.h"
+#include "manager/competitions/engine/CareerScreens.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/SponsorBoards.h"

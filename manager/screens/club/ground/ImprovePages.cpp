@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/StadiumWorks.h"
 #include "manager/database/Format.h"
 #include "manager/screens/club/ground/GroundStyle.h"

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "manager/app/MessageBoxes.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/MessageBoxes.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/SponsorBoards.h"
 #include "manager/database/Format.h"

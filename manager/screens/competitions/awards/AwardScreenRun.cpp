@@ -1,6 +1,6 @@
 #include "manager/screens/competitions/awards/AwardScreenRun.h"
 
-#include "manager/app/ManagerMainWindow.h"
+#include "manager/app/program/ManagerMainWindow.h"
 #include "manager/screens/competitions/awards/AwardBoxesScreen.h"
 #include "manager/screens/competitions/awards/PlayerAwardScreens.h"
 #include "manager/screens/competitions/awards/TeamOfTheMonthScreen.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "manager/app/GameButtons.h"
-#include "manager/app/ManagerScreen.h"
+#include "manager/app/frame/GameButtons.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "manager/database/GameDate.h"
 #include "manager/screens/competitions/widgets/PaintedText.h"
 #include "pxlkit/core/Lista.h"

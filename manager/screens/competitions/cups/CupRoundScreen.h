@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "manager/app/CompetitionScreen.h"
+#include "manager/app/frame/CompetitionScreen.h"
 #include "manager/screens/competitions/widgets/Bracket.h"
 #include "manager/screens/competitions/widgets/CupBoxes.h"
 #include "manager/screens/competitions/widgets/RoundResultsHeader.h"

@@ -1,6 +1,6 @@
 #include "manager/screens/competitions/cups/FinalPieces.h"
 
-#include "manager/app/ManagerScreen.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"

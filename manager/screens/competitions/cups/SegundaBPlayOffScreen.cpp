@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "manager/app/ManagerScreen.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/StandingsTable.h"
 #include "manager/competitions/spain_france_germany/spain/SegundaDivisionB.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "manager/app/CompetitionScreen.h"
+#include "manager/app/frame/CompetitionScreen.h"
 #include "manager/screens/competitions/widgets/CupBoxes.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/draw/DrawScreen.h"

@@ -3,10 +3,10 @@
 #include <functional>
 #include <memory>
 
-#include "manager/app/CompetitionWidgets.h"
-#include "manager/app/GameButtons.h"
-#include "manager/app/ManagerScreen.h"
-#include "manager/app/NamePlates.h"
+#include "manager/app/frame/CompetitionWidgets.h"
+#include "manager/app/frame/GameButtons.h"
+#include "manager/app/frame/ManagerScreen.h"
+#include "manager/app/frame/NamePlates.h"
 #include "manager/screens/competitions/draw/DrawPanels.h"
 #include "manager/screens/competitions/draw/DrawReels.h"
 #include "pxlkit/graphics2d/Surface.h"

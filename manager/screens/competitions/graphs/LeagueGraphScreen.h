@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "manager/app/CompetitionWidgets.h"
-#include "manager/app/ListRowButton.h"
-#include "manager/app/ManagerScreen.h"
+#include "manager/app/frame/CompetitionWidgets.h"
+#include "manager/app/frame/ListRowButton.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "manager/screens/competitions/graphs/GraphSlots.h"
-#include "manager/app/NamePlates.h"
+#include "manager/app/frame/NamePlates.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "manager/app/GameButtons.h"
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/GameButtons.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/GameDate.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "manager/app/CompetitionScreen.h"
+#include "manager/app/frame/CompetitionScreen.h"
 #include "manager/screens/competitions/leagues/LegendTexts.h"
 
 // The four English leagues' season-end legends, told apart by the league:

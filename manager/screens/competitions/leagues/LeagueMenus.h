@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "manager/app/CompetitionScreen.h"
+#include "manager/app/frame/CompetitionScreen.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/screens/competitions/widgets/LeagueViews.h"
 #include "manager/screens/competitions/widgets/MatchdayResults.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "manager/app/GameButtons.h"
+#include "manager/app/frame/GameButtons.h"
 #include "manager/database/GameDate.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "manager/app/CompetitionScreen.h"
+#include "manager/app/frame/CompetitionScreen.h"
 #include "manager/screens/competitions/leagues/LegendTexts.h"
 
 // The French and German leagues' season-end legends: the first levels name

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "manager/app/CompetitionScreen.h"
+#include "manager/app/frame/CompetitionScreen.h"
 #include "manager/screens/competitions/leagues/EnglishLegends.h"
 
 // A picture that a legend draws under its texts: an index of `pictures`

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "manager/app/CompetitionScreen.h"
+#include "manager/app/frame/CompetitionScreen.h"
 #include "manager/screens/competitions/leagues/TablePieces.h"
 #include "manager/screens/competitions/widgets/LeagueViews.h"
 #include "manager/screens/competitions/widgets/SelectorBars.h"

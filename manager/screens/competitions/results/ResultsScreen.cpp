@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "manager/app/CompetitionScreen.h"
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/MessageBoxes.h"
+#include "manager/app/frame/CompetitionScreen.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/MessageBoxes.h"
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <memory>
 
-#include "manager/app/CareerScreens.h"
-#include "manager/app/ManagerMainWindow.h"
+#include "manager/competitions/engine/CareerScreens.h"
+#include "manager/app/program/ManagerMainWindow.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"

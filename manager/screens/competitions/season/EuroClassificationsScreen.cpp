@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "manager/app/ManagerMainWindow.h"
+#include "manager/app/program/ManagerMainWindow.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/GameConfig.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "manager/app/ManagerScreen.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "manager/screens/competitions/widgets/PaintedText.h"
 #include "pxlkit/core/Lista.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "manager/app/GameButtons.h"
-#include "manager/app/ManagerScreen.h"
+#include "manager/app/frame/GameButtons.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "manager/screens/competitions/widgets/PaintedText.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Window.h"

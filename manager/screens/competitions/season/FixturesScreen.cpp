@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "manager/app/ManagerMainWindow.h"
+#include "manager/app/program/ManagerMainWindow.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/season/SortByCallbacks.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "manager/app/CompetitionWidgets.h"
-#include "manager/app/GameButtons.h"
-#include "manager/app/ManagerScreen.h"
-#include "manager/app/NamePlates.h"
+#include "manager/app/frame/CompetitionWidgets.h"
+#include "manager/app/frame/GameButtons.h"
+#include "manager/app/frame/ManagerScreen.h"
+#include "manager/app/frame/NamePlates.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/GameDate.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/CompetitionScreen.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/CompetitionScreen.h"
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/ManagerScreen.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "manager/database/GameConfig.h"
 #include "manager/screens/competitions/season/SeasonEndScreens.h"
 #include "manager/screens/competitions/season/EuroClassificationsScreen.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "manager/app/ManagerScreen.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "manager/screens/competitions/scorers/ScorersScreen.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "manager/app/CompetitionWidgets.h"
-#include "manager/app/GameButtons.h"
-#include "manager/app/NamePlates.h"
-#include "manager/app/PlayerListScreen.h"
+#include "manager/app/frame/CompetitionWidgets.h"
+#include "manager/app/frame/GameButtons.h"
+#include "manager/app/frame/NamePlates.h"
+#include "manager/app/playerlist/PlayerListScreen.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "manager/app/ManagerScreen.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "manager/screens/competitions/season/AwardLabel.h"
 #include "manager/screens/competitions/widgets/CountrySelector.h"
 #include "pxlkit/core/Lista.h"

@@ -5,8 +5,8 @@
 #include <iterator>
 #include <string>
 
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/competitions/europe_special/VirtualCompetitionPlan.h"
 #include "manager/competitions/europe_special/VirtualLeague.h"
 #include "manager/competitions/europe_special/VirtualRounds.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "manager/app/ListRowButton.h"
-#include "manager/app/ManagerScreen.h"
+#include "manager/app/frame/ListRowButton.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "pxlkit/core/Str.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"

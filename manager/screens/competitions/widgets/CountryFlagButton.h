@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "manager/app/GameButtons.h"
+#include "manager/app/frame/GameButtons.h"
 #include "pxlkit/graphics2d/Surface.h"
 
 // A small button with the flag of one of the five countries whose

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "manager/app/GameButtons.h"
+#include "manager/app/frame/GameButtons.h"
 #include "pxlkit/core/Lista.h"
 #include "manager/screens/competitions/widgets/CountryFlagButton.h"
 #include "pxlkit/graphics2d/Surface.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "manager/app/CompetitionWidgets.h"
+#include "manager/app/frame/CompetitionWidgets.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"
 #include "pxlkit/gui/Dialog.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "manager/app/GameButtons.h"
+#include "manager/app/frame/GameButtons.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/screens/competitions/widgets/PaintedText.h"
 #include "pxlkit/graphics2d/Surface.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/database/Player.h"
 #include "manager/database/Tactic.h"
 #include "manager/database/Team.h"

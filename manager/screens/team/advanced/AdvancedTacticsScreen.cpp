@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Country.h"
 #include "manager/database/GameConfig.h"

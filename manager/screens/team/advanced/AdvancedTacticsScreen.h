@@ -2,12 +2,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "manager/app/CompetitionWidgets.h"
-#include "manager/app/GameButtons.h"
-#include "manager/app/ListRowButton.h"
-#include "manager/app/ManagerScreen.h"
-#include "manager/app/NamePlates.h"
-#include "manager/app/PlayerListScreen.h"
+#include "manager/app/frame/CompetitionWidgets.h"
+#include "manager/app/frame/GameButtons.h"
+#include "manager/app/frame/ListRowButton.h"
+#include "manager/app/frame/ManagerScreen.h"
+#include "manager/app/frame/NamePlates.h"
+#include "manager/app/playerlist/PlayerListScreen.h"
 #include "manager/screens/team/advanced/AdvancedPitch.h"
 #include "manager/screens/team/advanced/TacticalSimulation.h"
 #include "pxlkit/graphics2d/Surface.h"

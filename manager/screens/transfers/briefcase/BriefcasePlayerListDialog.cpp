@@ -1,6 +1,6 @@
 #include "manager/screens/transfers/briefcase/BriefcasePlayerListDialog.h"
 
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/database/Country.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "manager/app/GameButtons.h"
-#include "manager/app/PlayerListScreen.h"
-#include "manager/app/PlayerRowButton.h"
+#include "manager/app/frame/GameButtons.h"
+#include "manager/app/playerlist/PlayerListScreen.h"
+#include "manager/app/playerlist/PlayerRowButton.h"
 #include "manager/screens/team/RowFaces.h"
 #include "manager/screens/transfers/BriefcaseRow.h"
 #include "pxlkit/graphics2d/Surface.h"

@@ -2,9 +2,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "manager/app/CompetitionWidgets.h"
-#include "manager/app/NamePlates.h"
-#include "manager/app/PlayerListScreen.h"
+#include "manager/app/frame/CompetitionWidgets.h"
+#include "manager/app/frame/NamePlates.h"
+#include "manager/app/playerlist/PlayerListScreen.h"
 #include "manager/club/TransferLog.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/competitions/widgets/CountryFlagButton.h"

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/MessageBoxes.h"
-#include "manager/app/PlayerInfoHandOver.h"
-#include "manager/app/PlayerList.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/MessageBoxes.h"
+#include "manager/app/playerlist/PlayerInfoHandOver.h"
+#include "manager/app/playerlist/PlayerList.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/MarketList.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Country.h"

@@ -1,12 +1,12 @@
 #pragma once
 #include <cstdint>
 
-#include "manager/app/CompetitionWidgets.h"
-#include "manager/app/GameButtons.h"
-#include "manager/app/ListRowButton.h"
-#include "manager/app/NamePlates.h"
-#include "manager/app/PlayerListScreen.h"
-#include "manager/app/PlayerRowButton.h"
+#include "manager/app/frame/CompetitionWidgets.h"
+#include "manager/app/frame/GameButtons.h"
+#include "manager/app/frame/ListRowButton.h"
+#include "manager/app/frame/NamePlates.h"
+#include "manager/app/playerlist/PlayerListScreen.h"
+#include "manager/app/playerlist/PlayerRowButton.h"
 #include "manager/screens/team/RowFaces.h"
 #include "manager/screens/transfers/PlayerCaptionLine.h"
 #include "pxlkit/graphics2d/Surface.h"

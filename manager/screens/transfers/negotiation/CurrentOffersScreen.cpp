@@ -2,9 +2,9 @@
 
 #include <iterator>
 
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/PlayerInfoHandOver.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/playerlist/PlayerInfoHandOver.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/Correspondence.h"
 #include "manager/club/HumanClub.h"
 #include "manager/database/Player.h"

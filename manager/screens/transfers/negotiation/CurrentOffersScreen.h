@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 
-#include "manager/app/CompetitionWidgets.h"
-#include "manager/app/GameButtons.h"
-#include "manager/app/ManagerScreen.h"
-#include "manager/app/NamePlates.h"
+#include "manager/app/frame/CompetitionWidgets.h"
+#include "manager/app/frame/GameButtons.h"
+#include "manager/app/frame/ManagerScreen.h"
+#include "manager/app/frame/NamePlates.h"
 #include "manager/screens/transfers/BriefcaseRow.h"
 #include "pxlkit/graphics2d/Surface.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "manager/app/MessageBoxes.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/MessageBoxes.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/Correspondence.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/database/Player.h"

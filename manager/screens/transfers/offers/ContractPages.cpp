@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/Contract.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/database/Format.h"

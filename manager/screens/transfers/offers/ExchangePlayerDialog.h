@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "manager/app/GameButtons.h"
-#include "manager/app/PlayerListScreen.h"
+#include "manager/app/frame/GameButtons.h"
+#include "manager/app/playerlist/PlayerListScreen.h"
 #include "pxlkit/graphics2d/Surface.h"
 
 class CTeam;

@@ -1,9 +1,9 @@
 #include "manager/screens/transfers/offers/LoanRequest.h"
 
-#include "manager/app/MessageBoxes.h"
-#include "manager/app/PlayerInfoHandOver.h"
-#include "manager/app/StaffDialogs.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/MessageBoxes.h"
+#include "manager/app/playerlist/PlayerInfoHandOver.h"
+#include "manager/app/frame/StaffDialogs.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Format.h"

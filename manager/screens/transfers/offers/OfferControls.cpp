@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "manager/app/GameButtons.h"
-#include "manager/app/ValueSpinner.h"
+#include "manager/app/frame/GameButtons.h"
+#include "manager/app/frame/ValueSpinner.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"
 #include "pxlkit/gui/Dialog.h"

@@ -1,9 +1,9 @@
 #include "manager/screens/transfers/offers/OffersScreen.h"
 
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/MessageBoxes.h"
-#include "manager/app/PlayerInfoHandOver.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/MessageBoxes.h"
+#include "manager/app/playerlist/PlayerInfoHandOver.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"

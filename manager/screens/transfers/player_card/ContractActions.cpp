@@ -1,10 +1,10 @@
 // The card's contract pages: opening the renewal or transfer offer page,
 // the handlers of their controls, the choice of the exchange players and
 // the submission of the offer.
-#include "manager/app/GameButtons.h"
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/MessageBoxes.h"
-#include "manager/app/PlayerInfoHandOver.h"
+#include "manager/app/frame/GameButtons.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/MessageBoxes.h"
+#include "manager/app/playerlist/PlayerInfoHandOver.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Player.h"

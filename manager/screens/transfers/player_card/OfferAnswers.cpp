@@ -1,6 +1,6 @@
 // The card's OFFERS page: opening it, the scroll through the offers and the
 // manager's answers to them.
-#include "manager/app/GameButtons.h"
+#include "manager/app/frame/GameButtons.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"

@@ -1,6 +1,6 @@
 #include "manager/screens/transfers/player_card/PersonalInfoPage.h"
 
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/ScrollBar.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "manager/app/GameButtons.h"
+#include "manager/app/frame/GameButtons.h"
 #include "manager/database/Player.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Dialog.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/Staff.h"
 #include "manager/database/Format.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "manager/app/GameButtons.h"
-#include "manager/app/PlayerInfoHandOver.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/GameButtons.h"
+#include "manager/app/playerlist/PlayerInfoHandOver.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/statistics/HistoryChoices.h"
 #include "platform/RunLog.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "manager/app/GameButtons.h"
-#include "manager/app/ListRowButton.h"
+#include "manager/app/frame/GameButtons.h"
+#include "manager/app/frame/ListRowButton.h"
 #include "manager/screens/transfers/statistics/PlayerStatsChart.h"
 #include "manager/screens/transfers/statistics/PlayerStatsTable.h"
 #include "pxlkit/graphics2d/Surface.h"

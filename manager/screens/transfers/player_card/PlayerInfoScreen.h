@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "manager/app/CompetitionWidgets.h"
-#include "manager/app/ManagerScreen.h"
-#include "manager/app/NamePlates.h"
-#include "manager/app/PopupButtons.h"
+#include "manager/app/frame/CompetitionWidgets.h"
+#include "manager/app/frame/ManagerScreen.h"
+#include "manager/app/frame/NamePlates.h"
+#include "manager/app/frame/PopupButtons.h"
 #include "manager/screens/transfers/offers/ContractPages.h"
 #include "manager/screens/transfers/player_card/PersonalInfoPage.h"
 #include "manager/screens/transfers/player_card/PhysioInsurancePage.h"

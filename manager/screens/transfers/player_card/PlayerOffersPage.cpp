@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/Contract.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/ManagerMessage.h"

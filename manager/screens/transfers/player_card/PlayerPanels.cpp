@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "manager/app/GameButtons.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/GameButtons.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/TrainingPlan.h"
 #include "manager/competitions/engine/CompetitionBase.h"

@@ -1,6 +1,6 @@
 #include "manager/screens/transfers/player_card/PlayerTrainingPage.h"
 
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/TrainingPlan.h"
 #include "manager/screens/team/TrainingScreen.h"
 #include "pxlkit/graphics2d/DrawContext.h"

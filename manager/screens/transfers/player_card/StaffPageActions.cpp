@@ -1,6 +1,6 @@
 // The card's staff pages: opening the training, physiotherapist, tactics and
 // personal info pages, and the handlers of their controls.
-#include "manager/app/GameButtons.h"
+#include "manager/app/frame/GameButtons.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/Staff.h"
 #include "manager/database/Player.h"

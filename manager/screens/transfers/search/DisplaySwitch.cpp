@@ -1,6 +1,6 @@
 #include "manager/screens/transfers/search/DisplaySwitch.h"
 
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/database/GameConfig.h"
 
 void CDisplaySwitch::Create(CPxlWindow* screen, CPxlButtonControl& param, CPxlButtonControl& rating, int x,

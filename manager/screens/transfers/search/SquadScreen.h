@@ -2,12 +2,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "manager/app/CompetitionWidgets.h"
-#include "manager/app/GameButtons.h"
-#include "manager/app/ListRowButton.h"
-#include "manager/app/NamePlates.h"
-#include "manager/app/PlayerListScreen.h"
-#include "manager/app/PlayerRowButton.h"
+#include "manager/app/frame/CompetitionWidgets.h"
+#include "manager/app/frame/GameButtons.h"
+#include "manager/app/frame/ListRowButton.h"
+#include "manager/app/frame/NamePlates.h"
+#include "manager/app/playerlist/PlayerListScreen.h"
+#include "manager/app/playerlist/PlayerRowButton.h"
 #include "manager/screens/team/RowFaces.h"
 #include "manager/screens/transfers/search/DisplaySwitch.h"
 #include "pxlkit/core/Lista.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "manager/app/PlayerRowButton.h"
+#include "manager/app/playerlist/PlayerRowButton.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Window.h"
 

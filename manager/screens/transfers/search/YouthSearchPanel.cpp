@@ -1,7 +1,7 @@
 #include "manager/screens/transfers/search/YouthSearchPanel.h"
 
-#include "manager/app/MessageBoxes.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/MessageBoxes.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/HumanClub.h"
 #include "manager/database/Team.h"
 #include "manager/screens/team/RowPaint.h"

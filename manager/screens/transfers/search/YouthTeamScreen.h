@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 
-#include "manager/app/CompetitionWidgets.h"
-#include "manager/app/GameButtons.h"
-#include "manager/app/NamePlates.h"
-#include "manager/app/PlayerListScreen.h"
+#include "manager/app/frame/CompetitionWidgets.h"
+#include "manager/app/frame/GameButtons.h"
+#include "manager/app/frame/NamePlates.h"
+#include "manager/app/playerlist/PlayerListScreen.h"
 #include "manager/screens/team/RowFaces.h"
 #include "manager/screens/transfers/search/DisplaySwitch.h"
 #include "manager/screens/transfers/search/YouthRows.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "manager/app/MessageBoxes.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/MessageBoxes.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/Staff.h"
 #include "manager/database/Format.h"
 #include "manager/database/Team.h"

@@ -1,6 +1,6 @@
 #include "manager/screens/transfers/staff/StaffTables.h"
 
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/Staff.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 

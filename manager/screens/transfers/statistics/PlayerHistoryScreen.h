@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
 
-#include "manager/app/CompetitionWidgets.h"
-#include "manager/app/GameButtons.h"
-#include "manager/app/ListRowButton.h"
-#include "manager/app/NamePlates.h"
-#include "manager/app/PlayerListScreen.h"
+#include "manager/app/frame/CompetitionWidgets.h"
+#include "manager/app/frame/GameButtons.h"
+#include "manager/app/frame/ListRowButton.h"
+#include "manager/app/frame/NamePlates.h"
+#include "manager/app/playerlist/PlayerListScreen.h"
 #include "manager/screens/transfers/statistics/PlayerStatsChart.h"
 #include "manager/screens/transfers/statistics/PlayerStatsTable.h"
 #include "pxlkit/graphics2d/Surface.h"

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "manager/app/ManagerScreen.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/ManagerScreen.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/database/Player.h"
 #include "manager/screens/transfers/statistics/PlayerStatsTable.h"
 #include "pxlkit/graphics2d/DrawContext.h"

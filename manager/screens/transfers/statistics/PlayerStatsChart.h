@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "manager/app/ListRowButton.h"
+#include "manager/app/frame/ListRowButton.h"
 #include "manager/database/PlayerMatchSummary.h"
 #include "pxlkit/core/Lista.h"
 #include "pxlkit/graphics2d/Surface.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "manager/app/GameButtons.h"
-#include "manager/app/ListRowButton.h"
+#include "manager/app/frame/GameButtons.h"
+#include "manager/app/frame/ListRowButton.h"
 #include "pxlkit/core/Lista.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/graphics2d/SurfaceList.h"

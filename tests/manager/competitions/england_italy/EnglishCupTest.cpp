@@ -11,7 +11,7 @@
 #include "manager/competitions/england_italy/EnglishFixtures.h"
 #include "manager/competitions/england_italy/EnglishLeagueTrophy.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
-#include "manager/app/CareerScreens.h"
+#include "manager/competitions/engine/CareerScreens.h"
 #include "manager/database/Team.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/core/BinaryFile.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "manager/app/CareerScreens.h"
+#include "manager/competitions/engine/CareerScreens.h"
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/competitions/engine/MatchRecord.h"

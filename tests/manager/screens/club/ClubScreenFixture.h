@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "manager/app/ScreenFactory.h"
-#include "manager/app/ScreenFrameFixture.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/program/ScreenFactory.h"
+#include "manager/app/frame/ScreenFrameFixture.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"

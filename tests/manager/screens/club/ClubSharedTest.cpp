@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "manager/app/ScreenFrameFixture.h"
+#include "manager/app/frame/ScreenFrameFixture.h"
 #include "manager/database/Format.h"
 #include "manager/screens/club/ClubShared.h"
 

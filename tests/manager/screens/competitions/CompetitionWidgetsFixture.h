@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "manager/app/ScreenFrameFixture.h"
+#include "manager/app/frame/ScreenFrameFixture.h"
 #include "manager/club/HumanClub.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/Team.h"

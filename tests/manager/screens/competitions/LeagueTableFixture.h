@@ -3,9 +3,9 @@
 // the tests start the career, then open the screen as the factory builds it.
 #include <gtest/gtest.h>
 
-#include "manager/app/ManagerScreen.h"
-#include "manager/app/ScreenFactory.h"
-#include "manager/app/ScreenFrameFixture.h"
+#include "manager/app/frame/ManagerScreen.h"
+#include "manager/app/program/ScreenFactory.h"
+#include "manager/app/frame/ScreenFrameFixture.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CompetitionWidgetsFixture.h"
-#include "manager/app/CompetitionWidgets.h"
+#include "manager/app/frame/CompetitionWidgets.h"
 #include "manager/screens/competitions/widgets/CountryFlagButton.h"
 #include "manager/screens/competitions/widgets/MatchdayResults.h"
 #include "manager/screens/competitions/widgets/RoundResultsHeader.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "CompetitionWidgetsFixture.h"
-#include "manager/app/CompetitionScreen.h"
-#include "manager/app/ManagerScreen.h"
+#include "manager/app/frame/CompetitionScreen.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/competitions/engine/GroupCompetition.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "manager/app/ScreenFrameFixture.h"
+#include "manager/app/frame/ScreenFrameFixture.h"
 #include "manager/screens/matchday/ReplayGalleryScreen.h"
 #include "support/GoalFiles.h"
 

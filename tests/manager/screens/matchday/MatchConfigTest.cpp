@@ -8,9 +8,9 @@
 #include <string>
 
 #include "MatchDayFixture.h"
-#include "manager/app/MenuSoundDirector.h"
-#include "manager/app/RecordingSound.h"
-#include "manager/app/ManagerMainWindow.h"
+#include "manager/app/sound/MenuSoundDirector.h"
+#include "manager/app/sound/RecordingSound.h"
+#include "manager/app/program/ManagerMainWindow.h"
 #include "manager/screens/Screens.h"
 #include "manager/screens/matchday/MatchConfigDialog.h"
 #include "manager/screens/matchday/MatchTypeDialog.h"

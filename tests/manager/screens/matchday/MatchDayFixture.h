@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "manager/app/ScreenFrameFixture.h"
-#include "manager/app/MatchDisplaySettings.h"
-#include "manager/app/ScreenFactory.h"
+#include "manager/app/frame/ScreenFrameFixture.h"
+#include "manager/app/program/MatchDisplaySettings.h"
+#include "manager/app/program/ScreenFactory.h"
 #include "manager/club/HumanClub.h"
 #include "manager/competitions/engine/MatchPlay.h"
 #include "manager/database/Country.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MatchDayFixture.h"
-#include "manager/app/ManagerMainWindow.h"
+#include "manager/app/program/ManagerMainWindow.h"
 #include "manager/database/Player.h"
 #include "manager/screens/matchday/MatchDayDialog.h"
 #include "pxlkit/core/PxlException.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "MatchDayFixture.h"
-#include "manager/app/ManagerMainWindow.h"
+#include "manager/app/program/ManagerMainWindow.h"
 #include "manager/screens/matchday/MatchOptionsFlow.h"
 #include "manager/screens/matchday/MatchTypeDialog.h"
 #include "manager/screens/matchday/OptionWidgets.h"

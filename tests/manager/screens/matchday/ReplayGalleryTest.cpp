@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "GalleryFixture.h"
-#include "manager/app/MainMenuScreen.h"
+#include "manager/app/menus/MainMenuScreen.h"
 #include "pxlkit/core/PxlException.h"
 
 namespace {

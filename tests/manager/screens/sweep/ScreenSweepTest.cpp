@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "manager/app/ManagerMenuScreen.h"
-#include "manager/app/ManagerScreen.h"
-#include "manager/app/PlayerListScreen.h"
-#include "manager/app/SharedPictures.h"
-#include "manager/app/StaffCharacters.h"
+#include "manager/app/menus/ManagerMenuScreen.h"
+#include "manager/app/frame/ManagerScreen.h"
+#include "manager/app/playerlist/PlayerListScreen.h"
+#include "manager/app/frame/SharedPictures.h"
+#include "manager/app/menus/StaffCharacters.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/GameConfig.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "TeamScreenFixture.h"
-#include "manager/app/CareerScreens.h"
-#include "manager/app/PlayerList.h"
+#include "manager/competitions/engine/CareerScreens.h"
+#include "manager/app/playerlist/PlayerList.h"
 #include "manager/screens/team/LineUpScreen.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "TeamScreenFixture.h"
-#include "manager/app/PlayerInfoHandOver.h"
-#include "manager/app/PlayerList.h"
+#include "manager/app/playerlist/PlayerInfoHandOver.h"
+#include "manager/app/playerlist/PlayerList.h"
 #include "manager/club/Staff.h"
 #include "manager/screens/team/OpponentScreen.h"
 #include "manager/screens/transfers/staff/StaffSigning.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "TeamScreenFixture.h"
-#include "manager/app/PlayerList.h"
+#include "manager/app/playerlist/PlayerList.h"
 #include "manager/screens/team/SquadNumbersScreen.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "TeamScreenFixture.h"
-#include "manager/app/PlayerInfoHandOver.h"
+#include "manager/app/playerlist/PlayerInfoHandOver.h"
 #include "manager/screens/team/TacticDialogs.h"
 #include "manager/screens/team/TacticsScreen.h"
 #include "platform/FileSystem.h"

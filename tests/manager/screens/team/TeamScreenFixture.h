@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "manager/app/ScreenFrameFixture.h"
-#include "manager/app/ScreenFactory.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/ScreenFrameFixture.h"
+#include "manager/app/program/ScreenFactory.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionBase.h"

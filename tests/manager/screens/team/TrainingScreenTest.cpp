@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "TeamScreenFixture.h"
-#include "manager/app/PlayerList.h"
+#include "manager/app/playerlist/PlayerList.h"
 #include "manager/club/Staff.h"
 #include "manager/club/TrainingPlan.h"
 #include "manager/competitions/engine/TestCompetition.h"

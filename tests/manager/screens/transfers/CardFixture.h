@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "manager/app/ScreenFrameFixture.h"
-#include "manager/app/PlayerInfoHandOver.h"
-#include "manager/app/PlayerListScreen.h"
-#include "manager/app/ScreenFactory.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/ScreenFrameFixture.h"
+#include "manager/app/playerlist/PlayerInfoHandOver.h"
+#include "manager/app/playerlist/PlayerListScreen.h"
+#include "manager/app/program/ScreenFactory.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/HumanManager.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"

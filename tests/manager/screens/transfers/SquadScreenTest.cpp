@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "CardFixture.h"
-#include "manager/app/PlayerList.h"
+#include "manager/app/playerlist/PlayerList.h"
 #include "manager/club/MarketList.h"
 #include "manager/screens/transfers/player_card/PlayerCardDialog.h"
 #include "manager/screens/transfers/search/SquadScreen.h"

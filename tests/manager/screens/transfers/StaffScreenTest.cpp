@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CardFixture.h"
-#include "manager/app/ManagerMenuScreen.h"
+#include "manager/app/menus/ManagerMenuScreen.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/Staff.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/SponsorBoards.h"

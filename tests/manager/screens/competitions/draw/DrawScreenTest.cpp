@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/competitions/europe_special/VirtualRounds.h"
 #include "manager/database/Country.h"

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "manager/app/ManagerScreen.h"
-#include "manager/app/ScreenFactory.h"
+#include "manager/app/frame/ManagerScreen.h"
+#include "manager/app/program/ScreenFactory.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "manager/app/CompetitionScreen.h"
+#include "manager/app/frame/CompetitionScreen.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"

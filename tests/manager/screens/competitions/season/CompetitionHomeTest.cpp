@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "manager/app/ManagerMainWindow.h"
-#include "manager/app/ScreenFactory.h"
-#include "manager/app/ScreenFrameFixture.h"
+#include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/program/ScreenFactory.h"
+#include "manager/app/frame/ScreenFrameFixture.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/competitions/engine/TestCompetition.h"

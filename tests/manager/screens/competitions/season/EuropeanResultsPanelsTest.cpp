@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "manager/app/ScreenFrameFixture.h"
+#include "manager/app/frame/ScreenFrameFixture.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/season/EuropeanResultsPanels.h"

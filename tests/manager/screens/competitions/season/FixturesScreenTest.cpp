@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "manager/app/RecordingSound.h"
-#include "manager/app/ScreenFrameFixture.h"
-#include "manager/app/ScreenFactory.h"
+#include "manager/app/sound/RecordingSound.h"
+#include "manager/app/frame/ScreenFrameFixture.h"
+#include "manager/app/program/ScreenFactory.h"
 #include "manager/club/HumanManager.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "manager/app/CompetitionScreen.h"
+#include "manager/app/frame/CompetitionScreen.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/TestCompetition.h"
 #include "manager/database/GameConfig.h"

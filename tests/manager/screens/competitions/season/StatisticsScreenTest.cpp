@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "manager/app/PlayerList.h"
-#include "manager/app/PlayerListRows.h"
+#include "manager/app/playerlist/PlayerList.h"
+#include "manager/app/playerlist/PlayerListRows.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/screens/competitions/season/StatisticsScreen.h"
 #include "manager/screens/transfers/CardFixture.h"

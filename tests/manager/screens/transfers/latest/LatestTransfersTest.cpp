@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "manager/app/PlayerList.h"
+#include "manager/app/playerlist/PlayerList.h"
 #include "manager/club/TransferLog.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"

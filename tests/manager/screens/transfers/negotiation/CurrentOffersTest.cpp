@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "manager/app/PlayerInfoHandOver.h"
+#include "manager/app/playerlist/PlayerInfoHandOver.h"
 #include "manager/club/Correspondence.h"
 #include "manager/club/HumanClub.h"
 #include "manager/screens/transfers/CardFixture.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "manager/app/PlayerList.h"
+#include "manager/app/playerlist/PlayerList.h"
 #include "manager/club/Contract.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/MarketList.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "SearchFixture.h"
-#include "manager/app/PlayerList.h"
+#include "manager/app/playerlist/PlayerList.h"
 #include "manager/club/PlayerSearch.h"
 #include "manager/screens/transfers/search/YouthTeamScreen.h"
 #include "platform/Random.h"

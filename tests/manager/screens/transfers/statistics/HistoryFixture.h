@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "manager/app/ListRowButton.h"
+#include "manager/app/frame/ListRowButton.h"
 #include "manager/database/PlayerMatchSummary.h"
 #include "manager/database/PlayerStatsStore.h"
 #include "manager/screens/transfers/CardFixture.h"

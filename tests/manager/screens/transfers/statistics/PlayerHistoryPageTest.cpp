@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HistoryFixture.h"
-#include "manager/app/PlayerInfoHandOver.h"
+#include "manager/app/playerlist/PlayerInfoHandOver.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/statistics/HistoryChoices.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HistoryFixture.h"
-#include "manager/app/SharedPictures.h"
+#include "manager/app/frame/SharedPictures.h"
 #include "manager/database/GameConfig.h"
 #include "manager/screens/transfers/statistics/HistoryChoices.h"
 #include "manager/screens/transfers/statistics/PlayerHistoryScreen.h"

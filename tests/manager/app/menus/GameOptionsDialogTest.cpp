@@ -1,0 +1,167 @@
+// The game options dialog over the sample world's pictures: game modes and
+// their forced options, locked controls and difficulty; the record written
+// on CONTINUE after a change; call-ups switched on during a career.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "manager/app/frame/ScreenFrameFixture.h"
+#include "manager/competitions/engine/CareerScreens.h"
+#include "manager/app/menus/GameOptionsDialog.h"
+#include "manager/club/CallUpCalendar.h"
+#include "manager/club/Contract.h"
+#include "manager/database/GameConfig.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+class GameOptionsDialogTest : public ScreenFrameFixture {
+protected:
+    void SetUp() override
+    {
+        ScreenFrameFixture::SetUp();
+        ResetGameConfig();
+        std::filesystem::remove(RecordPath());
+    }
+    void TearDown() override
+    {
+        dialog.Close();
+        gInManagerTurn = false;
+        gCallUpCalendar.Free();
+        ScreenFrameFixture::TearDown();
+    }
+    static std::string RecordPath()
+    {
+        std::string path;
+        plat::DiskPath(CGameOptionsDialog::kRecordFile, path);
+        return path;
+    }
+    // The dialog's modal run, with `action` and then CONTINUE clicked from
+    // inside it.
+    uint32_t Run(const std::function<void()>& action)
+    {
+        return RunWith(dialog, [&] {
+            if (action)
+                action();
+            Click(dialog.continueButton);
+        });
+    }
+
+    CGameOptionsDialog dialog;
+};
+
+TEST_F(GameOptionsDialogTest, GameModesForceTheirOptionsLockControlsAndShowTheDifficulty)
+{
+    struct Case {
+        uint32_t mode;
+        uint8_t callUps;
+        uint32_t difficulty;
+    };
+    const Case cases[] = {{101, 1, 4}, {101, 0, 3}, {100, 1, 2}, {100, 0, 1}, {104, 1, 10}};
+    for (const Case& c : cases) {
+        ResetGameConfig();
+        optCallUps = c.callUps;
+        optInitialStaff = 0;
+        optOffSeasonTurns = 1;
+        optStadiumWorks = 1;
+        optFixedAges = 0;
+        // Another mode than the one clicked: a checked radio ignores its click.
+        optAssistTeam = c.mode == 104;
+        ASSERT_TRUE(dialog.Create(main));
+        ASSERT_FALSE(dialog.Control(c.mode).Checked());
+        Click(dialog.Control(c.mode));
+        EXPECT_EQ(dialog.difficultyDisplay.level, c.difficulty) << c.mode;
+        EXPECT_STREQ(dialog.difficultyDisplay.GetText(), std::to_string(c.difficulty).c_str());
+        if (c.mode != 104) {
+            EXPECT_TRUE(optInitialStaff && optAssistContracts && optFixedAges) << c.mode;
+            EXPECT_FALSE(optOffSeasonTurns || optStadiumWorks) << c.mode;
+            for (uint32_t id : {106u, 108u, 110u, 111u, 120u})
+                EXPECT_FALSE(dialog.Control(id).Enabled()) << id;
+            // Ageing shows the inverse of fixed ages.
+            EXPECT_FALSE(dialog.Control(108).Checked());
+            EXPECT_TRUE(dialog.Control(110).Checked());
+        }
+        EXPECT_TRUE(dialog.changed);
+        dialog.Close();
+    }
+
+    // Leaving the assistants unlocks the controls; the forced values stay.
+    ResetGameConfig();
+    ASSERT_TRUE(dialog.Create(main));
+    Click(dialog.Control(101));
+    Click(dialog.Control(104));
+    for (uint32_t id : {106u, 108u, 110u, 111u, 120u})
+        EXPECT_TRUE(dialog.Control(id).Enabled()) << id;
+    EXPECT_TRUE(optInitialStaff && optFixedAges);
+    EXPECT_FALSE(optOffSeasonTurns || optStadiumWorks || optAssistContracts || optAssistMarket);
+}
+
+TEST_F(GameOptionsDialogTest, ContinueWritesTheRecordOnlyAfterAChange)
+{
+    ASSERT_TRUE(dialog.Create(main));
+    EXPECT_FALSE(dialog.changed);
+    EXPECT_EQ(Run(nullptr), 915u);
+    EXPECT_FALSE(std::filesystem::exists(RecordPath()));
+    dialog.Close();
+
+    ResetGameConfig();
+    optAwards = 0;
+    optEuro = 1;
+    ASSERT_TRUE(dialog.Create(main));
+    // A plain switch marks the dialog changed without a refresh.
+    EXPECT_EQ(Run([&] { Click(dialog.Control(112)); }), 915u);
+    EXPECT_EQ(optAwards, 1);
+    const std::string bytes = TempWorkDir::Read(RecordPath());
+    ASSERT_EQ(bytes.size(), 19u);
+    const std::vector<uint8_t> expected = {3,
+                                           optAssistMarket,
+                                           optAssistContracts,
+                                           optAssistTeam,
+                                           optFixedAges,
+                                           optCallUps,
+                                           optInitialStaff,
+                                           optOffSeasonTurns,
+                                           optStadiumWorks,
+                                           0,
+                                           1,
+                                           optScreenInfo,
+                                           1,
+                                           optAnimatedStaff,
+                                           optPlayerHistory,
+                                           optWeeklySave,
+                                           optKeepDismissedManagers,
+                                           optFullLeagues,
+                                           optProgressTexts};
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()), expected);
+}
+
+TEST_F(GameOptionsDialogTest, InformationLevelsAndTheInverseAgeingSwitch)
+{
+    optAssistContracts = 0;
+    optAssistMarket = 0;
+    optFixedAges = 1;
+    ASSERT_TRUE(dialog.Create(main));
+    Click(dialog.Control(124));
+    EXPECT_EQ(optInfoLevel, 2u);
+    EXPECT_TRUE(dialog.Control(124).Checked());
+    ASSERT_TRUE(dialog.Control(108).Enabled());
+    Click(dialog.Control(108));
+    EXPECT_EQ(optFixedAges, 0);
+    EXPECT_EQ(dialog.difficultyDisplay.level, ComputeDifficultyLevel(optAssistTeam, 0, 0));
+}
+
+TEST_F(GameOptionsDialogTest, CallUpsTurnedOnDuringACareerReadTheCalendar)
+{
+    optCallUps = 0;
+    optAssistMarket = 0;
+    gInManagerTurn = true;
+    ASSERT_EQ(gCallUpCalendar.GetDateCount(), 0u);
+    ASSERT_TRUE(dialog.Create(main));
+    Click(dialog.Control(109));
+    EXPECT_EQ(optCallUps, 1);
+    EXPECT_GT(gCallUpCalendar.GetDateCount(), 0u);
+}
+
+} // namespace

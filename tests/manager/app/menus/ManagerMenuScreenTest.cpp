@@ -1,0 +1,569 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "manager/app/frame/ScreenFrameFixture.h"
+#include "manager/app/menus/ManagerMenuScreen.h"
+#include "manager/app/sound/MenuSoundDirector.h"
+#include "manager/app/menus/MessagesWindow.h"
+#include "manager/club/HumanClub.h"
+#include "manager/club/HumanManager.h"
+#include "manager/club/ManagerMessage.h"
+#include "manager/competitions/engine/CompetitionFactory.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/MatchRecord.h"
+#include "manager/competitions/engine/TestCompetition.h"
+#include "manager/database/GameConfig.h"
+#include "manager/database/Player.h"
+#include "manager/database/Team.h"
+#include "pxlkit/core/PxlException.h"
+#include "tools/world/Load.h"
+
+namespace {
+
+constexpr uint32_t kClub = 301;   // an English club of the sample world
+constexpr uint32_t kOther = 302;  // another, for a second manager or an opponent
+
+// Plays a turn from a timer: every message box is noted and answered with
+// OK; each time the menu runs, the next step of the script is done on it
+// (none left: CONTINUE's code ends it).
+class TurnPlayer : public CPxlWindow {
+public:
+    void PxlEvTimer(uint32_t, long) override
+    {
+        CPxlWindow* modal = ModalWindow();
+        if (!modal || modal == this)
+            return;
+        if (auto* menu = dynamic_cast<CManagerMenuScreen*>(modal)) {
+            ++menuTicks;
+            if (steps.empty()) {
+                menu->EndModal(915);
+                return;
+            }
+            const auto step = steps.front();
+            steps.pop_front();
+            step(*menu);
+            return;
+        }
+        std::string text;
+        for (CPxlWindow* w = modal->FirstChild(); w; w = w->NextWnd())
+            if (w->GetWndType() != kWndButton)
+                text += w->GetText();
+        for (char& c : text)
+            if (c == '\n')
+                c = ' ';
+        boxes.push_back(text);
+        modal->PxlEvChar(13, 1);
+    }
+    std::deque<std::function<void(CManagerMenuScreen&)>> steps;
+    std::vector<std::string> boxes;
+    int menuTicks = 0;
+};
+
+class ManagerMenu : public ScreenFrameFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        ScreenFrameFixture::SetUpTestSuite();
+        ASSERT_TRUE(gMessageTemplates.Load());
+    }
+    static void TearDownTestSuite()
+    {
+        gMessageTemplates.Free();
+        ScreenFrameFixture::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        ScreenFrameFixture::SetUp();
+        script::UnplugAll();
+        world::LoadTables();
+        // As a career's preparation loads them.
+        LoadStaffMenuPictures();
+        LoadStaffMonitorPictures();
+        gCurrentDate = CGameDate(4, 9, 1999);
+        gWeekCounter = 10;
+        gHumanManagers.Resize(1);
+        gHumanManagers.entries.items[0].teamId = kClub;
+        team = gTeamTable.FindById(kClub);
+        ASSERT_NE(team, nullptr);
+        team->SetHumanManaged(0);
+        director = std::make_unique<CodeDirector>(sound);
+        main->soundDirector = director.get();
+        player.Create(main, CRectangulo(0, 0, 1, 1), "", 0, 0, CColor(0u), CColor(0u));
+        player.SetTimer(1, 20);
+    }
+    void TearDown() override
+    {
+        player.Close();
+        main->soundDirector = nullptr;
+        gCurrentMatch = nullptr;
+        gCurrentCompetition = nullptr;
+        delete competition;
+        competition = nullptr;
+        gHumanManagers.Clear();
+        // The clubs a test handed to managers give their club records back.
+        for (uint32_t id : {kClub, kOther})
+            if (CTeam* t = gTeamTable.FindById(id))
+                t->SetHumanManaged(kComputerManaged);
+        FreeStaffMenuPictures(true);
+        FreeStaffMonitorPictures(true);
+        world::FreeTables();
+        ScreenFrameFixture::TearDown();
+    }
+
+    // The turn as the club simulation opens it: 915 when it ended, else the
+    // code it was thrown with.
+    uint32_t PlayTurn(uint32_t start = 900)
+    {
+        try {
+            main->RunManagerTurn(team, start, 0);
+        } catch (const CPxlException& e) {
+            return static_cast<uint32_t>(e.code);
+        }
+        return 915;
+    }
+
+    static std::string TemplateText(uint32_t id)
+    {
+        char text[kMessageTextSize];
+        return gMessageTemplates.FormatMessage(text, sizeof text, CManagerMessage(id));
+    }
+
+    static bool InInbox(const CTeam& t, uint32_t category, uint32_t id)
+    {
+        const CInbox& inbox = t.humanClub->inboxes[category];
+        for (int i = 0; i < inbox.messages.count; ++i)
+            if (inbox.messages.items[i].id == id)
+                return true;
+        return false;
+    }
+
+    // The list moves its entries when it grows: always ask for them anew.
+    static CHumanManager* Manager() { return gHumanManagers.Get(0); }
+
+    // A second human manager at another club.
+    void AddSecondManager()
+    {
+        gHumanManagers.Resize(2);
+        gHumanManagers.entries.items[1].teamId = kOther;
+        gTeamTable.FindById(kOther)->SetHumanManaged(1);
+    }
+
+    // Weeks that open in debt, one after the other, as the week's ledger
+    // opens them.
+    void OpenWeeksInDebt(int weeks)
+    {
+        team->SetCash(-5000000);
+        for (int w = 0; w < weeks; ++w) {
+            ++gWeekCounter;
+            gCurrentDate = gCurrentDate.AddDays(7);
+            team->StartLedgerWeek();
+        }
+    }
+
+    // Today's league match against the other club at home, the line-up
+    // picked as for a computer club.
+    void MatchToday()
+    {
+        competition = CreateCompetition(1003);
+        ASSERT_NE(competition, nullptr);
+        gCurrentCompetition = competition;
+        match.homeTeam = kClub;
+        match.awayTeam = kOther;
+        gCurrentMatch = &match;
+        team->PrepareLineUp();
+    }
+
+    CTeam* team = nullptr;
+    std::unique_ptr<CodeDirector> director;
+    TurnPlayer player;
+    CCompetition* competition = nullptr;
+    CMatchRecord match;
+};
+
+} // namespace
+
+// ---- the board's judgement ----------------------------------------------------------
+
+TEST_F(ManagerMenu, FourWeeksOpenedInDebtDismissWithTheBoardsFinanceVerdict)
+{
+    AddSecondManager();
+    OpenWeeksInDebt(3);
+    EXPECT_EQ(PlayTurn(), 915u);
+    EXPECT_TRUE(player.boxes.empty());
+    ASSERT_NE(team->humanClub, nullptr);
+
+    OpenWeeksInDebt(1);
+    // Each week in debt costs the directors' confidence too; restored, the
+    // fourth week alone dismisses.
+    Manager()->AdjustDirectorsConfidence(100);
+    EXPECT_EQ(PlayTurn(), 915u);  // another manager is left: the turn just ends
+    ASSERT_EQ(player.boxes.size(), 1u);
+    EXPECT_EQ(player.boxes[0], TemplateText(1012));
+    EXPECT_EQ(team->humanClub, nullptr);
+    EXPECT_EQ(gHumanManagers.Count(), 1u);
+}
+
+TEST_F(ManagerMenu, ASquadOfFifteenDismissesTheLastManagerAndEndsTheCareer)
+{
+    while (team->squad.count > 16)
+        team->RemovePlayer(team->squad.items[team->squad.count - 1]->id);
+    EXPECT_EQ(PlayTurn(), 915u);
+    EXPECT_EQ(player.menuTicks, 1);
+    EXPECT_TRUE(player.boxes.empty());
+
+    team->RemovePlayer(team->squad.items[team->squad.count - 1]->id);
+    const int ticks = player.menuTicks;
+    EXPECT_EQ(PlayTurn(), 20030u);
+    EXPECT_EQ(player.menuTicks, ticks);  // the menu was never run
+    ASSERT_EQ(player.boxes.size(), 1u);
+    EXPECT_EQ(player.boxes[0], TemplateText(1015));
+    EXPECT_EQ(gHumanManagers.Count(), 0u);
+}
+
+TEST_F(ManagerMenu, TheRulesOfTheBoardAndTheOptionsThatSoftenThem)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CHumanClub&, CHumanManager&)> state;
+        uint8_t keepDismissed, virtualMode, assistMarket;
+        uint32_t dismissal; // 0 none
+    };
+    const Case cases[] = {
+        {"supporters at 1", [](CHumanClub&, CHumanManager& m) { m.AdjustSupportersConfidence(-49); }, 0, 0, 0, 1014},
+        {"supporters at 1, careers kept", [](CHumanClub&, CHumanManager& m) { m.AdjustSupportersConfidence(-49); },
+         1, 0, 0, 1014},
+        {"supporters at 2", [](CHumanClub&, CHumanManager& m) { m.AdjustSupportersConfidence(-48); }, 0, 0, 0, 0},
+        {"supporters at 1, virtual mode", [](CHumanClub&, CHumanManager& m) { m.AdjustSupportersConfidence(-49); },
+         0, 1, 0, 0},
+        {"six poor weeks", [](CHumanClub& c, CHumanManager&) { c.objectiveFailures = 6; }, 0, 0, 0, 0},
+        {"six poor weeks, careers kept", [](CHumanClub& c, CHumanManager&) { c.objectiveFailures = 6; }, 1, 0, 0,
+         1014},
+        {"five poor weeks, careers kept", [](CHumanClub& c, CHumanManager&) { c.objectiveFailures = 5; }, 1, 0, 0, 0},
+        {"directors at 1", [](CHumanClub&, CHumanManager& m) { m.AdjustDirectorsConfidence(-49); }, 0, 0, 0, 1012},
+        {"directors at 1, computer market", [](CHumanClub&, CHumanManager& m) { m.AdjustDirectorsConfidence(-49); },
+         0, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        team->SetHumanManaged(0);
+        gHumanManagers.Clear();
+        gHumanManagers.Resize(1);
+        gHumanManagers.entries.items[0].teamId = kClub;
+        optKeepDismissedManagers = c.keepDismissed;
+        optVirtualMode = c.virtualMode;
+        optAssistMarket = c.assistMarket;
+        c.state(*team->humanClub, *gHumanManagers.Get(0));
+        player.boxes.clear();
+        const uint32_t result = PlayTurn();
+        if (c.dismissal == 0) {
+            EXPECT_EQ(result, 915u);
+            EXPECT_TRUE(player.boxes.empty());
+            EXPECT_NE(team->humanClub, nullptr);
+            continue;
+        }
+        ASSERT_EQ(player.boxes.size(), 1u);
+        EXPECT_EQ(player.boxes[0], TemplateText(c.dismissal));
+        EXPECT_EQ(team->humanClub, nullptr);
+        // A kept career leaves its manager in the game without a club.
+        EXPECT_EQ(result, c.keepDismissed ? 915u : 20030u);
+        EXPECT_EQ(gHumanManagers.Count(), c.keepDismissed ? 1u : 0u);
+        if (c.keepDismissed) {
+            EXPECT_EQ(gHumanManagers.Get(0)->teamId, 65535u);
+        }
+    }
+}
+
+TEST_F(ManagerMenu, LowConfidenceWarnsEveryThirdWeek)
+{
+    Manager()->AdjustSupportersConfidence(-41);  // 9
+    Manager()->AdjustDirectorsConfidence(-41);
+    for (uint32_t week : {4u, 3u}) {
+        gWeekCounter = week;
+        EXPECT_EQ(PlayTurn(), 915u);
+        EXPECT_EQ(InInbox(*team, 3, 1521), week == 3) << week;
+        EXPECT_EQ(InInbox(*team, 3, 1522), week == 3) << week;
+    }
+    team->humanClub->inboxes.Clear();
+    Manager()->AdjustSupportersConfidence(1);  // 10: no more warnings from the supporters
+    EXPECT_EQ(PlayTurn(), 915u);
+    EXPECT_FALSE(InInbox(*team, 3, 1521));
+    EXPECT_TRUE(InInbox(*team, 3, 1522));
+}
+
+// ---- CONTINUE -------------------------------------------------------------------------------
+
+TEST_F(ManagerMenu, ContinueWithoutAMatchEndsTheTurnAtOnce)
+{
+    player.steps = {[](CManagerMenuScreen& menu) { Click(menu.continueButton); }};
+    EXPECT_EQ(PlayTurn(), 915u);
+    EXPECT_EQ(player.menuTicks, 1);
+    EXPECT_TRUE(player.boxes.empty());
+}
+
+TEST_F(ManagerMenu, ContinueChecksTheForeignersAndTheLineUpBeforeTheMatch)
+{
+    MatchToday();
+    std::vector<CPlayer*> starters;
+    for (int i = 0; i < team->squad.count; ++i)
+        if (team->squad.items[i]->lineupSlot < 12)
+            starters.push_back(team->squad.items[i]);
+    ASSERT_EQ(starters.size(), 11u);
+    uint16_t foreign = 1;
+    while (!competition->IsForeignNationality(foreign))
+        ++foreign;
+    const int limit = competition->GetNonEuPlayingLimit();
+    const auto continueClick = [](CManagerMenuScreen& menu) { Click(menu.continueButton); };
+
+    // One foreigner too many: the competition's message, and the menu stays.
+    std::vector<uint16_t> nationalities;
+    for (int i = 0; i <= limit; ++i) {
+        nationalities.push_back(starters[i]->nationality);
+        starters[i]->nationality = foreign;
+        starters[i]->secondNationality = 0;
+    }
+    player.steps = {continueClick, continueClick};
+    EXPECT_EQ(PlayTurn(911), 915u);
+    EXPECT_EQ(player.menuTicks, 3);  // two clicks, then the script's own end
+    ASSERT_EQ(player.boxes.size(), 2u);
+    EXPECT_EQ(player.boxes[0], competition->GetNonEuPlayingMessage());
+    starters[0]->nationality = nationalities[0];
+
+    // A starter who cannot play while a substitute could: banned in this
+    // competition, or injured (his competition status stays 0 then).
+    const std::function<void(CPlayer&)> outOfPlay[] = {
+        [](CPlayer& p) { p.status = StatusRedCard; },
+        [](CPlayer& p) { p.injury.Start(5); },
+    };
+    for (const auto& out : outOfPlay) {
+        out(*starters[1]);
+        player.boxes.clear();
+        player.steps = {continueClick};
+        EXPECT_EQ(PlayTurn(911), 915u);
+        ASSERT_EQ(player.boxes.size(), 1u);
+        EXPECT_EQ(player.boxes[0], "The initial line-up is not correct.");
+        EXPECT_TRUE(director->codes.empty() || director->codes.back() != 72);
+        starters[1]->status = StatusNone;
+        starters[1]->injury.Clear();
+    }
+
+    // Everything in order: the turn ends and the staff's speech fades out.
+    player.boxes.clear();
+    const int ticks = player.menuTicks;
+    player.steps = {continueClick};
+    EXPECT_EQ(PlayTurn(911), 915u);
+    EXPECT_EQ(player.menuTicks, ticks + 1);
+    EXPECT_TRUE(player.boxes.empty());
+    ASSERT_FALSE(director->codes.empty());
+    EXPECT_EQ(director->codes.back(), 72);
+}
+
+// ---- the screen --------------------------------------------------------------------------------
+
+TEST_F(ManagerMenu, StaffAreasShowTheirMembersCountersAndHireButtons)
+{
+    // No doctor: his area is a hire button; the board has two unread news
+    // and one message that waits for an answer.
+    team->humanClub->SetEmployee(kJobDoctor, nullptr);
+    CInbox& board = team->humanClub->inboxes[3];
+    board.Clear();
+    board.Add(CManagerMessage(1521));
+    board.Add(CManagerMessage(1522));
+    std::unique_ptr<CManagerScreen> screen(main->CreateScreen(900, team, 0));
+    ASSERT_NE(screen, nullptr);
+    auto& menu = dynamic_cast<CManagerMenuScreen&>(*screen);
+    EXPECT_EQ(menu.CtlId(), 911u);
+
+    EXPECT_FALSE(menu.characters[1].Created());
+    EXPECT_TRUE(menu.staffButtons[1].Created());
+    EXPECT_EQ(menu.staffButtons[1].CtlId(), 101u);
+    EXPECT_EQ(menu.staffButtons[1].rect, CRectangulo(133, 71, 200, 141));
+    EXPECT_FALSE(menu.unreadCounters[1].Created());
+
+    ASSERT_TRUE(menu.characters[3].Created());
+    EXPECT_EQ(menu.staffButtons[3].CtlId(), 203u);
+    EXPECT_STREQ(menu.staffButtons[3].ToolTipText(), "BOARD");
+    const uint32_t unread = board.CountByAttribute(0, 0), waiting = board.CountByAttribute(1, 2);
+    EXPECT_EQ(unread + waiting, 2u);
+    EXPECT_EQ(menu.unreadCounters[3].GetText(), std::to_string(unread));
+    EXPECT_EQ(menu.answerCounters[3].GetText(), std::to_string(waiting));
+    EXPECT_EQ(menu.answerCounters[3].rect, CRectangulo(464, 125, 480, 145));
+    EXPECT_TRUE(menu.newMessageIcons[3].Created());
+    EXPECT_EQ(menu.newMessageIcons[3].rect, CRectangulo(449, 72, 460, 83));
+}
+
+TEST_F(ManagerMenu, OnAMatchDayTheMenuShowsBothTeamsTheCompetitionAndAsksForTheSquadReport)
+{
+    std::unique_ptr<CManagerScreen> quiet(main->CreateScreen(900, team, 0));
+    ASSERT_NE(quiet, nullptr);
+    auto& plain = dynamic_cast<CManagerMenuScreen&>(*quiet);
+    EXPECT_TRUE(plain.managerPlate.Created());
+    EXPECT_FALSE(plain.matchPlate.Created());
+    EXPECT_FALSE(plain.competitionCaption.Created());
+    EXPECT_EQ(plain.homeTeam, team);
+    EXPECT_EQ(plain.awayTeam, nullptr);
+    const uint32_t plainPixel = plain.background.GetPixel(20, 118);
+    quiet.reset();
+
+    MatchToday();
+    match.homeTeam = kOther;  // away today
+    match.awayTeam = kClub;
+    for (int i = 0; i < team->squad.count; ++i)
+        if (team->squad.items[i]->lineupSlot == 5)
+            team->squad.items[i]->status = StatusInjured;
+    const auto lineUpNotices = [this] {
+        int n = 0;
+        for (uint32_t id : kLineUpNoticeIds)
+            n += InInbox(*team, 0, id);
+        return n;
+    };
+    for (uint8_t assisted : {1, 0}) {
+        optAssistTeam = assisted;
+        team->humanClub->inboxes[0].Clear();
+        std::unique_ptr<CManagerScreen> screen(main->CreateScreen(911, team, 0));
+        ASSERT_NE(screen, nullptr);
+        auto& menu = dynamic_cast<CManagerMenuScreen&>(*screen);
+        EXPECT_EQ(menu.homeTeam, gTeamTable.FindById(kOther));
+        EXPECT_EQ(menu.awayTeam, team);
+        EXPECT_TRUE(menu.matchPlate.Created());
+        EXPECT_FALSE(menu.managerPlate.Created());
+        // The squad report waits for a manager who picks his own line-up.
+        EXPECT_EQ(lineUpNotices() > 0, assisted == 0);
+        ASSERT_TRUE(menu.competitionCaption.Created());
+        char name[256];
+        competition->GetName(name, sizeof name);
+        std::string upper = name;
+        for (char& c : upper)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(std::string(menu.competitionCaption.longName), upper);
+        // The Premier League's picture lies on the background from (0, 98).
+        EXPECT_NE(menu.background.GetPixel(20, 118), plainPixel);
+    }
+}
+
+namespace {
+
+// A screen that notes the keys each tab hands it.
+class TabsScreen : public FramedScreen {
+public:
+    TabsScreen() : FramedScreen(914) {}
+    bool Refresh(uint16_t* key1, uint16_t key2) override
+    {
+        keys.push_back({*key1, key2});
+        return true;
+    }
+    std::vector<std::pair<uint16_t, uint16_t>> keys;
+};
+
+} // namespace
+
+TEST_F(ManagerMenu, CountryTabsHandTheScreenEachLeagueGroupAndOpenOnTheFocusTeamsOne)
+{
+    CCompetitionRegistry registry;
+    auto* top = new CTestCompetition(1003, "Top");
+    auto* second = new CTestCompetition(1004, "Second");
+    auto* foreign = new CTestCompetition(1000, "Elsewhere");
+    top->type.level = 1;
+    second->type.level = 2;
+    foreign->type.country = 22;
+    second->groups = {{1, 2}, {kClub, 4}};
+    registry.Adopt(second);
+    registry.Adopt(top);
+    registry.Adopt(foreign);
+    CCompetitionRegistry* const career = gRegistry;
+    gRegistry = &registry;
+    team->leagueId = 1004;
+
+    TabsScreen screen;
+    ASSERT_TRUE(screen.Setup(main, team, 0));
+    CCountryTabRow row;
+    row.Create(screen, -130, 250, 0);
+    gRegistry = career;
+    // The top league first, then the second's two groups; the manager's group is shown.
+    ASSERT_EQ(row.tabs.count, 3);
+    EXPECT_EQ(row.tabs.items[0]->rect, CRectangulo(415, 423, 436, 445));
+    EXPECT_TRUE(row.tabs.items[2]->Checked());
+    using Keys = std::vector<std::pair<uint16_t, uint16_t>>;
+    EXPECT_EQ(screen.keys, (Keys{{1004, 1}}));
+    EXPECT_TRUE(row.OnTab(screen, *row.tabs.items[0]));
+    EXPECT_EQ(screen.keys, (Keys{{1004, 1}, {1003, 0}}));
+}
+
+TEST_F(ManagerMenu, AStaffMembersMessagesOpenInOneWindowWhoseResultTheMenuFollows)
+{
+    CMessagesWindow* first = nullptr;
+    // The window is deleted by the menu's timer 50 ms after it asks: the
+    // script lets three of its 20 ms ticks pass.
+    const auto wait = [](CManagerMenuScreen&) {};
+    player.steps = {
+        [](CManagerMenuScreen& menu) { Click(menu.staffButtons[3]); },
+        [&first](CManagerMenuScreen& menu) {
+            first = menu.messagesWindow;
+            ASSERT_NE(first, nullptr);
+            EXPECT_EQ(first->Category(), 3u);
+            EXPECT_TRUE(menu.characters[3].Talking());
+            EXPECT_STREQ(menu.senderCaption.GetText(), "BOARD");
+            Click(menu.staffButtons[3]);  // his window is already open
+            EXPECT_EQ(menu.messagesWindow, first);
+            Click(menu.staffButtons[8]);  // another sender's replaces it
+            ASSERT_NE(menu.messagesWindow, nullptr);
+            EXPECT_EQ(menu.messagesWindow->Category(), 8u);
+            EXPECT_FALSE(menu.characters[3].Talking());
+            EXPECT_TRUE(menu.characters[8].Talking());
+            // SAVE GAME from the window: the menu stays where it is.
+            menu.messagesWindow->CloseLater(912);
+        },
+        wait, wait,
+        [](CManagerMenuScreen& menu) {
+            EXPECT_EQ(menu.messagesWindow, nullptr);
+            EXPECT_FALSE(menu.characters[8].Talking());
+            EXPECT_STREQ(menu.senderCaption.GetText(), "");
+            Click(menu.staffButtons[0]);
+        },
+        // A screen chosen in the window: 50 ms later the menu leaves for it.
+        [](CManagerMenuScreen& menu) { menu.messagesWindow->CloseLater(926); },
+        wait, wait, wait,
+    };
+    SetScreenCreator(926, [] () -> CManagerScreen* { return new script::Screen(926); });
+    script::shown.clear();
+    script::answers = {915};
+    EXPECT_EQ(PlayTurn(), 915u);
+    SetScreenCreator(926, nullptr);
+    EXPECT_EQ(player.steps.size(), 1u);  // the menu left before the last wait
+    EXPECT_EQ(script::shown, std::vector<uint32_t>{926});
+}
+
+TEST_F(ManagerMenu, ALongBoardTextIsCutToTheMenusBuffer)
+{
+    // A template file whose dismissal text runs past the board's 512
+    // characters and names a player the message does not carry.
+    std::string text = "{NJ}";
+    while (text.size() < 600)
+        text += " The board has had enough.";
+    const char* texts[] = {text.c_str()};
+    const CTemplateSource source = {1015, {1, 1, 3, 0, 1}, texts, 1};
+    {
+        char name[32];
+        std::snprintf(name, sizeof name, kTemplateFileFormat, kTemplateFileSet, kTemplateFileSet);
+        CMvWriteBinaryFile file;
+        ASSERT_TRUE(file.OpenEx(name, kMvDefaultWrite));
+        ASSERT_TRUE(WriteTemplateFile(file, &source, 1));
+        ASSERT_TRUE(file.Close());
+    }
+    ASSERT_TRUE(gMessageTemplates.Load());
+    while (team->squad.count > 15)
+        team->RemovePlayer(team->squad.items[0]->id);
+    const uint32_t result = PlayTurn();
+    ASSERT_TRUE(world::WriteMessageTemplates());
+    ASSERT_TRUE(gMessageTemplates.Load());
+    EXPECT_EQ(result, 20030u);
+    ASSERT_EQ(player.boxes.size(), 1u);
+    EXPECT_EQ(player.boxes[0], text.substr(4, CManagerMenuScreen::kTextSize - 1));
+}

@@ -1,0 +1,211 @@
+// The news screen over the sample world: the headlines of the league group a
+// country tab chooses, the items held back on their own day, the chosen
+// article, and the article's lines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "manager/app/frame/ScreenFrameFixture.h"
+#include "manager/app/menus/NewsScreen.h"
+#include "manager/app/program/ScreenFactory.h"
+#include "manager/club/PressPool.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/TestCompetition.h"
+#include "manager/database/GameDate.h"
+#include "manager/database/Team.h"
+#include "tools/world/Load.h"
+
+namespace {
+
+constexpr uint32_t kTeam = 301;
+constexpr uint16_t kTop = 1003;
+constexpr uint16_t kSecond = 1004;
+
+class NewsScreenTest : public ScreenFrameFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        ScreenFrameFixture::SetUpTestSuite();
+        world::LoadTables();
+    }
+    static void TearDownTestSuite()
+    {
+        world::FreeTables();
+        ScreenFrameFixture::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        ScreenFrameFixture::SetUp();
+        savedDate = gCurrentDate;
+        gCurrentDate = CGameDate(10, 10, 1999);
+        team = gTeamTable.FindById(kTeam);
+        ASSERT_NE(team, nullptr);
+        savedLeague = team->leagueId;
+        team->leagueId = kTop;
+        // The top league, then a second one of two groups: three tabs.
+        auto* top = new CTestCompetition(kTop, "Top");
+        top->teams = {static_cast<uint16_t>(kTeam)};
+        auto* second = new CTestCompetition(kSecond, "Second");
+        second->type.level = 2;
+        second->groups = {{1}, {2}};
+        registry.Adopt(top);
+        registry.Adopt(second);
+        career = gRegistry;
+        gRegistry = &registry;
+        pool = new CPressPool;
+        gPressPool = pool;
+    }
+    void TearDown() override
+    {
+        delete screen;
+        gPressPool = nullptr;
+        delete pool;
+        gRegistry = career;
+        team->leagueId = savedLeague;
+        gCurrentDate = savedDate;
+        ScreenFrameFixture::TearDown();
+    }
+
+    CPressSlot& Slot(uint32_t competition, uint32_t group)
+    {
+        return pool->slots.items[pool->FindEvent(competition, group, nullptr)];
+    }
+    // An item of the kind dated `daysAgo` before today.
+    void Add(CPressSlot& slot, uint32_t kind, int daysAgo)
+    {
+        CPressEvent& e = slot.events[slot.count++];
+        e.kind = kind;
+        e.competition = slot.competition;
+        e.date = gCurrentDate;
+        e.date.AddDays(-daysAgo);
+        e.team1 = kTeam;
+        e.team2 = gTeamTable.records[0].id;
+        e.player = team->squad.items[0]->id;
+        e.a = 2;
+        e.b = 1;
+    }
+    // The screen as the factory builds it; its tab row shows the manager's
+    // league group at once.
+    CNewsScreen& Open()
+    {
+        delete screen;
+        ScreenCreator create = FindScreenCreator(CNewsScreen::kScreenId);
+        EXPECT_NE(create, nullptr);
+        screen = static_cast<CNewsScreen*>(create());
+        EXPECT_NE(screen, nullptr);
+        EXPECT_TRUE(screen->Setup(main, team, 0));
+        return *screen;
+    }
+    // The press items of the enabled rows, as their indices in the slot.
+    std::vector<int> Rows(const CPressSlot& slot) const
+    {
+        std::vector<int> rows;
+        for (const CHeadlineButton& b : screen->headlines) {
+            if (!b.Enabled())
+                break;
+            rows.push_back(static_cast<int>(reinterpret_cast<const CPressEvent*>(b.Value()) - slot.events));
+        }
+        return rows;
+    }
+
+    CGameDate savedDate;
+    uint32_t savedLeague = 0;
+    CTeam* team = nullptr;
+    CCompetitionRegistry registry;
+    CCompetitionRegistry* career = nullptr;
+    CPressPool* pool = nullptr;
+    CNewsScreen* screen = nullptr;
+};
+
+TEST_F(NewsScreenTest, ItemsOfTheDayOfHeldBackKindsAreSkippedWithoutGaps)
+{
+    CPressSlot& slot = Slot(kTop, 0);
+    Add(slot, kPressTransfer, 0);    // 0: news on its own day
+    Add(slot, kPressResult, 0);      // 1: held back today
+    Add(slot, kPressInjury, 1);      // 2: yesterday's: news
+    Add(slot, kPressInjury, 0);      // 3: held back
+    Add(slot, kPressSuspension, 0);  // 4: held back
+    Add(slot, kPressHeavyDefeat, 0); // 5: held back
+    Add(slot, kPressLoan, 0);        // 6
+    Add(slot, kPressResult, -1);     // 7: dated tomorrow: held back
+    CNewsScreen& news = Open();
+    ASSERT_EQ(news.countryTabs.tabs.count, 3);
+    EXPECT_TRUE(news.countryTabs.tabs.items[0]->Checked());
+    EXPECT_EQ(Rows(slot), (std::vector<int>{0, 2, 6}));
+    for (int b = 0; b < CNewsScreen::kHeadlines; ++b) {
+        const CHeadlineButton& row = news.headlines[b];
+        EXPECT_EQ(row.CtlId(), 120u + b);
+        EXPECT_EQ(row.rect, CRectangulo(22, 199 + 19 * b, 313, 216 + 19 * b)) << b;
+        if (b >= 3) {
+            EXPECT_FALSE(row.Enabled()) << b;
+            EXPECT_STREQ(row.GetText(), "");
+        }
+    }
+    char headline[256];
+    CPressPool::Headline(slot.events[2], headline, sizeof headline);
+    EXPECT_STREQ(news.headlines[1].GetText(), headline);
+
+    // The next day the items of yesterday are news; tomorrow's is not yet.
+    gCurrentDate.NextDay();
+    Open();
+    EXPECT_EQ(Rows(slot), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(NewsScreenTest, AFullSlotFillsEveryRow)
+{
+    CPressSlot& slot = Slot(kTop, 0);
+    for (uint32_t i = 0; i < kPressSlotEvents; ++i)
+        Add(slot, kPressTransfer, 1);
+    Open();
+    EXPECT_EQ(Rows(slot).size(), static_cast<size_t>(CNewsScreen::kHeadlines));
+}
+
+TEST_F(NewsScreenTest, AHeadlineShowsItsArticleAndAnotherTabClearsItAndShowsItsGroup)
+{
+    CPressSlot& top = Slot(kTop, 0);
+    Add(top, kPressTransfer, 1);
+    Add(top, kPressLoan, 1);
+    CPressSlot& second = Slot(kSecond, 1);
+    Add(second, kPressInterest, 1);
+    CNewsScreen& news = Open();
+    Click(news.headlines[1]);
+    EXPECT_EQ(news.articleView.article, &top.events[1]);
+    // A second click on the headline shown takes its article away.
+    Click(news.headlines[1]);
+    EXPECT_EQ(news.articleView.article, nullptr);
+    Click(news.headlines[0]);
+    EXPECT_EQ(news.articleView.article, &top.events[0]);
+
+    // The third tab is the second league's second group.
+    Click(*news.countryTabs.tabs.items[2]);
+    EXPECT_EQ(news.articleView.article, nullptr);
+    EXPECT_EQ(Rows(second), (std::vector<int>{0}));
+    EXPECT_FALSE(news.headlines[1].Enabled());
+    for (const CHeadlineButton& row : news.headlines)
+        EXPECT_FALSE(row.Checked());
+}
+
+TEST(NewsArticleLines, BreakAtTheLastSpaceWithinEach43Characters)
+{
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const std::string w42(42, 'a');
+    const Case cases[] = {
+        {w42, {w42}},
+        // The 43rd character is a space: the first line is the 42 before it.
+        {w42 + " bb", {w42, "bb"}},
+        {"aaaa bbbb " + std::string(40, 'c'), {"aaaa bbbb", std::string(40, 'c')}},
+        {"one two three four five six seven eight nine ten eleven",
+         {"one two three four five six seven eight", "nine ten eleven"}},
+        // A word longer than a line is cut at 42.
+        {std::string(50, 'x'), {std::string(42, 'x'), std::string(8, 'x')}},
+        {"", {""}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BreakArticleLines(c.text.c_str()), c.lines) << c.text;
+}
+
+} // namespace
