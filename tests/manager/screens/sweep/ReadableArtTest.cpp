@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "manager/app/ScreenFrameFixture.h"
+#include "manager/app/frame/ScreenFrameFixture.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
