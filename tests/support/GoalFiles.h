@@ -2,6 +2,7 @@
 // Goal replay files as the outside program writes them: u32 N, the picture
 // in the QIM memory form (28-byte header, 24-bit rows), the 1028-byte goal
 // record. The game writes none; tests write them into "goles\".
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -76,10 +77,10 @@ inline Bytes Record(const Goal& g)
 inline Bytes File(const Goal& g)
 {
     const Bytes part = Picture(g), record = Record(g);
-    Bytes file(4, 0);
+    Bytes file(4 + part.size() + record.size());
     PutU32(file, 0, static_cast<uint32_t>(part.size()));
-    file.insert(file.end(), part.begin(), part.end());
-    file.insert(file.end(), record.begin(), record.end());
+    std::copy(part.begin(), part.end(), file.begin() + 4);
+    std::copy(record.begin(), record.end(), file.begin() + 4 + static_cast<long>(part.size()));
     return file;
 }
 

@@ -60,14 +60,20 @@ public:
     template <class T, size_t N> void A(const char* name, const T (&a)[N])
     {
         Name(name);
-        for (size_t i = 0; i < N; ++i)
-            text += (i ? "," : "") + std::to_string(a[i]);
+        for (size_t i = 0; i < N; ++i) {
+            if (i)
+                text += ',';
+            text += std::to_string(a[i]);
+        }
     }
     void Ids(const char* name, const CLista<uint32_t>& list)
     {
         Name(name);
-        for (int i = 0; i < list.count; ++i)
-            text += (i ? "," : "") + std::to_string(list.items[i]);
+        for (int i = 0; i < list.count; ++i) {
+            if (i)
+                text += ',';
+            text += std::to_string(list.items[i]);
+        }
     }
     void Player(const char* name, const CPlayer* p) { Name(name).text += p ? std::to_string(p->id) : "-"; }
     void Players(const char* name, const CLista<CPlayer*>& list)

@@ -82,8 +82,9 @@ inline bool WriteManagerMenuPictures()
     const frame::Picture background = frame::SteelBackground(frame::kManagerMenuBackground);
     for (const icons::MenuButton& m : icons::kMenuButtons)
         ok = frame::WriteBmp(m.picture, icons::LitMenuButton(background, frame::kBackgroundTop, m)) && ok;
+    const std::string folder = std::string(kFolder) + "\\";
     for (const CompetitionPicture& c : kCompetitionPictures)
-        ok = frame::WriteJpeg(std::string(kFolder) + "\\" + c.file, CompetitionBanner(c)) && ok;
+        ok = frame::WriteJpeg(folder + c.file, CompetitionBanner(c)) && ok;
     return ok;
 }
 

@@ -148,7 +148,9 @@ inline Bytes Lzw(const std::vector<uint8_t>& indices, int minCodeSize) {
 // The GIF89a signature, the logical screen and a global colour table of
 // 2^minCodeSize entries (missing entries are black).
 inline void GifScreen(Bytes& b, int width, int height, const std::vector<uint32_t>& palette, int minCodeSize) {
-    b.insert(b.end(), {'G', 'I', 'F', '8', '9', 'a'});
+    // Byte by byte: GCC 12 takes a range insert into an empty vector for an overflow.
+    for (const char c : {'G', 'I', 'F', '8', '9', 'a'})
+        b.push_back(static_cast<uint8_t>(c));
     Put16(b, static_cast<uint32_t>(width));
     Put16(b, static_cast<uint32_t>(height));
     b.push_back(static_cast<uint8_t>(0x80 | (minCodeSize - 1)));

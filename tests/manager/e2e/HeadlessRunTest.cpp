@@ -1277,8 +1277,9 @@ TEST_F(HeadlessRun, ASecondDivisionClubSeesItsFirstRoundDrawsAndPlaysTheLeagueTr
         const std::vector<std::string> words = Words(d.rest);
         if (d.word == "match" && words.size() == 4 && words[3] == "3002")
             trophy = trophy || words[0] == club || words[1] == club;
-        if (d.word == "turn")
+        if (d.word == "turn") {
             EXPECT_EQ(words, (std::vector<std::string>{club, "911"})) << "a key went astray on " << d.date;
+        }
     }
     EXPECT_TRUE(trophy);
     EXPECT_EQ(Starting(r.log, "game box ").back(), "Do you want to quit the game? = 2");
@@ -1652,8 +1653,9 @@ TEST_F(HeadlessRun, ResultsShowsTheLeagueTrophysFirstRoundFromTheCupsList)
     EXPECT_EQ(std::find(opened, view, *view), view) << *view;
     // After it only RETURN's status line: the disabled arrow paints nothing.
     for (auto l = view + 1; l != back; ++l)
-        if (l->rfind("present ", 0) == 0)
+        if (l->rfind("present ", 0) == 0) {
             EXPECT_EQ(l->rfind("present 32 583 350 599 ", 0), 0u) << *l;
+        }
 }
 
 // At the first manager menu TRAINER's ADVANCED TACT.; a press on zone 12

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "platform/rastrel/PixelRows.h"
@@ -395,10 +396,12 @@ TEST(JpegDecoder, ThePictureLoadedAgainIsTheSameAndOtherBytesAreDecodedAgain) {
 
 TEST(GifScanner, SkipImageDataStopsAfterTheSubBlockHoldingTheEndCode) {
     // An image separator, a descriptor with the flags byte, then the codes.
-    auto image = [](uint8_t flags, std::vector<uint8_t> rest) {
-        std::vector<uint8_t> b{0x2C, 0, 0, 0, 0, 1, 0, 1, 0, flags};
-        if (flags & 0x80) b.insert(b.end(), static_cast<size_t>(3 * (2 << (flags & 7))), 7);
-        b.insert(b.end(), rest.begin(), rest.end());
+    auto image = [](uint8_t flags, const std::vector<uint8_t>& rest) {
+        const uint8_t head[] = {0x2C, 0, 0, 0, 0, 1, 0, 1, 0, flags};
+        const size_t table = (flags & 0x80) ? static_cast<size_t>(3 * (2 << (flags & 7))) : 0;
+        std::vector<uint8_t> b(sizeof head + table + rest.size(), 7);
+        std::copy(std::begin(head), std::end(head), b.begin());
+        std::copy(rest.begin(), rest.end(), b.end() - static_cast<long>(rest.size()));
         return b;
     };
     // Codes clear, 0, 1, 2 in 3 bits, then 3 and the end code 5 in 4 bits: the

@@ -66,7 +66,9 @@ TEST(MvzFile, NameEndingInMvzIsInflatedOnlyWithTheMagic)
 
 TEST(MvzFile, DamagedStreamIsAFailedOpen)
 {
-    std::string good = Mvz(std::string(5000, 'q') + "tail", 5004);
+    std::string plain(5000, 'q');
+    plain.append("tail");
+    std::string good = Mvz(plain, 5004);
     std::string corrupt = good;
     corrupt[10] ^= 0x55;
     corrupt[11] ^= 0x55;

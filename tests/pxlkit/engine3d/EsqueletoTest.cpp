@@ -64,8 +64,11 @@ TEST_F(SampleSkeletonTest, SkeletonFileIsChecked)
     }
     // A deep chain still loads.
     std::string chain = "|t| |1024|";
-    for (int i = 0; i < 1024; ++i)
-        chain += "|" + std::to_string(i) + "||b||" + (i < 1023 ? "1" : "0") + "|";
+    for (int i = 0; i < 1024; ++i) {
+        chain += '|';
+        chain += std::to_string(i);
+        chain += i < 1023 ? "||b||1|" : "||b||0|";
+    }
     CEsqueleto deep;
     EXPECT_TRUE(CreateFrom(deep, chain));
     EXPECT_EQ(deep.GetHueso(2000)->GetId(), 1023);

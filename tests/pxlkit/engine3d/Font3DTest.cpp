@@ -87,8 +87,8 @@ TEST_F(Font3D, TextQuadsFollowThePenAndDrawInOneCall) {
     for (const auto& c : cases) {
         EXPECT_EQ(v[size_t(c.vertex)].sx, c.x) << c.vertex;
         EXPECT_EQ(v[size_t(c.vertex)].sy, c.y) << c.vertex;
-        if (c.u) EXPECT_EQ(v[size_t(c.vertex)].tu, c.u) << c.vertex;
-        if (c.vv) EXPECT_EQ(v[size_t(c.vertex)].tv, c.vv) << c.vertex;
+        if (c.u) { EXPECT_EQ(v[size_t(c.vertex)].tu, c.u) << c.vertex; }
+        if (c.vv) { EXPECT_EQ(v[size_t(c.vertex)].tv, c.vv) << c.vertex; }
     }
     EXPECT_EQ(v[0].color, 0xFF102030u);
     EXPECT_EQ(v[8].sx, v[10].sx + 0) << "the line feed's quad has no area";

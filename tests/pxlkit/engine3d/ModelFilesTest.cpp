@@ -125,7 +125,7 @@ TEST_F(ModelFiles, SavedItemsReadBackAsWritten) {
         read.resize(4);
         EXPECT_EQ(read, Positions(item, 0, 1)) << c.version;
         EXPECT_EQ(back.Bounds(0, 0), item.Bounds(0, 0));
-        if (c.colours) EXPECT_EQ(back.states[0].frames[0].colors[2], 0x99AABBCCu);
+        if (c.colours) { EXPECT_EQ(back.states[0].frames[0].colors[2], 0x99AABBCCu); }
         if (c.version == -9) {
             EXPECT_EQ(back.details2[0].dupMap[4], 0);
             EXPECT_EQ(back.details2[0].renderFaces[3], 4);

@@ -54,8 +54,8 @@ TEST_F(TextDraw, CarriageReturnLineFeedAdvancesTwoLines) {
         s.Text(&font, "A\r\nB", CRectangulo(0, 0, 20, 20), kWhite, 256, 0, 0x20 | 0x100, 0, 0, 0);
     });
     std::vector<int> expected = Block(1, 0, 2, 2);
-    const std::vector<int> b = Block(1, 4, 2, 2);
-    expected.insert(expected.end(), b.begin(), b.end());
+    for (const int p : Block(1, 4, 2, 2))
+        expected.push_back(p);
     EXPECT_EQ(lit, expected);
 }
 

@@ -147,8 +147,9 @@ TEST_F(ValueSpinnerTest, DeleteKeepsTheValueUntilTheNextDigitBackspaceOrFocusLos
         EXPECT_STREQ(spinner.GetText(), "617") << c.what;
         EXPECT_NEAR(spinner.value, 6172.835, 1e-6) << c.what;
         c.then();
-        if (c.left != 617 * 200.0)
+        if (c.left != 617 * 200.0) {
             EXPECT_DOUBLE_EQ(spinner.value, c.left / 200) << c.what;
+        }
         Leave();
         EXPECT_DOUBLE_EQ(spinner.value, c.left) << c.what;
     }

@@ -261,8 +261,9 @@ TEST_F(LeagueTable, TheSeasonEndLegendsComeWithTheFinalPlaces)
     for (int n = 0; n < 420 && !(complete[0] && complete[1] && complete[2] && complete[3]); ++n) {
         for (int i = 0; i < 4; ++i) {
             complete[i] = League(leagues[i])->IsSeasonComplete();
-            if (!complete[i])
+            if (!complete[i]) {
                 EXPECT_EQ(gRegistry->Find(leagues[i])->CreateLegendScreen(0), nullptr) << leagues[i];
+            }
         }
         if (!(complete[0] && complete[1] && complete[2] && complete[3]))
             run.RunDay();

@@ -201,8 +201,9 @@ TEST_F(SpanishItalianTables, TheFixedLabelsStandLevelWithTheirPlaces)
             EXPECT_EQ(Corner(*m).y, 17 * place);
             EXPECT_EQ(m->Width(), 81);
             EXPECT_EQ(m->Height(), 18);
-            if (place == 2)
+            if (place == 2) {
                 EXPECT_EQ(m->ColorFG(), c.playOffColour);
+            }
         }
     }
 }

@@ -126,8 +126,9 @@ TEST_F(GoalFiles, RowsAreCopiedWholeAtEitherPitch)
             EXPECT_TRUE(std::equal(to.begin() + y * toPitch, to.begin() + y * toPitch + 9,
                                    part.begin() + CQimHeader::kSize + y * 12))
                 << toPitch;
-        if (toPitch == 16)
+        if (toPitch == 16) {
             EXPECT_EQ(to[9], 0x11); // nothing past the row's pixels
+        }
     }
 }
 

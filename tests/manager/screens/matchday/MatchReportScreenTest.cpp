@@ -164,8 +164,9 @@ TEST_F(MatchReport, TheButtonsByClubPhaseAndLeaguesAndWhatTheyEndWith)
             EXPECT_FALSE(report.awayLineUp.Created() || report.awayTactics.Created());
             EXPECT_TRUE(report.homeStatistics.Created() && report.awayStatistics.Created());
             EXPECT_EQ(report.euroResults.Created(), full == 1);
-            if (full)
+            if (full) {
                 EXPECT_EQ(report.euroResults.Enabled(), phase == 6);
+            }
         }
     }
     struct Press {

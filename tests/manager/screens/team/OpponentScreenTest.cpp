@@ -84,10 +84,12 @@ TEST_F(Opponent, TheChiefScoutsLevelDecidesWhatTheScreenShows)
         EXPECT_EQ(Count(s.balls, IsCreated), c.balls);
         EXPECT_STREQ(s.nameLabel.GetText(), other->name);
         EXPECT_STREQ(s.managerLabel.GetText(), "COMPUTER");
-        if (c.starters)
+        if (c.starters) {
             EXPECT_EQ(reinterpret_cast<CPlayer*>(s.rows[0].Value()), other->FindPlayerBySlot(1));
-        if (c.balls)
+        }
+        if (c.balls) {
             EXPECT_EQ(s.balls[10].CtlId(), 430u);
+        }
     }
 }
 

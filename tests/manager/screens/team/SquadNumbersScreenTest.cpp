@@ -48,8 +48,9 @@ TEST_F(SquadNumbers, UpToTwentyFiveRowsAndABarBeyond)
         EXPECT_EQ(s.rowCount, c.rows) << c.squad;
         EXPECT_TRUE(s.rows[c.rows - 1].Created());
         EXPECT_EQ(s.rows[c.rows - 1].Value() != 0, true) << c.squad;
-        if (c.rows < CSquadNumbersScreen::kMaxRows)
+        if (c.rows < CSquadNumbersScreen::kMaxRows) {
             EXPECT_FALSE(s.rows[c.rows].Created());
+        }
         EXPECT_EQ(s.scrollBar.Created(), c.bar) << c.squad;
         if (c.bar) {
             EXPECT_EQ(s.scrollBar.CtlId(), 1550u);

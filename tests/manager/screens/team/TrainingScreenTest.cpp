@@ -232,8 +232,9 @@ TEST_F(Training, UpToTwentyFiveRowsAndABarBeyond)
         CTrainingScreen& s = OpenTraining();
         EXPECT_EQ(s.rowCount, rows);
         EXPECT_EQ(s.scrollBar.Created(), bar);
-        if (bar)
+        if (bar) {
             EXPECT_EQ(s.scrollBar.Range(), 26);
+        }
         EXPECT_NE(s.rows[rows - 1].Value(), 0u);
     }
 }

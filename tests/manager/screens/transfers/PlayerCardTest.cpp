@@ -138,8 +138,9 @@ TEST_F(PlayerCardTest, MenusOpenUpwardsAndTheRoleArrowListsTheRolesWhileHeld)
         for (const CRoleItem& item : arrow.items)
             shown += item.Created();
         EXPECT_EQ(shown, c.roles);
-        if (c.roles)
+        if (c.roles) {
             EXPECT_STREQ(arrow.items[1].GetText(), kPositions[7].shortName);
+        }
         arrow.Pxl_OnLButtonUp(CPunto(1, 1), kMkLButton);
         for (const CRoleItem& item : arrow.items)
             EXPECT_FALSE(item.Created());
@@ -275,8 +276,9 @@ TEST_F(PlayerCardTest, PromotionIsRefusedAtTheForeignLimitAndElseJoinsTheSquad)
         EXPECT_EQ(club->SquadHasPlayer(youth), c.promoted);
         EXPECT_EQ(club->YouthTeamHasPlayer(youth), !c.promoted);
         ASSERT_EQ(boxes.size(), 1u);
-        if (!c.promoted)
+        if (!c.promoted) {
             EXPECT_EQ(boxes[0], "Too many foreigners.");
+        }
     }
 }
 

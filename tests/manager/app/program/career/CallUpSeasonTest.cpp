@@ -59,8 +59,9 @@ TEST_F(CallUpSeason, EachDateIsCalledUpOnThePreviousDateAndNoClubLosesAThirdPlay
     for (size_t i = 0; i < made.size(); ++i) {
         const world::CallUpDate& d = world::kCallUpDates[i];
         EXPECT_EQ(made[i].second, CGameDate(d.day, d.month, d.year)) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(made[i].first, made[i - 1].second) << i;
+        }
     }
     EXPECT_EQ(most, kCallUpsPerClub);
 }

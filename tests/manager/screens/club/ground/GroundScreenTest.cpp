@@ -258,8 +258,9 @@ TEST_F(GroundScreenTest, TheSummaryFollowsTheLayoutOfTheGroundsModel)
     executive += FormatMoneyValue(text, 0);
     EXPECT_EQ(ValueOf(full, "Executive"), executive);
     for (const CSummaryLine& l : full)
-        if (std::string(l.label) == "North")
+        if (std::string(l.label) == "North") {
             EXPECT_EQ(l.y, 440);
+        }
 }
 
 TEST_F(GroundScreenTest, TheGraphScalesTheWeeksAttendanceToTheCapacity)

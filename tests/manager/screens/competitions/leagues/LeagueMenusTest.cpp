@@ -304,8 +304,9 @@ TEST_F(LeagueMenus, TheSeasonPlayedThroughTheMenusAndTheirPlayOffViews)
             EXPECT_EQ(menu->playOffView, 1u);
             ASSERT_NE(menu->playOffScreen, nullptr);
             EXPECT_EQ(run.screens.openModes, std::vector<int>{CLeagueMenuScreen::kPlayOffOpenMode});
-            if (auto* cupView = dynamic_cast<CCupRoundScreen*>(menu->playOffScreen))
+            if (auto* cupView = dynamic_cast<CCupRoundScreen*>(menu->playOffScreen)) {
                 EXPECT_EQ(cupView->controlGroup, 2);
+            }
             EXPECT_STREQ(menu->viewPanel.viewButton.GetText(), c.caption);
             EXPECT_FALSE(bar.Created());
             EXPECT_EQ(logo.Created(), c.keepsLogo);

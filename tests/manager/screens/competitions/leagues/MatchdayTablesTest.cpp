@@ -42,8 +42,9 @@ protected:
         screen = static_cast<CLeagueTableScreen*>(FindScreenCreator(CLeagueTableScreen::kScreenId)());
         EXPECT_TRUE(screen->Setup(main, gTeamTable.FindById(club), 0));
         screen->OnShow();
-        if (league)
+        if (league) {
             EXPECT_TRUE(screen->ShowTables(league, 0));
+        }
         return *screen;
     }
     static CMatchdayTablesScreen& Tables(CLeagueTableScreen& s)
@@ -323,8 +324,9 @@ TEST_F(MatchdayTables, TheSeasonEndLegendsComeWithTheFinalPlaces)
     auto decided = [&](int i) { return League(leagues[i])->AreAllPlacesDecided(); };
     for (int n = 0; n < 420 && !(decided(0) && decided(1) && decided(2) && decided(3)); ++n) {
         for (int i = 0; i < 4; ++i)
-            if (!decided(i))
+            if (!decided(i)) {
                 EXPECT_EQ(gRegistry->Find(leagues[i])->CreateLegendScreen(0), nullptr) << leagues[i];
+            }
         run.RunDay();
     }
     ASSERT_TRUE(decided(0) && decided(1) && decided(2) && decided(3));

@@ -648,9 +648,10 @@ TEST_F(SeasonScreens, AFullLeaguesSeasonShowsEveryCountrysTablesAndTheEuroClassi
                 }
                 // The other countries' tables are closed.
                 for (size_t g = 0; g < 5; ++g)
-                    if (g != f)
+                    if (g != f) {
                         for (const auto& t : screen.tables[g])
                             EXPECT_FALSE(t.window->Created());
+                    }
             }
         }
         if (!checkedClassifications && TopLeaguesEnded()) {

@@ -327,9 +327,10 @@ TEST_F(VirtualSetup, FillsTakeDistinctClubsNearThePlacedStrength)
         near += std::abs(static_cast<int>(AverageStrength(*club)) - reference) <= 6 ? 1 : 0;
     placed = std::set<uint16_t>(c.teams, c.teams + 8);
     EXPECT_EQ(placed.size(), 8u);
-    if (near >= 8)
+    if (near >= 8) {
         for (int i = 1; i < 8; ++i)
             EXPECT_LE(std::abs(static_cast<int>(AverageStrength(*gTeamTable.FindById(c.teams[i]))) - reference), 6);
+    }
 }
 
 TEST_F(VirtualSetup, AFillWithTooFewClubsLeavesPlacesEmptyAndEnds)
@@ -407,8 +408,9 @@ TEST_F(VirtualSetup, ContinueLeavesTheVirtualCompetitionForTheCareersNextDay)
             EXPECT_EQ(team->GetManagerIndex(), m);
         }
         // A club no place keeps is handed to the computer.
-        if (!c.HoldsPlace(own->id))
+        if (!c.HoldsPlace(own->id)) {
             EXPECT_FALSE(own->IsHumanManaged());
+        }
         run.career.EndCareer();
         world::LoadTables();
     }

@@ -277,8 +277,9 @@ TEST_F(Briefcase, ElevenPlayersNeedNoBarTwelveABarOfTwoPositions)
         EXPECT_EQ(answer, 0u) << n;
         EXPECT_EQ(d.GetRowCount(0), n);
         EXPECT_EQ(bar, n == 12) << n;
-        if (n == 12)
+        if (n == 12) {
             EXPECT_EQ(last, 1);
+        }
     }
 }
 

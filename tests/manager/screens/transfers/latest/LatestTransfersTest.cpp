@@ -124,8 +124,9 @@ TEST_F(LatestTransfers, SixteenTransfersNeedNoBarSeventeenABarOfSeventeen)
             Transfer(*clubs[0], *clubs[1], CGameDate(1 + i, 6, 1999));
         CLatestTransfersScreen& s = OpenScreen(987);
         EXPECT_EQ(s.scrollBar.Created(), n == 17) << n;
-        if (n == 17)
+        if (n == 17) {
             EXPECT_EQ(s.scrollBar.Range(), 17);
+        }
         EXPECT_NE(s.rows[15].Entry(), nullptr);
         EXPECT_FALSE(s.rows[0].Enabled());
     }

@@ -313,9 +313,10 @@ TEST_F(YouthTeamScreenTest, AStaffPanelShowsTheLevelInWhiteStarsAndAVacantPostNo
             EXPECT_EQ(Pixel(ctx, 11 + 3 * k, 71) == 0xFF0000, k < c.full) << k;
             EXPECT_EQ(Pixel(ctx, 11 + 3 * k, 71) == 0x0000FF, c.half && k == c.full) << k;
         }
-        if (c.level < 0)
+        if (c.level < 0) {
             EXPECT_FALSE(HasColourNear(ctx, s.scoutPanel.CliRect(), 0x000000) ||
                          HasColourNear(ctx, CRectangulo(0, 0, 80, 130), 0xFF0000));
+        }
     }
 }
 
