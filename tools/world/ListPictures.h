@@ -27,6 +27,10 @@ inline constexpr uint32_t kTabColours[3] = {0x806040, 0x608040, 0x406080};
 inline constexpr int kHeaderHeight = 17;
 inline constexpr int kRowWidth = 378;
 inline constexpr int kRowHeight = 17;
+// The list tab strip: three tabs of 46 (the strip is clicked by thirds of its
+// width, and its captions sit over 0-46, 46-92 and 92-138).
+inline constexpr int kTabStripWidth = 138;
+inline constexpr int kTabStripHeight = 13;
 
 // Header bar n: its width, and whether a mask goes with it.
 struct HeaderBar {
@@ -126,9 +130,11 @@ inline bool WriteListPictures()
     ok = WriteMask(bars + "barra_alpha.bmp", kRowWidth, kHeaderHeight) && ok;
 
     const std::string others = "Graficos\\botones\\Otros\\";
-    for (int tab = 0; tab < 3; ++tab)
-        ok = WriteFlat(others + "pest_" + std::to_string(tab + 1) + ".bmp", 126, 13, kTabColours[tab]) && ok;
-    ok = WriteMask(others + "pest_alpha.bmp", 126, 13) && ok;
+    for (int tab = 0; tab < 3; ++tab) {
+        const std::string name = others + "pest_" + std::to_string(tab + 1) + ".bmp";
+        ok = WriteFlat(name, kTabStripWidth, kTabStripHeight, kTabColours[tab]) && ok;
+    }
+    ok = WriteMask(others + "pest_alpha.bmp", kTabStripWidth, kTabStripHeight) && ok;
 
     ok = marks::WriteLegend() && ok;
 

@@ -36,10 +36,12 @@ struct Caption {
     const char* text;
     CRectangulo box;
 };
+// The first two boxes sit over the thirds of a 138-wide strip; the third
+// takes its whole tab, as a box of 18 would cut its caption to "Set p".
 const Caption kTabCaptions[CListTabStrip::kTabs] = {
     {"General", CRectangulo(1, 1, 43, 11)},
     {"Specific", CRectangulo(48, 1, 91, 11)},
-    {"Set pieces", CRectangulo(105, 1, 123, 12)},
+    {"Set pieces", CRectangulo(92, 1, 138, 12)},
 };
 const Caption kLegendCaptions[] = {
     {"Left ftd.", CRectangulo(9, 1, 59, 15)},

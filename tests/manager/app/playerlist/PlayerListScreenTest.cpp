@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "manager/app/frame/ScreenFrameFixture.h"
@@ -194,6 +195,24 @@ TEST_F(PlayerListScreenTest, TheSpecificTabSortsAFullViewAndLeavesACompactOneAsI
         }
         delete screen;
         screen = nullptr;
+    }
+}
+
+// A click picks the tab by thirds of the strip's 138 pixels, whatever caption
+// lies under it; each tab puts the list in its view.
+TEST_F(PlayerListScreenTest, AClickPicksTheThirdOfTheStripItFallsIn)
+{
+    SquadScreen& s = Open(0);
+    CListTabStrip& strip = s.Strip();
+    ASSERT_EQ(strip.Width(), 138);
+    const std::pair<int, int> cases[] = {{0, 0}, {45, 0}, {46, 1}, {90, 1}, {91, 1}, {92, 2}, {100, 2}, {137, 2}};
+    for (const auto& [x, tab] : cases) {
+        SCOPED_TRACE(x);
+        strip.Pxl_OnLButtonDown(CPunto(x, 6), kMkLButton);
+        strip.Pxl_OnLButtonUp(CPunto(x, 6), kMkLButton);
+        EXPECT_EQ(strip.activeTab, tab);
+        EXPECT_EQ(s.List().view, tab);
+        EXPECT_EQ(s.rows[0].viewGroup, tab);
     }
 }
 

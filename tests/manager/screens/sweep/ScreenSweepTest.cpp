@@ -70,9 +70,6 @@ struct KeptCut {
 
 // The cuts kept as written, each for its reason.
 const KeptCut kKept[] = {
-    // The tab's caption box (105, 1)-(123, 12) is 18 pixels wide: no
-    // readable face writes the ten letters in it (helner8 needs 45).
-    {0, "Set pieces", "the list tab strip's third caption box is 18 px wide as laid out"},
     // TEAM OF THE MONTH gives a club's name 81 pixels of helcb11 under its
     // player's shirt; the sample world's longest names take up to 94, and no
     // narrower cut of that bold face writes them shorter. Each goes when the
