@@ -73,16 +73,6 @@ const KeptCut kKept[] = {
     // The tab's caption box (105, 1)-(123, 12) is 18 pixels wide: no
     // readable face writes the ten letters in it (helner8 needs 45).
     {0, "Set pieces", "the list tab strip's third caption box is 18 px wide as laid out"},
-    // TEAM OF THE MONTH gives a club's name 81 pixels of helcb11 under its
-    // player's shirt; the sample world's longest names take up to 94, and no
-    // narrower cut of that bold face writes them shorter. Each goes when the
-    // world's names are made to fit.
-    {945, "Galenfield Olympique", "sample world's club name longer than the shirt's caption"},
-    {945, "Brinenburg Deportivo", "sample world's club name longer than the shirt's caption"},
-    {945, "Corudale Olympique", "sample world's club name longer than the shirt's caption"},
-    {945, "Dunarport Olympique", "sample world's club name longer than the shirt's caption"},
-    {945, "Hartanhaven Athletic", "sample world's club name longer than the shirt's caption"},
-    {945, "Karagate Olympique", "sample world's club name longer than the shirt's caption"},
 };
 
 // The screens whose controls show nothing at rest, and why that is right.
