@@ -67,13 +67,14 @@ uint64_t FolderChecksum(const std::filesystem::path& root)
 
 // What the tools wrote before the season's and the world's work was made
 // cheaper: the same draws in the same order give these bytes exactly. The
-// world's figure moves only when the sample world gains or changes art; the
-// seasons' figures only when the world's names change (clubs renamed to fit
-// the league tables print under their new names, with the same results).
-constexpr uint64_t kWorldOneChecksum = 0x64220256f61ff7e4ull;      // makeworld world 1
-constexpr uint64_t kThreeSeasonsChecksum = 0x31b4551eefcc4af4ull;  // season --seasons 3 1999 1200
-constexpr uint64_t kSeed7Checksum = 0x14cfa6eed46fec4eull;         // season 7 400
-constexpr uint64_t kSeed42Checksum = 0x8e4ae6403c89af64ull;        // season 42 800 201
+// world's figure moves only when the sample world gains or changes art or
+// names; the seasons' figures only when the world's names change (clubs
+// renamed to fit the screens' boxes print under their new names, with the
+// same results).
+constexpr uint64_t kWorldOneChecksum = 0x7ff13d6b038006f5ull;      // makeworld world 1
+constexpr uint64_t kThreeSeasonsChecksum = 0x12808ebb6afdec62ull;  // season --seasons 3 1999 1200
+constexpr uint64_t kSeed7Checksum = 0xde2008dbd43ee77cull;         // season 7 400
+constexpr uint64_t kSeed42Checksum = 0xf13f10d323cb6c61ull;        // season 42 800 201
 
 class SeasonTool : public ::testing::Test {
 protected:

@@ -301,9 +301,17 @@ TEST_F(World, ClubNamesAreDistinct)
         EXPECT_TRUE(names.insert(gTeamTable.records[i].name).second) << gTeamTable.records[i].name;
 }
 
-// The manager's name plate gives a coach's name 69 pixels of "Micro8"; the
-// league tables give a club's name 94 pixels of "helcb11", the European
-// results its name in capitals 116 pixels of "Quillon8".
+// The manager's name plate gives a coach's name 69 pixels of "Micro8". The
+// narrowest boxes a club's whole name is written in: the club of a season
+// in a player's statistics, TEAM OF THE MONTH's caption under a shirt (its
+// 93 pixels less the label's margins) and the European results in capitals.
+struct ClubNameBox {
+    const char* font;
+    int width;
+    bool capitals;
+};
+constexpr ClubNameBox kClubNameBoxes[] = {{"helncb12", 62, false}, {"helcb11", 81, false}, {"Quillon8", 116, true}};
+
 TEST_F(World, CoachAndClubNamesFitTheBoxesThatShowThem)
 {
     if (world::TextWidth("Micro8", "M") < 0)
@@ -313,12 +321,13 @@ TEST_F(World, CoachAndClubNamesFitTheBoxesThatShowThem)
         ASSERT_NE(name, nullptr);
         EXPECT_LE(world::TextWidth("Micro8", name), 69) << name;
     }
-    for (uint32_t i = 0; i < gTeamTable.count; ++i) {
-        EXPECT_LE(world::TextWidth("helcb11", gTeamTable.records[i].name), 94) << gTeamTable.records[i].name;
-        std::string capitals = gTeamTable.records[i].name;
-        plat::CharUpperText(capitals.data());
-        EXPECT_LE(world::TextWidth("Quillon8", capitals), 116) << capitals;
-    }
+    for (uint32_t i = 0; i < gTeamTable.count; ++i)
+        for (const ClubNameBox& box : kClubNameBoxes) {
+            std::string name = gTeamTable.records[i].name;
+            if (box.capitals)
+                plat::CharUpperText(name.data());
+            EXPECT_LE(world::TextWidth(box.font, name), box.width) << name << " in " << box.font;
+        }
 }
 
 // Letters to change, add or drop to turn one name into the other.

@@ -477,16 +477,13 @@ private:
         return ok;
     }
 
-    // The clubs' towns, each narrow enough for its club's name to fit the
-    // league tables with the country's shorter suffix.
+    // The clubs' towns, each narrow enough to serve as its club's name.
     static std::vector<std::string> Towns(const std::vector<Club>& clubs)
     {
         std::vector<uint8_t> countries;
         for (const Club& club : clubs)
             countries.push_back(club.country);
-        return AssignTowns(countries, [](const std::string& town, uint8_t country) {
-            return TextWidth("helcb11", town + " " + ShortClubSuffix(country)) <= kTableColumn;
-        });
+        return AssignTowns(countries, [](const std::string& town, uint8_t) { return FitsClubNameBoxes(town); });
     }
 
     const std::string& TownOf(size_t ordinal) const { return m_towns[ordinal]; }
@@ -713,15 +710,29 @@ private:
         return teams.Finish(fileName) && ok;
     }
 
-    // The league tables give a club's name 94 pixels of "helcb11": a name
-    // wider than that takes its country's shorter suffix.
-    static constexpr int kTableColumn = 94;
+    // The narrowest boxes the screens write a club's whole name in, by face:
+    // a player's statistics give the club of each season 62 pixels of
+    // "helncb12"; TEAM OF THE MONTH the caption under a shirt 81 of "helcb11"
+    // (93 less the label's margins of 6).
+    struct NameBox {
+        const char* font;
+        int width;
+    };
+    static constexpr NameBox kClubNameBoxes[] = {{"helncb12", 62}, {"helcb11", 81}};
+    static bool FitsClubNameBoxes(const std::string& name)
+    {
+        return std::all_of(std::begin(kClubNameBoxes), std::end(kClubNameBoxes),
+                           [&name](const NameBox& box) { return TextWidth(box.font, name) <= box.width; });
+    }
+
+    // The town with the club's suffix, else with the country's shorter one,
+    // else the town alone: the first that fits every club-name box.
     static std::string ClubName(const std::string& town, const Club& club)
     {
-        const std::string name = town + " " + ClubSuffix(club.country, club.id);
-        if (TextWidth("helcb11", name) <= kTableColumn)
-            return name;
-        return town + " " + ShortClubSuffix(club.country);
+        for (const char* suffix : {ClubSuffix(club.country, club.id), ShortClubSuffix(club.country)})
+            if (const std::string name = town + " " + suffix; FitsClubNameBoxes(name))
+                return name;
+        return town;
     }
 
     // A neighbouring club of the same country, now and then.

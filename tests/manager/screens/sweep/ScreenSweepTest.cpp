@@ -5,8 +5,7 @@
 // the report's European results; over a first season with the full national
 // leagues, the season and award screens with each of their countries. The
 // texts cut by their boxes are collected from the run log, each under the
-// screen that drew it; only the cuts listed below, each kept for a reason,
-// are allowed.
+// screen that drew it; none is allowed.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -61,27 +60,6 @@ struct Visit {
     std::vector<Step> steps;
 };
 
-// A text kept cut as it is: on the screen (0 on any), the text, and why.
-struct KeptCut {
-    uint32_t screen;
-    const char* text;
-    const char* reason;
-};
-
-// The cuts kept as written, each for its reason.
-const KeptCut kKept[] = {
-    // TEAM OF THE MONTH gives a club's name 81 pixels of helcb11 under its
-    // player's shirt; the sample world's longest names take up to 94, and no
-    // narrower cut of that bold face writes them shorter. Each goes when the
-    // world's names are made to fit.
-    {945, "Galenfield Olympique", "sample world's club name longer than the shirt's caption"},
-    {945, "Brinenburg Deportivo", "sample world's club name longer than the shirt's caption"},
-    {945, "Corudale Olympique", "sample world's club name longer than the shirt's caption"},
-    {945, "Dunarport Olympique", "sample world's club name longer than the shirt's caption"},
-    {945, "Hartanhaven Athletic", "sample world's club name longer than the shirt's caption"},
-    {945, "Karagate Olympique", "sample world's club name longer than the shirt's caption"},
-};
-
 // The screens whose controls show nothing at rest, and why that is right.
 struct KeptBare {
     uint32_t screen;
@@ -116,14 +94,6 @@ void FindBareControls(CPxlWindow& w, std::vector<std::string>& out)
         }
         FindBareControls(*c, out);
     }
-}
-
-bool Kept(uint32_t screen, const std::string& text)
-{
-    for (const KeptCut& k : kKept)
-        if ((k.screen == 0 || k.screen == screen) && text == k.text)
-            return true;
-    return false;
 }
 
 void Note(const std::string& line) { plat::RunLogLine(line); }
@@ -380,13 +350,12 @@ protected:
         }
     }
 
-    // Every text cut and every control bare at rest was kept for a reason.
+    // No text cut; every control bare at rest was kept for a reason.
     static void ExpectOnlyKept(const Seen& seen)
     {
         for (const auto& [screen, texts] : seen.cuts)
             for (const std::string& cut : texts)
-                EXPECT_TRUE(Kept(screen, cut.substr(cut.find(' ', cut.find(' ') + 1) + 1)))
-                    << "screen " << screen << ": cut " << cut;
+                ADD_FAILURE() << "screen " << screen << ": cut " << cut;
         for (const std::string& b : seen.bare)
             EXPECT_TRUE(BareKept(static_cast<uint32_t>(std::stoul(b)))) << "no face at rest: screen " << b;
     }
