@@ -335,9 +335,14 @@ inline bool WriteTeamScreenPictures()
         ok = Write(tact + "seleccion.bmp", pic::Bmp(213, 17, 8, sel, greys)) && ok;
     }
     {
-        // The preset dialog: a steel panel (the names are black, white under
-        // the mouse, yellow when chosen), the title band and the preview's frame.
-        std::vector<uint32_t> px = Panel(418, 394, 0xA7B6C2, 0x6F8392, 0x263238);
+        // The preset dialog: a mid steel panel, whose tone the names read on
+        // in each of their colours (black, white under the mouse, yellow
+        // when chosen), the title band, the preview's frame and a dark well
+        // round CANCEL, whose face is of the panel's tone.
+        std::vector<uint32_t> px = Panel(418, 394, 0x6C7884, 0x66727E, 0x263238);
+        for (int y = 347; y < 387; ++y)
+            for (int x = 157; x < 258; ++x)
+                px[static_cast<size_t>(y * 418 + x)] = Mix(0x141C22, 0x263238, y - 347, 40);
         const std::vector<uint32_t> band = Panel(258, 20, 0x90CAF9, 0x1E88E5, 0xE3F2FD);
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 258; ++x)

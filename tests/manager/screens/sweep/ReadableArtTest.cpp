@@ -155,6 +155,28 @@ TEST_F(ReadableArt, EveryButtonFaceCarriesItsCaption)
     }
 }
 
+// The preset dialog writes the formations' names in black, white under the
+// mouse and yellow when chosen, each in a bold 15-pixel face, on the
+// dialog's own background.
+TEST_F(ReadableArt, ThePresetFormationsReadInEachOfTheirColours)
+{
+    CPxlSurface picture;
+    ASSERT_TRUE(picture.Create("Graficos\\tacticas\\predef\\fondo.jpg", 0, kNoColorKey, PxlGetDepth()));
+    const CRectangulo items[] = {{238, 65, 297, 77},  {299, 117, 358, 129}, {328, 180, 387, 192}, {299, 245, 358, 257},
+                                 {238, 301, 297, 313}, {118, 65, 177, 77},   {57, 117, 116, 129},  {28, 180, 87, 192},
+                                 {57, 245, 116, 257},  {103, 301, 177, 313}};
+    struct Colour {
+        const char* state;
+        uint32_t text;
+        double least;
+    };
+    for (const Colour& c : {Colour{"at rest", 0x000000, 4.0}, Colour{"under the mouse", 0xFFFFFF, 4.0},
+                            Colour{"chosen", 0xE6E905, 3.0}})
+        for (const CRectangulo& r : items)
+            EXPECT_GE(Weakest(picture, c.text, r.left, r.top, r.right, r.bottom + 3, 0), c.least)
+                << c.state << " at " << r.left << "," << r.top;
+}
+
 // The training screen writes a day's initial in white at the left of its
 // box and the rest in black from one pixel past the initial; the week
 // starts on a Sunday, so each row names its own weekday. Both parts, with
