@@ -662,10 +662,10 @@ TEST(ManagerXvfb, TheBusinessAndCompetitionScreensShowWhole)
 }
 
 // TRAINER, TACTICS: the screen at rest kept as build/e2e/tactics.png; the
-// passing toggle pressed (lit while checked), as tactics-pressed.png; then
-// PREDEF. TACTICS. opens the preset dialog, kept with a formation under the
-// pointer as tactics-predef.png; CANCEL closes it, the toggle goes back as
-// it was and RETURN leaves. The buttons' faces show at rest and lit.
+// passing toggle pressed (lit while checked) as tactics-pressed.png, and
+// pressed again; PREDEF. TACTICS. opens the preset dialog, kept as
+// tactics-predef.png and with a formation's preview under the pointer as
+// tactics-predef-lit.png; CANCEL closes it and RETURN leaves.
 TEST(ManagerXvfb, TheTacticsScreenShowsItsButtonsAndItsPresetDialog)
 {
     TempWorkDir dir;
