@@ -96,7 +96,6 @@ struct KeptBare {
 const KeptBare kBareKept[] = {
     {959, "the briefcase's rows light under the pointer; at rest the row's own texts show"},
     {960, "the product marks: only the chosen product's shows, the names beside them are labels"},
-    {911, "SAVE GAME and NEWS light over their resting faces, which the menu's background carries"},
 };
 
 bool BareKept(uint32_t screen)
