@@ -70,7 +70,7 @@ uint64_t FolderChecksum(const std::filesystem::path& root)
 // world's figure moves only when the sample world gains or changes art; the
 // seasons' figures only when the world's names change (clubs renamed to fit
 // the league tables print under their new names, with the same results).
-constexpr uint64_t kWorldOneChecksum = 0x7c39c69f493a8300ull;      // makeworld world 1
+constexpr uint64_t kWorldOneChecksum = 0xe576b2f099063a46ull;      // makeworld world 1
 constexpr uint64_t kThreeSeasonsChecksum = 0x31b4551eefcc4af4ull;  // season --seasons 3 1999 1200
 constexpr uint64_t kSeed7Checksum = 0x14cfa6eed46fec4eull;         // season 7 400
 constexpr uint64_t kSeed42Checksum = 0x8e4ae6403c89af64ull;        // season 42 800 201

@@ -266,12 +266,13 @@ inline bool WriteTeamScreenPictures()
         if (!plat::DirectoryExists(folder) && !plat::CreateDirectory(folder))
             ok = false;
 
-    // The line-up's text buttons: a mid steel plate, lit in gold. The line-up
-    // writes white captions on them, the tactics screen and its preset dialog
-    // black ones: the resting face's tone reads under both.
+    // The line-up's text buttons: a mid steel plate, lit in amber. The
+    // line-up and the match list write white captions on them, the tactics
+    // and opponent screens and the preset dialog black ones: both faces keep
+    // a tone that reads under either.
     const std::string line = "Graficos\\alineacion\\";
     ok = WriteFace(line + "bot_off.bmp", 95, 34, 0x707C86, 0x66727C, 0x90A4AE) && ok;
-    ok = WriteFace(line + "bot_on.bmp", 95, 34, 0xFFE082, 0xC79100, 0xFFF8E1) && ok;
+    ok = WriteFace(line + "bot_on.bmp", 95, 34, 0xAC6C10, 0xA0640C, 0xFFE082) && ok;
     ok = WriteFaceMask(line + "bot_off_alpha.bmp", 95, 34, Corners::All) && ok;
     ok = WriteFaceMask(line + "bot_on_alpha.bmp", 95, 34, Corners::All) && ok;
     ok = Write(line + "bol_off.bmp", pic::Bmp(12, 13, 24, Ball(12, 13, 0xECEFF1, 0x546E7A))) && ok;

@@ -661,7 +661,9 @@ TEST(ManagerXvfb, TheBusinessAndCompetitionScreensShowWhole)
     ExpectNothingCutOrMissing();
 }
 
-// TRAINER, TACTICS: the screen at rest kept as build/e2e/tactics.png; the
+// TRAINER, LINE-UP kept as build/e2e/line-up.png (its PARAM. and RATING
+// share the tactics screen's faces) and left by RETURN; then TRAINER,
+// TACTICS: the screen at rest kept as build/e2e/tactics.png; the
 // passing toggle pressed (lit while checked) as tactics-pressed.png, and
 // pressed again; PREDEF. TACTICS. opens the preset dialog, kept as
 // tactics-predef.png and with a formation's preview under the pointer as
@@ -673,11 +675,6 @@ TEST(ManagerXvfb, TheTacticsScreenShowsItsButtonsAndItsPresetDialog)
     const std::string window = FirstManagerMenu(manager);
     ASSERT_FALSE(window.empty()) << TempWorkDir::Read("stderr.txt");
     const unsigned long id = std::stoul(window);
-    Click(window, 727, 124);
-    std::this_thread::sleep_for(500ms);
-    Click(window, 745, 236);
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 924"); }, 60s)) << TempWorkDir::Read("stderr.txt");
-    std::this_thread::sleep_for(2s);
     const auto shoot = [&](const char* name, int x, int y) {
         Xdotool(id, "mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
         std::this_thread::sleep_for(1s);
@@ -685,6 +682,21 @@ TEST(ManagerXvfb, TheTacticsScreenShowsItsButtonsAndItsPresetDialog)
         EXPECT_TRUE(Shoot(window, shot)) << name;
         return Rgb(shot);
     };
+    Click(window, 727, 124);
+    std::this_thread::sleep_for(500ms);
+    Click(window, 745, 220);
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 923"); }, 60s)) << TempWorkDir::Read("stderr.txt");
+    std::this_thread::sleep_for(2s);
+    shoot("line-up.png", 300, 40);
+    Click(window, 717, 579);
+    ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") == 2; }, 60s));
+    std::this_thread::sleep_for(2s);
+
+    Click(window, 727, 124);
+    std::this_thread::sleep_for(500ms);
+    Click(window, 745, 236);
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 924"); }, 60s)) << TempWorkDir::Read("stderr.txt");
+    std::this_thread::sleep_for(2s);
     // The pitch's corner, away from every button.
     const std::string rest = shoot("tactics.png", 100, 380);
     Click(window, 458, 447);
@@ -707,7 +719,7 @@ TEST(ManagerXvfb, TheTacticsScreenShowsItsButtonsAndItsPresetDialog)
     Click(window, 398, 470);
     std::this_thread::sleep_for(1s);
     Xdotool(id, "mousemove --window " + window + " 717 579 click 1");
-    ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") == 2; }, 60s));
+    ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") == 3; }, 60s));
     std::this_thread::sleep_for(2s);
     QuitToWindows(manager, id, window);
 }

@@ -107,9 +107,12 @@ struct Face {
     double least;
 };
 const Face kFaces[] = {
-    {"TACTICS PARAM. and RATING, preset dialog's CANCEL", "Graficos\\alineacion\\bot_off.bmp", 0x000000, 4.0},
-    {"LINE-UP PARAM. and RATING", "Graficos\\alineacion\\bot_off.bmp", 0xFFFFFF, 4.0},
-    {"TACTICS PARAM. and RATING chosen", "Graficos\\alineacion\\bot_on.bmp", 0x000000, 4.5},
+    {"TACTICS and OPPONENT PARAM. and RATING, preset dialog's CANCEL", "Graficos\\alineacion\\bot_off.bmp",
+     0x000000, 4.0},
+    {"LINE-UP PARAM. and RATING, match list's RETURN", "Graficos\\alineacion\\bot_off.bmp", 0xFFFFFF, 4.0},
+    {"TACTICS and OPPONENT PARAM. and RATING chosen", "Graficos\\alineacion\\bot_on.bmp", 0x000000, 4.0},
+    {"LINE-UP PARAM. and RATING chosen, match list's RETURN lit", "Graficos\\alineacion\\bot_on.bmp", 0xFFFFFF,
+     4.0},
     {"TACTICS UNDO lit", "Graficos\\tacticas\\boton1_on.bmp", 0x000000, 4.5},
     {"TACTICS CANCEL lit", "Graficos\\tacticas\\boton2_on.bmp", 0x000000, 4.5},
     {"TACTICS PREDEF. TACTICS. lit", "Graficos\\tacticas\\boton5_on.bmp", 0x000000, 4.5},
