@@ -225,6 +225,9 @@ inline std::vector<uint32_t> BotonFace(int width, const BotonLook& look)
 inline void PaintBotonAtRest(std::vector<uint32_t>& background, int backgroundWidth, int top, const Boton& b)
 {
     const std::vector<uint32_t> face = BotonFace(b.width, kBotonRest);
+    const int rows = static_cast<int>(background.size()) / backgroundWidth;
+    if (b.top < top || b.top - top + kBotonHeight > rows || b.left < 0 || b.left + b.width > backgroundWidth)
+        return;
     for (int y = 0; y < kBotonHeight; ++y)
         for (int x = 0; x < b.width; ++x) {
             const uint32_t level = FaceMaskLevel(x, y, b.width, kBotonHeight, Corners::All);
