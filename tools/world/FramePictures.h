@@ -163,11 +163,12 @@ constexpr bool BackgroundHasExtras(int n)
 }
 
 // A screen's background n: a steel panel, each a little different in tone.
-// Screens whose art carries more draw it over this one.
-inline Picture SteelBackground(int n)
+// Screens whose art carries more draw it over this one; those with controls
+// low on the screen take it taller, on under the bottom bar.
+inline Picture SteelBackground(int n, int height = kBackgroundHeight)
 {
     const uint32_t tint = 0x1A2838 + static_cast<uint32_t>(n % 7) * 0x030204;
-    Picture p(kBackgroundWidth, kBackgroundHeight, 0);
+    Picture p(kBackgroundWidth, height, 0);
     art::Fill(p, {0, 0, p.width, p.height}, art::Shade(tint, 40), tint, art::Texture::Steel);
     if (n == kManagerMenuBackground)
         icons::PaintMenuButtonsAtRest(p, kBackgroundTop);

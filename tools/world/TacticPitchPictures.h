@@ -36,7 +36,8 @@ struct PitchScreen {
     int background;
     int left, top;
 };
-inline constexpr PitchScreen kPitchScreens[] = {{6, 74, 356}, {8, 75, 355}};
+inline constexpr int kTacticsBackground = 6;
+inline constexpr PitchScreen kPitchScreens[] = {{kTacticsBackground, 74, 356}, {8, 75, 355}};
 
 inline sketch::Shape Ball() { return Circle(10, 10.5, 9.3); }
 
@@ -65,10 +66,13 @@ inline bool WriteMarkerMask(const std::string& name, const sketch::Shape& shape)
 }
 
 // A screen's background: its steel, and the pitch in a dark frame where
-// the widget stands (the frame shows the background from screen y 52).
+// the widget stands (the frame shows the background from screen y 52); the
+// tactics screen's also carries its text buttons' resting faces.
 inline Picture PitchBackground(const PitchScreen& s)
 {
-    Picture p = frame::SteelBackground(s.background);
+    // The last tactic slot ends at y 560, below the usual background's foot.
+    const bool tactics = s.background == kTacticsBackground;
+    Picture p = frame::SteelBackground(s.background, tactics ? 600 - frame::kBackgroundTop : frame::kBackgroundHeight);
     std::vector<uint32_t> grass(static_cast<size_t>(kPitchWidth * kPitchHeight));
     team::DrawPitch(grass, kPitchWidth, 0, 0, kPitchWidth, kPitchHeight);
     const int left = s.left, top = s.top - frame::kBackgroundTop;
@@ -77,6 +81,9 @@ inline Picture PitchBackground(const PitchScreen& s)
             const bool inside = x >= 0 && y >= 0 && x < kPitchWidth && y < kPitchHeight;
             p.At(left + x, top + y) = inside ? grass[static_cast<size_t>(y * kPitchWidth + x)] : 0x0C141C;
         }
+    if (tactics)
+        for (const team::Boton& b : team::kBotones)
+            team::PaintBotonAtRest(p.pixels, p.width, frame::kBackgroundTop, b);
     return p;
 }
 

@@ -93,16 +93,21 @@ inline bool WriteFace(const std::string& name, int w, int h, uint32_t top, uint3
     return Write(name, pic::Bmp(w, h, 24, Panel(w, h, top, bottom, edge)));
 }
 
-// The mask of a face: opaque, softened at the edge, cut at the rounded corners.
+// The mask of a face at a pixel: opaque, softened at the edge, cut at the
+// rounded corners.
+inline uint32_t FaceMaskLevel(int x, int y, int w, int h, Corners corners)
+{
+    if (OutsideCorner(x, y, w, h, corners, std::min(6, h / 2)))
+        return 0;
+    return x == 0 || y == 0 || x == w - 1 || y == h - 1 ? 160u : 255u;
+}
+
 inline bool WriteFaceMask(const std::string& name, int w, int h, Corners corners)
 {
     std::vector<uint32_t> px(static_cast<size_t>(w * h));
-    const int r = std::min(6, h / 2);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const bool edge = x == 0 || y == 0 || x == w - 1 || y == h - 1;
-            px[static_cast<size_t>(y * w + x)] = OutsideCorner(x, y, w, h, corners, r) ? 0u : edge ? 160u : 255u;
-        }
+        for (int x = 0; x < w; ++x)
+            px[static_cast<size_t>(y * w + x)] = FaceMaskLevel(x, y, w, h, corners);
     return Write(name, pic::Bmp(w, h, 8, px, Greys()));
 }
 
@@ -190,13 +195,47 @@ inline bool WritePreview(int n)
     return Write(name, pic::Bmp(kPreviewW, kPreviewH, 24, px));
 }
 
-// The tactic buttons: boton N's width, by the screen's place for it.
+// The tactics screen's text buttons (UNDO, CANCEL, PREDEF. TACTICS., the
+// four tactic slots, the passing style): boton N with the screen's place for
+// it. The screen shows boton N only while its button is checked (the slot
+// played, the passing game); the rest of the time the background carries
+// the same plate in steel. Both take the black caption.
 struct Boton {
     int number;
-    int width;
+    int left, top, width;
 };
-inline constexpr Boton kBotones[] = {{1, 121}, {2, 98}, {5, 140}, {6, 98}, {7, 107}, {8, 116}, {9, 137}, {10, 110}};
+inline constexpr Boton kBotones[] = {{1, 295, 319, 121}, {2, 338, 339, 98}, {5, 397, 461, 140},
+                                     {6, 385, 483, 98},  {7, 367, 503, 107}, {8, 341, 523, 116},
+                                     {9, 300, 543, 137}, {10, 403, 439, 110}};
 inline constexpr int kBotonHeight = 17;
+
+struct BotonLook {
+    uint32_t top, bottom, edge;
+};
+inline constexpr BotonLook kBotonRest{0xE8EDF0, 0xA4B2BC, 0x37474F};
+inline constexpr BotonLook kBotonLit{0xFFF3C4, 0xF2C447, 0x7A5A10};
+
+inline std::vector<uint32_t> BotonFace(int width, const BotonLook& look)
+{
+    return Panel(width, kBotonHeight, look.top, look.bottom, look.edge);
+}
+
+// The resting face of a button laid on a background that starts at screen
+// row `top`, through the same mask as its lit picture.
+inline void PaintBotonAtRest(std::vector<uint32_t>& background, int backgroundWidth, int top, const Boton& b)
+{
+    const std::vector<uint32_t> face = BotonFace(b.width, kBotonRest);
+    const int rows = static_cast<int>(background.size()) / backgroundWidth;
+    if (b.top < top || b.top - top + kBotonHeight > rows || b.left < 0 || b.left + b.width > backgroundWidth)
+        return;
+    for (int y = 0; y < kBotonHeight; ++y)
+        for (int x = 0; x < b.width; ++x) {
+            const uint32_t level = FaceMaskLevel(x, y, b.width, kBotonHeight, Corners::All);
+            uint32_t& c = background[static_cast<size_t>((b.top - top + y) * backgroundWidth + b.left + x)];
+            c = Mix(c, face[static_cast<size_t>(y * b.width + x)], static_cast<int>(level), 255);
+        }
+}
+
 inline constexpr int kRowWidth = 378, kTacticRowWidth = 568, kRowHeight = 17;
 
 inline const char* const kTeamHelpPages[][2] = {
@@ -230,10 +269,13 @@ inline bool WriteTeamScreenPictures()
         if (!plat::DirectoryExists(folder) && !plat::CreateDirectory(folder))
             ok = false;
 
-    // The line-up's text buttons: a dark steel plate, lit in gold.
+    // The line-up's text buttons: a mid steel plate, lit in amber. The
+    // line-up and the match list write white captions on them, the tactics
+    // and opponent screens and the preset dialog black ones: both faces keep
+    // a tone that reads under either.
     const std::string line = "Graficos\\alineacion\\";
-    ok = WriteFace(line + "bot_off.bmp", 95, 34, 0x37474F, 0x1C2529, 0x90A4AE) && ok;
-    ok = WriteFace(line + "bot_on.bmp", 95, 34, 0xFFE082, 0xC79100, 0xFFF8E1) && ok;
+    ok = WriteFace(line + "bot_off.bmp", 95, 34, 0x707C86, 0x66727C, 0x90A4AE) && ok;
+    ok = WriteFace(line + "bot_on.bmp", 95, 34, 0xAC6C10, 0xA0640C, 0xFFE082) && ok;
     ok = WriteFaceMask(line + "bot_off_alpha.bmp", 95, 34, Corners::All) && ok;
     ok = WriteFaceMask(line + "bot_on_alpha.bmp", 95, 34, Corners::All) && ok;
     ok = Write(line + "bol_off.bmp", pic::Bmp(12, 13, 24, Ball(12, 13, 0xECEFF1, 0x546E7A))) && ok;
@@ -263,12 +305,13 @@ inline bool WriteTeamScreenPictures()
         ok = WriteShapeMask(arrows + "bola_peq_alpha.bmp", 10, 10, widgets::Shape::Disc) && ok;
     }
 
-    // The tactics screen's buttons: blue enamel tabs.
+    // The tactics screen's buttons, lit in gold (their resting faces are the
+    // background's).
     const std::string tact = "Graficos\\tacticas\\";
     for (const Boton& b : kBotones) {
         char stem[64];
         std::snprintf(stem, sizeof stem, "boton%d_on", b.number);
-        ok = WriteFace(tact + stem + ".bmp", b.width, kBotonHeight, 0x64B5F6, 0x1565C0, 0xE3F2FD) && ok;
+        ok = Write(tact + stem + ".bmp", pic::Bmp(b.width, kBotonHeight, 24, BotonFace(b.width, kBotonLit))) && ok;
         ok = WriteFaceMask(tact + stem + "_alpha.bmp", b.width, kBotonHeight, Corners::All) && ok;
     }
     for (const auto& [shape, corners] : {std::pair{"up", Corners::Top}, std::pair{"down", Corners::Bottom}}) {
@@ -296,9 +339,14 @@ inline bool WriteTeamScreenPictures()
         ok = Write(tact + "seleccion.bmp", pic::Bmp(213, 17, 8, sel, greys)) && ok;
     }
     {
-        // The preset dialog: a steel panel (the names are black, white under
-        // the mouse, yellow when chosen), the title band and the preview's frame.
-        std::vector<uint32_t> px = Panel(418, 394, 0xA7B6C2, 0x6F8392, 0x263238);
+        // The preset dialog: a mid steel panel, whose tone the names read on
+        // in each of their colours (black, white under the mouse, yellow
+        // when chosen), the title band, the preview's frame and a dark well
+        // round CANCEL, whose face is of the panel's tone.
+        std::vector<uint32_t> px = Panel(418, 394, 0x6C7884, 0x66727E, 0x263238);
+        for (int y = 347; y < 387; ++y)
+            for (int x = 157; x < 258; ++x)
+                px[static_cast<size_t>(y * 418 + x)] = Mix(0x141C22, 0x263238, y - 347, 40);
         const std::vector<uint32_t> band = Panel(258, 20, 0x90CAF9, 0x1E88E5, 0xE3F2FD);
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 258; ++x)

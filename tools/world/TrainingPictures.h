@@ -215,6 +215,38 @@ inline void PaintSessions(frame::Picture& p)
         }
 }
 
+// The day names' boxes on the screen. The week shown starts on a Sunday, so
+// each row always names the same weekday; the screen writes the name's first
+// letter in white and the rest in black from one pixel past it.
+inline constexpr art::Box kDayLabels[7] = {{299, 116, 387, 128}, {312, 184, 401, 196}, {304, 252, 393, 264},
+                                           {336, 320, 425, 332}, {314, 388, 403, 400}, {300, 456, 389, 468},
+                                           {261, 524, 350, 536}};
+inline constexpr char kDayInitials[] = "SMTWTFS";
+
+// The width the screen gives a row's initial in its font; a wide letter's
+// where the font cannot be measured.
+inline int DayInitialWidth(int row)
+{
+    const int width = TextWidth("helneb9", std::string(1, kDayInitials[row]));
+    return width > 0 ? width : 9;
+}
+
+// A plate under each day name, holding all of it: a dark cap under the white
+// initial, light steel under the rest. Its top stays clear of the yellow
+// MATCH DAY written just above the box.
+inline void PaintDayPlates(frame::Picture& p)
+{
+    constexpr int kTop = frame::kBackgroundTop;
+    for (int row = 0; row < 7; ++row) {
+        const art::Box& b = kDayLabels[row];
+        const art::Box plate{b.left - 4, b.top - kTop - 2, b.right + 4, b.bottom - kTop + 2};
+        art::Fill(p, plate, 0xE4EAF0, 0xB8C4CE, art::Texture::Steel);
+        art::Fill(p, {plate.left, plate.top, b.left + DayInitialWidth(row) + 1, plate.bottom}, 0x2A4A70, 0x142840,
+                  art::Texture::Steel);
+        art::Bevel(p, plate, 2);
+    }
+}
+
 inline const char* const kTrainingHelpPages[][2] = {
     {"ayuda\\entrenamiento.htm",
      "<html><body>\n<h1>Training</h1>\n<p>Tick players in the squad list, then click one of the week's 21 "
@@ -298,12 +330,8 @@ inline bool WriteTrainingPictures()
     // screens: plates under the day names, the physio panel, the records
     // table and the dream team. The insurance's (9) and the commercial
     // information's (42) follow.
-    std::vector<art::Box> days;
-    for (const art::Box& b : {art::Box{299, 116, 387, 128}, art::Box{312, 184, 401, 196}, art::Box{304, 252, 393, 264},
-                              art::Box{336, 320, 425, 332}, art::Box{314, 388, 403, 400}, art::Box{300, 456, 389, 468},
-                              art::Box{261, 524, 350, 536}})
-        days.push_back({b.left + 13, b.top, b.right, b.bottom}); // the first letter stays on steel
-    frame::Picture training = BackgroundPicture(17, days);
+    frame::Picture training = BackgroundPicture(17, {});
+    PaintDayPlates(training);
     PaintSessions(training);
     ok = WriteBackground(17, training) && ok;
     ok = WriteBackground(7, {art::Box{48, 507, 318, 560}}) && ok;

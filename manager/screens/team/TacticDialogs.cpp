@@ -208,7 +208,9 @@ int CPredefinedTacticsDialog::OnItemMouseIn(CPxlWindow& control)
     const uint32_t index = control.CtlId() - kFirstItemId;
     if (index != hovered) {
         hovered = index;
-        Invalidate(false);
+        // Painted at once: a deferred invalidation of a dialog that saves
+        // what lies under it only erases it.
+        Invalidate(true);
     }
     return 1;
 }
@@ -217,7 +219,7 @@ int CPredefinedTacticsDialog::OnItemMouseOut(CPxlWindow&)
 {
     if (hovered < kNoneHovered) {
         hovered = kNoneHovered;
-        Invalidate(false);
+        Invalidate(true);
     }
     return 1;
 }

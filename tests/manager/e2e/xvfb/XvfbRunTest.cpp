@@ -661,6 +661,69 @@ TEST(ManagerXvfb, TheBusinessAndCompetitionScreensShowWhole)
     ExpectNothingCutOrMissing();
 }
 
+// TRAINER, LINE-UP kept as build/e2e/line-up.png (its PARAM. and RATING
+// share the tactics screen's faces) and left by RETURN; then TRAINER,
+// TACTICS: the screen at rest kept as build/e2e/tactics.png; the
+// passing toggle pressed (lit while checked) as tactics-pressed.png, and
+// pressed again; PREDEF. TACTICS. opens the preset dialog, kept as
+// tactics-predef.png and with a formation's preview under the pointer as
+// tactics-predef-lit.png; CANCEL closes it and RETURN leaves.
+TEST(ManagerXvfb, TheTacticsScreenShowsItsButtonsAndItsPresetDialog)
+{
+    TempWorkDir dir;
+    ChildProcess manager;
+    const std::string window = FirstManagerMenu(manager);
+    ASSERT_FALSE(window.empty()) << TempWorkDir::Read("stderr.txt");
+    const unsigned long id = std::stoul(window);
+    const auto shoot = [&](const char* name, int x, int y) {
+        Xdotool(id, "mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
+        std::this_thread::sleep_for(1s);
+        const std::filesystem::path shot = PictureFolder() / name;
+        EXPECT_TRUE(Shoot(window, shot)) << name;
+        return Rgb(shot);
+    };
+    Click(window, 727, 124);
+    std::this_thread::sleep_for(500ms);
+    Click(window, 745, 220);
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 923"); }, 60s)) << TempWorkDir::Read("stderr.txt");
+    std::this_thread::sleep_for(2s);
+    shoot("line-up.png", 300, 40);
+    Click(window, 717, 579);
+    ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") == 2; }, 60s));
+    std::this_thread::sleep_for(2s);
+
+    Click(window, 727, 124);
+    std::this_thread::sleep_for(500ms);
+    Click(window, 745, 236);
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 924"); }, 60s)) << TempWorkDir::Read("stderr.txt");
+    std::this_thread::sleep_for(2s);
+    // The pitch's corner, away from every button.
+    const std::string rest = shoot("tactics.png", 100, 380);
+    Click(window, 458, 447);
+    const std::string pressed = shoot("tactics-pressed.png", 100, 380);
+    ASSERT_EQ(rest.size(), 800u * 600u * 3u);
+    ASSERT_EQ(pressed.size(), rest.size());
+    size_t changed = 0;
+    for (int y = 441; y < 454; ++y)
+        for (int x = 406; x < 510; ++x) {
+            const size_t at = (static_cast<size_t>(y) * 800 + x) * 3;
+            changed += rest.compare(at, 3, pressed, at, 3) != 0;
+        }
+    EXPECT_GT(changed, 104u * 13u / 2) << "the passing toggle's face does not change when pressed";
+    Click(window, 458, 447);
+    std::this_thread::sleep_for(500ms);
+    Click(window, 467, 469);
+    std::this_thread::sleep_for(3s);
+    shoot("tactics-predef.png", 400, 300);
+    shoot("tactics-predef-lit.png", 520, 354);
+    Click(window, 398, 470);
+    std::this_thread::sleep_for(1s);
+    Xdotool(id, "mousemove --window " + window + " 717 579 click 1");
+    ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") == 3; }, 60s));
+    std::this_thread::sleep_for(2s);
+    QuitToWindows(manager, id, window);
+}
+
 } // namespace
 
 int main(int argc, char** argv)

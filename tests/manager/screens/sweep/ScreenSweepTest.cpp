@@ -8,6 +8,8 @@
 // screen that drew it; none is allowed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +48,7 @@ namespace {
 constexpr uint32_t kClub = 301;
 constexpr uint32_t kMenu = 911, kBack = 900, kEndTurn = 915;
 constexpr int kTicksOnAScreen = 12; // of 50 ms: openings, fades and first paints
+constexpr int kBackgroundTop = 52;  // where the frame draws a screen's background
 
 // A step on the screen shown (which a step may have changed).
 using Step = std::function<void(CPxlWindow& shown)>;
@@ -68,7 +71,6 @@ struct KeptBare {
 const KeptBare kBareKept[] = {
     {959, "the briefcase's rows light under the pointer; at rest the row's own texts show"},
     {960, "the product marks: only the chosen product's shows, the names beside them are labels"},
-    {911, "SAVE GAME and NEWS light over their resting faces, which the menu's background carries"},
 };
 
 bool BareKept(uint32_t screen)
@@ -79,20 +81,64 @@ bool BareKept(uint32_t screen)
     return false;
 }
 
+// The background's colour at a screen point, as 0xRRGGBB.
+uint32_t BackgroundColour(CPxlSurface& background, int x, int y)
+{
+    const uint32_t raw = background.GetPixel(x, y - kBackgroundTop);
+    if (background.Depth() != 16)
+        return raw & 0xFFFFFF;
+    const uint32_t r = (raw >> 11) & 0x1F, g = (raw >> 5) & 0x3F, b = raw & 0x1F;
+    return (r * 255 / 31) << 16 | (g * 255 / 63) << 8 | (b * 255 / 31);
+}
+
+// Whether the screen's background carries a face under the box: the mean
+// colour inside it (clear of a face's softened edge) stands off the mean of
+// the ring round it.
+bool FaceUnder(CPxlWindow& screen, const CRectangulo& box)
+{
+    auto* managerScreen = dynamic_cast<CManagerScreen*>(&screen);
+    if (!managerScreen || !managerScreen->background.Created())
+        return false;
+    CPxlSurface& background = managerScreen->background;
+    const CRectangulo bounds(0, kBackgroundTop, background.Width(), kBackgroundTop + background.Height());
+    double inside[3] = {}, ring[3] = {};
+    int insideCount = 0, ringCount = 0;
+    for (int y = box.top - 4; y < box.bottom + 4; ++y)
+        for (int x = box.left - 4; x < box.right + 4; ++x) {
+            if (x < bounds.left || y < bounds.top || x >= bounds.right || y >= bounds.bottom)
+                continue;
+            const bool in = x >= box.left + 3 && y >= box.top + 3 && x < box.right - 3 && y < box.bottom - 3;
+            const bool around = x < box.left - 1 || y < box.top - 1 || x >= box.right + 1 || y >= box.bottom + 1;
+            if (!in && !around)
+                continue;
+            const uint32_t c = BackgroundColour(background, x, y);
+            double* sum = in ? inside : ring;
+            for (int k = 0; k < 3; ++k)
+                sum[k] += (c >> (16 - 8 * k)) & 0xFF;
+            ++(in ? insideCount : ringCount);
+        }
+    if (insideCount == 0 || ringCount == 0)
+        return false;
+    double apart = 0;
+    for (int k = 0; k < 3; ++k)
+        apart = std::max(apart, std::abs(inside[k] / insideCount - ring[k] / ringCount));
+    return apart > 32;
+}
+
 // Controls under the window that light up under the pointer or when pressed
-// but have neither a picture nor a text at rest: a player cannot see them
-// before moving the mouse.
-void FindBareControls(CPxlWindow& w, std::vector<std::string>& out)
+// but show no picture at rest, neither their own nor a face the screen's
+// background carries under them: a bare one is seen only as its caption,
+// or not at all, before the mouse reaches it.
+void FindBareControls(CPxlWindow& screen, CPxlWindow& w, std::vector<std::string>& out)
 {
     for (CPxlWindow* c = w.FirstChild(); c; c = c->NextWnd()) {
         bool lit = false;
         for (int row = 1; row < 4; ++row)
             lit = lit || c->images[row].count > 0;
-        if (lit && c->images[0].count == 0 && !*c->GetText()) {
-            const CRectangulo at = c->AbsRect();
+        const CRectangulo at = c->AbsRect();
+        if (lit && c->images[0].count == 0 && !FaceUnder(screen, at))
             out.push_back(std::to_string(c->CtlId()) + " at " + std::to_string(at.left) + "," + std::to_string(at.top));
-        }
-        FindBareControls(*c, out);
+        FindBareControls(screen, *c, out);
     }
 }
 
@@ -318,7 +364,7 @@ protected:
     static void NoteBare(CPxlWindow& screen)
     {
         std::vector<std::string> bare;
-        FindBareControls(screen, bare);
+        FindBareControls(screen, screen, bare);
         for (const std::string& b : bare)
             Note("bare " + std::to_string(screen.CtlId()) + " " + b);
     }

@@ -166,6 +166,45 @@ TEST_F(Tactics, ACancelledDialogOrAMissingPresetChangesNothing)
     EXPECT_TRUE(SamePositions(Current(), opening));
 }
 
+// The preset dialog keeps what lies under it to put back when it closes: a
+// formation under the mouse repaints the dialog with its preview, and the
+// dialog stays drawn over the screen, leaving the formation too.
+TEST_F(Tactics, HoveringAPresetShowsItsPreviewOverTheDialogItself)
+{
+    CTacticsScreen& s = OpenTactics();
+    struct Seen {
+        uint32_t preview, margin;
+    };
+    std::vector<Seen> seen;
+    RunScript(s, {Press(s.predefButton),
+                  [&](CPxlWindow& dialog) {
+                      auto& d = dynamic_cast<CPredefinedTacticsDialog&>(dialog);
+                      CPxlDrawContext* buffer = d.SurfOwner() ? d.SurfOwner()->buffer : nullptr;
+                      ASSERT_NE(buffer, nullptr);
+                      CRectangulo at = d.CliRect();
+                      d.CliToAbs(at);
+                      const auto look = [&] {
+                          d.SurfOwner()->DoUpdate();
+                          seen.push_back({buffer->GetPixel(at.left + 200, at.top + 190) & 0xFFFFFF,
+                                          buffer->GetPixel(at.left + 10, at.top + 250) & 0xFFFFFF});
+                      };
+                      look();
+                      d.items[3].PxlEvMouseIn(CPunto(1, 1), 0);
+                      look();
+                      d.items[3].PxlEvMouseOut(CPunto(-1, -1), 0);
+                      look();
+                      const uint32_t panel = d.background.GetPixel(10, 250) & 0xFFFFFF;
+                      const uint32_t preview = d.previews[3].GetPixel(70, 98) & 0xFFFFFF;
+                      for (const Seen& v : seen)
+                          EXPECT_EQ(v.margin, panel) << "the dialog is erased from the screen";
+                      EXPECT_EQ(seen[1].preview, preview) << "the hovered formation's preview";
+                      EXPECT_NE(seen[2].preview, preview) << "the preview stays after the mouse left";
+                      ClickMiddle(d.cancelButton);
+                  },
+                  [](CPxlWindow& w) { w.EndModal(1); }});
+    EXPECT_EQ(seen.size(), 3u);
+}
+
 TEST_F(Tactics, TabsSwitchTheColumnsAndThePassingStyleShowsLongBallForAnyOtherByte)
 {
     team->passingStyle = 2;
