@@ -140,15 +140,21 @@ inline void PassSeasonStart(unsigned long id, const std::string& window, const s
 // game seeds from the clock, so an injury before the first match can stop
 // C at the line-up check; the assistant picks a fit side, as a player who
 // leaves the line-up to him expects.
+// Each click waits for the dialog to show or to close: a loaded machine
+// can take seconds to open it, and a click before it shows lands on the menu.
 inline void AssistTeam(unsigned long id, const std::string& window)
 {
     (void)id;
+    const int opened = LogCount("options open");
+    const int closed = LogCount("options closed");
     Click(window, 742, 466);
-    std::this_thread::sleep_for(1500ms);
+    ASSERT_TRUE(WaitFor([&] { return LogCount("options open") > opened; }, 60s)) << LogTail();
+    std::this_thread::sleep_for(1s);
     Click(window, 109, 263);
     std::this_thread::sleep_for(500ms);
     Click(window, 640, 455);
-    std::this_thread::sleep_for(1500ms);
+    ASSERT_TRUE(WaitFor([&] { return LogCount("options closed") > closed; }, 60s)) << LogTail();
+    std::this_thread::sleep_for(1s);
 }
 
 // The game in a window over the sample world (put in the current folder),

@@ -11,6 +11,7 @@
 #include "manager/club/CallUpCalendar.h"
 #include "manager/club/Contract.h"
 #include "manager/database/GameConfig.h"
+#include "platform/RunLog.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 
@@ -388,6 +389,10 @@ void RunGameOptions(CManagerScreen* screen)
     CGameOptionsDialog dialog;
     if (!dialog.Create(screen))
         return;
+    // A scripted run clicks into the dialog only once it shows, and goes on
+    // once it has closed.
+    plat::RunLogLine("options open");
     dialog.RunModal(0);
     dialog.Close();
+    plat::RunLogLine("options closed");
 }

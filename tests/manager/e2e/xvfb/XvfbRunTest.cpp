@@ -264,7 +264,7 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenuAndT
 
     // C ends the turn: the club's first match stops at half time for the
     // match report.
-    AssistTeam(id, window);
+    ASSERT_NO_FATAL_FAILURE(AssistTeam(id, window));
     Xdotool(id, "key --window " + window + " c");
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 942"); }, 300s)) << LogTail();
     std::this_thread::sleep_for(2s);
@@ -564,7 +564,7 @@ TEST(ManagerXvfb, TheResultsScreenShowsTheEnglishSupercupsFinal)
     PassSeasonStart(id, window);
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
     std::this_thread::sleep_for(2s);
-    AssistTeam(id, window);
+    ASSERT_NO_FATAL_FAILURE(AssistTeam(id, window));
     const std::string turn = "turn 1999-08-07 316 911";
     for (int i = 0; i < 40 && !LogHas(turn); ++i) {
         std::this_thread::sleep_for(1500ms);
