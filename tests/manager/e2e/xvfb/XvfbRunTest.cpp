@@ -661,6 +661,18 @@ TEST(ManagerXvfb, TheBusinessAndCompetitionScreensShowWhole)
     ExpectNothingCutOrMissing();
 }
 
+// RETURN to the manager menu, shown for the given time. The career seeds
+// from the clock, so the line-up may hold an injured or banned starter,
+// whose warning box on the way out Enter closes.
+void ReturnToMenu(const std::string& window, int menus)
+{
+    Click(window, 717, 579);
+    if (!WaitFor([&] { return LogCount("screen 911") == menus; }, 15s))
+        Key(window, "Return");
+    ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") == menus; }, 60s)) << LogTail();
+    std::this_thread::sleep_for(2s);
+}
+
 // TRAINER, LINE-UP kept as build/e2e/line-up.png (its PARAM. and RATING
 // share the tactics screen's faces) and left by RETURN; then TRAINER,
 // TACTICS: the screen at rest kept as build/e2e/tactics.png; the
@@ -688,9 +700,7 @@ TEST(ManagerXvfb, TheTacticsScreenShowsItsButtonsAndItsPresetDialog)
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 923"); }, 60s)) << TempWorkDir::Read("stderr.txt");
     std::this_thread::sleep_for(2s);
     shoot("line-up.png", 300, 40);
-    Click(window, 717, 579);
-    ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") == 2; }, 60s));
-    std::this_thread::sleep_for(2s);
+    ASSERT_NO_FATAL_FAILURE(ReturnToMenu(window, 2));
 
     Click(window, 727, 124);
     std::this_thread::sleep_for(500ms);
@@ -718,9 +728,7 @@ TEST(ManagerXvfb, TheTacticsScreenShowsItsButtonsAndItsPresetDialog)
     shoot("tactics-predef-lit.png", 520, 354);
     Click(window, 398, 470);
     std::this_thread::sleep_for(1s);
-    Xdotool(id, "mousemove --window " + window + " 717 579 click 1");
-    ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") == 3; }, 60s));
-    std::this_thread::sleep_for(2s);
+    ASSERT_NO_FATAL_FAILURE(ReturnToMenu(window, 3));
     QuitToWindows(manager, id, window);
 }
 
