@@ -21,6 +21,16 @@ target_link_libraries(pxl_testsupport PUBLIC managerscreens managercore pxlkit s
 # checked less.
 target_compile_options(pxl_testsupport PRIVATE ${PXL_LIBRARY_OPT})
 
+# The sample world every test program copies, written once per test run by
+# the fixture below instead of once by each program (tests/support/SampleWorld.h).
+add_executable(sample_world tests/support/programs/sample_world.cpp)
+target_link_libraries(sample_world PRIVATE pxl_testsupport)
+add_test(NAME sample_world
+         COMMAND sh -c "rm -rf sample-world sample-world.part && \"$0\" sample-world.part && mv sample-world.part sample-world"
+                 $<TARGET_FILE:sample_world>
+         WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(sample_world PROPERTIES FIXTURES_SETUP sample_world COST 1000)
+
 # The program a test folder belongs to (its path under tests/, "/" -> "_").
 function(pxl_test_program rel out)
   string(REPLACE "/" ";" parts "${rel}")
@@ -129,7 +139,9 @@ foreach(name ${PXL_TEST_PROGRAMS})
       set_tests_properties(${tests} PROPERTIES COST ${c})
     endif()
   endforeach()
-  set_property(TEST ${tests} APPEND PROPERTY ENVIRONMENT "PXL_SOURCE_DIR=${CMAKE_SOURCE_DIR};PXL_BINARY_DIR=${CMAKE_BINARY_DIR}")
+  set_property(TEST ${tests} APPEND PROPERTY ENVIRONMENT "PXL_SOURCE_DIR=${CMAKE_SOURCE_DIR};PXL_BINARY_DIR=${CMAKE_BINARY_DIR};PXL_SAMPLE_WORLD=${CMAKE_BINARY_DIR}/sample-world")
+  set_property(TEST ${tests} APPEND PROPERTY FIXTURES_REQUIRED sample_world)
+  add_dependencies(${name} sample_world)
 endforeach()
 
 # The tools' tests run the built tools.
@@ -164,7 +176,7 @@ foreach(t test_manager_e2e test_manager_e2e_xvfb)
     add_dependencies(${t} manager blitvane makeworld makefonts)
     pxl_test_names(${t} tests)
     set_property(TEST ${tests} APPEND PROPERTY ENVIRONMENT "PXL_WORLD_DIR=${CMAKE_BINARY_DIR}/e2e-world")
-    set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED e2e_world)
+    set_property(TEST ${tests} APPEND PROPERTY FIXTURES_REQUIRED e2e_world)
   endif()
 endforeach()
 if(TARGET test_blitvane_xvfb)

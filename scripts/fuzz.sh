@@ -20,11 +20,28 @@ fi
 # The targets run side by side, one a core; each one's output is printed
 # whole when it ends, and any failure fails the run.
 run_target() {
-  local n=$1 corpus=fuzz/corpus/${1#fuzz_} work log rc=0
+  local n=$1 corpus=fuzz/corpus/${1#fuzz_} work log rc=0 extra=()
   work=$(mktemp -d)
   log=$(mktemp)
   [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
-  "$build/bin/$n" -max_total_time="$secs" -print_final_stats=0 "$work" >"$log" 2>&1 || rc=$?
+  # The saved game starts from a real save too (one leading odd byte marks a
+  # whole file), written by the season tool of the same build; a save of the
+  # full leagues is about 9 MB, past libFuzzer's usual length limit.
+  if [ "$n" = fuzz_saved_game ] && [ -x "$build/bin/season" ]; then
+    local tmp season
+    tmp=$(mktemp -d)
+    season=$(cd "$build/bin" && pwd)/season
+    if (cd "$tmp" && "$season" --save-at 2 real.sav 1 2 301 >/dev/null 2>&1); then
+      { printf '\001'; cat "$tmp/real.sav"; } >"$work/real_save"
+    else
+      echo "== $n: the season tool could not write a save to start from"
+      rm -rf "$tmp" "$work" "$log"
+      return 1
+    fi
+    rm -rf "$tmp"
+    extra=(-max_len=12000000 -rss_limit_mb=4096)
+  fi
+  "$build/bin/$n" -max_total_time="$secs" -print_final_stats=0 "${extra[@]}" "$work" >"$log" 2>&1 || rc=$?
   echo "== $n for ${secs}s"
   if [ $rc -eq 0 ]; then tail -n 1 "$log"; else tail -n 60 "$log"; fi
   rm -rf "$work" "$log"

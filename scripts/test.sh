@@ -50,10 +50,11 @@ stage "clang: build everything"
 cmake --build build-ci -j"$jobs"
 
 failed=()
-stage "gcc: configure and build build-gcc (Release: the game, the libraries, the tools)"
+# What players build (scripts/play.sh), and the season tool the comparison runs.
+stage "gcc: configure and build build-gcc (Release: the game, the plug-in, the world and season tools)"
 if CC=gcc CXX=g++ configure build-gcc -DCMAKE_BUILD_TYPE=Release -DPXL_TESTS=OFF -DPXL_BENCH=OFF \
      -DPXL_FUZZ=OFF -DPXL_SANITIZE=OFF -DPXL_WERROR=ON "${launch[@]}" &&
-   cmake --build build-gcc -j"$jobs"; then
+   cmake --build build-gcc -j"$jobs" --target manager blitvane makeworld makefonts season; then
   stage "gcc and clang: the same world and the same seasons"
   scripts/same-output.sh build-gcc build-ci || failed+=("gcc and clang builds differ")
 else

@@ -3,8 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "tools/world/Fonts.h"
-#include "tools/world/Generator.h"
+#include "support/WorldFiles.h"
 
 // The sample world with its fonts and cursors in the working folder, for the
 // programs that start the built game. CTest writes the world once per test
@@ -20,5 +19,5 @@ inline bool PutWorldHere()
                               ec);
         return !ec;
     }
-    return world::GenerateWorld(".", 1) && world::WriteFontsAndCursors(".");
+    return sample::GenerateWorld(".", 1) && sample::WriteFontsAndCursors(".");
 }

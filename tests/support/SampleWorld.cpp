@@ -1,5 +1,10 @@
 #include "support/SampleWorld.h"
 
+#include <fstream>
+
+#include "platform/Random.h"
+#include "support/WorldFiles.h"
+
 namespace sample {
 
 WorldCache& WorldCache::Instance()
@@ -23,6 +28,14 @@ bool WorldCache::CopyInto(const std::filesystem::path& to, bool withFonts)
 
 WorldCache::WorldCache()
 {
+    // CTest writes the world once for every program of a run (sample_world)
+    // and names its folder; a program started by hand generates its own.
+    const char* shared = std::getenv("PXL_SAMPLE_WORLD");
+    if (shared && *shared) {
+        root_ = shared;
+        shared_ = true;
+        return;
+    }
     std::string name = (std::filesystem::temp_directory_path() / "pxlworld.XXXXXX").string();
     if (mkdtemp(name.data()))
         root_ = name;
@@ -32,7 +45,7 @@ WorldCache::~WorldCache()
 {
     // A death test's child that exits runs this too: only the program
     // that made the folder removes it.
-    if (!root_.empty() && getpid() == owner_) {
+    if (!shared_ && !root_.empty() && getpid() == owner_) {
         std::error_code error;
         std::filesystem::remove_all(root_, error);
     }
@@ -42,7 +55,12 @@ bool WorldCache::Generated()
 {
     if (!worldTried_) {
         worldTried_ = true;
-        worldOk_ = !root_.empty() && world::GenerateWorld((root_ / "world").string().c_str(), 1);
+        if (shared_) {
+            std::ifstream in(root_ / "rand-state");
+            worldOk_ = static_cast<bool>(in >> randAfterWorld_) && std::filesystem::is_directory(root_ / "world");
+            return worldOk_;
+        }
+        worldOk_ = !root_.empty() && GenerateWorld((root_ / "world").string(), 1);
         randAfterWorld_ = plat::GetRandState();
     }
     return worldOk_;
@@ -52,7 +70,11 @@ bool WorldCache::FontsWritten()
 {
     if (!fontsTried_) {
         fontsTried_ = true;
-        fontsOk_ = world::WriteFontsAndCursors((root_ / "fonts").string());
+        if (shared_) {
+            fontsOk_ = std::filesystem::is_directory(root_ / "fonts");
+            return fontsOk_;
+        }
+        fontsOk_ = WriteFontsAndCursors((root_ / "fonts").string());
     }
     return fontsOk_;
 }

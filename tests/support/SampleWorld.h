@@ -1,17 +1,17 @@
 #pragma once
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <unistd.h>
 
-#include "platform/Random.h"
-#include "tools/world/Fonts.h"
-#include "tools/world/Generator.h"
 
-// The sample world of seed 1, generated once per test program into a folder
-// of its own and copied into each suite's working folder: generating it takes
-// seconds under the sanitizers, copying it milliseconds. Each suite still
+// The sample world of seed 1, generated once per test run (the sample_world
+// program, a CTest fixture) or, in a program started by hand, once per
+// program into a folder of its own, and copied into each suite's working
+// folder: generating it takes seconds under the sanitizers, copying it
+// milliseconds. Each suite still
 // gets a fresh copy to write into, and a copy leaves the random generator
 // where generating the world would have left it. The cache is compiled once
 // (SampleWorld.cpp), not in every test file that copies the world.
@@ -34,6 +34,7 @@ private:
 
     std::filesystem::path root_;
     pid_t owner_ = getpid();
+    bool shared_ = false;
     bool worldTried_ = false, worldOk_ = false;
     bool fontsTried_ = false, fontsOk_ = false;
     uint32_t randAfterWorld_ = 0;

@@ -1,0 +1,18 @@
+#include "support/WorldFiles.h"
+
+#include "tools/world/Fonts.h"
+#include "tools/world/Generator.h"
+
+namespace sample {
+
+bool GenerateWorld(const std::string& dataDir, uint32_t seed)
+{
+    return world::GenerateWorld(dataDir.c_str(), seed);
+}
+
+bool WriteFontsAndCursors(const std::string& dataDir)
+{
+    return world::WriteFontsAndCursors(dataDir);
+}
+
+} // namespace sample
