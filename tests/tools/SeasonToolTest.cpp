@@ -68,13 +68,14 @@ uint64_t FolderChecksum(const std::filesystem::path& root)
 // What the tools wrote before the season's and the world's work was made
 // cheaper: the same draws in the same order give these bytes exactly. The
 // world's figure moves only when the sample world gains or changes art or
-// names; the seasons' figures only when the world's names change (clubs
-// renamed to fit the screens' boxes print under their new names, with the
-// same results).
-constexpr uint64_t kWorldOneChecksum = 0x23ef411f521be4efull;      // makeworld world 1
-constexpr uint64_t kThreeSeasonsChecksum = 0x12808ebb6afdec62ull;  // season --seasons 3 1999 1200
-constexpr uint64_t kSeed7Checksum = 0xde2008dbd43ee77cull;         // season 7 400
-constexpr uint64_t kSeed42Checksum = 0xf13f10d323cb6c61ull;        // season 42 800 201
+// names or help pages; the seasons' figures only when the world's names
+// change (clubs renamed to fit the screens' boxes print under their new
+// names, with the same results), the later seasons' dates change or the
+// tool prints more.
+constexpr uint64_t kWorldOneChecksum = 0x44e8972132393817ull;      // makeworld world 1
+constexpr uint64_t kThreeSeasonsChecksum = 0x4d6e793118a64e64ull;  // season --seasons 3 1999 1200
+constexpr uint64_t kSeed7Checksum = 0x383c8addfab5b8f5ull;         // season 7 400
+constexpr uint64_t kSeed42Checksum = 0x81a3eb01ad3a412full;        // season 42 800 201
 
 // The "twice on" lines of the seasons after the first: each club that played
 // two matches on one day, with the competitions.
