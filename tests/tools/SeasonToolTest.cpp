@@ -75,7 +75,7 @@ uint64_t FolderChecksum(const std::filesystem::path& root)
 constexpr uint64_t kWorldOneChecksum = 0x44e8972132393817ull;      // makeworld world 1
 constexpr uint64_t kThreeSeasonsChecksum = 0x4d6e793118a64e64ull;  // season --seasons 3 1999 1200
 constexpr uint64_t kSeed7Checksum = 0x383c8addfab5b8f5ull;         // season 7 400
-constexpr uint64_t kSeed42Checksum = 0x81a3eb01ad3a412full;        // season 42 800 201
+constexpr uint64_t kSeed42Checksum = 0xa7b39ef550956271ull;        // season --seasons 3 42 1200 201
 
 // The "twice on" lines of the seasons after the first: each club that played
 // two matches on one day, with the competitions.
@@ -250,10 +250,10 @@ TEST_F(SeasonTool, OtherSeedsAndClubsPlayAsRecorded)
     const ToolRun seven = RunTool("season", "7 400");
     ASSERT_EQ(seven.status, 0) << seven.err;
     EXPECT_EQ(Checksum(seven.out), kSeed7Checksum);
-    const ToolRun fortyTwo = RunTool("season", "42 800 201");
+    const ToolRun fortyTwo = RunTool("season", "--seasons 3 42 1200 201");
     ASSERT_EQ(fortyTwo.status, 0) << fortyTwo.err;
     EXPECT_EQ(Checksum(fortyTwo.out), kSeed42Checksum);
-    ASSERT_NE(fortyTwo.out.find("season 2 ended"), std::string::npos);
+    ASSERT_NE(fortyTwo.out.find("season 3 ended"), std::string::npos);
     ExpectNoLaterLeagueDayInTheQualifyingCups(fortyTwo.out);
 }
 
