@@ -270,3 +270,46 @@ TEST_F(SeasonTool, AGameSavedOnADayAndLoadedPrintsWhatTheStraightRunPrintsFromTh
     const ToolRun both = RunTool("season", "--load day0.sav 9 10");
     EXPECT_EQ(both.status, 2);
 }
+
+// With the full leagues (the game's default) the first season change redraws
+// the national cups from who takes part in the European cups: a career saved
+// a week before, on and just after the change goes on as the unbroken one
+// for three weeks past it. One club of each country, each on its own seed.
+TEST_F(SeasonTool, ACareerSavedAroundTheSeasonChangeGoesOnAsTheUnbrokenOne)
+{
+    ASSERT_EQ(RunTool("makeworld", "world 1").status, 0);
+    struct Case {
+        uint32_t seed;
+        uint32_t club;
+        const char* lastDay; // the first season's last day
+        int change;          // days played when it is over: the next day changes the season
+    };
+    const Case cases[] = {
+        {1, 301, "12/06/2000", 348},    // England
+        {42, 201, "12/06/2000", 348},   // Italy
+        {1999, 6, "19/06/2000", 355},   // Spain
+        {7, 409, "19/06/2000", 355},    // Germany
+        {77777, 517, "12/06/2000", 348}, // France
+    };
+    constexpr int kDaysPast = 21;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
+        const int end = c.change + kDaysPast;
+        const int saves[] = {c.change - 8, c.change, c.change + 1};
+        std::string arguments = "--world world --dump";
+        for (const int day : saves)
+            arguments += " --save-at " + std::to_string(day) + " day" + std::to_string(day) + ".sav";
+        const ToolRun straight = RunTool("season", arguments + " " + std::to_string(c.seed) + " " +
+                                                       std::to_string(end) + " " + std::to_string(c.club));
+        ASSERT_EQ(straight.status, 0) << straight.err;
+        ASSERT_NE(straight.out.find(std::string("season 1 ended ") + c.lastDay + "\n"), std::string::npos)
+            << "the saves no longer fall around the change";
+        for (const int day : saves) {
+            const ToolRun loaded = RunTool("season", "--world world --dump --load day" + std::to_string(day) +
+                                                         ".sav " + std::to_string(end - day));
+            ASSERT_EQ(loaded.status, 0) << loaded.err;
+            EXPECT_EQ(RunLines(loaded.out), AfterDays(RunLines(straight.out), day)) << day;
+            EXPECT_EQ(StateLines(loaded.out), StateLines(straight.out)) << day;
+        }
+    }
+}
