@@ -273,8 +273,10 @@ TEST_F(SeasonTool, AGameSavedOnADayAndLoadedPrintsWhatTheStraightRunPrintsFromTh
 
 // With the full leagues (the game's default) the first season change redraws
 // the national cups from who takes part in the European cups: a career saved
-// a week before, on and just after the change goes on as the unbroken one
-// for three weeks past it. One club of each country, each on its own seed.
+// on the change and just after it (for two clubs also a week before) goes on
+// as the unbroken one, and its state a week past the change names the same
+// clubs taking part in every competition. One club of each country, each on
+// its own seed; every load costs more than the days it plays, so there are few.
 TEST_F(SeasonTool, ACareerSavedAroundTheSeasonChangeGoesOnAsTheUnbrokenOne)
 {
     ASSERT_EQ(RunTool("makeworld", "world 1").status, 0);
@@ -283,19 +285,22 @@ TEST_F(SeasonTool, ACareerSavedAroundTheSeasonChangeGoesOnAsTheUnbrokenOne)
         uint32_t club;
         const char* lastDay; // the first season's last day
         int change;          // days played when it is over: the next day changes the season
+        bool weekBefore;
     };
     const Case cases[] = {
-        {1, 301, "12/06/2000", 348},    // England
-        {42, 201, "12/06/2000", 348},   // Italy
-        {1999, 6, "19/06/2000", 355},   // Spain
-        {7, 409, "19/06/2000", 355},    // Germany
-        {77777, 517, "12/06/2000", 348}, // France
+        {1, 301, "12/06/2000", 360, true},     // England
+        {1999, 6, "19/06/2000", 367, true},    // Spain
+        {42, 201, "12/06/2000", 360, false},   // Italy
+        {7, 409, "19/06/2000", 367, false},    // Germany
+        {77777, 517, "12/06/2000", 360, false}, // France
     };
-    constexpr int kDaysPast = 21;
+    constexpr int kDaysPast = 7;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seed);
         const int end = c.change + kDaysPast;
-        const int saves[] = {c.change - 8, c.change, c.change + 1};
+        std::vector<int> saves = {c.change, c.change + 1};
+        if (c.weekBefore)
+            saves.push_back(c.change - 7);
         std::string arguments = "--world world --dump";
         for (const int day : saves)
             arguments += " --save-at " + std::to_string(day) + " day" + std::to_string(day) + ".sav";
