@@ -20,11 +20,11 @@ void PutU32(std::vector<uint8_t>& b, uint32_t v)
         b.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
-// Magic, format version 1, a header of an empty manager list, the body, the CRC.
+// Magic, format version 2, a header of an empty manager list, the body, the CRC.
 std::vector<uint8_t> Wrapped(const uint8_t* body, size_t size)
 {
     std::vector<uint8_t> b = {'M', 'G', 'R', 'S', 'A', 'V', 'E', 0x1A};
-    PutU32(b, 1);
+    PutU32(b, 2);
     const uint8_t header[] = {1, 0, '1', 1, 7, 0xCF, 0x07, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     PutU32(b, sizeof header);
     b.insert(b.end(), header, header + sizeof header);

@@ -17,8 +17,8 @@
 // (0: before the first) and plays on (it may be given more than once); --load FILE plays on from a saved game
 // instead of a new career. --dump prints, as the days go, each day's date and
 // the generator's state and every message filed, and after the summary the
-// whole state: every club's money and ledgers, every competition's table and
-// the checksum of the saved game's body. A career saved at day D and loaded
+// whole state: every club's money and ledgers, every competition's clubs
+// taking part and its table, and the checksum of the saved game's body. A career saved at day D and loaded
 // prints, after D, the same lines as the career played straight on.
 //
 // Exit codes: 0 played; 1 a data file or the run failed (one line on standard

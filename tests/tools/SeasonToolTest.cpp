@@ -301,3 +301,51 @@ TEST_F(SeasonTool, AGameSavedOnADayAndLoadedPrintsWhatTheStraightRunPrintsFromTh
     const ToolRun both = RunTool("season", "--load day0.sav 9 10");
     EXPECT_EQ(both.status, 2);
 }
+
+// With the full leagues (the game's default) the first season change redraws
+// the national cups from who takes part in the European cups: a career saved
+// on the change and just after it (for two clubs also a week before) goes on
+// as the unbroken one, and its state a week past the change names the same
+// clubs taking part in every competition. One club of each country, each on
+// its own seed; every load costs more than the days it plays, so there are few.
+TEST_F(SeasonTool, ACareerSavedAroundTheSeasonChangeGoesOnAsTheUnbrokenOne)
+{
+    ASSERT_EQ(RunTool("makeworld", "world 1").status, 0);
+    struct Case {
+        uint32_t seed;
+        uint32_t club;
+        const char* lastDay; // the first season's last day
+        int change;          // days played when it is over: the next day changes the season
+        bool weekBefore;
+    };
+    const Case cases[] = {
+        {1, 301, "12/06/2000", 360, true},     // England
+        {1999, 6, "19/06/2000", 367, true},    // Spain
+        {42, 201, "12/06/2000", 360, false},   // Italy
+        {7, 409, "19/06/2000", 367, false},    // Germany
+        {77777, 517, "12/06/2000", 360, false}, // France
+    };
+    constexpr int kDaysPast = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
+        const int end = c.change + kDaysPast;
+        std::vector<int> saves = {c.change, c.change + 1};
+        if (c.weekBefore)
+            saves.push_back(c.change - 7);
+        std::string arguments = "--world world --dump";
+        for (const int day : saves)
+            arguments += " --save-at " + std::to_string(day) + " day" + std::to_string(day) + ".sav";
+        const ToolRun straight = RunTool("season", arguments + " " + std::to_string(c.seed) + " " +
+                                                       std::to_string(end) + " " + std::to_string(c.club));
+        ASSERT_EQ(straight.status, 0) << straight.err;
+        ASSERT_NE(straight.out.find(std::string("season 1 ended ") + c.lastDay + "\n"), std::string::npos)
+            << "the saves no longer fall around the change";
+        for (const int day : saves) {
+            const ToolRun loaded = RunTool("season", "--world world --dump --load day" + std::to_string(day) +
+                                                         ".sav " + std::to_string(end - day));
+            ASSERT_EQ(loaded.status, 0) << loaded.err;
+            EXPECT_EQ(RunLines(loaded.out), AfterDays(RunLines(straight.out), day)) << day;
+            EXPECT_EQ(StateLines(loaded.out), StateLines(straight.out)) << day;
+        }
+    }
+}

@@ -396,7 +396,7 @@ public:
     // The whole state as text, for comparing a loaded career with one played
     // straight on: the date, the generator, the checksum of the saved game's
     // body, every club's money and each human club's ledgers, and every
-    // competition's groups with each club's record.
+    // competition's clubs taking part and groups with each club's record.
     std::string StateDump() const
     {
         std::string out;
@@ -435,6 +435,14 @@ public:
             std::snprintf(line, sizeof line, "competition %u %s: champion %u runner-up %u\n", c->id,
                           c->GetNameText(), c->GetChampion(), c->GetRunnerUp());
             add();
+            // Who takes part, as the next draws ask.
+            out += "  takes part:";
+            for (uint32_t t = 0; t < gTeamTable.count; ++t) {
+                const uint32_t team = gTeamTable.records[t].id;
+                if (team <= 0xFFFF && c->TakesPart(static_cast<uint16_t>(team)))
+                    out += " " + std::to_string(team);
+            }
+            out += "\n";
             for (int g = 0; g < c->GetGroupCount(); ++g) {
                 const uint16_t group = static_cast<uint16_t>(g);
                 CLista<uint16_t> order;

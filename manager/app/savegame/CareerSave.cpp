@@ -61,6 +61,7 @@ constexpr int kFullLeaguesOption = 5;
 constexpr int kVirtualModeOption = 18;
 constexpr uint32_t kMaxPlanEntries = 256;
 constexpr uint32_t kMaxCompetitions = 256;
+constexpr uint32_t kMaxEntrantMarks = 0xFFFF;
 
 uint32_t OptionValue(const OptionEntry& e) { return e.byte ? *e.byte : *e.word; }
 
@@ -121,6 +122,42 @@ template <class T> void SwapLists(CLista<T>& a, CLista<T>& b)
 {
     std::swap(a.items, b.items);
     std::swap(a.count, b.count);
+}
+
+// Which clubs take part, as the competition marks them: a cup's own
+// section may leave its marks out (the swap file keeps them in memory), yet
+// the next season's draws ask for them. Bucket by bucket in list order, so
+// that the table reads back as it was.
+void WriteEntrantMarks(CSaveWriter& out, const CIdByteTable& marks)
+{
+    uint32_t count = 0;
+    for (uint32_t b = 0; b < CIdByteTable::kBuckets; ++b)
+        count += static_cast<uint32_t>(marks.Bucket(b).count);
+    out.U32(count);
+    for (uint32_t b = 0; b < CIdByteTable::kBuckets; ++b) {
+        const CLista<CIdBytePair>& bucket = marks.Bucket(b);
+        for (int i = 0; i < bucket.count; ++i) {
+            out.U32(bucket.items[i].id);
+            out.U8(bucket.items[i].value);
+        }
+    }
+}
+
+void ReadEntrantMarks(CSaveReader& in, CIdByteTable& marks)
+{
+    const uint32_t count = in.Count(5, kMaxEntrantMarks);
+    marks.Clear();
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t id = in.U32();
+        const uint8_t value = in.U8();
+        if (id == 0 || id > 0xFFFF)
+            in.Fail("a club id of " + std::to_string(id) + " among a competition's entrants");
+        CLista<CIdBytePair>& bucket = marks.Bucket(id % CIdByteTable::kBuckets);
+        for (int k = 0; k < bucket.count; ++k)
+            if (bucket.items[k].id == id)
+                in.Fail("the club " + std::to_string(id) + " twice among a competition's entrants");
+        bucket.Add(CIdBytePair{id, value});
+    }
 }
 
 } // namespace
@@ -233,6 +270,7 @@ void WriteCompetitions(CSaveWriter& out)
         out.U8(i < gRegistry->started.count ? gRegistry->started.items[i] : 0);
         out.U32(static_cast<uint32_t>(section.size()));
         out.Bytes(section.data(), section.size());
+        WriteEntrantMarks(out, competition->teamBytes);
         out.End();
     }
     out.End();
@@ -266,6 +304,7 @@ std::unique_ptr<CCompetitionRegistry> ReadCompetitions(CSaveReader& in, const CS
                            reader.Tell() != length))
             throw CSaveError(std::string("the state of the competition ") + competition->GetNameText() +
                              " does not read (section COMP, byte " + std::to_string(at) + ")");
+        ReadEntrantMarks(in, competition->teamBytes);
         fresh->started.Add(started);
         in.End();
     }

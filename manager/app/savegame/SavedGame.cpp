@@ -28,7 +28,8 @@
 namespace {
 
 constexpr char kMagic[8] = {'M', 'G', 'R', 'S', 'A', 'V', 'E', '\x1A'};
-constexpr uint32_t kFormatVersion = 1;
+// 2: each competition's entrant marks follow its state.
+constexpr uint32_t kFormatVersion = 2;
 constexpr size_t kFixedStart = sizeof kMagic + 4 + 4; // magic, version, header length
 constexpr size_t kCrcSize = 4;
 constexpr uint32_t kMaxHeaderLength = 1 << 16;

@@ -238,7 +238,7 @@ TEST_F(BadSave, EachDamageIsRefusedNamingItAndTheCareerStaysAsItWas)
     const Case cases[] = {
         {"empty", [](Bytes& b) { b.clear(); }, "wrong magic"},
         {"wrong magic", [](Bytes& b) { b[0] = 'X'; }, "wrong magic"},
-        {"other format version", [](Bytes& b) { PutU32(b, 8, 2); }, "format version 2"},
+        {"an older format version", [](Bytes& b) { PutU32(b, 8, 1); }, "format version 1"},
         {"header length beyond the file", [](Bytes& b) { PutU32(b, 12, 0x7FFFFFF); }, "header length"},
         {"a flipped byte", [](Bytes& b) { b[b.size() / 2] ^= 0x40; }, "checksum"},
         {"cut short", [](Bytes& b) { b.resize(b.size() - 1000); }, "checksum"},
