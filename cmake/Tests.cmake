@@ -116,7 +116,10 @@ foreach(name ${PXL_TEST_PROGRAMS})
     if(PXL_TEST_PCH_OWNER)
       target_precompile_headers(${name} REUSE_FROM ${PXL_TEST_PCH_OWNER})
     else()
-      target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${PXL_STD_PCH})
+      # With the standard headers the fixtures read (<filesystem> alone costs a
+      # test file more than a second).
+      target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${PXL_STD_PCH} <array> <chrono> <filesystem>
+                                <fstream> <map> <set> <sstream> <thread> <utility>)
       set(PXL_TEST_PCH_OWNER ${name})
     endif()
     pxl_test_names(${name} tests)
