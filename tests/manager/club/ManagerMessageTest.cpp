@@ -200,6 +200,7 @@ TEST(ManagerMessage, CopiesOwnTheirTexts)
 
 #include "support/SampleWorld.h"
 #include "support/TempDir.h"
+#include "tools/world/Templates.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "manager/app/playerlist/ListFixture.h"
 #include "manager/app/frame/ValueSpinner.h"
+#include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
 
 namespace {

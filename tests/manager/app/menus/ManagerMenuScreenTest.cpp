@@ -25,6 +25,7 @@
 #include "manager/database/Team.h"
 #include "pxlkit/core/PxlException.h"
 #include "tools/world/Load.h"
+#include "tools/world/Templates.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "manager/database/GameDate.h"
 #include "manager/database/Team.h"
 #include "tools/world/Load.h"
+#include "manager/database/Player.h"
 
 namespace {
 

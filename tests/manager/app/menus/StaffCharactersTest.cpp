@@ -14,6 +14,7 @@
 #include "support/TempDir.h"
 #include "tools/world/HeadlessCareer.h"
 #include "tools/world/StaffPictures.h"
+#include "manager/database/Country.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "sonvik/manager/SoundManager.h"
 #include "support/SampleWorld.h"
 #include "support/TempDir.h"
+#include "tools/world/SoundEffects.h"
 
 namespace {
 
