@@ -19,6 +19,7 @@
 #include "manager/database/GameDate.h"
 #include "manager/database/LoadResult.h"
 #include "manager/database/Team.h"
+#include "platform/HostWindow.h"
 #include "platform/Random.h"
 #include "platform/RunLog.h"
 #include "platform/Time.h"
@@ -184,6 +185,9 @@ void CManagerMainWindow::ShutDown()
     ++shutDowns;
     WriteOptions();
     WriteSoundOptions();
+    // The window goes at once; the sound winds down behind it.
+    if (MFCWnd())
+        plat::ShowHostWindow(MFCWnd(), false);
     if (soundDirector)
         soundDirector->Stop();
     // The loader hand-off: no loader event is ever open, so nothing is started.
