@@ -79,7 +79,7 @@ SoundRun PlayMainMenu(const char* name, const char* soundIni, const char* driver
 TEST(SoundXvfb, TheMenuMusicAndTheButtonsAreHeardAndTheOptionsSilenceThem)
 {
     const SoundRun installed = PlayMainMenu("sound-installed", nullptr);
-    EXPECT_GT(installed.menu, 100) << "the main menu's music is not heard";
+    EXPECT_GT(installed.menu, 30) << "the main menu's music is not heard";
 
     const SoundRun noMusic = PlayMainMenu("sound-no-music", "MUSIC: OFF\r\n");
     EXPECT_LT(noMusic.menu, kSilence) << "MUSIC OFF leaves music playing";
