@@ -2,7 +2,7 @@
 # How long leaving the game takes after play: the game in a window on a
 # private Xvfb with the real clock, a new career at the first English club
 # with the team assistant on, C pressed turn after turn until the season has
-# ended (or the number of turns given), then W and Yes. Prints the time from
+# ended (or the number of turns given), then EXIT TO WINDOWS (W) and Yes. Prints the time from
 # Yes until the window is gone and until the process has ended, and the run
 # log's count of sound channels at exit.
 #   scripts/exit-time.sh [build folder] [turns]     (turns: 0 = the whole season)
@@ -79,15 +79,25 @@ until grep -q '^season .* ended$' run.log || { (( turns > 0 )) && (( played >= t
   now=$(grep -c '^turn ' run.log || true)
   (( now > before )) && played=$((played + now - before))
 done
-# The next manager menu after the last C, then W and Yes.
-sleep 3
-key w
+# Back on the manager menu (a match may still be showing), then W and Yes.
+last_screen() { grep '^screen ' run.log | tail -1; }
+until [[ "$(last_screen)" == "screen 911" ]]; do
+  key c
+  sleep 1
+done
+sleep 2
+click 648 547                      # EXIT TO WINDOWS (W)
 sleep 1
 start=$(date +%s.%N)
 key y
 gone=""
 while kill -0 "$game" 2>/dev/null; do
   [[ -z "$gone" && -z "$(window)" ]] && gone=$(date +%s.%N)
+  if (( $(echo "$(date +%s.%N) - $start > 60" | bc) )); then
+    echo "exit-time: the game has not ended 60 s after Yes" >&2
+    kill "$game"
+    exit 1
+  fi
   sleep 0.01
 done
 ended=$(date +%s.%N)
