@@ -59,6 +59,9 @@ SoundRun PlayMainMenu(const char* name, const char* soundIni, const char* driver
     id = xvfb::WindowId("VALDORIA FOOTBALL");
     const std::string window = std::to_string(id);
     if (card) {
+        // The pointer may rest on OPTIONS from the start before: off it first.
+        xvfb::Shell("xdotool mousemove --window " + window + " 20 20 2>/dev/null");
+        std::this_thread::sleep_for(500ms);
         DiskCard output(raw);
         run.menu = output.Level(output.Now(), 44100);
         const size_t at = output.Now();
