@@ -61,8 +61,11 @@ public:
     {
         if (!gGameSoundManager)
             return;
-        // Records that pile up in play show here.
-        plat::RunLogLine("sound channels at exit " + std::to_string(gGameSoundManager->NChannels()));
+        // Records that pile up in play show here. Only a real device lets
+        // sounds end in time; a headless run's count would hang on timing,
+        // and its log is compared between runs.
+        if (plat::audio::SdlAudioActive())
+            plat::RunLogLine("sound channels at exit " + std::to_string(gGameSoundManager->NChannels()));
         gGameSoundManager->Destroy();
         delete gGameSoundManager;
         gGameSoundManager = nullptr;
