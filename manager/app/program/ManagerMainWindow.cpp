@@ -183,11 +183,12 @@ void CManagerMainWindow::StartUp()
 void CManagerMainWindow::ShutDown()
 {
     ++shutDowns;
-    WriteOptions();
-    WriteSoundOptions();
-    // The window goes at once; the sound winds down behind it.
+    // The window goes at once; the files are written and the sound winds
+    // down behind it.
     if (MFCWnd())
         plat::ShowHostWindow(MFCWnd(), false);
+    WriteOptions();
+    WriteSoundOptions();
     if (soundDirector)
         soundDirector->Stop();
     // The loader hand-off: no loader event is ever open, so nothing is started.
