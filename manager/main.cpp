@@ -17,6 +17,7 @@
 #include "platform/Process.h"
 #include "platform/RunLog.h"
 #include "platform/Time.h"
+#include "platform/audio/Audio.h"
 #include "platform/headless/Headless.h"
 
 namespace {
@@ -75,6 +76,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "manager: %s\n", kCannotStartGraphics);
         return 1;
     }
+    // In a window the sound goes to the card; a headless run keeps mixing
+    // into memory.
+    if (!headless)
+        plat::audio::UseSdlAudio();
     RegisterScreens();
     CManagerApp app;
     const int code = PxlRunApplication(app, static_cast<int>(args.size()), args.data());

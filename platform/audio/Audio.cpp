@@ -12,6 +12,7 @@ using Hold = std::lock_guard<std::mutex>;
 
 bool gSdl = false;
 bool gLoaded = false;
+std::string gProblem;
 
 System& Current()
 {
@@ -458,8 +459,10 @@ std::shared_ptr<Listener> Device::GetListener(const Buffer& primary)
 
 bool Load()
 {
-    if (!gLoaded)
+    if (!gLoaded) {
         gLoaded = Current().Load();
+        gProblem = gLoaded ? std::string() : Current().Problem();
+    }
     return gLoaded;
 }
 
@@ -486,10 +489,15 @@ std::shared_ptr<Device> CreateDevice(const Guid* device)
         return nullptr;
     std::shared_ptr<Mixer> mixer;
     std::unique_ptr<Backend> output = Current().Open(device, mixer);
-    if (!output || !mixer)
+    if (!output || !mixer) {
+        gProblem = Current().Problem();
         return nullptr;
+    }
+    gProblem.clear();
     return std::shared_ptr<Device>(new Device(std::move(mixer), std::move(output)));
 }
+
+std::string Problem() { return gProblem; }
 
 bool UseSdlAudio()
 {

@@ -258,6 +258,8 @@ bool Unload();
 bool IsLoaded();
 bool Outputs(std::vector<std::string>& names, std::vector<Guid>& ids);
 std::shared_ptr<Device> CreateDevice(const Guid* device);
+// Why the last Load or CreateDevice failed; empty when nothing failed.
+std::string Problem();
 
 // Backend choice, before Load: headless until a program asks for SDL.
 bool UseSdlAudio();

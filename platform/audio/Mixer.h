@@ -108,6 +108,8 @@ public:
     virtual bool Outputs(std::vector<std::string>& names, std::vector<Guid>& ids) = 0;
     // Makes the output and the mixer it pulls; null when the device cannot open.
     virtual std::unique_ptr<Backend> Open(const Guid* device, std::shared_ptr<Mixer>& mixer) = 0;
+    // Why the last Load or Open failed, in the system's own words.
+    virtual std::string Problem() const { return {}; }
 };
 
 System& HeadlessSystem();

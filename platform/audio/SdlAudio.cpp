@@ -4,6 +4,8 @@
 #ifdef PXL_HAVE_SDL2
 #include <SDL.h>
 
+#include <string>
+
 namespace plat::audio {
 namespace {
 
@@ -29,7 +31,13 @@ private:
 
 class Sdl : public System {
 public:
-    bool Load() override { return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
+    bool Load() override
+    {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+            return true;
+        problem_ = std::string("SDL audio did not start: ") + SDL_GetError();
+        return false;
+    }
     bool Unload() override
     {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -52,8 +60,10 @@ public:
         const char* name = nullptr;
         if (device && !device->IsNull()) {
             const int index = static_cast<int>(device->d1) - 1;
-            if (index < 0 || index >= SDL_GetNumAudioDevices(0))
+            if (index < 0 || index >= SDL_GetNumAudioDevices(0)) {
+                problem_ = "the chosen output device is gone";
                 return nullptr;
+            }
             name = SDL_GetAudioDeviceName(index, 0);
         }
         mixer = std::make_shared<Mixer>(kRate);
@@ -67,12 +77,17 @@ public:
         SDL_AudioSpec have{};
         const SDL_AudioDeviceID id = SDL_OpenAudioDevice(name, 0, &want, &have, 0);
         if (id == 0) {
+            problem_ = std::string("the output device did not open: ") + SDL_GetError();
             mixer.reset();
             return nullptr;
         }
         SDL_PauseAudioDevice(id, 0);
         return std::make_unique<Output>(id, mixer);
     }
+    std::string Problem() const override { return problem_; }
+
+private:
+    std::string problem_;
 };
 
 } // namespace

@@ -18,6 +18,7 @@ void CSonvikServiceThread::Start()
     Stop();
     stop_ = false;
     finished_ = false;
+    wake_.Reset();
     if (gManual) {
         finished_ = true;
         return;
@@ -32,6 +33,7 @@ void CSonvikServiceThread::Start()
 void CSonvikServiceThread::Stop()
 {
     stop_ = true;
+    wake_.Wake();
     if (thread_.joinable())
         thread_.join();
     finished_ = true;
@@ -54,7 +56,7 @@ void CSonvikServiceThread::Loop()
         if (stop_)
             break;
         const uint32_t took = plat::TimeGetTime() - start;
-        plat::Sleep(took < periodMs_ ? periodMs_ - took : periodMs_);
+        wake_.Sleep(took < periodMs_ ? periodMs_ - took : periodMs_);
     }
     finished_ = true;
 }

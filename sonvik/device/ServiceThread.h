@@ -1,6 +1,8 @@
 #pragma once
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -8,6 +10,37 @@
 #include <vector>
 
 #include "pxlkit/core/Locks.h"
+
+// A thread's pause between passes that a stop request cuts short, so that
+// ending the thread waits for its last pass, not for a whole period.
+class CSonvikWake {
+public:
+    // Sleeps up to `ms` of real time; true when woken.
+    bool Sleep(uint32_t ms)
+    {
+        std::unique_lock<std::mutex> hold(mutex_);
+        woke_.wait_for(hold, std::chrono::milliseconds(ms), [this] { return woken_; });
+        return woken_;
+    }
+    void Wake()
+    {
+        {
+            std::lock_guard<std::mutex> hold(mutex_);
+            woken_ = true;
+        }
+        woke_.notify_all();
+    }
+    void Reset()
+    {
+        std::lock_guard<std::mutex> hold(mutex_);
+        woken_ = false;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable woke_;
+    bool woken_ = false;
+};
 
 // One service loop of the library: a pass every period on its own thread,
 // each pass timed from its start (a pass longer than the period is followed
@@ -49,6 +82,7 @@ private:
     std::thread thread_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> finished_{true};
+    CSonvikWake wake_;
 };
 
 // The objects one service thread serves, under the list lock: the first one

@@ -7,6 +7,7 @@
 #include "pxlkit/core/Lista.h"
 #include "pxlkit/core/Locks.h"
 #include "sonvik/data/SonvikFile.h"
+#include "sonvik/device/ServiceThread.h"
 #include "sonvik/manager/ChannelSounds.h"
 #include "sonvik/manager/SoundProperties.h"
 
@@ -130,6 +131,7 @@ struct TSonvikMIDILoad {
     bool result = false;
     std::atomic<bool> stop{false};
     std::atomic<bool> stopped{false};
+    CSonvikWake wake;   // cuts the loader's pause short when it is asked to stop
     CMvMutex lock;
     uint32_t channel = 0xFFFFFFFFu;   // the handle of the channel waiting for the load
 };

@@ -27,7 +27,6 @@ using M = CSonvikSoundManager;
 namespace {
 constexpr uint32_t kPeriodMs = 100;
 constexpr uint32_t kLoaderPeriodMs = 500;
-constexpr uint32_t kStopLookMs = 100;
 // A channel starts its next entry only this long after its last sound was made.
 constexpr uint32_t kChannelRestMs = 1000;
 constexpr int kShuffleDraws = 100;
@@ -64,7 +63,7 @@ void M::ThreadProc(M* manager)
         } catch (const std::bad_alloc&) {
         }
         const uint32_t took = plat::TimeGetTime() - start;
-        plat::Sleep(took <= kPeriodMs ? kPeriodMs - took : 0);
+        manager->wake_.Sleep(took <= kPeriodMs ? kPeriodMs - took : 0);
     }
     manager->UserThreadExit();
     manager->StopLoader();
@@ -104,8 +103,7 @@ void M::StopLoader()
         return;
     if (loaderThread_) {
         midiLoad_->stop = true;
-        while (!midiLoad_->stopped)
-            plat::Sleep(kStopLookMs);
+        midiLoad_->wake.Wake();
         if (loaderThread_->joinable())
             loaderThread_->join();
         loaderThread_.reset();
@@ -122,7 +120,7 @@ void M::MIDILoaderThreadProc(TMIDILoad* load)
         if (load->request)
             LoadMIDI(*load);
         hold.Release();
-        plat::Sleep(kLoaderPeriodMs);
+        load->wake.Sleep(kLoaderPeriodMs);
         hold.Take();
     }
     load->stopped = true;

@@ -36,11 +36,6 @@ constexpr TRoomPreset kRoomPresets[] = {
 };
 constexpr int kLargestRoomPreset = 17;
 
-// Destroy's pauses, which let the threads and the device settle.
-constexpr uint32_t kStopSettleMs = 500;
-constexpr uint32_t kFreeSettleMs = 100;
-constexpr uint32_t kChannelSettleMs = 50;
-
 
 } // namespace
 
@@ -84,6 +79,7 @@ CSonvikSoundManager::~CSonvikSoundManager()
     // thread running on a deleted manager.
     if (thread_) {
         stopThread_ = true;
+        wake_.Wake();
         if (thread_->joinable())
             thread_->join();
     }
@@ -139,6 +135,7 @@ void CSonvikSoundManager::Create()
         CSonvikSound3DListener::SetUnits(1.0f);
         stopThread_ = false;
         threadDone_ = false;
+        wake_.Reset();
         // Tests run the library's threads by hand: then no thread starts.
         if (!thread_ && !CSonvikServiceThread::Manual()) {
             try {
@@ -331,24 +328,22 @@ void CSonvikSoundManager::Destroy()
         CSonvikHold hold(lock);
         stopThread_ = true;
     }
-    plat::Sleep(kStopSettleMs);
+    // The threads are waited for, not given a fixed time to settle: joining
+    // returns once the last pass is over, and the wake-up cuts the pause
+    // between passes short, so the exit costs no fixed sleeps.
+    wake_.Wake();
     if (thread_) {
-        // Joining waits for the thread's last pass without polling: with the
-        // virtual clock a polling sleep only yields, and would spin until the
-        // service thread's real-time sleep ends.
         if (thread_->joinable())
             thread_->join();
         thread_.reset();
     } else {
         StopLoader();
     }
-    plat::Sleep(kStopSettleMs);
 
     CSonvikHold hold(lock);
     TSonvikChannelTable& table = ChannelTable();
     CSonvikHold tableHold(table.lock);
     FreePrepared();
-    plat::Sleep(kFreeSettleMs);
     for (int i = 0; i < table.channels.count; ++i) {
         TSoundChannel* channel = table.channels.items[i];
         {
@@ -356,10 +351,8 @@ void CSonvikSoundManager::Destroy()
             channel->DeleteSound();
         }
         delete channel;
-        plat::Sleep(kChannelSettleMs);
     }
     table.channels.RemoveAll();
-    plat::Sleep(kFreeSettleMs);
     Sonvik_End();
     repoSounds_.RemoveAll();
     // A manager started again must load its repository again.

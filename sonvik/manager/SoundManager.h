@@ -336,6 +336,7 @@ private:
     std::unique_ptr<std::thread> thread_;
     std::atomic<bool> stopThread_{false};
     std::atomic<bool> threadDone_{false};
+    CSonvikWake wake_;   // cuts the service thread's pause short at Destroy
     CSonvikWaveBox* waveBox_ = nullptr;
     CMvMutex dlsLock_;
     // The loader's record, made by the service thread (by Create in manual

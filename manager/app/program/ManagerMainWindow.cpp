@@ -19,6 +19,7 @@
 #include "manager/database/GameDate.h"
 #include "manager/database/LoadResult.h"
 #include "manager/database/Team.h"
+#include "platform/HostWindow.h"
 #include "platform/Random.h"
 #include "platform/RunLog.h"
 #include "platform/Time.h"
@@ -182,6 +183,10 @@ void CManagerMainWindow::StartUp()
 void CManagerMainWindow::ShutDown()
 {
     ++shutDowns;
+    // The window goes at once; the files are written and the sound winds
+    // down behind it.
+    if (MFCWnd())
+        plat::ShowHostWindow(MFCWnd(), false);
     WriteOptions();
     WriteSoundOptions();
     if (soundDirector)

@@ -1,7 +1,10 @@
 #include <new>
+#include <string>
 
 #include "manager/app/sound/MenuSoundLibrary.h"
 #include "platform/FileSystem.h"
+#include "platform/RunLog.h"
+#include "platform/audio/Audio.h"
 #include "pxlkit/core/PxlException.h"
 #include "sonvik/device/Device.h"
 #include "sonvik/device/Hold.h"
@@ -58,6 +61,11 @@ public:
     {
         if (!gGameSoundManager)
             return;
+        // Records that pile up in play show here. Only a real device lets
+        // sounds end in time; a headless run's count would hang on timing,
+        // and its log is compared between runs.
+        if (plat::audio::SdlAudioActive())
+            plat::RunLogLine("sound channels at exit " + std::to_string(gGameSoundManager->NChannels()));
         gGameSoundManager->Destroy();
         delete gGameSoundManager;
         gGameSoundManager = nullptr;
@@ -88,6 +96,11 @@ public:
         // the sound is off as without one, and the file is named.
         if (!ready && Sonvik_Ready() && plat::FileExists(repository))
             plat::NoteDamagedFile(repository);
+        // No device: the game goes on silent, and the log says why.
+        if (!ready && !Sonvik_Ready()) {
+            const std::string why = plat::audio::Problem();
+            plat::RunLogLine("sound off: " + (why.empty() ? std::string("no output device") : why));
+        }
         return ready;
     }
     void SetReverb(float inGain, float mix, float time, float highFrequencyRatio) override

@@ -76,6 +76,9 @@ constexpr uint32_t kFirstMusic = 282;
 constexpr uint32_t kSecondMusic = 283;
 constexpr uint32_t kJingle = 305;
 constexpr uint32_t kSpeechWaitStep = 250;
+// The music's fade when the game ends: short, so that leaving waits for no
+// long slide.
+constexpr uint32_t kExitFadeMs = 300;
 
 const void* HostWindow()
 {
@@ -115,6 +118,7 @@ CMenuSoundDirector::~CMenuSoundDirector()
 {
     // A director deleted without Stop must not leave its thread running.
     stopRequested_ = true;
+    wake_.Wake();
     if (thread_.joinable())
         thread_.join();
 }
@@ -174,6 +178,7 @@ void CMenuSoundDirector::StartThreadAndChannels()
     midiDevice = library_.MIDIDeviceInUse();
     library_.SetSearchPath(PxlAltPath());
     stopRequested_ = false;
+    wake_.Reset();
     thread_ = std::thread([this] { ThreadProc(); });
     spareChannel = library_.ChannelAlloc();
     musicChannel[0] = library_.ChannelAlloc();
@@ -192,7 +197,7 @@ void CMenuSoundDirector::Stop()
         {
             Lock lock(mutex);
             for (uint32_t channel : musicChannel)
-                Fade(channel, 2000);
+                Fade(channel, kExitFadeMs);
             // The music slides out before the thread ends; the wait is bounded
             // by the slide time so that a slide that never finishes cannot hold
             // the shutdown.
@@ -201,14 +206,13 @@ void CMenuSoundDirector::Stop()
                 return library_.ChannelPlaying(c) && !library_.SlideFinished(c);
             };
             while ((sliding(musicChannel[0]) || sliding(musicChannel[1])) &&
-                   plat::TimeGetTime() - start < 2000 + kCycleMs)
-                plat::Sleep(kCycleMs);
+                   plat::TimeGetTime() - start < kExitFadeMs + kCycleMs)
+                plat::Sleep(10);
         }
         stopRequested_ = true;
-        if (thread_.joinable()) {
-            plat::Sleep(500);
+        wake_.Wake();
+        if (thread_.joinable())
             thread_.join();
-        }
         library_.ChannelFree(speechChannel);
         library_.ChannelFree(tabChannel);
         library_.ChannelFree(spareChannel);
@@ -319,9 +323,9 @@ void CMenuSoundDirector::ThreadProc()
         RunCycle(suspended, housekeeping);
         if (!suspended && IsActive()) {
             const uint32_t elapsed = plat::TimeGetTime() - t0;
-            plat::Sleep(elapsed > kCycleMs ? 0 : kCycleMs - elapsed);
+            wake_.Sleep(elapsed > kCycleMs ? 0 : kCycleMs - elapsed);
         } else {
-            plat::Sleep(kSuspendedCycleMs);
+            wake_.Sleep(kSuspendedCycleMs);
         }
     }
     // The faded channels are stopped; the pass repeats while none has faded
@@ -337,6 +341,7 @@ void CMenuSoundDirector::ThreadProc()
         plat::Sleep(kCycleMs);
     }
 }
+
 
 void CMenuSoundDirector::RunCycle(bool& suspended, int& housekeeping)
 {

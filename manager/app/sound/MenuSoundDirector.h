@@ -6,6 +6,7 @@
 
 #include "manager/app/sound/MenuSoundLibrary.h"
 #include "pxlkit/core/Locks.h"
+#include "sonvik/device/ServiceThread.h"
 
 class CPxlWindow;
 
@@ -116,5 +117,6 @@ private:
     std::vector<Event> queue_;
     std::thread thread_;
     std::atomic<bool> stopRequested_{false};
+    CSonvikWake wake_;   // cuts the worker's pause short at Stop
     uint32_t preparedKey_ = 0;
 };

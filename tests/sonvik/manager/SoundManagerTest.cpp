@@ -199,13 +199,14 @@ TEST_F(ManagerTest, TheRepositoryIsReloadedOnlyWhenItsReferenceChanges)
     EXPECT_EQ(P::Window(*manager_), nullptr);
 }
 
-TEST_F(ManagerTest, DestroyWithoutAThreadTakesItsPausesOnly)
+// The exit waits for the threads, never a fixed time per channel record.
+TEST_F(ManagerTest, DestroyFreesEveryChannelWithoutPausing)
 {
     P::ChannelAlloc(*manager_, false);
     P::ChannelAlloc(*manager_, true);
     const uint32_t start = plat::TimeGetTime();
     manager_->Destroy();
-    EXPECT_EQ(plat::TimeGetTime() - start, 1200u + 2 * 50u);
+    EXPECT_EQ(plat::TimeGetTime() - start, 0u);
     EXPECT_EQ(P::Channels(), 0);
     manager_.reset();
 }

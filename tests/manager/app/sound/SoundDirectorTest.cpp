@@ -120,6 +120,7 @@ TEST(SoundDirectorInactive, WithoutDevicesNothingIsQueuedAndVolumesRead100)
     EXPECT_TRUE(sound.Log().empty());
 }
 
+// The game's end waits for no long slide: the music fades in 300 ms.
 TEST(SoundDirectorStop, FadesTheMusicAndEndsItsThread)
 {
     RecordingSound sound;
@@ -131,8 +132,8 @@ TEST(SoundDirectorStop, FadesTheMusicAndEndsItsThread)
     EXPECT_FALSE(director.IsActive());
     const std::vector<std::string> log = sound.Log();
     ASSERT_GE(log.size(), 2u);
-    EXPECT_EQ(log[0], "slide 2 to 0 in 2000");
-    EXPECT_EQ(log[1], "slide 3 to 0 in 2000");
+    EXPECT_EQ(log[0], "slide 2 to 0 in 300");
+    EXPECT_EQ(log[1], "slide 3 to 0 in 300");
 }
 
 } // namespace

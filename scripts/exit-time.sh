@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# How long leaving the game takes after play: the game in a window on a
+# private Xvfb with the real clock, a new career at the first English club
+# with the team assistant on, C pressed turn after turn until the season has
+# ended (or the number of turns given), then EXIT TO WINDOWS (W) and Yes. Prints the time from
+# Yes until the window is gone and until the process has ended, and the run
+# log's count of sound channels at exit.
+#   scripts/exit-time.sh [build folder] [turns]     (turns: 0 = the whole season)
+# SDL_AUDIODRIVER picks the sound output (default: dummy, which plays in real
+# time and writes nothing).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+turns="${2:-0}"
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "exit-time: $tool is not installed" >&2; exit 2; }
+done
+work="$(mktemp -d)"
+fifo="$work/display"
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+xvfb=$!
+read -r -t 10 display <"$fifo"
+export DISPLAY=":$display"
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+
+cd "$work"
+"$build/bin/makeworld" . >/dev/null
+"$build/bin/makefonts" . >/dev/null
+printf 'FULL SCREEN: OFF\r\n' > manager.ini
+SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" PXL_HEADLESS_LOG=run.log "$build/bin/manager" 2>stderr.txt &
+game=$!
+
+has() { grep -qxF "$1" run.log 2>/dev/null; }
+count() { grep -cxF "$1" run.log 2>/dev/null || true; }
+wait_for() {   # a line of the run log, within seconds
+  local line="$1" limit="$2" start=$SECONDS
+  until has "$line"; do
+    (( SECONDS - start > limit )) && { echo "exit-time: no '$line' in the run log" >&2; tail -5 run.log >&2; exit 1; }
+    sleep 0.1
+  done
+}
+window() { xdotool search --onlyvisible --name 'VALDORIA FOOTBALL' 2>/dev/null | head -1; }
+click() { xdotool mousemove --window "$win" "$1" "$2" click 1; }
+key() { xdotool key --window "$win" "$1"; }
+
+wait_for "screen 20030" 120
+sleep 2
+win="$(window)"
+click 500 488                      # NEW CAREER
+wait_for "screen 975" 120
+sleep 1
+xdotool type --window "$win" Alex
+click 167 429                      # the first club
+sleep 0.5
+click 768 579                      # CONTINUE
+for screen in 949 945 937; do      # the first day's season screens
+  wait_for "screen $screen" 180
+  sleep 1
+  key c
+done
+wait_for "screen 911" 180
+sleep 2
+opened=$(count "options open")
+click 742 466                      # GAME OPTIONS: the team assistant on, OK
+until (( $(count "options open") > opened )); do sleep 0.1; done
+sleep 1
+click 109 263
+sleep 0.5
+click 640 455
+wait_for "options closed" 60
+sleep 1
+
+played=0
+until grep -q '^season .* ended$' run.log || { (( turns > 0 )) && (( played >= turns )); }; do
+  before=$(grep -c '^turn ' run.log || true)
+  key c
+  sleep 0.3
+  now=$(grep -c '^turn ' run.log || true)
+  (( now > before )) && played=$((played + now - before))
+done
+# Back on the manager menu (a match may still be showing), then W and Yes.
+last_screen() { grep '^screen ' run.log | tail -1; }
+until [[ "$(last_screen)" == "screen 911" ]]; do
+  key c
+  sleep 1
+done
+sleep 2
+click 648 547                      # EXIT TO WINDOWS (W)
+sleep 1
+start=$(date +%s.%N)
+key y
+gone=""
+while kill -0 "$game" 2>/dev/null; do
+  [[ -z "$gone" && -z "$(window)" ]] && gone=$(date +%s.%N)
+  if (( $(echo "$(date +%s.%N) - $start > 60" | bc) )); then
+    echo "exit-time: the game has not ended 60 s after Yes" >&2
+    kill "$game"
+    exit 1
+  fi
+  sleep 0.01
+done
+ended=$(date +%s.%N)
+[[ -z "$gone" ]] && gone=$ended
+echo "turns played: $(grep -c '^turn ' run.log || true) (last: $(grep '^turn ' run.log | tail -1))"
+printf 'window gone after %.2f s, process ended after %.2f s\n' \
+  "$(echo "$gone - $start" | bc)" "$(echo "$ended - $start" | bc)"
+grep '^sound ' run.log || true

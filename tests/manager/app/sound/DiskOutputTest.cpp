@@ -1,0 +1,114 @@
+// The menu sound director over the sample world's repository on SDL's real
+// audio path, with SDL's disk driver standing in for the card: it writes
+// what the card would play into a file, in real time, which the test reads
+// back. The file (and a WAV copy of it) stays in build/sound/.
+#include <gtest/gtest.h>
+
+#ifdef PXL_HAVE_SDL2
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "manager/app/sound/MenuSoundDirector.h"
+#include "platform/audio/Audio.h"
+#include "platform/synth/Synth.h"
+#include "sonvik/device/ServiceThread.h"
+#include "support/DiskAudio.h"
+#include "support/TempDir.h"
+#include "tools/world/SoundEffects.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using diskaudio::DiskCard;
+using diskaudio::kSilence;
+
+std::filesystem::path EvidenceFolder()
+{
+    const char* binary = std::getenv("PXL_BINARY_DIR");
+    std::filesystem::path folder = std::filesystem::path(binary ? binary : ".") / "sound";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+TEST(DirectorOnTheDiskDriver, MusicEffectsSpeechAndTheOptionsAreHeardAsSet)
+{
+    TempWorkDir dir;
+    ASSERT_TRUE(world::sfx::WriteSoundRepository());
+    plat::synth::SetMusicAvailable(true);
+    const std::filesystem::path raw = EvidenceFolder() / "director-disk.raw";
+    std::filesystem::remove(raw);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
+    Sonvik_SetManualThreads(false);
+    ASSERT_TRUE(plat::audio::UseSdlAudio());
+    {
+        CMenuSoundDirector director;
+        ASSERT_TRUE(director.Start(nullptr, -1, -1)) << plat::audio::Problem();
+        EXPECT_TRUE(plat::audio::SdlAudioActive());
+        DiskCard card(raw);
+        director.SetEffectsVolume(100);
+        director.SetSpeechVolume(100);
+        director.SetMusicVolume(100);
+        auto settle = [&] { std::this_thread::sleep_for(400ms); };
+
+        // Nothing plays yet: silence.
+        settle();
+        EXPECT_LT(card.Level(card.Now(), 44100 / 4), kSilence);
+
+        // A button's effect is a burst at the moment it is posted.
+        size_t at = card.Now();
+        EXPECT_TRUE(director.PlayEffect(73));
+        const double full = card.Peak(at, 1000);
+        EXPECT_GT(full, 300) << "the button's effect is not heard";
+        settle();
+
+        // Half the effects slider: the same effect, 10 dB lower.
+        director.SetEffectsVolume(50);
+        at = card.Now();
+        director.PlayEffect(73);
+        const double half = card.Peak(at, 1000);
+        EXPECT_GT(half, kSilence);
+        EXPECT_LT(half, full * 0.5);
+        EXPECT_GT(half, full * 0.15);
+        director.SetEffectsVolume(100);
+        settle();
+
+        // SOUND FX OFF: the effect is not heard.
+        director.effectsLevel = 1;
+        at = card.Now();
+        director.PlayEffect(73);
+        EXPECT_LT(card.Peak(at, 1000), kSilence);
+        director.effectsLevel = 3;
+
+        // The staff speech: a message read out on the speech channel.
+        at = card.Now();
+        director.PlayEffect(71, 1, 1006, 5);
+        EXPECT_GT(card.Peak(at, 2000), 300) << "the staff speech is not heard";
+        director.PlayEffect(72);
+        std::this_thread::sleep_for(1200ms);
+
+        // The main menu's music (the MIDI song), then MUSIC OFF silences it.
+        if (plat::synth::SynthesizerAvailable()) {
+            director.PlayEffect(51);
+            EXPECT_TRUE(card.HeardWithin(10s, 100)) << "the menu music is not heard";
+            director.SetMusicOn(false);
+            std::this_thread::sleep_for(1500ms);
+            EXPECT_LT(card.Level(card.Now(), 44100 / 2), kSilence) << "MUSIC OFF leaves the music playing";
+            // The second music, the tracker module, once the first has faded out.
+            director.SetMusicOn(true);
+            director.PlayEffect(52);
+            std::this_thread::sleep_for(2500ms);
+            EXPECT_TRUE(card.HeardWithin(5s, 100)) << "the second music is not heard";
+        }
+        director.Stop();
+        card.KeepAsWave(EvidenceFolder() / "director-disk.wav");
+    }
+    plat::audio::UseHeadlessAudio();
+    unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+} // namespace
+#endif
