@@ -173,7 +173,7 @@ TEST(WorldFonts, SmallLettersKeepTheirThinBars)
 }
 
 // Every letter of every font reads as itself: no two letters share a glyph
-// (but "I" and "l", one bar in the plain faces), the stems of "b", "d", "h",
+// (but "I" and "l", which the small faces draw as one bar), the stems of "b", "d", "h",
 // "k" and "l" rise above the small letters with nothing beside them (an "d"
 // with a bar reads as an eth), and a "t" has its bar.
 TEST(WorldFonts, EachLetterHasAGlyphOfItsOwnWithItsStrokes)
@@ -190,7 +190,7 @@ TEST(WorldFonts, EachLetterHasAGlyphOfItsOwnWithItsStrokes)
         std::map<std::vector<std::string>, char> glyphs;
         for (char c : letters) {
             const auto [at, added] = glyphs.emplace(GlyphIn(file, static_cast<unsigned char>(c)).rows, c);
-            EXPECT_TRUE(added || (at->second == 'I' && c == 'l')) << name << ": '" << c << "' draws as '" << at->second << "'";
+            EXPECT_TRUE(added || (at->second == 'l' && c == 'I')) << name << ": '" << c << "' draws as '" << at->second << "'";
         }
         const std::vector<std::string> x = GlyphIn(file, 'x').rows;
         size_t xTop = 0;

@@ -301,7 +301,9 @@ TEST_F(World, ClubNamesAreDistinct)
         EXPECT_TRUE(names.insert(gTeamTable.records[i].name).second) << gTeamTable.records[i].name;
 }
 
-// The manager's name plate gives a coach's name 69 pixels of "Micro8". The
+// The manager's name plate gives a coach's name 69 pixels of "Micro8",
+// written against the right edge with the text's pixel of margin: 68 hold
+// the name (a name of 69 came out cut in the screen's header). The
 // narrowest boxes a club's whole name is written in: the club of a season
 // in a player's statistics, TEAM OF THE MONTH's caption under a shirt (its
 // 93 pixels less the label's margins) and the European results in capitals.
@@ -319,7 +321,7 @@ TEST_F(World, CoachAndClubNamesFitTheBoxesThatShowThem)
     for (int i = 0; i < gCoachTable.coaches.count; ++i) {
         const char* name = gCoachTable.coaches.items[i].name;
         ASSERT_NE(name, nullptr);
-        EXPECT_LE(world::TextWidth("Micro8", name), 69) << name;
+        EXPECT_LE(world::TextWidth("Micro8", name), 68) << name;
     }
     for (uint32_t i = 0; i < gTeamTable.count; ++i)
         for (const ClubNameBox& box : kClubNameBoxes) {

@@ -526,14 +526,15 @@ private:
         return archive.Finish(fileName);
     }
 
-    // The name plate gives a manager's name 69 pixels of "Micro8", and no
-    // two clubs of the world have one manager's name: a drawn name too wide
-    // or taken keeps its first name with the next surname of the list that
-    // fits and is free, then the next first name (no further draw, so the
-    // rest of the world stays).
+    // The name plate gives a manager's name 69 pixels of "Micro8", written
+    // against its right edge with the text's pixel of margin, so 68 hold
+    // the name; and no two clubs of the world have one manager's name: a
+    // drawn name too wide or taken keeps its first name with the next
+    // surname of the list that fits and is free, then the next first name
+    // (no further draw, so the rest of the world stays).
     std::string CoachName(uint8_t country)
     {
-        constexpr int kPlateWidth = 69;
+        constexpr int kPlateWidth = 68;
         const PersonNames& set = m_names[country];
         const uint32_t first = RandomBelow(static_cast<uint32_t>(set.first.size()));
         const uint32_t surname = RandomBelow(static_cast<uint32_t>(set.surnames.size()));
