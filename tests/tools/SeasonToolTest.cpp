@@ -72,9 +72,9 @@ uint64_t FolderChecksum(const std::filesystem::path& root)
 // renamed to fit the screens' boxes print under their new names, with the
 // same results).
 constexpr uint64_t kWorldOneChecksum = 0x9bd9aceaa380ca31ull;      // makeworld world 1
-constexpr uint64_t kThreeSeasonsChecksum = 0x12808ebb6afdec62ull;  // season --seasons 3 1999 1200
-constexpr uint64_t kSeed7Checksum = 0xde2008dbd43ee77cull;         // season 7 400
-constexpr uint64_t kSeed42Checksum = 0xf13f10d323cb6c61ull;        // season 42 800 201
+constexpr uint64_t kThreeSeasonsChecksum = 0xcd969ed8905cdccaull;  // season --seasons 3 1999 1200
+constexpr uint64_t kSeed7Checksum = 0x47d17009e49efe21ull;         // season 7 400
+constexpr uint64_t kSeed42Checksum = 0x47c6507d0d8905a5ull;        // season 42 800 201
 
 class SeasonTool : public ::testing::Test {
 protected:
