@@ -300,8 +300,9 @@ void RemoveStraySaveFiles(const char* fileName)
         const long owner = TemporaryOwner(e->d_name, base);
         if (owner < 0)
             continue;
-        // Another game saving to this slot now keeps its file.
-        if (owner > 0 && owner != static_cast<long>(getpid()) && (kill(static_cast<pid_t>(owner), 0) == 0 || errno == EPERM))
+        // A save running now keeps its file: this program's own (each of its
+        // saves removes its file on failure) and another game's.
+        if (owner > 0 && (owner == static_cast<long>(getpid()) || kill(static_cast<pid_t>(owner), 0) == 0 || errno == EPERM))
             continue;
         stray.push_back(folder + "/" + e->d_name);
     }

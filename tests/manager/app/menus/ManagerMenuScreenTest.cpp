@@ -332,7 +332,11 @@ TEST_F(ManagerMenu, ContinueChecksTheForeignersAndTheLineUpBeforeTheMatch)
     player.steps = {continueClick, continueClick};
     EXPECT_EQ(PlayTurn(911), 915u);
     EXPECT_EQ(player.menuTicks, 3);  // two clicks, then the script's own end
-    ASSERT_EQ(player.boxes.size(), 2u);
+    std::string shown;
+    for (const std::string& box : player.boxes)
+        shown += "[" + box + "]";
+    // The slot list, the box, then screen 926.
+    ASSERT_EQ(player.boxes.size(), 3u) << shown;
     EXPECT_EQ(player.boxes[0], competition->GetNonEuPlayingMessage());
     starters[0]->nationality = nationalities[0];
 
@@ -541,7 +545,11 @@ TEST_F(ManagerMenu, AStaffMembersMessagesOpenInOneWindowWhoseResultTheMenuFollow
         EXPECT_EQ(PlayTurn(), 915u);
     }
     SetScreenCreator(926, nullptr);
-    ASSERT_EQ(player.boxes.size(), 2u);
+    std::string shown;
+    for (const std::string& box : player.boxes)
+        shown += "[" + box + "]";
+    // The slot list, the box, then screen 926.
+    ASSERT_EQ(player.boxes.size(), 3u) << shown;
     EXPECT_EQ(player.boxes[0], "");  // the slot list: rows and buttons only
     EXPECT_NE(player.boxes[1].find("The game could not be saved. cannot save to save\\slot01.sav: no career is being played"),
               std::string::npos) << player.boxes[1];

@@ -391,7 +391,7 @@ TEST_F(BadSave, TheHeaderTellsTheSlotListWhoWhereAndWhen)
     EXPECT_EQ(StateDump(), dump);
     // A damaged header is named as such in the list.
     bytes = good;
-    bytes[20] ^= 0x7F;
+    PutU32(bytes, 12, 0x7FFFFFF);
     ASSERT_TRUE(WriteSaveFile("save\\slot05.sav", bytes, error)) << error;
     EXPECT_FALSE(ReadSaveHeader("save\\slot05.sav", header, error));
 }
