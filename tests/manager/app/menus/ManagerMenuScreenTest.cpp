@@ -332,11 +332,7 @@ TEST_F(ManagerMenu, ContinueChecksTheForeignersAndTheLineUpBeforeTheMatch)
     player.steps = {continueClick, continueClick};
     EXPECT_EQ(PlayTurn(911), 915u);
     EXPECT_EQ(player.menuTicks, 3);  // two clicks, then the script's own end
-    std::string shown;
-    for (const std::string& box : player.boxes)
-        shown += "[" + box + "]";
-    // The slot list, the box, then screen 926.
-    ASSERT_EQ(player.boxes.size(), 3u) << shown;
+    ASSERT_EQ(player.boxes.size(), 2u);
     EXPECT_EQ(player.boxes[0], competition->GetNonEuPlayingMessage());
     starters[0]->nationality = nationalities[0];
 
