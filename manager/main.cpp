@@ -52,6 +52,7 @@ bool StartScript(const char* path)
 
 int main(int argc, char** argv)
 {
+    plat::IgnoreFileSizeSignal();
     bool headless = false;
     std::vector<const char*> args{argv[0]};
     for (int i = 1; i < argc; ++i) {

@@ -1,6 +1,7 @@
 #include "platform/Process.h"
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <system_error>
 
@@ -45,6 +46,8 @@ void SetProgramFolder(const std::string& folder) {
 int DesktopBitsPerPixel() { return std::max(8, detail::Current().DesktopBits()); }
 
 void Beep() { detail::Current().Beep(); }
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 int MessageBox(HWND owner, const char* text, const char* caption, uint32_t style) {
     return detail::Current().MessageBox(owner, text ? text : "", caption ? caption : "", style);

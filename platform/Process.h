@@ -20,6 +20,10 @@ int DesktopBitsPerPixel();
 
 void Beep();
 
+// A write past the system's file-size limit then fails with EFBIG, for the
+// caller to report, instead of ending the process. Called once at start.
+void IgnoreFileSizeSignal();
+
 // Message boxes, with the host system's style bits and answers.
 inline constexpr uint32_t kMbOk = 0x0;
 inline constexpr uint32_t kMbOkCancel = 0x1;

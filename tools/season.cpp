@@ -35,6 +35,7 @@
 
 #include "manager/app/program/Career.h"
 #include "manager/app/savegame/SavedGame.h"
+#include "platform/Process.h"
 #include "platform/Random.h"
 #include "pxlkit/core/PxlException.h"
 #include "tools/world/Generator.h"
@@ -418,6 +419,7 @@ int PlayHere(const Arguments& args)
 
 int main(int argc, char** argv)
 {
+    plat::IgnoreFileSizeSignal();
     Arguments args;
     if (!ParseArguments(argc, argv, args))
         return 2;

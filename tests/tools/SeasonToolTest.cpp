@@ -26,10 +26,10 @@ std::string Tool(const char* name)
 
 // Runs a tool of the build in the working folder with the arguments as given
 // to the shell.
-ToolRun RunTool(const char* tool, const std::string& arguments)
+ToolRun RunTool(const char* tool, const std::string& arguments, const std::string& shellBefore = "")
 {
     ToolRun run;
-    const std::string command = Tool(tool) + " " + arguments + " >run.out 2>run.err";
+    const std::string command = shellBefore + Tool(tool) + " " + arguments + " >run.out 2>run.err";
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.out = TempWorkDir::Read("run.out");
@@ -300,6 +300,13 @@ TEST_F(SeasonTool, AGameSavedOnADayAndLoadedPrintsWhatTheStraightRunPrintsFromTh
     EXPECT_NE(missing.err.find("nothing.sav: there is no such file"), std::string::npos) << missing.err;
     const ToolRun both = RunTool("season", "--load day0.sav 9 10");
     EXPECT_EQ(both.status, 2);
+    // Under a file-size limit below a save's size the write fails and says
+    // so; the program ends itself and leaves no part of the file behind.
+    const ToolRun limited = RunTool("season", "--world world --save-at 1 limited.sav 9 2", "ulimit -f 128; ");
+    EXPECT_EQ(limited.status, 1) << limited.err;
+    EXPECT_NE(limited.err.find("limited.sav: File too large"), std::string::npos) << limited.err;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        EXPECT_EQ(entry.path().filename().string().rfind("limited.sav", 0), std::string::npos) << entry.path();
 }
 
 // With the full leagues (the game's default) the first season change redraws

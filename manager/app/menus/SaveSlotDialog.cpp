@@ -76,6 +76,7 @@ std::vector<CSaveSlotEntry> ListSaveSlots(bool withWeekly)
         CSaveSlotEntry e;
         e.slot = slot;
         const std::string name = SaveSlotFileName(slot);
+        RemoveStraySaveFiles(name.c_str());
         if (!plat::FileExists(name.c_str())) {
             // No weekly save: no row for it.
             if (slot != kWeeklySaveSlot)

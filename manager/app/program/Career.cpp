@@ -1,7 +1,10 @@
 #include "manager/app/program/Career.h"
 
+#include <new>
+
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/menus/StaffCharacters.h"
+#include "manager/app/savegame/SaveStream.h"
 #include "manager/app/savegame/SavedGame.h"
 #include "manager/club/CallUpCalendar.h"
 #include "manager/club/FinanceWeek.h"
@@ -33,13 +36,6 @@
 namespace {
 
 CCareer* gRunningCareer = nullptr;
-
-// Marks the career as the running one for the length of a run.
-struct RunningScope {
-    explicit RunningScope(CCareer* career) : previous(gRunningCareer) { gRunningCareer = career; }
-    ~RunningScope() { gRunningCareer = previous; }
-    CCareer* previous;
-};
 
 constexpr uint32_t kReplaysEntry = 986;
 constexpr uint32_t kFirstGameMode = 20022;
@@ -146,6 +142,9 @@ uint32_t CCareer::RunMainMenu()
 
 CCareer* CCareer::Running() { return gRunningCareer; }
 
+CCareer::RunningScope::RunningScope(CCareer* career) : m_previous(gRunningCareer) { gRunningCareer = career; }
+CCareer::RunningScope::~RunningScope() { gRunningCareer = m_previous; }
+
 void CCareer::RunCareer()
 {
     RunDaysGuarded([this] {
@@ -202,8 +201,15 @@ void CCareer::PrepareCareer()
     if (afterCompetitionsCreated)
         afterCompetitionsCreated();
     UpdateTransferWindow(gCurrentDate);
-    InstallClubMatchHooks();
     gTeamTable.StartCareer();
+    ReadyForPlay();
+}
+
+void CCareer::ReadyForPlay()
+{
+    // The match-day cache came with the team table: no match is current.
+    gCurrentMatch = nullptr;
+    InstallClubMatchHooks();
     LoadStaffMenuPictures();
     LoadStaffMonitorPictures();
     gInManagerTurn = false;
@@ -352,8 +358,17 @@ bool CCareer::MayGiveTurnToday() const
 void CCareer::Step()
 {
     m_dayStartSave.clear();
-    if (keepDayStartSave && MayGiveTurnToday())
-        m_dayStartSave = SaveCareerToBytes(*this);
+    m_dayStartSaveFailed = false;
+    if (keepDayStartSave && MayGiveTurnToday()) {
+        // A career that cannot be written still plays: only SAVE GAME says no today.
+        try {
+            m_dayStartSave = SaveCareerToBytes(*this);
+        } catch (const CSaveError&) {
+            m_dayStartSaveFailed = true;
+        } catch (const std::bad_alloc&) {
+            m_dayStartSaveFailed = true;
+        }
+    }
     struct DayScope {
         explicit DayScope(bool& flag) : inDay(flag) { inDay = true; }
         ~DayScope() { inDay = false; }

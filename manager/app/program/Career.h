@@ -40,6 +40,18 @@ public:
     // The career whose RunCareer or RunLoadedCareer is running (the main
     // window's SAVE GAME reaches it here); null outside them.
     static CCareer* Running();
+    // Marks a career as the running one for the length of a run (RunCareer's
+    // and RunLoadedCareer's; a test's turn).
+    class RunningScope {
+    public:
+        explicit RunningScope(CCareer* career);
+        ~RunningScope();
+        RunningScope(const RunningScope&) = delete;
+        RunningScope& operator=(const RunningScope&) = delete;
+
+    private:
+        CCareer* m_previous;
+    };
 
     // When on (the program sets it), the saved-game bytes of the start of each
     // day on which a human manager may get a turn are kept, and a save taken
@@ -48,6 +60,9 @@ public:
     bool keepDayStartSave = false;
     // The bytes kept at the start of today, or empty.
     const std::vector<uint8_t>& DayStartSave() const { return m_dayStartSave; }
+    // True when today's start was due to be kept and could not be written:
+    // the game cannot be saved until the next day.
+    bool DayStartSaveFailed() const { return m_dayStartSaveFailed; }
     // True between the start of a day's step and its end (the state is not a
     // day boundary then).
     bool InDay() const { return m_inDay; }
@@ -58,6 +73,10 @@ public:
     // Throws CPxlException kDataFileError, naming the file, when an archive
     // or a tactic preset is missing or damaged (records skipped included).
     void LoadDatabase();
+    // What a career needs before its days are played, a new one (at the end
+    // of PrepareCareer) or a loaded one (once its state is in): the clubs'
+    // match steps, the staff pictures, no match and no turn current.
+    void ReadyForPlay();
     uint32_t RunSetupScreen(uint32_t screenId);
     void BeginCareer();
     // After the new game screen: BeginCareer and the first day of play.
@@ -116,4 +135,5 @@ private:
     int m_seasonChanges = 0;
     bool m_inDay = false;
     std::vector<uint8_t> m_dayStartSave;
+    bool m_dayStartSaveFailed = false;
 };

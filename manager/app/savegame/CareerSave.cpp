@@ -8,7 +8,6 @@
 #include "manager/app/savegame/SaveStream.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/MarketList.h"
-#include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/SeasonDate.h"
 #include "manager/database/GameConfig.h"
 #include "platform/Random.h"
@@ -34,6 +33,7 @@ struct CCareerSaveAccess {
         c.m_seasonChanges = s.seasonChanges;
         c.m_inDay = false;
         c.m_dayStartSave.clear();
+        c.m_dayStartSaveFailed = false;
     }
 };
 
@@ -57,8 +57,6 @@ const OptionEntry kOptions[] = {
     {&optAwards, nullptr, 1},         {&optEuro, nullptr, 1},            {&optPlayerHistory, nullptr, 1},
     {&optWeeklySave, nullptr, 1},     {&optSkipWeeklyNotice, nullptr, 1},
 };
-constexpr int kFullLeaguesOption = 5;
-constexpr int kVirtualModeOption = 18;
 constexpr uint32_t kMaxPlanEntries = 256;
 constexpr uint32_t kMaxCompetitions = 256;
 constexpr uint32_t kMaxEntrantMarks = 0xFFFF;
@@ -87,18 +85,13 @@ bool TrySectionBytes(CCompetition& competition, std::vector<uint8_t>& bytes)
 }
 
 // The section of a competition, or no bytes for one that has nothing to
-// write yet (the pre-season friendlies before they are arranged): a new one of
-// its class has nothing either, so the reader makes it afresh. Any other
-// refusal is an error.
+// write yet (the pre-season friendlies before they are arranged): the reader
+// makes it afresh. Any other refusal is an error.
 std::vector<uint8_t> SectionBytes(CCompetition& competition)
 {
     std::vector<uint8_t> bytes;
-    if (TrySectionBytes(competition, bytes))
+    if (TrySectionBytes(competition, bytes) || !competition.HasSavedState())
         return bytes;
-    std::unique_ptr<CCompetition> fresh(CreateCompetition(competition.id));
-    std::vector<uint8_t> freshBytes;
-    if (fresh && !TrySectionBytes(*fresh, freshBytes))
-        return {};
     throw CSaveError(std::string("the competition ") + competition.GetNameText() + " could not write its state");
 }
 
@@ -117,6 +110,17 @@ struct ConfigScope {
     }
     uint8_t full, virt;
 };
+
+// A season date of the career: not yet set, or a day that has come.
+CGameDate SeasonDate(CSaveReader& in, const CGameDate& today)
+{
+    const CGameDate d = in.Date();
+    const bool unset = d.day == 0 && d.month == 0 && d.year == 0;
+    if (!unset && (!d.IsValid() || today < d))
+        in.Fail("a season date of " + std::to_string(d.day) + "/" + std::to_string(d.month) + "/" +
+                std::to_string(d.year));
+    return d;
+}
 
 template <class T> void SwapLists(CLista<T>& a, CLista<T>& b)
 {
@@ -162,8 +166,18 @@ void ReadEntrantMarks(CSaveReader& in, CIdByteTable& marks)
 
 } // namespace
 
-bool CSavedCareerState::FullLeagues() const { return options.size() > kFullLeaguesOption && options[kFullLeaguesOption]; }
-bool CSavedCareerState::VirtualMode() const { return options.size() > kVirtualModeOption && options[kVirtualModeOption]; }
+// The value read for the option that lives in this variable; 0 when the
+// table has no such option.
+uint32_t CSavedCareerState::Option(const uint8_t& variable) const
+{
+    for (size_t i = 0; i < std::size(kOptions) && i < options.size(); ++i)
+        if (kOptions[i].byte == &variable)
+            return options[i];
+    return 0;
+}
+
+bool CSavedCareerState::FullLeagues() const { return Option(optFullLeagues) != 0; }
+bool CSavedCareerState::VirtualMode() const { return Option(optVirtualMode) != 0; }
 
 void WriteCareerState(CSaveWriter& out, const CCareer& career)
 {
@@ -208,10 +222,10 @@ CSavedCareerState ReadCareerState(CSaveReader& in)
     s.date = in.Date();
     if (!s.date.IsValid())
         in.Fail("an impossible date");
-    s.weekCounter = in.U32();
+    s.weekCounter = in.Ranged(0, kWeeksPerSeason - 1, "a week counter");
     s.inSeason = in.Bool();
-    s.seasonStart = in.Date();
-    s.firstSeasonEarliest = in.Date();
+    s.seasonStart = SeasonDate(in, s.date);
+    s.firstSeasonEarliest = SeasonDate(in, s.date);
     s.seasonsStarted = static_cast<int32_t>(in.Ranged(0, 10000, "a season count"));
     s.seasonChanges = static_cast<int32_t>(in.Ranged(0, 10000, "a season count"));
     s.seasonIndex = static_cast<int32_t>(in.Ranged(0, 10000, "a season index"));

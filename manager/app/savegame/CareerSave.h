@@ -31,6 +31,8 @@ struct CSavedCareerState {
     bool transferWindowClosed = false;
     std::optional<CVirtualCompetitionPlan> pendingVirtual;
 
+    // The value read for the option held in this variable (optFullLeagues, ...).
+    uint32_t Option(const uint8_t& variable) const;
     // The two options that decide which classes the competitions are built of.
     bool FullLeagues() const;
     bool VirtualMode() const;

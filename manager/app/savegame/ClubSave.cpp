@@ -1,6 +1,7 @@
 #include "manager/app/savegame/ClubSave.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -17,9 +18,28 @@
 
 namespace clubsave {
 
-void CClubOut::Team(CTeam* const& team) { m_out.U32(team ? team->id : kNoId); }
+void CClubOut::Team(CTeam* const& team)
+{
+    const auto at = reinterpret_cast<uintptr_t>(team), first = reinterpret_cast<uintptr_t>(gTeamTable.records);
+    if (team && (at < first || at >= first + gTeamTable.count * sizeof(CTeam) || (at - first) % sizeof(CTeam) != 0))
+        Fail("a club names a team that is not in the team table");
+    m_out.U32(team ? team->id : kNoId);
+}
 
-void CClubOut::Player(CPlayer* const& player) { m_out.U32(player ? player->id : kNoId); }
+void CClubOut::Player(CPlayer* const& player)
+{
+    if (player && m_players.empty())
+        for (const CLista<CPlayerSlot>& bucket : gPlayerTable.buckets)
+            for (int i = 0; i < bucket.count; ++i)
+                m_players.insert(bucket.items[i].player);
+    if (player && !m_players.count(player))
+        Fail("a club names a player who is not in the player table");
+    m_out.U32(player ? player->id : kNoId);
+}
+
+bool CClubOut::TeamIdKnown(uint32_t id) const { return gTeamTable.FindById(id) != nullptr; }
+
+bool CClubIn::TeamIdKnown(uint32_t id) const { return m_fresh.teams.FindById(id) != nullptr; }
 
 void CClubOut::Fail(const std::string& what) { throw CSaveError(what); }
 
@@ -131,10 +151,8 @@ void Managers(IO& io, CHumanManagerList& list)
             m.name = name.c_str();
         io.All(m.teamId, m.levelValue, m.directorsConfidence, m.supportersConfidence, m.transferSpending,
                m.transferIncome);
-        if constexpr (IO::kReading) {
-            if (m.teamId != kComputerManaged && !io.Fresh().teams.FindById(m.teamId))
-                io.Fail("the manager of team " + std::to_string(m.teamId) + ", which is not in the team table");
-        }
+        if (m.teamId != kComputerManaged && !io.TeamIdKnown(m.teamId))
+            io.Fail("the manager of team " + std::to_string(m.teamId) + ", which is not in the team table");
         const uint32_t n = io.Count(static_cast<uint32_t>(m.history.count), 25);
         for (uint32_t i = 0; i < n; ++i) {
             if constexpr (IO::kReading) {
@@ -169,12 +187,12 @@ void Market(IO& io, CMarketList& list)
     for (uint32_t i = 0; i < used; ++i) {
         CMarketEntry& e = list.entries.items[i];
         io.Player(e.player);
+        if (!e.player)
+            io.Fail("a market list entry names no player");
+        // The list is searched by halves: its ids must rise.
+        if (i > 0 && e.player->id <= list.entries.items[i - 1].player->id)
+            io.Fail("a market list out of order");
         if constexpr (IO::kReading) {
-            if (!e.player)
-                io.Fail("a market list entry names no player");
-            // The list is searched by halves: its ids must rise.
-            if (i > 0 && e.player->id <= list.entries.items[i - 1].playerId)
-                io.Fail("a market list out of order");
             e.playerId = e.player->id;
             list.used = i + 1;
         }

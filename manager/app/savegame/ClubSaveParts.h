@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
 #include "manager/app/savegame/SaveStream.h"
 #include "manager/database/GameDate.h"
@@ -42,11 +43,22 @@ public:
     void All(const T&... v) { (V(v), ...); }
     template <class T, size_t N>
     void Array(const T (&a)[N]) { for (const T& x : a) V(x); }
-    // A value that the reader checks against [low, high].
-    void Range(const uint32_t& v, uint32_t, uint32_t, const char*) { m_out.U32(v); }
-    // A fixed char array: its bytes, checked for the terminator on reading.
+    // A value that the reader checks against [low, high]: checked here too,
+    // as a file that would not load must not be written.
+    void Range(const uint32_t& v, uint32_t low, uint32_t high, const char* what)
+    {
+        if (v < low || v > high)
+            Fail(std::string(what) + " of " + std::to_string(v));
+        m_out.U32(v);
+    }
+    // A fixed char array: its bytes, with its terminator.
     template <size_t N>
-    void Chars(const char (&text)[N]) { m_out.Bytes(text, N); }
+    void Chars(const char (&text)[N])
+    {
+        if (!std::memchr(text, 0, N))
+            Fail("a text runs past its field");
+        m_out.Bytes(text, N);
+    }
     // A text or null; reading answers whether there was one.
     bool Text(const char* text, std::string&) { m_out.Text(text); return text != nullptr; }
     // Whether an optional part follows.
@@ -60,12 +72,16 @@ public:
         for (int i = 0; i < list.count; ++i)
             one(const_cast<T&>(list.items[i]));
     }
+    // A reference by id; one that is not in the tables fails the save, as
+    // it would fail the load.
     void Team(CTeam* const& team);
     void Player(CPlayer* const& player);
+    bool TeamIdKnown(uint32_t id) const;
     [[noreturn]] void Fail(const std::string&);
 
 private:
     CSaveWriter& m_out;
+    std::unordered_set<const CPlayer*> m_players; // the player table's, made on first use
 };
 
 class CClubIn {
@@ -111,6 +127,7 @@ public:
     // Null for kNoId; an id the fresh tables lack fails the read.
     void Team(CTeam*& team);
     void Player(CPlayer*& player);
+    bool TeamIdKnown(uint32_t id) const;
     [[noreturn]] void Fail(const std::string& what) { m_in.Fail(what); }
 
     CSavedDatabase& Fresh() { return m_fresh; }

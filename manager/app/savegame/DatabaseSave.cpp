@@ -620,7 +620,8 @@ std::unique_ptr<CSavedDatabase> ReadDatabase(CSaveReader& r)
     r.End();
 
     r.Begin("TEAM");
-    const uint32_t teams = r.Count(200); // well below a team's fixed fields
+    // Well below a team's fixed fields each; ids are 16 bits, 65535 none.
+    const uint32_t teams = r.Count(200, 0xFFFF);
     db->teams.records = new CTeam[teams > 0 ? teams : 1];
     db->teams.count = teams;
     for (uint32_t i = 0; i < teams; ++i) {

@@ -11,3 +11,9 @@ struct CSaveFileSeam {
 };
 CSaveFileSeam& SaveFileSeam();
 void ResetSaveFileSeam();
+
+// Called by a load after each part it has read ("career", "competitions",
+// "database", "clubs"), before anything is swapped in; a test throws from it
+// as running out of memory there would. Null: nothing is called.
+using CLoadPartHook = void (*)(const char* part);
+void SetLoadPartHook(CLoadPartHook hook);

@@ -1,17 +1,21 @@
 #include "manager/app/savegame/SavedGame.h"
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <new>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include "manager/app/program/Career.h"
 #include "manager/app/menus/MainMenuScreen.h"
-#include "manager/app/menus/StaffCharacters.h"
 #include "manager/app/savegame/CareerSave.h"
 #include "manager/app/savegame/ClubSave.h"
 #include "manager/app/savegame/DatabaseSave.h"
@@ -19,11 +23,11 @@
 #include "manager/app/savegame/SaveFileSeam.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanManager.h"
-#include "manager/club/TeamSteps.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/Team.h"
 #include "platform/FileSystem.h"
 #include "platform/Random.h"
+#include "pxlkit/core/PxlException.h"
 
 namespace {
 
@@ -34,8 +38,9 @@ constexpr size_t kFixedStart = sizeof kMagic + 4 + 4; // magic, version, header 
 constexpr size_t kCrcSize = 4;
 constexpr uint32_t kMaxHeaderLength = 1 << 16;
 constexpr uint32_t kMaxManagers = 16;
-// A saved game larger than this is no file of ours.
-constexpr uint64_t kMaxSaveSize = uint64_t(1) << 30;
+// A saved game larger than this is no file of ours: a career of the sample
+// world writes about 9 MB, one of the fullest world about three times that.
+constexpr uint64_t kMaxSaveSize = uint64_t(256) << 20;
 
 uint32_t Crc(const uint8_t* data, size_t size)
 {
@@ -94,7 +99,7 @@ size_t ReadHeaderPart(const uint8_t* data, size_t size, CSaveHeader& out)
     CSaveReader in(data + kFixedStart, length, kFixedStart);
     out.programVersion = in.Text();
     out.date = in.Date();
-    out.weekCounter = in.U32();
+    out.weekCounter = in.Ranged(0, kWeeksPerSeason - 1, "a week counter");
     out.writtenAt = static_cast<int64_t>(in.U64());
     const uint8_t managers = in.U8();
     if (managers > kMaxManagers)
@@ -124,25 +129,76 @@ void CheckCrc(const uint8_t* data, size_t size, size_t bodyStart)
 
 std::string Reason(int error) { return std::strerror(error); }
 
-// The whole file in memory; false with the reason.
-bool ReadWholeFile(const char* fileName, std::vector<uint8_t>& out, std::string& error)
+void PutU32(uint8_t* p, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+// Sets the header's written-at time and seals the file again.
+void StampWrittenAt(std::vector<uint8_t>& bytes, int64_t when)
+{
+    CSaveHeader header;
+    ReadHeaderPart(bytes.data(), bytes.size(), header);
+    CSaveReader in(bytes.data() + kFixedStart, bytes.size() - kFixedStart, kFixedStart);
+    in.Text();
+    in.Date();
+    in.U32();
+    const size_t at = in.Offset();
+    for (int i = 0; i < 8; ++i)
+        bytes[at + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint64_t>(when) >> (8 * i));
+    if (bytes.size() < at + 8 + kCrcSize)
+        throw CSaveError("truncated file: no checksum");
+    PutU32(bytes.data() + bytes.size() - kCrcSize, Crc(bytes.data(), bytes.size() - kCrcSize));
+}
+
+// Opens a saved game for reading: a regular file only (a pipe or a device
+// named like a slot must not hang the list), of at most kMaxSaveSize bytes.
+// -1 with the reason in error.
+int OpenSaveFile(const char* fileName, uint64_t& size, std::string& error)
 {
     std::string path;
     if (!plat::DiskPath(fileName, path)) {
         error = std::string("cannot read ") + fileName + ": not a usable name";
-        return false;
+        return -1;
     }
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int e = errno;
         error = std::string("cannot read ") + fileName + ": " +
                 (e == ENOENT ? std::string("there is no such file") : Reason(e));
-        return false;
+        return -1;
     }
+    struct stat st = {};
+    const char* refusal = nullptr;
+    if (fstat(fd, &st) != 0)
+        refusal = "its size cannot be learnt";
+    else if (!S_ISREG(st.st_mode))
+        refusal = "it is not a file";
+    else if (static_cast<uint64_t>(st.st_size) > kMaxSaveSize)
+        refusal = "far too large for a saved game";
+    if (refusal) {
+        error = std::string("cannot read ") + fileName + ": " + refusal;
+        close(fd);
+        return -1;
+    }
+    size = static_cast<uint64_t>(st.st_size);
+    return fd;
+}
+
+// Up to `limit` bytes of the file from its start; false with the reason.
+bool ReadFilePart(const char* fileName, uint64_t limit, std::vector<uint8_t>& out, std::string& error)
+{
+    uint64_t size = 0;
+    const int fd = OpenSaveFile(fileName, size, error);
+    if (fd < 0)
+        return false;
     out.clear();
+    out.reserve(static_cast<size_t>(size < limit ? size : limit));
     uint8_t block[1 << 16];
-    for (;;) {
-        const ssize_t n = read(fd, block, sizeof block);
+    while (out.size() < limit) {
+        const uint64_t want = limit - out.size() < sizeof block ? limit - out.size() : sizeof block;
+        const ssize_t n = read(fd, block, static_cast<size_t>(want));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -153,14 +209,54 @@ bool ReadWholeFile(const char* fileName, std::vector<uint8_t>& out, std::string&
         if (n == 0)
             break;
         out.insert(out.end(), block, block + n);
-        if (out.size() > kMaxSaveSize) {
-            error = std::string("cannot read ") + fileName + ": far too large for a saved game";
-            close(fd);
-            return false;
-        }
     }
     close(fd);
     return true;
+}
+
+// The whole file in memory; false with the reason. A file that grew past the
+// limit while being read is refused as well.
+bool ReadWholeFile(const char* fileName, std::vector<uint8_t>& out, std::string& error)
+{
+    if (!ReadFilePart(fileName, kMaxSaveSize + 1, out, error))
+        return false;
+    if (out.size() <= kMaxSaveSize)
+        return true;
+    out.clear();
+    error = std::string("cannot read ") + fileName + ": far too large for a saved game";
+    return false;
+}
+
+// Our temporary files are "<file>.<pid>.<n>.tmp" beside the file; older
+// programs wrote "<file>.tmp".
+constexpr char kTemporaryEnd[] = ".tmp";
+
+// The process that writes the temporary file of this name, 0 for the older
+// fixed name, -1 for a name that is not one of ours.
+long TemporaryOwner(const std::string& entry, const std::string& base)
+{
+    const size_t endLength = sizeof kTemporaryEnd - 1;
+    if (entry.size() < base.size() + endLength || entry.compare(0, base.size(), base) != 0 ||
+        entry.compare(entry.size() - endLength, endLength, kTemporaryEnd) != 0)
+        return -1;
+    const std::string middle = entry.substr(base.size(), entry.size() - base.size() - endLength);
+    if (middle.empty())
+        return 0;
+    unsigned long pid = 0, n = 0;
+    char tail = 0;
+    if (std::sscanf(middle.c_str(), ".%lu.%lu%c", &pid, &n, &tail) != 2 || pid == 0 || pid > 0x7FFFFFFF)
+        return -1;
+    return static_cast<long>(pid);
+}
+
+std::atomic<unsigned> gTemporaryCount{0};
+
+// Splits a disk path at its last slash.
+void SplitPath(const std::string& path, std::string& folder, std::string& base)
+{
+    const size_t slash = path.rfind('/');
+    folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    base = slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 ssize_t SystemWrite(int fd, const void* data, size_t n) { return write(fd, data, n); }
@@ -168,25 +264,19 @@ int SystemFsync(int fd) { return fsync(fd); }
 int SystemClose(int fd) { return close(fd); }
 
 CSaveFileSeam gSeam{SystemWrite, SystemFsync, SystemClose};
+CLoadPartHook gLoadPartHook = nullptr;
 
-// Where a prepared career's previous state goes after the swap, and what a
-// load of a career that was not prepared still needs.
-void AfterSwap(bool wasPrepared)
+void PartRead(const char* part)
 {
-    // The match-day cache came with the team table (it is saved as it was).
-    gCurrentMatch = nullptr;
-    if (!wasPrepared) {
-        InstallClubMatchHooks();
-        LoadStaffMenuPictures();
-        LoadStaffMonitorPictures();
-    }
-    gInManagerTurn = false;
+    if (gLoadPartHook)
+        gLoadPartHook(part);
 }
 
 } // namespace
 
 CSaveFileSeam& SaveFileSeam() { return gSeam; }
 void ResetSaveFileSeam() { gSeam = {SystemWrite, SystemFsync, SystemClose}; }
+void SetLoadPartHook(CLoadPartHook hook) { gLoadPartHook = hook; }
 
 std::string SaveSlotFileName(int slot)
 {
@@ -197,14 +287,38 @@ std::string SaveSlotFileName(int slot)
     return name;
 }
 
+void RemoveStraySaveFiles(const char* fileName)
+{
+    std::string path, folder, base;
+    if (!plat::DiskPath(fileName, path))
+        return;
+    SplitPath(path, folder, base);
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> stray;
+    while (const dirent* e = readdir(dir)) {
+        const long owner = TemporaryOwner(e->d_name, base);
+        if (owner < 0)
+            continue;
+        // A save running now keeps its file: this program's own (each of its
+        // saves removes its file on failure) and another game's.
+        if (owner > 0 && (owner == static_cast<long>(getpid()) || kill(static_cast<pid_t>(owner), 0) == 0 || errno == EPERM))
+            continue;
+        stray.push_back(folder + "/" + e->d_name);
+    }
+    closedir(dir);
+    for (const std::string& name : stray)
+        unlink(name.c_str());
+}
+
 bool ReadSaveHeader(const char* fileName, CSaveHeader& out, std::string& error)
 {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(fileName, bytes, error))
+    if (!ReadFilePart(fileName, kFixedStart + kMaxHeaderLength, bytes, error))
         return false;
     try {
-        const size_t body = ReadHeaderPart(bytes.data(), bytes.size(), out);
-        CheckCrc(bytes.data(), bytes.size(), body);
+        ReadHeaderPart(bytes.data(), bytes.size(), out);
     } catch (const CSaveError& e) {
         error = std::string(fileName) + ": " + e.what();
         return false;
@@ -217,6 +331,8 @@ std::vector<uint8_t> SaveCareerToBytes(const CCareer& career)
     // Inside a day the state is no boundary: the bytes of the day's start stand for it.
     if (career.InDay() && !career.DayStartSave().empty())
         return career.DayStartSave();
+    if (career.InDay() && career.DayStartSaveFailed())
+        throw CSaveError("the game cannot be saved in this turn");
     CSaveWriter out;
     out.Bytes(kMagic, sizeof kMagic);
     out.U32(kFormatVersion);
@@ -224,8 +340,7 @@ std::vector<uint8_t> SaveCareerToBytes(const CCareer& career)
     out.U32(0);
     WriteHeaderFields(out);
     const uint32_t length = static_cast<uint32_t>(out.Size() - kFixedStart);
-    for (int i = 0; i < 4; ++i)
-        out.Data()[lengthAt + i] = static_cast<uint8_t>(length >> (8 * i));
+    PutU32(out.Data().data() + lengthAt, length);
     WriteCareerState(out, career);
     WriteCompetitions(out);
     WriteDatabase(out);
@@ -248,15 +363,28 @@ bool WriteSaveFile(const char* fileName, const std::vector<uint8_t>& bytes, std:
         if (!plat::DirectoryExists(folder.c_str()))
             plat::CreateDirectory(folder.c_str());
     }
-    const std::string temporary = path + ".tmp";
+    RemoveStraySaveFiles(fileName);
+    // A name of this save alone: two games saving to one slot never share it.
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = path + "." + std::to_string(getpid()) + "." + std::to_string(gTemporaryCount++) + kTemporaryEnd;
+        fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
     const auto fail = [&](const std::string& why) {
         unlink(temporary.c_str());
         error = std::string("cannot save to ") + fileName + ": " + why;
         return false;
     };
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return fail(Reason(errno));
+    if (fd < 0) {
+        const int e = errno;
+        // The name was not made by this call: nothing of ours to remove.
+        temporary.clear();
+        error = std::string("cannot save to ") + fileName + ": " + Reason(e);
+        return false;
+    }
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = gSeam.write(fd, bytes.data() + done, bytes.size() - done);
@@ -297,8 +425,13 @@ bool SaveCareer(const CCareer& career, const char* fileName, std::string& error)
     std::vector<uint8_t> bytes;
     try {
         bytes = SaveCareerToBytes(career);
+        // The bytes may be those of the day's start: the file says when it was written.
+        StampWrittenAt(bytes, static_cast<int64_t>(std::time(nullptr)));
     } catch (const CSaveError& e) {
         error = std::string("cannot save to ") + fileName + ": " + e.what();
+        return false;
+    } catch (const std::bad_alloc&) {
+        error = std::string("cannot save to ") + fileName + ": out of memory";
         return false;
     }
     return WriteSaveFile(fileName, bytes, error);
@@ -326,18 +459,21 @@ bool LoadCareerFromBytes(CCareer& career, const uint8_t* data, size_t size, std:
         CheckCrc(data, size, body);
         CSaveReader in(data + body, size - body - kCrcSize, body);
         const CSavedCareerState state = ReadCareerState(in);
+        PartRead("career");
         std::unique_ptr<CCompetitionRegistry> competitions = ReadCompetitions(in, state);
+        PartRead("competitions");
         std::unique_ptr<CSavedDatabase> database = ReadDatabase(in);
+        PartRead("database");
         std::unique_ptr<CSavedClubs> clubs = ReadClubs(in, *database);
+        PartRead("clubs");
         if (!in.AtEnd())
             in.Fail("unknown section " + in.PeekTag() + " after the last");
         // Everything has read back: only now does the career change.
-        const bool wasPrepared = career.IsPrepared();
         SwapInDatabase(*database);
         SwapInClubs(*clubs);
         SwapInCompetitions(*competitions);
         ApplyCareerState(state, career);
-        AfterSwap(wasPrepared);
+        career.ReadyForPlay();
         // The previous career goes: the clubs before the tables they point into.
         clubs.reset();
         database.reset();
@@ -345,6 +481,15 @@ bool LoadCareerFromBytes(CCareer& career, const uint8_t* data, size_t size, std:
     } catch (const CSaveError& e) {
         plat::SetRandState(randBefore);
         error = e.what();
+        return false;
+    } catch (const std::bad_alloc&) {
+        plat::SetRandState(randBefore);
+        error = "out of memory while reading it";
+        return false;
+    } catch (const CPxlException& e) {
+        plat::SetRandState(randBefore);
+        error = e.code == kPxlErrorOutOfMemory ? std::string("out of memory while reading it")
+                                               : "it does not read (error " + std::to_string(e.code) + ")";
         return false;
     }
     return true;

@@ -32,19 +32,26 @@ struct CSaveHeader {
 std::string SaveSlotFileName(int slot);
 
 // Reads the header alone (and checks magic and format version); false with
-// the reason in error for a missing or damaged file.
+// the reason in error for a missing file, one that is no regular file or is
+// too large for a saved game, or a damaged header. The body is checked when
+// the file is loaded.
 bool ReadSaveHeader(const char* fileName, CSaveHeader& out, std::string& error);
+
+// Removes temporary files of the file's earlier saves that were never
+// finished (the program ended during them); one that a running game is
+// writing now stays.
+void RemoveStraySaveFiles(const char* fileName);
 
 // The whole career as the bytes of a saved game (header, body, CRC). Saving
 // changes nothing in the career: no draw, no reordering.
 std::vector<uint8_t> SaveCareerToBytes(const CCareer& career);
 
-// Writes the bytes to the file safely: a temporary name in the same folder,
-// flushed, synced and renamed over it. On any failure the temporary file is
+// Writes the bytes to the file safely: a temporary name of its own in the
+// same folder, flushed, synced and renamed over it. On any failure the temporary file is
 // gone, the previous file is as it was, and error names the file and reason.
 bool WriteSaveFile(const char* fileName, const std::vector<uint8_t>& bytes, std::string& error);
 
-// SaveCareerToBytes then WriteSaveFile.
+// SaveCareerToBytes, stamped with the time of writing, then WriteSaveFile.
 bool SaveCareer(const CCareer& career, const char* fileName, std::string& error);
 
 // Reads and checks the whole file, builds the career in fresh tables and only

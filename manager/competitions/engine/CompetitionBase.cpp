@@ -110,6 +110,7 @@ int CCompetition::GetTeamPosition(uint16_t) { return -1; }
 int CCompetition::GetTeamPositionAt(uint16_t, int) { return -1; }
 bool CCompetition::Start() { return true; }
 void CCompetition::RedateSeason() {}
+bool CCompetition::HasSavedState() const { return true; }
 void CCompetition::OnIdle() {}
 
 bool CCompetition::IsBeforeStart(const CGameDate* date)

@@ -227,6 +227,10 @@ public:
     /* 119 */ virtual const char* GetChampionBackgroundPath(uint32_t value) const;
     /* 120 */ virtual CCompetitionColours* GetColours(CCompetitionColours* out) const;
 
+    // Not one of the slots: false while the competition has nothing to save
+    // (not yet drawn or arranged): its WriteSection then writes nothing and a
+    // load makes it afresh. While true, WriteSection must write it.
+    virtual bool HasSavedState() const;
     // Not one of the slots: after the season change has moved the season's
     // offset on (SeasonDate), the competition takes its fixed dates again and
     // rebuilds what it counts from them. Nothing for one without fixed dates.

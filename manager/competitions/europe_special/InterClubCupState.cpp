@@ -9,9 +9,11 @@ constexpr const char kSectionTag[] = "CITOT";
 
 } // namespace
 
+bool CInterClubCup::HasSavedState() const { return entrantsReady && HasRounds(); }
+
 bool CInterClubCup::WriteSection(CMvWriteBinaryFile* file)
 {
-    if (!entrantsReady || !HasRounds() || !file || !file->FicheroAbierto())
+    if (!HasSavedState() || !file || !file->FicheroAbierto())
         return false;
     CSectionWriter out(file, kSectionTag);
     if (stage < 0 || stage > kInterClubFinished)

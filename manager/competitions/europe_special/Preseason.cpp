@@ -368,9 +368,11 @@ bool CPreseason::PlayDay(const CGameDate* date, bool prepareOnly)
 
 // --- state section "PRET" and swap file ---------------------------------------------
 
+bool CPreseason::HasSavedState() const { return Arranged(); }
+
 bool CPreseason::WriteSection(CMvWriteBinaryFile* file)
 {
-    if (!Arranged() || !file || !file->FicheroAbierto())
+    if (!HasSavedState() || !file || !file->FicheroAbierto())
         return false;
     CSectionWriter out(file, kSectionTag);
     out.U32(uint32_t(teamCount));

@@ -35,9 +35,11 @@ void ReadValues(CSectionReader& in, CLista<uint16_t>& list)
 
 } // namespace
 
+bool CValdoriaCup::HasSavedState() const { return entrantsReady && HasRounds(); }
+
 bool CValdoriaCup::WriteSection(CMvWriteBinaryFile* file)
 {
-    if (!entrantsReady || !HasRounds() || !file || !file->FicheroAbierto())
+    if (!HasSavedState() || !file || !file->FicheroAbierto())
         return false;
     CSectionWriter out(file, kSectionTag);
     if (stage > kValdoriaFinished)

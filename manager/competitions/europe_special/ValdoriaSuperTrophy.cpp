@@ -201,9 +201,11 @@ void CValdoriaSuperTrophy::OnCardsAfterMatch(CPlayer* player, int bookings, int)
 
 // --- state ---------------------------------------------------------------------
 
+bool CValdoriaSuperTrophy::HasSavedState() const { return match != nullptr; }
+
 bool CValdoriaSuperTrophy::WriteSection(CMvWriteBinaryFile* file)
 {
-    if (!match || !file || !file->FicheroAbierto())
+    if (!HasSavedState() || !file || !file->FicheroAbierto())
         return false;
     CSectionWriter out(file, kSectionTag);
     out.U16(cupChampion);

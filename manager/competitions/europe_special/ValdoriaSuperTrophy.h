@@ -26,6 +26,7 @@ public:
     bool ExchangeParticipants(uint32_t unused, bool create, void** token) override;
     const CCompetitionTypeRecord* GetTypeRecord() const override;
     bool WriteSection(CMvWriteBinaryFile* file) override;
+    bool HasSavedState() const override;
     bool ReadSection(CMvReadBinaryFile* file) override;
     bool IsForeignNationality(uint16_t country) const override;
     bool PlayDay(const CGameDate* date, bool prepareOnly) override;

@@ -9,9 +9,11 @@ constexpr const char kSectionTag[] = "CUEFA";
 
 } // namespace
 
+bool CValdoriaTrophy::HasSavedState() const { return entrantsReady && HasRounds(); }
+
 bool CValdoriaTrophy::WriteSection(CMvWriteBinaryFile* file)
 {
-    if (!entrantsReady || !HasRounds() || !file || !file->FicheroAbierto())
+    if (!HasSavedState() || !file || !file->FicheroAbierto())
         return false;
     CSectionWriter out(file, kSectionTag);
     if (stage > kTrophyFinished)

@@ -286,9 +286,11 @@ bool CWorldChallengeShield::PlayDay(const CGameDate* date, bool prepareOnly)
 
 // --- state section "INTER" and swap file ------------------------------------------
 
+bool CWorldChallengeShield::HasSavedState() const { return match != nullptr; }
+
 bool CWorldChallengeShield::WriteSection(CMvWriteBinaryFile* file)
 {
-    if (!match || !file || !file->FicheroAbierto())
+    if (!HasSavedState() || !file || !file->FicheroAbierto())
         return false;
     CSectionWriter out(file, kSectionTag);
     out.U16(cupChampion);

@@ -50,6 +50,7 @@ public:
     char* GetRoundName(uint16_t group, const CGameDate* date, char* buffer, uint32_t size) const override;
     bool SwapOut() override;
     bool WriteSection(CMvWriteBinaryFile* file) override;
+    bool HasSavedState() const override;
     bool ReadSection(CMvReadBinaryFile* file) override;
     uint16_t SetFileNumber(uint16_t number) override;
     bool FindTeamMatch(CMatchRecord** match, const CGameDate* date, uint16_t team, char* roundName,

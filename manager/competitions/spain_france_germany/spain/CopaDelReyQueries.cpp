@@ -356,9 +356,11 @@ CCompetitionColours* CCopaDelRey::GetColours(CCompetitionColours* out) const
 
 uint16_t CCopaDelRey::SetFileNumber(uint16_t number) { return m_swap.SetNumber(number); }
 
+bool CCopaDelRey::HasSavedState() const { return hasRounds; }
+
 bool CCopaDelRey::WriteSection(CMvWriteBinaryFile* file)
 {
-    if (!hasRounds)
+    if (!HasSavedState())
         return false;
     CSectionWriter out(file, "CREY");
     if (stage > kMaxStage)

@@ -199,9 +199,11 @@ void CPrimeraDivision::GetPlayOffPair(uint16_t& a, uint16_t& b) const
 
 // --- the section and the swap file -------------------------------------------------
 
+bool CPrimeraDivision::HasSavedState() const { return teams.count != 0; }
+
 bool CPrimeraDivision::WriteSection(CMvWriteBinaryFile* file)
 {
-    if (teams.count == 0)
+    if (!HasSavedState())
         return false;
     CSectionWriter out(file, Style().sectionTag);
     out.U8(teamsSet ? 1 : 0);

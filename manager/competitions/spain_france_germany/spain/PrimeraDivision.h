@@ -35,6 +35,7 @@ public:
     char* GetShortName(char* buffer, uint32_t size) const override;
     const char* GetShortNameText() const override;
     bool WriteSection(CMvWriteBinaryFile* file) override;
+    bool HasSavedState() const override;
     bool ReadSection(CMvReadBinaryFile* file) override;
     // Its clubs keep their squad numbers from match to match.
     bool HasFixedSquadNumbers() const override { return true; }

@@ -19,9 +19,11 @@ constexpr uint64_t kTailBytes = kGroups * 2 + 1 + kGroups * 4 * 2 + uint64_t(kPl
 
 } // namespace
 
+bool CSegundaDivisionB::HasSavedState() const { return playoffMatches && !Group(0).dates.empty(); }
+
 bool CSegundaDivisionB::WriteSection(CMvWriteBinaryFile* file)
 {
-    if (!playoffMatches || Group(0).dates.empty())
+    if (!HasSavedState())
         return false;
     CSectionWriter out(file, kSectionTag);
     out.U8(TeamsAreSet() ? 1 : 0);

@@ -31,6 +31,7 @@ public:
     const char* GetShortNameText() const override;
     char* GetRoundName(uint16_t group, const CGameDate* date, char* buffer, uint32_t size) const override;
     bool WriteSection(CMvWriteBinaryFile* file) override;
+    bool HasSavedState() const override;
     bool ReadSection(CMvReadBinaryFile* file) override;
     bool FindTeamMatch(CMatchRecord** match, const CGameDate* date, uint16_t team, char* roundName,
                        uint32_t size) override;

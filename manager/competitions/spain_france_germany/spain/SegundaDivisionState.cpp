@@ -20,9 +20,11 @@ constexpr uint64_t kTailBytes = 8 * 2 + 4 * 2 + 2 + uint64_t(CSegundaDivision::k
 
 } // namespace
 
+bool CSegundaDivision::HasSavedState() const { return teams.count != 0 && playOffMatches; }
+
 bool CSegundaDivision::WriteSection(CMvWriteBinaryFile* file)
 {
-    if (teams.count == 0 || !playOffMatches)
+    if (!HasSavedState())
         return false;
     CSectionWriter out(file, Style().sectionTag);
     out.U8(teamsSet ? 1 : 0);

@@ -309,9 +309,11 @@ void CSpanishSupercup::OnCardsAfterMatch(CPlayer*, int, int) {}
 
 // --- state -------------------------------------------------------------------------------
 
+bool CSpanishSupercup::HasSavedState() const { return legs != nullptr; }
+
 bool CSpanishSupercup::WriteSection(CMvWriteBinaryFile* file)
 {
-    if (!legs || !file || !file->FicheroAbierto())
+    if (!HasSavedState() || !file || !file->FicheroAbierto())
         return false;
     CSectionWriter out(file, kSectionTag);
     out.U16(cupClub);

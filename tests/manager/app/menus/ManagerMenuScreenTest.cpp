@@ -535,8 +535,21 @@ TEST_F(ManagerMenu, AStaffMembersMessagesOpenInOneWindowWhoseResultTheMenuFollow
     SetScreenCreator(926, [] () -> CManagerScreen* { return new script::Screen(926); });
     script::shown.clear();
     script::answers = {915};
-    EXPECT_EQ(PlayTurn(), 915u);
+    {
+        // SAVE GAME reaches the running career: its slot list comes up, is
+        // answered with Enter, and the box tells how the save went.
+        CCareer::RunningScope running(&main->career);
+        EXPECT_EQ(PlayTurn(), 915u);
+    }
     SetScreenCreator(926, nullptr);
+    std::string shown;
+    for (const std::string& box : player.boxes)
+        shown += "[" + box + "]";
+    // The slot list, the box, then screen 926.
+    ASSERT_EQ(player.boxes.size(), 3u) << shown;
+    EXPECT_EQ(player.boxes[0], "");  // the slot list: rows and buttons only
+    EXPECT_NE(player.boxes[1].find("The game could not be saved. cannot save to save\\slot01.sav: no career is being played"),
+              std::string::npos) << player.boxes[1];
     EXPECT_EQ(player.steps.size(), 1u);  // the menu left before the last wait
     EXPECT_EQ(script::shown, std::vector<uint32_t>{926});
 }

@@ -9,9 +9,25 @@
 #include <unistd.h>
 #include <vector>
 
+#include <chrono>
+#include <ctime>
+#include <new>
+#include <sys/stat.h>
+#include <thread>
+
+#include "manager/app/menus/SaveSlotDialog.h"
+#include "manager/app/savegame/CareerSave.h"
 #include "manager/app/savegame/SaveFileSeam.h"
 #include "manager/app/savegame/SaveStream.h"
 #include "manager/app/savegame/SavedGame.h"
+#include "manager/club/HumanManager.h"
+#include "manager/club/MarketList.h"
+#include "manager/competitions/engine/CompetitionFactory.h"
+#include "manager/competitions/engine/TestCompetition.h"
+#include "manager/database/GameConfig.h"
+#include "manager/database/PlayerTable.h"
+#include "pxlkit/core/PxlException.h"
+#include "support/SectionBytes.h"
 #include "support/SeasonRun.h"
 #include "support/TempDir.h"
 #include "tools/world/Load.h"
@@ -291,6 +307,26 @@ TEST_F(BadSave, EachDamageIsRefusedNamingItAndTheCareerStaysAsItWas)
              Reseal(b);
          },
          "option of 7"},
+        {"a week counter past the season's weeks",
+         [](Bytes& b) {
+             PutU32(b, Find(b, "CARE") + 120, 52);
+             Reseal(b);
+         },
+         "a week counter of 52"},
+        {"a season start after the career's date",
+         [](Bytes& b) {
+             const size_t at = Find(b, "CARE") + 125;
+             b[at + 2] = 2100 & 0xFF;
+             b[at + 3] = 2100 >> 8;
+             Reseal(b);
+         },
+         "a season date"},
+        {"more teams than team ids",
+         [](Bytes& b) {
+             PutU32(b, Find(b, "TEAM") + 8, 0x10000);
+             Reseal(b);
+         },
+         "above its limit"},
         {"bytes after the last section",
          [](Bytes& b) {
              b.insert(b.end() - 4, {'J', 'U', 'N', 'K', 0, 0, 0, 0});
@@ -343,12 +379,66 @@ TEST_F(BadSave, TheHeaderTellsTheSlotListWhoWhereAndWhen)
     EXPECT_EQ(header.managers[0].name, "HEADLESS");
     EXPECT_EQ(header.managers[0].clubName, HumanTeam()->name);
     EXPECT_GT(header.writtenAt, 1700000000);
-    // A damaged file is named as such in the list.
+    // The list reads the header alone; a body damaged behind it is found
+    // when the file is chosen, and nothing changes.
     Bytes bytes = good;
     bytes[bytes.size() / 3] ^= 2;
     ASSERT_TRUE(WriteSaveFile("save\\slot04.sav", bytes, error)) << error;
-    EXPECT_FALSE(ReadSaveHeader("save\\slot04.sav", header, error));
+    EXPECT_TRUE(ReadSaveHeader("save\\slot04.sav", header, error)) << error;
+    const std::string dump = StateDump();
+    EXPECT_FALSE(LoadCareer(career, "save\\slot04.sav", error));
     EXPECT_NE(error.find("checksum"), std::string::npos) << error;
+    EXPECT_EQ(StateDump(), dump);
+    // A damaged header is named as such in the list.
+    bytes = good;
+    PutU32(bytes, 12, 0x7FFFFFF);
+    ASSERT_TRUE(WriteSaveFile("save\\slot05.sav", bytes, error)) << error;
+    EXPECT_FALSE(ReadSaveHeader("save\\slot05.sav", header, error));
+}
+
+// Odd files named like slots: the list and LOAD refuse them at once.
+TEST_F(BadSave, APipeOrAHugeFileInASlotIsRefusedWithoutWaitingOrReading)
+{
+    ASSERT_TRUE(std::filesystem::create_directory("save") || std::filesystem::is_directory("save"));
+    ASSERT_EQ(mkfifo("save/slot08.sav", 0600), 0);
+    {
+        // A file far larger than any save, with nothing in it on the disk.
+        std::FILE* huge = std::fopen("save/slot09.sav", "wb");
+        ASSERT_NE(huge, nullptr);
+        ASSERT_EQ(ftruncate(fileno(huge), off_t(2) << 30), 0);
+        std::fclose(huge);
+    }
+    // In a child, so that a read that blocks is seen rather than waited for.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int wrong = 0;
+        std::string e;
+        CSaveHeader h;
+        for (const char* slot : {"save\\slot08.sav", "save\\slot09.sav"}) {
+            wrong += ReadSaveHeader(slot, h, e);
+            wrong += LoadCareer(career, slot, e);
+            const char* named = slot[10] == '8' ? "not a file" : "too large";
+            wrong += e.find(named) == std::string::npos;
+        }
+        const std::vector<CSaveSlotEntry> list = ListSaveSlots(false);
+        wrong += list[7].state != CSaveSlotEntry::EState::kDamaged || list[8].state != CSaveSlotEntry::EState::kDamaged;
+        _exit(wrong);
+    }
+    int status = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > end) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            FAIL() << "the list or LOAD still waits on the pipe after 30 s";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "checks failed in the child";
+    std::filesystem::remove("save/slot08.sav");
+    std::filesystem::remove("save/slot09.sav");
 }
 
 // A write that fails at one step of the system's.
@@ -399,7 +489,8 @@ TEST_F(BadSave, AFailedWriteKeepsThePreviousSaveAndNamesFileAndReason)
         EXPECT_NE(error.find("save\\slot01.sav"), std::string::npos) << s.what << ": " << error;
         EXPECT_NE(error.find(s.named), std::string::npos) << s.what << ": " << error;
         EXPECT_EQ(TempWorkDir::Read("save/slot01.sav"), std::string(good.begin(), good.end())) << s.what;
-        EXPECT_FALSE(std::filesystem::exists("save/slot01.sav.tmp")) << s.what;
+        for (const auto& entry : std::filesystem::directory_iterator("save"))
+            EXPECT_EQ(entry.path().filename().string().rfind("slot01.sav.", 0), std::string::npos) << s.what;
     }
     // A folder that may not be written keeps the old save as well.
     std::filesystem::permissions("save", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
@@ -420,7 +511,7 @@ TEST_F(BadSave, AKillDuringTheWriteLeavesTheOldSaveOrTheNewOne)
     RunDays(2);
     const Bytes later = SaveCareerToBytes(career);
     const std::string oldText(good.begin(), good.end()), newText(later.begin(), later.end());
-    int sawOld = 0, sawNew = 0;
+    int sawOld = 0, sawNew = 0, midWrite = 0;
     for (int round = 0; round < 8; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -437,10 +528,205 @@ TEST_F(BadSave, AKillDuringTheWriteLeavesTheOldSaveOrTheNewOne)
         const std::string now = TempWorkDir::Read("save/slot02.sav");
         ASSERT_TRUE(now == oldText || now == newText) << "round " << round << ": " << now.size() << " bytes";
         (now == oldText ? sawOld : sawNew)++;
+        // The child's unfinished file shows that the kill came during a write.
+        const std::string prefix = "slot02.sav." + std::to_string(child) + ".";
+        for (const auto& entry : std::filesystem::directory_iterator("save"))
+            midWrite += entry.path().filename().string().rfind(prefix, 0) == 0;
         CSaveHeader header;
         EXPECT_TRUE(ReadSaveHeader("save\\slot02.sav", header, error)) << error;
     }
-    EXPECT_EQ(sawOld + sawNew, 8);
+    EXPECT_GT(midWrite, 0) << "no kill came during a write (old " << sawOld << ", new " << sawNew << ")";
+    // The list removes what the killed saves left; a running game's file and
+    // files that are not ours stay.
+    const std::string running = "save/slot02.sav." + std::to_string(getppid()) + ".0.tmp";
+    TempWorkDir::Write(running, "x");
+    TempWorkDir::Write("save/slot02.sav.notes.tmp", "x");
+    TempWorkDir::Write("save/slot02.sav.tmp", "x");
+    ListSaveSlots(false);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator("save"))
+        if (entry.path().filename().string().rfind("slot02", 0) == 0)
+            left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    const std::vector<std::string> expected = {"slot02.sav", "slot02.sav." + std::to_string(getppid()) + ".0.tmp",
+                                               "slot02.sav.notes.tmp"};
+    EXPECT_EQ(left, expected);
+}
+
+// Another game saving to the same slot at the same moment.
+Bytes gOtherSave;
+bool gOtherSaved = false;
+ssize_t WriteAfterAnotherSave(int fd, const void* data, size_t n)
+{
+    ResetSaveFileSeam();
+    std::string e;
+    gOtherSaved = WriteSaveFile("save\\slot03.sav", gOtherSave, e);
+    return write(fd, data, n);
+}
+
+TEST_F(BadSave, TwoSavesToOneSlotAtOnceEachPublishAWholeFile)
+{
+    ASSERT_TRUE(std::filesystem::create_directory("save") || std::filesystem::is_directory("save"));
+    // The other game's file is longer: a shared temporary file would end in its tail.
+    gOtherSave = good;
+    gOtherSave.insert(gOtherSave.end(), 4096, 0x55);
+    SaveFileSeam().write = WriteAfterAnotherSave;
+    std::string error;
+    const bool saved = WriteSaveFile("save\\slot03.sav", good, error);
+    ResetSaveFileSeam();
+    EXPECT_TRUE(gOtherSaved);
+    EXPECT_TRUE(saved) << error;
+    EXPECT_EQ(TempWorkDir::Read("save/slot03.sav"), std::string(good.begin(), good.end()));
+    for (const auto& entry : std::filesystem::directory_iterator("save"))
+        EXPECT_EQ(entry.path().filename().string().rfind("slot03.sav.", 0), std::string::npos) << entry.path();
+}
+
+// Running out of memory in any part of a load.
+const char* gFailingPart = "";
+bool gFailWithBadAlloc = false;
+void FailLoadPart(const char* part)
+{
+    if (std::strcmp(part, gFailingPart) != 0)
+        return;
+    if (gFailWithBadAlloc)
+        throw std::bad_alloc();
+    throw CPxlException("", kPxlErrorOutOfMemory);
+}
+
+TEST_F(BadSave, RunningOutOfMemoryWhileLoadingLeavesEverythingAsItWasAndSaysSo)
+{
+    const uint32_t generator = plat::GetRandState();
+    struct Case {
+        const char* part;
+        bool badAlloc;
+    };
+    for (const Case c : {Case{"competitions", true}, Case{"database", false}, Case{"clubs", true}, Case{"clubs", false}}) {
+        gFailingPart = c.part;
+        gFailWithBadAlloc = c.badAlloc;
+        SetLoadPartHook(FailLoadPart);
+        std::string error;
+        EXPECT_FALSE(LoadCareerFromBytes(career, good.data(), good.size(), error)) << c.part;
+        SetLoadPartHook(nullptr);
+        EXPECT_NE(error.find("out of memory"), std::string::npos) << c.part << ": " << error;
+        EXPECT_EQ(plat::GetRandState(), generator) << c.part;
+        EXPECT_EQ(StateDump(), before) << c.part;
+    }
+}
+
+// A reference that the load would refuse is refused by the save.
+TEST_F(BadSave, ASaveThatWouldNotLoadIsRefusedWhenSaving)
+{
+    ASSERT_TRUE(std::filesystem::create_directory("save") || std::filesystem::is_directory("save"));
+    std::string error;
+    ASSERT_TRUE(WriteSaveFile("save\\slot01.sav", good, error)) << error;
+    // A player who has left the tables but is still on the transfer list.
+    uint32_t highest = 0;
+    for (const CLista<CPlayerSlot>& bucket : gPlayerTable.buckets)
+        for (int i = 0; i < bucket.count; ++i)
+            highest = std::max(highest, bucket.items[i].player->id);
+    auto gone = std::make_unique<CPlayer>();
+    gone->id = highest + 1;
+    gTransferList.Add(gone.get());
+    EXPECT_FALSE(SaveCareer(career, "save\\slot01.sav", error));
+    EXPECT_NE(error.find("not in the player table"), std::string::npos) << error;
+    gTransferList.Remove(gone.get());
+    --gTransferList.additions;
+    // A manager of a club that is not in the team table.
+    CHumanManager& manager = gHumanManagers.entries.items[0];
+    const uint32_t club = manager.teamId;
+    manager.teamId = 0xFFF0;
+    EXPECT_FALSE(SaveCareer(career, "save\\slot01.sav", error));
+    EXPECT_NE(error.find("not in the team table"), std::string::npos) << error;
+    manager.teamId = club;
+    EXPECT_EQ(TempWorkDir::Read("save/slot01.sav"), std::string(good.begin(), good.end()));
+
+    // A competition that has nothing to save writes nothing; one that has
+    // must write itself: fresh ones of every class, of both league forms.
+    const uint8_t full = optFullLeagues;
+    for (const uint8_t form : {uint8_t(0), uint8_t(1)}) {
+        optFullLeagues = form;
+        for (const CCompetitionCatalogueEntry& entry : kCompetitionCatalogue) {
+            std::unique_ptr<CCompetition> fresh(CreateCompetition(entry.id));
+            if (fresh)
+                EXPECT_EQ(!WrittenSection(*fresh).empty(), fresh->HasSavedState()) << entry.id << " form " << int(form);
+        }
+    }
+    optFullLeagues = full;
+    // The options that pick the competitions' classes are read back as themselves.
+    optFullLeagues = 1;
+    const Bytes fullBytes = SaveCareerToBytes(career);
+    optFullLeagues = full;
+    for (const Bytes* bytes : {static_cast<const Bytes*>(&good), &fullBytes}) {
+        const size_t at = Find(*bytes, "CARE");
+        CSaveReader in(bytes->data() + at, bytes->size() - at, at);
+        const CSavedCareerState state = ReadCareerState(in);
+        EXPECT_EQ(state.FullLeagues(), bytes == &fullBytes);
+        EXPECT_FALSE(state.VirtualMode());
+        EXPECT_EQ(state.Option(optFullLeagues), bytes == &fullBytes ? 1u : 0u);
+    }
+}
+
+// The day's start cannot be written: the day is played, SAVE GAME says no
+// until a day that can be written, whose save is stamped when written.
+class StatelessOnRequest : public CTestCompetition {
+public:
+    StatelessOnRequest() : CTestCompetition(9990, "Unwritable") { first = last = CGameDate(1, 1, 1990); }
+    bool HasSavedState() const override { return !writable; }
+    bool writable = false;
+};
+
+TEST_F(BadSave, ADayStartThatCannotBeWrittenStopsSaveGameForTheDayAndTheCareerGoesOn)
+{
+    ASSERT_TRUE(std::filesystem::create_directory("save") || std::filesystem::is_directory("save"));
+    auto* unwritable = new StatelessOnRequest;
+    gRegistry->Adopt(unwritable);
+    career.keepDayStartSave = true;
+    std::vector<std::string> refusals;
+    int saves = 0;
+    int64_t dayStartStamp = 0, writtenAfter = 0;
+    screens.onTurn = [&](CTeam*, uint32_t, uint32_t) {
+        std::string error;
+        if (!unwritable->writable) {
+            EXPECT_FALSE(SaveCareer(career, "save\\slot06.sav", error));
+            refusals.push_back(error);
+            return;
+        }
+        if (saves++ > 0)
+            return;
+        CSaveHeader header;
+        ASSERT_TRUE(WriteSaveFile("save\\slot07.sav", career.DayStartSave(), error)) << error;
+        ASSERT_TRUE(ReadSaveHeader("save\\slot07.sav", header, error)) << error;
+        dayStartStamp = header.writtenAt;
+        while (std::time(nullptr) <= dayStartStamp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        writtenAfter = std::time(nullptr);
+        EXPECT_TRUE(SaveCareer(career, "save\\slot06.sav", error)) << error;
+    };
+    CGameDate expected = gCurrentDate;
+    for (int i = 0; i < 8; ++i)
+        expected.NextDay();
+    RunDays(8);
+    EXPECT_EQ(gCurrentDate, expected);
+    ASSERT_FALSE(refusals.empty());
+    for (const std::string& e : refusals)
+        EXPECT_NE(e.find("cannot be saved in this turn"), std::string::npos) << e;
+    EXPECT_FALSE(std::filesystem::exists("save/slot06.sav"));
+    unwritable->writable = true;
+    RunDays(8);
+    ASSERT_GT(saves, 0);
+    CSaveHeader header;
+    std::string error;
+    ASSERT_TRUE(ReadSaveHeader("save\\slot06.sav", header, error)) << error;
+    EXPECT_GE(header.writtenAt, writtenAfter);
+    EXPECT_GT(header.writtenAt, dayStartStamp);
+    // The stamp is sealed in: the checksum is the file's.
+    Bytes file;
+    for (const char c : TempWorkDir::Read("save/slot06.sav"))
+        file.push_back(static_cast<uint8_t>(c));
+    Bytes resealed = file;
+    Reseal(resealed);
+    EXPECT_EQ(resealed, file);
+    screens.onTurn = nullptr;
 }
 
 } // namespace
