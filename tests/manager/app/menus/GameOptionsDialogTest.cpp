@@ -137,6 +137,25 @@ TEST_F(GameOptionsDialogTest, ContinueWritesTheRecordOnlyAfterAChange)
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()), expected);
 }
 
+// A click on a caption is a click on its control: a switch turns, a game
+// mode is chosen; a locked control's caption changes nothing.
+TEST_F(GameOptionsDialogTest, AClickOnACaptionClicksItsControl)
+{
+    optWeeklySave = 0;
+    optAssistTeam = 1;
+    ASSERT_TRUE(dialog.Create(main));
+    Click(dialog.labels[117 - CGameOptionsDialog::kFirstControl]);
+    EXPECT_EQ(optWeeklySave, 1);
+    EXPECT_TRUE(dialog.Control(117).Checked());
+    Click(dialog.labels[101 - CGameOptionsDialog::kFirstControl]);
+    EXPECT_TRUE(dialog.Control(101).Checked());
+    EXPECT_TRUE(optAssistMarket && optAssistContracts && !optAssistTeam);
+    ASSERT_FALSE(dialog.Control(110).Enabled());
+    Click(dialog.labels[110 - CGameOptionsDialog::kFirstControl]);
+    EXPECT_EQ(optInitialStaff, 1);
+    EXPECT_TRUE(dialog.Control(110).Checked());
+}
+
 TEST_F(GameOptionsDialogTest, InformationLevelsAndTheInverseAgeingSwitch)
 {
     optAssistContracts = 0;
