@@ -323,6 +323,38 @@ TEST_F(ReadableArt, TheResultsSelectorLeavesTheTrophysPlaceEmpty)
     EXPECT_EQ(gold, 0);
 }
 
+// The draw's reel writes the names still to draw in black and the drawn
+// ones in light blue over a shadow, on the reel's own background; the cup's
+// picture leaves the plain ground under the round's title and subtitle
+// (from 107 across and 126 down in the picture).
+TEST_F(ReadableArt, TheDrawsNamesAndRoundTitleReadOnTheirPictures)
+{
+    CPxlSurface reel;
+    ASSERT_TRUE(reel.Create("Graficos\\comps\\sorteo\\degradado.bmp", 0, kNoColorKey, PxlGetDepth()));
+    EXPECT_GE(Weakest(reel, 0x000000, 0, 20, reel.Width(), 120, 0), 3.0) << "still to draw";
+    EXPECT_GE(Weakest(reel, 0xC8DCF0, 0, 20, reel.Width(), 120, 0), 2.5) << "drawn";
+
+    for (const char* cup : {"copa_fa.jpg", "copa_virtual.jpg"}) {
+        CPxlSurface picture;
+        const std::string name = std::string("Graficos\\comps\\sorteo\\") + cup;
+        ASSERT_TRUE(picture.Create(name.c_str(), 0, kNoColorKey, PxlGetDepth())) << name;
+        // Each row of the ground is one colour, as at its far right.
+        int off = 0;
+        for (int y = 126; y < 162; ++y) {
+            const uint32_t ground = picture.GetPixel(picture.Width() - 2, y) & 0xFFFFFF;
+            for (int x = 107; x < picture.Width() - 2; ++x) {
+                const uint32_t c = picture.GetPixel(x, y) & 0xFFFFFF;
+                for (int shift : {16, 8, 0})
+                    if (std::abs(static_cast<int>((c >> shift) & 0xFF) - static_cast<int>((ground >> shift) & 0xFF)) > 24) {
+                        ++off;
+                        break;
+                    }
+            }
+        }
+        EXPECT_EQ(off, 0) << cup << ": the trophy lies under the round's title";
+    }
+}
+
 // The preset dialog writes the formations' names in black, white under the
 // mouse and yellow when chosen, each in a bold 15-pixel face, on the
 // dialog's own background.
