@@ -126,7 +126,7 @@ inline Canvas Reel(bool pairs)
     for (int y = 0; y < kReelHeight; ++y) {
         const double t = std::abs(y - kReelHeight / 2.0) / (kReelHeight / 2.0);
         for (int x = 0; x < kReelWidth; ++x)
-            c.px[size_t(y) * kReelWidth + x] = Blend(0x6A8298, 0x4E647A, t * t);
+            c.px[size_t(y) * kReelWidth + x] = Blend(0x647C92, 0x4E647A, t * t);
     }
     c.Panel(0, 58, kReelWidth, 21, 0xFFD860, 0.12, 0xE0B030);
     if (pairs)

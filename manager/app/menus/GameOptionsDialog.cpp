@@ -228,7 +228,7 @@ int CGameOptionsDialog::Create(CPxlWindow* parent)
     }
     for (uint32_t id = kFirstControl; id <= kLastControl; ++id) {
         const CPunto at = ControlPlace(id);
-        CStaticText& label = labels[id - kFirstControl];
+        COptionLabel& label = labels[id - kFirstControl];
         label.Create(this, CRectangulo(at.x + 26, at.y + 2, at.x + 270, at.y + kMarkSize), kTexts[id - kFirstControl].label,
                      0x800, 0, kWhite, CColor(kNoColour));
         label.SetFont("helncb10");

@@ -331,8 +331,16 @@ TEST_F(ReadableArt, TheDrawsNamesAndRoundTitleReadOnTheirPictures)
 {
     CPxlSurface reel;
     ASSERT_TRUE(reel.Create("Graficos\\comps\\sorteo\\degradado.bmp", 0, kNoColorKey, PxlGetDepth()));
-    EXPECT_GE(Weakest(reel, 0x000000, 0, 20, reel.Width(), 120, 0), 3.0) << "still to draw";
-    EXPECT_GE(Weakest(reel, 0xC8DCF0, 0, 20, reel.Width(), 120, 0), 2.5) << "drawn";
+    // The two columns' names, off the line between them and the window's
+    // frame (rows 58 and 78).
+    for (const CRectangulo& names : {CRectangulo(4, 20, 158, 57), CRectangulo(168, 20, 322, 57),
+                                     CRectangulo(4, 60, 158, 77), CRectangulo(168, 60, 322, 77),
+                                     CRectangulo(4, 80, 158, 120), CRectangulo(168, 80, 322, 120)}) {
+        EXPECT_GE(Weakest(reel, 0x000000, names.left, names.top, names.right, names.bottom, 0), 3.0)
+            << "still to draw, at " << names.left << "," << names.top;
+        EXPECT_GE(Weakest(reel, 0xC8DCF0, names.left, names.top, names.right, names.bottom, 0), 2.5)
+            << "drawn, at " << names.left << "," << names.top;
+    }
 
     for (const char* cup : {"copa_fa.jpg", "copa_virtual.jpg"}) {
         CPxlSurface picture;
