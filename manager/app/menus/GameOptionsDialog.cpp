@@ -205,8 +205,10 @@ const PXLW_MSGMAP CGameOptionsDialog::pxlwMsgMap = {&CPxlDialog::pxlwMsgMap, CGa
 
 int CGameOptionsDialog::Create(CPxlWindow* parent)
 {
+    // No save-under copy: the gauge's deferred invalidation would put the
+    // copy back over the whole dialog and repaint only what else changed.
     const int result = CPxlDialog::Create(parent, CRectangulo(kLeft, kTop, kLeft + kWidth, kTop + kHeight), "",
-                                          0x40A, 0, kWhite, kPanel);
+                                          0x408, 0, kWhite, kPanel);
     if (!result)
         return result;
     SetFont("helneb15");
