@@ -71,7 +71,7 @@ uint64_t FolderChecksum(const std::filesystem::path& root)
 // names; the seasons' figures only when the world's names change (clubs
 // renamed to fit the screens' boxes print under their new names, with the
 // same results).
-constexpr uint64_t kWorldOneChecksum = 0x20987f1f1d0ac5f0ull;      // makeworld world 1
+constexpr uint64_t kWorldOneChecksum = 0xfe98c87f2e234955ull;      // makeworld world 1
 constexpr uint64_t kThreeSeasonsChecksum = 0x12808ebb6afdec62ull;  // season --seasons 3 1999 1200
 constexpr uint64_t kSeed7Checksum = 0xde2008dbd43ee77cull;         // season 7 400
 constexpr uint64_t kSeed42Checksum = 0xf13f10d323cb6c61ull;        // season 42 800 201

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "manager/app/frame/ScreenFrameFixture.h"
+#include "manager/screens/competitions/leagues/LeagueMenus.h"
 #include "pxlkit/graphics2d/FontInfo.h"
 #include "pxlkit/graphics2d/FontRegistry.h"
 #include "pxlkit/graphics2d/Surface.h"
@@ -321,6 +322,20 @@ TEST_F(ReadableArt, TheResultsSelectorLeavesTheTrophysPlaceEmpty)
             gold += r > 140 && g > 100 && r - b > 80;
         }
     EXPECT_EQ(gold, 0);
+}
+
+// A league's results lines write the clubs' names and goals in the panel's
+// colours, the highlighted club's yellow among them, on each line picture.
+TEST_F(ReadableArt, EveryResultsLineColourReadsOnTheLinePictures)
+{
+    const CColor* c = CLeagueMenuScreen::kLineColours.colours;
+    for (const char* part : {"up", "center", "down"}) {
+        CPxlSurface line;
+        const std::string name = std::string("Graficos\\comps\\resultados primera division\\linea5_") + part + "_off.bmp";
+        ASSERT_TRUE(line.Create(name.c_str(), 0, kNoColorKey, PxlGetDepth())) << name;
+        for (int entry : {3, 4, 5, 6, 8, 9})
+            EXPECT_GE(Weakest(line, c[entry].Value() & 0xFFFFFF, 29, 3, 372, 30, 0), 3.0) << part << " " << entry;
+    }
 }
 
 // The draw's reel writes the names still to draw in black and the drawn
