@@ -206,15 +206,20 @@ int IgnoreError(Display*, XErrorEvent*) { return 0; }
 int LoseDisplay(Display*) { detail::DisplayLost(); }
 #endif
 
-// On X the game learns of its window's destruction from the system's own
-// events, and of the server's end from Xlib's handlers. SDL puts in its own
-// error handler when video starts, so these go in after it.
-void WatchDisplay(const char* driver) {
+// On X the game learns of the server's end from Xlib's handlers. They go in
+// before SDL starts: SDL chains its own error handler to the one it finds and
+// puts that back when it ends, which may still meet errors.
+void HandleDisplayErrors() {
 #if defined(PXL_WATCH_X11)
-    if (std::strcmp(driver, "x11") != 0) return;
-    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     XSetErrorHandler(&IgnoreError);
     XSetIOErrorHandler(&LoseDisplay);
+#endif
+}
+
+// The window's destruction comes only with the system's own events.
+void WatchDisplay(const char* driver) {
+#if defined(PXL_WATCH_X11)
+    if (std::strcmp(driver, "x11") == 0) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 #else
     (void)driver;
 #endif
@@ -224,7 +229,8 @@ class Backend : public detail::Backend {
 public:
     ~Backend() override {
         for (auto& [handle, cursor] : cursors_) SDL_FreeCursor(cursor);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // SDL's video stays up to the process's end: quitting it unloads the
+        // GL driver, whose allocations then show as leaks of an unknown module.
     }
 
     detail::HostWindow* CreateWindow(const RECT& rect, const char* title) override {
@@ -402,6 +408,7 @@ namespace plat::detail {
 
 Backend* MakeSdlBackend() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    sdl::HandleDisplayErrors();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     // Without a display SDL falls back on drivers that show nothing: the game
     // would wait for ever on a window nobody sees.

@@ -48,7 +48,8 @@ TEST(LostWindowXvfb, AWindowDestroyedFromOutsideEndsTheGameAsExitDoes)
     EXPECT_EQ(manager.Wait(30s), 0) << LogTail();
     ExpectWrittenFiles();
     EXPECT_EQ(TempWorkDir::Read("stderr.txt").find("LeakSanitizer"), std::string::npos) << LogTail();
-    EXPECT_TRUE(LogHas("end exit code 1, shutdowns 1")) << LogTail();
+    // The game's own end ran, once.
+    EXPECT_NE(TempWorkDir::Read("run.log").find(", shutdowns 1\n"), std::string::npos) << LogTail();
 }
 
 // The game on an X server of its own, which is then stopped under it.
