@@ -60,8 +60,10 @@ TEST(LostWindowXvfb, AStoppedXServerEndsTheGameAtOnce)
                                         ">/dev/null 2>&1 & echo $!");
     ASSERT_GT(std::stoi("0" + pid), 0);
     std::string display;
-    ASSERT_TRUE(WaitFor([&] { return (display = TempWorkDir::Read("display.txt")).find('\n') != std::string::npos; },
-                        10s));
+    if (!WaitFor([&] { return (display = TempWorkDir::Read("display.txt")).find('\n') != std::string::npos; }, 10s)) {
+        kill(std::stoi(pid), SIGTERM);
+        FAIL() << "Xvfb did not start";
+    }
     display.pop_back();
     ASSERT_TRUE(PutWorldHere());
     ForgetWrittenFiles();
