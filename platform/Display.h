@@ -9,10 +9,10 @@ namespace plat {
 // process then ends with status 0. Null forgets it.
 void SetDisplayLostHandler(void (*handler)());
 
-// Lets the display go: the SDL backend's windows and cursors are freed and
-// the connection closed. Called by the program before it returns from main,
-// never from a static destructor: the display may be gone by then, and
-// nothing may wait on it at exit. Headless runs have nothing to end.
+// Lets the display go: the SDL backend and its cursors are freed; the
+// connection itself ends with the process. Called by the program before it
+// returns from main, never from a static destructor: the display may be gone
+// by then, and nothing may wait on it at exit. Headless runs have nothing to end.
 void EndDisplay();
 
 } // namespace plat
