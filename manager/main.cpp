@@ -13,6 +13,7 @@
 
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/screens/Screens.h"
+#include "platform/Display.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
 #include "platform/RunLog.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv)
     RegisterScreens();
     CManagerApp app;
     const int code = PxlRunApplication(app, static_cast<int>(args.size()), args.data());
+    plat::EndDisplay();
     plat::RunLogLine("end exit code " + std::to_string(gExitCode) + ", shutdowns " +
                      std::to_string(CManagerMainWindow::shutDowns));
     for (const std::string& name : plat::MissingFiles())

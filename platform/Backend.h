@@ -50,6 +50,9 @@ Backend& Current();
 void SetCurrent(Backend* backend);   // takes ownership
 Backend* MakeHeadlessBackend();
 Backend* MakeSdlBackend();           // null when SDL is missing or fails
+// The display went away: the program's handler runs, then the process ends
+// with status 0 without touching the display. Never returns.
+[[noreturn]] void DisplayLost();
 
 // The shared queue: backends add to its end.
 void PushEvent(const Event& event);

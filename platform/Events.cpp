@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <memory>
 #include <vector>
 
 #include "platform/Backend.h"
@@ -16,16 +15,21 @@ std::deque<Event> gQueue;
 bool gQuit = false;
 uint16_t gMouseKeys = 0;
 std::vector<HostWindow*> gWindows;
-std::unique_ptr<Backend> gBackend;
+// Never freed by a static destructor: the SDL one talks to the display, which
+// may be gone at exit; the program ends it before returning (EndDisplay).
+Backend* gBackend = nullptr;
 
 } // namespace
 
 Backend& Current() {
-    if (!gBackend) gBackend.reset(MakeHeadlessBackend());
+    if (!gBackend) gBackend = MakeHeadlessBackend();
     return *gBackend;
 }
 
-void SetCurrent(Backend* backend) { gBackend.reset(backend); }
+void SetCurrent(Backend* backend) {
+    delete gBackend;
+    gBackend = backend;
+}
 
 void PushEvent(const Event& event) { gQueue.push_back(event); }
 

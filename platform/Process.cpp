@@ -5,7 +5,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "platform/Backend.h"
+#include "platform/Display.h"
+#include "platform/RunLog.h"
 
 namespace plat {
 namespace {
@@ -14,6 +18,7 @@ std::string gCommandLine;
 std::string gProgramFolder;
 bool gProgramFolderSet = false;
 bool gSdl = false;
+void (*gDisplayLost)() = nullptr;
 
 } // namespace
 
@@ -63,6 +68,31 @@ bool UseSdlBackend() {
 }
 
 bool SdlBackendActive() { return gSdl; }
+
+void SetDisplayLostHandler(void (*handler)()) { gDisplayLost = handler; }
+
+void EndDisplay() {
+    if (!gSdl) return;
+    detail::SetCurrent(nullptr);
+    gSdl = false;
+}
+
+namespace detail {
+
+void DisplayLost() {
+    // A handler that loses the display once more must not come back here.
+    static bool ending = false;
+    if (!ending) {
+        ending = true;
+        RunLogLine("display lost");
+        if (gDisplayLost) gDisplayLost();
+        CloseRunLog();
+    }
+    // Every exit handler would wait on the display or on what it held.
+    _exit(0);
+}
+
+} // namespace detail
 
 } // namespace plat
 

@@ -14,6 +14,12 @@
 #include "platform/Process.h"
 #include "platform/sdl/Translate.h"
 
+// Last: the X headers it brings define common words as macros.
+#if defined(PXL_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+#include <SDL_syswm.h>
+#define PXL_WATCH_X11 1
+#endif
+
 namespace plat::sdl {
 namespace {
 
@@ -67,7 +73,7 @@ public:
     }
 
     bool Present(const void* pixels, int32_t pitch, const RECT* dirty) override {
-        if (!texture_ || !pixels) return false;
+        if (!texture_ || !pixels || gone_) return false;
         SDL_Rect r{0, 0, width_, height_};
         if (dirty) {
             const int32_t left = std::max(dirty->left, 0), top = std::max(dirty->top, 0);
@@ -107,8 +113,11 @@ public:
     }
 
     void MarkReset() { reset_ = true; }
+    // The system destroyed the window: nothing is drawn into it any more.
+    void MarkGone() { gone_ = true; }
+    bool Gone() const { return gone_; }
     void FillBlack() {
-        if (!renderer_) return;
+        if (!renderer_ || gone_) return;
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_RenderPresent(renderer_);
@@ -137,6 +146,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     int32_t width_ = 0, height_ = 0;
     bool reset_ = false;
+    bool gone_ = false;
 };
 
 class Window : public detail::HostWindow {
@@ -155,6 +165,8 @@ public:
     void SetFullScreen(int32_t, int32_t) override { Target::CoverDesktop(window_); }
     bool IsFullScreen() const override { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN; }
     void Show(bool show) override {
+        // Hiding waits for the server to unmap the window: a destroyed one never is.
+        if (target_.Gone()) return;
         if (!show) return SDL_HideWindow(window_);
         SDL_ShowWindow(window_);
         if (IsMinimised()) SDL_RestoreWindow(window_);
@@ -185,11 +197,40 @@ private:
     Target target_;
 };
 
+#if defined(PXL_WATCH_X11)
+// An error on a window the system destroyed under us is expected; Xlib's own
+// handler would end the process with status 1.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+// The connection is gone: Xlib ends the process when this returns, so it
+// never does.
+int LoseDisplay(Display*) { detail::DisplayLost(); }
+#endif
+
+// On X the game learns of the server's end from Xlib's handlers. They go in
+// before SDL starts: SDL chains its own error handler to the one it finds and
+// puts that back when it ends, which may still meet errors.
+void HandleDisplayErrors() {
+#if defined(PXL_WATCH_X11)
+    XSetErrorHandler(&IgnoreError);
+    XSetIOErrorHandler(&LoseDisplay);
+#endif
+}
+
+// The window's destruction comes only with the system's own events.
+void WatchDisplay(const char* driver) {
+#if defined(PXL_WATCH_X11)
+    if (std::strcmp(driver, "x11") == 0) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+#else
+    (void)driver;
+#endif
+}
+
 class Backend : public detail::Backend {
 public:
     ~Backend() override {
         for (auto& [handle, cursor] : cursors_) SDL_FreeCursor(cursor);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // SDL's video stays up to the process's end: quitting it unloads the
+        // GL driver, whose allocations then show as leaks of an unknown module.
     }
 
     detail::HostWindow* CreateWindow(const RECT& rect, const char* title) override {
@@ -204,6 +245,17 @@ public:
         SDL_Event e;
         std::vector<Event> out;
         while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_SYSWMEVENT) {
+                // SDL says nothing when the window is destroyed from outside: the
+                // game ends as a close request ends it.
+                if (Window* w = Destroyed(e)) {
+                    w->target().MarkGone();
+                    out.clear();
+                    translator_.Translate(Closing(), w, out);
+                    for (const Event& ev : out) detail::PushEvent(ev);
+                }
+                continue;
+            }
             if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
                 if (Window* w = Newest()) w->target().MarkReset();
                 continue;
@@ -304,6 +356,27 @@ public:
     }
 
 private:
+    static SDL_Event Closing() {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_CLOSE;
+        return e;
+    }
+    // Our window, when the system event is its destruction.
+    static Window* Destroyed(const SDL_Event& e) {
+#if defined(PXL_WATCH_X11)
+        const SDL_SysWMmsg* msg = e.syswm.msg;
+        if (!msg || msg->subsystem != SDL_SYSWM_X11 || msg->msg.x11.event.type != DestroyNotify) return nullptr;
+        Window* w = Newest();
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!w || !SDL_GetWindowWMInfo(w->Sdl(), &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+        return info.info.x11.window == msg->msg.x11.event.xdestroywindow.window ? w : nullptr;
+#else
+        (void)e;
+        return nullptr;
+#endif
+    }
     static uint32_t WindowId(const SDL_Event& e) {
         switch (e.type) {
         case SDL_WINDOWEVENT: return e.window.windowID;
@@ -335,6 +408,7 @@ namespace plat::detail {
 
 Backend* MakeSdlBackend() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    sdl::HandleDisplayErrors();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     // Without a display SDL falls back on drivers that show nothing: the game
     // would wait for ever on a window nobody sees.
@@ -343,6 +417,7 @@ Backend* MakeSdlBackend() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    sdl::WatchDisplay(driver);
     return new sdl::Backend();
 }
 

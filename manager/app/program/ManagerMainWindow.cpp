@@ -19,6 +19,7 @@
 #include "manager/database/GameDate.h"
 #include "manager/database/LoadResult.h"
 #include "manager/database/Team.h"
+#include "platform/Display.h"
 #include "platform/HostWindow.h"
 #include "platform/Random.h"
 #include "platform/RunLog.h"
@@ -43,6 +44,13 @@ bool HumanClub(uint16_t id)
 {
     const CTeam* team = gTeamTable.FindById(id);
     return team && team->IsHumanManaged();
+}
+
+// The display went away under the game: what EXIT does that needs none.
+void EndWithoutDisplay()
+{
+    if (gManagerWindow)
+        gManagerWindow->SaveSettingsAndSilence();
 }
 
 void ShowProgressHook(uint16_t home, uint16_t away, int homeGoals, int awayGoals)
@@ -93,8 +101,10 @@ CManagerMainWindow::~CManagerMainWindow()
         gMatchPlayHooks.showProgress = nullptr;
     delete matchSettings;
     delete soundDirector;
-    if (gManagerWindow == this)
+    if (gManagerWindow == this) {
         gManagerWindow = nullptr;
+        plat::SetDisplayLostHandler(nullptr);
+    }
 }
 
 int CManagerMainWindow::Initialize()
@@ -167,6 +177,7 @@ void CManagerMainWindow::StartUp()
 {
     soundDirector = NewOrThrow<CMenuSoundDirector>(*soundLibrary_);
     soundDirector->Start(this, -1, -1);
+    plat::SetDisplayLostHandler(&EndWithoutDisplay);
     ReadSoundOptions();
     plat::SRand(plat::TimeGetTime());
     RequireLoaded(gCountryTable.Load());
@@ -187,10 +198,9 @@ void CManagerMainWindow::ShutDown()
     // down behind it.
     if (MFCWnd())
         plat::ShowHostWindow(MFCWnd(), false);
-    WriteOptions();
-    WriteSoundOptions();
-    if (soundDirector)
-        soundDirector->Stop();
+    SaveSettingsAndSilence();
+    // Written and silent: a display lost from here on has nothing left to end.
+    plat::SetDisplayLostHandler(nullptr);
     // The loader hand-off: no loader event is ever open, so nothing is started.
     if (gMatchPlayHooks.showProgress == &ShowProgressHook)
         gMatchPlayHooks.showProgress = nullptr;
@@ -202,6 +212,13 @@ void CManagerMainWindow::ShutDown()
     Close();
     delete soundDirector;
     soundDirector = nullptr;
+}
+
+void CManagerMainWindow::SaveSettingsAndSilence()
+{
+    WriteOptions();
+    WriteSoundOptions();
+    soundDirector->Stop();
 }
 
 bool CManagerMainWindow::LoadSavedGame(CPxlWindow* over)

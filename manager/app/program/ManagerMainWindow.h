@@ -38,6 +38,9 @@ public:
     int Go() override;
     void StartUp();
     void ShutDown();
+    // The options files and match settings written, the sound stopped: what
+    // ending does that needs no display.
+    void SaveSettingsAndSilence();
 
     void ShowStatus(const char* text) override;
     void ShowProgress(uint32_t homeTeamId, uint32_t awayTeamId, uint32_t homeGoals, uint32_t awayGoals);
