@@ -333,8 +333,7 @@ void COptionsDialog::PaintWindow(CPxlDrawContext& ctx)
             Write(ctx, c.text, c.left, c.top, c.right, c.bottom, height);
     if (!mini) {
         ctx.SetFont("helneb11");
-        // Its two lines reach down to the levels' tops.
-        Write(ctx, "PERSONAL INFORMATION\nSYSTEM", 16, kFromFoot + 187, 363, kFromFoot + 161, height);
+        Write(ctx, "PERSONAL INFORMATION\nSYSTEM", 16, kFromFoot + 187, 363, kFromFoot + 172, height);
         ctx.SetFont("helncb12");
     }
     for (const Caption& c : kSmallCaptions)
