@@ -16,9 +16,9 @@ set(PXL_TEST_SPLIT manager manager/competitions pxlkit manager/screens manager/s
 file(GLOB PXL_TEST_SUPPORT_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
 add_library(pxl_testsupport STATIC ${PXL_TEST_SUPPORT_SRC})
 target_include_directories(pxl_testsupport PUBLIC ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(pxl_testsupport PUBLIC managerscreens managercore pxlkit sonvik)
-# It generates the sample world every program copies: generated faster, not
-# checked less.
+target_link_libraries(pxl_testsupport PUBLIC worldfiles managerscreens managercore pxlkit sonvik)
+# Optimised like the libraries: it copies and checks the sample world for
+# every test.
 target_compile_options(pxl_testsupport PRIVATE ${PXL_LIBRARY_OPT})
 
 # The sample world every test program copies, written once per test run by

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "tools/world/Generator.h"
+#include "tools/world/WorldFiles.h"
 
 int main(int argc, char** argv)
 {
@@ -22,7 +22,7 @@ int main(int argc, char** argv)
         }
         seed = static_cast<uint32_t>(value);
     }
-    if (!world::GenerateWorld(argv[1], seed)) {
+    if (!sample::GenerateWorld(argv[1], seed)) {
         std::fprintf(stderr, "makeworld: could not write the world into %s\n", argv[1]);
         return 1;
     }

@@ -37,8 +37,8 @@
 #include "platform/Process.h"
 #include "platform/Random.h"
 #include "pxlkit/core/PxlException.h"
-#include "tools/world/Generator.h"
 #include "tools/world/HeadlessCareer.h"
+#include "tools/world/WorldFiles.h"
 
 namespace {
 
@@ -430,7 +430,7 @@ int main(int argc, char** argv)
     int status = 1;
     if (ec)
         std::fprintf(stderr, "season: cannot enter the temporary folder %s\n", folder.c_str());
-    else if (!world::GenerateWorld(".", 1))
+    else if (!sample::GenerateWorld(".", 1))
         std::fprintf(stderr, "season: could not write the sample world into %s\n", folder.c_str());
     else
         status = PlayHere(args);

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "support/WorldFiles.h"
+#include "tools/world/WorldFiles.h"
 
 // The sample world with its fonts and cursors in the working folder, for the
 // programs that start the built game. CTest writes the world once per test

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "platform/Random.h"
-#include "support/WorldFiles.h"
+#include "tools/world/WorldFiles.h"
 
 namespace sample {
 

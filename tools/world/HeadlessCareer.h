@@ -394,8 +394,10 @@ public:
             out += "  takes part:";
             for (uint32_t t = 0; t < gTeamTable.count; ++t) {
                 const uint32_t team = gTeamTable.records[t].id;
-                if (team <= 0xFFFF && c->TakesPart(static_cast<uint16_t>(team)))
-                    out += " " + std::to_string(team);
+                if (team <= 0xFFFF && c->TakesPart(static_cast<uint16_t>(team))) {
+                    out += ' ';
+                    out += std::to_string(team);
+                }
             }
             out += "\n";
             for (int g = 0; g < c->GetGroupCount(); ++g) {

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "platform/Random.h"
-#include "support/WorldFiles.h"
+#include "tools/world/WorldFiles.h"
 
 int main(int argc, char** argv)
 {

@@ -6,7 +6,6 @@
 #include "manager/competitions/engine/CupGroupList.h"
 #include "manager/database/Team.h"
 #include "support/WorldSuite.h"
-#include "tools/world/Generator.h"
 #include "tools/world/Load.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include "platform/Random.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "support/WorldSuite.h"
-#include "tools/world/Generator.h"
 #include "tools/world/Load.h"
 
 namespace {

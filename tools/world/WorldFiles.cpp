@@ -1,4 +1,4 @@
-#include "support/WorldFiles.h"
+#include "tools/world/WorldFiles.h"
 
 #include "tools/world/Fonts.h"
 #include "tools/world/Generator.h"

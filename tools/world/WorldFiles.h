@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The world generator's two entry points, compiled once in the worldfiles
+// library that the tools and the test fixtures link: the generator's headers
+// hold every picture and table of the sample world, and parsing them took
+// most of a minute in each program that included them.
+namespace sample {
+
+bool GenerateWorld(const std::string& dataDir, uint32_t seed);
+bool WriteFontsAndCursors(const std::string& dataDir);
+
+} // namespace sample
