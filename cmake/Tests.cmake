@@ -76,8 +76,9 @@ set(PXL_TEST_PCH_OWNER "")
 # The longest programs run as several CTest entries, each a GoogleTest shard of
 # the same program, so a parallel run does not wait on one long tail.
 set(PXL_TEST_SHARDS test_manager_e2e=4 test_manager_app=4 test_tools=3 test_manager_club=2)
-# A clean clone has no timings yet: the long ones are started first.
-set(PXL_TEST_COSTS test_manager_e2e=150 test_manager_app=130 test_manager_e2e_xvfb=120 test_tools=80
+# A clean clone has no timings yet: the long ones are started first, the
+# game's Xvfb program before all (it mostly waits on the real clock).
+set(PXL_TEST_COSTS test_manager_e2e_xvfb=200 test_manager_e2e=150 test_manager_app=130 test_tools=80
     test_manager_screens_competitions_cups=60 test_manager_competitions_europe_special=50)
 function(pxl_test_names program out)
   set(names ${program})

@@ -20,7 +20,7 @@ rc=0
    taskset -c "$cpus" bash .ci/run </dev/null >"$log" 2>&1) || rc=$?
 end=$(date +%s.%N)
 awk -v total="$(echo "$end - $start" | bc)" '
-  /^== / { t = $NF; sub(/\(/, "", t); if (name != "") printf "%7.1f min  %s\n", (t - at) / 60, name;
+  /^== .* \([0-9]+ s\)$/ { t = $(NF - 1); sub(/\(/, "", t); if (name != "") printf "%7.1f min  %s\n", (t - at) / 60, name;
            name = $0; sub(/^== /, "", name); sub(/ \([0-9]+ s\)$/, "", name); at = t + 0 }
   END { if (name != "") printf "%7.1f min  %s (to the end)\n", (total - at) / 60, name;
         printf "%7.1f min  the whole run\n", total / 60 }' "$log"
