@@ -1,5 +1,6 @@
 #include "manager/app/savegame/SaveStream.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -8,16 +9,35 @@ constexpr uint16_t kNullText = 0xFFFF;
 
 } // namespace
 
+void CSaveWriter::Grow(size_t n)
+{
+    m_bytes.resize(std::max(m_size + n, m_bytes.size() * 2 + 4096));
+}
+
+void CSaveWriter::Reserve(size_t n)
+{
+    if (m_bytes.size() < n)
+        m_bytes.resize(n);
+}
+
+std::vector<uint8_t>& CSaveWriter::Data()
+{
+    m_bytes.resize(m_size);
+    return m_bytes;
+}
+
 void CSaveWriter::U16(uint16_t v)
 {
-    U8(static_cast<uint8_t>(v));
-    U8(static_cast<uint8_t>(v >> 8));
+    uint8_t* at = Room(2);
+    at[0] = static_cast<uint8_t>(v);
+    at[1] = static_cast<uint8_t>(v >> 8);
 }
 
 void CSaveWriter::U32(uint32_t v)
 {
-    U16(static_cast<uint16_t>(v));
-    U16(static_cast<uint16_t>(v >> 16));
+    uint8_t* at = Room(4);
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
 void CSaveWriter::U64(uint64_t v)
@@ -44,8 +64,7 @@ void CSaveWriter::Bytes(const void* data, size_t n)
 {
     if (n == 0)
         return;
-    const auto* p = static_cast<const uint8_t*>(data);
-    m_bytes.insert(m_bytes.end(), p, p + n);
+    std::memcpy(Room(n), data, n);
 }
 
 void CSaveWriter::Text(const char* text)
@@ -71,7 +90,7 @@ void CSaveWriter::Date(const CGameDate& date)
 void CSaveWriter::Begin(const char tag[5])
 {
     Bytes(tag, 4);
-    m_open.push_back(m_bytes.size());
+    m_open.push_back(m_size);
     U32(0);
 }
 
@@ -79,9 +98,13 @@ void CSaveWriter::End()
 {
     const size_t at = m_open.back();
     m_open.pop_back();
-    const uint64_t length = m_bytes.size() - at - 4;
+    PatchU32(at, static_cast<uint32_t>(m_size - at - 4));
+}
+
+void CSaveWriter::PatchU32(size_t at, uint32_t v)
+{
     for (int i = 0; i < 4; ++i)
-        m_bytes[at + i] = static_cast<uint8_t>(length >> (8 * i));
+        m_bytes[at + i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
 void CSaveReader::Fail(const std::string& what) const

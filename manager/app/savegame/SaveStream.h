@@ -19,7 +19,7 @@ public:
 
 class CSaveWriter {
 public:
-    void U8(uint8_t v) { m_bytes.push_back(v); }
+    void U8(uint8_t v) { *Room(1) = v; }
     void Bool(bool v) { U8(v ? 1 : 0); }
     void U16(uint16_t v);
     void U32(uint32_t v);
@@ -35,13 +35,30 @@ public:
     // Opens a section; every Begin has its End, which fills in the length.
     void Begin(const char tag[5]);
     void End();
+    // Overwrites four bytes already written.
+    void PatchU32(size_t at, uint32_t v);
 
-    const std::vector<uint8_t>& Data() const { return m_bytes; }
-    std::vector<uint8_t>& Data() { return m_bytes; }
-    size_t Size() const { return m_bytes.size(); }
+    // Room for about this many bytes before the buffer has to grow.
+    void Reserve(size_t n);
+    // The bytes written so far.
+    std::vector<uint8_t>& Data();
+    size_t Size() const { return m_size; }
 
 private:
-    std::vector<uint8_t> m_bytes;
+    // A career's save is millions of small values, written every day for the
+    // day-start snapshot: each goes straight into spare room at the end.
+    uint8_t* Room(size_t n)
+    {
+        if (m_bytes.size() - m_size < n)
+            Grow(n);
+        uint8_t* at = m_bytes.data() + m_size;
+        m_size += n;
+        return at;
+    }
+    void Grow(size_t n);
+
+    std::vector<uint8_t> m_bytes; // m_size bytes written, the rest spare
+    size_t m_size = 0;
     std::vector<size_t> m_open;
 };
 

@@ -334,19 +334,26 @@ std::vector<uint8_t> SaveCareerToBytes(const CCareer& career)
     if (career.InDay() && career.DayStartSaveFailed())
         throw CSaveError("the game cannot be saved in this turn");
     CSaveWriter out;
+    // About the last save's length: the buffer does not grow as it fills.
+    static size_t lastSize = 0;
+    out.Reserve(lastSize + lastSize / 8);
     out.Bytes(kMagic, sizeof kMagic);
     out.U32(kFormatVersion);
     const size_t lengthAt = out.Size();
     out.U32(0);
     WriteHeaderFields(out);
     const uint32_t length = static_cast<uint32_t>(out.Size() - kFixedStart);
-    PutU32(out.Data().data() + lengthAt, length);
+    out.PatchU32(lengthAt, length);
     WriteCareerState(out, career);
     WriteCompetitions(out);
     WriteDatabase(out);
     WriteClubs(out);
-    out.U32(Crc(out.Data().data(), out.Size()));
-    return std::move(out.Data());
+    std::vector<uint8_t>& bytes = out.Data();
+    const uint32_t crc = Crc(bytes.data(), bytes.size());
+    bytes.resize(bytes.size() + 4);
+    PutU32(bytes.data() + bytes.size() - 4, crc);
+    lastSize = bytes.size();
+    return std::move(bytes);
 }
 
 bool WriteSaveFile(const char* fileName, const std::vector<uint8_t>& bytes, std::string& error)
