@@ -245,6 +245,7 @@ void CSaveReader::Begin(const char tag[5])
     std::memcpy(open.tag, tag, 4);
     open.end = m_pos + length;
     m_limits.push_back(open);
+    m_limit = open.end;
 }
 
 void CSaveReader::End()
@@ -254,6 +255,7 @@ void CSaveReader::End()
     if (m_pos != m_limits.back().end)
         Fail(std::to_string(m_limits.back().end - m_pos) + " bytes left unread at the end of the section");
     m_limits.pop_back();
+    m_limit = m_limits.empty() ? m_size : m_limits.back().end;
 }
 
 std::string CSaveReader::PeekTag() const

@@ -68,7 +68,7 @@ private:
 class CSaveReader {
 public:
     CSaveReader(const uint8_t* data, size_t size, size_t baseOffset = 0)
-        : m_data(data), m_size(size), m_base(baseOffset) {}
+        : m_data(data), m_size(size), m_base(baseOffset), m_limit(size) {}
 
     uint8_t U8();
     bool Bool();
@@ -104,7 +104,8 @@ public:
 
 private:
     void Need(size_t n, const char* what);
-    size_t Limit() const { return m_limits.empty() ? m_size : m_limits.back().end; }
+    // The end of the innermost open section, kept at hand: every value read checks it.
+    size_t Limit() const { return m_limit; }
 
     struct Open {
         char tag[5];
@@ -114,5 +115,6 @@ private:
     size_t m_size;
     size_t m_base;
     size_t m_pos = 0;
+    size_t m_limit;
     std::vector<Open> m_limits;
 };
