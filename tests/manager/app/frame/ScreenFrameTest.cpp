@@ -397,13 +397,15 @@ TEST_F(ScreenFrame, TheRoundButtonsAskFirstAndEndTheScreenOnlyOnYes)
     };
     gInManagerTurn = true;
     gHumanManagers.Resize(2);
+    // The game's window on the headless system.
+    main->hostWindow = plat::CreateHostWindow(plat::RECT{0, 0, 800, 600}, "", nullptr);
+    const plat::headless::MemoryPresentTarget* window = plat::headless::TargetOf(main->MFCWnd());
+    ASSERT_NE(window, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asked);
         FramedScreen screen(924);
         ASSERT_TRUE(screen.Setup(main, nullptr, 0));
         plat::ShowHostWindow(main->MFCWnd(), true);
-        const plat::headless::MemoryPresentTarget* window = plat::headless::TargetOf(main->MFCWnd());
-        ASSERT_NE(window, nullptr);
         std::string asked;
         // The button, the answer, then RETURN should the screen still run.
         EXPECT_EQ(RunScript(screen, {[&](CPxlWindow&) { Click(screen.*c.button); },
@@ -416,7 +418,8 @@ TEST_F(ScreenFrame, TheRoundButtonsAskFirstAndEndTheScreenOnlyOnYes)
         EXPECT_EQ(asked, c.asked);
         EXPECT_EQ(window->shown, c.result != 20027);
     }
-    plat::ShowHostWindow(main->MFCWnd(), true);
+    plat::DestroyHostWindow(main->MFCWnd());
+    main->hostWindow = nullptr;
     EXPECT_EQ(gHumanManagers.Count(), 2u);
 }
 
