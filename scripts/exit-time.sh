@@ -24,7 +24,8 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
 xvfb=$!
 read -r -t 10 display <"$fifo"
 export DISPLAY=":$display"
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+game=""
+trap '[[ -n "$game" ]] && kill "$game" 2>/dev/null; kill $xvfb 2>/dev/null; sleep 0.2; rm -rf "$work"' EXIT
 
 cd "$work"
 "$build/bin/makeworld" . >/dev/null
@@ -66,8 +67,25 @@ sleep 2
 opened=$(count "options open")
 click 742 466                      # GAME OPTIONS: the team assistant on, OK
 until (( $(count "options open") > opened )); do sleep 0.1; done
-sleep 1
-click 109 263
+# A click during the dialog's opening effect is lost: wait for two pictures
+# alike, then click TEAM ASSISTANT until its mark shows.
+picture() { import -window "$win" -crop "$1" -depth 8 rgb:- 2>/dev/null | md5sum; }
+previous=""
+for _ in $(seq 40); do
+  now="$(picture 800x600+0+0)"
+  [[ "$now" == "$previous" ]] && break
+  previous="$now"
+  sleep 0.5
+done
+unmarked="$(picture 20x20+99+253)"
+for _ in 1 2 3; do
+  click 109 263
+  for _ in $(seq 20); do
+    [[ "$(picture 20x20+99+253)" != "$unmarked" ]] && break 2
+    sleep 0.25
+  done
+done
+[[ "$(picture 20x20+99+253)" != "$unmarked" ]] || { echo "exit-time: the team assistant did not switch on" >&2; exit 1; }
 sleep 0.5
 click 640 455
 wait_for "options closed" 60
