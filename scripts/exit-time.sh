@@ -25,7 +25,7 @@ xvfb=$!
 read -r -t 10 display <"$fifo"
 export DISPLAY=":$display"
 game=""
-trap '[[ -n "$game" ]] && kill "$game" 2>/dev/null; kill $xvfb 2>/dev/null; sleep 0.2; rm -rf "$work"' EXIT
+trap 'set +e; [[ -n "$game" ]] && kill "$game" 2>/dev/null; kill $xvfb 2>/dev/null; sleep 0.2; rm -rf "$work"' EXIT
 
 cd "$work"
 "$build/bin/makeworld" . >/dev/null
@@ -68,7 +68,8 @@ opened=$(count "options open")
 click 742 466                      # GAME OPTIONS: the team assistant on, OK
 until (( $(count "options open") > opened )); do sleep 0.1; done
 # A click during the dialog's opening effect is lost: wait for two pictures
-# alike, then click TEAM ASSISTANT until its mark shows.
+# alike, then click TEAM ASSISTANT until its mark shows (looked at with the
+# pointer off it, as a lit control looks otherwise).
 picture() { import -window "$win" -crop "$1" -depth 8 rgb:- 2>/dev/null | md5sum; }
 previous=""
 for _ in $(seq 40); do
@@ -77,13 +78,16 @@ for _ in $(seq 40); do
   previous="$now"
   sleep 0.5
 done
+away() { xdotool mousemove --window "$win" 400 540; sleep 0.5; }
+away
 unmarked="$(picture 20x20+99+253)"
 for _ in 1 2 3; do
-  click 109 263
-  for _ in $(seq 20); do
-    [[ "$(picture 20x20+99+253)" != "$unmarked" ]] && break 2
-    sleep 0.25
-  done
+  xdotool mousemove --window "$win" 109 263
+  sleep 0.5
+  xdotool click --window "$win" 1
+  sleep 1
+  away
+  [[ "$(picture 20x20+99+253)" != "$unmarked" ]] && break
 done
 [[ "$(picture 20x20+99+253)" != "$unmarked" ]] || { echo "exit-time: the team assistant did not switch on" >&2; exit 1; }
 sleep 0.5
