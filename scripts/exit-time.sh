@@ -105,7 +105,11 @@ until grep -q '^season .* ended$' run.log || { (( turns > 0 )) && (( played >= t
   (( now > before )) && { played=$((played + now - before)); moved=$SECONDS; }
   if (( SECONDS - moved > 120 )); then   # a box waits for an answer, or the game hangs
     import -window root "$root/build/exit-time-stalled.png" 2>/dev/null || true
-    echo "exit-time: no new turn in 120 s after $played turns (screen: build/exit-time-stalled.png)" >&2
+    # The clock seeds the career: a starter injured before the first match
+    # stops its turn at the line-up check (the assistant picks the side only
+    # from the next turn on). Another run starts another career.
+    echo "exit-time: no new turn in 120 s after $played turns (screen: build/exit-time-stalled.png;" \
+      "a first-day injury stops the first turn: run again)" >&2
     tail -3 run.log >&2
     exit 1
   fi
