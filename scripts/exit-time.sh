@@ -3,8 +3,10 @@
 # private Xvfb with the real clock, a new career at the first English club
 # with the team assistant on, C pressed turn after turn until the season has
 # ended (or the number of turns given), then EXIT TO WINDOWS (W) and Yes. Prints the time from
-# Yes until the window is gone and until the process has ended, and the run
-# log's count of sound channels at exit.
+# the Yes key reaching the window until the window is unmapped (both as the X
+# server reports them to xev) and until the process has ended, and the run
+# log's count of sound channels at exit. Players build with GCC in Release
+# (scripts/play.sh): measure such a build.
 #   scripts/exit-time.sh [build folder] [turns]     (turns: 0 = the whole season)
 # SDL_AUDIODRIVER picks the sound output (default: dummy, which plays in real
 # time and writes nothing).
@@ -12,7 +14,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 turns="${2:-0}"
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool xev; do
   command -v "$tool" >/dev/null || { echo "exit-time: $tool is not installed" >&2; exit 2; }
 done
 work="$(mktemp -d)"
@@ -22,7 +24,8 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
 xvfb=$!
 read -r -t 10 display <"$fifo"
 export DISPLAY=":$display"
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+game=""
+trap 'set +e; [[ -n "$game" ]] && kill "$game" 2>/dev/null; kill $xvfb 2>/dev/null; sleep 0.2; rm -rf "$work"' EXIT
 
 cd "$work"
 "$build/bin/makeworld" . >/dev/null
@@ -64,20 +67,52 @@ sleep 2
 opened=$(count "options open")
 click 742 466                      # GAME OPTIONS: the team assistant on, OK
 until (( $(count "options open") > opened )); do sleep 0.1; done
-sleep 1
-click 109 263
+# A click during the dialog's opening effect is lost: wait for two pictures
+# alike, then click TEAM ASSISTANT until its mark shows (looked at with the
+# pointer off it, as a lit control looks otherwise).
+picture() { import -window "$win" -crop "$1" -depth 8 rgb:- 2>/dev/null | md5sum; }
+previous=""
+for _ in $(seq 40); do
+  now="$(picture 800x600+0+0)"
+  [[ "$now" == "$previous" ]] && break
+  previous="$now"
+  sleep 0.5
+done
+away() { xdotool mousemove --window "$win" 400 540; sleep 0.5; }
+away
+unmarked="$(picture 20x20+99+253)"
+for _ in 1 2 3; do
+  xdotool mousemove --window "$win" 109 263
+  sleep 0.5
+  xdotool click --window "$win" 1
+  sleep 1
+  away
+  [[ "$(picture 20x20+99+253)" != "$unmarked" ]] && break
+done
+[[ "$(picture 20x20+99+253)" != "$unmarked" ]] || { echo "exit-time: the team assistant did not switch on" >&2; exit 1; }
 sleep 0.5
 click 640 455
 wait_for "options closed" 60
 sleep 1
 
 played=0
+moved=$SECONDS
 until grep -q '^season .* ended$' run.log || { (( turns > 0 )) && (( played >= turns )); }; do
   before=$(grep -c '^turn ' run.log || true)
   key c
   sleep 0.3
   now=$(grep -c '^turn ' run.log || true)
-  (( now > before )) && played=$((played + now - before))
+  (( now > before )) && { played=$((played + now - before)); moved=$SECONDS; }
+  if (( SECONDS - moved > 120 )); then   # a box waits for an answer, or the game hangs
+    import -window root "$root/build/exit-time-stalled.png" 2>/dev/null || true
+    # The clock seeds the career: a starter injured before the first match
+    # stops its turn at the line-up check (the assistant picks the side only
+    # from the next turn on). Another run starts another career.
+    echo "exit-time: no new turn in 120 s after $played turns (screen: build/exit-time-stalled.png;" \
+      "a first-day injury stops the first turn: run again)" >&2
+    tail -3 run.log >&2
+    exit 1
+  fi
 done
 # Back on the manager menu (a match may still be showing), then W and Yes.
 last_screen() { grep '^screen ' run.log | tail -1; }
@@ -88,21 +123,26 @@ done
 sleep 2
 click 648 547                      # EXIT TO WINDOWS (W)
 sleep 1
-start=$(date +%s.%N)
+# The X server's own account of the key and the unmap, time-stamped as xev
+# reports them.
+stdbuf -oL xev -id "$win" -event keyboard -event structure 2>/dev/null |
+  while IFS= read -r line; do printf '%s %s\n' "$EPOCHREALTIME" "$line"; done >events.txt &
+watcher=$!
+sleep 0.5
 key y
-gone=""
-while kill -0 "$game" 2>/dev/null; do
-  [[ -z "$gone" && -z "$(window)" ]] && gone=$(date +%s.%N)
-  if (( $(echo "$(date +%s.%N) - $start > 60" | bc) )); then
-    echo "exit-time: the game has not ended 60 s after Yes" >&2
-    kill "$game"
-    exit 1
-  fi
-  sleep 0.01
-done
-ended=$(date +%s.%N)
-[[ -z "$gone" ]] && gone=$ended
+( sleep 60; kill "$game" 2>/dev/null ) &
+guard=$!
+wait "$game" || true
+ended=$EPOCHREALTIME
+kill "$guard" 2>/dev/null || true
+sleep 0.2
+kill "$watcher" 2>/dev/null || true
+pressed=$(awk '/^[0-9.]+ KeyPress event/ {print $1; exit}' events.txt)
+gone=$(awk '/^[0-9.]+ (UnmapNotify|DestroyNotify) event/ {print $1; exit}' events.txt)
+[[ -n "$pressed" ]] || { echo "exit-time: the Yes key never reached the window" >&2; exit 1; }
+(( $(echo "$ended - $pressed > 59" | bc) )) && { echo "exit-time: the game had not ended 60 s after Yes" >&2; exit 1; }
+[[ -n "$gone" ]] || gone=$ended
 echo "turns played: $(grep -c '^turn ' run.log || true) (last: $(grep '^turn ' run.log | tail -1))"
-printf 'window gone after %.2f s, process ended after %.2f s\n' \
-  "$(echo "$gone - $start" | bc)" "$(echo "$ended - $start" | bc)"
+printf 'window gone %.3f s after Yes, process ended %.3f s after Yes\n' \
+  "$(echo "$gone - $pressed" | bc)" "$(echo "$ended - $pressed" | bc)"
 grep '^sound ' run.log || true

@@ -82,6 +82,7 @@ public:
     bool gammaSupported = false;
     bool surfacesReset = false;
     bool minimised = false;  // follows the host window
+    bool shown = false;      // follows the host window
     int blackFills = 0;      // the window was painted black
 
     // Read by tests.

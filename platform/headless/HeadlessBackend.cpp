@@ -50,7 +50,7 @@ public:
     }
     bool IsFullScreen() const override { return full_; }
     void Show(bool show) override {
-        shown_ = show;
+        target_.shown = show;
         if (show) target_.minimised = false;
     }
     void Minimise() override { target_.minimised = true; }
@@ -67,7 +67,7 @@ public:
 private:
     RECT client_;
     std::string title_;
-    bool full_ = false, shown_ = false;
+    bool full_ = false;
 };
 
 class Backend : public detail::Backend {

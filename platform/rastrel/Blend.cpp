@@ -81,10 +81,18 @@ inline void CoverMix565(uint16_t* __restrict dp, const uint8_t* __restrict m, in
     }
 }
 
-// Built for the wider vector units too where the processor has them.
+// The clones' resolver runs while the libraries are relocated, before
+// ThreadSanitizer's runtime has started: its instrumented code would crash.
+#define PXL_WIDER_CLONES
 #if defined(__x86_64__) && defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
+#if !__has_feature(thread_sanitizer)
+#undef PXL_WIDER_CLONES
+#define PXL_WIDER_CLONES __attribute__((target_clones("avx2", "default")))
 #endif
+#endif
+
+// Built for the wider vector units too where the processor has them.
+PXL_WIDER_CLONES
 void CoverPicture565Row(uint16_t* dp, const uint16_t* __restrict sp, const uint8_t* m, int n, uint32_t level) {
     CoverMix565(dp, m, n, static_cast<uint16_t>(level), [sp](int x, uint16_t& r, uint16_t& g, uint16_t& b) {
         const uint16_t v = sp[x];
@@ -95,9 +103,7 @@ void CoverPicture565Row(uint16_t* dp, const uint16_t* __restrict sp, const uint8
     });
 }
 
-#if defined(__x86_64__) && defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
-#endif
+PXL_WIDER_CLONES
 void CoverColour565Row(uint16_t* dp, uint32_t colour, const uint8_t* m, int n, uint32_t level) {
     const uint16_t cr = (colour >> 16) & 0xFF, cg = (colour >> 8) & 0xFF, cb = colour & 0xFF;
     CoverMix565(dp, m, n, static_cast<uint16_t>(level), [=](int, uint16_t& r, uint16_t& g, uint16_t& b) {
@@ -180,9 +186,7 @@ inline void Mix565Lanes(uint16_t* __restrict dp, const uint16_t* __restrict sp, 
 }
 
 // Built for the wider vector units too where the processor has them.
-#if defined(__x86_64__) && defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
-#endif
+PXL_WIDER_CLONES
 void Mix565Row(uint16_t* dp, const uint16_t* sp, int n, uint32_t l, uint32_t inv, uint32_t key) {
     if (key > 0xFFFF)
         Mix565Lanes<false>(dp, sp, n, static_cast<uint16_t>(l), static_cast<uint16_t>(inv), 0);

@@ -1,5 +1,6 @@
 #include "sonvik/device/Device.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "sonvik/device/DeviceTables.h"
@@ -14,8 +15,10 @@ struct DeviceState {
     CLista<CStr<256>> midiNames;
     CLista<Guid> midiIds;
     CLista<CSonvikFile> defaultDLS;
-    bool loaded = false;
-    bool ready = false;
+    // Read by the sound threads (the boxes' service, the loader) while the
+    // game thread starts and ends the device.
+    std::atomic<bool> loaded{false};
+    std::atomic<bool> ready{false};
     bool comInitialised = false;
     const void* window = nullptr;
     SonvikDevice device;
@@ -160,6 +163,9 @@ bool Sonvik_Init(const void* window, int index)
 bool Sonvik_End()
 {
     DeviceState& s = State();
+    // Not ready from the start, so that no sound thread takes up the device
+    // while it is taken apart.
+    s.ready = false;
     s.names.RemoveAll();
     s.ids.RemoveAll();
     s.defaultDLS.RemoveAll();
@@ -177,7 +183,6 @@ bool Sonvik_End()
         return false;
     const bool unloaded = plat::audio::Unload();
     s.loaded = false;
-    s.ready = false;
     s.comInitialised = false;
     return unloaded;
 }

@@ -321,8 +321,8 @@ private:
     int defaultMIDIDevice_ = -1;
     char repoTag_[16] = {};
     std::atomic<bool> paused_{false};
-    int pauseTimeout_ = 0;
-    uint32_t pauseTime_ = 0;
+    std::atomic<int> pauseTimeout_{0};      // the service thread reads both
+    std::atomic<uint32_t> pauseTime_{0};
     float environmentSize_ = 0;
     float environmentLevels_[4] = {};
     int eaxVolume_ = 0;

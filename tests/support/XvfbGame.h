@@ -158,13 +158,15 @@ inline void AssistTeam(unsigned long id, const std::string& window)
 }
 
 // The game in a window over the sample world (put in the current folder),
-// up to its main menu: the X window's id, 0 when it did not come.
-inline unsigned long StartWindowedGame(ChildProcess& manager)
+// up to its main menu: the X window's id, 0 when it did not come. `env`
+// adds to the game's environment.
+inline unsigned long StartWindowedGame(ChildProcess& manager, std::vector<std::string> env = {})
 {
     if (!PutWorldHere())
         return 0;
     TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
-    if (!manager.Start(ChildProcess::Beside("manager"), {"PXL_HEADLESS_LOG=run.log"}, "/dev/null", "stderr.txt"))
+    env.push_back("PXL_HEADLESS_LOG=run.log");
+    if (!manager.Start(ChildProcess::Beside("manager"), env, "/dev/null", "stderr.txt"))
         return 0;
     if (!WaitFor([] { return xvfb::WindowId("VALDORIA FOOTBALL") != 0; }, 60s) ||
         !WaitFor([] { return LogHas("screen 20030"); }, 60s))

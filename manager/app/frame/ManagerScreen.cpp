@@ -629,7 +629,9 @@ int CManagerScreen::OnConfirmedButton(CPxlWindow& control)
     for (const Confirmation& c : kConfirmations) {
         if (c.id != id)
             continue;
-        if (ShowMessage(kGameTitle, c.question, c.style, 0, 0) != kYes)
+        const uint32_t answer = id == kExitId ? AskBeforeLeaving(kGameTitle, c.question, c.style)
+                                              : ShowMessage(kGameTitle, c.question, c.style, 0, 0);
+        if (answer != kYes)
             return 1;
         if (id == kResignId) {
             if (!team)

@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "platform/HostWindow.h"
 #include "platform/RunLog.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/graphics2d/DrawContext.h"
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr uint32_t kTimerLimit = 300;
+constexpr uint32_t kYes = 2;
 constexpr uint32_t kIgnoredStyle = 0x1000 | 0x40 | 0x20;
 constexpr uint32_t kBoxStyle = 0x10000402;
 constexpr uint32_t kTextStyle = 0x820;
@@ -70,9 +72,8 @@ const PXLW_MSGENTRY CMessageBoxDialog::pxlwMsgEntry[] = {
 };
 const PXLW_MSGMAP CMessageBoxDialog::pxlwMsgMap = {&CPxlMessageBox::pxlwMsgMap, CMessageBoxDialog::pxlwMsgEntry};
 
-} // namespace
-
-uint32_t ShowMessage(const char* title, const char* text, uint32_t style, uint32_t timeLimitMs, uint32_t presetResult)
+uint32_t RunMessageBox(const char* title, const char* text, uint32_t style, uint32_t timeLimitMs,
+                       uint32_t presetResult, bool leaving)
 {
     CPxlMainWindow* main = CPxlMainWindow::MainWnd();
     CMessageBoxDialog box;
@@ -125,6 +126,11 @@ uint32_t ShowMessage(const char* title, const char* text, uint32_t style, uint32
     box.SetOpenMode(6);
     box.AddAccelerators(pxl_MBAccs[language]);
     box.RunModal(0);
+    if (leaving && box.modalResult == kYes) {
+        if (main && main->MFCWnd())
+            plat::ShowHostWindow(main->MFCWnd(), false);
+        box.openMode = 0;
+    }
     box.Close();
     if (plat::RunLogOpen()) {
         std::string line = std::string("game box ") + (text ? text : "") + " = " + std::to_string(box.modalResult);
@@ -132,6 +138,18 @@ uint32_t ShowMessage(const char* title, const char* text, uint32_t style, uint32
         plat::RunLogLine(line);
     }
     return box.modalResult;
+}
+
+} // namespace
+
+uint32_t ShowMessage(const char* title, const char* text, uint32_t style, uint32_t timeLimitMs, uint32_t presetResult)
+{
+    return RunMessageBox(title, text, style, timeLimitMs, presetResult, false);
+}
+
+uint32_t AskBeforeLeaving(const char* title, const char* text, uint32_t style)
+{
+    return RunMessageBox(title, text, style, 0, 0, true);
 }
 
 void SetWrappedText(CPxlWindow& window, const char* text)

@@ -18,6 +18,10 @@ inline constexpr const char* kGameTitle = "VALDORIA FOOTBALL";
 // presetResult when the box ends in another way.
 uint32_t ShowMessage(const char* title, const char* text, uint32_t style, uint32_t timeLimitMs,
                      uint32_t presetResult);
+// The question before the program ends: a yes hides the main window at once
+// and the box goes without its closing effect, so the window does not stay up
+// while the program winds down.
+uint32_t AskBeforeLeaving(const char* title, const char* text, uint32_t style);
 
 // Sets the window's text broken into lines that fit its width (less twice its
 // margin) at blanks; a word wider than the line stays whole. An empty text

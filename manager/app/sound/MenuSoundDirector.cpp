@@ -125,10 +125,11 @@ CMenuSoundDirector::~CMenuSoundDirector()
 
 bool CMenuSoundDirector::CanPlay(int kind) const
 {
+    const int32_t level = effectsLevel;
     switch (kind) {
-    case 1: return effectsLevel == 1;
-    case 2: return (effectsLevel == 2 || effectsLevel == 3) && soundOn;
-    case 3: return effectsLevel == 3 && soundOn;
+    case 1: return level == 1;
+    case 2: return (level == 2 || level == 3) && soundOn;
+    case 3: return level == 3 && soundOn;
     default: return false;
     }
 }
@@ -274,18 +275,24 @@ void CMenuSoundDirector::SetSoundOn(bool on)
 
 void CMenuSoundDirector::SetMusicOn(bool on)
 {
-    const bool modeValid = musicMode == 0 || musicMode == 1;
+    // The worker changes the music mode and the playlist: both are read under
+    // the mutex.
+    int32_t mode = 0;
+    bool listed = false;
     {
         Lock lock(mutex);
+        mode = musicMode;
+        listed = !playlist.empty();
         musicOn = on;
-        if (IsActive() && on && soundOn && modeValid)
-            library_.Stop(musicChannel[musicMode]);
+        if (IsActive() && on && soundOn && (mode == 0 || mode == 1))
+            library_.Stop(musicChannel[mode]);
     }
-    if (on && soundOn && !playlist.empty())
-        Post(musicMode == 0 ? 51 : 52);
+    if (on && soundOn && listed)
+        Post(mode == 0 ? 51 : 52);
     Lock lock(mutex);
-    if (IsActive() && (!on || !soundOn) && modeValid)
-        Fade(musicChannel[musicMode], 1000);
+    mode = musicMode;
+    if (IsActive() && (!on || !soundOn) && (mode == 0 || mode == 1))
+        Fade(musicChannel[mode], 1000);
 }
 
 void CMenuSoundDirector::SetSpeechOn(bool on)

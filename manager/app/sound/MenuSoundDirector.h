@@ -78,14 +78,15 @@ public:
     bool restartPending = true;
     bool soundOn = true;
     std::vector<CSoundDeviceCaps> deviceCaps;
-    int32_t effectsLevel = 3;
+    // The options set these two on the game thread while the worker reads them.
+    std::atomic<int32_t> effectsLevel{3};
     uint32_t spareChannel = kNoSoundChannel;
     uint32_t musicChannel[2] = {kNoSoundChannel, kNoSoundChannel};
     uint32_t tabChannel = kNoSoundChannel;
     uint32_t speechChannel = kNoSoundChannel;
     bool musicOn = true;
     bool speechOn = true;
-    bool transitionsOn = true;
+    std::atomic<bool> transitionsOn{true};
     int32_t musicMode = 0;
     std::vector<SoundKey> playlist;
     bool marker = false;

@@ -302,12 +302,17 @@ TEST(SoundManagerThreads, DestroyDuringAMidiLoadEndsBothThreads)
     TempWorkDir::Write("repo.txt", TagLine() + "1\n1 0 ffffffff song.mid\n0 0 ffff 1 2 0 0 0 100 0\n");
     {
         struct Hooked : TestManager {
+            std::atomic<bool> entered{false};
             std::atomic<int> exits{0};
+            void UserThreadEntry() override { entered = true; }
             void UserThreadExit() override { ++exits; }
         } m;
         m.Create();
         ASSERT_TRUE(m.Init(CSonvikFile("repo.txt"), nullptr, 0, 1, 1, kTag));
         m.Play(M::TSoundSource(1, 0, 0), 0xFFFFFFFF, false, 0xFFFFFFFF);
+        // The thread makes the loader's record before its entry hook runs.
+        for (int i = 0; i < 100 && !m.entered; ++i)
+            plat::Sleep(10);
         for (int i = 0; i < 100 && !CSonvikManagerProbe::LoadRequested(m) && m.NPlayingChannels() == 0; ++i)
             plat::Sleep(10);
         m.Destroy();

@@ -14,6 +14,8 @@
 #include "manager/competitions/engine/StubLeague.h"
 #include "manager/database/Country.h"
 #include "manager/database/Team.h"
+#include "platform/HostWindow.h"
+#include "platform/headless/Headless.h"
 #include "pxlkit/gui/Animation2D.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
@@ -374,7 +376,8 @@ TEST_F(ScreenFrame, AClickedTabShowsItsMenuAndIsRememberedByTheNextScreen)
 
 // QUIT, EXIT TO WINDOWS and RESIGN ask first; only a yes ends the screen, and
 // RESIGN without a team does nothing. CONFIGURATION shows the full options
-// and HELP the help window over a framed screen, which stays.
+// and HELP the help window over a framed screen, which stays. The yes to
+// EXIT hides the game's window at once, before the program winds down.
 TEST_F(ScreenFrame, TheRoundButtonsAskFirstAndEndTheScreenOnlyOnYes)
 {
     struct Case {
@@ -394,10 +397,15 @@ TEST_F(ScreenFrame, TheRoundButtonsAskFirstAndEndTheScreenOnlyOnYes)
     };
     gInManagerTurn = true;
     gHumanManagers.Resize(2);
+    // The game's window on the headless system.
+    main->hostWindow = plat::CreateHostWindow(plat::RECT{0, 0, 800, 600}, "", nullptr);
+    const plat::headless::MemoryPresentTarget* window = plat::headless::TargetOf(main->MFCWnd());
+    ASSERT_NE(window, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asked);
         FramedScreen screen(924);
         ASSERT_TRUE(screen.Setup(main, nullptr, 0));
+        plat::ShowHostWindow(main->MFCWnd(), true);
         std::string asked;
         // The button, the answer, then RETURN should the screen still run.
         EXPECT_EQ(RunScript(screen, {[&](CPxlWindow&) { Click(screen.*c.button); },
@@ -408,7 +416,10 @@ TEST_F(ScreenFrame, TheRoundButtonsAskFirstAndEndTheScreenOnlyOnYes)
                                      }}),
                   c.result);
         EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(window->shown, c.result != 20027);
     }
+    plat::DestroyHostWindow(main->MFCWnd());
+    main->hostWindow = nullptr;
     EXPECT_EQ(gHumanManagers.Count(), 2u);
 }
 

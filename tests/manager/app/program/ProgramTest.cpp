@@ -157,6 +157,9 @@ TEST_F(Program, TheGameStartsWithItsSoundAndAButtonPlaysItsToneFromTheRepository
     plat::UseRealClock();
     plat::audio::headless::Reset();
     TempWorkDir::Write("sound.ini", "VOLUME TOTALE: 90\r\nMUSIC VOLUME: 40\r\nSOUND VOLUME: 70\r\n");
+    // ThreadSanitizer adds a thread of its own at the first the program
+    // starts: one started and ended first keeps it out of the count.
+    std::thread([] {}).join();
     const size_t threads = ThreadCount();
     bool ready = false;
     int volumes[3] = {};

@@ -552,13 +552,16 @@ int LinesStarting(const std::string& word)
 // then the turns and match reports up to the first turn after the English
 // Supercup (1 August). There RESULTS,
 // England's flag, the list button and the list's English Supercup: its final
-// is kept as build/e2e/results-final.png.
+// is kept as build/e2e/results-final.png. The game has no sound card here (a
+// driver SDL cannot open): it plays its turns silent, the run log says why,
+// and it ends as ever.
 TEST(ManagerXvfb, TheResultsScreenShowsTheEnglishSupercupsFinal)
 {
     TempWorkDir dir;
     ChildProcess manager;
-    const unsigned long id = StartWindowedGame(manager);
+    const unsigned long id = StartWindowedGame(manager, {"SDL_AUDIODRIVER=nosuchdriver"});
     ASSERT_NE(id, 0u);
+    EXPECT_EQ(LinesStarting("sound off: "), 1) << LogTail();
     const std::string window = std::to_string(id);
     StartCareer(id, window, nullptr);
     PassSeasonStart(id, window);
