@@ -122,3 +122,9 @@ private:
 };
 
 static_assert(sizeof(CRectangulo) == 16, "a CRectangulo is a RECT");
+
+// The rectangle spanned by two corners given in either order.
+inline CRectangulo NormalisedRect(int32_t l, int32_t t, int32_t r, int32_t b)
+{
+    return CRectangulo(l < r ? l : r, t < b ? t : b, l < r ? r : l, t < b ? b : t);
+}

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 const CColor kBlackColour(0u);
 const CColor kWhiteColour(0xFFFFFFu);
 

@@ -19,7 +19,6 @@ T* NewOrThrow() {
     return p;
 }
 
-const CColor kBlack(0u);
 
 } // namespace
 
