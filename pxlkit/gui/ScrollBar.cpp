@@ -4,13 +4,12 @@
 #include <cstdint>
 
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 #include "pxlkit/gui/Dialog.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
-constexpr uint32_t kBs3D = 0x80000;
-constexpr uint32_t kBsHiColours = 0x200000;
 constexpr uint32_t kCapStyle = 0x800;
 const CColor kInherit(0xFFFFFFFFu);
 

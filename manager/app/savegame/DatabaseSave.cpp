@@ -462,12 +462,6 @@ bool PutWorkingFiles(const std::vector<CSavedDatabase::WorkingFile>& files)
     return true;
 }
 
-template <class T> void SwapLists(CLista<T>& a, CLista<T>& b)
-{
-    std::swap(a.items, b.items);
-    std::swap(a.count, b.count);
-}
-
 } // namespace
 
 CSavedDatabase::CSavedDatabase() = default;

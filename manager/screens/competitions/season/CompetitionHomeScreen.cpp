@@ -8,6 +8,7 @@
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
+#include "manager/database/Country.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
 #include "pxlkit/core/BinaryFile.h"
@@ -18,10 +19,8 @@
 namespace {
 
 constexpr uint32_t kReturn = 900, kBackToParent = 902;
-constexpr uint16_t kEngland = 30;
 constexpr int kLongNameSize = 500;
 const CColor kParentColour(0xFFFFFFFFu);
-const CColor kWhite(255, 255, 255);
 
 // Screen 966's places: x, y, width, height as the layout gives them.
 const CRectangulo kTitleRect(213, 133, 213 + 500, 133 + 62);
@@ -73,7 +72,7 @@ bool ShowsCompetitionHome(uint32_t competition)
         return true;
     const CCompetition* c = gRegistry->Find(competition);
     const CCompetitionTypeRecord* type = c ? c->GetTypeRecord() : nullptr;
-    return type && (IsNoCountry(type->country) || type->country == kEngland);
+    return type && (IsNoCountry(type->country) || type->country == kCountryEngland);
 }
 
 } // namespace
