@@ -10,7 +10,7 @@ constexpr const char kValdoriaCupSectionTag[] = "CEUROPA";
 constexpr uint8_t kNotStartedCode = 0;
 constexpr uint8_t kFinishedCode = 8;
 
-uint8_t StageCode(uint32_t stage)
+uint8_t ValdoriaStageCode(uint32_t stage)
 {
     if (stage == kValdoriaNotStarted)
         return kNotStartedCode;
@@ -44,7 +44,7 @@ bool CValdoriaCup::WriteSection(CMvWriteBinaryFile* file)
     CSectionWriter out(file, kValdoriaCupSectionTag);
     if (stage > kValdoriaFinished)
         out.Nested(false);
-    out.U8(StageCode(stage));
+    out.U8(ValdoriaStageCode(stage));
     out.U32(holderPlace);
     out.Nested(out.Ok() && WriteIdByteTable(*file, teamBytes));
     out.U8(entrantsReady);

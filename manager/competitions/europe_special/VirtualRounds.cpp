@@ -39,7 +39,7 @@ constexpr uint32_t kFirstLegBit = 0x01;
 constexpr uint32_t kReturnLegBit = 0x02;
 constexpr int kFullHouseFrom = 4;
 
-uint8_t StageCode(int32_t value) { return value == kVirtualRoundsNotStarted ? 0 : uint8_t(value + 1); }
+uint8_t VirtualStageCode(int32_t value) { return value == kVirtualRoundsNotStarted ? 0 : uint8_t(value + 1); }
 bool IsStageValue(int32_t value) { return value >= 0 && value <= kVirtualRoundsNotStarted; }
 int32_t StageFromCode(uint8_t code) { return code == 0 ? kVirtualRoundsNotStarted : int32_t(code) - 1; }
 
@@ -497,8 +497,8 @@ bool CVirtualRounds::WriteSection(CMvWriteBinaryFile* file)
     CSectionWriter out(file, kVirtualSectionTag);
     if (!IsStageValue(stage) || !IsStageValue(firstRound))
         out.Nested(false);
-    out.U8(StageCode(stage));
-    out.U8(StageCode(firstRound));
+    out.U8(VirtualStageCode(stage));
+    out.U8(VirtualStageCode(firstRound));
     out.U8(ready ? 1 : 0);
     out.U8(oneLeg ? 1 : 0);
     out.Nested(out.Ok() && entrants.Write(*file));

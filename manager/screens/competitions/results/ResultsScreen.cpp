@@ -36,8 +36,6 @@ const CRectangulo kLabelPlaces[CCountrySelector::kTabs] = {
 
 const CCompetitionTypeRecord* TypeOf(const CCompetition* c) { return c ? c->GetTypeRecord() : nullptr; }
 
-bool IsNoCountry(uint16_t country) { return country == 0 || country == 65535; }
-
 bool IsNationalLeague(const CCompetition* c)
 {
     const CCompetitionTypeRecord* t = TypeOf(c);

@@ -28,8 +28,6 @@ const CRectangulo kNameRect(250, 505, 250 + 220, 505 + 20);
 const CRectangulo kBadgeRect(503, 469, 503 + 48, 469 + 64);
 constexpr uint32_t kLeftAligned = 0x820, kRightAligned = 0x840, kUnfilled = 0x800;
 
-bool IsNoCountry(uint16_t country) { return country == 0 || country == 65535; }
-
 // The champion's first group of the competition; -1 for none.
 int ChampionGroup(CCompetition& competition, uint16_t team)
 {

@@ -53,8 +53,6 @@ constexpr FinalPanel kInternationalFinals[CChampionshipsScreen::kInternationalPa
 const CPunto kTablePlaces[CEndOfSeasonScreen::kShownTables] = {{16, 72},   {16, 244}, {16, 416},
                                                                {296, 416}, {16, 416}, {16, 416}};
 
-bool IsNoCountry(uint32_t c) { return c == 0 || c == 65535; }
-
 uint16_t SeasonEndScreensCountryOf(const CCompetition* c)
 {
     const CCompetitionTypeRecord* type = c ? c->GetTypeRecord() : nullptr;

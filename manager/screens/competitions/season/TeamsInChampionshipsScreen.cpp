@@ -47,8 +47,6 @@ uint32_t NationalSupercup(uint32_t country)
     return ids.count > 0 ? ids.items[0] : kNoCompetitionId;
 }
 
-bool IsNoCountry(uint32_t c) { return c == 0 || c == 65535; }
-
 } // namespace
 
 const PXLW_MSGENTRY CTeamsInChampionshipsScreen::pxlwMsgEntry[] = {

@@ -69,8 +69,6 @@ int TierOf(uintptr_t tabValue)
     return type ? type->level : 0;
 }
 
-bool IsNoCountry(uint16_t country) { return country == 0 || country == 65535; }
-
 std::string UpperCountryText(const char* text)
 {
     std::string s = text ? text : "";
