@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr uint32_t kMatchConfigDialogNone = 0xFFFFFFFFu;
 constexpr uint32_t kLeft = 0x820;
 constexpr uint32_t kRadio = 0x20800;
 constexpr uint32_t kFirstRadio = 0x30800;
