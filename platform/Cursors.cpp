@@ -14,7 +14,7 @@ namespace {
 // Cursor files larger than this are not cursors.
 constexpr uint64_t kMaxCursorFile = 1u << 20;
 
-std::mutex gLock;
+std::mutex gCursorLock;
 std::map<std::string, void*> gLoaded;   // disk path -> handle
 void* gCursor = nullptr;
 int gShowCount = 0;
@@ -49,7 +49,7 @@ void* LoadArrowCursor() {
 void* LoadCursorFromFile(const char* path) {
     std::string disk;
     if (!path || !DiskPath(path, disk) || !MappedFileExists(disk)) return nullptr;
-    std::lock_guard<std::mutex> hold(gLock);
+    std::lock_guard<std::mutex> hold(gCursorLock);
     auto found = gLoaded.find(disk);
     if (found != gLoaded.end()) return found->second;
     std::vector<uint8_t> data;

@@ -6,13 +6,13 @@
 
 namespace plat {
 namespace {
-std::mutex gLock;
+std::mutex gLogLock;
 FILE* gLog = nullptr;
 } // namespace
 
 bool OpenRunLog(const char* path)
 {
-    std::lock_guard<std::mutex> lock(gLock);
+    std::lock_guard<std::mutex> lock(gLogLock);
     if (gLog)
         std::fclose(gLog);
     gLog = path && *path ? std::fopen(path, "wb") : nullptr;
@@ -21,7 +21,7 @@ bool OpenRunLog(const char* path)
 
 void CloseRunLog()
 {
-    std::lock_guard<std::mutex> lock(gLock);
+    std::lock_guard<std::mutex> lock(gLogLock);
     if (gLog)
         std::fclose(gLog);
     gLog = nullptr;
@@ -29,13 +29,13 @@ void CloseRunLog()
 
 bool RunLogOpen()
 {
-    std::lock_guard<std::mutex> lock(gLock);
+    std::lock_guard<std::mutex> lock(gLogLock);
     return gLog != nullptr;
 }
 
 void RunLogLine(const std::string& line)
 {
-    std::lock_guard<std::mutex> lock(gLock);
+    std::lock_guard<std::mutex> lock(gLogLock);
     if (!gLog)
         return;
     std::fwrite(line.data(), 1, line.size(), gLog);

@@ -36,7 +36,7 @@ std::map<std::string, InProcess, NoCase>& Registry() {
     return r;
 }
 
-std::string ProgramFolder() {
+std::string ExecutableFolder() {
     char buf[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
     if (n <= 0) return ".";
@@ -54,7 +54,7 @@ std::string ModulePath(const char* fileName) {
     const size_t dot = name.rfind('.');
     if (dot != std::string::npos) name.resize(dot);
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ProgramFolder() + "/" + name + ".so";
+    return ExecutableFolder() + "/" + name + ".so";
 }
 
 LibraryHandle LoadLibrary(const char* fileName) {

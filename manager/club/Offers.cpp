@@ -26,7 +26,7 @@ int FindIndex(const CLista<T>& list, uint32_t teamId)
 }
 
 template <class T>
-T* FindEntry(CLista<T>& list, uint32_t teamId)
+T* FindTeamEntry(CLista<T>& list, uint32_t teamId)
 {
     const int at = FindIndex(list, teamId);
     return at >= 0 ? &list.items[at] : nullptr;
@@ -50,7 +50,7 @@ bool PutEntry(CLista<T>& list, const T& value)
 {
     T entry = value;
     entry.round = 0;
-    if (T* old = FindEntry(list, entry.teamId)) {
+    if (T* old = FindTeamEntry(list, entry.teamId)) {
         *old = entry;
         return true;
     }
@@ -194,7 +194,7 @@ void CPlayer::RemoveClubOffer(uint32_t teamId)
 
 CContractTerms* CPlayer::FindClubOffer(uint32_t teamId)
 {
-    return FindEntry(clubOffers, teamId);
+    return FindTeamEntry(clubOffers, teamId);
 }
 
 void CPlayer::AddPlayerOffer(const CClubOffer& offer)
@@ -223,7 +223,7 @@ void CPlayer::RemovePlayerOffer(uint32_t teamId)
 
 CClubOffer* CPlayer::FindPlayerOffer(uint32_t teamId)
 {
-    return FindEntry(playerOffers, teamId);
+    return FindTeamEntry(playerOffers, teamId);
 }
 
 CStr<256> CPlayer::DescribeOfferStatus(uint32_t teamId)

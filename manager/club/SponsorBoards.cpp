@@ -14,14 +14,9 @@ constexpr uint32_t kMaxOffersForMore = 8;
 constexpr uint32_t kOfferRowLength = 10;
 constexpr int kLevelSpan = 13;
 
-CCompetition* LeagueOf(const CTeam& team)
-{
-    return gRegistry ? gRegistry->Find(team.leagueId) : nullptr;
-}
-
 int LeagueStatus(const CTeam& team)
 {
-    CCompetition* league = LeagueOf(team);
+    CCompetition* league = RegisteredCompetition(team.leagueId);
     return league ? league->GetTeamStatus(static_cast<uint16_t>(team.id)) : 0;
 }
 
@@ -132,7 +127,7 @@ void CSponsorBoards::RemoveAt(int index)
 
 void CSponsorBoards::AfterHomeMatch(CTeam& team)
 {
-    CCompetition* league = LeagueOf(team);
+    CCompetition* league = RegisteredCompetition(team.leagueId);
     if (league && league == gCurrentCompetition) {
         ++leagueHomeMatches;
         const int64_t toCome = int64_t(league->GetTeamCount()) - leagueHomeMatches - 1;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
 #include "manager/database/Country.h"
 #include "manager/database/Format.h"
@@ -12,7 +13,6 @@ CStaffMarket gStaffMarket;
 
 namespace {
 
-constexpr uint32_t kJobKinds = 11;
 constexpr uint32_t kNameCountry = 30;
 
 constexpr const char* kJobNames[kJobKinds + 1] = {

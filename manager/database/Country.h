@@ -15,6 +15,8 @@ constexpr uint32_t kCountryFrance = 24;
 constexpr uint32_t kCountryEngland = 30;
 constexpr uint32_t kCountryItaly = 36;
 constexpr uint32_t kFallbackNameSet = 30;
+// No country: 0, or 65535 as a 16-bit field stores "none".
+inline bool IsNoCountry(uint32_t country) { return country == 0 || country == 65535; }
 
 constexpr const char* kCountryNamesFormat = "dbdat\\textos\\paises.%u";
 constexpr const char* kFirstNamesFormat = "dbdat\\textos\\nombres.%u";

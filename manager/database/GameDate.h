@@ -64,6 +64,15 @@ private:
 };
 static_assert(sizeof(CGameDate) == 4);
 
+// The day after a date.
+inline CGameDate DayAfter(CGameDate date)
+{
+    date.NextDay();
+    return date;
+}
+// A date that was ever set (all zero means none).
+inline bool IsSetDate(const CGameDate& date) { return date.day != 0 || date.month != 0 || date.year != 0; }
+
 // later's year less earlier's, one less when later's day of the year comes first.
 int16_t YearsBetween(const CGameDate& later, const CGameDate& earlier);
 

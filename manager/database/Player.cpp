@@ -107,7 +107,7 @@ const char* const kStatusTexts[12] = {
     "BANNED DUE TO RED CARD", "NATIONAL TEAM MEETING"};
 
 template <class Entry>
-Entry* FindEntry(CLista<Entry>& list, uint16_t competitionId)
+Entry* FindCompetitionEntry(CLista<Entry>& list, uint16_t competitionId)
 {
     return IdSearchFind(list.items, list.count, competitionId,
                         [](const Entry& e) { return static_cast<uint32_t>(e.competitionId); });
@@ -129,7 +129,7 @@ Entry* InsertEntry(CLista<Entry>& list, uint16_t competitionId)
 template <class Entry>
 Entry* FindOrInsertEntry(CLista<Entry>& list, uint16_t competitionId)
 {
-    if (Entry* e = FindEntry(list, competitionId))
+    if (Entry* e = FindCompetitionEntry(list, competitionId))
         return e;
     return InsertEntry(list, competitionId);
 }
@@ -695,14 +695,14 @@ namespace {
 
 uint8_t GetCardValue(const CLista<CCardEntry>& cards, uint16_t competitionId, uint8_t CCardEntry::*field)
 {
-    const CCardEntry* e = FindEntry(const_cast<CLista<CCardEntry>&>(cards), competitionId);
+    const CCardEntry* e = FindCompetitionEntry(const_cast<CLista<CCardEntry>&>(cards), competitionId);
     return e ? e->*field : 0;
 }
 
 // Changes the competition's entry, or inserts one in id order for a value that is not 0.
 void SetCardValue(CLista<CCardEntry>& cards, uint16_t competitionId, uint8_t CCardEntry::*field, uint8_t value)
 {
-    if (CCardEntry* e = FindEntry(cards, competitionId))
+    if (CCardEntry* e = FindCompetitionEntry(cards, competitionId))
         e->*field = value;
     else if (value)
         FindOrInsertEntry(cards, competitionId)->*field = value;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr uint8_t kPitchWidth = 70;
+constexpr uint8_t kStadiumPitchWidth = 70;
 constexpr uint8_t kPitchLength = 105;
 constexpr int8_t kDefaultLatitude = 40; // stands in for a latitude off the globe
 constexpr uint32_t kClosedPerBlock = 500;
@@ -32,7 +32,7 @@ bool CStadium::Read(CMvReadBinaryFile& reader)
     const uint32_t standing = reader.ReadDWORD();
     capacity = seats + standing;
     extraCapacity = 0;
-    pitchWidth = kPitchWidth;
+    pitchWidth = kStadiumPitchWidth;
     pitchLength = kPitchLength;
     return !reader.Error();
 }

@@ -25,10 +25,10 @@ std::weak_ptr<Mixer> gOpen;
 std::vector<int16_t> gCapture;
 uint64_t gRemainder = 0;
 
-class Output : public Backend {
+class HeadlessOutput : public Backend {
 public:
-    explicit Output(uint32_t rate) : rate_(rate) {}
-    ~Output() override
+    explicit HeadlessOutput(uint32_t rate) : rate_(rate) {}
+    ~HeadlessOutput() override
     {
         std::lock_guard<std::mutex> hold(gLock);
         gOpen.reset();
@@ -72,7 +72,7 @@ public:
         mixer->SetHardwareVoices(gSettings.hardware, gSettings.hardware3D);
         gOpen = mixer;
         gRemainder = 0;
-        return std::make_unique<Output>(gSettings.acceptedRate);
+        return std::make_unique<HeadlessOutput>(gSettings.acceptedRate);
     }
 };
 

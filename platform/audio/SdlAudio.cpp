@@ -13,10 +13,10 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kFrames = 1024;
 
-class Output : public Backend {
+class SdlOutput : public Backend {
 public:
-    Output(SDL_AudioDeviceID id, std::shared_ptr<Mixer> mixer) : id_(id), mixer_(std::move(mixer)) {}
-    ~Output() override { SDL_CloseAudioDevice(id_); }
+    SdlOutput(SDL_AudioDeviceID id, std::shared_ptr<Mixer> mixer) : id_(id), mixer_(std::move(mixer)) {}
+    ~SdlOutput() override { SDL_CloseAudioDevice(id_); }
     bool Accepts(const WaveFormat& f) const override { return f.channels == 2 && f.bits == 16 && f.rate == kRate; }
 
     static void Callback(void* self, Uint8* stream, int bytes)
@@ -72,7 +72,7 @@ public:
         want.format = AUDIO_S16SYS;
         want.channels = 2;
         want.samples = kFrames;
-        want.callback = &Output::Callback;
+        want.callback = &SdlOutput::Callback;
         want.userdata = mixer.get();
         SDL_AudioSpec have{};
         const SDL_AudioDeviceID id = SDL_OpenAudioDevice(name, 0, &want, &have, 0);
@@ -82,7 +82,7 @@ public:
             return nullptr;
         }
         SDL_PauseAudioDevice(id, 0);
-        return std::make_unique<Output>(id, mixer);
+        return std::make_unique<SdlOutput>(id, mixer);
     }
     std::string Problem() const override { return problem_; }
 

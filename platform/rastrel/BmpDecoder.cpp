@@ -10,15 +10,15 @@ namespace {
 
 constexpr int32_t kMaxSide = 32767;
 
-struct Channel {
+struct MaskChannel {
     uint32_t mask = 0;
     int shift = 0;
     uint32_t max = 0;  // mask >> shift
     uint32_t Get(uint32_t v) const { return max ? ((v & mask) >> shift) * 255 / max : 0; }
 };
 
-Channel MakeChannel(uint32_t mask) {
-    Channel c;
+MaskChannel MakeChannel(uint32_t mask) {
+    MaskChannel c;
     c.mask = mask;
     if (!mask) return c;
     while (!((mask >> c.shift) & 1)) ++c.shift;
@@ -34,7 +34,7 @@ struct BmpHeader {
     uint64_t rowBytes = 0;
     size_t pixelOffset = 0;
     TRGBA palette[256];
-    Channel r, g, b, a;
+    MaskChannel r, g, b, a;
 };
 
 bool ReadHeader(const uint8_t* data, size_t length, BmpHeader& h) {

@@ -5,23 +5,7 @@
 namespace plat::synth {
 namespace {
 
-uint32_t Be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
 uint16_t Be16(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
-
-// A variable-length number of at most four bytes, within [at, end).
-bool Number(const uint8_t*& at, const uint8_t* end, uint32_t& value)
-{
-    value = 0;
-    for (int i = 0; i < 4; ++i) {
-        if (at >= end)
-            return false;
-        const uint8_t b = *at++;
-        value = value << 7 | (b & 0x7F);
-        if (!(b & 0x80))
-            return true;
-    }
-    return false;
-}
 
 bool Skip(const uint8_t*& at, const uint8_t* end, uint32_t n)
 {
@@ -36,7 +20,7 @@ bool CheckTrack(const uint8_t* at, const uint8_t* end)
     uint8_t running = 0;
     while (at < end) {
         uint32_t delta;
-        if (!Number(at, end, delta) || at >= end)
+        if (!SmfNumber(at, end, delta) || at >= end)
             return false;
         uint8_t status = *at;
         if (status & 0x80) {
@@ -49,14 +33,14 @@ bool CheckTrack(const uint8_t* at, const uint8_t* end)
         if (status == 0xFF) {
             running = 0;
             uint32_t length;
-            if (!Skip(at, end, 1) || !Number(at, end, length) || !Skip(at, end, length))
+            if (!Skip(at, end, 1) || !SmfNumber(at, end, length) || !Skip(at, end, length))
                 return false;
             continue;
         }
         if (status == 0xF0 || status == 0xF7) {
             running = 0;
             uint32_t length;
-            if (!Number(at, end, length) || !Skip(at, end, length))
+            if (!SmfNumber(at, end, length) || !Skip(at, end, length))
                 return false;
             continue;
         }
@@ -79,7 +63,7 @@ bool CheckSmf(const uint8_t* data, size_t size, SmfHeader* header)
 {
     if (!data || size < 14 || std::memcmp(data, "MThd", 4) != 0)
         return false;
-    const uint32_t headerLength = Be32(data + 4);
+    const uint32_t headerLength = SmfBe32(data + 4);
     if (headerLength < 6 || headerLength > size - 8)
         return false;
     SmfHeader h;
@@ -93,7 +77,7 @@ bool CheckSmf(const uint8_t* data, size_t size, SmfHeader* header)
     while (found < h.tracks) {
         if (size - at < 8)
             return false;
-        const uint32_t length = Be32(data + at + 4);
+        const uint32_t length = SmfBe32(data + at + 4);
         if (length > size - at - 8)
             return false;
         const uint8_t* body = data + at + 8;

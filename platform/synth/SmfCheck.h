@@ -17,4 +17,23 @@ struct SmfHeader {
 
 bool CheckSmf(const uint8_t* data, size_t size, SmfHeader* header = nullptr);
 
+// A big-endian word, as the file's chunk lengths are stored.
+inline uint32_t SmfBe32(const uint8_t* p)
+{
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+// A variable-length number of at most four bytes, within [at, end).
+inline bool SmfNumber(const uint8_t*& at, const uint8_t* end, uint32_t& value)
+{
+    value = 0;
+    for (int i = 0; i < 4 && at < end; ++i) {
+        const uint8_t b = *at++;
+        value = value << 7 | (b & 0x7F);
+        if (!(b & 0x80))
+            return true;
+    }
+    return false;
+}
+
 } // namespace plat::synth

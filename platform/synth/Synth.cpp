@@ -23,27 +23,13 @@ const PortInfo& SynthPort()
     return port;
 }
 
-uint32_t Be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
-
-bool Number(const uint8_t*& at, const uint8_t* end, uint32_t& value)
-{
-    value = 0;
-    for (int i = 0; i < 4 && at < end; ++i) {
-        const uint8_t b = *at++;
-        value = value << 7 | (b & 0x7F);
-        if (!(b & 0x80))
-            return true;
-    }
-    return false;
-}
-
 // The tick of the last event of the longest track (the file is checked).
 uint64_t FileTicks(const uint8_t* data, size_t size)
 {
     uint64_t longest = 0;
-    size_t at = 8 + Be32(data + 4);
+    size_t at = 8 + SmfBe32(data + 4);
     while (at + 8 <= size) {
-        const size_t length = Be32(data + at + 4);
+        const size_t length = SmfBe32(data + at + 4);
         const uint8_t* p = data + at + 8;
         const uint8_t* end = data + std::min(size, at + 8 + length);
         at += 8 + length;
@@ -53,7 +39,7 @@ uint64_t FileTicks(const uint8_t* data, size_t size)
         uint8_t running = 0;
         while (p < end) {
             uint32_t delta = 0;
-            if (!Number(p, end, delta) || p >= end)
+            if (!SmfNumber(p, end, delta) || p >= end)
                 break;
             tick += delta;
             uint8_t status = *p;
@@ -66,11 +52,11 @@ uint64_t FileTicks(const uint8_t* data, size_t size)
                 if (p >= end)
                     break;
                 ++p;
-                if (!Number(p, end, skip))
+                if (!SmfNumber(p, end, skip))
                     break;
                 running = 0;
             } else if (status == 0xF0 || status == 0xF7) {
-                if (!Number(p, end, skip))
+                if (!SmfNumber(p, end, skip))
                     break;
                 running = 0;
             } else {

@@ -3,6 +3,9 @@
 
 #include "pxlkit/core/Point3D.h"
 
+// The largest float: a bounding box starts at +/- this before its first point.
+inline constexpr float kFloatMax = 3.4028235e38f;
+
 // Axis-aligned box. The empty value is neutral for union and for extension by
 // points: its minimum is huge and its maximum very negative.
 class C3DBox {

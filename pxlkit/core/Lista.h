@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 #include <type_traits>
+#include <utility>
 
 #include "pxlkit/core/Memory.h"
 #include "pxlkit/core/PxlException.h"
@@ -147,3 +148,10 @@ private:
         }
     }
 };
+
+// Exchanges two lists' items without copying them.
+template <class T, class I> void SwapLists(CLista<T, I>& a, CLista<T, I>& b)
+{
+    std::swap(a.items, b.items);
+    std::swap(a.count, b.count);
+}

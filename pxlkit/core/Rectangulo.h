@@ -122,3 +122,13 @@ private:
 };
 
 static_assert(sizeof(CRectangulo) == 16, "a CRectangulo is a RECT");
+
+// The rectangle of that size whose top left corner is (x, y).
+inline CRectangulo SizedRect(int32_t x, int32_t y, int32_t w, int32_t h) { return CRectangulo(x, y, x + w, y + h); }
+inline CRectangulo SizedRect(const CPunto& p, int32_t w, int32_t h) { return SizedRect(p.x, p.y, w, h); }
+
+// The rectangle spanned by two corners given in either order.
+inline CRectangulo NormalisedRect(int32_t l, int32_t t, int32_t r, int32_t b)
+{
+    return CRectangulo(l < r ? l : r, t < b ? t : b, l < r ? r : l, t < b ? b : t);
+}

@@ -14,7 +14,6 @@ void ShowCompressTooLarge() {
 
 namespace {
 
-constexpr float kFloatMax = 3.4028235e38f;
 constexpr float kHookLimit = 5.0f;
 constexpr float kOldGridStep = 3.0f / 512.0f;  // 0.005859375 m
 

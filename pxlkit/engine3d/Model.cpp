@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float kFloatMax = 3.4028235e38f;
 
 // Entry i is min + i steps: a running sum at extended precision, each entry
 // rounded to float as it is stored.

@@ -17,11 +17,8 @@
 namespace {
 
 constexpr uint32_t kNormalFormat = VF_XYZ | VF_NORMAL | VF_TEX1;                              // 0x105
-constexpr uint32_t kLitFormat = VF_XYZ | VF_RESERVED | VF_DIFFUSE | VF_SPECULAR | VF_TEX1;  // 0x319
 constexpr uint32_t kScreenFormat = VF_XYZRHW | VF_DIFFUSE | VF_SPECULAR | VF_TEX1;          // 0x11A
 constexpr int kStride = 32;
-constexpr uint32_t kWhite = 0xFFFFFFFF;
-constexpr uint32_t kNoSpecular = 0xFF000000;
 constexpr uint32_t kEffectColour = 0x20FFFFFF;
 // The shadow's texel: the last column, first rows of whatever is current.
 constexpr float kShadowU = 0.9921875f, kShadowV = 0.015625f;
@@ -126,13 +123,13 @@ void CPxl3DModelItem::PrepareVertices(bool software) {
         tlVertices.SetSize(shared);
         for (int i = 0; i < tlVertices.count; ++i) {
             tlVertices.items[i].rhw = 1.0f;
-            tlVertices.items[i].color = kWhite;
+            tlVertices.items[i].color = kVertexWhite;
         }
     }
     if (!software) {
         if (litVertices.count < s.R) {
             litVertices.SetSize(s.R);
-            for (int i = 0; i < litVertices.count; ++i) litVertices.items[i].color = kWhite;
+            for (int i = 0; i < litVertices.count; ++i) litVertices.items[i].color = kVertexWhite;
         }
         if (!positionsReady && HasFrame(state, frame)) {
             positionsReady = true;
@@ -263,7 +260,7 @@ void CPxl3DModelItem::DrawLitPath(CPxlDrawContext& ctx, CDevice* device, bool tr
             lit[s.V + k].x = from.x, lit[s.V + k].y = from.y, lit[s.V + k].z = from.z;
         }
         ctx.PrepareD3DTransformations();
-        device->DrawPrimitive(0, kLitFormat, lit, s.R, s.L->renderFaces.items, 3 * s.F, kStride);
+        device->DrawPrimitive(0, kLitVertexFormat, lit, s.R, s.L->renderFaces.items, 3 * s.F, kStride);
         return;
     }
     // Transformed here: the screen records take the lit records' colours and
@@ -281,7 +278,7 @@ void CPxl3DModelItem::DrawLitPath(CPxlDrawContext& ctx, CDevice* device, bool tr
         const _D3DTLVERTEX& from = rec[s.L->dupMap.items[k]];
         _D3DTLVERTEX& to = rec[s.V + k];
         to.sx = from.sx, to.sy = from.sy, to.sz = from.sz, to.rhw = from.rhw;
-        to.color = kWhite;
+        to.color = kVertexWhite;
         to.specular = kNoSpecular;
         to.tu = uv && s.V + k < uv->count ? uv->items[s.V + k].u : 0.0f;
         to.tv = uv && s.V + k < uv->count ? uv->items[s.V + k].v : 0.0f;

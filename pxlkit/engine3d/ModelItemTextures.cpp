@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr uint32_t kVertexBufferFormat = VF_XYZ | VF_RESERVED | VF_DIFFUSE | VF_SPECULAR | VF_TEX1;  // 0x319
-constexpr uint32_t kWhite = 0xFFFFFFFF;
-constexpr uint32_t kNoSpecular = 0xFF000000;
 
 // Set n of a level, derived from its set 0 (zeros where set 0 is short).
 void AddDerivedSet(CPxl3DModelItemDetailInfo& level, float su, float sv, float scaleU, float scaleV) {
@@ -102,7 +99,7 @@ void CPxl3DModelItem::AddVertexBuffer(CPxlDrawContext*) {
     TVertexBufferDesc desc;
     desc.usage = 2;
     desc.count = static_cast<uint32_t>(level.renderCount);
-    desc.format = kVertexBufferFormat;
+    desc.format = kLitVertexFormat;
     vertexBuffer = device->CreateVertexBuffer(&desc);
     if (!vertexBuffer) return;
     bufferDevice_ = device;
@@ -123,8 +120,8 @@ void CPxl3DModelItem::AddVertexBuffer(CPxlDrawContext*) {
         out[r].x = p.x;
         out[r].y = p.y;
         out[r].z = p.z;
-        uint32_t colour = kWhite;
-        if (hasColors && source < fr.colors.count) colour = fr.colors.items[source] & (seam ? 0x00FFFFFFu : kWhite);
+        uint32_t colour = kVertexWhite;
+        if (hasColors && source < fr.colors.count) colour = fr.colors.items[source] & (seam ? 0x00FFFFFFu : kVertexWhite);
         out[r].color = colour;
         out[r].specular = kNoSpecular;
         out[r].tu = uv && r < uv->count ? uv->items[r].u : 0.0f;

@@ -13,8 +13,6 @@
 namespace {
 
 constexpr uint32_t kDrawFormat = VF_XYZ | VF_NORMAL | VF_TEX1;                                // 0x105
-constexpr uint32_t kLitFormat = VF_XYZ | VF_RESERVED | VF_DIFFUSE | VF_SPECULAR | VF_TEX1;  // 0x319
-constexpr uint32_t kWhite = 0xFFFFFFFF;
 // The shadow keeps a thin height, so that its triangles keep their order.
 constexpr float kShadowHeight = 0.001f;
 constexpr int kWaveRings = 8;
@@ -134,7 +132,7 @@ void CPxl3DModelo::DrawWith(uint32_t format, uint32_t diffuse) {
 
 void CPxl3DModelo::Draw() { DrawWith(kDrawFormat, 0); }
 
-void CPxl3DModelo::DrawExt() { DrawWith(kLitFormat, kWhite); }
+void CPxl3DModelo::DrawExt() { DrawWith(kLitVertexFormat, kVertexWhite); }
 
 void CPxl3DModelo::CalculaSombraModelo(const C3DPoint& a, const C3DPoint& b) {
     if (a.z == b.z) {
@@ -164,7 +162,7 @@ void CPxl3DModelo::DrawShadow(unsigned long colour) {
     }
     if (rebuildShadow) {
         rebuildShadow = false;
-        FillBuffers(shadowBuffers, kLitFormat, uint32_t(shadowColour << 24), false);
+        FillBuffers(shadowBuffers, kLitVertexFormat, uint32_t(shadowColour << 24), false);
     }
     const bool translucent = device->GetTranslucency();
     const bool sorted = device->IsDepthSortEnabled();

@@ -12,7 +12,7 @@ namespace {
 
 constexpr uint32_t kParticleFormat = VF_XYZ | VF_DIFFUSE;  // 9
 constexpr int kSegments = 4;                                 // one segment a pair of indices
-constexpr uint32_t kUsage = 1;
+constexpr uint32_t kParticleBufferUsage = 1;
 
 } // namespace
 
@@ -72,7 +72,7 @@ bool CPxl3DSistemaParticulas::Create(unsigned long count, const C3DBox& region, 
     const uint32_t vertexColour = uint32_t(PxlTrunc((1.0f - m_fTransparency) * 255.0f)) << 24 | colour.Value();
 
     TVertexBufferDesc desc;
-    desc.usage = kUsage;
+    desc.usage = kParticleBufferUsage;
     desc.count = uint32_t(vertices);
     desc.format = kParticleFormat;
     if (m_pDevice) m_hVertexBuffer = m_pDevice->CreateVertexBuffer(&desc);

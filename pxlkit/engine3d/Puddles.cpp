@@ -13,7 +13,7 @@
 namespace {
 
 constexpr uint32_t kPuddleFormat = VF_XYZ | VF_RESERVED | VF_DIFFUSE | VF_SPECULAR | VF_TEX1;  // 0x319
-constexpr uint32_t kUsage = 1;
+constexpr uint32_t kPuddleBufferUsage = 1;
 constexpr int kTriangles = 0;
 constexpr float kGround = 0.01f;  // just above the ground, so the rings are not lost in it
 constexpr uint16_t kCornerOrder[6] = {0, 2, 1, 0, 3, 2};
@@ -94,7 +94,7 @@ void CPxl3DCharco::Build(unsigned long count, int32_t period, const CRectangulo&
     m_pTexture = pxlTextureList.GetTexture(kTextura, textureFile, 0);
     if (m_pTexture && m_pTexture->GetDesc().pixel.alphaMask == 0) m_pTexture->ConvertToAlpha(colour, true);
     TVertexBufferDesc desc;
-    desc.usage = kUsage;
+    desc.usage = kPuddleBufferUsage;
     desc.count = uint32_t(corners);
     desc.format = kPuddleFormat;
     if (m_pDevice) m_hVertexBuffer = m_pDevice->CreateVertexBuffer(&desc);

@@ -57,3 +57,9 @@ static_assert(sizeof(CColor) == 4);
 // The palette index nearest to a colour whose first channel sits in the low
 // byte (the channel order of a CColor's memory), through the 5-6-5 table.
 uint8_t ColorToPaletteIndex(uint32_t colour);
+
+// The colours nearly every window paints with, and the "no colour" word that
+// leaves a window's background or frame unpainted.
+inline constexpr uint32_t kNoColour = 0xFFFFFFFFu;
+inline constexpr CColor kWhite(255, 255, 255);
+inline constexpr CColor kBlack(0, 0, 0);

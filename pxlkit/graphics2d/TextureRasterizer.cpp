@@ -166,7 +166,7 @@ void WalkPolygon(CPxlSurface& surface, int n, const CPunto* pts, const CPunto* u
 
 // One span: the first pixel (from the clip box's left edge), its pixel count
 // and the texture coordinates and steps at its first pixel.
-struct Span {
+struct TexelSpan {
     int first, count;
     int32_t u, v, du, dv;
 };
@@ -175,11 +175,11 @@ struct Span {
 // held under four texels, and the span cut to the clip box's width; a span
 // cut on the left starts where it would have been at that pixel. False when
 // nothing is left.
-bool ClipSpan(const Chain& left, const Chain& right, int32_t xa, int32_t xb, int32_t count, int width, Span& s) {
+bool ClipSpan(const Chain& left, const Chain& right, int32_t xa, int32_t xb, int32_t count, int width, TexelSpan& s) {
     const int32_t du = Div(Sub(right.u, left.u), count);
     const int32_t dvRaw = Div(Sub(right.v, left.v), count);
     const int32_t dv = std::clamp(dvRaw, kMaxVStepDown, kMaxVStepUp);
-    s = Span{0, count, left.u, left.v, du, dv};
+    s = TexelSpan{0, count, left.u, left.v, du, dv};
     if (xa < 0) {
         s.count = count + xa;
         s.u = Sub(left.u, Mul(du, xa));
@@ -201,7 +201,7 @@ struct Mode {
 constexpr int kSolidMode = 100;
 
 // One span of a mode of DrawTextureGen; `row` is pixel 0 of the surface row.
-void DrawSpan(uint8_t* row, const Span& s, const Mode& m) {
+void DrawSpan(uint8_t* row, const TexelSpan& s, const Mode& m) {
     uint8_t* p = row + s.first;
     int32_t u = s.u, v = s.v;
     switch (m.mode) {
@@ -289,7 +289,7 @@ bool FillPolygon(CPxlSurface& surface, int n, const CPunto* pts, const CPunto* u
     WalkPolygon(surface, n, pts, uv, true, true, [&](const RowPlace& at, const Chain& left, const Chain& right) {
         const int32_t xb = right.x >> 16, xa = left.x >> 16;
         if (xb <= 0 || xa >= at.width || xb - xa <= 0) return;
-        Span s;
+        TexelSpan s;
         if (!ClipSpan(left, right, xa, xb, xb - xa, at.width, s)) return;
         s.first += at.clipLeft;
         DrawSpan(bytes + at.row * pitch, s, m);
@@ -376,7 +376,7 @@ bool CPxlSurface::DrawTextureZBuffer(int n, const CPunto* pts, unsigned char* te
             }
             return;
         }
-        Span s;
+        TexelSpan s;
         if (!ClipSpan(left, right, xa, xa + count, count, at.width, s)) return;
         int32_t u = s.u, v = s.v;
         for (int k = 0; k < s.count; ++k) {

@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/graphics2d/GraphicsFiles.h"
 #include "pxlkit/gui/Device.h"
@@ -19,12 +20,6 @@ namespace {
 // a forged size must not ask for gigabytes.
 constexpr int64_t kMaxPixels = int64_t{1} << 24;
 
-template <class T>
-T* NewOrThrow() {
-    T* p = new (std::nothrow) T();
-    if (!p) throw CPxlException("", kPxlErrorOutOfMemory);
-    return p;
-}
 
 } // namespace
 

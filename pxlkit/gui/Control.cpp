@@ -8,22 +8,9 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 const CColor kBlackColour(0u);
 const CColor kWhiteColour(0xFFFFFFu);
 
-// Button style bits.
-constexpr uint32_t kBsToggle = 0x10000;
-constexpr uint32_t kBsRadio = 0x20000;
-constexpr uint32_t kBsRadioUncheck = 0x40000;
-constexpr uint32_t kBs3D = 0x80000;
-constexpr uint32_t kBsHiColours = 0x200000;
-constexpr uint32_t kBsInset = 0x400000;
-// Text alignment bits of the style word.
-constexpr uint32_t kAlignLeft = 0x20;
-constexpr uint32_t kAlignRight = 0x40;
-constexpr uint32_t kAlignTop = 0x100;
-constexpr uint32_t kAlignBottom = 0x200;
 
 bool Radio(const CPxlWindow* w) { return w->GetWndType() == kWndButton && (w->Style() & kBsRadio); }
 

@@ -6,6 +6,20 @@
 // The base of the library's controls: a state word (held, mouse over,
 // checked), a text margin and frame and highlight colours derived from the
 // window's own.
+// Button style bits.
+inline constexpr uint32_t kBsToggle = 0x10000;
+inline constexpr uint32_t kBsRadio = 0x20000;
+inline constexpr uint32_t kBsRadioUncheck = 0x40000;
+inline constexpr uint32_t kBs3D = 0x80000;
+inline constexpr uint32_t kBsHiColours = 0x200000;
+inline constexpr uint32_t kBsInset = 0x400000;
+// Text alignment bits of the style word.
+inline constexpr uint32_t kAlignLeft = 0x20;
+inline constexpr uint32_t kAlignRight = 0x40;
+inline constexpr uint32_t kAlignTop = 0x100;
+inline constexpr uint32_t kAlignBottom = 0x200;
+inline constexpr uint32_t kAlignHorizontal = kAlignLeft | kAlignRight;
+
 class CPxlControl : public CPxlWindow {
 public:
     // State bits.

@@ -37,6 +37,11 @@ enum TVertexFormat : uint32_t {
     VF_TEX1 = 0x100,      // u, v floats; 1.0 is the texture's width or height
     VF_RESERVED = 0x200,  // one word
 };
+// The lit vertex the models draw with (0x319).
+inline constexpr uint32_t kLitVertexFormat = VF_XYZ | VF_RESERVED | VF_DIFFUSE | VF_SPECULAR | VF_TEX1;
+// The diffuse word that leaves a texture as it is, and the specular word that adds nothing.
+inline constexpr uint32_t kVertexWhite = 0xFFFFFFFF;
+inline constexpr uint32_t kNoSpecular = 0xFF000000;
 
 // A vertex buffer's description: usage 1 and 2 make locks read-only; the data
 // pointer is set while the buffer is locked.

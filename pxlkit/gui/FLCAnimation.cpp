@@ -9,7 +9,7 @@ constexpr uint16_t kPrefixChunk = 0xF100;
 constexpr uint16_t kFrameChunk = 0xF1FA;
 constexpr uint16_t kShortSizes = 0x4F11;  // the only type word read with 16-bit chunk sizes
 
-enum : uint16_t { kColor256 = 4, kDeltaWords = 7, kColor64 = 11, kDeltaBytes = 12, kBlack = 13, kByteRun = 15,
+enum : uint16_t { kColor256 = 4, kDeltaWords = 7, kColor64 = 11, kDeltaBytes = 12, kBlackFrame = 13, kByteRun = 15,
                   kCopy = 16, kStamp = 18 };
 
 // Little-endian reads bounded by the end of the data; past it they answer 0.
@@ -182,7 +182,7 @@ bool CFLCAnimation::ReadNextFrame(const uint8_t*& cursor, uint8_t* dst, int step
             }
             break;
         }
-        case kBlack:
+        case kBlackFrame:
             std::memset(dst, 0, frameBytes);
             break;
         case kByteRun:

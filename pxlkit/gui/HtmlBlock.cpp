@@ -15,7 +15,6 @@ constexpr long kMaxEntries = 0xEFFFFFFFL;
 // Width-table entries of the characters drawn in place of others.
 constexpr int kSpace = ' ';
 constexpr int kHash = '#';
-const CColor kBlack(0u);
 const CColor kRuleGrey(192, 192, 192);
 
 // The registry answers a name it could not load with an empty record.

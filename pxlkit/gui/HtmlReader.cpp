@@ -8,6 +8,7 @@
 
 #include "platform/Text.h"
 #include "pxlkit/core/BinaryFile.h"
+#include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/gui/Control.h"
 #include "pxlkit/gui/HyperControl.h"
@@ -86,15 +87,7 @@ std::string DirectoryPart(const std::string& path) {
 
 constexpr size_t kMaxValue = 255;
 constexpr int kPresetCellSize = 100;
-const CColor kNoColour(0xFFFFFFFFu);
-const CColor kBlack(0, 0, 0);
 
-template <class T>
-T* NewOrThrow() {
-    T* p = new (std::nothrow) T;
-    if (!p) throw CPxlException("", kPxlErrorOutOfMemory);
-    return p;
-}
 
 } // namespace
 

@@ -36,10 +36,6 @@ CPxl_AppWindow* CPxlMainWindow::m_pAppWnd = nullptr;
 
 namespace {
 
-CRectangulo Normalised(int32_t l, int32_t t, int32_t r, int32_t b) {
-    return CRectangulo(std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b));
-}
-
 bool DepthFits(const TModeInfo& m, uint32_t depth) {
     switch (depth) {
     case 0: return true;
@@ -70,7 +66,7 @@ CPxlMainWindow::CPxlMainWindow() {
     pMainWnd = this;
     const plat::FrameMetrics frame = plat::WindowFrameMetrics();
     windowedOrigin = CPunto(frame.sizingX, frame.sizingY + frame.caption);
-    rect = Normalised(windowedOrigin.x, windowedOrigin.y, windowedOrigin.x + PxlGetWidth(),
+    rect = NormalisedRect(windowedOrigin.x, windowedOrigin.y, windowedOrigin.x + PxlGetWidth(),
                       windowedOrigin.y + PxlGetHeight());
 }
 
@@ -89,7 +85,7 @@ CPxlMainWindow::~CPxlMainWindow() {
 }
 
 int CPxlMainWindow::Initialize() {
-    rect = Normalised(windowedOrigin.x, windowedOrigin.y, windowedOrigin.x + Width(), windowedOrigin.y + Height());
+    rect = NormalisedRect(windowedOrigin.x, windowedOrigin.y, windowedOrigin.x + Width(), windowedOrigin.y + Height());
     wantFullScreen = startFull;
     bool ok = false;
     if (Create(nullptr, rect, text.c_str(), 0x4004, 0, CColor(0u), CColor(0u)) == 1) {
@@ -158,7 +154,7 @@ bool CPxlMainWindow::SetMode(int device, int width, int height, uint32_t depth) 
 
 // The host frame window as a framed window at the windowed origin.
 void CPxlMainWindow::PlaceWindowed() {
-    rect = Normalised(windowedOrigin.x, windowedOrigin.y, windowedOrigin.x + PxlGetWidth(),
+    rect = NormalisedRect(windowedOrigin.x, windowedOrigin.y, windowedOrigin.x + PxlGetWidth(),
                       windowedOrigin.y + PxlGetHeight());
     intchg = false;
     if (hostWindow) plat::SetWindowed(hostWindow, plat::RECT{rect.left, rect.top, rect.right, rect.bottom});

@@ -34,8 +34,6 @@ const PXLW_MSGMAP CPxlMessageBox::pxlwMsgMap = {&CPxlDialog::pxlwMsgMap, CPxlMes
 
 namespace {
 
-const CColor kWhite(0xFFFFFFu);
-const CColor kBlack(0u);
 const CColor kNone(0xFFFFFFFFu);
 
 template <class T>

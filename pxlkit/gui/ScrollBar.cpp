@@ -4,19 +4,14 @@
 #include <cstdint>
 
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 #include "pxlkit/gui/Dialog.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
-constexpr uint32_t kBs3D = 0x80000;
-constexpr uint32_t kBsHiColours = 0x200000;
 constexpr uint32_t kCapStyle = 0x800;
 const CColor kInherit(0xFFFFFFFFu);
-
-CRectangulo Normalised(int l, int t, int r, int b) {
-    return CRectangulo(std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b));
-}
 
 void EnableAs(CPxlWindow& w, bool enable) {
     if (w.Enabled() != enable) w.Enable(enable, true);
@@ -166,16 +161,16 @@ void CPxlScrollBarControl::CalcRects() {
     const int thumb = static_cast<int>(std::min<int64_t>(length, std::max<int64_t>(7, int64_t(page) * length / range)));
     const int offset = static_cast<int>(std::min<int64_t>(int64_t(pos) * length / range, length - thumb));
     const int rest = pos == range - page ? 0 : length - offset - thumb;
-    rcTL = Normalised(0, 0, t, a);
-    rcBR = Normalised(w - t, h - a, w, h);
+    rcTL = NormalisedRect(0, 0, t, a);
+    rcBR = NormalisedRect(w - t, h - a, w, h);
     const CRectangulo& k = rcTrack;
     if (vertical) {
-        rcITL = Normalised(k.left, k.top, k.left + t, k.top + offset);
-        rcIBR = Normalised(k.right - t, k.bottom - rest, k.right, k.bottom);
+        rcITL = NormalisedRect(k.left, k.top, k.left + t, k.top + offset);
+        rcIBR = NormalisedRect(k.right - t, k.bottom - rest, k.right, k.bottom);
         rcC = CRectangulo(k.left, k.top + offset, k.right, k.bottom - rest);
     } else {
-        rcITL = Normalised(k.left, k.top, k.left + offset, k.top + a);
-        rcIBR = Normalised(k.right - rest, k.bottom - a, k.right, k.bottom);
+        rcITL = NormalisedRect(k.left, k.top, k.left + offset, k.top + a);
+        rcIBR = NormalisedRect(k.right - rest, k.bottom - a, k.right, k.bottom);
         rcC = CRectangulo(k.left + offset, k.top, k.right - rest, k.bottom);
     }
     if (btnC.HaveImage(-1)) {

@@ -4,18 +4,12 @@
 #include <cstdlib>
 #include <new>
 
+#include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
-
-template <class T, class... A>
-T* NewOrThrow(A&&... args) {
-    T* p = new (std::nothrow) T(static_cast<A&&>(args)...);
-    if (!p) throw CPxlException("", kPxlErrorOutOfMemory);
-    return p;
-}
 
 constexpr int64_t kNoBound = 999999999;
 

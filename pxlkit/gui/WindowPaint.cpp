@@ -2,6 +2,7 @@
 #include <new>
 
 #include "pxlkit/core/PxlException.h"
+#include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/graphics2d/DrawContexter.h"
 #include "pxlkit/gui/Dialog.h"
@@ -12,14 +13,6 @@ namespace {
 
 bool Meets(const CRectangulo& a, const CRectangulo& b) { return static_cast<bool>(a & b); }
 
-template <class T>
-T* NewOrThrow() {
-    T* p = new (std::nothrow) T;
-    if (!p) throw CPxlException("", kPxlErrorOutOfMemory);
-    return p;
-}
-
-const CColor kBlack(0u);
 
 } // namespace
 

@@ -5,15 +5,15 @@
 
 #include "sonvik/device/DeviceTables.h"
 
-using namespace plat::audio;
+namespace audio = plat::audio;
 
 namespace {
 
 struct DeviceState {
     CLista<CStr<256>> names;
-    CLista<Guid> ids;
+    CLista<audio::Guid> ids;
     CLista<CStr<256>> midiNames;
-    CLista<Guid> midiIds;
+    CLista<audio::Guid> midiIds;
     CLista<CSonvikFile> defaultDLS;
     // Read by the sound threads (the boxes' service, the loader) while the
     // game thread starts and ends the device.
@@ -40,10 +40,10 @@ bool SetVoiceManagerAutomatic()
 {
     const SonvikBuffer& probe = State().probe;
     const uint32_t automatic = 1;
-    return probe && probe->SetProperty(kVoiceManagerSet, 0, &automatic, sizeof automatic);
+    return probe && probe->SetProperty(audio::kVoiceManagerSet, 0, &automatic, sizeof automatic);
 }
 
-bool ReadCaps(Caps& caps)
+bool ReadCaps(audio::Caps& caps)
 {
     const DeviceState& s = State();
     return s.ready && s.device && s.device->GetCaps(caps);
@@ -51,16 +51,16 @@ bool ReadCaps(Caps& caps)
 
 bool CreatePrimary(DeviceState& s)
 {
-    BufferDesc desc;
+    audio::BufferDesc desc;
     desc.size = 20;
-    desc.flags = kDescPrimary | kDesc3D;
+    desc.flags = audio::kDescPrimary | audio::kDesc3D;
     s.primary = s.device->CreateBuffer(desc);
     if (!s.primary)
         return false;
     for (const TSonvikPrimaryFormat& row : kSonvikPrimaryFormats) {
         if (row.channels == 0)
             break;
-        WaveFormat f;
+        audio::WaveFormat f;
         f.channels = static_cast<uint16_t>(row.channels);
         f.bits = static_cast<uint16_t>(row.bits);
         f.rate = static_cast<uint32_t>(row.rate);
@@ -75,15 +75,15 @@ bool CreatePrimary(DeviceState& s)
 void CreateProbe(DeviceState& s)
 {
     s.probe.reset();
-    WaveFormat f;
+    audio::WaveFormat f;
     f.channels = 1;
     f.bits = 16;
     f.rate = 11025;
     f.blockAlign = 2;
     f.bytesPerSecond = 22050;
-    BufferDesc desc;
+    audio::BufferDesc desc;
     desc.size = 36;
-    desc.flags = kDescStatic | kDesc3D | kDescFrequency | kDescVolume;
+    desc.flags = audio::kDescStatic | audio::kDesc3D | audio::kDescFrequency | audio::kDescVolume;
     desc.bytes = 22050;
     desc.format = &f;
     s.probe = s.device->CreateBuffer(desc);
@@ -91,7 +91,7 @@ void CreateProbe(DeviceState& s)
         SetVoiceManagerAutomatic();
 }
 
-bool NeedsFreeVoice(const Caps& caps, bool hardware, bool isStatic, bool is3D)
+bool NeedsFreeVoice(const audio::Caps& caps, bool hardware, bool isStatic, bool is3D)
 {
     if (!hardware && !isStatic)
         return false;
@@ -115,10 +115,10 @@ const CLista<CStr<256>>& Sonvik_Devices()
         return s.names;
     s.loaded = plat::audio::Load();
     std::vector<std::string> names;
-    std::vector<Guid> ids;
+    std::vector<audio::Guid> ids;
     if (!s.loaded || !plat::audio::Outputs(names, ids) || names.empty()) {
         names.assign(1, std::string());
-        ids.assign(1, Guid{});
+        ids.assign(1, audio::Guid{});
     }
     for (size_t i = 0; i < names.size(); ++i) {
         CStr<256> name;
@@ -239,14 +239,14 @@ bool _Sonvik_HaveEAX()
     const DeviceState& s = State();
     if (!s.ready || !s.probe)
         return false;
-    const uint32_t both = kSupportGet | kSupportSet;
+    const uint32_t both = audio::kSupportGet | audio::kSupportSet;
     return (s.probe->PropertySupport(kSonvikEaxListenerSet, 0) & both) == both &&
            (s.probe->PropertySupport(kSonvikEaxBufferSet, 0) & both) == both;
 }
 
 // --- Buffers -----------------------------------------------------------------
 
-bool _Sonvik_PrepareDSBD(BufferDesc& desc, WaveFormat& format, int frames, const CSonvikSampleInfo& info,
+bool _Sonvik_PrepareDSBD(audio::BufferDesc& desc, audio::WaveFormat& format, int frames, const CSonvikSampleInfo& info,
                          bool staticWish, bool hardwareWish, bool is3D, int algorithm, bool deferred)
 {
     // Only a 16-bit format of neither 1 nor 2 channels is refused here; the
@@ -255,10 +255,10 @@ bool _Sonvik_PrepareDSBD(BufferDesc& desc, WaveFormat& format, int frames, const
         return false;
     bool hardware = false;
     bool isStatic = false;
-    Caps caps;
+    audio::Caps caps;
     if (ReadCaps(caps)) {
-        const uint32_t width = info.bits == 8 ? kCapsSecondary8Bit : info.bits == 16 ? kCapsSecondary16Bit : 0;
-        const uint32_t layout = info.channels == 1 ? kCapsSecondaryMono : info.channels == 2 ? kCapsSecondaryStereo : 0;
+        const uint32_t width = info.bits == 8 ? audio::kCapsSecondary8Bit : info.bits == 16 ? audio::kCapsSecondary16Bit : 0;
+        const uint32_t layout = info.channels == 1 ? audio::kCapsSecondaryMono : info.channels == 2 ? audio::kCapsSecondaryStereo : 0;
         const bool capable = width && layout && (caps.flags & width) && (caps.flags & layout);
         hardware = hardwareWish && capable;
         isStatic = staticWish && capable;
@@ -270,7 +270,7 @@ bool _Sonvik_PrepareDSBD(BufferDesc& desc, WaveFormat& format, int frames, const
     deferred = deferred && !hardware;
 
     const int align = info.bits / 8 * info.channels;
-    format = WaveFormat{};
+    format = audio::WaveFormat{};
     format.tag = 1;
     format.channels = static_cast<uint16_t>(info.channels);
     format.rate = static_cast<uint32_t>(info.rate);
@@ -279,30 +279,30 @@ bool _Sonvik_PrepareDSBD(BufferDesc& desc, WaveFormat& format, int frames, const
     format.bits = static_cast<uint16_t>(info.bits);
     format.extra = 0;
 
-    desc = BufferDesc{};
+    desc = audio::BufferDesc{};
     desc.size = deferred ? 36 : 20;
     desc.bytes = static_cast<uint32_t>(int64_t{align} * frames);
-    desc.flags = kDescFrequency | kDescVolume | kDescCursorMode2;
-    desc.flags |= is3D ? kDesc3D | kDescMuteAtMax : kDescPan;
+    desc.flags = audio::kDescFrequency | audio::kDescVolume | audio::kDescCursorMode2;
+    desc.flags |= is3D ? audio::kDesc3D | audio::kDescMuteAtMax : audio::kDescPan;
     if (deferred)
-        desc.flags |= kDescDeferred;
+        desc.flags |= audio::kDescDeferred;
     if (hardware)
-        desc.flags |= kDescHardware;
+        desc.flags |= audio::kDescHardware;
     if (isStatic)
-        desc.flags |= kDescStatic;
+        desc.flags |= audio::kDescStatic;
     desc.format = &format;
     if (deferred && is3D)
         desc.algorithm = kSonvikAlgorithms[algorithm >= 0 && algorithm <= 2 ? algorithm : 1];
     return true;
 }
 
-bool _Sonvik_CreateDirectSoundBuffer(const BufferDesc& desc, SonvikBuffer& out, bool)
+bool _Sonvik_CreateDirectSoundBuffer(const audio::BufferDesc& desc, SonvikBuffer& out, bool)
 {
     out.reset();
     DeviceState& s = State();
     if (!s.ready)
         return false;
-    if (!(desc.flags & kDescDeferred) && s.probe)
+    if (!(desc.flags & audio::kDescDeferred) && s.probe)
         SetVoiceManagerAutomatic();
     out = s.device->CreateBuffer(desc);
     return out != nullptr;
@@ -330,8 +330,8 @@ bool _Sonvik_CreateDirectSoundBuffer(SonvikBuffer& out, int frames, const CSonvi
     for (const Attempt& a : attempts) {
         if (a.needsManager && !managed)
             continue;
-        BufferDesc desc;
-        WaveFormat format;
+        audio::BufferDesc desc;
+        audio::WaveFormat format;
         if (!_Sonvik_PrepareDSBD(desc, format, frames, info, a.isStatic, a.hardware, is3D, a.algorithm, a.deferred))
             continue;
         if (_Sonvik_CreateDirectSoundBuffer(desc, out, false))
@@ -346,15 +346,15 @@ bool _Sonvik_PlayDirectSoundBuffer(const SonvikBuffer& buffer, bool loop, bool h
 {
     if (!buffer)
         return false;
-    const bool deferred = (buffer->Flags() & kDescDeferred) != 0;
+    const bool deferred = (buffer->Flags() & audio::kDescDeferred) != 0;
     if (!deferred)
         SetVoiceManagerAutomatic();
-    uint32_t flags = loop ? kPlayLooping : 0;
+    uint32_t flags = loop ? audio::kPlayLooping : 0;
     if (deferred && hardware)
-        flags |= kPlayLocateInHardware;
+        flags |= audio::kPlayLocateInHardware;
     if (buffer->Play(flags))
         return true;
-    return buffer->Play(loop ? kPlayLooping : 0);
+    return buffer->Play(loop ? audio::kPlayLooping : 0);
 }
 
 bool _Sonvik_DirectSoundBufferIsPlaying(const SonvikBuffer& buffer)
@@ -362,37 +362,37 @@ bool _Sonvik_DirectSoundBufferIsPlaying(const SonvikBuffer& buffer)
     if (!buffer)
         return false;
     const uint32_t status = buffer->Status();
-    return (status & (kStatusPlaying | kStatusLooping)) && !(status & kStatusTerminated);
+    return (status & (audio::kStatusPlaying | audio::kStatusLooping)) && !(status & audio::kStatusTerminated);
 }
 
 bool _Sonvik_DSB_UsingHardware(const SonvikBuffer& buffer)
 {
-    return buffer && (buffer->Status() & kStatusHardware);
+    return buffer && (buffer->Status() & audio::kStatusHardware);
 }
 
 // --- Channel counts ------------------------------------------------------------
 
 int _Sonvik_NHardwareChannels()
 {
-    Caps c;
+    audio::Caps c;
     return ReadCaps(c) ? static_cast<int>(std::max(c.maxHwMixingStatic, c.maxHwMixingStreaming)) : 0;
 }
 
 int _Sonvik_NHardware3DChannels()
 {
-    Caps c;
+    audio::Caps c;
     return ReadCaps(c) ? static_cast<int>(std::max(c.maxHw3DStatic, c.maxHw3DStreaming)) : 0;
 }
 
 int _Sonvik_NFreeHardwareChannels()
 {
-    Caps c;
+    audio::Caps c;
     return ReadCaps(c) ? static_cast<int>(std::max(c.freeHwMixingStatic, c.freeHwMixingStreaming)) : 0;
 }
 
 int _Sonvik_NFreeHardware3DChannels()
 {
-    Caps c;
+    audio::Caps c;
     return ReadCaps(c) ? static_cast<int>(std::max(c.freeHw3DStatic, c.freeHw3DStreaming)) : 0;
 }
 
@@ -421,7 +421,7 @@ const CLista<CSonvikFile>& Sonvik_GetDefaultDLS() { return State().defaultDLS; }
 int _Sonvik_DSVolume(int volume)
 {
     if (volume <= 0)
-        return kVolumeMin;
+        return audio::kVolumeMin;
     if (volume >= 100)
         return 0;
     return 100 * static_cast<int>(-10.0 * std::log2(100.0 / volume));
@@ -451,7 +451,7 @@ const CLista<CStr<256>>& Sonvik_MIDI_Devices()
     return s.midiNames;
 }
 
-bool _Sonvik_MIDIPortId(int index, Guid& id)
+bool _Sonvik_MIDIPortId(int index, audio::Guid& id)
 {
     const DeviceState& s = State();
     Sonvik_MIDI_Devices();

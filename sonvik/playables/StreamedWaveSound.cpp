@@ -12,11 +12,11 @@
 
 namespace {
 
-using Registry = CSonvikServiceList<CSonvikStreamedWaveSound>;
+using StreamedRegistry = CSonvikServiceList<CSonvikStreamedWaveSound>;
 
-Registry& Shared()
+StreamedRegistry& StreamedSounds()
 {
-    static Registry registry(CSonvikStreamedWaveSound::kPeriodMs, [] { CSonvikStreamedWaveSound::ServicePass(); });
+    static StreamedRegistry registry(CSonvikStreamedWaveSound::kPeriodMs, [] { CSonvikStreamedWaveSound::ServicePass(); });
     return registry;
 }
 
@@ -25,18 +25,18 @@ Registry& Shared()
 CSonvikStreamedWaveSound::CSonvikStreamedWaveSound()
 {
     CSonvikHold own(lock_);
-    Shared().Register(this);
+    StreamedSounds().Register(this);
 }
 
 CSonvikStreamedWaveSound::~CSonvikStreamedWaveSound()
 {
-    Shared().Unregister(this);
+    StreamedSounds().Unregister(this);
     Stop();
     DoEmpty();
     Destroy();
     // The service thread lets go of a sound's lock while it holds the list
     // lock: once we have the list lock, it is done with ours.
-    CSonvikHold barrier(Shared().lock);
+    CSonvikHold barrier(StreamedSounds().lock);
 }
 
 bool CSonvikStreamedWaveSound::Create(const CSonvikSampleInfo& format)
@@ -206,11 +206,11 @@ void CSonvikStreamedWaveSound::FillSilence(uint8_t* region, uint32_t bytes) cons
 
 // --- The service thread ----------------------------------------------------------
 
-bool CSonvikStreamedWaveSound::ServiceRunning() { return !Shared().thread.Finished(); }
+bool CSonvikStreamedWaveSound::ServiceRunning() { return !StreamedSounds().thread.Finished(); }
 
 void CSonvikStreamedWaveSound::ServicePass()
 {
-    Registry& r = Shared();
+    StreamedRegistry& r = StreamedSounds();
     CSonvikHold list(r.lock);
     r.changed = false;
     for (size_t i = 0; i < r.items.size() && !r.thread.StopRequested();) {

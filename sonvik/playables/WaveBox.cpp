@@ -13,11 +13,11 @@ namespace {
 // A path of this length or more was cut somewhere and could name another file.
 constexpr size_t kPathLimit = 261;
 
-using Registry = CSonvikServiceList<CSonvikWaveBox>;
+using WaveBoxRegistry = CSonvikServiceList<CSonvikWaveBox>;
 
-Registry& Shared()
+WaveBoxRegistry& WaveBoxes()
 {
-    static Registry registry(CSonvikWaveBox::kPeriodMs, [] { CSonvikWaveBox::ServicePass(); });
+    static WaveBoxRegistry registry(CSonvikWaveBox::kPeriodMs, [] { CSonvikWaveBox::ServicePass(); });
     return registry;
 }
 
@@ -38,7 +38,7 @@ void Append(CLista<uint32_t>& to, const CLista<uint32_t>& ids)
 CSonvikWaveBox::CSonvikWaveBox()
 {
     CSonvikHold box(boxLock_);
-    Shared().Register(this);
+    WaveBoxes().Register(this);
 }
 
 // The members go after the thread has let go: the last box waits for it.
@@ -47,7 +47,7 @@ CSonvikWaveBox::~CSonvikWaveBox()
     Stop();
     Free();
     ReleaseDS3DB();
-    Shared().Unregister(this);
+    WaveBoxes().Unregister(this);
 }
 
 // --- Output -------------------------------------------------------------------------
@@ -415,11 +415,11 @@ bool CSonvikWaveBox::PlayingID(uint32_t& listId)
 
 // --- The service thread ---------------------------------------------------------------------
 
-bool CSonvikWaveBox::ServiceRunning() { return !Shared().thread.Finished(); }
+bool CSonvikWaveBox::ServiceRunning() { return !WaveBoxes().thread.Finished(); }
 
 void CSonvikWaveBox::ServicePass()
 {
-    Registry& r = Shared();
+    WaveBoxRegistry& r = WaveBoxes();
     CSonvikHold list(r.lock);
     r.changed = false;
     for (size_t i = 0; i < r.items.size() && !r.thread.StopRequested();) {

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint16_t kAny = 65535;
 constexpr uint32_t kEngland = 30;
 constexpr uint32_t kNoTeam = 65535;

@@ -4,18 +4,15 @@
 
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
 constexpr uint32_t kSelectorStyle = 0x210000;
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 // The items open upwards from one pixel below the button's top.
 constexpr int kItemAbove = 12;
 constexpr int kTextIndent = 11;
-constexpr uint32_t kTextLeft = 0x20;
 
-const CColor kBlack(0, 0, 0);
-const CColor kWhite(255, 255, 255);
 const CColor kItemFill(0, 0, 72);
 const CColor kChosenText(192, 255, 207);
 const CColor kDisabledText(144, 144, 144);
@@ -83,6 +80,6 @@ void CListRowItem::PaintWindow(CPxlDrawContext& ctx)
         text = kChosenText;
     }
     ctx.SetColorFG(text);
-    ctx.SetStyle(kTextLeft);
+    ctx.SetStyle(kAlignLeft);
     ctx.Text(GetText(), CRectangulo(inner.left + kTextIndent, inner.top, inner.right, inner.bottom), 256, 0);
 }

@@ -51,8 +51,6 @@ void (*gRunGameOptions)(CManagerScreen* screen) = &RunGameOptions;
 namespace {
 
 constexpr const char* kBackgroundFormat = "graficos\\fondos\\fondo%02u.jpg";
-const CColor kWhite(255, 255, 255);
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kYes = 2;
 
 // The round buttons that ask first: the question, the box's style and what a
@@ -159,7 +157,7 @@ constexpr const char* kCaptions[] = {
     "Graficos\\ingles\\Navegacion\\textos\\followup.flc",
 };
 constexpr const char* kFlagMask = "graficos\\navegacion\\banderas\\banderas_alpha.bmp";
-enum { kSpain, kItaly, kFrance, kGermany, kEngland, kEurope, kWorld, kFlagCount };
+enum { kFlagSpain, kFlagItaly, kFlagFrance, kFlagGermany, kFlagEngland, kFlagEurope, kFlagWorld, kFlagCount };
 constexpr const char* kFlags[kFlagCount] = {
     "graficos\\navegacion\\banderas\\espana.jpg",  "graficos\\navegacion\\banderas\\italia.jpg",
     "graficos\\navegacion\\banderas\\francia.jpg", "graficos\\navegacion\\banderas\\alemania.jpg",
@@ -170,7 +168,7 @@ struct CountryFlag {
     uint32_t country;
     int flag;
 };
-constexpr CountryFlag kCountryFlags[] = {{22, kSpain}, {36, kItaly}, {24, kFrance}, {2, kGermany}, {30, kEngland}};
+constexpr CountryFlag kCountryFlags[] = {{22, kFlagSpain}, {36, kFlagItaly}, {24, kFlagFrance}, {2, kFlagGermany}, {30, kFlagEngland}};
 
 struct Bar {
     const char* picture;
@@ -205,8 +203,8 @@ FramePictures& Pictures()
     return *gFramePictures;
 }
 
-void LoadPicture(CPxlSurface& surface, const char* name) { surface.Create(name, 0, kNoColorKey, PxlGetDepth()); }
-void LoadMask(CPxlSurface& surface, const char* name) { surface.CreateAlpha(name, 0, kNoColorKey); }
+void LoadScreenPicture(CPxlSurface& surface, const char* name) { surface.Create(name, 0, kNoColorKey, PxlGetDepth()); }
+void LoadScreenMask(CPxlSurface& surface, const char* name) { surface.CreateAlpha(name, 0, kNoColorKey); }
 
 void LoadNavigationBars()
 {
@@ -214,9 +212,9 @@ void LoadNavigationBars()
     if (p.bars[kBottomBar].Created())
         return;
     for (int i = 0; i < kBarCount; ++i) {
-        LoadPicture(p.bars[i], kBars[i].picture);
+        LoadScreenPicture(p.bars[i], kBars[i].picture);
         if (kBars[i].mask)
-            LoadMask(p.barMasks[i], kBars[i].mask);
+            LoadScreenMask(p.barMasks[i], kBars[i].mask);
     }
 }
 
@@ -275,19 +273,19 @@ void LoadFrameImages()
 {
     FramePictures& p = Pictures();
     for (size_t i = 0; i < std::size(kNavigationPictures); ++i) {
-        LoadPicture(p.navigationOff[i], kNavigationPictures[i].off);
-        LoadPicture(p.navigationOn[i], kNavigationPictures[i].on);
+        LoadScreenPicture(p.navigationOff[i], kNavigationPictures[i].off);
+        LoadScreenPicture(p.navigationOn[i], kNavigationPictures[i].on);
     }
-    LoadMask(p.tabMask, kTabMask);
+    LoadScreenMask(p.tabMask, kTabMask);
     for (int i = 0; i < CManagerScreen::kTabs; ++i) {
-        LoadPicture(p.tabOff[i], kTabPictures[i].off);
-        LoadPicture(p.tabOn[i], kTabPictures[i].on);
+        LoadScreenPicture(p.tabOff[i], kTabPictures[i].off);
+        LoadScreenPicture(p.tabOn[i], kTabPictures[i].on);
         // The animation reader throws on a missing file; a missing caption
         // only stays empty, as any missing frame picture does.
         if (CMvFile::ExisteFichero(kCaptions[i]))
             p.captions[i].Add(kCaptions[i], 0, kNoColour, true);
     }
-    LoadMask(p.flagMask, kFlagMask);
+    LoadScreenMask(p.flagMask, kFlagMask);
 }
 
 void FreeFrameImages()
@@ -389,7 +387,7 @@ int CManagerScreen::CreateFrame(CPxlWindow* parent, uint32_t screenId, CTeam* sc
     if (profile.kind != EFrameKind::None && profile.background) {
         char name[64];
         std::snprintf(name, sizeof name, kBackgroundFormat, static_cast<unsigned>(profile.background));
-        LoadPicture(background, name);
+        LoadScreenPicture(background, name);
     }
     if (profile.kind != EFrameKind::Framed) {
         framed = false;
@@ -497,7 +495,7 @@ void CManagerScreen::ChooseFlag()
         country = competition->GetTypeRecord()->country;
     else if (team)
         country = team->leagueCountry;
-    int flag = kWorld;
+    int flag = kFlagWorld;
     for (const CountryFlag& c : kCountryFlags)
         if (c.country == country) {
             flag = c.flag;
@@ -505,11 +503,11 @@ void CManagerScreen::ChooseFlag()
         }
     if (!known && competition) {
         const uint16_t worldBits = 0x0A;
-        flag = (competition->GetTypeRecord()->flags & worldBits) == worldBits ? kWorld : kEurope;
+        flag = (competition->GetTypeRecord()->flags & worldBits) == worldBits ? kFlagWorld : kFlagEurope;
     }
     CPxlSurface& picture = Pictures().flags[flag];
     if (!picture.Created())
-        LoadPicture(picture, kFlags[flag]);
+        LoadScreenPicture(picture, kFlags[flag]);
     flagPicture = &picture;
 }
 

@@ -25,8 +25,6 @@ constexpr uint32_t kBoxStyle = 0x10000402;
 constexpr uint32_t kTextStyle = 0x820;
 constexpr uint32_t kButtonStyle = 0x200800;
 constexpr int kButtonGap = 6;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0u);
 const CColor kButtonText(200, 220, 240);
 const CColor kYellow(255, 255, 0);
 const CColor kNone(0xFFFFFFFFu);

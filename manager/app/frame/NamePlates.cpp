@@ -12,16 +12,12 @@
 #include "manager/database/Team.h"
 #include "pxlkit/core/Str.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kPlateStyle = 0x840;
-constexpr uint32_t kAlignLeft = 0x20;
-constexpr uint32_t kAlignRight = 0x40;
-const CColor kBlack(0, 0, 0);
-const CColor kWhite(255, 255, 255);
 const CColor kOtherSide(92, 119, 119);
 const CColor kShirtNumber(0, 52, 112);
 const CColor kFigures(0, 27, 132);

@@ -14,12 +14,9 @@ constexpr uint32_t kPopupStyle = 0x200000;
 constexpr uint32_t kPopupButtonStyle = 0x1010000;
 constexpr uint32_t kItemStyle = 0x10210000;
 constexpr uint32_t kLeftAlignedText = 0x20;
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 // Items of a popup given no item rectangle: 14 pixels, ending one below the button's top.
-constexpr int kItemAbove = 13;
+constexpr int kPopupButtonsItemAbove = 13;
 
-const CColor kBlack(0, 0, 0);
-const CColor kWhite(255, 255, 255);
 const CColor kGrey(128, 128, 128);
 const CColor kDisabledFace(140, 160, 180);
 // The bevel: light edges, the band inside them, dark bands and the inner accents.
@@ -179,7 +176,7 @@ int CPopupButton::CreatePopup(CPxlWindow* parent, const CRectangulo& r, const ch
     if (given.left < given.right && given.top < given.bottom)
         itemRect = given;
     else
-        itemRect = CRectangulo(CPunto(r.left, r.top - kItemAbove), CPunto(r.right, r.top + 1));
+        itemRect = CRectangulo(CPunto(r.left, r.top - kPopupButtonsItemAbove), CPunto(r.right, r.top + 1));
     if (result) {
         SetImage("graficos\\flecortioff.bmp", 0, 16, 50, 0);
         SetImage("graficos\\flecortion.bmp", 2, 16, 50, 0);

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kMarkerStyle = 0x200C00;   // lit colours, draggable, drawn over the pitch
 constexpr uint32_t kOtherMarkerStyle = 0x800; // drawn over the pitch, fixed
 // The pitch itself is the screen's background picture: the widget fills
@@ -188,3 +187,5 @@ void CTacticPitch::EnableOnly(uint32_t slot)
         attackMarkers[s - 1].EnableIfNecessary(false);
     }
 }
+
+#undef FLECHAS

@@ -17,11 +17,9 @@
 
 namespace {
 
-const CColor kWhite(255, 255, 255);
 const CColor kPanel(24, 40, 56);
 const CColor kLitSegment(255, 223, 0);
 const CColor kDarkSegment(60, 70, 80);
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kSwitchStyle = 0x10800;
 constexpr uint32_t kRadioStyle = 0x20800;
 constexpr uint32_t kFirstRadioStyle = 0x30800;

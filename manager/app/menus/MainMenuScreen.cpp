@@ -27,7 +27,6 @@ constexpr const char* kSelection = "graficos\\inicio\\selec.gif";
 constexpr const char* kSelectionMasks = "graficos\\inicio\\selec_alpha.gif";
 constexpr const char* kModePicture = "graficos\\ingles\\inicio\\tessaline.bmp";
 constexpr const char* kModeMask = "graficos\\ingles\\inicio\\tessaline_alpha.bmp";
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kButtonStyle = 0x200800;
 constexpr uint32_t kLit = 0x02;
 

@@ -38,8 +38,6 @@ const CRectangulo kStaffAreaRects[kSenderCategories] = {
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-const CColor kWhite(255, 255, 255);
 const CColor kUnreadColour(148, 243, 238);
 const CColor kAnswerColour(233, 85, 58);
 constexpr int32_t kStaffSpeechFade = 72;

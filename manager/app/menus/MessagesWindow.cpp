@@ -39,8 +39,6 @@ const PXLW_MSGMAP CMessagesWindow::pxlwMsgMap = {&CPxlDialog::pxlwMsgMap, CMessa
 namespace {
 
 constexpr const char* kFolder = "graficos\\MenuManager\\";
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 const CColor kAnswerText(148, 243, 238);
 const CColor kAnswerLit(255, 223, 0);
 const CColor kNone(0xFFFFFFFFu);

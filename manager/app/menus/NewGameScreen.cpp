@@ -34,7 +34,6 @@ const PXLW_MSGMAP CNewGameScreen::pxlwMsgMap = {&CManagerScreen::pxlwMsgMap, CNe
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 const CColor kButtonText(200, 220, 240);
 const CColor kClubText(0, 52, 112);
 constexpr uint32_t kNameLimit = 14;
@@ -73,7 +72,7 @@ constexpr int kClubsLeft = 150, kClubsSpan = 344;
 constexpr int kFirstClubRow = 411, kSecondClubRow = 448;
 constexpr uint32_t kOneRow = 10;
 
-constexpr uint32_t kPressed = 0x01, kLit = 0x02;
+constexpr uint32_t kPressed = 0x01, kNewGameScreenLit = 0x02;
 
 const char* TeamName(uint32_t id)
 {
@@ -138,7 +137,7 @@ void CTeamButton::PaintWindow(CPxlDrawContext& ctx)
                              CPunto(0, 0), 128);
         return;
     }
-    if (State(kLit))
+    if (State(kNewGameScreenLit))
         if (CPxlSurface* over = Image(actRow))
             ctx.DrawBitmap(CRectangulo(0, 0, over->Width(), over->Height()), *over, CPunto(0, 0));
     if (!badge)

@@ -15,11 +15,8 @@
 
 namespace {
 
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 const CColor kDateColour(127, 174, 210);
 const CColor kHeadlineText(94, 186, 198);
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kFirstOfGroup = 0x200820 | 0x70000;
 constexpr uint32_t kInGroup = 0x200820 | 0x60000;
 constexpr size_t kLineLength = 42;

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 
 // Control ids.
 enum : uint32_t {
@@ -21,7 +18,7 @@ enum : uint32_t {
     kEffectsOff = 101,
     kEffectsAll = 102,
     kEffectsSome = 103,
-    kSpeechSwitch = 104,
+    kOptionsDialogSpeechSwitch = 104,
     kMasterSwitch = 105,
     kTransitionsOff = 106,
     kTransitionsOn = 107,
@@ -37,13 +34,13 @@ enum : uint32_t {
     kOk = 900,
 };
 
-constexpr uint32_t kSwitchStyle = 0x10800;
-constexpr uint32_t kRadioStyle = 0x20800;
-constexpr uint32_t kFirstRadioStyle = 0x30800;
+constexpr uint32_t kOptionsDialogSwitchStyle = 0x10800;
+constexpr uint32_t kOptionsDialogRadioStyle = 0x20800;
+constexpr uint32_t kOptionsDialogFirstRadioStyle = 0x30800;
 constexpr uint32_t kKnobStyle = 0xC00;
 constexpr uint32_t kCentredTop = 0x100;
-constexpr int kWidth = 383;
-constexpr int kLeft = 208;
+constexpr int kOptionsDialogWidth = 383;
+constexpr int kOptionsDialogLeft = 208;
 constexpr int kFullHeight = 571;
 constexpr int kMiniHeight = 366;
 constexpr int kTrackWidth = 174;
@@ -51,7 +48,7 @@ constexpr int kKnobSize = 16;
 constexpr uint32_t kOnEvent = 77;
 constexpr uint32_t kOffEvent = 78;
 
-const char* const kFolder = "Graficos\\vent_opciones\\";
+const char* const kOptionsDialogFolder = "Graficos\\vent_opciones\\";
 
 // The information levels' radios by level 4, 3, 2, 1: place, size and picture.
 struct InfoRadio {
@@ -75,19 +72,19 @@ constexpr int kInfoLabelTop = 137;
 
 // The captions of the paint; y values at or above kFromFoot count up from the dialog's foot.
 constexpr int kFromFoot = 10000;
-struct Caption {
+struct OptionCaption {
     const char* text;
     int left, top, right, bottom;
     bool fullOnly;
 };
-constexpr Caption kCaptions[] = {
+constexpr OptionCaption kCaptions[] = {
     {"TRANSITIONS", 75, kFromFoot + 50, 167, kFromFoot + 35, false},
     {"MUSIC", 18, 98, 75, 113, false},
     {"SOUND FX", 291, 169, 371, 184, false},
     {"MASTER VOLUME", 269, 42, 368, 57, false},
     {"STAFF\nSPEECH", 14, 301, 76, 328, true},
 };
-constexpr Caption kSmallCaptions[] = {
+constexpr OptionCaption kSmallCaptions[] = {
     {"OFF", 86, 65, 125, 80, false},
     {"OFF", 258, 130, 297, 145, false},
     {"OFF", 86, 197, 125, 212, false},
@@ -147,12 +144,12 @@ int COptionsDialog::Create(CPxlWindow* parent)
     height = mini ? kMiniHeight : kFullHeight;
     const int top = (600 - height) / 2;
     const int result =
-        CPxlDialog::Create(parent, CRectangulo(kLeft, top, kLeft + kWidth, top + height), "", 0x40A, 0, kWhite, kBlack);
+        CPxlDialog::Create(parent, CRectangulo(kOptionsDialogLeft, top, kOptionsDialogLeft + kOptionsDialogWidth, top + height), "", 0x40A, 0, kWhite, kBlack);
     if (!result)
         return result;
     SetFont("helneb15");
 
-    Load(background, kFolder, mini ? "fondo_mini.jpg" : "fondo.jpg");
+    Load(background, kOptionsDialogFolder, mini ? "fondo_mini.jpg" : "fondo.jpg");
     CPxlDrawContext title;
     if (background.Created() && title.Create(185, 15, PxlGetDepth(), 0, kNoColorKey)) {
         title.IdxFillRect(0);
@@ -161,10 +158,10 @@ int COptionsDialog::Create(CPxlWindow* parent)
         title.Text("OPTIONS", CRectangulo(0, 0, 185, 15), 256, 0);
         background.DoSuperponer(CRectangulo(99, 11, 99 + 185, 11 + 15), title, CPunto(0, 0));
     }
-    Load(switchMark, kFolder, "crunom.bmp");
-    Load(switchMask, kFolder, "crunom_alpha.bmp", true);
-    Load(knobPicture, kFolder, "mando_volu.bmp");
-    Load(knobMask, kFolder, "mando_volu_alpha.bmp", true);
+    Load(switchMark, kOptionsDialogFolder, "crunom.bmp");
+    Load(switchMask, kOptionsDialogFolder, "crunom_alpha.bmp", true);
+    Load(knobPicture, kOptionsDialogFolder, "mando_volu.bmp");
+    Load(knobMask, kOptionsDialogFolder, "mando_volu_alpha.bmp", true);
     const char* const buttons = "Graficos\\botones\\General\\";
     Load(okOff, buttons, "bot_off.bmp");
     Load(okOffMask, buttons, "bot_off_alpha.bmp", true);
@@ -187,9 +184,9 @@ int COptionsDialog::Create(CPxlWindow* parent)
     CreateDevicePopups(director);
 
     const int transitionsY = height - (mini ? 54 : 52);
-    transitionsOn.Create(this, CRectangulo(185, transitionsY, 185 + 20, transitionsY + 19), "", kFirstRadioStyle,
+    transitionsOn.Create(this, CRectangulo(185, transitionsY, 185 + 20, transitionsY + 19), "", kOptionsDialogFirstRadioStyle,
                          kTransitionsOn, kWhite, CColor(kNoColour));
-    transitionsOff.Create(this, CRectangulo(246, transitionsY, 246 + 20, transitionsY + 19), "", kRadioStyle,
+    transitionsOff.Create(this, CRectangulo(246, transitionsY, 246 + 20, transitionsY + 19), "", kOptionsDialogRadioStyle,
                           kTransitionsOff, kWhite, CColor(kNoColour));
     for (CPxlButtonControl* radio : {&transitionsOn, &transitionsOff})
         radio->SetImage(switchMark, switchMask, 2, 0, 0, 0);
@@ -201,7 +198,7 @@ int COptionsDialog::Create(CPxlWindow* parent)
 void COptionsDialog::CreateSoundControls(CMenuSoundDirector* director)
 {
     const auto makeSwitch = [this](CPxlButtonControl& b, int x, int y, uint32_t id) {
-        b.Create(this, CRectangulo(x, y, x + 20, y + 19), "", kSwitchStyle, id, kWhite, CColor(kNoColour));
+        b.Create(this, CRectangulo(x, y, x + 20, y + 19), "", kOptionsDialogSwitchStyle, id, kWhite, CColor(kNoColour));
         b.SetImage(switchMark, switchMask, 2, 0, 0, 0);
     };
     const auto makeKnob = [this](CPxlWindow& track, CPxlButtonControl& knob, int x, int y, uint32_t id) {
@@ -220,9 +217,9 @@ void COptionsDialog::CreateSoundControls(CMenuSoundDirector* director)
     makeKnob(masterTrack, masterKnob, 134, 91, kMasterKnob);
     makeSwitch(musicSwitch, 247, 128, kMusicSwitch);
     makeKnob(musicTrack, musicKnob, 76, 157, kMusicKnob);
-    makeRadio(effectsOff, 117, 194, kFirstRadioStyle, kEffectsOff);
-    makeRadio(effectsAll, 60, 194, kRadioStyle, kEffectsAll);
-    makeRadio(effectsSome, 88, 218, kRadioStyle, kEffectsSome);
+    makeRadio(effectsOff, 117, 194, kOptionsDialogFirstRadioStyle, kEffectsOff);
+    makeRadio(effectsAll, 60, 194, kOptionsDialogRadioStyle, kEffectsAll);
+    makeRadio(effectsSome, 88, 218, kOptionsDialogRadioStyle, kEffectsSome);
     makeKnob(effectsTrack, effectsKnob, 134, 223, kEffectsKnob);
 
     if (!director) {
@@ -255,7 +252,7 @@ void COptionsDialog::CreateSoundControls(CMenuSoundDirector* director)
 void COptionsDialog::CreateCareerControls()
 {
     // Staff speech is shown but not changed here.
-    speechSwitch.Create(this, CRectangulo(247, 260, 247 + 20, 260 + 19), "", kSwitchStyle, kSpeechSwitch, kWhite,
+    speechSwitch.Create(this, CRectangulo(247, 260, 247 + 20, 260 + 19), "", kOptionsDialogSwitchStyle, kOptionsDialogSpeechSwitch, kWhite,
                         CColor(kNoColour));
     speechSwitch.SetImage(switchMark, switchMask, 2, 0, 0, 0);
     speechSwitch.SetCheck(true);
@@ -272,9 +269,9 @@ void COptionsDialog::CreateCareerControls()
         const InfoRadio& r = kInfoRadios[i];
         CPxlButtonControl& radio = infoLevels[i];
         const int y = height - r.fromBottom;
-        radio.Create(this, CRectangulo(r.x, y, r.x + r.w, y + r.h), "", i == 0 ? kFirstRadioStyle : kRadioStyle,
+        radio.Create(this, CRectangulo(r.x, y, r.x + r.w, y + r.h), "", i == 0 ? kOptionsDialogFirstRadioStyle : kOptionsDialogRadioStyle,
                      kInfoLevel4 + i, kWhite, CColor(kNoColour));
-        std::snprintf(path, sizeof path, "%s%s", kFolder, r.picture);
+        std::snprintf(path, sizeof path, "%s%s", kOptionsDialogFolder, r.picture);
         radio.SetImage(path, 2, 0, 0, 0);
         if (optInfoLevel == static_cast<uint32_t>(4 - i))
             radio.SetCheck(true);
@@ -328,7 +325,7 @@ void COptionsDialog::PaintWindow(CPxlDrawContext& ctx)
     ctx.SetColorFG(kWhite);
     ctx.SetStyle(kCentredTop);
     ctx.SetFont("helncb12");
-    for (const Caption& c : kCaptions)
+    for (const OptionCaption& c : kCaptions)
         if (!c.fullOnly || !mini)
             Write(ctx, c.text, c.left, c.top, c.right, c.bottom, height);
     if (!mini) {
@@ -336,7 +333,7 @@ void COptionsDialog::PaintWindow(CPxlDrawContext& ctx)
         Write(ctx, "PERSONAL INFORMATION\nSYSTEM", 16, kFromFoot + 187, 363, kFromFoot + 172, height);
         ctx.SetFont("helncb12");
     }
-    for (const Caption& c : kSmallCaptions)
+    for (const OptionCaption& c : kSmallCaptions)
         if (!c.fullOnly || !mini)
             Write(ctx, c.text, c.left, c.top, c.right, c.bottom, height);
     const int d = height - (mini ? 109 : 237);

@@ -13,17 +13,14 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kYesOrNo = 6;
 constexpr uint32_t kYes = 2;
 constexpr uint32_t kOkBox = 1;
 constexpr uint32_t kRowStyle = 0x200000 | 0x800;
 constexpr uint32_t kEnter = 13, kEscape = 27;
 constexpr uint8_t kScanUp = 0x48, kScanDown = 0x50;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 const CColor kGrey(96, 104, 120);
-const CColor kButtonText(255, 223, 0);
+const CColor kSaveSlotDialogButtonText(255, 223, 0);
 const char* const kGallery = "Graficos\\Galeria_Goles\\";
 const char* const kRowFont = "helncb12";
 const char* const kCaptionFont = "helneb9";
@@ -32,8 +29,8 @@ const char* const kCaptionFont = "helneb9";
 // from this point on, so that its caption band and rows' panel fall into
 // place.
 constexpr int kPictureLeft = 4, kPictureTop = 30;
-constexpr int kWidth = 532, kHeight = 348;
-constexpr int kRowLeft = 15, kRowTop = 56, kRowStep = 18, kRowWidth = 483, kRowHeight = 17;
+constexpr int kSaveSlotDialogWidth = 532, kSaveSlotDialogHeight = 348;
+constexpr int kRowLeft = 15, kRowTop = 56, kRowStep = 18, kRowWidth = 483, kSaveSlotDialogRowHeight = 17;
 const CRectangulo kTitleBox(161, 15, 359, 28);
 constexpr int kButtonTop = 304, kButtonGap = 12;
 
@@ -159,8 +156,8 @@ bool CSaveSlotDialog::Create(CPxlWindow* parent, bool forSaving)
         return false;
     saving = forSaving;
     entries = ListSaveSlots(!saving);
-    const int x = (parent->Width() - kWidth) / 2, y = (parent->Height() - kHeight) / 2;
-    if (!CPxlDialog::Create(parent, CRectangulo(x, y, x + kWidth, y + kHeight), "", 0x800, 0, kWhite, kBlack))
+    const int x = (parent->Width() - kSaveSlotDialogWidth) / 2, y = (parent->Height() - kSaveSlotDialogHeight) / 2;
+    if (!CPxlDialog::Create(parent, CRectangulo(x, y, x + kSaveSlotDialogWidth, y + kSaveSlotDialogHeight), "", 0x800, 0, kWhite, kBlack))
         return false;
     LoadPicture(background, Picture("fondo_lista.jpg").c_str());
     bars.Load(kGallery);
@@ -173,7 +170,7 @@ bool CSaveSlotDialog::Create(CPxlWindow* parent, bool forSaving)
     for (int i = 0; i < count; ++i) {
         CSaveSlotRow& row = rows[i];
         const int top = kRowTop + kRowStep * i;
-        row.Create(this, CRectangulo(kRowLeft, top, kRowLeft + kRowWidth, top + kRowHeight), "", kRowStyle,
+        row.Create(this, CRectangulo(kRowLeft, top, kRowLeft + kRowWidth, top + kSaveSlotDialogRowHeight), "", kRowStyle,
                    kFirstRowId + static_cast<uint32_t>(i), CColor(kNoColour), CColor(kNoColour));
         const bool first = i == 0, last = i == count - 1;
         bars.Dress(row, first, last);
@@ -189,10 +186,10 @@ bool CSaveSlotDialog::Create(CPxlWindow* parent, bool forSaving)
         const char* text;
         uint32_t id;
     };
-    const int okLeft = kWidth / 2 + kButtonGap / 2, cancelLeft = kWidth / 2 - kButtonGap / 2 - bw;
+    const int okLeft = kSaveSlotDialogWidth / 2 + kButtonGap / 2, cancelLeft = kSaveSlotDialogWidth / 2 - kButtonGap / 2 - bw;
     for (const Button& b : {Button{cancelButton, cancelLeft, "CANCEL", kCancelId}, Button{okButton, okLeft, "OK", kOkId}}) {
         b.button.Create(this, CRectangulo(b.left, kButtonTop, b.left + bw, kButtonTop + bh), b.text, 0x800, b.id,
-                        kButtonText, kBlack);
+                        kSaveSlotDialogButtonText, kBlack);
         b.button.SetFont("helneb9");
         b.button.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
         b.button.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
@@ -212,7 +209,7 @@ bool CSaveSlotDialog::Create(CPxlWindow* parent, bool forSaving)
 void CSaveSlotDialog::PaintWindow(CPxlDrawContext& ctx)
 {
     if (background.Created())
-        ctx.DrawBitmap(CRectangulo(0, 0, kWidth, kHeight), background, CPunto(kPictureLeft, kPictureTop), 256);
+        ctx.DrawBitmap(CRectangulo(0, 0, kSaveSlotDialogWidth, kSaveSlotDialogHeight), background, CPunto(kPictureLeft, kPictureTop), 256);
     ctx.SetColorFG(kWhite);
     ctx.SetFont(kCaptionFont);
     ctx.Text(saving ? "SAVE GAME" : "LOAD GAME", kTitleBox, 256, 0);

@@ -54,3 +54,5 @@ void FreeListPictures()
     for (CPxlSurface* s : {&p.troOn, &p.troOff, &p.tamOn, &p.tamOff, &p.hOn, &p.hOff, &p.hMask, &p.h2On, &p.h2Off})
         s->Destroy();
 }
+
+#undef BARS

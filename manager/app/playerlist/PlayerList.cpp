@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr int32_t kStatisticsView = 3;
 constexpr int32_t kMatchStatisticsView = 4;
 constexpr int32_t kMedicalView = 5;

@@ -22,7 +22,6 @@ namespace {
 constexpr uint32_t kClickSound = 73;
 constexpr uint32_t kDoneSound = 74;
 constexpr uint32_t kTabSound = 31;
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 // Captions sit at the top of their boxes, centred across them.
 constexpr uint32_t kCaptionStyle = 0x100;
 

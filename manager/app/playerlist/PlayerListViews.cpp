@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr int kStripHeight = 17;
 constexpr uint32_t kCaptionStyle = 0x800;
 // Radio-type headers that react to a second click; drawn over the strip when

@@ -9,15 +9,14 @@
 #include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr uint32_t kTextLeft = 0x20;
 enum : int { kStateNormal = 0, kStateLit = 2, kStateDisabled = 4 };
 constexpr uint16_t kIdleLevel = 192;
 constexpr uint16_t kDimLevel = 100;
 
-const CColor kBlack(0, 0, 0);
 const CColor kNumberColour(0, 52, 112);
 const CColor kEnergyColour(110, 0, 0);
 const CColor kAverageColour(0, 27, 132);
@@ -110,10 +109,10 @@ void CPlayerRowButton::PaintWindow(CPxlDrawContext& ctx)
             Plain(ctx, CPunto(33, 4), *flag);
 
     ctx.SetColorFG(colourNames ? NameColour(*player) : kBlack);
-    ctx.AddStyle(kTextLeft);
+    ctx.AddStyle(kAlignLeft);
     ctx.SetFont("helncb12");
     ctx.Text(player->firstName ? player->firstName : "", CRectangulo(50, kTop, 144, kBottom), 256, 0);
-    ctx.RemoveStyle(kTextLeft);
+    ctx.RemoveStyle(kAlignLeft);
     ctx.SetColorFG(kBlack);
 
     if (status == 0) {

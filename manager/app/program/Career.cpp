@@ -15,6 +15,7 @@
 #include "manager/club/PressPool.h"
 #include "manager/club/Staff.h"
 #include "manager/club/TeamSteps.h"
+#include "manager/competitions/engine/CareerScreens.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/SeasonDate.h"
@@ -56,7 +57,6 @@ void RecordLeagueFinishes()
     }
 }
 
-bool IsFlowOut(uint32_t result) { return result == kFlowQuit || result == kFlowExit; }
 
 void ThrowFlow(uint32_t result) { throw CPxlException("", static_cast<int32_t>(result)); }
 

@@ -10,6 +10,7 @@
 #include "manager/database/Team.h"
 #include "platform/Time.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 #include "pxlkit/gui/Dialog.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
@@ -25,8 +26,6 @@ constexpr int kScreenHeight = 600;
 const CRectangulo kOffScreen(-32000, -32000, -32000, -32000);
 
 constexpr uint32_t kCentred = 0;
-constexpr uint32_t kLeft = 0x20;
-constexpr uint32_t kRight = 0x40;
 constexpr uint16_t kOpaque = 256;
 
 bool BeforeCareer() { return gCurrentDate == CGameDate(1, 1, 1999); }
@@ -123,9 +122,9 @@ void CProgressWindow::PaintWindow(CPxlDrawContext& ctx)
             const Result& r = results[i];
             char score[32];
             std::snprintf(score, sizeof score, "%u-%u", r.homeGoals, r.awayGoals);
-            DrawText(ctx, TeamName(r.homeTeamId), CRectangulo(0, y, 138, y + 12), kRight);
+            DrawText(ctx, TeamName(r.homeTeamId), CRectangulo(0, y, 138, y + 12), kAlignRight);
             DrawText(ctx, score, CRectangulo(138, y, 185, y + 12), kCentred);
-            DrawText(ctx, TeamName(r.awayTeamId), CRectangulo(185, y, w, y + 12), kLeft);
+            DrawText(ctx, TeamName(r.awayTeamId), CRectangulo(185, y, w, y + 12), kAlignLeft);
         }
         if (!BeforeCareer())
             DrawDate(ctx, CRectangulo(100, 43, w - 100, 60));

@@ -122,12 +122,6 @@ CGameDate SeasonDate(CSaveReader& in, const CGameDate& today)
     return d;
 }
 
-template <class T> void SwapLists(CLista<T>& a, CLista<T>& b)
-{
-    std::swap(a.items, b.items);
-    std::swap(a.count, b.count);
-}
-
 // Which clubs take part, as the competition marks them: a cup's own
 // section may leave its marks out (the swap file keeps them in memory), yet
 // the next season's draws ask for them. Bucket by bucket in list order, so

@@ -386,7 +386,7 @@ std::string WorkPath(const std::string& name)
     return std::string(kWorkFolder) + "\\" + name;
 }
 
-bool ReadWholeFile(const std::string& name, std::vector<uint8_t>& out)
+bool ReadDatabaseFile(const std::string& name, std::vector<uint8_t>& out)
 {
     const plat::FileHandle file = plat::OpenForReading(name.c_str());
     if (file == plat::kInvalidFile)
@@ -424,7 +424,7 @@ std::vector<CSavedDatabase::WorkingFile> CollectWorkingFiles()
     for (const std::string& name : ListWorkingFiles()) {
         CSavedDatabase::WorkingFile file;
         file.name = name;
-        if (!ReadWholeFile(WorkPath(name), file.bytes))
+        if (!ReadDatabaseFile(WorkPath(name), file.bytes))
             throw CSaveError("the working file " + WorkPath(name) + " cannot be read");
         files.push_back(std::move(file));
     }
@@ -460,12 +460,6 @@ bool PutWorkingFiles(const std::vector<CSavedDatabase::WorkingFile>& files)
             plat::DeleteFile(WorkPath(name).c_str());
     }
     return true;
-}
-
-template <class T> void SwapLists(CLista<T>& a, CLista<T>& b)
-{
-    std::swap(a.items, b.items);
-    std::swap(a.count, b.count);
 }
 
 } // namespace

@@ -8,6 +8,8 @@ class CPlayer;
 
 inline constexpr uint8_t kStatusDismissed = 2;
 inline constexpr uint8_t kStatusBookingBan = 4;
+inline constexpr uint8_t kStatusBooked = 6;
+inline constexpr uint8_t kStatusSecondBooking = 7;
 
 // Counts a booked match of the player in the competition; a booked match
 // that finds the count at banAt bans him instead (status 4 for banMatches)

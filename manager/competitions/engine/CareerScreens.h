@@ -7,6 +7,8 @@ class CTeam;
 constexpr uint32_t kFlowContinue = 915;
 constexpr uint32_t kFlowQuit = 20030;
 constexpr uint32_t kFlowExit = 20027;
+// A code that leaves the career altogether.
+inline bool IsFlowOut(uint32_t code) { return code == kFlowQuit || code == kFlowExit; }
 
 // Screen ids the career loops open.
 constexpr uint32_t kScreenManagerMenu = 900;

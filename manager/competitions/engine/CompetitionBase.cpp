@@ -158,18 +158,17 @@ int CCompetition::GetLastMatchdayBefore(uint16_t group, const CGameDate* date)
 }
 
 namespace {
-int Clamp(int value, int low, int high) { return value < low ? low : (value > high ? high : value); }
 } // namespace
 
 bool CCompetition::IsMatchdayPlayed(int group, int matchday)
 {
     if (GetMemberGroupCount() == 0)
         return false;
-    const uint16_t g = static_cast<uint16_t>(Clamp(group, 0, GetGroupCount() - 1));
+    const uint16_t g = static_cast<uint16_t>(ClampInt(group, 0, GetGroupCount() - 1));
     const int matchdays = GetMatchdayCount(g);
     if (matchdays <= 0)
         return false;
-    const int m = Clamp(matchday, 0, matchdays - 1);
+    const int m = ClampInt(matchday, 0, matchdays - 1);
     CLista<CMatchRecord*> matches;
     GetMatchdayMatches(g, matches, m);
     bool played = matches.count > 0;
@@ -183,7 +182,7 @@ bool CCompetition::HasPlayedMatchday(int group)
 {
     if (GetMemberGroupCount() == 0)
         return false;
-    const int g = Clamp(group, 0, GetGroupCount() - 1);
+    const int g = ClampInt(group, 0, GetGroupCount() - 1);
     const int matchdays = GetMatchdayCount(static_cast<uint16_t>(g));
     for (int m = 0; m < matchdays; ++m)
         if (IsMatchdayPlayed(g, m))

@@ -5,6 +5,9 @@
 #include "manager/database/GameDate.h"
 #include "pxlkit/core/Lista.h"
 
+// A value held within [low, high]; low wins when the range is empty.
+inline int ClampInt(int value, int low, int high) { return value < low ? low : (value > high ? high : value); }
+
 class CMatchRecord;
 class CPlayer;
 class CMvWriteBinaryFile;
@@ -273,4 +276,11 @@ using CupStageReader = int (*)(const CCompetition* cup);
 void SetValdoriaCupStageReader(CupStageReader reader);
 
 inline constexpr uint32_t kValdoriaCupId = 5002;
+// The national leagues and the Spanish cup, by id.
+inline constexpr uint32_t kPrimeraId = 1000, kSegundaId = 1001, kSegundaBId = 1002;
+inline constexpr uint32_t kPremierLeagueId = 1003;
+inline constexpr uint32_t kSerieAId = 1007, kSerieBId = 1008, kSerieC1Id = 1009;
+inline constexpr uint32_t kDivision1Id = 1010, kDivision2Id = 1011;
+inline constexpr uint32_t kBundesliga1Id = 1012, kBundesliga2Id = 1013;
+inline constexpr uint32_t kCopaId = 3000;
 inline constexpr int kValdoriaCupFinished = 8;

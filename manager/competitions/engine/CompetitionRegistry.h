@@ -108,6 +108,11 @@ bool MatchesPattern(const CCompetitionTypeRecord& record, const CCompetitionType
 
 // The program's single registry and the two globals beside it.
 extern CCompetitionRegistry* gRegistry;
+
+// The competition of a key (a place or an id, as Find takes it); null without a registry.
+inline CCompetition* RegisteredCompetition(uint32_t key) { return gRegistry ? gRegistry->Find(key) : nullptr; }
+// The competition of an id, never taken for a place; null when none has it.
+inline CCompetition* RegisteredById(uint32_t id) { return gRegistry && gRegistry->Exists(id) ? gRegistry->Find(id) : nullptr; }
 extern CCompetition* gCurrentCompetition;
 extern uint32_t* gCurrentCompetitionId;
 

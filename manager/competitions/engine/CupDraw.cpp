@@ -385,7 +385,7 @@ constexpr uint32_t kPrimeraDivision = 1000;
 constexpr uint32_t kSegundaDivision = 1001;
 constexpr uint32_t kSegundaDivisionB = 1002;
 
-bool TakesPartIn(uint32_t competition, uint16_t team)
+bool EntersCompetition(uint32_t competition, uint16_t team)
 {
     const CCompetition* found = gRegistry ? gRegistry->Find(competition) : nullptr;
     return found && found->TakesPart(team);
@@ -409,8 +409,8 @@ bool IsRivalOfMember(uint32_t competition, uint16_t team)
 
 bool IsAffiliateOfHigherSpanishClub(uint16_t team)
 {
-    if (TakesPartIn(kSegundaDivision, team) && IsRivalOfMember(kPrimeraDivision, team))
+    if (EntersCompetition(kSegundaDivision, team) && IsRivalOfMember(kPrimeraDivision, team))
         return true;
-    return TakesPartIn(kSegundaDivisionB, team) &&
+    return EntersCompetition(kSegundaDivisionB, team) &&
            (IsRivalOfMember(kPrimeraDivision, team) || IsRivalOfMember(kSegundaDivision, team));
 }

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchPlayTables.h"
 #include "manager/competitions/engine/MatchRecord.h"
@@ -39,7 +40,6 @@ constexpr uint32_t kSegundaB = 1002;
 constexpr int32_t kSegundaBGateLimit = 6000;
 constexpr int kLatitudeWhenUnknown = 50;
 
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 CTeam* FindTeam(uint16_t id) { return id ? gTeamTable.FindById(id) : nullptr; }
 
@@ -103,7 +103,7 @@ void CMatchRecord::DecideWeather()
     if (latitude == 0)
         latitude = kLatitudeWhenUnknown;
     const int a = std::abs(latitude);
-    const int month = Clamp(gCurrentDate.month, 1, 12) - 1;
+    const int month = ClampInt(gCurrentDate.month, 1, 12) - 1;
 
     int t = 44 - a * kMonthTemperatureTenths[month] / 10;
     if (t < 0)
@@ -151,11 +151,11 @@ int CMatchRecord::GetGateDemand(int priceBand) const
     const CTeam* away = FindTeam(awayTeam);
     const int homeLevel = home ? static_cast<int>(home->clubLevel) : 9;
     const int awayLevel = away ? static_cast<int>(away->clubLevel) : 9;
-    int d = kGateDemand[homeLevel < 10 ? homeLevel : 9][awayLevel < 10 ? awayLevel : 9][Clamp(priceBand, 0, 4)];
+    int d = kGateDemand[homeLevel < 10 ? homeLevel : 9][awayLevel < 10 ? awayLevel : 9][ClampInt(priceBand, 0, 4)];
 
     const uint32_t playing = *gCurrentCompetitionId;
     if (playing == kThirdDivision)
-        d = Clamp(d + static_cast<int>(RandomBelow(16)) - 7, 1, 100);
+        d = ClampInt(d + static_cast<int>(RandomBelow(16)) - 7, 1, 100);
 
     CCompetition* league = PlayedCompetition();
     if (IsNationalLeague(league)) {
@@ -171,7 +171,7 @@ int CMatchRecord::GetGateDemand(int priceBand) const
                 d += kAwayPositionAdjust[awayLevel][PositionBand(league->GetTeamPosition(awayTeam))];
         }
     }
-    return Clamp(d, 0, 100);
+    return ClampInt(d, 0, 100);
 }
 
 void CMatchRecord::SetTicketPrice(int32_t price)
@@ -225,7 +225,7 @@ void CMatchRecord::ComputeGate(int32_t parameter1, int32_t homeShareArg, int32_t
         static_cast<int64_t>(c) * occ / 100 > kSegundaBGateLimit)
         occ = 600000 / c;
     if (occupancyArg != -1)
-        occ = Clamp(occupancyArg, 0, 100);
+        occ = ClampInt(occupancyArg, 0, 100);
 
     capacity = c;
     occupancy = occ;
@@ -236,8 +236,8 @@ void CMatchRecord::ComputeGate(int32_t parameter1, int32_t homeShareArg, int32_t
 void CMatchRecord::SetGateShares(int32_t homeShareArg, int32_t awayShareArg)
 {
     if (homeShareArg != -1 && awayShareArg != -1) {
-        homeShare = Clamp(homeShareArg, 0, 100);
-        awayShare = Clamp(awayShareArg, 0, 100);
+        homeShare = ClampInt(homeShareArg, 0, 100);
+        awayShare = ClampInt(awayShareArg, 0, 100);
     } else if (venue == homeTeam) {
         homeShare = 100;
         awayShare = 0;

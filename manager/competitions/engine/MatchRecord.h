@@ -201,6 +201,12 @@ private:
     void SetGateShares(int32_t homeShareArg, int32_t awayShareArg);
 };
 
+// Whether a team plays in the match (no team, 0, never does).
+inline bool Involves(const CMatchRecord& match, uint16_t team)
+{
+    return team != 0 && (match.homeTeam == team || match.awayTeam == team);
+}
+
 // Fixed part of the file form: a record without events, bookings or
 // statistics entries.
 inline constexpr int kMatchRecordFixedBytes = 133;
@@ -215,6 +221,11 @@ extern CMatchRecord* gCurrentMatch;
 extern uint32_t gMatchContext;
 inline constexpr uint32_t kContextLeague = 1u << 6;
 inline constexpr uint32_t kContextFinal = 1u << 13;
+// The legs of a tie, the late rounds and the European cups.
+inline constexpr uint32_t kContextFirstLeg = 0x1, kContextSecondLeg = 0x2;
+inline constexpr uint32_t kContextEarlyRound = 0x80;
+inline constexpr uint32_t kContextQuarterFinal = 0x800, kContextSemiFinal = 0x1000;
+inline constexpr uint32_t kContextEuropeanCup = 0x80000;
 
 // Deletes the record the pointer holds, if any, and holds a new empty one.
 void RenewMatchRecord(std::unique_ptr<CMatchRecord>& record);

@@ -336,7 +336,8 @@ int CStandingsTable::CountMeetings(uint16_t a, uint16_t b) const
 
 // --- sorting ----------------------------------------------------------------
 
-namespace {
+// Named rather than anonymous: the sort's class below holds a pointer to it.
+namespace standings_sort {
 
 // Each club id's first slot in the table of the sort that holds this, -1 for
 // every other id: the sort's lookups by id are one load. The holder sets its
@@ -354,7 +355,7 @@ SlotsById& SharedSlots()
     return slots;
 }
 
-} // namespace
+} // namespace standings_sort
 
 class CStandingsTable::OverallTallies {
 public:
@@ -372,7 +373,7 @@ public:
         // Each id's first slot, so a match finds its sides without a walk of
         // the table; a repeated id's slots take the first one's tally at the
         // end.
-        SlotsById& shared = SharedSlots();
+        standings_sort::SlotsById& shared = standings_sort::SharedSlots();
         if (shared.held || table.teamCount > INT16_MAX) {
             CountByWalk();
             return;
@@ -521,7 +522,7 @@ private:
     const Tally* outer;
     OverallTallies* outerSorting;
     std::vector<Tally> tallies;
-    SlotsById* held = nullptr; // the shared slots, while this sort holds them
+    standings_sort::SlotsById* held = nullptr; // the shared slots, while this sort holds them
     std::vector<int> listStart; // per slot, into listed; empty until first asked
     std::vector<int> listed;
     // Key 0 marks a free slot: an opponent is never 0 here.

@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CupDraw.h"
@@ -63,7 +64,6 @@ constexpr StubLeagueRule kStubLeagues[] = {
 constexpr const char* kGroupNames1002[] = {"2ndB I", "2ndB II", "2ndB III", "2ndB IV"};
 constexpr const char* kGroupNames1009[] = {"Serie C1-A", "Serie C1-B"};
 
-constexpr uint32_t kPremierLeagueId = 1003;
 constexpr uint32_t kExchanged = 4;
 
 const StubLeagueRule* RuleOf(uint32_t id)
@@ -72,11 +72,6 @@ const StubLeagueRule* RuleOf(uint32_t id)
         if (rule.id == id)
             return &rule;
     return nullptr;
-}
-
-CCompetition* Registered(uint32_t id)
-{
-    return gRegistry ? gRegistry->Find(id) : nullptr;
 }
 
 uint32_t QualityOf(uint16_t team)
@@ -129,10 +124,10 @@ void CStubLeague::SeasonChange()
 
     // Only a simplified second division keeps a club list to exchange with;
     // with full leagues on there is no simplified first division either.
-    auto* second = dynamic_cast<CStubLeague*>(Registered(rule.secondDivision));
+    auto* second = dynamic_cast<CStubLeague*>(RegisteredCompetition(rule.secondDivision));
     if (!second)
         return;
-    CCompetition* cup = Registered(kValdoriaCupId);
+    CCompetition* cup = RegisteredCompetition(kValdoriaCupId);
     CLista<uint16_t>& lower = second->teams;
     if (n >= int(kExchanged) && lower.count >= int(kExchanged)) {
         // The European champion heads the list. Should it have finished in the
@@ -315,13 +310,13 @@ bool CStubLeague::IsAfterEnd(const CGameDate*)
 
 CGameDate CStubLeague::GetFirstDate()
 {
-    CCompetition* premier = Registered(kPremierLeagueId);
+    CCompetition* premier = RegisteredCompetition(kPremierLeagueId);
     return premier ? premier->GetFirstDate() : CGameDate();
 }
 
 CGameDate CStubLeague::GetLastDate()
 {
-    CCompetition* premier = Registered(kPremierLeagueId);
+    CCompetition* premier = RegisteredCompetition(kPremierLeagueId);
     return premier ? premier->GetLastDate() : CGameDate();
 }
 

@@ -4,9 +4,11 @@
 
 #include <new>
 
+#include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
+#include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/SeasonDate.h"
 #include "manager/competitions/england_italy/EnglishCupLists.h"
 #include "manager/competitions/england_italy/EnglishFixtures.h"
@@ -49,12 +51,9 @@ constexpr int kFinal = 7;
 constexpr uint32_t kContextFirstMatch = 0x1;
 constexpr uint32_t kContextReplay = 0x2;
 constexpr uint32_t kContextPlayOff = 0x8;
-constexpr uint32_t kContextEarlyRound = 0x80;
-constexpr uint32_t kContextSemiFinal = 0x1000;
 constexpr uint32_t kContextFinal = 0x2000;
 constexpr int32_t kMatchKind = 5;
 
-constexpr uint32_t kPremierLeagueId = 1003;
 constexpr uint32_t kSemiFinalGroundPlaces = 30000;
 constexpr int kPlayOffDaysAhead = 3;
 
@@ -62,8 +61,6 @@ uint32_t RoundBit(int r)
 {
     return r == kFinal ? kContextFinal : r == kSemiFinals ? kContextSemiFinal : kContextEarlyRound;
 }
-
-CCompetition* Registered(uint32_t id) { return gRegistry ? gRegistry->Find(id) : nullptr; }
 
 } // namespace
 
@@ -183,7 +180,7 @@ int CEnglishCup::FirstUndrawnRound() const
 
 bool CEnglishCup::DrawSemiFinalGrounds()
 {
-    CCompetition* league = Registered(kPremierLeagueId);
+    CCompetition* league = RegisteredCompetition(kPremierLeagueId);
     if (!league)
         return false;
     const int clubs = league->GetTeamCount();
@@ -342,11 +339,11 @@ bool CEnglishCup::PlayTies(const CGameDate& date, bool prepareOnly, bool& played
 // placed, the losing semi-finalists play for it.
 void CEnglishCup::SettleEuropeanPlace(const CGameDate& date, bool prepareOnly)
 {
-    auto* league = dynamic_cast<CPremierLeague*>(Registered(kPremierLeagueId));
+    auto* league = dynamic_cast<CPremierLeague*>(RegisteredCompetition(kPremierLeagueId));
     if (!league || !league->GetChampion() || !league->GetRunnerUp() || !league->leagueQualifiers[0] ||
         !league->leagueQualifiers[1] || !champion || !runnerUp || europeanPlace)
         return;
-    CCompetition* valdoria = Registered(kValdoriaCupId);
+    CCompetition* valdoria = RegisteredCompetition(kValdoriaCupId);
     const uint16_t holder = valdoria ? valdoria->GetChampion() : 0;
     const auto qualified = [&](uint16_t team) {
         for (uint16_t q : league->leagueQualifiers)

@@ -22,8 +22,6 @@ constexpr int kThirdRound = 2;
 
 bool HasBothClubs(const CMatchRecord& m) { return m.homeTeam != 0 && m.awayTeam != 0; }
 
-bool Involves(const CMatchRecord& m, uint16_t team) { return team != 0 && (m.homeTeam == team || m.awayTeam == team); }
-
 } // namespace
 
 const CCompetitionTypeRecord* CEnglishCup::GetTypeRecord() const { return &kTypeRecord; }

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr uint16_t kKeyRange = 10001; // draw keys 0..10000
+constexpr uint16_t kEnglishLeagueBaseKeyRange = 10001; // draw keys 0..10000
 constexpr uint16_t kKeyNotDrawn = 10002;
 constexpr int kDaysPerWeek = 7;
 constexpr int kGoalkeeperSlot = 1;
@@ -205,7 +205,7 @@ bool CEnglishLeagueBase::SetTeams(uint16_t count, const uint16_t* ids)
     for (int i = 0; i < count; ++i) {
         bool taken = true;
         while (taken) {
-            drawKeys.items[i] = static_cast<uint16_t>(RandomBelow(kKeyRange));
+            drawKeys.items[i] = static_cast<uint16_t>(RandomBelow(kEnglishLeagueBaseKeyRange));
             taken = false;
             for (int j = 0; j < i && !taken; ++j)
                 taken = drawKeys.items[j] == drawKeys.items[i];

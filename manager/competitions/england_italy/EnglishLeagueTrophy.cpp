@@ -8,6 +8,7 @@
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
+#include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/SeasonDate.h"
 #include "manager/competitions/england_italy/EnglishCupLists.h"
 #include "manager/competitions/england_italy/EnglishFixtures.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const uint32_t kTrophyId = kEnglishLeagueTrophyId;
 constexpr CCompetitionTypeRecord kTypeRecord = {8, 16, 30, 0, 1, 2};
 constexpr CEnglishCupPictures kPictures = {
     "Graficos\\copas\\med\\cocacola med.bmp",
@@ -49,12 +49,8 @@ constexpr CTrophyRound kRounds[kLeagueTrophyRounds] = {
     {27, 2, 2000, 28, 2, 2000, false, 100, 100},
 };
 
-constexpr uint32_t kContextFirstLeg = 0x1;
-constexpr uint32_t kContextSecondLeg = 0x2;
 constexpr uint32_t kContextReplay = 0x8;
 constexpr uint32_t kContextSingleMatch = 0x40000;
-constexpr uint32_t kContextEarlyRound = 0x80;
-constexpr uint32_t kContextSemiFinal = 0x1000;
 constexpr uint32_t kContextFinal = 0x2000;
 constexpr int32_t kMatchKind = 5;
 
@@ -67,7 +63,7 @@ uint32_t RoundBit(int r)
 } // namespace
 
 CEnglishLeagueTrophy::CEnglishLeagueTrophy()
-    : CEnglishCupBase(kTrophyId, {"English League Trophy", "English Tr.", "CCCUP"}, kPictures)
+    : CEnglishCupBase(kEnglishLeagueTrophyId, {"English League Trophy", "English Tr.", "CCCUP"}, kPictures)
 {
     Reset(0);
 }
@@ -311,7 +307,7 @@ bool CEnglishLeagueTrophy::PlayTies(const CGameDate& date, bool prepareOnly, boo
         if (r == kFinal) {
             champion = winner;
             runnerUp = loser;
-            ShowCompetitionHome(kTrophyId, champion);
+            ShowCompetitionHome(kEnglishLeagueTrophyId, champion);
             continue;
         }
         if (!TakeFirstFreePlace(roundTeams[r + 1], winner))

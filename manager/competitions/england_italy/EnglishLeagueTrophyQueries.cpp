@@ -19,8 +19,6 @@ constexpr bool kTwoLegs[kLeagueTrophyRounds] = {true, true, false, false, false,
 
 bool HasBothClubs(const CMatchRecord& m) { return m.homeTeam != 0 && m.awayTeam != 0; }
 
-bool Involves(const CMatchRecord& m, uint16_t team) { return team != 0 && (m.homeTeam == team || m.awayTeam == team); }
-
 } // namespace
 
 bool CEnglishLeagueTrophy::CopyRoundName(int r, bool second, char* buffer, uint32_t size) const

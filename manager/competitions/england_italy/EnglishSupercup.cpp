@@ -4,12 +4,14 @@
 #include <new>
 
 #include "manager/club/ManagerMessage.h"
+#include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/Sections.h"
 #include "manager/competitions/engine/SeasonDate.h"
+#include "manager/competitions/england_italy/EnglishCup.h"
 #include "manager/competitions/england_italy/EnglishLeagueBase.h"
 #include "manager/competitions/europe_special/EuropeanCupRules.h"
 #include "manager/competitions/europe_special/SharedBodies.h"
@@ -22,21 +24,17 @@ namespace {
 const uint32_t kSupercupId = kEnglishSupercupId;
 constexpr const char kLongName[] = "English Supercup";
 constexpr const char kShortName[] = "English Sc.";
-constexpr const char kSectionTag[] = "CHARITY";
+constexpr const char kEnglishSupercupSectionTag[] = "CHARITY";
 constexpr const char kSwapPrefix[] = "CHARI";
-constexpr CCompetitionTypeRecord kTypeRecord = {8, 16, 30, 0, 0, 0};
+constexpr CCompetitionTypeRecord kEnglishSupercupTypeRecord = {8, 16, 30, 0, 0, 0};
 
 constexpr uint16_t kFirstLeagueQualifier = 303;
 constexpr uint16_t kFirstCupWinner = 309;
-constexpr uint32_t kPremierLeagueId = 1003;
-constexpr uint32_t kEnglishCupId = 3001;
 
 constexpr uint32_t kContextSupercup = 0x22000; // supercup, final
 constexpr int32_t kTicketPrice = 5000;
-constexpr int32_t kMatchKind = 5;
+constexpr int32_t kEnglishSupercupMatchKind = 5;
 constexpr uint32_t kRunnerUpMessage = 1186;
-
-CCompetition* Registered(uint32_t id) { return gRegistry ? gRegistry->Find(id) : nullptr; }
 
 } // namespace
 
@@ -76,8 +74,8 @@ bool CEnglishSupercup::ExchangeParticipants(uint32_t, bool collect, void** token
         return false;
     if (collect) {
         *token = nullptr;
-        CCompetition* league = Registered(kPremierLeagueId);
-        CCompetition* cup = Registered(kEnglishCupId);
+        CCompetition* league = RegisteredCompetition(kPremierLeagueId);
+        CCompetition* cup = RegisteredCompetition(kEnglishCupId);
         if (!league || !cup)
             return false;
         auto* carried = CheckAllocation(new (std::nothrow) CEnglishSupercupToken);
@@ -99,7 +97,7 @@ bool CEnglishSupercup::ExchangeParticipants(uint32_t, bool collect, void** token
     return true;
 }
 
-const CCompetitionTypeRecord* CEnglishSupercup::GetTypeRecord() const { return &kTypeRecord; }
+const CCompetitionTypeRecord* CEnglishSupercup::GetTypeRecord() const { return &kEnglishSupercupTypeRecord; }
 int CEnglishSupercup::GetNonEuSigningLimit() const { return 3; }
 int CEnglishSupercup::GetNonEuPlayingLimit() const { return 3; }
 bool CEnglishSupercup::IsForeignNationality(uint16_t country) const { return !IsCountryInGroupA(country); }
@@ -120,7 +118,7 @@ bool CEnglishSupercup::PlayDay(const CGameDate* date, bool prepareOnly)
         match->decidingMatch = true;
         gMatchContext |= kContextSupercup;
     }
-    match->substitutes = kMatchKind;
+    match->substitutes = kEnglishSupercupMatchKind;
     match->Play(true, prepareOnly);
     if (prepareOnly)
         return true;
@@ -178,12 +176,12 @@ void CEnglishSupercup::OnCardsAfterMatch(CPlayer* player, int bookings, int dism
 
 bool CEnglishSupercup::WriteSection(CMvWriteBinaryFile* file)
 {
-    return WriteClubsAndFinal(file, kSectionTag, leagueQualifier, cupWinner);
+    return WriteClubsAndFinal(file, kEnglishSupercupSectionTag, leagueQualifier, cupWinner);
 }
 
 bool CEnglishSupercup::ReadSection(CMvReadBinaryFile* file)
 {
-    return ReadClubsAndFinal(file, kSectionTag, leagueQualifier, cupWinner);
+    return ReadClubsAndFinal(file, kEnglishSupercupSectionTag, leagueQualifier, cupWinner);
 }
 
 // --- presentation --------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <new>
 
+#include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
@@ -53,7 +54,7 @@ constexpr uint8_t kGroupFixtures[CItalianCup::kGroupMatchdays][2][2] = {
     {{1, 2}, {3, 0}}, {{0, 1}, {2, 3}}, {{1, 3}, {2, 0}}, {{3, 1}, {0, 2}}, {{0, 3}, {2, 1}}, {{1, 0}, {3, 2}},
 };
 
-constexpr int32_t kMatchKind = 7;
+constexpr int32_t kItalianCupMatchKind = 7;
 constexpr uint32_t kGroupBits = 0x10;
 constexpr uint32_t kFirstLegBit = 0x1;
 constexpr uint32_t kSecondLegBit = 0x2;
@@ -63,13 +64,9 @@ constexpr uint32_t kQuarterFinalBit = 0x800;
 constexpr uint32_t kSemiFinalBit = 0x1000;
 constexpr uint32_t kFinalBit = 0x2000;
 
-constexpr uint32_t kSerieAId = 1007;
-constexpr uint32_t kSerieBId = 1008;
-constexpr uint32_t kSerieC1Id = 1009;
-constexpr uint32_t kTrophyId = 5000;
 constexpr uint32_t kPlayOffGround = 30000;
 
-uint32_t RoundBit(int r)
+uint32_t ItalianRoundBit(int r)
 {
     return r == CItalianCup::kFinal ? kFinalBit : r == 4 ? kSemiFinalBit : r == 3 ? kQuarterFinalBit : kEarlyRoundBit;
 }
@@ -83,8 +80,6 @@ void ComputeRoundGate(CMatchRecord& match, int r)
 }
 
 CGameDate DateOf(const CDay& d) { return SeasonDate(d.day, d.month, d.year); }
-
-CCompetition* Registered(uint32_t id) { return gRegistry ? gRegistry->Find(id) : nullptr; }
 
 uint16_t At(const CLista<uint16_t>& list, int i) { return i >= 0 && i < list.count ? list.items[i] : 0; }
 
@@ -238,7 +233,7 @@ void CItalianCup::PlayGroupMatchday(const CGameDate& date, bool prepareOnly)
                 lastGroupMatchday = d;
                 match.ComputeGate(75, -1, -1, -1);
                 gMatchContext |= kGroupBits;
-                match.substitutes = kMatchKind;
+                match.substitutes = kItalianCupMatchKind;
             }
             match.Play(true, prepareOnly);
         }
@@ -339,8 +334,8 @@ bool CItalianCup::PlayLegs(int r, const CGameDate& date, bool prepareOnly)
     const auto playLeg = [&](CMatchRecord& leg, uint8_t legIndex) {
         if (prepareOnly) {
             ComputeRoundGate(leg, r);
-            leg.substitutes = kMatchKind;
-            gMatchContext |= RoundBit(r) | (legIndex == 0 ? kFirstLegBit : kSecondLegBit);
+            leg.substitutes = kItalianCupMatchKind;
+            gMatchContext |= ItalianRoundBit(r) | (legIndex == 0 ? kFirstLegBit : kSecondLegBit);
         } else {
             lastRound = r;
             lastTieHome = leg.homeTeam;
@@ -400,8 +395,8 @@ bool CItalianCup::DecideEuropeanPlace(const CGameDate& date, bool prepareOnly)
 {
     if (!champion || !runnerUp || europeanPlace)
         return false;
-    CCompetition* valdoria = Registered(kValdoriaCupId);
-    auto* serieA = dynamic_cast<CSerieA*>(Registered(kSerieAId));
+    CCompetition* valdoria = RegisteredCompetition(kValdoriaCupId);
+    auto* serieA = dynamic_cast<CSerieA*>(RegisteredCompetition(kSerieAId));
     if (!valdoria || !serieA)
         return false;
     const uint16_t holder = valdoria->GetChampion();
@@ -424,7 +419,7 @@ bool CItalianCup::DecideEuropeanPlace(const CGameDate& date, bool prepareOnly)
     if (prepareOnly) {
         match.extraTimeAllowed = true;
         match.decidingMatch = true;
-        match.substitutes = kMatchKind;
+        match.substitutes = kItalianCupMatchKind;
         gMatchContext |= kPlayOffBit;
     }
     match.Play(true, prepareOnly);
@@ -446,7 +441,7 @@ void CItalianCup::SetUpEuropeanPlayOff(const CGameDate& date)
     match.awayTeam = losers[1];
     // A draw that finds no ground leaves the match at the home club's.
     match.venue = match.homeTeam;
-    const CCompetition* league = Registered(kSerieAId);
+    const CCompetition* league = RegisteredCompetition(kSerieAId);
     const int n = league ? league->GetTeamCount() : 0;
     for (int draw = 1; n > 0 && losers[1] && draw <= kVenueDraws; ++draw) {
         const uint16_t club = league->GetTeam(RandomBelow(uint32_t(n)));
@@ -481,7 +476,7 @@ bool CItalianCup::ExchangeParticipants(uint32_t, bool collect, void** token)
         return false;
     if (collect) {
         *token = nullptr;
-        if (!Registered(kTrophyId))
+        if (!RegisteredCompetition(kValdoriaTrophyId))
             return false;
         *token = NewExchangeToken();
         return true;
@@ -489,9 +484,9 @@ bool CItalianCup::ExchangeParticipants(uint32_t, bool collect, void** token)
     if (!*token)
         return false;
     // The simplified leagues keep no table to read.
-    auto* serieA = dynamic_cast<CSerieA*>(Registered(kSerieAId));
-    auto* serieB = dynamic_cast<CSerieB*>(Registered(kSerieBId));
-    auto* serieC1 = dynamic_cast<CSerieC1*>(Registered(kSerieC1Id));
+    auto* serieA = dynamic_cast<CSerieA*>(RegisteredCompetition(kSerieAId));
+    auto* serieB = dynamic_cast<CSerieB*>(RegisteredCompetition(kSerieBId));
+    auto* serieC1 = dynamic_cast<CSerieC1*>(RegisteredCompetition(kSerieC1Id));
     if (!serieA || !gRegistry->IsStarted(kSerieAId) || !serieB || !serieC1)
         return false;
     CLista<uint16_t> a, b, c1[2];

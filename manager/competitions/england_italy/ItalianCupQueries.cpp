@@ -15,20 +15,16 @@
 namespace {
 
 constexpr const char kName[] = "Italian Cup";
-constexpr const char kSectionTag[] = "CITALIA";
-constexpr CCompetitionTypeRecord kTypeRecord = {8, 16, 36, 0, 1, 0};
-constexpr const char* kRoundNames[CItalianCup::kRounds] = {"Minileague", "1st Round", "2nd Round",
+constexpr const char kItalianCupSectionTag[] = "CITALIA";
+constexpr CCompetitionTypeRecord kItalianCupTypeRecord = {8, 16, 36, 0, 1, 0};
+constexpr const char* kItalianCupRoundNames[CItalianCup::kRounds] = {"Minileague", "1st Round", "2nd Round",
                                                            "Qtr. Finals", "Semifinals", "Final"};
 constexpr const char kPlayOffName[] = "Qualifier";
-constexpr const char* kStatusTexts[] = {"Champion",  "Runner-up", "Semifinalist", "Qtr. Finals",
+constexpr const char* kItalianCupStatusTexts[] = {"Champion",  "Runner-up", "Semifinalist", "Qtr. Finals",
                                         "3rd Round", "2nd Round", "Round 1"};
 // The group dates, then two per tie of the 8, 8, 4, 2 and 1 ties.
 constexpr int kDateCount = CItalianCup::kGroupMatchdays + 2 * (8 + 8 + 4 + 2 + 1);
 
-bool Involves(const CMatchRecord& match, uint16_t team)
-{
-    return team != 0 && (match.homeTeam == team || match.awayTeam == team);
-}
 
 bool HoldsDate(const CLista<CGameDate>& dates, const CGameDate& date)
 {
@@ -42,7 +38,7 @@ bool HoldsDate(const CLista<CGameDate>& dates, const CGameDate& date)
 char* LegName(int r, bool secondLeg, char* buffer, uint32_t size)
 {
     char name[64];
-    std::snprintf(name, sizeof name, "%s - %s", kRoundNames[r], secondLeg ? "2ND LEG" : "1ST LEG");
+    std::snprintf(name, sizeof name, "%s - %s", kItalianCupRoundNames[r], secondLeg ? "2ND LEG" : "1ST LEG");
     if (!buffer || size <= std::strlen(name))
         return nullptr;
     std::memcpy(buffer, name, std::strlen(name) + 1);
@@ -51,7 +47,7 @@ char* LegName(int r, bool secondLeg, char* buffer, uint32_t size)
 
 } // namespace
 
-const CCompetitionTypeRecord* CItalianCup::GetTypeRecord() const { return &kTypeRecord; }
+const CCompetitionTypeRecord* CItalianCup::GetTypeRecord() const { return &kItalianCupTypeRecord; }
 char* CItalianCup::GetName(char* buffer, uint32_t size) const { return CopyText(kName, buffer, size); }
 const char* CItalianCup::GetNameText() const { return kName; }
 char* CItalianCup::GetShortName(char* buffer, uint32_t size) const { return CopyText(kName, buffer, size); }
@@ -77,7 +73,7 @@ char* CItalianCup::GetRoundName(uint16_t, const CGameDate* date, char* buffer, u
         return nullptr;
     for (const CGameDate& day : groupDates)
         if (day == *date)
-            if (char* name = CopyText(kRoundNames[0], buffer, size))
+            if (char* name = CopyText(kItalianCupRoundNames[0], buffer, size))
                 return name;
     for (int r = 1; r < kRounds; ++r) {
         if (HoldsDate(firstLegDates[r], *date))
@@ -111,7 +107,7 @@ bool CItalianCup::FindTeamMatch(CMatchRecord** found, const CGameDate* date, uin
             for (int m = 0; m < 2; ++m) {
                 const int at = 12 * g + 2 * d + m;
                 if (at < firstLegs[0].count && Involves(firstLegs[0].items[at], team) &&
-                    give(&firstLegs[0].items[at], CopyText(kRoundNames[0], roundName, size)))
+                    give(&firstLegs[0].items[at], CopyText(kItalianCupRoundNames[0], roundName, size)))
                     return true;
             }
     }
@@ -278,7 +274,7 @@ int CItalianCup::GetTeamStatus(uint16_t team)
 
 const char* CItalianCup::GetStatusText(int status) const
 {
-    return status >= 0 && status < int(std::size(kStatusTexts)) ? kStatusTexts[status] : nullptr;
+    return status >= 0 && status < int(std::size(kItalianCupStatusTexts)) ? kItalianCupStatusTexts[status] : nullptr;
 }
 
 // The knock-out legs only; a return leg counts the tie's outcome.
@@ -362,7 +358,7 @@ bool CItalianCup::WriteSection(CMvWriteBinaryFile* file)
 {
     if (!file || !file->FicheroAbierto())
         return false;
-    CSectionWriter out(file, kSectionTag);
+    CSectionWriter out(file, kItalianCupSectionTag);
     if (round < 0 || round > kNotStarted) {
         out.Nested(false);
         return out.Finish();
@@ -421,7 +417,7 @@ bool CItalianCup::ReadRoundLists(CSectionReader& in)
 
 bool CItalianCup::ReadSection(CMvReadBinaryFile* file)
 {
-    CSectionReader in(file, kSectionTag);
+    CSectionReader in(file, kItalianCupSectionTag);
     uint8_t state = 0, flag = 0;
     in.U8(state);
     if (state > kNotStarted)

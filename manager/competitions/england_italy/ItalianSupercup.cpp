@@ -2,10 +2,12 @@
 
 #include <cstring>
 
+#include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/SeasonDate.h"
+#include "manager/competitions/england_italy/ItalianCup.h"
 #include "manager/competitions/england_italy/SerieA.h"
 #include "manager/competitions/europe_special/EuropeanCupRules.h"
 #include "manager/competitions/europe_special/SharedBodies.h"
@@ -14,16 +16,14 @@
 namespace {
 
 constexpr CSingleFinalNames kNames = {"Italian Supercup", "It. Supercup", "SCITA"};
-constexpr const char kSectionTag[] = "SCITA";
+constexpr const char kItalianSupercupSectionTag[] = "SCITA";
 constexpr const char kFinalName[] = "Final";
-constexpr CCompetitionTypeRecord kTypeRecord = {8, 16, 36, 0, 0, 0};
+constexpr CCompetitionTypeRecord kItalianSupercupTypeRecord = {8, 16, 36, 0, 0, 0};
 
 constexpr uint16_t kFirstCupQualifier = 201;
 constexpr uint16_t kFirstLeagueChampion = 205;
-constexpr uint32_t kSerieAId = 1007;
-constexpr uint32_t kItalianCupId = 3003;
 constexpr uint32_t kMatchBits = 0x22000;
-constexpr int32_t kMatchKind = 7;
+constexpr int32_t kItalianSupercupMatchKind = 7;
 
 } // namespace
 
@@ -55,7 +55,7 @@ void CItalianSupercup::SetFixture()
     match->venue = leagueChampion;
 }
 
-const CCompetitionTypeRecord* CItalianSupercup::GetTypeRecord() const { return &kTypeRecord; }
+const CCompetitionTypeRecord* CItalianSupercup::GetTypeRecord() const { return &kItalianSupercupTypeRecord; }
 bool CItalianSupercup::IsForeignNationality(uint16_t country) const { return !IsCountryInGroupA(country); }
 
 char* CItalianSupercup::GetRoundName(uint16_t, const CGameDate*, char* buffer, uint32_t size) const
@@ -87,7 +87,7 @@ bool CItalianSupercup::PlayDay(const CGameDate* date, bool prepareOnly)
         match->ComputeGate(95, -1, -1, -1);
         match->extraTimeAllowed = true;
         match->decidingMatch = true;
-        match->substitutes = kMatchKind;
+        match->substitutes = kItalianSupercupMatchKind;
         gMatchContext |= kMatchBits;
     } else {
         currentHome = match->homeTeam;
@@ -118,12 +118,12 @@ void CItalianSupercup::OnCardsAfterMatch(CPlayer*, int, int) {}
 
 bool CItalianSupercup::WriteSection(CMvWriteBinaryFile* file)
 {
-    return WriteClubsAndFinal(file, kSectionTag, cupQualifier, leagueChampion);
+    return WriteClubsAndFinal(file, kItalianSupercupSectionTag, cupQualifier, leagueChampion);
 }
 
 bool CItalianSupercup::ReadSection(CMvReadBinaryFile* file)
 {
-    return ReadClubsAndFinal(file, kSectionTag, cupQualifier, leagueChampion);
+    return ReadClubsAndFinal(file, kItalianSupercupSectionTag, cupQualifier, leagueChampion);
 }
 
 const char* CItalianSupercup::GetBadgeMediumPath(uint32_t) const

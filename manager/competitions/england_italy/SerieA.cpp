@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
@@ -11,6 +12,7 @@
 #include "manager/competitions/england_italy/ItalianCup.h"
 #include "manager/competitions/england_italy/ItalianFixtures.h"
 #include "manager/competitions/england_italy/SerieB.h"
+#include "manager/competitions/europe_special/EuropeanCupRules.h"
 #include "manager/competitions/europe_special/LeagueQualifiers.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "manager/database/GameConfig.h"
@@ -18,7 +20,6 @@
 
 namespace {
 
-constexpr uint32_t kSerieAId = 1007;
 constexpr int kSerieABounds[] = {80, 76, 72};
 constexpr const char* kSerieATexts[] = {"Champions", "Europe", "Mid Table", "Avoid Relegation"};
 // Serie A and the two Serie C1 groups share the swap-file name; the files
@@ -27,14 +28,10 @@ const CDecidingLeagueData kSerieAData = {kSerieAFixtures, "SERIA", "SERIEA", 0, 
 
 enum : uint32_t { kChampions = 0, kEurope = 1, kMidTable = 2, kAvoidRelegation = 3 };
 
-constexpr uint32_t kSerieBId = 1008;
-constexpr uint32_t kTrophyId = 5000;
 constexpr uint32_t kInterClubId = 5001;
 constexpr uint16_t kItaly = 36;
 // Play-offs are played at a ground of this many seats, neither club's.
-constexpr uint32_t kPlayOffGround = 40000;
-
-CCompetition* Registered(uint32_t id) { return gRegistry ? gRegistry->Find(id) : nullptr; }
+constexpr uint32_t kSerieAPlayOffGround = 40000;
 
 bool IsOneOf(uint16_t team, std::initializer_list<uint16_t> set)
 {
@@ -234,7 +231,7 @@ bool CSerieA::TitleStage(const CGameDate& date, bool prepareOnly)
     europeanCupPlaces[2] = t.At(2);
     europeanCupPlaces[3] = t.At(3);
     NoteStatus(kTitlePlayOff, date, prepareOnly, kTitleDay);
-    const bool played = DecideTitle(t, date, prepareOnly, kTitlePlayOff, kPlayOffGround);
+    const bool played = DecideTitle(t, date, prepareOnly, kTitlePlayOff, kSerieAPlayOffGround);
     if (champion && runnerUp) {
         titleDecided = 1;
         trophyPlacesLeft = 4;
@@ -255,8 +252,8 @@ bool CSerieA::EuropeanPlacesStage(const CGameDate& date, bool prepareOnly)
 {
     if (!titleDecided || !champion || !runnerUp || !europeanCupPlaces[0] || !europeanCupPlaces[1])
         return false;
-    auto* cup = dynamic_cast<CItalianCup*>(Registered(kItalianCupId));
-    auto* valdoria = dynamic_cast<CValdoriaCup*>(Registered(kValdoriaCupId));
+    auto* cup = dynamic_cast<CItalianCup*>(RegisteredCompetition(kItalianCupId));
+    auto* valdoria = dynamic_cast<CValdoriaCup*>(RegisteredCompetition(kValdoriaCupId));
     if (!cup || !cup->champion || cup->round != CItalianCup::kFinished || !cup->runnerUp || !valdoria ||
         valdoria->GetStage() != kValdoriaCupFinished || std::count(trophyPlaces, trophyPlaces + 4, 0) == 0)
         return false;
@@ -286,7 +283,7 @@ bool CSerieA::EuropeanPlacesStage(const CGameDate& date, bool prepareOnly)
             if (i2 >= n)
                 break;
             if (trophyPlacesLeft == 1 && t.Points(i1) == t.Points(i2)) {
-                SetUpDecider(kTrophyPlayOff, t.At(i1), t.At(i2), date, kPlayOffGround);
+                SetUpDecider(kTrophyPlayOff, t.At(i1), t.At(i2), date, kSerieAPlayOffGround);
                 break;
             }
             --trophyPlacesLeft;
@@ -358,7 +355,7 @@ bool CSerieA::RelegationStage(const CGameDate& date, bool prepareOnly)
     if (!SeasonEndTable(relegated[0] && relegated[1] && relegated[2] && relegated[3], t))
         return false;
     NoteStatus(kRelegationPlayOff, date, prepareOnly, kRelegationDay);
-    return DecideRelegation(t, date, prepareOnly, kRelegationPlayOff, kPlayOffGround, relegated, 4);
+    return DecideRelegation(t, date, prepareOnly, kRelegationPlayOff, kSerieAPlayOffGround, relegated, 4);
 }
 
 // --- the change of season -------------------------------------------------------
@@ -369,8 +366,8 @@ bool CSerieA::ExchangeParticipants(uint32_t, bool collect, void** token)
         return false;
     if (collect) {
         *token = nullptr;
-        auto* serieB = dynamic_cast<CSerieB*>(Registered(kSerieBId));
-        if (!serieB || !Registered(kValdoriaCupId) || !Registered(kTrophyId))
+        auto* serieB = dynamic_cast<CSerieB*>(RegisteredCompetition(kSerieBId));
+        if (!serieB || !RegisteredCompetition(kValdoriaCupId) || !RegisteredCompetition(kValdoriaTrophyId))
             return false;
         auto* carried = CheckAllocation(new (std::nothrow) CSerieAToken);
         *token = carried;
@@ -388,7 +385,7 @@ bool CSerieA::ExchangeParticipants(uint32_t, bool collect, void** token)
         enter(EEuropeanEntry::kCupQualifiers, europeanCupPlaces[3]);
         for (int i = 0; i < 3; ++i)
             enter(EEuropeanEntry::kTrophy, trophyPlaces[i]);
-        if (Registered(kInterClubId)) {
+        if (RegisteredCompetition(kInterClubId)) {
             enter(EEuropeanEntry::kInterClubSecondRound, interClubPlaces[0]);
             enter(EEuropeanEntry::kInterClubThirdRound, interClubPlaces[1]);
         }

@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-constexpr uint32_t kSerieAId = 1007;
-constexpr uint32_t kSerieBId = 1008;
-constexpr uint32_t kSerieC1Id = 1009;
 constexpr int kSerieBBounds[] = {64, 60};
 constexpr const char* kSerieBTexts[] = {"Promotion", "Mid Table", "Avoid Relegation"};
 const CDecidingLeagueData kSerieBData = {kSerieBFixtures, "SERIB", "SERIEB", 4, kSerieBBounds, kSerieBTexts, 20, 3, 3};

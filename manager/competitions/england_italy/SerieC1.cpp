@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CupDraw.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr uint32_t kSerieBId = 1008;
-constexpr uint32_t kSerieC1Id = 1009;
 constexpr CCompetitionTypeRecord kGroupType = {8, 16, 36, 1, 0, 1};
 
 constexpr const char kGroupTag[] = "SERIEC1X";
@@ -27,7 +26,7 @@ constexpr const char kPlayOffName[] = "Play-Offs";
 constexpr int kBands[] = {54, 52};
 constexpr int kFirstBand = 7;
 constexpr const char* kBandTexts[] = {"Promotion", "Mid Table", "Avoid Relegation"};
-enum : uint32_t { kPromotion = 7, kMidTable = 8, kAvoidRelegation = 9 };
+enum : uint32_t { kC1Promotion = 7, kC1MidTable = 8, kC1AvoidRelegation = 9 };
 constexpr int kPositionTexts = 18;
 
 constexpr uint32_t kFirstLegBits = 0x100D;
@@ -225,13 +224,13 @@ bool CSerieC1Group::JudgeObjective(uint16_t team, bool acceptable)
     const bool decided = AreAllPlacesDecided();
     const bool promoted = decided && (team == groupWinner || team == playOffWinner);
     switch (record ? record->clubLevel : 12) {
-    case kPromotion:
+    case kC1Promotion:
         if (acceptable)
             return promoted || (p >= 0 && p <= 7);
         return decided ? promoted : p >= 0 && p <= 3;
-    case kMidTable:
+    case kC1MidTable:
         return p >= 0 && p <= (acceptable ? 17 : 13);
-    case kAvoidRelegation:
+    case kC1AvoidRelegation:
         return true;
     default:
         return false;

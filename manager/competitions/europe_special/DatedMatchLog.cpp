@@ -12,7 +12,7 @@ namespace {
 // Team, day key and name length come before the characters and the record.
 constexpr uint32_t kEntryHeadBytes = 10;
 
-void CopyName(const char* name, char* buffer, uint32_t size)
+void CopyLogName(const char* name, char* buffer, uint32_t size)
 {
     if (!buffer || size == 0)
         return;
@@ -62,7 +62,7 @@ void CDatedMatchLog::Add(const CGameDate& date, uint16_t team, const char* round
     CLista<CDatedMatchEntry>& bucket = m_buckets[DayKey(date) % kBuckets];
     CDatedMatchEntry* entry = bucket.AddNew();
     entry->teamId = team;
-    CopyName(roundName ? roundName : "", entry->roundName, sizeof(entry->roundName));
+    CopyLogName(roundName ? roundName : "", entry->roundName, sizeof(entry->roundName));
     entry->dayKey = DayKey(date);
     entry->match = match;
 }
@@ -75,7 +75,7 @@ CMatchRecord CDatedMatchLog::Find(const CGameDate& date, uint16_t team, char* ro
         const CDatedMatchEntry& entry = bucket.items[i];
         if (entry.teamId != team)
             continue;
-        CopyName(entry.roundName, roundName, size);
+        CopyLogName(entry.roundName, roundName, size);
         found = true;
         return entry.match;
     }

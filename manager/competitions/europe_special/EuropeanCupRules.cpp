@@ -23,12 +23,8 @@ namespace {
 constexpr uint32_t kEuropeanColours[14] = {0xAAFFAA, 0x000000, 0x115A22, 0xFFFFFF, 0xC0E3C0, 0x000000, 0x7F9F55,
                                            0x324600, 0x7FBF55, 0x3C5A00, 0xFFFFFF, 0xFFFFFF, 0xB4D232, 0x115A22};
 
-constexpr uint8_t kStatusBooked = 6;
-constexpr uint8_t kStatusSecondBooking = 7;
-constexpr uint8_t kStatusSentOff = 2;
 
 constexpr uint32_t kFinalGroundPlaces = 60000;
-constexpr uint32_t kContextEuropeanCup = 0x80000;
 
 void SetStatus(const CCompetition& cup, CPlayer* player, uint8_t status, uint8_t matches)
 {
@@ -67,7 +63,7 @@ void RecordEuropeanSecondBooking(const CCompetition& cup, CPlayer* player)
     SetStatus(cup, player, kStatusSecondBooking, 2);
 }
 
-void RecordEuropeanSendingOff(const CCompetition& cup, CPlayer* player) { SetStatus(cup, player, kStatusSentOff, 2); }
+void RecordEuropeanSendingOff(const CCompetition& cup, CPlayer* player) { SetStatus(cup, player, kStatusDismissed, 2); }
 
 CCompetitionColours* GetEuropeanColours(CCompetitionColours* out)
 {
@@ -226,4 +222,17 @@ CValdoriaTrophyIntake* FindValdoriaTrophyIntake()
 CInterClubIntake* FindInterClubIntake()
 {
     return gRegistry ? dynamic_cast<CInterClubIntake*>(gRegistry->Find(kInterClubCupId)) : nullptr;
+}
+
+bool AnswerRoundName(CMatchRecord** match, CMatchRecord* found, char* buffer, uint32_t size, const char* name)
+{
+    if (match)
+        *match = found;
+    if (buffer && size > 0) {
+        uint32_t i = 0;
+        for (; name[i] && i + 1 < size; ++i)
+            buffer[i] = name[i];
+        buffer[i] = 0;
+    }
+    return true;
 }

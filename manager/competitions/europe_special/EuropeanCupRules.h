@@ -15,6 +15,8 @@ struct CCompetitionColours;
 
 inline constexpr uint32_t kValdoriaTrophyId = 5000;
 inline constexpr uint32_t kInterClubCupId = 5001;
+// The news item of a club reaching a European semi-final.
+inline constexpr uint32_t kEuropeanSemiFinalMessage = 1080;
 
 // A player's bookings of one match: every second booking in the competition
 // costs a two-match ban (status 4), counted per competition.
@@ -85,3 +87,7 @@ public:
 // The registered cup's intake; null while that cup is not registered.
 CValdoriaTrophyIntake* FindValdoriaTrophyIntake();
 CInterClubIntake* FindInterClubIntake();
+
+// Hands over the match found and the round's name through a caller's buffer
+// of that size, cut to fit; the answer is true.
+bool AnswerRoundName(CMatchRecord** match, CMatchRecord* found, char* buffer, uint32_t size, const char* name);

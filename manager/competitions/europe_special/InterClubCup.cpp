@@ -8,6 +8,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/competitions/engine/EuropeanEntrants.h"
+#include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/SeasonDate.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "manager/database/GameConfig.h"
@@ -44,10 +45,7 @@ constexpr QualifiedSlot kQualifiedSlots[] = {
 };
 
 // Match context bits of the cup's fixtures.
-constexpr uint32_t kContextEuropeanCup = 0x80000;
 constexpr uint32_t kRoundContext[kInterClubRounds] = {0x80, 0x80, 0x800, 0x1000, 0x2000};
-constexpr uint32_t kContextFirstLeg = 0x1;
-constexpr uint32_t kContextSecondLeg = 0x2;
 
 constexpr uint32_t kFinalWonMessage = 1192;
 constexpr int kLastRound = kInterClubRounds - 1;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "manager/competitions/engine/CupDraw.h"
+#include "manager/competitions/europe_special/EuropeanCupRules.h"
 #include "manager/competitions/europe_special/InterClubCup.h"
 
 namespace {
@@ -11,13 +12,13 @@ namespace {
 constexpr int kRoundDateCount = 2 * kInterClubRounds;
 
 // Per round, first leg and return leg. The third round carries the second's.
-constexpr const char* kRoundNames[kInterClubRounds][2] = {
+constexpr const char* kInterClubRoundNames[kInterClubRounds][2] = {
     {"1st Round 1st Leg", "1st Round 2nd Leg"}, {"2nd Round 1st Leg", "2nd Round 2nd Leg"},
     {"2nd Round 1st Leg", "2nd Round 2nd Leg"}, {"3rd Round 1st Leg", "3rd Round 2nd Leg"},
     {"Final", "Final"},
 };
 
-constexpr const char* kStatusTexts[] = {"Champion", "Runner-up", "Semifinalist", "Qtr. Finals", "5th Round",
+constexpr const char* kInterClubCupStatusTexts[] = {"Champion", "Runner-up", "Semifinalist", "Qtr. Finals", "5th Round",
                                         "2nd Round"};
 // Status of a club by the last round list that holds it. A club of the first
 // round's list alone, or of none, is counted with the second round's: it was
@@ -26,20 +27,6 @@ constexpr int kStatusOfLastRound[kInterClubRounds] = {5, 5, 3, 2, 1};
 constexpr int kStatusChampion = 0;
 constexpr int kStatusSecondRound = 5;
 
-// The name through a caller's buffer of that size, cut to fit; the answer is
-// true.
-bool Answer(CMatchRecord** match, CMatchRecord* found, char* buffer, uint32_t size, const char* name)
-{
-    if (match)
-        *match = found;
-    if (buffer && size > 0) {
-        uint32_t i = 0;
-        for (; name[i] && i + 1 < size; ++i)
-            buffer[i] = name[i];
-        buffer[i] = 0;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -66,10 +53,10 @@ char* CInterClubCup::GetRoundName(uint16_t group, const CGameDate* date, char* b
     const char* name = nullptr;
     for (int r = 0; r < kInterClubRounds; ++r)
         if (firstLegDates[r] == *date)
-            name = kRoundNames[r][0];
+            name = kInterClubRoundNames[r][0];
     for (int r = 0; r < kInterClubRounds && !name; ++r)
         if (secondLegDates[r] == *date)
-            name = kRoundNames[r][1];
+            name = kInterClubRoundNames[r][1];
     // A day without a match has no round name.
     return name ? CopyText(name, buffer, size) : nullptr;
 }
@@ -85,7 +72,7 @@ bool CInterClubCup::FindTeamMatch(CMatchRecord** match, const CGameDate* date, u
             return false;
         if (!ContainsId(stageTeams[1], team) && !ContainsId(secondRoundEntrants, team))
             return false;
-        return Answer(match, nullptr, roundName, size, kRoundNames[1][0]);
+        return AnswerRoundName(match, nullptr, roundName, size, kInterClubRoundNames[1][0]);
     }
     bool found = false;
     for (int r = 0; r < kInterClubRounds; ++r) {
@@ -101,7 +88,7 @@ bool CInterClubCup::FindTeamMatch(CMatchRecord** match, const CGameDate* date, u
             if (matches.items[i].homeTeam == team || matches.items[i].awayTeam == team)
                 record = &matches.items[i];
         // When several rounds qualify the last one answers.
-        found = Answer(match, record, roundName, size, kRoundNames[r][leg]);
+        found = AnswerRoundName(match, record, roundName, size, kInterClubRoundNames[r][leg]);
     }
     return found;
 }
@@ -189,7 +176,7 @@ int CInterClubCup::GetTeamStatus(uint16_t team)
 
 const char* CInterClubCup::GetStatusText(int status) const
 {
-    return status >= 0 && status < int(std::size(kStatusTexts)) ? kStatusTexts[status] : nullptr;
+    return status >= 0 && status < int(std::size(kInterClubCupStatusTexts)) ? kInterClubCupStatusTexts[status] : nullptr;
 }
 
 CScoreTally CInterClubCup::Count(uint16_t team) const

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr const char kSectionTag[] = "CITOT";
+constexpr const char kInterClubCupSectionTag[] = "CITOT";
 
 } // namespace
 
@@ -15,7 +15,7 @@ bool CInterClubCup::WriteSection(CMvWriteBinaryFile* file)
 {
     if (!HasSavedState() || !file || !file->FicheroAbierto())
         return false;
-    CSectionWriter out(file, kSectionTag);
+    CSectionWriter out(file, kInterClubCupSectionTag);
     if (stage < 0 || stage > kInterClubFinished)
         out.Nested(false);
     out.U8(firstSeason);
@@ -37,7 +37,7 @@ bool CInterClubCup::WriteSection(CMvWriteBinaryFile* file)
 
 bool CInterClubCup::ReadSection(CMvReadBinaryFile* file)
 {
-    CSectionReader in(file, kSectionTag);
+    CSectionReader in(file, kInterClubCupSectionTag);
     uint8_t first = 0, code = 0, ready = 0;
     in.U8(first);
     if (in.U8(code) && code > kInterClubFinished)

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "manager/competitions/engine/CardRules.h"
 #include "manager/competitions/engine/CareerScreens.h"
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
@@ -19,8 +20,8 @@ namespace {
 
 constexpr uint32_t kPreseasonStaticId = kPreseasonId;
 constexpr const char kName[] = "Preseason";
-constexpr CCompetitionTypeRecord kTypeRecord = {0xFFFF, 0xFFFF, 0xFFFF, 0, 0, 0};
-constexpr const char kSectionTag[] = "PRET";
+constexpr CCompetitionTypeRecord kPreseasonTypeRecord = {0xFFFF, 0xFFFF, 0xFFFF, 0, 0, 0};
+constexpr const char kPreseasonSectionTag[] = "PRET";
 constexpr const char kFriendly[] = "Friendly";
 constexpr const char kPresentation[] = "Presentation";
 constexpr int kPresentationDate = 4;
@@ -36,8 +37,6 @@ constexpr int kPresentationOccupancy = 90;
 constexpr uint32_t kContextFriendly = 0xC000;
 constexpr uint32_t kContextPresentation = 0x14000;
 
-constexpr uint8_t kStatusSecondBooking = 7;
-constexpr uint8_t kStatusSentOff = 2;
 
 constexpr uint32_t kColours[14] = {0xD4BF00, 0x000000, 0x874916, 0xFFFFFF, 0xD4BF00, 0x000000, 0xD47F00,
                                    0x66320C, 0xD49F00, 0x874916, 0xFFFFFF, 0xFFFFFF, 0xD47F00, 0x66320C};
@@ -50,7 +49,6 @@ uint32_t DateWord(const CGameDate& date)
     return word;
 }
 
-bool IsFlowOut(uint32_t code) { return code == kFlowQuit || code == kFlowExit; }
 
 uint16_t OpponentIn(const CMatchRecord& record, uint16_t club)
 {
@@ -144,7 +142,7 @@ uint16_t CPreseason::SetFileNumber(uint16_t number)
 
 // --- identity and queries -------------------------------------------------------
 
-const CCompetitionTypeRecord* CPreseason::GetTypeRecord() const { return &kTypeRecord; }
+const CCompetitionTypeRecord* CPreseason::GetTypeRecord() const { return &kPreseasonTypeRecord; }
 char* CPreseason::GetName(char* buffer, uint32_t size) const { return CopyText(kName, buffer, size); }
 const char* CPreseason::GetNameText() const { return kName; }
 char* CPreseason::GetShortName(char* buffer, uint32_t size) const { return CopyText(kName, buffer, size); }
@@ -276,7 +274,7 @@ void CPreseason::OnSentOffSecondBooking(CPlayer* player)
 void CPreseason::OnSentOffDirect(CPlayer* player)
 {
     if (player)
-        player->SetCompetitionStatus(kStatusSentOff, 1, *this);
+        player->SetCompetitionStatus(kStatusDismissed, 1, *this);
 }
 
 void CPreseason::OnCardsAfterMatch(CPlayer*, int, int) {}
@@ -374,7 +372,7 @@ bool CPreseason::WriteSection(CMvWriteBinaryFile* file)
 {
     if (!HasSavedState() || !file || !file->FicheroAbierto())
         return false;
-    CSectionWriter out(file, kSectionTag);
+    CSectionWriter out(file, kPreseasonSectionTag);
     out.U32(uint32_t(teamCount));
     for (uint16_t team : teams)
         out.U16(team);
@@ -390,7 +388,7 @@ bool CPreseason::WriteSection(CMvWriteBinaryFile* file)
 
 bool CPreseason::ReadSection(CMvReadBinaryFile* file)
 {
-    CSectionReader in(file, kSectionTag);
+    CSectionReader in(file, kPreseasonSectionTag);
     uint32_t count = 0;
     in.U32(count);
     // Each club holds at least its id, five bare records and five flags.

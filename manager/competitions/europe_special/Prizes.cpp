@@ -16,15 +16,14 @@ namespace {
 
 constexpr uint32_t kPrizesStaticId = kPrizesId;
 constexpr uint32_t kPremierLeague = 1003;
-constexpr const char kName[] = "Prizes";
-constexpr CCompetitionTypeRecord kTypeRecord = {0xFFFF, 0xFFFF, 0xFFFF, 0, 0, 0};
+constexpr const char kPrizesName[] = "Prizes";
+constexpr CCompetitionTypeRecord kPrizesTypeRecord = {0xFFFF, 0xFFFF, 0xFFFF, 0, 0, 0};
 constexpr CCompetitionTypeRecord kLeaguePattern = {0xFFFF, 0xFFFF, 0xFFFF, 1, 0, 0};
-constexpr const char kSectionTag[] = "PREMIOS";
+constexpr const char kPrizesSectionTag[] = "PREMIOS";
 constexpr int kMonday = 0;
 // No monthly awards for June and July: they fall on 1 July and 1 August.
 constexpr int kNoAwardsOnFirstOf[] = {7, 8};
 
-bool IsFlowOut(uint32_t code) { return code == kFlowQuit || code == kFlowExit; }
 
 void ThrowIfFlowOut(uint32_t code)
 {
@@ -41,8 +40,6 @@ bool Show(ESeasonScreen screen, bool run, uint32_t& code, int month = 0, int yea
 }
 
 bool ScreensShown() { return gScreenInformation != 0; }
-
-CCompetition* Registered(uint32_t id) { return gRegistry && gRegistry->Exists(id) ? gRegistry->Find(id) : nullptr; }
 
 } // namespace
 
@@ -71,11 +68,11 @@ uint16_t CPrizes::SetFileNumber(uint16_t number)
 
 // --- identity and queries -------------------------------------------------------
 
-const CCompetitionTypeRecord* CPrizes::GetTypeRecord() const { return &kTypeRecord; }
-char* CPrizes::GetName(char* buffer, uint32_t size) const { return CopyText(kName, buffer, size); }
-const char* CPrizes::GetNameText() const { return kName; }
-char* CPrizes::GetShortName(char* buffer, uint32_t size) const { return CopyText(kName, buffer, size); }
-const char* CPrizes::GetShortNameText() const { return kName; }
+const CCompetitionTypeRecord* CPrizes::GetTypeRecord() const { return &kPrizesTypeRecord; }
+char* CPrizes::GetName(char* buffer, uint32_t size) const { return CopyText(kPrizesName, buffer, size); }
+const char* CPrizes::GetNameText() const { return kPrizesName; }
+char* CPrizes::GetShortName(char* buffer, uint32_t size) const { return CopyText(kPrizesName, buffer, size); }
+const char* CPrizes::GetShortNameText() const { return kPrizesName; }
 
 char* CPrizes::GetGroupName(uint16_t group, char* buffer, uint32_t size) const
 {
@@ -112,13 +109,13 @@ bool CPrizes::IsAfterEnd(const CGameDate*)
 
 CGameDate CPrizes::GetFirstDate()
 {
-    CCompetition* premier = Registered(kPremierLeague);
+    CCompetition* premier = RegisteredById(kPremierLeague);
     return premier ? premier->GetFirstDate() : CGameDate();
 }
 
 CGameDate CPrizes::GetLastDate()
 {
-    CCompetition* premier = Registered(kPremierLeague);
+    CCompetition* premier = RegisteredById(kPremierLeague);
     return premier ? premier->GetLastDate() : CGameDate();
 }
 
@@ -236,7 +233,7 @@ void CPrizes::ShowYearlyScreens()
 
 bool CPrizes::WriteSection(CMvWriteBinaryFile* file)
 {
-    CSectionWriter out(file, kSectionTag);
+    CSectionWriter out(file, kPrizesSectionTag);
     for (bool flag : {goalscorerOfYearDone, goalkeeperOfYearDone, playerOfYearDone, managerOfYearDone,
                       endOfSeasonDone, startOfSeasonDone, euroClassificationsDone, championshipsDone,
                       teamsInChampionshipsDone})
@@ -246,7 +243,7 @@ bool CPrizes::WriteSection(CMvWriteBinaryFile* file)
 
 bool CPrizes::ReadSection(CMvReadBinaryFile* file)
 {
-    CSectionReader in(file, kSectionTag);
+    CSectionReader in(file, kPrizesSectionTag);
     uint8_t bytes[9] = {};
     if (!in.Bytes(bytes, sizeof bytes))
         return in.Finish();

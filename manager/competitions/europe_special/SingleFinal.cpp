@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kStatusTexts[] = {"Champion", "Runner-up"};
+constexpr const char* kSingleFinalStatusTexts[] = {"Champion", "Runner-up"};
 
 } // namespace
 
@@ -104,7 +104,7 @@ int CSingleFinal::GetTeamStatus(uint16_t team) { return match && match->played &
 
 const char* CSingleFinal::GetStatusText(int status) const
 {
-    return status == 0 || status == 1 ? kStatusTexts[status] : nullptr;
+    return status == 0 || status == 1 ? kSingleFinalStatusTexts[status] : nullptr;
 }
 
 CCompetitionColours* CSingleFinal::GetColours(CCompetitionColours* out) const { return GetSingleFinalColours(out); }

@@ -7,6 +7,7 @@
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/competitions/engine/CupDraw.h"
+#include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/SeasonDate.h"
 #include "manager/competitions/europe_special/EuropeanCupRules.h"
 #include "manager/database/GameConfig.h"
@@ -16,9 +17,9 @@
 namespace {
 
 const uint32_t kCupId = kValdoriaCupId;
-constexpr const char kLongName[] = "Valdoria Cup";
-constexpr const char kShortName[] = "Valdoria. Cup";
-constexpr CCompetitionTypeRecord kTypeRecord = {8, 0xFFFF, 0xFFFF, 0, 1, 1};
+constexpr const char kValdoriaCupLongName[] = "Valdoria Cup";
+constexpr const char kValdoriaCupShortName[] = "Valdoria. Cup";
+constexpr CCompetitionTypeRecord kValdoriaCupTypeRecord = {8, 0xFFFF, 0xFFFF, 0, 1, 1};
 
 // The five countries whose clubs come from their own leagues.
 constexpr uint16_t kLeagueCountries[] = {2, 22, 24, 30, 36};
@@ -58,26 +59,14 @@ constexpr float kFinalWinnerPrize = 150000000.0f;
 constexpr float kFinalLoserPrize = 50000000.0f;
 constexpr uint32_t kGroupFirstMatchdayMessage = 1077;
 constexpr uint32_t kQuarterFinalMessage = 1079;
-constexpr uint32_t kSemiFinalMessage = 1080;
 
 // Match context bits of the cup's fixtures.
-constexpr uint32_t kContextEuropeanCup = 0x80000;
 constexpr uint32_t kContextQualifying = 0x80;
 constexpr uint32_t kContextGroupMatch = 0x10;
-constexpr uint32_t kContextQuarterFinal = 0x800;
-constexpr uint32_t kContextSemiFinal = 0x1000;
-constexpr uint32_t kContextFirstLeg = 0x1;
-constexpr uint32_t kContextSecondLeg = 0x2;
 
 constexpr int kQuarterFinalStage = 4;
 constexpr int kSemiFinalStage = 5;
 constexpr int kFinalStage = 6;
-
-CGameDate DayAfter(CGameDate date)
-{
-    date.NextDay();
-    return date;
-}
 
 bool IsLeagueCountry(uint16_t country)
 {
@@ -309,11 +298,11 @@ uint16_t CValdoriaCup::SetFileNumber(uint16_t number)
 
 // --- identity ------------------------------------------------------------------
 
-const CCompetitionTypeRecord* CValdoriaCup::GetTypeRecord() const { return &kTypeRecord; }
-char* CValdoriaCup::GetName(char* buffer, uint32_t size) const { return CopyText(kLongName, buffer, size); }
-const char* CValdoriaCup::GetNameText() const { return kLongName; }
-char* CValdoriaCup::GetShortName(char* buffer, uint32_t size) const { return CopyText(kShortName, buffer, size); }
-const char* CValdoriaCup::GetShortNameText() const { return kShortName; }
+const CCompetitionTypeRecord* CValdoriaCup::GetTypeRecord() const { return &kValdoriaCupTypeRecord; }
+char* CValdoriaCup::GetName(char* buffer, uint32_t size) const { return CopyText(kValdoriaCupLongName, buffer, size); }
+const char* CValdoriaCup::GetNameText() const { return kValdoriaCupLongName; }
+char* CValdoriaCup::GetShortName(char* buffer, uint32_t size) const { return CopyText(kValdoriaCupShortName, buffer, size); }
+const char* CValdoriaCup::GetShortNameText() const { return kValdoriaCupShortName; }
 
 char* CValdoriaCup::GetGroupName(uint16_t group, char* buffer, uint32_t size) const
 {
@@ -431,7 +420,7 @@ bool CValdoriaCup::PlayTieDay(int s, const CGameDate& date, bool prepareOnly)
         if (s == kQuarterFinalStage)
             PayHumanClub(winner, kQuarterFinalPrize, kQuarterFinalMessage);
         else if (s == kSemiFinalStage)
-            PayHumanClub(winner, kSemiFinalPrize, kSemiFinalMessage);
+            PayHumanClub(winner, kSemiFinalPrize, kEuropeanSemiFinalMessage);
         PlaceWinner(s + 1, i - half, winner);
         if (s == 1 && i == matches.count - 1)
             HandOverDropOuts();

@@ -4,12 +4,13 @@
 #include <iterator>
 
 #include "manager/competitions/engine/CupDraw.h"
+#include "manager/competitions/europe_special/EuropeanCupRules.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
 
 namespace {
 
 constexpr int kRoundDateCount = 21;
-constexpr int kFinalStage = 6;
+constexpr int kValdoriaCupFinalStage = 6;
 
 // Per stage, first leg (or single date) and second leg.
 constexpr const char* kRoundNames[kValdoriaStages][2] = {
@@ -29,18 +30,10 @@ constexpr const char kGroupStageName[] = "Grp.Stage";
 constexpr const char kSecondGroupStageName[] = "2nd Grp.Stg.";
 constexpr const char kSecondRoundPlaceholder[] = "2nd Round";
 
-constexpr const char* kStatusTexts[] = {"Champion",   "Runner-up", "Semifinalist", "Qtr. Finals",
+constexpr const char* kValdoriaCupStatusTexts[] = {"Champion",   "Runner-up", "Semifinalist", "Qtr. Finals",
                                         "5th Round", "2nd Round", "1st Round"};
 // Status of a club whose furthest stage list is k (7: beyond every list).
 constexpr int kStatusOfFurthestStage[8] = {6, 5, 5, 6, 3, 2, 1, 6};
-
-CGameDate DayAfter(CGameDate date)
-{
-    date.NextDay();
-    return date;
-}
-
-bool IsSet(const CGameDate& date) { return date.day != 0 || date.month != 0 || date.year != 0; }
 
 bool IsOneOf(const CGameDate& date, const CGameDate* dates, int n)
 {
@@ -50,18 +43,6 @@ bool IsOneOf(const CGameDate& date, const CGameDate* dates, int n)
     return false;
 }
 
-bool Answer(CMatchRecord** match, CMatchRecord* found, char* buffer, uint32_t size, const char* name)
-{
-    if (match)
-        *match = found;
-    if (buffer && size > 0) {
-        uint32_t i = 0;
-        for (; name[i] && i + 1 < size; ++i)
-            buffer[i] = name[i];
-        buffer[i] = 0;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -89,10 +70,10 @@ char* CValdoriaCup::GetRoundName(uint16_t group, const CGameDate* date, char* bu
     }
     // When two stages share a date, the later one names it.
     for (int later = kValdoriaStages - 1; later >= 0 && !name; --later)
-        if (later != 2 && IsSet(firstLegDates[later]) && firstLegDates[later] == *date)
+        if (later != 2 && IsSetDate(firstLegDates[later]) && firstLegDates[later] == *date)
             name = kRoundNames[later][0];
     for (int later = kValdoriaStages - 1; later >= 0 && !name; --later)
-        if (later != 2 && IsSet(secondLegDates[later]) && secondLegDates[later] == *date)
+        if (later != 2 && IsSetDate(secondLegDates[later]) && secondLegDates[later] == *date)
             name = kRoundNames[later][1];
     // A day without a match has no round name.
     return name ? CopyText(name, buffer, size) : nullptr;
@@ -131,7 +112,7 @@ bool CValdoriaCup::FindTeamMatch(CMatchRecord** match, const CGameDate* date, ui
     };
     if (stage == kValdoriaNotStarted) {
         const char* name = placeholder();
-        return name ? Answer(match, nullptr, roundName, size, name) : false;
+        return name ? AnswerRoundName(match, nullptr, roundName, size, name) : false;
     }
     if (!HasRounds())
         return false;
@@ -150,20 +131,20 @@ bool CValdoriaCup::FindTeamMatch(CMatchRecord** match, const CGameDate* date, ui
                                                   : beforeGroups && groupEntrant && day == firstGroupDates[d];
                 if (early) {
                     FindGroupMatch(2, d, team, &found);
-                    return Answer(match, found, roundName, size, kGroupStageName);
+                    return AnswerRoundName(match, found, roundName, size, kGroupStageName);
                 }
                 if (fromSecondStage && secondGroup >= 1 && secondGroup <= 2 && day == secondGroupDates[d]) {
                     FindGroupMatch(3, d, team, &found);
-                    return Answer(match, found, roundName, size, kSecondGroupStageName);
+                    return AnswerRoundName(match, found, roundName, size, kSecondGroupStageName);
                 }
                 if (fromFirstStage && firstGroup >= 5 && firstGroup <= 8 && day == DayAfter(firstGroupDates[d])) {
                     FindGroupMatch(2, d, team, &found);
-                    return Answer(match, found, roundName, size, kGroupStageName);
+                    return AnswerRoundName(match, found, roundName, size, kGroupStageName);
                 }
                 if (fromSecondStage && secondGroup >= 3 && secondGroup <= 4 &&
                     day == DayAfter(secondGroupDates[d])) {
                     FindGroupMatch(3, d, team, &found);
-                    return Answer(match, found, roundName, size, kSecondGroupStageName);
+                    return AnswerRoundName(match, found, roundName, size, kSecondGroupStageName);
                 }
             }
             continue;
@@ -171,12 +152,12 @@ bool CValdoriaCup::FindTeamMatch(CMatchRecord** match, const CGameDate* date, ui
         if (!IsStageFull(s) || !StageListHolds(s, team))
             continue;
         CLista<CMatchRecord>& matches = stageMatches[s];
-        const int half = s == kFinalStage ? matches.count : matches.count / 2;
+        const int half = s == kValdoriaCupFinalStage ? matches.count : matches.count / 2;
         int from = 0;
         int leg = 0;
         if (day == firstLegDates[s]) {
             from = 0;
-        } else if (IsSet(secondLegDates[s]) && day == secondLegDates[s]) {
+        } else if (IsSetDate(secondLegDates[s]) && day == secondLegDates[s]) {
             from = half;
             leg = 1;
         } else {
@@ -186,12 +167,12 @@ bool CValdoriaCup::FindTeamMatch(CMatchRecord** match, const CGameDate* date, ui
         for (int i = from; i < from + half && i < matches.count && !found; ++i)
             if (matches.items[i].homeTeam == team || matches.items[i].awayTeam == team)
                 found = &matches.items[i];
-        return Answer(match, found, roundName, size, kMatchNames[s][leg]);
+        return AnswerRoundName(match, found, roundName, size, kMatchNames[s][leg]);
     }
     if (stage == 1) {
         const char* name = placeholder();
         if (name)
-            return Answer(match, nullptr, roundName, size, name);
+            return AnswerRoundName(match, nullptr, roundName, size, name);
     }
     return false;
 }
@@ -213,7 +194,7 @@ bool CValdoriaCup::PlaysOnDate(const CGameDate* date, uint16_t team)
             continue;
         if (s == 2 ? groupDay
                    : s == 3 ? IsOneOf(day, secondGroupDates, kValdoriaGroupMatchdays)
-                            : day == firstLegDates[s] || (IsSet(secondLegDates[s]) && day == secondLegDates[s]))
+                            : day == firstLegDates[s] || (IsSetDate(secondLegDates[s]) && day == secondLegDates[s]))
             return true;
     }
     return stage == 1 && groupDay && ContainsId(groupStageEntrants, team);
@@ -223,8 +204,8 @@ bool CValdoriaCup::IsMatchDate(CGameDate date) const
 {
     for (int s : {0, 1, 4, 5})
         if (date == firstLegDates[s] || date == secondLegDates[s])
-            return IsSet(date);
-    if (IsSet(date) && date == firstLegDates[kFinalStage])
+            return IsSetDate(date);
+    if (IsSetDate(date) && date == firstLegDates[kValdoriaCupFinalStage])
         return true;
     // A group matchday is played over two days.
     for (int d = 0; d < kValdoriaGroupMatchdays; ++d)
@@ -250,7 +231,7 @@ CGameDate* CValdoriaCup::GetRoundDate(int index)
         const int s = 4 + (index - 16) / 2;
         return index % 2 == 0 ? &firstLegDates[s] : &secondLegDates[s];
     }
-    return &firstLegDates[kFinalStage];
+    return &firstLegDates[kValdoriaCupFinalStage];
 }
 
 int CValdoriaCup::GetTeamStatus(uint16_t team)
@@ -259,7 +240,7 @@ int CValdoriaCup::GetTeamStatus(uint16_t team)
         return 4;
     if (stage == kValdoriaFinished && team == champion)
         return 0;
-    const int last = stage == kValdoriaFinished ? kFinalStage : int(stage);
+    const int last = stage == kValdoriaFinished ? kValdoriaCupFinalStage : int(stage);
     int furthest = -1;
     for (int s = 0; s <= last && s < kValdoriaStages; ++s)
         if (StageListHolds(s, team))
@@ -271,7 +252,7 @@ int CValdoriaCup::GetTeamStatus(uint16_t team)
 
 const char* CValdoriaCup::GetStatusText(int status) const
 {
-    return status >= 0 && status < int(std::size(kStatusTexts)) ? kStatusTexts[status] : nullptr;
+    return status >= 0 && status < int(std::size(kValdoriaCupStatusTexts)) ? kValdoriaCupStatusTexts[status] : nullptr;
 }
 
 CScoreTally CValdoriaCup::Count(uint16_t team) const
@@ -279,7 +260,7 @@ CScoreTally CValdoriaCup::Count(uint16_t team) const
     CScoreTally tally;
     if (stage == kValdoriaNotStarted)
         return tally;
-    const int last = stage == kValdoriaFinished ? kFinalStage : int(stage);
+    const int last = stage == kValdoriaFinished ? kValdoriaCupFinalStage : int(stage);
     for (int s = 0; s <= last && s < kValdoriaStages; ++s)
         TallyPlayedRound(stageMatches[s], team, tally);
     return tally;

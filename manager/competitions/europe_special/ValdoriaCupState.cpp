@@ -5,12 +5,12 @@
 
 namespace {
 
-constexpr const char kSectionTag[] = "CEUROPA";
+constexpr const char kValdoriaCupSectionTag[] = "CEUROPA";
 // The stage byte: 0 for not started, 1-7 for stages 0-6, 8 for finished.
 constexpr uint8_t kNotStartedCode = 0;
 constexpr uint8_t kFinishedCode = 8;
 
-uint8_t StageCode(uint32_t stage)
+uint8_t ValdoriaStageCode(uint32_t stage)
 {
     if (stage == kValdoriaNotStarted)
         return kNotStartedCode;
@@ -41,10 +41,10 @@ bool CValdoriaCup::WriteSection(CMvWriteBinaryFile* file)
 {
     if (!HasSavedState() || !file || !file->FicheroAbierto())
         return false;
-    CSectionWriter out(file, kSectionTag);
+    CSectionWriter out(file, kValdoriaCupSectionTag);
     if (stage > kValdoriaFinished)
         out.Nested(false);
-    out.U8(StageCode(stage));
+    out.U8(ValdoriaStageCode(stage));
     out.U32(holderPlace);
     out.Nested(out.Ok() && WriteIdByteTable(*file, teamBytes));
     out.U8(entrantsReady);
@@ -73,7 +73,7 @@ bool CValdoriaCup::WriteSection(CMvWriteBinaryFile* file)
 
 bool CValdoriaCup::ReadSection(CMvReadBinaryFile* file)
 {
-    CSectionReader in(file, kSectionTag);
+    CSectionReader in(file, kValdoriaCupSectionTag);
     uint8_t code = 0;
     if (in.U8(code) && code > kFinishedCode)
         in.Fail();

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "manager/club/ManagerMessage.h"
+#include "manager/competitions/engine/CardRules.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
@@ -20,10 +21,10 @@
 namespace {
 
 const uint32_t kSuperTrophyId = 5003;
-constexpr const char kLongName[] = "Valdoria Super Trophy";
-constexpr const char kShortName[] = "Valdoria S.T.";
-constexpr const char kSectionTag[] = "SCEUR";
-constexpr CCompetitionTypeRecord kTypeRecord = {8, 0xFFFF, 0xFFFF, 0, 0, 0};
+constexpr const char kValdoriaSuperTrophyLongName[] = "Valdoria Super Trophy";
+constexpr const char kValdoriaSuperTrophyShortName[] = "Valdoria S.T.";
+constexpr const char kValdoriaSuperTrophySectionTag[] = "SCEUR";
+constexpr CCompetitionTypeRecord kValdoriaSuperTrophyTypeRecord = {8, 0xFFFF, 0xFFFF, 0, 0, 0};
 
 constexpr uint32_t kContextSuperTrophy = 0xA2000; // European cup, super trophy, final
 constexpr uint8_t kConditionPreset = 1;
@@ -31,8 +32,6 @@ constexpr uint32_t kRunnerUpMessage = 1187;
 
 // Cards in this final count in both European cups.
 constexpr uint32_t kCardCups[] = {kValdoriaCupId, kValdoriaTrophyId};
-constexpr uint8_t kStatusSecondBooking = 7;
-constexpr uint8_t kStatusSentOff = 2;
 constexpr uint8_t kStatusCardBan = 4;
 
 CCompetition* RegisteredCup(uint32_t id) { return gRegistry ? gRegistry->Find(id) : nullptr; }
@@ -53,7 +52,7 @@ void SetStatusInCups(CPlayer* player, uint8_t status)
 
 } // namespace
 
-CValdoriaSuperTrophy::CValdoriaSuperTrophy() : CSingleFinal(kSuperTrophyId, {kLongName, kShortName, kSectionTag})
+CValdoriaSuperTrophy::CValdoriaSuperTrophy() : CSingleFinal(kSuperTrophyId, {kValdoriaSuperTrophyLongName, kValdoriaSuperTrophyShortName, kValdoriaSuperTrophySectionTag})
 {
     Reset(0);
 }
@@ -120,7 +119,7 @@ bool CValdoriaSuperTrophy::ExchangeParticipants(uint32_t, bool create, void** to
 
 // --- identity ------------------------------------------------------------------
 
-const CCompetitionTypeRecord* CValdoriaSuperTrophy::GetTypeRecord() const { return &kTypeRecord; }
+const CCompetitionTypeRecord* CValdoriaSuperTrophy::GetTypeRecord() const { return &kValdoriaSuperTrophyTypeRecord; }
 bool CValdoriaSuperTrophy::IsForeignNationality(uint16_t) const { return false; }
 
 uint16_t CValdoriaSuperTrophy::Finalist(int index) const { return index == 0 ? cupChampion : trophyChampion; }
@@ -177,8 +176,8 @@ void CValdoriaSuperTrophy::OnSentOffSecondBooking(CPlayer* player)
 
 void CValdoriaSuperTrophy::OnSentOffDirect(CPlayer* player)
 {
-    SetStatus(*this, player, kStatusSentOff, 2);
-    SetStatusInCups(player, kStatusSentOff);
+    SetStatus(*this, player, kStatusDismissed, 2);
+    SetStatusInCups(player, kStatusDismissed);
 }
 
 // A booking here counts towards the bans of both European cups, not of this
@@ -207,7 +206,7 @@ bool CValdoriaSuperTrophy::WriteSection(CMvWriteBinaryFile* file)
 {
     if (!HasSavedState() || !file || !file->FicheroAbierto())
         return false;
-    CSectionWriter out(file, kSectionTag);
+    CSectionWriter out(file, kValdoriaSuperTrophySectionTag);
     out.U16(cupChampion);
     out.U16(trophyChampion);
     out.U16(venueTeam);
@@ -219,7 +218,7 @@ bool CValdoriaSuperTrophy::ReadSection(CMvReadBinaryFile* file)
 {
     if (!match)
         return false;
-    CSectionReader in(file, kSectionTag);
+    CSectionReader in(file, kValdoriaSuperTrophySectionTag);
     uint16_t cup = 0, trophy = 0, venue = 0;
     in.U16(cup);
     in.U16(trophy);

@@ -13,9 +13,9 @@
 namespace {
 
 const uint32_t kTrophyId = kValdoriaTrophyId;
-constexpr const char kLongName[] = "Valdoria Trophy";
-constexpr const char kShortName[] = "Valdor. Tr.";
-constexpr CCompetitionTypeRecord kTypeRecord = {8, 0xFFFF, 0xFFFF, 0, 1, 3};
+constexpr const char kValdoriaTrophyLongName[] = "Valdoria Trophy";
+constexpr const char kValdoriaTrophyShortName[] = "Valdor. Tr.";
+constexpr CCompetitionTypeRecord kValdoriaTrophyTypeRecord = {8, 0xFFFF, 0xFFFF, 0, 1, 3};
 
 // Later seasons: the pool clubs of round one, places 0-64, by country.
 constexpr int kPoolPlaces = 65;
@@ -26,11 +26,11 @@ constexpr uint32_t kTrophyKind = 1;
 
 // Later seasons with simplified national leagues: the qualified-clubs table
 // gives these slots, in this order.
-struct QualifiedSlot {
+struct TrophySlot {
     uint16_t country;
     uint32_t slot;
 };
-constexpr QualifiedSlot kQualifiedSlots[] = {
+constexpr TrophySlot kTrophySlots[] = {
     {36, 4}, {36, 5}, {36, 6}, {22, 4}, {22, 5}, {22, 6}, {2, 5}, {2, 6}, {2, 7}, {24, 3}, {24, 4}, {24, 5},
 };
 
@@ -116,7 +116,7 @@ bool CValdoriaTrophy::ChooseEntrants(bool firstSeason)
         Mark(teamBytes, pool[i]);
     }
     if (optFullLeagues == 0 && qualifiedTeams)
-        for (const QualifiedSlot& q : kQualifiedSlots)
+        for (const TrophySlot& q : kTrophySlots)
             leagueEntrants.Add(qualifiedTeams->Get(q.country, q.slot));
     for (int i = 0; i < leagueEntrants.count; ++i)
         Mark(teamBytes, leagueEntrants.items[i]);
@@ -199,11 +199,11 @@ uint16_t CValdoriaTrophy::SetFileNumber(uint16_t number)
 
 // --- identity ------------------------------------------------------------------
 
-const CCompetitionTypeRecord* CValdoriaTrophy::GetTypeRecord() const { return &kTypeRecord; }
-char* CValdoriaTrophy::GetName(char* buffer, uint32_t size) const { return CopyText(kLongName, buffer, size); }
-const char* CValdoriaTrophy::GetNameText() const { return kLongName; }
-char* CValdoriaTrophy::GetShortName(char* buffer, uint32_t size) const { return CopyText(kShortName, buffer, size); }
-const char* CValdoriaTrophy::GetShortNameText() const { return kShortName; }
+const CCompetitionTypeRecord* CValdoriaTrophy::GetTypeRecord() const { return &kValdoriaTrophyTypeRecord; }
+char* CValdoriaTrophy::GetName(char* buffer, uint32_t size) const { return CopyText(kValdoriaTrophyLongName, buffer, size); }
+const char* CValdoriaTrophy::GetNameText() const { return kValdoriaTrophyLongName; }
+char* CValdoriaTrophy::GetShortName(char* buffer, uint32_t size) const { return CopyText(kValdoriaTrophyShortName, buffer, size); }
+const char* CValdoriaTrophy::GetShortNameText() const { return kValdoriaTrophyShortName; }
 
 char* CValdoriaTrophy::GetGroupName(uint16_t group, char* buffer, uint32_t size) const
 {

@@ -9,16 +9,14 @@
 namespace {
 
 constexpr int kFinal = 6;
-constexpr int kRoundDateCount = 13;
+constexpr int kValdoriaTrophyRoundDateCount = 13;
 
-constexpr const char* kStatusTexts[] = {"Champion",  "Runner-up", "Semifinalist", "Qtr. Finals",
+constexpr const char* kValdoriaTrophyStatusTexts[] = {"Champion",  "Runner-up", "Semifinalist", "Qtr. Finals",
                                         "5th Round", "2nd Round", "1st Round"};
 // Status of a club whose furthest stage list is s.
 constexpr int kStatusOfStage[kTrophyStages] = {6, 5, 5, 5, 3, 2, 1};
 // Before round one there is nothing to tell: every club stands at its start.
 constexpr int kStatusNotStarted = 6;
-
-bool IsSet(const CGameDate& date) { return date.day != 0 || date.month != 0 || date.year != 0; }
 
 } // namespace
 
@@ -37,7 +35,7 @@ int CValdoriaTrophy::LastStageSearched() const { return stage == kTrophyFinished
 
 char* CValdoriaTrophy::GetRoundName(uint16_t group, const CGameDate* date, char* buffer, uint32_t size) const
 {
-    if (group != 0 || !date || !IsSet(*date))
+    if (group != 0 || !date || !IsSetDate(*date))
         return nullptr;
     for (int s = 0; s < kTrophyStages; ++s)
         if (firstLegDates[s] == *date)
@@ -82,7 +80,7 @@ bool CValdoriaTrophy::PlaysOnDate(const CGameDate* date, uint16_t team)
     if (!date || !HasRounds())
         return false;
     const auto onStageDate = [&](int s) {
-        return *date == firstLegDates[s] || (IsSet(secondLegDates[s]) && *date == secondLegDates[s]);
+        return *date == firstLegDates[s] || (IsSetDate(secondLegDates[s]) && *date == secondLegDates[s]);
     };
     if (stage == kTrophyNotStarted)
         return onStageDate(0) && StageHolds(0, team);
@@ -94,7 +92,7 @@ bool CValdoriaTrophy::PlaysOnDate(const CGameDate* date, uint16_t team)
 
 bool CValdoriaTrophy::IsMatchDate(CGameDate date) const
 {
-    if (!IsSet(date))
+    if (!IsSetDate(date))
         return false;
     for (int s = 0; s < kTrophyStages; ++s)
         if (date == firstLegDates[s] || date == secondLegDates[s])
@@ -102,11 +100,11 @@ bool CValdoriaTrophy::IsMatchDate(CGameDate date) const
     return false;
 }
 
-int CValdoriaTrophy::GetRoundDateCount() const { return kRoundDateCount; }
+int CValdoriaTrophy::GetRoundDateCount() const { return kValdoriaTrophyRoundDateCount; }
 
 CGameDate* CValdoriaTrophy::GetRoundDate(int index)
 {
-    if (index < 0 || index >= kRoundDateCount)
+    if (index < 0 || index >= kValdoriaTrophyRoundDateCount)
         return nullptr;
     return index % 2 == 0 ? &firstLegDates[index / 2] : &secondLegDates[index / 2];
 }
@@ -127,7 +125,7 @@ int CValdoriaTrophy::GetTeamStatus(uint16_t team)
 
 const char* CValdoriaTrophy::GetStatusText(int status) const
 {
-    return status >= 0 && status < int(std::size(kStatusTexts)) ? kStatusTexts[status] : nullptr;
+    return status >= 0 && status < int(std::size(kValdoriaTrophyStatusTexts)) ? kValdoriaTrophyStatusTexts[status] : nullptr;
 }
 
 CScoreTally CValdoriaTrophy::Count(uint16_t team) const

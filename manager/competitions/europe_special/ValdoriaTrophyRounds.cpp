@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "manager/competitions/engine/CompetitionScreens.h"
+#include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/europe_special/EuropeanCupRules.h"
 #include "manager/competitions/europe_special/SharedBodies.h"
 #include "manager/competitions/europe_special/ValdoriaTrophy.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int kFifthRound = 4;
 constexpr int kSemiFinals = 5;
-constexpr int kFinal = 6;
+constexpr int kValdoriaTrophyFinal = 6;
 
 // Round-one places of the intake lists.
 constexpr int kWinnerPlaces = 3;
@@ -31,17 +32,10 @@ constexpr int kKeptApart[] = {6, 7};
 
 // Prize money (pesetas) and its messages.
 constexpr float kFifthRoundPrize = 325000000.0f;
-constexpr float kSemiFinalPrize = 400000000.0f;
+constexpr float kValdoriaTrophySemiFinalPrize = 400000000.0f;
 constexpr uint32_t kFifthRoundMessage = 1079;
-constexpr uint32_t kSemiFinalMessage = 1080;
 
 // Match context bits of the cup's fixtures.
-constexpr uint32_t kContextEuropeanCup = 0x80000;
-constexpr uint32_t kContextEarlyRound = 0x80;
-constexpr uint32_t kContextQuarterFinal = 0x800;
-constexpr uint32_t kContextSemiFinal = 0x1000;
-constexpr uint32_t kContextFirstLeg = 0x1;
-constexpr uint32_t kContextSecondLeg = 0x2;
 
 // Per stage, first leg and second leg.
 constexpr const char* kRoundLabels[kTrophyStages][2] = {
@@ -191,12 +185,12 @@ void CValdoriaTrophy::DrawSemiFinals(const CGameDate& date)
 
 void CValdoriaTrophy::SetUpFinal(const CGameDate& date)
 {
-    CMatchRecord& final = stageMatches[kFinal].items[0];
+    CMatchRecord& final = stageMatches[kValdoriaTrophyFinal].items[0];
     if (stage != kSemiFinals || final.homeTeam != 0 || !(secondLegDates[kSemiFinals] < date))
         return;
-    SetUpNeutralFinal(stageTeams[kFinal], final);
-    RecordMatch(final, firstLegDates[kFinal], kFinal, false);
-    stage = kFinal;
+    SetUpNeutralFinal(stageTeams[kValdoriaTrophyFinal], final);
+    RecordMatch(final, firstLegDates[kValdoriaTrophyFinal], kValdoriaTrophyFinal, false);
+    stage = kValdoriaTrophyFinal;
 }
 
 // --- the day -------------------------------------------------------------------
@@ -214,7 +208,7 @@ bool CValdoriaTrophy::PlayDay(const CGameDate* date, bool prepareOnly)
     }
     if (stage == kTrophyNotStarted)
         return false;
-    if (stage == kFinal) {
+    if (stage == kValdoriaTrophyFinal) {
         PlayFinal(*date, prepareOnly);
         return false;
     }
@@ -259,7 +253,7 @@ bool CValdoriaTrophy::PlayTieDay(int s, const CGameDate& date, bool prepareOnly)
         if (s == kFifthRound)
             PayEuropeanPrize(GetId(), winner, kFifthRoundPrize, kFifthRoundMessage);
         else if (s == kSemiFinals)
-            PayEuropeanPrize(GetId(), winner, kSemiFinalPrize, kSemiFinalMessage);
+            PayEuropeanPrize(GetId(), winner, kValdoriaTrophySemiFinalPrize, kEuropeanSemiFinalMessage);
         PlaceWinner(s + 1, winner);
     }
     return to > from;
@@ -279,9 +273,9 @@ void CValdoriaTrophy::PlaceWinner(int s, uint16_t team)
 
 void CValdoriaTrophy::PlayFinal(const CGameDate& date, bool prepareOnly)
 {
-    if (!(date == firstLegDates[kFinal]))
+    if (!(date == firstLegDates[kValdoriaTrophyFinal]))
         return;
-    CMatchRecord& final = stageMatches[kFinal].items[0];
+    CMatchRecord& final = stageMatches[kValdoriaTrophyFinal].items[0];
     if (prepareOnly) {
         ReadyEuropeanFinal(final);
         return;

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr const char kSectionTag[] = "CUEFA";
+constexpr const char kValdoriaTrophySectionTag[] = "CUEFA";
 
 } // namespace
 
@@ -15,7 +15,7 @@ bool CValdoriaTrophy::WriteSection(CMvWriteBinaryFile* file)
 {
     if (!HasSavedState() || !file || !file->FicheroAbierto())
         return false;
-    CSectionWriter out(file, kSectionTag);
+    CSectionWriter out(file, kValdoriaTrophySectionTag);
     if (stage > kTrophyFinished)
         out.Nested(false);
     out.U8(uint8_t(stage));
@@ -41,7 +41,7 @@ bool CValdoriaTrophy::WriteSection(CMvWriteBinaryFile* file)
 
 bool CValdoriaTrophy::ReadSection(CMvReadBinaryFile* file)
 {
-    CSectionReader in(file, kSectionTag);
+    CSectionReader in(file, kValdoriaTrophySectionTag);
     uint8_t code = 0;
     if (in.U8(code) && code > kTrophyFinished)
         in.Fail();

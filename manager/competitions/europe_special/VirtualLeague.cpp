@@ -18,17 +18,17 @@
 namespace {
 
 const uint32_t kLeagueId = kVirtualLeagueId;
-constexpr const char kLongName[] = "VIRTUAL COMPETITION";
-constexpr const char kShortName[] = "VIRTUAL COMP.";
-constexpr CCompetitionTypeRecord kTypeRecord = {0xFFFF, 0xFFFF, 0xFFFF, 0, 1, 0};
-constexpr const char kSectionTag[] = "SIMUMUNDILIGA";
+constexpr const char kVirtualLeagueLongName[] = "VIRTUAL COMPETITION";
+constexpr const char kVirtualLeagueShortName[] = "VIRTUAL COMP.";
+constexpr CCompetitionTypeRecord kVirtualLeagueTypeRecord = {0xFFFF, 0xFFFF, 0xFFFF, 0, 1, 0};
+constexpr const char kVirtualLeagueSectionTag[] = "SIMUMUNDILIGA";
 
-struct CFixedDay {
+struct CVirtualLeagueDay {
     uint8_t day, month;
     uint16_t year;
 };
 // Mondays up to the end of February, Tuesdays from March.
-constexpr CFixedDay kMatchdayDates[kVirtualLeagueDates] = {
+constexpr CVirtualLeagueDay kMatchdayDates[kVirtualLeagueDates] = {
     {30, 8, 1999},  {13, 9, 1999},  {20, 9, 1999},  {27, 9, 1999},  {4, 10, 1999},  {18, 10, 1999}, {25, 10, 1999},
     {1, 11, 1999},  {8, 11, 1999},  {15, 11, 1999}, {22, 11, 1999}, {29, 11, 1999}, {6, 12, 1999},  {13, 12, 1999},
     {20, 12, 1999}, {3, 1, 2000},   {10, 1, 2000},  {17, 1, 2000},  {24, 1, 2000},  {31, 1, 2000},  {7, 2, 2000},
@@ -54,7 +54,7 @@ constexpr uint8_t kCardsBeforeBan = 4;
 constexpr uint8_t kBanMatches = 2;
 
 const CLeagueStyle kVirtualStyle = {
-    kSectionTag,
+    kVirtualLeagueSectionTag,
     6,
     nullptr,
     3,
@@ -148,11 +148,11 @@ bool CVirtualLeague::ExchangeParticipants(uint32_t, bool, void**) { return false
 
 // --- identity and queries -------------------------------------------------------
 
-const CCompetitionTypeRecord* CVirtualLeague::GetTypeRecord() const { return &kTypeRecord; }
-char* CVirtualLeague::GetName(char* buffer, uint32_t size) const { return CopyText(kLongName, buffer, size); }
-const char* CVirtualLeague::GetNameText() const { return kLongName; }
-char* CVirtualLeague::GetShortName(char* buffer, uint32_t size) const { return CopyText(kShortName, buffer, size); }
-const char* CVirtualLeague::GetShortNameText() const { return kShortName; }
+const CCompetitionTypeRecord* CVirtualLeague::GetTypeRecord() const { return &kVirtualLeagueTypeRecord; }
+char* CVirtualLeague::GetName(char* buffer, uint32_t size) const { return CopyText(kVirtualLeagueLongName, buffer, size); }
+const char* CVirtualLeague::GetNameText() const { return kVirtualLeagueLongName; }
+char* CVirtualLeague::GetShortName(char* buffer, uint32_t size) const { return CopyText(kVirtualLeagueShortName, buffer, size); }
+const char* CVirtualLeague::GetShortNameText() const { return kVirtualLeagueShortName; }
 
 uint16_t CVirtualLeague::GetTeam(uint32_t index) const
 {
@@ -294,7 +294,7 @@ bool CVirtualLeague::PlayDay(const CGameDate* date, bool prepareOnly)
 
 bool CVirtualLeague::WriteSection(CMvWriteBinaryFile* file)
 {
-    CSectionWriter out(file, kSectionTag);
+    CSectionWriter out(file, kVirtualLeagueSectionTag);
     out.U8(teamsSet ? 1 : 0);
     out.U8(singleRound ? 1 : 0);
     out.U16(teamCount);
@@ -317,7 +317,7 @@ bool CVirtualLeague::WriteSection(CMvWriteBinaryFile* file)
 
 bool CVirtualLeague::ReadSection(CMvReadBinaryFile* file)
 {
-    CSectionReader in(file, kSectionTag);
+    CSectionReader in(file, kVirtualLeagueSectionTag);
     uint8_t ready = 0, single = 0;
     uint16_t count = 0;
     in.U8(ready);

@@ -19,7 +19,7 @@
 namespace {
 
 const uint32_t kRoundsId = kVirtualRoundsId;
-constexpr const char kSectionTag[] = "SIMUMUNDIRONDAS";
+constexpr const char kVirtualSectionTag[] = "SIMUMUNDIRONDAS";
 
 struct CRoundDates {
     uint8_t firstDay, firstMonth, secondDay, secondMonth;
@@ -28,9 +28,9 @@ constexpr int kRoundYear = 1999;
 constexpr CRoundDates kRoundDates[kVirtualRounds] = {{23, 1, 25, 1}, {20, 2, 22, 2}, {13, 3, 15, 3},
                                                       {10, 4, 12, 4}, {27, 4, 29, 4}, {29, 5, 1, 6}};
 
-constexpr const char* kRoundNames[kVirtualRounds] = {"1st Round", "1st Round",  "1st Round",
+constexpr const char* kVirtualRoundNames[kVirtualRounds] = {"1st Round", "1st Round",  "1st Round",
                                                      "Quarters",  "Semifinals", "Final"};
-constexpr const char* kStatusTexts[] = {"Champion",   "Runner-up",   "Semifinalist", "Qtr. Finals",
+constexpr const char* kVirtualStatusTexts[] = {"Champion",   "Runner-up",   "Semifinalist", "Qtr. Finals",
                                         "1/8 Finals", "1/16 Finals", "1/32 Finals"};
 
 // The match-kind bit of each round, and of a first and a return leg.
@@ -39,7 +39,7 @@ constexpr uint32_t kFirstLegBit = 0x01;
 constexpr uint32_t kReturnLegBit = 0x02;
 constexpr int kFullHouseFrom = 4;
 
-uint8_t StageCode(int32_t value) { return value == kVirtualRoundsNotStarted ? 0 : uint8_t(value + 1); }
+uint8_t VirtualStageCode(int32_t value) { return value == kVirtualRoundsNotStarted ? 0 : uint8_t(value + 1); }
 bool IsStageValue(int32_t value) { return value >= 0 && value <= kVirtualRoundsNotStarted; }
 int32_t StageFromCode(uint8_t code) { return code == 0 ? kVirtualRoundsNotStarted : int32_t(code) - 1; }
 
@@ -51,7 +51,6 @@ int FirstRoundFor(size_t count)
     return -1;
 }
 
-bool IsFlowOut(uint32_t code) { return code == kFlowQuit || code == kFlowExit; }
 
 bool Holds(const std::vector<uint16_t>& list, uint16_t team)
 {
@@ -173,13 +172,13 @@ char* CVirtualRounds::GetRoundName(uint16_t, const CGameDate* date, char* buffer
     if (!date || !buffer)
         return nullptr;
     for (int r = firstRound; r <= kVirtualFinal; ++r) {
-        if (r < 0 || std::strlen(kRoundNames[r]) >= size)
+        if (r < 0 || std::strlen(kVirtualRoundNames[r]) >= size)
             continue;
         for (int t = 0; t < int(firstLegDates[r].size()); ++t) {
             const bool on = firstLegDates[r][size_t(t)] == *date ||
                             (!oneLeg && t < int(secondLegDates[r].size()) && secondLegDates[r][size_t(t)] == *date);
             if (on)
-                return CopyText(kRoundNames[r], buffer, size);
+                return CopyText(kVirtualRoundNames[r], buffer, size);
         }
     }
     return nullptr;
@@ -320,9 +319,9 @@ int CVirtualRounds::GetTeamStatus(uint16_t team)
 const char* CVirtualRounds::GetStatusText(int status) const
 {
     if (status < 0)
-        return kStatusTexts[0];
-    const int last = int(std::size(kStatusTexts)) - 1;
-    return kStatusTexts[status > last ? last : status];
+        return kVirtualStatusTexts[0];
+    const int last = int(std::size(kVirtualStatusTexts)) - 1;
+    return kVirtualStatusTexts[status > last ? last : status];
 }
 
 CScoreTally CVirtualRounds::Tally(uint16_t team) const
@@ -409,7 +408,7 @@ void CVirtualRounds::DrawRound(int round, const CGameDate& date)
     if (round == kVirtualFinal)
         return;
     char caption[16];
-    std::snprintf(caption, sizeof caption, "%s", kRoundNames[round]);
+    std::snprintf(caption, sizeof caption, "%s", kVirtualRoundNames[round]);
     for (char* c = caption; *c; ++c)
         *c = char(std::toupper(static_cast<unsigned char>(*c)));
     const CDrawScreenRequest request{kRoundsId,   64 >> round, matches[round].data(),
@@ -495,11 +494,11 @@ bool CVirtualRounds::PlayDay(const CGameDate* date, bool prepareOnly)
 
 bool CVirtualRounds::WriteSection(CMvWriteBinaryFile* file)
 {
-    CSectionWriter out(file, kSectionTag);
+    CSectionWriter out(file, kVirtualSectionTag);
     if (!IsStageValue(stage) || !IsStageValue(firstRound))
         out.Nested(false);
-    out.U8(StageCode(stage));
-    out.U8(StageCode(firstRound));
+    out.U8(VirtualStageCode(stage));
+    out.U8(VirtualStageCode(firstRound));
     out.U8(ready ? 1 : 0);
     out.U8(oneLeg ? 1 : 0);
     out.Nested(out.Ok() && entrants.Write(*file));
@@ -528,7 +527,7 @@ bool CVirtualRounds::WriteSection(CMvWriteBinaryFile* file)
 
 bool CVirtualRounds::ReadSection(CMvReadBinaryFile* file)
 {
-    CSectionReader in(file, kSectionTag);
+    CSectionReader in(file, kVirtualSectionTag);
     uint8_t stageCode = 0, firstCode = 0, readyByte = 0, legByte = 0;
     in.U8(stageCode);
     in.U8(firstCode);

@@ -23,8 +23,8 @@ const uint32_t kShieldId = kWorldChallengeShieldId;
 constexpr const char kLongName[] = "World Challenge Shield";
 constexpr const char kShortName[] = "World Shield";
 constexpr CCompetitionTypeRecord kTypeRecord = {10, 0xFFFF, 0xFFFF, 0, 0, 0};
-constexpr const char* kStatusTexts[] = {"Champion", "Runner-up"};
-constexpr const char kSectionTag[] = "INTER";
+constexpr const char* kWorldChallengeShieldStatusTexts[] = {"Champion", "Runner-up"};
+constexpr const char kWorldChallengeShieldSectionTag[] = "INTER";
 
 constexpr int32_t kTicketPrice = 5000;
 constexpr uint32_t kContextShield = 0x22000;
@@ -200,7 +200,7 @@ int CWorldChallengeShield::GetTeamStatus(uint16_t team)
 
 const char* CWorldChallengeShield::GetStatusText(int status) const
 {
-    return status >= 0 && status < int(std::size(kStatusTexts)) ? kStatusTexts[status] : nullptr;
+    return status >= 0 && status < int(std::size(kWorldChallengeShieldStatusTexts)) ? kWorldChallengeShieldStatusTexts[status] : nullptr;
 }
 
 int CWorldChallengeShield::GetPlayed(uint16_t team) { return TallyFinalScore(match, team).played; }
@@ -292,7 +292,7 @@ bool CWorldChallengeShield::WriteSection(CMvWriteBinaryFile* file)
 {
     if (!HasSavedState() || !file || !file->FicheroAbierto())
         return false;
-    CSectionWriter out(file, kSectionTag);
+    CSectionWriter out(file, kWorldChallengeShieldSectionTag);
     out.U16(cupChampion);
     out.U16(challenger);
     out.Nested(out.Ok() && match->Write(*file));
@@ -306,7 +306,7 @@ bool CWorldChallengeShield::ReadSection(CMvReadBinaryFile* file)
 {
     if (!match)
         return false;
-    CSectionReader in(file, kSectionTag);
+    CSectionReader in(file, kWorldChallengeShieldSectionTag);
     uint16_t home = 0, away = 0, winner = 0, loser = 0;
     in.U16(home);
     in.U16(away);

@@ -51,13 +51,13 @@ struct PositionStep {
 constexpr int kLast = INT_MAX;
 constexpr PositionStep kCode0[] = {{3, 99}, {6, 70}, {11, 50}, {16, 30}, {kLast, 10}};
 constexpr PositionStep kCode1[] = {{6, 99}, {9, 70}, {14, 50}, {kLast, 20}};
-constexpr PositionStep kMidTable[] = {{11, 99}, {15, 70}, {kLast, 30}};
+constexpr PositionStep kMidTableSteps[] = {{11, 99}, {15, 70}, {kLast, 30}};
 constexpr PositionStep kCode3[] = {{19, 99}, {kLast, 50}};
-constexpr PositionStep kPromotion[] = {{4, 99}, {7, 70}, {12, 50}, {16, 30}, {kLast, 10}};
+constexpr PositionStep kPromotionSteps[] = {{4, 99}, {7, 70}, {12, 50}, {16, 30}, {kLast, 10}};
 constexpr PositionStep kStayUp[] = {{17, 99}, {kLast, 50}};
 
-constexpr const PositionStep* kPositionRules[kCodes] = {kCode0,    kCode1,     kMidTable, kCode3,    kPromotion,
-                                                        kMidTable, kStayUp,    kPromotion, kMidTable, kStayUp};
+constexpr const PositionStep* kPositionRules[kCodes] = {kCode0,    kCode1,     kMidTableSteps, kCode3,    kPromotionSteps,
+                                                        kMidTableSteps, kStayUp,    kPromotionSteps, kMidTableSteps, kStayUp};
 
 int Pick(const FormScore& s, EMatchOutcome outcome)
 {

@@ -16,13 +16,10 @@
 #include "manager/database/Team.h"
 #include "manager/screens/club/BoardScreen.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kLeft = 0x20;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 
 // The largest loan by club level, 0-8 (8 also for every level above).
 constexpr float kLoanLimits[] = {250000000.0f, 136000000.0f, 100000000.0f, 82000000.0f, 62000000.0f,
@@ -147,7 +144,7 @@ void CLoanApplicationDialog::PaintWindow(CPxlDrawContext& ctx)
     DrawPictureAtOrigin(ctx, background);
     ctx.SetFont("helncb12");
     ctx.SetColorFG(kWhite);
-    ctx.AddStyle(kLeft);
+    ctx.AddStyle(kAlignLeft);
     ctx.Text("AMOUNT", CRectangulo(58, 50, 113, 65), 256, 0);
     ctx.Text(LoanTermsInWeeks() ? "WEEKS" : "YEARS", CRectangulo(58, 74, 154, 90), 256, 0);
 }
@@ -342,7 +339,7 @@ int CBoardBonusPanel::Create(CPxlWindow* parent, const CRectangulo& rect, CTeam*
 void CBoardBonusPanel::PaintWindow(CPxlDrawContext& ctx)
 {
     ctx.SetFont("helncb12");
-    ctx.AddStyle(kLeft);
+    ctx.AddStyle(kAlignLeft);
     ctx.SetColorFG(CColor(194, 219, 255));
     ctx.Text("Win bonus", CRectangulo(6, 7, 108, 22), 256, 0);
     if (!club)

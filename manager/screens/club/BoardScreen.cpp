@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 
 #define DIRECTIVA "Graficos\\directiva\\"
 
@@ -183,3 +180,5 @@ void CBoardScreen::DrawHeadings()
     for (const Heading& h : kHeadings)
         OverlayTitle(background, "helneb11", h.text, h.at, h.width, 14, h.style);
 }
+
+#undef DIRECTIVA

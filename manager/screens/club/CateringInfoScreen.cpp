@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr int kPanelWidth = 190, kPanelHeight = 104;
 
 // Products 6-15 have no place of their own and sit at the origin.

@@ -21,11 +21,8 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint16_t kOpaque = 256;
 constexpr uint32_t kAllWeeks = 65535;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 const CColor kLoss(110, 0, 0);
 
 const char* const kPictureFiles[CCateringScreen::kPictures] = {

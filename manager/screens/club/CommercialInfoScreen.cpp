@@ -15,13 +15,10 @@
 #include "manager/screens/club/ClubShared.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kLeft = 0x20, kRight = 0x40;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 const CColor kLabelColour(4, 28, 62);
 // The frame shows the background picture this far below the screen's top.
 constexpr int kPictureTop = 52;
@@ -90,29 +87,29 @@ enum : int {
 };
 
 // A fixed text of the screen, in background picture coordinates.
-struct Label {
+struct CommercialInfoScreenLabel {
     const char* text;
     const char* font;
     CColor colour;
     CRectangulo rect;
     uint32_t style;
 };
-const Label kLabels[] = {
+const CommercialInfoScreenLabel kCommercialInfoScreenLabels[] = {
     {"TV CONTRACT INFO", "helncb14", CColor(74, 69, 49), CRectangulo(23, 3, 23 + 185, 3 + 38), 0},
     {"INCOME FOR NEXT MATCH", "helncb10", kBlack, CRectangulo(236, 10, 236 + 140, 10 + 10), 0},
     {"SEASON INCOME", "helncb10", kBlack, CRectangulo(435, 10, 435 + 130, 10 + 10), 0},
     {"CATERING INFO", "helncb14", CColor(31, 87, 149), CRectangulo(13, 117, 13 + 178, 117 + 38), 0},
     {"MERCHANDISING INFO", "helncb14", CColor(31, 87, 149), CRectangulo(409, 117, 409 + 178, 117 + 38), 0},
-    {"UNITS SOLD", "helncb10", kLabelColour, CRectangulo(205, 176, 305, 190), kRight},
-    {"EXPENSES", "helncb10", kLabelColour, CRectangulo(205, 190, 305, 204), kRight},
-    {"INCOME", "helncb10", kLabelColour, CRectangulo(205, 204, 305, 218), kRight},
-    {"PROFIT", "helncb10", kLabelColour, CRectangulo(205, 218, 305, 232), kRight},
-    {"EXPENSES", "helncb10", kLabelColour, CRectangulo(370, 402, 470, 416), kRight},
-    {"INCOME", "helncb10", kLabelColour, CRectangulo(370, 416, 470, 430), kRight},
-    {"PROFIT", "helncb10", kLabelColour, CRectangulo(370, 430, 470, 444), kRight},
-    {"EXPENSES", "helncb10", kLabelColour, CRectangulo(40, 481, 140, 495), kRight},
-    {"INCOME", "helncb10", kLabelColour, CRectangulo(40, 496, 140, 510), kRight},
-    {"PROFIT", "helncb10", kLabelColour, CRectangulo(40, 510, 140, 524), kRight},
+    {"UNITS SOLD", "helncb10", kLabelColour, CRectangulo(205, 176, 305, 190), kAlignRight},
+    {"EXPENSES", "helncb10", kLabelColour, CRectangulo(205, 190, 305, 204), kAlignRight},
+    {"INCOME", "helncb10", kLabelColour, CRectangulo(205, 204, 305, 218), kAlignRight},
+    {"PROFIT", "helncb10", kLabelColour, CRectangulo(205, 218, 305, 232), kAlignRight},
+    {"EXPENSES", "helncb10", kLabelColour, CRectangulo(370, 402, 470, 416), kAlignRight},
+    {"INCOME", "helncb10", kLabelColour, CRectangulo(370, 416, 470, 430), kAlignRight},
+    {"PROFIT", "helncb10", kLabelColour, CRectangulo(370, 430, 470, 444), kAlignRight},
+    {"EXPENSES", "helncb10", kLabelColour, CRectangulo(40, 481, 140, 495), kAlignRight},
+    {"INCOME", "helncb10", kLabelColour, CRectangulo(40, 496, 140, 510), kAlignRight},
+    {"PROFIT", "helncb10", kLabelColour, CRectangulo(40, 510, 140, 524), kAlignRight},
 };
 
 CRectangulo OnScreen(const CRectangulo& r) { return CRectangulo(r.left, r.top + kPictureTop, r.right, r.bottom + kPictureTop); }
@@ -341,7 +338,7 @@ void CCommercialInfoScreen::PaintWindow(CPxlDrawContext& ctx)
     if (!team)
         return;
     const uint32_t style = ctx.Style(~0u);
-    for (const Label& l : kLabels)
+    for (const CommercialInfoScreenLabel& l : kCommercialInfoScreenLabels)
         DrawLabel(ctx, l.text, l.font, l.colour, l.rect, l.style);
     char money[kFormatBufferSize];
     const CColor moneyColour(106, 4, 40);
@@ -355,7 +352,7 @@ void CCommercialInfoScreen::PaintWindow(CPxlDrawContext& ctx)
         const int x = food ? 55 : 390;
         const int y = 142 + 20 * (food ? k - 1 : k - 17);
         DrawLabel(ctx, kProductTable[i].name, "helncb12", CColor(0, 255, 255), CRectangulo(x, y, x + 170, y + 30),
-                  food ? kLeft : kRight);
+                  food ? kAlignLeft : kAlignRight);
     }
     ctx.SetStyle(style);
 }
@@ -477,3 +474,5 @@ void CCommercialInfoScreen::UpdateFigures()
     ShowUnits(boxes[kProductUnits], product.units);
     ShowUnits(boxes[kProductSold], product.unitsSold);
 }
+
+#undef TVMERCHAN

@@ -16,10 +16,9 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kLeftStyle = 0x820;
 constexpr uint32_t kRightStyle = 0x840;
-constexpr uint16_t kOpaque = 256;
+constexpr uint16_t kFinancePanelsOpaque = 256;
 constexpr uint32_t kPreSeason = 8000, kValdoriaTrophy = 5000, kValdoriaCup = 5002;
 constexpr uint32_t kEuropeanSuperCup = 5003, kWorldClubShield = 6001;
 constexpr uint32_t kEnglishCup = 3001, kEnglishTrophy = 3002;
@@ -28,7 +27,6 @@ const CColor kHeadingBlue(203, 240, 255);
 const CColor kHeadingGreen(211, 247, 231);
 const CColor kIncomeText(2, 0, 53);
 const CColor kExpenseText(0, 0, 78);
-const CColor kWhite(255, 255, 255);
 
 struct WindowPlace {
     const char* text;
@@ -197,18 +195,18 @@ void CFinanceOverviewPanel::PaintWindow(CPxlDrawContext& ctx)
     ctx.SetFont("helneb9");
     ctx.SetColorFG(CColor(0, 0, 0));
     ctx.AddStyle(0x20);
-    ctx.Text("BALANCE", CRectangulo(170, 292, 230, 303), kOpaque, 0);
-    ctx.Text("WEEKLY BALANCE TABLE", CRectangulo(246, 292, 476, 303), kOpaque, 0);
+    ctx.Text("BALANCE", CRectangulo(170, 292, 230, 303), kFinancePanelsOpaque, 0);
+    ctx.Text("WEEKLY BALANCE TABLE", CRectangulo(246, 292, 476, 303), kFinancePanelsOpaque, 0);
     ctx.SetFont("helncb12");
     ctx.SetColorFG(kWhite);
-    ctx.Text("WEEK", CRectangulo(38, 349, 62, 362), kOpaque, 0);
+    ctx.Text("WEEK", CRectangulo(38, 349, 62, 362), kFinancePanelsOpaque, 0);
     ctx.RemoveStyle(0x20);
-    ctx.Text("1", CRectangulo(65, 349, 75, 362), kOpaque, 0);
-    ctx.Text("10", CRectangulo(142, 349, 158, 362), kOpaque, 0);
-    ctx.Text("20", CRectangulo(236, 352, 252, 365), kOpaque, 0);
-    ctx.Text("30", CRectangulo(325, 354, 341, 367), kOpaque, 0);
-    ctx.Text("40", CRectangulo(415, 352, 431, 365), kOpaque, 0);
-    ctx.Text("50", CRectangulo(504, 349, 520, 362), kOpaque, 0);
+    ctx.Text("1", CRectangulo(65, 349, 75, 362), kFinancePanelsOpaque, 0);
+    ctx.Text("10", CRectangulo(142, 349, 158, 362), kFinancePanelsOpaque, 0);
+    ctx.Text("20", CRectangulo(236, 352, 252, 365), kFinancePanelsOpaque, 0);
+    ctx.Text("30", CRectangulo(325, 354, 341, 367), kFinancePanelsOpaque, 0);
+    ctx.Text("40", CRectangulo(415, 352, 431, 365), kFinancePanelsOpaque, 0);
+    ctx.Text("50", CRectangulo(504, 349, 520, 362), kFinancePanelsOpaque, 0);
 
     const CTeam& club = screen.Club();
     double previous = club.GetBudget();
@@ -249,9 +247,9 @@ void CFinanceOverviewPanel::PaintWindow(CPxlDrawContext& ctx)
     scaleLabels[1] = "-" + figure + " K.";
     ctx.SetFont("Euro8");
     ctx.SetColorFG(CColor(0, 0, 0));
-    ctx.Text(scaleLabels[0].c_str(), CRectangulo(32, 306, 66, 320), kOpaque, 0);
+    ctx.Text(scaleLabels[0].c_str(), CRectangulo(32, 306, 66, 320), kFinancePanelsOpaque, 0);
     ctx.SetColorFG(CColor(255, 28, 0));
-    ctx.Text(scaleLabels[1].c_str(), CRectangulo(32, 324, 66, 338), kOpaque, 0);
+    ctx.Text(scaleLabels[1].c_str(), CRectangulo(32, 324, 66, 338), kFinancePanelsOpaque, 0);
 }
 
 // ---- CFinanceIncomePanel ------------------------------------------------------------------

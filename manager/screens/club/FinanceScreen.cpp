@@ -10,20 +10,16 @@
 #include "manager/database/Team.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kLeft = 0x20;
-constexpr uint32_t kRight = 0x40;
-constexpr uint16_t kOpaque = 256;
+constexpr uint16_t kFinanceScreenOpaque = 256;
 constexpr int16_t kPanelGroup = 1;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 const CColor kSummaryLabel(9, 20, 48);
 
-const char* const kPictureFiles[CFinanceScreen::kPictures] = {
+const char* const kFinanceScreenPictureFiles[CFinanceScreen::kPictures] = {
     "Graficos\\Comps\\resultados copa del rey\\ronda1-2-3\\fle_izq_on.bmp",
     "Graficos\\Comps\\resultados copa del rey\\ronda1-2-3\\fle_izq_off.bmp",
     "Graficos\\Comps\\resultados copa del rey\\ronda1-2-3\\fle_izq_on_alpha.bmp",
@@ -45,7 +41,7 @@ const char* const kPictureFiles[CFinanceScreen::kPictures] = {
     "Graficos\\caja\\gastos.jpg",
 };
 
-bool IsMask(int index)
+bool FinanceScreenIsMask(int index)
 {
     switch (index) {
     case CFinanceScreen::kArrowLeftOnMask:
@@ -81,15 +77,15 @@ void PaintOwnText(CPxlWindow& w, CPxlDrawContext& ctx, const char* font)
     ctx.SetFont(font);
     ctx.SetColorFG(w.ColorFG());
     ctx.SetStyle(w.Style());
-    ctx.Text(w.GetText(), w.CliRect(), kOpaque, 0);
+    ctx.Text(w.GetText(), w.CliRect(), kFinanceScreenOpaque, 0);
 }
 
 void PaintAmount(CPxlWindow& w, CPxlDrawContext& ctx, double amount, CColor colour)
 {
     char text[kFormatBufferSize];
     ctx.SetColorFG(colour);
-    ctx.SetStyle(w.Style() ? kRight : kLeft);
-    ctx.Text(FormatMoneyValue(text, amount), w.CliRect(), kOpaque, 0);
+    ctx.SetStyle(w.Style() ? kAlignRight : kAlignLeft);
+    ctx.Text(FormatMoneyValue(text, amount), w.CliRect(), kFinanceScreenOpaque, 0);
 }
 
 } // namespace
@@ -113,27 +109,27 @@ void CFinanceTotal::PaintWindow(CPxlDrawContext& ctx)
 void CFinanceSummary::PaintWindow(CPxlDrawContext& ctx)
 {
     ctx.SetFont("helncb12");
-    ctx.AddStyle(kLeft);
+    ctx.AddStyle(kAlignLeft);
     ctx.SetColorFG(kSummaryLabel);
-    ctx.Text("INCOME", CRectangulo(5, 20, 234, 31), kOpaque, 0);
-    ctx.Text("EXPENSES", CRectangulo(5, 36, 234, 47), kOpaque, 0);
-    ctx.Text("TRANSFER BUDGET", CRectangulo(5, 52, 234, 63), kOpaque, 0);
+    ctx.Text("INCOME", CRectangulo(5, 20, 234, 31), kFinanceScreenOpaque, 0);
+    ctx.Text("EXPENSES", CRectangulo(5, 36, 234, 47), kFinanceScreenOpaque, 0);
+    ctx.Text("TRANSFER BUDGET", CRectangulo(5, 52, 234, 63), kFinanceScreenOpaque, 0);
     ctx.SetColorFG(kWhite);
-    ctx.Text("CASH", CRectangulo(5, 68, 234, 79), kOpaque, 0);
-    ctx.RemoveStyle(kLeft);
+    ctx.Text("CASH", CRectangulo(5, 68, 234, 79), kFinanceScreenOpaque, 0);
+    ctx.RemoveStyle(kAlignLeft);
     if (static_cast<uint32_t>(Week()) >= kWeeksPerSeason)
         return;
     char text[kFormatBufferSize];
-    ctx.AddStyle(kRight);
+    ctx.AddStyle(kAlignRight);
     ctx.SetColorFG(kSummaryLabel);
-    ctx.Text(FormatMoneyValue(text, income), CRectangulo(5, 20, 230, 31), kOpaque, 0);
-    ctx.Text(FormatMoneyValue(text, expenses), CRectangulo(5, 36, 230, 47), kOpaque, 0);
-    ctx.Text(FormatMoneyValue(text, transferBudget), CRectangulo(5, 51, 230, 62), kOpaque, 0);
+    ctx.Text(FormatMoneyValue(text, income), CRectangulo(5, 20, 230, 31), kFinanceScreenOpaque, 0);
+    ctx.Text(FormatMoneyValue(text, expenses), CRectangulo(5, 36, 230, 47), kFinanceScreenOpaque, 0);
+    ctx.Text(FormatMoneyValue(text, transferBudget), CRectangulo(5, 51, 230, 62), kFinanceScreenOpaque, 0);
     ctx.SetColorFG(kWhite);
-    ctx.Text(FormatMoneyValue(text, cash), CRectangulo(5, 68, 230, 79), kOpaque, 0);
-    ctx.RemoveStyle(kRight);
+    ctx.Text(FormatMoneyValue(text, cash), CRectangulo(5, 68, 230, 79), kFinanceScreenOpaque, 0);
+    ctx.RemoveStyle(kAlignRight);
     ctx.SetColorFG(CColor(69, 113, 111));
-    ctx.Text(GetText(), CRectangulo(0, 2, 225, 15), kOpaque, 0);
+    ctx.Text(GetText(), CRectangulo(0, 2, 225, 15), kFinanceScreenOpaque, 0);
 }
 
 // ---- the period bar -----------------------------------------------------------------------
@@ -146,7 +142,7 @@ void CFinancePeriodBar::PaintWindow(CPxlDrawContext& ctx)
     ctx.SetFont("helcb11");
     ctx.SetColorFG(ColorFG());
     ctx.SetStyle(Style());
-    ctx.Text("WEEK", CRectangulo(168, 48, 250, 62), kOpaque, 0);
+    ctx.Text("WEEK", CRectangulo(168, 48, 250, 62), kFinanceScreenOpaque, 0);
 }
 
 void CFinancePeriodBar::UpdateTexts()
@@ -220,7 +216,7 @@ bool CFinanceScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_t
     competitionCaption.Create(this, screenTeam->id);
 
     for (int i = 0; i < kPictures; ++i)
-        IsMask(i) ? LoadMask(pictures[i], kPictureFiles[i]) : LoadPicture(pictures[i], kPictureFiles[i]);
+        FinanceScreenIsMask(i) ? LoadMask(pictures[i], kFinanceScreenPictureFiles[i]) : LoadPicture(pictures[i], kFinanceScreenPictureFiles[i]);
     const CPxlSurface& backdrop = pictures[kOverviewBackdrop];
     const int w = backdrop.Created() ? backdrop.Width() : 1, h = backdrop.Created() ? backdrop.Height() : 1;
     background.Create(w, h, PxlGetDepth(), 0, kNoColorKey);

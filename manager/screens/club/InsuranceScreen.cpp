@@ -15,13 +15,10 @@
 #include "manager/screens/transfers/player_card/PhysioInsurancePage.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kLeft = 0x20;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 constexpr uint16_t kPanelMaskLevel = 135;
 
 #define SEGURO "graficos\\seguro\\"
@@ -29,7 +26,7 @@ constexpr uint16_t kPanelMaskLevel = 135;
 
 bool Injured(const CPlayer* player) { return player && player->injury.weeksLeft != 0; }
 
-void SetEnabled(CPxlWindow& control, bool enable)
+void InsuranceScreenSetEnabled(CPxlWindow& control, bool enable)
 {
     if (control.Enabled() != enable)
         control.Enable(enable, true);
@@ -245,7 +242,7 @@ void CInsurancePolicyDialog::PaintWindow(CPxlDrawContext& ctx)
         ctx.Text(FormatMoneyValue(text, MonthlyPremium(*player, g + 1)), c.costBox, 256, 0);
     }
     ctx.SetColorFG(kBlack);
-    ctx.AddStyle(kLeft);
+    ctx.AddStyle(kAlignLeft);
     for (const GroupColumn& c : kColumns)
         for (int line = 0; line < c.lines; ++line)
             ctx.Text(kInsuranceCoverLines[line],
@@ -337,7 +334,7 @@ void CInsuranceScreen::Refresh()
 {
     for (int i = 0; i < rowCount; ++i)
         if (rows[i].icon.Created())
-            SetEnabled(rows[i].icon, !Injured(rows[i].Player()));
+            InsuranceScreenSetEnabled(rows[i].icon, !Injured(rows[i].Player()));
 }
 
 void CInsuranceScreen::InvalidateRows()
@@ -404,3 +401,6 @@ int CInsuranceScreen::OnMouseOut(CPxlWindow&)
     infoPanel.Invalidate(true);
     return 1;
 }
+
+#undef SEGURO
+#undef GENERAL

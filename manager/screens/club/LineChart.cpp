@@ -7,7 +7,7 @@
 namespace {
 
 constexpr float kFactors[4] = {0.1f, 0.2f, 0.25f, 0.5f};
-constexpr uint16_t kOpaque = 256;
+constexpr uint16_t kLineChartOpaque = 256;
 
 // The fewest steps (at least one) that reach a.
 uint32_t StepsToReach(float a, float step)
@@ -135,7 +135,7 @@ void CLineChart::DrawLabels(CColor colour, CPxlDrawContext& ctx) const
         const std::string text = Label(i);
         const plat::SIZE size = ctx.TextSize(text.c_str());
         const int32_t ty = static_cast<int32_t>(y);
-        ctx.Text(text.c_str(), CRectangulo(rect.left - size.cx, ty, rect.left, ty + size.cy), kOpaque, 0);
+        ctx.Text(text.c_str(), CRectangulo(rect.left - size.cx, ty, rect.left, ty + size.cy), kLineChartOpaque, 0);
     }
 }
 
@@ -162,7 +162,7 @@ void CLineChart::DrawScaleTag(CColor colour, CPxlDrawContext& ctx) const
     ctx.FillRect(box, colour);
     const bool light = colour.R() + colour.G() + colour.B() > 384;
     ctx.SetColorFG(light ? CColor(0, 0, 0) : CColor(255, 255, 255));
-    ctx.Text(text.c_str(), box, kOpaque, 0);
+    ctx.Text(text.c_str(), box, kLineChartOpaque, 0);
 }
 
 void CLineChart::Draw(CColor colour, CPxlDrawContext& ctx, uint32_t valueCount, uint32_t slots, const float* points,

@@ -14,16 +14,13 @@
 #include "manager/screens/team/ScrollEntries.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kLeft = 0x20;
 constexpr uint16_t kInternational = 0xFFFF;
 constexpr uint16_t kPlainLevel = 192, kDimLevel = 100;
 constexpr uint32_t kLit = CPxlControl::kChecked | CPxlControl::kOver;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 // Never in the table: the awards and the pre-season.
 constexpr uint32_t kAwardsId = 7000, kPreseasonId = 8000;
 
@@ -161,7 +158,7 @@ void CHistoryCompetitionRow::PaintWindow(CPxlDrawContext& ctx)
         ctx.Text(status, CRectangulo(375, 2, 465, 16), 256, 0);
     if (named) {
         const uint32_t style = ctx.Style(~0u);
-        ctx.AddStyle(kLeft);
+        ctx.AddStyle(kAlignLeft);
         ctx.Text(name, CRectangulo(6, 2, 134, 16), 256, 0);
         ctx.SetStyle(style);
     }
@@ -476,3 +473,5 @@ void CManagerHistoryScreen::PaintWindow(CPxlDrawContext& ctx)
     ctx.SetFont("helcb11");
     FillRows();
 }
+
+#undef HISTORIAL

@@ -20,11 +20,8 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint16_t kOpaque = 256;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
-const CColor kLoss(110, 0, 0);
+constexpr uint16_t kMerchandisingScreenOpaque = 256;
+const CColor kMerchandisingScreenLoss(110, 0, 0);
 
 const char* const kPanelPictures[CMerchandisePanel::kPictures] = {
     "Graficos\\botones\\Flechas\\fle_der_on.bmp",  "Graficos\\botones\\Flechas\\fle_der_on_alpha.bmp",
@@ -42,12 +39,12 @@ bool IsPanelMask(int i)
            i == CMerchandisePanel::kOkOnMask || i == CMerchandisePanel::kOkOffMask;
 }
 
-struct Label {
+struct MerchandisingScreenLabel {
     const char* text;
     CRectangulo rect;
     bool overlay;
 };
-const Label kLabels[] = {
+const MerchandisingScreenLabel kMerchandisingScreenLabels[] = {
     {"SOLD", CRectangulo(130, 364, 240, 379), true},
     {"MAKE", CRectangulo(130, 418, 240, 433), true},
     {"TOTAL", CRectangulo(3, 469, 263, 484), true},
@@ -80,15 +77,15 @@ std::string Decimal(uint32_t n)
     return text;
 }
 
-void WriteMoney(CPxlDrawContext& ctx, double pesetas, const CRectangulo& r)
+void MerchandisingScreenWriteMoney(CPxlDrawContext& ctx, double pesetas, const CRectangulo& r)
 {
     WriteClubMoney(ctx, static_cast<double>(static_cast<int64_t>(pesetas)), r);
 }
 
 void WriteSignedMoney(CPxlDrawContext& ctx, int64_t pesetas, const CRectangulo& r)
 {
-    ctx.SetColorFG(pesetas < 0 ? kLoss : kBlack);
-    WriteMoney(ctx, static_cast<double>(pesetas < 0 ? -pesetas : pesetas), r);
+    ctx.SetColorFG(pesetas < 0 ? kMerchandisingScreenLoss : kBlack);
+    MerchandisingScreenWriteMoney(ctx, static_cast<double>(pesetas < 0 ? -pesetas : pesetas), r);
 }
 
 } // namespace
@@ -370,7 +367,7 @@ void CMerchandisingScreen::WriteLabels()
 {
     if (!background.Created())
         return;
-    for (const Label& l : kLabels)
+    for (const MerchandisingScreenLabel& l : kMerchandisingScreenLabels)
         WriteClubLabel(background, l.text, "helneb11", l.rect, l.overlay);
 }
 
@@ -483,25 +480,25 @@ void CMerchandisingScreen::PaintWindow(CPxlDrawContext& ctx)
         BlendPicture(ctx, big, bigMasks[selected], 0, 239);
     ctx.SetFont("helneb11");
     ctx.SetColorFG(kWhite);
-    ctx.Text(MerchandiseProductName(selected), CRectangulo(95, 360, 244, 378), kOpaque, 0);
+    ctx.Text(MerchandiseProductName(selected), CRectangulo(95, 360, 244, 378), kMerchandisingScreenOpaque, 0);
     ctx.SetFont("helneb9");
     ctx.SetColorFG(CColor(212, 220, 255));
-    ctx.Text(hoverCaption, CRectangulo(5, 213, 205, 231), kOpaque, 0);
+    ctx.Text(hoverCaption, CRectangulo(5, 213, 205, 231), kMerchandisingScreenOpaque, 0);
     ctx.SetColorFG(kBlack);
     ctx.SetFont("helncb12");
     char text[kFormatBufferSize];
-    ctx.Text(UIntToText(text, ShopsOfLevel(ShopLevel())), CRectangulo(544, 437, 629, 452), kOpaque, 0);
+    ctx.Text(UIntToText(text, ShopsOfLevel(ShopLevel())), CRectangulo(544, 437, 629, 452), kMerchandisingScreenOpaque, 0);
     const CMerchandise& merchandise = team->humanClub->merchandise;
-    WriteMoney(ctx, merchandise.GetTotalCosts(), CRectangulo(5, 558, 90, 573));
-    WriteMoney(ctx, merchandise.GetTotalRevenue(), CRectangulo(95, 558, 180, 573));
+    MerchandisingScreenWriteMoney(ctx, merchandise.GetTotalCosts(), CRectangulo(5, 558, 90, 573));
+    MerchandisingScreenWriteMoney(ctx, merchandise.GetTotalRevenue(), CRectangulo(95, 558, 180, 573));
     const CMerchandiseLine& line = lines[selected];
-    ctx.Text(FormatUnits(line.stock).c_str(), CRectangulo(275, 540, 390, 555), kOpaque, 0);
+    ctx.Text(FormatUnits(line.stock).c_str(), CRectangulo(275, 540, 390, 555), kMerchandisingScreenOpaque, 0);
     const std::string lastWeek =
         gWeekCounter == 0 || gWeekCounter > kWeeksPerSeason ? "0" : FormatUnits(line.unitsSold[gWeekCounter - 1]);
-    ctx.Text(lastWeek.c_str(), CRectangulo(269, 439, 321, 452), kOpaque, 0);
-    ctx.Text(FormatUnits(line.GetUnitsSold()).c_str(), CRectangulo(333, 439, 385, 452), kOpaque, 0);
-    WriteMoney(ctx, line.productionCosts, CRectangulo(425, 437, 510, 452));
-    WriteMoney(ctx, line.GetRevenue(), CRectangulo(425, 491, 510, 506));
+    ctx.Text(lastWeek.c_str(), CRectangulo(269, 439, 321, 452), kMerchandisingScreenOpaque, 0);
+    ctx.Text(FormatUnits(line.GetUnitsSold()).c_str(), CRectangulo(333, 439, 385, 452), kMerchandisingScreenOpaque, 0);
+    MerchandisingScreenWriteMoney(ctx, line.productionCosts, CRectangulo(425, 437, 510, 452));
+    MerchandisingScreenWriteMoney(ctx, line.GetRevenue(), CRectangulo(425, 491, 510, 506));
     WriteSignedMoney(ctx, merchandise.GetLineProfit(selected), CRectangulo(425, 541, 510, 556));
     WriteSignedMoney(ctx, merchandise.GetTotalProfit(), CRectangulo(180, 558, 265, 573));
 }

@@ -10,12 +10,11 @@
 #include "manager/database/Team.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kLeft = 0x20;
-constexpr uint32_t kLit = CPxlControl::kChecked | CPxlControl::kOver;
+constexpr uint32_t kTvOffersScreenLit = CPxlControl::kChecked | CPxlControl::kOver;
 constexpr int kTextWidth = 395;
 constexpr int kIconColumn = 200;
 constexpr size_t kDescriptionSize = 1024;
@@ -50,7 +49,7 @@ void CTvOfferButton::PaintWindow(CPxlDrawContext& ctx)
     CPxlSurface* backgroundMask = ImageMask(0);
     if (background && backgroundMask)
         BlendPicture(ctx, *background, *backgroundMask, 0, 0);
-    const bool lit = State(kLit) != 0;
+    const bool lit = State(kTvOffersScreenLit) != 0;
     if (lit)
         if (CPxlSurface* on = Image(2))
             ctx.DrawBitmap(CRectangulo(0, 0, on->Width(), on->Height()), *on, CPunto(0, 0));
@@ -62,7 +61,7 @@ void CTvOfferButton::PaintWindow(CPxlDrawContext& ctx)
         if (iconMask)
             BlendPicture(ctx, *icon, *iconMask, x, y);
     } else {
-        ctx.RemoveStyle(kLeft);
+        ctx.RemoveStyle(kAlignLeft);
     }
     ctx.SetColorFG(lit ? CColor(255, 255, 0) : CColor(255, 255, 255));
     ctx.Text(GetText(), CRectangulo(kIconColumn, 0, Width(), Height()), 256, 0);

@@ -10,8 +10,6 @@
 namespace {
 
 constexpr uint32_t kNone = 0xFFFFFFFFu;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 const CColor kButtonText(206, 223, 247);
 
 #define OPCIONES "Graficos\\comps\\opciones_partido\\"
@@ -329,3 +327,5 @@ int CMatchTypeDialog::PxlEvLooseKeyboardFocus(CPxlWindow*)
     blink = false;
     return 1;
 }
+
+#undef OPCIONES

@@ -11,20 +11,16 @@
 #include "manager/database/GameConfig.h"
 #include "pxlkit/gui/MainWindow.h"
 #include "pxlkit/gui/Pxl_API.h"
+#include "pxlkit/gui/Window.h"
 #include "sonvik/manager/SoundManager.h"
 
 namespace {
 
-constexpr uint32_t kNone = 0xFFFFFFFFu;
-constexpr uint32_t kTransparent = 0x800;
 constexpr uint32_t kLeft = 0x820;
 constexpr uint32_t kRadio = 0x20800;
 constexpr uint32_t kFirstRadio = 0x30800;
 constexpr uint32_t kKnobStyle = 0xC00;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 const CColor kHeading(185, 255, 233);
-const CColor kNoColour(kNone);
 
 #define OPCIONES "Graficos\\comps\\opciones_partido\\"
 #define GENERAL "Graficos\\botones\\general\\"
@@ -138,7 +134,7 @@ const KnobPlace kKnobPlaces[CMatchConfigDialog::kKnobs] = {
 
 uint32_t Key(uint32_t api, uint32_t device) { return api << 16 | (device & 0xFFFF); }
 
-void SetEnabled(CPxlWindow& control, bool on)
+void MatchConfigDialogSetEnabled(CPxlWindow& control, bool on)
 {
     if (control.Created() && control.Enabled() != on)
         control.Enable(on, true);
@@ -249,13 +245,13 @@ bool CMatchConfigDialog::Create(CPxlWindow* parent)
     CreateCameras();
     CreateSoundDriver();
     CreateSound();
-    Label(CRectangulo(283, 508, 378, 523), "REPLAYS", kTransparent, kHeading, "helneb11");
+    Label(CRectangulo(283, 508, 378, 523), "REPLAYS", kWsTransparent, kHeading, "helneb11");
     Label(CRectangulo(239, 537, 425, 549), "Automatic goal replays", kLeft, kNoColour, "helcb11");
-    goalReplays.Create(this, CRectangulo(413, 540, 422, 549), "", kTransparent, kReplaysId, kNoColour, kNoColour);
+    goalReplays.Create(this, CRectangulo(413, 540, 422, 549), "", kWsTransparent, kReplaysId, kNoColour, kNoColour);
     for (int i = 0; i < kCameras; ++i)
         Label(CRectangulo(454, 104 + 17 * i, 579, 113 + 17 * i), kCameraNames[i], kLeft, kWhite, "helcb11");
-    Label(CRectangulo(454, 85, 579, 96), "CAMERA TYPE", kTransparent, kHeading, "helneb11");
-    Label(CRectangulo(30, 85, 174, 96), "GRAPHIC QUALITY", kTransparent, kHeading, "helneb11");
+    Label(CRectangulo(454, 85, 579, 96), "CAMERA TYPE", kWsTransparent, kHeading, "helneb11");
+    Label(CRectangulo(30, 85, 174, 96), "GRAPHIC QUALITY", kWsTransparent, kHeading, "helneb11");
     CreateGraphics();
     CreateDeviceRows();
     if (optVirtualMode && gCurrentMatch)
@@ -276,7 +272,7 @@ void CMatchConfigDialog::CreateCameras()
         LoadMask(arrowMasks[a], kArrowNames[a][1]);
     }
     for (int m = 0; m < kMarkers; ++m)
-        markers[m].Create(this, kMarkerPlaces[m].rect, "", kTransparent, 0, kNoColour, kNoColour);
+        markers[m].Create(this, kMarkerPlaces[m].rect, "", kWsTransparent, 0, kNoColour, kNoColour);
 }
 
 void CMatchConfigDialog::CreateSoundDriver()
@@ -289,7 +285,7 @@ void CMatchConfigDialog::CreateSoundDriver()
     const int w = popupOff.Created() ? popupOff.Width() : 16, h = popupOff.Created() ? popupOff.Height() : 16;
     driverPopup.CreatePopup(this, CRectangulo(387, 386, 387 + w, 386 + h), "", CRectangulo(257, 406, 437, 422));
     driverPopup.SetFont("helcb11");
-    driverPopup.AddStyle(kTransparent);
+    driverPopup.AddStyle(kWsTransparent);
     driverPopup.SetColorBG(kWhite);
     driverPopup.SetImage(popupOff, popupMask, 0, 0, 50, 0);
     driverPopup.SetImage(popupOn, popupMask, 1, 0, 50, 0);
@@ -298,22 +294,22 @@ void CMatchConfigDialog::CreateSoundDriver()
         const char* name = CSonvikSoundManager::DeviceDescription(i);
         driverPopup.AddItem(kFirstDriverItem + static_cast<uint32_t>(i), name ? name : "", 0, false);
     }
-    driverLabel.Create(this, CRectangulo(245, 404, 425, 420), "", kTransparent, 0, kNoColour, kNoColour);
+    driverLabel.Create(this, CRectangulo(245, 404, 425, 420), "", kWsTransparent, 0, kNoColour, kNoColour);
     driverLabel.SetFont("helner8");
     Label(CRectangulo(253, 388, 393, 404), "SOUND DRIVER", kLeft, kWhite, "helcb11");
 }
 
 void CMatchConfigDialog::CreateSound()
 {
-    Label(CRectangulo(290, 85, 380, 96), "SOUND", kTransparent, kHeading, "helneb11");
-    Label(CRectangulo(280, 99, 397, 122), "MASTER VOLUME", kTransparent, kNoColour, "helcb11");
-    Label(CRectangulo(290, 169, 380, 188), "SOUND FX", kTransparent, kNoColour, "helcb11");
-    Label(CRectangulo(290, 240, 380, 264), "AMBIENT", kTransparent, kNoColour, "helcb11");
-    Label(CRectangulo(290, 311, 380, 335), "COMMENTARY", kTransparent, kNoColour, "helcb11");
-    soundSwitch.Create(this, CRectangulo(242, 108, 262, 141), "", kTransparent, kSoundId, kWhite, kNoColour);
-    effectsSwitch.Create(this, CRectangulo(406, 179, 426, 212), "", kTransparent, kChannelFx, kWhite, kNoColour);
-    ambientSwitch.Create(this, CRectangulo(242, 250, 262, 283), "", kTransparent, kChannelAmbient, kWhite, kNoColour);
-    commentarySwitch.Create(this, CRectangulo(406, 321, 426, 354), "", kTransparent, kChannelCommentary, kWhite,
+    Label(CRectangulo(290, 85, 380, 96), "SOUND", kWsTransparent, kHeading, "helneb11");
+    Label(CRectangulo(280, 99, 397, 122), "MASTER VOLUME", kWsTransparent, kNoColour, "helcb11");
+    Label(CRectangulo(290, 169, 380, 188), "SOUND FX", kWsTransparent, kNoColour, "helcb11");
+    Label(CRectangulo(290, 240, 380, 264), "AMBIENT", kWsTransparent, kNoColour, "helcb11");
+    Label(CRectangulo(290, 311, 380, 335), "COMMENTARY", kWsTransparent, kNoColour, "helcb11");
+    soundSwitch.Create(this, CRectangulo(242, 108, 262, 141), "", kWsTransparent, kSoundId, kWhite, kNoColour);
+    effectsSwitch.Create(this, CRectangulo(406, 179, 426, 212), "", kWsTransparent, kChannelFx, kWhite, kNoColour);
+    ambientSwitch.Create(this, CRectangulo(242, 250, 262, 283), "", kWsTransparent, kChannelAmbient, kWhite, kNoColour);
+    commentarySwitch.Create(this, CRectangulo(406, 321, 426, 354), "", kWsTransparent, kChannelCommentary, kWhite,
                             kNoColour);
     LoadPicture(knobPicture, "Graficos\\vent_opciones\\mando_volu.bmp");
     LoadMask(knobMask, "Graficos\\vent_opciones\\mando_volu_alpha.bmp");
@@ -321,19 +317,19 @@ void CMatchConfigDialog::CreateSound()
     const int kh = knobPicture.Created() ? knobPicture.Height() : 16;
     for (int k = 0; k < kKnobs; ++k) {
         const KnobPlace& p = kKnobPlaces[k];
-        knobTracks[k].Create(this, p.track, "", kTransparent, 0, kNoColour, kNoColour);
+        knobTracks[k].Create(this, p.track, "", kWsTransparent, 0, kNoColour, kNoColour);
         knobs[k].Create(&knobTracks[k], CRectangulo(p.start, 0, p.start + kw, kh), "", kKnobStyle, p.id, kNoColour,
                         kNoColour);
         knobs[k].SetImage(knobPicture, knobMask, 0, 0, 0, 0);
         knobs[k].SetDragBox(knobs[k].CliRect());
     }
-    hardwareMixing.Create(this, CRectangulo(413, 427, 422, 436), "", kTransparent, kMixingId, kNoColour, kNoColour);
-    eax.Create(this, CRectangulo(413, 444, 422, 453), "", kTransparent, kEaxId, kNoColour, kNoColour);
+    hardwareMixing.Create(this, CRectangulo(413, 427, 422, 436), "", kWsTransparent, kMixingId, kNoColour, kNoColour);
+    eax.Create(this, CRectangulo(413, 444, 422, 453), "", kWsTransparent, kEaxId, kNoColour, kNoColour);
     Label(CRectangulo(239, 427, 405, 438), "Hardware mixing", kLeft, kNoColour, "helcb11");
     // The name reads "EAX activated" (the original text carried a typo).
     Label(CRectangulo(239, 444, 405, 453), "EAX activated", kLeft, kNoColour, "helcb11");
     Label(CRectangulo(239, 458, 405, 467), "3D Sound Quality", kLeft, kNoColour, "helcb11");
-    sound3DQuality.Create(this, CRectangulo(323, 474, 428, 487), "", kTransparent, kQuality3DId, kBlack, kNoColour);
+    sound3DQuality.Create(this, CRectangulo(323, 474, 428, 487), "", kWsTransparent, kQuality3DId, kBlack, kNoColour);
     sound3DQuality.SetFont("helcb11");
 }
 
@@ -342,13 +338,13 @@ void CMatchConfigDialog::CreateGraphics()
     const auto value = [this](COptionPictureButton& button, const char* name, const CRectangulo& nameRect,
                               const CRectangulo& rect, uint32_t id) {
         Label(nameRect, name, kLeft, kWhite, "helcb11");
-        button.Create(this, rect, "", kTransparent, id, kBlack, kNoColour);
+        button.Create(this, rect, "", kWsTransparent, id, kBlack, kNoColour);
         button.SetFont("helcb11");
     };
     const auto check = [this](CCrossCheckBox& box, const char* name, const CRectangulo& nameRect,
                               const CRectangulo& rect, uint32_t id) {
         Label(nameRect, name, kLeft, kWhite, "helcb11");
-        box.Create(this, rect, "", kTransparent, id, kNoColour, kNoColour);
+        box.Create(this, rect, "", kWsTransparent, id, kNoColour, kNoColour);
     };
     value(stadiumQuality, "Stadium quality:", {13, 100, 112, 113}, {111, 100, 211, 113}, kStadiumQualityId);
     value(stadiumDetail, "Stadium detail:", {13, 115, 112, 128}, {111, 115, 211, 128}, kStadiumDetailId);
@@ -372,7 +368,7 @@ void CMatchConfigDialog::CreateGraphics()
     Label({13, 356, 184, 365}, "Software 256 colours.", kLeft, kWhite, "helcb11");
     Label({13, 373, 184, 382}, "Software 65536 colours.", kLeft, kWhite, "helcb11");
     Label({13, 390, 184, 399}, "Direct3D", kLeft, kWhite, "helcb11");
-    direct3D.Create(this, CRectangulo(195, 390, 204, 399), "", kTransparent, kDirect3DId, kNoColour, kNoColour);
+    direct3D.Create(this, CRectangulo(195, 390, 204, 399), "", kWsTransparent, kDirect3DId, kNoColour, kNoColour);
 }
 
 void CMatchConfigDialog::CreateDeviceRows()
@@ -413,7 +409,7 @@ void CMatchConfigDialog::CreateDeviceRows()
         ++k;
         y += 17;
     }
-    Label({13, 522, 108, 537}, "RESOLUTION", kTransparent, kHeading, "helneb11").SetMargin(0);
+    Label({13, 522, 108, 537}, "RESOLUTION", kWsTransparent, kHeading, "helneb11").SetMargin(0);
 }
 
 void CMatchConfigDialog::CreateWeather()
@@ -429,21 +425,21 @@ void CMatchConfigDialog::CreateWeather()
         weather = kNormal;
     else
         weather = kDry;
-    Label({450, 483, 601, 494}, "VIRTUAL COMPETITION", kTransparent, kHeading, "helcb11");
+    Label({450, 483, 601, 494}, "VIRTUAL COMPETITION", kWsTransparent, kHeading, "helcb11");
     const CRectangulo boxes[2] = {{475, 514, 571, 525}, {475, 543, 571, 554}};
     const char* pictures[2] = {OPCIONES "cuadrado1.bmp", OPCIONES "cuadrado2.bmp"};
     for (int i = 0; i < 2; ++i) {
-        weatherPictures[i].Create(this, boxes[i], "", kTransparent, 0, kWhite, kNoColour);
+        weatherPictures[i].Create(this, boxes[i], "", kWsTransparent, 0, kWhite, kNoColour);
         LoadPicture(squarePictures[i], pictures[i]);
         if (squarePictures[i].Created())
             weatherPictures[i].SetImage(squarePictures[i], 0, 0, 50, 0);
         weatherPictures[i].MoveToBottom(false);
     }
-    Label({475, 527, 574, 540}, "Weather", kTransparent, kWhite, "helcb11");
-    weatherValue.Create(this, boxes[1], "", kTransparent, kWeatherId, kBlack, kNoColour);
+    Label({475, 527, 574, 540}, "Weather", kWsTransparent, kWhite, "helcb11");
+    weatherValue.Create(this, boxes[1], "", kWsTransparent, kWeatherId, kBlack, kNoColour);
     weatherValue.SetFont("helcb11");
-    Label({475, 500, 574, 513}, "Match:", kTransparent, kWhite, "helcb11");
-    dayNight.Create(this, boxes[0], "", kTransparent, kDayNightId, kBlack, kNoColour);
+    Label({475, 500, 574, 513}, "Match:", kWsTransparent, kWhite, "helcb11");
+    dayNight.Create(this, boxes[0], "", kWsTransparent, kDayNightId, kBlack, kNoColour);
     dayNight.SetFont("helcb11");
 }
 
@@ -557,11 +553,11 @@ void CMatchConfigDialog::ShowSound()
     if (caps.haveEAX)
         eax.SetCheck(working.eax != 0);
     else
-        SetEnabled(eax, false);
+        MatchConfigDialogSetEnabled(eax, false);
     if (caps.hardwareChannels > 0 || caps.hardware3DChannels > 0)
         hardwareMixing.SetCheck(working.hardwareMixing != 0);
     else
-        SetEnabled(hardwareMixing, false);
+        MatchConfigDialogSetEnabled(hardwareMixing, false);
 }
 
 void CMatchConfigDialog::SelectSoundDriver(int driver)
@@ -572,12 +568,12 @@ void CMatchConfigDialog::SelectSoundDriver(int driver)
     const CSoundDeviceCaps caps = DriverCaps(driver);
     if (caps.haveEAX) {
         eax.SetCheck(working.eax != 0);
-        SetEnabled(eax, true);
+        MatchConfigDialogSetEnabled(eax, true);
     } else {
-        SetEnabled(eax, false);
+        MatchConfigDialogSetEnabled(eax, false);
     }
-    SetEnabled(hardwareMixing, caps.hardwareChannels > 0 || caps.hardware3DChannels > 0);
-    SetEnabled(sound3DQuality, caps.fewHardware3D != 0);
+    MatchConfigDialogSetEnabled(hardwareMixing, caps.hardwareChannels > 0 || caps.hardware3DChannels > 0);
+    MatchConfigDialogSetEnabled(sound3DQuality, caps.fewHardware3D != 0);
 }
 
 void CMatchConfigDialog::BuildModeList()
@@ -591,7 +587,7 @@ void CMatchConfigDialog::BuildModeList()
         // unsupported, and its own setting goes off with its box.
         antialiasing.SetCheck(false);
         working.antialiasing = 0;
-        SetEnabled(antialiasing, false);
+        MatchConfigDialogSetEnabled(antialiasing, false);
         antialiasing.Invalidate(true);
         selectedMode = -1;
         for (int i = 0; i < list.count; ++i) {
@@ -678,7 +674,7 @@ int CMatchConfigDialog::OnCameraClick(CPxlWindow& control)
     for (int m = 0; m < kMarkers; ++m) {
         if (kMarkerPlaces[m].camera != working.camera)
             continue;
-        markers[m].Create(this, kMarkerPlaces[m].rect, "", kTransparent, 0, kNoColour, kNoColour);
+        markers[m].Create(this, kMarkerPlaces[m].rect, "", kWsTransparent, 0, kNoColour, kNoColour);
         const int a = kMarkerPlaces[m].arrow;
         if (arrows[a].Created())
             markers[m].SetImage(arrows[a], arrowMasks[a], 0, 0, 50, 0);
@@ -864,3 +860,6 @@ int CMatchConfigDialog::OnDayNightClick(CPxlWindow&)
     ShowValues();
     return 1;
 }
+
+#undef OPCIONES
+#undef GENERAL

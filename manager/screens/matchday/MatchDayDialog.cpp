@@ -12,13 +12,10 @@
 #include "platform/Text.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kAlignLeft = 0x20;
-constexpr uint32_t kAlignRight = 0x40;
-const CColor kWhite(255, 255, 255);
 
 // The competition playing now.
 CCompetition* PlayingNow()

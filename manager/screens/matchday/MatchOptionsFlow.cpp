@@ -15,7 +15,7 @@ namespace {
 
 constexpr uint32_t kTypeScreen = 998;
 constexpr uint32_t kConfigScreen = 999;
-constexpr uint32_t kBack = 900;
+constexpr uint32_t kMatchOptionsFlowBack = 900;
 constexpr uint32_t kAccepted = 915;
 constexpr uint32_t kNoRecord = 902;
 constexpr uint32_t kCancelled = 902;
@@ -60,7 +60,7 @@ uint32_t RunMatchOptions(CManagerMainWindow* main, CMatchDisplaySettings* settin
         if (!config)
             throw CPxlException("", kPxlErrorOutOfMemory);
         result = Show(std::unique_ptr<COptionScreen>(config), main, settings);
-        if (result == kBack || result == kTypeScreen) {
+        if (result == kMatchOptionsFlowBack || result == kTypeScreen) {
             screen = kTypeScreen;
             continue;
         }

@@ -14,18 +14,14 @@
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/core/Str.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 CCardPictures gCardPictures;
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kNoBackground = 0x800;
-constexpr uint32_t kAlignLeft = 0x20;
-constexpr uint32_t kAlignRight = 0x40;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 const CColor kButtonText(200, 220, 240);
 const CColor kInformation(176, 242, 255);
 const CColor kManagerName(155, 212, 255);

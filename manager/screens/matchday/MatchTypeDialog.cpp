@@ -10,19 +10,18 @@
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/MainWindow.h"
 #include "pxlkit/gui/ScreenDepth.h"
+#include "pxlkit/gui/Window.h"
 
 namespace {
 
-constexpr uint32_t kNone = 0xFFFFFFFFu;
-constexpr uint32_t kTransparent = 0x800;
-constexpr uint32_t kRadio = 0x20800;
-constexpr uint32_t kFirstRadio = 0x30800;
+constexpr uint32_t kMatchTypeDialogNone = 0xFFFFFFFFu;
+constexpr uint32_t kMatchTypeDialogRadio = 0x20800;
+constexpr uint32_t kMatchTypeDialogFirstRadio = 0x30800;
 constexpr uint32_t kVirtualLeague = 6004;
 constexpr uint32_t kResults = 4;
-const CColor kWhite(255, 255, 255);
 const CColor kTypeText(169, 255, 234);
 const CColor kDarkBlue(5, 42, 77);
-const CColor kButtonText(206, 223, 247);
+const CColor kMatchTypeDialogButtonText(206, 223, 247);
 const CColor kTacticText(156, 255, 250);
 
 #define OPCIONES "Graficos\\comps\\opciones_partido\\"
@@ -39,14 +38,14 @@ struct MatchTypeButton {
     const char* mask;
 };
 constexpr MatchTypeButton kTypeButtons[CMatchTypeDialog::kTypes] = {
-    {0, "INTERACTIVE", {130, 170}, {151, 108, 221, 150}, kFirstRadio, OPCIONES "ico_inter_on.bmp",
+    {0, "INTERACTIVE", {130, 170}, {151, 108, 221, 150}, kMatchTypeDialogFirstRadio, OPCIONES "ico_inter_on.bmp",
      OPCIONES "ico_inter_on_alpha.bmp"},
-    {3, "VIEW", {226, 170}, {248, 98, 319, 153}, kRadio, OPCIONES "ico_visio_on.bmp",
+    {3, "VIEW", {226, 170}, {248, 98, 319, 153}, kMatchTypeDialogRadio, OPCIONES "ico_visio_on.bmp",
      OPCIONES "ico_visio_on_alpha.bmp"},
     {1, nullptr, {0, 0}, {0, 0, 0, 0}, 0, nullptr, nullptr},
-    {2, "BRIEF", {314, 170}, {339, 90, 395, 163}, kRadio, OPCIONES "ico_resum_on.bmp",
+    {2, "BRIEF", {314, 170}, {339, 90, 395, 163}, kMatchTypeDialogRadio, OPCIONES "ico_resum_on.bmp",
      OPCIONES "ico_resum_on_alpha.bmp"},
-    {4, "RESULTS", {404, 170}, {420, 112, 479, 143}, kRadio, OPCIONES "ico_result_on.bmp",
+    {4, "RESULTS", {404, 170}, {420, 112, 479, 143}, kMatchTypeDialogRadio, OPCIONES "ico_result_on.bmp",
      OPCIONES "ico_result_on_alpha.bmp"},
 };
 
@@ -54,16 +53,16 @@ constexpr MatchTypeButton kTypeButtons[CMatchTypeDialog::kTypes] = {
 constexpr const char* kLengthTexts[CMatchTypeDialog::kLengths] = {"4", "8", "12", "20"};
 constexpr const char* kLengthLabels[3] = {"SELECT", "MATCH", "LENGTH"};
 
-void SetEnabled(CPxlWindow& control, bool on)
+void MatchTypeDialogSetEnabled(CPxlWindow& control, bool on)
 {
     if (control.Enabled() != on)
         control.Enable(on, true);
 }
 
 void Label(CPxlStaticControl& label, CPxlWindow* parent, const CRectangulo& rect, const char* text, const char* font,
-           CColor fg, uint32_t style = kTransparent)
+           CColor fg, uint32_t style = kWsTransparent)
 {
-    label.Create(parent, rect, text, style, 0, fg, CColor(kNone));
+    label.Create(parent, rect, text, style, 0, fg, CColor(kMatchTypeDialogNone));
     label.SetFont(font);
 }
 
@@ -175,8 +174,8 @@ bool CMatchTypeDialog::Create(CPxlWindow* parent)
     CreateTacticRows();
     CreatePanelLabels();
     LoadPicture(lengthPicture, OPCIONES "minutos.bmp");
-    configButton.Create(this, CRectangulo(15, 111, 122, 145), "CONFIGURATION", kTransparent, kConfigurationId,
-                        kButtonText, CColor(kNone));
+    configButton.Create(this, CRectangulo(15, 111, 122, 145), "CONFIGURATION", kWsTransparent, kConfigurationId,
+                        kMatchTypeDialogButtonText, CColor(kMatchTypeDialogNone));
     configButton.SetFont("helcb11");
     configButton.SetImage(button02Off, button02OffMask, 0, 0, 50, 0);
     configButton.SetImage(button02On, button02OnMask, 1, 0, 50, 0);
@@ -194,8 +193,8 @@ void CMatchTypeDialog::CreateTypeControls()
         if (!b.label)
             continue;
         Label(typeLabels[i], this, Sized(b.labelAt.x, b.labelAt.y, 111, 18), b.label, "helneb11", kTypeText);
-        typeButtons[i].Create(this, b.button, "", b.style, static_cast<uint32_t>(i + 1), CColor(kNone),
-                              CColor(kNone));
+        typeButtons[i].Create(this, b.button, "", b.style, static_cast<uint32_t>(i + 1), CColor(kMatchTypeDialogNone),
+                              CColor(kMatchTypeDialogNone));
         if (typeIcons[icon].Created())
             typeButtons[i].SetImage(typeIcons[icon], typeIconMasks[icon], 1, 0, 50, 0);
         ++icon;
@@ -211,7 +210,7 @@ void CMatchTypeDialog::CreateTypeControls()
     const bool marked = gCurrentMatch && gCurrentMatch->viewing;
     for (int i = 0; i < kTypes; ++i)
         if (typeButtons[i].Created())
-            SetEnabled(typeButtons[i], free && !(i == 0 && marked));
+            MatchTypeDialogSetEnabled(typeButtons[i], free && !(i == 0 && marked));
 }
 
 void CMatchTypeDialog::CreateTacticRows()
@@ -233,12 +232,12 @@ void CMatchTypeDialog::CreateTacticRows()
             name.SetStepShadowText(16);
             name.SetMaxShadowText(128);
             COptionPictureButton& key = tacticKeys[side][i];
-            key.Create(this, Sized(x, 242 + 40 * side, 69, 13), "", 0, kTacticKeyId, CColor(kNone), CColor(kNone));
+            key.Create(this, Sized(x, 242 + 40 * side, 69, 13), "", 0, kTacticKeyId, CColor(kMatchTypeDialogNone), CColor(kMatchTypeDialogNone));
             key.SetFont("helcb11");
             if (human && tick.Created())
                 key.SetImage(tick, tickMask, 0, 0, 50, 0);
             name.value = key.value = static_cast<uintptr_t>(side) << 16 | static_cast<uintptr_t>(i);
-            SetEnabled(key, human);
+            MatchTypeDialogSetEnabled(key, human);
         }
     }
     ShowTacticKeys();
@@ -255,7 +254,7 @@ void CMatchTypeDialog::BuildLengthSelector()
         return;
     for (int i = 0; i < 3; ++i)
         Label(lengthLabels[i], this, Sized(510, 136 + 18 * i, 120, 18), kLengthLabels[i], "helneb11", kDarkBlue);
-    lengthWindow.Create(this, CRectangulo(510, 133, 635, 302), "", 0, 0, CColor(kNone), CColor(kNone));
+    lengthWindow.Create(this, CRectangulo(510, 133, 635, 302), "", 0, 0, CColor(kMatchTypeDialogNone), CColor(kMatchTypeDialogNone));
     lengthWindow.SetFont("helneb11");
     if (lengthPicture.Created())
         lengthWindow.SetImage(lengthPicture, 0, 0, 50, 0);
@@ -263,12 +262,12 @@ void CMatchTypeDialog::BuildLengthSelector()
     for (int i = 0; i < kLengths; ++i) {
         CPxlButtonControl& button = lengthButtons[i];
         button.Create(this, Sized(525, 188 + 27 * i, buttonOff.Width(), buttonOff.Height()), kLengthTexts[i],
-                      i == 0 ? kFirstRadio : kRadio, static_cast<uint32_t>(7 + i), kButtonText, CColor(kNone));
+                      i == 0 ? kMatchTypeDialogFirstRadio : kMatchTypeDialogRadio, static_cast<uint32_t>(7 + i), kMatchTypeDialogButtonText, CColor(kMatchTypeDialogNone));
         button.SetFont("helcb11");
         button.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
         button.SetImage(buttonOn, buttonOnMask, 1, 0, 50, 0);
         button.SetCheck(edit->matchLength == static_cast<uint32_t>(i));
-        SetEnabled(button, ScreenParam() == 0);
+        MatchTypeDialogSetEnabled(button, ScreenParam() == 0);
     }
 }
 
@@ -285,7 +284,7 @@ void CMatchTypeDialog::RefreshOptions()
                 continue;
             if (!wanted)
                 key.SetCheck(false);
-            SetEnabled(key, wanted);
+            MatchTypeDialogSetEnabled(key, wanted);
         }
     }
     blink = false;
@@ -304,7 +303,7 @@ void CMatchTypeDialog::RefreshOptions()
         }
     }
     keyIndex = -1;
-    SetEnabled(configButton, edit->matchType != 2 && edit->matchType != kResults);
+    MatchTypeDialogSetEnabled(configButton, edit->matchType != 2 && edit->matchType != kResults);
 }
 
 int CMatchTypeDialog::OnMatchType(CPxlWindow& control)
@@ -344,3 +343,6 @@ int CMatchTypeDialog::OnFinish(CPxlWindow& control)
     EndModal(id);
     return 1;
 }
+
+#undef OPCIONES
+#undef GENERAL

@@ -16,15 +16,12 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kYes = 2;
 constexpr uint32_t kYesOrNo = 6;
 constexpr uint32_t kOk = 1;
 constexpr uint32_t kViewButtonStyle = 0x20000 | 0x800;
 constexpr uint32_t kFirstOfGroup = 0x10000;
-constexpr uint32_t kRowStyle = 0x200000 | 0x40000 | 0x20000 | 0x800;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
+constexpr uint32_t kReplayGalleryScreenRowStyle = 0x200000 | 0x40000 | 0x20000 | 0x800;
 const char* const kGallery = "Graficos\\Galeria_Goles\\";
 const char* const kOthers = "Graficos\\botones\\Otros\\";
 
@@ -303,7 +300,7 @@ void CReplayGalleryScreen::LayOutList()
         CGoalListRow& row = rows[i];
         const int top = kRowTop + kRowStep * i;
         row.Create(this, CRectangulo(kRowLeft, top, kRowLeft + kRowWidth, top + kRowHeight), "",
-                   kRowStyle | (i == 0 ? kFirstOfGroup : 0), kRowId, CColor(kNoColour), CColor(kNoColour));
+                   kReplayGalleryScreenRowStyle | (i == 0 ? kFirstOfGroup : 0), kRowId, CColor(kNoColour), CColor(kNoColour));
         bars.Dress(row, i == 0, i == kRows - 1);
     }
     PlaceScrollBar(kRows, kListScroll);

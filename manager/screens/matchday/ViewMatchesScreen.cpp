@@ -18,25 +18,20 @@
 #include "platform/Text.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 using namespace viewmatches;
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint16_t kAny = 0xFFFF;
-constexpr uint32_t kEngland = 30;
 constexpr uint32_t kAlignFlags = 0x08 | 0x20 | 0x40;
-constexpr uint32_t kAlignLeft = 0x20;
-constexpr uint32_t kAlignRight = 0x40;
 constexpr uint32_t kDisabled = 0x80;
 constexpr int32_t kToggleEffect = 75;
 constexpr int kWindowDays = 28;
 constexpr uint16_t kEuropeanFlag = 8;
 constexpr uint32_t kVirtualCompetition = 6004;
-const CColor kBlack(0, 0, 0);
-const CColor kWhite(255, 255, 255);
 const CColor kHeadingText(254, 254, 254);
 const CColor kRoundText(24, 52, 99);
 const CColor kDisabledNames(206, 223, 247);
@@ -235,7 +230,7 @@ void ListCountries(CLista<uint32_t>& countries)
             for (int i = 0; i < found.count; ++i) {
                 const CCompetition* c = gRegistry->Find(found.items[i]);
                 const uint32_t code = c ? c->GetTypeRecord()->country : 0;
-                if (code == 0 || code == kAny || (!optFullLeagues && code != kEngland))
+                if (code == 0 || code == kAny || (!optFullLeagues && code != kCountryEngland))
                     continue;
                 bool listed = false;
                 for (int k = 0; k < countries.count; ++k)
@@ -341,7 +336,7 @@ void CViewMatchesScreen::CollectMatches(uint32_t country, const CLista<uint32_t>
         if (!competition)
             continue;
         const uint32_t code = competition->GetTypeRecord()->country;
-        if (!optFullLeagues && code != 0 && code != kAny && code != kEngland)
+        if (!optFullLeagues && code != 0 && code != kAny && code != kCountryEngland)
             continue;
         const int groupCount = competition->GetGroupCount();
         CGameDate day = firstDay;

@@ -18,15 +18,12 @@
 #include "manager/screens/team/TrainingDialogs.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kTextLeft = 0x20;
 constexpr uint32_t kAlignBits = 0x360;
 constexpr uint16_t kPlainMaskLevel = 192;
-const CColor kBlack(0, 0, 0);
-const CColor kWhite(255, 255, 255);
 const CColor kCostColour(24, 52, 99);
 const CColor kPhysioColour(3, 1, 82);
 
@@ -45,7 +42,7 @@ void LoadFadedMask(CPxlSurface& mask, const char* name)
 
 void Text(CPxlDrawContext& ctx, const char* text, const CRectangulo& box, bool left)
 {
-    left ? ctx.AddStyle(kTextLeft) : ctx.RemoveStyle(kTextLeft);
+    left ? ctx.AddStyle(kAlignLeft) : ctx.RemoveStyle(kAlignLeft);
     ctx.Text(text, box, 256, 0);
 }
 
@@ -138,7 +135,7 @@ void CInjuryRow::PaintWindow(CPxlDrawContext& ctx)
         BlendPicture(ctx, s.treatWaiting, s.treatMask, 12, 2);
     }
     Text(ctx, injury.GetName(), CRectangulo(213, 1, 362, 17), true);
-    ctx.RemoveStyle(kTextLeft);
+    ctx.RemoveStyle(kAlignLeft);
     rowpaint::Number(ctx, injury.weeksLeft, CRectangulo(372, 1, 403, 17));
     ctx.Text(injury.IsSerious() ? "YES" : "NO", CRectangulo(404, 1, 425, 17), 256, 0);
     char money[64];
@@ -162,7 +159,7 @@ void CInjuryRow::PaintWindow(CPxlDrawContext& ctx)
 void CPhysioPanel::PaintWindow(CPxlDrawContext& ctx)
 {
     const uint32_t style = ctx.Style(~0u);
-    ctx.SetStyle((style & ~kAlignBits) | kTextLeft);
+    ctx.SetStyle((style & ~kAlignBits) | kAlignLeft);
     ctx.SetFont("helneb9");
     ctx.SetColorFG(kPhysioColour);
     ctx.Text("PHYSIO.", CRectangulo(67, 20, 168, 31), 256, 0);
@@ -174,7 +171,7 @@ void CPhysioPanel::PaintWindow(CPxlDrawContext& ctx)
     ctx.SetColorFG(kBlack);
     Text(ctx, doctor->name ? doctor->name : "", CRectangulo(61, 40, 158, 51), false);
     ctx.SetFont("helncb12");
-    ctx.AddStyle(kTextLeft);
+    ctx.AddStyle(kAlignLeft);
     rowpaint::Number(ctx, doctor->GetEffect(), CRectangulo(199, 21, 209, 32));
     ctx.Text("PLAYERS", CRectangulo(209, 21, 291, 32), 256, 0);
     DrawLevelBar(ctx, CPunto(178, 40), *doctor);
@@ -292,3 +289,5 @@ int CInjuriesScreen::OnRowClick(CPxlWindow& row)
     row.Enable(false, true);
     return 1;
 }
+
+#undef LESIONADOS

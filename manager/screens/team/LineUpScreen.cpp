@@ -16,12 +16,11 @@
 #include "manager/database/Team.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kTopAligned = 0x100;
 constexpr uint32_t kStarterRowStyle = 0x200000;
 constexpr uint32_t kSideRowStyle = 0x200800;
 constexpr uint32_t kClickSound = 73;
@@ -106,7 +105,7 @@ void CTeamRatingPanel::PaintWindow(CPxlDrawContext& ctx)
     const uint32_t style = ctx.Style(~0u);
     ctx.SetFont(Font());
     ctx.SetColorFG(ColorFG());
-    ctx.AddStyle(kTopAligned);
+    ctx.AddStyle(kAlignTop);
     ctx.Text("TEAM RATING", CRectangulo(38, 2, 153, 17), 256, 0);
     const uint32_t rating = Rating(*team);
     CPxlSurface& star = gSmallBlackStars.full;
@@ -336,7 +335,7 @@ void CLineUpScreen::DrawSectionLabels()
         surface.IdxFillRect(0);
         surface.SetFont("helneb10");
         surface.SetColorFG(CColor(255, 255, 255));
-        surface.AddStyle(kTopAligned);
+        surface.AddStyle(kAlignTop);
         surface.SetTextDir(1);
         surface.Text(label.text, CRectangulo(0, 0, 16, h), 256, 0);
         // The background may end above the last label's foot.
@@ -606,3 +605,5 @@ int CLineUpScreen::OnRowMouseOut(CPxlWindow& control)
     nameLabel.Invalidate(false);
     return 1;
 }
+
+#undef ALINEACION

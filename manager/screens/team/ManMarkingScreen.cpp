@@ -14,15 +14,11 @@
 #include "manager/screens/team/RowPaint.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kTopAligned = 0x100;
-constexpr uint32_t kTextLeft = 0x20, kTextRight = 0x40;
 constexpr uint32_t kDraggable = 0x400;
-const CColor kBlack(0, 0, 0);
-const CColor kWhite(255, 255, 255);
 const CColor kGrey(215, 215, 215);
 const CColor kNumberColour(0, 52, 112);
 constexpr uint8_t kFirstSlot = 2, kLastSlot = 11;
@@ -46,15 +42,15 @@ struct RowLayout {
     CPunto role;
     CRectangulo group;
 };
-constexpr RowLayout kRowLayout = {CRectangulo(0, 1, 23, 17), CPunto(24, 4), CRectangulo(42, 1, 151, 17), kTextLeft,
+constexpr RowLayout kRowLayout = {CRectangulo(0, 1, 23, 17), CPunto(24, 4), CRectangulo(42, 1, 151, 17), kAlignLeft,
                                   CPunto(154, 2), CRectangulo(183, 1, 220, 17)};
 constexpr RowLayout kCellLayout = {CRectangulo(257, 1, 280, 17), CPunto(242, 4), CRectangulo(134, 1, 236, 17),
-                                   kTextRight, CPunto(101, 2), CRectangulo(59, 1, 96, 17)};
+                                   kAlignRight, CPunto(101, 2), CRectangulo(59, 1, 96, 17)};
 
 void PaintPlayer(CPxlDrawContext& ctx, const CPlayer& player, const RowLayout& at, CColor nameColour)
 {
     const uint32_t style = ctx.Style(~0u);
-    ctx.AddStyle(kTopAligned);
+    ctx.AddStyle(kAlignTop);
     char text[16];
     std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(player.shirtNumber));
     ctx.SetFont("helneb10");
@@ -483,3 +479,6 @@ int CManMarkingScreen::OnMidfieldLineDropped(CPxlWindow& control)
     defensiveRange.Invalidate(false);
     return 1;
 }
+
+#undef EMPAREJAMIENTOS
+#undef GENERAL

@@ -17,21 +17,17 @@
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/core/Str.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kTextLeft = 0x20;
-constexpr uint32_t kTextRight = 0x40;
-constexpr uint32_t kAlignBits = 0x360;
-const CColor kBlack(0, 0, 0);
-const CColor kWhite(255, 255, 255);
+constexpr uint32_t kManagerRecordsScreenAlignBits = 0x360;
 const CColor kEvenLabel(0, 36, 67);
 const CColor kSeasonColour(13, 20, 54);
 const CColor kOpponentColour(31, 48, 131);
 const CColor kPlaceColour(0, 52, 112);
 const CColor kAverageColour(0, 27, 132);
-const char* const kNone = "--";
+const char* const kManagerRecordsScreenNone = "--";
 
 #define GENERAL "Graficos\\botones\\General\\"
 
@@ -86,10 +82,10 @@ std::string FormatValue(const CClubRecordEntry& entry, RecordFormat format)
         std::snprintf(text, sizeof text, "%d", entry.GetInt());
         return text;
     }
-    return kNone;
+    return kManagerRecordsScreenNone;
 }
 
-void SetAlign(CPxlDrawContext& ctx, uint32_t bits) { ctx.SetStyle((ctx.Style(~0u) & ~kAlignBits) | bits); }
+void SetAlign(CPxlDrawContext& ctx, uint32_t bits) { ctx.SetStyle((ctx.Style(~0u) & ~kManagerRecordsScreenAlignBits) | bits); }
 
 } // namespace
 
@@ -97,7 +93,7 @@ const char* RecordRowLabel(int row) { return row >= 0 && row < kRecordRows ? kRe
 
 CRecordRowTexts RecordRowTexts(const CClubRecords& set, int row, bool seasonView)
 {
-    CRecordRowTexts texts{kNone, kNone, "", kNone};
+    CRecordRowTexts texts{kManagerRecordsScreenNone, kManagerRecordsScreenNone, "", kManagerRecordsScreenNone};
     if (row < 0 || row >= kRecordRows)
         return texts;
     const CClubRecordEntry& entry = set.*kRecordTable[row].entry;
@@ -128,7 +124,7 @@ void CRecordsTableWindow::PaintWindow(CPxlDrawContext& ctx)
         return;
     const uint32_t style = ctx.Style(~0u);
     ctx.SetFont("helncb12");
-    SetAlign(ctx, kTextLeft);
+    SetAlign(ctx, kAlignLeft);
     for (int line = 0; line < kRecordLines; ++line) {
         const int y = 16 * line;
         ctx.SetColorFG(line % 2 == 0 ? kEvenLabel : kBlack);
@@ -206,11 +202,11 @@ void CManagerRecordsScreen::DrawRecordContext(CPxlDrawContext& ctx, const CRecor
     if (texts.opponent.empty()) {
         ctx.Text(texts.club.c_str(), CRectangulo(353, y, 528, y + 15), 256, 0);
     } else {
-        SetAlign(ctx, kTextRight);
+        SetAlign(ctx, kAlignRight);
         ctx.Text(texts.club.c_str(), CRectangulo(353, y, 433, y + 15), 256, 0);
         SetAlign(ctx, 0);
         ctx.Text(" - ", CRectangulo(433, y, 448, y + 15), 256, 0);
-        SetAlign(ctx, kTextLeft);
+        SetAlign(ctx, kAlignLeft);
         ctx.SetColorFG(kOpponentColour);
         ctx.Text(texts.opponent.c_str(), CRectangulo(448, y, 528, y + 15), 256, 0);
         SetAlign(ctx, 0);
@@ -258,7 +254,7 @@ void CManagerRecordsScreen::PaintWindow(CPxlDrawContext& ctx)
         std::snprintf(name, sizeof name, "%.*s", kBestElevenNameSize, shown->bestNames[i]);
         ctx.SetFont("helncb12");
         ctx.SetColorFG(kBlack);
-        SetAlign(ctx, kTextLeft);
+        SetAlign(ctx, kAlignLeft);
         ctx.Text(name, CRectangulo(89, y, 183, y + 16), 256, 0);
         SetAlign(ctx, 0);
         ctx.SetColorFG(kAverageColour);
@@ -289,3 +285,5 @@ int CManagerRecordsScreen::OnScroll(CPxlWindow&)
     table.Invalidate(true);
     return 1;
 }
+
+#undef GENERAL

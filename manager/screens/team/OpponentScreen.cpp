@@ -20,12 +20,9 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kRowStyle = 0x200000;
+constexpr uint32_t kOpponentScreenRowStyle = 0x200000;
 constexpr uint32_t kPhotoFlags = 0x40; // the picture's "_alpha" file is its mask
 constexpr uint32_t kEndAtOnce = 1;     // ms
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 
 #define ALINEACION "Graficos\\alineacion\\"
 
@@ -179,7 +176,7 @@ void COpponentScreen::BuildScoutPanel()
     for (int i = 0; i < kStarters; ++i) {
         CPlayerRowButton& row = rows[i];
         const int y = 90 + 18 * i;
-        row.Create(this, CRectangulo(22, y, 22 + 378, y + 17), "", kRowStyle, kFirstRowId + static_cast<uint32_t>(i),
+        row.Create(this, CRectangulo(22, y, 22 + 378, y + 17), "", kOpponentScreenRowStyle, kFirstRowId + static_cast<uint32_t>(i),
                    CColor(kNoColour), CColor(kNoColour));
         row.AddStyle(0x800);
         row.viewGroup = 0;
@@ -270,3 +267,5 @@ int COpponentScreen::OnSign(CPxlWindow&)
         BuildScoutPanel();
     return 1;
 }
+
+#undef ALINEACION

@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-const CColor kBlack(0, 0, 0);
-const CColor kWhite(255, 255, 255);
 
 #define TIRADORES "graficos\\tiradores\\"
 #define FLECHAS "Graficos\\botones\\Flechas\\"
@@ -422,3 +419,7 @@ int CSetPiecesScreen::OnAuto(CPxlWindow&)
     ranked.RemoveAll();
     return 1;
 }
+
+#undef TIRADORES
+#undef FLECHAS
+#undef GENERAL

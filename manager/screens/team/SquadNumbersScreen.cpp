@@ -17,14 +17,10 @@
 #include "manager/screens/team/ScrollEntries.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kTopAligned = 0x100;
-constexpr uint32_t kTextLeft = 0x20;
-const CColor kBlack(0, 0, 0);
-const CColor kWhite(255, 255, 255);
 const CColor kNumberColour(0, 52, 112);
 const CColor kQualityColour(0, 27, 132);
 const char* const kAvailable = "AVAILABLE NUMBERS";
@@ -42,7 +38,7 @@ void CSquadNumberButton::PaintWindow(CPxlDrawContext& ctx)
     const uint32_t number = static_cast<uint32_t>(Value());
     const uint32_t style = ctx.Style(~0u);
     ctx.SetFont("helncb12");
-    ctx.AddStyle(kTopAligned);
+    ctx.AddStyle(kAlignTop);
     if (!Enabled()) {
         const CPlayer* selected = screen ? screen->selectedPlayer : nullptr;
         if (selected && selected->shirtNumber == number && screen)
@@ -66,7 +62,7 @@ void CSquadNumberRow::PaintWindow(CPxlDrawContext& ctx)
     if (!player)
         return;
     const uint32_t style = ctx.Style(~0u);
-    ctx.AddStyle(kTopAligned);
+    ctx.AddStyle(kAlignTop);
     if (const uint8_t foot = player->extraByte; foot < kFootMarks)
         BlendPicture(ctx, gFootMarks[foot].picture, gFootMarks[foot].mask, 2, 1);
     ctx.SetFont("helneb10");
@@ -77,9 +73,9 @@ void CSquadNumberRow::PaintWindow(CPxlDrawContext& ctx)
             rowpaint::Picture(ctx, CPunto(33, 4), *flag);
     ctx.SetFont("helncb12");
     ctx.SetColorFG(kBlack);
-    ctx.AddStyle(kTextLeft);
+    ctx.AddStyle(kAlignLeft);
     ctx.Text(player->firstName ? player->firstName : "", CRectangulo(50, 1, 144, 17), 256, 0);
-    ctx.RemoveStyle(kTextLeft);
+    ctx.RemoveStyle(kAlignLeft);
     ctx.SetColorFG(kQualityColour);
     rowpaint::Number(ctx, player->SumFirstFourAttributes() / 4, CRectangulo(145, 1, 165, 17));
     ctx.SetColorFG(kBlack);
@@ -229,3 +225,5 @@ int CSquadNumbersScreen::OnNumberMouseIn(CPxlWindow& control)
     control.MoveToTop(true);
     return 1;
 }
+
+#undef DORSALES

@@ -7,16 +7,11 @@
 #include "manager/database/Player.h"
 #include "manager/database/Tactic.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kAlignRight = 0x40;
-constexpr uint32_t kAlignLeft = 0x20;
-constexpr uint32_t kAlignTop = 0x100;
-const CColor kBlack(0, 0, 0);
-const CColor kWhite(255, 255, 255);
 const CColor kNaturalPosition(62, 0, 0);
 const CColor kListedPosition(0, 0, 179);
 const CColor kChosenItem(230, 233, 5);

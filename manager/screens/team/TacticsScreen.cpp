@@ -16,13 +16,10 @@
 #include "manager/screens/team/TacticDialogs.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kTopAligned = 0x100;
-const CColor kBlack(0, 0, 0);
-const CColor kWhite(255, 255, 255);
 
 #define TACTICAS "Graficos\\tacticas\\"
 
@@ -75,7 +72,7 @@ void CTacticsHeader::PaintWindow(CPxlDrawContext& ctx)
     const uint32_t style = ctx.Style(~0u);
     ctx.SetFont("helneb9");
     ctx.SetColorFG(kWhite);
-    ctx.AddStyle(kTopAligned);
+    ctx.AddStyle(kAlignTop);
     for (const HeaderCaption& c : kFixedCaptions)
         ctx.Text(c.text, CRectangulo(c.left, 0, c.right, 16), 256, 0);
     const uint32_t t = std::min<uint32_t>(tab, 2);
@@ -521,3 +518,5 @@ void CTacticsScreen::OnTabChanged(uint32_t tab)
         row.Invalidate(false);
     }
 }
+
+#undef TACTICAS

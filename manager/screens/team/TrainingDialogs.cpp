@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-const CColor kBlack(0, 0, 0);
-const CColor kWhite(255, 255, 255);
 const CColor kTitleColour(1, 0, 65);
 
 #define GENERAL "Graficos\\botones\\General\\"
@@ -318,3 +315,6 @@ int CTrainerPanel::OnCancel(CPxlWindow&)
     EndModal(0);
     return 1;
 }
+
+#undef GENERAL
+#undef ENTRENAMIENTO

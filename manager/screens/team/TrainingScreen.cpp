@@ -18,15 +18,12 @@
 #include "manager/screens/team/TrainingDialogs.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kTextLeft = 0x20;
 constexpr uint32_t kAlignBits = 0x360;
-const CColor kBlack(0, 0, 0);
-const CColor kWhite(255, 255, 255);
-const CColor kNumberColour(0, 52, 112);
+const CColor kTrainingScreenNumberColour(0, 52, 112);
 const CColor kMatchDayColour(255, 255, 0);
 
 #define ENTRENAMIENTO "Graficos\\Entrenamiento\\"
@@ -131,16 +128,16 @@ void CTrainingPlayerRow::PaintWindow(CPxlDrawContext& ctx)
         return;
     rowpaint::Face(ctx, *this, (Selected() || Checked()) ? 2 : 0, 0, 192);
     const uint32_t style = ctx.Style(~0u);
-    ctx.SetStyle((style & ~kAlignBits) | kTextLeft);
+    ctx.SetStyle((style & ~kAlignBits) | kAlignLeft);
     ctx.SetFont("helneb10");
-    ctx.SetColorFG(kNumberColour);
+    ctx.SetColorFG(kTrainingScreenNumberColour);
     rowpaint::Number(ctx, player->shirtNumber, CRectangulo(16, 1, 34, 17));
     ctx.SetFont("helncb12");
     ctx.SetColorFG(kBlack);
     ctx.Text(player->firstName ? player->firstName : "", CRectangulo(50, 1, 145, 17), 256, 0);
     if (player->currentPosition < kRoleIcons)
         rowpaint::Picture(ctx, CPunto(146, 2), gRoleIcons[player->currentPosition]);
-    ctx.RemoveStyle(kTextLeft);
+    ctx.RemoveStyle(kAlignLeft);
     if (player->positionGroup < 4)
         ctx.Text(kPositionGroupNames[player->positionGroup], CRectangulo(173, 1, 203, 17), 256, 0);
     ctx.SetStyle(style);
@@ -178,7 +175,7 @@ void PaintDayName(CPxlDrawContext& ctx, const char* name, const CRectangulo& box
     if (!name || !*name)
         return;
     const uint32_t style = ctx.Style(~0u);
-    ctx.SetStyle((style & ~kAlignBits) | kTextLeft);
+    ctx.SetStyle((style & ~kAlignBits) | kAlignLeft);
     const char first[2] = {name[0], 0};
     ctx.SetColorFG(kWhite);
     ctx.Text(first, box, 256, 0);
@@ -475,3 +472,6 @@ int CTrainingScreen::OnTrainers(CPxlWindow&)
     ShowTrainerPanel(this, kDialogX, kDialogY, team);
     return 1;
 }
+
+#undef ENTRENAMIENTO
+#undef GENERAL

@@ -17,18 +17,15 @@
 #include "manager/screens/team/ScrollEntries.h"
 #include "manager/screens/transfers/staff/StaffTables.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
+#include "pxlkit/gui/Window.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kAlignLeft = 0x20;
-constexpr uint32_t kTransparent = 0x800;
 constexpr uint32_t kRowButtonStyle = 0x200800;
 constexpr uint8_t kClubFeeClause = 0x20;
 constexpr uint8_t kLongestShownContract = 7;
 constexpr uint32_t kPlayerCardScreen = 955;
-const CColor kBlack(0, 0, 0);
-const CColor kWhite(255, 255, 255);
 
 // The first line's values: box and colour by column.
 struct ValueCell {
@@ -79,7 +76,7 @@ const PXLW_MSGMAP CBriefcaseRow::pxlwMsgMap = {&CPxlDialog::pxlwMsgMap, CBriefca
 
 bool CBriefcaseRow::CreatePanel(CPxlWindow* parent, CPunto at, int width, int height, CPlayer* shown, bool known)
 {
-    if (!CPxlDialog::Create(parent, CRectangulo(at.x, at.y, at.x + width, at.y + height), "", kTransparent, 0,
+    if (!CPxlDialog::Create(parent, CRectangulo(at.x, at.y, at.x + width, at.y + height), "", kWsTransparent, 0,
                             CColor(kNoColour), CColor(kNoColour)))
         return false;
     contractKnown = known;
@@ -194,7 +191,7 @@ bool COfferRow::Create(CPxlWindow* parent, CPunto at, CPlayer* shown, bool known
     thread = shownThread;
     rowButton.Create(this, CRectangulo(25, 0, 25 + 475, 35), "", kRowButtonStyle, kRowButtonId, CColor(kNoColour),
                      CColor(kNoColour));
-    textWindow.Create(this, CRectangulo(35, 38, 35 + 414, 38 + 54), "", kTransparent, 0, CColor(kNoColour),
+    textWindow.Create(this, CRectangulo(35, 38, 35 + 414, 38 + 54), "", kWsTransparent, 0, CColor(kNoColour),
                       CColor(kNoColour));
     textWindow.SetFont("helncb12");
     const int32_t n = thread ? thread->messages.Count() : 0;
@@ -246,7 +243,7 @@ int COfferRow::OnScroll(CPxlWindow& bar)
 
 bool CBriefcaseScoutPanel::Create(CPxlWindow* parent, const CRectangulo& rect, const CEmployee* scout)
 {
-    if (!CPxlControl::Create(parent, rect, "", kTransparent, 0, CColor(kNoColour), CColor(kNoColour)))
+    if (!CPxlControl::Create(parent, rect, "", kWsTransparent, 0, CColor(kNoColour), CColor(kNoColour)))
         return false;
     SetImage("Graficos\\Empleados\\4\\foto_normal.bmp", 0, 0x40, 50, 0);
     SetFont("helncb12");
@@ -280,7 +277,7 @@ void CTextButtonFaces::Load()
 
 void CTextButtonFaces::Make(CLabelButton& button, CPxlWindow* parent, CPunto at, const char* text, uint32_t id)
 {
-    button.Create(parent, CRectangulo(at.x, at.y, at.x + 95, at.y + 34), text, kTransparent, id, kWhite, kBlack);
+    button.Create(parent, CRectangulo(at.x, at.y, at.x + 95, at.y + 34), text, kWsTransparent, id, kWhite, kBlack);
     button.SetImage(off, offMask, 0, 0, 50, 0);
     button.SetImage(on, onMask, 2, 0, 50, 0);
     button.SetFont("helncb12");

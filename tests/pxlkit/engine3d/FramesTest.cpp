@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float kFloatMax = 3.4028235e38f;
 
 CPxl3DFrame FrameOf(std::vector<C3DPoint> points) {
     CPxl3DFrame f;

@@ -44,7 +44,6 @@ protected:
     CPxlFontInfo font{"TEST"};
 };
 
-const CColor kWhite(255, 255, 255);
 
 } // namespace
 

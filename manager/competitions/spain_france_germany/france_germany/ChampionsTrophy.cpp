@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
@@ -10,19 +11,18 @@
 #include "manager/competitions/engine/SeasonDate.h"
 #include "manager/competitions/europe_special/EuropeanCupRules.h"
 #include "manager/competitions/europe_special/SharedBodies.h"
+#include "manager/competitions/spain_france_germany/france_germany/NationalCup.h"
 #include "pxlkit/core/BinaryFile.h"
 
 namespace {
 
 constexpr CSingleFinalNames kNames = {"Champion\x92s trophy", "Champ. trophy", "TFRAN"};
-constexpr const char kSectionTag[] = "TFRAN";
-constexpr CCompetitionTypeRecord kTypeRecord = {8, 16, 24, 0, 0, 0};
+constexpr const char kChampionsTrophySectionTag[] = "TFRAN";
+constexpr CCompetitionTypeRecord kChampionsTrophyTypeRecord = {8, 16, 24, 0, 0, 0};
 
 constexpr uint16_t kFirstHome = 508;
 constexpr uint16_t kFirstAway = 501;
 constexpr uint16_t kGround = 502;
-constexpr uint32_t kDivision1Id = 1010;
-constexpr uint32_t kFrenchCupId = 3004;
 constexpr int32_t kTicketPrice = 5000;
 constexpr uint32_t kMatchBits = 0x22000;
 
@@ -57,7 +57,7 @@ void CChampionsTrophy::SetFixture()
     match->venue = venueTeam;
 }
 
-const CCompetitionTypeRecord* CChampionsTrophy::GetTypeRecord() const { return &kTypeRecord; }
+const CCompetitionTypeRecord* CChampionsTrophy::GetTypeRecord() const { return &kChampionsTrophyTypeRecord; }
 bool CChampionsTrophy::IsForeignNationality(uint16_t) const { return false; }
 
 bool CChampionsTrophy::PlayDay(const CGameDate* date, bool prepareOnly)
@@ -111,12 +111,12 @@ void CChampionsTrophy::OnCardsAfterMatch(CPlayer*, int, int) {}
 
 bool CChampionsTrophy::WriteSection(CMvWriteBinaryFile* file)
 {
-    return WriteClubsAndFinal(file, kSectionTag, homeFinalist, awayFinalist);
+    return WriteClubsAndFinal(file, kChampionsTrophySectionTag, homeFinalist, awayFinalist);
 }
 
 bool CChampionsTrophy::ReadSection(CMvReadBinaryFile* file)
 {
-    return ReadClubsAndFinal(file, kSectionTag, homeFinalist, awayFinalist);
+    return ReadClubsAndFinal(file, kChampionsTrophySectionTag, homeFinalist, awayFinalist);
 }
 
 const char* CChampionsTrophy::GetBadgeMediumPath(uint32_t) const

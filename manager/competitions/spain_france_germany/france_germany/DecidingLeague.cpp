@@ -16,7 +16,7 @@
 namespace {
 constexpr const char kDeciderName[] = "Qualifier";
 constexpr uint16_t kAnyTeam = 0;
-constexpr uint32_t kDeciderBits = 0x48;
+constexpr uint32_t kDecidingLeagueDeciderBits = 0x48;
 } // namespace
 
 CFinalTable::CFinalTable() = default;
@@ -277,7 +277,7 @@ bool CDecidingLeague<Base>::PlayDecider(int slot, const CGameDate& today, bool f
         return false;
     if (firstPass) {
         d.match->ComputeGate(100, -1, -1, 100);
-        gMatchContext |= kDeciderBits;
+        gMatchContext |= kDecidingLeagueDeciderBits;
         d.match->Play(true, true);
         return true;
     }

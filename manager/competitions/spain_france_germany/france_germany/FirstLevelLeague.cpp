@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <new>
 
+#include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/competitions/engine/Sections.h"
+#include "manager/competitions/europe_special/EuropeanCupRules.h"
 #include "manager/competitions/europe_special/LeagueQualifiers.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "manager/competitions/spain_france_germany/france_germany/FrenchGermanFixtures.h"
@@ -29,21 +31,16 @@ const CFirstLevelData kBundesliga1Data = {
     {kBundesliga1Fixtures, "FRAN1", "BUNDES1", 0, kBundesliga1Bounds, kBundesliga1Texts, 18, 4, 3},
     4, true, 6, 3, 1013, 3005, 2};
 
-constexpr uint32_t kDivision1Id = 1010;
-constexpr uint32_t kBundesliga1Id = 1012;
 
 constexpr int kHighestCode = 3;
-constexpr uint32_t kTrophyId = 5000;
 constexpr uint32_t kInterClubId = 5001;
 // Deciders at the top and at the bottom want a ground of this size.
 constexpr uint32_t kDeciderGround = 40000;
 
-CCompetition* Registered(uint32_t id) { return gRegistry ? gRegistry->Find(id) : nullptr; }
-
 // The national cup once its final is played; null before.
 CNationalCup* FinishedCup(uint32_t id)
 {
-    auto* cup = dynamic_cast<CNationalCup*>(Registered(id));
+    auto* cup = dynamic_cast<CNationalCup*>(RegisteredCompetition(id));
     return cup && cup->stage == CNationalCup::kFinalPlayed && cup->GetChampion() && cup->GetRunnerUp() ? cup
                                                                                                          : nullptr;
 }
@@ -268,7 +265,7 @@ template <class Base> bool CFirstLevelLeague<Base>::EuropeanPlacesStep()
     bool open = false;
     for (int i = 0; i < 4; ++i)
         open = open || (i < EuropeanListEntries() && european[i] == 0);
-    auto* valdoria = dynamic_cast<CValdoriaCup*>(Registered(kValdoriaCupId));
+    auto* valdoria = dynamic_cast<CValdoriaCup*>(RegisteredCompetition(kValdoriaCupId));
     CNationalCup* cup = FinishedCup(m_first.nationalCup);
     if (!open || !cup || !valdoria || valdoria->GetStage() != kValdoriaCupFinished)
         return false;
@@ -401,8 +398,8 @@ template <class Base> bool CFirstLevelLeague<Base>::ExchangeParticipants(uint32_
         return false;
     if (collect) {
         *token = nullptr;
-        auto* partner = dynamic_cast<CSecondLevelLeague<Base>*>(Registered(m_first.partnerLeague));
-        if (!partner || !Registered(kValdoriaCupId) || !Registered(kTrophyId))
+        auto* partner = dynamic_cast<CSecondLevelLeague<Base>*>(RegisteredCompetition(m_first.partnerLeague));
+        if (!partner || !RegisteredCompetition(kValdoriaCupId) || !RegisteredCompetition(kValdoriaTrophyId))
             return false;
         auto* record = CheckAllocation(new (std::nothrow) CSeasonChangeRecord);
         this->GetTeamsAtMatchday(&record->teams, this->MatchdayCount() - 1);
@@ -421,7 +418,7 @@ template <class Base> bool CFirstLevelLeague<Base>::ExchangeParticipants(uint32_
             enter(EEuropeanEntry::kCupQualifiers, valdoriaCup[i]);
         for (int i = 0; i < 3; ++i)
             enter(EEuropeanEntry::kTrophy, GetEuropeanPlace(i));
-        if (Registered(kInterClubId)) {
+        if (RegisteredCompetition(kInterClubId)) {
             enter(EEuropeanEntry::kInterClubSecondRound, interClub[0]);
             enter(EEuropeanEntry::kInterClubThirdRound, interClub[1]);
         }

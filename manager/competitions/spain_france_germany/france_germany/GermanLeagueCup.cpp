@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
@@ -23,18 +24,16 @@ namespace {
 
 constexpr const char kLongName[] = "League Cup";
 constexpr const char kShortName[] = "Lge. Cup";
-constexpr const char kSectionTag[] = "CLIGA";
-constexpr CCompetitionTypeRecord kTypeRecord = {8, 16, 2, 0, 0, 0};
+constexpr const char kGermanLeagueCupSectionTag[] = "CLIGA";
+constexpr CCompetitionTypeRecord kGermanLeagueCupTypeRecord = {8, 16, 2, 0, 0, 0};
 constexpr uint16_t kFirstEntrants[CGermanLeagueCup::kEntrants] = {403, 406, 415, 404, 421, 401};
 constexpr uint8_t kRoundDates[CGermanLeagueCup::kRounds][2] = {{1, 7}, {13, 7}, {17, 7}};
 constexpr int kRoundTeams[CGermanLeagueCup::kRounds] = {4, 4, 2};
 constexpr int kRoundMatches[CGermanLeagueCup::kRounds] = {2, 2, 1};
-constexpr const char* kRoundNames[CGermanLeagueCup::kRounds] = {"Round 1", "Semifinals", "Final"};
-constexpr const char* kStatusTexts[] = {"Champion", "Runner-up", "Semifinalist", "1st Round"};
+constexpr const char* kGermanLeagueCupRoundNames[CGermanLeagueCup::kRounds] = {"Round 1", "Semifinals", "Final"};
+constexpr const char* kGermanLeagueCupStatusTexts[] = {"Champion", "Runner-up", "Semifinalist", "1st Round"};
 constexpr uint32_t kRoundBits[CGermanLeagueCup::kRounds] = {0x80, 0x1000, 0x2000};
 constexpr uint16_t kFinalGround = 415;
-constexpr uint32_t kBundesliga1Id = 1012;
-constexpr uint32_t kBundesliga2Id = 1013;
 
 // An empty place (0) holds no club.
 bool HoldsId(const CLista<uint16_t>& list, uint16_t team) { return team != 0 && ContainsId(list, team); }
@@ -87,7 +86,7 @@ uint16_t CGermanLeagueCup::SetFileNumber(uint16_t number) { return m_swap.SetNum
 
 // --- identity ------------------------------------------------------------------
 
-const CCompetitionTypeRecord* CGermanLeagueCup::GetTypeRecord() const { return &kTypeRecord; }
+const CCompetitionTypeRecord* CGermanLeagueCup::GetTypeRecord() const { return &kGermanLeagueCupTypeRecord; }
 char* CGermanLeagueCup::GetName(char* buffer, uint32_t size) const { return CopyText(kLongName, buffer, size); }
 const char* CGermanLeagueCup::GetNameText() const { return kLongName; }
 char* CGermanLeagueCup::GetShortName(char* buffer, uint32_t size) const
@@ -104,8 +103,8 @@ char* CGermanLeagueCup::GetGroupName(uint16_t group, char* buffer, uint32_t size
 char* CGermanLeagueCup::GetRoundName(uint16_t, const CGameDate* date, char* buffer, uint32_t size) const
 {
     for (int r = 0; date && r < kRounds; ++r)
-        if (rounds[r].date == *date && std::strlen(kRoundNames[r]) < size)
-            return CopyText(kRoundNames[r], buffer, size);
+        if (rounds[r].date == *date && std::strlen(kGermanLeagueCupRoundNames[r]) < size)
+            return CopyText(kGermanLeagueCupRoundNames[r], buffer, size);
     return nullptr;
 }
 
@@ -202,7 +201,7 @@ int CGermanLeagueCup::GetTeamStatus(uint16_t team)
 
 const char* CGermanLeagueCup::GetStatusText(int status) const
 {
-    return kStatusTexts[status < 0 ? 0 : (status > 3 ? 3 : status)];
+    return kGermanLeagueCupStatusTexts[status < 0 ? 0 : (status > 3 ? 3 : status)];
 }
 
 CScoreTally CGermanLeagueCup::Tally(uint16_t team) const
@@ -387,7 +386,7 @@ bool CGermanLeagueCup::WriteSection(CMvWriteBinaryFile* file)
 {
     if (!file || !file->FicheroAbierto())
         return false;
-    CSectionWriter out(file, kSectionTag);
+    CSectionWriter out(file, kGermanLeagueCupSectionTag);
     out.U8(stage >= kFirstRoundReady && stage <= kFinished ? uint8_t(stage + 1) : 0);
     for (uint16_t team : entrants)
         out.U16(team);
@@ -403,7 +402,7 @@ bool CGermanLeagueCup::WriteSection(CMvWriteBinaryFile* file)
 
 bool CGermanLeagueCup::ReadSection(CMvReadBinaryFile* file)
 {
-    CSectionReader in(file, kSectionTag);
+    CSectionReader in(file, kGermanLeagueCupSectionTag);
     // Read aside: a section that breaks off leaves the cup as it was.
     Round read[kRounds];
     for (int r = 0; r < kRounds && in.Ok(); ++r) {

@@ -26,11 +26,11 @@ namespace {
 constexpr CCompetitionColours kLeagueColours = {{0xA6CAF0, 0x000000, 0x000080, 0xFFFFFF, 0xC8DCF0, 0x000000, 0x7593BB,
                                                  0x1E3462, 0xA0B4C8, 0x3B5582, 0xFFFFFF, 0xFFFFFF, 0x7593BB, 0x000080}};
 
-constexpr const char* kPositionTexts[] = {"POS 1",  "POS 2",  "POS 3",  "POS 4",  "POS 5",  "POS 6",  "POS 7",
+constexpr const char* kLeagueBasePositionTexts[] = {"POS 1",  "POS 2",  "POS 3",  "POS 4",  "POS 5",  "POS 6",  "POS 7",
                                           "POS 8",  "POS 9",  "POS 10", "POS 11", "POS 12", "POS 13", "POS 14",
                                           "POS 15", "POS 16", "POS 17", "POS 18", "POS 19", "POS 20",
                                           "POS 21", "POS 22"};
-constexpr int kPositionTextCount = int(sizeof(kPositionTexts) / sizeof(kPositionTexts[0]));
+constexpr int kPositionTextCount = int(sizeof(kLeagueBasePositionTexts) / sizeof(kLeagueBasePositionTexts[0]));
 
 // The random keys are drawn from 0 to 10000; this value is none of them.
 constexpr uint16_t kNoKey = 10002;
@@ -66,7 +66,7 @@ CGameDate Earliest(const std::vector<CGameDate>& span)
 
 // The day after d. Before the 28th of a month the day only counts on, as in
 // NextDay; every other date goes through it.
-CGameDate DayAfter(CGameDate d)
+CGameDate LeagueDayAfter(CGameDate d)
 {
     if (d.day < 28 && d.month >= 1 && d.month <= 12)
         ++d.day;
@@ -435,7 +435,7 @@ const char* CRoundRobinLeague::PositionText(int position, int count)
         position = 0;
     if (position > count - 1)
         position = count - 1;
-    return kPositionTexts[position];
+    return kLeagueBasePositionTexts[position];
 }
 
 int CRoundRobinLeague::ObjectiveBand(int quality, int firstCode, std::span<const int> bounds)
@@ -513,7 +513,7 @@ CGameDate CRoundRobinLeague::GetMatchdayEndDate(int matchday) const
 {
     if (matchday < 0 || size_t(matchday) >= dates.size() || dates[size_t(matchday)].empty())
         return CGameDate();
-    return DayAfter(Latest(dates[size_t(matchday)]));
+    return LeagueDayAfter(Latest(dates[size_t(matchday)]));
 }
 
 int CRoundRobinLeague::GetMatchdayOfDate(const CGameDate& date) const

@@ -12,6 +12,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/competitions/engine/SeasonDate.h"
+#include "manager/competitions/europe_special/EuropeanCupRules.h"
 #include "manager/competitions/europe_special/SharedBodies.h"
 #include "manager/competitions/spain_france_germany/france_germany/FirstLevelLeague.h"
 #include "manager/database/Format.h"
@@ -90,15 +91,12 @@ namespace {
 constexpr int kRoundPlaces[CNationalCup::kRounds] = {64, 32, 16, 8, 4, 2};
 constexpr const char* kDrawCaptions[CNationalCup::kRounds] = {"", "1st Round", "2nd Round", "Qtr. Finals",
                                                              "Semifinals", ""};
-constexpr uint32_t kRoundBits[CNationalCup::kRounds] = {0, 0x280, 0, 0x800, 0x1000, 0x2000};
+constexpr uint32_t kNationalCupRoundBits[CNationalCup::kRounds] = {0, 0x280, 0, 0x800, 0x1000, 0x2000};
 constexpr int32_t kRoundCodes[CNationalCup::kRounds] = {0, 16, 8, 4, 2, 1};
 constexpr uint32_t kExtraMatchBit = 0x8;
 constexpr int kShuffleSwaps = 1001;
-constexpr uint32_t kTrophyId = 5000;
 constexpr uint32_t kExtraMatchGround = 30000;
 constexpr int kVenuePicks = 10000;
-
-CCompetition* Registered(uint32_t id) { return gRegistry ? gRegistry->Find(id) : nullptr; }
 
 // The Valdoria Cup places of a first division of this family; null for any
 // other competition.
@@ -394,7 +392,7 @@ bool CNationalCup::PlayTies(const CGameDate& date, bool prepareOnly)
                 tie.ComputeGate(100, -1, -1, 100);
             else
                 tie.ComputeGate(0, -1, -1, -1);
-            gMatchContext |= kRoundBits[k];
+            gMatchContext |= kNationalCupRoundBits[k];
             tie.extraTimeAllowed = true;
             tie.decidingMatch = true;
             tie.Play(true, true);
@@ -429,7 +427,7 @@ bool CNationalCup::PlayTies(const CGameDate& date, bool prepareOnly)
 
 uint16_t CNationalCup::DrawExtraMatchVenue(uint16_t home, uint16_t away) const
 {
-    CCompetition* league = Registered(m_data.topLeague);
+    CCompetition* league = RegisteredCompetition(m_data.topLeague);
     const int n = league ? league->GetTeamCount() : 0;
     if (home == 0 || away == 0 || n <= 0)
         return 0;
@@ -458,9 +456,9 @@ bool CNationalCup::DecideEuropeanPlace(const CGameDate& date, bool prepareOnly)
 {
     if (champion == 0 || runnerUp == 0 || qualifiedClub != 0)
         return false;
-    CCompetition* cup = Registered(kValdoriaCupId);
+    CCompetition* cup = RegisteredCompetition(kValdoriaCupId);
     const uint16_t holder = cup ? cup->GetChampion() : 0;
-    const uint16_t* places = ValdoriaCupPlacesOf(Registered(m_data.topLeague));
+    const uint16_t* places = ValdoriaCupPlacesOf(RegisteredCompetition(m_data.topLeague));
     if (holder == 0 || !places || places[0] == 0 || places[1] == 0)
         return false;
     const auto placed = [&](uint16_t club) {
@@ -535,11 +533,11 @@ bool CNationalCup::ExchangeParticipants(uint32_t, bool collect, void** token)
         return false;
     if (collect) {
         *token = nullptr;
-        if (!Registered(kTrophyId))
+        if (!RegisteredCompetition(kValdoriaTrophyId))
             return false;
         *token = CheckAllocation(new (std::nothrow) uint8_t(1));
         if (m_data.frenchRules)
-            if (auto* league = dynamic_cast<CDivision1*>(Registered(m_data.topLeague)))
+            if (auto* league = dynamic_cast<CDivision1*>(RegisteredCompetition(m_data.topLeague)))
                 league->SetEuropeanPlace(3, qualifiedClub);
         return true;
     }
@@ -547,8 +545,8 @@ bool CNationalCup::ExchangeParticipants(uint32_t, bool collect, void** token)
     if (!carried)
         return false;
     bool changed = false;
-    auto* top = dynamic_cast<CRoundRobinLeague*>(Registered(m_data.topLeague));
-    auto* second = dynamic_cast<CRoundRobinLeague*>(Registered(m_data.secondLeague));
+    auto* top = dynamic_cast<CRoundRobinLeague*>(RegisteredCompetition(m_data.topLeague));
+    auto* second = dynamic_cast<CRoundRobinLeague*>(RegisteredCompetition(m_data.secondLeague));
     if (top && second && gRegistry->IsStarted(m_data.topLeague) && gRegistry->IsStarted(m_data.secondLeague)) {
         CTeamSet sets[2];
         int s = 0;

@@ -14,12 +14,12 @@
 
 namespace {
 
-constexpr const char* kRoundNames[CNationalCup::kRounds] = {nullptr,       "1st Round",  "2nd Round",
+constexpr const char* kNationalCupRoundNames[CNationalCup::kRounds] = {nullptr,       "1st Round",  "2nd Round",
                                                            "Qtr. Finals", "Semifinals", "Final"};
 constexpr const char kExtraMatchName[] = "Qualifier";
-constexpr const char* kStatusTexts[] = {"Champion",    "Runner-up",  "Semifinalist", "Qtr. Finals",
+constexpr const char* kNationalCupStatusTexts[] = {"Champion",    "Runner-up",  "Semifinalist", "Qtr. Finals",
                                         "1/8 Finals",  "1/16 Finals", "1/32 Finals"};
-constexpr uint16_t kRoundPlaces[CNationalCup::kRounds] = {64, 32, 16, 8, 4, 2};
+constexpr uint16_t kNationalCupRoundPlaces[CNationalCup::kRounds] = {64, 32, 16, 8, 4, 2};
 
 bool TieOn(const CNationalCup::Round& round, int t, const CGameDate& date)
 {
@@ -51,7 +51,7 @@ char* CNationalCup::GetRoundName(uint16_t, const CGameDate* date, char* buffer, 
     for (int k = 1; k < kRounds; ++k)
         for (int t = 0; t < rounds[k].dates.count; ++t)
             if (TieOn(rounds[k], t, *date))
-                return CopyText(kRoundNames[k], buffer, size);
+                return CopyText(kNationalCupRoundNames[k], buffer, size);
     if (extraMatch && extraMatchDate == *date)
         return CopyText(kExtraMatchName, buffer, size);
     return nullptr;
@@ -216,7 +216,7 @@ int CNationalCup::GetTeamStatus(uint16_t team)
 
 const char* CNationalCup::GetStatusText(int status) const
 {
-    return status >= 0 && status <= 6 ? kStatusTexts[status] : nullptr;
+    return status >= 0 && status <= 6 ? kNationalCupStatusTexts[status] : nullptr;
 }
 
 // Rounds 1 to 5 by the winner rule; the extra match is not counted.
@@ -308,7 +308,7 @@ bool CNationalCup::ReadRounds(CSectionReader& in, Round (&read)[kRounds])
     CMvReadBinaryFile* file = in.Reader();
     uint16_t count = 0;
     for (int k = 0; k < kRounds && in.Ok(); ++k) {
-        if (in.U16(count) && count != kRoundPlaces[k])
+        if (in.U16(count) && count != kNationalCupRoundPlaces[k])
             in.Fail();
         if (in.Fits(count, 2)) {
             read[k].teams.SetSize(count);
@@ -317,7 +317,7 @@ bool CNationalCup::ReadRounds(CSectionReader& in, Round (&read)[kRounds])
         }
     }
     for (int k = 0; k < kRounds && in.Ok(); ++k) {
-        if (in.U16(count) && count != kRoundPlaces[k] / 2)
+        if (in.U16(count) && count != kNationalCupRoundPlaces[k] / 2)
             in.Fail();
         if (!in.Ok())
             break;
@@ -326,7 +326,7 @@ bool CNationalCup::ReadRounds(CSectionReader& in, Round (&read)[kRounds])
             in.Nested(read[k].matches.items[t].Read(*file));
     }
     for (int k = 0; k < kRounds && in.Ok(); ++k) {
-        if (in.U16(count) && count != kRoundPlaces[k] / 2)
+        if (in.U16(count) && count != kNationalCupRoundPlaces[k] / 2)
             in.Fail();
         if (in.Fits(count, 4)) {
             read[k].dates.SetSize(count);

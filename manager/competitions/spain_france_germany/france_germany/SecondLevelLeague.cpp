@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
@@ -22,14 +23,12 @@ const CSecondLevelData kDivision2Data = {
 const CSecondLevelData kBundesliga2Data = {
     {kBundesliga2Fixtures, "FRAN2", "BUNDES2", 4, kSecondLevelBounds, kSecondLevelTexts, 20, 2, 2}, 1012, false};
 
-constexpr uint32_t kDivision2Id = 1011;
-constexpr uint32_t kBundesliga2Id = 1013;
 
 constexpr uint32_t kPromotionCode = 4;
 constexpr uint32_t kMidTableCode = 5;
 constexpr uint32_t kStayUpCode = 6;
 // Deciders here want a ground of this size.
-constexpr uint32_t kDeciderGround = 25000;
+constexpr uint32_t kSecondLevelLeagueDeciderGround = 25000;
 
 } // namespace
 
@@ -63,7 +62,7 @@ template <class Base> bool CSecondLevelLeague<Base>::TitleDeciderStep(const CGam
         return false;
     if (firstPass && !this->deciders[kTitleDecider].match) {
         if (t.Points(0) == t.Points(1)) {
-            this->SetUpDecider(kTitleDecider, t.At(0), t.At(1), date, kDeciderGround);
+            this->SetUpDecider(kTitleDecider, t.At(0), t.At(1), date, kSecondLevelLeagueDeciderGround);
         } else {
             this->champion = t.At(0);
             this->runnerUp = t.At(1);
@@ -87,7 +86,7 @@ template <class Base> bool CSecondLevelLeague<Base>::PromotionDeciderStep(const 
     uint16_t third = 0, winner = 0, loser = 0;
     if (firstPass && !this->deciders[kPromotionDecider].match) {
         if (t.Points(2) == t.Points(3))
-            this->SetUpDecider(kPromotionDecider, t.At(2), t.At(3), date, kDeciderGround);
+            this->SetUpDecider(kPromotionDecider, t.At(2), t.At(3), date, kSecondLevelLeagueDeciderGround);
         else
             third = t.At(2);
     }

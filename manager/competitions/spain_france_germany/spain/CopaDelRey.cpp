@@ -6,11 +6,13 @@
 
 #include "manager/competitions/engine/CareerScreens.h"
 #include "manager/club/HumanManager.h"
+#include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/competitions/engine/CupDraw.h"
 #include "manager/competitions/engine/SeasonDate.h"
+#include "manager/competitions/europe_special/EuropeanCupRules.h"
 #include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
 #include "manager/database/Format.h"
 #include "manager/database/GameConfig.h"
@@ -37,10 +39,6 @@ const uint16_t kCopaPool[kCopaPoolEntries] = {
 namespace {
 
 inline constexpr uint32_t kCopaDelReyId = 3000;
-constexpr uint32_t kPrimeraId = 1000;
-constexpr uint32_t kSegundaId = 1001;
-constexpr uint32_t kSegundaBId = 1002;
-constexpr uint32_t kTrophyId = 5000;
 constexpr uint32_t kLeagueIds[] = {kPrimeraId, kSegundaId, kSegundaBId};
 
 // The stand-ins for a newcomer that the newcomer list repeats.
@@ -55,20 +53,20 @@ constexpr int kRoundOneBase = 128;
 constexpr int kFirstPoolPlace = 34;
 
 // First and return legs of the six rounds, then the final.
-constexpr uint8_t kRoundDates[kCopaRounds][2][3] = {
+constexpr uint8_t kCopaDelReyRoundDates[kCopaRounds][2][3] = {
     {{2, 9, 99}, {9, 9, 99}},    {{10, 11, 99}, {1, 12, 99}}, {{15, 12, 99}, {12, 1, 100}},
     {{19, 1, 100}, {2, 2, 100}}, {{9, 2, 100}, {16, 2, 100}}, {{12, 4, 100}, {26, 4, 100}},
 };
 constexpr uint8_t kFinalDate[3] = {17, 5, 100};
 
-constexpr const char* kDrawCaptions[kCopaRounds] = {"FIRST ROUND",   "SECOND ROUND",  "THIRD ROUND",
+constexpr const char* kCopaDelReyDrawCaptions[kCopaRounds] = {"FIRST ROUND",   "SECOND ROUND",  "THIRD ROUND",
                                                     "1/8 FINAL",     "QUARTER FINAL", "SEMIFINALS"};
 constexpr int kGateByRound[kCopaRounds] = {75, 75, 75, 75, 80, 85};
-constexpr uint32_t kRoundBits[kCopaRounds] = {0x80, 0x80, 0x80, 0x400, 0x800, 0x1000};
+constexpr uint32_t kCopaDelReyRoundBits[kCopaRounds] = {0x80, 0x80, 0x80, 0x400, 0x800, 0x1000};
 constexpr uint32_t kFirstLegBit = 1;
 constexpr uint32_t kReturnLegBit = 2;
 constexpr uint32_t kFinalBit = 0x2000;
-constexpr uint32_t kFinalGround = 40000;
+constexpr uint32_t kCopaDelReyFinalGround = 40000;
 constexpr uint8_t kSpain = 22;
 
 CGameDate DateOf(const uint8_t d[3]) { return SeasonDate(d[0], d[1], 1900 + d[2]); }
@@ -128,8 +126,8 @@ void CCopaDelRey::SetDates()
     if (!hasRounds)
         return;
     for (int r = 0; r < kCopaRounds; ++r) {
-        rounds[r].firstLegDate = DateOf(kRoundDates[r][0]);
-        rounds[r].returnLegDate = DateOf(kRoundDates[r][1]);
+        rounds[r].firstLegDate = DateOf(kCopaDelReyRoundDates[r][0]);
+        rounds[r].returnLegDate = DateOf(kCopaDelReyRoundDates[r][1]);
         rounds[r].firstLegsPlayed = rounds[r].returnLegsPlayed = false;
     }
     finalDate = DateOf(kFinalDate);
@@ -373,7 +371,7 @@ void CCopaDelRey::DrawDueRound(const CGameDate& date)
     // screen information is on.
     const uint32_t end = r == 0 || optScreenInfo
                              ? RunDrawScreen({kCopaDelReyId, round.teamCount, round.matches.data(),
-                                              round.matches.data() + half, nullptr, "COPA DEL REY", kDrawCaptions[r],
+                                              round.matches.data() + half, nullptr, "COPA DEL REY", kCopaDelReyDrawCaptions[r],
                                               false})
                              : kDrawScreenNotShown;
     if (end == kFlowQuit || end == kFlowExit)
@@ -402,7 +400,7 @@ bool CCopaDelRey::PlayRoundDay(int r, const CGameDate& date, bool prepareOnly)
                 record.decidingMatch = true;
                 record.extraTimeAllowed = true;
             }
-            gMatchContext |= kRoundBits[r] | (firstLeg ? kFirstLegBit : kReturnLegBit);
+            gMatchContext |= kCopaDelReyRoundBits[r] | (firstLeg ? kFirstLegBit : kReturnLegBit);
             record.Play(true, true);
             continue;
         }
@@ -446,7 +444,7 @@ void CCopaDelRey::SetUpFinal()
     const auto neutral = [&](uint16_t club) {
         const CTeam* team = gTeamTable.FindById(club);
         return club != 0 && club != finalists[0] && club != finalists[1] && team &&
-               team->GetStadiumCapacity() > kFinalGround;
+               team->GetStadiumCapacity() > kCopaDelReyFinalGround;
     };
     final.venue = DrawGround(
         primera ? primera->GetTeamCount() : 0, [&](int i) { return primera->GetTeam(uint32_t(i)); }, neutral,
@@ -485,7 +483,7 @@ bool CCopaDelRey::ExchangeParticipants(uint32_t, bool collect, void** token)
         return false;
     if (collect) {
         *token = nullptr;
-        if (!gRegistry || !gRegistry->Find(kTrophyId))
+        if (!gRegistry || !gRegistry->Find(kValdoriaTrophyId))
             return false;
         *token = CheckAllocation(new (std::nothrow) uint8_t(1));
         return true;

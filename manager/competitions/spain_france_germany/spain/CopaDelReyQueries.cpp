@@ -4,6 +4,7 @@
 #include <new>
 
 #include "manager/competitions/engine/CardRules.h"
+#include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/Sections.h"
 #include "manager/competitions/europe_special/SharedBodies.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr uint32_t kCopaId = 3000;
 
 constexpr const char* kRoundNames[kCopaRounds] = {"1st Round",   "2nd Round",  "3rd Round",
                                                   "4th Round",   "Qtr. Finals", "Semifinals"};
@@ -23,14 +23,12 @@ constexpr const char* kDrawnRoundNames[kCopaRounds] = {"1st Round",   "2nd Round
 constexpr const char* kWaitingRoundNames[kCopaRounds] = {"1st Round", "2nd Round", "3rd Round",
                                                          "4th Round", "5th Round", "Semifinals"};
 constexpr const char kFinalName[] = "Final";
-constexpr const char* kStatusTexts[] = {"Champion",   "Runner-up", "Semifinalist", "Qtr. Finals",
+constexpr const char* kCopaDelReyStatusTexts[] = {"Champion",   "Runner-up", "Semifinalist", "Qtr. Finals",
                                         "1/8 FINALS", "3rd Round", "2nd Round",    "1st Round"};
 constexpr int kOutOfCupStatus = 7;
 
 // A dismissal here also bans for one match in these competitions.
 constexpr uint32_t kDismissalAlsoIn[] = {1000, 1001, 1002, 4000};
-constexpr uint8_t kStatusBooked = 6;
-constexpr uint8_t kStatusSecondBooking = 7;
 
 constexpr uint8_t kMaxStage = 8;
 
@@ -42,7 +40,7 @@ bool Holds(const CLista<uint16_t>& list, int count, uint16_t team)
     return false;
 }
 
-bool Involves(const CMatchRecord& r, uint16_t team) { return r.homeTeam == team || r.awayTeam == team; }
+bool HasTeam(const CMatchRecord& r, uint16_t team) { return r.homeTeam == team || r.awayTeam == team; }
 
 } // namespace
 
@@ -98,7 +96,7 @@ bool CCopaDelRey::FindDay(const CGameDate& date, uint16_t team, CMatchRecord** m
         const int half = round.teamCount / 2;
         const int from = round.firstLegDate == date ? 0 : half;
         for (int i = from; i < from + half && i < int(round.matches.size()); ++i)
-            if (Involves(round.matches[size_t(i)], team)) {
+            if (HasTeam(round.matches[size_t(i)], team)) {
                 *match = const_cast<CMatchRecord*>(&round.matches[size_t(i)]);
                 *name = kDrawnRoundNames[r];
                 return true;
@@ -224,7 +222,7 @@ int CCopaDelRey::GetTeamStatus(uint16_t team)
 
 const char* CCopaDelRey::GetStatusText(int status) const
 {
-    return status >= 0 && status <= kOutOfCupStatus ? kStatusTexts[status] : nullptr;
+    return status >= 0 && status <= kOutOfCupStatus ? kCopaDelReyStatusTexts[status] : nullptr;
 }
 
 template <typename Count> int CCopaDelRey::CountPlayed(uint16_t team, Count count) const
@@ -233,7 +231,7 @@ template <typename Count> int CCopaDelRey::CountPlayed(uint16_t team, Count coun
         return 0;
     int total = 0;
     const auto add = [&](const CMatchRecord& r) {
-        if (r.played && Involves(r, team))
+        if (r.played && HasTeam(r, team))
             total += count(r, r.homeTeam == team);
     };
     for (int r = 0; r < kCopaRounds && r < int(stage); ++r)

@@ -35,12 +35,12 @@ constexpr CFixtureDate kMatchdayDates[] = {
 const CLeagueFixtureList kPrimeraDates = {kPrimeraClubs, {}, kMatchdayDates, {}, {21, 5, 2000}};
 
 // A dismissal here also bans for one match in these competitions.
-constexpr uint32_t kDismissalAlsoIn[] = {1001, 1002, 3000, 4000};
+constexpr uint32_t kPrimeraDivisionDismissalAlsoIn[] = {1001, 1002, 3000, 4000};
 
 } // namespace
 
 CPrimeraDivision::CPrimeraDivision()
-    : CSpanishLeague(kPrimeraDivisionId, kPrimeraStyle, "LIGA1", kDismissalAlsoIn)
+    : CSpanishLeague(kPrimeraDivisionId, kPrimeraStyle, "LIGA1", kPrimeraDivisionDismissalAlsoIn)
 {
     if (SetTeams(kTeams, kPrimeraClubs, uint16_t(std::size(kFirstNewcomers)), kFirstNewcomers))
         ApplySeasonDates();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "manager/competitions/engine/CareerScreens.h"
+#include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr uint32_t kSegundaBId = 1002;
 constexpr int kPlayOffGate = 100;
 constexpr uint32_t kPlayOffBits = 0x5C;
 constexpr int kShuffleSwaps = 100;

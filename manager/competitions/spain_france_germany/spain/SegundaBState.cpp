@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char kSectionTag[] = "LIGA2B";
+constexpr const char kSegundaBSectionTag[] = "LIGA2B";
 constexpr int kGroups = CSegundaDivisionB::kGroups;
 constexpr int kPlayOffRecords = kGroups * CSegundaDivisionB::kPlayOffDays * CSegundaDivisionB::kPlayOffMatches;
 
@@ -25,7 +25,7 @@ bool CSegundaDivisionB::WriteSection(CMvWriteBinaryFile* file)
 {
     if (!HasSavedState())
         return false;
-    CSectionWriter out(file, kSectionTag);
+    CSectionWriter out(file, kSegundaBSectionTag);
     out.U8(TeamsAreSet() ? 1 : 0);
     out.U16(uint16_t(Group(0).GetTeamCount()));
     for (int list = 0; list < 3; ++list)
@@ -60,7 +60,7 @@ bool CSegundaDivisionB::WriteSection(CMvWriteBinaryFile* file)
 
 bool CSegundaDivisionB::ReadSection(CMvReadBinaryFile* file)
 {
-    CSectionReader in(file, kSectionTag);
+    CSectionReader in(file, kSegundaBSectionTag);
     if (!playoffMatches || Group(0).dates.empty())
         in.Fail();
     uint8_t flag = 0;

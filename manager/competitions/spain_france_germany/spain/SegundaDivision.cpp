@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "manager/club/HumanManager.h"
+#include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
@@ -20,15 +21,13 @@ const uint16_t kSegundaClubs[CSegundaDivision::kTeams] = {133, 10, 38, 40, 36, 4
 
 namespace {
 
-constexpr uint32_t kSegundaId = 1001;
-constexpr uint32_t kPrimeraId = 1000;
 
 // Matchday 1, as places in the team list counted from 0, home first.
-constexpr uint8_t kFirstMatchday[CSegundaDivision::kTeams] = {13, 18, 14, 17, 2,  19, 10, 4, 15, 21, 5,
+constexpr uint8_t kSegundaDivisionFirstMatchday[CSegundaDivision::kTeams] = {13, 18, 14, 17, 2,  19, 10, 4, 15, 21, 5,
                                                               1,  20, 8,  7,  11, 12, 6,  16, 9, 3,  0};
 
 // Sundays but for matchdays 9 and 20.
-constexpr CFixtureDate kMatchdayDates[] = {
+constexpr CFixtureDate kSegundaDivisionMatchdayDates[] = {
     {22, 8, 1999},  {29, 8, 1999},  {5, 9, 1999},   {12, 9, 1999},  {19, 9, 1999},  {26, 9, 1999},
     {3, 10, 1999},  {10, 10, 1999}, {13, 10, 1999}, {17, 10, 1999}, {24, 10, 1999}, {31, 10, 1999},
     {7, 11, 1999},  {14, 11, 1999}, {21, 11, 1999}, {28, 11, 1999}, {5, 12, 1999},  {12, 12, 1999},
@@ -38,13 +37,13 @@ constexpr CFixtureDate kMatchdayDates[] = {
     {30, 4, 2000},  {7, 5, 2000},   {14, 5, 2000},  {21, 5, 2000},  {28, 5, 2000},  {4, 6, 2000},
 };
 
-const CLeagueFixtureList kSegundaDates = {kSegundaClubs, {}, kMatchdayDates, {}, {4, 6, 2000}};
+const CLeagueFixtureList kSegundaDates = {kSegundaClubs, {}, kSegundaDivisionMatchdayDates, {}, {4, 6, 2000}};
 
-constexpr uint32_t kDismissalAlsoIn[] = {1000, 1002, 3000, 4000};
+constexpr uint32_t kSegundaDivisionDismissalAlsoIn[] = {1000, 1002, 3000, 4000};
 
-constexpr int kObjectiveBounds[] = {64, 60};
+constexpr int kSegundaDivisionObjectiveBounds[] = {64, 60};
 constexpr int kFirstObjective = 4;
-constexpr const char* kObjectiveTexts[] = {"Promotion", "Mid table", "Avoid relegation"};
+constexpr const char* kSegundaDivisionObjectiveTexts[] = {"Promotion", "Mid table", "Avoid relegation"};
 
 constexpr int kForcedMessageMode = 11;
 constexpr uint32_t kMessageStyle = 1;
@@ -55,20 +54,14 @@ CPrimeraDivision* FindPrimera()
     return gRegistry ? dynamic_cast<CPrimeraDivision*>(gRegistry->Find(kPrimeraId)) : nullptr;
 }
 
-bool IsOneOf(uint16_t team, std::initializer_list<uint16_t> set)
+bool IsTeamOneOf(uint16_t team, std::initializer_list<uint16_t> set)
 {
     return team != 0 && std::find(set.begin(), set.end(), team) != set.end();
 }
 
-uint32_t ClubLevel(uint16_t team)
-{
-    const CTeam* record = gTeamTable.FindById(team);
-    return record ? record->clubLevel : 12;
-}
-
 } // namespace
 
-CSegundaDivision::CSegundaDivision() : CSpanishLeague(kSegundaId, kSegundaStyle, "LIGA2", kDismissalAlsoIn)
+CSegundaDivision::CSegundaDivision() : CSpanishLeague(kSegundaId, kSegundaStyle, "LIGA2", kSegundaDivisionDismissalAlsoIn)
 {
     if (SetTeams(kTeams, kSegundaClubs))
         ApplySeasonDates();
@@ -105,7 +98,7 @@ void CSegundaDivision::ApplySeasonDates() { ApplyFixtureDates(kSegundaDates); }
 
 bool CSegundaDivision::BuildFixtures()
 {
-    if (!BuildFromFirstMatchday(kFirstMatchday, 0))
+    if (!BuildFromFirstMatchday(kSegundaDivisionFirstMatchday, 0))
         return false;
     for (int i = 0; playOffMatches && i < kPlayOffRecords; ++i)
         playOffMatches[i].homeTeam = playOffMatches[i].awayTeam = 0;
@@ -184,8 +177,8 @@ bool CSegundaDivision::IsMatchDate(CGameDate date) const
 
 const char* CSegundaDivision::GetStatusText(int status) const
 {
-    if (status >= kTeams && status < kTeams + int(std::size(kObjectiveTexts)))
-        return kObjectiveTexts[status - kTeams];
+    if (status >= kTeams && status < kTeams + int(std::size(kSegundaDivisionObjectiveTexts)))
+        return kSegundaDivisionObjectiveTexts[status - kTeams];
     return status >= 0 && status < kTeams ? PositionText(status, kTeams) : nullptr;
 }
 
@@ -269,7 +262,7 @@ void CSegundaDivision::ForceLinkedClubsDown(uint16_t primeraRelegated[2], uint16
     // A fifth linked club would take no place of its own: four at most go down.
     for (int i = 0; i < teams.count && forcedCount < 4; ++i) {
         const uint16_t club = teams.items[i];
-        if (IsOneOf(club, {promoted[0], promoted[1], thirdPromoted, playOffClub}) || IsRelegated(club))
+        if (IsTeamOneOf(club, {promoted[0], promoted[1], thirdPromoted, playOffClub}) || IsRelegated(club))
             continue;
         const uint16_t* link = std::find_if(std::begin(incoming), std::end(incoming),
                                             [&](uint16_t in) { return in != 0 && gTeamTable.AreRivals(club, in); });
@@ -309,7 +302,7 @@ bool CSegundaDivision::IsEligibleForPromotion(uint16_t club, CPrimeraDivision& p
 {
     for (int i = 0; i < primera.GetTeamCount(); ++i) {
         const uint16_t other = primera.GetTeam(uint32_t(i));
-        if (!IsOneOf(other, {bottomFour[0], bottomFour[1], bottomFour[2], bottomFour[3]}) &&
+        if (!IsTeamOneOf(other, {bottomFour[0], bottomFour[1], bottomFour[2], bottomFour[3]}) &&
             gTeamTable.AreRivals(club, other))
             return false;
     }
@@ -405,7 +398,7 @@ bool CSegundaDivision::ExchangeParticipants(uint32_t, bool collect, void** token
 
 int CSegundaDivision::GetClubLevel(int quality) const
 {
-    return ObjectiveBand(quality, kFirstObjective, kObjectiveBounds);
+    return ObjectiveBand(quality, kFirstObjective, kSegundaDivisionObjectiveBounds);
 }
 
 const char* CSegundaDivision::GetBandText(int band) const
@@ -421,19 +414,19 @@ int CSegundaDivision::GetPositionBand(uint16_t team)
 
 bool CSegundaDivision::IsPromotionSet(uint16_t team) const
 {
-    return IsOneOf(team, {promoted[0], promoted[1], thirdPromoted, playOffClub});
+    return IsTeamOneOf(team, {promoted[0], promoted[1], thirdPromoted, playOffClub});
 }
 
 bool CSegundaDivision::IsRelegated(uint16_t team) const
 {
-    return IsOneOf(team, {relegated[0], relegated[1], relegated[2], relegated[3]});
+    return IsTeamOneOf(team, {relegated[0], relegated[1], relegated[2], relegated[3]});
 }
 
 bool CSegundaDivision::IsObjectiveMet(uint16_t team)
 {
     if (!TakesPart(team))
         return false;
-    const uint32_t level = ClubLevel(team);
+    const uint32_t level = SpanishClubLevel(team);
     const int p = GetTeamPosition(team);
     const bool decided = IsSeasonResultComplete();
     // Each level passes on the test of the more ambitious one.
@@ -459,7 +452,7 @@ bool CSegundaDivision::IsObjectiveAcceptable(uint16_t team)
         return false;
     const int p = GetTeamPosition(team);
     const bool decided = IsSeasonResultComplete();
-    switch (ClubLevel(team)) {
+    switch (SpanishClubLevel(team)) {
     case 4:
         return (decided && IsPromotionSet(team)) || p < 8;
     case 5:

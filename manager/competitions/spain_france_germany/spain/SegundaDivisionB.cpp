@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/SeasonDate.h"
 #include "manager/database/Team.h"
@@ -17,9 +18,8 @@ const uint16_t kSegundaBGroups[CSegundaDivisionB::kGroups][CSegundaDivisionB::kT
 
 namespace {
 
-constexpr uint32_t kSegundaBId = 1002;
-constexpr const char kLongName[] = "Segunda Division B";
-constexpr const char kShortName[] = "2ndB";
+constexpr const char kSegundaDivisionBLongName[] = "Segunda Division B";
+constexpr const char kSegundaDivisionBShortName[] = "2ndB";
 constexpr const char* kGroupNames[CSegundaDivisionB::kGroups] = {"2ndB I", "2ndB II", "2ndB III", "2ndB IV"};
 constexpr const char kPlayOffName[] = "Play-off";
 constexpr uint16_t kHeldClubIds[] = {33, 45, 59, 153, 159};
@@ -33,7 +33,7 @@ constexpr uint8_t kFirstMatchdays[CSegundaDivisionB::kGroups][CSegundaDivisionB:
 };
 
 // Sundays but for two Wednesdays.
-constexpr CFixtureDate kMatchdayDates[] = {
+constexpr CFixtureDate kSegundaDivisionBMatchdayDates[] = {
     {29, 8, 1999},  {5, 9, 1999},   {12, 9, 1999},  {19, 9, 1999},  {26, 9, 1999}, {3, 10, 1999},
     {10, 10, 1999}, {13, 10, 1999}, {17, 10, 1999}, {24, 10, 1999}, {31, 10, 1999}, {7, 11, 1999},
     {14, 11, 1999}, {21, 11, 1999}, {28, 11, 1999}, {5, 12, 1999},  {12, 12, 1999}, {19, 12, 1999},
@@ -43,26 +43,20 @@ constexpr CFixtureDate kMatchdayDates[] = {
     {7, 5, 2000},   {14, 5, 2000},
 };
 
-const CLeagueFixtureList kSegundaBDates = {{}, {}, kMatchdayDates, {}, {14, 5, 2000}};
+const CLeagueFixtureList kSegundaBDates = {{}, {}, kSegundaDivisionBMatchdayDates, {}, {14, 5, 2000}};
 
-constexpr uint32_t kDismissalAlsoIn[] = {1000, 1001, 3000, 4000};
+constexpr uint32_t kSegundaDivisionBDismissalAlsoIn[] = {1000, 1001, 3000, 4000};
 
-constexpr int kObjectiveBounds[] = {54, 52};
-constexpr int kFirstObjective = 7;
-constexpr const char* kObjectiveTexts[] = {"Promotion", "Mid table", "Avoid relegation"};
-
-uint32_t ClubLevel(uint16_t team)
-{
-    const CTeam* record = gTeamTable.FindById(team);
-    return record ? record->clubLevel : 12;
-}
+constexpr int kSegundaDivisionBObjectiveBounds[] = {54, 52};
+constexpr int kSegundaDivisionBFirstObjective = 7;
+constexpr const char* kSegundaDivisionBObjectiveTexts[] = {"Promotion", "Mid table", "Avoid relegation"};
 
 } // namespace
 
 // --- one group -------------------------------------------------------------------------
 
 CSegundaBGroup::CSegundaBGroup(const CSegundaDivisionB& owner, int index)
-    : CSpanishLeague(kSegundaBId, kSegundaBStyle, "LIG2B", kDismissalAlsoIn), m_owner(owner), m_index(index)
+    : CSpanishLeague(kSegundaBId, kSegundaBStyle, "LIG2B", kSegundaDivisionBDismissalAlsoIn), m_owner(owner), m_index(index)
 {
 }
 
@@ -74,10 +68,10 @@ const CCompetitionTypeRecord* CSegundaBGroup::GetTypeRecord() const
     return &FindCatalogueEntry(kSegundaBId)->type;
 }
 
-char* CSegundaBGroup::GetName(char* buffer, uint32_t size) const { return CopyText(kLongName, buffer, size); }
-const char* CSegundaBGroup::GetNameText() const { return kLongName; }
-char* CSegundaBGroup::GetShortName(char* buffer, uint32_t size) const { return CopyText(kShortName, buffer, size); }
-const char* CSegundaBGroup::GetShortNameText() const { return kShortName; }
+char* CSegundaBGroup::GetName(char* buffer, uint32_t size) const { return CopyText(kSegundaDivisionBLongName, buffer, size); }
+const char* CSegundaBGroup::GetNameText() const { return kSegundaDivisionBLongName; }
+char* CSegundaBGroup::GetShortName(char* buffer, uint32_t size) const { return CopyText(kSegundaDivisionBShortName, buffer, size); }
+const char* CSegundaBGroup::GetShortNameText() const { return kSegundaDivisionBShortName; }
 
 char* CSegundaBGroup::GetGroupName(uint16_t group, char* buffer, uint32_t size) const
 {
@@ -95,12 +89,12 @@ bool CSegundaBGroup::PlayDay(const CGameDate* date, bool prepareOnly)
 
 int CSegundaBGroup::GetClubLevel(int quality) const
 {
-    return ObjectiveBand(quality, kFirstObjective, kObjectiveBounds);
+    return ObjectiveBand(quality, kSegundaDivisionBFirstObjective, kSegundaDivisionBObjectiveBounds);
 }
 
 const char* CSegundaBGroup::GetBandText(int band) const
 {
-    return GetStatusText(band - kFirstObjective + CSegundaDivisionB::kTeamsPerGroup);
+    return GetStatusText(band - kSegundaDivisionBFirstObjective + CSegundaDivisionB::kTeamsPerGroup);
 }
 
 int CSegundaBGroup::GetPositionBand(uint16_t team)
@@ -112,8 +106,8 @@ int CSegundaBGroup::GetPositionBand(uint16_t team)
 const char* CSegundaBGroup::GetStatusText(int status) const
 {
     constexpr int kPositions = CSegundaDivisionB::kTeamsPerGroup;
-    if (status >= kPositions && status < kPositions + int(std::size(kObjectiveTexts)))
-        return kObjectiveTexts[status - kPositions];
+    if (status >= kPositions && status < kPositions + int(std::size(kSegundaDivisionBObjectiveTexts)))
+        return kSegundaDivisionBObjectiveTexts[status - kPositions];
     return status >= 0 && status < kPositions ? PositionText(status, kPositions) : nullptr;
 }
 
@@ -124,7 +118,7 @@ bool CSegundaBGroup::IsObjectiveMet(uint16_t team)
     const int p = GetTeamPosition(team);
     const bool known = m_owner.ArePromotedKnown();
     const bool up = m_owner.IsPromoted(team);
-    switch (ClubLevel(team)) {
+    switch (SpanishClubLevel(team)) {
     case 7:
         return known ? up : p < 4;
     case 8:
@@ -141,7 +135,7 @@ bool CSegundaBGroup::IsObjectiveAcceptable(uint16_t team)
     if (!TakesPart(team))
         return false;
     const int p = GetTeamPosition(team);
-    switch (ClubLevel(team)) {
+    switch (SpanishClubLevel(team)) {
     case 7:
         return (m_owner.ArePromotedKnown() && m_owner.IsPromoted(team)) || p < 8;
     case 8:
@@ -263,10 +257,10 @@ const CCompetitionTypeRecord* CSegundaDivisionB::GetTypeRecord() const
     return &FindCatalogueEntry(kSegundaBId)->type;
 }
 
-char* CSegundaDivisionB::GetName(char* buffer, uint32_t size) const { return CopyText(kLongName, buffer, size); }
-const char* CSegundaDivisionB::GetNameText() const { return kLongName; }
-char* CSegundaDivisionB::GetShortName(char* buffer, uint32_t size) const { return CopyText(kShortName, buffer, size); }
-const char* CSegundaDivisionB::GetShortNameText() const { return kShortName; }
+char* CSegundaDivisionB::GetName(char* buffer, uint32_t size) const { return CopyText(kSegundaDivisionBLongName, buffer, size); }
+const char* CSegundaDivisionB::GetNameText() const { return kSegundaDivisionBLongName; }
+char* CSegundaDivisionB::GetShortName(char* buffer, uint32_t size) const { return CopyText(kSegundaDivisionBShortName, buffer, size); }
+const char* CSegundaDivisionB::GetShortNameText() const { return kSegundaDivisionBShortName; }
 
 char* CSegundaDivisionB::GetGroupName(uint16_t group, char* buffer, uint32_t size) const
 {

@@ -15,7 +15,7 @@ constexpr const char kQualifierName[] = "Qualifier";
 // The fixed bytes behind the team lists, the records and the dates: the
 // results, the relegated clubs, two flags, the play-off records and dates and
 // the reserved words.
-constexpr uint64_t kTailBytes = 8 * 2 + 4 * 2 + 2 + uint64_t(CSegundaDivision::kPlayOffRecords) * kMatchRecordFixedBytes +
+constexpr uint64_t kSegundaDivisionTailBytes = 8 * 2 + 4 * 2 + 2 + uint64_t(CSegundaDivision::kPlayOffRecords) * kMatchRecordFixedBytes +
                                 2 * 4 + 8 * 2;
 
 } // namespace
@@ -75,7 +75,7 @@ bool CSegundaDivision::ReadSection(CMvReadBinaryFile* file)
     const uint64_t days = count ? CountMatchdays(count) : 0;
     const uint64_t records = days * (count / 2);
     if (count == 0 || count % 2 != 0 ||
-        !in.Fits(uint64_t(count) * 6 + records * kMatchRecordFixedBytes + days * 4 + kTailBytes, 1)) {
+        !in.Fits(uint64_t(count) * 6 + records * kMatchRecordFixedBytes + days * 4 + kSegundaDivisionTailBytes, 1)) {
         in.Fail();
         return in.Finish();
     }

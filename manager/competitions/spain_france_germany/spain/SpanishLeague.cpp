@@ -6,6 +6,7 @@
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/RoundRobin.h"
 #include "manager/competitions/engine/StandingsTable.h"
+#include "manager/database/Team.h"
 
 namespace {
 
@@ -215,4 +216,10 @@ void CSpanishLeague::OnSentOffDirect(CPlayer* player)
 void CSpanishLeague::OnCardsAfterMatch(CPlayer* player, int bookings, int)
 {
     CountBookingsToBan(*this, player, bookings, kBanAtCount, kBanMatches);
+}
+
+uint32_t SpanishClubLevel(uint16_t team)
+{
+    const CTeam* record = gTeamTable.FindById(team);
+    return record ? record->clubLevel : 12;
 }

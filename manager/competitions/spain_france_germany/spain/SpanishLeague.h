@@ -8,6 +8,9 @@
 // on one date, the fixtures built from the first matchday's pairing, the
 // head-to-head table, the clubs answered in list order, the booking bans and
 // a dismissal's ban in the other Spanish competitions.
+// A club's level from the team table; 12 for a team it does not hold.
+uint32_t SpanishClubLevel(uint16_t team);
+
 class CSpanishLeague : public CRoundRobinLeague {
 public:
     // dismissalAlsoIn: the competitions where a dismissal here also bans for

@@ -1,14 +1,12 @@
 #include "manager/competitions/spain_france_germany/spain/SpanishSeasonChange.h"
 
+#include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
 #include "manager/competitions/spain_france_germany/spain/SegundaDivision.h"
 #include "manager/competitions/spain_france_germany/spain/SegundaDivisionB.h"
 
 namespace {
-constexpr uint32_t kPrimeraId = 1000;
-constexpr uint32_t kSegundaId = 1001;
-constexpr uint32_t kSegundaBId = 1002;
 constexpr int kBlockClubs = CSegundaDivisionB::kGroups * CSegundaDivisionB::kTeamsPerGroup;
 } // namespace
 

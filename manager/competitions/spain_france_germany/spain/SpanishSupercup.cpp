@@ -3,6 +3,7 @@
 #include <new>
 
 #include "manager/competitions/engine/CardRules.h"
+#include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
@@ -18,13 +19,11 @@
 namespace {
 
 constexpr uint32_t kSupercupId = 4000;
-constexpr uint32_t kPrimeraId = 1000;
-constexpr uint32_t kCopaId = 3000;
-constexpr const char kLongName[] = "Spanish Supercup";
-constexpr const char kShortName[] = "Sp. Supercup";
-constexpr const char kSectionTag[] = "SCESP";
+constexpr const char kSpanishSupercupLongName[] = "Spanish Supercup";
+constexpr const char kSpanishSupercupShortName[] = "Sp. Supercup";
+constexpr const char kSpanishSupercupSectionTag[] = "SCESP";
 constexpr const char* kLegNames[] = {"1ST LEG", "2ND LEG"};
-constexpr const char* kStatusTexts[] = {"Champion", "Runner-up"};
+constexpr const char* kSpanishSupercupStatusTexts[] = {"Champion", "Runner-up"};
 
 constexpr int kFirstLegGate = 95;
 constexpr int kSecondLegGate = 100;
@@ -32,10 +31,8 @@ constexpr uint32_t kFirstLegBits = 0x22001;
 constexpr uint32_t kSecondLegBits = 0x22002;
 constexpr uint8_t kConditionPreset = 1;
 
-constexpr uint8_t kStatusBooked = 6;
-constexpr uint8_t kStatusSecondBooking = 7;
 // A dismissal here also bans for one match in these competitions.
-constexpr uint32_t kDismissalAlsoIn[] = {1000, 1001, 1002, 3000};
+constexpr uint32_t kSpanishSupercupDismissalAlsoIn[] = {1000, 1001, 1002, 3000};
 
 } // namespace
 
@@ -122,10 +119,10 @@ const CCompetitionTypeRecord* CSpanishSupercup::GetTypeRecord() const
     return &FindCatalogueEntry(kSupercupId)->type;
 }
 
-char* CSpanishSupercup::GetName(char* buffer, uint32_t size) const { return CopyText(kLongName, buffer, size); }
-const char* CSpanishSupercup::GetNameText() const { return kLongName; }
-char* CSpanishSupercup::GetShortName(char* buffer, uint32_t size) const { return CopyText(kShortName, buffer, size); }
-const char* CSpanishSupercup::GetShortNameText() const { return kShortName; }
+char* CSpanishSupercup::GetName(char* buffer, uint32_t size) const { return CopyText(kSpanishSupercupLongName, buffer, size); }
+const char* CSpanishSupercup::GetNameText() const { return kSpanishSupercupLongName; }
+char* CSpanishSupercup::GetShortName(char* buffer, uint32_t size) const { return CopyText(kSpanishSupercupShortName, buffer, size); }
+const char* CSpanishSupercup::GetShortNameText() const { return kSpanishSupercupShortName; }
 
 char* CSpanishSupercup::GetGroupName(uint16_t group, char* buffer, uint32_t size) const
 {
@@ -242,7 +239,7 @@ int CSpanishSupercup::GetTeamStatus(uint16_t team)
 
 const char* CSpanishSupercup::GetStatusText(int status) const
 {
-    return status == 0 || status == 1 ? kStatusTexts[status] : nullptr;
+    return status == 0 || status == 1 ? kSpanishSupercupStatusTexts[status] : nullptr;
 }
 
 template <typename Field> int CSpanishSupercup::SumOverLegs(uint16_t team, Field field) const
@@ -301,7 +298,7 @@ void CSpanishSupercup::OnSentOffDirect(CPlayer* player)
     if (!player)
         return;
     player->SetCompetitionStatus(kStatusDismissed, 2, *this);
-    BanInCompetitions(player, kDismissalAlsoIn);
+    BanInCompetitions(player, kSpanishSupercupDismissalAlsoIn);
 }
 
 // Bookings here lead to no ban.
@@ -315,7 +312,7 @@ bool CSpanishSupercup::WriteSection(CMvWriteBinaryFile* file)
 {
     if (!HasSavedState() || !file || !file->FicheroAbierto())
         return false;
-    CSectionWriter out(file, kSectionTag);
+    CSectionWriter out(file, kSpanishSupercupSectionTag);
     out.U16(cupClub);
     out.U16(leagueChampion);
     for (int i = 0; i < 2; ++i)
@@ -331,7 +328,7 @@ bool CSpanishSupercup::ReadSection(CMvReadBinaryFile* file)
 {
     if (!legs)
         return false;
-    CSectionReader in(file, kSectionTag);
+    CSectionReader in(file, kSpanishSupercupSectionTag);
     uint16_t cup = 0, league = 0, winner = 0, loser = 0;
     in.U16(cup);
     in.U16(league);

@@ -16,7 +16,6 @@
 
 namespace {
 
-using ground::kNoColour;
 
 // The button bar under the view, in the order of the screen's buttons.
 struct GroundButtonPlace {

@@ -15,8 +15,6 @@
 
 namespace {
 
-using ground::kLeft;
-using ground::kOpaque;
 constexpr const char* kPieceFolder = "Graficos\\ESTADIO\\PIEZAS_ESTADIO\\";
 constexpr uint32_t kTopTier = 2;
 // The fixed pictures: one more for every 130,000 / 11 seats, up to 11.
@@ -221,9 +219,9 @@ void CRoofToggle::PaintWindow(CPxlDrawContext& ctx)
 {
     BlendPicture(ctx, box, boxMask, 0, 0);
     const int left = box.Created() ? box.Width() + 3 : 3;
-    ctx.AddStyle(kLeft);
-    ctx.Text(GetText(), CRectangulo(left, 0, left + Width(), Height()), kOpaque, 0);
-    ctx.RemoveStyle(kLeft);
+    ctx.AddStyle(ground::kLeft);
+    ctx.Text(GetText(), CRectangulo(left, 0, left + Width(), Height()), ground::kOpaque, 0);
+    ctx.RemoveStyle(ground::kLeft);
     if (Checked())
         BlendPicture(ctx, mark, markMask, 0, 0);
 }
@@ -238,14 +236,14 @@ void CGroundInfoPanel::PaintWindow(CPxlDrawContext& ctx)
     const CStadiumWorks& works = *club->stadiumWorks;
     ctx.SetFont("helneb11");
     ctx.SetColorFG(CColor(255, 255, 255));
-    ctx.Text(club->GetStadiumName(), CRectangulo(0, 0, 314, 21), kOpaque, 0);
+    ctx.Text(club->GetStadiumName(), CRectangulo(0, 0, 314, 21), ground::kOpaque, 0);
 
-    ctx.AddStyle(kLeft);
+    ctx.AddStyle(ground::kLeft);
     ctx.SetFont("helncb12");
     ctx.SetColorFG(CColor(0, 0, 0));
-    ctx.Text("CAPACITY", CRectangulo(32, 23, 130, 41), kOpaque, 0);
-    ctx.Text("PARKING", CRectangulo(32, 49, 130, 67), kOpaque, 0);
-    ctx.Text("PITCH", CRectangulo(32, 75, 130, 93), kOpaque, 0);
+    ctx.Text("CAPACITY", CRectangulo(32, 23, 130, 41), ground::kOpaque, 0);
+    ctx.Text("PARKING", CRectangulo(32, 49, 130, 67), ground::kOpaque, 0);
+    ctx.Text("PITCH", CRectangulo(32, 75, 130, 93), ground::kOpaque, 0);
 
     char text[kFormatBufferSize];
     const auto seats = static_cast<int32_t>(works.capacity);
@@ -253,9 +251,9 @@ void CGroundInfoPanel::PaintWindow(CPxlDrawContext& ctx)
         FormatSeats(text, seats);
     else
         FormatSeatsStanding(text, seats, static_cast<int32_t>(works.additionalCapacity));
-    ctx.Text(text, CRectangulo(132, 23, 312, 41), kOpaque, 0);
+    ctx.Text(text, CRectangulo(132, 23, 312, 41), ground::kOpaque, 0);
     ctx.Text(FormatSpaces(text, static_cast<int32_t>(works.GetParkingSpaces())), CRectangulo(132, 49, 312, 67),
-             kOpaque, 0);
-    ctx.Text(PitchLevelText(works.GetPitchCondition()), CRectangulo(132, 75, 312, 93), kOpaque, 0);
-    ctx.RemoveStyle(kLeft);
+             ground::kOpaque, 0);
+    ctx.Text(PitchLevelText(works.GetPitchCondition()), CRectangulo(132, 75, 312, 93), ground::kOpaque, 0);
+    ctx.RemoveStyle(ground::kLeft);
 }

@@ -15,7 +15,7 @@ namespace {
 
 using namespace ground;
 
-const CColor kNone(kNoColour);
+const CColor kImproveWindowNone(kNoColour);
 
 struct PagePlace {
     int x, y;
@@ -56,18 +56,18 @@ bool CGroundImproveWindow::StandWorksRunning() const { return works && works->un
 
 void CGroundImproveWindow::NewPanel()
 {
-    panel.Create(&pageContainer, CRectangulo(0, 0, 309, 512), "", 0x800, 0, kNone, kNone);
+    panel.Create(&pageContainer, CRectangulo(0, 0, 309, 512), "", 0x800, 0, kImproveWindowNone, kImproveWindowNone);
 }
 
 void CGroundImproveWindow::MakeMarkButton(CPxlButtonControl& b, CPxlWindow& parent, CPunto at, const char* text,
                                           uint32_t style, uint32_t id, CPxlSurface& mark, CPxlSurface& mask,
                                           int margin)
 {
-    b.Create(&parent, PlaceOf(at.x, at.y, mark), text, style, id, kBlack, kNone);
+    b.Create(&parent, PlaceOf(at.x, at.y, mark), text, style, id, kBlack, kImproveWindowNone);
     b.SetImage(mark, mask, 2, 0, 50, 0);
     b.SetFont("helncb12");
     b.SetMargin(margin);
-    b.SetColorCheckedTx(kWhite, kNone);
+    b.SetColorCheckedTx(kWhite, kImproveWindowNone);
 }
 
 void CGroundImproveWindow::BringListToTop(uint32_t count)
@@ -160,11 +160,11 @@ void CGroundImproveWindow::BuildPage()
 {
     if (pageContainer.Created())
         pageContainer.Close();
-    pageContainer.Create(this, CRectangulo(0, 0, 309, 512), "", 0x800, 0, kNone, kNone);
+    pageContainer.Create(this, CRectangulo(0, 0, 309, 512), "", 0x800, 0, kImproveWindowNone, kImproveWindowNone);
     for (uint32_t i = 0; i < kPages; ++i) {
         const PagePlace& p = kPageButtons[i];
         pageButtonControls[i].Create(this, PlaceOf(p.x, p.y, pageButtons[i]), "", p.style, kFirstPageId + i,
-                                     kNone, kNone);
+                                     kImproveWindowNone, kImproveWindowNone);
     }
     if (page < kPages)
         pageButtonControls[page].SetCheck(true);
@@ -252,20 +252,20 @@ void CGroundImproveWindow::BuildStandPanel()
     while (CPxlWindow* c = panel.FirstChild())
         c->Close();
     nameLabel.Create(&panel, CRectangulo(134, 314, 294, 326), selected < 6 ? kTierNames[selected] : "", 0x840, 0,
-                     kBlack, kNone);
+                     kBlack, kImproveWindowNone);
     nameLabel.SetFont("helncb12");
     nameLabel.SetMargin(0);
-    itemPicture.Create(&panel, PlaceOf(87, 292, stadiumIcon), "", 0x800, 0, kNone, kNone);
+    itemPicture.Create(&panel, PlaceOf(87, 292, stadiumIcon), "", 0x800, 0, kImproveWindowNone, kImproveWindowNone);
     itemPicture.SetImage(stadiumIcon, iconMask, 0, 0, 50, 0);
     costBox.Create(this, false);
-    standPictureWindow.Create(&panel, CRectangulo(166, 189, 295, 304), "", 0x800, 0, kNone, kNone);
+    standPictureWindow.Create(&panel, CRectangulo(166, 189, 295, 304), "", 0x800, 0, kImproveWindowNone, kImproveWindowNone);
     for (uint32_t c = 0; c < kSeatCategories; ++c) {
         const COptionPlace& p = kImproveOptionPlaces[c];
         CPxlButtonControl& b = optionButtons[c];
         MakeMarkButton(b, panel, CPunto(p.buttonX, p.buttonY), kClassNames[c], c == 0 ? 0x70820 : 0x60820,
                        kFirstClassId + c, sideMark, sideMarkMask, 2);
         stepMarks[c].Create(&panel, PlaceOf(p.markX, p.markY, classStates[0]), "", 0x60810, kFirstClassId + c,
-                            kNone, kNone);
+                            kImproveWindowNone, kImproveWindowNone);
         // After its icon: a dependent icon follows its button's state.
         b.Enable(false, true);
     }
@@ -384,7 +384,7 @@ void CGroundImproveWindow::BuildEnlargementPage()
     for (uint32_t i = 0; i < 3; ++i) {
         CEnlargeOptionButton& b = enlargeOptions[i];
         b.Create(&pageContainer, CRectangulo(39, kEnlargeTops[i], 229, kEnlargeTops[i] + 42), "",
-                 i == 0 ? 0x70800 : 0x60800, kFirstEnlargeId + i, kNone, kNone);
+                 i == 0 ? 0x70800 : 0x60800, kFirstEnlargeId + i, kImproveWindowNone, kImproveWindowNone);
         b.SetImage(enlargeMark, enlargeMarkMask, 0, 0, 50, 0);
         bool enabled = true;
         if (StandWorksRunning()) {

@@ -9,7 +9,6 @@
 
 namespace {
 
-using ground::kNoColour;
 
 const CColor kHeaderColour(17, 178, 187);
 const CColor kValueColour(165, 223, 255);
@@ -32,17 +31,17 @@ const LabelPlace kWithSpaces[] = {
     {&CImprovementCostBox::spaces, CRectangulo(25, 19, 113, 32), "", kValueColour, 0x800},
     {&CImprovementCostBox::price, CRectangulo(118, 19, 206, 32), "", kValueColour, 0x800},
     {&CImprovementCostBox::weeks, CRectangulo(210, 19, 298, 32), "", kValueColour, 0x800},
-    {&CImprovementCostBox::totalHeader, CRectangulo(20, 38, 180, 54), "TOTAL IMPROVEMENTS", ground::kWhite, 0x820},
-    {&CImprovementCostBox::total, CRectangulo(200, 38, 300, 54), "", ground::kWhite, 0x800},
+    {&CImprovementCostBox::totalHeader, CRectangulo(20, 38, 180, 54), "TOTAL IMPROVEMENTS", kWhite, 0x820},
+    {&CImprovementCostBox::total, CRectangulo(200, 38, 300, 54), "", kWhite, 0x800},
 };
 const LabelPlace kWithoutSpaces[] = {
-    {&CImprovementCostBox::priceHeader, CRectangulo(23, 0, 101, 13), "PRICE:", ground::kBlack, 0x840},
-    {&CImprovementCostBox::weeksHeader, CRectangulo(23, 16, 101, 29), "WEEKS:", ground::kBlack, 0x840},
+    {&CImprovementCostBox::priceHeader, CRectangulo(23, 0, 101, 13), "PRICE:", kBlack, 0x840},
+    {&CImprovementCostBox::weeksHeader, CRectangulo(23, 16, 101, 29), "WEEKS:", kBlack, 0x840},
     // The values start where their headers end: a little air between.
     {&CImprovementCostBox::price, CRectangulo(98, 0, 202, 13), "", kPlainValueColour, 0x820, 6},
     {&CImprovementCostBox::weeks, CRectangulo(98, 16, 202, 29), "", kPlainValueColour, 0x820, 6},
-    {&CImprovementCostBox::totalHeader, CRectangulo(20, 32, 180, 48), "TOTAL IMPROVEMENTS", ground::kWhite, 0x820},
-    {&CImprovementCostBox::total, CRectangulo(200, 32, 300, 48), "", ground::kWhite, 0x800},
+    {&CImprovementCostBox::totalHeader, CRectangulo(20, 32, 180, 48), "TOTAL IMPROVEMENTS", kWhite, 0x820},
+    {&CImprovementCostBox::total, CRectangulo(200, 32, 300, 48), "", kWhite, 0x800},
 };
 
 // What a pending choice costs and takes; nothing for no choice or one the

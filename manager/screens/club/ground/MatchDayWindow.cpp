@@ -29,7 +29,7 @@ const char* const kArrowMaskFiles[4] = {
     "Graficos\\botones\\Flechas\\fle_izq_on_alpha.bmp", "Graficos\\botones\\Flechas\\fle_izq_off_alpha.bmp",
     "Graficos\\botones\\Flechas\\fle_der_on_alpha.bmp", "Graficos\\botones\\Flechas\\fle_der_off_alpha.bmp"};
 
-const char* const kClassNames[kSeatCategories] = {"Basic", "Normal", "Expensive", "Executive"};
+const char* const kMatchDayWindowClassNames[kSeatCategories] = {"Basic", "Normal", "Expensive", "Executive"};
 
 // The class buttons from the top: Executive down to Basic.
 struct ClassButtonPlace {
@@ -253,12 +253,12 @@ void CGroundMatchDayWindow::PaintWindow(CPxlDrawContext& ctx)
         char name[128] = {};
         ctx.Text(gCurrentCompetition->GetName(name, sizeof name), CRectangulo(47, 188, 207, 201), kOpaque, 0);
     }
-    ctx.Text(kClassNames[shownClass], CRectangulo(47, 203, 207, 216), kOpaque, 0);
+    ctx.Text(kMatchDayWindowClassNames[shownClass], CRectangulo(47, 203, 207, 216), kOpaque, 0);
     ctx.RemoveStyle(kLeft);
 
     ctx.SetFont("helnber16");
     ctx.SetColorFG(CColor(219, 0, 42));
-    ctx.Text(kClassNames[shownClass], CRectangulo(176, 148, 296, 172), kOpaque, 0);
+    ctx.Text(kMatchDayWindowClassNames[shownClass], CRectangulo(176, 148, 296, 172), kOpaque, 0);
 
     ctx.SetFont("helneb11");
     ctx.SetColorFG(kWhite);

@@ -18,7 +18,7 @@ using namespace ground;
 constexpr uint32_t kLogos = 16;
 constexpr uint32_t kRowsGroup = 0x260000;
 
-const char* const kSideNames[kBoardSides] = {"NORTH", "EAST", "SOUTH", "WEST"};
+const char* const kSponsorshipWindowSideNames[kBoardSides] = {"NORTH", "EAST", "SOUTH", "WEST"};
 
 struct SidePlace {
     CRectangulo rect;
@@ -77,7 +77,7 @@ int CSponsorshipWindow::Create(CPxlWindow* parent, CTeam* team)
 
     for (uint32_t s = 0; s < kBoardSides; ++s) {
         CStandSideButton& b = sideButtons[s];
-        b.Create(this, kSides[s].rect, kSideNames[s], kSides[s].style, kFirstSideId + s, kBlack, CColor(kNoColour));
+        b.Create(this, kSides[s].rect, kSponsorshipWindowSideNames[s], kSides[s].style, kFirstSideId + s, kBlack, CColor(kNoColour));
         LoadPicture(sidePictures[s], kSides[s].picture);
         b.SetImage(sidePictures[s], 2, 0, 50, 0);
     }
@@ -227,7 +227,7 @@ void CSponsorshipWindow::PaintWindow(CPxlDrawContext& ctx)
     ctx.SetColorFG(kWhite);
     ctx.SetFont("helneb9");
     char title[64];
-    std::snprintf(title, sizeof title, "OFFERS FOR THE %s STAMD.", kSideNames[sideShown % kBoardSides]);
+    std::snprintf(title, sizeof title, "OFFERS FOR THE %s STAMD.", kSponsorshipWindowSideNames[sideShown % kBoardSides]);
     ctx.Text(title, CRectangulo(14, 260, 264, 272), kOpaque, kOverlay);
 }
 

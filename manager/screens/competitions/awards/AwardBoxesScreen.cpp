@@ -11,16 +11,14 @@
 #include "manager/database/Player.h"
 #include "manager/database/PlayerTable.h"
 #include "manager/database/Team.h"
+#include "manager/screens/competitions/widgets/PaintedText.h"
 #include "platform/Text.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
-const CColor kUnset(0xFFFFFFFFu);
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
-constexpr uint32_t kCentred = kWsTransparent, kLeft = kWsTransparent | 0x20;
+constexpr uint32_t kCentred = kWsTransparent, kAwardBoxesScreenLeft = kWsTransparent | 0x20;
 constexpr const char* kBackground = "Graficos\\comps\\goleadores_ano\\fondo_goleadores_ano.jpg";
 
 CRectangulo InBox(int left, int top, int right, int bottom, int y) { return {left, y + top, right, y + bottom}; }
@@ -190,8 +188,8 @@ void CManagerAwardScreen::WinnerTexts(const Winner& winner, int y, std::vector<C
     const CTeam* team = gTeamTable.FindById(winner.id);
     if (!team)
         return;
-    out.emplace_back().Set(team->GetManagerName(), InBox(118, 24, 260, 42, y), kLeft, kBlack);
-    out.emplace_back().Set(team->name, InBox(262, 24, 399, 42, y), kLeft, kBlack);
+    out.emplace_back().Set(team->GetManagerName(), InBox(118, 24, 260, 42, y), kAwardBoxesScreenLeft, kBlack);
+    out.emplace_back().Set(team->name, InBox(262, 24, 399, 42, y), kAwardBoxesScreenLeft, kBlack);
 }
 
 // ---- the goalscorer and goalkeeper of the year -------------------------------------------
@@ -242,7 +240,7 @@ void CPlayerYearAwardScreen::WinnerTexts(const Winner& winner, int y, std::vecto
         return;
     char goals[32];
     std::snprintf(goals, sizeof goals, "%ld Goals", static_cast<long>(winner.value));
-    out.emplace_back().Set(player->firstName, InBox(115, 24, 257, 42, y), kLeft, kBlack);
-    out.emplace_back().Set(goals, InBox(216, 24, 274, 42, y), kLeft, kBlack);
+    out.emplace_back().Set(player->firstName, InBox(115, 24, 257, 42, y), kAwardBoxesScreenLeft, kBlack);
+    out.emplace_back().Set(goals, InBox(216, 24, 274, 42, y), kAwardBoxesScreenLeft, kBlack);
     out.emplace_back().Set(gTeamTable.GetTeamName(player->teamId), InBox(274, 24, 404, 42, y), kCentred, kBlack);
 }

@@ -7,6 +7,7 @@
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/database/Country.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/GameDate.h"
 #include "manager/database/Team.h"
@@ -15,14 +16,11 @@
 
 namespace {
 
-constexpr uint16_t kEngland = 30;
-constexpr uint32_t kNone = 0xFFFF;
+constexpr uint32_t kAwardCountriesNone = 0xFFFF;
 constexpr uint32_t kSerieC1 = 1009;
 constexpr int kSeptember = 9;
 
-bool IsNoTeam(uint32_t team) { return team == 0 || team == kNone; }
-
-CCompetition* Registered(uint32_t id) { return gRegistry && gRegistry->Exists(id) ? gRegistry->Find(id) : nullptr; }
+bool IsNoTeam(uint32_t team) { return team == 0 || team == kAwardCountriesNone; }
 
 uint16_t CountryOf(const CCompetition* c)
 {
@@ -51,12 +49,12 @@ uint16_t BuildAwardSelector(CCountrySelector& selector, CManagerScreen& screen, 
     uint16_t preferred = 0;
     if (!IsNoTeam(humanTeam)) {
         const CTeam* team = gTeamTable.FindById(humanTeam);
-        preferred = optFullLeagues ? (team ? static_cast<uint16_t>(team->country) : 0) : kEngland;
+        preferred = optFullLeagues ? (team ? static_cast<uint16_t>(team->country) : 0) : kCountryEngland;
         if (std::find(countries.begin(), countries.end(), preferred) == countries.end())
             preferred = 0;
     }
     const uint16_t driven = CountryOf(gCurrentCompetition);
-    if (driven != 0 && driven != kNone)
+    if (driven != 0 && driven != kAwardCountriesNone)
         preferred = driven;
 
     if (countries.empty() || optVirtualMode) {
@@ -69,7 +67,7 @@ uint16_t BuildAwardSelector(CCountrySelector& selector, CManagerScreen& screen, 
     if (shown == 0) {
         const CHumanManager* first = gHumanManagers.Get(0);
         if (!first || IsNoTeam(first->teamId))
-            shown = kEngland;
+            shown = kCountryEngland;
         else if ((shown = CCountrySelector::CountryOfTeamLeague(first->teamId)) == 0)
             return 0;
     }
@@ -85,7 +83,7 @@ std::vector<CAwardDivision> AwardDivisions(uint16_t country, bool validOnly)
     const CLista<uint32_t> leagues = NationalLeagues(country);
     for (int i = 0; i < leagues.count; ++i) {
         const uint32_t id = leagues.items[i];
-        CCompetition* league = Registered(id);
+        CCompetition* league = RegisteredById(id);
         for (int g = 0; league && g < league->GetGroupCount(); ++g)
             if (!validOnly || gRegistry->IsValidGroup(id, g))
                 out.push_back({league, id, g});
@@ -97,7 +95,7 @@ bool AnyManagerCountryPasses(const std::function<bool(uint16_t country)>& passes
 {
     for (uint32_t i = 0; i < gHumanManagers.Count(); ++i) {
         const uint32_t teamId = gHumanManagers.Get(i)->teamId;
-        if (teamId >= kNone)
+        if (teamId >= kAwardCountriesNone)
             continue;
         const CTeam* team = gTeamTable.FindById(teamId);
         if (team && passes(static_cast<uint16_t>(team->country)))

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "manager/app/program/ManagerMainWindow.h"
+#include "manager/screens/competitions/widgets/PaintedText.h"
 #include "pxlkit/gui/MainWindow.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
@@ -21,15 +22,12 @@
 
 namespace {
 
-const CColor kUnset(0xFFFFFFFFu);
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 const CColor kClubColour(0, 52, 112);
-constexpr uint32_t kLeft = kWsTransparent | 0x20;
+constexpr uint32_t kPlayerAwardScreensLeft = kWsTransparent | 0x20;
 
 // "ñ" is byte 0xF1 of the system's code page.
 #define PXL_BARS "Graficos\\comps\\jugadores_del_a\xF1o\\"
-constexpr const char* kBackground = PXL_BARS "fondo_jugadores.jpg";
+constexpr const char* kPlayerAwardScreensBackground = PXL_BARS "fondo_jugadores.jpg";
 // By kind (top, middle, bottom): light and dark pictures and the mask.
 struct Bars {
     const char* light;
@@ -44,8 +42,6 @@ constexpr Bars kBars[3] = {
 #undef PXL_BARS
 
 const Bars& BarsOf(int j, int n) { return kBars[j == 0 ? 0 : j == n - 1 ? 2 : 1]; }
-
-CCompetition* Registered(uint32_t id) { return gRegistry && gRegistry->Exists(id) ? gRegistry->Find(id) : nullptr; }
 
 void Label(CPxlStaticControl& label, CPxlWindow* parent, const CRectangulo& at, const char* text, uint32_t style,
            CColor colour)
@@ -81,8 +77,8 @@ std::vector<CPaintedText> CPlayerBarRow::Texts() const
     const CPlayer* p = player ? gPlayerTable.FindById(player) : nullptr;
     if (!p)
         return out;
-    out.emplace_back().Set(p->firstName, CRectangulo(197, 0, 355, 17), kLeft, kBlack);
-    out.emplace_back().Set(gTeamTable.GetTeamName(p->teamId), CRectangulo(5, 0, 163, 17), kLeft, kClubColour);
+    out.emplace_back().Set(p->firstName, CRectangulo(197, 0, 355, 17), kPlayerAwardScreensLeft, kBlack);
+    out.emplace_back().Set(gTeamTable.GetTeamName(p->teamId), CRectangulo(5, 0, 163, 17), kPlayerAwardScreensLeft, kClubColour);
     return out;
 }
 
@@ -97,7 +93,7 @@ void CPlayerBarRow::PaintWindow(CPxlDrawContext& ctx)
 
 void CPlayerAwardScreen::BuildRows(const char* titleText, const CRectangulo& titleAt, uint32_t titleStyle)
 {
-    background.Create(kBackground, 0, kNoColorKey, PxlGetDepth());
+    background.Create(kPlayerAwardScreensBackground, 0, kNoColorKey, PxlGetDepth());
     Label(divisionLabel, this, CRectangulo(110, 99, 110 + 268, 99 + 15), "", 0x800, kBlack);
     Label(playerHeader, this, CRectangulo(290, 114, 290 + 80, 114 + 15), "PLAYER", 0x800, kWhite);
     Label(clubHeader, this, CRectangulo(111, 114, 111 + 69, 114 + 15), "CLUB", 0x800, kWhite);
@@ -112,7 +108,7 @@ bool CPlayerAwardScreen::ShowCompetition(uint32_t& competition, uint32_t shownGr
     rowCount = 0;
     competitionKey = competition;
     group = shownGroup;
-    CCompetition* league = Registered(competition);
+    CCompetition* league = RegisteredById(competition);
     if (!league)
         return false;
     const uint16_t g = static_cast<uint16_t>(group);

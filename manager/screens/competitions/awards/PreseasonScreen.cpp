@@ -12,6 +12,7 @@
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/database/Stadium.h"
 #include "manager/database/Team.h"
+#include "manager/screens/competitions/widgets/PaintedText.h"
 #include "manager/screens/transfers/team_search/TeamSearchDialog.h"
 #include "platform/Text.h"
 #include "pxlkit/core/NewOrThrow.h"
@@ -23,12 +24,10 @@ std::function<uint32_t(CPxlWindow* parent, const CLista<uint32_t>* excluded)> gP
 
 namespace {
 
-const CColor kUnset(0xFFFFFFFFu);
 const CColor kButtonText(200, 220, 240);
 const CColor kDateColour(254, 254, 254);
-const CColor kWhite(255, 255, 255);
 const CColor kNameColour(12, 15, 78);
-constexpr uint32_t kPlain = kWsTransparent, kCentred = kWsTransparent | 0x20;
+constexpr uint32_t kPlain = kWsTransparent, kPreseasonScreenCentred = kWsTransparent | 0x20;
 constexpr int kSlotStep = 100;
 // The slot's texts stand from this base point down.
 constexpr int kBaseX = 93, kBaseY = 80;
@@ -142,17 +141,17 @@ std::vector<CPaintedText> CPreseasonScreen::SlotTexts() const
     std::vector<CPaintedText> out;
     for (int i = 0; i < kSlots; ++i) {
         if (opponents[i] == 0) {
-            out.emplace_back().Set("SELECT A TEAM", Offset(115, 1, 248, 21, i), kCentred, kWhite);
+            out.emplace_back().Set("SELECT A TEAM", Offset(115, 1, 248, 21, i), kPreseasonScreenCentred, kWhite);
             continue;
         }
         char date[32];
         FormatDate(dates[i], date, sizeof date);
         out.emplace_back().Set(date, Offset(57, 1, 63, 22, i), kPlain, kDateColour);
         out.emplace_back().Set(kCaptions[i], Offset(92, 1, 192, 22, i), kPlain, kWhite);
-        out.emplace_back().Set(gTeamTable.GetTeamName(opponents[i]), Offset(75, 20, 248, 21, i), kCentred,
+        out.emplace_back().Set(gTeamTable.GetTeamName(opponents[i]), Offset(75, 20, 248, 21, i), kPreseasonScreenCentred,
                                kNameColour);
         if (venues[i] != 0)
-            out.emplace_back().Set(gStadiumTable.GetName(venues[i]), Offset(75, 40, 248, 21, i), kCentred,
+            out.emplace_back().Set(gStadiumTable.GetName(venues[i]), Offset(75, 40, 248, 21, i), kPreseasonScreenCentred,
                                    kNameColour);
     }
     return out;

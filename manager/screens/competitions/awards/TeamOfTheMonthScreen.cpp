@@ -12,6 +12,7 @@
 #include "manager/database/PlayerTable.h"
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/awards/AwardCountries.h"
+#include "manager/screens/competitions/widgets/PaintedText.h"
 #include "platform/Text.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/ScreenDepth.h"
@@ -20,14 +21,11 @@
 
 namespace {
 
-const CColor kUnset(0xFFFFFFFFu);
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 const CColor kYellow(255, 255, 0);
 const CColor kEnergy(110, 0, 0);
 const CColor kAverage(0, 42, 127);
 const CColor kCountry(42, 85, 127);
-constexpr uint32_t kCentred = kWsTransparent, kLeft = kWsTransparent | 0x20, kRight = kWsTransparent | 0x40;
+constexpr uint32_t kTeamOfTheMonthScreenCentred = kWsTransparent, kTeamOfTheMonthScreenLeft = kWsTransparent | 0x20, kTeamOfTheMonthScreenRight = kWsTransparent | 0x40;
 
 // A place of the eleven: the name and club labels and the shirt.
 struct Place {
@@ -74,26 +72,26 @@ std::vector<CPaintedText> CPlayerInfoPanel::Texts() const
     if (!player)
         return out;
     const CPlayer& p = *player;
-    out.emplace_back().Set(UpperName(p.firstName ? p.firstName : "").c_str(), CRectangulo(5, 0, 160, 18), kLeft,
+    out.emplace_back().Set(UpperName(p.firstName ? p.firstName : "").c_str(), CRectangulo(5, 0, 160, 18), kTeamOfTheMonthScreenLeft,
                            kYellow);
-    out.emplace_back().Set(gTeamTable.GetTeamName(p.teamId), CRectangulo(120, 0, 230, 18), kRight, kWhite);
+    out.emplace_back().Set(gTeamTable.GetTeamName(p.teamId), CRectangulo(120, 0, 230, 18), kTeamOfTheMonthScreenRight, kWhite);
     const uint32_t values[8] = {p.byteC,          p.attributes[AttrSpeed], p.attributes[AttrStamina],
                                 p.attributes[AttrAggression], p.attributes[AttrQuality], p.GetMorale(),
                                 p.fitness,        p.SumFirstFourAttributes() / 4};
     for (int c = 0; c < 8; ++c) {
         const Column& col = kColumns[c];
-        out.emplace_back().Set(col.label, CRectangulo(col.left, 19, col.right, 36), kCentred, kWhite);
+        out.emplace_back().Set(col.label, CRectangulo(col.left, 19, col.right, 36), kTeamOfTheMonthScreenCentred, kWhite);
         char number[16];
         std::snprintf(number, sizeof number, "%u", values[c]);
         const CColor colour = c == 0 ? kEnergy : c == 7 ? kAverage : kBlack;
-        out.emplace_back().Set(number, CRectangulo(col.left, 41, col.right, 58), kCentred, colour);
+        out.emplace_back().Set(number, CRectangulo(col.left, 41, col.right, 58), kTeamOfTheMonthScreenCentred, colour);
     }
-    out.emplace_back().Set("ROL.", CRectangulo(167, 19, 194, 36), kCentred, kWhite);
-    out.emplace_back().Set("POS", CRectangulo(189, 19, 237, 36), kCentred, kWhite);
-    out.emplace_back().Set(kPositionGroupNames[p.positionGroup & 3], CRectangulo(189, 41, 237, 58), kCentred,
+    out.emplace_back().Set("ROL.", CRectangulo(167, 19, 194, 36), kTeamOfTheMonthScreenCentred, kWhite);
+    out.emplace_back().Set("POS", CRectangulo(189, 19, 237, 36), kTeamOfTheMonthScreenCentred, kWhite);
+    out.emplace_back().Set(kPositionGroupNames[p.positionGroup & 3], CRectangulo(189, 41, 237, 58), kTeamOfTheMonthScreenCentred,
                            kBlack);
-    out.emplace_back().Set("NATIONALITY:", CRectangulo(5, 59, 88, 76), kLeft, kBlack);
-    out.emplace_back().Set(gCountryTable.GetName(p.nationality), CRectangulo(108, 59, 228, 76), kLeft, kCountry);
+    out.emplace_back().Set("NATIONALITY:", CRectangulo(5, 59, 88, 76), kTeamOfTheMonthScreenLeft, kBlack);
+    out.emplace_back().Set(gCountryTable.GetName(p.nationality), CRectangulo(108, 59, 228, 76), kTeamOfTheMonthScreenLeft, kCountry);
     return out;
 }
 
@@ -185,3 +183,5 @@ int CTeamOfTheMonthScreen::OnShirtMouseIn(CPxlWindow& shirt)
     playerPanel.Invalidate(false);
     return 1;
 }
+
+#undef EQUIPOMES

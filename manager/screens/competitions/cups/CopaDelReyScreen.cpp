@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/spain_france_germany/spain/CopaDelRey.h"
 #include "manager/screens/competitions/cups/CupViewParts.h"
 #include "pxlkit/core/NewOrThrow.h"
 
 namespace {
 
-constexpr uint32_t kCopaId = 3000;
 constexpr int32_t kFinalRound = 7;
 const CCupStrip kStrip = {kCopaId, "COPA DEL REY", CColor(200, 220, 240), true, CPunto(0, 0)};
 constexpr const char* kRoundNames[kFinalRound] = {"1st Round",   "2nd Round",  "3rd Round", "4th Round",

@@ -7,6 +7,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Stadium.h"
 #include "manager/screens/competitions/cups/FinalPieces.h"
+#include "manager/screens/competitions/widgets/PaintedText.h"
 #include "manager/screens/competitions/widgets/SelectorBars.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/gui/MainWindow.h"
@@ -14,14 +15,9 @@
 
 namespace {
 
-const CColor kUnset(kUnsetColour);
-const CColor kBlack(0, 0, 0);
-const CColor kWhite(255, 255, 255);
 constexpr int kDisabledState = 4;
 constexpr uint8_t kOpeningEffect = 4;
 
-
-CRectangulo At(int x, int y, int w, int h) { return CRectangulo(x, y, x + w, y + h); }
 
 } // namespace
 
@@ -51,19 +47,19 @@ bool CCupRoundDialog::Create(CPxlWindow* parent, int x, int y, CCupRoundScreen* 
 {
     // The arrows work from the start, also when a later window is refused.
     screen = owner;
-    if (!CPxlDialog::Create(parent, At(x, y, 534, 19), "", kWsTransparent, 0, kUnset, kUnset))
+    if (!CPxlDialog::Create(parent, SizedRect(x, y, 534, 19), "", kWsTransparent, 0, kUnset, kUnset))
         return false;
-    if (!title.Create(this, At(0, 3, 236, 13), strip_.title, kWsTransparent, 0, strip_.titleColour, kUnset))
+    if (!title.Create(this, SizedRect(0, 3, 236, 13), strip_.title, kWsTransparent, 0, strip_.titleColour, kUnset))
         return false;
-    if (!caption.Create(this, At(254, 3, 95, 13), "", kWsTransparent, 0, kUnset, kUnset))
+    if (!caption.Create(this, SizedRect(254, 3, 95, 13), "", kWsTransparent, 0, kUnset, kUnset))
         return false;
     title.SetFont("helneb11");
     caption.SetFont("helcb11");
     caption.SetMargin(0);
     title.SetAntiAlias(true);
-    if (!prevArrow.Create(this, At(259, 1, 19, 19), "", kWsTransparent, kPrevId, kUnset, kUnset))
+    if (!prevArrow.Create(this, SizedRect(259, 1, 19, 19), "", kWsTransparent, kPrevId, kUnset, kUnset))
         return false;
-    if (!nextArrow.Create(this, At(327, 1, 19, 19), "", kWsTransparent, kNextId, kUnset, kUnset))
+    if (!nextArrow.Create(this, SizedRect(327, 1, 19, 19), "", kWsTransparent, kNextId, kUnset, kUnset))
         return false;
     LoadRoundBarPicture(prevOff, "fle_izq_off.bmp");
     LoadRoundBarPicture(prevOn, "fle_izq_on.bmp");
@@ -101,8 +97,8 @@ bool CCupRoundDialog::CreateEmblem(CPxlWindow* parent, int x, int y)
 
 void CCupRoundDialog::MoveTo(int x, int y)
 {
-    CPxlDialog::Move(At(x, y, Width(), Height()), 1);
-    emblem.Move(At(x - 10, y - 14, emblem.picture.Width(), emblem.picture.Height()), 1);
+    CPxlDialog::Move(SizedRect(x, y, Width(), Height()), 1);
+    emblem.Move(SizedRect(x - 10, y - 14, emblem.picture.Width(), emblem.picture.Height()), 1);
     emblem.Invalidate(false);
 }
 

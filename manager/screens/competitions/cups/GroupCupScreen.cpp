@@ -8,14 +8,13 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CupGroupList.h"
 #include "manager/competitions/engine/MatchRecord.h"
+#include "manager/screens/competitions/widgets/PaintedText.h"
 #include "manager/screens/competitions/widgets/SelectorBars.h"
 #include "pxlkit/gui/MainWindow.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
-const CColor kUnset(kUnsetColour);
-const CColor kWhite(255, 255, 255);
 const CColor kGreyLetter(179, 179, 179);
 constexpr int kDisabledState = 4;
 constexpr uint16_t kDisabledArrowFactor = 128;
@@ -26,9 +25,6 @@ constexpr const char* kGroupBackground =
     "Graficos\\comps\\resultados copa de europa\\liguilla1\\fondo_liguilla1y2.jpg";
 constexpr int kTableTops[CGroupCupScreen::kTables] = {139, 250, 360, 471};
 constexpr int kLineTops[CGroupCupScreen::kLines] = {139, 195, 251, 307, 362, 417, 472, 527};
-
-CRectangulo At(int x, int y, int w, int h) { return CRectangulo(x, y, x + w, y + h); }
-CRectangulo At(CPunto p, int w, int h) { return At(p.x, p.y, w, h); }
 
 void SetOpeningEffect()
 {
@@ -48,7 +44,7 @@ CGroupCupScreen* CGroupCupDialog::GroupScreen() const { return static_cast<CGrou
 
 bool CGroupCupDialog::CreateStrip(CPxlWindow* parent, int x, int y, CCupRoundScreen* owner)
 {
-    if (!CPxlDialog::Create(parent, At(x, y, 534, 19), "", kWsTransparent, 0, kUnset, kUnset))
+    if (!CPxlDialog::Create(parent, SizedRect(x, y, 534, 19), "", kWsTransparent, 0, kUnset, kUnset))
         return false;
     shownRound = 7;
     screen = owner;
@@ -87,15 +83,15 @@ bool CGroupCupDialog::LayOut(const CGroupCupBar& layout, CPxlSurface& picture, C
     // A window created again is closed first and loses its disables; the
     // caller then sets the arrows' states.
     const CCupStrip& strip = values_.strip;
-    if (!title.Create(this, At(0, 3, 236, 13), strip.title, kWsTransparent, 0, strip.titleColour, kUnset))
+    if (!title.Create(this, SizedRect(0, 3, 236, 13), strip.title, kWsTransparent, 0, strip.titleColour, kUnset))
         return false;
     title.SetFont("helneb11");
     title.SetAntiAlias(true);
-    if (!caption.Create(this, At(layout.roundCaption, 95, 13), "", kWsTransparent, 0, kUnset, kUnset))
+    if (!caption.Create(this, SizedRect(layout.roundCaption, 95, 13), "", kWsTransparent, 0, kUnset, kUnset))
         return false;
     caption.SetFont("helcb11");
     caption.SetMargin(0);
-    if (!matchdayCaption.Create(this, At(layout.matchdayCaption, 95, 13), "", kWsTransparent, 0, kUnset, kUnset))
+    if (!matchdayCaption.Create(this, SizedRect(layout.matchdayCaption, 95, 13), "", kWsTransparent, 0, kUnset, kUnset))
         return false;
     matchdayCaption.SetFont("helcb11");
     struct Arrow {
@@ -308,10 +304,10 @@ void CGroupCupScreen::CreateSwitch()
         const int y = letters_.top + letters_.step * k;
         const char first[2] = {static_cast<char>('A' + k), 0};
         const char second[2] = {static_cast<char>('E' + k), 0};
-        letters[k].Create(&groupSwitch, At(letters_.firstColumn, y, 23, 22), first, kWsTransparent, 0, kWhite,
+        letters[k].Create(&groupSwitch, SizedRect(letters_.firstColumn, y, 23, 22), first, kWsTransparent, 0, kWhite,
                           kUnset);
         letters[k].SetFont(letters_.shownFont);
-        letters[4 + k].Create(&groupSwitch, At(29, y, 23, 22), second, kWsTransparent, 0, kGreyLetter, kUnset);
+        letters[4 + k].Create(&groupSwitch, SizedRect(29, y, 23, 22), second, kWsTransparent, 0, kGreyLetter, kUnset);
         letters[4 + k].SetFont("helcb11");
     }
 }

@@ -3,6 +3,7 @@
 #include "manager/competitions/europe_special/InterClubCup.h"
 #include "manager/database/Stadium.h"
 #include "manager/screens/competitions/cups/CupViewParts.h"
+#include "manager/screens/competitions/widgets/PaintedText.h"
 #include "pxlkit/core/NewOrThrow.h"
 
 namespace {
@@ -14,8 +15,7 @@ const CCupStrip kStrip = {kInterClubId, "Inter Club", CColor(200, 220, 240), fal
 constexpr const char* kRoundNames[kInterClubRounds] = {"1st Round", "1st Round", "2nd Round", "3rd Round", "Final"};
 constexpr const char* kBracketBackground = "Graficos\\comps\\resultados intertoto\\fondo_semifinales.jpg";
 constexpr const char* kFinalsBackground = "Graficos\\comps\\resultados intertoto\\fondo_intertoto_finales.jpg";
-const CPunto kViewStrip(55, 85);
-const CColor kUnset(kUnsetColour);
+const CPunto kInterClubScreenViewStrip(55, 85);
 
 constexpr int kListBottoms[3] = {493, 426, 362};
 
@@ -139,7 +139,7 @@ void CInterClubScreen::BuildView(int32_t round)
 
 void CInterClubScreen::BuildTieListView(int32_t round)
 {
-    OpenView(kCupTieListBackground, kViewStrip);
+    OpenView(kCupTieListBackground, kInterClubScreenViewStrip);
     ShowRoundHeader(CRectangulo(0, 150, 472, 169), 0);
     const int ties = TiesOf(round);
     const CLista<CMatchRecord>& list = Cup()->stageMatches[round];
@@ -149,7 +149,7 @@ void CInterClubScreen::BuildTieListView(int32_t round)
 
 void CInterClubScreen::BuildBracketView(int32_t)
 {
-    OpenView(kBracketBackground, kViewStrip);
+    OpenView(kBracketBackground, kInterClubScreenViewStrip);
     ShowRoundHeader(CRectangulo(6, 140, 494, 159), 3);
     CSixTieBracket& six = SixTies();
     if (!six.Create(parent, CPunto(6, 157), highlightTeam, false, false))
@@ -172,7 +172,7 @@ void CInterClubScreen::ShowFinalTie(CCupTieLabels& box, CPunto at, const CMatchR
 void CInterClubScreen::BuildOwnView(int32_t)
 {
     const CInterClubCup& cup = *Cup();
-    dialog->MoveTo(kViewStrip.x, kViewStrip.y);
+    dialog->MoveTo(kInterClubScreenViewStrip.x, kInterClubScreenViewStrip.y);
     SetBackground(kFinalsBackground);
     const struct {
         const char* text;

@@ -5,17 +5,17 @@
 
 namespace {
 
-constexpr int32_t kFinalRound = CItalianCup::kFinal;
-constexpr const char* kRoundNames[kFinalRound + 1] = {"1/8 Final",   "1st Round",  "2nd Round",
+constexpr int32_t kItalianCupScreenFinalRound = CItalianCup::kFinal;
+constexpr const char* kItalianCupScreenRoundNames[kItalianCupScreenFinalRound + 1] = {"1/8 Final",   "1st Round",  "2nd Round",
                                                       "Qtr. Finals", "Semifinals", "Final"};
 
-constexpr ECupView kViews[kFinalRound + 1] = {ECupView::None,     ECupView::TieList,    ECupView::TieList,
+constexpr ECupView kViews[kItalianCupScreenFinalRound + 1] = {ECupView::None,     ECupView::TieList,    ECupView::TieList,
                                               ECupView::TieBoxes, ECupView::SemiFinals, ECupView::Final};
 
-const CGroupCupStrip kStrip = {
+const CGroupCupStrip kItalianCupScreenStrip = {
     {kItalianCupId, "ITALIAN CUP", CColor(255, 255, 255), false, CPunto(31, 88)},
-    kRoundNames,
-    kFinalRound,
+    kItalianCupScreenRoundNames,
+    kItalianCupScreenFinalRound,
     CCupRoundDialog::kPrevId,
     CCupRoundDialog::kNextId,
     CItalianCupRoundDialog::kPrevMatchdayId,
@@ -29,7 +29,7 @@ const CGroupCupStrip kStrip = {
 
 const CGroupLetters kLetters = {1, 18, 123, "helcb11"};
 
-CItalianCup* AsCup(CCompetition* competition) { return dynamic_cast<CItalianCup*>(competition); }
+CItalianCup* AsItalianCup(CCompetition* competition) { return dynamic_cast<CItalianCup*>(competition); }
 
 } // namespace
 
@@ -43,12 +43,12 @@ const PXLW_MSGENTRY CItalianCupRoundDialog::pxlwMsgEntry[] = {
 const PXLW_MSGMAP CItalianCupRoundDialog::pxlwMsgMap = {&CCupRoundDialog::pxlwMsgMap,
                                                          CItalianCupRoundDialog::pxlwMsgEntry};
 
-CItalianCupRoundDialog::CItalianCupRoundDialog() : CGroupCupDialog(kStrip) {}
+CItalianCupRoundDialog::CItalianCupRoundDialog() : CGroupCupDialog(kItalianCupScreenStrip) {}
 
 void CItalianCupRoundDialog::SetRound(int32_t round)
 {
     if (round == CItalianCup::kFinished)
-        round = kFinalRound;
+        round = kItalianCupScreenFinalRound;
     shownRound = round;
     const CGroupCupScreen* owner = GroupScreen();
     const int32_t last = owner ? owner->CurrentRound() : CItalianCup::kNotStarted;
@@ -57,7 +57,7 @@ void CItalianCupRoundDialog::SetRound(int32_t round)
 
 void CItalianCupRoundDialog::StepBack()
 {
-    if (shownRound >= 1 && shownRound <= kFinalRound)
+    if (shownRound >= 1 && shownRound <= kItalianCupScreenFinalRound)
         SetRound(shownRound - 1);
 }
 
@@ -66,9 +66,9 @@ void CItalianCupRoundDialog::StepForward()
     if (shownRound >= 0 && shownRound <= 3) {
         SetRound(shownRound + 1);
     } else if (shownRound == 4) {
-        SetRound(kFinalRound);
+        SetRound(kItalianCupScreenFinalRound);
         nextArrow.EnableIfNecessary(false);
-    } else if (shownRound == kFinalRound) {
+    } else if (shownRound == kItalianCupScreenFinalRound) {
         nextArrow.EnableIfNecessary(false);
     }
 }
@@ -79,11 +79,11 @@ CItalianCupScreen::CItalianCupScreen() : CGroupCupScreen(NewOrThrow<CItalianCupR
 
 bool CItalianCupScreen::IsAvailable(uintptr_t, CCompetition* competition)
 {
-    const CItalianCup* cup = AsCup(competition);
+    const CItalianCup* cup = AsItalianCup(competition);
     return cup && cup->GetLastDrawnRound() != CItalianCup::kNotStarted;
 }
 
-CItalianCup* CItalianCupScreen::Cup() const { return AsCup(competition); }
+CItalianCup* CItalianCupScreen::Cup() const { return AsItalianCup(competition); }
 
 int32_t CItalianCupScreen::CurrentRound() const
 {
@@ -94,7 +94,7 @@ int32_t CItalianCupScreen::CurrentRound() const
 bool CItalianCupScreen::Reached(int32_t round) const
 {
     const int32_t last = CurrentRound();
-    return Cup() && round >= 0 && round <= kFinalRound && round <= last && last <= CItalianCup::kFinished;
+    return Cup() && round >= 0 && round <= kItalianCupScreenFinalRound && round <= last && last <= CItalianCup::kFinished;
 }
 
 const CCupGroups* CItalianCupScreen::GroupsOf(int32_t round) const

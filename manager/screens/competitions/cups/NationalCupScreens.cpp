@@ -21,7 +21,7 @@ struct CNationalCupLayout {
 
 namespace {
 
-constexpr int32_t kFinalRound = 5;
+constexpr int32_t kNationalCupScreensFinalRound = 5;
 constexpr int32_t kNothingDrawn = static_cast<int32_t>(CNationalCup::kNothingDrawn);
 constexpr int32_t kFinalPlayed = static_cast<int32_t>(CNationalCup::kFinalPlayed);
 const CPunto kStripAt(65, 116);
@@ -49,7 +49,7 @@ const CNationalCupLayout kGermanCup = {
     true,
 };
 
-constexpr const char* kRoundNames[kFinalRound] = {"1st Round", "2nd Round", "Qtr. Finals", "Semifinals", "Final"};
+constexpr const char* kNationalCupScreensRoundNames[kNationalCupScreensFinalRound] = {"1st Round", "2nd Round", "Qtr. Finals", "Semifinals", "Final"};
 constexpr uint16_t kTrophyMode = 0x40;
 const CPunto kFirstQualifierAt(103, 340), kSecondQualifierAt(103, 429);
 
@@ -91,24 +91,24 @@ void CNationalCupDialog::SetRound(int32_t round)
     nextArrow.EnableIfNecessary(true);
     const int32_t current = screen ? screen->CurrentRound() : kNothingDrawn;
     if (round == kFinalPlayed)
-        round = kFinalRound;
+        round = kNationalCupScreensFinalRound;
     shownRound = round;
-    if (round < 1 || round > kFinalRound) {
+    if (round < 1 || round > kNationalCupScreensFinalRound) {
         caption.SetText("ERROR", false);
         return;
     }
-    caption.SetText(kRoundNames[round - 1], false);
+    caption.SetText(kNationalCupScreensRoundNames[round - 1], false);
     if (screen)
         screen->ShowRound(round);
     if (round == 1)
         prevArrow.EnableIfNecessary(false);
-    if (round == kFinalRound || round >= current)
+    if (round == kNationalCupScreensFinalRound || round >= current)
         nextArrow.EnableIfNecessary(false);
 }
 
 void CNationalCupDialog::StepBack()
 {
-    if (shownRound >= 2 && shownRound <= kFinalRound)
+    if (shownRound >= 2 && shownRound <= kNationalCupScreensFinalRound)
         SetRound(shownRound - 1);
     else if (shownRound == 1)
         prevArrow.EnableIfNecessary(false);
@@ -116,9 +116,9 @@ void CNationalCupDialog::StepBack()
 
 void CNationalCupDialog::StepForward()
 {
-    if (shownRound >= 1 && shownRound < kFinalRound)
+    if (shownRound >= 1 && shownRound < kNationalCupScreensFinalRound)
         SetRound(shownRound + 1);
-    else if (shownRound == kFinalRound)
+    else if (shownRound == kNationalCupScreensFinalRound)
         nextArrow.EnableIfNecessary(false);
 }
 
@@ -145,22 +145,22 @@ int32_t CNationalCupScreen::CurrentRound() const
 
 ECupView CNationalCupScreen::ViewOf(int32_t round) const
 {
-    static constexpr ECupView kViews[kFinalRound] = {ECupView::TieList, ECupView::Bracket, ECupView::TieBoxes,
+    static constexpr ECupView kViews[kNationalCupScreensFinalRound] = {ECupView::TieList, ECupView::Bracket, ECupView::TieBoxes,
                                                      ECupView::SemiFinals, ECupView::Final};
-    return round >= 1 && round <= kFinalRound ? kViews[round - 1] : ECupView::None;
+    return round >= 1 && round <= kNationalCupScreensFinalRound ? kViews[round - 1] : ECupView::None;
 }
 
 void CNationalCupScreen::BuildView(int32_t round)
 {
     const CNationalCup* cup = Cup();
     const int32_t current = CurrentRound();
-    if (!cup || round < 1 || round > kFinalRound || current < round || current > kFinalPlayed)
+    if (!cup || round < 1 || round > kNationalCupScreensFinalRound || current < round || current > kFinalPlayed)
         return;
     struct RoundView {
         const char* background;
         void (CNationalCupScreen::*build)(const CNationalCup&);
     };
-    static constexpr RoundView kRounds[kFinalRound] = {
+    static constexpr RoundView kRounds[kNationalCupScreensFinalRound] = {
         {kCupTieListBackground, &CNationalCupScreen::BuildTieList},
         {kCupBracketBackground, &CNationalCupScreen::BuildBracket},
         {kCupQuarterBackground, &CNationalCupScreen::BuildQuarterFinals},

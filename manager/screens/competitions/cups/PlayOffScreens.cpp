@@ -20,8 +20,8 @@ struct CPlayOffInstance {
 
 namespace {
 
-const CPunto kStripAt(65, 85);
-const CPunto kViewStrip(20, 110);
+const CPunto kPlayOffScreensStripAt(65, 85);
+const CPunto kPlayOffScreensViewStrip(20, 110);
 
 template <class Division> bool ReadEnglish(CCompetition* league, CPlayOffData& out)
 {
@@ -160,7 +160,7 @@ void CPlayOffRoundDialog::StepForward()
 // ---- the screen object ------------------------------------------------------------------
 
 CPlayOffScreen::CPlayOffScreen(const CPlayOffInstance& instance)
-    : CCupRoundScreen(NewOrThrow<CPlayOffRoundDialog>(instance), 0, kStripAt), instance_(instance)
+    : CCupRoundScreen(NewOrThrow<CPlayOffRoundDialog>(instance), 0, kPlayOffScreensStripAt), instance_(instance)
 {
 }
 
@@ -200,7 +200,7 @@ void CPlayOffScreen::BuildView(int32_t round)
 
 void CPlayOffScreen::BuildSemiFinals(const CPlayOffData& data)
 {
-    dialog->MoveTo(kViewStrip.x, kViewStrip.y);
+    dialog->MoveTo(kPlayOffScreensViewStrip.x, kPlayOffScreensViewStrip.y);
     SetBackground(kCupSemiBackground);
     const CMatchRecord* firsts[2] = {};
     const CMatchRecord* seconds[2] = {};
@@ -220,7 +220,7 @@ void CPlayOffScreen::BuildSemiFinals(const CPlayOffData& data)
 void CPlayOffScreen::BuildFinal(const CPlayOffData& data)
 {
     SetBackground(kCupFinalBackground);
-    dialog->MoveTo(kViewStrip.x, kViewStrip.y);
+    dialog->MoveTo(kPlayOffScreensViewStrip.x, kPlayOffScreensViewStrip.y);
     winnerBox.Create(parent, CPunto(22, 424), data.final ? FinalWinner(*data.final) : 0, kStripTitle, false);
     ShowTrophy(competition->GetBadgeBigPath(0), 0x40);
     if (data.final)

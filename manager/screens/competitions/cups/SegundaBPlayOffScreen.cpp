@@ -8,20 +8,18 @@
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/StandingsTable.h"
 #include "manager/competitions/spain_france_germany/spain/SegundaDivisionB.h"
+#include "manager/screens/competitions/widgets/PaintedText.h"
 #include "manager/screens/competitions/widgets/SelectorBars.h"
 #include "pxlkit/gui/MainWindow.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
-const CColor kUnset(kUnsetColour);
-constexpr int kDisabledState = 4;
-constexpr uint8_t kOpeningEffect = 4;
+constexpr int kSegundaBPlayOffScreenDisabledState = 4;
+constexpr uint8_t kSegundaBPlayOffScreenOpeningEffect = 4;
 constexpr int kDays = CSegundaDivisionB::kPlayOffDays;
 constexpr int kPerDay = CSegundaDivisionB::kPlayOffMatches;
 constexpr const char* kBackground = "Graficos\\comps\\resultados copa de europa\\liguilla1\\fondo_liguilla1y2.jpg";
-
-CRectangulo At(int x, int y, int w, int h) { return CRectangulo(x, y, x + w, y + h); }
 
 // The club's order key: the one of its own league group's order list.
 uint16_t OrderKey(const CSegundaDivisionB& league, uint16_t team)
@@ -49,20 +47,20 @@ const PXLW_MSGMAP CSegundaBPlayOffDialog::pxlwMsgMap = {&CPxlDialog::pxlwMsgMap,
 
 bool CSegundaBPlayOffDialog::Create(CPxlWindow* parent, int x, int y, CSegundaBPlayOffScreen* owner)
 {
-    if (!CPxlDialog::Create(parent, At(x, y, 592, 19), "", kWsTransparent, 0, kUnset, kUnset))
+    if (!CPxlDialog::Create(parent, SizedRect(x, y, 592, 19), "", kWsTransparent, 0, kUnset, kUnset))
         return false;
-    if (!title.Create(this, At(24, 3, 266, 13), "Segunda Division B - Play-offs", kWsTransparent, 0,
+    if (!title.Create(this, SizedRect(24, 3, 266, 13), "Segunda Division B - Play-offs", kWsTransparent, 0,
                       CColor(255, 255, 255), kUnset))
         return false;
     title.SetFont("helneb11");
     title.SetAntiAlias(true);
-    if (!caption.Create(this, At(284, 3, 95, 13), "", kWsTransparent, 0, kUnset, kUnset))
+    if (!caption.Create(this, SizedRect(284, 3, 95, 13), "", kWsTransparent, 0, kUnset, kUnset))
         return false;
     caption.SetFont("helcb11");
     caption.SetAntiAlias(true);
-    if (!prevArrow.Create(this, At(288, 0, 19, 19), "", kWsTransparent, kPrevId, kUnset, kUnset))
+    if (!prevArrow.Create(this, SizedRect(288, 0, 19, 19), "", kWsTransparent, kPrevId, kUnset, kUnset))
         return false;
-    if (!nextArrow.Create(this, At(359, 0, 19, 19), "", kWsTransparent, kNextId, kUnset, kUnset))
+    if (!nextArrow.Create(this, SizedRect(359, 0, 19, 19), "", kWsTransparent, kNextId, kUnset, kUnset))
         return false;
     LoadRoundBarPicture(prevOff, "fle_izq_off.bmp");
     LoadRoundBarPicture(prevOn, "fle_izq_on.bmp");
@@ -75,8 +73,8 @@ bool CSegundaBPlayOffDialog::Create(CPxlWindow* parent, int x, int y, CSegundaBP
     LoadRoundBarPicture(bar, "barra_arriba.bmp");
     LoadRoundBarMask(barMask, "barra_arriba_alpha.bmp");
     // Disabled arrows show at half strength.
-    prevArrow.SetTranspFactor(128, kDisabledState);
-    nextArrow.SetTranspFactor(128, kDisabledState);
+    prevArrow.SetTranspFactor(128, kSegundaBPlayOffScreenDisabledState);
+    nextArrow.SetTranspFactor(128, kSegundaBPlayOffScreenDisabledState);
     prevArrow.SetImage(prevOff, prevOffMask, 0, 0, 50, 0);
     prevArrow.SetImage(prevOn, prevOnMask, 1, 0, 50, 0);
     nextArrow.SetImage(nextOff, nextOffMask, 0, 0, 50, 0);
@@ -110,7 +108,7 @@ int CSegundaBPlayOffDialog::OnPrevRound(CPxlWindow&)
     prevArrow.EnableIfNecessary(shownRound != 1);
     nextArrow.EnableIfNecessary(shownRound != kDays);
     if (CPxlMainWindow::pMainWnd)
-        CPxlMainWindow::pMainWnd->SetOpenMode(kOpeningEffect);
+        CPxlMainWindow::pMainWnd->SetOpenMode(kSegundaBPlayOffScreenOpeningEffect);
     return 1;
 }
 
@@ -122,7 +120,7 @@ int CSegundaBPlayOffDialog::OnNextRound(CPxlWindow&)
     prevArrow.EnableIfNecessary(shownRound != 1);
     nextArrow.EnableIfNecessary(shownRound != last);
     if (CPxlMainWindow::pMainWnd)
-        CPxlMainWindow::pMainWnd->SetOpenMode(kOpeningEffect);
+        CPxlMainWindow::pMainWnd->SetOpenMode(kSegundaBPlayOffScreenOpeningEffect);
     return 1;
 }
 

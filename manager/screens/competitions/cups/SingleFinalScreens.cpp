@@ -11,15 +11,15 @@
 #include "manager/database/Stadium.h"
 #include "manager/screens/competitions/cups/CupRoundScreen.h"
 #include "manager/screens/competitions/cups/FinalPieces.h"
+#include "manager/screens/competitions/widgets/PaintedText.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/gui/Dialog.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
-const CColor kUnset(kUnsetColour);
-const CColor kPale(200, 220, 240);
-constexpr uint16_t kTrophyMode = 0x40;
+const CColor kSingleFinalScreensPale(200, 220, 240);
+constexpr uint16_t kSingleFinalScreensTrophyMode = 0x40;
 constexpr const char* kBar = "Graficos\\comps\\resultados copa intercontinental\\barra.bmp";
 constexpr const char* kBarMask = "Graficos\\comps\\resultados copa intercontinental\\barra_alpha.bmp";
 constexpr const char* kSpanishEmblem = "Graficos\\copas\\resultado_competiciones\\r_super_copa spana.bmp";
@@ -30,12 +30,10 @@ const CSingleFinalLayout kLayouts[] = {
     {4002, "ITALIAN SUPERCUP", false, kUnset, false, "Graficos\\copas\\r_supercopa_italia.bmp", CPunto(39, 80),
      CPunto(22, 424), true},
     // "’" is byte 0x92 of the system's code page.
-    {4003, "Champion\x92s trophy", false, kPale, false, nullptr, CPunto(30, 90), CPunto(22, 424), false},
-    {5003, "VALDORIA SUPER TROPHY", false, kPale, true, nullptr, CPunto(30, 90), CPunto(22, 424), false},
+    {4003, "Champion\x92s trophy", false, kSingleFinalScreensPale, false, nullptr, CPunto(30, 90), CPunto(22, 424), false},
+    {5003, "VALDORIA SUPER TROPHY", false, kSingleFinalScreensPale, true, nullptr, CPunto(30, 90), CPunto(22, 424), false},
     {6001, "WORLD CHALLENGE SHIELD", false, kUnset, false, nullptr, CPunto(30, 90), CPunto(22, 424), false},
 };
-
-CRectangulo At(int x, int y, int w, int h) { return CRectangulo(x, y, x + w, y + h); }
 
 // The results picture of the competition registered under that id.
 const char* EmblemOf(uint32_t id)
@@ -78,19 +76,19 @@ void CFinalScreenBase::CreateBar()
 {
     barPicture.Create(kBar, 0, kUnsetColour, PxlGetDepth());
     barMask.CreateAlpha(kBarMask, 0, kUnsetColour);
-    bar.Create(parent, At(39, 89, 532, 19), "", kWsTransparent, 0, kUnset, kUnset);
+    bar.Create(parent, SizedRect(39, 89, 532, 19), "", kWsTransparent, 0, kUnset, kUnset);
     bar.SetImage(barPicture, barMask, 0, 0, 50, 0);
 }
 
 void CFinalScreenBase::CreateBarCaption(const char* text, CColor colour)
 {
-    caption.Create(&bar, At(2, 2, 223, 15), text, kWsTransparent, 0, colour, kUnset);
+    caption.Create(&bar, SizedRect(2, 2, 223, 15), text, kWsTransparent, 0, colour, kUnset);
     caption.SetFont("helneb11");
 }
 
 void CFinalScreenBase::ShowTrophy(uint32_t competitionId, bool shadow)
 {
-    ShowBigTrophy(parent, trophyWindow, trophyPicture, competitionId, kTrophyMode);
+    ShowBigTrophy(parent, trophyWindow, trophyPicture, competitionId, kSingleFinalScreensTrophyMode);
     if (shadow) {
         trophyWindow.SetStepShadow(16);
         trophyWindow.SetMaxShadow(128);
@@ -102,7 +100,7 @@ void CFinalScreenBase::ShowTrophy(uint32_t competitionId, bool shadow)
 void CSingleFinalScreen::ShowWinner(const CMatchRecord* final)
 {
     const bool played = final && final->played;
-    winnerBox.Create(parent, layout_.winnerAt, played ? competition->GetChampion() : 0, kPale,
+    winnerBox.Create(parent, layout_.winnerAt, played ? competition->GetChampion() : 0, kSingleFinalScreensPale,
                      played && final->shootoutTaken);
 }
 
@@ -113,7 +111,7 @@ bool CSingleFinalScreen::Show(CPxlDialog* host, CCompetition* shown, uint16_t gr
     if (layout_.captionBesideBar) {
         CreateBar();
         bar.MoveToBottom(true);
-        caption.Create(host, At(79, 89, 146, 19), layout_.caption, kWsTransparent, 0, layout_.captionColour, kUnset);
+        caption.Create(host, SizedRect(79, 89, 146, 19), layout_.caption, kWsTransparent, 0, layout_.captionColour, kUnset);
         caption.MoveToTop(true);
         caption.SetFont("helneb11");
         SetHostBackground(host, kCupFinalBackground);
@@ -143,7 +141,7 @@ bool CSpanishSupercupScreen::Show(CPxlDialog* host, CCompetition* shown, uint16_
     Keep(host, shown, group, club);
     SetHostBackground(host, kCupTwoMatchFinalBackground);
     CreateBar();
-    CreateBarCaption("SPANISH SUPERCUP", kPale);
+    CreateBarCaption("SPANISH SUPERCUP", kSingleFinalScreensPale);
     caption.SetAntiAlias(true);
     if (!emblem->CreateCentered(host, 30, 90, kSpanishEmblem))
         return false;
@@ -152,7 +150,7 @@ bool CSpanishSupercupScreen::Show(CPxlDialog* host, CCompetition* shown, uint16_
     const bool decided = legs[0] && legs[1] && legs[0]->played && legs[1]->played;
     // The second leg carries the first's goals: its winner is the tie's,
     // shootout or not.
-    winnerBox.Create(host, CPunto(22, 424), decided ? shown->GetChampion() : 0, kPale, false);
+    winnerBox.Create(host, CPunto(22, 424), decided ? shown->GetChampion() : 0, kSingleFinalScreensPale, false);
     ShowTrophy(kSpanishSupercupId, true);
     const CPunto places[2] = {CPunto(269, 143), CPunto(303, 293)};
     const char* captions[2] = {"1ST LEG", "2ND LEG"};

@@ -6,17 +6,17 @@
 namespace {
 
 constexpr uint32_t kCupId = 5002;
-constexpr int32_t kFinalRound = 6;
-constexpr const char* kRoundNames[kFinalRound + 1] = {"1st Round",   "2nd Round",  "Grp.Stage", "2nd Grp.Stg.",
+constexpr int32_t kValdoriaCupScreenFinalRound = 6;
+constexpr const char* kValdoriaCupScreenRoundNames[kValdoriaCupScreenFinalRound + 1] = {"1st Round",   "2nd Round",  "Grp.Stage", "2nd Grp.Stg.",
                                                       "Qtr. Finals", "Semifinals", "Final"};
 
-constexpr ECupView kViews[kFinalRound + 1] = {ECupView::TieList,  ECupView::TieList,    ECupView::None, ECupView::None,
+constexpr ECupView kValdoriaCupScreenViews[kValdoriaCupScreenFinalRound + 1] = {ECupView::TieList,  ECupView::TieList,    ECupView::None, ECupView::None,
                                               ECupView::TieBoxes, ECupView::SemiFinals, ECupView::Final};
 
-const CGroupCupStrip kStrip = {
+const CGroupCupStrip kValdoriaCupScreenStrip = {
     {kCupId, "VALDORIA CUP", CColor(200, 220, 240), false, CPunto(30, 90)},
-    kRoundNames,
-    kFinalRound,
+    kValdoriaCupScreenRoundNames,
+    kValdoriaCupScreenFinalRound,
     CValdoriaCupDialog::kPrevRoundId,
     CValdoriaCupDialog::kNextRoundId,
     CValdoriaCupDialog::kPrevMatchdayId,
@@ -28,9 +28,9 @@ const CGroupCupStrip kStrip = {
      false},
 };
 
-const CGroupLetters kLetters = {2, 24, 121, "helncb18"};
+const CGroupLetters kValdoriaCupScreenLetters = {2, 24, 121, "helncb18"};
 
-CValdoriaCup* AsCup(CCompetition* competition) { return dynamic_cast<CValdoriaCup*>(competition); }
+CValdoriaCup* AsValdoriaCup(CCompetition* competition) { return dynamic_cast<CValdoriaCup*>(competition); }
 
 } // namespace
 
@@ -45,45 +45,45 @@ const PXLW_MSGENTRY CValdoriaCupDialog::pxlwMsgEntry[] = {
 };
 const PXLW_MSGMAP CValdoriaCupDialog::pxlwMsgMap = {&CCupRoundDialog::pxlwMsgMap, CValdoriaCupDialog::pxlwMsgEntry};
 
-CValdoriaCupDialog::CValdoriaCupDialog() : CGroupCupDialog(kStrip) {}
+CValdoriaCupDialog::CValdoriaCupDialog() : CGroupCupDialog(kValdoriaCupScreenStrip) {}
 
 void CValdoriaCupDialog::SetRound(int32_t round)
 {
     if (round == static_cast<int32_t>(kValdoriaFinished))
-        round = kFinalRound;
+        round = kValdoriaCupScreenFinalRound;
     shownRound = round;
     const CGroupCupScreen* owner = GroupScreen();
     const int32_t stage = owner ? owner->CurrentRound() : static_cast<int32_t>(kValdoriaNotStarted);
-    ShowRoundAs(round, round == 2 || round == 3, round != 0, round != kFinalRound && round < stage);
+    ShowRoundAs(round, round == 2 || round == 3, round != 0, round != kValdoriaCupScreenFinalRound && round < stage);
 }
 
 void CValdoriaCupDialog::StepBack()
 {
     if (shownRound == 0)
         prevArrow.EnableIfNecessary(false);
-    else if (shownRound >= 1 && shownRound <= kFinalRound)
+    else if (shownRound >= 1 && shownRound <= kValdoriaCupScreenFinalRound)
         SetRound(shownRound - 1);
 }
 
 void CValdoriaCupDialog::StepForward()
 {
-    if (shownRound >= 0 && shownRound < kFinalRound)
+    if (shownRound >= 0 && shownRound < kValdoriaCupScreenFinalRound)
         SetRound(shownRound + 1);
-    else if (shownRound == kFinalRound)
+    else if (shownRound == kValdoriaCupScreenFinalRound)
         nextArrow.EnableIfNecessary(false);
 }
 
 // ---- the screen object ------------------------------------------------------------------
 
-CValdoriaCupScreen::CValdoriaCupScreen() : CGroupCupScreen(NewOrThrow<CValdoriaCupDialog>(), kLetters, kViews) {}
+CValdoriaCupScreen::CValdoriaCupScreen() : CGroupCupScreen(NewOrThrow<CValdoriaCupDialog>(), kValdoriaCupScreenLetters, kValdoriaCupScreenViews) {}
 
 bool CValdoriaCupScreen::IsAvailable(uintptr_t, CCompetition* competition)
 {
-    const CValdoriaCup* cup = AsCup(competition);
+    const CValdoriaCup* cup = AsValdoriaCup(competition);
     return cup && cup->GetStage() != kValdoriaNotStarted;
 }
 
-CValdoriaCup* CValdoriaCupScreen::Cup() const { return AsCup(competition); }
+CValdoriaCup* CValdoriaCupScreen::Cup() const { return AsValdoriaCup(competition); }
 
 int32_t CValdoriaCupScreen::CurrentRound() const
 {
@@ -94,8 +94,8 @@ int32_t CValdoriaCupScreen::CurrentRound() const
 bool CValdoriaCupScreen::Reached(int32_t round) const
 {
     const int32_t stage = CurrentRound();
-    return Cup() && round >= 0 && round <= kFinalRound && stage >= round &&
-           (stage <= kFinalRound || stage == static_cast<int32_t>(kValdoriaFinished));
+    return Cup() && round >= 0 && round <= kValdoriaCupScreenFinalRound && stage >= round &&
+           (stage <= kValdoriaCupScreenFinalRound || stage == static_cast<int32_t>(kValdoriaFinished));
 }
 
 const CCupGroups* CValdoriaCupScreen::GroupsOf(int32_t round) const

@@ -1,23 +1,23 @@
 #include "manager/screens/competitions/cups/ValdoriaTrophyScreen.h"
 
+#include "manager/competitions/europe_special/EuropeanCupRules.h"
 #include "manager/competitions/europe_special/ValdoriaTrophy.h"
 #include "manager/screens/competitions/cups/CupViewParts.h"
 #include "pxlkit/core/NewOrThrow.h"
 
 namespace {
 
-constexpr uint32_t kTrophyId = 5000;
 constexpr int32_t kFinal = 6;
 constexpr int32_t kFirstAgain = 7; // the not-started code, shown as the first round
-const CCupStrip kStrip = {kTrophyId, "VALDORIA TROPHY", CColor(200, 220, 240), false, CPunto(39, 80)};
-constexpr const char* kRoundNames[] = {"1st Round",   "2nd Round",  "3rd Round", "4th Round",
+const CCupStrip kValdoriaTrophyScreenStrip = {kValdoriaTrophyId, "VALDORIA TROPHY", CColor(200, 220, 240), false, CPunto(39, 80)};
+constexpr const char* kValdoriaTrophyScreenRoundNames[] = {"1st Round",   "2nd Round",  "3rd Round", "4th Round",
                                        "Qtr. Finals", "Semifinals", "Final",     "1st Round"};
-const CPunto kViewStrip(55, 105);
+const CPunto kValdoriaTrophyScreenViewStrip(55, 105);
 
 // Ties of the two-legged rounds 0-5, and the tie lists' rows and bottoms.
 constexpr int kTies[kFinal] = {48, 24, 16, 8, 4, 2};
 constexpr int kListRows[3] = {24, 24, 16};
-constexpr int kListBottoms[3] = {554, 554, 426};
+constexpr int kValdoriaTrophyScreenListBottoms[3] = {554, 554, 426};
 
 CValdoriaTrophy* AsTrophy(CCompetition* competition) { return dynamic_cast<CValdoriaTrophy*>(competition); }
 
@@ -25,7 +25,7 @@ CValdoriaTrophy* AsTrophy(CCompetition* competition) { return dynamic_cast<CVald
 
 // ---- the strip --------------------------------------------------------------------------
 
-CValdoriaTrophyDialog::CValdoriaTrophyDialog() : CZeroBasedRoundDialog(kStrip, 1, 0, kFinal) {}
+CValdoriaTrophyDialog::CValdoriaTrophyDialog() : CZeroBasedRoundDialog(kValdoriaTrophyScreenStrip, 1, 0, kFinal) {}
 
 void CValdoriaTrophyDialog::SetRound(int32_t round)
 {
@@ -38,7 +38,7 @@ void CValdoriaTrophyDialog::SetRound(int32_t round)
         caption.SetText("", true);
         return;
     }
-    caption.SetText(kRoundNames[round], true);
+    caption.SetText(kValdoriaTrophyScreenRoundNames[round], true);
     if (screen)
         screen->ShowRound(round);
     bool previousOff = false, nextOff = false;
@@ -132,17 +132,17 @@ void CValdoriaTrophyScreen::BuildView(int32_t round)
 
 void CValdoriaTrophyScreen::BuildTieListView(int32_t round)
 {
-    OpenView(kCupTieListBackground, kViewStrip);
+    OpenView(kCupTieListBackground, kValdoriaTrophyScreenViewStrip);
     ShowRoundHeader(CRectangulo(6, 150, 478, 169), 0);
     const int ties = kTies[round];
     const CLista<CMatchRecord>& list = Cup()->stageMatches[round];
-    ShowTieList(CRectangulo(6, 169, 478, kListBottoms[round]), kListRows[round], LegPointers(list, 0, ties),
+    ShowTieList(CRectangulo(6, 169, 478, kValdoriaTrophyScreenListBottoms[round]), kListRows[round], LegPointers(list, 0, ties),
                 LegPointers(list, ties, ties));
 }
 
 void CValdoriaTrophyScreen::BuildBracketView(int32_t)
 {
-    OpenView(kCupBracketBackground, kViewStrip);
+    OpenView(kCupBracketBackground, kValdoriaTrophyScreenViewStrip);
     ShowRoundHeader(CRectangulo(6, 140, 494, 159), 3);
     const CLista<CMatchRecord>& list = Cup()->stageMatches[3];
     ShowBracket(LegPointers(list, 0, CBracket::kCells), LegPointers(list, CBracket::kCells, CBracket::kCells));
@@ -150,7 +150,7 @@ void CValdoriaTrophyScreen::BuildBracketView(int32_t)
 
 void CValdoriaTrophyScreen::BuildTieBoxesView(int32_t)
 {
-    OpenView(kCupQuarterBackground, kViewStrip);
+    OpenView(kCupQuarterBackground, kValdoriaTrophyScreenViewStrip);
     const CLista<CMatchRecord>& list = Cup()->stageMatches[4];
     const CMatchRecord* first[4] = {};
     const CMatchRecord* second[4] = {};
@@ -163,7 +163,7 @@ void CValdoriaTrophyScreen::BuildTieBoxesView(int32_t)
 
 void CValdoriaTrophyScreen::BuildSemiFinalsView(int32_t)
 {
-    dialog->MoveTo(kViewStrip.x, kViewStrip.y);
+    dialog->MoveTo(kValdoriaTrophyScreenViewStrip.x, kValdoriaTrophyScreenViewStrip.y);
     SetBackground(kCupSemiBackground);
     const CValdoriaTrophy& cup = *Cup();
     const CLista<CMatchRecord>& list = cup.stageMatches[5];
@@ -178,9 +178,9 @@ void CValdoriaTrophyScreen::BuildSemiFinalsView(int32_t)
 
 void CValdoriaTrophyScreen::BuildFinalView(int32_t)
 {
-    dialog->MoveTo(kViewStrip.x, kViewStrip.y);
+    dialog->MoveTo(kValdoriaTrophyScreenViewStrip.x, kValdoriaTrophyScreenViewStrip.y);
     SetBackground(kCupFinalBackground);
-    ShowSingleFinal(RecordAt(Cup()->stageMatches[kFinal], 0), kTrophyId);
+    ShowSingleFinal(RecordAt(Cup()->stageMatches[kFinal], 0), kValdoriaTrophyId);
 }
 
 CCompetitionScreen* CreateValdoriaTrophyScreen(CCompetition&, uint32_t) { return NewOrThrow<CValdoriaTrophyScreen>(); }

@@ -8,12 +8,12 @@
 namespace {
 
 constexpr int32_t kSemiFinals = 4;
-const CCupStrip kStrip = {kVirtualRoundsId, "VIRTUAL COMPETITION", CColor(200, 220, 240), false, CPunto(39, 80)};
+const CCupStrip kVirtualRoundsScreenStrip = {kVirtualRoundsId, "VIRTUAL COMPETITION", CColor(200, 220, 240), false, CPunto(39, 80)};
 // Rounds 0 and 2 share a caption: a 64-club cup reads 1st, 2nd, 1st Round.
-constexpr const char* kRoundNames[kVirtualRounds] = {"1st Round",   "2nd Round",  "1st Round",
+constexpr const char* kVirtualRoundsScreenRoundNames[kVirtualRounds] = {"1st Round",   "2nd Round",  "1st Round",
                                                      "Qtr. Finals", "Semifinals", "Final"};
 constexpr const char* kHeaderFont = "Quillon10";
-const CPunto kViewStrip(55, 105);
+const CPunto kVirtualRoundsScreenViewStrip(55, 105);
 const CColor kFinalistBlue(42, 95, 170);
 const CColor kFinalistGreen(80, 110, 5);
 
@@ -28,7 +28,7 @@ const std::vector<CMatchRecord>& RoundOf(const CVirtualRounds& cup, int round)
 
 // ---- the strip --------------------------------------------------------------------------
 
-CVirtualRoundsDialog::CVirtualRoundsDialog() : CZeroBasedRoundDialog(kStrip, 0, kVirtualRoundsNotStarted, kVirtualFinal) {}
+CVirtualRoundsDialog::CVirtualRoundsDialog() : CZeroBasedRoundDialog(kVirtualRoundsScreenStrip, 0, kVirtualRoundsNotStarted, kVirtualFinal) {}
 
 void CVirtualRoundsDialog::SetRound(int32_t round)
 {
@@ -43,7 +43,7 @@ void CVirtualRoundsDialog::SetRound(int32_t round)
         caption.SetText("ERROR", true);
         return;
     }
-    caption.SetText(kRoundNames[round], true);
+    caption.SetText(kVirtualRoundsScreenRoundNames[round], true);
     if (screen)
         screen->ShowRound(round);
     // Forward only to a round already reached.
@@ -101,7 +101,7 @@ void CVirtualRoundsScreen::BuildView(int32_t round)
 void CVirtualRoundsScreen::BuildTieListView(int32_t round)
 {
     const CVirtualRounds& cup = *Cup();
-    OpenView(kCupTieListBackground, kViewStrip);
+    OpenView(kCupTieListBackground, kVirtualRoundsScreenViewStrip);
     ShowRoundHeader(CRectangulo(6, 140, 478, 169), 0, kHeaderFont);
     const int ties = CVirtualRounds::TieCount(round);
     const int bottom = round == 0 ? 554 : 426;
@@ -113,7 +113,7 @@ void CVirtualRoundsScreen::BuildTieListView(int32_t round)
 void CVirtualRoundsScreen::BuildBracketView(int32_t)
 {
     const CVirtualRounds& cup = *Cup();
-    OpenView(kCupBracketBackground, kViewStrip);
+    OpenView(kCupBracketBackground, kVirtualRoundsScreenViewStrip);
     const bool single = cup.oneLeg != 0;
     ShowRoundHeader(CRectangulo(6, 142, 494, 161), single ? 6 : 3, kHeaderFont);
     const std::vector<CMatchRecord>& list = RoundOf(cup, 2);
@@ -124,7 +124,7 @@ void CVirtualRoundsScreen::BuildBracketView(int32_t)
 void CVirtualRoundsScreen::BuildTieBoxesView(int32_t)
 {
     const CVirtualRounds& cup = *Cup();
-    OpenView(kCupQuarterBackground, kViewStrip);
+    OpenView(kCupQuarterBackground, kVirtualRoundsScreenViewStrip);
     const std::vector<CMatchRecord>& list = RoundOf(cup, 3);
     const bool single = cup.oneLeg != 0;
     // One flag for both legs: nothing shows before the fourth first match.
@@ -164,7 +164,7 @@ void CVirtualRoundsScreen::ShowFinalistAt(int box, CPunto at, CColor colour, uin
 
 void CVirtualRoundsScreen::BuildSemiFinals(const CVirtualRounds& cup)
 {
-    dialog->MoveTo(kViewStrip.x, kViewStrip.y);
+    dialog->MoveTo(kVirtualRoundsScreenViewStrip.x, kVirtualRoundsScreenViewStrip.y);
     SetBackground(kCupSemiBackground);
     const std::vector<CMatchRecord>& list = RoundOf(cup, kSemiFinals);
     const bool firstLegs = RecordsPlayed(list, 0, 2), secondLegs = RecordsPlayed(list, 2, 2);
@@ -178,7 +178,7 @@ void CVirtualRoundsScreen::BuildSemiFinals(const CVirtualRounds& cup)
 
 void CVirtualRoundsScreen::BuildSingleSemiFinals(const CVirtualRounds& cup)
 {
-    dialog->MoveTo(kViewStrip.x, kViewStrip.y);
+    dialog->MoveTo(kVirtualRoundsScreenViewStrip.x, kVirtualRoundsScreenViewStrip.y);
     SetBackground(kCupSingleSemiBackground);
     const std::vector<CMatchRecord>& list = RoundOf(cup, kSemiFinals);
     const CMatchRecord* semi[2] = {RecordAt(list, 0), RecordAt(list, 1)};
@@ -194,7 +194,7 @@ void CVirtualRoundsScreen::BuildSingleSemiFinals(const CVirtualRounds& cup)
 
 void CVirtualRoundsScreen::BuildFinal(CVirtualRounds& cup)
 {
-    dialog->MoveTo(kViewStrip.x, kViewStrip.y);
+    dialog->MoveTo(kVirtualRoundsScreenViewStrip.x, kVirtualRoundsScreenViewStrip.y);
     SetBackground(kCupFinalBackground);
     ShowSingleFinal(RecordAt(RoundOf(cup, kVirtualFinal), 0), kVirtualRoundsId);
     trophyWindow.SetStepShadow(16);

@@ -4,13 +4,11 @@
 #include "manager/database/Stadium.h"
 #include "manager/database/Team.h"
 #include "pxlkit/graphics2d/Surface.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr uint32_t kNoFill = 0x800;
-constexpr uint32_t kTextLeft = 0x20;
-constexpr uint32_t kTextRight = 0x40;
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
+constexpr uint32_t kDrawPanelsNoFill = 0x800;
 constexpr const char* kFont = "helcb11";
 
 // A picture child at (x, y) in the picture's own size; a team without the
@@ -20,7 +18,7 @@ void PlacePicture(CPxlWindow* parent, CPxlStaticControl& child, CPxlSurface* pic
     child.Close();
     if (!picture || !picture->Created())
         return;
-    child.Create(parent, CRectangulo(x, y, x + picture->Width(), y + picture->Height()), "", kNoFill, 0,
+    child.Create(parent, CRectangulo(x, y, x + picture->Width(), y + picture->Height()), "", kDrawPanelsNoFill, 0,
                  CColor(kNoColour), CColor(kNoColour));
     child.SetImage(*picture, 0, 0, 50, 0);
 }
@@ -56,7 +54,7 @@ int WidthOf(CPxlSurface* picture) { return picture && picture->Created() ? pictu
 
 int CreatePlain(CPxlControl& panel, CPxlWindow* parent, const CRectangulo& rect)
 {
-    return panel.CPxlControl::Create(parent, rect, "", kNoFill, 0, CColor(kNoColour), CColor(kNoColour));
+    return panel.CPxlControl::Create(parent, rect, "", kDrawPanelsNoFill, 0, CColor(kNoColour), CColor(kNoColour));
 }
 
 } // namespace
@@ -83,21 +81,21 @@ void CCupDrawPairsPanel::ShowPair(uint16_t home, uint16_t away, const char*, con
     PlacePicture(this, children[kHomeBadge], MiniBadge(h), 36, 4);
     PlacePicture(this, children[kAwayBadge], MiniBadge(a), 241, 42);
     if (h)
-        PlaceText(this, children[kHomeName], 91, 35, 145, 17, NameOf(h), kNoFill | kTextLeft,
+        PlaceText(this, children[kHomeName], 91, 35, 145, 17, NameOf(h), kDrawPanelsNoFill | kAlignLeft,
                   NameColour(h, kDrawWhiteColour));
     if (a)
-        PlaceText(this, children[kAwayName], 91, 75, 145, 17, NameOf(a), kNoFill | kTextRight,
+        PlaceText(this, children[kAwayName], 91, 75, 145, 17, NameOf(a), kDrawPanelsNoFill | kAlignRight,
                   NameColour(a, kDrawWhiteColour));
     if (!singleLeg) {
-        PlaceText(this, children[kFirstLeg], 39, 114, 65, 15, "1ST LEG", kNoFill | kTextRight, kDrawWhiteColour);
-        PlaceText(this, children[kSecondLeg], 39, 141, 65, 15, "2ND LEG", kNoFill | kTextRight, kDrawWhiteColour);
+        PlaceText(this, children[kFirstLeg], 39, 114, 65, 15, "1ST LEG", kDrawPanelsNoFill | kAlignRight, kDrawWhiteColour);
+        PlaceText(this, children[kSecondLeg], 39, 141, 65, 15, "2ND LEG", kDrawPanelsNoFill | kAlignRight, kDrawWhiteColour);
     }
     // The grounds are the stadiums that carry the teams' ids.
     if (h)
-        PlaceText(this, children[kFirstGround], 99, 114, 180, 15, gStadiumTable.GetName(home), kNoFill,
+        PlaceText(this, children[kFirstGround], 99, 114, 180, 15, gStadiumTable.GetName(home), kDrawPanelsNoFill,
                   kDrawWhiteColour);
     if (a && !singleLeg)
-        PlaceText(this, children[kSecondGround], 99, 141, 180, 15, gStadiumTable.GetName(away), kNoFill,
+        PlaceText(this, children[kSecondGround], 99, 141, 180, 15, gStadiumTable.GetName(away), kDrawPanelsNoFill,
                   kDrawWhiteColour);
     Invalidate(false);
 }
@@ -112,7 +110,7 @@ void CCupDrawLabels::ShowTeam(uint16_t team)
     PlacePicture(this, children[kFlag], BigFlag(t), 5, 11);
     PlacePicture(this, children[kBadge], MiniBadge(t), 36, 4);
     if (t)
-        PlaceText(this, children[kName], 91, 35, 145, 17, NameOf(t), kNoFill | kTextLeft,
+        PlaceText(this, children[kName], 91, 35, 145, 17, NameOf(t), kDrawPanelsNoFill | kAlignLeft,
                   NameColour(t, kDrawWhiteColour));
     Invalidate(false);
 }
@@ -122,7 +120,7 @@ void CCupDrawLabels::ShowTeam(uint16_t team)
 int CDrawPairRow::Create(CPxlWindow* parent, const CRectangulo& rect, uint32_t id)
 {
     homeTeam = awayTeam = 0;
-    return CPxlButtonControl::Create(parent, rect, "", kNoFill, id, CColor(kNoColour), CColor(kNoColour));
+    return CPxlButtonControl::Create(parent, rect, "", kDrawPanelsNoFill, id, CColor(kNoColour), CColor(kNoColour));
 }
 
 void CDrawPairRow::SetPair(uint16_t home, uint16_t away)
@@ -140,10 +138,10 @@ void CDrawPairRow::SetPair(uint16_t home, uint16_t away)
     PlacePicture(this, children[kAwayBadge], awayBadge, p.awayBadge.x, p.awayBadge.y);
     if (h)
         PlaceText(this, children[kHomeName], p.homeName.x, p.homeName.y, p.nameWidth, 17, NameOf(h),
-                  kNoFill | kTextLeft, NameColour(h, kDrawWhiteColour));
+                  kDrawPanelsNoFill | kAlignLeft, NameColour(h, kDrawWhiteColour));
     if (a)
         PlaceText(this, children[kAwayName], p.awayName.x, p.awayName.y, p.nameWidth, 17, NameOf(a),
-                  kNoFill | kTextRight, NameColour(a, kDrawSecondColour));
+                  kDrawPanelsNoFill | kAlignRight, NameColour(a, kDrawSecondColour));
     Invalidate(false);
 }
 
@@ -164,13 +162,13 @@ CDrawPairRow::Places CDrawLargePairRow::PlacesFor(int, int) const
 int CDrawGroupBox::Create(CPxlWindow* parent, CPunto topLeft)
 {
     return CPxlWindow::Create(parent, CRectangulo(topLeft.x, topLeft.y, topLeft.x + kWidth, topLeft.y + kHeight), "",
-                              kNoFill, 0, CColor(kNoColour), CColor(kNoColour));
+                              kDrawPanelsNoFill, 0, CColor(kNoColour), CColor(kNoColour));
 }
 
 void CDrawGroupBox::SetCaption(int group, bool rightHand)
 {
     const int x = rightHand ? 8 : 31;
-    caption.Create(this, CRectangulo(x, 0, x + 101, 17), "", kNoFill, 0, kDrawWhiteColour, CColor(kNoColour));
+    caption.Create(this, CRectangulo(x, 0, x + 101, 17), "", kDrawPanelsNoFill, 0, kDrawWhiteColour, CColor(kNoColour));
     caption.SetText(DrawGroupCaption(group), false);
     caption.SetFont("helneb10");
     Invalidate(false);
@@ -179,7 +177,7 @@ void CDrawGroupBox::SetCaption(int group, bool rightHand)
 int CDrawGroupRow::Create(CPxlWindow* parent, const CRectangulo& rect, uint32_t id)
 {
     team = 0;
-    return CPxlButtonControl::Create(parent, rect, "", kNoFill, id, CColor(kNoColour), CColor(kNoColour));
+    return CPxlButtonControl::Create(parent, rect, "", kDrawPanelsNoFill, id, CColor(kNoColour), CColor(kNoColour));
 }
 
 void CDrawGroupRowLeft::SetTeam(uint16_t id)
@@ -190,7 +188,7 @@ void CDrawGroupRowLeft::SetTeam(uint16_t id)
     CTeam* t = TeamOf(id);
     PlacePicture(this, children[kBadge], TinyBadge(t), 0, 0);
     if (t)
-        PlaceText(this, children[kName], 23, 4, 123, 17, NameOf(t), kNoFill, kDrawWhiteColour);
+        PlaceText(this, children[kName], 23, 4, 123, 17, NameOf(t), kDrawPanelsNoFill, kDrawWhiteColour);
     PlacePicture(this, children[kFlag], MiniFlag(t), 71, 21);
     Invalidate(false);
 }
@@ -202,7 +200,7 @@ void CDrawGroupRowRight::SetTeam(uint16_t id)
     team = id;
     CTeam* t = TeamOf(id);
     if (t)
-        PlaceText(this, children[kName], 0, 4, 123, 17, NameOf(t), kNoFill, kDrawSecondColour);
+        PlaceText(this, children[kName], 0, 4, 123, 17, NameOf(t), kDrawPanelsNoFill, kDrawSecondColour);
     PlacePicture(this, children[kBadge], TinyBadge(t), 123, 4);
     PlacePicture(this, children[kFlag], MiniFlag(t), 56, 21);
     Invalidate(false);

@@ -11,8 +11,7 @@
 
 namespace {
 
-constexpr uint32_t kNoFill = 0x800;
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
+constexpr uint32_t kDrawReelsNoFill = 0x800;
 constexpr CColor kDrawnColour(200, 220, 240);
 constexpr CColor kComputerColour(0, 0, 0);
 
@@ -23,7 +22,7 @@ constexpr CColor kComputerColour(0, 0, 0);
 int CDrawReelLabel::Create(CPxlWindow* parent, const CRectangulo& rect)
 {
     const int created =
-        CPxlWindow::Create(parent, rect, "", kNoFill, 0, CColor(255, 255, 255), CColor(kNoColour));
+        CPxlWindow::Create(parent, rect, "", kDrawReelsNoFill, 0, CColor(255, 255, 255), CColor(kNoColour));
     SetFont("helneb9");
     return created;
 }
@@ -47,7 +46,7 @@ void CDrawReelLabel::PaintWindow(CPxlDrawContext& ctx)
 
 int CCupDrawDialog::Create(CPxlWindow* parent, const CRectangulo& rect)
 {
-    const int created = CPxlWindow::Create(parent, rect, "", kNoFill, 0, CColor(kNoColour), CColor(kNoColour));
+    const int created = CPxlWindow::Create(parent, rect, "", kDrawReelsNoFill, 0, CColor(kNoColour), CColor(kNoColour));
     LoadPicture(background, "Graficos\\comps\\sorteo\\degradado.bmp");
     LoadMask(backgroundMask, "Graficos\\comps\\sorteo\\degradado_alpha.bmp");
     if (background.Created() && backgroundMask.Created())
@@ -232,7 +231,7 @@ void CCupDrawDialog::FinishAll()
 
 int CVirtualDrawPanel::Create(CPxlWindow* parent, const CRectangulo& rect)
 {
-    const int created = CPxlWindow::Create(parent, rect, "", kNoFill, 0, CColor(kNoColour), CColor(kNoColour));
+    const int created = CPxlWindow::Create(parent, rect, "", kDrawReelsNoFill, 0, CColor(kNoColour), CColor(kNoColour));
     if (LoadPicture(background, "Graficos\\comps\\sorteo\\fondo_1jugador.bmp"))
         SetImage(background, 0, 0, 50, 0);
     for (int k = 0; k < kLabels; ++k) {

@@ -13,14 +13,12 @@
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 #include "pxlkit/gui/MainWindow.h"
 
 namespace {
 
-constexpr uint32_t kNoFill = 0x800;
-constexpr uint32_t kTextLeft = 0x20;
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr CColor kWhite(255, 255, 255);
+constexpr uint32_t kDrawScreenNoFill = 0x800;
 
 constexpr const char* kBackgrounds[] = {
     "Graficos\\comps\\sorteo\\sorteogrupos_fondo.jpg", "Graficos\\comps\\sorteo\\sorteogrupos_fondo.jpg",
@@ -98,15 +96,15 @@ int CDrawScreen::Create(CPxlWindow* parent, uint32_t, int count, CMatchRecord* c
     helpButton.Close();
     LoadPicture(background, kBackgrounds[drawKind]);
 
-    competitionPicture.Create(this, CRectangulo(4, 56, 338, 229), "", kNoFill, 0, CColor(kNoColour),
+    competitionPicture.Create(this, CRectangulo(4, 56, 338, 229), "", kDrawScreenNoFill, 0, CColor(kNoColour),
                               CColor(kNoColour));
     const char* picture = gCurrentCompetition ? gCurrentCompetition->GetDrawBackgroundPath(0) : nullptr;
     if (picture && *picture && LoadPicture(competitionPictureSurface, picture))
         competitionPicture.SetImage(competitionPictureSurface, 0, 0, 50, 0);
-    title.Create(this, CRectangulo(111, 182, 111 + 235, 182 + 22), "", kNoFill | kTextLeft, 0, CColor(kNoColour),
+    title.Create(this, CRectangulo(111, 182, 111 + 235, 182 + 22), "", kDrawScreenNoFill | kAlignLeft, 0, CColor(kNoColour),
                  CColor(kNoColour));
     title.SetFont("helneb14");
-    subtitle.Create(this, CRectangulo(140, 198, 140 + 220, 198 + 20), "", kNoFill | kTextLeft, 0, CColor(kNoColour),
+    subtitle.Create(this, CRectangulo(140, 198, 140 + 220, 198 + 20), "", kDrawScreenNoFill | kAlignLeft, 0, CColor(kNoColour),
                     CColor(kNoColour));
     subtitle.SetFont("helneb11");
     Invalidate(false);
@@ -171,7 +169,7 @@ int CDrawScreen::Create(CPxlWindow* parent, uint32_t, int count, CMatchRecord* c
 void CDrawScreen::CreateButton(CPxlButtonControl& button, int x, int y, const char* text, uint32_t id)
 {
     const int w = buttonOff.Created() ? buttonOff.Width() : 1, h = buttonOff.Created() ? buttonOff.Height() : 1;
-    button.Create(this, CRectangulo(x, y, x + w, y + h), text, kNoFill, id, CColor(kNoColour), CColor(kNoColour));
+    button.Create(this, CRectangulo(x, y, x + w, y + h), text, kDrawScreenNoFill, id, CColor(kNoColour), CColor(kNoColour));
     if (buttonOff.Created() && buttonOffMask.Created())
         button.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
     if (buttonOn.Created() && buttonOnMask.Created())

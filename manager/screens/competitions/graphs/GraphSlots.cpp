@@ -10,10 +10,10 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/season/FixturesScreen.h"
+#include "manager/screens/competitions/widgets/PaintedText.h"
 
 namespace {
 
-const CColor kUnset(0xFFFFFFFFu);
 const CColor kNameColour(123, 190, 255);
 
 } // namespace

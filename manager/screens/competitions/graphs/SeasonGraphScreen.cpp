@@ -13,14 +13,13 @@
 #include "manager/screens/competitions/graphs/GraphSlots.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr int kSlotStep = 123;
+constexpr int kSeasonGraphScreenSlotStep = 123;
 constexpr int kColumnsWidth = 331;
-constexpr uint32_t kLineColours[CSeasonGraphScreen::kSlots] = {0x000000, 0x00FFFF, 0xFF0000, 0xFFFFFF};
-const CColor kWhite(255, 255, 255), kBlack(0, 0, 0);
-constexpr uint32_t kLeft = 0x20, kRight = 0x40, kTop = 0x100, kBottom = 0x200;
+constexpr uint32_t kSeasonGraphScreenLineColours[CSeasonGraphScreen::kSlots] = {0x000000, 0x00FFFF, 0xFF0000, 0xFFFFFF};
 
 const SeasonGraphCountry kCountries[] = {
     {2, "graficos\\progreso_temporada\\graf_ale.bmp", CPunto(30, 271), 218, 309, 240},
@@ -35,7 +34,7 @@ int ColumnX(int column) { return (kColumnsWidth * column) / CSeasonGraphScreen::
 // Text in a box with the window style's alignment bits.
 void BoxText(CPxlDrawContext& ctx, const char* text, const CRectangulo& box, uint32_t align)
 {
-    ctx.RemoveStyle(kLeft | kRight | kTop | kBottom);
+    ctx.RemoveStyle(kAlignLeft | kAlignRight | kAlignTop | kAlignBottom);
     ctx.AddStyle(align);
     ctx.Text(text, box, 256, 0);
 }
@@ -197,7 +196,7 @@ void CSeasonGraphScreen::SetCompareClub(int s, uint16_t club)
             leagues[s].push_back(j);
         }
     }
-    const int dy = kSlotStep * s;
+    const int dy = kSeasonGraphScreenSlotStep * s;
     CTeam* team = club ? gTeamTable.FindById(club) : nullptr;
     CreateSlotBadge(slot.badge, this, team, CPunto(506, 104 + dy), false);
     const bool bar = s < 2;
@@ -254,10 +253,10 @@ void CSeasonGraphScreen::PaintWindow(CPxlDrawContext& ctx)
     for (int col = 0; col < kVisible; ++col) {
         std::string label, century;
         SeasonColumnTexts(y0 + f + col - seasons, col, label, century);
-        BoxText(ctx, label.c_str(), CRectangulo(77 + ColumnX(col), 552, 75 + ColumnX(col + 1), 575), kLeft | kTop);
+        BoxText(ctx, label.c_str(), CRectangulo(77 + ColumnX(col), 552, 75 + ColumnX(col + 1), 575), kAlignLeft | kAlignTop);
         if (!century.empty())
             BoxText(ctx, century.c_str(), CRectangulo(75 + ColumnX(col), 559, 73 + ColumnX(col + 1), 582),
-                    kRight | kBottom);
+                    kAlignRight | kAlignBottom);
     }
 
     const int t = std::max(totalRows, 1);
@@ -279,9 +278,9 @@ void CSeasonGraphScreen::PaintWindow(CPxlDrawContext& ctx)
             const int r = row[0];
             if (r != -1) {
                 const CPunto p(75 + colw / 2, RowY(r));
-                ctx.Line(p, p, static_cast<unsigned long>(kLineColours[s]), 0xFF, true, 1);
+                ctx.Line(p, p, static_cast<unsigned long>(kSeasonGraphScreenLineColours[s]), 0xFF, true, 1);
                 const int top = geometry->top + (geometry->height * r) / t - 5;
-                BoxText(ctx, placeText(r).c_str(), CRectangulo(80 + colw / 2, top, 100 + colw / 2, top + 20), kLeft);
+                BoxText(ctx, placeText(r).c_str(), CRectangulo(80 + colw / 2, top, 100 + colw / 2, top + 20), kAlignLeft);
             }
             continue;
         }
@@ -291,12 +290,12 @@ void CSeasonGraphScreen::PaintWindow(CPxlDrawContext& ctx)
             if (a == -1 || b == -1)
                 continue;
             const int xa = 75 + colw / 2 + ColumnX(i), xb = 75 + colw / 2 + ColumnX(i + 1) - 1;
-            ctx.Line(CPunto(xa, RowY(a)), CPunto(xb, RowY(b)), static_cast<unsigned long>(kLineColours[s]), 0xFF, true,
+            ctx.Line(CPunto(xa, RowY(a)), CPunto(xb, RowY(b)), static_cast<unsigned long>(kSeasonGraphScreenLineColours[s]), 0xFF, true,
                      1);
             BoxText(ctx, placeText(a).c_str(), CRectangulo(xa + 5, RowY(a) - 7, xa + 15, RowY(a) + 3),
-                    kLeft | (b > a ? kTop : kBottom));
+                    kAlignLeft | (b > a ? kAlignTop : kAlignBottom));
             if (i == last)
-                BoxText(ctx, placeText(b).c_str(), CRectangulo(xb + 5, RowY(b) - 7, xb + 15, RowY(b) + 3), kLeft);
+                BoxText(ctx, placeText(b).c_str(), CRectangulo(xb + 5, RowY(b) - 7, xb + 15, RowY(b) + 3), kAlignLeft);
         }
     }
 }

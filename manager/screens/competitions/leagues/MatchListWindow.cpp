@@ -15,9 +15,6 @@
 namespace {
 
 constexpr uint32_t kAntiAliasBit = 0x08, kLeftBit = 0x20, kRightBit = 0x40;
-const CColor kWhite(255, 255, 255), kBlack(0, 0, 0), kUnset(kUnsetColour);
-
-CRectangulo Box(int x, int y, int w, int h) { return CRectangulo(x, y, x + w, y + h); }
 
 const char* TeamName(uint16_t id)
 {
@@ -32,7 +29,7 @@ struct CListLabel {
 };
 constexpr int kCaptionCount = 3;
 const CListLabel kCaptions[kCaptionCount] = {
-    {Box(18, 35, 42, 16), "WEEK"}, {Box(55, 35, 282, 16), "MATCH"}, {Box(336, 35, 59, 16), "RESULT"}};
+    {SizedRect(18, 35, 42, 16), "WEEK"}, {SizedRect(55, 35, 282, 16), "MATCH"}, {SizedRect(336, 35, 59, 16), "RESULT"}};
 
 // A list window's rows from entry `first`: each takes its entry or is
 // emptied, and repaints later.
@@ -54,7 +51,7 @@ void FillListRows(Row (&rows)[11], uint32_t first, bool filled, uint32_t count, 
 
 bool CMatchListRow::Create(CPxlWindow* parent, CPunto position)
 {
-    return CPxlWindow::Create(parent, Box(position.x, position.y, kWidth, kHeight), "", 0, 0, kUnset, kUnset) != 0;
+    return CPxlWindow::Create(parent, SizedRect(position.x, position.y, kWidth, kHeight), "", 0, 0, kUnset, kUnset) != 0;
 }
 
 void CMatchListRow::Show(CMatchRecord* shown, int32_t shownNumber)
@@ -120,7 +117,7 @@ bool CMatchListWindow::Create(CPxlWindow* parent, uint16_t teamId, const char* t
 {
     if (teamId == 0)
         return false;
-    if (!CPxlDialog::Create(parent, Box(114, 103, 440, 318), "", 2, 0, kBlack, kBlack))
+    if (!CPxlDialog::Create(parent, SizedRect(114, 103, 440, 318), "", 2, 0, kBlack, kBlack))
         return false;
     SetImage("Graficos\\comps\\clasificacion primera division\\fondo_goles_a_favor.jpg", 0, 0, 50, 0);
 
@@ -132,13 +129,13 @@ bool CMatchListWindow::Create(CPxlWindow* parent, uint16_t teamId, const char* t
         control.SetFont(font);
         return true;
     };
-    if (!container.Create(this, Box(2, 25, 436, 313), "", 0x800, 0, kUnset, kUnset))
+    if (!container.Create(this, SizedRect(2, 25, 436, 313), "", 0x800, 0, kUnset, kUnset))
         return false;
-    if (!label(teamName, this, Box(2, 7, 408, 23), UpperText(TeamName(teamId)).c_str(), kWhite, "helneb11"))
+    if (!label(teamName, this, SizedRect(2, 7, 408, 23), UpperText(TeamName(teamId)).c_str(), kWhite, "helneb11"))
         return false;
-    if (!titleBox.Create(&container, Box(89, 12, 300, 21), "", 0x800, 0, kBlack, kUnset))
+    if (!titleBox.Create(&container, SizedRect(89, 12, 300, 21), "", 0x800, 0, kBlack, kUnset))
         return false;
-    if (!label(title, &titleBox, Box(1, 1, 271, 21), titleText ? titleText : "", CColor(166, 202, 240), "helneb11"))
+    if (!label(title, &titleBox, SizedRect(1, 1, 271, 21), titleText ? titleText : "", CColor(166, 202, 240), "helneb11"))
         return false;
     for (int i = 0; i < kCaptionCount; ++i) {
         if (!label(captions[i], &container, kCaptions[i].at, kCaptions[i].text, kWhite, "helneb11"))
@@ -150,11 +147,11 @@ bool CMatchListWindow::Create(CPxlWindow* parent, uint16_t teamId, const char* t
             return false;
     if (!scrollBar.Create(&container, CRectangulo(404, 52, 414, 252), kScrollId))
         return false;
-    if (!dataBox.Create(&container, Box(0, 261, 240, 20), "", 0x800, 0, kUnset, kUnset))
+    if (!dataBox.Create(&container, SizedRect(0, 261, 240, 20), "", 0x800, 0, kUnset, kUnset))
         return false;
     char data[64];
     FormatMatchListData(data, sizeof data, matchday, date);
-    if (!label(dataLine, &dataBox, Box(1, 1, 238, 18), data, CColor(254, 254, 254), "helcb11"))
+    if (!label(dataLine, &dataBox, SizedRect(1, 1, 238, 18), data, CColor(254, 254, 254), "helcb11"))
         return false;
 
     const uint32_t depth = PxlGetDepth();
@@ -164,7 +161,7 @@ bool CMatchListWindow::Create(CPxlWindow* parent, uint16_t teamId, const char* t
     returnOnMask.CreateAlpha("Graficos\\alineacion\\bot_on_alpha.bmp", 0, kNoColorKey);
     returnButton.SetImage(returnOff, returnOffMask, 0, 0, 50, 0);
     returnButton.SetImage(returnOn, returnOnMask, 1, 0, 50, 0);
-    if (!returnButton.Create(&container, Box(319, 254, returnOff.Width(), returnOff.Height()), "RETURN", 0x800,
+    if (!returnButton.Create(&container, SizedRect(319, 254, returnOff.Width(), returnOff.Height()), "RETURN", 0x800,
                              kReturnId, kWhite, kUnset))
         return false;
     returnButton.SetFont("helcb11");
@@ -191,7 +188,7 @@ void CMatchListWindow::FillRows(uint32_t first)
 
 bool CPlayerGoalRow::Create(CPxlWindow* parent, CPunto position)
 {
-    return CPxlWindow::Create(parent, Box(position.x, position.y, kWidth, kHeight), "", 0, 0, kUnset, kUnset) != 0;
+    return CPxlWindow::Create(parent, SizedRect(position.x, position.y, kWidth, kHeight), "", 0, 0, kUnset, kUnset) != 0;
 }
 
 void CPlayerGoalRow::Show(CMatchRecord* shown, int32_t shownMatchday, int32_t shownMinute)
@@ -228,7 +225,7 @@ bool CPlayerGoalsWindow::Create(CPxlWindow* parent, uint16_t teamId, const char*
 {
     if (teamId == 0)
         return false;
-    if (!CPxlDialog::Create(parent, Box(104, 108, 442, 292), titleText ? titleText : "", 0x402, 0, kBlack, kBlack))
+    if (!CPxlDialog::Create(parent, SizedRect(104, 108, 442, 292), titleText ? titleText : "", 0x402, 0, kBlack, kBlack))
         return false;
     const uint32_t depth = PxlGetDepth();
     background.Create("graficos\\clasificacion_goleadores\\ventana_jugador\\fondo_goleador.jpg", 0, kNoColorKey,
@@ -245,7 +242,7 @@ bool CPlayerGoalsWindow::Create(CPxlWindow* parent, uint16_t teamId, const char*
     pressedMask.CreateAlpha("Graficos\\botones\\General\\bot02_on_alpha.bmp", 0, kNoColorKey);
     normalMask.CreateAlpha("Graficos\\botones\\General\\bot02_off_alpha.bmp", 0, kNoColorKey);
     // The window stays usable without its button, as the screens' own dialogs do.
-    returnButton.Create(this, Box(325, 252, 103, 34), "RETURN", 0x800, kReturnId, kWhite, kBlack);
+    returnButton.Create(this, SizedRect(325, 252, 103, 34), "RETURN", 0x800, kReturnId, kWhite, kBlack);
     returnButton.SetImage(pressedPicture, pressedMask, 2, 0, 50, 0);
     returnButton.SetImage(normalPicture, normalMask, 0, 0, 50, 0);
     return true;

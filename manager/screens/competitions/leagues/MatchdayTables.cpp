@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kLevel = 1;
 
-constexpr CStandingsCaption kCaptionPlaces[CStandingsCaptions::kCount] = {
+constexpr CStandingsCaption kMatchdayTablesCaptionPlaces[CStandingsCaptions::kCount] = {
     {"POS.", 92, "bot_barr04_off.bmp", true}, {"CLUB", 140, "bot_barr05_off.bmp", true},
     {"PTS.", 236, "bot_barr06_off.bmp", false}, {"P", 261, "bot_barr07_off.bmp", false},
     {"W", 283, "bot_barr07_off.bmp", false},  {"D", 306, "bot_barr07_off.bmp", false},
@@ -96,7 +96,7 @@ bool CMatchdayTablesScreen::ShowStandings(CPxlDialog* parent, CCompetition* leag
         return false;
     rowCount = rules.virtualLeague ? clubs : rules.rows;
 
-    if (!CreatePanel(parent, rules.virtualLeague ? 18 * clubs + 18 : 389, kCaptionPlaces))
+    if (!CreatePanel(parent, rules.virtualLeague ? 18 * clubs + 18 : 389, kMatchdayTablesCaptionPlaces))
         return false;
     if (rules.marks != EMatchdayMarks::None)
         LoadMarkIcons(icons, iconMasks);

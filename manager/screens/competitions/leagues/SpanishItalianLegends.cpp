@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kTabla2 = 0, kTabla3 = 2, kTabla4 = 4;
+constexpr int kSpanishItalianLegendsTabla2 = 0, kSpanishItalianLegendsTabla3 = 2, kTabla4 = 4;
 // The half of a two-group window where the right-hand group's texts start.
 constexpr int kHalf = 281;
 // Where a Serie C1 group's two titles start: group A's, then group B's.
@@ -150,14 +150,14 @@ std::vector<CLegendPicture> CSpanishItalianLegend::Pictures() const
         return {};
     switch (kind) {
     case EKind::SerieB:
-    case EKind::Segunda: return {{kTabla2, CPunto(0, 0)}};
+    case EKind::Segunda: return {{kSpanishItalianLegendsTabla2, CPunto(0, 0)}};
     case EKind::SerieC1:
         if (IsGroupA(*competition))
-            return {{kTabla3, CPunto(0, 0)}, {kTabla4, CPunto(kHalf, 0)}};
+            return {{kSpanishItalianLegendsTabla3, CPunto(0, 0)}, {kTabla4, CPunto(kHalf, 0)}};
         return {};
     case EKind::SegundaB:
         if (group == 0)
-            return {{kTabla3, CPunto(0, 0)}};
+            return {{kSpanishItalianLegendsTabla3, CPunto(0, 0)}};
         if (group == 2)
             return {{kTabla4, CPunto(kHalf, 0)}};
         return {};

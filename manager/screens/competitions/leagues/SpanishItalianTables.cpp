@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr uint32_t kLight = kMarkLight;
-constexpr uint32_t kOrange = kMarkOrange;
+constexpr uint32_t kSpanishItalianTablesLight = kMarkLight;
+constexpr uint32_t kSpanishItalianTablesOrange = kMarkOrange;
 constexpr int kLastBar = 8; // bot_barr08, with its mask
 
 // The column bars in their order: bot_barr04, 05, 06, five copies of 07.
@@ -40,20 +40,20 @@ constexpr RoundCaption kRoundCaptions[CSpanishItalianTables::kMaxCaptions] = {
 constexpr int kMarginFrom = 2; // "PTS." and every caption after it has no margin
 
 constexpr CTableMarkRun kSegundaMarks[] = {
-    {1, 3, "PROMOTION", EMarkIcon::Up, kLight},
-    {19, 22, "RELEGATED", EMarkIcon::Down, kOrange},
+    {1, 3, "PROMOTION", EMarkIcon::Up, kSpanishItalianTablesLight},
+    {19, 22, "RELEGATED", EMarkIcon::Down, kSpanishItalianTablesOrange},
 };
 constexpr CTableMarkRun kSegundaBMarks[] = {
-    {1, 4, "PROMOTION", EMarkIcon::Up, kLight},
+    {1, 4, "PROMOTION", EMarkIcon::Up, kSpanishItalianTablesLight},
 };
 constexpr CTableMarkRun kSerieBMarks[] = {
-    {1, 1, "PROMOTION", EMarkIcon::Up, kLight},
-    {2, 4, "Play-off", EMarkIcon::Up, kLight},
-    {17, 20, "RELEGATED", EMarkIcon::Down, kOrange},
+    {1, 1, "PROMOTION", EMarkIcon::Up, kSpanishItalianTablesLight},
+    {2, 4, "Play-off", EMarkIcon::Up, kSpanishItalianTablesLight},
+    {17, 20, "RELEGATED", EMarkIcon::Down, kSpanishItalianTablesOrange},
 };
 constexpr CTableMarkRun kSerieC1Marks[] = {
-    {1, 1, "PROMOTION", EMarkIcon::Up, kLight},
-    {2, 5, "PLAY-OFFS", EMarkIcon::Up, kOrange},
+    {1, 1, "PROMOTION", EMarkIcon::Up, kSpanishItalianTablesLight},
+    {2, 5, "PLAY-OFFS", EMarkIcon::Up, kSpanishItalianTablesOrange},
 };
 
 // The matches of rounds 0 .. rounds - 1, round by round in fixture order.
@@ -372,14 +372,14 @@ void CSpanishItalianTables::PlaceMarks(const CLista<uint16_t>& order)
     for (int p = 1; p <= places; ++p) {
         const uint16_t t = order.items[p - 1];
         if (p <= 4 || (winner != 0 && t == winner && (serieA || euroCups < 5))) {
-            PutRoundMark(p, "Euro. Cup", EMarkIcon::EuroCup, kLight);
+            PutRoundMark(p, "Euro. Cup", EMarkIcon::EuroCup, kSpanishItalianTablesLight);
             ++euroCups;
         } else if (trophies < 2) {
             // A label that cannot be made still counts as placed.
-            PutRoundMark(p, "Valdor. Tr.", EMarkIcon::Trophy, kLight);
+            PutRoundMark(p, "Valdor. Tr.", EMarkIcon::Trophy, kSpanishItalianTablesLight);
             ++trophies;
         } else if (serieA && p >= 15)
-            PutRoundMark(p, "RELEGATED", EMarkIcon::Down, kOrange);
+            PutRoundMark(p, "RELEGATED", EMarkIcon::Down, kSpanishItalianTablesOrange);
     }
 }
 

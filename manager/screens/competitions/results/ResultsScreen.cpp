@@ -10,9 +10,11 @@
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/database/Country.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/GameDate.h"
 #include "manager/database/Team.h"
+#include "manager/screens/competitions/widgets/PaintedText.h"
 #include "platform/Cursors.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/core/NewOrThrow.h"
@@ -21,10 +23,7 @@
 namespace {
 
 constexpr uint32_t kVirtualCup = 6005, kVirtualLeague = 6004;
-constexpr uint16_t kEngland = 30;
 constexpr uint32_t kNone = CCountrySelector::kNone;
-const CColor kUnset(0xFFFFFFFFu);
-const CColor kWhite(255, 255, 255);
 const CColor kListBlue(0, 0, 72);
 
 const CRectangulo kAbbreviationPlaces[CCountrySelector::kFlags] = {
@@ -35,11 +34,7 @@ const CRectangulo kLabelPlaces[CCountrySelector::kTabs] = {
     {451, 250, 517, 261}, {478, 275, 530, 286}, {496, 299, 548, 310},
 };
 
-CCompetition* Find(uint32_t id) { return gRegistry && gRegistry->Exists(id) ? gRegistry->Find(id) : nullptr; }
-
 const CCompetitionTypeRecord* TypeOf(const CCompetition* c) { return c ? c->GetTypeRecord() : nullptr; }
-
-bool IsNoCountry(uint16_t country) { return country == 0 || country == 65535; }
 
 bool IsNationalLeague(const CCompetition* c)
 {
@@ -61,7 +56,7 @@ CLista<uint32_t> Select(uint16_t country, uint8_t league, uint8_t cup)
 void EntryName(uint32_t data, char* out, size_t size)
 {
     out[0] = 0;
-    CCompetition* c = Find(data >> 16);
+    CCompetition* c = RegisteredById(data >> 16);
     if (!c)
         return;
     if (c->GetGroupCount() == 1)
@@ -74,7 +69,7 @@ void EntryName(uint32_t data, char* out, size_t size)
 
 bool HasCompetitionView(const uint32_t& id, int group)
 {
-    CCompetition* c = Find(id);
+    CCompetition* c = RegisteredById(id);
     if (!c || group < 0 || group >= c->GetGroupCount())
         return false;
     CCompetitionScreen* made = c->CreateScreen(static_cast<uint32_t>(group));
@@ -86,7 +81,7 @@ bool IsCompetitionViewAvailable(const uint32_t& id, int group)
 {
     if (!HasCompetitionView(id, group) || !gRegistry->HasSeasonAwards(id, group))
         return false;
-    CCompetition* c = Find(id);
+    CCompetition* c = RegisteredById(id);
     CCompetitionScreen* made = c->CreateScreen(static_cast<uint32_t>(group));
     const bool available = made && made->IsAvailable(0, c);
     CCompetitionScreen::Release(made);
@@ -166,7 +161,7 @@ bool CResultsScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32_t)
 {
     if (!CreateFrame(main, kScreenId, club))
         return false;
-    helpPage = Find(kVirtualLeague) ? "ayuda\\resultados.competicion.virtual.htm" : "ayuda\\resultados.htm";
+    helpPage = RegisteredById(kVirtualLeague) ? "ayuda\\resultados.competicion.virtual.htm" : "ayuda\\resultados.htm";
     SetFont("Dock8");
     clubId = club ? static_cast<uint16_t>(club->id) : 0;
     CManagerPlate::Create(managerPlate, this, clubId);
@@ -174,7 +169,7 @@ bool CResultsScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32_t)
     CDateCaption::Create(dateCaption, this);
     SetTitle("RESULTS");
     for (uint32_t id : {kVirtualCup, kVirtualLeague})
-        if (Find(id)) {
+        if (RegisteredById(id)) {
             ShowCompetition(id, 0);
             Invalidate(false);
             return true;
@@ -217,7 +212,7 @@ bool CResultsScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32_t)
     int group = -1;
     if (clubId != 0) {
         const CTeam* team = gTeamTable.FindById(clubId);
-        country = optFullLeagues && team ? team->country : kEngland;
+        country = optFullLeagues && team ? team->country : kCountryEngland;
         if (std::find(countries.begin(), countries.end(), country) == countries.end())
             country = 0;
         if (CCompetition* playing = gCurrentCompetition) {
@@ -267,7 +262,7 @@ void CResultsScreen::BuildListEntries(uint16_t country, const CLista<uint32_t>& 
     const CLista<uint32_t> cups = Select(65535, 0, 1), others = Select(65535, 0, 0);
     const auto append = [this](const CLista<uint32_t>& ids, const auto& test) {
         for (int i = 0; i < ids.count; ++i) {
-            CCompetition* c = Find(ids.items[i]);
+            CCompetition* c = RegisteredById(ids.items[i]);
             const CCompetitionTypeRecord* t = TypeOf(c);
             if (!t || !test(*t))
                 continue;
@@ -282,7 +277,7 @@ void CResultsScreen::BuildListEntries(uint16_t country, const CLista<uint32_t>& 
     const auto ofCountry = [country](const CCompetitionTypeRecord& t) { return t.country == country; };
     append(cups, ofCountry);
     append(others, ofCountry);
-    const CCompetitionTypeRecord* first = leagues.count ? TypeOf(Find(leagues.items[0])) : nullptr;
+    const CCompetitionTypeRecord* first = leagues.count ? TypeOf(RegisteredById(leagues.items[0])) : nullptr;
     if (first && first->flags != 0) {
         const auto flagged = [](const CCompetitionTypeRecord& t) { return t.flags != 0 && IsNoCountry(t.country); };
         append(cups, flagged);
@@ -313,7 +308,7 @@ bool CResultsScreen::ShowCompetition(uint32_t& competition, uint32_t group)
 {
     CCompetitionScreen::Release(view);
     view = nullptr;
-    CCompetition* c = Find(competition);
+    CCompetition* c = RegisteredById(competition);
     if (!c || static_cast<int>(group) >= c->GetGroupCount())
         return false;
     CCompetitionScreen* made = c->CreateScreen(group);
@@ -349,7 +344,7 @@ int CResultsScreen::OnCompetitionClicked(CPxlWindow& entry)
         listPanel.Invalidate(false);
     uint32_t id = static_cast<uint32_t>(entry.Value() >> 16);
     const uint32_t group = entry.Value() & 0xFFFF;
-    CCompetition* c = Find(id);
+    CCompetition* c = RegisteredById(id);
     if (!c)
         return 1;
     const bool isTab = std::find(selector.tabs.begin(), selector.tabs.end(), &entry) != selector.tabs.end();

@@ -8,11 +8,13 @@
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/database/Country.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
 #include "manager/database/PlayerTable.h"
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/leagues/MatchListWindow.h"
+#include "manager/screens/competitions/widgets/PaintedText.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/ScreenDepth.h"
@@ -20,8 +22,6 @@
 namespace {
 
 constexpr uint32_t kVirtualLeague = 6004;
-constexpr uint16_t kEngland = 30;
-const CColor kUnset(0xFFFFFFFFu);
 constexpr const char* kFolder = "graficos\\clasificacion_goleadores\\";
 constexpr const char* kArrows = "Graficos\\botones\\Flechas\\";
 constexpr const char* kBars = "Graficos\\botones\\Barras\\";
@@ -39,8 +39,6 @@ bool LoadAlpha(CPxlSurface& s, const char* folder, const char* name)
 {
     return s.CreateAlpha(Path(folder, name).c_str(), 0, kNoColorKey);
 }
-
-CCompetition* Find(uint32_t id) { return gRegistry && gRegistry->Exists(id) ? gRegistry->Find(id) : nullptr; }
 
 const char* PlayerName(uint32_t id)
 {
@@ -94,21 +92,21 @@ void CCountrySelectorScreen::CreateCountryTabs(int x, int y, uint32_t preferred,
             focusTeam = first->teamId;
     selector.focusTeam = focusTeam;
 
-    uint16_t country = kEngland;
+    uint16_t country = kCountryEngland;
     int group = -1;
     const CTeam* team = focusTeam != 0 && focusTeam != CCountrySelector::kNone ? gTeamTable.FindById(focusTeam)
                                                                                  : nullptr;
     if (team) {
-        country = optFullLeagues ? team->country : kEngland;
+        country = optFullLeagues ? team->country : kCountryEngland;
         if (std::find(countries.begin(), countries.end(), country) == countries.end())
             country = 0;
-        if (CCompetition* league = Find(team->leagueId)) {
+        if (CCompetition* league = RegisteredById(team->leagueId)) {
             const int g = league->FindTeamGroup(static_cast<uint16_t>(team->id));
             group = g < 0 ? 0 : g;
         }
     }
     // A screen opened on a competition group opens on it.
-    if (CCompetition* given = Find(preferred)) {
+    if (CCompetition* given = RegisteredById(preferred)) {
         const uint16_t c = given->GetTypeRecord() ? given->GetTypeRecord()->country : 0;
         if (std::find(countries.begin(), countries.end(), c) != countries.end()) {
             country = c;
@@ -125,7 +123,7 @@ void CCountrySelectorScreen::CreateCountryTabs(int x, int y, uint32_t preferred,
     if (country == 0) {
         CHumanManager* first = gHumanManagers.Get(0);
         if (!first || first->teamId == 0 || first->teamId == CCountrySelector::kNone)
-            country = kEngland;
+            country = kCountryEngland;
         else if ((country = CCountrySelector::CountryOfTeamLeague(first->teamId)) == 0)
             return;
     }
@@ -414,7 +412,7 @@ bool CScorersScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32_t param
     return true;
 }
 
-bool CScorersScreen::BuildTables() { return tables.Build(Find(competitionId), group, Kind()); }
+bool CScorersScreen::BuildTables() { return tables.Build(RegisteredById(competitionId), group, Kind()); }
 
 bool CScorersScreen::ShowCompetition(uint32_t& competition, uint32_t shownGroup)
 {
@@ -435,7 +433,7 @@ void CScorersScreen::SetPage(int32_t page)
             currentPage = page;
             previousArrow.EnableIfNecessary(page > 1);
             nextArrow.EnableIfNecessary(page < count);
-            CCompetition* competition = Find(competitionId);
+            CCompetition* competition = RegisteredById(competitionId);
             char text[300];
             std::snprintf(text, sizeof text, "%s %u", competition ? competition->GetRoundUnitName(group) : "",
                           static_cast<unsigned>(page));

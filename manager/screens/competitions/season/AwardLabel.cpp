@@ -6,6 +6,7 @@
 #include "manager/screens/competitions/season/AwardTitleWindow.h"
 #include "platform/Text.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
@@ -14,10 +15,8 @@ constexpr const char* kHeader = "Graficos\\lineas\\linea11.bmp";
 constexpr const char* kHeaderMask = "Graficos\\lineas\\linea11_alpha.bmp";
 constexpr const char* kRow = "Graficos\\lineas\\linea12.bmp";
 constexpr const char* kRowMask = "Graficos\\lineas\\linea12_alpha.bmp";
-const CColor kBlack(0, 0, 0);
 const CColor kComputerClub(31, 87, 149);
 const CColor kManager(73, 69, 48);
-constexpr uint32_t kLeft = 0x20, kRight = 0x40;
 constexpr int kFirstRow = 17, kRowStep = 16, kRowHeight = 15;
 
 } // namespace
@@ -42,12 +41,12 @@ std::vector<CPaintedText> CAwardLabel::RowTexts() const
         const int y = kFirstRow + kRowStep * i;
         const CTeam* club = gTeamTable.FindById(teams.items[i]);
         CPaintedText name;
-        name.Set(gTeamTable.GetTeamName(teams.items[i]), CRectangulo(27, y, 167, y + 13), kWsTransparent | kLeft,
+        name.Set(gTeamTable.GetTeamName(teams.items[i]), CRectangulo(27, y, 167, y + 13), kWsTransparent | kAlignLeft,
                  club && club->IsHumanManaged() ? kBlack : kComputerClub);
         texts.push_back(name);
         CPaintedText manager;
         manager.Set(club ? club->GetManagerName() : "", CRectangulo(117, y, Width() - 12, y + 13),
-                    kWsTransparent | kRight, kManager);
+                    kWsTransparent | kAlignRight, kManager);
         texts.push_back(manager);
     }
     return texts;

@@ -9,16 +9,15 @@
 #include "manager/database/Team.h"
 #include "platform/Text.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
 const CColor kWinnerColour(31, 87, 149);
 const CColor kTextColour(73, 69, 48);
-const CColor kWhite(255, 255, 255);
-constexpr uint32_t kLeft = 0x20;
 constexpr uint32_t kWhiteValue = 0xFFFFFF;
 
-std::vector<char> Upper(const char* text)
+std::vector<char> UpperChars(const char* text)
 {
     std::vector<char> out(text, text + std::strlen(text) + 1);
     plat::CharUpperText(out.data());
@@ -63,7 +62,7 @@ std::vector<char> CAwardTitleWindow::Title() const
     char name[256] = "";
     if (c)
         c->GetName(name, sizeof name);
-    return Upper(name);
+    return UpperChars(name);
 }
 
 std::vector<CPaintedText> CAwardTitleWindow::Texts() const
@@ -81,7 +80,7 @@ std::vector<CPaintedText> CAwardTitleWindow::Texts() const
         if (name && *name) {
             const bool won = teams[row] != 0 && teams[row] == winner;
             CPaintedText t;
-            t.Set(won ? Upper(name).data() : name, CRectangulo(10, top, r - 1, top + 15), kWsTransparent | kLeft,
+            t.Set(won ? UpperChars(name).data() : name, CRectangulo(10, top, r - 1, top + 15), kWsTransparent | kAlignLeft,
                   won ? kWinnerColour : kTextColour);
             texts.push_back(t);
         }

@@ -6,18 +6,15 @@
 #include "manager/database/Country.h"
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/season/FixturesScreen.h"
+#include "manager/screens/competitions/widgets/PaintedText.h"
 #include "platform/Text.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
-const CColor kUnset(0xFFFFFFFFu);
-const CColor kBlack(0, 0, 0), kWhite(255, 255, 255);
 constexpr uint32_t kHoverRepaint = 0x200000;
 constexpr uint8_t kDialogOpening = 11;
-
-CRectangulo Box(int x, int y, int w, int h) { return CRectangulo(x, y, x + w, y + h); }
 
 void FrameOf(CPxlDrawContext& ctx, const CRectangulo& outer, CColor colour)
 {
@@ -49,7 +46,7 @@ bool CreateBadge(CPxlWindow& badge, CPxlWindow* parent, CPxlSurface* picture, CP
                  uint8_t shadowStep)
 {
     const int w = picture ? picture->Width() : 0, h = picture ? picture->Height() : 0;
-    if (!badge.Create(parent, Box(centre.x - w / 2, centre.y - h / 2, w, h), "", 0x800, 0, kUnset, kUnset))
+    if (!badge.Create(parent, SizedRect(centre.x - w / 2, centre.y - h / 2, w, h), "", 0x800, 0, kUnset, kUnset))
         return false;
     if (picture)
         badge.SetImage(*picture, 0, flags, 50, 0);
@@ -60,8 +57,8 @@ bool CreateBadge(CPxlWindow& badge, CPxlWindow* parent, CPxlSurface* picture, CP
 
 bool CreateFlag(CPxlWindow& frame, CPxlWindow& flag, CPxlWindow* strip, int x, uint8_t country, uint32_t flagStyle)
 {
-    if (!frame.Create(strip, Box(x, 0, 32, 22), "", 0, 0, kUnset, kUnset) ||
-        !flag.Create(strip, Box(x + 1, 1, 30, 20), "", flagStyle, 0, kUnset, kUnset))
+    if (!frame.Create(strip, SizedRect(x, 0, 32, 22), "", 0, 0, kUnset, kUnset) ||
+        !flag.Create(strip, SizedRect(x + 1, 1, 30, 20), "", flagStyle, 0, kUnset, kUnset))
         return false;
     if (CPxlSurface* picture = gCountryTable.GetFlag(country))
         flag.SetImage(*picture, 0, 0, 50, 0);
@@ -132,7 +129,7 @@ int CMatchDateDialog::OnOk(CPxlWindow&)
 
 bool CMatchDateDialog::Create(CPxlWindow* parent, uint16_t teamId, CGameDate date, CColor)
 {
-    if (!CPxlDialog::Create(parent, Box(50, 220, 509, 157), "", 0x402, 0, kUnset, kUnset))
+    if (!CPxlDialog::Create(parent, SizedRect(50, 220, 509, 157), "", 0x402, 0, kUnset, kUnset))
         return false;
     const uint32_t depth = PxlGetDepth();
     onPicture.Create("Graficos\\botones\\General\\bot02_on.bmp", 0, kNoColorKey, depth);
@@ -141,20 +138,20 @@ bool CMatchDateDialog::Create(CPxlWindow* parent, uint16_t teamId, CGameDate dat
     offMask.CreateAlpha("Graficos\\botones\\General\\bot02_off_alpha.bmp", 0, kNoColorKey);
     // The dialog stays usable without its button: the keyboard has no way
     // out, but neither had the button's absence any other answer.
-    okButton.Create(this, Box(390, 115, 103, 34), "OK", 0x800, kOkId, kWhite, kBlack);
+    okButton.Create(this, SizedRect(390, 115, 103, 34), "OK", 0x800, kOkId, kWhite, kBlack);
     okButton.SetImage(onPicture, onMask, 2, 0, 50, 0);
     okButton.SetImage(offPicture, offMask, 0, 0, 50, 0);
     background.Create("graficos\\calendario\\selec_fecha\\sel_fecha.jpg", 0, kNoColorKey, depth);
     SetImage(background, 0, 0, 50, 0);
 
-    if (!teamsStrip.Create(this, Box(80, 25, 345, 22), "", 0x800, 0, kWhite, kBlack) ||
-        !competitionStrip.Create(this, Box(80, 63, 345, 33), "", 0x800, 0, kWhite, kBlack))
+    if (!teamsStrip.Create(this, SizedRect(80, 25, 345, 22), "", 0x800, 0, kWhite, kBlack) ||
+        !competitionStrip.Create(this, SizedRect(80, 63, 345, 33), "", 0x800, 0, kWhite, kBlack))
         return false;
 
     char dateLine[64];
     std::snprintf(dateLine, sizeof dateLine, "MATCH DATE %ld/%ld/%ld", static_cast<long>(date.day),
                   static_cast<long>(date.month), static_cast<long>(date.year));
-    if (!dateText.Create(this, Box(40, 120, 270, 24), dateLine, 0x820, 0, kWhite, kUnset))
+    if (!dateText.Create(this, SizedRect(40, 120, 270, 24), dateLine, 0x820, 0, kWhite, kUnset))
         return false;
     dateText.SetFont("helneb11");
     dateText.AddStyle(kWsAntiAlias);
@@ -180,17 +177,17 @@ bool CMatchDateDialog::Create(CPxlWindow* parent, uint16_t teamId, CGameDate dat
     }
 
     const uint16_t home = match->homeTeam, away = match->awayTeam;
-    dashArea = Box(32, 1, 276, 20);
+    dashArea = SizedRect(32, 1, 276, 20);
     if (home == 0)
-        dashArea = Box(1, 1, 307, 20);
+        dashArea = SizedRect(1, 1, 307, 20);
     if (away == 0)
         dashArea.right += 31;
     const int areaW = dashArea.right - dashArea.left, areaH = dashArea.bottom - dashArea.top;
     if (!dash.Create(&teamsStrip, dashArea, "-", 0x800, 0, dashFore, dashBack))
         return false;
-    if (!homeName.Create(&teamsStrip, Box(dashArea.left, dashArea.top, areaW / 2 - 5, areaH),
+    if (!homeName.Create(&teamsStrip, SizedRect(dashArea.left, dashArea.top, areaW / 2 - 5, areaH),
                          TeamNameOr(home, "???").c_str(), 0x840, 0, dashFore, dashBack) ||
-        !awayName.Create(&teamsStrip, Box(dashArea.left + areaW / 2 + 5, dashArea.top, areaW / 2 - 5, areaH),
+        !awayName.Create(&teamsStrip, SizedRect(dashArea.left + areaW / 2 + 5, dashArea.top, areaW / 2 - 5, areaH),
                          TeamNameOr(away, "???").c_str(), 0x820, 0, dashFore, dashBack))
         return false;
     for (CPxlStaticControl* label : {&dash, &homeName, &awayName})
@@ -201,19 +198,19 @@ bool CMatchDateDialog::Create(CPxlWindow* parent, uint16_t teamId, CGameDate dat
         SetUpperText(*name);
     }
 
-    if (!roundText.Create(&competitionStrip, Box(42, 17, 282, 15), round.c_str(), 0x800, 0, kBlack, kBlack))
+    if (!roundText.Create(&competitionStrip, SizedRect(42, 17, 282, 15), round.c_str(), 0x800, 0, kBlack, kBlack))
         return false;
     roundText.SetMargin(0);
     roundText.AddStyle(kWsAntiAlias);
-    if (!competitionName.Create(&competitionStrip, Box(42, 1, 282, 15),
+    if (!competitionName.Create(&competitionStrip, SizedRect(42, 1, 282, 15),
                                 CompetitionNameFor(*competition, teamId).c_str(), 0x800, 0, kBlack, kBlack))
         return false;
     competitionName.SetMargin(0);
     competitionName.AddStyle(kWsAntiAlias);
 
     const char* calendar = competition->GetCalendarPicturePath(0);
-    if (!leftPicture.Create(&competitionStrip, Box(2, 0, 29, 33), "", 0x800, 0, kUnset, kUnset) ||
-        !rightPicture.Create(&competitionStrip, Box(317, 0, 29, 33), "", 0x800, 0, kUnset, kUnset))
+    if (!leftPicture.Create(&competitionStrip, SizedRect(2, 0, 29, 33), "", 0x800, 0, kUnset, kUnset) ||
+        !rightPicture.Create(&competitionStrip, SizedRect(317, 0, 29, 33), "", 0x800, 0, kUnset, kUnset))
         return false;
     if (const char* left = home ? calendar : kPendingDrawPicture; left && left[0])
         leftPicture.SetImage(left, 0, 0x40, 50, 0);

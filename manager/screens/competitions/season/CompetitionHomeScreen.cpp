@@ -8,6 +8,7 @@
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
+#include "manager/database/Country.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
 #include "pxlkit/core/BinaryFile.h"
@@ -18,18 +19,14 @@
 namespace {
 
 constexpr uint32_t kReturn = 900, kBackToParent = 902;
-constexpr uint16_t kEngland = 30;
 constexpr int kLongNameSize = 500;
 const CColor kParentColour(0xFFFFFFFFu);
-const CColor kWhite(255, 255, 255);
 
 // Screen 966's places: x, y, width, height as the layout gives them.
 const CRectangulo kTitleRect(213, 133, 213 + 500, 133 + 62);
 const CRectangulo kNameRect(250, 505, 250 + 220, 505 + 20);
 const CRectangulo kBadgeRect(503, 469, 503 + 48, 469 + 64);
 constexpr uint32_t kLeftAligned = 0x820, kRightAligned = 0x840, kUnfilled = 0x800;
-
-bool IsNoCountry(uint16_t country) { return country == 0 || country == 65535; }
 
 // The champion's first group of the competition; -1 for none.
 int ChampionGroup(CCompetition& competition, uint16_t team)
@@ -73,7 +70,7 @@ bool ShowsCompetitionHome(uint32_t competition)
         return true;
     const CCompetition* c = gRegistry->Find(competition);
     const CCompetitionTypeRecord* type = c ? c->GetTypeRecord() : nullptr;
-    return type && (IsNoCountry(type->country) || type->country == kEngland);
+    return type && (IsNoCountry(type->country) || type->country == kCountryEngland);
 }
 
 } // namespace

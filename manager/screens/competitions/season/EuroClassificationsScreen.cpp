@@ -12,6 +12,7 @@
 #include "manager/screens/competitions/season/SeasonScreenRun.h"
 #include "platform/Text.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
@@ -27,8 +28,7 @@ constexpr ClassificationPanel kPanels[CAwardDialog::kCountries] = {
 };
 const CColor kChampion(31, 87, 149);
 const CColor kOthers(73, 69, 48);
-constexpr uint32_t kLeft = 0x20;
-constexpr int kRowStep = 16, kRowHeight = 15;
+constexpr int kEuroClassificationsScreenRowStep = 16, kEuroClassificationsScreenRowHeight = 15;
 constexpr int kTitleWidth = 153, kTitleHeight = 24;
 
 } // namespace
@@ -81,22 +81,22 @@ std::vector<CPaintedText> CAwardDialog::PanelTexts(int k) const
         const uint16_t team = orders.items[k].items[j];
         if (team == 0)
             continue;
-        const int top = y + kRowStep * j;
+        const int top = y + kEuroClassificationsScreenRowStep * j;
         const CColor colour = j == 0 ? kChampion : kOthers;
         char text[64];
         CPaintedText t;
         if (j > 0) {
             std::snprintf(text, sizeof text, "%d", j + 1);
-            t.Set(text, CRectangulo(x - 4, top, x + 14, top + kRowHeight), kWsTransparent, colour);
+            t.Set(text, CRectangulo(x - 4, top, x + 14, top + kEuroClassificationsScreenRowHeight), kWsTransparent, colour);
             texts.push_back(t);
         }
         std::snprintf(text, sizeof text, "%s", gTeamTable.GetTeamName(team));
         if (j == 0)
             plat::CharUpperText(text);
-        t.Set(text, CRectangulo(x + 15, top, x + 161, top + kRowHeight), kWsTransparent | kLeft, colour);
+        t.Set(text, CRectangulo(x + 15, top, x + 161, top + kEuroClassificationsScreenRowHeight), kWsTransparent | kAlignLeft, colour);
         texts.push_back(t);
         std::snprintf(text, sizeof text, "%d", static_cast<int>(points.items[k].items[j]));
-        t.Set(text, CRectangulo(x + 158, top, x + 188, top + kRowHeight), kWsTransparent, colour);
+        t.Set(text, CRectangulo(x + 158, top, x + 188, top + kEuroClassificationsScreenRowHeight), kWsTransparent, colour);
         texts.push_back(t);
     }
     return texts;

@@ -8,14 +8,14 @@
 #include "manager/database/Team.h"
 #include "platform/Text.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
-constexpr uint32_t kLeft = 0x20, kRight = 0x40, kCentred = 0;
+constexpr uint32_t kCentred = 0;
 const CColor kNameColour(74, 69, 49);
 const CColor kHeadingColour(0, 0, 0);
-const CColor kNoColour(0xFFFFFFFFu);
 constexpr const char* kNoMatches = "No matches";
 
 std::string UpperName(uint16_t team)
@@ -59,8 +59,8 @@ std::vector<CPaintedText> CEuroResultRowWindow::RowTexts() const
             texts.emplace_back().Set(text, CRectangulo(0, 0, kWidth, kHeight), kCentred, kHeadingColour);
         return texts;
     }
-    texts.emplace_back().Set(UpperName(match->homeTeam).c_str(), CRectangulo(4, 0, 120, 15), kLeft, kNameColour);
-    texts.emplace_back().Set(UpperName(match->awayTeam).c_str(), CRectangulo(173, 0, 289, 15), kRight, kNameColour);
+    texts.emplace_back().Set(UpperName(match->homeTeam).c_str(), CRectangulo(4, 0, 120, 15), kAlignLeft, kNameColour);
+    texts.emplace_back().Set(UpperName(match->awayTeam).c_str(), CRectangulo(173, 0, 289, 15), kAlignRight, kNameColour);
     if (filled && match->played) {
         char score[32];
         std::snprintf(score, sizeof score, "%d - %d", match->homeGoals, match->awayGoals);

@@ -8,6 +8,7 @@
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
+#include "manager/database/Country.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/GameDate.h"
 #include "platform/Text.h"
@@ -22,14 +23,11 @@ struct PanelPlace {
     const char* label;
     CPunto origin;
 };
-constexpr uint16_t kItaly = 36, kEngland = 30, kSpain = 22, kGermany = 2, kFrance = 24;
 const PanelPlace kPlaces[CEuropeanResultsPanels::kPanels] = {
-    {kItaly, "ITALIAN LEAGUE", CPunto(0, 130)},   {kEngland, "ENGLISH LEAGUE", CPunto(318, 130)},
-    {kSpain, "SPANISH LEAGUE", CPunto(164, 258)}, {kGermany, "GERMAN LEAGUE", CPunto(0, 389)},
-    {kFrance, "FRENCH LEAGUE", CPunto(318, 389)},
+    {kCountryItaly, "ITALIAN LEAGUE", CPunto(0, 130)},   {kCountryEngland, "ENGLISH LEAGUE", CPunto(318, 130)},
+    {kCountrySpain, "SPANISH LEAGUE", CPunto(164, 258)}, {kCountryGermany, "GERMAN LEAGUE", CPunto(0, 389)},
+    {kCountryFrance, "FRENCH LEAGUE", CPunto(318, 389)},
 };
-
-CCompetition* Find(uint32_t id) { return gRegistry && gRegistry->Exists(id) ? gRegistry->Find(id) : nullptr; }
 
 std::vector<uint32_t> Select(uint16_t country, uint8_t league, uint8_t cup)
 {
@@ -51,13 +49,13 @@ std::string NameOf(CCompetition& c, int group)
     return name;
 }
 
-void Upper(char* text) { plat::CharUpperText(text); }
+void UpperInPlace(char* text) { plat::CharUpperText(text); }
 
 CEuroResultRow Heading(const char* text)
 {
     CEuroResultRow row;
     std::snprintf(row.text, sizeof row.text, "%s", text);
-    Upper(row.text);
+    UpperInPlace(row.text);
     row.heading = 1;
     return row;
 }
@@ -69,7 +67,7 @@ std::vector<CMatchRecord*> Matchday(CCompetition& c, int group, int d)
     return std::vector<CMatchRecord*>(list.items, list.items + list.count);
 }
 
-bool AllPlayed(const std::vector<CMatchRecord*>& m)
+bool EuropeanResultsScreenAllPlayed(const std::vector<CMatchRecord*>& m)
 {
     return std::all_of(m.begin(), m.end(), [](const CMatchRecord* r) { return r && r->played; });
 }
@@ -82,7 +80,7 @@ void AddLeagueRows(CCompetition& c, int group, std::vector<CEuroResultRow>& rows
         ++played;
     const int shown = played > 0 ? played - 1 : 0;
     const std::vector<CMatchRecord*> matches = Matchday(c, group, shown);
-    if (matches.empty() || !AllPlayed(matches))
+    if (matches.empty() || !EuropeanResultsScreenAllPlayed(matches))
         return;
     char text[256];
     std::snprintf(text, sizeof text, "%s - %s %ld", NameOf(c, group).c_str(), c.GetRoundUnitName(0),
@@ -113,7 +111,7 @@ void AddCupRows(CCompetition& c, int group, std::vector<CEuroResultRow>& rows)
                 continue;
             char text[256];
             std::snprintf(text, sizeof text, "%s - %s", NameOf(c, group).c_str(), round);
-            Upper(text);
+            UpperInPlace(text);
             if (rows.empty() || std::strcmp(rows.back().text, text) != 0)
                 rows.push_back(Heading(text));
             CEuroResultRow row;
@@ -159,7 +157,7 @@ std::vector<CEuroResultRow> CEuropeanResultsScreen::PanelRows(const std::vector<
 {
     std::vector<CEuroResultRow> rows;
     for (uint32_t id : competitions) {
-        CCompetition* c = Find(id);
+        CCompetition* c = RegisteredById(id);
         if (!c)
             continue;
         const CCompetitionTypeRecord* type = c->GetTypeRecord();
@@ -183,7 +181,7 @@ void CEuropeanResultsScreen::BuildPanel(const std::vector<uint32_t>& competition
     Panel& p = panels[panel];
     const CPunto at = origins[panel];
     SetFont("helcb11");
-    const CCompetition* first = Find(competitions.front());
+    const CCompetition* first = RegisteredById(competitions.front());
     const uint16_t country = first && first->GetTypeRecord() ? first->GetTypeRecord()->country : 0;
     const char* label = "";
     for (const PanelPlace& place : kPlaces)

@@ -9,6 +9,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/season/SortByCallbacks.h"
+#include "manager/screens/competitions/widgets/PaintedText.h"
 #include "platform/Text.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
@@ -16,12 +17,8 @@
 
 namespace {
 
-const CColor kUnset(0xFFFFFFFFu);
-const CColor kBlack(0, 0, 0), kWhite(255, 255, 255);
 const CColor kTodayFrame(210, 0, 0);
 const CColor kLegendBack(180, 200, 220);
-
-CRectangulo Box(int x, int y, int w, int h) { return CRectangulo(x, y, x + w, y + h); }
 
 // The weekday letters and their spans over the two panels (screen x; y 110 to 130).
 constexpr const char* kWeekdayLetters[7] = {"S", "M", "T", "W", "T", "F", "S"};
@@ -40,7 +37,7 @@ struct ArrowPictures {
     const char* off;
     const char* mask;
 };
-constexpr ArrowPictures kArrows[2] = {
+constexpr ArrowPictures kFixturesScreenArrows[2] = {
     {"graficos\\calendario\\fle_cal01_on.bmp", "graficos\\calendario\\fle_cal01_mouse.bmp",
      "graficos\\calendario\\fle_cal01_off.bmp", "graficos\\calendario\\fle_cal01_alpha.bmp"},
     {"graficos\\calendario\\fle_cal02_on.bmp", "graficos\\calendario\\fle_cal02_mouse.bmp",
@@ -57,7 +54,7 @@ const CCompetitionTypeRecord* TypeOf(uint32_t id)
     return c ? c->GetTypeRecord() : nullptr;
 }
 
-std::string Upper(std::string text)
+std::string UpperMonth(std::string text)
 {
     for (char& c : text)
         c = static_cast<char>(plat::CharUpper(static_cast<unsigned char>(c)));
@@ -249,8 +246,8 @@ bool CFixturesScreen::Init(CManagerMainWindow* main, uint16_t team, uint32_t)
     helpPage = "ayuda\\calendario.htm";
 
     SetFont("helber16");
-    BlendVerticalCaption(*this, "TODAY", Box(25, 235, 25, 75));
-    BlendVerticalCaption(*this, "NEXT", Box(25, 350, 25, 161));
+    BlendVerticalCaption(*this, "TODAY", SizedRect(25, 235, 25, 75));
+    BlendVerticalCaption(*this, "NEXT", SizedRect(25, 350, 25, 161));
 
     if (!CDateCaption::Create(dateCaption, this))
         return false;
@@ -259,11 +256,11 @@ bool CFixturesScreen::Init(CManagerMainWindow* main, uint16_t team, uint32_t)
     SetTitle("FIXTURES");
 
     for (int p = 0; p < 2; ++p)
-        if (!monthPanels[p].Create(this, Box(kPanelX[p], 100, 170, 125), "", 0x800, 0, kUnset, kUnset))
+        if (!monthPanels[p].Create(this, SizedRect(kPanelX[p], 100, 170, 125), "", 0x800, 0, kUnset, kUnset))
             return false;
     SetFont("helcb11");
     for (int p = 0; p < 2; ++p) {
-        if (!monthCaptions[p].Create(this, Box(kCaptionX[p], 95, 210, 16), "", 0x820, 0, kBlack, kUnset))
+        if (!monthCaptions[p].Create(this, SizedRect(kCaptionX[p], 95, 210, 16), "", 0x820, 0, kBlack, kUnset))
             return false;
         monthCaptions[p].SetMargin(0);
     }
@@ -281,13 +278,13 @@ bool CFixturesScreen::Init(CManagerMainWindow* main, uint16_t team, uint32_t)
     CPxlSurface* arrowPictures[2][4] = {{&previousOn, &previousMouse, &previousOff, &previousMask},
                                         {&nextOn, &nextMouse, &nextOff, &nextMask}};
     CPxlButtonControl* arrows[2] = {&previousButton, &nextButton};
-    const CRectangulo arrowRects[2] = {Box(76, 197, 27, 19), Box(505, 197, 27, 19)};
+    const CRectangulo arrowRects[2] = {SizedRect(76, 197, 27, 19), SizedRect(505, 197, 27, 19)};
     for (int a = 0; a < 2; ++a) {
         CPxlSurface** pictures = arrowPictures[a];
-        pictures[0]->Create(kArrows[a].on, 0, kNoColorKey, depth);
-        pictures[1]->Create(kArrows[a].mouse, 0, kNoColorKey, depth);
-        pictures[2]->Create(kArrows[a].off, 0, kNoColorKey, depth);
-        pictures[3]->CreateAlpha(kArrows[a].mask, 0, kNoColorKey);
+        pictures[0]->Create(kFixturesScreenArrows[a].on, 0, kNoColorKey, depth);
+        pictures[1]->Create(kFixturesScreenArrows[a].mouse, 0, kNoColorKey, depth);
+        pictures[2]->Create(kFixturesScreenArrows[a].off, 0, kNoColorKey, depth);
+        pictures[3]->CreateAlpha(kFixturesScreenArrows[a].mask, 0, kNoColorKey);
         arrows[a]->Create(this, arrowRects[a], "", 0x800, a == 0 ? kPreviousId : kNextId, kUnset, kUnset);
         arrows[a]->SetImage(*pictures[1], *pictures[3], 1, 0, 50, 0);
         arrows[a]->SetImage(*pictures[0], *pictures[3], 0, 0, 50, 0);
@@ -327,7 +324,7 @@ void CFixturesScreen::ShowMonths(const CGameDate& date)
     for (int p = 0; p < 2; ++p) {
         const char* name = month.GetMonthName();
         char caption[64];
-        std::snprintf(caption, sizeof caption, "%s %u", Upper(name ? name : "").c_str(),
+        std::snprintf(caption, sizeof caption, "%s %u", UpperMonth(name ? name : "").c_str(),
                       static_cast<unsigned>(month.year));
         monthCaptions[p].SetText(caption, true);
         month = month.AddOffset(kOneMonth);
@@ -370,7 +367,7 @@ void CFixturesScreen::FillCell(int index)
     button.Close();
     button.SetToolTipText("");
     const int x = 5 + kColumnSpan[panel] * column / 6, y = 30 + 70 * row / 4;
-    button.Create(&monthPanels[panel], Box(x, y, 17, 15), number, 0x800, kDayId, fill, hover, text, frame);
+    button.Create(&monthPanels[panel], SizedRect(x, y, 17, 15), number, 0x800, kDayId, fill, hover, text, frame);
     button.date = competition ? day : CGameDate();
     button.teamId = competition ? teamId : 0;
     button.screen = competition ? this : nullptr;
@@ -397,10 +394,10 @@ void CFixturesScreen::BuildLegend()
         CCompetitionColours colours;
         competition->GetColours(&colours);
         const int column = static_cast<int>(i / 2), row = static_cast<int>(i % 2);
-        sample->Create(this, Box(107 + 110 * column, 237 + 15 * row, 8, 8), "", 0, 0, CColor(colours.rgb[0]),
+        sample->Create(this, SizedRect(107 + 110 * column, 237 + 15 * row, 8, 8), "", 0, 0, CColor(colours.rgb[0]),
                        kBlack, kBlack, CColor(kNoFrame));
         sample->Enable(false, false);
-        label->Create(this, Box(114 + 110 * column, 234 + 15 * row, 100, 13), "", 0x820, 0, kBlack, kLegendBack);
+        label->Create(this, SizedRect(114 + 110 * column, 234 + 15 * row, 100, 13), "", 0x820, 0, kBlack, kLegendBack);
         label->SetFont("helncb10");
         const std::string longName = CompetitionLongName(*competition);
         // The long name when it fits the room the label writes in, inside its

@@ -6,6 +6,7 @@
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/database/Country.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
 #include "pxlkit/core/NewOrThrow.h"
@@ -13,8 +14,7 @@
 
 namespace {
 
-constexpr uint32_t kVirtualLeague = 6004;
-constexpr uint16_t kEngland = 30;
+constexpr uint32_t kLeagueTableScreenVirtualLeague = 6004;
 constexpr uint32_t kScorersId = 938, kLeagueGraphId = 968;
 
 // The league table's own places of the country abbreviations and the ball labels.
@@ -26,15 +26,13 @@ const CRectangulo kLeagueLabelRects[CCountrySelector::kTabs] = {
     {451, 250, 517, 261}, {478, 275, 530, 286}, {496, 299, 548, 310},
 };
 
-CCompetition* Find(uint32_t id) { return gRegistry && gRegistry->Exists(id) ? gRegistry->Find(id) : nullptr; }
-
 uint16_t CountryOf(const CCompetition* c)
 {
     const CCompetitionTypeRecord* type = c ? c->GetTypeRecord() : nullptr;
     return type ? type->country : 0;
 }
 
-bool IsNoCountry(uint16_t country) { return country == 0 || country == 65535; }
+bool LeagueTableScreenIsNoCountry(uint16_t country) { return country == 0 || country == 65535; }
 
 } // namespace
 
@@ -56,7 +54,7 @@ bool CLeagueTableScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint
 {
     if (!CreateFrame(main, kScreenId, screenTeam))
         return false;
-    const bool virtualLeague = gRegistry && gRegistry->Exists(kVirtualLeague);
+    const bool virtualLeague = gRegistry && gRegistry->Exists(kLeagueTableScreenVirtualLeague);
     helpPage = virtualLeague ? "ayuda\\clasificacion.competicion.virtual.htm" : "ayuda\\clasificacion.htm";
     SetFont("Dock8");
     background.Create("Graficos\\comps\\fondo_001.jpg", 0, kNoColorKey, PxlGetDepth());
@@ -66,7 +64,7 @@ bool CLeagueTableScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint
     CDateCaption::Create(dateCaption, this);
     SetTitle("LEAGUE TABLE");
     if (virtualLeague)
-        ShowTables(kVirtualLeague, 0);
+        ShowTables(kLeagueTableScreenVirtualLeague, 0);
     else
         BuildCountrySelector();
     Invalidate(false);
@@ -92,7 +90,7 @@ void CLeagueTableScreen::BuildCountrySelector()
     uint16_t country = 0;
     int group = -1;
     if (CTeam* t = teamId ? gTeamTable.FindById(teamId) : nullptr) {
-        country = optFullLeagues ? t->country : kEngland;
+        country = optFullLeagues ? t->country : kCountryEngland;
         if (std::find(countries.begin(), countries.end(), country) == countries.end())
             country = 0;
         if (CCompetition* playing = gCurrentCompetition) {
@@ -104,7 +102,7 @@ void CLeagueTableScreen::BuildCountrySelector()
             }
             if (IsLeagueTableOffered(playing->GetId(), candidate)) {
                 group = candidate;
-                if (!IsNoCountry(CountryOf(playing)))
+                if (!LeagueTableScreenIsNoCountry(CountryOf(playing)))
                     country = CountryOf(playing);
             }
         }
@@ -129,7 +127,7 @@ void CLeagueTableScreen::BuildCountrySelector()
 
 bool CLeagueTableScreen::ShowTables(uint32_t competition, int group)
 {
-    CCompetition* league = Find(competition);
+    CCompetition* league = RegisteredById(competition);
     if (!league || group < 0 || group >= league->GetGroupCount())
         return false;
     CLeagueTablesScreen* made = league->CreateTablesScreen(static_cast<uint32_t>(group));

@@ -6,16 +6,13 @@
 #include "manager/database/Country.h"
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/season/FixturesScreen.h"
+#include "manager/screens/competitions/widgets/PaintedText.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
-const CColor kUnset(0xFFFFFFFFu);
-const CColor kBlack(0, 0, 0), kWhite(255, 255, 255), kBadgeBack(220, 220, 220);
-constexpr uint16_t kSpain = 22;
-
-CRectangulo Box(int x, int y, int w, int h) { return CRectangulo(x, y, x + w, y + h); }
+const CColor kBadgeBack(220, 220, 220);
 
 constexpr const char* kMonthAbbreviations[13] = {"",    "JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                                  "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
@@ -110,7 +107,7 @@ int DateBoxKind(const CCompetitionTypeRecord& type)
 {
     if (type.isLeague)
         return 0;
-    return type.country == kSpain ? 1 : 2;
+    return type.country == kCountrySpain ? 1 : 2;
 }
 
 // ---- the date box ----------------------------------------------------------------------
@@ -159,7 +156,7 @@ bool CFixturesScreen::BuildMatchPanels(CPxlWindow* parent)
 {
     if (!BuildTodaysMatch(parent))
         return false;
-    if (!upcomingPanel.Create(parent, Box(65, 400, 475, 175), "", 0x800, 0, kUnset, kUnset))
+    if (!upcomingPanel.Create(parent, SizedRect(65, 400, 475, 175), "", 0x800, 0, kUnset, kUnset))
         return false;
     CUpcomingMatches upcoming;
     upcoming.Collect(teamId);
@@ -174,9 +171,9 @@ bool CFixturesScreen::BuildMatchPanels(CPxlWindow* parent)
 
 bool CFixturesScreen::BuildTodaysMatch(CPxlWindow* parent)
 {
-    if (!bannerPanel.Create(parent, Box(65, 280, 475, 80), "", 0x800, 0, kUnset, kUnset) ||
-        !teamsStrip.Create(&bannerPanel, Box(65, 8, 342, 22), "", 0x800, 0, kWhite, kBlack) ||
-        !competitionStrip.Create(&bannerPanel, Box(65, 38, 342, 60), "", 0x800, 0, kWhite, kBlack))
+    if (!bannerPanel.Create(parent, SizedRect(65, 280, 475, 80), "", 0x800, 0, kUnset, kUnset) ||
+        !teamsStrip.Create(&bannerPanel, SizedRect(65, 8, 342, 22), "", 0x800, 0, kWhite, kBlack) ||
+        !competitionStrip.Create(&bannerPanel, SizedRect(65, 38, 342, 60), "", 0x800, 0, kWhite, kBlack))
         return false;
     CMatchRecord* match = nullptr;
     std::string round;
@@ -193,10 +190,10 @@ bool CFixturesScreen::BuildTodaysMatch(CPxlWindow* parent)
     }
     CTeam* home = gTeamTable.FindById(match->homeTeam);
     CTeam* away = gTeamTable.FindById(match->awayTeam);
-    if (!dash.Create(&teamsStrip, Box(32, 1, 276, 20), "-", 0x800, 0, colour(5), colour(4)) ||
-        !homeName.Create(&teamsStrip, Box(32, 1, 133, 20), TeamNameOr(match->homeTeam, "").c_str(), 0x840, 0,
+    if (!dash.Create(&teamsStrip, SizedRect(32, 1, 276, 20), "-", 0x800, 0, colour(5), colour(4)) ||
+        !homeName.Create(&teamsStrip, SizedRect(32, 1, 133, 20), TeamNameOr(match->homeTeam, "").c_str(), 0x840, 0,
                          kBlack, colour(4)) ||
-        !awayName.Create(&teamsStrip, Box(176, 1, 133, 20), TeamNameOr(match->awayTeam, "").c_str(), 0x820, 0,
+        !awayName.Create(&teamsStrip, SizedRect(176, 1, 133, 20), TeamNameOr(match->awayTeam, "").c_str(), 0x820, 0,
                          kBlack, colour(4)))
         return false;
     for (CPxlStaticControl* label : {&dash, &homeName, &awayName})
@@ -207,8 +204,8 @@ bool CFixturesScreen::BuildTodaysMatch(CPxlWindow* parent)
         SetUpperText(*name);
     }
 
-    if (!BlackOn(roundText, &competitionStrip, Box(29, 26, 282, 15), round.c_str(), 0x800, colour(9), colour(8)) ||
-        !BlackOn(competitionName, &competitionStrip, Box(29, 9, 282, 15),
+    if (!BlackOn(roundText, &competitionStrip, SizedRect(29, 26, 282, 15), round.c_str(), 0x800, colour(9), colour(8)) ||
+        !BlackOn(competitionName, &competitionStrip, SizedRect(29, 9, 282, 15),
                  CompetitionNameFor(*competition, teamId).c_str(), 0x800, colour(7), colour(6)))
         return false;
     roundText.AddStyle(kWsAntiAlias);
@@ -216,7 +213,7 @@ bool CFixturesScreen::BuildTodaysMatch(CPxlWindow* parent)
 
     const char* calendar = competition->GetCalendarPicturePath(0);
     for (const auto& [logo, x] : {std::pair{&leftLogo, 0}, std::pair{&rightLogo, 311}}) {
-        if (!logo->Create(&competitionStrip, Box(x, 8, 29, 33), "", 0x800, 0, kUnset, kUnset))
+        if (!logo->Create(&competitionStrip, SizedRect(x, 8, 29, 33), "", 0x800, 0, kUnset, kUnset))
             return false;
         if (calendar && calendar[0])
             logo->SetImage(calendar, 0, 0x40, 50, 0);
@@ -245,9 +242,9 @@ bool CFixturesScreen::BuildCard(int i, const CUpcomingEntry& entry)
 {
     CUpcomingMatchCard& card = cards[i];
     const int y0 = 4 + 41 * i;
-    if (!card.logo.Create(&upcomingPanel, Box(6, y0, 29, 33), "", 0x800, 0, kWhite, kBlack) ||
-        !card.strip.Create(&upcomingPanel, Box(45, y0, 334, 33), "", 0x800, 0, kWhite, kBlack) ||
-        !card.dateHolder.Create(&upcomingPanel, Box(382, y0 + 2, 73, 33), "", 0x800, 0, kWhite, kBlack))
+    if (!card.logo.Create(&upcomingPanel, SizedRect(6, y0, 29, 33), "", 0x800, 0, kWhite, kBlack) ||
+        !card.strip.Create(&upcomingPanel, SizedRect(45, y0, 334, 33), "", 0x800, 0, kWhite, kBlack) ||
+        !card.dateHolder.Create(&upcomingPanel, SizedRect(382, y0 + 2, 73, 33), "", 0x800, 0, kWhite, kBlack))
         return false;
     CCompetition* competition = gRegistry ? gRegistry->Find(entry.competition) : nullptr;
     if (!competition)
@@ -266,8 +263,8 @@ bool CFixturesScreen::BuildCard(int i, const CUpcomingEntry& entry)
     if (!competition->FindTeamMatch(&again, &entry.date, teamId, round, sizeof round))
         return false;
     round[sizeof round - 1] = '\0';
-    if (!BlackOn(card.roundText, &card.strip, Box(167, 17, 134, 15), round, 0x800, colour(9), colour(8)) ||
-        !BlackOn(card.competitionName, &card.strip, Box(33, 17, 133, 15),
+    if (!BlackOn(card.roundText, &card.strip, SizedRect(167, 17, 134, 15), round, 0x800, colour(9), colour(8)) ||
+        !BlackOn(card.competitionName, &card.strip, SizedRect(33, 17, 133, 15),
                  CompetitionNameFor(*competition, teamId).c_str(), 0x800, colour(7), colour(6)))
         return false;
     card.roundText.SetFont("helneb9");
@@ -284,23 +281,23 @@ bool CFixturesScreen::BuildCard(int i, const CUpcomingEntry& entry)
     const Side sides[2] = {{match.homeTeam, card.homeBadgeFrame, card.homeBadge, 1, CPunto(16, 14)},
                            {match.awayTeam, card.awayBadgeFrame, card.awayBadge, 302, CPunto(16, 16)}};
     for (const Side& s : sides) {
-        if (!s.frame.Create(&card.strip, Box(s.frameX, 1, 31, 31), "", 0x800, 0, CColor(0x000800u), kBadgeBack))
+        if (!s.frame.Create(&card.strip, SizedRect(s.frameX, 1, 31, 31), "", 0x800, 0, CColor(0x000800u), kBadgeBack))
             return false;
         CTeam* team = s.team ? gTeamTable.FindById(s.team) : nullptr;
         if (team) {
             if (!CreateBadge(s.badge, &s.frame, team->GetNanoBadge(), s.badgeAt, 0x10, 0x40))
                 return false;
         } else if (s.team == 0) {
-            if (!s.badge.Create(&s.frame, Box(0, 0, 31, 31), "", 0x800, 0, kBlack, kBadgeBack))
+            if (!s.badge.Create(&s.frame, SizedRect(0, 0, 31, 31), "", 0x800, 0, kBlack, kBadgeBack))
                 return false;
             s.badge.SetImage(kPendingDrawPicture, 0, 0x40, 50, 0);
         }
     }
 
-    if (!card.dash.Create(&card.strip, Box(33, 1, 268, 15), "-", 0x800, 0, colour(5), colour(4)) ||
-        !BlackOn(card.homeName, &card.dash, Box(0, 0, 129, 15), TeamNameOr(match.homeTeam, "???").c_str(), 0x840,
+    if (!card.dash.Create(&card.strip, SizedRect(33, 1, 268, 15), "-", 0x800, 0, colour(5), colour(4)) ||
+        !BlackOn(card.homeName, &card.dash, SizedRect(0, 0, 129, 15), TeamNameOr(match.homeTeam, "???").c_str(), 0x840,
                  colour(5), colour(4)) ||
-        !BlackOn(card.awayName, &card.dash, Box(139, 0, 129, 15), TeamNameOr(match.awayTeam, "???").c_str(), 0x820,
+        !BlackOn(card.awayName, &card.dash, SizedRect(139, 0, 129, 15), TeamNameOr(match.awayTeam, "???").c_str(), 0x820,
                  colour(5), colour(4)))
         return false;
     card.homeName.SetFont("helneb9");

@@ -20,13 +20,11 @@ constexpr uint32_t kCupsSimplifiedLeagues[] = {3001, 3002, 4001, 5002, 6001, 500
 // The first divisions.
 constexpr uint32_t kTopLeagues[] = {1000, 1003, 1007, 1010, 1012};
 
-CCompetition* Registered(uint32_t id) { return gRegistry && gRegistry->Exists(id) ? gRegistry->Find(id) : nullptr; }
-
 template <size_t N> bool AllEnded(const uint32_t (&ids)[N])
 {
     for (uint32_t id : ids) {
         // A cup the career lacks has nothing left to play.
-        CCompetition* cup = Registered(id);
+        CCompetition* cup = RegisteredById(id);
         if (cup && !cup->IsAfterEnd(&gCurrentDate))
             return false;
     }
@@ -68,7 +66,7 @@ bool TopLeaguesEnded()
     if (!optFullLeagues)
         return true;
     for (uint32_t id : kTopLeagues) {
-        CCompetition* league = Registered(id);
+        CCompetition* league = RegisteredById(id);
         if (league && !league->IsAfterEnd(&gCurrentDate))
             return false;
     }

@@ -7,13 +7,13 @@
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/database/Country.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
-constexpr uint16_t kGermany = 2, kSpain = 22, kFrance = 24, kEngland = 30, kItaly = 36;
 
 const CRectangulo kEndOfSeasonAbbreviations[CCountrySelector::kFlags] = {
     {630, 243, 664, 254}, {574, 184, 607, 194}, {610, 208, 644, 220}, {623, 286, 654, 295}, {579, 317, 613, 325},
@@ -24,11 +24,11 @@ struct CountryBackground {
     const char* file;
 };
 constexpr CountryBackground kBackgrounds[] = {
-    {kGermany, "Graficos\\comps\\ganadores_comps\\fondo_result_compet_ale.jpg"},
-    {kSpain, "Graficos\\comps\\ganadores_comps\\fondo_result_compet_esp.jpg"},
-    {kFrance, "Graficos\\comps\\ganadores_comps\\fondo_result_compet_fra.jpg"},
-    {kEngland, "Graficos\\comps\\ganadores_comps\\fondo_result_compet_ing.jpg"},
-    {kItaly, "Graficos\\comps\\ganadores_comps\\fondo_result_compet_ita.jpg"},
+    {kCountryGermany, "Graficos\\comps\\ganadores_comps\\fondo_result_compet_ale.jpg"},
+    {kCountrySpain, "Graficos\\comps\\ganadores_comps\\fondo_result_compet_esp.jpg"},
+    {kCountryFrance, "Graficos\\comps\\ganadores_comps\\fondo_result_compet_fra.jpg"},
+    {kCountryEngland, "Graficos\\comps\\ganadores_comps\\fondo_result_compet_ing.jpg"},
+    {kCountryItaly, "Graficos\\comps\\ganadores_comps\\fondo_result_compet_ita.jpg"},
 };
 
 // A final's box: its country (0: every country), competition, place and
@@ -40,12 +40,12 @@ struct FinalPanel {
     bool twoLegged;
 };
 constexpr FinalPanel kNationalFinals[CChampionshipsScreen::kNationalPanels] = {
-    {kGermany, 3005, 40, 142, false}, {kGermany, 4004, 283, 142, false},
-    {kSpain, 3000, 40, 142, false},   {kSpain, 4000, 283, 142, true},
-    {kFrance, 3004, 40, 142, false},  {kFrance, 4003, 283, 142, false},
-    {kEngland, 3001, 40, 142, false}, {kEngland, 4001, 283, 142, false},
-    {kEngland, 3002, 40, 465, false}, {kItaly, 3003, 40, 142, true},
-    {kItaly, 4002, 283, 142, false},
+    {kCountryGermany, 3005, 40, 142, false}, {kCountryGermany, 4004, 283, 142, false},
+    {kCountrySpain, 3000, 40, 142, false},   {kCountrySpain, 4000, 283, 142, true},
+    {kCountryFrance, 3004, 40, 142, false},  {kCountryFrance, 4003, 283, 142, false},
+    {kCountryEngland, 3001, 40, 142, false}, {kCountryEngland, 4001, 283, 142, false},
+    {kCountryEngland, 3002, 40, 465, false}, {kCountryItaly, 3003, 40, 142, true},
+    {kCountryItaly, 4002, 283, 142, false},
 };
 constexpr FinalPanel kInternationalFinals[CChampionshipsScreen::kInternationalPanels] = {
     {0, 5002, 40, 250, false}, {0, 6001, 40, 357, false}, {0, 5000, 283, 250, false}, {0, 5003, 283, 357, false}};
@@ -53,11 +53,7 @@ constexpr FinalPanel kInternationalFinals[CChampionshipsScreen::kInternationalPa
 const CPunto kTablePlaces[CEndOfSeasonScreen::kShownTables] = {{16, 72},   {16, 244}, {16, 416},
                                                                {296, 416}, {16, 416}, {16, 416}};
 
-CCompetition* Registered(uint32_t id) { return gRegistry && gRegistry->Exists(id) ? gRegistry->Find(id) : nullptr; }
-
-bool IsNoCountry(uint32_t c) { return c == 0 || c == 65535; }
-
-uint16_t CountryOf(const CCompetition* c)
+uint16_t SeasonEndScreensCountryOf(const CCompetition* c)
 {
     const CCompetitionTypeRecord* type = c ? c->GetTypeRecord() : nullptr;
     return type ? type->country : 0;
@@ -92,7 +88,7 @@ void CheckOnly(CCountrySelector& selector, CPxlWindow& flag)
 void ShowFinal(CAwardTitleWindow& panel, CPxlWindow* parent, const FinalPanel& place)
 {
     panel.Close();
-    CCompetition* c = Registered(place.competition);
+    CCompetition* c = RegisteredById(place.competition);
     if (!c || !panel.Create(parent, place.x, place.y, place.twoLegged, place.competition))
         return;
     const CMatchRecord* first = nullptr;
@@ -130,7 +126,7 @@ bool CChampionshipsScreen::Setup(CManagerMainWindow* main, CTeam*, uint32_t)
 void CChampionshipsScreen::BuildTabs()
 {
     const std::vector<uint16_t> countries = CCountrySelector::CollectCountries();
-    uint32_t preferred = kEngland;
+    uint32_t preferred = kCountryEngland;
     if (gHumanManagers.Count() > 0) {
         managerTeam = FirstManagerTeam();
         const CTeam* team = !IsNoCountry(managerTeam) ? gTeamTable.FindById(managerTeam) : nullptr;
@@ -139,7 +135,7 @@ void CChampionshipsScreen::BuildTabs()
     }
     if (std::find(countries.begin(), countries.end(), preferred) == countries.end())
         preferred = 0;
-    const uint16_t driven = CountryOf(gCurrentCompetition);
+    const uint16_t driven = SeasonEndScreensCountryOf(gCurrentCompetition);
     if (!IsNoCountry(driven))
         preferred = driven;
 
@@ -150,7 +146,7 @@ void CChampionshipsScreen::BuildTabs()
     if (preferred == 0) {
         const uint32_t team = FirstManagerTeam();
         if (gHumanManagers.Count() == 0 || IsNoCountry(team))
-            preferred = kEngland;
+            preferred = kCountryEngland;
         else if ((preferred = CCountrySelector::CountryOfTeamLeague(team)) == 0)
             return;
     }
@@ -232,7 +228,7 @@ bool CEndOfSeasonScreen::Setup(CManagerMainWindow* main, CTeam*, uint32_t)
         gRegistry->SelectByType(leagues, &pattern);
     BuildTabs();
 
-    uint32_t preferred = kEngland;
+    uint32_t preferred = kCountryEngland;
     const uint32_t managerTeam = FirstManagerTeam();
     const CTeam* team = gHumanManagers.Count() > 0 && !IsNoCountry(managerTeam) ? gTeamTable.FindById(managerTeam)
                                                                                 : nullptr;
@@ -240,8 +236,8 @@ bool CEndOfSeasonScreen::Setup(CManagerMainWindow* main, CTeam*, uint32_t)
     tables.resize(selector.flags.size());
     for (int i = 0; i < leagues.count; ++i) {
         const uint32_t id = leagues.items[i];
-        CCompetition* league = Registered(id);
-        const uint16_t country = CountryOf(league);
+        CCompetition* league = RegisteredById(id);
+        const uint16_t country = SeasonEndScreensCountryOf(league);
         size_t button = 0;
         while (button < selector.flags.size() && selector.flags[button]->Value() != country)
             ++button;
@@ -278,7 +274,7 @@ void CEndOfSeasonScreen::ShowCountry(uint32_t country)
         const std::vector<Table>& list = tables[b];
         for (size_t n = 0; n < list.size() && n < static_cast<size_t>(kShownTables); ++n) {
             const CPunto at = TablePlace(static_cast<int>(n));
-            list[n].window->Create(this, at.x, at.y, Registered(list[n].key >> 16));
+            list[n].window->Create(this, at.x, at.y, RegisteredById(list[n].key >> 16));
         }
     }
     Invalidate(false);

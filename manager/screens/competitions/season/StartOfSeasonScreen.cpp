@@ -8,16 +8,14 @@
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Team.h"
+#include "manager/screens/competitions/widgets/PaintedText.h"
 #include "platform/Text.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
-const CColor kUnset(0xFFFFFFFFu);
-const CColor kBlack(0, 0, 0);
 const CColor kPosition(40, 0, 111);
-const CColor kWhite(255, 255, 255);
 const CColor kHeader(150, 189, 210);
 constexpr uint32_t kCentred = 0x800, kLeft = 0x820, kRight = 0x840;
 constexpr int kListX = 42, kListY = 117, kListWidth = 400, kRowStep = 17;

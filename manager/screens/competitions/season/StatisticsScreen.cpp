@@ -14,16 +14,14 @@
 #include "platform/Text.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kTextLeft = 0x20;
 constexpr uint32_t kRowStyle = 0x200000;
-constexpr uint32_t kNoFill = 0x800;
+constexpr uint32_t kStatisticsScreenNoFill = 0x800;
 constexpr uint16_t kIdleLevel = 192;
 constexpr uint16_t kDimFactor = 192;
-const CColor kBlack(0, 0, 0);
 const CColor kNumberColour(0, 52, 112);
 const CColor kTotalColour(123, 40, 41);
 const CColor kTitleColour(165, 203, 247);
@@ -131,9 +129,9 @@ void CStatisticsRow::PaintWindow(CPxlDrawContext& ctx)
 
     ctx.SetColorFG(kBlack);
     ctx.SetFont("helncb12");
-    ctx.AddStyle(kTextLeft);
+    ctx.AddStyle(kAlignLeft);
     ctx.Text(player->firstName ? player->firstName : "", CRectangulo(50, kTop, 144, kBottom), 256, 0);
-    ctx.RemoveStyle(kTextLeft);
+    ctx.RemoveStyle(kAlignLeft);
 
     const uint32_t injuries = mode == kSeasonStats ? player->injuryCounter : counters[15];
     PaintCells(ctx, StatisticsCellTexts(known ? counters : nullptr, counters[0], counters[1], injuries));
@@ -185,7 +183,7 @@ bool CStatisticsScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint3
     // The badge drawn plainly: its recorded draw mode names no known blend.
     if (CTeam* own = gTeamTable.FindById(screenTeam->id))
         if (CPxlSurface* nano = own->GetNanoBadge(); nano && nano->Created()) {
-            badge.Create(this, CRectangulo(6, 61, 6 + nano->Width(), 61 + nano->Height()), "", kNoFill, 0,
+            badge.Create(this, CRectangulo(6, 61, 6 + nano->Width(), 61 + nano->Height()), "", kStatisticsScreenNoFill, 0,
                          CColor(kNoColour), CColor(kNoColour));
             badge.SetImage(*nano, 0, 0, 50, 0);
             badge.SetStepShadow(32);
@@ -216,7 +214,7 @@ bool CStatisticsScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint3
     CreateRows(count, screenTeam->IsHumanManaged());
     legend.Create(this, 5, 148 + 18 * count);
     SumTotals(*shown, *screenTeam);
-    totalRow.Create(this, CRectangulo(5, 128 + 18 * count, 5 + 590, 128 + 18 * count + 18), "", kNoFill, 0,
+    totalRow.Create(this, CRectangulo(5, 128 + 18 * count, 5 + 590, 128 + 18 * count + 18), "", kStatisticsScreenNoFill, 0,
                     CColor(kNoColour), CColor(kNoColour));
     totalRow.SetImage(totalPicture, totalMaskDim, 0, 0, 50, 0);
 
@@ -267,7 +265,7 @@ void CStatisticsScreen::CreateRows(int count, bool clickable)
         if (!clickable)
             row.SetHotBox(CRectangulo());
         row.SetFont("helneb9");
-        row.AddStyle(kNoFill);
+        row.AddStyle(kStatisticsScreenNoFill);
         if (i == 0) {
             row.SetImage(upOff, upMaskDim, 0, 0, 50, 0);
             row.SetImage(upOn, upMask, 2, 0, 50, 0);

@@ -7,6 +7,7 @@
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/database/Country.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/season/SeasonEndScreens.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr uint16_t kEngland = 30;
 constexpr uint32_t kNoCompetitionId = 0;
 constexpr uint32_t kSuperTrophy = 5003, kShield = 6001;
 
@@ -38,8 +38,6 @@ const PanelPlace kPanelPlaces[CTeamsInChampionshipsScreen::kPanels] = {
     {5001, false, {316, 440}, {320, 420}, 4},
 };
 
-CCompetition* Registered(uint32_t id) { return gRegistry && gRegistry->Exists(id) ? gRegistry->Find(id) : nullptr; }
-
 uint32_t NationalSupercup(uint32_t country)
 {
     CLista<uint32_t> ids;
@@ -48,8 +46,6 @@ uint32_t NationalSupercup(uint32_t country)
         gRegistry->SelectByType(ids, &pattern);
     return ids.count > 0 ? ids.items[0] : kNoCompetitionId;
 }
-
-bool IsNoCountry(uint32_t c) { return c == 0 || c == 65535; }
 
 } // namespace
 
@@ -79,9 +75,9 @@ void CTeamsInChampionshipsScreen::BuildTabs()
     const std::vector<uint16_t> countries = CCountrySelector::CollectCountries();
     const CHumanManager* first = gHumanManagers.Get(0);
     const uint32_t focus = first ? first->teamId : 0;
-    uint32_t country = kEngland;
+    uint32_t country = kCountryEngland;
     if (const CTeam* team = !IsNoCountry(focus) ? gTeamTable.FindById(focus) : nullptr) {
-        country = optFullLeagues ? team->country : kEngland;
+        country = optFullLeagues ? team->country : kCountryEngland;
         if (std::find(countries.begin(), countries.end(), country) == countries.end())
             country = 0;
         // The competition whose day is played names its own country.
@@ -96,7 +92,7 @@ void CTeamsInChampionshipsScreen::BuildTabs()
     selector.CreateFlags(CCountrySelector::RingOrder(countries));
     if (country == 0) {
         if (IsNoCountry(focus))
-            country = kEngland;
+            country = kCountryEngland;
         else if ((country = CCountrySelector::CountryOfTeamLeague(focus)) == 0)
             return;
     }
@@ -108,7 +104,7 @@ void CTeamsInChampionshipsScreen::CollectCountryTeams(CLista<uint32_t>& out, con
                                                       uint32_t country)
 {
     out.RemoveAll();
-    CCompetition* c = Registered(competition);
+    CCompetition* c = RegisteredById(competition);
     if (!c)
         return;
     const uint8_t code = static_cast<uint8_t>(country);
@@ -144,7 +140,7 @@ void CTeamsInChampionshipsScreen::ShowPanel(int index, uint32_t competition, uin
     picture.Close();
     CLista<uint32_t> clubs;
     CollectCountryTeams(clubs, competition, country);
-    CCompetition* c = Registered(competition);
+    CCompetition* c = RegisteredById(competition);
     if (!c || clubs.count == 0)
         return;
     char name[256] = "";

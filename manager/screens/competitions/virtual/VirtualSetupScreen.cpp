@@ -25,13 +25,10 @@ CVirtualSetupConfig gVirtualSetupConfig;
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kPlain = 0x800;
 constexpr uint32_t kLeftText = 0x20;
 // The badge's transparent colour makes its mask.
 constexpr uint16_t kBadgeKeyMask = 0x20;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 const char* const kComputer = "COMPUTER";
 
 #define GENERAL "Graficos\\botones\\General\\"
@@ -694,3 +691,5 @@ int CVirtualSetupScreen::OnTeamCountItem(CPxlWindow& sender)
     Invalidate(false);
     return 1;
 }
+
+#undef GENERAL

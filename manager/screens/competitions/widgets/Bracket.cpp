@@ -4,14 +4,14 @@
 #include <cstdio>
 
 #include "manager/screens/competitions/widgets/BadgeShadow.h"
+#include "manager/screens/competitions/widgets/PaintedText.h"
 #include "manager/screens/competitions/widgets/TieSides.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-const CColor kUnset(kUnsetColour);
 const CColor kHumanClub(255, 180, 0);
-constexpr uint32_t kLeft = 0x20, kRight = 0x40, kAlign = kLeft | kRight;
 
 // The cells' rows inside the bracket, top and bottom.
 constexpr int kCellRows[CBracket::kCells][2] = {{4, 28},    {34, 58},   {68, 92},   {97, 121},
@@ -66,7 +66,7 @@ CPaintedTexts CBracketCell::Texts() const
     const ETieForm form = TieFormOf(replayForm, singleForm);
     const CTieState s = TieRowState(firstRecord, secondRecord, form);
     const CTieFigures f = TieFigures(firstRecord, secondRecord, form);
-    const uint32_t centred = Style() & ~kAlign, left = centred | kLeft, right = centred | kRight;
+    const uint32_t centred = Style() & ~kAlignHorizontal, left = centred | kAlignLeft, right = centred | kAlignRight;
     auto box = [](int l, int r) { return CRectangulo(l, 2, r, 26); };
 
     const CTeam* teams[2] = {TieTeam(firstRecord.homeTeam), TieTeam(firstRecord.awayTeam)};

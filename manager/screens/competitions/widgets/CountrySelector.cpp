@@ -12,15 +12,14 @@
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/season/SortByCallbacks.h"
+#include "manager/screens/competitions/widgets/PaintedText.h"
 #include "platform/Text.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
-constexpr uint16_t kGermany = 2, kSpain = 22, kFrance = 24, kEngland = 30, kItaly = 36;
 constexpr uint32_t kFirstInGroup = 0x30000, kInGroup = 0x20000;
-const CColor kUnset(0xFFFFFFFFu);
 
 const CRectangulo kFlagPlaces[CCountrySelector::kFlags] = {
     {634, 217, 661, 244}, {579, 160, 606, 187}, {611, 182, 638, 209}, {625, 260, 652, 287}, {581, 291, 608, 318},
@@ -43,9 +42,9 @@ struct BigFlag {
     const char* file;
 };
 constexpr BigFlag kBigFlags[] = {
-    {kGermany, "Graficos\\comps\\bandbig_ale.bmp"}, {kSpain, "Graficos\\comps\\bandbig_esp.bmp"},
-    {kFrance, "Graficos\\comps\\bandbig_fra.bmp"},  {kEngland, "Graficos\\comps\\bandbig_ing.bmp"},
-    {kItaly, "Graficos\\comps\\bandbig_ita.bmp"},
+    {kCountryGermany, "Graficos\\comps\\bandbig_ale.bmp"}, {kCountrySpain, "Graficos\\comps\\bandbig_esp.bmp"},
+    {kCountryFrance, "Graficos\\comps\\bandbig_fra.bmp"},  {kCountryEngland, "Graficos\\comps\\bandbig_ing.bmp"},
+    {kCountryItaly, "Graficos\\comps\\bandbig_ita.bmp"},
 };
 
 CLista<uint32_t> LeaguesOf(uint16_t country)
@@ -57,8 +56,6 @@ CLista<uint32_t> LeaguesOf(uint16_t country)
     return keys;
 }
 
-CCompetition* Find(uint32_t id) { return gRegistry && gRegistry->Exists(id) ? gRegistry->Find(id) : nullptr; }
-
 uint16_t CountryOf(const CCompetition* c)
 {
     const CCompetitionTypeRecord* type = c ? c->GetTypeRecord() : nullptr;
@@ -67,14 +64,12 @@ uint16_t CountryOf(const CCompetition* c)
 
 int TierOf(uintptr_t tabValue)
 {
-    const CCompetition* c = Find(static_cast<uint32_t>(tabValue >> 16));
+    const CCompetition* c = RegisteredById(static_cast<uint32_t>(tabValue >> 16));
     const CCompetitionTypeRecord* type = c ? c->GetTypeRecord() : nullptr;
     return type ? type->level : 0;
 }
 
-bool IsNoCountry(uint16_t country) { return country == 0 || country == 65535; }
-
-std::string Upper(const char* text)
+std::string UpperCountryText(const char* text)
 {
     std::string s = text ? text : "";
     std::vector<char> buffer(s.begin(), s.end());
@@ -122,7 +117,7 @@ void ShadowedLabel(CPxlWindow& label, CPxlWindow* parent, const CRectangulo& at,
 
 bool CountryNameBefore(const uint16_t* a, const uint16_t* b)
 {
-    const std::string na = Upper(gCountryTable.GetName(*a)), nb = Upper(gCountryTable.GetName(*b));
+    const std::string na = UpperCountryText(gCountryTable.GetName(*a)), nb = UpperCountryText(gCountryTable.GetName(*b));
     return std::lexicographical_compare(na.begin(), na.end(), nb.begin(), nb.end(), [](char x, char y) {
         return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
     });
@@ -130,7 +125,7 @@ bool CountryNameBefore(const uint16_t* a, const uint16_t* b)
 
 bool CountryNameEqual(const uint16_t* a, const uint16_t* b)
 {
-    return Upper(gCountryTable.GetName(*a)) == Upper(gCountryTable.GetName(*b));
+    return UpperCountryText(gCountryTable.GetName(*a)) == UpperCountryText(gCountryTable.GetName(*b));
 }
 
 void LeagueTabLabel(CCompetition& league, int group, char* out, size_t size)
@@ -194,7 +189,7 @@ std::vector<uint16_t> CCountrySelector::CollectCountries()
     std::vector<uint16_t> countries;
     const CLista<uint32_t> leagues = LeaguesOf(65535);
     for (int i = 0; i < leagues.count; ++i) {
-        const uint16_t c = CountryOf(Find(leagues.items[i]));
+        const uint16_t c = CountryOf(RegisteredById(leagues.items[i]));
         if (!IsNoCountry(c) && std::find(countries.begin(), countries.end(), c) == countries.end())
             countries.push_back(c);
     }
@@ -205,9 +200,9 @@ std::vector<uint16_t> CCountrySelector::RingOrder(std::vector<uint16_t> countrie
 {
     SortByCallbacks(countries.data(), static_cast<int>(countries.size()), &CountryNameBefore, &CountryNameEqual);
     if (countries.size() == 1)
-        countries = {kEngland};
+        countries = {kCountryEngland};
     else if (countries.size() == kFlags)
-        countries = {kGermany, kItaly, kSpain, kEngland, kFrance};
+        countries = {kCountryGermany, kCountryItaly, kCountrySpain, kCountryEngland, kCountryFrance};
     // Five places: a longer list is cut, never written past them.
     countries.resize(std::min<size_t>(countries.size(), kFlags));
     return countries;
@@ -225,7 +220,7 @@ void CCountrySelector::CreateFlags(const std::vector<uint16_t>& countries)
         flag->SetValue(c);
         flag->Create(screen, At(kFlagPlaces[i]), i == 0 ? kFirstInGroup : kInGroup, kFlagId);
         flag->SetCountry(c);
-        flag->EnableIfNecessary(optFullLeagues || c == kEngland);
+        flag->EnableIfNecessary(optFullLeagues || c == kCountryEngland);
         flag->MoveToTop(true);
     }
 }
@@ -233,9 +228,9 @@ void CCountrySelector::CreateFlags(const std::vector<uint16_t>& countries)
 uint16_t CCountrySelector::CountryOfTeamLeague(uint32_t teamId)
 {
     const CTeam* t = teamId != 0 && teamId != kNone ? gTeamTable.FindById(teamId) : nullptr;
-    const uint16_t c = t && t->leagueId != kNone ? CountryOf(Find(t->leagueId)) : 0;
-    const bool known = c == kSpain || c == kGermany || c == kItaly || c == kFrance || c == kEngland;
-    return (optFullLeagues ? known : c == kEngland) ? c : 0;
+    const uint16_t c = t && t->leagueId != kNone ? CountryOf(RegisteredById(t->leagueId)) : 0;
+    const bool known = c == kCountrySpain || c == kCountryGermany || c == kCountryItaly || c == kCountryFrance || c == kCountryEngland;
+    return (optFullLeagues ? known : c == kCountryEngland) ? c : 0;
 }
 
 void CCountrySelector::CheckFlag(uint16_t country)
@@ -273,7 +268,7 @@ void CCountrySelector::SelectCountry(uint16_t country, uint32_t preferred, int g
     RemoveTabs();
     std::vector<CIconButton*> made;
     for (int i = 0; i < leagues.count; ++i) {
-        CCompetition* league = Find(leagues.items[i]);
+        CCompetition* league = RegisteredById(leagues.items[i]);
         for (int g = 0; league && g < league->GetGroupCount(); ++g)
             if (rules.offered(leagues.items[i], g)) {
                 auto* tab = NewOrThrow<CIconButton>();
@@ -296,7 +291,7 @@ void CCountrySelector::SelectCountry(uint16_t country, uint32_t preferred, int g
         const uint32_t id = static_cast<uint32_t>(tab.Value() >> 16);
         const int g = static_cast<int>(tab.Value() & 0xFFFF);
         const int tier = TierOf(tab.Value());
-        CCompetition* league = Find(id);
+        CCompetition* league = RegisteredById(id);
         if (rules.available(id, g) && !preferredFound) {
             const bool isPreferred = id == preferred;
             const bool focus = focusTeam != 0 && focusTeam != kNone &&
@@ -310,7 +305,7 @@ void CCountrySelector::SelectCountry(uint16_t country, uint32_t preferred, int g
         }
         char text[500] = "";
         rules.label(*league, g, text, sizeof text);
-        ShadowedLabel(labels[i], screen, At(rules.labelPlaces[i]), Upper(text).c_str(), 0x840, "helcb11");
+        ShadowedLabel(labels[i], screen, At(rules.labelPlaces[i]), UpperCountryText(text).c_str(), 0x840, "helcb11");
         tab.Create(screen, At(kTabPlaces[i]), "", (i == 0 ? kFirstInGroup : kInGroup) | 0x800, kTabId, kUnset,
                    kUnset);
         tab.SetImage(tabOff, tabMask, 0, 0, 50, 0);

@@ -13,12 +13,8 @@
 
 namespace {
 
-const CColor kUnset(kUnsetColour);
-const CColor kBlack(0, 0, 0);
-const CColor kHumanClub(255, 180, 0);
+const CColor kCupBoxesHumanClub(255, 180, 0);
 constexpr uint16_t kTinyBadgeMode = 0x20, kNanoBadgeMode = 0x10;
-
-CRectangulo At(int x, int y, int w, int h) { return CRectangulo(x, y, x + w, y + h); }
 
 } // namespace
 
@@ -26,16 +22,16 @@ CRectangulo At(int x, int y, int w, int h) { return CRectangulo(x, y, x + w, y +
 
 bool CCupTieLabels::Create(CPxlWindow* parent, CPunto pos)
 {
-    if (!CPxlWindow::Create(parent, At(pos.x, pos.y, 207, 121), "", kWsTransparent, 0, kUnset, kUnset))
+    if (!CPxlWindow::Create(parent, SizedRect(pos.x, pos.y, 207, 121), "", kWsTransparent, 0, kUnset, kUnset))
         return false;
     SetFont("helneb9");
-    caption.Create(this, At(23, 0, 137, 15), "", 0x820, 0, kUnset, kUnset);
-    venue.Create(this, At(48, 32, 143, 10), "", 0x840, 0, kUnset, kUnset);
+    caption.Create(this, SizedRect(23, 0, 137, 15), "", 0x820, 0, kUnset, kUnset);
+    venue.Create(this, SizedRect(48, 32, 143, 10), "", 0x840, 0, kUnset, kUnset);
     venue.SetColorFG(kBlack);
-    homeName.Create(this, At(36, 67, 143, 20), "", 0x820, 0, kUnset, kUnset);
-    awayName.Create(this, At(36, 88, 143, 20), "", 0x820, 0, kUnset, kUnset);
-    homeGoals.Create(this, At(160, 66, 25, 20), "", 0x800, 0, kUnset, kUnset);
-    awayGoals.Create(this, At(160, 86, 25, 20), "", 0x800, 0, kUnset, kUnset);
+    homeName.Create(this, SizedRect(36, 67, 143, 20), "", 0x820, 0, kUnset, kUnset);
+    awayName.Create(this, SizedRect(36, 88, 143, 20), "", 0x820, 0, kUnset, kUnset);
+    homeGoals.Create(this, SizedRect(160, 66, 25, 20), "", 0x800, 0, kUnset, kUnset);
+    awayGoals.Create(this, SizedRect(160, 86, 25, 20), "", 0x800, 0, kUnset, kUnset);
     homeGoals.SetFont("helneb9");
     awayGoals.SetFont("helneb9");
     return true;
@@ -49,12 +45,12 @@ void CCupTieLabels::SetSide(uint16_t teamId, uint8_t goals, bool showGoals, CPxl
         return;
     if (CPxlSurface* picture = team->GetTinyBadge()) {
         const int w = picture->Width(), h = picture->Height();
-        badgeWindow.Create(this, At(23 - w / 2, badgeY - h / 2, w, h), "", kWsTransparent, 0, kUnset, kUnset);
+        badgeWindow.Create(this, SizedRect(23 - w / 2, badgeY - h / 2, w, h), "", kWsTransparent, 0, kUnset, kUnset);
         badgeWindow.SetImage(*picture, 0, kTinyBadgeMode, 50, 0);
     }
     name.SetText(team->name ? team->name : "", false);
     if (team->IsHumanManaged())
-        name.SetColorFG(kHumanClub);
+        name.SetColorFG(kCupBoxesHumanClub);
     if (showGoals) {
         char text[8];
         std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(goals));
@@ -97,13 +93,13 @@ void CCupTieLabels::SetColors(CColor c1, CColor c2, CColor c3, CColor c4, CColor
 
 bool CFinalistBox::Create(CPxlWindow* parent, CPunto pos, CColor textColour)
 {
-    if (!CPxlWindow::Create(parent, At(pos.x, pos.y, 251, 66), "", kWsTransparent, 0, kUnset, kUnset))
+    if (!CPxlWindow::Create(parent, SizedRect(pos.x, pos.y, 251, 66), "", kWsTransparent, 0, kUnset, kUnset))
         return false;
     SetFont("helneb11");
-    caption.Create(this, At(51, 7, 187, 20), "", 0x800, 0, kUnset, kUnset);
-    teamName.Create(this, At(51, 36, 161, 15), "", 0x800, 0, kUnset, kUnset);
+    caption.Create(this, SizedRect(51, 7, 187, 20), "", 0x800, 0, kUnset, kUnset);
+    teamName.Create(this, SizedRect(51, 36, 161, 15), "", 0x800, 0, kUnset, kUnset);
     teamName.SetColorFG(kBlack);
-    textLabel.Create(this, At(39, 30, 161, 15), "", 0x820, 0, textColour, kUnset);
+    textLabel.Create(this, SizedRect(39, 30, 161, 15), "", 0x820, 0, textColour, kUnset);
     return true;
 }
 
@@ -114,7 +110,7 @@ void CFinalistBox::SetTeam(const char* captionText, uint16_t club, const char* t
         teamName.SetText(team->name ? team->name : "", false);
         badge.Close();
         if (CPxlSurface* picture = team->GetNanoBadge()) {
-            badge.Create(this, At(10, 6, picture->Width(), picture->Height()), "", kWsTransparent, 0, kUnset,
+            badge.Create(this, SizedRect(10, 6, picture->Width(), picture->Height()), "", kWsTransparent, 0, kUnset,
                          kUnset);
             badge.SetImage(*picture, 0, kNanoBadgeMode, 50, 0);
             badge.SetStepShadow(0x20);
@@ -128,7 +124,7 @@ void CFinalistBox::SetTeam(const char* captionText, uint16_t club, const char* t
 
 bool CVenueLabel::Create(CPxlWindow* parent, CPunto pos)
 {
-    return CPxlWindow::Create(parent, At(pos.x, pos.y, 193, 156), "", kWsTransparent, 0, kUnset, kUnset) != 0;
+    return CPxlWindow::Create(parent, SizedRect(pos.x, pos.y, 193, 156), "", kWsTransparent, 0, kUnset, kUnset) != 0;
 }
 
 namespace {
@@ -223,7 +219,7 @@ bool CWinnerBox::Create(CPxlWindow* parent, CPunto pos, uint16_t winner, CColor 
 {
     const char* captionText = onPenalties ? "WINNER (on penalties)" : "WINNER";
     parentWindow = parent;
-    if (!CPxlWindow::Create(parent, At(pos.x, pos.y, 313, 150), "", kWsTransparent, 0, kUnset, kUnset))
+    if (!CPxlWindow::Create(parent, SizedRect(pos.x, pos.y, 313, 150), "", kWsTransparent, 0, kUnset, kUnset))
         return false;
     caption.Create(this, CRectangulo(89, 68, 231, 93), captionText, 0x800, 0, kBlack, kUnset);
     caption.SetFont("Helneb11");
@@ -238,7 +234,7 @@ bool CWinnerBox::Create(CPxlWindow* parent, CPunto pos, uint16_t winner, CColor 
     teamName.AddStyle(8);
     if (team)
         if (CPxlSurface* picture = team->GetMiniBadge()) {
-            badge.Create(this, At(253, 13, picture->Width(), picture->Height()), "", kWsTransparent, 0, kUnset,
+            badge.Create(this, SizedRect(253, 13, picture->Width(), picture->Height()), "", kWsTransparent, 0, kUnset,
                          kUnset);
             badge.SetImage(*picture, 0, kNanoBadgeMode, 50, 0);
         }

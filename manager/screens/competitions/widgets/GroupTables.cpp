@@ -8,24 +8,20 @@
 #include "manager/competitions/engine/StandingsTable.h"
 #include "manager/database/Country.h"
 #include "manager/database/Team.h"
+#include "manager/screens/competitions/widgets/PaintedText.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
-const CColor kUnset(kUnsetColour);
-const CColor kBlack(0, 0, 0);
-const CColor kWhite(255, 255, 255);
-const CColor kTitleColour(150, 189, 210);
+const CColor kGroupTablesTitleColour(150, 189, 210);
 const CColor kHumanName(3, 30, 133);
 const CColor kOtherName(60, 60, 100);
-constexpr uint32_t kRowStyle = 0x200800;
-constexpr uint32_t kAlignLeft = 0x20, kAlignRight = 0x40;
+constexpr uint32_t kGroupTablesRowStyle = 0x200800;
 constexpr uint16_t kShadowedBadge = 0x20;
 constexpr const char* kBarFolder = "Graficos\\comps\\resultados copa de europa\\liguilla1\\";
-
-CRectangulo At(int x, int y, int w, int h) { return CRectangulo(x, y, x + w, y + h); }
 
 // The club of a side, or null for none (id 0) or one the team table lacks.
 CTeam* ClubOf(uint16_t id) { return id ? gTeamTable.FindById(id) : nullptr; }
@@ -128,7 +124,7 @@ CPaintedText CGroupTableHeader::Title() const
     char text[16];
     std::snprintf(text, sizeof text, "GROUP %c", static_cast<char>('A' + group));
     CPaintedText title;
-    title.Set(text, CRectangulo(15, 2, Width() - 120, Height() - 2), Style(), kTitleColour);
+    title.Set(text, CRectangulo(15, 2, Width() - 120, Height() - 2), Style(), kGroupTablesTitleColour);
     return title;
 }
 
@@ -145,7 +141,7 @@ void CGroupTableHeader::PaintWindow(CPxlDrawContext& ctx)
 
 bool CGroupTableRow::Create(CPxlWindow* parent, const CRectangulo& rect)
 {
-    return CPxlControl::Create(parent, rect, "", kRowStyle, 0, kUnset, kUnset) != 0;
+    return CPxlControl::Create(parent, rect, "", kGroupTablesRowStyle, 0, kUnset, kUnset) != 0;
 }
 
 void CGroupTableRow::SetEntry(uint16_t place, const CGroupTableEntry& value)
@@ -202,7 +198,7 @@ void CGroupTableRow::PaintWindow(CPxlDrawContext& ctx)
     ctx.SetFont("helcb11");
     if (flag.Created()) {
         const int top = Height() / 2 - flag.Height() / 2;
-        ctx.DrawBitmap(At(1, top, flag.Width(), flag.Height()), flag, CPunto(0, 0));
+        ctx.DrawBitmap(SizedRect(1, top, flag.Width(), flag.Height()), flag, CPunto(0, 0));
     }
     const std::array<CPaintedText, kTexts> texts = RowTexts();
     DrawTexts(ctx, texts);
@@ -214,7 +210,7 @@ CGroupTablePanel::~CGroupTablePanel() { CGroupTablePanel::Close(); }
 
 bool CGroupTablePanel::Create(CPxlWindow* parent, CPunto pos, int groupIndex, int rowTotal)
 {
-    if (!frame.Create(parent, At(pos.x, pos.y, 240, 83), "", kWsTransparent, 0, kUnset, kUnset))
+    if (!frame.Create(parent, SizedRect(pos.x, pos.y, 240, 83), "", kWsTransparent, 0, kUnset, kUnset))
         return false;
     parentWindow_ = parent;
     if (!header.Create(&frame, CRectangulo(0, 0, 240, 23), groupIndex))
@@ -246,13 +242,13 @@ void CGroupTablePanel::SetRow(int index, const CGroupTableEntry& value)
     if (!badge || !parentWindow_)
         return;
     const CRectangulo& corner = frame.rect;
-    if (!leaderBadge.Create(parentWindow_, At(corner.left, corner.top, 10, 10), "", kWsTransparent, 0, kUnset,
+    if (!leaderBadge.Create(parentWindow_, SizedRect(corner.left, corner.top, 10, 10), "", kWsTransparent, 0, kUnset,
                             kUnset))
         return;
     leaderBadge.SetStepShadow(32);
     leaderBadge.SetMaxShadow(128);
     leaderBadge.SetImage(*badge, 0, kShadowedBadge, 50, 0);
-    leaderBadge.Move(At(corner.left - 4, corner.top - 8, badge->Width(), badge->Height()), 1);
+    leaderBadge.Move(SizedRect(corner.left - 4, corner.top - 8, badge->Width(), badge->Height()), 1);
 }
 
 void CGroupTablePanel::Close()
@@ -268,7 +264,7 @@ CGroupMatchLine::~CGroupMatchLine() { CGroupMatchLine::Close(); }
 
 bool CGroupMatchLine::Create(CPxlWindow* parent, const CPunto& pos, bool flag)
 {
-    if (!CPxlControl::Create(parent, At(pos.x, pos.y, 143, 46), "", kRowStyle, 0, kUnset, kUnset))
+    if (!CPxlControl::Create(parent, SizedRect(pos.x, pos.y, 143, 46), "", kGroupTablesRowStyle, 0, kUnset, kUnset))
         return false;
     SetFont("helcb11");
     struct Child {

@@ -10,6 +10,7 @@ class CPxlDrawContext;
 
 // The colour value that stands for "the parent's" (or "leave as it is").
 inline constexpr uint32_t kUnsetColour = 0xFFFFFFFFu;
+inline constexpr CColor kUnset(kUnsetColour);
 
 // One text a widget writes when it paints: what, where, how aligned (the
 // text style word) and in which colour. Widgets work out their texts as a

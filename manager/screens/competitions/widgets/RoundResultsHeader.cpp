@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr const char* kBar = "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\barra_partidos_r1.bmp";
-constexpr const char* kBarMask = "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\barra_partidos_r1_alpha.bmp";
+constexpr const char* kRoundResultsHeaderBar = "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\barra_partidos_r1.bmp";
+constexpr const char* kRoundResultsHeaderBarMask = "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\barra_partidos_r1_alpha.bmp";
 
 struct HeaderColumn {
     const char* text;
@@ -33,7 +33,7 @@ constexpr int kLabelTop = 2;
 constexpr int kLabelHeight = 12;
 // The literal " matches", upper-cased: the tie count is not part of it.
 constexpr const char* kTitle = " MATCHES";
-const CColor kCaptionColour(200, 220, 240);
+const CColor kRoundResultsHeaderCaptionColour(200, 220, 240);
 
 } // namespace
 
@@ -41,19 +41,19 @@ bool CCupRoundLabels::CreateRoundHeader(CPxlWindow* parent, const CRectangulo& r
 {
     if (!Create(parent, rect, "", kWsTransparent, 0, CColor(kUnsetColour), CColor(kUnsetColour)))
         return false;
-    bar.Create(kBar, 0, kUnsetColour, PxlGetDepth());
-    barMask.CreateAlpha(kBarMask, 0, kUnsetColour);
+    bar.Create(kRoundResultsHeaderBar, 0, kUnsetColour, PxlGetDepth());
+    barMask.CreateAlpha(kRoundResultsHeaderBarMask, 0, kUnsetColour);
     SetImage(bar, barMask, 0, 0, 50, 0);
     // Before the labels: each takes its parent's font when it is made.
     SetFont("Helcb11");
     if (format >= 0 && format < kFormats) {
         const HeaderFormat& f = kHeaderFormats[format];
         auto place = [](int x, int width) { return CRectangulo(x, kLabelTop, x + width, kLabelTop + kLabelHeight); };
-        bool all = title.Create(this, place(f.titleX, f.titleWidth), kTitle, kWsTransparent, 0, kCaptionColour,
+        bool all = title.Create(this, place(f.titleX, f.titleWidth), kTitle, kWsTransparent, 0, kRoundResultsHeaderCaptionColour,
                                 CColor(kUnsetColour)) != 0;
         for (int i = 0; all && i < 3; ++i)
             all = columns[i].Create(this, place(f.columns[i].x, kColumnWidths[i]), f.columns[i].text, kWsTransparent,
-                                    0, kCaptionColour, CColor(kUnsetColour)) != 0;
+                                    0, kRoundResultsHeaderCaptionColour, CColor(kUnsetColour)) != 0;
         if (all)
             for (CPxlStaticControl& column : columns)
                 column.SetMargin(0);

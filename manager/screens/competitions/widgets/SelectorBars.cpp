@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "manager/competitions/engine/CompetitionBase.h"
+#include "manager/database/Country.h"
 #include "manager/screens/competitions/widgets/LeagueViews.h"
 #include "manager/screens/competitions/widgets/PaintedText.h"
 #include "pxlkit/gui/MainWindow.h"
@@ -33,11 +34,10 @@ namespace {
 
 constexpr const char* kArrows = "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\";
 constexpr uint32_t kLabelColour = 0xC8DCF0; // (200, 220, 240)
-constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kLabelWhite = 0xFFFFFF;
 constexpr uint16_t kDisabledLevel = 128;
 constexpr int kDisabledState = 4;
 constexpr uint8_t kOpeningEffect = 4;
-constexpr uint16_t kItaly = 36;
 constexpr int kItalianShift = 8;
 
 constexpr SelectorBarLayout kRoundBar = {
@@ -66,7 +66,7 @@ constexpr SelectorBarLayout kTableRoundBar = {
     "Graficos\\comps\\clasificacion primera division\\barra_arriba04_alpha.bmp",
     {true, 8, 1, 170, 17, 0x820, kLabelColour, "helneb11", true, false, nullptr},
     {true, 156, 0, 76, 17, 0x840, kLabelColour, "helneb11", false, false, "Round"},
-    {true, 252, 0, 23, 17, 0x800, kWhite, "helneb11", true, true, ""},
+    {true, 252, 0, 23, 17, 0x800, kLabelWhite, "helneb11", true, true, ""},
     233, 275, 21, 19,
 };
 
@@ -76,7 +76,7 @@ constexpr SelectorBarLayout kTableDayBar = {
     "Graficos\\barras_arriba\\barra_arriba10_alpha.bmp",
     {true, 8, 1, 147, 17, 0x820, kLabelColour, "helneb11", true, false, nullptr},
     {true, 130, 1, 76, 17, 0x800, kLabelColour, "helneb11", false, false, "Day"},
-    {true, 212, 1, 66, 17, 0x800, kWhite, "helncb10", true, false, ""},
+    {true, 212, 1, 66, 17, 0x800, kLabelWhite, "helncb10", true, false, ""},
     197, 273, 21, 19,
 };
 
@@ -276,7 +276,7 @@ CPunto TableBarPlace(CPunto pos, CLeagueTablesView* tables)
 {
     CCompetition* competition = tables ? tables->GetCompetition() : nullptr;
     const CCompetitionTypeRecord* type = competition ? competition->GetTypeRecord() : nullptr;
-    return type && type->country == kItaly ? CPunto(pos.x + kItalianShift, pos.y) : pos;
+    return type && type->country == kCountryItaly ? CPunto(pos.x + kItalianShift, pos.y) : pos;
 }
 
 } // namespace

@@ -54,8 +54,6 @@ constexpr uint16_t kIdleOpacity = 192;
 const CColor kPositionColour(0, 52, 112);
 const CColor kHumanColour(3, 30, 133);
 const CColor kPointsColour(110, 0, 0);
-const CColor kBlack(0, 0, 0);
-const CColor kWhite(255, 255, 255);
 
 const RowLayout& LayoutOf(EStandingsLayout layout) { return kLayouts[static_cast<int>(layout)]; }
 CRectangulo TextBox(const Span& s) { return CRectangulo(s.from, kTextTop, s.to, kTextBottom); }

@@ -6,22 +6,20 @@
 
 #include "manager/database/Country.h"
 #include "manager/database/Team.h"
+#include "manager/screens/competitions/widgets/PaintedText.h"
 #include "manager/screens/competitions/widgets/TieSides.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
-const CColor kUnset(kUnsetColour);
-const CColor kHumanClub(255, 180, 0);
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
+const CColor kTieListHumanClub(255, 180, 0);
 const CColor kBoxText(23, 10, 75);
 const CColor kBoxLoser(38, 32, 90);
 const CColor kTotalCaption(180, 200, 220);
 const CColor kRowText(38, 64, 144);
-constexpr uint32_t kLeft = 0x20, kRight = 0x40, kAlign = kLeft | kRight;
 constexpr uint16_t kKeyMask = 0x10;
 
 constexpr const char* kConnectors[3][2] = {
@@ -41,7 +39,7 @@ constexpr CColor kPlainRow[6] = {CColor(42, 85, 212), CColor(42, 85, 212), CColo
 constexpr CColor kEvenRowStart[6] = {CColor(42, 85, 212),   CColor(42, 85, 212),   CColor(0, 0, 0),
                                      CColor(160, 160, 200), CColor(160, 160, 200), CColor(140, 140, 180)};
 
-void ThrowOutOfMemory() { throw CPxlException("", kPxlErrorOutOfMemory); }
+void TieListThrowOutOfMemory() { throw CPxlException("", kPxlErrorOutOfMemory); }
 
 unsigned Less(uint8_t goals, uint8_t extra) { return goals > extra ? goals - extra : 0u; }
 
@@ -154,7 +152,7 @@ CPaintedTexts CCupTieResultsView::Texts() const
     const ETieForm form = TieFormOf(replayForm, singleForm);
     const CTieState s = TieBoxState(firstRecord, secondRecord, form);
     const CTieFigures f = TieFigures(firstRecord, secondRecord, form);
-    const uint32_t centred = Style() & ~kAlign;
+    const uint32_t centred = Style() & ~kAlignHorizontal;
     const bool twoLegs = form == ETieForm::TwoLegs;
 
     out.emplace_back().Set(twoLegs ? "1ST LEG" : "RES.", CRectangulo(55, 42, 164, 55), centred, kWhite);
@@ -175,7 +173,7 @@ CPaintedTexts CCupTieResultsView::Texts() const
     for (int side = 0; side < 2; ++side)
         if (const CTeam* team = TieTeam(ids[side]))
             out.emplace_back().Set(team->name, nameBoxes[side], centred,
-                                   team->IsHumanManaged() ? kHumanClub : name[side]);
+                                   team->IsHumanManaged() ? kTieListHumanClub : name[side]);
 
     if (s.first)
         out.emplace_back().Set("-", CRectangulo(103, 55, 113, 78), centred, kBoxLoser);
@@ -184,7 +182,7 @@ CPaintedTexts CCupTieResultsView::Texts() const
     if (s.complete)
         out.emplace_back().Set("-", CRectangulo(328, 55, 338, 78), centred, kBoxLoser);
 
-    const uint32_t left = centred | kLeft, right = centred | kRight;
+    const uint32_t left = centred | kAlignLeft, right = centred | kAlignRight;
     if (s.first) {
         AddFigure(out, f.first[0], CRectangulo(79, 55, 104, 78), right, figure[0]);
         AddFigure(out, f.first[1], CRectangulo(115, 55, 140, 78), left, figure[1]);
@@ -258,7 +256,7 @@ CPaintedTexts CTieListRow::Texts() const
     const CTieFigures f = TieFigures(firstRecord, secondRecord, form);
     const int w = Width(), h = Height();
     const int x = w - (scrolls ? 31 : 23), m = (x - 179) / 2;
-    const uint32_t centred = Style() & ~kAlign, left = centred | kLeft, right = centred | kRight;
+    const uint32_t centred = Style() & ~kAlignHorizontal, left = centred | kAlignLeft, right = centred | kAlignRight;
     auto box = [h](int l, int r) { return CRectangulo(l, 0, r, h); };
 
     CColor colour[2] = {colours[1], colours[1]};
@@ -270,7 +268,7 @@ CPaintedTexts CTieListRow::Texts() const
     for (int side = 0; side < 2; ++side)
         if (const CTeam* team = TieTeam(ids[side]))
             out.emplace_back().Set(team->name, nameBoxes[side], nameStyles[side],
-                                   team->IsHumanManaged() ? kHumanClub : colour[side]);
+                                   team->IsHumanManaged() ? kTieListHumanClub : colour[side]);
 
     if (s.first)
         out.emplace_back().Set("-", box(x - 178, x - 121), centred, colours[1]);
@@ -371,7 +369,7 @@ bool CTieList::Create(CPxlWindow* parent, const CRectangulo& rect, uint16_t team
         return false;
     rows = new (std::nothrow) CTieListRow[visibleRows];
     if (!rows)
-        ThrowOutOfMemory();
+        TieListThrowOutOfMemory();
     upLine.Create(kConnectors[0][0], 0, kUnsetColour, PxlGetDepth());
     downLine.Create(kConnectors[1][0], 0, kUnsetColour, PxlGetDepth());
     centreLine.Create(kConnectors[2][0], 0, kUnsetColour, PxlGetDepth());
@@ -397,12 +395,12 @@ bool CTieList::Create(CPxlWindow* parent, const CRectangulo& rect, uint16_t team
         scrollBar.MoveToTop(true);
     firstRecords = new (std::nothrow) CMatchRecord*[tieCount];
     if (!firstRecords)
-        ThrowOutOfMemory();
+        TieListThrowOutOfMemory();
     std::fill_n(firstRecords, tieCount, &emptyRecord);
     if (!singleForm) {
         secondRecords = new (std::nothrow) CMatchRecord*[tieCount];
         if (!secondRecords)
-            ThrowOutOfMemory();
+            TieListThrowOutOfMemory();
         std::fill_n(secondRecords, tieCount, &emptyRecord);
     }
     return true;

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kMarkerStyle = 0x200C00;
 constexpr uint32_t kLabelStyle = 0x800;
 constexpr int kLabelHeight = 10;
@@ -26,7 +25,6 @@ constexpr int kLabelRightLimit = 430;
 constexpr uint32_t kPathColour = 0x8CAA1E; // 140,170,30
 constexpr int kPathWidth = 2;
 constexpr int kPathCentre = 10;
-const CColor kWhite(255, 255, 255);
 
 // The drag box of a marker by side, in its own pixels: attack 1,1-27,28,
 // defence 1,1-26,27.

@@ -15,19 +15,15 @@
 #include "manager/screens/team/TacticDialogs.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
+#include "pxlkit/gui/Window.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kToggle = 0x10000;
 constexpr uint32_t kRadio = 0x20000;
 constexpr uint32_t kDependent = 0x10;
-constexpr uint32_t kTransparent = 0x800;
 constexpr uint32_t kLitStyle = 0x200800;
-constexpr uint32_t kAlignLeft = 0x20;
-constexpr uint32_t kAlignRight = 0x40;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 const CColor kGrey(0x80, 0x80, 0x80);
 const CColor kShirtNumber(0, 52, 112);
 
@@ -48,7 +44,7 @@ constexpr ModeButton ModeButtons[CAdvancedTacticsScreen::kModes] = {
     {444, "botsign5", "FOLLOW-UP", "BY POSITION"}, {544, "botsign6", "TACTICAL", "SIMULATION"},
 };
 
-constexpr CPunto kSlotPlaces[CAdvancedTacticsScreen::kSlots] = {CPunto(51, 495), CPunto(39, 515), CPunto(23, 535),
+constexpr CPunto kAdvancedTacticsScreenSlotPlaces[CAdvancedTacticsScreen::kSlots] = {CPunto(51, 495), CPunto(39, 515), CPunto(23, 535),
                                                                  CPunto(0, 555)};
 constexpr int kSlotWidth = 145, kSlotHeight = 19;
 constexpr uint16_t kDimSlot = 72;
@@ -199,7 +195,7 @@ int CTacticModeButton::Create(CPxlWindow* parent, uint32_t buttonIndex, uint32_t
     for (int i = 0; i < 2; ++i) {
         if (!lines[i].text)
             continue;
-        captions[i].Create(parent, lines[i].rect, lines[i].text, kTransparent, 0, kWhite, CColor(kNoColour));
+        captions[i].Create(parent, lines[i].rect, lines[i].text, kWsTransparent, 0, kWhite, CColor(kNoColour));
         captions[i].SetFont("helneb9");
     }
     return made;
@@ -431,7 +427,7 @@ bool CAdvancedTacticsScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, 
         modeButtons[i].SetImage(hover, hoverMask, 0, 0, 0, 0);
     }
     playsButton.CreatePopup(this, CRectangulo(542, 73, 574, 111), "", CRectangulo(542, 108, 662, 127));
-    playsButton.AddStyle(kTransparent);
+    playsButton.AddStyle(kWsTransparent);
     modeButtons[kSimulation].Create(this, kSimulation, kToggle | kDependent);
     modeButtons[kSimulation].SetImage(hover, hoverMask, 0, 0, 0, 0);
     modeButtons[kGeneral].SetCheck(true);
@@ -516,9 +512,9 @@ bool CAdvancedTacticsScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, 
         LoadPicture(slotPictures[s], (std::string(AVANZADAS) + text).c_str());
         std::snprintf(text, sizeof text, "bon%d_alpha.bmp", s + 1);
         LoadMask(slotMasks[s], (std::string(AVANZADAS) + text).c_str());
-        const CPunto at = kSlotPlaces[s];
+        const CPunto at = kAdvancedTacticsScreenSlotPlaces[s];
         slotButtons[s].Create(this, CRectangulo(at.x, at.y, at.x + kSlotWidth, at.y + kSlotHeight),
-                              screenTeam->GetTactic(static_cast<uint32_t>(s))->name, kRadio | kTransparent,
+                              screenTeam->GetTactic(static_cast<uint32_t>(s))->name, kRadio | kWsTransparent,
                               kFirstSlotId + static_cast<uint32_t>(s), kBlack, CColor(kNoColour));
         slotButtons[s].SetFont("helneb9");
         slotButtons[s].SetImage(slotPictures[s], slotMasks[s], 0, 0, 0, 0);
@@ -954,3 +950,6 @@ int CAdvancedTacticsScreen::OnRoleClicked(CPxlWindow&)
     }
     return 1;
 }
+
+#undef AVANZADAS
+#undef FLECHAS

@@ -10,13 +10,10 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kDialogStyle = 0x40a;
 constexpr uint8_t kOpenMode = 6;
-constexpr uint32_t kRowStyle = 0x200000;
+constexpr uint32_t kBriefcasePlayerListDialogRowStyle = 0x200000;
 const CRectangulo kDialogRect(180, 141, 180 + 439, 141 + 318);
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 
 #define TIRADORES "graficos\\tiradores\\"
 
@@ -73,7 +70,7 @@ bool CBriefcasePlayerListDialog::Create(CPxlWindow* parent, CTextButtonFaces& bu
     for (int k = 0; k < kRows; ++k) {
         CPlayerRowButton& row = rows[k];
         const int y = 65 + 18 * k;
-        row.Create(this, CRectangulo(16, y, 16 + 378, y + 17), "", kRowStyle, kFirstRowId + static_cast<uint32_t>(k),
+        row.Create(this, CRectangulo(16, y, 16 + 378, y + 17), "", kBriefcasePlayerListDialogRowStyle, kFirstRowId + static_cast<uint32_t>(k),
                    CColor(kNoColour), CColor(kNoColour));
         row.AddStyle(0x800);
         ApplyFaces(faces[CRowFaces::Of(static_cast<uint32_t>(k), kRows)], row);
@@ -150,3 +147,5 @@ int CBriefcasePlayerListDialog::OnRowClicked(CPxlWindow& row)
         EndModal(player->id);
     return 1;
 }
+
+#undef TIRADORES

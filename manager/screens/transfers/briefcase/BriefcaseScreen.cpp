@@ -19,10 +19,7 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kReportStyle = 0x220800;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 const char* const kNoScout = "You need to sign a scout.";
 const char* const kAddHint = "Prees ADD to include any interesting player in your briefcase.";
 

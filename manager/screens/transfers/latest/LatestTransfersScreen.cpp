@@ -18,18 +18,15 @@
 #include "manager/screens/team/ScrollEntries.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 #include "pxlkit/gui/ScreenDepth.h"
+#include "pxlkit/gui/Window.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kAlignLeft = 0x20;
-constexpr uint32_t kTransparent = 0x800;
 constexpr uint32_t kFirstInGroup = 0x30000, kInGroup = 0x20000;
 constexpr uint16_t kShownLevel = 192, kBlankLevel = 100;
 constexpr uint16_t kAnyCountry = 0xFFFF;
-const CColor kBlack(0, 0, 0);
-const CColor kWhite(255, 255, 255);
 
 // The screen's fixed places: flags with their labels, balls with theirs.
 constexpr CRectangulo kFlagPlaces[CLatestTransfersScreen::kFlags] = {
@@ -149,8 +146,8 @@ bool CLatestTransfersScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32
     LoadMask(ballMask, "Graficos\\comps\\bola_alpha.bmp");
     LoadMask(bigFlagMask, "Graficos\\comps\\banbig_alpha.bmp");
 
-    bigFlag.Create(this, CRectangulo(291, 445, 361, 512), "", kTransparent, 0, CColor(kNoColour), CColor(kNoColour));
-    countryName.Create(this, CRectangulo(288, 515, 288 + 80, 515 + 17), "", kTransparent, 0, CColor(kNoColour),
+    bigFlag.Create(this, CRectangulo(291, 445, 361, 512), "", kWsTransparent, 0, CColor(kNoColour), CColor(kNoColour));
+    countryName.Create(this, CRectangulo(288, 515, 288 + 80, 515 + 17), "", kWsTransparent, 0, CColor(kNoColour),
                        CColor(kNoColour));
     countryName.SetFont("helncb12");
     const uint32_t country = club->leagueCountry;
@@ -179,7 +176,7 @@ void CLatestTransfersScreen::CreateFlags(uint32_t country)
             continue;
         const int k = flagCount++;
         CCountryFlagButton& flag = flags[k];
-        flag.Create(this, kFlagPlaces[k], (k == 0 ? kFirstInGroup : kInGroup) | kTransparent, kFlagId);
+        flag.Create(this, kFlagPlaces[k], (k == 0 ? kFirstInGroup : kInGroup) | kWsTransparent, kFlagId);
         flag.SetCountry(type->country);
         flag.SetValue(type->country);
         if (type->country == country) {
@@ -193,7 +190,7 @@ void CLatestTransfersScreen::CreateFlags(uint32_t country)
     // three letters, as on the league table's flags.
     for (int k = 0; k < flagCount; ++k) {
         const std::string name = gCountryTable.GetName(static_cast<uint32_t>(flags[k].Value()));
-        countryLabels[k].Create(this, kCountryLabelPlaces[k], name.substr(0, 3).c_str(), kTransparent, 0,
+        countryLabels[k].Create(this, kCountryLabelPlaces[k], name.substr(0, 3).c_str(), kWsTransparent, 0,
                                 CColor(kNoColour), CColor(kNoColour));
         countryLabels[k].SetFont("helncb12");
     }
@@ -205,7 +202,7 @@ void CLatestTransfersScreen::CreateRows()
         CTransferRowButton& row = rows[r];
         const int y = 105 + 18 * r;
         row.Create(this, CRectangulo(16, y, 16 + 579, y + 17), "", 0, 0, CColor(kNoColour), CColor(kNoColour));
-        row.AddStyle(kTransparent);
+        row.AddStyle(kWsTransparent);
         if (r == 0 || r == kRows - 1) {
             CPxlSurface& face = r == 0 ? upFace : downFace;
             row.SetImage(face, r == 0 ? upMask : downMask, 0, 0, 50, 0);
@@ -235,7 +232,7 @@ void CLatestTransfersScreen::SelectCountry(uint32_t country)
         for (int g = 0; league && g < league->GetGroupCount() && k < kDivisions; ++g, ++k) {
             CPxlButtonControl& ball = divisions[k];
             ball.Close();
-            ball.Create(this, kDivisionPlaces[k], "", (k == 0 ? kFirstInGroup : kInGroup) | kTransparent, kDivisionId,
+            ball.Create(this, kDivisionPlaces[k], "", (k == 0 ? kFirstInGroup : kInGroup) | kWsTransparent, kDivisionId,
                         CColor(kNoColour), CColor(kNoColour));
             ball.SetImage(ballOff, ballMask, 0, 0, 50, 0);
             ball.SetImage(ballOn, ballMask, 2, 0, 50, 0);
@@ -244,7 +241,7 @@ void CLatestTransfersScreen::SelectCountry(uint32_t country)
             LeagueTabLabel(*league, g, name, sizeof name);
             CPxlStaticControl& label = divisionLabels[k];
             label.Close();
-            label.Create(this, kDivisionLabelPlaces[k], name, kTransparent | 0x40, 0, kWhite, CColor(kNoColour));
+            label.Create(this, kDivisionLabelPlaces[k], name, kWsTransparent | 0x40, 0, kWhite, CColor(kNoColour));
             label.SetFont("helcb11");
             label.MoveToBottom(true);
             label.SetStepShadowText(16);

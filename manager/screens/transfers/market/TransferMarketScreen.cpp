@@ -16,16 +16,14 @@
 #include "manager/screens/team/RowPaint.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kAlignLeft = 0x20;
-constexpr uint32_t kRowStyle = 0x200000;
+constexpr uint32_t kTransferMarketScreenRowStyle = 0x200000;
 constexpr uint32_t kOneOk = 4097;
 constexpr uint32_t kLongestContract = 14;
 constexpr int kTop = 1, kBottom = 17;
-const CColor kBlack(0, 0, 0);
 const CColor kCaptionText(204, 255, 255);
 
 const char* const kViewNames[2] = {"AVAILABLE TO BUY", "AVAILABLE FOR LOAN"};
@@ -74,7 +72,7 @@ void CreateMarketRows(CPlayerListScreen& screen, const MarketRows& at, CRowFaces
     for (int i = 0; i < at.count; ++i) {
         CMarketRowButton& row = at.rows[i];
         const int y = at.top + 18 * i;
-        row.Create(&screen, CRectangulo(at.left, y, at.left + w, y + h), "", kRowStyle,
+        row.Create(&screen, CRectangulo(at.left, y, at.left + w, y + h), "", kTransferMarketScreenRowStyle,
                    at.firstId + static_cast<uint32_t>(i), CColor(kNoColour), CColor(kNoColour));
         row.dimWhenDisabled = 1;
         row.coin = &coin;
@@ -273,3 +271,5 @@ int CTransferMarketScreen::OnRowMouseOut(CPxlWindow&)
     strip.Show(nullptr);
     return 1;
 }
+
+#undef FICHAR

@@ -16,11 +16,9 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kDialogStyle = 0x402;
 constexpr uint8_t kOpenMode = 6;
 const CRectangulo kDialogRect(148, 138, 148 + 504, 138 + 323);
-const CColor kWhite(255, 255, 255);
 
 std::string UpperCase(const char* text)
 {

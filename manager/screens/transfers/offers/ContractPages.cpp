@@ -14,9 +14,7 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 const CColor kLabelText(20, 20, 60);
-const CColor kBlack(0, 0, 0);
 const CColor kCashText(255, 223, 0);
 constexpr double kMillion = 1000000.0;
 constexpr uint32_t kMoneyMode = CValueSpinner::kMillionsB;

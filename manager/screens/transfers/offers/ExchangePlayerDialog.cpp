@@ -10,19 +10,16 @@
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kDialogStyle = 0x422;
+constexpr uint32_t kExchangePlayerDialogDialogStyle = 0x422;
 constexpr uint32_t kButtonStyle = 0x200800;
-constexpr uint32_t kTextLeft = 0x20;
 constexpr uint32_t kColumnStyle = 0x100;
 constexpr uint16_t kIdleLevel = 192;
 constexpr int32_t kListView = 12;
-const CColor kWhite(255, 255, 255);
 const CColor kYellow(255, 255, 0);
-const CColor kBlack(0, 0, 0);
 const char* const kEligeJugador = "Graficos\\FICHAJ\\EligeJugador\\";
 
 // Number, name, average, group, club fee, wage, years and years left.
@@ -64,7 +61,7 @@ void CExchangeRowButton::PaintWindow(CPxlDrawContext& ctx)
     char text[kFormatBufferSize];
     const uint32_t flags = ctx.Style(~0u);
     ctx.Text(UIntToText(text, p->shirtNumber), kNumberBox, 256, 0);
-    ctx.SetStyle(flags | kTextLeft);
+    ctx.SetStyle(flags | kAlignLeft);
     ctx.Text(p->firstName ? p->firstName : "", kNameBox, 256, 0);
     ctx.SetStyle(kColumnStyle);
     ctx.Text(UIntToText(text, p->SumFirstFourAttributes() / 4), kAverageBox, 256, 0);
@@ -100,7 +97,7 @@ const PXLW_MSGMAP CExchangePlayerDialog::pxlwMsgMap = {&CPlayerListScreen::pxlwM
 bool CExchangePlayerDialog::Create(CPxlWindow* parent, CTeam* listed, uint32_t previous, uint32_t excluded,
                                    bool noForeign, uint32_t competition)
 {
-    if (!listed || !CPxlDialog::Create(parent, CRectangulo(135, 138, 135 + 529, 138 + 323), "", kDialogStyle, 0,
+    if (!listed || !CPxlDialog::Create(parent, CRectangulo(135, 138, 135 + 529, 138 + 323), "", kExchangePlayerDialogDialogStyle, 0,
                                        kBlack, CColor(kNoColour)))
         return false;
     listedTeam = listed;

@@ -14,13 +14,10 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kMostThreads = 4;
 constexpr uint32_t kMostLoanedIn = 4;
-constexpr uint32_t kBack = 900;
-const CColor kWhite(255, 255, 255);
-const CColor kButtonText(255, 223, 0);
-const CColor kBlack(0, 0, 0);
+constexpr uint32_t kLoanRequestBack = 900;
+const CColor kLoanRequestButtonText(255, 223, 0);
 
 #define FLECHAS "Graficos\\botones\\Flechas\\"
 #define GENERAL "Graficos\\botones\\General\\"
@@ -112,7 +109,7 @@ bool CLoanDialog::Create(CPxlWindow* parent)
     };
     for (const Button& b : {Button{cancelButton, CPunto(60, 100), "CANCEL", kCancelId},
                             Button{okButton, CPunto(180, 100), "OK", kOkId}}) {
-        b.button.Create(this, CRectangulo(b.at.x, b.at.y, b.at.x + bw, b.at.y + bh), b.text, 0x800, b.id, kButtonText,
+        b.button.Create(this, CRectangulo(b.at.x, b.at.y, b.at.x + bw, b.at.y + bh), b.text, 0x800, b.id, kLoanRequestButtonText,
                         kBlack);
         b.button.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
         b.button.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
@@ -190,6 +187,9 @@ int CPlayerInfoScreen::OnLoanPlayer(CPxlWindow&)
             return 1;
     }
     player->RegisterApproach(team->id, static_cast<uint8_t>(weeks), forLinkedClub);
-    EndModal(kBack);
+    EndModal(kLoanRequestBack);
     return 1;
 }
+
+#undef FLECHAS
+#undef GENERAL

@@ -4,15 +4,13 @@
 
 #include "manager/app/frame/SharedPictures.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 // Disabled pictures let most of what is behind them through.
 constexpr uint16_t kDarkLevel = 90;
-constexpr uint32_t kTopAligned = 0x100;
 const CColor kGreyText(180, 180, 180);
-const CColor kWhite(255, 255, 255);
 const CColor kArrowFace(222, 223, 222);
 constexpr int kArrowWidth = 29, kArrowHeight = 23;
 // The toggle style and the caption's style bits of a check box.
@@ -236,7 +234,7 @@ void CClauseCheckBox::PaintWindow(CPxlDrawContext& ctx)
     const int barHeight = bar ? bar->Height() : Height();
     const CRectangulo box(std::min(15, barWidth - 5), 0, std::max(15, barWidth - 5), barHeight);
     const uint32_t saved = ctx.Style(~0u);
-    ctx.SetStyle(kTopAligned);
+    ctx.SetStyle(kAlignTop);
     if (!Enabled())
         ctx.SetColorFG(kGreyText);
     ctx.Text(text.c_str(), box, 256, 0);

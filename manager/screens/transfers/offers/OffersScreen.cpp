@@ -15,12 +15,9 @@ uint32_t gOffersScreenTeam = 0;
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kOneOk = 4097;
 constexpr uint32_t kRowStyle = 0x200000;
 constexpr int kTextInset = 6;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 // The point the club's badge is centred on.
 const CPunto kBadgeCentre(46, 114);
 
@@ -211,3 +208,6 @@ int COffersScreen::OnPlayerRow(CPxlWindow& row)
     EndModal(kPlayerInfoScreen);
     return 1;
 }
+
+#undef GENERAL
+#undef FICHAR_OF

@@ -18,10 +18,9 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 const CColor kCaption(204, 236, 255);
 constexpr int32_t kPageSound = 75;
-constexpr uint32_t kBack = 900;
+constexpr uint32_t kContractActionsBack = 900;
 constexpr uint32_t kConfirmCloseMs = 3000;
 const CRectangulo kRenewalRect(6, 352, 640, 550);
 const CRectangulo kOfferRect(6, 352, 640, 556);
@@ -133,7 +132,7 @@ int CPlayerInfoScreen::OnSubmitOffer(CPxlWindow& sender)
     switch (result.outcome) {
     case EOfferOutcome::Refused: ShowMessage(kGameTitle, result.message.c_str(), 1, 0, 0); break;
     case EOfferOutcome::Renewed: ShowMessage(kGameTitle, result.message.c_str(), 1, kConfirmCloseMs, 1); break;
-    case EOfferOutcome::Filed: EndModal(kBack); break;
+    case EOfferOutcome::Filed: EndModal(kContractActionsBack); break;
     }
     return 1;
 }

@@ -7,21 +7,20 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-const CColor kCaption(204, 236, 255);
-constexpr int32_t kPageSound = 75;
+const CColor kOfferAnswersCaption(204, 236, 255);
+constexpr int32_t kOfferAnswersPageSound = 75;
 
 } // namespace
 
 int CPlayerInfoScreen::OpenPlayerOffersPage(CPxlWindow&)
 {
-    PlayMenuEffect(kPageSound);
+    PlayMenuEffect(kOfferAnswersPageSound);
     ClosePages();
     if (!offersPage.Create(this, player, team->id))
         return 1;
     SetColorFG(CColor(255, 255, 255));
     SetFont("helneb11");
-    pageCaption.Create(this, CRectangulo(15, 336, 488, 352), "PLAYER OFFERS", 0x820, 0, kCaption, CColor(kNoColour));
+    pageCaption.Create(this, CRectangulo(15, 336, 488, 352), "PLAYER OFFERS", 0x820, 0, kOfferAnswersCaption, CColor(kNoColour));
     pageCaption.SetFont("helneb11");
     return 1;
 }

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-const CColor kBlack(0, 0, 0);
-const CColor kWhite(255, 255, 255);
 const CColor kScrollColour(120, 140, 160);
 
 #define GENERAL "Graficos\\botones\\General\\"
@@ -124,3 +121,6 @@ void CPersonalInfoHolder::Close()
     page.reset();
     CPxlWindow::Close();
 }
+
+#undef GENERAL
+#undef SCROLL

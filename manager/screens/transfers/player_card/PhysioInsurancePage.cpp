@@ -10,14 +10,11 @@
 #include "manager/screens/team/InjuriesScreen.h"
 #include "manager/screens/team/TrainingDialogs.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-const CColor kBlack(0, 0, 0);
-const CColor kWhite(255, 255, 255);
 const CColor kPriceColour(24, 52, 99);
-constexpr uint32_t kTextLeft = 0x20;
 constexpr uint32_t kAlignBits = 0x360;
 
 #define FICHAJ "Graficos\\FICHAJ\\"
@@ -183,7 +180,7 @@ void CPhysioInsurancePage::PaintWindow(CPxlDrawContext& ctx)
         ctx.DrawBitmap(CRectangulo(0, 0, background.Width(), background.Height()), background, CPunto(0, 0), 256);
     const uint32_t style = ctx.Style(~0u);
     const auto align = [&](bool left) {
-        ctx.SetStyle((style & ~kAlignBits) | (left ? kTextLeft : 0));
+        ctx.SetStyle((style & ~kAlignBits) | (left ? kAlignLeft : 0));
     };
 
     ctx.SetFont("helncb12");
@@ -261,3 +258,5 @@ void CPhysioInsurancePage::PaintWindow(CPxlDrawContext& ctx)
     BlendPicture(ctx, injuryPictures[InjuryPictureOf(injury.type)], injuryMask, 206, 20);
     ctx.SetStyle(style);
 }
+
+#undef FICHAJ

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 const CRectangulo kCardRect(222, 129, 222 + 356, 129 + 342);
 constexpr int kOkTop = 306;
 

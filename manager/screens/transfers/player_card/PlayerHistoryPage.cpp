@@ -12,12 +12,9 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr int32_t kPageSound = 75;
+constexpr int32_t kPlayerHistoryPagePageSound = 75;
 const CRectangulo kHistoryPageRect(6, 352, 640, 550);
-const CColor kWhite(255, 255, 255);
-const CColor kButtonText(200, 220, 240);
-const CColor kBlack(0, 0, 0);
+const CColor kPlayerHistoryPageButtonText(200, 220, 240);
 constexpr int kCaptionX = 502, kKindX = 494;
 constexpr CPunto kTableAt(6, 11);
 constexpr CPunto kChartAt(5, 8);
@@ -61,7 +58,7 @@ bool CPlayerHistoryPage::Create(CPxlWindow* parent, const CRectangulo& rect, con
     viewButton.Create(this,
                       CRectangulo(kViewButtonAt.x, kViewButtonAt.y, kViewButtonAt.x + buttonOff.Width(),
                                   kViewButtonAt.y + buttonOff.Height()),
-                      "GRAPH", 0x200800, kHistoryViewButtonId, kButtonText, kBlack);
+                      "GRAPH", 0x200800, kHistoryViewButtonId, kPlayerHistoryPageButtonText, kBlack);
     viewButton.SetImage(buttonOff, buttonOffMask, 0, 0, 0, 0);
     viewButton.SetImage(buttonOn, buttonOnMask, 2, 0, 0, 0);
     CreateKindSelector();
@@ -149,7 +146,7 @@ void CPlayerHistoryPage::OnToggleView()
 
 int CPlayerInfoScreen::OpenHistoryPage(CPxlWindow&)
 {
-    PlayMenuEffect(kPageSound);
+    PlayMenuEffect(kPlayerHistoryPagePageSound);
     ClosePages();
     if (historyPage.Create(this, kHistoryPageRect, "", player)) {
         ShowPageCaption("PLAYER HISTORY");

@@ -19,14 +19,13 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-const CColor kCaption(204, 236, 255);
-constexpr int32_t kPageSound = 75;
-constexpr uint32_t kBack = 900;
+const CColor kPlayerInfoScreenCaption(204, 236, 255);
+constexpr int32_t kPlayerInfoScreenPageSound = 75;
+constexpr uint32_t kPlayerInfoScreenBack = 900;
 // A squad this small keeps every player: the board refuses a sack.
 constexpr int kSmallestSquad = 16;
 constexpr uint32_t kPromotionMessage = 1213;
-constexpr uint32_t kConfirmCloseMs = 3000;
+constexpr uint32_t kPlayerInfoScreenConfirmCloseMs = 3000;
 constexpr uint32_t kYes = 2;
 constexpr uint8_t kNoYearsCount = 255;
 constexpr uint32_t kMinYearsToNationalise = 3;
@@ -40,7 +39,7 @@ const CRectangulo kMarketRect(185, 557, 314, 573);
 const CRectangulo kFollowUpRect(343, 557, 471, 573);
 
 void Notice(const char* text) { ShowMessage(kGameTitle, text, 1, 0, 0); }
-void Confirmation(const char* text) { ShowMessage(kGameTitle, text, 1, kConfirmCloseMs, 1); }
+void Confirmation(const char* text) { ShowMessage(kGameTitle, text, 1, kPlayerInfoScreenConfirmCloseMs, 1); }
 
 CCompetition* LeagueOfTeam(const CTeam& team) { return gRegistry ? gRegistry->Find(team.leagueId) : nullptr; }
 
@@ -132,7 +131,7 @@ void CGroupMenuButton::PaintWindow(CPxlDrawContext& ctx)
     const bool lit = Checked() || State(kOver) || open;
     BlendPicture(ctx, lit ? faceOn : faceOff, faceMask, bar.Width(), 0);
     ctx.SetFont("helneb9");
-    ctx.SetColorFG(kCaption);
+    ctx.SetColorFG(kPlayerInfoScreenCaption);
     ctx.Text(GetText(), CRectangulo(0, 0, bar.Width(), bar.Height()), 256, 0);
 }
 
@@ -215,12 +214,12 @@ bool CPlayerInfoScreen::Create(CManagerMainWindow* main, CTeam* screenTeam)
     youthPlayer = IsYouth(*player, *screenTeam);
 
     nameText.Create(this, CRectangulo(15, 64, 486, 76), player->secondName ? player->secondName : "", 0x820, 0,
-                    kCaption, CColor(kNoColour));
+                    kPlayerInfoScreenCaption, CColor(kNoColour));
     nameText.SetFont("helneb11");
-    marketStatusText.Create(this, CRectangulo(209, 83, 350, 93), "", 0x800, 0, kCaption, CColor(kNoColour));
+    marketStatusText.Create(this, CRectangulo(209, 83, 350, 93), "", 0x800, 0, kPlayerInfoScreenCaption, CColor(kNoColour));
     marketStatusText.SetFont("helcb11");
     groupText.Create(this, CRectangulo(19, 83, 207, 93), PositionGroupNames[player->positionGroup & 3], 0x820, 0,
-                     kCaption, CColor(kNoColour));
+                     kPlayerInfoScreenCaption, CColor(kNoColour));
     groupText.SetFont("helcb11");
 
     attributesPanel.Create(this, CRectangulo(210, 96, 350, 334), player);
@@ -230,7 +229,7 @@ bool CPlayerInfoScreen::Create(CManagerMainWindow* main, CTeam* screenTeam)
     const CRectangulo heading = known ? CRectangulo(512, 83, 512 + 78, 83 + 13) : CRectangulo(430, 83, 430 + 165, 83 + 13);
     contractHeading.Create(this, heading, known ? "CONTRACT" : "INFORMATION NOT AVAILABLE", 0x840, 0,
                            CColor(kNoColour), CColor(kNoColour));
-    contractHeading.SetColorFG(kCaption);
+    contractHeading.SetColorFG(kPlayerInfoScreenCaption);
     contractHeading.SetFont("helcb11");
     if (known)
         contractPanel.Create(this, CRectangulo(352, 95, 670, 335), player, true);
@@ -320,7 +319,7 @@ void CPlayerInfoScreen::ClosePages()
 
 int CPlayerInfoScreen::OnOpenPage(CPxlWindow&)
 {
-    PlayMenuEffect(kPageSound);
+    PlayMenuEffect(kPlayerInfoScreenPageSound);
     ClosePages();
     return 1;
 }
@@ -334,7 +333,7 @@ void CPlayerInfoScreen::ShowMarketStatus()
 // The transfer or loan listing of the player turned over, told and shown.
 void CPlayerInfoScreen::ToggleListing(bool loan)
 {
-    PlayMenuEffect(kPageSound);
+    PlayMenuEffect(kPlayerInfoScreenPageSound);
     const bool listing = loan ? !player->IsLoanListed() : !player->IsTransferListed();
     if (loan) {
         player->SetLoanListed(listing);
@@ -362,7 +361,7 @@ int CPlayerInfoScreen::OnLoanList(CPxlWindow&)
 
 int CPlayerInfoScreen::OnSack(CPxlWindow&)
 {
-    PlayMenuEffect(kPageSound);
+    PlayMenuEffect(kPlayerInfoScreenPageSound);
     if (team->squad.count <= kSmallestSquad) {
         Notice("The directors board will not let you sack this player.");
         return 1;
@@ -371,13 +370,13 @@ int CPlayerInfoScreen::OnSack(CPxlWindow&)
         kYes)
         return 1;
     team->ReleasePlayer(player->id);
-    EndModal(kBack);
+    EndModal(kPlayerInfoScreenBack);
     return 1;
 }
 
 int CPlayerInfoScreen::OnPromote(CPxlWindow&)
 {
-    PlayMenuEffect(kPageSound);
+    PlayMenuEffect(kPlayerInfoScreenPageSound);
     if (CCompetition* league = LeagueOfTeam(*team); league && league->IsForeignNationality(player->nationality) &&
                                                      static_cast<int>(team->CountForeignPlayers(*league)) >=
                                                          league->GetNonEuSigningLimit()) {
@@ -390,13 +389,13 @@ int CPlayerInfoScreen::OnPromote(CPxlWindow&)
     char text[kMessageTextSize];
     gMessageTemplates.FormatMessage(text, sizeof text, message);
     Confirmation(text);
-    EndModal(kBack);
+    EndModal(kPlayerInfoScreenBack);
     return 1;
 }
 
 int CPlayerInfoScreen::OnNationalise(CPxlWindow&)
 {
-    PlayMenuEffect(kPageSound);
+    PlayMenuEffect(kPlayerInfoScreenPageSound);
     uint8_t& years = player->byteA;
     if (years == kJustNationalised)
         return 1;

@@ -14,11 +14,9 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-const CColor kWhite(255, 255, 255);
 const CColor kClubColour(51, 51, 102);
 const CColor kAverageColour(110, 0, 0);
-const CColor kButtonText(200, 220, 240);
+const CColor kPlayerOffersPageButtonText(200, 220, 240);
 const CColor kButtonLit(255, 255, 0);
 constexpr uint32_t kAcceptStyle = 0x230800;
 constexpr uint32_t kRefuseStyle = 0x220800;
@@ -183,7 +181,7 @@ void COfferPanel::ShowButtons(uint32_t acceptId, uint32_t refuseId, CPunto accep
     };
     for (const Made& m : {Made{acceptButton, accept, "ACCEPT", kAcceptStyle, acceptId},
                           Made{refuseButton, refuse, "REFUSE", kRefuseStyle, refuseId}}) {
-        m.button.Create(this, CRectangulo(m.at.x, m.at.y, m.at.x + w, m.at.y + h), m.text, m.style, m.id, kButtonText,
+        m.button.Create(this, CRectangulo(m.at.x, m.at.y, m.at.x + w, m.at.y + h), m.text, m.style, m.id, kPlayerOffersPageButtonText,
                         CColor(kNoColour));
         m.button.SetColorHiTx(kButtonLit, CColor(kNoColour));
         m.button.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
@@ -372,3 +370,5 @@ void CPlayerOffersPage::PaintWindow(CPxlDrawContext& ctx)
         ctx.Text(kLegend[k], CRectangulo(435, y, 655, y + 17), 256, 0);
     }
 }
+
+#undef FICHAJ

@@ -14,14 +14,12 @@
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kTextLeft = 0x20;
 const CColor kLabel(102, 153, 204);
 const CColor kValue(0, 0, 0);
-const CColor kWhite(255, 255, 255);
 constexpr int32_t kMenuOpens = 25;
 constexpr int32_t kMenuCloses = 26;
 
@@ -38,7 +36,7 @@ CRectangulo LineBox(const CRectangulo& box)
 
 void Write(CPxlDrawContext& ctx, const char* text, const CRectangulo& box)
 {
-    ctx.SetStyle(kTextLeft);
+    ctx.SetStyle(kAlignLeft);
     ctx.Text(text, LineBox(box), 256, 0);
 }
 
@@ -139,7 +137,7 @@ const CLabelPlace kTermLabels[] = {
 };
 // Clause bit b's mark box: x 16-25, from y 62 + 15 b.
 constexpr int kClauseMarkTop = 62;
-constexpr int kRowStep = 15;
+constexpr int kPlayerPanelsRowStep = 15;
 
 // The bonuses shown as whole amounts: the row's top and its text box.
 struct CBonusRow {
@@ -459,7 +457,7 @@ void CPlayerContractPanel::PaintWindow(CPxlDrawContext& ctx)
     auto markAt = [&](int top) { BlendPicture(ctx, mark, markMask, 16, top); };
     for (int bit = 0; bit < 5; ++bit)
         if (c->clauseFlags & (1u << bit))
-            markAt(kClauseMarkTop + kRowStep * bit);
+            markAt(kClauseMarkTop + kPlayerPanelsRowStep * bit);
     if (c->matchesToRenewal) {
         markAt(137);
         std::snprintf(text, sizeof text, "%u - %u", c->matchesToRenewal, c->matchesCounted);

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-const CColor kBlack(0, 0, 0);
-const CColor kWhite(255, 255, 255);
 
 #define FICHAJ "Graficos\\FICHAJ\\"
 #define GENERAL "Graficos\\botones\\General\\"
@@ -140,3 +137,6 @@ uint32_t CPlayerTrainingPage::ExerciseIn(uint32_t slot) const
         return 0;
     return plan->GetExercise(player, slot);
 }
+
+#undef FICHAJ
+#undef GENERAL

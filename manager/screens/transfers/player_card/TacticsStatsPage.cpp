@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-const CColor kBlack(0, 0, 0);
-const CColor kWhite(255, 255, 255);
 const CColor kCaption(204, 236, 255);
 const CColor kStatsCaption(153, 204, 255);
 constexpr uint32_t kAlignBits = 0x360;
@@ -27,7 +24,7 @@ constexpr uint32_t kLabelStyle = 0x40;
 constexpr int32_t kCardPitchWidth = 255, kCardPitchHeight = 155;
 
 const CPunto kRolesDialogAt(220, 87);
-constexpr int32_t kRowStep = 13;
+constexpr int32_t kTacticsStatsPageRowStep = 13;
 constexpr int32_t kRowHeight = 12;
 constexpr int32_t kBoxLeft = 365, kBoxTop = 28;
 
@@ -150,7 +147,7 @@ void CPlayerStatsBox::PaintWindow(CPxlDrawContext& ctx)
     ctx.SetFont("helncb12");
     ctx.SetColorFG(kBlack);
     for (int i = 0; i < kStatsRows; ++i) {
-        const int32_t top = kRowStep * i;
+        const int32_t top = kTacticsStatsPageRowStep * i;
         ctx.SetStyle((style & ~kAlignBits) | kLabelStyle);
         ctx.Text(rows[i].label, CRectangulo(0, top, 152, top + kRowHeight), 256, 0);
         ctx.SetStyle(style & ~kAlignBits);
@@ -257,10 +254,13 @@ void CTacticsStatsPage::PaintWindow(CPxlDrawContext& ctx)
         ctx.DrawBitmap(CRectangulo(0, 0, pitchBackground.Width(), pitchBackground.Height()), pitchBackground,
                        CPunto(0, 0), 256);
     BlendPicture(ctx, topBar, topBarMask, kBoxLeft, kBoxTop);
-    for (int32_t y = 41; y <= 171; y += kRowStep)
+    for (int32_t y = 41; y <= 171; y += kTacticsStatsPageRowStep)
         BlendPicture(ctx, middleBar, middleBarMask, kBoxLeft, y);
     BlendPicture(ctx, bottomBar, bottomBarMask, kBoxLeft, 184);
     if (underline.Created())
         ctx.DrawBitmap(CRectangulo(372, 13, 372 + underline.Width(), 13 + underline.Height()), underline,
                        CPunto(0, 0), 256);
 }
+
+#undef FICHAJ
+#undef FLECHAS2

@@ -19,15 +19,12 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kBoxStyle = 0x10800;
 constexpr uint32_t kPhotoFlags = 0x40; // the picture's "_alpha" file is its mask
 constexpr uint32_t kOneOk = 4097;
 constexpr uint32_t kYes = 2;
 constexpr uint16_t kAny = 0xFFFF;
 constexpr uint32_t kAllLevels = 10; // a box every scout may use from this level
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 const CColor kValueColour(199, 236, 255);
 const CRectangulo kScrollRect(408, 410, 422, 522);
 
@@ -36,8 +33,6 @@ const char* const kSelectText = "Select the capabilities that\n\nyou want and pr
 
 #define FICHAR "Graficos\\Fichar\\"
 #define FLECHAS "Graficos\\botones\\Flechas\\"
-
-CRectangulo Box(int x, int y, int w, int h) { return CRectangulo(x, y, x + w, y + h); }
 
 struct Criterion {
     const char* caption;
@@ -49,11 +44,11 @@ struct Criterion {
 };
 // Age, quality, position group, position, price.
 const Criterion kCriterionTable[CScoutScreen::kCriteria] = {
-    {"AGE", {65, 213, 139, 227}, {29, 224}, {47, 230}, {128, 230}, Box(77, 237, 50, 14), kAgeBands, 1},
-    {"QUALITY", {65, 294, 139, 308}, {29, 305}, {47, 311}, {128, 311}, Box(77, 318, 50, 14), kQualityBands, 1},
-    {"POSITION", {214, 133, 366, 147}, {178, 144}, {196, 151}, {350, 151}, Box(226, 157, 123, 14), 4, 3},
-    {"ROL.", {215, 213, 367, 227}, {179, 224}, {196, 230}, {350, 230}, Box(227, 237, 123, 14), kPositionCount, 6},
-    {"PRICE", {215, 294, 367, 308}, {179, 305}, {196, 311}, {350, 311}, Box(227, 318, 123, 14), kPriceBands, 5},
+    {"AGE", {65, 213, 139, 227}, {29, 224}, {47, 230}, {128, 230}, SizedRect(77, 237, 50, 14), kAgeBands, 1},
+    {"QUALITY", {65, 294, 139, 308}, {29, 305}, {47, 311}, {128, 311}, SizedRect(77, 318, 50, 14), kQualityBands, 1},
+    {"POSITION", {214, 133, 366, 147}, {178, 144}, {196, 151}, {350, 151}, SizedRect(226, 157, 123, 14), 4, 3},
+    {"ROL.", {215, 213, 367, 227}, {179, 224}, {196, 230}, {350, 230}, SizedRect(227, 237, 123, 14), kPositionCount, 6},
+    {"PRICE", {215, 294, 367, 308}, {179, 305}, {196, 311}, {350, 311}, SizedRect(227, 318, 123, 14), kPriceBands, 5},
 };
 constexpr int kGroup = 2, kPosition = 3;
 
@@ -66,16 +61,16 @@ struct CheckPlace {
 };
 // Final year, E.U., non-E.U., free transfers.
 const CheckPlace kFlagTable[CScoutScreen::kFlags] = {
-    {317, {405, 146}, "PLAYERS IN FINAL YEAR OF\nCONTRACT", Box(441, 135, 189, 30), 7},
-    {325, {406, 254}, "E.U. PLAYERS", Box(442, 243, 188, 14), 7},
-    {326, {406, 287}, "NON E.U. PLAYERS", Box(442, 276, 188, 14), 8},
-    {327, {406, 320}, "FREE TRANSFERS", Box(442, 309, 188, 14), 9},
+    {317, {405, 146}, "PLAYERS IN FINAL YEAR OF\nCONTRACT", SizedRect(441, 135, 189, 30), 7},
+    {325, {406, 254}, "E.U. PLAYERS", SizedRect(442, 243, 188, 14), 7},
+    {326, {406, 287}, "NON E.U. PLAYERS", SizedRect(442, 276, 188, 14), 8},
+    {327, {406, 320}, "FREE TRANSFERS", SizedRect(442, 309, 188, 14), 9},
 };
 // Left, right, both footed.
 const CheckPlace kFootTable[CScoutScreen::kFeet] = {
-    {331, {529, 386}, "Left ftd.", Box(564, 374, 66, 14), kAllLevels},
-    {332, {406, 386}, "Right ftd.", Box(442, 375, 66, 14), kAllLevels},
-    {333, {406, 353}, "Both ftd.", Box(442, 342, 188, 14), kAllLevels},
+    {331, {529, 386}, "Left ftd.", SizedRect(564, 374, 66, 14), kAllLevels},
+    {332, {406, 386}, "Right ftd.", SizedRect(442, 375, 66, 14), kAllLevels},
+    {333, {406, 353}, "Both ftd.", SizedRect(442, 342, 188, 14), kAllLevels},
 };
 constexpr uint8_t kFootValues[CScoutScreen::kFeet] = {1, 0, 2};
 const CPunto kLeagueBoxes[CScoutScreen::kLeaguePlaces] = {{405, 188}, {406, 221}, {528, 188}, {528, 220}};
@@ -232,7 +227,7 @@ void CScoutScreen::BuildBody()
     }
     CreateLeagueBoxes();
     if (scout) {
-        searchButton.Create(this, Box(543, 411, 95, 34), "SEARCH", 0x800, kSearchId, kWhite, kBlack);
+        searchButton.Create(this, SizedRect(543, 411, 95, 34), "SEARCH", 0x800, kSearchId, kWhite, kBlack);
         searchButton.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
         searchButton.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
     }
@@ -255,7 +250,7 @@ void CScoutScreen::BuildBody()
 
 void CScoutScreen::MakeBox(CPxlButtonControl& box, CPunto at, uint32_t id)
 {
-    box.Create(this, Box(at.x, at.y, 13, 13), "", kBoxStyle, id, CColor(kNoColour), CColor(kNoColour));
+    box.Create(this, SizedRect(at.x, at.y, 13, 13), "", kBoxStyle, id, CColor(kNoColour), CColor(kNoColour));
     box.SetImage(boxOn, boxMask, 0, 0, 50, 0);
     box.SetImage(boxChecked, boxMask, 2, 0, 50, 0);
     box.SetImage(boxDisabled, boxMask, 4, 0, 50, 0);
@@ -284,11 +279,11 @@ void CScoutScreen::CreateCriteria()
         const Criterion& k = kCriterionTable[c];
         const uint32_t id = kFirstCriterionId + 3 * static_cast<uint32_t>(c);
         MakeBox(criterionBoxes[c], k.box, id);
-        previousArrows[c].Create(this, Box(k.previous.x, k.previous.y, 29, 27), "", 0x800, id + 2, CColor(kNoColour),
+        previousArrows[c].Create(this, SizedRect(k.previous.x, k.previous.y, 29, 27), "", 0x800, id + 2, CColor(kNoColour),
                                  CColor(kNoColour));
         previousArrows[c].SetImage(leftOff, leftOffMask, 0, 0, 50, 0);
         previousArrows[c].SetImage(leftOn, leftOnMask, 1, 0, 50, 0);
-        nextArrows[c].Create(this, Box(k.next.x, k.next.y, 29, 27), "", 0x800, id + 1, CColor(kNoColour),
+        nextArrows[c].Create(this, SizedRect(k.next.x, k.next.y, 29, 27), "", 0x800, id + 1, CColor(kNoColour),
                              CColor(kNoColour));
         nextArrows[c].SetImage(rightOff, rightOffMask, 0, 0, 50, 0);
         nextArrows[c].SetImage(rightOn, rightOnMask, 1, 0, 50, 0);
@@ -381,7 +376,7 @@ void CScoutScreen::ShowResults()
         }
     ShowListFromTop(scrollBar, kScrollRect, kScrollId, found, kResultRows);
     legend.Create(this, 3, 549);
-    bottomLine.Create(this, Box(0, 528, 401, 18), "", 0x800, 0, kBlack, CColor(kNoColour));
+    bottomLine.Create(this, SizedRect(0, 528, 401, 18), "", 0x800, 0, kBlack, CColor(kNoColour));
     bottomLine.SetFont("helncb12");
     bottomLine.SetImage("Graficos\\Secretario\\linea_abajo.bmp", 0, 0, 50, 0);
     bottomLine.player = nullptr;
@@ -402,12 +397,12 @@ void CScoutScreen::ShowMessagePanel(const char* text, bool withSign)
 {
     CloseIfCreated(signButton);
     CloseIfCreated(messagePanel);
-    messagePanel.Create(this, Box(15, 375, 378, 143), text, 0, 0, kWhite, CColor(kNoColour));
+    messagePanel.Create(this, SizedRect(15, 375, 378, 143), text, 0, 0, kWhite, CColor(kNoColour));
     messagePanel.SetFont("helneb11");
     messagePanel.SetImage("Graficos\\Secretario\\secre_dialogo.bmp", 0, 0, 50, 0);
     if (!withSign)
         return;
-    signButton.Create(&messagePanel, Box(280, 106, 95, 34), "SIGN", 0x800, kSignId, kWhite, kBlack);
+    signButton.Create(&messagePanel, SizedRect(280, 106, 95, 34), "SIGN", 0x800, kSignId, kWhite, kBlack);
     signButton.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
     signButton.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
 }
@@ -433,7 +428,7 @@ void CScoutScreen::PaintWindow(CPxlDrawContext& ctx)
         if (competition)
             competition->GetShortName(name, sizeof name);
         const CPunto at = kLeagueCaptions[i < kLeaguePlaces ? i : kLeaguePlaces - 1];
-        ctx.Text(name, Box(at.x, at.y, 66, 14), 256, 0);
+        ctx.Text(name, SizedRect(at.x, at.y, 66, 14), 256, 0);
     }
 }
 
@@ -571,3 +566,6 @@ int CScoutScreen::OnResultRowLeave(CPxlWindow&)
     bottomLine.Show(nullptr);
     return 1;
 }
+
+#undef FICHAR
+#undef FLECHAS

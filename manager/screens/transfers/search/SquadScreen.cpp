@@ -18,11 +18,8 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kCaptionStyle = 0x100;
-constexpr uint32_t kRowStyle = 0x200000;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
+constexpr uint32_t kSquadScreenRowStyle = 0x200000;
 
 const char* const kLegendTexts[5] = {"Line-up", "Substitutes", "Reserves", "Injured", "Banned"};
 const CRectangulo kLegendRects[5] = {
@@ -30,7 +27,7 @@ const CRectangulo kLegendRects[5] = {
     CRectangulo(522, 234, 522 + 105, 234 + 13), CRectangulo(522, 252, 522 + 95, 252 + 13),
     CRectangulo(522, 270, 522 + 95, 270 + 13),
 };
-const CRectangulo kScrollRect(489, 117, 503, 554);
+const CRectangulo kSquadScreenScrollRect(489, 117, 503, 554);
 const CRectangulo kFilterItems(210, 82, 485, 100);
 
 bool HasPendingOffers(const CPlayer& p) { return p.clubOffers.count > 0 || p.approachTeam != 0; }
@@ -225,7 +222,7 @@ void CSquadScreen::CreateRows()
     for (int i = 0; i < kRows; ++i) {
         CSquadRowButton& row = rows[i];
         const int y = 119 + 18 * i;
-        row.Create(this, CRectangulo(12, y, 12 + 472, y + 17), "", kRowStyle | 0x800, kFirstRowId + i,
+        row.Create(this, CRectangulo(12, y, 12 + 472, y + 17), "", kSquadScreenRowStyle | 0x800, kFirstRowId + i,
                    CColor(kNoColour), CColor(kNoColour));
         row.viewGroup = 0;
         row.dimWhenDisabled = 1;
@@ -287,7 +284,7 @@ void CSquadScreen::ApplyFilter(uint32_t index)
         return;
     }
     if (!scrollBar.Created())
-        scrollBar.Create(this, kScrollRect, kScrollId);
+        scrollBar.Create(this, kSquadScreenScrollRect, kScrollId);
     scrollBar.SetRangeStep(count, kRows, 1, kRows);
     scrollBar.SetPos(0);
 }

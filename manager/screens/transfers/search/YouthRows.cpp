@@ -10,16 +10,13 @@
 #include "manager/database/Player.h"
 #include "manager/screens/team/RowPaint.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 CCompetition* YouthScreenLeague = nullptr;
 
 namespace {
 
-constexpr uint32_t kAlignLeft = 0x20;
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr int kTop = 1, kBottom = 17;
-const CColor kBlack(0, 0, 0);
-const CColor kWhite(255, 255, 255);
 const CColor kAverageColour(0, 27, 132);
 const CColor kTrainingColour(10, 18, 67);
 const CColor kLastYearColour(144, 250, 244);
@@ -28,8 +25,6 @@ using rowpaint::Number;
 using rowpaint::Picture;
 
 // A box of the given size at (x, y).
-CRectangulo Box(int x, int y, int w, int h) { return CRectangulo(x, y, x + w, y + h); }
-
 void Flag(CPxlDrawContext& ctx, const CPlayer& p, CPunto at)
 {
     if (YouthScreenLeague && p.IsForeignerFor(*YouthScreenLeague))
@@ -75,7 +70,7 @@ void TabColumns(CPxlDrawContext& ctx, const CPlayer& p, int32_t view)
         const uint32_t values[5] = {s[0], s[3], s[4], s[1], s[2]};
         const int left[5] = {119, 146, 170, 193, 220};
         for (int i = 0; i < 5; ++i)
-            Number(ctx, values[i], Box(left[i], 1, 21, 16));
+            Number(ctx, values[i], SizedRect(left[i], 1, 21, 16));
         return;
     }
     static constexpr Cell kGeneral[6] = {{116, 137}, {137, 158}, {157, 178}, {178, 199}, {200, 221}, {222, 243}};
@@ -115,15 +110,15 @@ void CYouthRowButton::PaintWindow(CPxlDrawContext& ctx)
     if ((p->clubOffers.count > 0 || p->approachTeam != 0) && coin && coinMask)
         BlendPicture(ctx, *coin, *coinMask, 99, 1);
     TabColumns(ctx, *p, viewGroup);
-    Average(ctx, *p, Box(243, 1, 20, 16));
+    Average(ctx, *p, SizedRect(243, 1, 20, 16));
     ctx.SetColorFG(kBlack);
     Role(ctx, *p, CPunto(266, 2));
     char text[64];
-    ctx.Text(FormatMoneyMill(text, p->contract.yearlyWage), Box(292, 1, 55, 16), 256, 0);
-    Number(ctx, p->contract.years, Box(347, 1, 15, 16));
+    ctx.Text(FormatMoneyMill(text, p->contract.yearlyWage), SizedRect(292, 1, 55, 16), 256, 0);
+    Number(ctx, p->contract.years, SizedRect(347, 1, 15, 16));
     if (p->contract.yearsLeft < 2)
         ctx.SetColorFG(kLastYearColour);
-    Number(ctx, p->contract.yearsLeft, Box(364, 1, 15, 16));
+    Number(ctx, p->contract.yearsLeft, SizedRect(364, 1, 15, 16));
 }
 
 // ---- the scout's result row -----------------------------------------------------------------
@@ -143,7 +138,7 @@ void CYouthResultButton::PaintWindow(CPxlDrawContext& ctx)
     ctx.Text(FormatMoneyMill(text, p->contract.yearlyWage), CRectangulo(172, kTop, 241, kBottom), 256, 0);
     Number(ctx, p->GetAge(), CRectangulo(238, kTop, 264, kBottom));
     ctx.AddStyle(kAlignLeft);
-    ctx.Text(p->firstName ? p->firstName : "", Box(33, 1, 103, 16), 256, 0);
+    ctx.Text(p->firstName ? p->firstName : "", SizedRect(33, 1, 103, 16), 256, 0);
     ctx.RemoveStyle(kAlignLeft);
 }
 
@@ -151,7 +146,7 @@ void CYouthResultButton::PaintWindow(CPxlDrawContext& ctx)
 
 int CYouthStaffPanel::Create(CPxlWindow* parent, int32_t x, int32_t y, CEmployee* shown)
 {
-    const int made = CPxlWindow::Create(parent, Box(x, y, 80, 130), "", 0x800, 0, CColor(kNoColour), CColor(kNoColour));
+    const int made = CPxlWindow::Create(parent, SizedRect(x, y, 80, 130), "", 0x800, 0, CColor(kNoColour), CColor(kNoColour));
     if (made) {
         employee = shown;
         SetColorFG(kWhite);
@@ -176,7 +171,7 @@ void CYouthStaffPanel::PaintWindow(CPxlDrawContext& ctx)
     ctx.Text(employee->name ? employee->name : "", CRectangulo(13, 57, 80, 70), 256, 0);
     ctx.Text("WAGE", CRectangulo(13, 85, 75, 98), 256, 0);
     char text[64];
-    ctx.Text(FormatMoneyMill(text, double(employee->wage) * kStaffWageUnit), Box(13, 97, 67, 13), 256, 0);
+    ctx.Text(FormatMoneyMill(text, double(employee->wage) * kStaffWageUnit), SizedRect(13, 97, 67, 13), 256, 0);
     ctx.RemoveStyle(kAlignLeft);
     DrawStarBar(ctx, CPunto(10, 70), gSmallWhiteStars, 10u * employee->level);
 }

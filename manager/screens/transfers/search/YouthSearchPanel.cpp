@@ -10,10 +10,7 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr uint32_t kToggleStyle = 0x10800;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 
 struct Capability {
     const char* label;

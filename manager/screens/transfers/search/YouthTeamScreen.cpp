@@ -17,27 +17,23 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kRowStyle = 0x200800;
-constexpr uint32_t kPhotoFlags = 0x40; // the picture's "_alpha" file is its mask
+constexpr uint32_t kYouthTeamScreenRowStyle = 0x200800;
+constexpr uint32_t kYouthTeamScreenPhotoFlags = 0x40; // the picture's "_alpha" file is its mask
 constexpr uint32_t kPromotionMessage = 1213;
 constexpr uint32_t kConfirmCloseMs = 3000;
-constexpr uint32_t kYes = 2;
+constexpr uint32_t kYouthTeamScreenYes = 2;
 constexpr int kPromotionSample = 9;
-const CColor kWhite(255, 255, 255);
-const CColor kYellow(255, 255, 0);
+const CColor kYouthTeamScreenYellow(255, 255, 0);
 const CRectangulo kYouthScrollRect(510, 427, 524, 576);
 const CRectangulo kResultScrollRect(389, 238, 403, 349);
 const CRectangulo kStatusRect(109, 220, 109 + 278, 220 + 126);
 
 #define JUVENILES "Graficos\\Juveniles\\"
 
-const char* const kNoScoutText = "You need to hire a scout\n\nto search for youth players.";
-const char* const kSelectText = "Select the capabilities that\n\nyou want and press SEARCH.";
+const char* const kYouthTeamScreenNoScoutText = "You need to hire a scout\n\nto search for youth players.";
+const char* const kYouthTeamScreenSelectText = "Select the capabilities that\n\nyou want and press SEARCH.";
 
 CPlayer* RowPlayer(const CPxlWindow& row) { return reinterpret_cast<CPlayer*>(row.Value()); }
-
-CRectangulo Box(int x, int y, int w, int h) { return CRectangulo(x, y, x + w, y + h); }
 
 } // namespace
 
@@ -79,9 +75,9 @@ bool CYouthTeamScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32_t)
     displaySwitch.Create(this, paramButton, ratingButton, 0, 497, 527, kParamId, kRatingId);
 
     scoutPanel.Create(this, 6, 55, club->GetEmployee(kJobYouthScout));
-    scoutPanel.SetImage("Graficos\\Empleados\\6\\foto_normal.bmp", 0, kPhotoFlags, 50, 0);
+    scoutPanel.SetImage("Graficos\\Empleados\\6\\foto_normal.bmp", 0, kYouthTeamScreenPhotoFlags, 50, 0);
     managerPanel.Create(this, 5, 332, club->GetEmployee(kJobYouthManager));
-    managerPanel.SetImage("Graficos\\Empleados\\5\\foto_normal.bmp", 0, kPhotoFlags, 50, 0);
+    managerPanel.SetImage("Graficos\\Empleados\\5\\foto_normal.bmp", 0, kYouthTeamScreenPhotoFlags, 50, 0);
 
     LoadPicture(coin, "Graficos\\Fichar\\ico_din.bmp");
     LoadMask(coinMask, "Graficos\\Fichar\\ico_din_alpha.bmp");
@@ -92,7 +88,7 @@ bool CYouthTeamScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32_t)
     if (currentSearch && currentSearch->weeksLeft == 0)
         ShowResults();
     else
-        ShowStatusPanel(searchPanel.scout ? kSelectText : kNoScoutText);
+        ShowStatusPanel(searchPanel.scout ? kYouthTeamScreenSelectText : kYouthTeamScreenNoScoutText);
     return true;
 }
 
@@ -112,7 +108,7 @@ void CYouthTeamScreen::CreateYouthList()
     for (int i = 0; i < kYouthRows; ++i) {
         CYouthRowButton& row = youthRows[i];
         const int y = 430 + 18 * i;
-        row.Create(this, Box(119, y, 387, 17), "", kRowStyle, kFirstYouthId + static_cast<uint32_t>(i),
+        row.Create(this, SizedRect(119, y, 387, 17), "", kYouthTeamScreenRowStyle, kFirstYouthId + static_cast<uint32_t>(i),
                    CColor(kNoColour), CColor(kNoColour));
         row.viewGroup = 0;
         row.trainingColour = 1;
@@ -121,10 +117,10 @@ void CYouthTeamScreen::CreateYouthList()
         row.coinMask = &coinMask;
         youthFaces[CRowFaces::Of(static_cast<uint32_t>(i), kYouthRows)].ApplyDimmed(row);
         CPxlButtonControl& action = actionButtons[i];
-        action.Create(this, Box(95, 431 + 18 * i, 20, 17), "", 0x800, kFirstActionId + static_cast<uint32_t>(i), kWhite,
+        action.Create(this, SizedRect(95, 431 + 18 * i, 20, 17), "", 0x800, kFirstActionId + static_cast<uint32_t>(i), kWhite,
                       CColor(kNoColour));
         action.SetImage(actionPicture, actionMask, 0, 0, 50, 0);
-        action.SetColorCheckedTx(kYellow, CColor(kNoColour));
+        action.SetColorCheckedTx(kYouthTeamScreenYellow, CColor(kNoColour));
         action.SetFont("helneb9");
         AddRowButton(&row, 0);
         AddRowWidget(&action, 0);
@@ -145,12 +141,12 @@ void CYouthTeamScreen::CreateLegend()
         bool picture;
     };
     const Line lines[6] = {
-        {"Promote", Box(553, 431, 100, 17), 0x820, CColor(kNoColour), false},
-        {"Not Training", Box(553, 449, 110, 17), 0x820, CColor(kNoColour), false},
-        {"Training", Box(553, 467, 90, 17), 0x820, CColor(kNoColour), false},
-        {"P", Box(534, 431, 20, 17), 0x800, kWhite, true},
-        {"T", Box(534, 449, 20, 17), 0x800, kYellow, true},
-        {"T", Box(534, 467, 20, 17), 0x800, kWhite, true},
+        {"Promote", SizedRect(553, 431, 100, 17), 0x820, CColor(kNoColour), false},
+        {"Not Training", SizedRect(553, 449, 110, 17), 0x820, CColor(kNoColour), false},
+        {"Training", SizedRect(553, 467, 90, 17), 0x820, CColor(kNoColour), false},
+        {"P", SizedRect(534, 431, 20, 17), 0x800, kWhite, true},
+        {"T", SizedRect(534, 449, 20, 17), 0x800, kYouthTeamScreenYellow, true},
+        {"T", SizedRect(534, 467, 20, 17), 0x800, kWhite, true},
     };
     for (int i = 0; i < 6; ++i) {
         legend[i].Create(this, lines[i].rect, lines[i].text, lines[i].style, 0, lines[i].colour, CColor(kNoColour));
@@ -171,7 +167,7 @@ void CYouthTeamScreen::ShowResults()
     AddPlayerList(107, 220, 13, 3, 1);
     for (int i = 0; i < kResultRows; ++i) {
         CYouthResultButton& row = resultRows[i];
-        row.Create(this, Box(109, 240 + 18 * i, 276, 17), "", kRowStyle, kFirstResultId + static_cast<uint32_t>(i),
+        row.Create(this, SizedRect(109, 240 + 18 * i, 276, 17), "", kYouthTeamScreenRowStyle, kFirstResultId + static_cast<uint32_t>(i),
                    CColor(kNoColour), CColor(kNoColour));
         row.dimWhenDisabled = 1;
         resultFaces[CRowFaces::Of(static_cast<uint32_t>(i), kResultRows)].ApplyDimmed(row);
@@ -210,8 +206,8 @@ void CYouthTeamScreen::PaintWindow(CPxlDrawContext& ctx)
     CPlayerListScreen::PaintWindow(ctx);
     ctx.SetFont("helneb10");
     ctx.SetColorFG(CColor(152, 212, 237));
-    ctx.Text("SEARCH CAPABILITY", Box(355, 39, 194, 15), 256, 0);
-    ctx.Text("YOUTH TEAM", Box(295, 317, 254, 15), 256, 0);
+    ctx.Text("SEARCH CAPABILITY", SizedRect(355, 39, 194, 15), 256, 0);
+    ctx.Text("YOUTH TEAM", SizedRect(295, 317, 254, 15), 256, 0);
 }
 
 void CYouthTeamScreen::Refresh()
@@ -243,7 +239,7 @@ void CYouthTeamScreen::Refresh()
 int CYouthTeamScreen::OnSearch(CPxlWindow&)
 {
     if (team->humanClub && team->humanClub->youthSearch &&
-        ShowMessage(kGameTitle, kSearchAgainText, 6, 0, 0) != kYes)
+        ShowMessage(kGameTitle, kSearchAgainText, 6, 0, 0) != kYouthTeamScreenYes)
         return 1;
     // The results shown give way to the status panel.
     if (resultRows[0].Created()) {
@@ -382,3 +378,5 @@ void CYouthTeamScreen::ToggleTraining(CPlayer& p, CPxlButtonControl& button)
     if (i < static_cast<uint32_t>(kYouthRows))
         youthRows[i].Invalidate(true);
 }
+
+#undef JUVENILES

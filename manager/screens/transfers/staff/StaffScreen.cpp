@@ -11,15 +11,11 @@
 #include "manager/screens/transfers/staff/StaffSigning.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kAlignLeft = 0x20;
-constexpr uint32_t kAlignRight = 0x40;
-constexpr uint32_t kPhotoFlags = 0x40; // the picture's "_alpha" file is its mask
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
+constexpr uint32_t kStaffScreenPhotoFlags = 0x40; // the picture's "_alpha" file is its mask
 
 bool DepartmentStaffed(const CTeam& club, const StaffDepartment& d)
 {
@@ -149,7 +145,7 @@ void CStaffScreen::UpdatePhotos()
         if (team && DepartmentStaffed(*team, d)) {
             char name[64];
             std::snprintf(name, sizeof name, "Graficos\\Empleados\\%u\\foto_normal.bmp", d.folder);
-            photo.SetImage(name, 0, kPhotoFlags, 50, 0);
+            photo.SetImage(name, 0, kStaffScreenPhotoFlags, 50, 0);
         }
         photo.Invalidate(true);
     }

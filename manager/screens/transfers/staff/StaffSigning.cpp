@@ -10,23 +10,19 @@
 #include "manager/database/Team.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kAlignLeft = 0x20;
-constexpr uint32_t kAlignRight = 0x40;
 constexpr uint32_t kDialogStyle = 1026;
 constexpr uint8_t kOpenMode = 6;
 constexpr uint32_t kYesNo = 6;
-constexpr uint32_t kYes = 2;
+constexpr uint32_t kStaffSigningYes = 2;
 const CRectangulo kDialogRect(149, 154, 149 + 501, 154 + 292);
 constexpr int kJobNamesRight = 497;
 // A candidate's wage is written up to x 212: the row is as wide, so that it
 // is not cut.
 constexpr int kRowWidth = 212;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 
 const char* const kAlreadySigned = "You already have signed an employee for this job.\n";
 const char* const kSackQuestion =
@@ -231,7 +227,7 @@ int CSignStaffDialog::OnSignClicked(CPxlWindow& control)
     if (club->GetEmployee(job)) {
         char text[512];
         std::snprintf(text, sizeof text, "%s%s", kAlreadySigned, kSackQuestion);
-        if (ShowMessage(kGameTitle, text, kYesNo, 0, 0) != kYes)
+        if (ShowMessage(kGameTitle, text, kYesNo, 0, 0) != kStaffSigningYes)
             return 1;
     }
     // The new member exists before the holder goes, so that running out of
@@ -316,7 +312,7 @@ void CSackStaffDialog::PaintWindow(CPxlDrawContext& ctx)
 
 int CSackStaffDialog::OnSackClicked(CPxlWindow& control)
 {
-    if (ShowMessage(kGameTitle, kSackQuestion, kYesNo, 0, 0) != kYes)
+    if (ShowMessage(kGameTitle, kSackQuestion, kYesNo, 0, 0) != kStaffSigningYes)
         return 1;
     control.Enable(false, true);
     Invalidate(true);

@@ -3,10 +3,10 @@
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/club/Staff.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr uint32_t kAlignLeft = 0x20;
 
 } // namespace
 

@@ -14,14 +14,11 @@
 #include "manager/screens/transfers/statistics/HistoryChoices.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kTopAligned = 0x100;
 constexpr uint16_t kRowMaskLevel = 192;
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 const CColor kButtonText(200, 220, 240);
 constexpr CPunto kTableAt(228, 206);
 constexpr CPunto kChartAt(293, 209);
@@ -35,11 +32,11 @@ constexpr const char* kBackgrounds[4] = {HISTORIAL "histo_jug_t1_fondo.jpg", HIS
 constexpr int kGraphBackground = 3;
 
 constexpr uint32_t kPeriodItems[] = {kHistoryCareer, kHistorySeason};
-constexpr uint32_t kFilterItems[] = {kHistoryAll, kHistoryCups, kHistoryLeague};
+constexpr uint32_t kPlayerHistoryScreenFilterItems[] = {kHistoryAll, kHistoryCups, kHistoryLeague};
 constexpr uint32_t kKindItems[] = {kHistoryGeneralTable, kHistoryMatchesTable, kHistoryGoalsTable};
 
 
-CPlayer* RowPlayer(const CPxlWindow& row) { return reinterpret_cast<CPlayer*>(row.Value()); }
+CPlayer* PlayerHistoryScreenRowPlayer(const CPxlWindow& row) { return reinterpret_cast<CPlayer*>(row.Value()); }
 
 } // namespace
 
@@ -49,13 +46,13 @@ void CHistoryRowButton::PaintWindow(CPxlDrawContext& ctx)
 {
     const int row = (state & (kOver | kChecked)) ? 2 : 0;
     rowpaint::Face(ctx, *this, row, 0, row == 2 ? 256 : kRowMaskLevel);
-    const CPlayer* player = RowPlayer(*this);
+    const CPlayer* player = PlayerHistoryScreenRowPlayer(*this);
     if (!player)
         return;
     const int h = Height();
     rowpaint::PlayerIdentity(ctx, *player, h);
     const uint32_t style = ctx.Style(~0u);
-    ctx.AddStyle(kTopAligned);
+    ctx.AddStyle(kAlignTop);
     rowpaint::Number(ctx, player->SumFirstFourAttributes() / 4, CRectangulo(144, 2, 169, h - 2));
     ctx.Text(kPositionGroupNames[player->positionGroup & 3], CRectangulo(168, 2, 202, h - 2), 256, 0);
     ctx.SetStyle(style);
@@ -110,8 +107,8 @@ bool CPlayerHistoryScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, ui
     LoadPicture(chooserOn, GENERAL "bot20_on.bmp");
     CreateChooser(periodChooser, CPunto(460, 183), CRectangulo(364, 167, 462, 183), kPeriodItems,
                   static_cast<int>(std::size(kPeriodItems)));
-    CreateChooser(filterChooser, CPunto(610, 183), CRectangulo(514, 167, 612, 183), kFilterItems,
-                  static_cast<int>(std::size(kFilterItems)));
+    CreateChooser(filterChooser, CPunto(610, 183), CRectangulo(514, 167, 612, 183), kPlayerHistoryScreenFilterItems,
+                  static_cast<int>(std::size(kPlayerHistoryScreenFilterItems)));
 
     LoadPicture(buttonOff, GENERAL "bot02_off.bmp");
     LoadPicture(buttonOn, GENERAL "bot02_on.bmp");
@@ -163,7 +160,7 @@ bool CPlayerHistoryScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, ui
     }
     ScrollList(0, 0, true);
     // An empty squad has no row and no player to show.
-    current = rowCount > 0 ? RowPlayer(rows[0]) : nullptr;
+    current = rowCount > 0 ? PlayerHistoryScreenRowPlayer(rows[0]) : nullptr;
     CheckCurrentRow();
 
     table.Create(this, kTableAt.x, kTableAt.y, current, 0);
@@ -207,7 +204,7 @@ void CPlayerHistoryScreen::ShowTexts()
 void CPlayerHistoryScreen::CheckCurrentRow()
 {
     for (uint32_t i = 0; i < rowCount; ++i) {
-        const bool mine = current && RowPlayer(rows[i]) == current;
+        const bool mine = current && PlayerHistoryScreenRowPlayer(rows[i]) == current;
         if (rows[i].Checked() != mine)
             rows[i].SetCheck(mine);
     }
@@ -269,7 +266,7 @@ int CPlayerHistoryScreen::OnToggleView(CPxlWindow&)
 
 int CPlayerHistoryScreen::OnPlayerChosen(CPxlWindow& sender)
 {
-    if (CPlayer* p = RowPlayer(sender))
+    if (CPlayer* p = PlayerHistoryScreenRowPlayer(sender))
         current = p;
     if (table.chartShown) {
         chart.Close();
@@ -290,3 +287,6 @@ int CPlayerHistoryScreen::OnScroll(CPxlWindow&)
     CheckCurrentRow();
     return 1;
 }
+
+#undef GENERAL
+#undef HISTORIAL

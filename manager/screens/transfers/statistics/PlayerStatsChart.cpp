@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr int kPlotTop = 145;
 constexpr int kPageWidth = 536, kPageHeight = 200, kScreenWidth = 287, kScreenHeight = 329;
 // Where the screen's plot is cut from its background.
@@ -33,10 +32,10 @@ struct ChartLayout {
 };
 constexpr ChartLayout kPageLayout = {{502, 102}, {382, 90, 522, 102}, 132, 15, {372, 31}};
 constexpr ChartLayout kScreenLayout = {{221, 263}, {79, 246, 199, 260}, 140, 14, {86, 191}};
-constexpr int kRowStep = 18;
+constexpr int kPlayerStatsChartRowStep = 18;
 
 enum : int {
-    kPlayed, kMinutes, kMorale, kManOfMatch, kLeaguePosition, kTrophies, kGoals, kPossession, kSaves,
+    kPlayed, kPlayerStatsChartMinutes, kMorale, kManOfMatch, kLeaguePosition, kTrophies, kPlayerStatsChartGoals, kPlayerStatsChartPossession, kPlayerStatsChartSaves,
     kYellowCards, kRedCards, kSendingsOff, kGoalsHome, kGoalsAway, kShots, kPasses, kTackles,
 };
 
@@ -45,14 +44,14 @@ int32_t LineValue(int id, const CPlayerStatLine& l)
 {
     switch (id) {
     case kPlayed: return l.matches;
-    case kMinutes: return l.minutes;
+    case kPlayerStatsChartMinutes: return l.minutes;
     case kMorale: return l.morale;
     case kManOfMatch: return l.manOfMatch;
     case kLeaguePosition: return l.leaguePosition;
     case kTrophies: return l.titles;
-    case kGoals: return l.goals;
-    case kPossession: return l.actions;
-    case kSaves: return l.counters[6];
+    case kPlayerStatsChartGoals: return l.goals;
+    case kPlayerStatsChartPossession: return l.actions;
+    case kPlayerStatsChartSaves: return l.counters[6];
     case kYellowCards: return l.yellowCards;
     case kRedCards: return l.straightReds;
     case kSendingsOff: return l.sendingsOff;
@@ -154,7 +153,7 @@ bool CPlayerStatsChart::Create(CPxlWindow* parent, int x, int y, CPlayer* shown,
 
     const ChartLayout& l = page ? kPageLayout : kScreenLayout;
     for (int k = 0; k < kChosenSeries; ++k) {
-        const int dy = kRowStep * k;
+        const int dy = kPlayerStatsChartRowStep * k;
         CListRowButton& selector = selectors[k];
         selector.CreatePopup(this,
                              CRectangulo(l.selector.x, l.selector.y + dy, l.selector.x + arrowOn.Width(),
@@ -168,7 +167,7 @@ bool CPlayerStatsChart::Create(CPxlWindow* parent, int x, int y, CPlayer* shown,
             selector.AddItem(kFirstSeriesId + static_cast<uint32_t>(s), kStatsSeriesTable[s].name, 0, 0);
     }
     for (int i = 0; i < 2 * kChosenSeries; ++i) {
-        const int top = l.firstLabel.y + kRowStep * i;
+        const int top = l.firstLabel.y + kPlayerStatsChartRowStep * i;
         labels[i].Create(this, CRectangulo(l.firstLabel.x, top, l.firstLabel.x + l.labelWidth, top + l.labelHeight),
                          i < 4 ? kBarNames[i] : "", 0x820, 0, CColor(kNoColour), CColor(kNoColour));
     }

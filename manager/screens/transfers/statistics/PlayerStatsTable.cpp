@@ -12,13 +12,10 @@
 #include "manager/screens/team/ScrollEntries.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/Control.h"
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
-constexpr uint32_t kTopAligned = 0x100;
-const CColor kBlack(0, 0, 0);
-const CColor kWhite(255, 255, 255);
 constexpr int kHeaderWidth = 401, kHeaderHeight = 17, kTotalsHeight = 18, kCellHeight = 17;
 constexpr int kLabelTop = 2, kLabelBottom = 19;
 constexpr const char* kHeaderFont = "helncb10";
@@ -240,7 +237,7 @@ void PaintCells(CPxlDrawContext& ctx, uint8_t rowType, const CPlayerMatchSummary
     const CStatsColumn* columns = StatsColumns(rowType % 3, count);
     const int mode = rowType / 3;
     const uint32_t style = ctx.Style(~0u);
-    ctx.AddStyle(kTopAligned);
+    ctx.AddStyle(kAlignTop);
     for (int i = 0; i < count; ++i) {
         const CStatsSpan span = totals ? columns[i].totals[mode] : columns[i].row[mode];
         if (span.Empty())
@@ -539,3 +536,5 @@ int CPlayerStatsTable::OnScroll(CPxlWindow&)
     ShowFrom(scrollBar.Pos());
     return 1;
 }
+
+#undef TMP

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
 constexpr int kDialogHeight = 405;
 constexpr uint32_t kOpenStyle = 0x800;
 constexpr uint32_t kSlideStyle = 2;
@@ -38,8 +37,6 @@ constexpr int32_t kBadgePress = 75, kBadgeIn = 73, kBadgeOut = 74;
 constexpr uint8_t kOpaque = 255;
 const CColor kCaptionColour(214, 246, 255);
 const CColor kValueColour(85, 223, 255);
-const CColor kWhite(255, 255, 255);
-const CColor kBlack(0, 0, 0);
 // The slide-in's step, a 45th of the width doubled, as the single-precision
 // value it always was.
 constexpr float kSlideInStep = 0.044444446f;
@@ -75,7 +72,7 @@ bool LoadFrames(CPxlSurfaceList& list, const char* name, bool mask)
     return false;
 }
 
-std::string Upper(const char* text)
+std::string UpperAscii(const char* text)
 {
     std::string out = text ? text : "";
     for (char& c : out)
@@ -326,7 +323,7 @@ void CTeamSearchDialog::SelectCountry(uint32_t code)
         group = 0;
         name[0] = '\0';
         first->GetGroupName(0, name, sizeof name);
-        divisionValue.SetText(Upper(name).c_str(), true);
+        divisionValue.SetText(UpperAscii(name).c_str(), true);
         divisionChooser.EnableIfNecessary(true);
         for (int i = 0; i < leagues.count; ++i) {
             uint32_t key = leagues.items[i];
@@ -336,7 +333,7 @@ void CTeamSearchDialog::SelectCountry(uint32_t code)
             for (int g = 0; g < league->GetGroupCount(); ++g) {
                 name[0] = '\0';
                 league->GetGroupName(static_cast<uint16_t>(g), name, sizeof name);
-                divisionChooser.AddItem(kDivisionItemId, Upper(name).c_str(),
+                divisionChooser.AddItem(kDivisionItemId, UpperAscii(name).c_str(),
                                         (league->id << 16) | static_cast<uint32_t>(g), 0);
             }
         }
@@ -380,7 +377,7 @@ void CTeamSearchDialog::FillTeamStrip()
         const int y = line == 0 ? kFirstLineY : kSecondLineY;
         std::unique_ptr<CTeamBadgeButton> badge(NewOrThrow<CTeamBadgeButton>());
         badge->Create(this, CRectangulo(x, y, x + kBadgeWidth, y + kBadgeHeight),
-                      Upper(gTeamTable.GetTeamName(teamId)).c_str(), kBadgeStyle, kBadgeId, kBlack, kWhite);
+                      UpperAscii(gTeamTable.GetTeamName(teamId)).c_str(), kBadgeStyle, kBadgeId, kBlack, kWhite);
         badge->SetImage(badgeHighlight, 0, 0, 50, 0);
         badge->SetValue(teamId);
         for (int32_t& code : badge->soundCodes)
@@ -560,3 +557,5 @@ uint32_t RunTeamSearch(CPxlWindow* parent, const CLista<uint32_t>* disabled)
     }
     return chosen;
 }
+
+#undef MAPAMUNDI

@@ -215,7 +215,7 @@ Ink InkOf(const char* text, const char* font, CColor colour, const CRectangulo& 
 const CRectangulo kBusinessIncome(95, 558, 180, 573), kBusinessExpenses(5, 558, 90, 573);
 const CRectangulo kBusinessProfit(180, 558, 265, 573), kEntryProfit(425, 541, 510, 556);
 const CRectangulo kLastWeekSold(253, 438, 338, 453), kSoldSoFar(316, 438, 401, 453);
-const CColor kBlack(0, 0, 0), kLoss(110, 0, 0);
+const CColor kLoss(110, 0, 0);
 
 // Money from 1,000,000 pounds (200,000,000 pesetas) on is written short.
 TEST_F(CateringScreenTest, ABusinessTotalFromAMillionPoundsIsWrittenShort)

@@ -17,7 +17,7 @@ namespace {
 
 using KnockoutWidgets = KnockoutFixture;
 
-const CColor kBlack(0, 0, 0), kLoser(38, 32, 90), kStart(23, 10, 75);
+const CColor kLoser(38, 32, 90), kStart(23, 10, 75);
 
 std::vector<std::string> Words(const std::vector<CPaintedText>& texts)
 {
