@@ -453,7 +453,9 @@ std::map<std::pair<uint16_t, int32_t>, int> FixturesOnDate()
 
 // The second and fourth seasons keep every competition's weekdays and the
 // gaps between its dates, and every club's fixtures move with them: no club
-// gets two fixtures on a date that held one.
+// gets two fixtures on a date that held one. The two cups that move legs off
+// the league days of clubs entering from the second season keep the second
+// season's calendar from then on.
 TEST_F(ThreeSeasons, LaterSeasonsKeepEveryCompetitionsWeekdaysAndGaps)
 {
     StartCareer(kSeed, kClub, [] { optFullLeagues = 1; });
@@ -461,9 +463,15 @@ TEST_F(ThreeSeasons, LaterSeasonsKeepEveryCompetitionsWeekdaysAndGaps)
     for (int i = 0; i < gRegistry->Count(); ++i)
         first[gRegistry->items.items[i]->GetId()] = TableDates(*gRegistry->items.items[i]);
     const std::map<std::pair<uint16_t, int32_t>, int> fixtures = FixturesOnDate();
+    const auto laterCalendar = [](const CCompetition& c) {
+        const std::string name = c.GetNameText();
+        return name == "Valdoria Cup" || name == "Inter Club Cup";
+    };
+    std::map<uint32_t, std::vector<CGameDate>> second;
     const struct {
         int season, offset;
     } later[] = {{0, 0}, {1, 364}, {3, 1099}};
+    int laterCups = 0;
     for (const auto& s : later) {
         SetSeasonOffset(s.season, s.offset);
         for (int i = 0; i < gRegistry->Count(); ++i)
@@ -471,7 +479,12 @@ TEST_F(ThreeSeasons, LaterSeasonsKeepEveryCompetitionsWeekdaysAndGaps)
         for (int i = 0; i < gRegistry->Count(); ++i) {
             CCompetition* c = gRegistry->items.items[i];
             const std::vector<CGameDate> moved = TableDates(*c);
-            const std::vector<CGameDate>& was = first[c->GetId()];
+            if (s.season == 1 && laterCalendar(*c)) {
+                second[c->GetId()] = moved;
+                ++laterCups;
+            }
+            const std::vector<CGameDate>& was =
+                s.season > 0 && laterCalendar(*c) ? second[c->GetId()] : first[c->GetId()];
             ASSERT_EQ(moved.size(), was.size()) << c->GetNameText() << " season " << s.season + 1;
             for (size_t d = 0; d < moved.size(); ++d) {
                 EXPECT_EQ(moved[d].GetWeekday(), was[d].GetWeekday()) << c->GetNameText() << " " << d;
@@ -487,6 +500,7 @@ TEST_F(ThreeSeasons, LaterSeasonsKeepEveryCompetitionsWeekdaysAndGaps)
             moved[{key.first, key.second - s.offset}] = count;
         EXPECT_EQ(moved, fixtures) << "season " << s.season + 1;
     }
+    EXPECT_EQ(laterCups, 2);
     ResetSeasonDates();
 }
 
