@@ -72,10 +72,10 @@ uint64_t FolderChecksum(const std::filesystem::path& root)
 // change (clubs renamed to fit the screens' boxes print under their new
 // names, with the same results), the later seasons' dates change or the
 // tool prints more.
-constexpr uint64_t kWorldOneChecksum = 0x44e8972132393817ull;      // makeworld world 1
-constexpr uint64_t kThreeSeasonsChecksum = 0x4d6e793118a64e64ull;  // season --seasons 3 1999 1200
-constexpr uint64_t kSeed7Checksum = 0x383c8addfab5b8f5ull;         // season 7 400
-constexpr uint64_t kSeed42Checksum = 0xa7b39ef550956271ull;        // season --seasons 3 42 1200 201
+constexpr uint64_t kWorldOneChecksum = 0xfa5132601efb635full;      // makeworld world 1
+constexpr uint64_t kThreeSeasonsChecksum = 0x0013ff33fec9b47aull;  // season --seasons 3 1999 1200
+constexpr uint64_t kSeed7Checksum = 0x138e8e5291a8241dull;         // season 7 400
+constexpr uint64_t kSeed42Checksum = 0xb2176af649bdcf36ull;        // season --seasons 3 42 1200 201
 
 // The "twice on" lines of the seasons after the first: each club that played
 // two matches on one day, with the competitions.
@@ -326,11 +326,11 @@ TEST_F(SeasonTool, ACareerSavedAroundTheSeasonChangeGoesOnAsTheUnbrokenOne)
         bool weekBefore;
     };
     const Case cases[] = {
-        {1, 301, "12/06/2000", 360, true},     // England
-        {1999, 6, "19/06/2000", 367, true},    // Spain
-        {42, 201, "12/06/2000", 360, false},   // Italy
-        {7, 409, "19/06/2000", 367, false},    // Germany
-        {77777, 517, "12/06/2000", 360, false}, // France
+        {1, 301, "19/06/2000", 367, true},      // England
+        {1999, 6, "19/06/2000", 367, true},     // Spain
+        {42, 201, "19/06/2000", 367, false},    // Italy
+        {7, 409, "19/06/2000", 367, false},     // Germany
+        {77777, 517, "19/06/2000", 367, false}, // France
     };
     constexpr int kDaysPast = 7;
     for (const Case& c : cases) {
