@@ -224,6 +224,31 @@ inline std::vector<uint8_t> Coverage(const glyphst& g, double widthScale, int em
     return coverage;
 }
 
+constexpr int kDrawnWidthEm = 10;
+// The columns the scan converter inks drawing the outline at the pixels'
+// size (a row where its sampled middle line is inside), 0 when none.
+inline int DrawnColumns(const glyphst& narrow, int em, double unit, int32_t reachX, int32_t reachY, int room,
+                        int height, int ascent) {
+    glyphst placed = narrow;
+    placed.xMin = -reachX, placed.xMax = reachX;
+    placed.yMin = -reachY, placed.yMax = reachY;
+    for (int32_t& y : placed.y) y += static_cast<int32_t>(0.5 / unit);
+    const int reach = static_cast<int>(reachX * unit + 0.999);
+    std::vector<uint8_t> mask(static_cast<size_t>(room * height), 0);
+    TrueTypeFontRaster raster;
+    raster.InitRasterizer(mask.data(), room, height, room);
+    raster.Render_Glyph(&placed, CPunto(reach + 2, ascent), static_cast<float>(em) / 256.0f, 0.0f);
+    raster.DoneRasterizer();
+    int first = room, end = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < room; ++x)
+            if (mask[static_cast<size_t>(y * room + x)] >= 128) {
+                first = std::min(first, x);
+                end = std::max(end, x + 1);
+            }
+    return std::max(0, end - first);
+}
+
 // The pixels a glyph inks, from its coverage: those it covers at least
 // half of; then, where a stroke about a pixel thick falls across two pixels
 // and covers neither half, the more covered of them, first across the rows
@@ -296,7 +321,7 @@ inline FntGlyph GlyphOf(CTTFuente& font, int em, int space, int code, double wid
     const int room = 2 * reach + 4;
     const std::vector<uint8_t> mask =
         Coverage(*g, widthScale, em, unit, reachX, reachY, room, height, ascent, LetterHeightsOf(font));
-    const std::vector<bool> ink = InkOf(mask, room, height);
+    std::vector<bool> ink = InkOf(mask, room, height);
     const auto inked = [&ink, room](int x, int y) { return ink[static_cast<size_t>(y * room + x)]; };
     int first = room, end = 0;
     for (int y = 0; y < height; ++y)
@@ -308,6 +333,28 @@ inline FntGlyph GlyphOf(CTTFuente& font, int em, int space, int code, double wid
     if (first >= end) {
         blank(std::max(1, inkWidth) + GapOf(em));
         return out;
+    }
+    // From an em of 10 the ink takes no more columns than the scan
+    // converter's own drawing of the outline: a soft edge the coverage inks a
+    // column further (the outline straddling the pixels' edges) joins its
+    // neighbour, so that the letter keeps its strokes and a text its width.
+    // Below, the drawing loses thin strokes and is no measure.
+    const auto columnCover = [&mask, room, height](int x) {
+        int sum = 0;
+        for (int y = 0; y < height; ++y) sum += mask[static_cast<size_t>(y * room + x)];
+        return sum;
+    };
+    const int drawnColumns =
+        em >= kDrawnWidthEm ? DrawnColumns(narrow, em, unit, reachX, reachY, room, height, ascent) : 0;
+    while (drawnColumns > 0 && end - first > drawnColumns) {
+        const bool left = columnCover(first) <= columnCover(end - 1);
+        const int from = left ? first : end - 1, to = left ? first + 1 : end - 2;
+        for (int y = 0; y < height; ++y)
+            if (inked(from, y)) {
+                ink[static_cast<size_t>(y * room + to)] = true;
+                ink[static_cast<size_t>(y * room + from)] = false;
+            }
+        left ? ++first : --end;
     }
     blank(end - first + GapOf(em));
     for (int y = 0; y < height; ++y)
