@@ -7,9 +7,10 @@
 // country plays its full leagues; --simplified plays the simplified ones
 // instead (the English leagues always play theirs; --full-leagues is still
 // accepted and changes nothing). At the end of each season it prints
-// "season <k> ended <dd/mm/yyyy>" and every competition's champion and
-// runner-up; at the end a short summary, those lines again, the club's record
-// in each competition it played and the table of every league that plays its
+// "season <k> ended <dd/mm/yyyy>", every competition's champion and
+// runner-up and each club that played twice on one day ("twice on ...");
+// at the end a short summary, those lines again, the club's record in each
+// competition it played and the table of every league that plays its
 // fixtures; the same seed gives the same output.
 //
 // --save-at DAY FILE saves the career into FILE when DAY days have been played
@@ -280,6 +281,21 @@ void PrintSummary(world::CHeadlessCareer& run, uint32_t club)
     PrintLeagueTables();
 }
 
+// Each club that played more than once on a day among the matches from the
+// given one on: the day, the club and the competitions.
+void PrintClubsTwiceOnADay(const world::CHeadlessCareer& run, size_t from)
+{
+    for (const world::MatchesOnOneDay& day : run.ClubsTwiceOnADay(from)) {
+        std::printf("twice on %02u/%02u/%04d: club %u %s:", day.date.day, day.date.month, day.date.year, day.team,
+                    ClubName(day.team));
+        for (size_t i = 0; i < day.competitions.size(); ++i) {
+            CCompetition* c = gRegistry ? gRegistry->Find(day.competitions[i]) : nullptr;
+            std::printf("%s %s", i ? "," : "", c ? c->GetNameText() : std::to_string(day.competitions[i]).c_str());
+        }
+        std::printf("\n");
+    }
+}
+
 // Plays the days, with the champions at the end of every season, stopping
 // early once the given number of seasons (0: no limit) is over.
 // The saves due after this many days; false after a line on standard error.
@@ -300,6 +316,7 @@ bool RunSeasons(world::CHeadlessCareer& run, const Arguments& args)
     const int days = args.days;
     const int seasons = args.seasons;
     int ended = 0;
+    size_t seasonFrom = 0;
     for (int i = 0; i < days; ++i) {
         if (!SaveHere(run, args, i))
             return false;
@@ -312,6 +329,8 @@ bool RunSeasons(world::CHeadlessCareer& run, const Arguments& args)
             continue;
         std::printf("season %d ended %02u/%02u/%04d\n", ++ended, day.day, day.month, day.year);
         PrintChampions();
+        PrintClubsTwiceOnADay(run, seasonFrom);
+        seasonFrom = run.played.size();
         if (seasons > 0 && ended >= seasons)
             return true;
     }

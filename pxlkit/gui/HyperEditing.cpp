@@ -2,6 +2,7 @@
 #include <cctype>
 
 #include "platform/Text.h"
+#include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/gui/HyperControl.h"
 #include "pxlkit/gui/MainWindow.h"
 #include "pxlkit/gui/MessageBox.h"
@@ -266,9 +267,14 @@ bool CPxlHyperControl::ScrollToAnchor(const std::string& name) {
 bool CPxlHyperControl::OpenLinkTarget(const std::string& target, const std::string& base) {
     const size_t hash = target.find('#', 1);
     const std::string page = hash == std::string::npos ? target : target.substr(0, hash);
+    // The page under its own name, else beside the base page. A name that is
+    // not there is not read when the second try finds the page: a link that
+    // opens is no missing file.
     std::string path = page;
-    if (!SetHTML(path.c_str(), false, "\\.\\")) {
-        path = DirectoryPart(base) + page;
+    const std::string beside = DirectoryPart(base) + page;
+    const bool tryOwnName = CMvFile::ExisteFichero(page.c_str()) || !CMvFile::ExisteFichero(beside.c_str());
+    if (!tryOwnName || !SetHTML(path.c_str(), false, "\\.\\")) {
+        path = beside;
         if (!SetHTML(path.c_str(), false, "\\.\\")) return false;
     }
     if (hash != std::string::npos) {

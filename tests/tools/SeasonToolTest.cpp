@@ -68,13 +68,37 @@ uint64_t FolderChecksum(const std::filesystem::path& root)
 // What the tools wrote before the season's and the world's work was made
 // cheaper: the same draws in the same order give these bytes exactly. The
 // world's figure moves only when the sample world gains or changes art or
-// names; the seasons' figures only when the world's names change (clubs
-// renamed to fit the screens' boxes print under their new names, with the
-// same results).
-constexpr uint64_t kWorldOneChecksum = 0x23ef411f521be4efull;      // makeworld world 1
-constexpr uint64_t kThreeSeasonsChecksum = 0x12808ebb6afdec62ull;  // season --seasons 3 1999 1200
-constexpr uint64_t kSeed7Checksum = 0xde2008dbd43ee77cull;         // season 7 400
-constexpr uint64_t kSeed42Checksum = 0xf13f10d323cb6c61ull;        // season 42 800 201
+// names or help pages; the seasons' figures only when the world's names
+// change (clubs renamed to fit the screens' boxes print under their new
+// names, with the same results), the later seasons' dates change or the
+// tool prints more.
+constexpr uint64_t kWorldOneChecksum = 0xfa5132601efb635full;      // makeworld world 1
+constexpr uint64_t kThreeSeasonsChecksum = 0x0013ff33fec9b47aull;  // season --seasons 3 1999 1200
+constexpr uint64_t kSeed7Checksum = 0x138e8e5291a8241dull;         // season 7 400
+constexpr uint64_t kSeed42Checksum = 0xb2176af649bdcf36ull;        // season --seasons 3 42 1200 201
+
+// The "twice on" lines of the seasons after the first: each club that played
+// two matches on one day, with the competitions.
+std::vector<std::string> LaterSeasonsTwiceOnADay(const std::string& out)
+{
+    std::vector<std::string> lines;
+    const size_t second = out.find("season 2 ended ");
+    for (size_t at = out.find("\ntwice on ", second); second != std::string::npos && at != std::string::npos;
+         at = out.find("\ntwice on ", at + 1))
+        lines.push_back(out.substr(at + 1, out.find('\n', at + 1) - at - 1));
+    return lines;
+}
+
+// From the second season on the two qualifying cups' days that are league
+// days of their clubs are moved; the days where the other competitions'
+// own calendars meet stay.
+void ExpectNoLaterLeagueDayInTheQualifyingCups(const std::string& out)
+{
+    for (const std::string& line : LaterSeasonsTwiceOnADay(out)) {
+        EXPECT_EQ(line.find("Inter Club Cup"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Premier League, Valdoria Cup"), std::string::npos) << line;
+    }
+}
 
 class SeasonTool : public ::testing::Test {
 protected:
@@ -209,6 +233,11 @@ TEST_F(SeasonTool, ThreeSeasonsEachEndWithinTheirYearWithTheirChampions)
     }
     EXPECT_EQ(run.out.find("season 4 ended"), std::string::npos);
     EXPECT_NE(run.out.find("Bundesliga 1 table"), std::string::npos);
+    // The first season's calendar gives the Premier League and the cup's
+    // second qualifying round one Wednesday, and the English club of that
+    // round plays both.
+    EXPECT_NE(run.out.find("\ntwice on 11/08/1999: club 312 "), std::string::npos);
+    ExpectNoLaterLeagueDayInTheQualifyingCups(run.out);
 
     const ToolRun simplified = RunTool("season", "--simplified --seasons 1 1999 800");
     ASSERT_EQ(simplified.status, 0) << simplified.err;
@@ -221,9 +250,11 @@ TEST_F(SeasonTool, OtherSeedsAndClubsPlayAsRecorded)
     const ToolRun seven = RunTool("season", "7 400");
     ASSERT_EQ(seven.status, 0) << seven.err;
     EXPECT_EQ(Checksum(seven.out), kSeed7Checksum);
-    const ToolRun fortyTwo = RunTool("season", "42 800 201");
+    const ToolRun fortyTwo = RunTool("season", "--seasons 3 42 1200 201");
     ASSERT_EQ(fortyTwo.status, 0) << fortyTwo.err;
     EXPECT_EQ(Checksum(fortyTwo.out), kSeed42Checksum);
+    ASSERT_NE(fortyTwo.out.find("season 3 ended"), std::string::npos);
+    ExpectNoLaterLeagueDayInTheQualifyingCups(fortyTwo.out);
 }
 
 } // namespace
@@ -295,11 +326,11 @@ TEST_F(SeasonTool, ACareerSavedAroundTheSeasonChangeGoesOnAsTheUnbrokenOne)
         bool weekBefore;
     };
     const Case cases[] = {
-        {1, 301, "12/06/2000", 360, true},     // England
-        {1999, 6, "19/06/2000", 367, true},    // Spain
-        {42, 201, "12/06/2000", 360, false},   // Italy
-        {7, 409, "19/06/2000", 367, false},    // Germany
-        {77777, 517, "12/06/2000", 360, false}, // France
+        {1, 301, "19/06/2000", 367, true},      // England
+        {1999, 6, "19/06/2000", 367, true},     // Spain
+        {42, 201, "19/06/2000", 367, false},    // Italy
+        {7, 409, "19/06/2000", 367, false},     // Germany
+        {77777, 517, "19/06/2000", 367, false}, // France
     };
     constexpr int kDaysPast = 7;
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -168,5 +169,48 @@ TEST(WorldFonts, SmallLettersKeepTheirThinBars)
         for (const std::string& row : GlyphIn(file, 'r').rows)
             arm = arm || row.find('#', 1) != std::string::npos;
         EXPECT_TRUE(arm) << name << ": an r without its arm";
+    }
+}
+
+// Every letter of every font reads as itself: no two letters share a glyph
+// (but "I" and "l", which the small faces draw as one bar), the stems of "b", "d", "h",
+// "k" and "l" rise above the small letters with nothing beside them (an "d"
+// with a bar reads as an eth), and a "t" has its bar.
+TEST(WorldFonts, EachLetterHasAGlyphOfItsOwnWithItsStrokes)
+{
+    if (!std::filesystem::exists(std::string(world::kDejaVuFolder) + "DejaVuSans.ttf"))
+        GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    TempWorkDir dir;
+    std::filesystem::create_directories("WinFonts");
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const auto inkIn = [](const std::string& row) { return static_cast<size_t>(std::count(row.begin(), row.end(), '#')); };
+    for (const char* name : world::kFontNames) {
+        ASSERT_TRUE(world::WriteFont(".", name)) << name;
+        const std::string file = TempWorkDir::Read(std::string("WinFonts/") + name + ".fnt");
+        std::map<std::vector<std::string>, char> glyphs;
+        for (char c : letters) {
+            const auto [at, added] = glyphs.emplace(GlyphIn(file, static_cast<unsigned char>(c)).rows, c);
+            EXPECT_TRUE(added || (at->second == 'l' && c == 'I')) << name << ": '" << c << "' draws as '" << at->second << "'";
+        }
+        const std::vector<std::string> x = GlyphIn(file, 'x').rows;
+        size_t xTop = 0;
+        while (xTop < x.size() && inkIn(x[xTop]) == 0)
+            ++xTop;
+        for (char c : std::string("bdhkl")) {
+            const std::vector<std::string> rows = GlyphIn(file, static_cast<unsigned char>(c)).rows;
+            for (size_t y = 0; y < xTop; ++y) {
+                const size_t first = rows[y].find('#');
+                EXPECT_TRUE(first == std::string::npos || rows[y].find('.', first) >= rows[y].rfind('#'))
+                    << name << ": '" << c << "' has ink beside its stem in row " << y << ": " << rows[y];
+            }
+        }
+        const std::vector<std::string> t = GlyphIn(file, 't').rows;
+        size_t stem = 99, bar = 0;
+        for (size_t y = 0; y < t.size(); ++y)
+            if (inkIn(t[y]) > 0)
+                stem = std::min(stem, inkIn(t[y]));
+        for (size_t y = 0; y <= xTop + 1 && y < t.size(); ++y)
+            bar = std::max(bar, inkIn(t[y]));
+        EXPECT_GT(bar, stem) << name << ": a 't' without its bar";
     }
 }

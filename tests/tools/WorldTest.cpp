@@ -301,7 +301,9 @@ TEST_F(World, ClubNamesAreDistinct)
         EXPECT_TRUE(names.insert(gTeamTable.records[i].name).second) << gTeamTable.records[i].name;
 }
 
-// The manager's name plate gives a coach's name 69 pixels of "Micro8". The
+// The manager's name plate gives a coach's name 69 pixels of "Micro8",
+// written against the right edge with the text's pixel of margin: 68 hold
+// the name (a name of 69 came out cut in the screen's header). The
 // narrowest boxes a club's whole name is written in: the club of a season
 // in a player's statistics, TEAM OF THE MONTH's caption under a shirt (its
 // 93 pixels less the label's margins) and the European results in capitals.
@@ -319,7 +321,7 @@ TEST_F(World, CoachAndClubNamesFitTheBoxesThatShowThem)
     for (int i = 0; i < gCoachTable.coaches.count; ++i) {
         const char* name = gCoachTable.coaches.items[i].name;
         ASSERT_NE(name, nullptr);
-        EXPECT_LE(world::TextWidth("Micro8", name), 69) << name;
+        EXPECT_LE(world::TextWidth("Micro8", name), 68) << name;
     }
     for (uint32_t i = 0; i < gTeamTable.count; ++i)
         for (const ClubNameBox& box : kClubNameBoxes) {
@@ -357,7 +359,7 @@ std::string BadgeFile(uint32_t id)
 // Clubs of one country meet in its leagues, whichever division each plays
 // in: their towns stand three letters apart or more, each has a badge of
 // its own (its own pair of colours, not the fallback's) and no squad has two
-// players of one short name, the first name the lists show.
+// players of one short name, the name the lists show.
 TEST_F(World, ClubsOfACountryAndPlayersOfASquadCanBeToldApart)
 {
     const std::string fallback = BadgeFile(0);
@@ -384,6 +386,41 @@ TEST_F(World, ClubsOfACountryAndPlayersOfASquadCanBeToldApart)
         for (int k = 0; k < team.squad.count; ++k)
             EXPECT_TRUE(shortNames.insert(team.squad.items[k]->firstName).second)
                 << team.name << ": two players named " << team.squad.items[k]->firstName;
+    }
+}
+
+// The lists show a player by his short name, his card by his full name:
+// the short one is his surname, or his initial and surname where another
+// player of his club's country has that surname. Within a country's leagues
+// no two players share either, so a scorers' table or a headline never
+// shows one name for two players.
+TEST_F(World, AShortNameIsAFormOfTheFullNameAndNoneRepeatsInACountry)
+{
+    std::map<uint8_t, std::set<std::string>> fullNames, shortNames;
+    for (uint32_t i = 0; i < gTeamTable.count; ++i) {
+        const CTeam& team = gTeamTable.records[i];
+        for (int k = 0; k < team.squad.count; ++k) {
+            const CPlayer& p = *team.squad.items[k];
+            const std::string full = p.secondName, shortName = p.firstName;
+            const size_t space = full.rfind(' ');
+            ASSERT_NE(space, std::string::npos) << full;
+            const std::string surname = full.substr(space + 1);
+            EXPECT_TRUE(shortName == surname || shortName == full.substr(0, 1) + ". " + surname)
+                << team.name << ": \"" << shortName << "\" is not a form of \"" << full << "\"";
+            EXPECT_TRUE(fullNames[team.country].insert(full).second) << team.name << ": another " << full;
+            EXPECT_TRUE(shortNames[team.country].insert(shortName).second) << team.name << ": another " << shortName;
+        }
+    }
+}
+
+// A computer club shows its coach as its manager: no name manages two.
+TEST_F(World, NoTwoClubsHaveOneManagersName)
+{
+    std::map<std::string, uint32_t> managers;
+    for (uint32_t i = 0; i < gTeamTable.count; ++i) {
+        const CTeam& team = gTeamTable.records[i];
+        const auto [at, added] = managers.emplace(team.GetManagerName(), team.id);
+        EXPECT_TRUE(added) << at->first << " manages " << at->second << " and " << team.id;
     }
 }
 

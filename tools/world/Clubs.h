@@ -1,12 +1,19 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <vector>
 
+#include "manager/competitions/england_italy/EnglishFixtures.h"
+#include "manager/competitions/england_italy/ItalianFixtures.h"
 #include "manager/competitions/europe_special/InterClubCup.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "manager/competitions/europe_special/ValdoriaSuperTrophy.h"
 #include "manager/competitions/europe_special/ValdoriaTrophy.h"
 #include "manager/competitions/europe_special/WorldChallengeShield.h"
+#include "manager/competitions/spain_france_germany/france_germany/FrenchGermanFixtures.h"
+#include "manager/competitions/spain_france_germany/spain/PrimeraDivision.h"
+#include "manager/competitions/spain_france_germany/spain/SegundaDivision.h"
+#include "manager/competitions/spain_france_germany/spain/SegundaDivisionB.h"
 
 // The clubs of the sample world: every id that the competitions' own lists
 // name, grouped in ranges. A range gives its clubs' country, the usable
@@ -125,5 +132,66 @@ constexpr int kCountryCount = 115; // codes 0-114
 constexpr CountryName kKnownCountries[] = {
     {2, "Germany"}, {22, "Spain"}, {24, "France"}, {30, "England"}, {36, "Italy"},
 };
+
+// A league's clubs differ in strength as a table would have them: a few
+// for the top places, a few behind them, most of them in the middle and the
+// weakest at the bottom. The clubs of a first-season league take the
+// strengths of its bands by their ids (the lower the stronger): the first
+// 15 % the first band's, the next 20 % the second's (four-band leagues),
+// the last 20 % the last band's, the rest the middle one's. A band's strength
+// stands in the middle of the team quality its league gives that objective
+// for; English clubs count their best players only, so theirs are lower.
+struct LeagueSpread {
+    std::span<const uint16_t> clubs;
+    uint8_t bands;       // 3 or 4
+    uint8_t strength[4]; // by band, the strongest first
+};
+// The quality bounds of the objectives: 80, 76 and 72 in the top leagues
+// (76, 72 and 68 in France's), 64 and 60 in the second, 54 and 52 in the
+// third, 50 and 48 in England's fourth.
+constexpr uint8_t kTopLeague[4] = {82, 78, 74, 69}, kTopEnglish[4] = {81, 76, 72, 67};
+constexpr uint8_t kTopFrench[4] = {78, 74, 70, 65};
+constexpr uint8_t kSecondLeague[4] = {66, 62, 57}, kSecondEnglish[4] = {65, 60, 55};
+constexpr uint8_t kThirdLeague[4] = {56, 53, 49}, kThirdEnglish[4] = {55, 52, 48};
+constexpr uint8_t kFourthEnglish[4] = {52, 47, 44};
+
+inline std::vector<LeagueSpread> LeagueSpreads()
+{
+    const auto spread = [](std::span<const uint16_t> clubs, uint8_t bands, const uint8_t (&s)[4]) {
+        return LeagueSpread{clubs, bands, {s[0], s[1], s[2], s[3]}};
+    };
+    std::vector<LeagueSpread> spreads = {
+        spread(kPremierLeagueTeams, 4, kTopEnglish),
+        spread(kFirstDivisionTeams, 3, kSecondEnglish),
+        spread(kSecondDivisionTeams, 3, kThirdEnglish),
+        spread(kThirdDivisionTeams, 3, kFourthEnglish),
+        spread(kPrimeraClubs, 4, kTopLeague),
+        spread(kSegundaClubs, 3, kSecondLeague),
+        spread(kSerieAFixtures.teams, 4, kTopLeague),
+        spread(kSerieBFixtures.teams, 3, kSecondLeague),
+        spread(kSerieC1AFixtures.teams, 3, kThirdLeague),
+        spread(kSerieC1BFixtures.teams, 3, kThirdLeague),
+        spread(kBundesliga1Fixtures.teams, 4, kTopLeague),
+        spread(kBundesliga2Fixtures.teams, 3, kSecondLeague),
+        spread(kDivision1Fixtures.teams, 4, kTopFrench),
+        spread(kDivision2Fixtures.teams, 3, kSecondLeague),
+    };
+    for (const auto& group : kSegundaBGroups)
+        spreads.push_back(spread(group, 3, kThirdLeague));
+    return spreads;
+}
+
+// The strength of the club at place `rank` (0 the lowest id) of a league
+// of `size` clubs.
+inline uint8_t SpreadStrength(const LeagueSpread& league, size_t rank, size_t size)
+{
+    const size_t first = (size * 15 + 50) / 100, second = league.bands == 4 ? (size * 20 + 50) / 100 : 0;
+    const size_t last = (size * 20 + 50) / 100;
+    if (rank < first)
+        return league.strength[0];
+    if (rank < first + second)
+        return league.strength[1];
+    return rank + last >= size ? league.strength[league.bands - 1] : league.strength[league.bands - 2];
+}
 
 } // namespace world

@@ -64,6 +64,9 @@ inline constexpr const char* kFolders[] = {
 // Deep navy bars, pale blue lines, lit lines a warm gold.
 constexpr uint32_t kBarTop = 0x2C5C94, kBarBottom = 0x0E2448;
 constexpr uint32_t kLineTop = 0xE8F0F8, kLineBottom = 0xB8CCE0;
+// A results line is mid-toned: it carries names in black and dark blue, and
+// the highlighted club's in yellow.
+constexpr uint32_t kResultTop = 0x7890A8, kResultBottom = 0x6A8298;
 constexpr uint32_t kLitTop = 0xFFF0C0, kLitBottom = 0xE8B850;
 constexpr uint32_t kArrowOff = 0x3A6AA8, kArrowOn = 0x78B4F0;
 
@@ -120,7 +123,7 @@ inline std::vector<Entry> Pictures()
     panel(kResults, "barra_arriba07", "barra_arriba07_alpha", 390, 19, kBarTop, kBarBottom);
     for (const std::string part : {"up", "center", "down"}) {
         const int corners = cornersOf(part);
-        panel(kResults, "linea5_" + part + "_off", "linea5_" + part + "_alpha", 389, 33, kLineTop, kLineBottom,
+        panel(kResults, "linea5_" + part + "_off", "linea5_" + part + "_alpha", 389, 33, kResultTop, kResultBottom,
               corners);
         for (const auto& [folder, stem, width] : {std::tuple{kTables, "linea2_", 313}, std::tuple{kLines, "linea08_", 333}}) {
             const std::string base = stem + part;

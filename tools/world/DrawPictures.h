@@ -116,17 +116,19 @@ inline Canvas Background(int kind)
     return c;
 }
 
-// A reel's background: a drum, light in the middle, darker towards its edges,
-// with the window band across the fourth label.
+// A reel's background: a drum, lighter in the middle, darker towards its
+// edges, with the window's frame round the fourth label. Mid-toned, so that
+// the names still to draw (black) and the drawn ones (light blue over their
+// shadow) both read on it.
 inline Canvas Reel(bool pairs)
 {
     Canvas c(kReelWidth, kReelHeight, 0, 0);
     for (int y = 0; y < kReelHeight; ++y) {
         const double t = std::abs(y - kReelHeight / 2.0) / (kReelHeight / 2.0);
         for (int x = 0; x < kReelWidth; ++x)
-            c.px[size_t(y) * kReelWidth + x] = Blend(0xF4F0E0, 0x8A8470, t * t);
+            c.px[size_t(y) * kReelWidth + x] = Blend(0x647C92, 0x4E647A, t * t);
     }
-    c.Panel(0, 58, kReelWidth, 21, 0xFFD860, 0.45, 0xC09020);
+    c.Panel(0, 58, kReelWidth, 21, 0xFFD860, 0.12, 0xE0B030);
     if (pairs)
         c.Panel(162, 0, 2, kReelHeight, 0x404040, 0.8, 0x404040);
     else {
@@ -160,20 +162,24 @@ inline constexpr Cup kCups[] = {
     {"copa_virtual.jpg", 0x402060, 0x100818, 0xC8E8F0},
 };
 
-// A trophy: a cup on a stem and a base, with two handles.
+// A trophy: a cup on a stem and a base, with two handles, at the picture's
+// left, so that the round's title and subtitle, which the screen writes from
+// 107 across and 126 down, lie on the plain ground.
+inline constexpr int kTrophyMiddle = 56;
 inline Canvas Trophy(const Cup& cup)
 {
     Canvas c(kCupWidth, kCupHeight, cup.top, cup.bottom);
     const uint32_t shade = Blend(cup.metal, 0x000000, 0.45);
     for (int y = 0; y < kCupHeight; ++y)
-        for (int x = 0; x < kCupWidth; ++x) {
+        for (int x = 0; x < 110; ++x) {
             uint32_t& p = c.px[size_t(y) * kCupWidth + x];
-            const double dx = x - kCupWidth / 2.0;
+            // The trophy at three quarters of its drawn size, 10 rows down.
+            const double dx = (x - kTrophyMiddle) / 0.75, ty = (y - 10) / 0.75;
             const double light = 0.5 + 0.5 * std::cos(dx / 40.0);
-            const bool bowl = y >= 20 && y < 95 && std::abs(dx) < 45 - (y - 20) * 0.3;
-            const bool stem = y >= 95 && y < 130 && std::abs(dx) < 7;
-            const bool base = y >= 130 && y < 150 && std::abs(dx) < 30;
-            const double hx = std::abs(dx) - 52, hy = y - 45;
+            const bool bowl = ty >= 20 && ty < 95 && std::abs(dx) < 45 - (ty - 20) * 0.3;
+            const bool stem = ty >= 95 && ty < 130 && std::abs(dx) < 7;
+            const bool base = ty >= 130 && ty < 150 && std::abs(dx) < 30;
+            const double hx = std::abs(dx) - 52, hy = ty - 45;
             const double ring = std::hypot(hx, hy);
             const bool handle = std::abs(dx) > 38 && ring > 9 && ring < 15;
             if (bowl || stem || base || handle)

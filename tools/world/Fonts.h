@@ -160,40 +160,128 @@ inline int CellHeightOf(CTTFuente& font, int em) {
     return std::max(1, AscentOf(font, em) + descent);
 }
 
-// At small sizes (an em of 9 pixels or less) a horizontal stroke thinner than a pixel (the bar of a
-// "t", the arm of an "r", the middle of an "E") can miss every row's middle
-// and vanish. The glyph drawn four times as fine finds them: a pixel that
-// the coarse drawing left empty, with nothing above or below it and above
-// the baseline row, is inked where the fine drawing covers half its height.
-// Widths and the baseline stay as the coarse drawing gives them.
-inline std::vector<bool> ThinStrokes(const glyphst& g, double widthScale, int em, double unit, int32_t reachX,
-                                     int32_t reachY, int room, int height, int ascent, const std::vector<uint8_t>& coarse) {
-    constexpr int kFine = 4, kLargestThin = 9;
-    std::vector<bool> thin(coarse.size(), false);
-    if (em > kLargestThin) return thin;
+// The heights a font's letters share, in its normalised units: the top of
+// an "x" and of an "H".
+struct LetterHeights {
+    int32_t x = 0, capital = 0;
+};
+inline LetterHeights LetterHeightsOf(CTTFuente& font) {
+    const auto top = [&font](int code) {
+        const int index = font.reader.GetIndex(code);
+        const glyphst* g = index > 0 && index < font.glyphs.count ? font.glyphs.items[index] : nullptr;
+        return g ? g->yMax : 0;
+    };
+    return {top('x'), top('H')};
+}
+
+// A height of the outline moved so that the tops of the small letters and
+// of the capitals fall on a pixel's edge: a bowl's top or a bar there fills
+// its row instead of half of two. Heights between move in proportion.
+inline int32_t OnTheGrid(int32_t y, const LetterHeights& h, double unit) {
+    if (h.x <= 0 || h.capital <= h.x) return y;
+    const double x = h.x * unit, capital = h.capital * unit;
+    const double xS = std::max(1.0, std::round(x)), capitalS = std::max(xS + 1, std::round(capital));
+    const double p = y * unit;
+    double moved;
+    if (p <= x) moved = p * xS / x;
+    else if (p <= capital) moved = xS + (p - x) * (capitalS - xS) / (capital - x);
+    else moved = p + capitalS - capital;
+    return static_cast<int32_t>(std::lround(moved / unit));
+}
+
+// The share of each pixel of the cell that the glyph covers, 0 to 255,
+// from a drawing kCoverageFine times as fine each way. The scan converter
+// fills a row where its one sampled line crosses the outline: at small sizes
+// a stroke across the rows (the bar of a "t", the top of a bowl) can miss
+// every sampled line and a curve can take a row it only grazes.
+constexpr int kCoverageFine = 4;
+inline std::vector<uint8_t> Coverage(const glyphst& g, double widthScale, int em, double unit, int32_t reachX,
+                                     int32_t reachY, int room, int height, int ascent, const LetterHeights& heights) {
+    constexpr int kFine = kCoverageFine;
     glyphst fine = NarrowGlyph(g, widthScale);
+    for (int32_t& y : fine.y) y = OnTheGrid(y, heights, unit);
     fine.xMin = -reachX, fine.xMax = reachX;
     fine.yMin = -reachY, fine.yMax = reachY;
+    // Half a fine row up: each fine row is asked about at its middle.
     for (int32_t& y : fine.y) y += static_cast<int32_t>(0.5 / (unit * kFine));
     const int reach = static_cast<int>(reachX * unit + 0.999);
     const int fineRoom = room * kFine, fineHeight = height * kFine;
-    std::vector<uint8_t> mask(static_cast<size_t>(fineRoom * fineHeight), 0);
+    std::vector<uint8_t> fineMask(static_cast<size_t>(fineRoom * fineHeight), 0);
     TrueTypeFontRaster raster;
-    raster.InitRasterizer(mask.data(), fineRoom, fineHeight, fineRoom);
-    raster.Render_Glyph(&fine, CPunto((reach + 2) * kFine, ascent * kFine), static_cast<float>(em * kFine) / 256.0f, 0.0f);
+    raster.InitRasterizer(fineMask.data(), fineRoom, fineHeight, fineRoom);
+    raster.Render_Glyph(&fine, CPunto((reach + 2) * kFine, ascent * kFine), static_cast<float>(em * kFine) / 256.0f,
+                        0.0f);
     raster.DoneRasterizer();
-    const auto coarseInk = [&](int x, int y) {
-        return y >= 0 && y < height && coarse[static_cast<size_t>(y * room + x)] >= 128;
-    };
-    for (int y = 0; y < ascent - 1 && y < height; ++y)
+    std::vector<uint8_t> coverage(static_cast<size_t>(room * height), 0);
+    for (int y = 0; y < height; ++y)
         for (int x = 0; x < room; ++x) {
-            if (coarseInk(x, y) || coarseInk(x, y - 1) || coarseInk(x, y + 1)) continue;
             int covered = 0;
-            for (int k = 0; k < kFine; ++k)
-                covered += mask[static_cast<size_t>((y * kFine + k) * fineRoom + x * kFine + kFine / 2)] >= 128;
-            thin[static_cast<size_t>(y * room + x)] = covered * 2 >= kFine;
+            for (int fy = 0; fy < kFine; ++fy)
+                for (int fx = 0; fx < kFine; ++fx)
+                    covered += fineMask[static_cast<size_t>((y * kFine + fy) * fineRoom + x * kFine + fx)] >= 128;
+            coverage[static_cast<size_t>(y * room + x)] = static_cast<uint8_t>(std::min(255, covered * 256 / (kFine * kFine)));
         }
-    return thin;
+    return coverage;
+}
+
+constexpr int kDrawnWidthEm = 10;
+// The columns the scan converter inks drawing the outline at the pixels'
+// size (a row where its sampled middle line is inside), 0 when none.
+inline int DrawnColumns(const glyphst& narrow, int em, double unit, int32_t reachX, int32_t reachY, int room,
+                        int height, int ascent) {
+    glyphst placed = narrow;
+    placed.xMin = -reachX, placed.xMax = reachX;
+    placed.yMin = -reachY, placed.yMax = reachY;
+    for (int32_t& y : placed.y) y += static_cast<int32_t>(0.5 / unit);
+    const int reach = static_cast<int>(reachX * unit + 0.999);
+    std::vector<uint8_t> mask(static_cast<size_t>(room * height), 0);
+    TrueTypeFontRaster raster;
+    raster.InitRasterizer(mask.data(), room, height, room);
+    raster.Render_Glyph(&placed, CPunto(reach + 2, ascent), static_cast<float>(em) / 256.0f, 0.0f);
+    raster.DoneRasterizer();
+    int first = room, end = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < room; ++x)
+            if (mask[static_cast<size_t>(y * room + x)] >= 128) {
+                first = std::min(first, x);
+                end = std::max(end, x + 1);
+            }
+    return std::max(0, end - first);
+}
+
+// The pixels a glyph inks, from its coverage: those it covers at least
+// half of; then, where a stroke about a pixel thick falls across two pixels
+// and covers neither half, the more covered of them, first across the rows
+// (the stems) and then down the columns (the bars).
+inline std::vector<bool> InkOf(const std::vector<uint8_t>& coverage, int room, int height) {
+    constexpr int threshold = 128; // half a pixel
+    std::vector<bool> ink(coverage.size(), false);
+    for (size_t i = 0; i < coverage.size(); ++i) ink[i] = coverage[i] >= threshold;
+    // A run of partly covered pixels no wider than a stroke inks its most
+    // covered pixel when together they cover half a pixel. Across the rows a
+    // run stops at ink, so a narrow bowl keeps both sides; down the columns
+    // a run that touches ink is a stroke's soft edge and stays blank.
+    const auto fillRuns = [&](int lines, int length, auto at, bool stopAtInk) {
+        for (int line = 0; line < lines; ++line)
+            for (int k = 0; k < length;) {
+                if (coverage[at(line, k)] == 0 || (stopAtInk && ink[at(line, k)])) {
+                    ++k;
+                    continue;
+                }
+                int sum = 0, best = k, end = k;
+                bool touches = false;
+                for (; end < length && coverage[at(line, end)] > 0 && !(stopAtInk && ink[at(line, end)]); ++end) {
+                    sum += coverage[at(line, end)];
+                    touches = touches || ink[at(line, end)];
+                    if (coverage[at(line, end)] > coverage[at(line, best)]) best = end;
+                }
+                if (!touches && end - k <= (stopAtInk ? 3 : 2) && sum >= threshold) ink[at(line, best)] = true;
+                k = end;
+            }
+    };
+    fillRuns(height, room, [room](int y, int x) { return static_cast<size_t>(y * room + x); }, true);
+    fillRuns(room, height, [room](int x, int y) { return static_cast<size_t>(y * room + x); }, false);
+    return ink;
 }
 
 // A character at an em of `em` pixels, with spaces of `space` pixels and
@@ -224,29 +312,17 @@ inline FntGlyph GlyphOf(CTTFuente& font, int em, int space, int code, double wid
     }
     // The scan converter centres a glyph's box on the point it is given: a
     // box even about the glyph's origin puts the origin there.
-    glyphst placed = NarrowGlyph(*g, widthScale);
+    const glyphst narrow = NarrowGlyph(*g, widthScale);
     const double unit = em / 32767.0;  // pixels per normalised unit
-    const int32_t reachX = std::max(std::abs(placed.xMin), std::abs(placed.xMax));
-    const int32_t reachY = std::max(std::abs(placed.yMin), std::abs(placed.yMax));
-    const int inkWidth = static_cast<int>((placed.xMax - placed.xMin) * unit);
-    placed.xMin = -reachX, placed.xMax = reachX;
-    placed.yMin = -reachY, placed.yMax = reachY;
-    // The converter fills the rows whose top edge is inside the outline:
-    // half a pixel up, it asks about their middles, and round letters hang
-    // no stray row under the baseline.
-    for (int32_t& y : placed.y) y += static_cast<int32_t>(0.5 / unit);
+    const int32_t reachX = std::max(std::abs(narrow.xMin), std::abs(narrow.xMax));
+    const int32_t reachY = std::max(std::abs(narrow.yMin), std::abs(narrow.yMax));
+    const int inkWidth = static_cast<int>((narrow.xMax - narrow.xMin) * unit);
     const int reach = static_cast<int>(reachX * unit + 0.999);
     const int room = 2 * reach + 4;
-    std::vector<uint8_t> mask(static_cast<size_t>(room * height), 0);
-    TrueTypeFontRaster raster;
-    raster.InitRasterizer(mask.data(), room, height, room);
-    raster.Render_Glyph(&placed, CPunto(reach + 2, ascent), static_cast<float>(em) / 256.0f, 0.0f);
-    raster.DoneRasterizer();
-    const std::vector<bool> thin = ThinStrokes(*g, widthScale, em, unit, reachX, reachY, room, height, ascent, mask);
-    const auto inked = [&mask, &thin, room](int x, int y) {
-        const size_t at = static_cast<size_t>(y * room + x);
-        return mask[at] >= 128 || thin[at];
-    };
+    const std::vector<uint8_t> mask =
+        Coverage(*g, widthScale, em, unit, reachX, reachY, room, height, ascent, LetterHeightsOf(font));
+    std::vector<bool> ink = InkOf(mask, room, height);
+    const auto inked = [&ink, room](int x, int y) { return ink[static_cast<size_t>(y * room + x)]; };
     int first = room, end = 0;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < room; ++x)
@@ -257,6 +333,28 @@ inline FntGlyph GlyphOf(CTTFuente& font, int em, int space, int code, double wid
     if (first >= end) {
         blank(std::max(1, inkWidth) + GapOf(em));
         return out;
+    }
+    // From an em of 10 the ink takes no more columns than the scan
+    // converter's own drawing of the outline: a soft edge the coverage inks a
+    // column further (the outline straddling the pixels' edges) joins its
+    // neighbour, so that the letter keeps its strokes and a text its width.
+    // Below, the drawing loses thin strokes and is no measure.
+    const auto columnCover = [&mask, room, height](int x) {
+        int sum = 0;
+        for (int y = 0; y < height; ++y) sum += mask[static_cast<size_t>(y * room + x)];
+        return sum;
+    };
+    const int drawnColumns =
+        em >= kDrawnWidthEm ? DrawnColumns(narrow, em, unit, reachX, reachY, room, height, ascent) : 0;
+    while (drawnColumns > 0 && end - first > drawnColumns) {
+        const bool left = columnCover(first) <= columnCover(end - 1);
+        const int from = left ? first : end - 1, to = left ? first + 1 : end - 2;
+        for (int y = 0; y < height; ++y)
+            if (inked(from, y)) {
+                ink[static_cast<size_t>(y * room + to)] = true;
+                ink[static_cast<size_t>(y * room + from)] = false;
+            }
+        left ? ++first : --end;
     }
     blank(end - first + GapOf(em));
     for (int y = 0; y < height; ++y)

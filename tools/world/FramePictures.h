@@ -246,14 +246,10 @@ inline bool WriteFrame()
         ok = Write(c.name, CaptionFlc(c.label)) && ok;
     for (size_t i = 0; i < std::size(kFlags); ++i)
         ok = WriteJpeg(kFlags[i].name, icons::BigFlag(kFlagWidth, kFlagHeight, static_cast<int>(i))) && ok;
-    // The flag is blended over the top bar's right end only, fading out
-    // towards the screen's contents: it covers nothing a screen shows.
+    // The corner shows the flag's box whole and nothing else of the picture.
     ok = WriteMask("graficos\\navegacion\\banderas\\banderas_alpha.bmp", kFlagWidth, kFlagHeight, [](int x, int y) {
-        constexpr int kLeft = 800 - kRightBarWidth - 550, kBottom = 52;
-        if (x < kLeft || y >= kBottom)
-            return 0;
-        const int edge = std::min({x - kLeft, kBottom - 1 - y, kFlagWidth - 1 - x, y});
-        return std::min(150, edge * 12);
+        const art::Box b = icons::kCornerFlag;
+        return x >= b.left && x < b.right && y >= b.top && y < b.bottom ? 255 : 0;
     }) && ok;
     return ok;
 }

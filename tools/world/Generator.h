@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,14 @@ inline std::vector<Club> ListClubs()
     addListed(kEuropeanIdLists, kEuropeanIdBlocks);
     addListed(kOverseasIdLists, kOverseasIdBlocks);
     std::sort(clubs.begin(), clubs.end(), [](const Club& a, const Club& b) { return a.id < b.id; });
+    for (const LeagueSpread& league : LeagueSpreads()) {
+        std::vector<uint16_t> ids(league.clubs.begin(), league.clubs.end());
+        std::sort(ids.begin(), ids.end());
+        for (size_t rank = 0; rank < ids.size(); ++rank)
+            for (Club& club : clubs)
+                if (club.id == ids[rank])
+                    club.strength = SpreadStrength(league, rank, ids.size());
+    }
     return clubs;
 }
 
@@ -148,6 +158,15 @@ inline uint8_t Attribute(int strength)
 struct PersonNames {
     std::vector<std::string> first;
     std::vector<std::string> surnames;
+};
+// Each country's lists: enough pairs of an initial and a surname for every
+// player of the largest country's leagues to have one of his own.
+constexpr size_t kFirstNamesPerCountry = 40;
+constexpr size_t kSurnamesPerCountry = 400;
+
+struct DrawnName {
+    std::string first;
+    std::string surname;
 };
 
 // The index of "dat\MANAGER.pal"'s colour cube of a colour whose channels
@@ -257,6 +276,8 @@ private:
     std::vector<Club> m_clubs;
     std::vector<std::string> m_towns; // by the clubs' order
     std::vector<PersonNames> m_names;
+    std::set<std::string> m_coachNames;
+    std::vector<std::set<std::string>> m_shortForms = std::vector<std::set<std::string>>(256); // by club country
 
     static bool MakeFolders()
     {
@@ -453,8 +474,8 @@ private:
         m_names.resize(kCountryCount);
         for (int code = 0; code < kCountryCount; ++code) {
             PersonNames& set = m_names[code];
-            set.first = InventNames(code, 24, kFirstNameEndings);
-            set.surnames = InventNames(code + kCountryCount, 40, kSurnameEndings);
+            set.first = InventNames(code, kFirstNamesPerCountry, kFirstNameEndings);
+            set.surnames = InventNames(code + kCountryCount, kSurnamesPerCountry, kSurnameEndings);
             char file[64];
             std::snprintf(file, sizeof file, kFirstNamesFormat, static_cast<unsigned>(code));
             ok = WriteTable(file, set.first) && ok;
@@ -505,34 +526,26 @@ private:
         return archive.Finish(fileName);
     }
 
-    std::string PersonName(uint8_t country)
-    {
-        const PersonNames& set = m_names[country];
-        const std::string& first = set.first[RandomBelow(static_cast<uint32_t>(set.first.size()))];
-        const std::string& surname = set.surnames[RandomBelow(static_cast<uint32_t>(set.surnames.size()))];
-        return first + " " + surname;
-    }
-
-    // The name plate gives a manager's name 69 pixels of "Micro8": a drawn
-    // name wider than that keeps its first name with the first surname of
-    // the list that fits (no further draw, so the rest of the world stays).
+    // The name plate gives a manager's name 69 pixels of "Micro8", written
+    // against its right edge with the text's pixel of margin, so 68 hold
+    // the name; and no two clubs of the world have one manager's name: a
+    // drawn name too wide or taken keeps its first name with the next
+    // surname of the list that fits and is free, then the next first name
+    // (no further draw, so the rest of the world stays).
     std::string CoachName(uint8_t country)
     {
-        constexpr int kPlateWidth = 69;
-        const auto fits = [](const std::string& n) { return TextWidth("Micro8", n) <= kPlateWidth; };
-        const std::string drawn = PersonName(country);
-        if (fits(drawn))
-            return drawn;
+        constexpr int kPlateWidth = 68;
         const PersonNames& set = m_names[country];
-        const std::string first = drawn.substr(0, drawn.find(' '));
-        for (const std::string& surname : set.surnames)
-            if (fits(first + " " + surname))
-                return first + " " + surname;
-        for (const std::string& other : set.first)
-            for (const std::string& surname : set.surnames)
-                if (fits(other + " " + surname))
-                    return other + " " + surname;
-        return drawn;
+        const uint32_t first = RandomBelow(static_cast<uint32_t>(set.first.size()));
+        const uint32_t surname = RandomBelow(static_cast<uint32_t>(set.surnames.size()));
+        const size_t firsts = set.first.size(), surnames = set.surnames.size();
+        for (size_t step = 0; step < firsts * surnames; ++step) {
+            const std::string name = set.first[(first + step / surnames) % firsts] + " " +
+                                     set.surnames[(surname + step) % surnames];
+            if (TextWidth("Micro8", name) <= kPlateWidth && m_coachNames.insert(name).second)
+                return name;
+        }
+        return set.first[first] + " " + set.surnames[surname];
     }
 
     bool WriteCoaches()
@@ -564,7 +577,7 @@ private:
     // defenders, four midfielders and two forwards in the starting eleven
     // (a 4-4-2), the rest on the bench and in reserve.
     void MakeSquad(const Club& club, uint32_t& nextPlayerId, std::vector<CPlayerRecordData>& players,
-                   std::vector<std::string>& names)
+                   std::vector<DrawnName>& names)
     {
         const uint32_t size = 20 + RandomBelow(5);
         const uint32_t keepers = 2 + RandomBelow(2);
@@ -625,48 +638,66 @@ private:
                 s = static_cast<uint8_t>(20 + RandomBelow(80));
             const PersonNames& set = m_names[p.nationality];
             const uint32_t first = RandomBelow(static_cast<uint32_t>(set.first.size()));
-            names.push_back(NameOfItsOwn(set.first, first, names));
-            names.push_back(set.surnames[RandomBelow(static_cast<uint32_t>(set.surnames.size()))]);
+            const uint32_t surname = RandomBelow(static_cast<uint32_t>(set.surnames.size()));
+            names.push_back(FreeName(club.country, set, first, surname));
             players.push_back(p);
         }
     }
 
-    // The lists show a player by his first name, the short one: a squad's
-    // player drawn with a first name already in it takes the next one of his
-    // list that is not (no further draw, so the rest of the world stays).
-    // `names` holds the squad's first names and surnames in turn.
-    static std::string NameOfItsOwn(const std::vector<std::string>& firstNames, uint32_t drawn,
-                                    const std::vector<std::string>& names)
+    // A player's first name's initial and his surname, the short name he is
+    // shown by when another player of his club's country has his surname.
+    static std::string InitialForm(const std::string& first, const std::string& surname)
     {
-        const auto taken = [&names](const std::string& name) {
-            for (size_t k = 0; k < names.size(); k += 2)
-                if (names[k] == name)
-                    return true;
-            return false;
-        };
-        for (size_t step = 0; step < firstNames.size(); ++step) {
-            const std::string& name = firstNames[(drawn + step) % firstNames.size()];
-            if (!taken(name))
-                return name;
+        return first.substr(0, 1) + ". " + surname;
+    }
+
+    // The names of a player drawn with a first name and a surname of `set`:
+    // the drawn ones, or, when a player of the club's country already has
+    // that initial and surname, the drawn first name with the next surname
+    // of the list that no one has, then the next first name (no further
+    // draw, so the rest of the world stays). So no two players of a
+    // country's leagues share a full name, nor the short name below.
+    DrawnName FreeName(uint8_t clubCountry, const PersonNames& set, uint32_t first, uint32_t surname)
+    {
+        std::set<std::string>& taken = m_shortForms[clubCountry];
+        const size_t firsts = set.first.size(), surnames = set.surnames.size();
+        for (size_t step = 0; step < firsts * surnames; ++step) {
+            const std::string& f = set.first[(first + step / surnames) % firsts];
+            const std::string& s = set.surnames[(surname + step) % surnames];
+            if (taken.insert(InitialForm(f, s)).second)
+                return {f, s};
         }
-        return firstNames[drawn];
+        return {set.first[first], set.surnames[surname]};
     }
 
     bool WritePlayersAndTeams()
     {
         uint32_t nextPlayerId = 1;
         std::vector<std::vector<CPlayerRecordData>> squads(m_clubs.size());
-        std::vector<std::vector<std::string>> names(m_clubs.size());
+        std::vector<std::vector<DrawnName>> names(m_clubs.size());
         for (size_t i = 0; i < m_clubs.size(); ++i)
             MakeSquad(m_clubs[i], nextPlayerId, squads[i], names[i]);
+        // A player's short name is his surname, or his initial and surname
+        // where another player of his club's country has his surname.
+        std::vector<std::map<std::string, int>> surnames(256);
+        for (size_t i = 0; i < m_clubs.size(); ++i)
+            for (const DrawnName& name : names[i])
+                ++surnames[m_clubs[i].country][name.surname];
+        std::vector<std::vector<std::string>> shortNames(m_clubs.size()), fullNames(m_clubs.size());
+        for (size_t i = 0; i < m_clubs.size(); ++i)
+            for (const DrawnName& name : names[i]) {
+                const bool shared = surnames[m_clubs[i].country][name.surname] > 1;
+                shortNames[i].push_back(shared ? InitialForm(name.first, name.surname) : name.surname);
+                fullNames[i].push_back(name.first + " " + name.surname);
+            }
 
         char fileName[64];
         CQvxArchiveWriter players;
         for (size_t i = 0; i < m_clubs.size(); ++i) {
             for (size_t k = 0; k < squads[i].size(); ++k) {
                 CPlayerRecordData& p = squads[i][k];
-                p.firstName = names[i][2 * k].c_str();
-                p.secondName = names[i][2 * k + 1].c_str();
+                p.firstName = shortNames[i][k].c_str();
+                p.secondName = fullNames[i][k].c_str();
                 CMvWriteBinaryFile& file = players.BeginRecord(p.id, nullptr);
                 WritePlayerRecord(file, p);
             }

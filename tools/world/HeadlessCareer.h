@@ -4,10 +4,13 @@
 // game itself. The tests' SeasonRun fixture, the season tool and the season
 // benchmark drive it. The world must be generated in the working folder and
 // the country table and message templates loaded (they live for the program).
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "manager/app/program/Career.h"
@@ -20,7 +23,9 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/competitions/engine/CupDraw.h"
+#include "manager/competitions/engine/MatchPlay.h"
 #include "manager/competitions/engine/MatchRecord.h"
+#include "manager/competitions/engine/SeasonDate.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
 #include "manager/database/PlayerTable.h"
@@ -50,6 +55,21 @@ struct PostedNotice {
     uint16_t team;
     bool qualified;
     bool finalist = false;
+};
+
+// A match as one of its clubs played it.
+struct PlayedMatch {
+    CGameDate date;
+    uint16_t team;
+    uint32_t competition;
+};
+
+// A club that played more than one match on one day, with the competitions
+// in the order they were played.
+struct MatchesOnOneDay {
+    CGameDate date;
+    uint16_t team;
+    std::vector<uint32_t> competitions;
 };
 
 // Screens that answer by script: the new game screen makes one manager take
@@ -207,6 +227,8 @@ public:
             gCompetitionScreens = previousScreens;
         if (current == this) {
             gMessageFiledHook = nullptr;
+            if (gMatchPlayHooks.afterMatch == &CHeadlessCareer::AfterMatch)
+                gMatchPlayHooks.afterMatch = chainedAfterMatch;
             current = nullptr;
         }
     }
@@ -247,6 +269,7 @@ public:
     void RunDay()
     {
         const CGameDate day = gCurrentDate;
+        WatchMatches();
         career.Step();
         ++daysRun;
         if (onDay)
@@ -280,6 +303,28 @@ public:
             day = gCurrentDate;
             RunDay();
         } while (career.InSeason() && day < stop);
+    }
+
+    // Every club that played twice or more on one day, by date and club, among
+    // the matches played from the given index of `played` on.
+    std::vector<MatchesOnOneDay> ClubsTwiceOnADay(size_t from = 0) const
+    {
+        std::vector<PlayedMatch> sorted(played.begin() + static_cast<std::ptrdiff_t>(std::min(from, played.size())),
+                                        played.end());
+        const auto key = [](const PlayedMatch& m) { return std::make_pair(DateKey(m.date), m.team); };
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [&key](const PlayedMatch& a, const PlayedMatch& b) { return key(a) < key(b); });
+        std::vector<MatchesOnOneDay> twice;
+        for (size_t i = 0; i < sorted.size();) {
+            size_t j = i;
+            MatchesOnOneDay day{sorted[i].date, sorted[i].team, {}};
+            for (; j < sorted.size() && key(sorted[j]) == key(sorted[i]); ++j)
+                day.competitions.push_back(sorted[j].competition);
+            if (day.competitions.size() > 1)
+                twice.push_back(day);
+            i = j;
+        }
+        return twice;
     }
 
     CTeam* HumanTeam() const { return gTeamTable.FindById(screens.humanTeam); }
@@ -427,8 +472,28 @@ public:
     std::function<void(const FiledMessage& message)> onMessage;
     // Adds competitions of the test's own to a new career's registry.
     std::function<void()> addCompetitions;
+    // Every club's every match, in the order played.
+    std::vector<PlayedMatch> played;
 
 private:
+    // The career puts the clubs' after-match steps in place when it starts or
+    // loads: each day the recorder goes in front of them again.
+    void WatchMatches()
+    {
+        if (gMatchPlayHooks.afterMatch == &CHeadlessCareer::AfterMatch)
+            return;
+        chainedAfterMatch = gMatchPlayHooks.afterMatch;
+        gMatchPlayHooks.afterMatch = &CHeadlessCareer::AfterMatch;
+    }
+    static void AfterMatch(CTeam* team)
+    {
+        if (current && team)
+            current->played.push_back(
+                {gCurrentDate, static_cast<uint16_t>(team->id), gCurrentCompetitionId ? *gCurrentCompetitionId : 0});
+        if (chainedAfterMatch)
+            chainedAfterMatch(team);
+    }
+    static inline void (*chainedAfterMatch)(CTeam*) = nullptr;
     CCompetitionScreens* previousScreens;
     static void Filed(const CHumanClub& club, const CManagerMessage& m, uint32_t inbox)
     {

@@ -182,52 +182,54 @@ inline void Cup(Picture& p, Box b)
         }
 }
 
-// ---- the frame's big flags -----------------------------------------------------------
+// ---- the frame's corner flags ---------------------------------------------------------
+
+// Where the frame's corner shows its flag, in the w x h picture that the
+// frame blends from the screen's (550, 0): under the title's line, right of
+// the FOLLOW-UP tab and above the tab captions, so nothing covers it.
+inline constexpr Box kCornerFlag{192, 31, 246, 61};
 
 // The flag of the frame's corner (0 Spain, 1 Italy, 2 France, 3 Germany,
-// 4 England, 5 Europe, 6 the world) waving over the whole picture, toned
-// down so that the screen's title and buttons read over it.
+// 4 England, 5 Europe, 6 the world) drawn flat at the corner box's size,
+// in a thin dark rim; the rest of the picture is never shown.
 inline Picture BigFlag(int w, int h, int which)
 {
-    Picture p(w, h, 0);
-    constexpr double kPi = 3.14159265358979;
-    double starX[12], starY[12];  // Europe's ring of stars
-    for (int k = 0; k < 12; ++k) {
-        const double a = k * kPi / 6;
-        starX[k] = w / 2 + std::cos(a) * h * 0.3;
-        starY[k] = h / 2 + std::sin(a) * h * 0.3;
-    }
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const double wave = std::sin(x * 3 * kPi / w + y * kPi / h);
-            const int fy = std::clamp(static_cast<int>(y + wave * 4), 0, h - 1);
+    Picture p(w, h, 0x0A1430);
+    const Box b = kCornerFlag;
+    const int fw = b.Width(), fh = b.Height();
+    const double cx = b.left + fw / 2.0, cy = b.top + fh / 2.0;
+    for (int y = b.top; y < b.bottom; ++y)
+        for (int x = b.left; x < b.right; ++x) {
+            const int fx = x - b.left, fy = y - b.top;
             uint32_t c = 0;
             switch (which) {
-            case 0: c = fy < h / 4 || fy >= h - h / 4 ? 0xC60B1E : 0xFFC400; break;
-            case 1: c = x < w / 3 ? 0x009246 : x < 2 * w / 3 ? 0xF1F2F1 : 0xCE2B37; break;
-            case 2: c = x < w / 3 ? 0x0055A4 : x < 2 * w / 3 ? 0xF1F2F1 : 0xEF4135; break;
-            case 3: c = fy < h / 3 ? 0x202020 : fy < 2 * h / 3 ? 0xDD0000 : 0xFFCE00; break;
-            case 4: c = std::abs(x - w / 2) < h / 10 || std::abs(fy - h / 2) < h / 10 ? 0xCE1124 : 0xF1F2F1; break;
+            case 0: c = fy < fh / 4 || fy >= fh - fh / 4 ? 0xC60B1E : 0xFFC400; break;
+            case 1: c = fx < fw / 3 ? 0x009246 : fx < 2 * fw / 3 ? 0xF4F5F0 : 0xCE2B37; break;
+            case 2: c = fx < fw / 3 ? 0x0055A4 : fx < 2 * fw / 3 ? 0xF4F5F0 : 0xEF4135; break;
+            case 3: c = fy < fh / 3 ? 0x202020 : fy < 2 * fh / 3 ? 0xDD0000 : 0xFFCE00; break;
+            case 4: c = std::abs(x + 0.5 - cx) < 3.5 || std::abs(y + 0.5 - cy) < 3.5 ? 0xCE1124 : 0xF4F5F0; break;
             case 5: {
                 c = 0x003399;
-                for (int k = 0; k < 12 && c == 0x003399; ++k) {
-                    // A star's distance is at least each of its sides.
-                    const double dx = x - starX[k], dy = fy - starY[k], r = h / 32.0;
-                    if (std::abs(dx) <= r && std::abs(dy) <= r && std::hypot(dx, dy) <= r)
+                for (int k = 0; k < 12; ++k) {
+                    const double a = k * 3.14159265358979 / 6;
+                    if (std::hypot(x + 0.5 - (cx + std::cos(a) * fh * 0.32), y + 0.5 - (cy + std::sin(a) * fh * 0.32)) <= 1.6)
                         c = 0xFFCC00;
                 }
                 break;
             }
             default: {
-                const double d = std::hypot(x - w / 2.0, fy - h / 2.0) / (h * 0.42);
-                const double land = std::sin(x * 0.07) + std::sin(fy * 0.09 + x * 0.03) + std::sin((x + fy) * 0.045);
-                c = d > 1.0 ? 0x0A1430 : land > 0.7 ? 0x2E7D32 : 0x1565C0;
-                if (d <= 1.0)
-                    c = art::Shade(c, static_cast<int>((0.5 - d) * 60));
+                // A globe: land and sea on a disc, meridian and equator drawn in.
+                const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, r = fh * 0.45;
+                const double d = std::hypot(dx, dy) / r;
+                const double land = std::sin(x * 0.35) + std::sin(y * 0.45 + x * 0.15) + std::sin((x + y) * 0.22);
+                c = d > 1.0 ? 0x0A1430 : land > 0.6 ? 0x3A9D3E : 0x1E73D0;
+                if (d <= 1.0 && (std::abs(dx) < 0.6 || std::abs(dy) < 0.6 || std::abs(d - 0.97) < 0.05))
+                    c = 0xD8E4F0;
                 break;
             }
             }
-            p.At(x, y) = frame::Mix(art::Shade(c, static_cast<int>(wave * 24)), 0x0A1430, 9, 20);
+            const bool rim = x == b.left || y == b.top || x == b.right - 1 || y == b.bottom - 1;
+            p.At(x, y) = rim ? 0x101010 : c;
         }
     return p;
 }

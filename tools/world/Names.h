@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdint>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -174,12 +175,13 @@ inline const char* ShortClubSuffix(uint8_t country)
 inline std::vector<std::string> InventNames(int set, size_t count, const char* const* endings, size_t endingCount)
 {
     std::vector<std::string> names;
+    std::set<std::string> drawn;
     const size_t opening = static_cast<size_t>(set) % std::size(kOpenings);
     while (names.size() < count) {
         std::string name = kOpenings[(opening + RandomBelow(std::size(kOpenings))) % std::size(kOpenings)];
         name += kMiddles[RandomBelow(std::size(kMiddles))];
         name += endings[RandomBelow(static_cast<uint32_t>(endingCount))];
-        if (std::find(names.begin(), names.end(), name) == names.end())
+        if (drawn.insert(name).second)
             names.push_back(name);
     }
     return names;

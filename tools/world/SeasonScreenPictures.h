@@ -2,6 +2,8 @@
 // The pictures of the results, scorers and European results screens: the
 // trophies selector and its button, the goals table's rows, graph and slot
 // arrows, and the European results' background and row bars.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,18 +34,21 @@ inline Pixels GraphBoard(int w, int h, uint32_t tint)
     return px;
 }
 
-// A trophy on a pedestal, for the selector's picture.
+// The selector's picture: an empty showcase, lit from behind, whose middle
+// the chosen competition's own trophy fills (the screen lays it there, 36 to
+// 100 across, the whole height or its lower half).
 inline Pixels Trophies(int w, int h)
 {
     Pixels px = tables::Plate(w, h, 0x1C3858, 0x0A1828);
-    for (int y = 20; y < h - 30; ++y) {
-        const int half = 8 + (y < 60 ? (60 - y) / 3 : 2);
-        for (int x = w / 2 - half; x < w / 2 + half; ++x)
-            px[static_cast<size_t>(y) * w + x] = comps::Mix(0xF0C850, 0xA07820, (y - 20) / double(h - 50));
-    }
-    for (int y = h - 30; y < h - 10; ++y)
-        for (int x = w / 2 - 20; x < w / 2 + 20; ++x)
-            px[static_cast<size_t>(y) * w + x] = 0x403020;
+    for (int y = 4; y < h - 4; ++y)
+        for (int x = 30; x < w - 9; ++x) {
+            const double d = std::hypot((x - w / 2.0) / 40.0, (y - h * 0.55) / 90.0);
+            px[static_cast<size_t>(y) * w + x] = comps::Mix(0x3A6A98, 0x14304C, std::min(1.0, d));
+        }
+    // The showcase's two posts beside the trophy's place.
+    for (int y = 4; y < h - 4; ++y)
+        for (const int x : {28, 29, w - 9, w - 8})
+            px[static_cast<size_t>(y) * w + x] = 0x8AA4C0;
     return px;
 }
 

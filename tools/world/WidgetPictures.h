@@ -4,6 +4,7 @@
 // position-fit widget and the options dialog: plain shapes (the foot marks
 // are tools/world/MarkPictures.h).
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -103,10 +104,70 @@ inline constexpr OptionsLevel kOptionsLevels[] = {
 };
 constexpr int kOptionsWidth = 383, kOptionsFullHeight = 571, kOptionsShortHeight = 366;
 
+// The dialog's settings each on a plate of its own tint that joins its
+// caption to its switches and its slider, as the captions stand apart from
+// their controls. Boxes are left, top, right, bottom; a negative y counts up
+// from the dialog's foot.
+enum class Shown { Both, Full, Short };
+struct OptionsGroup {
+    uint32_t tint;
+    Shown shown;
+    std::array<art::Box, 6> boxes;  // empty boxes end the list
+};
+inline constexpr OptionsGroup kOptionsGroups[] = {
+    // MASTER VOLUME: caption, switch and OFF, slider, the joins.
+    {0x2C4A78, Shown::Both, {{{264, 38, 373, 61}, {82, 58, 141, 85}, {130, 87, 312, 111}, {106, 46, 266, 53},
+                              {106, 46, 114, 60}, {120, 83, 140, 89}}}},
+    // MUSIC: caption, slider, switch and OFF, the joins.
+    {0x2E6A44, Shown::Both, {{{14, 94, 79, 117}, {72, 153, 254, 177}, {243, 124, 301, 149}, {40, 115, 48, 165},
+                              {40, 157, 74, 165}, {246, 147, 254, 155}}}},
+    // SOUND FX: caption, the three levels, slider, the joins.
+    {0x7A5420, Shown::Both, {{{287, 165, 375, 188}, {6, 190, 141, 222}, {34, 214, 112, 241}, {130, 219, 312, 243},
+                              {326, 186, 334, 234}, {310, 226, 334, 234}}}},
+    // STAFF SPEECH: switch and OFF, slider, caption, the join.
+    {0x4A4E5A, Shown::Full, {{{243, 256, 303, 283}, {72, 285, 254, 309}, {10, 297, 80, 331}, {246, 281, 254, 287}}}},
+    // The two drivers: captions, popups and the chosen devices' names.
+    {0x4A3470, Shown::Full, {{{6, 333, 377, 371}}}},
+    {0x4A3470, Shown::Short, {{{6, 252, 377, 292}}}},
+    // PERSONAL INFORMATION SYSTEM: caption, levels and their labels.
+    {0x265A66, Shown::Full, {{{8, -191, 375, -60}}}},
+    // TRANSITIONS: caption, ON and OFF.
+    {0x6A2E44, Shown::Both, {{{70, -58, 304, -31}}}},
+};
+
 inline frame::Picture OptionsBackground(bool full)
 {
     const int h = full ? kOptionsFullHeight : kOptionsShortHeight;
     frame::Picture p = art::PanelPicture(kOptionsWidth, h, art::kSteelPanel);
+    // Which plate each pixel lies on, then each plate filled with its tint
+    // and lit along its outline.
+    std::vector<int> plate(static_cast<size_t>(kOptionsWidth) * h, -1);
+    const auto at = [&](int x, int y) -> int& { return plate[static_cast<size_t>(y) * kOptionsWidth + x]; };
+    for (size_t g = 0; g < std::size(kOptionsGroups); ++g) {
+        const OptionsGroup& group = kOptionsGroups[g];
+        if (group.shown == (full ? Shown::Short : Shown::Full))
+            continue;
+        for (const art::Box& b : group.boxes) {
+            const int top = b.top < 0 ? h + b.top : b.top, bottom = b.bottom < 0 ? h + b.bottom : b.bottom;
+            for (int y = std::max(top, 0); y < std::min(bottom, h); ++y)
+                for (int x = std::max(b.left, 0); x < std::min(b.right, kOptionsWidth); ++x)
+                    at(x, y) = static_cast<int>(g);
+        }
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < kOptionsWidth; ++x) {
+            const int g = at(x, y);
+            if (g < 0)
+                continue;
+            const auto other = [&](int dx, int dy) {
+                const int nx = x + dx, ny = y + dy;
+                return nx < 0 || ny < 0 || nx >= kOptionsWidth || ny >= h || at(nx, ny) != g;
+            };
+            const uint32_t tint = kOptionsGroups[g].tint;
+            p.At(x, y) = other(-1, 0) || other(0, -1) ? art::Shade(tint, 60)
+                         : other(1, 0) || other(0, 1) ? art::Shade(tint, -40)
+                                                      : art::Shade(tint, (h / 2 - y) / 24);
+        }
     const auto sunken = [&p](art::Box b) {
         art::Fill(p, b, 0x0E141C, 0x1E2A38, art::Texture::Plain);
         art::Bevel(p, b, 1, -50);
@@ -132,6 +193,56 @@ inline frame::Picture OptionsBackground(bool full)
             art::Fill(p, {x + 8 + k * 158 / 10, y + 12, x + 9 + k * 158 / 10, y + 15}, 0x8898A8, 0x8898A8,
                       art::Texture::Plain);
     }
+    return p;
+}
+
+// The game options dialog's background (640 x 480): its controls stand in
+// rows 22 apart from y 40, the left column at x 20 (game modes in rows 0-4,
+// assistants and rules in 5-11, information levels in 13-16), the right one
+// at x 300 (rows 0-10). Each row is a band that holds the control's box and
+// its caption, so that a box reads with its own caption; the bands of a
+// section alternate in shade, the sections in tint; the radios' boxes are
+// round.
+constexpr int kGameOptionsWidth = 640, kGameOptionsHeight = 480;
+struct GameOptionsSection {
+    int x, firstRow, lastRow, width;
+    uint32_t tint;
+    bool radios;
+};
+inline constexpr GameOptionsSection kGameOptionsSections[] = {
+    {20, 0, 4, 268, 0x2C4A78, true},   {20, 5, 11, 268, 0x2E5A4A, false},
+    {20, 13, 16, 268, 0x265A66, true}, {300, 0, 10, 164, 0x4A3C68, false},
+};
+
+inline frame::Picture GameOptionsBackground()
+{
+    frame::Picture p(kGameOptionsWidth, kGameOptionsHeight, 0x182838);
+    art::Fill(p, {0, 0, kGameOptionsWidth, kGameOptionsHeight}, 0x203448, 0x101C28, art::Texture::Steel);
+    art::Bevel(p, {0, 0, kGameOptionsWidth, kGameOptionsHeight}, 2);
+    for (const GameOptionsSection& s : kGameOptionsSections)
+        for (int row = s.firstRow; row <= s.lastRow; ++row) {
+            const int y = 40 + 22 * row;
+            const uint32_t tint = (row - s.firstRow) % 2 ? art::Shade(s.tint, 18) : s.tint;
+            const art::Box band{s.x - 6, y - 2, s.x - 6 + s.width, y + 20};
+            art::Fill(p, band, tint, tint, art::Texture::Plain);
+            art::Bevel(p, band, 1, row == s.firstRow || row == s.lastRow ? 48 : 24);
+            const art::Box box{s.x + 1, y + 1, s.x + 18, y + 18};
+            if (!s.radios) {
+                art::Fill(p, box, 0x0E141C, 0x1E2A38, art::Texture::Plain);
+                art::Bevel(p, box, 1, -50);
+                continue;
+            }
+            for (int py = box.top; py < box.bottom; ++py)
+                for (int px = box.left; px < box.right; ++px) {
+                    const double d = std::hypot(px + 0.5 - (box.left + box.right) / 2.0, py + 0.5 - (box.top + box.bottom) / 2.0);
+                    if (d <= 8.5)
+                        p.At(px, py) = d > 7.5 ? 0x8898A8 : 0x0E141C;
+                }
+        }
+    // The description's box.
+    const art::Box description{14, 413, 486, 478};
+    art::Fill(p, description, 0x0A121C, 0x141E2C, art::Texture::Plain);
+    art::Bevel(p, description, 1, -50);
     return p;
 }
 
@@ -232,6 +343,8 @@ inline bool WriteWidgetPictures()
         ok = WriteShellFile(full ? "Graficos\\vent_opciones\\fondo.jpg" : "Graficos\\vent_opciones\\fondo_mini.jpg",
                             pic::Jpeg(back.width, back.height, back.pixels)) && ok;
     }
+    const frame::Picture game = GameOptionsBackground();
+    ok = WriteShellFile("Graficos\\vent_opciones\\fondo_juego.jpg", pic::Jpeg(game.width, game.height, game.pixels)) && ok;
     for (const OptionsLevel& l : kOptionsLevels) {
         const frame::Picture lit = art::PanelPicture(l.width, l.height, art::kButtonLit);
         ok = WriteShellFile(l.picture, pic::Bmp(l.width, l.height, 24, lit.pixels)) && ok;

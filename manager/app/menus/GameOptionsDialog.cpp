@@ -203,11 +203,14 @@ const PXLW_MSGMAP CGameOptionsDialog::pxlwMsgMap = {&CPxlDialog::pxlwMsgMap, CGa
 
 int CGameOptionsDialog::Create(CPxlWindow* parent)
 {
+    // No save-under copy: the gauge's deferred invalidation would put the
+    // copy back over the whole dialog and repaint only what else changed.
     const int result = CPxlDialog::Create(parent, CRectangulo(kLeft, kTop, kLeft + kWidth, kTop + kHeight), "",
-                                          0x40A, 0, kWhite, kPanel);
+                                          0x408, 0, kWhite, kPanel);
     if (!result)
         return result;
     SetFont("helneb15");
+    LoadPicture(background, "Graficos\\vent_opciones\\fondo_juego.jpg");
     LoadPicture(switchMark, "Graficos\\vent_opciones\\crunom.bmp");
     LoadMask(switchMask, "Graficos\\vent_opciones\\crunom_alpha.bmp");
 
@@ -225,10 +228,11 @@ int CGameOptionsDialog::Create(CPxlWindow* parent)
     }
     for (uint32_t id = kFirstControl; id <= kLastControl; ++id) {
         const CPunto at = ControlPlace(id);
-        CStaticText& label = labels[id - kFirstControl];
+        COptionLabel& label = labels[id - kFirstControl];
         label.Create(this, CRectangulo(at.x + 26, at.y + 2, at.x + 270, at.y + kMarkSize), kTexts[id - kFirstControl].label,
                      0x800, 0, kWhite, CColor(kNoColour));
         label.SetFont("helncb10");
+        label.control = &Control(id);
     }
     continueButton.Create(this, CRectangulo(500, 380, 620, 410), "CONTINUE", 0, kContinueId, kWhite, kPanel);
     continueButton.SetFont("helncb12");
@@ -292,12 +296,23 @@ void CGameOptionsDialog::ShowDifficulty(uint32_t level)
 void CGameOptionsDialog::PaintWindow(CPxlDrawContext& ctx)
 {
     CPxlDialog::PaintWindow(ctx);
+    if (background.Created())
+        ctx.DrawBitmap(CRectangulo(0, 0, background.Width(), background.Height()), background, CPunto(0, 0));
     ctx.SetFont("helneb15");
     ctx.SetColorFG(kWhite);
     ctx.Text("GAME OPTIONS", CRectangulo(0, 10, kWidth, 26), 256, 0);
     // The first `level` segments are lit.
     for (uint32_t i = 0; i < std::size(kDifficultyGauge); ++i)
         ctx.FillRect(kDifficultyGauge[i], i < difficultyDisplay.level ? kLitSegment : kDarkSegment);
+}
+
+void COptionLabel::PxlEvMouseLUp(CPunto point, uint16_t keys)
+{
+    CStaticText::PxlEvMouseLUp(point, keys);
+    if (!control || !control->Enabled())
+        return;
+    control->Pxl_OnLButtonDown(CPunto(1, 1), kMkLButton);
+    control->Pxl_OnLButtonUp(CPunto(1, 1), kMkLButton);
 }
 
 void CGameOptionsDialog::BuildRecord(uint8_t (&record)[kRecordSize])

@@ -330,7 +330,8 @@ void COptionsDialog::PaintWindow(CPxlDrawContext& ctx)
             Write(ctx, c.text, c.left, c.top, c.right, c.bottom, height);
     if (!mini) {
         ctx.SetFont("helneb11");
-        Write(ctx, "PERSONAL INFORMATION\nSYSTEM", 16, kFromFoot + 187, 363, kFromFoot + 172, height);
+        // Its two lines reach down to the levels' tops.
+        Write(ctx, "PERSONAL INFORMATION\nSYSTEM", 16, kFromFoot + 187, 363, kFromFoot + 161, height);
         ctx.SetFont("helncb12");
     }
     for (const OptionCaption& c : kSmallCaptions)

@@ -173,9 +173,17 @@ void CInterClubCup::SetDates()
 {
     static constexpr int kFirstLegs[kInterClubRounds][2] = {{19, 6}, {3, 7}, {17, 7}, {31, 7}, {14, 8}};
     static constexpr int kSecondLegs[kInterClubRounds][2] = {{26, 6}, {10, 7}, {24, 7}, {7, 8}, {24, 8}};
+    // The last two rounds' days are league days of the clubs that enter from
+    // the second season on (France from 31 July, England from 7 August): a
+    // later season plays them on midweek days no league of theirs uses.
+    static constexpr int kLaterFirstLegs[kInterClubRounds][2] = {{19, 6}, {3, 7}, {17, 7}, {28, 7}, {12, 8}};
+    static constexpr int kLaterSecondLegs[kInterClubRounds][2] = {{26, 6}, {10, 7}, {24, 7}, {4, 8}, {26, 8}};
+    const bool later = CurrentSeasonIndex() > 0;
     for (int r = 0; r < kInterClubRounds; ++r) {
-        firstLegDates[r] = SeasonDate(kFirstLegs[r][0], kFirstLegs[r][1], 1999);
-        secondLegDates[r] = SeasonDate(kSecondLegs[r][0], kSecondLegs[r][1], 1999);
+        const int (&first)[2] = later ? kLaterFirstLegs[r] : kFirstLegs[r];
+        const int (&second)[2] = later ? kLaterSecondLegs[r] : kSecondLegs[r];
+        firstLegDates[r] = SeasonDate(first[0], first[1], 1999);
+        secondLegDates[r] = SeasonDate(second[0], second[1], 1999);
     }
 }
 

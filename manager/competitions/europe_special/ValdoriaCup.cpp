@@ -240,11 +240,17 @@ void CValdoriaCup::SetDates()
         {15, 9, 1999}, {22, 9, 1999}, {29, 9, 1999}, {20, 10, 1999}, {27, 10, 1999}, {3, 11, 1999}};
     static constexpr int kSecondGroups[kValdoriaGroupMatchdays][3] = {
         {24, 11, 1999}, {8, 12, 1999}, {1, 3, 2000}, {8, 3, 2000}, {15, 3, 2000}, {22, 3, 2000}};
+    // From the second season on an English club enters the second qualifying
+    // round, and every English top-flight club plays on the Wednesday of its
+    // first leg: a later season plays that leg on the Thursday after.
+    static constexpr int kLaterSecondRoundFirstLeg[3] = {12, 8, 1999};
     const auto at = [](const int (&d)[3]) { return d[0] == 0 ? CGameDate() : SeasonDate(d[0], d[1], d[2]); };
     for (int s = 0; s < kValdoriaStages; ++s) {
         firstLegDates[s] = at(kFirstLegs[s]);
         secondLegDates[s] = at(kSecondLegs[s]);
     }
+    if (CurrentSeasonIndex() > 0)
+        firstLegDates[1] = at(kLaterSecondRoundFirstLeg);
     for (int d = 0; d < kValdoriaGroupMatchdays; ++d) {
         firstGroupDates[d] = at(kFirstGroups[d]);
         secondGroupDates[d] = at(kSecondGroups[d]);

@@ -3,6 +3,7 @@
 
 #include "manager/app/ShellFixture.h"
 #include "pxlkit/core/PxlFile.h"
+#include "pxlkit/graphics2d/FontRegistry.h"
 #include "support/SampleWorld.h"
 #include "support/TempDir.h"
 
@@ -16,6 +17,9 @@ protected:
         dir = new TempWorkDir;
         ASSERT_TRUE(sample::CopyWorldWithFonts());
         CPxlFile::InitFiles();
+        // A font asked for where there were no fonts stays registered empty:
+        // this suite looks each one up again in its own folder.
+        PxlFreeFontCursor();
     }
     static void TearDownTestSuite()
     {

@@ -1239,19 +1239,20 @@ TEST_F(HeadlessRun, TheCardsTrainerMenuOpensTheTrainingAndPhysiotherapistPages)
 
 } // namespace
 
-// A new game at the first Second Division club: the League Trophy's and the
+// A new game at the second Second Division club: the League Trophy's and the
 // English Cup's first rounds are drawn on the first day, each on the draw
-// screen, which C ends; the career goes on to the club's first League Trophy
-// match.
+// screen, which C ends; with the team assistant on (an injured starter
+// would stop the career at the line-up check), the career goes on to the
+// club's first League Trophy match.
 TEST_F(HeadlessRun, ASecondDivisionClubSeesItsFirstRoundDrawsAndPlaysTheLeagueTrophy)
 {
     ForgetOptions();
     std::string script = "wait 400\nclick 500 488\nwait 500\ntext Alex\n"
-                         "# the third English league, its first club, CONTINUE\n"
-                         "click 60 449\nwait 300\nclick 167 429\nwait 300\nclick 768 579\n"
+                         "# the third English league, its second club, CONTINUE\n"
+                         "click 60 449\nwait 300\nclick 192 429\nwait 300\nclick 768 579\n"
                          "# C ends each draw screen, then TEAMS IN CHAMPIONSHIPS and START OF SEASON\n"
                          "wait 2000\nkey c\nwait 1000\nkey c\nwait 1000\nkey c\nwait 1000\nkey c\nwait 1000\n" +
-                         std::string(kPlanFriendlies) + "wait 1000\n";
+                         std::string(kPlanFriendlies) + "wait 1000\n" + kAssistTeam;
     for (int turn = 0; turn < 7; ++turn)
         script += "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
     script += "wait 500\nclick 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
@@ -1281,7 +1282,10 @@ TEST_F(HeadlessRun, ASecondDivisionClubSeesItsFirstRoundDrawsAndPlaysTheLeagueTr
             EXPECT_EQ(words, (std::vector<std::string>{club, "911"})) << "a key went astray on " << d.date;
         }
     }
-    EXPECT_TRUE(trophy);
+    std::string seen;
+    for (const Dated& d : career)
+        seen += d.word + " " + d.date + " " + d.rest + "\n";
+    EXPECT_TRUE(trophy) << seen;
     EXPECT_EQ(Starting(r.log, "game box ").back(), "Do you want to quit the game? = 2");
 }
 
@@ -1606,17 +1610,17 @@ TEST_F(HeadlessRun, TheInterClubCupOpensFromTheResultsListAndItsLeftArrowStepsBa
     EXPECT_EQ(shown[stepped].rfind("present ", 0), 0u) << shown[stepped];
 }
 
-// A third-division English club plays to the first turn after the League
-// Trophy's first round; RESULTS opens on England, the cups' list names the
-// English cup and the League Trophy, and the Trophy's entry shows its first
-// round. Its left arrow is disabled there: a click on it presents nothing.
+// The second third-division English club, its line-up left to the team
+// assistant, plays to the first turn after the League Trophy's first round;
+// RESULTS opens on England, the cups' list names the English cup and the
+// League Trophy, and the Trophy's entry shows its first round. Its left arrow is disabled there: a click on it presents nothing.
 TEST_F(HeadlessRun, ResultsShowsTheLeagueTrophysFirstRoundFromTheCupsList)
 {
     ForgetOptions();
     std::string script = "wait 400\nclick 500 488\nwait 500\ntext Alex\n"
-                         "click 60 449\nwait 300\nclick 167 429\nwait 300\nclick 768 579\n"
+                         "click 60 449\nwait 300\nclick 192 429\nwait 300\nclick 768 579\n"
                          "wait 2000\nkey c\nwait 1000\nkey c\nwait 1000\nkey c\nwait 1000\nkey c\nwait 1000\n" +
-                         std::string(kPlanFriendlies) + "wait 1000\n";
+                         std::string(kPlanFriendlies) + "wait 1000\n" + kAssistTeam;
     for (int turn = 0; turn < 7; ++turn)
         script += "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
     // FOLLOW-UP, RESULTS, the list button, the list's second entry (the first

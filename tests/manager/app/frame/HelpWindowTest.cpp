@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +27,19 @@ protected:
     void TearDown() override {
         PxlSetAltPath("");
         HyperFixture::TearDown();
+    }
+    // Clicks the link's first letter, as a player would.
+    static void ClickLink(CPxlHyperControl& view, int index) {
+        CHtmlBlock& b = view.Block();
+        long at = -1;
+        for (long p = 0; p < b.NChars() && at < 0; ++p)
+            if (b.GetLinkFromPos(p) == b.GetLink(index)) at = p;
+        ASSERT_GE(at, 0);
+        const int line = b.LineFromPos(at);
+        view.SetTop(b.LineTop(line), true);
+        const long y = b.LineTop(line) - view.Top();
+        const CPunto point(3 + b.XFromPos(at) + 2, 3 + static_cast<int>(y) + b.LineHeight(line) - 4);
+        view.Pxl_OnLButtonDown(point, kMkLButton);
     }
     // Every file under the working folder with its size and content.
     static std::map<std::string, std::string> Files() {
@@ -127,6 +144,62 @@ TEST_F(HelpWindowTest, SamplePagesShowTheirPartsAndFollowLinks) {
     ASSERT_NE(staff, nullptr);
     EXPECT_EQ(staff->target, "#STAFF");
     EXPECT_EQ(view.Top(), view.Block().LineTop(view.Block().LineFromPos(staff->anchorPos)));
+}
+
+// From the general help a player reaches every page by its links, and a page
+// found beside the one that links it is not reported missing at the exit.
+TEST_F(HelpWindowTest, EveryPageIsReachedByLinksFromTheGeneralHelpAndNoneIsNotedMissing) {
+    const auto upper = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return s;
+    };
+    plat::ClearMissingFiles();
+    CHelpWindow help;
+    ASSERT_EQ(help.Create(main, "HELP", "ayuda\\GENERAL.HTM"), 1);
+    CPxlExplorer& explorer = help.Explorer();
+    CPxlHyperControl& view = explorer.View();
+    std::set<std::string> reached{upper("ayuda\\GENERAL.HTM")};
+    std::vector<std::string> pages{explorer.GetLocationURL()};
+    for (size_t next = 0; next < pages.size(); ++next) {
+        ASSERT_TRUE(explorer.SetHtml(pages[next].c_str(), 0, nullptr, nullptr, nullptr, 0)) << pages[next];
+        const int links = view.Block().NLinks();
+        for (int i = 0; i < links; ++i) {
+            ASSERT_TRUE(explorer.SetHtml(pages[next].c_str(), 0, nullptr, nullptr, nullptr, 0));
+            const CHtmlLink* link = view.Block().GetLink(i);
+            if (link->isAnchor || link->target.rfind('#', 0) == 0) continue;
+            ClickLink(view, i);
+            const std::string opened = explorer.GetLocationURL();
+            EXPECT_NE(upper(opened), upper(pages[next])) << link->target << " from " << pages[next];
+            if (reached.insert(upper(opened)).second) pages.push_back(opened);
+        }
+    }
+    std::set<std::string> all;
+    for (const world::HelpPage& p : world::kHelpPages) all.insert(upper(p.file));
+    EXPECT_EQ(reached, all);
+    EXPECT_EQ(plat::MissingFiles(), std::vector<std::string>{});
+}
+
+// The pages name the frame's wide buttons as their faces read, not by their
+// tooltips.
+TEST_F(HelpWindowTest, PagesNameTheWideButtonsAsTheirFacesRead) {
+    struct Button {
+        const char* picture;
+        const char* tooltip;
+    };
+    constexpr Button kButtons[] = {{"graficos\\navegacion\\volver", "RETURN"},
+                                   {"graficos\\navegacion\\seguir", "CONTINUE"}};
+    for (const Button& b : kButtons) {
+        const auto face = std::find_if(std::begin(world::frame::kWideButtons), std::end(world::frame::kWideButtons),
+                                       [&](const world::frame::Named& n) { return std::string(n.name) == b.picture; });
+        ASSERT_NE(face, std::end(world::frame::kWideButtons)) << b.picture;
+        bool named = false;
+        for (const world::HelpPage& p : world::kHelpPages) {
+            const std::string text = p.text;
+            EXPECT_EQ(text.find(b.tooltip), std::string::npos) << p.file << " names " << b.tooltip;
+            named = named || text.find(face->label) != std::string::npos;
+        }
+        EXPECT_TRUE(named) << face->label;
+    }
 }
 
 TEST_F(HelpWindowTest, NoExplorerOperationWritesOrDeletesAFile) {

@@ -18,6 +18,8 @@
 #include "platform/headless/Headless.h"
 #include "pxlkit/gui/Animation2D.h"
 #include "pxlkit/gui/ScreenDepth.h"
+#include "platform/RunLog.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -421,6 +423,31 @@ TEST_F(ScreenFrame, TheRoundButtonsAskFirstAndEndTheScreenOnlyOnYes)
     plat::DestroyHostWindow(main->MFCWnd());
     main->hostWindow = nullptr;
     EXPECT_EQ(gHumanManagers.Count(), 2u);
+}
+
+// The options dialog a career's screen opens writes each of its captions
+// inside its box: the run log names no text cut while the dialog paints.
+TEST_F(ScreenFrame, TheOptionsDialogWritesNoCaptionPastItsBox)
+{
+    gInManagerTurn = true;
+    FramedScreen screen(924);
+    ASSERT_TRUE(screen.Setup(main, nullptr, 0));
+    const std::string logPath = "options-cuts.log";
+    bool full = false;
+    RunScript(screen, {[&](CPxlWindow&) { Click(screen.configurationButton); },
+                       [&](CPxlWindow& modal) {
+                           auto* options = dynamic_cast<COptionsDialog*>(&modal);
+                           ASSERT_NE(options, nullptr);
+                           full = !options->mini;
+                           ASSERT_TRUE(plat::OpenRunLog(logPath.c_str()));
+                           options->Invalidate(true);
+                           plat::CloseRunLog();
+                           Click(options->okButton);
+                       },
+                       [&](CPxlWindow&) { Click(screen.returnButton); }});
+    EXPECT_TRUE(full);
+    const std::string log = TempWorkDir::Read(logPath);
+    EXPECT_EQ(log.find("cut "), std::string::npos) << log;
 }
 
 // A manager who resigns leaves the list, his club is handed back and the

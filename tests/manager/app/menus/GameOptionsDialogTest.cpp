@@ -137,6 +137,56 @@ TEST_F(GameOptionsDialogTest, ContinueWritesTheRecordOnlyAfterAChange)
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()), expected);
 }
 
+// A click on a caption is a click on its control: a switch turns, a game
+// mode is chosen; a locked control's caption changes nothing.
+TEST_F(GameOptionsDialogTest, AClickOnACaptionClicksItsControl)
+{
+    optWeeklySave = 0;
+    optAssistTeam = 1;
+    ASSERT_TRUE(dialog.Create(main));
+    Click(dialog.labels[117 - CGameOptionsDialog::kFirstControl]);
+    EXPECT_EQ(optWeeklySave, 1);
+    EXPECT_TRUE(dialog.Control(117).Checked());
+    Click(dialog.labels[101 - CGameOptionsDialog::kFirstControl]);
+    EXPECT_TRUE(dialog.Control(101).Checked());
+    EXPECT_TRUE(optAssistMarket && optAssistContracts && !optAssistTeam);
+    ASSERT_FALSE(dialog.Control(110).Enabled());
+    Click(dialog.labels[110 - CGameOptionsDialog::kFirstControl]);
+    EXPECT_EQ(optInitialStaff, 1);
+    EXPECT_TRUE(dialog.Control(110).Checked());
+}
+
+// A click that changes the game mode redraws the difficulty gauge: the
+// dialog then still shows whole, as a full repaint of it would, rather than
+// the screen under it with only the changed rows drawn.
+TEST_F(GameOptionsDialogTest, AModeClickLeavesTheDialogDrawnWhole)
+{
+    optAssistTeam = 1;
+    ASSERT_TRUE(dialog.Create(main));
+    std::vector<uint32_t> shown, whole;
+    Run([&] {
+        CPxlDialog* owner = dialog.SurfOwner();
+        ASSERT_NE(owner, nullptr);
+        CRectangulo at = dialog.CliRect();
+        dialog.CliToAbs(at);
+        const auto grab = [&](std::vector<uint32_t>& pixels) {
+            owner->DoUpdate();
+            for (int y = at.top; y < at.bottom; y += 3)
+                for (int x = at.left; x < at.right; x += 3)
+                    pixels.push_back(owner->buffer->GetPixel(x, y) & 0xFFFFFF);
+        };
+        Click(dialog.Control(101));
+        grab(shown);
+        dialog.Invalidate(true);
+        grab(whole);
+    });
+    ASSERT_EQ(shown.size(), whole.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < shown.size(); ++i)
+        differ += shown[i] != whole[i];
+    EXPECT_EQ(differ, 0u) << "of " << shown.size() << " pixels";
+}
+
 TEST_F(GameOptionsDialogTest, InformationLevelsAndTheInverseAgeingSwitch)
 {
     optAssistContracts = 0;

@@ -294,18 +294,24 @@ TEST_F(MessagesWindowTest, PlayerAnswersFollowTheirOfferingRulesAndActions)
 
 TEST_F(MessagesWindowTest, LineUpAnswerPutsTheBestSubstituteInAnUnavailableStartersPlace)
 {
-    CPlayer* starter = team->FindPlayerBySlot(5);
-    ASSERT_NE(starter, nullptr);
+    // The first outfield starter whose position someone on the bench can play.
+    CPlayer* starter = nullptr;
+    CPlayer* sub = nullptr;
+    for (uint8_t slot = 2; slot <= 11 && !sub; ++slot) {
+        starter = team->FindPlayerBySlot(slot);
+        sub = starter ? team->BestSubstitute(starter->currentPosition) : nullptr;
+    }
+    ASSERT_NE(sub, nullptr);
     const uint8_t starterSlots[2] = {starter->lineupSlot, starter->secondSlot};
     starter->injury.weeksLeft = 3;
-    CPlayer* sub = team->BestSubstitute(starter->currentPosition);
-    ASSERT_NE(sub, nullptr);
+    ASSERT_EQ(team->BestSubstitute(starter->currentPosition), sub);
+    const uint8_t starterSlot = starter->lineupSlot;
     const uint8_t subSlots[2] = {sub->lineupSlot, sub->secondSlot};
     team->PostMessage(CManagerMessage(1026));
     Open(kAssistantCategory);
     ASSERT_EQ(Answers(), (std::vector<uint32_t>{1425, 10004}));
     Click(AnswerOf(1425));
-    EXPECT_EQ(team->FindPlayerBySlot(5), sub);
+    EXPECT_EQ(team->FindPlayerBySlot(starterSlot), sub);
     EXPECT_EQ(starter->lineupSlot, subSlots[0]);
     EXPECT_EQ(starter->secondSlot, subSlots[1]);
     EXPECT_EQ(sub->secondSlot, starterSlots[1]);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "manager/app/WindowPaint.h"
 #include "manager/app/frame/ScreenFrameFixture.h"
 #include "manager/app/menus/MainMenuScreen.h"
 #include "manager/app/menus/SaveSlotDialog.h"
@@ -81,6 +82,41 @@ TEST_F(SaveSlots, TheListReadsEachSlotsHeaderAndNamesFreeAndDamagedOnes)
     EXPECT_EQ(SaveSlotTexts(slots[0]).number, "W");
     EXPECT_EQ(slots[0].state, CSaveSlotEntry::EState::kDamaged);
     EXPECT_EQ(ListSaveSlots(false).size(), 10u);
+}
+
+// The columns of the first ink of a row's text, by column: the first inked
+// x at or past `from` and before `to`, or -1.
+int FirstInk(CPxlDrawContext& ctx, int from, int to)
+{
+    for (int x = from; x < to; ++x)
+        for (int y = 0; y < ctx.Height(); ++y)
+            if (PixelAt(ctx, x, y) != 0xFFFFFF)
+                return x;
+    return -1;
+}
+
+// A row's texts start at their columns' left edges: EMPTY under MANAGER,
+// the club's name at the CLUB column's left line.
+TEST_F(SaveSlots, ARowWritesEachTextFromItsColumnsLeftEdge)
+{
+    struct Case {
+        CSaveSlotTexts texts;
+        int from, to;  // the column the second text must start in
+    };
+    const Case cases[] = {
+        {{"1", "EMPTY", "", "", ""}, 31, 37},
+        {{"2", "Ada Lindqvist", "Arden", "01-08-1999", "01-08-1999 10:00"}, 145, 151},
+    };
+    for (const Case& c : cases) {
+        CSaveSlotRow row;
+        ASSERT_TRUE(row.Create(main, CRectangulo(0, 0, 483, 17), "", 0x800, 7000, CColor(0, 0, 0), CColor(0, 0, 0)));
+        row.texts = c.texts;
+        CPxlDrawContext ctx;
+        PaintAlone(row, ctx);
+        const int start = c.texts.club.empty() ? 28 : 142;
+        EXPECT_GE(FirstInk(ctx, start, c.to), c.from) << c.texts.manager;
+        EXPECT_NE(FirstInk(ctx, start, c.to), -1) << c.texts.manager << ": nothing at the column's left";
+    }
 }
 
 // LOAD with nothing saved: the box says so and the main menu stays.

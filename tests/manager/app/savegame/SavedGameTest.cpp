@@ -152,7 +152,10 @@ TEST_F(SavedGame, AGameSavedInATurnOpensAtTheStartOfThatDayAndTheSameTurnComesAg
             if (run.screens.turns == 3) {
                 saved = SaveCareerToBytes(run.career);
                 turnDay = gCurrentDate;
+                // The day's own line, before the messages filed that day.
                 dayLine = straight.days.size() - 1;
+                while (dayLine > 0 && straight.days[dayLine][0] == ' ')
+                    --dayLine;
             }
         };
         ASSERT_TRUE(run.Start(41, 301));

@@ -17,7 +17,7 @@
 namespace {
 
 // A club of the first-season list, managed by the player.
-constexpr uint16_t kHumanClub = 12;
+constexpr uint16_t kHumanClub = 2;
 
 class TrophySeason : public SeasonRun {
 protected:

@@ -617,8 +617,9 @@ TEST(ManagerXvfb, TheResultsScreenShowsTheEnglishSupercupsFinal)
 
 // A new game at the first English club; in the first turn FINANCES,
 // MERCHANDISING and FINANCES, CATERING, TRAINER, TRAINING (its sessions'
-// places at rest), then the competitions tab's RESULTS
-// and SCORERS, each kept as build/e2e/<name>.png and left by RETURN. Every
+// places at rest), FINANCES, INSURANCE, then the competitions tab's RESULTS
+// (with its other competitions' list open as results-list.png and its
+// first cup chosen as results-cup.png) and SCORERS, each kept as build/e2e/<name>.png and left by RETURN. Every
 // text inside its box, every picture there.
 TEST(ManagerXvfb, TheBusinessAndCompetitionScreensShowWhole)
 {
@@ -636,6 +637,7 @@ TEST(ManagerXvfb, TheBusinessAndCompetitionScreensShowWhole)
     const Visit visits[] = {{"769 178", "715 302", "screen 957", "merchandising.png"},
                             {"769 178", "715 318", "screen 965", "catering.png"},
                             {"727 124", "760 301", "screen 932", "training.png"},
+                            {"769 178", "715 238", "screen 934", "insurance.png"},
                             {"703 101", "720 238", "screen 920", "results.png"},
                             {"703 101", "720 302", "screen 938", "scorers.png"}};
     int menus = 1;
@@ -655,6 +657,20 @@ TEST(ManagerXvfb, TheBusinessAndCompetitionScreensShowWhole)
         const std::string pixels = Rgb(shot);
         ASSERT_EQ(pixels.size(), 800u * 600u * 3u) << v.picture;
         EXPECT_GT(PixelsUnlikeTheFirst(pixels), 800u * 600u / 10u) << v.picture << " is nearly one colour";
+        if (std::string(v.screen) == "screen 920") {
+            // The other competitions' list beside the trophy, then its first cup.
+            Click(window, 524, 419);
+            std::this_thread::sleep_for(400ms);
+            Xdotool(id, "mousemove --window " + window + " 380 366");
+            std::this_thread::sleep_for(300ms);
+            EXPECT_TRUE(Shoot(window, PictureFolder() / "results-list.png"));
+            Click(window, 380, 366);
+            std::this_thread::sleep_for(2s);
+            EXPECT_TRUE(Shoot(window, PictureFolder() / "results-cup.png"));
+            // A cup not yet started says so in a box.
+            Key(window, "Return");
+            std::this_thread::sleep_for(1s);
+        }
         Xdotool(id, "mousemove --window " + window + " 717 579 click 1");
         ++menus;
         ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") == menus; }, 60s)) << v.picture;
@@ -677,7 +693,9 @@ void ReturnToMenu(const std::string& window, int menus)
 }
 
 // TRAINER, LINE-UP kept as build/e2e/line-up.png (its PARAM. and RATING
-// share the tactics screen's faces) and left by RETURN; then TRAINER,
+// share the tactics screen's faces), with the sound options over it as
+// line-up-options.png, and left by RETURN; GAME OPTIONS over the manager
+// menu as game-options.png, left by CONTINUE; then TRAINER,
 // TACTICS: the screen at rest kept as build/e2e/tactics.png; the
 // passing toggle pressed (lit while checked) as tactics-pressed.png, and
 // pressed again; PREDEF. TACTICS. opens the preset dialog, kept as
@@ -703,7 +721,22 @@ TEST(ManagerXvfb, TheTacticsScreenShowsItsButtonsAndItsPresetDialog)
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 923"); }, 60s)) << TempWorkDir::Read("stderr.txt");
     std::this_thread::sleep_for(2s);
     shoot("line-up.png", 300, 40);
+    // CONFIGURATION: the sound options over the line-up, closed by OK.
+    Click(window, 719, 493);
+    std::this_thread::sleep_for(2s);
+    shoot("line-up-options.png", 300, 40);
+    Click(window, 537, 564);
+    std::this_thread::sleep_for(1s);
     ASSERT_NO_FATAL_FAILURE(ReturnToMenu(window, 2));
+    // GAME OPTIONS over the manager menu, left by CONTINUE.
+    const int closed = LogCount("options closed");
+    Click(window, 742, 466);
+    ASSERT_TRUE(WaitFor([] { return LogHas("options open"); }, 60s)) << LogTail();
+    std::this_thread::sleep_for(1s);
+    shoot("game-options.png", 300, 590);
+    Click(window, 640, 455);
+    ASSERT_TRUE(WaitFor([&] { return LogCount("options closed") > closed; }, 60s)) << LogTail();
+    std::this_thread::sleep_for(1s);
 
     Click(window, 727, 124);
     std::this_thread::sleep_for(500ms);

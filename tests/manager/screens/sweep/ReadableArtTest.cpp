@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "manager/app/frame/ScreenFrameFixture.h"
+#include "manager/screens/competitions/leagues/LeagueMenus.h"
 #include "pxlkit/graphics2d/FontInfo.h"
 #include "pxlkit/graphics2d/FontRegistry.h"
 #include "pxlkit/graphics2d/Surface.h"
@@ -155,6 +158,223 @@ TEST_F(ReadableArt, EveryButtonFaceCarriesItsCaption)
         ASSERT_TRUE(picture.Create(f.picture, 0, kNoColorKey, PxlGetDepth())) << f.picture;
         EXPECT_GE(Weakest(picture, f.text, 3, 3, picture.Width() - 3, picture.Height() - 3, 0), f.least)
             << f.button << ": " << f.picture;
+    }
+}
+
+// The frame blends its corner flag from the screen's (550, 0) through the
+// flag mask. What shows is a whole flag, drawn solid, clear of the title's
+// line, of the four tabs and of the tab captions; each country's colours
+// stand where its flag has them.
+TEST_F(ReadableArt, TheCornerFlagShowsTheCountrysFlagClearOfTheTitleAndTabs)
+{
+    constexpr int kFrameLeft = 550;
+    CPxlSurface mask;
+    ASSERT_TRUE(mask.CreateAlpha("graficos\\navegacion\\banderas\\banderas_alpha.bmp", 0, kNoColorKey));
+    const CRectangulo covered[] = {{534, 0, 800, 28},   {715, 110, 743, 138}, {755, 164, 783, 192},
+                                   {737, 136, 765, 164}, {689, 87, 717, 115}, {606, 63, 766, 95}};
+    CRectangulo solid(mask.Width(), mask.Height(), 0, 0);
+    for (int y = 0; y < mask.Height(); ++y)
+        for (int x = 0; x < mask.Width(); ++x) {
+            const uint32_t a = mask.GetPixel(x, y) & 0xFF;
+            if (a == 0)
+                continue;
+            for (const CRectangulo& r : covered)
+                ASSERT_FALSE(kFrameLeft + x >= r.left && kFrameLeft + x < r.right && y >= r.top && y < r.bottom)
+                    << "the flag shows under " << r.left << "," << r.top << " at " << kFrameLeft + x << "," << y;
+            if (a < 250)
+                continue;
+            solid.left = std::min(solid.left, static_cast<int32_t>(x));
+            solid.top = std::min(solid.top, static_cast<int32_t>(y));
+            solid.right = std::max(solid.right, static_cast<int32_t>(x + 1));
+            solid.bottom = std::max(solid.bottom, static_cast<int32_t>(y + 1));
+        }
+    ASSERT_GE(solid.right - solid.left, 40) << "no solid flag wide enough to read";
+    ASSERT_GE(solid.bottom - solid.top, 24) << "no solid flag tall enough to read";
+
+    struct Spot {
+        double x, y;  // in the solid box, 0 to 1
+        uint32_t colour;
+    };
+    struct Flag {
+        const char* picture;
+        std::vector<Spot> spots;
+    };
+    const Flag flags[] = {
+        {"espana.jpg", {{0.5, 0.1, 0xC60B1E}, {0.5, 0.5, 0xFFC400}, {0.5, 0.9, 0xC60B1E}}},
+        {"italia.jpg", {{0.15, 0.5, 0x009246}, {0.5, 0.5, 0xF4F5F0}, {0.85, 0.5, 0xCE2B37}}},
+        {"francia.jpg", {{0.15, 0.5, 0x0055A4}, {0.5, 0.5, 0xF4F5F0}, {0.85, 0.5, 0xEF4135}}},
+        {"alemania.jpg", {{0.5, 0.15, 0x202020}, {0.5, 0.5, 0xDD0000}, {0.5, 0.85, 0xFFCE00}}},
+        {"inglaterra.jpg", {{0.5, 0.5, 0xCE1124}, {0.2, 0.2, 0xF4F5F0}, {0.8, 0.8, 0xF4F5F0}, {0.5, 0.15, 0xCE1124}}},
+        {"europa.jpg", {{0.5, 0.5, 0x003399}, {0.1, 0.15, 0x003399}}},
+    };
+    for (const Flag& f : flags) {
+        CPxlSurface picture;
+        const std::string name = std::string("graficos\\navegacion\\banderas\\") + f.picture;
+        ASSERT_TRUE(picture.Create(name.c_str(), 0, kNoColorKey, PxlGetDepth())) << name;
+        for (const Spot& s : f.spots) {
+            const int x = static_cast<int>(solid.left + s.x * (solid.right - solid.left));
+            const int y = static_cast<int>(solid.top + s.y * (solid.bottom - solid.top));
+            const uint32_t got = picture.GetPixel(x, y) & 0xFFFFFF;
+            for (int shift : {16, 8, 0})
+                EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF), static_cast<int>((s.colour >> shift) & 0xFF), 48)
+                    << f.picture << " at " << s.x << "," << s.y;
+        }
+    }
+}
+
+// The ground that touches a point of a picture and stays within 24 of the
+// point's colour in each channel.
+class Plate {
+public:
+    Plate(CPxlSurface& picture, CPunto seed) : w(picture.Width()), h(picture.Height()), in(static_cast<size_t>(w) * h, 0)
+    {
+        const uint32_t colour = picture.GetPixel(seed.x, seed.y) & 0xFFFFFF;
+        const auto near = [&](int x, int y) {
+            const uint32_t c = picture.GetPixel(x, y) & 0xFFFFFF;
+            for (int shift : {16, 8, 0})
+                if (std::abs(static_cast<int>((c >> shift) & 0xFF) - static_cast<int>((colour >> shift) & 0xFF)) > 24)
+                    return false;
+            return true;
+        };
+        std::vector<CPunto> todo = {seed};
+        in[Index(seed)] = 1;
+        while (!todo.empty()) {
+            const CPunto p = todo.back();
+            todo.pop_back();
+            for (const CPunto d : {CPunto(1, 0), CPunto(-1, 0), CPunto(0, 1), CPunto(0, -1)}) {
+                const CPunto n(p.x + d.x, p.y + d.y);
+                if (n.x < 0 || n.y < 0 || n.x >= w || n.y >= h || in[Index(n)] || !near(n.x, n.y))
+                    continue;
+                in[Index(n)] = 1;
+                todo.push_back(n);
+            }
+        }
+    }
+    bool Has(CPunto p) const { return p.x >= 0 && p.y >= 0 && p.x < w && p.y < h && in[Index(p)]; }
+
+private:
+    size_t Index(CPunto p) const { return static_cast<size_t>(p.y) * w + p.x; }
+    int w, h;
+    std::vector<uint8_t> in;
+};
+
+// The sound options dialog writes each setting's caption apart from its
+// switch and its slider; its background joins them: from the caption's
+// middle, ground of the caption's own colour runs on to the switch and to
+// the slider's groove, and never to another setting's caption.
+TEST_F(ReadableArt, TheSoundOptionsJoinEachCaptionToItsControlsAndNoOther)
+{
+    struct Setting {
+        const char* caption;
+        CPunto middle;
+        std::vector<CPunto> controls;  // beside the switch, over the groove
+    };
+    const Setting settings[] = {
+        {"MASTER VOLUME", {318, 49}, {{100, 72}, {220, 92}}},
+        {"MUSIC", {46, 105}, {{290, 140}, {160, 159}}},
+        {"SOUND FX", {330, 176}, {{20, 203}, {220, 224}}},
+        {"STAFF SPEECH", {45, 314}, {{285, 272}, {160, 290}}},
+    };
+    CPxlSurface picture;
+    ASSERT_TRUE(picture.Create("Graficos\\vent_opciones\\fondo.jpg", 0, kNoColorKey, PxlGetDepth()));
+    for (const Setting& s : settings) {
+        const Plate ground(picture, s.middle);
+        for (const CPunto& c : s.controls)
+            EXPECT_TRUE(ground.Has(c)) << s.caption << " does not reach " << c.x << "," << c.y;
+        for (const Setting& other : settings)
+            if (&other != &s)
+                EXPECT_FALSE(ground.Has(other.middle)) << s.caption << " runs on to " << other.caption;
+    }
+}
+
+// The game options dialog's background: each caption's ground runs on to
+// the left of its own tick box, never to the caption of the other column's
+// control in the same row.
+TEST_F(ReadableArt, EachGameOptionReadsWithItsOwnTickBox)
+{
+    CPxlSurface picture;
+    ASSERT_TRUE(picture.Create("Graficos\\vent_opciones\\fondo_juego.jpg", 0, kNoColorKey, PxlGetDepth()));
+    // Rows 22 apart from y 40; the columns' boxes at x 20 and 300, their
+    // captions from 26 past the box.
+    for (int row = 0; row <= 10; ++row) {
+        const int y = 40 + 22 * row + 10;
+        for (const int box : {20, 300}) {
+            const int other = box == 20 ? 300 : 20;
+            const Plate ground(picture, CPunto(box + 36, y));
+            EXPECT_TRUE(ground.Has(CPunto(box - 3, y))) << "row " << row << " at " << box;
+            EXPECT_FALSE(ground.Has(CPunto(other + 36, y))) << "row " << row << " at " << box;
+        }
+    }
+}
+
+// The results screen lays the chosen competition's trophy over the middle
+// of its selector picture (36 to 100 across): the picture leaves that place
+// empty, so that no second trophy shows under it.
+TEST_F(ReadableArt, TheResultsSelectorLeavesTheTrophysPlaceEmpty)
+{
+    CPxlSurface picture;
+    ASSERT_TRUE(picture.Create("Graficos\\comps\\selec_trofeos_ing.bmp", 0, kNoColorKey, PxlGetDepth()));
+    int gold = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 36; x < 100; ++x) {
+            const uint32_t c = picture.GetPixel(x, y);
+            const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+            gold += r > 140 && g > 100 && r - b > 80;
+        }
+    EXPECT_EQ(gold, 0);
+}
+
+// A league's results lines write the clubs' names and goals in the panel's
+// colours, the highlighted club's yellow among them, on each line picture.
+TEST_F(ReadableArt, EveryResultsLineColourReadsOnTheLinePictures)
+{
+    const CColor* c = CLeagueMenuScreen::kLineColours.colours;
+    for (const char* part : {"up", "center", "down"}) {
+        CPxlSurface line;
+        const std::string name = std::string("Graficos\\comps\\resultados primera division\\linea5_") + part + "_off.bmp";
+        ASSERT_TRUE(line.Create(name.c_str(), 0, kNoColorKey, PxlGetDepth())) << name;
+        for (int entry : {3, 4, 5, 6, 8, 9})
+            EXPECT_GE(Weakest(line, c[entry].Value() & 0xFFFFFF, 29, 3, 372, 30, 0), 3.0) << part << " " << entry;
+    }
+}
+
+// The draw's reel writes the names still to draw in black and the drawn
+// ones in light blue over a shadow, on the reel's own background; the cup's
+// picture leaves the plain ground under the round's title and subtitle
+// (from 107 across and 126 down in the picture).
+TEST_F(ReadableArt, TheDrawsNamesAndRoundTitleReadOnTheirPictures)
+{
+    CPxlSurface reel;
+    ASSERT_TRUE(reel.Create("Graficos\\comps\\sorteo\\degradado.bmp", 0, kNoColorKey, PxlGetDepth()));
+    // The two columns' names, off the line between them and the window's
+    // frame (rows 58 and 78).
+    for (const CRectangulo& names : {CRectangulo(4, 20, 158, 57), CRectangulo(168, 20, 322, 57),
+                                     CRectangulo(4, 60, 158, 77), CRectangulo(168, 60, 322, 77),
+                                     CRectangulo(4, 80, 158, 120), CRectangulo(168, 80, 322, 120)}) {
+        EXPECT_GE(Weakest(reel, 0x000000, names.left, names.top, names.right, names.bottom, 0), 3.0)
+            << "still to draw, at " << names.left << "," << names.top;
+        EXPECT_GE(Weakest(reel, 0xC8DCF0, names.left, names.top, names.right, names.bottom, 0), 2.5)
+            << "drawn, at " << names.left << "," << names.top;
+    }
+
+    for (const char* cup : {"copa_fa.jpg", "copa_virtual.jpg"}) {
+        CPxlSurface picture;
+        const std::string name = std::string("Graficos\\comps\\sorteo\\") + cup;
+        ASSERT_TRUE(picture.Create(name.c_str(), 0, kNoColorKey, PxlGetDepth())) << name;
+        // Each row of the ground is one colour, as at its far right.
+        int off = 0;
+        for (int y = 126; y < 162; ++y) {
+            const uint32_t ground = picture.GetPixel(picture.Width() - 2, y) & 0xFFFFFF;
+            for (int x = 107; x < picture.Width() - 2; ++x) {
+                const uint32_t c = picture.GetPixel(x, y) & 0xFFFFFF;
+                for (int shift : {16, 8, 0})
+                    if (std::abs(static_cast<int>((c >> shift) & 0xFF) - static_cast<int>((ground >> shift) & 0xFF)) > 24) {
+                        ++off;
+                        break;
+                    }
+            }
+        }
+        EXPECT_EQ(off, 0) << cup << ": the trophy lies under the round's title";
     }
 }
 

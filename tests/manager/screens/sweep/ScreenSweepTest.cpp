@@ -33,6 +33,7 @@
 #include "manager/screens/club/FinanceScreen.h"
 #include "manager/screens/club/ground/GroundScreen.h"
 #include "manager/screens/competitions/LeagueTableFixture.h"
+#include "manager/screens/competitions/awards/PreseasonScreen.h"
 #include "manager/screens/competitions/leagues/EnglishTables.h"
 #include "manager/screens/competitions/season/CompetitionHomeScreen.h"
 #include "manager/screens/competitions/widgets/CountryFlagButton.h"
@@ -41,6 +42,7 @@
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
 #include "platform/RunLog.h"
+#include "pxlkit/graphics2d/FontRegistry.h"
 #include "tools/world/GameArt.h"
 
 namespace {
@@ -456,6 +458,25 @@ std::vector<Step> Press(CPxlWindow& (*control)(Screen&, int), std::vector<int> i
     return steps;
 }
 
+// The computer club whose manager's name the header's small font writes
+// widest.
+uint16_t WidestManagerName()
+{
+    const CPxlFontInfo* font = PxlGetFontInfo("Micro8");
+    uint16_t widest = 0;
+    long width = -1;
+    for (uint32_t i = 0; font && i < gTeamTable.count; ++i) {
+        const CTeam& team = gTeamTable.records[i];
+        if (team.id == kClub || !team.GetManagerName())
+            continue;
+        if (const long w = font->TextSize(team.GetManagerName()).cx; w > width) {
+            width = w;
+            widest = static_cast<uint16_t>(team.id);
+        }
+    }
+    return widest;
+}
+
 // The finance views: INCOME, EXPENSES, PER SEASON, then INC. + EXP.
 std::vector<Step> FinanceViews()
 {
@@ -509,15 +530,44 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
         Sweep({{3, 920, {}}}, CCompetitionHomeScreen::kScreenId,
               [&](const bool&) { RunCompetitionHome(competition, team); });
     };
+    // The first friendly the manager books on PRE-SEASON is away at the club
+    // whose manager has the widest name: its turn's header writes that name
+    // in the home side's narrow box.
+    const uint16_t widest = WidestManagerName();
+    ASSERT_NE(widest, 0);
+    const auto savedSearch = gPreseasonTeamSearch;
+    gPreseasonTeamSearch = [widest](CPxlWindow*, const CLista<uint32_t>*) { return uint32_t{widest}; };
+    homeScreens.onPlanner = [&](CPreseasonPlan& plan) {
+        const auto planner = [](CPxlWindow& modal) { return dynamic_cast<CPreseasonScreen*>(&modal); };
+        const int slot = plan.firstDate;
+        return RunScriptOver(*main,
+                             {[&](CPxlWindow& modal) {
+                                  if (CPreseasonScreen* p = planner(modal))
+                                      Click(p->play[slot]);
+                              },
+                              [&](CPxlWindow& modal) {
+                                  if (CPreseasonScreen* p = planner(modal))
+                                      Click(p->awayButtons[slot]);
+                              },
+                              [&](CPxlWindow& modal) {
+                                  if (CPreseasonScreen* p = planner(modal))
+                                      Click(p->continueButton);
+                              }},
+                             [&] { return RunPreseasonScreen(plan); });
+    };
+    uint32_t firstHome = 0;
     gCompetitionScreens = &homeScreens;
     PlayIntoTheSeason(nullptr, [&](CTeam*, uint32_t, uint32_t) {
         if (preseason)
             return;
         preseason = true;
+        firstHome = gCurrentMatch ? gCurrentMatch->homeTeam : 0;
         Sweep({{0, 962, {}}});
     });
     gCompetitionScreens = &run.screens;
+    gPreseasonTeamSearch = savedSearch;
     ASSERT_TRUE(preseason);
+    EXPECT_EQ(firstHome, widest) << "the first turn is not the friendly away at the widest manager's name";
     EXPECT_GT(homes, 0) << "no final was played";
 
     // The game options' player history puts its entry in the TRAINER menu.

@@ -72,8 +72,16 @@ struct SeasonSeen {
     std::vector<std::string> unplayed; // league records left unplayed
 };
 
+// A league's objectives in one season: the club level of each of its clubs
+// and the levels of its strongest and weakest band.
+struct BandsSeen {
+    std::vector<uint32_t> levels;
+    uint32_t top = 0, bottom = 0;
+};
+
 struct RunSeen {
     std::vector<SeasonSeen> seasons;
+    std::vector<std::map<uint32_t, BandsSeen>> bands; // by season, then league
     std::vector<ChangeSeen> changes;
     // The second season's dates.
     int secondOffset = 0;
@@ -136,6 +144,23 @@ std::vector<std::string> UnplayedLeagueRecords()
     return out;
 }
 
+std::map<uint32_t, BandsSeen> LeagueBands()
+{
+    std::map<uint32_t, BandsSeen> bands;
+    for (const auto& [id, sizes] : kLeagueSizes) {
+        CCompetition* league = gRegistry->Find(id);
+        if (!league)
+            continue;
+        BandsSeen& seen = bands[id];
+        seen.top = uint32_t(league->GetClubLevel(99));
+        seen.bottom = uint32_t(league->GetClubLevel(0));
+        for (int i = 0; i < league->GetTeamCount(); ++i)
+            if (const CTeam* team = gTeamTable.FindById(league->GetTeam(uint32_t(i))))
+                seen.levels.push_back(team->clubLevel);
+    }
+    return bands;
+}
+
 void SeeBeforeChange(ChangeSeen& seen)
 {
     auto* premier = dynamic_cast<CPremierLeague*>(gRegistry->Find(1003));
@@ -195,6 +220,10 @@ void PlayThreeSeasons(RunSeen& seen, bool repeat)
             run.RunDay();
             if (!repeat)
                 SeeAfterChange(seen.changes.back(), run);
+        }
+        if (!repeat)
+            seen.bands.push_back(LeagueBands());
+        if (season > 1) {
             if (season == 2 && !repeat) {
                 seen.secondOffset = CurrentSeasonOffset();
                 for (int i = 0; i < gRegistry->Count(); ++i) {
@@ -263,18 +292,48 @@ TEST_F(ThreeSeasons, EachSeasonIsPlayedWholeAndEndsInItsYear)
 TEST_F(ThreeSeasons, TheSecondSeasonStartsOnItsDates)
 {
     ASSERT_EQ(seen->seasons.size(), size_t(kSeasons));
-    EXPECT_EQ(seen->seasons[1].start, CGameDate(13, 6, 2000));
-    EXPECT_EQ(seen->secondOffset, 364);
-    EXPECT_EQ(seen->secondFirstDates[kInterClubCupId], CGameDate(17, 6, 2000));
-    EXPECT_EQ(seen->secondFirstDates[1003], CGameDate(5, 8, 2000));
-    EXPECT_EQ(seen->secondFirstDates[1000], CGameDate(20, 8, 2000));
-    EXPECT_EQ(seen->secondFirstDates[kEnglishCupId], CGameDate(13, 11, 2000));
-    EXPECT_EQ(seen->secondLastDates[5002], CGameDate(23, 5, 2001));
+    EXPECT_EQ(seen->seasons[1].start, CGameDate(20, 6, 2000));
+    EXPECT_EQ(seen->secondOffset, 371);
+    EXPECT_EQ(seen->secondFirstDates[kInterClubCupId], CGameDate(24, 6, 2000));
+    EXPECT_EQ(seen->secondFirstDates[1003], CGameDate(12, 8, 2000));
+    EXPECT_EQ(seen->secondFirstDates[1000], CGameDate(27, 8, 2000));
+    EXPECT_EQ(seen->secondFirstDates[kEnglishCupId], CGameDate(20, 11, 2000));
+    EXPECT_EQ(seen->secondLastDates[5002], CGameDate(30, 5, 2001));
 }
 
 // Every league's groups have their sizes, every club plays in one league
 // only, of its own country, and the Premier League's relegated clubs are in
 // the First Division.
+// The objectives spread over each league as a table would: in the first
+// season a few clubs play for the top places, most for mid-table and the
+// weakest against relegation; in every season each club has an objective
+// of the league it plays in (a promoted club one of its new league) and no
+// league gives one objective to nearly all its clubs.
+TEST_F(ThreeSeasons, EachLeagueSpreadsItsObjectivesFromTheTopToRelegation)
+{
+    ASSERT_EQ(seen->bands.size(), size_t(kSeasons));
+    for (size_t season = 0; season < seen->bands.size(); ++season)
+        for (const auto& [id, bands] : seen->bands[season]) {
+            std::map<uint32_t, size_t> clubs;
+            for (uint32_t level : bands.levels) {
+                EXPECT_GE(level, bands.top) << "league " << id << " season " << season + 1;
+                EXPECT_LE(level, bands.bottom) << "league " << id << " season " << season + 1;
+                ++clubs[level];
+            }
+            const size_t n = bands.levels.size();
+            for (const auto& [level, count] : clubs)
+                EXPECT_LE(count * 4, n * 3) << "league " << id << " season " << season + 1 << " band " << level;
+            if (season > 0)
+                continue;
+            const size_t middle = clubs[bands.bottom - 1];
+            EXPECT_GE(clubs[bands.top], 1u) << "league " << id;
+            EXPECT_LE(clubs[bands.top] * 4, n) << "league " << id;
+            EXPECT_GE(clubs[bands.bottom], 1u) << "league " << id;
+            for (const auto& [level, count] : clubs)
+                EXPECT_LE(count, middle) << "league " << id << " band " << level;
+        }
+}
+
 TEST_F(ThreeSeasons, EveryChangeLeavesEachClubInOneLeagueOfItsCountry)
 {
     ASSERT_EQ(seen->changes.size(), size_t(kSeasons - 1));
@@ -394,7 +453,9 @@ std::map<std::pair<uint16_t, int32_t>, int> FixturesOnDate()
 
 // The second and fourth seasons keep every competition's weekdays and the
 // gaps between its dates, and every club's fixtures move with them: no club
-// gets two fixtures on a date that held one.
+// gets two fixtures on a date that held one. The two cups that move legs off
+// the league days of clubs entering from the second season keep the second
+// season's calendar from then on.
 TEST_F(ThreeSeasons, LaterSeasonsKeepEveryCompetitionsWeekdaysAndGaps)
 {
     StartCareer(kSeed, kClub, [] { optFullLeagues = 1; });
@@ -402,9 +463,15 @@ TEST_F(ThreeSeasons, LaterSeasonsKeepEveryCompetitionsWeekdaysAndGaps)
     for (int i = 0; i < gRegistry->Count(); ++i)
         first[gRegistry->items.items[i]->GetId()] = TableDates(*gRegistry->items.items[i]);
     const std::map<std::pair<uint16_t, int32_t>, int> fixtures = FixturesOnDate();
+    const auto laterCalendar = [](const CCompetition& c) {
+        const std::string name = c.GetNameText();
+        return name == "Valdoria Cup" || name == "Inter Club Cup";
+    };
+    std::map<uint32_t, std::vector<CGameDate>> second;
     const struct {
         int season, offset;
     } later[] = {{0, 0}, {1, 364}, {3, 1099}};
+    int laterCups = 0;
     for (const auto& s : later) {
         SetSeasonOffset(s.season, s.offset);
         for (int i = 0; i < gRegistry->Count(); ++i)
@@ -412,7 +479,12 @@ TEST_F(ThreeSeasons, LaterSeasonsKeepEveryCompetitionsWeekdaysAndGaps)
         for (int i = 0; i < gRegistry->Count(); ++i) {
             CCompetition* c = gRegistry->items.items[i];
             const std::vector<CGameDate> moved = TableDates(*c);
-            const std::vector<CGameDate>& was = first[c->GetId()];
+            if (s.season == 1 && laterCalendar(*c)) {
+                second[c->GetId()] = moved;
+                ++laterCups;
+            }
+            const std::vector<CGameDate>& was =
+                s.season > 0 && laterCalendar(*c) ? second[c->GetId()] : first[c->GetId()];
             ASSERT_EQ(moved.size(), was.size()) << c->GetNameText() << " season " << s.season + 1;
             for (size_t d = 0; d < moved.size(); ++d) {
                 EXPECT_EQ(moved[d].GetWeekday(), was[d].GetWeekday()) << c->GetNameText() << " " << d;
@@ -428,6 +500,7 @@ TEST_F(ThreeSeasons, LaterSeasonsKeepEveryCompetitionsWeekdaysAndGaps)
             moved[{key.first, key.second - s.offset}] = count;
         EXPECT_EQ(moved, fixtures) << "season " << s.season + 1;
     }
+    EXPECT_EQ(laterCups, 2);
     ResetSeasonDates();
 }
 
