@@ -72,10 +72,10 @@ uint64_t FolderChecksum(const std::filesystem::path& root)
 // change (clubs renamed to fit the screens' boxes print under their new
 // names, with the same results), the later seasons' dates change or the
 // tool prints more.
-constexpr uint64_t kWorldOneChecksum = 0xfa5132601efb635full;      // makeworld world 1
-constexpr uint64_t kThreeSeasonsChecksum = 0x0013ff33fec9b47aull;  // season --seasons 3 1999 1200
-constexpr uint64_t kSeed7Checksum = 0x138e8e5291a8241dull;         // season 7 400
-constexpr uint64_t kSeed42Checksum = 0xb2176af649bdcf36ull;        // season --seasons 3 42 1200 201
+constexpr uint64_t kWorldOneChecksum = 0xcf9310e777c9724dull;      // makeworld world 1
+constexpr uint64_t kThreeSeasonsChecksum = 0x9a96d84a25b7df18ull;  // season --seasons 3 1999 1200
+constexpr uint64_t kSeed7Checksum = 0x3596b68736996f35ull;         // season 7 400
+constexpr uint64_t kSeed42Checksum = 0x6922f9284f6f6e31ull;        // season --seasons 3 42 1200 201
 
 // The "twice on" lines of the seasons after the first: each club that played
 // two matches on one day, with the competitions.

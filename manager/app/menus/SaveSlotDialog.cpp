@@ -43,8 +43,6 @@ constexpr Column kColumns[] = {
     {3, 27, "No."}, {31, 141, "MANAGER"}, {145, 293, "CLUB"}, {297, 367, "DATE"}, {371, 481, "SAVED"},
 };
 constexpr int kTextTop = 2, kTextBottom = 15;
-// Each text starts at its column's left edge, whatever style the row has.
-constexpr uint32_t kAlignBits = 0x20 | 0x40, kAlignLeft = 0x20;
 
 std::string Picture(const char* name) { return std::string(kGallery) + name; }
 
@@ -131,7 +129,8 @@ void CSaveSlotRow::PaintWindow(CPxlDrawContext& ctx)
     PaintListBar(ctx, *this, marked || State(kOver));
     ctx.SetFont(kRowFont);
     ctx.SetColorFG(Enabled() ? kBlack : kGrey);
-    ctx.SetStyle((ctx.Style(0xFFFFFFFFu) & ~kAlignBits) | kAlignLeft);
+    // Each text starts at its column's left edge, whatever style the row has.
+    ctx.SetStyle((ctx.Style(0xFFFFFFFFu) & ~kAlignHorizontal) | kAlignLeft);
     const std::string* shown[] = {&texts.number, &texts.manager, &texts.club, &texts.date, &texts.written};
     for (size_t i = 0; i < std::size(kColumns); ++i) {
         const Column& c = kColumns[i];

@@ -81,22 +81,21 @@ wait 300
 // the match report, and C goes on from each.
 constexpr const char* kTurn = "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
 const std::string kQuit = std::string(headless::kQuitToMainMenu) + "click 570 590\n";
-// The club's first season has 50 turns (four pre-season friendlies, then the
+// The club's first season has 51 turns (four pre-season friendlies, then the
 // season's matches): the C's end them and the second season's first, whose
 // second turn quits.
-constexpr int kTurns = 51;
+constexpr int kTurns = 52;
 
 // The club's cup rounds are drawn on the draw screen in the days before these
-// turns (counted from 0; the last one before the turn that quits); C ends
-// each draw.
-constexpr int kDrawsBefore[] = {9, 14, 17, 24, 25, 32, 51};
+// turns of the first season (counted from 0); C ends each draw.
+constexpr int kDrawsBefore[] = {9, 14, 17, 24, 25, 26};
 constexpr const char* kDraw = "key c\nwait 1000\n";
 // Between the first season's last turn and the second's first come THE
 // CHAMPIONSHIPS and EURO CLASSIFICATIONS, the next Monday the awards of the
 // year (GOALSCORER, GOALKEEPER, PLAYER and MANAGER OF THE YEAR) and END OF
 // SEASON, then the new season's TEAMS IN CHAMPIONSHIPS, START OF SEASON and
 // PRE-SEASON: C ends each (no friendlies in the second season).
-constexpr int kSeasonTurns = 50;
+constexpr int kSeasonTurns = 51;
 constexpr int kSeasonScreens = 10;
 // The awards of the year on the award boxes' screen (id 936, as the draws'):
 // the goalscorer, the goalkeeper and the manager.
