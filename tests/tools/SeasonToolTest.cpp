@@ -262,7 +262,21 @@ TEST_F(SeasonTool, OtherSeedsAndClubsPlayAsRecorded)
 namespace {
 
 // The lines of a --dump run before its summary, and its state after it.
-std::string RunLines(const std::string& out) { return out.substr(0, out.find("\ndate ") + 1); }
+// The run's lines before its summary, without the "twice on" report of the
+// season's double fixtures, which a run loaded mid-season cannot know whole.
+std::string RunLines(const std::string& out)
+{
+    std::string lines;
+    const std::string run = out.substr(0, out.find("\ndate ") + 1);
+    for (size_t at = 0; at < run.size();) {
+        const size_t end = run.find('\n', at);
+        const size_t next = end == std::string::npos ? run.size() : end + 1;
+        if (run.compare(at, 9, "twice on ") != 0)
+            lines += run.substr(at, next - at);
+        at = next;
+    }
+    return lines;
+}
 std::string StateLines(const std::string& out) { return out.substr(out.find("\nstate ") + 1); }
 // What follows the given number of day lines.
 std::string AfterDays(const std::string& lines, int days)
