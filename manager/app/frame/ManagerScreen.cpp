@@ -51,7 +51,6 @@ void (*gRunGameOptions)(CManagerScreen* screen) = &RunGameOptions;
 namespace {
 
 constexpr const char* kBackgroundFormat = "graficos\\fondos\\fondo%02u.jpg";
-constexpr uint32_t kYes = 2;
 
 // The round buttons that ask first: the question, the box's style and what a
 // yes ends the screen with (resigning also leaves the career).
@@ -629,7 +628,7 @@ int CManagerScreen::OnConfirmedButton(CPxlWindow& control)
             continue;
         const uint32_t answer = id == kExitId ? AskBeforeLeaving(kGameTitle, c.question, c.style)
                                               : ShowMessage(kGameTitle, c.question, c.style, 0, 0);
-        if (answer != kYes)
+        if (answer != kMessageYes)
             return 1;
         if (id == kResignId) {
             if (!team)

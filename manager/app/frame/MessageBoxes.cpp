@@ -19,7 +19,6 @@
 namespace {
 
 constexpr uint32_t kTimerLimit = 300;
-constexpr uint32_t kYes = 2;
 constexpr uint32_t kIgnoredStyle = 0x1000 | 0x40 | 0x20;
 constexpr uint32_t kBoxStyle = 0x10000402;
 constexpr uint32_t kTextStyle = 0x820;
@@ -124,7 +123,7 @@ uint32_t RunMessageBox(const char* title, const char* text, uint32_t style, uint
     box.SetOpenMode(6);
     box.AddAccelerators(pxl_MBAccs[language]);
     box.RunModal(0);
-    if (leaving && box.modalResult == kYes) {
+    if (leaving && box.modalResult == kMessageYes) {
         if (main && main->MFCWnd())
             plat::ShowHostWindow(main->MFCWnd(), false);
         box.openMode = 0;

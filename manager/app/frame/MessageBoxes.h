@@ -18,6 +18,8 @@ inline constexpr const char* kGameTitle = "VALDORIA FOOTBALL";
 // presetResult when the box ends in another way.
 uint32_t ShowMessage(const char* title, const char* text, uint32_t style, uint32_t timeLimitMs,
                      uint32_t presetResult);
+// The answer of a box's Yes button.
+inline constexpr uint32_t kMessageYes = 2;
 // The question before the program ends: a yes hides the main window at once
 // and the box goes without its closing effect, so the window does not stay up
 // while the program winds down.

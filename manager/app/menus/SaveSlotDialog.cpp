@@ -14,7 +14,6 @@
 namespace {
 
 constexpr uint32_t kYesOrNo = 6;
-constexpr uint32_t kYes = 2;
 constexpr uint32_t kOkBox = 1;
 constexpr uint32_t kRowStyle = 0x200000 | 0x800;
 constexpr uint32_t kEnter = 13, kEscape = 27;
@@ -268,7 +267,7 @@ int CSaveSlotDialog::OnOk(CPxlWindow&)
     if (saving && Used(e)) {
         char text[96];
         std::snprintf(text, sizeof text, "Do you want to save over the game in slot %d?", e.slot);
-        if (ShowMessage(kGameTitle, text, kYesOrNo, 0, 0) != kYes)
+        if (ShowMessage(kGameTitle, text, kYesOrNo, 0, 0) != kMessageYes)
             return 1;
     }
     EndModal(kFirstResult + static_cast<uint32_t>(e.slot));

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr uint32_t kYes = 2;
 constexpr uint32_t kYesOrNo = 6;
 constexpr uint32_t kOk = 1;
 constexpr uint32_t kViewButtonStyle = 0x20000 | 0x800;
@@ -346,7 +345,7 @@ void CReplayGalleryScreen::Play(const CGoalReplay& goal)
 bool CReplayGalleryScreen::Delete(CGoalMonitor& monitor)
 {
     CGoalReplay* goal = monitor.goal;
-    if (ShowMessage("Deleting...", DeleteQuestion(*goal).c_str(), kYesOrNo, 0, 0) != kYes)
+    if (ShowMessage("Deleting...", DeleteQuestion(*goal).c_str(), kYesOrNo, 0, 0) != kMessageYes)
         return false;
     ChangeCursor("Wait");
     if (!plat::DeleteFile(goal->path)) {
@@ -369,7 +368,7 @@ bool CReplayGalleryScreen::Delete(CGoalMonitor& monitor)
 
 void CReplayGalleryScreen::Locate(const CGoalReplay& goal)
 {
-    ShowMessage("Copying...", LocateNote(goal).c_str(), kYes, 0, 0);
+    ShowMessage("Copying...", LocateNote(goal).c_str(), kMessageYes, 0, 0);
 }
 
 int CReplayGalleryScreen::OnList(CPxlWindow&)

@@ -38,6 +38,10 @@ const std::string kLoad = "wait 400\nclick 635 522\nwait 500\n";
 const std::string kExitFromMenu = "wait 300\nclick 648 547\nwait 300\nkey y\n";
 // GAME OPTIONS, the weekly save's switch, CONTINUE.
 const std::string kWeeklyOn = "click 742 466\nwait 500\nclick 389 219\nwait 300\nclick 640 455\nwait 500\n";
+// The same with the team assistant's switch too: a starter hurt in a match
+// would otherwise hold the next turn at the assistant's line-up message.
+const std::string kWeeklyAndAssistantOn =
+    "click 742 466\nwait 500\nclick 389 219\nwait 300\nclick 109 263\nwait 300\nclick 640 455\nwait 500\n";
 
 bool Starts(const std::string& line, const char* word) { return line.rfind(word, 0) == 0; }
 
@@ -196,8 +200,8 @@ TEST_F(SaveLoadRun, TheWeeklySaveLoadsIntoItsTurnAndBadSlotsLeaveTheMenu)
     std::filesystem::remove("save/weekly.sav");
     std::filesystem::create_directories("save/weekly.sav");
     const std::vector<std::string> failLog =
-        Run(kToFirstMenu + kWeeklyOn + kToNextTurn + "key RETURN\nwait 500\n" + kToNextTurn + kQuitToMainMenu +
-            "click 570 590\n");
+        Run(kToFirstMenu + kWeeklyAndAssistantOn + kToNextTurn + "key RETURN\nwait 500\n" + kToNextTurn +
+            kQuitToMainMenu + "click 570 590\n");
     std::vector<std::string> failures;
     for (const std::string& b : Words(failLog, "game box "))
         if (b.rfind("game box The weekly save failed.", 0) == 0)

@@ -26,7 +26,6 @@ constexpr uint32_t kPlayerInfoScreenBack = 900;
 constexpr int kSmallestSquad = 16;
 constexpr uint32_t kPromotionMessage = 1213;
 constexpr uint32_t kPlayerInfoScreenConfirmCloseMs = 3000;
-constexpr uint32_t kYes = 2;
 constexpr uint8_t kNoYearsCount = 255;
 constexpr uint32_t kMinYearsToNationalise = 3;
 
@@ -367,7 +366,7 @@ int CPlayerInfoScreen::OnSack(CPxlWindow&)
         return 1;
     }
     if (ShowMessage(kGameTitle, "Are You Sure ?\n\nIf you continue, you have to pay compensation.", 6, 0, 0) !=
-        kYes)
+        kMessageYes)
         return 1;
     team->ReleasePlayer(player->id);
     EndModal(kPlayerInfoScreenBack);

@@ -22,7 +22,6 @@ namespace {
 constexpr uint32_t kBoxStyle = 0x10800;
 constexpr uint32_t kPhotoFlags = 0x40; // the picture's "_alpha" file is its mask
 constexpr uint32_t kOneOk = 4097;
-constexpr uint32_t kYes = 2;
 constexpr uint16_t kAny = 0xFFFF;
 constexpr uint32_t kAllLevels = 10; // a box every scout may use from this level
 const CColor kValueColour(199, 236, 255);
@@ -529,7 +528,7 @@ int CScoutScreen::OnStartSearch(CPxlWindow&)
     }
     if (!team->humanClub)
         return 1;
-    if (team->humanClub->scoutSearch && ShowMessage(kGameTitle, kSearchAgainText, 6, 0, 0) != kYes)
+    if (team->humanClub->scoutSearch && ShowMessage(kGameTitle, kSearchAgainText, 6, 0, 0) != kMessageYes)
         return 1;
     auto* search = NewOrThrow<CScoutSearch>();
     search->teamId = static_cast<uint16_t>(team->id);
