@@ -409,11 +409,15 @@ namespace plat::detail {
 Backend* MakeSdlBackend() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     sdl::HandleDisplayErrors();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "manager: no display: %s\n", SDL_GetError());
+        return nullptr;
+    }
     // Without a display SDL falls back on drivers that show nothing: the game
     // would wait for ever on a window nobody sees.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+        std::fprintf(stderr, "manager: no display: only SDL's %s video driver started\n", driver ? driver : "(none)");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -166,10 +167,21 @@ inline unsigned long StartWindowedGame(ChildProcess& manager, std::vector<std::s
         return 0;
     TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
     env.push_back("PXL_HEADLESS_LOG=run.log");
-    if (!manager.Start(ChildProcess::Beside("manager"), env, "/dev/null", "stderr.txt"))
-        return 0;
-    if (!WaitFor([] { return xvfb::WindowId("VALDORIA FOOTBALL") != 0; }, 60s) ||
-        !WaitFor([] { return LogHas("screen 20030"); }, 60s))
+    // A loaded X server has now and then refused the game's first connection
+    // (it ends at once, saying it cannot start): that start is tried once
+    // more, and what it said is printed.
+    bool window = false;
+    for (int attempt = 0; attempt < 2 && !window; ++attempt) {
+        if (!manager.Start(ChildProcess::Beside("manager"), env, "/dev/null", "stderr.txt"))
+            return 0;
+        window = WaitFor([&] { return xvfb::WindowId("VALDORIA FOOTBALL") != 0 || !manager.Running(); }, 60s) &&
+                 xvfb::WindowId("VALDORIA FOOTBALL") != 0;
+        if (!window && !manager.Running())
+            std::fprintf(stderr, "the game ended before its window came:\n%s\n", TempWorkDir::Read("stderr.txt").c_str());
+        else if (!window)
+            return 0;
+    }
+    if (!window || !WaitFor([] { return LogHas("screen 20030"); }, 60s))
         return 0;
     std::this_thread::sleep_for(2s);
     return xvfb::WindowId("VALDORIA FOOTBALL");
