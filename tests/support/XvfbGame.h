@@ -177,7 +177,8 @@ inline unsigned long StartWindowedGame(ChildProcess& manager, std::vector<std::s
         window = WaitFor([&] { return xvfb::WindowId("VALDORIA FOOTBALL") != 0 || !manager.Running(); }, 60s) &&
                  xvfb::WindowId("VALDORIA FOOTBALL") != 0;
         if (!window && !manager.Running())
-            std::fprintf(stderr, "the game ended before its window came:\n%s\n", TempWorkDir::Read("stderr.txt").c_str());
+            std::fprintf(stderr, "the game ended before its window came:\n%s\n",
+                         TempWorkDir::Read("stderr.txt").c_str());
         else if (!window)
             return 0;
     }
