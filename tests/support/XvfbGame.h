@@ -158,6 +158,26 @@ inline void AssistTeam(unsigned long id, const std::string& window)
     std::this_thread::sleep_for(1s);
 }
 
+// Starts the built game with this environment and waits for its window: the
+// window's id, or 0. A loaded X server has now and then refused the game's
+// first connection (it ends at once, saying it cannot start): that start is
+// tried once more, and what it said is printed.
+inline unsigned long LaunchGameWindow(ChildProcess& manager, const std::vector<std::string>& env)
+{
+    unsigned long id = 0;
+    for (int attempt = 0; attempt < 2 && id == 0; ++attempt) {
+        if (!manager.Start(ChildProcess::Beside("manager"), env, "/dev/null", "stderr.txt"))
+            return 0;
+        WaitFor([&] { return (id = xvfb::WindowId("VALDORIA FOOTBALL")) != 0 || !manager.Running(); }, 60s);
+        if (id == 0 && manager.Running())
+            return 0;
+        if (id == 0)
+            std::fprintf(stderr, "the game ended before its window came:\n%s\n",
+                         TempWorkDir::Read("stderr.txt").c_str());
+    }
+    return id;
+}
+
 // The game in a window over the sample world (put in the current folder),
 // up to its main menu: the X window's id, 0 when it did not come. `env`
 // adds to the game's environment.
@@ -167,22 +187,7 @@ inline unsigned long StartWindowedGame(ChildProcess& manager, std::vector<std::s
         return 0;
     TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
     env.push_back("PXL_HEADLESS_LOG=run.log");
-    // A loaded X server has now and then refused the game's first connection
-    // (it ends at once, saying it cannot start): that start is tried once
-    // more, and what it said is printed.
-    bool window = false;
-    for (int attempt = 0; attempt < 2 && !window; ++attempt) {
-        if (!manager.Start(ChildProcess::Beside("manager"), env, "/dev/null", "stderr.txt"))
-            return 0;
-        window = WaitFor([&] { return xvfb::WindowId("VALDORIA FOOTBALL") != 0 || !manager.Running(); }, 60s) &&
-                 xvfb::WindowId("VALDORIA FOOTBALL") != 0;
-        if (!window && !manager.Running())
-            std::fprintf(stderr, "the game ended before its window came:\n%s\n",
-                         TempWorkDir::Read("stderr.txt").c_str());
-        else if (!window)
-            return 0;
-    }
-    if (!window || !WaitFor([] { return LogHas("screen 20030"); }, 60s))
+    if (LaunchGameWindow(manager, env) == 0 || !WaitFor([] { return LogHas("screen 20030"); }, 60s))
         return 0;
     std::this_thread::sleep_for(2s);
     return xvfb::WindowId("VALDORIA FOOTBALL");

@@ -43,20 +43,8 @@ SoundRun PlayMainMenu(const char* name, const char* soundIni, const char* driver
     const std::filesystem::path raw = PictureFolder() / (std::string(name) + ".raw");
     std::filesystem::remove(raw);
     ChildProcess manager;
-    unsigned long id = 0;
-    // As StartWindowedGame: a start that ends before its window is tried once more.
-    for (int attempt = 0; attempt < 2 && id == 0; ++attempt) {
-        EXPECT_TRUE(manager.Start(ChildProcess::Beside("manager"),
-                                  {"PXL_HEADLESS_LOG=run.log", std::string("SDL_AUDIODRIVER=") + driver,
-                                   "SDL_DISKAUDIOFILE=" + raw.string()},
-                                  "/dev/null", "stderr.txt"));
-        WaitFor([&] { return (id = xvfb::WindowId("VALDORIA FOOTBALL")) != 0 || !manager.Running(); }, 60s);
-        if (id == 0 && manager.Running())
-            break;
-        if (id == 0)
-            std::fprintf(stderr, "the game ended before its window came:\n%s\n",
-                         TempWorkDir::Read("stderr.txt").c_str());
-    }
+    unsigned long id = LaunchGameWindow(manager, {"PXL_HEADLESS_LOG=run.log", std::string("SDL_AUDIODRIVER=") + driver,
+                                                  "SDL_DISKAUDIOFILE=" + raw.string()});
     if (id == 0 || !WaitFor([] { return LogHas("screen 20030"); }, 60s)) {
         ADD_FAILURE() << name << ": no main menu\n" << LogTail();
         return run;
