@@ -20,7 +20,7 @@ done
 work="$(mktemp -d)"
 fifo="$work/display"
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
 xvfb=$!
 read -r -t 10 display <"$fifo"
 export DISPLAY=":$display"

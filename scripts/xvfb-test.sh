@@ -5,9 +5,12 @@ set -u
 for tool in Xvfb xdotool import; do
   command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
 done
+# -noreset: an X server resets when its last client leaves and drops the
+# connections that come meanwhile, so a game started as the one before ends
+# would now and then find no display.
 fifo=$(mktemp -u)
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
 xvfb=$!
 read -r -t 10 display <"$fifo"
 rm -f "$fifo"

@@ -159,22 +159,15 @@ inline void AssistTeam(unsigned long id, const std::string& window)
 }
 
 // Starts the built game with this environment and waits for its window: the
-// window's id, or 0. A loaded X server has now and then refused the game's
-// first connection (it ends at once, saying it cannot start): that start is
-// tried once more, and what it said is printed.
+// window's id, or 0. A game that ended first has what it said printed.
 inline unsigned long LaunchGameWindow(ChildProcess& manager, const std::vector<std::string>& env)
 {
     unsigned long id = 0;
-    for (int attempt = 0; attempt < 2 && id == 0; ++attempt) {
-        if (!manager.Start(ChildProcess::Beside("manager"), env, "/dev/null", "stderr.txt"))
-            return 0;
-        WaitFor([&] { return (id = xvfb::WindowId("VALDORIA FOOTBALL")) != 0 || !manager.Running(); }, 60s);
-        if (id == 0 && manager.Running())
-            return 0;
-        if (id == 0)
-            std::fprintf(stderr, "the game ended before its window came:\n%s\n",
-                         TempWorkDir::Read("stderr.txt").c_str());
-    }
+    if (!manager.Start(ChildProcess::Beside("manager"), env, "/dev/null", "stderr.txt"))
+        return 0;
+    WaitFor([&] { return (id = xvfb::WindowId("VALDORIA FOOTBALL")) != 0 || !manager.Running(); }, 60s);
+    if (id == 0 && !manager.Running())
+        std::fprintf(stderr, "the game ended before its window came:\n%s\n", TempWorkDir::Read("stderr.txt").c_str());
     return id;
 }
 

@@ -56,7 +56,7 @@ TEST(LostWindowXvfb, AWindowDestroyedFromOutsideEndsTheGameAsExitDoes)
 TEST(LostWindowXvfb, AStoppedXServerEndsTheGameAtOnce)
 {
     TempWorkDir dir;
-    const std::string pid = xvfb::Shell("Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>display.txt "
+    const std::string pid = xvfb::Shell("Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>display.txt "
                                         ">/dev/null 2>&1 & echo $!");
     ASSERT_GT(std::stoi("0" + pid), 0);
     std::string display;
