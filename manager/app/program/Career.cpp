@@ -1,6 +1,7 @@
 #include "manager/app/program/Career.h"
 
 #include <new>
+#include <utility>
 
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/menus/StaffCharacters.h"
@@ -357,12 +358,16 @@ bool CCareer::MayGiveTurnToday() const
 
 void CCareer::Step()
 {
+    // Yesterday's snapshot is of no more use: its memory takes today's.
+    if (!m_dayStartSave.empty())
+        m_saveRoom.swap(m_dayStartSave);
     m_dayStartSave.clear();
     m_dayStartSaveFailed = false;
     if (keepDayStartSave && MayGiveTurnToday()) {
         // A career that cannot be written still plays: only SAVE GAME says no today.
         try {
-            m_dayStartSave = SaveCareerToBytes(*this);
+            m_dayStartSave = SaveCareerToBytes(*this, std::move(m_saveRoom));
+            m_saveRoom.clear();
         } catch (const CSaveError&) {
             m_dayStartSaveFailed = true;
         } catch (const std::bad_alloc&) {

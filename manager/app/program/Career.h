@@ -135,5 +135,6 @@ private:
     int m_seasonChanges = 0;
     bool m_inDay = false;
     std::vector<uint8_t> m_dayStartSave;
+    std::vector<uint8_t> m_saveRoom; // memory for the next snapshot
     bool m_dayStartSaveFailed = false;
 };

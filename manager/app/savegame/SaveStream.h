@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "manager/database/GameDate.h"
@@ -19,6 +20,11 @@ public:
 
 class CSaveWriter {
 public:
+    CSaveWriter() = default;
+    // Writes over `room`'s bytes, keeping its memory: a save made every day
+    // reuses the day before's buffer instead of allocating and zeroing another.
+    explicit CSaveWriter(std::vector<uint8_t> room) : m_bytes(std::move(room)) {}
+
     void U8(uint8_t v) { *Room(1) = v; }
     void Bool(bool v) { U8(v ? 1 : 0); }
     void U16(uint16_t v);

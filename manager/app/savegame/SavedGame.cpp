@@ -326,14 +326,14 @@ bool ReadSaveHeader(const char* fileName, CSaveHeader& out, std::string& error)
     return true;
 }
 
-std::vector<uint8_t> SaveCareerToBytes(const CCareer& career)
+std::vector<uint8_t> SaveCareerToBytes(const CCareer& career, std::vector<uint8_t> room)
 {
     // Inside a day the state is no boundary: the bytes of the day's start stand for it.
     if (career.InDay() && !career.DayStartSave().empty())
         return career.DayStartSave();
     if (career.InDay() && career.DayStartSaveFailed())
         throw CSaveError("the game cannot be saved in this turn");
-    CSaveWriter out;
+    CSaveWriter out(std::move(room));
     // About the last save's length: the buffer does not grow as it fills.
     static size_t lastSize = 0;
     out.Reserve(lastSize + lastSize / 8);

@@ -43,8 +43,9 @@ bool ReadSaveHeader(const char* fileName, CSaveHeader& out, std::string& error);
 void RemoveStraySaveFiles(const char* fileName);
 
 // The whole career as the bytes of a saved game (header, body, CRC). Saving
-// changes nothing in the career: no draw, no reordering.
-std::vector<uint8_t> SaveCareerToBytes(const CCareer& career);
+// changes nothing in the career: no draw, no reordering. `room`, when given,
+// is a buffer whose memory the bytes are written into (its contents are not kept).
+std::vector<uint8_t> SaveCareerToBytes(const CCareer& career, std::vector<uint8_t> room = {});
 
 // Writes the bytes to the file safely: a temporary name of its own in the
 // same folder, flushed, synced and renamed over it. On any failure the temporary file is
