@@ -1,6 +1,7 @@
 #include "pxlkit/graphics2d/TrueTypeRaster.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -48,7 +49,11 @@ bool TrueTypeFontRaster::InitRasterizer(CPxlSurface& mask) {
 }
 
 bool TrueTypeFontRaster::InitRasterizer(uint8_t* pixels, int width, int height, int pitch) {
-    pool_.assign(kPoolEntries, 0);
+    // Copied from zeros in one block: every glyph drawn starts a pool, and a
+    // loop storing 16,000 zeros one by one cost more than the glyph in a
+    // sanitizer build.
+    static const std::array<int32_t, kPoolEntries> kZeroPool{};
+    pool_.assign(kZeroPool.begin(), kZeroPool.end());
     pixels_ = pixels;
     width_ = width;
     height_ = height;
