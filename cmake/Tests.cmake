@@ -78,7 +78,8 @@ set(PXL_TEST_PCH_OWNER "")
 # file's own helpers, constants and types (in its unnamed namespace) then share
 # one translation unit with those of the other files of its program: their
 # names must differ across the whole program, not only across a batch, as the
-# batches regroup whenever a file comes or goes.
+# batches regroup whenever a file comes or goes. 16 measured a little faster
+# than 8, and halves the test objects' compile time against file by file.
 set(PXL_TEST_UNITY_BATCH 16 CACHE STRING "Test files in one unity batch")
 # The longest programs run as several CTest entries, each a GoogleTest shard of
 # the same program, so a parallel run does not wait on one long tail.
