@@ -109,6 +109,11 @@ foreach(name ${PXL_TEST_PROGRAMS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   if(PXL_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PXL_TEST_UNITY_BATCH})
+    # GCC takes a batch's files for headers, and so warns of every test
+    # class whose fixture sits in its file's anonymous namespace.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
   target_link_libraries(${name} PRIVATE pxl_testsupport managerscreens managercore pxlkit sonvik
                         GTest::gtest GTest::gtest_main)
