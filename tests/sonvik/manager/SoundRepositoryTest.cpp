@@ -47,7 +47,7 @@ std::string Repeat(const std::string& head, const std::string& sound, int n)
 }
 
 // A name line of n characters, leading blank and line end included.
-std::string NameLine(size_t n) { return " " + std::string(n - 2, 'n') + "\n"; }
+std::string NameLine(size_t n) { return std::string(" ").append(n - 2, 'n').append("\n"); }
 
 class RepositoryTest : public ManagerTest {};
 
