@@ -73,6 +73,14 @@ list(REMOVE_DUPLICATES PXL_TEST_PROGRAMS)
 # Every test file includes GoogleTest: one precompiled header, built once and
 # shared by all test programs, saves most of each file's compile time.
 set(PXL_TEST_PCH_OWNER "")
+# Under PXL_UNITY the test programs, too, compile their files in batches, so
+# the project's headers are parsed once a batch instead of once a file. A
+# file's own helpers, constants and types (in its unnamed namespace) then share
+# one translation unit with those of the other files of its program: their
+# names must differ across the whole program, not only across a batch, as the
+# batches regroup whenever a file comes or goes. 16 measured a little faster
+# than 8, and halves the test objects' compile time against file by file.
+set(PXL_TEST_UNITY_BATCH 16 CACHE STRING "Test files in one unity batch")
 # The longest programs run as several CTest entries, each a GoogleTest shard of
 # the same program, so a parallel run does not wait on one long tail.
 set(PXL_TEST_SHARDS test_manager_e2e=4 test_manager_app=4 test_tools=3 test_manager_club=2)
@@ -99,6 +107,14 @@ endfunction()
 foreach(name ${PXL_TEST_PROGRAMS})
   add_executable(${name} ${PXL_SOURCES_${name}})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  if(PXL_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PXL_TEST_UNITY_BATCH})
+    # GCC takes a batch's files for headers, and so warns of every test
+    # class whose fixture sits in its file's anonymous namespace.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
   target_link_libraries(${name} PRIVATE pxl_testsupport managerscreens managercore pxlkit sonvik
                         GTest::gtest GTest::gtest_main)
   # Programs in a folder named xvfb need an X server: they run on a private

@@ -52,7 +52,17 @@ public:
         std::snprintf(buffer, sizeof buffer, "%a", v);
         Name(name).text += buffer;
     }
-    void S(const char* name, const char* s) { Name(name).text += s ? "\"" + std::string(s) + "\"" : "null"; }
+    void S(const char* name, const char* s)
+    {
+        std::string& out = Name(name).text;
+        if (!s) {
+            out += "null";
+            return;
+        }
+        out += '"';
+        out += s;
+        out += '"';
+    }
     void D(const char* name, const CGameDate& d)
     {
         Name(name).text += std::to_string(d.day) + "/" + std::to_string(d.month) + "/" + std::to_string(d.year);
@@ -79,8 +89,11 @@ public:
     void Players(const char* name, const CLista<CPlayer*>& list)
     {
         Name(name);
-        for (int i = 0; i < list.count; ++i)
-            text += (i ? "," : "") + (list.items[i] ? std::to_string(list.items[i]->id) : std::string("-"));
+        for (int i = 0; i < list.count; ++i) {
+            if (i)
+                text += ',';
+            text += list.items[i] ? std::to_string(list.items[i]->id) : std::string("-");
+        }
     }
 };
 

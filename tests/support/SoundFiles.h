@@ -5,6 +5,8 @@
 #include <vector>
 #include <zlib.h>
 
+#include "sonvik/data/SoundStreams.h"
+
 // Sound files for the sound library's tests, built byte by byte here rather
 // than by the code under test, and small readers of what that code writes.
 namespace soundfiles {
@@ -142,6 +144,16 @@ inline double SnrDb(const std::string& original, const std::string& decoded)
         noise += double(a[i] - b[i]) * (a[i] - b[i]);
     }
     return noise == 0 ? 200.0 : 10.0 * std::log10(signal / noise);
+}
+
+// All that a stream gives, read `piece` bytes at a time.
+inline std::string ReadAll(CSonvikStreamBase& s, int piece)
+{
+    std::string all;
+    std::string buf(piece, '\0');
+    while (int got = s.Stream(buf.data(), piece))
+        all.append(buf, 0, got);
+    return all;
 }
 
 } // namespace soundfiles

@@ -4,14 +4,13 @@
 #include <filesystem>
 #include <string>
 
+#include "RecordBytes.h"
 #include "manager/database/Archive.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/core/PxlFile.h"
 #include "support/TempDir.h"
 
 namespace {
-
-std::string U32(uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
 
 // Header and directory of one entry pointing at `offset`/`size`, then data.
 std::string OneEntryArchive(uint32_t offset, uint32_t size, const std::string& data = "DATA")

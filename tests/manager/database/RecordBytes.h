@@ -1,8 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "pxlkit/core/BinaryFile.h"
 #include "support/TempDir.h"
+
+// A 32-bit field as the files store it (little-endian, as the host).
+inline std::string U32(uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
 
 // The bytes that a writer function puts into a file through the project's
 // own writer (masked strings included). Call inside a TempWorkDir.

@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "RecordBytes.h"
 #include "manager/database/TextTable.h"
 #include "support/TempDir.h"
 
 namespace {
-
-std::string U32(uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
 
 std::string TableBytes(const std::vector<const char*>& texts)
 {

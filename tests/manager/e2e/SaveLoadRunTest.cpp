@@ -56,7 +56,7 @@ std::vector<std::string> Story(const std::vector<std::string>& log)
     return out;
 }
 
-std::vector<std::string> Words(const std::vector<std::string>& lines, const char* word)
+std::vector<std::string> LinesWith(const std::vector<std::string>& lines, const char* word)
 {
     std::vector<std::string> out;
     for (const std::string& l : lines)
@@ -104,9 +104,9 @@ TEST_F(SaveLoadRun, ACareerSavedInATurnAndLoadedGoesOnAsTheUnbrokenOne)
     // Slot 4 is a folder of that name: no file can take its place.
     std::filesystem::create_directories("save/slot04.sav");
     const std::vector<std::string> savedLog = Run(prefix + SaveInto(4) + SaveInto(3) + kExitFromMenu);
-    EXPECT_EQ(Words(savedLog, "cut "), std::vector<std::string>{});
+    EXPECT_EQ(LinesWith(savedLog, "cut "), std::vector<std::string>{});
     const std::vector<std::string> saved = Story(savedLog);
-    const std::vector<std::string> boxes = Words(saved, "game box ");
+    const std::vector<std::string> boxes = LinesWith(saved, "game box ");
     ASSERT_GE(boxes.size(), 2u);
     EXPECT_EQ(boxes[boxes.size() - 3].rfind("game box The game could not be saved.", 0), 0u) << boxes[0];
     EXPECT_NE(boxes[boxes.size() - 3].find("slot04.sav"), std::string::npos) << boxes[0];
@@ -136,7 +136,7 @@ TEST_F(SaveLoadRun, ACareerSavedInATurnAndLoadedGoesOnAsTheUnbrokenOne)
     std::vector<std::string> expected = {*savedTurn, "screen 911"};
     expected.insert(expected.end(), unbroken.begin() + static_cast<long>(before.size()), unbroken.end());
     EXPECT_EQ(std::vector<std::string>(firstTurn, loaded.end()), expected);
-    EXPECT_EQ(Words(loadedLog, "cut "), std::vector<std::string>{});
+    EXPECT_EQ(LinesWith(loadedLog, "cut "), std::vector<std::string>{});
 }
 
 // The board's welcome message, there at the first turn, offers to save the
@@ -148,19 +148,19 @@ TEST_F(SaveLoadRun, TheBoardsSaveTheGameAnswerSavesIntoTheChosenSlot)
     const std::string viaBoard = "click 401 92\nwait 800\nclick 70 480\nwait 500\n" + SlotRow(2) + kOk +
                                  "key RETURN\nwait 500\n";
     const std::vector<std::string> savedLog = Run(kToFirstMenu + viaBoard + kExitFromMenu);
-    EXPECT_EQ(Words(savedLog, "slot list "), std::vector<std::string>{"slot list save"});
-    const std::vector<std::string> boxes = Words(savedLog, "game box ");
+    EXPECT_EQ(LinesWith(savedLog, "slot list "), std::vector<std::string>{"slot list save"});
+    const std::vector<std::string> boxes = LinesWith(savedLog, "game box ");
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0], "game box The game has been saved. = 1");
     ASSERT_TRUE(std::filesystem::is_regular_file("save/slot03.sav"));
-    const std::vector<std::string> turns = Words(savedLog, "turn ");
+    const std::vector<std::string> turns = LinesWith(savedLog, "turn ");
     ASSERT_EQ(turns.size(), 1u);
 
     const std::vector<std::string> loadedLog =
         Run(kLoad + SlotRow(2) + kOk + "wait 2000\n" + kQuitToMainMenu + "click 570 590\n");
-    EXPECT_EQ(Words(loadedLog, "game box ").back(), "game box Do you want to quit the game? = 2");
-    EXPECT_EQ(Words(loadedLog, "turn "), turns);
-    EXPECT_EQ(Words(savedLog, "cut "), std::vector<std::string>{});
+    EXPECT_EQ(LinesWith(loadedLog, "game box ").back(), "game box Do you want to quit the game? = 2");
+    EXPECT_EQ(LinesWith(loadedLog, "turn "), turns);
+    EXPECT_EQ(LinesWith(savedLog, "cut "), std::vector<std::string>{});
 }
 
 // With the weekly save switched on, "save\weekly.sav" is there after the
@@ -174,7 +174,7 @@ TEST_F(SaveLoadRun, TheWeeklySaveLoadsIntoItsTurnAndBadSlotsLeaveTheMenu)
     const std::vector<std::string> weeklyLog =
         Run(kToFirstMenu + kWeeklyOn + kToNextTurn + kQuitToMainMenu + "click 570 590\n");
     ASSERT_TRUE(std::filesystem::is_regular_file("save/weekly.sav"));
-    const std::vector<std::string> turns = Words(weeklyLog, "turn ");
+    const std::vector<std::string> turns = LinesWith(weeklyLog, "turn ");
     ASSERT_GE(turns.size(), 2u);
 
     std::filesystem::create_directories("save");
@@ -186,14 +186,14 @@ TEST_F(SaveLoadRun, TheWeeklySaveLoadsIntoItsTurnAndBadSlotsLeaveTheMenu)
                                "wait 2000\n" + kQuitToMainMenu + kLoad + SlotRow(0) + kOk + "wait 2000\n" +
                                kQuitToMainMenu + "click 570 590\n";
     const std::vector<std::string> loadLog = Run(script);
-    const std::vector<std::string> boxes = Words(loadLog, "game box ");
+    const std::vector<std::string> boxes = LinesWith(loadLog, "game box ");
     ASSERT_GE(boxes.size(), 3u);
     EXPECT_EQ(boxes[0].rfind("game box The game could not be loaded.", 0), 0u) << boxes[0];
-    const std::vector<std::string> loadedTurns = Words(loadLog, "turn ");
+    const std::vector<std::string> loadedTurns = LinesWith(loadLog, "turn ");
     ASSERT_EQ(loadedTurns.size(), 2u);
     EXPECT_EQ(loadedTurns[0], turns.back());
     EXPECT_EQ(loadedTurns[1], turns.back());
-    EXPECT_EQ(Words(loadLog, "cut "), std::vector<std::string>{});
+    EXPECT_EQ(LinesWith(loadLog, "cut "), std::vector<std::string>{});
 
     // The weekly save's file is a folder now: the box once, and the turns go
     // on after it.
@@ -203,7 +203,7 @@ TEST_F(SaveLoadRun, TheWeeklySaveLoadsIntoItsTurnAndBadSlotsLeaveTheMenu)
         Run(kToFirstMenu + kWeeklyAndAssistantOn + kToNextTurn + "key RETURN\nwait 500\n" + kToNextTurn +
             kQuitToMainMenu + "click 570 590\n");
     std::vector<std::string> failures;
-    for (const std::string& b : Words(failLog, "game box "))
+    for (const std::string& b : LinesWith(failLog, "game box "))
         if (b.rfind("game box The weekly save failed.", 0) == 0)
             failures.push_back(b);
     ASSERT_EQ(failures.size(), 1u);

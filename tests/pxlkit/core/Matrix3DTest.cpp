@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "PointNear.h"
 #include "platform/Direct3D.h"
 #include "pxlkit/core/Matrix3D.h"
 #include "pxlkit/core/Rectangulo.h"
 
 namespace {
-
-void ExpectNear(const C3DPoint& p, float x, float y, float z) {
-  EXPECT_NEAR(p.x, x, 1e-5f);
-  EXPECT_NEAR(p.y, y, 1e-5f);
-  EXPECT_NEAR(p.z, z, 1e-5f);
-}
 
 // Viewport 640 x 480, near 1, far 1000.
 const C3DBox kView(0, 0, 1, 640, 480, 1000);

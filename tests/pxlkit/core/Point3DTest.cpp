@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "PointNear.h"
 #include "platform/Direct3D.h"
 #include "pxlkit/core/Point3D.h"
 
 namespace {
-
-void ExpectNear(const C3DPoint& p, float x, float y, float z) {
-  EXPECT_NEAR(p.x, x, 1e-5f);
-  EXPECT_NEAR(p.y, y, 1e-5f);
-  EXPECT_NEAR(p.z, z, 1e-5f);
-}
 
 TEST(Point3D, CrossProductFollowsRightHand) {
   C3DPoint p = C3DPoint(1, 0, 0) ^ C3DPoint(0, 1, 0);

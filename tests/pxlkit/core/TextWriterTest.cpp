@@ -38,7 +38,9 @@ TEST(TextWriter, PrintfCutsAt255Characters) {
     EXPECT_TRUE(w.printf("%s", ""));
     EXPECT_TRUE(w.printf("%s", std::string(300, 'y').c_str()));
   });
-  EXPECT_EQ(text, "-7-x\r\n" + std::string(255, 'y'));
+  std::string expected = "-7-x\r\n";
+  expected.append(255, 'y');
+  EXPECT_EQ(text, expected);
 }
 
 TEST(TextWriter, ClosedWriterReportsFailure) {

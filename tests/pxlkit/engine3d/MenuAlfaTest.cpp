@@ -37,7 +37,9 @@ protected:
         menu.PonActivado(true);
         options.resize(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
-            options[size_t(i)].Create("o" + std::to_string(i), "Row", CPunto(0, 0), CSize(0, 0));
+            std::string name = "o";
+            name += std::to_string(i);
+            options[size_t(i)].Create(name, "Row", CPunto(0, 0), CSize(0, 0));
             menu.Aniade(options[size_t(i)]);
         }
     }

@@ -10,12 +10,12 @@ namespace {
 
 using namespace itemfile;
 
-constexpr float kNear = 1e-5f;
+constexpr float kModelNear = 1e-5f;
 
 void ExpectNear(const C3DPoint& got, const C3DPoint& want, const std::string& what) {
-    EXPECT_NEAR(got.x, want.x, kNear) << what;
-    EXPECT_NEAR(got.y, want.y, kNear) << what;
-    EXPECT_NEAR(got.z, want.z, kNear) << what;
+    EXPECT_NEAR(got.x, want.x, kModelNear) << what;
+    EXPECT_NEAR(got.y, want.y, kModelNear) << what;
+    EXPECT_NEAR(got.z, want.z, kModelNear) << what;
 }
 
 class Models : public Device3DTest {
@@ -214,7 +214,7 @@ TEST_F(Models, SphereBouncesOffTheFirstPartItMeets) {
         C3DPoint p = c.p, v = c.v;
         EXPECT_EQ(m.CheckCrash(p, c.r, v, c.k), c.hit) << c.what;
         ExpectNear(v, c.vAfter, c.what);
-        EXPECT_NEAR((p + v).z, c.endZ, kNear) << c.what;
+        EXPECT_NEAR((p + v).z, c.endZ, kModelNear) << c.what;
     }
     // Placed twice as large five metres away, the same bounce at twice the size.
     m.SetPosition(C3DPoint(5, 0, 0));
@@ -222,7 +222,7 @@ TEST_F(Models, SphereBouncesOffTheFirstPartItMeets) {
     C3DPoint p(5.4f, -0.6f, 2), v(0, 0, -3);
     EXPECT_TRUE(m.CheckCrash(p, 0.2f, v, 0.5f));
     ExpectNear(v, C3DPoint(0, 0, 1.5f), "scaled");
-    EXPECT_NEAR((p + v).z, 0.8f, kNear);
+    EXPECT_NEAR((p + v).z, 0.8f, kModelNear);
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace {
 using Particles = WeatherTest;
 using Vertices = std::vector<VertParticula>;
 
-const C3DBox kRegion(-10, 20, 5, 30, 60, 10);  // re-spawns between z 5 and 10
+const C3DBox kCloudRegion(-10, 20, 5, 30, 60, 10);  // re-spawns between z 5 and 10
 constexpr float kStreak = 1.0f;
 constexpr uint32_t kBlue = 0x102030;
 
@@ -18,14 +18,14 @@ struct Cloud {
     float amplitude = 0.5f, period = 1000.0f;
 };
 
-bool Make(CPxl3DSistemaParticulas& p, unsigned long count, const Cloud& c = {}, float transparency = 0.0f) {
-    return p.Create(count, kRegion, c.speed, c.acceleration, kBlue, transparency, kStreak, c.snow, c.amplitude,
+bool Build(CPxl3DSistemaParticulas& p, unsigned long count, const Cloud& c = {}, float transparency = 0.0f) {
+    return p.Create(count, kCloudRegion, c.speed, c.acceleration, kBlue, transparency, kStreak, c.snow, c.amplitude,
                     c.period);
 }
 
 TEST_F(Particles, CreatePlacesEachStreakFromThreeDrawsOverTheWholeColumn) {
     CPxl3DSistemaParticulas snow;
-    ASSERT_TRUE(Make(snow, 50, {.snow = true}));
+    ASSERT_TRUE(Build(snow, 50, {.snow = true}));
     const Vertices v = Read<VertParticula>(snow.VertexBuffer());
     ASSERT_EQ(v.size(), 100u);
     TVertexBufferDesc desc;
@@ -33,9 +33,9 @@ TEST_F(Particles, CreatePlacesEachStreakFromThreeDrawsOverTheWholeColumn) {
     EXPECT_EQ(desc.format, 9u);
     plat::SRand(kSeed);
     for (int i = 0; i < 50; ++i) {
-        const float h = Fraction() * kRegion.max.z;  // from the ground, not from the band
-        const float x = kRegion.min.x + Fraction() * 40.0f;
-        const float y = kRegion.min.y + Fraction() * 40.0f;
+        const float h = Fraction() * kCloudRegion.max.z;  // from the ground, not from the band
+        const float x = kCloudRegion.min.x + Fraction() * 40.0f;
+        const float y = kCloudRegion.min.y + Fraction() * 40.0f;
         SCOPED_TRACE(i);
         EXPECT_EQ(v[2 * i].x, x);
         EXPECT_EQ(v[2 * i + 1].y, y);
@@ -49,7 +49,7 @@ TEST_F(Particles, CreatePlacesEachStreakFromThreeDrawsOverTheWholeColumn) {
     // The same seed places the same particles.
     plat::SRand(kSeed);
     CPxl3DSistemaParticulas again;
-    ASSERT_TRUE(Make(again, 50, {.snow = true}));
+    ASSERT_TRUE(Build(again, 50, {.snow = true}));
     const Vertices w = Read<VertParticula>(again.VertexBuffer());
     EXPECT_EQ(0, std::memcmp(v.data(), w.data(), v.size() * sizeof(VertParticula)));
 }
@@ -61,7 +61,7 @@ TEST_F(Particles, TransparencyIsClampedIntoTheAlphaOfEveryVertex) {
     } cases[] = {{-0.5f, 255}, {0.0f, 255}, {0.25f, 191}, {1.0f, 0}, {2.0f, 0}};
     for (const auto& c : cases) {
         CPxl3DSistemaParticulas rain;
-        ASSERT_TRUE(Make(rain, 3, {}, c.transparency));
+        ASSERT_TRUE(Build(rain, 3, {}, c.transparency));
         for (const VertParticula& v : Read<VertParticula>(rain.VertexBuffer()))
             EXPECT_EQ(v.colour, c.alpha << 24 | kBlue) << c.transparency;
     }
@@ -78,7 +78,7 @@ TEST_F(Particles, CreateRefusesCountsBeyondSixteenBitIndicesAndASnowSwayPeriodOf
                  {10, false, 0, true}};
     for (const auto& c : cases) {
         CPxl3DSistemaParticulas p;
-        EXPECT_EQ(Make(p, c.count, {.snow = c.snow, .period = c.period}), c.made) << c.count << " " << c.period;
+        EXPECT_EQ(Build(p, c.count, {.snow = c.snow, .period = c.period}), c.made) << c.count << " " << c.period;
         EXPECT_EQ(p.Creado(), c.made);
         EXPECT_EQ(p.VertexBuffer() != 0, c.made);
     }
@@ -86,7 +86,7 @@ TEST_F(Particles, CreateRefusesCountsBeyondSixteenBitIndicesAndASnowSwayPeriodOf
 
 TEST_F(Particles, AZeroStepReentersAtTheGroundEveryTopAtOrAboveTheRegionTop) {
     CPxl3DSistemaParticulas snow;
-    ASSERT_TRUE(Make(snow, 200, {.speed = 2.0f, .acceleration = 1.0f, .snow = true}));
+    ASSERT_TRUE(Build(snow, 200, {.speed = 2.0f, .acceleration = 1.0f, .snow = true}));
     const Vertices before = Read<VertParticula>(snow.VertexBuffer());
     const std::vector<int32_t> phases(snow.Phases(), snow.Phases() + 200);
     const uint32_t state = plat::GetRandState();
@@ -96,14 +96,14 @@ TEST_F(Particles, AZeroStepReentersAtTheGroundEveryTopAtOrAboveTheRegionTop) {
     int reentered = 0;
     for (int i = 0; i < 200; ++i) {
         SCOPED_TRACE(i);
-        if (before[2 * i].z < kRegion.max.z) {
+        if (before[2 * i].z < kCloudRegion.max.z) {
             EXPECT_EQ(after[2 * i].z, before[2 * i].z);
             EXPECT_EQ(snow.Phases()[i], phases[i]);
             continue;
         }
         ++reentered;
         // The time to fall h from speed 2 at 1 unit/s^2 when d = 2t + t^2.
-        const float h = kRegion.min.z + Fraction() * 5.0f;
+        const float h = kCloudRegion.min.z + Fraction() * 5.0f;
         const float time = (std::sqrt(4.0f + 4.0f * h) - 2.0f) / 2.0f;
         EXPECT_EQ(after[2 * i].z, kStreak);
         EXPECT_EQ(after[2 * i + 1].z, 0.0f);
@@ -117,7 +117,7 @@ TEST_F(Particles, AZeroStepReentersAtTheGroundEveryTopAtOrAboveTheRegionTop) {
 TEST_F(Particles, AForwardStepFallsByTheDistanceOrRespawnsInTheTopBand) {
     // t = 1 s: d = 1 x 1 + 2 x 1 = 3 and the speed becomes 3.
     CPxl3DSistemaParticulas rain;
-    ASSERT_TRUE(Make(rain, 300, {.speed = 1.0f, .acceleration = 2.0f}));
+    ASSERT_TRUE(Build(rain, 300, {.speed = 1.0f, .acceleration = 2.0f}));
     const Vertices before = Read<VertParticula>(rain.VertexBuffer());
     const uint32_t state = plat::GetRandState();
     ASSERT_TRUE(rain.Paso(1000));
@@ -133,7 +133,7 @@ TEST_F(Particles, AForwardStepFallsByTheDistanceOrRespawnsInTheTopBand) {
             continue;
         }
         ++respawned;  // a top carried to 0 or below
-        const float h = kRegion.min.z + Fraction() * 5.0f;
+        const float h = kCloudRegion.min.z + Fraction() * 5.0f;
         EXPECT_EQ(after[2 * i + 1].z, h);
         EXPECT_EQ(after[2 * i].z, h + kStreak);
         EXPECT_EQ(rain.Speeds()[i], 1.0f);
@@ -143,8 +143,8 @@ TEST_F(Particles, AForwardStepFallsByTheDistanceOrRespawnsInTheTopBand) {
 
 TEST_F(Particles, GoingBackWithoutSpeedOrAccelerationLeavesReenteredSnowOnTheGroundWithItsPhase) {
     CPxl3DSistemaParticulas snow;
-    ASSERT_TRUE(Make(snow, 200, {.speed = 0.0f, .acceleration = 0.0f, .snow = true, .amplitude = 0.5f,
-                                 .period = 1000.0f}));
+    ASSERT_TRUE(Build(snow, 200, {.speed = 0.0f, .acceleration = 0.0f, .snow = true, .amplitude = 0.5f,
+                                  .period = 1000.0f}));
     const Vertices before = Read<VertParticula>(snow.VertexBuffer());
     const std::vector<int32_t> phases(snow.Phases(), snow.Phases() + 200);
     ASSERT_TRUE(snow.Paso(-100));
@@ -153,7 +153,7 @@ TEST_F(Particles, GoingBackWithoutSpeedOrAccelerationLeavesReenteredSnowOnTheGro
     for (int i = 0; i < 200; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(snow.Speeds()[i], 0.0f);
-        if (before[2 * i].z >= kRegion.max.z) {
+        if (before[2 * i].z >= kCloudRegion.max.z) {
             ++reentered;
             EXPECT_EQ(after[2 * i + 1].z, 0.0f);
             EXPECT_EQ(snow.Phases()[i], phases[i]);
@@ -174,7 +174,7 @@ TEST_F(Particles, DrawSubmitsSegmentsOfTheFirstNParticlesAtMostAll) {
     EXPECT_FALSE(rain.Dibuja(&recorder, 5));
     EXPECT_FALSE(rain.Dibuja(&recorder, 0));
     EXPECT_FALSE(rain.Paso(10));
-    ASSERT_TRUE(Make(rain, 20));
+    ASSERT_TRUE(Build(rain, 20));
     const struct {
         unsigned long n;
         int indices, start, count;
@@ -197,11 +197,11 @@ TEST_F(Particles, DrawSubmitsSegmentsOfTheFirstNParticlesAtMostAll) {
 
 TEST_F(Particles, ACopyOwnsItsArraysAndBuffer) {
     auto* original = new CPxl3DSistemaParticulas;
-    ASSERT_TRUE(Make(*original, 30, {.snow = true}));
+    ASSERT_TRUE(Build(*original, 30, {.snow = true}));
     const Vertices placed = Read<VertParticula>(original->VertexBuffer());
     CPxl3DSistemaParticulas copy(*original);
     CPxl3DSistemaParticulas assigned;
-    ASSERT_TRUE(Make(assigned, 3));
+    ASSERT_TRUE(Build(assigned, 3));
     const TVertexBufferHandle replaced = assigned.VertexBuffer();
     assigned = *original;
     const std::vector<TVertexBufferHandle> buffers{original->VertexBuffer(), copy.VertexBuffer(),

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
+constexpr float kSkeletonPi = 3.1415927f;
 
 Quat AxisAngle(const Vector& axis, float radians)
 {
@@ -59,8 +59,8 @@ TEST(SkeletonMath, DefaultsAreZeroAndTheUnitQuaternionGivesTheUnitMatrix)
 TEST(SkeletonMath, QuaternionOfItsMatrixIsItselfUpToSign)
 {
     // Half turns make each of the four candidates of the matrix reading win.
-    const Quat cases[] = {AxisAngle(Vector(0, 0, 1), 0.7f), AxisAngle(Vector(1, 0, 0), kPi),
-                          AxisAngle(Vector(0, 1, 0), kPi), AxisAngle(Vector(0, 0, 1), kPi),
+    const Quat cases[] = {AxisAngle(Vector(0, 0, 1), 0.7f), AxisAngle(Vector(1, 0, 0), kSkeletonPi),
+                          AxisAngle(Vector(0, 1, 0), kSkeletonPi), AxisAngle(Vector(0, 0, 1), kSkeletonPi),
                           AxisAngle(Vector(1, 2, 2) / 3.0f, -2.1f)};
     for (const Quat& q : cases) {
         Quat back(q.mat());
@@ -72,7 +72,7 @@ TEST(SkeletonMath, QuaternionOfItsMatrixIsItselfUpToSign)
 
 TEST(SkeletonMath, MatrixColumnProductRotatesAndRowsAreTheBoneAxes)
 {
-    const Quat q = AxisAngle(Vector(0, 0, 1), kPi / 2);
+    const Quat q = AxisAngle(Vector(0, 0, 1), kSkeletonPi / 2);
     const Matriz m = q.mat();
     // Column product: x turns onto y, as RotQuat does.
     ExpectVector(m * Vector(1, 0, 0), Vector(0, 1, 0));
@@ -93,14 +93,14 @@ TEST(SkeletonMath, SlerpCases)
     Quat opposite = q * -1.0f;
     const Quat viaPerp = q.slerp(opposite, 0.5f);
     const Quat p = (q * -1.0f).perp();
-    ExpectQuat(viaPerp, q * std::sin(0.5f * kPi / 2) + p * std::sin(0.5f * kPi / 2));
+    ExpectQuat(viaPerp, q * std::sin(0.5f * kSkeletonPi / 2) + p * std::sin(0.5f * kSkeletonPi / 2));
 
     // A negative dot negates the caller's quaternion and takes the short way.
     const Quat identity(1, 0, 0, 0);
-    Quat far = AxisAngle(Vector(0, 0, 1), kPi / 2) * -1.0f;
+    Quat far = AxisAngle(Vector(0, 0, 1), kSkeletonPi / 2) * -1.0f;
     const Quat half = identity.slerp(far, 0.5f);
-    ExpectQuat(far, AxisAngle(Vector(0, 0, 1), kPi / 2));
-    ExpectQuat(half, AxisAngle(Vector(0, 0, 1), kPi / 4));
+    ExpectQuat(far, AxisAngle(Vector(0, 0, 1), kSkeletonPi / 2));
+    ExpectQuat(half, AxisAngle(Vector(0, 0, 1), kSkeletonPi / 4));
 }
 
 TEST(SkeletonMath, CalcRotTurnsAOntoBAndLeavesParallelVectors)
@@ -109,7 +109,7 @@ TEST(SkeletonMath, CalcRotTurnsAOntoBAndLeavesParallelVectors)
     q.CalcRot(Vector(1, 0, 0), Vector(3, 0, 0));
     EXPECT_TRUE(q == Quat(0.5f, 0.5f, 0.5f, 0.5f));
     q.CalcRot(Vector(1, 0, 0), Vector(0, 2, 0));
-    ExpectQuat(q, AxisAngle(Vector(0, 0, 1), kPi / 2));
+    ExpectQuat(q, AxisAngle(Vector(0, 0, 1), kSkeletonPi / 2));
     ExpectVector(Vector(1, 0, 0).RotQuat(q), Vector(0, 1, 0));
 }
 
@@ -127,9 +127,9 @@ TEST(SkeletonMath, SignoAndAngle)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.a.Signo(c.b), c.signo);
-    EXPECT_NEAR(Vector(1, 0, 0).angle(Vector(0, 5, 0)), kPi / 2, 1e-6f);
+    EXPECT_NEAR(Vector(1, 0, 0).angle(Vector(0, 5, 0)), kSkeletonPi / 2, 1e-6f);
     EXPECT_EQ(Vector(0, 0, 0).angle(Vector(1, 0, 0)), 0.0f);
-    EXPECT_NEAR(Vector(1, 0, 0).angle(Vector(-1, 0, 0)), kPi, 1e-6f);
+    EXPECT_NEAR(Vector(1, 0, 0).angle(Vector(-1, 0, 0)), kSkeletonPi, 1e-6f);
 }
 
 TEST(SkeletonMath, ComparisonsAreNotStrictAndRotKeepsTheTargetLength)
@@ -204,7 +204,7 @@ TEST(SkeletonMath, TextFormsAreWrittenBetweenBarsAndReadBack)
 
 TEST(SkeletonMath, CalcMatrizAndAlinX)
 {
-    const Quat turn = AxisAngle(Vector(0, 0, 1), kPi / 2);
+    const Quat turn = AxisAngle(Vector(0, 0, 1), kSkeletonPi / 2);
     const Matriz unit = Quat(1, 0, 0, 0).mat();
     const Matriz turned = unit.CalcMatriz(turn);
     // Rows 1 and 2 turned, row 0 rebuilt from them.

@@ -9,7 +9,7 @@
 namespace {
 
 // Remembers every rectangle the device is asked to fill.
-class RecordingDevice : public CMemoryDevice {
+class FillRecordingDevice : public CMemoryDevice {
 public:
     bool FillSurfaceRect(TSurfHandle s, const CRectangulo* r, uint32_t pixel) override {
         fills.push_back(*r);
@@ -30,7 +30,7 @@ protected:
                 for (int x = r.left; x < r.right; ++x) ++count[{x, y}];
         return {count.begin(), count.end()};
     }
-    RecordingDevice recorder;
+    FillRecordingDevice recorder;
 };
 
 using Px = std::pair<std::pair<int, int>, int>;

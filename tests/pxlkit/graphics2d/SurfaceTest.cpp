@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "SurfaceColours.h"
 #include "platform/FileSystem.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/gui/MemoryDevice.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-const std::vector<uint32_t> kColours = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0xFF00FF};
-const std::vector<uint32_t> kPalette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0xFF00FF, 0x808080, 0x102030};
 const std::vector<uint32_t> kIndices = {1, 2, 3, 4, 0, 5};
 
 class SurfaceFixture : public testing::Test {
@@ -23,10 +22,11 @@ protected:
     void SetUp() override {
         gDeviceActual = &device;
         mkdir("gfxtest", 0755);
-        world::pic::WriteFile("gfxtest/pic24.bmp", world::pic::Bmp(3, 2, 24, kColours));
-        world::pic::WriteFile("gfxtest/pic8.bmp", world::pic::Bmp(3, 2, 8, kIndices, kPalette));
-        world::pic::WriteFile("gfxtest/pic.gif", world::pic::Gif(3, 2, {1, 2, 3, 4, 0, 5}, kPalette, {0x3B, 1, 2}, 3));
-        world::pic::WriteFile("gfxtest/pic.jpg", world::pic::Jpeg(3, 2, kColours));
+        world::pic::WriteFile("gfxtest/pic24.bmp", world::pic::Bmp(3, 2, 24, kSurfaceColours));
+        world::pic::WriteFile("gfxtest/pic8.bmp", world::pic::Bmp(3, 2, 8, kIndices, kSurfacePalette));
+        world::pic::WriteFile("gfxtest/pic.gif",
+                              world::pic::Gif(3, 2, {1, 2, 3, 4, 0, 5}, kSurfacePalette, {0x3B, 1, 2}, 3));
+        world::pic::WriteFile("gfxtest/pic.jpg", world::pic::Jpeg(3, 2, kSurfaceColours));
         world::pic::WriteFile("gfxtest/pic.qim", {1, 2, 3});
         world::pic::WriteFile("gfxtest/broken.bmp", {'B', 'M', 0, 0});
     }
@@ -105,7 +105,7 @@ TEST_F(SurfaceFixture, OtherEndingsAndBadHeaders) {
     EXPECT_FALSE(a.CreateAlpha("gfxtest\\pic.jpg", 0, 0));
     // A bad header, or a frame whose codes break, is a damaged file: the
     // stand-in of a missing one, and the file is noted.
-    auto gif = world::pic::Gif(3, 2, {1, 2, 3, 4, 0, 5}, kPalette, {}, 3);
+    auto gif = world::pic::Gif(3, 2, {1, 2, 3, 4, 0, 5}, kSurfacePalette, {}, 3);
     gif[13 + 24 + 7 + 10 + 2] = 0xFF;
     world::pic::WriteFile("gfxtest/badcodes.gif", gif);
     plat::ClearDamagedFiles();

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "SurfaceColours.h"
 #include "pxlkit/gui/MemoryDevice.h"
 #include "pxlkit/graphics2d/SurfaceVideo.h"
 #include "pxlkit/gui/ScreenDepth.h"
@@ -11,18 +12,15 @@
 
 namespace {
 
-const std::vector<uint32_t> kColours = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0xFF00FF};
-const std::vector<uint32_t> kPalette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0xFF00FF, 0x808080, 0x102030};
-
 class SurfaceVideoFixture : public testing::Test {
 protected:
     void SetUp() override {
         gDeviceActual = &device;
         PxlSetDepth(32);
         mkdir("vidtest", 0755);
-        world::pic::WriteFile("vidtest/pic.bmp", world::pic::Bmp(3, 2, 24, kColours));
-        world::pic::WriteFile("vidtest/pic.gif", world::pic::Gif(3, 2, {1, 2, 3, 4, 0, 5}, kPalette, {}, 3));
-        world::pic::WriteFile("vidtest/pic.jpg", world::pic::Jpeg(3, 2, kColours));
+        world::pic::WriteFile("vidtest/pic.bmp", world::pic::Bmp(3, 2, 24, kSurfaceColours));
+        world::pic::WriteFile("vidtest/pic.gif", world::pic::Gif(3, 2, {1, 2, 3, 4, 0, 5}, kSurfacePalette, {}, 3));
+        world::pic::WriteFile("vidtest/pic.jpg", world::pic::Jpeg(3, 2, kSurfaceColours));
         world::pic::WriteFile("vidtest/pic.qim", {1, 2, 3});
         // Real headers do not matter: a video never loads.
         world::pic::WriteFile("vidtest/clip.avi", {'R', 'I', 'F', 'F'});

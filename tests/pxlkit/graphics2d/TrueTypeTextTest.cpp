@@ -30,7 +30,7 @@ protected:
 };
 
 const Bytes kTriangle = SimpleGlyph({{{0, 0}, {1024, 2048}, {2048, 0}}});
-const Bytes kSquare = SimpleGlyph({{{0, 0}, {0, 1024}, {1024, 1024}, {1024, 0}}});
+const Bytes kTextSquare = SimpleGlyph({{{0, 0}, {0, 1024}, {1024, 1024}, {1024, 0}}});
 
 } // namespace
 
@@ -47,7 +47,7 @@ TEST_F(TrueTypeText, SmoothsEdgesOnlyAbove32Pixels) {
 }
 
 TEST_F(TrueTypeText, EachCharacterAdvancesByTwiceItsBoxRight) {
-    Load(FontOf({kSquare}));
+    Load(FontOf({kTextSquare}));
     CRectangulo box(0, 0, 0, 0);
     TTFGlyphBox(font, 0, 16, 0.0f, box);
     ASSERT_EQ(box.right, 4);  // half of the 8-pixel width, truncated to 3, plus one
@@ -85,7 +85,7 @@ TEST_F(TrueTypeText, GlyphWiderThanOneEmDrawsWhole) {
 }
 
 TEST_F(TrueTypeText, GlyphOutsideTheFontDrawsNothing) {
-    Load(FontOf({kSquare}));
+    Load(FontOf({kTextSquare}));
     CPxlSurface s;
     Make(s, 32, 32, kDepth32, 0);
     TTFWriteCHR(1, 16, CPunto(4, 20), s, font, nullptr, 0, 0.0f);
@@ -119,7 +119,7 @@ TEST_F(TrueTypeText, DebianFontDrawsText) {
 }
 
 TEST_F(TrueTypeText, SurfaceTextDrawsOnlyTrueTypeFontsFromTheRectanglesCorner) {
-    Load(FontOf({kSquare}));
+    Load(FontOf({kTextSquare}));
     CPxlFontInfo record("SQUARE");
     record.trueType = &font;
     char text[] = " ";

@@ -10,7 +10,7 @@
 namespace {
 
 // Logs the scroll codes; code 16 is left unhandled.
-class Listening : public OnTimer<CPxlDialog> {
+class ScrollListening : public OnTimer<CPxlDialog> {
     PXLW_DECLARE_MSGMAP();
 
 public:
@@ -22,14 +22,14 @@ public:
     std::vector<uint32_t> codes;
 };
 
-const PXLW_MSGENTRY Listening::pxlwMsgEntry[] = {
-    {kNcScrollBack, 0, 0xFFFF, PxlwOn(&Listening::On<kNcScrollBack>)},
-    {kNcScrollForward, 0, 0xFFFF, PxlwOn(&Listening::On<kNcScrollForward>)},
-    {kNcPageBack, 0, 0xFFFF, PxlwOn(&Listening::On<kNcPageBack>)},
-    {kNcPageForward, 0, 0xFFFF, PxlwOn(&Listening::On<kNcPageForward>)},
+const PXLW_MSGENTRY ScrollListening::pxlwMsgEntry[] = {
+    {kNcScrollBack, 0, 0xFFFF, PxlwOn(&ScrollListening::On<kNcScrollBack>)},
+    {kNcScrollForward, 0, 0xFFFF, PxlwOn(&ScrollListening::On<kNcScrollForward>)},
+    {kNcPageBack, 0, 0xFFFF, PxlwOn(&ScrollListening::On<kNcPageBack>)},
+    {kNcPageForward, 0, 0xFFFF, PxlwOn(&ScrollListening::On<kNcPageForward>)},
     {0, 0, 0, nullptr},
 };
-const PXLW_MSGMAP Listening::pxlwMsgMap = {&CPxlDialog::pxlwMsgMap, Listening::pxlwMsgEntry};
+const PXLW_MSGMAP ScrollListening::pxlwMsgMap = {&CPxlDialog::pxlwMsgMap, ScrollListening::pxlwMsgEntry};
 
 class ScrollBarTest : public WindowFixture {
 protected:
@@ -43,7 +43,7 @@ protected:
         dialog.Close();
         WindowFixture::TearDown();
     }
-    Listening dialog;
+    ScrollListening dialog;
     CPxlScrollBarControl bar;
 };
 

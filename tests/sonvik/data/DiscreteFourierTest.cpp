@@ -10,7 +10,7 @@
 
 namespace {
 
-using Block = CDiscreteFourier::CTransformData;
+using FourierBlock = CDiscreteFourier::CTransformData;
 using soundfiles::GetLe32;
 
 std::vector<short> Sine(int n, double cycles, double amplitude, double phase = 0.0)
@@ -21,7 +21,7 @@ std::vector<short> Sine(int n, double cycles, double amplitude, double phase = 0
     return s;
 }
 
-std::string Packed(const Block& b)
+std::string Packed(const FourierBlock& b)
 {
     std::string out(b.GetMaxPackedLength(), '\0');
     int capacity = static_cast<int>(out.size());
@@ -53,27 +53,27 @@ TEST(TransformData, FftSizesAndPackedMaxima)
 {
     const int fft[][2] = {{2, 2}, {3, 4}, {4, 4}, {4096, 4096}, {4097, 8192}, {1, 0}, {0, 0}, {256, 256}, {255, 256}};
     for (const auto& c : fft)
-        EXPECT_EQ(Block::GetMaxIntFFT(c[0]), c[1]) << c[0];
+        EXPECT_EQ(FourierBlock::GetMaxIntFFT(c[0]), c[1]) << c[0];
     const int packed[][2] = {{256, 807}, {255, 805}, {4096, 4647}};
     const CDiscreteFourier codec;
     for (const auto& c : packed) {
-        EXPECT_EQ(Block(c[0]).GetMaxPackedLength(), c[1]) << c[0];
+        EXPECT_EQ(FourierBlock(c[0]).GetMaxPackedLength(), c[1]) << c[0];
         EXPECT_EQ(codec.GetPackMaxBytes(c[0]), c[1]) << c[0];
     }
 }
 
 TEST(TransformData, HarmonicFrequency)
 {
-    const Block b(4096);
+    const FourierBlock b(4096);
     EXPECT_NEAR(b.GetArmonicHz(0, 44100), 10.77, 0.01);
     EXPECT_NEAR(b.GetArmonicHz(9, 44100), 107.7, 0.1);
     EXPECT_EQ(b.GetArmonicHz(0, 0), 0.0f);
-    EXPECT_EQ(Block().GetArmonicHz(0, 44100), 0.0f);
+    EXPECT_EQ(FourierBlock().GetArmonicHz(0, 44100), 0.0f);
 }
 
 TEST(TransformData, SpectrumCopiesCheckTheCount)
 {
-    Block b(8);
+    FourierBlock b(8);
     const int32_t re[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     const int32_t im[8] = {-1, -2, -3, -4, -5, -6, -7, -8};
     EXPECT_FALSE(b.SetSpectrum(re, im, 7));
@@ -91,7 +91,7 @@ TEST(DiscreteFourier, LongBlockPacksShortFormWithoutPeaks)
     auto samples = Sine(4096, 20, 10000);
     std::string out(4647, '\0');
     int length = static_cast<int>(out.size());
-    Block block;
+    FourierBlock block;
     ASSERT_TRUE(codec.Inverse(4096, samples.data(), out.data(), length, block, CDiscreteFourier::kLevel0));
     EXPECT_EQ(length, 4119);
     EXPECT_EQ(out[0], 1);           // short form
@@ -112,7 +112,7 @@ TEST(DiscreteFourier, ShortBlockWithoutPeaksPacksTo279)
 
 TEST(TransformData, OutstandingHarmonicsBecomePeaksInTheLongForm)
 {
-    Block b(256);
+    FourierBlock b(256);
     std::vector<int32_t> re(256, 100), im(256, 50);
     for (int h : {10, 40, 90})
         re[h] = 1000000;
@@ -129,15 +129,15 @@ TEST(TransformData, OutstandingHarmonicsBecomePeaksInTheLongForm)
     EXPECT_EQ(packed[37], 3);
     EXPECT_EQ(packed[38], 1);
     EXPECT_EQ(packed.substr(297), std::string("\x0A\x28\x5A\x07", 4));
-    const Block copy = b;
-    Block assigned(4096);
+    const FourierBlock copy = b;
+    FourierBlock assigned(4096);
     assigned = b;
     EXPECT_EQ(Packed(copy), packed);
     EXPECT_EQ(assigned.NSamples(), 256);
     EXPECT_EQ(Packed(assigned), packed);
 
     // A reader gets the peaks from the first set and the rest from the second.
-    Block r(256);
+    FourierBlock r(256);
     ASSERT_TRUE(r.Unpack(packed.data(), static_cast<int>(packed.size())));
     r.DoDediscrete();
     int32_t outRe[256], outIm[256];
@@ -155,7 +155,7 @@ TEST(DiscreteFourier, SilenceStaysSilence)
     const CDiscreteFourier codec;
     for (int n : {256, 4096, 100}) {
         std::vector<short> samples(n, 0);
-        Block block;
+        FourierBlock block;
         codec.Inverse(n, samples.data(), block, CDiscreteFourier::kLevel0);
         int32_t *re, *im;
         block.GetSpectrum(re, im);
@@ -175,7 +175,7 @@ TEST(TransformData, LevelAboveThreeIsRefusedAndChangesNothing)
 {
     const CDiscreteFourier codec;
     auto samples = Sine(256, 3, 5000);
-    Block block;
+    FourierBlock block;
     codec.Inverse(256, samples.data(), block, CDiscreteFourier::kLevel0);
     ASSERT_TRUE(block.DoDiscrete(CDiscreteFourier::kLevel2));
     const std::string before = Packed(block);
@@ -194,7 +194,7 @@ TEST(DiscreteFourier, LevelThreeSilencesLongQuietRunsThenSmooths)
     std::vector<short> quiet(4096);
     for (int k = 0; k < 4096; ++k)
         quiet[k] = static_cast<short>(k % 2 ? 1279 : -1279);
-    Block block;
+    FourierBlock block;
     codec.Inverse(4096, quiet.data(), block, CDiscreteFourier::kLevel3);
     EXPECT_EQ(quiet, std::vector<short>(4096, 0));
 
@@ -246,7 +246,7 @@ TEST(DiscreteFourier, DirectSynthesisResamplesTheBlock)
 {
     const CDiscreteFourier codec;
     auto samples = Sine(256, 2, 10000);
-    Block block;
+    FourierBlock block;
     codec.Inverse(256, samples.data(), block, CDiscreteFourier::kLevel0);
     std::vector<short> doubled(512);
     codec.Transform(512, doubled.data(), block);
@@ -260,7 +260,7 @@ TEST(TransformData, PackAndUnpackRefuseWhatDoesNotFit)
 {
     const CDiscreteFourier codec;
     std::vector<short> samples(256, 0); // no peaks: the short form
-    Block block;
+    FourierBlock block;
     codec.Inverse(256, samples.data(), block, CDiscreteFourier::kLevel1);
     block.DoDiscrete(CDiscreteFourier::kLevel1);
     const std::string good = Packed(block);
@@ -290,7 +290,7 @@ TEST(TransformData, PackAndUnpackRefuseWhatDoesNotFit)
         {"a peak harmonic above n/2", with(19, 1) + "\x81"},
         {"long form cut short", longForm.substr(0, 290)},
     };
-    Block target(256);
+    FourierBlock target(256);
     ASSERT_TRUE(target.Unpack(onePeak.data(), static_cast<int>(onePeak.size())));
     const std::string before = Packed(target);
     for (const auto& [what, bytes] : refused) {

@@ -30,15 +30,6 @@ void WriteKw1(const char* path, const CSonvikSampleInfo& info, const std::string
     w.Close();
 }
 
-std::string ReadAll(CSonvikStreamBase& s, int piece)
-{
-    std::string all;
-    std::string buf(piece, '\0');
-    while (int got = s.Stream(buf.data(), piece))
-        all.append(buf, 0, got);
-    return all;
-}
-
 std::string ReadKw1(const CSonvikFile& file, CSonvikSampleInfo* info = nullptr)
 {
     Kw1 r;

@@ -11,15 +11,6 @@ namespace {
 
 using namespace soundfiles;
 
-std::string ReadAll(CSonvikStreamBase& s, int piece)
-{
-    std::string all;
-    std::string buf(piece, '\0');
-    while (int got = s.Stream(buf.data(), piece))
-        all.append(buf, 0, got);
-    return all;
-}
-
 std::string Bytes(size_t n, int seed)
 {
     std::string s(n, '\0');

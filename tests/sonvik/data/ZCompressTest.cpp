@@ -18,7 +18,7 @@ std::string Pattern(size_t n)
     return s;
 }
 
-std::string ReadAll(CZCompress& z, int piece)
+std::string StreamAll(CZCompress& z, int piece)
 {
     std::string all;
     std::string buf(piece, '\0');
@@ -49,7 +49,7 @@ TEST(ZCompress, WritesFullBlocksThenTheRestAndReadsThemBack)
 
     CZCompress r;
     ASSERT_TRUE(r.Open("bloques.dat", false, 0, 4096));
-    EXPECT_EQ(ReadAll(r, 333), data);
+    EXPECT_EQ(StreamAll(r, 333), data);
     EXPECT_FALSE(r.IsOpen()); // the end of the blocks closes it
 }
 
@@ -74,7 +74,7 @@ TEST(ZCompress, ReaderTakesTheStoredBlockSizeAtAnOffset)
     for (int asked : {1, 4096, 64238}) {
         CZCompress r;
         ASSERT_TRUE(r.Open("pack.dat", false, 4, asked)) << asked;
-        EXPECT_EQ(ReadAll(r, 1000), a + b) << asked;
+        EXPECT_EQ(StreamAll(r, 1000), a + b) << asked;
     }
     CZCompress r;
     EXPECT_FALSE(r.Open("pack.dat", false, 4, 64239));
@@ -110,7 +110,7 @@ TEST(ZCompress, DamagedBlocksFailTheReadAndClose)
             EXPECT_EQ(c.delivered, 0u) << c.what;
             continue;
         }
-        EXPECT_EQ(ReadAll(r, 4096).size(), c.delivered) << c.what;
+        EXPECT_EQ(StreamAll(r, 4096).size(), c.delivered) << c.what;
         EXPECT_FALSE(r.IsOpen()) << c.what;
     }
 }
@@ -126,7 +126,7 @@ TEST(ZCompress, WritingAppendsAfterWhatTheFileHolds)
     }
     CZCompress r;
     ASSERT_TRUE(r.Open("pack.dat", false, 10, 1));
-    EXPECT_EQ(ReadAll(r, 64), "hello");
+    EXPECT_EQ(StreamAll(r, 64), "hello");
 }
 
 } // namespace

@@ -9,7 +9,7 @@ using M = CSonvikSoundManager;
 
 namespace {
 
-constexpr uint32_t kNone = 0xFFFFFFFF;
+constexpr uint32_t kNoSound = 0xFFFFFFFF;
 
 class ThreadTest : public PlayTest {
 protected:
@@ -37,7 +37,7 @@ TEST_F(ThreadTest, PlaysOnAChannelStartInTurnAfterTheOneBeforeStoppedAndRested)
     const uint32_t user = manager_->ChannelAlloc();
     // 100 ms, 1500 ms and 100 ms long.
     for (uint32_t n : {1u, 2u, 1u})
-        manager_->Play(Key(n), user, false, kNone);
+        manager_->Play(Key(n), user, false, kNoSound);
     std::vector<std::pair<uint32_t, int>> starts;
     const uint32_t t0 = plat::TimeGetTime();
     uint32_t last = t0 - 1;
@@ -59,8 +59,8 @@ TEST_F(ThreadTest, PlaysOnAChannelStartInTurnAfterTheOneBeforeStoppedAndRested)
 TEST_F(ThreadTest, AWaveBoxChainsTheNextSoundASecondAfterTheFirstWhileItPlays)
 {
     const uint32_t user = manager_->ChannelAlloc();
-    manager_->Play(Key(3), user, false, kNone);   // 3 s, not prepared: streamed by a box
-    manager_->Play(Key(1), user, false, kNone);
+    manager_->Play(Key(3), user, false, kNoSound);   // 3 s, not prepared: streamed by a box
+    manager_->Play(Key(1), user, false, kNoSound);
     Step();
     M::TSoundChannel* ch = Channel(user);
     ASSERT_NE(ch->waveBoxObject, nullptr);
@@ -79,8 +79,8 @@ TEST_F(ThreadTest, AWaveBoxChainsTheNextSoundASecondAfterTheFirstWhileItPlays)
 TEST_F(ThreadTest, ASoundOfAnotherFormatWaitsForTheBoxAndGetsABoxOfItsOwn)
 {
     const uint32_t user = manager_->ChannelAlloc();
-    manager_->Play(Key(3), user, false, kNone);   // 44100 Hz
-    manager_->Play(Key(9), user, false, kNone);   // 22050 Hz, 100 ms
+    manager_->Play(Key(3), user, false, kNoSound);   // 44100 Hz
+    manager_->Play(Key(9), user, false, kNoSound);   // 22050 Hz, 100 ms
     Step();
     ASSERT_NE(Channel(user)->waveBoxObject, nullptr);
     bool secondBox = false;
@@ -100,7 +100,7 @@ TEST_F(ThreadTest, ALoopingListOfOnePreparedSoundLoopsInItsBuffer)
 {
     PrepareWaves();
     const uint32_t user = manager_->ChannelAlloc();
-    manager_->Play(Key(1), user, true, kNone);   // 100 ms
+    manager_->Play(Key(1), user, true, kNoSound);   // 100 ms
     Step();
     M::TSoundChannel* ch = Channel(user);
     CSonvikChannelWaveSound* copy = ch->waveObject;
@@ -124,7 +124,7 @@ TEST_F(ThreadTest, ASoundThatMayNotUseSoftwareIsDroppedUnheard)
             const uint32_t user = manager_->ChannelAlloc();
             M::TSoundProperties props = Own();
             props.useSoftware = software;
-            manager_->Play(Key(c.sound), props, user, false, kNone);
+            manager_->Play(Key(c.sound), props, user, false, kNoSound);
             Step();
             M::TSoundChannel* ch = Channel(user);
             EXPECT_EQ(ch->HasSound(), software) << c.what << " software " << software;
@@ -141,7 +141,7 @@ TEST_F(ThreadTest, AShuffledListDrawsOnlyWhenItHasTwoEntriesOrMore)
         CLista<M::TSoundSource> list;
         for (int i = 0; i < entries; ++i)
             list.Add(Key(1));
-        manager_->Play(list, user, false, true, kNone);
+        manager_->Play(list, user, false, true, kNoSound);
         M::SetRandomState(5);
         Step();
         const int next = M::RandomInRange(0, 32767);
@@ -156,7 +156,7 @@ TEST_F(ThreadTest, APauseAloneEndsAfterItsTimeOut)
     const uint32_t user = manager_->ChannelAlloc();
     manager_->PauseOperation();
     const uint32_t paused = plat::TimeGetTime();
-    manager_->Play(Key(1), user, false, kNone);
+    manager_->Play(Key(1), user, false, kNoSound);
     while (plat::TimeGetTime() - paused < 10000) {
         Step();
         ASSERT_FALSE(Channel(user)->HasSound()) << plat::TimeGetTime() - paused;
@@ -173,7 +173,7 @@ TEST_F(ThreadTest, AVolumeSlideMovesEachCycleAndEndsExactly)
 {
     PrepareWaves();
     const uint32_t user = manager_->ChannelAlloc();
-    manager_->Play(Key(3), user, true, kNone);
+    manager_->Play(Key(3), user, true, kNoSound);
     Step();
     manager_->SetVolume(0, user);
     manager_->SlideVolume(100, user, 1000);
@@ -197,7 +197,7 @@ TEST_F(ThreadTest, FinishedAutomaticChannelsGo)
     // A prepared 100 ms sound, and a streamed one of 2.7 s whose play list
     // ends while it still plays: each channel goes once its sound is over.
     for (const auto& [sound, cycles] : {std::pair{1u, 13}, std::pair{5u, 32}}) {
-        manager_->Play(Key(sound), 0xFFFFFFFF, false, kNone);
+        manager_->Play(Key(sound), 0xFFFFFFFF, false, kNoSound);
         EXPECT_EQ(manager_->NChannels(), 1);
         for (int i = 0; i < cycles; ++i)
             Step();
@@ -219,13 +219,13 @@ TEST_F(OneVoiceTest, AMoreImportantBoxTakesTheHardwareVoiceAndTheOtherPlaysOnInS
     M::TSoundProperties props = Own();
     props.useHardware = true;
     props.priority = 1;
-    manager_->Play(Key(3), props, low, false, kNone);
+    manager_->Play(Key(3), props, low, false, kNoSound);
     Step();
     ASSERT_NE(Channel(low)->waveBoxObject, nullptr);
     EXPECT_TRUE(Channel(low)->playable->UsingHardware());
     EXPECT_EQ(manager_->NHardwareVoicesUsed(), 1);
     props.priority = 3;
-    manager_->Play(Key(3), props, high, false, kNone);
+    manager_->Play(Key(3), props, high, false, kNoSound);
     Step();
     ASSERT_NE(Channel(high)->waveBoxObject, nullptr);
     EXPECT_TRUE(Channel(high)->playable->UsingHardware());
@@ -236,7 +236,7 @@ TEST_F(OneVoiceTest, AMoreImportantBoxTakesTheHardwareVoiceAndTheOtherPlaysOnInS
     // A third, less important still, finds nothing to take and plays in software.
     const uint32_t third = manager_->ChannelAlloc();
     props.priority = 0;
-    manager_->Play(Key(3), props, third, false, kNone);
+    manager_->Play(Key(3), props, third, false, kNoSound);
     Step();
     EXPECT_FALSE(Channel(third)->playable->UsingHardware());
     EXPECT_TRUE(Channel(high)->playable->UsingHardware());
@@ -256,12 +256,12 @@ TEST_F(MIDIThreadTest, ASongLoadsOnTheLoaderAndAnotherQueuedMeanwhileIsDropped)
 {
     const uint32_t a = manager_->ChannelAlloc();
     const uint32_t b = manager_->ChannelAlloc();
-    manager_->Play(Key(4), a, false, kNone);
+    manager_->Play(Key(4), a, false, kNoSound);
     Step();
     EXPECT_TRUE(P::LoadRequested(*manager_));
     EXPECT_TRUE(Channel(a)->waitingMIDI);
     EXPECT_TRUE(manager_->ChannelPlaying(a));
-    manager_->Play(Key(8), b, false, kNone);
+    manager_->Play(Key(8), b, false, kNoSound);
     Step();
     EXPECT_FALSE(Channel(b)->HasSound());
     EXPECT_FALSE(Channel(b)->waitingMIDI);
@@ -278,14 +278,14 @@ TEST_F(MIDIThreadTest, ASongLoadsOnTheLoaderAndAnotherQueuedMeanwhileIsDropped)
 TEST_F(MIDIThreadTest, AStoppedChannelsSongIsDroppedWhenItsLoadEnds)
 {
     const uint32_t a = manager_->ChannelAlloc();
-    manager_->Play(Key(4), a, false, kNone);
+    manager_->Play(Key(4), a, false, kNoSound);
     Step();
     manager_->Stop(a);
     manager_->LoaderPass();
     Step();
     EXPECT_FALSE(Channel(a)->HasSound());
     // The loader is free again.
-    manager_->Play(Key(8), a, false, kNone);
+    manager_->Play(Key(8), a, false, kNoSound);
     Step();
     EXPECT_TRUE(Channel(a)->waitingMIDI);
 }

@@ -14,7 +14,7 @@ namespace {
 using Pairs = std::vector<std::pair<uint32_t, uint32_t>>;
 
 // A body followed by its directory.
-std::string Packed(const std::string& body, uint32_t magic, const Pairs& pairs, uint32_t value = 1,
+std::string Bundle(const std::string& body, uint32_t magic, const Pairs& pairs, uint32_t value = 1,
                    uint32_t check = 0xFEDCBA00)
 {
     return body + Directory(TagLine().size() + body.size(), magic, pairs, value, check);
@@ -47,7 +47,7 @@ std::string Repeat(const std::string& head, const std::string& sound, int n)
 }
 
 // A name line of n characters, leading blank and line end included.
-std::string NameLine(size_t n) { return " " + std::string(n - 2, 'n') + "\n"; }
+std::string NameLine(size_t n) { return std::string(" ").append(n - 2, 'n').append("\n"); }
 
 class RepositoryTest : public ManagerTest {};
 
@@ -71,7 +71,7 @@ TEST_F(RepositoryTest, TheRepositoryFileIsReadAsWritten)
              EXPECT_EQ(CSonvikManagerProbe::Repo(m).items[2].controlID, 5u);
          }},
         {"packed: -1 1 3 and a directory",
-         Packed("-1 1 3\n" + one + "2 0 ffffffff b.wav\nffff 0 6\n3 0 ffffffff c.wav\nffff 0 6\n", 0x00ABCDEE,
+         Bundle("-1 1 3\n" + one + "2 0 ffffffff b.wav\nffff 0 6\n3 0 ffffffff c.wav\nffff 0 6\n", 0x00ABCDEE,
                 {{10, 11}, {20, 21}, {30, 31}}, 7),
          true,
          [](M& m) {
@@ -98,7 +98,7 @@ TEST_F(RepositoryTest, TheRepositoryFileIsReadAsWritten)
                                           "1,2,65535,65535 1,3,65535,65535 2,1,65535,65535 2,2,65535,65535 "
                                           "2,3,65535,65535");
          }},
-        {"a list of two entries", Packed("-1 1 1\n1 0 ffffffff a%d_%d\nfffe fffe ffff 2 4 7 5 8 0 6\n", 0x00ABCDEF,
+        {"a list of two entries", Bundle("-1 1 1\n1 0 ffffffff a%d_%d\nfffe fffe ffff 2 4 7 5 8 0 6\n", 0x00ABCDEF,
                                          {{100, 1}, {200, 2}}),
          true,
          [](M& m) {
@@ -137,15 +137,15 @@ TEST_F(RepositoryTest, TheRepositoryFileIsReadAsWritten)
         {"a name line of 260 characters", "1\n1 0 ffffffff" + NameLine(260) + "ffff 0 6\n", false, nullptr},
         {"CR LF counts as one character", "1\r\n1 0 ffffffff" + NameLine(259).insert(258, "\r") + "ffff 0 6\r\n",
          true, [](M& m) { EXPECT_EQ(std::strlen(CSonvikManagerProbe::Repo(m).items[0].name), 259u); }},
-        {"packs with a wrong check word", Packed("-1 1 1\n" + one, 0x00ABCDEE, {{1, 2}}, 1, 0xFEDCBA01), false,
+        {"packs with a wrong check word", Bundle("-1 1 1\n" + one, 0x00ABCDEE, {{1, 2}}, 1, 0xFEDCBA01), false,
          nullptr},
-        {"self-contained", Packed("-1 1 1\n" + one, 0x00ABCDEF, {{1, 2}}), true,
+        {"self-contained", Bundle("-1 1 1\n" + one, 0x00ABCDEF, {{1, 2}}), true,
          [](M& m) {
              EXPECT_TRUE(CSonvikManagerProbe::PackPlain(m));
              EXPECT_EQ(CSonvikManagerProbe::PackValue(m), 1u);
          }},
-        {"an unknown magic", Packed("-1 1 1\n" + one, 0x00ABCDED, {{1, 2}}), false, nullptr},
-        {"a directory short of pairs", Packed("-1 1 1\n1 0 ffffffff a%d\n0 9 ffff 0 6\n", 0x00ABCDEF, {{1, 2}}), false,
+        {"an unknown magic", Bundle("-1 1 1\n" + one, 0x00ABCDED, {{1, 2}}), false, nullptr},
+        {"a directory short of pairs", Bundle("-1 1 1\n1 0 ffffffff a%d\n0 9 ffff 0 6\n", 0x00ABCDEF, {{1, 2}}), false,
          nullptr},
         {"a directory position past the end", "-1 1 1\n" + one + Le32(0xFFFFFF00), false, nullptr},
         {"a truncated sound is skipped and the rest is read", "2\n1 0 ffffffff a\nffff 0 6\n2 0", true,
@@ -311,7 +311,7 @@ TEST_F(RepositoryTest, APackIsLookedForByTheFoldersOfTheTrimmedName)
 
 TEST_F(RepositoryTest, ASelfContainedRepositoryIsItsOwnPack)
 {
-    const std::string body = Packed("-1 1 1\n1 0 ffffffff a\nffff 0 6\n", 0x00ABCDEF, {{3, 4}});
+    const std::string body = Bundle("-1 1 1\n1 0 ffffffff a\nffff 0 6\n", 0x00ABCDEF, {{3, 4}});
     TempWorkDir::Write("data.bin", "pad" + TagLine() + body);
     const CSonvikFile repo("data.bin", static_cast<int32_t>(TagLine().size() + body.size()), 3);
     ASSERT_TRUE(P::LoadRepo(*manager_, repo, kTag));

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr uint32_t kTeam = 301;
+constexpr uint32_t kNewsTeam = 301;
 constexpr uint16_t kTop = 1003;
 constexpr uint16_t kSecond = 1004;
 
@@ -40,13 +40,13 @@ protected:
         ScreenFrameFixture::SetUp();
         savedDate = gCurrentDate;
         gCurrentDate = CGameDate(10, 10, 1999);
-        team = gTeamTable.FindById(kTeam);
+        team = gTeamTable.FindById(kNewsTeam);
         ASSERT_NE(team, nullptr);
         savedLeague = team->leagueId;
         team->leagueId = kTop;
         // The top league, then a second one of two groups: three tabs.
         auto* top = new CTestCompetition(kTop, "Top");
-        top->teams = {static_cast<uint16_t>(kTeam)};
+        top->teams = {static_cast<uint16_t>(kNewsTeam)};
         auto* second = new CTestCompetition(kSecond, "Second");
         second->type.level = 2;
         second->groups = {{1}, {2}};
@@ -80,7 +80,7 @@ protected:
         e.competition = slot.competition;
         e.date = gCurrentDate;
         e.date.AddDays(-daysAgo);
-        e.team1 = kTeam;
+        e.team1 = kNewsTeam;
         e.team2 = gTeamTable.records[0].id;
         e.player = team->squad.items[0]->id;
         e.a = 2;

@@ -31,7 +31,7 @@ void Injure(CPlayer& p, uint8_t weeks, uint8_t group)
     p.SetInsuranceGroup(group);
 }
 
-void Entry(CMatchRecord& match, const CPlayer& p, int minutes, int possession)
+void AddEntry(CMatchRecord& match, const CPlayer& p, int minutes, int possession)
 {
     int32_t counters[kMatchStatCounters] = {};
     counters[kStatTookPart] = 1;
@@ -122,14 +122,14 @@ TEST_F(PlayerListRowsTest, KeysOrderRowsAsTheirColumnsSay)
          false, false},
         {"0 minutes go before 90 minutes with 40 possession", Kind::Match, kKeyPossession, false,
          [](CPlayer& a, CPlayer& b, CMatchRecord& m) {
-             Entry(m, a, 0, 0);
-             Entry(m, b, 90, 40);
+             AddEntry(m, a, 0, 0);
+             AddEntry(m, b, 90, 40);
          },
          true, true},
         {"possession per minute: 40 in 90 against 30 in 45", Kind::Match, kKeyPossession, false,
          [](CPlayer& a, CPlayer& b, CMatchRecord& m) {
-             Entry(m, a, 90, 40);
-             Entry(m, b, 45, 30);
+             AddEntry(m, a, 90, 40);
+             AddEntry(m, b, 45, 30);
          },
          true, true},
         {"equal names reversed precede each other and do not differ", Kind::Plain, kKeyName, true,
@@ -137,9 +137,9 @@ TEST_F(PlayerListRowsTest, KeysOrderRowsAsTheirColumnsSay)
         {"names: the greater text goes first before reversing", Kind::Plain, kKeyName, false,
          [](CPlayer&, CPlayer&, CMatchRecord&) {}, false, true},
         {"no entry in the current match goes before an entry", Kind::Match, kKeyMinutes, false,
-         [](CPlayer&, CPlayer& b, CMatchRecord& m) { Entry(m, b, 0, 0); }, true, true},
+         [](CPlayer&, CPlayer& b, CMatchRecord& m) { AddEntry(m, b, 0, 0); }, true, true},
         {"an entry does not go before no entry, yet they differ", Kind::Match, kKeyGoals, false,
-         [](CPlayer& a, CPlayer&, CMatchRecord& m) { Entry(m, a, 0, 0); }, false, true},
+         [](CPlayer& a, CPlayer&, CMatchRecord& m) { AddEntry(m, a, 0, 0); }, false, true},
         {"no entry on either side: equal", Kind::Match, kKeyGoals, false, [](CPlayer&, CPlayer&, CMatchRecord&) {},
          false, false},
         {"season injuries count the season's injury byte", Kind::Season, kKeyMatchInjuries, false,

@@ -20,14 +20,14 @@ namespace {
 
 using namespace save_bytes;
 
-std::vector<uint8_t> WriteBytes()
+std::vector<uint8_t> WriteDatabaseBytes()
 {
     CSaveWriter w;
     WriteDatabase(w);
     return w.Data();
 }
 
-std::unique_ptr<CSavedDatabase> ReadBytes(const std::vector<uint8_t>& bytes)
+std::unique_ptr<CSavedDatabase> ReadDatabaseBytes(const std::vector<uint8_t>& bytes)
 {
     CSaveReader r(bytes.data(), bytes.size());
     auto db = ReadDatabase(r);
@@ -62,10 +62,10 @@ TEST_F(DatabaseSaveCareer, TablesOfAPlayedCareerReadBackFieldForField)
     const std::string before = save_dump::Database();
     const std::string tablesBefore = CareerTables();
     const std::string countriesBefore = save_dump::Countries(gCountryTable);
-    const std::vector<uint8_t> bytes = WriteBytes();
+    const std::vector<uint8_t> bytes = WriteDatabaseBytes();
     EXPECT_EQ(save_dump::FirstDifference(save_dump::Database(), before), "");
 
-    std::unique_ptr<CSavedDatabase> fresh = ReadBytes(bytes);
+    std::unique_ptr<CSavedDatabase> fresh = ReadDatabaseBytes(bytes);
     EXPECT_EQ(save_dump::FirstDifference(FreshTables(*fresh), tablesBefore), "");
     EXPECT_TRUE(fresh->statsReaders);
     EXPECT_EQ(fresh->summaryFileOpen, gPlayerStatsStore.IsSummaryFileOpen());
@@ -87,7 +87,7 @@ TEST_F(DatabaseSaveCareer, TablesOfAPlayedCareerReadBackFieldForField)
     EXPECT_EQ(save_dump::FirstDifference(save_dump::Countries(gCountryTable), countriesBefore), "");
     EXPECT_EQ(TempWorkDir::Read("save/actual/esttemp.dat"), std::string("\x01\x02\x00\x03", 4));
     EXPECT_FALSE(std::filesystem::exists("save/actual/stale.dat"));
-    EXPECT_TRUE(WriteBytes() == bytes);
+    EXPECT_TRUE(WriteDatabaseBytes() == bytes);
 
     // The career's own tables back, with their human club, for the teardown.
     SwapInDatabase(*fresh);
@@ -138,7 +138,7 @@ TEST_F(DatabaseSaveBad, SpoiledFilesAreRefusedWithoutTouchingTheTables)
     ASSERT_GT(gStadiumTable.stadia.count, 1);
     const CTeam& first = gTeamTable.records[0];
     ASSERT_TRUE(first.stadium && first.squad.count > 0);
-    const std::vector<uint8_t> good = WriteBytes();
+    const std::vector<uint8_t> good = WriteDatabaseBytes();
     const std::string before = save_dump::Database();
 
     // Team 0's stadium and first squad player, past its tag, length, count and names.
@@ -179,26 +179,26 @@ TEST_F(DatabaseSaveBad, SpoiledFilesAreRefusedWithoutTouchingTheTables)
          },
          "left unread"},
     };
-    ExpectRefused(good, cases, [](const std::vector<uint8_t>& bytes) { ReadBytes(bytes); });
+    ExpectRefused(good, cases, [](const std::vector<uint8_t>& bytes) { ReadDatabaseBytes(bytes); });
     // Cut anywhere, the file is refused; every fresh table read so far goes.
     for (size_t cut = 0; cut < good.size(); cut += good.size() / 97 + 1) {
         const std::vector<uint8_t> bytes(good.begin(), good.begin() + static_cast<long>(cut));
-        EXPECT_THROW(ReadBytes(bytes), CSaveError) << cut;
+        EXPECT_THROW(ReadDatabaseBytes(bytes), CSaveError) << cut;
     }
     EXPECT_EQ(save_dump::FirstDifference(save_dump::Database(), before), "");
-    EXPECT_TRUE(WriteBytes() == good);
+    EXPECT_TRUE(WriteDatabaseBytes() == good);
 }
 
 // A working file's name from the file reaches nothing outside the folder.
 TEST_F(DatabaseSaveBad, WorkingFileNamesStayInsideTheFolder)
 {
     TempWorkDir::Write("save/actual/abcd.dat", "data");
-    std::vector<uint8_t> bytes = WriteBytes();
+    std::vector<uint8_t> bytes = WriteDatabaseBytes();
     std::filesystem::remove("save/actual/abcd.dat");
     const size_t name = SectionAt(bytes, "WORK") + 12 + 2;
     ASSERT_EQ(std::memcmp(&bytes[name], "abcd.dat", 8), 0);
     std::memcpy(&bytes[name], "..\\x.dat", 8);
-    EXPECT_THROW(ReadBytes(bytes), CSaveError);
+    EXPECT_THROW(ReadDatabaseBytes(bytes), CSaveError);
     EXPECT_FALSE(std::filesystem::exists("save/x.dat"));
 }
 

@@ -650,8 +650,9 @@ TEST_F(BadSave, ASaveThatWouldNotLoadIsRefusedWhenSaving)
         optFullLeagues = form;
         for (const CCompetitionCatalogueEntry& entry : kCompetitionCatalogue) {
             std::unique_ptr<CCompetition> fresh(CreateCompetition(entry.id));
-            if (fresh)
+            if (fresh) {
                 EXPECT_EQ(!WrittenSection(*fresh).empty(), fresh->HasSavedState()) << entry.id << " form " << int(form);
+            }
         }
     }
     optFullLeagues = full;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "IdList.h"
 #include "TestCompetition.h"
 #include "manager/competitions/engine/ClubDirectory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
@@ -11,14 +12,6 @@
 #include "support/TeamTableFill.h"
 
 namespace {
-
-CLista<uint16_t> List(std::initializer_list<uint16_t> ids)
-{
-    CLista<uint16_t> list;
-    for (uint16_t id : ids)
-        list.Add(id);
-    return list;
-}
 
 // Country 5 has clubs 4 and 9, country 1 has club 7.
 class CareerClubsTest : public ::testing::Test {

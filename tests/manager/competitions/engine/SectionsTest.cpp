@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "IdList.h"
 #include "manager/competitions/engine/CupDraw.h"
 #include "manager/competitions/engine/CupGroupList.h"
 #include "manager/competitions/engine/IdByteTable.h"
@@ -42,14 +43,6 @@ public:
 private:
     std::vector<char> m_buffer;
 };
-
-CLista<uint16_t> List(std::initializer_list<uint16_t> ids)
-{
-    CLista<uint16_t> list;
-    for (uint16_t id : ids)
-        list.Add(id);
-    return list;
-}
 
 std::vector<uint16_t> Values(const CLista<uint16_t>& list)
 {

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "IdList.h"
 #include "TestCompetition.h"
 #include "manager/competitions/engine/ClubDirectory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
@@ -34,14 +35,6 @@ public:
 private:
     std::map<uint8_t, std::vector<uint16_t>> m_clubs;
 };
-
-CLista<uint16_t> List(std::initializer_list<uint16_t> ids)
-{
-    CLista<uint16_t> list;
-    for (uint16_t id : ids)
-        list.Add(id);
-    return list;
-}
 
 std::vector<uint16_t> Members(const CTeamSet& set)
 {

@@ -14,7 +14,7 @@ namespace {
 
 // The log's block as written into memory of a given capacity; a capacity too
 // small makes writes come out short.
-std::vector<char> Written(const CDatedMatchLog& log, size_t capacity, bool* ok = nullptr)
+std::vector<char> WrittenLog(const CDatedMatchLog& log, size_t capacity, bool* ok = nullptr)
 {
     std::vector<char> buffer(capacity + 1);
     CMvWriteBinaryFile file;
@@ -98,11 +98,11 @@ TEST(DatedMatchLog, AWrittenLogReadsBackBucketByBucketInOrder)
     log.Add(days[1], 15, "Semifinals 2nd Leg", Fixture(15, 2));
     log.Add(days[2], 2, std::string(255, 'x').c_str(), Fixture(2, 15));
 
-    const std::vector<char> data = Written(log, 1 << 16);
+    const std::vector<char> data = WrittenLog(log, 1 << 16);
     // The empty name: team, key, length 0 and straight on to the record.
     CDatedMatchLog unnamed;
     unnamed.Add(days[0], 12, "", played);
-    const std::vector<char> alone = Written(unnamed, 1 << 16);
+    const std::vector<char> alone = WrittenLog(unnamed, 1 << 16);
     uint32_t length = 1;
     std::memcpy(&length, alone.data() + 4 * 32 + 4 + 6, 4);
     EXPECT_EQ(length, 0u);
@@ -123,14 +123,14 @@ TEST(DatedMatchLog, AWrittenLogReadsBackBucketByBucketInOrder)
             EXPECT_EQ(a.items[i].match.homeGoals, c.items[i].match.homeGoals);
         }
     }
-    EXPECT_EQ(Written(copy, 1 << 16), data);
+    EXPECT_EQ(WrittenLog(copy, 1 << 16), data);
 }
 
 TEST(DatedMatchLog, ABadBlockLeavesTheLogAndTheCursorAsTheyWere)
 {
     CDatedMatchLog log;
     log.Add(CGameDate(1, 1, 2000), 12, "Final", Fixture(12, 15));
-    const std::vector<char> data = Written(log, 1 << 16);
+    const std::vector<char> data = WrittenLog(log, 1 << 16);
     const size_t entry = 4 * 32 + 4;
 
     std::vector<char> longName = data;
@@ -161,7 +161,7 @@ TEST(DatedMatchLog, AShortWriteFailsAndPutsThePositionBack)
     log.Add(CGameDate(1, 1, 2000), 12, "Final", Fixture(12, 15));
     for (size_t capacity : {size_t(10), size_t(4 * 40), size_t(1500)}) {
         bool ok = true;
-        const std::vector<char> data = Written(log, capacity, &ok);
+        const std::vector<char> data = WrittenLog(log, capacity, &ok);
         EXPECT_FALSE(ok) << capacity;
         EXPECT_TRUE(data.empty()) << capacity;
     }

@@ -16,7 +16,7 @@
 namespace {
 
 // Draw screens that answer a scripted code and remember their captions.
-struct FakeScreens : CCompetitionScreens {
+struct TrophyScreens : CCompetitionScreens {
     uint32_t result = kDrawScreenNotShown;
     std::vector<std::string> captions;
     std::vector<uint16_t> homes;
@@ -76,7 +76,7 @@ protected:
             trophy.stageMatches[s].items[r] = CMatchRecord();
     }
 
-    FakeScreens screens;
+    TrophyScreens screens;
     CValdoriaTrophy trophy;
 };
 

@@ -22,7 +22,7 @@
 
 namespace {
 
-struct HomeScreens : CCompetitionScreens {
+struct ShieldScreens : CCompetitionScreens {
     std::vector<std::pair<uint32_t, uint16_t>> shown;
     uint32_t RunDrawScreen(const CDrawScreenRequest&) override { return kDrawScreenNotShown; }
     void ShowCompetitionHome(uint32_t competition, uint16_t team) override { shown.emplace_back(competition, team); }
@@ -56,7 +56,7 @@ protected:
     static std::vector<char> Written(CWorldChallengeShield& from) { return WrittenSection(from); }
 
     const CGameDate kFinalDay{30, 11, 1999};
-    HomeScreens screens;
+    ShieldScreens screens;
     CWorldChallengeShield shield;
 };
 

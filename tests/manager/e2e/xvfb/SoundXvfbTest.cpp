@@ -72,8 +72,9 @@ SoundRun PlayMainMenu(const char* name, const char* soundIni, const char* driver
     const std::string log = TempWorkDir::Read("run.log");
     const size_t line = log.find("sound channels at exit ");
     EXPECT_NE(line, std::string::npos) << LogTail();
-    if (line != std::string::npos)
+    if (line != std::string::npos) {
         EXPECT_LT(std::stoi(log.substr(line + 23)), 10) << LogTail();
+    }
     return run;
 }
 

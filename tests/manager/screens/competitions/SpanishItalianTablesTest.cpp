@@ -22,7 +22,7 @@
 namespace {
 
 constexpr uint32_t kPrimera = 1000, kSegunda = 1001, kSegundaB = 1002, kSerieA = 1007, kSerieB = 1008,
-                   kSerieC1 = 1009, kPremier = 1003;
+                   kSerieC1 = 1009, kPremierId = 1003;
 constexpr uint16_t kSpain = 22, kItaly = 36;
 
 class SpanishItalianTables : public LeagueTableFixture {
@@ -39,7 +39,7 @@ protected:
         LeagueTableFixture::TearDown();
     }
 
-    CLeagueTableScreen& Open() { return LeagueTableFixture::Open(kPremier); }
+    CLeagueTableScreen& Open() { return LeagueTableFixture::Open(kPremierId); }
     // The screen showing a league (a group by its index).
     CSpanishItalianTables& Show(uint32_t league, int group = 0)
     {

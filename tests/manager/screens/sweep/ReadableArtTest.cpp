@@ -281,9 +281,11 @@ TEST_F(ReadableArt, TheSoundOptionsJoinEachCaptionToItsControlsAndNoOther)
         const Plate ground(picture, s.middle);
         for (const CPunto& c : s.controls)
             EXPECT_TRUE(ground.Has(c)) << s.caption << " does not reach " << c.x << "," << c.y;
-        for (const Setting& other : settings)
-            if (&other != &s)
+        for (const Setting& other : settings) {
+            if (&other != &s) {
                 EXPECT_FALSE(ground.Has(other.middle)) << s.caption << " runs on to " << other.caption;
+            }
+        }
     }
 }
 

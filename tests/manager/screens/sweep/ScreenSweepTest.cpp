@@ -50,7 +50,7 @@ namespace {
 constexpr uint32_t kClub = 301;
 constexpr uint32_t kMenu = 911, kBack = 900, kEndTurn = 915;
 constexpr int kTicksOnAScreen = 12; // of 50 ms: openings, fades and first paints
-constexpr int kBackgroundTop = 52;  // where the frame draws a screen's background
+constexpr int kSweepBackgroundTop = 52;  // where the frame draws a screen's background
 
 // A step on the screen shown (which a step may have changed).
 using Step = std::function<void(CPxlWindow& shown)>;
@@ -86,7 +86,7 @@ bool BareKept(uint32_t screen)
 // The background's colour at a screen point, as 0xRRGGBB.
 uint32_t BackgroundColour(CPxlSurface& background, int x, int y)
 {
-    const uint32_t raw = background.GetPixel(x, y - kBackgroundTop);
+    const uint32_t raw = background.GetPixel(x, y - kSweepBackgroundTop);
     if (background.Depth() != 16)
         return raw & 0xFFFFFF;
     const uint32_t r = (raw >> 11) & 0x1F, g = (raw >> 5) & 0x3F, b = raw & 0x1F;
@@ -102,7 +102,7 @@ bool FaceUnder(CPxlWindow& screen, const CRectangulo& box)
     if (!managerScreen || !managerScreen->background.Created())
         return false;
     CPxlSurface& background = managerScreen->background;
-    const CRectangulo bounds(0, kBackgroundTop, background.Width(), kBackgroundTop + background.Height());
+    const CRectangulo bounds(0, kSweepBackgroundTop, background.Width(), kSweepBackgroundTop + background.Height());
     double inside[3] = {}, ring[3] = {};
     int insideCount = 0, ringCount = 0;
     for (int y = box.top - 4; y < box.bottom + 4; ++y)

@@ -26,7 +26,7 @@
 namespace {
 
 constexpr uint32_t kSeed = 1999;
-constexpr uint32_t kClub = 301;
+constexpr uint32_t kThreeSeasonsClub = 301;
 constexpr int kSeasons = 3;
 // The repeat plays the first season, the change and this many days after it.
 constexpr int kRepeatDays = 14;
@@ -37,7 +37,7 @@ const std::map<uint32_t, std::vector<int>> kLeagueSizes = {
     {1005, {24}}, {1006, {24}},     {1007, {18}},             {1008, {20}}, {1009, {18, 18}},
     {1010, {18}}, {1011, {20}},     {1012, {18}},             {1013, {18}},
 };
-const uint32_t kEnglishLeagues[] = {1003, 1004, 1005, 1006};
+const uint32_t kEnglishLeagueIds[] = {1003, 1004, 1005, 1006};
 
 bool IsLeague(CCompetition& c)
 {
@@ -193,7 +193,7 @@ void SeeAfterChange(ChangeSeen& seen, world::CHeadlessCareer& run)
         seen.premierWeeks = premier->GetWeekCount();
     }
     seen.refused = gRegistry->refusedExchanges.count;
-    for (uint32_t id : kEnglishLeagues)
+    for (uint32_t id : kEnglishLeagueIds)
         for (const std::vector<uint16_t>& group : seen.leagues[id])
             seen.englishLeagueClubs.insert(group.begin(), group.end());
     if (auto* cup = dynamic_cast<CEnglishCup*>(gRegistry->Find(kEnglishCupId)))
@@ -210,7 +210,7 @@ void SeeAfterChange(ChangeSeen& seen, world::CHeadlessCareer& run)
 void PlayThreeSeasons(RunSeen& seen, bool repeat)
 {
     world::CHeadlessCareer run;
-    ASSERT_TRUE(run.Start(kSeed, kClub, [] { optFullLeagues = 1; }));
+    ASSERT_TRUE(run.Start(kSeed, kThreeSeasonsClub, [] { optFullLeagues = 1; }));
     for (int season = 1; season <= kSeasons; ++season) {
         if (season > 1) {
             if (!repeat) {
@@ -458,7 +458,7 @@ std::map<std::pair<uint16_t, int32_t>, int> FixturesOnDate()
 // season's calendar from then on.
 TEST_F(ThreeSeasons, LaterSeasonsKeepEveryCompetitionsWeekdaysAndGaps)
 {
-    StartCareer(kSeed, kClub, [] { optFullLeagues = 1; });
+    StartCareer(kSeed, kThreeSeasonsClub, [] { optFullLeagues = 1; });
     std::map<uint32_t, std::vector<CGameDate>> first;
     for (int i = 0; i < gRegistry->Count(); ++i)
         first[gRegistry->items.items[i]->GetId()] = TableDates(*gRegistry->items.items[i]);

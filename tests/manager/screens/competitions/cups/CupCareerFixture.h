@@ -9,10 +9,18 @@
 #include "manager/club/ManagerMessage.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
+#include "manager/database/Team.h"
 #include "manager/screens/competitions/cups/CupRoundScreen.h"
 #include "manager/screens/competitions/widgets/KnockoutFixture.h"
 #include "pxlkit/gui/MainWindow.h"
 #include "tools/world/HeadlessCareer.h"
+
+// A club's name in the team table; empty for an unknown club.
+inline std::string NameOf(uint16_t club)
+{
+    const CTeam* team = gTeamTable.FindById(club);
+    return team && team->name ? team->name : "";
+}
 
 // A career of the sample world whose cups are shown on a framed results
 // screen (920), as the results screen shows them.

@@ -18,12 +18,6 @@ namespace {
 
 using NationalCups = CupCareerFixture;
 
-std::string NameOf(uint16_t club)
-{
-    const CTeam* team = gTeamTable.FindById(club);
-    return team && team->name ? team->name : "";
-}
-
 // What differs between the two cups' views.
 struct CupCase {
     uint32_t id;

@@ -31,12 +31,6 @@ CMatchRecord* FinalOf(uint32_t id)
     return shield ? shield->Match() : nullptr;
 }
 
-std::string NameOf(uint16_t club)
-{
-    const CTeam* team = gTeamTable.FindById(club);
-    return team && team->name ? team->name : "";
-}
-
 std::vector<std::string> TextsOf(const CVenueLabel& box)
 {
     std::vector<std::string> out;

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr uint32_t kGraph = CSeasonGraphScreen::kScreenId;
+constexpr uint32_t kSeasonGraph = CSeasonGraphScreen::kScreenId;
 
 class SeasonGraph : public SeasonScreensFixture<CSeasonGraphScreen> {
 protected:
@@ -35,7 +35,7 @@ TEST_F(SeasonGraph, FifteenSeasonsOpenOnTheLastTenAndTheLeftArrowWalksBackToTheO
 {
     StartFull();
     WithHistory(15, OwnLeague(), 3);
-    CSeasonGraphScreen& s = OpenScreen(kGraph);
+    CSeasonGraphScreen& s = OpenScreen(kSeasonGraph);
     EXPECT_STREQ(s.helpPage, "ayuda\\progreso_en_temporadas.htm");
     EXPECT_TRUE(s.graph.Created()) << s.geometry->picture;
     ASSERT_EQ(s.SeasonCount(), 15);
@@ -57,7 +57,7 @@ TEST_F(SeasonGraph, TenSeasonsOrFewerLeaveBothArrowsDisabled)
     StartFull();
     for (int seasons : {0, 1, 10}) {
         WithHistory(seasons, OwnLeague(), 1);
-        CSeasonGraphScreen& s = OpenScreen(kGraph);
+        CSeasonGraphScreen& s = OpenScreen(kSeasonGraph);
         EXPECT_EQ(s.firstVisible, 0) << seasons;
         EXPECT_FALSE(s.olderArrow.Enabled()) << seasons;
         EXPECT_FALSE(s.newerArrow.Enabled()) << seasons;
@@ -86,7 +86,7 @@ TEST_F(SeasonGraph, ColumnsNameTheirSeasonAndTheCenturyWhereItTurns)
 TEST_F(SeasonGraph, ARelegatedClubCrossesIntoTheSecondBand)
 {
     StartFull();
-    CSeasonGraphScreen& probe = OpenScreen(kGraph);
+    CSeasonGraphScreen& probe = OpenScreen(kSeasonGraph);
     ASSERT_GE(probe.countryLeagues.size(), 2u);
     const uint32_t top = probe.countryLeagues[0], second = probe.countryLeagues[1];
     const int topClubs = probe.maxClubs[0];
@@ -96,7 +96,7 @@ TEST_F(SeasonGraph, ARelegatedClubCrossesIntoTheSecondBand)
     team.listD.Add(top | static_cast<uint32_t>(topClubs) << 16);
     team.listD.Add(second | 4u << 16);
     team.listD.Add(9999u | 1u << 16);
-    CSeasonGraphScreen& s = OpenScreen(kGraph);
+    CSeasonGraphScreen& s = OpenScreen(kSeasonGraph);
     ASSERT_EQ(s.rows[0].size(), 3u);
     EXPECT_EQ(s.rows[0][0], topClubs - 1);
     EXPECT_EQ(s.rows[0][1], topClubs + 3);
@@ -114,14 +114,14 @@ TEST_F(SeasonGraph, ARelegatedClubCrossesIntoTheSecondBand)
     // A place beyond the league's size stays on its last row.
     team.listD.RemoveAll();
     team.listD.Add(top | 200u << 16);
-    EXPECT_EQ(OpenScreen(kGraph).rows[0][0], topClubs - 1);
+    EXPECT_EQ(OpenScreen(kSeasonGraph).rows[0][0], topClubs - 1);
 }
 
 TEST_F(SeasonGraph, AComparedClubBringsItsHistoryAndItsNameButtonEmptiesTheSlot)
 {
     StartFull();
     WithHistory(2, OwnLeague(), 1);
-    CSeasonGraphScreen& s = OpenScreen(kGraph);
+    CSeasonGraphScreen& s = OpenScreen(kSeasonGraph);
     Click(s.slots[2].selector);
     ASSERT_GT(s.slots[2].selector.ItemCount(), 0);
     const uint16_t chosen = static_cast<uint16_t>(s.slots[2].selector.Item(0)->data);

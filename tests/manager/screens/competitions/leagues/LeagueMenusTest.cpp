@@ -21,14 +21,12 @@
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/SeasonScreensFixture.h"
 #include "manager/screens/competitions/cups/PlayOffScreens.h"
+#include "manager/screens/competitions/leagues/LeagueIds.h"
 #include "manager/screens/competitions/leagues/LeagueMenus.h"
 #include "manager/screens/competitions/results/ResultsScreen.h"
 
 namespace {
 
-constexpr uint32_t kPrimera = 1000, kSegunda = 1001, kSegundaB = 1002, kPremier = 1003, kFirst = 1004,
-                   kSecond = 1005, kThird = 1006, kSerieA = 1007, kSerieB = 1008, kSerieC1 = 1009,
-                   kDivision1 = 1010, kDivision2 = 1011;
 constexpr uint16_t kClub = 316; // a Premier League club
 constexpr uint16_t kEngland = 30, kSpain = 22, kItaly = 36, kFrance = 24;
 

@@ -15,6 +15,7 @@
 #include "manager/database/GameConfig.h"
 #include "manager/screens/competitions/LeagueTableFixture.h"
 #include "manager/screens/competitions/leagues/EnglishTables.h"
+#include "manager/screens/competitions/leagues/LeagueIds.h"
 #include "manager/screens/competitions/leagues/LeagueMatchLists.h"
 #include "manager/screens/competitions/leagues/MatchListWindow.h"
 #include "manager/screens/competitions/leagues/MatchdayTables.h"
@@ -22,9 +23,6 @@
 #include "pxlkit/core/PxlException.h"
 
 namespace {
-
-constexpr uint32_t kPrimera = 1000, kSegundaB = 1002, kPremier = 1003, kFirstDivision = 1004, kSerieA = 1007,
-                   kSerieC1 = 1009, kDivision1 = 1010;
 
 // What a match list window showed while it ran.
 struct Shown {
@@ -210,11 +208,11 @@ TEST_F(MatchList, EveryDesignListsTheClubsMatchesOfEachKindUpToTheCutOff)
 TEST_F(MatchList, APressOnAFigureOpensTheListAndReturnGoesBackToTheTable)
 {
     StartFull();
-    auto* league = dynamic_cast<CEnglishLeagueBase*>(gRegistry->Find(kFirstDivision));
+    auto* league = dynamic_cast<CEnglishLeagueBase*>(gRegistry->Find(kFirst));
     for (int i = 0; i < league->matches.count; ++i)
         if (league->matchDates.items[i] == CGameDate(7, 8, 1999))
             Result(league->matches.items[i], league->matches.items[i].homeTeam, 2, 1);
-    auto& tables = dynamic_cast<CDayTablesScreen&>(Show(kFirstDivision));
+    auto& tables = dynamic_cast<CDayTablesScreen&>(Show(kFirst));
     ASSERT_EQ(tables.GetShownDay(), 1u);
     CStandingsRow& row = *tables.rows[0];
     ASSERT_EQ(row.record.played, 1);

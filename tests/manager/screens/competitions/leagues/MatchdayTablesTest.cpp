@@ -19,6 +19,7 @@
 #include "manager/competitions/spain_france_germany/france_germany/SecondLevelLeague.h"
 #include "manager/database/GameConfig.h"
 #include "manager/screens/competitions/LeagueTableFixture.h"
+#include "manager/screens/competitions/leagues/LeagueIds.h"
 #include "manager/screens/competitions/leagues/MatchdayLegends.h"
 #include "manager/screens/competitions/leagues/MatchdayTables.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
@@ -26,8 +27,6 @@
 #include "tools/world/Load.h"
 
 namespace {
-
-constexpr uint32_t kDivision1 = 1010, kDivision2 = 1011, kBundesliga1 = 1012, kBundesliga2 = 1013;
 
 class MatchdayTables : public LeagueTableFixture {
 protected:

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr uint16_t kClub = 301, kRival = 302, kOther = 303;
+constexpr uint16_t kClub = 301, kRival = 302, kOtherClub = 303;
 
 // A competition with the club's matches on given days: a record, or none
 // for a tie not drawn yet.
@@ -37,7 +37,7 @@ public:
         : CTestCompetition(id, name), shortName_(shortName)
     {
         type = kind;
-        teams = {kClub, kRival, kOther};
+        teams = {kClub, kRival, kOtherClub};
         for (uint32_t k = 0; k < 14; ++k)
             colours_[k] = 0x100000u * static_cast<uint32_t>(tone) + k;
     }
@@ -185,7 +185,7 @@ protected:
         cup = Register(1002, "Beta Cup", "Beta", {8, 16, 22, 0, 1, 0});
         shield = Register(1003, "Gamma Shield of the Northern Counties", "Gamma", {8, 16, 30, 0, 0, 0});
         second = Register(1004, "Delta League", "Delta", {8, 16, 30, 1, 0, 2});
-        second->groups = {{kRival}, {kOther}, {kClub}};
+        second->groups = {{kRival}, {kOtherClub}, {kClub}};
         league->days = {{CGameDate(1, 9, 1999), {&played, "Week 1"}},
                         {CGameDate(5, 9, 1999), {&leagueNext, "Week 2"}},
                         {CGameDate(12, 9, 1999), {&leagueLater, "Week 3"}}};
@@ -247,8 +247,8 @@ protected:
     CCompetitionRegistry* career = nullptr;
     FixtureCompetition *league = nullptr, *cup = nullptr, *shield = nullptr, *second = nullptr;
     CMatchRecord played = Match(kClub, kRival, 2, 1, true);
-    CMatchRecord today = Match(kOther, kClub, 0, 0, false);
-    CMatchRecord leagueNext = Match(kClub, kOther, 0, 0, false);
+    CMatchRecord today = Match(kOtherClub, kClub, 0, 0, false);
+    CMatchRecord leagueNext = Match(kClub, kOtherClub, 0, 0, false);
     CMatchRecord shieldNext = Match(kRival, kClub, 0, 0, false);
     CMatchRecord leagueLater = Match(kRival, kClub, 0, 0, false);
     CMatchRecord secondNext = Match(kClub, kRival, 0, 0, false);
@@ -413,7 +413,7 @@ TEST_F(FixturesScreenTest, TodaysMatchAndTheNextFourInDateAndRegistryOrder)
     FromTheMenu({[&](CPxlWindow& w) {
         CFixturesScreen& s = Fixtures(w);
         // Today's match, names upper-cased, the shield's long name.
-        std::string home = Name(kOther), away = Name(kClub);
+        std::string home = Name(kOtherClub), away = Name(kClub);
         for (std::string* n : {&home, &away})
             for (char& c : *n)
                 c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -431,7 +431,7 @@ TEST_F(FixturesScreenTest, TodaysMatchAndTheNextFourInDateAndRegistryOrder)
             int kind;
         };
         const Card cards[4] = {
-            {CGameDate(5, 9, 1999), "Alpha League", "Week 2", Name(kClub), Name(kOther), 0},
+            {CGameDate(5, 9, 1999), "Alpha League", "Week 2", Name(kClub), Name(kOtherClub), 0},
             {CGameDate(5, 9, 1999), "Gamma Shield of the Northern Counties", "Final", Name(kRival), Name(kClub), 2},
             {CGameDate(8, 9, 1999), "Beta Cup", "First round", Name(kClub), "???", 1},
             {CGameDate(12, 9, 1999), "Alpha League", "Week 3", Name(kRival), Name(kClub), 0},

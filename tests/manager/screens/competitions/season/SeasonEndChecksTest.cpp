@@ -36,8 +36,8 @@ public:
     uint32_t undecidedFrom = 99; // groups from this one cannot name their places
 };
 
-constexpr CCompetitionTypeRecord kCup = {8, 16, 30, 0, 1, 0};
-constexpr CCompetitionTypeRecord kLeague = {8, 16, 30, 1, 0, 1};
+constexpr CCompetitionTypeRecord kCupType = {8, 16, 30, 0, 1, 0};
+constexpr CCompetitionTypeRecord kLeagueType = {8, 16, 30, 1, 0, 1};
 constexpr CCompetitionTypeRecord kPrizesType = {0xFFFF, 0xFFFF, 0xFFFF, 0, 0, 0};
 
 // Every cup of the full list, and the ones outside it.
@@ -53,9 +53,9 @@ protected:
         gRegistry = &registry;
         savedDate = gCurrentDate;
         for (uint32_t id : kCups)
-            Add(id, kCup);
+            Add(id, kCupType);
         for (uint32_t id : kTopLeagues)
-            Add(id, kLeague);
+            Add(id, kLeagueType);
         Add(7000, kPrizesType);
         Add(8000, kPrizesType);
         // A Monday.
@@ -143,11 +143,11 @@ TEST_F(SeasonEndChecks, OnlyALeagueGroupThatCannotMakeItsLegendHoldsTheEndOfSeas
         bool decided;
     };
     const Case cases[] = {
-        {"a league whose places are named", 1003, kLeague, true, 1, 99, true},
-        {"a league with its champion known and its relegation places open", 1003, kLeague, true, 1, 0, false},
-        {"the second group of a league still open", 1003, kLeague, true, 2, 1, false},
-        {"a league without a legend", 1003, kLeague, false, 1, 0, true},
-        {"a knock-out cup", 3001, kCup, true, 1, 0, true},
+        {"a league whose places are named", 1003, kLeagueType, true, 1, 99, true},
+        {"a league with its champion known and its relegation places open", 1003, kLeagueType, true, 1, 0, false},
+        {"the second group of a league still open", 1003, kLeagueType, true, 2, 1, false},
+        {"a league without a legend", 1003, kLeagueType, false, 1, 0, true},
+        {"a knock-out cup", 3001, kCupType, true, 1, 0, true},
         {"the awards competition", 7000, kPrizesType, true, 1, 0, true},
         {"the pre-season", 8000, kPrizesType, true, 1, 0, true},
     };

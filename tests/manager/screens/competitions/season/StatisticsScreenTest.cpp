@@ -25,7 +25,7 @@ public:
     int played;
 };
 
-std::string Upper(std::string text)
+std::string AsciiUpper(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
     return text;
@@ -145,7 +145,7 @@ TEST_F(StatisticsScreenTest, SeasonTotalsSumEverySquadPlayerAndTheTeamsMatchesAn
     const auto cells = StatisticsCellTexts(total.totals, total.matches, total.minutes, total.totals[15]);
     EXPECT_EQ(cells[2], "50%");
     EXPECT_EQ(cells[12], "7");
-    EXPECT_EQ(s->title.GetText(), Upper(std::string("STATISTICS FOR ") + club->name));
+    EXPECT_EQ(s->title.GetText(), AsciiUpper(std::string("STATISTICS FOR ") + club->name));
     EXPECT_STREQ(s->helpPage, "ayuda\\estadisticas.htm");
     optVirtualMode = 1;
     EXPECT_STREQ(Stats()->helpPage, "ayuda\\estadisticas.competicion.virtual.htm");
@@ -179,7 +179,7 @@ TEST_F(StatisticsScreenTest, MatchModeShowsTheSideAskedForWhenAMatchIsOn)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->mode, 2u);
     EXPECT_EQ(s->lists.items[0]->view, 4);
-    EXPECT_EQ(s->title.GetText(), Upper(std::string("STATISTICS FOR ") + away->name));
+    EXPECT_EQ(s->title.GetText(), AsciiUpper(std::string("STATISTICS FOR ") + away->name));
     EXPECT_EQ(s->totalRow.matches, 1u);
     EXPECT_EQ(s->totalRow.minutes, 120u);
     EXPECT_EQ(s->totalRow.totals[4], 3u);
