@@ -220,14 +220,24 @@ inline std::string FirstManagerMenu(ChildProcess& manager)
     return window;
 }
 
+// Y to the quit box: the main menu once more. A box still playing its
+// opening effect takes no key (a scaled full screen on a loaded machine
+// can take seconds): Y again if the menu has not come.
+inline void AnswerYes(const std::string& window)
+{
+    Key(window, "y");
+    if (!WaitFor([] { return LogCount("screen 20030") == 2; }, 15s))
+        Key(window, "y");
+    ASSERT_TRUE(WaitFor([] { return LogCount("screen 20030") == 2; }, 60s)) << LogTail();
+    std::this_thread::sleep_for(1s);
+}
+
 // QUIT and Yes: the main menu once more.
 inline void QuitToMainMenu(const std::string& window)
 {
     Click(window, 619, 563);
     std::this_thread::sleep_for(800ms);
-    Key(window, "y");
-    ASSERT_TRUE(WaitFor([] { return LogCount("screen 20030") == 2; }, 60s)) << LogTail();
-    std::this_thread::sleep_for(1s);
+    AnswerYes(window);
 }
 
 // QUIT and Yes to the main menu, then EXIT: the program ends well.

@@ -369,9 +369,7 @@ TEST(ManagerXvfb, AFirstStartInFullScreenShowsTheLivePictureScaledToTheDesktop)
     // QUIT and Yes to the main menu, then EXIT (their places scaled).
     Xdotool(id, "mousemove 792 721 click 1");
     std::this_thread::sleep_for(800ms);
-    Xdotool(id, "key --window " + window + " y");
-    ASSERT_TRUE(WaitFor([] { return LogCount("screen 20030") == 2; }, 60s));
-    std::this_thread::sleep_for(1s);
+    ASSERT_NO_FATAL_FAILURE(AnswerYes(window));
     Xdotool(id, "mousemove 730 755 click 1");
     EXPECT_EQ(manager.Wait(60s), 0) << TempWorkDir::Read("stderr.txt");
     EXPECT_NE(TempWorkDir::Read("manager.ini").find("FULL SCREEN: ON\r\n"), std::string::npos);
