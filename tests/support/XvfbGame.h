@@ -150,7 +150,9 @@ inline void AssistTeam(unsigned long id, const std::string& window)
     const int closed = LogCount("options closed");
     Click(window, 742, 466);
     ASSERT_TRUE(WaitFor([&] { return LogCount("options open") > opened; }, 60s)) << LogTail();
-    std::this_thread::sleep_for(1s);
+    // The line comes before the dialog's opening effect, which takes no
+    // clicks and on a loaded machine has outlasted a second.
+    std::this_thread::sleep_for(3s);
     Click(window, 109, 263);
     std::this_thread::sleep_for(500ms);
     Click(window, 640, 455);
