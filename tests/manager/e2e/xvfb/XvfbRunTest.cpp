@@ -266,7 +266,13 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenuAndT
     // match report.
     ASSERT_NO_FATAL_FAILURE(AssistTeam(id, window));
     Xdotool(id, "key --window " + window + " c");
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 942"); }, 300s)) << LogTail();
+    if (!WaitFor([] { return LogHas("screen 942"); }, 300s)) {
+        // Say what held the turn: a box (the line-up check's refusal, say)
+        // is logged with its text once Return closes it.
+        Key(window, "Return");
+        std::this_thread::sleep_for(5s);
+        FAIL() << "no match report; after Return the log ends:\n" << LogTail();
+    }
     std::this_thread::sleep_for(2s);
     const std::filesystem::path report = folder / "match-report.png";
     std::filesystem::remove(report);
