@@ -126,8 +126,10 @@ inline void Key(const std::string& window, const std::string& key)
 inline void PassSeasonStart(unsigned long id, const std::string& window, const std::filesystem::path& folder = {})
 {
     (void)id;
+    // Counted, so that a second career in the same run waits for its own.
+    const int careers = LogCount("screen 975");
     for (const char* screen : {"949", "945", "937"}) {
-        ASSERT_TRUE(WaitFor([screen] { return LogHas(std::string("screen ") + screen); }, 180s))
+        ASSERT_TRUE(WaitFor([&] { return LogCount(std::string("screen ") + screen) == careers; }, 180s))
             << TempWorkDir::Read("stderr.txt");
         std::this_thread::sleep_for(2s);
         if (!folder.empty())
@@ -137,12 +139,10 @@ inline void PassSeasonStart(unsigned long id, const std::string& window, const s
     }
 }
 
-// At a manager menu: GAME OPTIONS, the team assistant on, OK. The window's
-// game seeds from the clock, so an injury before the first match can stop
-// C at the line-up check; the assistant picks a fit side, as a player who
-// leaves the line-up to him expects.
-// Each click waits for the dialog to show or to close: a loaded machine
-// can take seconds to open it, and a click before it shows lands on the menu.
+// At a manager menu: GAME OPTIONS, the team assistant on, OK: later turns'
+// line-ups are his. Each click waits for the dialog to show or to close: a
+// loaded machine can take seconds to open it, and a click before it shows
+// lands on the menu.
 inline void AssistTeam(unsigned long id, const std::string& window)
 {
     (void)id;
@@ -193,8 +193,9 @@ inline unsigned long StartWindowedGame(ChildProcess& manager, std::vector<std::s
 inline void StartCareer(unsigned long id, const std::string& window, const char* divisionClick)
 {
     (void)id;
+    const int shown = LogCount("screen 975");
     Click(window, 500, 488);
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 975"); }, 120s));
+    ASSERT_TRUE(WaitFor([&] { return LogCount("screen 975") > shown; }, 120s));
     std::this_thread::sleep_for(1s);
     xvfb::Shell("xdotool type --window " + window + " Alex 2>/dev/null");
     if (divisionClick) {
@@ -227,11 +228,28 @@ inline std::string FirstManagerMenu(ChildProcess& manager)
 // can take seconds): Y again if the menu has not come.
 inline void AnswerYes(const std::string& window)
 {
+    const int menus = LogCount("screen 20030");
     Key(window, "y");
-    if (!WaitFor([] { return LogCount("screen 20030") == 2; }, 15s))
+    if (!WaitFor([&] { return LogCount("screen 20030") > menus; }, 15s))
         Key(window, "y");
-    ASSERT_TRUE(WaitFor([] { return LogCount("screen 20030") == 2; }, 60s)) << LogTail();
+    ASSERT_TRUE(WaitFor([&] { return LogCount("screen 20030") > menus; }, 60s)) << LogTail();
     std::this_thread::sleep_for(1s);
+}
+
+// C at a manager menu: true when the turn goes on to the screen logged as
+// `next` (within 60 s), false when the line-up check refuses it. The window's
+// career seeds from the clock, and in some careers a starter is hurt before
+// the first match; the team assistant picks the side only from the next
+// turn. Return closes the refusal's box, which the log then names.
+inline bool EndTurn(const std::string& window, const std::string& next)
+{
+    const std::string refusal = "game box The initial line-up is not correct. = 1";
+    const int refused = LogCount(refusal);
+    Key(window, "c");
+    if (WaitFor([&] { return LogHas(next); }, 60s))
+        return true;
+    Key(window, "Return");
+    return !WaitFor([&] { return LogCount(refusal) > refused; }, 10s);
 }
 
 // QUIT and Yes: the main menu once more.

@@ -263,16 +263,21 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenuAndT
     std::this_thread::sleep_for(2s);
 
     // C ends the turn: the club's first match stops at half time for the
-    // match report.
+    // match report. A career whose first turn the line-up check refuses (an
+    // injured starter) is left for a new one, as its clock seed is the
+    // window's own.
     ASSERT_NO_FATAL_FAILURE(AssistTeam(id, window));
-    Xdotool(id, "key --window " + window + " c");
-    if (!WaitFor([] { return LogHas("screen 942"); }, 300s)) {
-        // Say what held the turn: a box (the line-up check's refusal, say)
-        // is logged with its text once Return closes it.
-        Key(window, "Return");
-        std::this_thread::sleep_for(5s);
-        FAIL() << "no match report; after Return the log ends:\n" << LogTail();
+    for (int careers = 1; !EndTurn(window, "screen 942"); ++careers) {
+        ASSERT_LT(careers, 4) << "the line-up check refused four careers' first turns";
+        std::printf("the line-up check refused career %d's first turn: a new career\n", careers);
+        ASSERT_NO_FATAL_FAILURE(QuitToMainMenu(window));
+        const int turns = LogCount("screen 911");
+        StartCareer(id, window, nullptr);
+        ASSERT_NO_FATAL_FAILURE(PassSeasonStart(id, window));
+        ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") > turns; }, 180s)) << LogTail();
+        std::this_thread::sleep_for(2s);
     }
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 942"); }, 300s)) << LogTail();
     std::this_thread::sleep_for(2s);
     const std::filesystem::path report = folder / "match-report.png";
     std::filesystem::remove(report);
