@@ -102,11 +102,11 @@ void Render(CPxlSurface& target, const TextCall& c) {
         y = c.ex ? rect.top + (rect.bottom - rect.top - H) / 2 : (rect.top + rect.bottom - H) / 2;
     const CRectangulo placed(x, y, x + pw, y + ph);
     const CRectangulo drawn = rect & placed;
-    if (!((placed + target.Offs()) & target.RelClipBox())) {
-        // Nothing shows: the glyphs' advance box stands for their pixels.
-        if (c.ink && w > 0) *c.ink = c.direction ? placed : glyphBox + placed.TopLeft();
-        return;
-    }
+    // A repaint beside the text draws none of it; the glyphs are still laid
+    // out when their ink is asked for, since the advance box is taller than
+    // the ink and a tight box would read as cut.
+    const bool shows = static_cast<bool>((placed + target.Offs()) & target.RelClipBox());
+    if (!shows && (!c.ink || w <= 0)) return;
 
     CPxlSurface work;
     if (!work.Create(tw, th, kDepth8, 0, kNoColorKey) || !work.Lock()) return;
@@ -118,6 +118,7 @@ void Render(CPxlSurface& target, const TextCall& c) {
         pxlrows::DrawGlyphs(bytes, glyphBox, 255, *c.font, CRectangulo(0, 0, tw, th), work.Bytes(), work.ScanWidth());
     // Turned texts report their whole placed box.
     if (c.ink) *c.ink = c.direction ? placed : InkBox(work.Bytes(), work.ScanWidth(), tw, th, placed.TopLeft());
+    if (!shows) return;
     if (c.ex && c.font->kind != 1 && (c.style & 0x08))
         work.DoAntiAlias(CRectangulo(0, 0, tw, th), target, c.level);
     else if (c.font->kind != 1 || !c.ex)

@@ -172,14 +172,34 @@ struct CutCase {
     CRectangulo box;     // the text's box in the window
     CRectangulo invalid; // the repaint's area in the dialog
     bool cut;
+    const char* font = "Block";
 };
+
+// The block font 14 rows high with its glyphs' two top and two bottom rows
+// blank: the ink is 10 rows, lower than the advance box, as in real fonts.
+std::string HollowFontFile() {
+    constexpr int kHeight = 14, kFirst = 32, kCount = 224;
+    std::vector<int> widths(kCount, 6);
+    widths['a' - kFirst] = 10;
+    std::string file = blockfont::FontFile(kHeight, kFirst, widths);
+    for (int i = 0; i < kCount; ++i) {
+        const size_t entry = 118 + 4 * static_cast<size_t>(i);
+        const size_t at = static_cast<uint8_t>(file[entry + 2]) | static_cast<size_t>(static_cast<uint8_t>(file[entry + 3])) << 8;
+        const int strips = (widths[static_cast<size_t>(i)] + 7) / 8;
+        for (int strip = 0; strip < strips; ++strip)
+            for (int row : {0, 1, kHeight - 2, kHeight - 1}) file[at + static_cast<size_t>(strip * kHeight + row)] = 0;
+    }
+    return file;
+}
 
 } // namespace
 
 TEST_F(DrawContextTest, TextsCutByTheirBoxOrTheirWindowAreLoggedNotThoseOfAPartialRepaintOrASlide) {
     TempWorkDir dir;
     TempWorkDir::Write("WinFonts/Block.fnt", blockfont::FontFile());
-    // "aaaa" is 40 pixels wide, 10 high, in a box centred with two free columns.
+    TempWorkDir::Write("WinFonts/Hollow.fnt", HollowFontFile());
+    // "aaaa" is 40 pixels wide, 10 high, in a box centred with two free columns;
+    // in the hollow font its ink is 10 rows of a 14-row advance box.
     const CutCase cases[] = {
         {"fits", CRectangulo(10, 10, 110, 40), CRectangulo(0, 0, 100, 20), CRectangulo(0, 0, 200, 200), false},
         {"narrow box", CRectangulo(10, 10, 110, 40), CRectangulo(0, 0, 30, 20), CRectangulo(0, 0, 200, 200), true},
@@ -189,6 +209,12 @@ TEST_F(DrawContextTest, TextsCutByTheirBoxOrTheirWindowAreLoggedNotThoseOfAParti
          false},
         {"window sliding in past the edge", CRectangulo(180, 10, 280, 40), CRectangulo(0, 0, 100, 20),
          CRectangulo(0, 0, 200, 200), false},
+        {"box as low as the ink", CRectangulo(10, 10, 110, 40), CRectangulo(0, 0, 100, 10),
+         CRectangulo(0, 0, 200, 200), false, "Hollow"},
+        {"box as low as the ink, repaint beside the text", CRectangulo(10, 10, 110, 40), CRectangulo(0, 0, 100, 10),
+         CRectangulo(90, 0, 200, 200), false, "Hollow"},
+        {"box lower than the ink, repaint beside the text", CRectangulo(10, 10, 110, 40),
+         CRectangulo(0, 0, 100, 8), CRectangulo(90, 0, 200, 200), true, "Hollow"},
     };
     CPxlDrawContext buffer;
     ASSERT_TRUE(buffer.Create(200, 200, kDepth32, 0, kNoColorKey));
@@ -200,7 +226,7 @@ TEST_F(DrawContextTest, TextsCutByTheirBoxOrTheirWindowAreLoggedNotThoseOfAParti
             t.dialog.paintRect = c.invalid;
             CPxlDrawContexter scope(t.a);
             scope.ClipToInvRect();
-            buffer.SetFont("Block");
+            buffer.SetFont(c.font);
             buffer.Text("aaaa", c.box, 256, 0);
         }
         plat::CloseRunLog();
