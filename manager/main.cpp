@@ -86,12 +86,13 @@ int main(int argc, char** argv)
     CManagerApp app;
     const int code = PxlRunApplication(app, static_cast<int>(args.size()), args.data());
     plat::EndDisplay();
-    plat::RunLogLine("end exit code " + std::to_string(gExitCode) + ", shutdowns " +
+    // What the process returns, not the flow's own exit code.
+    plat::RunLogLine("end exit code " + std::to_string(code) + ", shutdowns " +
                      std::to_string(CManagerMainWindow::shutDowns));
     for (const std::string& name : plat::MissingFiles())
-        plat::RunLogLine("missing " + name);
+        plat::RunLogLine("missing " + plat::ShownPath(name.c_str()));
     for (const std::string& name : plat::DamagedFiles())
-        plat::RunLogLine("damaged " + name);
+        plat::RunLogLine("damaged " + plat::ShownPath(name.c_str()));
     plat::CloseRunLog();
     return code;
 }

@@ -326,6 +326,12 @@ bool DirectoryExists(const char* name)
 
 uint64_t FolderListings() { return gFolderListings.load(); }
 
+std::string ShownPath(const char* name)
+{
+    std::string path;
+    return DiskPath(name, path) ? path : std::string(name ? name : "");
+}
+
 bool MappedFileExists(const std::string& diskPath)
 {
     struct stat st;

@@ -24,6 +24,10 @@ inline char UpperChar(char c) { return static_cast<char>(kUpperTable[static_cast
 // through "..".
 bool DiskPath(const char* name, std::string& out);
 
+// The path DiskPath makes of a name, for what a person reads (the run log,
+// error lines); the name as given when it maps to none.
+std::string ShownPath(const char* name);
+
 // For a path that DiskPath has already mapped: one test, no folder search.
 bool MappedFileExists(const std::string& diskPath);
 

@@ -19,7 +19,9 @@
 // the generator's state and every message filed, and after the summary the
 // whole state: every club's money and ledgers, every competition's clubs
 // taking part and its table, and the checksum of the saved game's body. A career saved at day D and loaded
-// prints, after D, the same lines as the career played straight on.
+// prints, after D, the same lines as the career played straight on, the
+// seasons numbered as there; what the tool itself saw (the "twice on" lines,
+// the summary's days, messages, turns and digest, --seasons) counts from the load.
 //
 // Exit codes: 0 played; 1 a data file or the run failed (one line on standard
 // error says what); 2 the arguments were refused (the line names which).
@@ -296,8 +298,6 @@ void PrintClubsTwiceOnADay(const world::CHeadlessCareer& run, size_t from)
     }
 }
 
-// Plays the days, with the champions at the end of every season, stopping
-// early once the given number of seasons (0: no limit) is over.
 // The saves due after this many days; false after a line on standard error.
 bool SaveHere(world::CHeadlessCareer& run, const Arguments& args, int day)
 {
@@ -311,6 +311,8 @@ bool SaveHere(world::CHeadlessCareer& run, const Arguments& args, int day)
     return true;
 }
 
+// Plays the days, with the champions at the end of every season, stopping
+// early once the given number of seasons (0: no limit) is over in this run.
 bool RunSeasons(world::CHeadlessCareer& run, const Arguments& args)
 {
     const int days = args.days;
@@ -327,7 +329,10 @@ bool RunSeasons(world::CHeadlessCareer& run, const Arguments& args)
         run.RunDay();
         if (!wasInSeason || run.career.InSeason())
             continue;
-        std::printf("season %d ended %02u/%02u/%04d\n", ++ended, day.day, day.month, day.year);
+        // The career's own count, which a saved game carries: a loaded
+        // career names its seasons as the unbroken one does.
+        ++ended;
+        std::printf("season %d ended %02u/%02u/%04d\n", run.career.SeasonsStarted(), day.day, day.month, day.year);
         PrintChampions();
         PrintClubsTwiceOnADay(run, seasonFrom);
         seasonFrom = run.played.size();

@@ -100,6 +100,19 @@ void ExpectNoLaterLeagueDayInTheQualifyingCups(const std::string& out)
     }
 }
 
+// The k-th season's "ended" line with the champion lines after it.
+std::string SeasonEndLines(const std::string& out, int k)
+{
+    size_t at = out.find("season " + std::to_string(k) + " ended ");
+    if (at == std::string::npos)
+        return std::string();
+    const size_t from = at;
+    at = out.find('\n', at) + 1;
+    while (at < out.size() && out.find(": champion ", at) < out.find('\n', at))
+        at = out.find('\n', at) + 1;
+    return out.substr(from, at - from);
+}
+
 class SeasonTool : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(std::filesystem::exists(Tool("season"))) << Tool("season"); }
@@ -217,7 +230,8 @@ namespace {
 // --simplified plays the stub leagues, which print no table.
 TEST_F(SeasonTool, ThreeSeasonsEachEndWithinTheirYearWithTheirChampions)
 {
-    const ToolRun run = RunTool("season", "--seasons 3 1999 1200");
+    ASSERT_EQ(RunTool("makeworld", "world 1").status, 0);
+    const ToolRun run = RunTool("season", "--world world --save-at 700 second.sav --seasons 3 1999 1200");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Checksum(run.out), kThreeSeasonsChecksum);
     size_t from = 0;
@@ -238,6 +252,14 @@ TEST_F(SeasonTool, ThreeSeasonsEachEndWithinTheirYearWithTheirChampions)
     // round plays both.
     EXPECT_NE(run.out.find("\ntwice on 11/08/1999: club 312 "), std::string::npos);
     ExpectNoLaterLeagueDayInTheQualifyingCups(run.out);
+
+    // Saved in May of the second season and loaded, the career ends that
+    // season under its own number, on the same day with the same champions.
+    const ToolRun loaded = RunTool("season", "--world world --seasons 1 --load second.sav 200");
+    ASSERT_EQ(loaded.status, 0) << loaded.err;
+    const std::string secondEnd = SeasonEndLines(run.out, 2);
+    ASSERT_FALSE(secondEnd.empty());
+    EXPECT_EQ(loaded.out.substr(0, secondEnd.size()), secondEnd);
 
     const ToolRun simplified = RunTool("season", "--simplified --seasons 1 1999 800");
     ASSERT_EQ(simplified.status, 0) << simplified.err;

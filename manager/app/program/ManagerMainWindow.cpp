@@ -20,6 +20,7 @@
 #include "manager/database/LoadResult.h"
 #include "manager/database/Team.h"
 #include "platform/Display.h"
+#include "platform/FileSystem.h"
 #include "platform/HostWindow.h"
 #include "platform/Random.h"
 #include "platform/RunLog.h"
@@ -236,7 +237,7 @@ bool CManagerMainWindow::LoadSavedGame(CPxlWindow* over)
         return false;
     }
     // A scripted run's log: the loaded career's date and its file.
-    RunLogToday("loaded", SaveSlotFileName(slot));
+    RunLogToday("loaded", plat::ShownPath(SaveSlotFileName(slot).c_str()));
     return true;
 }
 

@@ -16,6 +16,8 @@
 #include "platform/RunLog.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/core/CpuId.h"
+#include "pxlkit/core/FileManager.h"
+#include "pxlkit/core/PxlFile.h"
 #include "pxlkit/core/Punto.h"
 #include "pxlkit/gui/Window.h"
 
@@ -43,13 +45,24 @@ constexpr uint32_t kMaxVolume = 100;
 // Machines with no more memory than this do not animate the staff.
 constexpr uint32_t kSmallMemory = 33554432;
 
+// Every exit writes the settings files, so one that is nowhere has never
+// been stored: no fault, and not noted as a missing file. Found on disk or
+// in a pack, it is opened as any data file.
+bool OpenStoredSettings(CMvReadBinaryFile& file, const char* name)
+{
+    Tmx_FileManager* files = Pxl_Tmx_FileManager();
+    if (!plat::FileExists(name) && !(files && files->ExistFile(name)))
+        return false;
+    return file.OpenEx(name, kMvDefaultRead);
+}
+
 // Reads the file line by line and hands each known key with its value text
 // to the handler; false when the file does not open.
 template <size_t N>
 bool ReadOptionsFile(const char* name, const char* const (&keys)[N], const std::function<void(int, const char*)>& handle)
 {
     CMvReadBinaryFile file;
-    if (!file.OpenEx(name, kMvDefaultRead))
+    if (!OpenStoredSettings(file, name))
         return false;
     char line[kLineBuffer];
     for (;;) {
@@ -133,7 +146,7 @@ bool WriteSettingsFile(const char* name, const void* data, size_t size)
     const int error = plat::ReplaceFileContent(name, data, size);
     if (error == 0)
         return true;
-    const std::string line = std::string("settings not written ") + name + ": " + std::strerror(error);
+    const std::string line = "settings not written " + plat::ShownPath(name) + ": " + std::strerror(error);
     std::fprintf(stderr, "manager: %s\n", line.c_str());
     plat::RunLogLine(line);
     return false;
@@ -319,7 +332,7 @@ void WriteSoundOptions(CMenuSoundDirector& director)
 void ReadMatchSettings(CMatchDisplaySettings& settings, CMenuSoundDirector* director)
 {
     CMvReadBinaryFile file;
-    if (!file.OpenEx(kMatchSettingsFile, kMvDefaultRead)) {
+    if (!OpenStoredSettings(file, kMatchSettingsFile)) {
         settings.SetDefaults(director);
         return;
     }

@@ -17,14 +17,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The names the program reads only when they are there.
-const std::set<std::string> kOptional = {
-    "manager.ini",      // written at the first exit; defaults until then
-    "sip.ini",          // the same
-    "sound.ini",        // the same
-    "save\\partido.dat", // the match display settings: hardware defaults until the first exit
-};
-
 // The pre-season planner of the first day: five home friendlies against
 // clubs of the map's first division, then CONTINUE.
 constexpr const char* kPlanFriendlies = R"(# PRE-SEASON: each date's play button, a club of the map's second line, HOME; C
@@ -133,10 +125,11 @@ protected:
         }
         return keys;
     }
+    // The settings files, read only when they are there, are no missing
+    // files before the first exit has written them.
     static void ExpectNothingMissing(const std::vector<std::string>& log)
     {
-        for (const std::string& name : Starting(log, "missing "))
-            EXPECT_TRUE(kOptional.count(name)) << "asked for and not found: " << name;
+        EXPECT_EQ(Starting(log, "missing "), std::vector<std::string>{}) << "asked for and not found";
     }
 };
 
@@ -199,7 +192,7 @@ TEST_F(HeadlessRun, TheRoadFromTheMainMenuThroughThreeTurnsOfACareerEndsWithExit
     EXPECT_EQ(first.code, 0) << Read("stderr.txt");
     EXPECT_TRUE(Starting(first.log, "box ").empty());
     EXPECT_EQ(Starting(first.log, "cut "), std::vector<std::string>{}) << "texts cut by their boxes";
-    EXPECT_EQ(Starting(first.log, "end "), (std::vector<std::string>{"exit code 1, shutdowns 1"}));
+    EXPECT_EQ(Starting(first.log, "end "), (std::vector<std::string>{"exit code 0, shutdowns 1"}));
     ExpectNothingMissing(first.log);
     EXPECT_FALSE(Starting(first.log, "present ").empty());
 
@@ -1012,6 +1005,20 @@ TEST_F(HeadlessRun, AnEmptyScriptClosesTheWindowAtTheMainMenu)
     EXPECT_NE(Read("manager.ini").find("FULL SCREEN: OFF\r\n"), std::string::npos);
 }
 
+// The settings files are written at every exit: before the first one none
+// was ever stored, and the log calls none missing. The exit's status is the
+// one the end line gives.
+TEST_F(HeadlessRun, AFirstStartCallsNoSettingsFileMissing)
+{
+    ForgetOptions();
+    const RunResult r = Run(kExitAtOnce);
+    EXPECT_EQ(r.code, 0) << Read("stderr.txt");
+    EXPECT_EQ(Starting(r.log, "end "), (std::vector<std::string>{"exit code 0, shutdowns 1"}));
+    ExpectNothingMissing(r.log);
+    for (const char* f : {"manager.ini", "sip.ini", "sound.ini", "save/partido.dat"})
+        EXPECT_TRUE(std::filesystem::exists(f)) << f;
+}
+
 // A settings record with an interface id out of range starts on the
 // hardware defaults, names the file, and is replaced at the exit by a valid
 // one that the next start takes as it stands.
@@ -1028,8 +1035,8 @@ TEST_F(HeadlessRun, ADamagedMatchSettingsFileStartsOnTheDefaultsAndIsWrittenAnew
         const RunResult r = Run(kExitAtOnce);
         EXPECT_EQ(r.code, 0) << Read("stderr.txt");
         EXPECT_EQ(Starting(r.log, "screen ").front(), "20030");
-        EXPECT_EQ(Starting(r.log, "end "), (std::vector<std::string>{"exit code 1, shutdowns 1"}));
-        EXPECT_EQ(Starting(r.log, "damaged "), (std::vector<std::string>{"save\\partido.dat"}));
+        EXPECT_EQ(Starting(r.log, "end "), (std::vector<std::string>{"exit code 0, shutdowns 1"}));
+        EXPECT_EQ(Starting(r.log, "damaged "), (std::vector<std::string>{"save/partido.dat"}));
         EXPECT_EQ(Read("save/partido.dat"), valid);
         const RunResult next = Run(kExitAtOnce);
         EXPECT_TRUE(Starting(next.log, "damaged ").empty());
@@ -1107,6 +1114,8 @@ TEST_F(HeadlessRun, AMarkedMatchsDialogOpensTheMatchTypeScreenAndContinueGoesBac
     EXPECT_NE(std::search(screens.begin(), screens.end(), options.begin(), options.end()), screens.end());
 }
 
+// The run log names the file by its path on the disk (the damaged one is
+// there in capitals) and ends with the status the process returns.
 TEST_F(HeadlessRun, ADamagedMainMenuPictureGivesTheBoxOfAMissingOne)
 {
     const char* const path = "graficos/inicio/selec.gif";
@@ -1114,18 +1123,22 @@ TEST_F(HeadlessRun, ADamagedMainMenuPictureGivesTheBoxOfAMissingOne)
     ASSERT_GT(picture.size(), 100u);
     struct Case {
         std::string content;  // none: the file is removed
+        const char* written;
         const char* logged;
     };
-    const Case cases[] = {{"", "missing "}, {picture.substr(0, picture.size() / 2), "damaged "}};
+    const Case cases[] = {{"", path, "missing graficos/inicio/selec.gif"},
+                          {picture.substr(0, picture.size() / 2), "graficos/inicio/SELEC.GIF",
+                           "damaged graficos/inicio/SELEC.GIF"}};
     for (const Case& c : cases) {
         std::filesystem::remove(path);
         if (!c.content.empty())
-            TempWorkDir::Write(path, c.content);
+            TempWorkDir::Write(c.written, c.content);
         const RunResult r = Run(kExitAtOnce, {"ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=23"});
         EXPECT_EQ(r.code, 1) << c.logged << Read("stderr.txt");
         EXPECT_EQ(Starting(r.log, "box "), (std::vector<std::string>{"File not found: graficos\\inicio\\selec.gif"}));
-        const std::vector<std::string> named = Starting(r.log, c.logged);
-        EXPECT_NE(std::find(named.begin(), named.end(), "graficos\\inicio\\selec.gif"), named.end()) << c.logged;
+        EXPECT_EQ(Starting(r.log, "end "), (std::vector<std::string>{"exit code 1, shutdowns 1"}));
+        EXPECT_NE(std::find(r.log.begin(), r.log.end(), c.logged), r.log.end()) << c.logged;
+        std::filesystem::remove(c.written);
     }
     TempWorkDir::Write(path, picture);
 }

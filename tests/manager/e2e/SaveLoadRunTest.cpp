@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -72,9 +71,9 @@ protected:
     void SetUp() override
     {
         for (int i = 1; i <= 10; ++i) {
-            char name[32];
-            std::snprintf(name, sizeof name, "save/slot%02d.sav", i);
-            std::filesystem::remove_all(name);
+            const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+            std::filesystem::remove_all("save/slot" + n + ".sav");
+            std::filesystem::remove_all("save/SLOT" + n + ".SAV");
         }
         std::filesystem::remove_all("save/weekly.sav");
     }
@@ -156,10 +155,15 @@ TEST_F(SaveLoadRun, TheBoardsSaveTheGameAnswerSavesIntoTheChosenSlot)
     const std::vector<std::string> turns = LinesWith(savedLog, "turn ");
     ASSERT_EQ(turns.size(), 1u);
 
+    // The file under another case still loads, and the log names it as it
+    // is on the disk.
+    std::filesystem::rename("save/slot03.sav", "save/SLOT03.SAV");
     const std::vector<std::string> loadedLog =
         Run(kLoad + SlotRow(2) + kOk + "wait 2000\n" + kQuitToMainMenu + "click 570 590\n");
     EXPECT_EQ(LinesWith(loadedLog, "game box ").back(), "game box Do you want to quit the game? = 2");
     EXPECT_EQ(LinesWith(loadedLog, "turn "), turns);
+    EXPECT_EQ(LinesWith(loadedLog, "loaded "),
+              std::vector<std::string>{"loaded " + turns[0].substr(5, 10) + " save/SLOT03.SAV"});
     EXPECT_EQ(LinesWith(savedLog, "cut "), std::vector<std::string>{});
 }
 

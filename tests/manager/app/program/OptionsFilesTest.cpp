@@ -258,7 +258,8 @@ std::string WriteWithoutRoom(const std::function<void()>& write, bool killed)
 }
 
 // The shutdown's four writers, each killed at its first write or failing for
-// want of room: the old file stays byte for byte, and a failure names the file.
+// want of room: the old file stays byte for byte, and a failure names the
+// file by its path on the disk.
 TEST_F(OptionsFiles, AWriteKilledOrFailingKeepsTheOldFileByteForByte)
 {
     std::filesystem::create_directory("save");
@@ -281,7 +282,7 @@ TEST_F(OptionsFiles, AWriteKilledOrFailingKeepsTheOldFileByteForByte)
         EXPECT_EQ(TempWorkDir::Read(w.path), old) << w.name;
 
         const std::string said = WriteWithoutRoom(w.write, false);
-        const std::string line = std::string("settings not written ") + w.name + ": File too large\n";
+        const std::string line = std::string("settings not written ") + w.path + ": File too large\n";
         EXPECT_NE(said.find("manager: " + line), std::string::npos) << said;
         EXPECT_NE(said.find("\n" + line), std::string::npos) << "run log: " << said;
         EXPECT_EQ(TempWorkDir::Read(w.path), old) << w.name;

@@ -151,7 +151,7 @@ TEST(WholeSeason, TheProgramPlaysTheFirstSeasonToItsEndAndGoesOnIntoTheSecond)
     std::vector<Line> career;
     std::vector<std::string> seasonEnds, screens, gameBoxes;
     for (const std::string& text : log) {
-        EXPECT_TRUE(text.rfind("end ", 0) != 0 || text == "end exit code 1, shutdowns 1") << text;
+        EXPECT_TRUE(text.rfind("end ", 0) != 0 || text == "end exit code 0, shutdowns 1") << text;
         EXPECT_NE(text.rfind("box ", 0), 0u) << text;
         const Line l = Parse(text);
         if (l.word == "turn" || l.word == "match")
@@ -163,7 +163,7 @@ TEST(WholeSeason, TheProgramPlaysTheFirstSeasonToItsEndAndGoesOnIntoTheSecond)
         else if (text.rfind("game box ", 0) == 0)
             gameBoxes.push_back(text);
     }
-    EXPECT_EQ(std::count(log.begin(), log.end(), "end exit code 1, shutdowns 1"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "end exit code 0, shutdowns 1"), 1);
     ASSERT_FALSE(gameBoxes.empty());
     EXPECT_EQ(gameBoxes.back(), "game box Do you want to quit the game? = 2");
     for (const std::string& box : gameBoxes)

@@ -295,7 +295,7 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenuAndT
     EXPECT_EQ(manager.Wait(60s), 0) << TempWorkDir::Read("stderr.txt");
     for (const char* f : {"manager.ini", "sip.ini", "sound.ini", "save/partido.dat"})
         EXPECT_TRUE(std::filesystem::exists(f)) << f;
-    EXPECT_EQ(LogCount("end exit code 1, shutdowns 1"), 1);
+    EXPECT_EQ(LogCount("end exit code 0, shutdowns 1"), 1);
     std::ifstream in("run.log");
     for (std::string l; std::getline(in, l);)
         EXPECT_NE(l.rfind("box ", 0), 0u) << l;
