@@ -12,6 +12,14 @@ void CopyName(char (&to)[32], const char* from) {
 
 int16_t Word(const FONTINFO& h, int at) { return static_cast<int16_t>(h.bytes[at] | h.bytes[at + 1] << 8); }
 
+constexpr const char* kFitEllipsis = "...";
+
+// Without the spaces that would stand before the dots.
+std::string WithoutTrailingSpaces(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
 } // namespace
 
 CPxlFontInfo::CPxlFontInfo(const char* fontName) { CopyName(name, fontName); }
@@ -32,6 +40,26 @@ plat::SIZE CPxlFontInfo::TextSize(const char* text) const {
         widest = std::max(widest, line);
     }
     return plat::SIZE{widest, lines * height};
+}
+
+std::string FitTextToWidth(const CPxlFontInfo* font, const std::string& text, int width) {
+    if (!font || font->TextWidth(text.c_str()) <= width) return text;
+    const int room = width - font->TextWidth(kFitEllipsis);
+    const auto fits = [&](const std::string& head) { return font->TextWidth(head.c_str()) <= room; };
+    std::string words;
+    for (size_t space = text.find(' '); space != std::string::npos; space = text.find(' ', space + 1)) {
+        const std::string head = WithoutTrailingSpaces(text.substr(0, space));
+        if (head.empty()) continue;
+        if (!fits(head)) break;
+        words = head;
+    }
+    if (!words.empty()) return words + kFitEllipsis;
+    size_t n = text.size();
+    while (n > 0 && !fits(text.substr(0, n))) --n;
+    std::string cut = WithoutTrailingSpaces(text.substr(0, n)) + kFitEllipsis;
+    // A box narrower than the dots keeps those that fit.
+    while (!cut.empty() && font->TextWidth(cut.c_str()) > width) cut.pop_back();
+    return cut;
 }
 
 void CPxlFontInfo::Initialize(const FONTINFO& header) {

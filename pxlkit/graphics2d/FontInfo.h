@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/Geometry.h"
 
@@ -55,6 +56,12 @@ public:
     int32_t kind = 0;
     uint32_t scanWidth = 0;
 };
+
+// One line of text as it fits `width` pixels of the font: whole when it fits;
+// else its longest run of whole words that leaves room for "...", then "...";
+// when not even the first word leaves that room, as many characters as do,
+// then "...". Without a font the text is returned as it is.
+std::string FitTextToWidth(const CPxlFontInfo* font, const std::string& text, int width);
 
 // One named cursor of the cursor registry.
 class CPxlCursorInfo {

@@ -200,12 +200,15 @@ inline bool WriteLeagueTablePictures()
     frame::Picture background(800, 600, 0);
     background.pixels = Background();
     ok = frame::WriteJpeg("Graficos\\comps\\fondo_001.jpg", background) && ok;
+    // The third plates are the left half of a two-group board (its right half
+    // starts at 281) and the English Second Division's, which stands left of
+    // the Third's on END OF SEASON (280 pixels apart).
     const struct {
         const char* name;
         int width;
         uint32_t tint;
-    } legends[] = {{"tabla2", 423, 0x1E4A7A}, {"tabla2b", 423, 0x2A5A8A}, {"tabla3", 423, 0x1E6A4A},
-                   {"tabla3b", 423, 0x2A7A5A}, {"tabla4", 300, 0x6A3A1E}, {"tabla4b", 300, 0x7A4A2A}};
+    } legends[] = {{"tabla2", 423, 0x1E4A7A}, {"tabla2b", 423, 0x2A5A8A}, {"tabla3", 280, 0x1E6A4A},
+                   {"tabla3b", 280, 0x2A7A5A}, {"tabla4", 300, 0x6A3A1E}, {"tabla4b", 300, 0x7A4A2A}};
     for (const auto& l : legends)
         bmp(std::string("Graficos\\comps\\final liga\\") + l.name + ".bmp", l.width, 144, LegendTable(l.width, 144, l.tint));
     const struct {

@@ -81,5 +81,5 @@ void CListRowItem::PaintWindow(CPxlDrawContext& ctx)
     }
     ctx.SetColorFG(text);
     ctx.SetStyle(kAlignLeft);
-    ctx.Text(GetText(), CRectangulo(inner.left + kTextIndent, inner.top, inner.right, inner.bottom), 256, 0);
+    WriteItemText(ctx, GetText(), CRectangulo(inner.left + kTextIndent, inner.top, inner.right, inner.bottom));
 }

@@ -5,6 +5,7 @@
 #include "manager/app/frame/GameButtons.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/graphics2d/FontInfo.h"
 #include "pxlkit/gui/HostBridge.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
@@ -45,6 +46,11 @@ void DrawRow(CPxlWindow& w, CPxlDrawContext& ctx, int row, const CRectangulo& at
 }
 
 } // namespace
+
+void WriteItemText(CPxlDrawContext& ctx, const char* text, const CRectangulo& box)
+{
+    ctx.Text(FitTextToWidth(ctx.FontInfo(), text, box.right - box.left).c_str(), box, 256, 0);
+}
 
 void DrawItemMarker(CPxlDrawContext& ctx, const CColor& colour)
 {
@@ -125,7 +131,7 @@ void CPopupItem::PaintWindow(CPxlDrawContext& ctx)
     ctx.FrameBR(client - 1, kDark);
     ctx.FillRect(client - 2, lit ? kLitItemFill : kMid);
     ctx.SetColorFG(kWhite);
-    ctx.Text(GetText(), client - 1, 256, 0);
+    WriteItemText(ctx, GetText(), client - 1);
 }
 
 void CPopupCheckItem::PaintWindow(CPxlDrawContext& ctx)
@@ -149,7 +155,7 @@ void CPopupCheckItem::PaintWindow(CPxlDrawContext& ctx)
         DrawItemMarker(ctx, marker);
     ctx.SetColorFG(textColour);
     ctx.SetStyle(kLeftAlignedText);
-    ctx.Text(GetText(), CRectangulo(client.left + kCheckTextIndent, client.top, client.right, client.bottom), 256, 0);
+    WriteItemText(ctx, GetText(), CRectangulo(client.left + kCheckTextIndent, client.top, client.right, client.bottom));
 }
 
 // ---- CPopupButton ------------------------------------------------------------------------

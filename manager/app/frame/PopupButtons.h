@@ -30,6 +30,10 @@ public:
     void PaintWindow(CPxlDrawContext& ctx) override;
 };
 
+// An item's text in its box, in the context's font; a text too long for the
+// box (a system device's name, say) is cut with "..." rather than clipped.
+void WriteItemText(CPxlDrawContext& ctx, const char* text, const CRectangulo& box);
+
 // The small right-pointing triangle that marks the current item of a popup.
 void DrawItemMarker(CPxlDrawContext& ctx, const CColor& colour);
 

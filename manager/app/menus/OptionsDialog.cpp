@@ -7,10 +7,17 @@
 #include "manager/database/GameConfig.h"
 #include "platform/Time.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/graphics2d/FontInfo.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
+// A device's name, the system's and often long, fitted to its label; the
+// item keeps the whole name.
+void ShowDeviceName(CStaticText& label, const char* name)
+{
+    label.SetText(FitTextToWidth(label.FontInfo(), name ? name : "", label.Width()).c_str(), false);
+}
 
 // Control ids.
 enum : uint32_t {
@@ -313,8 +320,9 @@ void COptionsDialog::CreateDevicePopups(CMenuSoundDirector* director)
             if (i == current && name)
                 chosen = name;
         }
-        p.label.Create(this, CRectangulo(p.labelX, labelY, p.labelX + 175, labelY + 14), chosen, 0x800, 0, kWhite,
+        p.label.Create(this, CRectangulo(p.labelX, labelY, p.labelX + 175, labelY + 14), "", 0x800, 0, kWhite,
                        CColor(kNoColour));
+        ShowDeviceName(p.label, chosen);
     }
 }
 
@@ -419,7 +427,7 @@ void COptionsDialog::ChooseDevice(CPopupButton& popup, CStaticText& label, uint3
     popup.SetItem(firstId + current, 0, 0);
     director->restartPending = chosen != current;
     current = chosen;
-    label.SetText(name, false);
+    ShowDeviceName(label, name);
     popup.SetItem(firstId + chosen, 0, 1);
 }
 

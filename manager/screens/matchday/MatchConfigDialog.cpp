@@ -9,6 +9,7 @@
 #include "manager/competitions/engine/MatchPlay.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/GameConfig.h"
+#include "pxlkit/graphics2d/FontInfo.h"
 #include "pxlkit/gui/MainWindow.h"
 #include "pxlkit/gui/Pxl_API.h"
 #include "pxlkit/gui/Window.h"
@@ -562,8 +563,10 @@ void CMatchConfigDialog::ShowSound()
 
 void CMatchConfigDialog::SelectSoundDriver(int driver)
 {
+    // The system's name, often long, fitted to the label; the choice is the index.
     const char* name = CSonvikSoundManager::DeviceDescription(driver);
-    driverLabel.SetText(name ? name : "", true);
+    const int room = driverLabel.Width() - 2 * static_cast<int>(driverLabel.Margin());
+    driverLabel.SetText(FitTextToWidth(driverLabel.FontInfo(), name ? name : "", room).c_str(), true);
     working.soundDevice = static_cast<uint16_t>(driver);
     const CSoundDeviceCaps caps = DriverCaps(driver);
     if (caps.haveEAX) {

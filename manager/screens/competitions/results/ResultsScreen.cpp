@@ -193,13 +193,8 @@ bool CResultsScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32_t)
     listButtonMask.CreateAlpha("Graficos\\comps\\bot_alpha.bmp", 0, kNoColorKey);
     listButtonOff.Create("Graficos\\comps\\bot_off.bmp", 0, kNoColorKey, PxlGetDepth());
     listButtonOn.Create("Graficos\\comps\\bot_on.bmp", 0, kNoColorKey, PxlGetDepth());
-    for (CPxlStaticControl* caption : {&upperCaption, &lowerCaption}) {
-        const CRectangulo at = caption == &upperCaption ? CRectangulo(549, 415, 623, 425)
-                                                        : CRectangulo(492, 511, 605, 521);
-        caption->Create(this, at, "", 0x800, 0, kWhite, kUnset);
-        caption->SetFont("Euro8");
-        caption->MoveToBottom(true);
-    }
+    CreateCaption(upperCaption);
+    CreateCaption(lowerCaption);
     listButton.Create(this, CRectangulo(503, 410, 545, 429), "", 0x800, kListButtonId, kUnset, kUnset);
     listButton.SetImage(listButtonOff, listButtonMask, 0, 0, 50, 0);
     listButton.SetImage(listButtonOn, listButtonMask, 1, 0, 50, 0);
@@ -242,6 +237,15 @@ bool CResultsScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32_t)
     }
     Invalidate(false);
     return true;
+}
+
+void CResultsScreen::CreateCaption(CPxlStaticControl& caption)
+{
+    const bool upper = &caption == &upperCaption;
+    const CRectangulo at = upper ? CRectangulo(549, 415, 623, 425) : CRectangulo(492, 511, 605, 521);
+    caption.Create(this, at, "", 0x800, 0, kWhite, kUnset);
+    caption.SetFont("Euro8");
+    caption.MoveToBottom(true);
 }
 
 void CResultsScreen::SelectCountry(uint16_t country, int group)
@@ -370,14 +374,15 @@ int CResultsScreen::OnCompetitionClicked(CPxlWindow& entry)
         }
         CPxlStaticControl& named = european ? lowerCaption : upperCaption;
         CPxlStaticControl& emptied = european ? upperCaption : lowerCaption;
-        if (named.Created()) {
-            named.SetText(entry.GetText(), true);
-            named.Invalidate(false);
-            if (european)
-                named.MoveToBottom(true);
-            else
-                named.MoveToTop(true);
-        }
+        // A country's choice closes both captions; the one named comes back.
+        if (!named.Created())
+            CreateCaption(named);
+        named.SetText(entry.GetText(), true);
+        named.Invalidate(false);
+        if (european)
+            named.MoveToBottom(true);
+        else
+            named.MoveToTop(true);
         if (emptied.Created()) {
             emptied.SetText("", true);
             emptied.Invalidate(false);

@@ -77,6 +77,8 @@ public:
     CCompetitionCaption competitionCaption;
 
 private:
+    // A trophy caption at its place, empty, under its neighbours.
+    void CreateCaption(CPxlStaticControl& caption);
     void RemoveListEntries();
     void RepaintEntries();
 };

@@ -50,8 +50,13 @@ constexpr FinalPanel kNationalFinals[CChampionshipsScreen::kNationalPanels] = {
 constexpr FinalPanel kInternationalFinals[CChampionshipsScreen::kInternationalPanels] = {
     {0, 5002, 40, 250, false}, {0, 6001, 40, 357, false}, {0, 5000, 283, 250, false}, {0, 5003, 283, 357, false}};
 
-const CPunto kTablePlaces[CEndOfSeasonScreen::kShownTables] = {{16, 72},   {16, 244}, {16, 416},
-                                                               {296, 416}, {16, 416}, {16, 416}};
+// A league's later groups share the third place, where their parts of one
+// board compose; only the fourth tab's (England's) fourth league, a league of
+// its own, stands beside the third.
+const CPunto kTablePlaces[CEndOfSeasonScreen::kShownTables] = {{16, 72},  {16, 244}, {16, 416},
+                                                               {16, 416}, {16, 416}, {16, 416}};
+constexpr int kBesideTab = 3, kBesideEntry = 3;
+const CPunto kBesideThird(296, 416);
 
 uint16_t SeasonEndScreensCountryOf(const CCompetition* c)
 {
@@ -260,7 +265,12 @@ bool CEndOfSeasonScreen::Setup(CManagerMainWindow* main, CTeam*, uint32_t)
 
 void CEndOfSeasonScreen::BuildTabs() { MakeFlags(selector, *this, kEndOfSeasonAbbreviations); }
 
-CPunto CEndOfSeasonScreen::TablePlace(int n) { return n >= 0 && n < kShownTables ? kTablePlaces[n] : CPunto(16, 416); }
+CPunto CEndOfSeasonScreen::TablePlace(int n, int tab)
+{
+    if (n == kBesideEntry && tab == kBesideTab)
+        return kBesideThird;
+    return n >= 0 && n < kShownTables ? kTablePlaces[n] : CPunto(16, 416);
+}
 
 void CEndOfSeasonScreen::ShowCountry(uint32_t country)
 {
@@ -273,7 +283,7 @@ void CEndOfSeasonScreen::ShowCountry(uint32_t country)
             continue;
         const std::vector<Table>& list = tables[b];
         for (size_t n = 0; n < list.size() && n < static_cast<size_t>(kShownTables); ++n) {
-            const CPunto at = TablePlace(static_cast<int>(n));
+            const CPunto at = TablePlace(static_cast<int>(n), static_cast<int>(b));
             list[n].window->Create(this, at.x, at.y, RegisteredById(list[n].key >> 16));
         }
     }

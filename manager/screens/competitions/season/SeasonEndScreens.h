@@ -58,8 +58,8 @@ public:
     bool Setup(CManagerMainWindow* main, CTeam* team, uint32_t param) override;
     void BuildTabs();
     void ShowCountry(uint32_t country);
-    // Where the country's n-th table stands.
-    static CPunto TablePlace(int n);
+    // Where the n-th table of the country on flag `tab` stands.
+    static CPunto TablePlace(int n, int tab);
 
     int OnCountry(CPxlWindow& flag);
 

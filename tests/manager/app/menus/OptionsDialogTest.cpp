@@ -3,29 +3,38 @@
 #include <string>
 
 #include "manager/app/ShellFixture.h"
+#include "manager/app/WorldShellFixture.h"
 #include "manager/app/sound/MenuSoundDirector.h"
 #include "manager/app/menus/OptionsDialog.h"
 #include "manager/database/GameConfig.h"
+#include "platform/RunLog.h"
+#include "pxlkit/graphics2d/DrawContext.h"
 #include "support/KnobDrag.h"
+#include "support/TempDir.h"
 
 namespace {
 
 // The recording library with named devices.
 class NamedSound : public RecordingSound {
 public:
-    const char* DeviceDescription(int i) override { return i == 0 ? "Speakers" : i == 1 ? "Headphones" : nullptr; }
+    const char* DeviceDescription(int i) override { return i == 0 ? first : i == 1 ? second : nullptr; }
     const char* MIDI_DeviceDescription(int i) override { return i == 0 ? "Synth" : nullptr; }
+
+    const char* first = "Speakers";
+    const char* second = "Headphones";
 };
 
-class OptionsDialogTest : public ShellFixture {
+// The dialog over the bare shell, or over the sample world with its fonts.
+template <class Shell>
+class OptionsDialogFixture : public Shell {
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
+        Shell::SetUp();
         named.devices = 2;
         named.manager = true;  // the director is active; its worker is not needed here
         director = new CMenuSoundDirector(named);
-        main->soundDirector = director;  // the main window deletes it
+        this->main->soundDirector = director;  // the main window deletes it
         savedInfoLevel = optInfoLevel;
     }
     void TearDown() override
@@ -34,12 +43,12 @@ protected:
         dialog.Close();
         screen.Close();
         optInfoLevel = savedInfoLevel;
-        ShellFixture::TearDown();
+        Shell::TearDown();
     }
     // The options of a screen with this id.
     void Open(uint32_t screenId)
     {
-        screen.Create(main, CRectangulo(0, 0, 800, 600), "", 0, screenId, CColor(0u), CColor(0u));
+        screen.Create(this->main, CRectangulo(0, 0, 800, 600), "", 0, screenId, CColor(0u), CColor(0u));
         ASSERT_NE(dialog.Create(&screen), 0);
     }
     static void Click(CPxlWindow& w)
@@ -56,6 +65,8 @@ protected:
     COptionsDialog dialog;
     uint32_t savedInfoLevel = 0;
 };
+using OptionsDialogTest = OptionsDialogFixture<ShellFixture>;
+using OptionsDialogWorldTest = OptionsDialogFixture<WorldShellFixture>;
 
 } // namespace
 
@@ -168,6 +179,51 @@ TEST_F(OptionsDialogTest, ChoosingTheDeviceInUseClearsTheRestartRequest)
     ASSERT_EQ(dialog.midiPopup.ItemCount(), 1);
     EXPECT_EQ(dialog.midiPopup.Item(0)->CtlId(), 0u);  // not opened yet
     EXPECT_EQ(dialog.midiPopup.Item(0)->itemId, 150u);
+}
+
+namespace {
+
+// What the run log says while the window paints alone.
+std::string PaintLog(CPxlWindow& w)
+{
+    TempWorkDir dir;
+    EXPECT_TRUE(plat::OpenRunLog("run.log"));
+    {
+        CPxlDrawContext ctx;
+        EXPECT_TRUE(ctx.Create(w.Width(), w.Height(), 32, 0, kNoColorKey));
+        ctx.SetFont(w.Font());
+        w.PaintWindow(ctx);
+    }
+    plat::CloseRunLog();
+    return TempWorkDir::Read("run.log");
+}
+
+} // namespace
+
+// The system's names are long: the label shows each cut at a word and ended
+// with "...", the list its whole or fitted, none of it past its box; the item
+// keeps the whole name and choosing it stores its device.
+TEST_F(OptionsDialogWorldTest, ALongDeviceNameIsFittedToItsBoxAndChosenWhole)
+{
+    const std::string names[] = {"System audio output device",
+                                 "Family 17h (Models 00h-0fh) HD Audio Controller Analog Stereo"};
+    named.first = names[0].c_str();
+    named.second = names[1].c_str();
+    Open(923);
+    for (int i : {1, 0}) {
+        dialog.outputPopup.Clicked();
+        CPopupItem& item = *dialog.outputPopup.Item(i);
+        EXPECT_EQ(std::string(item.itemText), names[i]);
+        EXPECT_EQ(PaintLog(item), "") << names[i];
+        Click(item);
+        EXPECT_EQ(director->device, i);
+        const std::string shown = dialog.outputName.GetText();
+        ASSERT_GT(shown.size(), 3u);
+        const std::string kept = shown.substr(0, shown.size() - 3);
+        EXPECT_EQ(shown.substr(kept.size()), "...");
+        EXPECT_EQ(names[i].rfind(kept + " ", 0), 0u) << shown;
+        EXPECT_EQ(PaintLog(dialog.outputName), "") << shown;
+    }
 }
 
 TEST_F(OptionsDialogTest, TheInformationLevelChecksItsRadio)

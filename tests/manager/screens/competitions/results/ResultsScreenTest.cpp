@@ -56,6 +56,16 @@ protected:
         for (uint32_t id : withViews)
             SetCompetitionScreenCreator(id, nullptr);
     }
+    // The country's flag pressed; false when the row has none.
+    static bool PressFlag(CResultsScreen& s, uint16_t country)
+    {
+        for (CCountryFlagButton* f : s.selector.flags)
+            if (f->Value() == country) {
+                s.CallMap(kNcClick, *f);
+                return true;
+            }
+        return false;
+    }
     static uint32_t Shown(const CResultsScreen& s)
     {
         auto* v = dynamic_cast<StandInView*>(s.view);
@@ -157,12 +167,7 @@ TEST_F(Results, ScorersTakesTheCheckedLeagueAndTheScorersScreenShowsIt)
     StartWithViews();
     CResultsScreen& s = OpenScreen(CResultsScreen::kScreenId);
     // Italy's flag, then its top league.
-    CCountryFlagButton* italy = nullptr;
-    for (CCountryFlagButton* f : s.selector.flags)
-        if (f->Value() == 36)
-            italy = f;
-    ASSERT_NE(italy, nullptr);
-    s.CallMap(kNcClick, *italy);
+    ASSERT_TRUE(PressFlag(s, 36));
     ASSERT_FALSE(s.selector.tabs.empty());
     EXPECT_EQ(s.selector.tabs[0]->Value() >> 16, kSerieA);
     EXPECT_EQ(Shown(s), kSerieA);
@@ -220,6 +225,47 @@ TEST_F(Results, TheCupsListShowsTheEnglishSupercupsFinal)
     s.CallMap(kNcClick, *supercup);
     ASSERT_NE(s.view, nullptr);
     EXPECT_EQ(s.view->GetCompetition(), gRegistry->Find(4001));
+}
+
+// England's flag, then from the cups' list a national cup: its name in the
+// caption over the tall trophy; then a European club cup: its name in the
+// caption under the short one, the other emptied.
+TEST_F(Results, ACupsEntryNamesItsTrophyInItsCaption)
+{
+    ASSERT_TRUE(run.Start(7, 301));
+    const auto started = [](uint32_t id) { return !gRegistry->Find(id)->IsBeforeStart(&gCurrentDate); };
+    uint32_t european = 0;
+    while (european == 0 || !started(4001)) {
+        run.RunDay();
+        for (uint32_t id : {5000u, 5001u, 5002u})
+            if (european == 0 && started(id))
+                european = id;
+    }
+    CResultsScreen& s = OpenScreen(CResultsScreen::kScreenId);
+    ASSERT_TRUE(PressFlag(s, 30));
+
+    const auto choose = [&](uint32_t id) {
+        s.CallMap(kNcClick, s.listButton);
+        for (CPxlButtonControl* e : s.listEntries)
+            if (e->Value() >> 16 == id) {
+                const std::string name = e->GetText();
+                s.CallMap(kNcClick, *e);
+                return name;
+            }
+        ADD_FAILURE() << id << " is not in the list";
+        return std::string();
+    };
+    const std::string supercup = choose(4001);
+    EXPECT_FALSE(supercup.empty());
+    ASSERT_TRUE(s.upperCaption.Created());
+    EXPECT_EQ(s.upperCaption.GetText(), supercup);
+    EXPECT_TRUE(!s.lowerCaption.Created() || std::string(s.lowerCaption.GetText()).empty());
+
+    const std::string cup = choose(european);
+    EXPECT_FALSE(cup.empty());
+    ASSERT_TRUE(s.lowerCaption.Created());
+    EXPECT_EQ(s.lowerCaption.GetText(), cup);
+    EXPECT_EQ(s.upperCaption.GetText(), std::string());
 }
 
 } // namespace

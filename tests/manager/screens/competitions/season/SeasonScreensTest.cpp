@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,7 @@
 #include "manager/screens/competitions/season/TeamsInChampionshipsScreen.h"
 #include "platform/Text.h"
 #include "pxlkit/core/PxlException.h"
+#include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
@@ -621,6 +624,34 @@ TEST_F(SeasonScreens, AFirstSeasonPlayedThroughTheScreensShowsEachOnItsDayAndClo
 
 namespace {
 
+const CRectangulo kScreen(0, 0, 800, 600);
+
+bool Inside(const CRectangulo& r, const CRectangulo& room)
+{
+    return r.left >= room.left && r.top >= room.top && r.right <= room.right && r.bottom <= room.bottom;
+}
+
+// Where a legend draws on its parent: the pixels its paint changes on grounds
+// of two colours.
+CRectangulo DrawnArea(CTableLegendWindow& legend)
+{
+    CRectangulo drawn;
+    for (const CColor ground : {CColor(0, 0, 0), CColor(255, 255, 255)}) {
+        CPxlDrawContext ctx;
+        EXPECT_TRUE(ctx.Create(legend.Width(), legend.Height(), 32, 0, kNoColorKey));
+        ctx.FillRect(legend.CliRect(), ground);
+        ctx.SetFont(legend.Font());
+        legend.PaintWindow(ctx);
+        for (int y = 0; y < legend.Height(); ++y)
+            for (int x = 0; x < legend.Width(); ++x)
+                if ((ctx.GetPixel(x, y) & 0xFFFFFFu) != (ground.Value() & 0xFFFFFFu))
+                    drawn |= CRectangulo(x, y, x + 1, y + 1);
+    }
+    return drawn ? drawn + CPunto(legend.rect.left, legend.rect.top) : drawn;
+}
+
+// Every country's tab pressed in turn: each league's board on the screen, none
+// over another's.
 TEST_F(SeasonScreens, AFullLeaguesSeasonShowsEveryCountrysTablesAndTheEuroClassificationsAndCloses)
 {
     StartFull(1);
@@ -637,14 +668,20 @@ TEST_F(SeasonScreens, AFullLeaguesSeasonShowsEveryCountrysTablesAndTheEuroClassi
                 Click(*screen.selector.flags[f]);
                 const auto& list = screen.tables[f];
                 EXPECT_GT(list.size(), 0u) << f;
+                // One panel a league: its groups' windows compose one board.
+                std::map<uint32_t, CRectangulo> panels;
                 for (size_t n = 0; n < list.size(); ++n) {
                     CTableLegendWindow* table = list[n].window;
                     EXPECT_EQ(table->Created(), n < 6) << f << " " << n;
                     if (!table->Created())
                         continue;
-                    const CPunto at = CEndOfSeasonScreen::TablePlace(static_cast<int>(n));
-                    EXPECT_EQ(table->rect.left, at.x);
-                    EXPECT_EQ(table->rect.top, at.y);
+                    EXPECT_TRUE(Inside(table->rect, kScreen)) << f << " " << n;
+                    panels[list[n].key >> 16] |= DrawnArea(*table);
+                }
+                for (auto a = panels.begin(); a != panels.end(); ++a) {
+                    EXPECT_TRUE(a->second && Inside(a->second, kScreen)) << f << " " << a->first;
+                    for (auto b = std::next(a); b != panels.end(); ++b)
+                        EXPECT_FALSE(a->second & b->second) << f << ": " << a->first << " over " << b->first;
                 }
                 // The other countries' tables are closed.
                 for (size_t g = 0; g < 5; ++g)
