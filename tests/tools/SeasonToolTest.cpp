@@ -72,7 +72,7 @@ uint64_t FolderChecksum(const std::filesystem::path& root)
 // change (clubs renamed to fit the screens' boxes print under their new
 // names, with the same results), the later seasons' dates change or the
 // tool prints more.
-constexpr uint64_t kWorldOneChecksum = 0xcf9310e777c9724dull;      // makeworld world 1
+constexpr uint64_t kWorldOneChecksum = 0x9ee1520f963625d2ull;      // makeworld world 1
 constexpr uint64_t kThreeSeasonsChecksum = 0x9a96d84a25b7df18ull;  // season --seasons 3 1999 1200
 constexpr uint64_t kSeed7Checksum = 0x3596b68736996f35ull;         // season 7 400
 constexpr uint64_t kSeed42Checksum = 0x6922f9284f6f6e31ull;        // season --seasons 3 42 1200 201

@@ -120,7 +120,7 @@ inline frame::Picture CompetitionBanner(const CompetitionPicture& c, const frame
         }
     icons::Cup(p, kCupBox);
     const std::string name = CompetitionName(c.competition);
-    constexpr int kEm = 14;
+    constexpr int kEm = 12; // the largest whose line fits the band
     const int width = frame::RenderLabel(name, kEm).width;
     const int right = std::min(kNameBand.left + width + 4, kNameBand.right);
     art::Title(p, {kNameBand.left, kNameBand.top, right, kNameBand.bottom}, name, frame::Mix(c.colour, 0xFFFFFF, 3, 4),
