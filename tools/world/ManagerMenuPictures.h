@@ -10,9 +10,8 @@
 #include <string>
 
 #include "manager/competitions/engine/CompetitionFactory.h"
-#include "platform/Text.h"
-
 #include "platform/FileSystem.h"
+#include "platform/Text.h"
 #include "tools/world/FramePictures.h"
 #include "tools/world/GameArt.h"
 #include "tools/world/IconPictures.h"
