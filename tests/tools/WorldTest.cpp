@@ -42,6 +42,7 @@
 #include "pxlkit/graphics2d/PxlPaleta.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "support/WorldSuite.h"
+#include "tools/world/Clubs.h"
 #include "tools/world/FoodPictures.h"
 #include "tools/world/Fonts.h"
 #include "tools/world/Generator.h"
@@ -470,6 +471,33 @@ TEST(WorldFiles, TheSameSeedWritesTheSameBytes)
 }
 
 } // namespace
+
+// The squad rows draw a foreigner's small flag at x 33 and his name from
+// x 50; the player card draws the role's icon at x 37 and its name from
+// x 60. Neither picture reaches the text beside it.
+TEST_F(World, TheSmallFlagsAndRoleIconsStopShortOfTheNamesBesideThem)
+{
+    CMemoryDevice device;
+    gDeviceActual = &device;
+    CPxlFile::InitFiles();
+    {
+        char name[64];
+        for (int code = 0; code < world::kCountryCount; ++code) {
+            std::snprintf(name, sizeof name, "dbdat\\miniband\\ba96%04d.bmp", code);
+            CPxlSurface flag;
+            ASSERT_TRUE(flag.Create(name, 0, kNoColorKey, kDepth32)) << name;
+            EXPECT_LE(33 + flag.Width(), 50) << name;
+        }
+        for (int role = 1; role <= 18; ++role) {
+            std::snprintf(name, sizeof name, "graficos\\camrol%02d.bmp", role);
+            CPxlSurface icon;
+            ASSERT_TRUE(icon.Create(name, 0, kNoColorKey, kDepth32)) << name;
+            EXPECT_LE(37 + icon.Width(), 60) << name;
+        }
+    }
+    CPxlFile::EndFiles();
+    gDeviceActual = nullptr;
+}
 
 TEST_F(World, EveryClubShowsAtLeastTheFallbackBadges)
 {

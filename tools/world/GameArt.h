@@ -172,9 +172,12 @@ inline constexpr const char* kPaintedTexts[] = {
     "BACK", "NEXT", "TRAINER", "FINANCES", "MARKET", "FOLLOW-UP",
     "SPAIN", "ITALY", "FRANCE", "GERMANY", "ENGLAND", "EUROPE", "WORLD",
     "Q", "R", "W", "?", "C", "O", "F", "T", "M", "$",
-    // The competitions' short names on the manager menu's banners.
-    "LIGA", "PREMIER", "SERIE A", "D1", "BUNDESLIGA", "COPA", "FA CUP", "LEAGUE CUP", "COPPA", "COUPE", "POKAL",
-    "SUPERCOPA", "SHIELD", "SUPERCOPPA", "TROPHEE", "SUPERCUP", "UEFA", "CHAMPIONS", "VIRTUAL",
+    // The competitions' names on the manager menu's backdrops, as its
+    // caption writes them.
+    "PRIMERA DIVISION", "PREMIER LEAGUE", "SERIE A", "DIVISION 1", "BUNDESLIGA 1", "COPA DEL REY", "ENGLISH CUP",
+    "ENGLISH LEAGUE TROPHY", "ITALIAN CUP", "FRENCH CUP", "GERMAN CUP", "SPANISH SUPERCUP", "ENGLISH SUPERCUP",
+    "ITALIAN SUPERCUP", "CHAMPION'S TROPHY", "LEAGUE CUP", "VALDORIA TROPHY", "VALDORIA CUP", "VALDORIA SUPER TROPHY",
+    "WORLD CHALLENGE SHIELD", "VIRTUAL COMPETITION",
     // The group-stage screens' switch.
     "GROUPS",
 };

@@ -18,7 +18,10 @@ using frame::Picture;
 
 // ---- role icons ---------------------------------------------------------------------
 
-constexpr int kRoleWidth = 24, kRoleHeight = 14;
+// The player card draws the icon at x 37 and the role's name from x 60: the
+// icon stops two pixels short of it (an odd width keeps the halfway line in
+// the middle).
+constexpr int kRoleWidth = 21, kRoleHeight = 14;
 
 // A role's place in hundredths of the pitch: attacking to the right, the
 // team's right side below.

@@ -18,7 +18,9 @@ namespace world::card {
 inline constexpr int kMenuBarWidth = 112, kMenuHeight = 16;
 inline constexpr int kSquadRowWidth = 472, kSquadRowHeight = 17;
 inline constexpr int kCardWidth = 356, kCardHeight = 342;
-inline constexpr int kMiniFlagWidth = 20, kMiniFlagHeight = 13;
+// The squad rows draw a foreigner's small flag at x 33 and his name from
+// x 50: the flag stops a pixel short of it.
+inline constexpr int kMiniFlagWidth = 16, kMiniFlagHeight = 11;
 inline constexpr int kBigFlagWidth = 30, kBigFlagHeight = 20;
 
 using frame::Mix;

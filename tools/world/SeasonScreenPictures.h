@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/world/CompetitionPictures.h"
 #include "tools/world/FramePictures.h"
 #include "tools/world/LeagueTablePictures.h"
+#include "tools/world/MatchDayPictures.h"
 #include "tools/world/PictureFiles.h"
 #include "tools/world/ShellPictures.h"
 
@@ -34,21 +36,85 @@ inline Pixels GraphBoard(int w, int h, uint32_t tint)
     return px;
 }
 
-// The selector's picture: an empty showcase, lit from behind, whose middle
-// the chosen competition's own trophy fills (the screen lays it there, 36 to
-// 100 across, the whole height or its lower half).
+// The selector's picture: a showcase whose middle, 36 to 100 across, the
+// chosen competition's own trophy fills (the screen lays it there, the
+// whole height or its lower half), so that place stays an empty lit niche.
+// Cups of gold and silver stand on the glass shelves either side, the left
+// ones clear of the other-competitions button (rows 69 to 88, up to x 29).
+inline constexpr int kNicheLeft = 36, kNicheRight = 100;
+inline constexpr int kShelves[] = {64, 148};
+
+// A cup of the metal standing on the shelf at `floor`, in a w x h box
+// centred on `centre`.
+inline void ShelfCup(Pixels& px, int width, int centre, int floor, int w, int h, uint32_t metal)
+{
+    const int left = centre - w / 2, top = floor - static_cast<int>(h * 0.88);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            // The cup is where the ground does not show through.
+            const uint32_t on = matchday::Trophy(x, y, w, h, metal, 0x000000);
+            if (on != matchday::Trophy(x, y, w, h, metal, 0xFFFFFF) || top + y >= floor)
+                continue;
+            px[static_cast<size_t>(top + y) * width + left + x] = on;
+        }
+}
+
+// A small trophy for the narrow right-hand cabinet, 9 pixels wide: a ball
+// on a column or a goblet, on a stepped base standing on `floor`.
+inline void SmallTrophy(Pixels& px, int width, int centre, int floor, uint32_t metal, bool ball)
+{
+    const auto put = [&](int dx, int y, uint32_t c) { px[static_cast<size_t>(y) * width + centre + dx] = c; };
+    const auto sheen = [&](int dx) { return comps::Mix(metal, dx < 0 ? 0xFFFFFF : 0x000000, dx < 0 ? 0.3 : 0.25); };
+    // The base: two steps.
+    for (int dx = -4; dx <= 4; ++dx)
+        for (int y = floor - 3; y < floor; ++y)
+            put(dx, y, comps::Mix(metal, 0x000000, 0.35));
+    for (int dx = -3; dx <= 3; ++dx)
+        put(dx, floor - 4, sheen(dx));
+    const int top = floor - 4;
+    if (ball) {
+        for (int y = top - 10; y < top; ++y)
+            put(0, y, sheen(0)), put(-1, y, sheen(-1));
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx)
+                if (dx * dx + dy * dy <= 17) {
+                    const bool patch = (dx + dy) % 3 == 0 && dx * dx + dy * dy < 6;
+                    put(dx, top - 15 + dy, patch ? comps::Mix(metal, 0, 0.4) : sheen(dx));
+                }
+        return;
+    }
+    for (int y = top - 8; y < top; ++y)
+        put(0, y, sheen(0));
+    for (int y = 0; y < 9; ++y)
+        for (int dx = -(4 - y / 3); dx <= 4 - y / 3; ++dx)
+            put(dx, top - 17 + y, sheen(dx));
+}
+
 inline Pixels Trophies(int w, int h)
 {
     Pixels px = tables::Plate(w, h, 0x1C3858, 0x0A1828);
     for (int y = 4; y < h - 4; ++y)
-        for (int x = 30; x < w - 9; ++x) {
+        for (int x = kNicheLeft; x < kNicheRight; ++x) {
             const double d = std::hypot((x - w / 2.0) / 40.0, (y - h * 0.55) / 90.0);
             px[static_cast<size_t>(y) * w + x] = comps::Mix(0x3A6A98, 0x14304C, std::min(1.0, d));
         }
-    // The showcase's two posts beside the trophy's place.
+    // The niche's two posts.
     for (int y = 4; y < h - 4; ++y)
-        for (const int x : {28, 29, w - 9, w - 8})
+        for (const int x : {kNicheLeft - 2, kNicheLeft - 1, kNicheRight, kNicheRight + 1})
             px[static_cast<size_t>(y) * w + x] = 0x8AA4C0;
+    // The glass shelves: a light edge over its shadow.
+    for (const int shelf : kShelves)
+        for (const auto& [from, to] : {std::pair{3, kNicheLeft - 2}, std::pair{kNicheRight + 2, w - 3}})
+            for (int x = from; x < to; ++x) {
+                px[static_cast<size_t>(shelf) * w + x] = 0xB8D0E8;
+                px[static_cast<size_t>(shelf + 1) * w + x] = 0x5A7490;
+            }
+    constexpr uint32_t kGold = 0xE8B830, kSilver = 0xC8D0DC;
+    const int leftMiddle = (3 + kNicheLeft - 2) / 2, rightMiddle = (kNicheRight + 2 + w - 3) / 2;
+    ShelfCup(px, w, leftMiddle, kShelves[0], 30, 56, kGold);
+    ShelfCup(px, w, leftMiddle, kShelves[1], 30, 56, kSilver);
+    SmallTrophy(px, w, rightMiddle, kShelves[0], kSilver, false);
+    SmallTrophy(px, w, rightMiddle, kShelves[1], kGold, true);
     return px;
 }
 

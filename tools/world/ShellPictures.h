@@ -1,7 +1,8 @@
 #pragma once
 // The pictures of the game program's shell: the splash, the progress
 // window's two backgrounds and the message box's background and buttons.
-// Plain shapes in the sizes the windows lay their texts on.
+// Plain shapes in the sizes the windows lay their texts on, but for the
+// message box's scene beside its text (tools/world/MessageBoxPictures.h).
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -11,6 +12,7 @@
 #include "tools/world/GameArt.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "tools/world/PictureFiles.h"
+#include "tools/world/MessageBoxPictures.h"
 
 namespace world {
 
@@ -25,8 +27,8 @@ inline constexpr ShellPicture kShellPictures[] = {
     {"graficos\\Demo\\valdoria_demo.jpg", 800, 600, 0x103060, 0x60A0E0, true},
     {"graficos\\Ventana_Analisis\\ventana_analisis.jpg", 320, 180, 0x202830, 0x405060, true},
     {"graficos\\Ventana_Analisis\\ventana_analisis_emparejamientos.jpg", 330, 230, 0x202830, 0x405060, true},
-    {"Graficos\\VentanaMensajes\\ventana_personajes_fondo.jpg", 480, 240, 0x302018, 0x705040, true},
 };
+
 // The shared button faces (message boxes, the options' OK, the screens'
 // 95 x 34 buttons): a rounded plate at rest and lit, with their masks.
 struct ShellButton {
@@ -75,6 +77,8 @@ inline bool WriteShellPictures()
         ok = WriteShellFile(p.name, p.jpeg ? pic::Jpeg(p.width, p.height, pixels)
                                            : pic::Bmp(p.width, p.height, 24, pixels)) && ok;
     }
+    const frame::Picture box = messagebox::Background();
+    ok = WriteShellFile(messagebox::kPicture, pic::Jpeg(box.width, box.height, box.pixels)) && ok;
     std::vector<uint32_t> greys;
     for (uint32_t i = 0; i < 256; ++i)
         greys.push_back(i * 0x010101u);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -25,6 +27,7 @@
 #include "manager/database/Team.h"
 #include "pxlkit/core/PxlException.h"
 #include "tools/world/Load.h"
+#include "tools/world/ManagerMenuPictures.h"
 #include "tools/world/Templates.h"
 
 namespace {
@@ -171,9 +174,9 @@ protected:
 
     // Today's league match against the other club at home, the line-up
     // picked as for a computer club.
-    void MatchToday()
+    void MatchToday(uint32_t id = 1003)
     {
-        competition = CreateCompetition(1003);
+        competition = CreateCompetition(id);
         ASSERT_NE(competition, nullptr);
         gCurrentCompetition = competition;
         match.homeTeam = kClub;
@@ -446,6 +449,68 @@ TEST_F(ManagerMenu, OnAMatchDayTheMenuShowsBothTeamsTheCompetitionAndAsksForTheS
         EXPECT_EQ(std::string(menu.competitionCaption.longName), upper);
         // The Premier League's picture lies on the background from (0, 98).
         EXPECT_NE(menu.background.GetPixel(20, 118), plainPixel);
+    }
+}
+
+// On a match day the menu lays today's competition picture on its
+// background from (0, 98), which the frame shows from the screen's (0, 150):
+// a backdrop behind the second row of staff. Its cup and name, the pixels
+// far off the plain background, lie outside every staff member's place,
+// counters and new-message mark, where only a faint wash shows; the name is
+// the one the menu's caption gives the competition.
+TEST_F(ManagerMenu, EachCompetitionsBackdropKeepsItsCupAndNameClearOfTheStaff)
+{
+    constexpr int kBackgroundTop = 52;
+    std::vector<uint32_t> plain;
+    {
+        std::unique_ptr<CManagerScreen> quiet(main->CreateScreen(900, team, 0));
+        ASSERT_NE(quiet, nullptr);
+        CPxlSurface& b = dynamic_cast<CManagerMenuScreen&>(*quiet).background;
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x)
+                plain.push_back(b.GetPixel(x, y) & 0xFFFFFF);
+    }
+    // Each area's figure and hire button, its two counters and its mark, on
+    // the screen.
+    std::vector<CRectangulo> staff;
+    for (const CRectangulo& r : kStaffAreaRects) {
+        staff.emplace_back(r.left - 2, r.top - 3, r.right - 2, r.bottom - 3);
+        staff.emplace_back(r.left + 73, r.top + 31, r.left + 89, r.top + 71);
+        staff.emplace_back(r.left + 58, r.top - 2, r.left + 69, r.top + 9);
+    }
+    const auto far = [](uint32_t a, uint32_t b) {
+        for (int shift : {16, 8, 0})
+            if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 80)
+                return true;
+        return false;
+    };
+    for (const world::menu::CompetitionPicture& picture : world::menu::kCompetitionPictures) {
+        MatchToday(picture.competition);
+        std::unique_ptr<CManagerScreen> screen(main->CreateScreen(911, team, 0));
+        ASSERT_NE(screen, nullptr) << picture.file;
+        auto& menu = dynamic_cast<CManagerMenuScreen&>(*screen);
+        std::string caption = menu.competitionCaption.longName;
+        std::replace(caption.begin(), caption.end(), '\x92', '\''); // as the picture's font writes it
+        EXPECT_EQ(world::menu::CompetitionName(picture.competition), caption) << picture.file;
+        CPxlSurface& b = menu.background;
+        ASSERT_EQ(static_cast<size_t>(b.Width() * b.Height()), plain.size());
+        int ink = 0;
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x) {
+                if (!far(b.GetPixel(x, y) & 0xFFFFFF, plain[static_cast<size_t>(y * b.Width() + x)]))
+                    continue;
+                ++ink;
+                const CPunto on(x, y + kBackgroundTop);
+                for (const CRectangulo& r : staff)
+                    ASSERT_FALSE(on.x >= r.left && on.x < r.right && on.y >= r.top && on.y < r.bottom)
+                        << picture.file << " at " << on.x << "," << on.y;
+            }
+        EXPECT_GE(ink, 300) << picture.file << " shows no cup or name";
+        screen.reset();
+        gCurrentMatch = nullptr;
+        gCurrentCompetition = nullptr;
+        delete competition;
+        competition = nullptr;
     }
 }
 

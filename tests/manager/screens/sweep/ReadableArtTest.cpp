@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/frame/ScreenFrameFixture.h"
 #include "manager/screens/competitions/leagues/LeagueMenus.h"
 #include "pxlkit/graphics2d/FontInfo.h"
@@ -311,19 +313,56 @@ TEST_F(ReadableArt, EachGameOptionReadsWithItsOwnTickBox)
 
 // The results screen lays the chosen competition's trophy over the middle
 // of its selector picture (36 to 100 across): the picture leaves that place
-// empty, so that no second trophy shows under it.
-TEST_F(ReadableArt, TheResultsSelectorLeavesTheTrophysPlaceEmpty)
+// empty, so that no second trophy shows under it, and shows cups of gold
+// and of silver either side of it.
+TEST_F(ReadableArt, TheResultsSelectorShowsTrophiesBesideTheChosenOnesPlace)
 {
     CPxlSurface picture;
     ASSERT_TRUE(picture.Create("Graficos\\comps\\selec_trofeos_ing.bmp", 0, kNoColorKey, PxlGetDepth()));
-    int gold = 0;
+    int gold[2] = {0, 0}, silver[2] = {0, 0}; // beside the place, in it
     for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 36; x < 100; ++x) {
+        for (int x = 0; x < picture.Width(); ++x) {
             const uint32_t c = picture.GetPixel(x, y);
             const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
-            gold += r > 140 && g > 100 && r - b > 80;
+            const int in = x >= 36 && x < 100;
+            gold[in] += r > 140 && g > 100 && r - b > 80;
+            silver[in] += std::min({r, g, b}) > 170 && std::max({r, g, b}) - std::min({r, g, b}) < 40;
         }
-    EXPECT_EQ(gold, 0);
+    EXPECT_EQ(gold[1], 0);
+    EXPECT_EQ(silver[1], 0);
+    EXPECT_GE(gold[0], 200);
+    EXPECT_GE(silver[0], 200);
+}
+
+// The message box writes its title in (199, 0) - (467, 30) and its text in
+// (207, 80) - (467, 196), white: both read on the picture, and the part
+// left of them is a scene, not a plain ground (a tenth of its pixels stand
+// off their row's mean).
+TEST_F(ReadableArt, TheMessageBoxTextReadsBesideAScene)
+{
+    CPxlSurface picture;
+    ASSERT_TRUE(picture.Create(kMessageBoxBackground, 0, kNoColorKey, PxlGetDepth()));
+    ASSERT_EQ(picture.Width(), 480);
+    ASSERT_EQ(picture.Height(), 240);
+    EXPECT_GE(Weakest(picture, 0xFFFFFF, 199, 2, 467, 30, 0), 4.5) << "title";
+    EXPECT_GE(Weakest(picture, 0xFFFFFF, 207, 80, 467, 196, 0), 4.5) << "text";
+    int off = 0, all = 0;
+    for (int y = 2; y < picture.Height() - 2; ++y) {
+        int mean[3] = {0, 0, 0};
+        const int left = 2, right = 195;
+        for (int x = left; x < right; ++x)
+            for (int c = 0; c < 3; ++c)
+                mean[c] += (picture.GetPixel(x, y) >> (16 - 8 * c)) & 0xFF;
+        for (int& m : mean)
+            m /= right - left;
+        for (int x = left; x < right; ++x, ++all) {
+            bool far = false;
+            for (int c = 0; c < 3; ++c)
+                far = far || std::abs(static_cast<int>((picture.GetPixel(x, y) >> (16 - 8 * c)) & 0xFF) - mean[c]) > 24;
+            off += far;
+        }
+    }
+    EXPECT_GE(off * 10, all);
 }
 
 // A league's results lines write the clubs' names and goals in the panel's
