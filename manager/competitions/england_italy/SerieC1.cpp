@@ -204,6 +204,8 @@ const char* CSerieC1Group::GetBandText(int band) const
 
 const char* CSerieC1Group::GetStatusText(int status) const { return PositionText(status, kPositionTexts); }
 
+bool CSerieC1Group::HasLegend(uint32_t) const { return true; }
+
 bool CSerieC1Group::AreAllPlacesDecided()
 {
     bool known = groupWinner && playOffWinner && incomingTeams[0] && incomingTeams[1];

@@ -46,6 +46,7 @@ public:
     void AppendStatus(char* text, uint32_t a, uint32_t b) override;
     // Winner, play-off winner, both incoming clubs and the top five known.
     bool AreAllPlacesDecided() override;
+    bool HasLegend(uint32_t value) const override;
 
     // The play-off, run after the day's league matches; always false.
     bool PlayPlayOffs(const CGameDate& date, bool prepareOnly);

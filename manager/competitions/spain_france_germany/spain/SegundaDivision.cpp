@@ -191,6 +191,8 @@ void CSegundaDivision::AppendStatus(char* text, uint32_t a, uint32_t b)
 // The season does not end before its results are decided.
 bool CSegundaDivision::IsAfterEnd(const CGameDate* date) { return CCompetition::IsAfterEnd(date); }
 
+bool CSegundaDivision::HasLegend(uint32_t) const { return true; }
+
 // --- the day ------------------------------------------------------------------------
 
 bool CSegundaDivision::PlayDay(const CGameDate* date, bool prepareOnly)

@@ -43,6 +43,7 @@ public:
     int GetPositionBand(uint16_t team) override;
     bool SwapIn() override;
     bool IsAfterEnd(const CGameDate* date) override;
+    bool HasLegend(uint32_t value) const override;
     bool PlayDay(const CGameDate* date, bool prepareOnly) override;
     bool IsObjectiveMet(uint16_t team) override;
     bool IsObjectiveAcceptable(uint16_t team) override;

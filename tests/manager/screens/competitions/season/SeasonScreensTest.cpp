@@ -664,10 +664,24 @@ TEST_F(SeasonScreens, AFullLeaguesSeasonShowsEveryCountrysTablesAndTheEuroClassi
             // Opened on the manager's country.
             EXPECT_STREQ(screen.selector.caption.GetText(), "Spain");
             ASSERT_EQ(screen.tables.size(), 5u);
+            // Every league of the country has its board, each group its window.
+            const std::map<uint16_t, std::vector<uint32_t>> windows = {
+                {kGermany, {1012, 1013}},
+                {kSpain, {1000, 1001, 1002, 1002, 1002, 1002}},
+                {kFrance, {1010, 1011}},
+                {kEngland, {1003, 1004, 1005, 1006}},
+                {kItaly, {1007, 1008, 1009, 1009}},
+            };
             for (size_t f = 0; f < 5; ++f) {
                 Click(*screen.selector.flags[f]);
                 const auto& list = screen.tables[f];
-                EXPECT_GT(list.size(), 0u) << f;
+                std::vector<uint32_t> leagues;
+                for (const auto& t : list)
+                    leagues.push_back(t.key >> 16);
+                std::sort(leagues.begin(), leagues.end());
+                const auto expected = windows.find(static_cast<uint16_t>(screen.selector.flags[f]->Value()));
+                ASSERT_NE(expected, windows.end()) << f;
+                EXPECT_EQ(leagues, expected->second) << f;
                 // One panel a league: its groups' windows compose one board.
                 std::map<uint32_t, CRectangulo> panels;
                 for (size_t n = 0; n < list.size(); ++n) {
