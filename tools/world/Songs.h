@@ -145,21 +145,21 @@ inline const TrackerGroove& GrooveOf(Groove g)
     static const TrackerGroove grooves[] = {
         {// verse: kick on one and three with a push, snare on two and four
          {{0, kKick, 40}, {4, kSnare, 31}, {8, kKick, 36}, {10, kKick, 26}, {12, kSnare, 31}},
-         {{0, kHat, 14}, {2, kHat, 9}, {4, kHat, 13}, {6, kHat, 9}, {8, kHat, 14}, {10, kHat, 9}, {12, kHat, 13},
-          {14, kHat, 9}},
+         {{0, kHat, 34}, {2, kHat, 22}, {4, kHat, 31}, {6, kHat, 22}, {8, kHat, 34}, {10, kHat, 22}, {12, kHat, 31},
+          {14, kHat, 22}},
          {{0, 0, 40}, {3, 0, 30}, {6, 12, 32}, {8, 0, 38}, {10, 0, 28}, {11, 7, 30}, {14, 12, 30}},
          {{0, 0, 16}, {6, 0, 13}, {10, 0, 14}, {14, 0, 11}}},
         {// chorus: straight chords, sixteenth hats, driving bass
          {{0, kKick, 40}, {4, kSnare, 33}, {6, kKick, 26}, {8, kKick, 38}, {12, kSnare, 33}},
-         {{0, kHat, 14}, {1, kHat, 6},  {2, kHat, 10}, {3, kHat, 6},  {4, kHat, 13}, {5, kHat, 6},
-          {6, kHat, 10}, {7, kHat, 6},  {8, kHat, 14}, {9, kHat, 6},  {10, kHat, 10}, {11, kHat, 6},
-          {12, kHat, 13}, {13, kHat, 6}, {14, kOpenHat, 10}},
+         {{0, kHat, 34}, {1, kHat, 14}, {2, kHat, 24}, {3, kHat, 14}, {4, kHat, 31}, {5, kHat, 14},
+          {6, kHat, 24}, {7, kHat, 14}, {8, kHat, 34}, {9, kHat, 14}, {10, kHat, 24}, {11, kHat, 14},
+          {12, kHat, 31}, {13, kHat, 14}, {14, kOpenHat, 24}},
          {{0, 0, 40}, {2, 0, 28}, {4, 12, 32}, {6, 0, 28}, {8, 0, 38}, {10, 0, 28}, {12, 7, 32}, {14, 12, 30}},
          {{0, 0, 16}, {4, 0, 13}, {8, 0, 15}, {12, 0, 13}}},
         {// bridge: half time
          {{0, kKick, 38}, {8, kSnare, 31}, {14, kKick, 24}},
-         {{0, kHat, 10}, {2, kHat, 7}, {4, kHat, 10}, {6, kHat, 7}, {8, kHat, 10}, {10, kHat, 7}, {12, kHat, 10},
-          {14, kOpenHat, 8}},
+         {{0, kHat, 24}, {2, kHat, 17}, {4, kHat, 24}, {6, kHat, 17}, {8, kHat, 24}, {10, kHat, 17}, {12, kHat, 24},
+          {14, kOpenHat, 19}},
          {{0, 0, 40}, {6, 0, 28}, {8, 7, 34}, {12, 12, 30}},
          {{0, 0, 16}, {8, 0, 14}}},
     };
@@ -483,7 +483,7 @@ inline std::vector<TrackerSample> CareerSamples()
     return {
         {KickSound(), kSongRate},
         {SnareSound(), kSongRate},
-        {HatSound(0.09, 0.018), kSongRate},
+        {HatSound(0.12, 0.03), kSongRate},
         {HatSound(0.4, 0.12), kSongRate},
         {BassSound(), static_cast<uint32_t>(std::lround(kBassRate * c4 / kBassPitch))},
         {PianoSound(), kSongRate},
