@@ -67,8 +67,8 @@ uint64_t FolderChecksum(const std::filesystem::path& root)
 
 // What the tools wrote before the season's and the world's work was made
 // cheaper: the same draws in the same order give these bytes exactly. The
-// world's figure moves only when the sample world gains or changes art or
-// names or help pages; the seasons' figures only when the world's names
+// world's figure moves only when the sample world gains or changes art,
+// sounds, names or help pages; the seasons' figures only when the world's names
 // change (clubs renamed to fit the screens' boxes print under their new
 // names, with the same results), the later seasons' dates change or the
 // tool prints more.
