@@ -71,11 +71,23 @@ public:
     {
         std::ifstream in(file_, std::ios::binary);
         const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        WriteWave(wave, data.data(), data.size());
+    }
+    // The frames from `from` on for `frames` frames, as a WAV file.
+    void KeepAsWave(const std::filesystem::path& wave, size_t from, size_t frames) const
+    {
+        const std::vector<int16_t> samples = Samples(from, frames);
+        WriteWave(wave, reinterpret_cast<const char*>(samples.data()), samples.size() * 2);
+    }
+
+private:
+    static void WriteWave(const std::filesystem::path& wave, const char* data, size_t bytes)
+    {
         std::ofstream out(wave, std::ios::binary);
         auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
         auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
         out.write("RIFF", 4);
-        u32(static_cast<uint32_t>(36 + data.size()));
+        u32(static_cast<uint32_t>(36 + bytes));
         out.write("WAVEfmt ", 8);
         u32(16);
         u16(1);
@@ -85,11 +97,10 @@ public:
         u16(4);
         u16(16);
         out.write("data", 4);
-        u32(static_cast<uint32_t>(data.size()));
-        out.write(data.data(), static_cast<std::streamsize>(data.size()));
+        u32(static_cast<uint32_t>(bytes));
+        out.write(data, static_cast<std::streamsize>(bytes));
     }
 
-private:
     std::filesystem::path file_;
 };
 
