@@ -72,18 +72,26 @@ uint32_t EffectsOffAndBackToAll(const std::string& window, const DiskCard& card,
     return loudness::LongestQuietMs(card.Samples(from, to - from));
 }
 
+// 10 s of music with the pointer moved to a place where no button sounds:
+// its level and longest silence, kept as a WAV file in build/e2e/.
+void RecordMusic(const DiskCard& card, const std::string& window, const char* pointer, const char* wave,
+                 double& level, uint32_t& gap)
+{
+    xvfb::Shell("xdotool mousemove --window " + window + " " + pointer + " 2>/dev/null");
+    std::this_thread::sleep_for(500ms);
+    const size_t from = card.Now();
+    const std::vector<int16_t> music = card.Samples(from, 10 * kSecond);
+    level = loudness::Rms(music);
+    gap = loudness::LongestQuietMs(music);
+    card.KeepAsWave(PictureFolder() / wave, from, 10 * kSecond);
+}
+
 // The main menu's music and a click over it; SOUND FX off and back to ALL;
 // NEW CAREER to the first manager menu, its music, and the same options.
 void PlayMenuAndCareer(SoundRun& run, const DiskCard& card, const std::string& window)
 {
     // The pointer may rest on OPTIONS from the start before: off it first.
-    xvfb::Shell("xdotool mousemove --window " + window + " 20 20 2>/dev/null");
-    std::this_thread::sleep_for(500ms);
-    const size_t menu = card.Now();
-    const std::vector<int16_t> menuMusic = card.Samples(menu, 10 * kSecond);
-    run.menu = loudness::Rms(menuMusic);
-    run.menuGap = loudness::LongestQuietMs(menuMusic);
-    card.KeepAsWave(PictureFolder() / "menu-music.wav", menu, 10 * kSecond);
+    RecordMusic(card, window, "20 20", "menu-music.wav", run.menu, run.menuGap);
     // The click as the pointer comes onto OPTIONS: the music plays on under it.
     const size_t at = card.Now();
     const double under = card.Level(at - kSecond, kSecond);
@@ -101,14 +109,8 @@ void PlayMenuAndCareer(SoundRun& run, const DiskCard& card, const std::string& w
         return;
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << LogTail();
     std::this_thread::sleep_for(2s);
-    // The pointer out of the window: no button sounds meanwhile.
-    xvfb::Shell("xdotool mousemove --window " + window + " 900 700 2>/dev/null");
-    std::this_thread::sleep_for(500ms);
-    const size_t career = card.Now();
-    const std::vector<int16_t> careerMusic = card.Samples(career, 10 * kSecond);
-    run.career = loudness::Rms(careerMusic);
-    run.careerGap = loudness::LongestQuietMs(careerMusic);
-    card.KeepAsWave(PictureFolder() / "career-music.wav", career, 10 * kSecond);
+    // The pointer out of the window.
+    RecordMusic(card, window, "900 700", "career-music.wav", run.career, run.careerGap);
     run.careerGap = std::max(run.careerGap, EffectsOffAndBackToAll(window, card, 719, 493, 571));
 }
 
