@@ -18,8 +18,9 @@ namespace plat::synth {
 
 namespace {
 
-// FluidSynth's own gain: volume 0 dB.
-constexpr float kBaseGain = 0.2f;
+// The synthesizer's gain at volume 0 dB: four times FluidSynth's default, which
+// leaves a general MIDI song some 30 dB under full scale.
+constexpr float kBaseGain = 0.8f;
 
 void Quiet(int, const char*, void*) {}
 

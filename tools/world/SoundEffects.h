@@ -2,9 +2,8 @@
 // The game's sound repository "SFX.dat" in the packed form, with its pack
 // "SFX.pak": a tone for every effect the menu sound director plays (its pitch
 // names it), three voices that every staff speech id shares under each
-// message template's id, a short MIDI song for the first music and a short
-// tracker module for the second. Tones are written through the sound
-// library's own stream writers.
+// message template's id, and the two musics of Songs.h. Tones are written
+// through the sound library's own stream writers.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include "pxlkit/core/BinaryFile.h"
 #include "sonvik/data/MorvaneSoundStream.h"
 #include "sonvik/data/SoundStreams.h"
+#include "tools/world/Songs.h"
 #include "tools/world/Templates.h"
 
 namespace world::sfx {
@@ -33,6 +33,10 @@ constexpr uint32_t kEffectMs = 400, kVoiceMs = 600;
 constexpr uint32_t kPackMagic = 0x00ABCDEF, kPacksMagic = 0x00ABCDEE, kPacksCheck = 0xFEDCBA00;
 // Control ids of the game's volumes.
 constexpr uint32_t kSpeechControl = 3, kMusicControl = 4, kEffectsControl = 5;
+// Repository volumes. At the default effects volume (60) a click sounds 19 dB
+// under its tone, so that eight effects started together with the music stay
+// below full scale, and the musics' own levels sit a few dB under a click.
+constexpr int kEffectVolume = 44, kMusicVolume = 80;
 
 inline uint32_t EffectPitch(uint32_t id) { return 300 + 40 * (id - kFirstEffect); }
 inline uint32_t VoicePitch(int voice) { return 180 + 60 * static_cast<uint32_t>(voice); }
@@ -95,82 +99,6 @@ inline std::string KW1Tone(uint32_t pitch)
                    scratch, Tone(pitch, kVoiceMs, true));
 }
 
-// Format 0, 96 ticks a quarter at 120 a minute: eight quarter notes up a scale.
-inline std::string MidiSong()
-{
-    auto be = [](uint32_t v, int n) {
-        std::string s;
-        for (int i = n - 1; i >= 0; --i)
-            s += static_cast<char>(v >> (8 * i));
-        return s;
-    };
-    std::string track = std::string("\x00\xFF\x51\x03\x07\xA1\x20", 7) + std::string("\x00\xC0\x00", 3);
-    for (const int key : {60, 62, 64, 65, 67, 69, 71, 72}) {
-        track += std::string{'\x00', '\x90', static_cast<char>(key), '\x60'};
-        track += std::string{'\x60', '\x80', static_cast<char>(key), '\x00'};
-    }
-    track += std::string("\x00\xFF\x2F\x00", 4);
-    return "MThd" + be(6, 4) + be(0, 2) + be(1, 2) + be(96, 2) + "MTrk" + be(uint32_t(track.size()), 4) + track;
-}
-
-// A one-sample S3M: a looped square wave that one channel plays at two pitches.
-inline std::string TrackerTune()
-{
-    auto put16 = [](std::string& s, size_t at, uint32_t v) {
-        s[at] = static_cast<char>(v);
-        s[at + 1] = static_cast<char>(v >> 8);
-    };
-    auto pad = [](std::string& s) { s.resize((s.size() + 15) / 16 * 16, '\0'); };
-    constexpr uint32_t kSampleBytes = 4000;
-    std::string s(0x60, '\0');
-    s.replace(0, 4, "tune");
-    s[0x1C] = 0x1A;
-    s[0x1D] = 16;
-    put16(s, 0x20, 1);   // orders
-    put16(s, 0x22, 1);   // instruments
-    put16(s, 0x24, 1);   // patterns
-    s.replace(0x2C, 4, "SCRM");
-    s[0x30] = 64;
-    s[0x31] = 6;
-    s[0x32] = 125;
-    s[0x33] = static_cast<char>(0x80 | 127);
-    for (int c = 0; c < 32; ++c)
-        s[0x40 + c] = static_cast<char>(c < 16 ? c : 255);
-    s += '\0';   // the order list: pattern 0
-    const size_t pointers = s.size();
-    s += std::string(4, '\0');
-    pad(s);
-    const size_t header = s.size();
-    put16(s, pointers, static_cast<uint32_t>(header / 16));
-    std::string h(0x50, '\0');
-    h[0] = 1;
-    h[0x10] = static_cast<char>(kSampleBytes & 0xFF);
-    h[0x11] = static_cast<char>(kSampleBytes >> 8);
-    h[0x18] = static_cast<char>(kSampleBytes & 0xFF);
-    h[0x19] = static_cast<char>(kSampleBytes >> 8);
-    h[0x1C] = 64;
-    h[0x1F] = 1;   // looped
-    put16(h, 0x20, 8363);
-    h.replace(0x4C, 4, "SCRS");
-    s += h;
-    pad(s);
-    put16(s, pointers + 2, static_cast<uint32_t>(s.size() / 16));
-    std::string rows;
-    for (int r = 0; r < 64; ++r) {
-        if (r == 0 || r == 16)
-            rows += std::string{'\x60', static_cast<char>(r == 0 ? 0x40 : 0x44), '\x01', '\x40'};
-        rows += '\0';
-    }
-    std::string length(2, '\0');
-    put16(length, 0, static_cast<uint32_t>(rows.size() + 2));
-    s += length + rows;
-    pad(s);
-    put16(s, header + 0x0E, static_cast<uint32_t>(s.size() / 16));
-    for (uint32_t i = 0; i < kSampleBytes; ++i)
-        s += static_cast<char>((i / 20) % 2 ? 188 : 68);
-    return s;
-}
-
 // Every message template's id: the staff speak each template under its id.
 inline std::vector<uint32_t> TemplateIds()
 {
@@ -225,15 +153,15 @@ inline bool WriteSoundRepository()
         pairs.insert(pairs.end(), templates.size(), voices[id % kVoices]);
     }
     const std::pair<uint32_t, uint32_t> song = add(MidiSong()), tune = add(TrackerTune());
-    entry(kFirstMusic, kMusicControl, "musica1.mid", "ffff", 80);
+    entry(kFirstMusic, kMusicControl, "musica1.mid", "ffff", kMusicVolume);
     pairs.push_back(song);
-    entry(kSecondMusic, kMusicControl, "musica2.s3m", "ffff", 80);
+    entry(kSecondMusic, kMusicControl, "musica2.s3m", "ffff", kMusicVolume);
     pairs.push_back(tune);
     for (uint32_t id = kFirstEffect; id <= kLastEffect; ++id) {
         const std::string tone = WaveTone(EffectPitch(id));
         ok = ok && !tone.empty();
         pairs.push_back(add(tone));
-        entry(id, kEffectsControl, "efecto" + std::to_string(id) + ".wav", "ffff", 100);
+        entry(id, kEffectsControl, "efecto" + std::to_string(id) + ".wav", "ffff", kEffectVolume);
     }
 
     std::string repository = text + Le32(kPacksMagic) + Le32(0) + Le32(1) + Le32(kPacksCheck);

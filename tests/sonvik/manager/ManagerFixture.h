@@ -45,6 +45,12 @@ public:
     static int ControlVolumeCount(M& m) { return m.controlVolumes_.count; }
     static uint32_t ChannelAlloc(M& m, bool automatic) { return m.ChannelAlloc(automatic); }
     static M::TSoundChannel* Channel(M& m, uint32_t handle) { return m.FindChannel(handle); }
+    // Where a repository sound is read from: its pack and its place there.
+    static CSonvikFile SoundFile(M& m, const M::TSoundSource& key)
+    {
+        M::TRepoSound record;
+        return m.GetRepoSound(key, record, false) ? m.SoundFileOf(record) : CSonvikFile();
+    }
     static int Channels() { return M::ChannelTable().channels.count; }
     static bool IsPrepared(M& m, const M::TRepoSound& r) { return m.IsPrepared(r); }
     // A new level on top, as pushing one does.

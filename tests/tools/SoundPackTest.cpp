@@ -1,0 +1,414 @@
+// The sample world's two musics as the game plays them from its sound pack:
+// the career's tracker module rendered through the tracker for one loop and
+// heard as notes that move on, the menu's MIDI song on several General MIDI
+// channels, and both near a button's click at the options' default volumes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "manager/app/sound/MenuSoundLibrary.h"
+#include "platform/synth/SmfCheck.h"
+#include "platform/synth/Synth.h"
+#include "sonvik/manager/ChannelSounds.h"
+#include "support/SampleWorld.h"
+#include "tests/sonvik/manager/ManagerFixture.h"
+
+namespace {
+
+namespace soundpack {
+
+constexpr double kRate = 44100.0;
+
+double Decibels(double rms) { return 20.0 * std::log10(std::max(rms, 1e-9) / 32768.0); }
+
+double Rms(const std::vector<int16_t>& s, size_t from, size_t to)
+{
+    double sum = 0;
+    for (size_t i = from; i < to; ++i)
+        sum += double(s[i]) * s[i];
+    return to > from ? std::sqrt(sum / double(to - from)) : 0.0;
+}
+
+// In place, radix 2, e^(-2 pi i jk / n) with the n / 2 factors given; plain
+// pointers, as the test runs unoptimised.
+void Fft(float* re, float* im, size_t n, const float* cosines, const float* sines)
+{
+    for (size_t i = 1, j = 0; i < n; ++i) {
+        size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1)
+            j ^= bit;
+        j ^= bit;
+        if (i < j) {
+            std::swap(re[i], re[j]);
+            std::swap(im[i], im[j]);
+        }
+    }
+    for (size_t len = 2; len <= n; len <<= 1) {
+        for (size_t k = 0; k < len / 2; ++k) {
+            const float wr = cosines[k * (n / len)], wi = sines[k * (n / len)];
+            for (size_t i = k; i < n; i += len) {
+                const size_t j = i + len / 2;
+                const float xr = re[j] * wr - im[j] * wi, xi = re[j] * wi + im[j] * wr;
+                re[j] = re[i] - xr;
+                im[j] = im[i] - xi;
+                re[i] += xr;
+                im[i] += xi;
+            }
+        }
+    }
+}
+
+// What a listener would note of a stretch of music (stereo, 44.1 kHz).
+struct Hearing {
+    int onsets = 0;          // sudden rises of the level
+    std::set<int> pitches;   // MIDI keys heard as notes, not as overtones
+    double longestHeld = 0;  // seconds one key sounds on at one level
+};
+
+Hearing Listen(const std::vector<int16_t>& stereo)
+{
+    Hearing h;
+    const size_t frames = stereo.size() / 2;
+    std::vector<float> mono(frames);
+    for (size_t i = 0; i < frames; ++i)
+        mono[i] = float(stereo[2 * i] + stereo[2 * i + 1]) / 65536.0f;
+
+    // Onsets: a 10 ms block at least 6 dB above the quietest of the three before.
+    constexpr size_t kBlock = 441;
+    std::vector<double> level;
+    for (size_t b = 0; b + kBlock <= frames; b += kBlock) {
+        double sum = 0;
+        for (size_t i = b; i < b + kBlock; ++i)
+            sum += double(mono[i]) * mono[i];
+        level.push_back(10.0 * std::log10(sum / kBlock + 1e-12));
+    }
+    for (size_t b = 3, last = 0; b < level.size(); ++b) {
+        const double before = std::min({level[b - 1], level[b - 2], level[b - 3]});
+        if (level[b] > -50.0 && level[b] - before >= 6.0 && (last == 0 || b - last >= 5)) {
+            ++h.onsets;
+            last = b;
+        }
+    }
+
+    // Down to 11025 Hz through a windowed sinc, then 186 ms spectra every 46 ms.
+    constexpr int kTaps = 31;
+    float taps[kTaps];
+    float gain = 0;
+    for (int i = 0; i < kTaps; ++i) {
+        const double x = i - (kTaps - 1) / 2.0;
+        const double sinc = x == 0 ? 1.0 : std::sin(3.14159265358979 * x * 0.2) / (3.14159265358979 * x * 0.2);
+        taps[i] = float(sinc * (0.5 - 0.5 * std::cos(2.0 * 3.14159265358979 * (i + 1) / (kTaps + 1))));
+        gain += taps[i];
+    }
+    std::vector<float> low(frames >= kTaps ? (frames - kTaps) / 4 + 1 : 0);
+    for (size_t o = 0; o < low.size(); ++o) {
+        const float* in = mono.data() + 4 * o;
+        float v = 0;
+        for (int k = 0; k < kTaps; ++k)
+            v += taps[k] * in[k];
+        low[o] = v / gain;
+    }
+    constexpr size_t kSize = 2048, kHop = 512;
+    constexpr int kLowKey = 45, kHighKey = 100;
+    const double binHz = kRate / 4 / kSize;
+    int firstBin[kHighKey + 1] = {}, lastBin[kHighKey + 1] = {};
+    for (int k = kLowKey; k <= kHighKey; ++k) {
+        const double hz = 440.0 * std::pow(2.0, (k - 69) / 12.0);
+        firstBin[k] = int(std::floor(hz * std::pow(2.0, -1 / 24.0) / binHz));
+        lastBin[k] = int(std::ceil(hz * std::pow(2.0, 1 / 24.0) / binHz));
+    }
+    std::vector<std::vector<float>> bands;
+    std::vector<std::set<int>> notes;
+    std::vector<float> re(kSize), im(kSize), window(kSize), cosines(kSize / 2), sines(kSize / 2);
+    for (size_t i = 0; i < kSize; ++i)
+        window[i] = float(0.5 - 0.5 * std::cos(2.0 * 3.14159265358979 * double(i) / kSize));
+    for (size_t i = 0; i < kSize / 2; ++i) {
+        cosines[i] = float(std::cos(-2.0 * 3.14159265358979 * double(i) / kSize));
+        sines[i] = float(std::sin(-2.0 * 3.14159265358979 * double(i) / kSize));
+    }
+    for (size_t start = 0; start + kSize <= low.size(); start += kHop) {
+        for (size_t i = 0; i < kSize; ++i) {
+            re[i] = low[start + i] * window[i];
+            im[i] = 0;
+        }
+        Fft(re.data(), im.data(), kSize, cosines.data(), sines.data());
+        std::vector<float> band(kHighKey + 2, 0.0f);
+        float loudest = 0;
+        for (int k = kLowKey; k <= kHighKey; ++k) {
+            for (int b = firstBin[k]; b <= lastBin[k]; ++b)
+                band[size_t(k)] = std::max(band[size_t(k)], std::hypot(re[size_t(b)], im[size_t(b)]));
+            loudest = std::max(loudest, band[size_t(k)]);
+        }
+        // The notes: peaks within 20 dB of the loudest, less the overtones of louder ones.
+        std::vector<int> peaks;
+        for (int k = kLowKey + 1; k < kHighKey && loudest > 1e-3f; ++k)
+            if (band[size_t(k)] > band[size_t(k - 1)] && band[size_t(k)] >= band[size_t(k + 1)] &&
+                band[size_t(k)] >= loudest * 0.1f)
+                peaks.push_back(k);
+        std::sort(peaks.begin(), peaks.end(), [&](int a, int b) { return band[size_t(a)] > band[size_t(b)]; });
+        std::vector<int> kept;
+        for (const int k : peaks) {
+            bool overtone = false;
+            for (const int j : kept)
+                for (const int up : {12, 19, 24, 28, 31, 34, 36})
+                    overtone = overtone || k - j == up;
+            if (!overtone)
+                kept.push_back(k);
+        }
+        bands.push_back(band);
+        notes.emplace_back(kept.begin(), kept.end());
+    }
+    // A pitch counts when it is heard in three spectra running.
+    for (size_t t = 2; t < notes.size(); ++t)
+        for (const int k : notes[t])
+            if (notes[t - 1].count(k) && notes[t - 2].count(k))
+                h.pitches.insert(k);
+    // Held: heard spectrum after spectrum within 2 dB of where it began.
+    const double hop = kHop / (kRate / 4);
+    for (int k = kLowKey; k <= kHighKey; ++k) {
+        size_t begun = 0;
+        double first = 0;
+        bool on = false;
+        for (size_t t = 0; t < notes.size(); ++t) {
+            const bool here = notes[t].count(k) > 0;
+            const double db = here ? 20.0 * std::log10(bands[t][size_t(k)]) : 0.0;
+            if (here && on && std::fabs(db - first) <= 2.0) {
+                h.longestHeld = std::max(h.longestHeld, double(t - begun) * hop);
+                continue;
+            }
+            on = here;
+            begun = t;
+            first = db;
+        }
+    }
+    return h;
+}
+
+// The song with every note of the other channels struck at velocity 0 (a note
+// off); empty when the channel has no note of its own.
+std::string OnlyChannel(std::string song, int channel)
+{
+    const auto* begin = reinterpret_cast<const uint8_t*>(song.data());
+    const uint8_t* end = begin + song.size();
+    bool any = false;
+    for (size_t at = 14; at + 8 <= song.size();) {
+        const uint8_t* p = begin + at + 8;
+        const uint32_t length = plat::synth::SmfBe32(begin + at + 4);
+        const uint8_t* stop = p + std::min<size_t>(length, size_t(end - p));
+        at += 8 + size_t(length);
+        uint8_t running = 0;
+        uint32_t number = 0;
+        while (p < stop && plat::synth::SmfNumber(p, stop, number) && p < stop) {
+            const uint8_t status = (*p & 0x80) ? *p++ : running;
+            if (!(status & 0x80))
+                break;
+            if (status >= 0xF0) {   // meta and system-exclusive events: skipped by their length
+                if (status == 0xFF)
+                    ++p;
+                if (!plat::synth::SmfNumber(p, stop, number) || number > size_t(stop - p))
+                    break;
+                p += number;
+                running = 0;
+                continue;
+            }
+            running = status;
+            const int bytes = (status & 0xE0) == 0xC0 ? 1 : 2;
+            if (stop - p < bytes)
+                break;
+            if ((status & 0xF0) == 0x90 && p[1] > 0) {
+                if ((status & 0x0F) == channel)
+                    any = true;
+                else
+                    song[size_t(p + 1 - begin)] = 0;
+            }
+            p += bytes;
+        }
+    }
+    return any ? song : std::string();
+}
+
+// The level of a stretch of the song rendered alone at the synthesizer's rate.
+double SynthLevel(const std::string& song, uint32_t seconds)
+{
+    auto performance = plat::synth::Performance::Create(nullptr);
+    auto segment = plat::synth::Segment::FromMemory(reinterpret_cast<const uint8_t*>(song.data()), song.size());
+    if (!performance || !segment || !performance->LoadDefaultBank() || !performance->PlaySegment(segment))
+        return -200.0;
+    std::vector<int16_t> out(size_t(plat::synth::Performance::kRate) * seconds * 2);
+    for (size_t at = 0; at < out.size(); at += 2048)
+        performance->Render(reinterpret_cast<uint8_t*>(out.data() + at), uint32_t(std::min<size_t>(1024, (out.size() - at) / 2)));
+    return Decibels(Rms(out, 0, out.size()));
+}
+
+} // namespace soundpack
+
+using soundpack::Decibels;
+using soundpack::Rms;
+
+// The sample world's repository in the game's library on the headless
+// device, at the volumes the options give without "sound.ini" (master 100,
+// music 100, effects 60) and with the director's MIDI reverb.
+class SoundPack : public SoundDeviceTest {
+protected:
+    void SetUp() override
+    {
+        SoundDeviceTest::SetUp();
+        ASSERT_TRUE(sample::CopyWorld());
+        library.CreateManager();
+        ASSERT_TRUE(library.Init(kSoundRepositoryFile, nullptr, 0, 1, 2, kSoundRepositoryTag));
+        library.SetGlobalVolume(100);
+        library.SetControlVolume(100, 4);
+        library.SetControlVolume(60, 5);
+        library.SetReverb(0.0f, -5.0f, 4356.0f, 0.001f);
+    }
+    void TearDown() override
+    {
+        library.DestroyManager();
+        SoundDeviceTest::TearDown();
+    }
+    static bool HaveSynthesizer()
+    {
+        return plat::synth::SynthesizerAvailable() && !plat::synth::DefaultBank().empty();
+    }
+    // The module a channel plays, once the library has loaded it.
+    static CSonvikChannelMODSong* Module(uint32_t channel)
+    {
+        const auto* c = CSonvikManagerProbe::Channel(*Sonvik_Man(), channel);
+        return c ? c->modObject : nullptr;
+    }
+    // Runs the library's passes (and the playing module's own) every 25 ms
+    // for ms, mixing as time goes; answers the stereo output.
+    std::vector<int16_t> Play(uint32_t ms)
+    {
+        std::vector<int16_t> out;
+        for (uint32_t t = 0; t < ms; t += 25) {
+            Sonvik_Man()->ServicePass();
+            Sonvik_Man()->LoaderPass();
+            CSonvikWaveBox::ServicePass();
+            CSonvikStreamedWaveSound::ServicePass();
+            if (CSonvikChannelMODSong* song = Module(music)) {
+                song->StreamPass();
+                song->FadePass();
+            }
+            const auto part = plat::audio::headless::Advance(25);
+            out.insert(out.end(), part.begin(), part.end());
+        }
+        return out;
+    }
+    void StartMusic(uint32_t id)
+    {
+        if (music == kNoChannel)
+            music = library.ChannelAlloc();
+        library.Stop(music);
+        library.Play(MakeSoundKey(id), music, true, kRepositoryControl);
+    }
+    std::string Bytes(uint32_t id)
+    {
+        const CSonvikFile file = CSonvikManagerProbe::SoundFile(*Sonvik_Man(), {id, 0});
+        std::unique_ptr<uint8_t[]> bytes;
+        uint32_t size = 0;
+        if (!_Sonvik_ReadSlice(file, bytes, size))
+            return {};
+        return {reinterpret_cast<const char*>(bytes.get()), size};
+    }
+
+    static constexpr uint32_t kNoChannel = 0xFFFFFFFFu;
+    CMenuSoundLibrary& library = GameSoundLibrary();
+    uint32_t music = kNoChannel;
+};
+
+TEST_F(SoundPack, TheCareerModulePlaysAMinuteOfMovingNotesBeforeItLoops)
+{
+    StartMusic(283);
+    Play(100);
+    CSonvikChannelMODSong* song = Module(music);
+    ASSERT_NE(song, nullptr);
+    // From the first row, parts until the song's position comes back round.
+    ASSERT_TRUE(song->Play(true));
+    std::vector<int16_t> loop;
+    for (int part = 0, at = 0; part < 480; ++part) {
+        song->Tracker();
+        loop.insert(loop.end(), song->WorkBuffer().begin(), song->WorkBuffer().end());
+        const int now = 64 * song->Order() + song->Row();
+        if (now < at)
+            break;
+        at = now;
+    }
+    const double seconds = double(loop.size() / 2) / soundpack::kRate;
+    EXPECT_GE(seconds, 45.0);
+    EXPECT_LT(seconds, 120.0) << "the song did not come back to its start";
+    const soundpack::Hearing heard = soundpack::Listen(loop);
+    EXPECT_GE(heard.onsets, 16);
+    EXPECT_GE(heard.pitches.size(), 8u);
+    EXPECT_LE(heard.longestHeld, 1.0);
+}
+
+TEST_F(SoundPack, TheMenuSongIsHalfAMinuteOrMoreOnSeveralGeneralMidiChannels)
+{
+    if (!HaveSynthesizer())
+        GTEST_SKIP() << "no synthesizer or no general MIDI bank";
+    const std::string song = Bytes(282);
+    ASSERT_TRUE(plat::synth::CheckSmf(reinterpret_cast<const uint8_t*>(song.data()), song.size()));
+    const auto segment = plat::synth::Segment::FromMemory(reinterpret_cast<const uint8_t*>(song.data()), song.size());
+    ASSERT_NE(segment, nullptr);
+    const double division = segment->Division();
+    // Its length, at the tempo the song sets first (120 a minute without one).
+    double quarterSeconds = 0.5;
+    if (const size_t at = song.find("\xFF\x51\x03"); at != std::string::npos && at + 6 <= song.size())
+        quarterSeconds = double(uint8_t(song[at + 3]) << 16 | uint8_t(song[at + 4]) << 8 | uint8_t(song[at + 5])) / 1e6;
+    const double seconds = double(segment->LengthTicks()) / division * quarterSeconds;
+    EXPECT_GE(seconds, 30.0);
+    EXPECT_LE(seconds, 60.0);
+    std::set<int> sounding;
+    for (int channel = 0; channel < 16; ++channel) {
+        const std::string alone = soundpack::OnlyChannel(song, channel);
+        if (!alone.empty() && soundpack::SynthLevel(alone, 8) > -50.0)
+            sounding.insert(channel);
+    }
+    EXPECT_GE(sounding.size(), 3u);
+    EXPECT_EQ(sounding.count(9), 1u) << "no drums on channel 10";
+}
+
+TEST_F(SoundPack, AtTheDefaultVolumesBothMusicsSitNearAClickAndEightEffectsOverThemDoNotClip)
+{
+    if (!HaveSynthesizer())
+        GTEST_SKIP() << "no synthesizer or no general MIDI bank";
+    // A button's click (event 73) on its own.
+    const uint32_t effect = library.ChannelAlloc();
+    Play(100);
+    library.Play(MakeSoundKey(297), effect, false, kRepositoryControl);
+    const std::vector<int16_t> click = Play(600);
+    size_t from = 0, to = click.size();
+    while (from < to && std::abs(click[from]) < 30)
+        ++from;
+    while (to > from && std::abs(click[to - 1]) < 30)
+        --to;
+    const double clickDb = Decibels(Rms(click, from, to));
+    ASSERT_GT(clickDb, -60.0) << "the click is not heard";
+
+    for (const uint32_t id : {282u, 283u}) {
+        StartMusic(id);
+        const std::vector<int16_t> heard = Play(6000);
+        const double musicDb = Decibels(Rms(heard, heard.size() / 3, heard.size()));
+        EXPECT_NEAR(musicDb, clickDb, 10.0) << id;
+        // Eight effects started together over the music: tones of one parity,
+        // whose waves all peak at the same moment.
+        std::vector<uint32_t> effects;
+        for (uint32_t e = 0; e < 8; ++e) {
+            effects.push_back(library.ChannelAlloc());
+            library.Play(MakeSoundKey(285 + 2 * e), effects.back(), false, kRepositoryControl);
+        }
+        const std::vector<int16_t> together = Play(500);
+        EXPECT_EQ(std::count_if(together.begin(), together.end(), [](int16_t v) { return v <= -32767 || v == 32767; }), 0)
+            << id;
+        for (const uint32_t e : effects)
+            library.ChannelFree(e);
+    }
+}
+
+} // namespace
