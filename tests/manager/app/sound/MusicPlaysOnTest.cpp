@@ -25,7 +25,6 @@
 namespace {
 
 using M = CSonvikSoundManager;
-using loudness::kSilence;
 
 class MusicPlaysOn : public ShellFixture {
 protected:
@@ -211,7 +210,10 @@ TEST_F(MusicPlaysOn, TheMenuPlaysItsJingleThenItsSongOnOverItsLoopAndMusicOffSli
     EXPECT_LE(loudness::LongestQuietMs(out), 20u) << "the menu's music falls silent";
     EXPECT_TRUE(watch.looped && !watch.madeAgain) << "the song did not loop by itself";
 
-    // MUSIC OFF: still heard half a second on, silent after the second.
+    // MUSIC OFF: half a second on the music is still heard, less than 20 dB
+    // down; after the second only the synthesizer's reverb rings on, more
+    // than 25 dB down.
+    const double before = loudness::Rms(Play(500));
     screen.Create(main, CRectangulo(0, 0, 800, 600), "", 0, 20030, CColor(0u), CColor(0u));
     ASSERT_NE(dialog.Create(&screen), 0);
     ClickControl(dialog.musicSwitch);
@@ -219,8 +221,8 @@ TEST_F(MusicPlaysOn, TheMenuPlaysItsJingleThenItsSongOnOverItsLoopAndMusicOffSli
     const auto level = [&](uint32_t fromMs, uint32_t toMs) {
         return loudness::Rms(fading.data() + 2 * 441 * fromMs / 10, 2 * 441 * (toMs - fromMs) / 10);
     };
-    EXPECT_GT(level(300, 700), kSilence) << "MUSIC OFF cuts the music at once";
-    EXPECT_LT(level(1150, 1500), kSilence) << "MUSIC OFF leaves the music playing";
+    EXPECT_GT(level(300, 700), before / 10) << "MUSIC OFF cuts the music at once";
+    EXPECT_LT(level(1150, 1500), before / 17.8) << "MUSIC OFF leaves the music playing";
 }
 
 } // namespace
