@@ -19,7 +19,7 @@ namespace plat::synth {
 namespace {
 
 // The synthesizer's gain at volume 0 dB: four times FluidSynth's default, which
-// leaves a general MIDI song some 30 dB under full scale.
+// leaves a general MIDI song near 40 dB under full scale, far below the effects.
 constexpr float kBaseGain = 0.8f;
 
 void Quiet(int, const char*, void*) {}

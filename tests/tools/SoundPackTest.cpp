@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "manager/app/sound/MenuSoundDirector.h"
 #include "manager/app/sound/MenuSoundLibrary.h"
 #include "platform/synth/SmfCheck.h"
 #include "platform/synth/Synth.h"
@@ -241,7 +244,8 @@ double SynthLevel(const std::string& song, uint32_t seconds)
         return -200.0;
     std::vector<int16_t> out(size_t(plat::synth::Performance::kRate) * seconds * 2);
     for (size_t at = 0; at < out.size(); at += 2048)
-        performance->Render(reinterpret_cast<uint8_t*>(out.data() + at), uint32_t(std::min<size_t>(1024, (out.size() - at) / 2)));
+        performance->Render(reinterpret_cast<uint8_t*>(out.data() + at),
+                            uint32_t(std::min<size_t>(1024, (out.size() - at) / 2)));
     return Decibels(Rms(out, 0, out.size()));
 }
 
@@ -250,26 +254,25 @@ double SynthLevel(const std::string& song, uint32_t seconds)
 using soundpack::Decibels;
 using soundpack::Rms;
 
-// The sample world's repository in the game's library on the headless
-// device, at the volumes the options give without "sound.ini" (master 100,
-// music 100, effects 60) and with the director's MIDI reverb.
+// The sample world's repository on the headless device, the library's
+// passes run by the test on the virtual clock.
 class SoundPack : public SoundDeviceTest {
 protected:
     void SetUp() override
     {
         SoundDeviceTest::SetUp();
         ASSERT_TRUE(sample::CopyWorld());
-        library.CreateManager();
-        ASSERT_TRUE(library.Init(kSoundRepositoryFile, nullptr, 0, 1, 2, kSoundRepositoryTag));
-        library.SetGlobalVolume(100);
-        library.SetControlVolume(100, 4);
-        library.SetControlVolume(60, 5);
-        library.SetReverb(0.0f, -5.0f, 4356.0f, 0.001f);
     }
     void TearDown() override
     {
-        library.DestroyManager();
+        if (library.HaveManager())
+            library.DestroyManager();
         SoundDeviceTest::TearDown();
+    }
+    void OpenLibrary()
+    {
+        library.CreateManager();
+        ASSERT_TRUE(library.Init(kSoundRepositoryFile, nullptr, 0, 1, 2, kSoundRepositoryTag));
     }
     static bool HaveSynthesizer()
     {
@@ -281,9 +284,9 @@ protected:
         const auto* c = CSonvikManagerProbe::Channel(*Sonvik_Man(), channel);
         return c ? c->modObject : nullptr;
     }
-    // Runs the library's passes (and the playing module's own) every 25 ms
-    // for ms, mixing as time goes; answers the stereo output.
-    std::vector<int16_t> Play(uint32_t ms)
+    // Runs the library's passes (and those of the modules on the channels
+    // given) every 25 ms for ms, mixing as time goes; answers the stereo output.
+    static std::vector<int16_t> Play(uint32_t ms, std::initializer_list<uint32_t> modules = {})
     {
         std::vector<int16_t> out;
         for (uint32_t t = 0; t < ms; t += 25) {
@@ -291,21 +294,15 @@ protected:
             Sonvik_Man()->LoaderPass();
             CSonvikWaveBox::ServicePass();
             CSonvikStreamedWaveSound::ServicePass();
-            if (CSonvikChannelMODSong* song = Module(music)) {
-                song->StreamPass();
-                song->FadePass();
-            }
+            for (const uint32_t channel : modules)
+                if (CSonvikChannelMODSong* song = Module(channel)) {
+                    song->StreamPass();
+                    song->FadePass();
+                }
             const auto part = plat::audio::headless::Advance(25);
             out.insert(out.end(), part.begin(), part.end());
         }
         return out;
-    }
-    void StartMusic(uint32_t id)
-    {
-        if (music == kNoChannel)
-            music = library.ChannelAlloc();
-        library.Stop(music);
-        library.Play(MakeSoundKey(id), music, true, kRepositoryControl);
     }
     std::string Bytes(uint32_t id)
     {
@@ -317,14 +314,14 @@ protected:
         return {reinterpret_cast<const char*>(bytes.get()), size};
     }
 
-    static constexpr uint32_t kNoChannel = 0xFFFFFFFFu;
     CMenuSoundLibrary& library = GameSoundLibrary();
-    uint32_t music = kNoChannel;
 };
 
 TEST_F(SoundPack, TheCareerModulePlaysAMinuteOfMovingNotesBeforeItLoops)
 {
-    StartMusic(283);
+    OpenLibrary();
+    const uint32_t music = library.ChannelAlloc();
+    library.Play(MakeSoundKey(283), music, true, kRepositoryControl);
     Play(100);
     CSonvikChannelMODSong* song = Module(music);
     ASSERT_NE(song, nullptr);
@@ -352,6 +349,7 @@ TEST_F(SoundPack, TheMenuSongIsHalfAMinuteOrMoreOnSeveralGeneralMidiChannels)
 {
     if (!HaveSynthesizer())
         GTEST_SKIP() << "no synthesizer or no general MIDI bank";
+    OpenLibrary();
     const std::string song = Bytes(282);
     ASSERT_TRUE(plat::synth::CheckSmf(reinterpret_cast<const uint8_t*>(song.data()), song.size()));
     const auto segment = plat::synth::Segment::FromMemory(reinterpret_cast<const uint8_t*>(song.data()), song.size());
@@ -378,11 +376,22 @@ TEST_F(SoundPack, AtTheDefaultVolumesBothMusicsSitNearAClickAndEightEffectsOverT
 {
     if (!HaveSynthesizer())
         GTEST_SKIP() << "no synthesizer or no general MIDI bank";
-    // A button's click (event 73) on its own.
-    const uint32_t effect = library.ChannelAlloc();
-    Play(100);
-    library.Play(MakeSoundKey(297), effect, false, kRepositoryControl);
-    const std::vector<int16_t> click = Play(600);
+    // The game's director, at the volumes the options give without "sound.ini".
+    CMenuSoundDirector director;
+    ASSERT_TRUE(director.Start(nullptr, -1, -1));
+    director.SetMusicVolume(100);
+    director.SetEffectsVolume(60);
+    // Its worker takes what is posted within two cycles.
+    auto post = [&](std::initializer_list<int32_t> codes) {
+        for (const int32_t code : codes)
+            director.PlayEffect(code);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    };
+    const std::initializer_list<uint32_t> musics = {director.musicChannel[0], director.musicChannel[1]};
+
+    // A button's click.
+    post({73});
+    const std::vector<int16_t> click = Play(600, musics);
     size_t from = 0, to = click.size();
     while (from < to && std::abs(click[from]) < 30)
         ++from;
@@ -391,24 +400,21 @@ TEST_F(SoundPack, AtTheDefaultVolumesBothMusicsSitNearAClickAndEightEffectsOverT
     const double clickDb = Decibels(Rms(click, from, to));
     ASSERT_GT(clickDb, -60.0) << "the click is not heard";
 
-    for (const uint32_t id : {282u, 283u}) {
-        StartMusic(id);
-        const std::vector<int16_t> heard = Play(6000);
-        const double musicDb = Decibels(Rms(heard, heard.size() / 3, heard.size()));
-        EXPECT_NEAR(musicDb, clickDb, 10.0) << id;
-        // Eight effects started together over the music: tones of one parity,
-        // whose waves all peak at the same moment.
-        std::vector<uint32_t> effects;
-        for (uint32_t e = 0; e < 8; ++e) {
-            effects.push_back(library.ChannelAlloc());
-            library.Play(MakeSoundKey(285 + 2 * e), effects.back(), false, kRepositoryControl);
-        }
-        const std::vector<int16_t> together = Play(500);
-        EXPECT_EQ(std::count_if(together.begin(), together.end(), [](int16_t v) { return v <= -32767 || v == 32767; }), 0)
-            << id;
-        for (const uint32_t e : effects)
-            library.ChannelFree(e);
+    // The main menu (its jingle, then the MIDI song), then a career screen
+    // (the module): each heard from its third second on.
+    for (const uint32_t screen : {20030u, 970u}) {
+        director.OnScreenChange(screen);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const std::vector<int16_t> heard = Play(6000, musics);
+        EXPECT_NEAR(Decibels(Rms(heard, heard.size() / 3, heard.size())), clickDb, 10.0) << screen;
+        // Eight effects at once over the music, each the tone of an even id:
+        // their waves all peak at the same moments.
+        post({25, 27, 31, 48, 53, 74, 76, 78});
+        const std::vector<int16_t> together = Play(500, musics);
+        const auto clipped = [](int16_t v) { return v <= -32767 || v == 32767; };
+        EXPECT_EQ(std::count_if(together.begin(), together.end(), clipped), 0) << screen;
     }
+    director.Stop();
 }
 
 } // namespace

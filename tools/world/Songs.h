@@ -27,11 +27,20 @@ struct MelodyNote {
     bool slide = false;
 };
 
+// The pitch class of a note's letter, either case.
+inline int PitchClass(char letter)
+{
+    constexpr int kPitchClass[7] = {9, 11, 0, 2, 4, 5, 7};   // a b c d e f g
+    return kPitchClass[(letter | 0x20) - 'a'];
+}
+
+// The key of a pitch class in the octave from `low` up.
+inline int KeyFrom(int pitchClass, int low) { return low + ((pitchClass - low % 12) % 12 + 12) % 12; }
+
 // Tokens "<note>:<steps>" ("c5:4", "f#5:2", "bb4:2"), "-:<steps>" for a rest,
 // "~" before a note to slide into it. C4 is key 60.
 inline std::vector<MelodyNote> ParseMelody(std::string_view text)
 {
-    constexpr int kPitchClass[7] = {9, 11, 0, 2, 4, 5, 7};   // a b c d e f g
     std::vector<MelodyNote> notes;
     int at = 0;
     size_t i = 0;
@@ -49,7 +58,7 @@ inline std::vector<MelodyNote> ParseMelody(std::string_view text)
         if (text[i] == '-') {
             ++i;
         } else {
-            int key = kPitchClass[text[i++] - 'a'];
+            int key = PitchClass(text[i++]);
             if (text[i] == '#' || text[i] == 'b')
                 key += text[i++] == '#' ? 1 : -1;
             n.key = key + 12 * (text[i++] - '0' + 1);
@@ -71,7 +80,6 @@ struct Chord {
 
 inline std::vector<Chord> ParseChords(std::string_view text)
 {
-    constexpr int kPitchClass[7] = {9, 11, 0, 2, 4, 5, 7};
     std::vector<Chord> chords;
     for (size_t i = 0; i < text.size();) {
         if (text[i] == ' ') {
@@ -79,7 +87,7 @@ inline std::vector<Chord> ParseChords(std::string_view text)
             continue;
         }
         Chord c;
-        c.root = kPitchClass[text[i++] - 'a' + ('a' - 'A')];
+        c.root = PitchClass(text[i++]);
         if (i < text.size() && (text[i] == '#' || text[i] == 'b'))
             c.root = (c.root + (text[i++] == '#' ? 1 : 11)) % 12;
         if (i < text.size() && text[i] == 'm') {
@@ -97,16 +105,14 @@ inline std::array<int, 3> Voicing(const Chord& c, int low)
 {
     std::array<int, 3> keys{};
     const int intervals[3] = {0, c.minor ? 3 : 4, 7};
-    for (int v = 0; v < 3; ++v) {
-        const int pc = (c.root + intervals[v]) % 12;
-        keys[v] = low + ((pc - low % 12) + 12) % 12;
-    }
+    for (int v = 0; v < 3; ++v)
+        keys[v] = KeyFrom((c.root + intervals[v]) % 12, low);
     std::sort(keys.begin(), keys.end());
     return keys;
 }
 
 // A bass key of the chord: its root from `low` up, plus an interval.
-inline int BassKey(const Chord& c, int low, int interval) { return low + ((c.root - low % 12) + 12) % 12 + interval; }
+inline int BassKey(const Chord& c, int low, int interval) { return KeyFrom(c.root, low) + interval; }
 
 // One hit of a figure: its step in the bar, what plays (a drum, an interval
 // above the bass root) and how loud (tracker volume 0-64 or MIDI velocity).
@@ -129,13 +135,15 @@ enum TrackerChannel : int {
 inline int ChannelSide(int channel) { return channel < kDrumsRight ? channel : 8 + channel - kDrumsRight; }
 
 // Instruments, 1-based as the patterns name them.
-enum TrackerInstrument : int { kKick = 1, kSnare, kHat, kOpenHat, kBass, kPiano, kLead, kTrackerInstruments = kLead };
+enum TrackerInstrument : int { kKick = 1, kSnare, kHat, kOpenHat, kBass, kPiano, kLead };
+// Drums and hats play their sounds at the rate they were made: C4.
+constexpr int kDrumKey = 60;
 
 enum Groove : int { kVerse, kChorus, kBridge };
 
 struct TrackerGroove {
     std::vector<Hit> drums;    // kick and snare
-    std::vector<Hit> hats;     // what: the instrument
+    std::vector<Hit> hats;     // what: closed or open
     std::vector<Hit> bass;     // what: interval above the root
     std::vector<Hit> chords;   // what unused
 };
@@ -145,21 +153,21 @@ inline const TrackerGroove& GrooveOf(Groove g)
     static const TrackerGroove grooves[] = {
         {// verse: kick on one and three with a push, snare on two and four
          {{0, kKick, 40}, {4, kSnare, 31}, {8, kKick, 36}, {10, kKick, 26}, {12, kSnare, 31}},
-         {{0, kHat, 14}, {2, kHat, 9}, {4, kHat, 13}, {6, kHat, 9}, {8, kHat, 14}, {10, kHat, 9}, {12, kHat, 13},
-          {14, kHat, 9}},
+         {{0, kHat, 34}, {2, kHat, 22}, {4, kHat, 31}, {6, kHat, 22}, {8, kHat, 34}, {10, kHat, 22}, {12, kHat, 31},
+          {14, kOpenHat, 20}},
          {{0, 0, 40}, {3, 0, 30}, {6, 12, 32}, {8, 0, 38}, {10, 0, 28}, {11, 7, 30}, {14, 12, 30}},
          {{0, 0, 16}, {6, 0, 13}, {10, 0, 14}, {14, 0, 11}}},
         {// chorus: straight chords, sixteenth hats, driving bass
          {{0, kKick, 40}, {4, kSnare, 33}, {6, kKick, 26}, {8, kKick, 38}, {12, kSnare, 33}},
-         {{0, kHat, 14}, {1, kHat, 6},  {2, kHat, 10}, {3, kHat, 6},  {4, kHat, 13}, {5, kHat, 6},
-          {6, kHat, 10}, {7, kHat, 6},  {8, kHat, 14}, {9, kHat, 6},  {10, kHat, 10}, {11, kHat, 6},
-          {12, kHat, 13}, {13, kHat, 6}, {14, kOpenHat, 10}},
+         {{0, kHat, 34}, {1, kHat, 14}, {2, kHat, 24}, {3, kHat, 14}, {4, kHat, 31}, {5, kHat, 14},
+          {6, kHat, 24}, {7, kHat, 14}, {8, kHat, 34}, {9, kHat, 14}, {10, kHat, 24}, {11, kHat, 14},
+          {12, kHat, 31}, {13, kHat, 14}, {14, kOpenHat, 24}},
          {{0, 0, 40}, {2, 0, 28}, {4, 12, 32}, {6, 0, 28}, {8, 0, 38}, {10, 0, 28}, {12, 7, 32}, {14, 12, 30}},
          {{0, 0, 16}, {4, 0, 13}, {8, 0, 15}, {12, 0, 13}}},
         {// bridge: half time
          {{0, kKick, 38}, {8, kSnare, 31}, {14, kKick, 24}},
-         {{0, kHat, 10}, {2, kHat, 7}, {4, kHat, 10}, {6, kHat, 7}, {8, kHat, 10}, {10, kHat, 7}, {12, kHat, 10},
-          {14, kOpenHat, 8}},
+         {{0, kHat, 24}, {2, kHat, 17}, {4, kHat, 24}, {6, kHat, 17}, {8, kHat, 24}, {10, kHat, 17}, {12, kHat, 24},
+          {14, kOpenHat, 19}},
          {{0, 0, 40}, {6, 0, 28}, {8, 7, 34}, {12, 12, 30}},
          {{0, 0, 16}, {8, 0, 14}}},
     };
@@ -174,7 +182,7 @@ inline const std::vector<Hit>& TrackerFill()
     return fill;
 }
 
-// One pattern: four bars. With no melody the echo channel plays the chords
+// One pattern: four bars. With no melody the echo channels play the chords
 // as arpeggios.
 struct TrackerSection {
     const char* chords;
@@ -221,6 +229,10 @@ constexpr int kChordLowKey = 50, kBassLowKey = 28, kArpeggioLowKey = 67;
 // A slide covers 64 period units a tick, up to a sixth within its row, so
 // the vibrato that follows centres on the note reached.
 constexpr int kSlideSpeed = 0x10;
+// Long notes waver at about 4 Hz, a quarter tone deep, and lose a sixth of
+// their level every other row; a rest fades the note before within its row.
+constexpr int kVibratoShape = 0xA1, kLongNoteFade = 0x01, kRestFade = 0x08;
+constexpr int kLongNote = 6;   // rows
 // Effects (letter numbers) the module uses.
 constexpr int kVolumeSlide = 'D' - 64, kTonePortamento = 'G' - 64, kVibrato = 'H' - 64, kVibratoSlide = 'K' - 64,
               kArpeggio = 'J' - 64;
@@ -245,7 +257,7 @@ inline void PlaceMelody(std::vector<TrackerRow>& rows, const std::vector<MelodyN
         const int row = first + n.start;
         if (n.key < 0) {
             at(row).effect = kVolumeSlide;
-            at(row).param = 0x08;
+            at(row).param = kRestFade;
             continue;
         }
         TrackerEvent& e = at(row);
@@ -256,13 +268,14 @@ inline void PlaceMelody(std::vector<TrackerRow>& rows, const std::vector<MelodyN
             e.effect = kTonePortamento;
             e.param = kSlideSpeed;
         }
-        if (n.steps < 6)
+        if (n.steps < kLongNote)
             continue;
         at(row + 1).effect = kVibrato;
-        at(row + 1).param = 0xA1;
+        at(row + 1).param = kVibratoShape;
+        // A vibrato of parameter 0 goes on as it was.
         for (int r = 2; r < n.steps; ++r) {
             at(row + r).effect = r % 2 == 0 ? kVibratoSlide : kVibrato;
-            at(row + r).param = r % 2 == 0 ? 0x01 : 0x00;
+            at(row + r).param = r % 2 == 0 ? kLongNoteFade : 0;
         }
     }
 }
@@ -289,16 +302,14 @@ inline std::vector<TrackerRow> CareerRows()
                 if (fill && h.step >= 8)
                     continue;
                 for (int c : {kDrumsLeft, kDrumsRight})
-                    rows[base + h.step][c] = {60, h.what, h.level};
+                    rows[base + h.step][c] = {kDrumKey, h.what, h.level};
             }
             if (fill)
                 for (const Hit& h : TrackerFill())
                     for (int c : {kDrumsLeft, kDrumsRight})
-                        rows[base + h.step][c] = {60, h.what, h.level};
-            for (const Hit& h : groove.hats) {
-                const bool open = h.what == kOpenHat || (section.groove == kVerse && h.step == 14 && bar % 2 == 1);
-                rows[base + h.step][kHats] = {60, open ? kOpenHat : kHat, h.level};
-            }
+                        rows[base + h.step][c] = {kDrumKey, h.what, h.level};
+            for (const Hit& h : groove.hats)
+                rows[base + h.step][kHats] = {kDrumKey, h.what, h.level};
             for (const Hit& h : groove.bass)
                 for (int c : {kBassLeft, kBassRight})
                     rows[base + h.step][c] = {BassKey(chord, kBassLowKey, h.what), kBass, h.level};
@@ -320,7 +331,7 @@ inline std::vector<TrackerRow> CareerRows()
                     rows[base + step + 1][e.channel] = {-1, 0, -1, kArpeggio, 0x00};
                 }
                 if (bar == 3)
-                    rows[base + kStepsPerBar - 2][e.channel] = {-1, 0, -1, kVolumeSlide, 0x08};
+                    rows[base + kStepsPerBar - 2][e.channel] = {-1, 0, -1, kVolumeSlide, kRestFade};
             }
         }
         if (!arpeggios)
@@ -451,7 +462,7 @@ inline std::string PianoSound()
     return Frames8(s, 0.95);
 }
 
-// The lead: a reedy wave of 42 frames a cycle (525 Hz) that swells in and
+// The lead: a reedy wave of 42 frames a cycle (525 Hz) that speaks at once,
 // settles, then loops four whole cycles at its sustain level.
 constexpr uint32_t kLeadCycle = 42;
 constexpr uint32_t kLeadLoopStart = 84 * kLeadCycle, kLeadLoopEnd = 88 * kLeadCycle;
@@ -463,8 +474,8 @@ inline std::string LeadSound()
         double v = 0;
         for (int k = 1; k <= 9; ++k)
             v += (k % 2 ? 1.0 : 0.5) / k * std::sin(2 * kPi * k * static_cast<double>(i % kLeadCycle) / kLeadCycle);
-        const double envelope = i >= kLeadLoopStart ? 0.65 : std::min(1.0, t / 0.006) * (0.65 + 0.35 * std::exp(-t / 0.03));
-        s[i] = v * envelope;
+        const double settling = std::min(1.0, t / 0.006) * (0.65 + 0.35 * std::exp(-t / 0.03));
+        s[i] = v * (i >= kLeadLoopStart ? 0.65 : settling);
     }
     return Frames8(s, 0.95);
 }
@@ -483,7 +494,7 @@ inline std::vector<TrackerSample> CareerSamples()
     return {
         {KickSound(), kSongRate},
         {SnareSound(), kSongRate},
-        {HatSound(0.09, 0.018), kSongRate},
+        {HatSound(0.12, 0.03), kSongRate},
         {HatSound(0.4, 0.12), kSongRate},
         {BassSound(), static_cast<uint32_t>(std::lround(kBassRate * c4 / kBassPitch))},
         {PianoSound(), kSongRate},
@@ -612,13 +623,15 @@ constexpr MidiVoice kMidiVoices[kMidiParts] = {
 };
 
 // General MIDI drum keys.
-enum Drum : int { kMidiKick = 36, kMidiSnare = 38, kMidiClosedHat = 42, kMidiOpenHat = 46, kMidiCrash = 49,
-                  kMidiLowTom = 45, kMidiMidTom = 47, kMidiHighTom = 50 };
+enum Drum : int {
+    kMidiKick = 36, kMidiSnare = 38, kMidiClosedHat = 42, kMidiOpenHat = 46, kMidiCrash = 49,
+    kMidiLowTom = 45, kMidiMidTom = 47, kMidiHighTom = 50
+};
 
 struct MidiSection {
     const char* chords;
     const char* melody;
-    int strings;   // the strings' velocity, rising through the last bars
+    int strings;   // the strings' velocity in the first bar; each bar adds 4
     int lift;      // added to every melody velocity
     bool busy;     // sixteenth hats and eighth-note bass
 };
@@ -645,18 +658,18 @@ struct MidiFigures {
 inline const MidiFigures& MenuFigures(bool busy)
 {
     static const MidiFigures calm = {
-        {{0, kMidiKick, 96},        {0, kMidiClosedHat, 70}, {2, kMidiClosedHat, 50}, {4, kMidiSnare, 88},
-         {4, kMidiClosedHat, 66},   {6, kMidiClosedHat, 50}, {8, kMidiKick, 90},       {8, kMidiClosedHat, 70},
-         {10, kMidiKick, 70},       {10, kMidiClosedHat, 50}, {12, kMidiSnare, 88},    {12, kMidiClosedHat, 66},
+        {{0, kMidiKick, 96}, {0, kMidiClosedHat, 70}, {2, kMidiClosedHat, 50}, {4, kMidiSnare, 88},
+         {4, kMidiClosedHat, 66}, {6, kMidiClosedHat, 50}, {8, kMidiKick, 90}, {8, kMidiClosedHat, 70},
+         {10, kMidiKick, 70}, {10, kMidiClosedHat, 50}, {12, kMidiSnare, 88}, {12, kMidiClosedHat, 66},
          {14, kMidiOpenHat, 56}},
         {{0, 0, 96}, {6, 0, 76}, {8, 0, 90}, {12, 7, 80}, {14, 12, 74}},
         {{2, 0, 58}, {6, 0, 50}, {10, 0, 58}, {14, 0, 50}}};
     static const MidiFigures busier = {
-        {{0, kMidiKick, 100},       {0, kMidiClosedHat, 76}, {1, kMidiClosedHat, 40}, {2, kMidiClosedHat, 58},
-         {3, kMidiClosedHat, 40},   {4, kMidiSnare, 96},     {4, kMidiClosedHat, 70}, {5, kMidiClosedHat, 40},
-         {6, kMidiKick, 72},        {6, kMidiClosedHat, 58}, {7, kMidiClosedHat, 40}, {8, kMidiKick, 96},
-         {8, kMidiClosedHat, 76},   {9, kMidiClosedHat, 40}, {10, kMidiClosedHat, 58}, {11, kMidiClosedHat, 40},
-         {12, kMidiSnare, 96},      {12, kMidiClosedHat, 70}, {13, kMidiClosedHat, 40}, {14, kMidiOpenHat, 62}},
+        {{0, kMidiKick, 100}, {0, kMidiClosedHat, 76}, {1, kMidiClosedHat, 40}, {2, kMidiClosedHat, 58},
+         {3, kMidiClosedHat, 40}, {4, kMidiSnare, 96}, {4, kMidiClosedHat, 70}, {5, kMidiClosedHat, 40},
+         {6, kMidiKick, 72}, {6, kMidiClosedHat, 58}, {7, kMidiClosedHat, 40}, {8, kMidiKick, 96},
+         {8, kMidiClosedHat, 76}, {9, kMidiClosedHat, 40}, {10, kMidiClosedHat, 58}, {11, kMidiClosedHat, 40},
+         {12, kMidiSnare, 96}, {12, kMidiClosedHat, 70}, {13, kMidiClosedHat, 40}, {14, kMidiOpenHat, 62}},
         {{0, 0, 100}, {2, 0, 76}, {4, 12, 84}, {6, 0, 76}, {8, 0, 96}, {10, 0, 76}, {12, 7, 86}, {14, 12, 80}},
         {{2, 0, 64}, {6, 0, 56}, {10, 0, 64}, {14, 0, 56}}};
     return busy ? busier : calm;
@@ -665,8 +678,8 @@ inline const MidiFigures& MenuFigures(bool busy)
 // The last bar's fill down the toms into the top of the song.
 inline const std::vector<Hit>& MenuFill()
 {
-    static const std::vector<Hit> fill = {{8, kMidiHighTom, 90},  {10, kMidiMidTom, 94}, {12, kMidiLowTom, 98},
-                                          {13, kMidiSnare, 80},   {14, kMidiLowTom, 104}, {15, kMidiSnare, 96}};
+    static const std::vector<Hit> fill = {{8, kMidiHighTom, 90}, {10, kMidiMidTom, 94}, {12, kMidiLowTom, 98},
+                                          {13, kMidiSnare, 80}, {14, kMidiLowTom, 104}, {15, kMidiSnare, 96}};
     return fill;
 }
 
@@ -695,8 +708,9 @@ inline std::string Be(uint32_t v, int bytes)
 // A track chunk of the events, sorted, closed at `end`.
 inline std::string MidiTrack(std::vector<MidiEvent> events, int end)
 {
-    std::stable_sort(events.begin(), events.end(),
-                     [](const MidiEvent& a, const MidiEvent& b) { return a.tick != b.tick ? a.tick < b.tick : a.order < b.order; });
+    std::stable_sort(events.begin(), events.end(), [](const MidiEvent& a, const MidiEvent& b) {
+        return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
+    });
     std::string body;
     int now = 0;
     for (const MidiEvent& e : events) {
@@ -765,20 +779,22 @@ inline std::string MidiSong()
                     AddNote(tracks[kMidiPiano], kMidiVoices[kMidiPiano].channel, key + 12, h.level, from,
                             from + kMidiStep);
             }
+            const int drums = kMidiVoices[kMidiDrums].channel;
             const bool last = s * 4 + bar == bars - 1;
             for (const Hit& h : figures.drums) {
                 if (last && h.step >= 8)
                     continue;
                 const int from = barStart + h.step * kMidiStep;
-                AddNote(tracks[kMidiDrums], 9, h.what, h.level, from, from + kMidiStep / 2);
+                AddNote(tracks[kMidiDrums], drums, h.what, h.level, from, from + kMidiStep / 2);
             }
             if (last)
                 for (const Hit& h : MenuFill()) {
                     const int from = barStart + h.step * kMidiStep;
-                    AddNote(tracks[kMidiDrums], 9, h.what, h.level, from, from + kMidiStep / 2);
+                    AddNote(tracks[kMidiDrums], drums, h.what, h.level, from, from + kMidiStep / 2);
                 }
+            // A cymbal opens every other section.
             if (bar == 0 && s % 2 == 0)
-                AddNote(tracks[kMidiDrums], 9, kMidiCrash, 90, barStart, barStart + kMidiStep);
+                AddNote(tracks[kMidiDrums], drums, kMidiCrash, 90, barStart, barStart + kMidiStep);
         }
     }
     const uint32_t quarter = 60000000u / kMenuTempo;

@@ -37,6 +37,11 @@ constexpr uint32_t kSpeechControl = 3, kMusicControl = 4, kEffectsControl = 5;
 // under its tone, so that eight effects started together with the music stay
 // below full scale, and the musics' own levels sit a few dB under a click.
 constexpr int kEffectVolume = 44, kMusicVolume = 80;
+// The main menu's jingle plays on the first music's channel and the music
+// queues behind it, taking the jingle's control as the slide to the music's
+// volume carries it over: the jingle is music, as loud as a click.
+constexpr uint32_t kJingle = 305;
+constexpr int kJingleVolume = 26;
 
 inline uint32_t EffectPitch(uint32_t id) { return 300 + 40 * (id - kFirstEffect); }
 inline uint32_t VoicePitch(int voice) { return 180 + 60 * static_cast<uint32_t>(voice); }
@@ -161,7 +166,9 @@ inline bool WriteSoundRepository()
         const std::string tone = WaveTone(EffectPitch(id));
         ok = ok && !tone.empty();
         pairs.push_back(add(tone));
-        entry(id, kEffectsControl, "efecto" + std::to_string(id) + ".wav", "ffff", kEffectVolume);
+        const bool jingle = id == kJingle;
+        entry(id, jingle ? kMusicControl : kEffectsControl, "efecto" + std::to_string(id) + ".wav", "ffff",
+              jingle ? kJingleVolume : kEffectVolume);
     }
 
     std::string repository = text + Le32(kPacksMagic) + Le32(0) + Le32(1) + Le32(kPacksCheck);
