@@ -41,6 +41,7 @@ struct SoundRun {
     uint32_t menuGap = 0;     // the longest silence in the 10 s and around
     uint32_t careerGap = 0;   // SOUND FX off and back to ALL, in ms
     size_t clipped = 0;       // samples at full scale in the whole output
+    int peak = 0;             // the largest sample there
 };
 
 // SOUND FX off, a second on back to ALL, OK, in the options dialog that the
@@ -147,7 +148,9 @@ SoundRun PlayMainMenu(const char* name, const char* soundIni, const char* driver
         PlayMenuAndCareer(run, output, window);
         if (!testing::Test::HasFatalFailure())
             QuitToWindows(manager, id, window);
-        run.clipped = loudness::Clipped(output.Samples(0, output.Now()));
+        const std::vector<int16_t> whole = output.Samples(0, output.Now());
+        run.clipped = loudness::Clipped(whole);
+        run.peak = loudness::Peak(whole);
     } else {
         if (card) {
             xvfb::Shell("xdotool mousemove --window " + window + " 20 20 2>/dev/null");
@@ -177,9 +180,10 @@ TEST(SoundXvfb, TheMusicIsHeardAsLoudAsTheButtonsAndPlaysOnThroughTheOptions)
 {
     const SoundRun installed = PlayMainMenu("sound-installed", nullptr, "disk", true);
     std::printf("click %.0f, menu music %.0f (%+.1f dB), career music %.0f (%+.1f dB), longest silence %u ms on "
-                "the menu and %u ms in the career, %zu samples clipped\n",
+                "the menu and %u ms in the career, peak %d, %zu samples clipped\n",
                 installed.click, installed.menu, Db(installed.menu, installed.click), installed.career,
-                Db(installed.career, installed.click), installed.menuGap, installed.careerGap, installed.clipped);
+                Db(installed.career, installed.click), installed.menuGap, installed.careerGap, installed.peak,
+                installed.clipped);
     EXPECT_GT(installed.click, 300) << "the button's click is not heard";
     EXPECT_LE(std::fabs(Db(installed.menu, installed.click)), 10) << "the menu's music against a click";
     EXPECT_LE(std::fabs(Db(installed.career, installed.click)), 10) << "the career's music against a click";
