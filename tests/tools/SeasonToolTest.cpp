@@ -67,12 +67,12 @@ uint64_t FolderChecksum(const std::filesystem::path& root)
 
 // What the tools wrote before the season's and the world's work was made
 // cheaper: the same draws in the same order give these bytes exactly. The
-// world's figure moves only when the sample world gains or changes art or
-// names or help pages; the seasons' figures only when the world's names
+// world's figure moves only when the sample world gains or changes art,
+// sounds, names or help pages; the seasons' figures only when the world's names
 // change (clubs renamed to fit the screens' boxes print under their new
 // names, with the same results), the later seasons' dates change or the
 // tool prints more.
-constexpr uint64_t kWorldOneChecksum = 0xcf9310e777c9724dull;      // makeworld world 1
+constexpr uint64_t kWorldOneChecksum = 0xcdc79d41f0130a92ull;      // makeworld world 1
 constexpr uint64_t kThreeSeasonsChecksum = 0x9a96d84a25b7df18ull;  // season --seasons 3 1999 1200
 constexpr uint64_t kSeed7Checksum = 0x3596b68736996f35ull;         // season 7 400
 constexpr uint64_t kSeed42Checksum = 0x6922f9284f6f6e31ull;        // season --seasons 3 42 1200 201

@@ -381,11 +381,23 @@ TEST_F(SoundPack, AtTheDefaultVolumesBothMusicsSitNearAClickAndEightEffectsOverT
     ASSERT_TRUE(director.Start(nullptr, -1, -1));
     director.SetMusicVolume(100);
     director.SetEffectsVolume(60);
-    // Its worker takes what is posted within two cycles.
+    // Posts the events and waits until the worker has taken them all: the
+    // marker event posted after them is handled last.
     auto post = [&](std::initializer_list<int32_t> codes) {
         for (const int32_t code : codes)
             director.PlayEffect(code);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        director.PlayEffect(59);
+        for (int waited = 0; waited < 5000; waited += 10) {
+            {
+                CCriticalWatcher hold(director.mutex);
+                if (director.marker) {
+                    director.marker = false;
+                    return;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ADD_FAILURE() << "the director's worker took nothing";
     };
     const std::initializer_list<uint32_t> musics = {director.musicChannel[0], director.musicChannel[1]};
 
@@ -404,7 +416,7 @@ TEST_F(SoundPack, AtTheDefaultVolumesBothMusicsSitNearAClickAndEightEffectsOverT
     // (the module): each heard from its third second on.
     for (const uint32_t screen : {20030u, 970u}) {
         director.OnScreenChange(screen);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        post({});
         const std::vector<int16_t> heard = Play(6000, musics);
         EXPECT_NEAR(Decibels(Rms(heard, heard.size() / 3, heard.size())), clickDb, 10.0) << screen;
         // Eight effects at once over the music, each the tone of an even id:
