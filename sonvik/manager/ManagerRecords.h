@@ -134,4 +134,5 @@ struct TSonvikMIDILoad {
     CSonvikWake wake;   // cuts the loader's pause short when it is asked to stop
     CMvMutex lock;
     uint32_t channel = 0xFFFFFFFFu;   // the handle of the channel waiting for the load
+    bool loop = false;                // the song alone in a looping list
 };

@@ -499,7 +499,10 @@ bool M::TrackerAttempt(TSoundChannel*& channel, const TSonvikServiceJob& job)
     ch->modObject->file = job.file;
     if (!ch->modObject->Create(job.file))
         return false;
-    PlayOrDrop(ch, props, scale, false);
+    // A looping list of this one song (the game's music): the module loops
+    // itself. Made again at each end it would fall silent for most of a
+    // second while the channel rests and the new song fills its buffer.
+    PlayOrDrop(ch, props, scale, job.loop);
     return true;
 }
 
@@ -535,6 +538,7 @@ void M::MIDIAttempt(TSoundChannel*& channel, const TSonvikServiceJob& job)
     load.dlsLengths = job.dlsLengths;
     load.dlsKeep = job.dlsKeep;
     load.channel = ch->handle;
+    load.loop = job.loop;
     // The loader holds the song now: the channel keeps no pointer into it.
     ch->midiObject = nullptr;
     ch->playable = nullptr;
@@ -581,8 +585,10 @@ void M::MIDICompletion(TSoundChannel*& channel)
     load.channelSound = nullptr;
     load.dlsKeep.clear();
     load.done = false;
+    // Looped by its own player, as a module is: loaded again at each end
+    // it would fall silent until the loader's next look.
     if (load.result)
-        PlayOrDrop(ch, props, VolumeScale(props.controlID), false);
+        PlayOrDrop(ch, props, VolumeScale(props.controlID), load.loop);
     else
         ch->DeleteSound();
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/Loudness.h"
+
 // SDL's disk audio driver writes what the card would play into a file
 // (SDL_DISKAUDIOFILE), in real time: the game's output as 44100 Hz stereo
 // 16-bit frames, read back here while it grows.
@@ -17,8 +18,7 @@ namespace diskaudio {
 
 using namespace std::chrono_literals;
 
-// A quiet stretch: no more than the synthesizer's or the mixer's rounding.
-constexpr double kSilence = 8;
+using loudness::kSilence;
 
 // The output file as the card's stream: 44100 Hz stereo 16-bit.
 class DiskCard {
@@ -32,9 +32,9 @@ public:
         const auto bytes = std::filesystem::file_size(file_, ec);
         return ec ? 0 : static_cast<size_t>(bytes / 4);
     }
-    // Root mean square of the samples from frame `from` for `frames` frames,
-    // once the driver has written them.
-    double Level(size_t from, size_t frames) const
+    // The samples from frame `from` for `frames` frames, once the driver has
+    // written them (what there is after 20 s).
+    std::vector<int16_t> Samples(size_t from, size_t frames) const
     {
         const auto until = std::chrono::steady_clock::now() + 20s;
         while (Now() < from + frames && std::chrono::steady_clock::now() < until)
@@ -44,11 +44,10 @@ public:
         std::vector<int16_t> samples(frames * 2);
         in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
         samples.resize(static_cast<size_t>(in.gcount()) / 2);
-        double sum = 0;
-        for (int16_t s : samples)
-            sum += static_cast<double>(s) * s;
-        return samples.empty() ? 0 : std::sqrt(sum / static_cast<double>(samples.size()));
+        return samples;
     }
+    // Root mean square of the samples from frame `from` for `frames` frames.
+    double Level(size_t from, size_t frames) const { return loudness::Rms(Samples(from, frames)); }
     // The loudest 50 ms stretch of the next `ms` after frame `from`.
     double Peak(size_t from, uint32_t ms) const
     {
@@ -72,11 +71,23 @@ public:
     {
         std::ifstream in(file_, std::ios::binary);
         const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        WriteWave(wave, data.data(), data.size());
+    }
+    // The frames from `from` on for `frames` frames, as a WAV file.
+    void KeepAsWave(const std::filesystem::path& wave, size_t from, size_t frames) const
+    {
+        const std::vector<int16_t> samples = Samples(from, frames);
+        WriteWave(wave, reinterpret_cast<const char*>(samples.data()), samples.size() * 2);
+    }
+
+private:
+    static void WriteWave(const std::filesystem::path& wave, const char* data, size_t bytes)
+    {
         std::ofstream out(wave, std::ios::binary);
         auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
         auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
         out.write("RIFF", 4);
-        u32(static_cast<uint32_t>(36 + data.size()));
+        u32(static_cast<uint32_t>(36 + bytes));
         out.write("WAVEfmt ", 8);
         u32(16);
         u16(1);
@@ -86,11 +97,10 @@ public:
         u16(4);
         u16(16);
         out.write("data", 4);
-        u32(static_cast<uint32_t>(data.size()));
-        out.write(data.data(), static_cast<std::streamsize>(data.size()));
+        u32(static_cast<uint32_t>(bytes));
+        out.write(data, static_cast<std::streamsize>(bytes));
     }
 
-private:
     std::filesystem::path file_;
 };
 

@@ -188,15 +188,19 @@ inline unsigned long StartWindowedGame(ChildProcess& manager, std::vector<std::s
     return xvfb::WindowId("VALDORIA FOOTBALL");
 }
 
-// The game mode, a name, the division at the point given (none: the first
-// one), its first club, CONTINUE.
-inline void StartCareer(unsigned long id, const std::string& window, const char* divisionClick)
+// NEW CAREER on the main menu, up to ENTER NAME AND TEAM.
+inline void OpenNewCareer(const std::string& window)
 {
-    (void)id;
     const int shown = LogCount("screen 975");
     Click(window, 500, 488);
     ASSERT_TRUE(WaitFor([&] { return LogCount("screen 975") > shown; }, 120s));
     std::this_thread::sleep_for(1s);
+}
+
+// On ENTER NAME AND TEAM: a name, the division at the point given (none:
+// the first one), its first club, CONTINUE.
+inline void ChooseFirstClub(const std::string& window, const char* divisionClick)
+{
     xvfb::Shell("xdotool type --window " + window + " Alex 2>/dev/null");
     if (divisionClick) {
         xvfb::Shell("xdotool mousemove --window " + window + " " + divisionClick + " click 1 2>/dev/null");
@@ -205,6 +209,17 @@ inline void StartCareer(unsigned long id, const std::string& window, const char*
     Click(window, 167, 429);
     std::this_thread::sleep_for(500ms);
     Click(window, 768, 579);
+}
+
+// The game mode, a name, the division at the point given (none: the first
+// one), its first club, CONTINUE.
+inline void StartCareer(unsigned long id, const std::string& window, const char* divisionClick)
+{
+    (void)id;
+    OpenNewCareer(window);
+    if (testing::Test::HasFatalFailure())
+        return;
+    ChooseFirstClub(window, divisionClick);
 }
 
 // A new game at the first English club in a window, up to its first manager

@@ -595,8 +595,13 @@ int CManagerScreen::OnConfiguration(CPxlWindow&)
 {
     // Owned here: a flow code or the system's quit may leave the modal run.
     const auto dialog = NewOwned<COptionsDialog>();
-    if (dialog->Create(this))
+    if (dialog->Create(this)) {
+        // A scripted run clicks into the dialog only once it shows, and goes
+        // on once it has closed.
+        plat::RunLogLine("sound options open");
         dialog->RunModal(0);
+        plat::RunLogLine("sound options closed");
+    }
     return 1;
 }
 

@@ -243,6 +243,12 @@ bool CMenuSoundDirector::PlayEffect(int32_t code, int32_t p1, int32_t p2, int32_
 
 void CMenuSoundDirector::Post(int32_t code) { PlayEffect(code); }
 
+bool CMenuSoundDirector::EventsWaiting()
+{
+    Lock lock(mutex);
+    return !queue_.empty();
+}
+
 void CMenuSoundDirector::OnScreenChange(uint32_t screenId)
 {
     if (!IsActive())

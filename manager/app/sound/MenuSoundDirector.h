@@ -71,6 +71,8 @@ public:
 
     CMenuSoundLibrary& Library() { return library_; }
     bool ThreadRunning() const { return thread_.joinable(); }
+    // Whether posted events still wait for the worker.
+    bool EventsWaiting();
 
     CPxlWindow* owner = nullptr;
     int32_t device = 0;

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "platform/Time.h"
+#include "support/Loudness.h"
 #include "tests/sonvik/manager/ManagerFixture.h"
 
 using M = CSonvikSoundManager;
@@ -110,6 +111,50 @@ TEST_F(ThreadTest, ALoopingListOfOnePreparedSoundLoopsInItsBuffer)
         Step();
     EXPECT_EQ(ch->waveObject, copy) << "made again instead of looping";
     EXPECT_TRUE(copy->IsPlaying());
+}
+
+// A looping list of one module or one MIDI song (the game's music) plays on
+// over the song's end: the song loops itself, with no gap while it would be
+// made again and, for MIDI, loaded again.
+TEST_F(ThreadTest, ALoopingListOfOneSongPlaysOnOverItsEnd)
+{
+    // 16 rows of a square wave: 1.92 s.
+    modfiles::S3MSong tune;
+    tune.samples.push_back({});
+    for (int i = 0; i < 4000; ++i)
+        tune.samples[0].data += static_cast<char>(128 + ((i / 20) % 2 ? 60 : -60));
+    tune.samples[0].loop = true;
+    tune.samples[0].loopEnd = 4000;
+    tune.patterns[0].filled = {{0, {modfiles::Event{0, 0x40, 1, 64}}},
+                               {15, {modfiles::Event{0, -1, 0, -1, modfiles::Letter('C'), 0}}}};
+    TempWorkDir::Write("tune.s3m", tune.Bytes());
+    struct Case {
+        uint32_t sound;   // the tune, or the 2 s melody
+        bool midi;
+    } cases[] = {{6, false}, {4, true}};
+    for (const Case& c : cases) {
+        if (c.midi && !plat::synth::SynthesizerAvailable())
+            continue;
+        const uint32_t user = manager_->ChannelAlloc();
+        manager_->Play(Key(c.sound), user, true, kNoSound);
+        // Each thread's pass at its own period: the service 100 ms, the
+        // loader 500 ms, the module's stream 50 ms.
+        std::vector<int16_t> out;
+        for (uint32_t t = 0; t < 6000; t += 50) {
+            if (t % 100 == 0)
+                manager_->ServicePass();
+            if (t % 500 == 0)
+                manager_->LoaderPass();
+            if (M::TSoundChannel* ch = Channel(user); ch && ch->modObject)
+                ch->modObject->StreamPass();
+            const auto part = plat::audio::headless::Advance(50);
+            out.insert(out.end(), part.begin(), part.end());
+        }
+        EXPECT_GT(loudness::Rms(out), 100) << c.sound;
+        EXPECT_LE(loudness::LongestQuietMs(out), 20u) << c.sound << " falls silent at its end";
+        EXPECT_TRUE(manager_->ChannelPlaying(user)) << c.sound;
+        manager_->ChannelFree(user);
+    }
 }
 
 TEST_F(ThreadTest, ASoundThatMayNotUseSoftwareIsDroppedUnheard)

@@ -51,13 +51,7 @@ protected:
         screen.Create(this->main, CRectangulo(0, 0, 800, 600), "", 0, screenId, CColor(0u), CColor(0u));
         ASSERT_NE(dialog.Create(&screen), 0);
     }
-    static void Click(CPxlWindow& w)
-    {
-        w.Pxl_OnMouseMove(CPunto(1, 1), 0);
-        w.Pxl_OnLButtonDown(CPunto(1, 1), kMkLButton);
-        w.Pxl_OnLButtonUp(CPunto(1, 1), 0);
-        w.Pxl_OnMouseMove(CPunto(-100, -100), 0);
-    }
+    static void Click(CPxlWindow& w) { ClickControl(w); }
 
     NamedSound named;
     CMenuSoundDirector* director = nullptr;
