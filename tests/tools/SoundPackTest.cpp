@@ -17,7 +17,9 @@
 #include "manager/app/sound/MenuSoundLibrary.h"
 #include "platform/synth/SmfCheck.h"
 #include "platform/synth/Synth.h"
+#include "sonvik/data/DiscreteFourier.h"
 #include "sonvik/manager/ChannelSounds.h"
+#include "support/Loudness.h"
 #include "support/SampleWorld.h"
 #include "tests/sonvik/manager/ManagerFixture.h"
 
@@ -28,43 +30,6 @@ namespace soundpack {
 constexpr double kRate = 44100.0;
 
 double Decibels(double rms) { return 20.0 * std::log10(std::max(rms, 1e-9) / 32768.0); }
-
-double Rms(const std::vector<int16_t>& s, size_t from, size_t to)
-{
-    double sum = 0;
-    for (size_t i = from; i < to; ++i)
-        sum += double(s[i]) * s[i];
-    return to > from ? std::sqrt(sum / double(to - from)) : 0.0;
-}
-
-// In place, radix 2, e^(-2 pi i jk / n) with the n / 2 factors given; plain
-// pointers, as the test runs unoptimised.
-void Fft(float* re, float* im, size_t n, const float* cosines, const float* sines)
-{
-    for (size_t i = 1, j = 0; i < n; ++i) {
-        size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1)
-            j ^= bit;
-        j ^= bit;
-        if (i < j) {
-            std::swap(re[i], re[j]);
-            std::swap(im[i], im[j]);
-        }
-    }
-    for (size_t len = 2; len <= n; len <<= 1) {
-        for (size_t k = 0; k < len / 2; ++k) {
-            const float wr = cosines[k * (n / len)], wi = sines[k * (n / len)];
-            for (size_t i = k; i < n; i += len) {
-                const size_t j = i + len / 2;
-                const float xr = re[j] * wr - im[j] * wi, xi = re[j] * wi + im[j] * wr;
-                re[j] = re[i] - xr;
-                im[j] = im[i] - xi;
-                re[i] += xr;
-                im[i] += xi;
-            }
-        }
-    }
-}
 
 // What a listener would note of a stretch of music (stereo, 44.1 kHz).
 struct Hearing {
@@ -127,24 +92,28 @@ Hearing Listen(const std::vector<int16_t>& stereo)
     }
     std::vector<std::vector<float>> bands;
     std::vector<std::set<int>> notes;
-    std::vector<float> re(kSize), im(kSize), window(kSize), cosines(kSize / 2), sines(kSize / 2);
+    // The sound codec's transform gives each spectrum, in 16.16 divided by
+    // the size: scaled back here to the window's plain sums.
+    const CDiscreteFourier fourier;
+    CDiscreteFourier::CTransformData block;
+    constexpr double kFullScale = 32767.0;
+    const double unscale = double(kSize) / 65536.0 / kFullScale;
+    std::vector<short> windowed(kSize);
+    std::vector<float> window(kSize);
     for (size_t i = 0; i < kSize; ++i)
         window[i] = float(0.5 - 0.5 * std::cos(2.0 * 3.14159265358979 * double(i) / kSize));
-    for (size_t i = 0; i < kSize / 2; ++i) {
-        cosines[i] = float(std::cos(-2.0 * 3.14159265358979 * double(i) / kSize));
-        sines[i] = float(std::sin(-2.0 * 3.14159265358979 * double(i) / kSize));
-    }
     for (size_t start = 0; start + kSize <= low.size(); start += kHop) {
-        for (size_t i = 0; i < kSize; ++i) {
-            re[i] = low[start + i] * window[i];
-            im[i] = 0;
-        }
-        Fft(re.data(), im.data(), kSize, cosines.data(), sines.data());
+        for (size_t i = 0; i < kSize; ++i)
+            windowed[i] = short(std::lround(std::clamp(low[start + i] * window[i], -1.0f, 1.0f) * kFullScale));
+        fourier.Inverse(int(kSize), windowed.data(), block, CDiscreteFourier::kLevel0);
+        int32_t* re = nullptr;
+        int32_t* im = nullptr;
+        block.GetSpectrum(re, im);
         std::vector<float> band(kHighKey + 2, 0.0f);
         float loudest = 0;
         for (int k = kLowKey; k <= kHighKey; ++k) {
             for (int b = firstBin[k]; b <= lastBin[k]; ++b)
-                band[size_t(k)] = std::max(band[size_t(k)], std::hypot(re[size_t(b)], im[size_t(b)]));
+                band[size_t(k)] = std::max(band[size_t(k)], float(std::hypot(double(re[b]), double(im[b])) * unscale));
             loudest = std::max(loudest, band[size_t(k)]);
         }
         // The notes: peaks within 20 dB of the loudest, less the overtones of louder ones.
@@ -246,13 +215,12 @@ double SynthLevel(const std::string& song, uint32_t seconds)
     for (size_t at = 0; at < out.size(); at += 2048)
         performance->Render(reinterpret_cast<uint8_t*>(out.data() + at),
                             uint32_t(std::min<size_t>(1024, (out.size() - at) / 2)));
-    return Decibels(Rms(out, 0, out.size()));
+    return Decibels(loudness::Rms(out));
 }
 
 } // namespace soundpack
 
 using soundpack::Decibels;
-using soundpack::Rms;
 
 // The sample world's repository on the headless device, the library's
 // passes run by the test on the virtual clock.
@@ -284,22 +252,12 @@ protected:
         const auto* c = CSonvikManagerProbe::Channel(*Sonvik_Man(), channel);
         return c ? c->modObject : nullptr;
     }
-    // Runs the library's passes (and those of the modules on the channels
-    // given) every 25 ms for ms, mixing as time goes; answers the stereo output.
-    static std::vector<int16_t> Play(uint32_t ms, std::initializer_list<uint32_t> modules = {})
+    // The library's threads at their own periods for ms of play: the output.
+    std::vector<int16_t> Play(uint32_t ms)
     {
         std::vector<int16_t> out;
-        for (uint32_t t = 0; t < ms; t += 25) {
-            Sonvik_Man()->ServicePass();
-            Sonvik_Man()->LoaderPass();
-            CSonvikWaveBox::ServicePass();
-            CSonvikStreamedWaveSound::ServicePass();
-            for (const uint32_t channel : modules)
-                if (CSonvikChannelMODSong* song = Module(channel)) {
-                    song->StreamPass();
-                    song->FadePass();
-                }
-            const auto part = plat::audio::headless::Advance(25);
+        for (uint32_t t = 0; t < ms; t += 50) {
+            const auto part = CSonvikManagerProbe::ThreadsStep(*Sonvik_Man(), tick_++);
             out.insert(out.end(), part.begin(), part.end());
         }
         return out;
@@ -315,6 +273,7 @@ protected:
     }
 
     CMenuSoundLibrary& library = GameSoundLibrary();
+    uint32_t tick_ = 0;
 };
 
 TEST_F(SoundPack, TheCareerModulePlaysAMinuteOfMovingNotesBeforeItLoops)
@@ -381,35 +340,25 @@ TEST_F(SoundPack, AtTheDefaultVolumesBothMusicsSitNearAClickAndEightEffectsOverT
     ASSERT_TRUE(director.Start(nullptr, -1, -1));
     director.SetMusicVolume(100);
     director.SetEffectsVolume(60);
-    // Posts the events and waits until the worker has taken them all: the
-    // marker event posted after them is handled last.
+    // Posts the events and waits until the worker has handled them all.
     auto post = [&](std::initializer_list<int32_t> codes) {
         for (const int32_t code : codes)
             director.PlayEffect(code);
-        director.PlayEffect(59);
-        for (int waited = 0; waited < 5000; waited += 10) {
-            {
-                CCriticalWatcher hold(director.mutex);
-                if (director.marker) {
-                    director.marker = false;
-                    return;
-                }
-            }
+        for (int waited = 0; waited < 5000 && director.EventsWaiting(); waited += 10)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        ADD_FAILURE() << "the director's worker took nothing";
+        if (director.EventsWaiting())
+            ADD_FAILURE() << "the director's worker took nothing";
     };
-    const std::initializer_list<uint32_t> musics = {director.musicChannel[0], director.musicChannel[1]};
 
     // A button's click.
     post({73});
-    const std::vector<int16_t> click = Play(600, musics);
+    const std::vector<int16_t> click = Play(600);
     size_t from = 0, to = click.size();
     while (from < to && std::abs(click[from]) < 30)
         ++from;
     while (to > from && std::abs(click[to - 1]) < 30)
         --to;
-    const double clickDb = Decibels(Rms(click, from, to));
+    const double clickDb = Decibels(loudness::Rms(click.data() + from, to - from));
     ASSERT_GT(clickDb, -60.0) << "the click is not heard";
 
     // The main menu (its jingle, then the MIDI song), then a career screen
@@ -417,14 +366,14 @@ TEST_F(SoundPack, AtTheDefaultVolumesBothMusicsSitNearAClickAndEightEffectsOverT
     for (const uint32_t screen : {20030u, 970u}) {
         director.OnScreenChange(screen);
         post({});
-        const std::vector<int16_t> heard = Play(6000, musics);
-        EXPECT_NEAR(Decibels(Rms(heard, heard.size() / 3, heard.size())), clickDb, 10.0) << screen;
+        const std::vector<int16_t> heard = Play(6000);
+        const size_t third = heard.size() / 3;
+        EXPECT_NEAR(Decibels(loudness::Rms(heard.data() + third, heard.size() - third)), clickDb, 10.0) << screen;
         // Eight effects at once over the music, each the tone of an even id:
         // their waves all peak at the same moments.
         post({25, 27, 31, 48, 53, 74, 76, 78});
-        const std::vector<int16_t> together = Play(500, musics);
-        const auto clipped = [](int16_t v) { return v <= -32767 || v == 32767; };
-        EXPECT_EQ(std::count_if(together.begin(), together.end(), clipped), 0) << screen;
+        const std::vector<int16_t> together = Play(500);
+        EXPECT_EQ(loudness::Clipped(together), 0u) << screen;
     }
     director.Stop();
 }

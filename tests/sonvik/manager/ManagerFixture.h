@@ -80,6 +80,29 @@ public:
         const auto& t = M::ChannelTable();
         return std::vector<M::TSoundChannel*>(t.channels.items, t.channels.items + t.channels.count);
     }
+    // One 50 ms step of the library's threads run by hand, each at its own
+    // period: the service and the modules' fades 100 ms, the loader 500 ms,
+    // the wave boxes 125 ms (steps 0 and 3 of every five), each module's
+    // stream 50 ms; then the step's output. `tick` counts the steps from 0.
+    static std::vector<int16_t> ThreadsStep(M& m, uint32_t tick)
+    {
+        if (tick % 2 == 0)
+            m.ServicePass();
+        if (tick % 10 == 0)
+            m.LoaderPass();
+        if (tick % 5 == 0 || tick % 5 == 3) {
+            CSonvikWaveBox::ServicePass();
+            CSonvikStreamedWaveSound::ServicePass();
+        }
+        for (M::TSoundChannel* ch : AllChannels()) {
+            if (!ch->modObject)
+                continue;
+            ch->modObject->StreamPass();
+            if (tick % 2 == 0)
+                ch->modObject->FadePass();
+        }
+        return plat::audio::headless::Advance(50);
+    }
     static int EaxPreset(M& m) { return m.eaxPreset_; }
     static float EnvironmentLevel(M& m, int i) { return m.environmentLevels_[i]; }
     static bool Paused(M& m) { return m.paused_; }

@@ -137,17 +137,9 @@ TEST_F(ThreadTest, ALoopingListOfOneSongPlaysOnOverItsEnd)
             continue;
         const uint32_t user = manager_->ChannelAlloc();
         manager_->Play(Key(c.sound), user, true, kNoSound);
-        // Each thread's pass at its own period: the service 100 ms, the
-        // loader 500 ms, the module's stream 50 ms.
         std::vector<int16_t> out;
-        for (uint32_t t = 0; t < 6000; t += 50) {
-            if (t % 100 == 0)
-                manager_->ServicePass();
-            if (t % 500 == 0)
-                manager_->LoaderPass();
-            if (M::TSoundChannel* ch = Channel(user); ch && ch->modObject)
-                ch->modObject->StreamPass();
-            const auto part = plat::audio::headless::Advance(50);
+        for (uint32_t tick = 0; tick < 120; ++tick) {
+            const auto part = P::ThreadsStep(*manager_, tick);
             out.insert(out.end(), part.begin(), part.end());
         }
         EXPECT_GT(loudness::Rms(out), 100) << c.sound;

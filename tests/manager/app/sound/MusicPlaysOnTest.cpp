@@ -64,32 +64,15 @@ protected:
 
     M::TSoundChannel* Music(int i) { return CSonvikManagerProbe::Channel(*Sonvik_Man(), director->musicChannel[i]); }
 
-    // The library's threads, each at its own period, for ms of play (the
-    // service and the fades 100 ms, the MIDI loader 500 ms, the wave boxes
-    // 125 ms, a module's stream 50 ms); the worker waits meanwhile. `each`
-    // runs after every 50 ms.
+    // The library's threads at their own periods for ms of play, the worker
+    // waiting meanwhile; `each` runs after every 50 ms.
     std::vector<int16_t> Play(uint32_t ms, const std::function<void()>& each = {})
     {
         std::vector<int16_t> out;
-        for (uint32_t t = 0; t < ms; t += 50, ++tick_) {
+        for (uint32_t t = 0; t < ms; t += 50) {
             WaitForTheWorker();
             CCriticalWatcher worker(director->mutex);
-            if (tick_ % 2 == 0)
-                Sonvik_Man()->ServicePass();
-            if (tick_ % 10 == 0)
-                Sonvik_Man()->LoaderPass();
-            if (tick_ % 5 == 0 || tick_ % 5 == 3) {
-                CSonvikWaveBox::ServicePass();
-                CSonvikStreamedWaveSound::ServicePass();
-            }
-            for (M::TSoundChannel* ch : CSonvikManagerProbe::AllChannels()) {
-                if (!ch->modObject)
-                    continue;
-                ch->modObject->StreamPass();
-                if (tick_ % 2 == 0)
-                    ch->modObject->FadePass();
-            }
-            const auto part = plat::audio::headless::Advance(50);
+            const std::vector<int16_t> part = CSonvikManagerProbe::ThreadsStep(*Sonvik_Man(), tick_++);
             out.insert(out.end(), part.begin(), part.end());
             if (each)
                 each();
@@ -166,7 +149,7 @@ protected:
     CMenuSoundDirector* director = nullptr;
     CPxlDialog screen;
     COptionsDialog dialog;
-    uint64_t tick_ = 0;
+    uint32_t tick_ = 0;
     TempWorkDir dir_;
 };
 
