@@ -10,7 +10,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "tools/world/ModuleFile.h"
 
 namespace world::sfx {
 
@@ -502,106 +505,55 @@ inline std::vector<TrackerSample> CareerSamples()
     };
 }
 
-// The S3M file as the library's tracker reads it: header, order list,
-// instrument and pattern pointers (in 16-byte units), instrument headers,
-// packed patterns and the unsigned 8-bit sample data.
+// The module as the library's tracker reads it: each pattern once in the
+// order list, closed by two end marks, the events packed row by row.
 inline std::string TrackerTune()
 {
-    auto put16 = [](std::string& s, size_t at, uint32_t v) {
-        s[at] = static_cast<char>(v);
-        s[at + 1] = static_cast<char>(v >> 8);
-    };
-    auto put32 = [&put16](std::string& s, size_t at, uint32_t v) {
-        put16(s, at, v & 0xFFFF);
-        put16(s, at + 2, v >> 16);
-    };
-    auto pad = [](std::string& s) { s.resize((s.size() + 15) / 16 * 16, '\0'); };
-
     const std::vector<TrackerRow> rows = CareerRows();
-    const std::vector<TrackerSample> samples = CareerSamples();
-    const int patterns = static_cast<int>(rows.size()) / 64;
-    // The order list: each pattern once, closed by two end marks.
-    const int orders = patterns + 2;
-
-    std::string s(0x60, '\0');
-    s.replace(0, 7, "musica2");
-    s[0x1C] = 0x1A;
-    s[0x1D] = 16;
-    put16(s, 0x20, static_cast<uint32_t>(orders));
-    put16(s, 0x22, static_cast<uint32_t>(samples.size()));
-    put16(s, 0x24, static_cast<uint32_t>(patterns));
-    put16(s, 0x28, 0x1320);
-    put16(s, 0x2A, 2);   // unsigned samples
-    s.replace(0x2C, 4, "SCRM");
-    s[0x30] = 64;
-    s[0x31] = static_cast<char>(kCareerSpeed);
-    s[0x32] = static_cast<char>(kCareerTempo);
-    s[0x33] = static_cast<char>(0x80 | kCareerMaster);
-    for (int c = 0; c < 32; ++c)
-        s[0x40 + c] = static_cast<char>(c < kTrackerChannels ? ChannelSide(c) : 255);
-    for (int p = 0; p < patterns; ++p)
-        s += static_cast<char>(p);
-    s += "\xFF\xFF";
-    const size_t pointers = s.size();
-    s += std::string(2 * (samples.size() + static_cast<size_t>(patterns)), '\0');
-    pad(s);
-
-    std::vector<size_t> headers;
-    for (size_t i = 0; i < samples.size(); ++i) {
-        const TrackerSample& sample = samples[i];
-        put16(s, pointers + 2 * i, static_cast<uint32_t>(s.size() / 16));
-        headers.push_back(s.size());
-        std::string h(0x50, '\0');
-        h[0] = 1;
-        const uint32_t length = static_cast<uint32_t>(sample.frames.size());
-        put32(h, 0x10, length);
-        put32(h, 0x14, sample.loopStart);
-        put32(h, 0x18, sample.loopEnd);
-        h[0x1C] = 64;
-        h[0x1F] = sample.loopEnd > sample.loopStart ? 1 : 0;
-        put32(h, 0x20, sample.c2Rate);
-        h.replace(0x4C, 4, "SCRS");
-        s += h;
+    module::S3MSong song;
+    song.title = "musica2";
+    song.speed = kCareerSpeed;
+    song.tempo = kCareerTempo;
+    song.master = 0x80 | kCareerMaster;
+    for (int c = 0; c < kTrackerChannels; ++c)
+        song.channelSettings.push_back(static_cast<uint8_t>(ChannelSide(c)));
+    for (const TrackerSample& sample : CareerSamples()) {
+        module::S3MSample& out = song.samples.emplace_back();
+        out.c2 = sample.c2Rate;
+        out.loop = sample.loopEnd > sample.loopStart;
+        out.loopStart = sample.loopStart;
+        out.loopEnd = sample.loopEnd;
+        out.data = sample.frames;
     }
-    pad(s);
-
-    for (int p = 0; p < patterns; ++p) {
-        put16(s, pointers + 2 * samples.size() + 2 * static_cast<size_t>(p), static_cast<uint32_t>(s.size() / 16));
-        std::string packed(2, '\0');
+    song.orders.clear();
+    song.patterns.clear();
+    for (size_t first = 0; first + 64 <= rows.size(); first += 64) {
+        song.orders.push_back(static_cast<uint8_t>(song.patterns.size()));
+        module::PatternRows& pattern = song.patterns.emplace_back();
         for (int r = 0; r < 64; ++r) {
-            const TrackerRow& row = rows[static_cast<size_t>(p * 64 + r)];
+            module::Row events;
             for (int c = 0; c < kTrackerChannels; ++c) {
-                const TrackerEvent& e = row[c];
-                const bool note = e.key >= 0, volume = e.volume >= 0, effect = e.effect != 0;
-                if (!note && !volume && !effect)
+                const TrackerEvent& e = rows[first + static_cast<size_t>(r)][static_cast<size_t>(c)];
+                if (e.key < 0 && e.volume < 0 && e.effect == 0)
                     continue;
-                packed += static_cast<char>(c | (note ? 0x20 : 0) | (volume ? 0x40 : 0) | (effect ? 0x80 : 0));
-                if (note) {
-                    packed += static_cast<char>((e.key / 12 - 1) * 16 + e.key % 12);
-                    packed += static_cast<char>(e.instrument);
+                module::Event& out = events.emplace_back();
+                out.channel = c;
+                if (e.key >= 0) {
+                    out.note = (e.key / 12 - 1) * 16 + e.key % 12;
+                    out.instrument = e.instrument;
                 }
-                if (volume)
-                    packed += static_cast<char>(e.volume);
-                if (effect) {
-                    packed += static_cast<char>(e.effect);
-                    packed += static_cast<char>(e.param);
+                out.volume = e.volume;
+                if (e.effect != 0) {
+                    out.effect = e.effect;
+                    out.param = e.param;
                 }
             }
-            packed += '\0';
+            if (!events.empty())
+                pattern.filled.emplace_back(r, std::move(events));
         }
-        put16(packed, 0, static_cast<uint32_t>(packed.size()));
-        s += packed;
-        pad(s);
     }
-
-    for (size_t i = 0; i < samples.size(); ++i) {
-        const uint32_t paragraph = static_cast<uint32_t>(s.size() / 16);
-        s[headers[i] + 0x0D] = static_cast<char>(paragraph >> 16);
-        put16(s, headers[i] + 0x0E, paragraph & 0xFFFF);
-        s += samples[i].frames;
-        pad(s);
-    }
-    return s;
+    song.orders.insert(song.orders.end(), {0xFF, 0xFF});
+    return song.Bytes();
 }
 
 // --- The menu's MIDI song (standard MIDI file, format 1) --------------------------------
