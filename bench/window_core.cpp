@@ -57,7 +57,7 @@ struct Screen : Display {
         for (int i = 0; i < count; ++i) {
             auto win = std::make_unique<W>();
             const int x = 20 + (i % columns) * w, y = 60 + (i / columns) * h;
-            win->Create(&dialog, CRectangulo(x, y, x + w - 5, y + h - 10), "", i % 3 ? 0 : kWsBorder, 100 + i,
+            win->Create(&dialog, CRectangulo(x, y, x + w - 5, y + h - 10), "", i % 3 ? 0u : static_cast<uint32_t>(kWsBorder), 100 + i,
                         CColor(0u), CColor(0x204060u + i));
             windows.push_back(std::move(win));
         }

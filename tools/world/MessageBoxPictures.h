@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "manager/app/frame/MessageBoxes.h"
 #include "tools/world/GameArt.h"
 #include "tools/world/StaffPictures.h"
 
@@ -16,7 +17,6 @@ using art::Box;
 using art::Texture;
 using frame::Picture;
 
-inline constexpr const char* kPicture = "Graficos\\VentanaMensajes\\ventana_personajes_fondo.jpg";
 inline constexpr int kWidth = 480, kHeight = 240;
 inline constexpr int kScene = 194;  // the scene's right edge
 inline constexpr int kStaff = 3;    // the board's man, in his type's shirt

@@ -78,7 +78,7 @@ inline bool WriteShellPictures()
                                            : pic::Bmp(p.width, p.height, 24, pixels)) && ok;
     }
     const frame::Picture box = messagebox::Background();
-    ok = WriteShellFile(messagebox::kPicture, pic::Jpeg(box.width, box.height, box.pixels)) && ok;
+    ok = WriteShellFile(kMessageBoxBackground, pic::Jpeg(box.width, box.height, box.pixels)) && ok;
     std::vector<uint32_t> greys;
     for (uint32_t i = 0; i < 256; ++i)
         greys.push_back(i * 0x010101u);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -71,9 +72,11 @@ protected:
     void SetUp() override
     {
         for (int i = 1; i <= 10; ++i) {
-            const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
-            std::filesystem::remove_all("save/slot" + n + ".sav");
-            std::filesystem::remove_all("save/SLOT" + n + ".SAV");
+            for (const char* form : {"save/slot%02d.sav", "save/SLOT%02d.SAV"}) {
+                char name[32];
+                std::snprintf(name, sizeof name, form, i);
+                std::filesystem::remove_all(name);
+            }
         }
         std::filesystem::remove_all("save/weekly.sav");
     }
