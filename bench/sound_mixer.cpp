@@ -1,8 +1,11 @@
 // The software mixer: one second of 22050 Hz stereo 16-bit output with n
 // voices playing (mono voices at several rates with volume and pan, or 3D
-// voices around the listener). Items are voice-seconds mixed.
+// voices around the listener). Items are voice-seconds mixed. Then the
+// limiter alone on one device buffer (1024 frames) of sums under and over
+// full scale, against the plain clip it replaced; items are frames.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -10,6 +13,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/HeadlessAudio.h"
+#include "platform/audio/Mixer.h"
 
 using namespace plat::audio;
 
@@ -94,5 +98,50 @@ void BM_Mix3DVoices(benchmark::State& state) { Mix(state, true); }
 
 BENCHMARK(BM_MixPlainVoices)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mix3DVoices)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
+
+constexpr uint32_t kBufferFrames = 1024;
+
+// A sum of tones peaking at `peak`.
+std::vector<int32_t> Sums(int32_t peak)
+{
+    std::vector<int32_t> acc(2 * kBufferFrames);
+    for (uint32_t i = 0; i < kBufferFrames; ++i) {
+        const int32_t v = static_cast<int32_t>((i * 97 % 2001) - 1000) * peak / 1000;
+        acc[2 * i] = v;
+        acc[2 * i + 1] = -v;
+    }
+    return acc;
+}
+
+// Arg 0: a sum within 16 bits at unity; 1: sums twice full scale, limited.
+void BM_LimitBuffer(benchmark::State& state)
+{
+    const std::vector<int32_t> acc = Sums(state.range(0) ? 65000 : 20000);
+    std::vector<int16_t> out(2 * kBufferFrames);
+    Limiter limiter;
+    limiter.SetRate(44100);
+    for (auto _ : state) {
+        LimitRows(out.data(), acc.data(), kBufferFrames, limiter);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kBufferFrames);
+}
+
+void BM_ClipBuffer(benchmark::State& state)
+{
+    const std::vector<int32_t> acc = Sums(state.range(0) ? 65000 : 20000);
+    std::vector<int16_t> out(2 * kBufferFrames);
+    for (auto _ : state) {
+        for (size_t i = 0; i < acc.size(); ++i)
+            out[i] = static_cast<int16_t>(std::clamp(acc[i], -32768, 32767));
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kBufferFrames);
+}
+
+BENCHMARK(BM_LimitBuffer)->Arg(0)->Arg(1);
+BENCHMARK(BM_ClipBuffer)->Arg(0)->Arg(1);
 
 } // namespace

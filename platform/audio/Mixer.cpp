@@ -77,8 +77,18 @@ StereoGain Gain3D(const Buffer::Voice& voice, const ListenerParams& listener)
     return {Fixed(gain * std::min(1.0f, 1.0f - side)), Fixed(gain * std::min(1.0f, 1.0f + side))};
 }
 
+void Limiter::SetRate(uint32_t rate)
+{
+    holdFrames = rate * kHoldMs / 1000;
+    release = rate ? static_cast<float>(std::pow(10.0, kReleaseDbPerSecond / 20.0 / rate)) : 1.0f;
+}
+
 uint32_t Mixer::OutputRate() const { return outputRate_; }
-void Mixer::SetOutputRate(uint32_t rate) { outputRate_ = rate; }
+void Mixer::SetOutputRate(uint32_t rate)
+{
+    outputRate_ = rate;
+    limiter_.SetRate(rate);
+}
 
 void Mixer::SetHardwareVoices(uint32_t plain, uint32_t voices3D)
 {
@@ -152,7 +162,7 @@ void Mixer::Mix(int16_t* out, uint32_t frames)
             Unplace(*v);
         }
     }
-    ClipRows(out, acc_.data(), frames * 2);
+    LimitRows(out, acc_.data(), frames, limiter_);
 }
 
 } // namespace plat::audio

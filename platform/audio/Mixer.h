@@ -47,8 +47,24 @@ struct StereoGain {
 // stops at its end (answers false); a looping one wraps.
 bool MixVoiceRows(int32_t* acc, uint32_t n, const uint8_t* samples, uint32_t frames, uint16_t channels,
                   uint16_t bits, bool loop, uint64_t& position, uint64_t step, StereoGain gain);
-// acc to 16-bit stereo, clipped once.
-void ClipRows(int16_t* out, const int32_t* acc, uint32_t samples);
+// The output's limiter. Where the voices add up past full scale the gain
+// drops at once so that the peak lands on the ceiling, holds while the
+// sum stays over, then comes back at a steady rate; a sum within 16 bits at unity
+// gain passes exactly as it is.
+struct Limiter {
+    static constexpr int32_t kCeiling = 31000;    // about -0.5 dBFS: never read as clipped
+    static constexpr uint32_t kHoldMs = 20;       // a low note's cycle: the gain does not follow each wave
+    static constexpr double kReleaseDbPerSecond = 40;   // back to unity without pumping the music
+
+    void SetRate(uint32_t rate);
+
+    float gain = 1.0f;
+    uint32_t hold = 0;   // frames left before the gain rises
+    uint32_t holdFrames = 0;
+    float release = 1.0f;   // the gain's rise each frame, a factor
+};
+// acc (n stereo frames) to 16-bit stereo through the limiter.
+void LimitRows(int16_t* out, const int32_t* acc, uint32_t frames, Limiter& limiter);
 
 // Volume (hundredths of a decibel) as a linear factor: 10^(v / 2000).
 float GainFromVolume(int32_t volume);
@@ -58,7 +74,7 @@ StereoGain GainPlain(const Buffer::Voice& voice);
 
 class Mixer {
 public:
-    explicit Mixer(uint32_t outputRate) : outputRate_(outputRate) {}
+    explicit Mixer(uint32_t outputRate) : outputRate_(outputRate) { limiter_.SetRate(outputRate); }
 
     // Mixes n stereo 16-bit frames of every playing voice into out.
     void Mix(int16_t* out, uint32_t frames);
@@ -86,6 +102,7 @@ private:
 
     uint32_t outputRate_;
     std::vector<int32_t> acc_;
+    Limiter limiter_;
 };
 
 // An output: where the mixer's frames go and which primary formats it takes.

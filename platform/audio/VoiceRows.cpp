@@ -1,6 +1,8 @@
 // The mixer's hot loops: one voice's resampled frames into the 32-bit sum,
-// and the one clip to 16 bits.
+// and the limiter that brings the sum to 16 bits.
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "platform/audio/Mixer.h"
 
@@ -72,10 +74,32 @@ bool MixVoiceRows(int32_t* acc, uint32_t n, const uint8_t* samples, uint32_t fra
                          : Rows<16, 1>(acc, n, samples, frames, loop, position, step, gain);
 }
 
-void ClipRows(int16_t* out, const int32_t* acc, uint32_t samples)
+void LimitRows(int16_t* out, const int32_t* acc, uint32_t frames, Limiter& limiter)
 {
-    for (uint32_t i = 0; i < samples; ++i)
-        out[i] = static_cast<int16_t>(std::clamp(acc[i], -32768, 32767));
+    float gain = limiter.gain;
+    uint32_t hold = limiter.hold;
+    for (uint32_t k = 0; k < frames; ++k) {
+        const int32_t left = acc[2 * k];
+        const int32_t right = acc[2 * k + 1];
+        const bool over = left > 32767 || left < -32768 || right > 32767 || right < -32768;
+        if (over) {
+            const int32_t peak = std::max(std::abs(left), std::abs(right));
+            gain = std::min(gain, static_cast<float>(Limiter::kCeiling) / static_cast<float>(peak));
+            hold = limiter.holdFrames;
+        } else if (gain == 1.0f) {
+            out[2 * k] = static_cast<int16_t>(left);
+            out[2 * k + 1] = static_cast<int16_t>(right);
+            continue;
+        } else if (hold > 0) {
+            --hold;
+        } else {
+            gain = std::min(1.0f, gain * limiter.release);
+        }
+        out[2 * k] = static_cast<int16_t>(std::clamp(std::lrint(left * gain), -32767L, 32767L));
+        out[2 * k + 1] = static_cast<int16_t>(std::clamp(std::lrint(right * gain), -32767L, 32767L));
+    }
+    limiter.gain = gain;
+    limiter.hold = hold;
 }
 
 } // namespace plat::audio

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -111,14 +112,72 @@ TEST_F(MixerTest, StereoAndEightBitSamples)
     EXPECT_EQ(Channel(out, 0), (std::vector<int16_t>{-32768, 0, 32512, 256}));
 }
 
-TEST_F(MixerTest, TwoFullScaleVoicesClipOnce)
+// Two voices past full scale: the gain drops at once so that the peak lands
+// on the ceiling, and holds for the frames after it.
+TEST_F(MixerTest, TwoFullScaleVoicesAreLimitedUnderFullScale)
 {
     auto a = Make(Pcm16({30000, -30000, 20000}), 1, 16, 44100);
     auto b = Make(Pcm16({30000, -30000, -25000}), 1, 16, 44100);
     a->Play(0);
     b->Play(0);
     const auto out = Channel(headless::Mix(3), 0);
-    EXPECT_EQ(out, (std::vector<int16_t>{32767, -32768, -5000}));
+    EXPECT_EQ(out, (std::vector<int16_t>{31000, -31000, -2583}));
+}
+
+// Thirty loud voices started a frame apart over a quiet one: no sample
+// reaches full scale and where the sum is over it the loudest lands on the
+// ceiling; once they stop the gain holds 20 ms, then rises 40 dB a second
+// back to unity, where the quiet voice mixes exactly again.
+TEST_F(MixerTest, ManyLoudVoicesNeverReachFullScaleAndTheGainComesBack)
+{
+    std::vector<int16_t> tone(441);
+    for (size_t i = 0; i < tone.size(); ++i)
+        tone[i] = static_cast<int16_t>(std::lround(20000 * std::sin(static_cast<double>(i) * 2 * M_PI * 740 / 44100)));
+    auto under = Make(Pcm16(std::vector<int16_t>(2 * 44100, 1000)), 1, 16, 44100);
+    under->Play(0);
+    std::vector<std::shared_ptr<Buffer>> loud;
+    std::vector<int16_t> out;
+    for (int i = 0; i < 30; ++i) {
+        loud.push_back(Make(Pcm16(tone), 1, 16, 44100));
+        loud.back()->Play(0);
+        const auto part = headless::Mix(1);
+        out.insert(out.end(), part.begin(), part.end());
+    }
+    const auto rest = headless::Mix(44100);
+    out.insert(out.end(), rest.begin(), rest.end());
+    // The sum as it would be without the limiter: its peak and the last
+    // frame over full scale.
+    const auto left = Channel(out, 0);
+    double sumPeak = 0;
+    size_t lastOver = 0;
+    int overPeak = 0;   // the loudest output where the sum was over
+    for (size_t n = 0; n < tone.size() + 30; ++n) {
+        double sum = 1000;
+        for (size_t v = 0; v < 30; ++v)
+            if (n >= v && n - v < tone.size())
+                sum += tone[n - v];
+        sumPeak = std::max(sumPeak, std::fabs(sum));
+        if (std::fabs(sum) > 32767) {
+            lastOver = n;
+            overPeak = std::max(overPeak, std::abs(static_cast<int>(left[n])));
+        }
+    }
+    for (int16_t s : out) {
+        ASSERT_LT(s, 32767);
+        ASSERT_GT(s, -32768);
+    }
+    EXPECT_EQ(overPeak, 31000);
+    const size_t quiet = tone.size() + 30, holdEnd = lastOver + 882;
+    ASSERT_LT(quiet, holdEnd);
+    EXPECT_LT(left[quiet], 100);
+    EXPECT_EQ(left[holdEnd - 1], left[quiet]) << "the gain does not hold";
+    EXPECT_GT(left[holdEnd + 441], left[quiet]) << "the gain does not rise after the hold";
+    const auto back = std::find(left.begin() + static_cast<std::ptrdiff_t>(quiet), left.end(), int16_t{1000});
+    ASSERT_NE(back, left.end()) << "the gain never comes back";
+    const double releaseMs = 1000.0 * 20 * std::log10(sumPeak / 31000) / 40;
+    const double tookMs = static_cast<double>(back - left.begin() - static_cast<std::ptrdiff_t>(holdEnd)) / 44.1;
+    EXPECT_NEAR(tookMs, releaseMs, 3) << "peak " << sumPeak;
+    EXPECT_TRUE(std::all_of(back, left.end(), [](int16_t s) { return s == 1000; }));
 }
 
 TEST_F(MixerTest, VolumeAndPanGains)
