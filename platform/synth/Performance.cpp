@@ -268,6 +268,12 @@ void Performance::Render(uint8_t* out, uint32_t frames)
     s.left.assign(frames, 0.0f);
     s.right.assign(frames, 0.0f);
     fluid_synth_write_float(s.synth, static_cast<int>(frames), s.left.data(), 0, 1, s.right.data(), 0, 1);
+    // At the lowest volume the song plays on unheard: the synthesizer's gain
+    // alone leaves its notes and reverb ringing faintly for seconds.
+    if (masterVolume_ <= audio::kVolumeMin) {
+        std::fill(out, out + 2 * channels_ * static_cast<size_t>(frames), 0);
+        return;
+    }
     auto put = [](uint8_t* at, float v) {
         const int32_t w = std::clamp(static_cast<int32_t>(std::lrint(v * 32768.0f)), -32768, 32767);
         at[0] = static_cast<uint8_t>(w & 0xFF);
