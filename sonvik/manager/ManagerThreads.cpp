@@ -295,7 +295,9 @@ void M::QueuePass(TSoundChannel*& channel, const std::function<void()>& letGo)
             // The control id the play gave wins over the repository's.
             if (entry.properties.controlID != kNoControl)
                 j.props.controlID = entry.properties.controlID;
-            j.loop = ch->queueLoop.items[0] && ch->queue.items[0].count == 1;
+            // A looping list of one sound loops in the sound itself, without
+            // a gap; a family's key draws a new variant at each repeat.
+            j.loop = ch->queueLoop.items[0] && ch->queue.items[0].count == 1 && NamesOneSound(entry.key);
             if (j.props.useDLS) {
                 TRepoSound found, dls;
                 if (GetRepoSound(j.props.dlsSource, found, false) &&

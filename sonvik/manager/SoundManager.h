@@ -280,6 +280,9 @@ private:
     bool GetRepoSound(TSoundSource key, TSoundProperties properties, TRepoSound& out, bool useMarks);
     bool ResolveEntry(const TRepoSound& entry, const TSoundSource& key, TRepoSound& out, bool useMarks);
     TRepoSound* FirstEntry(const TSoundSource& key);
+    // Whether every resolution of the key gives the same sound: no draw
+    // among a family's variants.
+    bool NamesOneSound(const TSoundSource& key);
     int FindVariant(const TRepoSound& entry, const TSoundSource& key);
     bool SourceMarkUsed(TSoundSource key);
     bool SourceUnmarkUsed(TSoundSource key);

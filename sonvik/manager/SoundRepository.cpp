@@ -707,6 +707,25 @@ bool CSonvikSoundManager::GetRepoSound(TSoundSource key, TSoundProperties proper
     return true;
 }
 
+bool CSonvikSoundManager::NamesOneSound(const TSoundSource& key)
+{
+    for (int i = 0; i < repoSounds_.count; ++i) {
+        const TRepoSound& e = repoSounds_.items[i];
+        if (e.source.soundID != key.soundID || e.source.subID != key.subID)
+            continue;
+        if (AllAny(key) && e.variants.count > 1)
+            return false;
+        for (int p = 0; p < 4; ++p) {
+            const uint16_t a = e.source.index[p];
+            if (key.index[p] != kSonvikAnyIndex || a == kSonvikAnyIndex)
+                continue;
+            if (a == kSonvikListIndex ? e.variants.count > 1 : e.sourceTo.index[p] != a)
+                return false;
+        }
+    }
+    return true;
+}
+
 // --- Use marks ---------------------------------------------------------------------------------------
 
 bool CSonvikSoundManager::SourceMarkUsed(TSoundSource key)

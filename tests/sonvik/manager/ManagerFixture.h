@@ -190,16 +190,21 @@ protected:
     std::unique_ptr<TestManager> manager_;
 };
 
+// A row of PlayTest's repository: its file, its properties (null: its own,
+// software at volume 100) and its indices (one sound by default).
+struct PlayRow {
+    const char* file;
+    const char* properties;
+    const char* indices = "0 0 ffff";
+};
+
 // A ready manager on a repository of separate files: sound n is the nth row.
 // Own properties (software, volume 100) unless a row says otherwise.
 class PlayTest : public ManagerTest {
 protected:
     using M = CSonvikSoundManager;
     static constexpr const char* kOwn = "1 2 0 0 0 100 0";
-    struct Row {
-        const char* file;
-        const char* properties;
-    };
+    using Row = PlayRow;
 
     void SetUp() override
     {
@@ -221,7 +226,7 @@ protected:
         TempWorkDir::Write("s100b.wav", soundfiles::PcmWave(1, 22050, 8, std::string(2205, '\x90')));
         std::string body = std::to_string(std::size(kRows)) + "\n";
         for (size_t i = 0; i < std::size(kRows); ++i)
-            body += std::to_string(i + 1) + " 0 ffffffff " + kRows[i].file + "\n0 0 ffff " +
+            body += std::to_string(i + 1) + " 0 ffffffff " + kRows[i].file + "\n" + kRows[i].indices + " " +
                     (kRows[i].properties ? kRows[i].properties : kOwn) + "\n";
         ASSERT_TRUE(InitWith(body));
     }
@@ -229,7 +234,7 @@ protected:
     static constexpr Row kRows[] = {
         {"s100.wav", nullptr},  {"s1500.wav", nullptr}, {"s3000.wav", nullptr}, {"song.mid", nullptr},
         {"big.wav", nullptr},   {"tune.s3m", nullptr},  {"s100.wav", "1 2 1 0 0 100 0"},
-        {"other.mid", nullptr}, {"s100b.wav", nullptr},
+        {"other.mid", nullptr}, {"s100b.wav", nullptr}, {"fam%d.s3m", nullptr, "0 1 ffff"},
     };
 
     static M::TSoundSource Key(uint32_t n) { return M::TSoundSource(n, 0, 0); }

@@ -149,6 +149,44 @@ TEST_F(ThreadTest, ALoopingListOfOneSongPlaysOnOverItsEnd)
     }
 }
 
+// A looping list whose key walks a family (sound 10: two short modules, all
+// indices any) is not looped in one sound: each repeat draws a new variant,
+// never the one just played.
+TEST_F(ThreadTest, ALoopingListOfAFamilyPlaysANewVariantAtEachRepeat)
+{
+    for (int n : {0, 1}) {
+        // Four rows (under half a second) of a square wave, each its own pitch.
+        modfiles::S3MSong tune;
+        tune.samples.push_back({});
+        for (int i = 0; i < 4000; ++i)
+            tune.samples[0].data += static_cast<char>(128 + ((i / (20 + 10 * n)) % 2 ? 60 : -60));
+        tune.samples[0].loop = true;
+        tune.samples[0].loopEnd = 4000;
+        tune.patterns[0].filled = {{0, {modfiles::Event{0, 0x40, 1, 64}}},
+                                   {3, {modfiles::Event{0, -1, 0, -1, modfiles::Letter('C'), 0}}}};
+        TempWorkDir::Write("fam" + std::to_string(n) + ".s3m", tune.Bytes());
+    }
+    const uint32_t user = manager_->ChannelAlloc();
+    manager_->Play(M::TSoundSource(10, 0), user, true, kNoSound);
+    std::vector<std::string> played;
+    uint32_t made = 0;
+    std::vector<int16_t> out;
+    for (uint32_t tick = 0; tick < 160; ++tick) {
+        const auto part = P::ThreadsStep(*manager_, tick);
+        out.insert(out.end(), part.begin(), part.end());
+        M::TSoundChannel* ch = Channel(user);
+        if (ch->modObject && (played.empty() || ch->startTime != made))
+            played.push_back(ch->modObject->file.Name());
+        made = ch->startTime;
+    }
+    // Eight seconds: a repeat every 1.1 s at most (the channel's rest).
+    ASSERT_GE(played.size(), 6u);
+    for (size_t i = 1; i < played.size(); ++i)
+        EXPECT_NE(played[i], played[i - 1]) << "the same variant twice in a row at repeat " << i;
+    EXPECT_GT(loudness::Rms(out), 100);
+    EXPECT_TRUE(manager_->ChannelPlaying(user));
+}
+
 TEST_F(ThreadTest, ASoundThatMayNotUseSoftwareIsDroppedUnheard)
 {
     PrepareWaves();
