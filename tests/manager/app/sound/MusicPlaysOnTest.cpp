@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -206,6 +207,57 @@ TEST_F(MusicPlaysOn, TheMenuPlaysItsJingleThenItsSongOnOverItsLoopAndMusicOffSli
     };
     EXPECT_GT(level(300, 700), before / 10) << "MUSIC OFF cuts the music at once";
     EXPECT_LT(level(1150, 1500), before / 17.8) << "MUSIC OFF leaves the music playing";
+    // Once the slide is at 0 nothing of the song sounds, its notes and reverb
+    // included: digital silence from 1.3 s after the click on.
+    std::vector<int16_t> after(fading.begin() + 2 * 44100 * 13 / 10, fading.end());
+    const std::vector<int16_t> later = Play(3000);
+    after.insert(after.end(), later.begin(), later.end());
+    EXPECT_EQ(loudness::Peak(after), 0) << "the song still sounds at volume 0";
+
+    // MUSIC back on starts the song again.
+    ClickControl(dialog.musicSwitch);
+    const std::vector<int16_t> again = Play(4000);
+    ASSERT_NE(Music(0), nullptr);
+    EXPECT_NE(Music(0)->midiObject, nullptr) << "MUSIC ON does not play the song";
+    EXPECT_GT(loudness::Rms(again.data() + again.size() / 2, again.size() / 2), 30) << "MUSIC ON leaves it silent";
+}
+
+// SOUND FX at its loudest (the knob at the left end) over each music: thirty
+// hovers of the main menu's buttons started 25 ms apart never reach full
+// scale, and the music plays on under and after them.
+TEST_F(MusicPlaysOn, ThirtyHoversAtTheLoudestEffectsOverEachMusicNeverReachFullScale)
+{
+    std::vector<uint32_t> screens{975};
+    if (plat::synth::SynthesizerAvailable())
+        screens.insert(screens.begin(), 20030);
+    for (const uint32_t id : screens) {
+        director->OnScreenChange(id);
+        Play(4000);
+        screen.Create(main, CRectangulo(0, 0, 800, 600), "", 0, id, CColor(0u), CColor(0u));
+        ASSERT_NE(dialog.Create(&screen), 0);
+        DragKnob(dialog.effectsKnob, 0);
+        ClickControl(dialog.okButton);
+        dialog.Close();
+        screen.Close();
+        EXPECT_EQ(director->GetEffectsVolume(), 100) << id;
+        const std::vector<int16_t> before = Play(1000);
+        const double music = loudness::Rms(before);
+        // A main-menu button's mouse-in (event 73), two to each 50 ms of play.
+        std::vector<int16_t> out;
+        for (int hover = 0; hover < 30; hover += 2) {
+            director->PlayEffect(73);
+            director->PlayEffect(73);
+            const auto part = Play(50);
+            out.insert(out.end(), part.begin(), part.end());
+        }
+        const auto rest = Play(1500);
+        out.insert(out.end(), rest.begin(), rest.end());
+        std::printf("screen %u: music %.0f (peak %d), hovers' peak %d\n", id, music, loudness::Peak(before),
+                    loudness::Peak(out));
+        EXPECT_GT(loudness::Peak(out), loudness::Peak(before)) << id << ": the hovers are not heard";
+        EXPECT_EQ(loudness::Clipped(out), 0u) << id;
+        EXPECT_GT(loudness::Rms(Play(1000)), music / 2) << id << ": the music does not come back";
+    }
 }
 
 } // namespace
