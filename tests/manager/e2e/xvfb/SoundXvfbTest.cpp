@@ -3,8 +3,10 @@
 // (kept in build/e2e/). The first start, as installed, plays the main menu
 // and a new career to its first manager menu: each music's level against a
 // button's click, SOUND FX off and back to ALL under each, and 10 s of each
-// kept as WAV files. Two more starts go up to the main menu with MUSIC OFF,
-// and with MUSIC OFF and the effects off; a fourth has no card at all.
+// kept as WAV files. Another start plays the main menu at the loudest
+// effects: its jingle, a hover, a fast pass over its buttons and MUSIC OFF.
+// Two more go up to the main menu with MUSIC OFF, and with MUSIC OFF and the
+// effects off; a last has no card at all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -190,6 +192,93 @@ TEST(SoundXvfb, TheMusicIsHeardAsLoudAsTheButtonsAndPlaysOnThroughTheOptions)
     EXPECT_LE(installed.menuGap, 50u) << "the menu's music stops";
     EXPECT_LE(installed.careerGap, 50u) << "the career's music stops";
     EXPECT_EQ(installed.clipped, 0u);
+}
+
+// Points on each of the main menu's six buttons that no other button covers:
+// OPTIONS, CREDITS, LOAD, REPLAYS, EXIT and the game mode.
+constexpr int kMenuButtons[][2] = {{770, 480}, {735, 540}, {690, 560}, {650, 578}, {600, 592}, {450, 490}};
+
+// The pointer over the six buttons and back, 25 ms a move, `moves` times in
+// one xdotool run: each move onto a button is a hover.
+void FastPass(const std::string& window, int moves)
+{
+    std::string command = "xdotool";
+    for (int m = 0; m < moves; ++m) {
+        const int b = m / 5 % 2 == 0 ? m % 6 : 5 - m % 6;
+        command += " mousemove --window " + window + " " + std::to_string(kMenuButtons[b][0]) + " " +
+                   std::to_string(kMenuButtons[b][1]) + " sleep 0.025";
+    }
+    xvfb::Shell(command + " 2>/dev/null");
+}
+
+// The main menu as it opens with SOUND FX at its loudest: the jingle, a
+// hover, a fast pass over the six buttons (about 90 hovers in 2.2 s) with no
+// sample clipped, then MUSIC OFF in the options, after which the song is
+// digital silence from 1.3 s on. Each kept as a WAV file in build/e2e/.
+TEST(SoundXvfb, TheMainMenuAtTheLoudestEffectsNeverClipsAndMusicOffIsSilence)
+{
+    TempWorkDir dir;
+    ASSERT_TRUE(PutWorldHere());
+    TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
+    TempWorkDir::Write("sound.ini", "SOUND VOLUME: 100\r\n");
+    const std::filesystem::path raw = PictureFolder() / "sound-main-menu.raw";
+    std::filesystem::remove(raw);
+    ChildProcess manager;
+    unsigned long id = LaunchGameWindow(manager, {"PXL_HEADLESS_LOG=run.log", "SDL_AUDIODRIVER=disk",
+                                                  "SDL_DISKAUDIOFILE=" + raw.string()});
+    ASSERT_NE(id, 0u);
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 20030"); }, 60s)) << LogTail();
+    const DiskCard card(raw);
+    const size_t opened = card.Now();
+    // The jingle comes first: heard in the menu's first two seconds.
+    const std::vector<int16_t> jingle = card.Samples(opened, 2 * kSecond);
+    card.KeepAsWave(PictureFolder() / "menu-jingle.wav", opened, 4 * kSecond);
+    EXPECT_GT(loudness::Rms(jingle), 300) << "no jingle";
+    std::this_thread::sleep_for(3s);
+    id = xvfb::WindowId("VALDORIA FOOTBALL");
+    const std::string window = std::to_string(id);
+
+    // One hover over the music.
+    xvfb::Shell("xdotool mousemove --window " + window + " 20 20 2>/dev/null");
+    std::this_thread::sleep_for(500ms);
+    const size_t at = card.Now();
+    const double music = card.Level(at - kSecond / 2, kSecond / 2);
+    xvfb::Shell("xdotool mousemove --window " + window + " 770 480 2>/dev/null");
+    const double hover = card.Peak(at, 1000);
+    card.KeepAsWave(PictureFolder() / "menu-hover.wav", at, kSecond);
+    EXPECT_GT(hover, music + 300) << "the hover is not heard";
+
+    // The fast pass, and a second and a half after it.
+    xvfb::Shell("xdotool mousemove --window " + window + " 20 20 2>/dev/null");
+    std::this_thread::sleep_for(1500ms);
+    const size_t from = card.Now();
+    FastPass(window, 90);
+    std::this_thread::sleep_for(1500ms);
+    const std::vector<int16_t> pass = card.Samples(from, card.Now() - from);
+    card.KeepAsWave(PictureFolder() / "menu-fast-pass.wav", from, pass.size() / 2);
+    std::printf("music %.0f, hover %.0f, fast pass over %.1f s: peak %d, %zu samples clipped\n", music, hover,
+                static_cast<double>(pass.size() / 2) / kSecond, loudness::Peak(pass), loudness::Clipped(pass));
+    EXPECT_GT(loudness::Peak(pass), 3000) << "the pass is not heard";
+    EXPECT_EQ(loudness::Clipped(pass), 0u);
+
+    // MUSIC OFF in the options (366 high on the main menu), then OK.
+    const int left = 208, top = (600 - 366) / 2;
+    const int opens = LogCount("sound options open");
+    Click(window, 740, 476);
+    ASSERT_TRUE(WaitFor([&] { return LogCount("sound options open") > opens; }, 60s)) << LogTail();
+    std::this_thread::sleep_for(3s);
+    const size_t off = card.Now();
+    Click(window, left + 257, top + 137);
+    const std::vector<int16_t> after = card.Samples(off + 13 * kSecond / 10, 2 * kSecond);
+    card.KeepAsWave(PictureFolder() / "menu-music-off.wav", off - kSecond / 2, 4 * kSecond);
+    std::printf("MUSIC OFF: %.0f before, peak %d from 1.3 s after the click\n",
+                card.Level(off - kSecond / 2, kSecond / 2), loudness::Peak(after));
+    EXPECT_GT(card.Level(off - kSecond / 2, kSecond / 2), kSilence) << "no music before MUSIC OFF";
+    EXPECT_EQ(loudness::Peak(after), 0) << "the song still sounds after MUSIC OFF";
+    Click(window, left + 329, top + 366 - 21);
+    std::this_thread::sleep_for(1s);
+    Click(window, 570, 590);
+    EXPECT_EQ(manager.Wait(60s), 0) << TempWorkDir::Read("stderr.txt");
 }
 
 TEST(SoundXvfb, TheOptionsSilenceTheMusicAndTheButtons)
