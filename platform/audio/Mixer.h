@@ -48,9 +48,9 @@ struct StereoGain {
 bool MixVoiceRows(int32_t* acc, uint32_t n, const uint8_t* samples, uint32_t frames, uint16_t channels,
                   uint16_t bits, bool loop, uint64_t& position, uint64_t step, StereoGain gain);
 // The output's limiter. Where the voices add up past full scale the gain
-// drops at once so that the peak lands on the ceiling, holds while the
-// sum stays over, then comes back at a steady rate; a sum within 16 bits at unity
-// gain passes exactly as it is.
+// drops at once so that the peak lands on the ceiling, holds while the sum
+// stays over, then comes back at a steady rate; a sum within 16 bits at
+// unity gain passes exactly as it is.
 struct Limiter {
     static constexpr int32_t kCeiling = 31000;    // about -0.5 dBFS: never read as clipped
     static constexpr uint32_t kHoldMs = 20;       // a low note's cycle: the gain does not follow each wave
