@@ -76,6 +76,19 @@ bool MixVoiceRows(int32_t* acc, uint32_t n, const uint8_t* samples, uint32_t fra
 
 void LimitRows(int16_t* out, const int32_t* acc, uint32_t frames, Limiter& limiter)
 {
+    // Most buffers: the limiter at rest and the whole sum within 16 bits.
+    if (limiter.gain == 1.0f) {
+        int32_t low = 0, high = 0;
+        for (uint32_t i = 0; i < 2 * frames; ++i) {
+            low = std::min(low, acc[i]);
+            high = std::max(high, acc[i]);
+        }
+        if (low >= -32768 && high <= 32767) {
+            for (uint32_t i = 0; i < 2 * frames; ++i)
+                out[i] = static_cast<int16_t>(acc[i]);
+            return;
+        }
+    }
     float gain = limiter.gain;
     uint32_t hold = limiter.hold;
     for (uint32_t k = 0; k < frames; ++k) {
