@@ -78,6 +78,12 @@ public:
     void UpdateBestEleven(const CTeam& team);
     void UpdateRecordFeePaid(const CPlayer& player);
     void UpdateRecordFeeReceived(const CPlayer& player);
+    // At the season's close: the points of the league's final table (most and
+    // least are the season's one total) and the longest run of matchdays at
+    // the top of its table.
+    void CloseLeagueSeason(CTeam& team);
+    // Takes each record of a finished season that beats this book's.
+    void Fold(const CClubRecords& season);
 
     // Best-eleven slot (1-11) of a position code, 0 for none.
     static int SlotOfPosition(uint32_t code);
