@@ -76,12 +76,8 @@ void TakeFeeRecord(CClubRecordEntry& record, const CPlayer& player, bool ownClub
 
 void CClubRecords::Reset()
 {
-    for (CClubRecordEntry* e :
-         {&highestHomeAttendance, &lowestHomeAttendance, &averageHomeAttendance, &biggestHomeWin, &biggestHomeDefeat,
-          &biggestAwayWin, &biggestAwayDefeat, &leagueGoalsFor, &leagueGoalsAgainst, &income, &expenses, &balance,
-          &recordFeePaid, &recordFeeReceived, &mostLeaguePoints, &leastLeaguePoints, &leagueWins, &leagueLosses,
-          &leagueDraws, &longestRunAsLeader})
-        *e = CClubRecordEntry();
+    for (const CClubRecordSlot& slot : kClubRecordSlots)
+        this->*slot.entry = CClubRecordEntry();
     lowestHomeAttendance.value = kLowestAttendanceStart;
     balance.SetAmount(-FLT_MAX);
     leastLeaguePoints.value = kLeastPointsStart;
@@ -286,37 +282,6 @@ void CClubRecords::CloseLeagueSeason(CTeam& team)
 
 namespace {
 
-enum class FoldRule { Higher, Lower, HigherAmount, ScoreOnFirst, ScoreOnSecond };
-
-struct CFoldSlot {
-    CClubRecordEntry CClubRecords::*entry;
-    FoldRule rule;
-};
-
-// How each record of a season enters the career's book.
-const CFoldSlot kFoldSlots[] = {
-    {&CClubRecords::highestHomeAttendance, FoldRule::Higher},
-    {&CClubRecords::lowestHomeAttendance, FoldRule::Lower},
-    {&CClubRecords::averageHomeAttendance, FoldRule::Higher},
-    {&CClubRecords::biggestHomeWin, FoldRule::ScoreOnFirst},
-    {&CClubRecords::biggestHomeDefeat, FoldRule::ScoreOnSecond},
-    {&CClubRecords::biggestAwayWin, FoldRule::ScoreOnSecond},
-    {&CClubRecords::biggestAwayDefeat, FoldRule::ScoreOnFirst},
-    {&CClubRecords::leagueGoalsFor, FoldRule::Higher},
-    {&CClubRecords::leagueGoalsAgainst, FoldRule::Higher},
-    {&CClubRecords::income, FoldRule::HigherAmount},
-    {&CClubRecords::expenses, FoldRule::HigherAmount},
-    {&CClubRecords::balance, FoldRule::HigherAmount},
-    {&CClubRecords::recordFeePaid, FoldRule::HigherAmount},
-    {&CClubRecords::recordFeeReceived, FoldRule::HigherAmount},
-    {&CClubRecords::mostLeaguePoints, FoldRule::Higher},
-    {&CClubRecords::leastLeaguePoints, FoldRule::Lower},
-    {&CClubRecords::leagueWins, FoldRule::Higher},
-    {&CClubRecords::leagueLosses, FoldRule::Higher},
-    {&CClubRecords::leagueDraws, FoldRule::Higher},
-    {&CClubRecords::longestRunAsLeader, FoldRule::Higher},
-};
-
 // Equal values keep the career's, the earlier.
 bool SeasonBeats(const CClubRecordEntry& season, const CClubRecordEntry& career, FoldRule rule)
 {
@@ -335,7 +300,7 @@ bool SeasonBeats(const CClubRecordEntry& season, const CClubRecordEntry& career,
 void CClubRecords::Fold(const CClubRecords& season)
 {
     // A record nobody wrote has no club; one that was written has.
-    for (const CFoldSlot& slot : kFoldSlots) {
+    for (const CClubRecordSlot& slot : kClubRecordSlots) {
         const CClubRecordEntry& from = season.*slot.entry;
         CClubRecordEntry& to = this->*slot.entry;
         if (from.team && (!to.team || SeasonBeats(from, to, slot.rule)))

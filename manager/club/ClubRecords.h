@@ -95,5 +95,39 @@ private:
     void FillSlot(int slot, const CTeam& team);
 };
 
+// How a finished season's record enters the career's book: the higher or the
+// lower value, the higher amount, or the larger margin with the tie going to
+// more goals of the first or the second side.
+enum class FoldRule : uint8_t { Higher, Lower, HigherAmount, ScoreOnFirst, ScoreOnSecond };
+
+struct CClubRecordSlot {
+    CClubRecordEntry CClubRecords::*entry;
+    FoldRule rule;
+};
+
+// The twenty records in the book's order.
+inline constexpr CClubRecordSlot kClubRecordSlots[] = {
+    {&CClubRecords::highestHomeAttendance, FoldRule::Higher},
+    {&CClubRecords::lowestHomeAttendance, FoldRule::Lower},
+    {&CClubRecords::averageHomeAttendance, FoldRule::Higher},
+    {&CClubRecords::biggestHomeWin, FoldRule::ScoreOnFirst},
+    {&CClubRecords::biggestHomeDefeat, FoldRule::ScoreOnSecond},
+    {&CClubRecords::biggestAwayWin, FoldRule::ScoreOnSecond},
+    {&CClubRecords::biggestAwayDefeat, FoldRule::ScoreOnFirst},
+    {&CClubRecords::leagueGoalsFor, FoldRule::Higher},
+    {&CClubRecords::leagueGoalsAgainst, FoldRule::Higher},
+    {&CClubRecords::income, FoldRule::HigherAmount},
+    {&CClubRecords::expenses, FoldRule::HigherAmount},
+    {&CClubRecords::balance, FoldRule::HigherAmount},
+    {&CClubRecords::recordFeePaid, FoldRule::HigherAmount},
+    {&CClubRecords::recordFeeReceived, FoldRule::HigherAmount},
+    {&CClubRecords::mostLeaguePoints, FoldRule::Higher},
+    {&CClubRecords::leastLeaguePoints, FoldRule::Lower},
+    {&CClubRecords::leagueWins, FoldRule::Higher},
+    {&CClubRecords::leagueLosses, FoldRule::Higher},
+    {&CClubRecords::leagueDraws, FoldRule::Higher},
+    {&CClubRecords::longestRunAsLeader, FoldRule::Higher},
+};
+
 // The season of the records: the year of the registry's earliest start date.
 int16_t RecordSeason();

@@ -56,22 +56,13 @@ using Groups = std::vector<std::vector<uint16_t>>;
 // clubs as ids (the run's teams are gone when the tests read it).
 using RecordsSeen = std::vector<std::array<uint32_t, 4>>;
 
-const CClubRecordEntry CClubRecords::* const kSeenRecords[] = {
-    &CClubRecords::highestHomeAttendance, &CClubRecords::lowestHomeAttendance, &CClubRecords::averageHomeAttendance,
-    &CClubRecords::biggestHomeWin,        &CClubRecords::biggestHomeDefeat,    &CClubRecords::biggestAwayWin,
-    &CClubRecords::biggestAwayDefeat,     &CClubRecords::leagueGoalsFor,       &CClubRecords::leagueGoalsAgainst,
-    &CClubRecords::income,                &CClubRecords::expenses,             &CClubRecords::balance,
-    &CClubRecords::recordFeePaid,         &CClubRecords::recordFeeReceived,    &CClubRecords::mostLeaguePoints,
-    &CClubRecords::leastLeaguePoints,     &CClubRecords::leagueWins,           &CClubRecords::leagueLosses,
-    &CClubRecords::leagueDraws,           &CClubRecords::longestRunAsLeader,
-};
 constexpr size_t kMostPoints = 14, kLeastPoints = 15, kLongestLead = 19, kHomeWin = 3;
 
 RecordsSeen SeeRecords(const CClubRecords* book)
 {
     RecordsSeen out;
-    for (auto entry : kSeenRecords) {
-        const CClubRecordEntry& e = book ? book->*entry : CClubRecordEntry();
+    for (const CClubRecordSlot& slot : kClubRecordSlots) {
+        const CClubRecordEntry& e = book ? book->*slot.entry : CClubRecordEntry();
         out.push_back({e.value, e.team ? e.team->id : 0, e.opponent ? e.opponent->id : 0, uint32_t(e.season)});
     }
     return out;
