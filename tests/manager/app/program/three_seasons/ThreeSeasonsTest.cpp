@@ -74,7 +74,7 @@ struct CareerSeen {
     RecordsSeen season, career;
     uint32_t league = 0;
     int played = 0, position = -1, points = 0, matchdays = 0;
-    std::map<uint32_t, int> cupsPlayed; // the club's other competitions
+    std::map<uint32_t, std::pair<int, int>> cups; // the club's other competitions: played, status
 };
 
 
@@ -165,7 +165,7 @@ void SeeCareer(CareerSeen& seen, world::CHeadlessCareer& run)
         if (!c->TakesPart(club))
             continue;
         if (c->GetId() != seen.league) {
-            seen.cupsPlayed[c->GetId()] = c->GetPlayed(club);
+            seen.cups[c->GetId()] = {c->GetPlayed(club), c->GetTeamStatus(club)};
             continue;
         }
         seen.played = c->GetPlayed(club);
@@ -610,12 +610,16 @@ TEST_F(ThreeSeasons, EachChangeStoresTheSeasonsHistoryLineAndFoldsItsRecords)
         ASSERT_NE(league, nullptr);
         EXPECT_EQ(int(league->played), before.played);
         EXPECT_EQ(int(league->status), before.position);
-        ASSERT_FALSE(before.cupsPlayed.empty());
-        for (const auto& [cup, played] : before.cupsPlayed) {
+        ASSERT_FALSE(before.cups.empty());
+        for (const auto& [cup, figures] : before.cups) {
             const CManagerSeasonResult* result = ResultOf(line, cup);
             ASSERT_NE(result, nullptr) << cup;
-            EXPECT_EQ(int(result->played), played) << cup;
+            EXPECT_EQ(int(result->played), figures.first) << cup;
+            EXPECT_EQ(int(result->status), figures.second & 0xFF) << cup;
         }
+        EXPECT_TRUE(std::any_of(before.cups.begin(), before.cups.end(), [](const auto& cup) {
+            return cup.second.first > 0;
+        }));
         if (c == 0) {
             EXPECT_EQ(before.league, 1004u);
             EXPECT_EQ(int(league->played), 46);
