@@ -1,5 +1,6 @@
 #include "manager/club/ClubRecords.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <initializer_list>
 
@@ -75,12 +76,8 @@ void TakeFeeRecord(CClubRecordEntry& record, const CPlayer& player, bool ownClub
 
 void CClubRecords::Reset()
 {
-    for (CClubRecordEntry* e :
-         {&highestHomeAttendance, &lowestHomeAttendance, &averageHomeAttendance, &biggestHomeWin, &biggestHomeDefeat,
-          &biggestAwayWin, &biggestAwayDefeat, &leagueGoalsFor, &leagueGoalsAgainst, &income, &expenses, &balance,
-          &recordFeePaid, &recordFeeReceived, &mostLeaguePoints, &leastLeaguePoints, &leagueWins, &leagueLosses,
-          &leagueDraws, &longestRunAsLeader})
-        *e = CClubRecordEntry();
+    for (const CClubRecordSlot& slot : kClubRecordSlots)
+        this->*slot.entry = CClubRecordEntry();
     lowestHomeAttendance.value = kLowestAttendanceStart;
     balance.SetAmount(-FLT_MAX);
     leastLeaguePoints.value = kLeastPointsStart;
@@ -257,4 +254,77 @@ void CClubRecords::UpdateRecordFeePaid(const CPlayer& player) { TakeFeeRecord(re
 void CClubRecords::UpdateRecordFeeReceived(const CPlayer& player)
 {
     TakeFeeRecord(recordFeeReceived, player, false);
+}
+
+void CClubRecords::CloseLeagueSeason(CTeam& team)
+{
+    CCompetition* league = gRegistry ? gRegistry->Find(team.leagueId) : nullptr;
+    if (!league)
+        return;
+    const int32_t season = RecordSeason();
+    const uint16_t id = static_cast<uint16_t>(team.id);
+    const int found = league->FindTeamGroup(id);
+    const uint16_t group = static_cast<uint16_t>(found < 0 ? 0 : found);
+    const int days = league->GetMatchdayCount(group);
+    const int points = league->GetGroupTeamPointsAt(group, id, days > 0 ? days - 1 : 0);
+    mostLeaguePoints = {static_cast<uint32_t>(points), &team, nullptr, season};
+    leastLeaguePoints = mostLeaguePoints;
+    uint32_t run = 0;
+    uint32_t longest = 0;
+    for (int m = 0; m < days && league->IsMatchdayPlayed(group, m); ++m) {
+        CLista<uint16_t> order;
+        league->GetGroupStandingsOrder(group, order, m);
+        run = order.count > 0 && order.items[0] == id ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    longestRunAsLeader = {longest, &team, nullptr, season};
+}
+
+namespace {
+
+// Equal values keep the career's, the earlier.
+bool SeasonBeats(const CClubRecordEntry& season, const CClubRecordEntry& career, FoldRule rule)
+{
+    switch (rule) {
+    case FoldRule::Higher: return season.value > career.value;
+    case FoldRule::Lower: return season.value < career.value;
+    case FoldRule::HigherAmount: return season.GetAmount() > career.GetAmount();
+    case FoldRule::ScoreOnFirst: return Beats(season.GetScore(), career, true);
+    case FoldRule::ScoreOnSecond: return Beats(season.GetScore(), career, false);
+    }
+    return false;
+}
+
+} // namespace
+
+void CClubRecords::Fold(const CClubRecords& season)
+{
+    // A record nobody wrote has no club; one that was written has.
+    for (const CClubRecordSlot& slot : kClubRecordSlots) {
+        const CClubRecordEntry& from = season.*slot.entry;
+        CClubRecordEntry& to = this->*slot.entry;
+        if (from.team && (!to.team || SeasonBeats(from, to, slot.rule)))
+            to = from;
+    }
+    // Each place keeps the better average; a player keeps one place, so one
+    // who must wait for his old place to be taken goes in on a later pass.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int i = 0; i < kBestElevenSlots; ++i) {
+            const char* name = season.bestNames[i];
+            if (name[0] == 0 || (bestNames[i][0] != 0 && season.bestMeans[i] <= bestMeans[i]))
+                continue;
+            bool elsewhere = false;
+            for (int k = 0; k < kBestElevenSlots && !elsewhere; ++k)
+                elsewhere = k != i && SameName(bestNames[k], name);
+            if (elsewhere)
+                continue;
+            std::memcpy(bestNames[i], name, kBestElevenNameSize);
+            bestMeans[i] = season.bestMeans[i];
+            bestPositionGroups[i] = season.bestPositionGroups[i];
+            bestNationalities[i] = season.bestNationalities[i];
+            bestExtraBytes[i] = season.bestExtraBytes[i];
+            changed = true;
+        }
+    }
 }

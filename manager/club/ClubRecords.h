@@ -78,6 +78,12 @@ public:
     void UpdateBestEleven(const CTeam& team);
     void UpdateRecordFeePaid(const CPlayer& player);
     void UpdateRecordFeeReceived(const CPlayer& player);
+    // At the season's close: the points of the league's final table (most and
+    // least are the season's one total) and the longest run of matchdays at
+    // the top of its table.
+    void CloseLeagueSeason(CTeam& team);
+    // Takes each record of a finished season that beats this book's.
+    void Fold(const CClubRecords& season);
 
     // Best-eleven slot (1-11) of a position code, 0 for none.
     static int SlotOfPosition(uint32_t code);
@@ -87,6 +93,40 @@ private:
     bool IsPlaced(const CPlayer& player) const;
     void Place(int slot, const CPlayer& player);
     void FillSlot(int slot, const CTeam& team);
+};
+
+// How a finished season's record enters the career's book: the higher or the
+// lower value, the higher amount, or the larger margin with the tie going to
+// more goals of the first or the second side.
+enum class FoldRule : uint8_t { Higher, Lower, HigherAmount, ScoreOnFirst, ScoreOnSecond };
+
+struct CClubRecordSlot {
+    CClubRecordEntry CClubRecords::*entry;
+    FoldRule rule;
+};
+
+// The twenty records in the book's order.
+inline constexpr CClubRecordSlot kClubRecordSlots[] = {
+    {&CClubRecords::highestHomeAttendance, FoldRule::Higher},
+    {&CClubRecords::lowestHomeAttendance, FoldRule::Lower},
+    {&CClubRecords::averageHomeAttendance, FoldRule::Higher},
+    {&CClubRecords::biggestHomeWin, FoldRule::ScoreOnFirst},
+    {&CClubRecords::biggestHomeDefeat, FoldRule::ScoreOnSecond},
+    {&CClubRecords::biggestAwayWin, FoldRule::ScoreOnSecond},
+    {&CClubRecords::biggestAwayDefeat, FoldRule::ScoreOnFirst},
+    {&CClubRecords::leagueGoalsFor, FoldRule::Higher},
+    {&CClubRecords::leagueGoalsAgainst, FoldRule::Higher},
+    {&CClubRecords::income, FoldRule::HigherAmount},
+    {&CClubRecords::expenses, FoldRule::HigherAmount},
+    {&CClubRecords::balance, FoldRule::HigherAmount},
+    {&CClubRecords::recordFeePaid, FoldRule::HigherAmount},
+    {&CClubRecords::recordFeeReceived, FoldRule::HigherAmount},
+    {&CClubRecords::mostLeaguePoints, FoldRule::Higher},
+    {&CClubRecords::leastLeaguePoints, FoldRule::Lower},
+    {&CClubRecords::leagueWins, FoldRule::Higher},
+    {&CClubRecords::leagueLosses, FoldRule::Higher},
+    {&CClubRecords::leagueDraws, FoldRule::Higher},
+    {&CClubRecords::longestRunAsLeader, FoldRule::Higher},
 };
 
 // The season of the records: the year of the registry's earliest start date.

@@ -79,6 +79,16 @@ void CHumanManager::RecordDismissal()
     history.items[history.count - 1]->objectiveMet = 0;
 }
 
+void CHumanManager::CloseSeason(CTeam& team)
+{
+    if (seasonRecords) {
+        seasonRecords->CloseLeagueSeason(team);
+        if (careerRecords)
+            careerRecords->Fold(*seasonRecords);
+    }
+    RecordSeason();
+}
+
 void CHumanManager::GetSeason(uint32_t index, CManagerSeason& out) const
 {
     const CManagerSeason& in = *history.items[index];
@@ -160,6 +170,15 @@ void CHumanManagerList::SeasonChange()
         CTeam* team = TeamOf(entries.items[k]);
         if (team && team->GetManagerIndex() == k && team->humanClub && !team->humanClub->trainingPlan)
             team->humanClub->StartSeason(*team);
+    }
+}
+
+void CHumanManagerList::CloseSeason()
+{
+    for (uint32_t k = 0; k < Count(); ++k) {
+        CTeam* team = TeamOf(entries.items[k]);
+        if (team && team->GetManagerIndex() == k && team->humanClub)
+            entries.items[k].CloseSeason(*team);
     }
 }
 
@@ -254,6 +273,9 @@ void CHumanManagerList::Dismiss(uint32_t index)
     if (!entry)
         return;
     entry->RecordDismissal();
+    // The stint's records join the career's before the club is handed back.
+    if (entry->seasonRecords && entry->careerRecords)
+        entry->careerRecords->Fold(*entry->seasonRecords);
     if (entry->levelValue > 0)
         --entry->levelValue;
     if (CTeam* team = TeamOf(*entry))

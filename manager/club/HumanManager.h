@@ -70,6 +70,9 @@ public:
     void FreeHistory();
     void RecordSeason();
     void RecordDismissal();
+    // The season's close at the club: its last league records, the season
+    // folded into the career's records and its line in the history.
+    void CloseSeason(CTeam& team);
     uint32_t GetSeasonCount() const { return static_cast<uint32_t>(history.count); }
     void GetSeason(uint32_t index, CManagerSeason& out) const;
     void AdjustDirectorsConfidence(int32_t delta);
@@ -91,6 +94,8 @@ public:
     void Resize(uint32_t n);
     void StartSeason();
     void SeasonChange();
+    // Before the competitions change season: every manager with a club closes his.
+    void CloseSeason();
     void Dismiss(uint32_t index);
     void Remove(uint32_t index);
     void Clear() { entries.RemoveAll(); }

@@ -286,6 +286,9 @@ void CCareer::ChangeSeason()
     // left has nobody to play the next one, whatever the keep option.
     if (optVirtualMode || gTeamTable.CountHumanTeams() == 0)
         ThrowFlow(kFlowQuit);
+    // The managers' histories and records take the season while its
+    // competitions still hold it.
+    gHumanManagers.CloseSeason();
     RecordLeagueFinishes();
     const int season = CurrentSeasonIndex() + 1;
     // The Spanish leagues move no club themselves: the change does it in

@@ -97,15 +97,6 @@ namespace {
 
 // ---- the human managers ----
 
-CClubRecordEntry CClubRecords::* const kRecordEntries[] = {
-    &CClubRecords::highestHomeAttendance, &CClubRecords::lowestHomeAttendance, &CClubRecords::averageHomeAttendance,
-    &CClubRecords::biggestHomeWin,        &CClubRecords::biggestHomeDefeat,    &CClubRecords::biggestAwayWin,
-    &CClubRecords::biggestAwayDefeat,     &CClubRecords::leagueGoalsFor,       &CClubRecords::leagueGoalsAgainst,
-    &CClubRecords::income,                &CClubRecords::expenses,             &CClubRecords::balance,
-    &CClubRecords::recordFeePaid,         &CClubRecords::recordFeeReceived,    &CClubRecords::mostLeaguePoints,
-    &CClubRecords::leastLeaguePoints,     &CClubRecords::leagueWins,           &CClubRecords::leagueLosses,
-    &CClubRecords::leagueDraws,           &CClubRecords::longestRunAsLeader,
-};
 
 template <class IO>
 void Records(IO& io, CClubRecords*& slot)
@@ -116,8 +107,8 @@ void Records(IO& io, CClubRecords*& slot)
         slot = NewOrThrow<CClubRecords>();
     CClubRecords& r = *slot;
     io.All(r.homeMatches, r.homeAttendanceTotal);
-    for (auto entry : kRecordEntries) {
-        CClubRecordEntry& e = r.*entry;
+    for (const CClubRecordSlot& slot : kClubRecordSlots) {
+        CClubRecordEntry& e = r.*slot.entry;
         io.V(e.value);
         io.Team(e.team);
         io.Team(e.opponent);

@@ -112,6 +112,39 @@ TEST_F(RecordsAfterMatch, NeutralGroundCountsForTheAwayRecordsWhicheverSide)
     }
 }
 
+// Two seasons played into the season book, each folded into the career's at
+// its close: every record keeps the better of the two with its opponent, a
+// record the second season never wrote stays the first's, and folding a
+// season again changes nothing.
+TEST_F(RecordsAfterMatch, EachSeasonFoldsIntoTheCareerRecordByRecord)
+{
+    CClubRecords career;
+    Play(3, 4, 3, 2, 0, 3, 20000); // home win 2-0 over 4
+    Play(5, 3, 5, 1, 0, 3);        // away defeat 1-0 at 5
+    career.Fold(records);
+    records.Reset();
+    records.InitFromTeam(Team(3));
+    Play(3, 5, 3, 3, 1, 3, 15000); // the same margin with more home goals
+    Play(3, 4, 3, 1, 1, 3, 30000);
+    career.Fold(records);
+    const CClubRecords once = career;
+    career.Fold(records);
+
+    for (const CClubRecords* r : {static_cast<const CClubRecords*>(&career), &once}) {
+        EXPECT_EQ(r->highestHomeAttendance.value, 30000u);
+        EXPECT_EQ(r->lowestHomeAttendance.value, 15000u);
+        EXPECT_EQ(r->lowestHomeAttendance.opponent, &Team(5));
+        EXPECT_EQ(r->averageHomeAttendance.value, 22500u);
+        EXPECT_EQ(r->biggestHomeWin.GetScore().first, 3);
+        EXPECT_EQ(r->biggestHomeWin.opponent, &Team(5));
+        EXPECT_EQ(r->biggestAwayDefeat.GetScore().first, 1);
+        EXPECT_EQ(r->biggestAwayDefeat.opponent, &Team(5));
+        EXPECT_EQ(r->biggestAwayWin.team, nullptr);
+        EXPECT_EQ(r->leastLeaguePoints.value, 200u);
+    }
+    EXPECT_EQ(std::memcmp(&career.biggestHomeWin, &once.biggestHomeWin, sizeof once.biggestHomeWin), 0);
+}
+
 CPlayer* MakePlayer(std::vector<std::unique_ptr<CPlayer>>& owner, const char* name, std::vector<uint8_t> codes,
                     uint8_t quality)
 {
@@ -147,6 +180,39 @@ TEST(ClubRecords, BestElevenTakesTheBetterPlayerFallsBackToSlotSixAndFillsByFit)
     for (int i = 0; i < team.squad.count; ++i)
         team.squad.items[i]->firstName = nullptr;
     team.squad.RemoveAll();
+}
+
+// The career's dream team keeps the better average at each place, and a
+// player once: the back who moves to another place goes there only when his
+// old place has gone to a better one.
+TEST(ClubRecords, TheCareersDreamTeamKeepsTheBetterAverageAndEachPlayerOnce)
+{
+    std::vector<std::unique_ptr<CPlayer>> players;
+    CTeam first(3), second(3);
+    first.squad.Add(MakePlayer(players, "Keeper A", {0}, 70));
+    first.squad.Add(MakePlayer(players, "Back A", {4}, 60));
+    first.squad.Add(MakePlayer(players, "Forward", {11}, 80));
+    second.squad.Add(MakePlayer(players, "Keeper B", {0}, 65));
+    second.squad.Add(MakePlayer(players, "Back A", {3}, 66));
+    second.squad.Add(MakePlayer(players, "Back C", {4}, 62));
+    second.squad.Add(MakePlayer(players, "Forward", {11}, 85));
+    CClubRecords career, season;
+    season.UpdateBestEleven(first);
+    career.Fold(season);
+    season.Reset();
+    season.UpdateBestEleven(second);
+    career.Fold(season);
+    const std::vector<std::string> expected = {"Keeper A", "", "", "Back A", "Back C", "", "", "", "", "", "Forward"};
+    const uint32_t means[] = {70, 0, 0, 66, 62, 0, 0, 0, 0, 0, 85};
+    for (int s = 0; s < kBestElevenSlots; ++s) {
+        EXPECT_EQ(std::string(career.bestNames[s]), expected[size_t(s)]) << "slot " << s + 1;
+        EXPECT_EQ(career.bestMeans[s], means[s]) << "slot " << s + 1;
+    }
+    for (CTeam* t : {&first, &second}) {
+        for (int i = 0; i < t->squad.count; ++i)
+            t->squad.items[i]->firstName = nullptr;
+        t->squad.RemoveAll();
+    }
 }
 
 TEST(ClubRecords, PositionTablesGiveSlotAndFit)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "manager/club/ClubRecords.h"
 #include "ClubFixture.h"
 #include "tests/support/TeamTableFill.h"
 
@@ -93,6 +94,25 @@ TEST_F(ManagerList, SeasonChangeStartsOnlyClubsWithoutATrainingPlan)
     EXPECT_EQ(started.debtWeeks, 2u);
 }
 
+// The season's close stores a line for each manager who runs his club, and
+// none for one without a club or one whose club another entry runs.
+TEST_F(ManagerList, TheSeasonsCloseStoresALineForEveryManagerWithAClub)
+{
+    gHumanManagers.Resize(4);
+    Give(0, 12, 0);
+    Give(1, 40, 1);
+    Give(3, 50, 2); // the club of team 50 belongs to another index
+    gCurrentDate = CGameDate(20, 6, 2000);
+    gHumanManagers.CloseSeason();
+    const uint32_t lines[] = {1, 1, 0, 0};
+    for (uint32_t k = 0; k < 4; ++k)
+        EXPECT_EQ(gHumanManagers.entries.items[k].GetSeasonCount(), lines[k]) << k;
+    CManagerSeason line;
+    gHumanManagers.entries.items[1].GetSeason(0, line);
+    EXPECT_EQ(line.teamId, 40u);
+    EXPECT_EQ(line.year, 2000u);
+}
+
 } // namespace
 
 namespace {
@@ -110,9 +130,13 @@ TEST_F(ManagerDismissal, WithCareerOnTheEntryStaysWithAHistoryRecord)
     m.name = "Ada";
     m.levelValue = 3;
     m.directorsConfidence = 17;
+    m.seasonRecords->highestHomeAttendance = {30000, gTeamTable.FindById(40), gTeamTable.FindById(12), 1999};
     gHumanManagers.Dismiss(1);
     ASSERT_EQ(gHumanManagers.Count(), 2u);
     EXPECT_EQ(m.teamId, 65535u);
+    // The stint's records are the career's.
+    EXPECT_EQ(m.careerRecords->highestHomeAttendance.value, 30000u);
+    EXPECT_EQ(m.careerRecords->highestHomeAttendance.season, 1999);
     EXPECT_EQ(m.levelValue, 2u);
     EXPECT_STREQ(m.name(), "Ada");
     EXPECT_FALSE(gTeamTable.FindById(40)->IsHumanManaged());

@@ -8,6 +8,7 @@
 #include "manager/app/savegame/ClubSave.h"
 #include "manager/app/savegame/DatabaseSave.h"
 #include "manager/app/savegame/SaveStream.h"
+#include "manager/app/savegame/SavedGame.h"
 #include "manager/club/Contract.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "support/ClubStateDump.h"
@@ -152,6 +153,30 @@ TEST_F(ClubSaveCareer, APlayedClubComesBackFieldForField)
     // The loaded career plays on.
     RunDays(9);
     EXPECT_TRUE(HumanTeam()->humanClub);
+}
+
+// A career of a hundred seasons and their dismissals: every line is saved
+// and comes back, and the whole saved game is written and read.
+TEST_F(ClubSaveCareer, AHundredSeasonsOfHistoryAndTheirDismissalsAreSavedAndRead)
+{
+    PlayWeeks(8, 40);
+    CHumanManager* manager = gHumanManagers.Get(0);
+    ASSERT_NE(manager, nullptr);
+    for (int season = 0; season < 200; ++season)
+        manager->RecordSeason();
+    ASSERT_GT(manager->history.items[0]->results.count, 0);
+    const std::string before = State();
+    const std::vector<uint8_t> bytes = WriteBytes();
+    Read read = ReadBytes(bytes);
+    SwapInDatabase(*read.database);
+    SwapInClubs(*read.clubs);
+    EXPECT_EQ(club_dump::FirstDifference(State(), before), "");
+    EXPECT_EQ(gHumanManagers.Get(0)->GetSeasonCount(), 200u);
+
+    const std::vector<uint8_t> game = SaveCareerToBytes(career);
+    std::string error;
+    EXPECT_TRUE(LoadCareerFromBytes(career, game.data(), game.size(), error)) << error;
+    EXPECT_EQ(gHumanManagers.Get(0)->GetSeasonCount(), 200u);
 }
 
 // The swap works from either side of the database's.

@@ -147,6 +147,30 @@ TEST_F(ManagerHistoryTest, ThirteenPastSeasonsScrollAndTheSelectionFollowsItsSea
     EXPECT_TRUE(s.competitions.empty());
 }
 
+// The season's close stores its line: in the next season the screen lists
+// it above the current season's, which stays checked, and TOTAL sums both.
+TEST_F(ManagerHistoryTest, AClosedSeasonIsTheLineAboveTheCurrentOne)
+{
+    NamedCompetition* league = Add(kLeague, 22, true, 1, true);
+    gCurrentDate = CGameDate(20, 6, 2000);
+    gHumanManagers.CloseSeason();
+    ASSERT_EQ(manager->GetSeasonCount(), 1u);
+
+    league->first = CGameDate(1, 8, 2000); // the change moves the season on
+    gCurrentDate = CGameDate(1, 7, 2000);
+    FromTheMenu([&](CManagerHistoryScreen& s) {
+        EXPECT_EQ(s.seasonCount, 2u);
+        ASSERT_NE(s.lines[0].Season(), nullptr);
+        ASSERT_NE(s.lines[1].Season(), nullptr);
+        EXPECT_EQ(s.lines[0].Season()->year, 1999);
+        EXPECT_EQ(s.lines[1].Season()->year, 2000);
+        EXPECT_EQ(s.lines[2].Season(), nullptr);
+        EXPECT_EQ(Checked(s), 1);
+        Click(s.total);
+        EXPECT_EQ(s.selectedCount, 2u);
+    });
+}
+
 TEST_F(ManagerHistoryTest, TotalSumsEverySeasonWithoutPositions)
 {
     Add(kLeague, 22, true, 1, true);

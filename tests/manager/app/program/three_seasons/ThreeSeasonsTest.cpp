@@ -6,12 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "manager/app/savegame/SavedGame.h"
+#include "manager/club/ClubRecords.h"
+#include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/SeasonDate.h"
@@ -47,6 +52,32 @@ bool IsLeague(CCompetition& c)
 
 using Groups = std::vector<std::vector<uint16_t>>;
 
+// A book of club records by slot: value, club, opponent and season, the
+// clubs as ids (the run's teams are gone when the tests read it).
+using RecordsSeen = std::vector<std::array<uint32_t, 4>>;
+
+constexpr size_t kMostPoints = 14, kLeastPoints = 15, kLongestLead = 19, kHomeWin = 3;
+
+RecordsSeen SeeRecords(const CClubRecords* book)
+{
+    RecordsSeen out;
+    for (const CClubRecordSlot& slot : kClubRecordSlots) {
+        const CClubRecordEntry& e = book ? book->*slot.entry : CClubRecordEntry();
+        out.push_back({e.value, e.team ? e.team->id : 0, e.opponent ? e.opponent->id : 0, uint32_t(e.season)});
+    }
+    return out;
+}
+
+// The manager's history and books, and his club's league as the season ends.
+struct CareerSeen {
+    std::vector<CManagerSeason> history;
+    RecordsSeen season, career;
+    uint32_t league = 0;
+    int played = 0, position = -1, points = 0, matchdays = 0;
+    std::map<uint32_t, std::pair<int, int>> cups; // the club's other competitions: played, status
+};
+
+
 // What the run saw at a season change: the end of the season before it and
 // the competitions after it.
 struct ChangeSeen {
@@ -64,6 +95,11 @@ struct ChangeSeen {
     int premierWeeks = 0;
     int refused = 0;
     std::multiset<uint16_t> englishLeagueClubs, cupClubs, trophyClubs;
+    // The manager's career before and after the change; the saved game made
+    // just before it and the whole state after the change's day.
+    CareerSeen careerBefore, careerAfter;
+    std::vector<uint8_t> savedBefore;
+    std::string stateAfter;
 };
 
 struct SeasonSeen {
@@ -108,6 +144,35 @@ std::map<uint16_t, int> LeaguePoints(CCompetition& league)
         }
     }
     return points;
+}
+
+void SeeCareer(CareerSeen& seen, world::CHeadlessCareer& run)
+{
+    const CHumanManager* manager = run.Manager();
+    const CTeam* team = run.HumanTeam();
+    if (!manager || !team)
+        return;
+    for (uint32_t k = 0; k < manager->GetSeasonCount(); ++k) {
+        seen.history.emplace_back();
+        manager->GetSeason(k, seen.history.back());
+    }
+    seen.season = SeeRecords(manager->seasonRecords);
+    seen.career = SeeRecords(manager->careerRecords);
+    seen.league = team->leagueId;
+    const uint16_t club = uint16_t(team->id);
+    for (int i = 0; i < gRegistry->Count(); ++i) {
+        CCompetition* c = gRegistry->items.items[i];
+        if (!c->TakesPart(club))
+            continue;
+        if (c->GetId() != seen.league) {
+            seen.cups[c->GetId()] = {c->GetPlayed(club), c->GetTeamStatus(club)};
+            continue;
+        }
+        seen.played = c->GetPlayed(club);
+        seen.position = c->GetTeamPosition(club);
+        seen.matchdays = c->GetMatchdayCount(0);
+        seen.points = LeaguePoints(*c)[club];
+    }
 }
 
 // The league's clubs by table position, first place first.
@@ -216,10 +281,15 @@ void PlayThreeSeasons(RunSeen& seen, bool repeat)
             if (!repeat) {
                 seen.changes.emplace_back();
                 SeeBeforeChange(seen.changes.back());
+                SeeCareer(seen.changes.back().careerBefore, run);
+                seen.changes.back().savedBefore = SaveCareerToBytes(run.career);
             }
             run.RunDay();
-            if (!repeat)
+            if (!repeat) {
                 SeeAfterChange(seen.changes.back(), run);
+                SeeCareer(seen.changes.back().careerAfter, run);
+                seen.changes.back().stateAfter = run.StateDump();
+            }
         }
         if (!repeat)
             seen.bands.push_back(LeagueBands());
@@ -502,6 +572,126 @@ TEST_F(ThreeSeasons, LaterSeasonsKeepEveryCompetitionsWeekdaysAndGaps)
     }
     EXPECT_EQ(laterCups, 2);
     ResetSeasonDates();
+}
+
+} // namespace
+
+namespace {
+
+const CManagerSeasonResult* ResultOf(const CManagerSeason& line, uint32_t competition)
+{
+    for (int i = 0; i < line.results.count; ++i)
+        if (line.results.items[i].competitionId == competition)
+            return &line.results.items[i];
+    return nullptr;
+}
+
+// Each change stores the finished season's line, with the league's and the
+// cups' figures as the season ended, under the lines before it; the season's
+// records go into the career's, with the three the close writes itself.
+TEST_F(ThreeSeasons, EachChangeStoresTheSeasonsHistoryLineAndFoldsItsRecords)
+{
+    ASSERT_EQ(seen->changes.size(), size_t(kSeasons - 1));
+    for (size_t c = 0; c < seen->changes.size(); ++c) {
+        SCOPED_TRACE(c);
+        const CareerSeen& before = seen->changes[c].careerBefore;
+        const CareerSeen& after = seen->changes[c].careerAfter;
+        EXPECT_EQ(before.history.size(), c);
+        ASSERT_EQ(after.history.size(), c + 1);
+        for (size_t k = 0; k < c; ++k) {
+            EXPECT_EQ(after.history[k].year, before.history[k].year);
+            EXPECT_EQ(after.history[k].results.count, before.history[k].results.count);
+        }
+        const CManagerSeason& line = after.history[c];
+        EXPECT_EQ(size_t(line.year), 1999 + c);
+        EXPECT_EQ(uint32_t(line.teamId), kThreeSeasonsClub);
+        EXPECT_EQ(uint32_t(line.leagueId), before.league);
+        const CManagerSeasonResult* league = ResultOf(line, before.league);
+        ASSERT_NE(league, nullptr);
+        EXPECT_EQ(int(league->played), before.played);
+        EXPECT_EQ(int(league->status), before.position);
+        ASSERT_FALSE(before.cups.empty());
+        for (const auto& [cup, figures] : before.cups) {
+            const CManagerSeasonResult* result = ResultOf(line, cup);
+            ASSERT_NE(result, nullptr) << cup;
+            EXPECT_EQ(int(result->played), figures.first) << cup;
+            EXPECT_EQ(int(result->status), figures.second & 0xFF) << cup;
+        }
+        EXPECT_TRUE(std::any_of(before.cups.begin(), before.cups.end(), [](const auto& cup) {
+            return cup.second.first > 0;
+        }));
+        if (c == 0) {
+            EXPECT_EQ(before.league, 1004u);
+            EXPECT_EQ(int(league->played), 46);
+        }
+
+        // The three slots the close writes: the final points and the run at the top.
+        const uint32_t season = uint32_t(1999 + c);
+        const RecordsSeen& book = after.career;
+        EXPECT_EQ(book[kMostPoints][1], kThreeSeasonsClub);
+        EXPECT_EQ(book[kLeastPoints][1], kThreeSeasonsClub);
+        EXPECT_EQ(book[kLongestLead][1], kThreeSeasonsClub);
+        EXPECT_LE(book[kLongestLead][0], uint32_t(before.matchdays));
+        if (before.position == 0)
+            EXPECT_GE(book[kLongestLead][0], 1u);
+        if (c == 0) {
+            EXPECT_EQ(book[kMostPoints], (std::array<uint32_t, 4>{uint32_t(before.points), kThreeSeasonsClub, 0, season}));
+            EXPECT_EQ(book[kLeastPoints], book[kMostPoints]);
+            EXPECT_EQ(book[kLongestLead][3], season);
+            // A career's first season is its records, slot for slot.
+            for (size_t i = 0; i < book.size(); ++i)
+                if (i != kMostPoints && i != kLeastPoints && i != kLongestLead)
+                    EXPECT_EQ(book[i], before.season[i]) << "record " << i;
+            EXPECT_NE(book[kHomeWin][1], 0u);
+            EXPECT_EQ(book[kHomeWin][3], 1999u);
+        } else {
+            const int first = seen->changes[0].careerBefore.points;
+            EXPECT_EQ(book[kMostPoints][0], uint32_t(std::max(first, before.points)));
+            EXPECT_EQ(book[kLeastPoints][0], uint32_t(std::min(first, before.points)));
+            // Each record is the first season's or the second's, never worse than either.
+            const RecordsSeen& earlier = before.career;
+            for (size_t i = 0; i < book.size(); ++i)
+                if (i != kMostPoints && i != kLeastPoints && i != kLongestLead)
+                    EXPECT_TRUE(book[i] == earlier[i] || book[i] == before.season[i]) << "record " << i;
+            const auto margin = [](uint32_t v) { return std::abs(int(v & 0xFF) - int(v >> 8 & 0xFF)); };
+            EXPECT_GE(margin(book[kHomeWin][0]), margin(earlier[kHomeWin][0]));
+            EXPECT_GE(margin(book[kHomeWin][0]), margin(before.season[kHomeWin][0]));
+        }
+    }
+}
+
+// The first line that differs between two dumps, or "".
+std::string FirstDifferentLine(const std::string& a, const std::string& b)
+{
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at])
+        ++at;
+    if (at == a.size() && at == b.size())
+        return "";
+    const size_t start = a.rfind('\n', at) == std::string::npos ? 0 : a.rfind('\n', at) + 1;
+    return a.substr(start, a.find('\n', at) - start) + " | " + b.substr(start, b.find('\n', at) - start);
+}
+
+// A career saved on the last day before each change and loaded comes out of
+// the change as the one played on: the same history lines and records, and
+// the same everything else.
+TEST_F(ThreeSeasons, ACareerLoadedBeforeEachChangeComesOutOfItAsThePlayedOne)
+{
+    ASSERT_EQ(seen->changes.size(), size_t(kSeasons - 1));
+    for (const ChangeSeen& change : seen->changes) {
+        SCOPED_TRACE(change.day.year);
+        screens.humanTeam = kThreeSeasonsClub;
+        std::string error;
+        ASSERT_TRUE(LoadCareerFromBytes(career, change.savedBefore.data(), change.savedBefore.size(), error)) << error;
+        RunDay();
+        CareerSeen loaded;
+        SeeCareer(loaded, *this);
+        EXPECT_EQ(loaded.history.size(), change.careerAfter.history.size());
+        EXPECT_EQ(loaded.career, change.careerAfter.career);
+        EXPECT_EQ(FirstDifferentLine(StateDump(), change.stateAfter), "");
+        career.EndCareer();
+        world::LoadTables();
+    }
 }
 
 } // namespace
