@@ -280,7 +280,7 @@ TEST_F(ValdoriaCupTest, EverySecondBookingCostsATwoMatchBan)
 TEST_F(ValdoriaCupTest, NamesStatusTextsAndStatusTags)
 {
     char buffer[32];
-    EXPECT_STREQ(cup.GetShortName(buffer, sizeof buffer), "Valdoria. Cup");
+    EXPECT_STREQ(cup.GetShortName(buffer, sizeof buffer), "Valdoria Cup");
     EXPECT_STREQ(cup.GetName(buffer, sizeof buffer), "Valdoria Cup");
     EXPECT_EQ(cup.GetName(buffer, 12), nullptr);
     EXPECT_STREQ(cup.GetGroupName(0, buffer, sizeof buffer), "Valdoria Cup");
