@@ -9,6 +9,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -681,6 +682,85 @@ TEST_F(World, TheFootMarksShowTheirFootAndTheLegendCarriesThem)
         }
         for (const int x : {20, 90, 150})
             EXPECT_EQ(legendMask.GetPixel(x, 6), 0u) << x;
+    }
+    CPxlFile::EndFiles();
+    gDeviceActual = nullptr;
+}
+
+namespace {
+
+// The box around a picture's pixels that pass a test; empty (left > right)
+// when none does.
+struct InkBox {
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1, pixels = 0;
+};
+template <typename Test>
+InkBox BoxOf(CPxlSurface& picture, Test test)
+{
+    InkBox box;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if (test(picture.GetPixel(x, y) & 0xFFFFFF)) {
+                box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
+                ++box.pixels;
+            }
+    return box;
+}
+
+int Red(uint32_t v) { return static_cast<int>(v >> 16 & 0xFF); }
+int Green(uint32_t v) { return static_cast<int>(v >> 8 & 0xFF); }
+int Blue(uint32_t v) { return static_cast<int>(v & 0xFF); }
+
+} // namespace
+
+// The statistics' yellow-card, red-card and match-injury headers have no
+// caption: their bars, on and off, carry a yellow card and a red card
+// standing upright in the middle, and a red cross on a white plate.
+TEST_F(World, TheCardAndInjuryHeadersCarryTheirSigns)
+{
+    CMemoryDevice device;
+    gDeviceActual = &device;
+    CPxlFile::InitFiles();
+    {
+        const auto yellow = [](uint32_t v) { return Red(v) > 200 && Green(v) > 170 && Blue(v) < 100; };
+        const auto red = [](uint32_t v) { return Red(v) > 170 && Green(v) < 80 && Blue(v) < 80; };
+        const auto white = [](uint32_t v) { return Red(v) > 230 && Green(v) > 230 && Blue(v) > 230; };
+        for (const char* state : {"_on.bmp", "_off.bmp"}) {
+            for (const auto& [stem, card, other] : {std::tuple{"barr_tam", +yellow, +red}, std::tuple{"barr_tro", +red, +yellow}}) {
+                CPxlSurface bar;
+                const std::string name = std::string("Graficos\\botones\\Barras\\") + stem + state;
+                ASSERT_TRUE(bar.Create(name.c_str(), 0, kNoColorKey, kDepth32)) << name;
+                const InkBox box = BoxOf(bar, card);
+                ASSERT_GT(box.pixels, 20) << name;
+                const int w = box.right - box.left + 1, h = box.bottom - box.top + 1;
+                EXPECT_GT(h, w) << name << " is no upright card";
+                EXPECT_EQ(box.pixels, w * h) << name << " is no solid card";
+                EXPECT_LE(std::abs(box.left + box.right + 1 - bar.Width()), 1) << name;
+                EXPECT_LE(std::abs(box.top + box.bottom + 1 - bar.Height()), 1) << name;
+                EXPECT_EQ(BoxOf(bar, other).pixels, 0) << name << " carries the other card";
+            }
+            CPxlSurface bar;
+            const std::string name = std::string("Graficos\\botones\\Barras\\barr_h") + state;
+            ASSERT_TRUE(bar.Create(name.c_str(), 0, kNoColorKey, kDepth32)) << name;
+            const InkBox plate = BoxOf(bar, white), cross = BoxOf(bar, red);
+            ASSERT_GT(plate.pixels, 20) << name;
+            ASSERT_GT(cross.pixels, 10) << name;
+            // The cross stands inside its plate, red through the middle row
+            // and column, white at the plate's corners.
+            EXPECT_GT(cross.left, plate.left);
+            EXPECT_LT(cross.right, plate.right);
+            const int cx = (cross.left + cross.right) / 2, cy = (cross.top + cross.bottom) / 2;
+            for (int x = cross.left; x <= cross.right; ++x)
+                EXPECT_TRUE(red(bar.GetPixel(x, cy) & 0xFFFFFF)) << name << " row at " << x;
+            for (int y = cross.top; y <= cross.bottom; ++y)
+                EXPECT_TRUE(red(bar.GetPixel(cx, y) & 0xFFFFFF)) << name << " column at " << y;
+            for (const auto& [x, y] : {std::pair{plate.left, plate.top}, std::pair{plate.right, plate.top},
+                                       std::pair{plate.left, plate.bottom}, std::pair{plate.right, plate.bottom}})
+                EXPECT_TRUE(white(bar.GetPixel(x, y) & 0xFFFFFF)) << name << " corner " << x << "," << y;
+            EXPECT_LT(cross.pixels, (cross.right - cross.left + 1) * (cross.bottom - cross.top + 1) * 2 / 3)
+                << name << " is a block, not a cross";
+        }
     }
     CPxlFile::EndFiles();
     gDeviceActual = nullptr;

@@ -53,16 +53,31 @@ inline constexpr HeaderBar kHeaderBars[] = {
     {60, 115, true},
 };
 
+// The signs the captionless headers carry: a yellow card (yellow cards), a
+// red card (red cards) and a red cross (match injuries).
+enum class HeaderSign { None, YellowCard, RedCard, Injury };
+inline constexpr uint32_t kYellowCard = 0xF0D020;
+inline constexpr uint32_t kRedCard = 0xD02020;
+inline constexpr uint32_t kCrossGround = 0xFFFFFF;
+inline constexpr uint32_t kCrossRed = 0xD02020;
+// A card stands upright in the middle of its bar; the cross is on a white
+// plate.
+inline constexpr int kCardWidth = 7;
+inline constexpr int kCardHeight = 11;
+inline constexpr int kCrossPlate = 11;
+inline constexpr int kCrossArm = 3;
+
 struct NamedBar {
     const char* name; // without "_on.bmp" / "_off.bmp"
     int width;
     bool mask;
+    HeaderSign sign;
 };
 inline constexpr NamedBar kNamedBars[] = {
-    {"barr_tro", 21, false},
-    {"barr_tam", 21, false},
-    {"barr_h", 39, true},
-    {"barr_h2", 22, false},
+    {"barr_tro", 21, false, HeaderSign::RedCard},
+    {"barr_tam", 21, false, HeaderSign::YellowCard},
+    {"barr_h", 39, true, HeaderSign::Injury},
+    {"barr_h2", 22, false, HeaderSign::None},
 };
 
 inline bool WriteListFile(const std::string& name, const pic::Bytes& bytes)
@@ -75,15 +90,45 @@ inline bool WriteListFile(const std::string& name, const pic::Bytes& bytes)
     return written;
 }
 
-// A flat picture with a darker one-pixel border.
-inline bool WriteFlat(const std::string& name, int w, int h, uint32_t colour)
+inline uint32_t Darker(uint32_t colour) { return (colour >> 1) & 0x7F7F7F; }
+
+// A header's sign drawn over its bar, centred.
+inline void DrawHeaderSign(std::vector<uint32_t>& pixels, int w, int h, HeaderSign sign)
+{
+    const auto put = [&](int x, int y, uint32_t c) {
+        if (x >= 0 && y >= 0 && x < w && y < h)
+            pixels[static_cast<size_t>(y * w + x)] = c;
+    };
+    if (sign == HeaderSign::YellowCard || sign == HeaderSign::RedCard) {
+        const uint32_t card = sign == HeaderSign::YellowCard ? kYellowCard : kRedCard;
+        const int left = (w - kCardWidth) / 2, top = (h - kCardHeight) / 2;
+        for (int y = 0; y < kCardHeight; ++y)
+            for (int x = 0; x < kCardWidth; ++x) {
+                const bool edge = x == 0 || y == 0 || x == kCardWidth - 1 || y == kCardHeight - 1;
+                put(left + x, top + y, edge ? Darker(card) : card);
+            }
+    } else if (sign == HeaderSign::Injury) {
+        const int left = (w - kCrossPlate) / 2, top = (h - kCrossPlate) / 2;
+        const int from = (kCrossPlate - kCrossArm) / 2, to = from + kCrossArm;
+        for (int y = 0; y < kCrossPlate; ++y)
+            for (int x = 0; x < kCrossPlate; ++x) {
+                const bool arm = (x >= from && x < to && y >= 1 && y < kCrossPlate - 1) ||
+                                 (y >= from && y < to && x >= 1 && x < kCrossPlate - 1);
+                put(left + x, top + y, arm ? kCrossRed : kCrossGround);
+            }
+    }
+}
+
+// A flat picture with a darker one-pixel border, and its sign if it has one.
+inline bool WriteFlat(const std::string& name, int w, int h, uint32_t colour, HeaderSign sign = HeaderSign::None)
 {
     std::vector<uint32_t> pixels;
     pixels.reserve(static_cast<size_t>(w * h));
-    const uint32_t border = (colour >> 1) & 0x7F7F7F;
+    const uint32_t border = Darker(colour);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             pixels.push_back(x == 0 || y == 0 || x == w - 1 || y == h - 1 ? border : colour);
+    DrawHeaderSign(pixels, w, h, sign);
     return WriteListFile(name, pic::Bmp(w, h, 24, pixels));
 }
 
@@ -119,8 +164,8 @@ inline bool WriteListPictures()
             ok = WriteMask(bars + stem + "_alpha.bmp", b.width, kHeaderHeight) && ok;
     }
     for (const NamedBar& b : kNamedBars) {
-        ok = WriteFlat(bars + b.name + "_on.bmp", b.width, kHeaderHeight, kHeaderOn) && ok;
-        ok = WriteFlat(bars + b.name + "_off.bmp", b.width, kHeaderHeight, kHeaderOff) && ok;
+        ok = WriteFlat(bars + b.name + "_on.bmp", b.width, kHeaderHeight, kHeaderOn, b.sign) && ok;
+        ok = WriteFlat(bars + b.name + "_off.bmp", b.width, kHeaderHeight, kHeaderOff, b.sign) && ok;
         if (b.mask)
             ok = WriteMask(bars + b.name + "_alpha.bmp", b.width, kHeaderHeight) && ok;
     }

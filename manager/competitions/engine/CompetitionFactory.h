@@ -41,7 +41,7 @@ inline constexpr CCompetitionCatalogueEntry kCompetitionCatalogue[] = {
     {4004, "League Cup", "Lge. Cup", {8, 16, 2, 0, 0, 0}, false},
     {5000, "Valdoria Trophy", "Valdor. Tr.", {8, 65535, 65535, 0, 1, 3}, false},
     {5001, "Inter Club Cup", "Inter Club", {8, 65535, 65535, 0, 1, 3}, false},
-    {5002, "Valdoria Cup", "Valdoria. Cup", {8, 65535, 65535, 0, 1, 1}, false},
+    {5002, "Valdoria Cup", "Valdoria Cup", {8, 65535, 65535, 0, 1, 1}, false},
     {5003, "Valdoria Super Trophy", "Valdoria S.T.", {8, 65535, 65535, 0, 0, 0}, false},
     {6001, "World Challenge Shield", "World Shield", {10, 65535, 65535, 0, 0, 0}, false},
     {6004, "VIRTUAL COMPETITION", "VIRTUAL COMP.", {65535, 65535, 65535, 0, 1, 0}, false},

@@ -231,6 +231,15 @@ bool CCompetitionRegistry::IsTeamBusy(const CGameDate* date, uint16_t team) cons
     return false;
 }
 
+int CCompetitionRegistry::CountPlayed(uint16_t team) const
+{
+    int played = 0;
+    for (int i = 0; i < items.count; ++i)
+        if (CCompetition* c = items.items[i]; c && c->TakesPart(team))
+            played += c->GetPlayed(team);
+    return played;
+}
+
 CGameDate CCompetitionRegistry::GetEarliestStartDate() const
 {
     if (items.count == 0)

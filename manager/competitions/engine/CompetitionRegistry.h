@@ -64,6 +64,9 @@ public:
     bool Clear() { return DestroyAll(); }
 
     bool IsTeamBusy(const CGameDate* date, uint16_t team) const;
+    // The matches a club has played this season: the sum of what each
+    // competition it takes part in counts.
+    int CountPlayed(uint16_t team) const;
     CGameDate GetEarliestStartDate() const;
     // !(date < GetEarliestStartDate()), stopping at the first competition
     // that starts by the date.

@@ -182,8 +182,9 @@ const char* CInterClubCup::GetStatusText(int status) const
 CScoreTally CInterClubCup::Count(uint16_t team) const
 {
     CScoreTally tally;
+    // Each match counts on the day it is played, not once its whole round is.
     for (int r = 0; r < RoundsBegun(); ++r)
-        TallyPlayedRound(stageMatches[r], team, tally);
+        TallyByWinner(stageMatches[r], team, tally);
     return tally;
 }
 

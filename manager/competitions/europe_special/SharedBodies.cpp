@@ -60,16 +60,6 @@ CScoreTally TallyFinalScore(const CMatchRecord* match, uint16_t team)
     return tally;
 }
 
-void TallyPlayedRound(const CLista<CMatchRecord>& matches, uint16_t team, CScoreTally& tally)
-{
-    for (int i = 0; i < matches.count; ++i) {
-        const CMatchRecord& m = matches.items[i];
-        if (!m.played && m.homeTeam != 0 && m.awayTeam != 0)
-            return;
-    }
-    TallyByWinner(matches, team, tally);
-}
-
 void TallyByWinner(const CLista<CMatchRecord>& matches, uint16_t team, CScoreTally& tally)
 {
     for (int i = 0; i < matches.count; ++i)

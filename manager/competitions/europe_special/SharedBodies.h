@@ -35,10 +35,6 @@ void TallyByWinner(const CMatchRecord& match, uint16_t team, CScoreTally& tally)
 void TallyByWinner(const CLista<CMatchRecord>& matches, uint16_t team, CScoreTally& tally);
 
 // Two-legged ties, tie i's return leg in record n/2 + i.
-// Adds a club's matches of a round once the whole round is played: won and
-// lost by the winner rule, so a return leg counts the tie's outcome. A tie
-// with an empty side is never played and does not hold the round back.
-void TallyPlayedRound(const CLista<CMatchRecord>& matches, uint16_t team, CScoreTally& tally);
 // A return leg is decided over both legs: it takes the first leg's goals as
 // its own home side saw them.
 void PrepareReturnLeg(CMatchRecord& leg, const CMatchRecord& firstLeg);

@@ -18,7 +18,8 @@ namespace {
 
 const uint32_t kCupId = kValdoriaCupId;
 constexpr const char kValdoriaCupLongName[] = "Valdoria Cup";
-constexpr const char kValdoriaCupShortName[] = "Valdoria. Cup";
+// The short name is the long one: the cup list and HISTORY show it whole.
+constexpr const char kValdoriaCupShortName[] = "Valdoria Cup";
 constexpr CCompetitionTypeRecord kValdoriaCupTypeRecord = {8, 0xFFFF, 0xFFFF, 0, 1, 1};
 
 // The five countries whose clubs come from their own leagues.

@@ -32,8 +32,10 @@ constexpr const char kSecondRoundPlaceholder[] = "2nd Round";
 
 constexpr const char* kValdoriaCupStatusTexts[] = {"Champion",   "Runner-up", "Semifinalist", "Qtr. Finals",
                                         "5th Round", "2nd Round", "1st Round"};
-// Status of a club whose furthest stage list is k (7: beyond every list).
-constexpr int kStatusOfFurthestStage[8] = {6, 5, 5, 6, 3, 2, 1, 6};
+// Status of a club whose furthest stage list is k (7: beyond every list). The
+// second group stage reads "5th Round", between the first group stage and the
+// quarter-finals, as the codes rank them.
+constexpr int kStatusOfFurthestStage[8] = {6, 5, 5, 4, 3, 2, 1, 6};
 
 bool IsOneOf(const CGameDate& date, const CGameDate* dates, int n)
 {
@@ -261,8 +263,9 @@ CScoreTally CValdoriaCup::Count(uint16_t team) const
     if (stage == kValdoriaNotStarted)
         return tally;
     const int last = stage == kValdoriaFinished ? kValdoriaCupFinalStage : int(stage);
+    // Each match counts on the day it is played, not once its whole round is.
     for (int s = 0; s <= last && s < kValdoriaStages; ++s)
-        TallyPlayedRound(stageMatches[s], team, tally);
+        TallyByWinner(stageMatches[s], team, tally);
     return tally;
 }
 

@@ -134,8 +134,9 @@ CScoreTally CValdoriaTrophy::Count(uint16_t team) const
     if (stage == kTrophyNotStarted)
         return tally;
     // The final's unused second record has no clubs and counts for nothing.
+    // Each match counts on the day it is played, not once its whole round is.
     for (int s = 0; s <= LastStageSearched() && s < kTrophyStages; ++s)
-        TallyPlayedRound(stageMatches[s], team, tally);
+        TallyByWinner(stageMatches[s], team, tally);
     return tally;
 }
 

@@ -302,14 +302,7 @@ void CStatisticsScreen::SumTotals(CTeam& shown, CTeam& screenTeam)
         totalRow.minutes = matchLength;
         return;
     }
-    uint32_t matches = 0;
-    const uint16_t id = static_cast<uint16_t>(screenTeam.id);
-    for (int i = 0; gRegistry && i < gRegistry->Count(); ++i) {
-        CCompetition* competition = gRegistry->items.items[i];
-        if (competition && competition->TakesPart(id))
-            matches += static_cast<uint32_t>(competition->GetPlayed(id));
-    }
-    totalRow.matches = matches;
+    totalRow.matches = gRegistry ? static_cast<uint32_t>(gRegistry->CountPlayed(static_cast<uint16_t>(screenTeam.id))) : 0;
     totalRow.minutes = shown.matchMinutes;
 }
 

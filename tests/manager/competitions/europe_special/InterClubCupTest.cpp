@@ -183,8 +183,8 @@ TEST_F(InterClubCupTest, TheFirstSeasonPlaysRoundsTwoToFiveAndHandsTheWinnersToT
     EXPECT_EQ(cup.GetStage(), 1);
     EXPECT_TRUE(second.items[0].played);
     EXPECT_FALSE(second.items[16].played);
-    // A first leg's result alone is not counted.
-    EXPECT_EQ(cup.GetPlayed(225), 0);
+    // A first leg counts on its day, before the round's return legs.
+    EXPECT_EQ(cup.GetPlayed(225), 1);
 
     PlayDays(CGameDate(4, 7, 1999), CGameDate(10, 7, 1999));
     // The winners take places 1-16 in tie order; the entrants keep 17-24.
@@ -300,9 +300,12 @@ TEST_F(InterClubCupTest, ATieWonOnPenaltiesCountsAsWonForTheClubThatWentThrough)
         EXPECT_EQ(cup.GetGoalsFor(c.club), 2) << c.club;
         EXPECT_EQ(cup.GetGoalsAgainst(c.club), 2) << c.club;
     }
-    // A final not yet played in full counts nothing of the round.
+    // Before the return leg the final's first leg counts on its own, by its
+    // own score.
     leg.played = false;
-    EXPECT_EQ(cup.GetPlayed(9001), 0);
+    EXPECT_EQ(cup.GetPlayed(9001), 1);
+    EXPECT_EQ(cup.GetDrawn(9001), 1);
+    EXPECT_EQ(cup.GetWon(9001), 0);
 }
 
 TEST_F(InterClubCupTest, ALaterSeasonPlaysRoundOneAndFillsTheSecondRoundBehindItsEntrants)

@@ -280,7 +280,7 @@ TEST_F(ValdoriaCupTest, EverySecondBookingCostsATwoMatchBan)
 TEST_F(ValdoriaCupTest, NamesStatusTextsAndStatusTags)
 {
     char buffer[32];
-    EXPECT_STREQ(cup.GetShortName(buffer, sizeof buffer), "Valdoria. Cup");
+    EXPECT_STREQ(cup.GetShortName(buffer, sizeof buffer), "Valdoria Cup");
     EXPECT_STREQ(cup.GetName(buffer, sizeof buffer), "Valdoria Cup");
     EXPECT_EQ(cup.GetName(buffer, 12), nullptr);
     EXPECT_STREQ(cup.GetGroupName(0, buffer, sizeof buffer), "Valdoria Cup");
@@ -356,9 +356,16 @@ TEST_F(ValdoriaCupTest, BothLegsOfALostTieCountAsDefeats)
 {
     cup.StartFirstRound(CGameDate(28, 7, 1999));
     CLista<CMatchRecord>& m = cup.stageMatches[0];
+    m.items[0].homeGoals = 2; // 1406 v 4000
+    // The first leg counts on its day, before the round's other matches.
+    m.items[0].played = true;
+    cup.stage = 0;
+    EXPECT_EQ(cup.GetPlayed(4000), 1);
+    EXPECT_EQ(cup.GetLost(4000), 1);
+    EXPECT_EQ(cup.GetWon(1406), 1);
+    EXPECT_EQ(cup.GetPlayed(1152), 0);
     for (int i = 0; i < m.count; ++i)
         m.items[i].played = true;
-    m.items[0].homeGoals = 2; // 1406 v 4000
     CMatchRecord& second = m.items[14]; // 4000 v 1406
     second.homeGoals = 1;
     second.decidingMatch = true;
@@ -374,6 +381,25 @@ TEST_F(ValdoriaCupTest, BothLegsOfALostTieCountAsDefeats)
     EXPECT_EQ(cup.GetGoalsAgainst(4000), 2);
     EXPECT_EQ(cup.GetWon(1406), 2);
     EXPECT_EQ(cup.GetDrawn(1152), 2);
+}
+
+// Each stage a club reaches reads a status of its own rank, the second group
+// stage above the first.
+TEST_F(ValdoriaCupTest, EachStageReachedRanksHigher)
+{
+    cup.StartFirstRound(CGameDate(28, 7, 1999));
+    const struct {
+        int furthest, status;
+        const char* text;
+    } reached[] = {{0, 6, "1st Round"},   {1, 5, "2nd Round"},    {2, 5, "2nd Round"}, {3, 4, "5th Round"},
+                   {4, 3, "Qtr. Finals"}, {5, 2, "Semifinalist"}, {6, 1, "Runner-up"}};
+    for (const auto& r : reached) {
+        if (r.furthest > 0)
+            cup.stageTeams[r.furthest].items[0] = 4000;
+        cup.stage = uint32_t(r.furthest);
+        EXPECT_EQ(cup.GetTeamStatus(4000), r.status) << r.furthest;
+        EXPECT_STREQ(cup.GetStatusText(cup.GetTeamStatus(4000)), r.text) << r.furthest;
+    }
 }
 
 } // namespace

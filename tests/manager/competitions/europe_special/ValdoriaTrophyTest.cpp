@@ -180,8 +180,8 @@ TEST_F(ValdoriaTrophyTest, ASecondLegTakesTheFirstLegsGoalsFromItsOwnSide)
     const CLista<CMatchRecord>& m = trophy.stageMatches[0];
     for (int i = 0; i < 48; ++i)
         ASSERT_TRUE(m.items[i].played) << i;
-    // After the first legs their stage does not count yet.
-    EXPECT_EQ(trophy.GetPlayed(m.items[0].homeTeam), 0);
+    // A first leg counts on its day, before the round's return legs.
+    EXPECT_EQ(trophy.GetPlayed(m.items[0].homeTeam), 1);
 
     const CGameDate second(30, 9, 1999);
     gCurrentDate = second;

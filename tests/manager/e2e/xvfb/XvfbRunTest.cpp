@@ -487,7 +487,8 @@ TEST(ManagerXvfb, TheGroundScreenShowsTheStadiumAndItsWindows)
 
 // GAME OPTIONS turns the player history on at the first turn; the TRAINER
 // tab's "Player History" then shows screen 992, and GRAPH its chart, kept as
-// build/e2e/player-history.png (the table view beside it).
+// build/e2e/player-history.png (the table view beside it); STATISTICS on the
+// way is kept as build/e2e/statistics.png.
 TEST(ManagerXvfb, PlayerHistoryShowsItsTableAndItsChart)
 {
     TempWorkDir dir;
@@ -518,6 +519,10 @@ TEST(ManagerXvfb, PlayerHistoryShowsItsTableAndItsChart)
     Xdotool(id, "mousemove --window " + window + " 720 286 click 1");
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 943"); }, 60s)) << TempWorkDir::Read("stderr.txt");
     std::this_thread::sleep_for(2s);
+    const std::filesystem::path statistics = PictureFolder() / "statistics.png";
+    std::filesystem::remove(statistics);
+    xvfb::Shell("import -window " + window + " '" + statistics.string() + "' 2>/dev/null");
+    EXPECT_EQ(Size(statistics), "800x600");
     Xdotool(id, "mousemove --window " + window + " 729 124 click 1");
     std::this_thread::sleep_for(500ms);
     Xdotool(id, "mousemove --window " + window + " 720 334 click 1");

@@ -25,6 +25,7 @@
 #include "manager/competitions/england_italy/EnglishLeagueTrophy.h"
 #include "manager/competitions/england_italy/PremierLeague.h"
 #include "manager/competitions/europe_special/EuropeanCupRules.h"
+#include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "manager/database/GameConfig.h"
 #include "support/SeasonRun.h"
 
@@ -115,7 +116,20 @@ struct BandsSeen {
     uint32_t top = 0, bottom = 0;
 };
 
+// The matches each club has played, counted from its fixtures day by day,
+// against what the competitions answer.
+struct PlayedSeen {
+    int turns = 0; // the human club's turns checked
+    std::vector<std::string> totals; // turns whose team total differed from the fixtures' count
+    int cupDays = 0; // days a European cup club's count was checked
+    std::vector<std::string> cupCounts; // days its count differed from the matches played
+    // The clubs of the Valdoria Cup's second group stage on 2 December 2000:
+    // their status text and matches played.
+    std::map<uint16_t, std::pair<std::string, int>> secondStage;
+};
+
 struct RunSeen {
+    PlayedSeen played;
     std::vector<SeasonSeen> seasons;
     std::vector<std::map<uint32_t, BandsSeen>> bands; // by season, then league
     std::vector<ChangeSeen> changes;
@@ -270,12 +284,94 @@ void SeeAfterChange(ChangeSeen& seen, world::CHeadlessCareer& run)
             seen.trophyClubs.insert(set.Ids().items, set.Ids().items + set.Count());
 }
 
+std::string DayText(const CGameDate& day)
+{
+    return std::to_string(day.day) + "/" + std::to_string(day.month) + "/" + std::to_string(day.year);
+}
+
+// A club's played matches of the English divisions' season-end steps (the
+// promotion play-offs and the deciders), which no league counts as its own.
+int SeasonEndMatches(uint16_t club)
+{
+    int n = 0;
+    const auto add = [&](const CMatchRecord* m) {
+        n += m && m->played && (m->homeTeam == club || m->awayTeam == club);
+    };
+    for (uint32_t id : kEnglishLeagueIds)
+        if (auto* division = dynamic_cast<CEnglishDivision*>(gRegistry->Find(id))) {
+            for (const CLista<CMatchRecord>* list :
+                 {&division->semiFirstLegs, &division->semiSecondLegs, &division->playOffFinal})
+                for (int i = 0; i < list->count; ++i)
+                    add(&list->items[i]);
+            add(division->decider);
+            add(division->relegationDecider);
+        }
+    return n;
+}
+
+// Counts each club's matches from those the match routine plays, and checks
+// on every turn of the human club that the statistics' team total is that
+// count, less its season-end matches, and every day that each European
+// cup's count of each of its clubs is the cup's.
+void WatchPlayed(world::CHeadlessCareer& run, PlayedSeen& seen)
+{
+    struct Count {
+        int season = 0;
+        size_t from = 0; // the next of the career's played matches to count
+        std::map<uint16_t, int> all; // by club
+        std::map<std::pair<uint32_t, uint16_t>, int> european; // by cup and club
+    };
+    auto count = std::make_shared<Count>();
+    const auto catchUp = [&run, count] {
+        if (count->season != run.career.SeasonsStarted())
+            *count = Count{run.career.SeasonsStarted(), count->from, {}, {}};
+        for (; count->from < run.played.size(); ++count->from) {
+            const world::PlayedMatch& m = run.played[count->from];
+            ++count->all[m.team];
+            if (m.competition >= kValdoriaTrophyId && m.competition <= kValdoriaCupId)
+                ++count->european[{m.competition, m.team}];
+        }
+    };
+    run.screens.onTurn = [&seen, count, catchUp](CTeam* team, uint32_t, uint32_t) {
+        catchUp();
+        const uint16_t club = static_cast<uint16_t>(team->id);
+        const int total = gRegistry->CountPlayed(club);
+        const int played = count->all[club] - SeasonEndMatches(club);
+        ++seen.turns;
+        if (total != played && seen.totals.size() < 10)
+            seen.totals.push_back(DayText(gCurrentDate) + ": total " + std::to_string(total) + ", played " +
+                                  std::to_string(played));
+    };
+    run.onDay = [&seen, count, catchUp](const CGameDate& day) {
+        catchUp();
+        for (const auto& [key, played] : count->european) {
+            const int counted = gRegistry->Find(key.first)->GetPlayed(key.second);
+            ++seen.cupDays;
+            if (counted != played && seen.cupCounts.size() < 10)
+                seen.cupCounts.push_back(DayText(day) + ": cup " + std::to_string(key.first) + " club " +
+                                         std::to_string(key.second) + " counted " + std::to_string(counted) +
+                                         ", played " + std::to_string(played));
+        }
+        auto* cup = dynamic_cast<CValdoriaCup*>(gRegistry->Find(kValdoriaCupId));
+        if (cup && day == CGameDate(2, 12, 2000))
+            for (int g = 0; g < cup->secondGroups.Groups().count; ++g) {
+                const CLista<CGroupEntry>& group = cup->secondGroups.Groups().items[g];
+                for (int i = 0; i < group.count; ++i) {
+                    const uint16_t club = group.items[i].Team();
+                    seen.secondStage[club] = {cup->GetStatusText(cup->GetTeamStatus(club)), cup->GetPlayed(club)};
+                }
+            }
+    };
+}
+
 // Three seasons of one seed, watched as they go; a repeat stops two weeks
 // into the second season. Both take the digest there.
 void PlayThreeSeasons(RunSeen& seen, bool repeat)
 {
     world::CHeadlessCareer run;
     ASSERT_TRUE(run.Start(kSeed, kThreeSeasonsClub, [] { optFullLeagues = 1; }));
+    if (!repeat)
+        WatchPlayed(run, seen.played);
     for (int season = 1; season <= kSeasons; ++season) {
         if (season > 1) {
             if (!repeat) {
@@ -469,6 +565,25 @@ TEST_F(ThreeSeasons, EachChangeTakesThePremierLeaguesFinalTableInOrder)
             std::replace(expected.begin(), expected.end(), change.relegated[j], change.promoted[j]);
         }
         EXPECT_EQ(change.premierOrder, expected) << change.day.year;
+    }
+}
+
+// On every turn of three seasons the statistics' team total is the number
+// of matches the club has played, counted from its fixtures; every Valdoria
+// Cup club's count grows on the day of each of its matches, and on 2
+// December 2000 a club of the second group stage reads a later round than
+// the first stage's, after its six first-stage matches and one of the second.
+TEST_F(ThreeSeasons, EveryMatchCountsOnTheDayItIsPlayed)
+{
+    const PlayedSeen& p = seen->played;
+    EXPECT_GT(p.turns, 100);
+    EXPECT_TRUE(p.totals.empty()) << p.totals.size() << " turns, first " << p.totals.front();
+    EXPECT_GT(p.cupDays, 10000);
+    EXPECT_TRUE(p.cupCounts.empty()) << p.cupCounts.size() << " days, first " << p.cupCounts.front();
+    ASSERT_EQ(p.secondStage.size(), 16u);
+    for (const auto& [club, reached] : p.secondStage) {
+        EXPECT_EQ(reached.first, "5th Round") << club;
+        EXPECT_GE(reached.second, 7) << club;
     }
 }
 

@@ -266,6 +266,10 @@ TEST_F(Results, ACupsEntryNamesItsTrophyInItsCaption)
     ASSERT_TRUE(s.lowerCaption.Created());
     EXPECT_EQ(s.lowerCaption.GetText(), cup);
     EXPECT_EQ(s.upperCaption.GetText(), std::string());
+
+    // The Valdoria Cup's entry and caption read its name whole.
+    EXPECT_EQ(choose(kValdoriaCupId), "Valdoria Cup");
+    EXPECT_EQ(s.lowerCaption.GetText(), std::string("Valdoria Cup"));
 }
 
 } // namespace
