@@ -31,7 +31,8 @@ TVertexBufferHandle CMmxSoftDevice::CreateVertexBufferWithData(const TVertexBuff
     }
     const VertexBufferRecord* record = vertexBuffers_.Find(handle);
     std::memcpy(record->buffer->Data(), data, size_t(record->buffer->Count()) * record->vertexSize);
-    UnlockVertexBuffer(handle);  // usage 3 asks for an optimisation, which does nothing here
+    // Usage 3 asks for an optimisation: the buffer can no longer be locked.
+    if (UnlockVertexBuffer(handle) && desc->usage == 3) record->buffer->Optimize();
     return handle;
 }
 
@@ -52,7 +53,7 @@ bool CMmxSoftDevice::LockVertexBuffer(TVertexBufferHandle buffer, TVertexBufferD
     const bool readOnly = record->desc.usage == 1 || record->desc.usage == 2;
     record->desc.data = record->buffer->Lock(readOnly, false);
     if (out) *out = record->desc;
-    return true;
+    return record->desc.data != nullptr;
 }
 
 bool CMmxSoftDevice::UnlockVertexBuffer(TVertexBufferHandle buffer) {

@@ -34,6 +34,7 @@ Matrix4 Matrix4::operator*(const Matrix4& b) const {
 }
 
 uint8_t* VertexBuffer::Lock(bool readOnly, bool discard) {
+    if (optimized_) return nullptr;
     if (discard) std::memset(bytes_.data(), 0, bytes_.size());
     locked_ = true;
     readOnly_ = readOnly;

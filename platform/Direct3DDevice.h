@@ -45,9 +45,12 @@ public:
     uint32_t Fvf() const { return fvf_; }
     uint32_t Count() const { return count_; }
     uint32_t VertexBytes() const { return size_; }
-    // A lock hands out the memory; a discarding lock clears it first.
+    // A lock hands out the memory; a discarding lock clears it first. An
+    // optimised buffer is the device's own and refuses every lock.
     uint8_t* Lock(bool readOnly, bool discard);
     bool Unlock();
+    void Optimize() { optimized_ = true; }
+    bool Optimized() const { return optimized_; }
     bool Locked() const { return locked_; }
     bool ReadOnly() const { return readOnly_; }
     uint8_t* Data() { return bytes_.data(); }
@@ -56,7 +59,7 @@ public:
 private:
     uint32_t fvf_, count_, size_;
     std::vector<uint8_t> bytes_;
-    bool locked_ = false, readOnly_ = false;
+    bool locked_ = false, readOnly_ = false, optimized_ = false;
 };
 
 // A buffer of count vertices; null for an unknown format, no vertices or a

@@ -34,8 +34,15 @@ public:
         const uint32_t format = SDL_MasksToPixelFormatEnum(pixel.bits, pixel.redMask, pixel.greenMask, pixel.blueMask,
                                                            pixel.alphaMask);
         if (width <= 0 || height <= 0 || pixel.bits < 15 || format == SDL_PIXELFORMAT_UNKNOWN) return false;
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (!renderer_) return false;
+        if (!renderer_) {
+            // A renderer that needs another kind of window makes the window
+            // anew, back where it was first placed: it keeps its place.
+            int x = 0, y = 0;
+            SDL_GetWindowPosition(window_, &x, &y);
+            renderer_ = SDL_CreateRenderer(window_, -1, 0);
+            if (!renderer_) return false;
+            if (!fullScreen) SDL_SetWindowPosition(window_, x, y);
+        }
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height);
         if (!texture_) return false;

@@ -148,6 +148,15 @@ TEST_F(Transforms, VertexBuffers) {
     EXPECT_TRUE(device.DestroyVertexBuffer(vb));
     EXPECT_FALSE(device.LockVertexBuffer(vb, &locked));
     EXPECT_FALSE(device.LockVertexBuffer(vb + 1, &locked));
+    // An optimised buffer refuses its lock: the lock says so and hands out
+    // no memory.
+    desc.usage = 3;
+    const TVertexBufferHandle optimised = device.CreateVertexBufferWithData(&desc, points);
+    ASSERT_NE(optimised, 0u);
+    locked.data = &locked;
+    EXPECT_FALSE(device.LockVertexBuffer(optimised, &locked));
+    EXPECT_EQ(locked.data, nullptr);
+    EXPECT_TRUE(device.DestroyVertexBuffer(optimised));
     desc.count = 0;
     EXPECT_EQ(device.CreateVertexBuffer(&desc), 0u);
     desc.count = 2, desc.format = VF_NORMAL;  // no position

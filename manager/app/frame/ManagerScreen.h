@@ -187,5 +187,5 @@ private:
     CRectangulo CaptionRect() const;
 };
 
-// What the frame's GAME OPTIONS button opens; none until the dialog is built.
+// What the frame's GAME OPTIONS button opens: the game options dialog.
 extern void (*gRunGameOptions)(CManagerScreen* screen);

@@ -7,9 +7,10 @@ class CPlayer;
 class CTeam;
 
 // The dialogs of the transfer, staff and player screens that the manager's
-// turn hub opens. Until those screens are built each answers that it could
-// not be created, so its caller runs nothing and goes on as after a dialog
-// that changed nothing.
+// turn hub opens. They live with those screens, above this library, which
+// installs them at start-up; while none is installed (a shell on its own)
+// each answers that it could not be created, so its caller runs nothing and
+// goes on as after a dialog that changed nothing.
 
 // Runs the staff-signing dialog over the parent with the job kind (0-10)
 // selected first; nothing while none is installed. The screens library

@@ -29,6 +29,7 @@ constexpr int kLeft = 80, kTop = 60, kWidth = 640, kHeight = 480;
 constexpr int kRowHeight = 22;
 constexpr int kMarkSize = 19;
 constexpr int kFirstRow = 40;
+constexpr int kRightColumn = 300;
 
 enum : uint32_t {
     kModeFirst = 100,
@@ -178,7 +179,17 @@ CPunto ControlPlace(uint32_t id)
     if (id >= kInfoFirst && id <= kInfoLast)
         return CPunto(20, kFirstRow + kRowHeight * (13 + static_cast<int>(id - kInfoFirst)));
     const int row = id == kSpeechSwitch ? 10 : static_cast<int>(id - 112);
-    return CPunto(300, kFirstRow + kRowHeight * row);
+    return CPunto(kRightColumn, kFirstRow + kRowHeight * row);
+}
+
+// A caption's place: right of its box, up to the end of the row's band
+// that the background paints (from 6 left of the box, 268 wide on the left
+// and 164 on the right, which leaves the gauge clear), a bevel's width in.
+CRectangulo CaptionPlace(uint32_t id)
+{
+    const CPunto at = ControlPlace(id);
+    const int bandRight = at.x - 6 + (at.x == kRightColumn ? 164 : 268);
+    return CRectangulo(at.x + 26, at.y + 2, bandRight - 2, at.y + kMarkSize);
 }
 
 void SetEnabled(CPxlWindow& control, bool on)
@@ -227,10 +238,8 @@ int CGameOptionsDialog::Create(CPxlWindow* parent)
         c.SetImage(switchMark, switchMask, 2, 0, 0, 0);
     }
     for (uint32_t id = kFirstControl; id <= kLastControl; ++id) {
-        const CPunto at = ControlPlace(id);
         COptionLabel& label = labels[id - kFirstControl];
-        label.Create(this, CRectangulo(at.x + 26, at.y + 2, at.x + 270, at.y + kMarkSize), kTexts[id - kFirstControl].label,
-                     0x800, 0, kWhite, CColor(kNoColour));
+        label.Create(this, CaptionPlace(id), kTexts[id - kFirstControl].label, 0x800, 0, kWhite, CColor(kNoColour));
         label.SetFont("helncb10");
         label.control = &Control(id);
     }

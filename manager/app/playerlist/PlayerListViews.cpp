@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int kStripHeight = 17;
-constexpr uint32_t kCaptionStyle = 0x800;
+constexpr uint32_t kViewCaptionStyle = 0x800;
 // Radio-type headers that react to a second click; drawn over the strip when
 // their picture has a mask.
 constexpr uint32_t kHeaderStyle = 0x60000;
@@ -180,7 +180,7 @@ constexpr CColumn kTeam[] = {
     {cMatchRole, 37, 6, 6},
 };
 constexpr CColumn kRating[] = {{cName, 100, 48, 48}, {cRating, 21, 4}, {cMatchRole, 37, 6, 6}};
-constexpr CColumn kSelection[] = {
+constexpr CColumn kSelectionColumns[] = {
     {cSquadNumber, 0, 53, 53, kFirstStyle}, {cName, 0, 54}, {cRating, 0, 10}, {cMatchRole, 0, 7},
     {cPosition, 0, 55}, {cClubFee, 0, 56}, {cAnnualWage, 0, 57}, {cContractYears, 0, 58, 58},
 };
@@ -235,7 +235,7 @@ const CViewLayout kViewLayouts[] = {
     {kMedical, 581, Sizing::Fixed},           {kBasic, 229, Sizing::Fixed},
     {kMarket, 403, Sizing::Picture},          {kTraining, 210, Sizing::Picture},
     {kTransfers, 579, Sizing::Fixed},         {kTeam, 376, Sizing::Fixed},
-    {kRating, 158, Sizing::Fixed},            {kSelection, 460, Sizing::Picture},
+    {kRating, 158, Sizing::Fixed},            {kSelectionColumns, 460, Sizing::Picture},
     {kYouth, 282, Sizing::Fixed},             {kHistory, 210, Sizing::Picture},
     {kCompactGeneral, kCompactWidth, Sizing::Compact}, {kCompactSpecific, kCompactWidth, Sizing::Compact},
     {kCompactSetPieces, kCompactWidth, Sizing::Compact},
@@ -312,7 +312,7 @@ void CPlayerList::BuildView()
         if (layout.sizing == Sizing::Compact) {
             CPxlStaticControl& caption = captions[c];
             caption.Create(this, CRectangulo(column.x, 0, column.x + column.width, kStripHeight), kind.caption,
-                           kCaptionStyle, 0, white, CColor(kNoColour));
+                           kViewCaptionStyle, 0, white, CColor(kNoColour));
             caption.SetFont("helneb9");
             caption.SetToolTipText(kind.tooltip);
             caption.SetMargin(0);

@@ -7,7 +7,6 @@
 #include "manager/database/GameDate.h"
 #include "manager/database/Stadium.h"
 #include "manager/database/Team.h"
-#include "manager/app/frame/SharedPictures.h"
 #include "manager/screens/matchday/PictureText.h"
 #include "platform/Text.h"
 #include "pxlkit/core/BinaryFile.h"
@@ -15,7 +14,6 @@
 #include "pxlkit/gui/Control.h"
 
 namespace {
-
 
 // The competition playing now.
 CCompetition* PlayingNow()
@@ -71,8 +69,9 @@ bool CMatchDayDialog::Create(CPxlWindow* parent, CMatchRecord* shown)
         awayMask.CreateMask(*awayBadge, 256);
     if (CCompetition* competition = PlayingNow()) {
         const char* path = competition->GetDrawBackgroundPath(0);
+        // The picture brings its "_ALPHA" mask along when it has one.
         if (path && *path && CMvFile::ExisteFichero(path))
-            LoadPicture(picture, path);
+            SetImage(path, 0, CPxlWndImgInfo::kHasAlphaFile, 50, 0);
     }
     return true;
 }
@@ -86,9 +85,17 @@ int CMatchDayDialog::OnMatchOptions(CPxlWindow&)
 void CMatchDayDialog::PaintWindow(CPxlDrawContext& ctx)
 {
     CManagerScreen::PaintWindow(ctx);
-    if (picture.Created()) {
-        const int left = 162 - picture.Width() / 2, top = 353 - picture.Height() / 2;
-        ctx.DrawBitmap(CRectangulo(left, top, left + picture.Width(), top + picture.Height()), picture, CPunto(0, 0));
+    CPxlSurface* picture = Image(0);
+    if (picture && picture->Created()) {
+        const int left = 162 - picture->Width() / 2, top = 353 - picture->Height() / 2;
+        const CRectangulo at(left, top, left + picture->Width(), top + picture->Height());
+        // Without its "_ALPHA" file the library leaves a 1 x 1 stand-in
+        // mask: only a mask of the picture's size is one.
+        CPxlSurface* mask = ImageMask(0);
+        if (mask && mask->Created() && mask->Width() == picture->Width() && mask->Height() == picture->Height())
+            ctx.DrawMix(at, *mask, CPunto(0, 0), *picture, CPunto(0, 0));
+        else
+            ctx.DrawBitmap(at, *picture, CPunto(0, 0));
     }
     if (!match)
         return;

@@ -32,5 +32,4 @@ public:
     CPxlSurface* homeBadge = nullptr;
     CPxlSurface* awayBadge = nullptr;
     CPxlSurface homeMask, awayMask;
-    CPxlSurface picture;
 };

@@ -22,7 +22,7 @@ CCardPictures gCardPictures;
 namespace {
 
 constexpr uint32_t kNoBackground = 0x800;
-const CColor kButtonText(200, 220, 240);
+const CColor kMatchReportButtonText(200, 220, 240);
 const CColor kInformation(176, 242, 255);
 const CColor kManagerName(155, 212, 255);
 const CColor kManagerBack(0, 0, 52);
@@ -209,7 +209,7 @@ bool CMatchReportScreen::Setup(CManagerMainWindow* main, CTeam*, uint32_t phase)
     for (const auto& b : buttons) {
         if (!b.wanted)
             continue;
-        b.button.Create(this, b.rect, b.text, kNoBackground, b.id, kButtonText, kBlack);
+        b.button.Create(this, b.rect, b.text, kNoBackground, b.id, kMatchReportButtonText, kBlack);
         b.button.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
         b.button.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
     }

@@ -9,7 +9,7 @@
 #include "manager/app/menus/MainMenuScreen.h"
 #include "manager/app/menus/ManagerMenuScreen.h"
 #include "manager/app/menus/NewGameScreen.h"
-#include "manager/app/menus/NewsScreen.h"
+#include "manager/screens/club/NewsScreen.h"
 #include "manager/app/program/ScreenFactory.h"
 #include "manager/app/frame/ScreenFrameFixture.h"
 #include "manager/competitions/engine/CompetitionScreens.h"

@@ -16,9 +16,9 @@
 namespace {
 
 const CColor kGreyLetter(179, 179, 179);
-constexpr int kDisabledState = 4;
+constexpr int kGroupCupDisabledState = 4;
 constexpr uint16_t kDisabledArrowFactor = 128;
-constexpr uint8_t kOpeningEffect = 4;
+constexpr uint8_t kGroupCupOpeningEffect = 4;
 constexpr int kGroupSize = 4;
 constexpr int kRecordsPerGroup = 12;
 constexpr const char* kGroupBackground =
@@ -29,7 +29,7 @@ constexpr int kLineTops[CGroupCupScreen::kLines] = {139, 195, 251, 307, 362, 417
 void SetOpeningEffect()
 {
     if (CPxlMainWindow::pMainWnd)
-        CPxlMainWindow::pMainWnd->SetOpenMode(kOpeningEffect);
+        CPxlMainWindow::pMainWnd->SetOpenMode(kGroupCupOpeningEffect);
 }
 
 } // namespace
@@ -114,8 +114,8 @@ bool CGroupCupDialog::LayOut(const CGroupCupBar& layout, CPxlSurface& picture, C
         a.button->SetImage(a.previous ? prevOff : nextOff, a.previous ? prevOffMask : nextOffMask, 0, 0, 50, 0);
         a.button->SetImage(a.previous ? prevOn : nextOn, a.previous ? prevOnMask : nextOnMask, 1, 0, 50, 0);
     }
-    prevArrow.SetTranspFactor(kDisabledArrowFactor, kDisabledState);
-    nextArrow.SetTranspFactor(kDisabledArrowFactor, kDisabledState);
+    prevArrow.SetTranspFactor(kDisabledArrowFactor, kGroupCupDisabledState);
+    nextArrow.SetTranspFactor(kDisabledArrowFactor, kGroupCupDisabledState);
     SetImage(picture, mask, 0, 0, 50, 0);
     if (layout.arrowsOnTop) {
         nextArrow.MoveToTop(true);

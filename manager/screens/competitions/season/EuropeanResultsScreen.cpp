@@ -29,7 +29,7 @@ const PanelPlace kPlaces[CEuropeanResultsPanels::kPanels] = {
     {kCountryFrance, "FRENCH LEAGUE", CPunto(318, 389)},
 };
 
-std::vector<uint32_t> Select(uint16_t country, uint8_t league, uint8_t cup)
+std::vector<uint32_t> SelectEuropeanKeys(uint16_t country, uint8_t league, uint8_t cup)
 {
     CLista<uint32_t> keys;
     const CCompetitionTypeRecord pattern = {65535, 65535, country, league, cup, 0};
@@ -143,10 +143,10 @@ bool CEuropeanResultsScreen::Setup(CManagerMainWindow* main, CTeam*, uint32_t)
     }
     for (int i = 0; i < kPanels; ++i) {
         const uint16_t country = static_cast<uint16_t>(countries[i]);
-        std::vector<uint32_t> ids = Select(country, 1, 0);
-        for (uint32_t id : Select(country, 0, 1))
+        std::vector<uint32_t> ids = SelectEuropeanKeys(country, 1, 0);
+        for (uint32_t id : SelectEuropeanKeys(country, 0, 1))
             ids.push_back(id);
-        for (uint32_t id : Select(country, 0, 0))
+        for (uint32_t id : SelectEuropeanKeys(country, 0, 0))
             ids.push_back(id);
         BuildPanel(ids, i);
     }

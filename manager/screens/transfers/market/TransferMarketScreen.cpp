@@ -22,7 +22,7 @@ namespace {
 
 constexpr uint32_t kTransferMarketScreenRowStyle = 0x200000;
 constexpr uint32_t kOneOk = 4097;
-constexpr uint32_t kLongestContract = 14;
+constexpr uint32_t kTransferMarketLongestContract = 14;
 constexpr int kTop = 1, kBottom = 17;
 const CColor kCaptionText(204, 255, 255);
 
@@ -41,7 +41,7 @@ MarketYears FormatMarketYears(const CPlayer& player)
 {
     MarketYears out{};
     const uint32_t years = player.GetContractYears();
-    if (years > kLongestContract) {
+    if (years > kTransferMarketLongestContract) {
         std::snprintf(out.years, sizeof out.years, "-");
         std::snprintf(out.left, sizeof out.left, "-");
         out.leftColour = kBlack;

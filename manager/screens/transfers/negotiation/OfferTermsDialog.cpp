@@ -17,7 +17,6 @@
 namespace {
 
 constexpr uint32_t kDialogStyle = 0x402;
-constexpr uint8_t kOpenMode = 6;
 const CRectangulo kDialogRect(148, 138, 148 + 504, 138 + 323);
 
 std::string UpperCase(const char* text)
@@ -51,7 +50,6 @@ bool COfferTermsDialog::Create(CPxlWindow* parent, CTextButtonFaces& faces, CPla
         title = UpperCase(("TERMS OF THE OFFER TO " + std::string(player->firstName ? player->firstName : "")).c_str());
     if (!CPxlDialog::Create(parent, kDialogRect, title.c_str(), kDialogStyle, 0, kWhite, CColor(kNoColour)))
         return false;
-    SetOpenMode(kOpenMode);
     thread = shownThread;
     const int32_t n = thread ? thread->messages.Count() : 0;
     scrollBar.Create(this, CRectangulo(472, 49, 486, 254), kScrollId);

@@ -15,7 +15,7 @@ uint32_t gOffersScreenTeam = 0;
 
 namespace {
 
-constexpr uint32_t kOneOk = 4097;
+constexpr uint32_t kOffersScreenOneOk = 4097;
 constexpr uint32_t kRowStyle = 0x200000;
 constexpr int kTextInset = 6;
 // The point the club's badge is centred on.
@@ -24,7 +24,7 @@ const CPunto kBadgeCentre(46, 114);
 #define GENERAL "Graficos\\botones\\General\\"
 #define FICHAR_OF "Graficos\\FicharOf\\"
 
-CPlayer* RowPlayer(const CPxlWindow& row) { return reinterpret_cast<CPlayer*>(row.Value()); }
+CPlayer* OffersRowPlayer(const CPxlWindow& row) { return reinterpret_cast<CPlayer*>(row.Value()); }
 
 } // namespace
 
@@ -194,11 +194,11 @@ int COffersScreen::OnLeave(CPxlWindow& button)
 
 int COffersScreen::OnPlayerRow(CPxlWindow& row)
 {
-    CPlayer* p = RowPlayer(row);
+    CPlayer* p = OffersRowPlayer(row);
     if (!p)
         return 1;
     if (team && p->contract.teamId == team->id) {
-        ShowMessage(kGameTitle, "This player is now in your squad.", kOneOk, 0, 0);
+        ShowMessage(kGameTitle, "This player is now in your squad.", kOffersScreenOneOk, 0, 0);
         return 1;
     }
     gPlayerInfoHandOver.player = p;

@@ -351,10 +351,11 @@ void CPlayerDetailsPanel::PaintWindow(CPxlDrawContext& ctx)
     ctx.SetColorFG(kLabel);
     for (const CLabelPlace& label : kDetailLabels)
         WriteCentred(ctx, label.text, label.box);
-    // The white "ROL." sits on a dark tab of its own.
+    // The white "ROL." sits on a dark tab of its own, centred in it: the
+    // panel's frame runs down its left side.
     ctx.FillRect(CRectangulo(1, 74, 35, 90), CColor(24, 52, 99));
     ctx.SetColorFG(kWhite);
-    Write(ctx, "ROL.", CRectangulo(0, 75, 41, 89));
+    WriteCentred(ctx, "ROL.", CRectangulo(1, 75, 35, 89));
     if (!player)
         return;
     const CPlayer& p = *player;

@@ -17,7 +17,7 @@ CCompetition* YouthScreenLeague = nullptr;
 namespace {
 
 constexpr int kTop = 1, kBottom = 17;
-const CColor kAverageColour(0, 27, 132);
+const CColor kYouthRowsAverageColour(0, 27, 132);
 const CColor kTrainingColour(10, 18, 67);
 const CColor kLastYearColour(144, 250, 244);
 
@@ -40,7 +40,7 @@ void Role(CPxlDrawContext& ctx, const CPlayer& p, CPunto at)
 
 void Average(CPxlDrawContext& ctx, const CPlayer& p, const CRectangulo& box)
 {
-    ctx.SetColorFG(kAverageColour);
+    ctx.SetColorFG(kYouthRowsAverageColour);
     Number(ctx, p.SumFirstFourAttributes() / 4, box);
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 constexpr uint32_t kYouthTeamScreenRowStyle = 0x200800;
 constexpr uint32_t kYouthTeamScreenPhotoFlags = 0x40; // the picture's "_alpha" file is its mask
-constexpr uint32_t kPromotionMessage = 1213;
+constexpr uint32_t kYouthTeamPromotionMessage = 1213;
 constexpr uint32_t kConfirmCloseMs = 3000;
 constexpr uint32_t kYouthTeamScreenYes = 2;
 constexpr int kPromotionSample = 9;
@@ -346,7 +346,7 @@ void CYouthTeamScreen::Promote(CPlayer& p)
     team->PromoteYouthPlayer(p.id);
     team->rating.AddSample(kPromotionSample, 255);
     CManagerMessage message;
-    message.Set(kPromotionMessage, p.id, team->id);
+    message.Set(kYouthTeamPromotionMessage, p.id, team->id);
     char text[kMessageTextSize];
     gMessageTemplates.FormatMessage(text, sizeof text, message);
     ShowMessage(kGameTitle, text, 1, kConfirmCloseMs, 1);

@@ -3,6 +3,7 @@
 // on CONTINUE after a change; call-ups switched on during a career.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -212,6 +213,41 @@ TEST_F(GameOptionsDialogTest, CallUpsTurnedOnDuringACareerReadTheCalendar)
     Click(dialog.Control(109));
     EXPECT_EQ(optCallUps, 1);
     EXPECT_GT(gCallUpCalendar.GetDateCount(), 0u);
+}
+
+// Each caption, as wide as its text in its font and centred in its place,
+// stands inside the band that the background paints for its row, right of
+// its box: the band is the run of the row's ground colour either side of
+// the caption's middle.
+TEST_F(GameOptionsDialogTest, EveryCaptionLiesInsideItsRowsBand)
+{
+    ASSERT_TRUE(dialog.Create(main));
+    CPxlSurface& picture = dialog.background;
+    ASSERT_TRUE(picture.Created());
+    for (uint32_t id = CGameOptionsDialog::kFirstControl; id <= CGameOptionsDialog::kLastControl; ++id) {
+        const COptionLabel& label = dialog.labels[id - CGameOptionsDialog::kFirstControl];
+        const int y = (label.rect.top + label.rect.bottom) / 2;
+        const int middle = (label.rect.left + label.rect.right) / 2;
+        const uint32_t ground = picture.GetPixel(middle, y) & 0xFFFFFF;
+        const auto inBand = [&](int x) {
+            const uint32_t c = picture.GetPixel(x, y) & 0xFFFFFF;
+            for (int shift : {16, 8, 0})
+                if (std::abs(static_cast<int>((c >> shift) & 0xFF) - static_cast<int>((ground >> shift) & 0xFF)) > 24)
+                    return false;
+            return true;
+        };
+        int left = middle, right = middle;
+        while (left > 0 && inBand(left - 1))
+            --left;
+        while (right + 1 < picture.Width() && inBand(right + 1))
+            ++right;
+        const int width = static_cast<int>(label.TextWidth(label.GetText()));
+        const int textLeft = middle - width / 2;
+        EXPECT_GT(width, 0) << id;
+        EXPECT_LT(right - left, 300) << id << ": no band under " << label.GetText();
+        EXPECT_GE(textLeft, left) << label.GetText();
+        EXPECT_LE(textLeft + width, right + 1) << label.GetText();
+    }
 }
 
 } // namespace

@@ -514,54 +514,6 @@ TEST_F(ManagerMenu, EachCompetitionsBackdropKeepsItsCupAndNameClearOfTheStaff)
     }
 }
 
-namespace {
-
-// A screen that notes the keys each tab hands it.
-class TabsScreen : public FramedScreen {
-public:
-    TabsScreen() : FramedScreen(914) {}
-    bool Refresh(uint16_t* key1, uint16_t key2) override
-    {
-        keys.push_back({*key1, key2});
-        return true;
-    }
-    std::vector<std::pair<uint16_t, uint16_t>> keys;
-};
-
-} // namespace
-
-TEST_F(ManagerMenu, CountryTabsHandTheScreenEachLeagueGroupAndOpenOnTheFocusTeamsOne)
-{
-    CCompetitionRegistry registry;
-    auto* top = new CTestCompetition(1003, "Top");
-    auto* second = new CTestCompetition(1004, "Second");
-    auto* foreign = new CTestCompetition(1000, "Elsewhere");
-    top->type.level = 1;
-    second->type.level = 2;
-    foreign->type.country = 22;
-    second->groups = {{1, 2}, {kClub, 4}};
-    registry.Adopt(second);
-    registry.Adopt(top);
-    registry.Adopt(foreign);
-    CCompetitionRegistry* const career = gRegistry;
-    gRegistry = &registry;
-    team->leagueId = 1004;
-
-    TabsScreen screen;
-    ASSERT_TRUE(screen.Setup(main, team, 0));
-    CCountryTabRow row;
-    row.Create(screen, -130, 250, 0);
-    gRegistry = career;
-    // The top league first, then the second's two groups; the manager's group is shown.
-    ASSERT_EQ(row.tabs.count, 3);
-    EXPECT_EQ(row.tabs.items[0]->rect, CRectangulo(415, 423, 436, 445));
-    EXPECT_TRUE(row.tabs.items[2]->Checked());
-    using Keys = std::vector<std::pair<uint16_t, uint16_t>>;
-    EXPECT_EQ(screen.keys, (Keys{{1004, 1}}));
-    EXPECT_TRUE(row.OnTab(screen, *row.tabs.items[0]));
-    EXPECT_EQ(screen.keys, (Keys{{1004, 1}, {1003, 0}}));
-}
-
 TEST_F(ManagerMenu, AStaffMembersMessagesOpenInOneWindowWhoseResultTheMenuFollows)
 {
     CMessagesWindow* first = nullptr;

@@ -633,8 +633,9 @@ TEST(ManagerXvfb, TheResultsScreenShowsTheEnglishSupercupsFinal)
 // MERCHANDISING and FINANCES, CATERING, TRAINER, TRAINING (its sessions'
 // places at rest), FINANCES, INSURANCE, then the competitions tab's RESULTS
 // (with its other competitions' list open as results-list.png and its
-// first cup chosen as results-cup.png) and SCORERS, each kept as build/e2e/<name>.png and left by RETURN. Every
-// text inside its box, every picture there.
+// first cup chosen as results-cup.png), SCORERS and the menu's NEWS, each
+// kept as build/e2e/<name>.png and left by RETURN. Every text inside its
+// box, every picture there.
 TEST(ManagerXvfb, TheBusinessAndCompetitionScreensShowWhole)
 {
     TempWorkDir dir;
@@ -690,6 +691,15 @@ TEST(ManagerXvfb, TheBusinessAndCompetitionScreensShowWhole)
         ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") == menus; }, 60s)) << v.picture;
         std::this_thread::sleep_for(2s);
     }
+    // NEWS: the headlines beside the country tabs, kept as news.png; RETURN.
+    Click(window, 606, 460);
+    ASSERT_TRUE(WaitFor([] { return LogHas("screen 914"); }, 60s)) << LogTail();
+    std::this_thread::sleep_for(2s);
+    Xdotool(id, "mousemove --window " + window + " 300 40");
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(Shoot(window, PictureFolder() / "news.png"));
+    Click(window, 717, 579);
+    ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") == menus + 1; }, 60s)) << LogTail();
     QuitToWindows(manager, id, window);
     ExpectNothingCutOrMissing();
 }

@@ -4,11 +4,23 @@
 // the match type and the match-in-progress flag are afterwards.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "MatchDayFixture.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/competitions/engine/TestCompetition.h"
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/database/Player.h"
 #include "manager/screens/matchday/MatchDayDialog.h"
+#include "platform/FileSystem.h"
 #include "pxlkit/core/PxlException.h"
+#include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/ScreenDepth.h"
+#include "tools/world/PictureFiles.h"
+#include "tools/world/ShellPictures.h"
 
 namespace {
 
@@ -214,6 +226,59 @@ TEST_F(MatchDayFlow, APlayerTakenOffAtHalfTimeKeepsHisGoalAndScoresNoMore)
     EXPECT_EQ(secondHalf, 0);
     EXPECT_EQ(match.homeGoals, firstHalf) << "nobody else of the side scores";
     EXPECT_EQ(tookPart, 1);
+}
+
+// A competition whose picture the test writes: 40 x 20, red.
+class PicturedCompetition : public CTestCompetition {
+public:
+    PicturedCompetition() : CTestCompetition(1003, "Pictured") {}
+    const char* GetDrawBackgroundPath(uint32_t) const override { return "matchday_picture.bmp"; }
+};
+
+// The competition's picture stands centred on (162, 353); with an "_alpha"
+// companion only what its mask holds is drawn, without one all of it.
+TEST_F(MatchDayFlow, TheCompetitionsPictureShowsThroughItsMaskWhenItHasOne)
+{
+    constexpr int kW = 40, kH = 20;
+    std::string maskPath;
+    plat::DiskPath("matchday_picture_alpha.bmp", maskPath);
+    std::remove(maskPath.c_str());
+    ASSERT_TRUE(world::WriteShellFile("matchday_picture.bmp",
+                                      world::pic::Bmp(kW, kH, 24, std::vector<uint32_t>(kW * kH, 0xFF0000))));
+    PicturedCompetition competition;
+    CCompetition* savedCompetition = gCurrentCompetition;
+    uint32_t* savedId = gCurrentCompetitionId;
+    gCurrentCompetition = &competition;
+    gCurrentCompetitionId = nullptr;
+    // Whether the left and the right half of the picture's place show red.
+    const auto shown = [&] {
+        CMatchDayDialog dialog;
+        EXPECT_TRUE(dialog.Create(main, &match));
+        CPxlDrawContext ctx;
+        EXPECT_TRUE(ctx.Create(800, 600, PxlGetDepth(), 0, kNoColorKey));
+        ctx.FillRect(CColor(0, 0, 0));
+        dialog.PaintWindow(ctx);
+        const auto red = [&](int x) {
+            const uint32_t c = ctx.GetPixel(x, 353);
+            return ((c >> 16) & 0xFF) > 200 && ((c >> 8) & 0xFF) < 40 && (c & 0xFF) < 40;
+        };
+        const std::pair<bool, bool> halves(red(162 - kW / 4), red(162 + kW / 4));
+        dialog.Close();
+        return halves;
+    };
+    EXPECT_EQ(shown(), std::make_pair(true, true));
+    std::vector<uint32_t> mask(kW * kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            mask[y * kW + x] = x < kW / 2 ? 255 : 0;
+    std::vector<uint32_t> greys;
+    for (uint32_t i = 0; i < 256; ++i)
+        greys.push_back(i * 0x010101u);
+    ASSERT_TRUE(world::WriteShellFile("matchday_picture_alpha.bmp", world::pic::Bmp(kW, kH, 8, mask, greys)));
+    EXPECT_EQ(shown(), std::make_pair(true, false));
+    std::remove(maskPath.c_str());
+    gCurrentCompetition = savedCompetition;
+    gCurrentCompetitionId = savedId;
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // and the texts of his panels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -334,6 +336,30 @@ TEST_F(PlayerCardTest, ThePanelsTexts)
     FormatContractYears(*p, false, text, sizeof text);
     EXPECT_STREQ(text, "4");
     p->pendingOffer = nullptr;
+}
+
+// "ROL." is written whole inside its dark tab (1, 75)-(35, 89), centred
+// across it, clear of the panel's frame at x 0.
+TEST_F(PlayerCardTest, RolSitsWholeAndCentredInItsTab)
+{
+    CPlayerInfoScreen* card = OpenCard<CPlayerInfoScreen>(Own(2));
+    CPlayerDetailsPanel& panel = card->detailsPanel;
+    CPxlDrawContext ctx;
+    ASSERT_TRUE(ctx.Create(panel.Width(), panel.Height(), PxlGetDepth(), 0, kNoColorKey));
+    ctx.SetFont(panel.Font());
+    panel.PaintWindow(ctx);
+    int left = 99, right = -1;
+    // The tab's own columns: the panel's white ground starts at 35.
+    for (int y = 74; y < 90; ++y)
+        for (int x = 0; x < 35; ++x)
+            if ((ctx.GetPixel(x, y) & 0xFFFFFF) == 0xFFFFFF) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_GE(right, 0) << "no white ink in the tab";
+    EXPECT_GE(left, 2);
+    EXPECT_LE(right, 33);
+    EXPECT_LE(std::abs(left - 1 - (34 - right)), 2) << left << ".." << right;
 }
 
 // The clause cross shows on a bonus of 0.4 pesetas only where the rule tests

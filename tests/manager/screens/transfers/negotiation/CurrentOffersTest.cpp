@@ -253,7 +253,11 @@ TEST_F(OfferTerms, ThreeMessagesFillTheFirstThreeLinesAndTheBarKeepsToZero)
     CCurrentOffersScreen* s = Open<CCurrentOffersScreen>(958);
     ASSERT_NE(s, nullptr);
     Theirs(0).firstName[0] = 'x';
+    // It opens at once, without an opening effect.
+    CPxlWindow::EnableOpenModes(true);
     COfferTermsDialog& d = OpenTerms(*s);
+    CPxlWindow::EnableOpenModes(false);
+    EXPECT_EQ(d.OpenMode(), 0);
     EXPECT_EQ(std::string(d.GetText()).rfind("TERMS OF THE OFFER TO X", 0), 0u) << d.GetText();
     for (int k = 0; k < 3; ++k)
         EXPECT_NE(Line(k), "|") << k;

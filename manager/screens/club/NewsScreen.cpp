@@ -1,4 +1,4 @@
-#include "manager/app/menus/NewsScreen.h"
+#include "manager/screens/club/NewsScreen.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -47,34 +47,13 @@ void DrawBadge(CPxlDrawContext& ctx, CPxlSurface& badge, CPunto box)
 
 } // namespace
 
-// ---- CCountryTabsScreen ----------------------------------------------------------------
-
-const PXLW_MSGENTRY CCountryTabsScreen::pxlwMsgEntry[] = {
-    {kNcClick, CCountryTabRow::kTabId, CCountryTabRow::kTabId, PxlwOn(&CCountryTabsScreen::OnCountryTab)},
-    {0, 0, 0, nullptr},
-};
-const PXLW_MSGMAP CCountryTabsScreen::pxlwMsgMap = {&CManagerScreen::pxlwMsgMap, CCountryTabsScreen::pxlwMsgEntry};
-
-CCountryTabsScreen::~CCountryTabsScreen() { countryTabs.Free(); }
-
-void CCountryTabsScreen::CreateCountryTabs(int dx, int dy)
-{
-    countryTabs.Create(*this, dx, dy, team ? team->id : 0);
-}
-
-int CCountryTabsScreen::OnCountryTab(CPxlWindow& tab)
-{
-    countryTabs.OnTab(*this, tab);
-    return 1;
-}
-
 // ---- CNewsScreen -----------------------------------------------------------------------
 
 const PXLW_MSGENTRY CNewsScreen::pxlwMsgEntry[] = {
     {kNcClick, kFirstHeadlineId, kFirstHeadlineId + kHeadlines - 1, PxlwOn(&CNewsScreen::OnHeadline)},
     {0, 0, 0, nullptr},
 };
-const PXLW_MSGMAP CNewsScreen::pxlwMsgMap = {&CCountryTabsScreen::pxlwMsgMap, CNewsScreen::pxlwMsgEntry};
+const PXLW_MSGMAP CNewsScreen::pxlwMsgMap = {&CCountrySelectorScreen::pxlwMsgMap, CNewsScreen::pxlwMsgEntry};
 
 CManagerScreen* CreateNewsScreen() { return NewOrThrow<CNewsScreen>(); }
 
@@ -96,6 +75,7 @@ bool CNewsScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_t)
         barMaskDisabled.DoFactor(76);
     articleView.Create(this, CRectangulo(327, 199, 327 + 317, 199 + 207), "", 0x800, 0, CColor(kNoColour),
                        CColor(kNoColour));
+    focusTeam = teamId;
     CreateCountryTabs(-130, 250);
 
     char date[128];
@@ -153,6 +133,12 @@ bool CNewsScreen::Refresh(uint16_t* key1, uint16_t key2)
     articleView.article = nullptr;
     articleView.Invalidate(false);
     return true;
+}
+
+bool CNewsScreen::ShowCompetition(uint32_t& competition, uint32_t group)
+{
+    uint16_t key = static_cast<uint16_t>(competition);
+    return Refresh(&key, static_cast<uint16_t>(group));
 }
 
 int CNewsScreen::OnHeadline(CPxlWindow& control)

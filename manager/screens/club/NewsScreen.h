@@ -4,26 +4,12 @@
 #include <vector>
 
 #include "manager/app/frame/CompetitionWidgets.h"
-#include "manager/app/frame/ManagerScreen.h"
 #include "manager/app/frame/NamePlates.h"
+#include "manager/screens/competitions/widgets/CountrySelectorScreen.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/Control.h"
 
 struct CPressEvent;
-
-// A manager screen with a row of country tabs: a click on a tab shows the
-// content of its two keys through Refresh.
-class CCountryTabsScreen : public CManagerScreen {
-    PXLW_DECLARE_MSGMAP();
-
-public:
-    ~CCountryTabsScreen() override;
-
-    void CreateCountryTabs(int dx, int dy);
-    int OnCountryTab(CPxlWindow& tab);
-
-    CCountryTabRow countryTabs;
-};
 
 // A headline row: its user data word holds the press item it shows.
 class CHeadlineButton : public CPxlButtonControl {
@@ -51,8 +37,9 @@ public:
 std::vector<std::string> BreakArticleLines(const char* text);
 
 // The career's newspaper (screen 914): the headlines of the week's press
-// items of the chosen league group, and the chosen headline's article.
-class CNewsScreen : public CCountryTabsScreen {
+// items of the league group chosen on the country tabs below them, and the
+// chosen headline's article.
+class CNewsScreen : public CCountrySelectorScreen {
     PXLW_DECLARE_MSGMAP();
 
 public:
@@ -61,7 +48,9 @@ public:
     static constexpr uint32_t kFirstHeadlineId = 120;
 
     bool Setup(CManagerMainWindow* main, CTeam* team, uint32_t param) override;
+    // The headlines of the competition group the two keys name.
     bool Refresh(uint16_t* key1, uint16_t key2) override;
+    bool ShowCompetition(uint32_t& competition, uint32_t group) override;
     int OnHeadline(CPxlWindow& control);
 
     CCompetitionCaption competitionCaption;

@@ -3,11 +3,15 @@
 // article, and the article's lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "manager/app/frame/ScreenFrameFixture.h"
-#include "manager/app/menus/NewsScreen.h"
+#include "manager/screens/club/NewsScreen.h"
+#include "manager/database/Country.h"
+#include "manager/database/GameConfig.h"
+#include "manager/screens/competitions/LeagueTableFixture.h"
 #include "manager/app/program/ScreenFactory.h"
 #include "manager/club/PressPool.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
@@ -131,8 +135,8 @@ TEST_F(NewsScreenTest, ItemsOfTheDayOfHeldBackKindsAreSkippedWithoutGaps)
     Add(slot, kPressLoan, 0);        // 6
     Add(slot, kPressResult, -1);     // 7: dated tomorrow: held back
     CNewsScreen& news = Open();
-    ASSERT_EQ(news.countryTabs.tabs.count, 3);
-    EXPECT_TRUE(news.countryTabs.tabs.items[0]->Checked());
+    ASSERT_EQ(news.selector.tabs.size(), 3u);
+    EXPECT_TRUE(news.selector.tabs[0]->Checked());
     EXPECT_EQ(Rows(slot), (std::vector<int>{0, 2, 6}));
     for (int b = 0; b < CNewsScreen::kHeadlines; ++b) {
         const CHeadlineButton& row = news.headlines[b];
@@ -179,12 +183,137 @@ TEST_F(NewsScreenTest, AHeadlineShowsItsArticleAndAnotherTabClearsItAndShowsItsG
     EXPECT_EQ(news.articleView.article, &top.events[0]);
 
     // The third tab is the second league's second group.
-    Click(*news.countryTabs.tabs.items[2]);
+    Click(*news.selector.tabs[2]);
     EXPECT_EQ(news.articleView.article, nullptr);
     EXPECT_EQ(Rows(second), (std::vector<int>{0}));
     EXPECT_FALSE(news.headlines[1].Enabled());
     for (const CHeadlineButton& row : news.headlines)
         EXPECT_FALSE(row.Checked());
+}
+
+// The tabs stand at the news screen's offset, below the article; the
+// manager's own league group opens, and a league of a country the ring
+// does not show gets no tab.
+TEST_F(NewsScreenTest, TheTabsOpenOnTheManagersGroupAtTheNewsOffset)
+{
+    auto* foreign = new CTestCompetition(1000, "Elsewhere");
+    foreign->type.country = 22;
+    registry.Adopt(foreign);
+    static_cast<CTestCompetition*>(registry.Find(kTop))->teams = {1};
+    static_cast<CTestCompetition*>(registry.Find(kSecond))->groups = {{1}, {static_cast<uint16_t>(kNewsTeam)}};
+    team->leagueId = kSecond;
+    CPressSlot& own = Slot(kSecond, 1);
+    Add(own, kPressTransfer, 1);
+    CNewsScreen& news = Open();
+    ASSERT_EQ(news.selector.tabs.size(), 3u);
+    EXPECT_EQ(news.selector.tabs[0]->rect, CRectangulo(415, 423, 436, 445));
+    EXPECT_EQ(news.selector.bigFlag.rect, CRectangulo(411, 455, 481, 522));
+    EXPECT_TRUE(news.selector.tabs[2]->Checked());
+    EXPECT_EQ(Rows(own), (std::vector<int>{0}));
+}
+
+// The news screen of a career in the five countries: the big flag and name
+// of the manager's country, the five country buttons, a ball tab with both
+// its pictures and a name for each league group; another country's button
+// and one of its tabs show that league group's press items.
+class NewsCareer : public LeagueTableFixture {
+protected:
+    void TearDown() override
+    {
+        delete news;
+        news = nullptr;
+        LeagueTableFixture::TearDown();
+    }
+    CNewsScreen& OpenNews(uint32_t club)
+    {
+        ScreenCreator create = FindScreenCreator(CNewsScreen::kScreenId);
+        EXPECT_NE(create, nullptr);
+        news = static_cast<CNewsScreen*>(create());
+        EXPECT_TRUE(news->Setup(main, gTeamTable.FindById(club), 0));
+        return *news;
+    }
+    // The groups the country's leagues have, as many as the tabs hold.
+    static size_t GroupsOf(uint16_t country)
+    {
+        size_t n = 0;
+        const CLista<uint32_t> leagues = NationalLeagues(country);
+        for (int i = 0; i < leagues.count; ++i)
+            n += static_cast<size_t>(gRegistry->Find(leagues.items[i])->GetGroupCount());
+        return std::min<size_t>(n, CCountrySelector::kTabs);
+    }
+    static void ExpectWholeTabs(const CNewsScreen& screen, uint16_t country)
+    {
+        ASSERT_EQ(screen.selector.tabs.size(), GroupsOf(country)) << country;
+        for (size_t i = 0; i < screen.selector.tabs.size(); ++i) {
+            CIconButton& tab = *screen.selector.tabs[i];
+            EXPECT_TRUE(tab.Created()) << i;
+            for (int row : {0, 2}) {
+                CPxlSurface* picture = tab.Image(row);
+                EXPECT_TRUE(picture && picture->Created() && picture->Width() > 1) << i << " row " << row;
+                EXPECT_NE(tab.ImageMask(row), nullptr) << i << " row " << row;
+            }
+            EXPECT_STRNE(screen.selector.labels[i].GetText(), "") << i;
+        }
+    }
+
+    CNewsScreen* news = nullptr;
+};
+
+TEST_F(NewsCareer, TheFlagRingAndEachLeagueGroupsTabLeadToThatGroupsPress)
+{
+    ASSERT_TRUE(run.Start(7, 1, [] { optFullLeagues = 1; }));
+    ASSERT_NE(gPressPool, nullptr);
+    const uint16_t home = gTeamTable.FindById(1)->country;
+    // A press item of an Italian league group's club, filed as the game files it.
+    const CLista<uint32_t> italian = NationalLeagues(36);
+    ASSERT_GT(italian.count, 0);
+    const uint32_t leagueId = italian.items[italian.count - 1];
+    CCompetition* league = gRegistry->Find(leagueId);
+    const int group = league->GetGroupCount() - 1;
+    uint16_t club = 0;
+    for (int i = 0; i < league->GetTeamCount() && !club; ++i)
+        if (league->FindTeamGroup(league->GetTeam(i)) == group)
+            club = league->GetTeam(i);
+    ASSERT_NE(club, 0);
+    gPressPool->AddEvent(leagueId, 4, club, 0, 0, 0.0f, 0, 0);
+    uint32_t filed = 0;
+    gPressPool->FindEvent(leagueId, static_cast<uint32_t>(group), &filed);
+    ASSERT_EQ(filed, 1u);
+
+    CNewsScreen& screen = OpenNews(1);
+    CCountrySelector& selector = screen.selector;
+    EXPECT_STREQ(selector.caption.GetText(), gCountryTable.GetName(home));
+    EXPECT_TRUE(selector.bigFlag.Created());
+    CPxlSurface* flag = selector.bigFlag.Image(0);
+    EXPECT_TRUE(flag && flag->Created() && flag->Width() > 1);
+    std::vector<uint32_t> ring;
+    for (const CCountryFlagButton* f : selector.flags) {
+        EXPECT_TRUE(f->Created());
+        EXPECT_TRUE(f->flag.Created());
+        EXPECT_EQ(f->Checked(), f->Value() == home);
+        ring.push_back(static_cast<uint32_t>(f->Value()));
+    }
+    EXPECT_EQ(ring, (std::vector<uint32_t>{2, 36, 22, 30, 24}));
+    ExpectWholeTabs(screen, home);
+
+    Click(*selector.flags[1]);
+    EXPECT_STREQ(selector.caption.GetText(), gCountryTable.GetName(36));
+    ExpectWholeTabs(screen, 36);
+    CIconButton* tab = nullptr;
+    for (CIconButton* t : selector.tabs)
+        if (t->Value() == ((static_cast<uintptr_t>(leagueId) << 16) | static_cast<uint32_t>(group)))
+            tab = t;
+    ASSERT_NE(tab, nullptr);
+    Click(*tab);
+    EXPECT_TRUE(tab->Checked());
+    const CPressEvent* shown = reinterpret_cast<const CPressEvent*>(screen.headlines[0].Value());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->team1, club);
+    EXPECT_TRUE(screen.headlines[0].Enabled());
+    EXPECT_FALSE(screen.headlines[1].Enabled());
+    char headline[256];
+    CPressPool::Headline(*shown, headline, sizeof headline);
+    EXPECT_STREQ(screen.headlines[0].GetText(), headline);
 }
 
 TEST(NewsArticleLines, BreakAtTheLastSpaceWithinEach43Characters)
