@@ -448,6 +448,36 @@ TEST_F(SoundPack, AtTheDefaultVolumesBothMusicsSitNearAClickAndEightEffectsOverT
     director.Stop();
 }
 
+// A quick pass of the pointer over the main menu's buttons with SOUND FX at
+// its loudest: a hover every 50 ms over the menu's music. Ticks that end
+// before the next two start do not pile up towards full scale.
+TEST_F(SoundPack, AtTheLoudestEffectsAFastPassOverTheButtonsDoesNotClip)
+{
+    CMenuSoundDirector director;
+    ASSERT_TRUE(director.Start(nullptr, -1, -1));
+    director.SetMusicVolume(100);
+    director.SetEffectsVolume(100);
+    auto post = [&](int32_t code) {
+        director.PlayEffect(code);
+        for (int waited = 0; waited < 5000 && director.EventsWaiting(); waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    director.OnScreenChange(20030);
+    post(-1);
+    Play(4000);
+    std::vector<int16_t> pass;
+    constexpr int32_t kHovers[] = {73, 25, 27, 29};
+    for (int i = 0; i < 44; ++i) {
+        post(kHovers[i % 4]);
+        const std::vector<int16_t> step = Play(50);
+        pass.insert(pass.end(), step.begin(), step.end());
+    }
+    EXPECT_GT(loudness::Rms(pass), 300.0) << "the hovers are not heard";
+    EXPECT_EQ(loudness::Clipped(pass), 0u);
+    EXPECT_LT(loudness::Peak(pass), 32767 * 3 / 4) << "less than 2.5 dB of headroom";
+    director.Stop();
+}
+
 // What the player did gives each effect its length: a pass of the pointer
 // over a menu plays a chain of hovers, which must not pile up.
 TEST_F(SoundPack, EveryEffectIsShortStartsAtOnceAndEndsOnSilenceWithoutDC)

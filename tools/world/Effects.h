@@ -45,8 +45,8 @@ constexpr L::Kind kT = L::kTone, kN = L::kNoise;
 
 // Keys: G2 43, G3 55, G4 67, A4 69, B4 71, C5 72, D5 74, E5 76, G5 79, A5 81, B5 83,
 // C6 84, D6 86, E6 88, G6 91, A6 93, B6 95, C7 96, D7 98, E7 100, G7 103.
-// Hovers peak a little lower than presses: a quick pass over a menu plays a
-// chain of them, which the effects' own lengths keep from piling up.
+// Hovers peak lower than presses: a quick pass over a menu plays a chain of
+// them, which their own lengths (under 60 ms) keep from piling up.
 constexpr EffectLayer kEffectLayers[] = {
     // id  kind start len  from   to     ratio depth attack decay rel  level
     // Switches of the options dialog: on, two notes up; off, two notes down.
@@ -67,15 +67,15 @@ constexpr EffectLayer kEffectLayers[] = {
     // A larger button's pointer leaving (no event plays it): a tick falling.
     {291, kT, 0, 50, 83, 79, 3, 0.6, 0.5, 12, 12, 0.70},
     // Hovers: the middle-sized buttons' tick, C6 with a wooden edge.
-    {292, kT, 0, 50, 84, 84, 3, 0.9, 0.5, 11, 12, 0.85},
-    {292, kN, 0, 6, 3500, 3500, 1.5, 0, 0.3, 1.5, 3, 0.25},
+    {292, kT, 0, 50, 84, 84, 3, 0.9, 0.5, 11, 12, 0.70},
+    {292, kN, 0, 6, 3500, 3500, 1.5, 0, 0.3, 1.5, 3, 0.20},
     // A list closes: two quick notes down.
     {293, kT, 0, 45, 88, 88, 4, 1.0, 0.5, 12, 10, 0.70},
     {293, kT, 35, 55, 83, 83, 4, 1.0, 0.5, 14, 12, 0.70},
     // The large buttons' hover, and a list or menu opening: a tick that
     // flicks up from E6 to A6.
-    {294, kT, 0, 55, 88, 93, 2, 0.7, 0.5, 14, 12, 0.85},
-    {294, kN, 0, 5, 5000, 5000, 1.5, 0, 0.3, 1.2, 3, 0.20},
+    {294, kT, 0, 55, 88, 93, 2, 0.7, 0.5, 14, 12, 0.70},
+    {294, kN, 0, 5, 5000, 5000, 1.5, 0, 0.3, 1.2, 3, 0.16},
     // A transition no event plays: a short puff of air.
     {295, kN, 0, 200, 1200, 1800, 1.2, 0, 40, 0, 120, 0.55},
     // The small buttons' press (the main menu's, OK, the arrows): a click
@@ -83,8 +83,8 @@ constexpr EffectLayer kEffectLayers[] = {
     {296, kN, 0, 8, 2600, 1800, 0.8, 0, 0.2, 2, 5, 0.80},
     {296, kT, 0, 70, 74, 67, 1, 0.5, 0.5, 14, 15, 0.70},
     // The small buttons' hover (the main menu's, labels): a soft tick on G6.
-    {297, kT, 0, 45, 91, 91, 2, 0.6, 0.5, 10, 12, 0.85},
-    {297, kN, 0, 5, 4500, 4500, 1.5, 0, 0.3, 1.2, 3, 0.20},
+    {297, kT, 0, 45, 91, 91, 2, 0.6, 0.5, 10, 12, 0.70},
+    {297, kN, 0, 5, 4500, 4500, 1.5, 0, 0.3, 1.2, 3, 0.16},
     // Spare (no event plays it): a dry tick on C5.
     {298, kT, 0, 60, 72, 72, 3.5, 1.2, 0.5, 9, 14, 0.70},
     {298, kN, 0, 6, 1500, 1500, 1, 0, 0.3, 1.5, 3, 0.30},
