@@ -34,9 +34,10 @@ constexpr uint32_t kVoiceMs = 600;
 constexpr uint32_t kPackMagic = 0x00ABCDEF, kPacksMagic = 0x00ABCDEE, kPacksCheck = 0xFEDCBA00;
 // Control ids of the game's volumes.
 constexpr uint32_t kSpeechControl = 3, kMusicControl = 4, kEffectsControl = 5;
-// Repository volumes. At the default effects volume (60) a click sounds 19 dB
-// under its tone, so that eight effects started together with the music stay
-// below full scale, and the musics' own levels sit a few dB under a click.
+// Repository volumes. At the default effects volume (60) an effect sounds
+// 19 dB under its file, so that eight effects started together with the
+// music stay below full scale, and the musics' own levels sit within a few
+// dB of a button's tick.
 constexpr int kEffectVolume = 44, kMusicVolume = 80;
 // The main menu's jingle plays on the first music's channel and the music
 // queues behind it, the channel sliding to the music's volume as the jingle
