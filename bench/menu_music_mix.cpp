@@ -34,18 +34,19 @@ bool WriteFile(const char* path, const std::string& bytes)
     return std::fclose(f) == 0 && ok;
 }
 
-// Eight of the menu's effects (22050 Hz 8-bit mono tones), looping so that
-// all eight sound in every buffer.
+// Eight of the menu's effects (44.1 kHz 16-bit mono), looping so that all
+// eight sound in every buffer.
 std::vector<std::shared_ptr<plat::audio::Buffer>> PlayEffects()
 {
     std::vector<std::shared_ptr<plat::audio::Buffer>> effects;
     SonvikDevice device;
     if (!_Sonvik_GetDirectSound(device) || !device)
         return {};
-    plat::audio::WaveFormat f{1, 1, world::sfx::kRate, world::sfx::kRate, 1, 8, 0};
+    constexpr uint32_t rate = world::sfx::kEffectRate;
+    plat::audio::WaveFormat f{1, 1, rate, 2 * rate, 2, 16, 0};
     for (int i = 0; i < kEffects; ++i) {
-        const std::string pcm = world::sfx::Tone(world::sfx::EffectPitch(world::sfx::kFirstEffect + i),
-                                                 world::sfx::kEffectMs, false);
+        const std::vector<int16_t> frames = world::sfx::EffectWave(world::sfx::kFirstEffect + uint32_t(i));
+        const std::string pcm(reinterpret_cast<const char*>(frames.data()), 2 * frames.size());
         plat::audio::BufferDesc desc;
         desc.flags = plat::audio::kDescVolume | plat::audio::kDescPan | plat::audio::kDescFrequency;
         desc.bytes = static_cast<uint32_t>(pcm.size());

@@ -18,10 +18,13 @@
 #include "platform/synth/SmfCheck.h"
 #include "platform/synth/Synth.h"
 #include "sonvik/data/DiscreteFourier.h"
+#include "sonvik/data/SoundStreams.h"
 #include "sonvik/manager/ChannelSounds.h"
 #include "support/Loudness.h"
 #include "support/SampleWorld.h"
+#include "support/TempDir.h"
 #include "tests/sonvik/manager/ManagerFixture.h"
+#include "tools/world/SoundEffects.h"
 
 namespace {
 
@@ -36,6 +39,7 @@ struct Hearing {
     int onsets = 0;          // sudden rises of the level
     std::set<int> pitches;   // MIDI keys heard as notes, not as overtones
     double longestHeld = 0;  // seconds one key sounds on at one level
+    int loudest = -1;        // the key heard loudest over the stretch
 };
 
 Hearing Listen(const std::vector<int16_t>& stereo)
@@ -135,6 +139,12 @@ Hearing Listen(const std::vector<int16_t>& stereo)
         bands.push_back(band);
         notes.emplace_back(kept.begin(), kept.end());
     }
+    std::vector<double> heard(kHighKey + 1, 0.0);
+    for (size_t t = 0; t < notes.size(); ++t)
+        for (const int k : notes[t])
+            heard[size_t(k)] += bands[t][size_t(k)];
+    if (const auto most = std::max_element(heard.begin(), heard.end()); *most > 0)
+        h.loudest = int(most - heard.begin());
     // A pitch counts when it is heard in three spectra running.
     for (size_t t = 2; t < notes.size(); ++t)
         for (const int k : notes[t])
@@ -218,6 +228,48 @@ double SynthLevel(const std::string& song, uint32_t seconds)
     return Decibels(loudness::Rms(out));
 }
 
+// A stretch's spectrogram for telling sounds apart: magnitudes of 2048-frame
+// windows every 1024 frames (the first 18, about 0.43 s), in sixth-octave
+// bands from 100 Hz up, through the sound codec's transform.
+std::vector<double> Spectrogram(const std::vector<int16_t>& mono)
+{
+    constexpr int kSize = 2048, kHop = 1024, kWindows = 18, kBands = 42;
+    const CDiscreteFourier fourier;
+    CDiscreteFourier::CTransformData block;
+    std::vector<short> windowed(kSize);
+    std::vector<double> bands(size_t(kWindows) * kBands, 0.0);
+    for (int w = 0; w < kWindows; ++w) {
+        for (int i = 0; i < kSize; ++i) {
+            const size_t at = size_t(w * kHop + i);
+            const double v = at < mono.size() ? mono[at] : 0.0;
+            windowed[size_t(i)] = short(std::lround(v * (0.5 - 0.5 * std::cos(2.0 * 3.14159265358979 * i / kSize))));
+        }
+        fourier.Inverse(kSize, windowed.data(), block, CDiscreteFourier::kLevel0);
+        int32_t* re = nullptr;
+        int32_t* im = nullptr;
+        block.GetSpectrum(re, im);
+        for (int b = 1; b < kSize / 2; ++b) {
+            const double hz = b * kRate / kSize;
+            const int band = hz < 100.0 ? -1 : int(6.0 * std::log2(hz / 100.0));
+            if (band >= 0 && band < kBands)
+                bands[size_t(w * kBands + band)] += std::hypot(double(re[b]), double(im[b]));
+        }
+    }
+    return bands;
+}
+
+// How alike two spectrograms are: 1 the same shape, 0 nothing in common.
+double Alike(const std::vector<double>& a, const std::vector<double>& b)
+{
+    double ab = 0, aa = 0, bb = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        ab += a[i] * b[i];
+        aa += a[i] * a[i];
+        bb += b[i] * b[i];
+    }
+    return ab / std::sqrt(std::max(aa * bb, 1e-30));
+}
+
 } // namespace soundpack
 
 using soundpack::Decibels;
@@ -270,6 +322,24 @@ protected:
         if (!_Sonvik_ReadSlice(file, bytes, size))
             return {};
         return {reinterpret_cast<const char*>(bytes.get()), size};
+    }
+
+    // A wave sound of the pack as the library's wave stream reads it: its
+    // 16-bit frames, empty unless it is 16-bit mono at 44.1 kHz.
+    std::vector<int16_t> Wave(uint32_t id)
+    {
+        CSonvikPCMWAVStream wave;
+        CSonvikSampleInfo info;
+        if (!wave.Open(CSonvikManagerProbe::SoundFile(*Sonvik_Man(), {id, 0}), false, info) ||
+            !wave.GetSampleInfo(info) || info.rate != 44100 || info.channels != 1 || info.bits != 16)
+            return {};
+        std::vector<int16_t> frames(size_t(wave.GetDataLength()) / 2 + 1);
+        size_t got = 0;
+        for (int read; got < frames.size() &&
+                       (read = wave.Stream(frames.data() + got, int(2 * (frames.size() - got)))) > 0;)
+            got += size_t(read) / 2;
+        frames.resize(got);
+        return frames;
     }
 
     CMenuSoundLibrary& library = GameSoundLibrary();
@@ -376,6 +446,118 @@ TEST_F(SoundPack, AtTheDefaultVolumesBothMusicsSitNearAClickAndEightEffectsOverT
         EXPECT_EQ(loudness::Clipped(together), 0u) << screen;
     }
     director.Stop();
+}
+
+// A quick pass of the pointer over the main menu's buttons with SOUND FX at
+// its loudest: a hover every 50 ms over the menu's music. Ticks that end
+// before the next two start do not pile up towards full scale.
+TEST_F(SoundPack, AtTheLoudestEffectsAFastPassOverTheButtonsDoesNotClip)
+{
+    CMenuSoundDirector director;
+    ASSERT_TRUE(director.Start(nullptr, -1, -1));
+    director.SetMusicVolume(100);
+    director.SetEffectsVolume(100);
+    auto post = [&](int32_t code) {
+        director.PlayEffect(code);
+        for (int waited = 0; waited < 5000 && director.EventsWaiting(); waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    director.OnScreenChange(20030);
+    post(-1);
+    Play(4000);
+    std::vector<int16_t> pass;
+    constexpr int32_t kHovers[] = {73, 25, 27, 29};
+    for (int i = 0; i < 44; ++i) {
+        post(kHovers[i % 4]);
+        const std::vector<int16_t> step = Play(50);
+        pass.insert(pass.end(), step.begin(), step.end());
+    }
+    EXPECT_GT(loudness::Rms(pass), 300.0) << "the hovers are not heard";
+    EXPECT_EQ(loudness::Clipped(pass), 0u);
+    EXPECT_LT(loudness::Peak(pass), 32767 * 3 / 4) << "less than 2.5 dB of headroom";
+    director.Stop();
+}
+
+// What the player did gives each effect its length: a pass of the pointer
+// over a menu plays a chain of hovers, which must not pile up.
+TEST_F(SoundPack, EveryEffectIsShortStartsAtOnceAndEndsOnSilenceWithoutDC)
+{
+    OpenLibrary();
+    constexpr uint32_t kHovers[] = {291, 292, 294, 297}, kPresses[] = {296, 310};
+    for (uint32_t id = 285; id <= 316; ++id) {
+        const std::vector<int16_t> wave = Wave(id);
+        ASSERT_GT(wave.size(), 100u) << id;
+        double ms = 1000.0 * double(wave.size()) / soundpack::kRate, sum = 0;
+        int peak = 0;
+        for (const int16_t v : wave) {
+            peak = std::max(peak, std::abs(int(v)));
+            sum += v;
+        }
+        if (std::find(std::begin(kHovers), std::end(kHovers), id) != std::end(kHovers))
+            EXPECT_LE(ms, 60.0) << id << " a hover";
+        else if (std::find(std::begin(kPresses), std::end(kPresses), id) != std::end(kPresses))
+            EXPECT_LE(ms, 80.0) << id << " a press";
+        else if (id == world::sfx::kJingle)
+            EXPECT_TRUE(ms >= 1500 && ms <= 3000) << ms << " ms, the jingle";
+        else
+            EXPECT_LE(ms, 400.0) << id;
+        // Heard within 5 ms: a frame at a hundredth of the peak.
+        size_t first = 0;
+        while (first < wave.size() && 100 * std::abs(int(wave[first])) < peak)
+            ++first;
+        EXPECT_LE(1000.0 * double(first) / soundpack::kRate, 5.0) << id;
+        // No DC; the last millisecond falls to silence.
+        EXPECT_LT(std::fabs(sum / double(wave.size())), peak / 1000.0) << id;
+        EXPECT_EQ(wave.back(), 0) << id;
+        for (size_t i = wave.size() - 44; i < wave.size(); ++i)
+            EXPECT_LT(50 * std::abs(int(wave[i])), peak) << id << " ends with a click";
+    }
+}
+
+TEST_F(SoundPack, NoTwoEffectsSoundAlike)
+{
+    OpenLibrary();
+    std::vector<std::pair<uint32_t, std::vector<double>>> heard;
+    for (uint32_t id = 285; id <= 316; ++id)
+        if (id != world::sfx::kJingle)
+            heard.emplace_back(id, soundpack::Spectrogram(Wave(id)));
+    for (size_t a = 0; a < heard.size(); ++a)
+        for (size_t b = a + 1; b < heard.size(); ++b)
+            EXPECT_LT(soundpack::Alike(heard[a].second, heard[b].second), 0.9)
+                << heard[a].first << " and " << heard[b].first;
+}
+
+TEST_F(SoundPack, TheJingleIsAFanfareInGMajorEndingOnItsTonic)
+{
+    OpenLibrary();
+    const std::vector<int16_t> jingle = Wave(world::sfx::kJingle);
+    std::vector<int16_t> stereo;
+    for (const int16_t v : jingle)
+        stereo.insert(stereo.end(), {v, v});
+    const soundpack::Hearing heard = soundpack::Listen(stereo);
+    EXPECT_GE(heard.onsets, 4);
+    EXPECT_GE(heard.pitches.size(), 3u);
+    constexpr int kGMajor[] = {7, 9, 11, 0, 2, 4, 6};
+    for (const int key : heard.pitches)
+        EXPECT_NE(std::find(std::begin(kGMajor), std::end(kGMajor), key % 12), std::end(kGMajor)) << key;
+    // Its last 600 ms: the note heard loudest is G.
+    const size_t last = std::min(stereo.size(), size_t(2 * soundpack::kRate * 0.6));
+    const soundpack::Hearing end = soundpack::Listen({stereo.end() - std::ptrdiff_t(last), stereo.end()});
+    EXPECT_EQ(end.loudest % 12, 7) << end.loudest;
+}
+
+TEST(SoundPackWriting, TheSameRepositoryTwiceIsTheSameBytes)
+{
+    std::string first[2], second[2];
+    for (std::string* bytes : {first, second}) {
+        TempWorkDir dir;
+        ASSERT_TRUE(world::sfx::WriteSoundRepository());
+        bytes[0] = TempWorkDir::Read(world::sfx::kPackFile);
+        bytes[1] = TempWorkDir::Read(kSoundRepositoryFile);
+    }
+    EXPECT_GT(first[0].size(), 1000u);
+    EXPECT_TRUE(first[0] == second[0]) << "the pack differs";
+    EXPECT_TRUE(first[1] == second[1]) << "the repository differs";
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #pragma once
 // The game's sound repository "SFX.dat" in the packed form, with its pack
-// "SFX.pak": a tone for every effect the menu sound director plays (its pitch
-// names it), three voices that every staff speech id shares under each
-// message template's id, and the two musics of Songs.h. Tones are written
-// through the sound library's own stream writers.
+// "SFX.pak": the effects and the jingle of Effects.h, three voices that every
+// staff speech id shares under each message template's id, and the two
+// musics of Songs.h. Sounds are written through the sound library's own
+// stream writers.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +17,7 @@
 #include "pxlkit/core/BinaryFile.h"
 #include "sonvik/data/MorvaneSoundStream.h"
 #include "sonvik/data/SoundStreams.h"
+#include "tools/world/Effects.h"
 #include "tools/world/Songs.h"
 #include "tools/world/Templates.h"
 
@@ -28,22 +29,23 @@ constexpr uint32_t kFirstMusic = 282, kSecondMusic = 283;
 constexpr uint32_t kFirstEffect = 285, kLastEffect = 316;
 constexpr int kVoices = 3;
 constexpr uint32_t kRate = 22050;
-constexpr uint32_t kEffectMs = 400, kVoiceMs = 600;
+constexpr uint32_t kVoiceMs = 600;
 // The library's packed forms.
 constexpr uint32_t kPackMagic = 0x00ABCDEF, kPacksMagic = 0x00ABCDEE, kPacksCheck = 0xFEDCBA00;
 // Control ids of the game's volumes.
 constexpr uint32_t kSpeechControl = 3, kMusicControl = 4, kEffectsControl = 5;
-// Repository volumes. At the default effects volume (60) a click sounds 19 dB
-// under its tone, so that eight effects started together with the music stay
-// below full scale, and the musics' own levels sit a few dB under a click.
+// Repository volumes. At the default effects volume (60) an effect sounds
+// 19 dB under its file, so that eight effects started together with the
+// music stay below full scale, and the musics' own levels sit within a few
+// dB of a button's tick.
 constexpr int kEffectVolume = 44, kMusicVolume = 80;
 // The main menu's jingle plays on the first music's channel and the music
-// queues behind it, taking the jingle's control as the slide to the music's
-// volume carries it over: the jingle is music, as loud as a click.
+// queues behind it, the channel sliding to the music's volume as the jingle
+// plays: at that same volume the jingle keeps its own level throughout,
+// which its file sets a few dB over the music.
 constexpr uint32_t kJingle = 305;
-constexpr int kJingleVolume = 26;
+constexpr int kJingleVolume = kMusicVolume;
 
-inline uint32_t EffectPitch(uint32_t id) { return 300 + 40 * (id - kFirstEffect); }
 inline uint32_t VoicePitch(int voice) { return 180 + 60 * static_cast<uint32_t>(voice); }
 
 inline std::string Le32(uint32_t v)
@@ -86,12 +88,19 @@ inline std::string Written(CSonvikStreamBase& stream, bool opened, const char* s
     return bytes;
 }
 
-inline std::string WaveTone(uint32_t pitch)
+// The effect or jingle of the id as a 16-bit wave file.
+inline std::string WaveEffect(uint32_t id)
 {
+    const std::vector<int16_t> frames = EffectWave(id);
+    std::string pcm;
+    for (const int16_t v : frames) {
+        pcm += static_cast<char>(v & 0xFF);
+        pcm += static_cast<char>((v >> 8) & 0xFF);
+    }
     CSonvikPCMWAVStream wave;
-    const char* scratch = "sfx_tone.wav";
-    return Written(wave, wave.Open(CSonvikFile(scratch, 0, 0), true, CSonvikSampleInfo(kRate, 1, 8)), scratch,
-                   Tone(pitch, kEffectMs, false));
+    const char* scratch = "sfx_effect.wav";
+    return Written(wave, wave.Open(CSonvikFile(scratch, 0, 0), true, CSonvikSampleInfo(kEffectRate, 1, 16)),
+                   scratch, pcm);
 }
 
 inline std::string KW1Tone(uint32_t pitch)
@@ -163,9 +172,9 @@ inline bool WriteSoundRepository()
     entry(kSecondMusic, kMusicControl, "musica2.s3m", "ffff", kMusicVolume);
     pairs.push_back(tune);
     for (uint32_t id = kFirstEffect; id <= kLastEffect; ++id) {
-        const std::string tone = WaveTone(EffectPitch(id));
-        ok = ok && !tone.empty();
-        pairs.push_back(add(tone));
+        const std::string effect = WaveEffect(id);
+        ok = ok && !effect.empty();
+        pairs.push_back(add(effect));
         const bool jingle = id == kJingle;
         entry(id, jingle ? kMusicControl : kEffectsControl, "efecto" + std::to_string(id) + ".wav", "ffff",
               jingle ? kJingleVolume : kEffectVolume);

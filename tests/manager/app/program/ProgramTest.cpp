@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "manager/app/ShellFixture.h"
@@ -140,16 +143,31 @@ size_t ThreadCount()
     return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}));
 }
 
-// The pitch of the left channel of a stereo mix: its upward zero crossings a second.
-double Pitch(const std::vector<int16_t>& stereo, uint32_t rate)
+// How closely the left channel of a stereo mix follows an effect's frames
+// somewhere in it: the best normalised correlation (1: the effect alone).
+double Follows(const std::vector<int16_t>& stereo, uint32_t rate, const std::vector<int16_t>& effect)
 {
-    int crossings = 0;
-    for (size_t i = 2; i < stereo.size(); i += 2)
-        crossings += stereo[i - 2] < 0 && stereo[i] >= 0;
-    return crossings * 2.0 * rate / static_cast<double>(stereo.size());
+    std::vector<double> wanted;   // the effect at the mix's rate
+    for (double at = 0; at + 1 < static_cast<double>(effect.size()); at += double(world::sfx::kEffectRate) / rate) {
+        const auto i = static_cast<size_t>(at);
+        wanted.push_back(effect[i] + (at - static_cast<double>(i)) * (effect[i + 1] - effect[i]));
+    }
+    double wantedEnergy = 0, best = 0;
+    for (const double v : wanted)
+        wantedEnergy += v * v;
+    for (size_t lag = 0; 2 * (lag + wanted.size()) <= stereo.size(); ++lag) {
+        double dot = 0, energy = 0;
+        for (size_t i = 0; i < wanted.size(); ++i) {
+            const double heard = stereo[2 * (lag + i)];
+            dot += heard * wanted[i];
+            energy += heard * heard;
+        }
+        best = std::max(best, dot / std::sqrt(std::max(energy * wantedEnergy, 1.0)));
+    }
+    return best;
 }
 
-TEST_F(Program, TheGameStartsWithItsSoundAndAButtonPlaysItsToneFromTheRepository)
+TEST_F(Program, TheGameStartsWithItsSoundAndAButtonPlaysItsEffectFromTheRepository)
 {
     // The game's own sound library on the headless device, its threads running in real time.
     app.soundLibrary = nullptr;
@@ -163,7 +181,7 @@ TEST_F(Program, TheGameStartsWithItsSoundAndAButtonPlaysItsToneFromTheRepository
     const size_t threads = ThreadCount();
     bool ready = false;
     int volumes[3] = {};
-    double pitch = 0;
+    double follows = 0;
     script::onShow = [&](uint32_t id) {
         CSonvikSoundManager* m = Sonvik_Man();
         ready = id == 20030 && m && m->Ready();
@@ -173,10 +191,11 @@ TEST_F(Program, TheGameStartsWithItsSoundAndAButtonPlaysItsToneFromTheRepository
         volumes[1] = m->GetControlVolume(CMenuSoundDirector::kMusicControl);
         volumes[2] = m->GetControlVolume(CMenuSoundDirector::kEffectsControl);
         static_cast<CManagerMainWindow*>(CPxlMainWindow::MainWnd())->soundDirector->PlayEffect(73);
-        for (int waited = 0; waited < 3000 && m->NPlayingChannels() == 0; waited += 10)
+        // The button's tick, and the jingle where it has started.
+        for (int waited = 0; waited < 3000 && m->NPlayingChannels() < 2; waited += 10)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         const uint32_t rate = plat::audio::headless::OutputRate();
-        pitch = Pitch(plat::audio::headless::Mix(rate / 4), rate);
+        follows = Follows(plat::audio::headless::Mix(rate / 4), rate, world::sfx::EffectWave(297));
     };
     script::answers = {20027};
     Run();
@@ -184,8 +203,8 @@ TEST_F(Program, TheGameStartsWithItsSoundAndAButtonPlaysItsToneFromTheRepository
     EXPECT_EQ(volumes[0], 90);
     EXPECT_EQ(volumes[1], 40);
     EXPECT_EQ(volumes[2], 70);
-    // 297's pitch, and not one of its neighbours'.
-    EXPECT_NEAR(pitch, world::sfx::EffectPitch(297), 12);
+    // 297's tick (a neighbour's sound follows it less than 0.3).
+    EXPECT_GT(follows, 0.8);
     EXPECT_EQ(Sonvik_Man(), nullptr);
     EXPECT_EQ(ThreadCount(), threads);
     const std::string written = TempWorkDir::Read("sound.ini");
