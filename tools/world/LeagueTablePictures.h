@@ -116,6 +116,11 @@ inline Pixels BigFlag(int country)
 }
 
 
+// The board's columns on the league table screen's background: wide enough
+// for the standings (x 4-425) and for the cup tie list drawn on the same
+// background (x 6-478), whose AGGR. column its edge would otherwise cross.
+constexpr int kBoardLeft = 4, kBoardRight = 482;
+
 // The league table screen's background: a floodlit night pitch fading to
 // navy at the edges, with a framed board on the left for the standings.
 inline Pixels Background()
@@ -126,10 +131,10 @@ inline Pixels Background()
         const uint32_t boardRow = comps::Mix(0x102844, 0x06101E, (y - 112) / 486.0);
         for (int x = 0; x < w; ++x) {
             // The board covers the pitch wholly where it stands.
-            const bool board = x >= 4 && x < 426 && y >= 112 && y < 598;
+            const bool board = x >= kBoardLeft && x < kBoardRight && y >= 112 && y < 598;
             uint32_t c;
             if (board) {
-                const bool edge = x < 6 || x >= 424 || y < 114 || y >= 596;
+                const bool edge = x < kBoardLeft + 2 || x >= kBoardRight - 2 || y < 114 || y >= 596;
                 c = edge ? 0xB8C8D8 : boardRow;
             } else {
                 const double d = std::hypot((x - 560.0) / 420.0, (y - 240.0) / 380.0);
