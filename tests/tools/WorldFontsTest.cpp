@@ -214,3 +214,67 @@ TEST(WorldFonts, EachLetterHasAGlyphOfItsOwnWithItsStrokes)
         EXPECT_GT(bar, stem) << name << ": a 't' without its bar";
     }
 }
+
+namespace {
+
+// The 8-connected pieces of a glyph's ink: pixels touching at a side or a
+// corner are one piece.
+int PiecesIn(const std::vector<std::string>& rows)
+{
+    std::vector<std::string> left = rows;
+    int pieces = 0;
+    for (size_t y0 = 0; y0 < left.size(); ++y0)
+        for (size_t x0 = 0; x0 < left[y0].size(); ++x0) {
+            if (left[y0][x0] != '#')
+                continue;
+            ++pieces;
+            std::vector<std::pair<int, int>> stack = {{static_cast<int>(x0), static_cast<int>(y0)}};
+            left[y0][x0] = '.';
+            while (!stack.empty()) {
+                const auto [x, y] = stack.back();
+                stack.pop_back();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (ny < 0 || ny >= static_cast<int>(left.size()) || nx < 0 ||
+                            nx >= static_cast<int>(left[static_cast<size_t>(ny)].size()) ||
+                            left[static_cast<size_t>(ny)][static_cast<size_t>(nx)] != '#')
+                            continue;
+                        left[static_cast<size_t>(ny)][static_cast<size_t>(nx)] = '.';
+                        stack.emplace_back(nx, ny);
+                    }
+            }
+        }
+    return pieces;
+}
+
+} // namespace
+
+// The figures and the letters with diagonal or rounded strokes hold
+// together in every font: the leg of an "R" joins its bowl, a small zero's
+// corners join its sides (a broken one reads "(|"). Each glyph still begins
+// at its ink and leaves the font's gap after it.
+TEST(WorldFonts, FiguresAndDiagonalLettersAreEachOnePiece)
+{
+    if (!std::filesystem::exists(std::string(world::kDejaVuFolder) + "DejaVuSans.ttf"))
+        GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    TempWorkDir dir;
+    std::filesystem::create_directories("WinFonts");
+    for (const char* name : world::kFontNames) {
+        ASSERT_TRUE(world::WriteFont(".", name)) << name;
+        const std::string file = TempWorkDir::Read(std::string("WinFonts/") + name + ".fnt");
+        const int gap = world::GapOf(world::EmOf(name));
+        for (char c : std::string("0123456789OQRKXVW")) {
+            const WrittenGlyph g = GlyphIn(file, static_cast<unsigned char>(c));
+            EXPECT_EQ(PiecesIn(g.rows), 1) << name << " '" << c << "' breaks apart";
+            int first = g.width, end = 0;
+            for (const std::string& row : g.rows)
+                if (const size_t at = row.find('#'); at != std::string::npos) {
+                    first = std::min(first, static_cast<int>(at));
+                    end = std::max(end, static_cast<int>(row.rfind('#')) + 1);
+                }
+            EXPECT_EQ(first, 0) << name << " '" << c << "'";
+            EXPECT_EQ(g.width - end, gap) << name << " '" << c << "'";
+        }
+    }
+}

@@ -20,9 +20,12 @@ namespace cuprounds {
 
 using matchday::Blend;
 
-constexpr int kWidth = 650, kHeight = 490;
 // The frame draws a background from y 52 of the screen; the boxes are
-// placed in screen coordinates.
+// placed in screen coordinates. The backgrounds reach the screen's foot: the
+// lowest boxes (a final's winner, the last group's table and match line)
+// end at y 574, where a background of the usual 490 rows would leave the
+// bottom bar drawn opaque over them from y 542.
+constexpr int kWidth = 650, kHeight = 600 - 52;
 constexpr int kFrameTop = 52;
 constexpr uint32_t kDeep = 0x0C1C3C, kLight = 0x2A5A8C, kLine = 0xB8CCE0, kFrame = 0x5A7AA8;
 

@@ -196,7 +196,8 @@ inline int32_t OnTheGrid(int32_t y, const LetterHeights& h, double unit) {
 // every sampled line and a curve can take a row it only grazes.
 constexpr int kCoverageFine = 4;
 inline std::vector<uint8_t> Coverage(const glyphst& g, double widthScale, int em, double unit, int32_t reachX,
-                                     int32_t reachY, int room, int height, int ascent, const LetterHeights& heights) {
+                                     int32_t reachY, int room, int height, int ascent, const LetterHeights& heights,
+                                     std::vector<uint8_t>* fineOut = nullptr) {
     constexpr int kFine = kCoverageFine;
     glyphst fine = NarrowGlyph(g, widthScale);
     for (int32_t& y : fine.y) y = OnTheGrid(y, heights, unit);
@@ -221,6 +222,8 @@ inline std::vector<uint8_t> Coverage(const glyphst& g, double widthScale, int em
                     covered += fineMask[static_cast<size_t>((y * kFine + fy) * fineRoom + x * kFine + fx)] >= 128;
             coverage[static_cast<size_t>(y * room + x)] = static_cast<uint8_t>(std::min(255, covered * 256 / (kFine * kFine)));
         }
+    if (fineOut)
+        *fineOut = std::move(fineMask);
     return coverage;
 }
 
@@ -284,6 +287,151 @@ inline std::vector<bool> InkOf(const std::vector<uint8_t>& coverage, int room, i
     return ink;
 }
 
+// The 8-connected pieces of the ink: each inked pixel's piece, from 1, and
+// 0 where blank.
+inline std::vector<int> PiecesOf(const std::vector<bool>& ink, int room, int height)
+{
+    std::vector<int> piece(ink.size(), 0);
+    std::vector<int> stack;
+    int pieces = 0;
+    for (int start = 0; start < room * height; ++start) {
+        if (!ink[static_cast<size_t>(start)] || piece[static_cast<size_t>(start)])
+            continue;
+        piece[static_cast<size_t>(start)] = ++pieces;
+        stack.push_back(start);
+        while (!stack.empty()) {
+            const int at = stack.back();
+            stack.pop_back();
+            const int x = at % room, y = at / room;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= room || ny >= height)
+                        continue;
+                    const size_t n = static_cast<size_t>(ny * room + nx);
+                    if (ink[n] && !piece[n]) {
+                        piece[n] = pieces;
+                        stack.push_back(ny * room + nx);
+                    }
+                }
+        }
+    }
+    return piece;
+}
+
+// A thin stroke running diagonally, or a hairline, covers the pixels along
+// it only in part, each short of half a pixel, so the rows' and columns'
+// fills leave it in pieces: the leg of an "R" stands apart, a small zero's
+// rounded corners break it into "(|", a small serif "V" loses an arm. A
+// blank pixel beside the ink is inked where one part of the outline runs
+// through it, over blank pixels only, to two pieces (in the finer drawing
+// `fine`, kCoverageFine times as fine each way, within kJoinReach pixels).
+// First every gap of one pixel between two pieces is closed (the most
+// covered first, none beside one closed already), so that a small "b"
+// keeps both ends of its bowl; then, while pieces remain, the most covered
+// pixel on a longer way between them. Pieces the outline keeps apart (the
+// dot over an "i" or under a "!", the bars of "=", an accent) stay apart.
+// Only the columns of the ink are used, so the glyph keeps its width.
+constexpr int kJoinReach = 3;
+inline void JoinPieces(std::vector<bool>& ink, const std::vector<uint8_t>& coverage, const std::vector<uint8_t>& fine,
+                       int room, int height, int first, int end)
+{
+    constexpr int kFine = kCoverageFine;
+    const int fineRoom = room * kFine;
+    const auto covered = [&](int fx, int fy) { return fine[static_cast<size_t>(fy * fineRoom + fx)] >= 128; };
+    const auto at = [room](int x, int y) { return static_cast<size_t>(y * room + x); };
+    std::vector<int> stack;
+    std::vector<uint8_t> seen(fine.size(), 0);
+    // The pieces beside the blank pixel (x, y): none, one, or 2 for two or more.
+    const auto beside = [&](const std::vector<int>& piece, int x, int y) {
+        int found = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= room || ny >= height || !piece[at(nx, ny)])
+                    continue;
+                if (found && found != piece[at(nx, ny)])
+                    return 2;
+                found = piece[at(nx, ny)];
+            }
+        return found ? 1 : 0;
+    };
+    // Whether one part of the outline inside the blank pixel (x, y) runs
+    // over blank pixels to two pieces.
+    const auto joins = [&](const std::vector<int>& piece, int x, int y) {
+        const int left = std::max(0, x - kJoinReach) * kFine, right = std::min(room, x + kJoinReach + 1) * kFine;
+        const int top = std::max(0, y - kJoinReach) * kFine, bottom = std::min(height, y + kJoinReach + 1) * kFine;
+        for (int fy = top; fy < bottom; ++fy)
+            std::fill(seen.begin() + fy * fineRoom + left, seen.begin() + fy * fineRoom + right, 0);
+        for (int sy = y * kFine; sy < (y + 1) * kFine; ++sy)
+            for (int sx = x * kFine; sx < (x + 1) * kFine; ++sx) {
+                if (!covered(sx, sy) || seen[static_cast<size_t>(sy * fineRoom + sx)])
+                    continue;
+                seen[static_cast<size_t>(sy * fineRoom + sx)] = 1;
+                stack.assign(1, sy * fineRoom + sx);
+                int reached = 0;
+                while (!stack.empty()) {
+                    const int f = stack.back();
+                    stack.pop_back();
+                    const int fx = f % fineRoom, fy = f / fineRoom;
+                    if (const int p = piece[at(fx / kFine, fy / kFine)]) {
+                        if (reached && p != reached)
+                            return true;
+                        reached = p;
+                        continue;
+                    }
+                    for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                        const int nx = fx + dx, ny = fy + dy;
+                        if (nx < left || ny < top || nx >= right || ny >= bottom)
+                            continue;
+                        const size_t n = static_cast<size_t>(ny * fineRoom + nx);
+                        if (!seen[n] && covered(nx, ny)) {
+                            seen[n] = 1;
+                            stack.push_back(ny * fineRoom + nx);
+                        }
+                    }
+                }
+            }
+        return false;
+    };
+    // The gaps of one pixel.
+    {
+        const std::vector<int> piece = PiecesOf(ink, room, height);
+        std::vector<int> gaps;
+        for (int y = 0; y < height; ++y)
+            for (int x = first; x < end; ++x)
+                if (!ink[at(x, y)] && coverage[at(x, y)] > 0 && beside(piece, x, y) == 2 && joins(piece, x, y))
+                    gaps.push_back(y * room + x);
+        std::stable_sort(gaps.begin(), gaps.end(), [&](int a, int b) { return coverage[static_cast<size_t>(a)] > coverage[static_cast<size_t>(b)]; });
+        std::vector<bool> closed(ink.size(), false);
+        for (const int g : gaps) {
+            const int x = g % room, y = g / room;
+            bool next = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    next = next || (x + dx >= 0 && y + dy >= 0 && x + dx < room && y + dy < height && closed[at(x + dx, y + dy)]);
+            if (!next)
+                ink[at(x, y)] = closed[at(x, y)] = true;
+        }
+    }
+    // The longer ways, one pixel at a time.
+    for (;;) {
+        const std::vector<int> piece = PiecesOf(ink, room, height);
+        int best = -1;
+        for (int y = 0; y < height; ++y)
+            for (int x = first; x < end; ++x) {
+                const size_t here = at(x, y);
+                if (ink[here] || coverage[here] == 0 || (best >= 0 && coverage[here] <= coverage[static_cast<size_t>(best)]))
+                    continue;
+                if (beside(piece, x, y) > 0 && joins(piece, x, y))
+                    best = y * room + x;
+            }
+        if (best < 0)
+            return;
+        ink[static_cast<size_t>(best)] = true;
+    }
+}
+
 // A character at an em of `em` pixels, with spaces of `space` pixels and
 // glyphs `widthScale` as wide as the TrueType font draws them. Every glyph
 // stands on the same baseline and is trimmed to its ink, so that each pair
@@ -319,8 +467,9 @@ inline FntGlyph GlyphOf(CTTFuente& font, int em, int space, int code, double wid
     const int inkWidth = static_cast<int>((narrow.xMax - narrow.xMin) * unit);
     const int reach = static_cast<int>(reachX * unit + 0.999);
     const int room = 2 * reach + 4;
+    std::vector<uint8_t> fine;
     const std::vector<uint8_t> mask =
-        Coverage(*g, widthScale, em, unit, reachX, reachY, room, height, ascent, LetterHeightsOf(font));
+        Coverage(*g, widthScale, em, unit, reachX, reachY, room, height, ascent, LetterHeightsOf(font), &fine);
     std::vector<bool> ink = InkOf(mask, room, height);
     const auto inked = [&ink, room](int x, int y) { return ink[static_cast<size_t>(y * room + x)]; };
     int first = room, end = 0;
@@ -356,6 +505,7 @@ inline FntGlyph GlyphOf(CTTFuente& font, int em, int space, int code, double wid
             }
         left ? ++first : --end;
     }
+    JoinPieces(ink, mask, fine, room, height, first, end);
     blank(end - first + GapOf(em));
     for (int y = 0; y < height; ++y)
         for (int x = first; x < end; ++x)

@@ -89,6 +89,27 @@ constexpr int kManagerMenuBackground = 48, kBackgroundTop = 52;
 // taken numbers in black and the free ones in white both read.
 constexpr int kSquadNumbersBackground = 10;
 constexpr art::Box kNumberBoard{301, 143 - kBackgroundTop, 623, 310 - kBackgroundTop};
+// The staff screen's background carries a light plate under each post's
+// level bar and wage row (the name and stars in dark blue, the wage in dark
+// green, which do not read on steel), its job-name band above left dark
+// for the light name. The posts' slots on the screen, by job kind; the
+// background reaches the screen's foot, under the groundsman's wage row.
+constexpr int kStaffBackground = 43;
+constexpr art::Box kStaffSlots[] = {
+    {77, 147, 296, 204},  {77, 207, 296, 264},  {335, 148, 554, 204}, {335, 208, 554, 264},
+    {129, 310, 295, 366}, {334, 310, 501, 374}, {129, 370, 295, 426}, {334, 370, 501, 434},
+    {129, 430, 295, 486}, {334, 430, 501, 494}, {129, 489, 295, 545},
+};
+// A slot's plate in its own rows: from below the job-name band (2-15) to
+// under the wage row (41-54).
+constexpr int kStaffPlateTop = 18, kStaffPlateBottom = 57;
+
+// The plate under a staff slot's bar and wage, on the background.
+constexpr art::Box StaffPlate(const art::Box& slot)
+{
+    return {slot.left, slot.top + kStaffPlateTop - kBackgroundTop, slot.right,
+            slot.top + kStaffPlateBottom - kBackgroundTop};
+}
 
 struct Named {
     const char* name;
@@ -159,8 +180,11 @@ inline Picture ButtonFace(int w, int h, const char* label, bool lit, int em)
 // menu's buttons, the squad numbers' board).
 constexpr bool BackgroundHasExtras(int n)
 {
-    return n == kManagerMenuBackground || n == kSquadNumbersBackground;
+    return n == kManagerMenuBackground || n == kSquadNumbersBackground || n == kStaffBackground;
 }
+
+// How many rows background n has.
+constexpr int BackgroundHeightOf(int n) { return n == kStaffBackground ? 600 - kBackgroundTop : kBackgroundHeight; }
 
 // A screen's background n: a steel panel, each a little different in tone.
 // Screens whose art carries more draw it over this one; those with controls
@@ -174,6 +198,12 @@ inline Picture SteelBackground(int n, int height = kBackgroundHeight)
         icons::PaintMenuButtonsAtRest(p, kBackgroundTop);
     if (n == kSquadNumbersBackground)
         art::Panel(p, kNumberBoard, {0x8498B0, 0x647890, art::Texture::Steel, 0xFFFFFF});
+    if (n == kStaffBackground)
+        for (const art::Box& slot : kStaffSlots) {
+            const art::Box plate = StaffPlate(slot);
+            art::Fill(p, plate, 0xE4EAF0, 0xB8C4D0, art::Texture::Steel);
+            art::Bevel(p, plate, 2);
+        }
     return p;
 }
 
@@ -198,7 +228,7 @@ inline bool WriteFrame()
         const int kind = BackgroundHasExtras(n) ? -1 - n : n % 7;
         auto it = coded.find(kind);
         if (it == coded.end()) {
-            const Picture p = SteelBackground(n);
+            const Picture p = SteelBackground(n, BackgroundHeightOf(n));
             it = coded.emplace(kind, pic::Jpeg(p.width, p.height, p.pixels)).first;
         }
         ok = Write(name, it->second) && ok;

@@ -116,8 +116,23 @@ inline Pixels BigFlag(int country)
 }
 
 
-// The league table screen's background: a floodlit night pitch fading to
-// navy at the edges, with a framed board on the left for the standings.
+// The board's columns on the league table screen's background: wide enough
+// for the standings (x 4-425) and for the cup tie list drawn on the same
+// background (x 6-478), whose AGGR. column a light edge would cross. Its
+// right side has no edge but fades into the pitch, where the league balls'
+// labels begin (from x 474).
+constexpr int kBoardLeft = 4, kBoardRight = 480, kBoardFade = 12;
+
+// The pitch: floodlit, fading to navy at the edges, with mown stripes.
+inline uint32_t Pitch(int x, int y)
+{
+    const double d = std::hypot((x - 560.0) / 420.0, (y - 240.0) / 380.0);
+    const uint32_t c = comps::Mix(0x2A6A48, 0x081428, std::min(1.0, d));
+    return (x / 40) % 2 == 0 ? comps::Mix(c, 0x000000, 0.08) : c;
+}
+
+// The league table screen's background: a floodlit night pitch with a
+// framed board on the left for the standings.
 inline Pixels Background()
 {
     constexpr int w = 800, h = 600;
@@ -126,16 +141,12 @@ inline Pixels Background()
         const uint32_t boardRow = comps::Mix(0x102844, 0x06101E, (y - 112) / 486.0);
         for (int x = 0; x < w; ++x) {
             // The board covers the pitch wholly where it stands.
-            const bool board = x >= 4 && x < 426 && y >= 112 && y < 598;
-            uint32_t c;
+            const bool board = x >= kBoardLeft && x < kBoardRight + kBoardFade && y >= 112 && y < 598;
+            uint32_t c = Pitch(x, y);
             if (board) {
-                const bool edge = x < 6 || x >= 424 || y < 114 || y >= 596;
-                c = edge ? 0xB8C8D8 : boardRow;
-            } else {
-                const double d = std::hypot((x - 560.0) / 420.0, (y - 240.0) / 380.0);
-                c = comps::Mix(0x2A6A48, 0x081428, std::min(1.0, d));
-                if ((x / 40) % 2 == 0)
-                    c = comps::Mix(c, 0x000000, 0.08); // mown stripes
+                const bool edge = x < kBoardLeft + 2 || y < 114 || y >= 596;
+                const uint32_t face = edge ? 0xB8C8D8 : boardRow;
+                c = x < kBoardRight ? face : comps::Mix(face, c, (x - kBoardRight + 1.0) / (kBoardFade + 1.0));
             }
             px[static_cast<size_t>(y) * w + x] = c;
         }

@@ -118,26 +118,20 @@ inline bool WriteSeasonEndPictures()
         jpeg(("Graficos\\comps\\ganadores_comps\\fondo_result_compet_" + std::string(c.word) + ".jpg").c_str(),
              Backdrop(c.top, c.bottom, boxes));
     }
-    // END OF SEASON: the places of the tables. The legends without a
-    // picture of their own (the first levels', 570 x 145 at 16, 72; the
-    // second of two groups that share a picture, at 16, 416 and 296, 416)
-    // are written on these places: each carries a legend's table, the first
-    // levels' with a dark band under RUNNER-UP.
+    // END OF SEASON: the places of the first two levels' tables. The first
+    // levels' legends have no picture of their own (570 x 145 at 16, 72):
+    // they are written on a legend's table drawn here, with a dark band under
+    // RUNNER-UP. The second levels' draw their own 423-wide pictures at
+    // 16, 244, in a frame of their size; the bottom row's legends each draw
+    // their own picture on the plain backdrop.
     {
-        Pixels end = Backdrop(0x2A3A5A, 0x0A101C,
-                              {{12, 68, 590, 221, 0, false}, {12, 240, 590, 393, 0, false},
-                               {12, 412, 290, 560, 0, false}, {292, 412, 590, 560, 0, false}});
-        const auto legend = [&end](int x, int top, int w, int h, bool runnerUp) {
-            Pixels table = tables::LegendTable(w, h, 0x1E4A7A);
-            for (int y = 63; runnerUp && y < 83; ++y)
-                for (int lx = 410; lx < w - 1; ++lx)
-                    table[static_cast<size_t>(y) * w + lx] = comps::Mix(0x2A5A8A, 0x1E4A7A, (y - 63) / 19.0);
-            for (int y = 0; y < h; ++y)
-                std::copy_n(&table[static_cast<size_t>(y) * w], w, &end[static_cast<size_t>(top - 52 + y) * 800 + x]);
-        };
-        legend(16, 72, 570, 145, true);
-        legend(16, 416, 270, 140, false);
-        legend(296, 416, 290, 140, false);
+        Pixels end = Backdrop(0x2A3A5A, 0x0A101C, {{12, 68, 590, 221, 0, false}, {12, 240, 443, 393, 0, false}});
+        Pixels table = tables::LegendTable(570, 145, 0x1E4A7A);
+        for (int y = 63; y < 83; ++y)
+            for (int x = 410; x < 570 - 1; ++x)
+                table[static_cast<size_t>(y) * 570 + x] = comps::Mix(0x2A5A8A, 0x1E4A7A, (y - 63) / 19.0);
+        for (int y = 0; y < 145; ++y)
+            std::copy_n(&table[static_cast<size_t>(y) * 570], 570, &end[static_cast<size_t>(72 - 52 + y) * 800 + 16]);
         jpeg("Graficos\\comps\\final liga\\final_liga_esp_fondo.jpg", end);
     }
     // START OF SEASON: the caption, the heads and the list.

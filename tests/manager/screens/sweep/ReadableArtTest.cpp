@@ -14,6 +14,7 @@
 #include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/frame/ScreenFrameFixture.h"
 #include "manager/screens/competitions/leagues/LeagueMenus.h"
+#include "manager/screens/transfers/staff/StaffTables.h"
 #include "pxlkit/graphics2d/FontInfo.h"
 #include "pxlkit/graphics2d/FontRegistry.h"
 #include "pxlkit/graphics2d/Surface.h"
@@ -75,10 +76,6 @@ const Ground kGrounds[] = {
      0x031F30, 4.5},
     {"END OF SEASON RUNNER-UP", "Graficos\\comps\\final liga\\final_liga_esp_fondo.jpg", 434, 137, 544, 154, 0x8FAEC2,
      3.0},
-    {"END OF SEASON lower legends' clubs", "Graficos\\comps\\final liga\\final_liga_esp_fondo.jpg", 89, 460, 206, 532,
-     0x031F30, 4.5},
-    {"END OF SEASON lower legends' clubs", "Graficos\\comps\\final liga\\final_liga_esp_fondo.jpg", 369, 460, 486, 532,
-     0x031F30, 4.5},
     {"PLAYER OF THE MONTH division", "Graficos\\comps\\jugadores_del_a\xF1o\\fondo_jugadores.jpg", 116, 100, 372, 113,
      0x000000, 4.5},
     {"PLAYER OF THE MONTH title", "Graficos\\comps\\jugadores_del_a\xF1o\\fondo_jugadores.jpg", 123, 82, 364, 97,
@@ -101,6 +98,15 @@ const Ground kGrounds[] = {
     {"TACTICS second slot", "graficos\\fondos\\fondo06.jpg", 370, 506, 471, 517, 0x000000, 4.5},
     {"TACTICS third slot", "graficos\\fondos\\fondo06.jpg", 344, 526, 454, 537, 0x000000, 4.5},
     {"TACTICS fourth slot", "graficos\\fondos\\fondo06.jpg", 303, 546, 434, 557, 0x000000, 4.5},
+};
+
+// The bottom row's END OF SEASON legends write their clubs on their own
+// pictures (in the pictures' places).
+const Ground kLegendGrounds[] = {
+    {"END OF SEASON lower legends' clubs", "Graficos\\comps\\final liga\\tabla3.bmp", 73, 44, 190, 116, 0x031F30, 4.5},
+    {"END OF SEASON lower legends' clubs", "Graficos\\comps\\final liga\\tabla3b.bmp", 73, 44, 190, 116, 0x031F30, 4.5},
+    {"END OF SEASON lower legends' clubs", "Graficos\\comps\\final liga\\tabla4.bmp", 73, 44, 190, 116, 0x031F30, 4.5},
+    {"END OF SEASON lower legends' clubs", "Graficos\\comps\\final liga\\tabla4b.bmp", 73, 44, 190, 116, 0x031F30, 4.5},
 };
 
 // Button pictures under the captions the screens write on them, inside the
@@ -151,6 +157,105 @@ TEST_F(ReadableArt, EveryTextStandsOffTheGroundTheWorldsArtGivesIt)
         ASSERT_GE(kBackgroundTop + picture.Height(), g.bottom) << g.screen << ": the picture ends above the text";
         EXPECT_GE(Weakest(picture, g.text, g.left, g.top, g.right, g.bottom, kBackgroundTop), g.least) << g.screen;
     }
+    for (const Ground& g : kLegendGrounds) {
+        CPxlSurface picture;
+        ASSERT_TRUE(picture.Create(g.picture, 0, kNoColorKey, PxlGetDepth())) << g.picture;
+        EXPECT_GE(Weakest(picture, g.text, g.left, g.top, g.right, g.bottom, 0), g.least) << g.screen << " " << g.picture;
+    }
+}
+
+// The staff screen's posts on its background: each job's light name on the
+// dark band at its top; the member's name and stars in dark blue, WAGE and
+// the wage in dark green, each in the band the slot writes it in.
+TEST_F(ReadableArt, EveryStaffPostReadsOnTheStaffBackground)
+{
+    CPxlSurface picture;
+    ASSERT_TRUE(picture.Create("graficos\\fondos\\fondo43.jpg", 0, kNoColorKey, PxlGetDepth()));
+    for (const StaffJob& job : kStaffJobTable) {
+        const CRectangulo& slot = job.slot;
+        const int w = slot.right - slot.left;
+        const struct {
+            int left, top, right, bottom;  // in the slot
+            uint32_t text;
+        } bands[] = {{0, 2, w, 15, 0xD6F6FF}, {0, 21, w, 38, 0x000A23}, {4, 41, 84, 54, 0x102300},
+                     {w - 90, 41, w - 6, 54, 0x102300}};
+        for (const auto& b : bands) {
+            ASSERT_GE(kBackgroundTop + picture.Height(), slot.top + b.bottom) << job.longName;
+            EXPECT_GE(Weakest(picture, b.text, slot.left + b.left, slot.top + b.top, slot.left + b.right,
+                              slot.top + b.bottom, kBackgroundTop),
+                      4.5)
+                << job.longName << " band from " << b.top;
+        }
+    }
+}
+
+// The cup views' backgrounds hold each view's boxes, framed, down to the
+// lowest (a final's winner, the last group's match line, the Inter Club
+// Cup's third qualifier): the picture, drawn from row 52, reaches its foot,
+// so that the frame's bottom bar is not drawn opaque over it.
+TEST_F(ReadableArt, EveryCupViewsBackgroundReachesItsLowestBox)
+{
+    const struct {
+        const char* picture;
+        CRectangulo lowest;  // on the screen
+    } views[] = {
+        {"Graficos\\comps\\resultados copa de europa\\liguilla1\\fondo_liguilla1y2.jpg", {328, 527, 471, 573}},
+        {"Graficos\\comps\\resultados copa del rey\\octavos\\fondo_octavos.jpg", {14, 378, 484, 402}},
+        {"Graficos\\comps\\resultados copa del rey\\cuartos\\fondo_cuartos.jpg", {24, 420, 482, 492}},
+        {"Graficos\\comps\\resultados copa del rey\\semifinal\\fondo_semifinal2.jpg", {120, 491, 371, 557}},
+        {"Graficos\\comps\\resultados copa intercontinental\\fondo_002.jpg", {22, 424, 335, 574}},
+        {"Graficos\\comps\\resultados supercopa de espa\xF1" "a\\fondo_supercopa espa\xF1" "a.jpg", {22, 424, 335, 574}},
+        {"Graficos\\comps\\resultados intertoto\\fondo_semifinales.jpg", {14, 315, 484, 339}},
+        {"Graficos\\comps\\resultados intertoto\\fondo_intertoto_finales.jpg", {122, 517, 344, 583}},
+        {"Graficos\\comps\\resultados vesperin\\semifinal\\fondo_semifinal2.jpg", {103, 429, 354, 495}},
+    };
+    for (const auto& v : views) {
+        CPxlSurface picture;
+        ASSERT_TRUE(picture.Create(v.picture, 0, kNoColorKey, PxlGetDepth())) << v.picture;
+        EXPECT_GE(kBackgroundTop + picture.Height(), v.lowest.bottom) << v.picture;
+        // The box's frame at its foot, clear of the picture's edge.
+        const int footRow = std::min(v.lowest.bottom, kBackgroundTop + picture.Height()) - 1 - kBackgroundTop;
+        const uint32_t foot = picture.GetPixel(v.lowest.left + 40, footRow) & 0xFFFFFF;
+        constexpr uint32_t kBoxFrame = 0x5A7AA8;
+        for (int shift : {16, 8, 0})
+            EXPECT_NEAR(static_cast<int>((foot >> shift) & 0xFF), static_cast<int>((kBoxFrame >> shift) & 0xFF), 24)
+                << v.picture << ": no frame at the box's foot";
+    }
+}
+
+// The cup tie list (x 6 to 478) is drawn on the league table's background:
+// the board's edge stands clear of it, no light edge under its rows.
+TEST_F(ReadableArt, TheCupTieListCrossesNoEdgeOfItsBoard)
+{
+    constexpr int kTieListTop = 169, kTieListBottom = 426;
+    CPxlSurface picture;
+    ASSERT_TRUE(picture.Create("Graficos\\comps\\fondo_001.jpg", 0, kNoColorKey, PxlGetDepth()));
+    int light = 0;
+    for (int y = kTieListTop; y < kTieListBottom; ++y)
+        for (int x = 7; x < 478; ++x)
+            light += Luminance(picture.GetPixel(x, y - kBackgroundTop) & 0xFFFFFF) > 0.2;
+    EXPECT_EQ(light, 0);
+}
+
+// END OF SEASON's bottom row: every legend there draws its own picture, so
+// the background leaves that row plain, each row of it one colour.
+TEST_F(ReadableArt, TheEndOfSeasonBackgroundLeavesTheBottomRowPlain)
+{
+    CPxlSurface picture;
+    ASSERT_TRUE(picture.Create("Graficos\\comps\\final liga\\final_liga_esp_fondo.jpg", 0, kNoColorKey, PxlGetDepth()));
+    int off = 0;
+    for (int y = 412; y < 560; ++y) {
+        const uint32_t ground = picture.GetPixel(600, y - kBackgroundTop) & 0xFFFFFF;
+        for (int x = 8; x < 596; ++x) {
+            const uint32_t c = picture.GetPixel(x, y - kBackgroundTop) & 0xFFFFFF;
+            for (int shift : {16, 8, 0})
+                if (std::abs(static_cast<int>((c >> shift) & 0xFF) - static_cast<int>((ground >> shift) & 0xFF)) > 12) {
+                    ++off;
+                    break;
+                }
+        }
+    }
+    EXPECT_EQ(off, 0);
 }
 
 TEST_F(ReadableArt, EveryButtonFaceCarriesItsCaption)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include <string>
@@ -12,7 +13,9 @@
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/cups/CupRoundScreen.h"
 #include "manager/screens/competitions/widgets/KnockoutFixture.h"
+#include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/MainWindow.h"
+#include "pxlkit/gui/ScreenDepth.h"
 #include "tools/world/HeadlessCareer.h"
 
 // A club's name in the team table; empty for an unknown club.
@@ -84,6 +87,31 @@ protected:
                 sum = sum * 31 + (back.GetPixel(x, y) & 0xFFFFFF);
         return sum;
     }
+
+    // The share (0 to 1) of a box's lowest rows on the screen that shows the
+    // frame's bottom bar as it is drawn opaque, not the box of the view's
+    // background: the bar is drawn opaque from where the background ends.
+    double BarShareAtFoot(const CRectangulo& box)
+    {
+        CPxlSurface bar;
+        if (!bar.Create("Graficos\\Navegacion\\barra_down.jpg", 0, kNoColorKey, PxlGetDepth()))
+            return 1.0;
+        host->Invalidate(false);
+        main->UpdateAll();
+        CPxlDrawContext& back = CPxlWindow::screenBack;
+        const int barTop = 600 - bar.Height();
+        int shown = 0, all = 0;
+        for (int y = box.bottom - 8; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x, ++all) {
+                const uint32_t a = back.GetPixel(x, y) & 0xFFFFFF, b = bar.GetPixel(x, y - barTop) & 0xFFFFFF;
+                bool same = true;
+                for (int shift : {16, 8, 0})
+                    same = same && std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) <= 10;
+                shown += same;
+            }
+        return all ? static_cast<double>(shown) / all : 1.0;
+    }
+
 
     // Runs the career until the condition holds (at most a season).
     template <class Condition> bool RunUntil(Condition done)

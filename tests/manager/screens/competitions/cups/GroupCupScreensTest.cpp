@@ -169,6 +169,9 @@ TEST_F(GroupCupScreens, TheValdoriaCupThroughItsSeason)
         EXPECT_EQ(screen->groupSwitch.rect, CRectangulo(0, 0, 90, 150));
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(Clubs(screen->groupTables[k]), Clubs(cup->secondGroups, k));
+        // Group D's table and the last match line stand clear of the bottom bar.
+        EXPECT_LT(BarShareAtFoot(CRectangulo(63, 489, 303, 554)), 0.1);
+        EXPECT_LT(BarShareAtFoot(CRectangulo(328, 527, 471, 573)), 0.1);
         ClickLeft(*screen);
         EXPECT_EQ(MatchdayCaption(*screen), "Round 6");
         EXPECT_TRUE(screen->switchButton.Created());
@@ -181,6 +184,8 @@ TEST_F(GroupCupScreens, TheValdoriaCupThroughItsSeason)
         EXPECT_FALSE(Right(*screen));
         EXPECT_STRNE(screen->winnerBox.teamName.GetText(), "");
         EXPECT_TRUE(screen->trophyWindow.Created());
+        // The winner's box stands clear of the bottom bar.
+        EXPECT_LT(BarShareAtFoot(CRectangulo(22, 424, 335, 574)), 0.1);
         ClickLeft(*screen);
         EXPECT_EQ(Caption(*screen), "Semifinals");
         EXPECT_STRNE(screen->finalistBoxes[1].teamName.GetText(), "");

@@ -697,6 +697,19 @@ TEST_F(SeasonScreens, AFullLeaguesSeasonShowsEveryCountrysTablesAndTheEuroClassi
                     for (auto b = std::next(a); b != panels.end(); ++b)
                         EXPECT_FALSE(a->second & b->second) << f << ": " << a->first << " over " << b->first;
                 }
+                // Germany's two levels leave the bottom row empty: nothing
+                // light shows there, above the bottom bar.
+                if (screen.selector.flags[f]->Value() == kGermany) {
+                    screen.Invalidate(false);
+                    main->UpdateAll();
+                    int light = 0;
+                    for (int y = 412; y < 570; ++y)
+                        for (int x = 0; x < 530; ++x) {
+                            const uint32_t c = CPxlWindow::screenBack.GetPixel(x, y);
+                            light += ((c >> 16) & 0xFF) > 0x80 || ((c >> 8) & 0xFF) > 0x80 || (c & 0xFF) > 0x80;
+                        }
+                    EXPECT_EQ(light, 0) << "light pixels under Germany's tables";
+                }
                 // The other countries' tables are closed.
                 for (size_t g = 0; g < 5; ++g)
                     if (g != f) {
