@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -485,7 +484,6 @@ TEST_F(SoundPack, AStaffMessageIsSpokenInTheVoiceOfItsSpeakersRow)
         EXPECT_LE(v.pitch, 300.0) << v.who;
         // Speech, not a tone: the voice rises and falls over two semitones.
         EXPECT_GT(pitches[pitches.size() * 9 / 10] / pitches[pitches.size() / 10], 1.12) << v.who;
-        std::printf("%s: %.2f s, %.1f Hz, %.1f-%.1f\n", v.who, v.seconds, v.pitch, pitches[pitches.size() / 10], pitches[pitches.size() * 9 / 10]);
     }
     director.Stop();
     // Three voices: no two at one pitch, and the same line at two paces.

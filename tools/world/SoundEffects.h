@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -125,12 +126,11 @@ inline std::string HalfRate(const std::vector<int16_t>& in)
     return pcm;
 }
 
-inline std::string KW1Speech(const std::vector<int16_t>& samples)
+inline std::string KW1Speech(const std::vector<int16_t>& samples, const char* scratch)
 {
     if (samples.empty())
         return {};
     CSonvikMorvaneSoundStream kw1;
-    const char* scratch = "sfx_speech.kw1";
     return Written(kw1, kw1.Open(CSonvikFile(scratch, 0, 0), true, CSonvikSampleInfo(kSpeechRate, 1, 16), kSpeechLevel),
                    scratch, HalfRate(samples));
 }
@@ -155,13 +155,27 @@ inline const std::vector<SpokenLines>& SpokenSounds()
 {
     static const std::vector<SpokenLines> sounds = [] {
         const std::vector<const TemplateText*> templates = TemplatesById();
-        std::vector<SpokenLines> lines(templates.size());
+        std::vector<std::array<std::vector<int16_t>, speech::kVoiceCount>> said(templates.size());
         speech::Speaker speaker;
         for (int v = 0; v < speech::kVoiceCount; ++v)
             for (size_t i = 0; i < templates.size(); ++i)
-                for (int row = 0; row < speech::kSpeakerRows && lines[i][size_t(v)].empty(); ++row)
+                for (int row = 0; row < speech::kSpeakerRows && said[i][size_t(v)].empty(); ++row)
                     if (speech::VoiceOf(row, *templates[i]) == v)
-                        lines[i][size_t(v)] = KW1Speech(speaker.Speak(v, speech::SpokenLine(*templates[i])));
+                        said[i][size_t(v)] = speaker.Speak(v, speech::SpokenLine(*templates[i]));
+        // Coding takes longer than speaking: a few coders, each with a
+        // scratch file of its own.
+        std::vector<SpokenLines> lines(templates.size());
+        constexpr size_t kCoders = 4;
+        std::vector<std::thread> coders;
+        for (size_t c = 0; c < kCoders; ++c)
+            coders.emplace_back([&said, &lines, c] {
+                const std::string scratch = "sfx_speech" + std::to_string(c) + ".kw1";
+                for (size_t i = c; i < said.size(); i += kCoders)
+                    for (size_t v = 0; v < said[i].size(); ++v)
+                        lines[i][v] = KW1Speech(said[i][v], scratch.c_str());
+            });
+        for (std::thread& coder : coders)
+            coder.join();
         return lines;
     }();
     return sounds;
