@@ -1,7 +1,9 @@
 // The sample world's two musics as the game plays them from its sound pack:
 // the career's tracker module rendered through the tracker for one loop and
 // heard as notes that move on, the menu's MIDI song on several General MIDI
-// channels, and both near a button's click at the options' default volumes.
+// channels, and both near a button's click at the options' default volumes;
+// the staff's messages spoken in their speakers' voices, and the repository
+// written again byte for byte.
 #include <gtest/gtest.h>
 
 #include <algorithm>
