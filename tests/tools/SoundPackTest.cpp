@@ -1,10 +1,13 @@
 // The sample world's two musics as the game plays them from its sound pack:
 // the career's tracker module rendered through the tracker for one loop and
 // heard as notes that move on, the menu's MIDI song on several General MIDI
-// channels, and both near a button's click at the options' default volumes.
+// channels, and both near a button's click at the options' default volumes;
+// the staff's messages spoken in their speakers' voices, and the repository
+// written again byte for byte.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -270,6 +273,75 @@ double Alike(const std::vector<double>& a, const std::vector<double>& b)
     return ab / std::sqrt(std::max(aa * bb, 1e-30));
 }
 
+// What a listener would note of a spoken line (stereo, 44.1 kHz): how long
+// it sounds, and the fundamental of its voiced stretches.
+struct Speech {
+    double seconds = 0;         // first to last audible sample
+    std::vector<double> pitches; // Hz, one per voiced 46 ms window
+};
+
+Speech ListenToSpeech(const std::vector<int16_t>& stereo)
+{
+    Speech heard;
+    const size_t frames = stereo.size() / 2;
+    size_t first = frames, last = 0;
+    for (size_t i = 0; i < frames; ++i)
+        if (std::abs(stereo[2 * i]) > 100) {
+            first = std::min(first, i);
+            last = i;
+        }
+    if (first >= last)
+        return heard;
+    heard.seconds = double(last - first) / kRate;
+    // Down to 11025 Hz (a 4-sample mean is enough below 500 Hz), then the
+    // cumulative mean normalised difference of each window: its first dip
+    // under 0.15 is the voice's period.
+    std::vector<double> low;
+    for (size_t i = first; i + 4 <= last; i += 4)
+        low.push_back((stereo[2 * i] + stereo[2 * i + 2] + stereo[2 * i + 4] + stereo[2 * i + 6]) / 4.0);
+    constexpr size_t kWindow = 512, kHop = 256, kShortest = 11025 / 500, kLongest = 11025 / 50;
+    auto energy = [&low](size_t start) {
+        double sum = 0;
+        for (size_t i = start; i < start + kWindow; ++i)
+            sum += low[i] * low[i];
+        return sum;
+    };
+    double loudest = 0;
+    for (size_t start = 0; start + kWindow + kLongest <= low.size(); start += kHop)
+        loudest = std::max(loudest, energy(start));
+    // Windows within 20 dB of the loudest.
+    for (size_t start = 0; start + kWindow + kLongest <= low.size(); start += kHop) {
+        if (energy(start) < loudest * 0.01)
+            continue;
+        std::vector<double> d(kLongest + 1, 0.0);
+        double running = 0;
+        for (size_t lag = 1; lag <= kLongest; ++lag) {
+            for (size_t i = 0; i < kWindow; ++i) {
+                const double diff = low[start + i] - low[start + i + lag];
+                d[lag] += diff * diff;
+            }
+            running += d[lag];
+            d[lag] = d[lag] * double(lag) / std::max(running, 1e-9);
+        }
+        for (size_t lag = kShortest; lag < kLongest; ++lag)
+            if (d[lag] < 0.15) {
+                while (lag + 1 < kLongest && d[lag + 1] < d[lag])
+                    ++lag;
+                heard.pitches.push_back(11025.0 / double(lag));
+                break;
+            }
+    }
+    return heard;
+}
+
+double Median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
 } // namespace soundpack
 
 using soundpack::Decibels;
@@ -313,6 +385,16 @@ protected:
             out.insert(out.end(), part.begin(), part.end());
         }
         return out;
+    }
+    // Posts the events and waits until the director's worker has handled them all.
+    static void Post(CMenuSoundDirector& director, std::initializer_list<std::array<int32_t, 4>> events)
+    {
+        for (const auto& [code, p1, p2, p3] : events)
+            director.PlayEffect(code, p1, p2, p3);
+        for (int waited = 0; waited < 5000 && director.EventsWaiting(); waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (director.EventsWaiting())
+            ADD_FAILURE() << "the director's worker took nothing";
     }
     std::string Bytes(uint32_t id)
     {
@@ -410,14 +492,10 @@ TEST_F(SoundPack, AtTheDefaultVolumesBothMusicsSitNearAClickAndEightEffectsOverT
     ASSERT_TRUE(director.Start(nullptr, -1, -1));
     director.SetMusicVolume(100);
     director.SetEffectsVolume(60);
-    // Posts the events and waits until the worker has handled them all.
     auto post = [&](std::initializer_list<int32_t> codes) {
         for (const int32_t code : codes)
-            director.PlayEffect(code);
-        for (int waited = 0; waited < 5000 && director.EventsWaiting(); waited += 10)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (director.EventsWaiting())
-            ADD_FAILURE() << "the director's worker took nothing";
+            Post(director, {{code, -1, -1, -1}});
+        Post(director, {});
     };
 
     // A button's click.
@@ -546,18 +624,54 @@ TEST_F(SoundPack, TheJingleIsAFanfareInGMajorEndingOnItsTonic)
     EXPECT_EQ(end.loudest % 12, 7) << end.loudest;
 }
 
-TEST(SoundPackWriting, TheSameRepositoryTwiceIsTheSameBytes)
+TEST_F(SoundPack, AStaffMessageIsSpokenInTheVoiceOfItsSpeakersRow)
 {
-    std::string first[2], second[2];
-    for (std::string* bytes : {first, second}) {
-        TempWorkDir dir;
-        ASSERT_TRUE(world::sfx::WriteSoundRepository());
-        bytes[0] = TempWorkDir::Read(world::sfx::kPackFile);
-        bytes[1] = TempWorkDir::Read(kSoundRepositoryFile);
+    // The director as the messages window uses it: event 71 with the
+    // speaker's row, the template's id and its first text.
+    CMenuSoundDirector director;
+    ASSERT_TRUE(director.Start(nullptr, -1, -1));
+    director.SetSpeechVolume(100);
+    // A trainer's message read by the coach and, for a club without
+    // trainers, by the assistant; a board message read by the president.
+    constexpr int32_t kInjured = 1091, kSupporters = 1089;
+    struct Voice {
+        int32_t row, message;
+        const char* who;
+        double seconds = 0, pitch = 0;
+    } voices[] = {{0, kInjured, "the coach"}, {8, kInjured, "the assistant"}, {3, kSupporters, "the president"}};
+    for (Voice& v : voices) {
+        Post(director, {{71, v.row, v.message, 1}});
+        const soundpack::Speech heard = soundpack::ListenToSpeech(Play(6000));
+        v.seconds = heard.seconds;
+        EXPECT_GE(heard.seconds, 0.8) << v.who;
+        std::vector<double> pitches = heard.pitches;
+        std::sort(pitches.begin(), pitches.end());
+        ASSERT_GE(pitches.size(), 10u) << v.who << " says nothing voiced";
+        v.pitch = soundpack::Median(pitches);
+        EXPECT_GE(v.pitch, 70.0) << v.who;
+        EXPECT_LE(v.pitch, 300.0) << v.who;
+        // Speech, not a tone: the voice rises and falls over two semitones.
+        EXPECT_GT(pitches[pitches.size() * 9 / 10] / pitches[pitches.size() / 10], 1.12) << v.who;
     }
-    EXPECT_GT(first[0].size(), 1000u);
-    EXPECT_TRUE(first[0] == second[0]) << "the pack differs";
-    EXPECT_TRUE(first[1] == second[1]) << "the repository differs";
+    director.Stop();
+    // Three voices: no two at one pitch, and the same line at two paces.
+    for (size_t i = 0; i < std::size(voices); ++i)
+        for (size_t j = i + 1; j < std::size(voices); ++j)
+            EXPECT_GT(std::max(voices[i].pitch, voices[j].pitch) / std::min(voices[i].pitch, voices[j].pitch), 1.12)
+                << voices[i].who << " and " << voices[j].who << " speak at one pitch";
+    EXPECT_GT(voices[0].seconds / voices[1].seconds, 1.1) << "the coach speaks as fast as the assistant";
+}
+
+TEST_F(SoundPack, TheRepositoryWrittenAgainIsTheSampleWorldsByteForByte)
+{
+    // Another program wrote the sample world (the test run's shared one):
+    // speech and all, the same bytes.
+    const std::string pack = TempWorkDir::Read(world::sfx::kPackFile);
+    const std::string repository = TempWorkDir::Read(kSoundRepositoryFile);
+    ASSERT_GT(pack.size(), 1000000u);
+    ASSERT_TRUE(world::sfx::WriteSoundRepository());
+    EXPECT_TRUE(TempWorkDir::Read(world::sfx::kPackFile) == pack);
+    EXPECT_TRUE(TempWorkDir::Read(kSoundRepositoryFile) == repository);
 }
 
 } // namespace

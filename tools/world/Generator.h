@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "manager/database/Archive.h"
@@ -200,6 +201,9 @@ public:
     // Writes the world under the working directory; false when a file fails.
     bool Run()
     {
+        // The staff's speech takes longest: spoken on a thread of its own
+        // while the rest is written, and stored last.
+        std::thread speech([] { sfx::SpokenSounds(); });
         m_clubs = ListClubs();
         m_towns = Towns(m_clubs);
         bool ok = MakeFolders();
@@ -221,7 +225,6 @@ public:
         ok = WriteHelpPages() && ok;
         ok = staff::WriteStaffPictures() && ok;
         ok = WriteShellPictures() && ok;
-        ok = sfx::WriteSoundRepository() && ok;
         ok = lists::WriteListPictures() && ok;
         ok = WriteWidgetPictures() && ok;
         ok = frame::WriteFramePictures() && ok;
@@ -268,6 +271,8 @@ public:
         ok = WriteSeasonEndPictures() && ok;
         ok = WriteAwardPictures() && ok;
         ok = WriteAdvancedTacticsPictures() && ok;
+        speech.join();
+        ok = sfx::WriteSoundRepository() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }

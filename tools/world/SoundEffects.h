@@ -1,17 +1,20 @@
 #pragma once
 // The game's sound repository "SFX.dat" in the packed form, with its pack
-// "SFX.pak": the effects and the jingle of Effects.h, three voices that every
-// staff speech id shares under each message template's id, and the two
-// musics of Songs.h. Sounds are written through the sound library's own
-// stream writers.
+// "SFX.pak": the effects and the jingle of Effects.h, every message template's
+// text spoken under each staff speech id (Speech.h), and the two musics of
+// Songs.h. Sounds are written through the sound library's own stream writers.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <set>
+#include <iterator>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "manager/app/sound/MenuSoundDirector.h"
 #include "manager/app/sound/MenuSoundLibrary.h"
 #include "platform/FileSystem.h"
 #include "pxlkit/core/BinaryFile.h"
@@ -19,6 +22,7 @@
 #include "sonvik/data/SoundStreams.h"
 #include "tools/world/Effects.h"
 #include "tools/world/Songs.h"
+#include "tools/world/Speech.h"
 #include "tools/world/Templates.h"
 
 namespace world::sfx {
@@ -27,9 +31,6 @@ constexpr const char* kPackFile = "SFX.pak";
 constexpr uint32_t kFirstSpeech = 220, kLastSpeech = 281;
 constexpr uint32_t kFirstMusic = 282, kSecondMusic = 283;
 constexpr uint32_t kFirstEffect = 285, kLastEffect = 316;
-constexpr int kVoices = 3;
-constexpr uint32_t kRate = 22050;
-constexpr uint32_t kVoiceMs = 600;
 // The library's packed forms.
 constexpr uint32_t kPackMagic = 0x00ABCDEF, kPacksMagic = 0x00ABCDEE, kPacksCheck = 0xFEDCBA00;
 // Control ids of the game's volumes.
@@ -46,29 +47,9 @@ constexpr int kEffectVolume = 44, kMusicVolume = 80;
 constexpr uint32_t kJingle = 305;
 constexpr int kJingleVolume = kMusicVolume;
 
-inline uint32_t VoicePitch(int voice) { return 180 + 60 * static_cast<uint32_t>(voice); }
-
 inline std::string Le32(uint32_t v)
 {
     return {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
-}
-
-// A sine of the pitch: 8-bit unsigned or 16-bit signed mono frames.
-inline std::string Tone(uint32_t pitch, uint32_t ms, bool sixteen)
-{
-    const uint32_t frames = kRate * ms / 1000;
-    std::string pcm;
-    for (uint32_t i = 0; i < frames; ++i) {
-        const double s = std::sin(2.0 * 3.14159265358979 * pitch * i / kRate);
-        if (sixteen) {
-            const auto v = static_cast<int16_t>(std::lround(12000.0 * s));
-            pcm += static_cast<char>(v & 0xFF);
-            pcm += static_cast<char>((v >> 8) & 0xFF);
-        } else {
-            pcm += static_cast<char>(128 + std::lround(90.0 * s));
-        }
-    }
-    return pcm;
 }
 
 // What a library stream wrote into the scratch file; empty when it failed.
@@ -103,23 +84,88 @@ inline std::string WaveEffect(uint32_t id)
                    scratch, pcm);
 }
 
-inline std::string KW1Tone(uint32_t pitch)
+// Speech is kept at half eSpeak NG's rate, in the library's compressed
+// stream at its usual level: the voices' lines then add about 6 MB to the
+// world, a quarter of their 16-bit samples at eSpeak NG's own rate.
+constexpr uint32_t kSpeechRate = speech::kSynthRate / 2;
+constexpr CSonvikMorvaneSoundStream::TCompressLevel kSpeechLevel = CSonvikMorvaneSoundStream::kLevel1;
+
+// The samples at half their rate as 16-bit PCM bytes, through a low-pass
+// below the new rate's half (a windowed sinc); integer taps, so that every
+// compiler writes the same bytes.
+inline std::string HalfRate(const std::vector<int16_t>& in)
 {
-    CSonvikMorvaneSoundStream kw1;
-    const char* scratch = "sfx_tone.kw1";
-    return Written(kw1,
-                   kw1.Open(CSonvikFile(scratch, 0, 0), true, CSonvikSampleInfo(kRate, 1, 16),
-                            CSonvikMorvaneSoundStream::kLevel1),
-                   scratch, Tone(pitch, kVoiceMs, true));
+    static constexpr int32_t kTaps[] = {36,    98,    -22,  -310,  -129,  744,  740, -1301, -2463, 1775, 10027, 14378,
+                                        10027, 1775, -2463, -1301, 740,   744,  -129, -310, -22,   98,   36};
+    constexpr int kHalf = static_cast<int>(std::size(kTaps)) / 2;
+    const int count = static_cast<int>(in.size());
+    std::string pcm;
+    pcm.reserve(in.size());
+    for (int at = 0; at < count; at += 2) {
+        int64_t sum = 0;
+        for (int k = 0; k < static_cast<int>(std::size(kTaps)); ++k)
+            if (const int i = at + k - kHalf; i >= 0 && i < count)
+                sum += int64_t{kTaps[k]} * in[static_cast<size_t>(i)];
+        const auto v = static_cast<int16_t>(std::clamp<int64_t>((sum + 16384) >> 15, -32768, 32767));
+        pcm += static_cast<char>(v & 0xFF);
+        pcm += static_cast<char>((v >> 8) & 0xFF);
+    }
+    return pcm;
 }
 
-// Every message template's id: the staff speak each template under its id.
-inline std::vector<uint32_t> TemplateIds()
+inline std::string KW1Speech(const std::vector<int16_t>& samples, const char* scratch)
 {
-    std::set<uint32_t> ids;
+    if (samples.empty())
+        return {};
+    CSonvikMorvaneSoundStream kw1;
+    return Written(kw1, kw1.Open(CSonvikFile(scratch, 0, 0), true, CSonvikSampleInfo(kSpeechRate, 1, 16), kSpeechLevel),
+                   scratch, HalfRate(samples));
+}
+
+// The message templates in id order: the staff speak each under its id.
+inline std::vector<const TemplateText*> TemplatesById()
+{
+    std::vector<const TemplateText*> sorted;
     for (const TemplateText& t : kTemplateTexts)
-        ids.insert(t.id);
-    return {ids.begin(), ids.end()};
+        sorted.push_back(&t);
+    std::sort(sorted.begin(), sorted.end(), [](const TemplateText* a, const TemplateText* b) { return a->id < b->id; });
+    return sorted;
+}
+
+using SpokenLines = std::array<std::string, speech::kVoiceCount>;
+
+// Each template's line (TemplatesById order) in every voice that a speaker
+// row reads it in, as KW1 sounds; the other voices stay empty. Spoken here
+// only, once a process and always in this order, as the speaker's wave
+// carries over from line to line; the tests write the repository many times.
+inline const std::vector<SpokenLines>& SpokenSounds()
+{
+    static const std::vector<SpokenLines> sounds = [] {
+        const std::vector<const TemplateText*> templates = TemplatesById();
+        std::vector<std::array<std::vector<int16_t>, speech::kVoiceCount>> said(templates.size());
+        speech::Speaker speaker;
+        for (int v = 0; v < speech::kVoiceCount; ++v)
+            for (size_t i = 0; i < templates.size(); ++i)
+                for (int row = 0; row < speech::kSpeakerRows && said[i][size_t(v)].empty(); ++row)
+                    if (speech::VoiceOf(row, *templates[i]) == v)
+                        said[i][size_t(v)] = speaker.Speak(v, speech::SpokenLine(*templates[i]));
+        // Coding takes longer than speaking: a few coders, each with a
+        // scratch file of its own.
+        std::vector<SpokenLines> lines(templates.size());
+        constexpr size_t kCoders = 4;
+        std::vector<std::thread> coders;
+        for (size_t c = 0; c < kCoders; ++c)
+            coders.emplace_back([&said, &lines, c] {
+                const std::string scratch = "sfx_speech" + std::to_string(c) + ".kw1";
+                for (size_t i = c; i < said.size(); i += kCoders)
+                    for (size_t v = 0; v < said[i].size(); ++v)
+                        lines[i][v] = KW1Speech(said[i][v], scratch.c_str());
+            });
+        for (std::thread& coder : coders)
+            coder.join();
+        return lines;
+    }();
+    return sounds;
 }
 
 // Writes "SFX.pak" and "SFX.dat"; false when a sound or a file fails.
@@ -132,12 +178,16 @@ inline bool WriteSoundRepository()
         pack += bytes;
         return at;
     };
-    std::vector<std::pair<uint32_t, uint32_t>> voices;
-    for (int v = 0; v < kVoices; ++v)
-        voices.push_back(add(KW1Tone(VoicePitch(v))));
     bool ok = true;
-    for (const auto& [offset, length] : voices)
-        ok = ok && length > 0;
+    // The spoken lines' places in the pack, by template and voice.
+    const std::vector<const TemplateText*> templates = TemplatesById();
+    std::vector<std::array<std::pair<uint32_t, uint32_t>, speech::kVoiceCount>> spoken;
+    for (const SpokenLines& lines : SpokenSounds()) {
+        spoken.emplace_back();
+        for (size_t v = 0; v < lines.size(); ++v)
+            if (!lines[v].empty())
+                spoken.back()[v] = add(lines[v]);
+    }
 
     std::string text;
     for (const char b : kSoundRepositoryTag) {
@@ -157,14 +207,18 @@ inline bool WriteSoundRepository()
                 std::to_string(volume) + " 0\n";
     };
 
-    // Each speech id is a list of the templates' ids, all in one voice.
-    const std::vector<uint32_t> templates = TemplateIds();
+    // Each speech id is a list of the templates' ids, each spoken in the
+    // voice its row reads it in.
     std::string list = "fffe ffff " + std::to_string(templates.size());
-    for (const uint32_t t : templates)
-        list += " " + std::to_string(t);
+    for (const TemplateText* t : templates)
+        list += " " + std::to_string(t->id);
     for (uint32_t id = kFirstSpeech; id <= kLastSpeech; ++id) {
         entry(id, kSpeechControl, "voz" + std::to_string(id) + ".kw1", list, 100);
-        pairs.insert(pairs.end(), templates.size(), voices[id % kVoices]);
+        for (size_t i = 0; i < templates.size(); ++i) {
+            const auto& line = spoken[i][size_t(speech::VoiceOf(CMenuSoundDirector::SpeakerOf(id), *templates[i]))];
+            ok = ok && line.second > 0;
+            pairs.push_back(line);
+        }
     }
     const std::pair<uint32_t, uint32_t> song = add(MidiSong()), tune = add(TrackerTune());
     entry(kFirstMusic, kMusicControl, "musica1.mid", "ffff", kMusicVolume);

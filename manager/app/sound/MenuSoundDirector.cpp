@@ -249,6 +249,15 @@ bool CMenuSoundDirector::EventsWaiting()
     return !queue_.empty();
 }
 
+int CMenuSoundDirector::SpeakerOf(uint32_t speechId)
+{
+    for (int row = 0; row < kSpeakers; ++row)
+        for (const int32_t id : kSpeechTable[row])
+            if (id >= 0 && static_cast<uint32_t>(id) == speechId)
+                return row;
+    return -1;
+}
+
 void CMenuSoundDirector::OnScreenChange(uint32_t screenId)
 {
     if (!IsActive())

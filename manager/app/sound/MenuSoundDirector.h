@@ -53,6 +53,8 @@ public:
     bool PlayEffect(int32_t code, int32_t p1, int32_t p2, int32_t p3) override;
     bool PlayEffect(int32_t code) override { return PlayEffect(code, -1, -1, -1); }
     void OnScreenChange(uint32_t screenId);
+    // The speaker row whose speech the id is; -1 for an id of no speaker.
+    static int SpeakerOf(uint32_t speechId);
 
     void SetSoundOn(bool on);
     void SetMusicOn(bool on);

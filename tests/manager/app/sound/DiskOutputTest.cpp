@@ -82,12 +82,15 @@ TEST(DirectorOnTheDiskDriver, MusicEffectsSpeechAndTheOptionsAreHeardAsSet)
         EXPECT_LT(card.Peak(at, 1000), kSilence);
         director.effectsLevel = 3;
 
-        // The staff speech: a message read out on the speech channel.
+        // The staff speech: the president reads a board message out on the
+        // speech channel, a line of several seconds, until NEXT fades it.
         at = card.Now();
-        director.PlayEffect(71, 1, 1006, 5);
+        director.PlayEffect(71, 3, 1014, 1);
         EXPECT_GT(card.Peak(at, 2000), 300) << "the staff speech is not heard";
+        EXPECT_GT(card.Peak(at + 44100 * 2, 1000), 300) << "the staff speech stops short";
         director.PlayEffect(72);
         std::this_thread::sleep_for(1200ms);
+        EXPECT_LT(card.Level(card.Now(), 44100 / 4), kSilence) << "NEXT leaves the staff speech on";
 
         // The main menu's music (the MIDI song), then MUSIC OFF silences it.
         if (plat::synth::SynthesizerAvailable()) {
