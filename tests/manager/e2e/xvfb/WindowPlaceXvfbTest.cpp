@@ -43,7 +43,9 @@ TEST(WindowPlaceXvfb, TheWindowOpensAtTheScreenPositionAndItsLastPlaceIsWrittenB
     xvfb::Shell("xdotool windowmove " + std::to_string(id) + " 160 90 2>/dev/null");
     EXPECT_TRUE(WaitFor([&] { return WindowPlace(id) == "160,90"; }, 10s)) << WindowPlace(id);
     std::this_thread::sleep_for(1s);
-    xvfb::Shell("xdotool windowclose " + std::to_string(id) + " 2>/dev/null");
+    // EXIT, as a player ends the game: destroying the window from outside
+    // races the software GL driver's own threads on the drawable.
+    Click(std::to_string(id), 570, 590);
     EXPECT_EQ(manager.Wait(30s), 0) << LogTail();
     EXPECT_NE(TempWorkDir::Read("manager.ini").find("SCREEN POSITION: 160, 90\r\n"), std::string::npos)
         << TempWorkDir::Read("manager.ini");
