@@ -24,7 +24,6 @@
 #include "manager/competitions/england_italy/EnglishCup.h"
 #include "manager/competitions/england_italy/EnglishDivision.h"
 #include "manager/competitions/england_italy/EnglishLeagueTrophy.h"
-#include "manager/competitions/england_italy/ItalianCup.h"
 #include "manager/competitions/england_italy/PremierLeague.h"
 #include "manager/competitions/england_italy/SerieA.h"
 #include "manager/competitions/europe_special/EuropeanCupRules.h"
