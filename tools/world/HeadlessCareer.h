@@ -62,6 +62,7 @@ struct PlayedMatch {
     CGameDate date;
     uint16_t team;
     uint32_t competition;
+    bool deciding = false; // the record's deciding-match flag
 };
 
 // A club that played more than one match on one day, with the competitions
@@ -488,8 +489,9 @@ private:
     static void AfterMatch(CTeam* team)
     {
         if (current && team)
-            current->played.push_back(
-                {gCurrentDate, static_cast<uint16_t>(team->id), gCurrentCompetitionId ? *gCurrentCompetitionId : 0});
+            current->played.push_back({gCurrentDate, static_cast<uint16_t>(team->id),
+                                       gCurrentCompetitionId ? *gCurrentCompetitionId : 0,
+                                       gCurrentMatch && gCurrentMatch->decidingMatch});
         if (chainedAfterMatch)
             chainedAfterMatch(team);
     }

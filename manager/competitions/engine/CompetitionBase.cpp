@@ -111,6 +111,7 @@ int CCompetition::GetTeamPositionAt(uint16_t, int) { return -1; }
 bool CCompetition::Start() { return true; }
 void CCompetition::RedateSeason() {}
 bool CCompetition::HasSavedState() const { return true; }
+int CCompetition::GetSeasonEndPlayed(uint16_t) { return 0; }
 void CCompetition::OnIdle() {}
 
 bool CCompetition::IsBeforeStart(const CGameDate* date)

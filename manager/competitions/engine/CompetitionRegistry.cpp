@@ -235,8 +235,8 @@ int CCompetitionRegistry::CountPlayed(uint16_t team) const
 {
     int played = 0;
     for (int i = 0; i < items.count; ++i)
-        if (CCompetition* c = items.items[i]; c && c->TakesPart(team))
-            played += c->GetPlayed(team);
+        if (CCompetition* c = items.items[i])
+            played += c->GetPlayed(team) + c->GetSeasonEndPlayed(team);
     return played;
 }
 

@@ -64,8 +64,10 @@ public:
     bool Clear() { return DestroyAll(); }
 
     bool IsTeamBusy(const CGameDate* date, uint16_t team) const;
-    // The matches a club has played this season: the sum of what each
-    // competition it takes part in counts.
+    // The matches a club has played this season: what every competition
+    // counts, its season-end matches included. A competition the club has
+    // left (a cup's group third gone on to another cup) still counts its
+    // matches there, so none is asked only of the clubs it takes part in.
     int CountPlayed(uint16_t team) const;
     CGameDate GetEarliestStartDate() const;
     // !(date < GetEarliestStartDate()), stopping at the first competition

@@ -426,6 +426,7 @@ CCompetitionColours* CGroupCompetition::GetColours(CCompetitionColours* out) con
         return sum;                                                                                          \
     }
 PXL_SUM_OVER_GROUPS(GetPlayed)
+PXL_SUM_OVER_GROUPS(GetSeasonEndPlayed)
 PXL_SUM_OVER_GROUPS(GetWon)
 PXL_SUM_OVER_GROUPS(GetDrawn)
 PXL_SUM_OVER_GROUPS(GetLost)

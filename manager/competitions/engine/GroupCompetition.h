@@ -67,6 +67,7 @@ public:
     bool IsMatchdayPlayed(int group, int matchday) override;
     bool HasPlayedMatchday(int group) override;
     int GetPlayed(uint16_t team) override;
+    int GetSeasonEndPlayed(uint16_t team) override;
     int GetWon(uint16_t team) override;
     int GetDrawn(uint16_t team) override;
     int GetLost(uint16_t team) override;

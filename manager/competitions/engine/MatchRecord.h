@@ -207,6 +207,12 @@ inline bool Involves(const CMatchRecord& match, uint16_t team)
     return team != 0 && (match.homeTeam == team || match.awayTeam == team);
 }
 
+// 1 when the record is a match the team has played, else 0 (none for null).
+inline int PlayedBy(const CMatchRecord* match, uint16_t team)
+{
+    return match && match->played && Involves(*match, team) ? 1 : 0;
+}
+
 // Fixed part of the file form: a record without events, bookings or
 // statistics entries.
 inline constexpr int kMatchRecordFixedBytes = 133;

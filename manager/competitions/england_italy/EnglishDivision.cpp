@@ -67,6 +67,15 @@ bool CEnglishDivision::AllocateRounds(bool free)
     return true;
 }
 
+int CEnglishDivision::GetSeasonEndPlayed(uint16_t team)
+{
+    int n = 0;
+    for (const CLista<CMatchRecord>* list : {&semiFirstLegs, &semiSecondLegs, &playOffFinal})
+        for (int i = 0; i < list->count; ++i)
+            n += PlayedBy(&list->items[i], team);
+    return n;
+}
+
 bool CEnglishDivision::PlayOffsWhole() const
 {
     return semiFirstLegs.count == kSemiFinals && playOffFinal.count == 1 && semiSecondLegs.count == kSemiFinals;

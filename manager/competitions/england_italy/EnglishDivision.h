@@ -46,6 +46,8 @@ public:
     bool IsSeasonComplete() override;
     bool AllocateRounds(bool free) override;
     int GetExtraDates(CGameDate (&dates)[kMaxExtraDates]) const override;
+    // The promotion play-offs' matches.
+    int GetSeasonEndPlayed(uint16_t team) override;
 
     // 0 no play-offs, 1 semi-finals set, 2 final set, 3 final played.
     int GetPlayOffStage() const;

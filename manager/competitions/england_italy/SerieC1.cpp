@@ -206,6 +206,14 @@ const char* CSerieC1Group::GetStatusText(int status) const { return PositionText
 
 bool CSerieC1Group::HasLegend(uint32_t) const { return true; }
 
+int CSerieC1Group::GetSeasonEndPlayed(uint16_t team)
+{
+    int n = PlayedBy(&finalMatch, team);
+    for (const CMatchRecord& leg : semiFinalLegs)
+        n += PlayedBy(&leg, team);
+    return n;
+}
+
 bool CSerieC1Group::AreAllPlacesDecided()
 {
     bool known = groupWinner && playOffWinner && incomingTeams[0] && incomingTeams[1];

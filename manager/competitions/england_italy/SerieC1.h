@@ -47,6 +47,8 @@ public:
     // Winner, play-off winner, both incoming clubs and the top five known.
     bool AreAllPlacesDecided() override;
     bool HasLegend(uint32_t value) const override;
+    // The promotion play-off's matches.
+    int GetSeasonEndPlayed(uint16_t team) override;
 
     // The play-off, run after the day's league matches; always false.
     bool PlayPlayOffs(const CGameDate& date, bool prepareOnly);

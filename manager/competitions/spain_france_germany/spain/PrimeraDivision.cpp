@@ -303,3 +303,11 @@ bool CPrimeraDivision::ReadSection(CMvReadBinaryFile* file)
     teamsSet = in.Ok() && flag == 1 ? 1 : 0;
     return in.Finish();
 }
+
+int CPrimeraDivision::GetSeasonEndPlayed(uint16_t team)
+{
+    int n = 0;
+    for (const Decider& d : deciders)
+        n += PlayedBy(d.match.get(), team);
+    return n;
+}

@@ -54,6 +54,8 @@ public:
 
     bool AreAllPlacesDecided() override;
     bool AllocateRounds(bool release) override;
+    // The deciding matches' records, played.
+    int GetSeasonEndPlayed(uint16_t team) override;
 
     // Installs a team list of an even, non-zero size with its newcomers and
     // draws the clubs' order keys.

@@ -465,3 +465,5 @@ bool CSegundaDivision::IsObjectiveAcceptable(uint16_t team)
         return false;
     }
 }
+
+int CSegundaDivision::GetSeasonEndPlayed(uint16_t team) { return PlayedBy(qualifier.get(), team); }

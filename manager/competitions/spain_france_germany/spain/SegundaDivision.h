@@ -50,6 +50,8 @@ public:
     const char* GetStatusText(int status) const override;
     void AppendStatus(char* text, uint32_t a, uint32_t b) override;
     bool AllocateRounds(bool release) override;
+    // The qualifier, played.
+    int GetSeasonEndPlayed(uint16_t team) override;
 
     bool SetTeams(uint16_t count, const uint16_t* ids) override;
     // Dates the matchdays from the fixed date table.

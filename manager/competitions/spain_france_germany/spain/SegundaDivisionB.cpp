@@ -234,6 +234,16 @@ void CSegundaDivisionB::ComputePlayOffDates()
     }
 }
 
+int CSegundaDivisionB::GetSeasonEndPlayed(uint16_t team)
+{
+    int n = 0;
+    for (int g = 0; g < kGroups; ++g)
+        for (int d = 0; d < kPlayOffDays; ++d)
+            for (int m = 0; m < kPlayOffMatches; ++m)
+                n += PlayedBy(PlayOffMatch(g, d, m), team);
+    return n;
+}
+
 CMatchRecord* CSegundaDivisionB::PlayOffMatch(int group, int day, int match) const
 {
     if (!playoffMatches || group < 0 || group >= kGroups || day < 0 || day >= kPlayOffDays || match < 0 ||

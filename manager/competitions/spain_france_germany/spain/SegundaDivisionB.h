@@ -82,6 +82,8 @@ public:
     uint16_t GetChampion() override;
     uint16_t GetRunnerUp() override;
     CGameDate GetLastDate() override;
+    // The play-off groups' matches.
+    int GetSeasonEndPlayed(uint16_t team) override;
     bool PlayDay(const CGameDate* date, bool prepareOnly) override;
     int GetPositionBand(uint16_t team) override;
     const char* GetRoundUnitName(uint32_t unused) const override;

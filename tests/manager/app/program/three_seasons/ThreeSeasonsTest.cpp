@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -24,8 +25,10 @@
 #include "manager/competitions/england_italy/EnglishDivision.h"
 #include "manager/competitions/england_italy/EnglishLeagueTrophy.h"
 #include "manager/competitions/england_italy/PremierLeague.h"
+#include "manager/competitions/england_italy/SerieA.h"
 #include "manager/competitions/europe_special/EuropeanCupRules.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
+#include "manager/competitions/spain_france_germany/france_germany/DecidingLeague.h"
 #include "manager/database/GameConfig.h"
 #include "support/SeasonRun.h"
 
@@ -126,6 +129,15 @@ struct PlayedSeen {
     // The clubs of the Valdoria Cup's second group stage on 2 December 2000:
     // their status text and matches played.
     std::map<uint16_t, std::pair<std::string, int>> secondStage;
+    // Every club's count in each league and European cup against its
+    // matches there, on 2 December 2000 and on the last day of each season
+    // (the play-offs played).
+    int clubsChecked = 0; // clubs and competitions
+    std::vector<std::string> clubTotals; // those whose count differed
+    // Clubs the Valdoria Cup no longer lists that played in it (its group
+    // thirds gone on to the Trophy), with their counts checked.
+    std::set<uint16_t> leftTheCup;
+    std::function<void()> checkEveryClub;
 };
 
 struct RunSeen {
@@ -289,45 +301,55 @@ std::string DayText(const CGameDate& day)
     return std::to_string(day.day) + "/" + std::to_string(day.month) + "/" + std::to_string(day.year);
 }
 
-// A club's played matches of the English divisions' season-end steps (the
-// promotion play-offs and the deciders), which no league counts as its own.
-int SeasonEndMatches(uint16_t club)
+// A deciding match (clubs level at a boundary) that its league deletes once
+// played, so that no count keeps it: an open gap, kept apart so that every
+// other match is checked. Of an English division's deciding matches, those
+// on a play-off date are the play-offs' second legs and final.
+bool IsDeletedDecider(const world::PlayedMatch& m)
 {
-    int n = 0;
-    const auto add = [&](const CMatchRecord* m) {
-        n += m && m->played && (m->homeTeam == club || m->awayTeam == club);
-    };
-    for (uint32_t id : kEnglishLeagueIds)
-        if (auto* division = dynamic_cast<CEnglishDivision*>(gRegistry->Find(id))) {
-            for (const CLista<CMatchRecord>* list :
-                 {&division->semiFirstLegs, &division->semiSecondLegs, &division->playOffFinal})
-                for (int i = 0; i < list->count; ++i)
-                    add(&list->items[i]);
-            add(division->decider);
-            add(division->relegationDecider);
-        }
-    return n;
+    if (!m.deciding)
+        return false;
+    const CCompetition* c = gRegistry->Find(m.competition);
+    if (const auto* division = dynamic_cast<const CEnglishDivision*>(c))
+        return !(m.date == division->secondLegDate) && !(m.date == division->finalDate);
+    return dynamic_cast<const CPremierLeague*>(c) || dynamic_cast<const CDecidingLeague<CItalianLeagueBase>*>(c) ||
+           dynamic_cast<const CDecidingLeague<CFrenchLeagueBase>*>(c) ||
+           dynamic_cast<const CDecidingLeague<CGermanLeagueBase>*>(c);
+}
+
+// The competitions whose every club is checked: the leagues (their
+// play-offs too) and the European cups. The national cups have open gaps of
+// their own (the Italian Cup counts neither its group stage nor a round whose
+// second legs are not yet made).
+bool IsChecked(uint32_t competition)
+{
+    const CCompetition* c = gRegistry->Find(competition);
+    return c && (c->GetTypeRecord()->isLeague || (competition >= kValdoriaTrophyId && competition <= kValdoriaCupId));
 }
 
 // Counts each club's matches from those the match routine plays, and checks
 // on every turn of the human club that the statistics' team total is that
-// count, less its season-end matches, and every day that each European
-// cup's count of each of its clubs is the cup's.
+// count, and every day that each European cup's count of each of its clubs
+// is the cup's.
 void WatchPlayed(world::CHeadlessCareer& run, PlayedSeen& seen)
 {
     struct Count {
         int season = 0;
         size_t from = 0; // the next of the career's played matches to count
         std::map<uint16_t, int> all; // by club
+        // The leagues' and European cups' matches, by club and competition.
+        std::map<std::pair<uint16_t, uint32_t>, int> checked;
         std::map<std::pair<uint32_t, uint16_t>, int> european; // by cup and club
     };
     auto count = std::make_shared<Count>();
     const auto catchUp = [&run, count] {
         if (count->season != run.career.SeasonsStarted())
-            *count = Count{run.career.SeasonsStarted(), count->from, {}, {}};
+            *count = Count{run.career.SeasonsStarted(), count->from, {}, {}, {}};
         for (; count->from < run.played.size(); ++count->from) {
             const world::PlayedMatch& m = run.played[count->from];
             ++count->all[m.team];
+            if (IsChecked(m.competition) && !IsDeletedDecider(m))
+                ++count->checked[{m.team, m.competition}];
             if (m.competition >= kValdoriaTrophyId && m.competition <= kValdoriaCupId)
                 ++count->european[{m.competition, m.team}];
         }
@@ -336,14 +358,38 @@ void WatchPlayed(world::CHeadlessCareer& run, PlayedSeen& seen)
         catchUp();
         const uint16_t club = static_cast<uint16_t>(team->id);
         const int total = gRegistry->CountPlayed(club);
-        const int played = count->all[club] - SeasonEndMatches(club);
+        const int played = count->all[club];
         ++seen.turns;
         if (total != played && seen.totals.size() < 10)
             seen.totals.push_back(DayText(gCurrentDate) + ": total " + std::to_string(total) + ", played " +
                                   std::to_string(played));
     };
+    seen.checkEveryClub = [&seen, count, catchUp] {
+        catchUp();
+        auto* cup = dynamic_cast<CValdoriaCup*>(gRegistry->Find(kValdoriaCupId));
+        for (uint32_t i = 0; const CTeam* team = gTeamTable.GetClubByIndex(i); ++i) {
+            const uint16_t club = static_cast<uint16_t>(team->id);
+            for (int c = 0; c < gRegistry->Count(); ++c) {
+                CCompetition* competition = gRegistry->items.items[c];
+                if (!competition || !IsChecked(competition->GetId()))
+                    continue;
+                const auto found = count->checked.find({club, competition->GetId()});
+                const int played = found == count->checked.end() ? 0 : found->second;
+                const int counted = competition->GetPlayed(club) + competition->GetSeasonEndPlayed(club);
+                ++seen.clubsChecked;
+                if (counted != played && seen.clubTotals.size() < 10)
+                    seen.clubTotals.push_back(DayText(gCurrentDate) + ": club " + std::to_string(club) + " in " +
+                                              std::to_string(competition->GetId()) + " counted " +
+                                              std::to_string(counted) + ", played " + std::to_string(played));
+            }
+            if (cup && !cup->TakesPart(club) && cup->GetPlayed(club) > 0)
+                seen.leftTheCup.insert(club);
+        }
+    };
     run.onDay = [&seen, count, catchUp](const CGameDate& day) {
         catchUp();
+        if (day == CGameDate(2, 12, 2000))
+            seen.checkEveryClub();
         for (const auto& [key, played] : count->european) {
             const int counted = gRegistry->Find(key.first)->GetPlayed(key.second);
             ++seen.cupDays;
@@ -406,6 +452,8 @@ void PlayThreeSeasons(RunSeen& seen, bool repeat)
             }
         }
         run.RunFirstSeason(500);
+        if (!repeat)
+            seen.played.checkEveryClub();
         SeasonSeen s;
         s.start = run.career.SeasonStart();
         s.end = gCurrentDate;
@@ -569,7 +617,10 @@ TEST_F(ThreeSeasons, EachChangeTakesThePremierLeaguesFinalTableInOrder)
 }
 
 // On every turn of three seasons the statistics' team total is the number
-// of matches the club has played, counted from its fixtures; every Valdoria
+// of matches the club has played, counted from its fixtures, its play-offs
+// included; every club's count in each league and European cup is its
+// matches there on 2 December 2000 (the Valdoria Cup's group thirds already
+// in the Trophy) and at each season's end (the play-offs played); every Valdoria
 // Cup club's count grows on the day of each of its matches, and on 2
 // December 2000 a club of the second group stage reads a later round than
 // the first stage's, after its six first-stage matches and one of the second.
@@ -580,6 +631,9 @@ TEST_F(ThreeSeasons, EveryMatchCountsOnTheDayItIsPlayed)
     EXPECT_TRUE(p.totals.empty()) << p.totals.size() << " turns, first " << p.totals.front();
     EXPECT_GT(p.cupDays, 10000);
     EXPECT_TRUE(p.cupCounts.empty()) << p.cupCounts.size() << " days, first " << p.cupCounts.front();
+    EXPECT_GT(p.clubsChecked, 3000);
+    EXPECT_TRUE(p.clubTotals.empty()) << p.clubTotals.size() << " clubs, first " << p.clubTotals.front();
+    EXPECT_FALSE(p.leftTheCup.empty());
     ASSERT_EQ(p.secondStage.size(), 16u);
     for (const auto& [club, reached] : p.secondStage) {
         EXPECT_EQ(reached.first, "5th Round") << club;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,17 @@
 
 namespace {
 
-// A competition that reports a fixed number of matches played by its teams.
+// A competition that holds `played` matches of each club it lists and of
+// each club it no longer lists (`left`), and `seasonEnd` more of a listed
+// club after its last matchday; none of any other club.
 class PlayedCompetition : public CTestCompetition {
 public:
-    PlayedCompetition(uint32_t id, int n) : CTestCompetition(id, "Cup"), played(n) {}
-    int GetPlayed(uint16_t team) override { return TakesPart(team) ? played : 99; }
+    PlayedCompetition(uint32_t id, int n, int end = 0) : CTestCompetition(id, "Cup"), played(n), seasonEnd(end) {}
+    int GetPlayed(uint16_t team) override { return TakesPart(team) || left.count(team) ? played : 0; }
+    int GetSeasonEndPlayed(uint16_t team) override { return TakesPart(team) ? seasonEnd : 0; }
     int played;
+    int seasonEnd;
+    std::set<uint16_t> left;
 };
 
 std::string AsciiUpper(std::string text)
@@ -120,14 +126,19 @@ TEST_F(StatisticsScreenTest, SeasonTotalsSumEverySquadPlayerAndTheTeamsMatchesAn
     Own(1)->injuryCounter = 5;
     Own(2)->seasonStats.counters[16] = 4;
     club->matchMinutes = 1800;
-    // The league (no matches) and a cup the club plays count; a cup it is
-    // not in does not.
-    auto* cup = new PlayedCompetition(1100, 3);
+    // The league (no matches) and a cup the club plays count, the cup's
+    // play-off too; so does a cup the club has left after playing in it; a
+    // cup of other clubs adds nothing.
+    auto* cup = new PlayedCompetition(1100, 3, 1);
     cup->teams = {static_cast<uint16_t>(kClub)};
     registry.Adopt(cup);
-    auto* other = new PlayedCompetition(1101, 4);
+    auto* other = new PlayedCompetition(1101, 4, 1);
     other->teams = {static_cast<uint16_t>(kOther)};
     registry.Adopt(other);
+    auto* left = new PlayedCompetition(1102, 2, 1);
+    left->teams = {static_cast<uint16_t>(kOther)};
+    left->left = {static_cast<uint16_t>(kClub)};
+    registry.Adopt(left);
     league->teams.clear();
 
     CStatisticsScreen* s = Stats();
@@ -135,7 +146,7 @@ TEST_F(StatisticsScreenTest, SeasonTotalsSumEverySquadPlayerAndTheTeamsMatchesAn
     EXPECT_EQ(s->mode, 0u);
     EXPECT_EQ(s->lists.items[0]->view, 3);
     const CStatisticsTotalRow& total = s->totalRow;
-    EXPECT_EQ(total.matches, 3u);
+    EXPECT_EQ(total.matches, 6u);
     EXPECT_EQ(total.minutes, 1800u);
     EXPECT_EQ(total.totals[2], 900u);
     EXPECT_EQ(total.totals[4], 3u);
