@@ -247,9 +247,10 @@ public:
     // in). 0 and a value of 0 for none, and in a competition without them.
     virtual uint16_t GetSeasonAwardPlayer(uint16_t group, bool keeper, int32_t& value);
     // Not one of the slots: the matches the club has played this season
-    // after a league's last matchday (promotion play-offs, deciding matches),
-    // which GetPlayed leaves out so that the table and the history line keep
-    // the league's own count. 0 in a competition without them.
+    // after a league's last matchday (promotion play-offs, deciding matches)
+    // or a cup's qualifier for a European place, which GetPlayed leaves out
+    // so that the table and the history line keep the competition's own
+    // count. 0 in a competition without them.
     virtual int GetSeasonEndPlayed(uint16_t team);
     // The first record of a list of records; null for an empty one.
     template <class List> static const CMatchRecord* FirstRecord(const List& list)

@@ -277,15 +277,14 @@ const char* CItalianCup::GetStatusText(int status) const
     return status >= 0 && status < int(std::size(kItalianCupStatusTexts)) ? kItalianCupStatusTexts[status] : nullptr;
 }
 
-// The knock-out legs only; a return leg counts the tie's outcome.
+// Every played match on its day, the group matches too; a return leg
+// counts the tie's outcome.
 CScoreTally CItalianCup::Tally(uint16_t team) const
 {
     CScoreTally tally;
     if (!TakesPart(team))
         return tally;
-    for (int r = 1; r < kRounds; ++r)
-        if (firstLegs[r].count != secondLegs[r].count)
-            return tally;
+    TallyByWinner(firstLegs[0], team, tally);
     for (int r = 1; r < kRounds; ++r) {
         TallyByWinner(firstLegs[r], team, tally);
         TallyByWinner(secondLegs[r], team, tally);
@@ -294,6 +293,7 @@ CScoreTally CItalianCup::Tally(uint16_t team) const
 }
 
 int CItalianCup::GetPlayed(uint16_t team) { return Tally(team).played; }
+int CItalianCup::GetSeasonEndPlayed(uint16_t team) { return PlayedBy(europeanPlayOff.get(), team); }
 int CItalianCup::GetWon(uint16_t team) { return Tally(team).won; }
 int CItalianCup::GetDrawn(uint16_t team) { return Tally(team).drawn; }
 int CItalianCup::GetLost(uint16_t team) { return Tally(team).lost; }

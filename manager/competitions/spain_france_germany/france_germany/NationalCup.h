@@ -103,6 +103,7 @@ public:
     int GetTeamStatus(uint16_t team) override;
     const char* GetStatusText(int status) const override;
     int GetPlayed(uint16_t team) override;
+    int GetSeasonEndPlayed(uint16_t team) override;
     int GetWon(uint16_t team) override;
     int GetDrawn(uint16_t team) override;
     int GetLost(uint16_t team) override;

@@ -230,6 +230,7 @@ CScoreTally CNationalCup::Tally(uint16_t team) const
 }
 
 int CNationalCup::GetPlayed(uint16_t team) { return Tally(team).played; }
+int CNationalCup::GetSeasonEndPlayed(uint16_t team) { return PlayedBy(extraMatch.get(), team); }
 int CNationalCup::GetWon(uint16_t team) { return Tally(team).won; }
 int CNationalCup::GetDrawn(uint16_t team) { return Tally(team).drawn; }
 int CNationalCup::GetLost(uint16_t team) { return Tally(team).lost; }

@@ -128,6 +128,9 @@ TEST_F(ItalianCupTest, ASeasonRunsThroughTheGroupsAndTheBracketToItsChampion)
     cup.AppendStatus(tag, 0, 0);
     EXPECT_STREQ(tag, " LIGUILLA = 1 JORNADA = 4");
     cup.PlayDay(&cup.groupDates[4], false);
+    // A group match counts on its day.
+    for (uint16_t team : kItalianCupGroupEntrants)
+        EXPECT_EQ(cup.GetPlayed(team), 5) << team;
     PlayDays(cup, CGameDate(16, 9, 1999), CGameDate(25, 9, 1999));
 
     // The group winners take the second places of the 1st Round.
@@ -195,7 +198,8 @@ TEST_F(ItalianCupTest, ASeasonRunsThroughTheGroupsAndTheBracketToItsChampion)
     EXPECT_EQ(cup.GetTeamStatus(cup.GetChampion()), 0);
     EXPECT_EQ(cup.GetTeamStatus(cup.GetRunnerUp()), 1);
     EXPECT_EQ(cup.GetRoundReached(cup.GetChampion()), 4);
-    EXPECT_EQ(cup.GetPlayed(cup.GetChampion()), 10 - (ContainsId(cup.roundTeams[1], cup.GetChampion()) ? 0 : 2));
+    EXPECT_EQ(cup.GetPlayed(cup.GetChampion()), 10 - (ContainsId(cup.roundTeams[1], cup.GetChampion()) ? 0 : 2) +
+                                                    (ContainsId(cup.roundTeams[0], cup.GetChampion()) ? 6 : 0));
 }
 
 TEST_F(ItalianCupTest, TheEuropeanPlaceGoesToTheWinnerTheRunnerUpOrTheLosingSemiFinalists)

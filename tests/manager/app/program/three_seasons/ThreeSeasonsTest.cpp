@@ -318,13 +318,12 @@ bool IsDeletedDecider(const world::PlayedMatch& m)
 }
 
 // The competitions whose every club is checked: the leagues (their
-// play-offs too) and the European cups. The national cups have open gaps of
-// their own (the Italian Cup counts neither its group stage nor a round whose
-// second legs are not yet made).
+// play-offs too), the national cups (their qualifiers for a European place
+// too) and the European cups.
 bool IsChecked(uint32_t competition)
 {
     const CCompetition* c = gRegistry->Find(competition);
-    return c && (c->GetTypeRecord()->isLeague || (competition >= kValdoriaTrophyId && competition <= kValdoriaCupId));
+    return c && (c->GetTypeRecord()->isLeague || c->GetTypeRecord()->isCup);
 }
 
 // Counts each club's matches from those the match routine plays, and checks
@@ -337,7 +336,7 @@ void WatchPlayed(world::CHeadlessCareer& run, PlayedSeen& seen)
         int season = 0;
         size_t from = 0; // the next of the career's played matches to count
         std::map<uint16_t, int> all; // by club
-        // The leagues' and European cups' matches, by club and competition.
+        // The checked competitions' matches, by club and competition.
         std::map<std::pair<uint16_t, uint32_t>, int> checked;
         std::map<std::pair<uint32_t, uint16_t>, int> european; // by cup and club
     };
@@ -618,7 +617,7 @@ TEST_F(ThreeSeasons, EachChangeTakesThePremierLeaguesFinalTableInOrder)
 
 // On every turn of three seasons the statistics' team total is the number
 // of matches the club has played, counted from its fixtures, its play-offs
-// included; every club's count in each league and European cup is its
+// included; every club's count in each league, national cup and European cup is its
 // matches there on 2 December 2000 (the Valdoria Cup's group thirds already
 // in the Trophy) and at each season's end (the play-offs played); every Valdoria
 // Cup club's count grows on the day of each of its matches, and on 2

@@ -205,7 +205,11 @@ TEST_F(NationalCups, BothFinalistsAlreadyQualifiedTheSemiFinalistsPlayForTheEuro
     EXPECT_EQ(cup.qualifiedClub, 0);
     Day(cup, played);
     EXPECT_TRUE(semiLosers.count(cup.qualifiedClub));
-    EXPECT_EQ(cup.GetPlayed(cup.qualifiedClub), 4); // the extra match is not counted
+    // The extra match counts apart, so that the cup's record keeps its rounds.
+    EXPECT_EQ(cup.GetPlayed(cup.qualifiedClub), 4);
+    EXPECT_EQ(cup.GetSeasonEndPlayed(cup.extraMatch->homeTeam), 1);
+    EXPECT_EQ(cup.GetSeasonEndPlayed(cup.extraMatch->awayTeam), 1);
+    EXPECT_EQ(cup.GetSeasonEndPlayed(cup.GetChampion()), 0);
 
     // The season change hands the place to Division 1.
     registry.Adopt(new CValdoriaTrophy);
