@@ -230,8 +230,9 @@ TEST_F(NationalCups, AWinnerWithoutAPlaceTakesTheCupsEuropeanPlace)
     cup.Start();
     PlayCup(cup);
     valdoria->champion = cup.GetChampion();
-    league->valdoriaCup[0] = 401;
-    league->valdoriaCup[1] = 402;
+    // Two places that the runner-up holds neither of.
+    league->valdoriaCup[0] = cup.GetRunnerUp() == 401 ? 403 : 401;
+    league->valdoriaCup[1] = cup.GetRunnerUp() == 402 ? 403 : 402;
     Day(cup, CGameDate(28, 5, 2000));
     EXPECT_EQ(cup.qualifiedClub, cup.GetRunnerUp());
     EXPECT_EQ(cup.extraMatch, nullptr);
