@@ -34,9 +34,12 @@ TEST(WindowPlaceXvfb, TheWindowOpensAtTheScreenPositionAndItsLastPlaceIsWrittenB
     ASSERT_TRUE(PutWorldHere());
     TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\nSCREEN POSITION: 100, 50\r\n");
     ChildProcess manager;
-    const unsigned long id = LaunchGameWindow(manager, {"PXL_HEADLESS_LOG=run.log"});
-    ASSERT_NE(id, 0u) << LogTail();
+    ASSERT_NE(LaunchGameWindow(manager, {"PXL_HEADLESS_LOG=run.log"}), 0u) << LogTail();
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 20030"); }, 60s)) << LogTail();
+    // The renderer may make the window anew: the one the menu is drawn in.
+    std::this_thread::sleep_for(2s);
+    const unsigned long id = xvfb::WindowId("VALDORIA FOOTBALL");
+    ASSERT_NE(id, 0u) << LogTail();
     EXPECT_EQ(WindowPlace(id), "100,50");
 
     // The player moves the window; the game keeps where it went.
