@@ -553,8 +553,30 @@ void CManagerScreen::PaintWindow(CPxlDrawContext& ctx)
         ctx.DrawMix(CRectangulo(550, 0, 800, 190), p.flagMask, CPunto(0, 0), *flagPicture, CPunto(0, 0));
 }
 
-void CManagerScreen::SetTitle(const char* text)
+namespace {
+
+// Some titles come broken in two ("MANAGER\nHISTORY"); two lines of the
+// title font stand taller than the top bar's caption strip and touch the
+// window's top edge. Such a title goes on one line when that line ends at
+// the frame's right margin without reaching the manager's plate.
+constexpr int kTitleLeftmost = 400;
+
+std::string TitleLine(const CTitleWindow& title, const char* text)
 {
+    std::string line = text ? text : "";
+    if (line.find('\n') == std::string::npos)
+        return line;
+    std::string joined = line;
+    std::replace(joined.begin(), joined.end(), '\n', ' ');
+    return title.TextWidth(joined.c_str()) <= 780 - kTitleLeftmost ? joined : line;
+}
+
+} // namespace
+
+void CManagerScreen::SetTitle(const char* caption)
+{
+    const std::string line = TitleLine(title, caption);
+    const char* text = line.c_str();
     const plat::SIZE size = title.TextSize(text);
     const int w = size.cx, h = size.cy;
     title.titleSurface.Destroy();

@@ -19,6 +19,7 @@
 #include "pxlkit/gui/Animation2D.h"
 #include "pxlkit/gui/ScreenDepth.h"
 #include "platform/RunLog.h"
+#include "platform/Text.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -209,6 +210,36 @@ TEST_F(ScreenFrame, ATitleTooWideEndsAt800AndANarrowOneIsCentredInItsSpan)
     const int d = (266 - n - 20) / 2;
     EXPECT_EQ(other.title.rect.left, 534 + d);
     EXPECT_EQ(other.title.rect.right, 800 + d);
+}
+
+// The titles that come broken in two stand on one line in the top bar, clear
+// of its top edge and of the manager's plate (which ends at x 394); so does
+// PRE-SEASON with the name of every club of the world.
+TEST_F(ScreenFrame, BrokenTitlesStandOnOneLineInTheTopBar)
+{
+    ASSERT_TRUE(gCountryTable.Load());
+    main->career.PrepareCareer();
+    FramedScreen screen(924);
+    ASSERT_TRUE(screen.Setup(main, nullptr, 0));
+    const int line = static_cast<int>(screen.title.TextHeight("X"));
+    const auto check = [&](const std::string& text) {
+        screen.title.Move(CRectangulo(534, 6, 800, 27), 0);
+        screen.SetTitle(text.c_str());
+        const CRectangulo r = screen.title.rect;
+        EXPECT_EQ(screen.title.titleSurface.Height(), line) << text;
+        EXPECT_GE(r.top, 4) << text;
+        EXPECT_GT(r.left, 394) << text;
+        EXPECT_LE(r.left + screen.title.titleSurface.Width(), 780) << text;
+    };
+    for (const char* title : {"MANAGER\nHISTORY", "LEAGUE\nHISTORY", "COMMERCIAL\nINFORMATION", "ENTER NAME\nAND TEAM",
+                              "TEAMS IN\nCHAMPIONSHIPS", "LEAGUE\nPROGRESS"})
+        check(title);
+    ASSERT_GT(gTeamTable.count, 0u);
+    for (uint32_t i = 0; i < gTeamTable.count; ++i) {
+        std::string title = std::string("PRE-SEASON\n") + (gTeamTable.records[i].name ? gTeamTable.records[i].name : "");
+        plat::CharUpperText(title.data());
+        check(title);
+    }
 }
 
 // Every 10 s the title blurs from 3 up to 20 and back, a level each 25 ms.
