@@ -272,6 +272,30 @@ void CNewGameScreen::CreateNameField()
     nameEdit.SetKeyboardFocus();
 }
 
+// A click on a country, a league or a row takes the keys from the name
+// field, whose strip shows nothing to click back into: while the field is
+// shown, what the player types is his name.
+bool CNewGameScreen::TakeKeysForName()
+{
+    if (!nameEdit.Created() || !nameEdit.Enabled() || nameEdit.HaveKeyboardFocus())
+        return false;
+    return nameEdit.SetKeyboardFocus() != 0;
+}
+
+void CNewGameScreen::PxlEvChar(uint16_t character, uint16_t repeat)
+{
+    if (TakeKeysForName())
+        return nameEdit.PxlEvChar(character, repeat);
+    CManagerScreen::PxlEvChar(character, repeat);
+}
+
+void CNewGameScreen::PxlEvKeyDown(uint16_t key, uint16_t repeat, uint16_t virtualKey)
+{
+    if (TakeKeysForName())
+        return nameEdit.PxlEvKeyDown(key, repeat, virtualKey);
+    CManagerScreen::PxlEvKeyDown(key, repeat, virtualKey);
+}
+
 void CNewGameScreen::ShowNextNumber()
 {
     char caption[32];

@@ -58,6 +58,8 @@ public:
 
     bool Setup(CManagerMainWindow* main, CTeam* team, uint32_t param) override;
     virtual bool IsTeamTaken(uint32_t teamId) const;
+    void PxlEvChar(uint16_t character, uint16_t repeat) override;
+    void PxlEvKeyDown(uint16_t key, uint16_t repeat, uint16_t virtualKey) override;
 
     int OnCountry(CPxlWindow& control);
     int OnLeague(CPxlWindow& control);
@@ -99,6 +101,9 @@ private:
     void CreateManagerRows();
     void CreateCountries();
     void CreateNameField();
+    // Hands the keyboard to the name field when it is shown and another
+    // control holds the keys; false when the field has them or is not shown.
+    bool TakeKeysForName();
     void BuildLeagueButtons();
     void SelectLeague(CLeagueButton& button);
     void BuildClubButtons();

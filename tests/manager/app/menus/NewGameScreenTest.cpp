@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "manager/app/frame/ScreenFrameFixture.h"
 #include "manager/app/menus/NewGameScreen.h"
+#include "manager/app/menus/OptionsDialog.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/StubLeague.h"
 #include "manager/database/Country.h"
@@ -54,6 +56,12 @@ protected:
             Click(screen->newPlayerButton);
         screen->nameEdit.SetText(name, false);
         Click(*screen->ClubButton(club));
+    }
+    // Typed as the keyboard gives it: to whichever window holds the keys.
+    void Type(const char* text)
+    {
+        for (const char* c = text; *c; ++c)
+            main->DoChar(static_cast<uint8_t>(*c), 1);
     }
     CNewGameScreen* screen = nullptr;
 };
@@ -175,6 +183,82 @@ TEST_F(NewGame, ManagersTakeClubsAndContinueHandsThemOver)
     EXPECT_EQ(gTeamTable.FindById(first)->GetManagerIndex(), 0u);
     EXPECT_EQ(gTeamTable.FindById(second)->GetManagerIndex(), 1u);
     EXPECT_FALSE(gTeamTable.FindById(third)->IsHumanManaged());
+}
+
+// Each click on a country, a league or a list row takes the keys; while the
+// name field is shown, what the player types still lands in it, and the club
+// he then picks takes him on.
+TEST_F(NewGame, TypingAfterClicksElsewhereFillsTheNameAndAClubTakesIt)
+{
+    CNewGameScreen& s = Open();
+    Click(s.countryButtons[0]);
+    Type("RO");
+    ASSERT_GT(s.LeagueButtonCount(), 1u);
+    Click(*s.LeagueButton(1));
+    Type("SS");
+    main->DoChar(8, 1);
+    Type("A");
+    EXPECT_STREQ(s.nameEdit.GetText(), "ROSA");
+    const uint32_t club = s.ClubButton(2)->clubId;
+    Click(*s.ClubButton(2));
+    ASSERT_EQ(gHumanManagers.Count(), 1u);
+    EXPECT_STREQ(static_cast<const char*>(gHumanManagers.Get(0)->name), "ROSA");
+    EXPECT_EQ(gHumanManagers.Get(0)->teamId, club);
+    EXPECT_TRUE(s.continueButton.Enabled());
+
+    Click(s.newPlayerButton);
+    Click(s.managerRows[3]);
+    Type("LUIS");
+    Click(*s.ClubButton(4));
+    ASSERT_EQ(gHumanManagers.Count(), 2u);
+    EXPECT_STREQ(static_cast<const char*>(gHumanManagers.Get(1)->name), "LUIS");
+}
+
+// CONFIGURATION and its OK leave the country, the league, the typed name and
+// the managers entered as they were.
+TEST_F(NewGame, TheConfigurationDialogLeavesTheEntriesAsTheyWere)
+{
+    CNewGameScreen& s = Open();
+    Click(s.countryButtons[0]);
+    Click(*s.LeagueButton(1));
+    Type("ROSA");
+    Click(*s.ClubButton(2));
+    Click(s.newPlayerButton);
+    Type("LUIS");
+    const uint32_t country = s.country, league = s.leagueId, group = s.leagueGroup;
+    const std::string label = s.leagueLabel.GetText();
+    ASSERT_TRUE(s.configurationButton.Created());
+
+    int step = 0;
+    bool dialogShown = false;
+    EveryTick(
+        *main,
+        [&](CPxlWindow& modal) {
+            if (auto* options = dynamic_cast<COptionsDialog*>(&modal)) {
+                dialogShown = true;
+                ClickMiddle(options->okButton);
+            } else if (&modal == &s) {
+                step++ == 0 ? ClickMiddle(s.configurationButton) : s.EndModal(1);
+            }
+        },
+        [&] { s.RunModal(0); });
+    ASSERT_TRUE(dialogShown);
+    EXPECT_EQ(s.country, country);
+    EXPECT_TRUE(s.countryButtons[0].Checked());
+    EXPECT_EQ(s.leagueId, league);
+    EXPECT_EQ(s.leagueGroup, group);
+    EXPECT_TRUE(s.LeagueButton(1)->Checked());
+    EXPECT_EQ(s.leagueLabel.GetText(), label);
+    EXPECT_TRUE(s.nameEdit.Created());
+    EXPECT_STREQ(s.nameEdit.GetText(), "LUIS");
+    ASSERT_EQ(gHumanManagers.Count(), 1u);
+    EXPECT_STREQ(static_cast<const char*>(gHumanManagers.Get(0)->name), "ROSA");
+    EXPECT_FALSE(s.ClubButton(2)->Enabled());
+    EXPECT_TRUE(s.continueButton.Enabled());
+
+    // The keys still reach the name after the dialog.
+    Type("O");
+    EXPECT_STREQ(s.nameEdit.GetText(), "LUISO");
 }
 
 } // namespace
