@@ -1,5 +1,6 @@
 #include "manager/screens/transfers/player_card/PlayerPanels.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -22,6 +23,8 @@ const CColor kLabel(102, 153, 204);
 const CColor kValue(0, 0, 0);
 constexpr int32_t kMenuOpens = 25;
 constexpr int32_t kMenuCloses = 26;
+constexpr int kClubNameLeft = 22;
+constexpr int kBadgeGap = 3;
 
 // Some rows are shorter than a line of the panels' font: their text keeps
 // its top and may run a little below the row rather than lose its foot.
@@ -32,6 +35,14 @@ CRectangulo LineBox(const CRectangulo& box)
     if (r.bottom - r.top < kLineHeight)
         r.bottom = r.top + kLineHeight;
     return r;
+}
+
+// The attribute rows differ in height (MORAL 8 px, HANDLING 13): a line
+// centred on each row's middle keeps the rows evenly spaced.
+CRectangulo RowLineBox(int top, int bottom, int left, int right)
+{
+    const int middle = (top + bottom) / 2;
+    return CRectangulo(left, middle - kLineHeight / 2, right, middle + kLineHeight / 2);
 }
 
 void Write(CPxlDrawContext& ctx, const char* text, const CRectangulo& box)
@@ -250,9 +261,9 @@ void CPlayerAttributesPanel::PaintWindow(CPxlDrawContext& ctx)
     Write(ctx, text, CRectangulo(82, 6, 132, 18));
     ctx.SetColorFG(kValue);
     for (const CAttributeRow& row : kAttributeRows) {
-        Write(ctx, row.label, CRectangulo(11, row.top, 108, row.bottom));
+        Write(ctx, row.label, RowLineBox(row.top, row.bottom, 11, 108));
         FormatUnsigned(text, RowValue(*player, row));
-        Write(ctx, text, CRectangulo(115, row.top, 132, row.bottom));
+        Write(ctx, text, RowLineBox(row.top, row.bottom, 115, 132));
     }
 }
 
@@ -390,11 +401,16 @@ void CPlayerDetailsPanel::PaintWindow(CPxlDrawContext& ctx)
         FormatGroup(text, p.insuranceGroup);
     WriteCentred(ctx, text, CRectangulo(122, 111, 182, 123));
 
-    if (CPxlSurface* badge = team ? team->GetTinyBadge() : nullptr; badge && badge->Created())
+    // The club's name starts clear of its badge, which is wider than the
+    // 18 px the name's box leaves it.
+    int nameLeft = kClubNameLeft;
+    if (CPxlSurface* badge = team ? team->GetTinyBadge() : nullptr; badge && badge->Created()) {
         ctx.DrawBitmapEx(0x10, 50, 100, CRectangulo(4, 129, 4 + badge->Width(), 129 + badge->Height()), *badge,
                          nullptr, CPunto(0, 0), 256);
+        nameLeft = std::max(nameLeft, 4 + badge->Width() + kBadgeGap);
+    }
     FormatClubLine(p, text, sizeof text);
-    Write(ctx, text, CRectangulo(22, 133, 211, 145));
+    Write(ctx, text, CRectangulo(nameLeft, 133, 211, 145));
 
     Write(ctx, p.extraByte == 0 ? "RIGHT FTD." : p.extraByte == 1 ? "LEFT FTD." : "BOTH FTD.",
           CRectangulo(0, 152, 196, 164));

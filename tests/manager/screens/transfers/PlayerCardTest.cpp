@@ -362,6 +362,56 @@ TEST_F(PlayerCardTest, RolSitsWholeAndCentredInItsTab)
     EXPECT_LE(std::abs(left - 1 - (34 - right)), 2) << left << ".." << right;
 }
 
+// The attribute rows differ in height (MORAL 8 px, HANDLING 13 px); their
+// labels still stand evenly spaced, each 12 or 13 px under the one above.
+TEST_F(PlayerCardTest, TheAttributeRowsStandEvenlySpaced)
+{
+    CPlayerInfoScreen* card = OpenCard<CPlayerInfoScreen>(Own(2));
+    CPlayerAttributesPanel& panel = card->attributesPanel;
+    CPxlDrawContext ctx;
+    ASSERT_TRUE(ctx.Create(panel.Width(), panel.Height(), PxlGetDepth(), 0, kNoColorKey));
+    ctx.SetFont(panel.Font());
+    panel.PaintWindow(ctx);
+    // The first line of ink of each label in the label column, under RATING.
+    std::vector<int> tops;
+    bool inked = false;
+    for (int y = 20; y < panel.Height(); ++y) {
+        bool ink = false;
+        for (int x = 11; x < 108 && !ink; ++x)
+            ink = (ctx.GetPixel(x, y) & 0xFFFFFF) == 0;
+        if (ink && !inked)
+            tops.push_back(y);
+        inked = ink;
+    }
+    ASSERT_EQ(tops.size(), 17u);
+    for (size_t i = 1; i < tops.size(); ++i) {
+        EXPECT_GE(tops[i] - tops[i - 1], 12) << "row " << i;
+        EXPECT_LE(tops[i] - tops[i - 1], 13) << "row " << i;
+    }
+}
+
+// The club's name starts clear of its badge: no letter in the three columns
+// right of the badge.
+TEST_F(PlayerCardTest, TheClubNameStartsClearOfItsBadge)
+{
+    CPlayerInfoScreen* card = OpenCard<CPlayerInfoScreen>(Own(2));
+    CPlayerDetailsPanel& panel = card->detailsPanel;
+    CPxlSurface* badge = club->GetTinyBadge();
+    ASSERT_TRUE(badge && badge->Created());
+    CPxlDrawContext ctx;
+    ASSERT_TRUE(ctx.Create(panel.Width(), panel.Height(), PxlGetDepth(), 0, kNoColorKey));
+    ctx.SetFont(panel.Font());
+    panel.PaintWindow(ctx);
+    const int right = 4 + badge->Width();
+    int gap = 0, name = 0;
+    for (int y = 133; y < 145; ++y)
+        for (int x = right; x < 211; ++x)
+            if ((ctx.GetPixel(x, y) & 0xFFFFFF) == 0)
+                ++(x < right + 3 ? gap : name);
+    EXPECT_EQ(gap, 0);
+    EXPECT_GT(name, 0) << "no club name";
+}
+
 // The clause cross shows on a bonus of 0.4 pesetas only where the rule tests
 // the exact amount: the goalscoring bonus.
 TEST_F(PlayerCardTest, ABonusBelowOnePesetaIsMarkedOnlyForGoals)
