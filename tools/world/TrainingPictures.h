@@ -127,34 +127,45 @@ inline bool WriteIcon(const std::string& stem, const std::string& maskName, int 
     return ok;
 }
 
-// The body of an injured player: a figure with the hurt part in red.
+// The body of an injured player: a figure with the hurt part in red. The
+// row draws it at its top edge and is as tall as the picture: the figure
+// keeps two pixels clear above and below so that it stands inside its row.
+struct BodyPart {
+    int x0, y0, x1, y1, which;
+};
+inline constexpr int kBodyWidth = 20, kBodyHeight = 17;
+inline constexpr BodyPart kBodyParts[] = {
+    {8, 2, 12, 5, 1},   // head
+    {6, 5, 14, 10, 2},  // trunk
+    {6, 10, 9, 15, 3},  // legs
+    {11, 10, 14, 15, 3},
+};
+
+inline int BodyPartAt(int x, int y)
+{
+    for (const BodyPart& b : kBodyParts)
+        if (x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1)
+            return b.which;
+    return 0;
+}
+
 inline bool WriteBody(const std::string& name, int hurt)
 {
-    const int w = 20, h = 17;
-    Pixels px(static_cast<size_t>(w * h), 0);
-    const auto part = [&](int x0, int y0, int x1, int y1, int which) {
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                px[static_cast<size_t>(y * w + x)] = which == hurt ? 0xE53935u : 0xECEFF1u;
-    };
-    part(8, 0, 12, 4, 1);  // head
-    part(6, 4, 14, 10, 2); // trunk
-    part(6, 10, 9, 17, 3); // legs
-    part(11, 10, 14, 17, 3);
-    return team::Write(name, pic::Bmp(w, h, 24, px));
+    Pixels px(static_cast<size_t>(kBodyWidth * kBodyHeight), 0);
+    for (int y = 0; y < kBodyHeight; ++y)
+        for (int x = 0; x < kBodyWidth; ++x)
+            if (const int part = BodyPartAt(x, y))
+                px[static_cast<size_t>(y * kBodyWidth + x)] = part == hurt ? 0xE53935u : 0xECEFF1u;
+    return team::Write(name, pic::Bmp(kBodyWidth, kBodyHeight, 24, px));
 }
 
 inline bool WriteBodyMask(const std::string& name)
 {
-    const int w = 20, h = 17;
-    Pixels px(static_cast<size_t>(w * h), 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const bool in = (y < 4 && x >= 8 && x < 12) || (y >= 4 && y < 10 && x >= 6 && x < 14) ||
-                            (y >= 10 && ((x >= 6 && x < 9) || (x >= 11 && x < 14)));
-            px[static_cast<size_t>(y * w + x)] = in ? 255u : 0u;
-        }
-    return team::Write(name, pic::Bmp(w, h, 8, px, team::Greys()));
+    Pixels px(static_cast<size_t>(kBodyWidth * kBodyHeight), 0);
+    for (int y = 0; y < kBodyHeight; ++y)
+        for (int x = 0; x < kBodyWidth; ++x)
+            px[static_cast<size_t>(y * kBodyWidth + x)] = BodyPartAt(x, y) ? 255u : 0u;
+    return team::Write(name, pic::Bmp(kBodyWidth, kBodyHeight, 8, px, team::Greys()));
 }
 
 // A screen's background: the frame's steel panel with light plates where

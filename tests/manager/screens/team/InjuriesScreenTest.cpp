@@ -3,6 +3,8 @@
 // pays and the body picture of each injury type.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -10,6 +12,8 @@
 #include "manager/club/Staff.h"
 #include "manager/database/Format.h"
 #include "manager/screens/team/InjuriesScreen.h"
+#include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/ScreenDepth.h"
 
 namespace {
 
@@ -62,6 +66,39 @@ TEST_F(Injuries, UpToTwentyTwoRowsAndABarBeyond)
             EXPECT_EQ(s.scrollBar.CtlId(), 1550u);
             EXPECT_EQ(s.scrollBar.Range(), 23);
         }
+    }
+}
+
+// The body figure stands inside its row: head and feet keep clear of the
+// row's top and foot, where the rows above and below meet it.
+TEST_F(Injuries, TheBodyFigureStandsInsideItsRow)
+{
+    Heal();
+    Injure(P(1), 3);
+    CInjuriesScreen& s = OpenInjuries();
+    for (const CPlayer* p : {P(0), P(1)}) {
+        CInjuryRow* row = RowOf(s, p);
+        ASSERT_NE(row, nullptr);
+        CPxlDrawContext ctx;
+        ASSERT_TRUE(ctx.Create(row->Width(), row->Height(), PxlGetDepth(), 0, kNoColorKey));
+        ctx.SetFont(row->Font());
+        row->PaintWindow(ctx);
+        // The figure's white and its hurt part's red, over the row's pinks.
+        int top = row->Height(), bottom = -1;
+        for (int y = 0; y < row->Height(); ++y)
+            for (int x = 191; x < 211; ++x) {
+                const uint32_t c = ctx.GetPixel(x, y);
+                const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+                const bool white = r >= 0xE0 && std::abs(r - g) < 8 && std::abs(g - b) < 8;
+                const bool red = r > 200 && g < 90 && b < 90;
+                if (white || red) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        ASSERT_GE(bottom, 0) << "no figure";
+        EXPECT_GE(top, 2);
+        EXPECT_LE(bottom, row->Height() - 3);
     }
 }
 
