@@ -38,6 +38,13 @@ protected:
             items.push_back({id, nullptr});
         return items;
     }
+    // The panel painted alone into the context, at its own size.
+    static void PaintAlone(CPxlWindow& panel, CPxlDrawContext& ctx)
+    {
+        ASSERT_TRUE(ctx.Create(panel.Width(), panel.Height(), PxlGetDepth(), 0, kNoColorKey));
+        ctx.SetFont(panel.Font());
+        panel.PaintWindow(ctx);
+    }
     // The menu opened and its item clicked; the steps after it answer the
     // boxes the action shows, noting their texts.
     uint32_t Choose(CPlayerInfoScreen& card, CGroupMenuButton& menu, uint32_t item,
@@ -345,9 +352,7 @@ TEST_F(PlayerCardTest, RolSitsWholeAndCentredInItsTab)
     CPlayerInfoScreen* card = OpenCard<CPlayerInfoScreen>(Own(2));
     CPlayerDetailsPanel& panel = card->detailsPanel;
     CPxlDrawContext ctx;
-    ASSERT_TRUE(ctx.Create(panel.Width(), panel.Height(), PxlGetDepth(), 0, kNoColorKey));
-    ctx.SetFont(panel.Font());
-    panel.PaintWindow(ctx);
+    ASSERT_NO_FATAL_FAILURE(PaintAlone(panel, ctx));
     int left = 99, right = -1;
     // The tab's own columns: the panel's white ground starts at 35.
     for (int y = 74; y < 90; ++y)
@@ -369,9 +374,7 @@ TEST_F(PlayerCardTest, TheAttributeRowsStandEvenlySpaced)
     CPlayerInfoScreen* card = OpenCard<CPlayerInfoScreen>(Own(2));
     CPlayerAttributesPanel& panel = card->attributesPanel;
     CPxlDrawContext ctx;
-    ASSERT_TRUE(ctx.Create(panel.Width(), panel.Height(), PxlGetDepth(), 0, kNoColorKey));
-    ctx.SetFont(panel.Font());
-    panel.PaintWindow(ctx);
+    ASSERT_NO_FATAL_FAILURE(PaintAlone(panel, ctx));
     // The first line of ink of each label in the label column, under RATING.
     std::vector<int> tops;
     bool inked = false;
@@ -399,9 +402,7 @@ TEST_F(PlayerCardTest, TheClubNameStartsClearOfItsBadge)
     CPxlSurface* badge = club->GetTinyBadge();
     ASSERT_TRUE(badge && badge->Created());
     CPxlDrawContext ctx;
-    ASSERT_TRUE(ctx.Create(panel.Width(), panel.Height(), PxlGetDepth(), 0, kNoColorKey));
-    ctx.SetFont(panel.Font());
-    panel.PaintWindow(ctx);
+    ASSERT_NO_FATAL_FAILURE(PaintAlone(panel, ctx));
     const int right = 4 + badge->Width();
     int gap = 0, name = 0;
     for (int y = 133; y < 145; ++y)
