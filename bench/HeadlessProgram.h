@@ -5,6 +5,7 @@
 
 #include "bench/WorldFolder.h"
 #include "manager/competitions/engine/CareerScreens.h"
+#include "manager/app/frame/ManagerScreen.h"
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanManager.h"
@@ -17,9 +18,9 @@
 #include "platform/headless/Headless.h"
 #include "pxlkit/gui/MainWindow.h"
 #include "pxlkit/gui/WinApp.h"
-#include "tools/world/Fonts.h"
 #include "tools/world/HeadlessCareer.h"
 #include "tools/world/Load.h"
+#include "tools/world/WorldFiles.h"
 
 // The program's application object run on the headless backend over the
 // sample world (with its fonts), on a virtual clock. The world is generated
@@ -28,7 +29,7 @@
 inline void RunHeadlessProgram(benchmark::State& state, const char* folderName, CPxlWinApp& app)
 {
     static WorldFolder folder(folderName);
-    static const bool fonts = world::WriteFontsAndCursors(".");
+    static const bool fonts = sample::WriteFontsAndCursors(".");
     if (!folder.Ready(state))
         return;
     if (!fonts) {

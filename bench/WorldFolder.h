@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "tools/world/Generator.h"
+#include "tools/world/WorldFiles.h"
 
 // The sample world generated into a temporary folder of its own, which is the
 // working folder while the object lives.
@@ -13,7 +13,7 @@ public:
     {
         m_dir = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(m_dir);
-        m_ok = world::GenerateWorld(m_dir.c_str(), 1);
+        m_ok = sample::GenerateWorld(m_dir.string(), 1);
         std::filesystem::current_path(m_dir);
     }
     ~WorldFolder()

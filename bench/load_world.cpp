@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "manager/database/Team.h"
-#include "tools/world/Generator.h"
 #include "tools/world/Load.h"
+#include "tools/world/WorldFiles.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ void LoadWorld(benchmark::State& state)
     const std::filesystem::path previous = std::filesystem::current_path();
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "bench_load_world";
     std::filesystem::remove_all(dir);
-    if (!world::GenerateWorld(dir.c_str(), 1)) {
+    if (!sample::GenerateWorld(dir.string(), 1)) {
         state.SkipWithError("could not generate the world");
         return;
     }
@@ -34,7 +34,7 @@ void GenerateWorld(benchmark::State& state)
 {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "bench_generate_world";
     for (auto _ : state)
-        benchmark::DoNotOptimize(world::GenerateWorld(dir.c_str(), 1));
+        benchmark::DoNotOptimize(sample::GenerateWorld(dir.string(), 1));
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(GenerateWorld)->Unit(benchmark::kMillisecond);

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "platform/FileSystem.h"
-#include "tools/world/Generator.h"
+#include "tools/world/WorldFiles.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void MakeWorld(benchmark::State& state)
         std::filesystem::remove_all(dir);
         state.ResumeTiming();
         const uint64_t before = plat::FolderListings();
-        if (!world::GenerateWorld(dir.c_str(), 1)) {
+        if (!sample::GenerateWorld(dir.string(), 1)) {
             state.SkipWithError("could not generate the world");
             break;
         }

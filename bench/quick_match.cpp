@@ -9,8 +9,8 @@
 #include "manager/database/Team.h"
 #include "platform/Random.h"
 #include "tests/support/TempDir.h"
-#include "tools/world/Generator.h"
 #include "tools/world/Load.h"
+#include "tools/world/WorldFiles.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ void BM_QuickMatchCupTie(benchmark::State& state) { PlayMatches(state, true); }
 void BM_PlayWorldMatches(benchmark::State& state)
 {
     TempWorkDir dir;
-    if (!world::GenerateWorld(".", 1)) {
+    if (!sample::GenerateWorld(".", 1)) {
         state.SkipWithError("no world");
         return;
     }

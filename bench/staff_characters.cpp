@@ -87,5 +87,3 @@ void NineStaffCharactersPass(benchmark::State& state) {
 BENCHMARK(NineStaffCharactersPass)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

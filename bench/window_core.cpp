@@ -157,5 +157,3 @@ void FirstPaint30PictureButtons(benchmark::State& state) {
 BENCHMARK(FirstPaint30PictureButtons)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -180,14 +180,15 @@ endif()
 if(TARGET test_tools_xvfb)
   add_dependencies(test_tools_xvfb pxldemo blitvane)
 endif()
-# The end-to-end runs start the built game; both copy one sample world,
-# written once per test run.
+# The end-to-end runs start the built game; both copy one world with its
+# fonts in one folder, the sample world of the run put together (what
+# `makeworld DIR 1` and `makefonts DIR` write, byte for byte) rather than
+# written again: that took some 20 CPU-seconds under the sanitizers.
 if(TARGET test_manager_e2e)
   add_test(NAME e2e_world
-           COMMAND sh -c "rm -rf e2e-world e2e-world.part && \"$0\" e2e-world.part && \"$1\" e2e-world.part && mv e2e-world.part e2e-world"
-                   $<TARGET_FILE:makeworld> $<TARGET_FILE:makefonts>
+           COMMAND sh -c "rm -rf e2e-world e2e-world.part && cp -R sample-world/world e2e-world.part && cp -R sample-world/fonts/. e2e-world.part && mv e2e-world.part e2e-world"
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-  set_tests_properties(e2e_world PROPERTIES FIXTURES_SETUP e2e_world)
+  set_tests_properties(e2e_world PROPERTIES FIXTURES_SETUP e2e_world FIXTURES_REQUIRED sample_world)
   # The whole season compares its end with the season tool's.
   add_dependencies(test_manager_e2e season)
 endif()

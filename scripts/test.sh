@@ -2,7 +2,8 @@
 # Checks that every include reads downward through the layers
 # (scripts/check-layers.sh); installs what the build needs and builds
 # everything once with clang, AddressSanitizer, UndefinedBehaviorSanitizer
-# and the fuzzers' coverage instrumentation, warnings as errors; builds the
+# and the fuzzers' coverage instrumentation, warnings as errors (with every
+# benchmark's source, linked into one program that is not run); builds the
 # game, the libraries and the tools with GCC in Release, warnings as errors,
 # as players build them, and checks that both builds write the same world
 # and play the same seasons;
@@ -33,17 +34,19 @@ if command -v ccache >/dev/null; then
 fi
 
 # PXL_WERROR: a warning in our own code fails CI. The benchmarks run in
-# Release builds only: CI does not build them. lld links the sanitizer
-# programs about three times faster than the default linker. Line tables are
-# all the sanitizers' reports need, and full debug information doubles the
-# size of every object and link.
+# Release builds only: CI builds no benchmark program, but compiles every
+# benchmark's source and links them all into one program that it never runs
+# (PXL_BENCH_CHECK: bench_check), so a benchmark that no longer builds fails
+# here. lld links the sanitizer programs about three times faster than the
+# default linker. Line tables are all the sanitizers' reports need, and full
+# debug information doubles the size of every object and link.
 link=()
 if command -v ld.lld >/dev/null; then
   link=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld
         -DCMAKE_MODULE_LINKER_FLAGS=-fuse-ld=lld)
 fi
 stage "clang: configure build-ci (Debug, AddressSanitizer, UndefinedBehaviorSanitizer, fuzzers)"
-CC=clang CXX=clang++ configure build-ci -DPXL_SANITIZE=ON -DPXL_FUZZ=ON -DPXL_BENCH=OFF \
+CC=clang CXX=clang++ configure build-ci -DPXL_SANITIZE=ON -DPXL_FUZZ=ON -DPXL_BENCH=OFF -DPXL_BENCH_CHECK=ON \
   -DPXL_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only \
   -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only "${link[@]}" "${launch[@]}"
 stage "clang: build everything"

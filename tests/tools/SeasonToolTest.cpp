@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "support/SampleWorld.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -113,6 +114,9 @@ std::string SeasonEndLines(const std::string& out, int k)
     return out.substr(from, at - from);
 }
 
+// Most runs play on a copy of the sample world, written once per test run,
+// rather than on one the tool writes itself: writing it costs seconds under
+// the sanitizers, and GivenWorldPlaysAsTheGeneratedOne shows that both play alike.
 class SeasonTool : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(std::filesystem::exists(Tool("season"))) << Tool("season"); }
@@ -171,7 +175,7 @@ TEST_F(SeasonTool, GivenWorldPlaysAsTheGeneratedOneAndAMissingFileIsNamed)
     EXPECT_NE(generated.out.find("\nin Preseason: played 5, "), std::string::npos);
     EXPECT_EQ(given.out, generated.out);
     // The options combine in any order.
-    const ToolRun full = RunTool("season", "--full-leagues --seasons 1 7 150");
+    const ToolRun full = RunTool("season", "--full-leagues --world world --seasons 1 7 150");
     const ToolRun fullGiven = RunTool("season", "--world world --seasons 1 --full-leagues 7 150");
     ASSERT_EQ(full.status, 0) << full.err;
     EXPECT_NE(full.out.find("Bundesliga 1 table"), std::string::npos);
@@ -190,7 +194,8 @@ namespace {
 
 TEST_F(SeasonTool, TheEnglishCupsAndLeaguesNameTheirChampionsAndRunnersUp)
 {
-    const ToolRun run = RunTool("season", "--seasons 1 1999 800");
+    ASSERT_TRUE(sample::CopyWorld("world"));
+    const ToolRun run = RunTool("season", "--world world --seasons 1 1999 800");
     ASSERT_EQ(run.status, 0) << run.err;
     // The first season ends on its own once the leagues' season ends are played.
     EXPECT_EQ(run.out.rfind("season 1 ended ", 0), 0u);
@@ -211,7 +216,8 @@ namespace {
 
 TEST_F(SeasonTool, TheItalianCompetitionsNameTheirChampionsAndRunnersUpWithFullLeagues)
 {
-    const ToolRun run = RunTool("season", "--full-leagues --seasons 1 1999 800");
+    ASSERT_TRUE(sample::CopyWorld("world"));
+    const ToolRun run = RunTool("season", "--world world --full-leagues --seasons 1 1999 800");
     ASSERT_EQ(run.status, 0) << run.err;
     for (const char* competition : {"Serie A", "Italian Cup", "Italian Supercup"}) {
         const size_t at = run.out.find(std::string("\n") + competition + ": champion ");
@@ -230,7 +236,7 @@ namespace {
 // --simplified plays the stub leagues, which print no table.
 TEST_F(SeasonTool, ThreeSeasonsEachEndWithinTheirYearWithTheirChampions)
 {
-    ASSERT_EQ(RunTool("makeworld", "world 1").status, 0);
+    ASSERT_TRUE(sample::CopyWorld("world"));
     const ToolRun run = RunTool("season", "--world world --save-at 700 second.sav --seasons 3 1999 1200");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Checksum(run.out), kThreeSeasonsChecksum);
@@ -261,7 +267,7 @@ TEST_F(SeasonTool, ThreeSeasonsEachEndWithinTheirYearWithTheirChampions)
     ASSERT_FALSE(secondEnd.empty());
     EXPECT_EQ(loaded.out.substr(0, secondEnd.size()), secondEnd);
 
-    const ToolRun simplified = RunTool("season", "--simplified --seasons 1 1999 800");
+    const ToolRun simplified = RunTool("season", "--world world --simplified --seasons 1 1999 800");
     ASSERT_EQ(simplified.status, 0) << simplified.err;
     EXPECT_EQ(simplified.out.rfind("season 1 ended 29/05/2000\n", 0), 0u) << simplified.out.substr(0, 40);
     EXPECT_EQ(simplified.out.find("Bundesliga 1 table"), std::string::npos);
@@ -269,10 +275,11 @@ TEST_F(SeasonTool, ThreeSeasonsEachEndWithinTheirYearWithTheirChampions)
 
 TEST_F(SeasonTool, OtherSeedsAndClubsPlayAsRecorded)
 {
-    const ToolRun seven = RunTool("season", "7 400");
+    ASSERT_TRUE(sample::CopyWorld("world"));
+    const ToolRun seven = RunTool("season", "--world world 7 400");
     ASSERT_EQ(seven.status, 0) << seven.err;
     EXPECT_EQ(Checksum(seven.out), kSeed7Checksum);
-    const ToolRun fortyTwo = RunTool("season", "--seasons 3 42 1200 201");
+    const ToolRun fortyTwo = RunTool("season", "--world world --seasons 3 42 1200 201");
     ASSERT_EQ(fortyTwo.status, 0) << fortyTwo.err;
     EXPECT_EQ(Checksum(fortyTwo.out), kSeed42Checksum);
     ASSERT_NE(fortyTwo.out.find("season 3 ended"), std::string::npos);
@@ -317,7 +324,7 @@ std::string AfterDays(const std::string& lines, int days)
 
 TEST_F(SeasonTool, AGameSavedOnADayAndLoadedPrintsWhatTheStraightRunPrintsFromThatDay)
 {
-    ASSERT_EQ(RunTool("makeworld", "world 1").status, 0);
+    ASSERT_TRUE(sample::CopyWorld("world"));
     const ToolRun straight = RunTool("season", "--world world --dump 9 70");
     ASSERT_EQ(straight.status, 0) << straight.err;
     // Saving on the way changes nothing the run prints.
@@ -353,7 +360,7 @@ TEST_F(SeasonTool, AGameSavedOnADayAndLoadedPrintsWhatTheStraightRunPrintsFromTh
 // its own seed; every load costs more than the days it plays, so there are few.
 TEST_F(SeasonTool, ACareerSavedAroundTheSeasonChangeGoesOnAsTheUnbrokenOne)
 {
-    ASSERT_EQ(RunTool("makeworld", "world 1").status, 0);
+    ASSERT_TRUE(sample::CopyWorld("world"));
     struct Case {
         uint32_t seed;
         uint32_t club;

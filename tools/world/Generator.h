@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "manager/database/Archive.h"
@@ -80,6 +80,7 @@
 #include "tools/world/ShellPictures.h"
 #include "tools/world/SkinnedMeshes.h"
 #include "tools/world/SoundEffects.h"
+#include "tools/world/SpeakingAlongside.h"
 #include "tools/world/StatisticsPictures.h"
 #include "tools/world/TacticPitchPictures.h"
 #include "tools/world/TeamScreenPictures.h"
@@ -199,11 +200,19 @@ public:
     explicit Generator(uint32_t seed) { plat::SRand(seed); }
 
     // Writes the world under the working directory; false when a file fails.
+    // The staff's speech takes longest: spoken on a thread of its own while
+    // the rest is written, and stored last.
     bool Run()
     {
-        // The staff's speech takes longest: spoken on a thread of its own
-        // while the rest is written, and stored last.
-        std::thread speech([] { sfx::SpokenSounds(); });
+        bool ok = WriteWhileSpeaking([] { sfx::SpokenSounds(); }, [this] { return WriteAllButSounds(); });
+        ok = sfx::WriteSoundRepository() && ok;
+        // Every text painted came from the list of the game's own texts.
+        return art::PaintedAll() && ok;
+    }
+
+private:
+    bool WriteAllButSounds()
+    {
         m_clubs = ListClubs();
         m_towns = Towns(m_clubs);
         bool ok = MakeFolders();
@@ -271,13 +280,9 @@ public:
         ok = WriteSeasonEndPictures() && ok;
         ok = WriteAwardPictures() && ok;
         ok = WriteAdvancedTacticsPictures() && ok;
-        speech.join();
-        ok = sfx::WriteSoundRepository() && ok;
-        // Every text painted came from the list of the game's own texts.
-        return art::PaintedAll() && ok;
+        return ok;
     }
 
-private:
     std::vector<Club> m_clubs;
     std::vector<std::string> m_towns; // by the clubs' order
     std::vector<PersonNames> m_names;
@@ -800,8 +805,13 @@ inline bool GenerateWorld(const char* dataDir, uint32_t seed)
     std::filesystem::current_path(dataDir, error);
     if (error)
         return false;
-    Generator generator(seed);
-    const bool ok = generator.Run();
+    bool ok = false;
+    try {
+        Generator generator(seed);
+        ok = generator.Run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "the world could not be written: %s\n", e.what());
+    }
     pic::ForgetJpegBlocks();
     std::filesystem::current_path(previous, error);
     return ok;

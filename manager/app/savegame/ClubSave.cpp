@@ -1,6 +1,7 @@
 #include "manager/app/savegame/ClubSave.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -11,6 +12,7 @@
 #include "manager/club/ClubRecords.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/PressPool.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Player.h"
 #include "manager/database/PlayerTable.h"
 #include "manager/database/Team.h"
@@ -120,22 +122,84 @@ void Records(IO& io, CClubRecords*& slot)
     }
 }
 
+// The fewest bytes each record takes in the file, against which its count
+// is checked before anything is made for it.
+// A result: competition 2, stage, played, won, drawn and status 1 each, goals 2 + 2.
+constexpr uint32_t kSeasonResultBytes = 2 + 5 * 1 + 2 * 2;
+// A history line: five 2-byte fields, two bytes, two floats, the results' count, the objective.
+constexpr uint32_t kManagerSeasonBytes = 5 * 2 + 2 * 1 + 2 * 4 + 4 + 1;
+// A manager: his name (a 2-byte length at least), six 4-byte fields, the
+// history's count and the two flags of his records.
+constexpr uint32_t kHumanManagerBytes = 2 + 6 * 4 + 4 + 2 * 1;
+// A result's stage: 0 not taking part, 1 taking part, 2 champion.
+constexpr uint8_t kLastSeasonStage = 2;
+// What a competition without any status reports (its -1) as a line stores it.
+constexpr uint8_t kNoStatus = 255;
+// A line keeps each competition's goals in a byte (CManagerSeasonResult::Fill).
+constexpr uint16_t kMostLineGoals = 255;
+
+// A history line holds what CManagerSeason::Record made: a club of the team
+// table or none, its league (or, for a club outside the leagues, the club's
+// own marker; 0 without a club), and for each competition of the career
+// that the club was in, once and in order, a stage, figures and a status
+// that competition gives. The history screen shows them as they are.
+void CheckSeasonLine(CClubIn& io, const CManagerSeason& s)
+{
+    const CTeam* club = s.teamId == kComputerManaged ? nullptr : io.Fresh().teams.FindById(s.teamId);
+    if (s.teamId != kComputerManaged && !club)
+        io.Fail("a history line of team " + std::to_string(s.teamId) + ", which is not in the team table");
+    const CCompetitionRegistry& competitions = io.Competitions();
+    if (!club && s.leagueId != 0)
+        io.Fail("a history line in league " + std::to_string(s.leagueId) + " without a club");
+    if (club && !competitions.Exists(s.leagueId) && s.leagueId != club->leagueId)
+        io.Fail("a history line in league " + std::to_string(s.leagueId) + ", which does not exist");
+    if (!std::isfinite(s.transferSpending) || !std::isfinite(s.transferIncome))
+        io.Fail("a history line's transfer money is not a number");
+    if (s.objectiveMet > 1)
+        io.Fail("a history line's objective of " + std::to_string(s.objectiveMet));
+    for (int i = 0; i < s.results.count; ++i) {
+        const CManagerSeasonResult& r = s.results.items[i];
+        const std::string what = "a history line's result in competition " + std::to_string(r.competitionId);
+        const int at = competitions.IndexOfId(r.competitionId);
+        if (at < 0)
+            io.Fail(what + ", which does not exist");
+        // Found by halves (CManagerSeason::FindCompetition).
+        if (i > 0 && r.competitionId <= s.results.items[i - 1].competitionId)
+            io.Fail(what + ", out of order");
+        if (r.stage > kLastSeasonStage)
+            io.Fail(what + ": stage " + std::to_string(r.stage));
+        if (r.goalsFor > kMostLineGoals || r.goalsAgainst > kMostLineGoals)
+            io.Fail(what + ": goals of " + std::to_string(std::max(r.goalsFor, r.goalsAgainst)));
+        CCompetition* c = competitions.items.items[at];
+        // A competition names each status it gives; one that names none gives -1.
+        const bool named = c->GetStatusText(0) != nullptr;
+        bool known = named ? c->GetStatusText(r.status) != nullptr : r.status == 0 || r.status == kNoStatus;
+        // The league's status is the club's place in it.
+        if (named && r.competitionId == s.leagueId && r.status >= c->GetTeamCount())
+            known = false;
+        if (!known)
+            io.Fail(what + ": status " + std::to_string(r.status));
+    }
+}
+
 template <class IO>
 void Season(IO& io, CManagerSeason& s)
 {
     io.All(s.year, s.teamId, s.leagueId, s.directorsConfidence, s.supportersConfidence, s.clubLevel,
            s.seasonStartPosition, s.transferSpending, s.transferIncome);
-    io.List(s.results, 11, [&](CManagerSeasonResult& r) {
+    io.List(s.results, kSeasonResultBytes, [&](CManagerSeasonResult& r) {
         io.All(r.competitionId, r.stage, r.played, r.won, r.drawn, r.status, r.goalsFor, r.goalsAgainst);
     });
     io.V(s.objectiveMet);
+    if constexpr (IO::kReading)
+        CheckSeasonLine(io, s);
 }
 
 template <class IO>
 void Managers(IO& io, CHumanManagerList& list)
 {
     io.Begin("HMGR");
-    io.List(list.entries, 30, [&](CHumanManager& m) {
+    io.List(list.entries, kHumanManagerBytes, [&](CHumanManager& m) {
         std::string name;
         io.Text(m.name(), name);
         if constexpr (IO::kReading)
@@ -144,7 +208,7 @@ void Managers(IO& io, CHumanManagerList& list)
                m.transferIncome);
         if (m.teamId != kComputerManaged && !io.TeamIdKnown(m.teamId))
             io.Fail("the manager of team " + std::to_string(m.teamId) + ", which is not in the team table");
-        const uint32_t n = io.Count(static_cast<uint32_t>(m.history.count), 25);
+        const uint32_t n = io.Count(static_cast<uint32_t>(m.history.count), kManagerSeasonBytes);
         for (uint32_t i = 0; i < n; ++i) {
             if constexpr (IO::kReading) {
                 // Each season owned as soon as it is made, so a throw frees it.
@@ -342,7 +406,8 @@ void WriteClubs(CSaveWriter& out)
     WriteCallUps(io, gCallUpCalendar);
 }
 
-std::unique_ptr<CSavedClubs> ReadClubs(CSaveReader& in, CSavedDatabase& fresh)
+std::unique_ptr<CSavedClubs> ReadClubs(CSaveReader& in, CSavedDatabase& fresh,
+                                       const CCompetitionRegistry& competitions)
 {
     auto clubs = std::make_unique<CSavedClubs>();
     clubs->database = &fresh;
@@ -353,7 +418,7 @@ std::unique_ptr<CSavedClubs> ReadClubs(CSaveReader& in, CSavedDatabase& fresh)
         previous += gTeamTable.records[i].humanClub != nullptr;
     clubs->previousClubs.reserve(previous);
 
-    CClubIn io(in, fresh);
+    CClubIn io(in, fresh, competitions);
     Managers(io, clubs->managers);
     ReadTeamParts(io, *clubs);
     io.Begin("MKTL");

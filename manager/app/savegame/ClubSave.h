@@ -9,6 +9,7 @@
 #include "manager/club/Staff.h"
 #include "manager/club/TransferLog.h"
 
+class CCompetitionRegistry;
 class CSaveReader;
 class CSaveWriter;
 class CHumanClub;
@@ -51,10 +52,11 @@ struct CSavedClubs {
 void WriteClubs(CSaveWriter& out);
 
 // Reads what WriteClubs wrote into fresh objects, resolving every id against
-// the fresh tables (an id that names nothing is a CSaveError). The globals are
-// not touched; on a throw everything read so far is freed, the parts attached
-// to fresh teams with them.
-std::unique_ptr<CSavedClubs> ReadClubs(CSaveReader& in, CSavedDatabase& fresh);
+// the fresh tables and the competitions read before them (an id that names
+// nothing is a CSaveError). The globals are not touched; on a throw
+// everything read so far is freed, the parts attached to fresh teams with them.
+std::unique_ptr<CSavedClubs> ReadClubs(CSaveReader& in, CSavedDatabase& fresh,
+                                       const CCompetitionRegistry& competitions);
 
 // Swaps the fresh club layer in for the globals; run together with
 // SwapInDatabase (in either order). Afterwards the struct holds the previous

@@ -12,6 +12,7 @@
 // listed once, in a function template over the direction: CClubOut writes
 // them, CClubIn reads them back into a fresh object and checks them.
 
+class CCompetitionRegistry;
 class CEmployee;
 class CManagerMessage;
 class CPlayer;
@@ -87,7 +88,10 @@ private:
 class CClubIn {
 public:
     static constexpr bool kReading = true;
-    CClubIn(CSaveReader& in, CSavedDatabase& fresh) : m_in(in), m_fresh(fresh) {}
+    CClubIn(CSaveReader& in, CSavedDatabase& fresh, const CCompetitionRegistry& competitions)
+        : m_in(in), m_fresh(fresh), m_competitions(competitions)
+    {
+    }
 
     void Begin(const char tag[5]) { m_in.Begin(tag); }
     void End() { m_in.End(); }
@@ -131,10 +135,13 @@ public:
     [[noreturn]] void Fail(const std::string& what) { m_in.Fail(what); }
 
     CSavedDatabase& Fresh() { return m_fresh; }
+    // The competitions read before the clubs, which the history lines name.
+    const CCompetitionRegistry& Competitions() const { return m_competitions; }
 
 private:
     CSaveReader& m_in;
     CSavedDatabase& m_fresh;
+    const CCompetitionRegistry& m_competitions;
 };
 
 // The human clubs, stadium works and correspondence threads of the teams.

@@ -471,7 +471,7 @@ bool LoadCareerFromBytes(CCareer& career, const uint8_t* data, size_t size, std:
         PartRead("competitions");
         std::unique_ptr<CSavedDatabase> database = ReadDatabase(in);
         PartRead("database");
-        std::unique_ptr<CSavedClubs> clubs = ReadClubs(in, *database);
+        std::unique_ptr<CSavedClubs> clubs = ReadClubs(in, *database, *competitions);
         PartRead("clubs");
         if (!in.AtEnd())
             in.Fail("unknown section " + in.PeekTag() + " after the last");

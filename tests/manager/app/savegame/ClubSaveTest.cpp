@@ -8,6 +8,7 @@
 #include "manager/app/savegame/ClubSave.h"
 #include "manager/app/savegame/DatabaseSave.h"
 #include "manager/app/savegame/SaveStream.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/app/savegame/SavedGame.h"
 #include "manager/club/Contract.h"
 #include "pxlkit/core/NewOrThrow.h"
@@ -39,7 +40,7 @@ Read ReadBytes(const std::vector<uint8_t>& bytes)
     CSaveReader r(bytes.data(), bytes.size());
     Read read;
     read.database = ReadDatabase(r);
-    read.clubs = ReadClubs(r, *read.database);
+    read.clubs = ReadClubs(r, *read.database, *gRegistry);
     if (!r.AtEnd())
         r.Fail("bytes left over");
     return read;

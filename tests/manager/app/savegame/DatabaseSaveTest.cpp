@@ -9,6 +9,7 @@
 #include "manager/app/savegame/ClubSave.h"
 #include "manager/app/savegame/DatabaseSave.h"
 #include "manager/app/savegame/SaveStream.h"
+#include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Country.h"
 #include "manager/database/GameConfig.h"
 #include "support/SaveBytes.h"
@@ -115,7 +116,7 @@ TEST_F(DatabaseSaveCareer, TablesSwappedInPlayOnAsThoseOfTheCareerNotStopped)
                 WriteClubs(w);
                 CSaveReader r(w.Data().data(), w.Size());
                 std::unique_ptr<CSavedDatabase> tables = ReadDatabase(r);
-                std::unique_ptr<CSavedClubs> clubs = ReadClubs(r, *tables);
+                std::unique_ptr<CSavedClubs> clubs = ReadClubs(r, *tables, *gRegistry);
                 SwapInDatabase(*tables);
                 SwapInClubs(*clubs);
             }

@@ -26,6 +26,7 @@
 #include "manager/competitions/engine/TestCompetition.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/PlayerTable.h"
+#include "manager/database/Team.h"
 #include "pxlkit/core/PxlException.h"
 #include "support/SectionBytes.h"
 #include "support/SeasonRun.h"
@@ -350,6 +351,71 @@ TEST_F(BadSave, EachDamageIsRefusedNamingItAndTheCareerStaysAsItWas)
     std::string error;
     ASSERT_TRUE(LoadCareerFromBytes(career, good.data(), good.size(), error)) << error;
     EXPECT_EQ(StateDump(), before);
+}
+
+// A history line spoiled one value at a time (the file resealed) is refused,
+// naming the managers' section and the byte; the lines the game writes, the
+// one of a manager without a club among them, load.
+TEST_F(BadSave, SpoiledHistoryLinesAreRefusedAndTheGamesOwnLoad)
+{
+    CHumanManager* manager = gHumanManagers.Get(0);
+    ASSERT_NE(manager, nullptr);
+    manager->RecordSeason();
+    const uint32_t club = manager->teamId;
+    manager->teamId = kComputerManaged;
+    manager->RecordSeason();
+    manager->teamId = club;
+    const CManagerSeason& line = *manager->history.items[0];
+    ASSERT_GE(line.results.count, 2);
+    int league = -1;
+    for (int i = 0; i < line.results.count; ++i)
+        if (line.results.items[i].competitionId == line.leagueId)
+            league = i;
+    ASSERT_GE(league, 0);
+    const Bytes saved = SaveCareerToBytes(career);
+    const std::string state = StateDump();
+
+    // The first manager's first line: past the list's count, his name, six
+    // fields and the history's count.
+    const size_t managers = Find(saved, "HMGR");
+    const size_t at = managers + 12 + 2 + (saved[managers + 12] | saved[managers + 13] << 8) + 24 + 4;
+    const size_t results = at + 24, leagueResult = results + 11 * static_cast<size_t>(league);
+    auto put16 = [](Bytes& b, size_t to, uint16_t v) {
+        b[to] = static_cast<uint8_t>(v);
+        b[to + 1] = static_cast<uint8_t>(v >> 8);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"a club that is not in the team table", [&](Bytes& b) { put16(b, at + 2, 9800); }, "team 9800"},
+        {"no club, in a league", [&](Bytes& b) { put16(b, at + 2, 65535); }, "without a club"},
+        {"a league that does not exist", [&](Bytes& b) { put16(b, at + 4, 65535); }, "league 65535"},
+        {"transfer money that is not a number", [&](Bytes& b) { PutU32(b, at + 12, 0x7FC00000); }, "not a number"},
+        {"an objective that is neither met nor missed", [&](Bytes& b) { b[results + 11 * line.results.count] = 7; },
+         "objective of 7"},
+        {"a competition that does not exist", [&](Bytes& b) { put16(b, results, 65535); }, "65535, which does not"},
+        {"results out of order", [&](Bytes& b) { put16(b, results + 11, line.results.items[0].competitionId); },
+         "out of order"},
+        {"a stage past the champion's", [&](Bytes& b) { b[leagueResult + 2] = 200; }, "stage 200"},
+        {"a place below the league's last", [&](Bytes& b) { b[leagueResult + 6] = 255; }, "status 255"},
+        {"more goals than a line keeps", [&](Bytes& b) { put16(b, leagueResult + 7, 65535); }, "goals of 65535"},
+    };
+    for (const Case& c : cases) {
+        Bytes bad = saved;
+        c.damage(bad);
+        Reseal(bad);
+        std::string error;
+        EXPECT_FALSE(LoadCareerFromBytes(career, bad.data(), bad.size(), error)) << c.what;
+        EXPECT_NE(error.find(c.named), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(error.find("section HMGR, byte"), std::string::npos) << c.what << ": " << error;
+    }
+    std::string error;
+    ASSERT_TRUE(LoadCareerFromBytes(career, saved.data(), saved.size(), error)) << error;
+    EXPECT_EQ(StateDump(), state);
+    EXPECT_EQ(gHumanManagers.Get(0)->GetSeasonCount(), 2u);
 }
 
 TEST_F(BadSave, AMissingFileOrARefusedLoadLeavesTheMainMenuEmpty)

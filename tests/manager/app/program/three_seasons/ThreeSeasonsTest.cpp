@@ -800,16 +800,19 @@ TEST_F(ThreeSeasons, EachChangeStoresTheSeasonsHistoryLineAndFoldsItsRecords)
         EXPECT_EQ(book[kLeastPoints][1], kThreeSeasonsClub);
         EXPECT_EQ(book[kLongestLead][1], kThreeSeasonsClub);
         EXPECT_LE(book[kLongestLead][0], uint32_t(before.matchdays));
-        if (before.position == 0)
+        if (before.position == 0) {
             EXPECT_GE(book[kLongestLead][0], 1u);
+        }
         if (c == 0) {
             EXPECT_EQ(book[kMostPoints], (std::array<uint32_t, 4>{uint32_t(before.points), kThreeSeasonsClub, 0, season}));
             EXPECT_EQ(book[kLeastPoints], book[kMostPoints]);
             EXPECT_EQ(book[kLongestLead][3], season);
             // A career's first season is its records, slot for slot.
-            for (size_t i = 0; i < book.size(); ++i)
-                if (i != kMostPoints && i != kLeastPoints && i != kLongestLead)
+            for (size_t i = 0; i < book.size(); ++i) {
+                if (i != kMostPoints && i != kLeastPoints && i != kLongestLead) {
                     EXPECT_EQ(book[i], before.season[i]) << "record " << i;
+                }
+            }
             EXPECT_NE(book[kHomeWin][1], 0u);
             EXPECT_EQ(book[kHomeWin][3], 1999u);
         } else {
@@ -818,9 +821,11 @@ TEST_F(ThreeSeasons, EachChangeStoresTheSeasonsHistoryLineAndFoldsItsRecords)
             EXPECT_EQ(book[kLeastPoints][0], uint32_t(std::min(first, before.points)));
             // Each record is the first season's or the second's, never worse than either.
             const RecordsSeen& earlier = before.career;
-            for (size_t i = 0; i < book.size(); ++i)
-                if (i != kMostPoints && i != kLeastPoints && i != kLongestLead)
+            for (size_t i = 0; i < book.size(); ++i) {
+                if (i != kMostPoints && i != kLeastPoints && i != kLongestLead) {
                     EXPECT_TRUE(book[i] == earlier[i] || book[i] == before.season[i]) << "record " << i;
+                }
+            }
             const auto margin = [](uint32_t v) { return std::abs(int(v & 0xFF) - int(v >> 8 & 0xFF)); };
             EXPECT_GE(margin(book[kHomeWin][0]), margin(earlier[kHomeWin][0]));
             EXPECT_GE(margin(book[kHomeWin][0]), margin(before.season[kHomeWin][0]));
