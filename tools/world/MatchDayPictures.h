@@ -206,6 +206,20 @@ inline bool RoundedEnd(int x, int y, int w, int h, bool roundTop, bool roundBott
     return true;
 }
 
+// The filters' selectors on the screen: a strip under each label that ends
+// under its drop-down button, so that the button reads as the selector's.
+inline bool InSelector(int x, int y)
+{
+    constexpr struct {
+        int left, top, right, bottom;
+    } strips[] = {{493, 123, 620, 143}, {507, 156, 634, 176}, {521, 190, 645, 210}};
+    for (const auto& b : strips)
+        if (x >= b.left && x < b.right && y >= b.top && y < b.bottom &&
+            RoundedEnd(x - b.left, y - b.top, b.right - b.left, b.bottom - b.top, true, true))
+            return true;
+    return false;
+}
+
 inline bool WriteCalendarPictures()
 {
     const std::string at = "Graficos\\comps\\calendario visionar partidos\\";
@@ -233,7 +247,9 @@ inline bool WriteCalendarPictures()
                   if (x >= 30 && x < 476 && sy >= 98 && sy < 528)
                       c = (x < 33 || x >= 473 || sy < 101 || sy >= 525) ? 0x5A7AB0 : row[1];
                   else if (x >= 488 && x < 648 && sy >= 114 && sy < 234)
-                      c = (x < 490 || x >= 646 || sy < 116 || sy >= 232) ? 0x5A7AB0 : row[2];
+                      c = (x < 490 || x >= 646 || sy < 116 || sy >= 232) ? 0x5A7AB0
+                          : InSelector(x, sy)                            ? 0x2E5286u
+                                                                         : row[2];
                   else if ((x == 567 && sy > 250) || (std::abs(x - 567) < 62 && std::abs(sy - 420) < 62 &&
                                                       std::abs(std::hypot(x - 567, sy - 420) - 60) < 1.2))
                       c = row[3];
@@ -259,7 +275,7 @@ inline bool WriteCalendarPictures()
         // whole under a human club's match, whose names are light.
         ok = Bmp(at + l.stem + "_off.bmp", lw, lh,
                  [](int x, int) {
-                     return x < 66 ? 0xF0F4FAu : x < 68 ? 0x8098C0u : Blend(0x2C4C7C, 0x22406C, x / 414.0);
+                     return x < 66 ? 0xF0F4FAu : x < 68 ? 0x8098C0u : Blend(0x34588C, 0x2A4C7C, x / 414.0);
                  }) &&
              ok;
         ok = Bmp(at + l.stem + "_on.bmp", lw, lh, [](int x, int) { return Blend(0xFFE890, 0xF0C040, x / 414.0); }) && ok;

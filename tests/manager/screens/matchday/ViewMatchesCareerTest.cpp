@@ -20,6 +20,7 @@
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/LeagueTableFixture.h"
 #include "manager/screens/matchday/ViewMatchesScreen.h"
+#include "platform/Cursors.h"
 
 namespace {
 
@@ -203,6 +204,20 @@ TEST_F(ViewMatchesCareer, TheListScrollsByArrowPageAndDragAndTheFiltersOpenAndNa
     for (int n = 0; n < 150 && league->GetPlayed(static_cast<uint16_t>(club->id)) < 3; ++n)
         run.RunDay();
 
+    // A drop-down opened as a player opens it: the pointer stays over its
+    // button, and its list is still open two ticks on.
+    const auto openOver = [](CListRowButton& dropDown) {
+        const CRectangulo at = dropDown.AbsRect();
+        plat::SetCursorPos((at.left + at.right) / 2, (at.top + at.bottom) / 2);
+        const CPunto middle(dropDown.Width() / 2, dropDown.Height() / 2);
+        dropDown.Pxl_OnMouseMove(middle, 0);
+        dropDown.Pxl_OnLButtonDown(middle, kMkLButton);
+        dropDown.Pxl_OnLButtonUp(middle, 0);
+    };
+    const auto isOpen = [](CListRowButton& dropDown) {
+        return dropDown.ItemCount() > 0 && dropDown.Item(0)->Created() ? 1 : 0;
+    };
+    const Step idle = [](CViewMatchesScreen&) {};
     const auto press = [](CPxlWindow& button) {
         const CPunto middle(button.Width() / 2, button.Height() / 2);
         button.Pxl_OnMouseMove(middle, 0);
@@ -221,12 +236,17 @@ TEST_F(ViewMatchesCareer, TheListScrollsByArrowPageAndDragAndTheFiltersOpenAndNa
         [&](CViewMatchesScreen& v) {
             ASSERT_EQ(v.dropDowns.count, 3);
             count = v.entries.count;
-            press(*v.dropDowns.items[0]);
-            opened.push_back(v.dropDowns.items[0]->ItemCount() > 0 && v.dropDowns.items[0]->Item(0)->Created());
+            openOver(*v.dropDowns.items[0]);
+        },
+        idle,
+        idle,
+        [&](CViewMatchesScreen& v) {
+            opened.push_back(isOpen(*v.dropDowns.items[0]));
             CListRowButton& own = *v.dropDowns.items[0];
             for (int i = 0; i < own.ItemCount(); ++i)
                 if (own.Item(i)->flag)
                     press(*own.Item(i));
+            plat::SetCursorPos(300, 40); // the list closes
         },
         [&](CViewMatchesScreen& v) {
             EXPECT_GT(v.entries.count, count) << "clearing the club's groups did not widen the list";
@@ -271,8 +291,12 @@ TEST_F(ViewMatchesCareer, TheListScrollsByArrowPageAndDragAndTheFiltersOpenAndNa
         // to that group's matches.
         [&](CViewMatchesScreen& v) {
             count = v.entries.count;
-            press(*v.dropDowns.items[1]);
-            opened.push_back(v.dropDowns.items[1]->ItemCount() > 0 && v.dropDowns.items[1]->Item(0)->Created());
+            openOver(*v.dropDowns.items[1]);
+        },
+        idle,
+        idle,
+        [&](CViewMatchesScreen& v) {
+            opened.push_back(isOpen(*v.dropDowns.items[1]));
             CListRowButton& europe = *v.dropDowns.items[1];
             ASSERT_GT(europe.ItemCount(), 0);
             press(*europe.Item(0));
@@ -283,12 +307,17 @@ TEST_F(ViewMatchesCareer, TheListScrollsByArrowPageAndDragAndTheFiltersOpenAndNa
                     EXPECT_EQ(v.entries.items[i].key, key);
             press(*europe.Item(0));
             EXPECT_EQ(v.entries.count, count);
+            plat::SetCursorPos(300, 40);
         },
         // The players' drop-down: the manager's club's matches alone, its
         // coming match readable on its row.
         [&](CViewMatchesScreen& v) {
-            press(*v.dropDowns.items[2]);
-            opened.push_back(v.dropDowns.items[2]->ItemCount() > 0 && v.dropDowns.items[2]->Item(0)->Created());
+            openOver(*v.dropDowns.items[2]);
+        },
+        idle,
+        idle,
+        [&](CViewMatchesScreen& v) {
+            opened.push_back(isOpen(*v.dropDowns.items[2]));
             ASSERT_EQ(v.dropDowns.items[2]->ItemCount(), 1);
             press(*v.dropDowns.items[2]->Item(0));
             EXPECT_LT(v.entries.count, count);
