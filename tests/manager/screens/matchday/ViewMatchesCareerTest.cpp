@@ -21,6 +21,7 @@
 #include "manager/screens/competitions/LeagueTableFixture.h"
 #include "manager/screens/matchday/ViewMatchesScreen.h"
 #include "platform/Cursors.h"
+#include "support/Contrast.h"
 
 namespace {
 
@@ -34,22 +35,8 @@ const CRectangulo kBar(450, 121, 468, 521);
 // The screen's background, between the frame's bars.
 const CRectangulo kBackground(0, 52, 650, 542);
 
-double Linear(uint32_t channel)
-{
-    const double c = channel / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(uint32_t rgb)
-{
-    return 0.2126 * Linear((rgb >> 16) & 0xFF) + 0.7152 * Linear((rgb >> 8) & 0xFF) + 0.0722 * Linear(rgb & 0xFF);
-}
-
-double Contrast(uint32_t a, uint32_t b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using contrast::Contrast;
+using contrast::Luminance;
 
 // The frame's pixel as 0xRRGGBB.
 uint32_t Rgb(CPxlSurface& frame, int x, int y)
