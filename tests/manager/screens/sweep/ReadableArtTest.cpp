@@ -85,6 +85,15 @@ const Ground kGrounds[] = {
     {"TACTICS second slot", "graficos\\fondos\\fondo06.jpg", 370, 506, 471, 517, 0x000000, 4.5},
     {"TACTICS third slot", "graficos\\fondos\\fondo06.jpg", 344, 526, 454, 537, 0x000000, 4.5},
     {"TACTICS fourth slot", "graficos\\fondos\\fondo06.jpg", 303, 546, 434, 557, 0x000000, 4.5},
+    {"NEWS article's lines", "graficos\\fondos\\fondo44.jpg", 362, 259, 644, 406, 0x000000, 4.5},
+    {"VIEW MATCHES caption", "Graficos\\comps\\calendario visionar partidos\\fondo_visionar_partidos.jpg", 56, 104, 433,
+     121, 0x000000, 4.5},
+    {"VIEW MATCHES EUROPE", "Graficos\\comps\\calendario visionar partidos\\fondo_visionar_partidos.jpg", 497, 125, 603,
+     141, 0xFFFFFF, 4.5},
+    {"VIEW MATCHES country", "Graficos\\comps\\calendario visionar partidos\\fondo_visionar_partidos.jpg", 511, 158, 617,
+     174, 0xFFFFFF, 4.5},
+    {"VIEW MATCHES PLAYERS", "Graficos\\comps\\calendario visionar partidos\\fondo_visionar_partidos.jpg", 525, 192, 631,
+     208, 0xFFFFFF, 4.5},
 };
 
 // The bottom row's END OF SEASON legends write their clubs on their own
