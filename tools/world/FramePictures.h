@@ -178,9 +178,16 @@ inline Picture ButtonFace(int w, int h, const char* label, bool lit, int em)
 
 // Whether background n carries more than its tint's steel (the manager
 // menu's buttons, the squad numbers' board).
+// The news screen's background carries a light sheet under the article's
+// black lines (the article's window at 327, 199 on the screen writes them
+// from its row 60 on), the band of its white headline above left dark.
+constexpr int kNewsBackground = 44;
+constexpr art::Box kNewsSheet{331, 253 - kBackgroundTop, 650, 410 - kBackgroundTop};
+
 constexpr bool BackgroundHasExtras(int n)
 {
-    return n == kManagerMenuBackground || n == kSquadNumbersBackground || n == kStaffBackground;
+    return n == kManagerMenuBackground || n == kSquadNumbersBackground || n == kStaffBackground ||
+           n == kNewsBackground;
 }
 
 // How many rows background n has.
@@ -198,6 +205,8 @@ inline Picture SteelBackground(int n, int height = kBackgroundHeight)
         icons::PaintMenuButtonsAtRest(p, kBackgroundTop);
     if (n == kSquadNumbersBackground)
         art::Panel(p, kNumberBoard, {0x8498B0, 0x647890, art::Texture::Steel, 0xFFFFFF});
+    if (n == kNewsBackground)
+        art::Panel(p, kNewsSheet, {0xEEF2F6, 0xCCD6E2, art::Texture::Steel, 0x000000});
     if (n == kStaffBackground)
         for (const art::Box& slot : kStaffSlots) {
             const art::Box plate = StaffPlate(slot);

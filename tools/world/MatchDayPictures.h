@@ -206,31 +206,52 @@ inline bool RoundedEnd(int x, int y, int w, int h, bool roundTop, bool roundBott
     return true;
 }
 
+// The filters' selectors on the screen: a strip under each label that ends
+// under its drop-down button, so that the button reads as the selector's.
+inline bool InSelector(int x, int y)
+{
+    constexpr struct {
+        int left, top, right, bottom;
+    } strips[] = {{493, 123, 620, 143}, {507, 156, 634, 176}, {521, 190, 645, 210}};
+    for (const auto& b : strips)
+        if (x >= b.left && x < b.right && y >= b.top && y < b.bottom &&
+            RoundedEnd(x - b.left, y - b.top, b.right - b.left, b.bottom - b.top, true, true))
+            return true;
+    return false;
+}
+
 inline bool WriteCalendarPictures()
 {
     const std::string at = "Graficos\\comps\\calendario visionar partidos\\";
     bool ok = true;
     for (const char* folder : {"Graficos", "Graficos\\comps", "Graficos\\comps\\calendario visionar partidos"})
         ok = (plat::DirectoryExists(folder) || plat::CreateDirectory(folder)) && ok;
-    // The background: a night-blue ground, the list's dark panel at the left,
-    // the filters' panel at the right and a pitch's lines faint across it.
-    // The ground's and the panels' colours hang on the row alone.
+    // The background, drawn from the screen's row 52 and left of the frame's
+    // bars: a night-blue ground, the light list panel under the caption and
+    // the 22 rows (on the screen 30-476 x 98-528), the dark filters' panel
+    // under the white labels (488-648 x 114-234) and a pitch's lines faint
+    // across the rest. The ground's and the panels' colours hang on the row
+    // alone.
+    constexpr int bw = 650, bh = 490, top = 52;
     std::vector<std::array<uint32_t, 4>> rows;
-    for (int y = 0; y < 600; ++y) {
-        const uint32_t ground = Blend(0x0C1A38, 0x1E3C6C, y / 600.0);
-        rows.push_back({ground, Blend(0xB8C8E0, 0x98B0D0, y / 600.0), Blend(0x13284E, 0x1A3460, y / 600.0),
+    for (int y = 0; y < bh; ++y) {
+        const uint32_t ground = Blend(0x0C1A38, 0x1E3C6C, y / double(bh));
+        rows.push_back({ground, Blend(0xC4D2E6, 0xA8BEDA, y / double(bh)), Blend(0x13284E, 0x1A3460, y / double(bh)),
                         Blend(ground, 0xFFFFFF, 0.15)});
     }
-    ok = Jpeg(at + "fondo_visionar_partidos.jpg", 800, 600,
+    ok = Jpeg(at + "fondo_visionar_partidos.jpg", bw, bh,
               [&rows](int x, int y) {
                   const std::array<uint32_t, 4>& row = rows[static_cast<size_t>(y)];
+                  const int sy = y + top;
                   uint32_t c = row[0];
-                  if (x >= 30 && x < 476 && y >= 98 && y < 528)
-                      c = (x < 33 || x >= 473 || y < 101 || y >= 525) ? 0x5A7AB0 : row[1];
-                  else if (x >= 488 && x < 690 && y >= 66 && y < 232)
-                      c = (x < 490 || x >= 688 || y < 68 || y >= 230) ? 0x5A7AB0 : row[2];
-                  else if ((x == 600 && y > 250) || (std::abs(x - 600) < 82 && std::abs(y - 420) < 82 &&
-                                                     std::abs(std::hypot(x - 600, y - 420) - 80) < 1.2))
+                  if (x >= 30 && x < 476 && sy >= 98 && sy < 528)
+                      c = (x < 33 || x >= 473 || sy < 101 || sy >= 525) ? 0x5A7AB0 : row[1];
+                  else if (x >= 488 && x < 648 && sy >= 114 && sy < 234)
+                      c = (x < 490 || x >= 646 || sy < 116 || sy >= 232) ? 0x5A7AB0
+                          : InSelector(x, sy)                            ? 0x2E5286u
+                                                                         : row[2];
+                  else if ((x == 567 && sy > 250) || (std::abs(x - 567) < 62 && std::abs(sy - 420) < 62 &&
+                                                      std::abs(std::hypot(x - 567, sy - 420) - 60) < 1.2))
                       c = row[3];
                   return c;
               }) &&
@@ -249,7 +270,14 @@ inline bool WriteCalendarPictures()
         bool top, bottom;
     } lines[] = {{"linea4_up", true, false}, {"linea4_center", false, false}, {"linea4_down", false, true}};
     for (const auto& l : lines) {
-        ok = Bmp(at + l.stem + "_off.bmp", lw, lh, [](int x, int) { return Blend(0xF0F4FA, 0xD8E2F0, x / 414.0); }) && ok;
+        // A light cell under the black date, the rest dark: the screen lays
+        // the picture half into the light panel, where black names read, and
+        // whole under a human club's match, whose names are light.
+        ok = Bmp(at + l.stem + "_off.bmp", lw, lh,
+                 [](int x, int) {
+                     return x < 66 ? 0xF0F4FAu : x < 68 ? 0x8098C0u : Blend(0x34588C, 0x2A4C7C, x / 414.0);
+                 }) &&
+             ok;
         ok = Bmp(at + l.stem + "_on.bmp", lw, lh, [](int x, int) { return Blend(0xFFE890, 0xF0C040, x / 414.0); }) && ok;
         ok = Mask(at + l.stem + "_alpha.bmp", lw, lh,
                   [&l](int x, int y) { return RoundedEnd(x, y, lw, lh, l.top, l.bottom); }) &&
@@ -270,21 +298,6 @@ inline bool WriteCalendarPictures()
              }) &&
          ok;
     ok = Mask(at + "ico_camara_alpha.bmp", cw, ch, camera) && ok;
-    return ok;
-}
-
-// The drop-down button of the calendar's filters: a disc with an arrow.
-inline bool WriteDropDownButton()
-{
-    const std::string at = "Graficos\\botones\\Barras\\";
-    bool ok = true;
-    for (const char* folder : {"Graficos", "Graficos\\botones", "Graficos\\botones\\Barras"})
-        ok = (plat::DirectoryExists(folder) || plat::CreateDirectory(folder)) && ok;
-    constexpr int s = 16;
-    const auto arrow = [](int x, int y) { return y >= 5 && y < 11 && std::abs(2 * x - 15) <= 2 * (11 - y); };
-    ok = Bmp(at + "bar00_Off.bmp", s, s, [&](int x, int y) { return arrow(x, y) ? 0xE0E8F0u : 0x34507Au; }) && ok;
-    ok = Bmp(at + "bar00_On.bmp", s, s, [&](int x, int y) { return arrow(x, y) ? 0x102040u : 0xF0C040u; }) && ok;
-    ok = Mask(at + "bar00_alpha.bmp", s, s, [](int x, int y) { return std::hypot(x - 7.5, y - 7.5) < 8; }) && ok;
     return ok;
 }
 
@@ -314,7 +327,7 @@ inline bool WriteViewMatchesHelp()
 inline bool WriteMatchDayPictures()
 {
     return matchday::WriteCards() && matchday::WriteFlags() && matchday::WriteCupPictures() &&
-           matchday::WriteCalendarPictures() && matchday::WriteDropDownButton() && matchday::WriteViewMatchesHelp();
+           matchday::WriteCalendarPictures() && matchday::WriteViewMatchesHelp();
 }
 
 } // namespace world

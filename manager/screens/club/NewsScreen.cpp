@@ -75,7 +75,8 @@ bool CNewsScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_t)
         barMaskDisabled.DoFactor(76);
     articleView.Create(this, CRectangulo(327, 199, 327 + 317, 199 + 207), "", 0x800, 0, CColor(kNoColour),
                        CColor(kNoColour));
-    focusTeam = teamId;
+    // No focus team of its own: the tabs open on the first human manager's
+    // club whoever's turn it is.
     CreateCountryTabs(-130, 250);
 
     char date[128];
@@ -255,6 +256,7 @@ void CNewsArticleView::PaintWindow(CPxlDrawContext& ctx)
         return;
     ctx.SetColorFG(kBlack);
     ctx.SetFont("helcb11");
+    ctx.AddStyle(kAlignLeft);
     const std::vector<std::string> lines = BreakArticleLines(text);
     for (size_t k = 0; k < lines.size(); ++k) {
         const int y = 60 + 15 * static_cast<int>(k);

@@ -151,10 +151,14 @@ void CMatchListRow::SetEntry(const CMatchListEntry& shown)
         off = &p.downOff, on = &p.downOn, mask = &p.downMask;
     SetImage(*off, *mask, 0, 0, 50, 0);
     SetImage(*on, *mask, 1, 0, 50, 0);
-    const bool selectable = entry.kind == CMatchListEntry::kMatch && entry.match && !entry.match->played &&
-                            !IsHumanClub(entry.match->homeTeam) && !IsHumanClub(entry.match->awayTeam);
+    const bool match = entry.kind == CMatchListEntry::kMatch && entry.match && !entry.match->played;
+    const bool human = match && (IsHumanClub(entry.match->homeTeam) || IsHumanClub(entry.match->awayTeam));
+    // A human club's coming match is drawn with its picture whole: its light
+    // names read on the full picture, not on one faded into the panel.
+    SetTranspFactor(human ? 256 : 128, 4);
     // The library counts disables: a refill changes the state only when it differs.
-    EnableIfNecessary(selectable);
+    EnableIfNecessary(match && !human);
+    Invalidate(false);
 }
 
 void CMatchListRow::PaintWindow(CPxlDrawContext& ctx)

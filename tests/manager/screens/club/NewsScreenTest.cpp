@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "manager/app/WindowPaint.h"
 #include "manager/app/frame/ScreenFrameFixture.h"
+#include "manager/club/HumanManager.h"
 #include "manager/screens/club/NewsScreen.h"
 #include "manager/database/Country.h"
 #include "manager/database/GameConfig.h"
@@ -196,6 +198,8 @@ TEST_F(NewsScreenTest, AHeadlineShowsItsArticleAndAnotherTabClearsItAndShowsItsG
 // does not show gets no tab.
 TEST_F(NewsScreenTest, TheTabsOpenOnTheManagersGroupAtTheNewsOffset)
 {
+    gHumanManagers.Resize(1);
+    gHumanManagers.entries.items[0].teamId = kNewsTeam;
     auto* foreign = new CTestCompetition(1000, "Elsewhere");
     foreign->type.country = 22;
     registry.Adopt(foreign);
@@ -208,6 +212,61 @@ TEST_F(NewsScreenTest, TheTabsOpenOnTheManagersGroupAtTheNewsOffset)
     ASSERT_EQ(news.selector.tabs.size(), 3u);
     EXPECT_EQ(news.selector.tabs[0]->rect, CRectangulo(415, 423, 436, 445));
     EXPECT_EQ(news.selector.bigFlag.rect, CRectangulo(411, 455, 481, 522));
+    EXPECT_TRUE(news.selector.tabs[2]->Checked());
+    EXPECT_EQ(Rows(own), (std::vector<int>{0}));
+}
+
+// A result's article beside the two badges: every line starts at the text's
+// left edge (x 78), the short last one as well.
+TEST_F(NewsScreenTest, TheArticlesLinesStartAtTheLeftEdge)
+{
+    CPressSlot& slot = Slot(kTop, 0);
+    Add(slot, kPressResult, 1);
+    CNewsScreen& news = Open();
+    Click(news.headlines[0]);
+    ASSERT_EQ(news.articleView.article, &slot.events[0]);
+    char text[2048];
+    ASSERT_TRUE(CPressPool::WriteArticle(slot.events[0], text, sizeof text));
+    const std::vector<std::string> lines = BreakArticleLines(text);
+    ASSERT_GE(lines.size(), 2u);
+    ASSERT_LT(lines.back().size(), 40u) << "the last line fills its box: centred or not, it would start left";
+    CPxlDrawContext ctx;
+    PaintAlone(news.articleView, ctx);
+    // The badges the paint loaded go with this test's display.
+    for (uint32_t id : {slot.events[0].team1, slot.events[0].team2})
+        gTeamTable.FindById(id)->FreeBadges();
+    // Right of the badges, the first black pixel of each line's band.
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const int top = 60 + 15 * static_cast<int>(k);
+        int first = -1;
+        for (int x = 76; x < 330 && first < 0; ++x)
+            for (int y = top; y < top + 15 && first < 0; ++y)
+                if (PixelAt(ctx, x, y) == 0)
+                    first = x;
+        EXPECT_GE(first, 78) << lines[k];
+        EXPECT_LE(first, 81) << lines[k];
+    }
+}
+
+// Whoever's turn it is, the tabs open on the first human manager's league
+// group: the second manager's NEWS shows the first one's group.
+TEST_F(NewsScreenTest, TheTabsOpenOnTheFirstHumanManagersGroup)
+{
+    static_cast<CTestCompetition*>(registry.Find(kTop))->teams = {1, static_cast<uint16_t>(kNewsTeam)};
+    static_cast<CTestCompetition*>(registry.Find(kSecond))->groups = {{2}, {3}};
+    CTeam* first = gTeamTable.FindById(3);
+    ASSERT_NE(first, nullptr);
+    const uint32_t firstLeague = first->leagueId;
+    first->leagueId = kSecond;
+    gHumanManagers.Resize(2);
+    gHumanManagers.entries.items[0].teamId = 3;
+    gHumanManagers.entries.items[1].teamId = kNewsTeam;
+    CPressSlot& own = Slot(kSecond, 1);
+    Add(own, kPressTransfer, 1);
+    CNewsScreen& news = Open();
+    first->leagueId = firstLeague;
+    ASSERT_EQ(news.selector.tabs.size(), 3u);
+    EXPECT_FALSE(news.selector.tabs[0]->Checked());
     EXPECT_TRUE(news.selector.tabs[2]->Checked());
     EXPECT_EQ(Rows(own), (std::vector<int>{0}));
 }

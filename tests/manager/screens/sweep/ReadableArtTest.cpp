@@ -19,6 +19,7 @@
 #include "pxlkit/graphics2d/FontRegistry.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/ScreenDepth.h"
+#include "support/Contrast.h"
 
 namespace {
 
@@ -27,22 +28,8 @@ constexpr int kBackgroundTop = 52;
 // The overlay with white: the text's colour made of the ground's.
 constexpr uint32_t kOverlaid = 0xFFFFFFFFu;
 
-double Linear(uint32_t channel)
-{
-    const double c = channel / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(uint32_t rgb)
-{
-    return 0.2126 * Linear((rgb >> 16) & 0xFF) + 0.7152 * Linear((rgb >> 8) & 0xFF) + 0.0722 * Linear(rgb & 0xFF);
-}
-
-double Contrast(uint32_t a, uint32_t b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using contrast::Contrast;
+using contrast::Luminance;
 
 uint32_t OverlayWhite(uint32_t ground)
 {
@@ -98,6 +85,15 @@ const Ground kGrounds[] = {
     {"TACTICS second slot", "graficos\\fondos\\fondo06.jpg", 370, 506, 471, 517, 0x000000, 4.5},
     {"TACTICS third slot", "graficos\\fondos\\fondo06.jpg", 344, 526, 454, 537, 0x000000, 4.5},
     {"TACTICS fourth slot", "graficos\\fondos\\fondo06.jpg", 303, 546, 434, 557, 0x000000, 4.5},
+    {"NEWS article's lines", "graficos\\fondos\\fondo44.jpg", 362, 259, 644, 406, 0x000000, 4.5},
+    {"VIEW MATCHES caption", "Graficos\\comps\\calendario visionar partidos\\fondo_visionar_partidos.jpg", 56, 104, 433,
+     121, 0x000000, 4.5},
+    {"VIEW MATCHES EUROPE", "Graficos\\comps\\calendario visionar partidos\\fondo_visionar_partidos.jpg", 497, 125, 603,
+     141, 0xFFFFFF, 4.5},
+    {"VIEW MATCHES country", "Graficos\\comps\\calendario visionar partidos\\fondo_visionar_partidos.jpg", 511, 158, 617,
+     174, 0xFFFFFF, 4.5},
+    {"VIEW MATCHES PLAYERS", "Graficos\\comps\\calendario visionar partidos\\fondo_visionar_partidos.jpg", 525, 192, 631,
+     208, 0xFFFFFF, 4.5},
 };
 
 // The bottom row's END OF SEASON legends write their clubs on their own
