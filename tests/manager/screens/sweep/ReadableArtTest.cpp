@@ -258,6 +258,47 @@ TEST_F(ReadableArt, TheEndOfSeasonBackgroundLeavesTheBottomRowPlain)
     EXPECT_EQ(off, 0);
 }
 
+// The sign and sack staff dialogs write on their own backgrounds (drawn at
+// the dialog's corner): the titles, captions, the holder and WAGE light on
+// dark; the candidates' and the posts' rows and the job names dark on
+// light.
+TEST_F(ReadableArt, TheStaffDialogsTextsReadOnTheirBackgrounds)
+{
+    struct Box {
+        const char* what;
+        int left, top, right, bottom;
+        uint32_t text;
+    };
+    std::vector<Box> sign = {{"SIGN STAFF", 45, 26, 312, 41, 0x98D4ED},
+                             {"current caption", 35, 45, 315, 60, 0xCBEAF5},
+                             {"available caption", 15, 178, 323, 192, 0xCBEAF5},
+                             {"holder", 15, 64, 323, 161, 0xFFFFFF},
+                             {"holder's job", 15, 126, 323, 158, 0xC2EFF4},
+                             {"WAGE", 260, 197, 312, 210, 0xFFFFFF}};
+    for (int r = 0; r < 3; ++r)
+        sign.push_back({"candidate row", 105, 211 + 22 * r, 317, 223 + 22 * r, 0x000A23});
+    for (int k = 0; k < 11; ++k)
+        sign.push_back({"job name", 373, 36 + 18 * k, 497, 50 + 18 * k, 0x000423});
+    std::vector<Box> sack = {{"SACK STAFF", 140, 10, 360, 25, 0x98D4ED}, {"WAGE", 400, 23, 455, 36, 0xFEFEFE}};
+    for (int k = 0; k < 11; ++k)
+        sack.push_back({"post row", 117, 36 + 21 * k, 452, 48 + 21 * k, 0x041330});
+    for (const auto& [file, boxes] : {std::pair{"Graficos\\Empleados\\fondo_contratar.jpg", sign},
+                                      std::pair{"Graficos\\Empleados\\fondo_despedir.jpg", sack}}) {
+        CPxlSurface picture;
+        ASSERT_TRUE(picture.Create(file, 0, kNoColorKey, PxlGetDepth())) << file;
+        for (const Box& b : boxes)
+            EXPECT_GE(Weakest(picture, b.text, b.left, b.top, b.right, b.bottom, 0), 4.5)
+                << file << ": " << b.what << " at " << b.left << "," << b.top;
+    }
+    // The white captions on the general button faces (OK, SIGN, SACK, the
+    // boxes' answers), inside the plate's softened edges.
+    for (const char* face : {"Graficos\\botones\\General\\bot_off.bmp", "Graficos\\botones\\General\\bot_on.bmp"}) {
+        CPxlSurface picture;
+        ASSERT_TRUE(picture.Create(face, 0, kNoColorKey, PxlGetDepth())) << face;
+        EXPECT_GE(Weakest(picture, 0xFFFFFF, 14, 10, 81, 24, 0), 4.5) << face;
+    }
+}
+
 TEST_F(ReadableArt, EveryButtonFaceCarriesItsCaption)
 {
     for (const Face& f : kFaces) {

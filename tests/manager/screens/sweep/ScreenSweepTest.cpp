@@ -43,6 +43,7 @@
 #include "manager/screens/transfers/search/SquadScreen.h"
 #include "platform/RunLog.h"
 #include "pxlkit/graphics2d/FontRegistry.h"
+#include "support/ScreenShot.h"
 #include "tools/world/GameArt.h"
 
 namespace {
@@ -293,6 +294,7 @@ protected:
             if (!screen) {
                 // A box or a dialog a step opened: noted, and closed.
                 Note("modal " + std::string(modal.GetText() ? modal.GetText() : ""));
+                Shoot(modal, current ? current->screen : 0, "modal");
                 modal.EndModal(1);
                 return;
             }
@@ -338,6 +340,7 @@ protected:
             }
             const std::vector<Step> tabs = EveryListTab();
             const size_t steps = current ? tabs.size() + current->steps.size() : 0;
+            Shoot(*screen, screen->CtlId(), std::to_string(step));
             if (step < steps) {
                 Note("step " + std::to_string(step));
                 const size_t n = step++;
@@ -361,6 +364,13 @@ protected:
         }
         EXPECT_EQ(next, visits.size());
         EXPECT_TRUE(done) << "the sweep from " << hub << " did not come back to it";
+    }
+
+    // The picture the window shows, kept as <screen>-<what>.bmp when
+    // PXL_SHOTS names a folder.
+    static void Shoot(CPxlWindow& window, uint32_t screen, const std::string& what)
+    {
+        shots::KeepShown(window, std::to_string(screen) + "-" + what);
     }
 
     static void NoteBare(CPxlWindow& screen)
