@@ -47,8 +47,11 @@ inline constexpr int kShellMaskWidth = 95;
 inline constexpr int kShellMaskHeight = 34;
 // The plate in the box: 76 x 20, centred.
 inline constexpr int kShellPlateLeft = 9, kShellPlateTop = 7, kShellPlateRight = 85, kShellPlateBottom = 27;
-// Lit in a deep amber: the screens write white captions on these faces.
-inline constexpr art::Style kShellButtonLit{0xA05E0C, 0x6A3A06, art::Texture::Steel, 0xFFFFFF};
+// Most screens write white captions on these faces, the roles dialog its
+// CANCEL in black: plain mid-tones of a luminance (0.175 to 0.183) that
+// leaves both at 4.5:1, steel blue at rest and amber lit.
+inline constexpr art::Style kShellButtonRest{0x4A7AA6, 0x4979A5, art::Texture::Plain, 0xFFFFFF};
+inline constexpr art::Style kShellButtonLit{0xAC660E, 0xAB650E, art::Texture::Plain, 0xFFFFFF};
 
 inline bool WriteShellFile(const char* name, const pic::Bytes& bytes)
 {
@@ -108,7 +111,7 @@ inline bool WriteShellPictures()
     for (const ShellButton& b : kShellButtons) {
         frame::Picture face(w, h, 0);
         art::Button(face, {kShellPlateLeft, kShellPlateTop, kShellPlateRight, kShellPlateBottom}, "",
-                    b.lit ? kShellButtonLit : art::kButtonRest);
+                    b.lit ? kShellButtonLit : kShellButtonRest);
         ok = WriteShellFile(b.picture, pic::Bmp(w, h, 24, face.pixels)) && ok;
         ok = WriteShellFile(b.mask, pic::Bmp(w, h, 8, mask, greys)) && ok;
     }

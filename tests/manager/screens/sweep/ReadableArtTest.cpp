@@ -290,12 +290,14 @@ TEST_F(ReadableArt, TheStaffDialogsTextsReadOnTheirBackgrounds)
             EXPECT_GE(Weakest(picture, b.text, b.left, b.top, b.right, b.bottom, 0), 4.5)
                 << file << ": " << b.what << " at " << b.left << "," << b.top;
     }
-    // The white captions on the general button faces (OK, SIGN, SACK, the
-    // boxes' answers), inside the plate's softened edges.
+    // The captions on the general button faces, inside the plate's edges:
+    // white (OK, SIGN, SACK, the boxes' answers) and black (the roles
+    // dialog's CANCEL).
     for (const char* face : {"Graficos\\botones\\General\\bot_off.bmp", "Graficos\\botones\\General\\bot_on.bmp"}) {
         CPxlSurface picture;
         ASSERT_TRUE(picture.Create(face, 0, kNoColorKey, PxlGetDepth())) << face;
-        EXPECT_GE(Weakest(picture, 0xFFFFFF, 14, 10, 81, 24, 0), 4.5) << face;
+        for (const uint32_t caption : {0xFFFFFFu, 0x000000u})
+            EXPECT_GE(Weakest(picture, caption, 12, 10, 82, 24, 0), 4.5) << face << " " << caption;
     }
 }
 

@@ -75,6 +75,7 @@ protected:
                     words += c;
             }
             boxes.push_back(words);
+            shots::KeepShown(box, "928-question");
             for (CPxlWindow* w = box.FirstChild(); w; w = w->NextWnd())
                 if (w->GetWndType() == kWndButton && std::strstr(w->GetText(), button)) {
                     Click(*w);
