@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -366,11 +367,14 @@ protected:
         EXPECT_TRUE(done) << "the sweep from " << hub << " did not come back to it";
     }
 
-    // The picture the window shows, kept as <screen>-<what>.bmp when
-    // PXL_SHOTS names a folder.
+    // The picture the window shows, kept as <n>-<screen>-<what>.bmp, n
+    // counting the pictures, when PXL_SHOTS names a folder.
     static void Shoot(CPxlWindow& window, uint32_t screen, const std::string& what)
     {
-        shots::KeepShown(window, std::to_string(screen) + "-" + what);
+        static int taken = 0;
+        char n[16];
+        std::snprintf(n, sizeof n, "%04d-", taken++);
+        shots::KeepShown(window, n + std::to_string(screen) + "-" + what);
     }
 
     static void NoteBare(CPxlWindow& screen)
@@ -662,6 +666,7 @@ TEST_F(ScreenSweep, TheSeasonAndAwardScreensDrawTheirTextsInsideTheirBoxes)
                     return;
                 std::vector<CCountryFlagButton*> flags;
                 FindCountryFlags(modal, flags);
+                Shoot(modal, modal.CtlId(), std::to_string(month) + "-" + std::to_string(flag));
                 if (flag < flags.size()) {
                     ClickMiddle(*flags[flag++]);
                     return;
