@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -611,15 +612,37 @@ TEST(WorldArt, PaintedTextsComeFromTheGamesOwnList)
 namespace {
 
 // The mean x of the light (print) pixels in the top rows of a foot mark.
-double ToesX(CPxlSurface& mark)
+// Where the toes of a mark's print stand against its middle: the mean x of
+// the print's pixels (off the plate's colour at the row's right end) in the
+// print's top third less their mean x over all of it.
+double ToesLean(CPxlSurface& mark)
 {
-    double sum = 0;
-    int count = 0;
-    for (int y = 0; y < mark.Height() / 3; ++y)
-        for (int x = 0; x < mark.Width(); ++x)
-            if (const uint32_t v = mark.GetPixel(x, y); (v & 0xFF) > 0xC0 && (v >> 8 & 0xFF) > 0xC0 && (v >> 16 & 0xFF) > 0xC0)
-                sum += x, ++count;
-    return count ? sum / count : -1;
+    std::vector<std::pair<int, int>> print;
+    for (int y = 2; y < mark.Height() - 2; ++y) {
+        const uint32_t plate = mark.GetPixel(mark.Width() - 6, y);
+        for (int x = 2; x < mark.Width() / 2; ++x) {
+            const uint32_t v = mark.GetPixel(x, y);
+            int apart = 0;
+            for (int shift : {16, 8, 0})
+                apart = std::max(apart, std::abs(static_cast<int>((v >> shift) & 0xFF) -
+                                                 static_cast<int>((plate >> shift) & 0xFF)));
+            if (apart > 40)
+                print.emplace_back(x, y);
+        }
+    }
+    if (print.empty())
+        return 0;
+    int top = mark.Height(), bottom = 0;
+    for (const auto& [x, y] : print)
+        top = std::min(top, y), bottom = std::max(bottom, y);
+    double all = 0, toes = 0;
+    int toeCount = 0;
+    for (const auto& [x, y] : print) {
+        all += x;
+        if (y <= top + (bottom - top) / 3)
+            toes += x, ++toeCount;
+    }
+    return toes / std::max(toeCount, 1) - all / static_cast<double>(print.size());
 }
 
 // The mean colour (r, g, b) of a picture's pixels in a box where the mask
@@ -642,8 +665,8 @@ std::array<double, 3> MeanColour(CPxlSurface& picture, CPxlSurface& mask, int le
 
 } // namespace
 
-// The rows' foot marks show a footprint: the right foot's toes lean left,
-// the left foot's right; the list legend carries the three marks, in the
+// The rows' foot marks show a footprint on a pale plate: the right foot's
+// toes lean left, the left foot's right; the list legend carries the three marks, in the
 // rows' colours, before "Left ftd.", "Right ftd." and "Both ftd.", and shows
 // the screen through between them.
 TEST_F(World, TheFootMarksShowTheirFootAndTheLegendCarriesThem)
@@ -657,11 +680,12 @@ TEST_F(World, TheFootMarksShowTheirFootAndTheLegendCarriesThem)
         for (int foot = 0; foot < 3; ++foot) {
             const char* stem = foot == 0 ? "diestro" : foot == 1 ? "zurdo" : "ambi";
             ASSERT_TRUE(marks[foot].Create((folder + stem + ".bmp").c_str(), 0, kNoColorKey, kDepth32)) << stem;
-            EXPECT_EQ(marks[foot].Width(), 10);
-            EXPECT_EQ(marks[foot].Height(), 14);
+            // As wide as the rows' shirt numbers written on it (x 4 to 29).
+            EXPECT_EQ(marks[foot].Width(), 26);
+            EXPECT_EQ(marks[foot].Height(), 16);
         }
-        EXPECT_LT(ToesX(marks[0]), 4.5);
-        EXPECT_GT(ToesX(marks[1]), 4.5);
+        // The plates are the same but for their colour: the prints decide.
+        EXPECT_LT(ToesLean(marks[0]) + 0.5, ToesLean(marks[1]));
         ASSERT_TRUE(legend.Create((folder + "leyenda.bmp").c_str(), 0, kNoColorKey, kDepth32));
         ASSERT_TRUE(legendMask.CreateAlpha((folder + "leyenda_alpha.bmp").c_str(), 0, kNoColorKey));
         CPxlSurface markMask;

@@ -196,23 +196,29 @@ inline bool WriteConnectors()
 }
 
 // A trophy picture "<stem>.bmp" of w x h with the mask the library reads
-// from "<stem>_ALPHA.bmp".
-inline bool WriteTrophyPicture(const std::string& stem, uint32_t metal, int w, int h)
+// from "<stem>_ALPHA.bmp"; the trophy is drawn as for a picture `drawn`
+// rows tall (h when not given), the rows below it left clear.
+inline bool WriteTrophyPicture(const std::string& stem, uint32_t metal, int w, int h, int drawn = 0)
 {
-    bool ok = matchday::Bmp(stem + ".bmp", w, h,
-                            [&](int x, int y) { return matchday::Trophy(x, y, w, h, metal, 0x000000); });
+    const int th = drawn > 0 ? drawn : h;
+    const auto trophy = [&](int x, int y, uint32_t ground) {
+        return y < th ? matchday::Trophy(x, y, w, th, metal, ground) : ground;
+    };
+    bool ok = matchday::Bmp(stem + ".bmp", w, h, [&](int x, int y) { return trophy(x, y, 0x000000); });
     // The trophy is where two grounds give the same pixel.
-    ok = matchday::Mask(stem + "_ALPHA.bmp", w, h, [&](int x, int y) {
-             return matchday::Trophy(x, y, w, h, metal, 0x000000) == matchday::Trophy(x, y, w, h, metal, 0xFFFFFF);
-         }) &&
+    ok = matchday::Mask(stem + "_ALPHA.bmp", w, h,
+                        [&](int x, int y) { return trophy(x, y, 0x000000) == trophy(x, y, 0xFFFFFF); }) &&
          ok;
     return ok;
 }
 
-// A big trophy of w x h in "Graficos\\copas\\big\\".
+// A big trophy of w x h in "Graficos\\copas\\big\\". The final views
+// centre it on y 383 and their WINNER box starts at y 424: the foot (at 88
+// hundredths of the drawn height) ends above it.
 inline bool WriteTrophy(const char* name, uint32_t metal, int w, int h)
 {
-    return WriteTrophyPicture(std::string("Graficos\\copas\\big\\") + name, metal, w, h);
+    const int drawn = std::min(h, (424 - 4 - 383 + h / 2) * 100 / 88);
+    return WriteTrophyPicture(std::string("Graficos\\copas\\big\\") + name, metal, w, h, drawn);
 }
 
 // The big trophies of the Spanish and English cups.

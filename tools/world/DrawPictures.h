@@ -20,7 +20,9 @@ namespace draw {
 
 constexpr const char* kFolder = "Graficos\\comps\\sorteo\\";
 inline constexpr int kReelWidth = 326, kReelHeight = 140;
-inline constexpr int kCupWidth = 334, kCupHeight = 173;
+// The match-day screen centres the cup's picture on x 162: no wider than
+// 324, it stays on the screen; the draw screen shows it in a box of 334.
+inline constexpr int kCupWidth = 324, kCupHeight = 173;
 
 inline uint32_t Blend(uint32_t a, uint32_t b, double t)
 {
@@ -185,6 +187,11 @@ inline Canvas Trophy(const Cup& cup)
             if (bowl || stem || base || handle)
                 p = Blend(shade, cup.metal, light);
         }
+    // Both screens show the picture whole, unmasked: a frame closes it.
+    for (int y = 0; y < kCupHeight; ++y)
+        for (int x = 0; x < kCupWidth; ++x)
+            if (x == 0 || y == 0 || x == kCupWidth - 1 || y == kCupHeight - 1)
+                c.px[size_t(y) * kCupWidth + x] = Blend(cup.metal, 0x000000, 0.2);
     return c;
 }
 

@@ -136,10 +136,12 @@ inline Picture DialogBackground()
 
 // The fixtures screen's background (drawn 52 pixels down the screen): the
 // frame's steel with a paper board under the months and the legend, and
-// light strips where today's match and the next four are written.
+// light strips where today's match and the next four are written. The
+// fourth of those ends at y 562: the picture runs on under the bottom bar,
+// which shows what lies under it clear down to y 570.
 inline Picture FixturesBackground()
 {
-    constexpr int w = frame::kBackgroundWidth, h = frame::kBackgroundHeight, top = 52;
+    constexpr int top = 52, w = frame::kBackgroundWidth, h = 600 - top;
     const uint32_t tint = 0x1A2838 + 33 % 7 * 0x030204u;
     Picture p(w, h, 0);
     art::Fill(p, {0, 0, w, h}, art::Shade(tint, 40), tint, art::Texture::Steel);

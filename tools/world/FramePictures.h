@@ -95,6 +95,9 @@ constexpr art::Box kNumberBoard{301, 143 - kBackgroundTop, 623, 310 - kBackgroun
 // for the light name. The posts' slots on the screen, by job kind; the
 // background reaches the screen's foot, under the groundsman's wage row.
 constexpr int kStaffBackground = 43;
+// LATEST TRANSFERS writes its lowest selector labels down to y 567, under the
+// bottom bar's clear rows: its steel runs on down there.
+constexpr int kLatestTransfersBackground = 22;
 constexpr art::Box kStaffSlots[] = {
     {77, 147, 296, 204},  {77, 207, 296, 264},  {335, 148, 554, 204}, {335, 208, 554, 264},
     {129, 310, 295, 366}, {334, 310, 501, 374}, {129, 370, 295, 426}, {334, 370, 501, 434},
@@ -177,7 +180,7 @@ inline Picture ButtonFace(int w, int h, const char* label, bool lit, int em)
 }
 
 // Whether background n carries more than its tint's steel (the manager
-// menu's buttons, the squad numbers' board).
+// menu's buttons, the squad numbers' board) or is taller.
 // The news screen's background carries a light sheet under the article's
 // black lines (the article's window at 327, 199 on the screen writes them
 // from its row 60 on), the band of its white headline above left dark.
@@ -187,11 +190,14 @@ constexpr art::Box kNewsSheet{331, 253 - kBackgroundTop, 650, 410 - kBackgroundT
 constexpr bool BackgroundHasExtras(int n)
 {
     return n == kManagerMenuBackground || n == kSquadNumbersBackground || n == kStaffBackground ||
-           n == kNewsBackground;
+           n == kLatestTransfersBackground || n == kNewsBackground;
 }
 
 // How many rows background n has.
-constexpr int BackgroundHeightOf(int n) { return n == kStaffBackground ? 600 - kBackgroundTop : kBackgroundHeight; }
+constexpr int BackgroundHeightOf(int n)
+{
+    return n == kStaffBackground || n == kLatestTransfersBackground ? 600 - kBackgroundTop : kBackgroundHeight;
+}
 
 // A screen's background n: a steel panel, each a little different in tone.
 // Screens whose art carries more draw it over this one; those with controls

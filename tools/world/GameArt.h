@@ -410,9 +410,8 @@ inline Picture PanelPicture(int w, int h, const Style& s, const std::string& tit
 }
 
 // A button face: a rounded plate (corners left as they were) with its label.
-inline void Button(Picture& p, Box b, const std::string& label, bool lit, int em = 14)
+inline void Button(Picture& p, Box b, const std::string& label, const Style& s, int em = 14)
 {
-    const Style& s = lit ? kButtonLit : kButtonRest;
     const int r = std::clamp(b.Height() / 4, 1, 8);
     Picture face(b.Width(), b.Height(), 0);
     Panel(face, {0, 0, b.Width(), b.Height()}, s, label, em);
@@ -423,6 +422,10 @@ inline void Button(Picture& p, Box b, const std::string& label, bool lit, int em
             const int px = b.left + x, py = b.top + y;
             if (px >= 0 && py >= 0 && px < p.width && py < p.height) p.At(px, py) = face.At(x, y);
         }
+}
+inline void Button(Picture& p, Box b, const std::string& label, bool lit, int em = 14)
+{
+    Button(p, b, label, lit ? kButtonLit : kButtonRest, em);
 }
 
 // A football ground at night seen from the stand: sky, the far stand with

@@ -155,14 +155,18 @@ inline Pixels Background()
 }
 
 // A legend's table: a title bar, the headings' band and a pale body.
-inline Pixels LegendTable(int w, int h, uint32_t tint)
+// A legend's table: the title band, the column heads' band up to
+// `headsRight` (the champion's name, written from row 20 right of the heads,
+// stays on the plain plate).
+inline Pixels LegendTable(int w, int h, uint32_t tint, int headsRight = -1)
 {
     Pixels px = Plate(w, h, 0xE8EEF4, 0xB0C0D0);
     for (int y = 1; y < 22; ++y)
         for (int x = 1; x < w - 1; ++x)
             px[static_cast<size_t>(y) * w + x] = comps::Mix(comps::Mix(tint, 0xFFFFFF, 0.2), tint, y / 21.0);
+    const int right = headsRight < 0 ? w - 4 : headsRight;
     for (int y = 25; y < 42; ++y)
-        for (int x = 4; x < w - 4; ++x)
+        for (int x = 4; x < right; ++x)
             px[static_cast<size_t>(y) * w + x] = comps::Mix(0x8CA8C4, 0x6C88A8, (y - 25) / 16.0);
     return px;
 }
@@ -220,8 +224,10 @@ inline bool WriteLeagueTablePictures()
         uint32_t tint;
     } legends[] = {{"tabla2", 423, 0x1E4A7A}, {"tabla2b", 423, 0x2A5A8A}, {"tabla3", 280, 0x1E6A4A},
                    {"tabla3b", 280, 0x2A7A5A}, {"tabla4", 300, 0x6A3A1E}, {"tabla4b", 300, 0x7A4A2A}};
+    // The second levels' (tabla2) write their champion from 270 across.
     for (const auto& l : legends)
-        bmp(std::string("Graficos\\comps\\final liga\\") + l.name + ".bmp", l.width, 144, LegendTable(l.width, 144, l.tint));
+        bmp(std::string("Graficos\\comps\\final liga\\") + l.name + ".bmp", l.width, 144,
+            LegendTable(l.width, 144, l.tint, l.width == 423 ? 262 : -1));
     const struct {
         const char* file;
         const char* text;

@@ -19,7 +19,10 @@ using sketch::Canvas;
 using sketch::Pt;
 using sketch::Shape;
 
-inline constexpr int kFootWidth = 10, kFootHeight = 14;
+// The rows write the shirt number on the foot mark (centred in x 4 to 29,
+// or from x 8 on the market's rows): a pale plate as wide as the number's
+// place, the foot's print faint at its left.
+inline constexpr int kFootWidth = 26, kFootHeight = 16;
 inline constexpr int kLegendWidth = 130, kLegendHeight = 12;
 inline constexpr int kBallSide = 27;
 
@@ -73,6 +76,29 @@ inline Picture FootMark(int foot, int w, int h)
         c.Fill(FootPrint(9, 4 * s, 0.82, 0.9 * s, foot == kLeft), ink);
     }
     c.Outline(plate, Mix(colour, 0, 1, 2), 1.0);
+    return p;
+}
+
+// A row's foot mark: the pale plate, its print in the foot's colour
+// two fifths of the way to white, so that the dark number written over
+// both reads.
+inline Picture RowFootMark(int foot)
+{
+    constexpr int w = kFootWidth, h = kFootHeight;
+    Picture p(w, h, 0);
+    const double units = 100.0 * h / w;
+    Canvas c(p, {0, 0, w, h}, 100, units);
+    const Shape plate = Plate(units);
+    const uint32_t colour = kFootColours[foot];
+    c.Fill(plate, Mix(colour, 0xFFFFFF, 7, 8), Mix(colour, 0xFFFFFF, 3, 4), 0, units);
+    const uint32_t ink = Mix(colour, 0xFFFFFF, 2, 5);
+    if (foot == kBoth) {
+        c.Fill(FootPrint(3, 3, 0.24, 0.4, true), ink);
+        c.Fill(FootPrint(24, 6, 0.24, 0.4, false), ink);
+    } else {
+        c.Fill(FootPrint(4, 2, 0.4, 0.42, foot == kLeft), ink);
+    }
+    c.Outline(plate, Mix(colour, 0xFFFFFF, 1, 3), 1.0);
     return p;
 }
 
@@ -189,7 +215,7 @@ inline bool WriteFootMarks()
                                       "Graficos\\botones\\Otros\\ambi"};
     const std::vector<uint32_t> footMask = FootMask(kFootWidth, kFootHeight);
     for (int foot = 0; foot < 3; ++foot) {
-        ok = frame::WriteBmp(std::string(footFiles[foot]) + ".bmp", FootMark(foot, kFootWidth, kFootHeight)) && ok;
+        ok = frame::WriteBmp(std::string(footFiles[foot]) + ".bmp", RowFootMark(foot)) && ok;
         ok = frame::Write(std::string(footFiles[foot]) + "_alpha.bmp",
                           pic::Bmp(kFootWidth, kFootHeight, 8, footMask, staff::Greys())) &&
              ok;

@@ -171,28 +171,6 @@ inline uint32_t Trophy(int x, int y, int w, int h, uint32_t metal, uint32_t grou
     return columns.colours[x];
 }
 
-struct Cup {
-    const char* name;
-    uint32_t metal, ground;
-};
-inline constexpr Cup kCups[] = {
-    {"copa_fa", 0xC8C8D0, 0x20304A},     {"copa_wc", 0xD0A040, 0x2A2040},    {"copa_italia", 0xC8C8D0, 0x183A28},
-    {"copa_rey", 0xD8B040, 0x3A1818},    {"copa_francia", 0xC8C8D0, 0x182848}, {"copa_alemana", 0xD8B040, 0x202020},
-    {"copa_uefa", 0xC0C4D0, 0x1A2A50},   {"copa_europa", 0xD8C060, 0x101E40}, {"copa_virtual", 0x90D0E0, 0x302040},
-};
-
-inline bool WriteCupPictures()
-{
-    bool ok = true;
-    for (const char* folder : {"Graficos", "Graficos\\comps", "Graficos\\comps\\sorteo"})
-        ok = (plat::DirectoryExists(folder) || plat::CreateDirectory(folder)) && ok;
-    for (const Cup& c : kCups)
-        ok = Jpeg(std::string("Graficos\\comps\\sorteo\\") + c.name + ".jpg", 200, 150,
-                  [&c](int x, int y) { return Trophy(x, y, 200, 150, c.metal, c.ground); }) &&
-             ok;
-    return ok;
-}
-
 // A bar of the list: a vertical gradient with rounded ends.
 inline bool RoundedEnd(int x, int y, int w, int h, bool roundTop, bool roundBottom)
 {
@@ -326,8 +304,8 @@ inline bool WriteViewMatchesHelp()
 
 inline bool WriteMatchDayPictures()
 {
-    return matchday::WriteCards() && matchday::WriteFlags() && matchday::WriteCupPictures() &&
-           matchday::WriteCalendarPictures() && matchday::WriteViewMatchesHelp();
+    return matchday::WriteCards() && matchday::WriteFlags() && matchday::WriteCalendarPictures() &&
+           matchday::WriteViewMatchesHelp();
 }
 
 } // namespace world

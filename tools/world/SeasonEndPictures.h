@@ -126,12 +126,23 @@ inline bool WriteSeasonEndPictures()
     // their own picture on the plain backdrop.
     {
         Pixels end = Backdrop(0x2A3A5A, 0x0A101C, {{12, 68, 590, 221, 0, false}, {12, 240, 443, 393, 0, false}});
-        Pixels table = tables::LegendTable(570, 145, 0x1E4A7A);
+        // The heads end before the champion's corner (from 415 across).
+        Pixels table = tables::LegendTable(570, 145, 0x1E4A7A, 400);
         for (int y = 63; y < 83; ++y)
             for (int x = 410; x < 570 - 1; ++x)
                 table[static_cast<size_t>(y) * 570 + x] = comps::Mix(0x2A5A8A, 0x1E4A7A, (y - 63) / 19.0);
         for (int y = 0; y < 145; ++y)
             std::copy_n(&table[static_cast<size_t>(y) * 570], 570, &end[static_cast<size_t>(72 - 52 + y) * 800 + 16]);
+        // The country selector's first flag and label stand from x 574 and
+        // y 164: the board steps in below the runner-up's row, its rim round
+        // the step, so that they lie beside it.
+        const Pixels plain = tables::Plate(800, 600, 0x2A3A5A, 0x0A101C);
+        constexpr int kStepX = 566, kStepY = 160;
+        for (int y = kStepY; y < 221; ++y)
+            for (int x = kStepX; x < 590; ++x) {
+                const size_t at = static_cast<size_t>(y - 52) * 800 + x;
+                end[at] = x == kStepX || y == kStepY ? comps::Mix(plain[at], 0xFFFFFF, 0.45) : plain[at];
+            }
         jpeg("Graficos\\comps\\final liga\\final_liga_esp_fondo.jpg", end);
     }
     // START OF SEASON: the caption, the heads and the list.

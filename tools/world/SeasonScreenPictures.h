@@ -183,9 +183,19 @@ inline bool WriteSeasonScreenPictures()
     frame::Picture background(800, 600, 0);
     background.pixels = tables::Plate(800, 600, 0x1A3A5A, 0x08182A);
     ok = frame::WriteJpeg("Graficos\\comps\\resultados globales\\fondo_resultados globales.jpg", background) && ok;
-    bmp("Graficos\\lineas\\linea09.bmp", 291, 15, tables::Plate(291, 15, 0xE4E8D8, 0xC4C8B0));
-    bmp("Graficos\\lineas\\linea09_titulo.bmp", 291, 15, tables::Plate(291, 15, 0xC8D8E8, 0x98B0C8));
-    mask("Graficos\\lineas\\linea09_titulo_alpha.bmp", 291, 15, tables::RoundedAlpha(291, 15));
+    // The bars stack into a board: their two-pixel sides in light steel
+    // blue join into its frame, which shows where a board stands at the
+    // screen's left edge too.
+    const auto sided = [](tables::Pixels px) {
+        for (int y = 0; y < 15; ++y)
+            for (int x : {0, 1, 289, 290})
+                px[static_cast<size_t>(y) * 291 + x] = x == 0 || x == 290 ? 0x8AA8CC : 0x5A7AA8;
+        return px;
+    };
+    bmp("Graficos\\lineas\\linea09.bmp", 291, 15, sided(tables::Plate(291, 15, 0xE4E8D8, 0xC4C8B0)));
+    bmp("Graficos\\lineas\\linea09_titulo.bmp", 291, 15, sided(tables::Plate(291, 15, 0xC8D8E8, 0x98B0C8)));
+    // Square: the rounded corners would notch the frame between the bars.
+    mask("Graficos\\lineas\\linea09_titulo_alpha.bmp", 291, 15, tables::Pixels(291 * 15, 255));
 
     const struct {
         const char* file;

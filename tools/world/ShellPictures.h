@@ -30,7 +30,10 @@ inline constexpr ShellPicture kShellPictures[] = {
 };
 
 // The shared button faces (message boxes, the options' OK, the screens'
-// 95 x 34 buttons): a rounded plate at rest and lit, with their masks.
+// 95 x 34 buttons): a rounded plate at rest and lit, with their masks. The
+// plate leaves a clear margin in the box, so that buttons laid 21 or 22
+// pixels apart (the staff dialogs' SIGN and SACK) stand one under another
+// and the row beside each, from 86 across the box, stays clear of it.
 struct ShellButton {
     const char* picture;
     const char* mask;
@@ -42,6 +45,13 @@ inline constexpr ShellButton kShellButtons[] = {
 };
 inline constexpr int kShellMaskWidth = 95;
 inline constexpr int kShellMaskHeight = 34;
+// The plate in the box: 76 x 20, centred.
+inline constexpr int kShellPlateLeft = 9, kShellPlateTop = 7, kShellPlateRight = 85, kShellPlateBottom = 27;
+// Most screens write white captions on these faces, the roles dialog its
+// CANCEL in black: plain mid-tones of a luminance (0.175 to 0.183) that
+// leaves both at 4.5:1, steel blue at rest and amber lit.
+inline constexpr art::Style kShellButtonRest{0x4A7AA6, 0x4979A5, art::Texture::Plain, 0xFFFFFF};
+inline constexpr art::Style kShellButtonLit{0xAC660E, 0xAB650E, art::Texture::Plain, 0xFFFFFF};
 
 inline bool WriteShellFile(const char* name, const pic::Bytes& bytes)
 {
@@ -83,17 +93,25 @@ inline bool WriteShellPictures()
     for (uint32_t i = 0; i < 256; ++i)
         greys.push_back(i * 0x010101u);
     // The mask follows the plate's rounded corners (art::Button's radius).
-    const int w = kShellMaskWidth, h = kShellMaskHeight, r = std::clamp(h / 4, 1, 8);
+    const int w = kShellMaskWidth, h = kShellMaskHeight;
+    const int pw = kShellPlateRight - kShellPlateLeft, ph = kShellPlateBottom - kShellPlateTop;
+    const int r = std::clamp(ph / 4, 1, 8);
     std::vector<uint32_t> mask;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const int cx = std::clamp(x, r, w - 1 - r), cy = std::clamp(y, r, h - 1 - r);
-            const int d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+            const int px = x - kShellPlateLeft, py = y - kShellPlateTop;
+            if (px < 0 || py < 0 || px >= pw || py >= ph) {
+                mask.push_back(0u);
+                continue;
+            }
+            const int cx = std::clamp(px, r, pw - 1 - r), cy = std::clamp(py, r, ph - 1 - r);
+            const int d2 = (px - cx) * (px - cx) + (py - cy) * (py - cy);
             mask.push_back(d2 > r * r ? 0u : d2 > (r - 1) * (r - 1) ? 128u : 255u);
         }
     for (const ShellButton& b : kShellButtons) {
         frame::Picture face(w, h, 0);
-        art::Button(face, {0, 0, w, h}, "", b.lit);
+        art::Button(face, {kShellPlateLeft, kShellPlateTop, kShellPlateRight, kShellPlateBottom}, "",
+                    b.lit ? kShellButtonLit : kShellButtonRest);
         ok = WriteShellFile(b.picture, pic::Bmp(w, h, 24, face.pixels)) && ok;
         ok = WriteShellFile(b.mask, pic::Bmp(w, h, 8, mask, greys)) && ok;
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "tools/world/FramePictures.h"
 #include "tools/world/PlayerCardPictures.h"
@@ -60,9 +61,21 @@ inline int FigureMask(int x, int y)
     return y >= 25 && std::abs(dx) <= 24 - std::max(0, 29 - y) * 2 ? 255 : 0;
 }
 
-// A dialog's backdrop: a dark panel with a lighter band at the top and a
-// framed box for the holder.
-inline Picture DialogBackground(uint32_t top, uint32_t bottom)
+// The sign dialog's light panel behind the job names and their radio
+// buttons, which are drawn without masks: their corners take its colour.
+inline constexpr uint32_t kJobPanel = 0xD4DEEA;
+inline constexpr uint32_t kRowStrip = 0xE6EDF4;
+
+// A light strip under a list row: the dialog writes its rows in dark blue.
+struct Strip {
+    int left, top, right, bottom;
+};
+
+// A dialog's backdrop: a dark panel (the titles, captions and the holder are
+// written light on it), framed, with light strips where the dialog writes
+// dark text: one per row, joined at the left to the row's button, and the
+// sign dialog's job list.
+inline Picture DialogBackground(uint32_t top, uint32_t bottom, const std::vector<Strip>& strips, bool holderBox)
 {
     Picture p(kDialogW, kDialogH, 0);
     for (int y = 0; y < kDialogH; ++y)
@@ -70,18 +83,48 @@ inline Picture DialogBackground(uint32_t top, uint32_t bottom)
             const bool edge = x < 2 || y < 2 || x >= kDialogW - 2 || y >= kDialogH - 2;
             p.At(x, y) = edge ? 0xC8D8E8 : Mix(top, bottom, y, kDialogH);
         }
+    const auto fill = [&p](const Strip& s, uint32_t colour) {
+        for (int y = s.top; y < s.bottom; ++y)
+            for (int x = s.left; x < s.right; ++x)
+                p.At(x, y) = colour;
+    };
+    if (holderBox) {
+        fill({13, 62, 325, 163}, 0x5A7AA8);
+        fill({14, 63, 324, 162}, 0x0E2038);
+    }
+    for (const Strip& s : strips)
+        fill(s, s.right == kDialogW - 2 ? kJobPanel : kRowStrip);
     return p;
 }
 
-// A round radio face.
+// The sign dialog: rows 22 apart from y 211 (x 105 to 317), the job list
+// from 345,35 to the right edge.
+inline Picture SignBackground()
+{
+    std::vector<Strip> strips = {{338, 30, kDialogW - 2, 236}};
+    for (int r = 0; r < 3; ++r)
+        strips.push_back({104, 210 + 22 * r, 321, 225 + 22 * r});
+    return DialogBackground(0x1C3A5C, 0x0A1830, strips, true);
+}
+
+// The sack dialog: eleven rows 21 apart from y 36 (x 117 to 452).
+inline Picture SackBackground()
+{
+    std::vector<Strip> strips;
+    for (int k = 0; k < 11; ++k)
+        strips.push_back({107, 36 + 21 * k, 458, 50 + 21 * k});
+    return DialogBackground(0x5C2A22, 0x2C0E0C, strips, false);
+}
+
+// A round radio face on the job panel.
 inline Picture RadioFace(bool on)
 {
-    Picture p(15, 15, 0x20344C);
+    Picture p(15, 15, kJobPanel);
     for (int y = 0; y < 15; ++y)
         for (int x = 0; x < 15; ++x) {
             const int d2 = (2 * x - 14) * (2 * x - 14) + (2 * y - 14) * (2 * y - 14);
             if (d2 <= 13 * 13)
-                p.At(x, y) = d2 <= 6 * 6 && on ? 0xF0C040 : 0xDCE6F0;
+                p.At(x, y) = d2 > 11 * 11 ? 0x3A5A80 : d2 <= 6 * 6 && on ? 0xF0C040 : 0xFFFFFF;
         }
     return p;
 }
@@ -123,8 +166,8 @@ inline bool WriteStaffScreenPictures()
         ok = WriteBmp(at + "\\foto_normal.bmp", Figure(staff::kShirts[folder % staff::kTypes])) && ok;
         ok = WriteMask(at + "\\foto_normal_alpha.bmp", kFigureW, kFigureH, FigureMask) && ok;
     }
-    ok = frame::WriteJpeg("Graficos\\Empleados\\fondo_contratar.jpg", DialogBackground(0x3C6E9C, 0x0C1E38)) && ok;
-    ok = frame::WriteJpeg("Graficos\\Empleados\\fondo_despedir.jpg", DialogBackground(0x8C4A3C, 0x2C0E0C)) && ok;
+    ok = frame::WriteJpeg("Graficos\\Empleados\\fondo_contratar.jpg", SignBackground()) && ok;
+    ok = frame::WriteJpeg("Graficos\\Empleados\\fondo_despedir.jpg", SackBackground()) && ok;
     ok = WriteBmp("Graficos\\botones\\Otros\\bot_ro_on.bmp", RadioFace(true)) && ok;
     ok = WriteBmp("Graficos\\botones\\Otros\\bot_ro_off.bmp", RadioFace(false)) && ok;
 

@@ -346,7 +346,14 @@ inline bool WriteTrainingPictures()
     PaintSessions(training);
     ok = WriteBackground(17, training) && ok;
     ok = WriteBackground(7, {art::Box{48, 507, 318, 560}}) && ok;
-    ok = WriteBackground(12, {art::Box{5, 74, 594, 329}, art::Box{35, 372, 240, 560}}) && ok;
+    // The records' "DREAM TEAM" caption (306 to 466 across, white) stands
+    // right of the team's list: a dark tab joined to the list's plate
+    // carries it as the list's title.
+    frame::Picture records = BackgroundPicture(12, {art::Box{5, 74, 594, 329}, art::Box{35, 372, 240, 560}});
+    const art::Box tab{242, 370 - frame::kBackgroundTop, 472, 391 - frame::kBackgroundTop};
+    art::Fill(records, tab, 0x284A78, 0x142848, art::Texture::Plain);
+    art::Bevel(records, tab, 2);
+    ok = WriteBackground(12, records) && ok;
     // The insurance screen's (9): the information panel at its foot, light
     // under its captions and figures, the player's line above on steel.
     ok = WriteBackground(9, {art::Box{5, 538, 357, 566}}, true) && ok;

@@ -1,5 +1,6 @@
 #include "manager/screens/transfers/staff/StaffSigning.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -32,7 +33,26 @@ CEmployee* Shown(const CPxlWindow& w) { return reinterpret_cast<CEmployee*>(w.Va
 
 double YearlyWage(const CEmployee& e) { return double(e.wage) * kStaffWageUnit; }
 
-// The four faces of the staff dialogs' text buttons.
+// The box of a mask's shown pixels; empty when it shows none or is missing.
+CRectangulo ShownBox(CPxlSurface& mask)
+{
+    CRectangulo box;
+    if (!mask.Created())
+        return box;
+    for (int y = 0; y < mask.Height(); ++y)
+        for (int x = 0; x < mask.Width(); ++x)
+            if ((mask.GetPixel(x, y) & 0xFF) != 0) {
+                box.left = std::min(box.left, static_cast<int32_t>(x));
+                box.top = std::min(box.top, static_cast<int32_t>(y));
+                box.right = std::max(box.right, static_cast<int32_t>(x + 1));
+                box.bottom = std::max(box.bottom, static_cast<int32_t>(y + 1));
+            }
+    return box;
+}
+
+// The four faces of the staff dialogs' text buttons. The dialogs lay their
+// buttons closer than the buttons' boxes are tall: each hears the mouse
+// only over its face, so that a click on a face reaches its own button.
 struct ButtonFaces {
     CPxlSurface &on, &off, &onMask, &offMask;
     void Load()
@@ -41,6 +61,7 @@ struct ButtonFaces {
         LoadPicture(off, "Graficos\\botones\\General\\bot_off.bmp");
         LoadMask(onMask, "Graficos\\botones\\General\\bot_on_alpha.bmp");
         LoadMask(offMask, "Graficos\\botones\\General\\bot_off_alpha.bmp");
+        face = ShownBox(offMask);
     }
     void Make(CLabelButton& b, CPxlWindow* parent, CPunto at, const char* text, uint32_t style, uint32_t id) const
     {
@@ -48,7 +69,10 @@ struct ButtonFaces {
         b.SetImage(off, offMask, 0, 0, 50, 0);
         b.SetImage(on, onMask, 2, 0, 50, 0);
         b.SetFont("helncb12");
+        if (face)
+            b.SetHotBox(face);
     }
+    CRectangulo face = CRectangulo();
 };
 
 void Background(CPxlDrawContext& ctx, CPxlSurface& picture)

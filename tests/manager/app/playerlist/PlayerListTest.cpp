@@ -733,7 +733,8 @@ TEST_F(PlayerListTest, RowValuesOutsideTheirTablesDrawNothingForTheirCell)
     p.extraByte = 1;
     CPxlDrawContext left;
     Paint(row, left);
-    EXPECT_TRUE(HasColour(left, CRectangulo(2, 1, 12, 15), 0xC04020)); // the left foot's mark
+    // The left foot's print, its red two fifths of the way to white.
+    EXPECT_TRUE(HasColour(left, CRectangulo(2, 1, 14, 15), 0xD98C79));
     row.Close();
 }
 

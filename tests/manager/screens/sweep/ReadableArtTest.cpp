@@ -254,6 +254,118 @@ TEST_F(ReadableArt, TheEndOfSeasonBackgroundLeavesTheBottomRowPlain)
     EXPECT_EQ(off, 0);
 }
 
+// The sign and sack staff dialogs write on their own backgrounds (drawn at
+// the dialog's corner): the titles, captions, the holder and WAGE light on
+// dark; the candidates' and the posts' rows and the job names dark on
+// light.
+TEST_F(ReadableArt, TheStaffDialogsTextsReadOnTheirBackgrounds)
+{
+    struct Box {
+        const char* what;
+        int left, top, right, bottom;
+        uint32_t text;
+    };
+    std::vector<Box> sign = {{"SIGN STAFF", 45, 26, 312, 41, 0x98D4ED},
+                             {"current caption", 35, 45, 315, 60, 0xCBEAF5},
+                             {"available caption", 15, 178, 323, 192, 0xCBEAF5},
+                             {"holder", 15, 64, 323, 161, 0xFFFFFF},
+                             {"holder's job", 15, 126, 323, 158, 0xC2EFF4},
+                             {"WAGE", 260, 197, 312, 210, 0xFFFFFF}};
+    for (int r = 0; r < 3; ++r)
+        sign.push_back({"candidate row", 105, 211 + 22 * r, 317, 223 + 22 * r, 0x000A23});
+    for (int k = 0; k < 11; ++k)
+        sign.push_back({"job name", 373, 36 + 18 * k, 497, 50 + 18 * k, 0x000423});
+    std::vector<Box> sack = {{"SACK STAFF", 140, 10, 360, 25, 0x98D4ED}, {"WAGE", 400, 23, 455, 36, 0xFEFEFE}};
+    for (int k = 0; k < 11; ++k)
+        sack.push_back({"post row", 117, 36 + 21 * k, 452, 48 + 21 * k, 0x041330});
+    for (const auto& [file, boxes] : {std::pair{"Graficos\\Empleados\\fondo_contratar.jpg", sign},
+                                      std::pair{"Graficos\\Empleados\\fondo_despedir.jpg", sack}}) {
+        CPxlSurface picture;
+        ASSERT_TRUE(picture.Create(file, 0, kNoColorKey, PxlGetDepth())) << file;
+        for (const Box& b : boxes)
+            EXPECT_GE(Weakest(picture, b.text, b.left, b.top, b.right, b.bottom, 0), 4.5)
+                << file << ": " << b.what << " at " << b.left << "," << b.top;
+    }
+    // The captions on the general button faces, inside the plate's edges:
+    // white (OK, SIGN, SACK, the boxes' answers) and black (the roles
+    // dialog's CANCEL).
+    for (const char* face : {"Graficos\\botones\\General\\bot_off.bmp", "Graficos\\botones\\General\\bot_on.bmp"}) {
+        CPxlSurface picture;
+        ASSERT_TRUE(picture.Create(face, 0, kNoColorKey, PxlGetDepth())) << face;
+        for (const uint32_t caption : {0xFFFFFFu, 0x000000u})
+            EXPECT_GE(Weakest(picture, caption, 12, 10, 82, 24, 0), 4.5) << face << " " << caption;
+    }
+}
+
+// Backgrounds whose screens write below the usual picture's foot (y 542):
+// FIXTURES' fourth next match and LATEST TRANSFERS' lowest selector labels
+// lie on the picture, above the bottom bar's first solid row (y 570).
+TEST_F(ReadableArt, TheBackgroundsReachTheTextsWrittenLowestOnThem)
+{
+    const struct {
+        const char* picture;
+        int lowest;  // on the screen
+    } grounds[] = {{"graficos\\fondos\\fondo33.jpg", 562}, {"graficos\\fondos\\fondo22.jpg", 567}};
+    for (const auto& g : grounds) {
+        CPxlSurface picture;
+        ASSERT_TRUE(picture.Create(g.picture, 0, kNoColorKey, PxlGetDepth())) << g.picture;
+        EXPECT_GE(kBackgroundTop + picture.Height(), g.lowest) << g.picture;
+        EXPECT_LE(g.lowest, 570) << g.picture;
+    }
+}
+
+// The final views centre a cup's big trophy on y 383, above the WINNER box
+// whose frame starts at y 424: the trophy's shown pixels end above it.
+TEST_F(ReadableArt, EveryBigTrophyStandsAboveTheWinnerBox)
+{
+    for (const char* name : {"coparey big", "facup big", "cocacola big", "charity big", "intercontinental big",
+                             "copa alemana big", "supercopa_europa big"}) {
+        const std::string stem = std::string("Graficos\\copas\\big\\") + name;
+        CPxlSurface mask;
+        ASSERT_TRUE(mask.CreateAlpha((stem + "_ALPHA.bmp").c_str(), 0, kNoColorKey)) << stem;
+        int lowest = -1;
+        for (int y = 0; y < mask.Height(); ++y)
+            for (int x = 0; x < mask.Width(); ++x)
+                if (mask.GetPixel(x, y) & 0xFF)
+                    lowest = y;
+        ASSERT_GE(lowest, 0) << stem;
+        EXPECT_LT(383 - mask.Height() / 2 + lowest, 424) << stem;
+    }
+}
+
+// END OF SEASON's top board leaves the country selector's first flag and
+// label (from 574, 164) on the plain backdrop, no rim under them; the
+// second levels' boards leave the champion's corner (270 to 416 across,
+// from row 20) one plain ground under the name, off the heads' band.
+TEST_F(ReadableArt, TheEndOfSeasonBoardsLeaveTheSelectorAndTheChampionsClear)
+{
+    CPxlSurface picture;
+    ASSERT_TRUE(picture.Create("Graficos\\comps\\final liga\\final_liga_esp_fondo.jpg", 0, kNoColorKey, PxlGetDepth()));
+    int light = 0;
+    for (int y = 164; y < 221; ++y)
+        for (int x = 572; x < 610; ++x)
+            light += Luminance(picture.GetPixel(x, y - kBackgroundTop) & 0xFFFFFF) > 0.1;
+    EXPECT_EQ(light, 0);
+    for (const char* table : {"tabla2.bmp", "tabla2b.bmp"}) {
+        CPxlSurface board;
+        const std::string name = std::string("Graficos\\comps\\final liga\\") + table;
+        ASSERT_TRUE(board.Create(name.c_str(), 0, kNoColorKey, PxlGetDepth())) << name;
+        EXPECT_GE(Weakest(board, 0x000000, 270, 23, 416, 37, 0), 7.0) << name;
+        const uint32_t ground = board.GetPixel(343, 30) & 0xFFFFFF;
+        int off = 0;
+        for (int y = 23; y < 37; ++y)
+            for (int x = 270; x < 416; ++x) {
+                const uint32_t c = board.GetPixel(x, y) & 0xFFFFFF;
+                for (int shift : {16, 8, 0})
+                    if (std::abs(static_cast<int>((c >> shift) & 0xFF) - static_cast<int>((ground >> shift) & 0xFF)) > 16) {
+                        ++off;
+                        break;
+                    }
+            }
+        EXPECT_EQ(off, 0) << name;
+    }
+}
+
 TEST_F(ReadableArt, EveryButtonFaceCarriesItsCaption)
 {
     for (const Face& f : kFaces) {

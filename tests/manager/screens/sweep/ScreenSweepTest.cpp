@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -43,6 +44,7 @@
 #include "manager/screens/transfers/search/SquadScreen.h"
 #include "platform/RunLog.h"
 #include "pxlkit/graphics2d/FontRegistry.h"
+#include "support/ScreenShot.h"
 #include "tools/world/GameArt.h"
 
 namespace {
@@ -293,6 +295,7 @@ protected:
             if (!screen) {
                 // A box or a dialog a step opened: noted, and closed.
                 Note("modal " + std::string(modal.GetText() ? modal.GetText() : ""));
+                Shoot(modal, current ? current->screen : 0, "modal");
                 modal.EndModal(1);
                 return;
             }
@@ -338,6 +341,7 @@ protected:
             }
             const std::vector<Step> tabs = EveryListTab();
             const size_t steps = current ? tabs.size() + current->steps.size() : 0;
+            Shoot(*screen, screen->CtlId(), std::to_string(step));
             if (step < steps) {
                 Note("step " + std::to_string(step));
                 const size_t n = step++;
@@ -361,6 +365,16 @@ protected:
         }
         EXPECT_EQ(next, visits.size());
         EXPECT_TRUE(done) << "the sweep from " << hub << " did not come back to it";
+    }
+
+    // The picture the window shows, kept as <n>-<screen>-<what>.bmp, n
+    // counting the pictures, when PXL_SHOTS names a folder.
+    static void Shoot(CPxlWindow& window, uint32_t screen, const std::string& what)
+    {
+        static int taken = 0;
+        char n[16];
+        std::snprintf(n, sizeof n, "%04d-", taken++);
+        shots::KeepShown(window, n + std::to_string(screen) + "-" + what);
     }
 
     static void NoteBare(CPxlWindow& screen)
@@ -652,6 +666,7 @@ TEST_F(ScreenSweep, TheSeasonAndAwardScreensDrawTheirTextsInsideTheirBoxes)
                     return;
                 std::vector<CCountryFlagButton*> flags;
                 FindCountryFlags(modal, flags);
+                Shoot(modal, modal.CtlId(), std::to_string(month) + "-" + std::to_string(flag));
                 if (flag < flags.size()) {
                     ClickMiddle(*flags[flag++]);
                     return;

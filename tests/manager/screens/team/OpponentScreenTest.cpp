@@ -141,9 +141,9 @@ TEST_F(Opponent, AChiefScoutSignedHereShowsWhatHisLevelAllowsAtOnce)
                       for (uint32_t k = 0; k < 11; ++k)
                           if (d.jobButtons[k].Checked())
                               checked = k;
-                      Click(d.signButtons[0]);
+                      ClickMiddle(d.signButtons[0]);
                   },
-                  [&](CPxlWindow& w) { Click(dynamic_cast<CSignStaffDialog&>(w).okButton); },
+                  [&](CPxlWindow& w) { ClickMiddle(dynamic_cast<CSignStaffDialog&>(w).okButton); },
                   [&](CPxlWindow& w) { w.EndModal(3); }});
     EXPECT_EQ(checked, kJobChiefScout);
     ASSERT_NE(team->GetEmployee(kJobChiefScout), nullptr);

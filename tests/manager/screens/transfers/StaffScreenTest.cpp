@@ -15,6 +15,7 @@
 #include "manager/club/Staff.h"
 #include "manager/screens/transfers/staff/StaffScreen.h"
 #include "manager/screens/transfers/staff/StaffSigning.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ protected:
                     words += c;
             }
             boxes.push_back(words);
+            shots::KeepShown(box, "928-question");
             for (CPxlWindow* w = box.FirstChild(); w; w = w->NextWnd())
                 if (w->GetWndType() == kWndButton && std::strstr(w->GetText(), button)) {
                     Click(*w);
@@ -154,7 +156,7 @@ TEST_F(StaffScreens, SigningTheSecondCandidateCopiesHimIntoThePostAndTakesHimOff
         CStaffScreen* s = Open<CStaffScreen>(928);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(Sign(*s, kJobScout,
-                       {On<CSignStaffDialog>([](CSignStaffDialog& d) { Click(d.signButtons[1]); }),
+                       {On<CSignStaffDialog>([](CSignStaffDialog& d) { ClickMiddle(d.signButtons[1]); }),
                         On<CSignStaffDialog>([&](CSignStaffDialog& d) {
                             EXPECT_EQ(reinterpret_cast<CEmployee*>(d.currentPanel.Value()),
                                       club->GetEmployee(kJobScout));
@@ -162,7 +164,7 @@ TEST_F(StaffScreens, SigningTheSecondCandidateCopiesHimIntoThePostAndTakesHimOff
                             EXPECT_STREQ(reinterpret_cast<CEmployee*>(d.rows[1].Value())->name, before[2].c_str());
                             EXPECT_EQ(d.rows[2].Value(), 0u);
                             EXPECT_FALSE(d.signButtons[2].Enabled());
-                            Click(d.okButton);
+                            ClickMiddle(d.okButton);
                         })}),
                   101u);
         const CEmployee* hired = club->GetEmployee(kJobScout);
@@ -179,6 +181,81 @@ TEST_F(StaffScreens, SigningTheSecondCandidateCopiesHimIntoThePostAndTakesHimOff
     }
 }
 
+// A left click at a point of the dialog, to the window the point search
+// finds there, as the main window hands the mouse on.
+void ClickAt(CPxlWindow& dialog, CPunto at)
+{
+    CPunto p = at;
+    CPxlWindow* w = dialog.PointWindow(p);
+    ASSERT_NE(w, nullptr);
+    w->Pxl_OnLButtonDown(p, kMkLButton);
+    w->Pxl_OnLButtonUp(p, kMkLButton);
+}
+
+// The box of a mask's shown pixels.
+CRectangulo ShownPart(const char* mask)
+{
+    CPxlSurface m;
+    EXPECT_TRUE(m.CreateAlpha(mask, 0, kNoColorKey)) << mask;
+    CRectangulo box;
+    for (int y = 0; y < m.Height(); ++y)
+        for (int x = 0; x < m.Width(); ++x)
+            if (m.GetPixel(x, y) & 0xFF)
+                box |= CRectangulo(x, y, x + 1, y + 1);
+    return box;
+}
+
+// The three SIGN buttons, 22 apart in boxes 34 tall, show faces that stand
+// apart and clear of their rows' names (from 2 past the row's left); a
+// click anywhere on a face signs that row's candidate, into his post.
+TEST_F(StaffScreens, EachSignFaceStandsApartAndSignsItsOwnRowsCandidate)
+{
+    const CRectangulo face = ShownPart("Graficos\\botones\\General\\bot_off_alpha.bmp");
+    ASSERT_TRUE(face);
+    CStaffScreen* s = Open<CStaffScreen>(928);
+    ASSERT_NE(s, nullptr);
+    struct Row {
+        int row;
+        uint32_t job;
+        CPunto in;  // on the face, from its top-left or bottom-right corner
+        bool fromBottom;
+    };
+    const Row rows[] = {{0, kJobTacticalCoach, {3, 3}, true}, {1, kJobTechnicalCoach, {3, 3}, true},
+                        {2, kJobFitnessCoach, {3, 3}, false}, {1, kJobDoctor, {3, 3}, false}};
+    std::vector<std::string> wanted;
+    int step = 0;
+    std::vector<Step> steps = {Press(s->signButton)};
+    for (const Row& r : rows)
+        steps.push_back(On<CSignStaffDialog>([&, r](CSignStaffDialog& d) {
+            const CRectangulo sign = d.signButtons[r.row].rect;
+            const CRectangulo shown = face + sign.TopLeft();
+            if (r.row < 2) {
+                const CRectangulo below = face + d.signButtons[r.row + 1].rect.TopLeft();
+                EXPECT_LE(shown.bottom, below.top) << "face " << r.row << " runs under the next";
+            }
+            EXPECT_LE(shown.right, d.rows[r.row].rect.left + 2) << "face " << r.row << " covers the name";
+            if (step == 0)
+                shots::KeepShown(d, "928-sign-staff");
+            // The job's radio button, then the face.
+            const CRectangulo radio = d.jobButtons[r.job].rect;
+            ClickAt(d, CPunto(radio.left + 7, radio.top + 7));
+            ASSERT_EQ(d.selectedJob, r.job);
+            wanted.push_back(reinterpret_cast<CEmployee*>(d.rows[r.row].Value())->name);
+            ClickAt(d, r.fromBottom ? CPunto(shown.right - r.in.x, shown.bottom - r.in.y)
+                                    : CPunto(shown.left + r.in.x, shown.top + r.in.y));
+            ++step;
+        }));
+    steps.push_back(On<CSignStaffDialog>([](CSignStaffDialog& d) { ClickAt(d, d.okButton.rect.TopLeft() + CPunto(47, 17)); }));
+    RunScript(*s, steps);
+    ASSERT_EQ(step, 4);
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        const CEmployee* hired = club->GetEmployee(rows[i].job);
+        ASSERT_NE(hired, nullptr) << rows[i].job;
+        EXPECT_EQ(std::string(hired->name), wanted[i]) << "row " << rows[i].row;
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(StaffScreens, SigningForAFilledPostAsksAndYesPaysTheHolderTheRestOfTheSeason)
 {
     gWeekCounter = 26;
@@ -189,8 +266,8 @@ TEST_F(StaffScreens, SigningForAFilledPostAsksAndYesPaysTheHolderTheRestOfTheSea
     // No: the holder stays, the candidate stays on the market.
     club->SetEmployee(kJobDoctor, Member(kJobDoctor, 5, 43, "Holder"));
     Sign(*s, kJobDoctor,
-         {On<CSignStaffDialog>([](CSignStaffDialog& d) { Click(d.signButtons[0]); }), Answer("No"),
-          On<CSignStaffDialog>([](CSignStaffDialog& d) { Click(d.okButton); })});
+         {On<CSignStaffDialog>([](CSignStaffDialog& d) { ClickMiddle(d.signButtons[0]); }), Answer("No"),
+          On<CSignStaffDialog>([](CSignStaffDialog& d) { ClickMiddle(d.okButton); })});
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "You already have signed an employee for this job. Are you sure you want to sack him ? "
                         "If you do, you must pay him for the rest of the season as compensation.");
@@ -203,8 +280,8 @@ TEST_F(StaffScreens, SigningForAFilledPostAsksAndYesPaysTheHolderTheRestOfTheSea
     const uint32_t payments = week.counters[kCountStaffSalaries];
     const double cash = club->cash;
     Sign(*s, kJobDoctor,
-         {On<CSignStaffDialog>([](CSignStaffDialog& d) { Click(d.signButtons[0]); }), Answer("Yes"),
-          On<CSignStaffDialog>([](CSignStaffDialog& d) { Click(d.okButton); })});
+         {On<CSignStaffDialog>([](CSignStaffDialog& d) { ClickMiddle(d.signButtons[0]); }), Answer("Yes"),
+          On<CSignStaffDialog>([](CSignStaffDialog& d) { ClickMiddle(d.okButton); })});
     EXPECT_EQ(week.staffSalaries - salaries, 4300000.0f);
     EXPECT_EQ(week.counters[kCountStaffSalaries], payments + 1);
     EXPECT_DOUBLE_EQ(cash - club->cash, 4300000.0);
@@ -227,7 +304,7 @@ TEST_F(StaffScreens, TheSackDialogSacksTheMarkedMembersOnlyOnOk)
     injured->injury.weeksLeft = 4;
     injured->injury.treatment = 8;
     const auto mark = [this](int k) {
-        return std::vector<Step>{On<CSackStaffDialog>([k](CSackStaffDialog& d) { Click(d.sackButtons[k]); }),
+        return std::vector<Step>{On<CSackStaffDialog>([k](CSackStaffDialog& d) { ClickMiddle(d.sackButtons[k]); }),
                                  Answer("Yes")};
     };
     for (const uint32_t end : {902u, 101u}) {
@@ -238,7 +315,7 @@ TEST_F(StaffScreens, TheSackDialogSacksTheMarkedMembersOnlyOnOk)
             EXPECT_FALSE(d.sackButtons[kJobDoctor].Enabled());
             EXPECT_TRUE(d.sackButtons[kJobPsychologist].Enabled());
             EXPECT_FALSE(d.sackButtons[kJobScout].Enabled()); // an empty post
-            Click(end == 101 ? d.okButton : d.cancelButton);
+            ClickMiddle(end == 101 ? d.okButton : d.cancelButton);
         }));
         const float salaries = club->humanClub->Week().staffSalaries;
         EXPECT_EQ(RunScript(*s, {Press(s->sackButton), [&](CPxlWindow& w) { steps[0](w); }, steps[1], steps[2],
@@ -285,15 +362,18 @@ TEST_F(StaffScreens, ThePhotosFollowThePostsAfterEachDialog)
                        EXPECT_TRUE(d.jobButtons[0].Checked());
                        Click(d.jobButtons[kJobChiefScout]);
                    }),
-                   On<CSignStaffDialog>([](CSignStaffDialog& d) { Click(d.signButtons[0]); }),
-                   On<CSignStaffDialog>([](CSignStaffDialog& d) { Click(d.okButton); })});
+                   On<CSignStaffDialog>([](CSignStaffDialog& d) { ClickMiddle(d.signButtons[0]); }),
+                   On<CSignStaffDialog>([](CSignStaffDialog& d) { ClickMiddle(d.okButton); })});
     EXPECT_NE(club->GetEmployee(kJobChiefScout), nullptr);
     EXPECT_EQ(staffPicture(2), "Graficos\\Empleados\\9\\foto_normal.bmp");
 
     // SACK the keepers' coach: the coaches' photo goes back to the base one.
     RunScript(*s, {Press(s->sackButton),
-                   On<CSackStaffDialog>([](CSackStaffDialog& d) { Click(d.sackButtons[kJobGoalkeepingCoach]); }),
-                   Answer("Yes"), On<CSackStaffDialog>([](CSackStaffDialog& d) { Click(d.okButton); })});
+                   On<CSackStaffDialog>([](CSackStaffDialog& d) {
+                       shots::KeepShown(d, "928-sack-staff");
+                       ClickMiddle(d.sackButtons[kJobGoalkeepingCoach]);
+                   }),
+                   Answer("Yes"), On<CSackStaffDialog>([](CSackStaffDialog& d) { ClickMiddle(d.okButton); })});
     EXPECT_EQ(club->GetEmployee(kJobGoalkeepingCoach), nullptr);
     EXPECT_EQ(staffPicture(0), "");
 }
@@ -316,9 +396,9 @@ TEST_F(StaffScreens, TheManagerMenusHireButtonsOpenTheSignDialogOnTheirJob)
                               for (uint32_t k = 0; k < kStaffJobs; ++k)
                                   if (d.jobButtons[k].Checked())
                                       checked = k;
-                              Click(d.signButtons[0]);
+                              ClickMiddle(d.signButtons[0]);
                           }),
-                          On<CSignStaffDialog>([](CSignStaffDialog& d) { Click(d.okButton); })});
+                          On<CSignStaffDialog>([](CSignStaffDialog& d) { ClickMiddle(d.okButton); })});
         EXPECT_EQ(checked, c.job) << c.category;
         ASSERT_NE(club->GetEmployee(c.job), nullptr) << c.category;
         // The signing shows in the area at once.

@@ -3,10 +3,13 @@
 // manager menu with competitions whose fixtures the tests write.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,7 @@
 #include "manager/screens/competitions/season/FixturesScreen.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/ScreenDepth.h"
 #include "tools/world/HeadlessCareer.h"
 #include "tools/world/Load.h"
 
@@ -572,6 +576,36 @@ TEST_F(FixturesPictures, EveryCompetitionsCalendarPictureAndTheScreensOwnAreInTh
           "Graficos\\copas\\calendario\\normales\\sorteo calendario_alpha.bmp", "ayuda\\calendario.htm",
           "graficos\\fondos\\fondo33.jpg"})
         EXPECT_TRUE(CMvFile::ExisteFichero(own)) << own;
+}
+
+// Every cup picture a competition names for the match-day screen and the
+// draw lies whole on the match-day screen, which centres it on x 162: no
+// wider than 324. The pictures are JPEG files, whose "_ALPHA" companions the
+// library cannot load as masks, so each is drawn whole and frames itself
+// (its edge stands off the ground inside).
+TEST_F(FixturesPictures, EveryCupPictureTheMatchDayScreenNamesLiesWholeOnIt)
+{
+    ASSERT_TRUE(run.Start(7, kClub, [] { optFullLeagues = 1; }));
+    ASSERT_GT(gRegistry->Count(), 10);
+    std::set<std::string> seen;
+    for (int i = 0; i < gRegistry->Count(); ++i) {
+        const char* path = gRegistry->GetAt(static_cast<uint32_t>(i))->GetDrawBackgroundPath(0);
+        if (!path || !*path || !seen.insert(path).second)
+            continue;
+        CPxlSurface picture;
+        ASSERT_TRUE(picture.Create(path, 0, kNoColorKey, PxlGetDepth())) << path;
+        EXPECT_GT(picture.Width(), 100) << path;
+        EXPECT_LE(picture.Width(), 2 * 162) << path;
+        EXPECT_GE(353 - picture.Height() / 2, 52) << path;
+        const uint32_t edge = picture.GetPixel(0, picture.Height() / 2) & 0xFFFFFF;
+        const uint32_t inside = picture.GetPixel(3, picture.Height() / 2) & 0xFFFFFF;
+        int apart = 0;
+        for (int shift : {16, 8, 0})
+            apart = std::max(apart, std::abs(static_cast<int>((edge >> shift) & 0xFF) -
+                                             static_cast<int>((inside >> shift) & 0xFF)));
+        EXPECT_GT(apart, 48) << path << ": no frame";
+    }
+    EXPECT_GE(seen.size(), 5u);
 }
 
 } // namespace

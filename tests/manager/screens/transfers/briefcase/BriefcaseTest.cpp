@@ -120,9 +120,9 @@ TEST_F(Briefcase, AScoutSignedThereBringsHisSixRowsAtOnce)
     RunScript(*s, {[&](CPxlWindow&) { Click(s->signButton); },
                    [](CPxlWindow& modal) {
                        auto& d = dynamic_cast<CSignStaffDialog&>(modal);
-                       Click(d.signButtons[0]);
+                       ClickMiddle(d.signButtons[0]);
                    },
-                   [](CPxlWindow& modal) { Click(dynamic_cast<CSignStaffDialog&>(modal).okButton); }});
+                   [](CPxlWindow& modal) { ClickMiddle(dynamic_cast<CSignStaffDialog&>(modal).okButton); }});
     ASSERT_NE(club->GetEmployee(kJobScout), nullptr);
     EXPECT_FALSE(s->signButton.Created());
     EXPECT_EQ(CreatedRows(*s), 6);

@@ -291,12 +291,12 @@ TEST_F(ScoutScreenTest, SignHiresAScoutAndTheScreenIsBuiltAgainForHisLevel)
                       auto* d = dynamic_cast<CSignStaffDialog*>(&w);
                       ASSERT_NE(d, nullptr);
                       EXPECT_TRUE(d->jobButtons[kJobScout].Checked());
-                      Click(d->signButtons[0]);
+                      ClickMiddle(d->signButtons[0]);
                   },
                   [](CPxlWindow& w) {
                       auto* d = dynamic_cast<CSignStaffDialog*>(&w);
                       ASSERT_NE(d, nullptr);
-                      Click(d->okButton);
+                      ClickMiddle(d->okButton);
                   },
                   [](CPxlWindow& w) { w.EndModal(1); }});
     ASSERT_NE(club->GetEmployee(kJobScout), nullptr);
