@@ -23,7 +23,6 @@ using namespace std::chrono_literals;
 using namespace xgame;
 using diskaudio::DiskCard;
 
-constexpr size_t kSecond = 44100;
 // A staff area's middle on the menu: the board's and the assistant's.
 constexpr int kBoard[2] = {424, 109}, kAssistant[2] = {488, 187};
 // The staff member in the messages window: his 48 x 80 figure at (290, 0)
