@@ -234,33 +234,42 @@ double SynthLevel(const std::string& song, uint32_t seconds)
     return Decibels(loudness::Rms(out));
 }
 
+// Each Hann window of `size` samples (one every `hop`, `windows` of them)
+// through the sound codec's transform: `bin` hears the window's index and
+// each bin's frequency and parts.
+template <class Sample, class Bin>
+void HannSpectra(int size, size_t hop, size_t windows, Sample sample, Bin bin)
+{
+    const CDiscreteFourier fourier;
+    CDiscreteFourier::CTransformData block;
+    std::vector<short> windowed(size_t(size), 0);
+    for (size_t w = 0; w < windows; ++w) {
+        for (int i = 0; i < size; ++i)
+            windowed[size_t(i)] =
+                short(std::lround(sample(w * hop + size_t(i)) * (0.5 - 0.5 * std::cos(2.0 * 3.14159265358979 * i / size))));
+        fourier.Inverse(size, windowed.data(), block, CDiscreteFourier::kLevel0);
+        int32_t* re = nullptr;
+        int32_t* im = nullptr;
+        block.GetSpectrum(re, im);
+        for (int b = 1; b < size / 2; ++b)
+            bin(w, b * kRate / size, double(re[b]), double(im[b]));
+    }
+}
+
 // A stretch's spectrogram for telling sounds apart: magnitudes of 2048-frame
 // windows every 1024 frames (the first 18, about 0.43 s), in sixth-octave
 // bands from 100 Hz up, through the sound codec's transform.
 std::vector<double> Spectrogram(const std::vector<int16_t>& mono)
 {
     constexpr int kSize = 2048, kHop = 1024, kWindows = 18, kBands = 42;
-    const CDiscreteFourier fourier;
-    CDiscreteFourier::CTransformData block;
-    std::vector<short> windowed(kSize);
     std::vector<double> bands(size_t(kWindows) * kBands, 0.0);
-    for (int w = 0; w < kWindows; ++w) {
-        for (int i = 0; i < kSize; ++i) {
-            const size_t at = size_t(w * kHop + i);
-            const double v = at < mono.size() ? mono[at] : 0.0;
-            windowed[size_t(i)] = short(std::lround(v * (0.5 - 0.5 * std::cos(2.0 * 3.14159265358979 * i / kSize))));
-        }
-        fourier.Inverse(kSize, windowed.data(), block, CDiscreteFourier::kLevel0);
-        int32_t* re = nullptr;
-        int32_t* im = nullptr;
-        block.GetSpectrum(re, im);
-        for (int b = 1; b < kSize / 2; ++b) {
-            const double hz = b * kRate / kSize;
+    HannSpectra(
+        kSize, kHop, kWindows, [&mono](size_t at) { return at < mono.size() ? double(mono[at]) : 0.0; },
+        [&bands](size_t w, double hz, double re, double im) {
             const int band = hz < 100.0 ? -1 : int(6.0 * std::log2(hz / 100.0));
             if (band >= 0 && band < kBands)
-                bands[size_t(w * kBands + band)] += std::hypot(double(re[b]), double(im[b]));
-        }
-    }
+                bands[w * kBands + size_t(band)] += std::hypot(re, im);
+        });
     return bands;
 }
 
@@ -400,24 +409,14 @@ double ActiveDb(const std::vector<int16_t>& stereo)
 double BandPower(const std::vector<int16_t>& stereo, double low, double high)
 {
     constexpr int kSize = 4096;
-    const CDiscreteFourier fourier;
-    CDiscreteFourier::CTransformData block;
-    std::vector<short> windowed(kSize);
     double power = 0;
-    for (size_t start = 0; 2 * (start + kSize) <= stereo.size(); start += kSize / 2) {
-        for (int i = 0; i < kSize; ++i)
-            windowed[size_t(i)] = short(std::lround(stereo[2 * (start + size_t(i))] *
-                                                    (0.5 - 0.5 * std::cos(2.0 * 3.14159265358979 * i / kSize))));
-        fourier.Inverse(kSize, windowed.data(), block, CDiscreteFourier::kLevel0);
-        int32_t* re = nullptr;
-        int32_t* im = nullptr;
-        block.GetSpectrum(re, im);
-        for (int b = 1; b < kSize / 2; ++b) {
-            const double hz = b * kRate / kSize;
+    HannSpectra(
+        kSize, kSize / 2, stereo.size() / 2 < size_t(kSize) ? 0 : (stereo.size() / 2 - size_t(kSize)) / (kSize / 2) + 1,
+        [&stereo](size_t at) { return double(stereo[2 * at]); },
+        [&](size_t, double hz, double re, double im) {
             if (hz >= low && hz < high)
-                power += double(re[b]) * re[b] + double(im[b]) * im[b];
-        }
-    }
+                power += re * re + im * im;
+        });
     return power;
 }
 
