@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -23,8 +24,9 @@ using namespace std::chrono_literals;
 using namespace xgame;
 using diskaudio::DiskCard;
 
-// A staff area's middle on the menu: the board's and the assistant's.
-constexpr int kBoard[2] = {424, 109}, kAssistant[2] = {488, 187};
+// A staff member's figure on the menu (24 x 40 from his area's corner less
+// (2, 3)): the president's and the assistant's.
+constexpr int kBoard[2] = {401, 91}, kAssistant[2] = {465, 169};
 // The staff member in the messages window: his 48 x 80 figure at (290, 0)
 // of the window, which stands at (0, 240) of the menu.
 constexpr int kInWindow[2] = {314, 280};
@@ -48,11 +50,15 @@ TEST(StaffSpeechXvfb, AClickOnTheStaffMemberClosesHisWindowAndTheNextOneSpeaks)
     PassSeasonStart(id, window);
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << LogTail();
     std::this_thread::sleep_for(2s);
-    // GAME OPTIONS, STAFF SPEECH, CONTINUE.
-    for (const char* at : {"742 466", "389 329", "640 455"}) {
-        xvfb::Shell("xdotool mousemove --window " + window + " " + at + " click 1 2>/dev/null");
-        std::this_thread::sleep_for(800ms);
-    }
+    // GAME OPTIONS (its opening effect takes no clicks), STAFF SPEECH, CONTINUE.
+    Click(window, 742, 466);
+    ASSERT_TRUE(WaitFor([] { return LogHas("options open"); }, 30s)) << LogTail();
+    std::this_thread::sleep_for(3s);
+    Click(window, 389, 329);
+    std::this_thread::sleep_for(800ms);
+    Click(window, 640, 455);
+    ASSERT_TRUE(WaitFor([] { return LogHas("options closed"); }, 30s)) << LogTail();
+    std::this_thread::sleep_for(1s);
     const DiskCard card(raw);
 
     // The board's messages: the president reads the first out.
@@ -69,15 +75,18 @@ TEST(StaffSpeechXvfb, AClickOnTheStaffMemberClosesHisWindowAndTheNextOneSpeaks)
     const auto clicked = std::chrono::steady_clock::now();
     xvfb::Shell("xdotool click 1 2>/dev/null");
     EXPECT_TRUE(WaitFor([] { return LogHas("messages closed 3"); }, 5s)) << "the window stays open\n" << LogTail();
-    const auto took = std::chrono::steady_clock::now() - clicked;
-    EXPECT_LT(took, 200ms) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - clicked);
+    std::printf("the window went %lld ms after the click\n", static_cast<long long>(took.count()));
+    EXPECT_LT(took, 200ms);
 
     // The assistant next: his line is heard within 2 s.
     std::this_thread::sleep_for(500ms);
     at = card.Now();
     Click(window, kAssistant[0], kAssistant[1]);
     ASSERT_TRUE(WaitFor([] { return LogHas("messages open 8"); }, 10s)) << LogTail();
-    EXPECT_GT(card.Peak(at, 2000), 300) << "the assistant's line is not heard within 2 s";
+    const double heard = card.Peak(at, 2000);
+    std::printf("the assistant's line: loudest 50 ms within 2 s of the click %.0f\n", heard);
+    EXPECT_GT(heard, 300) << "the assistant's line is not heard within 2 s";
     card.KeepAsWave(PictureFolder() / "staff-speech.wav");
     QuitToWindows(manager, id, window);
 }
