@@ -118,7 +118,7 @@ bool Mixer::MixLive(Buffer::Voice& v, uint32_t frames, uint64_t step, StereoGain
     const uint32_t align = v.BlockAlign();
     if (v.frames < 4 || step == 0 || align == 0)
         return MixVoiceRows(acc_.data(), frames, v.samples->data(), v.frames, v.channels, v.bits, v.looping,
-                            v.position, step, gain);
+                            v.position, step, gain, false);
     const uint64_t room = static_cast<uint64_t>(v.frames - 2) << 32;
     uint32_t done = 0;
     while (done < frames) {
@@ -135,7 +135,7 @@ bool Mixer::MixLive(Buffer::Voice& v, uint32_t frames, uint64_t step, StereoGain
             v.sourceAhead += count;
         }
         const bool more = MixVoiceRows(acc_.data() + 2 * static_cast<size_t>(done), n, v.samples->data(), v.frames,
-                                       v.channels, v.bits, v.looping, v.position, step, gain);
+                                       v.channels, v.bits, v.looping, v.position, step, gain, false);
         v.sourceAhead -= static_cast<uint32_t>(std::min<uint64_t>(advance, v.sourceAhead));
         if (!more)
             return false;
@@ -156,7 +156,7 @@ void Mixer::Mix(int16_t* out, uint32_t frames)
         const uint64_t step = (static_cast<uint64_t>(v->frequency) << 32) / outputRate_;
         const bool more = v->source ? MixLive(*v, frames, step, gain)
                                     : MixVoiceRows(acc_.data(), frames, v->samples->data(), v->frames, v->channels,
-                                                   v->bits, v->looping, v->position, step, gain);
+                                                   v->bits, v->looping, v->position, step, gain, true);
         if (!more) {
             v->playing = false;
             Unplace(*v);

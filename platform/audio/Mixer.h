@@ -43,10 +43,12 @@ struct StereoGain {
 };
 
 // The row kernel: adds n stereo frames of one voice into acc, resampling
-// linearly from `position` by `step` (both 32.32 frames). A one-shot voice
-// stops at its end (answers false); a looping one wraps.
+// from `position` by `step` (both 32.32 frames): linearly, or, with `filter`
+// for a voice below the output's rate, through a low-pass that leaves no
+// images of it. A one-shot voice stops at its end (answers false); a looping
+// one wraps.
 bool MixVoiceRows(int32_t* acc, uint32_t n, const uint8_t* samples, uint32_t frames, uint16_t channels,
-                  uint16_t bits, bool loop, uint64_t& position, uint64_t step, StereoGain gain);
+                  uint16_t bits, bool loop, uint64_t& position, uint64_t step, StereoGain gain, bool filter);
 // The output's limiter. Where the voices add up past full scale the gain
 // drops at once so that the peak lands on the ceiling, holds while the sum
 // stays over, then comes back at a steady rate; a sum within 16 bits at

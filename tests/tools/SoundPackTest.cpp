@@ -10,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
@@ -18,11 +19,13 @@
 
 #include "manager/app/sound/MenuSoundDirector.h"
 #include "manager/app/sound/MenuSoundLibrary.h"
+#include "platform/audio/HeadlessAudio.h"
 #include "platform/synth/SmfCheck.h"
 #include "platform/synth/Synth.h"
 #include "sonvik/data/DiscreteFourier.h"
 #include "sonvik/data/SoundStreams.h"
 #include "sonvik/manager/ChannelSounds.h"
+#include "support/LiveBytes.h"
 #include "support/Loudness.h"
 #include "support/SampleWorld.h"
 #include "support/TempDir.h"
@@ -231,33 +234,42 @@ double SynthLevel(const std::string& song, uint32_t seconds)
     return Decibels(loudness::Rms(out));
 }
 
+// Each Hann window of `size` samples (one every `hop`, `windows` of them)
+// through the sound codec's transform: `bin` hears the window's index and
+// each bin's frequency and parts.
+template <class Sample, class Bin>
+void HannSpectra(int size, size_t hop, size_t windows, Sample sample, Bin bin)
+{
+    const CDiscreteFourier fourier;
+    CDiscreteFourier::CTransformData block;
+    std::vector<short> windowed(size_t(size), 0);
+    for (size_t w = 0; w < windows; ++w) {
+        for (int i = 0; i < size; ++i)
+            windowed[size_t(i)] =
+                short(std::lround(sample(w * hop + size_t(i)) * (0.5 - 0.5 * std::cos(2.0 * 3.14159265358979 * i / size))));
+        fourier.Inverse(size, windowed.data(), block, CDiscreteFourier::kLevel0);
+        int32_t* re = nullptr;
+        int32_t* im = nullptr;
+        block.GetSpectrum(re, im);
+        for (int b = 1; b < size / 2; ++b)
+            bin(w, b * kRate / size, double(re[b]), double(im[b]));
+    }
+}
+
 // A stretch's spectrogram for telling sounds apart: magnitudes of 2048-frame
 // windows every 1024 frames (the first 18, about 0.43 s), in sixth-octave
 // bands from 100 Hz up, through the sound codec's transform.
 std::vector<double> Spectrogram(const std::vector<int16_t>& mono)
 {
     constexpr int kSize = 2048, kHop = 1024, kWindows = 18, kBands = 42;
-    const CDiscreteFourier fourier;
-    CDiscreteFourier::CTransformData block;
-    std::vector<short> windowed(kSize);
     std::vector<double> bands(size_t(kWindows) * kBands, 0.0);
-    for (int w = 0; w < kWindows; ++w) {
-        for (int i = 0; i < kSize; ++i) {
-            const size_t at = size_t(w * kHop + i);
-            const double v = at < mono.size() ? mono[at] : 0.0;
-            windowed[size_t(i)] = short(std::lround(v * (0.5 - 0.5 * std::cos(2.0 * 3.14159265358979 * i / kSize))));
-        }
-        fourier.Inverse(kSize, windowed.data(), block, CDiscreteFourier::kLevel0);
-        int32_t* re = nullptr;
-        int32_t* im = nullptr;
-        block.GetSpectrum(re, im);
-        for (int b = 1; b < kSize / 2; ++b) {
-            const double hz = b * kRate / kSize;
+    HannSpectra(
+        kSize, kHop, kWindows, [&mono](size_t at) { return at < mono.size() ? double(mono[at]) : 0.0; },
+        [&bands](size_t w, double hz, double re, double im) {
             const int band = hz < 100.0 ? -1 : int(6.0 * std::log2(hz / 100.0));
             if (band >= 0 && band < kBands)
-                bands[size_t(w * kBands + band)] += std::hypot(double(re[b]), double(im[b]));
-        }
-    }
+                bands[w * kBands + size_t(band)] += std::hypot(re, im);
+        });
     return bands;
 }
 
@@ -340,6 +352,102 @@ double Median(std::vector<double> v)
         return 0;
     std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
     return v[v.size() / 2];
+}
+
+// The left channel through a band-pass of two second-order sections (a
+// high-pass at `low` Hz, a low-pass at `high`); stereo again.
+std::vector<int16_t> BandPassed(const std::vector<int16_t>& stereo, double low, double high)
+{
+    struct Section {
+        double b0, b1, b2, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        double Step(double x)
+        {
+            const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1;
+            x1 = x;
+            y2 = y1;
+            y1 = y;
+            return y;
+        }
+    };
+    auto make = [](double hz, bool highPass) {
+        const double w = 2 * 3.14159265358979 * hz / kRate, c = std::cos(w), alpha = std::sin(w) / std::sqrt(2.0);
+        const double a0 = 1 + alpha;
+        const double b1 = highPass ? -(1 + c) : 1 - c, b0 = highPass ? (1 + c) / 2 : (1 - c) / 2;
+        return Section{b0 / a0, b1 / a0, b0 / a0, -2 * c / a0, (1 - alpha) / a0};
+    };
+    Section hp = make(low, true), lp = make(high, false);
+    std::vector<int16_t> out(stereo.size());
+    for (size_t i = 0; i + 1 < stereo.size(); i += 2) {
+        const double v = std::clamp(lp.Step(hp.Step(stereo[i])), -32768.0, 32767.0);
+        out[i] = out[i + 1] = int16_t(std::lround(v));
+    }
+    return out;
+}
+
+// The level of a stretch where it sounds: the root mean square of its 10 ms
+// windows within 30 dB of its loudest, in dBFS.
+double ActiveDb(const std::vector<int16_t>& stereo)
+{
+    constexpr size_t kWindow = 2 * loudness::kWindowFrames;
+    std::vector<double> windows;
+    for (size_t at = 0; at + kWindow <= stereo.size(); at += kWindow)
+        windows.push_back(loudness::Rms(stereo.data() + at, kWindow));
+    const double loudest = windows.empty() ? 0 : *std::max_element(windows.begin(), windows.end());
+    double sum = 0;
+    size_t active = 0;
+    for (const double w : windows)
+        if (w >= loudest / 31.6) {
+            sum += w * w;
+            ++active;
+        }
+    return Decibels(active ? std::sqrt(sum / double(active)) : 0);
+}
+
+// Power of the left channel from `low` to `high` Hz, through the sound
+// codec's transform over Hann windows.
+double BandPower(const std::vector<int16_t>& stereo, double low, double high)
+{
+    constexpr int kSize = 4096;
+    double power = 0;
+    HannSpectra(
+        kSize, kSize / 2, stereo.size() / 2 < size_t(kSize) ? 0 : (stereo.size() / 2 - size_t(kSize)) / (kSize / 2) + 1,
+        [&stereo](size_t at) { return double(stereo[2 * at]); },
+        [&](size_t, double hz, double re, double im) {
+            if (hz >= low && hz < high)
+                power += re * re + im * im;
+        });
+    return power;
+}
+
+// Syllables a second: the rises of the voice band's 10 ms level, smoothed
+// over 30 ms, that stand 6 dB over the dip before them and within 25 dB of
+// the loudest, over the time from the first to the last.
+double SyllableRate(const std::vector<int16_t>& stereo)
+{
+    const std::vector<int16_t> band = BandPassed(stereo, 300, 3400);
+    constexpr size_t kWindow = 2 * loudness::kWindowFrames;
+    std::vector<double> level;
+    for (size_t at = 0; at + kWindow <= band.size(); at += kWindow)
+        level.push_back(loudness::Rms(band.data() + at, kWindow));
+    std::vector<double> smooth(level.size(), 0.0);
+    for (size_t i = 1; i + 1 < level.size(); ++i)
+        smooth[i] = (level[i - 1] + level[i] + level[i + 1]) / 3;
+    const double loudest = smooth.empty() ? 0 : *std::max_element(smooth.begin(), smooth.end());
+    int syllables = 0;
+    size_t first = 0, last = 0;
+    double dip = loudest;
+    for (size_t i = 1; i + 1 < smooth.size(); ++i) {
+        dip = std::min(dip, smooth[i]);
+        if (smooth[i] >= smooth[i - 1] && smooth[i] > smooth[i + 1] && smooth[i] >= loudest / 17.8 &&
+            smooth[i] >= 2 * dip) {
+            if (syllables++ == 0)
+                first = i;
+            last = i;
+            dip = smooth[i];
+        }
+    }
+    return syllables > 1 ? double(syllables - 1) / (double(last - first) * 0.01) : 0;
 }
 
 } // namespace soundpack
@@ -632,34 +740,135 @@ TEST_F(SoundPack, AStaffMessageIsSpokenInTheVoiceOfItsSpeakersRow)
     ASSERT_TRUE(director.Start(nullptr, -1, -1));
     director.SetSpeechVolume(100);
     // A trainer's message read by the coach and, for a club without
-    // trainers, by the assistant; a board message read by the president.
+    // trainers, by the assistant (the other staff's voice); a board message
+    // read by the president.
     constexpr int32_t kInjured = 1091, kSupporters = 1089;
     struct Voice {
         int32_t row, message;
         const char* who;
-        double seconds = 0, pitch = 0;
-    } voices[] = {{0, kInjured, "the coach"}, {8, kInjured, "the assistant"}, {3, kSupporters, "the president"}};
+        double seconds = 0, pitch = 0, syllables = 0;
+    } voices[] = {{0, kInjured, "the coach"}, {8, kInjured, "the other staff"}, {3, kSupporters, "the president"}};
     for (Voice& v : voices) {
         Post(director, {{71, v.row, v.message, 1}});
-        const soundpack::Speech heard = soundpack::ListenToSpeech(Play(6000));
+        const std::vector<int16_t> line = Play(6000);
+        const soundpack::Speech heard = soundpack::ListenToSpeech(line);
         v.seconds = heard.seconds;
+        v.syllables = soundpack::SyllableRate(line);
         EXPECT_GE(heard.seconds, 0.8) << v.who;
         std::vector<double> pitches = heard.pitches;
         std::sort(pitches.begin(), pitches.end());
         ASSERT_GE(pitches.size(), 10u) << v.who << " says nothing voiced";
         v.pitch = soundpack::Median(pitches);
+        std::printf("%s: median pitch %.0f Hz, %.1f syllables a second, %.2f s\n", v.who, v.pitch, v.syllables,
+                    v.seconds);
         EXPECT_GE(v.pitch, 70.0) << v.who;
         EXPECT_LE(v.pitch, 300.0) << v.who;
+        EXPECT_TRUE(v.syllables >= 2.5 && v.syllables <= 7.0) << v.who << ": " << v.syllables;
         // Speech, not a tone: the voice rises and falls over two semitones.
         EXPECT_GT(pitches[pitches.size() * 9 / 10] / pitches[pitches.size() / 10], 1.12) << v.who;
     }
     director.Stop();
-    // Three voices: no two at one pitch, and the same line at two paces.
+    // Three voices told apart: four semitones or more between every two.
     for (size_t i = 0; i < std::size(voices); ++i)
         for (size_t j = i + 1; j < std::size(voices); ++j)
-            EXPECT_GT(std::max(voices[i].pitch, voices[j].pitch) / std::min(voices[i].pitch, voices[j].pitch), 1.12)
-                << voices[i].who << " and " << voices[j].who << " speak at one pitch";
-    EXPECT_GT(voices[0].seconds / voices[1].seconds, 1.1) << "the coach speaks as fast as the assistant";
+            EXPECT_GE(12 * std::log2(std::max(voices[i].pitch, voices[j].pitch) /
+                                     std::min(voices[i].pitch, voices[j].pitch)), 4.0)
+                << voices[i].who << " and " << voices[j].who << " speak too close in pitch";
+    // The low voices are the unhurried ones: the same line said slower by
+    // the coach than by the other staff.
+    EXPECT_LT(voices[0].syllables, voices[1].syllables * 0.92) << "the coach speaks as fast as the other staff";
+    EXPECT_GT(voices[0].seconds / voices[1].seconds, 1.1) << "the coach speaks as fast as the other staff";
+    EXPECT_LT(voices[0].pitch, voices[1].pitch);
+    EXPECT_LT(voices[2].pitch, voices[0].pitch) << "the president is not the lowest";
+}
+
+// At the options' default volumes (music 100, effects 60, speech 50) a
+// staff member is heard over the career's tune without the tune giving way:
+// louder where he speaks, in the whole band and in the voice's own.
+TEST_F(SoundPack, AtTheDefaultVolumesTheStaffAreHeardOverTheCareersTune)
+{
+    CMenuSoundDirector director;
+    ASSERT_TRUE(director.Start(nullptr, -1, -1));
+    director.SetMusicVolume(100);
+    director.SetEffectsVolume(60);
+    director.SetSpeechVolume(50);
+    // Each voice alone, then the tune alone once it has faded in.
+    constexpr std::array<int32_t, 3> kLines[] = {{0, 1091, 1}, {8, 1091, 1}, {3, 1089, 1}};
+    std::vector<std::vector<int16_t>> lines;
+    for (const auto& [row, message, text] : kLines) {
+        Post(director, {{71, row, message, text}});
+        lines.push_back(Play(5000));
+    }
+    Post(director, {{52, -1, -1, -1}});
+    Play(3000);
+    const std::vector<int16_t> tune = Play(8000);
+    const double tuneDb = soundpack::ActiveDb(tune);
+    const double tuneVoiceDb = soundpack::ActiveDb(soundpack::BandPassed(tune, 300, 3400));
+    ASSERT_GT(tuneDb, -50.0) << "the tune is not heard";
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const double lineDb = soundpack::ActiveDb(lines[i]);
+        const double lineVoiceDb = soundpack::ActiveDb(soundpack::BandPassed(lines[i], 300, 3400));
+        std::printf("row %d: speech %.1f dBFS (300-3400 Hz %.1f), the tune %.1f (%.1f)\n", kLines[i][0], lineDb,
+                    lineVoiceDb, tuneDb, tuneVoiceDb);
+        EXPECT_GE(lineDb - tuneDb, 3.0) << "row " << kLines[i][0];
+        EXPECT_GE(lineVoiceDb - tuneVoiceDb, 3.0) << "row " << kLines[i][0];
+    }
+    // A line over the tune: the tune keeps its level beside it (nothing
+    // ducks), and the loudest effects over both do not clip.
+    Post(director, {{71, 3, 1089, 1}});
+    const std::vector<int16_t> both = Play(2000);
+    EXPECT_GT(loudness::Rms(both), loudness::Rms(tune)) << "the tune gave way to the speech";
+    director.SetEffectsVolume(100);
+    Post(director, {{71, 0, 1091, 1}});
+    Play(300);
+    Post(director, {{25, -1, -1, -1}, {27, -1, -1, -1}, {31, -1, -1, -1}, {48, -1, -1, -1}, {53, -1, -1, -1},
+                    {74, -1, -1, -1}, {76, -1, -1, -1}, {78, -1, -1, -1}});
+    const std::vector<int16_t> loudest = Play(600);
+    EXPECT_EQ(loudness::Clipped(loudest), 0u);
+    director.Stop();
+}
+
+// A line kept below the output's rate is brought up to it without mirror
+// images of the voice above the line's own half rate.
+TEST_F(SoundPack, AStaffLineIsHeardWithoutImagesAboveItsOwnBand)
+{
+    CMenuSoundDirector director;
+    ASSERT_TRUE(director.Start(nullptr, -1, -1));
+    director.SetSpeechVolume(100);
+    Post(director, {{71, 3, 1089, 1}});
+    const std::vector<int16_t> line = Play(5000);
+    const double half = world::sfx::kSpeechRate / 2.0;
+    const double voice = soundpack::BandPower(line, 60, half), images = soundpack::BandPower(line, half + 100, 21000);
+    ASSERT_GT(voice, 0.0);
+    const double under = 10 * std::log10(voice / std::max(images, 1e-9));
+    std::printf("images above %.0f Hz: %.1f dB under the voice\n", half, under);
+    EXPECT_GE(under, 45.0);
+    director.Stop();
+}
+
+// Staff speaking one after another keep no memory: a line played, stopped
+// and followed by the next, as each opening of the messages window plays
+// them on the speech channel, 500 times, holds no more than it did after 50.
+TEST_F(SoundPack, LinesPlayedOneAfterAnotherHoldNoMemory)
+{
+    OpenLibrary();
+    const uint32_t speech = library.ChannelAlloc();
+    constexpr std::array<int32_t, 2> kLines[] = {{230, 1089}, {281, 1091}};
+    size_t afterFifty = 0;
+    for (int opening = 1; opening <= 500; ++opening) {
+        const auto& [id, message] = kLines[size_t(opening) % std::size(kLines)];
+        library.Stop(speech);
+        library.Play(MakeSoundKey(uint32_t(id), uint16_t(message)), speech, false, kRepositoryControl);
+        Play(opening % 50 == 0 ? 4000 : 50);
+        // The headless card keeps what it played: not the library's memory.
+        plat::audio::headless::ClearCapture();
+        if (opening == 50)
+            afterFifty = LiveBytes();
+    }
+    const size_t afterFiveHundred = LiveBytes();
+    std::printf("live bytes after 50 lines %zu, after 500 %zu\n", afterFifty, afterFiveHundred);
+    EXPECT_LT(double(afterFiveHundred), double(afterFifty) + 1e6) << "each line played keeps memory";
+    library.ChannelFree(speech);
 }
 
 TEST_F(SoundPack, TheRepositoryWrittenAgainIsTheSampleWorldsByteForByte)

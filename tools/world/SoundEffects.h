@@ -113,13 +113,94 @@ inline std::string HalfRate(const std::vector<int16_t>& in)
     return pcm;
 }
 
+// Every line at one level where it sounds, well over the career's tune at
+// the options' default volumes: the root mean square of its 10 ms windows
+// within 30 dB of its loudest is brought to kSpokenLevel, and its peaks are
+// held under kSpokenCeiling by a gain that dips smoothly around them (a
+// look-ahead of 5 ms each side), not by clipping. The dips take some of the
+// level back: the gain is set again from what the last pass reached. Plain
+// arithmetic only, so that every compiler writes the same samples.
+constexpr double kSpokenLevel = 8700;   // about -11.5 dBFS
+constexpr double kSpokenCeiling = 30000;
+constexpr int kLevelPasses = 3;
+
+// The root mean square of the 10 ms windows within 30 dB of the loudest.
+inline double SpokenRms(const std::vector<int16_t>& in)
+{
+    constexpr size_t kWindow = speech::kSynthRate / 100;
+    std::vector<double> windows;
+    for (size_t at = 0; at + kWindow <= in.size(); at += kWindow) {
+        double sum = 0;
+        for (size_t i = at; i < at + kWindow; ++i)
+            sum += double(in[i]) * in[i];
+        windows.push_back(sum / kWindow);
+    }
+    double loudest = 0;
+    for (const double w : windows)
+        loudest = std::max(loudest, w);
+    double sum = 0;
+    size_t active = 0;
+    for (const double w : windows)
+        if (w * 1000 >= loudest) {
+            sum += w;
+            ++active;
+        }
+    return active == 0 ? 0 : std::sqrt(sum / double(active));
+}
+
+// The samples times the gain, their peaks held under the ceiling.
+inline std::vector<int16_t> Limited(const std::vector<int16_t>& in, double gain)
+{
+    // The gain each sample may have, then its least over 10 ms each side,
+    // then that averaged over 5 ms each side: never above what any sample
+    // within the average's reach allows.
+    constexpr size_t kReach = speech::kSynthRate / 200;
+    const size_t n = in.size();
+    std::vector<double> least(n, 1.0);
+    for (size_t i = 0; i < n; ++i) {
+        const double v = std::fabs(double(in[i])) * gain;
+        if (v <= kSpokenCeiling)
+            continue;
+        for (size_t j = i >= 2 * kReach ? i - 2 * kReach : 0; j < std::min(n, i + 2 * kReach + 1); ++j)
+            least[j] = std::min(least[j], kSpokenCeiling / v);
+    }
+    // Sums of the dips below 1 only: exact where nothing dips.
+    std::vector<double> dips(n + 1, 0.0);
+    for (size_t i = 0; i < n; ++i)
+        dips[i + 1] = dips[i] + (1.0 - least[i]);
+    std::vector<int16_t> out(n);
+    for (size_t i = 0; i < n; ++i) {
+        const size_t from = i >= kReach ? i - kReach : 0, to = std::min(n, i + kReach + 1);
+        const double smooth = 1.0 - (dips[to] - dips[from]) / double(to - from);
+        out[i] = static_cast<int16_t>(std::clamp(std::lround(double(in[i]) * gain * smooth), -32767L, 32767L));
+    }
+    return out;
+}
+
+inline std::vector<int16_t> Levelled(const std::vector<int16_t>& in)
+{
+    const double own = SpokenRms(in);
+    if (own <= 0)
+        return in;
+    double gain = kSpokenLevel / own;
+    std::vector<int16_t> out = Limited(in, gain);
+    for (int pass = 1; pass < kLevelPasses; ++pass) {
+        const double reached = SpokenRms(out);
+        if (reached <= 0)
+            break;
+        gain *= kSpokenLevel / reached;
+        out = Limited(in, gain);
+    }
+    return out;
+}
+
 inline std::string KW1Speech(const std::vector<int16_t>& samples, const char* scratch)
 {
     if (samples.empty())
         return {};
     CSonvikMorvaneSoundStream kw1;
     return Written(kw1, kw1.Open(CSonvikFile(scratch, 0, 0), true, CSonvikSampleInfo(kSpeechRate, 1, 16), kSpeechLevel),
-                   scratch, HalfRate(samples));
+                   scratch, HalfRate(Levelled(samples)));
 }
 
 // The message templates in id order: the staff speak each under its id.

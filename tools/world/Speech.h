@@ -27,11 +27,12 @@ struct Voice {
 // Below the library's full scale: its loudest vowels peak near it.
 constexpr int kVolume = 70;
 
-// The coach, the president and the other staff.
+// The coach, the president and the other staff: some four to five
+// semitones apart, the two low voices the unhurried ones.
 constexpr Voice kVoices[] = {
-    {"gmw/en-GB-scotland", 40, 60, 160},
-    {"gmw/en-GB-x-rp", 24, 50, 140},
-    {"gmw/en", 66, 70, 185},
+    {"gmw/en-GB-scotland", 46, 60, 135},
+    {"gmw/en-GB-x-rp", 10, 50, 125},
+    {"gmw/en", 76, 70, 180},
 };
 constexpr int kVoiceCount = static_cast<int>(std::size(kVoices));
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <new>
+#include <string>
 
 #include "manager/app/frame/GameButtons.h"
 #include "manager/app/program/ManagerMainWindow.h"
@@ -15,6 +16,7 @@
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
+#include "platform/RunLog.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/gui/ScreenDepth.h"
@@ -136,6 +138,7 @@ ClosedWindow DeleteMessagesWindow(CMessagesWindow*& window)
     const ClosedWindow closed = {window->Result(), window->Changed(), window->Category()};
     delete window;
     window = nullptr;
+    plat::RunLogLine("messages closed " + std::to_string(closed.category));
     return closed;
 }
 
@@ -431,6 +434,7 @@ int CManagerMenuScreen::OnStaffMessages(CPxlWindow& control)
     SetWrappedText(senderCaption, MessageSenderName(category));
     messagesWindow = NewOrThrow<CMessagesWindow>();
     messagesWindow->Create(this, team, category, kNewsClass, kLastAnswerClass);
+    plat::RunLogLine("messages open " + std::to_string(category));
     return 1;
 }
 

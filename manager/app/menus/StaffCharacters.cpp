@@ -247,3 +247,20 @@ void CStaffMonitorCharacter::OnCycleEnd(int remaining) {
     }
     CPxlPersonaje::PxlEvOnAnimTermination(remaining);
 }
+
+void CStaffMonitorCharacter::PxlEvMouseLDown(CPunto point, uint16_t keys) {
+    CStaffFigure::PxlEvMouseLDown(point, keys);
+    pressed_ = true;
+}
+
+void CStaffMonitorCharacter::PxlEvMouseLUp(CPunto point, uint16_t keys) {
+    const bool click = pressed_ && point.x >= 0 && point.y >= 0 && point.x < Width() && point.y < Height();
+    pressed_ = false;
+    CStaffFigure::PxlEvMouseLUp(point, keys);
+    if (click) Notify(kNcClick);
+}
+
+void CStaffMonitorCharacter::PxlEvMouseOut(CPunto point, uint16_t keys) {
+    pressed_ = false;
+    CStaffFigure::PxlEvMouseOut(point, keys);
+}

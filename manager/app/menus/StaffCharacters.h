@@ -108,4 +108,12 @@ public:
         if (Created()) PlayStaffAnimation(s);
     }
     void OnCycleEnd(int remaining) override;
+    // A press and release on him is a click, which his window hears as his
+    // id's click.
+    void PxlEvMouseLDown(CPunto point, uint16_t keys) override;
+    void PxlEvMouseLUp(CPunto point, uint16_t keys) override;
+    void PxlEvMouseOut(CPunto point, uint16_t keys) override;
+
+private:
+    bool pressed_ = false;
 };

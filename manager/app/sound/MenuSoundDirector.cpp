@@ -79,6 +79,9 @@ constexpr uint32_t kSpeechWaitStep = 250;
 // The music's fade when the game ends: short, so that leaving waits for no
 // long slide.
 constexpr uint32_t kExitFadeMs = 300;
+// EXIT's fall of air, 0.4 s, and the output's latency: the end waits for it
+// when it has just started.
+constexpr uint32_t kFarewellMs = 450;
 
 const void* HostWindow()
 {
@@ -195,20 +198,25 @@ void CMenuSoundDirector::StartThreadAndChannels()
 void CMenuSoundDirector::Stop()
 {
     if (library_.HaveManager()) {
+        // What was posted last (EXIT's farewell) is played before the end.
+        for (int cycles = 0; thread_.joinable() && cycles < 3 && EventsWaiting(); ++cycles)
+            plat::Sleep(kCycleMs);
         {
             Lock lock(mutex);
             for (uint32_t channel : musicChannel)
                 Fade(channel, kExitFadeMs);
-            // The music slides out before the thread ends; the wait is bounded
-            // by the slide time so that a slide that never finishes cannot hold
-            // the shutdown.
+            // The music slides out, and a farewell just begun plays out, before
+            // the thread ends; the wait is bounded so that a slide that never
+            // finishes cannot hold the shutdown.
             const uint32_t start = plat::TimeGetTime();
             auto sliding = [this](uint32_t c) {
                 return library_.ChannelPlaying(c) && !library_.SlideFinished(c);
             };
-            while ((sliding(musicChannel[0]) || sliding(musicChannel[1])) &&
-                   plat::TimeGetTime() - start < kExitFadeMs + kCycleMs)
+            auto farewell = [this] { return farewell_ && plat::TimeGetTime() - farewellAt_ < kFarewellMs; };
+            while ((sliding(musicChannel[0]) || sliding(musicChannel[1]) || farewell()) &&
+                   plat::TimeGetTime() - start < std::max(kExitFadeMs + kCycleMs, kFarewellMs))
                 plat::Sleep(10);
+            farewell_ = false;
         }
         stopRequested_ = true;
         wake_.Wake();
@@ -465,8 +473,11 @@ void CMenuSoundDirector::HandleEvent(const Event& e, bool& suspended)
             PlayOn(kJingle, musicChannel[0]);
         break;
     case 50:
-        if (l3 && t)
+        if (l3 && t) {
             PlayOn(304, kNoSoundChannel);
+            farewellAt_ = plat::TimeGetTime();
+            farewell_ = true;
+        }
         if (library_.ChannelPlaying(musicChannel[0]))
             Fade(musicChannel[0], 4000);
         break;

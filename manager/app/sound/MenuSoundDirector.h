@@ -124,4 +124,7 @@ private:
     std::atomic<bool> stopRequested_{false};
     CSonvikWake wake_;   // cuts the worker's pause short at Stop
     uint32_t preparedKey_ = 0;
+    // When leaving the main menu played its farewell, which the end waits for.
+    std::atomic<uint32_t> farewellAt_{0};
+    std::atomic<bool> farewell_{false};
 };

@@ -206,14 +206,35 @@ TEST_F(MixerTest, VolumeAndPanGains)
     }
 }
 
-TEST_F(MixerTest, LinearResamplingAtHalfTheOutputRate)
+// A sound at half the output's rate comes up without the mirror images that
+// a straight line between its samples leaves (3 kHz at 22050 Hz mirrored at
+// 19.05 kHz, some 30 dB under it that way); a steady level keeps its value,
+// and the sound stops at its end.
+TEST_F(MixerTest, ASoundBelowTheOutputRateComesUpWithoutImages)
 {
-    auto b = Make(Pcm16({0, 1000, 3000, 3000}), 1, 16, 22050);
-    b->Play(0);
-    const auto out = Channel(headless::Mix(8), 0);
-    // The last sample holds rather than reaching into the silence after it.
-    EXPECT_EQ(out, (std::vector<int16_t>{0, 500, 1000, 2000, 3000, 3000, 3000, 3000}));
+    std::vector<int16_t> tone(2205);
+    for (size_t i = 0; i < tone.size(); ++i)
+        tone[i] = static_cast<int16_t>(std::lround(16000 * std::sin(2 * 3.14159265358979 * 3000.0 * double(i) / 22050)));
+    auto b = Make(Pcm16(tone), 1, 16, 22050);
+    ASSERT_TRUE(b->Play(0));
+    const auto out = Channel(headless::Mix(4500), 0);
     EXPECT_FALSE(b->Status() & kStatusPlaying);
+    // The power at a frequency over the middle of the output.
+    auto power = [&out](double hz) {
+        double re = 0, im = 0;
+        for (size_t i = 400; i < 4000; ++i) {
+            re += out[i] * std::cos(2 * 3.14159265358979 * hz * double(i) / 44100);
+            im += out[i] * std::sin(2 * 3.14159265358979 * hz * double(i) / 44100);
+        }
+        return re * re + im * im;
+    };
+    EXPECT_GT(10 * std::log10(power(3000) / power(19050)), 60.0);
+
+    auto steady = Make(Pcm16(std::vector<int16_t>(200, 3000)), 1, 16, 22050);
+    ASSERT_TRUE(steady->Play(0));
+    const auto level = Channel(headless::Mix(400), 0);
+    for (size_t i = 40; i < 360; ++i)
+        EXPECT_NEAR(level[i], 3000, 2) << i;
 }
 
 TEST_F(MixerTest, LoopingWrapsAndStopKeepsTheCursor)

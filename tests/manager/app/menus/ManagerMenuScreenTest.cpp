@@ -25,7 +25,9 @@
 #include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
+#include "platform/Time.h"
 #include "pxlkit/core/PxlException.h"
+#include "support/LiveBytes.h"
 #include "tools/world/Load.h"
 #include "tools/world/ManagerMenuPictures.h"
 #include "tools/world/Templates.h"
@@ -569,6 +571,84 @@ TEST_F(ManagerMenu, AStaffMembersMessagesOpenInOneWindowWhoseResultTheMenuFollow
               std::string::npos) << player.boxes[1];
     EXPECT_EQ(player.steps.size(), 1u);  // the menu left before the last wait
     EXPECT_EQ(script::shown, std::vector<uint32_t>{926});
+}
+
+// The staff member in his window clicked as a player clicks him, through
+// the main window's pointer: the window is gone within 0.2 s, and the next
+// staff member opened reads his message out.
+TEST_F(ManagerMenu, AClickOnTheStaffMemberInHisWindowClosesItAndTheNextOneSpeaks)
+{
+    optStaffSpeech = 1;
+    team->PostMessage(CManagerMessage(1089));   // the board's
+    team->PostMessage(CManagerMessage(1052));   // the assistant's
+    uint32_t clickedAt = 0, goneAt = 0;
+    size_t spoken = 0;
+    const auto watch = [&](CManagerMenuScreen& menu) {
+        if (!goneAt && !menu.messagesWindow)
+            goneAt = plat::TimeGetTime();
+    };
+    player.steps = {
+        [](CManagerMenuScreen& menu) { Click(menu.staffButtons[3]); },
+        [&](CManagerMenuScreen& menu) {
+            ASSERT_NE(menu.messagesWindow, nullptr);
+            spoken = director->codes.size();
+            // The middle of the character, where no other control lies.
+            CStaffMonitorCharacter& him = menu.messagesWindow->character;
+            ASSERT_GT(him.Width(), 0);
+            CPunto at(him.Width() / 2, him.Height() / 2);
+            him.CliToAbs(at);
+            main->DoLButtonDown(at, kMkLButton);
+            main->DoLButtonUp(at, 0);
+            clickedAt = plat::TimeGetTime();
+            watch(menu);
+        },
+        watch, watch, watch, watch, watch, watch, watch, watch, watch,
+        [&](CManagerMenuScreen& menu) {
+            watch(menu);
+            ASSERT_EQ(menu.messagesWindow, nullptr) << "a click on the staff member leaves his window open";
+            EXPECT_FALSE(menu.characters[3].Talking());
+            Click(menu.staffButtons[8]);
+            ASSERT_NE(menu.messagesWindow, nullptr);
+            EXPECT_EQ(menu.messagesWindow->Category(), 8u);
+        },
+    };
+    EXPECT_EQ(PlayTurn(), 915u);
+    ASSERT_NE(goneAt, 0u);
+    EXPECT_LE(goneAt - clickedAt, 200u);
+    // Nothing spoken by the click; the assistant's opening speaks.
+    ASSERT_GT(director->codes.size(), spoken);
+    EXPECT_EQ(std::count(director->codes.begin() + std::ptrdiff_t(spoken), director->codes.end(), 71), 1);
+}
+
+// Five hundred openings of the staff's messages in one turn, each window
+// replacing the last (the board's and the assistant's in turn, their
+// characters arriving, telling and speaking): the memory the program holds
+// after them is what it held after the first fifty.
+TEST_F(ManagerMenu, FiveHundredOpeningsOfTheStaffsMessagesHoldNoMoreMemoryThanFifty)
+{
+    optStaffSpeech = 1;
+    optAnimatedStaff = 1;
+    team->PostMessage(CManagerMessage(1089));
+    team->PostMessage(CManagerMessage(1052));
+    int openings = 0;
+    size_t afterFifty = 0, afterFiveHundred = 0;
+    const std::function<void(CManagerMenuScreen&)> open = [&](CManagerMenuScreen& menu) {
+        for (int i = 0; i < 10; ++i) {
+            Click(menu.staffButtons[openings % 2 == 0 ? 3 : 8]);
+            ++openings;
+        }
+        if (openings == 50)
+            afterFifty = LiveBytes();
+        if (openings == 500)
+            afterFiveHundred = LiveBytes();
+        else
+            player.steps.push_front(open);
+    };
+    player.steps = {open};
+    EXPECT_EQ(PlayTurn(), 915u);
+    ASSERT_EQ(openings, 500);
+    std::printf("live bytes after 50 openings %zu, after 500 %zu\n", afterFifty, afterFiveHundred);
+    EXPECT_LT(double(afterFiveHundred), double(afterFifty) + 1e6);
 }
 
 TEST_F(ManagerMenu, ALongBoardTextIsCutToTheMenusBuffer)

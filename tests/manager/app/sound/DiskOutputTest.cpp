@@ -6,15 +6,19 @@
 
 #ifdef PXL_HAVE_SDL2
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "manager/app/sound/MenuSoundDirector.h"
 #include "platform/audio/Audio.h"
 #include "platform/synth/Synth.h"
 #include "sonvik/device/ServiceThread.h"
 #include "support/DiskAudio.h"
+#include "support/Loudness.h"
 #include "support/TempDir.h"
 #include "tools/world/SoundEffects.h"
 
@@ -32,17 +36,35 @@ std::filesystem::path EvidenceFolder()
     return folder;
 }
 
-TEST(DirectorOnTheDiskDriver, MusicEffectsSpeechAndTheOptionsAreHeardAsSet)
-{
+// The sample world's repository written here, and SDL's disk driver as the
+// card, writing into the file a test names.
+class DirectorOnTheDiskDriver : public testing::Test {
+protected:
+    void UseCard(const char* name)
+    {
+        ASSERT_TRUE(world::sfx::WriteSoundRepository());
+        raw = EvidenceFolder() / (std::string(name) + ".raw");
+        std::filesystem::remove(raw);
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
+        Sonvik_SetManualThreads(false);
+        ASSERT_TRUE(plat::audio::UseSdlAudio());
+    }
+    void TearDown() override
+    {
+        plat::audio::UseHeadlessAudio();
+        unsetenv("SDL_DISKAUDIOFILE");
+        unsetenv("SDL_AUDIODRIVER");
+    }
+
     TempWorkDir dir;
-    ASSERT_TRUE(world::sfx::WriteSoundRepository());
+    std::filesystem::path raw;
+};
+
+TEST_F(DirectorOnTheDiskDriver, MusicEffectsSpeechAndTheOptionsAreHeardAsSet)
+{
     plat::synth::SetMusicAvailable(true);
-    const std::filesystem::path raw = EvidenceFolder() / "director-disk.raw";
-    std::filesystem::remove(raw);
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
-    Sonvik_SetManualThreads(false);
-    ASSERT_TRUE(plat::audio::UseSdlAudio());
+    UseCard("director-disk");
     {
         CMenuSoundDirector director;
         ASSERT_TRUE(director.Start(nullptr, -1, -1)) << plat::audio::Problem();
@@ -111,9 +133,39 @@ TEST(DirectorOnTheDiskDriver, MusicEffectsSpeechAndTheOptionsAreHeardAsSet)
         director.Stop();
         card.KeepAsWave(EvidenceFolder() / "director-disk.wav");
     }
-    plat::audio::UseHeadlessAudio();
-    unsetenv("SDL_DISKAUDIOFILE");
-    unsetenv("SDL_AUDIODRIVER");
+}
+
+// EXIT on the main menu posts its farewell and the game ends at once: the
+// 0.4 s fall of air is heard out, and the end still takes under a second.
+TEST_F(DirectorOnTheDiskDriver, ExitsFarewellIsHeardOutAndTheEndTakesUnderASecond)
+{
+    UseCard("director-exit");
+    {
+        CMenuSoundDirector director;
+        ASSERT_TRUE(director.Start(nullptr, -1, -1)) << plat::audio::Problem();
+        DiskCard card(raw);
+        director.SetEffectsVolume(60);
+        // The card writing in its stride first.
+        for (int waited = 0; waited < 100 && card.Now() < 44100 / 2; ++waited)
+            std::this_thread::sleep_for(50ms);
+        const size_t at = card.Now();
+        director.PlayEffect(50);
+        const auto start = std::chrono::steady_clock::now();
+        director.Stop();
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(took, 900ms);
+        // What the card wrote until the device closed: the fall, heard for
+        // most of its 0.4 s.
+        const std::vector<int16_t> after = card.Samples(at, card.Now() - at);
+        size_t heard = 0;
+        for (size_t w = 0; w + 2 * 441 <= after.size(); w += 2 * 441)
+            heard += loudness::Rms(after.data() + w, 2 * 441) > 30 ? 10 : 0;
+        std::printf("the end took %lld ms; the card wrote %zu ms after EXIT, %zu ms of them heard\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()),
+                    after.size() / 2 * 1000 / 44100, heard);
+        EXPECT_GE(heard, 250u) << "the farewell is cut short";
+        card.KeepAsWave(EvidenceFolder() / "director-exit.wav");
+    }
 }
 
 } // namespace
