@@ -19,6 +19,7 @@
 #include "pxlkit/graphics2d/FontRegistry.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/ScreenDepth.h"
+#include "support/Contrast.h"
 
 namespace {
 
@@ -27,22 +28,8 @@ constexpr int kBackgroundTop = 52;
 // The overlay with white: the text's colour made of the ground's.
 constexpr uint32_t kOverlaid = 0xFFFFFFFFu;
 
-double Linear(uint32_t channel)
-{
-    const double c = channel / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(uint32_t rgb)
-{
-    return 0.2126 * Linear((rgb >> 16) & 0xFF) + 0.7152 * Linear((rgb >> 8) & 0xFF) + 0.0722 * Linear(rgb & 0xFF);
-}
-
-double Contrast(uint32_t a, uint32_t b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using contrast::Luminance;
+double Contrast(uint32_t a, uint32_t b) { return contrast::Ratio(a, b); }
 
 uint32_t OverlayWhite(uint32_t ground)
 {

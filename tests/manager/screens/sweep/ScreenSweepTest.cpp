@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -42,7 +43,10 @@
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
 #include "platform/RunLog.h"
+#include "pxlkit/graphics2d/FontInfo.h"
 #include "pxlkit/graphics2d/FontRegistry.h"
+#include "pxlkit/graphics2d/TextWatch.h"
+#include "support/Contrast.h"
 #include "tools/world/GameArt.h"
 
 namespace {
@@ -81,6 +85,63 @@ bool BareKept(uint32_t screen)
         if (k.screen == screen)
             return true;
     return false;
+}
+
+// The weakest contrast a text may have against the ground under its glyphs;
+// the small fonts need more.
+constexpr double kLeastContrast = 3.0, kLeastSmallContrast = 4.5;
+constexpr int kSmallFont = 12;  // line heights below this are small
+
+// Texts drawn dim on purpose: the screen (0 for any), the colour they are
+// laid in and why they may stand close to their ground.
+struct DimKept {
+    uint32_t screen;
+    uint32_t colour;
+    const char* reason;
+};
+const DimKept kDimKept[] = {
+    {0, 0x000000, "placeholder"},
+};
+
+bool DimIsKept(uint32_t screen, uint32_t colour)
+{
+    for (const DimKept& k : kDimKept)
+        if ((k.screen == 0 || k.screen == screen) && k.colour == colour)
+            return true;
+    return false;
+}
+
+// Each text laid on while the run log is open: the contrast of its fully
+// inked pixels against what lay under them (the median of the pixels'
+// ratios), logged as "dim <ratio> <colour> <ground> <x> <y> <text>" when
+// it falls short. A text drawn again the same way is logged once.
+std::set<std::string> gDimLogged;
+void WatchText(const CTextInk& ink)
+{
+    const size_t n = ink.before.size();
+    if (n == 0 || ink.after.size() != n)
+        return;
+    std::vector<double> ratios(n);
+    for (size_t i = 0; i < n; ++i)
+        ratios[i] = contrast::Ratio(ink.before[i].Value() & 0xFFFFFF, ink.after[i].Value() & 0xFFFFFF);
+    std::nth_element(ratios.begin(), ratios.begin() + n / 2, ratios.end());
+    const double ratio = ratios[n / 2];
+    const double least = ink.font && ink.font->FontHeight() < kSmallFont ? kLeastSmallContrast : kLeastContrast;
+    if (ratio >= least)
+        return;
+    // The ground named is the one of middle brightness under the glyphs.
+    std::vector<uint32_t> ground(n);
+    for (size_t i = 0; i < n; ++i)
+        ground[i] = ink.before[i].Value() & 0xFFFFFF;
+    std::nth_element(ground.begin(), ground.begin() + n / 2, ground.end(), [](uint32_t a, uint32_t b) {
+        return contrast::Luminance(a) < contrast::Luminance(b);
+    });
+    char head[96];
+    std::snprintf(head, sizeof head, "dim %.2f %06X %06X %d %d %s ", ratio, ink.colour.Value() & 0xFFFFFF,
+                  ground[n / 2], ink.box.left, ink.box.top, ink.font ? ink.font->name : "?");
+    const std::string line = head + std::string(ink.text);
+    if (gDimLogged.insert(line).second)
+        plat::RunLogLine(line);
 }
 
 // The background's colour at a screen point, as 0xRRGGBB.
@@ -226,11 +287,24 @@ protected:
     void TearDown() override
     {
         gCompetitionScreens = &run.screens;
-        plat::CloseRunLog();
+        CloseLog();
         FreeStaffMenuPictures(true);
         FreeStaffMonitorPictures(true);
         FreeSharedPictures();
         LeagueTableFixture::TearDown();
+    }
+
+    // The run log, with the texts watched while it is open.
+    bool OpenLog()
+    {
+        gDimLogged.clear();
+        PxlSetTextWatcher(WatchText);
+        return plat::OpenRunLog(logPath.c_str());
+    }
+    static void CloseLog()
+    {
+        PxlSetTextWatcher(nullptr);
+        plat::CloseRunLog();
     }
 
     // A career at the club played until its league has three matchdays behind
@@ -279,7 +353,7 @@ protected:
         const bool outermost = sweeps == 0;
         if (outermost) {
             script::UnplugAll();
-            ASSERT_TRUE(plat::OpenRunLog(logPath.c_str()));
+            ASSERT_TRUE(OpenLog());
         }
         const int depth = ++sweeps;
         size_t next = 0, step = 0;
@@ -355,7 +429,7 @@ protected:
             ManagerTurn(club, kMenu, tick);
         --sweeps;
         if (outermost) {
-            plat::CloseRunLog();
+            CloseLog();
             script::PlugAll();
             Read(seen);
         }
@@ -378,6 +452,9 @@ protected:
         std::vector<std::string> bare;
         // By the screen that drew them: the texts cut, as "<x> <y> <text>".
         std::map<uint32_t, std::set<std::string>> cuts;
+        // By the screen that drew them: the texts short of their contrast,
+        // as the watcher logged them.
+        std::map<uint32_t, std::set<std::string>> dims;
     };
     // The run log's lines added to what was seen before.
     void Read(Seen& seen) const
@@ -394,16 +471,25 @@ protected:
                 seen.absent.push_back(line.substr(7));
             } else if (line.rfind("cut ", 0) == 0) {
                 seen.cuts[screen].insert(line.substr(4));
+            } else if (line.rfind("dim ", 0) == 0) {
+                seen.dims[screen].insert(line.substr(4));
             }
         }
     }
 
-    // No text cut; every control bare at rest was kept for a reason.
+    // No text cut; every control bare at rest and every text short of its
+    // contrast was kept for a reason.
     static void ExpectOnlyKept(const Seen& seen)
     {
         for (const auto& [screen, texts] : seen.cuts)
             for (const std::string& cut : texts)
                 ADD_FAILURE() << "screen " << screen << ": cut " << cut;
+        for (const auto& [screen, texts] : seen.dims)
+            for (const std::string& dim : texts) {
+                // "<ratio> <colour> ..."
+                const uint32_t colour = static_cast<uint32_t>(std::stoul(dim.substr(dim.find(' ') + 1, 6), nullptr, 16));
+                EXPECT_TRUE(DimIsKept(screen, colour)) << "screen " << screen << ": contrast " << dim;
+            }
         for (const std::string& b : seen.bare)
             EXPECT_TRUE(BareKept(static_cast<uint32_t>(std::stoul(b)))) << "no face at rest: screen " << b;
     }
@@ -663,9 +749,9 @@ TEST_F(ScreenSweep, TheSeasonAndAwardScreensDrawTheirTextsInsideTheirBoxes)
         return shown;
     };
     gCompetitionScreens = &homeScreens;
-    ASSERT_TRUE(plat::OpenRunLog(logPath.c_str()));
+    ASSERT_TRUE(OpenLog());
     run.RunFirstSeason();
-    plat::CloseRunLog();
+    CloseLog();
     gCompetitionScreens = &run.screens;
     gScreenInformation = savedInformation;
     Read(seen);
