@@ -18,7 +18,7 @@
 namespace world::lists {
 
 // Colours of the generated pictures, for the tests.
-inline constexpr uint32_t kHeaderOn = 0x40A060;
+inline constexpr uint32_t kHeaderOn = 0x2E7D4A;  // deep enough for the white captions
 inline constexpr uint32_t kHeaderOff = 0x305080;
 inline constexpr uint32_t kRowOff = 0xD0D0C0;
 inline constexpr uint32_t kRowOn = 0xF0E0A0;

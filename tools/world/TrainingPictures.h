@@ -247,6 +247,24 @@ inline void PaintDayPlates(frame::Picture& p)
     }
 }
 
+// Backgrounds that carry light plates under the dark captions a screen
+// writes on them (screen boxes).
+struct PlatedBackground {
+    int number;
+    std::vector<art::Box> plates;
+};
+inline const PlatedBackground kPlatedBackgrounds[] = {
+    {36, {{170, 124, 215, 136}, {334, 124, 378, 136}, {498, 124, 541, 136}, {170, 172, 215, 184},
+          {334, 172, 378, 184}, {498, 172, 541, 184}}},
+    {40, {{271, 134, 310, 146}, {481, 138, 591, 162}, {457, 178, 493, 190}, {581, 178, 615, 190},
+          {460, 211, 492, 223}, {581, 210, 615, 222}, {93, 214, 112, 226}, {282, 214, 302, 226},
+          {510, 244, 564, 256}, {500, 277, 574, 289}, {85, 295, 121, 307}, {279, 295, 304, 307},
+          {501, 310, 572, 322}, {518, 343, 556, 355}, {456, 376, 496, 388}, {579, 375, 617, 387}}},
+    {8, {{493, 172, 539, 184}, {512, 340, 567, 352}, {458, 359, 570, 371}}},
+    {34, {{108, 534, 137, 546}}},
+    {19, {{111, 514, 140, 526}}},
+};
+
 inline const char* const kTrainingHelpPages[][2] = {
     {"ayuda\\entrenamiento.htm",
      "<html><body>\n<h1>Training</h1>\n<p>Tick players in the squad list, then click one of the week's 21 "
@@ -350,6 +368,12 @@ inline bool WriteTrainingPictures()
                               art::Box{436, 440, 512, 452}, art::Box{108, 520, 184, 532}},
                          true) &&
          ok;
+
+    // Light plates under the dark captions of the youth team (36), the scout
+    // (40), the opponent's report (8), the current offers (34) and the
+    // briefcase (19); their light texts stay on steel.
+    for (const PlatedBackground& b : kPlatedBackgrounds)
+        ok = WriteBackground(b.number, b.plates) && ok;
 
     for (const auto& page : kTrainingHelpPages) {
         const std::string text = page[1];

@@ -113,7 +113,7 @@ bool DimIsKept(uint32_t screen, uint32_t colour)
 
 // Each text laid on while the run log is open: the contrast of its fully
 // inked pixels against what lay under them (the median of the pixels'
-// ratios), logged as "dim <ratio> <colour> <ground> <x> <y> <text>" when
+// ratios), logged as "dim <ratio> <colour> <ground> <box> <font> <text>" when
 // it falls short. A text drawn again the same way is logged once.
 std::set<std::string> gDimLogged;
 void WatchText(const CTextInk& ink)
@@ -136,9 +136,10 @@ void WatchText(const CTextInk& ink)
     std::nth_element(ground.begin(), ground.begin() + n / 2, ground.end(), [](uint32_t a, uint32_t b) {
         return contrast::Luminance(a) < contrast::Luminance(b);
     });
-    char head[96];
-    std::snprintf(head, sizeof head, "dim %.2f %06X %06X %d %d %s ", ratio, ink.colour.Value() & 0xFFFFFF,
-                  ground[n / 2], ink.box.left, ink.box.top, ink.font ? ink.font->name : "?");
+    char head[128];
+    std::snprintf(head, sizeof head, "dim %.2f %06X %06X %d,%d-%d,%d %s ", ratio, ink.colour.Value() & 0xFFFFFF,
+                  ground[n / 2], ink.box.left, ink.box.top, ink.box.right, ink.box.bottom,
+                  ink.font ? ink.font->name : "?");
     const std::string line = head + std::string(ink.text);
     if (gDimLogged.insert(line).second)
         plat::RunLogLine(line);
