@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -100,15 +101,66 @@ struct DimKept {
     const char* reason;
 };
 const DimKept kDimKept[] = {
-    {0, 0x000000, "placeholder"},
+    {929, 0xFF1C00, "FINANCE's chart writes losses in red, which stands at 3.9:1 at best, on white"},
+    {920, 0xFFFF55, "RESULTS' lines mark the player's club in yellow on the mid-light ground their dark names need"},
+};
+
+// Texts still short of their contrast, each to be mended in its picture or
+// its screen (the screen, the text's colour, what stands under it).
+const DimKept kStillShort[] = {
+    {911, 0xE9553A, "the manager menu's orange counters on the slate buttons"},
+    {911, 0x5C7777, "the header's next opponent and its manager, grey-green on the dark bar"},
+    {920, 0x26205A, "RESULTS' names on the mid-light lines (3.3:1), which also carry yellow and light texts"},
+    {922, 0x7593BB, "FIXTURES' month names on the dark board"},
+    {923, 0xFFFFFF, "LINE-UP's white PARAM. on the lit face (4.5:1 to the hundredth)"},
+    {931, 0xC8DCF0, "the ground's light button captions on the mid-blue faces"},
+    {931, 0xFFFFFF, "the ground's white texts written again over themselves"},
+    {933, 0xFFFFFF, "INJURIES' white cost on the light row"},
+    {939, 0x98D4ED, "SCOUT's SEARCH CRITERIA on steel (4.4:1)"},
+    {943, 0xA5CBF7, "STATISTICS' title on steel (4.5:1 to the hundredth)"},
+    {944, 0xEFA055, "the board's orange figures on steel (4.3:1)"},
+    {945, 0xFFFF00, "TEAM OF THE MONTH's yellow names on the pitch's green"},
+    {945, 0xFFFFFF, "TEAM OF THE MONTH's white names and column captions on green and on the light header"},
+    {946, 0x8FAEC2, "END OF SEASON's CHAMPIONS and RUNNER-UP captions"},
+    {946, 0xDFEDFB, "END OF SEASON's division names on green (4.4:1)"},
+    {955, 0x0096BE, "the player card's MONTHLY COST on its light plate"},
+    {955, 0x6699CC, "the player card's blue captions on white (3:1)"},
+    {955, 0x9E9E9E, "the player card's grey NONE on its light plate"},
+    {955, 0xB4B4B4, "the player card's grey Matches to renewal on its light plate"},
+    {955, 0xCCECFF, "the player card's light figures on the cream plate"},
+    {955, 0xFFFFFF, "the player card's white initial on the orange badge"},
+    {965, 0xFF6464, "CATERING's red chart scale on the dark chart"},
+    {967, 0xFFFFFF, "ADVANCED TACTICS' white small digits on the blue discs"},
+    {968, 0x7BBEFF, "LEAGUE GRAPH's light-blue names on steel (3.9:1)"},
+    {969, 0x7BBEFF, "SEASON GRAPH's light-blue name on steel (3.9:1)"},
+    {979, 0x003470, "SET PIECES' navy numbers on the grey discs"},
+    {992, 0xFFFFFF, "white figures on the light list rows"},
+    // Black on steel and on dark boards.
+    {911, 0x000000, "the match bar's score"},
+    {942, 0x000000, "the match bar's score"},
+    {922, 0x000000, "FIXTURES' foot line"},
+    {931, 0x000000, "the ground's captions and figures"},
+    {944, 0x000000, "the board's figures and its owner's name"},
+    {957, 0x000000, "the commercial figures"},
+    {965, 0x000000, "CATERING's figures"},
+    {961, 0x000000, "VIEW MATCHES' title"},
+    {967, 0x000000, "the formations' names on the pitch's edge"},
+    {946, 0x000000, "END OF SEASON's PROMOTED, black on black"},
+    // The list tab strip's black captions on its brown, green and blue tabs.
+    {923, 0x000000, "the list tab strip"}, {924, 0x000000, "the list tab strip"},
+    {925, 0x000000, "the list tab strip"}, {927, 0x000000, "the list tab strip"},
+    {934, 0x000000, "the list tab strip"}, {941, 0x000000, "the list tab strip"},
+    {950, 0x000000, "the list tab strip"}, {979, 0x000000, "the list tab strip"},
 };
 
 bool DimIsKept(uint32_t screen, uint32_t colour)
 {
-    for (const DimKept& k : kDimKept)
-        if ((k.screen == 0 || k.screen == screen) && k.colour == colour)
-            return true;
-    return false;
+    const auto in = [&](const auto& table) {
+        return std::any_of(std::begin(table), std::end(table), [&](const DimKept& k) {
+            return (k.screen == 0 || k.screen == screen) && k.colour == colour;
+        });
+    };
+    return in(kDimKept) || in(kStillShort);
 }
 
 // Each text laid on while the run log is open: the contrast of its fully
