@@ -157,7 +157,7 @@ inline bool WriteBackgrounds()
     ok = Background(rey + "cuartos\\fondo_cuartos.jpg", quarters, {}, captionRows) && ok;
     // Semi-finals: each match box's caption strip in its tie's colour, the
     // finalists' captions likewise.
-    const uint32_t blue = 0x2A3FAA, green = 0x506E05;
+    const uint32_t blue = 0x2A3FAA, green = 0x384E04;  // deep enough for the legs' yellow-green captions
     ok = Background(rey + "semifinal\\fondo_semifinal2.jpg",
                     {{25, 138, 232, 259}, {247, 138, 454, 259}, {25, 268, 232, 389}, {247, 268, 454, 389},
                      {120, 415, 371, 481}, {120, 491, 371, 557}},

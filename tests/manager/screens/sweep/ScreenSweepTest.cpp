@@ -37,6 +37,7 @@
 #include "manager/screens/competitions/LeagueTableFixture.h"
 #include "manager/screens/competitions/awards/PreseasonScreen.h"
 #include "manager/screens/competitions/leagues/EnglishTables.h"
+#include "manager/screens/competitions/results/ResultsScreen.h"
 #include "manager/screens/competitions/season/CompetitionHomeScreen.h"
 #include "manager/screens/competitions/widgets/CountryFlagButton.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
@@ -146,11 +147,6 @@ const DimKept kStillShort[] = {
     {961, 0x000000, "VIEW MATCHES' title"},
     {967, 0x000000, "the formations' names on the pitch's edge"},
     {946, 0x000000, "END OF SEASON's PROMOTED, black on black"},
-    // The list tab strip's black captions on its brown, green and blue tabs.
-    {923, 0x000000, "the list tab strip"}, {924, 0x000000, "the list tab strip"},
-    {925, 0x000000, "the list tab strip"}, {927, 0x000000, "the list tab strip"},
-    {934, 0x000000, "the list tab strip"}, {941, 0x000000, "the list tab strip"},
-    {950, 0x000000, "the list tab strip"}, {979, 0x000000, "the list tab strip"},
 };
 
 bool DimIsKept(uint32_t screen, uint32_t colour)
@@ -649,6 +645,23 @@ std::vector<Step> EarlierTables()
         {0, 0});
 }
 
+// RESULTS' view of each competition of the career, one a step: the
+// leagues', the cups' rounds, groups and finals.
+std::vector<Step> EveryCompetitionView()
+{
+    std::vector<Step> steps;
+    for (int k = 0; k < gRegistry->Count(); ++k)
+        steps.push_back([k](CPxlWindow& shown) {
+            auto* results = dynamic_cast<CResultsScreen*>(&shown);
+            CCompetition* c = gRegistry->GetAt(static_cast<uint32_t>(k));
+            if (!results || !c)
+                return;
+            uint32_t id = c->GetId();
+            results->ShowCompetition(id, 0);
+        });
+    return steps;
+}
+
 // The first TV offer picked.
 std::vector<Step> TvOfferPick()
 {
@@ -722,7 +735,7 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
         {2, 926, {}}, {2, 959, {}}, {2, 958, {}}, {2, 939, {}}, {2, 950, {}}, {2, 987, {}}, {2, 928, {}},
         {2, 927, CardPages()}, {2, 941, {}},
         // FOLLOW-UP
-        {3, 920, {}}, {3, 921, EarlierTables()}, {3, 968, {}}, {3, 969, {}}, {3, 938, {}}, {3, 922, {}}, {3, 961, {}},
+        {3, 920, EveryCompetitionView()}, {3, 921, EarlierTables()}, {3, 968, {}}, {3, 969, {}}, {3, 938, {}}, {3, 922, {}}, {3, 961, {}},
     };
     Sweep(visits);
 
@@ -768,6 +781,24 @@ TEST_F(ScreenSweep, TheMatchDayScreensDrawTheirTextsInsideTheirBoxes)
     for (uint32_t id : {923u, 925u, 924u, 943u, 956u, 942u, 988u})
         EXPECT_TRUE(seen.shown.count(id)) << "never shown: " << id;
     EXPECT_NE(club->GetTvDeal(), nullptr) << "the offer picked did not become the club's deal";
+    ExpectOnlyKept(seen);
+}
+
+// RESULTS at the end of a first season with the full national leagues:
+// every competition's view with its rounds, groups and finals played.
+TEST_F(ScreenSweep, TheCupViewsOfAPlayedSeasonDrawTheirTextsInsideTheirBoxes)
+{
+    ASSERT_TRUE(run.Start(7, kClub, [] { optFullLeagues = 1; }));
+    club = run.HumanTeam();
+    ASSERT_NE(club, nullptr);
+    const CGameDate last = gRegistry->GetLatestEndDate();
+    int days = 0;
+    do
+        run.RunDay();
+    while (++days < 400 && run.career.InSeason() && gCurrentDate < last);
+    ASSERT_TRUE(run.career.InSeason()) << "the season ended before its last fixtures' day";
+    Sweep({{3, 920, EveryCompetitionView()}});
+    EXPECT_TRUE(seen.shown.count(920u));
     ExpectOnlyKept(seen);
 }
 
