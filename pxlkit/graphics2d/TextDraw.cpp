@@ -78,7 +78,14 @@ CRectangulo InkBox(const uint8_t* bytes, int scan, int w, int h, CPunto at) {
 void ReadInk(CPxlSurface& target, const CRectangulo& drawn, CPxlSurface& mask, std::vector<CPunto>& points,
              std::vector<CColor>& into) {
     const bool targetLocked = target.Locked(), maskLocked = mask.Locked();
-    if (!target.Lock() || !mask.Lock()) return;
+    const auto release = [&] {
+        if (!maskLocked) mask.Unlock();
+        if (!targetLocked) target.Unlock();
+    };
+    if (!target.Lock() || !mask.Lock()) {
+        release();
+        return;
+    }
     if (points.empty()) {
         const int w = std::min(drawn.right - drawn.left, mask.Width()), h = std::min(drawn.bottom - drawn.top, mask.Height());
         const CRectangulo room = target.RelClipBox() & CRectangulo(0, 0, target.Width(), target.Height());
@@ -96,8 +103,7 @@ void ReadInk(CPxlSurface& target, const CRectangulo& drawn, CPxlSurface& mask, s
     }
     into.reserve(points.size());
     for (const CPunto& p : points) into.push_back(CColor(static_cast<int>(target.Depth()), target.GetPixel(p.x, p.y)));
-    if (!maskLocked) mask.Unlock();
-    if (!targetLocked) target.Unlock();
+    release();
 }
 
 void Lay(CPxlSurface& target, const TextCall& c, const CRectangulo& drawn, CPxlSurface& mask);
