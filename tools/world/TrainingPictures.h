@@ -169,12 +169,7 @@ inline frame::Picture BackgroundPicture(int number, const std::vector<art::Box>&
     const uint32_t tint = 0x1A2838 + static_cast<uint32_t>(number % 7) * 0x030204;
     frame::Picture p(frame::kBackgroundWidth, 600 - kTop, 0);
     art::Fill(p, {0, 0, p.width, p.height}, art::Shade(tint, 40), tint, art::Texture::Steel);
-    for (art::Box b : plates) {
-        b = {b.left - 4, b.top - kTop - 3, b.right + 4, b.bottom - kTop + 3};
-        art::Fill(p, b, bright ? 0xF8FAFC : 0xD8E0E8, bright ? 0xE0E6EC : 0xA8B4C0,
-                  bright ? art::Texture::Plain : art::Texture::Steel);
-        art::Bevel(p, b, 2);
-    }
+    frame::PaintLightPlates(p, plates, bright);
     return p;
 }
 

@@ -142,9 +142,8 @@ const DimKept kStillShort[] = {
     {922, 0x000000, "FIXTURES' foot line"},
     {931, 0x000000, "the ground's captions and figures"},
     {944, 0x000000, "the board's figures and its owner's name"},
-    {957, 0x000000, "the commercial figures"},
-    {965, 0x000000, "CATERING's figures"},
     {961, 0x000000, "VIEW MATCHES' title"},
+    {965, 0x000000, "CATERING's unit cost, under which the background's plate does not show"},
     {967, 0x000000, "the formations' names on the pitch's edge"},
     {946, 0x000000, "END OF SEASON's PROMOTED, black on black"},
 };
