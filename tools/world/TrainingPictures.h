@@ -255,7 +255,9 @@ inline const PlatedBackground kPlatedBackgrounds[] = {
           {460, 211, 492, 223}, {581, 210, 615, 222}, {93, 214, 112, 226}, {282, 214, 302, 226},
           {510, 244, 564, 256}, {500, 277, 574, 289}, {85, 295, 121, 307}, {279, 295, 304, 307},
           {501, 310, 572, 322}, {518, 343, 556, 355}, {456, 376, 496, 388}, {579, 375, 617, 387}}},
-    {8, {{484, 116, 596, 128}, {493, 172, 539, 184}, {512, 340, 567, 352}, {458, 359, 570, 371}}},
+    // The line-up's black TEAM RATING stars (the opponent's report's plates
+    // lie on its pitch background, TacticPitchPictures.h).
+    {2, {{486, 162, 546, 173}}},
     {34, {{98, 534, 200, 565}}},
     {19, {{101, 514, 200, 545}}},
 };
@@ -364,8 +366,8 @@ inline bool WriteTrainingPictures()
                          true) &&
          ok;
 
-    // Light plates under the dark captions of the youth team (36), the scout
-    // (40), the opponent's report (8), the current offers (34) and the
+    // Light plates under the dark captions and stars of the youth team (36),
+    // the scout (40), the line-up (2), the current offers (34) and the
     // briefcase (19); their light texts stay on steel.
     for (const PlatedBackground& b : kPlatedBackgrounds)
         ok = WriteBackground(b.number, b.plates) && ok;
