@@ -72,7 +72,7 @@ uint64_t FolderChecksum(const std::filesystem::path& root)
 // change (clubs renamed to fit the screens' boxes print under their new
 // names, with the same results), the later seasons' dates change or the
 // tool prints more.
-constexpr uint64_t kWorldOneChecksum = 0xbe0ba92120d7eb8eull;      // makeworld world 1
+constexpr uint64_t kWorldOneChecksum = 0xbc58a81861e1ddc5ull;      // makeworld world 1
 constexpr uint64_t kThreeSeasonsChecksum = 0xac86db88cd4179c9ull;  // season --seasons 3 1999 1200
 constexpr uint64_t kSeed7Checksum = 0x3596b68736996f35ull;         // season 7 400
 constexpr uint64_t kSeed42Checksum = 0x9887a3b9af0a7597ull;        // season --seasons 3 42 1200 201
