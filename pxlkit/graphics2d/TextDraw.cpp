@@ -3,8 +3,11 @@
 #include "pxlkit/graphics2d/FontInfo.h"
 #include "pxlkit/graphics2d/GlyphRows.h"
 #include "pxlkit/graphics2d/Surface.h"
+#include "pxlkit/graphics2d/TextWatch.h"
 
 namespace {
+
+TextWatcher gTextWatcher = nullptr;
 
 // Which style bit aligns the placed text to each edge of the rectangle, and
 // how far (in units of the shadow's extent) the glyph box moves inside the
@@ -69,6 +72,42 @@ CRectangulo InkBox(const uint8_t* bytes, int scan, int w, int h, CPunto at) {
     return CRectangulo(at.x + left, at.y + top, at.x + right, at.y + bottom);
 }
 
+// The target's pixels under the mask's full ink (laid from the drawn box's
+// corner, as the mask drawing lays it), read into `into`; on the first read
+// the watched points are gathered, later reads take the same points.
+void ReadInk(CPxlSurface& target, const CRectangulo& drawn, CPxlSurface& mask, std::vector<CPunto>& points,
+             std::vector<CColor>& into) {
+    const bool targetLocked = target.Locked(), maskLocked = mask.Locked();
+    const auto release = [&] {
+        if (!maskLocked) mask.Unlock();
+        if (!targetLocked) target.Unlock();
+    };
+    if (!target.Lock() || !mask.Lock()) {
+        release();
+        return;
+    }
+    if (points.empty()) {
+        const int w = std::min(drawn.right - drawn.left, mask.Width()), h = std::min(drawn.bottom - drawn.top, mask.Height());
+        const CRectangulo room = target.RelClipBox() & CRectangulo(0, 0, target.Width(), target.Height());
+        const auto byte = [&](int x, int y) { return mask.Bytes()[static_cast<ptrdiff_t>(y) * mask.ScanWidth() + x]; };
+        int peak = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) peak = std::max(peak, static_cast<int>(byte(x, y)));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int sx = drawn.left + x + target.Offs().x, sy = drawn.top + y + target.Offs().y;
+                if (peak && byte(x, y) >= peak - peak / 4 && sx >= room.left && sx < room.right && sy >= room.top &&
+                    sy < room.bottom)
+                    points.emplace_back(drawn.left + x, drawn.top + y);
+            }
+    }
+    into.reserve(points.size());
+    for (const CPunto& p : points) into.push_back(CColor(static_cast<int>(target.Depth()), target.GetPixel(p.x, p.y)));
+    release();
+}
+
+void Lay(CPxlSurface& target, const TextCall& c, const CRectangulo& drawn, CPxlSurface& mask);
+
 void Render(CPxlSurface& target, const TextCall& c) {
     if (c.ink) *c.ink = CRectangulo();
     CRectangulo rect = c.rect;
@@ -130,25 +169,49 @@ void Render(CPxlSurface& target, const TextCall& c) {
         work.Destroy();
         mask = &rotated;
     }
+    if (!gTextWatcher || target.Depth() == kDepth8) {
+        Lay(target, c, drawn, *mask);
+        return;
+    }
+    CTextInk seen;
+    seen.text = c.text;
+    seen.font = c.font;
+    seen.box = placed + target.Offs();
+    seen.colour = c.colour;
+    seen.level = c.level;
+    seen.mode = c.mode;
+    seen.shadowed = c.shadowStep != 0;
+    std::vector<CPunto> points;
+    ReadInk(target, drawn, *mask, points, seen.before);
+    Lay(target, c, drawn, *mask);
+    if (points.empty()) return;
+    ReadInk(target, drawn, *mask, points, seen.after);
+    gTextWatcher(seen);
+}
+
+// The shadow, then the glyphs through the mask in the text's mode.
+void Lay(CPxlSurface& target, const TextCall& c, const CRectangulo& drawn, CPxlSurface& mask) {
     if (c.shadowStep) {
         CPxlSurface shadow;
-        shadow.CreateShadow(*mask, static_cast<uint8_t>((c.shadowStep * c.level) >> 8),
+        shadow.CreateShadow(mask, static_cast<uint8_t>((c.shadowStep * c.level) >> 8),
                             static_cast<uint8_t>((c.shadowMax * c.level) >> 8), 256);
         target.DrawMask(drawn, shadow, CPunto(0, 0), CColor(0, 0, 0));
     }
     if (c.ex) {
-        target.DrawMaskEx(drawn, *mask, CPunto(0, 0), c.colour);
+        target.DrawMaskEx(drawn, mask, CPunto(0, 0), c.colour);
         return;
     }
     for (int bit = 0; bit < 7; ++bit)
         if (c.mode & (0x100 << bit)) {
-            TextBlend(bit, target, drawn, c.colour.Value(), *mask);
+            TextBlend(bit, target, drawn, c.colour.Value(), mask);
             return;
         }
-    target.DrawMask(drawn, *mask, CPunto(0, 0), c.colour);
+    target.DrawMask(drawn, mask, CPunto(0, 0), c.colour);
 }
 
 } // namespace
+
+void PxlSetTextWatcher(TextWatcher watcher) { gTextWatcher = watcher; }
 
 void CPxlSurface::Text(CPxlFontInfo* font, const char* text, CRectangulo rect, CColor colour, uint16_t level,
                        uint16_t mode, unsigned long style, uint8_t shadowStep, uint8_t shadowMax, uint8_t direction, CRectangulo* ink) {

@@ -1,6 +1,6 @@
 #pragma once
-// How far two colours (0xRRGGBB) stand apart to the eye: the relative
-// luminance and contrast ratio of the web's accessibility guidelines.
+// How far two colours (0xRRGGBB) stand apart to the eye: the WCAG relative
+// luminance and contrast ratio, 1 (the same) to 21 (black on white).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -18,8 +18,7 @@ inline double Luminance(uint32_t rgb)
     return 0.2126 * Linear((rgb >> 16) & 0xFF) + 0.7152 * Linear((rgb >> 8) & 0xFF) + 0.0722 * Linear(rgb & 0xFF);
 }
 
-// From 1 (the same) to 21 (black on white).
-inline double Contrast(uint32_t a, uint32_t b)
+inline double Ratio(uint32_t a, uint32_t b)
 {
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);

@@ -79,10 +79,13 @@ inline int CataloguePicture(int i) { return i % 2 == 0 ? i / 2 + 1 : 9 + i / 2; 
 // in the places of their buttons; a button draws only the chosen or veiled one.
 inline Picture CateringBackground()
 {
-    Picture p = frame::SteelBackground(39);
+    // Down to the screen's foot, with light plates under the black figures.
+    Picture p = frame::SteelBackground(39, 600 - frame::kBackgroundTop);
     for (int i = 0; i < 16; ++i)
         merchandise::PlaceOnBackground(p, ProductTile(CataloguePicture(i), false, false), 9 + 72 * (i / 2),
                                        i % 2 == 0 ? 62 : 138);
+    frame::PaintLightPlates(p, {{253, 438, 401, 453}, {425, 437, 510, 452}, {425, 491, 510, 506},
+                                {275, 540, 390, 555}, {425, 541, 510, 556}, {5, 558, 265, 573}});
     return p;
 }
 

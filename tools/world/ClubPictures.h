@@ -60,13 +60,18 @@ inline Picture Backdrop(uint32_t accent, const Column& left, const Column& right
     bands(left, 9, 295);
     bands(right, 307, 593);
     if (chart) {
-        Bed(p, 28, top + 288, 580, top + 346, 0xB8C8DC, 0x50709C);
+        Bed(p, 28, top + 288, 580, top + 346, 0xF4F8FC, 0x50709C);
         for (int x = 64; x < 540; ++x)
             p.At(x, top + 321) = 0x202830;
     }
-    // The two summaries, below the view.
-    for (int x : {58, 308})
+    // The two summaries, below the view, each with a light band under its
+    // grey-green title.
+    for (int x : {58, 308}) {
         Bed(p, x, 436, x + 237, 517, 0x6C8CB0, 0x2A4A78);
+        Bed(p, x + 1, 437, x + 236, 454, 0xE8F0F8, 0x7FA8D8);
+    }
+    // A light plate under the view's dark title, above its left column.
+    Bed(p, 12, 44, 152, 64, 0xDCE8F4, 0x7FA8D8);
     return p;
 }
 

@@ -28,6 +28,8 @@ using matchday::Blend;
 constexpr int kWidth = 650, kHeight = 600 - 52;
 constexpr int kFrameTop = 52;
 constexpr uint32_t kDeep = 0x0C1C3C, kLight = 0x2A5A8C, kLine = 0xB8CCE0, kFrame = 0x5A7AA8;
+// The plate under a box's white goals.
+constexpr uint32_t kScorePlate = 0x1A3A7A;
 
 // A night-blue ground lighter towards the top left, with faint diagonal stripes.
 inline uint32_t Ground(int x, int y)
@@ -155,7 +157,7 @@ inline bool WriteBackgrounds()
     ok = Background(rey + "cuartos\\fondo_cuartos.jpg", quarters, {}, captionRows) && ok;
     // Semi-finals: each match box's caption strip in its tie's colour, the
     // finalists' captions likewise.
-    const uint32_t blue = 0x2A3FAA, green = 0x506E05;
+    const uint32_t blue = 0x2A3FAA, green = 0x384E04;  // deep enough for the legs' yellow-green captions
     ok = Background(rey + "semifinal\\fondo_semifinal2.jpg",
                     {{25, 138, 232, 259}, {247, 138, 454, 259}, {25, 268, 232, 389}, {247, 268, 454, 389},
                      {120, 415, 371, 481}, {120, 491, 371, 557}},
@@ -165,10 +167,12 @@ inline bool WriteBackgrounds()
                      {{185, 204, 210, 244}, blue}, {{407, 204, 432, 244}, green}, {{185, 334, 210, 374}, blue},
                      {{407, 334, 432, 374}, green}}) &&
          ok;
-    // The final: the match box, and the winner box with its name on a dark band.
+    // The final: the match box with its white goals on plates, and the
+    // winner box with its name on a dark band.
     const Band winnerName = {{90, 519, 294, 547}, 0x1A3A7A};
     ok = Background(comps + "resultados copa intercontinental\\fondo_002.jpg",
-                    {{279, 156, 472, 312}, {22, 424, 335, 574}}, {}, {winnerName}) &&
+                    {{279, 156, 472, 312}, {22, 424, 335, 574}}, {},
+                    {{{439, 243, 467, 263}, kScorePlate}, {{439, 267, 467, 287}, kScorePlate}, winnerName}) &&
          ok;
     ok = Background(supercup + "\\fondo_supercopa espa\xF1" "a.jpg",
                     {{269, 143, 476, 264}, {303, 293, 510, 414}, {22, 424, 335, 574}}, {{372, 264, 374, 293}},

@@ -199,6 +199,19 @@ constexpr int BackgroundHeightOf(int n)
     return n == kStaffBackground || n == kLatestTransfersBackground ? 600 - kBackgroundTop : kBackgroundHeight;
 }
 
+// Light plates under the dark texts a screen writes on its background
+// (screen boxes; the background starts at kBackgroundTop), each a little
+// larger than its box; bright ones also carry mid-toned texts.
+inline void PaintLightPlates(Picture& p, const std::vector<art::Box>& boxes, bool bright = false)
+{
+    for (art::Box b : boxes) {
+        b = {b.left - 4, b.top - kBackgroundTop - 3, b.right + 4, b.bottom - kBackgroundTop + 3};
+        art::Fill(p, b, bright ? 0xF8FAFC : 0xD8E0E8, bright ? 0xE0E6EC : 0xA8B4C0,
+                  bright ? art::Texture::Plain : art::Texture::Steel);
+        art::Bevel(p, b, 2);
+    }
+}
+
 // A screen's background n: a steel panel, each a little different in tone.
 // Screens whose art carries more draw it over this one; those with controls
 // low on the screen take it taller, on under the bottom bar.

@@ -390,7 +390,7 @@ inline constexpr Style kGrassPanel{0x3C8C3C, 0x1E5A22, Texture::Grass, 0xFFFFFF}
 inline constexpr Style kNightPanel{0x0A1430, 0x1E3C78, Texture::Night, 0xFFFFFF};
 // A control at rest and lit: the same face, the lit one warmer and brighter.
 inline constexpr Style kButtonRest{0x38506C, 0x18283C, Texture::Steel, 0xD8E0E8};
-inline constexpr Style kButtonLit{0xE0A030, 0x905010, Texture::Steel, 0xFFFFFF};
+inline constexpr Style kButtonLit{0xB87018, 0x7A4408, Texture::Steel, 0xFFFFFF};
 
 // A bevelled panel with an optional title over the box.
 inline void Panel(Picture& p, Box b, const Style& s, const std::string& title = "", int em = 14)

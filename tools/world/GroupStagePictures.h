@@ -48,12 +48,17 @@ inline bool Background()
     std::vector<Box> boxes;
     for (int top : {139, 250, 360, 471})
         boxes.push_back({63, top + 18, 303, top + 83});
-    for (int top : {139, 195, 251, 307, 362, 417, 472, 527})
+    // Each match line's white goals on dark plates at the box's right.
+    std::vector<cuprounds::Band> goals;
+    for (int top : {139, 195, 251, 307, 362, 417, 472, 527}) {
         boxes.push_back({328, top, 471, top + 46});
+        goals.push_back({{437, top + 4, 466, top + 22}, cuprounds::kScorePlate});
+        goals.push_back({{437, top + 24, 466, top + 42}, cuprounds::kScorePlate});
+    }
     std::vector<Box> lines;
     for (int top : {139, 250, 360, 471})
         lines.push_back({303, top + 40, 328, top + 42});
-    return cuprounds::Background(std::string(kFolder) + "fondo_liguilla1y2.jpg", boxes, lines);
+    return cuprounds::Background(std::string(kFolder) + "fondo_liguilla1y2.jpg", boxes, lines, goals);
 }
 
 // A big trophy, with the mask the library reads from "_ALPHA".

@@ -18,12 +18,12 @@
 namespace world::lists {
 
 // Colours of the generated pictures, for the tests.
-inline constexpr uint32_t kHeaderOn = 0x40A060;
+inline constexpr uint32_t kHeaderOn = 0x2E7D4A;  // deep enough for the white captions
 inline constexpr uint32_t kHeaderOff = 0x305080;
 inline constexpr uint32_t kRowOff = 0xD0D0C0;
 inline constexpr uint32_t kRowOn = 0xF0E0A0;
 inline constexpr uint32_t kRowGrey = 0x808080;
-inline constexpr uint32_t kTabColours[3] = {0x806040, 0x608040, 0x406080};
+inline constexpr uint32_t kTabColours[3] = {0xB89060, 0x90B060, 0x7090C0};  // light under the black captions
 inline constexpr int kHeaderHeight = 17;
 inline constexpr int kRowWidth = 378;
 inline constexpr int kRowHeight = 17;

@@ -69,9 +69,13 @@ inline void PlaceOnBackground(Picture& background, const Picture& p, int x, int 
 // rest in the places of their buttons; a button draws only the chosen one.
 inline Picture ShopBackground()
 {
-    Picture p = frame::SteelBackground(30);
+    // Down to the screen's foot, with light plates under the black figures.
+    Picture p = frame::SteelBackground(30, 600 - frame::kBackgroundTop);
     for (int k = 0; k < 12; ++k)
         PlaceOnBackground(p, ProductTile(k + 1, false), 13 + 101 * (k % 6), 62 + 76 * (k / 6));
+    frame::PaintLightPlates(p, {{269, 439, 385, 452}, {425, 437, 510, 452}, {544, 437, 629, 452},
+                                {425, 491, 510, 506}, {275, 540, 390, 555}, {425, 541, 510, 556},
+                                {5, 558, 265, 573}});
     return p;
 }
 

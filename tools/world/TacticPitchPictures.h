@@ -4,6 +4,7 @@
 // where a player defends and an arrow where he attacks, each wide enough
 // for a squad number written over it.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,14 @@ inline constexpr MarkerColours kOther{0xE85848, 0x901C14, 0xFFE0DC};
 struct PitchScreen {
     int background;
     int left, top;
+    std::span<const art::Box> plates;  // light, under dark texts (screen boxes)
 };
 inline constexpr int kTacticsBackground = 6;
-inline constexpr PitchScreen kPitchScreens[] = {{kTacticsBackground, 74, 356}, {8, 75, 355}};
+// The opponent's report's TEAM RATING stars, its manager's and its scout's
+// dark captions and names.
+inline constexpr art::Box kOpponentPlates[] = {
+    {474, 151, 534, 162}, {484, 116, 596, 128}, {493, 172, 539, 184}, {512, 340, 567, 352}, {458, 359, 570, 371}};
+inline constexpr PitchScreen kPitchScreens[] = {{kTacticsBackground, 74, 356, {}}, {8, 75, 355, kOpponentPlates}};
 
 inline sketch::Shape Ball() { return Circle(10, 10.5, 9.3); }
 
@@ -84,6 +90,7 @@ inline Picture PitchBackground(const PitchScreen& s)
     if (tactics)
         for (const team::Boton& b : team::kBotones)
             team::PaintBotonAtRest(p.pixels, p.width, frame::kBackgroundTop, b);
+    frame::PaintLightPlates(p, {s.plates.begin(), s.plates.end()});
     return p;
 }
 

@@ -180,12 +180,7 @@ inline frame::Picture BackgroundPicture(int number, const std::vector<art::Box>&
     const uint32_t tint = 0x1A2838 + static_cast<uint32_t>(number % 7) * 0x030204;
     frame::Picture p(frame::kBackgroundWidth, 600 - kTop, 0);
     art::Fill(p, {0, 0, p.width, p.height}, art::Shade(tint, 40), tint, art::Texture::Steel);
-    for (art::Box b : plates) {
-        b = {b.left - 4, b.top - kTop - 3, b.right + 4, b.bottom - kTop + 3};
-        art::Fill(p, b, bright ? 0xF8FAFC : 0xD8E0E8, bright ? 0xE0E6EC : 0xA8B4C0,
-                  bright ? art::Texture::Plain : art::Texture::Steel);
-        art::Bevel(p, b, 2);
-    }
+    frame::PaintLightPlates(p, plates, bright);
     return p;
 }
 
@@ -257,6 +252,26 @@ inline void PaintDayPlates(frame::Picture& p)
         art::Bevel(p, plate, 2);
     }
 }
+
+// Backgrounds that carry light plates under the dark captions a screen
+// writes on them (screen boxes).
+struct PlatedBackground {
+    int number;
+    std::vector<art::Box> plates;
+};
+inline const PlatedBackground kPlatedBackgrounds[] = {
+    {36, {{170, 124, 215, 136}, {334, 124, 378, 136}, {498, 124, 541, 136}, {170, 172, 215, 184},
+          {334, 172, 378, 184}, {498, 172, 541, 184}}},
+    {40, {{271, 134, 310, 146}, {481, 138, 591, 162}, {457, 178, 493, 190}, {581, 178, 615, 190},
+          {460, 211, 492, 223}, {581, 210, 615, 222}, {93, 214, 112, 226}, {282, 214, 302, 226},
+          {510, 244, 564, 256}, {500, 277, 574, 289}, {85, 295, 121, 307}, {279, 295, 304, 307},
+          {501, 310, 572, 322}, {518, 343, 556, 355}, {456, 376, 496, 388}, {579, 375, 617, 387}}},
+    // The line-up's black TEAM RATING stars (the opponent's report's plates
+    // lie on its pitch background, TacticPitchPictures.h).
+    {2, {{486, 162, 546, 173}}},
+    {34, {{98, 534, 200, 565}}},
+    {19, {{101, 514, 200, 545}}},
+};
 
 inline const char* const kTrainingHelpPages[][2] = {
     {"ayuda\\entrenamiento.htm",
@@ -368,6 +383,12 @@ inline bool WriteTrainingPictures()
                               art::Box{436, 440, 512, 452}, art::Box{108, 520, 184, 532}},
                          true) &&
          ok;
+
+    // Light plates under the dark captions and stars of the youth team (36),
+    // the scout (40), the line-up (2), the current offers (34) and the
+    // briefcase (19); their light texts stay on steel.
+    for (const PlatedBackground& b : kPlatedBackgrounds)
+        ok = WriteBackground(b.number, b.plates) && ok;
 
     for (const auto& page : kTrainingHelpPages) {
         const std::string text = page[1];

@@ -5,6 +5,7 @@
 
 #include "DrawFixture.h"
 #include "pxlkit/graphics2d/FontInfo.h"
+#include "pxlkit/graphics2d/TextWatch.h"
 
 namespace {
 
@@ -152,4 +153,35 @@ TEST_F(TextDraw, PictureFontCopiesCellsAsMaskBytes) {
     });
     // The pair counts as one break for the writer: the second line two rows down.
     EXPECT_EQ(lit, (std::vector<int>{1, 22, 41, 62}));
+}
+
+namespace {
+
+std::vector<CTextInk> gWatched;
+void KeepInk(const CTextInk& ink) { gWatched.push_back(ink); }
+
+} // namespace
+
+// A watcher set sees each text's fully inked pixels as they were before the
+// text and its shadow and as they are after; unset, it hears of nothing.
+TEST_F(TextDraw, AWatcherSeesTheGroundUnderTheInkBeforeTheShadow) {
+    CPxlSurface s;
+    Make(s, 20, 20, kDepth565, 0x001F);  // blue
+    gWatched.clear();
+    PxlSetTextWatcher(KeepInk);
+    s.Text(&font, "A", CRectangulo(4, 4, 20, 20), kWhite, 256, 0, 0x20 | 0x100, 0x40, 0x80, 0);
+    PxlSetTextWatcher(nullptr);
+    s.Text(&font, "B", CRectangulo(10, 10, 20, 20), kWhite, 256, 0, 0x20 | 0x100, 0, 0, 0);
+    ASSERT_EQ(gWatched.size(), 1u);
+    const CTextInk& ink = gWatched[0];
+    EXPECT_TRUE(ink.shadowed);
+    ASSERT_EQ(ink.before.size(), 4u);  // the 2 x 2 block
+    ASSERT_EQ(ink.after.size(), 4u);
+    const CColor blue(static_cast<int>(s.Depth()), 0x001F);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(ink.before[i], blue);
+        EXPECT_EQ(ink.after[i].Value() & 0xFFFFFF, 0xFFFFFFu);
+    }
+    EXPECT_EQ(ink.box.left, 4);
+    EXPECT_EQ(ink.box.top, 4);
 }

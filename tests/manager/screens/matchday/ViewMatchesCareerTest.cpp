@@ -35,7 +35,7 @@ const CRectangulo kBar(450, 121, 468, 521);
 // The screen's background, between the frame's bars.
 const CRectangulo kBackground(0, 52, 650, 542);
 
-using contrast::Contrast;
+using contrast::Ratio;
 using contrast::Luminance;
 
 // The frame's pixel as 0xRRGGBB.
@@ -80,7 +80,7 @@ void ExpectReadable(CPxlSurface& frame, const CRectangulo& box, uint32_t text, c
             const uint32_t c = Rgb(frame, x, y);
             if (Near(c, text, 10))
                 ++letters;
-            else if (Contrast(c, text) > 1.5)
+            else if (Ratio(c, text) > 1.5)
                 ground.push_back(c);
         }
     EXPECT_GT(letters, 20) << what << ": no letters of the text's colour";
@@ -90,7 +90,7 @@ void ExpectReadable(CPxlSurface& frame, const CRectangulo& box, uint32_t text, c
     }
     std::sort(ground.begin(), ground.end(), [](uint32_t a, uint32_t b) { return Luminance(a) < Luminance(b); });
     const uint32_t median = ground[ground.size() / 2];
-    EXPECT_GE(Contrast(text, median), 4.5) << what << " on " << std::hex << median;
+    EXPECT_GE(Ratio(text, median), 4.5) << what << " on " << std::hex << median;
 }
 
 class ViewMatchesCareer : public LeagueTableFixture {

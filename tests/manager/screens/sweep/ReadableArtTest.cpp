@@ -28,8 +28,8 @@ constexpr int kBackgroundTop = 52;
 // The overlay with white: the text's colour made of the ground's.
 constexpr uint32_t kOverlaid = 0xFFFFFFFFu;
 
-using contrast::Contrast;
 using contrast::Luminance;
+double Contrast(uint32_t a, uint32_t b) { return contrast::Ratio(a, b); }
 
 uint32_t OverlayWhite(uint32_t ground)
 {

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -36,6 +37,7 @@
 #include "manager/screens/competitions/LeagueTableFixture.h"
 #include "manager/screens/competitions/awards/PreseasonScreen.h"
 #include "manager/screens/competitions/leagues/EnglishTables.h"
+#include "manager/screens/competitions/results/ResultsScreen.h"
 #include "manager/screens/competitions/season/CompetitionHomeScreen.h"
 #include "manager/screens/competitions/widgets/CountryFlagButton.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
@@ -43,7 +45,10 @@
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
 #include "platform/RunLog.h"
+#include "pxlkit/graphics2d/FontInfo.h"
 #include "pxlkit/graphics2d/FontRegistry.h"
+#include "pxlkit/graphics2d/TextWatch.h"
+#include "support/Contrast.h"
 #include "support/ScreenShot.h"
 #include "tools/world/GameArt.h"
 
@@ -83,6 +88,109 @@ bool BareKept(uint32_t screen)
         if (k.screen == screen)
             return true;
     return false;
+}
+
+// The weakest contrast a text may have against the ground under its glyphs;
+// the small fonts need more.
+constexpr double kLeastContrast = 3.0, kLeastSmallContrast = 4.5;
+constexpr int kSmallFont = 12;  // line heights below this are small
+
+// Texts drawn dim on purpose: the screen (0 for any), the colour they are
+// laid in and why they may stand close to their ground.
+struct DimKept {
+    uint32_t screen;
+    uint32_t colour;
+    const char* reason;
+};
+const DimKept kDimKept[] = {
+    {929, 0xFF1C00, "FINANCE's chart writes losses in red, which stands at 3.9:1 at best, on white"},
+    {920, 0xFFFF55, "RESULTS' lines mark the player's club in yellow on the mid-light ground their dark names need"},
+};
+
+// Texts still short of their contrast, each to be mended in its picture or
+// its screen (the screen, the text's colour, what stands under it).
+const DimKept kStillShort[] = {
+    {911, 0xE9553A, "the manager menu's orange counters on the slate buttons"},
+    {911, 0x5C7777, "the header's next opponent and its manager, grey-green on the dark bar"},
+    {920, 0x26205A, "RESULTS' names on the mid-light lines (3.3:1), which also carry yellow and light texts"},
+    {922, 0x7593BB, "FIXTURES' month names on the dark board"},
+    {923, 0xFFFFFF, "LINE-UP's white PARAM. on the lit face (4.5:1 to the hundredth)"},
+    {931, 0xC8DCF0, "the ground's light button captions on the mid-blue faces"},
+    {931, 0xFFFFFF, "the ground's white texts written again over themselves"},
+    {933, 0xFFFFFF, "INJURIES' white cost on the light row"},
+    {939, 0x98D4ED, "SCOUT's SEARCH CRITERIA on steel (4.4:1)"},
+    {943, 0xA5CBF7, "STATISTICS' title on steel (4.5:1 to the hundredth)"},
+    {944, 0xEFA055, "the board's orange figures on steel (4.3:1)"},
+    {945, 0xFFFF00, "TEAM OF THE MONTH's yellow names on the pitch's green"},
+    {945, 0xFFFFFF, "TEAM OF THE MONTH's white names and column captions on green and on the light header"},
+    {946, 0x8FAEC2, "END OF SEASON's CHAMPIONS and RUNNER-UP captions"},
+    {946, 0xDFEDFB, "END OF SEASON's division names on green (4.4:1)"},
+    {955, 0x0096BE, "the player card's MONTHLY COST on its light plate"},
+    {955, 0x6699CC, "the player card's blue captions on white (3:1)"},
+    {955, 0x9E9E9E, "the player card's grey NONE on its light plate"},
+    {955, 0xB4B4B4, "the player card's grey Matches to renewal on its light plate"},
+    {955, 0xCCECFF, "the player card's light figures on the cream plate"},
+    {955, 0xFFFFFF, "the player card's white initial on the orange badge"},
+    {965, 0xFF6464, "CATERING's red chart scale on the dark chart"},
+    {967, 0xFFFFFF, "ADVANCED TACTICS' white small digits on the blue discs"},
+    {968, 0x7BBEFF, "LEAGUE GRAPH's light-blue names on steel (3.9:1)"},
+    {969, 0x7BBEFF, "SEASON GRAPH's light-blue name on steel (3.9:1)"},
+    {979, 0x003470, "SET PIECES' navy numbers on the grey discs"},
+    {992, 0xFFFFFF, "white figures on the light list rows"},
+    // Black on steel and on dark boards.
+    {911, 0x000000, "the match bar's score"},
+    {942, 0x000000, "the match bar's score"},
+    {922, 0x000000, "FIXTURES' foot line"},
+    {931, 0x000000, "the ground's captions and figures"},
+    {944, 0x000000, "the board's figures and its owner's name"},
+    {961, 0x000000, "VIEW MATCHES' title"},
+    {965, 0x000000, "CATERING's unit cost, under which the background's plate does not show"},
+    {967, 0x000000, "the formations' names on the pitch's edge"},
+    {946, 0x000000, "END OF SEASON's PROMOTED, black on black"},
+};
+
+bool DimIsKept(uint32_t screen, uint32_t colour)
+{
+    const auto in = [&](const auto& table) {
+        return std::any_of(std::begin(table), std::end(table), [&](const DimKept& k) {
+            return (k.screen == 0 || k.screen == screen) && k.colour == colour;
+        });
+    };
+    return in(kDimKept) || in(kStillShort);
+}
+
+// Each text laid on while the run log is open: the contrast of its fully
+// inked pixels against what lay under them (the median of the pixels'
+// ratios), logged as "dim <ratio> <colour> <ground> <box> <font> <text>" when
+// it falls short. A text drawn again the same way is logged once.
+std::set<std::string> gDimLogged;
+void WatchText(const CTextInk& ink)
+{
+    const size_t n = ink.before.size();
+    if (n == 0 || ink.after.size() != n)
+        return;
+    std::vector<double> ratios(n);
+    for (size_t i = 0; i < n; ++i)
+        ratios[i] = contrast::Ratio(ink.before[i].Value() & 0xFFFFFF, ink.after[i].Value() & 0xFFFFFF);
+    std::nth_element(ratios.begin(), ratios.begin() + n / 2, ratios.end());
+    const double ratio = ratios[n / 2];
+    const double least = ink.font && ink.font->FontHeight() < kSmallFont ? kLeastSmallContrast : kLeastContrast;
+    if (ratio >= least)
+        return;
+    // The ground named is the one of middle brightness under the glyphs.
+    std::vector<uint32_t> ground(n);
+    for (size_t i = 0; i < n; ++i)
+        ground[i] = ink.before[i].Value() & 0xFFFFFF;
+    std::nth_element(ground.begin(), ground.begin() + n / 2, ground.end(), [](uint32_t a, uint32_t b) {
+        return contrast::Luminance(a) < contrast::Luminance(b);
+    });
+    char head[128];
+    std::snprintf(head, sizeof head, "dim %.2f %06X %06X %d,%d-%d,%d %s ", ratio, ink.colour.Value() & 0xFFFFFF,
+                  ground[n / 2], ink.box.left, ink.box.top, ink.box.right, ink.box.bottom,
+                  ink.font ? ink.font->name : "?");
+    const std::string line = head + std::string(ink.text);
+    if (gDimLogged.insert(line).second)
+        plat::RunLogLine(line);
 }
 
 // The background's colour at a screen point, as 0xRRGGBB.
@@ -228,11 +336,24 @@ protected:
     void TearDown() override
     {
         gCompetitionScreens = &run.screens;
-        plat::CloseRunLog();
+        CloseLog();
         FreeStaffMenuPictures(true);
         FreeStaffMonitorPictures(true);
         FreeSharedPictures();
         LeagueTableFixture::TearDown();
+    }
+
+    // The run log, with the texts watched while it is open.
+    bool OpenLog()
+    {
+        gDimLogged.clear();
+        PxlSetTextWatcher(WatchText);
+        return plat::OpenRunLog(logPath.c_str());
+    }
+    static void CloseLog()
+    {
+        PxlSetTextWatcher(nullptr);
+        plat::CloseRunLog();
     }
 
     // A career at the club played until its league has three matchdays behind
@@ -281,7 +402,7 @@ protected:
         const bool outermost = sweeps == 0;
         if (outermost) {
             script::UnplugAll();
-            ASSERT_TRUE(plat::OpenRunLog(logPath.c_str()));
+            ASSERT_TRUE(OpenLog());
         }
         const int depth = ++sweeps;
         size_t next = 0, step = 0;
@@ -359,7 +480,7 @@ protected:
             ManagerTurn(club, kMenu, tick);
         --sweeps;
         if (outermost) {
-            plat::CloseRunLog();
+            CloseLog();
             script::PlugAll();
             Read(seen);
         }
@@ -392,6 +513,9 @@ protected:
         std::vector<std::string> bare;
         // By the screen that drew them: the texts cut, as "<x> <y> <text>".
         std::map<uint32_t, std::set<std::string>> cuts;
+        // By the screen that drew them: the texts short of their contrast,
+        // as the watcher logged them.
+        std::map<uint32_t, std::set<std::string>> dims;
     };
     // The run log's lines added to what was seen before.
     void Read(Seen& seen) const
@@ -408,16 +532,25 @@ protected:
                 seen.absent.push_back(line.substr(7));
             } else if (line.rfind("cut ", 0) == 0) {
                 seen.cuts[screen].insert(line.substr(4));
+            } else if (line.rfind("dim ", 0) == 0) {
+                seen.dims[screen].insert(line.substr(4));
             }
         }
     }
 
-    // No text cut; every control bare at rest was kept for a reason.
+    // No text cut; every control bare at rest and every text short of its
+    // contrast was kept for a reason.
     static void ExpectOnlyKept(const Seen& seen)
     {
         for (const auto& [screen, texts] : seen.cuts)
             for (const std::string& cut : texts)
                 ADD_FAILURE() << "screen " << screen << ": cut " << cut;
+        for (const auto& [screen, texts] : seen.dims)
+            for (const std::string& dim : texts) {
+                // "<ratio> <colour> ..."
+                const uint32_t colour = static_cast<uint32_t>(std::stoul(dim.substr(dim.find(' ') + 1, 6), nullptr, 16));
+                EXPECT_TRUE(DimIsKept(screen, colour)) << "screen " << screen << ": contrast " << dim;
+            }
         for (const std::string& b : seen.bare)
             EXPECT_TRUE(BareKept(static_cast<uint32_t>(std::stoul(b)))) << "no face at rest: screen " << b;
     }
@@ -524,6 +657,23 @@ std::vector<Step> EarlierTables()
         {0, 0});
 }
 
+// RESULTS' view of each competition of the career, one a step: the
+// leagues', the cups' rounds, groups and finals.
+std::vector<Step> EveryCompetitionView()
+{
+    std::vector<Step> steps;
+    for (int k = 0; k < gRegistry->Count(); ++k)
+        steps.push_back([k](CPxlWindow& shown) {
+            auto* results = dynamic_cast<CResultsScreen*>(&shown);
+            CCompetition* c = gRegistry->GetAt(static_cast<uint32_t>(k));
+            if (!results || !c)
+                return;
+            uint32_t id = c->GetId();
+            results->ShowCompetition(id, 0);
+        });
+    return steps;
+}
+
 // The first TV offer picked.
 std::vector<Step> TvOfferPick()
 {
@@ -597,7 +747,7 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
         {2, 926, {}}, {2, 959, {}}, {2, 958, {}}, {2, 939, {}}, {2, 950, {}}, {2, 987, {}}, {2, 928, {}},
         {2, 927, CardPages()}, {2, 941, {}},
         // FOLLOW-UP
-        {3, 920, {}}, {3, 921, EarlierTables()}, {3, 968, {}}, {3, 969, {}}, {3, 938, {}}, {3, 922, {}}, {3, 961, {}},
+        {3, 920, EveryCompetitionView()}, {3, 921, EarlierTables()}, {3, 968, {}}, {3, 969, {}}, {3, 938, {}}, {3, 922, {}}, {3, 961, {}},
     };
     Sweep(visits);
 
@@ -646,6 +796,24 @@ TEST_F(ScreenSweep, TheMatchDayScreensDrawTheirTextsInsideTheirBoxes)
     ExpectOnlyKept(seen);
 }
 
+// RESULTS at the end of a first season with the full national leagues:
+// every competition's view with its rounds, groups and finals played.
+TEST_F(ScreenSweep, TheCupViewsOfAPlayedSeasonDrawTheirTextsInsideTheirBoxes)
+{
+    ASSERT_TRUE(run.Start(7, kClub, [] { optFullLeagues = 1; }));
+    club = run.HumanTeam();
+    ASSERT_NE(club, nullptr);
+    const CGameDate last = gRegistry->GetLatestEndDate();
+    int days = 0;
+    do
+        run.RunDay();
+    while (++days < 400 && run.career.InSeason() && gCurrentDate < last);
+    ASSERT_TRUE(run.career.InSeason()) << "the season ended before its last fixtures' day";
+    Sweep({{3, 920, EveryCompetitionView()}});
+    EXPECT_TRUE(seen.shown.count(920u));
+    ExpectOnlyKept(seen);
+}
+
 // The season and award screens of a first season with the full national
 // leagues, as the career runs them: each shown, each of its country flags
 // pressed in turn, then CONTINUE.
@@ -678,9 +846,9 @@ TEST_F(ScreenSweep, TheSeasonAndAwardScreensDrawTheirTextsInsideTheirBoxes)
         return shown;
     };
     gCompetitionScreens = &homeScreens;
-    ASSERT_TRUE(plat::OpenRunLog(logPath.c_str()));
+    ASSERT_TRUE(OpenLog());
     run.RunFirstSeason();
-    plat::CloseRunLog();
+    CloseLog();
     gCompetitionScreens = &run.screens;
     gScreenInformation = savedInformation;
     Read(seen);
