@@ -5,7 +5,9 @@ if(benchmark_FOUND)
   foreach(src ${PXL_BENCHES})
     get_filename_component(name ${src} NAME_WE)
     add_executable(bench_${name} ${src})
-    target_link_libraries(bench_${name} PRIVATE managerscreens managercore pxlkit sonvik benchmark::benchmark benchmark::benchmark_main)
+    # worldfiles: the programs write the sample fonts, which FreeType draws.
+    target_link_libraries(bench_${name} PRIVATE worldfiles managerscreens managercore pxlkit sonvik benchmark::benchmark
+                          benchmark::benchmark_main)
   endforeach()
 endif()
 if(TARGET bench_blitvane)
