@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -64,6 +65,12 @@ constexpr FontFace kFonts[] = {
     {"helner8", "DejaVuSans.ttf", 8, 8},
     {"helner10", "DejaVuSans.ttf", 8, 8},
 };
+// Letters made of diagonal strokes only. Narrowed across, the hinter fits
+// both edges of each stroke to whole pixels and the strokes run together
+// into a wedge (a "v" drawn as a filled triangle): these are fitted down the
+// em only in a narrowed face.
+constexpr const char* kDiagonalLetters = "AVWXYvwxy";
+
 // The cursors the windows ask for by name.
 constexpr const char* kCursorNames[] = {"curbot1", "normal", "Online", "Wait"};
 
@@ -157,12 +164,12 @@ inline int CellHeightOf(const HintedFace& face, int em) {
     return std::max(1, AscentOf(face, em) + descent);
 }
 
-// A character of a cell of `em` (the face's size set already), with spaces
-// of `space` pixels. Every glyph stands on the same baseline and is trimmed
+// A character of a cell of `em` (the face's size set already, `narrowed`
+// when fewer pixels across than down), with spaces of `space` pixels. Every glyph stands on the same baseline and is trimmed
 // to its ink, so that each pair of letters stands the same gap apart, as in
 // a hand-drawn bitmap font; ink beyond the cell is cut. Width 0 for a
 // character the face has no glyph for.
-inline FntGlyph GlyphOf(const HintedFace& face, int em, int space, int code) {
+inline FntGlyph GlyphOf(const HintedFace& face, int em, int space, int code, bool narrowed) {
     FntGlyph out;
     const int ascent = AscentOf(face, em);
     const int height = CellHeightOf(face, em);
@@ -170,7 +177,8 @@ inline FntGlyph GlyphOf(const HintedFace& face, int em, int space, int code) {
         out.width = width;
         out.columns.assign(static_cast<size_t>((width + 7) / 8 * height), 0);
     };
-    const HintedFace::Glyph g = UnicodeOf(code) ? face.Render(UnicodeOf(code)) : HintedFace::Glyph{};
+    const bool fitAcross = !narrowed || code == 0 || !std::strchr(kDiagonalLetters, code);
+    const HintedFace::Glyph g = UnicodeOf(code) ? face.Render(UnicodeOf(code), fitAcross) : HintedFace::Glyph{};
     if (code == 32 || (g.found && !g.outline)) {
         blank(space);
         return out;
@@ -222,7 +230,7 @@ inline std::vector<FntGlyph> GlyphsOf(HintedFace& face, const FontFace& font) {
     const bool pixelFigures = PixelFiguresOf(font.name);
     for (int code = 32; code < 256; ++code)
         glyphs.push_back(pixelFigures && code >= '0' && code <= '9' ? PixelFigureOf(face, em, code - '0')
-                                                                     : GlyphOf(face, em, space, code));
+                                                                     : GlyphOf(face, em, space, code, font.across < font.down));
     return glyphs;
 }
 

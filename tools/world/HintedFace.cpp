@@ -2,6 +2,8 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_DRIVER_H
+#include FT_MODULE_H
 
 namespace world {
 
@@ -18,6 +20,11 @@ HintedFace::HintedFace(const std::vector<uint8_t>& ttf) : m_impl(std::make_uniqu
         m_impl->library = nullptr;
         return;
     }
+    // The instructions' interpreter named, not left to the environment's
+    // FREETYPE_PROPERTIES: the same world on every machine. Version 40 fits
+    // both ways for one bit a pixel, and down only for the light target.
+    FT_UInt interpreter = TT_INTERPRETER_VERSION_40;
+    FT_Property_Set(m_impl->library, "truetype", "interpreter-version", &interpreter);
     if (FT_New_Memory_Face(m_impl->library, m_impl->bytes.data(), static_cast<FT_Long>(m_impl->bytes.size()), 0,
                            &m_impl->face) != 0 ||
         !FT_IS_SCALABLE(m_impl->face))
@@ -43,7 +50,7 @@ bool HintedFace::SetPixels(int across, int down)
            FT_Set_Pixel_Sizes(m_impl->face, static_cast<FT_UInt>(across), static_cast<FT_UInt>(down)) == 0;
 }
 
-HintedFace::Glyph HintedFace::Render(int code) const
+HintedFace::Glyph HintedFace::Render(int code, bool fitAcross) const
 {
     Glyph out;
     FT_Face face = m_impl->face;
@@ -52,7 +59,8 @@ HintedFace::Glyph HintedFace::Render(int code) const
     const FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(code));
     // The font's own instructions, fitted for one bit a pixel; never the
     // auto-hinter, whose shapes differ.
-    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO | FT_LOAD_NO_AUTOHINT) != 0)
+    const FT_Int32 target = fitAcross ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_LIGHT;
+    if (index == 0 || FT_Load_Glyph(face, index, target | FT_LOAD_NO_AUTOHINT) != 0)
         return out;
     out.found = true;
     FT_GlyphSlot slot = face->glyph;

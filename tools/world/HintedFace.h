@@ -36,8 +36,9 @@ public:
     int Descender() const;
     // The em in pixels across and down; false when the face refuses it.
     bool SetPixels(int across, int down);
-    // The glyph of a Unicode character.
-    Glyph Render(int code) const;
+    // The glyph of a Unicode character; fitted to the pixels across and down,
+    // or down only when not `fitAcross`.
+    Glyph Render(int code, bool fitAcross = true) const;
 
 private:
     struct Impl;
