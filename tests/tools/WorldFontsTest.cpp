@@ -382,3 +382,31 @@ TEST(WorldFonts, TheCodePagesLettersAndSignsHaveGlyphs)
         EXPECT_EQ(GlyphIn(file, 0x81).width, 0) << font.name << ": 0x81 is no sign of the code page";
     }
 }
+
+// The letters of diagonal strokes keep their arms apart at the top in every
+// font: a "v" drawn as a filled wedge reads as a triangle, a bold "Y" with a
+// full top row as a "T". One of the top two rows has a blank between its
+// inks (a serif face's arms may join at their serifs).
+TEST(WorldFonts, DiagonalLettersOpenAtTheTop)
+{
+    if (!std::filesystem::exists(std::string(world::kDejaVuFolder) + "DejaVuSans.ttf"))
+        GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    TempWorkDir dir;
+    std::filesystem::create_directories("WinFonts");
+    for (const world::FontFace& font : world::kFonts) {
+        ASSERT_TRUE(world::WriteFont(".", font.name)) << font.name;
+        const std::string file = TempWorkDir::Read(std::string("WinFonts/") + font.name + ".fnt");
+        for (char c : std::string("vwyVWY")) {
+            int seen = 0;
+            bool open = false;
+            for (const std::string& row : GlyphIn(file, static_cast<unsigned char>(c)).rows) {
+                const size_t first = row.find('#');
+                if (first == std::string::npos || seen == 2)
+                    continue;
+                ++seen;
+                open = open || row.find('.', first) < row.rfind('#');
+            }
+            EXPECT_TRUE(open) << font.name << " '" << c << "' is a wedge at the top";
+        }
+    }
+}

@@ -65,11 +65,13 @@ constexpr FontFace kFonts[] = {
     {"helner8", "DejaVuSans.ttf", 8, 8},
     {"helner10", "DejaVuSans.ttf", 8, 8},
 };
-// Letters made of diagonal strokes only. Narrowed across, the hinter fits
-// both edges of each stroke to whole pixels and the strokes run together
-// into a wedge (a "v" drawn as a filled triangle): these are fitted down the
-// em only in a narrowed face.
+// Letters made of diagonal strokes only. Under kDiagonalsFittedFrom pixels
+// to the em across, the hinter fits both edges of each stroke to whole
+// pixels and the strokes run together into a wedge (a "v" drawn as a filled
+// triangle, a bold "Y" with a full top row): there these are fitted down
+// the em only.
 constexpr const char* kDiagonalLetters = "AVWXYvwxy";
+constexpr int kDiagonalsFittedFrom = 10;
 
 // The cursors the windows ask for by name.
 constexpr const char* kCursorNames[] = {"curbot1", "normal", "Online", "Wait"};
@@ -164,12 +166,12 @@ inline int CellHeightOf(const HintedFace& face, int em) {
     return std::max(1, AscentOf(face, em) + descent);
 }
 
-// A character of a cell of `em` (the face's size set already, `narrowed`
-// when fewer pixels across than down), with spaces of `space` pixels. Every glyph stands on the same baseline and is trimmed
+// A character of a cell of `em` (the face's size set already, `small` when
+// under kDiagonalsFittedFrom pixels across), with spaces of `space` pixels. Every glyph stands on the same baseline and is trimmed
 // to its ink, so that each pair of letters stands the same gap apart, as in
 // a hand-drawn bitmap font; ink beyond the cell is cut. Width 0 for a
 // character the face has no glyph for.
-inline FntGlyph GlyphOf(const HintedFace& face, int em, int space, int code, bool narrowed) {
+inline FntGlyph GlyphOf(const HintedFace& face, int em, int space, int code, bool small) {
     FntGlyph out;
     const int ascent = AscentOf(face, em);
     const int height = CellHeightOf(face, em);
@@ -177,7 +179,7 @@ inline FntGlyph GlyphOf(const HintedFace& face, int em, int space, int code, boo
         out.width = width;
         out.columns.assign(static_cast<size_t>((width + 7) / 8 * height), 0);
     };
-    const bool fitAcross = !narrowed || code == 0 || !std::strchr(kDiagonalLetters, code);
+    const bool fitAcross = !small || code == 0 || !std::strchr(kDiagonalLetters, code);
     const HintedFace::Glyph g = UnicodeOf(code) ? face.Render(UnicodeOf(code), fitAcross) : HintedFace::Glyph{};
     if (code == 32 || (g.found && !g.outline)) {
         blank(space);
@@ -230,7 +232,7 @@ inline std::vector<FntGlyph> GlyphsOf(HintedFace& face, const FontFace& font) {
     const bool pixelFigures = PixelFiguresOf(font.name);
     for (int code = 32; code < 256; ++code)
         glyphs.push_back(pixelFigures && code >= '0' && code <= '9' ? PixelFigureOf(face, em, code - '0')
-                                                                     : GlyphOf(face, em, space, code, font.across < font.down));
+                                                                     : GlyphOf(face, em, space, code, font.across < kDiagonalsFittedFrom));
     return glyphs;
 }
 
