@@ -73,10 +73,10 @@ uint64_t FolderChecksum(const std::filesystem::path& root)
 // change (clubs renamed to fit the screens' boxes print under their new
 // names, with the same results), the later seasons' dates change or the
 // tool prints more.
-constexpr uint64_t kWorldOneChecksum = 0x6ae647f30c7f8617ull;      // makeworld world 1
-constexpr uint64_t kThreeSeasonsChecksum = 0xac86db88cd4179c9ull;  // season --seasons 3 1999 1200
-constexpr uint64_t kSeed7Checksum = 0x3596b68736996f35ull;         // season 7 400
-constexpr uint64_t kSeed42Checksum = 0x9887a3b9af0a7597ull;        // season --seasons 3 42 1200 201
+constexpr uint64_t kWorldOneChecksum = 0xbd8ae175f4220adcull;      // makeworld world 1
+constexpr uint64_t kThreeSeasonsChecksum = 0x5d2390e692756626ull;  // season --seasons 3 1999 1200
+constexpr uint64_t kSeed7Checksum = 0x1b103a038c219f39ull;         // season 7 400
+constexpr uint64_t kSeed42Checksum = 0xbe6ebedd4c103e8dull;        // season --seasons 3 42 1200 201
 
 // The "twice on" lines of the seasons after the first: each club that played
 // two matches on one day, with the competitions.

@@ -184,7 +184,8 @@ TEST(WorldFonts, EachLetterHasAGlyphOfItsOwnWithItsStrokes)
     std::filesystem::create_directories("WinFonts");
     const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
     const auto inkIn = [](const std::string& row) { return static_cast<size_t>(std::count(row.begin(), row.end(), '#')); };
-    for (const char* name : world::kFontNames) {
+    for (const world::FontFace& font : world::kFonts) {
+        const char* name = font.name;
         ASSERT_TRUE(world::WriteFont(".", name)) << name;
         const std::string file = TempWorkDir::Read(std::string("WinFonts/") + name + ".fnt");
         std::map<std::vector<std::string>, char> glyphs;
@@ -260,7 +261,8 @@ TEST(WorldFonts, FiguresAndDiagonalLettersAreEachOnePiece)
         GTEST_SKIP() << "fonts-dejavu-core is not installed";
     TempWorkDir dir;
     std::filesystem::create_directories("WinFonts");
-    for (const char* name : world::kFontNames) {
+    for (const world::FontFace& font : world::kFonts) {
+        const char* name = font.name;
         ASSERT_TRUE(world::WriteFont(".", name)) << name;
         const std::string file = TempWorkDir::Read(std::string("WinFonts/") + name + ".fnt");
         const int gap = world::GapOf(world::EmOf(name));
@@ -275,6 +277,136 @@ TEST(WorldFonts, FiguresAndDiagonalLettersAreEachOnePiece)
                 }
             EXPECT_EQ(first, 0) << name << " '" << c << "'";
             EXPECT_EQ(g.width - end, gap) << name << " '" << c << "'";
+        }
+    }
+}
+
+namespace {
+
+// The closed holes of a glyph: the blank pieces, joined at their sides, that
+// do not reach the glyph's edge.
+int HolesIn(const std::vector<std::string>& rows)
+{
+    const int height = static_cast<int>(rows.size()) + 2;
+    const int width = (rows.empty() ? 0 : static_cast<int>(rows[0].size())) + 2;
+    std::vector<std::string> blank(static_cast<size_t>(height), std::string(static_cast<size_t>(width), '.'));
+    for (size_t y = 0; y < rows.size(); ++y)
+        blank[y + 1].replace(1, rows[y].size(), rows[y]);
+    int pieces = 0;
+    for (int y0 = 0; y0 < height; ++y0)
+        for (int x0 = 0; x0 < width; ++x0) {
+            if (blank[static_cast<size_t>(y0)][static_cast<size_t>(x0)] != '.')
+                continue;
+            ++pieces;
+            std::vector<std::pair<int, int>> stack = {{x0, y0}};
+            blank[static_cast<size_t>(y0)][static_cast<size_t>(x0)] = 'o';
+            while (!stack.empty()) {
+                const auto [x, y] = stack.back();
+                stack.pop_back();
+                for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= width || ny >= height ||
+                        blank[static_cast<size_t>(ny)][static_cast<size_t>(nx)] != '.')
+                        continue;
+                    blank[static_cast<size_t>(ny)][static_cast<size_t>(nx)] = 'o';
+                    stack.emplace_back(nx, ny);
+                }
+            }
+        }
+    return pieces - 1; // the piece around the glyph
+}
+
+// The pixels in which a glyph differs from itself mirrored about its ink's
+// middle.
+int UnevenPixelsIn(const std::vector<std::string>& rows)
+{
+    int first = 1 << 20, end = 0;
+    for (const std::string& row : rows)
+        if (const size_t at = row.find('#'); at != std::string::npos) {
+            first = std::min(first, static_cast<int>(at));
+            end = std::max(end, static_cast<int>(row.rfind('#')) + 1);
+        }
+    int uneven = 0;
+    for (const std::string& row : rows)
+        for (int x = first; x < end; ++x)
+            uneven += row[static_cast<size_t>(x)] != row[static_cast<size_t>(first + end - 1 - x)];
+    return uneven;
+}
+
+} // namespace
+
+// The figures read as themselves in every font, down to the smallest: ten
+// different glyphs, the counters of 0, 6, 8 and 9 closed (a small 6 with a
+// hook curled shut has two, a 0 drawn "(|" none), and 0, 8, O and H even
+// about their middle (a 0 with a flat left side reads "D").
+TEST(WorldFonts, FiguresKeepTheirCountersAndRoundGlyphsTheirSymmetry)
+{
+    if (!std::filesystem::exists(std::string(world::kDejaVuFolder) + "DejaVuSans.ttf"))
+        GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    TempWorkDir dir;
+    std::filesystem::create_directories("WinFonts");
+    const std::map<char, int> counters = {{'0', 1}, {'6', 1}, {'8', 2}, {'9', 1}};
+    for (const world::FontFace& font : world::kFonts) {
+        ASSERT_TRUE(world::WriteFont(".", font.name)) << font.name;
+        const std::string file = TempWorkDir::Read(std::string("WinFonts/") + font.name + ".fnt");
+        std::map<std::vector<std::string>, char> figures;
+        for (char c = '0'; c <= '9'; ++c) {
+            const auto [at, added] = figures.emplace(GlyphIn(file, static_cast<unsigned char>(c)).rows, c);
+            EXPECT_TRUE(added) << font.name << ": '" << c << "' draws as '" << at->second << "'";
+        }
+        for (const auto& [c, holes] : counters)
+            EXPECT_EQ(HolesIn(GlyphIn(file, static_cast<unsigned char>(c)).rows), holes) << font.name << " '" << c << "'";
+        for (char c : std::string("08OH"))
+            EXPECT_LE(UnevenPixelsIn(GlyphIn(file, static_cast<unsigned char>(c)).rows), 2) << font.name << " '" << c << "'";
+    }
+}
+
+// The letters and signs of the texts' code page have glyphs in every font:
+// Latin-1's accented letters, and the quotes and the euro Windows-1252 puts
+// at 0x80 to 0x9F.
+TEST(WorldFonts, TheCodePagesLettersAndSignsHaveGlyphs)
+{
+    if (!std::filesystem::exists(std::string(world::kDejaVuFolder) + "DejaVuSans.ttf"))
+        GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    TempWorkDir dir;
+    std::filesystem::create_directories("WinFonts");
+    for (const world::FontFace& font : world::kFonts) {
+        ASSERT_TRUE(world::WriteFont(".", font.name)) << font.name;
+        const std::string file = TempWorkDir::Read(std::string("WinFonts/") + font.name + ".fnt");
+        for (const unsigned char c : {0xF1, 0xFC, 0xE7, 0xC9, 0xDF, 0x80, 0x92, 0x93}) {
+            const WrittenGlyph g = GlyphIn(file, c);
+            EXPECT_TRUE(std::any_of(g.rows.begin(), g.rows.end(), [](const std::string& row) {
+                return row.find('#') != std::string::npos;
+            })) << font.name << " has no glyph for " << int{c};
+        }
+        EXPECT_EQ(GlyphIn(file, 0x81).width, 0) << font.name << ": 0x81 is no sign of the code page";
+    }
+}
+
+// The letters of diagonal strokes keep their arms apart at the top in every
+// font: a "v" drawn as a filled wedge reads as a triangle, a bold "Y" with a
+// full top row as a "T". One of the top two rows has a blank between its
+// inks (a serif face's arms may join at their serifs).
+TEST(WorldFonts, DiagonalLettersOpenAtTheTop)
+{
+    if (!std::filesystem::exists(std::string(world::kDejaVuFolder) + "DejaVuSans.ttf"))
+        GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    TempWorkDir dir;
+    std::filesystem::create_directories("WinFonts");
+    for (const world::FontFace& font : world::kFonts) {
+        ASSERT_TRUE(world::WriteFont(".", font.name)) << font.name;
+        const std::string file = TempWorkDir::Read(std::string("WinFonts/") + font.name + ".fnt");
+        for (char c : std::string("vwyVWY")) {
+            int seen = 0;
+            bool open = false;
+            for (const std::string& row : GlyphIn(file, static_cast<unsigned char>(c)).rows) {
+                const size_t first = row.find('#');
+                if (first == std::string::npos || seen == 2)
+                    continue;
+                ++seen;
+                open = open || row.find('.', first) < row.rfind('#');
+            }
+            EXPECT_TRUE(open) << font.name << " '" << c << "' is a wedge at the top";
         }
     }
 }
