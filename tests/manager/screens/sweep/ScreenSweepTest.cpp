@@ -105,6 +105,10 @@ struct DimKept {
 const DimKept kDimKept[] = {
     {929, 0xFF1C00, "FINANCE's chart writes losses in red, which stands at 3.9:1 at best, on white"},
     {920, 0xFFFF55, "RESULTS' lines mark the player's club in yellow on the mid-light ground their dark names need"},
+    // The general button face carries white captions, these light-blue ones
+    // and the roles dialog's black CANCEL: no tone gives the black and the
+    // light blue both 4.5:1, and the face keeps the black and the white.
+    {942, 0xC8DCF0, "the match report's light-blue captions on the general button face"},
 };
 
 // Texts still short of their contrast, each to be mended in its picture or
