@@ -121,7 +121,6 @@ const DimKept kStillShort[] = {
     {945, 0xFFFF00, "TEAM OF THE MONTH's yellow names on the pitch's green"},
     {945, 0xFFFFFF, "TEAM OF THE MONTH's white names and column captions on green and on the light header"},
     {946, 0x8FAEC2, "END OF SEASON's CHAMPIONS and RUNNER-UP captions"},
-    {946, 0xDFEDFB, "END OF SEASON's division names on green (4.4:1)"},
     {955, 0x0096BE, "the player card's MONTHLY COST on its light plate"},
     {955, 0x6699CC, "the player card's blue captions on white (3:1)"},
     {955, 0x9E9E9E, "the player card's grey NONE on its light plate"},
