@@ -217,9 +217,11 @@ inline void PaintLightPlates(Picture& p, const std::vector<art::Box>& boxes, boo
 // low on the screen take it taller, on under the bottom bar.
 inline Picture SteelBackground(int n, int height = kBackgroundHeight)
 {
+    // Its light top stays dark enough for the light titles and names
+    // written over it.
     const uint32_t tint = 0x1A2838 + static_cast<uint32_t>(n % 7) * 0x030204;
     Picture p(kBackgroundWidth, height, 0);
-    art::Fill(p, {0, 0, p.width, p.height}, art::Shade(tint, 40), tint, art::Texture::Steel);
+    art::Fill(p, {0, 0, p.width, p.height}, art::Shade(tint, 16), tint, art::Texture::Steel);
     if (n == kManagerMenuBackground)
         icons::PaintMenuButtonsAtRest(p, kBackgroundTop);
     if (n == kSquadNumbersBackground)
