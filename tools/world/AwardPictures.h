@@ -29,8 +29,10 @@ inline void DrawPitch(Pixels& px, int left, int top, int right, int bottom)
     bottom -= kFrameTop;
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x) {
+            // Deep enough greens that the white names and yellow clubs
+            // written over them read.
             const bool stripe = ((y - top) / 24) % 2 == 0;
-            uint32_t c = stripe ? 0x2E7D32 : 0x388E3C;
+            uint32_t c = stripe ? 0x1F5C23 : 0x266A2A;
             const bool touch = x - left < 2 || right - x <= 2 || y - top < 2 || bottom - y <= 2;
             const bool halfway = y == top + (bottom - top) / 3;
             const int boxLeft = left + (right - left) / 4, boxRight = right - (right - left) / 4;
@@ -45,7 +47,7 @@ inline void DrawPitch(Pixels& px, int left, int top, int right, int bottom)
 // A shirt on the pitch's green: body, sleeves and a collar.
 inline Pixels Shirt(int w, int h, uint32_t colour, uint32_t trim)
 {
-    Pixels px(static_cast<size_t>(w) * h, 0x2E7D32);
+    Pixels px(static_cast<size_t>(w) * h, 0x1F5C23);
     const int bodyLeft = w / 4, bodyRight = w - w / 4, neck = w / 8;
     for (int y = 2; y < h - 2; ++y)
         for (int x = 2; x < w - 2; ++x) {
@@ -139,8 +141,10 @@ inline bool WriteAwardPictures()
     bmp("Graficos\\comps\\managers_ano\\caja_managers.bmp", boxW, boxH, awardBox);
     mask("Graficos\\comps\\managers_ano\\caja_managers_alpha.bmp", boxW, boxH, tables::RoundedAlpha(boxW, boxH));
 
-    // TEAM OF THE MONTH: the pitch and the player card's plate.
-    Pixels pitch = Backdrop(0x1A4A2A, 0x061A0C, {{402, 353, 651, 438, 18, true}});
+    // TEAM OF THE MONTH: the pitch and the player card's plate, whose dark
+    // band carries the name and the white column captions under it; the
+    // figures and the nationality stand on the light rest.
+    Pixels pitch = Backdrop(0x1A4A2A, 0x061A0C, {{402, 353, 651, 438, 43, true}});
     DrawPitch(pitch, 40, 108, 400, 492);
     jpeg("Graficos\\comps\\equipomes\\fondo_equipo mes.jpg", pitch);
     bmp("Graficos\\comps\\equipomes\\portero.bmp", 48, 45, Shirt(48, 45, 0xF9A825, 0x3E2723));
