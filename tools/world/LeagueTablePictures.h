@@ -155,15 +155,17 @@ inline Pixels Background()
 }
 
 // A legend's table: the title band (lit only a little at its top, under
-// the light division names), the column heads' band up to
-// `headsRight` (the champion's name, written from row 20 right of the heads,
-// stays on the plain plate).
+// the light division names; the tint deepened, for the grey-blue CHAMPIONS
+// written on it too), the column heads' band up to `headsRight` (the
+// champion's name, written from row 20 right of the heads, stays on the
+// plain plate).
 inline Pixels LegendTable(int w, int h, uint32_t tint, int headsRight = -1)
 {
     Pixels px = Plate(w, h, 0xE8EEF4, 0xB0C0D0);
+    const uint32_t deep = comps::Mix(tint, 0x000000, 0.4);
     for (int y = 1; y < 22; ++y)
         for (int x = 1; x < w - 1; ++x)
-            px[static_cast<size_t>(y) * w + x] = comps::Mix(comps::Mix(tint, 0xFFFFFF, 0.1), tint, y / 21.0);
+            px[static_cast<size_t>(y) * w + x] = comps::Mix(comps::Mix(deep, 0xFFFFFF, 0.06), deep, y / 21.0);
     const int right = headsRight < 0 ? w - 4 : headsRight;
     for (int y = 25; y < 42; ++y)
         for (int x = 4; x < right; ++x)

@@ -130,7 +130,7 @@ inline bool WriteSeasonEndPictures()
         Pixels table = tables::LegendTable(570, 145, 0x1E4A7A, 400);
         for (int y = 63; y < 83; ++y)
             for (int x = 410; x < 570 - 1; ++x)
-                table[static_cast<size_t>(y) * 570 + x] = comps::Mix(0x2A5A8A, 0x1E4A7A, (y - 63) / 19.0);
+                table[static_cast<size_t>(y) * 570 + x] = comps::Mix(0x1A3A5C, 0x122C49, (y - 63) / 19.0);
         for (int y = 0; y < 145; ++y)
             std::copy_n(&table[static_cast<size_t>(y) * 570], 570, &end[static_cast<size_t>(72 - 52 + y) * 800 + 16]);
         // The country selector's first flag and label stand from x 574 and
