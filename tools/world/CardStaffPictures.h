@@ -45,7 +45,7 @@ inline Picture DayLine(bool lit)
 {
     constexpr int kHead = 54;
     Picture p = card::Bar(kDayLineWidth, kDayLineHeight, lit ? 0xFFF4C8 : 0xE8EEF4, lit ? 0xE8C060 : 0xB8C4D0);
-    Picture head = card::Bar(kHead, kDayLineHeight, lit ? 0xD89818 : 0x2A4A78, lit ? 0x905010 : 0x0C1C3A);
+    Picture head = card::Bar(kHead, kDayLineHeight, lit ? 0x9A5A0C : 0x2A4A78, lit ? 0x603206 : 0x0C1C3A);
     for (int y = 0; y < kDayLineHeight; ++y)
         for (int x = 0; x < kHead; ++x)
             p.At(x, y) = head.At(x, y);
@@ -105,7 +105,9 @@ inline Picture InjuryMark(int n)
 }
 
 // The physiotherapist page: a dark panel, the light player row under the
-// white headings, the doctor's corner, the groups' columns and the wage box.
+// white headings, the doctor's corner, the groups' columns and the wage box:
+// white (its blue MONTHLY COST wants the lightest ground) with a dark window
+// in the middle for the grey insurance group.
 inline Picture PhysioBackground()
 {
     Picture p = art::PanelPicture(kPageWidth, kPageHeight, art::kSteelPanel);
@@ -114,7 +116,10 @@ inline Picture PhysioBackground()
     Rect(p, 8, 42, 100, 168, 0x2A3848, 0x101820, art::Texture::Steel);
     for (const int left : {249, 367, 483})
         Plate(p, left, 60, left + 100, 174);
-    Plate(p, 100, 94, 232, 188);
+    Rect(p, 100, 94, 232, 188, 0xFFFFFF, 0xF4F7FA);
+    art::Bevel(p, {100, 94, 232, 188}, 1, 40);
+    Rect(p, 104, 129, 228, 150, 0x1E2A38, 0x141C26);
+    art::Bevel(p, {104, 129, 228, 150}, 1, -32);
     return p;
 }
 

@@ -98,8 +98,9 @@ inline bool WriteHistoryPictures()
         const KindTint t = kTints[k];
         const std::string n = std::to_string(k) + ".bmp";
         ok = WriteBmp(tmp + "barra_campos_" + n, card::Bar(kTableWidth, kHeaderHeight, Mix(t.dark, 0xFFFFFF, 1, 4), t.dark)) && ok;
-        ok = WriteBmp(tmp + "barra_total_" + n, card::Bar(kTableWidth, kTotalsHeight, Mix(t.light, 0xFFD060, 1, 2),
-                                                          Mix(t.light, 0xC09020, 1, 2))) && ok;
+        // The totals' bar: the kind's dark tint gilded, under light figures.
+        ok = WriteBmp(tmp + "barra_total_" + n, card::Bar(kTableWidth, kTotalsHeight, Mix(t.dark, 0xC09020, 1, 2),
+                                                          Mix(t.dark, 0x604810, 1, 2))) && ok;
         for (const char* shape : {"top_", "med_", "down_"})
             ok = WriteBmp(tmp + "barra_" + shape + n, card::Bar(kRowWidth, kRowHeight, t.light, Mix(t.light, t.dark, 1, 5))) && ok;
     }
