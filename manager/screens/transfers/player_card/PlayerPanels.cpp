@@ -60,6 +60,17 @@ void PaintBed(CPxlWindow& panel, CPxlDrawContext& ctx)
     ctx.Frame(client, kLabel);
 }
 
+// The light-blue captions stand on dark strips across the white bed, where
+// the small face reads (on white they reach only 3:1); the strip runs from a
+// pixel above the caption's box to below its line.
+const CColor kCaptionStrip(16, 36, 72);
+void PaintCaptionStrip(CPxlWindow& panel, CPxlDrawContext& ctx, int captionTop)
+{
+    ctx.FillRect(CRectangulo(1, captionTop - 1, panel.Width() - 1, captionTop + kLineHeight), kCaptionStrip);
+}
+// The tops of the details' caption rows.
+constexpr int kDetailCaptionTops[] = {7, 42, 97, 204};
+
 // The details' column heads and their values overlap their neighbours'
 // boxes: centred, they keep apart.
 void WriteCentred(CPxlDrawContext& ctx, const char* text, const CRectangulo& box)
@@ -252,6 +263,7 @@ bool CPlayerAttributesPanel::Create(CPxlWindow* parent, const CRectangulo& rect,
 void CPlayerAttributesPanel::PaintWindow(CPxlDrawContext& ctx)
 {
     PaintBed(*this, ctx);
+    PaintCaptionStrip(*this, ctx, 6);
     if (!player)
         return;
     char text[32];
@@ -359,6 +371,8 @@ bool CPlayerDetailsPanel::Create(CPxlWindow* parent, const CRectangulo& rect, CP
 void CPlayerDetailsPanel::PaintWindow(CPxlDrawContext& ctx)
 {
     PaintBed(*this, ctx);
+    for (const int top : kDetailCaptionTops)
+        PaintCaptionStrip(*this, ctx, top);
     ctx.SetColorFG(kLabel);
     for (const CLabelPlace& label : kDetailLabels)
         WriteCentred(ctx, label.text, label.box);
