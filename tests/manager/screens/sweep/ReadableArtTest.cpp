@@ -62,7 +62,16 @@ const Ground kGrounds[] = {
     {"END OF SEASON first level's clubs", "Graficos\\comps\\final liga\\final_liga_esp_fondo.jpg", 21, 116, 400, 206,
      0x031F30, 4.5},
     {"END OF SEASON RUNNER-UP", "Graficos\\comps\\final liga\\final_liga_esp_fondo.jpg", 434, 137, 544, 154, 0x8FAEC2,
-     3.0},
+     4.5},
+    {"END OF SEASON first level's CHAMPIONS", "Graficos\\comps\\final liga\\final_liga_esp_fondo.jpg", 510, 74, 580,
+     88, 0x8FAEC2, 4.5},
+    // TEAM OF THE MONTH: the clubs in yellow (the names in white) on the
+    // pitch's stripes, clear of its lines; the card's white captions on its
+    // band.
+    {"TEAM OF THE MONTH clubs", "Graficos\\comps\\equipomes\\fondo_equipo mes.jpg", 48, 116, 392, 232, 0xFFFF00,
+     4.5},
+    {"TEAM OF THE MONTH card's captions", "Graficos\\comps\\equipomes\\fondo_equipo mes.jpg", 406, 377, 646, 393,
+     0xFFFFFF, 4.5},
     {"PLAYER OF THE MONTH division", "Graficos\\comps\\jugadores_del_a\xF1o\\fondo_jugadores.jpg", 116, 100, 372, 113,
      0x000000, 4.5},
     {"PLAYER OF THE MONTH title", "Graficos\\comps\\jugadores_del_a\xF1o\\fondo_jugadores.jpg", 123, 82, 364, 97,
@@ -96,9 +105,24 @@ const Ground kGrounds[] = {
      208, 0xFFFFFF, 4.5},
 };
 
-// The bottom row's END OF SEASON legends write their clubs on their own
-// pictures (in the pictures' places).
+// Pictures drawn at their own places, the texts in the pictures' places:
+// the bottom row's END OF SEASON legends write their clubs on their own, the
+// second levels' their CHAMPIONS on the title band; the player card's
+// physiotherapist page its insurance group and MONTHLY COST on the wage box;
+// the statistics' totals bar takes the history screen's white figures and
+// the card page's light ones; the training page's lit day writes its white
+// initial on the line's head.
 const Ground kLegendGrounds[] = {
+    {"END OF SEASON second levels' CHAMPIONS", "Graficos\\comps\\final liga\\tabla2.bmp", 340, 2, 408, 16, 0x8FAEC2, 4.5},
+    {"END OF SEASON second levels' CHAMPIONS", "Graficos\\comps\\final liga\\tabla2b.bmp", 340, 2, 408, 16, 0x8FAEC2, 4.5},
+    {"PLAYER INFO insurance group", "Graficos\\FICHAJ\\Ffisio.jpg", 108, 132, 224, 147, 0x9E9E9E, 3.0},
+    {"PLAYER INFO MONTHLY COST", "Graficos\\FICHAJ\\Ffisio.jpg", 108, 155, 224, 171, 0x0096BE, 3.0},
+    {"PLAYER INFO monthly figures", "Graficos\\FICHAJ\\Ffisio.jpg", 108, 98, 224, 126, 0x000000, 4.5},
+    {"PLAYER INFO monthly figures", "Graficos\\FICHAJ\\Ffisio.jpg", 108, 168, 224, 184, 0x000000, 4.5},
+    {"statistics totals", "Graficos\\FICHAJ\\tmp\\barra_total_0.bmp", 3, 1, 398, 17, 0xCCECFF, 3.0},
+    {"statistics totals", "Graficos\\FICHAJ\\tmp\\barra_total_1.bmp", 3, 1, 398, 17, 0xCCECFF, 3.0},
+    {"statistics totals", "Graficos\\FICHAJ\\tmp\\barra_total_2.bmp", 3, 1, 398, 17, 0xCCECFF, 3.0},
+    {"PLAYER INFO lit day's initial", "Graficos\\FICHAJ\\lineas_negras_ON.bmp", 0, 1, 54, 12, 0xFFFFFF, 4.5},
     {"END OF SEASON lower legends' clubs", "Graficos\\comps\\final liga\\tabla3.bmp", 73, 44, 190, 116, 0x031F30, 4.5},
     {"END OF SEASON lower legends' clubs", "Graficos\\comps\\final liga\\tabla3b.bmp", 73, 44, 190, 116, 0x031F30, 4.5},
     {"END OF SEASON lower legends' clubs", "Graficos\\comps\\final liga\\tabla4.bmp", 73, 44, 190, 116, 0x031F30, 4.5},

@@ -109,6 +109,13 @@ const DimKept kDimKept[] = {
     // and the roles dialog's black CANCEL: no tone gives the black and the
     // light blue both 4.5:1, and the face keeps the black and the white.
     {942, 0xC8DCF0, "the match report's light-blue captions on the general button face"},
+    // A contract's disabled check box greys its caption on the bar the
+    // enabled ones write black on: the black wants a ground of luminance
+    // 0.175 at least, the grey (0xB4B4B4) 0.0625 at most.
+    {955, 0xB4B4B4, "the contract's disabled check box captions, greyed out on their bar"},
+    // Serie C1's two groups share one board, and each group's legend writes
+    // both PROMOTED heads: the second writes them over the first's ink.
+    {946, 0x000000, "END OF SEASON's PROMOTED heads of Serie C1, written again over themselves"},
 };
 
 // Texts still short of their contrast, each to be mended in its picture or
@@ -121,18 +128,8 @@ const DimKept kStillShort[] = {
     {923, 0xFFFFFF, "LINE-UP's white PARAM. on the lit face (4.5:1 to the hundredth)"},
     {931, 0xC8DCF0, "the ground's light button captions on the mid-blue faces"},
     {931, 0xFFFFFF, "the ground's white texts written again over themselves"},
-    {945, 0xFFFF00, "TEAM OF THE MONTH's yellow names on the pitch's green"},
-    {945, 0xFFFFFF, "TEAM OF THE MONTH's white names and column captions on green and on the light header"},
-    {946, 0x8FAEC2, "END OF SEASON's CHAMPIONS and RUNNER-UP captions"},
-    {955, 0x0096BE, "the player card's MONTHLY COST on its light plate"},
-    {955, 0x6699CC, "the player card's blue captions on white (3:1)"},
-    {955, 0x9E9E9E, "the player card's grey NONE on its light plate"},
-    {955, 0xB4B4B4, "the player card's grey Matches to renewal on its light plate"},
-    {955, 0xCCECFF, "the player card's light figures on the cream plate"},
-    {955, 0xFFFFFF, "the player card's white initial on the orange badge"},
     {965, 0xFF6464, "CATERING's red chart scale on the dark chart"},
     {967, 0xFFFFFF, "ADVANCED TACTICS' white small digits on the blue discs"},
-    {992, 0xFFFFFF, "white figures on the light list rows"},
     // Black on steel and on dark boards.
     {911, 0x000000, "the match bar's score"},
     {942, 0x000000, "the match bar's score"},
@@ -140,7 +137,6 @@ const DimKept kStillShort[] = {
     {944, 0x000000, "the board's figures and its owner's name"},
     {965, 0x000000, "CATERING's unit cost, under which the background's plate does not show"},
     {967, 0x000000, "the formations' names on the pitch's edge"},
-    {946, 0x000000, "END OF SEASON's PROMOTED, black on black"},
 };
 
 bool DimIsKept(uint32_t screen, uint32_t colour)
