@@ -410,3 +410,41 @@ TEST(WorldFonts, DiagonalLettersOpenAtTheTop)
         }
     }
 }
+
+// An "x" is two strokes that cross in every font, down to the four rows of
+// the smallest: the corners of its ink inked, its middle inked, and the
+// whole even about its middle across and down (a blot like "###" over ".##"
+// or a stroke bent aside reads as a "k" or a smudge).
+TEST(WorldFonts, TheStrokesOfAnXCrossEvenly)
+{
+    if (!std::filesystem::exists(std::string(world::kDejaVuFolder) + "DejaVuSans.ttf"))
+        GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    TempWorkDir dir;
+    std::filesystem::create_directories("WinFonts");
+    for (const world::FontFace& font : world::kFonts) {
+        ASSERT_TRUE(world::WriteFont(".", font.name)) << font.name;
+        const std::string file = TempWorkDir::Read(std::string("WinFonts/") + font.name + ".fnt");
+        std::vector<std::string> box;
+        for (const std::string& row : GlyphIn(file, 'x').rows)
+            if (row.find('#') != std::string::npos || !box.empty())
+                box.push_back(row.substr(0, row.rfind('#') + 1));
+        while (!box.empty() && box.back().find('#') == std::string::npos)
+            box.pop_back();
+        ASSERT_GE(box.size(), 4u) << font.name;
+        size_t width = 0;
+        for (std::string& row : box)
+            width = std::max(width, row.size());
+        for (std::string& row : box)
+            row.resize(width, '.');
+        std::string drawn;
+        for (const std::string& row : box)
+            drawn += row + "/";
+        const size_t last = width - 1, down = box.size() - 1;
+        EXPECT_TRUE(box[0][0] == '#' && box[0][last] == '#' && box[down][0] == '#' && box[down][last] == '#')
+            << font.name << ": the corners of " << drawn;
+        EXPECT_TRUE(box[down / 2][last / 2] == '#' && box[(down + 1) / 2][(last + 1) / 2] == '#')
+            << font.name << ": no crossing in " << drawn;
+        EXPECT_EQ(UnevenPixelsIn(box), 0) << font.name << ": uneven across " << drawn;
+        EXPECT_EQ(std::vector<std::string>(box.rbegin(), box.rend()), box) << font.name << ": uneven down " << drawn;
+    }
+}
