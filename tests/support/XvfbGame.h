@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/ChildProcess.h"
@@ -173,16 +174,37 @@ inline unsigned long LaunchGameWindow(ChildProcess& manager, const std::vector<s
     return id;
 }
 
+// The game in a window over the sample world (put in the current folder)
+// with the sound options given (none: as installed), the moment its main
+// menu shows: the X window's id, 0 when it did not come. `env` adds to the
+// game's environment.
+inline unsigned long LaunchToMainMenu(ChildProcess& manager, std::vector<std::string> env, const char* soundIni = nullptr)
+{
+    if (!PutWorldHere())
+        return 0;
+    TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
+    if (soundIni)
+        TempWorkDir::Write("sound.ini", soundIni);
+    env.push_back("PXL_HEADLESS_LOG=run.log");
+    const unsigned long id = LaunchGameWindow(manager, env);
+    return id != 0 && WaitFor([] { return LogHas("screen 20030"); }, 60s) ? id : 0;
+}
+
+// As LaunchToMainMenu, the game's sound on SDL's `driver` written as the
+// disk driver writes it into `raw` (the file of a run before removed).
+inline unsigned long LaunchWithSoundTo(ChildProcess& manager, const std::filesystem::path& raw, const char* soundIni,
+                                       const std::string& driver = "disk")
+{
+    std::filesystem::remove(raw);
+    return LaunchToMainMenu(manager, {"SDL_AUDIODRIVER=" + driver, "SDL_DISKAUDIOFILE=" + raw.string()}, soundIni);
+}
+
 // The game in a window over the sample world (put in the current folder),
 // up to its main menu: the X window's id, 0 when it did not come. `env`
 // adds to the game's environment.
 inline unsigned long StartWindowedGame(ChildProcess& manager, std::vector<std::string> env = {})
 {
-    if (!PutWorldHere())
-        return 0;
-    TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
-    env.push_back("PXL_HEADLESS_LOG=run.log");
-    if (LaunchGameWindow(manager, env) == 0 || !WaitFor([] { return LogHas("screen 20030"); }, 60s))
+    if (LaunchToMainMenu(manager, std::move(env)) == 0)
         return 0;
     std::this_thread::sleep_for(2s);
     return xvfb::WindowId("VALDORIA FOOTBALL");

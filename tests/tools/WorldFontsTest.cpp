@@ -14,32 +14,6 @@
 #include "support/TempDir.h"
 #include "tools/world/Fonts.h"
 
-TEST(WorldFonts, GeneratedFontsAndCursorsLoadThroughTheRegistries) {
-    if (!std::filesystem::exists(std::string(world::kDejaVuFolder) + "DejaVuSans.ttf"))
-        GTEST_SKIP() << "fonts-dejavu-core is not installed";
-    TempWorkDir dir;
-    ASSERT_TRUE(world::WriteFontsAndCursors("."));
-    CPxlFile::InitFiles();
-    CMemoryDevice device;
-    gDeviceActual = &device;
-    PxlInitFontCursor();
-    for (const char* name : {"helneb9", "Indust18", "Quillon10", "helncb10", "Helneb9"}) {
-        const CPxlFontInfo* f = PxlGetFontInfo(name);
-        ASSERT_NE(f, nullptr) << name;
-        EXPECT_EQ(f->kind, 0);
-        EXPECT_GT(f->height, 8) << name;
-        EXPECT_GT(f->widths[int{'A'}], 3) << name;
-        EXPECT_GT(f->TextSize("Manager").cx, f->TextSize("Man").cx);
-        EXPECT_NE(f->offsets[int{'A'}], 0);
-        EXPECT_GT(f->glyphBytes, 0u);
-    }
-    EXPECT_STREQ(PxlGetCursorInfo("CurBot1").name, "CURBOT1");
-    EXPECT_NE(PxlGetCursorInfo("curbot1").handle, nullptr);
-    PxlFreeFontCursor();
-    gDeviceActual = nullptr;
-    CPxlFile::EndFiles();
-}
-
 namespace {
 
 // A glyph of a written font file: its width and the rows its ink covers.
@@ -65,43 +39,92 @@ WrittenGlyph GlyphIn(const std::string& file, unsigned char c)
     return g;
 }
 
+// The fonts written into a fresh folder's "WinFonts" from the DejaVu faces,
+// which the Debian package puts in place: without it the tests are skipped.
+class WorldFonts : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!std::filesystem::exists(std::string(world::kDejaVuFolder) + "DejaVuSans.ttf"))
+            GTEST_SKIP() << "fonts-dejavu-core is not installed";
+        std::filesystem::create_directories("WinFonts");
+    }
+    // The bytes of a font of the list as written; empty when it could not be.
+    static std::string Written(const char* name)
+    {
+        return world::WriteFont(".", name) ? TempWorkDir::Read(std::string("WinFonts/") + name + ".fnt") : std::string();
+    }
+    TempWorkDir dir;
+};
+
+// The columns a glyph's ink spans, from `first` to before `end` (first >=
+// end when it has none), and the rows from `top` to `bottom` (-1 without).
+struct GlyphInk {
+    int first = 1 << 20, end = 0, top = -1, bottom = -1;
+};
+
+GlyphInk GlyphInkOf(const std::vector<std::string>& rows)
+{
+    GlyphInk box;
+    for (size_t y = 0; y < rows.size(); ++y)
+        if (const size_t at = rows[y].find('#'); at != std::string::npos) {
+            box.first = std::min(box.first, static_cast<int>(at));
+            box.end = std::max(box.end, static_cast<int>(rows[y].rfind('#')) + 1);
+            if (box.top < 0)
+                box.top = static_cast<int>(y);
+            box.bottom = static_cast<int>(y);
+        }
+    return box;
+}
+
 } // namespace
+
+TEST_F(WorldFonts, GeneratedFontsAndCursorsLoadThroughTheRegistries) {
+    ASSERT_TRUE(world::WriteFontsAndCursors("."));
+    CPxlFile::InitFiles();
+    CMemoryDevice device;
+    gDeviceActual = &device;
+    PxlInitFontCursor();
+    for (const char* name : {"helneb9", "Indust18", "Quillon10", "helncb10", "Helneb9"}) {
+        const CPxlFontInfo* f = PxlGetFontInfo(name);
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_EQ(f->kind, 0);
+        EXPECT_GT(f->height, 8) << name;
+        EXPECT_GT(f->widths[int{'A'}], 3) << name;
+        EXPECT_GT(f->TextSize("Manager").cx, f->TextSize("Man").cx);
+        EXPECT_NE(f->offsets[int{'A'}], 0);
+        EXPECT_GT(f->glyphBytes, 0u);
+    }
+    EXPECT_STREQ(PxlGetCursorInfo("CurBot1").name, "CURBOT1");
+    EXPECT_NE(PxlGetCursorInfo("curbot1").handle, nullptr);
+    PxlFreeFontCursor();
+    gDeviceActual = nullptr;
+    CPxlFile::EndFiles();
+}
 
 // Letters stand on one baseline, begin at their ink and leave the same gap
 // after it, as in a drawn bitmap font; and the generator's measure of a
 // text is what the written font draws.
-TEST(WorldFonts, LettersShareTheBaselineAndAnEvenGap)
+TEST_F(WorldFonts, LettersShareTheBaselineAndAnEvenGap)
 {
-    if (!std::filesystem::exists(std::string(world::kDejaVuFolder) + "DejaVuSans.ttf"))
-        GTEST_SKIP() << "fonts-dejavu-core is not installed";
-    TempWorkDir dir;
-    std::filesystem::create_directories("WinFonts");
     CPxlFile::InitFiles();
     CMemoryDevice device;
     gDeviceActual = &device;
     for (const char* name : {"Micro8", "Euro8", "helneb9", "helncb12", "helncr12", "helner10", "Quillon14"}) {
-        ASSERT_TRUE(world::WriteFont(".", name)) << name;
-        const std::string file = TempWorkDir::Read(std::string("WinFonts/") + name + ".fnt");
+        const std::string file = Written(name);
+        ASSERT_FALSE(file.empty()) << name;
         int gap = -1, baseline = -1;
         for (unsigned char c : std::string("ABEHMNWZabcdehmnoswxz0123456789")) {
             const WrittenGlyph g = GlyphIn(file, c);
-            int first = g.width, end = 0, bottom = -1;
-            for (size_t y = 0; y < g.rows.size(); ++y) {
-                const size_t at = g.rows[y].find('#');
-                if (at == std::string::npos)
-                    continue;
-                first = std::min(first, static_cast<int>(at));
-                end = std::max(end, static_cast<int>(g.rows[y].rfind('#')) + 1);
-                bottom = static_cast<int>(y);
-            }
-            EXPECT_EQ(first, 0) << name << " '" << c << "' starts before its ink";
+            const GlyphInk ink = GlyphInkOf(g.rows);
+            EXPECT_EQ(ink.first, 0) << name << " '" << c << "' starts before its ink";
             if (gap < 0)
-                gap = g.width - end;
-            EXPECT_EQ(g.width - end, gap) << name << " '" << c << "'";
+                gap = g.width - ink.end;
+            EXPECT_EQ(g.width - ink.end, gap) << name << " '" << c << "'";
             // Round letters may reach a row below the flat ones, no further.
             if (baseline < 0)
-                baseline = bottom;
-            EXPECT_LE(std::abs(bottom - baseline), 0)
+                baseline = ink.bottom;
+            EXPECT_LE(std::abs(ink.bottom - baseline), 0)
                 << name << " '" << c << "' off the baseline";
         }
         EXPECT_GE(gap, 1) << name;
@@ -118,49 +141,30 @@ TEST(WorldFonts, LettersShareTheBaselineAndAnEvenGap)
 
 // The signs the texts use beyond the library's character table: the acute
 // of "can´t" stands high in the cell, the lists' bullet in its middle.
-TEST(WorldFonts, TheAcuteAndTheMiddleDotHaveTheirGlyphs)
+TEST_F(WorldFonts, TheAcuteAndTheMiddleDotHaveTheirGlyphs)
 {
-    if (!std::filesystem::exists(std::string(world::kDejaVuFolder) + "DejaVuSans.ttf"))
-        GTEST_SKIP() << "fonts-dejavu-core is not installed";
-    TempWorkDir dir;
-    std::filesystem::create_directories("WinFonts");
     for (const char* name : {"helncr12", "helneb15", "Micro8"}) {
-        ASSERT_TRUE(world::WriteFont(".", name)) << name;
-        const std::string file = TempWorkDir::Read(std::string("WinFonts/") + name + ".fnt");
-        const WrittenGlyph x = GlyphIn(file, 'x');
-        int xTop = -1;
-        for (size_t y = 0; y < x.rows.size() && xTop < 0; ++y)
-            if (x.rows[y].find('#') != std::string::npos)
-                xTop = static_cast<int>(y);
+        const std::string file = Written(name);
+        ASSERT_FALSE(file.empty()) << name;
+        const int xTop = GlyphInkOf(GlyphIn(file, 'x').rows).top;
         for (const unsigned char c : {0xB4, 0xB7}) {
-            const WrittenGlyph g = GlyphIn(file, c);
-            int top = -1, bottom = -1;
-            for (size_t y = 0; y < g.rows.size(); ++y)
-                if (g.rows[y].find('#') != std::string::npos) {
-                    if (top < 0)
-                        top = static_cast<int>(y);
-                    bottom = static_cast<int>(y);
-                }
-            ASSERT_GE(top, 0) << name << " has no glyph for " << int(c);
+            const GlyphInk ink = GlyphInkOf(GlyphIn(file, c).rows);
+            ASSERT_GE(ink.top, 0) << name << " has no glyph for " << int(c);
             if (c == 0xB4)
-                EXPECT_LT(bottom, xTop) << name << ": the acute reaches the x-height";
+                EXPECT_LT(ink.bottom, xTop) << name << ": the acute reaches the x-height";
             else
-                EXPECT_GT(top, xTop) << name << ": the dot stands above the x-height";
+                EXPECT_GT(ink.top, xTop) << name << ": the dot stands above the x-height";
         }
     }
 }
 
 // At the smallest sizes the thin bars keep a row: an "E" shows its three
 // bars, an "r" its arm beside the stem.
-TEST(WorldFonts, SmallLettersKeepTheirThinBars)
+TEST_F(WorldFonts, SmallLettersKeepTheirThinBars)
 {
-    if (!std::filesystem::exists(std::string(world::kDejaVuFolder) + "DejaVuSans.ttf"))
-        GTEST_SKIP() << "fonts-dejavu-core is not installed";
-    TempWorkDir dir;
-    std::filesystem::create_directories("WinFonts");
     for (const char* name : {"avenil10", "helner8", "Micro8"}) {
-        ASSERT_TRUE(world::WriteFont(".", name)) << name;
-        const std::string file = TempWorkDir::Read(std::string("WinFonts/") + name + ".fnt");
+        const std::string file = Written(name);
+        ASSERT_FALSE(file.empty()) << name;
         int bars = 0;
         for (const std::string& row : GlyphIn(file, 'E').rows)
             bars += row.find("###") == 0;
@@ -176,27 +180,22 @@ TEST(WorldFonts, SmallLettersKeepTheirThinBars)
 // (but "I" and "l", which the small faces draw as one bar), the stems of "b", "d", "h",
 // "k" and "l" rise above the small letters with nothing beside them (an "d"
 // with a bar reads as an eth), and a "t" has its bar.
-TEST(WorldFonts, EachLetterHasAGlyphOfItsOwnWithItsStrokes)
+TEST_F(WorldFonts, EachLetterHasAGlyphOfItsOwnWithItsStrokes)
 {
-    if (!std::filesystem::exists(std::string(world::kDejaVuFolder) + "DejaVuSans.ttf"))
-        GTEST_SKIP() << "fonts-dejavu-core is not installed";
-    TempWorkDir dir;
-    std::filesystem::create_directories("WinFonts");
     const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
     const auto inkIn = [](const std::string& row) { return static_cast<size_t>(std::count(row.begin(), row.end(), '#')); };
     for (const world::FontFace& font : world::kFonts) {
         const char* name = font.name;
-        ASSERT_TRUE(world::WriteFont(".", name)) << name;
-        const std::string file = TempWorkDir::Read(std::string("WinFonts/") + name + ".fnt");
+        const std::string file = Written(name);
+        ASSERT_FALSE(file.empty()) << name;
         std::map<std::vector<std::string>, char> glyphs;
         for (char c : letters) {
             const auto [at, added] = glyphs.emplace(GlyphIn(file, static_cast<unsigned char>(c)).rows, c);
             EXPECT_TRUE(added || (at->second == 'l' && c == 'I')) << name << ": '" << c << "' draws as '" << at->second << "'";
         }
         const std::vector<std::string> x = GlyphIn(file, 'x').rows;
-        size_t xTop = 0;
-        while (xTop < x.size() && inkIn(x[xTop]) == 0)
-            ++xTop;
+        const int xInkTop = GlyphInkOf(x).top;
+        const size_t xTop = xInkTop < 0 ? x.size() : static_cast<size_t>(xInkTop);
         for (char c : std::string("bdhkl")) {
             const std::vector<std::string> rows = GlyphIn(file, static_cast<unsigned char>(c)).rows;
             for (size_t y = 0; y < xTop; ++y) {
@@ -255,28 +254,19 @@ int PiecesIn(const std::vector<std::string>& rows)
 // together in every font: the leg of an "R" joins its bowl, a small zero's
 // corners join its sides (a broken one reads "(|"). Each glyph still begins
 // at its ink and leaves the font's gap after it.
-TEST(WorldFonts, FiguresAndDiagonalLettersAreEachOnePiece)
+TEST_F(WorldFonts, FiguresAndDiagonalLettersAreEachOnePiece)
 {
-    if (!std::filesystem::exists(std::string(world::kDejaVuFolder) + "DejaVuSans.ttf"))
-        GTEST_SKIP() << "fonts-dejavu-core is not installed";
-    TempWorkDir dir;
-    std::filesystem::create_directories("WinFonts");
     for (const world::FontFace& font : world::kFonts) {
         const char* name = font.name;
-        ASSERT_TRUE(world::WriteFont(".", name)) << name;
-        const std::string file = TempWorkDir::Read(std::string("WinFonts/") + name + ".fnt");
+        const std::string file = Written(name);
+        ASSERT_FALSE(file.empty()) << name;
         const int gap = world::GapOf(world::EmOf(name));
         for (char c : std::string("0123456789OQRKXVW")) {
             const WrittenGlyph g = GlyphIn(file, static_cast<unsigned char>(c));
             EXPECT_EQ(PiecesIn(g.rows), 1) << name << " '" << c << "' breaks apart";
-            int first = g.width, end = 0;
-            for (const std::string& row : g.rows)
-                if (const size_t at = row.find('#'); at != std::string::npos) {
-                    first = std::min(first, static_cast<int>(at));
-                    end = std::max(end, static_cast<int>(row.rfind('#')) + 1);
-                }
-            EXPECT_EQ(first, 0) << name << " '" << c << "'";
-            EXPECT_EQ(g.width - end, gap) << name << " '" << c << "'";
+            const GlyphInk ink = GlyphInkOf(g.rows);
+            EXPECT_EQ(ink.first, 0) << name << " '" << c << "'";
+            EXPECT_EQ(g.width - ink.end, gap) << name << " '" << c << "'";
         }
     }
 }
@@ -320,16 +310,11 @@ int HolesIn(const std::vector<std::string>& rows)
 // middle.
 int UnevenPixelsIn(const std::vector<std::string>& rows)
 {
-    int first = 1 << 20, end = 0;
-    for (const std::string& row : rows)
-        if (const size_t at = row.find('#'); at != std::string::npos) {
-            first = std::min(first, static_cast<int>(at));
-            end = std::max(end, static_cast<int>(row.rfind('#')) + 1);
-        }
+    const GlyphInk ink = GlyphInkOf(rows);
     int uneven = 0;
     for (const std::string& row : rows)
-        for (int x = first; x < end; ++x)
-            uneven += row[static_cast<size_t>(x)] != row[static_cast<size_t>(first + end - 1 - x)];
+        for (int x = ink.first; x < ink.end; ++x)
+            uneven += row[static_cast<size_t>(x)] != row[static_cast<size_t>(ink.first + ink.end - 1 - x)];
     return uneven;
 }
 
@@ -339,16 +324,12 @@ int UnevenPixelsIn(const std::vector<std::string>& rows)
 // different glyphs, the counters of 0, 6, 8 and 9 closed (a small 6 with a
 // hook curled shut has two, a 0 drawn "(|" none), and 0, 8, O and H even
 // about their middle (a 0 with a flat left side reads "D").
-TEST(WorldFonts, FiguresKeepTheirCountersAndRoundGlyphsTheirSymmetry)
+TEST_F(WorldFonts, FiguresKeepTheirCountersAndRoundGlyphsTheirSymmetry)
 {
-    if (!std::filesystem::exists(std::string(world::kDejaVuFolder) + "DejaVuSans.ttf"))
-        GTEST_SKIP() << "fonts-dejavu-core is not installed";
-    TempWorkDir dir;
-    std::filesystem::create_directories("WinFonts");
     const std::map<char, int> counters = {{'0', 1}, {'6', 1}, {'8', 2}, {'9', 1}};
     for (const world::FontFace& font : world::kFonts) {
-        ASSERT_TRUE(world::WriteFont(".", font.name)) << font.name;
-        const std::string file = TempWorkDir::Read(std::string("WinFonts/") + font.name + ".fnt");
+        const std::string file = Written(font.name);
+        ASSERT_FALSE(file.empty()) << font.name;
         std::map<std::vector<std::string>, char> figures;
         for (char c = '0'; c <= '9'; ++c) {
             const auto [at, added] = figures.emplace(GlyphIn(file, static_cast<unsigned char>(c)).rows, c);
@@ -364,15 +345,11 @@ TEST(WorldFonts, FiguresKeepTheirCountersAndRoundGlyphsTheirSymmetry)
 // The letters and signs of the texts' code page have glyphs in every font:
 // Latin-1's accented letters, and the quotes and the euro Windows-1252 puts
 // at 0x80 to 0x9F.
-TEST(WorldFonts, TheCodePagesLettersAndSignsHaveGlyphs)
+TEST_F(WorldFonts, TheCodePagesLettersAndSignsHaveGlyphs)
 {
-    if (!std::filesystem::exists(std::string(world::kDejaVuFolder) + "DejaVuSans.ttf"))
-        GTEST_SKIP() << "fonts-dejavu-core is not installed";
-    TempWorkDir dir;
-    std::filesystem::create_directories("WinFonts");
     for (const world::FontFace& font : world::kFonts) {
-        ASSERT_TRUE(world::WriteFont(".", font.name)) << font.name;
-        const std::string file = TempWorkDir::Read(std::string("WinFonts/") + font.name + ".fnt");
+        const std::string file = Written(font.name);
+        ASSERT_FALSE(file.empty()) << font.name;
         for (const unsigned char c : {0xF1, 0xFC, 0xE7, 0xC9, 0xDF, 0x80, 0x92, 0x93}) {
             const WrittenGlyph g = GlyphIn(file, c);
             EXPECT_TRUE(std::any_of(g.rows.begin(), g.rows.end(), [](const std::string& row) {
@@ -387,15 +364,11 @@ TEST(WorldFonts, TheCodePagesLettersAndSignsHaveGlyphs)
 // font: a "v" drawn as a filled wedge reads as a triangle, a bold "Y" with a
 // full top row as a "T". One of the top two rows has a blank between its
 // inks (a serif face's arms may join at their serifs).
-TEST(WorldFonts, DiagonalLettersOpenAtTheTop)
+TEST_F(WorldFonts, DiagonalLettersOpenAtTheTop)
 {
-    if (!std::filesystem::exists(std::string(world::kDejaVuFolder) + "DejaVuSans.ttf"))
-        GTEST_SKIP() << "fonts-dejavu-core is not installed";
-    TempWorkDir dir;
-    std::filesystem::create_directories("WinFonts");
     for (const world::FontFace& font : world::kFonts) {
-        ASSERT_TRUE(world::WriteFont(".", font.name)) << font.name;
-        const std::string file = TempWorkDir::Read(std::string("WinFonts/") + font.name + ".fnt");
+        const std::string file = Written(font.name);
+        ASSERT_FALSE(file.empty()) << font.name;
         for (char c : std::string("vwyVWY")) {
             int seen = 0;
             bool open = false;
@@ -408,5 +381,34 @@ TEST(WorldFonts, DiagonalLettersOpenAtTheTop)
             }
             EXPECT_TRUE(open) << font.name << " '" << c << "' is a wedge at the top";
         }
+    }
+}
+
+// An "x" is two strokes that cross in every font, down to the four rows of
+// the smallest: the corners of its ink inked, its middle inked, and the
+// whole even about its middle across and down (a blot like "###" over ".##"
+// or a stroke bent aside reads as a "k" or a smudge).
+TEST_F(WorldFonts, TheStrokesOfAnXCrossEvenly)
+{
+    for (const world::FontFace& font : world::kFonts) {
+        const std::string file = Written(font.name);
+        ASSERT_FALSE(file.empty()) << font.name;
+        const std::vector<std::string> rows = GlyphIn(file, 'x').rows;
+        const GlyphInk ink = GlyphInkOf(rows);
+        ASSERT_GE(ink.bottom - ink.top, 3) << font.name;
+        std::vector<std::string> box;
+        for (int y = ink.top; y <= ink.bottom; ++y)
+            box.push_back(rows[static_cast<size_t>(y)].substr(static_cast<size_t>(ink.first), static_cast<size_t>(ink.end - ink.first)));
+        const size_t width = box[0].size();
+        std::string drawn;
+        for (const std::string& row : box)
+            drawn += row + "/";
+        const size_t last = width - 1, down = box.size() - 1;
+        EXPECT_TRUE(box[0][0] == '#' && box[0][last] == '#' && box[down][0] == '#' && box[down][last] == '#')
+            << font.name << ": the corners of " << drawn;
+        EXPECT_TRUE(box[down / 2][last / 2] == '#' && box[(down + 1) / 2][(last + 1) / 2] == '#')
+            << font.name << ": no crossing in " << drawn;
+        EXPECT_EQ(UnevenPixelsIn(box), 0) << font.name << ": uneven across " << drawn;
+        EXPECT_EQ(std::vector<std::string>(box.rbegin(), box.rend()), box) << font.name << ": uneven down " << drawn;
     }
 }

@@ -72,6 +72,12 @@ constexpr FontFace kFonts[] = {
 // the em only.
 constexpr const char* kDiagonalLetters = "AVWXYvwxy";
 constexpr int kDiagonalsFittedFrom = 10;
+// The small letter of two crossing strokes. In the four or five rows of an
+// x-height under kDiagonalsFittedFrom, even fitted down only, its strokes
+// fall unevenly on the pixels and run into a blot ("###" over ".##"): where
+// the hinter's x is not even about its middle, its strokes are drawn over
+// its ink's box instead, a pixel a row from corner to corner.
+constexpr char kCrossedLetter = 'x';
 
 // The cursors the windows ask for by name.
 constexpr const char* kCursorNames[] = {"curbot1", "normal", "Online", "Wait"};
@@ -166,6 +172,43 @@ inline int CellHeightOf(const HintedFace& face, int em) {
     return std::max(1, AscentOf(face, em) + descent);
 }
 
+// Whether a glyph's rows ('#' inked) are even about their middle across
+// and down.
+inline bool EvenBothWays(const std::vector<std::string>& rows, size_t top, size_t bottom) {
+    for (size_t y = top; y <= bottom; ++y)
+        if (rows[y] != rows[top + bottom - y] || !std::equal(rows[y].begin(), rows[y].end(), rows[y].rbegin()))
+            return false;
+    return true;
+}
+
+// Redraws an uneven x over the box of its ink (the rows of the glyph, as
+// wide as its ink): two strokes of a pixel from corner to corner, even
+// about the middle; the top and bottom rows keep the ends of the hinter's
+// strokes (a bold or serif foot) as far as a blank stays between them.
+inline void CrossUneven(std::vector<std::string>& rows) {
+    size_t top = rows.size(), bottom = 0;
+    for (size_t y = 0; y < rows.size(); ++y)
+        if (rows[y].find('#') != std::string::npos) {
+            top = std::min(top, y);
+            bottom = y;
+        }
+    const int w = rows.empty() ? 0 : static_cast<int>(rows[0].size());
+    const int h = static_cast<int>(bottom) - static_cast<int>(top) + 1;
+    if (h < 2 || w < 3 || EvenBothWays(rows, top, bottom)) return;
+    const int foot = std::min(static_cast<int>(rows[top].find('.') == std::string::npos ? w : rows[top].find('.')), (w - 1) / 2);
+    for (int i = 0; i < h; ++i) {
+        std::string& row = rows[top + static_cast<size_t>(i)];
+        row.assign(static_cast<size_t>(w), '.');
+        const int j = std::min(i, h - 1 - i);
+        const int at = (2 * j * (w - 1) + (h - 1)) / (2 * (h - 1));  // j of h-1 rows across w-1 columns, rounded
+        const int reach = j == 0 ? std::max(1, foot) : 1;
+        for (int k = 0; k < reach; ++k) {
+            row[static_cast<size_t>(at + k)] = '#';
+            row[static_cast<size_t>(w - 1 - at - k)] = '#';
+        }
+    }
+}
+
 // A character of a cell of `em` (the face's size set already, `small` when
 // under kDiagonalsFittedFrom pixels across), with spaces of `space` pixels. Every glyph stands on the same baseline and is trimmed
 // to its ink, so that each pair of letters stands the same gap apart, as in
@@ -201,12 +244,16 @@ inline FntGlyph GlyphOf(const HintedFace& face, int em, int space, int code, boo
         blank(std::max(1, g.boxWidth) + GapOf(em));
         return out;
     }
-    blank(end - first + GapOf(em));
+    std::vector<std::string> rows(static_cast<size_t>(height), std::string(static_cast<size_t>(end - first), '.'));
     for (int y = 0; y < height; ++y)
         for (int x = first; x < end; ++x)
-            if (inked(x, y))
-                out.columns[static_cast<size_t>((x - first) / 8 * height + y)] |=
-                    static_cast<uint8_t>(0x80 >> ((x - first) % 8));
+            if (inked(x, y)) rows[static_cast<size_t>(y)][static_cast<size_t>(x - first)] = '#';
+    if (small && code == kCrossedLetter) CrossUneven(rows);
+    blank(end - first + GapOf(em));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < end - first; ++x)
+            if (rows[static_cast<size_t>(y)][static_cast<size_t>(x)] == '#')
+                out.columns[static_cast<size_t>(x / 8 * height + y)] |= static_cast<uint8_t>(0x80 >> (x % 8));
     return out;
 }
 

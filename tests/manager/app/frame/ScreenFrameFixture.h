@@ -14,6 +14,7 @@
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/GameConfig.h"
 #include "platform/Time.h"
+#include "pxlkit/gui/MainWindow.h"
 
 // The game's main window over the sample world's pictures and fonts, with
 // the frame pictures loaded as at start-up; every game flag the frame reads
@@ -27,6 +28,11 @@ protected:
     }
     void TearDown() override
     {
+        // The pointer is process-wide: a screen that hides it and never shows
+        // it again leaves every later click hitting nothing.
+        EXPECT_TRUE(CPxlMainWindow::CursorOn()) << "the pointer was left hidden";
+        if (!CPxlMainWindow::CursorOn())
+            CPxlMainWindow::PxlShowCursor(true);
         gInManagerTurn = false;
         gInSimulation = false;
         gCompetitionBrowse = false;

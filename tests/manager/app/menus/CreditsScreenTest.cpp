@@ -6,6 +6,7 @@
 
 #include "manager/app/frame/ScreenFrameFixture.h"
 #include "manager/app/menus/CreditsScreen.h"
+#include "pxlkit/gui/MainWindow.h"
 
 namespace {
 
@@ -21,6 +22,9 @@ protected:
     void TearDown() override
     {
         delete screen;
+        // The pointer comes back with the key that ends the credits; a test
+        // that never pressed one gives it back as that key would.
+        CPxlMainWindow::PxlShowCursor(true);
         ScreenFrameFixture::TearDown();
     }
     CCreditsScreen* screen = nullptr;
@@ -129,6 +133,7 @@ TEST_F(CreditsScreen, PagesWaitForTheirEntriesThenShowFor16TicksAndCycle)
 
 TEST_F(CreditsScreen, TheCodeWordInLowerCaseSwitchesToTheAliasesAndBackAndAnyOtherKeyLeaves)
 {
+    EXPECT_FALSE(CPxlMainWindow::CursorOn()) << "the pointer shows over the credits";
     for (char c : std::string("velq"))
         screen->PxlEvChar(static_cast<uint8_t>(c), 1);
     EXPECT_TRUE(screen->aliasMode);
@@ -150,6 +155,7 @@ TEST_F(CreditsScreen, TheCodeWordInLowerCaseSwitchesToTheAliasesAndBackAndAnyOth
     });
     EXPECT_EQ(result, 0u);
     EXPECT_FALSE(screen->aliasMode);
+    EXPECT_TRUE(CPxlMainWindow::CursorOn()) << "the credits left the pointer hidden";
 }
 
 } // namespace

@@ -88,9 +88,6 @@ protected:
     void SetUp() override
     {
         ScreenFrameFixture::SetUp();
-        // The pointer is a process-wide setting that a test before may have
-        // left hidden, and a hidden pointer clicks nothing.
-        CPxlMainWindow::PxlShowCursor(true);
         script::UnplugAll();
         world::LoadTables();
         // As a career's preparation loads them.

@@ -125,16 +125,10 @@ SoundRun PlayMainMenu(const char* name, const char* soundIni, const char* driver
 {
     TempWorkDir dir;
     SoundRun run;
-    EXPECT_TRUE(PutWorldHere());
-    TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
-    if (soundIni)
-        TempWorkDir::Write("sound.ini", soundIni);
     const std::filesystem::path raw = PictureFolder() / (std::string(name) + ".raw");
-    std::filesystem::remove(raw);
     ChildProcess manager;
-    unsigned long id = LaunchGameWindow(manager, {"PXL_HEADLESS_LOG=run.log", std::string("SDL_AUDIODRIVER=") + driver,
-                                                  "SDL_DISKAUDIOFILE=" + raw.string()});
-    if (id == 0 || !WaitFor([] { return LogHas("screen 20030"); }, 60s)) {
+    unsigned long id = LaunchWithSoundTo(manager, raw, soundIni, driver);
+    if (id == 0) {
         ADD_FAILURE() << name << ": no main menu\n" << LogTail();
         return run;
     }
@@ -218,16 +212,10 @@ void FastPass(const std::string& window, int moves)
 TEST(SoundXvfb, TheMainMenuAtTheLoudestEffectsNeverClipsAndMusicOffIsSilence)
 {
     TempWorkDir dir;
-    ASSERT_TRUE(PutWorldHere());
-    TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
-    TempWorkDir::Write("sound.ini", "SOUND VOLUME: 100\r\n");
     const std::filesystem::path raw = PictureFolder() / "sound-main-menu.raw";
-    std::filesystem::remove(raw);
     ChildProcess manager;
-    unsigned long id = LaunchGameWindow(manager, {"PXL_HEADLESS_LOG=run.log", "SDL_AUDIODRIVER=disk",
-                                                  "SDL_DISKAUDIOFILE=" + raw.string()});
-    ASSERT_NE(id, 0u);
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 20030"); }, 60s)) << LogTail();
+    unsigned long id = LaunchWithSoundTo(manager, raw, "SOUND VOLUME: 100\r\n");
+    ASSERT_NE(id, 0u) << "no main menu\n" << LogTail();
     const DiskCard card(raw);
     const size_t opened = card.Now();
     // The jingle comes first: heard in the menu's first two seconds.

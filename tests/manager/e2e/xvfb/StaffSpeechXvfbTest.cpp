@@ -34,16 +34,10 @@ constexpr int kInWindow[2] = {314, 280};
 TEST(StaffSpeechXvfb, AClickOnTheStaffMemberClosesHisWindowAndTheNextOneSpeaks)
 {
     TempWorkDir dir;
-    ASSERT_TRUE(PutWorldHere());
-    TempWorkDir::Write("manager.ini", "FULL SCREEN: OFF\r\n");
-    TempWorkDir::Write("sound.ini", "MUSIC: OFF\r\n");
     const std::filesystem::path raw = PictureFolder() / "staff-speech.raw";
-    std::filesystem::remove(raw);
     ChildProcess manager;
-    const unsigned long id = LaunchGameWindow(
-        manager, {"PXL_HEADLESS_LOG=run.log", "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + raw.string()});
-    ASSERT_NE(id, 0u);
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 20030"); }, 60s)) << LogTail();
+    const unsigned long id = LaunchWithSoundTo(manager, raw, "MUSIC: OFF\r\n");
+    ASSERT_NE(id, 0u) << "no main menu\n" << LogTail();
     std::this_thread::sleep_for(2s);
     const std::string window = std::to_string(xvfb::WindowId("VALDORIA FOOTBALL"));
     StartCareer(id, window, nullptr);
