@@ -588,11 +588,20 @@ TEST_F(ReadableArt, TheMessageBoxTextReadsBesideAScene)
 // colours, the highlighted club's yellow among them. The panel (at 44, 159 on
 // the screen, its lines 31 apart under a 19-row title) lays each line 220/256
 // opaque over the league views' background. On each line of a full panel,
-// over the glyphs' rows, the names and goals in black and dark blue read at
-// 4.5:1; the yellow, which no tone gives 4.5:1 together with the dark blue,
-// keeps 2.75:1.
+// over the glyphs' rows, the names and goals in black read at 4.5:1; the dark
+// blue and the player's club's yellow, which no tone gives 4.5:1 together,
+// meet at 3.58:1, no one of them left below the other.
 TEST_F(ReadableArt, EveryResultsLineColourReadsOnTheLinePictures)
 {
+    struct Floor {
+        int entry;  // in the panel's colours
+        double least;
+    };
+    constexpr Floor kFloors[] = {
+        {3, 4.5}, {5, 4.5},                // black
+        {4, 3.55}, {6, 3.55}, {9, 3.55},  // dark blue
+        {8, 3.55},                         // the player's club's yellow
+    };
     constexpr int kPanelLeft = 44, kFirstLineTop = 159 + 19, kLineStep = 31, kLines = 12;
     constexpr int kGlyphTop = 9, kGlyphBottom = 18, kTextLeft = 29, kTextRight = 372;
     constexpr uint32_t kOpaque = 220;
@@ -609,7 +618,7 @@ TEST_F(ReadableArt, EveryResultsLineColourReadsOnTheLinePictures)
         CPxlSurface line;
         const std::string name = std::string("Graficos\\comps\\resultados primera division\\linea5_") + part + "_off.bmp";
         ASSERT_TRUE(line.Create(name.c_str(), 0, kNoColorKey, PxlGetDepth())) << name;
-        for (int entry : {3, 4, 5, 6, 8, 9}) {
+        for (const auto& [entry, least] : kFloors) {
             const uint32_t text = c[entry].Value() & 0xFFFFFF;
             double weakest = 100.0;
             for (int i = 0; i < kLines; ++i)
@@ -620,7 +629,7 @@ TEST_F(ReadableArt, EveryResultsLineColourReadsOnTheLinePictures)
                         const uint32_t ground = laid(line.GetPixel(x, y) & 0xFFFFFF, under & 0xFFFFFF);
                         weakest = std::min(weakest, Contrast(text, ground));
                     }
-            EXPECT_GE(weakest, entry == 8 ? 2.75 : 4.5) << part << " " << entry;
+            EXPECT_GE(weakest, least) << part << " " << entry;
         }
     }
 }

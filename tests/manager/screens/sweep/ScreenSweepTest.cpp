@@ -104,10 +104,13 @@ struct DimKept {
 };
 const DimKept kDimKept[] = {
     {929, 0xFF1C00, "FINANCE's chart writes losses in red, which stands at 3.9:1 at best, on white"},
-    // The same places of a line carry the dark blue names and the yellow:
-    // the two meet at 3.7:1 at best on any one tone.
-    {920, 0xFFFF55, "RESULTS' lines mark the player's club in yellow (2.9:1) on the light ground their dark blue "
-                    "names need for 4.5:1"},
+    // The same places of a line carry the dark blue names and the player's
+    // club's yellow: no single tone gives both 4.5:1. The line takes the
+    // tone where the two meet, 3.58:1 each at its weakest pixel (3.6 to
+    // 3.7:1 over a name's glyphs).
+    {920, 0xFFFF55, "RESULTS' lines mark the player's club in yellow (3.6:1) on the tone it shares with the dark "
+                    "blue names"},
+    {920, 0x26205A, "RESULTS' dark blue names (3.6:1) on the tone they share with the player's club's yellow"},
     // The frame's header writes the other side of the day's match in
     // grey-green on its dark bar: it reads at 4.35:1 at best, on black, and
     // needs a near-white ground for 4.5:1. The bar stays dark for the
