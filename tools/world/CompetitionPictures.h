@@ -64,9 +64,11 @@ inline constexpr const char* kFolders[] = {
 // Deep navy bars, pale blue lines, lit lines a warm gold.
 constexpr uint32_t kBarTop = 0x2C5C94, kBarBottom = 0x0E2448;
 constexpr uint32_t kLineTop = 0xE8F0F8, kLineBottom = 0xB8CCE0;
-// A results line is mid-toned: it carries names in black and dark blue, and
-// the highlighted club's in yellow.
-constexpr uint32_t kResultTop = 0x7890A8, kResultBottom = 0x6A8298;
+// A results line carries names in black and dark blue, and the player's club
+// in yellow, in the same places: no tone gives the yellow and the dark blue
+// 4.5:1 together. Laid by the panel, 220/256 opaque, over the dark board,
+// the line's middle rows take the tone where the two meet, both near 3.6:1.
+constexpr uint32_t kResultTop = 0x8098B0, kResultBottom = 0x748CA4;
 constexpr uint32_t kLitTop = 0xFFF0C0, kLitBottom = 0xE8B850;
 constexpr uint32_t kArrowOff = 0x3A6AA8, kArrowOn = 0x78B4F0;
 

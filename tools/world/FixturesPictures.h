@@ -87,14 +87,15 @@ inline Picture CalendarSheet(uint32_t colour)
     return p;
 }
 
-// The sheet of a date box: a dark band for the weekday over the day's page.
+// The sheet of a date box: a dark band for the weekday over the day's page,
+// whose deeper tone carries the competitions' light month names.
 inline Picture DateSheet(uint32_t colour)
 {
     Picture p(kSheetWidth, kSheetHeight, 0);
     art::Fill(p, {0, 0, kSheetWidth, kSheetHeight / 2}, frame::Mix(colour, 0x000000, 1, 3), colour,
               art::Texture::Steel);
-    art::Fill(p, {0, kSheetHeight / 2, kSheetWidth, kSheetHeight}, colour, frame::Mix(colour, 0x000000, 1, 2),
-              art::Texture::Plain);
+    art::Fill(p, {0, kSheetHeight / 2, kSheetWidth, kSheetHeight}, frame::Mix(colour, 0x000000, 1, 3),
+              frame::Mix(colour, 0x000000, 2, 3), art::Texture::Plain);
     for (int x = 0; x < kSheetWidth; ++x)
         p.At(x, kSheetHeight / 2) = frame::Mix(colour, 0xFFFFFF, 1, 2);
     art::Bevel(p, {0, 0, kSheetWidth, kSheetHeight}, 1);

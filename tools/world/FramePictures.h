@@ -186,11 +186,16 @@ inline Picture ButtonFace(int w, int h, const char* label, bool lit, int em)
 // from its row 60 on), the band of its white headline above left dark.
 constexpr int kNewsBackground = 44;
 constexpr art::Box kNewsSheet{331, 253 - kBackgroundTop, 650, 410 - kBackgroundTop};
+// The match report draws its scoreboard on its background: the goals, black,
+// stand on two light tiles between the managers' bars (the goals' boxes at
+// 279 and 315 across, 55 to 86 down in the picture).
+constexpr int kMatchReportBackground = 18;
+constexpr art::Box kScoreTiles[] = {{281, 58, 309, 84}, {317, 58, 345, 84}};
 
 constexpr bool BackgroundHasExtras(int n)
 {
     return n == kManagerMenuBackground || n == kSquadNumbersBackground || n == kStaffBackground ||
-           n == kLatestTransfersBackground || n == kNewsBackground;
+           n == kLatestTransfersBackground || n == kNewsBackground || n == kMatchReportBackground;
 }
 
 // How many rows background n has.
@@ -222,12 +227,17 @@ inline Picture SteelBackground(int n, int height = kBackgroundHeight)
     const uint32_t tint = 0x1A2838 + static_cast<uint32_t>(n % 7) * 0x030204;
     Picture p(kBackgroundWidth, height, 0);
     art::Fill(p, {0, 0, p.width, p.height}, art::Shade(tint, 16), tint, art::Texture::Steel);
-    if (n == kManagerMenuBackground)
+    if (n == kManagerMenuBackground) {
         icons::PaintMenuButtonsAtRest(p, kBackgroundTop);
+        icons::PaintCounterWells(p, kBackgroundTop);
+    }
     if (n == kSquadNumbersBackground)
         art::Panel(p, kNumberBoard, {0x8498B0, 0x647890, art::Texture::Steel, 0xFFFFFF});
     if (n == kNewsBackground)
         art::Panel(p, kNewsSheet, {0xEEF2F6, 0xCCD6E2, art::Texture::Steel, 0x000000});
+    if (n == kMatchReportBackground)
+        for (const art::Box& tile : kScoreTiles)
+            art::Panel(p, tile, {0xE8ECF0, 0xB4BEC8, art::Texture::Plain, 0x000000});
     if (n == kStaffBackground)
         for (const art::Box& slot : kStaffSlots) {
             const art::Box plate = StaffPlate(slot);

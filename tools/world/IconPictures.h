@@ -299,6 +299,31 @@ inline void PaintMenuButtonsAtRest(Picture& background, int top)
         MenuButtonFace(background, m, {m.box.left, m.box.top - top, m.box.right, m.box.bottom - top}, false);
 }
 
+// ---- the manager menu's counter wells -----------------------------------------------
+
+// The menu's staff areas on the screen. Right of each figure the menu writes
+// two counters, the unread messages in light cyan over the waiting answers
+// in orange; the orange needs a ground near black, so both sit in a dark
+// well.
+inline constexpr Box kStaffAreas[] = {
+    {7, 74, 74, 144},    {135, 74, 202, 144},  {263, 74, 330, 144},  {391, 74, 458, 144}, {519, 74, 585, 144},
+    {71, 152, 138, 222}, {199, 152, 266, 222}, {327, 152, 394, 222}, {455, 152, 522, 222},
+};
+
+// An area's well on the screen, round both counters' lines.
+constexpr Box CounterWell(const Box& area) { return {area.left + 71, area.top + 32, area.left + 91, area.top + 70}; }
+
+// The wells on a picture placed on the screen from (0, top).
+inline void PaintCounterWells(Picture& p, int top)
+{
+    for (const Box& area : kStaffAreas) {
+        const Box w = CounterWell(area);
+        const Box at{w.left, w.top - top, w.right, w.bottom - top};
+        art::Fill(p, at, 0x0A0E16, 0x10141E, art::Texture::Plain);
+        art::Bevel(p, at, 1, -24);
+    }
+}
+
 // The lit face of a button: the background's own pixels round its plate.
 inline Picture LitMenuButton(const Picture& background, int top, const MenuButton& m)
 {

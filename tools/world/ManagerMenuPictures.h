@@ -117,6 +117,8 @@ inline frame::Picture CompetitionBanner(const CompetitionPicture& c, const frame
                 px = frame::Mix(px, glow, static_cast<int>((1.0 - d) * (1.0 - d) * 450), 1000);
             p.At(x, y) = px;
         }
+    // The second row's counter wells keep their dark under the wash.
+    icons::PaintCounterWells(p, frame::kBackgroundTop + kCompetitionTop);
     icons::Cup(p, kCupBox);
     const std::string name = CompetitionName(c.competition);
     constexpr int kEm = 12; // the largest whose line fits the band

@@ -9,10 +9,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/frame/ScreenFrameFixture.h"
+#include "manager/app/menus/ManagerMenuScreen.h"
 #include "manager/screens/competitions/leagues/LeagueMenus.h"
 #include "manager/screens/transfers/staff/StaffTables.h"
 #include "pxlkit/graphics2d/FontInfo.h"
@@ -20,6 +22,7 @@
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/ScreenDepth.h"
 #include "support/Contrast.h"
+#include "tools/world/ManagerMenuPictures.h"
 
 namespace {
 
@@ -95,6 +98,9 @@ const Ground kGrounds[] = {
     {"TACTICS third slot", "graficos\\fondos\\fondo06.jpg", 344, 526, 454, 537, 0x000000, 4.5},
     {"TACTICS fourth slot", "graficos\\fondos\\fondo06.jpg", 303, 546, 434, 557, 0x000000, 4.5},
     {"NEWS article's lines", "graficos\\fondos\\fondo44.jpg", 362, 259, 644, 406, 0x000000, 4.5},
+    // The match report's scoreboard writes the goals on its background.
+    {"MATCH REPORT home goals", "graficos\\fondos\\fondo18.jpg", 285, 113, 306, 132, 0x000000, 3.0},
+    {"MATCH REPORT away goals", "graficos\\fondos\\fondo18.jpg", 321, 113, 342, 132, 0x000000, 3.0},
     {"VIEW MATCHES caption", "Graficos\\comps\\calendario visionar partidos\\fondo_visionar_partidos.jpg", 56, 104, 433,
      121, 0x000000, 4.5},
     {"VIEW MATCHES EUROPE", "Graficos\\comps\\calendario visionar partidos\\fondo_visionar_partidos.jpg", 497, 125, 603,
@@ -603,16 +609,84 @@ TEST_F(ReadableArt, TheMessageBoxTextReadsBesideAScene)
 }
 
 // A league's results lines write the clubs' names and goals in the panel's
-// colours, the highlighted club's yellow among them, on each line picture.
+// colours, the highlighted club's yellow among them. The panel (at 44, 159 on
+// the screen, its lines 31 apart under a 19-row title) lays each line 220/256
+// opaque over the league views' background. On each line of a full panel,
+// over the glyphs' rows, the names and goals in black read at 4.5:1; the dark
+// blue and the player's club's yellow, which no tone gives 4.5:1 together,
+// meet at 3.58:1, no one of them left below the other.
 TEST_F(ReadableArt, EveryResultsLineColourReadsOnTheLinePictures)
 {
+    struct Floor {
+        int entry;  // in the panel's colours
+        double least;
+    };
+    constexpr Floor kFloors[] = {
+        {3, 4.5}, {5, 4.5},                // black
+        {4, 3.55}, {6, 3.55}, {9, 3.55},  // dark blue
+        {8, 3.55},                         // the player's club's yellow
+    };
+    constexpr int kPanelLeft = 44, kFirstLineTop = 159 + 19, kLineStep = 31, kLines = 12;
+    constexpr int kGlyphTop = 9, kGlyphBottom = 18, kTextLeft = 29, kTextRight = 372;
+    constexpr uint32_t kOpaque = 220;
+    const auto laid = [](uint32_t line, uint32_t ground) {
+        uint32_t out = 0;
+        for (int shift : {16, 8, 0})
+            out |= ((((line >> shift) & 0xFF) * kOpaque + ((ground >> shift) & 0xFF) * (256 - kOpaque)) / 256) << shift;
+        return out;
+    };
+    CPxlSurface background;
+    ASSERT_TRUE(background.Create("Graficos\\comps\\fondo_001.jpg", 0, kNoColorKey, PxlGetDepth()));
     const CColor* c = CLeagueMenuScreen::kLineColours.colours;
     for (const char* part : {"up", "center", "down"}) {
         CPxlSurface line;
         const std::string name = std::string("Graficos\\comps\\resultados primera division\\linea5_") + part + "_off.bmp";
         ASSERT_TRUE(line.Create(name.c_str(), 0, kNoColorKey, PxlGetDepth())) << name;
-        for (int entry : {3, 4, 5, 6, 8, 9})
-            EXPECT_GE(Weakest(line, c[entry].Value() & 0xFFFFFF, 29, 3, 372, 30, 0), 3.0) << part << " " << entry;
+        for (const auto& [entry, least] : kFloors) {
+            const uint32_t text = c[entry].Value() & 0xFFFFFF;
+            double weakest = 100.0;
+            for (int i = 0; i < kLines; ++i)
+                for (int y = kGlyphTop; y < kGlyphBottom; ++y)
+                    for (int x = kTextLeft; x < kTextRight; ++x) {
+                        const int screenY = kFirstLineTop + kLineStep * i + y;
+                        const uint32_t under = background.GetPixel(kPanelLeft + x, screenY - kBackgroundTop);
+                        const uint32_t ground = laid(line.GetPixel(x, y) & 0xFFFFFF, under & 0xFFFFFF);
+                        weakest = std::min(weakest, Contrast(text, ground));
+                    }
+            EXPECT_GE(weakest, least) << part << " " << entry;
+        }
+    }
+}
+
+// The manager menu writes two counters right of each staff figure, the
+// unread messages over the waiting answers, centred in 16 x 20 boxes from
+// (73, 31) and (73, 51) of the figure's area, in light cyan and orange: its
+// background, and each competition's picture that it lays over its second
+// row on a match day, give both 4.5:1.
+TEST_F(ReadableArt, TheManagerMenusCountersReadOnTheirGround)
+{
+    struct Counter {
+        int dx, dy;
+        uint32_t colour;
+    };
+    constexpr Counter kCounters[] = {{73, 31, 0x94F3EE}, {73, 51, 0xE9553A}};
+    constexpr int kCounterWidth = 16, kGlyphTop = 4, kGlyphBottom = 16;  // the glyphs' rows in the box
+    std::vector<std::pair<std::string, int>> pictures = {{"graficos\\fondos\\fondo48.jpg", kBackgroundTop}};
+    for (const world::menu::CompetitionPicture& c : world::menu::kCompetitionPictures)
+        pictures.emplace_back(std::string(world::menu::kFolder) + "\\" + c.file,
+                              kBackgroundTop + world::menu::kCompetitionTop);
+    for (const auto& [path, top] : pictures) {
+        CPxlSurface picture;
+        ASSERT_TRUE(picture.Create(path.c_str(), 0, kNoColorKey, PxlGetDepth())) << path;
+        for (const CRectangulo& area : kStaffAreaRects)
+            for (const Counter& c : kCounters) {
+                const int left = area.left + c.dx, glyphTop = area.top + c.dy + kGlyphTop;
+                const int glyphBottom = area.top + c.dy + kGlyphBottom;
+                if (glyphTop < top || glyphBottom > top + picture.Height())
+                    continue;
+                EXPECT_GE(Weakest(picture, c.colour, left, glyphTop, left + kCounterWidth, glyphBottom, top), 4.5)
+                    << path << ": the area at " << area.left << ", " << area.top;
+            }
     }
 }
 

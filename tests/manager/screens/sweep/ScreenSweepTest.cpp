@@ -104,7 +104,19 @@ struct DimKept {
 };
 const DimKept kDimKept[] = {
     {929, 0xFF1C00, "FINANCE's chart writes losses in red, which stands at 3.9:1 at best, on white"},
-    {920, 0xFFFF55, "RESULTS' lines mark the player's club in yellow on the mid-light ground their dark names need"},
+    // The same places of a line carry the dark blue names and the player's
+    // club's yellow: no single tone gives both 4.5:1. The line takes the
+    // tone where the two meet, 3.58:1 each at its weakest pixel (3.6 to
+    // 3.7:1 over a name's glyphs).
+    {920, 0xFFFF55, "RESULTS' lines mark the player's club in yellow (3.6:1) on the tone it shares with the dark "
+                    "blue names"},
+    {920, 0x26205A, "RESULTS' dark blue names (3.6:1) on the tone they share with the player's club's yellow"},
+    // The frame's header writes the other side of the day's match in
+    // grey-green on its dark bar: it reads at 4.35:1 at best, on black, and
+    // needs a near-white ground for 4.5:1. The bar stays dark for the
+    // club's black plate and the light texts beside it, and a light slot
+    // would stand empty on every screen without a match.
+    {0, 0x5C7777, "the header's next opponent (3.1:1) and its manager (3.3:1), grey-green on the dark bar"},
     // The general button face carries white captions, these light-blue ones
     // and the roles dialog's black CANCEL: no tone gives the black and the
     // light blue both 4.5:1, and the face keeps the black and the white.
@@ -121,18 +133,11 @@ const DimKept kDimKept[] = {
 // Texts still short of their contrast, each to be mended in its picture or
 // its screen (the screen, the text's colour, what stands under it).
 const DimKept kStillShort[] = {
-    {911, 0xE9553A, "the manager menu's orange counters on the slate buttons"},
-    {911, 0x5C7777, "the header's next opponent and its manager, grey-green on the dark bar"},
-    {920, 0x26205A, "RESULTS' names on the mid-light lines (3.3:1), which also carry yellow and light texts"},
-    {922, 0x7593BB, "FIXTURES' month names on the dark board"},
-    {923, 0xFFFFFF, "LINE-UP's white PARAM. on the lit face (4.5:1 to the hundredth)"},
     {931, 0xC8DCF0, "the ground's light button captions on the mid-blue faces"},
     {931, 0xFFFFFF, "the ground's white texts written again over themselves"},
     {965, 0xFF6464, "CATERING's red chart scale on the dark chart"},
     {967, 0xFFFFFF, "ADVANCED TACTICS' white small digits on the blue discs"},
     // Black on steel and on dark boards.
-    {911, 0x000000, "the match bar's score"},
-    {942, 0x000000, "the match bar's score"},
     {931, 0x000000, "the ground's captions and figures"},
     {944, 0x000000, "the board's figures and its owner's name"},
     {965, 0x000000, "CATERING's unit cost, under which the background's plate does not show"},
