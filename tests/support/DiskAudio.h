@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/Loudness.h"
+#include "support/TempDir.h"
 
 // SDL's disk audio driver writes what the card would play into a file
 // (SDL_DISKAUDIOFILE), in real time: the game's output as 44100 Hz stereo
@@ -69,8 +70,7 @@ public:
     // The whole output with a WAV header, for a person to listen to.
     void KeepAsWave(const std::filesystem::path& wave) const
     {
-        std::ifstream in(file_, std::ios::binary);
-        const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string data = TempWorkDir::Read(file_.string());
         WriteWave(wave, data.data(), data.size());
     }
     // The frames from `from` on for `frames` frames, as a WAV file.

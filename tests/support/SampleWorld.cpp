@@ -26,6 +26,21 @@ bool WorldCache::CopyInto(const std::filesystem::path& to, bool withFonts)
     return !error;
 }
 
+bool WorldCache::CopyFilesInto(std::initializer_list<std::filesystem::path> names, const std::filesystem::path& to)
+{
+    if (!Generated())
+        return false;
+    std::error_code error;
+    for (const std::filesystem::path& name : names) {
+        std::filesystem::create_directories((to / name).parent_path(), error);
+        std::filesystem::copy_file(root_ / "world" / name, to / name,
+                                   std::filesystem::copy_options::overwrite_existing, error);
+        if (error)
+            return false;
+    }
+    return true;
+}
+
 WorldCache::WorldCache()
 {
     // CTest writes the world once for every program of a run (sample_world)

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -24,6 +25,8 @@ public:
     // Copies the world, and its fonts and cursors when asked, into `to`;
     // false when it could not be generated or copied.
     bool CopyInto(const std::filesystem::path& to, bool withFonts);
+    // Copies only the named files of the world (paths as they lie in it).
+    bool CopyFilesInto(std::initializer_list<std::filesystem::path> names, const std::filesystem::path& to);
 
 private:
     WorldCache();
@@ -44,6 +47,13 @@ private:
 inline bool CopyWorld(const std::filesystem::path& to = ".", bool withFonts = false)
 {
     return WorldCache::Instance().CopyInto(to, withFonts);
+}
+// A few of the sample world's files, for a suite that reads no more: the
+// sound's repository and pack, say, which take minutes to write again in an
+// unoptimised test program.
+inline bool CopyWorldFiles(std::initializer_list<std::filesystem::path> names, const std::filesystem::path& to = ".")
+{
+    return WorldCache::Instance().CopyFilesInto(names, to);
 }
 inline bool CopyWorldWithFonts(const std::filesystem::path& to = ".")
 {

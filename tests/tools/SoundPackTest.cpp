@@ -31,6 +31,7 @@
 #include "support/TempDir.h"
 #include "tests/sonvik/manager/ManagerFixture.h"
 #include "tools/world/SoundEffects.h"
+#include "tools/world/WorldFiles.h"
 
 namespace {
 
@@ -878,7 +879,7 @@ TEST_F(SoundPack, TheRepositoryWrittenAgainIsTheSampleWorldsByteForByte)
     const std::string pack = TempWorkDir::Read(world::sfx::kPackFile);
     const std::string repository = TempWorkDir::Read(kSoundRepositoryFile);
     ASSERT_GT(pack.size(), 1000000u);
-    ASSERT_TRUE(world::sfx::WriteSoundRepository());
+    ASSERT_TRUE(sample::WriteSoundRepository());
     EXPECT_TRUE(TempWorkDir::Read(world::sfx::kPackFile) == pack);
     EXPECT_TRUE(TempWorkDir::Read(kSoundRepositoryFile) == repository);
 }

@@ -50,6 +50,7 @@
 #include "tools/world/Generator.h"
 #include "tools/world/GoodsPictures.h"
 #include "tools/world/TrainingPictures.h"
+#include "tools/world/WorldFiles.h"
 #include "tools/world/Load.h"
 
 namespace {
@@ -456,11 +457,15 @@ TEST_F(World, TacticPresetsLoad)
     }
 }
 
+// The run's sample world (seed 1) was written by another program, or earlier
+// in this one when started by hand: written again, speech and all, the same
+// bytes. The world is written by the tools' optimised library, as the tools
+// write it; the test program's own unoptimised copy took minutes.
 TEST(WorldFiles, TheSameSeedWritesTheSameBytes)
 {
     TempWorkDir dir;
-    ASSERT_TRUE(world::GenerateWorld("a", 7));
-    ASSERT_TRUE(world::GenerateWorld("b", 7));
+    ASSERT_TRUE(sample::CopyWorld("a"));
+    ASSERT_TRUE(sample::GenerateWorld("b", 1));
     size_t files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator("a")) {
         if (!entry.is_regular_file())
@@ -470,6 +475,10 @@ TEST(WorldFiles, TheSameSeedWritesTheSameBytes)
         ++files;
     }
     EXPECT_GE(files, 4u + 1u + 10u);
+    size_t written = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("b"))
+        written += entry.is_regular_file();
+    EXPECT_EQ(written, files);
 }
 
 } // namespace

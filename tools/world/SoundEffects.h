@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -156,13 +157,24 @@ inline std::vector<int16_t> Limited(const std::vector<int16_t>& in, double gain)
     // within the average's reach allows.
     constexpr size_t kReach = speech::kSynthRate / 200;
     const size_t n = in.size();
+    std::vector<double> allowed(n, 1.0);
+    for (size_t i = 0; i < n; ++i)
+        if (const double v = std::fabs(double(in[i])) * gain; v > kSpokenCeiling)
+            allowed[i] = kSpokenCeiling / v;
+    // The least over 2 * kReach each side, in one pass: a queue of the
+    // places whose gain no later one undercuts, the least at its front.
     std::vector<double> least(n, 1.0);
-    for (size_t i = 0; i < n; ++i) {
-        const double v = std::fabs(double(in[i])) * gain;
-        if (v <= kSpokenCeiling)
-            continue;
-        for (size_t j = i >= 2 * kReach ? i - 2 * kReach : 0; j < std::min(n, i + 2 * kReach + 1); ++j)
-            least[j] = std::min(least[j], kSpokenCeiling / v);
+    std::deque<size_t> rising;
+    size_t next = 0;
+    for (size_t j = 0; j < n; ++j) {
+        for (; next < std::min(n, j + 2 * kReach + 1); ++next) {
+            while (!rising.empty() && allowed[rising.back()] >= allowed[next])
+                rising.pop_back();
+            rising.push_back(next);
+        }
+        while (rising.front() + 2 * kReach < j)
+            rising.pop_front();
+        least[j] = allowed[rising.front()];
     }
     // Sums of the dips below 1 only: exact where nothing dips.
     std::vector<double> dips(n + 1, 0.0);

@@ -15,4 +15,9 @@ bool WriteFontsAndCursors(const std::string& dataDir)
     return world::WriteFontsAndCursors(dataDir);
 }
 
+bool WriteSoundRepository()
+{
+    return world::sfx::WriteSoundRepository();
+}
+
 } // namespace sample

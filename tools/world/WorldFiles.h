@@ -10,5 +10,7 @@ namespace sample {
 
 bool GenerateWorld(const std::string& dataDir, uint32_t seed);
 bool WriteFontsAndCursors(const std::string& dataDir);
+// The sound's repository and pack, into the working folder.
+bool WriteSoundRepository();
 
 } // namespace sample

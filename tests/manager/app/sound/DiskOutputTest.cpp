@@ -20,6 +20,7 @@
 #include "support/DiskAudio.h"
 #include "support/Loudness.h"
 #include "support/TempDir.h"
+#include "support/SampleWorld.h"
 #include "tools/world/SoundEffects.h"
 
 namespace {
@@ -42,7 +43,7 @@ class DirectorOnTheDiskDriver : public testing::Test {
 protected:
     void UseCard(const char* name)
     {
-        ASSERT_TRUE(world::sfx::WriteSoundRepository());
+        ASSERT_TRUE(sample::CopyWorldFiles({kSoundRepositoryFile, world::sfx::kPackFile}));
         raw = EvidenceFolder() / (std::string(name) + ".raw");
         std::filesystem::remove(raw);
         setenv("SDL_AUDIODRIVER", "disk", 1);

@@ -6,6 +6,7 @@
 
 #include "manager/app/sound/MenuSoundLibrary.h"
 #include "tests/sonvik/manager/ManagerFixture.h"
+#include "support/SampleWorld.h"
 #include "tools/world/SoundEffects.h"
 
 namespace {
@@ -17,7 +18,7 @@ protected:
     void SetUp() override
     {
         SoundDeviceTest::SetUp();
-        ASSERT_TRUE(world::sfx::WriteSoundRepository());
+        ASSERT_TRUE(sample::CopyWorldFiles({kSoundRepositoryFile, world::sfx::kPackFile}));
         library.CreateManager();
         ASSERT_TRUE(library.Init(kSoundRepositoryFile, nullptr, 0, 1, 2, kSoundRepositoryTag));
     }

@@ -21,6 +21,7 @@
 #include "support/Loudness.h"
 #include "support/TempDir.h"
 #include "tests/sonvik/manager/ManagerFixture.h"
+#include "support/SampleWorld.h"
 #include "tools/world/SoundEffects.h"
 
 namespace {
@@ -36,7 +37,7 @@ protected:
         plat::audio::headless::Reset();
         plat::synth::SetMusicAvailable(true);
         Sonvik_SetManualThreads(true);
-        ASSERT_TRUE(world::sfx::WriteSoundRepository());
+        ASSERT_TRUE(sample::CopyWorldFiles({kSoundRepositoryFile, world::sfx::kPackFile}));
         director = new CMenuSoundDirector();
         main->soundDirector = director;   // the main window deletes it
         ASSERT_TRUE(director->Start(main, -1, -1));
