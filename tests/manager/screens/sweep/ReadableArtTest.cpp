@@ -128,6 +128,12 @@ const Face kFaces[] = {
     {"TACTICS slot played", "Graficos\\tacticas\\boton8_on.bmp", 0x000000, 4.5},
     {"TACTICS slot played", "Graficos\\tacticas\\boton9_on.bmp", 0x000000, 4.5},
     {"TACTICS PASSING", "Graficos\\tacticas\\boton10_on.bmp", 0x000000, 4.5},
+    {"GROUND chosen view", "Graficos\\botones\\General\\bot02_on.bmp", 0xC8DCF0, 4.5},
+    {"TRAINING TRAINERS, CATERING and MERCHANDISING AUTO lit", "Graficos\\botones\\General\\bot02_on.bmp", 0xFFFFFF,
+     4.5},
+    {"INSURANCE policy's chosen group", "Graficos\\botones\\General\\bot05_on.bmp", 0xFFFFFF, 4.5},
+    {"CATERING and MERCHANDISING OK, youth SEARCH lit", "Graficos\\botones\\General\\bot06_on.bmp", 0xFFFFFF, 4.5},
+    {"BOARD APPLY FOR and OK lit", "Graficos\\botones\\General\\bot07_on.bmp", 0xFFFFFF, 4.5},
 };
 
 // The weakest contrast of a text colour (or the overlay) over the box of a

@@ -119,7 +119,6 @@ const DimKept kStillShort[] = {
     {920, 0x26205A, "RESULTS' names on the mid-light lines (3.3:1), which also carry yellow and light texts"},
     {922, 0x7593BB, "FIXTURES' month names on the dark board"},
     {923, 0xFFFFFF, "LINE-UP's white PARAM. on the lit face (4.5:1 to the hundredth)"},
-    {931, 0xC8DCF0, "the ground's light button captions on the mid-blue faces"},
     {931, 0xFFFFFF, "the ground's white texts written again over themselves"},
     {945, 0xFFFF00, "TEAM OF THE MONTH's yellow names on the pitch's green"},
     {945, 0xFFFFFF, "TEAM OF THE MONTH's white names and column captions on green and on the light header"},
