@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,7 @@ const Ground kGrounds[] = {
      174, 0xFFFFFF, 4.5},
     {"VIEW MATCHES PLAYERS", "Graficos\\comps\\calendario visionar partidos\\fondo_visionar_partidos.jpg", 525, 192, 631,
      208, 0xFFFFFF, 4.5},
+    {"GROUND information panel and SHOW ROOF", "graficos\\fondos\\fondo47.jpg", 336, 95, 606, 195, 0x000000, 4.5},
 };
 
 // The bottom row's END OF SEASON legends write their clubs on their own
@@ -103,6 +105,14 @@ const Ground kLegendGrounds[] = {
     {"END OF SEASON lower legends' clubs", "Graficos\\comps\\final liga\\tabla3b.bmp", 73, 44, 190, 116, 0x031F30, 4.5},
     {"END OF SEASON lower legends' clubs", "Graficos\\comps\\final liga\\tabla4.bmp", 73, 44, 190, 116, 0x031F30, 4.5},
     {"END OF SEASON lower legends' clubs", "Graficos\\comps\\final liga\\tabla4b.bmp", 73, 44, 190, 116, 0x031F30, 4.5},
+};
+
+// The ground screen's windows lay their titles on their own pictures (in the
+// pictures' places) in white by overlay, which reaches 3.97:1 at best.
+const Ground kWindowGrounds[] = {
+    {"GROUND graph's CAPACITY", "Graficos\\estadio\\ingles\\grafica_aforo_fondo.jpg", 12, 82, 70, 94, kOverlaid, 3.5},
+    {"GROUND graph's weeks", "Graficos\\estadio\\ingles\\grafica_aforo_fondo.jpg", 262, 287, 302, 299, kOverlaid, 3.5},
+    {"GROUND offers' title", "Graficos\\estadio\\ingles\\vallas_fondo.jpg", 60, 261, 220, 271, kOverlaid, 3.5},
 };
 
 // Button pictures under the captions the screens write on them, inside the
@@ -159,11 +169,13 @@ TEST_F(ReadableArt, EveryTextStandsOffTheGroundTheWorldsArtGivesIt)
         ASSERT_GE(kBackgroundTop + picture.Height(), g.bottom) << g.screen << ": the picture ends above the text";
         EXPECT_GE(Weakest(picture, g.text, g.left, g.top, g.right, g.bottom, kBackgroundTop), g.least) << g.screen;
     }
-    for (const Ground& g : kLegendGrounds) {
-        CPxlSurface picture;
-        ASSERT_TRUE(picture.Create(g.picture, 0, kNoColorKey, PxlGetDepth())) << g.picture;
-        EXPECT_GE(Weakest(picture, g.text, g.left, g.top, g.right, g.bottom, 0), g.least) << g.screen << " " << g.picture;
-    }
+    for (std::span<const Ground> table : {std::span<const Ground>(kLegendGrounds), std::span<const Ground>(kWindowGrounds)})
+        for (const Ground& g : table) {
+            CPxlSurface picture;
+            ASSERT_TRUE(picture.Create(g.picture, 0, kNoColorKey, PxlGetDepth())) << g.picture;
+            EXPECT_GE(Weakest(picture, g.text, g.left, g.top, g.right, g.bottom, 0), g.least)
+                << g.screen << " " << g.picture;
+        }
 }
 
 // The staff screen's posts on its background: each job's light name on the

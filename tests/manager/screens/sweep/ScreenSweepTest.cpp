@@ -109,6 +109,10 @@ const DimKept kDimKept[] = {
     // and the roles dialog's black CANCEL: no tone gives the black and the
     // light blue both 4.5:1, and the face keeps the black and the white.
     {942, 0xC8DCF0, "the match report's light-blue captions on the general button face"},
+    // White laid by overlay doubles the tone under it: the best ground, a
+    // tone just under half brightness, gives 3.97:1, short of 4.5 whatever
+    // the picture. The ground's mid-toned bands give its small titles 3.87.
+    {931, 0xFFFFFF, "the ground's CAPACITY, weeks and OFFERS titles, white by overlay on their mid-toned bands"},
 };
 
 // Texts still short of their contrast, each to be mended in its picture or
@@ -119,7 +123,6 @@ const DimKept kStillShort[] = {
     {920, 0x26205A, "RESULTS' names on the mid-light lines (3.3:1), which also carry yellow and light texts"},
     {922, 0x7593BB, "FIXTURES' month names on the dark board"},
     {923, 0xFFFFFF, "LINE-UP's white PARAM. on the lit face (4.5:1 to the hundredth)"},
-    {931, 0xFFFFFF, "the ground's white texts written again over themselves"},
     {945, 0xFFFF00, "TEAM OF THE MONTH's yellow names on the pitch's green"},
     {945, 0xFFFFFF, "TEAM OF THE MONTH's white names and column captions on green and on the light header"},
     {946, 0x8FAEC2, "END OF SEASON's CHAMPIONS and RUNNER-UP captions"},
@@ -135,7 +138,6 @@ const DimKept kStillShort[] = {
     // Black on steel and on dark boards.
     {911, 0x000000, "the match bar's score"},
     {942, 0x000000, "the match bar's score"},
-    {931, 0x000000, "the ground's captions and figures"},
     {944, 0x000000, "the board's figures and its owner's name"},
     {965, 0x000000, "CATERING's unit cost, under which the background's plate does not show"},
     {967, 0x000000, "the formations' names on the pitch's edge"},
