@@ -1,11 +1,13 @@
 #pragma once
-// The pictures of the board of directors and insurance screens: the gauge
-// segments, the loan dialog's background, the insurance rows, arrows, group
-// icons and the policy dialog's background; their help pages.
+// The pictures of the board of directors and insurance screens: the board's
+// background, the gauge segments, the loan dialog's background, the
+// insurance rows, arrows, group icons and the policy dialog's background;
+// their help pages.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tools/world/FramePictures.h"
 #include "tools/world/GameArt.h"
@@ -54,6 +56,19 @@ inline int ArrowMask(int x, int y)
     const int half = kArrowHeight / 2;
     const int reach = (kArrowWidth - 1) * (half - std::abs(y - half)) / half;
     return x <= reach ? 255 : 0;
+}
+
+// The board screen's background (fondo11): the frame's steel with light
+// plates under the black texts the screen writes on it, the manager's name
+// and each loan's row of figures.
+inline Picture BoardBackground()
+{
+    Picture p = frame::SteelBackground(11);
+    std::vector<art::Box> plates = {{214, 109, 454, 124}};
+    for (int row = 0; row < 4; ++row)
+        plates.push_back({24, 382 + 21 * row, 379, 395 + 21 * row});
+    frame::PaintLightPlates(p, plates);
+    return p;
 }
 
 // The loan dialog: a steel plate under the title, two dark beds for the
@@ -111,8 +126,9 @@ inline bool WriteBoardInsurancePictures()
     using frame::WriteBmp;
     using frame::WriteMask;
     bool ok = true;
-    for (const char* folder : {"Graficos", "Graficos\\directiva", "graficos\\seguro", "ayuda"})
+    for (const char* folder : {"Graficos", "graficos\\fondos", "Graficos\\directiva", "graficos\\seguro", "ayuda"})
         ok = staff::MakeFolder(folder) && ok;
+    ok = frame::WriteJpeg("graficos\\fondos\\fondo11.jpg", BoardBackground()) && ok;
 
     const std::string dir = "Graficos\\directiva\\";
     for (int i = 0; i < 50; ++i)

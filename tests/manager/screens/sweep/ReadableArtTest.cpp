@@ -96,6 +96,14 @@ const Ground kGrounds[] = {
     {"VIEW MATCHES PLAYERS", "Graficos\\comps\\calendario visionar partidos\\fondo_visionar_partidos.jpg", 525, 192, 631,
      208, 0xFFFFFF, 4.5},
     {"GROUND information panel and SHOW ROOF", "graficos\\fondos\\fondo47.jpg", 336, 95, 606, 195, 0x000000, 4.5},
+    {"BOARD manager's name", "graficos\\fondos\\fondo11.jpg", 214, 109, 454, 124, 0x000000, 4.5},
+    {"BOARD first loan's figures", "graficos\\fondos\\fondo11.jpg", 24, 382, 379, 395, 0x000000, 4.5},
+    {"BOARD fourth loan's figures", "graficos\\fondos\\fondo11.jpg", 24, 445, 379, 458, 0x000000, 4.5},
+    {"CATERING unit cost", "graficos\\fondos\\fondo39.jpg", 332, 494, 385, 507, 0x000000, 4.5},
+    {"CATERING chart's red scale", "graficos\\fondos\\fondo39.jpg", 370, 237, 392, 395, 0xFF6464, 4.5},
+    // The slots not in use show their tabs dimmed over the background.
+    {"ADVANCED TACTICS first slot", "graficos\\fondos\\fondo04.jpg", 71, 498, 176, 511, 0x000000, 4.5},
+    {"ADVANCED TACTICS fourth slot", "graficos\\fondos\\fondo04.jpg", 20, 558, 125, 571, 0x000000, 4.5},
 };
 
 // The bottom row's END OF SEASON legends write their clubs on their own

@@ -132,15 +132,10 @@ const DimKept kStillShort[] = {
     {955, 0xB4B4B4, "the player card's grey Matches to renewal on its light plate"},
     {955, 0xCCECFF, "the player card's light figures on the cream plate"},
     {955, 0xFFFFFF, "the player card's white initial on the orange badge"},
-    {965, 0xFF6464, "CATERING's red chart scale on the dark chart"},
-    {967, 0xFFFFFF, "ADVANCED TACTICS' white small digits on the blue discs"},
     {992, 0xFFFFFF, "white figures on the light list rows"},
     // Black on steel and on dark boards.
     {911, 0x000000, "the match bar's score"},
     {942, 0x000000, "the match bar's score"},
-    {944, 0x000000, "the board's figures and its owner's name"},
-    {965, 0x000000, "CATERING's unit cost, under which the background's plate does not show"},
-    {967, 0x000000, "the formations' names on the pitch's edge"},
     {946, 0x000000, "END OF SEASON's PROMOTED, black on black"},
 };
 
