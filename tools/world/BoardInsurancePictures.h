@@ -60,7 +60,9 @@ inline int ArrowMask(int x, int y)
 
 // The board screen's background (fondo11): the frame's steel with light
 // plates under the black texts the screen writes on it, the manager's name
-// and each loan's row of figures.
+// and each loan's row of figures; strips under the headings it lays in white
+// by overlay, MANAGER's on its name's plate, the loans' and the bonuses'
+// across their rows.
 inline Picture BoardBackground()
 {
     Picture p = frame::SteelBackground(11);
@@ -68,7 +70,14 @@ inline Picture BoardBackground()
     for (int row = 0; row < 4; ++row)
         plates.push_back({24, 382 + 21 * row, 379, 395 + 21 * row});
     frame::PaintLightPlates(p, plates);
+    frame::PaintOverlayStrips(p, {{210, 86, 458, 107}, {20, 342, 383, 359}, {20, 480, 383, 497}});
     return p;
+}
+
+// The dialogs' title bands, under titles laid in white by overlay.
+inline void TitleBand(Picture& p, const art::Box& b)
+{
+    art::Fill(p, b, frame::kOverlayStripTop, frame::kOverlayStripBottom, art::Texture::Plain);
 }
 
 // The loan dialog: a steel plate under the title, two dark beds for the
@@ -77,7 +86,7 @@ inline Picture LoanBackground()
 {
     Picture p(322, 143, 0);
     art::Panel(p, {0, 0, 322, 143}, art::kSteelPanel);
-    art::Fill(p, {6, 6, 316, 32}, 0x2A4A78, 0x10284C, art::Texture::Plain);
+    TitleBand(p, {6, 6, 316, 32});
     art::Bevel(p, {6, 6, 316, 32}, 2);
     for (const art::Box& bed : {art::Box{52, 44, 262, 71}, art::Box{52, 68, 262, 95}})
         art::Fill(p, bed, 0x1E3A64, 0x0C1A30, art::Texture::Plain);
@@ -91,7 +100,7 @@ inline Picture PolicyBackground()
 {
     Picture p(458, 376, 0);
     art::Panel(p, {0, 0, 458, 376}, art::kNightPanel);
-    art::Fill(p, {8, 6, 450, 32}, 0x2A4A78, 0x10284C, art::Texture::Plain);
+    TitleBand(p, {8, 6, 450, 32});
     art::Bevel(p, {8, 6, 450, 32}, 2);
     art::Fill(p, {46, 34, 406, 88}, 0xDCE8F4, 0xA8BCD4, art::Texture::Plain);
     art::Bevel(p, {46, 34, 406, 88}, 2);

@@ -85,14 +85,16 @@ inline constexpr art::Box kChartPanel{366, 231, 646, 397};
 inline Picture CateringBackground()
 {
     // Down to the screen's foot, with light plates under the black figures
-    // (the unit cost's narrow, clear of the order button at its left).
+    // (the unit cost's narrow, clear of the order button at its left) and
+    // the overlaid labels' strips on their tops.
     Picture p = frame::SteelBackground(39, 600 - frame::kBackgroundTop);
     for (int i = 0; i < 16; ++i)
         merchandise::PlaceOnBackground(p, ProductTile(CataloguePicture(i), false, false), 9 + 72 * (i / 2),
                                        i % 2 == 0 ? 62 : 138);
-    frame::PaintLightPlates(p, {{253, 438, 401, 453}, {425, 437, 510, 452}, {425, 491, 510, 506},
-                                {332, 494, 385, 507}, {275, 540, 390, 555}, {425, 541, 510, 556},
+    frame::PaintLightPlates(p, {{253, 438, 401, 453}, {421, 437, 514, 452}, {421, 491, 514, 506},
+                                {332, 494, 385, 507}, {275, 540, 390, 555}, {421, 541, 514, 556},
                                 {5, 558, 265, 573}});
+    frame::PaintOverlayStrips(p, merchandise::kLabelStrips);
     const art::Box chart{kChartPanel.left, kChartPanel.top - frame::kBackgroundTop, kChartPanel.right,
                          kChartPanel.bottom - frame::kBackgroundTop};
     art::Fill(p, chart, 0x121E32, 0x0A1424, art::Texture::Plain);
