@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/FileSystem.h"
@@ -41,6 +42,11 @@ inline constexpr int kPitchLeft = 202, kPitchTop = 120;
 // The rows' card (screen y 159) and the tick box (screen 100,455).
 inline constexpr int kRowsTop = 107;
 inline constexpr int kTickLeft = 100, kTickTop = 403;
+// The tactic slots' tabs, stepping down to the screen's foot (screen
+// places); the screen dims the tabs of the slots not in use, so their black
+// names need a light plate under them.
+inline constexpr int kSlotW = 145, kSlotH = 19;
+inline constexpr std::pair<int, int> kSlotPlaces[4] = {{51, 495}, {39, 515}, {23, 535}, {0, 555}};
 
 inline bool WriteGreys(const std::string& name, int w, int h, const std::vector<uint32_t>& levels)
 {
@@ -66,10 +72,11 @@ inline bool WriteShape(const std::string& stem, const std::string& maskName, int
     return ok;
 }
 
-// The screen's background: the frame's steel with the pitch at its place.
+// The screen's background: the frame's steel with the pitch at its place,
+// down to the screen's foot under the lowest slot's tab.
 inline frame::Picture Background()
 {
-    frame::Picture p(frame::kBackgroundWidth, frame::kBackgroundHeight, 0);
+    frame::Picture p(frame::kBackgroundWidth, 600 - frame::kBackgroundTop, 0);
     art::Fill(p, {0, 0, p.width, p.height}, art::Shade(0x1E2C3C, 40), 0x1E2C3C, art::Texture::Steel);
     std::vector<uint32_t> grass(static_cast<size_t>(kPitchW * kPitchH));
     team::DrawPitch(grass, kPitchW, 0, 0, kPitchW, kPitchH);
@@ -86,6 +93,12 @@ inline frame::Picture Background()
         for (int x = kTickLeft; x < kTickLeft + 19; ++x)
             if (x == kTickLeft || y == kTickTop || x == kTickLeft + 18 || y == kTickTop + 18)
                 p.At(x, y) = 0xCFD8DC;
+    const std::vector<uint32_t> tab = team::Panel(kSlotW, kSlotH, 0xDCE3E8, 0xB8C4CC, 0x546E7A);
+    for (const auto& [left, top] : kSlotPlaces)
+        for (int y = 0; y < kSlotH; ++y)
+            for (int x = 0; x < kSlotW; ++x)
+                if (!team::OutsideCorner(x, y, kSlotW, kSlotH, Corners::All, std::min(6, kSlotH / 2)))
+                    p.At(left + x, top - frame::kBackgroundTop + y) = tab[static_cast<size_t>(y * kSlotW + x)];
     // A dark frame around the pitch.
     for (int y = kPitchTop - 3; y < kPitchTop + kPitchH + 3; ++y)
         for (int x = kPitchLeft - 3; x < kPitchLeft + kPitchW + 3; ++x)
@@ -161,16 +174,18 @@ inline bool WriteHoverRing()
 }
 
 // The big markers of the pitch: an arrow where the player attacks, a ball
-// where he defends; "off" in the team's colours, "on" in gold.
+// where he defends; "off" in the team's colours, "on" in deep amber. Each
+// carries the player's number in small white digits: all their tones stay
+// deep.
 inline bool WriteMarkers()
 {
     const std::string at = "Graficos\\botones\\Flechas2\\";
     const int w = 29, h = 30;
     bool ok = WriteShape(at + "flecha_gran_off.bmp", at + "flecha_gran_alpha.bmp", w, h, widgets::Shape::Right, 0xEF5350,
                          0x8E1B1B);
-    ok = WriteShape(at + "flecha_gran_on.bmp", "", w, h, widgets::Shape::Right, 0xFFE082, 0xE65100) && ok;
-    ok = team::Write(at + "bola_gran2_off.bmp", pic::Bmp(w, h, 24, team::Ball(w, h, 0x64B5F6, 0x0D47A1))) && ok;
-    ok = team::Write(at + "bola_gran2_on.bmp", pic::Bmp(w, h, 24, team::Ball(w, h, 0xFFF59D, 0xF57F17))) && ok;
+    ok = WriteShape(at + "flecha_gran_on.bmp", "", w, h, widgets::Shape::Right, 0xC8640C, 0x6A2800) && ok;
+    ok = team::Write(at + "bola_gran2_off.bmp", pic::Bmp(w, h, 24, team::Ball(w, h, 0x3470C0, 0x0A2A6A))) && ok;
+    ok = team::Write(at + "bola_gran2_on.bmp", pic::Bmp(w, h, 24, team::Ball(w, h, 0xB85A00, 0x6A2A00))) && ok;
     return team::WriteShapeMask(at + "bola_gran_alpha.bmp", w, h, widgets::Shape::Disc) && ok;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// The pictures of the board of directors and insurance screens: the gauge
-// segments, the loan dialog's background, the insurance rows, arrows, group
-// icons and the policy dialog's background; their help pages.
+// The pictures of the board of directors and insurance screens: the board's
+// background, the gauge segments, the loan dialog's background, the
+// insurance rows, arrows, group icons and the policy dialog's background;
+// their help pages.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tools/world/FramePictures.h"
 #include "tools/world/GameArt.h"
@@ -56,13 +58,35 @@ inline int ArrowMask(int x, int y)
     return x <= reach ? 255 : 0;
 }
 
+// The board screen's background (fondo11): the frame's steel with light
+// plates under the black texts the screen writes on it, the manager's name
+// and each loan's row of figures; strips under the headings it lays in white
+// by overlay, MANAGER's on its name's plate, the loans' and the bonuses'
+// across their rows.
+inline Picture BoardBackground()
+{
+    Picture p = frame::SteelBackground(11);
+    std::vector<art::Box> plates = {{214, 109, 454, 124}};
+    for (int row = 0; row < 4; ++row)
+        plates.push_back({24, 382 + 21 * row, 379, 395 + 21 * row});
+    frame::PaintLightPlates(p, plates);
+    frame::PaintOverlayStrips(p, {{210, 86, 458, 107}, {20, 342, 383, 359}, {20, 480, 383, 497}});
+    return p;
+}
+
+// The dialogs' title bands, under titles laid in white by overlay.
+inline void TitleBand(Picture& p, const art::Box& b)
+{
+    art::Fill(p, b, frame::kOverlayStripTop, frame::kOverlayStripBottom, art::Texture::Plain);
+}
+
 // The loan dialog: a steel plate under the title, two dark beds for the
 // amount and the term, a strip for the buttons.
 inline Picture LoanBackground()
 {
     Picture p(322, 143, 0);
     art::Panel(p, {0, 0, 322, 143}, art::kSteelPanel);
-    art::Fill(p, {6, 6, 316, 32}, 0x2A4A78, 0x10284C, art::Texture::Plain);
+    TitleBand(p, {6, 6, 316, 32});
     art::Bevel(p, {6, 6, 316, 32}, 2);
     for (const art::Box& bed : {art::Box{52, 44, 262, 71}, art::Box{52, 68, 262, 95}})
         art::Fill(p, bed, 0x1E3A64, 0x0C1A30, art::Texture::Plain);
@@ -76,7 +100,7 @@ inline Picture PolicyBackground()
 {
     Picture p(458, 376, 0);
     art::Panel(p, {0, 0, 458, 376}, art::kNightPanel);
-    art::Fill(p, {8, 6, 450, 32}, 0x2A4A78, 0x10284C, art::Texture::Plain);
+    TitleBand(p, {8, 6, 450, 32});
     art::Bevel(p, {8, 6, 450, 32}, 2);
     art::Fill(p, {46, 34, 406, 88}, 0xDCE8F4, 0xA8BCD4, art::Texture::Plain);
     art::Bevel(p, {46, 34, 406, 88}, 2);
@@ -111,8 +135,9 @@ inline bool WriteBoardInsurancePictures()
     using frame::WriteBmp;
     using frame::WriteMask;
     bool ok = true;
-    for (const char* folder : {"Graficos", "Graficos\\directiva", "graficos\\seguro", "ayuda"})
+    for (const char* folder : {"Graficos", "graficos\\fondos", "Graficos\\directiva", "graficos\\seguro", "ayuda"})
         ok = staff::MakeFolder(folder) && ok;
+    ok = frame::WriteJpeg("graficos\\fondos\\fondo11.jpg", BoardBackground()) && ok;
 
     const std::string dir = "Graficos\\directiva\\";
     for (int i = 0; i < 50; ++i)

@@ -75,17 +75,30 @@ inline Picture ProductTile(int n, bool veiled, bool lit = true)
 // its top row and the odd ones below, pictures 1-8 above and 9-16 below.
 inline int CataloguePicture(int i) { return i % 2 == 0 ? i / 2 + 1 : 9 + i / 2; }
 
+// The chart's dark panel (screen box): the series' lines and their scales,
+// written left of the chart in the series' colours (the red one needs a deep
+// ground), from under the stadium's picture to the screen's right.
+inline constexpr art::Box kChartPanel{366, 231, 646, 397};
+
 // The catering screen's background (fondo39): the sixteen products at rest
 // in the places of their buttons; a button draws only the chosen or veiled one.
 inline Picture CateringBackground()
 {
-    // Down to the screen's foot, with light plates under the black figures.
+    // Down to the screen's foot, with light plates under the black figures
+    // (the unit cost's narrow, clear of the order button at its left) and
+    // the overlaid labels' strips on their tops.
     Picture p = frame::SteelBackground(39, 600 - frame::kBackgroundTop);
     for (int i = 0; i < 16; ++i)
         merchandise::PlaceOnBackground(p, ProductTile(CataloguePicture(i), false, false), 9 + 72 * (i / 2),
                                        i % 2 == 0 ? 62 : 138);
-    frame::PaintLightPlates(p, {{253, 438, 401, 453}, {425, 437, 510, 452}, {425, 491, 510, 506},
-                                {275, 540, 390, 555}, {425, 541, 510, 556}, {5, 558, 265, 573}});
+    frame::PaintLightPlates(p, {{253, 438, 401, 453}, {421, 437, 514, 452}, {421, 491, 514, 506},
+                                {332, 494, 385, 507}, {275, 540, 390, 555}, {421, 541, 514, 556},
+                                {5, 558, 265, 573}});
+    frame::PaintOverlayStrips(p, merchandise::kLabelStrips);
+    const art::Box chart{kChartPanel.left, kChartPanel.top - frame::kBackgroundTop, kChartPanel.right,
+                         kChartPanel.bottom - frame::kBackgroundTop};
+    art::Fill(p, chart, 0x121E32, 0x0A1424, art::Texture::Plain);
+    art::Bevel(p, chart, 1, -40);
     return p;
 }
 

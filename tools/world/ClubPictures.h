@@ -107,6 +107,16 @@ inline Picture ButtonFace(int w, int h, uint32_t top, uint32_t bottom)
     return p;
 }
 
+// A lit text button's face: the bar with a light rim down its sides.
+inline Picture LitButtonFace(int w, int h, uint32_t top, uint32_t bottom)
+{
+    Picture p = ButtonFace(w, h, top, bottom);
+    for (int y = 2; y < h - 2; ++y)
+        for (int x : {0, 1, w - 2, w - 1})
+            p.At(x, y) = Mix(p.At(x, y), 0xFFFFFF, 1, 2);
+    return p;
+}
+
 // Rounded corners of radius 5.
 inline int RoundedBox(int x, int y, int w, int h)
 {
@@ -181,17 +191,19 @@ inline bool WriteClubPictures()
     const Column expenseRight{{22, 60, 76, 92, 108, 144, 180, 196, 212, 228, 264, 280, 296, 312, 328}};
     ok = frame::WriteJpeg("Graficos\\caja\\gastos.jpg", Backdrop(0xECD4D0, expenseLeft, expenseRight, false)) && ok;
 
-    // The shared text buttons, each family in its own colours.
+    // The shared text buttons, each family in its own colours. Their
+    // captions are white or light, lit or not: a lit face is the family's
+    // colour deeper and brighter in hue, not paler, with a light rim.
     struct Family {
         const char* name;
-        uint32_t top, bottom;
+        uint32_t top, bottom, litTop, litBottom;
     };
-    for (const Family& f : {Family{"bot02", 0x4878B0, 0x1C3C68}, Family{"bot05", 0x58A070, 0x1E5032},
-                            Family{"bot06", 0xB08848, 0x5C3C14}, Family{"bot07", 0x8868B0, 0x3A2460}}) {
+    for (const Family& f : {Family{"bot02", 0x4878B0, 0x1C3C68, 0x2458C0, 0x0C2870},
+                            Family{"bot05", 0x58A070, 0x1E5032, 0x2C8C44, 0x0A401C},
+                            Family{"bot06", 0xB08848, 0x5C3C14, 0xA86414, 0x502804},
+                            Family{"bot07", 0x8868B0, 0x3A2460, 0x8050D0, 0x2A0C64}}) {
         const std::string stem = std::string("Graficos\\botones\\General\\") + f.name;
-        ok = WriteBmp(stem + "_on.bmp", ButtonFace(kButtonWidth, kButtonHeight, Mix(f.top, 0xFFFFFF, 1, 3),
-                                                   Mix(f.bottom, 0xFFFFFF, 1, 3))) &&
-             ok;
+        ok = WriteBmp(stem + "_on.bmp", LitButtonFace(kButtonWidth, kButtonHeight, f.litTop, f.litBottom)) && ok;
         ok = WriteBmp(stem + "_off.bmp", ButtonFace(kButtonWidth, kButtonHeight, f.top, f.bottom)) && ok;
         for (const char* state : {"_on_alpha.bmp", "_off_alpha.bmp"})
             ok = WriteMask(stem + state, kButtonWidth, kButtonHeight,

@@ -217,6 +217,20 @@ inline void PaintLightPlates(Picture& p, const std::vector<art::Box>& boxes, boo
     }
 }
 
+// Mid-toned strips under the labels a screen lays on its background in white
+// by overlay (screen boxes, as drawn). The blend doubles each channel under
+// half brightness and whitens the rest, so a slate just under half gives the
+// labels their most contrast: near 3.8:1 (no tone passes 3.97).
+inline constexpr uint32_t kOverlayStripTop = 0x6E8098, kOverlayStripBottom = 0x687A90;
+inline void PaintOverlayStrips(Picture& p, const std::vector<art::Box>& boxes)
+{
+    for (art::Box b : boxes) {
+        b = {b.left, b.top - kBackgroundTop, b.right, b.bottom - kBackgroundTop};
+        art::Fill(p, b, kOverlayStripTop, kOverlayStripBottom, art::Texture::Plain);
+        art::Bevel(p, b, 1, 20);
+    }
+}
+
 // A screen's background n: a steel panel, each a little different in tone.
 // Screens whose art carries more draw it over this one; those with controls
 // low on the screen take it taller, on under the bottom bar.

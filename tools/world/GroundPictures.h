@@ -2,8 +2,8 @@
 // The pictures of the ground screen: the stadium's pieces (pitch, every tier's
 // sides and corners in four seat colours, each over the whole view with a
 // mask open only at its place), the twelve fixed grounds by capacity, the
-// roof switch, the sub-windows' backgrounds, icons, bars, boxes, fences and
-// the sixteen advertisers' logos; the ground's help page.
+// roof switch, the screen's and the sub-windows' backgrounds, icons, bars,
+// boxes, fences and the sixteen advertisers' logos; the ground's help page.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -252,6 +252,27 @@ inline Picture WindowBackground(uint32_t accent, const std::vector<Bed>& beds, b
     return p;
 }
 
+// A band under a title the screen lays in white by overlay: the blend
+// doubles the tone under it, so a tone just under half brightness gives the
+// title its most contrast (near 3.9:1; no tone gives more).
+inline constexpr uint32_t kOverlayTone = 0x66806E;
+inline void TitleBand(Picture& p, int left, int top, int right, int bottom)
+{
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            p.At(x, y) = y == top || y == bottom - 1 ? Mix(kOverlayTone, 0x000000, 1, 3) : kOverlayTone;
+}
+
+// The screen's background (fondo47): the frame's steel, with a light card
+// under the information panel's black captions and figures and the roof
+// switch's caption; the stadium's white name above it stays on the steel.
+inline Picture ScreenBackground()
+{
+    Picture p = frame::SteelBackground(47);
+    frame::PaintLightPlates(p, {{336, 95, 606, 195}});
+    return p;
+}
+
 // A small picture and its mask: a rounded box of the colours.
 inline bool WriteBox(const std::string& stem, int w, int h, uint32_t top, uint32_t bottom)
 {
@@ -295,7 +316,7 @@ inline bool WriteGroundPictures()
     using frame::WriteBmp;
     using frame::WriteMask;
     bool ok = true;
-    for (const char* folder : {"Graficos", "Graficos\\estadio", "Graficos\\estadio\\ingles",
+    for (const char* folder : {"Graficos", "graficos\\fondos", "Graficos\\estadio", "Graficos\\estadio\\ingles",
                                "Graficos\\estadio\\PIEZAS_ESTADIO", "ayuda"})
         ok = staff::MakeFolder(folder) && ok;
     const std::string pieces = "Graficos\\ESTADIO\\PIEZAS_ESTADIO\\";
@@ -358,6 +379,8 @@ inline bool WriteGroundPictures()
          }) &&
          ok;
 
+    ok = frame::WriteJpeg("graficos\\fondos\\fondo47.jpg", ScreenBackground()) && ok;
+
     // The sub-windows' backgrounds.
     const std::string ingles = "Graficos\\estadio\\ingles\\";
     ok = frame::WriteJpeg(ingles + "estadio_resumen_fondo.jpg",
@@ -376,6 +399,9 @@ inline bool WriteGroundPictures()
             graph.At(x, y) = 0x7890A8;
     for (int y = 104; y < 259; ++y)
         graph.At(41, y) = 0x203040;
+    // The CAPACITY title's band and a tab under the weeks' caption.
+    TitleBand(graph, 8, 76, kWindowW - 8, 104);
+    TitleBand(graph, 254, 283, 303, 302);
     ok = frame::WriteJpeg(ingles + "grafica_aforo_fondo.jpg", graph) && ok;
     ok = frame::WriteJpeg(ingles + "obras_fondo.jpg",
                           WindowBackground(0xE8A048, {{12, 110, 298, 130, true}, {12, 173, 298, 193, true},
@@ -389,6 +415,8 @@ inline bool WriteGroundPictures()
     for (int y = 104; y < 198; ++y)
         for (int x = 84; x < 234; ++x)
             fences.At(x, y) = ((x - 84) / 10) % 2 ? 0x3C9C3C : 0x44AC44;
+    // The band under the offers' title.
+    TitleBand(fences, 12, 257, kWindowW - 12, 276);
     ok = frame::WriteJpeg(ingles + "vallas_fondo.jpg", fences) && ok;
 
     // Icons, bars and boxes of the windows.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "tools/world/FramePictures.h"
@@ -65,17 +66,28 @@ inline void PlaceOnBackground(Picture& background, const Picture& p, int x, int 
         }
 }
 
+// The strips under the labels the merchandising and catering screens lay in
+// white by overlay, at the same places on both: SOLD, MAKE (ORDERS), TOTAL
+// and STOCK, and the three totals' on the tops of their figures' plates.
+inline const std::vector<art::Box> kLabelStrips = {
+    {145, 416, 225, 432}, {145, 470, 225, 486}, {1, 521, 269, 537},   {271, 521, 394, 538},
+    {417, 420, 518, 436}, {417, 474, 518, 490}, {417, 523, 518, 539},
+};
+
 // The merchandising screen's background (fondo30): the twelve products at
 // rest in the places of their buttons; a button draws only the chosen one.
 inline Picture ShopBackground()
 {
-    // Down to the screen's foot, with light plates under the black figures.
+    // Down to the screen's foot, with light plates under the black figures
+    // and the overlaid labels' strips, SHOPS' on its plate's top.
     Picture p = frame::SteelBackground(30, 600 - frame::kBackgroundTop);
     for (int k = 0; k < 12; ++k)
         PlaceOnBackground(p, ProductTile(k + 1, false), 13 + 101 * (k % 6), 62 + 76 * (k / 6));
-    frame::PaintLightPlates(p, {{269, 439, 385, 452}, {425, 437, 510, 452}, {544, 437, 629, 452},
-                                {425, 491, 510, 506}, {275, 540, 390, 555}, {425, 541, 510, 556},
+    frame::PaintLightPlates(p, {{269, 439, 385, 452}, {421, 437, 514, 452}, {544, 437, 629, 452},
+                                {421, 491, 514, 506}, {275, 540, 390, 555}, {421, 541, 514, 556},
                                 {5, 558, 265, 573}});
+    frame::PaintOverlayStrips(p, kLabelStrips);
+    frame::PaintOverlayStrips(p, {{540, 419, 633, 435}});
     return p;
 }
 

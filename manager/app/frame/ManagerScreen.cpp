@@ -376,6 +376,9 @@ int CManagerScreen::CreateFrame(CPxlWindow* parent, uint32_t screenId, CTeam* sc
                                            CColor(0, 0, 0));
     if (!created)
         return 0;
+    // What the screen lays into its own pictures while it sets up is told
+    // under its id, before it shows.
+    plat::RunLogLine("setup " + std::to_string(screenId));
     team = screenTeam;
     nextScreenParam = 0;
     framed = true;

@@ -26,18 +26,20 @@ int CClubDialog::OnDialogCancel(CPxlWindow&)
     return 1;
 }
 
+namespace {
+// The text call's mode bit for the overlay blend: the glyphs' own mask lays
+// the colour over the picture as an 8-bit strip of the text would, and the
+// text is drawn (and watched) as every other.
+constexpr uint16_t kOverlayMode = 0x4000;
+}
+
 void OverlayTitle(CPxlSurface& picture, const char* font, const char* text, CPunto at, int width, int height,
                   uint32_t style)
 {
-    CPxlDrawContext strip;
-    if (!picture.Created() || !strip.Create(width, height, 8, 0, kNoColorKey))
+    if (!picture.Created())
         return;
-    strip.IdxFillRect(0);
-    strip.SetFont(font);
-    strip.SetColorFG(CColor(255, 255, 255));
-    strip.SetStyle(style);
-    strip.Text(text, CRectangulo(0, 0, width, height), 256, 0);
-    picture.DoSuperponer(CRectangulo(at.x, at.y, at.x + width, at.y + height), 0xFFFFFF, strip, CPunto(0, 0));
+    picture.Text(PxlGetFontInfo(font), text, CRectangulo(at.x, at.y, at.x + width, at.y + height),
+                 CColor(255, 255, 255), 256, kOverlayMode, style, 0, 0, 0);
 }
 
 void DrawPictureAtOrigin(CPxlDrawContext& ctx, CPxlSurface& picture)
@@ -61,18 +63,5 @@ void WriteClubMoney(CPxlDrawContext& ctx, double pesetas, const CRectangulo& rec
 
 void WriteClubLabel(CPxlSurface& picture, const char* text, const char* font, const CRectangulo& rect, bool overlay)
 {
-    const CColor white(255, 255, 255);
-    if (!overlay) {
-        picture.Text(PxlGetFontInfo(font), text, rect, white, 256, 0, 0, 0, 0, 0);
-        return;
-    }
-    const int w = rect.right - rect.left, h = rect.bottom - rect.top;
-    CPxlDrawContext strip;
-    if (!strip.Create(w, h, 8, 0, kNoColorKey))
-        return;
-    strip.IdxFillRect(0);
-    strip.SetFont(font);
-    strip.SetColorFG(white);
-    strip.Text(text, CRectangulo(0, 0, w, h), 256, 0);
-    picture.DoSuperponer(rect, 0xFFFFFF, strip, CPunto(0, 0));
+    picture.Text(PxlGetFontInfo(font), text, rect, CColor(255, 255, 255), 256, overlay ? kOverlayMode : 0, 0, 0, 0, 0);
 }

@@ -22,8 +22,8 @@ public:
     int OnDialogCancel(CPxlWindow& sender);
 };
 
-// A title laid over a picture: written white in the font and text style into
-// an 8-bit strip of the size, then blended onto the picture at the point.
+// A title laid over a picture: written white by overlay in the font and text
+// style, in the box of the size at the point.
 void OverlayTitle(CPxlSurface& picture, const char* font, const char* text, CPunto at, int width, int height,
                   uint32_t style);
 
@@ -35,5 +35,5 @@ std::string FormatUnits(uint32_t units);
 // Money by FormatClubMoney, opaque, in the context's font, colour and style.
 void WriteClubMoney(CPxlDrawContext& ctx, double pesetas, const CRectangulo& rect);
 // A white label written once into a screen's background picture: laid over
-// it through an 8-bit strip (overlay), or as plain text.
+// it by overlay, or as plain text.
 void WriteClubLabel(CPxlSurface& picture, const char* text, const char* font, const CRectangulo& rect, bool overlay);

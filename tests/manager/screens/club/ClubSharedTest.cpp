@@ -1,12 +1,15 @@
-// What the club screens share: the money of values that may be large and
-// the dialogs' OK and cancel handlers.
+// What the club screens share: the money of values that may be large, the
+// dialogs' OK and cancel handlers and the labels laid into their pictures.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "manager/app/frame/ScreenFrameFixture.h"
 #include "manager/database/Format.h"
 #include "manager/screens/club/ClubShared.h"
+#include "pxlkit/graphics2d/TextWatch.h"
 
 namespace {
 
@@ -44,6 +47,39 @@ TEST_F(ClubDialog, OkEndsTheRunWithOneAndCancelWithZero)
         const uint32_t result = RunWith(box, [&] { Click(okClicked ? box.ok : box.cancel); });
         EXPECT_EQ(result, okClicked ? 1u : 0u);
         box.Close();
+    }
+}
+
+std::vector<CTextInk> gWatched;
+void KeepInk(const CTextInk& ink) { gWatched.push_back(ink); }
+
+// The labels and titles laid into a picture by overlay are written by the
+// text call, so that a watcher (the screens sweep's) measures them as every
+// other text: white laid by overlay doubles the ground under its glyphs.
+TEST_F(ClubDialog, OverlaidLabelsAndTitlesAreWatchedTexts)
+{
+    constexpr uint32_t kGround = 0x304050;
+    const std::function<void(CPxlSurface&)> writers[] = {
+        [](CPxlSurface& p) { WriteClubLabel(p, "SOLD", "helneb11", CRectangulo(10, 10, 120, 25), true); },
+        [](CPxlSurface& p) { OverlayTitle(p, "helneb11", "SOLD", CPunto(10, 10), 110, 15, 0x20); },
+    };
+    for (const auto& write : writers) {
+        CPxlSurface picture;
+        ASSERT_TRUE(picture.Create(160, 40, kDepth32, 0, kNoColorKey));
+        ASSERT_TRUE(picture.IdxFillRectEx(CRectangulo(0, 0, 160, 40), kGround));
+        gWatched.clear();
+        PxlSetTextWatcher(KeepInk);
+        write(picture);
+        PxlSetTextWatcher(nullptr);
+        ASSERT_EQ(gWatched.size(), 1u);
+        const CTextInk& ink = gWatched[0];
+        EXPECT_STREQ(ink.text, "SOLD");
+        ASSERT_FALSE(ink.before.empty());
+        ASSERT_EQ(ink.after.size(), ink.before.size());
+        for (size_t i = 0; i < ink.before.size(); ++i) {
+            EXPECT_EQ(ink.before[i].Value() & 0xFFFFFF, kGround);
+            EXPECT_EQ(ink.after[i].Value() & 0xFFFFFF, 0x6080A0u);
+        }
     }
 }
 

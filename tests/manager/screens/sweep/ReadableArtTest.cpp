@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,6 +110,15 @@ const Ground kGrounds[] = {
      174, 0xFFFFFF, 4.5},
     {"VIEW MATCHES PLAYERS", "Graficos\\comps\\calendario visionar partidos\\fondo_visionar_partidos.jpg", 525, 192, 631,
      208, 0xFFFFFF, 4.5},
+    {"GROUND information panel and SHOW ROOF", "graficos\\fondos\\fondo47.jpg", 336, 95, 606, 195, 0x000000, 4.5},
+    {"BOARD manager's name", "graficos\\fondos\\fondo11.jpg", 214, 109, 454, 124, 0x000000, 4.5},
+    {"BOARD first loan's figures", "graficos\\fondos\\fondo11.jpg", 24, 382, 379, 395, 0x000000, 4.5},
+    {"BOARD fourth loan's figures", "graficos\\fondos\\fondo11.jpg", 24, 445, 379, 458, 0x000000, 4.5},
+    {"CATERING unit cost", "graficos\\fondos\\fondo39.jpg", 332, 494, 385, 507, 0x000000, 4.5},
+    {"CATERING chart's red scale", "graficos\\fondos\\fondo39.jpg", 370, 237, 392, 395, 0xFF6464, 4.5},
+    // The slots not in use show their tabs dimmed over the background.
+    {"ADVANCED TACTICS first slot", "graficos\\fondos\\fondo04.jpg", 71, 498, 176, 511, 0x000000, 4.5},
+    {"ADVANCED TACTICS fourth slot", "graficos\\fondos\\fondo04.jpg", 20, 558, 125, 571, 0x000000, 4.5},
 };
 
 // Pictures drawn at their own places, the texts in the pictures' places:
@@ -135,6 +145,17 @@ const Ground kLegendGrounds[] = {
     {"END OF SEASON lower legends' clubs", "Graficos\\comps\\final liga\\tabla4b.bmp", 73, 44, 190, 116, 0x031F30, 4.5},
 };
 
+// The ground screen's windows and the club's dialogs lay their titles on
+// their own pictures (in the pictures' places) in white by overlay, which
+// reaches 3.97:1 at best.
+const Ground kWindowGrounds[] = {
+    {"GROUND graph's CAPACITY", "Graficos\\estadio\\ingles\\grafica_aforo_fondo.jpg", 12, 82, 70, 94, kOverlaid, 3.5},
+    {"GROUND graph's weeks", "Graficos\\estadio\\ingles\\grafica_aforo_fondo.jpg", 262, 287, 302, 299, kOverlaid, 3.5},
+    {"GROUND offers' title", "Graficos\\estadio\\ingles\\vallas_fondo.jpg", 60, 261, 220, 271, kOverlaid, 3.5},
+    {"BOARD loan dialog's title", "Graficos\\directiva\\creditos_fondo.jpg", 44, 10, 283, 27, kOverlaid, 3.5},
+    {"INSURANCE policy dialog's title", "Graficos\\seguro\\venta_segu_fondo.jpg", 82, 12, 382, 27, kOverlaid, 3.5},
+};
+
 // Button pictures under the captions the screens write on them, inside the
 // faces' softened edges.
 struct Face {
@@ -158,6 +179,12 @@ const Face kFaces[] = {
     {"TACTICS slot played", "Graficos\\tacticas\\boton8_on.bmp", 0x000000, 4.5},
     {"TACTICS slot played", "Graficos\\tacticas\\boton9_on.bmp", 0x000000, 4.5},
     {"TACTICS PASSING", "Graficos\\tacticas\\boton10_on.bmp", 0x000000, 4.5},
+    {"GROUND chosen view", "Graficos\\botones\\General\\bot02_on.bmp", 0xC8DCF0, 4.5},
+    {"TRAINING TRAINERS, CATERING and MERCHANDISING AUTO lit", "Graficos\\botones\\General\\bot02_on.bmp", 0xFFFFFF,
+     4.5},
+    {"INSURANCE policy's chosen group", "Graficos\\botones\\General\\bot05_on.bmp", 0xFFFFFF, 4.5},
+    {"CATERING and MERCHANDISING OK, youth SEARCH lit", "Graficos\\botones\\General\\bot06_on.bmp", 0xFFFFFF, 4.5},
+    {"BOARD APPLY FOR and OK lit", "Graficos\\botones\\General\\bot07_on.bmp", 0xFFFFFF, 4.5},
 };
 
 // The weakest contrast of a text colour (or the overlay) over the box of a
@@ -183,11 +210,13 @@ TEST_F(ReadableArt, EveryTextStandsOffTheGroundTheWorldsArtGivesIt)
         ASSERT_GE(kBackgroundTop + picture.Height(), g.bottom) << g.screen << ": the picture ends above the text";
         EXPECT_GE(Weakest(picture, g.text, g.left, g.top, g.right, g.bottom, kBackgroundTop), g.least) << g.screen;
     }
-    for (const Ground& g : kLegendGrounds) {
-        CPxlSurface picture;
-        ASSERT_TRUE(picture.Create(g.picture, 0, kNoColorKey, PxlGetDepth())) << g.picture;
-        EXPECT_GE(Weakest(picture, g.text, g.left, g.top, g.right, g.bottom, 0), g.least) << g.screen << " " << g.picture;
-    }
+    for (std::span<const Ground> table : {std::span<const Ground>(kLegendGrounds), std::span<const Ground>(kWindowGrounds)})
+        for (const Ground& g : table) {
+            CPxlSurface picture;
+            ASSERT_TRUE(picture.Create(g.picture, 0, kNoColorKey, PxlGetDepth())) << g.picture;
+            EXPECT_GE(Weakest(picture, g.text, g.left, g.top, g.right, g.bottom, 0), g.least)
+                << g.screen << " " << g.picture;
+        }
 }
 
 // The staff screen's posts on its background: each job's light name on the

@@ -96,11 +96,13 @@ constexpr double kLeastContrast = 3.0, kLeastSmallContrast = 4.5;
 constexpr int kSmallFont = 12;  // line heights below this are small
 
 // Texts drawn dim on purpose: the screen (0 for any), the colour they are
-// laid in and why they may stand close to their ground.
+// laid in and why they may stand close to their ground; when given, the
+// contrast their ground gives them at its best, which they keep.
 struct DimKept {
     uint32_t screen;
     uint32_t colour;
     const char* reason;
+    double atLeast = 0;
 };
 const DimKept kDimKept[] = {
     {929, 0xFF1C00, "FINANCE's chart writes losses in red, which stands at 3.9:1 at best, on white"},
@@ -128,30 +130,25 @@ const DimKept kDimKept[] = {
     // Serie C1's two groups share one board, and each group's legend writes
     // both PROMOTED heads: the second writes them over the first's ink.
     {946, 0x000000, "END OF SEASON's PROMOTED heads of Serie C1, written again over themselves"},
+    // White laid by overlay doubles the tone under it: the best ground, a
+    // tone just under half brightness, gives 3.97:1, short of 4.5 whatever
+    // the picture. The ground's mid-toned bands give its small titles 3.87.
+    {931, 0xFFFFFF, "the ground's CAPACITY, weeks and OFFERS titles, white by overlay on their mid-toned bands"},
+    // The small labels the club screens lay into their backgrounds by the
+    // same overlay, on the strips that give them their most.
+    {944, 0xFFFFFF, "BOARD's MANAGER, APPLY FOR LOAN and BONUS headings, white by overlay on their strips", 3.75},
+    {957, 0xFFFFFF, "MERCHANDISING's SOLD, MAKE, TOTAL, STOCK, totals' and SHOPS labels, white by overlay", 3.75},
+    {965, 0xFFFFFF, "CATERING's SOLD, ORDERS, TOTAL and STOCK labels, white by overlay on their strips", 3.75},
 };
 
-// Texts still short of their contrast, each to be mended in its picture or
-// its screen (the screen, the text's colour, what stands under it).
-const DimKept kStillShort[] = {
-    {931, 0xC8DCF0, "the ground's light button captions on the mid-blue faces"},
-    {931, 0xFFFFFF, "the ground's white texts written again over themselves"},
-    {965, 0xFF6464, "CATERING's red chart scale on the dark chart"},
-    {967, 0xFFFFFF, "ADVANCED TACTICS' white small digits on the blue discs"},
-    // Black on steel and on dark boards.
-    {931, 0x000000, "the ground's captions and figures"},
-    {944, 0x000000, "the board's figures and its owner's name"},
-    {965, 0x000000, "CATERING's unit cost, under which the background's plate does not show"},
-    {967, 0x000000, "the formations' names on the pitch's edge"},
-};
-
-bool DimIsKept(uint32_t screen, uint32_t colour)
+bool DimIsKept(uint32_t screen, uint32_t colour, double ratio)
 {
     const auto in = [&](const auto& table) {
         return std::any_of(std::begin(table), std::end(table), [&](const DimKept& k) {
-            return (k.screen == 0 || k.screen == screen) && k.colour == colour;
+            return (k.screen == 0 || k.screen == screen) && k.colour == colour && ratio >= k.atLeast;
         });
     };
-    return in(kDimKept) || in(kStillShort);
+    return in(kDimKept);
 }
 
 // Each text laid on while the run log is open: the contrast of its fully
@@ -521,6 +518,9 @@ protected:
             if (line.rfind("screen ", 0) == 0) {
                 screen = static_cast<uint32_t>(std::stoul(line.substr(7)));
                 seen.shown.insert(screen);
+            } else if (line.rfind("setup ", 0) == 0) {
+                // The labels a screen writes into its background before it shows.
+                screen = static_cast<uint32_t>(std::stoul(line.substr(6)));
             } else if (line.rfind("bare ", 0) == 0) {
                 seen.bare.push_back(line.substr(5));
             } else if (line.rfind("absent ", 0) == 0) {
@@ -544,7 +544,7 @@ protected:
             for (const std::string& dim : texts) {
                 // "<ratio> <colour> ..."
                 const uint32_t colour = static_cast<uint32_t>(std::stoul(dim.substr(dim.find(' ') + 1, 6), nullptr, 16));
-                EXPECT_TRUE(DimIsKept(screen, colour)) << "screen " << screen << ": contrast " << dim;
+                EXPECT_TRUE(DimIsKept(screen, colour, std::stod(dim))) << "screen " << screen << ": contrast " << dim;
             }
         for (const std::string& b : seen.bare)
             EXPECT_TRUE(BareKept(static_cast<uint32_t>(std::stoul(b)))) << "no face at rest: screen " << b;
