@@ -83,7 +83,8 @@ set(PXL_TEST_PCH_OWNER "")
 set(PXL_TEST_UNITY_BATCH 16 CACHE STRING "Test files in one unity batch")
 # The longest programs run as several CTest entries, each a GoogleTest shard of
 # the same program, so a parallel run does not wait on one long tail.
-set(PXL_TEST_SHARDS test_manager_e2e=4 test_manager_app=4 test_tools=3 test_manager_club=2)
+set(PXL_TEST_SHARDS test_manager_e2e=4 test_manager_app=4 test_tools=3 test_manager_club=2
+    test_manager_e2e_xvfb=2)
 # A clean clone has no timings yet: the long ones are started first, the
 # game's Xvfb program before all (it mostly waits on the real clock).
 set(PXL_TEST_COSTS test_manager_e2e_xvfb=200 test_manager_e2e=150 test_manager_app=130 test_tools=80
@@ -126,9 +127,19 @@ foreach(name ${PXL_TEST_PROGRAMS})
       target_link_libraries(${name} PRIVATE X11::X11)
       target_compile_definitions(${name} PRIVATE PXL_HAVE_X11=1)
     endif()
-    add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/scripts/xvfb-test.sh $<TARGET_FILE:${name}>
-             WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+    # Each shard on an X server of its own.
+    pxl_test_names(${name} tests)
+    list(LENGTH tests count)
+    set(index 0)
+    foreach(t ${tests})
+      add_test(NAME ${t} COMMAND ${CMAKE_SOURCE_DIR}/scripts/xvfb-test.sh $<TARGET_FILE:${name}>
+               WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+      set_tests_properties(${t} PROPERTIES SKIP_RETURN_CODE 77)
+      if(count GREATER 1)
+        set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT "GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${index}")
+      endif()
+      math(EXPR index "${index} + 1")
+    endforeach()
   else()
     if(PXL_TEST_PCH_OWNER)
       target_precompile_headers(${name} REUSE_FROM ${PXL_TEST_PCH_OWNER})

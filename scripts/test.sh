@@ -73,8 +73,9 @@ fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 rc=0
-# One test more than processors: the Xvfb programs, started first, spend most
-# of their time waiting on the real clock for the game's windows.
-(cd build-ci && ctest --output-on-failure -j"$((jobs + 1))") || rc=$?
+# Two tests more than processors: the game's Xvfb program runs as two shards,
+# started first, that spend most of their time waiting on the real clock for
+# the game's windows.
+(cd build-ci && ctest --output-on-failure -j"$((jobs + 2))") || rc=$?
 [ ${#failed[@]} -eq 0 ] || exit 1
 exit $rc
