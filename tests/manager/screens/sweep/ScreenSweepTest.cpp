@@ -141,6 +141,7 @@ const DimKept kDimKept[] = {
     {965, 0xFFFFFF, "CATERING's SOLD, ORDERS, TOTAL and STOCK labels, white by overlay on their strips", 3.75},
     {938, 0xFFFFFF, "SCORERS' title and its graph's GOALS, white by overlay on their strips", 3.75},
     {969, 0xFFFFFF, "SEASON GRAPH's league names, upright white by overlay on the scale's rail", 3.75},
+    {988, 0xFFFFFF, "EUROPEAN RESULTS' country labels, white by overlay on the strips above the panels", 3.75},
 };
 
 bool DimIsKept(uint32_t screen, uint32_t colour, double ratio)
