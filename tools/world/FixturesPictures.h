@@ -159,6 +159,8 @@ inline Picture FixturesBackground()
         const int y = 404 + 41 * i - top;
         board({108, y - 2, 446, y + 35}, 0xE4ECF4, 0xB8C8D8);
     }
+    // Under the TODAY and NEXT captions, laid upright by overlay.
+    frame::PaintOverlayStrips(p, {{25, 287, 50, 362}, {25, 402, 50, 563}});
     return p;
 }
 

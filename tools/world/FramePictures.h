@@ -192,10 +192,14 @@ constexpr art::Box kNewsSheet{331, 253 - kBackgroundTop, 650, 410 - kBackgroundT
 constexpr int kMatchReportBackground = 18;
 constexpr art::Box kScoreTiles[] = {{281, 58, 309, 84}, {317, 58, 345, 84}};
 
+// The scorers' (and keepers') background carries strips under the title and
+// the graph's GOALS the screen lays on it by overlay (screen boxes).
+constexpr int kScorersBackground = 45;
 constexpr bool BackgroundHasExtras(int n)
 {
     return n == kManagerMenuBackground || n == kSquadNumbersBackground || n == kStaffBackground ||
-           n == kLatestTransfersBackground || n == kNewsBackground || n == kMatchReportBackground;
+           n == kLatestTransfersBackground || n == kNewsBackground || n == kMatchReportBackground ||
+           n == kScorersBackground;
 }
 
 // How many rows background n has.
@@ -249,6 +253,8 @@ inline Picture SteelBackground(int n, int height = kBackgroundHeight)
         art::Panel(p, kNumberBoard, {0x8498B0, 0x647890, art::Texture::Steel, 0xFFFFFF});
     if (n == kNewsBackground)
         art::Panel(p, kNewsSheet, {0xEEF2F6, 0xCCD6E2, art::Texture::Steel, 0x000000});
+    if (n == kScorersBackground)
+        PaintOverlayStrips(p, {{110, 70, 182, 87}, {68, 315, 124, 332}});
     if (n == kMatchReportBackground)
         for (const art::Box& tile : kScoreTiles)
             art::Panel(p, tile, {0xE8ECF0, 0xB4BEC8, art::Texture::Plain, 0x000000});

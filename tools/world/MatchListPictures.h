@@ -56,9 +56,11 @@ inline bool WriteMatchListPictures()
                           matchlist::Board(440, 318, 16, 395, 79, {5, 31}, {58, 78}, {286, 306})) &&
          ok;
     // The player's goals: title band, headings, rows from (8, 50), data line.
-    ok = frame::WriteJpeg("graficos\\clasificacion_goleadores\\ventana_jugador\\fondo_goleador.jpg",
-                          matchlist::Board(442, 292, 6, 404, 50, {10, 32}, {33, 49}, {259, 281})) &&
-         ok;
+    // The window lays its title white by overlay: the band takes the strips'
+    // mid tone.
+    frame::Picture goals = matchlist::Board(442, 292, 6, 404, 50, {10, 32}, {33, 49}, {259, 281});
+    art::Fill(goals, {2, 10, 440, 32}, frame::kOverlayStripTop, frame::kOverlayStripBottom, art::Texture::Plain);
+    ok = frame::WriteJpeg("graficos\\clasificacion_goleadores\\ventana_jugador\\fondo_goleador.jpg", goals) && ok;
     return ok;
 }
 

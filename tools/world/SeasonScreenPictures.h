@@ -182,6 +182,11 @@ inline bool WriteSeasonScreenPictures()
     // The European results: the background and the row bars.
     frame::Picture background(800, 600, 0);
     background.pixels = tables::Plate(800, 600, 0x1A3A5A, 0x08182A);
+    // Above each panel, a strip under the country's label laid by overlay.
+    std::vector<art::Box> labels;
+    for (const auto& [x, y] : {std::pair{0, 130}, {318, 130}, {164, 258}, {0, 389}, {318, 389}})
+        labels.push_back({x + 25, y - 20, x + 270, y - 1});
+    frame::PaintOverlayStrips(background, labels);
     ok = frame::WriteJpeg("Graficos\\comps\\resultados globales\\fondo_resultados globales.jpg", background) && ok;
     // The bars stack into a board: their two-pixel sides in light steel
     // blue join into its frame, which shows where a board stands at the

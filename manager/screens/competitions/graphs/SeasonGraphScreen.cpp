@@ -10,6 +10,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/GameDate.h"
 #include "manager/database/Team.h"
+#include "manager/screens/club/ClubShared.h"
 #include "manager/screens/competitions/graphs/GraphSlots.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
@@ -147,9 +148,6 @@ void CSeasonGraphScreen::DrawLeagueLabels()
     SetFont("helncb10");
     const int n = static_cast<int>(countryLeagues.size());
     for (int i = 0; i < n; ++i) {
-        CPxlDrawContext label;
-        if (!label.Create(32, 150, 8, 0, kNoColorKey))
-            throw CPxlException("", kPxlErrorOutOfMemory);
         CCompetition* c = FindCompetition(countryLeagues[static_cast<size_t>(i)]);
         char name[256] = "";
         if (c)
@@ -157,16 +155,9 @@ void CSeasonGraphScreen::DrawLeagueLabels()
         for (char* p = name; *p; ++p)
             if (*p >= 'a' && *p <= 'z')
                 *p = static_cast<char>(*p - 'a' + 'A');
-        label.IdxFillRect(0);
-        label.SetFont("helncb10");
-        label.SetColorFG(kWhite);
-        label.SetTextDir(1);
-        label.Text(name, CRectangulo(0, 0, 32, 150), 256, 0);
+        // Read upwards, laid white by overlay.
         const int top = geometry->labelTop + (geometry->height * i) / n;
-        const CRectangulo at = CRectangulo(40, top, 72, top + 150) &
-                               CRectangulo(0, 0, background.Width(), background.Height());
-        if (background.Created() && at.right > at.left && at.bottom > at.top)
-            background.DoSuperponer(at, 0xFFFFFF, label, CPunto(0, 0));
+        OverlayTitle(background, "helncb10", name, CPunto(40, top), 32, 150, 0, 1);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/Team.h"
+#include "manager/screens/club/ClubShared.h"
 #include "manager/screens/competitions/leagues/TablePieces.h"
 #include "manager/screens/competitions/widgets/PaintedText.h"
 #include "manager/screens/matchday/PictureText.h"
@@ -289,17 +290,8 @@ void CPlayerGoalsWindow::PaintWindow(CPxlDrawContext& ctx)
     if (background.Created())
         ctx.DrawBitmap(CPunto(0, 0), background);
 
-    CPxlDrawContext titleSurface;
-    if (titleSurface.Create(440, 18, 8, 0, kNoColorKey)) {
-        titleSurface.IdxFillRect(0);
-        titleSurface.SetFont(Font());
-        titleSurface.SetColorFG(kWhite);
-        titleSurface.RemoveStyle(kLeftBit | kRightBit);
-        titleSurface.Text(GetText(), CRectangulo(0, 0, 440, 18), 256, 0);
-        const CRectangulo into = CRectangulo(2, 12, 442, 30) & CRectangulo(0, 0, ctx.Width(), ctx.Height());
-        if (into.right > into.left && into.bottom > into.top)
-            ctx.DoSuperponer(into, 0xFFFFFF, titleSurface, CPunto(0, 0));
-    }
+    // The title centred, laid white by overlay.
+    OverlayTitle(ctx, Font(), GetText(), CPunto(2, 12), 440, 18, 0);
 
     ctx.SetFont("helneb11");
     ctx.SetColorFG(kWhite);

@@ -13,6 +13,7 @@
 #include "manager/database/Player.h"
 #include "manager/database/PlayerTable.h"
 #include "manager/database/Team.h"
+#include "manager/screens/club/ClubShared.h"
 #include "manager/screens/competitions/leagues/MatchListWindow.h"
 #include "manager/screens/competitions/widgets/PaintedText.h"
 #include "pxlkit/core/NewOrThrow.h"
@@ -46,22 +47,23 @@ const char* PlayerName(uint32_t id)
     return p && p->firstName ? p->firstName : "";
 }
 
-// A text of the background: written into a 110 x 15 strip and laid over the
-// background, blended in white or plain in its colour.
+// A text of the background in a 110 x 15 box: laid over it white by overlay,
+// or written into a strip of its own colour that is laid over the whole box
+// (darkening the ground around the text).
 void BackgroundText(CPxlSurface& background, const char* text, CPunto at, CColor colour, bool blended)
 {
+    if (blended) {
+        OverlayTitle(background, "helneb11", text, at, 110, 15, 0);
+        return;
+    }
     CPxlDrawContext strip;
-    if (!background.Created() || !strip.Create(110, 15, blended ? 8 : PxlGetDepth(), 0, kNoColorKey))
+    if (!background.Created() || !strip.Create(110, 15, PxlGetDepth(), 0, kNoColorKey))
         return;
     strip.IdxFillRect(0);
     strip.SetFont("helneb11");
-    strip.SetColorFG(blended ? CColor(255, 255, 255) : colour);
+    strip.SetColorFG(colour);
     strip.Text(text, CRectangulo(0, 0, 110, 15), 0x100, 0);
-    const CRectangulo to(at.x, at.y, at.x + 110, at.y + 15);
-    if (blended)
-        background.DoSuperponer(to, 0xFFFFFF, strip, CPunto(0, 0));
-    else
-        background.DoSuperponer(to, strip, CPunto(0, 0));
+    background.DoSuperponer(CRectangulo(at.x, at.y, at.x + 110, at.y + 15), strip, CPunto(0, 0));
 }
 
 } // namespace

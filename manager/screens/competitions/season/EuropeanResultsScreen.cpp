@@ -11,6 +11,7 @@
 #include "manager/database/Country.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/GameDate.h"
+#include "manager/screens/club/ClubShared.h"
 #include "platform/Text.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
@@ -187,15 +188,10 @@ void CEuropeanResultsScreen::BuildPanel(const std::vector<uint32_t>& competition
     for (const PanelPlace& place : kPlaces)
         if (place.country == country)
             label = place.label;
-    CPxlDrawContext strip;
-    if (label[0] && background.Created() && strip.Create(245, 19, 8, 0, kNoColorKey)) {
-        strip.IdxFillRect(0);
-        strip.SetFont("helcb11");
-        strip.SetColorFG(CColor(255, 255, 255));
-        strip.Text(label, CRectangulo(0, 0, 245, 19), 0, 0);
-        background.DoSuperponer(CRectangulo(at.x + 25, at.y - 72, at.x + 270, at.y - 53), 0xFFFFFF, strip,
-                                CPunto(0, 0));
-    }
+    // The country's label, centred white by overlay: part of the background
+    // from now on.
+    if (label[0])
+        OverlayTitle(background, "helcb11", label, CPunto(at.x + 25, at.y - 72), 245, 19, 0);
     p.rows = PanelRows(competitions);
     for (uint32_t k = 0; k < p.visibleRows; ++k) {
         p.windows.push_back(std::unique_ptr<CEuroResultRowWindow>(NewOrThrow<CEuroResultRowWindow>()));

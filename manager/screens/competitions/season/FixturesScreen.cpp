@@ -8,6 +8,7 @@
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Team.h"
+#include "manager/screens/club/ClubShared.h"
 #include "manager/screens/competitions/season/SortByCallbacks.h"
 #include "manager/screens/competitions/widgets/PaintedText.h"
 #include "platform/Text.h"
@@ -65,20 +66,7 @@ std::string UpperMonth(std::string text)
 // the background.
 void BlendVerticalCaption(CManagerScreen& screen, const char* text, const CRectangulo& at)
 {
-    if (!screen.background.Created())
-        return;
-    CPxlDrawContext surface;
-    const int w = at.right - at.left, h = at.bottom - at.top;
-    if (!surface.Create(w, h, 8, 0, kNoColorKey))
-        return;
-    surface.IdxFillRect(0);
-    surface.SetFont(screen.Font());
-    surface.SetColorFG(kWhite);
-    surface.SetTextDir(1);
-    surface.Text(text, CRectangulo(0, 0, w, h), 256, 0);
-    const CRectangulo cut = at & CRectangulo(0, 0, screen.background.Width(), screen.background.Height());
-    if (cut.right > cut.left && cut.bottom > cut.top)
-        screen.background.DoSuperponer(cut, 0xFFFFFF, surface, CPunto(0, 0));
+    OverlayTitle(screen.background, screen.Font(), text, at.TopLeft(), at.right - at.left, at.bottom - at.top, 0, 1);
 }
 
 } // namespace

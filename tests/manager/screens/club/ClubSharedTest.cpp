@@ -55,15 +55,20 @@ void KeepInk(const CTextInk& ink) { gWatched.push_back(ink); }
 
 // The labels and titles laid into a picture by overlay are written by the
 // text call, so that a watcher (the screens sweep's) measures them as every
-// other text: white laid by overlay doubles the ground under its glyphs.
+// other text: white laid by overlay doubles the ground under its glyphs. A
+// title turned upright stands taller than wide.
 TEST_F(ClubDialog, OverlaidLabelsAndTitlesAreWatchedTexts)
 {
     constexpr uint32_t kGround = 0x304050;
-    const std::function<void(CPxlSurface&)> writers[] = {
-        [](CPxlSurface& p) { WriteClubLabel(p, "SOLD", "helneb11", CRectangulo(10, 10, 120, 25), true); },
-        [](CPxlSurface& p) { OverlayTitle(p, "helneb11", "SOLD", CPunto(10, 10), 110, 15, 0x20); },
+    const struct {
+        std::function<void(CPxlSurface&)> write;
+        bool upright;
+    } writers[] = {
+        {[](CPxlSurface& p) { WriteClubLabel(p, "SOLD", "helneb11", CRectangulo(10, 10, 120, 25), true); }, false},
+        {[](CPxlSurface& p) { OverlayTitle(p, "helneb11", "SOLD", CPunto(10, 10), 110, 15, 0x20); }, false},
+        {[](CPxlSurface& p) { OverlayTitle(p, "helneb11", "SOLD", CPunto(130, 1), 20, 38, 0, 1); }, true},
     };
-    for (const auto& write : writers) {
+    for (const auto& [write, upright] : writers) {
         CPxlSurface picture;
         ASSERT_TRUE(picture.Create(160, 40, kDepth32, 0, kNoColorKey));
         ASSERT_TRUE(picture.IdxFillRectEx(CRectangulo(0, 0, 160, 40), kGround));
@@ -74,6 +79,7 @@ TEST_F(ClubDialog, OverlaidLabelsAndTitlesAreWatchedTexts)
         ASSERT_EQ(gWatched.size(), 1u);
         const CTextInk& ink = gWatched[0];
         EXPECT_STREQ(ink.text, "SOLD");
+        EXPECT_EQ(ink.box.bottom - ink.box.top > ink.box.right - ink.box.left, upright);
         ASSERT_FALSE(ink.before.empty());
         ASSERT_EQ(ink.after.size(), ink.before.size());
         for (size_t i = 0; i < ink.before.size(); ++i) {

@@ -154,6 +154,8 @@ const Ground kWindowGrounds[] = {
     {"GROUND offers' title", "Graficos\\estadio\\ingles\\vallas_fondo.jpg", 60, 261, 220, 271, kOverlaid, 3.5},
     {"BOARD loan dialog's title", "Graficos\\directiva\\creditos_fondo.jpg", 44, 10, 283, 27, kOverlaid, 3.5},
     {"INSURANCE policy dialog's title", "Graficos\\seguro\\venta_segu_fondo.jpg", 82, 12, 382, 27, kOverlaid, 3.5},
+    {"SCORERS player's goals title", "graficos\\clasificacion_goleadores\\ventana_jugador\\fondo_goleador.jpg", 4, 12,
+     438, 30, kOverlaid, 3.5},
 };
 
 // Button pictures under the captions the screens write on them, inside the

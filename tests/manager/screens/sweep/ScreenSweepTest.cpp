@@ -139,6 +139,9 @@ const DimKept kDimKept[] = {
     {944, 0xFFFFFF, "BOARD's MANAGER, APPLY FOR LOAN and BONUS headings, white by overlay on their strips", 3.75},
     {957, 0xFFFFFF, "MERCHANDISING's SOLD, MAKE, TOTAL, STOCK, totals' and SHOPS labels, white by overlay", 3.75},
     {965, 0xFFFFFF, "CATERING's SOLD, ORDERS, TOTAL and STOCK labels, white by overlay on their strips", 3.75},
+    {938, 0xFFFFFF, "SCORERS' title and its graph's GOALS, white by overlay on their strips", 3.75},
+    {969, 0xFFFFFF, "SEASON GRAPH's league names, upright white by overlay on the scale's rail", 3.75},
+    {988, 0xFFFFFF, "EUROPEAN RESULTS' country labels, white by overlay on the strips above the panels", 3.75},
 };
 
 bool DimIsKept(uint32_t screen, uint32_t colour, double ratio)
