@@ -139,6 +139,10 @@ const DimKept kDimKept[] = {
     {944, 0xFFFFFF, "BOARD's MANAGER, APPLY FOR LOAN and BONUS headings, white by overlay on their strips", 3.75},
     {957, 0xFFFFFF, "MERCHANDISING's SOLD, MAKE, TOTAL, STOCK, totals' and SHOPS labels, white by overlay", 3.75},
     {965, 0xFFFFFF, "CATERING's SOLD, ORDERS, TOTAL and STOCK labels, white by overlay on their strips", 3.75},
+    {923, 0xFFFFFF, "LINE-UP's LINE-UP, SUBSTITUTES and RESERVES, turned, white by overlay on their bars", 3.75},
+    {947, 0xFFFFFF, "the finals' competition titles, white by overlay on their boxes' strips", 3.75},
+    {949, 0xFFFFFF, "TEAMS IN CHAMPIONSHIPS' competition headers, white by overlay on their plates", 3.75},
+    {977, 0xFFFFFF, "EURO CLASSIFICATIONS' league titles, white by overlay on their strips", 3.75},
 };
 
 bool DimIsKept(uint32_t screen, uint32_t colour, double ratio)
