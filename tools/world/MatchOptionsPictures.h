@@ -123,11 +123,12 @@ inline Picture Background()
         art::Fill(p, b, colour, colour, art::Texture::Plain);
         art::Bevel(p, b, 1);
     };
-    band({128, 1, 502, 27}, 0x33506E);
+    // The headings are laid white by overlay: their bands in the slate that
+    // gives them their most.
+    frame::PaintOverlayStrips(p, {{128, 1 + kTop, 502, 27 + kTop}, {140, 256 + kTop, 513, 282 + kTop}});
     art::Panel(p, {120, 34, 505, 140}, art::kSteelPanel);
     band({125, 142, 500, 164}, 0xB8CCE0);
     art::Panel(p, {88, 166, 505, 250}, {0x3A5068, 0x1C2838, art::Texture::Steel, 0xFFFFFF});
-    band({140, 256, 513, 282}, 0x33506E);
     band({505, 80, 640, 140}, 0xB8CCE0);
     art::Panel(p, {505, 140, 640, 252}, art::kSteelPanel);
     art::Panel(p, {5, 284, 318, p.height}, art::kSteelPanel);

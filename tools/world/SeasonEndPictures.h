@@ -31,11 +31,12 @@ struct Box {
     bool overlaid = false;
 };
 
-// The mid tone of the overlaid titles' strips: the tint lifted to about
-// half brightness, darker downwards.
-inline uint32_t OverlaidStrip(uint32_t tint, double down)
+// The mid tone of the overlaid titles' strips: the shared slate just under
+// half brightness, darker downwards. A country's tint in it would cost the
+// small titles contrast they cannot spare.
+inline uint32_t OverlaidStrip(double down)
 {
-    return comps::Mix(comps::Mix(tint, 0x9CA4B4, 0.7), comps::Mix(tint, 0x7C8494, 0.7), down);
+    return comps::Mix(frame::kOverlayStripTop, frame::kOverlayStripBottom, down);
 }
 
 // A backdrop: a gradient in the country's tint with each box drawn in, a
@@ -55,7 +56,7 @@ inline Pixels Backdrop(uint32_t top, uint32_t bottom, const std::vector<Box>& bo
             const bool band = y < b.top + b.band || !b.light;
             const int bandHeight = b.light ? b.band : b.bottom - b.top;
             const uint32_t inside =
-                band && b.overlaid ? OverlaidStrip(top, static_cast<double>(y - b.top) / bandHeight)
+                band && b.overlaid ? OverlaidStrip(static_cast<double>(y - b.top) / bandHeight)
                 : band ? comps::Mix(comps::Mix(top, 0x000000, 0.35), 0x000000, 0.3 * (y - b.top) / (b.bottom - b.top))
                        : comps::Mix(0xF4EEDC, 0xD8D0B8, static_cast<double>(y - b.top) / (b.bottom - b.top));
             const bool rimRow = y == b.top || y == b.bottom - 1;
@@ -171,7 +172,8 @@ inline bool WriteSeasonEndPictures()
         mask(stem + "_alpha.bmp", 399, 16, tables::RoundedAlpha(399, 16));
     }
     // The competitions panels' header and rows.
-    bmp(lines + "linea11.bmp", 223, 19, tables::Plate(223, 19, 0x3A6AA8, 0x0E2448));
+    // The header's title is laid white by overlay: the shared slate.
+    bmp(lines + "linea11.bmp", 223, 19, tables::Plate(223, 19, frame::kOverlayStripTop, frame::kOverlayStripBottom));
     mask(lines + "linea11_alpha.bmp", 223, 19, tables::RoundedAlpha(223, 19));
     bmp(lines + "linea12.bmp", 223, 15, tables::Plate(223, 15, 0xF0EEE4, 0xD0CCB8));
     mask(lines + "linea12_alpha.bmp", 223, 15, tables::RoundedAlpha(223, 15));

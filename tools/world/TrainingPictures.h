@@ -254,10 +254,12 @@ inline void PaintDayPlates(frame::Picture& p)
 }
 
 // Backgrounds that carry light plates under the dark captions a screen
-// writes on them (screen boxes).
+// writes on them, and slate strips under the white labels it lays by overlay
+// (screen boxes).
 struct PlatedBackground {
     int number;
     std::vector<art::Box> plates;
+    std::vector<art::Box> strips = {};
 };
 inline const PlatedBackground kPlatedBackgrounds[] = {
     {36, {{170, 124, 215, 136}, {334, 124, 378, 136}, {498, 124, 541, 136}, {170, 172, 215, 184},
@@ -267,8 +269,9 @@ inline const PlatedBackground kPlatedBackgrounds[] = {
           {510, 244, 564, 256}, {500, 277, 574, 289}, {85, 295, 121, 307}, {279, 295, 304, 307},
           {501, 310, 572, 322}, {518, 343, 556, 355}, {456, 376, 496, 388}, {579, 375, 617, 387}}},
     // The line-up's black TEAM RATING stars (the opponent's report's plates
-    // lie on its pitch background, TacticPitchPictures.h).
-    {2, {{486, 162, 546, 173}}},
+    // lie on its pitch background, TacticPitchPictures.h); bars down the left
+    // edge beside its sections' rows, under their turned names.
+    {2, {{486, 162, 546, 173}}, {{13, 100, 28, 292}, {13, 320, 28, 415}, {13, 418, 28, 562}}},
     {34, {{98, 534, 200, 565}}},
     {19, {{101, 514, 200, 545}}},
 };
@@ -387,8 +390,11 @@ inline bool WriteTrainingPictures()
     // Light plates under the dark captions and stars of the youth team (36),
     // the scout (40), the line-up (2), the current offers (34) and the
     // briefcase (19); their light texts stay on steel.
-    for (const PlatedBackground& b : kPlatedBackgrounds)
-        ok = WriteBackground(b.number, b.plates) && ok;
+    for (const PlatedBackground& b : kPlatedBackgrounds) {
+        frame::Picture p = BackgroundPicture(b.number, b.plates);
+        frame::PaintOverlayStrips(p, b.strips);
+        ok = WriteBackground(b.number, p) && ok;
+    }
 
     for (const auto& page : kTrainingHelpPages) {
         const std::string text = page[1];

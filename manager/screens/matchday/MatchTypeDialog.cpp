@@ -7,6 +7,7 @@
 #include "manager/competitions/engine/MatchPlay.h"
 #include "manager/database/Tactic.h"
 #include "manager/database/Team.h"
+#include "manager/screens/club/ClubShared.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/MainWindow.h"
 #include "pxlkit/gui/ScreenDepth.h"
@@ -71,20 +72,10 @@ CRectangulo Sized(int left, int top, int width, int height)
     return CRectangulo(left, top, left + width, top + height);
 }
 
-// A heading written in white into the background.
+// A heading laid in white into the background.
 void Heading(CPxlSurface& background, const char* text, CPunto at)
 {
-    CPxlDrawContext scratch;
-    if (!background.Created() || !scratch.Create(361, 20, 8, 0, kNoColorKey))
-        return;
-    scratch.IdxFillRect(0);
-    scratch.SetFont("helneb14");
-    scratch.SetColorFG(kWhite);
-    scratch.Text(text, CRectangulo(0, 0, 360, 20), 256, 0);
-    const CRectangulo into = Sized(at.x, at.y, scratch.Width(), scratch.Height()) &
-                             CRectangulo(0, 0, background.Width(), background.Height());
-    if (into.right > into.left && into.bottom > into.top)
-        background.DoSuperponer(into, 0xFFFFFF, scratch, CPunto(0, 0));
+    OverlayTitle(background, "helneb14", text, at, 360, 20, 0);
 }
 
 // The tactic key and key settings of one side: what the away side shows of

@@ -14,6 +14,7 @@
 #include "manager/database/GameConfig.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
+#include "manager/screens/club/ClubShared.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/Control.h"
@@ -328,20 +329,9 @@ void CLineUpScreen::DrawSectionLabels()
     for (const SectionLabel& label : kSectionLabels) {
         if (label.text == kSectionLabels[2].text && !reserves)
             continue;
-        CPxlDrawContext surface;
-        const int h = label.at.bottom - label.at.top;
-        if (!surface.Create(16, h, 8, 0, kNoColorKey))
-            continue;
-        surface.IdxFillRect(0);
-        surface.SetFont("helneb10");
-        surface.SetColorFG(CColor(255, 255, 255));
-        surface.AddStyle(kAlignTop);
-        surface.SetTextDir(1);
-        surface.Text(label.text, CRectangulo(0, 0, 16, h), 256, 0);
-        // The background may end above the last label's foot.
-        const CRectangulo at = label.at & CRectangulo(0, 0, background.Width(), background.Height());
-        if (at.right > at.left && at.bottom > at.top)
-            background.DoSuperponer(at, 0xFFFFFF, surface, CPunto(0, 0));
+        // Turned on its side along the rows it names.
+        OverlayTitle(background, "helneb10", label.text, label.at.TopLeft(), label.at.right - label.at.left,
+                     label.at.bottom - label.at.top, kAlignTop, 1);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "manager/screens/competitions/season/AwardTitleWindow.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -7,6 +8,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/Team.h"
+#include "manager/screens/club/ClubShared.h"
 #include "platform/Text.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/Control.h"
@@ -29,15 +31,9 @@ std::vector<char> UpperChars(const char* text)
 void OverlayTitle(CPxlDrawContext& ctx, const char* text, const char* font, int x, int y, int w, int h,
                   int textHeight)
 {
-    CPxlDrawContext strip;
-    if (w <= 0 || h <= 0 || !strip.Create(w, h, 8, 0, kNoColorKey))
+    if (w <= 0 || h <= 0)
         return;
-    strip.IdxFillRect(0);
-    strip.SetFont(font);
-    strip.SetColorFG(kWhite);
-    strip.SetStyle(kWsTransparent);
-    strip.Text(text, CRectangulo(0, 0, w, textHeight), 256, 0);
-    ctx.DoSuperponer(CRectangulo(x, y, x + w, y + h), kWhiteValue, strip, CPunto(0, 0));
+    OverlayTitle(ctx, font, text, CPunto(x, y), w, std::min(textHeight, h), kWsTransparent);
 }
 
 bool CAwardTitleWindow::Create(CPxlWindow* parent, int x, int y, bool twoLegged, uint32_t competitionId)

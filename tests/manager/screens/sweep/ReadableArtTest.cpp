@@ -145,9 +145,9 @@ const Ground kLegendGrounds[] = {
     {"END OF SEASON lower legends' clubs", "Graficos\\comps\\final liga\\tabla4b.bmp", 73, 44, 190, 116, 0x031F30, 4.5},
 };
 
-// The ground screen's windows and the club's dialogs lay their titles on
-// their own pictures (in the pictures' places) in white by overlay, which
-// reaches 3.97:1 at best.
+// The ground screen's windows, the club's dialogs and the match type screen
+// lay their titles on their own pictures (in the pictures' places) in white
+// by overlay, which reaches 3.97:1 at best.
 const Ground kWindowGrounds[] = {
     {"GROUND graph's CAPACITY", "Graficos\\estadio\\ingles\\grafica_aforo_fondo.jpg", 12, 82, 70, 94, kOverlaid, 3.5},
     {"GROUND graph's weeks", "Graficos\\estadio\\ingles\\grafica_aforo_fondo.jpg", 262, 287, 302, 299, kOverlaid, 3.5},
@@ -156,6 +156,10 @@ const Ground kWindowGrounds[] = {
     {"INSURANCE policy dialog's title", "Graficos\\seguro\\venta_segu_fondo.jpg", 82, 12, 382, 27, kOverlaid, 3.5},
     {"SCORERS player's goals title", "graficos\\clasificacion_goleadores\\ventana_jugador\\fondo_goleador.jpg", 4, 12,
      438, 30, kOverlaid, 3.5},
+    {"MATCH TYPE's SELECT TYPE OF MATCH", "Graficos\\comps\\opciones_partido\\popciones_partido_fondo.jpg", 134, 4, 494,
+     24, kOverlaid, 3.5},
+    {"MATCH TYPE's SELECT CONTROL METHOD", "Graficos\\comps\\opciones_partido\\popciones_partido_fondo.jpg", 146, 259,
+     506, 279, kOverlaid, 3.5},
 };
 
 // Button pictures under the captions the screens write on them, inside the

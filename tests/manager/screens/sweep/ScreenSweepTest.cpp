@@ -142,6 +142,10 @@ const DimKept kDimKept[] = {
     {938, 0xFFFFFF, "SCORERS' title and its graph's GOALS, white by overlay on their strips", 3.75},
     {969, 0xFFFFFF, "SEASON GRAPH's league names, upright white by overlay on the scale's rail", 3.75},
     {988, 0xFFFFFF, "EUROPEAN RESULTS' country labels, white by overlay on the strips above the panels", 3.75},
+    {923, 0xFFFFFF, "LINE-UP's LINE-UP, SUBSTITUTES and RESERVES, turned, white by overlay on their bars", 3.75},
+    {947, 0xFFFFFF, "the finals' competition titles, white by overlay on their boxes' strips", 3.75},
+    {949, 0xFFFFFF, "TEAMS IN CHAMPIONSHIPS' competition headers, white by overlay on their plates", 3.75},
+    {977, 0xFFFFFF, "EURO CLASSIFICATIONS' league titles, white by overlay on their strips", 3.75},
 };
 
 bool DimIsKept(uint32_t screen, uint32_t colour, double ratio)
