@@ -20,11 +20,7 @@ if [ -z "${display:-}" ]; then
   exit 77
 fi
 supp="$(cd "$(dirname "$0")" && pwd)/lsan-desktop.supp"
-# Mesa's software renderer draws in the calling thread (LP_NUM_THREADS=0):
-# its own drawing threads cost a loaded machine processors the tests need,
-# and one of them wrote into a window the test had just destroyed from
-# outside.
-DISPLAY=":$display" SDL_AUDIODRIVER=dummy LP_NUM_THREADS=0 LSAN_OPTIONS="suppressions=$supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" "$@"
+DISPLAY=":$display" SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" "$@"
 rc=$?
 kill "$xvfb" 2>/dev/null
 wait "$xvfb" 2>/dev/null
