@@ -42,7 +42,11 @@ TEST(LostWindowXvfb, AWindowDestroyedFromOutsideEndsTheGameAsExitDoes)
     ChildProcess manager;
     ASSERT_TRUE(PutWorldHere());
     ForgetWrittenFiles();
-    const unsigned long id = StartWindowedGame(manager);
+    // SDL's own drawing, not Mesa's: Mesa's renderer, presenting a frame
+    // between the window's destruction and the game's hearing of it, now and
+    // then wrote into the gone window's memory on a loaded machine; the
+    // game's end is what is tested here.
+    const unsigned long id = StartWindowedGame(manager, {"SDL_RENDER_DRIVER=software"});
     ASSERT_NE(id, 0u) << LogTail();
     xvfb::Shell("xdotool windowclose " + std::to_string(id) + " 2>/dev/null");
     EXPECT_EQ(manager.Wait(30s), 0) << LogTail();
