@@ -290,8 +290,9 @@ TEST_F(ViewMatchesCareer, TheListScrollsByArrowPageAndDragAndTheFiltersOpenAndNa
             const uint32_t key = europe.Item(0)->data;
             EXPECT_LT(v.entries.count, count);
             for (int i = 0; i < v.entries.count; ++i)
-                if (v.entries.items[i].kind == CMatchListEntry::kMatch)
+                if (v.entries.items[i].kind == CMatchListEntry::kMatch) {
                     EXPECT_EQ(v.entries.items[i].key, key);
+                }
             press(*europe.Item(0));
             EXPECT_EQ(v.entries.count, count);
             plat::SetCursorPos(300, 40);
@@ -310,8 +311,9 @@ TEST_F(ViewMatchesCareer, TheListScrollsByArrowPageAndDragAndTheFiltersOpenAndNa
             EXPECT_LT(v.entries.count, count);
             for (int i = 0; i < v.entries.count; ++i) {
                 const CMatchListEntry& e = v.entries.items[i];
-                if (e.kind == CMatchListEntry::kMatch)
+                if (e.kind == CMatchListEntry::kMatch) {
                     EXPECT_TRUE(e.match->homeTeam == club->id || e.match->awayTeam == club->id);
+                }
             }
         },
         [&](CViewMatchesScreen& v) {
