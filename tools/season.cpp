@@ -1,11 +1,12 @@
 // season [--seasons N] [--simplified] [--world DIR] [--save-at DAY FILE] [--dump] <seed> <days> [club]
 // season [--world DIR] [--save-at DAY FILE] [--dump] --load FILE <days>:
-// generates the sample world in a temporary folder (or plays on the data
-// folder DIR, as the game would from its working folder), starts a new career
-// there with one manager at the club (301 unless given), the screens answered
-// by script, and plays that many days (or until N seasons are over). Every
-// country plays its full leagues; --simplified plays the simplified ones
-// instead (the English leagues always play theirs; --full-leagues is still
+// generates the sample world's tables, all that a career without screens or
+// sound reads, in a temporary folder (or plays on the data folder DIR, as
+// the game would from its working folder), starts a new career there with
+// one manager at the club (301 unless given), the screens answered by script,
+// and plays that many days (or until N seasons are over). Every country
+// plays its full leagues; --simplified plays the simplified ones instead
+// (the English leagues always play theirs; --full-leagues is still
 // accepted and changes nothing). At the end of each season it prints
 // "season <k> ended <dd/mm/yyyy>", every competition's champion and
 // runner-up and each club that played twice on one day ("twice on ...");
@@ -454,7 +455,7 @@ int main(int argc, char** argv)
     int status = 1;
     if (ec)
         std::fprintf(stderr, "season: cannot enter the temporary folder %s\n", folder.c_str());
-    else if (!sample::GenerateWorld(".", 1))
+    else if (!sample::GenerateWorldTables(".", 1))
         std::fprintf(stderr, "season: could not write the sample world into %s\n", folder.c_str());
     else
         status = PlayHere(args);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,7 @@
 #include "manager/database/Team.h"
 #include "manager/database/TextTable.h"
 #include "platform/FileSystem.h"
+#include "platform/Random.h"
 #include "platform/Text.h"
 #include "pxlkit/gui/MemoryDevice.h"
 #include "pxlkit/core/PxlFile.h"
@@ -479,6 +481,45 @@ TEST(WorldFiles, TheSameSeedWritesTheSameBytes)
     for (const auto& entry : std::filesystem::recursive_directory_iterator("b"))
         written += entry.is_regular_file();
     EXPECT_EQ(written, files);
+}
+
+// The season tool writes the tables alone: each with the whole world's
+// bytes, the random generator left where the whole world leaves it, and
+// nothing of the whole world left out but what is only seen or heard.
+TEST(WorldFiles, TheTablesAloneAreTheWholeWorldsOwn)
+{
+    TempWorkDir dir;
+    ASSERT_TRUE(sample::CopyWorld("whole"));
+    const uint32_t afterWhole = plat::GetRandState();
+    ASSERT_TRUE(sample::GenerateWorldTables("tables", 1));
+    EXPECT_EQ(plat::GetRandState(), afterWhole);
+    const auto seenOrHeard = [](const std::filesystem::path& name) {
+        std::string extension = name.extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        for (const char* kind : {".bmp", ".jpg", ".gif", ".htm", ".html", ".flc", ".o3d", ".pal"})
+            if (extension == kind)
+                return true;
+        const std::string top = name.begin()->string();
+        return top == "simuldat" || top == "SFX.dat" || top == "SFX.pak";
+    };
+    size_t tables = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("whole")) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::filesystem::path name = std::filesystem::relative(entry.path(), "whole");
+        if (!std::filesystem::exists("tables" / name)) {
+            EXPECT_TRUE(seenOrHeard(name)) << name << " is left out of the tables";
+            continue;
+        }
+        EXPECT_EQ(TempWorkDir::Read(("tables" / name).string()), TempWorkDir::Read(entry.path().string())) << name;
+        ++tables;
+    }
+    size_t written = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("tables"))
+        written += entry.is_regular_file();
+    EXPECT_EQ(written, tables);
+    EXPECT_GT(tables, 0u);
 }
 
 } // namespace

@@ -204,14 +204,24 @@ public:
     // the rest is written, and stored last.
     bool Run()
     {
-        bool ok = WriteWhileSpeaking([] { sfx::SpokenSounds(); }, [this] { return WriteAllButSounds(); });
+        bool ok = WriteWhileSpeaking([] { sfx::SpokenSounds(); }, [this] {
+            const bool tables = WriteTables();
+            return WritePicturesAndModels() && tables;
+        });
         ok = sfx::WriteSoundRepository() && ok;
         // Every text painted came from the list of the game's own texts.
         return art::PaintedAll() && ok;
     }
 
+    // The tables alone: a career played without screens or sound (the
+    // season tool) reads nothing else. Only the tables draw random numbers,
+    // so the generator is left where Run() leaves it.
+    bool RunTablesOnly() { return WriteTables(); }
+
 private:
-    bool WriteAllButSounds()
+    // What the careers read: the database, the names, the tactics, the
+    // messages and the call-ups.
+    bool WriteTables()
     {
         m_clubs = ListClubs();
         m_towns = Towns(m_clubs);
@@ -224,7 +234,15 @@ private:
         ok = WritePlayersAndTeams() && ok;
         ok = WriteMessageTemplates() && ok;
         ok = WriteCallUpCalendar() && ok;
-        ok = WriteFallbackBadges() && ok;
+        return ok;
+    }
+
+    // What the screens and the match show: badges, 3D, help pages and every
+    // screen's pictures. None may draw a random number: the season tool
+    // writes the tables without them.
+    bool WritePicturesAndModels()
+    {
+        bool ok = WriteFallbackBadges();
         ok = WriteSampleSkeletons() && ok;
         ok = WriteSample3D() && ok;
         ok = WriteSampleWeather() && ok;
@@ -793,11 +811,14 @@ private:
     }
 };
 
+// How much of the world GenerateWorld writes.
+enum class WorldPart { Whole, TablesOnly };
+
 // Makes the data folder when needed and writes the world into it.
 // The folder is a host path (from the command line or a test), not one of
 // the system's names, so it is entered directly; the world's own files then
 // go through the system's names below it.
-inline bool GenerateWorld(const char* dataDir, uint32_t seed)
+inline bool GenerateWorld(const char* dataDir, uint32_t seed, WorldPart part = WorldPart::Whole)
 {
     std::error_code error;
     const std::filesystem::path previous = std::filesystem::current_path(error);
@@ -808,7 +829,7 @@ inline bool GenerateWorld(const char* dataDir, uint32_t seed)
     bool ok = false;
     try {
         Generator generator(seed);
-        ok = generator.Run();
+        ok = part == WorldPart::TablesOnly ? generator.RunTablesOnly() : generator.Run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "the world could not be written: %s\n", e.what());
     }

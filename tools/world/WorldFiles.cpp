@@ -10,6 +10,11 @@ bool GenerateWorld(const std::string& dataDir, uint32_t seed)
     return world::GenerateWorld(dataDir.c_str(), seed);
 }
 
+bool GenerateWorldTables(const std::string& dataDir, uint32_t seed)
+{
+    return world::GenerateWorld(dataDir.c_str(), seed, world::WorldPart::TablesOnly);
+}
+
 bool WriteFontsAndCursors(const std::string& dataDir)
 {
     return world::WriteFontsAndCursors(dataDir);

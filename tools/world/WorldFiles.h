@@ -2,13 +2,16 @@
 #include <cstdint>
 #include <string>
 
-// The world generator's two entry points, compiled once in the worldfiles
+// The world generator's entry points, compiled once in the worldfiles
 // library that the tools and the test fixtures link: the generator's headers
 // hold every picture and table of the sample world, and parsing them took
 // most of a minute in each program that included them.
 namespace sample {
 
 bool GenerateWorld(const std::string& dataDir, uint32_t seed);
+// Only the tables a career reads, as GenerateWorld writes them: for careers
+// played without screens or sound.
+bool GenerateWorldTables(const std::string& dataDir, uint32_t seed);
 bool WriteFontsAndCursors(const std::string& dataDir);
 // The sound's repository and pack, into the working folder.
 bool WriteSoundRepository();
