@@ -105,9 +105,19 @@ function(pxl_test_names program out)
   endforeach()
   set(${out} ${names} PARENT_SCOPE)
 endfunction()
+# Under the sanitizers the test programs' own files leave out
+# UndefinedBehaviorSanitizer's checks and the line tables: the checks guard
+# the game's code, which the libraries carry with both, and in the tests'
+# unoptimised files the two cost 40 % of their compile time. AddressSanitizer
+# stays on everywhere; GoogleTest names a failed check's file and line itself.
+set(PXL_TEST_OWN_OPT)
+if(PXL_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(PXL_TEST_OWN_OPT -fno-sanitize=undefined -g0)
+endif()
 foreach(name ${PXL_TEST_PROGRAMS})
   add_executable(${name} ${PXL_SOURCES_${name}})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_options(${name} PRIVATE ${PXL_TEST_OWN_OPT})
   if(PXL_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PXL_TEST_UNITY_BATCH})
     # GCC takes a batch's files for headers, and so warns of every test
