@@ -22,6 +22,10 @@
 #include "tools/world/Load.h"
 #include "tools/world/WorldFiles.h"
 
+// The club the screen benchmarks manage, and the club it meets.
+constexpr uint32_t kClub = 301;
+constexpr uint32_t kOpponent = 302;
+
 // The program's application object run on the headless backend over the
 // sample world (with its fonts), on a virtual clock. The world is generated
 // into the folder at the first run of the benchmark program and serves every

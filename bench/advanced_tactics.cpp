@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr uint32_t kClub = 301;
 
 benchmark::State* gState = nullptr;
 

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr uint32_t kClub = 301;
 
 template <class Screen> void FirstFrame(benchmark::State& state, const std::function<bool(Screen&, CManagerMainWindow&)>& build)
 {

@@ -11,12 +11,12 @@
 
 namespace {
 
-struct Rig {
+struct BlitvaneRig {
     blitvane::DriverTable table = blitvane::MakeDriverTable(true);
     plat::headless::MemoryPresentTarget target;
     HWND__ window;
     CMmxSoftDevice device{&table, 0};
-    Rig() {
+    BlitvaneRig() {
         window.present = &target;
         device.Init(false, 2, 0, &window);
         TModeInfo mode;
@@ -28,7 +28,7 @@ struct Rig {
 };
 
 void BM_DevicePresentFull(benchmark::State& state) {
-    Rig rig;
+    BlitvaneRig rig;
     for (auto _ : state) {
         benchmark::DoNotOptimize(rig.device.Present());
         rig.target.presented.clear();
@@ -36,7 +36,7 @@ void BM_DevicePresentFull(benchmark::State& state) {
 }
 
 void BM_DeviceBlitRect100x20(benchmark::State& state) {
-    Rig rig;
+    BlitvaneRig rig;
     const CRectangulo part(350, 290, 450, 310);
     for (auto _ : state) {
         benchmark::DoNotOptimize(rig.device.BlitRect(&part));
@@ -45,7 +45,7 @@ void BM_DeviceBlitRect100x20(benchmark::State& state) {
 }
 
 void BM_DeviceKeyedBlit800x600(benchmark::State& state) {
-    Rig rig;
+    BlitvaneRig rig;
     TSurfDesc desc;
     desc.width = 800;
     desc.height = 600;

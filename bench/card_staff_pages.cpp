@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr uint32_t kClub = 301;
 
 using Opener = int (CPlayerInfoScreen::*)(CPxlWindow&);
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr uint32_t kClub = 301;
 const CGameDate kSpring(6, 4, 2000);
 
 void InTurn(benchmark::State& state, const CareerBody& body)

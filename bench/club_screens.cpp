@@ -12,9 +12,8 @@
 
 namespace {
 
-constexpr uint32_t kClub = 301;
 
-void OpenScreen(benchmark::State& state, uint32_t id)
+void OpenClubScreens(benchmark::State& state, uint32_t id)
 {
     RunInHumanClubTurn(state, "bench_club_screens", kClub,
                        [id](CManagerMainWindow& main, CTeam& club, benchmark::State& st) {
@@ -35,11 +34,11 @@ void OpenScreen(benchmark::State& state, uint32_t id)
                        });
 }
 
-void OpenBoardScreen(benchmark::State& state) { OpenScreen(state, 944); }
-void OpenInsuranceScreen(benchmark::State& state) { OpenScreen(state, 934); }
-void OpenManagerHistoryScreen(benchmark::State& state) { OpenScreen(state, 935); }
-void OpenTvOffersScreen(benchmark::State& state) { OpenScreen(state, 956); }
-void OpenCommercialInfoScreen(benchmark::State& state) { OpenScreen(state, 960); }
+void OpenBoardScreen(benchmark::State& state) { OpenClubScreens(state, 944); }
+void OpenInsuranceScreen(benchmark::State& state) { OpenClubScreens(state, 934); }
+void OpenManagerHistoryScreen(benchmark::State& state) { OpenClubScreens(state, 935); }
+void OpenTvOffersScreen(benchmark::State& state) { OpenClubScreens(state, 956); }
+void OpenCommercialInfoScreen(benchmark::State& state) { OpenClubScreens(state, 960); }
 
 void StepInsuranceGroup(benchmark::State& state)
 {

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr uint32_t kClub = 301;
 constexpr uint32_t kSeller = 302;
 
 void OpenPage(benchmark::State& state, bool transfer)

@@ -13,22 +13,22 @@
 // device; items are pixels, so items per second read as pixels per second.
 namespace {
 
-constexpr int kW = 800, kH = 600;
-const CRectangulo kAll(0, 0, kW, kH);
+constexpr int kScreenWidth = 800, kScreenHeight = 600;
+const CRectangulo kAll(0, 0, kScreenWidth, kScreenHeight);
 
 struct Scene {
     CMemoryDevice device;
     CPxlSurface target, source, mask;
     Scene() {
         gDeviceActual = &device;
-        target.Create(kW, kH, kDepth565, 0, kNoColorKey);
-        source.Create(kW, kH, kDepth565, 0, 0x00FF00FF);
-        mask.Create(kW, kH, kDepth8, 0, kNoColorKey);
+        target.Create(kScreenWidth, kScreenHeight, kDepth565, 0, kNoColorKey);
+        source.Create(kScreenWidth, kScreenHeight, kDepth565, 0, 0x00FF00FF);
+        mask.Create(kScreenWidth, kScreenHeight, kDepth8, 0, kNoColorKey);
         source.FillRect(CColor(40, 90, 200));
-        source.FillRect(CRectangulo(0, 0, kW, kH / 3), CColor(255, 0, 255));  // a third is the key
+        source.FillRect(CRectangulo(0, 0, kScreenWidth, kScreenHeight / 3), CColor(255, 0, 255));  // a third is the key
         mask.Lock();
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) mask.Bytes()[y * mask.ScanWidth() + x] = static_cast<uint8_t>(x + y);
+        for (int y = 0; y < kScreenHeight; ++y)
+            for (int x = 0; x < kScreenWidth; ++x) mask.Bytes()[y * mask.ScanWidth() + x] = static_cast<uint8_t>(x + y);
         mask.Unlock();
     }
     ~Scene() { gDeviceActual = nullptr; }
@@ -41,14 +41,14 @@ void Pixels(benchmark::State& state, int64_t perRun) { state.SetItemsProcessed(s
 static void BM_Fill(benchmark::State& state) {
     Scene s;
     for (auto _ : state) benchmark::DoNotOptimize(s.target.FillRect(kAll, CColor(10, 20, 30)));
-    Pixels(state, int64_t{kW} * kH);
+    Pixels(state, int64_t{kScreenWidth} * kScreenHeight);
 }
 BENCHMARK(BM_Fill);
 
 static void BM_KeyedBlit(benchmark::State& state) {
     Scene s;
     for (auto _ : state) benchmark::DoNotOptimize(s.target.DrawBitmap(kAll, s.source, CPunto(0, 0)));
-    Pixels(state, int64_t{kW} * kH);
+    Pixels(state, int64_t{kScreenWidth} * kScreenHeight);
 }
 BENCHMARK(BM_KeyedBlit);
 
@@ -59,21 +59,21 @@ static void BM_LevelMix565(benchmark::State& state) {
         s.target.Unlock();
         s.source.Unlock();
     }
-    Pixels(state, int64_t{kW} * kH);
+    Pixels(state, int64_t{kScreenWidth} * kScreenHeight);
 }
 BENCHMARK(BM_LevelMix565);
 
 static void BM_MaskDraw565(benchmark::State& state) {
     Scene s;
     for (auto _ : state) benchmark::DoNotOptimize(s.target.DrawMaskEx(kAll, s.mask, CPunto(0, 0), CColor(255, 255, 255)));
-    Pixels(state, int64_t{kW} * kH);
+    Pixels(state, int64_t{kScreenWidth} * kScreenHeight);
 }
 BENCHMARK(BM_MaskDraw565);
 
 static void BM_LibraryMix(benchmark::State& state) {
     Scene s;
     for (auto _ : state) benchmark::DoNotOptimize(s.target.DrawMix(kAll, 128, s.source, CPunto(0, 0)));
-    Pixels(state, int64_t{kW} * kH);
+    Pixels(state, int64_t{kScreenWidth} * kScreenHeight);
 }
 BENCHMARK(BM_LibraryMix);
 
@@ -100,17 +100,17 @@ static void BM_TextureZBuffer(benchmark::State& state) {
     CMemoryDevice device;
     gDeviceActual = &device;
     CPxlSurface target;
-    target.Create(kW, kH, kDepth8, 0, kNoColorKey);
+    target.Create(kScreenWidth, kScreenHeight, kDepth8, 0, kNoColorKey);
     target.Lock();
-    std::vector<uint16_t> depth(static_cast<size_t>(target.ScanWidth()) * kH, 0);
+    std::vector<uint16_t> depth(static_cast<size_t>(target.ScanWidth()) * kScreenHeight, 0);
     std::vector<uint8_t> tex(65536);
     for (size_t i = 0; i < tex.size(); ++i) tex[i] = static_cast<uint8_t>(i * 7 + (i >> 8));
-    const CPunto pts[4] = {CPunto(0, 0), CPunto(kW, 0), CPunto(kW, kH), CPunto(0, kH)};
+    const CPunto pts[4] = {CPunto(0, 0), CPunto(kScreenWidth, 0), CPunto(kScreenWidth, kScreenHeight), CPunto(0, kScreenHeight)};
     const CPunto uv[4] = {CPunto(0, 0), CPunto(255 << 16, 0), CPunto(255 << 16, 255 << 16), CPunto(0, 255 << 16)};
     for (auto _ : state)
         benchmark::DoNotOptimize(target.DrawTextureZBuffer(4, pts, tex.data(), uv, 10,
                                                            reinterpret_cast<unsigned char*>(depth.data()), 1.0f));
-    Pixels(state, int64_t{kW} * kH);
+    Pixels(state, int64_t{kScreenWidth} * kScreenHeight);
     target.Destroy();
     gDeviceActual = nullptr;
 }

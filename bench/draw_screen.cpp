@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr uint32_t kClub = 301;
 constexpr int kTies = 16;
 
 // Tie i pairs the clubs 2i and 2i + 1 of the table, the human club at home

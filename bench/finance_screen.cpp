@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr uint32_t kClub = 301;
 
 // Twenty-one weeks of ledgers with figures that move.
 void FillLedgers(CTeam& club)

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr uint32_t kClub = 301;
 
 // 0: the screen opened; 1: a month arrow.
 void FixturesScreen(benchmark::State& state)

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr uint32_t kClub = 301;
 // A ground of three tiers, its top one roofed: every kind of piece is drawn.
 constexpr uint32_t kBigGround = 95000;
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr uint32_t kClub = 301;
 
 void OpenMatchConfigScreen(benchmark::State& state)
 {

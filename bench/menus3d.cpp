@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kMenus = 3, kOptions = 10;
 
-struct Rig {
+struct Menus3dRig {
     std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "bench_menus3d";
     plat::headless::MemoryPresentTarget target;
@@ -43,7 +43,7 @@ struct Rig {
     CPxl3DTexture rows;
     std::vector<CPxl3DMenuOption> options = std::vector<CPxl3DMenuOption>(kMenus * kOptions);
 
-    Rig() {
+    Menus3dRig() {
         std::filesystem::create_directories(dir / "WinFonts");
         std::filesystem::current_path(dir);
         CPxlFile::InitFiles();
@@ -81,7 +81,7 @@ struct Rig {
             menu->PonActivado(true);
         }
     }
-    ~Rig() {
+    ~Menus3dRig() {
         ListaMenus.Destroy();
         options.clear();
         FNT3D_DEFECTO.Destroy();
@@ -106,7 +106,7 @@ struct Rig {
 };
 
 void Run(benchmark::State& state, bool menus) {
-    Rig rig;
+    Menus3dRig rig;
     if (!rig.device) {
         state.SkipWithError("no device, sample scene or font");
         return;
@@ -122,7 +122,7 @@ void BM_SceneFrameWithoutMenus(benchmark::State& state) { Run(state, false); }
 // The list's drawing alone: every background and text submitted, nothing
 // rasterised.
 void BM_MenuListSubmitsThreeMenusOfTenOptions(benchmark::State& state) {
-    Rig rig;
+    Menus3dRig rig;
     if (!rig.device) {
         state.SkipWithError("no device, sample scene or font");
         return;

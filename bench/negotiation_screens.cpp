@@ -17,11 +17,10 @@
 
 namespace {
 
-constexpr uint32_t kClub = 301;
 constexpr int kTransfers = 400;
 
-struct Stage {
-    explicit Stage(CTeam& club)
+struct NegotiationScreensStage {
+    explicit NegotiationScreensStage(CTeam& club)
     {
         auto* scout = new CEmployee;
         scout->kind = kJobScout;
@@ -50,14 +49,14 @@ struct Stage {
         for (int i = 0; i < kTransfers; ++i)
             gTransferLog.Add(*seller->squad.items[i % seller->squad.count], club, *seller, 1000000.0f + i, 3);
     }
-    ~Stage() { gTransferLog.Clear(); }
+    ~NegotiationScreensStage() { gTransferLog.Clear(); }
 };
 
-void OpenScreen(benchmark::State& state, uint32_t id)
+void OpenNegotiationScreens(benchmark::State& state, uint32_t id)
 {
     RunInHumanClubTurn(state, "bench_negotiation_screens", kClub,
                        [id](CManagerMainWindow& main, CTeam& club, benchmark::State& st) {
-                           Stage stage(club);
+                           NegotiationScreensStage stage(club);
                            for (auto _ : st) {
                                CManagerScreen* screen = main.CreateScreen(id, &club, 0);
                                main.UpdateAll();
@@ -67,9 +66,9 @@ void OpenScreen(benchmark::State& state, uint32_t id)
                        });
 }
 
-void OpenCurrentOffers(benchmark::State& state) { OpenScreen(state, 958); }
-void OpenBriefcase(benchmark::State& state) { OpenScreen(state, 959); }
-void OpenLatestTransfers(benchmark::State& state) { OpenScreen(state, 987); }
+void OpenCurrentOffers(benchmark::State& state) { OpenNegotiationScreens(state, 958); }
+void OpenBriefcase(benchmark::State& state) { OpenNegotiationScreens(state, 959); }
+void OpenLatestTransfers(benchmark::State& state) { OpenNegotiationScreens(state, 987); }
 BENCHMARK(OpenCurrentOffers)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenBriefcase)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenLatestTransfers)->Unit(benchmark::kMillisecond);

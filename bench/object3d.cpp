@@ -61,10 +61,10 @@ std::string GridObject() {
     return out;
 }
 
-struct Rig : Device3DRig {
+struct Object3dRig : Device3DRig {
     CPxl3DModelo object;
 
-    Rig() : Device3DRig("bench_object3d") {
+    Object3dRig() : Device3DRig("bench_object3d") {
         std::vector<uint32_t> pixels(64 * 64);
         for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = (i / 64 + i % 64) % 2 ? 0xC08040 : 0x2060A0;
         world::pic::WriteFile("malla.bmp", world::pic::Bmp(64, 64, 24, pixels));
@@ -75,7 +75,7 @@ struct Rig : Device3DRig {
         }
         if (device && !object.Create("malla.o3d")) device = nullptr;
     }
-    ~Rig() { object.Destroy(); }
+    ~Object3dRig() { object.Destroy(); }
     void Frame() {
         device->BeginScene();
         const C3DPoint eye(-3, 0, 0);
@@ -86,7 +86,7 @@ struct Rig : Device3DRig {
 };
 
 void Run(benchmark::State& state, bool animate) {
-    Rig rig;
+    Object3dRig rig;
     if (!rig.device) {
         state.SkipWithError("no device or no object");
         return;

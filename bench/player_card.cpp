@@ -10,9 +10,8 @@
 
 namespace {
 
-constexpr uint32_t kClub = 301;
 
-void OpenScreen(benchmark::State& state, uint32_t id)
+void OpenPlayerCard(benchmark::State& state, uint32_t id)
 {
     RunInHumanClubTurn(state, "bench_player_card", kClub, [id](CManagerMainWindow& main, CTeam& club, benchmark::State& st) {
         for (int i = 0; i < club.squad.count; ++i)
@@ -29,8 +28,8 @@ void OpenScreen(benchmark::State& state, uint32_t id)
     });
 }
 
-void OpenSquadTable(benchmark::State& state) { OpenScreen(state, 927); }
-void OpenPlayerCard(benchmark::State& state) { OpenScreen(state, 955); }
+void OpenSquadTable(benchmark::State& state) { OpenPlayerCard(state, 927); }
+void OpenPlayerCard(benchmark::State& state) { OpenPlayerCard(state, 955); }
 BENCHMARK(OpenSquadTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenPlayerCard)->Unit(benchmark::kMillisecond);
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr uint32_t kClub = 301;
 constexpr int kSpell = 60;
 
 void RecordSpells(const CTeam& club)

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr uint32_t kClub = 301;
 constexpr int kGoalFiles = 100;
 
 void OpenAndPresent(CManagerMainWindow& main, CTeam* club, uint32_t id, benchmark::State& s)

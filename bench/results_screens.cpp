@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr uint32_t kClub = 301;
 const CGameDate kLate(25, 5, 2000);
 
 void InLateSeason(benchmark::State& state, const CareerBody& body)

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr uint32_t kClub = 301;
 constexpr uint32_t kOther = 302;
 constexpr int kFound = 60; // the most a scout of level 10 finds
 constexpr int kYoungsters = 12;
@@ -32,7 +31,7 @@ void Hire(CTeam& club, uint32_t job)
 
 // A scout, a youth team scout and a youth team manager of level 10; finished
 // searches, the scout's with 60 players of other clubs; twelve youngsters.
-void Stage(CTeam& club)
+void ScoutYouthStage(CTeam& club)
 {
     for (uint32_t job : {kJobScout, kJobYouthScout, kJobYouthManager})
         Hire(club, job);
@@ -56,10 +55,10 @@ void Stage(CTeam& club)
         club.AddYouthPlayer(other->RemovePlayer(other->squad.items[0]->id));
 }
 
-void OpenScreen(benchmark::State& state, uint32_t id)
+void OpenScoutYouth(benchmark::State& state, uint32_t id)
 {
     RunInHumanClubTurn(state, "bench_scout_youth", kClub, [id](CManagerMainWindow& main, CTeam& club, benchmark::State& st) {
-        Stage(club);
+        ScoutYouthStage(club);
         for (auto _ : st) {
             CManagerScreen* screen = main.CreateScreen(id, &club, 0);
             main.UpdateAll();
@@ -71,8 +70,8 @@ void OpenScreen(benchmark::State& state, uint32_t id)
     });
 }
 
-void OpenScoutScreen(benchmark::State& state) { OpenScreen(state, 939); }
-void OpenYouthTeamScreen(benchmark::State& state) { OpenScreen(state, 941); }
+void OpenScoutScreen(benchmark::State& state) { OpenScoutYouth(state, 939); }
+void OpenYouthTeamScreen(benchmark::State& state) { OpenScoutYouth(state, 941); }
 BENCHMARK(OpenScoutScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenYouthTeamScreen)->Unit(benchmark::kMillisecond);
 

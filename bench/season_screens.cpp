@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr uint32_t kClub = 301;
 
 template <class Screen> void FirstFrame(benchmark::State& state)
 {

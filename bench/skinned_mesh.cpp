@@ -46,11 +46,11 @@ world::mesh::MeshFile DenseMesh() {
     return m;
 }
 
-struct Rig : Device3DRig {
+struct SkinnedMeshRig : Device3DRig {
     CEsqueleto skeleton;
     CPxl3DMallaElastica mesh;
 
-    Rig() : Device3DRig("bench_skinned_mesh") {
+    SkinnedMeshRig() : Device3DRig("bench_skinned_mesh") {
         if (!device) return;
         if (!world::WriteSampleSkeletons() || !world::mesh::WriteBytes(kFile, world::mesh::Bytes(DenseMesh())) ||
             !skeleton.Create(world::kSkeletonFile, 2, 2, 2) || !mesh.Create(kFile, true)) {
@@ -66,11 +66,11 @@ struct Rig : Device3DRig {
         mesh.Orientacion(ANGLE(), ANGLE(), ANGLE(0.5f));
         mesh.Escalado(0.01f, 0.01f, 0.01f);
     }
-    ~Rig() { mesh.Destroy(); }
+    ~SkinnedMeshRig() { mesh.Destroy(); }
 };
 
 void Rebuild(benchmark::State& state, bool lighting) {
-    Rig rig;
+    SkinnedMeshRig rig;
     if (!rig.device) {
         state.SkipWithError("no device or no mesh");
         return;

@@ -47,7 +47,7 @@ public:
     std::string folder;
 };
 
-struct Stage {
+struct SoundManagerStage {
     BenchManager manager;
     std::vector<uint32_t> handles;
     std::string dir;
@@ -56,7 +56,7 @@ struct Stage {
 
     // With `prepare` the sound is prepared in memory; without, it streams
     // through a wave box.
-    explicit Stage(bool prepare = true)
+    explicit SoundManagerStage(bool prepare = true)
     {
         plat::audio::UseHeadlessAudio();
         plat::audio::headless::Reset();
@@ -84,7 +84,7 @@ struct Stage {
         for (int i = 0; i < kChannels; ++i)
             handles.push_back(manager.ChannelAlloc());
     }
-    ~Stage()
+    ~SoundManagerStage()
     {
         if (!destroyed)
             manager.Destroy();
@@ -108,7 +108,7 @@ struct Stage {
 
 void BM_ServicePassStartingSounds(benchmark::State& state)
 {
-    Stage stage;
+    SoundManagerStage stage;
     for (auto _ : state) {
         state.PauseTiming();
         stage.manager.StopAll();
@@ -123,7 +123,7 @@ BENCHMARK(BM_ServicePassStartingSounds)->Unit(benchmark::kMicrosecond);
 
 void BM_ServicePassOverPlayingChannels(benchmark::State& state)
 {
-    Stage stage;
+    SoundManagerStage stage;
     stage.Queue(true);
     stage.manager.ServicePass();
     for (auto _ : state) {
@@ -146,7 +146,7 @@ void BM_ExitAfterTwoSeasonsOfEffects(benchmark::State& state)
     constexpr int kEffects = 1225;
     for (auto _ : state) {
         state.PauseTiming();
-        auto* stage = new Stage(false);
+        auto* stage = new SoundManagerStage(false);
         // Play lists of one sound, each on a channel of its own, in bursts
         // of three a second apart, as clicks through the menus make them.
         CLista<CSonvikSoundManager::TSoundSource> list;

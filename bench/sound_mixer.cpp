@@ -21,12 +21,12 @@ namespace {
 
 constexpr uint32_t kOutputRate = 22050;
 
-struct Stage {
+struct SoundMixerStage {
     std::shared_ptr<Device> device;
     std::shared_ptr<Buffer> primary;
     std::vector<std::shared_ptr<Buffer>> voices;
 
-    Stage()
+    SoundMixerStage()
     {
         headless::Reset();
         headless::SetAcceptedRate(kOutputRate);
@@ -38,7 +38,7 @@ struct Stage {
         WaveFormat f{1, 2, kOutputRate, kOutputRate * 4, 4, 16, 0};
         primary->SetFormat(f);
     }
-    ~Stage()
+    ~SoundMixerStage()
     {
         voices.clear();
         primary.reset();
@@ -81,7 +81,7 @@ struct Stage {
 
 void Mix(benchmark::State& state, bool placed)
 {
-    Stage stage;
+    SoundMixerStage stage;
     const int n = static_cast<int>(state.range(0));
     for (int i = 0; i < n; ++i)
         stage.Add(i, placed);

@@ -17,17 +17,15 @@
 
 namespace {
 
-constexpr uint32_t kClub = 301;
-constexpr uint32_t kOpponent = 302;
 constexpr int kListed = 1000;
 
 // With the club in a manager's hands: a chief scout of level 10, today's
 // match against the next club and 1,000 players of other clubs on the
 // transfer list.
-struct Stage {
+struct StaffMarketStage {
     CMatchRecord match;
 
-    explicit Stage(CTeam& club)
+    explicit StaffMarketStage(CTeam& club)
     {
         auto* scout = new CEmployee;
         scout->kind = kJobChiefScout;
@@ -47,17 +45,17 @@ struct Stage {
                 t->squad.items[i]->SetTransferListed(true);
         }
     }
-    ~Stage()
+    ~StaffMarketStage()
     {
         gTransferList.Clear();
         gCurrentMatch = nullptr;
     }
 };
 
-void OpenScreen(benchmark::State& state, uint32_t id)
+void OpenStaffMarket(benchmark::State& state, uint32_t id)
 {
     RunInHumanClubTurn(state, "bench_staff_market", kClub, [id](CManagerMainWindow& main, CTeam& club, benchmark::State& st) {
-        Stage stage(club);
+        StaffMarketStage stage(club);
         for (auto _ : st) {
             CManagerScreen* screen = main.CreateScreen(id, &club, 0);
             main.UpdateAll();
@@ -68,9 +66,9 @@ void OpenScreen(benchmark::State& state, uint32_t id)
     });
 }
 
-void OpenStaffScreen(benchmark::State& state) { OpenScreen(state, 928); }
-void OpenTransferMarket(benchmark::State& state) { OpenScreen(state, 926); }
-void OpenOpponentScreen(benchmark::State& state) { OpenScreen(state, 925); }
+void OpenStaffScreen(benchmark::State& state) { OpenStaffMarket(state, 928); }
+void OpenTransferMarket(benchmark::State& state) { OpenStaffMarket(state, 926); }
+void OpenOpponentScreen(benchmark::State& state) { OpenStaffMarket(state, 925); }
 BENCHMARK(OpenStaffScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenTransferMarket)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenOpponentScreen)->Unit(benchmark::kMillisecond);
@@ -80,7 +78,7 @@ BENCHMARK(OpenOpponentScreen)->Unit(benchmark::kMillisecond);
 void MarketViewOfAThousand(benchmark::State& state)
 {
     RunInHumanClubTurn(state, "bench_staff_market", kClub, [](CManagerMainWindow& main, CTeam& club, benchmark::State& st) {
-        Stage stage(club);
+        StaffMarketStage stage(club);
         auto* screen = dynamic_cast<CTransferMarketScreen*>(main.CreateScreen(926, &club, 0));
         if (!screen) {
             st.SkipWithError("no market screen");

@@ -9,13 +9,12 @@
 
 namespace {
 
-constexpr uint32_t kClub = 301, kOther = 302;
 constexpr int kSquad = 30;
 
 void OpenStatistics(benchmark::State& state)
 {
     RunInHumanClubTurn(state, "bench_statistics_screen", kClub, [](CManagerMainWindow& main, CTeam& club, benchmark::State& st) {
-        CTeam* other = gTeamTable.FindById(kOther);
+        CTeam* other = gTeamTable.FindById(kOpponent);
         while (club.squad.count < kSquad && other && other->squad.count > 0)
             club.AddPlayer(other->RemovePlayer(other->squad.items[0]->id));
         // Figures in every column.

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr uint32_t kClub = 301;
-constexpr uint32_t kOpponent = 302;
 
 benchmark::State* gState = nullptr;
 

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr uint32_t kClub = 301;
 
 void WithOffersScreen(benchmark::State& state, void (*run)(CManagerMainWindow&, COffersScreen&, benchmark::State&))
 {

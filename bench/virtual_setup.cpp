@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr uint32_t kClub = 301;
 
 void LeagueOfTwenty()
 {

@@ -10,20 +10,20 @@ namespace {
 
 constexpr unsigned long kParticles = 10000;
 
-struct Rig : Device3DRig {
+struct Weather3dRig : Device3DRig {
     CPxl3DSistemaParticulas rain;
 
-    Rig() : Device3DRig("bench_weather3d") {
+    Weather3dRig() : Device3DRig("bench_weather3d") {
         if (!device) return;
         plat::SRand(1);
         const C3DBox region(-50, -50, 20, 50, 50, 30);
         if (!rain.Create(kParticles, region, 8.0f, 9.8f, 0xC0C0FF, 0.3f, 0.4f, false, 0.0f, 0.0f)) device = nullptr;
     }
-    ~Rig() { rain.Destroy(); }
+    ~Weather3dRig() { rain.Destroy(); }
 };
 
 void BM_RainStep10000Particles(benchmark::State& state) {
-    Rig rig;
+    Weather3dRig rig;
     if (!rig.device) {
         state.SkipWithError("no device");
         return;
