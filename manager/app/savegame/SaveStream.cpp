@@ -113,16 +113,9 @@ void CSaveReader::Fail(const std::string& what) const
     throw CSaveError(what + " (" + where + ", byte " + std::to_string(Offset()) + ")");
 }
 
-void CSaveReader::Need(size_t n, const char* what)
+void CSaveReader::Truncated(const char* what) const
 {
-    if (n > Remaining())
-        Fail(std::string("truncated ") + what);
-}
-
-uint8_t CSaveReader::U8()
-{
-    Need(1, "value");
-    return m_data[m_pos++];
+    Fail(std::string("truncated ") + what);
 }
 
 bool CSaveReader::Bool()
@@ -131,14 +124,6 @@ bool CSaveReader::Bool()
     if (v > 1)
         Fail("a switch that is neither 0 nor 1");
     return v == 1;
-}
-
-uint16_t CSaveReader::U16()
-{
-    Need(2, "value");
-    const uint16_t v = static_cast<uint16_t>(m_data[m_pos] | m_data[m_pos + 1] << 8);
-    m_pos += 2;
-    return v;
 }
 
 uint32_t CSaveReader::U32()

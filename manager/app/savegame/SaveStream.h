@@ -76,9 +76,20 @@ public:
     CSaveReader(const uint8_t* data, size_t size, size_t baseOffset = 0)
         : m_data(data), m_size(size), m_base(baseOffset), m_limit(size) {}
 
-    uint8_t U8();
+    // Every value of a save passes here: inline, with their check.
+    uint8_t U8()
+    {
+        Need(1, "value");
+        return m_data[m_pos++];
+    }
     bool Bool();
-    uint16_t U16();
+    uint16_t U16()
+    {
+        Need(2, "value");
+        const uint16_t v = static_cast<uint16_t>(m_data[m_pos] | m_data[m_pos + 1] << 8);
+        m_pos += 2;
+        return v;
+    }
     uint32_t U32();
     int32_t I32() { return static_cast<int32_t>(U32()); }
     uint64_t U64();
@@ -109,7 +120,12 @@ public:
     [[noreturn]] void Fail(const std::string& what) const;
 
 private:
-    void Need(size_t n, const char* what);
+    void Need(size_t n, const char* what)
+    {
+        if (n > Remaining())
+            Truncated(what);
+    }
+    [[noreturn]] void Truncated(const char* what) const;
     // The end of the innermost open section, kept at hand: every value read checks it.
     size_t Limit() const { return m_limit; }
 
