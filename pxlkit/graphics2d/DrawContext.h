@@ -120,7 +120,7 @@ public:
     void TextScreen(const char* t, CRectangulo r, uint16_t level, uint16_t mode) { Text(t, r, level, mode | 0x1000); }
     void TextLighten(const char* t, CRectangulo r, uint16_t level, uint16_t mode) { Text(t, r, level, mode | 0x2000); }
     void TextDarken(const char* t, CRectangulo r, uint16_t level, uint16_t mode) { Text(t, r, level, mode | 0x800); }
-    void TextSuperponer(const char* t, CRectangulo r, uint16_t level, uint16_t mode) { Text(t, r, level, mode | 0x4000); }
+    void TextSuperponer(const char* t, CRectangulo r, uint16_t level, uint16_t mode) { Text(t, r, level, mode | kTextOverlay); }
     void TextEx(const char* text, CRectangulo r, uint16_t level);
     // The painted window's own box on the surface, which its texts are checked
     // against (below) rather than the clip: a repaint narrows the clip to the

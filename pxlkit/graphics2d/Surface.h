@@ -14,6 +14,10 @@ class CDevice;
 class CPxlFontInfo;
 class CPxlFile;
 
+// The text call's mode bit for the overlay blend: the glyphs' own mask lays
+// the colour over the picture as an 8-bit strip of the text would.
+inline constexpr uint16_t kTextOverlay = 0x4000;
+
 // The library's image: pixels in one format held by a rendering device (or in
 // the caller's memory, or the device's back buffer), with a colour key, a clip
 // box in its own pixel coordinates and an origin added to every coordinate a

@@ -4,7 +4,6 @@
 #include "pxlkit/core/Str.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/graphics2d/FontRegistry.h"
-#include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/graphics2d/Surface.h"
 
 char* FormatClubMoney(char* buffer, double pesetas)
@@ -26,20 +25,13 @@ int CClubDialog::OnDialogCancel(CPxlWindow&)
     return 1;
 }
 
-namespace {
-// The text call's mode bit for the overlay blend: the glyphs' own mask lays
-// the colour over the picture as an 8-bit strip of the text would, and the
-// text is drawn (and watched) as every other.
-constexpr uint16_t kOverlayMode = 0x4000;
-}
-
 void OverlayTitle(CPxlSurface& picture, const char* font, const char* text, CPunto at, int width, int height,
                   uint32_t style, uint8_t direction)
 {
     if (!picture.Created())
         return;
     picture.Text(PxlGetFontInfo(font), text, CRectangulo(at.x, at.y, at.x + width, at.y + height),
-                 CColor(255, 255, 255), 256, kOverlayMode, style, 0, 0, direction);
+                 CColor(255, 255, 255), 256, kTextOverlay, style, 0, 0, direction);
 }
 
 void DrawPictureAtOrigin(CPxlDrawContext& ctx, CPxlSurface& picture)
@@ -63,5 +55,5 @@ void WriteClubMoney(CPxlDrawContext& ctx, double pesetas, const CRectangulo& rec
 
 void WriteClubLabel(CPxlSurface& picture, const char* text, const char* font, const CRectangulo& rect, bool overlay)
 {
-    picture.Text(PxlGetFontInfo(font), text, rect, CColor(255, 255, 255), 256, overlay ? kOverlayMode : 0, 0, 0, 0, 0);
+    picture.Text(PxlGetFontInfo(font), text, rect, CColor(255, 255, 255), 256, overlay ? kTextOverlay : 0, 0, 0, 0, 0);
 }

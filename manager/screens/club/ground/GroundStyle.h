@@ -11,8 +11,6 @@ namespace ground {
 // Text style bits: left- and right-aligned (centred with neither).
 inline constexpr uint32_t kLeft = 0x20, kRight = 0x40;
 inline constexpr uint16_t kOpaque = 0x100;
-// The overlay blend of titles.
-inline constexpr uint16_t kOverlay = 0x4000;
 
 // A sub-window's background: its image row 0 at (0, 0) in its own size.
 inline void DrawBackground(CPxlWindow& w, CPxlDrawContext& ctx)

@@ -225,10 +225,10 @@ void CGroundGraphWindow::PaintWindow(CPxlDrawContext& ctx)
     ctx.SetFont("helneb11");
     ctx.SetColorFG(kWhite);
     ctx.AddStyle(kLeft);
-    ctx.Text("CAPACITY", CRectangulo(12, 80, 252, 95), kOpaque, kOverlay);
+    ctx.Text("CAPACITY", CRectangulo(12, 80, 252, 95), kOpaque, kTextOverlay);
     ctx.RemoveStyle(kLeft);
     ctx.AddStyle(kRight);
-    ctx.Text(" weeks", CRectangulo(54, 285, 302, 300), kOpaque, kOverlay);
+    ctx.Text(" weeks", CRectangulo(54, 285, 302, 300), kOpaque, kTextOverlay);
     ctx.RemoveStyle(kRight);
 
     ctx.SetColorFG(kBlack);

@@ -229,7 +229,7 @@ void CGroundMatchDayWindow::PaintWindow(CPxlDrawContext& ctx)
     ctx.SetFont("helneb11");
     ctx.SetColorFG(kWhite);
     ctx.AddStyle(kLeft);
-    ctx.Text("TICKET PRICE", CRectangulo(18, 88, 250, 101), kOpaque, kOverlay);
+    ctx.Text("TICKET PRICE", CRectangulo(18, 88, 250, 101), kOpaque, kTextOverlay);
     ctx.RemoveStyle(kLeft);
 
     char text[kFormatBufferSize];
@@ -269,10 +269,10 @@ void CGroundMatchDayWindow::PaintWindow(CPxlDrawContext& ctx)
         ctx.Text("Season ticket price", CRectangulo(25, 319, 197, 331), kOpaque, 0);
     BlendPicture(ctx, headerBar, headerBarMask, 20, 371);
     ctx.AddStyle(kLeft);
-    ctx.Text("Type", CRectangulo(30, 373, 176, 389), kOpaque, kOverlay);
+    ctx.Text("Type", CRectangulo(30, 373, 176, 389), kOpaque, kTextOverlay);
     ctx.RemoveStyle(kLeft);
     ctx.AddStyle(kRight);
-    ctx.Text("% St.", CRectangulo(206, 373, 292, 389), kOpaque, kOverlay);
+    ctx.Text("% St.", CRectangulo(206, 373, 292, 389), kOpaque, kTextOverlay);
     ctx.RemoveStyle(kRight);
 }
 

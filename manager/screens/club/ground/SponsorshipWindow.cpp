@@ -228,7 +228,7 @@ void CSponsorshipWindow::PaintWindow(CPxlDrawContext& ctx)
     ctx.SetFont("helneb9");
     char title[64];
     std::snprintf(title, sizeof title, "OFFERS FOR THE %s STAMD.", kSponsorshipWindowSideNames[sideShown % kBoardSides]);
-    ctx.Text(title, CRectangulo(14, 260, 264, 272), kOpaque, kOverlay);
+    ctx.Text(title, CRectangulo(14, 260, 264, 272), kOpaque, kTextOverlay);
 }
 
 void CStandSideButton::PaintWindow(CPxlDrawContext& ctx)
