@@ -24,12 +24,7 @@ void OpenClubScreens(benchmark::State& state, uint32_t id)
                                    offer->channel = static_cast<uint8_t>(i);
                                    club.AddTvOffer(offer);
                                }
-                           for (auto _ : st) {
-                               CManagerScreen* screen = main.CreateScreen(id, &club, 0);
-                               main.UpdateAll();
-                               benchmark::DoNotOptimize(screen);
-                               delete screen;
-                           }
+                           OpenEveryIteration(main, club, id, st);
                            club.ClearTvOffers();
                        });
 }

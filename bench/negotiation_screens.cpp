@@ -57,12 +57,7 @@ void OpenNegotiationScreens(benchmark::State& state, uint32_t id)
     RunInHumanClubTurn(state, "bench_negotiation_screens", kClub,
                        [id](CManagerMainWindow& main, CTeam& club, benchmark::State& st) {
                            NegotiationScreensStage stage(club);
-                           for (auto _ : st) {
-                               CManagerScreen* screen = main.CreateScreen(id, &club, 0);
-                               main.UpdateAll();
-                               benchmark::DoNotOptimize(screen);
-                               delete screen;
-                           }
+                           OpenEveryIteration(main, club, id, st);
                        });
 }
 

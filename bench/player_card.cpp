@@ -11,7 +11,7 @@
 namespace {
 
 
-void OpenPlayerCard(benchmark::State& state, uint32_t id)
+void OpenWithFirstPlayer(benchmark::State& state, uint32_t id)
 {
     RunInHumanClubTurn(state, "bench_player_card", kClub, [id](CManagerMainWindow& main, CTeam& club, benchmark::State& st) {
         for (int i = 0; i < club.squad.count; ++i)
@@ -28,8 +28,8 @@ void OpenPlayerCard(benchmark::State& state, uint32_t id)
     });
 }
 
-void OpenSquadTable(benchmark::State& state) { OpenPlayerCard(state, 927); }
-void OpenPlayerCard(benchmark::State& state) { OpenPlayerCard(state, 955); }
+void OpenSquadTable(benchmark::State& state) { OpenWithFirstPlayer(state, 927); }
+void OpenPlayerCard(benchmark::State& state) { OpenWithFirstPlayer(state, 955); }
 BENCHMARK(OpenSquadTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenPlayerCard)->Unit(benchmark::kMillisecond);
 

@@ -59,12 +59,7 @@ void OpenScoutYouth(benchmark::State& state, uint32_t id)
 {
     RunInHumanClubTurn(state, "bench_scout_youth", kClub, [id](CManagerMainWindow& main, CTeam& club, benchmark::State& st) {
         ScoutYouthStage(club);
-        for (auto _ : st) {
-            CManagerScreen* screen = main.CreateScreen(id, &club, 0);
-            main.UpdateAll();
-            benchmark::DoNotOptimize(screen);
-            delete screen;
-        }
+        OpenEveryIteration(main, club, id, st);
         st.counters["found"] = club.humanClub->scoutSearch->found.count;
         st.counters["youngsters"] = club.youthTeam.count;
     });

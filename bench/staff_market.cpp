@@ -56,12 +56,7 @@ void OpenStaffMarket(benchmark::State& state, uint32_t id)
 {
     RunInHumanClubTurn(state, "bench_staff_market", kClub, [id](CManagerMainWindow& main, CTeam& club, benchmark::State& st) {
         StaffMarketStage stage(club);
-        for (auto _ : st) {
-            CManagerScreen* screen = main.CreateScreen(id, &club, 0);
-            main.UpdateAll();
-            benchmark::DoNotOptimize(screen);
-            delete screen;
-        }
+        OpenEveryIteration(main, club, id, st);
         st.counters["listed"] = static_cast<double>(gTransferList.Count());
     });
 }
