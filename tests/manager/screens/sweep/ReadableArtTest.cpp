@@ -17,7 +17,10 @@
 #include "manager/app/frame/ScreenFrameFixture.h"
 #include "manager/app/menus/ManagerMenuScreen.h"
 #include "manager/screens/competitions/leagues/LeagueMenus.h"
+#include "manager/screens/sweep/PixelContrast.h"
 #include "manager/screens/transfers/staff/StaffTables.h"
+#include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/graphics2d/TextWatch.h"
 #include "pxlkit/graphics2d/FontInfo.h"
 #include "pxlkit/graphics2d/FontRegistry.h"
 #include "pxlkit/graphics2d/Surface.h"
@@ -223,6 +226,50 @@ TEST_F(ReadableArt, EveryTextStandsOffTheGroundTheWorldsArtGivesIt)
             EXPECT_GE(Weakest(picture, g.text, g.left, g.top, g.right, g.bottom, 0), g.least)
                 << g.screen << " " << g.picture;
         }
+}
+
+// The sweep's measure from a picture's pixels agrees with the text call's
+// own (the median over the glyphs of each pixel's ratio to what lay under
+// it): light and dark texts, small and large fonts, on a flat ground and on
+// one of faint stripes a pixel high, as the pictures are textured.
+std::vector<CTextInk> gInks;
+void KeepTextInk(const CTextInk& ink) { gInks.push_back(ink); }
+
+TEST_F(ReadableArt, TheMeasureFromPixelsAgreesWithTheTextCalls)
+{
+    struct Case {
+        const char* font;
+        uint32_t text, ground, stripe;  // the stripe on every other row
+    };
+    const Case cases[] = {
+        {"helneb11", 0x96BDD2, 0x000000, 0x000000}, {"helcb11", 0x7FAED2, 0x0A1420, 0x0A1420},
+        {"helneb15", 0x000000, 0xBDC6D5, 0xBDC6D5}, {"HELNEB9", 0xFFB400, 0x94A4B6, 0x94A4B6},
+        {"helneb11", 0xFFFFFF, 0x314052, 0x2A394A}, {"helcb11", 0x1F5795, 0xD5DADE, 0xE0E4E8},
+    };
+    for (const Case& c : cases) {
+        CPxlDrawContext picture;
+        ASSERT_TRUE(picture.Create(110, 15, PxlGetDepth(), 0, kNoColorKey));
+        for (int y = 0; y < 15; ++y)
+            picture.FillRect(CRectangulo(0, y, 110, y + 1), CColor(y % 2 ? c.stripe : c.ground));
+        picture.SetFont(c.font);
+        picture.SetColorFG(CColor(c.text));
+        gInks.clear();
+        PxlSetTextWatcher(KeepTextInk);
+        picture.Text("GOALS 1999", CRectangulo(0, 0, 110, 15), 256, 0);
+        PxlSetTextWatcher(nullptr);
+        ASSERT_EQ(gInks.size(), 1u) << c.font;
+        const CTextInk& ink = gInks[0];
+        std::vector<double> ratios;
+        for (size_t i = 0; i < ink.before.size(); ++i)
+            ratios.push_back(contrast::Ratio(ink.before[i].Value() & 0xFFFFFF, ink.after[i].Value() & 0xFFFFFF));
+        ASSERT_FALSE(ratios.empty());
+        std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(ratios.size() / 2), ratios.end());
+        const double called = ratios[ratios.size() / 2];
+        // The pixels cannot tell which stripe lay under a glyph: the median
+        // ground stands a stripe's width off the glyphs' own.
+        EXPECT_NEAR(pixels::TextRatio(picture, CRectangulo(0, 0, 110, 15)), called, called * 0.15)
+            << c.font << " " << std::hex << c.text << " on " << c.ground;
+    }
 }
 
 // The staff screen's posts on its background: each job's light name on the

@@ -17,6 +17,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "manager/app/menus/StaffCharacters.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
+#include "manager/club/HumanClub.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
 #include "manager/screens/club/CateringScreen.h"
@@ -49,6 +51,10 @@
 #include "pxlkit/graphics2d/FontRegistry.h"
 #include "pxlkit/graphics2d/TextWatch.h"
 #include "support/Contrast.h"
+#include "manager/screens/competitions/cups/CupRoundScreen.h"
+#include "manager/screens/competitions/cups/GroupCupScreen.h"
+#include "manager/app/menus/OptionsDialog.h"
+#include "manager/screens/sweep/PixelContrast.h"
 #include "support/ScreenShot.h"
 #include "tools/world/GameArt.h"
 
@@ -57,6 +63,7 @@ namespace {
 constexpr uint32_t kClub = 301;
 constexpr uint32_t kMenu = 911, kBack = 900, kEndTurn = 915;
 constexpr int kTicksOnAScreen = 12; // of 50 ms: openings, fades and first paints
+constexpr int kTicksOnADialog = 3;
 constexpr int kSweepBackgroundTop = 52;  // where the frame draws a screen's background
 
 // A step on the screen shown (which a step may have changed).
@@ -66,10 +73,14 @@ using Step = std::function<void(CPxlWindow& shown)>;
 // 2 MARKET, 3 FOLLOW-UP; -1 for the menu's own NEWS button) and the entry's
 // screen; the steps run on it (and on the screens they open), each followed
 // by a pause; the way back is RETURN until the menu shows again.
+// A walk through a screen's states, one a step after the visit's steps,
+// until it answers false.
+using Walk = std::function<bool(CPxlWindow& shown)>;
 struct Visit {
     int tab;
     uint32_t screen;
     std::vector<Step> steps;
+    Walk walk = nullptr;
 };
 
 // The screens whose controls show nothing at rest, and why that is right.
@@ -96,77 +107,131 @@ constexpr double kLeastContrast = 3.0, kLeastSmallContrast = 4.5;
 constexpr int kSmallFont = 12;  // line heights below this are small
 
 // Texts drawn dim on purpose: the screen (0 for any), the colour they are
-// laid in and why they may stand close to their ground; when given, the
-// contrast their ground gives them at its best, which they keep.
+// laid in, the ratio they keep on the ground they are drawn on (the median
+// over their glyphs, as the sweep measures it: it fails below the floor) and
+// why they stand under the sweep's own figure. A floor under 3:1 says in
+// `under3` why 3:1 cannot be had. An entry that names its text keeps that
+// text alone.
 struct DimKept {
     uint32_t screen;
     uint32_t colour;
+    double floor;
     const char* reason;
-    double atLeast = 0;
+    const char* under3 = nullptr;
+    const char* text = nullptr;
 };
+constexpr double kKeptLeast = 3.0;
 const DimKept kDimKept[] = {
-    {929, 0xFF1C00, "FINANCE's chart writes losses in red, which stands at 3.9:1 at best, on white"},
+    {929, 0xFF1C00, 2.6, "FINANCE's chart writes losses in red on its light ground",
+     "the red reads at 4:1 at best, on white, and the chart's ground under it is a light grey"},
     // The same places of a line carry the dark blue names and the player's
     // club's yellow: no single tone gives both 4.5:1. The line takes the
     // tone where the two meet, 3.58:1 each at its weakest pixel (3.6 to
     // 3.7:1 over a name's glyphs).
-    {920, 0xFFFF55, "RESULTS' lines mark the player's club in yellow (3.6:1) on the tone it shares with the dark "
-                    "blue names"},
-    {920, 0x26205A, "RESULTS' dark blue names (3.6:1) on the tone they share with the player's club's yellow"},
+    {920, 0xFFFF55, 3.55, "RESULTS' lines mark the player's club in yellow on the tone it shares with the dark "
+                          "blue names"},
+    {920, 0x26205A, 3.55, "RESULTS' dark blue names on the tone they share with the player's club's yellow"},
+    // The cups' tie lists mark the player's club's tie: its name in amber
+    // and the tie's figures in yellow, on the light row of the tie.
+    {920, 0xFFB400, 1.4, "the player's club's name in a cup's tie list, amber on its tie's light row",
+     "amber and the light grey-blue row under it are near in brightness"},
+    {920, 0xFFDF00, 1.85, "the player's club's tie's figures in a cup's tie list, yellow on the tie's light row",
+     "yellow and the light grey-blue row under it are near in brightness"},
     // The frame's header writes the other side of the day's match in
     // grey-green on its dark bar: it reads at 4.35:1 at best, on black, and
     // needs a near-white ground for 4.5:1. The bar stays dark for the
-    // club's black plate and the light texts beside it, and a light slot
-    // would stand empty on every screen without a match.
-    {0, 0x5C7777, "the header's next opponent (3.1:1) and its manager (3.3:1), grey-green on the dark bar"},
+    // club's black plate and the light texts beside it.
+    {0, 0x5C7777, 3.05, "the header's next opponent and its manager, grey-green on the dark bar"},
     // The general button face carries white captions, these light-blue ones
     // and the roles dialog's black CANCEL: no tone gives the black and the
     // light blue both 4.5:1, and the face keeps the black and the white.
-    {942, 0xC8DCF0, "the match report's light-blue captions on the general button face"},
+    {942, 0xC8DCF0, 3.2, "the match report's light-blue captions on the general button face"},
     // A contract's disabled check box greys its caption on the bar the
     // enabled ones write black on: the black wants a ground of luminance
     // 0.175 at least, the grey (0xB4B4B4) 0.0625 at most.
-    {955, 0xB4B4B4, "the contract's disabled check box captions, greyed out on their bar"},
-    // Serie C1's two groups share one board, and each group's legend writes
-    // both PROMOTED heads: the second writes them over the first's ink.
-    {946, 0x000000, "END OF SEASON's PROMOTED heads of Serie C1, written again over themselves"},
+    {955, 0xB4B4B4, 1.6, "the contract's disabled check box captions, greyed out on their bar",
+     "a disabled control stands dim, on the ground its enabled neighbours' black needs"},
     // White laid by overlay doubles the tone under it: the best ground, a
     // tone just under half brightness, gives 3.97:1, short of 4.5 whatever
     // the picture. The ground's mid-toned bands give its small titles 3.87.
-    {931, 0xFFFFFF, "the ground's CAPACITY, weeks and OFFERS titles, white by overlay on their mid-toned bands"},
+    {931, 0xFFFFFF, 3.85, "the ground's CAPACITY, weeks and OFFERS titles, white by overlay on their mid-toned bands"},
     // The small labels the club screens lay into their backgrounds by the
     // same overlay, on the strips that give them their most.
-    {944, 0xFFFFFF, "BOARD's MANAGER, APPLY FOR LOAN and BONUS headings, white by overlay on their strips", 3.75},
-    {957, 0xFFFFFF, "MERCHANDISING's SOLD, MAKE, TOTAL, STOCK, totals' and SHOPS labels, white by overlay", 3.75},
-    {965, 0xFFFFFF, "CATERING's SOLD, ORDERS, TOTAL and STOCK labels, white by overlay on their strips", 3.75},
-    {938, 0xFFFFFF, "SCORERS' title and its graph's GOALS, white by overlay on their strips", 3.75},
-    {969, 0xFFFFFF, "SEASON GRAPH's league names, upright white by overlay on the scale's rail", 3.75},
-    {988, 0xFFFFFF, "EUROPEAN RESULTS' country labels, white by overlay on the strips above the panels", 3.75},
-    {923, 0xFFFFFF, "LINE-UP's LINE-UP, SUBSTITUTES and RESERVES, turned, white by overlay on their bars", 3.75},
-    {947, 0xFFFFFF, "the finals' competition titles, white by overlay on their boxes' strips", 3.75},
-    {949, 0xFFFFFF, "TEAMS IN CHAMPIONSHIPS' competition headers, white by overlay on their plates", 3.75},
-    {977, 0xFFFFFF, "EURO CLASSIFICATIONS' league titles, white by overlay on their strips", 3.75},
+    {944, 0xFFFFFF, 3.75, "BOARD's MANAGER, APPLY FOR LOAN and BONUS headings, white by overlay on their strips"},
+    {957, 0xFFFFFF, 3.75, "MERCHANDISING's SOLD, MAKE, TOTAL, STOCK, totals' and SHOPS labels, white by overlay"},
+    {965, 0xFFFFFF, 3.75, "CATERING's SOLD, ORDERS, TOTAL and STOCK labels, white by overlay on their strips"},
+    {938, 0xFFFFFF, 3.75, "SCORERS' title and its graph's GOALS, white by overlay on their strips"},
+    {969, 0xFFFFFF, 3.75, "SEASON GRAPH's league names, upright white by overlay on the scale's rail"},
+    {988, 0xFFFFFF, 3.75, "EUROPEAN RESULTS' country labels, white by overlay on the strips above the panels"},
+    {923, 0xFFFFFF, 3.75, "LINE-UP's LINE-UP, SUBSTITUTES and RESERVES, turned, white by overlay on their bars"},
+    {947, 0xFFFFFF, 3.75, "the finals' competition titles, white by overlay on their boxes' strips"},
+    {949, 0xFFFFFF, 3.75, "TEAMS IN CHAMPIONSHIPS' competition headers, white by overlay on their plates"},
+    {977, 0xFFFFFF, 3.75, "EURO CLASSIFICATIONS' league titles, white by overlay on their strips"},
+    // Strips of the text's colour on black, laid by overlay: over a dark
+    // ground the overlay darkens the strip's black further and lifts the
+    // text little.
+    {938, 0x96BDD2, 2.85, "SCORERS' GOALS, PLAYER and TEAM heads, blended strips over the dark background",
+     "the overlay of a light text over a near-black ground gives a dark one"},
+    {0, 0x7FAED2, 2.4, "NEWS' date, a blended strip over the dark background",
+     "the overlay of a light text over a near-black ground gives a dark one", "NEWS' date"},
+    {0, 0xFFFFFF, 2.4, "the options dialog's title, a blended strip over the dialog's grey",
+     "the overlay of white over a dark grey only doubles the grey", "the options dialog's title"},
 };
 
-bool DimIsKept(uint32_t screen, uint32_t colour, double ratio)
+// The kept entry for a text short of the sweep's figure, or null. A text
+// under its entry's floor is not kept.
+const DimKept* KeptFor(uint32_t screen, uint32_t colour, const std::string& text)
 {
-    const auto in = [&](const auto& table) {
-        return std::any_of(std::begin(table), std::end(table), [&](const DimKept& k) {
-            return (k.screen == 0 || k.screen == screen) && k.colour == colour && ratio >= k.atLeast;
-        });
-    };
-    return in(kDimKept);
+    for (const DimKept& k : kDimKept)
+        if ((k.screen == 0 || k.screen == screen) && k.colour == colour && (!k.text || text == k.text))
+            return &k;
+    return nullptr;
+}
+
+// A text short of the sweep's figure, as the watcher logs it: "<ratio>
+// <colour> <ground> <box> <font> <text>".
+bool DimIsKept(uint32_t screen, const std::string& dim)
+{
+    size_t at = 0;
+    for (int field = 0; field < 5 && at != std::string::npos; ++field)
+        at = dim.find(' ', at + 1);
+    const uint32_t colour = static_cast<uint32_t>(std::stoul(dim.substr(dim.find(' ') + 1, 6), nullptr, 16));
+    const DimKept* k = KeptFor(screen, colour, at == std::string::npos ? "" : dim.substr(at + 1));
+    return k && std::stod(dim) >= k->floor;
+}
+
+std::set<std::string> gDimLogged;
+// A text short of its figure, logged once as "dim <ratio> <colour> <ground>
+// <box> <font> <text>".
+void LogDim(double ratio, uint32_t colour, const char* ground, const CRectangulo& box, const char* font,
+            const char* text)
+{
+    char head[160];
+    std::snprintf(head, sizeof head, "dim %.2f %06X %s %d,%d-%d,%d %s ", ratio, colour, ground, box.left, box.top,
+                  box.right, box.bottom, font);
+    const std::string line = head + std::string(text);
+    if (gDimLogged.insert(line).second)
+        plat::RunLogLine(line);
 }
 
 // Each text laid on while the run log is open: the contrast of its fully
 // inked pixels against what lay under them (the median of the pixels'
-// ratios), logged as "dim <ratio> <colour> <ground> <box> <font> <text>" when
-// it falls short. A text drawn again the same way is logged once.
-std::set<std::string> gDimLogged;
+// ratios), logged when it falls short.
+// The texts measured while the log is open, by place, colour and text: one
+// laid again on its own ink (a view repainting a figure over itself) is not
+// measured again against that ink.
+std::set<std::string> gMeasured;
 void WatchText(const CTextInk& ink)
 {
     const size_t n = ink.before.size();
     if (n == 0 || ink.after.size() != n)
+        return;
+    char place[64];
+    std::snprintf(place, sizeof place, "%d,%d-%d,%d %06X ", ink.box.left, ink.box.top, ink.box.right, ink.box.bottom,
+                  ink.colour.Value() & 0xFFFFFF);
+    const bool again = !gMeasured.insert(place + std::string(ink.text)).second;
+    if (again && std::equal(ink.before.begin(), ink.before.end(), ink.after.begin(),
+                            [](CColor a, CColor b) { return (a.Value() & 0xFFFFFF) == (b.Value() & 0xFFFFFF); }))
         return;
     std::vector<double> ratios(n);
     for (size_t i = 0; i < n; ++i)
@@ -183,13 +248,73 @@ void WatchText(const CTextInk& ink)
     std::nth_element(ground.begin(), ground.begin() + n / 2, ground.end(), [](uint32_t a, uint32_t b) {
         return contrast::Luminance(a) < contrast::Luminance(b);
     });
-    char head[128];
-    std::snprintf(head, sizeof head, "dim %.2f %06X %06X %d,%d-%d,%d %s ", ratio, ink.colour.Value() & 0xFFFFFF,
-                  ground[n / 2], ink.box.left, ink.box.top, ink.box.right, ink.box.bottom,
-                  ink.font ? ink.font->name : "?");
-    const std::string line = head + std::string(ink.text);
-    if (gDimLogged.insert(line).second)
-        plat::RunLogLine(line);
+    char middle[8];
+    std::snprintf(middle, sizeof middle, "%06X", ground[n / 2]);
+    LogDim(ratio, ink.colour.Value() & 0xFFFFFF, middle, ink.box, ink.font ? ink.font->name : "?", ink.text);
+}
+
+// The options dialog in the table below, by the id of the frame's button
+// that opens it.
+constexpr uint32_t kOptionsDialog = 10000;
+
+// The texts screens lay without the text call: strips blended into a
+// background, captions that are pictures. The sweep measures them from the
+// shown picture in their box (the dialog's own picture for the options
+// dialog), against the same figures and kept table as the texts the call
+// draws: the colour names the text there.
+struct LaidText {
+    uint32_t screen;   // or kOptionsDialog
+    CRectangulo box;   // in the window's picture
+    const char* font;  // as the screen lays it: small fonts need more
+    uint32_t colour;
+    const char* text;
+    // The control that carries the text, when it is not always there: the
+    // box is then its place, and nothing is measured without it.
+    CPxlWindow* (*control)(CPxlWindow& shown) = nullptr;
+};
+
+CPxlWindow* GroupSwitch(CPxlWindow& shown)
+{
+    auto* results = dynamic_cast<CResultsScreen*>(&shown);
+    auto* groups = results ? dynamic_cast<CGroupCupScreen*>(results->view) : nullptr;
+    return groups && groups->switchButton.Created() ? &groups->switchButton : nullptr;
+}
+
+const LaidText kLaidTexts[] = {
+    {938, {37, 96, 147, 111}, "helneb11", 0x96BDD2, "SCORERS' GOALS head"},
+    {938, {120, 96, 230, 111}, "helneb11", 0x96BDD2, "SCORERS' PLAYER head"},
+    {938, {250, 96, 360, 111}, "helneb11", 0x96BDD2, "SCORERS' TEAM head"},
+    {914, {30, 164, 230, 178}, "helcb11", 0x7FAED2, "NEWS' date"},
+    {kOptionsDialog, {99, 11, 284, 26}, "helneb15", 0xFFFFFF, "the options dialog's title"},
+    {920, {}, "helneb11", 0xFFF4D0, "the group stage's GROUPS switch", GroupSwitch},
+};
+
+// Measures the laid texts of the window shown as `screen`.
+void MeasureLaid(CPxlWindow& shown, uint32_t screen)
+{
+    CPxlDialog* owner = dynamic_cast<CPxlDialog*>(&shown);
+    if (!owner || !owner->buffer)
+        owner = shown.SurfOwner();
+    if (!owner || !owner->buffer)
+        return;
+    for (const LaidText& t : kLaidTexts) {
+        if (t.screen != screen)
+            continue;
+        CRectangulo box = t.box;
+        if (t.control) {
+            CPxlWindow* c = t.control(shown);
+            if (!c)
+                continue;
+            const CRectangulo at = c->AbsRect(), origin = owner->AbsRect();
+            box = CRectangulo(at.left - origin.left, at.top - origin.top, at.right - origin.left,
+                              at.bottom - origin.top);
+        }
+        const double ratio = pixels::TextRatio(*owner->buffer, box);
+        const CPxlFontInfo* font = PxlGetFontInfo(t.font);
+        const double least = font && font->FontHeight() < kSmallFont ? kLeastSmallContrast : kLeastContrast;
+        if (ratio < least)
+            LogDim(ratio, t.colour, "pixels", box, t.font, t.text);
+    }
 }
 
 // The background's colour at a screen point, as 0xRRGGBB.
@@ -346,6 +471,7 @@ protected:
     bool OpenLog()
     {
         gDimLogged.clear();
+        gMeasured.clear();
         PxlSetTextWatcher(WatchText);
         return plat::OpenRunLog(logPath.c_str());
     }
@@ -405,7 +531,7 @@ protected:
         }
         const int depth = ++sweeps;
         size_t next = 0, step = 0;
-        int wait = 0;
+        int wait = 0, modalTicks = 0;
         bool done = visits.empty();
         const Visit* current = nullptr;
         const auto tick = [&](CPxlWindow& modal) {
@@ -413,7 +539,12 @@ protected:
                 return;
             auto* screen = dynamic_cast<CManagerScreen*>(&modal);
             if (!screen) {
-                // A box or a dialog a step opened: noted, and closed.
+                // A box or a dialog a step opened: shown, measured, noted,
+                // and closed.
+                if (++modalTicks < kTicksOnADialog)
+                    return;
+                modalTicks = 0;
+                MeasureLaid(modal, dynamic_cast<COptionsDialog*>(&modal) ? kOptionsDialog : 0);
                 Note("modal " + std::string(modal.GetText() ? modal.GetText() : ""));
                 Shoot(modal, current ? current->screen : 0, "modal");
                 modal.EndModal(1);
@@ -461,11 +592,17 @@ protected:
             }
             const std::vector<Step> tabs = EveryListTab();
             const size_t steps = current ? tabs.size() + current->steps.size() : 0;
+            MeasureLaid(*screen, screen->CtlId());
             Shoot(*screen, screen->CtlId(), std::to_string(step));
             if (step < steps) {
                 Note("step " + std::to_string(step));
                 const size_t n = step++;
                 n < tabs.size() ? tabs[n](*screen) : current->steps[n - tabs.size()](*screen);
+                wait = kTicksOnAScreen;
+                return;
+            }
+            if (current && current->walk && current->walk(*screen)) {
+                Note("walk " + std::to_string(step++));
                 wait = kTicksOnAScreen;
                 return;
             }
@@ -549,9 +686,8 @@ protected:
                 ADD_FAILURE() << "screen " << screen << ": cut " << cut;
         for (const auto& [screen, texts] : seen.dims)
             for (const std::string& dim : texts) {
-                // "<ratio> <colour> ..."
-                const uint32_t colour = static_cast<uint32_t>(std::stoul(dim.substr(dim.find(' ') + 1, 6), nullptr, 16));
-                EXPECT_TRUE(DimIsKept(screen, colour, std::stod(dim))) << "screen " << screen << ": contrast " << dim;
+                EXPECT_TRUE(DimIsKept(screen, dim)) << "screen " << screen << ": contrast " << dim;
+                if (std::getenv("SWEEP_DIMS")) std::fprintf(stderr, "DIMALL %u %s\n", screen, dim.c_str());
             }
         for (const std::string& b : seen.bare)
             EXPECT_TRUE(BareKept(static_cast<uint32_t>(std::stoul(b)))) << "no face at rest: screen " << b;
@@ -589,6 +725,14 @@ std::vector<Step> CardPages()
     return steps;
 }
 
+// A click in the control's middle.
+void PressMiddle(CPxlWindow& c)
+{
+    const CPunto middle(c.Width() / 2, c.Height() / 2);
+    c.Pxl_OnLButtonDown(middle, kMkLButton);
+    c.Pxl_OnLButtonUp(middle, kMkLButton);
+}
+
 // Steps that click, one a step, the controls of a screen of the class that
 // `control` gives by index.
 template <class Screen>
@@ -597,12 +741,8 @@ std::vector<Step> Press(CPxlWindow& (*control)(Screen&, int), std::vector<int> i
     std::vector<Step> steps;
     for (int i : indices)
         steps.push_back([control, i](CPxlWindow& shown) {
-            if (auto* s = dynamic_cast<Screen*>(&shown)) {
-                CPxlWindow& c = control(*s, i);
-                const CPunto middle(c.Width() / 2, c.Height() / 2);
-                c.Pxl_OnLButtonDown(middle, kMkLButton);
-                c.Pxl_OnLButtonUp(middle, kMkLButton);
-            }
+            if (auto* s = dynamic_cast<Screen*>(&shown))
+                PressMiddle(control(*s, i));
         });
     return steps;
 }
@@ -676,10 +816,85 @@ std::vector<Step> EveryCompetitionView()
     return steps;
 }
 
+// RESULTS' views of each competition the club plays, each group in turn,
+// and in a cup's view each round from the one it opens on back to the first,
+// by its strip's arrow: the club marked in every tie, table and final it
+// reached.
+Walk ClubsViews(uint16_t club)
+{
+    struct State {
+        std::vector<std::pair<uint32_t, uint32_t>> views;  // competition, group
+        bool listed = false;
+        size_t next = 0;
+        std::set<int32_t> rounds;  // of the cup shown
+    };
+    auto state = std::make_shared<State>();
+    return [state, club](CPxlWindow& shown) {
+        auto* results = dynamic_cast<CResultsScreen*>(&shown);
+        if (!results)
+            return false;
+        if (!state->listed) {
+            state->listed = true;
+            for (int k = 0; k < gRegistry->Count(); ++k)
+                if (CCompetition* c = gRegistry->GetAt(static_cast<uint32_t>(k)); c && c->TakesPart(club))
+                    for (int g = 0; g < c->GetGroupCount(); ++g)
+                        state->views.emplace_back(c->GetId(), static_cast<uint32_t>(g));
+        }
+        if (auto* cup = dynamic_cast<CCupRoundScreen*>(results->view); cup && cup->dialog && !state->rounds.empty()) {
+            PressMiddle(cup->dialog->prevArrow);
+            if (state->rounds.insert(cup->dialog->shownRound).second)
+                return true;
+        }
+        state->rounds.clear();
+        while (state->next < state->views.size()) {
+            auto [id, group] = state->views[state->next++];
+            if (!results->ShowCompetition(id, group))
+                continue;
+            if (auto* cup = dynamic_cast<CCupRoundScreen*>(results->view); cup && cup->dialog)
+                state->rounds.insert(cup->dialog->shownRound);
+            return true;
+        }
+        return false;
+    };
+}
+
+// The frame's configuration button: the options dialog.
+std::vector<Step> OptionsDialog()
+{
+    return {[](CPxlWindow& shown) {
+        if (auto* screen = dynamic_cast<CManagerScreen*>(&shown))
+            PressMiddle(screen->configurationButton);
+    }};
+}
+
+// Whether the club's shops and catering lost money so far this season, as
+// COMMERCIAL INFO and the two screens write it: in red, or white when not.
+bool CommercialLoss(const CTeam& club)
+{
+    const CHumanClub* human = club.humanClub;
+    if (!human)
+        return false;
+    const double catering = human->catering.GetRevenue(kCateringAllWeeks, kOutletNone, kCateringAllProducts) -
+                            human->catering.GetPurchaseCost(kCateringAllWeeks, kOutletNone, kCateringAllProducts);
+    if (std::getenv("SWEEP_DIMS")) std::fprintf(stderr, "MONEY %lld %f week %f\n", (long long)human->merchandise.GetTotalProfit(), catering, human->GetWeekBalance(0));
+    return human->merchandise.GetTotalProfit() < 0 || catering < 0;
+}
+
 // The first TV offer picked.
 std::vector<Step> TvOfferPick()
 {
     return Press<CTvOffersScreen>([](CTvOffersScreen& s, int i) -> CPxlWindow& { return s.rows[i]; }, {0});
+}
+
+// Every kept text keeps a floor under the sweep's figures; one under 3:1
+// says why 3:1 cannot be had, and one at 3:1 or more needs no such word.
+TEST(ScreenSweepKeptTexts, EachKeepsAFloorAndSaysWhyWhereItIsUnderThree)
+{
+    for (const DimKept& k : kDimKept) {
+        EXPECT_GT(k.floor, 1.0) << k.reason;
+        EXPECT_LT(k.floor, kLeastSmallContrast) << k.reason << ": nothing to keep";
+        EXPECT_EQ(k.floor < kKeptLeast, k.under3 != nullptr) << k.reason;
+    }
 }
 
 TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
@@ -722,10 +937,19 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
                              [&] { return RunPreseasonScreen(plan); });
     };
     uint32_t firstHome = 0;
+    // The club's money screens in a week of losses and in one of profits:
+    // the figures change colour.
+    const std::vector<Visit> money = {{1, 929, {}}, {1, 960, {}}, {1, 957, {}}, {1, 965, {}}};
+    bool weeks[2] = {false, false};  // of profits, of losses
     gCompetitionScreens = &homeScreens;
     PlayIntoTheSeason(nullptr, [&](CTeam*, uint32_t, uint32_t) {
-        if (preseason)
+        if (preseason) {
+            if (bool& seen = weeks[CommercialLoss(*club)]; !seen) {
+                seen = true;
+                Sweep(money);
+            }
             return;
+        }
         preseason = true;
         firstHome = gCurrentMatch ? gCurrentMatch->homeTeam : 0;
         Sweep({{0, 962, {}}});
@@ -735,11 +959,13 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
     ASSERT_TRUE(preseason);
     EXPECT_EQ(firstHome, widest) << "the first turn is not the friendly away at the widest manager's name";
     EXPECT_GT(homes, 0) << "no final was played";
+    EXPECT_TRUE(weeks[0]) << "no week of profits before the third matchday";
+    EXPECT_TRUE(weeks[1]) << "no week of losses before the third matchday";
 
     // The game options' player history puts its entry in the TRAINER menu.
     optPlayerHistory = 1;
     const std::vector<Visit> visits = {
-        {-1, 914, {}},
+        {-1, 914, OptionsDialog()},
         // TRAINER
         {0, 924, {}}, {0, 967, {}}, {0, 979, {}}, {0, 943, {}}, {0, 932, {}}, {0, 933, {}}, {0, 992, {}},
         // FINANCES
@@ -811,7 +1037,7 @@ TEST_F(ScreenSweep, TheCupViewsOfAPlayedSeasonDrawTheirTextsInsideTheirBoxes)
         run.RunDay();
     while (++days < 400 && run.career.InSeason() && gCurrentDate < last);
     ASSERT_TRUE(run.career.InSeason()) << "the season ended before its last fixtures' day";
-    Sweep({{3, 920, EveryCompetitionView()}});
+    Sweep({{3, 920, EveryCompetitionView(), ClubsViews(static_cast<uint16_t>(club->id))}});
     EXPECT_TRUE(seen.shown.count(920u));
     ExpectOnlyKept(seen);
 }

@@ -1,0 +1,62 @@
+#pragma once
+// How a text reads from a picture's pixels alone, for the texts a screen
+// lays by another path than the text call (a strip blended into its
+// background, a caption painted in a picture): the box's pixels split at the
+// luminance that best parts them in two groups (Otsu's threshold), ink and
+// ground, and the ratio of the two groups' median luminances.
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "pxlkit/core/Rectangulo.h"
+#include "pxlkit/graphics2d/Surface.h"
+#include "support/Contrast.h"
+#include "support/ScreenShot.h"
+
+namespace pixels {
+
+// The ratio of the ink to its ground in the box (clipped to the picture);
+// 0 when the box holds one tone only.
+inline double TextRatio(CPxlSurface& picture, const CRectangulo& box)
+{
+    std::vector<double> lum;
+    for (int y = std::max(0, box.top); y < std::min(box.bottom, picture.Height()); ++y)
+        for (int x = std::max(0, box.left); x < std::min(box.right, picture.Width()); ++x)
+            lum.push_back(contrast::Luminance(shots::Rgb(picture, x, y)));
+    if (lum.size() < 2)
+        return 0;
+    constexpr int kBins = 256;
+    std::array<double, kBins> histogram{};
+    for (double l : lum)
+        histogram[std::min(kBins - 1, static_cast<int>(l * kBins))] += 1;
+    double total = 0;
+    for (int i = 0; i < kBins; ++i)
+        total += i * histogram[i];
+    // The threshold that gives the two groups the widest spread between them.
+    double below = 0, belowSum = 0, best = -1;
+    int threshold = -1;
+    for (int i = 0; i < kBins - 1; ++i) {
+        below += histogram[i];
+        belowSum += i * histogram[i];
+        const double above = static_cast<double>(lum.size()) - below;
+        if (below == 0 || above == 0)
+            continue;
+        const double d = belowSum / below - (total - belowSum) / above;
+        if (const double spread = below * above * d * d; spread > best) {
+            best = spread;
+            threshold = i;
+        }
+    }
+    if (threshold < 0)
+        return 0;
+    std::vector<double> dark, light;
+    for (double l : lum)
+        (static_cast<int>(l * kBins) <= threshold ? dark : light).push_back(l);
+    const auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    return (median(light) + 0.05) / (median(dark) + 0.05);
+}
+
+} // namespace pixels
