@@ -25,6 +25,9 @@
 #include "manager/app/menus/ManagerMenuScreen.h"
 #include "manager/app/frame/ManagerScreen.h"
 #include "manager/app/playerlist/PlayerListScreen.h"
+#include "manager/app/program/Career.h"
+#include "manager/app/savegame/SavedGame.h"
+#include "platform/FileSystem.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/app/menus/StaffCharacters.h"
 #include "manager/competitions/engine/CompetitionBase.h"
@@ -54,6 +57,7 @@
 #include "manager/screens/competitions/cups/CupRoundScreen.h"
 #include "manager/screens/competitions/cups/GroupCupScreen.h"
 #include "manager/app/menus/OptionsDialog.h"
+#include "manager/app/menus/SaveSlotDialog.h"
 #include "manager/screens/sweep/PixelContrast.h"
 #include "support/ScreenShot.h"
 #include "tools/world/GameArt.h"
@@ -62,6 +66,7 @@ namespace {
 
 constexpr uint32_t kClub = 301;
 constexpr uint32_t kMenu = 911, kBack = 900, kEndTurn = 915;
+constexpr uint32_t kSave = 912;  // the manager menu's SAVE: the slot list
 constexpr int kTicksOnAScreen = 12; // of 50 ms: openings, fades and first paints
 constexpr int kTicksOnADialog = 3;
 constexpr int kSweepBackgroundTop = 52;  // where the frame draws a screen's background
@@ -73,6 +78,25 @@ using Step = std::function<void(CPxlWindow& shown)>;
 // 2 MARKET, 3 FOLLOW-UP; -1 for the menu's own NEWS button) and the entry's
 // screen; the steps run on it (and on the screens they open), each followed
 // by a pause; the way back is RETURN until the menu shows again.
+CPunto Middle(const CPxlWindow& c) { return CPunto(c.Width() / 2, c.Height() / 2); }
+
+// A click in the control's middle.
+void PressMiddle(CPxlWindow& c)
+{
+    c.Pxl_OnLButtonDown(Middle(c), kMkLButton);
+    c.Pxl_OnLButtonUp(Middle(c), kMkLButton);
+}
+
+// The enabled buttons under the window that carry a caption.
+void FindCaptionedButtons(CPxlWindow& w, std::vector<CPxlButtonControl*>& out)
+{
+    for (CPxlWindow* c = w.FirstChild(); c; c = c->NextWnd()) {
+        if (auto* b = dynamic_cast<CPxlButtonControl*>(c); b && b->Enabled() && b->GetText() && *b->GetText())
+            out.push_back(b);
+        FindCaptionedButtons(*c, out);
+    }
+}
+
 // A walk through a screen's states, one a step after the visit's steps,
 // until it answers false.
 using Walk = std::function<bool(CPxlWindow& shown)>;
@@ -145,7 +169,21 @@ const DimKept kDimKept[] = {
     // The general button face carries white captions, these light-blue ones
     // and the roles dialog's black CANCEL: no tone gives the black and the
     // light blue both 4.5:1, and the face keeps the black and the white.
-    {942, 0xC8DCF0, 3.2, "the match report's light-blue captions on the general button face"},
+    {0, 0xC8DCF0, 3.2, "light-blue captions on the general button face: the match report's, the message boxes' Yes "
+                       "and No"},
+    // The slot list writes OK and CANCEL in yellow on the same face, and on
+    // its lit face under the pointer; the message box its Yes and No lit in
+    // yellow on that face, in a small font.
+    {911, 0xFFDF00, 3.35, "the slot list's yellow OK and CANCEL on the general button face, at rest and lit"},
+    {911, 0xFFFF00, 4.15, "the message box's lit Yes and No, yellow in a small font on the lit face's orange"},
+    // COMMERCIAL INFO writes a loss in dark red, with no sign: the slate
+    // boxes under it are as dark.
+    {960, 0x6E0000, 1.1, "COMMERCIAL INFO's losses, dark red on the dark slate boxes",
+     "dark red on a dark slate: the boxes' tone is near the red's"},
+    // MANAGER HISTORY marks a season's met objective YES in white on the
+    // season's light row.
+    {935, 0xFFFFFF, 1.85, "MANAGER HISTORY's met objective, YES in white on the season's light row",
+     "white on a light beige row"},
     // A contract's disabled check box greys its caption on the bar the
     // enabled ones write black on: the black wants a ground of luminance
     // 0.175 at least, the grey (0xB4B4B4) 0.0625 at most.
@@ -504,10 +542,10 @@ protected:
 
     // The hub's own button for a visit with no tab: the manager menu's NEWS,
     // the match report's EURO RESULTS; null when the hub has none for it.
-    static CPxlWindow* OwnButton(CManagerScreen& hub)
+    static CPxlWindow* OwnButton(CManagerScreen& hub, uint32_t visit)
     {
         if (auto* menu = dynamic_cast<CManagerMenuScreen*>(&hub))
-            return &menu->newsButton;
+            return visit == kSave ? &menu->saveButton : &menu->newsButton;
         if (auto* report = dynamic_cast<CMatchReportScreen*>(&hub))
             return report->euroResults.Created() ? &report->euroResults : nullptr;
         return nullptr;
@@ -532,6 +570,7 @@ protected:
         const int depth = ++sweeps;
         size_t next = 0, step = 0;
         int wait = 0, modalTicks = 0;
+        bool askedOverUsed = false;
         bool done = visits.empty();
         const Visit* current = nullptr;
         const auto tick = [&](CPxlWindow& modal) {
@@ -543,7 +582,35 @@ protected:
                 // and closed.
                 if (++modalTicks < kTicksOnADialog)
                     return;
+                // Each captioned button's face under the pointer, then
+                // pressed, a tick each; the pointer then leaves it, which
+                // releases it without a click.
+                std::vector<CPxlButtonControl*> buttons;
+                FindCaptionedButtons(modal, buttons);
+                const size_t face = static_cast<size_t>(modalTicks - kTicksOnADialog);
+                if (face > 0 && face % 2 == 0 && face / 2 <= buttons.size()) {
+                    CPxlButtonControl& b = *buttons[face / 2 - 1];
+                    b.PxlEvMouseOut(Middle(b), 0);
+                    b.Pxl_OnLButtonUp(Middle(b), 0);
+                }
+                if (face < 2 * buttons.size()) {
+                    CPxlButtonControl& b = *buttons[face / 2];
+                    face % 2 == 0 ? b.PxlEvMouseIn(Middle(b), 0) : b.Pxl_OnLButtonDown(Middle(b), kMkLButton);
+                    return;
+                }
                 modalTicks = 0;
+                auto* list = dynamic_cast<CSaveSlotDialog*>(&modal);
+                if (list && list->saving && !askedOverUsed) {
+                    // Saving over a used slot asks first: the question too
+                    // is measured, and answered no.
+                    for (size_t i = 0; i < list->Entries().size(); ++i)
+                        if (list->Entries()[i].state == CSaveSlotEntry::EState::kGood) {
+                            askedOverUsed = true;
+                            list->Choose(static_cast<int>(i));
+                            PressMiddle(list->okButton);
+                            return;
+                        }
+                }
                 MeasureLaid(modal, dynamic_cast<COptionsDialog*>(&modal) ? kOptionsDialog : 0);
                 Note("modal " + std::string(modal.GetText() ? modal.GetText() : ""));
                 Shoot(modal, current ? current->screen : 0, "modal");
@@ -561,7 +628,7 @@ protected:
                     screen->EndModal(kEndTurn);
                     return;
                 }
-                CPxlWindow* own = visits[next].tab < 0 ? OwnButton(*screen) : nullptr;
+                CPxlWindow* own = visits[next].tab < 0 ? OwnButton(*screen, visits[next].screen) : nullptr;
                 if (own && !own->Enabled()) {
                     // Not yet offered (the report before full time): the
                     // visit waits for the hub's next showing.
@@ -665,6 +732,8 @@ protected:
             } else if (line.rfind("setup ", 0) == 0) {
                 // The labels a screen writes into its background before it shows.
                 screen = static_cast<uint32_t>(std::stoul(line.substr(6)));
+            } else if (line == "slot list save") {
+                seen.shown.insert(kSave);
             } else if (line.rfind("bare ", 0) == 0) {
                 seen.bare.push_back(line.substr(5));
             } else if (line.rfind("absent ", 0) == 0) {
@@ -723,14 +792,6 @@ std::vector<Step> CardPages()
                 (c->*open)(c->trainerMenu);
         });
     return steps;
-}
-
-// A click in the control's middle.
-void PressMiddle(CPxlWindow& c)
-{
-    const CPunto middle(c.Width() / 2, c.Height() / 2);
-    c.Pxl_OnLButtonDown(middle, kMkLButton);
-    c.Pxl_OnLButtonUp(middle, kMkLButton);
 }
 
 // Steps that click, one a step, the controls of a screen of the class that
@@ -858,6 +919,12 @@ Walk ClubsViews(uint16_t club)
     };
 }
 
+// CATERING's AUTO: every outlet's stock ordered.
+std::vector<Step> CateringAuto()
+{
+    return Press<CCateringScreen>([](CCateringScreen& s, int) -> CPxlWindow& { return s.autoButton; }, {0});
+}
+
 // The frame's configuration button: the options dialog.
 std::vector<Step> OptionsDialog()
 {
@@ -876,7 +943,6 @@ bool CommercialLoss(const CTeam& club)
         return false;
     const double catering = human->catering.GetRevenue(kCateringAllWeeks, kOutletNone, kCateringAllProducts) -
                             human->catering.GetPurchaseCost(kCateringAllWeeks, kOutletNone, kCateringAllProducts);
-    if (std::getenv("SWEEP_DIMS")) std::fprintf(stderr, "MONEY %lld %f week %f\n", (long long)human->merchandise.GetTotalProfit(), catering, human->GetWeekBalance(0));
     return human->merchandise.GetTotalProfit() < 0 || catering < 0;
 }
 
@@ -939,20 +1005,26 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
     uint32_t firstHome = 0;
     // The club's money screens in a week of losses and in one of profits:
     // the figures change colour.
-    const std::vector<Visit> money = {{1, 929, {}}, {1, 960, {}}, {1, 957, {}}, {1, 965, {}}};
+    // On the first turn, with nothing sold nor bought yet, they break even;
+    // the manager then orders stock (CATERING's AUTO), and the figures show
+    // a loss from the next turn until the outlets have sold it.
+    std::vector<Visit> money = {{1, 929, {}}, {1, 960, {}}, {1, 957, {}}, {1, 965, {}}};
     bool weeks[2] = {false, false};  // of profits, of losses
     gCompetitionScreens = &homeScreens;
     PlayIntoTheSeason(nullptr, [&](CTeam*, uint32_t, uint32_t) {
-        if (preseason) {
-            if (bool& seen = weeks[CommercialLoss(*club)]; !seen) {
-                seen = true;
-                Sweep(money);
-            }
-            return;
+        if (bool& seen = weeks[CommercialLoss(*club)]; preseason && !seen) {
+            seen = true;
+            Sweep(money);
         }
+        if (preseason)
+            return;
         preseason = true;
         firstHome = gCurrentMatch ? gCurrentMatch->homeTeam : 0;
-        Sweep({{0, 962, {}}});
+        weeks[CommercialLoss(*club)] = true;
+        std::vector<Visit> first = money;
+        first.insert(first.begin(), Visit{0, 962, {}});
+        first.back().steps = CateringAuto();
+        Sweep(first);
     });
     gCompetitionScreens = &run.screens;
     gPreseasonTeamSearch = savedSearch;
@@ -962,10 +1034,18 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
     EXPECT_TRUE(weeks[0]) << "no week of profits before the third matchday";
     EXPECT_TRUE(weeks[1]) << "no week of losses before the third matchday";
 
+    // SAVE's list with a slot in use, a damaged one and free ones.
+    std::string error, used, damaged;
+    ASSERT_TRUE(plat::DiskPath(SaveSlotFileName(3).c_str(), used));
+    ASSERT_TRUE(plat::DiskPath(SaveSlotFileName(5).c_str(), damaged));
+    std::filesystem::create_directories(std::filesystem::path(damaged).parent_path());
+    ASSERT_TRUE(SaveCareer(run.career, SaveSlotFileName(3).c_str(), error)) << error;
+    std::ofstream(damaged, std::ios::binary) << "VALDORIA SAVE";
+
     // The game options' player history puts its entry in the TRAINER menu.
     optPlayerHistory = 1;
     const std::vector<Visit> visits = {
-        {-1, 914, OptionsDialog()},
+        {-1, 914, OptionsDialog()}, {-1, kSave, {}},
         // TRAINER
         {0, 924, {}}, {0, 967, {}}, {0, 979, {}}, {0, 943, {}}, {0, 932, {}}, {0, 933, {}}, {0, 992, {}},
         // FINANCES
@@ -977,7 +1057,13 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
         // FOLLOW-UP
         {3, 920, EveryCompetitionView()}, {3, 921, EarlierTables()}, {3, 968, {}}, {3, 969, {}}, {3, 938, {}}, {3, 922, {}}, {3, 961, {}},
     };
-    Sweep(visits);
+    {
+        // SAVE saves the career the program runs.
+        CCareer::RunningScope running(&run.career);
+        Sweep(visits);
+    }
+    std::filesystem::remove(used);
+    std::filesystem::remove(damaged);
 
     EXPECT_EQ(seen.absent, std::vector<std::string>{}) << "entries missing from their tab's menu";
     for (const Visit& v : visits)
