@@ -756,7 +756,6 @@ protected:
         for (const auto& [screen, texts] : seen.dims)
             for (const std::string& dim : texts) {
                 EXPECT_TRUE(DimIsKept(screen, dim)) << "screen " << screen << ": contrast " << dim;
-                if (std::getenv("SWEEP_DIMS")) std::fprintf(stderr, "DIMALL %u %s\n", screen, dim.c_str());
             }
         for (const std::string& b : seen.bare)
             EXPECT_TRUE(BareKept(static_cast<uint32_t>(std::stoul(b)))) << "no face at rest: screen " << b;
