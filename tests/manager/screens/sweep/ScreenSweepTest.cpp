@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "manager/app/menus/ManagerMenuScreen.h"
+#include "manager/app/menus/OptionsDialog.h"
+#include "manager/app/menus/SaveSlotDialog.h"
 #include "manager/app/frame/ManagerScreen.h"
 #include "manager/app/playerlist/PlayerListScreen.h"
 #include "manager/app/program/Career.h"
@@ -40,6 +42,8 @@
 #include "manager/screens/club/FinanceScreen.h"
 #include "manager/screens/club/ground/GroundScreen.h"
 #include "manager/screens/competitions/LeagueTableFixture.h"
+#include "manager/screens/competitions/cups/CupRoundScreen.h"
+#include "manager/screens/competitions/cups/GroupCupScreen.h"
 #include "manager/screens/competitions/awards/PreseasonScreen.h"
 #include "manager/screens/competitions/leagues/EnglishTables.h"
 #include "manager/screens/competitions/results/ResultsScreen.h"
@@ -47,6 +51,7 @@
 #include "manager/screens/competitions/widgets/CountryFlagButton.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
+#include "manager/screens/sweep/PixelContrast.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
 #include "platform/RunLog.h"
@@ -54,11 +59,6 @@
 #include "pxlkit/graphics2d/FontRegistry.h"
 #include "pxlkit/graphics2d/TextWatch.h"
 #include "support/Contrast.h"
-#include "manager/screens/competitions/cups/CupRoundScreen.h"
-#include "manager/screens/competitions/cups/GroupCupScreen.h"
-#include "manager/app/menus/OptionsDialog.h"
-#include "manager/app/menus/SaveSlotDialog.h"
-#include "manager/screens/sweep/PixelContrast.h"
 #include "support/ScreenShot.h"
 #include "tools/world/GameArt.h"
 
@@ -74,10 +74,6 @@ constexpr int kSweepBackgroundTop = 52;  // where the frame draws a screen's bac
 // A step on the screen shown (which a step may have changed).
 using Step = std::function<void(CPxlWindow& shown)>;
 
-// A screen reached from the manager menu: the tab (0 TRAINER, 1 FINANCES,
-// 2 MARKET, 3 FOLLOW-UP; -1 for the menu's own NEWS button) and the entry's
-// screen; the steps run on it (and on the screens they open), each followed
-// by a pause; the way back is RETURN until the menu shows again.
 CPunto Middle(const CPxlWindow& c) { return CPunto(c.Width() / 2, c.Height() / 2); }
 
 // A click in the control's middle.
@@ -97,6 +93,11 @@ void FindCaptionedButtons(CPxlWindow& w, std::vector<CPxlButtonControl*>& out)
     }
 }
 
+// A screen reached from the manager menu: the tab (0 TRAINER, 1 FINANCES,
+// 2 MARKET, 3 FOLLOW-UP; -1 for the menu's own NEWS or SAVE button) and the
+// entry's screen; the steps run on it (and on the screens they open), each
+// followed by a pause, then its walk; the way back is RETURN until the menu
+// shows again.
 // A walk through a screen's states, one a step after the visit's steps,
 // until it answers false.
 using Walk = std::function<bool(CPxlWindow& shown)>;
@@ -252,13 +253,13 @@ void LogDim(double ratio, uint32_t colour, const char* ground, const CRectangulo
         plat::RunLogLine(line);
 }
 
-// Each text laid on while the run log is open: the contrast of its fully
-// inked pixels against what lay under them (the median of the pixels'
-// ratios), logged when it falls short.
 // The texts measured while the log is open, by place, colour and text: one
 // laid again on its own ink (a view repainting a figure over itself) is not
 // measured again against that ink.
 std::set<std::string> gMeasured;
+// Each text laid on while the run log is open: the contrast of its fully
+// inked pixels against what lay under them (the median of the pixels'
+// ratios), logged when it falls short.
 void WatchText(const CTextInk& ink)
 {
     const size_t n = ink.before.size();
@@ -1002,13 +1003,12 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
                              [&] { return RunPreseasonScreen(plan); });
     };
     uint32_t firstHome = 0;
-    // The club's money screens in a week of losses and in one of profits:
-    // the figures change colour.
-    // On the first turn, with nothing sold nor bought yet, they break even;
-    // the manager then orders stock (CATERING's AUTO), and the figures show
-    // a loss from the next turn until the outlets have sold it.
+    // The club's money screens without a loss and with one: the figures
+    // change colour. On the first turn, with nothing sold nor bought yet,
+    // they break even; the manager then orders stock (CATERING's AUTO), and
+    // they show a loss from the next turn until the outlets have sold it.
     std::vector<Visit> money = {{1, 929, {}}, {1, 960, {}}, {1, 957, {}}, {1, 965, {}}};
-    bool weeks[2] = {false, false};  // of profits, of losses
+    bool weeks[2] = {false, false};  // without a loss, with one
     gCompetitionScreens = &homeScreens;
     PlayIntoTheSeason(nullptr, [&](CTeam*, uint32_t, uint32_t) {
         if (bool& seen = weeks[CommercialLoss(*club)]; preseason && !seen) {
@@ -1030,7 +1030,7 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
     ASSERT_TRUE(preseason);
     EXPECT_EQ(firstHome, widest) << "the first turn is not the friendly away at the widest manager's name";
     EXPECT_GT(homes, 0) << "no final was played";
-    EXPECT_TRUE(weeks[0]) << "no week of profits before the third matchday";
+    EXPECT_TRUE(weeks[0]) << "no week without a loss before the third matchday";
     EXPECT_TRUE(weeks[1]) << "no week of losses before the third matchday";
 
     // SAVE's list with a slot in use, a damaged one and free ones.
