@@ -67,6 +67,7 @@ namespace {
 constexpr uint32_t kClub = 301;
 constexpr uint32_t kMenu = 911, kBack = 900, kEndTurn = 915;
 constexpr uint32_t kSave = 912;  // the manager menu's SAVE: the slot list
+constexpr uint32_t kLoad = kScreenMainMenu;  // LOAD's list shows over the main menu
 constexpr int kTicksOnAScreen = 12; // of 50 ms: openings, fades and first paints
 constexpr int kTicksOnADialog = 3;
 constexpr int kSweepBackgroundTop = 52;  // where the frame draws a screen's background
@@ -175,7 +176,13 @@ const DimKept kDimKept[] = {
     // The slot list writes OK and CANCEL in yellow on the same face, and on
     // its lit face under the pointer; the message box its Yes and No lit in
     // yellow on that face, in a small font.
-    {911, 0xFFDF00, 3.35, "the slot list's yellow OK and CANCEL on the general button face, at rest and lit"},
+    {0, 0xFFDF00, 3.35, "the slot lists' yellow OK and CANCEL on the general button face, at rest and lit",
+     nullptr, "OK"},
+    {0, 0xFFDF00, 3.35, "the slot lists' yellow OK and CANCEL on the general button face, at rest and lit",
+     nullptr, "CANCEL"},
+    // LOAD greys the free slots, which cannot be chosen, on the list's bars.
+    {kLoad, 0x606878, 2.55, "LOAD's free slots, greyed out on the list's light bars",
+     "a row that cannot be chosen stands dim, as a disabled control does"},
     {911, 0xFFFF00, 4.15, "the message box's lit Yes and No, yellow in a small font on the lit face's orange"},
     // COMMERCIAL INFO writes a loss in dark red, with no sign: the slate
     // boxes under it are as dark.
@@ -1061,6 +1068,23 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
         CCareer::RunningScope running(&run.career);
         Sweep(visits);
     }
+    // LOAD's list of the same slots, as the main menu opens it: only the
+    // used one can be chosen.
+    ASSERT_TRUE(OpenLog());
+    Note("screen " + std::to_string(kLoad));
+    int ticks = 0;
+    EveryTick(
+        *main,
+        [&](CPxlWindow& modal) {
+            if (dynamic_cast<CSaveSlotDialog*>(&modal) && ++ticks == kTicksOnADialog) {
+                Shoot(modal, kLoad, "modal");
+                modal.EndModal(CSaveSlotDialog::kCancelled);
+            }
+        },
+        [&] { EXPECT_EQ(RunSaveSlotDialog(main, false), -1); });
+    CloseLog();
+    Read(seen);
+    EXPECT_GE(ticks, kTicksOnADialog) << "the load list did not show";
     std::filesystem::remove(used);
     std::filesystem::remove(damaged);
 
