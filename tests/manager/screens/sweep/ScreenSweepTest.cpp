@@ -173,17 +173,15 @@ const DimKept kDimKept[] = {
     // light blue both 4.5:1, and the face keeps the black and the white.
     {0, 0xC8DCF0, 3.2, "light-blue captions on the general button face: the match report's, the message boxes' Yes "
                        "and No"},
-    // The slot list writes OK and CANCEL in yellow on the same face, and on
+    // The slot lists write OK and CANCEL in yellow on the same face, and on
     // its lit face under the pointer; the message box its Yes and No lit in
     // yellow on that face, in a small font.
-    {0, 0xFFDF00, 3.35, "the slot lists' yellow OK and CANCEL on the general button face, at rest and lit",
-     nullptr, "OK"},
-    {0, 0xFFDF00, 3.35, "the slot lists' yellow OK and CANCEL on the general button face, at rest and lit",
-     nullptr, "CANCEL"},
+    {911, 0xFFDF00, 3.35, "SAVE's yellow OK and CANCEL on the general button face, at rest and lit"},
+    {kLoad, 0xFFDF00, 3.35, "LOAD's yellow OK and CANCEL on the general button face"},
+    {911, 0xFFFF00, 4.15, "the message box's lit Yes and No, yellow in a small font on the lit face's orange"},
     // LOAD greys the free slots, which cannot be chosen, on the list's bars.
     {kLoad, 0x606878, 2.55, "LOAD's free slots, greyed out on the list's light bars",
      "a row that cannot be chosen stands dim, as a disabled control does"},
-    {911, 0xFFFF00, 4.15, "the message box's lit Yes and No, yellow in a small font on the lit face's orange"},
     // COMMERCIAL INFO writes a loss in dark red, with no sign: the slate
     // boxes under it are as dark.
     {960, 0x6E0000, 1.1, "COMMERCIAL INFO's losses, dark red on the dark slate boxes",
@@ -311,7 +309,9 @@ constexpr uint32_t kOptionsDialog = 10000;
 struct LaidText {
     uint32_t screen;   // or kOptionsDialog
     CRectangulo box;   // in the window's picture
-    const char* font;  // as the screen lays it: small fonts need more
+    // As the screen lays it: small fonts need more. Null for a caption
+    // painted in its picture, 12 pixels high.
+    const char* font;
     uint32_t colour;
     const char* text;
     // The control that carries the text, when it is not always there: the
@@ -332,7 +332,7 @@ const LaidText kLaidTexts[] = {
     {938, {250, 96, 360, 111}, "helneb11", 0x96BDD2, "SCORERS' TEAM head"},
     {914, {30, 164, 230, 178}, "helcb11", 0x7FAED2, "NEWS' date"},
     {kOptionsDialog, {99, 11, 284, 26}, "helneb15", 0xFFFFFF, "the options dialog's title"},
-    {920, {}, "helneb11", 0xFFF4D0, "the group stage's GROUPS switch", GroupSwitch},
+    {920, {}, nullptr, 0xFFF4D0, "the group stage's GROUPS switch", GroupSwitch},
 };
 
 // Measures the laid texts of the window shown as `screen`.
@@ -356,10 +356,10 @@ void MeasureLaid(CPxlWindow& shown, uint32_t screen)
                               at.bottom - origin.top);
         }
         const double ratio = pixels::TextRatio(*owner->buffer, box);
-        const CPxlFontInfo* font = PxlGetFontInfo(t.font);
+        const CPxlFontInfo* font = t.font ? PxlGetFontInfo(t.font) : nullptr;
         const double least = font && font->FontHeight() < kSmallFont ? kLeastSmallContrast : kLeastContrast;
         if (ratio < least)
-            LogDim(ratio, t.colour, "pixels", box, t.font, t.text);
+            LogDim(ratio, t.colour, "pixels", box, t.font ? t.font : "picture", t.text);
     }
 }
 
@@ -884,31 +884,30 @@ std::vector<Step> EveryCompetitionView()
     return steps;
 }
 
-// RESULTS' views of each competition the club plays, each group in turn,
-// and in a cup's view each round from the one it opens on back to the first,
-// by its strip's arrow: the club marked in every tie, table and final it
-// reached.
-Walk ClubsViews(uint16_t club)
+// RESULTS' views, one a step, of the competitions and groups `views` lists
+// when the walk starts, those `shows` takes; in a cup's view, each round
+// from the one it opens on back, by its strip's arrow, while `further` asks.
+using ViewList = std::vector<std::pair<uint32_t, uint32_t>>;  // competition, group
+Walk ViewsAndRounds(std::function<ViewList()> views, std::function<bool(CCompetitionScreen*)> shows,
+                    std::function<bool(CCupRoundScreen&)> further)
 {
     struct State {
-        std::vector<std::pair<uint32_t, uint32_t>> views;  // competition, group
+        ViewList views;
         bool listed = false;
         size_t next = 0;
         std::set<int32_t> rounds;  // of the cup shown
     };
     auto state = std::make_shared<State>();
-    return [state, club](CPxlWindow& shown) {
+    return [=](CPxlWindow& shown) {
         auto* results = dynamic_cast<CResultsScreen*>(&shown);
         if (!results)
             return false;
         if (!state->listed) {
             state->listed = true;
-            for (int k = 0; k < gRegistry->Count(); ++k)
-                if (CCompetition* c = gRegistry->GetAt(static_cast<uint32_t>(k)); c && c->TakesPart(club))
-                    for (int g = 0; g < c->GetGroupCount(); ++g)
-                        state->views.emplace_back(c->GetId(), static_cast<uint32_t>(g));
+            state->views = views();
         }
-        if (auto* cup = dynamic_cast<CCupRoundScreen*>(results->view); cup && cup->dialog && !state->rounds.empty()) {
+        auto* cup = dynamic_cast<CCupRoundScreen*>(results->view);
+        if (cup && cup->dialog && !state->rounds.empty() && further(*cup)) {
             PressMiddle(cup->dialog->prevArrow);
             if (state->rounds.insert(cup->dialog->shownRound).second)
                 return true;
@@ -916,13 +915,58 @@ Walk ClubsViews(uint16_t club)
         state->rounds.clear();
         while (state->next < state->views.size()) {
             auto [id, group] = state->views[state->next++];
-            if (!results->ShowCompetition(id, group))
+            if (!results->ShowCompetition(id, group) || !shows(results->view))
                 continue;
-            if (auto* cup = dynamic_cast<CCupRoundScreen*>(results->view); cup && cup->dialog)
-                state->rounds.insert(cup->dialog->shownRound);
+            if (auto* opened = dynamic_cast<CCupRoundScreen*>(results->view); opened && opened->dialog)
+                state->rounds.insert(opened->dialog->shownRound);
             return true;
         }
         return false;
+    };
+}
+
+// Each competition the club plays, each group in turn, each cup's rounds
+// back to the first: the club marked in every tie, table and final it
+// reached.
+Walk ClubsViews(uint16_t club)
+{
+    return ViewsAndRounds(
+        [club] {
+            ViewList views;
+            for (int k = 0; k < gRegistry->Count(); ++k)
+                if (CCompetition* c = gRegistry->GetAt(static_cast<uint32_t>(k)); c && c->TakesPart(club))
+                    for (int g = 0; g < c->GetGroupCount(); ++g)
+                        views.emplace_back(c->GetId(), static_cast<uint32_t>(g));
+            return views;
+        },
+        [](CCompetitionScreen*) { return true; }, [](CCupRoundScreen&) { return true; });
+}
+
+// The cups with a group stage, each stepped back until it shows its groups
+// with the switch between their halves.
+Walk GroupStages()
+{
+    return ViewsAndRounds(
+        [] {
+            ViewList views;
+            for (int k = 0; k < gRegistry->Count(); ++k)
+                if (CCompetition* c = gRegistry->GetAt(static_cast<uint32_t>(k)))
+                    views.emplace_back(c->GetId(), 0u);
+            return views;
+        },
+        [](CCompetitionScreen* view) { return dynamic_cast<CGroupCupScreen*>(view) != nullptr; },
+        [](CCupRoundScreen& cup) { return !static_cast<CGroupCupScreen&>(cup).switchButton.Created(); });
+}
+
+// One walk, then the other.
+Walk Then(Walk first, Walk second)
+{
+    auto firstDone = std::make_shared<bool>(false);
+    return [=](CPxlWindow& shown) {
+        if (!*firstDone && first(shown))
+            return true;
+        *firstDone = true;
+        return second(shown);
     };
 }
 
@@ -1146,7 +1190,7 @@ TEST_F(ScreenSweep, TheCupViewsOfAPlayedSeasonDrawTheirTextsInsideTheirBoxes)
         run.RunDay();
     while (++days < 400 && run.career.InSeason() && gCurrentDate < last);
     ASSERT_TRUE(run.career.InSeason()) << "the season ended before its last fixtures' day";
-    Sweep({{3, 920, EveryCompetitionView(), ClubsViews(static_cast<uint16_t>(club->id))}});
+    Sweep({{3, 920, EveryCompetitionView(), Then(ClubsViews(static_cast<uint16_t>(club->id)), GroupStages())}});
     EXPECT_TRUE(seen.shown.count(920u));
     ExpectOnlyKept(seen);
 }
