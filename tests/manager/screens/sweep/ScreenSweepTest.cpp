@@ -105,7 +105,16 @@ struct DimKept {
     double atLeast = 0;
 };
 const DimKept kDimKept[] = {
-    {929, 0xFF1C00, "FINANCE's chart writes losses in red, which stands at 3.9:1 at best, on white"},
+    // The chart's losses' scale, small and red, on the white well under it:
+    // 3.9:1, red's best on any ground.
+    {929, 0xFF1C00, "FINANCE's chart's losses' scale, small and red on its white well", 3.8},
+    // A played cup day writes its small white figure on the cup's olive,
+    // the colour the cup's whole set of screens shares.
+    {922, 0xFFFFFF, "FIXTURES' played cup days, white on their cup's olive", 4.0},
+    // COMMERCIAL INFO's profits, small, white or (after a loss, with no
+    // sign) dark red, in wells of the one tone that gives both 3.5:1.
+    {960, 0xFFFFFF, "COMMERCIAL INFO's profits, white in the wells they share with the losses' dark red", 3.5},
+    {960, 0x6E0000, "COMMERCIAL INFO's losses, dark red in the wells they share with the profits' white", 3.5},
     // The same places of a line carry the dark blue names and the player's
     // club's yellow: no single tone gives both 4.5:1. The line takes the
     // tone where the two meet, 3.58:1 each at its weakest pixel (3.6 to
@@ -113,16 +122,6 @@ const DimKept kDimKept[] = {
     {920, 0xFFFF55, "RESULTS' lines mark the player's club in yellow (3.6:1) on the tone it shares with the dark "
                     "blue names"},
     {920, 0x26205A, "RESULTS' dark blue names (3.6:1) on the tone they share with the player's club's yellow"},
-    // The frame's header writes the other side of the day's match in
-    // grey-green on its dark bar: it reads at 4.35:1 at best, on black, and
-    // needs a near-white ground for 4.5:1. The bar stays dark for the
-    // club's black plate and the light texts beside it, and a light slot
-    // would stand empty on every screen without a match.
-    {0, 0x5C7777, "the header's next opponent (3.1:1) and its manager (3.3:1), grey-green on the dark bar"},
-    // The general button face carries white captions, these light-blue ones
-    // and the roles dialog's black CANCEL: no tone gives the black and the
-    // light blue both 4.5:1, and the face keeps the black and the white.
-    {942, 0xC8DCF0, "the match report's light-blue captions on the general button face"},
     // A contract's disabled check box greys its caption on the bar the
     // enabled ones write black on: the black wants a ground of luminance
     // 0.175 at least, the grey (0xB4B4B4) 0.0625 at most.
