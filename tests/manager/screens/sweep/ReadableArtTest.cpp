@@ -461,17 +461,19 @@ TEST_F(ReadableArt, EveryButtonFaceCarriesItsCaption)
     }
 }
 
-// SCORERS lays its table's column heads in light blue by overlay, on a
-// black strip of their own: what shows is each blended over the background.
+// SCORERS lays its table's column heads in light blue by overlay, each on a
+// black strip of its own 110 pixels wide: what shows is each blended over
+// the background, over the part of its strip the next one does not lay
+// over again.
 TEST_F(ReadableArt, TheScorersColumnHeadsReadThroughTheirOverlay)
 {
     constexpr uint32_t kHeading = 0x96BDD2;
     CPxlSurface picture;
     ASSERT_TRUE(picture.Create("graficos\\fondos\\fondo45.jpg", 0, kNoColorKey, PxlGetDepth()));
-    for (const int left : {37, 120, 250}) {
+    for (const auto& [left, right] : {std::pair{37, 120}, std::pair{147, 230}, std::pair{250, 360}}) {
         double weakest = 100.0;
         for (int y = 96; y < 111; ++y)
-            for (int x = left; x < left + 110; ++x) {
+            for (int x = left; x < right; ++x) {
                 const uint32_t ground = picture.GetPixel(x, y - kBackgroundTop) & 0xFFFFFF;
                 weakest = std::min(weakest, Contrast(Overlay(ground, kHeading), Overlay(ground, 0)));
             }
