@@ -49,10 +49,10 @@ inline constexpr int kShellMaskHeight = 34;
 inline constexpr int kShellPlateLeft = 9, kShellPlateTop = 7, kShellPlateRight = 85, kShellPlateBottom = 27;
 // Most screens write white captions on these faces, the match report and
 // the boxes light-blue ones, the save slots' list yellow ones in a small
-// font, the roles dialog its CANCEL in black: plain deep tones of a
-// luminance near 0.108 give the light-blue and the yellow 4.5:1 (which
-// wants 0.117 at most) and the black 3:1 (0.1 at least), steel blue at rest
-// and amber lit.
+// font: plain deep tones (each one a 16-bit screen shows as it is) of a
+// luminance near 0.108 give the light blue and the yellow 4.5:1, which
+// wants 0.117 at most, steel blue at rest and amber lit. A black caption
+// takes the line-up's faces.
 inline constexpr art::Style kShellButtonRest{0x316183, 0x316183, art::Texture::Plain, 0xFFFFFF};
 inline constexpr art::Style kShellButtonLit{0x944808, 0x944808, art::Texture::Plain, 0xFFFFFF};
 

@@ -186,10 +186,11 @@ struct Face {
     double least;
 };
 const Face kFaces[] = {
-    {"TACTICS and OPPONENT PARAM. and RATING, preset dialog's CANCEL", "Graficos\\alineacion\\bot_off.bmp",
+    {"TACTICS and OPPONENT PARAM. and RATING, preset and roles dialogs' CANCEL", "Graficos\\alineacion\\bot_off.bmp",
      0x000000, 4.5},
     {"LINE-UP PARAM. and RATING, match list's RETURN", "Graficos\\alineacion\\bot_off.bmp", 0xFFFFFF, 4.5},
-    {"TACTICS and OPPONENT PARAM. and RATING chosen", "Graficos\\alineacion\\bot_on.bmp", 0x000000, 4.5},
+    {"TACTICS and OPPONENT PARAM. and RATING chosen, roles dialog's CANCEL lit", "Graficos\\alineacion\\bot_on.bmp",
+     0x000000, 4.5},
     {"LINE-UP PARAM. and RATING chosen, match list's RETURN lit", "Graficos\\alineacion\\bot_on.bmp", 0xFFFFFF,
      4.5},
     {"TACTICS UNDO lit", "Graficos\\tacticas\\boton1_on.bmp", 0x000000, 4.5},
@@ -368,12 +369,11 @@ TEST_F(ReadableArt, TheStaffDialogsTextsReadOnTheirBackgrounds)
     }
     // The captions on the general button faces, inside the plate's edges:
     // white (OK, SIGN, SACK), light blue (the boxes' answers, the match
-    // report's), the save slots' small yellow OK and CANCEL, and black (the
-    // roles dialog's CANCEL, in a font of full size).
+    // report's) and the save slots' small yellow OK and CANCEL.
     const struct {
         uint32_t colour;
         double least;
-    } captions[] = {{0xFFFFFF, 4.5}, {0xC8DCF0, 4.5}, {0xFFDF00, 4.5}, {0x000000, 3.0}};
+    } captions[] = {{0xFFFFFF, 4.5}, {0xC8DCF0, 4.5}, {0xFFDF00, 4.5}};
     for (const char* face : {"Graficos\\botones\\General\\bot_off.bmp", "Graficos\\botones\\General\\bot_on.bmp"}) {
         CPxlSurface picture;
         ASSERT_TRUE(picture.Create(face, 0, kNoColorKey, PxlGetDepth())) << face;
