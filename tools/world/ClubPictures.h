@@ -39,6 +39,10 @@ struct Column {
     std::vector<int> tops;
 };
 
+// Where the chart writes its losses' scale (view coordinates), with a
+// margin.
+inline constexpr art::Box kLossScale{29, 322, 66, 341};
+
 // A backdrop: deep blue with the dark beds of the view's two columns, light
 // bands under its lines, the chart's strip on the overview, and the two
 // summary beds.
@@ -63,6 +67,11 @@ inline Picture Backdrop(uint32_t accent, const Column& left, const Column& right
         Bed(p, 28, top + 288, 580, top + 346, 0xF4F8FC, 0x50709C);
         for (int x = 64; x < 540; ++x)
             p.At(x, top + 321) = 0x202830;
+        // The losses' scale, small and red, on white: its best ground
+        // (3.9:1), where the bed below the axis darkens.
+        for (int y = kLossScale.top; y < kLossScale.bottom; ++y)
+            for (int x = kLossScale.left; x < kLossScale.right; ++x)
+                p.At(x, top + y) = 0xFFFFFF;
     }
     // The two summaries, below the view, each with a light band under its
     // grey-green title.

@@ -193,8 +193,11 @@ constexpr int kMatchReportBackground = 18;
 constexpr art::Box kScoreTiles[] = {{281, 58, 309, 84}, {317, 58, 345, 84}};
 
 // The scorers' (and keepers') background carries strips under the title and
-// the graph's GOALS the screen lays on it by overlay (screen boxes).
+// the graph's GOALS the screen lays on it by overlay, and under the table's
+// column heads, which it lays by overlay in light blue on a black strip of
+// their own: a mid-toned ground brings them up near that blue (screen boxes).
 constexpr int kScorersBackground = 45;
+constexpr art::Box kScorersHeads[] = {{37, 96, 147, 111}, {120, 96, 230, 111}, {250, 96, 360, 111}};
 constexpr bool BackgroundHasExtras(int n)
 {
     return n == kManagerMenuBackground || n == kSquadNumbersBackground || n == kStaffBackground ||
@@ -253,8 +256,16 @@ inline Picture SteelBackground(int n, int height = kBackgroundHeight)
         art::Panel(p, kNumberBoard, {0x8498B0, 0x647890, art::Texture::Steel, 0xFFFFFF});
     if (n == kNewsBackground)
         art::Panel(p, kNewsSheet, {0xEEF2F6, 0xCCD6E2, art::Texture::Steel, 0x000000});
-    if (n == kScorersBackground)
-        PaintOverlayStrips(p, {{110, 70, 182, 87}, {68, 315, 124, 332}});
+    if (n == kScorersBackground) {
+        PaintOverlayStrips(p, {{110, 70, 182, 87}, {68, 315, 124, 332}, kScorersHeads[0], kScorersHeads[1],
+                               kScorersHeads[2]});
+        // Where the first two heads' strips meet the screen lays both, the
+        // blend twice: a lighter tone there comes out as the dark blue the
+        // strips give once, not black.
+        art::Fill(p, {kScorersHeads[1].left, kScorersHeads[1].top - kBackgroundTop, kScorersHeads[0].right,
+                      kScorersHeads[1].bottom - kBackgroundTop},
+                  0x6EC0CB, 0x6EC0CB, art::Texture::Plain);
+    }
     if (n == kMatchReportBackground)
         for (const art::Box& tile : kScoreTiles)
             art::Panel(p, tile, {0xE8ECF0, 0xB4BEC8, art::Texture::Plain, 0x000000});

@@ -19,6 +19,8 @@ namespace world {
 namespace groupstage {
 
 constexpr const char* kFolder = "Graficos\\comps\\resultados copa de europa\\liguilla1\\";
+// The group switch's faces at their tops, at rest and lit.
+constexpr uint32_t kGroupsOff = 0x2A4A80, kGroupsOn = 0x3A64A0;
 
 // A panel and, when named, its mask.
 inline bool Panel(const std::string& name, const std::string& mask, int w, int h, uint32_t top, uint32_t bottom,
@@ -97,8 +99,10 @@ inline bool WriteGroupStagePictures()
     ok = Panel("bot_barr01_off.bmp", "bot_barr01_alpha.bmp", 29, 17, 0x4A7AB4, 0x1A3A6A) && ok;
     ok = Panel("bot_barr02_off.bmp", "", 15, 17, 0x4A7AB4, 0x1A3A6A) && ok;
     ok = Panel("bot_barr03_off.bmp", "bot_barr03_alpha.bmp", 20, 17, 0x4A7AB4, 0x1A3A6A) && ok;
-    ok = Panel("bot_grupos_off.bmp", "bot_grupos_alpha.bmp", 53, 17, comps::kArrowOff, 0x0A1830, "GROUPS") && ok;
-    ok = Panel("bot_grupos_on.bmp", "", 53, 17, comps::kArrowOn, 0x2A5A9C, "GROUPS") && ok;
+    // The switch's small cream caption keeps 4.5:1 down the whole face, lit
+    // (a brighter blue) or not.
+    ok = Panel("bot_grupos_off.bmp", "bot_grupos_alpha.bmp", 53, 17, kGroupsOff, 0x0A1830, "GROUPS") && ok;
+    ok = Panel("bot_grupos_on.bmp", "", 53, 17, kGroupsOn, 0x1A3A6C, "GROUPS") && ok;
     ok = Panel("caja_selecc_grupos.bmp", "caja_selecc_grupos_alpha.bmp", 53, 531, 0x20406C, 0x0A1830) && ok;
     ok = Trophies() && ok;
     return ok;

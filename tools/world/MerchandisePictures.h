@@ -79,13 +79,14 @@ inline const std::vector<art::Box> kLabelStrips = {
 inline Picture ShopBackground()
 {
     // Down to the screen's foot, with light plates under the black figures
-    // and the overlaid labels' strips, SHOPS' on its plate's top.
+    // (the order's unit cost among them) and the overlaid labels' strips,
+    // SHOPS' on its plate's top.
     Picture p = frame::SteelBackground(30, 600 - frame::kBackgroundTop);
     for (int k = 0; k < 12; ++k)
         PlaceOnBackground(p, ProductTile(k + 1, false), 13 + 101 * (k % 6), 62 + 76 * (k / 6));
     frame::PaintLightPlates(p, {{269, 439, 385, 452}, {421, 437, 514, 452}, {544, 437, 629, 452},
                                 {421, 491, 514, 506}, {275, 540, 390, 555}, {421, 541, 514, 556},
-                                {5, 558, 265, 573}});
+                                {5, 558, 265, 573}, {333, 493, 383, 508}});
     frame::PaintOverlayStrips(p, kLabelStrips);
     frame::PaintOverlayStrips(p, {{540, 419, 633, 435}});
     return p;

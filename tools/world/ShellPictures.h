@@ -47,11 +47,14 @@ inline constexpr int kShellMaskWidth = 95;
 inline constexpr int kShellMaskHeight = 34;
 // The plate in the box: 76 x 20, centred.
 inline constexpr int kShellPlateLeft = 9, kShellPlateTop = 7, kShellPlateRight = 85, kShellPlateBottom = 27;
-// Most screens write white captions on these faces, the roles dialog its
-// CANCEL in black: plain mid-tones of a luminance (0.175 to 0.183) that
-// leaves both at 4.5:1, steel blue at rest and amber lit.
-inline constexpr art::Style kShellButtonRest{0x4A7AA6, 0x4979A5, art::Texture::Plain, 0xFFFFFF};
-inline constexpr art::Style kShellButtonLit{0xAC660E, 0xAB650E, art::Texture::Plain, 0xFFFFFF};
+// Most screens write white captions on these faces, the match report and
+// the boxes light-blue ones, the save slots' list yellow ones in a small
+// font: plain deep tones (each one a 16-bit screen shows as it is) of a
+// luminance near 0.108 give the light blue and the yellow 4.5:1, which
+// wants 0.117 at most, steel blue at rest and amber lit. A black caption
+// takes the line-up's faces.
+inline constexpr art::Style kShellButtonRest{0x316183, 0x316183, art::Texture::Plain, 0xFFFFFF};
+inline constexpr art::Style kShellButtonLit{0x944808, 0x944808, art::Texture::Plain, 0xFFFFFF};
 
 inline bool WriteShellFile(const char* name, const pic::Bytes& bytes)
 {

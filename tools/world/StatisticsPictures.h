@@ -41,7 +41,10 @@ inline bool WriteStatisticsPictures()
         ok = WriteFace(stem + "on.bmp", kStatsRowWidth, kStatsRowHeight, 0xFFF3C4, 0xF0D77A, 0xB08A1E) && ok;
         ok = WriteFaceMask(stem + "alpha.bmp", kStatsRowWidth, kStatsRowHeight, corners) && ok;
     }
-    ok = WriteFace(dir + "linea_b.bmp", kStatsRowWidth, kTotalHeight, 0xF6E7C8, 0xDDBF8A, 0x8D6E3F) && ok;
+    // The totals' row, which the screen lays at three quarters over its
+    // steel: light enough down to its foot for the small dark red TEAM
+    // TOTAL and figures to keep 4.5:1 through the blend.
+    ok = WriteFace(dir + "linea_b.bmp", kStatsRowWidth, kTotalHeight, 0xFCF4E2, 0xF4E6C8, 0x8D6E3F) && ok;
     ok = WriteFaceMask(dir + "linea_b_alpha.bmp", kStatsRowWidth, kTotalHeight, Corners::All) && ok;
     for (const auto& page : kStatisticsHelpPages) {
         const std::string text = page[1];

@@ -271,12 +271,12 @@ inline bool WriteTeamScreenPictures()
 
     // The line-up's text buttons: a mid steel plate, lit in amber. The
     // line-up and the match list write white captions on them, the tactics
-    // and opponent screens and the preset dialog black ones: both faces keep
-    // a tone that reads under either. The lit amber runs flat, where white
-    // and black both keep 4.5:1 over the caption's rows.
+    // and opponent screens and the preset dialog black ones, all in small
+    // fonts: both faces run flat in a tone (luminance 0.175 to 0.183) where
+    // white and black both keep 4.5:1 over the caption's rows.
     const std::string line = "Graficos\\alineacion\\";
-    ok = WriteFace(line + "bot_off.bmp", 95, 34, 0x707C86, 0x66727C, 0x90A4AE) && ok;
-    ok = WriteFace(line + "bot_on.bmp", 95, 34, 0xA8690F, 0xA2660D, 0xFFE082) && ok;
+    ok = WriteFace(line + "bot_off.bmp", 95, 34, 0x627983, 0x627983, 0x90A4AE) && ok;
+    ok = WriteFace(line + "bot_on.bmp", 95, 34, 0xA46900, 0xA46900, 0xFFE082) && ok;
     ok = WriteFaceMask(line + "bot_off_alpha.bmp", 95, 34, Corners::All) && ok;
     ok = WriteFaceMask(line + "bot_on_alpha.bmp", 95, 34, Corners::All) && ok;
     ok = Write(line + "bol_off.bmp", pic::Bmp(12, 13, 24, Ball(12, 13, 0xECEFF1, 0x546E7A))) && ok;

@@ -253,6 +253,11 @@ inline void PaintDayPlates(frame::Picture& p)
     }
 }
 
+// COMMERCIAL INFO's profit figures (screen boxes: the shop's, the
+// catering's and the product's) and the tone of the wells under them.
+inline constexpr art::Box kProfitWells[] = {{470, 482, 560, 496}, {145, 562, 235, 576}, {315, 270, 405, 284}};
+inline constexpr uint32_t kProfitWell = 0x7389A4;
+
 // Backgrounds that carry light plates under the dark captions a screen
 // writes on them, and slate strips under the white labels it lays by overlay
 // (screen boxes).
@@ -260,14 +265,21 @@ struct PlatedBackground {
     int number;
     std::vector<art::Box> plates;
     std::vector<art::Box> strips = {};
+    // Dark wells under small light captions, where the steel's light top
+    // stands too near them.
+    std::vector<art::Box> wells = {};
 };
 inline const PlatedBackground kPlatedBackgrounds[] = {
     {36, {{170, 124, 215, 136}, {334, 124, 378, 136}, {498, 124, 541, 136}, {170, 172, 215, 184},
           {334, 172, 378, 184}, {498, 172, 541, 184}}},
-    {40, {{271, 134, 310, 146}, {481, 138, 591, 162}, {457, 178, 493, 190}, {581, 178, 615, 190},
-          {460, 211, 492, 223}, {581, 210, 615, 222}, {93, 214, 112, 226}, {282, 214, 302, 226},
-          {510, 244, 564, 256}, {500, 277, 574, 289}, {85, 295, 121, 307}, {279, 295, 304, 307},
-          {501, 310, 572, 322}, {518, 343, 556, 355}, {456, 376, 496, 388}, {579, 375, 617, 387}}},
+    // The scout's small light-blue SEARCH CRITERIA in a well.
+    {40,
+     {{271, 134, 310, 146}, {481, 138, 591, 162}, {457, 178, 493, 190}, {581, 178, 615, 190},
+      {460, 211, 492, 223}, {581, 210, 615, 222}, {93, 214, 112, 226}, {282, 214, 302, 226},
+      {510, 244, 564, 256}, {500, 277, 574, 289}, {85, 295, 121, 307}, {279, 295, 304, 307},
+      {501, 310, 572, 322}, {518, 343, 556, 355}, {456, 376, 496, 388}, {579, 375, 617, 387}},
+     {},
+     {{393, 100, 576, 114}}},
     // The line-up's black TEAM RATING stars (the opponent's report's plates
     // lie on its pitch background, TacticPitchPictures.h); bars down the left
     // edge beside its sections' rows, under their turned names.
@@ -373,19 +385,33 @@ inline bool WriteTrainingPictures()
     art::Bevel(records, tab, 2);
     ok = WriteBackground(12, records) && ok;
     // The insurance screen's (9): the information panel at its foot, light
-    // under its captions and figures, the player's line above on steel.
-    ok = WriteBackground(9, {art::Box{5, 538, 357, 566}}, true) && ok;
+    // under its captions and figures, the player's line above on steel. Its
+    // small mid-blue MONTHLY COST wants a near-black slot for 4.5:1 (white
+    // gives it 4.3 at most).
+    frame::Picture insurance = BackgroundPicture(9, {art::Box{5, 538, 357, 566}}, true);
+    art::Fill(insurance, {186, 539 - frame::kBackgroundTop, 358, 555 - frame::kBackgroundTop}, 0x000408, 0x000408,
+              art::Texture::Plain);
+    ok = WriteBackground(9, insurance) && ok;
     // The commercial information's (42): plates under the dark headings and
     // captions (TV CONTRACT INFO, the match and season income, CATERING and
     // MERCHANDISING INFO, the figures' captions, the seasons' selectors);
-    // the white figures and the cyan product names stay on steel.
-    ok = WriteBackground(42, {art::Box{40, 64, 190, 84}, art::Box{236, 60, 376, 83}, art::Box{435, 60, 565, 83},
-                              art::Box{24, 180, 180, 197}, art::Box{416, 180, 580, 197},
-                              art::Box{250, 212, 308, 284}, art::Box{420, 454, 472, 496},
-                              art::Box{90, 533, 142, 576}, art::Box{272, 200, 350, 212},
-                              art::Box{436, 440, 512, 452}, art::Box{108, 520, 184, 532}},
-                         true) &&
-         ok;
+    // the white figures and the cyan product names stay on steel. The three
+    // profits, white or, after a loss, dark red with no sign, stand in wells
+    // of the one tone where both reach 3.5:1 (no tone gives either more
+    // without taking it from the other).
+    frame::Picture commercial =
+        BackgroundPicture(42,
+                          {art::Box{40, 64, 190, 84}, art::Box{236, 60, 376, 83}, art::Box{435, 60, 565, 83},
+                           art::Box{24, 180, 180, 197}, art::Box{416, 180, 580, 197}, art::Box{250, 212, 308, 284},
+                           art::Box{420, 454, 472, 496}, art::Box{90, 533, 142, 576}, art::Box{272, 200, 350, 212},
+                           art::Box{436, 440, 512, 452}, art::Box{108, 520, 184, 532}},
+                          true);
+    for (const art::Box& profit : kProfitWells) {
+        const art::Box well{profit.left - 2, profit.top - frame::kBackgroundTop - 1, profit.right + 2,
+                            profit.bottom - frame::kBackgroundTop + 1};
+        art::Fill(commercial, well, kProfitWell, kProfitWell, art::Texture::Plain);
+    }
+    ok = WriteBackground(42, commercial) && ok;
 
     // Light plates under the dark captions and stars of the youth team (36),
     // the scout (40), the line-up (2), the current offers (34) and the
@@ -393,6 +419,12 @@ inline bool WriteTrainingPictures()
     for (const PlatedBackground& b : kPlatedBackgrounds) {
         frame::Picture p = BackgroundPicture(b.number, b.plates);
         frame::PaintOverlayStrips(p, b.strips);
+        for (const art::Box& w : b.wells) {
+            const art::Box well{w.left - 3, w.top - frame::kBackgroundTop - 2, w.right + 3,
+                                w.bottom - frame::kBackgroundTop + 2};
+            art::Fill(p, well, 0x101C2C, 0x0C1624, art::Texture::Plain);
+            art::Bevel(p, well, 1);
+        }
         ok = WriteBackground(b.number, p) && ok;
     }
 

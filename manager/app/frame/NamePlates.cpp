@@ -19,6 +19,10 @@ namespace {
 
 constexpr uint32_t kPlateStyle = 0x840;
 const CColor kOtherSide(92, 119, 119);
+// The other side's slot: its grey-green names, small, want a near-white
+// ground for 4.5:1 (black gives them 4.35 at most). The slot is drawn
+// only beside a match, so no screen shows it empty.
+const CColor kOtherSideSlot(246, 250, 255);
 const CColor kShirtNumber(0, 52, 112);
 const CColor kFigures(0, 27, 132);
 const CColor kFreshness(110, 0, 0);
@@ -54,10 +58,10 @@ void DrawBadge(CPxlDrawContext& ctx, uint32_t teamId, int x)
                      CPunto(0, 0), 256);
 }
 
-void DrawShape(CPxlDrawContext& ctx, CPxlSurface& shape, int x, int y)
+void DrawShape(CPxlDrawContext& ctx, CPxlSurface& shape, int x, int y, CColor colour = kBlack)
 {
     if (shape.Created())
-        ctx.DrawMask(CRectangulo(x, y, x + shape.Width(), y + shape.Height()), shape, CPunto(0, 0), kBlack);
+        ctx.DrawMask(CRectangulo(x, y, x + shape.Width(), y + shape.Height()), shape, CPunto(0, 0), colour);
 }
 
 void WriteUpper(CPxlDrawContext& ctx, const char* text, const CRectangulo& r)
@@ -140,15 +144,13 @@ void CTwoImageWindow::PaintWindow(CPxlDrawContext& ctx)
     DrawBadge(ctx, home, kHomeBadgeX);
     DrawBadge(ctx, away, kAwayBadgeX);
 
-    if (teamId == home)
-        DrawShape(ctx, leftShape, 15, 3);
+    DrawShape(ctx, leftShape, 15, 3, teamId == home ? kBlack : kOtherSideSlot);
     ctx.SetColorFG(teamId == home ? kWhite : kOtherSide);
     WriteUpper(ctx, TeamName(home), kHomeName);
     ctx.SetFont("Micro8");
     ctx.Text(ManagerName(home), kHomeManager, 256, 0);
 
-    if (teamId == away)
-        DrawShape(ctx, rightShape, 180, 3);
+    DrawShape(ctx, rightShape, 180, 3, teamId == away ? kBlack : kOtherSideSlot);
     ctx.SetColorFG(teamId == away ? kWhite : kOtherSide);
     ctx.RemoveStyle(kAlignRight);
     ctx.AddStyle(kAlignLeft);

@@ -65,10 +65,12 @@ uint32_t CRolesDialog::Create(CPxlWindow* parent, CPunto at, CPlayer* shown)
         b.SetFont("helncb12");
         b.suitability = shown ? 100 - std::min<uint32_t>(shown->GetPositionFit(static_cast<uint32_t>(i)), 99) : 0;
     }
-    LoadPicture(cancelOn, "Graficos\\botones\\General\\bot_on.bmp");
-    LoadPicture(cancelOff, "Graficos\\botones\\General\\bot_off.bmp");
-    LoadMask(cancelOnMask, "Graficos\\botones\\General\\bot_on_alpha.bmp");
-    LoadMask(cancelOffMask, "Graficos\\botones\\General\\bot_off_alpha.bmp");
+    // The black caption takes the line-up's faces, whose tone keeps it
+    // 4.5:1 in the small font; the general faces are toned for light ones.
+    LoadPicture(cancelOn, "Graficos\\alineacion\\bot_on.bmp");
+    LoadPicture(cancelOff, "Graficos\\alineacion\\bot_off.bmp");
+    LoadMask(cancelOnMask, "Graficos\\alineacion\\bot_on_alpha.bmp");
+    LoadMask(cancelOffMask, "Graficos\\alineacion\\bot_off_alpha.bmp");
     cancelButton.Create(this, CRectangulo(73, 348, 73 + 95, 348 + 34), "CANCEL", 0x800, kCancelId, kBlack, kWhite);
     cancelButton.SetImage(cancelOn, cancelOnMask, 2, 0, 0, 0);
     cancelButton.SetImage(cancelOff, cancelOffMask, 0, 0, 0, 0);

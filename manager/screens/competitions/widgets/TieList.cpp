@@ -16,6 +16,11 @@
 namespace {
 
 const CColor kTieListHumanClub(255, 180, 0);
+// The tie boxes' name places, and the dark plate under the player's club's
+// amber name there: no tone of the pale box gives the amber and the dark
+// names beside it 3:1 both.
+constexpr CRectangulo kTieBoxNames[2] = {CRectangulo(92, 9, 222, 36), CRectangulo(225, 9, 355, 36)};
+const CColor kHumanNamePlate(26, 58, 122);
 const CColor kBoxText(23, 10, 75);
 const CColor kBoxLoser(38, 32, 90);
 const CColor kTotalCaption(180, 200, 220);
@@ -169,10 +174,9 @@ CPaintedTexts CCupTieResultsView::Texts() const
         }
     }
     const uint16_t ids[2] = {firstRecord.homeTeam, firstRecord.awayTeam};
-    const CRectangulo nameBoxes[2] = {CRectangulo(92, 9, 222, 36), CRectangulo(225, 9, 355, 36)};
     for (int side = 0; side < 2; ++side)
         if (const CTeam* team = TieTeam(ids[side]))
-            out.emplace_back().Set(team->name, nameBoxes[side], centred,
+            out.emplace_back().Set(team->name, kTieBoxNames[side], centred,
                                    team->IsHumanManaged() ? kTieListHumanClub : name[side]);
 
     if (s.first)
@@ -224,6 +228,12 @@ void CCupTieResultsView::PaintWindow(CPxlDrawContext& ctx)
         if (CTeam* team = TieTeam(ids[side]))
             if (CPxlSurface* flag = gCountryTable.GetFlag(team->country))
                 ctx.DrawBitmapEx(kKeyMask, 0, 0, flagAt[side], *flag, 256);
+    ctx.SetColorFG(kHumanNamePlate);
+    for (int side = 0; side < 2; ++side)
+        if (const CTeam* team = TieTeam(ids[side]); team && team->IsHumanManaged()) {
+            const CRectangulo& box = kTieBoxNames[side];
+            ctx.FillRect(CRectangulo(box.left + 2, box.top + 4, box.right - 2, box.bottom - 4));
+        }
     ctx.SetFont("helneb11");
     DrawTexts(ctx, Texts());
 }

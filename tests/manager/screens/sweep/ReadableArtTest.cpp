@@ -38,15 +38,17 @@ constexpr uint32_t kOverlaid = 0xFFFFFFFFu;
 using contrast::Luminance;
 double Contrast(uint32_t a, uint32_t b) { return contrast::Ratio(a, b); }
 
-uint32_t OverlayWhite(uint32_t ground)
+// The overlay blend of a colour over the ground.
+uint32_t Overlay(uint32_t ground, uint32_t colour)
 {
     uint32_t out = 0;
     for (int shift : {16, 8, 0}) {
-        const uint32_t a = (ground >> shift) & 0xFF;
-        out |= (a < 128 ? 2 * a : 255u) << shift;
+        const uint32_t a = (ground >> shift) & 0xFF, b = (colour >> shift) & 0xFF;
+        out |= (a < 128 ? 2 * a * b / 255 : 255 - 2 * (255 - a) * (255 - b) / 255) << shift;
     }
     return out;
 }
+uint32_t OverlayWhite(uint32_t ground) { return Overlay(ground, 0xFFFFFF); }
 
 struct Ground {
     const char* screen;
@@ -88,7 +90,20 @@ const Ground kGrounds[] = {
     {"COMMERCIAL INFO MERCHANDISING INFO", "graficos\\fondos\\fondo42.jpg", 432, 182, 564, 195, 0x1F5795, 3.0},
     {"COMMERCIAL INFO figures' captions", "graficos\\fondos\\fondo42.jpg", 256, 228, 304, 284, 0x041C3E, 4.5},
     {"COMMERCIAL INFO next match's income", "graficos\\fondos\\fondo42.jpg", 240, 62, 372, 81, 0x000000, 4.5},
-    {"INSURANCE MONTHLY COST", "graficos\\fondos\\fondo09.jpg", 190, 542, 354, 554, 0x527DAD, 3.0},
+    // The three profits, white or dark red after a loss, in their wells
+    // (3.5:1 over a figure, 3.4 at the weakest pixel).
+    {"COMMERCIAL INFO shop's profit", "graficos\\fondos\\fondo42.jpg", 470, 482, 560, 496, 0xFFFFFF, 3.4},
+    {"COMMERCIAL INFO shop's loss", "graficos\\fondos\\fondo42.jpg", 470, 482, 560, 496, 0x6E0000, 3.4},
+    {"COMMERCIAL INFO catering's profit", "graficos\\fondos\\fondo42.jpg", 145, 562, 235, 576, 0xFFFFFF, 3.4},
+    {"COMMERCIAL INFO catering's loss", "graficos\\fondos\\fondo42.jpg", 145, 562, 235, 576, 0x6E0000, 3.4},
+    {"COMMERCIAL INFO product's profit", "graficos\\fondos\\fondo42.jpg", 315, 270, 405, 284, 0xFFFFFF, 3.4},
+    {"COMMERCIAL INFO product's loss", "graficos\\fondos\\fondo42.jpg", 315, 270, 405, 284, 0x6E0000, 3.4},
+    {"MERCHANDISING order's unit cost", "graficos\\fondos\\fondo30.jpg", 333, 493, 383, 508, 0x000000, 4.5},
+    {"SCOUT SEARCH CRITERIA", "graficos\\fondos\\fondo40.jpg", 393, 100, 576, 114, 0x98D4ED, 4.5},
+    // The chart's losses' scale, small and red: white gives it 3.9 at best.
+    {"FINANCE losses' scale", "Graficos\\caja\\caja.jpg", 32, 440, 66, 454, 0xFF1C00, 3.8},
+    {"INSURANCE MONTHLY COST", "graficos\\fondos\\fondo09.jpg", 190, 542, 354, 554, 0x527DAD, 4.5},
+    {"INSURANCE MONTHLY WAGE", "graficos\\fondos\\fondo09.jpg", 13, 542, 174, 554, 0x003145, 4.5},
     {"INSURANCE monthly figures", "graficos\\fondos\\fondo09.jpg", 13, 555, 354, 568, 0x000000, 4.5},
     {"MANAGER RECORDS eleventh row", "graficos\\fondos\\fondo12.jpg", 89, 543, 237, 559, 0x000000, 4.5},
     // The tactics screen's text buttons at rest, inside their faces' edges:
@@ -174,12 +189,13 @@ struct Face {
     double least;
 };
 const Face kFaces[] = {
-    {"TACTICS and OPPONENT PARAM. and RATING, preset dialog's CANCEL", "Graficos\\alineacion\\bot_off.bmp",
-     0x000000, 4.0},
-    {"LINE-UP PARAM. and RATING, match list's RETURN", "Graficos\\alineacion\\bot_off.bmp", 0xFFFFFF, 4.0},
-    {"TACTICS and OPPONENT PARAM. and RATING chosen", "Graficos\\alineacion\\bot_on.bmp", 0x000000, 4.0},
+    {"TACTICS and OPPONENT PARAM. and RATING, preset and roles dialogs' CANCEL", "Graficos\\alineacion\\bot_off.bmp",
+     0x000000, 4.5},
+    {"LINE-UP PARAM. and RATING, match list's RETURN", "Graficos\\alineacion\\bot_off.bmp", 0xFFFFFF, 4.5},
+    {"TACTICS and OPPONENT PARAM. and RATING chosen, roles dialog's CANCEL lit", "Graficos\\alineacion\\bot_on.bmp",
+     0x000000, 4.5},
     {"LINE-UP PARAM. and RATING chosen, match list's RETURN lit", "Graficos\\alineacion\\bot_on.bmp", 0xFFFFFF,
-     4.0},
+     4.5},
     {"TACTICS UNDO lit", "Graficos\\tacticas\\boton1_on.bmp", 0x000000, 4.5},
     {"TACTICS CANCEL lit", "Graficos\\tacticas\\boton2_on.bmp", 0x000000, 4.5},
     {"TACTICS PREDEF. TACTICS. lit", "Graficos\\tacticas\\boton5_on.bmp", 0x000000, 4.5},
@@ -399,13 +415,17 @@ TEST_F(ReadableArt, TheStaffDialogsTextsReadOnTheirBackgrounds)
                 << file << ": " << b.what << " at " << b.left << "," << b.top;
     }
     // The captions on the general button faces, inside the plate's edges:
-    // white (OK, SIGN, SACK, the boxes' answers) and black (the roles
-    // dialog's CANCEL).
+    // white (OK, SIGN, SACK), light blue (the boxes' answers, the match
+    // report's) and the save slots' small yellow OK and CANCEL.
+    const struct {
+        uint32_t colour;
+        double least;
+    } captions[] = {{0xFFFFFF, 4.5}, {0xC8DCF0, 4.5}, {0xFFDF00, 4.5}};
     for (const char* face : {"Graficos\\botones\\General\\bot_off.bmp", "Graficos\\botones\\General\\bot_on.bmp"}) {
         CPxlSurface picture;
         ASSERT_TRUE(picture.Create(face, 0, kNoColorKey, PxlGetDepth())) << face;
-        for (const uint32_t caption : {0xFFFFFFu, 0x000000u})
-            EXPECT_GE(Weakest(picture, caption, 12, 10, 82, 24, 0), 4.5) << face << " " << caption;
+        for (const auto& caption : captions)
+            EXPECT_GE(Weakest(picture, caption.colour, 12, 10, 82, 24, 0), caption.least) << face << " " << caption.colour;
     }
 }
 
@@ -486,6 +506,64 @@ TEST_F(ReadableArt, EveryButtonFaceCarriesItsCaption)
         EXPECT_GE(Weakest(picture, f.text, 3, 3, picture.Width() - 3, picture.Height() - 3, 0), f.least)
             << f.button << ": " << f.picture;
     }
+}
+
+// SCORERS lays its table's column heads in light blue by overlay, each on a
+// black strip of its own 110 pixels wide: what shows is each blended over
+// the background, over the part of its strip the next one does not lay
+// over again.
+TEST_F(ReadableArt, TheScorersColumnHeadsReadThroughTheirOverlay)
+{
+    constexpr uint32_t kHeading = 0x96BDD2;
+    CPxlSurface picture;
+    ASSERT_TRUE(picture.Create("graficos\\fondos\\fondo45.jpg", 0, kNoColorKey, PxlGetDepth()));
+    for (const auto& [left, right] : {std::pair{37, 120}, std::pair{147, 230}, std::pair{250, 360}}) {
+        double weakest = 100.0;
+        for (int y = 96; y < 111; ++y)
+            for (int x = left; x < right; ++x) {
+                const uint32_t ground = picture.GetPixel(x, y - kBackgroundTop) & 0xFFFFFF;
+                weakest = std::min(weakest, Contrast(Overlay(ground, kHeading), Overlay(ground, 0)));
+            }
+        EXPECT_GE(weakest, 4.5) << "the head at " << left;
+    }
+}
+
+// Faces that carry their captions: the group switch's cream GROUPS, at rest
+// and lit, against every pixel of the face that is not the caption's.
+TEST_F(ReadableArt, TheGroupSwitchsCaptionStandsOffItsFaces)
+{
+    constexpr uint32_t kCaption = 0xFFF4D0;
+    for (const char* face : {"bot_grupos_off.bmp", "bot_grupos_on.bmp"}) {
+        const std::string name = std::string("Graficos\\comps\\resultados copa de europa\\liguilla1\\") + face;
+        CPxlSurface picture;
+        ASSERT_TRUE(picture.Create(name.c_str(), 0, kNoColorKey, 32)) << name;
+        double weakest = 100.0;
+        for (int y = 2; y < picture.Height() - 2; ++y)
+            for (int x = 2; x < picture.Width() - 2; ++x)
+                if (const uint32_t c = picture.GetPixel(x, y) & 0xFFFFFF; c != kCaption)
+                    weakest = std::min(weakest, Contrast(kCaption, c));
+        EXPECT_GE(weakest, 4.5) << name;
+    }
+}
+
+// STATISTICS lays its totals' row at three quarters over its steel: its
+// small dark red TEAM TOTAL and figures read through the blend over the
+// darkest steel a background has.
+TEST_F(ReadableArt, TheStatisticsTotalsRowReadsThroughItsBlend)
+{
+    constexpr uint32_t kTotal = 0x7B2829, kDarkestSteel = 0x1A2838;
+    CPxlSurface picture;
+    ASSERT_TRUE(picture.Create("Graficos\\estadisticas\\linea_b.bmp", 0, kNoColorKey, 32));
+    double weakest = 100.0;
+    for (int y = 2; y < picture.Height() - 2; ++y)
+        for (int x = 2; x < picture.Width() - 2; ++x) {
+            const uint32_t face = picture.GetPixel(x, y) & 0xFFFFFF;
+            uint32_t shown = 0;
+            for (int shift : {16, 8, 0})
+                shown |= ((3 * ((face >> shift) & 0xFF) + ((kDarkestSteel >> shift) & 0xFF)) / 4) << shift;
+            weakest = std::min(weakest, Contrast(kTotal, shown));
+        }
+    EXPECT_GE(weakest, 4.5);
 }
 
 // The frame blends its corner flag from the screen's (550, 0) through the

@@ -148,8 +148,16 @@ struct DimKept {
 };
 constexpr double kKeptLeast = 3.0;
 const DimKept kDimKept[] = {
-    {929, 0xFF1C00, 2.6, "FINANCE's chart writes losses in red on its light ground",
-     "the red reads at 4:1 at best, on white, and the chart's ground under it is a light grey"},
+    // The chart's losses' scale, small and red, on the white well under it:
+    // 3.9:1, red's best on any ground.
+    {929, 0xFF1C00, 3.8, "FINANCE's chart's losses' scale, small and red on its white well"},
+    // A played cup day writes its small white figure on the cup's olive,
+    // the colour the cup's whole set of screens shares.
+    {922, 0xFFFFFF, 4.0, "FIXTURES' played cup days, white on their cup's olive"},
+    // COMMERCIAL INFO's profits, small, white or (after a loss, with no
+    // sign) dark red, in wells of the one tone that gives both 3.5:1.
+    {960, 0xFFFFFF, 3.5, "COMMERCIAL INFO's profits, white in the wells they share with the losses' dark red"},
+    {960, 0x6E0000, 3.5, "COMMERCIAL INFO's losses, dark red in the wells they share with the profits' white"},
     // The same places of a line carry the dark blue names and the player's
     // club's yellow: no single tone gives both 4.5:1. The line takes the
     // tone where the two meet, 3.58:1 each at its weakest pixel (3.6 to
@@ -157,35 +165,16 @@ const DimKept kDimKept[] = {
     {920, 0xFFFF55, 3.55, "RESULTS' lines mark the player's club in yellow on the tone it shares with the dark "
                           "blue names"},
     {920, 0x26205A, 3.55, "RESULTS' dark blue names on the tone they share with the player's club's yellow"},
-    // The cups' tie lists mark the player's club's tie: its name in amber
-    // and the tie's figures in yellow, on the light row of the tie.
-    {920, 0xFFB400, 1.4, "the player's club's name in a cup's tie list, amber on its tie's light row",
-     "amber and the light grey-blue row under it are near in brightness"},
+    // The cups' tie lists mark the player's club's tie's figures in yellow
+    // on the light row of the tie.
     {920, 0xFFDF00, 1.85, "the player's club's tie's figures in a cup's tie list, yellow on the tie's light row",
      "yellow and the light grey-blue row under it are near in brightness"},
-    // The frame's header writes the other side of the day's match in
-    // grey-green on its dark bar: it reads at 4.35:1 at best, on black, and
-    // needs a near-white ground for 4.5:1. The bar stays dark for the
-    // club's black plate and the light texts beside it.
-    {0, 0x5C7777, 3.05, "the header's next opponent and its manager, grey-green on the dark bar"},
-    // The general button face carries white captions, these light-blue ones
-    // and the roles dialog's black CANCEL: no tone gives the black and the
-    // light blue both 4.5:1, and the face keeps the black and the white.
-    {0, 0xC8DCF0, 3.2, "light-blue captions on the general button face: the match report's, the message boxes' Yes "
-                       "and No"},
-    // The slot lists write OK and CANCEL in yellow on the same face, and on
-    // its lit face under the pointer; the message box its Yes and No lit in
-    // yellow on that face, in a small font.
-    {911, 0xFFDF00, 3.35, "SAVE's yellow OK and CANCEL on the general button face, at rest and lit"},
-    {kLoad, 0xFFDF00, 3.35, "LOAD's yellow OK and CANCEL on the general button face"},
+    // The message box lights its Yes and No in yellow on the lit face's
+    // orange, in a small font.
     {911, 0xFFFF00, 4.15, "the message box's lit Yes and No, yellow in a small font on the lit face's orange"},
     // LOAD greys the free slots, which cannot be chosen, on the list's bars.
     {kLoad, 0x606878, 2.55, "LOAD's free slots, greyed out on the list's light bars",
      "a row that cannot be chosen stands dim, as a disabled control does"},
-    // COMMERCIAL INFO writes a loss in dark red, with no sign: the slate
-    // boxes under it are as dark.
-    {960, 0x6E0000, 1.1, "COMMERCIAL INFO's losses, dark red on the dark slate boxes",
-     "dark red on a dark slate: the boxes' tone is near the red's"},
     // MANAGER HISTORY marks a season's met objective YES in white on the
     // season's light row.
     {935, 0xFFFFFF, 1.85, "MANAGER HISTORY's met objective, YES in white on the season's light row",
