@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/core/FileManager.h"
 #include "pxlkit/core/Pack.h"
@@ -265,12 +266,47 @@ TEST(FileManager, DamagedPacksFailCleanly)
     for (const auto& c : cases) {
         TempWorkDir dir;
         TempWorkDir::Write("d.PAK", c.bytes);
+        plat::ClearMissingFiles();
+        plat::ClearDamagedFiles();
         Tmx_FileManager m;
         EXPECT_EQ(Lend(m, "d\\x.bin"), "<none>") << c.what;
         CMvReadBinaryFile r(&m);
         EXPECT_FALSE(r.OpenEx("d\\x.bin", kMvDefaultRead)) << c.what;
+        // The run log names the pack as damaged, once, and no entry of it as missing.
+        EXPECT_EQ(plat::DamagedFiles(), std::vector<std::string>{"d.PAK"}) << c.what;
+        EXPECT_EQ(plat::MissingFiles(), std::vector<std::string>{}) << c.what;
         EXPECT_EQ(m.UnPakFile("d.PAK", "", false, false) != 0, c.directoryValid) << c.what;
     }
+    plat::ClearDamagedFiles();
+}
+
+// A pack cut anywhere, to nothing or within its last entry, is damaged, not
+// missing, and what it still holds whole is read; a name it never held in a
+// whole pack is missing.
+TEST(FileManager, ACutPackIsDamagedAndItsWholeEntriesStillRead)
+{
+    TempWorkDir dir;
+    BuildPack("d.PAK", {{"a.bin", std::string(300, 'a')}, {"x.bin", std::string(5000, 'x')}}, true);
+    const std::string whole = TempWorkDir::Read("d.PAK");
+    for (const size_t size : {size_t{0}, whole.size() - 100}) {
+        TempWorkDir::Write("d.PAK", whole.substr(0, size));
+        plat::ClearMissingFiles();
+        plat::ClearDamagedFiles();
+        Tmx_FileManager m;
+        EXPECT_EQ(Lend(m, "d\\a.bin"), size ? std::string(300, 'a') : "<none>") << size;
+        EXPECT_EQ(Lend(m, "d\\x.bin"), "<none>") << size;
+        EXPECT_EQ(Lend(m, "d\\x.bin"), "<none>") << size;
+        EXPECT_EQ(plat::DamagedFiles(), std::vector<std::string>{"d.PAK"}) << size;
+        EXPECT_EQ(plat::MissingFiles(), std::vector<std::string>{}) << size;
+    }
+    TempWorkDir::Write("d.PAK", whole);
+    plat::ClearMissingFiles();
+    plat::ClearDamagedFiles();
+    Tmx_FileManager m;
+    EXPECT_EQ(Lend(m, "d\\nothing.bin"), "<none>");
+    EXPECT_EQ(plat::MissingFiles(), std::vector<std::string>{"d\\nothing.bin"});
+    EXPECT_EQ(plat::DamagedFiles(), std::vector<std::string>{});
+    plat::ClearMissingFiles();
 }
 
 TEST(FileManager, ReaderBorrowsPackEntriesFromItsManager)
