@@ -70,8 +70,9 @@ bool ListFiles(const fs::path& staging, std::vector<plat::MarkedFile>& files, st
                std::string& error)
 {
     std::error_code ec;
+    const size_t prefix = staging.string().size() + 1;
     for (fs::recursive_directory_iterator it(staging, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string relative = fs::relative(it->path(), staging, ec).generic_string();
+        const std::string relative = it->path().generic_string().substr(prefix);
         if (it->is_directory(ec))
             folders.push_back(relative);
         else

@@ -26,9 +26,10 @@ using headless::Starting;
 bool LinkWorld(const fs::path& from, const fs::path& to, bool withMarks = true)
 {
     std::error_code ec;
+    const size_t prefix = from.string().size() + 1;
     for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path at = to / fs::relative(it->path(), from);
-        const std::string name = fs::relative(it->path(), from).string();
+        const std::string name = it->path().string().substr(prefix);
+        const fs::path at = to / name;
         if (!withMarks && (name == plat::kWorldMark || name == plat::kFontsMark))
             continue;
         if (it->is_directory())
@@ -57,7 +58,8 @@ protected:
     {
         const char* shared = std::getenv("PXL_WORLD_DIR");
         if (shared && *shared) {
-            world = new std::string(fs::absolute(shared).string());
+            fs::path at = fs::absolute(shared).lexically_normal();
+            world = new std::string((at.has_filename() ? at : at.parent_path()).string());
             return;
         }
         own = new TempWorkDir;
