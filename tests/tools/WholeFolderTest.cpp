@@ -3,18 +3,24 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <future>
 #include <string>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 #include <utility>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/FolderMark.h"
 #include "support/TempDir.h"
 #include "tools/world/WholeFolder.h"
+
+extern char** environ;
 
 namespace {
 
@@ -190,10 +196,26 @@ TEST(WholeFolder, TheWorldToolInterruptedOrRefusedSaysWhy)
 {
     TempWorkDir dir;
     const std::string tool = (fs::read_symlink("/proc/self/exe").parent_path() / "makeworld").string();
-    // timeout sends SIGINT after a second and returns the tool's own status.
-    const int raw = std::system(("timeout --preserve-status -s INT 1 " + tool + " w 1 2>run.err").c_str());
-    ASSERT_TRUE(WIFEXITED(raw));
-    EXPECT_EQ(WEXITSTATUS(raw), 128 + SIGINT);
+    // Interrupted once it writes: its staging folder is there.
+    std::vector<std::string> words = {tool, "w", "1"};
+    std::vector<char*> argv;
+    for (std::string& w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 2, "run.err", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, tool.c_str(), &files, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&files);
+    for (int i = 0; i < 6000 && !fs::exists("w/.writing/dbdat"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(fs::exists("w/.writing/dbdat"));
+    kill(pid, SIGINT);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGINT);
     EXPECT_EQ(TempWorkDir::Read("run.err"), "makeworld: interrupted\n");
     EXPECT_FALSE(fs::exists("w/.writing"));
     EXPECT_FALSE(fs::exists("w/world.files"));

@@ -110,7 +110,9 @@ void WatchSignals(const char* tool, const fs::path& staging)
     Interruption& state = Interrupted();
     {
         std::lock_guard<std::mutex> hold(state.lock);
-        state.staging = staging;
+        // The writer may change the working folder.
+        std::error_code ec;
+        state.staging = fs::absolute(staging, ec);
         state.tool = tool;
     }
     static std::once_flag started;

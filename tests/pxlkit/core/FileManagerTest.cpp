@@ -280,21 +280,22 @@ TEST(FileManager, DamagedPacksFailCleanly)
     plat::ClearDamagedFiles();
 }
 
-// A pack cut anywhere, to nothing or within its last entry, is damaged, not
-// missing, and what it still holds whole is read; a name it never held in a
-// whole pack is missing.
-TEST(FileManager, ACutPackIsDamagedAndItsWholeEntriesStillRead)
+// A pack emptied or cut is damaged, not missing: named once, by its path on
+// the disk, and none of the names looked for in it called missing; so is one
+// cut after its directory was read, when an entry past the cut is asked for.
+// A name a whole pack never held is missing.
+TEST(FileManager, ACutPackIsDamagedNotMissing)
 {
     TempWorkDir dir;
-    BuildPack("d.PAK", {{"a.bin", std::string(300, 'a')}, {"x.bin", std::string(5000, 'x')}}, true);
+    BuildPack("d.PAK", {{"a.bin", std::string(300, 'a')}, {"x.bin", std::string(5000, 'x')}});
     const std::string whole = TempWorkDir::Read("d.PAK");
-    for (const size_t size : {size_t{0}, whole.size() - 100}) {
+    ASSERT_GT(whole.size(), 5300u);
+    for (const size_t size : {size_t{0}, whole.size() / 2}) {
         TempWorkDir::Write("d.PAK", whole.substr(0, size));
         plat::ClearMissingFiles();
         plat::ClearDamagedFiles();
         Tmx_FileManager m;
-        EXPECT_EQ(Lend(m, "d\\a.bin"), size ? std::string(300, 'a') : "<none>") << size;
-        EXPECT_EQ(Lend(m, "d\\x.bin"), "<none>") << size;
+        EXPECT_EQ(Lend(m, "d\\a.bin"), "<none>") << size;
         EXPECT_EQ(Lend(m, "d\\x.bin"), "<none>") << size;
         EXPECT_EQ(plat::DamagedFiles(), std::vector<std::string>{"d.PAK"}) << size;
         EXPECT_EQ(plat::MissingFiles(), std::vector<std::string>{}) << size;
@@ -303,10 +304,17 @@ TEST(FileManager, ACutPackIsDamagedAndItsWholeEntriesStillRead)
     plat::ClearMissingFiles();
     plat::ClearDamagedFiles();
     Tmx_FileManager m;
+    EXPECT_EQ(Lend(m, "d\\a.bin"), std::string(300, 'a'));
     EXPECT_EQ(Lend(m, "d\\nothing.bin"), "<none>");
     EXPECT_EQ(plat::MissingFiles(), std::vector<std::string>{"d\\nothing.bin"});
     EXPECT_EQ(plat::DamagedFiles(), std::vector<std::string>{});
+    std::filesystem::resize_file("d.PAK", whole.size() - 100);
+    EXPECT_EQ(Lend(m, "d\\x.bin"), "<none>");
+    EXPECT_EQ(Lend(m, "d\\x.bin"), "<none>");
+    EXPECT_EQ(plat::DamagedFiles(), std::vector<std::string>{"d.PAK"});
+    EXPECT_EQ(plat::MissingFiles(), std::vector<std::string>{"d\\nothing.bin"});
     plat::ClearMissingFiles();
+    plat::ClearDamagedFiles();
 }
 
 TEST(FileManager, ReaderBorrowsPackEntriesFromItsManager)
