@@ -73,7 +73,8 @@ bool FolderMatchesMark(const std::string& folder, const char* markName, FolderFa
     if (!read) {
         close(dir);
         return MarkFault(fault, markName,
-                     error == ENOENT ? std::string("is missing: the world was never finished") : std::string("cannot be read: ") + std::strerror(error));
+                         error == ENOENT ? std::string("is missing: the world was never finished")
+                                         : std::string("cannot be read: ") + std::strerror(error));
     }
     const size_t header = std::strlen(kFolderMarkHeader);
     bool ok = text.compare(0, header, kFolderMarkHeader) == 0 && !text.empty() && text.back() == '\n';
@@ -94,7 +95,9 @@ bool FolderMatchesMark(const std::string& folder, const char* markName, FolderFa
         if (path[0] == '/' || path.find("..") != std::string::npos)
             ok = MarkFault(fault, markName, "names " + path + ", outside the folder");
         else if (fstatat(dir, path.c_str(), &st, 0) != 0)
-            ok = MarkFault(fault, path, errno == ENOENT ? std::string("is missing") : std::string("cannot be read: ") + std::strerror(errno));
+            ok = MarkFault(fault, path,
+                           errno == ENOENT ? std::string("is missing")
+                                           : std::string("cannot be read: ") + std::strerror(errno));
         else if (!S_ISREG(st.st_mode))
             ok = MarkFault(fault, path, "is not a file");
         else if (static_cast<unsigned long long>(st.st_size) != size)

@@ -13,7 +13,9 @@ int main(int argc, char** argv) {
     }
     std::string error;
     if (!sample::WriteFontsWhole(argv[1], error, "makefonts")) {
-        std::fprintf(stderr, "makefonts: could not write the fonts into %s: %s (are fonts-dejavu-core and fonts-dejavu-extra installed?)\n",
+        std::fprintf(stderr,
+                     "makefonts: could not write the fonts into %s: %s "
+                     "(are fonts-dejavu-core and fonts-dejavu-extra installed?)\n",
                      argv[1], error.c_str());
         return 1;
     }

@@ -224,5 +224,6 @@ TEST(WholeFolder, TheWorldToolInterruptedOrRefusedSaysWhy)
     const int refused = std::system((tool + " file/w 1 2>run.err").c_str());
     ASSERT_TRUE(WIFEXITED(refused));
     EXPECT_EQ(WEXITSTATUS(refused), 1);
-    EXPECT_EQ(TempWorkDir::Read("run.err"), "makeworld: could not write the world into file/w: file/w: Not a directory\n");
+    EXPECT_EQ(TempWorkDir::Read("run.err"),
+              "makeworld: could not write the world into file/w: file/w: Not a directory\n");
 }

@@ -192,7 +192,8 @@ bool WriteWholeFolder(const WholeFolderWrite& how, std::string& error)
         for (size_t i = 0; ok && i < folders.size(); ++i) {
             const fs::path to = folder / folders[i];
             struct stat st;
-            if (mkdir(to.c_str(), 0777) != 0 && !(errno == EEXIST && stat(to.c_str(), &st) == 0 && S_ISDIR(st.st_mode))) {
+            const bool made = mkdir(to.c_str(), 0777) == 0;
+            if (!made && !(errno == EEXIST && stat(to.c_str(), &st) == 0 && S_ISDIR(st.st_mode))) {
                 error = Reason(to.string(), errno == EEXIST ? ENOTDIR : errno);
                 ok = false;
             }

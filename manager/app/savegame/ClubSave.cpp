@@ -160,7 +160,8 @@ void CheckSeasonLine(CClubIn& io, const CManagerSeason& s, size_t from)
                   "a history line of team " + std::to_string(s.teamId) + ", which is not in the team table");
     const CCompetitionRegistry& competitions = io.Competitions();
     if (!club && s.leagueId != 0)
-        io.FailAt(from + historyline::kLeague, "a history line in league " + std::to_string(s.leagueId) + " without a club");
+        io.FailAt(from + historyline::kLeague,
+                  "a history line in league " + std::to_string(s.leagueId) + " without a club");
     if (club && !competitions.Exists(s.leagueId) && s.leagueId != club->leagueId)
         io.FailAt(from + historyline::kLeague,
                   "a history line in league " + std::to_string(s.leagueId) + ", which does not exist");
