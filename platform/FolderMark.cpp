@@ -1,5 +1,6 @@
 #include "platform/FolderMark.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -86,7 +87,8 @@ bool FolderMatchesMark(const std::string& folder, const char* markName, FolderFa
         char* stop = nullptr;
         errno = 0;
         const unsigned long long size = std::strtoull(text.c_str() + at, &stop, 10);
-        if (space >= end || stop != text.c_str() + space || errno || space == at || space + 1 == end) {
+        if (space >= end || stop != text.c_str() + space || errno || !std::isdigit(static_cast<unsigned char>(text[at])) ||
+            space + 1 == end) {
             ok = MarkFault(fault, markName, "is unreadable at byte " + std::to_string(at));
             break;
         }
@@ -96,13 +98,14 @@ bool FolderMatchesMark(const std::string& folder, const char* markName, FolderFa
             ok = MarkFault(fault, markName, "names " + path + ", outside the folder");
         else if (fstatat(dir, path.c_str(), &st, 0) != 0)
             ok = MarkFault(fault, path,
-                           errno == ENOENT ? std::string("is missing")
-                                           : std::string("cannot be read: ") + std::strerror(errno));
+                           errno == ENOENT || errno == ENOTDIR
+                               ? std::string("is missing")
+                               : std::string("cannot be read: ") + std::strerror(errno));
         else if (!S_ISREG(st.st_mode))
             ok = MarkFault(fault, path, "is not a file");
         else if (static_cast<unsigned long long>(st.st_size) != size)
             ok = MarkFault(fault, path,
-                       "is damaged: " + std::to_string(st.st_size) + " bytes instead of " + std::to_string(size));
+                           "is damaged: " + std::to_string(st.st_size) + " bytes instead of " + std::to_string(size));
         at = end + 1;
     }
     close(dir);

@@ -143,6 +143,8 @@ TEST(WholeFolder, TheMarkNamesTheFirstFileMissingOrOfAnotherSize)
          "is not a list of finished files"},
         {"a size that is no number", "world.files", "finished folder 1\n3x00 SFX.pak\n", "world.files",
          "is unreadable at byte 18"},
+        {"a size with a sign", "world.files", "finished folder 1\n-5 SFX.pak\n", "world.files",
+         "is unreadable at byte 18"},
         {"a name outside the folder", "world.files", "finished folder 1\n4 ../x\n", "world.files",
          "names ../x, outside the folder"},
     };
