@@ -15,11 +15,13 @@
 #include "manager/screens/Screens.h"
 #include "platform/Display.h"
 #include "platform/FileSystem.h"
+#include "platform/FolderMark.h"
 #include "platform/Process.h"
 #include "platform/RunLog.h"
 #include "platform/Time.h"
 #include "platform/audio/Audio.h"
 #include "platform/headless/Headless.h"
+#include "pxlkit/graphics2d/FontRegistry.h"
 
 namespace {
 
@@ -44,6 +46,24 @@ bool StartScript(const char* path)
     std::string error;
     if (!plat::headless::UseScript(text.str(), error)) {
         std::fprintf(stderr, "manager: PXL_HEADLESS: %s: %s\n", path, error.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The game plays only on a world its writers finished: the tables,
+// pictures and sounds (makeworld) and the fonts and cursors (makefonts), each
+// file there at the size its writer's mark lists. Otherwise the box names the
+// folder and the first file at fault.
+bool WorldIsWhole()
+{
+    const std::string folder = plat::GetCurrentDirectory();
+    for (const char* mark : {plat::kWorldMark, plat::kFontsMark}) {
+        plat::FolderFault fault;
+        if (plat::FolderMatchesMark(".", mark, fault))
+            continue;
+        const std::string text = "The world in " + folder + " is not whole: " + fault.file + " " + fault.what;
+        plat::MessageBox(nullptr, text.c_str(), "The world cannot be played", 0);
         return false;
     }
     return true;
@@ -82,9 +102,14 @@ int main(int argc, char** argv)
     // into memory.
     if (!headless)
         plat::audio::UseSdlAudio();
-    RegisterScreens();
-    CManagerApp app;
-    const int code = PxlRunApplication(app, static_cast<int>(args.size()), args.data());
+    int code = 1;
+    if (WorldIsWhole()) {
+        // A font the world lost since the start is named in the box.
+        PxlRequireFonts(true);
+        RegisterScreens();
+        CManagerApp app;
+        code = PxlRunApplication(app, static_cast<int>(args.size()), args.data());
+    }
     plat::EndDisplay();
     // What the process returns, not the flow's own exit code.
     plat::RunLogLine("end exit code " + std::to_string(code) + ", shutdowns " +

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds the game with GCC (only the program,
 # its rendering plug-in and the two tools that write its data), writes the
-# sample world into data/ when there is none, and starts the game there.
+# sample world into data/ when it holds no finished one, and starts the game
+# there.
 # A second start builds nothing that is up to date.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,9 +19,15 @@ fi
 stage "building manager, blitvane, makeworld, makefonts"
 cmake --build build -j"$(nproc)" --target manager blitvane makeworld makefonts
 mkdir -p data
-if [ ! -d data/dbdat ]; then
+# Each tool writes its mark last: without it the folder holds no finished
+# world (a first start stopped half way, say). The writers keep every other
+# file of data/: the player's saves and settings stay.
+if [ ! -f data/world.files ]; then
   stage "writing the sample world into data/"
   build/bin/makeworld data
+fi
+if [ ! -f data/fonts.files ]; then
+  stage "writing the fonts into data/"
   build/bin/makefonts data
 fi
 stage "starting the game"

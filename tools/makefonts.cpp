@@ -1,16 +1,22 @@
 // makefonts <datadir>: writes the fonts ("WinFonts\") and cursors ("Cursores\")
-// of the sample world, rendered from the DejaVu TrueType fonts.
+// of the sample world, rendered from the DejaVu TrueType fonts, whole or not
+// at all (the folder's mark, fonts.files, is written last).
 #include <cstdio>
+#include <string>
 
-#include "tools/world/Fonts.h"
+#include "tools/world/WorldFiles.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    if (argc != 2 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: makefonts <datadir>\n");
         return 2;
     }
-    if (!world::WriteFontsAndCursors(argv[1])) {
-        std::fprintf(stderr, "makefonts: could not write the fonts (are fonts-dejavu-core and fonts-dejavu-extra installed?)\n");
+    std::string error;
+    if (!sample::WriteFontsWhole(argv[1], error, "makefonts")) {
+        std::fprintf(stderr,
+                     "makefonts: could not write the fonts into %s: %s "
+                     "(are fonts-dejavu-core and fonts-dejavu-extra installed?)\n",
+                     argv[1], error.c_str());
         return 1;
     }
     return 0;

@@ -1,7 +1,9 @@
 // makeworld <datadir> [seed]: writes the sample football world into a data
-// folder, in the formats the game loads.
+// folder, in the formats the game loads, whole or not at all (the folder's
+// mark, world.files, is written last).
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "tools/world/WorldFiles.h"
 
@@ -22,8 +24,9 @@ int main(int argc, char** argv)
         }
         seed = static_cast<uint32_t>(value);
     }
-    if (!sample::GenerateWorld(argv[1], seed)) {
-        std::fprintf(stderr, "makeworld: could not write the world into %s\n", argv[1]);
+    std::string error;
+    if (!sample::WriteWorldWhole(argv[1], seed, error, "makeworld")) {
+        std::fprintf(stderr, "makeworld: could not write the world into %s: %s\n", argv[1], error.c_str());
         return 1;
     }
     return 0;

@@ -12,9 +12,9 @@ TRGBA lu_gPaleta[256];
 
 namespace {
 
-uint8_t* RowOf(const TSurfDesc& d, int y) { return d.pixels + static_cast<ptrdiff_t>(y) * d.pitch; }
+uint8_t* RastrelRow(const TSurfDesc& d, int y) { return d.pixels + static_cast<ptrdiff_t>(y) * d.pitch; }
 
-bool Usable(const TSurfDesc& d) {
+bool RastrelUsable(const TSurfDesc& d) {
     const uint32_t depth = Desc2Depth(d.pixel);
     return d.pixels && d.width >= 0 && d.height >= 0 && depth != 0 &&
            d.pitch >= d.width * BytesPerPixel(depth);
@@ -25,13 +25,13 @@ const TRGBA* PaletteOf(const TSurfDesc& d) { return d.palette ? d.palette : lu_g
 } // namespace
 
 bool Convert(TSurfDesc& dst, const TSurfDesc& src, int) {
-    if (!Usable(dst) || !Usable(src)) return false;
+    if (!RastrelUsable(dst) || !RastrelUsable(src)) return false;
     const uint32_t from = Desc2Depth(src.pixel), to = Desc2Depth(dst.pixel);
     const int w = std::min(dst.width, src.width), h = std::min(dst.height, src.height);
     PaletteMatcher matcher(PaletteOf(dst));
     std::vector<uint32_t> scratch(static_cast<size_t>(std::max(w, 0)));
     for (int y = 0; y < h; ++y)
-        ConvertRow(RowOf(src, y), from, PaletteOf(src), RowOf(dst, y), to, &matcher, w, scratch.data());
+        ConvertRow(RastrelRow(src, y), from, PaletteOf(src), RastrelRow(dst, y), to, &matcher, w, scratch.data());
     return true;
 }
 
@@ -48,10 +48,10 @@ void CreateModelPal(TRGBA* palette) {
 }
 
 bool FlipX(TSurfDesc& desc) {
-    if (!Usable(desc)) return false;
+    if (!RastrelUsable(desc)) return false;
     const int bpp = BytesPerPixel(Desc2Depth(desc.pixel));
     for (int y = 0; y < desc.height; ++y) {
-        uint8_t* row = RowOf(desc, y);
+        uint8_t* row = RastrelRow(desc, y);
         for (int l = 0, r = desc.width - 1; l < r; ++l, --r)
             std::swap_ranges(row + l * bpp, row + (l + 1) * bpp, row + r * bpp);
     }
@@ -81,7 +81,7 @@ bool FitCopy(const TSurfDesc& dst, const RECT& rect, const TSurfDesc& src, const
 } // namespace
 
 bool DrawBitmap(TSurfDesc& dst, const RECT& rect, const TSurfDesc& src, const POINT& from) {
-    if (!Usable(dst) || !Usable(src)) return false;
+    if (!RastrelUsable(dst) || !RastrelUsable(src)) return false;
     int dx, dy, sx, sy, w, h;
     if (!FitCopy(dst, rect, src, from, dx, dy, sx, sy, w, h)) return true;
     const uint32_t from8 = Desc2Depth(src.pixel), to = Desc2Depth(dst.pixel);
@@ -89,13 +89,13 @@ bool DrawBitmap(TSurfDesc& dst, const RECT& rect, const TSurfDesc& src, const PO
     PaletteMatcher matcher(PaletteOf(dst));
     std::vector<uint32_t> scratch(static_cast<size_t>(w));
     for (int y = 0; y < h; ++y)
-        ConvertRow(RowOf(src, sy + y) + sx * sb, from8, PaletteOf(src), RowOf(dst, dy + y) + dx * db, to, &matcher,
+        ConvertRow(RastrelRow(src, sy + y) + sx * sb, from8, PaletteOf(src), RastrelRow(dst, dy + y) + dx * db, to, &matcher,
                    w, scratch.data());
     return true;
 }
 
 bool BltStrech(TSurfDesc& dst, const RECT& dstRect, const TSurfDesc& src, const RECT& srcRect, bool) {
-    if (!Usable(dst) || !Usable(src)) return false;
+    if (!RastrelUsable(dst) || !RastrelUsable(src)) return false;
     const int dw = dstRect.right - dstRect.left, dh = dstRect.bottom - dstRect.top;
     const int sw = srcRect.right - srcRect.left, sh = srcRect.bottom - srcRect.top;
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return true;
@@ -110,7 +110,7 @@ bool BltStrech(TSurfDesc& dst, const RECT& dstRect, const TSurfDesc& src, const 
         const int ty = dstRect.top + y;
         const int syy = srcRect.top + static_cast<int>((y * stepY + stepY / 2) >> 16);
         if (ty < 0 || ty >= dst.height || syy < 0 || syy >= src.height) continue;
-        const uint8_t* srow = RowOf(src, syy);
+        const uint8_t* srow = RastrelRow(src, syy);
         int first = -1, count = 0;
         for (int x = 0; x < dw; ++x) {
             const int tx = dstRect.left + x;
@@ -121,16 +121,16 @@ bool BltStrech(TSurfDesc& dst, const RECT& dstRect, const TSurfDesc& src, const 
             ++count;
         }
         if (count == 0) continue;
-        ConvertRow(gathered.data(), from, PaletteOf(src), RowOf(dst, ty) + (dstRect.left + first) * db, to, &matcher,
+        ConvertRow(gathered.data(), from, PaletteOf(src), RastrelRow(dst, ty) + (dstRect.left + first) * db, to, &matcher,
                    count, scratch.data());
     }
     return true;
 }
 
 uint32_t GetPixel(const TSurfDesc& desc, const POINT& at) {
-    if (!Usable(desc) || at.x < 0 || at.y < 0 || at.x >= desc.width || at.y >= desc.height) return 0;
+    if (!RastrelUsable(desc) || at.x < 0 || at.y < 0 || at.x >= desc.width || at.y >= desc.height) return 0;
     const int bpp = BytesPerPixel(Desc2Depth(desc.pixel));
-    return ReadPixel(RowOf(desc, at.y) + at.x * bpp, bpp);
+    return ReadPixel(RastrelRow(desc, at.y) + at.x * bpp, bpp);
 }
 
 } // namespace plat::rastrel

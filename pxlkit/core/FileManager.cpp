@@ -243,6 +243,8 @@ bool Tmx_FileManager::SearchIn(const std::string& name, const std::string& key, 
             std::replace(prefix.begin(), prefix.end(), '/', '\\');
             ReadPack(pack, prefix, true, false, nullptr);
         }
+        if (pack->flags & kTmxPackDamaged)
+            hit.inDamagedPack = true;
         sNodeBTree* node = FindNode(key);
         if (node && IsPackEntry(node->handle)) {
             hit.handle = node->handle;
@@ -375,11 +377,11 @@ bool Tmx_FileManager::LendPackEntry(const Tmx_MemHandle* entry, Tmx_MemHandle* l
     if (pack->file == plat::kInvalidFile)
         pack->file = plat::OpenMappedForReading(pack->diskPath);
     if (pack->file == plat::kInvalidFile)
-        return false;
+        return PackDamaged(pack);
     auto* stored = static_cast<uint8_t*>(MemAllocFun(static_cast<int32_t>(entry->storedSize)));
     if (plat::ReadAt(pack->file, entry->offset, stored, entry->storedSize) != entry->storedSize) {
         MemFreeFun(stored);
-        return false;
+        return PackDamaged(pack);
     }
     uint8_t* data = stored;
     if (entry->flags & kTmxCompressed && entry->storedSize) {
@@ -395,7 +397,7 @@ bool Tmx_FileManager::LendPackEntry(const Tmx_MemHandle* entry, Tmx_MemHandle* l
         MemFreeFun(stored);
         if (r != Z_STREAM_END || produced != entry->size) {
             MemFreeFun(unpacked);
-            return false;
+            return PackDamaged(pack);
         }
         data = unpacked;
     }
@@ -417,7 +419,8 @@ Tmx_MemHandle* Tmx_FileManager::_GetFilePtrEx(const char* name, uint32_t* size, 
     if (!name || !*name)
         return nullptr;
     if (!Search(name, true, hit)) {
-        plat::NoteMissingFile(name);
+        if (!hit.inDamagedPack)
+            plat::NoteMissingFile(name);
         return nullptr;
     }
     auto lent = std::make_unique<Tmx_MemHandle>();

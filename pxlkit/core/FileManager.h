@@ -32,6 +32,7 @@ enum : uint32_t {
     kTmxMapped = 0x100000,
     kTmxPresent = 0x200000,
     kTmxPackRead = 0x400000,
+    kTmxPackDamaged = 0x800000,     // a pack whose directory or an entry could not be read
 };
 
 struct sNodeBTree {
@@ -120,6 +121,7 @@ private:
     struct Hit {
         Tmx_MemHandle* handle = nullptr;   // a pack entry, or a disk file the tree keeps
         std::string diskPath;              // a disk file
+        bool inDamagedPack = false;        // not found, in a pack that is damaged
     };
 
     sNodeBTree* NewNode(char c, sNodeBTree* parent);
@@ -136,6 +138,7 @@ private:
     bool ReadPack(Tmx_MemHandle* pack, const std::string& prefix, bool insert, bool fillList, int* query);
     void InsertEntry(const std::string& key, Tmx_MemHandle* pack, uint32_t offset, uint32_t stored, uint32_t size);
     bool LendPackEntry(const Tmx_MemHandle* entry, Tmx_MemHandle* lent);
+    static bool PackDamaged(Tmx_MemHandle* pack);
     bool LendDiskFile(const std::string& diskPath, bool map, Tmx_MemHandle* lent);
 
     bool NextDiskMatch(char* nameOut);

@@ -108,6 +108,7 @@ void ScrambleData(uint8_t* data, size_t n, uint8_t key)
 #include <cstdio>
 
 #include "platform/Text.h"
+#include "platform/FileSystem.h"
 #include "pxlkit/core/FileManager.h"
 
 namespace {
@@ -140,6 +141,16 @@ std::string PackOwnName(const std::string& packPath)
 
 } // namespace
 
+// A pack there but unusable is named once, by its path on the disk, and the
+// names looked for in it are not called missing.
+bool Tmx_FileManager::PackDamaged(Tmx_MemHandle* pack)
+{
+    if (!(pack->flags & kTmxPackDamaged))
+        plat::NoteDamagedFile(pack->diskPath.c_str());
+    pack->flags |= kTmxPackDamaged;
+    return false;
+}
+
 bool Tmx_FileManager::ReadPack(Tmx_MemHandle* pack, const std::string& prefix, bool insert, bool fillList, int* query)
 {
     ++stats_.packReads;
@@ -148,13 +159,13 @@ bool Tmx_FileManager::ReadPack(Tmx_MemHandle* pack, const std::string& prefix, b
         pack->file = plat::OpenMappedForReading(pack->diskPath);
     uint64_t fileSize = 0;
     if (pack->file == plat::kInvalidFile || !plat::GetFileSize(pack->file, fileSize))
-        return false;
+        return PackDamaged(pack);
 
     uint8_t head[pak::kHeaderSize + 4] = {};
     size_t got = plat::ReadAt(pack->file, 0, head, sizeof head);
     pak::Header header;
     if (!pak::ParseHeader(head, got, header))
-        return false;
+        return PackDamaged(pack);
     pack->flags |= header.flags & (pak::kCompressed | pak::kScrambledData | pak::kScrambledNames);
     if (query) {
         *query = static_cast<int>(((header.flags >> 26) << 8) | 1);
@@ -165,11 +176,11 @@ bool Tmx_FileManager::ReadPack(Tmx_MemHandle* pack, const std::string& prefix, b
     if (header.count) {
         uint32_t end = 0;
         if (got < sizeof head || !pak::DirectoryEnd(head + pak::kHeaderSize, header.count, fileSize, end))
-            return false;
+            return PackDamaged(pack);
         std::vector<uint8_t> dir(end - pak::kHeaderSize);
         if (plat::ReadAt(pack->file, pak::kHeaderSize, dir.data(), dir.size()) != dir.size() ||
             !pak::ParseDirectory(dir.data(), dir.size(), header, fileSize, entries))
-            return false;
+            return PackDamaged(pack);
     }
     for (const pak::Entry& e : entries) {
         std::string name = prefix + e.name;

@@ -32,6 +32,7 @@ constexpr int kPictureColumns = 32;
 constexpr int kPictureCodes = 224;
 
 CLista<CPxlFontInfo*> gFonts;
+bool gFontsRequired = false;
 std::vector<CPxlCursorInfo> gCursors;
 
 std::string Upper(const char* name) {
@@ -211,14 +212,22 @@ CPxlFontInfo* PxlGetFontInfo(const char* name) {
         if (gfxfiles::Exists(FontPath(name, ".GIF").c_str())) font->LoadBMP();
         else if (gfxfiles::Exists(FontPath(name, ".TTF").c_str())) font->LoadTTF();
         else if (gfxfiles::Exists(FontPath(name, ".FNT").c_str())) font->Load();
-        else return nullptr;
+        else {
+            // The bitmap font is the one a world holds.
+            const std::string path = FontPath(name, ".FNT");
+            plat::NoteMissingFile(path.c_str());
+            if (gFontsRequired) throw CPxlException(path.c_str(), kPxlErrorFileNotFound);
+            return nullptr;
+        }
     } catch (const CPxlException& e) {
-        // A damaged font file answers as a missing one.
-        if (e.code != kPxlErrorFileNotFound) throw;
+        // A damaged font file answers as a missing one (the loader noted it).
+        if (e.code != kPxlErrorFileNotFound || gFontsRequired) throw;
         return nullptr;
     }
     return font;
 }
+
+void PxlRequireFonts(bool required) { gFontsRequired = required; }
 
 void PxlInitFontCursor() {
     CPxlCursorInfo arrow("");

@@ -57,6 +57,9 @@ bool _Sonvik_ReadSlice(const CSonvikFile& file, std::unique_ptr<uint8_t[]>& out,
             throw;
         }
         ok = std::fread(block.get(), static_cast<size_t>(file.Length()), 1, f) == 1;
+        // The file is shorter than the slice its directory gives: cut.
+        if (!ok)
+            plat::NoteDamagedFile(plat::ShownPath(file.Name()).c_str());
     }
     ok = std::fclose(f) == 0 && ok;
     if (!ok)

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <vector>
 
@@ -572,6 +573,14 @@ CSonvikFile CSonvikSoundManager::FindPack(CStr<256> name)
             const bool pack = sonvik_le::Read32(f.get(), magic) && magic == kSelfContainedMagic;
             if (pack || k + 1 == parts.size())
                 return CSonvikFile(candidate.c_str(), 0, 0);
+            // A file where a pack or a folder of the name is looked for: a
+            // pack without its head (empty or overwritten), named once by its
+            // path on the disk, and its sounds not called missing.
+            struct stat st;
+            if (fstat(fileno(f.get()), &st) == 0 && S_ISREG(st.st_mode)) {
+                plat::NoteDamagedFile(plat::ShownPath(candidate.c_str()).c_str());
+                return CSonvikFile();
+            }
         }
     }
     return CSonvikFile();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FolderMark.h"
 #include "support/ChildProcess.h"
 #include "support/GameFolder.h"
 #include "support/TempDir.h"
@@ -77,6 +78,27 @@ inline RunResult Run(const std::string& script, const std::vector<std::string>& 
     r.code = manager.Wait(limit);
     r.log = Lines("run.log");
     return r;
+}
+
+// The world's mark made to agree with a file damaged on purpose, as if the
+// damage came after the start's check: the file's line gives its size now,
+// or goes while the file is gone.
+inline void MarkAsFound(const std::string& file)
+{
+    std::string mark = TempWorkDir::Read(plat::kWorldMark);
+    ASSERT_FALSE(mark.empty());
+    const size_t name = mark.find(" " + file + "\n");
+    if (name != std::string::npos) {
+        const size_t line = mark.rfind('\n', name) + 1;
+        mark.erase(line, name + file.size() + 2 - line);
+    }
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (!ec)
+        mark += std::to_string(size) + " " + file + "\n";
+    // A new file: the mark may be a link to a shared world's.
+    std::filesystem::remove(plat::kWorldMark);
+    TempWorkDir::Write(plat::kWorldMark, mark);
 }
 
 // A suite whose runs share one working folder with the sample world.

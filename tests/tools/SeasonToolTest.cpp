@@ -69,10 +69,10 @@ uint64_t FolderChecksum(const std::filesystem::path& root)
 // What the tools wrote before the season's and the world's work was made
 // cheaper: the same draws in the same order give these bytes exactly. The
 // world's figure moves only when the sample world gains or changes art,
-// sounds, names or help pages; the seasons' figures only when the world's names
-// change (clubs renamed to fit the screens' boxes print under their new
-// names, with the same results), the later seasons' dates change or the
-// tool prints more.
+// sounds, names or help pages (or the list of them, its mark world.files);
+// the seasons' figures only when the world's names change (clubs renamed to
+// fit the screens' boxes print under their new names, with the same
+// results), the later seasons' dates change or the tool prints more.
 constexpr uint64_t kWorldOneChecksum = 0x39efa80deaf47599ull;     // makeworld world 1
 constexpr uint64_t kThreeSeasonsChecksum = 0x5d2390e692756626ull;  // season --seasons 3 1999 1200
 constexpr uint64_t kSeed7Checksum = 0x1b103a038c219f39ull;         // season 7 400

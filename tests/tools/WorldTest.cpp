@@ -39,6 +39,7 @@
 #include "manager/database/Team.h"
 #include "manager/database/TextTable.h"
 #include "platform/FileSystem.h"
+#include "platform/FolderMark.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
 #include "pxlkit/gui/MemoryDevice.h"
@@ -501,7 +502,8 @@ TEST(WorldFiles, TheTablesAloneAreTheWholeWorldsOwn)
             if (extension == kind)
                 return true;
         const std::string top = name.begin()->string();
-        return top == "simuldat" || top == "SFX.dat" || top == "SFX.pak";
+        // The mark lists the whole world's files: the tables are no world to play.
+        return top == "simuldat" || top == "SFX.dat" || top == "SFX.pak" || top == plat::kWorldMark;
     };
     size_t tables = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator("whole")) {

@@ -138,53 +138,82 @@ constexpr uint8_t kNoStatus = 255;
 // A line keeps each competition's goals in a byte (CManagerSeasonResult::Fill).
 constexpr uint16_t kMostLineGoals = 255;
 
+// Where each field of a history line starts, from the line's first byte.
+namespace historyline {
+constexpr size_t kTeam = 2, kLeague = 4, kSpending = 12, kResultCount = 20, kResults = 24;
+// A result's fields, from the result's first byte.
+constexpr size_t kStage = 2, kStatus = 6, kGoals = 7;
+} // namespace historyline
+
 // A history line holds what CManagerSeason::Record made: a club of the team
 // table or none, its league (or, for a club outside the leagues, the club's
 // own marker; 0 without a club), and for each competition of the career
 // that the club was in, once and in order, a stage, figures and a status
-// that competition gives. The history screen shows them as they are.
-void CheckSeasonLine(CClubIn& io, const CManagerSeason& s)
+// that competition gives; a line without a club has no results. The history
+// screen shows them as they are. A refusal names the byte where the bad
+// field starts (`from`: the line's first byte).
+void CheckSeasonLine(CClubIn& io, const CManagerSeason& s, size_t from)
 {
     const CTeam* club = s.teamId == kComputerManaged ? nullptr : io.Fresh().teams.FindById(s.teamId);
     if (s.teamId != kComputerManaged && !club)
-        io.Fail("a history line of team " + std::to_string(s.teamId) + ", which is not in the team table");
+        io.FailAt(from + historyline::kTeam,
+                  "a history line of team " + std::to_string(s.teamId) + ", which is not in the team table");
     const CCompetitionRegistry& competitions = io.Competitions();
     if (!club && s.leagueId != 0)
-        io.Fail("a history line in league " + std::to_string(s.leagueId) + " without a club");
+        io.FailAt(from + historyline::kLeague,
+                  "a history line in league " + std::to_string(s.leagueId) + " without a club");
     if (club && !competitions.Exists(s.leagueId) && s.leagueId != club->leagueId)
-        io.Fail("a history line in league " + std::to_string(s.leagueId) + ", which does not exist");
-    if (!std::isfinite(s.transferSpending) || !std::isfinite(s.transferIncome))
-        io.Fail("a history line's transfer money is not a number");
-    if (s.objectiveMet > 1)
-        io.Fail("a history line's objective of " + std::to_string(s.objectiveMet));
+        io.FailAt(from + historyline::kLeague,
+                  "a history line in league " + std::to_string(s.leagueId) + ", which does not exist");
+    if (!std::isfinite(s.transferSpending))
+        io.FailAt(from + historyline::kSpending, "a history line's transfer money is not a number");
+    if (!std::isfinite(s.transferIncome))
+        io.FailAt(from + historyline::kSpending + 4, "a history line's transfer money is not a number");
+    // Record gives a club-less manager no competition.
+    if (!club && s.results.count > 0)
+        io.FailAt(from + historyline::kResultCount,
+                  "a history line without a club with " + std::to_string(s.results.count) + " results");
+    const size_t results = from + historyline::kResults;
     for (int i = 0; i < s.results.count; ++i) {
         const CManagerSeasonResult& r = s.results.items[i];
+        const size_t at = results + kSeasonResultBytes * static_cast<size_t>(i);
         const std::string what = "a history line's result in competition " + std::to_string(r.competitionId);
-        const int at = competitions.IndexOfId(r.competitionId);
-        if (at < 0)
-            io.Fail(what + ", which does not exist");
+        const int index = competitions.IndexOfId(r.competitionId);
+        if (index < 0)
+            io.FailAt(at, what + ", which does not exist");
         // Found by halves (CManagerSeason::FindCompetition).
         if (i > 0 && r.competitionId <= s.results.items[i - 1].competitionId)
-            io.Fail(what + ", out of order");
+            io.FailAt(at, what + ", out of order");
         if (r.stage > kLastSeasonStage)
-            io.Fail(what + ": stage " + std::to_string(r.stage));
-        if (r.goalsFor > kMostLineGoals || r.goalsAgainst > kMostLineGoals)
-            io.Fail(what + ": goals of " + std::to_string(std::max(r.goalsFor, r.goalsAgainst)));
-        CCompetition* c = competitions.items.items[at];
-        // A competition names each status it gives; one that names none gives -1.
+            io.FailAt(at + historyline::kStage, what + ": stage " + std::to_string(r.stage));
+        if (r.goalsFor > kMostLineGoals)
+            io.FailAt(at + historyline::kGoals, what + ": goals of " + std::to_string(r.goalsFor));
+        if (r.goalsAgainst > kMostLineGoals)
+            io.FailAt(at + historyline::kGoals + 2, what + ": goals of " + std::to_string(r.goalsAgainst));
+        CCompetition* c = competitions.items.items[index];
+        // A competition names each status it gives; one that names none gives
+        // -1. One that names them never gives -1 to a club it holds, though
+        // its texts may answer for any number.
         const bool named = c->GetStatusText(0) != nullptr;
-        bool known = named ? c->GetStatusText(r.status) != nullptr : r.status == 0 || r.status == kNoStatus;
+        bool known = named ? r.status != kNoStatus && c->GetStatusText(r.status) != nullptr
+                           : r.status == 0 || r.status == kNoStatus;
         // The league's status is the club's place in it.
         if (named && r.competitionId == s.leagueId && r.status >= c->GetTeamCount())
             known = false;
         if (!known)
-            io.Fail(what + ": status " + std::to_string(r.status));
+            io.FailAt(at + historyline::kStatus, what + ": status " + std::to_string(r.status));
     }
+    if (s.objectiveMet > 1)
+        io.FailAt(results + kSeasonResultBytes * static_cast<size_t>(s.results.count),
+                  "a history line's objective of " + std::to_string(s.objectiveMet));
 }
 
 template <class IO>
 void Season(IO& io, CManagerSeason& s)
 {
+    size_t from = 0;
+    if constexpr (IO::kReading)
+        from = io.Offset();
     io.All(s.year, s.teamId, s.leagueId, s.directorsConfidence, s.supportersConfidence, s.clubLevel,
            s.seasonStartPosition, s.transferSpending, s.transferIncome);
     io.List(s.results, kSeasonResultBytes, [&](CManagerSeasonResult& r) {
@@ -192,7 +221,7 @@ void Season(IO& io, CManagerSeason& s)
     });
     io.V(s.objectiveMet);
     if constexpr (IO::kReading)
-        CheckSeasonLine(io, s);
+        CheckSeasonLine(io, s, from);
 }
 
 template <class IO>

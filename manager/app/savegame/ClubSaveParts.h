@@ -133,6 +133,8 @@ public:
     void Player(CPlayer*& player);
     bool TeamIdKnown(uint32_t id) const;
     [[noreturn]] void Fail(const std::string& what) { m_in.Fail(what); }
+    [[noreturn]] void FailAt(size_t offset, const std::string& what) { m_in.FailAt(offset, what); }
+    size_t Offset() const { return m_in.Offset(); }
 
     CSavedDatabase& Fresh() { return m_fresh; }
     // The competitions read before the clubs, which the history lines name.

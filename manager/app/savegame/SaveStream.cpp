@@ -109,8 +109,13 @@ void CSaveWriter::PatchU32(size_t at, uint32_t v)
 
 void CSaveReader::Fail(const std::string& what) const
 {
+    FailAt(Offset(), what);
+}
+
+void CSaveReader::FailAt(size_t offset, const std::string& what) const
+{
     std::string where = m_limits.empty() ? std::string("body") : std::string("section ") + m_limits.back().tag;
-    throw CSaveError(what + " (" + where + ", byte " + std::to_string(Offset()) + ")");
+    throw CSaveError(what + " (" + where + ", byte " + std::to_string(offset) + ")");
 }
 
 void CSaveReader::Truncated(const char* what) const

@@ -118,6 +118,8 @@ public:
     bool AtEnd() const { return m_pos >= m_size; }
     // Throws CSaveError: "<what> (section XXXX, byte N)".
     [[noreturn]] void Fail(const std::string& what) const;
+    // The same, naming the byte where a field read earlier starts.
+    [[noreturn]] void FailAt(size_t offset, const std::string& what) const;
 
 private:
     void Need(size_t n, const char* what)

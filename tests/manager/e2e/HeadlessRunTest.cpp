@@ -1115,7 +1115,8 @@ TEST_F(HeadlessRun, AMarkedMatchsDialogOpensTheMatchTypeScreenAndContinueGoesBac
 }
 
 // The run log names the file by its path on the disk (the damaged one is
-// there in capitals) and ends with the status the process returns.
+// there in capitals) and ends with the status the process returns. The mark
+// is made to agree, as for a picture damaged after the start's check.
 TEST_F(HeadlessRun, ADamagedMainMenuPictureGivesTheBoxOfAMissingOne)
 {
     const char* const path = "graficos/inicio/selec.gif";
@@ -1133,6 +1134,7 @@ TEST_F(HeadlessRun, ADamagedMainMenuPictureGivesTheBoxOfAMissingOne)
         std::filesystem::remove(path);
         if (!c.content.empty())
             TempWorkDir::Write(c.written, c.content);
+        headless::MarkAsFound(path);
         const RunResult r = Run(kExitAtOnce, {"ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=23"});
         EXPECT_EQ(r.code, 1) << c.logged << Read("stderr.txt");
         EXPECT_EQ(Starting(r.log, "box "), (std::vector<std::string>{"File not found: graficos\\inicio\\selec.gif"}));
@@ -1141,6 +1143,7 @@ TEST_F(HeadlessRun, ADamagedMainMenuPictureGivesTheBoxOfAMissingOne)
         std::filesystem::remove(c.written);
     }
     TempWorkDir::Write(path, picture);
+    headless::MarkAsFound(path);
 }
 
 // A sound repository cut short or garbage turns the sound off as a missing
@@ -1152,12 +1155,14 @@ TEST_F(HeadlessRun, ADamagedSoundRepositoryIsNamedAndTheGameGoesOnWithoutSound)
     const std::string damaged[] = {repository.substr(0, repository.size() / 2), std::string(5000, '\x9C')};
     for (const std::string& content : damaged) {
         TempWorkDir::Write("SFX.dat", content);
+        headless::MarkAsFound("SFX.dat");
         const RunResult r = Run(kExitAtOnce);
         EXPECT_EQ(r.code, 0) << Read("stderr.txt");
         EXPECT_EQ(Starting(r.log, "screen ").front(), "20030");
         EXPECT_EQ(Starting(r.log, "damaged "), (std::vector<std::string>{"SFX.dat"}));
     }
     TempWorkDir::Write("SFX.dat", repository);
+    headless::MarkAsFound("SFX.dat");
     EXPECT_TRUE(Starting(Run(kExitAtOnce).log, "damaged ").empty());
 }
 

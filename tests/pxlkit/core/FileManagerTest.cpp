@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/core/FileManager.h"
 #include "pxlkit/core/Pack.h"
@@ -265,12 +266,55 @@ TEST(FileManager, DamagedPacksFailCleanly)
     for (const auto& c : cases) {
         TempWorkDir dir;
         TempWorkDir::Write("d.PAK", c.bytes);
+        plat::ClearMissingFiles();
+        plat::ClearDamagedFiles();
         Tmx_FileManager m;
         EXPECT_EQ(Lend(m, "d\\x.bin"), "<none>") << c.what;
         CMvReadBinaryFile r(&m);
         EXPECT_FALSE(r.OpenEx("d\\x.bin", kMvDefaultRead)) << c.what;
+        // The run log names the pack as damaged, once, and no entry of it as missing.
+        EXPECT_EQ(plat::DamagedFiles(), std::vector<std::string>{"d.PAK"}) << c.what;
+        EXPECT_EQ(plat::MissingFiles(), std::vector<std::string>{}) << c.what;
         EXPECT_EQ(m.UnPakFile("d.PAK", "", false, false) != 0, c.directoryValid) << c.what;
     }
+    plat::ClearDamagedFiles();
+}
+
+// A pack emptied or cut is damaged, not missing: named once, by its path on
+// the disk, and none of the names looked for in it called missing; so is one
+// cut after its directory was read, when an entry past the cut is asked for.
+// A name a whole pack never held is missing.
+TEST(FileManager, ACutPackIsDamagedNotMissing)
+{
+    TempWorkDir dir;
+    BuildPack("d.PAK", {{"a.bin", std::string(300, 'a')}, {"x.bin", std::string(5000, 'x')}});
+    const std::string whole = TempWorkDir::Read("d.PAK");
+    ASSERT_GT(whole.size(), 5300u);
+    for (const size_t size : {size_t{0}, whole.size() / 2}) {
+        TempWorkDir::Write("d.PAK", whole.substr(0, size));
+        plat::ClearMissingFiles();
+        plat::ClearDamagedFiles();
+        Tmx_FileManager m;
+        EXPECT_EQ(Lend(m, "d\\a.bin"), "<none>") << size;
+        EXPECT_EQ(Lend(m, "d\\x.bin"), "<none>") << size;
+        EXPECT_EQ(plat::DamagedFiles(), std::vector<std::string>{"d.PAK"}) << size;
+        EXPECT_EQ(plat::MissingFiles(), std::vector<std::string>{}) << size;
+    }
+    TempWorkDir::Write("d.PAK", whole);
+    plat::ClearMissingFiles();
+    plat::ClearDamagedFiles();
+    Tmx_FileManager m;
+    EXPECT_EQ(Lend(m, "d\\a.bin"), std::string(300, 'a'));
+    EXPECT_EQ(Lend(m, "d\\nothing.bin"), "<none>");
+    EXPECT_EQ(plat::MissingFiles(), std::vector<std::string>{"d\\nothing.bin"});
+    EXPECT_EQ(plat::DamagedFiles(), std::vector<std::string>{});
+    std::filesystem::resize_file("d.PAK", whole.size() - 100);
+    EXPECT_EQ(Lend(m, "d\\x.bin"), "<none>");
+    EXPECT_EQ(Lend(m, "d\\x.bin"), "<none>");
+    EXPECT_EQ(plat::DamagedFiles(), std::vector<std::string>{"d.PAK"});
+    EXPECT_EQ(plat::MissingFiles(), std::vector<std::string>{"d\\nothing.bin"});
+    plat::ClearMissingFiles();
+    plat::ClearDamagedFiles();
 }
 
 TEST(FileManager, ReaderBorrowsPackEntriesFromItsManager)

@@ -7,6 +7,7 @@
 
 #include "DrawFixture.h"
 #include "platform/FileSystem.h"
+#include "pxlkit/core/PxlException.h"
 #include "pxlkit/graphics2d/FontRegistry.h"
 #include "pxlkit/graphics2d/GridText.h"
 #include "tools/world/PictureFiles.h"
@@ -145,13 +146,47 @@ TEST_F(FontRegistry, MetricsFileSkipsCommentLines) {
 
 TEST_F(FontRegistry, MissingFontAnswersNullThenAnEmptyRecord) {
     EXPECT_EQ(PxlGetFontInfo(""), nullptr);
+    plat::ClearMissingFiles();
     EXPECT_EQ(PxlGetFontInfo("Nothing"), nullptr);
+    // Named for the run log, once.
+    EXPECT_EQ(plat::MissingFiles(), std::vector<std::string>{"WinFonts\\Nothing.FNT"});
+    plat::ClearMissingFiles();
     CPxlFontInfo* again = PxlGetFontInfo("nothing");
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->height, 0);
     Put("WinFonts/Abc.fnt", Fnt(10, 8, 'A', {5}));
     PxlGetFontInfo("abc");
     EXPECT_STREQ(PxlGetFontInfo("")->name, "ABC");  // the name that sorts first
+}
+
+// In the game a font that cannot be read throws the "File not found"
+// exception its box shows, naming the file, instead of leaving texts blank.
+TEST_F(FontRegistry, ARequiredFontThatCannotBeReadThrowsNamingItsFile) {
+    struct Required {
+        Required() { PxlRequireFonts(true); }
+        ~Required() { PxlRequireFonts(false); }
+    } required;
+    Bytes cut = Fnt(10, 8, 'A', {5, 9, 3});
+    cut.resize(100);
+    Put("WinFonts/Cut.fnt", cut);
+    Put("WinFonts/Whole.fnt", Fnt(10, 8, 'A', {5}));
+    const struct {
+        const char* name;
+        const char* thrown;
+    } cases[] = {{"Gone", "WinFonts\\Gone.FNT"}, {"cut", "WinFonts\\CUT.FNT"}};
+    for (const auto& c : cases) {
+        try {
+            PxlGetFontInfo(c.name);
+            ADD_FAILURE() << c.name << " answered";
+        } catch (const CPxlException& e) {
+            EXPECT_EQ(e.code, kPxlErrorFileNotFound) << c.name;
+            EXPECT_STREQ(e.text, c.thrown);
+        }
+    }
+    ASSERT_NE(PxlGetFontInfo("whole"), nullptr);
+    EXPECT_EQ(PxlGetFontInfo("whole")->widths[int{'A'}], 5);
+    plat::ClearMissingFiles();
+    plat::ClearDamagedFiles();
 }
 
 TEST_F(FontRegistry, TextSizesCountEveryLineBreak) {

@@ -354,8 +354,9 @@ TEST_F(BadSave, EachDamageIsRefusedNamingItAndTheCareerStaysAsItWas)
 }
 
 // A history line spoiled one value at a time (the file resealed) is refused,
-// naming the managers' section and the byte; the lines the game writes, the
-// one of a manager without a club among them, load.
+// naming the managers' section and the byte where the spoiled field starts;
+// the lines the game writes, the one of a manager without a club among them,
+// load.
 TEST_F(BadSave, SpoiledHistoryLinesAreRefusedAndTheGamesOwnLoad)
 {
     CHumanManager* manager = gHumanManagers.Get(0);
@@ -367,11 +368,17 @@ TEST_F(BadSave, SpoiledHistoryLinesAreRefusedAndTheGamesOwnLoad)
     manager->teamId = club;
     const CManagerSeason& line = *manager->history.items[0];
     ASSERT_GE(line.results.count, 2);
-    int league = -1;
-    for (int i = 0; i < line.results.count; ++i)
-        if (line.results.items[i].competitionId == line.leagueId)
-            league = i;
-    ASSERT_GE(league, 0);
+    const auto resultOf = [&line](uint32_t competition) {
+        for (int i = 0; i < line.results.count; ++i)
+            if (line.results.items[i].competitionId == competition)
+                return static_cast<size_t>(i);
+        return static_cast<size_t>(line.results.count);
+    };
+    const size_t league = resultOf(line.leagueId), trophy = resultOf(3002), preseason = resultOf(8000);
+    // Both give a status text for any number, 255 too.
+    ASSERT_LT(league, static_cast<size_t>(line.results.count));
+    ASSERT_LT(trophy, static_cast<size_t>(line.results.count));
+    ASSERT_LT(preseason, static_cast<size_t>(line.results.count));
     const Bytes saved = SaveCareerToBytes(career);
     const std::string state = StateDump();
 
@@ -379,7 +386,9 @@ TEST_F(BadSave, SpoiledHistoryLinesAreRefusedAndTheGamesOwnLoad)
     // fields and the history's count.
     const size_t managers = Find(saved, "HMGR");
     const size_t at = managers + 12 + 2 + (saved[managers + 12] | saved[managers + 13] << 8) + 24 + 4;
-    const size_t results = at + 24, leagueResult = results + 11 * static_cast<size_t>(league);
+    const size_t results = at + 24, leagueResult = results + 11 * league;
+    const size_t trophyStatus = results + 11 * trophy + 6, preseasonStatus = results + 11 * preseason + 6;
+    const size_t objective = results + 11 * static_cast<size_t>(line.results.count);
     auto put16 = [](Bytes& b, size_t to, uint16_t v) {
         b[to] = static_cast<uint8_t>(v);
         b[to + 1] = static_cast<uint8_t>(v >> 8);
@@ -388,20 +397,35 @@ TEST_F(BadSave, SpoiledHistoryLinesAreRefusedAndTheGamesOwnLoad)
         const char* what;
         std::function<void(Bytes&)> damage;
         const char* named;
+        size_t byte;  // where the spoiled field starts
     };
     const Case cases[] = {
-        {"a club that is not in the team table", [&](Bytes& b) { put16(b, at + 2, 9800); }, "team 9800"},
-        {"no club, in a league", [&](Bytes& b) { put16(b, at + 2, 65535); }, "without a club"},
-        {"a league that does not exist", [&](Bytes& b) { put16(b, at + 4, 65535); }, "league 65535"},
-        {"transfer money that is not a number", [&](Bytes& b) { PutU32(b, at + 12, 0x7FC00000); }, "not a number"},
-        {"an objective that is neither met nor missed", [&](Bytes& b) { b[results + 11 * line.results.count] = 7; },
-         "objective of 7"},
-        {"a competition that does not exist", [&](Bytes& b) { put16(b, results, 65535); }, "65535, which does not"},
+        {"a club that is not in the team table", [&](Bytes& b) { put16(b, at + 2, 9800); }, "team 9800", at + 2},
+        {"no club, in a league", [&](Bytes& b) { put16(b, at + 2, 65535); }, "without a club", at + 4},
+        {"no club, no league, with results",
+         [&](Bytes& b) {
+             put16(b, at + 2, 65535);
+             put16(b, at + 4, 0);
+         },
+         "without a club with", at + 20},
+        {"a league that does not exist", [&](Bytes& b) { put16(b, at + 4, 65535); }, "league 65535", at + 4},
+        {"transfer money that is not a number", [&](Bytes& b) { PutU32(b, at + 12, 0x7FC00000); }, "not a number",
+         at + 12},
+        {"an objective that is neither met nor missed", [&](Bytes& b) { b[objective] = 7; }, "objective of 7",
+         objective},
+        {"a competition that does not exist", [&](Bytes& b) { put16(b, results, 65535); }, "65535, which does not",
+         results},
         {"results out of order", [&](Bytes& b) { put16(b, results + 11, line.results.items[0].competitionId); },
-         "out of order"},
-        {"a stage past the champion's", [&](Bytes& b) { b[leagueResult + 2] = 200; }, "stage 200"},
-        {"a place below the league's last", [&](Bytes& b) { b[leagueResult + 6] = 255; }, "status 255"},
-        {"more goals than a line keeps", [&](Bytes& b) { put16(b, leagueResult + 7, 65535); }, "goals of 65535"},
+         "out of order", results + 11},
+        {"a stage past the champion's", [&](Bytes& b) { b[leagueResult + 2] = 200; }, "stage 200", leagueResult + 2},
+        {"a place below the league's last", [&](Bytes& b) { b[leagueResult + 6] = 255; }, "status 255",
+         leagueResult + 6},
+        {"the League Trophy's status of no competition", [&](Bytes& b) { b[trophyStatus] = 255; }, "3002: status 255",
+         trophyStatus},
+        {"the preseason's status of no competition", [&](Bytes& b) { b[preseasonStatus] = 255; }, "8000: status 255",
+         preseasonStatus},
+        {"more goals than a line keeps", [&](Bytes& b) { put16(b, leagueResult + 7, 65535); }, "goals of 65535",
+         leagueResult + 7},
     };
     for (const Case& c : cases) {
         Bytes bad = saved;
@@ -410,7 +434,8 @@ TEST_F(BadSave, SpoiledHistoryLinesAreRefusedAndTheGamesOwnLoad)
         std::string error;
         EXPECT_FALSE(LoadCareerFromBytes(career, bad.data(), bad.size(), error)) << c.what;
         EXPECT_NE(error.find(c.named), std::string::npos) << c.what << ": " << error;
-        EXPECT_NE(error.find("section HMGR, byte"), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(error.find("(section HMGR, byte " + std::to_string(c.byte) + ")"), std::string::npos)
+            << c.what << ": " << error;
     }
     std::string error;
     ASSERT_TRUE(LoadCareerFromBytes(career, saved.data(), saved.size(), error)) << error;
