@@ -109,7 +109,7 @@ void CSaveWriter::PatchU32(size_t at, uint32_t v)
 
 void CSaveReader::Fail(const std::string& what) const
 {
-    std::string where = m_limits.empty() ? std::string("body") : std::string("section ") + m_limits.back().tag;
+    std::string where = m_limits.empty() ? std::string(m_where) : std::string("section ") + m_limits.back().tag;
     throw CSaveError(what + " (" + where + ", byte " + std::to_string(Offset()) + ")");
 }
 
