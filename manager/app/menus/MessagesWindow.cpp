@@ -11,7 +11,6 @@
 #include "manager/app/playerlist/PlayerInfoHandOver.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/app/frame/StaffDialogs.h"
-#include "manager/app/savegame/TurnLog.h"
 #include "manager/club/Correspondence.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/Merchandise.h"
@@ -597,7 +596,7 @@ void CMessagesWindow::Answer(uint32_t answerId, uint32_t answerParam)
     };
     auto close = [&](uint32_t screen) { FinishMessage(true, screen, nullptr); };
     auto offerTerms = [&](CContractTerms& terms) {
-        turnlog::MakeOffer(*team, *player, &terms, nullptr, 1);
+        team->MakeOffer(*player, &terms, nullptr, 1);
         follow.Set(1128, player->id, 0, 0, terms.Describe()(), nullptr);
         proceed(1128);
     };
@@ -737,7 +736,7 @@ void CMessagesWindow::Answer(uint32_t answerId, uint32_t answerParam)
         CClubOffer raised = *offer;
         const float factor = answerId == 1175 ? 1.1f : answerId == 1176 ? 1.2f : answerId == 1225 ? 1.25f : 1.5f;
         raised.fee *= factor;
-        turnlog::MakeOffer(*team, *player, nullptr, &raised, 1);
+        team->MakeOffer(*player, nullptr, &raised, 1);
         thread = team->FindThread(player->id);
         animate(4);
         if (const CDatedMessage* last = thread ? thread->messages.Last() : nullptr) {
@@ -778,7 +777,7 @@ void CMessagesWindow::Answer(uint32_t answerId, uint32_t answerParam)
         if (offer) {
             CClubOffer matched = *offer;
             matched.fee = player->contract.clubFee;
-            turnlog::MakeOffer(*team, *player, nullptr, &matched, 1);
+            team->MakeOffer(*player, nullptr, &matched, 1);
         }
         close(0);
         return;

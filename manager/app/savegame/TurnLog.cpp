@@ -270,8 +270,9 @@ std::string SavedTurnNote()
 {
     if (gRecorder.today.turns == 0)
         return {};
-    return "The game has been saved. The line-up, the training and\n"
-           "the offers of this turn are kept; its other changes are not.";
+    return "The game has been saved. The line-up, the training and the\n"
+           "offers made in this turn are kept; answers to messages and\n"
+           "its other changes are not.";
 }
 
 const CTurnLog& Today() { return gRecorder.today; }
