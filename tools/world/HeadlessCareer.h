@@ -113,11 +113,12 @@ public:
     {
         ++turns;
         // As the program's turns: counted, and a loaded game's kept calls played.
-        turnlog::BeginTurn();
+        turnlog::BeginTurn(team);
         if (turnlog::PlayKeptCalls())
             return;
         if (onTurn)
             onTurn(team, startScreen, param);
+        turnlog::ScreenClosed();
     }
     void ShowStatus(const char* text) override { statusTexts.emplace_back(text ? text : ""); }
     bool AsksSeasonChange() override { return asksSeasonChange; }

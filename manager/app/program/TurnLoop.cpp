@@ -78,7 +78,7 @@ bool CManagerMainWindow::RunScreen(uint32_t screenId, uint32_t& result)
 void CManagerMainWindow::RunManagerTurn(CTeam* team, uint32_t startScreenId, uint32_t param)
 {
     RunLogToday("turn", std::to_string(team ? team->id : 0) + " " + std::to_string(startScreenId));
-    turnlog::BeginTurn();
+    turnlog::BeginTurn(team);
     // The weekly save comes before a match's turn: the match preparation
     // opens it with the manager menu of a match.
     if (optWeeklySave && startScreenId == kScreenMatchMenu && team && team->humanClub)
@@ -113,6 +113,7 @@ void CManagerMainWindow::RunManagerTurn(CTeam* team, uint32_t startScreenId, uin
                         result = kBack;
                 }
                 screen.reset();
+                turnlog::ScreenClosed();
                 // A manager who left his club in this turn ends it.
                 if (!team || !team->humanClub)
                     result = gTeamTable.CountHumanTeams() == 0 && !optKeepDismissedManagers ? kFlowQuit

@@ -1,9 +1,11 @@
 #include "manager/app/savegame/TurnLog.h"
 
+#include <cstring>
 #include <utility>
 
 #include "manager/app/savegame/DatabaseSave.h"
 #include "manager/app/savegame/SaveStream.h"
+#include "manager/app/savegame/TacticFields.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/TrainingPlan.h"
 #include "manager/competitions/engine/CareerScreens.h"
@@ -17,14 +19,17 @@ namespace {
 
 constexpr uint32_t kMaxActions = 100000;
 constexpr uint32_t kMaxTurns = 256;
-constexpr uint32_t kMaxLineUp = 255;
-constexpr uint32_t kHighestExercise = kTrainingRest;
+constexpr uint32_t kMaxSquad = 255;
+constexpr uint32_t kMaxTactics = 64;
+constexpr uint32_t kNoPlayer = 0xFFFFFFFFu;
 constexpr uint8_t kHasTerms = 1, kHasFee = 2, kDropPlayerOffer = 4, kKnownOfferFlags = 7;
 
 struct Recorder {
     CTurnLog today;
-    CTurnLog pending; // a loaded game's calls, not yet played
+    CTurnLog pending;     // a loaded game's calls, not yet played
     CGameDate pendingDay; // the day they belong to
+    uint32_t turnTeam = 0;               // the team of the turn running
+    std::vector<uint8_t> lastSettings;   // its settings as last kept
 };
 Recorder gRecorder;
 
@@ -35,7 +40,7 @@ struct Tables {
     const CTeamTable& teams;
 };
 
-// ---- arguments: one reader and one writer per kind, over the same fields ----
+// ---- arguments ----
 
 void PutTerms(CSaveWriter& out, const CContractTerms& t)
 {
@@ -89,53 +94,220 @@ CTeam* TeamArg(CSaveReader& in, const Tables& t)
     return team;
 }
 
-CPlayer* PlayerArg(CSaveReader& in, const Tables& t)
+uint32_t PlayerIdArg(CSaveReader& in, const Tables& t, bool noneAllowed = false)
 {
     const uint32_t id = in.U32();
-    CPlayer* player = t.players.FindById(id);
-    if (!player)
+    if (!(noneAllowed && id == kNoPlayer) && !t.players.FindById(id))
         in.Fail("a call on the player " + std::to_string(id) + ", who does not exist");
-    return player;
+    return id;
+}
+
+// ---- a team's own settings ----
+
+// The two directions over the tactic's fields (TacticFields).
+struct TacticOut {
+    CSaveWriter& w;
+    void operator()(uint8_t& v) { w.U8(v); }
+    void operator()(int16_t& v) { w.U16(static_cast<uint16_t>(v)); }
+    template <class T, size_t N>
+    void operator()(T (&a)[N])
+    {
+        for (T& v : a)
+            (*this)(v);
+    }
+    template <size_t N>
+    void Chars(char (&a)[N]) { w.Bytes(a, N); }
+};
+struct TacticIn {
+    CSaveReader& r;
+    void operator()(uint8_t& v) { v = r.U8(); }
+    void operator()(int16_t& v) { v = static_cast<int16_t>(r.U16()); }
+    template <class T, size_t N>
+    void operator()(T (&a)[N])
+    {
+        for (T& v : a)
+            (*this)(v);
+    }
+    template <size_t N>
+    void Chars(char (&a)[N])
+    {
+        r.Bytes(a, N);
+        if (!std::memchr(a, 0, N))
+            r.Fail("a tactic's name without its end");
+    }
+};
+
+struct SquadEntry {
+    uint32_t id;
+    uint8_t slot, second, number;
+};
+
+// The settings read back, before they are set.
+struct TeamSettings {
+    CTeam* team = nullptr;
+    uint32_t currentTactic = 0;
+    std::vector<CTactic> tactics;
+    uint32_t defensiveLine = 0, midfieldLine = 0;
+    uint32_t takers[kSetPieceKinds][kSetPieceTakers] = {};
+    uint8_t lineupOrder[11] = {};
+    uint8_t markingPairs[11] = {};
+    uint8_t passingStyle = 0;
+    uint32_t winBonus = 0;
+    std::vector<SquadEntry> squad;
+    uint8_t lineUpVisited = 0;
+    bool hasPlan = false;
+    std::vector<CTrainingEntry> sessions[kTrainingGroups][kTrainingSlots];
+};
+
+std::vector<uint8_t> SettingsBytes(const CTeam& team)
+{
+    CSaveWriter w;
+    w.U32(team.id);
+    w.U32(team.currentTactic);
+    w.U32(static_cast<uint32_t>(team.tactics.count));
+    TacticOut io{w};
+    for (int i = 0; i < team.tactics.count; ++i)
+        TacticFields(io, team.tactics.items[i]);
+    w.U32(team.defensiveMarkingLine);
+    w.U32(team.midfieldMarkingLine);
+    for (const auto& row : team.setPieceTakers)
+        for (const CPlayer* p : row)
+            w.U32(p ? p->id : kNoPlayer);
+    w.Bytes(team.lineupOrder, sizeof team.lineupOrder);
+    w.Bytes(team.markingPairs, sizeof team.markingPairs);
+    w.U8(team.passingStyle);
+    w.U32(team.winBonus);
+    uint32_t players = 0;
+    for (int i = 0; i < team.squad.count; ++i)
+        players += team.squad.items[i] ? 1 : 0;
+    w.U32(players);
+    for (int i = 0; i < team.squad.count; ++i) {
+        if (const CPlayer* p = team.squad.items[i]) {
+            w.U32(p->id);
+            w.U8(p->lineupSlot);
+            w.U8(p->secondSlot);
+            w.U8(p->shirtNumber);
+        }
+    }
+    const CHumanClub* club = team.humanClub;
+    w.U8(club ? club->lineUpVisited : 0);
+    const CTrainingPlan* plan = club ? club->trainingPlan : nullptr;
+    w.Bool(plan != nullptr);
+    if (plan) {
+        for (const auto& group : plan->sessions) {
+            for (const CLista<CTrainingEntry>& slot : group) {
+                w.U32(static_cast<uint32_t>(slot.count));
+                for (int i = 0; i < slot.count; ++i) {
+                    w.U32(slot.items[i].playerId);
+                    w.U8(slot.items[i].exercise);
+                }
+            }
+        }
+    }
+    return std::move(w.Data());
+}
+
+TeamSettings ReadSettings(CSaveReader& in, const Tables& t)
+{
+    TeamSettings s;
+    s.team = TeamArg(in, t);
+    s.currentTactic = in.Ranged(0, kMaxTactics - 1, "a tactic slot");
+    s.tactics.resize(in.Count(sizeof(CTactic) / 2, kMaxTactics));
+    TacticIn io{in};
+    for (CTactic& tactic : s.tactics)
+        TacticFields(io, tactic);
+    s.defensiveLine = in.U32();
+    s.midfieldLine = in.U32();
+    for (auto& row : s.takers)
+        for (uint32_t& id : row)
+            id = PlayerIdArg(in, t, true);
+    in.Bytes(s.lineupOrder, sizeof s.lineupOrder);
+    in.Bytes(s.markingPairs, sizeof s.markingPairs);
+    s.passingStyle = in.U8();
+    s.winBonus = in.U32();
+    s.squad.resize(in.Count(7, kMaxSquad));
+    for (SquadEntry& e : s.squad) {
+        e.id = PlayerIdArg(in, t);
+        e.slot = in.U8();
+        e.second = in.U8();
+        e.number = in.U8();
+    }
+    s.lineUpVisited = in.U8();
+    if (s.lineUpVisited > 1)
+        in.Fail("a line-up visit of " + std::to_string(s.lineUpVisited));
+    s.hasPlan = in.Bool();
+    if (s.hasPlan) {
+        for (auto& group : s.sessions) {
+            for (std::vector<CTrainingEntry>& slot : group) {
+                slot.resize(in.Count(5, kMaxSquad));
+                for (CTrainingEntry& e : slot) {
+                    e.playerId = PlayerIdArg(in, t);
+                    e.exercise = in.U8();
+                    if (e.exercise == 0 || e.exercise >= kTrainingRest)
+                        in.Fail("an exercise of " + std::to_string(e.exercise));
+                }
+            }
+        }
+    }
+    return s;
+}
+
+// Sets what was read on the team. A player who is no longer the team's (the
+// day took him) is passed over.
+void ApplySettings(const TeamSettings& s)
+{
+    CTeam& team = *s.team;
+    team.currentTactic = s.currentTactic;
+    team.tactics.SetSize(static_cast<int>(s.tactics.size()));
+    for (size_t i = 0; i < s.tactics.size(); ++i)
+        team.tactics.items[i].CopyFrom(s.tactics[i]);
+    team.defensiveMarkingLine = s.defensiveLine;
+    team.midfieldMarkingLine = s.midfieldLine;
+    for (int k = 0; k < kSetPieceKinds; ++k)
+        for (int n = 0; n < kSetPieceTakers; ++n)
+            team.setPieceTakers[k][n] = s.takers[k][n] == kNoPlayer ? nullptr : team.FindPlayerById(s.takers[k][n]);
+    std::memcpy(team.lineupOrder, s.lineupOrder, sizeof s.lineupOrder);
+    std::memcpy(team.markingPairs, s.markingPairs, sizeof s.markingPairs);
+    team.passingStyle = s.passingStyle;
+    team.winBonus = s.winBonus;
+    for (const SquadEntry& e : s.squad) {
+        if (CPlayer* p = team.FindPlayerById(e.id)) {
+            p->lineupSlot = e.slot;
+            p->secondSlot = e.second;
+            p->shirtNumber = e.number;
+        }
+    }
+    CHumanClub* club = team.humanClub;
+    if (!club)
+        return;
+    club->lineUpVisited = s.lineUpVisited;
+    if (!s.hasPlan || !club->trainingPlan)
+        return;
+    for (uint32_t g = 0; g < kTrainingGroups; ++g) {
+        for (uint32_t k = 0; k < kTrainingSlots; ++k) {
+            CLista<CTrainingEntry>& slot = club->trainingPlan->sessions[g][k];
+            slot.RemoveAll();
+            for (const CTrainingEntry& e : s.sessions[g][k])
+                slot.Add(e);
+        }
+    }
 }
 
 // Reads one call's arguments, checking each, and does it when `act`.
 void Play(uint8_t kind, CSaveReader& in, const Tables& t, bool act)
 {
     switch (kind) {
-    case kTurnLineUp: {
-        CTeam* team = TeamArg(in, t);
-        const uint32_t n = in.Count(6, kMaxLineUp);
-        for (uint32_t i = 0; i < n; ++i) {
-            CPlayer* player = PlayerArg(in, t);
-            const uint8_t slot = in.U8();
-            const uint8_t second = in.U8();
-            if (player->teamId != team->id)
-                in.Fail("a line-up of club " + std::to_string(team->id) + " with player " +
-                        std::to_string(player->id) + " of another club");
-            if (act) {
-                player->lineupSlot = slot;
-                player->secondSlot = second;
-            }
+    case kTurnTeam: {
+        const TeamSettings settings = ReadSettings(in, t);
+        if (act) {
+            ApplySettings(settings);
+            turnlog::ScreenClosed();
         }
-        if (act)
-            turnlog::SetLineUp(*team);
-        return;
-    }
-    case kTurnTraining: {
-        CTeam* team = TeamArg(in, t);
-        const uint32_t slot = in.Ranged(0, kTrainingSlots - 1, "a training slot");
-        const uint32_t exercise = in.Ranged(0, kHighestExercise, "an exercise");
-        const uint32_t n = in.Count(4, kMaxLineUp);
-        CLista<CPlayer*> players;
-        for (uint32_t i = 0; i < n; ++i)
-            players.Add(PlayerArg(in, t));
-        if (act)
-            turnlog::AssignTraining(*team, players, slot, exercise);
         return;
     }
     case kTurnOffer: {
         CTeam* team = TeamArg(in, t);
-        CPlayer* player = PlayerArg(in, t);
+        const uint32_t playerId = PlayerIdArg(in, t);
         const uint8_t flags = in.U8();
         if (flags & ~kKnownOfferFlags)
             in.Fail("an offer's flags of " + std::to_string(flags));
@@ -147,8 +319,8 @@ void Play(uint8_t kind, CSaveReader& in, const Tables& t, bool act)
         if (flags & kHasFee)
             fee = GetFee(in);
         if (act)
-            turnlog::MakeOffer(*team, *player, flags & kHasTerms ? &terms : nullptr, flags & kHasFee ? &fee : nullptr,
-                               threadFlag, (flags & kDropPlayerOffer) != 0);
+            turnlog::MakeOffer(*team, *t.players.FindById(playerId), flags & kHasTerms ? &terms : nullptr,
+                               flags & kHasFee ? &fee : nullptr, threadFlag, (flags & kDropPlayerOffer) != 0);
         return;
     }
     default:
@@ -157,7 +329,7 @@ void Play(uint8_t kind, CSaveReader& in, const Tables& t, bool act)
 }
 
 // Keeps a call made in a turn (or played from a loaded game's list).
-void Record(uint8_t kind, CSaveWriter& args)
+void Record(uint8_t kind, std::vector<uint8_t> args)
 {
     if (!gInManagerTurn || gRecorder.today.turns == 0)
         return;
@@ -165,7 +337,7 @@ void Record(uint8_t kind, CSaveWriter& args)
     action.turn = gRecorder.today.turns;
     action.kind = kind;
     action.randState = plat::GetRandState();
-    action.args = std::move(args.Data());
+    action.args = std::move(args);
     gRecorder.today.actions.push_back(std::move(action));
 }
 
@@ -225,7 +397,24 @@ void BeginDay()
         gRecorder.pending = CTurnLog();
 }
 
-void BeginTurn() { ++gRecorder.today.turns; }
+void BeginTurn(const CTeam* team)
+{
+    ++gRecorder.today.turns;
+    gRecorder.turnTeam = team ? team->id : 0;
+    gRecorder.lastSettings = team ? SettingsBytes(*team) : std::vector<uint8_t>();
+}
+
+void ScreenClosed()
+{
+    const CTeam* team = gRecorder.turnTeam ? gTeamTable.FindById(gRecorder.turnTeam) : nullptr;
+    if (!team)
+        return;
+    std::vector<uint8_t> now = SettingsBytes(*team);
+    if (now == gRecorder.lastSettings)
+        return;
+    gRecorder.lastSettings = now;
+    Record(kTurnTeam, std::move(now));
+}
 
 bool PlayKeptCalls()
 {
@@ -254,6 +443,7 @@ bool PlayKeptCalls()
 
 CTurnLog Current()
 {
+    ScreenClosed();
     CTurnLog log = gRecorder.today;
     log.randAtSave = plat::GetRandState();
     return log;
@@ -277,40 +467,6 @@ std::string SavedTurnNote()
 
 const CTurnLog& Today() { return gRecorder.today; }
 
-void SetLineUp(const CTeam& team)
-{
-    CSaveWriter args;
-    args.U32(team.id);
-    uint32_t n = 0;
-    for (int i = 0; i < team.squad.count; ++i)
-        n += team.squad.items[i] ? 1 : 0;
-    args.U32(n);
-    for (int i = 0; i < team.squad.count; ++i) {
-        if (const CPlayer* p = team.squad.items[i]) {
-            args.U32(p->id);
-            args.U8(p->lineupSlot);
-            args.U8(p->secondSlot);
-        }
-    }
-    Record(kTurnLineUp, args);
-}
-
-void AssignTraining(CTeam& team, const CLista<CPlayer*>& players, uint32_t slot, uint32_t exercise)
-{
-    CTrainingPlan* plan = team.humanClub ? team.humanClub->trainingPlan : nullptr;
-    if (!plan || players.count == 0)
-        return;
-    CSaveWriter args;
-    args.U32(team.id);
-    args.U32(slot);
-    args.U32(exercise);
-    args.U32(static_cast<uint32_t>(players.count));
-    for (int i = 0; i < players.count; ++i)
-        args.U32(players.items[i]->id);
-    Record(kTurnTraining, args);
-    plan->AssignPlayers(players, slot, exercise);
-}
-
 void MakeOffer(CTeam& team, CPlayer& player, const CContractTerms* terms, const CClubOffer* fee, uint8_t threadFlag,
                bool dropPlayerOfferFirst)
 {
@@ -324,7 +480,7 @@ void MakeOffer(CTeam& team, CPlayer& player, const CContractTerms* terms, const 
         PutTerms(args, *terms);
     if (fee)
         PutFee(args, *fee);
-    Record(kTurnOffer, args);
+    Record(kTurnOffer, std::move(args.Data()));
     if (dropPlayerOfferFirst)
         player.RemovePlayerOffer(team.id);
     team.MakeOffer(player, terms, fee, threadFlag);

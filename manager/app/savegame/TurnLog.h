@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "pxlkit/core/Lista.h"
 
 class CPlayer;
 class CSaveReader;
@@ -20,9 +19,13 @@ struct CSavedDatabase;
 // met, so that draws made by screens only looked at cannot move a later
 // call's draws.
 enum ETurnActionKind : uint8_t {
-    kTurnLineUp = 1,   // a team's eleven, bench and reserves as the line-up screen left them
-    kTurnTraining = 2, // players put to an exercise in a slot of the week's plan
-    kTurnOffer = 3,    // terms or a fee offered for a player (a bid, a loan, a contract)
+    // The managed team's own settings as a screen left them: the line-up,
+    // bench and reserves, the tactic slots, the set pieces, the man-to-man
+    // marking, the squad numbers, the win bonus and the week's training.
+    // They draw nothing and touch no other club, so their state stands for
+    // the clicks that made it.
+    kTurnTeam = 1,
+    kTurnOffer = 2, // terms or a fee offered for a player (a bid, a loan, a contract)
     kTurnActionKinds
 };
 
@@ -52,8 +55,11 @@ namespace turnlog {
 
 // At a day's start (a loaded game's calls wait for their own day's turns).
 void BeginDay();
-// Counts a turn as it begins.
-void BeginTurn();
+// Counts a turn of the team's as it begins.
+void BeginTurn(const CTeam* team);
+// After each screen of a turn (and before a save): keeps the team's own
+// settings when that screen changed them.
+void ScreenClosed();
 // Plays the calls a loaded game kept for the turn just begun. True when the
 // player had ended that turn before he saved: it ends again at once.
 bool PlayKeptCalls();
@@ -65,9 +71,7 @@ void SetPending(CTurnLog log);
 // it is a day's start.
 std::string SavedTurnNote();
 
-// The calls themselves: each records and does.
-void SetLineUp(const CTeam& team);
-void AssignTraining(CTeam& team, const CLista<CPlayer*>& players, uint32_t slot, uint32_t exercise);
+// The calls that touch other clubs: each records and does.
 void MakeOffer(CTeam& team, CPlayer& player, const CContractTerms* terms, const CClubOffer* fee, uint8_t threadFlag,
                bool dropPlayerOfferFirst = false);
 

@@ -6,7 +6,6 @@
 
 #include "manager/competitions/engine/CareerScreens.h"
 #include "manager/app/program/ManagerMainWindow.h"
-#include "manager/app/savegame/TurnLog.h"
 #include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/competitions/engine/CompetitionBase.h"
@@ -450,7 +449,6 @@ int CLineUpScreen::OnRowClicked(CPxlWindow& control)
         if (--substitutionsLeft == 0)
             CloseBench();
     }
-    turnlog::SetLineUp(*team);
     if (undoButton.Created() && !undoButton.Enabled())
         undoButton.Enable(true, true);
     return 1;
@@ -477,7 +475,6 @@ int CLineUpScreen::OnUndo(CPxlWindow&)
             AddPlayer(openingLineUp[k], kBenchList);
     if (undoButton.Created() && undoButton.Enabled())
         undoButton.Enable(false, true);
-    turnlog::SetLineUp(*team);
     // The list hands its rows out enabled again; the refresh then closes
     // those of players who may not come on.
     RefreshList(kBenchList);

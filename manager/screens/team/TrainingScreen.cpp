@@ -6,7 +6,6 @@
 #include <string>
 
 #include "manager/app/program/ManagerMainWindow.h"
-#include "manager/app/savegame/TurnLog.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/TrainingPlan.h"
@@ -420,8 +419,8 @@ int CTrainingScreen::OnScroll(CPxlWindow& bar)
 
 void CTrainingScreen::StoreExercise(const CLista<CPlayer*>& players, uint32_t slot, uint32_t kind)
 {
-    if (team && Plan() && players.count > 0)
-        turnlog::AssignTraining(*team, players, slot, kind);
+    if (CTrainingPlan* plan = Plan(); plan && players.count > 0)
+        plan->AssignPlayers(players, slot, kind);
 }
 
 int CTrainingScreen::OnSlotClick(CPxlWindow& control)

@@ -221,4 +221,60 @@ TEST_F(SaveLoadRun, TheWeeklySaveLoadsIntoItsTurnAndBadSlotsLeaveTheMenu)
     EXPECT_GE(std::count_if(failed, failLog.end(), [](const std::string& l) { return Starts(l, "turn "); }), 1);
 }
 
+// The turn's work at the first manager menu: on LINE-UP the fifth starter
+// and the first substitute swapped; on TRAINING the first squad row checked
+// and AUTO; a bid: MARKET, OFFERS, SEARCH TEAM, a club's badge, its first
+// player, OFFER on his card, RETURN twice.
+const std::string kTurnsWork = "click 729 124\nwait 300\nclick 715 222\nwait 500\nclick 200 181\nwait 300\n"
+                               "click 200 333\nwait 300\nclick 717 579\nwait 500\n"
+                               "click 729 124\nwait 300\nclick 715 302\nwait 500\nclick 100 117\nwait 300\n"
+                               "click 106 68\nwait 300\nclick 717 579\nwait 500\n"
+                               "click 751 150\nwait 300\nclick 700 286\nwait 800\nclick 557 157\nwait 2500\n"
+                               "click 440 360\nwait 2000\nclick 150 176\nwait 800\nclick 92 535\nwait 1500\n"
+                               "key RETURN\nwait 500\nclick 717 579\nwait 1500\nclick 717 579\nwait 800\n";
+// What the player looks at after the save: LINE-UP, TRAINING and CURRENT
+// OFFERS, each left with RETURN; then the turns go on.
+const std::string kLookAtTheWork = "click 729 124\nwait 300\nclick 715 222\nwait 800\nclick 717 579\nwait 500\n"
+                                   "click 729 124\nwait 300\nclick 715 302\nwait 800\nclick 717 579\nwait 500\n"
+                                   "click 751 150\nwait 300\nclick 700 254\nwait 1000\nclick 717 579\nwait 500\n" +
+                                   kGoOn;
+
+// The lines after the first "screen 911" that follows the load: the turn's
+// manager menu and all the player met from there.
+std::vector<std::string> AfterLoadedMenu(const std::vector<std::string>& log)
+{
+    auto at = std::find_if(log.begin(), log.end(), [](const std::string& l) { return Starts(l, "loaded "); });
+    at = std::find(at, log.end(), "screen 911");
+    return at == log.end() ? std::vector<std::string>{} : std::vector<std::string>(at + 1, log.end());
+}
+
+bool EndsWith(const std::vector<std::string>& log, const std::vector<std::string>& tail)
+{
+    return log.size() >= tail.size() && std::equal(tail.rbegin(), tail.rend(), log.rbegin());
+}
+
+// A turn's swap, training and bid saved, the game left and loaded: LINE-UP,
+// TRAINING and CURRENT OFFERS show the turn's work at once, frame for frame
+// as in the run that never stopped, and the career goes on as it did.
+TEST_F(SaveLoadRun, TheTurnsWorkSavedIsThereAfterTheLoad)
+{
+    const std::vector<std::string> unbroken = Run(kToFirstMenu + kTurnsWork + "wait 300\n" + kLookAtTheWork);
+    const std::vector<std::string> savedLog = Run(kToFirstMenu + kTurnsWork + SaveInto(1) + kExitFromMenu);
+    const std::vector<std::string> boxes = LinesWith(savedLog, "game box ");
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_EQ(boxes[boxes.size() - 2].rfind("game box The game has been saved. The line-up, the training", 0), 0u)
+        << boxes[boxes.size() - 2];
+    const std::vector<std::string> loaded =
+        AfterLoadedMenu(Run(kLoad + SlotRow(0) + kOk + "wait 2000\n" + kLookAtTheWork));
+    ASSERT_FALSE(loaded.empty());
+    // Every frame, screen, result and turn from the loaded menu on is the
+    // unbroken run's.
+    EXPECT_TRUE(EndsWith(unbroken, loaded));
+    for (const char* screen : {"screen 923", "screen 932", "screen 958"})
+        EXPECT_NE(std::find(loaded.begin(), loaded.end(), screen), loaded.end()) << screen;
+    // With nothing done in the turn the same clicks meet other frames.
+    const std::vector<std::string> idle = Run(kToFirstMenu + "wait 300\n" + kLookAtTheWork);
+    EXPECT_FALSE(EndsWith(idle, loaded));
+}
+
 } // namespace

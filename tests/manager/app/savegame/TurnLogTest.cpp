@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -29,8 +30,9 @@ uint32_t TurnU32(const TurnBytes& b, size_t at)
     return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t(b[at + 3]) << 24;
 }
 
-// What follows the header, which says when the file was written.
-TurnBytes BodyOf(const TurnBytes& b) { return TurnBytes(b.begin() + 16 + TurnU32(b, 12), b.end()); }
+// Between the header, which says when the file was written, and the
+// checksum, which covers the header.
+TurnBytes BodyOf(const TurnBytes& b) { return TurnBytes(b.begin() + 16 + TurnU32(b, 12), b.end() - 4); }
 
 // The whole state as it is in the middle of a turn: a career that is in no
 // day writes the globals as they stand (its own loop fields are the same in
@@ -45,6 +47,21 @@ TurnBytes LiveState(ScriptedScreens& screens)
     }
     gCareerScreens = running;
     return BodyOf(bytes);
+}
+
+std::string TurnFirstDifference(const TurnBytes& a, const TurnBytes& b)
+{
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    std::string tag;
+    for (size_t k = i; k-- > 0 && k + 4 <= a.size();)
+        if (std::isupper(a[k]) && std::isupper(a[k + 1]) && std::isupper(a[k + 2]) && std::isupper(a[k + 3])) {
+            tag = std::string(reinterpret_cast<const char*>(&a[k]), 4) + " at " + std::to_string(k);
+            break;
+        }
+    return ": first at " + std::to_string(i) + " of " + std::to_string(a.size()) + " / " + std::to_string(b.size()) +
+           " after " + tag;
 }
 
 CPlayer* SquadPlayerAt(CTeam& team, uint8_t slot)
@@ -69,15 +86,32 @@ const TurnCall kTurnCalls[] = {
          ASSERT_TRUE(starter && substitute);
          std::swap(starter->lineupSlot, substitute->lineupSlot);
          std::swap(starter->secondSlot, substitute->secondSlot);
-         turnlog::SetLineUp(own);
      }},
     {"three players put to an exercise on TRAINING",
      [](CTeam& own) {
          CLista<CPlayer*> players;
          for (int i = 1; i <= 3; ++i)
              players.Add(own.squad.items[i]);
-         turnlog::AssignTraining(own, players, 7, 5);
+         own.humanClub->trainingPlan->AssignPlayers(players, 7, 5);
      }},
+    {"a marker dragged on TACTICS and the long ball chosen",
+     [](CTeam& own) {
+         CTactic& tactic = own.tactics.items[own.currentTactic];
+         tactic.positions[6].MoveAttackAnchor(tactic.positions[6].attackAnchor.x + 40,
+                                              tactic.positions[6].attackAnchor.y - 30);
+         own.passingStyle = own.passingStyle ? 0 : 1;
+     }},
+    {"another corner taker on SET PIECES",
+     [](CTeam& own) { std::swap(own.setPieceTakers[1][0], own.setPieceTakers[1][1]); }},
+    {"a man-to-man pair and a marking line",
+     [](CTeam& own) {
+         own.markingPairs[3] = 9;
+         own.defensiveMarkingLine += 20;
+     }},
+    {"two squad numbers exchanged",
+     [](CTeam& own) { std::swap(own.squad.items[2]->shirtNumber, own.squad.items[7]->shirtNumber); }},
+    {"a win bonus promised",
+     [](CTeam& own) { own.winBonus = 20000000; }},
     {"a bid with a fee for another club's player",
      [](CTeam& own) {
          CPlayer& player = *gTeamTable.FindById(kOtherClub)->squad.items[2];
@@ -100,13 +134,14 @@ const TurnCall kTurnCalls[] = {
          CContractTerms terms(player.contract);
          turnlog::MakeOffer(own, player, &terms, nullptr, 1, true);
      }},
-    {"a screen only looked at draws, then a bid",
+    {"screens only looked at draw before and after a bid",
      [](CTeam& own) {
          (void)plat::Rand();
          CPlayer& player = *gTeamTable.FindById(kOtherClub)->squad.items[5];
          CClubOffer fee{};
          fee.Set(own.id, 900000.0f, 0, 0);
          turnlog::MakeOffer(own, player, nullptr, &fee, 1);
+         (void)plat::Rand();
      }},
 };
 
@@ -161,7 +196,7 @@ TEST_F(SavedTurn, EachKindOfCallSavedInATurnIsThereAfterTheLoad)
         run.career.EndCareer();
         world::LoadTables();
         ASSERT_FALSE(loaded.empty());
-        EXPECT_TRUE(loaded == states[i]) << "the loaded turn's state differs";
+        EXPECT_TRUE(loaded == states[i]) << "the loaded turn's state differs" << TurnFirstDifference(loaded, states[i]);
         EXPECT_TRUE(BodyOf(again) == BodyOf(saves[i])) << "a second save differs";
     }
 }
@@ -218,21 +253,37 @@ TEST_F(DamagedTurn, EachDamageIsRefusedNamingTheSectionAndTheByte)
     career.keepDayStartSave = true;
     TurnBytes file;
     screens.onTurn = [&](CTeam* team, uint32_t, uint32_t) {
-        if (file.empty() && team)
-            file = SaveCareerToBytes(career);
+        if (!file.empty() || !team)
+            return;
+        team->winBonus = 10000000;
+        file = SaveCareerToBytes(career);
     };
     StartCareer(62, kTurnClub);
     for (int day = 0; day < 60 && file.empty(); ++day)
         RunDay();
     screens.onTurn = nullptr;
     ASSERT_FALSE(file.empty());
-    const uint32_t own = gTeamTable.FindById(kTurnClub)->squad.items[0]->id;
     const uint32_t other = gTeamTable.FindById(kOtherClub)->squad.items[0]->id;
     const std::string before = StateDump();
+    // The saved list: one turn, the team's settings.
+    const CTurnLog& kept = turnlog::Today();
+    ASSERT_EQ(kept.actions.size(), 1u);
+    ASSERT_EQ(kept.actions[0].kind, kTurnTeam);
+    const CTurnAction settings = kept.actions[0];
     // Where the first call's arguments start: tag, length, turns, state, count;
     // then turn, kind, state, length.
     const size_t turnAt = WithTurnSection(file, {}).size() - 4;
     const size_t argsAt = turnAt + 8 + 12 + 13;
+    const auto damagedSettings = [&](size_t at, uint32_t value) {
+        CTurnAction a = settings;
+        for (int i = 0; i < 4; ++i)
+            a.args[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
+        return TurnSection(1, {a});
+    };
+    CTurnAction cut = settings;
+    cut.args.resize(cut.args.size() - 3);
+    CTurnAction longer = settings;
+    longer.args.push_back(0);
 
     struct Case {
         const char* what;
@@ -242,30 +293,24 @@ TEST_F(DamagedTurn, EachDamageIsRefusedNamingTheSectionAndTheByte)
     const Case cases[] = {
         {"no turn", TurnSection(0, {}), "a count of turns of 0 out of range"},
         {"a call of an unknown kind", TurnSection(1, {TurnCallOf(1, 9, {kTurnClub})}), "a call of kind 9"},
-        {"a call of a turn after the last", TurnSection(1, {TurnCallOf(2, kTurnTraining, {})}), "a call's turn of 2"},
-        {"a club that does not exist",
-         TurnSection(1, {TurnCallOf(1, kTurnTraining, {9876, 0, 5, 0})}),
+        {"a call of a turn after the last", TurnSection(1, {TurnCallOf(2, kTurnOffer, {})}), "a call's turn of 2"},
+        {"settings of a club that does not exist", damagedSettings(0, 9876),
          "club 9876, which does not exist (section TURN, byte " + std::to_string(argsAt + 4) + ")"},
-        {"a player who does not exist",
-         TurnSection(1, {TurnCallOf(1, kTurnTraining, {kTurnClub, 0, 5, 1, 0x7FFFFF})}),
-         "player 8388607, who does not exist (section TURN, byte " + std::to_string(argsAt + 20) + ")"},
-        {"a training slot out of range",
-         TurnSection(1, {TurnCallOf(1, kTurnTraining, {kTurnClub, kTrainingSlots, 5, 0})}), "a training slot of 21"},
-        {"an exercise out of range",
-         TurnSection(1, {TurnCallOf(1, kTurnTraining, {kTurnClub, 0, kTrainingRest + 1, 0})}), "an exercise of 29"},
-        {"another club's player in the line-up",
-         TurnSection(1, {TurnCallOf(1, kTurnLineUp, {kTurnClub, 1, other}, {1, 1})}), "of another club"},
-        {"calls out of their turns' order",
-         TurnSection(2, {TurnCallOf(2, kTurnTraining, {kTurnClub, 0, 5, 0}), TurnCallOf(1, kTurnTraining, {kTurnClub, 0, 5, 0})}),
-         "a call's turn of 1 out of range"},
+        {"a tactic slot out of range", damagedSettings(4, 64), "a tactic slot of 64"},
+        {"a count of tactics beyond the call", damagedSettings(8, 60), "beyond what the file holds"},
+        {"settings cut short", TurnSection(1, {cut}), "truncated value (section TURN"},
+        {"settings longer than their fields", TurnSection(1, {longer}),
+         "a call longer than its arguments (section TURN, byte " + std::to_string(argsAt + settings.args.size()) +
+             ")"},
+        {"an offer for a player who does not exist", TurnSection(1, {TurnCallOf(1, kTurnOffer, {kTurnClub, 0x7FFFFF}, {0, 1})}),
+         "player 8388607, who does not exist (section TURN, byte " + std::to_string(argsAt + 8) + ")"},
         {"an offer's unknown flags", TurnSection(1, {TurnCallOf(1, kTurnOffer, {kTurnClub, other}, {8, 1})}),
          "an offer's flags of 8"},
-        {"a call longer than its arguments",
-         TurnSection(1, {TurnCallOf(1, kTurnTraining, {kTurnClub, 0, 5, 0}, {0})}),
-         "a call longer than its arguments (section TURN, byte " + std::to_string(argsAt + 16) + ")"},
+        {"an offer's terms cut short", TurnSection(1, {TurnCallOf(1, kTurnOffer, {kTurnClub, other}, {1, 1, 7})}),
+         "truncated value (section TURN"},
         {"a call's length beyond the section",
          [&] {
-             TurnBytes s = TurnSection(1, {TurnCallOf(1, kTurnTraining, {kTurnClub, 0, 5, 0})});
+             TurnBytes s = TurnSection(1, {TurnCallOf(1, kTurnOffer, {kTurnClub, other}, {0, 1})});
              s[8 + 12 + 9] = 0xFF;
              return s;
          }(),
@@ -278,12 +323,17 @@ TEST_F(DamagedTurn, EachDamageIsRefusedNamingTheSectionAndTheByte)
         EXPECT_FALSE(LoadCareerFromBytes(career, damaged.data(), damaged.size(), error));
         EXPECT_NE(error.find(c.named), std::string::npos) << error;
         EXPECT_NE(error.find("section TURN"), std::string::npos) << error;
+        EXPECT_EQ(StateDump(), before);
     }
-    EXPECT_EQ(StateDump(), before);
-    // The same file with a sound list loads.
-    const TurnBytes sound = WithTurnSection(file, TurnSection(1, {TurnCallOf(1, kTurnTraining, {kTurnClub, 0, 5, 1, own})}));
+    // Turns out of order: the second call names the first turn after the second.
+    CTurnAction second = settings;
+    second.turn = 2;
+    const TurnBytes backwards = WithTurnSection(file, TurnSection(2, {second, settings}));
     std::string error;
-    EXPECT_TRUE(LoadCareerFromBytes(career, sound.data(), sound.size(), error)) << error;
+    EXPECT_FALSE(LoadCareerFromBytes(career, backwards.data(), backwards.size(), error));
+    EXPECT_NE(error.find("a call's turn of 1 out of range (section TURN"), std::string::npos) << error;
+    // The file as it was saved loads.
+    EXPECT_TRUE(LoadCareerFromBytes(career, file.data(), file.size(), error)) << error;
 }
 
 } // namespace
