@@ -323,9 +323,45 @@ void Play(uint8_t kind, CSaveReader& in, const Tables& t, bool act)
                                flags & kHasFee ? &fee : nullptr, threadFlag, (flags & kDropPlayerOffer) != 0);
         return;
     }
+    case kTurnListing: {
+        const uint32_t playerId = PlayerIdArg(in, t);
+        const bool loan = in.Bool();
+        const bool on = in.Bool();
+        if (act)
+            turnlog::SetListing(*t.players.FindById(playerId), loan, on);
+        return;
+    }
+    case kTurnWithdraw:
+    case kTurnRelease: {
+        CTeam* team = TeamArg(in, t);
+        const uint32_t playerId = PlayerIdArg(in, t);
+        if (act && kind == kTurnWithdraw)
+            turnlog::WithdrawOffers(*team, *t.players.FindById(playerId));
+        else if (act)
+            turnlog::ReleasePlayer(*team, playerId);
+        return;
+    }
+    case kTurnLoan: {
+        CTeam* team = TeamArg(in, t);
+        const uint32_t playerId = PlayerIdArg(in, t);
+        const uint8_t weeks = in.U8();
+        const bool linked = in.Bool();
+        if (act)
+            turnlog::AskForLoan(*team, *t.players.FindById(playerId), weeks, linked);
+        return;
+    }
     default:
         in.Fail("a call of kind " + std::to_string(kind) + ", which does not exist");
     }
+}
+
+// A call on a club and one player.
+std::vector<uint8_t> ClubAndPlayer(const CTeam& team, uint32_t playerId)
+{
+    CSaveWriter args;
+    args.U32(team.id);
+    args.U32(playerId);
+    return std::move(args.Data());
 }
 
 // Keeps a call made in a turn (or played from a loaded game's list).
@@ -460,9 +496,9 @@ std::string SavedTurnNote()
 {
     if (gRecorder.today.turns == 0)
         return {};
-    return "The game has been saved. The line-up, the training and the\n"
-           "offers made in this turn are kept; answers to messages and\n"
-           "its other changes are not.";
+    return "The game has been saved with this turn's line-up, tactics,\n"
+           "training, offers, listings, loans and releases; answers to\n"
+           "messages and the turn's other changes are not kept.";
 }
 
 const CTurnLog& Today() { return gRecorder.today; }
@@ -484,6 +520,40 @@ void MakeOffer(CTeam& team, CPlayer& player, const CContractTerms* terms, const 
     if (dropPlayerOfferFirst)
         player.RemovePlayerOffer(team.id);
     team.MakeOffer(player, terms, fee, threadFlag);
+}
+
+void SetListing(CPlayer& player, bool loan, bool on)
+{
+    CSaveWriter args;
+    args.U32(player.id);
+    args.Bool(loan);
+    args.Bool(on);
+    Record(kTurnListing, std::move(args.Data()));
+    if (loan)
+        player.SetLoanListed(on);
+    else
+        player.SetTransferListed(on);
+}
+
+void WithdrawOffers(CTeam& team, CPlayer& player)
+{
+    Record(kTurnWithdraw, ClubAndPlayer(team, player.id));
+    team.WithdrawOffers(player, true);
+}
+
+void ReleasePlayer(CTeam& team, uint32_t playerId)
+{
+    Record(kTurnRelease, ClubAndPlayer(team, playerId));
+    team.ReleasePlayer(playerId);
+}
+
+void AskForLoan(CTeam& team, CPlayer& player, uint8_t weeks, bool linkedClub)
+{
+    std::vector<uint8_t> args = ClubAndPlayer(team, player.id);
+    args.push_back(weeks);
+    args.push_back(linkedClub ? 1 : 0);
+    Record(kTurnLoan, std::move(args));
+    player.RegisterApproach(team.id, weeks, linkedClub);
 }
 
 } // namespace turnlog

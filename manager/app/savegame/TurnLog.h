@@ -25,7 +25,11 @@ enum ETurnActionKind : uint8_t {
     // They draw nothing and touch no other club, so their state stands for
     // the clicks that made it.
     kTurnTeam = 1,
-    kTurnOffer = 2, // terms or a fee offered for a player (a bid, a loan, a contract)
+    kTurnOffer = 2,    // terms or a fee offered for a player (a bid or a contract)
+    kTurnListing = 3,  // a player put on or taken off the transfer or the loan market
+    kTurnWithdraw = 4, // the club's offers for a player taken back
+    kTurnRelease = 5,  // a player of the club sacked
+    kTurnLoan = 6,     // a loan of another club's player asked for
     kTurnActionKinds
 };
 
@@ -74,6 +78,10 @@ std::string SavedTurnNote();
 // The calls that touch other clubs: each records and does.
 void MakeOffer(CTeam& team, CPlayer& player, const CContractTerms* terms, const CClubOffer* fee, uint8_t threadFlag,
                bool dropPlayerOfferFirst = false);
+void SetListing(CPlayer& player, bool loan, bool on);
+void WithdrawOffers(CTeam& team, CPlayer& player);
+void ReleasePlayer(CTeam& team, uint32_t playerId);
+void AskForLoan(CTeam& team, CPlayer& player, uint8_t weeks, bool linkedClub);
 
 // Test hook: the calls recorded today, whether or not a turn runs.
 const CTurnLog& Today();

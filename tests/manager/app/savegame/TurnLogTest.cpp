@@ -134,6 +134,17 @@ const TurnCall kTurnCalls[] = {
          CContractTerms terms(player.contract);
          turnlog::MakeOffer(own, player, &terms, nullptr, 1, true);
      }},
+    {"a player put on the transfer market and another on the loan market",
+     [](CTeam& own) {
+         turnlog::SetListing(*own.squad.items[8], false, true);
+         turnlog::SetListing(*own.squad.items[9], true, true);
+     }},
+    {"the offers for a player taken back on CURRENT OFFERS",
+     [](CTeam& own) { turnlog::WithdrawOffers(own, *gTeamTable.FindById(kOtherClub)->squad.items[2]); }},
+    {"a player sacked on his card",
+     [](CTeam& own) { turnlog::ReleasePlayer(own, own.squad.items[own.squad.count - 1]->id); }},
+    {"a loan asked for another club's player",
+     [](CTeam& own) { turnlog::AskForLoan(own, *gTeamTable.FindById(kOtherClub)->squad.items[6], 12, false); }},
     {"screens only looked at draw before and after a bid",
      [](CTeam& own) {
          (void)plat::Rand();
