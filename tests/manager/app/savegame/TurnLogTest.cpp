@@ -343,6 +343,19 @@ TEST_F(DamagedTurn, EachDamageIsRefusedNamingTheSectionAndTheByte)
     std::string error;
     EXPECT_FALSE(LoadCareerFromBytes(career, backwards.data(), backwards.size(), error));
     EXPECT_NE(error.find("a call's turn of 1 out of range (section TURN"), std::string::npos) << error;
+    // The format before the turn list (version 2) still loads; a turn list
+    // is no part of it.
+    const auto asVersion2 = [](TurnBytes b) {
+        b[8] = 2;
+        b.resize(b.size() - 4);
+        TurnPut(b, static_cast<uint32_t>(crc32(0L, b.data(), static_cast<uInt>(b.size()))));
+        return b;
+    };
+    const TurnBytes withList = asVersion2(file);
+    EXPECT_FALSE(LoadCareerFromBytes(career, withList.data(), withList.size(), error));
+    EXPECT_NE(error.find("unknown section TURN"), std::string::npos) << error;
+    const TurnBytes dayStart = asVersion2(WithTurnSection(file, {}));
+    EXPECT_TRUE(LoadCareerFromBytes(career, dayStart.data(), dayStart.size(), error)) << error;
     // The file as it was saved loads.
     EXPECT_TRUE(LoadCareerFromBytes(career, file.data(), file.size(), error)) << error;
 }
