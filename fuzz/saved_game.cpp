@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (data[0] % 4 == 2) {
         CSaveReader in(data + 1, size - 1, 1);
         try {
-            ReadTurnLog(in, &TurnTables());
+            ReadTurnLog(in, TurnTables());
         } catch (const CSaveError& e) {
             if (std::string(e.what()).find("byte ") == std::string::npos)
                 std::abort(); // every refusal says where

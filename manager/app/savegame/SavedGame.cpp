@@ -494,7 +494,7 @@ bool LoadCareerFromBytes(CCareer& career, const uint8_t* data, size_t size, std:
         PartRead("clubs");
         CTurnLog turns;
         if (header.formatVersion >= 3 && in.PeekTag() == "TURN")
-            turns = ReadTurnLog(in, database.get());
+            turns = ReadTurnLog(in, *database);
         if (!in.AtEnd())
             in.Fail("unknown section " + in.PeekTag() + " after the last");
         // Everything has read back: only now does the career change.

@@ -34,10 +34,13 @@ struct Recorder {
 Recorder gRecorder;
 
 // Where the tables to check ids against are: the fresh ones of a file being
-// read, or the running career's when a call is played.
+// read (every player named must be there), or the running career's when a
+// call is played (the day may have taken a player away since: a call on him
+// does nothing, settings pass him over).
 struct Tables {
     const CPlayerTable& players;
     const CTeamTable& teams;
+    bool strict;
 };
 
 // ---- arguments ----
@@ -97,7 +100,7 @@ CTeam* TeamArg(CSaveReader& in, const Tables& t)
 uint32_t PlayerIdArg(CSaveReader& in, const Tables& t, bool noneAllowed = false)
 {
     const uint32_t id = in.U32();
-    if (!(noneAllowed && id == kNoPlayer) && !t.players.FindById(id))
+    if (t.strict && !(noneAllowed && id == kNoPlayer) && !t.players.FindById(id))
         in.Fail("a call on the player " + std::to_string(id) + ", who does not exist");
     return id;
 }
@@ -318,26 +321,28 @@ void Play(uint8_t kind, CSaveReader& in, const Tables& t, bool act)
             terms = GetTerms(in);
         if (flags & kHasFee)
             fee = GetFee(in);
-        if (act)
-            turnlog::MakeOffer(*team, *t.players.FindById(playerId), flags & kHasTerms ? &terms : nullptr,
-                               flags & kHasFee ? &fee : nullptr, threadFlag, (flags & kDropPlayerOffer) != 0);
+        CPlayer* player = t.players.FindById(playerId);
+        if (act && player)
+            turnlog::MakeOffer(*team, *player, flags & kHasTerms ? &terms : nullptr, flags & kHasFee ? &fee : nullptr,
+                               threadFlag, (flags & kDropPlayerOffer) != 0);
         return;
     }
     case kTurnListing: {
         const uint32_t playerId = PlayerIdArg(in, t);
         const bool loan = in.Bool();
         const bool on = in.Bool();
-        if (act)
-            turnlog::SetListing(*t.players.FindById(playerId), loan, on);
+        if (CPlayer* player = act ? t.players.FindById(playerId) : nullptr)
+            turnlog::SetListing(*player, loan, on);
         return;
     }
     case kTurnWithdraw:
     case kTurnRelease: {
         CTeam* team = TeamArg(in, t);
         const uint32_t playerId = PlayerIdArg(in, t);
-        if (act && kind == kTurnWithdraw)
-            turnlog::WithdrawOffers(*team, *t.players.FindById(playerId));
-        else if (act)
+        CPlayer* player = act ? t.players.FindById(playerId) : nullptr;
+        if (player && kind == kTurnWithdraw)
+            turnlog::WithdrawOffers(*team, *player);
+        else if (player)
             turnlog::ReleasePlayer(*team, playerId);
         return;
     }
@@ -346,8 +351,8 @@ void Play(uint8_t kind, CSaveReader& in, const Tables& t, bool act)
         const uint32_t playerId = PlayerIdArg(in, t);
         const uint8_t weeks = in.U8();
         const bool linked = in.Bool();
-        if (act)
-            turnlog::AskForLoan(*team, *t.players.FindById(playerId), weeks, linked);
+        if (CPlayer* player = act ? t.players.FindById(playerId) : nullptr)
+            turnlog::AskForLoan(*team, *player, weeks, linked);
         return;
     }
     default:
@@ -395,7 +400,7 @@ void WriteTurnLog(CSaveWriter& out, const CTurnLog& log)
     out.End();
 }
 
-CTurnLog ReadTurnLog(CSaveReader& in, const CSavedDatabase* tables)
+CTurnLog ReadTurnLog(CSaveReader& in, const CSavedDatabase& tables)
 {
     CTurnLog log;
     in.Begin("TURN");
@@ -413,8 +418,7 @@ CTurnLog ReadTurnLog(CSaveReader& in, const CSavedDatabase* tables)
         in.Bytes(a.args.data(), length);
         // The arguments read on their own, with the file's offsets, and whole.
         CSaveReader args(a.args.data(), length, at, "section TURN");
-        if (tables)
-            Play(a.kind, args, Tables{tables->players, tables->teams}, false);
+        Play(a.kind, args, Tables{tables.players, tables.teams, true}, false);
         if (!args.AtEnd())
             args.Fail("a call longer than its arguments");
         log.actions.push_back(std::move(a));
@@ -464,10 +468,9 @@ bool PlayKeptCalls()
         plat::SetRandState(a.randState);
         CSaveReader args(a.args.data(), a.args.size());
         try {
-            Play(a.kind, args, Tables{gPlayerTable, gTeamTable}, true);
+            Play(a.kind, args, Tables{gPlayerTable, gTeamTable, false}, true);
         } catch (const CSaveError&) {
-            // Checked when the file was read: a call whose club or player the
-            // day has since taken away does nothing.
+            // Checked whole when the file was read: nothing left to refuse.
         }
     }
     if (turn < pending.turns)

@@ -51,7 +51,7 @@ struct CTurnLog {
 // club that is not there, a slot or an exercise out of range) and throws
 // CSaveError naming the section and the byte.
 void WriteTurnLog(CSaveWriter& out, const CTurnLog& log);
-CTurnLog ReadTurnLog(CSaveReader& in, const CSavedDatabase* tables);
+CTurnLog ReadTurnLog(CSaveReader& in, const CSavedDatabase& tables);
 
 // The running career's list: cleared at each day's start, a turn counted as
 // it begins, and the screens' calls recorded while a turn runs.
