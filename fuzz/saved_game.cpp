@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the saved-game reader: as a whole file (the first
-// byte odd), or as the body of a file whose header and checksum are right, so
-// that the sections' readers meet the bytes. A refused load must leave the
-// empty career as it was; an accepted one must free cleanly.
+// byte odd), as the list of a turn's calls that ends a game saved in a turn
+// (the first byte 2 modulo 4), read against small tables of two clubs and
+// their players, or as the body of a file whose header and checksum are
+// right, so that the sections' readers meet the bytes. A refused load must
+// leave the empty career as it was; an accepted one must free cleanly.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,7 +11,11 @@
 #include <vector>
 #include <zlib.h>
 
+#include "manager/app/savegame/DatabaseSave.h"
+#include "manager/app/savegame/SaveStream.h"
 #include "manager/app/savegame/SavedGame.h"
+#include "manager/app/savegame/TurnLog.h"
+#include "manager/database/Player.h"
 #include "tools/world/HeadlessCareer.h"
 
 namespace {
@@ -33,12 +39,45 @@ std::vector<uint8_t> Wrapped(const uint8_t* body, size_t size)
     return b;
 }
 
+// Clubs 301 and 302 with players 1 to 40 (the odd ones at 301), made once.
+const CSavedDatabase& TurnTables()
+{
+    static CSavedDatabase* tables = [] {
+        auto* db = new CSavedDatabase;
+        db->teams.records = new CTeam[2];
+        db->teams.records[0].id = 301;
+        db->teams.records[1].id = 302;
+        db->teams.count = 2;
+        db->teams.RebuildIndex();
+        for (uint32_t id = 1; id <= 40; ++id) {
+            auto* player = new CPlayer;
+            player->id = id;
+            player->teamId = id % 2 ? 301 : 302;
+            db->players.Add(player);
+            db->teams.records[id % 2 ? 0 : 1].squad.Add(player);
+        }
+        db->players.IndexAll();
+        return db;
+    }();
+    return *tables;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
+    if (data[0] % 4 == 2) {
+        CSaveReader in(data + 1, size - 1, 1);
+        try {
+            ReadTurnLog(in, TurnTables());
+        } catch (const CSaveError& e) {
+            if (std::string(e.what()).find("byte ") == std::string::npos)
+                std::abort(); // every refusal says where
+        }
+        return 0;
+    }
     const std::vector<uint8_t> file = (data[0] & 1) ? std::vector<uint8_t>(data + 1, data + size)
                                                     : Wrapped(data + 1, size - 1);
     world::ScriptedScreens screens;

@@ -16,6 +16,7 @@
 #include "manager/app/program/Career.h"
 #include "manager/competitions/engine/CareerScreens.h"
 #include "manager/app/savegame/SavedGame.h"
+#include "manager/app/savegame/TurnLog.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
@@ -111,8 +112,13 @@ public:
     void RunManagerTurn(CTeam* team, uint32_t startScreen, uint32_t param) override
     {
         ++turns;
+        // As the program's turns: counted, and a loaded game's kept calls played.
+        turnlog::BeginTurn(team);
+        if (turnlog::PlayKeptCalls())
+            return;
         if (onTurn)
             onTurn(team, startScreen, param);
+        turnlog::ScreenClosed();
     }
     void ShowStatus(const char* text) override { statusTexts.emplace_back(text ? text : ""); }
     bool AsksSeasonChange() override { return asksSeasonChange; }

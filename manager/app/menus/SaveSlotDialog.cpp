@@ -7,6 +7,7 @@
 #include "manager/app/program/Career.h"
 #include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/frame/SharedPictures.h"
+#include "manager/app/savegame/TurnLog.h"
 #include "platform/FileSystem.h"
 #include "platform/RunLog.h"
 #include "pxlkit/graphics2d/DrawContext.h"
@@ -304,8 +305,10 @@ void SaveGameThroughSlotList(CPxlWindow* parent)
     if (slot < 0)
         return;
     std::string error;
+    // Inside a turn the message says which of the turn's changes the file keeps.
+    const std::string note = career->InDay() ? turnlog::SavedTurnNote() : std::string();
     if (SaveCareer(*career, SaveSlotFileName(slot).c_str(), error))
-        ShowMessage(kGameTitle, "The game has been saved.", kOkBox, 0, 0);
+        ShowMessage(kGameTitle, note.empty() ? "The game has been saved." : note.c_str(), kOkBox, 0, 0);
     else
         ShowMessage(kGameTitle, ("The game could not be saved.\n" + error).c_str(), kOkBox, 0, 0);
 }

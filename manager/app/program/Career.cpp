@@ -7,6 +7,7 @@
 #include "manager/app/menus/StaffCharacters.h"
 #include "manager/app/savegame/SaveStream.h"
 #include "manager/app/savegame/SavedGame.h"
+#include "manager/app/savegame/TurnLog.h"
 #include "manager/club/CallUpCalendar.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"
@@ -183,6 +184,7 @@ void CCareer::PrepareCareer()
 {
     m_prepared = true;
     m_inSeason = false;
+    turnlog::SetPending({});
     m_seasonsStarted = 0;
     m_seasonChanges = 0;
     ResetSeasonDates();
@@ -366,6 +368,7 @@ void CCareer::Step()
         m_saveRoom.swap(m_dayStartSave);
     m_dayStartSave.clear();
     m_dayStartSaveFailed = false;
+    turnlog::BeginDay();
     if (keepDayStartSave && MayGiveTurnToday()) {
         // A career that cannot be written still plays: only SAVE GAME says no today.
         try {

@@ -9,6 +9,7 @@
 #include "manager/app/playerlist/PlayerInfoHandOver.h"
 #include "manager/app/playerlist/PlayerListScreen.h"
 #include "manager/app/menus/SaveSlotDialog.h"
+#include "manager/app/savegame/TurnLog.h"
 #include "manager/app/program/ScreenFactory.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
@@ -77,10 +78,15 @@ bool CManagerMainWindow::RunScreen(uint32_t screenId, uint32_t& result)
 void CManagerMainWindow::RunManagerTurn(CTeam* team, uint32_t startScreenId, uint32_t param)
 {
     RunLogToday("turn", std::to_string(team ? team->id : 0) + " " + std::to_string(startScreenId));
+    turnlog::BeginTurn(team);
     // The weekly save comes before a match's turn: the match preparation
     // opens it with the manager menu of a match.
     if (optWeeklySave && startScreenId == kScreenMatchMenu && team && team->humanClub)
         WeeklySave(career);
+    // A loaded game's turns of the day do again what they did; one that the
+    // player had ended before he saved ends again.
+    if (turnlog::PlayKeptCalls())
+        return;
     // The market screens' hand-over values join these once those screens exist.
     gPlayerInfoHandOver = {};
     gSquadFilterIndex = 0;
@@ -107,6 +113,7 @@ void CManagerMainWindow::RunManagerTurn(CTeam* team, uint32_t startScreenId, uin
                         result = kBack;
                 }
                 screen.reset();
+                turnlog::ScreenClosed();
                 // A manager who left his club in this turn ends it.
                 if (!team || !team->humanClub)
                     result = gTeamTable.CountHumanTeams() == 0 && !optKeepDismissedManagers ? kFlowQuit

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "manager/app/savegame/SaveStream.h"
+#include "manager/app/savegame/TacticFields.h"
 #include "manager/database/Country.h"
 #include "manager/database/Player.h"
 #include "manager/database/PlayerMatchSummary.h"
@@ -280,17 +281,6 @@ template <class IO> void PlayerFields(IO& io, CPlayer& p)
     io.Owned(p.callUp, [&io](CCallUp& c) { io(c.date), io(c.group); });
     io(p.birthDate), io(p.shirtNumber), io(p.height), io(p.weight), io(p.extraByte);
     io(p.setPieceSkills), io(p.marketFlags), io(p.secondNationality);
-}
-
-template <class IO> void TacticFields(IO& io, CTactic& t)
-{
-    io.Chars(t.name);
-    io(t.reserved);
-    for (CTacticPosition& p : t.positions) {
-        io(p.attackX), io(p.attackY), io(p.defenceX), io(p.defenceY);
-        io(p.attackAnchor.x), io(p.attackAnchor.y), io(p.defenceAnchor.x), io(p.defenceAnchor.y);
-    }
-    io(t.slotMark), io(t.spare);
 }
 
 template <class IO> void TeamFields(IO& io, CTeam& t)

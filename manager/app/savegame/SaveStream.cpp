@@ -114,7 +114,7 @@ void CSaveReader::Fail(const std::string& what) const
 
 void CSaveReader::FailAt(size_t offset, const std::string& what) const
 {
-    std::string where = m_limits.empty() ? std::string("body") : std::string("section ") + m_limits.back().tag;
+    std::string where = m_limits.empty() ? std::string(m_where) : std::string("section ") + m_limits.back().tag;
     throw CSaveError(what + " (" + where + ", byte " + std::to_string(offset) + ")");
 }
 

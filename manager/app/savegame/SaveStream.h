@@ -73,8 +73,10 @@ private:
 // the section and the byte offset, before the caller uses the value.
 class CSaveReader {
 public:
-    CSaveReader(const uint8_t* data, size_t size, size_t baseOffset = 0)
-        : m_data(data), m_size(size), m_base(baseOffset), m_limit(size) {}
+    // `where` names the bytes outside any section in an error: a part of a
+    // section read on its own names that section.
+    CSaveReader(const uint8_t* data, size_t size, size_t baseOffset = 0, const char* where = "body")
+        : m_data(data), m_size(size), m_base(baseOffset), m_limit(size), m_where(where) {}
 
     // Every value of a save passes here: inline, with their check.
     uint8_t U8()
@@ -140,5 +142,6 @@ private:
     size_t m_base;
     size_t m_pos = 0;
     size_t m_limit;
+    const char* m_where;
     std::vector<Open> m_limits;
 };

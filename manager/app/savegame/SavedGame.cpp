@@ -21,6 +21,7 @@
 #include "manager/app/savegame/DatabaseSave.h"
 #include "manager/app/savegame/SaveStream.h"
 #include "manager/app/savegame/SaveFileSeam.h"
+#include "manager/app/savegame/TurnLog.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/MatchRecord.h"
@@ -33,7 +34,10 @@ namespace {
 
 constexpr char kMagic[8] = {'M', 'G', 'R', 'S', 'A', 'V', 'E', '\x1A'};
 // 2: each competition's entrant marks follow its state.
-constexpr uint32_t kFormatVersion = 2;
+// 3: a game saved in a turn ends with the calls made in the day's turns
+// (section TURN). Files of version 2 still load.
+constexpr uint32_t kFormatVersion = 3;
+constexpr uint32_t kOldestFormatVersion = 2;
 constexpr size_t kFixedStart = sizeof kMagic + 4 + 4; // magic, version, header length
 constexpr size_t kCrcSize = 4;
 constexpr uint32_t kMaxHeaderLength = 1 << 16;
@@ -90,9 +94,10 @@ size_t ReadHeaderPart(const uint8_t* data, size_t size, CSaveHeader& out)
     if (size < kFixedStart)
         throw CSaveError("truncated header (byte " + std::to_string(size) + ")");
     out.formatVersion = LittleU32(data + 8);
-    if (out.formatVersion != kFormatVersion)
+    if (out.formatVersion < kOldestFormatVersion || out.formatVersion > kFormatVersion)
         throw CSaveError("format version " + std::to_string(out.formatVersion) + " where this program reads " +
-                         std::to_string(kFormatVersion) + " (byte 8)");
+                         std::to_string(kOldestFormatVersion) + " to " + std::to_string(kFormatVersion) +
+                         " (byte 8)");
     const uint32_t length = LittleU32(data + 12);
     if (length > kMaxHeaderLength || length > size - kFixedStart)
         throw CSaveError("a header length of " + std::to_string(length) + " beyond the file (byte 12)");
@@ -328,9 +333,23 @@ bool ReadSaveHeader(const char* fileName, CSaveHeader& out, std::string& error)
 
 std::vector<uint8_t> SaveCareerToBytes(const CCareer& career, std::vector<uint8_t> room)
 {
-    // Inside a day the state is no boundary: the bytes of the day's start stand for it.
-    if (career.InDay() && !career.DayStartSave().empty())
-        return career.DayStartSave();
+    // Inside a day the state is no boundary: the bytes of the day's start
+    // stand for it, with the calls of the day's turns after them.
+    if (career.InDay() && !career.DayStartSave().empty()) {
+        std::vector<uint8_t> bytes = career.DayStartSave();
+        const CTurnLog log = turnlog::Current();
+        if (log.turns == 0 || bytes.size() < kCrcSize)
+            return bytes;
+        CSaveWriter turn;
+        WriteTurnLog(turn, log);
+        const std::vector<uint8_t>& section = turn.Data();
+        bytes.resize(bytes.size() - kCrcSize);
+        bytes.insert(bytes.end(), section.begin(), section.end());
+        const uint32_t crc = Crc(bytes.data(), bytes.size());
+        bytes.resize(bytes.size() + kCrcSize);
+        PutU32(bytes.data() + bytes.size() - kCrcSize, crc);
+        return bytes;
+    }
     if (career.InDay() && career.DayStartSaveFailed())
         throw CSaveError("the game cannot be saved in this turn");
     CSaveWriter out(std::move(room));
@@ -473,6 +492,9 @@ bool LoadCareerFromBytes(CCareer& career, const uint8_t* data, size_t size, std:
         PartRead("database");
         std::unique_ptr<CSavedClubs> clubs = ReadClubs(in, *database, *competitions);
         PartRead("clubs");
+        CTurnLog turns;
+        if (header.formatVersion >= 3 && in.PeekTag() == "TURN")
+            turns = ReadTurnLog(in, *database);
         if (!in.AtEnd())
             in.Fail("unknown section " + in.PeekTag() + " after the last");
         // Everything has read back: only now does the career change.
@@ -481,6 +503,7 @@ bool LoadCareerFromBytes(CCareer& career, const uint8_t* data, size_t size, std:
         SwapInCompetitions(*competitions);
         ApplyCareerState(state, career);
         career.ReadyForPlay();
+        turnlog::SetPending(std::move(turns));
         // The previous career goes: the clubs before the tables they point into.
         clubs.reset();
         database.reset();

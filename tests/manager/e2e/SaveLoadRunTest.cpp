@@ -43,6 +43,11 @@ const std::string kWeeklyOn = "click 742 466\nwait 500\nclick 389 219\nwait 300\
 const std::string kWeeklyAndAssistantOn =
     "click 742 466\nwait 500\nclick 389 219\nwait 300\nclick 109 263\nwait 300\nclick 640 455\nwait 500\n";
 
+// The box of a save made in a turn.
+const std::string kSavedInATurn = "game box The game has been saved with this turn's line-up, tactics, training, "
+                                  "offers, listings, loans and releases; answers to messages and the turn's other "
+                                  "changes are not kept. = 1";
+
 bool Starts(const std::string& line, const char* word) { return line.rfind(word, 0) == 0; }
 
 // What a player follows: turns, results, screens, season ends and boxes.
@@ -112,7 +117,7 @@ TEST_F(SaveLoadRun, ACareerSavedInATurnAndLoadedGoesOnAsTheUnbrokenOne)
     ASSERT_GE(boxes.size(), 2u);
     EXPECT_EQ(boxes[boxes.size() - 3].rfind("game box The game could not be saved.", 0), 0u) << boxes[0];
     EXPECT_NE(boxes[boxes.size() - 3].find("slot04.sav"), std::string::npos) << boxes[0];
-    EXPECT_EQ(boxes[boxes.size() - 2], "game box The game has been saved. = 1");
+    EXPECT_EQ(boxes[boxes.size() - 2], kSavedInATurn);
     EXPECT_EQ(boxes.back(), "game box Do you want to return to windows? = 2");
     ASSERT_TRUE(std::filesystem::is_regular_file("save/slot03.sav"));
 
@@ -153,7 +158,7 @@ TEST_F(SaveLoadRun, TheBoardsSaveTheGameAnswerSavesIntoTheChosenSlot)
     EXPECT_EQ(LinesWith(savedLog, "slot list "), std::vector<std::string>{"slot list save"});
     const std::vector<std::string> boxes = LinesWith(savedLog, "game box ");
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0], "game box The game has been saved. = 1");
+    EXPECT_EQ(boxes[0], kSavedInATurn);
     ASSERT_TRUE(std::filesystem::is_regular_file("save/slot03.sav"));
     const std::vector<std::string> turns = LinesWith(savedLog, "turn ");
     ASSERT_EQ(turns.size(), 1u);
@@ -219,6 +224,69 @@ TEST_F(SaveLoadRun, TheWeeklySaveLoadsIntoItsTurnAndBadSlotsLeaveTheMenu)
     // The next turn's weekly save fails too, without a box.
     EXPECT_GE(std::count_if(failed, failLog.end(), [](const std::string& l) { return Starts(l, "match "); }), 1);
     EXPECT_GE(std::count_if(failed, failLog.end(), [](const std::string& l) { return Starts(l, "turn "); }), 1);
+}
+
+// The turn's work at the first manager menu: on LINE-UP the fifth starter
+// and the first substitute swapped; on TRAINING the first squad row checked
+// and AUTO; a bid: MARKET, OFFERS, SEARCH TEAM, a club's badge, its first
+// player, OFFER on his card, RETURN twice.
+const std::string kTurnsWork = "click 729 124\nwait 300\nclick 715 222\nwait 500\nclick 200 181\nwait 300\n"
+                               "click 200 333\nwait 300\nclick 717 579\nwait 500\n"
+                               "click 729 124\nwait 300\nclick 715 302\nwait 500\nclick 100 117\nwait 300\n"
+                               "click 106 68\nwait 300\nclick 717 579\nwait 500\n"
+                               "click 751 150\nwait 300\nclick 700 286\nwait 800\nclick 557 157\nwait 2500\n"
+                               "click 440 360\nwait 2000\nclick 150 176\nwait 800\nclick 92 535\nwait 1500\n"
+                               "key RETURN\nwait 500\nclick 717 579\nwait 1500\nclick 717 579\nwait 800\n";
+// What the player looks at after the save: LINE-UP, TRAINING and CURRENT
+// OFFERS, each left with RETURN; then the turns go on.
+const std::string kLookAtTheWork = "click 729 124\nwait 300\nclick 715 222\nwait 800\nclick 717 579\nwait 500\n"
+                                   "click 729 124\nwait 300\nclick 715 302\nwait 800\nclick 717 579\nwait 500\n"
+                                   "click 751 150\nwait 300\nclick 700 254\nwait 1000\nclick 717 579\nwait 500\n" +
+                                   kGoOn;
+
+// From the first LINE-UP on: the log with each screen's settled frames. A
+// change of screen fades from the picture of the screen before, which the
+// load drew from the main menu: of a run of whole frames the last counts.
+std::vector<std::string> SettledFromLineUp(const std::vector<std::string>& log)
+{
+    std::vector<std::string> out;
+    for (auto l = std::find(log.begin(), log.end(), "screen 923"); l != log.end(); ++l) {
+        const bool whole = Starts(*l, "present 0 0 800 600 ");
+        if (whole && l + 1 != log.end() && Starts(l[1], "present 0 0 800 600 "))
+            continue;
+        out.push_back(*l);
+    }
+    return out;
+}
+
+bool EndsWith(const std::vector<std::string>& log, const std::vector<std::string>& tail)
+{
+    return log.size() >= tail.size() && std::equal(tail.rbegin(), tail.rend(), log.rbegin());
+}
+
+// A turn's swap, training and bid saved, the game left and loaded: LINE-UP,
+// TRAINING and CURRENT OFFERS show the turn's work at once, frame for frame
+// as in the run that never stopped, and the career goes on as it did.
+TEST_F(SaveLoadRun, TheTurnsWorkSavedIsThereAfterTheLoad)
+{
+    // Saving changes nothing in the running game: the run that saves goes on
+    // as the unbroken one.
+    const std::vector<std::string> unbroken = Run(kToFirstMenu + kTurnsWork + SaveInto(1) + kLookAtTheWork);
+    const std::vector<std::string> boxes = LinesWith(unbroken, "game box ");
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0], kSavedInATurn);
+    const std::vector<std::string> loaded =
+        SettledFromLineUp(Run(kLoad + SlotRow(0) + kOk + "wait 2000\n" + kLookAtTheWork));
+    ASSERT_FALSE(loaded.empty());
+    // Every settled frame, screen, result and turn from LINE-UP on is the
+    // saving run's from its second LINE-UP on.
+    EXPECT_TRUE(EndsWith(SettledFromLineUp(unbroken), loaded));
+
+    for (const char* screen : {"screen 923", "screen 932", "screen 958"})
+        EXPECT_NE(std::find(loaded.begin(), loaded.end(), screen), loaded.end()) << screen;
+    // With nothing done in the turn the same clicks meet other frames.
+    const std::vector<std::string> idle = SettledFromLineUp(Run(kToFirstMenu + "wait 300\n" + kLookAtTheWork));
+    EXPECT_FALSE(EndsWith(idle, loaded));
 }
 
 } // namespace

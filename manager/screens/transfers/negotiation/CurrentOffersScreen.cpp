@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "manager/app/savegame/TurnLog.h"
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/playerlist/PlayerInfoHandOver.h"
 #include "manager/app/frame/SharedPictures.h"
@@ -118,7 +119,7 @@ int CCurrentOffersScreen::OnCancel(CPxlWindow& button)
 {
     const int i = SlotOf(button, kFirstCancelId);
     if (auto* player = reinterpret_cast<CPlayer*>(button.Value()))
-        team->WithdrawOffers(*player, true);
+        turnlog::WithdrawOffers(*team, *player);
     // The thread is gone with the offer.
     rows[i].thread = nullptr;
     rows[i].SetPlayer(nullptr);

@@ -1,5 +1,6 @@
 #include "manager/screens/transfers/offers/LoanRequest.h"
 
+#include "manager/app/savegame/TurnLog.h"
 #include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/playerlist/PlayerInfoHandOver.h"
 #include "manager/app/frame/StaffDialogs.h"
@@ -186,7 +187,7 @@ int CPlayerInfoScreen::OnLoanPlayer(CPxlWindow&)
         if (weeks == 0)
             return 1;
     }
-    player->RegisterApproach(team->id, static_cast<uint8_t>(weeks), forLinkedClub);
+    turnlog::AskForLoan(*team, *player, static_cast<uint8_t>(weeks), forLinkedClub);
     EndModal(kLoanRequestBack);
     return 1;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "manager/app/savegame/TurnLog.h"
 #include "manager/club/Contract.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/MarketList.h"
@@ -91,7 +92,7 @@ COfferResult SubmitOffer(CContractPage& page, bool transfer, CTeam& managed, boo
     if (renewal) {
         if (foreignLeague && foreigners > foreignLeague->GetNonEuSigningLimit())
             return Refusal(foreignLeague->GetNonEuSigningMessage());
-        managed.MakeOffer(player, &terms, nullptr, contractKnown);
+        turnlog::MakeOffer(managed, player, &terms, nullptr, contractKnown);
         return {EOfferOutcome::Renewed, "The offer has been made."};
     }
 
@@ -112,14 +113,13 @@ COfferResult SubmitOffer(CContractPage& page, bool transfer, CTeam& managed, boo
             return {EOfferOutcome::Refused, NegotiationLimitText()};
         if (offerPage)
             offerPage->DropUnfitExchanges();
-        managed.MakeOffer(player, &terms, offerPage ? &offerPage->feeOffer : nullptr, contractKnown);
+        turnlog::MakeOffer(managed, player, &terms, offerPage ? &offerPage->feeOffer : nullptr, contractKnown);
         return {EOfferOutcome::Filed, ""};
     }
 
     if (TooManyNegotiations(managed, player))
         return {EOfferOutcome::Refused, NegotiationLimitText()};
-    if (!immediate && player.FindPlayerOffer(managed.id))
-        player.RemovePlayerOffer(managed.id);
-    managed.MakeOffer(player, &terms, nullptr, contractKnown);
+    const bool dropFee = !immediate && player.FindPlayerOffer(managed.id);
+    turnlog::MakeOffer(managed, player, &terms, nullptr, contractKnown, dropFee);
     return {EOfferOutcome::Filed, ""};
 }

@@ -1,5 +1,6 @@
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 
+#include "manager/app/savegame/TurnLog.h"
 #include "manager/app/frame/GameButtons.h"
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/frame/MessageBoxes.h"
@@ -335,11 +336,11 @@ void CPlayerInfoScreen::ToggleListing(bool loan)
     PlayMenuEffect(kPlayerInfoScreenPageSound);
     const bool listing = loan ? !player->IsLoanListed() : !player->IsTransferListed();
     if (loan) {
-        player->SetLoanListed(listing);
+        turnlog::SetListing(*player, true, listing);
         Confirmation(listing ? "You have placed the player on the loan market."
                              : "You have removed the player from the loan market.");
     } else {
-        player->SetTransferListed(listing);
+        turnlog::SetListing(*player, false, listing);
         Confirmation(listing ? "The player is now on the tranfer market."
                              : "The player has been removed from the transfer market.");
     }
@@ -368,7 +369,7 @@ int CPlayerInfoScreen::OnSack(CPxlWindow&)
     if (ShowMessage(kGameTitle, "Are You Sure ?\n\nIf you continue, you have to pay compensation.", 6, 0, 0) !=
         kMessageYes)
         return 1;
-    team->ReleasePlayer(player->id);
+    turnlog::ReleasePlayer(*team, player->id);
     EndModal(kPlayerInfoScreenBack);
     return 1;
 }

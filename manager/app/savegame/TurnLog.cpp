@@ -1,0 +1,562 @@
+#include "manager/app/savegame/TurnLog.h"
+
+#include <cstring>
+#include <utility>
+
+#include "manager/app/savegame/DatabaseSave.h"
+#include "manager/app/savegame/SaveStream.h"
+#include "manager/app/savegame/TacticFields.h"
+#include "manager/club/HumanClub.h"
+#include "manager/club/TrainingPlan.h"
+#include "manager/competitions/engine/CareerScreens.h"
+#include "manager/database/Player.h"
+#include "manager/database/PlayerTable.h"
+#include "manager/database/GameDate.h"
+#include "manager/database/Team.h"
+#include "platform/Random.h"
+
+namespace {
+
+constexpr uint32_t kMaxActions = 100000;
+constexpr uint32_t kMaxTurns = 256;
+constexpr uint32_t kMaxSquad = 255;
+constexpr uint32_t kMaxTactics = 64;
+constexpr uint32_t kNoPlayer = 0xFFFFFFFFu;
+constexpr uint8_t kHasTerms = 1, kHasFee = 2, kDropPlayerOffer = 4, kKnownOfferFlags = 7;
+
+struct Recorder {
+    CTurnLog today;
+    CTurnLog pending;     // a loaded game's calls, not yet played
+    CGameDate pendingDay; // the day they belong to
+    uint32_t turnTeam = 0;               // the team of the turn running
+    std::vector<uint8_t> lastSettings;   // its settings as last kept
+};
+Recorder gRecorder;
+
+// Where the tables to check ids against are: the fresh ones of a file being
+// read (every player named must be there), or the running career's when a
+// call is played (the day may have taken a player away since: a call on him
+// does nothing, settings pass him over).
+struct Tables {
+    const CPlayerTable& players;
+    const CTeamTable& teams;
+    bool strict;
+};
+
+// ---- arguments ----
+
+void PutTerms(CSaveWriter& out, const CContractTerms& t)
+{
+    out.U16(t.teamId);
+    for (float v : {t.clubFee, t.yearlyWage, t.goalBonus, t.cupBonus, t.leagueBonus, t.europeanBonus, t.objectiveBonus})
+        out.F32(v);
+    for (uint8_t v : {t.years, t.matchesToRenewal, t.clauseFlags, t.status, t.round})
+        out.U8(v);
+}
+
+CContractTerms GetTerms(CSaveReader& in)
+{
+    CContractTerms t{};
+    t.teamId = in.U16();
+    for (float* v : {&t.clubFee, &t.yearlyWage, &t.goalBonus, &t.cupBonus, &t.leagueBonus, &t.europeanBonus,
+                     &t.objectiveBonus})
+        *v = in.F32();
+    for (uint8_t* v : {&t.years, &t.matchesToRenewal, &t.clauseFlags, &t.status, &t.round})
+        *v = in.U8();
+    return t;
+}
+
+void PutFee(CSaveWriter& out, const CClubOffer& o)
+{
+    out.U32(o.teamId);
+    out.F32(o.fee);
+    out.U32(o.exchangeA);
+    out.U32(o.exchangeB);
+    out.U8(o.status);
+    out.U8(o.round);
+}
+
+CClubOffer GetFee(CSaveReader& in)
+{
+    CClubOffer o{};
+    o.teamId = in.U32();
+    o.fee = in.F32();
+    o.exchangeA = in.U32();
+    o.exchangeB = in.U32();
+    o.status = in.U8();
+    o.round = in.U8();
+    return o;
+}
+
+CTeam* TeamArg(CSaveReader& in, const Tables& t)
+{
+    const uint32_t id = in.U32();
+    CTeam* team = t.teams.FindById(id);
+    if (!team)
+        in.Fail("a call on the club " + std::to_string(id) + ", which does not exist");
+    return team;
+}
+
+uint32_t PlayerIdArg(CSaveReader& in, const Tables& t, bool noneAllowed = false)
+{
+    const uint32_t id = in.U32();
+    if (t.strict && !(noneAllowed && id == kNoPlayer) && !t.players.FindById(id))
+        in.Fail("a call on the player " + std::to_string(id) + ", who does not exist");
+    return id;
+}
+
+// ---- a team's own settings ----
+
+// The two directions over the tactic's fields (TacticFields).
+struct TacticOut {
+    CSaveWriter& w;
+    void operator()(uint8_t& v) { w.U8(v); }
+    void operator()(int16_t& v) { w.U16(static_cast<uint16_t>(v)); }
+    template <class T, size_t N>
+    void operator()(T (&a)[N])
+    {
+        for (T& v : a)
+            (*this)(v);
+    }
+    template <size_t N>
+    void Chars(char (&a)[N]) { w.Bytes(a, N); }
+};
+struct TacticIn {
+    CSaveReader& r;
+    void operator()(uint8_t& v) { v = r.U8(); }
+    void operator()(int16_t& v) { v = static_cast<int16_t>(r.U16()); }
+    template <class T, size_t N>
+    void operator()(T (&a)[N])
+    {
+        for (T& v : a)
+            (*this)(v);
+    }
+    template <size_t N>
+    void Chars(char (&a)[N])
+    {
+        r.Bytes(a, N);
+        if (!std::memchr(a, 0, N))
+            r.Fail("a tactic's name without its end");
+    }
+};
+
+struct SquadEntry {
+    uint32_t id;
+    uint8_t slot, second, number;
+};
+
+// The settings read back, before they are set.
+struct TeamSettings {
+    CTeam* team = nullptr;
+    uint32_t currentTactic = 0;
+    std::vector<CTactic> tactics;
+    uint32_t defensiveLine = 0, midfieldLine = 0;
+    uint32_t takers[kSetPieceKinds][kSetPieceTakers] = {};
+    uint8_t lineupOrder[11] = {};
+    uint8_t markingPairs[11] = {};
+    uint8_t passingStyle = 0;
+    uint32_t winBonus = 0;
+    std::vector<SquadEntry> squad;
+    uint8_t lineUpVisited = 0;
+    bool hasPlan = false;
+    std::vector<CTrainingEntry> sessions[kTrainingGroups][kTrainingSlots];
+};
+
+std::vector<uint8_t> SettingsBytes(const CTeam& team)
+{
+    CSaveWriter w;
+    w.U32(team.id);
+    w.U32(team.currentTactic);
+    w.U32(static_cast<uint32_t>(team.tactics.count));
+    TacticOut io{w};
+    for (int i = 0; i < team.tactics.count; ++i)
+        TacticFields(io, team.tactics.items[i]);
+    w.U32(team.defensiveMarkingLine);
+    w.U32(team.midfieldMarkingLine);
+    for (const auto& row : team.setPieceTakers)
+        for (const CPlayer* p : row)
+            w.U32(p ? p->id : kNoPlayer);
+    w.Bytes(team.lineupOrder, sizeof team.lineupOrder);
+    w.Bytes(team.markingPairs, sizeof team.markingPairs);
+    w.U8(team.passingStyle);
+    w.U32(team.winBonus);
+    uint32_t players = 0;
+    for (int i = 0; i < team.squad.count; ++i)
+        players += team.squad.items[i] ? 1 : 0;
+    w.U32(players);
+    for (int i = 0; i < team.squad.count; ++i) {
+        if (const CPlayer* p = team.squad.items[i]) {
+            w.U32(p->id);
+            w.U8(p->lineupSlot);
+            w.U8(p->secondSlot);
+            w.U8(p->shirtNumber);
+        }
+    }
+    const CHumanClub* club = team.humanClub;
+    w.U8(club ? club->lineUpVisited : 0);
+    const CTrainingPlan* plan = club ? club->trainingPlan : nullptr;
+    w.Bool(plan != nullptr);
+    if (plan) {
+        for (const auto& group : plan->sessions) {
+            for (const CLista<CTrainingEntry>& slot : group) {
+                w.U32(static_cast<uint32_t>(slot.count));
+                for (int i = 0; i < slot.count; ++i) {
+                    w.U32(slot.items[i].playerId);
+                    w.U8(slot.items[i].exercise);
+                }
+            }
+        }
+    }
+    return std::move(w.Data());
+}
+
+TeamSettings ReadSettings(CSaveReader& in, const Tables& t)
+{
+    TeamSettings s;
+    s.team = TeamArg(in, t);
+    s.currentTactic = in.Ranged(0, kMaxTactics - 1, "a tactic slot");
+    s.tactics.resize(in.Count(sizeof(CTactic) / 2, kMaxTactics));
+    TacticIn io{in};
+    for (CTactic& tactic : s.tactics)
+        TacticFields(io, tactic);
+    s.defensiveLine = in.U32();
+    s.midfieldLine = in.U32();
+    for (auto& row : s.takers)
+        for (uint32_t& id : row)
+            id = PlayerIdArg(in, t, true);
+    in.Bytes(s.lineupOrder, sizeof s.lineupOrder);
+    in.Bytes(s.markingPairs, sizeof s.markingPairs);
+    s.passingStyle = in.U8();
+    s.winBonus = in.U32();
+    s.squad.resize(in.Count(7, kMaxSquad));
+    for (SquadEntry& e : s.squad) {
+        e.id = PlayerIdArg(in, t);
+        e.slot = in.U8();
+        e.second = in.U8();
+        e.number = in.U8();
+    }
+    s.lineUpVisited = in.U8();
+    if (s.lineUpVisited > 1)
+        in.Fail("a line-up visit of " + std::to_string(s.lineUpVisited));
+    s.hasPlan = in.Bool();
+    if (s.hasPlan) {
+        for (auto& group : s.sessions) {
+            for (std::vector<CTrainingEntry>& slot : group) {
+                slot.resize(in.Count(5, kMaxSquad));
+                for (CTrainingEntry& e : slot) {
+                    e.playerId = PlayerIdArg(in, t);
+                    e.exercise = in.U8();
+                    if (e.exercise == 0 || e.exercise >= kTrainingRest)
+                        in.Fail("an exercise of " + std::to_string(e.exercise));
+                }
+            }
+        }
+    }
+    return s;
+}
+
+// Sets what was read on the team. A player who is no longer the team's (the
+// day took him) is passed over.
+void ApplySettings(const TeamSettings& s)
+{
+    CTeam& team = *s.team;
+    team.currentTactic = s.currentTactic;
+    team.tactics.SetSize(static_cast<int>(s.tactics.size()));
+    for (size_t i = 0; i < s.tactics.size(); ++i)
+        team.tactics.items[i].CopyFrom(s.tactics[i]);
+    team.defensiveMarkingLine = s.defensiveLine;
+    team.midfieldMarkingLine = s.midfieldLine;
+    for (int k = 0; k < kSetPieceKinds; ++k)
+        for (int n = 0; n < kSetPieceTakers; ++n)
+            team.setPieceTakers[k][n] = s.takers[k][n] == kNoPlayer ? nullptr : team.FindPlayerById(s.takers[k][n]);
+    std::memcpy(team.lineupOrder, s.lineupOrder, sizeof s.lineupOrder);
+    std::memcpy(team.markingPairs, s.markingPairs, sizeof s.markingPairs);
+    team.passingStyle = s.passingStyle;
+    team.winBonus = s.winBonus;
+    for (const SquadEntry& e : s.squad) {
+        if (CPlayer* p = team.FindPlayerById(e.id)) {
+            p->lineupSlot = e.slot;
+            p->secondSlot = e.second;
+            p->shirtNumber = e.number;
+        }
+    }
+    CHumanClub* club = team.humanClub;
+    if (!club)
+        return;
+    club->lineUpVisited = s.lineUpVisited;
+    if (!s.hasPlan || !club->trainingPlan)
+        return;
+    for (uint32_t g = 0; g < kTrainingGroups; ++g) {
+        for (uint32_t k = 0; k < kTrainingSlots; ++k) {
+            CLista<CTrainingEntry>& slot = club->trainingPlan->sessions[g][k];
+            slot.RemoveAll();
+            for (const CTrainingEntry& e : s.sessions[g][k])
+                slot.Add(e);
+        }
+    }
+}
+
+// Reads one call's arguments, checking each, and does it when `act`.
+void Play(uint8_t kind, CSaveReader& in, const Tables& t, bool act)
+{
+    switch (kind) {
+    case kTurnTeam: {
+        const TeamSettings settings = ReadSettings(in, t);
+        if (act) {
+            ApplySettings(settings);
+            turnlog::ScreenClosed();
+        }
+        return;
+    }
+    case kTurnOffer: {
+        CTeam* team = TeamArg(in, t);
+        const uint32_t playerId = PlayerIdArg(in, t);
+        const uint8_t flags = in.U8();
+        if (flags & ~kKnownOfferFlags)
+            in.Fail("an offer's flags of " + std::to_string(flags));
+        const uint8_t threadFlag = in.U8();
+        CContractTerms terms{};
+        CClubOffer fee{};
+        if (flags & kHasTerms)
+            terms = GetTerms(in);
+        if (flags & kHasFee)
+            fee = GetFee(in);
+        CPlayer* player = t.players.FindById(playerId);
+        if (act && player)
+            turnlog::MakeOffer(*team, *player, flags & kHasTerms ? &terms : nullptr, flags & kHasFee ? &fee : nullptr,
+                               threadFlag, (flags & kDropPlayerOffer) != 0);
+        return;
+    }
+    case kTurnListing: {
+        const uint32_t playerId = PlayerIdArg(in, t);
+        const bool loan = in.Bool();
+        const bool on = in.Bool();
+        if (CPlayer* player = act ? t.players.FindById(playerId) : nullptr)
+            turnlog::SetListing(*player, loan, on);
+        return;
+    }
+    case kTurnWithdraw:
+    case kTurnRelease: {
+        CTeam* team = TeamArg(in, t);
+        const uint32_t playerId = PlayerIdArg(in, t);
+        CPlayer* player = act ? t.players.FindById(playerId) : nullptr;
+        if (player && kind == kTurnWithdraw)
+            turnlog::WithdrawOffers(*team, *player);
+        else if (player)
+            turnlog::ReleasePlayer(*team, playerId);
+        return;
+    }
+    case kTurnLoan: {
+        CTeam* team = TeamArg(in, t);
+        const uint32_t playerId = PlayerIdArg(in, t);
+        const uint8_t weeks = in.U8();
+        const bool linked = in.Bool();
+        if (CPlayer* player = act ? t.players.FindById(playerId) : nullptr)
+            turnlog::AskForLoan(*team, *player, weeks, linked);
+        return;
+    }
+    default:
+        in.Fail("a call of kind " + std::to_string(kind) + ", which does not exist");
+    }
+}
+
+// A call on a club and one player.
+std::vector<uint8_t> ClubAndPlayer(const CTeam& team, uint32_t playerId)
+{
+    CSaveWriter args;
+    args.U32(team.id);
+    args.U32(playerId);
+    return std::move(args.Data());
+}
+
+// Keeps a call made in a turn (or played from a loaded game's list).
+void Record(uint8_t kind, std::vector<uint8_t> args)
+{
+    if (!gInManagerTurn || gRecorder.today.turns == 0)
+        return;
+    CTurnAction action;
+    action.turn = gRecorder.today.turns;
+    action.kind = kind;
+    action.randState = plat::GetRandState();
+    action.args = std::move(args);
+    gRecorder.today.actions.push_back(std::move(action));
+}
+
+} // namespace
+
+void WriteTurnLog(CSaveWriter& out, const CTurnLog& log)
+{
+    out.Begin("TURN");
+    out.U32(log.turns);
+    out.U32(log.randAtSave);
+    out.U32(static_cast<uint32_t>(log.actions.size()));
+    for (const CTurnAction& a : log.actions) {
+        out.U32(a.turn);
+        out.U8(a.kind);
+        out.U32(a.randState);
+        out.U32(static_cast<uint32_t>(a.args.size()));
+        out.Bytes(a.args.data(), a.args.size());
+    }
+    out.End();
+}
+
+CTurnLog ReadTurnLog(CSaveReader& in, const CSavedDatabase& tables)
+{
+    CTurnLog log;
+    in.Begin("TURN");
+    log.turns = in.Ranged(1, kMaxTurns, "a count of turns");
+    log.randAtSave = in.U32();
+    const uint32_t count = in.Count(13, kMaxActions);
+    for (uint32_t i = 0; i < count; ++i) {
+        CTurnAction a;
+        a.turn = in.Ranged(log.actions.empty() ? 1 : log.actions.back().turn, log.turns, "a call's turn");
+        a.kind = in.U8();
+        a.randState = in.U32();
+        const uint32_t length = in.Count(1);
+        const size_t at = in.Offset();
+        a.args.resize(length);
+        in.Bytes(a.args.data(), length);
+        // The arguments read on their own, with the file's offsets, and whole.
+        CSaveReader args(a.args.data(), length, at, "section TURN");
+        Play(a.kind, args, Tables{tables.players, tables.teams, true}, false);
+        if (!args.AtEnd())
+            args.Fail("a call longer than its arguments");
+        log.actions.push_back(std::move(a));
+    }
+    in.End();
+    return log;
+}
+
+namespace turnlog {
+
+void BeginDay()
+{
+    gRecorder.today = CTurnLog();
+    // Kept calls belong to the loaded day alone.
+    if (gRecorder.pending.turns != 0 && !(gRecorder.pendingDay == gCurrentDate))
+        gRecorder.pending = CTurnLog();
+}
+
+void BeginTurn(const CTeam* team)
+{
+    ++gRecorder.today.turns;
+    gRecorder.turnTeam = team ? team->id : 0;
+    gRecorder.lastSettings = team ? SettingsBytes(*team) : std::vector<uint8_t>();
+}
+
+void ScreenClosed()
+{
+    const CTeam* team = gRecorder.turnTeam ? gTeamTable.FindById(gRecorder.turnTeam) : nullptr;
+    if (!team)
+        return;
+    std::vector<uint8_t> now = SettingsBytes(*team);
+    if (now == gRecorder.lastSettings)
+        return;
+    gRecorder.lastSettings = now;
+    Record(kTurnTeam, std::move(now));
+}
+
+bool PlayKeptCalls()
+{
+    const uint32_t turn = gRecorder.today.turns;
+    CTurnLog& pending = gRecorder.pending;
+    if (pending.turns == 0 || turn == 0)
+        return false;
+    for (const CTurnAction& a : pending.actions) {
+        if (a.turn != turn)
+            continue;
+        plat::SetRandState(a.randState);
+        CSaveReader args(a.args.data(), a.args.size());
+        try {
+            Play(a.kind, args, Tables{gPlayerTable, gTeamTable, false}, true);
+        } catch (const CSaveError&) {
+            // Checked whole when the file was read: nothing left to refuse.
+        }
+    }
+    if (turn < pending.turns)
+        return true;
+    plat::SetRandState(pending.randAtSave);
+    pending = CTurnLog();
+    return false;
+}
+
+CTurnLog Current()
+{
+    ScreenClosed();
+    CTurnLog log = gRecorder.today;
+    log.randAtSave = plat::GetRandState();
+    return log;
+}
+
+void SetPending(CTurnLog log)
+{
+    gRecorder.pending = std::move(log);
+    gRecorder.pendingDay = gCurrentDate;
+    gRecorder.today = CTurnLog();
+}
+
+std::string SavedTurnNote()
+{
+    if (gRecorder.today.turns == 0)
+        return {};
+    return "The game has been saved with this turn's line-up, tactics,\n"
+           "training, offers, listings, loans and releases; answers to\n"
+           "messages and the turn's other changes are not kept.";
+}
+
+const CTurnLog& Today() { return gRecorder.today; }
+
+void MakeOffer(CTeam& team, CPlayer& player, const CContractTerms* terms, const CClubOffer* fee, uint8_t threadFlag,
+               bool dropPlayerOfferFirst)
+{
+    CSaveWriter args;
+    args.U32(team.id);
+    args.U32(player.id);
+    args.U8(static_cast<uint8_t>((terms ? kHasTerms : 0) | (fee ? kHasFee : 0) |
+                                 (dropPlayerOfferFirst ? kDropPlayerOffer : 0)));
+    args.U8(threadFlag);
+    if (terms)
+        PutTerms(args, *terms);
+    if (fee)
+        PutFee(args, *fee);
+    Record(kTurnOffer, std::move(args.Data()));
+    if (dropPlayerOfferFirst)
+        player.RemovePlayerOffer(team.id);
+    team.MakeOffer(player, terms, fee, threadFlag);
+}
+
+void SetListing(CPlayer& player, bool loan, bool on)
+{
+    CSaveWriter args;
+    args.U32(player.id);
+    args.Bool(loan);
+    args.Bool(on);
+    Record(kTurnListing, std::move(args.Data()));
+    if (loan)
+        player.SetLoanListed(on);
+    else
+        player.SetTransferListed(on);
+}
+
+void WithdrawOffers(CTeam& team, CPlayer& player)
+{
+    Record(kTurnWithdraw, ClubAndPlayer(team, player.id));
+    team.WithdrawOffers(player, true);
+}
+
+void ReleasePlayer(CTeam& team, uint32_t playerId)
+{
+    Record(kTurnRelease, ClubAndPlayer(team, playerId));
+    team.ReleasePlayer(playerId);
+}
+
+void AskForLoan(CTeam& team, CPlayer& player, uint8_t weeks, bool linkedClub)
+{
+    std::vector<uint8_t> args = ClubAndPlayer(team, player.id);
+    args.push_back(weeks);
+    args.push_back(linkedClub ? 1 : 0);
+    Record(kTurnLoan, std::move(args));
+    player.RegisterApproach(team.id, weeks, linkedClub);
+}
+
+} // namespace turnlog

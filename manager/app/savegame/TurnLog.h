@@ -1,0 +1,89 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+
+class CPlayer;
+class CSaveReader;
+class CSaveWriter;
+class CTeam;
+struct CClubOffer;
+struct CContractTerms;
+struct CSavedDatabase;
+
+// What the managers did in today's turns, as the calls the screens made on
+// the game's state, so that a game saved in a turn keeps that turn's work: the
+// save is the day's start and this list, and a load plays the day to the turn
+// and the calls again in their order. Each call keeps the generator's state it
+// met, so that draws made by screens only looked at cannot move a later
+// call's draws.
+enum ETurnActionKind : uint8_t {
+    // The managed team's own settings as a screen left them: the line-up,
+    // bench and reserves, the tactic slots, the set pieces, the man-to-man
+    // marking, the squad numbers, the win bonus and the week's training.
+    // They draw nothing and touch no other club, so their state stands for
+    // the clicks that made it.
+    kTurnTeam = 1,
+    kTurnOffer = 2,    // terms or a fee offered for a player (a bid or a contract)
+    kTurnListing = 3,  // a player put on or taken off the transfer or the loan market
+    kTurnWithdraw = 4, // the club's offers for a player taken back
+    kTurnRelease = 5,  // a player of the club sacked
+    kTurnLoan = 6,     // a loan of another club's player asked for
+    kTurnActionKinds
+};
+
+struct CTurnAction {
+    uint32_t turn = 0; // 1 for the day's first turn
+    uint8_t kind = 0;
+    uint32_t randState = 0;
+    std::vector<uint8_t> args;
+};
+
+struct CTurnLog {
+    uint32_t turns = 0;     // turns begun today; the last one is where the save was made
+    uint32_t randAtSave = 0;
+    std::vector<CTurnAction> actions;
+};
+
+// The section of a saved game that holds the list ("TURN"). Reading checks
+// every action's arguments against the tables read before it (a player or a
+// club that is not there, a slot or an exercise out of range) and throws
+// CSaveError naming the section and the byte.
+void WriteTurnLog(CSaveWriter& out, const CTurnLog& log);
+CTurnLog ReadTurnLog(CSaveReader& in, const CSavedDatabase& tables);
+
+// The running career's list: cleared at each day's start, a turn counted as
+// it begins, and the screens' calls recorded while a turn runs.
+namespace turnlog {
+
+// At a day's start (a loaded game's calls wait for their own day's turns).
+void BeginDay();
+// Counts a turn of the team's as it begins.
+void BeginTurn(const CTeam* team);
+// After each screen of a turn (and before a save): keeps the team's own
+// settings when that screen changed them.
+void ScreenClosed();
+// Plays the calls a loaded game kept for the turn just begun. True when the
+// player had ended that turn before he saved: it ends again at once.
+bool PlayKeptCalls();
+// The list so far, with the generator's present state as the save's.
+CTurnLog Current();
+// A loaded game's list, played by the next day's turns (an empty list: none).
+void SetPending(CTurnLog log);
+// What a save made now keeps and what it cannot, for its message; empty when
+// it is a day's start.
+std::string SavedTurnNote();
+
+// The calls that touch other clubs: each records and does.
+void MakeOffer(CTeam& team, CPlayer& player, const CContractTerms* terms, const CClubOffer* fee, uint8_t threadFlag,
+               bool dropPlayerOfferFirst = false);
+void SetListing(CPlayer& player, bool loan, bool on);
+void WithdrawOffers(CTeam& team, CPlayer& player);
+void ReleasePlayer(CTeam& team, uint32_t playerId);
+void AskForLoan(CTeam& team, CPlayer& player, uint8_t weeks, bool linkedClub);
+
+// Test hook: the calls recorded today, whether or not a turn runs.
+const CTurnLog& Today();
+
+} // namespace turnlog

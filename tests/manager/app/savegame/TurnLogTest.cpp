@@ -1,0 +1,363 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "manager/app/savegame/SaveStream.h"
+#include "manager/app/savegame/SavedGame.h"
+#include "manager/app/savegame/TurnLog.h"
+#include "manager/club/HumanClub.h"
+#include "manager/club/TrainingPlan.h"
+#include "manager/database/Player.h"
+#include "manager/database/PlayerTable.h"
+#include "manager/database/Team.h"
+#include "platform/Random.h"
+#include "support/SeasonRun.h"
+#include <zlib.h>
+
+namespace {
+
+using TurnBytes = std::vector<uint8_t>;
+
+constexpr uint32_t kTurnClub = 301;
+constexpr uint32_t kOtherClub = 302;
+
+uint32_t TurnU32(const TurnBytes& b, size_t at)
+{
+    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t(b[at + 3]) << 24;
+}
+
+// Between the header, which says when the file was written, and the
+// checksum, which covers the header.
+TurnBytes BodyOf(const TurnBytes& b) { return TurnBytes(b.begin() + 16 + TurnU32(b, 12), b.end() - 4); }
+
+// The whole state as it is in the middle of a turn: a career that is in no
+// day writes the globals as they stand (its own loop fields are the same in
+// every run). The running career's screens stay plugged in.
+TurnBytes LiveState(ScriptedScreens& screens)
+{
+    CCareerScreens* running = gCareerScreens;
+    TurnBytes bytes;
+    {
+        CCareer outside(screens);
+        bytes = SaveCareerToBytes(outside);
+    }
+    gCareerScreens = running;
+    return BodyOf(bytes);
+}
+
+std::string TurnFirstDifference(const TurnBytes& a, const TurnBytes& b)
+{
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    std::string tag;
+    for (size_t k = i; k-- > 0 && k + 4 <= a.size();)
+        if (std::isupper(a[k]) && std::isupper(a[k + 1]) && std::isupper(a[k + 2]) && std::isupper(a[k + 3])) {
+            tag = std::string(reinterpret_cast<const char*>(&a[k]), 4) + " at " + std::to_string(k);
+            break;
+        }
+    return ": first at " + std::to_string(i) + " of " + std::to_string(a.size()) + " / " + std::to_string(b.size()) +
+           " after " + tag;
+}
+
+CPlayer* SquadPlayerAt(CTeam& team, uint8_t slot)
+{
+    for (int i = 0; i < team.squad.count; ++i)
+        if (team.squad.items[i] && team.squad.items[i]->lineupSlot == slot)
+            return team.squad.items[i];
+    return nullptr;
+}
+
+// The calls of one turn, each as its screen makes it.
+struct TurnCall {
+    const char* what;
+    std::function<void(CTeam& own)> call;
+};
+
+const TurnCall kTurnCalls[] = {
+    {"a starter and a substitute swapped on LINE-UP",
+     [](CTeam& own) {
+         CPlayer* starter = SquadPlayerAt(own, 5);
+         CPlayer* substitute = SquadPlayerAt(own, 13);
+         ASSERT_TRUE(starter && substitute);
+         std::swap(starter->lineupSlot, substitute->lineupSlot);
+         std::swap(starter->secondSlot, substitute->secondSlot);
+     }},
+    {"three players put to an exercise on TRAINING",
+     [](CTeam& own) {
+         CLista<CPlayer*> players;
+         for (int i = 1; i <= 3; ++i)
+             players.Add(own.squad.items[i]);
+         own.humanClub->trainingPlan->AssignPlayers(players, 7, 5);
+     }},
+    {"a marker dragged on TACTICS and the long ball chosen",
+     [](CTeam& own) {
+         CTactic& tactic = own.tactics.items[own.currentTactic];
+         tactic.positions[6].MoveAttackAnchor(tactic.positions[6].attackAnchor.x + 40,
+                                              tactic.positions[6].attackAnchor.y - 30);
+         own.passingStyle = own.passingStyle ? 0 : 1;
+     }},
+    {"another corner taker on SET PIECES",
+     [](CTeam& own) { std::swap(own.setPieceTakers[1][0], own.setPieceTakers[1][1]); }},
+    {"a man-to-man pair and a marking line",
+     [](CTeam& own) {
+         own.markingPairs[3] = 9;
+         own.defensiveMarkingLine += 20;
+     }},
+    {"two squad numbers exchanged",
+     [](CTeam& own) { std::swap(own.squad.items[2]->shirtNumber, own.squad.items[7]->shirtNumber); }},
+    {"a win bonus promised",
+     [](CTeam& own) { own.winBonus = 20000000; }},
+    {"a bid with a fee for another club's player",
+     [](CTeam& own) {
+         CPlayer& player = *gTeamTable.FindById(kOtherClub)->squad.items[2];
+         CContractTerms terms(player.contract);
+         terms.yearlyWage *= 1.5f;
+         CClubOffer fee{};
+         fee.Set(own.id, 2500000.0f, 0, 0);
+         turnlog::MakeOffer(own, player, &terms, &fee, 1);
+     }},
+    {"new terms offered to one of the club's own players",
+     [](CTeam& own) {
+         CPlayer& player = *own.squad.items[4];
+         CContractTerms terms(player.contract);
+         terms.years = 3;
+         turnlog::MakeOffer(own, player, &terms, nullptr, 1);
+     }},
+    {"a fee taken back as new terms go in",
+     [](CTeam& own) {
+         CPlayer& player = *gTeamTable.FindById(kOtherClub)->squad.items[2];
+         CContractTerms terms(player.contract);
+         turnlog::MakeOffer(own, player, &terms, nullptr, 1, true);
+     }},
+    {"a player put on the transfer market and another on the loan market",
+     [](CTeam& own) {
+         turnlog::SetListing(*own.squad.items[8], false, true);
+         turnlog::SetListing(*own.squad.items[9], true, true);
+     }},
+    {"the offers for a player taken back on CURRENT OFFERS",
+     [](CTeam& own) { turnlog::WithdrawOffers(own, *gTeamTable.FindById(kOtherClub)->squad.items[2]); }},
+    {"a player sacked on his card",
+     [](CTeam& own) { turnlog::ReleasePlayer(own, own.squad.items[own.squad.count - 1]->id); }},
+    {"a loan asked for another club's player",
+     [](CTeam& own) { turnlog::AskForLoan(own, *gTeamTable.FindById(kOtherClub)->squad.items[6], 12, false); }},
+    {"screens only looked at draw before and after a bid",
+     [](CTeam& own) {
+         (void)plat::Rand();
+         CPlayer& player = *gTeamTable.FindById(kOtherClub)->squad.items[5];
+         CClubOffer fee{};
+         fee.Set(own.id, 900000.0f, 0, 0);
+         turnlog::MakeOffer(own, player, nullptr, &fee, 1);
+         (void)plat::Rand();
+     }},
+};
+
+class SavedTurn : public SeasonRun {};
+
+// Each call of the table made in the first match turn, then a save: the game
+// loaded from it opens that turn with the state the save left, to the last
+// byte, and saving again there writes the same body.
+TEST_F(SavedTurn, EachKindOfCallSavedInATurnIsThereAfterTheLoad)
+{
+    career.keepDayStartSave = true;
+    std::vector<TurnBytes> saves, states;
+    TurnBytes untouched;
+    CGameDate turnDay;
+    screens.onTurn = [&](CTeam* team, uint32_t startScreen, uint32_t) {
+        if (!saves.empty() || startScreen != kScreenMatchMenu || !team || team->id != kTurnClub)
+            return;
+        turnDay = gCurrentDate;
+        untouched = LiveState(screens);
+        for (const TurnCall& c : kTurnCalls) {
+            c.call(*team);
+            states.push_back(LiveState(screens));
+            saves.push_back(SaveCareerToBytes(career));
+        }
+    };
+    StartCareer(61, kTurnClub);
+    for (int day = 0; day < 80 && saves.empty(); ++day)
+        RunDay();
+    screens.onTurn = nullptr;
+    career.EndCareer();
+    world::LoadTables();
+    ASSERT_EQ(saves.size(), std::size(kTurnCalls));
+
+    for (size_t i = 0; i < saves.size(); ++i) {
+        SCOPED_TRACE(kTurnCalls[i].what);
+        // Each call changed the state: a load that dropped it would show.
+        EXPECT_NE(states[i], i == 0 ? untouched : states[i - 1]);
+        TurnBytes loaded, again;
+        world::CHeadlessCareer run;
+        run.screens.humanTeam = kTurnClub;
+        run.career.keepDayStartSave = true;
+        run.screens.onTurn = [&](CTeam* team, uint32_t, uint32_t) {
+            if (loaded.empty() && team && team->id == kTurnClub) {
+                loaded = LiveState(run.screens);
+                again = SaveCareerToBytes(run.career);
+            }
+        };
+        std::string error;
+        ASSERT_TRUE(LoadCareerFromBytes(run.career, saves[i].data(), saves[i].size(), error)) << error;
+        EXPECT_EQ(gCurrentDate, turnDay);
+        run.RunDay();
+        run.career.EndCareer();
+        world::LoadTables();
+        ASSERT_FALSE(loaded.empty());
+        EXPECT_TRUE(loaded == states[i]) << "the loaded turn's state differs" << TurnFirstDifference(loaded, states[i]);
+        EXPECT_TRUE(BodyOf(again) == BodyOf(saves[i])) << "a second save differs";
+    }
+}
+
+// ---- damaged lists ----
+
+void TurnPut(TurnBytes& b, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+// The file with its TURN section replaced by `section`, sealed again.
+TurnBytes WithTurnSection(const TurnBytes& file, const TurnBytes& section)
+{
+    size_t at = file.size() - 4;
+    for (size_t i = 16; i + 8 <= file.size(); ++i)
+        if (std::memcmp(&file[i], "TURN", 4) == 0 && i + 8 + TurnU32(file, i + 4) == file.size() - 4)
+            at = i;
+    TurnBytes b(file.begin(), file.begin() + static_cast<long>(at));
+    b.insert(b.end(), section.begin(), section.end());
+    TurnPut(b, static_cast<uint32_t>(crc32(0L, b.data(), static_cast<uInt>(b.size()))));
+    return b;
+}
+
+TurnBytes TurnSection(uint32_t turns, const std::vector<CTurnAction>& actions)
+{
+    CTurnLog log;
+    log.turns = turns;
+    log.actions = actions;
+    CSaveWriter out;
+    WriteTurnLog(out, log);
+    return out.Data();
+}
+
+CTurnAction TurnCallOf(uint32_t turn, uint8_t kind, const std::vector<uint32_t>& words,
+                       const std::vector<uint8_t>& tail = {})
+{
+    CTurnAction a;
+    a.turn = turn;
+    a.kind = kind;
+    for (uint32_t w : words)
+        TurnPut(a.args, w);
+    a.args.insert(a.args.end(), tail.begin(), tail.end());
+    return a;
+}
+
+class DamagedTurn : public SeasonRun {};
+
+// A list that is damaged or names what cannot be is refused, naming the
+// section and the byte, and the career in memory stays as it was.
+TEST_F(DamagedTurn, EachDamageIsRefusedNamingTheSectionAndTheByte)
+{
+    career.keepDayStartSave = true;
+    TurnBytes file;
+    screens.onTurn = [&](CTeam* team, uint32_t, uint32_t) {
+        if (!file.empty() || !team)
+            return;
+        team->winBonus = 10000000;
+        file = SaveCareerToBytes(career);
+    };
+    StartCareer(62, kTurnClub);
+    for (int day = 0; day < 60 && file.empty(); ++day)
+        RunDay();
+    screens.onTurn = nullptr;
+    ASSERT_FALSE(file.empty());
+    const uint32_t other = gTeamTable.FindById(kOtherClub)->squad.items[0]->id;
+    const std::string before = StateDump();
+    // The saved list: one turn, the team's settings.
+    const CTurnLog& kept = turnlog::Today();
+    ASSERT_EQ(kept.actions.size(), 1u);
+    ASSERT_EQ(kept.actions[0].kind, kTurnTeam);
+    const CTurnAction settings = kept.actions[0];
+    // Where the first call's arguments start: tag, length, turns, state, count;
+    // then turn, kind, state, length.
+    const size_t turnAt = WithTurnSection(file, {}).size() - 4;
+    const size_t argsAt = turnAt + 8 + 12 + 13;
+    const auto damagedSettings = [&](size_t at, uint32_t value) {
+        CTurnAction a = settings;
+        for (int i = 0; i < 4; ++i)
+            a.args[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
+        return TurnSection(1, {a});
+    };
+    CTurnAction cut = settings;
+    cut.args.resize(cut.args.size() - 3);
+    CTurnAction longer = settings;
+    longer.args.push_back(0);
+
+    struct Case {
+        const char* what;
+        TurnBytes section;
+        std::string named;
+    };
+    const Case cases[] = {
+        {"no turn", TurnSection(0, {}), "a count of turns of 0 out of range"},
+        {"a call of an unknown kind", TurnSection(1, {TurnCallOf(1, 9, {kTurnClub})}), "a call of kind 9"},
+        {"a call of a turn after the last", TurnSection(1, {TurnCallOf(2, kTurnOffer, {})}), "a call's turn of 2"},
+        {"settings of a club that does not exist", damagedSettings(0, 9876),
+         "club 9876, which does not exist (section TURN, byte " + std::to_string(argsAt + 4) + ")"},
+        {"a tactic slot out of range", damagedSettings(4, 64), "a tactic slot of 64"},
+        {"a count of tactics beyond the call", damagedSettings(8, 60), "beyond what the file holds"},
+        {"settings cut short", TurnSection(1, {cut}), "truncated value (section TURN"},
+        {"settings longer than their fields", TurnSection(1, {longer}),
+         "a call longer than its arguments (section TURN, byte " + std::to_string(argsAt + settings.args.size()) +
+             ")"},
+        {"an offer for a player who does not exist", TurnSection(1, {TurnCallOf(1, kTurnOffer, {kTurnClub, 0x7FFFFF}, {0, 1})}),
+         "player 8388607, who does not exist (section TURN, byte " + std::to_string(argsAt + 8) + ")"},
+        {"an offer's unknown flags", TurnSection(1, {TurnCallOf(1, kTurnOffer, {kTurnClub, other}, {8, 1})}),
+         "an offer's flags of 8"},
+        {"an offer's terms cut short", TurnSection(1, {TurnCallOf(1, kTurnOffer, {kTurnClub, other}, {1, 1, 7})}),
+         "truncated value (section TURN"},
+        {"a call's length beyond the section",
+         [&] {
+             TurnBytes s = TurnSection(1, {TurnCallOf(1, kTurnOffer, {kTurnClub, other}, {0, 1})});
+             s[8 + 12 + 9] = 0xFF;
+             return s;
+         }(),
+         "beyond what the file holds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TurnBytes damaged = WithTurnSection(file, c.section);
+        std::string error;
+        EXPECT_FALSE(LoadCareerFromBytes(career, damaged.data(), damaged.size(), error));
+        EXPECT_NE(error.find(c.named), std::string::npos) << error;
+        EXPECT_NE(error.find("section TURN"), std::string::npos) << error;
+        EXPECT_EQ(StateDump(), before);
+    }
+    // Turns out of order: the second call names the first turn after the second.
+    CTurnAction second = settings;
+    second.turn = 2;
+    const TurnBytes backwards = WithTurnSection(file, TurnSection(2, {second, settings}));
+    std::string error;
+    EXPECT_FALSE(LoadCareerFromBytes(career, backwards.data(), backwards.size(), error));
+    EXPECT_NE(error.find("a call's turn of 1 out of range (section TURN"), std::string::npos) << error;
+    // The format before the turn list (version 2) still loads; a turn list
+    // is no part of it.
+    const auto asVersion2 = [](TurnBytes b) {
+        b[8] = 2;
+        b.resize(b.size() - 4);
+        TurnPut(b, static_cast<uint32_t>(crc32(0L, b.data(), static_cast<uInt>(b.size()))));
+        return b;
+    };
+    const TurnBytes withList = asVersion2(file);
+    EXPECT_FALSE(LoadCareerFromBytes(career, withList.data(), withList.size(), error));
+    EXPECT_NE(error.find("unknown section TURN"), std::string::npos) << error;
+    const TurnBytes dayStart = asVersion2(WithTurnSection(file, {}));
+    EXPECT_TRUE(LoadCareerFromBytes(career, dayStart.data(), dayStart.size(), error)) << error;
+    // The file as it was saved loads.
+    EXPECT_TRUE(LoadCareerFromBytes(career, file.data(), file.size(), error)) << error;
+}
+
+} // namespace
