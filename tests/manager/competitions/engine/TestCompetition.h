@@ -35,7 +35,15 @@ public:
         m_file = n;
         return old;
     }
-    bool FindTeamMatch(CMatchRecord**, const CGameDate*, uint16_t, char*, uint32_t) override { return false; }
+    // With fixtures, a match on the first date whose tie is not drawn yet.
+    bool FindTeamMatch(CMatchRecord** match, const CGameDate* d, uint16_t team, char*, uint32_t) override
+    {
+        if (!PlaysOnDate(d, team))
+            return false;
+        if (match)
+            *match = nullptr;
+        return true;
+    }
     bool PlaysOnDate(const CGameDate* d, uint16_t team) override
     {
         return hasFixtures && *d == first && TakesPart(team);

@@ -31,6 +31,21 @@ int Complete(const CLista<CMatchRecord>& records, int groups)
     return 6;
 }
 
+// The trophy's lowest shown row (its mask's) stands above the WINNER box.
+void ExpectTrophyAboveTheWinnerBox(CCupRoundScreen& s)
+{
+    ASSERT_TRUE(s.trophyWindow.Created());
+    CPxlSurface* mask = s.trophyWindow.ImageMask(0);
+    ASSERT_TRUE(mask && mask->Width() == s.trophyWindow.Width() && mask->Height() == s.trophyWindow.Height());
+    int foot = -1;
+    for (int y = 0; y < mask->Height(); ++y)
+        for (int x = 0; x < mask->Width(); ++x)
+            if (mask->GetPixel(x, y) & 0xFF)
+                foot = y;
+    ASSERT_GE(foot, 0);
+    EXPECT_LE(s.trophyWindow.rect.top + foot + 1, s.winnerBox.rect.top);
+}
+
 std::string MatchdayCaption(const CGroupCupScreen& s) { return s.Strip()->matchdayCaption.GetText(); }
 
 std::set<uint16_t> Clubs(const CGroupTablePanel& table)
@@ -183,7 +198,7 @@ TEST_F(GroupCupScreens, TheValdoriaCupThroughItsSeason)
         EXPECT_EQ(Caption(*screen), "Final");
         EXPECT_FALSE(Right(*screen));
         EXPECT_STRNE(screen->winnerBox.teamName.GetText(), "");
-        EXPECT_TRUE(screen->trophyWindow.Created());
+        ExpectTrophyAboveTheWinnerBox(*screen);
         // The winner's box stands clear of the bottom bar.
         EXPECT_LT(BarShareAtFoot(CRectangulo(22, 424, 335, 574)), 0.1);
         ClickLeft(*screen);
@@ -304,6 +319,7 @@ TEST_F(GroupCupScreens, TheItalianCupThroughItsSeason)
         EXPECT_EQ(Caption(*screen), "Final");
         EXPECT_TRUE(Right(*screen));
         EXPECT_STRNE(screen->winnerBox.teamName.GetText(), "");
+        ExpectTrophyAboveTheWinnerBox(*screen);
         ClickRight(*screen);
         EXPECT_FALSE(Right(*screen));
         EXPECT_EQ(Caption(*screen), "Final");
