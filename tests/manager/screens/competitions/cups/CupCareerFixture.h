@@ -88,6 +88,22 @@ protected:
         return sum;
     }
 
+    // A final view's trophy: its lowest shown row (its mask's) stands above
+    // the WINNER box.
+    static void ExpectTrophyAboveTheWinnerBox(CCupRoundScreen& s)
+    {
+        ASSERT_TRUE(s.trophyWindow.Created());
+        CPxlSurface* mask = s.trophyWindow.ImageMask(0);
+        ASSERT_TRUE(mask && mask->Width() == s.trophyWindow.Width() && mask->Height() == s.trophyWindow.Height());
+        int foot = -1;
+        for (int y = 0; y < mask->Height(); ++y)
+            for (int x = 0; x < mask->Width(); ++x)
+                if (mask->GetPixel(x, y) & 0xFF)
+                    foot = y;
+        ASSERT_GE(foot, 0);
+        EXPECT_LE(s.trophyWindow.rect.top + foot + 1, s.winnerBox.rect.top);
+    }
+
     // The share (0 to 1) of a box's lowest rows on the screen that shows the
     // frame's bottom bar as it is drawn opaque, not the box of the view's
     // background: the bar is drawn opaque from where the background ends.

@@ -31,21 +31,6 @@ int Complete(const CLista<CMatchRecord>& records, int groups)
     return 6;
 }
 
-// The trophy's lowest shown row (its mask's) stands above the WINNER box.
-void ExpectTrophyAboveTheWinnerBox(CCupRoundScreen& s)
-{
-    ASSERT_TRUE(s.trophyWindow.Created());
-    CPxlSurface* mask = s.trophyWindow.ImageMask(0);
-    ASSERT_TRUE(mask && mask->Width() == s.trophyWindow.Width() && mask->Height() == s.trophyWindow.Height());
-    int foot = -1;
-    for (int y = 0; y < mask->Height(); ++y)
-        for (int x = 0; x < mask->Width(); ++x)
-            if (mask->GetPixel(x, y) & 0xFF)
-                foot = y;
-    ASSERT_GE(foot, 0);
-    EXPECT_LE(s.trophyWindow.rect.top + foot + 1, s.winnerBox.rect.top);
-}
-
 std::string MatchdayCaption(const CGroupCupScreen& s) { return s.Strip()->matchdayCaption.GetText(); }
 
 std::set<uint16_t> Clubs(const CGroupTablePanel& table)
