@@ -5,40 +5,17 @@
 
 #include <memory>
 
-#include "manager/app/frame/ScreenFrameFixture.h"
 #include "manager/app/program/ScreenFactory.h"
-#include "manager/club/ManagerMessage.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/europe_special/ValdoriaCup.h"
 #include "manager/database/GameDate.h"
 #include "manager/database/Team.h"
+#include "manager/screens/CareerScreenFixture.h"
 #include "manager/screens/team/TrainingScreen.h"
-#include "tools/world/HeadlessCareer.h"
-#include "tools/world/Load.h"
 
 namespace {
 
-class TrainingCareer : public ScreenFrameFixture {
-protected:
-    static void SetUpTestSuite()
-    {
-        ScreenFrameFixture::SetUpTestSuite();
-        world::LoadTables();
-        ASSERT_TRUE(gMessageTemplates.Load());
-    }
-    static void TearDownTestSuite()
-    {
-        gMessageTemplates.Free();
-        world::FreeTables();
-        ScreenFrameFixture::TearDownTestSuite();
-    }
-    void TearDown() override
-    {
-        run.career.EndCareer();
-        ScreenFrameFixture::TearDown();
-    }
-    world::CHeadlessCareer run;
-};
+using TrainingCareer = CareerScreenFixture;
 
 // A Primera club drawn into a Valdoria Cup group of the second half (E-H),
 // which plays each matchday on the day after its date: on 22 September 1999

@@ -3,6 +3,7 @@
 // sacking change in the club, its ledger and the job market.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -257,7 +258,8 @@ TEST_F(StaffScreens, EachSignFaceStandsApartAndSignsItsOwnRowsCandidate)
 }
 
 // The dialog as its buffer holds it, but for the box of the SIGN just
-// pressed, which the pointer may still light.
+// pressed, which the pointer may still light, and the top-left pixel, where a
+// script run on the dialog itself keeps its 1 x 1 helper window.
 std::vector<uint32_t> SignDialogPixels(CSignStaffDialog& d, const CRectangulo& pressed)
 {
     std::vector<uint32_t> pixels;
@@ -267,7 +269,7 @@ std::vector<uint32_t> SignDialogPixels(CSignStaffDialog& d, const CRectangulo& p
     const CPunto origin = buffer->Width() == d.Width() ? CPunto(0, 0) : d.AbsRect().TopLeft();
     for (int y = 0; y < d.Height(); ++y)
         for (int x = 0; x < d.Width(); ++x)
-            if (!(x >= pressed.left && x < pressed.right && y >= pressed.top && y < pressed.bottom))
+            if (!(x >= pressed.left && x < pressed.right && y >= pressed.top && y < pressed.bottom) && (x || y))
                 pixels.push_back(shots::Rgb(*buffer, origin.x + x, origin.y + y));
     return pixels;
 }
@@ -281,7 +283,11 @@ std::string PixelsApart(const std::vector<uint32_t>& a, const std::vector<uint32
     for (size_t i = 0; i < a.size(); ++i)
         if (a[i] != b[i] && apart++ == 0)
             first = i;
-    return apart ? std::to_string(apart) + " pixels from index " + std::to_string(first) : "";
+    if (!apart)
+        return "";
+    char text[96];
+    std::snprintf(text, sizeof text, "%zu pixels from index %zu (%06X, not %06X)", apart, first, a[first], b[first]);
+    return text;
 }
 
 // After each SIGN, whether the post was empty or its holder is sacked on the

@@ -22,6 +22,7 @@
 #include "manager/competitions/engine/TestCompetition.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
+#include "manager/screens/CareerScreenFixture.h"
 #include "manager/screens/competitions/season/FixturesScreen.h"
 #include "manager/screens/matchday/MatchDayDialog.h"
 #include "pxlkit/core/BinaryFile.h"
@@ -527,27 +528,7 @@ TEST_F(FixturesScreenTest, AMatchDayOpensMatchDateUntilOkAndAFreeDayNothing)
 namespace {
 
 // A career of the sample world with every country's full leagues.
-class FixturesPictures : public ScreenFrameFixture {
-protected:
-    static void SetUpTestSuite()
-    {
-        ScreenFrameFixture::SetUpTestSuite();
-        world::LoadTables();
-        ASSERT_TRUE(gMessageTemplates.Load());
-    }
-    static void TearDownTestSuite()
-    {
-        gMessageTemplates.Free();
-        world::FreeTables();
-        ScreenFrameFixture::TearDownTestSuite();
-    }
-    void TearDown() override
-    {
-        run.career.EndCareer();
-        ScreenFrameFixture::TearDown();
-    }
-    world::CHeadlessCareer run;
-};
+using FixturesPictures = CareerScreenFixture;
 
 std::string MaskOf(const std::string& picture) { return picture.substr(0, picture.size() - 4) + "_alpha.bmp"; }
 
