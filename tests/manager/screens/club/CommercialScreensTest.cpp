@@ -17,6 +17,7 @@
 #include "manager/screens/club/ClubShared.h"
 #include "manager/screens/club/CommercialInfoScreen.h"
 #include "manager/screens/club/TvOffersScreen.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ TEST_F(TvOffersTest, TheSixthRowLeavesTheRoundQAndWButtonsShownAndAnswering)
     ClickMiddle(s.rows[5]);
     ASSERT_TRUE(s.rows[5].Checked());
     EXPECT_EQ(shown(s), bare) << "under the lit row";
+    shots::Keep(CPxlWindow::screenBack, "956-six-offers");
     for (CFrameButton* b : {&s.quitButton, &s.exitButton}) {
         ASSERT_TRUE(b->Created());
         CPunto p((b->rect.left + b->rect.right) / 2, (b->rect.top + b->rect.bottom) / 2);

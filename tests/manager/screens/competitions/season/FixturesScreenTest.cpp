@@ -28,6 +28,7 @@
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/ScreenDepth.h"
+#include "support/ScreenShot.h"
 #include "tools/world/HeadlessCareer.h"
 #include "tools/world/Load.h"
 
@@ -632,6 +633,8 @@ TEST_F(FixturesPictures, TheMatchDayScreensCupPictureStaysClearOfItsNote)
         }
         dialog.PaintWindow(whole);
         dialog.CManagerScreen::PaintWindow(frame);
+        if (seen.size() == 1)
+            shots::Keep(whole, "991-match-day");
         CRectangulo picture;
         for (int y = 250; y < 460; ++y)
             for (int x = 0; x < 800; ++x)
