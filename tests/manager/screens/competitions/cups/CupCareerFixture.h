@@ -16,6 +16,7 @@
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/MainWindow.h"
 #include "pxlkit/gui/ScreenDepth.h"
+#include "support/ScreenShot.h"
 #include "tools/world/HeadlessCareer.h"
 
 // A club's name in the team table; empty for an unknown club.
@@ -89,9 +90,11 @@ protected:
     }
 
     // A final view's trophy: its lowest shown row (its mask's) stands above
-    // the WINNER box.
-    static void ExpectTrophyAboveTheWinnerBox(CCupRoundScreen& s)
+    // the WINNER box. The screen is kept as <shot>.bmp for a look.
+    void ExpectTrophyAboveTheWinnerBox(CCupRoundScreen& s, const char* shot)
     {
+        PresentChecksum();
+        shots::Keep(CPxlWindow::screenBack, shot);
         ASSERT_TRUE(s.trophyWindow.Created());
         CPxlSurface* mask = s.trophyWindow.ImageMask(0);
         ASSERT_TRUE(mask && mask->Width() == s.trophyWindow.Width() && mask->Height() == s.trophyWindow.Height());
