@@ -155,7 +155,7 @@ char* CTvDeal::Describe(char* buffer, size_t size, uint32_t country) const
         if (!name)
             name = "";
         if (cupRise)
-            text.Add("+%s for the first match in the %s and rising %s each home match.",
+            text.Add("+%s for the first match in the %s and rising %s each home match. ",
                      FormatMoneyMill(money, cupFirstMatchBonus * kMillion), name,
                      FormatMoneyMill(rise, cupRise * kMillion));
         else

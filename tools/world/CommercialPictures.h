@@ -19,7 +19,10 @@ namespace world::commercial {
 using frame::Mix;
 using frame::Picture;
 
-inline constexpr int kOfferWidth = 671, kOfferHeight = 79;
+// An offer row hears the mouse over its first 596 pixels (x 4 to 600 on the
+// screen); its pictures are as wide, so that the sixth row leaves the frame's
+// round Q and W buttons (from x 605, y 533) clear.
+inline constexpr int kOfferWidth = 596, kOfferHeight = 79;
 inline constexpr int kIconWidth = 120, kIconHeight = 64;
 inline constexpr int kProductWidth = 150, kProductHeight = 110;
 

@@ -63,19 +63,9 @@ inline bool Background()
     return cuprounds::Background(std::string(kFolder) + "fondo_liguilla1y2.jpg", boxes, lines, goals);
 }
 
-// A big trophy, with the mask the library reads from "_ALPHA".
-inline bool BigTrophy(const char* name, uint32_t metal)
-{
-    constexpr int w = 150, h = 190;
-    const std::string stem = std::string("Graficos\\copas\\big\\") + name;
-    auto at = [metal](uint32_t ground) {
-        return [metal, ground](int x, int y) { return matchday::Trophy(x, y, w, h, metal, ground); };
-    };
-    bool ok = matchday::Bmp(stem + ".bmp", w, h, at(0x000000));
-    ok = matchday::Mask(stem + "_ALPHA.bmp", w, h, [&](int x, int y) { return at(0x000000)(x, y) == at(0xFFFFFF)(x, y); }) &&
-         ok;
-    return ok;
-}
+// A big trophy of 150 x 190, with the mask the library reads from "_ALPHA":
+// the final views centre it above their WINNER box.
+inline bool BigTrophy(const char* name, uint32_t metal) { return cuprounds::WriteTrophy(name, metal, 150, 190); }
 
 // The group-stage cups' big trophies.
 inline bool Trophies()

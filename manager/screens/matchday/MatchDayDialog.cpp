@@ -1,5 +1,7 @@
 #include "manager/screens/matchday/MatchDayDialog.h"
 
+#include <algorithm>
+
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
@@ -76,6 +78,34 @@ bool CMatchDayDialog::Create(CPxlWindow* parent, CMatchRecord* shown)
     return true;
 }
 
+CRectangulo CMatchDayDialog::PictureBox(const CPxlSurface& picture) const
+{
+    const int left = 162 - picture.Width() / 2, top = 353 - picture.Height() / 2;
+    CRectangulo at(left, top, left + picture.Width(), top + picture.Height());
+    // A cup's picture is made for the draw screen's wider box: here it stops
+    // short of the note beside it.
+    at.right = std::min(at.right, note.rect.left - kNoteGap);
+    return at;
+}
+
+void CMatchDayDialog::DrawPicture(CPxlDrawContext& ctx, CPxlSurface& picture)
+{
+    const CRectangulo at = PictureBox(picture);
+    if (at.right <= at.left)
+        return;
+    // Without its "_ALPHA" file the library leaves a 1 x 1 stand-in mask:
+    // only a mask of the picture's size is one.
+    CPxlSurface* mask = ImageMask(0);
+    if (mask && mask->Created() && mask->Width() == picture.Width() && mask->Height() == picture.Height()) {
+        ctx.DrawMix(at, *mask, CPunto(0, 0), picture, CPunto(0, 0));
+        return;
+    }
+    ctx.DrawBitmap(at, picture, CPunto(0, 0));
+    // A shortened picture keeps its right edge: its last column closes it.
+    if (at.right - at.left < picture.Width())
+        ctx.DrawBitmap(CRectangulo(at.right - 1, at.top, at.right, at.bottom), picture, CPunto(picture.Width() - 1, 0));
+}
+
 int CMatchDayDialog::OnMatchOptions(CPxlWindow&)
 {
     EndModal(kMatchOptions);
@@ -86,17 +116,8 @@ void CMatchDayDialog::PaintWindow(CPxlDrawContext& ctx)
 {
     CManagerScreen::PaintWindow(ctx);
     CPxlSurface* picture = Image(0);
-    if (picture && picture->Created()) {
-        const int left = 162 - picture->Width() / 2, top = 353 - picture->Height() / 2;
-        const CRectangulo at(left, top, left + picture->Width(), top + picture->Height());
-        // Without its "_ALPHA" file the library leaves a 1 x 1 stand-in
-        // mask: only a mask of the picture's size is one.
-        CPxlSurface* mask = ImageMask(0);
-        if (mask && mask->Created() && mask->Width() == picture->Width() && mask->Height() == picture->Height())
-            ctx.DrawMix(at, *mask, CPunto(0, 0), *picture, CPunto(0, 0));
-        else
-            ctx.DrawBitmap(at, *picture, CPunto(0, 0));
-    }
+    if (picture && picture->Created())
+        DrawPicture(ctx, *picture);
     if (!match)
         return;
     CTeam* home = gTeamTable.FindById(match->homeTeam);

@@ -26,10 +26,17 @@ public:
     bool Create(CPxlWindow* parent, CMatchRecord* shown);
     void PaintWindow(CPxlDrawContext& ctx) override;
     int OnMatchOptions(CPxlWindow& control);
+    // Where the competition's picture shows: centred on (162, 353), up to a
+    // few pixels short of the note.
+    CRectangulo PictureBox(const CPxlSurface& picture) const;
+    static constexpr int kNoteGap = 6;
 
     CMatchRecord* match = nullptr;
     CPxlHyperControl note;
     CPxlSurface* homeBadge = nullptr;
     CPxlSurface* awayBadge = nullptr;
     CPxlSurface homeMask, awayMask;
+
+private:
+    void DrawPicture(CPxlDrawContext& ctx, CPxlSurface& picture);
 };

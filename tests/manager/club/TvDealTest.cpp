@@ -172,6 +172,28 @@ TEST(TvText, ClausesInTheirOrder)
     EXPECT_EQ(std::strlen(small), 7u);
 }
 
+// Each clause ends in a blank before the next: none runs into a "+".
+TEST(TvText, EveryClauseStandsApartFromTheNext)
+{
+    CTvDeal deal;
+    deal.rights = 100;
+    deal.playOffBonus = 3;
+    deal.cupFirstMatchBonus = 2;
+    deal.cupRise = 1;
+    deal.topFiveBonus = 5;
+    deal.topFiveCondition = 5;
+    deal.europeanBonus = 4;
+    deal.length = deal.yearsLeft = 1;
+    for (const bool rising : {true, false}) {
+        deal.cupMatchBonus = rising ? 0 : 2;
+        deal.cupRise = rising ? 1 : 0;
+        char text[1024];
+        const std::string clauses = deal.Describe(text, sizeof text, 30);
+        EXPECT_EQ(clauses.find(".+"), std::string::npos) << clauses;
+        EXPECT_EQ(clauses.find("each home match. +") != std::string::npos, rising) << clauses;
+    }
+}
+
 namespace {
 
 class TvClub : public ::testing::Test, public HumanTeamFixture {

@@ -24,6 +24,10 @@ constexpr int kJobNamesRight = 497;
 // A candidate's wage is written up to x 212: the row is as wide, so that it
 // is not cut.
 constexpr int kRowWidth = 212;
+// The holder's panel and the candidates' rows draw on the dialog's picture
+// without a ground of their own: each repaint (a signing, an emptied row)
+// must bring the picture back under them first.
+constexpr uint32_t kOverPicture = kWsTransparent;
 
 const char* const kAlreadySigned = "You already have signed an employee for this job.\n";
 const char* const kSackQuestion =
@@ -156,11 +160,12 @@ int CSignStaffDialog::Create(CPxlWindow* parent, CTeam* signingClub, uint32_t jo
     }
     for (int r = 0; r < kRows; ++r) {
         faces.Make(signButtons[r], this, CPunto(19, 201 + 22 * r), "SIGN", 2048, kFirstSignId + static_cast<uint32_t>(r));
-        rows[r].Create(this, CRectangulo(105, 211 + 22 * r, 105 + kRowWidth, 211 + 22 * r + 12), "", 0, 0,
+        rows[r].Create(this, CRectangulo(105, 211 + 22 * r, 105 + kRowWidth, 211 + 22 * r + 12), "", kOverPicture, 0,
                        CColor(kNoColour), CColor(kNoColour));
         rows[r].SetFont("helneb9");
     }
-    currentPanel.Create(this, CRectangulo(15, 64, 15 + 308, 64 + 97), "", 0, 0, CColor(kNoColour), CColor(kNoColour));
+    currentPanel.Create(this, CRectangulo(15, 64, 15 + 308, 64 + 97), "", kOverPicture, 0, CColor(kNoColour),
+                        CColor(kNoColour));
     currentPanel.SetFont("helneb9");
     currentCaption.Create(this, CRectangulo(35, 45, 35 + 280, 45 + 15), "", 2048, 0, CColor(203, 234, 245),
                           CColor(kNoColour));

@@ -35,11 +35,17 @@ public:
         m_file = n;
         return old;
     }
-    bool FindTeamMatch(CMatchRecord**, const CGameDate*, uint16_t, char*, uint32_t) override { return false; }
-    bool PlaysOnDate(const CGameDate* d, uint16_t team) override
+    // With fixtures, a match on the first date whose tie is not drawn yet.
+    bool FindTeamMatch(CMatchRecord** match, const CGameDate* d, uint16_t team, char*, uint32_t) override
     {
-        return hasFixtures && *d == first && TakesPart(team);
+        if (!FixtureOn(d, team))
+            return false;
+        if (match)
+            *match = nullptr;
+        return true;
     }
+    bool PlaysOnDate(const CGameDate* d, uint16_t team) override { return FixtureOn(d, team); }
+    bool FixtureOn(const CGameDate* d, uint16_t team) const { return hasFixtures && *d == first && TakesPart(team); }
     int GetTeamCount() const override { return static_cast<int>(teams.size()); }
     uint16_t GetTeam(uint32_t i) const override { return i < teams.size() ? teams[i] : 0; }
     bool TakesPart(uint16_t team) const override

@@ -17,6 +17,7 @@
 #include "manager/screens/club/ClubShared.h"
 #include "manager/screens/club/CommercialInfoScreen.h"
 #include "manager/screens/club/TvOffersScreen.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -83,6 +84,39 @@ TEST_F(TvOffersTest, NoMoreThanTheSixNewestOffersAreShown)
     char icon[64];
     TvIconName(icon, sizeof icon, 5);
     EXPECT_STREQ(icon, "Graficos\\OfertasTV\\icotv_06.bmp");
+}
+
+// Six offers: the sixth row (y 490 to 569, to x 675) keeps its place, and
+// the frame's round Q and W buttons beside it show as on a screen without
+// rows, its lit picture too, and a click on either reaches the button.
+TEST_F(TvOffersTest, TheSixthRowLeavesTheRoundQAndWButtonsShownAndAnswering)
+{
+    const auto shown = [&](CTvOffersScreen& s) {
+        s.Invalidate(false);
+        main->UpdateAll();
+        std::vector<uint32_t> pixels;
+        for (const CFrameButton* b : {&s.quitButton, &s.exitButton})
+            for (int y = b->rect.top; y < b->rect.bottom; ++y)
+                for (int x = b->rect.left; x < b->rect.right; ++x)
+                    pixels.push_back(CPxlWindow::screenBack.GetPixel(x, y) & 0xFFFFFF);
+        return pixels;
+    };
+    const std::vector<uint32_t> bare = shown(Open());
+    ASSERT_FALSE(bare.empty());
+    AddOffers(*club, 6);
+    CTvOffersScreen& s = Open();
+    ASSERT_EQ(s.rowCount, 6);
+    EXPECT_EQ(s.rows[5].rect, CRectangulo(4, 490, 675, 569));
+    EXPECT_EQ(shown(s), bare);
+    ClickMiddle(s.rows[5]);
+    ASSERT_TRUE(s.rows[5].Checked());
+    EXPECT_EQ(shown(s), bare) << "under the lit row";
+    shots::Keep(CPxlWindow::screenBack, "956-six-offers");
+    for (CFrameButton* b : {&s.quitButton, &s.exitButton}) {
+        ASSERT_TRUE(b->Created());
+        CPunto p((b->rect.left + b->rect.right) / 2, (b->rect.top + b->rect.bottom) / 2);
+        EXPECT_EQ(s.PointWindow(p), b) << b->CtlId();
+    }
 }
 
 class CommercialInfoTest : public ClubScreenFixture<CCommercialInfoScreen> {

@@ -5,42 +5,17 @@
 
 #include "manager/app/frame/ManagerScreen.h"
 #include "manager/app/program/ScreenFactory.h"
-#include "manager/app/frame/ScreenFrameFixture.h"
-#include "manager/club/ManagerMessage.h"
-#include "manager/competitions/engine/CompetitionScreens.h"
+#include "manager/screens/CareerScreenFixture.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
-#include "tools/world/HeadlessCareer.h"
-#include "tools/world/Load.h"
 
-class LeagueTableFixture : public ScreenFrameFixture {
+class LeagueTableFixture : public CareerScreenFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        ScreenFrameFixture::SetUpTestSuite();
-        world::LoadTables();
-        ASSERT_TRUE(gMessageTemplates.Load());
-    }
-    static void TearDownTestSuite()
-    {
-        gMessageTemplates.Free();
-        world::FreeTables();
-        ScreenFrameFixture::TearDownTestSuite();
-    }
-    void SetUp() override
-    {
-        ScreenFrameFixture::SetUp();
-        // The shell installed the program's screens: the career's draws are
-        // answered by script, never run modally.
-        gCompetitionScreens = &run.screens;
-    }
     void TearDown() override
     {
         CPxlWindow::captureWindow = nullptr;
         delete screen;
         screen = nullptr;
-        run.career.EndCareer();
-        world::LoadTables();
-        ScreenFrameFixture::TearDown();
+        CareerScreenFixture::TearDown();
     }
 
     // Screen 921 as the factory builds it for the first club of the league.
@@ -55,6 +30,5 @@ protected:
         return *screen;
     }
 
-    world::CHeadlessCareer run;
     CLeagueTableScreen* screen = nullptr;
 };

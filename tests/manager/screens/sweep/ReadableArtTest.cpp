@@ -384,8 +384,8 @@ TEST_F(ReadableArt, TheEndOfSeasonBackgroundLeavesTheBottomRowPlain)
 
 // The sign and sack staff dialogs write on their own backgrounds (drawn at
 // the dialog's corner): the titles, captions, the holder and WAGE light on
-// dark; the candidates' and the posts' rows and the job names dark on
-// light.
+// dark; the holder's stars, the candidates' and the posts' rows and the job
+// names dark on light.
 TEST_F(ReadableArt, TheStaffDialogsTextsReadOnTheirBackgrounds)
 {
     struct Box {
@@ -396,7 +396,9 @@ TEST_F(ReadableArt, TheStaffDialogsTextsReadOnTheirBackgrounds)
     std::vector<Box> sign = {{"SIGN STAFF", 45, 26, 312, 41, 0x98D4ED},
                              {"current caption", 35, 45, 315, 60, 0xCBEAF5},
                              {"available caption", 15, 178, 323, 192, 0xCBEAF5},
-                             {"holder", 15, 64, 323, 161, 0xFFFFFF},
+                             {"holder's name", 15, 64, 196, 161, 0xFFFFFF},
+                             {"holder's wage", 15, 93, 323, 161, 0xFFFFFF},
+                             {"holder's stars", 199, 79, 259, 91, 0x181818},
                              {"holder's job", 15, 126, 323, 158, 0xC2EFF4},
                              {"WAGE", 260, 197, 312, 210, 0xFFFFFF}};
     for (int r = 0; r < 3; ++r)

@@ -3,6 +3,7 @@
 // sacking change in the club, its ledger and the job market.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -254,6 +255,102 @@ TEST_F(StaffScreens, EachSignFaceStandsApartAndSignsItsOwnRowsCandidate)
         EXPECT_EQ(std::string(hired->name), wanted[i]) << "row " << rows[i].row;
     }
     EXPECT_TRUE(boxes.empty());
+}
+
+// The dialog as its buffer holds it, but for the box of the SIGN just
+// pressed, which the pointer may still light, and the top-left pixel, where a
+// script run on the dialog itself keeps its 1 x 1 helper window.
+std::vector<uint32_t> SignDialogPixels(CSignStaffDialog& d, const CRectangulo& pressed)
+{
+    std::vector<uint32_t> pixels;
+    CPxlDrawContext* buffer = d.buffer ? d.buffer : d.SurfOwner() ? d.SurfOwner()->buffer : nullptr;
+    if (!buffer)
+        return pixels;
+    const CPunto origin = buffer->Width() == d.Width() ? CPunto(0, 0) : d.AbsRect().TopLeft();
+    for (int y = 0; y < d.Height(); ++y)
+        for (int x = 0; x < d.Width(); ++x)
+            if (!(x >= pressed.left && x < pressed.right && y >= pressed.top && y < pressed.bottom) && (x || y))
+                pixels.push_back(shots::Rgb(*buffer, origin.x + x, origin.y + y));
+    return pixels;
+}
+
+// The pixels that differ, and where the first is (as an index).
+std::string PixelsApart(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
+{
+    if (a.size() != b.size())
+        return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+    size_t apart = 0, first = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && apart++ == 0)
+            first = i;
+    if (!apart)
+        return "";
+    char text[96];
+    std::snprintf(text, sizeof text, "%zu pixels from index %zu (%06X, not %06X)", apart, first, a[first], b[first]);
+    return text;
+}
+
+// After each SIGN, whether the post was empty or its holder is sacked on the
+// question, the dialog shows what a dialog opened afresh on the same job
+// shows: no name over another, no wage over another, no stale row; from the
+// staff screen and from the manager menu's hire button alike.
+TEST_F(StaffScreens, EachSignRepaintsTheDialogAsAFreshOneShowsIt)
+{
+    struct Opener {
+        const char* name;
+        bool fromMenu;
+    };
+    for (const Opener& o : {Opener{"staff screen", false}, Opener{"manager menu", true}}) {
+        club->humanClub->FreeStaff();
+        gStaffMarket.Refresh(1);
+        std::vector<uint32_t> after;
+        CRectangulo pressed;
+        // SIGN on the row, then the dialog's pixels once it has answered.
+        const auto signRow = [&](int row, bool asked) {
+            std::vector<Step> steps = {On<CSignStaffDialog>([&, row](CSignStaffDialog& d) {
+                ASSERT_EQ(d.selectedJob, kJobDoctor);
+                ClickMiddle(d.signButtons[row]);
+            })};
+            if (asked)
+                steps.push_back(Answer("Yes"));
+            steps.push_back(On<CSignStaffDialog>([&, row](CSignStaffDialog& d) {
+                pressed = d.signButtons[row].rect;
+                after = SignDialogPixels(d, pressed);
+                shots::KeepShown(d, std::string("928-after-sign-") + (o.fromMenu ? "menu" : "screen"));
+                ClickMiddle(d.okButton);
+            }));
+            return steps;
+        };
+        const auto likeFresh = [&](CSignStaffDialog& d) {
+            const std::vector<uint32_t> fresh = SignDialogPixels(d, pressed);
+            ASSERT_FALSE(fresh.empty());
+            EXPECT_EQ(PixelsApart(after, fresh), "") << o.name;
+        };
+        // The doctor's post is empty: the second candidate comes in.
+        if (o.fromMenu) {
+            CManagerMenuScreen* menu = Open<CManagerMenuScreen>(911);
+            ASSERT_NE(menu, nullptr);
+            std::vector<Step> steps = {Press(menu->staffButtons[1])};
+            for (const Step& step : signRow(1, false))
+                steps.push_back(step);
+            RunScript(*menu, steps);
+        } else {
+            CStaffScreen* s = Open<CStaffScreen>(928);
+            ASSERT_NE(s, nullptr);
+            Sign(*s, kJobDoctor, signRow(1, false));
+        }
+        ASSERT_NE(club->GetEmployee(kJobDoctor), nullptr) << o.name;
+        CStaffScreen* s = Open<CStaffScreen>(928);
+        ASSERT_NE(s, nullptr);
+        // Afresh; then the first candidate in the filled post, after the question.
+        std::vector<Step> steps = {On<CSignStaffDialog>(likeFresh)};
+        for (const Step& step : signRow(0, true))
+            steps.push_back(step);
+        Sign(*s, kJobDoctor, steps);
+        Sign(*s, kJobDoctor,
+             {On<CSignStaffDialog>(likeFresh), On<CSignStaffDialog>([](CSignStaffDialog& d) { ClickMiddle(d.okButton); })});
+        EXPECT_EQ(MarketNames(kJobDoctor).size(), 1u) << o.name;
+    }
 }
 
 TEST_F(StaffScreens, SigningForAFilledPostAsksAndYesPaysTheHolderTheRestOfTheSeason)

@@ -16,6 +16,7 @@
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/MainWindow.h"
 #include "pxlkit/gui/ScreenDepth.h"
+#include "support/ScreenShot.h"
 #include "tools/world/HeadlessCareer.h"
 
 // A club's name in the team table; empty for an unknown club.
@@ -86,6 +87,24 @@ protected:
             for (int x = 0; x < host->Width(); x += 2)
                 sum = sum * 31 + (back.GetPixel(x, y) & 0xFFFFFF);
         return sum;
+    }
+
+    // A final view's trophy: its lowest shown row (its mask's) stands above
+    // the WINNER box. The screen is kept as <shot>.bmp for a look.
+    void ExpectTrophyAboveTheWinnerBox(CCupRoundScreen& s, const char* shot)
+    {
+        PresentChecksum();
+        shots::Keep(CPxlWindow::screenBack, shot);
+        ASSERT_TRUE(s.trophyWindow.Created());
+        CPxlSurface* mask = s.trophyWindow.ImageMask(0);
+        ASSERT_TRUE(mask && mask->Width() == s.trophyWindow.Width() && mask->Height() == s.trophyWindow.Height());
+        int foot = -1;
+        for (int y = 0; y < mask->Height(); ++y)
+            for (int x = 0; x < mask->Width(); ++x)
+                if (mask->GetPixel(x, y) & 0xFF)
+                    foot = y;
+        ASSERT_GE(foot, 0);
+        EXPECT_LE(s.trophyWindow.rect.top + foot + 1, s.winnerBox.rect.top);
     }
 
     // The share (0 to 1) of a box's lowest rows on the screen that shows the

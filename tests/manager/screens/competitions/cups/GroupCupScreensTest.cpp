@@ -183,7 +183,7 @@ TEST_F(GroupCupScreens, TheValdoriaCupThroughItsSeason)
         EXPECT_EQ(Caption(*screen), "Final");
         EXPECT_FALSE(Right(*screen));
         EXPECT_STRNE(screen->winnerBox.teamName.GetText(), "");
-        EXPECT_TRUE(screen->trophyWindow.Created());
+        ExpectTrophyAboveTheWinnerBox(*screen, "920-valdoria-cup-final");
         // The winner's box stands clear of the bottom bar.
         EXPECT_LT(BarShareAtFoot(CRectangulo(22, 424, 335, 574)), 0.1);
         ClickLeft(*screen);
@@ -304,6 +304,7 @@ TEST_F(GroupCupScreens, TheItalianCupThroughItsSeason)
         EXPECT_EQ(Caption(*screen), "Final");
         EXPECT_TRUE(Right(*screen));
         EXPECT_STRNE(screen->winnerBox.teamName.GetText(), "");
+        ExpectTrophyAboveTheWinnerBox(*screen, "920-italian-cup-final");
         ClickRight(*screen);
         EXPECT_FALSE(Right(*screen));
         EXPECT_EQ(Caption(*screen), "Final");

@@ -148,6 +148,7 @@ TEST_F(PlayOffScreens, TheEnglishPlayOffsAsTheyArePlayed)
             EXPECT_TRUE(s->winnerBox.Created());
             const CRectangulo& t = s->trophyWindow.rect;
             EXPECT_GT(t.right - t.left, 0);
+            ExpectTrophyAboveTheWinnerBox(*s, "920-play-off-final");
             EXPECT_LE(std::abs((t.left + t.right) / 2 - 188), 1);
             EXPECT_LE(std::abs((t.top + t.bottom) / 2 - 383), 1);
             EXPECT_TRUE(s->matchBox.Created());

@@ -22,10 +22,13 @@
 #include "manager/competitions/engine/TestCompetition.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
+#include "manager/screens/CareerScreenFixture.h"
 #include "manager/screens/competitions/season/FixturesScreen.h"
+#include "manager/screens/matchday/MatchDayDialog.h"
 #include "pxlkit/core/BinaryFile.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/ScreenDepth.h"
+#include "support/ScreenShot.h"
 #include "tools/world/HeadlessCareer.h"
 #include "tools/world/Load.h"
 
@@ -526,27 +529,7 @@ TEST_F(FixturesScreenTest, AMatchDayOpensMatchDateUntilOkAndAFreeDayNothing)
 namespace {
 
 // A career of the sample world with every country's full leagues.
-class FixturesPictures : public ScreenFrameFixture {
-protected:
-    static void SetUpTestSuite()
-    {
-        ScreenFrameFixture::SetUpTestSuite();
-        world::LoadTables();
-        ASSERT_TRUE(gMessageTemplates.Load());
-    }
-    static void TearDownTestSuite()
-    {
-        gMessageTemplates.Free();
-        world::FreeTables();
-        ScreenFrameFixture::TearDownTestSuite();
-    }
-    void TearDown() override
-    {
-        run.career.EndCareer();
-        ScreenFrameFixture::TearDown();
-    }
-    world::CHeadlessCareer run;
-};
+using FixturesPictures = CareerScreenFixture;
 
 std::string MaskOf(const std::string& picture) { return picture.substr(0, picture.size() - 4) + "_alpha.bmp"; }
 
@@ -606,6 +589,72 @@ TEST_F(FixturesPictures, EveryCupPictureTheMatchDayScreenNamesLiesWholeOnIt)
         EXPECT_GT(apart, 48) << path << ": no frame";
     }
     EXPECT_GE(seen.size(), 5u);
+}
+
+// The match-day screen lays each cup's picture and its note side by side:
+// nothing of the picture lies under the note's written text, and the
+// picture still shows beside it, framed on its right.
+TEST_F(FixturesPictures, TheMatchDayScreensCupPictureStaysClearOfItsNote)
+{
+    ASSERT_TRUE(run.Start(7, kClub, [] { optFullLeagues = 1; }));
+    CMatchRecord match;
+    match.homeTeam = kClub;
+    match.awayTeam = kRival;
+    CCompetition* savedCompetition = gCurrentCompetition;
+    uint32_t* savedId = gCurrentCompetitionId;
+    gCurrentCompetitionId = nullptr;
+    std::set<std::string> seen;
+    for (int i = 0; i < gRegistry->Count(); ++i) {
+        CCompetition* competition = gRegistry->GetAt(static_cast<uint32_t>(i));
+        const char* path = competition->GetDrawBackgroundPath(0);
+        if (!path || !*path || !seen.insert(path).second)
+            continue;
+        gCurrentCompetition = competition;
+        CMatchDayDialog dialog;
+        ASSERT_TRUE(dialog.Create(main, &match)) << path;
+        ASSERT_NE(dialog.Image(0), nullptr) << path;
+        // The note's text alone, on black: its box on the screen.
+        CPxlDrawContext note;
+        ASSERT_TRUE(note.Create(dialog.note.Width(), dialog.note.Height(), PxlGetDepth(), 0, kNoColorKey));
+        note.FillRect(CColor(0, 0, 0));
+        dialog.note.PaintWindow(note);
+        CRectangulo text;
+        for (int y = 0; y < note.Height(); ++y)
+            for (int x = 0; x < note.Width(); ++x)
+                if (note.GetPixel(x, y) & 0xFFFFFF)
+                    text |= CRectangulo(x, y, x + 1, y + 1);
+        ASSERT_TRUE(text) << path;
+        text = text + dialog.note.rect.TopLeft();
+        // The screen with the picture, and the frame alone.
+        CPxlDrawContext whole, frame;
+        for (CPxlDrawContext* ctx : {&whole, &frame}) {
+            ASSERT_TRUE(ctx->Create(800, 600, PxlGetDepth(), 0, kNoColorKey));
+            ctx->FillRect(CColor(0, 0, 0));
+        }
+        dialog.PaintWindow(whole);
+        dialog.CManagerScreen::PaintWindow(frame);
+        if (seen.size() == 1)
+            shots::Keep(whole, "991-match-day");
+        CRectangulo picture;
+        for (int y = 250; y < 460; ++y)
+            for (int x = 0; x < 800; ++x)
+                if ((whole.GetPixel(x, y) & 0xFFFFFF) != (frame.GetPixel(x, y) & 0xFFFFFF))
+                    picture |= CRectangulo(x, y, x + 1, y + 1);
+        ASSERT_TRUE(picture) << path << ": no picture";
+        EXPECT_FALSE(picture & text) << path << ": picture to x " << picture.right << ", text from x " << text.left;
+        EXPECT_GT(picture.right - picture.left, 200) << path;
+        // Its right edge is the picture's own frame column.
+        const CRectangulo frameBox(picture.right - 1, picture.top, picture.right, picture.bottom);
+        CPxlSurface* drawn = dialog.Image(0);
+        const int middle = (picture.top + picture.bottom) / 2;
+        EXPECT_EQ(whole.GetPixel(frameBox.left, middle) & 0xFFFFFF,
+                  drawn->GetPixel(drawn->Width() - 1, middle - picture.top) & 0xFFFFFF)
+            << path;
+        dialog.Close();
+    }
+    EXPECT_GE(seen.size(), 5u);
+    gCurrentCompetition = savedCompetition;
+    gCurrentCompetitionId = savedId;
 }
 
 } // namespace
