@@ -342,6 +342,70 @@ TEST_F(WorldFonts, FiguresKeepTheirCountersAndRoundGlyphsTheirSymmetry)
     }
 }
 
+namespace {
+
+// The narrowest run of ink in a row of the font's "I": its stroke's width.
+int StrokeOf(const std::vector<std::string>& rows)
+{
+    int stroke = 1 << 20;
+    for (const std::string& row : rows)
+        if (const int n = static_cast<int>(std::count(row.begin(), row.end(), '#')))
+            stroke = std::min(stroke, n);
+    return stroke;
+}
+
+// A blot: a square two pixels wider than the font's stroke, inked at its
+// middle and at all but one other pixel. Strokes meeting at a right angle or
+// a curve never make one; a small counter leaves the middle blank.
+bool HasBlot(const std::vector<std::string>& rows, int stroke, std::string& where)
+{
+    const int k = stroke + 2;
+    for (int y = 0; y + k <= static_cast<int>(rows.size()); ++y)
+        for (int x = 0; x + k <= static_cast<int>(rows[0].size()); ++x) {
+            int inked = 0;
+            for (int dy = 0; dy < k; ++dy)
+                for (int dx = 0; dx < k; ++dx)
+                    inked += rows[static_cast<size_t>(y + dy)][static_cast<size_t>(x + dx)] == '#';
+            if (inked >= k * k - 1 && rows[static_cast<size_t>(y + k / 2)][static_cast<size_t>(x + k / 2)] == '#') {
+                where = "at " + std::to_string(x) + "," + std::to_string(y);
+                return true;
+            }
+        }
+    return false;
+}
+
+} // namespace
+
+// Every figure and capital of every font keeps the counters its shape has
+// (an "R" with its lower half filled has none, a "B" two; a small "4" may
+// stand open) and runs into no
+// blot (a bold "2" whose diagonal fills the corner over its foot reads as a
+// smudge in "25"). Where two strokes meet at a sharp angle (the apex of an
+// "A", a "V", the arms of a "K", an "X" or a "W", the diagonal of a "4" on its
+// bar) the meeting itself is solid at these sizes.
+TEST_F(WorldFonts, FiguresAndCapitalsKeepTheirCountersAndRunIntoNoBlot)
+{
+    const std::map<char, int> counters = {{'0', 1}, {'6', 1}, {'8', 2}, {'9', 1}, {'A', 1}, {'B', 2},
+                                          {'D', 1}, {'O', 1}, {'P', 1}, {'Q', 1}, {'R', 1}};
+    const std::string sharpJoins = "AKVWX4";
+    for (const world::FontFace& font : world::kFonts) {
+        const std::string file = Written(font.name);
+        ASSERT_FALSE(file.empty()) << font.name;
+        const int stroke = StrokeOf(GlyphIn(file, 'I').rows);
+        for (char c : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
+            const std::vector<std::string> rows = GlyphIn(file, static_cast<unsigned char>(c)).rows;
+            std::string drawn;
+            for (const std::string& row : rows)
+                drawn += row + "/";
+            if (const auto holes = counters.find(c); holes != counters.end())
+                EXPECT_EQ(HolesIn(rows), holes->second) << font.name << " '" << c << "': " << drawn;
+            std::string where;
+            if (sharpJoins.find(c) == std::string::npos)
+                EXPECT_FALSE(HasBlot(rows, stroke, where)) << font.name << " '" << c << "' blots " << where << ": " << drawn;
+        }
+    }
+}
+
 // The letters and signs of the texts' code page have glyphs in every font:
 // Latin-1's accented letters, and the quotes and the euro Windows-1252 puts
 // at 0x80 to 0x9F.

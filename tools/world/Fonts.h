@@ -209,11 +209,28 @@ inline void CrossUneven(std::vector<std::string>& rows) {
     }
 }
 
+// Whether a glyph's ink runs into a blot: a square of three pixels inked at
+// its middle and at all but one other pixel, which no stroke of a pixel makes
+// (a small counter leaves the middle blank). A bold "2" fitted across at
+// these sizes fills the corner its diagonal leaves ("###" over "###").
+inline bool Blotted(const std::vector<std::string>& rows) {
+    for (size_t y = 0; y + 3 <= rows.size(); ++y)
+        for (size_t x = 0; x + 3 <= rows[y].size(); ++x) {
+            int inked = 0;
+            for (size_t dy = 0; dy < 3; ++dy)
+                for (size_t dx = 0; dx < 3; ++dx) inked += rows[y + dy][x + dx] == '#';
+            if (inked >= 8 && rows[y + 1][x + 1] == '#') return true;
+        }
+    return false;
+}
+
 // A character of a cell of `em` (the face's size set already, `small` when
 // under kDiagonalsFittedFrom pixels across), with spaces of `space` pixels. Every glyph stands on the same baseline and is trimmed
 // to its ink, so that each pair of letters stands the same gap apart, as in
 // a hand-drawn bitmap font; ink beyond the cell is cut. Width 0 for a
-// character the face has no glyph for.
+// character the face has no glyph for. A small figure or capital whose
+// strokes run into a blot fitted across is fitted down only where that
+// leaves none.
 inline FntGlyph GlyphOf(const HintedFace& face, int em, int space, int code, bool small) {
     FntGlyph out;
     const int ascent = AscentOf(face, em);
@@ -222,36 +239,50 @@ inline FntGlyph GlyphOf(const HintedFace& face, int em, int space, int code, boo
         out.width = width;
         out.columns.assign(static_cast<size_t>((width + 7) / 8 * height), 0);
     };
+    // The rows of the glyph's ink across the cell, '#' inked; empty when it has none.
+    const auto inkRows = [&face, ascent, height, code](bool fitAcross, HintedFace::Glyph& g) {
+        g = UnicodeOf(code) ? face.Render(UnicodeOf(code), fitAcross) : HintedFace::Glyph{};
+        const auto inked = [&g, ascent, height](int x, int y) {
+            const int row = y - (ascent - g.top);
+            return y >= 0 && y < height && row >= 0 && row < g.rows && g.ink[static_cast<size_t>(row * g.width + x)];
+        };
+        int first = g.width, end = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < g.width; ++x)
+                if (inked(x, y)) {
+                    first = std::min(first, x);
+                    end = std::max(end, x + 1);
+                }
+        std::vector<std::string> rows;
+        if (first >= end) return rows;
+        rows.assign(static_cast<size_t>(height), std::string(static_cast<size_t>(end - first), '.'));
+        for (int y = 0; y < height; ++y)
+            for (int x = first; x < end; ++x)
+                if (inked(x, y)) rows[static_cast<size_t>(y)][static_cast<size_t>(x - first)] = '#';
+        return rows;
+    };
     const bool fitAcross = !small || code == 0 || !std::strchr(kDiagonalLetters, code);
-    const HintedFace::Glyph g = UnicodeOf(code) ? face.Render(UnicodeOf(code), fitAcross) : HintedFace::Glyph{};
+    HintedFace::Glyph g;
+    std::vector<std::string> rows = inkRows(fitAcross, g);
     if (code == 32 || (g.found && !g.outline)) {
         blank(space);
         return out;
     }
     if (!g.found) return out;
-    const auto inked = [&g, ascent, height](int x, int y) {
-        const int row = y - (ascent - g.top);
-        return y >= 0 && y < height && row >= 0 && row < g.rows && g.ink[static_cast<size_t>(row * g.width + x)];
-    };
-    int first = g.width, end = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < g.width; ++x)
-            if (inked(x, y)) {
-                first = std::min(first, x);
-                end = std::max(end, x + 1);
-            }
-    if (first >= end) {
+    if (rows.empty()) {
         blank(std::max(1, g.boxWidth) + GapOf(em));
         return out;
     }
-    std::vector<std::string> rows(static_cast<size_t>(height), std::string(static_cast<size_t>(end - first), '.'));
-    for (int y = 0; y < height; ++y)
-        for (int x = first; x < end; ++x)
-            if (inked(x, y)) rows[static_cast<size_t>(y)][static_cast<size_t>(x - first)] = '#';
+    if (small && fitAcross && ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z')) && Blotted(rows)) {
+        HintedFace::Glyph down;
+        std::vector<std::string> fitted = inkRows(false, down);
+        if (!fitted.empty() && !Blotted(fitted)) rows = std::move(fitted);
+    }
     if (small && code == kCrossedLetter) CrossUneven(rows);
-    blank(end - first + GapOf(em));
+    const int width = static_cast<int>(rows[0].size());
+    blank(width + GapOf(em));
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < end - first; ++x)
+        for (int x = 0; x < width; ++x)
             if (rows[static_cast<size_t>(y)][static_cast<size_t>(x)] == '#')
                 out.columns[static_cast<size_t>(x / 8 * height + y)] |= static_cast<uint8_t>(0x80 >> (x % 8));
     return out;

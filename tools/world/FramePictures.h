@@ -98,6 +98,9 @@ constexpr int kStaffBackground = 43;
 // LATEST TRANSFERS writes its lowest selector labels down to y 567, under the
 // bottom bar's clear rows: its steel runs on down there.
 constexpr int kLatestTransfersBackground = 22;
+// LEAGUE PROGRESS places its graph of 24 clubs down to y 575, its matchdays
+// marked under the bottom bar's clear rows.
+constexpr int kLeagueGraphBackground = 37;
 constexpr art::Box kStaffSlots[] = {
     {77, 147, 296, 204},  {77, 207, 296, 264},  {335, 148, 554, 204}, {335, 208, 554, 264},
     {129, 310, 295, 366}, {334, 310, 501, 374}, {129, 370, 295, 426}, {334, 370, 501, 434},
@@ -208,7 +211,9 @@ constexpr bool BackgroundHasExtras(int n)
 // How many rows background n has.
 constexpr int BackgroundHeightOf(int n)
 {
-    return n == kStaffBackground || n == kLatestTransfersBackground ? 600 - kBackgroundTop : kBackgroundHeight;
+    return n == kStaffBackground || n == kLatestTransfersBackground || n == kLeagueGraphBackground
+               ? 600 - kBackgroundTop
+               : kBackgroundHeight;
 }
 
 // Light plates under the dark texts a screen writes on its background
@@ -283,9 +288,9 @@ inline bool WriteFrame()
     bool ok = true;
     // The screens' backgrounds: steel panels, each a little different in
     // tone, the credits' whole screen a ground at night.
-    // A steel background is its tint's (seven of them), or its own where it
-    // carries more (the manager menu's, the squad numbers'): each is painted
-    // and coded once.
+    // A steel background is its tint's (seven of them, in two heights), or its
+    // own where it carries more (the manager menu's, the squad numbers'): each
+    // is painted and coded once.
     std::map<int, pic::Bytes> coded;
     for (int n : kBackgrounds) {
         char name[64];
@@ -296,7 +301,7 @@ inline bool WriteFrame()
             ok = WriteJpeg(name, ground) && ok;
             continue;
         }
-        const int kind = BackgroundHasExtras(n) ? -1 - n : n % 7;
+        const int kind = BackgroundHasExtras(n) ? -1 - n : n % 7 + 7 * (BackgroundHeightOf(n) != kBackgroundHeight);
         auto it = coded.find(kind);
         if (it == coded.end()) {
             const Picture p = SteelBackground(n, BackgroundHeightOf(n));

@@ -180,6 +180,8 @@ inline constexpr const char* kPaintedTexts[] = {
     "WORLD CHALLENGE SHIELD", "VIRTUAL COMPETITION",
     // The group-stage screens' switch.
     "GROUPS",
+    // The ground's works window's lists, named as its information panel heads them.
+    "CAPACITY", "PARKING", "EQUIPMENT", "SERVICES",
 };
 
 inline bool& UnlistedSeen()

@@ -1,10 +1,14 @@
 #pragma once
 // The pictures of the league and season graphs: the league graph's grids for
-// 18, 20, 22 and 24 clubs, one row band per place, and each country's scale
-// behind its stacked leagues with ten season columns.
+// 18, 20, 22 and 24 clubs, one row band per place with its place written
+// beside it and a strip along the foot for the matchdays, and each country's
+// scale behind its stacked leagues with ten season columns.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/world/FramePictures.h"
 
@@ -41,6 +45,102 @@ inline Picture Grid(int w, int h, int left, int top, int width, int height, int 
     return p;
 }
 
+// The figures of the scales, in the screens' small bold font as its file
+// draws them: crisp at the size of a row band.
+inline constexpr const char* kScaleFont = "Helneb9";
+
+struct ScaleGlyphs {
+    int ascent = 0, height = 0, gap = 0;
+    std::vector<FntGlyph> glyphs; // the characters 32 to 255; empty without the font
+};
+
+inline const ScaleGlyphs& ScaleFigures()
+{
+    static const ScaleGlyphs figures = [] {
+        ScaleGlyphs out;
+        const FontFace* font = FaceOf(kScaleFont);
+        if (!font)
+            return out;
+        HintedFace face(ReadBytes(std::string(kDejaVuFolder) + font->trueType));
+        if (!face.Loaded())
+            return out;
+        out.glyphs = GlyphsOf(face, *font);
+        out.ascent = AscentOf(face, EmOf(font->name));
+        out.height = CellHeightOf(face, EmOf(font->name));
+        out.gap = GapOf(EmOf(font->name));
+        return out;
+    }();
+    return figures;
+}
+
+// The width of a number's ink in the scales' font.
+inline int FiguresWidth(const std::string& text)
+{
+    const ScaleGlyphs& f = ScaleFigures();
+    int width = 0;
+    for (unsigned char c : text)
+        if (c >= 32 && static_cast<size_t>(c - 32) < f.glyphs.size())
+            width += f.glyphs[c - 32u].width;
+    return std::max(0, width - f.gap);
+}
+
+// The rows of the cell the figures ink, from the figure 0's: top and bottom.
+inline std::pair<int, int> FigureRows()
+{
+    const ScaleGlyphs& f = ScaleFigures();
+    int top = f.height, bottom = -1;
+    if (f.glyphs.empty())
+        return {top, bottom};
+    const FntGlyph& zero = f.glyphs['0' - 32];
+    for (int y = 0; y < f.height; ++y)
+        for (size_t b = 0; b < zero.columns.size() / static_cast<size_t>(f.height); ++b)
+            if (zero.columns[b * static_cast<size_t>(f.height) + static_cast<size_t>(y)]) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return {top, bottom};
+}
+
+// A number whose ink ends at column `right`, its figures' ink from row `top`.
+inline void PaintFigures(Picture& p, int right, int top, const std::string& text, uint32_t colour)
+{
+    const ScaleGlyphs& f = ScaleFigures();
+    const auto [inkTop, inkBottom] = FigureRows();
+    if (inkBottom < inkTop)
+        return;
+    int x0 = right - FiguresWidth(text) + 1;
+    for (unsigned char c : text) {
+        const FntGlyph& g = f.glyphs[c - 32u];
+        for (int x = 0; x < g.width; ++x)
+            for (int y = 0; y < f.height; ++y) {
+                const int px = x0 + x, py = top - inkTop + y;
+                if (g.columns[static_cast<size_t>(x / 8 * f.height + y)] & (0x80 >> (x % 8)) && px >= 0 && py >= 0 &&
+                    px < p.width && py < p.height)
+                    p.At(px, py) = colour;
+            }
+        x0 += g.width;
+    }
+}
+
+// The league graph's picture: the grid of `clubs` bands, the plotting area
+// `width` x `height` at (left, top), each place written right-aligned in the
+// column left of its band, and a strip under the area where the screen marks
+// the matchdays (their count is the league's, not the club count's: a league
+// of dated fixtures plays more).
+inline constexpr uint32_t kScaleInk = 0xF0F4FFu;
+inline constexpr int kMatchdayStrip = 16;
+
+inline Picture LeagueGraph(int left, int top, int width, int height, int clubs)
+{
+    const auto [inkTop, inkBottom] = FigureRows();
+    const int figures = std::max(0, inkBottom - inkTop + 1);
+    Picture p = Grid(left + width + 8, top + height + kMatchdayStrip, left, top, width, height, clubs, 1);
+    for (int place = 0; place < clubs; ++place)
+        PaintFigures(p, left - 4, top + height / clubs / 2 + height * place / clubs - figures / 2,
+                     std::to_string(place + 1), kScaleInk);
+    return p;
+}
+
 inline bool WriteGraphPictures()
 {
     bool ok = true;
@@ -58,8 +158,8 @@ inline bool WriteGraphPictures()
     };
     for (const League& l : leagues) {
         const int left = l.x0 - l.px, top = std::max(l.y0 - l.py - kBackgroundTop, 0);
-        const Picture grid = Grid(left + l.w + 8, top + l.h + 8, left, top, l.w, l.h, l.clubs, 1);
-        ok = frame::WriteBmp("graficos\\progreso_en_liga\\pro_liga_graf" + std::to_string(l.clubs) + ".bmp", grid) &&
+        const Picture graph = LeagueGraph(left, top, l.w, l.h, l.clubs);
+        ok = frame::WriteBmp("graficos\\progreso_en_liga\\pro_liga_graf" + std::to_string(l.clubs) + ".bmp", graph) &&
              ok;
     }
     // Country word, picture place, scale height and top on the screen.

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/world/FramePictures.h"
@@ -227,6 +228,11 @@ struct Bed {
     int left, top, right, bottom;
     bool light;
 };
+// The works window's four lists and the row of their headings.
+inline constexpr std::pair<int, const char*> kWorksLists[] = {
+    {94, "CAPACITY"}, {157, "PARKING"}, {220, "EQUIPMENT"}, {377, "SERVICES"}};
+inline constexpr uint32_t kWorksListName = 0xF4C078;
+
 inline Picture WindowBackground(uint32_t accent, const std::vector<Bed>& beds, bool titleBand = true)
 {
     Picture p(kWindowW, kWindowH, 0);
@@ -403,10 +409,15 @@ inline bool WriteGroundPictures()
     TitleBand(graph, 8, 76, kWindowW - 8, 104);
     TitleBand(graph, 254, 283, 303, 302);
     ok = frame::WriteJpeg(ingles + "grafica_aforo_fondo.jpg", graph) && ok;
-    ok = frame::WriteJpeg(ingles + "obras_fondo.jpg",
-                          WindowBackground(0xE8A048, {{12, 110, 298, 130, true}, {12, 173, 298, 193, true},
-                                                      {12, 236, 298, 351, true}, {12, 394, 298, 471, true}})) &&
-         ok;
+    // The works window writes no title: each of its four lists is named
+    // instead, left of its TO BE PAID and WEEK headings (rows 94, 157, 220
+    // and 377), in the words the ground's information panel heads them with.
+    Picture works = WindowBackground(0xE8A048, {{12, 110, 298, 130, true}, {12, 173, 298, 193, true},
+                                                {12, 236, 298, 351, true}, {12, 394, 298, 471, true}},
+                                     false);
+    for (const auto& [top, name] : kWorksLists)
+        art::Title(works, {12, top, 152, top + 16}, name, kWorksListName, 11);
+    ok = frame::WriteJpeg(ingles + "obras_fondo.jpg", works) && ok;
     ok = frame::WriteJpeg(ingles + "dia_partido_fondo.jpg",
                           WindowBackground(0xE86858, {{14, 126, 300, 220, true}, {40, 236, 200, 258, false},
                                                       {14, 264, 300, 360, false}, {14, 392, 300, 480, false}})) &&

@@ -40,9 +40,10 @@ struct PitchScreen {
 };
 inline constexpr int kTacticsBackground = 6;
 // The opponent's report's TEAM RATING stars, its manager's and its scout's
-// dark captions and names.
+// dark captions and names; the scout's runs on under his level's fifth star
+// (its band ends at x 606, the fifth star at 594).
 inline constexpr art::Box kOpponentPlates[] = {
-    {474, 151, 534, 162}, {484, 116, 596, 128}, {493, 172, 539, 184}, {512, 340, 567, 352}, {458, 359, 570, 371}};
+    {474, 151, 534, 162}, {484, 116, 596, 128}, {493, 172, 539, 184}, {512, 340, 567, 352}, {458, 359, 600, 371}};
 inline constexpr PitchScreen kPitchScreens[] = {{kTacticsBackground, 74, 356, {}}, {8, 75, 355, kOpponentPlates}};
 
 inline sketch::Shape Ball() { return Circle(10, 10.5, 9.3); }

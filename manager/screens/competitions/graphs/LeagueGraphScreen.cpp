@@ -1,6 +1,7 @@
 #include "manager/screens/competitions/graphs/LeagueGraphScreen.h"
 
 #include <algorithm>
+#include <string>
 
 #include "manager/app/frame/GameButtons.h"
 #include "manager/app/program/ManagerMainWindow.h"
@@ -16,6 +17,12 @@ namespace {
 
 constexpr int kSlotStep = 149;
 constexpr uint32_t kLineColours[CLeagueGraphScreen::kSlots] = {0x000000, 0x00FFFF, 0xFF0000, 0xFFFFFF};
+// The matchdays' marks under the plotting area, in the ink of the places the
+// graph's picture writes beside it: a tick at each matchday's column, the
+// first and every fifth numbered under it.
+constexpr const char* kScaleFont = "Helneb9";
+const CColor kScaleInk(240, 244, 255);
+constexpr int kTickLength = 3;
 
 const LeagueGraphGeometry kGeometries[] = {
     {18, "graficos\\progreso_en_liga\\pro_liga_graf18.bmp", CPunto(72, 163), 290, 410, 216, 109},
@@ -106,9 +113,26 @@ CPunto CLeagueGraphScreen::PointOf(int entry, int position) const
     return CPunto(g.left + (g.width / m) / 2 + (g.width * entry) / m, g.top + (g.height / n) / 2 + (g.height * position) / n);
 }
 
+void CLeagueGraphScreen::PaintMatchdays(CPxlDrawContext& ctx) const
+{
+    if (!geometry || matchdays <= 0)
+        return;
+    const int foot = geometry->top + geometry->height;
+    ctx.SetFont(kScaleFont);
+    ctx.SetColorFG(kScaleInk);
+    ctx.RemoveStyle(kAlignLeft | kAlignRight | kAlignTop | kAlignBottom);
+    for (int m = 0; m < matchdays; ++m) {
+        const int x = PointOf(m, 0).x;
+        ctx.FillRect(CRectangulo(x, foot, x + 1, foot + kTickLength));
+        if (m == 0 || (m + 1) % 5 == 0)
+            ctx.Text(std::to_string(m + 1).c_str(), CRectangulo(x - 12, foot + kTickLength, x + 13, foot + 15), 256, 0);
+    }
+}
+
 void CLeagueGraphScreen::PaintWindow(CPxlDrawContext& ctx)
 {
     CManagerScreen::PaintWindow(ctx);
+    PaintMatchdays(ctx);
     for (int s = kSlots - 1; s >= 0; --s) {
         const std::vector<int32_t>& at = positions[s];
         const int n = static_cast<int>(at.size());

@@ -39,6 +39,8 @@ public:
 
     // Where history entry i at table position q is drawn.
     CPunto PointOf(int entry, int position) const;
+    // Each matchday's tick under the plotting area, at its entries' column.
+    void PaintMatchdays(CPxlDrawContext& ctx) const;
 
     int matchdays = 0, clubs = 0;
     const LeagueGraphGeometry* geometry = nullptr;

@@ -9,6 +9,8 @@
 #include "manager/club/Staff.h"
 #include "manager/screens/team/OpponentScreen.h"
 #include "manager/screens/transfers/staff/StaffSigning.h"
+#include "support/Contrast.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -153,6 +155,38 @@ TEST_F(Opponent, AChiefScoutSignedHereShowsWhatHisLevelAllowsAtOnce)
     EXPECT_EQ(s.lists.items[0]->rowButtons.count, 11);
     EXPECT_EQ(Count(s.balls, IsCreated), 11);
     EXPECT_EQ(Count(s.pitch.defenceMarkers, IsCreated), 11);
+}
+
+// A chief scout of level 10 shows his five stars on the light plate under
+// his name, the fifth as well as the first: black stars on the slate beside
+// it do not read.
+TEST_F(Opponent, EachOfTheChiefScoutsStarsStandsOnThePlateUnderHisName)
+{
+    MatchToday();
+    ChiefScout(10);
+    COpponentScreen& s = OpenOpponent();
+    const CRectangulo panel = s.scoutPanel.AbsRect();
+    const int star = gSmallBlackStars.full.Width();
+    int checked = 0;
+    RunScript(s, {[&](CPxlWindow& w) {
+        CPxlDialog* shown = w.SurfOwner();
+        ASSERT_TRUE(shown && shown->buffer);
+        for (int k = 0; k < 5; ++k) {
+            uint32_t lightest = 0, darkest = 0xFFFFFF;
+            for (int y = panel.top + 40; y < panel.top + 52; ++y)
+                for (int x = panel.left + 138 + k * star; x < panel.left + 138 + (k + 1) * star; ++x) {
+                    const uint32_t c = shots::Rgb(*shown->buffer, x, y);
+                    if (contrast::Luminance(c) > contrast::Luminance(lightest))
+                        lightest = c;
+                    if (contrast::Luminance(c) < contrast::Luminance(darkest))
+                        darkest = c;
+                }
+            EXPECT_GE(contrast::Ratio(lightest, darkest), 4.5) << "star " << k + 1;
+            ++checked;
+        }
+        w.EndModal(1);
+    }});
+    EXPECT_EQ(checked, 5);
 }
 
 TEST_F(Opponent, WithoutAMatchTheScreenGoesBackAtOnce)

@@ -16,6 +16,8 @@
 #include "manager/club/Staff.h"
 #include "manager/screens/transfers/staff/StaffScreen.h"
 #include "manager/screens/transfers/staff/StaffSigning.h"
+#include "pxlkit/gui/ScreenDepth.h"
+#include "support/Contrast.h"
 #include "support/ScreenShot.h"
 
 namespace {
@@ -136,6 +138,34 @@ TEST_F(StaffScreens, TheSignDialogOpensOnItsJobWithItsCaptions)
         for (int r = 0; r < 3; ++r)
             EXPECT_EQ(reinterpret_cast<CEmployee*>(d.rows[r].Value()), &Market(c.kind).items[r]);
     }
+}
+
+// A member of level 10 shows five whole stars in his slot and one of 9 four
+// and a half: the stars start 80 pixels before the slot's right end, where
+// the fifth of a 10 must stand whole (a star cut by the slot's end leaves
+// 5 and 4 1/2 alike).
+TEST_F(StaffScreens, TheFifthStarOfALevelTenStandsWholeInItsSlot)
+{
+    CStaffScreen* s = Open<CStaffScreen>(928);
+    ASSERT_NE(s, nullptr);
+    const int star = gLargeBlackStars.full.Width();
+    const auto fifthStarInk = [&](uint8_t level) {
+        club->SetEmployee(kJobDoctor, Member(kJobDoctor, level, 20, "Doctor"));
+        CStaffSlot& slot = s->slots[kJobDoctor];
+        CPxlDrawContext ctx;
+        EXPECT_TRUE(ctx.Create(slot.Width(), slot.Height(), PxlGetDepth(), 0, kNoColorKey));
+        ctx.SetColorFG(CColor(255, 255, 255));
+        ctx.FillRect(slot.CliRect());
+        slot.PaintWindow(ctx);
+        int ink = 0;
+        for (int y = 21; y < 38; ++y)
+            for (int x = slot.Width() - 80 + 4 * star; x < slot.Width(); ++x)
+                ink += contrast::Luminance(shots::Rgb(ctx, x, y)) < 0.1;
+        return ink;
+    };
+    const int half = fifthStarInk(9), whole = fifthStarInk(10);
+    EXPECT_GT(half, 0);
+    EXPECT_GT(whole, half * 3 / 2) << "a whole fifth star inks " << whole << " pixels, a half " << half;
 }
 
 TEST_F(StaffScreens, SigningTheSecondCandidateCopiesHimIntoThePostAndTakesHimOffTheMarket)

@@ -13,6 +13,7 @@
 #include "manager/club/HumanClub.h"
 #include "manager/club/SponsorBoards.h"
 #include "manager/club/StadiumWorks.h"
+#include "support/Contrast.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/TestCompetition.h"
 #include "manager/database/Format.h"
@@ -349,6 +350,28 @@ TEST_F(GroundScreenTest, TheWorksWindowListsWhatRemainsToPay)
     ASSERT_NE(window, nullptr);
     Painted painted(*window);
     EXPECT_EQ(w.catering.sites[3].weeksLeft, 7u);
+}
+
+// WORK opens on four named lists: each heading row has a light name left of
+// its TO BE PAID, and no empty title band stands above the first (the window
+// writes no title).
+TEST_F(GroundScreenTest, TheWorksWindowNamesItsListsUnderNoEmptyBand)
+{
+    CGroundScreen& s = Open();
+    ClickMiddle(s.buttons[CGroundScreen::kWork]);
+    auto* window = dynamic_cast<CGroundWorksWindow*>(s.subWindow);
+    ASSERT_NE(window, nullptr);
+    Painted painted(*window);
+    const auto inked = [&](int left, int top, int right, int bottom) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                n += contrast::Luminance(painted.At(x, y)) > 0.4;
+        return n;
+    };
+    for (int heading : {94, 157, 220, 377})
+        EXPECT_GT(inked(12, heading, 152, heading + 16), 20) << "no name left of the headings at " << heading;
+    EXPECT_EQ(inked(8, 76, 301, 92), 0) << "a band over the lists";
 }
 
 TEST_F(GroundScreenTest, TicketPricesMoveWithinTheClassBoundsOnAHomeMatchDay)

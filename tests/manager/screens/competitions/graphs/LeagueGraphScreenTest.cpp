@@ -14,6 +14,8 @@
 #include "pxlkit/gui/ScreenDepth.h"
 #include "manager/screens/competitions/SeasonScreensFixture.h"
 #include "manager/screens/competitions/graphs/LeagueGraphScreen.h"
+#include "support/Contrast.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -129,6 +131,106 @@ TEST_F(LeagueGraph, PointsSpreadOverThePlottingAreaOfTheClubCount)
         EXPECT_EQ(g.top, c.top) << c.clubs;
         EXPECT_EQ(g.left, c.left) << c.clubs;
     }
+}
+
+namespace {
+
+// The bright pixels of a box of the painted screen: a scale's ink on the
+// graph's dark panel. Columns and rows that hold any, and the best contrast
+// of one against the darkest pixel of the box.
+struct Ink {
+    std::vector<int> columns, rows;
+    double contrast = 1;
+};
+
+Ink InkIn(CPxlDrawContext& ctx, int left, int top, int right, int bottom)
+{
+    Ink ink;
+    uint32_t darkest = 0xFFFFFF;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const uint32_t c = ctx.GetPixel(x, y) & 0xFFFFFF;
+            if (contrast::Luminance(c) < contrast::Luminance(darkest))
+                darkest = c;
+        }
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const uint32_t c = ctx.GetPixel(x, y) & 0xFFFFFF;
+            if (contrast::Luminance(c) < 0.6)
+                continue;
+            ink.contrast = std::max(ink.contrast, contrast::Ratio(c, darkest));
+            if (std::find(ink.columns.begin(), ink.columns.end(), x) == ink.columns.end())
+                ink.columns.push_back(x);
+            if (std::find(ink.rows.begin(), ink.rows.end(), y) == ink.rows.end())
+                ink.rows.push_back(y);
+        }
+    std::sort(ink.columns.begin(), ink.columns.end());
+    std::sort(ink.rows.begin(), ink.rows.end());
+    return ink;
+}
+
+// Runs of neighbouring columns: the figures of a number.
+int Runs(const std::vector<int>& columns)
+{
+    int runs = 0;
+    for (size_t i = 0; i < columns.size(); ++i)
+        runs += i == 0 || columns[i] != columns[i - 1] + 1;
+    return runs;
+}
+
+} // namespace
+
+// A player reads a line against the scale: the places 1 to N stand in the
+// column left of the plotting area, each centred on the row the screen plots
+// that place at, and every matchday's column is marked under the area, the
+// first and every fifth numbered; all of it readable on the panel. One league
+// of each club count that has its own picture.
+TEST_F(LeagueGraph, EachPictureWritesThePlacesAtTheirRowsAndMarksTheMatchdays)
+{
+    StartFull();
+    CLista<uint32_t> leagues;
+    const CCompetitionTypeRecord pattern = {65535, 65535, 65535, 1, 0, 0};
+    gRegistry->SelectByType(leagues, &pattern);
+    std::vector<int> seen;
+    for (int i = 0; i < leagues.count; ++i) {
+        CCompetition* league = gRegistry->Find(leagues.items[i]);
+        const int n = league->GetGroupTeamCount(0);
+        if ((n != 18 && n != 20 && n != 22 && n != 24) || std::count(seen.begin(), seen.end(), n))
+            continue;
+        seen.push_back(n);
+        CLeagueGraphScreen& s = OpenScreen(kGraph, leagues.items[i] << 16);
+        ASSERT_EQ(s.clubs, n);
+        SCOPED_TRACE(std::string(league->GetNameText()) + ": " + std::to_string(s.matchdays) + " matchdays");
+        ASSERT_TRUE(s.graph.Created()) << n;
+        CPxlDrawContext ctx;
+        ASSERT_TRUE(ctx.Create(800, 600, PxlGetDepth(), 0, kNoColorKey));
+        s.PaintWindow(ctx);
+        shots::Keep(ctx, "968-league-graph-" + std::to_string(n));
+        const LeagueGraphGeometry& g = *s.geometry;
+        const int band = g.height / n;
+        for (int q = 0; q < n; ++q) {
+            const int y = s.PointOf(0, q).y;
+            const Ink ink = InkIn(ctx, g.place.x + 2, y - band / 2 + 1, g.left - 1, y + band / 2);
+            ASSERT_FALSE(ink.rows.empty()) << n << " clubs: no place " << q + 1;
+            EXPECT_LE(std::abs(ink.rows.front() + ink.rows.back() - 2 * y), 2) << n << " clubs, place " << q + 1;
+            EXPECT_EQ(Runs(ink.columns), q < 9 ? 1 : 2) << n << " clubs, place " << q + 1;
+            EXPECT_GE(ink.contrast, 4.5) << n << " clubs, place " << q + 1;
+        }
+        const int foot = g.top + g.height;
+        for (int m = 0; m < s.matchdays; ++m) {
+            const int x = s.PointOf(m, 0).x;
+            const Ink tick = InkIn(ctx, x - 1, foot, x + 2, foot + 3);
+            EXPECT_EQ(tick.columns, std::vector<int>{x}) << n << " clubs, matchday " << m + 1;
+            const Ink figures = InkIn(ctx, x - 8, foot + 4, x + 9, foot + 15);
+            if (m == 0 || (m + 1) % 5 == 0) {
+                ASSERT_FALSE(figures.columns.empty()) << n << " clubs, matchday " << m + 1;
+                EXPECT_LE(std::abs(figures.columns.front() + figures.columns.back() - 2 * x), 2) << m + 1;
+                EXPECT_EQ(Runs(figures.columns), m < 9 ? 1 : 2) << n << " clubs, matchday " << m + 1;
+            }
+        }
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<int>{18, 20, 22, 24}));
 }
 
 TEST_F(LeagueGraph, SlotsNeverListAClubAnotherSlotShows)
