@@ -21,6 +21,12 @@ target_link_libraries(pxl_testsupport PUBLIC worldfiles managerscreens managerco
 # every test.
 target_compile_options(pxl_testsupport PRIVATE ${PXL_LIBRARY_OPT})
 
+# The main of every test program that has none of its own: it fixes the seed
+# of the careers the tests play (tests/support/FixedSeed.h).
+add_library(pxl_testmain STATIC tests/support/programs/test_main.cpp)
+target_include_directories(pxl_testmain PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(pxl_testmain PUBLIC GTest::gtest)
+
 # The sample world every test program copies, written once per test run by
 # the fixture below instead of once by each program (tests/support/SampleWorld.h).
 add_executable(sample_world tests/support/programs/sample_world.cpp)
@@ -127,7 +133,7 @@ foreach(name ${PXL_TEST_PROGRAMS})
     endif()
   endif()
   target_link_libraries(${name} PRIVATE pxl_testsupport managerscreens managercore pxlkit sonvik
-                        GTest::gtest GTest::gtest_main)
+                        GTest::gtest pxl_testmain)
   # Programs in a folder named xvfb need an X server: they run on a private
   # Xvfb and are reported skipped where there is none. They keep their own
   # compile settings, so they take no share of the precompiled header.
