@@ -111,14 +111,16 @@ function(pxl_test_names program out)
   endforeach()
   set(${out} ${names} PARENT_SCOPE)
 endfunction()
-# Under the sanitizers the test programs' own files leave out
-# UndefinedBehaviorSanitizer's checks and the line tables: the checks guard
-# the game's code, which the libraries carry with both, and in the tests'
-# unoptimised files the two cost 40 % of their compile time. AddressSanitizer
-# stays on everywhere; GoogleTest names a failed check's file and line itself.
+# Under the sanitizers the test programs' own files keep every check but
+# UndefinedBehaviorSanitizer's vptr, and leave out the line tables. A test
+# file compiles its own copies of the libraries' inline and template code
+# (the saved game reader's reads, CLista<T>), and the linker may take those
+# copies for the libraries' calls too, so they stay checked. The vptr check
+# alone cost 55 % more compile time in these unoptimised files, the other
+# checks 7 %; GoogleTest names a failed check's file and line itself.
 set(PXL_TEST_OWN_OPT)
 if(PXL_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
-  set(PXL_TEST_OWN_OPT -fno-sanitize=undefined -g0)
+  set(PXL_TEST_OWN_OPT -fno-sanitize=vptr -g0)
 endif()
 foreach(name ${PXL_TEST_PROGRAMS})
   add_executable(${name} ${PXL_SOURCES_${name}})
