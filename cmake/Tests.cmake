@@ -115,9 +115,10 @@ endfunction()
 # UndefinedBehaviorSanitizer's vptr, and leave out the line tables. A test
 # file compiles its own copies of the libraries' inline and template code
 # (the saved game reader's reads, CLista<T>), and the linker may take those
-# copies for the libraries' calls too, so they stay checked. The vptr check
-# alone cost 55 % more compile time in these unoptimised files, the other
-# checks 7 %; GoogleTest names a failed check's file and line itself.
+# copies for the libraries' calls too, so they stay checked. With the vptr
+# check these unoptimised files took half again their compile time, without
+# it 5 % more (README, "The sanitizers' reach"); GoogleTest names a failed
+# check's file and line itself.
 set(PXL_TEST_OWN_OPT)
 if(PXL_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
   set(PXL_TEST_OWN_OPT -fno-sanitize=vptr -g0)
