@@ -21,6 +21,12 @@ target_link_libraries(pxl_testsupport PUBLIC worldfiles managerscreens managerco
 # every test.
 target_compile_options(pxl_testsupport PRIVATE ${PXL_LIBRARY_OPT})
 
+# The main of every test program that has none of its own: it fixes the seed
+# of the careers the tests play (tests/support/FixedSeed.h).
+add_library(pxl_testmain STATIC tests/support/programs/test_main.cpp)
+target_include_directories(pxl_testmain PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(pxl_testmain PUBLIC GTest::gtest)
+
 # The sample world every test program copies, written once per test run by
 # the fixture below instead of once by each program (tests/support/SampleWorld.h).
 add_executable(sample_world tests/support/programs/sample_world.cpp)
@@ -105,14 +111,17 @@ function(pxl_test_names program out)
   endforeach()
   set(${out} ${names} PARENT_SCOPE)
 endfunction()
-# Under the sanitizers the test programs' own files leave out
-# UndefinedBehaviorSanitizer's checks and the line tables: the checks guard
-# the game's code, which the libraries carry with both, and in the tests'
-# unoptimised files the two cost 40 % of their compile time. AddressSanitizer
-# stays on everywhere; GoogleTest names a failed check's file and line itself.
+# Under the sanitizers the test programs' own files keep every check but
+# UndefinedBehaviorSanitizer's vptr, and leave out the line tables. A test
+# file compiles its own copies of the libraries' inline and template code
+# (the saved game reader's reads, CLista<T>), and the linker may take those
+# copies for the libraries' calls too, so they stay checked. With the vptr
+# check these unoptimised files took half again their compile time, without
+# it 5 % more (README, "The sanitizers' reach"); GoogleTest names a failed
+# check's file and line itself.
 set(PXL_TEST_OWN_OPT)
 if(PXL_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
-  set(PXL_TEST_OWN_OPT -fno-sanitize=undefined -g0)
+  set(PXL_TEST_OWN_OPT -fno-sanitize=vptr -g0)
 endif()
 foreach(name ${PXL_TEST_PROGRAMS})
   add_executable(${name} ${PXL_SOURCES_${name}})
@@ -127,7 +136,7 @@ foreach(name ${PXL_TEST_PROGRAMS})
     endif()
   endif()
   target_link_libraries(${name} PRIVATE pxl_testsupport managerscreens managercore pxlkit sonvik
-                        GTest::gtest GTest::gtest_main)
+                        GTest::gtest pxl_testmain)
   # Programs in a folder named xvfb need an X server: they run on a private
   # Xvfb and are reported skipped where there is none. They keep their own
   # compile settings, so they take no share of the precompiled header.

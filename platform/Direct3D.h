@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-// The two 32-byte vertex records that the rendering device takes, laid out as
-// the original device interface had them.
+// The two 32-byte vertex records that the rendering device takes; the
+// plug-in's interface fixes their layout, field by field.
 
 // Transformed and lit: screen position, depth and reciprocal w.
 struct _D3DTLVERTEX {

@@ -1,9 +1,10 @@
 #pragma once
 #include <cstdint>
 
-// The C runtime generator of the original compiler: 15-bit results from a
-// 32-bit linear congruential state. Every rand() of the game goes through here,
-// never through the host C library, whose range differs.
+// A linear congruential generator of 15-bit results: a 32-bit state stepped
+// by state * 214013 + 2531011, bits 16-30 of it the draw. Every rand() of the
+// game goes through here, never through the host C library, whose range and
+// sequence differ by system: a seeded career repeats on every build.
 namespace plat {
 
 constexpr int kRandMax = 0x7FFF;
@@ -23,6 +24,13 @@ inline int Rand(uint32_t& state)
 }
 inline int Rand() { return Rand(gRandState); } // 0..32767
 void SRand(uint32_t seed);                         // sets the state
+// The seed of the program's start and of a new career: PXL_SEED's value (a
+// decimal 0..4294967295) where the environment sets it, as the tests do so
+// that every career they play repeats; otherwise the clock.
+uint32_t StartSeed();
+// PXL_SEED's text read as a seed: false for anything but the digits of a
+// number that fits 32 bits.
+bool ParseSeed(const char* text, uint32_t& seed);
 // The state itself: saved and restored by tests, copied by loops of draws.
 uint32_t GetRandState();
 void SetRandState(uint32_t state);

@@ -10,6 +10,10 @@
 #   scripts/exit-time.sh [build folder] [turns]     (turns: 0 = the whole season)
 # SDL_AUDIODRIVER picks the sound output (default: dummy, which plays in real
 # time and writes nothing).
+# The career seeds from the clock, or from PXL_SEED where it is set: a career
+# whose first turn the line-up check refuses (a starter hurt on the first day)
+# is left for a new one. The game runs in a temporary folder of its own; a run
+# that stalls keeps the screen and the run log in another, which it names.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
@@ -43,6 +47,13 @@ wait_for() {   # a line of the run log, within seconds
     sleep 0.1
   done
 }
+wait_more() {  # a line of the run log, seen more often than `before` times within seconds
+  local line="$1" before="$2" limit="$3" start=$SECONDS
+  until (( $(count "$line") > before )); do
+    (( SECONDS - start > limit )) && { echo "exit-time: no new '$line' in the run log" >&2; tail -5 run.log >&2; exit 1; }
+    sleep 0.1
+  done
+}
 window() { xdotool search --onlyvisible --name 'VALDORIA FOOTBALL' 2>/dev/null | head -1; }
 click() { xdotool mousemove --window "$win" "$1" "$2" click 1; }
 key() { xdotool key --window "$win" "$1"; }
@@ -50,51 +61,73 @@ key() { xdotool key --window "$win" "$1"; }
 wait_for "screen 20030" 120
 sleep 2
 win="$(window)"
-click 500 488                      # NEW CAREER
-wait_for "screen 975" 120
-sleep 1
-xdotool type --window "$win" Alex
-click 167 429                      # the first club
-sleep 0.5
-click 768 579                      # CONTINUE
-for screen in 949 945 937; do      # the first day's season screens
-  wait_for "screen $screen" 180
-  sleep 1
-  key c
-done
-wait_for "screen 911" 180
-sleep 2
-opened=$(count "options open")
-click 742 466                      # GAME OPTIONS: the team assistant on, OK
-until (( $(count "options open") > opened )); do sleep 0.1; done
-# A click during the dialog's opening effect is lost: wait for two pictures
-# alike, then click TEAM ASSISTANT until its mark shows (looked at with the
-# pointer off it, as a lit control looks otherwise).
+# A click during a dialog's opening effect is lost: wait for two pictures
+# alike before clicking in it.
 picture() { import -window "$win" -crop "$1" -depth 8 rgb:- 2>/dev/null | md5sum; }
-previous=""
-for _ in $(seq 40); do
-  now="$(picture 800x600+0+0)"
-  [[ "$now" == "$previous" ]] && break
-  previous="$now"
-  sleep 0.5
-done
+settle() {
+  local previous="" now
+  for _ in $(seq 40); do
+    now="$(picture 800x600+0+0)"
+    [[ "$now" == "$previous" ]] && return
+    previous="$now"
+    sleep 0.5
+  done
+}
 away() { xdotool mousemove --window "$win" 400 540; sleep 0.5; }
-away
-unmarked="$(picture 20x20+99+253)"
-for _ in 1 2 3; do
-  xdotool mousemove --window "$win" 109 263
-  sleep 0.5
-  xdotool click --window "$win" 1
-  sleep 1
-  away
-  [[ "$(picture 20x20+99+253)" != "$unmarked" ]] && break
-done
-[[ "$(picture 20x20+99+253)" != "$unmarked" ]] || { echo "exit-time: the team assistant did not switch on" >&2; exit 1; }
-sleep 0.5
-click 640 455
-wait_for "options closed" 60
-sleep 1
 
+# NEW CAREER at the first English club, through the first day's season
+# screens to the manager menu, and the team assistant on (GAME OPTIONS).
+new_career() {
+  local careers menus opened unmarked
+  careers=$(count "screen 975")
+  menus=$(count "screen 911")
+  click 500 488                    # NEW CAREER
+  wait_more "screen 975" "$careers" 120
+  sleep 1
+  xdotool type --window "$win" Alex
+  click 167 429                    # the first club
+  sleep 0.5
+  click 768 579                    # CONTINUE
+  for screen in 949 945 937; do    # the first day's season screens
+    wait_more "screen $screen" "$careers" 180
+    sleep 1
+    key c
+  done
+  wait_more "screen 911" "$menus" 180
+  sleep 2
+  opened=$(count "options open")
+  click 742 466                    # GAME OPTIONS: the team assistant on, OK
+  wait_more "options open" "$opened" 60
+  settle
+  # Click TEAM ASSISTANT until its mark shows (looked at with the pointer
+  # off it, as a lit control looks otherwise).
+  away
+  unmarked="$(picture 20x20+99+253)"
+  for _ in 1 2 3; do
+    xdotool mousemove --window "$win" 109 263
+    sleep 0.5
+    xdotool click --window "$win" 1
+    sleep 1
+    away
+    [[ "$(picture 20x20+99+253)" != "$unmarked" ]] && break
+  done
+  [[ "$(picture 20x20+99+253)" != "$unmarked" ]] || { echo "exit-time: the team assistant did not switch on" >&2; exit 1; }
+  sleep 0.5
+  local closed
+  closed=$(count "options closed")
+  click 640 455
+  wait_more "options closed" "$closed" 60
+  sleep 1
+}
+new_career
+
+# C turn after turn. A starter hurt on the first day (the career seeds from
+# the clock, or from PXL_SEED where it is set) stops the first turn at the
+# line-up check, and the team assistant picks the side only from the next
+# turn: Return answers the box, and QUIT and Yes leave that career for a new
+# one (three at most).
+refusal="game box The initial line-up is not correct. = 1"
+careers=1
 played=0
 moved=$SECONDS
 until grep -q '^season .* ended$' run.log || { (( turns > 0 )) && (( played >= turns )); }; do
@@ -103,13 +136,29 @@ until grep -q '^season .* ended$' run.log || { (( turns > 0 )) && (( played >= t
   sleep 0.3
   now=$(grep -c '^turn ' run.log || true)
   (( now > before )) && { played=$((played + now - before)); moved=$SECONDS; }
+  if (( played == 0 && SECONDS - moved > 10 )); then
+    refused=$(count "$refusal")
+    key Return
+    sleep 2
+    if (( $(count "$refusal") > refused )); then
+      (( careers < 3 )) || { echo "exit-time: the line-up check refused three careers' first turns" >&2; exit 1; }
+      echo "exit-time: a starter of career $careers cannot play on its first turn: a new career" >&2
+      menus=$(count "screen 20030")
+      click 619 563                # QUIT, Yes
+      sleep 1
+      key y
+      wait_more "screen 20030" "$menus" 60
+      sleep 2
+      new_career
+      careers=$((careers + 1))
+      moved=$SECONDS
+    fi
+  fi
   if (( SECONDS - moved > 120 )); then   # a box waits for an answer, or the game hangs
-    import -window root "$root/build/exit-time-stalled.png" 2>/dev/null || true
-    # The clock seeds the career: a starter injured before the first match
-    # stops its turn at the line-up check (the assistant picks the side only
-    # from the next turn on). Another run starts another career.
-    echo "exit-time: no new turn in 120 s after $played turns (screen: build/exit-time-stalled.png;" \
-      "a first-day injury stops the first turn: run again)" >&2
+    kept="$(mktemp -d /tmp/exit-time-stalled.XXXXXX)"
+    import -window root "$kept/screen.png" 2>/dev/null || true
+    cp run.log "$kept/" 2>/dev/null || true
+    echo "exit-time: no new turn in 120 s after $played turns (the screen and the run log: $kept)" >&2
     tail -3 run.log >&2
     exit 1
   fi

@@ -2,8 +2,8 @@
 # Checks that every include reads downward through the layers
 # (scripts/check-layers.sh); installs what the build needs and builds
 # everything once with clang, AddressSanitizer, UndefinedBehaviorSanitizer
-# (the test programs' own files with AddressSanitizer alone) and the fuzzers'
-# coverage instrumentation, warnings as errors (with every
+# (the test programs' own files without its vptr check and without line
+# tables) and the fuzzers' coverage instrumentation, warnings as errors (with every
 # benchmark's source, linked into one program that is not run); builds the
 # game, the libraries and the tools with GCC in Release, warnings as errors,
 # as players build them, and checks that both builds write the same world

@@ -66,8 +66,8 @@ public:
     CSponsorBoards* sponsorBoards = nullptr;
     CTrainingPlan* trainingPlan = nullptr;
     uint8_t homeMatchesThisWeek = 0;
-    // Not in the record of the text: the second overdraft counter and the home
-    // match count that the season start clears.
+    // Kept beside the club's record, not in it: the second overdraft counter
+    // and the home match count that the season start clears.
     uint32_t overdraftCounter = 0;
     uint32_t homeMatchCount = 0;
     CMerchandise merchandise;

@@ -373,7 +373,7 @@ CTextFile& CTextFile::operator<<(unsigned char v) { return *this << int(v); }
 CTextFile& CTextFile::operator<<(short v) { return *this << int(v); }
 CTextFile& CTextFile::operator<<(unsigned short v) { return *this << int(v); }
 CTextFile& CTextFile::operator<<(long v) { return *this << int(int32_t(v)); }
-// Written as the signed 32-bit value, as the original format string did.
+// Written as the signed 32-bit value: the files hold such fields signed.
 CTextFile& CTextFile::operator<<(unsigned long v) { return *this << int(int32_t(uint32_t(v))); }
 
 CTextFile& CTextFile::operator<<(int v) {
@@ -412,7 +412,7 @@ int32_t CTextFile::ReadNumber() {
   bool negative = !AtEnd() && Next() == '-';
   if (!negative && (AtEnd() || Next() < '0' || Next() > '9')) return 0;
   if (negative) Advance();
-  uint32_t value = 0; // wraps like the 32-bit original instead of overflowing
+  uint32_t value = 0; // wraps at 32 bits: a long number reads modulo 2^32, never overflows
   while (!AtEnd() && Next() >= '0' && Next() <= '9') {
     value = value * 10 + uint32_t(Next() - '0');
     Advance();

@@ -69,7 +69,7 @@ int32_t CPxlTextFile::LeeEntero() {
   if (AtEnd()) return 0;
   bool negative = At() == '-';
   if (negative) ++cursor;
-  uint32_t value = 0; // wraps at 32 bits like the original arithmetic
+  uint32_t value = 0; // wraps at 32 bits: a long number reads modulo 2^32, never overflows
   while (!AtEnd() && IsDigit(At())) value = value * 10 + uint32_t(*cursor++ - '0');
   return int32_t(negative ? 0u - value : value);
 }

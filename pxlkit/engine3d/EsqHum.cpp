@@ -7,8 +7,8 @@ namespace {
 // An arm target on the side its first bone faces is reachable within this
 // angle from the bone's y axis, in degrees.
 constexpr float kArmFrontLimit = 45.0f;
-// The other side's limits, compared with the signed angle as the original
-// does; a negative angle passes them always.
+// The other side's limits, compared with the signed angle: a negative angle
+// passes them always, so a target behind that side stays reachable.
 constexpr float kArmBackLimit = 90.0f;
 constexpr float kArmBackLimitHeld = 105.0f;
 

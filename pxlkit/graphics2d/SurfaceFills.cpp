@@ -267,8 +267,8 @@ bool CPxlSurface::DarkLightRect(const CRectangulo& r, uint16_t level) { return T
 bool CPxlSurface::DarkenRect(const CRectangulo& r) { return TranslateRect(r, 0.3f); }
 bool CPxlSurface::LightenRect(const CRectangulo& r) { return TranslateRect(r, 0.8f); }
 
-// The table is applied to the pixels (the original built it and then asked
-// for a translation without it, which changed nothing).
+// The palette's table is built and applied to the pixels: a palette that
+// adapts nothing would leave the surface in its old colours.
 bool CPxlSurface::AdaptPalette(const tagPALETTEENTRY* palette) {
     if (!palette) return false;
     uint8_t table[256];

@@ -83,7 +83,8 @@ public:
     // Devices and ports (no manager needed).
     static int NDevices();
     static int N_MIDI_Devices();
-    // The two names answer each other's test, as the library always did.
+    // The two names answer each other's test (DLS asks the 3D question, 3D the
+    // DLS one): the ports' defaults are chosen on that answer.
     static bool MIDI_DeviceSupportDLS(int port);
     static bool MIDI_DeviceSupport3D(int port);
     int GetDefaultMIDIDevice() const { return defaultMIDIDevice_; }
@@ -202,8 +203,9 @@ public:
     void ServicePass();
     void LoaderPass();
 
-    // The library's own generator (the C runtime's formula): never the game's,
-    // so sounds never move a career's draws. Tests set its state.
+    // The library's own generator (plat::Rand's formula on a state of its
+    // own): never the game's, so sounds never move a career's draws. Tests
+    // set its state.
     static void SetRandomState(uint32_t state);
     static int RandomInRange(int low, int high);
 

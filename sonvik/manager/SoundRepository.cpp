@@ -27,9 +27,10 @@ constexpr int kLineLimit = 999;
 
 } // namespace
 
-// The repository's text as the original read it in text mode: CR LF reads as
+// The repository's text read as a text-mode stream reads it: CR LF reads as
 // LF, numbers as scanf's %d and %x take them (blanks first, a sign, digits
-// that wrap at 32 bits), and the name as fgets does.
+// that wrap at 32 bits), and the name as fgets does; the repository files
+// are written for that reading.
 class CSonvikRepoText {
 public:
     CSonvikRepoText(FILE* f, int64_t size) : file_(f), left_(size) {}
@@ -328,7 +329,7 @@ void CSonvikSoundManager::CleanRepo()
 
 namespace {
 
-// One sound of the text. A read that fails before the properties leaves the
+// One sound of the repository's text. A read that fails before the properties leaves the
 // entry with its start values; a bad value after that fails the load.
 TRead ReadSound(CSonvikRepoText& text, TSonvikRepoSound& entry, uint32_t& controlID)
 {

@@ -73,6 +73,10 @@ inline RunResult Run(const std::string& script, const std::vector<std::string>& 
     RunResult r;
     std::vector<std::string> env = {"PXL_HEADLESS=script.txt", "PXL_HEADLESS_LOG=run.log"};
     env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+    // A script runs on the virtual clock, which seeds its careers the same on
+    // every run: the scripts' roads were written for those careers, not for
+    // the tests' PXL_SEED (an empty value, as the environment's first, hides it).
+    env.push_back("PXL_SEED=");
     if (!manager.Start(ChildProcess::Beside("manager"), env, "/dev/null", "stderr.txt"))
         return r;
     r.code = manager.Wait(limit);

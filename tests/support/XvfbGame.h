@@ -274,10 +274,10 @@ inline void AnswerYes(const std::string& window)
 }
 
 // C at a manager menu: true when the turn goes on to the screen logged as
-// `next` (within 60 s), false when the line-up check refuses it. The window's
-// career seeds from the clock, and in some careers a starter is hurt before
-// the first match; the team assistant picks the side only from the next
-// turn. Return closes the refusal's box, which the log then names.
+// `next` (within 60 s), false when the line-up check refuses it: in some
+// careers (another PXL_SEED) a starter is hurt before the first match, and
+// the team assistant picks the side only from the next turn. Return closes
+// the refusal's box, which the log then names.
 inline bool EndTurn(const std::string& window, const std::string& next)
 {
     const std::string refusal = "game box The initial line-up is not correct. = 1";

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -66,14 +70,75 @@ uint64_t FolderChecksum(const std::filesystem::path& root)
     return hash;
 }
 
+// Each file under the folder (its path with "/", in byte order) with the
+// checksum of its bytes.
+std::map<std::string, uint64_t> FileChecksums(const std::filesystem::path& root)
+{
+    std::map<std::string, uint64_t> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        if (entry.is_regular_file())
+            files[std::filesystem::relative(entry.path(), root).generic_string()] =
+                Checksum(TempWorkDir::Read(entry.path().string()));
+    return files;
+}
+
+// The table beside this file: a line "<16 hex digits> <path>" a file.
+std::string FileTable(const std::map<std::string, uint64_t>& files)
+{
+    std::string text;
+    char hex[20];
+    for (const auto& [name, sum] : files) {
+        std::snprintf(hex, sizeof hex, "%016llx ", static_cast<unsigned long long>(sum));
+        text += hex + name + "\n";
+    }
+    return text;
+}
+
+std::map<std::string, uint64_t> ReadFileTable(const std::string& text)
+{
+    std::map<std::string, uint64_t> files;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.size() > 17 && line[16] == ' ')
+            files[line.substr(17)] = std::stoull(line.substr(0, 16), nullptr, 16);
+    return files;
+}
+
+// What differs between the table and the files written: "changed", "new" or
+// "gone" and the path.
+std::vector<std::string> MovedFiles(const std::map<std::string, uint64_t>& table,
+                                    const std::map<std::string, uint64_t>& written)
+{
+    std::vector<std::string> moved;
+    for (const auto& [name, sum] : written) {
+        const auto at = table.find(name);
+        if (at == table.end())
+            moved.push_back("new " + name);
+        else if (at->second != sum)
+            moved.push_back("changed " + name);
+    }
+    for (const auto& [name, sum] : table)
+        if (!written.count(name))
+            moved.push_back("gone " + name);
+    return moved;
+}
+
 // What the tools wrote before the season's and the world's work was made
 // cheaper: the same draws in the same order give these bytes exactly. The
 // world's figure moves only when the sample world gains or changes art,
 // sounds, names or help pages (or the list of them, its mark world.files);
-// the seasons' figures only when the world's names change (clubs renamed to
-// fit the screens' boxes print under their new names, with the same
-// results), the later seasons' dates change or the tool prints more.
-constexpr uint64_t kWorldOneChecksum = 0x39efa80deaf47599ull;     // makeworld world 1
+// a commit that moves it commits the new figure and the new table of its
+// files' checksums, kWorldOneFiles, with it. The seasons' figures move only
+// when the world's names change (clubs renamed to fit the screens' boxes print
+// under their new names, with the same results), the later seasons' dates
+// change or the tool prints more.
+constexpr uint64_t kWorldOneChecksum = 0x39efa80deaf47599ull;      // makeworld world 1
+// The checksum of each file of `makeworld world 1`, so that a changed
+// figure comes with the files that moved. To write it anew (and print the
+// new kWorldOneChecksum) after a change of the world:
+//   PXL_WRITE_WORLD_FILES=1 PXL_SOURCE_DIR=$PWD build-ci/bin/test_tools \
+//     --gtest_filter='SeasonTool.GivenWorld*'
+constexpr const char* kWorldOneFiles = "tests/tools/data/world-one-files.txt";
 constexpr uint64_t kThreeSeasonsChecksum = 0x5d2390e692756626ull;  // season --seasons 3 1999 1200
 constexpr uint64_t kSeed7Checksum = 0x1b103a038c219f39ull;         // season 7 400
 constexpr uint64_t kSeed42Checksum = 0xbe6ebedd4c103e8dull;        // season --seasons 3 42 1200 201
@@ -165,7 +230,19 @@ TEST_F(SeasonTool, MakeworldRefusesAnOptionForItsFolder)
 TEST_F(SeasonTool, GivenWorldPlaysAsTheGeneratedOneAndAMissingFileIsNamed)
 {
     ASSERT_EQ(RunTool("makeworld", "world 1").status, 0);
-    EXPECT_EQ(FolderChecksum("world"), kWorldOneChecksum);
+    const char* source = std::getenv("PXL_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "PXL_SOURCE_DIR names the checkout, where the table of the world's files is";
+    const std::string table = std::string(source) + "/" + kWorldOneFiles;
+    const std::map<std::string, uint64_t> written = FileChecksums("world");
+    const uint64_t whole = FolderChecksum("world");
+    if (std::getenv("PXL_WRITE_WORLD_FILES")) {
+        std::ofstream(table, std::ios::binary) << FileTable(written);
+        std::printf("%s written; kWorldOneChecksum = 0x%016llxull\n", table.c_str(),
+                    static_cast<unsigned long long>(whole));
+    }
+    EXPECT_EQ(MovedFiles(ReadFileTable(TempWorkDir::Read(table)), written), std::vector<std::string>{})
+        << "the world's files moved from " << kWorldOneFiles;
+    EXPECT_EQ(whole, kWorldOneChecksum) << std::hex << "the world is now 0x" << whole;
     const ToolRun generated = RunTool("season", "7 150");
     const ToolRun given = RunTool("season", "--world world 7 150");
     ASSERT_EQ(generated.status, 0) << generated.err;

@@ -7,6 +7,35 @@
 
 namespace world {
 
+namespace {
+
+// The instructions' interpreter named, not left to the environment's
+// FREETYPE_PROPERTIES: the same world on every machine. Version 40 fits
+// both ways for one bit a pixel, and down only for the light target.
+FT_Error UseInterpreter40(FT_Library library)
+{
+    FT_UInt interpreter = TT_INTERPRETER_VERSION_40;
+    return FT_Property_Set(library, "truetype", "interpreter-version", &interpreter);
+}
+
+} // namespace
+
+std::string HintedFace::InterpreterProblem()
+{
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
+        return "FreeType does not start";
+    const FT_Error error = UseInterpreter40(library);
+    FT_Int major = 0, minor = 0, patch = 0;
+    FT_Library_Version(library, &major, &minor, &patch);
+    FT_Done_FreeType(library);
+    if (error == 0)
+        return "";
+    return "FreeType " + std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(patch) +
+           " cannot set its TrueType interpreter to version 40 (error " + std::to_string(error) +
+           "): its glyphs, and the names fitted to them, would not be the world's";
+}
+
 struct HintedFace::Impl {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
@@ -20,11 +49,9 @@ HintedFace::HintedFace(const std::vector<uint8_t>& ttf) : m_impl(std::make_uniqu
         m_impl->library = nullptr;
         return;
     }
-    // The instructions' interpreter named, not left to the environment's
-    // FREETYPE_PROPERTIES: the same world on every machine. Version 40 fits
-    // both ways for one bit a pixel, and down only for the light target.
-    FT_UInt interpreter = TT_INTERPRETER_VERSION_40;
-    FT_Property_Set(m_impl->library, "truetype", "interpreter-version", &interpreter);
+    // Without the interpreter the glyphs would be another hinter's: no face.
+    if (UseInterpreter40(m_impl->library) != 0)
+        return;
     if (FT_New_Memory_Face(m_impl->library, m_impl->bytes.data(), static_cast<FT_Long>(m_impl->bytes.size()), 0,
                            &m_impl->face) != 0 ||
         !FT_IS_SCALABLE(m_impl->face))

@@ -28,7 +28,13 @@ public:
     HintedFace(const HintedFace&) = delete;
     HintedFace& operator=(const HintedFace&) = delete;
 
+    // False also where FreeType cannot set the interpreter the glyphs are
+    // drawn by (InterpreterProblem says why).
     bool Loaded() const;
+    // Empty where FreeType takes the TrueType interpreter of version 40;
+    // otherwise a line saying which FreeType refuses it. The world tools stop
+    // on it rather than write other glyphs in silence.
+    static std::string InterpreterProblem();
     // The face's design units: the em, and the line's ascender and descender
     // (the descender negative).
     int UnitsPerEm() const;

@@ -15,6 +15,17 @@ namespace sample {
 
 namespace {
 
+// The fonts, and the names the generator fits to them, are drawn by
+// FreeType's hinter: one that cannot take its interpreter stops the writers,
+// with the reason on the error output.
+bool HinterReady()
+{
+    const std::string problem = world::HintedFace::InterpreterProblem();
+    if (!problem.empty())
+        std::fprintf(stderr, "%s\n", problem.c_str());
+    return problem.empty();
+}
+
 // The writers below report a failed file by a false alone: the system's
 // reason is then found by writing a little more into the same folder (a
 // full disk or a folder gone read-only fails it too).
@@ -38,6 +49,8 @@ std::string FailedIn(const std::string& staging)
 
 bool WriteWorldWhole(const std::string& dataDir, uint32_t seed, std::string& error, const char* tool)
 {
+    if (error = world::HintedFace::InterpreterProblem(); !error.empty())
+        return false;
     world::WholeFolderWrite how;
     how.folder = dataDir;
     how.mark = plat::kWorldMark;
@@ -53,6 +66,8 @@ bool WriteWorldWhole(const std::string& dataDir, uint32_t seed, std::string& err
 
 bool WriteFontsWhole(const std::string& dataDir, std::string& error, const char* tool)
 {
+    if (error = world::HintedFace::InterpreterProblem(); !error.empty())
+        return false;
     world::WholeFolderWrite how;
     how.folder = dataDir;
     how.mark = plat::kFontsMark;
@@ -77,7 +92,7 @@ bool GenerateWorld(const std::string& dataDir, uint32_t seed)
 
 bool GenerateWorldTables(const std::string& dataDir, uint32_t seed)
 {
-    return world::GenerateWorld(dataDir.c_str(), seed, world::WorldPart::TablesOnly);
+    return HinterReady() && world::GenerateWorld(dataDir.c_str(), seed, world::WorldPart::TablesOnly);
 }
 
 bool WriteFontsAndCursors(const std::string& dataDir)

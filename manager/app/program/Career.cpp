@@ -189,7 +189,7 @@ void CCareer::PrepareCareer()
     m_seasonChanges = 0;
     ResetSeasonDates();
     ClearCurrentCompetition();
-    plat::SRand(m_fixedSeed ? m_seed : plat::TimeGetTime());
+    plat::SRand(m_fixedSeed ? m_seed : plat::StartSeed());
     gCurrentDate = CGameDate(1, 1, 1999);
     gWeekCounter = 0;
     // The market lists count what was ever listed: a new career counts from nothing.

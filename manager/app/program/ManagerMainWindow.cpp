@@ -180,7 +180,7 @@ void CManagerMainWindow::StartUp()
     soundDirector->Start(this, -1, -1);
     plat::SetDisplayLostHandler(&EndWithoutDisplay);
     ReadSoundOptions();
-    plat::SRand(plat::TimeGetTime());
+    plat::SRand(plat::StartSeed());
     RequireLoaded(gCountryTable.Load());
     RequireLoaded(gMessageTemplates.Load());
     LoadFrameImages();

@@ -145,7 +145,7 @@ void CMenuSoundDirector::ProbeDevices()
         if (!library_.OpenDevice(HostWindow(), i))
             continue;
         CSoundDeviceCaps caps = library_.OpenDeviceCaps();
-        // Windows 95 never runs here, so only the buffer count decides.
+        // Few hardware 3D channels: the device's buffer count alone decides.
         caps.fewHardware3D = caps.hardware3DChannels < kFullHardware3D ? 1 : 0;
         deviceCaps.push_back(caps);
         library_.CloseDevice();

@@ -162,7 +162,7 @@ private:
     void DecideTie(int r, int tie);
     bool DecideEuropeanPlace(const CGameDate& date, bool prepareOnly);
     void SetUpEuropeanPlayOff(const CGameDate& date);
-    // The clubs that take part, in the order the text lists them.
+    // The clubs that take part, in the entrant list's order.
     bool IsEntrant(uint16_t team) const;
     CScoreTally Tally(uint16_t team) const;
     bool ReadRoundLists(CSectionReader& in);

@@ -327,7 +327,6 @@ void CMatchConfigDialog::CreateSound()
     hardwareMixing.Create(this, CRectangulo(413, 427, 422, 436), "", kWsTransparent, kMixingId, kNoColour, kNoColour);
     eax.Create(this, CRectangulo(413, 444, 422, 453), "", kWsTransparent, kEaxId, kNoColour, kNoColour);
     Label(CRectangulo(239, 427, 405, 438), "Hardware mixing", kLeft, kNoColour, "helcb11");
-    // The name reads "EAX activated" (the original text carried a typo).
     Label(CRectangulo(239, 444, 405, 453), "EAX activated", kLeft, kNoColour, "helcb11");
     Label(CRectangulo(239, 458, 405, 467), "3D Sound Quality", kLeft, kNoColour, "helcb11");
     sound3DQuality.Create(this, CRectangulo(323, 474, 428, 487), "", kWsTransparent, kQuality3DId, kBlack, kNoColour);

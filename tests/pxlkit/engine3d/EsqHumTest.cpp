@@ -193,7 +193,7 @@ TEST_F(HumanTest, ArmRefusesPointsFarRoundItsFacingSide)
     EXPECT_FALSE(right.CanReachIt(&left));
     Vector slightlyLeft(-10, 60, 100);
     EXPECT_TRUE(right.CanReachIt(&slightlyLeft));
-    Vector behindRight(30, -60, 100);  // the other side keeps the text's comparison
+    Vector behindRight(30, -60, 100);  // the other side compares the signed angle
     EXPECT_TRUE(right.CanReachIt(&behindRight));
     right.ReachItRequest(&left);
     EXPECT_EQ(Frames(right, 1)[0], reach::kFree);

@@ -30,8 +30,8 @@ const CColor kShirtNumber(0, 52, 112);
 #define AVANZADAS "graficos\\tacticas_avanzadas\\"
 #define FLECHAS "Graficos\\botones\\Flechas2\\"
 
-// The six mode buttons: x, picture stem and caption lines. (The original
-// table also holds a y per button that nothing reads.)
+// The six mode buttons: x, picture stem and caption lines (all on one row:
+// no y of their own).
 struct ModeButton {
     int x;
     const char* picture;

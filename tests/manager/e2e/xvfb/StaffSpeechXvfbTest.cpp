@@ -2,7 +2,7 @@
 // game's window, the sound on SDL's disk driver with the music off: STAFF
 // SPEECH on in GAME OPTIONS, the board's messages opened and read out, a
 // click on the president in the window closes it at once, and the assistant
-// opened next reads his message out (after the text's 750 ms fade of the
+// opened next reads his message out (after a 750 ms fade of the
 // president's line). The output is kept in build/e2e/staff-speech.wav.
 #include <gtest/gtest.h>
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/ChildProcess.h"
+#include "support/FixedSeed.h"
 #include "support/GameFolder.h"
 #include "support/TempDir.h"
 #include "support/XvfbGame.h"
@@ -263,20 +264,11 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenuAndT
     std::this_thread::sleep_for(2s);
 
     // C ends the turn: the club's first match stops at half time for the
-    // match report. A career whose first turn the line-up check refuses (an
-    // injured starter) is left for a new one, as its clock seed is the
-    // window's own.
+    // match report. The tests' seed plays a career whose eleven can all
+    // play on the first turn (the team assistant picks them from the next).
     ASSERT_NO_FATAL_FAILURE(AssistTeam(id, window));
-    for (int careers = 1; !EndTurn(window, "screen 942"); ++careers) {
-        ASSERT_LT(careers, 4) << "the line-up check refused four careers' first turns";
-        std::printf("the line-up check refused career %d's first turn: a new career\n", careers);
-        ASSERT_NO_FATAL_FAILURE(QuitToMainMenu(window));
-        const int turns = LogCount("screen 911");
-        StartCareer(id, window, nullptr);
-        ASSERT_NO_FATAL_FAILURE(PassSeasonStart(id, window));
-        ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") > turns; }, 180s)) << LogTail();
-        std::this_thread::sleep_for(2s);
-    }
+    ASSERT_TRUE(EndTurn(window, "screen 942")) << "the line-up check refused the first turn of PXL_SEED's career\n"
+                                               << LogTail();
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 942"); }, 300s)) << LogTail();
     std::this_thread::sleep_for(2s);
     const std::filesystem::path report = folder / "match-report.png";
@@ -704,15 +696,19 @@ TEST(ManagerXvfb, TheBusinessAndCompetitionScreensShowWhole)
     ExpectNothingCutOrMissing();
 }
 
-// RETURN to the manager menu, shown for the given time. The career seeds
-// from the clock, so the line-up may hold an injured or banned starter,
-// whose warning box on the way out Enter closes.
+// RETURN to the manager menu, shown for the given time. A hurt or banned
+// starter's warning box on the way out Enter closes; a keeper who cannot
+// play keeps LINE-UP open, and the test says so rather than waiting out.
 void ReturnToMenu(const std::string& window, int menus)
 {
+    const std::string noKeeper = "game box You can\xB4t play without a goalkeeper. = 1";
+    const int refused = LogCount(noKeeper);
     Click(window, 717, 579);
     if (!WaitFor([&] { return LogCount("screen 911") == menus; }, 15s))
         Key(window, "Return");
-    ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") == menus; }, 60s)) << LogTail();
+    ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") == menus || LogCount(noKeeper) > refused; }, 60s))
+        << LogTail();
+    ASSERT_EQ(LogCount(noKeeper), refused) << "LINE-UP stays: the keeper of PXL_SEED's career cannot play";
     std::this_thread::sleep_for(2s);
 }
 
@@ -800,6 +796,7 @@ int main(int argc, char** argv)
         std::puts("skipped: no X display");
         return 77;
     }
+    FixCareerSeed();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -61,8 +61,8 @@ protected:
         return names;
     }
 
-    // A step that answers the message box with its button of the text,
-    // noting the box's text.
+    // A step that answers the message box with its button captioned
+    // `button`, noting the box's text.
     Step Answer(const char* button)
     {
         return [this, button](CPxlWindow& box) {

@@ -41,7 +41,7 @@ protected:
         club->SetEmployee(kind, e);
     }
 
-    // A step that notes the box's text and presses its button of the text.
+    // A step that notes the box's text and presses its button captioned `button`.
     Step Answer(const char* button)
     {
         return [this, button](CPxlWindow& box) {
