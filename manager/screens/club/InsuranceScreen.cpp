@@ -13,6 +13,7 @@
 #include "manager/screens/team/InjuriesScreen.h"
 #include "manager/screens/team/ScrollEntries.h"
 #include "manager/screens/transfers/player_card/PhysioInsurancePage.h"
+#include "manager/screens/OverlayTitle.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/Control.h"

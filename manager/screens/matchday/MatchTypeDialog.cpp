@@ -7,7 +7,7 @@
 #include "manager/competitions/engine/MatchPlay.h"
 #include "manager/database/Tactic.h"
 #include "manager/database/Team.h"
-#include "manager/screens/club/ClubShared.h"
+#include "manager/screens/OverlayTitle.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/MainWindow.h"
 #include "pxlkit/gui/ScreenDepth.h"

@@ -6,7 +6,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/Team.h"
-#include "manager/screens/club/ClubShared.h"
+#include "manager/screens/OverlayTitle.h"
 #include "manager/screens/competitions/leagues/TablePieces.h"
 #include "manager/screens/competitions/widgets/PaintedText.h"
 #include "manager/screens/matchday/PictureText.h"

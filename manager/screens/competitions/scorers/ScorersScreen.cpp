@@ -13,7 +13,7 @@
 #include "manager/database/Player.h"
 #include "manager/database/PlayerTable.h"
 #include "manager/database/Team.h"
-#include "manager/screens/club/ClubShared.h"
+#include "manager/screens/OverlayTitle.h"
 #include "manager/screens/competitions/leagues/MatchListWindow.h"
 #include "manager/screens/competitions/widgets/PaintedText.h"
 #include "pxlkit/core/NewOrThrow.h"

@@ -11,7 +11,7 @@
 #include "manager/database/Country.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/GameDate.h"
-#include "manager/screens/club/ClubShared.h"
+#include "manager/screens/OverlayTitle.h"
 #include "platform/Text.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
