@@ -38,7 +38,7 @@ struct HeaderPlace {
     const char* tip;
     bool noMargin;
 };
-const HeaderPlace kHeaders[4] = {
+const HeaderPlace kSponsorshipHeaders[4] = {
     {CRectangulo(26, 279, 146, 294), "LOGO", "The advertisers name.", false},
     {CRectangulo(150, 279, 170, 294), "BD", "Number of boards required.", true},
     {CRectangulo(173, 279, 193, 294), "PA", "Duration of the contract in matches.", true},
@@ -102,10 +102,10 @@ int CSponsorshipWindow::Create(CPxlWindow* parent, CTeam* team)
     }
     for (int i = 0; i < 4; ++i) {
         CPxlStaticControl& h = headers[i];
-        h.Create(this, kHeaders[i].rect, kHeaders[i].text, 0x800, 0, kWhite, CColor(kNoColour));
+        h.Create(this, kSponsorshipHeaders[i].rect, kSponsorshipHeaders[i].text, 0x800, 0, kWhite, CColor(kNoColour));
         h.SetFont("helncb12");
-        h.SetToolTipText(kHeaders[i].tip);
-        if (kHeaders[i].noMargin)
+        h.SetToolTipText(kSponsorshipHeaders[i].tip);
+        if (kSponsorshipHeaders[i].noMargin)
             h.SetMargin(0);
     }
 
