@@ -25,7 +25,7 @@ std::function<uint32_t(CPxlWindow* parent, const CLista<uint32_t>* excluded)> gP
 namespace {
 
 const CColor kButtonText(200, 220, 240);
-const CColor kDateColour(254, 254, 254);
+const CColor kPreseasonDateColour(254, 254, 254);
 const CColor kNameColour(12, 15, 78);
 constexpr uint32_t kPlain = kWsTransparent, kPreseasonScreenCentred = kWsTransparent | 0x20;
 constexpr int kSlotStep = 100;
@@ -146,7 +146,7 @@ std::vector<CPaintedText> CPreseasonScreen::SlotTexts() const
         }
         char date[32];
         FormatDate(dates[i], date, sizeof date);
-        out.emplace_back().Set(date, Offset(57, 1, 63, 22, i), kPlain, kDateColour);
+        out.emplace_back().Set(date, Offset(57, 1, 63, 22, i), kPlain, kPreseasonDateColour);
         out.emplace_back().Set(kCaptions[i], Offset(92, 1, 192, 22, i), kPlain, kWhite);
         out.emplace_back().Set(gTeamTable.GetTeamName(opponents[i]), Offset(75, 20, 248, 21, i), kPreseasonScreenCentred,
                                kNameColour);

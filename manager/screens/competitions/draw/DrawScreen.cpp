@@ -28,7 +28,7 @@ constexpr const char* kBackgrounds[] = {
 
 constexpr CPunto kGroupBoxPlaces[CDrawScreen::kGroupBoxes] = {{347, 122}, {347, 316}, {484, 122}, {484, 316}};
 
-bool IsHumanClub(uint16_t id)
+bool IsHumanManagedClub(uint16_t id)
 {
     const CTeam* team = id ? gTeamTable.FindById(id) : nullptr;
     return team && team->IsHumanManaged();
@@ -67,7 +67,7 @@ int CDrawScreen::Create(CPxlWindow* parent, uint32_t, int count, CMatchRecord* c
             return 0;
         for (int i = 0; i < pairCount; ++i)
             for (uint16_t id : {firstLegs[i].homeTeam, firstLegs[i].awayTeam})
-                if (IsHumanClub(id))
+                if (IsHumanManagedClub(id))
                     human = id;
     } else {
         teamCount = count > 0 ? count : 0;
@@ -79,7 +79,7 @@ int CDrawScreen::Create(CPxlWindow* parent, uint32_t, int count, CMatchRecord* c
             std::copy(teams, teams + teamCount, groupTeams.get());
         }
         for (int i = 0; i < teamCount; ++i)
-            if (IsHumanClub(groupTeams[i]))
+            if (IsHumanManagedClub(groupTeams[i]))
                 human = groupTeams[i];
     }
     if (!human || !gScreenInformation)

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kBackground = "Graficos\\comps\\fondo_001.jpg";
+constexpr const char* kLeagueMenusBackground = "Graficos\\comps\\fondo_001.jpg";
 
 const CPlayOffButtonRules kBot = {
     {"Graficos\\botones\\general\\bot_off.bmp", "Graficos\\botones\\general\\bot_off_alpha.bmp",
@@ -99,7 +99,7 @@ void CLeagueMenuScreen::RecordParent(CPxlDialog* host, uint16_t group)
 void CLeagueMenuScreen::LoadBackground()
 {
     if (parent)
-        SetHostBackground(parent, kBackground);
+        SetHostBackground(parent, kLeagueMenusBackground);
 }
 
 bool CLeagueMenuScreen::ShowWithViewButton()
