@@ -18,7 +18,7 @@ namespace {
 constexpr uint32_t kMatchTypeDialogNone = 0xFFFFFFFFu;
 constexpr uint32_t kMatchTypeDialogRadio = 0x20800;
 constexpr uint32_t kMatchTypeDialogFirstRadio = 0x30800;
-constexpr uint32_t kVirtualLeague = 6004;
+constexpr uint32_t kMatchTypeVirtualLeague = 6004;
 constexpr uint32_t kResults = 4;
 const CColor kTypeText(169, 255, 234);
 const CColor kDarkBlue(5, 42, 77);
@@ -60,7 +60,7 @@ void MatchTypeDialogSetEnabled(CPxlWindow& control, bool on)
         control.Enable(on, true);
 }
 
-void Label(CPxlStaticControl& label, CPxlWindow* parent, const CRectangulo& rect, const char* text, const char* font,
+void MatchTypeLabel(CPxlStaticControl& label, CPxlWindow* parent, const CRectangulo& rect, const char* text, const char* font,
            CColor fg, uint32_t style = kWsTransparent)
 {
     label.Create(parent, rect, text, style, 0, fg, CColor(kMatchTypeDialogNone));
@@ -137,7 +137,7 @@ bool CMatchTypeDialog::Create(CPxlWindow* parent)
     if (!CreateFrame(parent, kScreenId, nullptr))
         return false;
     nextScreenParam = param;
-    helpPage = gRegistry && gRegistry->Exists(kVirtualLeague)
+    helpPage = gRegistry && gRegistry->Exists(kMatchTypeVirtualLeague)
                    ? "ayuda\\selecciona_tipo_de_partido.competicion.virtual.htm"
                    : "ayuda\\selecciona_tipo_de_partido.htm";
     LoadPicture(background, OPCIONES "popciones_partido_fondo.jpg");
@@ -183,17 +183,17 @@ void CMatchTypeDialog::CreateTypeControls()
         const MatchTypeButton& b = kTypeButtons[i];
         if (!b.label)
             continue;
-        Label(typeLabels[i], this, Sized(b.labelAt.x, b.labelAt.y, 111, 18), b.label, "helneb11", kTypeText);
+        MatchTypeLabel(typeLabels[i], this, Sized(b.labelAt.x, b.labelAt.y, 111, 18), b.label, "helneb11", kTypeText);
         typeButtons[i].Create(this, b.button, "", b.style, static_cast<uint32_t>(i + 1), CColor(kMatchTypeDialogNone),
                               CColor(kMatchTypeDialogNone));
         if (typeIcons[icon].Created())
             typeButtons[i].SetImage(typeIcons[icon], typeIconMasks[icon], 1, 0, 50, 0);
         ++icon;
     }
-    Label(tacticsLabel, this, Sized(133, 196, 358, 18), "TACTICS", "helneb11", kDarkBlue);
+    MatchTypeLabel(tacticsLabel, this, Sized(133, 196, 358, 18), "TACTICS", "helneb11", kDarkBlue);
     for (int side = 0; side < kSides; ++side) {
         const CTeam* club = Club(side);
-        Label(managerLabels[side], this, Sized(95, side ? 281 : 242, 128, 13), club ? club->GetManagerName() : "",
+        MatchTypeLabel(managerLabels[side], this, Sized(95, side ? 281 : 242, 128, 13), club ? club->GetManagerName() : "",
               "helncb12", kWhite);
     }
 
@@ -219,7 +219,7 @@ void CMatchTypeDialog::CreateTacticRows()
             // A slot the club has not filled shows no name.
             const CTactic* tactic = i < club->tactics.count ? club->GetTactic(static_cast<uint32_t>(i)) : nullptr;
             CPxlStaticControl& name = tacticNames[side][i];
-            Label(name, this, Sized(x, 225 + 40 * side, 69, 11), tactic ? tactic->name : "", "helcb11", kTacticText);
+            MatchTypeLabel(name, this, Sized(x, 225 + 40 * side, 69, 11), tactic ? tactic->name : "", "helcb11", kTacticText);
             name.SetStepShadowText(16);
             name.SetMaxShadowText(128);
             COptionPictureButton& key = tacticKeys[side][i];
@@ -244,7 +244,7 @@ void CMatchTypeDialog::BuildLengthSelector()
     if (edit->matchType != 0 && edit->matchType != 3)
         return;
     for (int i = 0; i < 3; ++i)
-        Label(lengthLabels[i], this, Sized(510, 136 + 18 * i, 120, 18), kLengthLabels[i], "helneb11", kDarkBlue);
+        MatchTypeLabel(lengthLabels[i], this, Sized(510, 136 + 18 * i, 120, 18), kLengthLabels[i], "helneb11", kDarkBlue);
     lengthWindow.Create(this, CRectangulo(510, 133, 635, 302), "", 0, 0, CColor(kMatchTypeDialogNone), CColor(kMatchTypeDialogNone));
     lengthWindow.SetFont("helneb11");
     if (lengthPicture.Created())
