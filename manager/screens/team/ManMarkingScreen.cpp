@@ -20,7 +20,7 @@ namespace {
 
 constexpr uint32_t kDraggable = 0x400;
 const CColor kGrey(215, 215, 215);
-const CColor kNumberColour(0, 52, 112);
+const CColor kManMarkingNumberColour(0, 52, 112);
 constexpr uint8_t kFirstSlot = 2, kLastSlot = 11;
 // Roles of the automatic pairing.
 constexpr uint8_t kRightBack = 1, kLeftBack = 2, kLeftCentreBack = 4, kRightCentreBack = 5;
@@ -34,7 +34,7 @@ constexpr uint8_t kFirstForwardRole = 11, kLastForwardRole = 13;
 bool IsSlot(uint8_t s) { return s >= kFirstSlot && s <= kLastSlot; }
 
 // Where a row or cell draws its player's values.
-struct RowLayout {
+struct ManMarkingRowLayout {
     CRectangulo number;
     CPunto flag;
     CRectangulo name;
@@ -42,19 +42,19 @@ struct RowLayout {
     CPunto role;
     CRectangulo group;
 };
-constexpr RowLayout kRowLayout = {CRectangulo(0, 1, 23, 17), CPunto(24, 4), CRectangulo(42, 1, 151, 17), kAlignLeft,
+constexpr ManMarkingRowLayout kRowLayout = {CRectangulo(0, 1, 23, 17), CPunto(24, 4), CRectangulo(42, 1, 151, 17), kAlignLeft,
                                   CPunto(154, 2), CRectangulo(183, 1, 220, 17)};
-constexpr RowLayout kCellLayout = {CRectangulo(257, 1, 280, 17), CPunto(242, 4), CRectangulo(134, 1, 236, 17),
+constexpr ManMarkingRowLayout kCellLayout = {CRectangulo(257, 1, 280, 17), CPunto(242, 4), CRectangulo(134, 1, 236, 17),
                                    kAlignRight, CPunto(101, 2), CRectangulo(59, 1, 96, 17)};
 
-void PaintPlayer(CPxlDrawContext& ctx, const CPlayer& player, const RowLayout& at, CColor nameColour)
+void PaintPlayer(CPxlDrawContext& ctx, const CPlayer& player, const ManMarkingRowLayout& at, CColor nameColour)
 {
     const uint32_t style = ctx.Style(~0u);
     ctx.AddStyle(kAlignTop);
     char text[16];
     std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(player.shirtNumber));
     ctx.SetFont("helneb10");
-    ctx.SetColorFG(kNumberColour);
+    ctx.SetColorFG(kManMarkingNumberColour);
     ctx.Text(text, at.number, 256, 0);
     if (gCurrentCompetition && player.IsForeignerFor(*gCurrentCompetition))
         if (CPxlSurface* flag = gCountryTable.GetMiniFlag(player.nationality))

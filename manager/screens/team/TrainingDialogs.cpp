@@ -12,7 +12,7 @@
 
 namespace {
 
-const CColor kTitleColour(1, 0, 65);
+const CColor kTrainingDialogsTitleColour(1, 0, 65);
 
 #define GENERAL "Graficos\\botones\\General\\"
 #define ENTRENAMIENTO "Graficos\\Entrenamiento\\"
@@ -243,7 +243,7 @@ int CTrainerRow::Create(CPxlWindow* parent, int32_t x, int32_t y, CTeam* rowTeam
     nameLabel.Create(this, CRectangulo(31, 41, 187, 55), name, 0x800, 0, kBlack, CColor(kNoColour));
     nameLabel.SetFont("helncb12");
     titleLabel.Create(this, CRectangulo(78, 22, 230, 34), job < CTrainerPanel::kRows ? kTrainerPosts[job].title : "",
-                      0x800, 0, kTitleColour, CColor(kNoColour));
+                      0x800, 0, kTrainingDialogsTitleColour, CColor(kNoColour));
     titleLabel.SetFont("helncb12");
     return made;
 }
