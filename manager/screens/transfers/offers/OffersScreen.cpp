@@ -16,10 +16,10 @@ uint32_t gOffersScreenTeam = 0;
 namespace {
 
 constexpr uint32_t kOffersScreenOneOk = 4097;
-constexpr uint32_t kRowStyle = 0x200000;
+constexpr uint32_t kOffersRowStyle = 0x200000;
 constexpr int kTextInset = 6;
 // The point the club's badge is centred on.
-const CPunto kBadgeCentre(46, 114);
+const CPunto kOffersBadgeCentre(46, 114);
 
 #define GENERAL "Graficos\\botones\\General\\"
 #define FICHAR_OF "Graficos\\FicharOf\\"
@@ -112,7 +112,7 @@ void COffersScreen::CreateRows()
     for (int i = 0; i < kRows; ++i) {
         CPlayerRowButton& row = rows[i];
         const int y = 168 + 18 * i;
-        row.Create(this, CRectangulo(73, y, 73 + w, y + h), "", kRowStyle, kFirstRowId + static_cast<uint32_t>(i),
+        row.Create(this, CRectangulo(73, y, 73 + w, y + h), "", kOffersRowStyle, kFirstRowId + static_cast<uint32_t>(i),
                    CColor(kNoColour), CColor(kNoColour));
         row.dimWhenDisabled = 1;
         faces[CRowFaces::Of(static_cast<uint32_t>(i), kRows)].ApplyDimmed(row);
@@ -148,7 +148,7 @@ void COffersScreen::ShowTeam(uint32_t teamId)
     }
     clubName.SetText(club->name ? club->name : "", true);
     if (CPxlSurface* badge = club->GetNanoBadge(); badge && badge->Created()) {
-        const int x = kBadgeCentre.x - badge->Width() / 2, y = kBadgeCentre.y - badge->Height() / 2;
+        const int x = kOffersBadgeCentre.x - badge->Width() / 2, y = kOffersBadgeCentre.y - badge->Height() / 2;
         clubBadge.Move(CRectangulo(x, y, x + badge->Width(), y + badge->Height()), 1);
         clubBadge.SetImage(*badge, 0, 0, 50, 0);
     }

@@ -15,15 +15,15 @@
 
 namespace {
 
-constexpr uint32_t kDialogStyle = 1026;
-constexpr uint8_t kOpenMode = 6;
+constexpr uint32_t kStaffSigningDialogStyle = 1026;
+constexpr uint8_t kStaffSigningOpenMode = 6;
 constexpr uint32_t kYesNo = 6;
 constexpr uint32_t kStaffSigningYes = 2;
-const CRectangulo kDialogRect(149, 154, 149 + 501, 154 + 292);
+const CRectangulo kStaffSigningDialogRect(149, 154, 149 + 501, 154 + 292);
 constexpr int kJobNamesRight = 497;
 // A candidate's wage is written up to x 212: the row is as wide, so that it
 // is not cut.
-constexpr int kRowWidth = 212;
+constexpr int kStaffSigningRowWidth = 212;
 
 const char* const kAlreadySigned = "You already have signed an employee for this job.\n";
 const char* const kSackQuestion =
@@ -135,11 +135,11 @@ const PXLW_MSGMAP CSignStaffDialog::pxlwMsgMap = {&CPxlDialog::pxlwMsgMap, CSign
 
 int CSignStaffDialog::Create(CPxlWindow* parent, CTeam* signingClub, uint32_t job)
 {
-    const int made = CPxlDialog::Create(parent, kDialogRect, "", kDialogStyle, 0, CColor(kNoColour), CColor(kNoColour));
+    const int made = CPxlDialog::Create(parent, kStaffSigningDialogRect, "", kStaffSigningDialogStyle, 0, CColor(kNoColour), CColor(kNoColour));
     if (!made)
         return 0;
     club = signingClub;
-    SetOpenMode(kOpenMode);
+    SetOpenMode(kStaffSigningOpenMode);
     LoadPicture(background, "Graficos\\Empleados\\fondo_contratar.jpg");
     ButtonFaces faces{buttonOn, buttonOff, buttonOnMask, buttonOffMask};
     faces.Load();
@@ -156,7 +156,7 @@ int CSignStaffDialog::Create(CPxlWindow* parent, CTeam* signingClub, uint32_t jo
     }
     for (int r = 0; r < kRows; ++r) {
         faces.Make(signButtons[r], this, CPunto(19, 201 + 22 * r), "SIGN", 2048, kFirstSignId + static_cast<uint32_t>(r));
-        rows[r].Create(this, CRectangulo(105, 211 + 22 * r, 105 + kRowWidth, 211 + 22 * r + 12), "", 0, 0,
+        rows[r].Create(this, CRectangulo(105, 211 + 22 * r, 105 + kStaffSigningRowWidth, 211 + 22 * r + 12), "", 0, 0,
                        CColor(kNoColour), CColor(kNoColour));
         rows[r].SetFont("helneb9");
     }
@@ -289,11 +289,11 @@ const PXLW_MSGMAP CSackStaffDialog::pxlwMsgMap = {&CPxlDialog::pxlwMsgMap, CSack
 
 int CSackStaffDialog::Create(CPxlWindow* parent, CTeam* sackingClub)
 {
-    const int made = CPxlDialog::Create(parent, kDialogRect, "", kDialogStyle, 0, CColor(kNoColour), CColor(kNoColour));
+    const int made = CPxlDialog::Create(parent, kStaffSigningDialogRect, "", kStaffSigningDialogStyle, 0, CColor(kNoColour), CColor(kNoColour));
     if (!made)
         return 0;
     club = sackingClub;
-    SetOpenMode(kOpenMode);
+    SetOpenMode(kStaffSigningOpenMode);
     ButtonFaces faces{buttonOn, buttonOff, buttonOnMask, buttonOffMask};
     faces.Load();
     faces.Make(okButton, this, CPunto(267, 259), "OK", 2048, kOkId);
