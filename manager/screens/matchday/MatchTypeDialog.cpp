@@ -1,5 +1,6 @@
 #include "manager/screens/matchday/MatchTypeDialog.h"
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
@@ -145,10 +146,7 @@ bool CMatchTypeDialog::Create(CPxlWindow* parent)
     Heading(background, "SELECT CONTROL METHOD", CPunto(146, 259));
     SetTitle("MATCH TYPE");
 
-    LoadPicture(buttonOff, GENERAL "bot_off.bmp");
-    LoadMask(buttonOffMask, GENERAL "bot_off_alpha.bmp");
-    LoadPicture(buttonOn, GENERAL "bot_on.bmp");
-    LoadMask(buttonOnMask, GENERAL "bot_on_alpha.bmp");
+    LoadGeneralButtonFaces(buttonOn, buttonOff, buttonOnMask, buttonOffMask);
     LoadPicture(button02Off, GENERAL "bot02_off.bmp");
     LoadMask(button02OffMask, GENERAL "bot02_off_alpha.bmp");
     LoadPicture(button02On, GENERAL "bot02_on.bmp");
@@ -256,6 +254,7 @@ void CMatchTypeDialog::BuildLengthSelector()
                       i == 0 ? kMatchTypeDialogFirstRadio : kMatchTypeDialogRadio, static_cast<uint32_t>(7 + i), kMatchTypeDialogButtonText, CColor(kMatchTypeDialogNone));
         button.SetFont("helcb11");
         button.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
+        HearOverPlate(button, buttonOffMask);
         button.SetImage(buttonOn, buttonOnMask, 1, 0, 50, 0);
         button.SetCheck(edit->matchLength == static_cast<uint32_t>(i));
         MatchTypeDialogSetEnabled(button, ScreenParam() == 0);

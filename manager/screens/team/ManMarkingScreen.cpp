@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <tuple>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
@@ -29,7 +30,6 @@ constexpr uint8_t kLastDefenderRole = 5;
 constexpr uint8_t kFirstForwardRole = 11, kLastForwardRole = 13;
 
 #define EMPAREJAMIENTOS "Graficos\\Emparejamientos\\"
-#define GENERAL "Graficos\\botones\\General\\"
 
 bool IsSlot(uint8_t s) { return s >= kFirstSlot && s <= kLastSlot; }
 
@@ -174,15 +174,13 @@ bool CManMarkingScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint3
     midfieldMarker.SetHotBox(CRectangulo(0, 96, kMarkerW, kMarkerH));
     midfieldMarker.SetImage(markerUp, 0, 0, 0, 0);
 
-    LoadPicture(buttonOn, GENERAL "bot_on.bmp");
-    LoadMask(buttonOnMask, GENERAL "bot_on_alpha.bmp");
-    LoadPicture(buttonOff, GENERAL "bot_off.bmp");
-    LoadMask(buttonOffMask, GENERAL "bot_off_alpha.bmp");
+    LoadGeneralButtonFaces(buttonOn, buttonOff, buttonOnMask, buttonOffMask);
     for (auto [button, top, text, id] : {std::tuple{&deleteButton, 262, "DELETE", kDeleteId},
                                          std::tuple{&autoButton, 297, "AUTO", kAutoId}}) {
         button->Create(this, CRectangulo(545, top, 545 + 95, top + 34), text, 0, id, kWhite, kBlack);
         button->SetImage(buttonOn, buttonOnMask, 2, 0, 0, 0);
         button->SetImage(buttonOff, buttonOffMask, 0, 0, 0, 0);
+        HearOverPlate(*button, buttonOffMask);
         button->SetFont("helncb12");
     }
 
@@ -481,4 +479,3 @@ int CManMarkingScreen::OnMidfieldLineDropped(CPxlWindow& control)
 }
 
 #undef EMPAREJAMIENTOS
-#undef GENERAL

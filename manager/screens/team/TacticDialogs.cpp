@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/database/Player.h"
 #include "manager/database/Tactic.h"
@@ -65,13 +66,11 @@ uint32_t CRolesDialog::Create(CPxlWindow* parent, CPunto at, CPlayer* shown)
         b.SetFont("helncb12");
         b.suitability = shown ? 100 - std::min<uint32_t>(shown->GetPositionFit(static_cast<uint32_t>(i)), 99) : 0;
     }
-    LoadPicture(cancelOn, "Graficos\\botones\\General\\bot_on.bmp");
-    LoadPicture(cancelOff, "Graficos\\botones\\General\\bot_off.bmp");
-    LoadMask(cancelOnMask, "Graficos\\botones\\General\\bot_on_alpha.bmp");
-    LoadMask(cancelOffMask, "Graficos\\botones\\General\\bot_off_alpha.bmp");
+    LoadGeneralButtonFaces(cancelOn, cancelOff, cancelOnMask, cancelOffMask);
     cancelButton.Create(this, CRectangulo(73, 348, 73 + 95, 348 + 34), "CANCEL", 0x800, kCancelId, kBlack, kWhite);
     cancelButton.SetImage(cancelOn, cancelOnMask, 2, 0, 0, 0);
     cancelButton.SetImage(cancelOff, cancelOffMask, 0, 0, 0, 0);
+    HearOverPlate(cancelButton, cancelOffMask);
     if (shown) {
         if (shown->positions[0] < kRoles)
             roleButtons[shown->positions[0]].SetColorFG(kNaturalPosition);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/Staff.h"
@@ -14,7 +15,6 @@ namespace {
 
 const CColor kTrainingDialogsTitleColour(1, 0, 65);
 
-#define GENERAL "Graficos\\botones\\General\\"
 #define ENTRENAMIENTO "Graficos\\Entrenamiento\\"
 
 // The panel's rows by job kind: where each lies and its title.
@@ -34,16 +34,14 @@ void MakeCancel(CToggleButton& button, CPxlWindow* parent, CPunto at, CPxlSurfac
     const int w = on.Created() ? on.Width() : 95, h = on.Created() ? on.Height() : 34;
     button.Create(parent, CRectangulo(at.x, at.y, at.x + w, at.y + h), "CANCEL", 0x800, id, kWhite, kBlack);
     button.SetImage(off, offMask, 0, 0, 0, 0);
+    HearOverPlate(button, offMask);
     button.SetImage(on, onMask, 2, 0, 0, 0);
     button.SetFont("helncb12");
 }
 
 void LoadButtonPictures(CPxlSurface& on, CPxlSurface& off, CPxlSurface& onMask, CPxlSurface& offMask)
 {
-    LoadPicture(on, GENERAL "bot_on.bmp");
-    LoadPicture(off, GENERAL "bot_off.bmp");
-    LoadMask(onMask, GENERAL "bot_on_alpha.bmp");
-    LoadMask(offMask, GENERAL "bot_off_alpha.bmp");
+    LoadGeneralButtonFaces(on, off, onMask, offMask);
 }
 
 void DrawBackground(CPxlDrawContext& ctx, CPxlSurface& background)
@@ -316,5 +314,4 @@ int CTrainerPanel::OnCancel(CPxlWindow&)
     return 1;
 }
 
-#undef GENERAL
 #undef ENTRENAMIENTO

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/club/HumanClub.h"
@@ -279,12 +280,9 @@ bool CTrainingScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_
         mark.SetFont("helneb9");
     }
 
-    LoadPicture(buttonOn, GENERAL "bot_on.bmp");
-    LoadPicture(buttonOff, GENERAL "bot_off.bmp");
+    LoadGeneralButtonFaces(buttonOn, buttonOff, buttonOnMask, buttonOffMask);
     LoadPicture(button02On, GENERAL "bot02_on.bmp");
     LoadPicture(button02Off, GENERAL "bot02_off.bmp");
-    LoadMask(buttonOnMask, GENERAL "bot_on_alpha.bmp");
-    LoadMask(buttonOffMask, GENERAL "bot_off_alpha.bmp");
     LoadMask(button02OnMask, GENERAL "bot02_on_alpha.bmp");
     LoadMask(button02OffMask, GENERAL "bot02_off_alpha.bmp");
     const auto textButton = [this](CLabelButton& b, CPunto at, const char* text, uint32_t id, CPxlSurface& on,
@@ -297,6 +295,8 @@ bool CTrainingScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_
     };
     textButton(reverseButton, CPunto(0, 58), "REVERSE", kReverseId, buttonOn, buttonOnMask, buttonOff, buttonOffMask);
     textButton(autoButton, CPunto(86, 58), "AUTO", kAutoId, buttonOn, buttonOnMask, buttonOff, buttonOffMask);
+    HearOverPlate(reverseButton, buttonOffMask);
+    HearOverPlate(autoButton, buttonOffMask);
     textButton(trainersButton, CPunto(175, 58), "TRAINERS", kTrainersId, button02On, button02OnMask, button02Off,
                button02OffMask);
     return true;

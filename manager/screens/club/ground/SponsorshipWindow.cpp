@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/club/HumanClub.h"
@@ -83,12 +84,10 @@ int CSponsorshipWindow::Create(CPxlWindow* parent, CTeam* team)
     }
     sideButtons[0].SetCheck(true);
 
-    LoadPicture(buttonOff, "Graficos\\botones\\General\\bot_off.bmp");
-    LoadMask(buttonOffMask, "Graficos\\botones\\General\\bot_off_alpha.bmp");
-    LoadPicture(buttonOn, "Graficos\\botones\\General\\bot_on.bmp");
-    LoadMask(buttonOnMask, "Graficos\\botones\\General\\bot_on_alpha.bmp");
+    LoadGeneralButtonFaces(buttonOn, buttonOff, buttonOnMask, buttonOffMask);
     acceptButton.Create(this, CRectangulo(203, 219, 298, 253), "ACCEPT", 0x800, kAcceptId, kWhite, kBlack);
     acceptButton.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
+    HearOverPlate(acceptButton, buttonOffMask);
     acceptButton.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
     acceptButton.SetHotBox(acceptButton.CliRect() & CRectangulo(4, 4, 91, 30));
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionBase.h"
@@ -86,10 +87,7 @@ bool CPreseasonScreen::Create(CPxlWindow* main, uint32_t clubId, uint32_t)
     playOff.Create("Graficos\\botones\\otros\\bot_ne_play.bmp", 0, kNoColorKey, PxlGetDepth());
     playOn.Create("Graficos\\botones\\otros\\bot_ne_play_on.bmp", 0, kNoColorKey, PxlGetDepth());
     playMask.CreateAlpha("Graficos\\botones\\otros\\bot_ne_alpha.bmp", 0, kNoColorKey);
-    buttonOff.Create("Graficos\\botones\\general\\bot_off.bmp", 0, kNoColorKey, PxlGetDepth());
-    buttonOn.Create("Graficos\\botones\\general\\bot_on.bmp", 0, kNoColorKey, PxlGetDepth());
-    buttonOffMask.CreateAlpha("Graficos\\botones\\general\\bot_off_alpha.bmp", 0, kNoColorKey);
-    buttonOnMask.CreateAlpha("Graficos\\botones\\general\\bot_on_alpha.bmp", 0, kNoColorKey);
+    LoadGeneralButtonFaces(buttonOn, buttonOff, buttonOnMask, buttonOffMask);
     club = static_cast<uint16_t>(clubId);
     std::vector<char> title(64 + 256, 0);
     std::snprintf(title.data(), title.size(), "PRE-SEASON\n%s", team && team->name ? team->name : "");
@@ -121,6 +119,7 @@ bool CPreseasonScreen::Create(CPxlWindow* main, uint32_t clubId, uint32_t)
                           kButtonText, kUnset);
             button.SetFont("helcb11");
             button.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
+            HearOverPlate(button, buttonOffMask);
             button.SetImage(buttonOn, buttonOnMask, 1, 0, 50, 0);
             button.EnableIfNecessary(false);
         }

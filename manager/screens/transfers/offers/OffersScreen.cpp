@@ -1,5 +1,6 @@
 #include "manager/screens/transfers/offers/OffersScreen.h"
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/playerlist/PlayerInfoHandOver.h"
@@ -73,10 +74,7 @@ void COffersScreen::CreateButtons()
     LoadMask(searchOffMask, GENERAL "bot03_off_alpha.bmp");
     LoadPicture(searchOn, GENERAL "bot03_on.bmp");
     LoadMask(searchOnMask, GENERAL "bot03_on_alpha.bmp");
-    LoadPicture(viewOn, GENERAL "bot_on.bmp");
-    LoadMask(viewOnMask, GENERAL "bot_on_alpha.bmp");
-    LoadPicture(viewOff, GENERAL "bot_off.bmp");
-    LoadMask(viewOffMask, GENERAL "bot_off_alpha.bmp");
+    LoadGeneralButtonFaces(viewOn, viewOff, viewOnMask, viewOffMask);
 
     const int w = searchOff.Created() ? searchOff.Width() : 95;
     const int h = searchOff.Created() ? searchOff.Height() : 34;
@@ -93,6 +91,7 @@ void COffersScreen::CreateButtons()
     for (CHotspotWindow* b : {&paramButton, &ratingButton}) {
         b->SetImage(viewOn, viewOnMask, 2, 0, 50, 0);
         b->SetImage(viewOff, viewOffMask, 0, 0, 50, 0);
+        HearOverPlate(*b, viewOffMask);
         b->SetFont("helncb12");
     }
     (optListDisplay == 1 ? paramButton : ratingButton).SetCheck(true);

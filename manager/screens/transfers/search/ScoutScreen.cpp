@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/playerlist/PlayerList.h"
@@ -167,10 +168,7 @@ bool CScoutScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32_t)
     LoadPicture(rightOn, FLECHAS "fle_der_on.bmp");
     LoadMask(rightOffMask, FLECHAS "fle_der_off_alpha.bmp");
     LoadMask(rightOnMask, FLECHAS "fle_der_on_alpha.bmp");
-    LoadPicture(buttonOn, "Graficos\\botones\\General\\bot_on.bmp");
-    LoadPicture(buttonOff, "Graficos\\botones\\General\\bot_off.bmp");
-    LoadMask(buttonOnMask, "Graficos\\botones\\General\\bot_on_alpha.bmp");
-    LoadMask(buttonOffMask, "Graficos\\botones\\General\\bot_off_alpha.bmp");
+    LoadGeneralButtonFaces(buttonOn, buttonOff, buttonOnMask, buttonOffMask);
     LoadPicture(coin, FICHAR "ico_din.bmp");
     LoadMask(coinMask, FICHAR "ico_din_alpha.bmp");
     LoadMarketRowFaces(faces);
@@ -229,6 +227,7 @@ void CScoutScreen::BuildBody()
         searchButton.Create(this, SizedRect(543, 411, 95, 34), "SEARCH", 0x800, kSearchId, kWhite, kBlack);
         searchButton.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
         searchButton.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
+        HearOverPlate(searchButton, buttonOffMask);
     }
     CreateCriteria();
     GateByLevel(scout);
@@ -404,6 +403,7 @@ void CScoutScreen::ShowMessagePanel(const char* text, bool withSign)
     signButton.Create(&messagePanel, SizedRect(280, 106, 95, 34), "SIGN", 0x800, kSignId, kWhite, kBlack);
     signButton.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
     signButton.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
+    HearOverPlate(signButton, buttonOffMask);
 }
 
 void CScoutScreen::PaintWindow(CPxlDrawContext& ctx)

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/club/Staff.h"
@@ -33,46 +34,18 @@ CEmployee* Shown(const CPxlWindow& w) { return reinterpret_cast<CEmployee*>(w.Va
 
 double YearlyWage(const CEmployee& e) { return double(e.wage) * kStaffWageUnit; }
 
-// The box of a mask's shown pixels; empty when it shows none or is missing.
-CRectangulo ShownBox(CPxlSurface& mask)
-{
-    CRectangulo box;
-    if (!mask.Created())
-        return box;
-    for (int y = 0; y < mask.Height(); ++y)
-        for (int x = 0; x < mask.Width(); ++x)
-            if ((mask.GetPixel(x, y) & 0xFF) != 0) {
-                box.left = std::min(box.left, static_cast<int32_t>(x));
-                box.top = std::min(box.top, static_cast<int32_t>(y));
-                box.right = std::max(box.right, static_cast<int32_t>(x + 1));
-                box.bottom = std::max(box.bottom, static_cast<int32_t>(y + 1));
-            }
-    return box;
-}
-
-// The four faces of the staff dialogs' text buttons. The dialogs lay their
-// buttons closer than the buttons' boxes are tall: each hears the mouse
-// only over its face, so that a click on a face reaches its own button.
+// The four faces of the staff dialogs' text buttons.
 struct ButtonFaces {
     CPxlSurface &on, &off, &onMask, &offMask;
-    void Load()
-    {
-        LoadPicture(on, "Graficos\\botones\\General\\bot_on.bmp");
-        LoadPicture(off, "Graficos\\botones\\General\\bot_off.bmp");
-        LoadMask(onMask, "Graficos\\botones\\General\\bot_on_alpha.bmp");
-        LoadMask(offMask, "Graficos\\botones\\General\\bot_off_alpha.bmp");
-        face = ShownBox(offMask);
-    }
+    void Load() { LoadGeneralButtonFaces(on, off, onMask, offMask); }
     void Make(CLabelButton& b, CPxlWindow* parent, CPunto at, const char* text, uint32_t style, uint32_t id) const
     {
         b.Create(parent, CRectangulo(at.x, at.y, at.x + 95, at.y + 34), text, style, id, kWhite, kBlack);
         b.SetImage(off, offMask, 0, 0, 50, 0);
         b.SetImage(on, onMask, 2, 0, 50, 0);
         b.SetFont("helncb12");
-        if (face)
-            b.SetHotBox(face);
+        HearOverPlate(b, offMask);
     }
-    CRectangulo face = CRectangulo();
 };
 
 void Background(CPxlDrawContext& ctx, CPxlSurface& picture)
