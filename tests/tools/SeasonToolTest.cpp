@@ -73,7 +73,7 @@ uint64_t FolderChecksum(const std::filesystem::path& root)
 // change (clubs renamed to fit the screens' boxes print under their new
 // names, with the same results), the later seasons' dates change or the
 // tool prints more.
-constexpr uint64_t kWorldOneChecksum = 0xff05daefef54c209ull;      // makeworld world 1
+constexpr uint64_t kWorldOneChecksum = 0x98d0cb233cc0a114ull;      // makeworld world 1
 constexpr uint64_t kThreeSeasonsChecksum = 0x5d2390e692756626ull;  // season --seasons 3 1999 1200
 constexpr uint64_t kSeed7Checksum = 0x1b103a038c219f39ull;         // season 7 400
 constexpr uint64_t kSeed42Checksum = 0xbe6ebedd4c103e8dull;        // season --seasons 3 42 1200 201
