@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks that every include reads downward through the layers
-# (scripts/check-layers.sh); installs what the build needs and builds
+# (scripts/check-layers.sh) and that no two files of the screens library share
+# a file-local name (scripts/check-unity.sh); installs what the build needs and builds
 # everything once with clang, AddressSanitizer, UndefinedBehaviorSanitizer
 # (the test programs' own files without its vptr check and without line
 # tables) and the fuzzers' coverage instrumentation, warnings as errors (with every
@@ -15,6 +16,7 @@ cd "$(dirname "$0")/.."
 # A second, not an hour: a wrong include fails before anything is built.
 scripts/check-layers.sh
 scripts/deps.sh
+scripts/check-unity.sh
 jobs=$(nproc)
 start=$SECONDS
 stage() { echo "== $* ($((SECONDS - start)) s)"; }

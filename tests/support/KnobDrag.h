@@ -14,12 +14,21 @@ inline void DragKnob(CPxlWindow& knob, int x)
     knob.Pxl_OnMouseMove(CPunto(-100, -100), 0);
 }
 
+// A point the control hears the mouse at: one pixel into its hot box (a
+// button with a plate face hears it over the plate alone).
+inline CPunto HeardPoint(const CPxlWindow& control)
+{
+    const CRectangulo& hot = control.HotBox();
+    return hot ? CPunto(hot.left + 1, hot.top + 1) : CPunto(1, 1);
+}
+
 // A button clicked as a player clicks it: the pointer onto it, pressed, let
 // go and taken away.
 inline void ClickControl(CPxlWindow& control)
 {
-    control.Pxl_OnMouseMove(CPunto(1, 1), 0);
-    control.Pxl_OnLButtonDown(CPunto(1, 1), kMkLButton);
-    control.Pxl_OnLButtonUp(CPunto(1, 1), 0);
+    const CPunto at = HeardPoint(control);
+    control.Pxl_OnMouseMove(at, 0);
+    control.Pxl_OnLButtonDown(at, kMkLButton);
+    control.Pxl_OnLButtonUp(at, 0);
     control.Pxl_OnMouseMove(CPunto(-100, -100), 0);
 }

@@ -74,19 +74,13 @@ inline Picture BoardBackground()
     return p;
 }
 
-// The dialogs' title bands, under titles laid in white by overlay.
-inline void TitleBand(Picture& p, const art::Box& b)
-{
-    art::Fill(p, b, frame::kOverlayStripTop, frame::kOverlayStripBottom, art::Texture::Plain);
-}
-
 // The loan dialog: a steel plate under the title, two dark beds for the
 // amount and the term, a strip for the buttons.
 inline Picture LoanBackground()
 {
     Picture p(322, 143, 0);
     art::Panel(p, {0, 0, 322, 143}, art::kSteelPanel);
-    TitleBand(p, {6, 6, 316, 32});
+    frame::PaintOverlayStrip(p, {6, 6, 316, 32});
     art::Bevel(p, {6, 6, 316, 32}, 2);
     for (const art::Box& bed : {art::Box{52, 44, 262, 71}, art::Box{52, 68, 262, 95}})
         art::Fill(p, bed, 0x1E3A64, 0x0C1A30, art::Texture::Plain);
@@ -100,7 +94,7 @@ inline Picture PolicyBackground()
 {
     Picture p(458, 376, 0);
     art::Panel(p, {0, 0, 458, 376}, art::kNightPanel);
-    TitleBand(p, {8, 6, 450, 32});
+    frame::PaintOverlayStrip(p, {8, 6, 450, 32});
     art::Bevel(p, {8, 6, 450, 32}, 2);
     art::Fill(p, {46, 34, 406, 88}, 0xDCE8F4, 0xA8BCD4, art::Texture::Plain);
     art::Bevel(p, {46, 34, 406, 88}, 2);

@@ -229,18 +229,22 @@ inline void PaintLightPlates(Picture& p, const std::vector<art::Box>& boxes, boo
     }
 }
 
-// Mid-toned strips under the labels a screen lays on its background in white
-// by overlay (screen boxes, as drawn). The blend doubles each channel under
-// half brightness and whitens the rest, so a slate just under half gives the
-// labels their most contrast: near 3.8:1 (no tone passes 3.97).
+// The mid tone under the labels and titles the screens lay on their pictures
+// in white by overlay. The blend doubles each channel under half brightness
+// and whitens the rest, so a slate just under half gives the text its most
+// contrast: 3.8:1 from the strip's top to its bottom (no tone passes 3.97).
 inline constexpr uint32_t kOverlayStripTop = 0x6E8098, kOverlayStripBottom = 0x687A90;
+// One such strip (picture box): the slate's gradient and a shallow bevel.
+inline void PaintOverlayStrip(Picture& p, const art::Box& b)
+{
+    art::Fill(p, b, kOverlayStripTop, kOverlayStripBottom, art::Texture::Plain);
+    art::Bevel(p, b, 1, 20);
+}
+// Strips under a screen background's labels (screen boxes, as drawn).
 inline void PaintOverlayStrips(Picture& p, const std::vector<art::Box>& boxes)
 {
-    for (art::Box b : boxes) {
-        b = {b.left, b.top - kBackgroundTop, b.right, b.bottom - kBackgroundTop};
-        art::Fill(p, b, kOverlayStripTop, kOverlayStripBottom, art::Texture::Plain);
-        art::Bevel(p, b, 1, 20);
-    }
+    for (const art::Box& b : boxes)
+        PaintOverlayStrip(p, {b.left, b.top - kBackgroundTop, b.right, b.bottom - kBackgroundTop});
 }
 
 // A screen's background n: a steel panel, each a little different in tone.

@@ -175,9 +175,7 @@ inline bool WriteGraphPictures()
         Picture scale = Grid(left + 331 + 8, top + c.h + 8, left, top, 331, c.h, 1, 10);
         // A rail under the leagues' names, which the screen lays upright by
         // overlay beside the scale.
-        const art::Box rail{16, 2, 37, scale.height - 2};
-        art::Fill(scale, rail, frame::kOverlayStripTop, frame::kOverlayStripBottom, art::Texture::Plain);
-        art::Bevel(scale, rail, 1, 20);
+        frame::PaintOverlayStrip(scale, {16, 2, 37, scale.height - 2});
         ok = frame::WriteBmp(std::string("graficos\\progreso_temporada\\graf_") + c.word + ".bmp", scale) && ok;
     }
     return ok;

@@ -258,17 +258,6 @@ inline Picture WindowBackground(uint32_t accent, const std::vector<Bed>& beds, b
     return p;
 }
 
-// A band under a title the screen lays in white by overlay: the blend
-// doubles the tone under it, so a tone just under half brightness gives the
-// title its most contrast (near 3.9:1; no tone gives more).
-inline constexpr uint32_t kOverlayTone = 0x66806E;
-inline void TitleBand(Picture& p, int left, int top, int right, int bottom)
-{
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-            p.At(x, y) = y == top || y == bottom - 1 ? Mix(kOverlayTone, 0x000000, 1, 3) : kOverlayTone;
-}
-
 // The screen's background (fondo47): the frame's steel, with a light card
 // under the information panel's black captions and figures and the roof
 // switch's caption; the stadium's white name above it stays on the steel.
@@ -406,8 +395,8 @@ inline bool WriteGroundPictures()
     for (int y = 104; y < 259; ++y)
         graph.At(41, y) = 0x203040;
     // The CAPACITY title's band and a tab under the weeks' caption.
-    TitleBand(graph, 8, 76, kWindowW - 8, 104);
-    TitleBand(graph, 254, 283, 303, 302);
+    frame::PaintOverlayStrip(graph, {8, 76, kWindowW - 8, 104});
+    frame::PaintOverlayStrip(graph, {254, 283, 303, 302});
     ok = frame::WriteJpeg(ingles + "grafica_aforo_fondo.jpg", graph) && ok;
     // The works window writes no title: each of its four lists is named
     // instead, left of its TO BE PAID and WEEK headings (rows 94, 157, 220
@@ -427,7 +416,7 @@ inline bool WriteGroundPictures()
         for (int x = 84; x < 234; ++x)
             fences.At(x, y) = ((x - 84) / 10) % 2 ? 0x3C9C3C : 0x44AC44;
     // The band under the offers' title.
-    TitleBand(fences, 12, 257, kWindowW - 12, 276);
+    frame::PaintOverlayStrip(fences, {12, 257, kWindowW - 12, 276});
     ok = frame::WriteJpeg(ingles + "vallas_fondo.jpg", fences) && ok;
 
     // Icons, bars and boxes of the windows.

@@ -59,7 +59,7 @@ inline bool WriteMatchListPictures()
     // The window lays its title white by overlay: the band takes the strips'
     // mid tone.
     frame::Picture goals = matchlist::Board(442, 292, 6, 404, 50, {10, 32}, {33, 49}, {259, 281});
-    art::Fill(goals, {2, 10, 440, 32}, frame::kOverlayStripTop, frame::kOverlayStripBottom, art::Texture::Plain);
+    frame::PaintOverlayStrip(goals, {2, 10, 440, 32});
     ok = frame::WriteJpeg("graficos\\clasificacion_goleadores\\ventana_jugador\\fondo_goleador.jpg", goals) && ok;
     return ok;
 }

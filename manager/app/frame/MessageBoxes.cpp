@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "platform/HostWindow.h"
 #include "platform/RunLog.h"
 #include "pxlkit/core/PxlException.h"
@@ -78,10 +79,7 @@ uint32_t RunMessageBox(const char* title, const char* text, uint32_t style, uint
         main->DoUpdate();
     const uint32_t depth = PxlGetDepth();
     box.background.Create(kMessageBoxBackground, 0, kNoColorKey, depth);
-    box.buttonOff.Create(kMessageButtonOff, 0, kNoColorKey, depth);
-    box.buttonOn.Create(kMessageButtonOn, 0, kNoColorKey, depth);
-    box.buttonOffAlpha.CreateAlpha(kMessageButtonOffAlpha, 0, kNoColorKey);
-    box.buttonOnAlpha.CreateAlpha(kMessageButtonOnAlpha, 0, kNoColorKey);
+    LoadGeneralButtonFaces(box.buttonOn, box.buttonOff, box.buttonOnAlpha, box.buttonOffAlpha);
 
     box.modalResult = presetResult;
     style &= ~kIgnoredStyle;
@@ -110,6 +108,7 @@ uint32_t RunMessageBox(const char* title, const char* text, uint32_t style, uint
         button->Create(&box, CRectangulo(at.x - buttonW, at.y - buttonH, at.x, at.y), pxl_MBTxs[language][i],
                        kButtonStyle, id, kButtonText, kNone);
         button->SetImage(box.buttonOff, box.buttonOffAlpha, 0, 0, 50, 0);
+        HearOverPlate(*button, box.buttonOffAlpha);
         button->SetImage(box.buttonOn, box.buttonOnAlpha, 1, 0, 50, 0);
         button->SetImage(box.buttonOn, box.buttonOnAlpha, 3, 0, 50, 0);
         button->SetFont("helneb9");

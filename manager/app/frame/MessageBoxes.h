@@ -35,7 +35,3 @@ char* DuplicateText(const char* text);
 
 // The pictures of the box.
 inline constexpr const char* kMessageBoxBackground = "Graficos\\VentanaMensajes\\ventana_personajes_fondo.jpg";
-inline constexpr const char* kMessageButtonOff = "Graficos\\Botones\\General\\bot_off.bmp";
-inline constexpr const char* kMessageButtonOn = "Graficos\\Botones\\General\\bot_on.bmp";
-inline constexpr const char* kMessageButtonOffAlpha = "Graficos\\Botones\\General\\bot_off_alpha.bmp";
-inline constexpr const char* kMessageButtonOnAlpha = "Graficos\\Botones\\General\\bot_on_alpha.bmp";

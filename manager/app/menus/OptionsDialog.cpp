@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "manager/app/sound/MenuSoundDirector.h"
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/database/GameConfig.h"
 #include "platform/Time.h"
@@ -170,10 +171,7 @@ int COptionsDialog::Create(CPxlWindow* parent)
     Load(knobPicture, kOptionsDialogFolder, "mando_volu.bmp");
     Load(knobMask, kOptionsDialogFolder, "mando_volu_alpha.bmp", true);
     const char* const buttons = "Graficos\\botones\\General\\";
-    Load(okOff, buttons, "bot_off.bmp");
-    Load(okOffMask, buttons, "bot_off_alpha.bmp", true);
-    Load(okOn, buttons, "bot_on.bmp");
-    Load(okOnMask, buttons, "bot_on_alpha.bmp", true);
+    LoadGeneralButtonFaces(okOn, okOff, okOnMask, okOffMask);
     Load(popupOn, buttons, "bot20_on.bmp");
     Load(popupOff, buttons, "bot20_off.bmp");
     Load(popupMask, buttons, "bot20_alpha.bmp", true);
@@ -182,6 +180,7 @@ int COptionsDialog::Create(CPxlWindow* parent)
                     CColor(kNoColour));
     okButton.SetFont("helncb12");
     okButton.SetImage(okOff, okOffMask, 0, 0, 0, 0);
+    HearOverPlate(okButton, okOffMask);
     okButton.SetImage(okOn, okOnMask, 2, 0, 0, 0);
 
     CMenuSoundDirector* director = Director();

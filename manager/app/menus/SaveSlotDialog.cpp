@@ -1,3 +1,4 @@
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/menus/SaveSlotDialog.h"
 
 #include <cstdio>
@@ -163,10 +164,7 @@ bool CSaveSlotDialog::Create(CPxlWindow* parent, bool forSaving)
         return false;
     LoadPicture(background, Picture("fondo_lista.jpg").c_str());
     bars.Load(kGallery);
-    LoadPicture(buttonOn, "Graficos\\botones\\General\\bot_on.bmp");
-    LoadMask(buttonOnMask, "Graficos\\botones\\General\\bot_on_alpha.bmp");
-    LoadPicture(buttonOff, "Graficos\\botones\\General\\bot_off.bmp");
-    LoadMask(buttonOffMask, "Graficos\\botones\\General\\bot_off_alpha.bmp");
+    LoadGeneralButtonFaces(buttonOn, buttonOff, buttonOnMask, buttonOffMask);
 
     const int count = static_cast<int>(entries.size());
     for (int i = 0; i < count; ++i) {
@@ -194,6 +192,7 @@ bool CSaveSlotDialog::Create(CPxlWindow* parent, bool forSaving)
                         kSaveSlotDialogButtonText, kBlack);
         b.button.SetFont("helneb9");
         b.button.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
+        HearOverPlate(b.button, buttonOffMask);
         b.button.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
     }
     AddAccelerator(kEnter, kOkId);

@@ -15,6 +15,7 @@
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
 #include "manager/screens/club/BoardScreen.h"
+#include "manager/screens/OverlayTitle.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/Control.h"
 

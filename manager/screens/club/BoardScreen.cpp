@@ -8,6 +8,7 @@
 #include "manager/club/HumanManager.h"
 #include "manager/database/Format.h"
 #include "manager/database/Team.h"
+#include "manager/screens/OverlayTitle.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr uint16_t kOpaque = 256;
+constexpr uint16_t kCateringOpaque = 256;
 constexpr uint32_t kAllWeeks = 65535;
 const CColor kLoss(110, 0, 0);
 
@@ -473,7 +473,7 @@ void CCateringScreen::PaintWindow(CPxlDrawContext& ctx)
     const uint32_t week = gWeekCounter < kWeeksPerSeason ? gWeekCounter : 0;
     ctx.SetFont("helneb11");
     ctx.SetColorFG(kWhite);
-    ctx.Text(selected->name, CRectangulo(95, 361, 244, 379), kOpaque, 0);
+    ctx.Text(selected->name, CRectangulo(95, 361, 244, 379), kCateringOpaque, 0);
     ctx.SetColorFG(kBlack);
     ctx.SetFont("helncb12");
     if (pictures[kCafeIcon].Created() && pictures[kCafeIconMask].Created())
@@ -488,16 +488,16 @@ void CCateringScreen::PaintWindow(CPxlDrawContext& ctx)
     WriteMoney(ctx, std::fabs(cost), CRectangulo(425, 437, 510, 452));
     WriteMoney(ctx, std::fabs(revenue), CRectangulo(425, 491, 510, 506));
     WriteProfit(ctx, revenue - cost, CRectangulo(425, 541, 510, 556));
-    ctx.Text(FormatUnits(selected->GetStock(week)).c_str(), CRectangulo(275, 540, 390, 555), kOpaque, 0);
+    ctx.Text(FormatUnits(selected->GetStock(week)).c_str(), CRectangulo(275, 540, 390, 555), kCateringOpaque, 0);
     const uint32_t lastWeek = week == 0 ? 0 : selected->GetUnitsSold(week - 1);
-    ctx.Text(FormatUnits(lastWeek).c_str(), CRectangulo(253, 438, 338, 453), kOpaque, 0);
-    ctx.Text(FormatUnits(selected->GetUnitsSoldUpTo(week)).c_str(), CRectangulo(316, 438, 401, 453), kOpaque, 0);
+    ctx.Text(FormatUnits(lastWeek).c_str(), CRectangulo(253, 438, 338, 453), kCateringOpaque, 0);
+    ctx.Text(FormatUnits(selected->GetUnitsSoldUpTo(week)).c_str(), CRectangulo(316, 438, 401, 453), kCateringOpaque, 0);
     char text[kFormatBufferSize];
     ctx.Text(FormatMoneyValue(text, selected->GetUnitCost(selected->orderQuantity)), CRectangulo(316, 493, 401, 508),
-             kOpaque, 0);
+             kCateringOpaque, 0);
     ctx.SetColorFG(kWhite);
-    ctx.Text(FormatMoneyValue(text, selected->price), CRectangulo(140, 438, 212, 455), kOpaque, 0);
-    ctx.Text(UIntToText(text, selected->orderQuantity), CRectangulo(140, 492, 212, 509), kOpaque, 0);
+    ctx.Text(FormatMoneyValue(text, selected->price), CRectangulo(140, 438, 212, 455), kCateringOpaque, 0);
+    ctx.Text(UIntToText(text, selected->orderQuantity), CRectangulo(140, 492, 212, 509), kCateringOpaque, 0);
     for (int s = 0; s < kSites; ++s) {
         const int32_t k = sites->CheckSite(1, s, capacity);
         if (k <= 0 || k > 3 || !markers[k].Created() || !pictures[kMarkerMask].Created())

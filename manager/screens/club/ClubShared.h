@@ -22,11 +22,6 @@ public:
     int OnDialogCancel(CPxlWindow& sender);
 };
 
-// A title laid over a picture: written white by overlay in the font, text
-// style and direction, in the box of the size at the point.
-void OverlayTitle(CPxlSurface& picture, const char* font, const char* text, CPunto at, int width, int height,
-                  uint32_t style, uint8_t direction = 0);
-
 // A window's own picture at (0, 0) in its size; nothing when it is empty.
 void DrawPictureAtOrigin(CPxlDrawContext& ctx, CPxlSurface& picture);
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/database/Format.h"
@@ -32,10 +33,10 @@ const char* const kFinanceScreenPictureFiles[CFinanceScreen::kPictures] = {
     "Graficos\\caja\\barr_fech_izq_alpha.bmp",
     "Graficos\\caja\\barr_fech_der.bmp",
     "Graficos\\caja\\barr_fech_der_alpha.bmp",
-    "Graficos\\botones\\general\\bot_on.bmp",
-    "Graficos\\botones\\general\\bot_off.bmp",
-    "Graficos\\botones\\general\\bot_on_Alpha.bmp",
-    "Graficos\\botones\\general\\bot_off_Alpha.bmp",
+    kGeneralButtonOn,
+    kGeneralButtonOff,
+    kGeneralButtonOnMask,
+    kGeneralButtonOffMask,
     "Graficos\\caja\\caja.jpg",
     "Graficos\\caja\\ingresos.jpg",
     "Graficos\\caja\\gastos.jpg",
@@ -229,6 +230,7 @@ bool CFinanceScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_t
         CHotspotWindow& b = buttons[i];
         b.Create(&periodBar, kButtons[i].rect, kButtons[i].text, kButtons[i].style, ids[i], kWhite, kBlack);
         b.SetImage(pictures[kButtonOff], pictures[kButtonOffMask], 0, 0, 50, 0);
+        HearOverPlate(b, pictures[kButtonOffMask]);
         b.SetImage(pictures[kButtonOn], pictures[kButtonOnMask], 2, 0, 50, 0);
     }
     buttons[0].SetCheck(true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/club/FinanceWeek.h"
@@ -13,6 +14,7 @@
 #include "manager/screens/team/InjuriesScreen.h"
 #include "manager/screens/team/ScrollEntries.h"
 #include "manager/screens/transfers/player_card/PhysioInsurancePage.h"
+#include "manager/screens/OverlayTitle.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/Control.h"
@@ -34,16 +36,14 @@ void InsuranceScreenSetEnabled(CPxlWindow& control, bool enable)
 
 void LoadButtons(CPxlSurface& on, CPxlSurface& onMask, CPxlSurface& off, CPxlSurface& offMask)
 {
-    LoadPicture(on, GENERAL "bot_on.bmp");
-    LoadMask(onMask, GENERAL "bot_on_alpha.bmp");
-    LoadPicture(off, GENERAL "bot_off.bmp");
-    LoadMask(offMask, GENERAL "bot_off_alpha.bmp");
+    LoadGeneralButtonFaces(on, off, onMask, offMask);
 }
 
 void Dress(CPxlWindow& button, CPxlSurface& on, CPxlSurface& onMask, CPxlSurface& off, CPxlSurface& offMask)
 {
     button.SetImage(on, onMask, 2, 0, 50, 0);
     button.SetImage(off, offMask, 0, 0, 50, 0);
+    HearOverPlate(button, offMask);
 }
 
 void CreateTextButton(CLabelButton& button, CPxlWindow* parent, const CRectangulo& rect, const char* text,

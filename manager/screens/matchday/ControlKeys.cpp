@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr uint32_t kNone = 0xFFFFFFFFu;
-const CColor kButtonText(206, 223, 247);
+constexpr uint32_t kControlKeysNone = 0xFFFFFFFFu;
+const CColor kControlKeysButtonText(206, 223, 247);
 
 #define OPCIONES "Graficos\\comps\\opciones_partido\\"
 
@@ -87,7 +87,7 @@ void CMatchTypeDialog::CreatePanelLabels()
         const int left = side == 0 ? 136 : 398;
         const int height = button02Off.Height() - (side == 0 ? 3 : 0);
         button.Create(this, CRectangulo(left, 420, left + button02Off.Width(), 420 + height), "", 0x800,
-                      side == 0 ? kHomeMethodId : kAwayMethodId, kButtonText, CColor(kNone));
+                      side == 0 ? kHomeMethodId : kAwayMethodId, kControlKeysButtonText, CColor(kControlKeysNone));
         button.SetFont("helcb11");
         button.SetImage(button02Off, button02OffMask, 0, 0, 50, 0);
         button.SetImage(button02On, button02OnMask, 1, 0, 50, 0);
@@ -107,7 +107,7 @@ void CMatchTypeDialog::CreatePanelLabels()
              club ? club->GetManagerName() : ""},
         };
         for (const auto& l : labels) {
-            l.label.Create(this, l.rect, l.text, 0x800, 0, kButtonText, CColor(kNone));
+            l.label.Create(this, l.rect, l.text, 0x800, 0, kControlKeysButtonText, CColor(kControlKeysNone));
             l.label.SetFont("helcb11");
             l.label.SetMargin(0);
         }
@@ -130,7 +130,7 @@ void CMatchTypeDialog::BuildSide(int side)
         CPxlSurface& left = methodIcons[icon][0];
         const CPunto at = side == 0 ? CPunto(135, 334) : CPunto(399, 334);
         iconWindow.Create(this, CRectangulo(at.x, at.y, at.x + left.Width(), at.y + left.Height()), "", 0x800, 0,
-                          CColor(kNone), CColor(kNone));
+                          CColor(kControlKeysNone), CColor(kControlKeysNone));
         if (methodIcons[icon][side].Created())
             iconWindow.SetImage(methodIcons[icon][side], methodIconMasks[icon][side], 0, 0, 50, 0);
     }
@@ -147,12 +147,12 @@ void CMatchTypeDialog::BuildSide(int side)
         const int y = 450 + 15 * r;
         CPxlStaticControl& action = actionLabels[side][r];
         action.Create(this, CRectangulo(actionX, y, actionX + (method == 0 ? 90 : 95), y + 12),
-                      method == 0 ? kKeyboardRows[r].action : kJoystickRows[r], 0x840, 0, kWhite, CColor(kNone));
+                      method == 0 ? kKeyboardRows[r].action : kJoystickRows[r], 0x840, 0, kWhite, CColor(kControlKeysNone));
         action.SetFont("helncb12");
         if (method == 0 && kKeyboardRows[r].second) {
             CPxlStaticControl& second = secondLabels[side][r - 4];
             second.Create(this, CRectangulo(secondX, y, secondX + 110, y + 12), kKeyboardRows[r].second, 0x820, 0,
-                          kWhite, CColor(kNone));
+                          kWhite, CColor(kControlKeysNone));
             second.SetFont("helncb12");
         }
         COptionTextButton& key = keyButtons[side][r];

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr uint32_t kLeft = 0x820;
+constexpr uint32_t kMatchConfigLeft = 0x820;
 constexpr uint32_t kRadio = 0x20800;
 constexpr uint32_t kFirstRadio = 0x30800;
 constexpr uint32_t kKnobStyle = 0xC00;
@@ -238,19 +238,19 @@ bool CMatchConfigDialog::Create(CPxlWindow* parent)
     LoadPicture(background, OPCIONES "popciones_partido_fondo5.jpg");
     SetTitle("CONFIGURATION");
 
-    Label(CRectangulo(64, 418, 178, 435), "DRIVER", kLeft, kHeading, "helneb11");
-    Label(CRectangulo(10, 195, 205, 208), "GRAPHICAL OPTIONS (graphics cards)", kLeft, kHeading, "helcb11");
-    Label(CRectangulo(64, 330, 178, 347), "3D ENGINE", kLeft, kHeading, "helneb11");
+    Label(CRectangulo(64, 418, 178, 435), "DRIVER", kMatchConfigLeft, kHeading, "helneb11");
+    Label(CRectangulo(10, 195, 205, 208), "GRAPHICAL OPTIONS (graphics cards)", kMatchConfigLeft, kHeading, "helcb11");
+    Label(CRectangulo(64, 330, 178, 347), "3D ENGINE", kMatchConfigLeft, kHeading, "helneb11");
     SetFont("helcb11");
 
     CreateCameras();
     CreateSoundDriver();
     CreateSound();
     Label(CRectangulo(283, 508, 378, 523), "REPLAYS", kWsTransparent, kHeading, "helneb11");
-    Label(CRectangulo(239, 537, 425, 549), "Automatic goal replays", kLeft, kNoColour, "helcb11");
+    Label(CRectangulo(239, 537, 425, 549), "Automatic goal replays", kMatchConfigLeft, kNoColour, "helcb11");
     goalReplays.Create(this, CRectangulo(413, 540, 422, 549), "", kWsTransparent, kReplaysId, kNoColour, kNoColour);
     for (int i = 0; i < kCameras; ++i)
-        Label(CRectangulo(454, 104 + 17 * i, 579, 113 + 17 * i), kCameraNames[i], kLeft, kWhite, "helcb11");
+        Label(CRectangulo(454, 104 + 17 * i, 579, 113 + 17 * i), kCameraNames[i], kMatchConfigLeft, kWhite, "helcb11");
     Label(CRectangulo(454, 85, 579, 96), "CAMERA TYPE", kWsTransparent, kHeading, "helneb11");
     Label(CRectangulo(30, 85, 174, 96), "GRAPHIC QUALITY", kWsTransparent, kHeading, "helneb11");
     CreateGraphics();
@@ -297,7 +297,7 @@ void CMatchConfigDialog::CreateSoundDriver()
     }
     driverLabel.Create(this, CRectangulo(245, 404, 425, 420), "", kWsTransparent, 0, kNoColour, kNoColour);
     driverLabel.SetFont("helner8");
-    Label(CRectangulo(253, 388, 393, 404), "SOUND DRIVER", kLeft, kWhite, "helcb11");
+    Label(CRectangulo(253, 388, 393, 404), "SOUND DRIVER", kMatchConfigLeft, kWhite, "helcb11");
 }
 
 void CMatchConfigDialog::CreateSound()
@@ -326,9 +326,9 @@ void CMatchConfigDialog::CreateSound()
     }
     hardwareMixing.Create(this, CRectangulo(413, 427, 422, 436), "", kWsTransparent, kMixingId, kNoColour, kNoColour);
     eax.Create(this, CRectangulo(413, 444, 422, 453), "", kWsTransparent, kEaxId, kNoColour, kNoColour);
-    Label(CRectangulo(239, 427, 405, 438), "Hardware mixing", kLeft, kNoColour, "helcb11");
-    Label(CRectangulo(239, 444, 405, 453), "EAX activated", kLeft, kNoColour, "helcb11");
-    Label(CRectangulo(239, 458, 405, 467), "3D Sound Quality", kLeft, kNoColour, "helcb11");
+    Label(CRectangulo(239, 427, 405, 438), "Hardware mixing", kMatchConfigLeft, kNoColour, "helcb11");
+    Label(CRectangulo(239, 444, 405, 453), "EAX activated", kMatchConfigLeft, kNoColour, "helcb11");
+    Label(CRectangulo(239, 458, 405, 467), "3D Sound Quality", kMatchConfigLeft, kNoColour, "helcb11");
     sound3DQuality.Create(this, CRectangulo(323, 474, 428, 487), "", kWsTransparent, kQuality3DId, kBlack, kNoColour);
     sound3DQuality.SetFont("helcb11");
 }
@@ -337,13 +337,13 @@ void CMatchConfigDialog::CreateGraphics()
 {
     const auto value = [this](COptionPictureButton& button, const char* name, const CRectangulo& nameRect,
                               const CRectangulo& rect, uint32_t id) {
-        Label(nameRect, name, kLeft, kWhite, "helcb11");
+        Label(nameRect, name, kMatchConfigLeft, kWhite, "helcb11");
         button.Create(this, rect, "", kWsTransparent, id, kBlack, kNoColour);
         button.SetFont("helcb11");
     };
     const auto check = [this](CCrossCheckBox& box, const char* name, const CRectangulo& nameRect,
                               const CRectangulo& rect, uint32_t id) {
-        Label(nameRect, name, kLeft, kWhite, "helcb11");
+        Label(nameRect, name, kMatchConfigLeft, kWhite, "helcb11");
         box.Create(this, rect, "", kWsTransparent, id, kNoColour, kNoColour);
     };
     value(stadiumQuality, "Stadium quality:", {13, 100, 112, 113}, {111, 100, 211, 113}, kStadiumQualityId);
@@ -356,18 +356,18 @@ void CMatchConfigDialog::CreateGraphics()
     check(officials, "Officials always visible.", {13, 178, 193, 191}, {195, 178, 204, 187}, kOfficialsId);
     value(shadows, "Shadows:", {13, 130, 112, 143}, {111, 130, 211, 143}, kShadowsId);
     value(grass, "Grass:", {13, 145, 112, 158}, {111, 145, 211, 158}, kGrassId);
-    Label({13, 286, 193, 299}, "Brightness:", kLeft, kWhite, "helcb11");
-    Label({6, 305, 34, 318}, "0%", kLeft, kWhite, "helcb11");
-    Label({178, 305, 216, 318}, "100%", kLeft, kWhite, "helcb11");
+    Label({13, 286, 193, 299}, "Brightness:", kMatchConfigLeft, kWhite, "helcb11");
+    Label({6, 305, 34, 318}, "0%", kMatchConfigLeft, kWhite, "helcb11");
+    Label({178, 305, 216, 318}, "100%", kMatchConfigLeft, kWhite, "helcb11");
     value(filter, "Filter:", {13, 242, 112, 255}, {111, 242, 211, 255}, kFilterId);
     value(atmospheric, "Atmospheric FX:", {13, 212, 112, 225}, {111, 212, 211, 225}, kAtmosphericId);
     value(lighting, "Lighting:", {13, 227, 112, 240}, {111, 227, 211, 240}, kLightingId);
     check(antialiasing, "Antialiasing filter", {13, 255, 193, 268}, {195, 258, 204, 267}, kAntialiasId);
     check(verticalRefresh, "Wait for vertical refresh", {13, 270, 193, 283}, {195, 273, 204, 282}, kRefreshId);
 
-    Label({13, 356, 184, 365}, "Software 256 colours.", kLeft, kWhite, "helcb11");
-    Label({13, 373, 184, 382}, "Software 65536 colours.", kLeft, kWhite, "helcb11");
-    Label({13, 390, 184, 399}, "Direct3D", kLeft, kWhite, "helcb11");
+    Label({13, 356, 184, 365}, "Software 256 colours.", kMatchConfigLeft, kWhite, "helcb11");
+    Label({13, 373, 184, 382}, "Software 65536 colours.", kMatchConfigLeft, kWhite, "helcb11");
+    Label({13, 390, 184, 399}, "Direct3D", kMatchConfigLeft, kWhite, "helcb11");
     direct3D.Create(this, CRectangulo(195, 390, 204, 399), "", kWsTransparent, kDirect3DId, kNoColour, kNoColour);
 }
 
@@ -394,7 +394,7 @@ void CMatchConfigDialog::CreateDeviceRows()
             const char* desc = api->GetDescDevice(static_cast<int>(d));
             std::snprintf(text, sizeof text, "%s", desc ? desc : "");
             CPxlStaticControl& label = deviceLabels[k];
-            label.Create(this, CRectangulo(13, y - 3, 195, y + 10), text, kLeft, 0, kWhite, kNoColour);
+            label.Create(this, CRectangulo(13, y - 3, 195, y + 10), text, kMatchConfigLeft, 0, kWhite, kNoColour);
             label.SetFont("helcb11");
             label.value = key;
             if (nextScreenParam)

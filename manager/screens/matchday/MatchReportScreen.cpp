@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/database/GameConfig.h"
@@ -186,10 +187,7 @@ bool CMatchReportScreen::Setup(CManagerMainWindow* main, CTeam*, uint32_t phase)
     CDateCaption::Create(dateCaption, this);
     competitionCaption.Create(this, match->homeTeam);
 
-    LoadPicture(buttonOff, "Graficos\\botones\\General\\bot_off.bmp");
-    LoadPicture(buttonOn, "Graficos\\botones\\General\\bot_on.bmp");
-    LoadMask(buttonOffMask, "Graficos\\botones\\General\\bot_off_alpha.bmp");
-    LoadMask(buttonOnMask, "Graficos\\botones\\General\\bot_on_alpha.bmp");
+    LoadGeneralButtonFaces(buttonOn, buttonOff, buttonOnMask, buttonOffMask);
     const bool teamScreens = phase < 5 || phase == 7;
     const struct {
         CLabelButton& button;
@@ -211,6 +209,7 @@ bool CMatchReportScreen::Setup(CManagerMainWindow* main, CTeam*, uint32_t phase)
             continue;
         b.button.Create(this, b.rect, b.text, kNoBackground, b.id, kMatchReportButtonText, kBlack);
         b.button.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
+        HearOverPlate(b.button, buttonOffMask);
         b.button.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
     }
     if (euroResults.Created())

@@ -1,5 +1,6 @@
 #include "manager/screens/matchday/MatchTypeDialog.h"
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
@@ -7,7 +8,7 @@
 #include "manager/competitions/engine/MatchPlay.h"
 #include "manager/database/Tactic.h"
 #include "manager/database/Team.h"
-#include "manager/screens/club/ClubShared.h"
+#include "manager/screens/OverlayTitle.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/MainWindow.h"
 #include "pxlkit/gui/ScreenDepth.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr uint32_t kMatchTypeDialogNone = 0xFFFFFFFFu;
 constexpr uint32_t kMatchTypeDialogRadio = 0x20800;
 constexpr uint32_t kMatchTypeDialogFirstRadio = 0x30800;
-constexpr uint32_t kVirtualLeague = 6004;
+constexpr uint32_t kMatchTypeVirtualLeague = 6004;
 constexpr uint32_t kResults = 4;
 const CColor kTypeText(169, 255, 234);
 const CColor kDarkBlue(5, 42, 77);
@@ -60,7 +61,7 @@ void MatchTypeDialogSetEnabled(CPxlWindow& control, bool on)
         control.Enable(on, true);
 }
 
-void Label(CPxlStaticControl& label, CPxlWindow* parent, const CRectangulo& rect, const char* text, const char* font,
+void MatchTypeLabel(CPxlStaticControl& label, CPxlWindow* parent, const CRectangulo& rect, const char* text, const char* font,
            CColor fg, uint32_t style = kWsTransparent)
 {
     label.Create(parent, rect, text, style, 0, fg, CColor(kMatchTypeDialogNone));
@@ -137,7 +138,7 @@ bool CMatchTypeDialog::Create(CPxlWindow* parent)
     if (!CreateFrame(parent, kScreenId, nullptr))
         return false;
     nextScreenParam = param;
-    helpPage = gRegistry && gRegistry->Exists(kVirtualLeague)
+    helpPage = gRegistry && gRegistry->Exists(kMatchTypeVirtualLeague)
                    ? "ayuda\\selecciona_tipo_de_partido.competicion.virtual.htm"
                    : "ayuda\\selecciona_tipo_de_partido.htm";
     LoadPicture(background, OPCIONES "popciones_partido_fondo.jpg");
@@ -145,10 +146,7 @@ bool CMatchTypeDialog::Create(CPxlWindow* parent)
     Heading(background, "SELECT CONTROL METHOD", CPunto(146, 259));
     SetTitle("MATCH TYPE");
 
-    LoadPicture(buttonOff, GENERAL "bot_off.bmp");
-    LoadMask(buttonOffMask, GENERAL "bot_off_alpha.bmp");
-    LoadPicture(buttonOn, GENERAL "bot_on.bmp");
-    LoadMask(buttonOnMask, GENERAL "bot_on_alpha.bmp");
+    LoadGeneralButtonFaces(buttonOn, buttonOff, buttonOnMask, buttonOffMask);
     LoadPicture(button02Off, GENERAL "bot02_off.bmp");
     LoadMask(button02OffMask, GENERAL "bot02_off_alpha.bmp");
     LoadPicture(button02On, GENERAL "bot02_on.bmp");
@@ -183,17 +181,17 @@ void CMatchTypeDialog::CreateTypeControls()
         const MatchTypeButton& b = kTypeButtons[i];
         if (!b.label)
             continue;
-        Label(typeLabels[i], this, Sized(b.labelAt.x, b.labelAt.y, 111, 18), b.label, "helneb11", kTypeText);
+        MatchTypeLabel(typeLabels[i], this, Sized(b.labelAt.x, b.labelAt.y, 111, 18), b.label, "helneb11", kTypeText);
         typeButtons[i].Create(this, b.button, "", b.style, static_cast<uint32_t>(i + 1), CColor(kMatchTypeDialogNone),
                               CColor(kMatchTypeDialogNone));
         if (typeIcons[icon].Created())
             typeButtons[i].SetImage(typeIcons[icon], typeIconMasks[icon], 1, 0, 50, 0);
         ++icon;
     }
-    Label(tacticsLabel, this, Sized(133, 196, 358, 18), "TACTICS", "helneb11", kDarkBlue);
+    MatchTypeLabel(tacticsLabel, this, Sized(133, 196, 358, 18), "TACTICS", "helneb11", kDarkBlue);
     for (int side = 0; side < kSides; ++side) {
         const CTeam* club = Club(side);
-        Label(managerLabels[side], this, Sized(95, side ? 281 : 242, 128, 13), club ? club->GetManagerName() : "",
+        MatchTypeLabel(managerLabels[side], this, Sized(95, side ? 281 : 242, 128, 13), club ? club->GetManagerName() : "",
               "helncb12", kWhite);
     }
 
@@ -219,7 +217,7 @@ void CMatchTypeDialog::CreateTacticRows()
             // A slot the club has not filled shows no name.
             const CTactic* tactic = i < club->tactics.count ? club->GetTactic(static_cast<uint32_t>(i)) : nullptr;
             CPxlStaticControl& name = tacticNames[side][i];
-            Label(name, this, Sized(x, 225 + 40 * side, 69, 11), tactic ? tactic->name : "", "helcb11", kTacticText);
+            MatchTypeLabel(name, this, Sized(x, 225 + 40 * side, 69, 11), tactic ? tactic->name : "", "helcb11", kTacticText);
             name.SetStepShadowText(16);
             name.SetMaxShadowText(128);
             COptionPictureButton& key = tacticKeys[side][i];
@@ -244,7 +242,7 @@ void CMatchTypeDialog::BuildLengthSelector()
     if (edit->matchType != 0 && edit->matchType != 3)
         return;
     for (int i = 0; i < 3; ++i)
-        Label(lengthLabels[i], this, Sized(510, 136 + 18 * i, 120, 18), kLengthLabels[i], "helneb11", kDarkBlue);
+        MatchTypeLabel(lengthLabels[i], this, Sized(510, 136 + 18 * i, 120, 18), kLengthLabels[i], "helneb11", kDarkBlue);
     lengthWindow.Create(this, CRectangulo(510, 133, 635, 302), "", 0, 0, CColor(kMatchTypeDialogNone), CColor(kMatchTypeDialogNone));
     lengthWindow.SetFont("helneb11");
     if (lengthPicture.Created())
@@ -256,6 +254,7 @@ void CMatchTypeDialog::BuildLengthSelector()
                       i == 0 ? kMatchTypeDialogFirstRadio : kMatchTypeDialogRadio, static_cast<uint32_t>(7 + i), kMatchTypeDialogButtonText, CColor(kMatchTypeDialogNone));
         button.SetFont("helcb11");
         button.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
+        HearOverPlate(button, buttonOffMask);
         button.SetImage(buttonOn, buttonOnMask, 1, 0, 50, 0);
         button.SetCheck(edit->matchLength == static_cast<uint32_t>(i));
         MatchTypeDialogSetEnabled(button, ScreenParam() == 0);

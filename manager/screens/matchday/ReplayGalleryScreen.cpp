@@ -19,15 +19,15 @@ namespace {
 constexpr uint32_t kYesOrNo = 6;
 constexpr uint32_t kOk = 1;
 constexpr uint32_t kViewButtonStyle = 0x20000 | 0x800;
-constexpr uint32_t kFirstOfGroup = 0x10000;
+constexpr uint32_t kReplayGalleryFirstOfGroup = 0x10000;
 constexpr uint32_t kReplayGalleryScreenRowStyle = 0x200000 | 0x40000 | 0x20000 | 0x800;
 const char* const kGallery = "Graficos\\Galeria_Goles\\";
-const char* const kOthers = "Graficos\\botones\\Otros\\";
+const char* const kReplayGalleryOthers = "Graficos\\botones\\Otros\\";
 
 // The views' places: the monitors stand 152 apart, 146 high.
 constexpr int kMonitorLeft = 12, kMonitorRight = 505, kMonitorTop = 85, kMonitorStep = 152, kMonitorHeight = 146;
 constexpr int kListMonitorTop = 389;
-constexpr int kRowLeft = 19, kRowTop = 123, kRowStep = 18, kRowWidth = 483, kRowHeight = 17;
+constexpr int kRowLeft = 19, kRowTop = 123, kReplayGalleryRowStep = 18, kRowWidth = 483, kReplayGalleryRowHeight = 17;
 const CRectangulo kPhotoScroll(510, 85, 524, 541);
 const CRectangulo kListScroll(509, 120, 523, 378);
 
@@ -75,13 +75,13 @@ int CGoalMonitor::Create(CReplayGalleryScreen* screen, const CRectangulo& rect)
     if (!CPxlDialog::Create(screen, rect, "", 0x800, 0, CColor(kNoColour), CColor(kNoColour)))
         return 0;
     SetImage(screen->window, screen->windowMask, 0, 0, 0, 0);
-    LoadNamedPictures(kOthers, {{deleteOff, "bot_ne_salir.bmp"},
+    LoadNamedPictures(kReplayGalleryOthers, {{deleteOff, "bot_ne_salir.bmp"},
                                 {deleteOn, "bot_ne_salir_on.bmp"},
                                 {playOff, "bot_ne_play.bmp"},
                                 {playOn, "bot_ne_play_on.bmp"},
                                 {locateOff, "bot_ne_grabar.bmp"},
                                 {locateOn, "bot_ne_grabar_on.bmp"}});
-    LoadMask(buttonMask, Picture(kOthers, "bot_ne_alpha.bmp").c_str());
+    LoadMask(buttonMask, Picture(kReplayGalleryOthers, "bot_ne_alpha.bmp").c_str());
     const struct {
         CPxlButtonControl& button;
         CPxlSurface &off, &on;
@@ -216,7 +216,7 @@ bool CReplayGalleryScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, ui
         CRectangulo rect;
         uint32_t style, id;
     } views[] = {
-        {photosButton, "PHOTOS", CRectangulo(269, 547, 372, 581), kViewButtonStyle | kFirstOfGroup, kPhotosId},
+        {photosButton, "PHOTOS", CRectangulo(269, 547, 372, 581), kViewButtonStyle | kReplayGalleryFirstOfGroup, kPhotosId},
         {listButton, "LIST", CRectangulo(128, 547, 231, 581), kViewButtonStyle, kListId},
     };
     for (const auto& v : views) {
@@ -297,9 +297,9 @@ void CReplayGalleryScreen::LayOutList()
         monitors[i].Close();
     for (int i = 0; i < kRows; ++i) {
         CGoalListRow& row = rows[i];
-        const int top = kRowTop + kRowStep * i;
-        row.Create(this, CRectangulo(kRowLeft, top, kRowLeft + kRowWidth, top + kRowHeight), "",
-                   kReplayGalleryScreenRowStyle | (i == 0 ? kFirstOfGroup : 0), kRowId, CColor(kNoColour), CColor(kNoColour));
+        const int top = kRowTop + kReplayGalleryRowStep * i;
+        row.Create(this, CRectangulo(kRowLeft, top, kRowLeft + kRowWidth, top + kReplayGalleryRowHeight), "",
+                   kReplayGalleryScreenRowStyle | (i == 0 ? kReplayGalleryFirstOfGroup : 0), kRowId, CColor(kNoColour), CColor(kNoColour));
         bars.Dress(row, i == 0, i == kRows - 1);
     }
     PlaceScrollBar(kRows, kListScroll);

@@ -131,7 +131,7 @@ void CRowPictures::Load()
         f.mask ? LoadMask(f.surface, (at + f.name).c_str()) : LoadPicture(f.surface, (at + f.name).c_str());
 }
 
-bool CMatchListRow::Create(CPxlWindow* parent, int x, int y, uint32_t id, CRowPictures& shared)
+bool viewmatches::CMatchListRow::Create(CPxlWindow* parent, int x, int y, uint32_t id, CRowPictures& shared)
 {
     pictures = &shared;
     entry = {};
@@ -139,7 +139,7 @@ bool CMatchListRow::Create(CPxlWindow* parent, int x, int y, uint32_t id, CRowPi
                                      CColor(kNoColour), CColor(kNoColour)) != 0;
 }
 
-void CMatchListRow::SetEntry(const CMatchListEntry& shown)
+void viewmatches::CMatchListRow::SetEntry(const CMatchListEntry& shown)
 {
     entry = shown;
     SetTranspFactor(128, 0);
@@ -161,7 +161,7 @@ void CMatchListRow::SetEntry(const CMatchListEntry& shown)
     Invalidate(false);
 }
 
-void CMatchListRow::PaintWindow(CPxlDrawContext& ctx)
+void viewmatches::CMatchListRow::PaintWindow(CPxlDrawContext& ctx)
 {
     const int w = Width(), h = Height();
     CRowPictures& p = *pictures;
@@ -559,7 +559,7 @@ int CViewMatchesScreen::OnItem(CPxlWindow& control)
 
 int CViewMatchesScreen::OnRow(CPxlWindow& control)
 {
-    auto& row = static_cast<CMatchListRow&>(control);
+    auto& row = static_cast<viewmatches::CMatchListRow&>(control);
     CMatchRecord* match = row.entry.match;
     if (row.entry.kind != CMatchListEntry::kMatch || !match || match->played || IsHumanClub(match->homeTeam) ||
         IsHumanClub(match->awayTeam))

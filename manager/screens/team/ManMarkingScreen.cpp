@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <tuple>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr uint32_t kDraggable = 0x400;
 const CColor kGrey(215, 215, 215);
-const CColor kNumberColour(0, 52, 112);
+const CColor kManMarkingNumberColour(0, 52, 112);
 constexpr uint8_t kFirstSlot = 2, kLastSlot = 11;
 // Roles of the automatic pairing.
 constexpr uint8_t kRightBack = 1, kLeftBack = 2, kLeftCentreBack = 4, kRightCentreBack = 5;
@@ -29,12 +30,11 @@ constexpr uint8_t kLastDefenderRole = 5;
 constexpr uint8_t kFirstForwardRole = 11, kLastForwardRole = 13;
 
 #define EMPAREJAMIENTOS "Graficos\\Emparejamientos\\"
-#define GENERAL "Graficos\\botones\\General\\"
 
 bool IsSlot(uint8_t s) { return s >= kFirstSlot && s <= kLastSlot; }
 
 // Where a row or cell draws its player's values.
-struct RowLayout {
+struct ManMarkingRowLayout {
     CRectangulo number;
     CPunto flag;
     CRectangulo name;
@@ -42,19 +42,19 @@ struct RowLayout {
     CPunto role;
     CRectangulo group;
 };
-constexpr RowLayout kRowLayout = {CRectangulo(0, 1, 23, 17), CPunto(24, 4), CRectangulo(42, 1, 151, 17), kAlignLeft,
+constexpr ManMarkingRowLayout kRowLayout = {CRectangulo(0, 1, 23, 17), CPunto(24, 4), CRectangulo(42, 1, 151, 17), kAlignLeft,
                                   CPunto(154, 2), CRectangulo(183, 1, 220, 17)};
-constexpr RowLayout kCellLayout = {CRectangulo(257, 1, 280, 17), CPunto(242, 4), CRectangulo(134, 1, 236, 17),
+constexpr ManMarkingRowLayout kCellLayout = {CRectangulo(257, 1, 280, 17), CPunto(242, 4), CRectangulo(134, 1, 236, 17),
                                    kAlignRight, CPunto(101, 2), CRectangulo(59, 1, 96, 17)};
 
-void PaintPlayer(CPxlDrawContext& ctx, const CPlayer& player, const RowLayout& at, CColor nameColour)
+void PaintPlayer(CPxlDrawContext& ctx, const CPlayer& player, const ManMarkingRowLayout& at, CColor nameColour)
 {
     const uint32_t style = ctx.Style(~0u);
     ctx.AddStyle(kAlignTop);
     char text[16];
     std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(player.shirtNumber));
     ctx.SetFont("helneb10");
-    ctx.SetColorFG(kNumberColour);
+    ctx.SetColorFG(kManMarkingNumberColour);
     ctx.Text(text, at.number, 256, 0);
     if (gCurrentCompetition && player.IsForeignerFor(*gCurrentCompetition))
         if (CPxlSurface* flag = gCountryTable.GetMiniFlag(player.nationality))
@@ -174,15 +174,13 @@ bool CManMarkingScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint3
     midfieldMarker.SetHotBox(CRectangulo(0, 96, kMarkerW, kMarkerH));
     midfieldMarker.SetImage(markerUp, 0, 0, 0, 0);
 
-    LoadPicture(buttonOn, GENERAL "bot_on.bmp");
-    LoadMask(buttonOnMask, GENERAL "bot_on_alpha.bmp");
-    LoadPicture(buttonOff, GENERAL "bot_off.bmp");
-    LoadMask(buttonOffMask, GENERAL "bot_off_alpha.bmp");
+    LoadGeneralButtonFaces(buttonOn, buttonOff, buttonOnMask, buttonOffMask);
     for (auto [button, top, text, id] : {std::tuple{&deleteButton, 262, "DELETE", kDeleteId},
                                          std::tuple{&autoButton, 297, "AUTO", kAutoId}}) {
         button->Create(this, CRectangulo(545, top, 545 + 95, top + 34), text, 0, id, kWhite, kBlack);
         button->SetImage(buttonOn, buttonOnMask, 2, 0, 0, 0);
         button->SetImage(buttonOff, buttonOffMask, 0, 0, 0, 0);
+        HearOverPlate(*button, buttonOffMask);
         button->SetFont("helncb12");
     }
 
@@ -481,4 +479,3 @@ int CManMarkingScreen::OnMidfieldLineDropped(CPxlWindow& control)
 }
 
 #undef EMPAREJAMIENTOS
-#undef GENERAL

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/club/ClubRecords.h"
@@ -29,7 +30,6 @@ const CColor kPlaceColour(0, 52, 112);
 const CColor kAverageColour(0, 27, 132);
 const char* const kManagerRecordsScreenNone = "--";
 
-#define GENERAL "Graficos\\botones\\General\\"
 
 enum class RecordFormat { Number, Score, Money, Count };
 
@@ -170,14 +170,12 @@ bool CManagerRecordsScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, u
     SetTitle("MANAGER STATISTICS");
     shown = seasonRecords;
 
-    LoadPicture(buttonOff, GENERAL "bot_off.bmp");
-    LoadMask(buttonOffMask, GENERAL "bot_off_alpha.bmp");
-    LoadPicture(buttonOn, GENERAL "bot_on.bmp");
-    LoadMask(buttonOnMask, GENERAL "bot_on_alpha.bmp");
+    LoadGeneralButtonFaces(buttonOn, buttonOff, buttonOnMask, buttonOffMask);
     // The first button starts the radio group of the two.
     const auto radio = [this](CHotspotWindow& b, int top, const char* text, uint32_t style, uint32_t id) {
         b.Create(this, CRectangulo(555, top, 650, top + 34), text, style, id, kWhite, kBlack);
         b.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
+        HearOverPlate(b, buttonOffMask);
         b.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
         b.SetFont("helncb12");
     };
@@ -286,4 +284,3 @@ int CManagerRecordsScreen::OnScroll(CPxlWindow&)
     return 1;
 }
 
-#undef GENERAL

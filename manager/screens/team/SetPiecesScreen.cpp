@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/playerlist/PlayerListRows.h"
 #include "manager/app/frame/SharedPictures.h"
@@ -21,7 +22,6 @@ namespace {
 
 #define TIRADORES "graficos\\tiradores\\"
 #define FLECHAS "Graficos\\botones\\Flechas\\"
-#define GENERAL "Graficos\\botones\\General\\"
 
 void SetFaces(CPxlWindow& button, CPxlSurface& off, CPxlSurface& on)
 {
@@ -88,14 +88,12 @@ bool CSetPiecesScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32
     CDateCaption::Create(dateCaption, this);
     competitionCaption.Create(this, screenTeam->id);
 
-    LoadPicture(buttonOn, GENERAL "bot_on.bmp");
-    LoadMask(buttonOnMask, GENERAL "bot_on_alpha.bmp");
-    LoadPicture(buttonOff, GENERAL "bot_off.bmp");
-    LoadMask(buttonOffMask, GENERAL "bot_off_alpha.bmp");
+    LoadGeneralButtonFaces(buttonOn, buttonOff, buttonOnMask, buttonOffMask);
     const auto textButton = [&](CLabelButton& b, const CRectangulo& r, const char* text, uint32_t style, uint32_t id) {
         b.Create(this, r, text, style, id, kWhite, kBlack);
         b.SetImage(buttonOn, buttonOnMask, 2, 0, 0, 0);
         b.SetImage(buttonOff, buttonOffMask, 0, 0, 0, 0);
+        HearOverPlate(b, buttonOffMask);
         b.SetFont("helncb12");
     };
     for (int k = 0; k < kRoles; ++k)
@@ -422,4 +420,3 @@ int CSetPiecesScreen::OnAuto(CPxlWindow&)
 
 #undef TIRADORES
 #undef FLECHAS
-#undef GENERAL

@@ -21,9 +21,9 @@
 
 namespace {
 
-const CColor kNumberColour(0, 52, 112);
+const CColor kSquadNumbersNumberColour(0, 52, 112);
 const CColor kQualityColour(0, 27, 132);
-const char* const kAvailable = "AVAILABLE NUMBERS";
+const char* const kSquadNumbersAvailable = "AVAILABLE NUMBERS";
 
 #define DORSALES "Graficos\\Dorsales\\"
 
@@ -66,7 +66,7 @@ void CSquadNumberRow::PaintWindow(CPxlDrawContext& ctx)
     if (const uint8_t foot = player->extraByte; foot < kFootMarks)
         BlendPicture(ctx, gFootMarks[foot].picture, gFootMarks[foot].mask, 2, 1);
     ctx.SetFont("helneb10");
-    ctx.SetColorFG(kNumberColour);
+    ctx.SetColorFG(kSquadNumbersNumberColour);
     rowpaint::Number(ctx, player->shirtNumber, CRectangulo(4, 1, 29, 17));
     if (screen && screen->leagueCompetition && player->IsForeignerFor(*screen->leagueCompetition))
         if (CPxlSurface* flag = gCountryTable.GetMiniFlag(player->nationality))
@@ -117,7 +117,7 @@ bool CSquadNumbersScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uin
     competitionCaption.Create(this, screenTeam->id);
     leagueCompetition = gRegistry ? gRegistry->Find(screenTeam->leagueId) : nullptr;
 
-    caption.Create(this, CRectangulo(316, 131, 316 + 296, 131 + 14), kAvailable, 0x800, 0, CColor(152, 212, 237),
+    caption.Create(this, CRectangulo(316, 131, 316 + 296, 131 + 14), kSquadNumbersAvailable, 0x800, 0, CColor(152, 212, 237),
                    CColor(kNoColour));
     caption.SetFont("helneb11");
 
@@ -181,7 +181,7 @@ int CSquadNumbersScreen::OnPlayerClicked(CPxlWindow& control)
     if (!player)
         return 1;
     if (player == selectedPlayer) {
-        caption.SetText(kAvailable, true);
+        caption.SetText(kSquadNumbersAvailable, true);
         selectedPlayer = nullptr;
         if (CSquadNumberButton* b = NumberButton(player->shirtNumber))
             b->Invalidate(false);

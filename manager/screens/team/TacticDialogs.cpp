@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/database/Player.h"
 #include "manager/database/Tactic.h"
@@ -74,6 +75,7 @@ uint32_t CRolesDialog::Create(CPxlWindow* parent, CPunto at, CPlayer* shown)
     cancelButton.Create(this, CRectangulo(73, 348, 73 + 95, 348 + 34), "CANCEL", 0x800, kCancelId, kBlack, kWhite);
     cancelButton.SetImage(cancelOn, cancelOnMask, 2, 0, 0, 0);
     cancelButton.SetImage(cancelOff, cancelOffMask, 0, 0, 0, 0);
+    HearOverPlate(cancelButton, cancelOffMask);
     if (shown) {
         if (shown->positions[0] < kRoles)
             roleButtons[shown->positions[0]].SetColorFG(kNaturalPosition);

@@ -43,7 +43,7 @@ struct SlotPlace {
     CRectangulo rect;
     int boton;
 };
-constexpr SlotPlace kSlotPlaces[CTacticsScreen::kSlots] = {
+constexpr SlotPlace kTacticsSlotPlaces[CTacticsScreen::kSlots] = {
     {CRectangulo(385, 483, 483, 500), 6},
     {CRectangulo(367, 503, 474, 520), 7},
     {CRectangulo(341, 523, 457, 540), 8},
@@ -190,8 +190,8 @@ bool CTacticsScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_t
     const int slots = SlotCount();
     for (int s = 0; s < slots; ++s) {
         const CTactic* slot = screenTeam->GetTactic(static_cast<uint32_t>(s));
-        botonButton(slotButtons[s], kSlotPlaces[s].rect, slot->name, s == 0 ? 0x30800 : 0x20800,
-                    kFirstSlotId + static_cast<uint32_t>(s), kSlotPlaces[s].boton);
+        botonButton(slotButtons[s], kTacticsSlotPlaces[s].rect, slot->name, s == 0 ? 0x30800 : 0x20800,
+                    kFirstSlotId + static_cast<uint32_t>(s), kTacticsSlotPlaces[s].boton);
         undoPending[s] = 0;
         std::snprintf(savedNames[s], sizeof savedNames[s], "%s", slot->name);
         savedTactics[s].CopyFrom(*slot);

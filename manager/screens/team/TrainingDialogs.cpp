@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/Staff.h"
@@ -12,9 +13,8 @@
 
 namespace {
 
-const CColor kTitleColour(1, 0, 65);
+const CColor kTrainingDialogsTitleColour(1, 0, 65);
 
-#define GENERAL "Graficos\\botones\\General\\"
 #define ENTRENAMIENTO "Graficos\\Entrenamiento\\"
 
 // The panel's rows by job kind: where each lies and its title.
@@ -34,16 +34,14 @@ void MakeCancel(CToggleButton& button, CPxlWindow* parent, CPunto at, CPxlSurfac
     const int w = on.Created() ? on.Width() : 95, h = on.Created() ? on.Height() : 34;
     button.Create(parent, CRectangulo(at.x, at.y, at.x + w, at.y + h), "CANCEL", 0x800, id, kWhite, kBlack);
     button.SetImage(off, offMask, 0, 0, 0, 0);
+    HearOverPlate(button, offMask);
     button.SetImage(on, onMask, 2, 0, 0, 0);
     button.SetFont("helncb12");
 }
 
 void LoadButtonPictures(CPxlSurface& on, CPxlSurface& off, CPxlSurface& onMask, CPxlSurface& offMask)
 {
-    LoadPicture(on, GENERAL "bot_on.bmp");
-    LoadPicture(off, GENERAL "bot_off.bmp");
-    LoadMask(onMask, GENERAL "bot_on_alpha.bmp");
-    LoadMask(offMask, GENERAL "bot_off_alpha.bmp");
+    LoadGeneralButtonFaces(on, off, onMask, offMask);
 }
 
 void DrawBackground(CPxlDrawContext& ctx, CPxlSurface& background)
@@ -243,7 +241,7 @@ int CTrainerRow::Create(CPxlWindow* parent, int32_t x, int32_t y, CTeam* rowTeam
     nameLabel.Create(this, CRectangulo(31, 41, 187, 55), name, 0x800, 0, kBlack, CColor(kNoColour));
     nameLabel.SetFont("helncb12");
     titleLabel.Create(this, CRectangulo(78, 22, 230, 34), job < CTrainerPanel::kRows ? kTrainerPosts[job].title : "",
-                      0x800, 0, kTitleColour, CColor(kNoColour));
+                      0x800, 0, kTrainingDialogsTitleColour, CColor(kNoColour));
     titleLabel.SetFont("helncb12");
     return made;
 }
@@ -316,5 +314,4 @@ int CTrainerPanel::OnCancel(CPxlWindow&)
     return 1;
 }
 
-#undef GENERAL
 #undef ENTRENAMIENTO

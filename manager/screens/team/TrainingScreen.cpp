@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/club/HumanClub.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr uint32_t kAlignBits = 0x360;
+constexpr uint32_t kTrainingAlignBits = 0x360;
 const CColor kTrainingScreenNumberColour(0, 52, 112);
 const CColor kMatchDayColour(255, 255, 0);
 
@@ -43,7 +44,7 @@ constexpr CDayRow kDayRows[CTrainingScreen::kDays] = {
     {CRectangulo(261, 524, 350, 536), CPunto(379, 499)},
 };
 constexpr int kSlotSize = 65;
-constexpr int kSlotStep = 69;
+constexpr int kTrainingSlotStep = 69;
 
 // The standard week AUTO lays down, in order: each step runs only while the
 // plan has the coach of its group, and stores one exercise for the players
@@ -129,7 +130,7 @@ void CTrainingPlayerRow::PaintWindow(CPxlDrawContext& ctx)
         return;
     rowpaint::Face(ctx, *this, (Selected() || Checked()) ? 2 : 0, 0, 192);
     const uint32_t style = ctx.Style(~0u);
-    ctx.SetStyle((style & ~kAlignBits) | kAlignLeft);
+    ctx.SetStyle((style & ~kTrainingAlignBits) | kAlignLeft);
     ctx.SetFont("helneb10");
     ctx.SetColorFG(kTrainingScreenNumberColour);
     rowpaint::Number(ctx, player->shirtNumber, CRectangulo(16, 1, 34, 17));
@@ -155,7 +156,7 @@ void CTrainingSlotButton::PaintWindow(CPxlDrawContext& ctx)
             BlendPicture(ctx, gExercisePictures[kind], gExerciseMask, 0, 0);
     }
     const uint32_t style = ctx.Style(~0u);
-    ctx.SetStyle(style & ~kAlignBits);
+    ctx.SetStyle(style & ~kTrainingAlignBits);
     ctx.SetFont("helner8");
     ctx.SetColorFG(ColorFG());
     rowpaint::Number(ctx, plan->CountPlayers(slot, kTrainingAllGroups), CRectangulo(40, 50, 52, 62));
@@ -176,7 +177,7 @@ void PaintDayName(CPxlDrawContext& ctx, const char* name, const CRectangulo& box
     if (!name || !*name)
         return;
     const uint32_t style = ctx.Style(~0u);
-    ctx.SetStyle((style & ~kAlignBits) | kAlignLeft);
+    ctx.SetStyle((style & ~kTrainingAlignBits) | kAlignLeft);
     const char first[2] = {name[0], 0};
     ctx.SetColorFG(kWhite);
     ctx.Text(first, box, 256, 0);
@@ -258,7 +259,7 @@ bool CTrainingScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_
         day = day.NextDay();
     }
     for (uint32_t s = 0; s < 21; ++s) {
-        const CPunto at(SlotRow(s).firstSlot.x + kSlotStep * static_cast<int>(s % 3), SlotRow(s).firstSlot.y);
+        const CPunto at(SlotRow(s).firstSlot.x + kTrainingSlotStep * static_cast<int>(s % 3), SlotRow(s).firstSlot.y);
         slots[s].slot = s;
         slots[s].screen = this;
         slots[s].Create(this, CRectangulo(at.x, at.y, at.x + kSlotSize, at.y + kSlotSize), "", 0, kFirstSlotId + s,
@@ -285,12 +286,9 @@ bool CTrainingScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_
         mark.SetFont("helneb9");
     }
 
-    LoadPicture(buttonOn, GENERAL "bot_on.bmp");
-    LoadPicture(buttonOff, GENERAL "bot_off.bmp");
+    LoadGeneralButtonFaces(buttonOn, buttonOff, buttonOnMask, buttonOffMask);
     LoadPicture(button02On, GENERAL "bot02_on.bmp");
     LoadPicture(button02Off, GENERAL "bot02_off.bmp");
-    LoadMask(buttonOnMask, GENERAL "bot_on_alpha.bmp");
-    LoadMask(buttonOffMask, GENERAL "bot_off_alpha.bmp");
     LoadMask(button02OnMask, GENERAL "bot02_on_alpha.bmp");
     LoadMask(button02OffMask, GENERAL "bot02_off_alpha.bmp");
     const auto textButton = [this](CLabelButton& b, CPunto at, const char* text, uint32_t id, CPxlSurface& on,
@@ -303,6 +301,8 @@ bool CTrainingScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_
     };
     textButton(reverseButton, CPunto(0, 58), "REVERSE", kReverseId, buttonOn, buttonOnMask, buttonOff, buttonOffMask);
     textButton(autoButton, CPunto(86, 58), "AUTO", kAutoId, buttonOn, buttonOnMask, buttonOff, buttonOffMask);
+    HearOverPlate(reverseButton, buttonOffMask);
+    HearOverPlate(autoButton, buttonOffMask);
     textButton(trainersButton, CPunto(175, 58), "TRAINERS", kTrainersId, button02On, button02OnMask, button02Off,
                button02OffMask);
     return true;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/playerlist/PlayerInfoHandOver.h"
 #include "manager/app/frame/SharedPictures.h"
@@ -269,16 +270,14 @@ void CBriefcaseScoutPanel::PaintWindow(CPxlDrawContext& ctx)
 
 void CTextButtonFaces::Load()
 {
-    LoadPicture(on, "Graficos\\botones\\General\\bot_on.bmp");
-    LoadPicture(off, "Graficos\\botones\\General\\bot_off.bmp");
-    LoadMask(onMask, "Graficos\\botones\\General\\bot_on_alpha.bmp");
-    LoadMask(offMask, "Graficos\\botones\\General\\bot_off_alpha.bmp");
+    LoadGeneralButtonFaces(on, off, onMask, offMask);
 }
 
 void CTextButtonFaces::Make(CLabelButton& button, CPxlWindow* parent, CPunto at, const char* text, uint32_t id)
 {
     button.Create(parent, CRectangulo(at.x, at.y, at.x + 95, at.y + 34), text, kWsTransparent, id, kWhite, kBlack);
     button.SetImage(off, offMask, 0, 0, 50, 0);
+    HearOverPlate(button, offMask);
     button.SetImage(on, onMask, 2, 0, 50, 0);
     button.SetFont("helncb12");
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/club/StadiumWorks.h"
 #include "manager/database/Format.h"
@@ -323,6 +324,7 @@ void CGroundImproveWindow::BuildCateringPanel()
     }
     acceptButton.Create(&panel, PlaceOf(27, 408, buttonOff), "ACCEPT", 0x800, kAcceptId, kWhite, kNone);
     acceptButton.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
+    HearOverPlate(acceptButton, buttonOffMask);
     acceptButton.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
     acceptButton.SetFont("helncb12");
     if (chosenOutletType > 2)

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/club/StadiumWorks.h"
 #include "manager/database/Format.h"
@@ -150,10 +151,7 @@ void CGroundImproveWindow::LoadPictures()
     LoadPicture(outletMarkers[1], "Graficos\\estadio\\circ_cafe.bmp");
     LoadPicture(outletMarkers[2], "Graficos\\estadio\\circ_rest.bmp");
     LoadMask(outletMarkerMask, "Graficos\\estadio\\circ_alpha.bmp");
-    LoadPicture(buttonOff, "Graficos\\botones\\General\\bot_off.bmp");
-    LoadMask(buttonOffMask, "Graficos\\botones\\General\\bot_off_alpha.bmp");
-    LoadPicture(buttonOn, "Graficos\\botones\\General\\bot_on.bmp");
-    LoadMask(buttonOnMask, "Graficos\\botones\\General\\bot_on_alpha.bmp");
+    LoadGeneralButtonFaces(buttonOn, buttonOff, buttonOnMask, buttonOffMask);
 }
 
 void CGroundImproveWindow::BuildPage()

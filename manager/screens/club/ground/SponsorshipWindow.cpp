@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/club/HumanClub.h"
@@ -38,7 +39,7 @@ struct HeaderPlace {
     const char* tip;
     bool noMargin;
 };
-const HeaderPlace kHeaders[4] = {
+const HeaderPlace kSponsorshipHeaders[4] = {
     {CRectangulo(26, 279, 146, 294), "LOGO", "The advertisers name.", false},
     {CRectangulo(150, 279, 170, 294), "BD", "Number of boards required.", true},
     {CRectangulo(173, 279, 193, 294), "PA", "Duration of the contract in matches.", true},
@@ -83,12 +84,10 @@ int CSponsorshipWindow::Create(CPxlWindow* parent, CTeam* team)
     }
     sideButtons[0].SetCheck(true);
 
-    LoadPicture(buttonOff, "Graficos\\botones\\General\\bot_off.bmp");
-    LoadMask(buttonOffMask, "Graficos\\botones\\General\\bot_off_alpha.bmp");
-    LoadPicture(buttonOn, "Graficos\\botones\\General\\bot_on.bmp");
-    LoadMask(buttonOnMask, "Graficos\\botones\\General\\bot_on_alpha.bmp");
+    LoadGeneralButtonFaces(buttonOn, buttonOff, buttonOnMask, buttonOffMask);
     acceptButton.Create(this, CRectangulo(203, 219, 298, 253), "ACCEPT", 0x800, kAcceptId, kWhite, kBlack);
     acceptButton.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
+    HearOverPlate(acceptButton, buttonOffMask);
     acceptButton.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
     acceptButton.SetHotBox(acceptButton.CliRect() & CRectangulo(4, 4, 91, 30));
 
@@ -102,10 +101,10 @@ int CSponsorshipWindow::Create(CPxlWindow* parent, CTeam* team)
     }
     for (int i = 0; i < 4; ++i) {
         CPxlStaticControl& h = headers[i];
-        h.Create(this, kHeaders[i].rect, kHeaders[i].text, 0x800, 0, kWhite, CColor(kNoColour));
+        h.Create(this, kSponsorshipHeaders[i].rect, kSponsorshipHeaders[i].text, 0x800, 0, kWhite, CColor(kNoColour));
         h.SetFont("helncb12");
-        h.SetToolTipText(kHeaders[i].tip);
-        if (kHeaders[i].noMargin)
+        h.SetToolTipText(kSponsorshipHeaders[i].tip);
+        if (kSponsorshipHeaders[i].noMargin)
             h.SetMargin(0);
     }
 

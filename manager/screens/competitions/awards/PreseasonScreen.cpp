@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionBase.h"
@@ -25,7 +26,7 @@ std::function<uint32_t(CPxlWindow* parent, const CLista<uint32_t>* excluded)> gP
 namespace {
 
 const CColor kButtonText(200, 220, 240);
-const CColor kDateColour(254, 254, 254);
+const CColor kPreseasonDateColour(254, 254, 254);
 const CColor kNameColour(12, 15, 78);
 constexpr uint32_t kPlain = kWsTransparent, kPreseasonScreenCentred = kWsTransparent | 0x20;
 constexpr int kSlotStep = 100;
@@ -86,10 +87,7 @@ bool CPreseasonScreen::Create(CPxlWindow* main, uint32_t clubId, uint32_t)
     playOff.Create("Graficos\\botones\\otros\\bot_ne_play.bmp", 0, kNoColorKey, PxlGetDepth());
     playOn.Create("Graficos\\botones\\otros\\bot_ne_play_on.bmp", 0, kNoColorKey, PxlGetDepth());
     playMask.CreateAlpha("Graficos\\botones\\otros\\bot_ne_alpha.bmp", 0, kNoColorKey);
-    buttonOff.Create("Graficos\\botones\\general\\bot_off.bmp", 0, kNoColorKey, PxlGetDepth());
-    buttonOn.Create("Graficos\\botones\\general\\bot_on.bmp", 0, kNoColorKey, PxlGetDepth());
-    buttonOffMask.CreateAlpha("Graficos\\botones\\general\\bot_off_alpha.bmp", 0, kNoColorKey);
-    buttonOnMask.CreateAlpha("Graficos\\botones\\general\\bot_on_alpha.bmp", 0, kNoColorKey);
+    LoadGeneralButtonFaces(buttonOn, buttonOff, buttonOnMask, buttonOffMask);
     club = static_cast<uint16_t>(clubId);
     std::vector<char> title(64 + 256, 0);
     std::snprintf(title.data(), title.size(), "PRE-SEASON\n%s", team && team->name ? team->name : "");
@@ -121,6 +119,7 @@ bool CPreseasonScreen::Create(CPxlWindow* main, uint32_t clubId, uint32_t)
                           kButtonText, kUnset);
             button.SetFont("helcb11");
             button.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
+            HearOverPlate(button, buttonOffMask);
             button.SetImage(buttonOn, buttonOnMask, 1, 0, 50, 0);
             button.EnableIfNecessary(false);
         }
@@ -146,7 +145,7 @@ std::vector<CPaintedText> CPreseasonScreen::SlotTexts() const
         }
         char date[32];
         FormatDate(dates[i], date, sizeof date);
-        out.emplace_back().Set(date, Offset(57, 1, 63, 22, i), kPlain, kDateColour);
+        out.emplace_back().Set(date, Offset(57, 1, 63, 22, i), kPlain, kPreseasonDateColour);
         out.emplace_back().Set(kCaptions[i], Offset(92, 1, 192, 22, i), kPlain, kWhite);
         out.emplace_back().Set(gTeamTable.GetTeamName(opponents[i]), Offset(75, 20, 248, 21, i), kPreseasonScreenCentred,
                                kNameColour);

@@ -50,7 +50,7 @@ struct Column {
     const char* label;
     int left, right;
 };
-constexpr Column kColumns[8] = {{"EN", 0, 18},   {"SP", 18, 39},   {"ST", 39, 60},   {"AG", 60, 81},
+constexpr Column kTeamOfTheMonthColumns[8] = {{"EN", 0, 18},   {"SP", 18, 39},   {"ST", 39, 60},   {"AG", 60, 81},
                                 {"QU", 81, 102}, {"MO", 102, 123}, {"FI", 123, 144}, {"AV", 144, 165}};
 
 std::string UpperName(const char* text)
@@ -79,7 +79,7 @@ std::vector<CPaintedText> CPlayerInfoPanel::Texts() const
                                 p.attributes[AttrAggression], p.attributes[AttrQuality], p.GetMorale(),
                                 p.fitness,        p.SumFirstFourAttributes() / 4};
     for (int c = 0; c < 8; ++c) {
-        const Column& col = kColumns[c];
+        const Column& col = kTeamOfTheMonthColumns[c];
         out.emplace_back().Set(col.label, CRectangulo(col.left, 19, col.right, 36), kTeamOfTheMonthScreenCentred, kWhite);
         char number[16];
         std::snprintf(number, sizeof number, "%u", values[c]);

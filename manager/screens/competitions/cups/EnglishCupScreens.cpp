@@ -61,7 +61,7 @@ template <typename Cup> bool ReadRounds(CCompetition* competition, CEnglishCupRo
 const CRectangulo kNoRect(0, 0, 0, 0);
 constexpr ECupView kList = ECupView::TieList;
 
-const CEnglishCupInstance kEnglishCup = {
+const CEnglishCupInstance kEnglishCupInstance = {
     {kEnglishCupId, "ENGLISH CUP", CColor(200, 220, 240), false, CPunto(30, 90)},
     7,
     kEnglishCupSettled,
@@ -99,7 +99,7 @@ const CEnglishCupInstance kLeagueTrophy = {
     &ReadRounds<CEnglishLeagueTrophy>,
 };
 
-const CPunto kViewStrip(55, 105);
+const CPunto kEnglishCupViewStrip(55, 105);
 
 const CMatchRecord* At(const CLista<CMatchRecord>& list, int i)
 {
@@ -221,7 +221,7 @@ void CEnglishCupRoundScreen::BuildTieList(int32_t round, const CLista<CMatchReco
 {
     const CEnglishRoundLayout& layout = instance_.rounds[round];
     SetBackground(kCupTieListBackground);
-    dialog->MoveTo(kViewStrip.x, kViewStrip.y);
+    dialog->MoveTo(kEnglishCupViewStrip.x, kEnglishCupViewStrip.y);
     roundHeader.CreateRoundHeader(parent, layout.header, layout.format);
     const int ties = first.count;
     if (!tieList->Create(parent, layout.list, highlightTeam, 16, ties, layout.replay, false))
@@ -237,7 +237,7 @@ void CEnglishCupRoundScreen::BuildTieList(int32_t round, const CLista<CMatchReco
 void CEnglishCupRoundScreen::BuildBracket(const CLista<CMatchRecord>& first, const CLista<CMatchRecord>& second)
 {
     SetBackground(kCupBracketBackground);
-    dialog->MoveTo(kViewStrip.x, kViewStrip.y);
+    dialog->MoveTo(kEnglishCupViewStrip.x, kEnglishCupViewStrip.y);
     roundHeader.CreateRoundHeader(parent, instance_.bracketHeader, instance_.bracketFormat);
     if (!bracket->Create(parent, CPunto(6, 157), highlightTeam, true, false))
         return;
@@ -256,7 +256,7 @@ void CEnglishCupRoundScreen::BuildQuarterFinals(const CLista<CMatchRecord>& firs
                                                 const CLista<CMatchRecord>& second)
 {
     SetBackground(kCupQuarterBackground);
-    dialog->MoveTo(kViewStrip.x, kViewStrip.y);
+    dialog->MoveTo(kEnglishCupViewStrip.x, kEnglishCupViewStrip.y);
     if (first.count != 4)
         return;
     const CMatchRecord* firsts[4] = {At(first, 0), At(first, 1), At(first, 2), At(first, 3)};
@@ -267,7 +267,7 @@ void CEnglishCupRoundScreen::BuildQuarterFinals(const CLista<CMatchRecord>& firs
 void CEnglishCupRoundScreen::BuildSemiFinals(const CLista<CMatchRecord>& first, const CLista<CMatchRecord>& second,
                                              const CLista<uint16_t>& finalists)
 {
-    dialog->MoveTo(kViewStrip.x, kViewStrip.y);
+    dialog->MoveTo(kEnglishCupViewStrip.x, kEnglishCupViewStrip.y);
     SetBackground(kCupSemiBackground);
     const bool firsts = ListPlayed(first, 2), seconds = ListPlayed(second, 2);
     const CMatchRecord* legs[4] = {At(first, 0), At(first, 1), At(second, 0), At(second, 1)};
@@ -279,7 +279,7 @@ void CEnglishCupRoundScreen::BuildSemiFinals(const CLista<CMatchRecord>& first, 
 
 void CEnglishCupRoundScreen::BuildFinal(const CLista<CMatchRecord>& first, const CLista<CMatchRecord>& second)
 {
-    dialog->MoveTo(kViewStrip.x, kViewStrip.y);
+    dialog->MoveTo(kEnglishCupViewStrip.x, kEnglishCupViewStrip.y);
     const CMatchRecord* final = At(first, 0);
     const CMatchRecord* replay = At(second, 0);
     const bool replayed = replay && NamesBothClubs(*replay);
@@ -309,7 +309,7 @@ void CEnglishCupRoundScreen::BuildFinal(const CLista<CMatchRecord>& first, const
 
 CCompetitionScreen* CreateEnglishCupScreen(CCompetition&, uint32_t)
 {
-    return NewOrThrow<CEnglishCupRoundScreen>(kEnglishCup);
+    return NewOrThrow<CEnglishCupRoundScreen>(kEnglishCupInstance);
 }
 
 CCompetitionScreen* CreateLeagueTrophyScreen(CCompetition&, uint32_t)

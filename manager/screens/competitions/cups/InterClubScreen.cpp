@@ -9,10 +9,10 @@
 namespace {
 
 constexpr uint32_t kInterClubId = 5001;
-constexpr int32_t kFinalRound = 4;
-const CCupStrip kStrip = {kInterClubId, "Inter Club", CColor(200, 220, 240), false, CPunto(60, 90)};
+constexpr int32_t kInterClubFinalRound = 4;
+const CCupStrip kInterClubStrip = {kInterClubId, "Inter Club", CColor(200, 220, 240), false, CPunto(60, 90)};
 // Round 1 is the first round played in a season without round 0.
-constexpr const char* kRoundNames[kInterClubRounds] = {"1st Round", "1st Round", "2nd Round", "3rd Round", "Final"};
+constexpr const char* kInterClubRoundNames[kInterClubRounds] = {"1st Round", "1st Round", "2nd Round", "3rd Round", "Final"};
 constexpr const char* kBracketBackground = "Graficos\\comps\\resultados intertoto\\fondo_semifinales.jpg";
 constexpr const char* kFinalsBackground = "Graficos\\comps\\resultados intertoto\\fondo_intertoto_finales.jpg";
 const CPunto kInterClubScreenViewStrip(55, 85);
@@ -27,7 +27,7 @@ int TiesOf(int round) { return kInterClubPlaces[round] / 2; }
 
 // ---- the strip --------------------------------------------------------------------------
 
-CInterClubDialog::CInterClubDialog() : CZeroBasedRoundDialog(kStrip, 1, 1, kFinalRound) {}
+CInterClubDialog::CInterClubDialog() : CZeroBasedRoundDialog(kInterClubStrip, 1, 1, kInterClubFinalRound) {}
 
 void CInterClubDialog::SetRound(int32_t round)
 {
@@ -35,10 +35,10 @@ void CInterClubDialog::SetRound(int32_t round)
     const CInterClubCup* cup = screen ? AsInterClub(screen->competition) : nullptr;
     const int32_t stage = cup ? cup->GetStage() : kInterClubNotStarted;
     if (round == kInterClubFinished)
-        round = kFinalRound;
+        round = kInterClubFinalRound;
     shownRound = round;
-    const bool known = round >= 0 && round <= kFinalRound;
-    caption.SetText(known ? kRoundNames[round] : "1/32 FINALS", true);
+    const bool known = round >= 0 && round <= kInterClubFinalRound;
+    caption.SetText(known ? kInterClubRoundNames[round] : "1/32 FINALS", true);
     if (screen)
         screen->ShowRound(round);
     // Without a first round, round 1 is where the cup begins.
@@ -56,7 +56,7 @@ void CInterClubDialog::SetRound(int32_t round)
     case 3:
         nextOff = stage >= 1 && stage <= 3;
         break;
-    case kFinalRound:
+    case kInterClubFinalRound:
         nextOff = true;
         break;
     default: // round 1 and any other
@@ -110,7 +110,7 @@ ECupView CInterClubScreen::ViewOf(int32_t round) const
         return ECupView::TieList;
     case 3:
         return ECupView::Bracket;
-    case kFinalRound:
+    case kInterClubFinalRound:
         return ECupView::Own;
     default:
         return ECupView::None;
@@ -133,7 +133,7 @@ void CInterClubScreen::BuildView(int32_t round)
     if (!cup)
         return;
     const int32_t stage = cup->GetStage();
-    if (stage == kInterClubFinished || (stage >= round && stage <= kFinalRound))
+    if (stage == kInterClubFinished || (stage >= round && stage <= kInterClubFinalRound))
         BuildViewOfKind(round);
 }
 
@@ -186,7 +186,7 @@ void CInterClubScreen::BuildOwnView(int32_t)
         if (columnCaptions[i].Create(parent, columns[i].place, columns[i].text, kWsTransparent | 0x20, 0,
                                      columns[i].colour, kUnset))
             columnCaptions[i].SetFont("helcb11");
-    const CLista<CMatchRecord>& list = cup.stageMatches[kFinalRound];
+    const CLista<CMatchRecord>& list = cup.stageMatches[kInterClubFinalRound];
     for (int k = 0; k < kFinals; ++k)
         ShowFinalTie(finalTies[k], CPunto(26, 122 + 97 * k), RecordAt(list, k));
     const CPunto kQualifierAt[kFinals] = {CPunto(12, 446), CPunto(240, 446), CPunto(122, 517)};

@@ -74,7 +74,7 @@ const CPlayOffInstance kThirdDivision = {{0, "THIRD DIVISION PLAY-OFFS", kStripT
                                          false,
                                          false,
                                          &ReadEnglish<CThirdDivision>};
-const CPlayOffInstance kSerieC1 = {
+const CPlayOffInstance kPlayOffSerieC1 = {
     {0, "", kStripTitle, true, CPunto(0, 0)}, "Semifinals", true, true, &ReadSerieC1};
 
 } // namespace
@@ -227,7 +227,7 @@ void CPlayOffScreen::BuildFinal(const CPlayOffData& data)
         ShowMatchBox(*data.final);
 }
 
-CSerieC1PlayOffScreen::CSerieC1PlayOffScreen() : CPlayOffScreen(kSerieC1) {}
+CSerieC1PlayOffScreen::CSerieC1PlayOffScreen() : CPlayOffScreen(kPlayOffSerieC1) {}
 
 CCompetitionScreen* CreatePlayOffScreen(CCompetition* league)
 {

@@ -19,7 +19,7 @@ constexpr int kSegundaBPlayOffScreenDisabledState = 4;
 constexpr uint8_t kSegundaBPlayOffScreenOpeningEffect = 4;
 constexpr int kDays = CSegundaDivisionB::kPlayOffDays;
 constexpr int kPerDay = CSegundaDivisionB::kPlayOffMatches;
-constexpr const char* kBackground = "Graficos\\comps\\resultados copa de europa\\liguilla1\\fondo_liguilla1y2.jpg";
+constexpr const char* kSegundaBPlayOffBackground = "Graficos\\comps\\resultados copa de europa\\liguilla1\\fondo_liguilla1y2.jpg";
 
 // The club's order key: the one of its own league group's order list.
 uint16_t OrderKey(const CSegundaDivisionB& league, uint16_t team)
@@ -145,7 +145,7 @@ bool CSegundaBPlayOffScreen::Show(CPxlDialog* host, CCompetition* league, uint16
     controlGroup = static_cast<int16_t>(group);
     team = club;
     if (auto* screen = dynamic_cast<CManagerScreen*>(host)) {
-        screen->background.Create(kBackground, 0, kUnsetColour, PxlGetDepth());
+        screen->background.Create(kSegundaBPlayOffBackground, 0, kUnsetColour, PxlGetDepth());
         screen->Invalidate(false);
     }
     if (!host || !dialog.Create(host, 41, 88, this))

@@ -50,7 +50,7 @@ CPxlSurface* MiniBadge(CTeam* team) { return team ? team->GetMiniBadge() : nullp
 CPxlSurface* NanoBadge(CTeam* team) { return team ? team->GetNanoBadge() : nullptr; }
 CPxlSurface* TinyBadge(CTeam* team) { return team ? team->GetTinyBadge() : nullptr; }
 
-int WidthOf(CPxlSurface* picture) { return picture && picture->Created() ? picture->Width() : 0; }
+int DrawPanelsWidthOf(CPxlSurface* picture) { return picture && picture->Created() ? picture->Width() : 0; }
 
 int CreatePlain(CPxlControl& panel, CPxlWindow* parent, const CRectangulo& rect)
 {
@@ -133,7 +133,7 @@ void CDrawPairRow::SetPair(uint16_t home, uint16_t away)
     CTeam* a = TeamOf(away);
     CPxlSurface* homeBadge = NanoBadge(h);
     CPxlSurface* awayBadge = NanoBadge(a);
-    const Places p = PlacesFor(WidthOf(homeBadge), WidthOf(awayBadge));
+    const Places p = PlacesFor(DrawPanelsWidthOf(homeBadge), DrawPanelsWidthOf(awayBadge));
     PlacePicture(this, children[kHomeBadge], homeBadge, p.homeBadge.x, p.homeBadge.y);
     PlacePicture(this, children[kAwayBadge], awayBadge, p.awayBadge.x, p.awayBadge.y);
     if (h)

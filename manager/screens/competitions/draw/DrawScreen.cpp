@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
@@ -28,7 +29,7 @@ constexpr const char* kBackgrounds[] = {
 
 constexpr CPunto kGroupBoxPlaces[CDrawScreen::kGroupBoxes] = {{347, 122}, {347, 316}, {484, 122}, {484, 316}};
 
-bool IsHumanClub(uint16_t id)
+bool IsHumanManagedClub(uint16_t id)
 {
     const CTeam* team = id ? gTeamTable.FindById(id) : nullptr;
     return team && team->IsHumanManaged();
@@ -67,7 +68,7 @@ int CDrawScreen::Create(CPxlWindow* parent, uint32_t, int count, CMatchRecord* c
             return 0;
         for (int i = 0; i < pairCount; ++i)
             for (uint16_t id : {firstLegs[i].homeTeam, firstLegs[i].awayTeam})
-                if (IsHumanClub(id))
+                if (IsHumanManagedClub(id))
                     human = id;
     } else {
         teamCount = count > 0 ? count : 0;
@@ -79,7 +80,7 @@ int CDrawScreen::Create(CPxlWindow* parent, uint32_t, int count, CMatchRecord* c
             std::copy(teams, teams + teamCount, groupTeams.get());
         }
         for (int i = 0; i < teamCount; ++i)
-            if (IsHumanClub(groupTeams[i]))
+            if (IsHumanManagedClub(groupTeams[i]))
                 human = groupTeams[i];
     }
     if (!human || !gScreenInformation)
@@ -112,10 +113,7 @@ int CDrawScreen::Create(CPxlWindow* parent, uint32_t, int count, CMatchRecord* c
     CDateCaption::Create(dateCaption, this);
     competitionCaption.Create(this, human);
 
-    LoadPicture(buttonOff, "Graficos\\botones\\general\\bot_off.bmp");
-    LoadMask(buttonOffMask, "Graficos\\botones\\general\\bot_off_alpha.bmp");
-    LoadPicture(buttonOn, "Graficos\\botones\\general\\bot_on.bmp");
-    LoadMask(buttonOnMask, "Graficos\\botones\\general\\bot_on_alpha.bmp");
+    LoadGeneralButtonFaces(buttonOn, buttonOff, buttonOnMask, buttonOffMask);
     CreateButton(finishButton, 492, 517, "FINISH", kFinishId);
 
     revealed = 0;
@@ -172,6 +170,7 @@ void CDrawScreen::CreateButton(CPxlButtonControl& button, int x, int y, const ch
     button.Create(this, CRectangulo(x, y, x + w, y + h), text, kDrawScreenNoFill, id, CColor(kNoColour), CColor(kNoColour));
     if (buttonOff.Created() && buttonOffMask.Created())
         button.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
+    HearOverPlate(button, buttonOffMask);
     if (buttonOn.Created() && buttonOnMask.Created())
         button.SetImage(buttonOn, buttonOnMask, 1, 0, 50, 0);
     button.SetFont("helcb11");

@@ -14,7 +14,7 @@
 
 namespace {
 
-const CColor kNameColour(123, 190, 255);
+const CColor kGraphSlotsNameColour(123, 190, 255);
 
 } // namespace
 
@@ -108,7 +108,7 @@ void CreateSlotName(CPxlButtonControl& name, CPxlWindow* parent, const CRectangu
     // a comparison slot, rather than passing to the selector made before it.
     name.Create(parent, at, text, 0x800, id, kUnset, kUnset);
     name.SetFont("helneb9");
-    name.SetColorFG(kNameColour);
+    name.SetColorFG(kGraphSlotsNameColour);
 }
 
 uint16_t ChosenClub(CPxlWindow& sender)

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kSlotStep = 149;
+constexpr int kLeagueGraphSlotStep = 149;
 constexpr uint32_t kLineColours[CLeagueGraphScreen::kSlots] = {0x000000, 0x00FFFF, 0xFF0000, 0xFFFFFF};
 // The matchdays' marks under the plotting area, in the ink of the places the
 // graph's picture writes beside it: a tick at each matchday's column, the
@@ -91,7 +91,7 @@ void CLeagueGraphScreen::SetCompareClub(int s, uint16_t club)
         }
     }
     slot.club = club;
-    const int dx = kSlotStep * s;
+    const int dx = kLeagueGraphSlotStep * s;
 
     slot.badge.Close();
     if (CTeam* team = club ? gTeamTable.FindById(club) : nullptr)

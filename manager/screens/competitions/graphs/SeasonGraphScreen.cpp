@@ -10,7 +10,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/GameDate.h"
 #include "manager/database/Team.h"
-#include "manager/screens/club/ClubShared.h"
+#include "manager/screens/OverlayTitle.h"
 #include "manager/screens/competitions/graphs/GraphSlots.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"

@@ -1,8 +1,10 @@
 #include "manager/screens/competitions/leagues/LeagueMenus.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/competitions/england_italy/EnglishLeagueBase.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
@@ -13,11 +15,10 @@
 
 namespace {
 
-constexpr const char* kBackground = "Graficos\\comps\\fondo_001.jpg";
+constexpr const char* kLeagueMenusBackground = "Graficos\\comps\\fondo_001.jpg";
 
 const CPlayOffButtonRules kBot = {
-    {"Graficos\\botones\\general\\bot_off.bmp", "Graficos\\botones\\general\\bot_off_alpha.bmp",
-     "Graficos\\botones\\general\\bot_on.bmp", "Graficos\\botones\\general\\bot_on_alpha.bmp"},
+    {kGeneralButtonOff, kGeneralButtonOffMask, kGeneralButtonOn, kGeneralButtonOnMask},
     "Play-Offs",
     "LEAGUE",
     false,
@@ -99,7 +100,7 @@ void CLeagueMenuScreen::RecordParent(CPxlDialog* host, uint16_t group)
 void CLeagueMenuScreen::LoadBackground()
 {
     if (parent)
-        SetHostBackground(parent, kBackground);
+        SetHostBackground(parent, kLeagueMenusBackground);
 }
 
 bool CLeagueMenuScreen::ShowWithViewButton()
@@ -117,6 +118,8 @@ bool CLeagueMenuScreen::ShowWithViewButton()
                             CLeaguePanelDialog::kViewButtonId, CColor(kUnsetColour), CColor(kUnsetColour));
     panel.viewButton.SetFont("helcb11");
     panel.viewButton.SetImage(panel.picture, panel.pictureMask, 0, 0, 50, 0);
+    if (std::strcmp(playOffRules->pictures[0], kGeneralButtonOff) == 0)
+        HearOverPlate(panel.viewButton, panel.pictureMask);
     panel.viewButton.SetImage(panel.lit, panel.litMask, 1, 0, 50, 0);
     SetPlayOffView(false);
     return true;

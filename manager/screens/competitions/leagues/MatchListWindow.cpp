@@ -6,7 +6,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/Team.h"
-#include "manager/screens/club/ClubShared.h"
+#include "manager/screens/OverlayTitle.h"
 #include "manager/screens/competitions/leagues/TablePieces.h"
 #include "manager/screens/competitions/widgets/PaintedText.h"
 #include "manager/screens/matchday/PictureText.h"
@@ -29,7 +29,7 @@ struct CListLabel {
     const char* text;
 };
 constexpr int kCaptionCount = 3;
-const CListLabel kCaptions[kCaptionCount] = {
+const CListLabel kMatchListCaptions[kCaptionCount] = {
     {SizedRect(18, 35, 42, 16), "WEEK"}, {SizedRect(55, 35, 282, 16), "MATCH"}, {SizedRect(336, 35, 59, 16), "RESULT"}};
 
 // A list window's rows from entry `first`: each takes its entry or is
@@ -139,7 +139,7 @@ bool CMatchListWindow::Create(CPxlWindow* parent, uint16_t teamId, const char* t
     if (!label(title, &titleBox, SizedRect(1, 1, 271, 21), titleText ? titleText : "", CColor(166, 202, 240), "helneb11"))
         return false;
     for (int i = 0; i < kCaptionCount; ++i) {
-        if (!label(captions[i], &container, kCaptions[i].at, kCaptions[i].text, kWhite, "helneb11"))
+        if (!label(captions[i], &container, kMatchListCaptions[i].at, kMatchListCaptions[i].text, kWhite, "helneb11"))
             return false;
         captions[i].SetMargin(0);
     }

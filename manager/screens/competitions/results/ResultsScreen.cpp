@@ -23,7 +23,7 @@
 namespace {
 
 constexpr uint32_t kVirtualCup = 6005, kVirtualLeague = 6004;
-constexpr uint32_t kNone = CCountrySelector::kNone;
+constexpr uint32_t kResultsNone = CCountrySelector::kNone;
 const CColor kListBlue(0, 0, 72);
 
 const CRectangulo kAbbreviationPlaces[CCountrySelector::kFlags] = {
@@ -34,11 +34,11 @@ const CRectangulo kLabelPlaces[CCountrySelector::kTabs] = {
     {451, 250, 517, 261}, {478, 275, 530, 286}, {496, 299, 548, 310},
 };
 
-const CCompetitionTypeRecord* TypeOf(const CCompetition* c) { return c ? c->GetTypeRecord() : nullptr; }
+const CCompetitionTypeRecord* ResultsTypeOf(const CCompetition* c) { return c ? c->GetTypeRecord() : nullptr; }
 
 bool IsNationalLeague(const CCompetition* c)
 {
-    const CCompetitionTypeRecord* t = TypeOf(c);
+    const CCompetitionTypeRecord* t = ResultsTypeOf(c);
     return t && t->isLeague == 1 && !IsNoCountry(t->country);
 }
 
@@ -217,7 +217,7 @@ bool CResultsScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32_t)
                 g = 0;
             if (IsCompetitionViewAvailable(id, g)) {
                 group = g;
-                if (const CCompetitionTypeRecord* t = TypeOf(playing); t && !IsNoCountry(t->country))
+                if (const CCompetitionTypeRecord* t = ResultsTypeOf(playing); t && !IsNoCountry(t->country))
                     country = t->country;
             }
         }
@@ -254,7 +254,7 @@ void CResultsScreen::SelectCountry(uint16_t country, int group)
     shortTrophy.Close();
     listPanel.Close();
     const CLista<uint32_t> leagues = Select(country, 1, 0);
-    selector.SelectCountry(country, kNone, group);
+    selector.SelectCountry(country, kResultsNone, group);
     upperCaption.Close();
     lowerCaption.Close();
     BuildListEntries(country, leagues);
@@ -267,7 +267,7 @@ void CResultsScreen::BuildListEntries(uint16_t country, const CLista<uint32_t>& 
     const auto append = [this](const CLista<uint32_t>& ids, const auto& test) {
         for (int i = 0; i < ids.count; ++i) {
             CCompetition* c = RegisteredById(ids.items[i]);
-            const CCompetitionTypeRecord* t = TypeOf(c);
+            const CCompetitionTypeRecord* t = ResultsTypeOf(c);
             if (!t || !test(*t))
                 continue;
             for (int g = 0; g < c->GetGroupCount(); ++g)
@@ -281,7 +281,7 @@ void CResultsScreen::BuildListEntries(uint16_t country, const CLista<uint32_t>& 
     const auto ofCountry = [country](const CCompetitionTypeRecord& t) { return t.country == country; };
     append(cups, ofCountry);
     append(others, ofCountry);
-    const CCompetitionTypeRecord* first = leagues.count ? TypeOf(RegisteredById(leagues.items[0])) : nullptr;
+    const CCompetitionTypeRecord* first = leagues.count ? ResultsTypeOf(RegisteredById(leagues.items[0])) : nullptr;
     if (first && first->flags != 0) {
         const auto flagged = [](const CCompetitionTypeRecord& t) { return t.flags != 0 && IsNoCountry(t.country); };
         append(cups, flagged);

@@ -13,7 +13,7 @@
 #include "manager/database/Player.h"
 #include "manager/database/PlayerTable.h"
 #include "manager/database/Team.h"
-#include "manager/screens/club/ClubShared.h"
+#include "manager/screens/OverlayTitle.h"
 #include "manager/screens/competitions/leagues/MatchListWindow.h"
 #include "manager/screens/competitions/widgets/PaintedText.h"
 #include "pxlkit/core/NewOrThrow.h"
@@ -23,10 +23,10 @@
 namespace {
 
 constexpr uint32_t kScorersVirtualLeague = 6004;
-constexpr const char* kFolder = "graficos\\clasificacion_goleadores\\";
+constexpr const char* kScorersFolder = "graficos\\clasificacion_goleadores\\";
 constexpr const char* kArrows = "Graficos\\botones\\Flechas\\";
-constexpr const char* kBars = "Graficos\\botones\\Barras\\";
-constexpr int kBaseX = 23, kBaseY = 198;
+constexpr const char* kScorersBars = "Graficos\\botones\\Barras\\";
+constexpr int kScorersBaseX = 23, kScorersBaseY = 198;
 constexpr int32_t kHighestDrawn = 36;
 const uint32_t kSlotColours[CGoalsGraph::kSlots] = {0x00C880, 0x000000, 0xFFFFFF};
 
@@ -171,7 +171,7 @@ void CGraphSlotButton::PaintWindow(CPxlDrawContext& ctx)
 CPunto CGoalsGraph::PointOf(int index, int32_t value, float scale)
 {
     const double rise = 5.0 / static_cast<double>(scale) * static_cast<double>(value - 1);
-    return CPunto(kBaseX + 5 * index, kBaseY - static_cast<int>(std::trunc(rise)));
+    return CPunto(kScorersBaseX + 5 * index, kScorersBaseY - static_cast<int>(std::trunc(rise)));
 }
 
 std::vector<std::pair<CPunto, CPunto>> CGoalsGraph::Strokes(const std::vector<int32_t>& v, float scale)
@@ -260,16 +260,16 @@ bool CScorersScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32_t param
     BackgroundText(background, "PLAYER", CPunto(120, 44), heading, false);
     BackgroundText(background, "TEAM", CPunto(250, 44), heading, false);
 
-    LoadAlpha(slotMask, kFolder, "fle_jug_alpha.bmp");
-    Load(slotOn, kFolder, "fle_jug_on.bmp");
-    Load(slotOff, kFolder, "fle_jug_off.bmp");
-    Load(firstOn, kFolder, "linea3_up_on.bmp");
-    Load(firstOff, kFolder, "linea3_up_off.bmp");
-    if (LoadAlpha(firstMask, kFolder, "linea3_up_alpha.bmp"))
+    LoadAlpha(slotMask, kScorersFolder, "fle_jug_alpha.bmp");
+    Load(slotOn, kScorersFolder, "fle_jug_on.bmp");
+    Load(slotOff, kScorersFolder, "fle_jug_off.bmp");
+    Load(firstOn, kScorersFolder, "linea3_up_on.bmp");
+    Load(firstOff, kScorersFolder, "linea3_up_off.bmp");
+    if (LoadAlpha(firstMask, kScorersFolder, "linea3_up_alpha.bmp"))
         firstMask.DoFactor(192);
-    Load(lastOn, kFolder, "linea3_down_on.bmp");
-    Load(lastOff, kFolder, "linea3_down_off.bmp");
-    if (LoadAlpha(lastMask, kFolder, "linea3_down_alpha.bmp"))
+    Load(lastOn, kScorersFolder, "linea3_down_on.bmp");
+    Load(lastOff, kScorersFolder, "linea3_down_off.bmp");
+    if (LoadAlpha(lastMask, kScorersFolder, "linea3_down_alpha.bmp"))
         lastMask.DoFactor(192);
     Load(nextOn, kArrows, "fle_der_on.bmp");
     LoadAlpha(nextOnMask, kArrows, "fle_der_on_alpha.bmp");
@@ -279,8 +279,8 @@ bool CScorersScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32_t param
     LoadAlpha(previousOnMask, kArrows, "fle_izq_on_alpha.bmp");
     Load(previousOff, kArrows, "fle_izq_off.bmp");
     LoadAlpha(previousOffMask, kArrows, "fle_izq_off_alpha.bmp");
-    Load(centreOn, kFolder, "linea3_center_on.bmp");
-    Load(centreOff, kFolder, "linea3_center_off.bmp");
+    Load(centreOn, kScorersFolder, "linea3_center_on.bmp");
+    Load(centreOff, kScorersFolder, "linea3_center_off.bmp");
 
     const CPunto labelsAt[CGoalsGraph::kSlots] = {{405, 392}, {405, 424}, {405, 457}};
     const CColor labelColours[CGoalsGraph::kSlots] = {CColor(255, 255, 255), CColor(255, 31, 0), CColor(0, 0, 220)};
@@ -310,7 +310,7 @@ bool CScorersScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32_t param
     previousArrow.SetImage(previousOn, previousOnMask, 2, 0, 50, 0);
     previousArrow.SetImage(previousOff, previousOffMask, 0, 0, 50, 0);
     graph.Create(this, CRectangulo(81, 339, 81 + 251, 339 + 218), "", 0, 0, kUnset, kUnset);
-    graph.SetImage(Path(kFolder, keepersOnly ? "clas_gol_graf46b.bmp" : "clas_gol_graf46.bmp").c_str(), 0, 0, 50, 0);
+    graph.SetImage(Path(kScorersFolder, keepersOnly ? "clas_gol_graf46b.bmp" : "clas_gol_graf46.bmp").c_str(), 0, 0, 50, 0);
     graph.scale = Scale();
     for (int i = 0; i < kRows; ++i) {
         CGoalsTableRow& row = rows[i];
@@ -322,9 +322,9 @@ bool CScorersScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32_t param
     focusTeam = clubId;
     CreateCountryTabs(0, 0, preferred, preferredGroup);
     if (!keepersOnly) {
-        Load(barOff, kBars, "bar00_Off.bmp");
-        Load(barOn, kBars, "bar00_On.bmp");
-        LoadAlpha(barMask, kBars, "bar00_alpha.bmp");
+        Load(barOff, kScorersBars, "bar00_Off.bmp");
+        Load(barOn, kScorersBars, "bar00_On.bmp");
+        LoadAlpha(barMask, kScorersBars, "bar00_alpha.bmp");
         const int w = barOff.Created() ? barOff.Width() : 128, h = barOff.Created() ? barOff.Height() : 17;
         tableChoice.CreatePopup(this, CRectangulo(380, 70, 380 + w, 70 + h), "", CRectangulo(380, 87, 508, 100));
         tableChoice.AddStyle(0x800);

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "manager/database/Team.h"
-#include "manager/screens/competitions/season/AwardTitleWindow.h"
+#include "manager/screens/OverlayTitle.h"
 #include "platform/Text.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/Control.h"
@@ -62,7 +62,8 @@ void CAwardLabel::PaintWindow(CPxlDrawContext& ctx)
 
     std::vector<char> title(GetText(), GetText() + std::strlen(GetText()) + 1);
     plat::CharUpperText(title.data());
-    OverlayTitle(ctx, title.data(), "helneb9", 10, 0, w, h, h - 4);
+    if (w > 0 && h > 0)
+        OverlayTitle(ctx, "helneb9", title.data(), CPunto(10, 0), w, h - 4, 0);
 
     CPxlSurface row, rowMask;
     row.Create(kRow, 0, kNoColorKey, PxlGetDepth());

@@ -1,6 +1,5 @@
 #include "manager/screens/competitions/season/AwardTitleWindow.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -8,7 +7,7 @@
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/Team.h"
-#include "manager/screens/club/ClubShared.h"
+#include "manager/screens/OverlayTitle.h"
 #include "platform/Text.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/Control.h"
@@ -17,7 +16,6 @@ namespace {
 
 const CColor kWinnerColour(31, 87, 149);
 const CColor kTextColour(73, 69, 48);
-constexpr uint32_t kWhiteValue = 0xFFFFFF;
 
 std::vector<char> UpperChars(const char* text)
 {
@@ -27,14 +25,6 @@ std::vector<char> UpperChars(const char* text)
 }
 
 } // namespace
-
-void OverlayTitle(CPxlDrawContext& ctx, const char* text, const char* font, int x, int y, int w, int h,
-                  int textHeight)
-{
-    if (w <= 0 || h <= 0)
-        return;
-    OverlayTitle(ctx, font, text, CPunto(x, y), w, std::min(textHeight, h), kWsTransparent);
-}
 
 bool CAwardTitleWindow::Create(CPxlWindow* parent, int x, int y, bool twoLegged, uint32_t competitionId)
 {
@@ -106,7 +96,7 @@ void CAwardTitleWindow::PaintWindow(CPxlDrawContext& ctx)
 {
     SetFont("helcb11");
     ctx.SetFont("helcb11");
-    OverlayTitle(ctx, Title().data(), "helcb11", 0, 0, Width(), kStripHeight, kStripHeight);
+    OverlayTitle(ctx, "helcb11", Title().data(), CPunto(0, 0), Width(), kStripHeight, 0);
     const std::vector<CPaintedText> texts = Texts();
     DrawTexts(ctx, texts);
 }

@@ -9,12 +9,6 @@
 class CMatchRecord;
 class CPxlDrawContext;
 
-// Writes the text white, centred in the top `textHeight` pixels of an 8-bit
-// strip of w x h in the font, and lays the strip over the context at (x, y)
-// in the overlay mode with white: the season screens' titles.
-void OverlayTitle(CPxlDrawContext& ctx, const char* text, const char* font, int x, int y, int w, int h,
-                  int textHeight);
-
 // The box of one competition's final on the season screens: the
 // competition's long name on a title strip, the two finalists with their
 // goals, the winner upper-cased in blue; a two-legged final shows the return

@@ -10,6 +10,7 @@
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/season/AwardTitleWindow.h"
 #include "manager/screens/competitions/season/SeasonScreenRun.h"
+#include "manager/screens/OverlayTitle.h"
 #include "platform/Text.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/Control.h"
@@ -118,7 +119,7 @@ void CAwardDialog::PaintWindow(CPxlDrawContext& ctx)
         char title[64];
         std::snprintf(title, sizeof title, "%s", kPanels[k].title);
         plat::CharUpperText(title);
-        OverlayTitle(ctx, title, "helcb11", x + 20, y - 22, kTitleWidth, kTitleHeight, kTitleHeight);
+        OverlayTitle(ctx, "helcb11", title, CPunto(x + 20, y - 22), kTitleWidth, kTitleHeight, 0);
         ctx.SetFont("helncb12");
         DrawTexts(ctx, texts);
     }

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr uint32_t kCentred = 0;
-const CColor kNameColour(74, 69, 49);
+constexpr uint32_t kEuropeanResultsPanelsCentred = 0;
+const CColor kEuropeanResultsPanelsNameColour(74, 69, 49);
 const CColor kHeadingColour(0, 0, 0);
 constexpr const char* kNoMatches = "No matches";
 
@@ -56,15 +56,15 @@ std::vector<CPaintedText> CEuroResultRowWindow::RowTexts() const
     std::vector<CPaintedText> texts;
     if (!IsMatchRow()) {
         if (text[0])
-            texts.emplace_back().Set(text, CRectangulo(0, 0, kWidth, kHeight), kCentred, kHeadingColour);
+            texts.emplace_back().Set(text, CRectangulo(0, 0, kWidth, kHeight), kEuropeanResultsPanelsCentred, kHeadingColour);
         return texts;
     }
-    texts.emplace_back().Set(UpperName(match->homeTeam).c_str(), CRectangulo(4, 0, 120, 15), kAlignLeft, kNameColour);
-    texts.emplace_back().Set(UpperName(match->awayTeam).c_str(), CRectangulo(173, 0, 289, 15), kAlignRight, kNameColour);
+    texts.emplace_back().Set(UpperName(match->homeTeam).c_str(), CRectangulo(4, 0, 120, 15), kAlignLeft, kEuropeanResultsPanelsNameColour);
+    texts.emplace_back().Set(UpperName(match->awayTeam).c_str(), CRectangulo(173, 0, 289, 15), kAlignRight, kEuropeanResultsPanelsNameColour);
     if (filled && match->played) {
         char score[32];
         std::snprintf(score, sizeof score, "%d - %d", match->homeGoals, match->awayGoals);
-        texts.emplace_back().Set(score, CRectangulo(125, 0, 170, 15), kCentred, kNameColour);
+        texts.emplace_back().Set(score, CRectangulo(125, 0, 170, 15), kEuropeanResultsPanelsCentred, kEuropeanResultsPanelsNameColour);
     }
     return texts;
 }

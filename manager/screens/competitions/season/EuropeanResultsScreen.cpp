@@ -11,7 +11,7 @@
 #include "manager/database/Country.h"
 #include "manager/database/GameConfig.h"
 #include "manager/database/GameDate.h"
-#include "manager/screens/club/ClubShared.h"
+#include "manager/screens/OverlayTitle.h"
 #include "platform/Text.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
@@ -24,7 +24,7 @@ struct PanelPlace {
     const char* label;
     CPunto origin;
 };
-const PanelPlace kPlaces[CEuropeanResultsPanels::kPanels] = {
+const PanelPlace kEuropeanResultsPlaces[CEuropeanResultsPanels::kPanels] = {
     {kCountryItaly, "ITALIAN LEAGUE", CPunto(0, 130)},   {kCountryEngland, "ENGLISH LEAGUE", CPunto(318, 130)},
     {kCountrySpain, "SPANISH LEAGUE", CPunto(164, 258)}, {kCountryGermany, "GERMAN LEAGUE", CPunto(0, 389)},
     {kCountryFrance, "FRENCH LEAGUE", CPunto(318, 389)},
@@ -138,8 +138,8 @@ bool CEuropeanResultsScreen::Setup(CManagerMainWindow* main, CTeam*, uint32_t)
                       PxlGetDepth());
     SetTitle("EUROPEAN RESULTS");
     for (int i = 0; i < kPanels; ++i) {
-        countries[i] = kPlaces[i].country;
-        origins[i] = kPlaces[i].origin;
+        countries[i] = kEuropeanResultsPlaces[i].country;
+        origins[i] = kEuropeanResultsPlaces[i].origin;
         panels[i].visibleRows = kVisibleRows;
     }
     for (int i = 0; i < kPanels; ++i) {
@@ -185,7 +185,7 @@ void CEuropeanResultsScreen::BuildPanel(const std::vector<uint32_t>& competition
     const CCompetition* first = RegisteredById(competitions.front());
     const uint16_t country = first && first->GetTypeRecord() ? first->GetTypeRecord()->country : 0;
     const char* label = "";
-    for (const PanelPlace& place : kPlaces)
+    for (const PanelPlace& place : kEuropeanResultsPlaces)
         if (place.country == country)
             label = place.label;
     // The country's label, centred white by overlay: part of the background

@@ -8,7 +8,7 @@
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/database/Team.h"
-#include "manager/screens/club/ClubShared.h"
+#include "manager/screens/OverlayTitle.h"
 #include "manager/screens/competitions/season/SortByCallbacks.h"
 #include "manager/screens/competitions/widgets/PaintedText.h"
 #include "platform/Text.h"

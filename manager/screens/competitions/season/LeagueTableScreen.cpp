@@ -26,7 +26,7 @@ const CRectangulo kLeagueLabelRects[CCountrySelector::kTabs] = {
     {451, 250, 517, 261}, {478, 275, 530, 286}, {496, 299, 548, 310},
 };
 
-uint16_t CountryOf(const CCompetition* c)
+uint16_t LeagueTableCountryOf(const CCompetition* c)
 {
     const CCompetitionTypeRecord* type = c ? c->GetTypeRecord() : nullptr;
     return type ? type->country : 0;
@@ -102,8 +102,8 @@ void CLeagueTableScreen::BuildCountrySelector()
             }
             if (IsLeagueTableOffered(playing->GetId(), candidate)) {
                 group = candidate;
-                if (!LeagueTableScreenIsNoCountry(CountryOf(playing)))
-                    country = CountryOf(playing);
+                if (!LeagueTableScreenIsNoCountry(LeagueTableCountryOf(playing)))
+                    country = LeagueTableCountryOf(playing);
             }
         }
     }

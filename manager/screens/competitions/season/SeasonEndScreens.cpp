@@ -23,7 +23,7 @@ struct CountryBackground {
     uint16_t country;
     const char* file;
 };
-constexpr CountryBackground kBackgrounds[] = {
+constexpr CountryBackground kSeasonEndBackgrounds[] = {
     {kCountryGermany, "Graficos\\comps\\ganadores_comps\\fondo_result_compet_ale.jpg"},
     {kCountrySpain, "Graficos\\comps\\ganadores_comps\\fondo_result_compet_esp.jpg"},
     {kCountryFrance, "Graficos\\comps\\ganadores_comps\\fondo_result_compet_fra.jpg"},
@@ -164,7 +164,7 @@ void CChampionshipsScreen::ShowChampionships(uint32_t country)
     for (CAwardTitleWindow& panel : national)
         panel.Close();
     selector.SetCountry(static_cast<uint16_t>(country));
-    for (const CountryBackground& b : kBackgrounds)
+    for (const CountryBackground& b : kSeasonEndBackgrounds)
         if (b.country == country) {
             background.Create(b.file, 0, kNoColorKey, PxlGetDepth());
             Invalidate(false);

@@ -16,9 +16,9 @@
 namespace {
 
 const CColor kPosition(40, 0, 111);
-const CColor kHeader(150, 189, 210);
-constexpr uint32_t kCentred = 0x800, kLeft = 0x820, kRight = 0x840;
-constexpr int kListX = 42, kListY = 117, kListWidth = 400, kRowStep = 17;
+const CColor kStartOfSeasonHeader(150, 189, 210);
+constexpr uint32_t kStartOfSeasonCentred = 0x800, kStartOfSeasonLeft = 0x820, kStartOfSeasonRight = 0x840;
+constexpr int kListX = 42, kListY = 117, kListWidth = 400, kStartOfSeasonRowStep = 17;
 
 struct LinePictures {
     const char* computer;
@@ -35,11 +35,11 @@ constexpr LinePictures kLines[] = {
      "Graficos\\lineas\\linea06_up_alpha.bmp"},
 };
 
-struct HeaderPlace {
+struct StartOfSeasonHeaderPlace {
     const char* text;
     int x, y, w, h;
 };
-constexpr HeaderPlace kHeaders[3] = {
+constexpr StartOfSeasonHeaderPlace kStartOfSeasonHeaders[3] = {
     {"TEAM", 101, 101, 93, 14}, {"MANAGER", 217, 101, 93, 14}, {"OBJECTIVE", 336, 101, 100, 14}};
 
 const LinePictures& LinesOf(int kind) { return kLines[kind >= 0 && kind <= 2 ? kind : 0]; }
@@ -74,10 +74,10 @@ bool CStartOfSeasonRow::Create(CPxlWindow* parent, int x, int y, int kind)
     if (club) {
         char number[16];
         std::snprintf(number, sizeof number, "%u", index + 1);
-        Static(name, this, CRectangulo(52, 0, 52 + 128, 18), gTeamTable.GetTeamName(team), kLeft, kBlack);
-        Static(manager, this, CRectangulo(167, 0, 167 + 106, 18), managerName, kCentred, kBlack);
-        Static(objective, this, CRectangulo(262, 0, 262 + 127, 20), objectiveText, kRight, kBlack);
-        Static(position, this, CRectangulo(15, 0, 15 + 30, 18), number, kLeft, kPosition);
+        Static(name, this, CRectangulo(52, 0, 52 + 128, 18), gTeamTable.GetTeamName(team), kStartOfSeasonLeft, kBlack);
+        Static(manager, this, CRectangulo(167, 0, 167 + 106, 18), managerName, kStartOfSeasonCentred, kBlack);
+        Static(objective, this, CRectangulo(262, 0, 262 + 127, 20), objectiveText, kStartOfSeasonRight, kBlack);
+        Static(position, this, CRectangulo(15, 0, 15 + 30, 18), number, kStartOfSeasonLeft, kPosition);
     }
     SetImage(line, mask, 0, 0, 50, 0);
     SetTranspFactor(192, 0);
@@ -123,19 +123,19 @@ bool CStartOfSeasonScreen::ShowCompetition(uint32_t& competition, uint32_t group
     rows.reset();
     rowCount = 0;
     list.Close();
-    list.Create(this, CRectangulo(kListX, kListY, kListX + kListWidth, kListY + kRowStep * (n > 0 ? n : 0)), "",
+    list.Create(this, CRectangulo(kListX, kListY, kListX + kListWidth, kListY + kStartOfSeasonRowStep * (n > 0 ? n : 0)), "",
                 kWsTransparent, 0, kUnset, kUnset);
 
     char name[501] = "";
     league->GetGroupName(g, name, 500);
     plat::CharUpperText(name);
     caption.Close();
-    caption.Create(this, CRectangulo(106, 80, 381, 100), name, kCentred, 0, kWhite, kUnset);
+    caption.Create(this, CRectangulo(106, 80, 381, 100), name, kStartOfSeasonCentred, 0, kWhite, kUnset);
     caption.SetFont("helcb11");
     for (int i = 0; i < 3; ++i) {
-        const HeaderPlace& h = kHeaders[i];
+        const StartOfSeasonHeaderPlace& h = kStartOfSeasonHeaders[i];
         headers[i].Close();
-        headers[i].Create(this, CRectangulo(h.x, h.y, h.x + h.w, h.y + h.h), h.text, kCentred, 0, kHeader, kUnset);
+        headers[i].Create(this, CRectangulo(h.x, h.y, h.x + h.w, h.y + h.h), h.text, kStartOfSeasonCentred, 0, kStartOfSeasonHeader, kUnset);
         headers[i].SetFont("helcb11");
     }
 
@@ -157,7 +157,7 @@ bool CStartOfSeasonScreen::ShowCompetition(uint32_t& competition, uint32_t group
             }
             const int kind = i == 0 ? CStartOfSeasonRow::kFirst
                                     : i == n - 1 ? CStartOfSeasonRow::kLast : CStartOfSeasonRow::kMiddle;
-            row.Create(&list, 0, kRowStep * i, kind);
+            row.Create(&list, 0, kStartOfSeasonRowStep * i, kind);
         }
     }
     Invalidate(false);

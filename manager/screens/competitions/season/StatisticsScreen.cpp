@@ -28,7 +28,7 @@ const CColor kTitleColour(165, 203, 247);
 
 constexpr int kTop = 1, kBottom = 17;
 // The thirteen columns' left and right edges, under the list's headers.
-constexpr int kColumns[kStatColumns][2] = {
+constexpr int kStatisticsColumns[kStatColumns][2] = {
     {145, 165}, {166, 194}, {195, 243}, {244, 264}, {265, 299}, {300, 350}, {351, 407},
     {408, 458}, {459, 493}, {494, 514}, {515, 535}, {536, 563}, {564, 584},
 };
@@ -49,7 +49,7 @@ void PaintCells(CPxlDrawContext& ctx, const std::array<std::string, kStatColumns
     ctx.SetColorFG(kBlack);
     ctx.SetFont("helncr12");
     for (int i = 0; i < kStatColumns; ++i)
-        ctx.Text(cells[i].c_str(), CRectangulo(kColumns[i][0], kTop, kColumns[i][1], kBottom), 256, 0);
+        ctx.Text(cells[i].c_str(), CRectangulo(kStatisticsColumns[i][0], kTop, kStatisticsColumns[i][1], kBottom), 256, 0);
 }
 
 } // namespace

@@ -23,13 +23,13 @@ constexpr uint32_t kSuperTrophy = 5003, kShield = 6001;
 // The panels in the order they are made: the competition (0: the country's
 // supercup), its column, anchor and picture centre, and the panel whose
 // emptiness moves it up to that panel's place (-1 none).
-struct PanelPlace {
+struct TeamsInChampionshipsPanelPlace {
     uint32_t competition;
     bool left;
     CPunto anchor, centre;
     int movesIntoEmpty;
 };
-const PanelPlace kPanelPlaces[CTeamsInChampionshipsScreen::kPanels] = {
+const TeamsInChampionshipsPanelPlace kPanelPlaces[CTeamsInChampionshipsScreen::kPanels] = {
     {5002, true, {297, 140}, {30, 120}, -1},
     {kSuperTrophy, true, {297, 290}, {30, 270}, -1},
     {5000, false, {316, 140}, {320, 120}, -1},
@@ -121,10 +121,10 @@ void CTeamsInChampionshipsScreen::ShowCountry(uint32_t country)
     selector.SetCountry(static_cast<uint16_t>(country));
     bool shown[kPanels] = {};
     for (int i = 0; i < kPanels; ++i) {
-        const PanelPlace& place = kPanelPlaces[i];
+        const TeamsInChampionshipsPanelPlace& place = kPanelPlaces[i];
         const uint32_t id = place.competition != kNoCompetitionId ? place.competition : NationalSupercup(country);
         const bool moves = place.movesIntoEmpty >= 0 && !shown[place.movesIntoEmpty];
-        const PanelPlace& at = moves ? kPanelPlaces[place.movesIntoEmpty] : place;
+        const TeamsInChampionshipsPanelPlace& at = moves ? kPanelPlaces[place.movesIntoEmpty] : place;
         ShowPanel(i, id, country, at.anchor, at.centre, place.left);
         shown[i] = panels[i].Created();
     }

@@ -25,7 +25,7 @@ CVirtualSetupConfig gVirtualSetupConfig;
 
 namespace {
 
-constexpr uint32_t kPlain = 0x800;
+constexpr uint32_t kVirtualSetupPlain = 0x800;
 constexpr uint32_t kLeftText = 0x20;
 // The badge's transparent colour makes its mask.
 constexpr uint16_t kBadgeKeyMask = 0x20;
@@ -273,13 +273,13 @@ int CVirtualTeamRow::Create(CVirtualSetupScreen* screen, uint32_t index, CPunto 
 {
     owner = screen;
     place = index;
-    if (!CPxlDialog::Create(screen, CRectangulo(at.x, at.y, at.x + kWidth, at.y + kHeight), "", kPlain, 0, kBlack,
+    if (!CPxlDialog::Create(screen, CRectangulo(at.x, at.y, at.x + kWidth, at.y + kHeight), "", kVirtualSetupPlain, 0, kBlack,
                             CColor(kNoColour)))
         return 0;
     CPxlSurface* p = screen->rowPictures;
     using S = CVirtualSetupScreen;
 
-    humanButton.Create(this, CRectangulo(29, 0, 60, 22), "", kPlain, kHumanId, CColor(kNoColour), CColor(kNoColour));
+    humanButton.Create(this, CRectangulo(29, 0, 60, 22), "", kVirtualSetupPlain, kHumanId, CColor(kNoColour), CColor(kNoColour));
     // Rows 0 and 1 computer, 2 and 3 (checked) human.
     CPxlSurface* frames[4] = {&p[S::kComputerOff], &p[S::kComputerOn], &p[S::kHumanOff], &p[S::kHumanOn]};
     for (int row = 0; row < 4; ++row)
@@ -287,21 +287,21 @@ int CVirtualTeamRow::Create(CVirtualSetupScreen* screen, uint32_t index, CPunto 
             humanButton.SetImage(*frames[row], p[S::kComputerMask], row, 0, 50, 0);
     humanButton.SetToolTipText("Human / Computer");
 
-    nameEdit.Create(this, CRectangulo(61, 3, 151, 18), "", kPlain, kNameId, kWhite, CColor(kNoColour));
+    nameEdit.Create(this, CRectangulo(61, 3, 151, 18), "", kVirtualSetupPlain, kNameId, kWhite, CColor(kNoColour));
     nameEdit.SetFont("helncb12");
     nameEdit.SetTextLimit(static_cast<long>(kManagerNameLength));
 
-    selectButton.Create(this, CRectangulo(153, 2, 178, 19), "", kPlain, kSelectId, CColor(kNoColour),
+    selectButton.Create(this, CRectangulo(153, 2, 178, 19), "", kVirtualSetupPlain, kSelectId, CColor(kNoColour),
                         CColor(kNoColour));
     SetButtonPictures(selectButton, p[S::kSelectOff], p[S::kSelectOn], &p[S::kSelectMask]);
     selectButton.SetToolTipText("Select existing team");
 
-    removeButton.Create(this, CRectangulo(178, 2, 198, 19), "", kPlain, kRemoveId, CColor(kNoColour),
+    removeButton.Create(this, CRectangulo(178, 2, 198, 19), "", kVirtualSetupPlain, kRemoveId, CColor(kNoColour),
                         CColor(kNoColour));
     SetButtonPictures(removeButton, p[S::kRemoveOff], p[S::kRemoveOn], nullptr);
     removeButton.SetToolTipText("Remove team");
 
-    customButton.Create(this, CRectangulo(198, 2, 223, 19), "", kPlain, kCustomId, CColor(kNoColour),
+    customButton.Create(this, CRectangulo(198, 2, 223, 19), "", kVirtualSetupPlain, kCustomId, CColor(kNoColour),
                         CColor(kNoColour));
     SetButtonPictures(customButton, p[S::kCustomOff], p[S::kCustomOn], &p[S::kCustomMask]);
     customButton.SetToolTipText("Create custom team");
@@ -464,7 +464,7 @@ bool CVirtualSetupScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uin
         {countLabel, "", CRectangulo(556, 282, 556 + 35, 282 + 13)},
     };
     for (const Label& l : labels) {
-        l.label.Create(this, l.at, l.text, kPlain, 0, kWhite, CColor(kNoColour));
+        l.label.Create(this, l.at, l.text, kVirtualSetupPlain, 0, kWhite, CColor(kNoColour));
         l.label.SetFont("helneb9");
     }
     CreatePopup(countPopup, CPunto(622, 263), CRectangulo(610, 278, 640, 294));
@@ -489,7 +489,7 @@ void CVirtualSetupScreen::CreateFillButtons()
     LoadMask(fillOffMask, GENERAL "bot03_off_alpha.bmp");
     for (int i = 0; i < 2; ++i) {
         const int y = i == 0 ? 307 : 363;
-        fillLabels[i].Create(this, CRectangulo(518, y, 518 + 122, y + 15), "FILL WITH:", kPlain, 0, kWhite,
+        fillLabels[i].Create(this, CRectangulo(518, y, 518 + 122, y + 15), "FILL WITH:", kVirtualSetupPlain, 0, kWhite,
                              CColor(kNoColour));
         fillLabels[i].SetFont("helncb12");
     }
@@ -505,7 +505,7 @@ void CVirtualSetupScreen::CreateFillButtons()
         {deleteButton, "DELETE", kDeleteId, 432},
     };
     for (const Button& b : buttons) {
-        b.button.Create(this, CRectangulo(518, b.top, 518 + 122, b.top + 34), b.text, kPlain, b.id, kWhite, kBlack);
+        b.button.Create(this, CRectangulo(518, b.top, 518 + 122, b.top + 34), b.text, kVirtualSetupPlain, b.id, kWhite, kBlack);
         b.button.SetFont("helncb12");
         if (fillOff.Created())
             b.button.SetImage(fillOff, fillOffMask, 0, 0, 50, 0);
@@ -521,7 +521,7 @@ void CVirtualSetupScreen::CreatePopup(CListRowButton& popup, CPunto at, const CR
 {
     const int w = barOff.Created() ? barOff.Width() : 16, h = barOff.Created() ? barOff.Height() : 16;
     popup.CreatePopup(this, CRectangulo(at.x, at.y, at.x + w, at.y + h), "", list);
-    popup.AddStyle(kPlain);
+    popup.AddStyle(kVirtualSetupPlain);
     if (barOff.Created())
         popup.SetImage(barOff, barMask, 0, 0, 50, 0);
     if (barOn.Created()) {

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr uint32_t kFirstInGroup = 0x30000, kInGroup = 0x20000;
+constexpr uint32_t kFirstInGroup = 0x30000, kCountrySelectorInGroup = 0x20000;
 
 const CRectangulo kFlagPlaces[CCountrySelector::kFlags] = {
     {634, 217, 661, 244}, {579, 160, 606, 187}, {611, 182, 638, 209}, {625, 260, 652, 287}, {581, 291, 608, 318},
@@ -29,19 +29,19 @@ const CRectangulo kTabPlaces[CCountrySelector::kTabs] = {
     {513, 245, 534, 267}, {523, 270, 544, 292}, {544, 293, 565, 315},
 };
 // The country tabs' own places of the abbreviations and labels.
-const CRectangulo kAbbreviationPlaces[CCountrySelector::kFlags] = {
+const CRectangulo kCountrySelectorAbbreviationPlaces[CCountrySelector::kFlags] = {
     {629, 244, 663, 256}, {573, 189, 606, 197}, {608, 210, 642, 221}, {621, 288, 652, 297}, {577, 319, 611, 327},
 };
-const CRectangulo kLabelPlaces[CCountrySelector::kTabs] = {
+const CRectangulo kCountrySelectorLabelPlaces[CCountrySelector::kTabs] = {
     {483, 177, 547, 188}, {463, 196, 524, 207}, {446, 222, 514, 233},
     {451, 250, 517, 261}, {478, 275, 530, 286}, {498, 299, 550, 310},
 };
 
-struct BigFlag {
+struct CountryBigFlag {
     uint16_t country;
     const char* file;
 };
-constexpr BigFlag kBigFlags[] = {
+constexpr CountryBigFlag kBigFlags[] = {
     {kCountryGermany, "Graficos\\comps\\bandbig_ale.bmp"}, {kCountrySpain, "Graficos\\comps\\bandbig_esp.bmp"},
     {kCountryFrance, "Graficos\\comps\\bandbig_fra.bmp"},  {kCountryEngland, "Graficos\\comps\\bandbig_ing.bmp"},
     {kCountryItaly, "Graficos\\comps\\bandbig_ita.bmp"},
@@ -56,7 +56,7 @@ CLista<uint32_t> LeaguesOf(uint16_t country)
     return keys;
 }
 
-uint16_t CountryOf(const CCompetition* c)
+uint16_t CountrySelectorCountryOf(const CCompetition* c)
 {
     const CCompetitionTypeRecord* type = c ? c->GetTypeRecord() : nullptr;
     return type ? type->country : 0;
@@ -172,9 +172,9 @@ void CCountrySelector::CreateWidgets(CManagerScreen& owner, int x, int y, const 
     if (!rules.label)
         rules.label = &LeagueTabLabel;
     if (!rules.abbreviationPlaces)
-        rules.abbreviationPlaces = kAbbreviationPlaces;
+        rules.abbreviationPlaces = kCountrySelectorAbbreviationPlaces;
     if (!rules.labelPlaces)
-        rules.labelPlaces = kLabelPlaces;
+        rules.labelPlaces = kCountrySelectorLabelPlaces;
     bigFlag.Create(screen, At(CRectangulo(541, 205, 611, 272)), "", 0x800, 0, kUnset, kUnset);
     caption.Create(screen, At(CRectangulo(531, 270, 621, 293)), "", 0x800, 0, kUnset, kUnset);
     if (rules.captionFont)
@@ -189,7 +189,7 @@ std::vector<uint16_t> CCountrySelector::CollectCountries()
     std::vector<uint16_t> countries;
     const CLista<uint32_t> leagues = LeaguesOf(65535);
     for (int i = 0; i < leagues.count; ++i) {
-        const uint16_t c = CountryOf(RegisteredById(leagues.items[i]));
+        const uint16_t c = CountrySelectorCountryOf(RegisteredById(leagues.items[i]));
         if (!IsNoCountry(c) && std::find(countries.begin(), countries.end(), c) == countries.end())
             countries.push_back(c);
     }
@@ -218,7 +218,7 @@ void CCountrySelector::CreateFlags(const std::vector<uint16_t>& countries)
         auto* flag = NewOrThrow<CCountryFlagButton>();
         flags.push_back(flag);
         flag->SetValue(c);
-        flag->Create(screen, At(kFlagPlaces[i]), i == 0 ? kFirstInGroup : kInGroup, kFlagId);
+        flag->Create(screen, At(kFlagPlaces[i]), i == 0 ? kFirstInGroup : kCountrySelectorInGroup, kFlagId);
         flag->SetCountry(c);
         flag->EnableIfNecessary(optFullLeagues || c == kCountryEngland);
         flag->MoveToTop(true);
@@ -228,7 +228,7 @@ void CCountrySelector::CreateFlags(const std::vector<uint16_t>& countries)
 uint16_t CCountrySelector::CountryOfTeamLeague(uint32_t teamId)
 {
     const CTeam* t = teamId != 0 && teamId != kNone ? gTeamTable.FindById(teamId) : nullptr;
-    const uint16_t c = t && t->leagueId != kNone ? CountryOf(RegisteredById(t->leagueId)) : 0;
+    const uint16_t c = t && t->leagueId != kNone ? CountrySelectorCountryOf(RegisteredById(t->leagueId)) : 0;
     const bool known = c == kCountrySpain || c == kCountryGermany || c == kCountryItaly || c == kCountryFrance || c == kCountryEngland;
     return (optFullLeagues ? known : c == kCountryEngland) ? c : 0;
 }
@@ -306,7 +306,7 @@ void CCountrySelector::SelectCountry(uint16_t country, uint32_t preferred, int g
         char text[500] = "";
         rules.label(*league, g, text, sizeof text);
         ShadowedLabel(labels[i], screen, At(rules.labelPlaces[i]), UpperCountryText(text).c_str(), 0x840, "helcb11");
-        tab.Create(screen, At(kTabPlaces[i]), "", (i == 0 ? kFirstInGroup : kInGroup) | 0x800, kTabId, kUnset,
+        tab.Create(screen, At(kTabPlaces[i]), "", (i == 0 ? kFirstInGroup : kCountrySelectorInGroup) | 0x800, kTabId, kUnset,
                    kUnset);
         tab.SetImage(tabOff, tabMask, 0, 0, 50, 0);
         tab.SetImage(tabOn, tabMask, 2, 0, 50, 0);
@@ -344,7 +344,7 @@ CLista<uint32_t> NationalLeagues(uint16_t country) { return LeaguesOf(country); 
 
 const char* BigFlagFile(uint16_t country)
 {
-    for (const BigFlag& f : kBigFlags)
+    for (const CountryBigFlag& f : kBigFlags)
         if (f.country == country)
             return f.file;
     return nullptr;

@@ -31,9 +31,10 @@ void CCountrySelectorScreen::CreateCountryTabs(int x, int y, uint32_t preferred,
     selector.show = [this](uint32_t id, uint32_t g) { return ShowCompetition(id, g); };
     selector.CreateWidgets(*this, x, y, {});
     const std::vector<uint16_t> countries = CCountrySelector::CollectCountries();
-    if (focusTeam == 0 || focusTeam == CCountrySelector::kNone)
-        if (CHumanManager* first = gHumanManagers.Get(0))
-            focusTeam = first->teamId;
+    // Every visit opens on the first human manager's club, whoever is in
+    // turn; the derived screen's club serves a game without managers.
+    if (CHumanManager* first = gHumanManagers.Get(0))
+        focusTeam = first->teamId;
     selector.focusTeam = focusTeam;
 
     uint16_t country = kCountryEngland;

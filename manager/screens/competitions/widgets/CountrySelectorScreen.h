@@ -20,8 +20,8 @@ public:
     int OnCountryButton(CPxlWindow& flag);
     int OnCompetitionTab(CPxlWindow& tab);
 
-    // The club whose league the tabs open on: the club in turn, else the
-    // first human manager's.
+    // The club whose league the tabs open on: set by the derived screen,
+    // replaced by the first human manager's club when there is one.
     uint32_t focusTeam = 0;
     CCountrySelector selector;
 };

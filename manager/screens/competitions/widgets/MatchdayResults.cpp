@@ -13,17 +13,17 @@
 
 namespace {
 
-constexpr const char* kFolder = "Graficos\\comps\\resultados primera division\\";
-constexpr const char* kBar = "Graficos\\comps\\resultados primera division\\barra_arriba07.bmp";
-constexpr const char* kBarMask = "Graficos\\comps\\resultados primera division\\barra_arriba07_alpha.bmp";
+constexpr const char* kMatchdayResultsFolder = "Graficos\\comps\\resultados primera division\\";
+constexpr const char* kMatchdayResultsBar = "Graficos\\comps\\resultados primera division\\barra_arriba07.bmp";
+constexpr const char* kMatchdayResultsBarMask = "Graficos\\comps\\resultados primera division\\barra_arriba07_alpha.bmp";
 // Line pictures by kind: first, middle, last.
 constexpr const char* kLineParts[3] = {"linea5_up", "linea5_center", "linea5_down"};
 
 constexpr int kPanelLeft = 44, kPanelTop = 159, kPanelRight = 434, kPanelEmptyBottom = 185;
-constexpr int kTitleHeight = 19, kLineStep = 31, kLineHeight = 33, kLineWidth = 389;
+constexpr int kMatchdayResultsTitleHeight = 19, kLineStep = 31, kLineHeight = 33, kLineWidth = 389;
 const CColor kCaptionColour(166, 202, 240);
 
-const char* TeamName(uint16_t id)
+const char* MatchdayResultsTeamName(uint16_t id)
 {
     const CTeam* team = gTeamTable.FindById(id);
     return team && team->name ? team->name : "";
@@ -66,9 +66,9 @@ bool CResultLine::Create(CPxlWindow* panelWindow, const CRectangulo* rect, int32
     SetTranspFactor(220, 0);
     const char* part = kLineParts[kind >= 0 && kind <= 2 ? kind : 1];
     char path[160];
-    std::snprintf(path, sizeof path, "%s%s_off.bmp", kFolder, part);
+    std::snprintf(path, sizeof path, "%s%s_off.bmp", kMatchdayResultsFolder, part);
     picture.Create(path, 0, kUnsetColour, PxlGetDepth());
-    std::snprintf(path, sizeof path, "%s%s_alpha.bmp", kFolder, part);
+    std::snprintf(path, sizeof path, "%s%s_alpha.bmp", kMatchdayResultsFolder, part);
     pictureMask.CreateAlpha(path, 0, kUnsetColour);
     SetImage(picture, pictureMask, 0, 0, 50, 0);
     return true;
@@ -116,8 +116,8 @@ CResultLine::Texts CResultLine::LineTexts() const
         std::snprintf(away, sizeof away, "%u", static_cast<unsigned>(match.awayGoals));
     }
     const uint32_t centred = Style() & ~(0x20u | 0x40u | kWsAntiAlias);
-    texts[0].Set(TeamName(match.homeTeam), CRectangulo(29, 1, 168, 27), 0x20, homeName);
-    texts[1].Set(TeamName(match.awayTeam), CRectangulo(156, 1, 290, 27), 0x40, awayName);
+    texts[0].Set(MatchdayResultsTeamName(match.homeTeam), CRectangulo(29, 1, 168, 27), 0x20, homeName);
+    texts[1].Set(MatchdayResultsTeamName(match.awayTeam), CRectangulo(156, 1, 290, 27), 0x40, awayName);
     texts[2].Set(home, CRectangulo(336, 1, 352, 29), centred, homeGoals);
     texts[3].Set(away, CRectangulo(356, 1, 372, 29), centred, awayGoals);
     return texts;
@@ -174,8 +174,8 @@ bool CMatchdayResults::Create(CPxlWindow* parent, const CRectangulo*, int32_t, u
         if (!matches)
             ThrowOutOfMemory();
     }
-    bar.Create(kBar, 0, kUnsetColour, PxlGetDepth());
-    barMask.CreateAlpha(kBarMask, 0, kUnsetColour);
+    bar.Create(kMatchdayResultsBar, 0, kUnsetColour, PxlGetDepth());
+    barMask.CreateAlpha(kMatchdayResultsBarMask, 0, kUnsetColour);
     const plat::SIZE size = bar.Size();
     titleBar.Create(this, CRectangulo(0, 0, size.cx, size.cy), "", kWsTransparent, 0, CColor(kUnsetColour),
                     CColor(kUnsetColour));
@@ -192,8 +192,8 @@ bool CMatchdayResults::Create(CPxlWindow* parent, const CRectangulo*, int32_t, u
             ThrowOutOfMemory();
         for (int i = 0; i < count; ++i) {
             const int kind = i == 0 ? 0 : i == count - 1 ? 2 : 1;
-            const CRectangulo place(0, kTitleHeight + kLineStep * i, kLineWidth,
-                                    kTitleHeight + kLineHeight + kLineStep * i);
+            const CRectangulo place(0, kMatchdayResultsTitleHeight + kLineStep * i, kLineWidth,
+                                    kMatchdayResultsTitleHeight + kLineHeight + kLineStep * i);
             lines[i].Create(this, &place, 28, 33, kind, 1);
         }
     }

@@ -32,19 +32,19 @@ struct SelectorBarLayout {
 
 namespace {
 
-constexpr const char* kArrows = "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\";
-constexpr uint32_t kLabelColour = 0xC8DCF0; // (200, 220, 240)
+constexpr const char* kSelectorBarsArrows = "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\";
+constexpr uint32_t kSelectorBarsLabelColour = 0xC8DCF0; // (200, 220, 240)
 constexpr uint32_t kLabelWhite = 0xFFFFFF;
 constexpr uint16_t kDisabledLevel = 128;
-constexpr int kDisabledState = 4;
-constexpr uint8_t kOpeningEffect = 4;
+constexpr int kSelectorBarsDisabledState = 4;
+constexpr uint8_t kSelectorBarsOpeningEffect = 4;
 constexpr int kItalianShift = 8;
 
 constexpr SelectorBarLayout kRoundBar = {
     -10, -14, 592, 19,
     "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\barra_arriba.bmp",
     "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\barra_arriba_alpha.bmp",
-    {true, 0, 3, 226, 13, 0x800, kLabelColour, "helneb11", true, false, nullptr},
+    {true, 0, 3, 226, 13, 0x800, kSelectorBarsLabelColour, "helneb11", true, false, nullptr},
     {true, 274, 3, 95, 13, 0x800, kUnsetColour, "helcb11", false, true, "Round"},
     {true, 336, 3, 33, 13, 0x820, kUnsetColour, "helneb11", true, false, ""},
     282, 365, 19, 19,
@@ -64,8 +64,8 @@ constexpr SelectorBarLayout kTableRoundBar = {
     0, 0, 333, 19,
     "Graficos\\comps\\clasificacion primera division\\barra_arriba04.bmp",
     "Graficos\\comps\\clasificacion primera division\\barra_arriba04_alpha.bmp",
-    {true, 8, 1, 170, 17, 0x820, kLabelColour, "helneb11", true, false, nullptr},
-    {true, 156, 0, 76, 17, 0x840, kLabelColour, "helneb11", false, false, "Round"},
+    {true, 8, 1, 170, 17, 0x820, kSelectorBarsLabelColour, "helneb11", true, false, nullptr},
+    {true, 156, 0, 76, 17, 0x840, kSelectorBarsLabelColour, "helneb11", false, false, "Round"},
     {true, 252, 0, 23, 17, 0x800, kLabelWhite, "helneb11", true, true, ""},
     233, 275, 21, 19,
 };
@@ -74,8 +74,8 @@ constexpr SelectorBarLayout kTableDayBar = {
     0, 0, 333, 19,
     "Graficos\\barras_arriba\\barra_arriba10.bmp",
     "Graficos\\barras_arriba\\barra_arriba10_alpha.bmp",
-    {true, 8, 1, 147, 17, 0x820, kLabelColour, "helneb11", true, false, nullptr},
-    {true, 130, 1, 76, 17, 0x800, kLabelColour, "helneb11", false, false, "Day"},
+    {true, 8, 1, 147, 17, 0x820, kSelectorBarsLabelColour, "helneb11", true, false, nullptr},
+    {true, 130, 1, 76, 17, 0x800, kSelectorBarsLabelColour, "helneb11", false, false, "Day"},
     {true, 212, 1, 66, 17, 0x800, kLabelWhite, "helncb10", true, false, ""},
     197, 273, 21, 19,
 };
@@ -111,14 +111,14 @@ void PlaceEmblem(CPictureWindow& emblem, CPxlWindow* parent, CPunto pos, CCompet
 void LoadRoundBarPicture(CPxlSurface& picture, const char* name)
 {
     char path[160];
-    std::snprintf(path, sizeof path, "%s%s", kArrows, name);
+    std::snprintf(path, sizeof path, "%s%s", kSelectorBarsArrows, name);
     picture.Create(path, 0, kUnsetColour, PxlGetDepth());
 }
 
 void LoadRoundBarMask(CPxlSurface& mask, const char* name)
 {
     char path[160];
-    std::snprintf(path, sizeof path, "%s%s", kArrows, name);
+    std::snprintf(path, sizeof path, "%s%s", kSelectorBarsArrows, name);
     mask.CreateAlpha(path, 0, kUnsetColour);
 }
 
@@ -161,8 +161,8 @@ bool CSelectorBar::Build(CPxlWindow* parent, CPunto at, const SelectorBarLayout&
     right.MoveToTop(true);
     left.MoveToTop(true);
     SetImage(bar, barMask, 0, 0, 50, 0);
-    left.SetTranspFactor(kDisabledLevel, kDisabledState);
-    right.SetTranspFactor(kDisabledLevel, kDisabledState);
+    left.SetTranspFactor(kDisabledLevel, kSelectorBarsDisabledState);
+    right.SetTranspFactor(kDisabledLevel, kSelectorBarsDisabledState);
     left.SetImage(leftOff, leftOffMask, 0, 0, 50, 0);
     left.SetImage(leftOn, leftOnMask, 1, 0, 50, 0);
     right.SetImage(rightOff, rightOffMask, 0, 0, 50, 0);
@@ -181,7 +181,7 @@ int CSelectorBar::OnPrevious(CPxlWindow&)
     if (current > 1) {
         ShowValue(current - 1);
         if (CPxlMainWindow::pMainWnd)
-            CPxlMainWindow::pMainWnd->SetOpenMode(kOpeningEffect);
+            CPxlMainWindow::pMainWnd->SetOpenMode(kSelectorBarsOpeningEffect);
     }
     return 1;
 }
@@ -191,7 +191,7 @@ int CSelectorBar::OnNext(CPxlWindow&)
     if (current < last) {
         ShowValue(current + 1);
         if (CPxlMainWindow::pMainWnd)
-            CPxlMainWindow::pMainWnd->SetOpenMode(kOpeningEffect);
+            CPxlMainWindow::pMainWnd->SetOpenMode(kSelectorBarsOpeningEffect);
     }
     return 1;
 }

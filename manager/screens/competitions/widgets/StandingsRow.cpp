@@ -22,7 +22,7 @@ struct RowLayout {
     Span average; // empty: not shown
 };
 
-constexpr RowLayout kLayouts[] = {
+constexpr RowLayout kStandingsRowLayouts[] = {
     {{{150, 173}, {173, 195}, {195, 216}, {216, 238}, {238, 260}, {260, 282}},
      {8, 24}, {50, 144}, {279, 301},
      {{150, 166}, {173, 189}, {195, 211}, {216, 232}, {233, 259}, {255, 281}},
@@ -55,7 +55,7 @@ const CColor kPositionColour(0, 52, 112);
 const CColor kHumanColour(3, 30, 133);
 const CColor kPointsColour(110, 0, 0);
 
-const RowLayout& LayoutOf(EStandingsLayout layout) { return kLayouts[static_cast<int>(layout)]; }
+const RowLayout& LayoutOf(EStandingsLayout layout) { return kStandingsRowLayouts[static_cast<int>(layout)]; }
 CRectangulo TextBox(const Span& s) { return CRectangulo(s.from, kTextTop, s.to, kTextBottom); }
 
 } // namespace

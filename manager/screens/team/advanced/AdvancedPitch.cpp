@@ -15,7 +15,7 @@ namespace {
 
 constexpr uint32_t kMarkerStyle = 0x200C00;
 constexpr uint32_t kLabelStyle = 0x800;
-constexpr int kLabelHeight = 10;
+constexpr int kAdvancedPitchLabelHeight = 10;
 // A label sits 8 pixels over its marker, or 24 under it near the top.
 constexpr int kLabelAbove = 8;
 constexpr int kLabelBelow = 24;
@@ -136,7 +136,7 @@ int CMarkerLabel::Create(CPxlWindow* parent, const char* name, int32_t x, int32_
     // The label holds fifteen characters; a longer name is cut there.
     std::snprintf(text, sizeof text, "%s", name ? name : "");
     side = labelSide;
-    const int made = CPxlWindow::Create(parent, CRectangulo(0, 0, 1, kLabelHeight), text, kLabelStyle, 0, kWhite,
+    const int made = CPxlWindow::Create(parent, CRectangulo(0, 0, 1, kAdvancedPitchLabelHeight), text, kLabelStyle, 0, kWhite,
                                         CColor(kNoColour));
     if (!made)
         return made;
@@ -145,7 +145,7 @@ int CMarkerLabel::Create(CPxlWindow* parent, const char* name, int32_t x, int32_
     offset = 12 - w / 2;
     const int left = std::max(x + offset, 0);
     const int top = LabelTop(y);
-    Move(CRectangulo(left, top, left + w, top + kLabelHeight), 0);
+    Move(CRectangulo(left, top, left + w, top + kAdvancedPitchLabelHeight), 0);
     return made;
 }
 

@@ -21,10 +21,10 @@
 namespace {
 
 constexpr uint32_t kToggle = 0x10000;
-constexpr uint32_t kRadio = 0x20000;
+constexpr uint32_t kAdvancedTacticsRadio = 0x20000;
 constexpr uint32_t kDependent = 0x10;
 constexpr uint32_t kLitStyle = 0x200800;
-const CColor kGrey(0x80, 0x80, 0x80);
+const CColor kAdvancedTacticsGrey(0x80, 0x80, 0x80);
 const CColor kShirtNumber(0, 52, 112);
 
 #define AVANZADAS "graficos\\tacticas_avanzadas\\"
@@ -48,7 +48,7 @@ constexpr CPunto kAdvancedTacticsScreenSlotPlaces[CAdvancedTacticsScreen::kSlots
                                                                  CPunto(0, 555)};
 constexpr int kSlotWidth = 145, kSlotHeight = 19;
 constexpr uint16_t kDimSlot = 72;
-constexpr int kRowTop = 162, kRowStep = 25;
+constexpr int kAdvancedTacticsRowTop = 162, kAdvancedTacticsRowStep = 25;
 constexpr CRectangulo kBallHitArea(1, 0, 13, 11);
 
 // ---- player figures -----------------------------------------------------------------------
@@ -250,7 +250,7 @@ int CShowNamesCheck::Create(CPxlWindow* parent, CPunto right, const char* captio
 
 void CShowNamesCheck::PaintWindow(CPxlDrawContext& ctx)
 {
-    ctx.SetColorFG(Enabled() ? kWhite : kGrey);
+    ctx.SetColorFG(Enabled() ? kWhite : kAdvancedTacticsGrey);
     if (Checked())
         BlendPicture(ctx, tick, tickMask, tickX, 0);
     ctx.Text(GetText(), CRectangulo(0, 0, Width() - 20, Height()), 256, 0);
@@ -445,7 +445,7 @@ bool CAdvancedTacticsScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, 
         CPlayer* player = screenTeam->FindPlayerBySlot(static_cast<uint8_t>(i + 1));
         if (!player)
             continue;
-        const int y = kRowTop + kRowStep * i;
+        const int y = kAdvancedTacticsRowTop + kAdvancedTacticsRowStep * i;
         rowArrows[i].Create(this, CRectangulo(153, y, 181, y + 16), "", kLitStyle, kFirstArrowId + static_cast<uint32_t>(i),
                             CColor(kNoColour), CColor(kNoColour));
         rowArrows[i].SetFont("helneb9");
@@ -514,7 +514,7 @@ bool CAdvancedTacticsScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, 
         LoadMask(slotMasks[s], (std::string(AVANZADAS) + text).c_str());
         const CPunto at = kAdvancedTacticsScreenSlotPlaces[s];
         slotButtons[s].Create(this, CRectangulo(at.x, at.y, at.x + kSlotWidth, at.y + kSlotHeight),
-                              screenTeam->GetTactic(static_cast<uint32_t>(s))->name, kRadio | kWsTransparent,
+                              screenTeam->GetTactic(static_cast<uint32_t>(s))->name, kAdvancedTacticsRadio | kWsTransparent,
                               kFirstSlotId + static_cast<uint32_t>(s), kBlack, CColor(kNoColour));
         slotButtons[s].SetFont("helneb9");
         slotButtons[s].SetImage(slotPictures[s], slotMasks[s], 0, 0, 0, 0);

@@ -24,7 +24,7 @@ const char* const kNoScout = "You need to sign a scout.";
 const char* const kAddHint = "Prees ADD to include any interesting player in your briefcase.";
 
 // Over the values the rows paint, the row origin being x 25.
-constexpr RowHeaderColumn kHeader[] = {
+constexpr RowHeaderColumn kBriefcaseHeader[] = {
     {"NAME", 62, 167}, {"EN", 267, 287}, {"SP", 288, 308}, {"ST", 309, 329},   {"AG", 331, 351},  {"QU", 352, 372},
     {"FI", 372, 392},  {"MO", 393, 413}, {"AV", 414, 436}, {"ROL.", 439, 464}, {"POS", 465, 495},
 };
@@ -167,7 +167,7 @@ void CBriefcaseScreen::RefreshReports()
 void CBriefcaseScreen::PaintWindow(CPxlDrawContext& ctx)
 {
     CManagerScreen::PaintWindow(ctx);
-    PaintRowHeader(ctx, kHeader, static_cast<int>(std::size(kHeader)), 75, 88);
+    PaintRowHeader(ctx, kBriefcaseHeader, static_cast<int>(std::size(kBriefcaseHeader)), 75, 88);
 }
 
 int CBriefcaseScreen::OnReportClicked(CPxlWindow& button)

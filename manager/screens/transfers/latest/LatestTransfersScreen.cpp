@@ -24,12 +24,12 @@
 
 namespace {
 
-constexpr uint32_t kFirstInGroup = 0x30000, kInGroup = 0x20000;
+constexpr uint32_t kLatestTransfersFirstInGroup = 0x30000, kLatestTransfersInGroup = 0x20000;
 constexpr uint16_t kShownLevel = 192, kBlankLevel = 100;
 constexpr uint16_t kAnyCountry = 0xFFFF;
 
 // The screen's fixed places: flags with their labels, balls with theirs.
-constexpr CRectangulo kFlagPlaces[CLatestTransfersScreen::kFlags] = {
+constexpr CRectangulo kLatestTransfersFlagPlaces[CLatestTransfersScreen::kFlags] = {
     {384, 457, 411, 484}, {329, 400, 356, 427}, {361, 422, 388, 449}, {375, 500, 402, 527}, {331, 531, 358, 558},
 };
 constexpr CRectangulo kCountryLabelPlaces[CLatestTransfersScreen::kFlags] = {
@@ -46,7 +46,7 @@ constexpr CRectangulo kDivisionLabelPlaces[CLatestTransfersScreen::kDivisions] =
 
 CCompetition* FindLeague(uint32_t id) { return gRegistry && gRegistry->Exists(id) ? gRegistry->Find(id) : nullptr; }
 
-const char* ClubName(uint16_t id)
+const char* LatestClubName(uint16_t id)
 {
     const CTeam* club = gTeamTable.FindById(id);
     return club && club->name ? club->name : "";
@@ -89,8 +89,8 @@ void CTransferRowButton::PaintWindow(CPxlDrawContext& ctx)
     ctx.AddStyle(kAlignLeft);
     ctx.Text(entry->playerName, CRectangulo(9, 1, 104, 18), 256, 0);
     ctx.RemoveStyle(kAlignLeft);
-    ctx.Text(ClubName(entry->buyerId), CRectangulo(102, 1, 220, 18), 256, 0);
-    ctx.Text(ClubName(entry->sellerId), CRectangulo(224, 1, 342, 18), 256, 0);
+    ctx.Text(LatestClubName(entry->buyerId), CRectangulo(102, 1, 220, 18), 256, 0);
+    ctx.Text(LatestClubName(entry->sellerId), CRectangulo(224, 1, 342, 18), 256, 0);
     char text[64];
     FormatTransferDate(text, sizeof text, entry->date);
     ctx.Text(text, CRectangulo(341, 1, 401, 18), 256, 0);
@@ -176,7 +176,7 @@ void CLatestTransfersScreen::CreateFlags(uint32_t country)
             continue;
         const int k = flagCount++;
         CCountryFlagButton& flag = flags[k];
-        flag.Create(this, kFlagPlaces[k], (k == 0 ? kFirstInGroup : kInGroup) | kWsTransparent, kFlagId);
+        flag.Create(this, kLatestTransfersFlagPlaces[k], (k == 0 ? kLatestTransfersFirstInGroup : kLatestTransfersInGroup) | kWsTransparent, kFlagId);
         flag.SetCountry(type->country);
         flag.SetValue(type->country);
         if (type->country == country) {
@@ -232,7 +232,7 @@ void CLatestTransfersScreen::SelectCountry(uint32_t country)
         for (int g = 0; league && g < league->GetGroupCount() && k < kDivisions; ++g, ++k) {
             CPxlButtonControl& ball = divisions[k];
             ball.Close();
-            ball.Create(this, kDivisionPlaces[k], "", (k == 0 ? kFirstInGroup : kInGroup) | kWsTransparent, kDivisionId,
+            ball.Create(this, kDivisionPlaces[k], "", (k == 0 ? kLatestTransfersFirstInGroup : kLatestTransfersInGroup) | kWsTransparent, kDivisionId,
                         CColor(kNoColour), CColor(kNoColour));
             ball.SetImage(ballOff, ballMask, 0, 0, 50, 0);
             ball.SetImage(ballOn, ballMask, 2, 0, 50, 0);

@@ -23,7 +23,7 @@ namespace {
 constexpr uint32_t kTransferMarketScreenRowStyle = 0x200000;
 constexpr uint32_t kOneOk = 4097;
 constexpr uint32_t kTransferMarketLongestContract = 14;
-constexpr int kTop = 1, kBottom = 17;
+constexpr int kTransferMarketTop = 1, kTransferMarketBottom = 17;
 const CColor kCaptionText(204, 255, 255);
 
 const char* const kViewNames[2] = {"AVAILABLE TO BUY", "AVAILABLE FOR LOAN"};
@@ -33,7 +33,7 @@ const char* const kViewNames[2] = {"AVAILABLE TO BUY", "AVAILABLE FOR LOAN"};
 using rowpaint::Number;
 using rowpaint::Picture;
 
-CPlayer* RowPlayer(const CPxlWindow& row) { return reinterpret_cast<CPlayer*>(row.Value()); }
+CPlayer* TransferMarketRowPlayer(const CPxlWindow& row) { return reinterpret_cast<CPlayer*>(row.Value()); }
 
 } // namespace
 
@@ -89,7 +89,7 @@ void CreateMarketRows(CPlayerListScreen& screen, const MarketRows& at, CRowFaces
 void CMarketRowButton::PaintWindow(CPxlDrawContext& ctx)
 {
     PaintFace(ctx);
-    const CPlayer* p = RowPlayer(*this);
+    const CPlayer* p = TransferMarketRowPlayer(*this);
     if (!p)
         return;
     if (const uint8_t foot = p->extraByte; foot < kFootMarks)
@@ -97,31 +97,31 @@ void CMarketRowButton::PaintWindow(CPxlDrawContext& ctx)
     ctx.SetFont("helneb10");
     ctx.SetColorFG(CColor(0, 51, 102));
     ctx.AddStyle(kAlignLeft);
-    Number(ctx, p->shirtNumber, CRectangulo(8, kTop, 26, kBottom));
+    Number(ctx, p->shirtNumber, CRectangulo(8, kTransferMarketTop, 26, kTransferMarketBottom));
     if (gCurrentCompetition && p->IsForeignerFor(*gCurrentCompetition))
         if (CPxlSurface* flag = gCountryTable.GetMiniFlag(p->nationality))
             Picture(ctx, CPunto(33, 4), *flag);
     ctx.SetFont("helncb12");
     ctx.SetColorFG(kBlack);
-    ctx.Text(p->firstName ? p->firstName : "", CRectangulo(50, kTop, 145, kBottom), 256, 0);
+    ctx.Text(p->firstName ? p->firstName : "", CRectangulo(50, kTransferMarketTop, 145, kTransferMarketBottom), 256, 0);
     ctx.RemoveStyle(kAlignLeft);
     if ((p->clubOffers.count > 0 || p->approachTeam != 0) && coin && coinMask)
         BlendPicture(ctx, *coin, *coinMask, 127, 1);
     ctx.SetColorFG(CColor(0, 27, 132));
-    Number(ctx, p->SumFirstFourAttributes() / 4, CRectangulo(145, kTop, 165, kBottom));
+    Number(ctx, p->SumFirstFourAttributes() / 4, CRectangulo(145, kTransferMarketTop, 165, kTransferMarketBottom));
     ctx.SetColorFG(kBlack);
-    Number(ctx, p->GetMorale(), CRectangulo(164, kTop, 184, kBottom));
+    Number(ctx, p->GetMorale(), CRectangulo(164, kTransferMarketTop, 184, kTransferMarketBottom));
     if (p->positions[0] < kRoleIcons)
         Picture(ctx, CPunto(187, 1), gRoleIcons[p->positions[0]]);
     if (p->positionGroup < 4)
-        ctx.Text(kPositionGroupNames[p->positionGroup], CRectangulo(214, kTop, 244, kBottom), 256, 0);
+        ctx.Text(kPositionGroupNames[p->positionGroup], CRectangulo(214, kTransferMarketTop, 244, kTransferMarketBottom), 256, 0);
     char text[64];
-    ctx.Text(FormatMoneyM(text, p->contract.clubFee), CRectangulo(245, kTop, 299, kBottom), 256, 0);
-    ctx.Text(FormatMoneyMill(text, p->contract.yearlyWage), CRectangulo(300, kTop, 354, kBottom), 256, 0);
+    ctx.Text(FormatMoneyM(text, p->contract.clubFee), CRectangulo(245, kTransferMarketTop, 299, kTransferMarketBottom), 256, 0);
+    ctx.Text(FormatMoneyMill(text, p->contract.yearlyWage), CRectangulo(300, kTransferMarketTop, 354, kTransferMarketBottom), 256, 0);
     const MarketYears years = FormatMarketYears(*p);
-    ctx.Text(years.years, CRectangulo(356, kTop, 374, kBottom), 256, 0);
+    ctx.Text(years.years, CRectangulo(356, kTransferMarketTop, 374, kTransferMarketBottom), 256, 0);
     ctx.SetColorFG(years.leftColour);
-    ctx.Text(years.left, CRectangulo(375, kTop, 393, kBottom), 256, 0);
+    ctx.Text(years.left, CRectangulo(375, kTransferMarketTop, 393, kTransferMarketBottom), 256, 0);
 }
 
 // ---- the screen -----------------------------------------------------------------------------
@@ -244,7 +244,7 @@ int CTransferMarketScreen::OnFilterItem(CPxlWindow& item)
 
 int CTransferMarketScreen::OnRowClick(CPxlWindow& row)
 {
-    CPlayer* p = RowPlayer(row);
+    CPlayer* p = TransferMarketRowPlayer(row);
     if (!p)
         return 1;
     if (!team || p->contract.teamId != team->id) {
@@ -261,7 +261,7 @@ int CTransferMarketScreen::OnRowClick(CPxlWindow& row)
 
 int CTransferMarketScreen::OnRowMouseIn(CPxlWindow& row)
 {
-    if (CPlayer* p = RowPlayer(row))
+    if (CPlayer* p = TransferMarketRowPlayer(row))
         strip.Show(p);
     return 1;
 }

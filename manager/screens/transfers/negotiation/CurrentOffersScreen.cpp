@@ -18,10 +18,10 @@
 namespace {
 
 constexpr uint8_t kForRivalClause = 0x40;
-constexpr uint32_t kPlayerCardScreen = 955;
+constexpr uint32_t kCurrentOffersPlayerCardScreen = 955;
 
 // Over the values the rows paint, the row origin being x 25.
-constexpr RowHeaderColumn kHeader[] = {
+constexpr RowHeaderColumn kCurrentOffersHeader[] = {
     {"NAME", 62, 148}, {"EN", 268, 288},  {"SP", 289, 309},   {"ST", 310, 330},   {"AG", 331, 351},  {"QU", 352, 372},
     {"FI", 373, 393},  {"MO", 394, 414},  {"AV", 415, 437},   {"ROL.", 438, 463}, {"POS", 464, 494},
 };
@@ -87,7 +87,7 @@ void CCurrentOffersScreen::BuildRows()
 void CCurrentOffersScreen::PaintWindow(CPxlDrawContext& ctx)
 {
     CManagerScreen::PaintWindow(ctx);
-    PaintRowHeader(ctx, kHeader, static_cast<int>(std::size(kHeader)), 75, 88);
+    PaintRowHeader(ctx, kCurrentOffersHeader, static_cast<int>(std::size(kCurrentOffersHeader)), 75, 88);
 }
 
 int CCurrentOffersScreen::OnOffer(CPxlWindow& button)
@@ -102,7 +102,7 @@ int CCurrentOffersScreen::OnOffer(CPxlWindow& button)
     gPlayerInfoHandOver.flags[2] = (terms->clauseFlags & kForRivalClause) ? 1 : 0;
     gPlayerInfoHandOver.player = player;
     gPlayerInfoHandOver.page = kOffersPage;
-    EndModal(kPlayerCardScreen);
+    EndModal(kCurrentOffersPlayerCardScreen);
     return 1;
 }
 

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr uint32_t kDialogStyle = 0x402;
-const CRectangulo kDialogRect(148, 138, 148 + 504, 138 + 323);
+constexpr uint32_t kOfferTermsDialogStyle = 0x402;
+const CRectangulo kOfferTermsDialogRect(148, 138, 148 + 504, 138 + 323);
 
 std::string UpperCase(const char* text)
 {
@@ -48,7 +48,7 @@ bool COfferTermsDialog::Create(CPxlWindow* parent, CTextButtonFaces& faces, CPla
     std::string title;
     if (player)
         title = UpperCase(("TERMS OF THE OFFER TO " + std::string(player->firstName ? player->firstName : "")).c_str());
-    if (!CPxlDialog::Create(parent, kDialogRect, title.c_str(), kDialogStyle, 0, kWhite, CColor(kNoColour)))
+    if (!CPxlDialog::Create(parent, kOfferTermsDialogRect, title.c_str(), kOfferTermsDialogStyle, 0, kWhite, CColor(kNoColour)))
         return false;
     thread = shownThread;
     const int32_t n = thread ? thread->messages.Count() : 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/club/Contract.h"
 #include "manager/club/FinanceWeek.h"
@@ -155,10 +156,7 @@ void CContractPage::LoadPictures()
 {
     LoadPicture(labelBar, "Graficos\\FICHAJ\\barra1.bmp");
     LoadMask(labelBarMask, "Graficos\\FICHAJ\\barra1_alpha.bmp");
-    LoadPicture(offerOn, "Graficos\\botones\\General\\bot_on.bmp");
-    LoadPicture(offerOff, "Graficos\\botones\\General\\bot_off.bmp");
-    LoadMask(offerOnMask, "Graficos\\botones\\General\\bot_on_alpha.bmp");
-    LoadMask(offerOffMask, "Graficos\\botones\\General\\bot_off_alpha.bmp");
+    LoadGeneralButtonFaces(offerOn, offerOff, offerOnMask, offerOffMask);
     LoadPicture(valueBar, "Graficos\\FICHAJ\\barra1m.bmp");
     LoadMask(valueBarMask, "Graficos\\FICHAJ\\barra1m_alpha.bmp");
     LoadPicture(rightOn, "Graficos\\botones\\Flechas\\fle_der_on.bmp");
@@ -193,6 +191,7 @@ void CContractPage::CreateTermsPart(const Layout& at, bool choice, uintptr_t off
 {
     offerButton.Create(this, at.offer.x, at.offer.y, "OFFER", kOfferButtonId, offerOff, offerOffMask, offerOn,
                        offerOnMask);
+    HearOverPlate(offerButton, offerOffMask);
     offerButton.SetValue(offerValue);
 
     auto label = [&](CBarLabel& l, CPunto p, const char* text) {

@@ -17,14 +17,14 @@ namespace {
 constexpr uint32_t kExchangePlayerDialogDialogStyle = 0x422;
 constexpr uint32_t kButtonStyle = 0x200800;
 constexpr uint32_t kColumnStyle = 0x100;
-constexpr uint16_t kIdleLevel = 192;
+constexpr uint16_t kExchangePlayerIdleLevel = 192;
 constexpr int32_t kListView = 12;
-const CColor kYellow(255, 255, 0);
+const CColor kExchangePlayerYellow(255, 255, 0);
 const char* const kEligeJugador = "Graficos\\FICHAJ\\EligeJugador\\";
 
 // Number, name, average, group, club fee, wage, years and years left.
 const CRectangulo kNumberBox(1, 1, 37, 17);
-const CRectangulo kNameBox(38, 1, 163, 17);
+const CRectangulo kExchangePlayerNameBox(38, 1, 163, 17);
 const CRectangulo kAverageBox(163, 1, 191, 17);
 const CPunto kRoleAt(193, 1);
 const CRectangulo kGroupBox(222, 1, 250, 17);
@@ -53,7 +53,7 @@ void CExchangeRowButton::PaintWindow(CPxlDrawContext& ctx)
         if (mask && mask->Created())
             ctx.DrawMix(at, *mask, CPunto(0, 0), *picture, CPunto(0, 0));
         else
-            ctx.DrawBitmap(at, *picture, CPunto(0, 0), row == 2 ? 256 : kIdleLevel);
+            ctx.DrawBitmap(at, *picture, CPunto(0, 0), row == 2 ? 256 : kExchangePlayerIdleLevel);
     }
     const CPlayer* p = reinterpret_cast<const CPlayer*>(Value());
     if (!p)
@@ -62,7 +62,7 @@ void CExchangeRowButton::PaintWindow(CPxlDrawContext& ctx)
     const uint32_t flags = ctx.Style(~0u);
     ctx.Text(UIntToText(text, p->shirtNumber), kNumberBox, 256, 0);
     ctx.SetStyle(flags | kAlignLeft);
-    ctx.Text(p->firstName ? p->firstName : "", kNameBox, 256, 0);
+    ctx.Text(p->firstName ? p->firstName : "", kExchangePlayerNameBox, 256, 0);
     ctx.SetStyle(kColumnStyle);
     ctx.Text(UIntToText(text, p->SumFirstFourAttributes() / 4), kAverageBox, 256, 0);
     if (p->positions[0] < kRoleIcons && gRoleIcons[p->positions[0]].Created()) {
@@ -131,7 +131,7 @@ bool CExchangePlayerDialog::Create(CPxlWindow* parent, CTeam* listed, uint32_t p
     for (const Button& b : {Button{deleteButton, CRectangulo(122, 282, 215, 305), "DELETE", kDeleteId},
                             Button{cancelButton, CRectangulo(300, 282, 392, 305), "CANCEL", kCancelId}}) {
         b.button.Create(this, b.rect, b.text, kButtonStyle, b.id, kWhite, CColor(kNoColour));
-        b.button.SetColorHiTx(kYellow, CColor(kNoColour));
+        b.button.SetColorHiTx(kExchangePlayerYellow, CColor(kNoColour));
         b.button.SetImage(buttonOn, 2, 0, 50, 0);
         b.button.SetImage(buttonOff, 0, 0, 50, 0);
     }

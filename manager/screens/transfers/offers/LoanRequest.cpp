@@ -1,5 +1,6 @@
 #include "manager/screens/transfers/offers/LoanRequest.h"
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/savegame/TurnLog.h"
 #include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/playerlist/PlayerInfoHandOver.h"
@@ -21,7 +22,6 @@ constexpr uint32_t kLoanRequestBack = 900;
 const CColor kLoanRequestButtonText(255, 223, 0);
 
 #define FLECHAS "Graficos\\botones\\Flechas\\"
-#define GENERAL "Graficos\\botones\\General\\"
 
 } // namespace
 
@@ -79,10 +79,7 @@ bool CLoanDialog::Create(CPxlWindow* parent)
     LoadMask(rightOnMask, FLECHAS "fle_der_on_alpha.bmp");
     LoadPicture(rightOff, FLECHAS "fle_der_off.bmp");
     LoadMask(rightOffMask, FLECHAS "fle_der_off_alpha.bmp");
-    LoadPicture(buttonOn, GENERAL "bot_on.bmp");
-    LoadMask(buttonOnMask, GENERAL "bot_on_alpha.bmp");
-    LoadPicture(buttonOff, GENERAL "bot_off.bmp");
-    LoadMask(buttonOffMask, GENERAL "bot_off_alpha.bmp");
+    LoadGeneralButtonFaces(buttonOn, buttonOff, buttonOnMask, buttonOffMask);
 
     weeks = kFewestWeeks;
     weeksLabel.Create(this, CRectangulo(130, 62, 130 + 66, 62 + 14), "4", 0x800, 0, kWhite, CColor(kNoColour));
@@ -113,6 +110,7 @@ bool CLoanDialog::Create(CPxlWindow* parent)
         b.button.Create(this, CRectangulo(b.at.x, b.at.y, b.at.x + bw, b.at.y + bh), b.text, 0x800, b.id, kLoanRequestButtonText,
                         kBlack);
         b.button.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
+        HearOverPlate(b.button, buttonOffMask);
         b.button.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
     }
     return true;
@@ -193,4 +191,3 @@ int CPlayerInfoScreen::OnLoanPlayer(CPxlWindow&)
 }
 
 #undef FLECHAS
-#undef GENERAL

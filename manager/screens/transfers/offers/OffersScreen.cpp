@@ -1,5 +1,6 @@
 #include "manager/screens/transfers/offers/OffersScreen.h"
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/playerlist/PlayerInfoHandOver.h"
@@ -16,10 +17,10 @@ uint32_t gOffersScreenTeam = 0;
 namespace {
 
 constexpr uint32_t kOffersScreenOneOk = 4097;
-constexpr uint32_t kRowStyle = 0x200000;
+constexpr uint32_t kOffersRowStyle = 0x200000;
 constexpr int kTextInset = 6;
 // The point the club's badge is centred on.
-const CPunto kBadgeCentre(46, 114);
+const CPunto kOffersBadgeCentre(46, 114);
 
 #define GENERAL "Graficos\\botones\\General\\"
 #define FICHAR_OF "Graficos\\FicharOf\\"
@@ -73,10 +74,7 @@ void COffersScreen::CreateButtons()
     LoadMask(searchOffMask, GENERAL "bot03_off_alpha.bmp");
     LoadPicture(searchOn, GENERAL "bot03_on.bmp");
     LoadMask(searchOnMask, GENERAL "bot03_on_alpha.bmp");
-    LoadPicture(viewOn, GENERAL "bot_on.bmp");
-    LoadMask(viewOnMask, GENERAL "bot_on_alpha.bmp");
-    LoadPicture(viewOff, GENERAL "bot_off.bmp");
-    LoadMask(viewOffMask, GENERAL "bot_off_alpha.bmp");
+    LoadGeneralButtonFaces(viewOn, viewOff, viewOnMask, viewOffMask);
 
     const int w = searchOff.Created() ? searchOff.Width() : 95;
     const int h = searchOff.Created() ? searchOff.Height() : 34;
@@ -93,6 +91,7 @@ void COffersScreen::CreateButtons()
     for (CHotspotWindow* b : {&paramButton, &ratingButton}) {
         b->SetImage(viewOn, viewOnMask, 2, 0, 50, 0);
         b->SetImage(viewOff, viewOffMask, 0, 0, 50, 0);
+        HearOverPlate(*b, viewOffMask);
         b->SetFont("helncb12");
     }
     (optListDisplay == 1 ? paramButton : ratingButton).SetCheck(true);
@@ -112,7 +111,7 @@ void COffersScreen::CreateRows()
     for (int i = 0; i < kRows; ++i) {
         CPlayerRowButton& row = rows[i];
         const int y = 168 + 18 * i;
-        row.Create(this, CRectangulo(73, y, 73 + w, y + h), "", kRowStyle, kFirstRowId + static_cast<uint32_t>(i),
+        row.Create(this, CRectangulo(73, y, 73 + w, y + h), "", kOffersRowStyle, kFirstRowId + static_cast<uint32_t>(i),
                    CColor(kNoColour), CColor(kNoColour));
         row.dimWhenDisabled = 1;
         faces[CRowFaces::Of(static_cast<uint32_t>(i), kRows)].ApplyDimmed(row);
@@ -148,7 +147,7 @@ void COffersScreen::ShowTeam(uint32_t teamId)
     }
     clubName.SetText(club->name ? club->name : "", true);
     if (CPxlSurface* badge = club->GetNanoBadge(); badge && badge->Created()) {
-        const int x = kBadgeCentre.x - badge->Width() / 2, y = kBadgeCentre.y - badge->Height() / 2;
+        const int x = kOffersBadgeCentre.x - badge->Width() / 2, y = kOffersBadgeCentre.y - badge->Height() / 2;
         clubBadge.Move(CRectangulo(x, y, x + badge->Width(), y + badge->Height()), 1);
         clubBadge.SetImage(*badge, 0, 0, 50, 0);
     }

@@ -15,7 +15,7 @@
 namespace {
 
 const CColor kPriceColour(24, 52, 99);
-constexpr uint32_t kAlignBits = 0x360;
+constexpr uint32_t kPhysioInsuranceAlignBits = 0x360;
 
 #define FICHAJ "Graficos\\FICHAJ\\"
 
@@ -41,7 +41,7 @@ const CGroupButton kGroupButtons[kInsuranceGroups] = {
 constexpr int32_t kPremiumLefts[3] = {249, 367, 483};
 
 constexpr const auto& kCoverLines = kInsuranceCoverLines;
-constexpr int32_t kCoverTops[9] = {64, 75, 86, 100, 112, 124, 138, 150, 162};
+constexpr int32_t kPhysioInsuranceCoverTops[9] = {64, 75, 86, 100, 112, 124, 138, 150, 162};
 constexpr int32_t kCoverLefts[3] = {252, 370, 486};
 constexpr int32_t kCoverWidth = 95;
 
@@ -49,7 +49,7 @@ struct CHeading {
     const char* text;
     int32_t left, right;
 };
-constexpr CHeading kHeadings[] = {
+constexpr CHeading kPhysioInsuranceHeadings[] = {
     {"PHYS.", 8, 51},      {"Player", 52, 146},         {"ROL.", 147, 172},   {"POS", 173, 206},
     {"TYPE OF INJURY", 207, 367}, {"WEEK", 368, 399},   {"H", 400, 421},      {"PRICE", 422, 472},
     {"INSURANCE", 473, 527}, {"COST", 528, 581},
@@ -62,7 +62,7 @@ void Label(CPxlStaticControl& label, CPxlWindow* parent, const CRectangulo& rect
     label.SetFont(font);
 }
 
-CRectangulo Box(int32_t x, int32_t y, int32_t w, int32_t h) { return CRectangulo(x, y, x + w, y + h); }
+CRectangulo PhysioInsuranceBox(int32_t x, int32_t y, int32_t w, int32_t h) { return CRectangulo(x, y, x + w, y + h); }
 
 void Write(CPxlDrawContext& ctx, const char* text, const CRectangulo& box) { ctx.Text(text, box, 256, 0); }
 
@@ -117,18 +117,18 @@ int CPhysioInsurancePage::Create(CPxlWindow* parent, const CRectangulo& rect, CP
     LoadMask(injuryMask, FICHAJ "lesion_alpha.bmp");
     LoadInsuranceIcons(insuranceIcons, insuranceMasks);
 
-    treatButton.Create(this, Box(8, 21, 43, 15), "", 0x800, kTreatId, CColor(kNoColour), CColor(kNoColour));
+    treatButton.Create(this, PhysioInsuranceBox(8, 21, 43, 15), "", 0x800, kTreatId, CColor(kNoColour), CColor(kNoColour));
     LoadPicture(background, FICHAJ "Ffisio.jpg");
 
     const float wage = MonthlyWage(*player);
     char text[64];
-    Label(selectGroupLabel, this, Box(98, 45, 136, 13), "SELECT GROUP", "helneb9", kWhite);
-    Label(wageCaption, this, Box(105, 98, 122, 15), "MONTHLY WAGE", "helncb12", CColor(0, 40, 80));
-    Label(wageValue, this, Box(105, 110, 122, 15), Money(text, static_cast<uint32_t>(wage)), "helncb12", kBlack);
-    Label(costCaption, this, Box(105, 155, 122, 16), "MONTHLY COST", "helncb12", CColor(0, 150, 190));
+    Label(selectGroupLabel, this, PhysioInsuranceBox(98, 45, 136, 13), "SELECT GROUP", "helneb9", kWhite);
+    Label(wageCaption, this, PhysioInsuranceBox(105, 98, 122, 15), "MONTHLY WAGE", "helncb12", CColor(0, 40, 80));
+    Label(wageValue, this, PhysioInsuranceBox(105, 110, 122, 15), Money(text, static_cast<uint32_t>(wage)), "helncb12", kBlack);
+    Label(costCaption, this, PhysioInsuranceBox(105, 155, 122, 16), "MONTHLY COST", "helncb12", CColor(0, 150, 190));
     FormatMoneyNumber(text, InsurancePremium(player->insuranceGroup, wage));
-    Label(costValue, this, Box(105, 168, 122, 16), text, "helncb12", kBlack);
-    Label(groupLabel, this, Box(105, 132, 122, 15), "", "helncb12", CColor(158, 158, 158));
+    Label(costValue, this, PhysioInsuranceBox(105, 168, 122, 16), text, "helncb12", kBlack);
+    Label(groupLabel, this, PhysioInsuranceBox(105, 132, 122, 15), "", "helncb12", CColor(158, 158, 158));
 
     LoadPicture(groupOn, FICHAJ "bot_on.bmp");
     LoadPicture(groupOff, FICHAJ "bot_off.bmp");
@@ -143,7 +143,7 @@ int CPhysioInsurancePage::Create(CPxlWindow* parent, const CRectangulo& rect, CP
         else
             std::snprintf(caption, sizeof caption, "Group %s", b.caption);
         CHotspotWindow& button = groupButtons[g];
-        button.Create(this, Box(x, b.at.y, groupOn.Width(), groupOn.Height()), caption, b.style,
+        button.Create(this, PhysioInsuranceBox(x, b.at.y, groupOn.Width(), groupOn.Height()), caption, b.style,
                       kFirstGroupId + static_cast<uint32_t>(g), b.colour, kBlack);
         button.SetFont("helncb12");
         button.SetImage(groupOn, groupOnMask, 2, 0, 50, 0);
@@ -151,7 +151,7 @@ int CPhysioInsurancePage::Create(CPxlWindow* parent, const CRectangulo& rect, CP
     }
     for (int g = 0; g < 3; ++g) {
         FormatMoneyValue(text, InsurancePremium(static_cast<uint32_t>(g + 1), wage));
-        Label(premiumLabels[g], this, Box(kPremiumLefts[g], 176, 94, 13), text, "helncb12",
+        Label(premiumLabels[g], this, PhysioInsuranceBox(kPremiumLefts[g], 176, 94, 13), text, "helncb12",
               kGroupButtons[g + 1].colour);
     }
 
@@ -180,7 +180,7 @@ void CPhysioInsurancePage::PaintWindow(CPxlDrawContext& ctx)
         ctx.DrawBitmap(CRectangulo(0, 0, background.Width(), background.Height()), background, CPunto(0, 0), 256);
     const uint32_t style = ctx.Style(~0u);
     const auto align = [&](bool left) {
-        ctx.SetStyle((style & ~kAlignBits) | (left ? kAlignLeft : 0));
+        ctx.SetStyle((style & ~kPhysioInsuranceAlignBits) | (left ? kAlignLeft : 0));
     };
 
     ctx.SetFont("helncb12");
@@ -188,14 +188,14 @@ void CPhysioInsurancePage::PaintWindow(CPxlDrawContext& ctx)
     align(true);
     for (int g = 0; g < 3; ++g)
         for (int line = 0; line < 3 * (g + 1); ++line)
-            Write(ctx, kCoverLines[line], Box(kCoverLefts[g], kCoverTops[line], kCoverWidth, 13));
+            Write(ctx, kCoverLines[line], PhysioInsuranceBox(kCoverLefts[g], kPhysioInsuranceCoverTops[line], kCoverWidth, 13));
 
     // The headings in a smaller face than the rows: "INSURANCE" must fit its
     // 54 pixels.
     align(false);
     ctx.SetFont("helncb10");
     ctx.SetColorFG(kWhite);
-    for (const CHeading& h : kHeadings)
+    for (const CHeading& h : kPhysioInsuranceHeadings)
         Write(ctx, h.text, CRectangulo(h.left, 2, h.right, 17));
 
     char text[64];
@@ -223,12 +223,12 @@ void CPhysioInsurancePage::PaintWindow(CPxlDrawContext& ctx)
     ctx.SetFont("helncb12");
     ctx.SetColorFG(kBlack);
     align(true);
-    Write(ctx, p.firstName ? p.firstName : "", Box(52, 20, 92, 16));
+    Write(ctx, p.firstName ? p.firstName : "", PhysioInsuranceBox(52, 20, 92, 16));
     if (p.positionGroup < 4)
-        Write(ctx, kPositionGroupNames[p.positionGroup], Box(178, 20, 31, 16));
+        Write(ctx, kPositionGroupNames[p.positionGroup], PhysioInsuranceBox(178, 20, 31, 16));
     if (p.currentPosition < kRoleIcons && gRoleIcons[p.currentPosition].Created()) {
         CPxlSurface& icon = gRoleIcons[p.currentPosition];
-        ctx.DrawBitmap(Box(147, 22, icon.Width(), icon.Height()), icon, CPunto(0, 0), 256);
+        ctx.DrawBitmap(PhysioInsuranceBox(147, 22, icon.Width(), icon.Height()), icon, CPunto(0, 0), 256);
     }
 
     const CInjury& injury = p.injury;
@@ -241,20 +241,20 @@ void CPhysioInsurancePage::PaintWindow(CPxlDrawContext& ctx)
                         : treatButton.State(CPxlControl::kOver) ? treatOn
                                                                 : treatWaiting;
     BlendPicture(ctx, mark, treatMask, 12, 23);
-    Write(ctx, injury.GetName(), Box(223, 20, 149, 16));
+    Write(ctx, injury.GetName(), PhysioInsuranceBox(223, 20, 149, 16));
     align(false);
     std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(injury.weeksLeft));
-    Write(ctx, text, Box(372, 20, 31, 16));
-    Write(ctx, injury.IsSerious() ? "YES" : "NO", Box(400, 20, 21, 16));
+    Write(ctx, text, PhysioInsuranceBox(372, 20, 31, 16));
+    Write(ctx, injury.IsSerious() ? "YES" : "NO", PhysioInsuranceBox(400, 20, 21, 16));
     ctx.SetColorFG(kPriceColour);
-    Write(ctx, Money(text, injury.GetCost()), Box(422, 20, 50, 16));
+    Write(ctx, Money(text, injury.GetCost()), PhysioInsuranceBox(422, 20, 50, 16));
     ctx.SetColorFG(kBlack);
     if (p.insuranceGroup == 0 || p.insuranceGroup > 3)
-        Write(ctx, "NO", Box(473, 20, 54, 16));
+        Write(ctx, "NO", PhysioInsuranceBox(473, 20, 54, 16));
     else
         BlendPicture(ctx, insuranceIcons[p.insuranceGroup - 1], insuranceMasks[p.insuranceGroup - 1], 496, 24);
     ctx.SetColorFG(kWhite);
-    Write(ctx, FormatInjuryPayment(text, sizeof text, injury, p.insuranceGroup), Box(528, 20, 48, 16));
+    Write(ctx, FormatInjuryPayment(text, sizeof text, injury, p.insuranceGroup), PhysioInsuranceBox(528, 20, 48, 16));
     BlendPicture(ctx, injuryPictures[InjuryPictureOf(injury.type)], injuryMask, 206, 20);
     ctx.SetStyle(style);
 }

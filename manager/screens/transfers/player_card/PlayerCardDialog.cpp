@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/database/Player.h"
 #include "pxlkit/core/NewOrThrow.h"
@@ -33,15 +34,13 @@ bool CPlayerCardDialog::Create(CPxlWindow* parent, CPlayer* player, CTeam*)
     detailsPanel.Create(this, CRectangulo(10, 63, 202, 301), player);
     attributesPanel.Create(this, CRectangulo(204, 63, 344, 301), player);
     LoadPicture(background, "Graficos\\FICHAJ\\fondoRival.jpg");
-    LoadPicture(buttonOn, "Graficos\\botones\\General\\bot_on.bmp");
-    LoadPicture(buttonOff, "Graficos\\botones\\General\\bot_off.bmp");
-    LoadMask(buttonOnMask, "Graficos\\botones\\General\\bot_on_alpha.bmp");
-    LoadMask(buttonOffMask, "Graficos\\botones\\General\\bot_off_alpha.bmp");
+    LoadGeneralButtonFaces(buttonOn, buttonOff, buttonOnMask, buttonOffMask);
     const int w = buttonOn.Width(), h = buttonOn.Height();
     const int x = (background.Width() - w) / 2;
     okButton.Create(this, CRectangulo(x, kOkTop, x + w, kOkTop + h), "OK", 0x800, kOkId, CColor(255, 255, 255),
                     CColor(0, 0, 0));
     okButton.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
+    HearOverPlate(okButton, buttonOffMask);
     okButton.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
     okButton.SetImage(buttonOn, buttonOnMask, 3, 0, 50, 0);
     return true;

@@ -15,7 +15,7 @@ namespace {
 constexpr int32_t kPlayerHistoryPagePageSound = 75;
 const CRectangulo kHistoryPageRect(6, 352, 640, 550);
 const CColor kPlayerHistoryPageButtonText(200, 220, 240);
-constexpr int kCaptionX = 502, kKindX = 494;
+constexpr int kPlayerHistoryCaptionX = 502, kKindX = 494;
 constexpr CPunto kTableAt(6, 11);
 constexpr CPunto kChartAt(5, 8);
 constexpr CPunto kViewButtonAt(512, 63);
@@ -46,13 +46,13 @@ bool CPlayerHistoryPage::Create(CPxlWindow* parent, const CRectangulo& rect, con
     LoadMask(buttonOnMask, "Graficos\\botones\\General\\bot02_on_alpha.bmp");
 
     const int w = captionBar.Width(), h = captionBar.Height(), wa = arrowOn.Width(), ha = arrowOn.Height();
-    CreateCaption(seasonCaption, kCaptionX, 0, HistoryPeriodName(table.perSeason), "helneb9");
-    CreateCaption(competitionCaption, kCaptionX, 21, HistoryFilterName(table.competitionFilter), "helneb9");
-    CreateSelector(seasonSelector, CRectangulo(kCaptionX + w, 0, kCaptionX + w + wa, ha),
-                   CRectangulo(kCaptionX, h, kCaptionX + w + wa, 2 * h), kSeasonItems,
+    CreateCaption(seasonCaption, kPlayerHistoryCaptionX, 0, HistoryPeriodName(table.perSeason), "helneb9");
+    CreateCaption(competitionCaption, kPlayerHistoryCaptionX, 21, HistoryFilterName(table.competitionFilter), "helneb9");
+    CreateSelector(seasonSelector, CRectangulo(kPlayerHistoryCaptionX + w, 0, kPlayerHistoryCaptionX + w + wa, ha),
+                   CRectangulo(kPlayerHistoryCaptionX, h, kPlayerHistoryCaptionX + w + wa, 2 * h), kSeasonItems,
                    static_cast<int>(std::size(kSeasonItems)));
-    CreateSelector(competitionSelector, CRectangulo(kCaptionX + w, 21, kCaptionX + w + wa, 21 + ha),
-                   CRectangulo(kCaptionX, h + 21, kCaptionX + w + wa, 2 * h + 21), kCompetitionItems,
+    CreateSelector(competitionSelector, CRectangulo(kPlayerHistoryCaptionX + w, 21, kPlayerHistoryCaptionX + w + wa, 21 + ha),
+                   CRectangulo(kPlayerHistoryCaptionX, h + 21, kPlayerHistoryCaptionX + w + wa, 2 * h + 21), kCompetitionItems,
                    static_cast<int>(std::size(kCompetitionItems)));
 
     viewButton.Create(this,
@@ -89,7 +89,7 @@ void CPlayerHistoryPage::CreateKindSelector()
     if (table.chartShown)
         return;
     const int w = captionBar.Width(), h = captionBar.Height(), wa = arrowOn.Width(), ha = arrowOn.Height();
-    CreateCaption(kindCaption, kCaptionX, 42, HistoryKindName(table.tableKind, false), "helncb10");
+    CreateCaption(kindCaption, kPlayerHistoryCaptionX, 42, HistoryKindName(table.tableKind, false), "helncb10");
     CreateSelector(kindSelector, CRectangulo(kKindX + w, 42, kKindX + w + wa, 42 + ha),
                    CRectangulo(kKindX, h + 42, kKindX + w + wa, 2 * h + 42), kKindItems,
                    static_cast<int>(std::size(kKindItems)));

@@ -14,8 +14,8 @@
 
 namespace {
 
-const CColor kClubColour(51, 51, 102);
-const CColor kAverageColour(110, 0, 0);
+const CColor kPlayerOffersClubColour(51, 51, 102);
+const CColor kPlayerOffersAverageColour(110, 0, 0);
 const CColor kPlayerOffersPageButtonText(200, 220, 240);
 const CColor kButtonLit(255, 255, 0);
 constexpr uint32_t kAcceptStyle = 0x230800;
@@ -24,7 +24,7 @@ constexpr uint32_t kRefuseStyle = 0x220800;
 constexpr uint8_t kOfferAnswered = 0x02;
 constexpr uint8_t kOfferAccepted = 0x04;
 constexpr uint8_t kAtOnce = 0x08;
-constexpr uint8_t kClubFeeClause = 0x20;
+constexpr uint8_t kPlayerOffersClubFeeClause = 0x20;
 constexpr uint32_t kAcceptedMessage = 1098;
 constexpr uint32_t kRefusedMessage = 1021;
 
@@ -94,7 +94,7 @@ bool MayAnswerClubOffer(const CPlayer& player, const CContractTerms& terms, cons
 {
     if (!offer || player.contract.teamId != managedTeam || terms.teamId == managedTeam || !(terms.status & kAtOnce))
         return false;
-    return !(player.contract.clauseFlags & kClubFeeClause) || player.contract.clubFee > offer->fee;
+    return !(player.contract.clauseFlags & kPlayerOffersClubFeeClause) || player.contract.clubFee > offer->fee;
 }
 
 void AcceptClubOffer(const CPlayer& player, CClubOffer& offer, uint32_t managedTeam)
@@ -213,8 +213,8 @@ void COfferPanel::ShowClubOffer(CContractTerms* shownTerms, CClubOffer* offer, b
     char text[kFormatBufferSize];
     PutLabel(kClubTitle, CRectangulo(33, 17, 156, 30), "CLUB", kNoLine, kWhite);
     PutLabel(kClubValue, CRectangulo(33, 30, 33 + 124, 30 + 13), gTeamTable.GetTeamName(terms->teamId), kLine1,
-             kClubColour);
-    const bool clubFee = terms->clauseFlags & kClubFeeClause;
+             kPlayerOffersClubColour);
+    const bool clubFee = terms->clauseFlags & kPlayerOffersClubFeeClause;
     const int wageX = clubFee ? 251 : 167, yearsX = clubFee ? 342 : 265;
     if (clubFee) {
         PutLabel(kFeeTitle, CRectangulo(160, 17, 160 + 96, 17 + 13), "CLUB FEE", kNoLine, kWhite);
@@ -243,7 +243,7 @@ void COfferPanel::ShowClubOffer(CContractTerms* shownTerms, CClubOffer* offer, b
                      kLineV2, kWhite);
             std::snprintf(text, sizeof text, "%u", p->SumFirstFourAttributes() / 4);
             PutLabel(static_cast<Label>(first + 1), CRectangulo(310, y, 310 + 21, y + 13), text, kLineV3,
-                     kAverageColour);
+                     kPlayerOffersAverageColour);
             PutLabel(static_cast<Label>(first + 2), CRectangulo(334, y, 334 + 24, y + 13), "", kNoLine, kWhite);
             if (const uint8_t role = p->positions[0]; role < kRoleIcons && gRoleIcons[role].Created()) {
                 CPxlSurface& icon = gRoleIcons[role];
@@ -267,7 +267,7 @@ void COfferPanel::ShowLoanOffer(CPlayer* player, bool mayAnswer)
     loanOf = player;
     PutLabel(kClubTitle, CRectangulo(33, 17, 156, 30), "CLUB", kNoLine, kWhite);
     PutLabel(kClubValue, CRectangulo(33, 30, 33 + 124, 30 + 13), gTeamTable.GetTeamName(player->approachTeam), kLine1,
-             kClubColour);
+             kPlayerOffersClubColour);
     PutLabel(kLoanTitle, CRectangulo(160, 30, 160 + 124, 30 + 13), "LOAN PLAYER", kLine1, kWhite);
     if (mayAnswer)
         ShowButtons(kAcceptLoanOfferId + CtlId(), kRefuseLoanOfferId + CtlId(), CPunto(115, 50), CPunto(215, 50),

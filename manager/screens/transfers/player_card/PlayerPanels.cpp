@@ -28,12 +28,12 @@ constexpr int kBadgeGap = 3;
 
 // Some rows are shorter than a line of the panels' font: their text keeps
 // its top and may run a little below the row rather than lose its foot.
-constexpr int kLineHeight = 14;
+constexpr int kPlayerPanelsLineHeight = 14;
 CRectangulo LineBox(const CRectangulo& box)
 {
     CRectangulo r = box;
-    if (r.bottom - r.top < kLineHeight)
-        r.bottom = r.top + kLineHeight;
+    if (r.bottom - r.top < kPlayerPanelsLineHeight)
+        r.bottom = r.top + kPlayerPanelsLineHeight;
     return r;
 }
 
@@ -42,10 +42,10 @@ CRectangulo LineBox(const CRectangulo& box)
 CRectangulo RowLineBox(int top, int bottom, int left, int right)
 {
     const int middle = (top + bottom) / 2;
-    return CRectangulo(left, middle - kLineHeight / 2, right, middle + kLineHeight / 2);
+    return CRectangulo(left, middle - kPlayerPanelsLineHeight / 2, right, middle + kPlayerPanelsLineHeight / 2);
 }
 
-void Write(CPxlDrawContext& ctx, const char* text, const CRectangulo& box)
+void PlayerPanelsWrite(CPxlDrawContext& ctx, const char* text, const CRectangulo& box)
 {
     ctx.SetStyle(kAlignLeft);
     ctx.Text(text, LineBox(box), 256, 0);
@@ -66,7 +66,7 @@ void PaintBed(CPxlWindow& panel, CPxlDrawContext& ctx)
 const CColor kCaptionStrip(16, 36, 72);
 void PaintCaptionStrip(CPxlWindow& panel, CPxlDrawContext& ctx, int captionTop)
 {
-    ctx.FillRect(CRectangulo(1, captionTop - 1, panel.Width() - 1, captionTop + kLineHeight), kCaptionStrip);
+    ctx.FillRect(CRectangulo(1, captionTop - 1, panel.Width() - 1, captionTop + kPlayerPanelsLineHeight), kCaptionStrip);
 }
 // The tops of the details' caption rows.
 constexpr int kDetailCaptionTops[] = {7, 42, 97, 204};
@@ -268,14 +268,14 @@ void CPlayerAttributesPanel::PaintWindow(CPxlDrawContext& ctx)
         return;
     char text[32];
     ctx.SetColorFG(kLabel);
-    Write(ctx, "RATING", CRectangulo(12, 6, 76, 18));
+    PlayerPanelsWrite(ctx, "RATING", CRectangulo(12, 6, 76, 18));
     FormatCardRating(*player, text, sizeof text);
-    Write(ctx, text, CRectangulo(82, 6, 132, 18));
+    PlayerPanelsWrite(ctx, text, CRectangulo(82, 6, 132, 18));
     ctx.SetColorFG(kValue);
     for (const CAttributeRow& row : kAttributeRows) {
-        Write(ctx, row.label, RowLineBox(row.top, row.bottom, 11, 108));
+        PlayerPanelsWrite(ctx, row.label, RowLineBox(row.top, row.bottom, 11, 108));
         FormatUnsigned(text, RowValue(*player, row));
-        Write(ctx, text, RowLineBox(row.top, row.bottom, 115, 132));
+        PlayerPanelsWrite(ctx, text, RowLineBox(row.top, row.bottom, 115, 132));
     }
 }
 
@@ -291,7 +291,7 @@ void CRoleItem::PaintWindow(CPxlDrawContext& ctx)
         ctx.DrawBitmap(CRectangulo(right - icon->Width(), 1, right, 1 + icon->Height()), *icon, CPunto(0, 0), 256);
     }
     ctx.SetColorFG(kWhite);
-    Write(ctx, GetText(), CRectangulo(3, 1, client.right, client.bottom));
+    PlayerPanelsWrite(ctx, GetText(), CRectangulo(3, 1, client.right, client.bottom));
 }
 
 bool CRoleListButton::Create(CPxlWindow* parent, const CRectangulo& rect, const CRectangulo& firstItem, uint32_t id)
@@ -401,14 +401,14 @@ void CPlayerDetailsPanel::PaintWindow(CPxlDrawContext& ctx)
         CPxlSurface& icon = gRoleIcons[p.currentPosition];
         if (icon.Created())
             ctx.DrawBitmap(CRectangulo(37, 75, 37 + icon.Width(), 75 + icon.Height()), icon, CPunto(0, 0), 256);
-        Write(ctx, kPositions[p.currentPosition].shortName, CRectangulo(60, 76, 184, 90));
+        PlayerPanelsWrite(ctx, kPositions[p.currentPosition].shortName, CRectangulo(60, 76, 184, 90));
     }
 
     if (p.injury.weeksLeft)
         FormatInjuredWeeks(text, static_cast<int32_t>(p.GetStatusCount()));
     else
         std::snprintf(text, sizeof text, "FIT");
-    Write(ctx, text, CRectangulo(4, 111, 134, 123));
+    PlayerPanelsWrite(ctx, text, CRectangulo(4, 111, 134, 123));
     if (p.insuranceGroup == 0)
         std::snprintf(text, sizeof text, "NONE");
     else
@@ -424,9 +424,9 @@ void CPlayerDetailsPanel::PaintWindow(CPxlDrawContext& ctx)
         nameLeft = std::max(nameLeft, 4 + badge->Width() + kBadgeGap);
     }
     FormatClubLine(p, text, sizeof text);
-    Write(ctx, text, CRectangulo(nameLeft, 133, 211, 145));
+    PlayerPanelsWrite(ctx, text, CRectangulo(nameLeft, 133, 211, 145));
 
-    Write(ctx, p.extraByte == 0 ? "RIGHT FTD." : p.extraByte == 1 ? "LEFT FTD." : "BOTH FTD.",
+    PlayerPanelsWrite(ctx, p.extraByte == 0 ? "RIGHT FTD." : p.extraByte == 1 ? "LEFT FTD." : "BOTH FTD.",
           CRectangulo(0, 152, 196, 164));
 
     bool training = true;
@@ -436,14 +436,14 @@ void CPlayerDetailsPanel::PaintWindow(CPxlDrawContext& ctx)
         else
             training = team->humanClub->trainingPlan && team->humanClub->trainingPlan->HasPlayer(&p, 21);
     }
-    Write(ctx, training ? "TRAINING" : "NOT TRAINING", CRectangulo(0, 167, 196, 179));
+    PlayerPanelsWrite(ctx, training ? "TRAINING" : "NOT TRAINING", CRectangulo(0, 167, 196, 179));
 
     const CNationalisationLines lines = DescribeNationalisation(p);
     if (lines.cost[0]) {
         const bool without = p.byteA != kJustNationalised && !(p.byteA & kNationalisationPending);
-        Write(ctx, lines.state, without ? CRectangulo(0, 183, 196, 195) : CRectangulo(0, 182, 196, 194));
-        Write(ctx, lines.years, CRectangulo(110, 218, 180, 232));
-        Write(ctx, lines.cost, CRectangulo(20, 218, 90, 232));
+        PlayerPanelsWrite(ctx, lines.state, without ? CRectangulo(0, 183, 196, 195) : CRectangulo(0, 182, 196, 194));
+        PlayerPanelsWrite(ctx, lines.years, CRectangulo(110, 218, 180, 232));
+        PlayerPanelsWrite(ctx, lines.cost, CRectangulo(20, 218, 90, 232));
     }
 }
 
@@ -466,24 +466,24 @@ void CPlayerContractPanel::PaintWindow(CPxlDrawContext& ctx)
     PaintBed(*this, ctx);
     ctx.SetColorFG(ColorFG());
     const CContract* c = player ? &player->contract : nullptr;
-    Write(ctx, c && (c->clauseFlags & 0x20) ? "CLUB FEE" : "PRICE", CRectangulo(63, 3, 136, 13));
-    Write(ctx, "YEARLY WAGE", CRectangulo(63, 15, 136, 25));
-    Write(ctx, "YEARS", CRectangulo(64, 28, 113, 40));
-    Write(ctx, "LEFT", CRectangulo(115, 28, 164, 40));
+    PlayerPanelsWrite(ctx, c && (c->clauseFlags & 0x20) ? "CLUB FEE" : "PRICE", CRectangulo(63, 3, 136, 13));
+    PlayerPanelsWrite(ctx, "YEARLY WAGE", CRectangulo(63, 15, 136, 25));
+    PlayerPanelsWrite(ctx, "YEARS", CRectangulo(64, 28, 113, 40));
+    PlayerPanelsWrite(ctx, "LEFT", CRectangulo(115, 28, 164, 40));
     for (const CLabelPlace& label : kClauseLabels)
-        Write(ctx, label.text, label.box);
+        PlayerPanelsWrite(ctx, label.text, label.box);
     for (const CLabelPlace& label : kTermLabels)
-        Write(ctx, label.text, label.box);
+        PlayerPanelsWrite(ctx, label.text, label.box);
     if (!contractKnown || !c)
         return;
 
     char text[128];
-    Write(ctx, FormatMoneyValue(text, c->clubFee), CRectangulo(138, 3, 265, 13));
-    Write(ctx, FormatMoneyValue(text, c->yearlyWage), CRectangulo(138, 15, 265, 25));
+    PlayerPanelsWrite(ctx, FormatMoneyValue(text, c->clubFee), CRectangulo(138, 3, 265, 13));
+    PlayerPanelsWrite(ctx, FormatMoneyValue(text, c->yearlyWage), CRectangulo(138, 15, 265, 25));
     FormatContractYears(*player, false, text, sizeof text);
-    Write(ctx, text, CRectangulo(64, 42, 113, 54));
+    PlayerPanelsWrite(ctx, text, CRectangulo(64, 42, 113, 54));
     FormatContractYears(*player, true, text, sizeof text);
-    Write(ctx, text, CRectangulo(115, 42, 164, 54));
+    PlayerPanelsWrite(ctx, text, CRectangulo(115, 42, 164, 54));
 
     auto markAt = [&](int top) { BlendPicture(ctx, mark, markMask, 16, top); };
     for (int bit = 0; bit < 5; ++bit)
@@ -492,20 +492,20 @@ void CPlayerContractPanel::PaintWindow(CPxlDrawContext& ctx)
     if (c->matchesToRenewal) {
         markAt(137);
         std::snprintf(text, sizeof text, "%u - %u", c->matchesToRenewal, c->matchesCounted);
-        Write(ctx, text, CRectangulo(180, 136, 236, 146));
+        PlayerPanelsWrite(ctx, text, CRectangulo(180, 136, 236, 146));
     }
     if (c->goalBonus > 0) {
         markAt(152);
         char amount[64];
         FormatMoneyMill(amount, c->goalBonus);
         std::snprintf(text, sizeof text, "%s (%u)", amount, c->zero);
-        Write(ctx, text, CRectangulo(180, 151, 236, 161));
+        PlayerPanelsWrite(ctx, text, CRectangulo(180, 151, 236, 161));
     }
     for (const CBonusRow& row : kBonusRows) {
         const long whole = static_cast<long>(c->*row.amount);
         if (whole == 0)
             continue;
         markAt(row.markTop);
-        Write(ctx, FormatMoneyMill(text, static_cast<double>(whole)), row.textBox);
+        PlayerPanelsWrite(ctx, FormatMoneyMill(text, static_cast<double>(whole)), row.textBox);
     }
 }

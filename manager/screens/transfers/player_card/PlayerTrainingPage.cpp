@@ -11,12 +11,12 @@ namespace {
 #define FICHAJ "Graficos\\FICHAJ\\"
 #define GENERAL "Graficos\\botones\\General\\"
 
-struct CDayRow {
+struct CPlayerTrainingDayRow {
     int32_t top;
     const char* name;
 };
 // The last two steps are 29 pixels, not 28.
-constexpr CDayRow kDayRows[CPlayerTrainingPage::kDays] = {
+constexpr CPlayerTrainingDayRow kPlayerTrainingDayRows[CPlayerTrainingPage::kDays] = {
     {14, "SUNDAY"}, {42, "MONDAY"}, {70, "TUESDAY"}, {98, "WEDNESDAY"}, {126, "THURSDAY"}, {155, "FRIDAY"},
     {184, "SATURDAY"},
 };
@@ -72,8 +72,8 @@ int CPlayerTrainingPage::Create(CPxlWindow* parent, const CRectangulo& rect, CPl
         row.mask = &lineMask;
         // One radio group: the Sunday row starts it.
         const uint32_t style = 0x200820 | 0x20000 | (i == 0 ? 0x10000 : 0);
-        row.Create(this, CRectangulo(0, kDayRows[i].top, litLine.Width(), kDayRows[i].top + kDayRowHeight),
-                   kDayRows[i].name, style, kFirstDayId + static_cast<uint32_t>(i), kBlack, CColor(kNoColour));
+        row.Create(this, CRectangulo(0, kPlayerTrainingDayRows[i].top, litLine.Width(), kPlayerTrainingDayRows[i].top + kDayRowHeight),
+                   kPlayerTrainingDayRows[i].name, style, kFirstDayId + static_cast<uint32_t>(i), kBlack, CColor(kNoColour));
         row.SetImage(line, lineMask, 0, 0, 50, 0);
         row.SetImage(litLine, lineMask, 2, 0, 50, 0);
     }

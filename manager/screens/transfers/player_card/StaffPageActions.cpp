@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int32_t kPageSound = 75;
+constexpr int32_t kStaffPageActionsPageSound = 75;
 const CRectangulo kPageRect(6, 352, 640, 550);
 // Where the training plan editor and the trainers panel open.
 constexpr int32_t kDialogX = 238, kDialogY = 50;
@@ -27,7 +27,7 @@ CTrainingPlan* PlanOf(const CPlayer& player)
 
 int CPlayerInfoScreen::OpenTrainingPage(CPxlWindow&)
 {
-    PlayMenuEffect(kPageSound);
+    PlayMenuEffect(kStaffPageActionsPageSound);
     ClosePages();
     if (!trainingPage.Create(this, kPageRect, player, PlanOf(*player)))
         return 1;
@@ -40,7 +40,7 @@ int CPlayerInfoScreen::OpenTrainingPage(CPxlWindow&)
 
 int CPlayerInfoScreen::OpenPhysioPage(CPxlWindow&)
 {
-    PlayMenuEffect(kPageSound);
+    PlayMenuEffect(kStaffPageActionsPageSound);
     ClosePages();
     const CTeam* club = ClubOf(*player);
     if (physioPage.Create(this, kPageRect, player, club ? club->GetEmployee(kJobDoctor) : nullptr))
@@ -50,7 +50,7 @@ int CPlayerInfoScreen::OpenPhysioPage(CPxlWindow&)
 
 int CPlayerInfoScreen::OpenTacticsPage(CPxlWindow&)
 {
-    PlayMenuEffect(kPageSound);
+    PlayMenuEffect(kStaffPageActionsPageSound);
     ClosePages();
     if (tacticsPage.Create(this, kPageRect, player, ClubOf(*player), &detailsPanel))
         ShowPageCaption("TACTICS/STATISTICS");
@@ -59,7 +59,7 @@ int CPlayerInfoScreen::OpenTacticsPage(CPxlWindow&)
 
 int CPlayerInfoScreen::OpenPersonalInfoPage(CPxlWindow&)
 {
-    PlayMenuEffect(kPageSound);
+    PlayMenuEffect(kStaffPageActionsPageSound);
     ClosePages();
     if (personalInfoPage.Create(this, kPageRect, player))
         ShowPageCaption("PERSONAL INFO");

@@ -12,10 +12,10 @@
 
 namespace {
 
-const CColor kCaption(204, 236, 255);
+const CColor kTacticsStatsCaption(204, 236, 255);
 const CColor kStatsCaption(153, 204, 255);
-constexpr uint32_t kAlignBits = 0x360;
-constexpr uint32_t kLabelStyle = 0x40;
+constexpr uint32_t kTacticsStatsAlignBits = 0x360;
+constexpr uint32_t kTacticsStatsLabelStyle = 0x40;
 
 #define FICHAJ "Graficos\\FICHAJ\\"
 #define FLECHAS2 "Graficos\\botones\\Flechas2\\"
@@ -25,11 +25,11 @@ constexpr int32_t kCardPitchWidth = 255, kCardPitchHeight = 155;
 
 const CPunto kRolesDialogAt(220, 87);
 constexpr int32_t kTacticsStatsPageRowStep = 13;
-constexpr int32_t kRowHeight = 12;
+constexpr int32_t kTacticsStatsRowHeight = 12;
 constexpr int32_t kBoxLeft = 365, kBoxTop = 28;
 
-enum : uint32_t { kMatches, kMinutes, kPossession, kManOfTheMatch, kGoals, kShotsOn, kShotsWide, kPassesGood,
-                  kPassesBad, kTacklesGood, kTacklesBad, kSaves, kYellow, kRed, kSentOff };
+enum : uint32_t { kMatches, kMinutes, kPossession, kTacticsStatsManOfTheMatch, kGoals, kShotsOn, kShotsWide, kPassesGood,
+                  kPassesBad, kTacklesGood, kTacklesBad, kSaves, kTacticsStatsYellow, kRed, kTacticsStatsSentOff };
 
 char* Unsigned(char (&out)[32], uint32_t n)
 {
@@ -55,15 +55,15 @@ void FormatStatsRows(const CPlayer& player, CStatsRow (&rows)[kStatsRows])
     const uint32_t possession =
         c[kMinutes] ? static_cast<uint32_t>(uint64_t{c[kPossession]} * 100 / c[kMinutes]) : 0;
     std::snprintf(rows[2].value, sizeof rows[2].value, "%u%%", possession);
-    Unsigned(rows[3].value, c[kManOfTheMatch]);
+    Unsigned(rows[3].value, c[kTacticsStatsManOfTheMatch]);
     Unsigned(rows[4].value, c[kGoals]);
     Ratio(rows[5].value, c[kShotsOn], c[kShotsWide]);
     Ratio(rows[6].value, c[kPassesGood], c[kPassesBad]);
     Ratio(rows[7].value, c[kTacklesGood], c[kTacklesBad]);
     Unsigned(rows[8].value, c[kSaves]);
-    Unsigned(rows[9].value, c[kYellow]);
+    Unsigned(rows[9].value, c[kTacticsStatsYellow]);
     Unsigned(rows[10].value, c[kRed]);
-    Unsigned(rows[11].value, c[kSentOff]);
+    Unsigned(rows[11].value, c[kTacticsStatsSentOff]);
     Unsigned(rows[12].value, player.injuryCounter);
 }
 
@@ -148,10 +148,10 @@ void CPlayerStatsBox::PaintWindow(CPxlDrawContext& ctx)
     ctx.SetColorFG(kBlack);
     for (int i = 0; i < kStatsRows; ++i) {
         const int32_t top = kTacticsStatsPageRowStep * i;
-        ctx.SetStyle((style & ~kAlignBits) | kLabelStyle);
-        ctx.Text(rows[i].label, CRectangulo(0, top, 152, top + kRowHeight), 256, 0);
-        ctx.SetStyle(style & ~kAlignBits);
-        ctx.Text(rows[i].value, CRectangulo(154, top, 220, top + kRowHeight), 256, 0);
+        ctx.SetStyle((style & ~kTacticsStatsAlignBits) | kTacticsStatsLabelStyle);
+        ctx.Text(rows[i].label, CRectangulo(0, top, 152, top + kTacticsStatsRowHeight), 256, 0);
+        ctx.SetStyle(style & ~kTacticsStatsAlignBits);
+        ctx.Text(rows[i].value, CRectangulo(154, top, 220, top + kTacticsStatsRowHeight), 256, 0);
     }
     ctx.SetStyle(style);
 }
@@ -196,7 +196,7 @@ int CTacticsStatsPage::Create(CPxlWindow* card, const CRectangulo& rect, CPlayer
     if (!made || !shown)
         return made;
     card->SetFont("helneb11");
-    card->SetColorFG(kCaption);
+    card->SetColorFG(kTacticsStatsCaption);
 
     LoadPicture(pitchBackground, FICHAJ "campo.jpg");
     LoadPicture(topBar, FICHAJ "barra_top.bmp");

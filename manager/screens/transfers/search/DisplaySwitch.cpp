@@ -1,15 +1,13 @@
 #include "manager/screens/transfers/search/DisplaySwitch.h"
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/database/GameConfig.h"
 
 void CDisplaySwitch::Create(CPxlWindow* screen, CPxlButtonControl& param, CPxlButtonControl& rating, int x,
                             int paramTop, int ratingTop, uint32_t paramId, uint32_t ratingId)
 {
-    LoadPicture(on, "Graficos\\botones\\General\\bot_on.bmp");
-    LoadPicture(off, "Graficos\\botones\\General\\bot_off.bmp");
-    LoadMask(onMask, "Graficos\\botones\\General\\bot_on_alpha.bmp");
-    LoadMask(offMask, "Graficos\\botones\\General\\bot_off_alpha.bmp");
+    LoadGeneralButtonFaces(on, off, onMask, offMask);
     struct Choice {
         CPxlButtonControl& button;
         const char* text;
@@ -25,6 +23,7 @@ void CDisplaySwitch::Create(CPxlWindow* screen, CPxlButtonControl& param, CPxlBu
         c.button.SetFont("helncb12");
         c.button.SetImage(on, onMask, 2, 0, 50, 0);
         c.button.SetImage(off, offMask, 0, 0, 50, 0);
+        HearOverPlate(c.button, offMask);
         // Any figure mode but 0 reads as PARAM.
         if ((optListDisplay != 0) == (c.mode != 0))
             c.button.SetCheck(true);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/playerlist/PlayerList.h"
@@ -20,11 +21,11 @@
 namespace {
 
 constexpr uint32_t kBoxStyle = 0x10800;
-constexpr uint32_t kPhotoFlags = 0x40; // the picture's "_alpha" file is its mask
-constexpr uint32_t kOneOk = 4097;
-constexpr uint16_t kAny = 0xFFFF;
+constexpr uint32_t kScoutPhotoFlags = 0x40; // the picture's "_alpha" file is its mask
+constexpr uint32_t kScoutOneOk = 4097;
+constexpr uint16_t kScoutAny = 0xFFFF;
 constexpr uint32_t kAllLevels = 10; // a box every scout may use from this level
-const CColor kValueColour(199, 236, 255);
+const CColor kScoutValueColour(199, 236, 255);
 const CRectangulo kScrollRect(408, 410, 422, 522);
 
 const char* const kNoScoutText = "You need to hire a scout to search for a player.";
@@ -49,7 +50,7 @@ const Criterion kCriterionTable[CScoutScreen::kCriteria] = {
     {"ROL.", {215, 213, 367, 227}, {179, 224}, {196, 230}, {350, 230}, SizedRect(227, 237, 123, 14), kPositionCount, 6},
     {"PRICE", {215, 294, 367, 308}, {179, 305}, {196, 311}, {350, 311}, SizedRect(227, 318, 123, 14), kPriceBands, 5},
 };
-constexpr int kGroup = 2, kPosition = 3;
+constexpr int kGroup = 2, kScoutPosition = 3;
 
 struct CheckPlace {
     uint32_t id;
@@ -167,10 +168,7 @@ bool CScoutScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32_t)
     LoadPicture(rightOn, FLECHAS "fle_der_on.bmp");
     LoadMask(rightOffMask, FLECHAS "fle_der_off_alpha.bmp");
     LoadMask(rightOnMask, FLECHAS "fle_der_on_alpha.bmp");
-    LoadPicture(buttonOn, "Graficos\\botones\\General\\bot_on.bmp");
-    LoadPicture(buttonOff, "Graficos\\botones\\General\\bot_off.bmp");
-    LoadMask(buttonOnMask, "Graficos\\botones\\General\\bot_on_alpha.bmp");
-    LoadMask(buttonOffMask, "Graficos\\botones\\General\\bot_off_alpha.bmp");
+    LoadGeneralButtonFaces(buttonOn, buttonOff, buttonOnMask, buttonOffMask);
     LoadPicture(coin, FICHAR "ico_din.bmp");
     LoadMask(coinMask, FICHAR "ico_din_alpha.bmp");
     LoadMarketRowFaces(faces);
@@ -184,7 +182,7 @@ uint8_t& CScoutScreen::CriterionValue(int criterion)
     case 0: return working.ageBand;
     case 1: return working.qualityBand;
     case kGroup: return working.positionGroup;
-    case kPosition: return working.position;
+    case kScoutPosition: return working.position;
     default: return working.priceBand;
     }
 }
@@ -229,13 +227,14 @@ void CScoutScreen::BuildBody()
         searchButton.Create(this, SizedRect(543, 411, 95, 34), "SEARCH", 0x800, kSearchId, kWhite, kBlack);
         searchButton.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
         searchButton.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
+        HearOverPlate(searchButton, buttonOffMask);
     }
     CreateCriteria();
     GateByLevel(scout);
     ShowWorkingSearch();
     if (scout) {
         staffPanel.Create(this, 35, 64, scout);
-        staffPanel.SetImage("Graficos\\Empleados\\4\\foto_normal.bmp", 0, kPhotoFlags, 50, 0);
+        staffPanel.SetImage("Graficos\\Empleados\\4\\foto_normal.bmp", 0, kScoutPhotoFlags, 50, 0);
     }
     if (clubSearch && clubSearch->weeksLeft == 0)
         ShowResults();
@@ -257,7 +256,7 @@ void CScoutScreen::MakeBox(CPxlButtonControl& box, CPunto at, uint32_t id)
 
 void CScoutScreen::CreateLeagueBoxes()
 {
-    const CCompetitionTypeRecord pattern = {kAny, kAny, team->leagueCountry, 1, 0, 0};
+    const CCompetitionTypeRecord pattern = {kScoutAny, kScoutAny, team->leagueCountry, 1, 0, 0};
     CLista<uint32_t> keys;
     if (gRegistry)
         gRegistry->SelectByType(keys, &pattern);
@@ -286,7 +285,7 @@ void CScoutScreen::CreateCriteria()
                              CColor(kNoColour));
         nextArrows[c].SetImage(rightOff, rightOffMask, 0, 0, 50, 0);
         nextArrows[c].SetImage(rightOn, rightOnMask, 1, 0, 50, 0);
-        valueLabels[c].Create(this, k.label, "", 0x800, 0, kValueColour, CColor(kNoColour));
+        valueLabels[c].Create(this, k.label, "", 0x800, 0, kScoutValueColour, CColor(kNoColour));
         valueLabels[c].SetFont("helncb12");
     }
     for (int f = 0; f < kFlags; ++f)
@@ -327,7 +326,7 @@ void CScoutScreen::ShowCriterion(int c)
     case 0: text = GetAgeBandLabel(value); break;
     case 1: text = working.GetQualityBandLabel(quality, sizeof quality); break;
     case kGroup: text = value < 4 ? PositionGroupNames[value] : ""; break;
-    case kPosition: text = value < kPositionCount ? kPositions[value].shortName : ""; break;
+    case kScoutPosition: text = value < kPositionCount ? kPositions[value].shortName : ""; break;
     default: text = GetPriceBandLabel(value); break;
     }
     criterionBoxes[c].SetCheck(true);
@@ -404,6 +403,7 @@ void CScoutScreen::ShowMessagePanel(const char* text, bool withSign)
     signButton.Create(&messagePanel, SizedRect(280, 106, 95, 34), "SIGN", 0x800, kSignId, kWhite, kBlack);
     signButton.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
     signButton.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
+    HearOverPlate(signButton, buttonOffMask);
 }
 
 void CScoutScreen::PaintWindow(CPxlDrawContext& ctx)
@@ -446,8 +446,8 @@ int CScoutScreen::OnCriterionBox(CPxlWindow& box)
     ShowCriterion(c);
     // A position group and a position exclude each other.
     if (c == kGroup)
-        ClearCriterion(kPosition);
-    else if (c == kPosition)
+        ClearCriterion(kScoutPosition);
+    else if (c == kScoutPosition)
         ClearCriterion(kGroup);
     return 1;
 }
@@ -523,7 +523,7 @@ int CScoutScreen::OnStartSearch(CPxlWindow&)
     for (int i = 0; i < leagueBoxes.count; ++i)
         scope = scope || leagueBoxes.items[i]->Checked();
     if (!criterion || !scope) {
-        ShowMessage(kGameTitle, kSelectOptionsText, kOneOk, 0, 0);
+        ShowMessage(kGameTitle, kSelectOptionsText, kScoutOneOk, 0, 0);
         return 1;
     }
     if (!team->humanClub)

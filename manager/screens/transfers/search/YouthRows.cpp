@@ -16,7 +16,7 @@ CCompetition* YouthScreenLeague = nullptr;
 
 namespace {
 
-constexpr int kTop = 1, kBottom = 17;
+constexpr int kYouthRowsTop = 1, kYouthRowsBottom = 17;
 const CColor kYouthRowsAverageColour(0, 27, 132);
 const CColor kTrainingColour(10, 18, 67);
 const CColor kLastYearColour(144, 250, 244);
@@ -80,7 +80,7 @@ void TabColumns(CPxlDrawContext& ctx, const CPlayer& p, int32_t view)
     const Cell* cells = view == 0 ? kGeneral : kSpecific;
     const uint32_t* values = view == 0 ? general : specific;
     for (int i = 0; i < 6; ++i)
-        Number(ctx, values[i], CRectangulo(cells[i].left, kTop, cells[i].right, kBottom));
+        Number(ctx, values[i], CRectangulo(cells[i].left, kYouthRowsTop, cells[i].right, kYouthRowsBottom));
 }
 
 } // namespace
@@ -105,7 +105,7 @@ void CYouthRowButton::PaintWindow(CPxlDrawContext& ctx)
     ctx.SetFont("helncb12");
     ctx.SetColorFG(trainingColour && p->trainingFlag ? kTrainingColour : kBlack);
     ctx.AddStyle(kAlignLeft);
-    ctx.Text(p->firstName ? p->firstName : "", CRectangulo(23, kTop, 120, kBottom), 256, 0);
+    ctx.Text(p->firstName ? p->firstName : "", CRectangulo(23, kYouthRowsTop, 120, kYouthRowsBottom), 256, 0);
     ctx.RemoveStyle(kAlignLeft);
     if ((p->clubOffers.count > 0 || p->approachTeam != 0) && coin && coinMask)
         BlendPicture(ctx, *coin, *coinMask, 99, 1);
@@ -132,11 +132,11 @@ void CYouthResultButton::PaintWindow(CPxlDrawContext& ctx)
     Role(ctx, *p, CPunto(152, 2));
     Flag(ctx, *p, CPunto(7, 3));
     ctx.SetFont("helncb12");
-    Average(ctx, *p, CRectangulo(127, kTop, 151, kBottom));
+    Average(ctx, *p, CRectangulo(127, kYouthRowsTop, 151, kYouthRowsBottom));
     ctx.SetColorFG(kBlack);
     char text[64];
-    ctx.Text(FormatMoneyMill(text, p->contract.yearlyWage), CRectangulo(172, kTop, 241, kBottom), 256, 0);
-    Number(ctx, p->GetAge(), CRectangulo(238, kTop, 264, kBottom));
+    ctx.Text(FormatMoneyMill(text, p->contract.yearlyWage), CRectangulo(172, kYouthRowsTop, 241, kYouthRowsBottom), 256, 0);
+    Number(ctx, p->GetAge(), CRectangulo(238, kYouthRowsTop, 264, kYouthRowsBottom));
     ctx.AddStyle(kAlignLeft);
     ctx.Text(p->firstName ? p->firstName : "", SizedRect(33, 1, 103, 16), 256, 0);
     ctx.RemoveStyle(kAlignLeft);

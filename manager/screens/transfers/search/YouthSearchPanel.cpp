@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr uint32_t kToggleStyle = 0x10800;
+constexpr uint32_t kYouthSearchPanelToggleStyle = 0x10800;
 
 struct Capability {
     const char* label;
@@ -78,7 +78,7 @@ int CYouthSearchDialog::Create(CYouthTeamScreen* parent, CTeam* club)
     searchButton.SetImage(searchOff, searchOffMask, 0, 0, 50, 0);
     for (const int i : kCreateOrder) {
         CPxlButtonControl& toggle = toggles[i];
-        toggle.Create(this, Box(kCapabilities[i].toggle, 13, 13), "", kToggleStyle,
+        toggle.Create(this, Box(kCapabilities[i].toggle, 13, 13), "", kYouthSearchPanelToggleStyle,
                       kFirstToggleId + static_cast<uint32_t>(i), CColor(kNoColour), CColor(kNoColour));
         toggle.SetImage(toggleChecked, toggleMask, 2, 0, 50, 0);
         toggle.SetImage(toggleNormal, toggleMask, 0, 0, 50, 0);

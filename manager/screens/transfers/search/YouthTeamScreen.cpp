@@ -20,7 +20,7 @@ namespace {
 constexpr uint32_t kYouthTeamScreenRowStyle = 0x200800;
 constexpr uint32_t kYouthTeamScreenPhotoFlags = 0x40; // the picture's "_alpha" file is its mask
 constexpr uint32_t kYouthTeamPromotionMessage = 1213;
-constexpr uint32_t kConfirmCloseMs = 3000;
+constexpr uint32_t kYouthTeamConfirmCloseMs = 3000;
 constexpr uint32_t kYouthTeamScreenYes = 2;
 constexpr int kPromotionSample = 9;
 const CColor kYouthTeamScreenYellow(255, 255, 0);
@@ -33,7 +33,7 @@ const CRectangulo kStatusRect(109, 220, 109 + 278, 220 + 126);
 const char* const kYouthTeamScreenNoScoutText = "You need to hire a scout\n\nto search for youth players.";
 const char* const kYouthTeamScreenSelectText = "Select the capabilities that\n\nyou want and press SEARCH.";
 
-CPlayer* RowPlayer(const CPxlWindow& row) { return reinterpret_cast<CPlayer*>(row.Value()); }
+CPlayer* YouthTeamRowPlayer(const CPxlWindow& row) { return reinterpret_cast<CPlayer*>(row.Value()); }
 
 } // namespace
 
@@ -218,7 +218,7 @@ void CYouthTeamScreen::Refresh()
     for (CPxlButtonControl& button : actionButtons) {
         if (!button.Created())
             continue;
-        const CPlayer* p = RowPlayer(button);
+        const CPlayer* p = YouthTeamRowPlayer(button);
         if (!p) {
             button.SetText("", true);
             button.EnableIfNecessary(false);
@@ -287,7 +287,7 @@ int CYouthTeamScreen::OnRatingView(CPxlWindow&)
 
 int CYouthTeamScreen::OnYouthRow(CPxlWindow& row)
 {
-    CPlayer* p = RowPlayer(row);
+    CPlayer* p = YouthTeamRowPlayer(row);
     if (!p)
         return 1;
     gPlayerInfoHandOver.player = p;
@@ -299,7 +299,7 @@ int CYouthTeamScreen::OnYouthRow(CPxlWindow& row)
 
 int CYouthTeamScreen::OnResultRow(CPxlWindow& row)
 {
-    CPlayer* p = RowPlayer(row);
+    CPlayer* p = YouthTeamRowPlayer(row);
     if (!p)
         return 1;
     gPlayerInfoHandOver.player = p;
@@ -325,7 +325,7 @@ int CYouthTeamScreen::OnResultScroll(CPxlWindow&)
 
 int CYouthTeamScreen::OnYouthAction(CPxlWindow& button)
 {
-    CPlayer* p = RowPlayer(button);
+    CPlayer* p = YouthTeamRowPlayer(button);
     if (!p || p->teamId != team->id)
         return 1;
     if (p->IsNearInitialForm())
@@ -349,7 +349,7 @@ void CYouthTeamScreen::Promote(CPlayer& p)
     message.Set(kYouthTeamPromotionMessage, p.id, team->id);
     char text[kMessageTextSize];
     gMessageTemplates.FormatMessage(text, sizeof text, message);
-    ShowMessage(kGameTitle, text, 1, kConfirmCloseMs, 1);
+    ShowMessage(kGameTitle, text, 1, kYouthTeamConfirmCloseMs, 1);
     RemovePlayer(0, &p);
     if (youthCount > 0)
         --youthCount;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/club/HumanClub.h"
@@ -96,10 +97,7 @@ bool CStaffScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32_t)
         return false;
     helpPage = "ayuda\\empleados.htm";
     SetTitle("CLUB PERSONNEL");
-    LoadPicture(buttonOn, "Graficos\\botones\\General\\bot_on.bmp");
-    LoadPicture(buttonOff, "Graficos\\botones\\General\\bot_off.bmp");
-    LoadMask(buttonOnMask, "Graficos\\botones\\General\\bot_on_alpha.bmp");
-    LoadMask(buttonOffMask, "Graficos\\botones\\General\\bot_off_alpha.bmp");
+    LoadGeneralButtonFaces(buttonOn, buttonOff, buttonOnMask, buttonOffMask);
     struct Button {
         CLabelButton& button;
         int left;
@@ -109,6 +107,7 @@ bool CStaffScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32_t)
     for (const Button& b : {Button{signButton, 351, "SIGN", kSignId}, Button{sackButton, 458, "SACK", kSackId}}) {
         b.button.Create(this, CRectangulo(b.left, 503, b.left + 95, 503 + 34), b.text, 2048, b.id, kWhite, kBlack);
         b.button.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
+        HearOverPlate(b.button, buttonOffMask);
         b.button.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
         b.button.SetFont("helncb12");
     }

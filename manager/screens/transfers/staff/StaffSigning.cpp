@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/club/Staff.h"
@@ -15,15 +16,15 @@
 
 namespace {
 
-constexpr uint32_t kDialogStyle = 1026;
-constexpr uint8_t kOpenMode = 6;
+constexpr uint32_t kStaffSigningDialogStyle = 1026;
+constexpr uint8_t kStaffSigningOpenMode = 6;
 constexpr uint32_t kYesNo = 6;
 constexpr uint32_t kStaffSigningYes = 2;
-const CRectangulo kDialogRect(149, 154, 149 + 501, 154 + 292);
+const CRectangulo kStaffSigningDialogRect(149, 154, 149 + 501, 154 + 292);
 constexpr int kJobNamesRight = 497;
 // A candidate's wage is written up to x 212: the row is as wide, so that it
 // is not cut.
-constexpr int kRowWidth = 212;
+constexpr int kStaffSigningRowWidth = 212;
 // The holder's panel and the candidates' rows draw on the dialog's picture
 // without a ground of their own: each repaint (a signing, an emptied row)
 // must bring the picture back under them first.
@@ -37,46 +38,18 @@ CEmployee* Shown(const CPxlWindow& w) { return reinterpret_cast<CEmployee*>(w.Va
 
 double YearlyWage(const CEmployee& e) { return double(e.wage) * kStaffWageUnit; }
 
-// The box of a mask's shown pixels; empty when it shows none or is missing.
-CRectangulo ShownBox(CPxlSurface& mask)
-{
-    CRectangulo box;
-    if (!mask.Created())
-        return box;
-    for (int y = 0; y < mask.Height(); ++y)
-        for (int x = 0; x < mask.Width(); ++x)
-            if ((mask.GetPixel(x, y) & 0xFF) != 0) {
-                box.left = std::min(box.left, static_cast<int32_t>(x));
-                box.top = std::min(box.top, static_cast<int32_t>(y));
-                box.right = std::max(box.right, static_cast<int32_t>(x + 1));
-                box.bottom = std::max(box.bottom, static_cast<int32_t>(y + 1));
-            }
-    return box;
-}
-
-// The four faces of the staff dialogs' text buttons. The dialogs lay their
-// buttons closer than the buttons' boxes are tall: each hears the mouse
-// only over its face, so that a click on a face reaches its own button.
+// The four faces of the staff dialogs' text buttons.
 struct ButtonFaces {
     CPxlSurface &on, &off, &onMask, &offMask;
-    void Load()
-    {
-        LoadPicture(on, "Graficos\\botones\\General\\bot_on.bmp");
-        LoadPicture(off, "Graficos\\botones\\General\\bot_off.bmp");
-        LoadMask(onMask, "Graficos\\botones\\General\\bot_on_alpha.bmp");
-        LoadMask(offMask, "Graficos\\botones\\General\\bot_off_alpha.bmp");
-        face = ShownBox(offMask);
-    }
+    void Load() { LoadGeneralButtonFaces(on, off, onMask, offMask); }
     void Make(CLabelButton& b, CPxlWindow* parent, CPunto at, const char* text, uint32_t style, uint32_t id) const
     {
         b.Create(parent, CRectangulo(at.x, at.y, at.x + 95, at.y + 34), text, style, id, kWhite, kBlack);
         b.SetImage(off, offMask, 0, 0, 50, 0);
         b.SetImage(on, onMask, 2, 0, 50, 0);
         b.SetFont("helncb12");
-        if (face)
-            b.SetHotBox(face);
+        HearOverPlate(b, offMask);
     }
-    CRectangulo face = CRectangulo();
 };
 
 void Background(CPxlDrawContext& ctx, CPxlSurface& picture)
@@ -139,11 +112,11 @@ const PXLW_MSGMAP CSignStaffDialog::pxlwMsgMap = {&CPxlDialog::pxlwMsgMap, CSign
 
 int CSignStaffDialog::Create(CPxlWindow* parent, CTeam* signingClub, uint32_t job)
 {
-    const int made = CPxlDialog::Create(parent, kDialogRect, "", kDialogStyle, 0, CColor(kNoColour), CColor(kNoColour));
+    const int made = CPxlDialog::Create(parent, kStaffSigningDialogRect, "", kStaffSigningDialogStyle, 0, CColor(kNoColour), CColor(kNoColour));
     if (!made)
         return 0;
     club = signingClub;
-    SetOpenMode(kOpenMode);
+    SetOpenMode(kStaffSigningOpenMode);
     LoadPicture(background, "Graficos\\Empleados\\fondo_contratar.jpg");
     ButtonFaces faces{buttonOn, buttonOff, buttonOnMask, buttonOffMask};
     faces.Load();
@@ -160,7 +133,7 @@ int CSignStaffDialog::Create(CPxlWindow* parent, CTeam* signingClub, uint32_t jo
     }
     for (int r = 0; r < kRows; ++r) {
         faces.Make(signButtons[r], this, CPunto(19, 201 + 22 * r), "SIGN", 2048, kFirstSignId + static_cast<uint32_t>(r));
-        rows[r].Create(this, CRectangulo(105, 211 + 22 * r, 105 + kRowWidth, 211 + 22 * r + 12), "", kOverPicture, 0,
+        rows[r].Create(this, CRectangulo(105, 211 + 22 * r, 105 + kStaffSigningRowWidth, 211 + 22 * r + 12), "", kOverPicture, 0,
                        CColor(kNoColour), CColor(kNoColour));
         rows[r].SetFont("helneb9");
     }
@@ -294,11 +267,11 @@ const PXLW_MSGMAP CSackStaffDialog::pxlwMsgMap = {&CPxlDialog::pxlwMsgMap, CSack
 
 int CSackStaffDialog::Create(CPxlWindow* parent, CTeam* sackingClub)
 {
-    const int made = CPxlDialog::Create(parent, kDialogRect, "", kDialogStyle, 0, CColor(kNoColour), CColor(kNoColour));
+    const int made = CPxlDialog::Create(parent, kStaffSigningDialogRect, "", kStaffSigningDialogStyle, 0, CColor(kNoColour), CColor(kNoColour));
     if (!made)
         return 0;
     club = sackingClub;
-    SetOpenMode(kOpenMode);
+    SetOpenMode(kStaffSigningOpenMode);
     ButtonFaces faces{buttonOn, buttonOff, buttonOnMask, buttonOffMask};
     faces.Load();
     faces.Make(okButton, this, CPunto(267, 259), "OK", 2048, kOkId);

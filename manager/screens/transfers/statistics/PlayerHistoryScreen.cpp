@@ -19,21 +19,21 @@
 namespace {
 
 constexpr uint16_t kRowMaskLevel = 192;
-const CColor kButtonText(200, 220, 240);
-constexpr CPunto kTableAt(228, 206);
-constexpr CPunto kChartAt(293, 209);
+const CColor kPlayerHistoryButtonText(200, 220, 240);
+constexpr CPunto kPlayerHistoryTableAt(228, 206);
+constexpr CPunto kPlayerHistoryChartAt(293, 209);
 
 #define GENERAL "Graficos\\botones\\General\\"
 #define HISTORIAL "Graficos\\HistorialJ\\"
 
 // The background of each table kind, then the graph's.
-constexpr const char* kBackgrounds[4] = {HISTORIAL "histo_jug_t1_fondo.jpg", HISTORIAL "histo_jug_t3_fondo.jpg",
+constexpr const char* kPlayerHistoryBackgrounds[4] = {HISTORIAL "histo_jug_t1_fondo.jpg", HISTORIAL "histo_jug_t3_fondo.jpg",
                                          HISTORIAL "histo_jug_t2_fondo.jpg", HISTORIAL "histo_jug_grafica_fondo.jpg"};
-constexpr int kGraphBackground = 3;
+constexpr int kPlayerHistoryGraphBackground = 3;
 
 constexpr uint32_t kPeriodItems[] = {kHistoryCareer, kHistorySeason};
 constexpr uint32_t kPlayerHistoryScreenFilterItems[] = {kHistoryAll, kHistoryCups, kHistoryLeague};
-constexpr uint32_t kKindItems[] = {kHistoryGeneralTable, kHistoryMatchesTable, kHistoryGoalsTable};
+constexpr uint32_t kPlayerHistoryKindItems[] = {kHistoryGeneralTable, kHistoryMatchesTable, kHistoryGoalsTable};
 
 
 CPlayer* PlayerHistoryScreenRowPlayer(const CPxlWindow& row) { return reinterpret_cast<CPlayer*>(row.Value()); }
@@ -163,7 +163,7 @@ bool CPlayerHistoryScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, ui
     current = rowCount > 0 ? PlayerHistoryScreenRowPlayer(rows[0]) : nullptr;
     CheckCurrentRow();
 
-    table.Create(this, kTableAt.x, kTableAt.y, current, 0);
+    table.Create(this, kPlayerHistoryTableAt.x, kPlayerHistoryTableAt.y, current, 0);
     periodLabel.Create(this, CRectangulo(364, 184, 459, 198), HistoryPeriodName(table.perSeason), 0x800, 0, kWhite,
                        CColor(kNoColour));
     periodLabel.SetFont("helneb9");
@@ -171,7 +171,7 @@ bool CPlayerHistoryScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, ui
                        kWhite, CColor(kNoColour));
     filterLabel.SetFont("helneb9");
     viewButton.Create(this, CRectangulo(238, 174, 238 + buttonOff.Width(), 174 + buttonOff.Height()), "GRAPH",
-                      0x200800, kHistoryViewButtonId, kButtonText, kBlack);
+                      0x200800, kHistoryViewButtonId, kPlayerHistoryButtonText, kBlack);
     viewButton.SetImage(buttonOff, buttonOffMask, 0, 0, 50, 0);
     viewButton.SetImage(buttonOn, buttonOnMask, 2, 0, 50, 0);
     BuildTableKindChooser();
@@ -185,13 +185,13 @@ void CPlayerHistoryScreen::BuildTableKindChooser()
     kindLabel.Create(this, CRectangulo(514, 155, 609, 169), HistoryKindName(table.tableKind, true), 0x800, 0, kWhite,
                      CColor(kNoColour));
     kindLabel.SetFont("helncb10");
-    CreateChooser(kindChooser, CPunto(610, 154), CRectangulo(514, 138, 612, 154), kKindItems,
-                  static_cast<int>(std::size(kKindItems)));
+    CreateChooser(kindChooser, CPunto(610, 154), CRectangulo(514, 138, 612, 154), kPlayerHistoryKindItems,
+                  static_cast<int>(std::size(kPlayerHistoryKindItems)));
 }
 
 void CPlayerHistoryScreen::LoadBackground(bool graph)
 {
-    LoadPicture(background, kBackgrounds[graph ? kGraphBackground : table.tableKind % 3]);
+    LoadPicture(background, kPlayerHistoryBackgrounds[graph ? kPlayerHistoryGraphBackground : table.tableKind % 3]);
 }
 
 void CPlayerHistoryScreen::ShowTexts()
@@ -213,7 +213,7 @@ void CPlayerHistoryScreen::CheckCurrentRow()
 // The table again from its start: per match, all competitions, general.
 void CPlayerHistoryScreen::ShowTable()
 {
-    table.Create(this, kTableAt.x, kTableAt.y, current, 0);
+    table.Create(this, kPlayerHistoryTableAt.x, kPlayerHistoryTableAt.y, current, 0);
     LoadBackground(false);
     BuildTableKindChooser();
 }
@@ -229,7 +229,7 @@ void CPlayerHistoryScreen::HideTable()
 void CPlayerHistoryScreen::ShowChart()
 {
     LoadBackground(true);
-    chart.Create(this, kChartAt.x, kChartAt.y, current, table.competitionFilter, 0);
+    chart.Create(this, kPlayerHistoryChartAt.x, kPlayerHistoryChartAt.y, current, table.competitionFilter, 0);
 }
 
 int CPlayerHistoryScreen::OnChoice(CPxlWindow& sender)

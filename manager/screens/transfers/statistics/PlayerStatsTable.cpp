@@ -17,8 +17,8 @@
 namespace {
 
 constexpr int kHeaderWidth = 401, kHeaderHeight = 17, kTotalsHeight = 18, kCellHeight = 17;
-constexpr int kLabelTop = 2, kLabelBottom = 19;
-constexpr const char* kHeaderFont = "helncb10";
+constexpr int kPlayerStatsTableLabelTop = 2, kLabelBottom = 19;
+constexpr const char* kPlayerStatsTableHeaderFont = "helncb10";
 // A line of this league is a club outside every league (the pre-season).
 constexpr uint16_t kPreSeasonLeague = 8000;
 // Seasons the store counts from 1999-2000 as 0; lines that hold the year
@@ -29,12 +29,12 @@ constexpr int kFirstSeasonYear = 1999;
 
 using C = EStatsCell;
 constexpr CStatsSpan S(int l, int r) { return {static_cast<int16_t>(l), static_cast<int16_t>(r)}; }
-constexpr CStatsSpan kNone = {0, 0};
+constexpr CStatsSpan kPlayerStatsTableNone = {0, 0};
 
 // Titles, hints and ranges of x of the header labels, the match rows, the
 // season rows and the totals row, by kind.
 constexpr CStatsColumn kGeneralColumns[] = {
-    {C::Number, {"MATCH", "Sea"}, {"Match number", "Season"}, {S(0, 38), S(0, 38)}, {S(0, 35), S(0, 35)}, {kNone, kNone}},
+    {C::Number, {"MATCH", "Sea"}, {"Match number", "Season"}, {S(0, 38), S(0, 38)}, {S(0, 35), S(0, 35)}, {kPlayerStatsTableNone, kPlayerStatsTableNone}},
     {C::Goals, {"GOALS", "GOALS"}, {"Goals scored", "Goals scored"}, {S(38, 72), S(38, 70)}, {S(38, 70), S(38, 70)},
      {S(38, 70), S(38, 70)}},
     {C::Possession, {"POS.", "POS."}, {"Percentage of possession", "Percentage of possession"},
@@ -58,10 +58,10 @@ constexpr CStatsColumn kGeneralColumns[] = {
 };
 
 constexpr CStatsColumn kMatchesColumns[] = {
-    {C::Number, {"MATCH", "Sea"}, {"Match number", "Season"}, {S(0, 38), S(0, 38)}, {S(0, 35), S(0, 35)}, {kNone, kNone}},
-    {C::Club, {"CLUB", "CLUB"}, {"Team", "Team"}, {S(38, 110), S(38, 110)}, {S(38, 110), S(38, 100)}, {kNone, kNone}},
+    {C::Number, {"MATCH", "Sea"}, {"Match number", "Season"}, {S(0, 38), S(0, 38)}, {S(0, 35), S(0, 35)}, {kPlayerStatsTableNone, kPlayerStatsTableNone}},
+    {C::Club, {"CLUB", "CLUB"}, {"Team", "Team"}, {S(38, 110), S(38, 110)}, {S(38, 110), S(38, 100)}, {kPlayerStatsTableNone, kPlayerStatsTableNone}},
     {C::Division, {"DIV", "DIV"}, {"Division of team", "Division of team"}, {S(113, 150), S(113, 150)},
-     {S(113, 150), S(101, 152)}, {kNone, kNone}},
+     {S(113, 150), S(101, 152)}, {kPlayerStatsTableNone, kPlayerStatsTableNone}},
     {C::Played, {"P", "P"}, {"Matches played", "Matches played"}, {S(153, 172), S(153, 172)},
      {S(153, 172), S(152, 172)}, {S(152, 172), S(152, 172)}},
     {C::Minutes, {"MiP", "MiP"}, {"Minutes played", "Minutes played"}, {S(175, 194), S(175, 194)},
@@ -71,16 +71,16 @@ constexpr CStatsColumn kMatchesColumns[] = {
     {C::ManOfMatch, {"MM", "MM"}, {"Man of the match", "Man of the match"}, {S(218, 231), S(219, 232)},
      {S(219, 232), S(219, 234)}, {S(219, 234), S(219, 234)}},
     {C::HomeWin, {"Result", "RVH"}, {"Result of the match", "Record victory at home"}, {S(235, 272), S(235, 272)},
-     {S(235, 272), S(237, 272)}, {kNone, S(237, 272)}},
+     {S(235, 272), S(237, 272)}, {kPlayerStatsTableNone, S(237, 272)}},
     {C::AwayWin, {"--", "RVA"}, {nullptr, "Record victory away"}, {S(275, 299), S(275, 299)},
-     {S(275, 299), S(275, 301)}, {kNone, S(275, 301)}},
+     {S(275, 299), S(275, 301)}, {kPlayerStatsTableNone, S(275, 301)}},
     {C::HomeDefeat, {"--", "RDH"}, {nullptr, "Record defeat at home"}, {S(302, 326), S(302, 326)},
-     {S(302, 326), S(304, 326)}, {kNone, S(304, 326)}},
+     {S(302, 326), S(304, 326)}, {kPlayerStatsTableNone, S(304, 326)}},
     {C::AwayDefeat, {"--", "RDA"}, {nullptr, "Record defeat away"}, {S(329, 353), S(329, 353)},
-     {S(329, 353), S(329, 354)}, {kNone, S(329, 354)}},
+     {S(329, 353), S(329, 354)}, {kPlayerStatsTableNone, S(329, 354)}},
     // A season line's league position stays unshown.
     {C::LeaguePosition, {"LP", "LP"}, {"League position", "League position"}, {S(356, 375), S(356, 375)},
-     {S(356, 375), kNone}, {kNone, kNone}},
+     {S(356, 375), kPlayerStatsTableNone}, {kPlayerStatsTableNone, kPlayerStatsTableNone}},
     {C::Trophies, {"TG", "TG"}, {"Trophy won", "Trophy won"}, {S(378, 398), S(378, 398)}, {S(378, 401), S(378, 401)},
      {S(378, 401), S(378, 401)}},
 };
@@ -90,7 +90,7 @@ constexpr CStatsColumn kMatchesColumns[] = {
 #define PERIOD_COLUMN(p, title, l, r) GOALS_COLUMN(C(static_cast<int>(C::Period0) + (p)), title, \
                                                    "Goals in this period of the match", l, r)
 constexpr CStatsColumn kGoalsColumns[] = {
-    {C::Number, {"MATCH", "Sea"}, {"Match number", "Season"}, {S(0, 38), S(0, 38)}, {S(0, 35), S(0, 35)}, {kNone, kNone}},
+    {C::Number, {"MATCH", "Sea"}, {"Match number", "Season"}, {S(0, 38), S(0, 38)}, {S(0, 35), S(0, 35)}, {kPlayerStatsTableNone, kPlayerStatsTableNone}},
     GOALS_COLUMN(C::Goals, "TOTAL", "Total Goals", 38, 70),
     GOALS_COLUMN(C::GoalsHome, "G(H)", "Goals at home", 73, 106),
     GOALS_COLUMN(C::GoalsAway, "G(A)", "Goals away", 109, 142),
@@ -136,7 +136,7 @@ int GoalsInPeriod(const CPlayerMatchSummary& m, int period)
     return n;
 }
 
-const char* TeamName(uint16_t id)
+const char* PlayerStatsTableTeamName(uint16_t id)
 {
     const CTeam* t = gTeamTable.FindById(id);
     return t && t->name ? t->name : "";
@@ -172,7 +172,7 @@ void MatchCell(EStatsCell cell, const CPlayerMatchSummary& m, int number, char* 
     case C::SendingsOff: return Number(out, size, Flag(m, kSummarySentOff));
     // Injured in the match: the flag the lines count as injuries.
     case C::Injuries: return Number(out, size, Flag(m, kSummaryCounter15));
-    case C::Club: std::snprintf(out, static_cast<size_t>(size), "%s", TeamName(m.opponent)); return;
+    case C::Club: std::snprintf(out, static_cast<size_t>(size), "%s", PlayerStatsTableTeamName(m.opponent)); return;
     case C::Division: std::snprintf(out, static_cast<size_t>(size), "%s", CompetitionShortName(m.competition)); return;
     case C::Played: return Number(out, size, 1);
     case C::Minutes: return Number(out, size, m.minutes);
@@ -207,7 +207,7 @@ void LineCell(EStatsCell cell, const CPlayerStatLine& l, char* out, int size)
     case C::RedCards: return Number(out, size, l.straightReds);
     case C::SendingsOff: return Number(out, size, l.sendingsOff);
     case C::Injuries: return Number(out, size, l.counter15Matches);
-    case C::Club: std::snprintf(out, static_cast<size_t>(size), "%s", TeamName(l.team)); return;
+    case C::Club: std::snprintf(out, static_cast<size_t>(size), "%s", PlayerStatsTableTeamName(l.team)); return;
     case C::Division:
         std::snprintf(out, static_cast<size_t>(size), "%s",
                       l.league == kPreSeasonLeague ? "--" : CompetitionShortName(l.league));
@@ -338,11 +338,11 @@ bool CPlayerStatsHeader::Create(CPxlWindow* parent, int x, int y, uint8_t type)
     for (int i = 0; i < count; ++i) {
         const CStatsColumn& c = columns[i];
         CPxlStaticControl& label = labels[i];
-        label.Create(this, CRectangulo(c.header[mode].left, kLabelTop, c.header[mode].right, kLabelBottom),
+        label.Create(this, CRectangulo(c.header[mode].left, kPlayerStatsTableLabelTop, c.header[mode].right, kLabelBottom),
                      c.title[mode], 0x800, 0, kWhite, CColor(kNoColour));
         // The sample world's condensed face runs wider than the columns allow
         // at 12 points.
-        label.SetFont(kHeaderFont);
+        label.SetFont(kPlayerStatsTableHeaderFont);
         label.SetMargin(0);
         if (c.hint[mode])
             label.SetToolTipText(c.hint[mode]);

@@ -25,8 +25,8 @@ constexpr uint32_t kOpenStyle = 0x800;
 constexpr uint32_t kSlideStyle = 2;
 constexpr uint32_t kSlidePeriod = 66;
 constexpr uint32_t kChooserStyle = 0x800;
-constexpr uint32_t kCaptionStyle = 0x810;
-constexpr uint32_t kLabelStyle = 0x800;
+constexpr uint32_t kTeamSearchCaptionStyle = 0x810;
+constexpr uint32_t kTeamSearchLabelStyle = 0x800;
 constexpr uint32_t kBadgeStyle = 0x200800;
 constexpr int kBadgeWidth = 26, kBadgeHeight = 36;
 constexpr int kStripLeft = 225, kStripWidth = 392;
@@ -34,9 +34,9 @@ constexpr int kFirstLineY = 245, kSecondLineY = 277;
 constexpr int kOneLineMost = 10;
 constexpr int32_t kOpenSound = 53, kCloseSound = 54;
 constexpr int32_t kBadgePress = 75, kBadgeIn = 73, kBadgeOut = 74;
-constexpr uint8_t kOpaque = 255;
-const CColor kCaptionColour(214, 246, 255);
-const CColor kValueColour(85, 223, 255);
+constexpr uint8_t kTeamSearchOpaque = 255;
+const CColor kTeamSearchCaptionColour(214, 246, 255);
+const CColor kTeamSearchValueColour(85, 223, 255);
 // The slide-in's step, a 45th of the width doubled, as the single-precision
 // value it always was.
 constexpr float kSlideInStep = 0.044444446f;
@@ -139,7 +139,7 @@ uint32_t CRegionButton::CodeAt(CPunto p)
 bool CRegionButton::MaskOpaqueAt(CPunto p)
 {
     uint8_t level = 0;
-    return ReadByte(mask, p, level) && level == kOpaque;
+    return ReadByte(mask, p, level) && level == kTeamSearchOpaque;
 }
 
 bool CRegionButton::HitTest(CPunto p)
@@ -264,15 +264,15 @@ int CTeamSearchDialog::Create(CPxlWindow* parent, const CLista<uint32_t>* disabl
         choosers[k]->SetImage(arrowOff, arrowMask, 0, 0, 50, 0);
         choosers[k]->SetImage(arrowOn, arrowMask, 1, 0, 50, 0);
         // The caption hands its mouse to the chooser made just before it.
-        captions[k]->Create(this, place.caption, place.text, kCaptionStyle, 0, kCaptionColour, CColor(kNoColour));
+        captions[k]->Create(this, place.caption, place.text, kTeamSearchCaptionStyle, 0, kTeamSearchCaptionColour, CColor(kNoColour));
         captions[k]->SetFont("helneb9");
-        values[k]->Create(this, place.value, "", kLabelStyle, 0, kValueColour, CColor(kNoColour));
+        values[k]->Create(this, place.value, "", kTeamSearchLabelStyle, 0, kTeamSearchValueColour, CColor(kNoColour));
         values[k]->SetFont("helneb9");
     }
     clubName.Create(this, CRectangulo(440, 311, 618, 329), "", 0x840, 0, kWhite, CColor(kNoColour));
     clubName.SetFont("helneb9");
     map.Create(this, CRectangulo(), "", 0x200800, kMapId, CColor(kNoColour), CColor(kNoColour));
-    hoveredCountry.Create(this, CRectangulo(0, 88, 160, 102), "", kLabelStyle, 0, kWhite, CColor(kNoColour));
+    hoveredCountry.Create(this, CRectangulo(0, 88, 160, 102), "", kTeamSearchLabelStyle, 0, kWhite, CColor(kNoColour));
     hoveredCountry.SetFont("helneb9");
 
     for (uint32_t r = 0; r < kWorldRegionCount; ++r)

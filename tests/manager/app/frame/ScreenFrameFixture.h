@@ -15,6 +15,7 @@
 #include "manager/database/GameConfig.h"
 #include "platform/Time.h"
 #include "pxlkit/gui/MainWindow.h"
+#include "support/KnobDrag.h"
 
 // The game's main window over the sample world's pictures and fonts, with
 // the frame pictures loaded as at start-up; every game flag the frame reads
@@ -161,8 +162,9 @@ protected:
     }
     static void Click(CPxlWindow& control)
     {
-        control.Pxl_OnLButtonDown(CPunto(1, 1), kMkLButton);
-        control.Pxl_OnLButtonUp(CPunto(1, 1), kMkLButton);
+        const CPunto at = HeardPoint(control);
+        control.Pxl_OnLButtonDown(at, kMkLButton);
+        control.Pxl_OnLButtonUp(at, kMkLButton);
     }
 
     // A window whose timer 1 runs the action once.

@@ -9,6 +9,7 @@
 #include "manager/app/frame/ScreenFrameFixture.h"
 #include "manager/database/Format.h"
 #include "manager/screens/club/ClubShared.h"
+#include "manager/screens/OverlayTitle.h"
 #include "pxlkit/graphics2d/TextWatch.h"
 
 namespace {

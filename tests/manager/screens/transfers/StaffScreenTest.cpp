@@ -236,6 +236,36 @@ CRectangulo ShownPart(const char* mask)
     return box;
 }
 
+// STAFF's SIGN and SACK hear the mouse over their 76 x 20 plates alone: a
+// point of the 95 x 34 button outside the plate finds the screen under it.
+TEST_F(StaffScreens, TheScreensButtonsHearTheMouseOverTheirPlatesAlone)
+{
+    const CRectangulo plate = ShownPart("Graficos\\botones\\General\\bot_off_alpha.bmp");
+    ASSERT_EQ(plate.right - plate.left, 76);
+    ASSERT_EQ(plate.bottom - plate.top, 20);
+    CStaffScreen* s = Open<CStaffScreen>(928);
+    ASSERT_NE(s, nullptr);
+    for (CLabelButton* button : {&s->signButton, &s->sackButton}) {
+        const CRectangulo box = button->rect;
+        ASSERT_EQ(box.right - box.left, 95);
+        const CRectangulo shown = plate + box.TopLeft();
+        const struct {
+            CPunto at;
+            bool hears;
+        } points[] = {
+            {shown.TopLeft(), true},
+            {CPunto(shown.right - 1, shown.bottom - 1), true},
+            {CPunto(box.left + 1, box.top + 1), false},
+            {CPunto(shown.left, shown.top - 1), false},
+            {CPunto(box.right - 1, shown.bottom), false},
+        };
+        for (const auto& [at, hears] : points) {
+            CPunto p = at;
+            EXPECT_EQ(s->PointWindow(p) == button, hears) << button->GetText() << " at " << at.x << "," << at.y;
+        }
+    }
+}
+
 // The three SIGN buttons, 22 apart in boxes 34 tall, show faces that stand
 // apart and clear of their rows' names (from 2 past the row's left); a
 // click anywhere on a face signs that row's candidate, into his post.

@@ -194,7 +194,7 @@ TEST_F(Scorers, TheGoalsWindowClosedUnderItsRunIsFreed)
     EXPECT_TRUE(thrown);
 }
 
-TEST_F(Scorers, TabsFollowTheCountriesAndTheFocusClub)
+TEST_F(Scorers, TabsFollowTheCountriesAndTheFirstHumanManagersClub)
 {
     StartFull();
     CScorersScreen& s = Open(938);
@@ -203,9 +203,21 @@ TEST_F(Scorers, TabsFollowTheCountriesAndTheFocusClub)
         flags.push_back(f->Value());
     EXPECT_EQ(flags, (std::vector<uintptr_t>{2, 36, 22, 30, 24}));
 
-    // A club of Serie C1's second group opens on that tab.
+    // Another club in turn (a second manager's) still opens on the first
+    // manager's league.
     const uint16_t c1b = gRegistry->Find(kSerieC1)->GetGroupTeam(1, 0);
-    CScorersScreen& italy = Open(938, 0, gTeamTable.FindById(c1b));
+    const uint32_t firstLeague = run.HumanTeam()->leagueId;
+    ASSERT_NE(firstLeague, kSerieC1);
+    EXPECT_EQ(Open(938, 0, gTeamTable.FindById(c1b)).competitionId, firstLeague);
+
+    // The first manager at a club of Serie C1's second group: that tab,
+    // whichever club is in turn.
+    delete shown;
+    shown = nullptr;
+    run.career.EndCareer();
+    world::LoadTables();
+    StartFull(c1b);
+    CScorersScreen& italy = Open(938, 0, gTeamTable.FindById(301));
     EXPECT_EQ(italy.competitionId, kSerieC1);
     EXPECT_EQ(italy.group, 1u);
     // Tabs by tier, tier 0 last, then by group.

@@ -222,6 +222,26 @@ TEST_F(SeasonScreens, StartOfSeasonListsTheManagersLeagueOnLinesAndAnotherTabReb
                               CStartOfSeasonRow::LinePicture(i == 0 ? 2 : i == screen.rowCount - 1 ? 1 : 0, true)));
 }
 
+// The first human manager's club chooses the tab, even against a club the
+// screen is given: a manager in Serie C1's second group opens on that group.
+TEST_F(SeasonScreens, StartOfSeasonOpensOnTheFirstManagersGroup)
+{
+    constexpr uint32_t kSerieC1 = 1009;
+    StartFull(301);
+    const uint16_t c1b = gRegistry->Find(kSerieC1)->GetGroupTeam(1, 0);
+    run.career.EndCareer();
+    world::LoadTables();
+    StartFull(c1b);
+    for (CTeam* given : {static_cast<CTeam*>(nullptr), gTeamTable.FindById(301)}) {
+        auto* screen = new CStartOfSeasonScreen;
+        built.push_back(screen);
+        ASSERT_TRUE(screen->Setup(main, given, 0));
+        EXPECT_EQ(screen->shownCompetition, kSerieC1);
+        EXPECT_EQ(screen->shownGroup, 1u);
+        EXPECT_STREQ(screen->selector.caption.GetText(), "Italy");
+    }
+}
+
 TEST_F(SeasonScreens, APlaceWithoutAKnownClubIsAnEmptyRowAndAnUnknownCompetitionKeepsTheRows)
 {
     ASSERT_TRUE(run.Start(7, 305));
