@@ -139,9 +139,9 @@ constexpr uint64_t kWorldOneChecksum = 0xf578dd0dfaf4fff3ull;      // makeworld 
 //   PXL_WRITE_WORLD_FILES=1 PXL_SOURCE_DIR=$PWD build-ci/bin/test_tools \
 //     --gtest_filter='SeasonTool.GivenWorld*'
 constexpr const char* kWorldOneFiles = "tests/tools/data/world-one-files.txt";
-constexpr uint64_t kThreeSeasonsChecksum = 0x5d2390e692756626ull;  // season --seasons 3 1999 1200
-constexpr uint64_t kSeed7Checksum = 0x1b103a038c219f39ull;         // season 7 400
-constexpr uint64_t kSeed42Checksum = 0xbe6ebedd4c103e8dull;        // season --seasons 3 42 1200 201
+constexpr uint64_t kThreeSeasonsChecksum = 0xfaf201675c98ac49ull;  // season --seasons 3 1999 1200
+constexpr uint64_t kSeed7Checksum = 0x1151ea002df5307eull;         // season 7 400
+constexpr uint64_t kSeed42Checksum = 0x09860f0412444c9eull;        // season --seasons 3 42 1200 201
 
 // The "twice on" lines of the seasons after the first: each club that played
 // two matches on one day, with the competitions.

@@ -265,7 +265,7 @@ CPaintedTexts CTieListRow::Texts() const
     const CTieState s = TieRowState(firstRecord, secondRecord, form);
     const CTieFigures f = TieFigures(firstRecord, secondRecord, form);
     const int w = Width(), h = Height();
-    const int x = w - (scrolls ? 31 : 23), m = (x - 179) / 2;
+    const int x = w - (scrolls ? 31 : 23);
     const uint32_t centred = Style() & ~kAlignHorizontal, left = centred | kAlignLeft, right = centred | kAlignRight;
     auto box = [h](int l, int r) { return CRectangulo(l, 0, r, h); };
 
@@ -273,7 +273,7 @@ CPaintedTexts CTieListRow::Texts() const
     if (s.winner)
         colour[s.winner - 1] = colours[2];
     const uint16_t ids[2] = {firstRecord.homeTeam, firstRecord.awayTeam};
-    const CRectangulo nameBoxes[2] = {box(0, m - 5), box(m + 6, x - 121)};
+    const std::array<CRectangulo, 2> nameBoxes = NameBoxes();
     const uint32_t nameStyles[2] = {right, left};
     for (int side = 0; side < 2; ++side)
         if (const CTeam* team = TieTeam(ids[side]))
@@ -316,12 +316,34 @@ CPaintedTexts CTieListRow::Texts() const
     return out;
 }
 
+std::array<CRectangulo, 2> CTieListRow::NameBoxes() const
+{
+    const int h = Height();
+    const int x = Width() - (scrolls ? 31 : 23), m = (x - 179) / 2;
+    return {CRectangulo(0, 0, m - 5, h), CRectangulo(m + 6, 0, x - 121, h)};
+}
+
 void CTieListRow::PaintWindow(CPxlDrawContext& ctx)
 {
     SetTranspFactor(192, 0);
     CPxlWindow::PaintWindow(ctx);
-    colours[1] = kRowText;
+    // The player's club's amber name stands on the dark plate the tie boxes
+    // give it: the row's grey-blue is as bright as the amber.
+    // The plate covers the name alone: the home name is set right in its
+    // box, the away name left, and the away box reaches under the figures.
     ctx.SetFont("helncb12");
+    const uint16_t ids[2] = {firstRecord.homeTeam, firstRecord.awayTeam};
+    const std::array<CRectangulo, 2> nameBoxes = NameBoxes();
+    ctx.SetColorFG(kHumanNamePlate);
+    for (int side = 0; side < 2; ++side)
+        if (const CTeam* team = TieTeam(ids[side]); team && team->IsHumanManaged()) {
+            const CRectangulo& box = nameBoxes[side];
+            const int width = static_cast<int>(ctx.TextWidth(team->name)) + 4;
+            const int left = side == 0 ? std::max(box.left, box.right - width) : box.left;
+            const int right = side == 0 ? box.right : std::min(box.right, box.left + width);
+            ctx.FillRect(CRectangulo(left, 1, right, box.bottom - 1));
+        }
+    colours[1] = kRowText;
     DrawTexts(ctx, Texts());
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -76,6 +78,8 @@ public:
     void SetColors(const CColor (&c)[6]);
     void PaintWindow(CPxlDrawContext& ctx) override;
     CPaintedTexts Texts() const;
+    // Where the two clubs' names are written, in the row's own places.
+    std::array<CRectangulo, 2> NameBoxes() const;
 
     bool scrolls = false;
     bool replayForm = false;

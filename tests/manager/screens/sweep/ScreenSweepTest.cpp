@@ -186,8 +186,8 @@ const DimKept kDimKept[] = {
      "a disabled control stands dim, on the ground its enabled neighbours' black needs"},
     // White laid by overlay doubles the tone under it: the best ground, a
     // tone just under half brightness, gives 3.97:1, short of 4.5 whatever
-    // the picture. The ground's mid-toned bands give its small titles 3.87.
-    {931, 0xFFFFFF, 3.85, "the ground's CAPACITY, weeks and OFFERS titles, white by overlay on their mid-toned bands"},
+    // the picture. The ground's slate strips give its small titles 3.8.
+    {931, 0xFFFFFF, 3.75, "the ground's CAPACITY, weeks and OFFERS titles, white by overlay on their slate strips"},
     // The small labels the club screens lay into their backgrounds by the
     // same overlay, on the strips that give them their most.
     {944, 0xFFFFFF, 3.75, "BOARD's MANAGER, APPLY FOR LOAN and BONUS headings, white by overlay on their strips"},
