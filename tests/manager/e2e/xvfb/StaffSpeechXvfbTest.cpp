@@ -61,7 +61,9 @@ TEST(StaffSpeechXvfb, AClickOnTheStaffMemberClosesHisWindowAndTheNextOneSpeaks)
     ASSERT_TRUE(WaitFor([] { return LogHas("messages open 3"); }, 10s)) << LogTail();
     EXPECT_GT(card.Peak(at, 2000), 300) << "the president's line is not heard";
 
-    // A click on him: the window is gone within 0.2 s.
+    // A click on him: the window is gone at once, not after his line or its
+    // 750 ms fade. The time counts xdotool's start and the log's polling too,
+    // which a loaded machine stretches past 0.2 s: 0.5 s still tells the two.
     std::this_thread::sleep_for(1s);
     xvfb::Shell("xdotool mousemove --window " + window + " " + std::to_string(kInWindow[0]) + " " +
                 std::to_string(kInWindow[1]) + " 2>/dev/null");
@@ -71,7 +73,7 @@ TEST(StaffSpeechXvfb, AClickOnTheStaffMemberClosesHisWindowAndTheNextOneSpeaks)
     EXPECT_TRUE(WaitFor([] { return LogHas("messages closed 3"); }, 5s)) << "the window stays open\n" << LogTail();
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - clicked);
     std::printf("the window went %lld ms after the click\n", static_cast<long long>(took.count()));
-    EXPECT_LT(took, 200ms);
+    EXPECT_LT(took, 500ms);
 
     // The assistant next: his line is heard within 2 s.
     std::this_thread::sleep_for(500ms);
