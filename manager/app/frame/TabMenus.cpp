@@ -306,7 +306,9 @@ void CManagerScreen::EndTabHover()
     Invalidate(CaptionRect(), false);
     hoveredTab = -1;
     KillTimer(kTabTimer);
-    SetTabMenuLevel(256, false);
+    // The rows the caption hid come back whole, not only where the caption
+    // lay over them.
+    SetTabMenuLevel(256, true);
 }
 
 int CManagerScreen::OnTabOut(CPxlWindow&)

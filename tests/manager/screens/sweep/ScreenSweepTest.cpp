@@ -52,6 +52,7 @@
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
 #include "manager/screens/sweep/PixelContrast.h"
+#include "manager/screens/transfers/latest/LatestTransfersScreen.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
 #include "platform/RunLog.h"
@@ -959,6 +960,33 @@ Walk Then(Walk first, Walk second)
     };
 }
 
+// LATEST TRANSFERS' selector, one state a step: each country's flag in
+// turn (the one shown is already chosen), then each of its division balls
+// after the first, which the flag chooses.
+Walk LatestTransfersSelector()
+{
+    struct State {
+        int flag = -1;
+        int division = 0;
+    };
+    auto state = std::make_shared<State>();
+    return [=](CPxlWindow& shown) {
+        auto* s = dynamic_cast<CLatestTransfersScreen*>(&shown);
+        if (!s)
+            return false;
+        if (state->flag >= 0 && state->division + 1 < s->DivisionCount()) {
+            PressMiddle(s->divisions[++state->division]);
+            return true;
+        }
+        if (++state->flag >= s->FlagCount())
+            return false;
+        state->division = 0;
+        if (CCountryFlagButton& flag = s->flags[state->flag]; flag.Enabled())
+            PressMiddle(flag);
+        return true;
+    };
+}
+
 // CATERING's AUTO: every outlet's stock ordered.
 std::vector<Step> CateringAuto()
 {
@@ -1136,13 +1164,14 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
 // On a match day of the league's first half the turn's TRAINER menu holds
 // the line-up and the opponent's report, the FINANCES menu the TV offers;
 // with the full national leagues, the report at full time offers the
-// European results.
+// European results, and LATEST TRANSFERS every country's divisions.
 TEST_F(ScreenSweep, TheMatchDayScreensDrawTheirTextsInsideTheirBoxes)
 {
     PlayIntoTheSeason([] { optFullLeagues = 1; });
     bool turn = false;
     const std::vector<Visit> turnVisits = {
-        {0, 923, {}}, {0, 925, {}}, {0, 924, {}}, {0, 943, {}}, {1, 956, TvOfferPick()}};
+        {0, 923, {}}, {0, 925, {}}, {0, 924, {}}, {0, 943, {}}, {1, 956, TvOfferPick()},
+        {2, CLatestTransfersScreen::kScreenId, {}, LatestTransfersSelector()}};
     run.screens.onTurn = [&](CTeam*, uint32_t, uint32_t) {
         if (turn || !gCurrentMatch || !club->GetTvOffers())
             return;
@@ -1160,7 +1189,7 @@ TEST_F(ScreenSweep, TheMatchDayScreensDrawTheirTextsInsideTheirBoxes)
     gCareerScreens = saved;
     ASSERT_TRUE(turn);
     EXPECT_EQ(seen.absent, std::vector<std::string>{});
-    for (uint32_t id : {923u, 925u, 924u, 943u, 956u, 942u, 988u})
+    for (uint32_t id : {923u, 925u, 924u, 943u, 956u, 942u, 988u, CLatestTransfersScreen::kScreenId})
         EXPECT_TRUE(seen.shown.count(id)) << "never shown: " << id;
     EXPECT_NE(club->GetTvDeal(), nullptr) << "the offer picked did not become the club's deal";
     ExpectOnlyKept(seen);
