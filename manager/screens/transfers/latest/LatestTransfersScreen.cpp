@@ -39,9 +39,13 @@ constexpr CRectangulo kDivisionPlaces[CLatestTransfersScreen::kDivisions] = {
     {295, 413, 316, 435}, {270, 432, 291, 454}, {262, 458, 283, 480},
     {263, 485, 284, 507}, {273, 510, 294, 532}, {294, 533, 315, 555},
 };
+// The labels stand right-aligned against their balls. The last one reaches 4
+// pixels further left: "2ndB IV" is a pixel wider than 41 pixels leave inside
+// the margins, and a text too wide for its box is laid from the box's left
+// edge and loses its last column.
 constexpr CRectangulo kDivisionLabelPlaces[CLatestTransfersScreen::kDivisions] = {
     {233, 417, 297, 428}, {213, 436, 274, 447}, {196, 462, 264, 473},
-    {201, 490, 267, 501}, {230, 515, 277, 526}, {255, 539, 296, 550},
+    {201, 490, 267, 501}, {230, 515, 277, 526}, {251, 539, 296, 550},
 };
 
 CCompetition* FindLeague(uint32_t id) { return gRegistry && gRegistry->Exists(id) ? gRegistry->Find(id) : nullptr; }
