@@ -103,6 +103,11 @@ bool CTvOffersScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_
             row.SetCheck(true);
         ++rowCount;
     }
+    // The sixth row's box reaches over the top of the round RESIGN button
+    // (a game of two managers or more): the frame's round buttons lie above
+    // the rows, drawn over them and hearing the mouse first.
+    for (CFrameButton* round : {&quitButton, &exitButton, &resignButton})
+        round->MoveToTop(false);
     CManagerPlate::Create(managerPlate, this, screenTeam->id);
     CDateCaption::Create(dateCaption, this);
     competitionCaption.Create(this, screenTeam->id);

@@ -86,16 +86,23 @@ TEST_F(TvOffersTest, NoMoreThanTheSixNewestOffersAreShown)
     EXPECT_STREQ(icon, "Graficos\\OfertasTV\\icotv_06.bmp");
 }
 
-// Six offers: the sixth row (y 490 to 569, to x 675) keeps its place, and
-// the frame's round Q and W buttons beside it show as on a screen without
-// rows, its lit picture too, and a click on either reaches the button.
-TEST_F(TvOffersTest, TheSixthRowLeavesTheRoundQAndWButtonsShownAndAnswering)
+// Six offers in a turn of a game of two managers: the sixth row (y 490 to
+// 569, to x 675) keeps its place, and the frame's round Q, W and RESIGN
+// buttons beside and under it show as on a screen without rows, its lit
+// picture too, and a click anywhere on any of them (RESIGN's top under the
+// row's bottom too) reaches the button.
+TEST_F(TvOffersTest, TheSixthRowLeavesTheRoundButtonsShownAndAnswering)
 {
+    gInManagerTurn = true;
+    gHumanManagers.Resize(2);
+    const auto buttons = [](CTvOffersScreen& s) {
+        return std::vector<CFrameButton*>{&s.quitButton, &s.exitButton, &s.resignButton};
+    };
     const auto shown = [&](CTvOffersScreen& s) {
         s.Invalidate(false);
         main->UpdateAll();
         std::vector<uint32_t> pixels;
-        for (const CFrameButton* b : {&s.quitButton, &s.exitButton})
+        for (const CFrameButton* b : buttons(s))
             for (int y = b->rect.top; y < b->rect.bottom; ++y)
                 for (int x = b->rect.left; x < b->rect.right; ++x)
                     pixels.push_back(CPxlWindow::screenBack.GetPixel(x, y) & 0xFFFFFF);
@@ -107,15 +114,21 @@ TEST_F(TvOffersTest, TheSixthRowLeavesTheRoundQAndWButtonsShownAndAnswering)
     CTvOffersScreen& s = Open();
     ASSERT_EQ(s.rowCount, 6);
     EXPECT_EQ(s.rows[5].rect, CRectangulo(4, 490, 675, 569));
+    ASSERT_TRUE(s.resignButton.Created());
+    ASSERT_LT(s.resignButton.rect.top, s.rows[5].rect.bottom) << "RESIGN no longer under the sixth row";
     EXPECT_EQ(shown(s), bare);
     ClickMiddle(s.rows[5]);
     ASSERT_TRUE(s.rows[5].Checked());
     EXPECT_EQ(shown(s), bare) << "under the lit row";
     shots::Keep(CPxlWindow::screenBack, "956-six-offers");
-    for (CFrameButton* b : {&s.quitButton, &s.exitButton}) {
+    for (CFrameButton* b : buttons(s)) {
         ASSERT_TRUE(b->Created());
-        CPunto p((b->rect.left + b->rect.right) / 2, (b->rect.top + b->rect.bottom) / 2);
-        EXPECT_EQ(s.PointWindow(p), b) << b->CtlId();
+        const CRectangulo& r = b->rect;
+        const int middle = (r.left + r.right) / 2;
+        for (const CPunto at : {CPunto(middle, (r.top + r.bottom) / 2), CPunto(middle, r.top + 2)}) {
+            CPunto p = at;
+            EXPECT_EQ(s.PointWindow(p), b) << b->CtlId() << " at " << at.x << "," << at.y;
+        }
     }
 }
 
