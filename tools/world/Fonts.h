@@ -120,8 +120,9 @@ inline void Put16(std::vector<uint8_t>& b, size_t at, uint32_t v) {
 
 // Faces whose figures are drawn by hand, three pixels wide and five high:
 // the tactic markers' shirt numbers, where two figures share the 8 pixels a
-// marker leaves them.
-constexpr const char* kPixelFigureFaces[] = {"micro"};
+// marker leaves them, and the training sessions' counts in their round
+// badges, where the hinter's 2 is a Z and its 0 an O ("20" read "ZO").
+constexpr const char* kPixelFigureFaces[] = {"micro", "helner8"};
 constexpr int kPixelFigureMaxEm = 8;
 // Each figure's five rows, top first, three bits a row (4 the leftmost).
 constexpr uint8_t kPixelFigures[10][5] = {

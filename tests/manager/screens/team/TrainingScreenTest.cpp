@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "TeamScreenFixture.h"
 #include "manager/app/playerlist/PlayerList.h"
@@ -14,6 +15,7 @@
 #include "manager/competitions/engine/TestCompetition.h"
 #include "manager/screens/team/TrainingDialogs.h"
 #include "manager/screens/team/TrainingScreen.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -366,6 +368,68 @@ TEST_F(Training, AutoLaysDownTheStandardWeekForTheCoachesThere)
     // The goalkeepers' ONE-TWOS land in the technical group.
     EXPECT_TRUE(Holds(1, 15, OfGroup(0), 9));
     EXPECT_TRUE(Holds(4, 5, OfGroup(3), 15));
+}
+
+// AUTO from the TRAINER tab fills sessions with the whole squad (23): each
+// two-figure count stands in white inside its round badge, clear of the
+// badge's ring, and its 2 reads as a 2, with its waist across (a Z has a
+// lone pixel there).
+TEST_F(Training, AutosTwoFigureCountsStandReadableInsideTheirBadges)
+{
+    FullStaff();
+    constexpr int kBadgeX = 46, kBadgeY = 56, kInside = 7;  // the badge's dark disc, in the slot
+    int counted = 0;
+    EXPECT_TRUE(FromTheMenu<CTrainingScreen>(0, [&](CTrainingScreen& s) {
+        Click(s.autoButton);
+        s.Invalidate(false);
+        main->UpdateAll();
+        shots::Keep(CPxlWindow::screenBack, "932-auto");
+        for (uint32_t slot = 0; slot < kTrainingSlots; ++slot) {
+            const uint32_t count = Plan().CountPlayers(slot, kTrainingAllGroups);
+            if (count < 20 || count > 29)
+                continue;
+            ++counted;
+            const CRectangulo r = s.slots[slot].AbsRect();
+            // The count's white pixels, by row, in the badge's box.
+            std::vector<std::string> rows;
+            for (int y = kBadgeY - 10; y <= kBadgeY + 10; ++y) {
+                std::string row;
+                for (int x = kBadgeX - 10; x <= kBadgeX + 10; ++x) {
+                    const uint32_t c = CPxlWindow::screenBack.GetPixel(r.left + x, r.top + y) & 0xFFFFFF;
+                    const bool white = (c >> 16 & 0xFF) > 0xF0 && (c >> 8 & 0xFF) > 0xF0 && (c & 0xFF) > 0xF0;
+                    row += white ? '#' : '.';
+                    if (white) {
+                        const int dx = x - kBadgeX, dy = y - kBadgeY;
+                        EXPECT_LE(dx * dx + dy * dy, kInside * kInside)
+                            << "slot " << slot << ": the count's ink at " << x << "," << y << " leaves its badge";
+                    }
+                }
+                rows.push_back(row);
+            }
+            // The first figure: its columns up to the first empty one.
+            size_t first = std::string::npos, end = 0;
+            for (size_t x = 0; x < rows[0].size(); ++x) {
+                bool inked = false;
+                for (const std::string& row : rows)
+                    inked = inked || row[x] == '#';
+                if (inked && first == std::string::npos)
+                    first = x;
+                if (!inked && first != std::string::npos) {
+                    end = x;
+                    break;
+                }
+            }
+            ASSERT_NE(first, std::string::npos) << "slot " << slot << " shows no count";
+            std::vector<std::string> figure;
+            for (const std::string& row : rows)
+                if (row.find('#') != std::string::npos)
+                    figure.push_back(row.substr(first, end - first));
+            ASSERT_GE(figure.size(), 5u) << "slot " << slot;
+            const std::string& waist = figure[figure.size() / 2];
+            EXPECT_EQ(waist, std::string(waist.size(), '#')) << "slot " << slot << ": the 2's waist is " << waist;
+        }
+    }));
+    EXPECT_GT(counted, 0) << "AUTO filled no session with twenty or more";
 }
 
 TEST_F(Training, TheTrainerTabOpensItFromTheManagerMenu)
