@@ -118,20 +118,22 @@ inline bool Background(const std::string& name, const std::vector<Box>& boxes, c
 }
 
 // The last sixteen: eight cells at the bracket's rows, joined in pairs (a
-// six-tie bracket: its first six cells).
+// six-tie bracket: its first six cells). The joins stay within 4 px of the
+// cells: the results screen's league labels, right-aligned, reach down to x
+// 489 beside them.
 inline bool Bracket(const std::string& name, int cells = 8)
 {
     const int rows[8][2] = {{4, 28}, {34, 58}, {68, 92}, {97, 121}, {127, 151}, {158, 182}, {189, 213}, {221, 245}};
+    constexpr int kCellsRight = 484, kJoinRight = kCellsRight + 4;
     std::vector<Box> boxes, lines;
     for (int i = 0; i < cells; ++i)
-        boxes.push_back({14, 157 + rows[i][0], 484, 157 + rows[i][1]});
+        boxes.push_back({14, 157 + rows[i][0], kCellsRight, 157 + rows[i][1]});
     for (int pair = 0; pair < cells / 2; ++pair) {
         const int a = 157 + (rows[2 * pair][0] + rows[2 * pair][1]) / 2;
         const int b = 157 + (rows[2 * pair + 1][0] + rows[2 * pair + 1][1]) / 2;
-        lines.push_back({484, a, 500, a + 2});
-        lines.push_back({484, b, 500, b + 2});
-        lines.push_back({498, a, 500, b + 2});
-        lines.push_back({498, (a + b) / 2, 520, (a + b) / 2 + 2});
+        lines.push_back({kCellsRight, a, kJoinRight, a + 2});
+        lines.push_back({kCellsRight, b, kJoinRight, b + 2});
+        lines.push_back({kJoinRight - 2, a, kJoinRight, b + 2});
     }
     return Background(name, boxes, lines);
 }

@@ -1,5 +1,6 @@
 #include "manager/screens/competitions/widgets/GroupTables.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <vector>
@@ -21,6 +22,7 @@ const CColor kHumanName(3, 30, 133);
 const CColor kOtherName(60, 60, 100);
 constexpr uint32_t kGroupTablesRowStyle = 0x200800;
 constexpr uint16_t kShadowedBadge = 0x20;
+constexpr int kLeaderBadgeRise = 8;
 constexpr const char* kBarFolder = "Graficos\\comps\\resultados copa de europa\\liguilla1\\";
 
 // The club of a side, or null for none (id 0) or one the team table lacks.
@@ -248,7 +250,10 @@ void CGroupTablePanel::SetRow(int index, const CGroupTableEntry& value)
     leaderBadge.SetStepShadow(32);
     leaderBadge.SetMaxShadow(128);
     leaderBadge.SetImage(*badge, 0, kShadowedBadge, 50, 0);
-    leaderBadge.Move(SizedRect(corner.left - 4, corner.top - 8, badge->Width(), badge->Height()), 1);
+    // Drawn shaded, the badge would vanish over the header's black: one
+    // taller than the 8 px above the header stands on the header's top.
+    const int top = std::min(corner.top - kLeaderBadgeRise, corner.top - badge->Height());
+    leaderBadge.Move(SizedRect(corner.left - 4, top, badge->Width(), badge->Height()), 1);
 }
 
 void CGroupTablePanel::Close()

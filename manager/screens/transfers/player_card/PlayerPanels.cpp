@@ -45,10 +45,15 @@ CRectangulo RowLineBox(int top, int bottom, int left, int right)
     return CRectangulo(left, middle - kPlayerPanelsLineHeight / 2, right, middle + kPlayerPanelsLineHeight / 2);
 }
 
+// A left-aligned text keeps clear of the panel's frame: the details'
+// lower rows' boxes start on it.
+constexpr int kPlayerPanelsTextInset = 4;
 void PlayerPanelsWrite(CPxlDrawContext& ctx, const char* text, const CRectangulo& box)
 {
+    CRectangulo r = LineBox(box);
+    r.left = std::max(r.left, kPlayerPanelsTextInset);
     ctx.SetStyle(kAlignLeft);
-    ctx.Text(text, LineBox(box), 256, 0);
+    ctx.Text(text, r, 256, 0);
 }
 
 // A panel's bed: its background colour framed in the labels' colour, so

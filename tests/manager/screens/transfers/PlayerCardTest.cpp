@@ -413,6 +413,27 @@ TEST_F(PlayerCardTest, TheClubNameStartsClearOfItsBadge)
     EXPECT_GT(name, 0) << "no club name";
 }
 
+// "RIGHT FTD." and "NOT TRAINING" (boxes from the panel's x 0) start clear
+// of the panel's frame: their first ink two columns inside it or more.
+TEST_F(PlayerCardTest, TheFootAndTrainingLinesStartInsideTheFrame)
+{
+    CPlayer* p = Own(2);
+    p->extraByte = 0;
+    CPlayerInfoScreen* card = OpenCard<CPlayerInfoScreen>(p);
+    CPlayerDetailsPanel& panel = card->detailsPanel;
+    CPxlDrawContext ctx;
+    ASSERT_NO_FATAL_FAILURE(PaintAlone(panel, ctx));
+    for (const int top : {152, 167}) {
+        int left = panel.Width();
+        for (int y = top; y < top + 14; ++y)
+            for (int x = 1; x < panel.Width() - 1; ++x)
+                if ((ctx.GetPixel(x, y) & 0xFFFFFF) == 0)
+                    left = std::min(left, x);
+        EXPECT_GE(left, 3) << "line at " << top;
+        EXPECT_LT(left, 8) << "line at " << top;
+    }
+}
+
 // The clause cross shows on a bonus of 0.4 pesetas only where the rule tests
 // the exact amount: the goalscoring bonus.
 TEST_F(PlayerCardTest, ABonusBelowOnePesetaIsMarkedOnlyForGoals)

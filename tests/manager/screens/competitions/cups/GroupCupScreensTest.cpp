@@ -50,6 +50,17 @@ std::set<uint16_t> Clubs(const CCupGroups& groups, int g)
     return clubs;
 }
 
+// The pixels of a window's box that the screen shows black, the group
+// headers' ground.
+int BlackPixelsIn(const CRectangulo& box)
+{
+    int black = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            black += shots::Rgb(CPxlWindow::screenBack, x, y) == 0;
+    return black;
+}
+
 TEST_F(GroupCupScreens, TheValdoriaCupThroughItsSeason)
 {
     ASSERT_TRUE(run.Start(7, kSpanishClub, [] { optFullLeagues = 1; }));
@@ -91,6 +102,17 @@ TEST_F(GroupCupScreens, TheValdoriaCupThroughItsSeason)
             EXPECT_EQ(screen->groupTables[0].rows[static_cast<size_t>(r)].entry.played, 0);
         }
         EXPECT_TRUE(screen->groupTables[0].leaderBadge.Created());
+        // Each leader's badge, shaded, stands whole above its table's black
+        // header, 4 px left of the table.
+        PresentChecksum();
+        shots::Keep(CPxlWindow::screenBack, "920-valdoria-cup-groups");
+        for (int k = 0; k < 4; ++k) {
+            const CRectangulo badge = screen->groupTables[k].leaderBadge.AbsRect();
+            const CRectangulo header = screen->groupTables[k].header.AbsRect();
+            EXPECT_EQ(badge.left, header.left - 4) << k;
+            EXPECT_EQ(badge.bottom, header.top) << k;
+            EXPECT_EQ(BlackPixelsIn(badge), 0) << k;
+        }
     }
 
     ASSERT_TRUE(RunUntil([&] { return Complete(records, 8) == 3; }));

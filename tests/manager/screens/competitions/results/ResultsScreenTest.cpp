@@ -14,8 +14,10 @@
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/database/GameDate.h"
 #include "manager/screens/competitions/SeasonScreensFixture.h"
+#include "manager/screens/competitions/cups/CupRoundScreen.h"
 #include "manager/screens/competitions/results/ResultsScreen.h"
 #include "manager/screens/competitions/scorers/ScorersScreen.h"
+#include "pxlkit/graphics2d/Surface.h"
 
 namespace {
 
@@ -125,6 +127,42 @@ TEST_F(Results, OnlyCompetitionsWithViewsAreOffered)
     }
     ASSERT_NE(s.view, nullptr);
     EXPECT_EQ(s.view->GetCompetition()->GetId(), run.HumanTeam()->leagueId);
+}
+
+// The knock-out brackets' connector lines (the picture the bracket views
+// lay under the selector) keep off every country's league labels: no pale
+// line pixel right of the cells inside a label's ink.
+TEST_F(Results, TheBracketsLinesKeepOffTheLeagueLabels)
+{
+    StartFull();
+    CResultsScreen& s = OpenScreen(CResultsScreen::kScreenId);
+    CPxlSurface bracket;
+    ASSERT_TRUE(bracket.Create(kCupBracketBackground, 0, kNoColorKey, 32));
+    constexpr int kFrameTop = 52, kCellsRight = 484;
+    std::vector<uint16_t> countries;
+    for (CCountryFlagButton* f : s.selector.flags)
+        countries.push_back(static_cast<uint16_t>(f->Value()));
+    ASSERT_EQ(countries.size(), 5u);
+    int labels = 0;
+    for (uint16_t country : countries) {
+        ASSERT_TRUE(PressFlag(s, country));
+        for (CPxlStaticControl& label : s.selector.labels) {
+            if (!label.Created() || !*label.GetText())
+                continue;
+            ++labels;
+            // Right-aligned: the ink ends at the box's right; a pixel more
+            // round it for the text's shadow.
+            const CRectangulo box = label.AbsRect();
+            const int width = static_cast<int>(label.TextWidth(label.GetText()));
+            const int inkLeft = std::max(kCellsRight, static_cast<int>(box.right) - width - 1);
+            int crossed = 0;
+            for (int y = box.top - 1; y <= box.bottom; ++y)
+                for (int x = inkLeft; x <= box.right; ++x)
+                    crossed += ((bracket.GetPixel(x, y - kFrameTop) >> 8) & 0xFF) > 0x90;
+            EXPECT_EQ(crossed, 0) << country << " " << label.GetText() << " from x " << inkLeft;
+        }
+    }
+    EXPECT_GE(labels, 15);
 }
 
 TEST_F(Results, ANationalLeagueShowsBeforeItsFirstMatchdayAndACupNotStartedSaysSo)

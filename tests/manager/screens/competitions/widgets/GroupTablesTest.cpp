@@ -3,6 +3,7 @@
 // line, and the ranking the group views hand them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,10 @@ TEST_F(GroupTables, ARowWritesItsFiguresTheLeadersBadgeIsRebuiltNotAdded)
     EXPECT_EQ(Children(*host), before + 1);
     CPxlSurface* nano = human.GetNanoBadge();
     ASSERT_NE(nano, nullptr);
-    EXPECT_EQ(panel.leaderBadge.rect, CRectangulo(59, 131, 59 + nano->Width(), 131 + nano->Height()));
+    // 4 px left of the table and 8 px above it, or higher for a badge taller
+    // than those 8 px: its foot on the header's top, clear of its black.
+    const int top = 139 - std::max(8, nano->Height());
+    EXPECT_EQ(panel.leaderBadge.rect, CRectangulo(59, top, 59 + nano->Width(), top + nano->Height()));
 
     const auto texts = panel.rows[0].RowTexts();
     const std::vector<std::string> words = {"1", "-3", "6", "0", "0", "6", "2", "11", human.name};

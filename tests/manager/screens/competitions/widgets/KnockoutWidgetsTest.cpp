@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "manager/screens/competitions/widgets/Bracket.h"
 #include "manager/screens/competitions/widgets/CupBoxes.h"
 #include "manager/screens/competitions/widgets/TieList.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -206,6 +209,46 @@ TEST_F(KnockoutWidgets, OneUnplayedLegHidesItsFiguresInEveryRow)
     // The highlighted club's row wears the highlight.
     EXPECT_EQ(list.rows[0].colours[2], CColor(255, 223, 0));
     EXPECT_EQ(list.rows[1].colours[2], CColor(0, 0, 0));
+}
+
+// The player's club's amber name stands on its dark plate with 2 px or more
+// of the plate beyond its ink on either side, set right at home, left away.
+TEST_F(KnockoutWidgets, TheTieListPlatesThePlayersClubsNameWithAMargin)
+{
+    std::vector<CMatchRecord> first = Ties(8, true), second = Ties(8, true);
+    std::vector<CMatchRecord*> a = Pointers(first), b = Pointers(second);
+    HumanManaged away(Club(1)), home(Club(2));
+    CTieList list;
+    ASSERT_TRUE(list.Create(host, CRectangulo(6, 169, 478, 426), 0, 16, 8, false, false));
+    list.SetTies(a.data(), b.data());
+    for (int r = 0; r < 2; ++r) {
+        SCOPED_TRACE(r);
+        CTieListRow& row = list.rows[r];
+        CPxlDrawContext ctx;
+        ASSERT_TRUE(ctx.Create(row.Width(), row.Height(), PxlGetDepth(), 0, kNoColorKey));
+        row.PaintWindow(ctx);
+        int plateLeft = row.Width(), plateRight = -1, inkLeft = row.Width(), inkRight = -1;
+        for (int y = 0; y < row.Height(); ++y)
+            for (int x = 0; x < row.Width(); ++x) {
+                const uint32_t c = shots::Rgb(ctx, x, y);
+                const int red = static_cast<int>(c >> 16), green = static_cast<int>((c >> 8) & 0xFF),
+                          blue = static_cast<int>(c & 0xFF);
+                if (std::abs(red - 26) < 8 && std::abs(green - 58) < 8 && std::abs(blue - 122) < 8) {
+                    plateLeft = std::min(plateLeft, x);
+                    plateRight = std::max(plateRight, x);
+                } else if (red > 200 && green > 140 && blue < 60) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x);
+                }
+            }
+        ASSERT_GE(plateRight, 0) << "no plate";
+        ASSERT_GE(inkRight, 0) << "no amber name";
+        EXPECT_GE(inkLeft - plateLeft, 2);
+        EXPECT_GE(plateRight - inkRight, 2);
+        EXPECT_LE(inkLeft - plateLeft + plateRight - inkRight, 12);
+        const std::array<CRectangulo, 2> boxes = row.NameBoxes();
+        EXPECT_LT(r == 0 ? boxes[1].left - inkLeft : inkRight - boxes[0].right, 3);
+    }
 }
 
 // Scrolled to the end the rows show the last ties; a position past it reads
