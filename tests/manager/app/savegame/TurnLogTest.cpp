@@ -242,6 +242,9 @@ TEST_F(SavedTurn, EachKindOfCallSavedInATurnIsThereAfterTheLoad)
         }
     };
     StartCareer(61, kTurnClub);
+    // A player of the club's youth team, for the promotion.
+    CTeam& club = *gTeamTable.FindById(kTurnClub);
+    club.AddYouthPlayer(club.RemovePlayer(club.squad.items[club.squad.count - 2]->id));
     for (int day = 0; day < 80 && saves.empty(); ++day)
         RunDay();
     screens.onTurn = nullptr;
