@@ -617,10 +617,10 @@ std::string SavedTurnNote()
 {
     if (gRecorder.today.turns == 0)
         return {};
-    return "The game has been saved with this turn's line-up, tactics,\n"
-           "training, offers, listings, loans, releases, messages, staff\n"
-           "and promotions; the turn's changes to the ground, insurance,\n"
-           "TV offers, merchandising, catering and scouting are not kept.";
+    // The box wraps the lines to its width.
+    return "The game has been saved with this turn's line-up, tactics, training, offers, listings, loans, "
+           "releases, messages, staff and promotions; the turn's changes to the ground, insurance, TV offers, "
+           "merchandising, catering and scouting are not kept.";
 }
 
 const CTurnLog& Today() { return gRecorder.today; }
