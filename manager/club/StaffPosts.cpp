@@ -1,9 +1,13 @@
 // A human club's staff posts as the staff screens change them: a member put
 // into a post, and a holder sacked with the rest of his season's wage.
+#include <memory>
+
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"
+#include "manager/club/Staff.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
+#include "pxlkit/core/NewOrThrow.h"
 
 namespace {
 
@@ -65,4 +69,28 @@ void CTeam::SackEmployee(uint32_t job)
     const uint32_t week = gWeekCounter < kWeeksInSeason ? gWeekCounter : kWeeksInSeason - 1;
     BookStaffSalary(static_cast<float>(double(kWeeksInSeason - week) * yearly * share));
     SetEmployee(job, nullptr);
+}
+
+bool CTeam::SignStaffCandidate(uint32_t job, uint32_t index)
+{
+    if (!humanClub || job >= static_cast<uint32_t>(gStaffMarket.jobs.count))
+        return false;
+    const CLista<CEmployee>& list = gStaffMarket.jobs.items[job];
+    if (index >= static_cast<uint32_t>(list.count))
+        return false;
+    const CEmployee& candidate = list.items[index];
+    // The new member exists before the holder goes, so that running out of
+    // memory leaves the post as it was.
+    std::unique_ptr<CEmployee> member(NewOrThrow<CEmployee>());
+    member->kind = candidate.kind;
+    member->level = candidate.level;
+    member->wage = candidate.wage;
+    member->SetName(candidate.name);
+    SackEmployee(job);
+    const double yearly = double(member->wage) * kStaffWageUnit * 0.0000001;
+    SetEmployee(job, member.release());
+    gStaffMarket.RemoveCandidate(job, index);
+    ManagerRecordA(-static_cast<int32_t>(yearly));
+    ManagerRecordB(static_cast<int32_t>(yearly));
+    return true;
 }

@@ -160,6 +160,9 @@ public:
     // holder, paying him the rest of the season's wage as a staff salary.
     void SetEmployee(uint32_t job, CEmployee* employee);
     void SackEmployee(uint32_t job);
+    // Signs the staff market's candidate `index` of the job, sacking the
+    // holder; false when there is no such candidate.
+    bool SignStaffCandidate(uint32_t job, uint32_t index);
     uint32_t CountTreatedInjuries() const;
     void ApplyDoctorToInjury(uint32_t playerId);
 

@@ -41,8 +41,8 @@ constexpr RowSpan kRowSpans[CManagerScreen::kMenuRows] = {
     {668, 767}, {665, 760}, {661, 752}, {657, 741}, {652, 729},
 };
 constexpr int kFirstRowTop = 151;
-constexpr int kRowStep = 16;
-constexpr int kRowHeight = 14;
+constexpr int kTabRowStep = 16;
+constexpr int kTabRowHeight = 14;
 
 constexpr uint32_t kManagerMenu = 911;
 constexpr uint32_t kMatchMenu = 942;
@@ -108,8 +108,8 @@ void CManagerScreen::AddTabMenuEntry(uint32_t& index, int& row, const char* text
     if (lowered[0])
         plat::CharLowerText(lowered + 1);
     CTabMenuEntry& entry = tabMenu[index];
-    const CRectangulo r(kRowSpans[row].left, kFirstRowTop + kRowStep * row, kRowSpans[row].right,
-                        kFirstRowTop + kRowStep * row + kRowHeight);
+    const CRectangulo r(kRowSpans[row].left, kFirstRowTop + kTabRowStep * row, kRowSpans[row].right,
+                        kFirstRowTop + kTabRowStep * row + kTabRowHeight);
     entry.Create(this, r, lowered, 0x840, screenId, main ? CColor(0, 255, 255) : CColor(0, 190, 208),
                  CColor(0xFFFFFFFFu));
     entry.SetFont(main ? "Helneb11" : "Helneb9");

@@ -107,8 +107,6 @@ private:
     // offered; the answer message may be changed by the rule.
     bool Offered(uint32_t& answerId, CManagerMessage& answer) const;
     CAnswerButton* AddAnswer(uint32_t answerId, const CManagerMessage& answer, long y);
-    // The action of an answer; `follow` is filled for a follow-up.
+    // An answer clicked: what it does (MessageAnswers), then the next message.
     void Answer(uint32_t answerId, uint32_t answerParam);
-    // The scout's search for a player like the given one.
-    void StartScoutSearch(const CPlayer* player, uint32_t position);
 };

@@ -88,6 +88,7 @@ void EmployeeFields(IO& io, CEmployee& e)
 
 template void MessageFields(CClubOut&, CManagerMessage&);
 template void MessageFields(CClubIn&, CManagerMessage&);
+template void MessageFields(CFieldsIn&, CManagerMessage&);
 template void EmployeeFields(CClubOut&, CEmployee&);
 template void EmployeeFields(CClubIn&, CEmployee&);
 

@@ -1,12 +1,15 @@
 #include "manager/app/savegame/TurnLog.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
+#include "manager/app/savegame/ClubSaveParts.h"
 #include "manager/app/savegame/DatabaseSave.h"
 #include "manager/app/savegame/SaveStream.h"
 #include "manager/app/savegame/TacticFields.h"
 #include "manager/club/HumanClub.h"
+#include "manager/club/MessageAnswers.h"
 #include "manager/club/TrainingPlan.h"
 #include "manager/competitions/engine/CareerScreens.h"
 #include "manager/database/Player.h"
@@ -21,6 +24,10 @@ constexpr uint32_t kMaxActions = 100000;
 constexpr uint32_t kMaxTurns = 256;
 constexpr uint32_t kMaxSquad = 255;
 constexpr uint32_t kMaxTactics = 64;
+constexpr uint32_t kMaxMessages = 100000;
+constexpr uint32_t kMaxCandidates = 255;
+// What a promotion on YOUTH TEAM adds to the club's rating.
+constexpr int kPromotionRating = 9;
 constexpr uint32_t kNoPlayer = 0xFFFFFFFFu;
 constexpr uint8_t kHasTerms = 1, kHasFee = 2, kDropPlayerOffer = 4, kKnownOfferFlags = 7;
 
@@ -30,6 +37,7 @@ struct Recorder {
     CGameDate pendingDay; // the day they belong to
     uint32_t turnTeam = 0;               // the team of the turn running
     std::vector<uint8_t> lastSettings;   // its settings as last kept
+    std::vector<uint8_t> lastInbox;      // and its inboxes
 };
 Recorder gRecorder;
 
@@ -296,6 +304,53 @@ void ApplySettings(const TeamSettings& s)
     }
 }
 
+// ---- a team's inboxes ----
+
+std::vector<uint8_t> InboxBytes(const CTeam& team)
+{
+    if (!team.humanClub)
+        return {};
+    CSaveWriter w;
+    w.U32(team.id);
+    clubsave::CClubOut io(w);
+    for (const CInbox& inbox : team.humanClub->inboxes.inboxes)
+        io.List(inbox.messages, 26, [&](CManagerMessage& m) { clubsave::MessageFields(io, m); });
+    return std::move(w.Data());
+}
+
+struct InboxState {
+    CTeam* team = nullptr;
+    std::vector<CManagerMessage> inboxes[kSenderCategories];
+};
+
+InboxState ReadInboxes(CSaveReader& in, const Tables& t)
+{
+    InboxState s;
+    s.team = TeamArg(in, t);
+    clubsave::CFieldsIn io(in);
+    for (std::vector<CManagerMessage>& inbox : s.inboxes) {
+        inbox.resize(in.Count(26, kMaxMessages));
+        for (CManagerMessage& m : inbox)
+            clubsave::MessageFields(io, m);
+    }
+    return s;
+}
+
+void ApplyInboxes(const InboxState& s)
+{
+    CHumanClub* club = s.team->humanClub;
+    if (!club)
+        return;
+    for (uint32_t c = 0; c < kSenderCategories; ++c) {
+        CLista<CManagerMessage>& messages = club->inboxes[c].messages;
+        messages.RemoveAll();
+        for (const CManagerMessage& m : s.inboxes[c])
+            messages.Add(m);
+    }
+}
+
+uint32_t JobArg(CSaveReader& in) { return in.Ranged(0, kJobKinds - 1, "a staff job"); }
+
 // Reads one call's arguments, checking each, and does it when `act`.
 void Play(uint8_t kind, CSaveReader& in, const Tables& t, bool act)
 {
@@ -355,22 +410,68 @@ void Play(uint8_t kind, CSaveReader& in, const Tables& t, bool act)
             turnlog::AskForLoan(*team, *player, weeks, linked);
         return;
     }
+    case kTurnInbox: {
+        const InboxState inboxes = ReadInboxes(in, t);
+        if (act) {
+            ApplyInboxes(inboxes);
+            turnlog::ScreenClosed();
+        }
+        return;
+    }
+    case kTurnAnswer: {
+        CTeam* team = TeamArg(in, t);
+        const uint32_t category = in.Ranged(0, kSenderCategories - 1, "an inbox");
+        CManagerMessage message;
+        message.id = in.U32();
+        message.param1 = in.U32();
+        message.param2 = in.U32();
+        message.param3 = in.U32();
+        const uint32_t answer = in.U32();
+        const uint32_t answerParam = in.U32();
+        const uint32_t weeks = in.U8();
+        if (act)
+            turnlog::AnswerMessage(team, category, message, answer, answerParam, weeks);
+        return;
+    }
+    case kTurnSignStaff: {
+        CTeam* team = TeamArg(in, t);
+        const uint32_t job = JobArg(in);
+        const uint32_t candidate = in.Ranged(0, kMaxCandidates - 1, "a staff candidate");
+        if (act)
+            turnlog::SignStaff(*team, job, candidate);
+        return;
+    }
+    case kTurnSackStaff: {
+        CTeam* team = TeamArg(in, t);
+        const uint32_t job = JobArg(in);
+        if (act)
+            turnlog::SackStaff(*team, job);
+        return;
+    }
+    case kTurnPromote: {
+        CTeam* team = TeamArg(in, t);
+        const uint32_t playerId = PlayerIdArg(in, t);
+        const bool rated = in.Bool();
+        if (act)
+            turnlog::PromoteYouth(*team, playerId, rated);
+        return;
+    }
     default:
         in.Fail("a call of kind " + std::to_string(kind) + ", which does not exist");
     }
 }
 
-// A call on a club and one player.
-std::vector<uint8_t> ClubAndPlayer(const CTeam& team, uint32_t playerId)
+// A call on a club and one value (a player, a job).
+std::vector<uint8_t> ClubAnd(const CTeam& team, uint32_t value)
 {
     CSaveWriter args;
     args.U32(team.id);
-    args.U32(playerId);
+    args.U32(value);
     return std::move(args.Data());
 }
 
-// Keeps a call made in a turn (or played from a loaded game's list).
-void Record(uint8_t kind, std::vector<uint8_t> args)
+// Keeps an entry of the turn running (or played from a loaded game's list).
+void Push(uint8_t kind, std::vector<uint8_t> args)
 {
     if (!gInManagerTurn || gRecorder.today.turns == 0)
         return;
@@ -380,6 +481,32 @@ void Record(uint8_t kind, std::vector<uint8_t> args)
     action.randState = plat::GetRandState();
     action.args = std::move(args);
     gRecorder.today.actions.push_back(std::move(action));
+}
+
+// The team's own state where it changed since it was last kept.
+void KeepChangedState()
+{
+    const CTeam* team = gRecorder.turnTeam ? gTeamTable.FindById(gRecorder.turnTeam) : nullptr;
+    if (!team)
+        return;
+    std::vector<uint8_t> settings = SettingsBytes(*team);
+    if (settings != gRecorder.lastSettings) {
+        gRecorder.lastSettings = settings;
+        Push(kTurnTeam, std::move(settings));
+    }
+    std::vector<uint8_t> inboxes = InboxBytes(*team);
+    if (inboxes != gRecorder.lastInbox) {
+        gRecorder.lastInbox = inboxes;
+        Push(kTurnInbox, std::move(inboxes));
+    }
+}
+
+// Keeps a call, after the state it meets: a load sets that state before it
+// plays the call.
+void Record(uint8_t kind, std::vector<uint8_t> args)
+{
+    KeepChangedState();
+    Push(kind, std::move(args));
 }
 
 } // namespace
@@ -442,19 +569,10 @@ void BeginTurn(const CTeam* team)
     ++gRecorder.today.turns;
     gRecorder.turnTeam = team ? team->id : 0;
     gRecorder.lastSettings = team ? SettingsBytes(*team) : std::vector<uint8_t>();
+    gRecorder.lastInbox = team ? InboxBytes(*team) : std::vector<uint8_t>();
 }
 
-void ScreenClosed()
-{
-    const CTeam* team = gRecorder.turnTeam ? gTeamTable.FindById(gRecorder.turnTeam) : nullptr;
-    if (!team)
-        return;
-    std::vector<uint8_t> now = SettingsBytes(*team);
-    if (now == gRecorder.lastSettings)
-        return;
-    gRecorder.lastSettings = now;
-    Record(kTurnTeam, std::move(now));
-}
+void ScreenClosed() { KeepChangedState(); }
 
 bool PlayKeptCalls()
 {
@@ -499,9 +617,10 @@ std::string SavedTurnNote()
 {
     if (gRecorder.today.turns == 0)
         return {};
-    return "The game has been saved with this turn's line-up, tactics,\n"
-           "training, offers, listings, loans and releases; answers to\n"
-           "messages and the turn's other changes are not kept.";
+    // The box wraps the lines to its width.
+    return "The game has been saved with this turn's line-up, tactics, training, offers, listings, loans, "
+           "releases, messages, staff and promotions; the turn's changes to the ground, insurance, TV offers, "
+           "merchandising, catering and scouting are not kept.";
 }
 
 const CTurnLog& Today() { return gRecorder.today; }
@@ -540,23 +659,63 @@ void SetListing(CPlayer& player, bool loan, bool on)
 
 void WithdrawOffers(CTeam& team, CPlayer& player)
 {
-    Record(kTurnWithdraw, ClubAndPlayer(team, player.id));
+    Record(kTurnWithdraw, ClubAnd(team, player.id));
     team.WithdrawOffers(player, true);
 }
 
 void ReleasePlayer(CTeam& team, uint32_t playerId)
 {
-    Record(kTurnRelease, ClubAndPlayer(team, playerId));
+    Record(kTurnRelease, ClubAnd(team, playerId));
     team.ReleasePlayer(playerId);
 }
 
 void AskForLoan(CTeam& team, CPlayer& player, uint8_t weeks, bool linkedClub)
 {
-    std::vector<uint8_t> args = ClubAndPlayer(team, player.id);
+    std::vector<uint8_t> args = ClubAnd(team, player.id);
     args.push_back(weeks);
     args.push_back(linkedClub ? 1 : 0);
     Record(kTurnLoan, std::move(args));
     player.RegisterApproach(team.id, weeks, linkedClub);
+}
+
+CAnswerOutcome AnswerMessage(CTeam* team, uint32_t category, const CManagerMessage& message, uint32_t answerId,
+                             uint32_t answerParam, uint32_t loanWeeks)
+{
+    if (team) {
+        CSaveWriter args;
+        args.U32(team->id);
+        args.U32(category);
+        for (uint32_t v : {message.id, message.param1, message.param2, message.param3, answerId, answerParam})
+            args.U32(v);
+        args.U8(static_cast<uint8_t>(std::min<uint32_t>(loanWeeks, 255)));
+        Record(kTurnAnswer, std::move(args.Data()));
+    }
+    return ActOnAnswer(team, category, message, answerId, answerParam, std::min<uint32_t>(loanWeeks, 255));
+}
+
+void SignStaff(CTeam& team, uint32_t job, uint32_t candidate)
+{
+    CSaveWriter args;
+    for (uint32_t v : {team.id, job, candidate})
+        args.U32(v);
+    Record(kTurnSignStaff, std::move(args.Data()));
+    team.SignStaffCandidate(job, candidate);
+}
+
+void SackStaff(CTeam& team, uint32_t job)
+{
+    Record(kTurnSackStaff, ClubAnd(team, job));
+    team.SackEmployee(job);
+}
+
+void PromoteYouth(CTeam& team, uint32_t playerId, bool rated)
+{
+    std::vector<uint8_t> args = ClubAnd(team, playerId);
+    args.push_back(rated ? 1 : 0);
+    Record(kTurnPromote, std::move(args));
+    team.PromoteYouthPlayer(playerId);
+    if (rated)
+        team.rating.AddSample(kPromotionRating, 255);
 }
 
 } // namespace turnlog

@@ -4,6 +4,8 @@
 #include <vector>
 
 
+struct CAnswerOutcome;
+class CManagerMessage;
 class CPlayer;
 class CSaveReader;
 class CSaveWriter;
@@ -30,6 +32,17 @@ enum ETurnActionKind : uint8_t {
     kTurnWithdraw = 4, // the club's offers for a player taken back
     kTurnRelease = 5,  // a player of the club sacked
     kTurnLoan = 6,     // a loan of another club's player asked for
+    // The team's nine inboxes as a screen left them: messages read (their
+    // flag), deleted or filed as an answer's follow-up. Own state, drawing
+    // nothing.
+    kTurnInbox = 7,
+    // A staff message answered: what the answer does to the game, done
+    // again. Several draw (a staff member's name and wage, an exchange taken
+    // at random, a scout's search) or touch other clubs (offers).
+    kTurnAnswer = 8,
+    kTurnSignStaff = 9, // a candidate of the staff market, which every club shares, signed
+    kTurnSackStaff = 10, // a staff member sacked, with his season's wage
+    kTurnPromote = 11,  // a youth player promoted to the squad
     kTurnActionKinds
 };
 
@@ -82,6 +95,13 @@ void SetListing(CPlayer& player, bool loan, bool on);
 void WithdrawOffers(CTeam& team, CPlayer& player);
 void ReleasePlayer(CTeam& team, uint32_t playerId);
 void AskForLoan(CTeam& team, CPlayer& player, uint8_t weeks, bool linkedClub);
+// The calls of the club's own that move players, staff and money, or draw.
+CAnswerOutcome AnswerMessage(CTeam* team, uint32_t category, const CManagerMessage& message, uint32_t answerId,
+                             uint32_t answerParam, uint32_t loanWeeks);
+void SignStaff(CTeam& team, uint32_t job, uint32_t candidate);
+void SackStaff(CTeam& team, uint32_t job);
+// `rated`: YOUTH TEAM's promotion counts in the club's rating.
+void PromoteYouth(CTeam& team, uint32_t playerId, bool rated);
 
 // Test hook: the calls recorded today, whether or not a turn runs.
 const CTurnLog& Today();

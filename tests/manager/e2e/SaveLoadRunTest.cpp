@@ -45,8 +45,9 @@ const std::string kWeeklyAndAssistantOn =
 
 // The box of a save made in a turn.
 const std::string kSavedInATurn = "game box The game has been saved with this turn's line-up, tactics, training, "
-                                  "offers, listings, loans and releases; answers to messages and the turn's other "
-                                  "changes are not kept. = 1";
+                                  "offers, listings, loans, releases, messages, staff and promotions; the turn's "
+                                  "changes to the ground, insurance, TV offers, merchandising, catering and "
+                                  "scouting are not kept. = 1";
 
 bool Starts(const std::string& line, const char* word) { return line.rfind(word, 0) == 0; }
 
@@ -226,11 +227,16 @@ TEST_F(SaveLoadRun, TheWeeklySaveLoadsIntoItsTurnAndBadSlotsLeaveTheMenu)
     EXPECT_GE(std::count_if(failed, failLog.end(), [](const std::string& l) { return Starts(l, "turn "); }), 1);
 }
 
-// The turn's work at the first manager menu: on LINE-UP the fifth starter
-// and the first substitute swapped; on TRAINING the first squad row checked
-// and AUTO; a bid: MARKET, OFFERS, SEARCH TEAM, a club's badge, its first
-// player, OFFER on his card, RETURN twice.
-const std::string kTurnsWork = "click 729 124\nwait 300\nclick 715 222\nwait 500\nclick 200 181\nwait 300\n"
+// The turn's work at the first manager menu: the board's welcome answered
+// (I would like to speak to the board: BOARD, RETURN) and, in the board's
+// messages again, the second deleted and the window closed on the figure;
+// on LINE-UP the fifth starter and the first substitute swapped; on TRAINING
+// the first squad row checked and AUTO; a bid: MARKET, OFFERS, SEARCH TEAM,
+// a club's badge, its first player, OFFER on his card, RETURN twice.
+const std::string kTurnsWork = "click 401 92\nwait 800\nclick 70 460\nwait 1500\nclick 717 579\nwait 1000\n"
+                               "click 401 92\nwait 800\nclick 274 298\nwait 300\nclick 244 430\nwait 500\n"
+                               "click 315 280\nwait 800\n"
+                               "click 729 124\nwait 300\nclick 715 222\nwait 500\nclick 200 181\nwait 300\n"
                                "click 200 333\nwait 300\nclick 717 579\nwait 500\n"
                                "click 729 124\nwait 300\nclick 715 302\nwait 500\nclick 100 117\nwait 300\n"
                                "click 106 68\nwait 300\nclick 717 579\nwait 500\n"
@@ -264,9 +270,11 @@ bool EndsWith(const std::vector<std::string>& log, const std::vector<std::string
     return log.size() >= tail.size() && std::equal(tail.rbegin(), tail.rend(), log.rbegin());
 }
 
-// A turn's swap, training and bid saved, the game left and loaded: LINE-UP,
-// TRAINING and CURRENT OFFERS show the turn's work at once, frame for frame
-// as in the run that never stopped, and the career goes on as it did.
+// A turn's answered and deleted messages, swap, training and bid saved, the
+// game left and loaded: LINE-UP, TRAINING and CURRENT OFFERS show the turn's
+// work at once, and the manager menu between them the board's two messages
+// gone, frame for frame as in the run that never stopped, and the career goes
+// on as it did.
 TEST_F(SaveLoadRun, TheTurnsWorkSavedIsThereAfterTheLoad)
 {
     // Saving changes nothing in the running game: the run that saves goes on

@@ -383,7 +383,7 @@ int CPlayerInfoScreen::OnPromote(CPxlWindow&)
         Notice(league->GetNonEuSigningMessage());
         return 1;
     }
-    team->PromoteYouthPlayer(player->id);
+    turnlog::PromoteYouth(*team, player->id, false);
     CManagerMessage message;
     message.Set(kPromotionMessage, player->id, team->id);
     char text[kMessageTextSize];

@@ -4,6 +4,7 @@
 #include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/playerlist/PlayerInfoHandOver.h"
 #include "manager/app/frame/SharedPictures.h"
+#include "manager/app/savegame/TurnLog.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/competitions/engine/CompetitionBase.h"
@@ -22,7 +23,6 @@ constexpr uint32_t kYouthTeamScreenPhotoFlags = 0x40; // the picture's "_alpha" 
 constexpr uint32_t kYouthTeamPromotionMessage = 1213;
 constexpr uint32_t kYouthTeamConfirmCloseMs = 3000;
 constexpr uint32_t kYouthTeamScreenYes = 2;
-constexpr int kPromotionSample = 9;
 const CColor kYouthTeamScreenYellow(255, 255, 0);
 const CRectangulo kYouthScrollRect(510, 427, 524, 576);
 const CRectangulo kResultScrollRect(389, 238, 403, 349);
@@ -343,8 +343,7 @@ void CYouthTeamScreen::Promote(CPlayer& p)
         ShowMessage(kGameTitle, league->GetNonEuSigningMessage(), 1, 0, 0);
         return;
     }
-    team->PromoteYouthPlayer(p.id);
-    team->rating.AddSample(kPromotionSample, 255);
+    turnlog::PromoteYouth(*team, p.id, true);
     CManagerMessage message;
     message.Set(kYouthTeamPromotionMessage, p.id, team->id);
     char text[kMessageTextSize];

@@ -7,6 +7,7 @@
 #include "manager/app/frame/GeneralButtonFaces.h"
 #include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/frame/SharedPictures.h"
+#include "manager/app/savegame/TurnLog.h"
 #include "manager/club/Staff.h"
 #include "manager/database/Format.h"
 #include "manager/database/Team.h"
@@ -232,26 +233,13 @@ int CSignStaffDialog::OnSignClicked(CPxlWindow& control)
         if (ShowMessage(kGameTitle, text, kYesNo, 0, 0) != kStaffSigningYes)
             return 1;
     }
-    // The new member exists before the holder goes, so that running out of
-    // memory leaves the post as it was.
-    std::unique_ptr<CEmployee> member(NewOrThrow<CEmployee>());
-    member->kind = candidate->kind;
-    member->level = candidate->level;
-    member->wage = candidate->wage;
-    member->SetName(candidate->name);
-    club->SackEmployee(job);
-    CEmployee* signed_ = member.release();
-    club->SetEmployee(job, signed_);
     // The rows point into the list: they follow it before anything repaints.
     for (CStaffCandidateRow& r : rows)
         r.SetValue(0);
-    gStaffMarket.RemoveCandidate(job, static_cast<uint32_t>(row));
+    turnlog::SignStaff(*club, job, static_cast<uint32_t>(row));
     FillRows(false);
     currentPanel.SetValue(reinterpret_cast<uintptr_t>(club->GetEmployee(job)));
     currentPanel.Invalidate(true);
-    const double a = YearlyWage(*signed_) * 0.0000001;
-    club->ManagerRecordA(-static_cast<int32_t>(a));
-    club->ManagerRecordB(static_cast<int32_t>(a));
     return 1;
 }
 
@@ -325,7 +313,7 @@ int CSackStaffDialog::OnOk(CPxlWindow&)
 {
     for (uint32_t k = 0; k < kStaffJobs; ++k)
         if (club && !sackButtons[k].Enabled() && club->GetEmployee(k))
-            club->SackEmployee(k);
+            turnlog::SackStaff(*club, k);
     EndModal(kOkId);
     return 1;
 }

@@ -10,6 +10,8 @@
 #include "manager/app/savegame/SavedGame.h"
 #include "manager/app/savegame/TurnLog.h"
 #include "manager/club/HumanClub.h"
+#include "manager/club/MessageAnswers.h"
+#include "manager/club/Staff.h"
 #include "manager/club/TrainingPlan.h"
 #include "manager/database/Player.h"
 #include "manager/database/PlayerTable.h"
@@ -70,6 +72,25 @@ CPlayer* SquadPlayerAt(CTeam& team, uint8_t slot)
         if (team.squad.items[i] && team.squad.items[i]->lineupSlot == slot)
             return team.squad.items[i];
     return nullptr;
+}
+
+// The first inbox of the team's with an unread message, and that message.
+CManagerMessage* UnreadMessage(CTeam& own, uint32_t& category)
+{
+    for (category = 0; category < kSenderCategories; ++category) {
+        CLista<CManagerMessage>& messages = own.humanClub->inboxes[category].messages;
+        for (int i = 0; i < messages.count; ++i)
+            if (!messages.items[i].flags[1])
+                return &messages.items[i];
+    }
+    return nullptr;
+}
+
+CManagerMessage MessageOn(uint32_t id, const CPlayer* player)
+{
+    CManagerMessage m;
+    m.Set(id, player ? player->id : 0, player ? player->teamId : 0);
+    return m;
 }
 
 // The calls of one turn, each as its screen makes it.
@@ -145,6 +166,48 @@ const TurnCall kTurnCalls[] = {
      [](CTeam& own) { turnlog::ReleasePlayer(own, own.squad.items[own.squad.count - 1]->id); }},
     {"a loan asked for another club's player",
      [](CTeam& own) { turnlog::AskForLoan(own, *gTeamTable.FindById(kOtherClub)->squad.items[6], 12, false); }},
+    {"a message read and, in another inbox, one deleted",
+     [](CTeam& own) {
+         uint32_t category = 0;
+         CManagerMessage* read = UnreadMessage(own, category);
+         ASSERT_TRUE(read);
+         read->flags[1] = 1;
+         for (uint32_t c = category + 1; c < category + kSenderCategories; ++c) {
+             CInbox& inbox = own.humanClub->inboxes[c % kSenderCategories];
+             if (inbox.messages.count > 0) {
+                 const CManagerMessage deleted = inbox.messages.items[0];
+                 own.humanClub->inboxes.Remove(deleted);
+                 return;
+             }
+         }
+         own.humanClub->inboxes[category].Remove(CManagerMessage(*read));
+     }},
+    {"a psychologist hired by a message's answer: his name and wage drawn",
+     [](CTeam& own) {
+         const CAnswerOutcome out = turnlog::AnswerMessage(&own, kAssistantCategory, MessageOn(1425, nullptr), 1426, 0, 0);
+         EXPECT_EQ(out.follow.id, 1440u);
+         ASSERT_TRUE(own.GetEmployee(kJobPsychologist));
+     }},
+    {"two more years offered to a player of the club by a message's answer",
+     [](CTeam& own) {
+         turnlog::AnswerMessage(&own, kAssistantCategory, MessageOn(1254, own.squad.items[6]), 1255, 0, 0);
+         ASSERT_TRUE(own.squad.items[6]->FindClubOffer(own.id));
+     }},
+    {"a doctor signed from the staff market",
+     [](CTeam& own) {
+         ASSERT_GT(gStaffMarket.jobs.items[kJobDoctor].count, 1);
+         turnlog::SignStaff(own, kJobDoctor, 1);
+     }},
+    {"the psychologist sacked",
+     [](CTeam& own) {
+         turnlog::SackStaff(own, kJobPsychologist);
+         EXPECT_FALSE(own.GetEmployee(kJobPsychologist));
+     }},
+    {"a youth player promoted on YOUTH TEAM",
+     [](CTeam& own) {
+         ASSERT_GT(own.youthTeam.count, 0);
+         turnlog::PromoteYouth(own, own.youthTeam.items[0]->id, true);
+     }},
     {"screens only looked at draw before and after a bid",
      [](CTeam& own) {
          (void)plat::Rand();
@@ -179,6 +242,9 @@ TEST_F(SavedTurn, EachKindOfCallSavedInATurnIsThereAfterTheLoad)
         }
     };
     StartCareer(61, kTurnClub);
+    // A player of the club's youth team, for the promotion.
+    CTeam& club = *gTeamTable.FindById(kTurnClub);
+    club.AddYouthPlayer(club.RemovePlayer(club.squad.items[club.squad.count - 2]->id));
     for (int day = 0; day < 80 && saves.empty(); ++day)
         RunDay();
     screens.onTurn = nullptr;
@@ -303,7 +369,7 @@ TEST_F(DamagedTurn, EachDamageIsRefusedNamingTheSectionAndTheByte)
     };
     const Case cases[] = {
         {"no turn", TurnSection(0, {}), "a count of turns of 0 out of range"},
-        {"a call of an unknown kind", TurnSection(1, {TurnCallOf(1, 9, {kTurnClub})}), "a call of kind 9"},
+        {"a call of an unknown kind", TurnSection(1, {TurnCallOf(1, 99, {kTurnClub})}), "a call of kind 99"},
         {"a call of a turn after the last", TurnSection(1, {TurnCallOf(2, kTurnOffer, {})}), "a call's turn of 2"},
         {"settings of a club that does not exist", damagedSettings(0, 9876),
          "club 9876, which does not exist (section TURN, byte " + std::to_string(argsAt + 4) + ")"},
@@ -319,6 +385,20 @@ TEST_F(DamagedTurn, EachDamageIsRefusedNamingTheSectionAndTheByte)
          "an offer's flags of 8"},
         {"an offer's terms cut short", TurnSection(1, {TurnCallOf(1, kTurnOffer, {kTurnClub, other}, {1, 1, 7})}),
          "truncated value (section TURN"},
+        {"inboxes of a club that does not exist", TurnSection(1, {TurnCallOf(1, kTurnInbox, {9876})}),
+         "club 9876, which does not exist"},
+        {"an inbox's count beyond the call", TurnSection(1, {TurnCallOf(1, kTurnInbox, {kTurnClub, 5000})}),
+         "beyond what the file holds"},
+        {"an answer in an inbox that does not exist",
+         TurnSection(1, {TurnCallOf(1, kTurnAnswer, {kTurnClub, 9, 1425, 0, 0, 0, 1426, 0}, {0})}), "an inbox of 9"},
+        {"an answer cut short", TurnSection(1, {TurnCallOf(1, kTurnAnswer, {kTurnClub, 8, 1425, 0, 0, 0, 1426})}),
+         "truncated value (section TURN"},
+        {"a staff job that does not exist", TurnSection(1, {TurnCallOf(1, kTurnSackStaff, {kTurnClub, 11})}),
+         "a staff job of 11"},
+        {"a staff candidate out of range", TurnSection(1, {TurnCallOf(1, kTurnSignStaff, {kTurnClub, 4, 255})}),
+         "a staff candidate of 255"},
+        {"a promotion of a player who does not exist",
+         TurnSection(1, {TurnCallOf(1, kTurnPromote, {kTurnClub, 0x7FFFFF}, {1})}), "player 8388607, who does not exist"},
         {"a call's length beyond the section",
          [&] {
              TurnBytes s = TurnSection(1, {TurnCallOf(1, kTurnOffer, {kTurnClub, other}, {0, 1})});
