@@ -12,24 +12,15 @@
 //   }
 #include <gtest/gtest.h>
 
+#include "support/SuiteTables.h"
 #include "support/WorldSuite.h"
 #include "tools/world/HeadlessCareer.h"
 
 using world::FiledMessage;
 using world::ScriptedScreens;
 
-class SeasonRun : public WorldSuite, public world::CHeadlessCareer {
+class SeasonRun : public WithMessageTemplates<WorldSuite>, public world::CHeadlessCareer {
 protected:
-    static void SetUpTestSuite()
-    {
-        WorldSuite::SetUpTestSuite();
-        ASSERT_TRUE(gMessageTemplates.Load());
-    }
-    static void TearDownTestSuite()
-    {
-        gMessageTemplates.Free();
-        WorldSuite::TearDownTestSuite();
-    }
 
     void TearDown() override
     {

@@ -136,8 +136,7 @@ constexpr uint64_t kWorldOneChecksum = 0x7737ce5f68882d0dull;      // makeworld 
 // The checksum of each file of `makeworld world 1`, so that a changed
 // figure comes with the files that moved. To write it anew (and print the
 // new kWorldOneChecksum) after a change of the world:
-//   PXL_WRITE_WORLD_FILES=1 PXL_SOURCE_DIR=$PWD build-ci/bin/test_tools \
-//     --gtest_filter='SeasonTool.GivenWorld*'
+//   PXL_WRITE_WORLD_FILES=1 PXL_SOURCE_DIR=$PWD build-ci/bin/test_tools --gtest_filter='SeasonTool.GivenWorld*'
 constexpr const char* kWorldOneFiles = "tests/tools/data/world-one-files.txt";
 constexpr uint64_t kThreeSeasonsChecksum = 0xfaf201675c98ac49ull;  // season --seasons 3 1999 1200
 constexpr uint64_t kSeed7Checksum = 0x1151ea002df5307eull;         // season 7 400

@@ -397,11 +397,13 @@ TEST_F(WorldFonts, FiguresAndCapitalsKeepTheirCountersAndRunIntoNoBlot)
             std::string drawn;
             for (const std::string& row : rows)
                 drawn += row + "/";
-            if (const auto holes = counters.find(c); holes != counters.end())
+            if (const auto holes = counters.find(c); holes != counters.end()) {
                 EXPECT_EQ(HolesIn(rows), holes->second) << font.name << " '" << c << "': " << drawn;
+            }
             std::string where;
-            if (sharpJoins.find(c) == std::string::npos)
+            if (sharpJoins.find(c) == std::string::npos) {
                 EXPECT_FALSE(HasBlot(rows, stroke, where)) << font.name << " '" << c << "' blots " << where << ": " << drawn;
+            }
         }
     }
 }

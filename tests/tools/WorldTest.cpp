@@ -61,6 +61,19 @@ namespace {
 // Generates the world once into a temporary folder and loads it as a career does.
 class World : public WorldSuite {};
 
+using Ids = std::span<const uint16_t>;
+
+// Every club of the lists is in the world, of the country.
+void ExpectClubsOf(std::span<const Ids> lists, uint8_t country)
+{
+    for (Ids list : lists)
+        for (uint16_t id : list) {
+            const CTeam* team = gTeamTable.FindById(id);
+            ASSERT_NE(team, nullptr) << id;
+            EXPECT_EQ(team->country, country) << id;
+        }
+}
+
 TEST_F(World, EveryListedClubLoadsWithItsCountryStadiumAndCoach)
 {
     const std::vector<world::Club> clubs = world::ListClubs();
@@ -116,43 +129,26 @@ TEST_F(World, IdsThatTheCompetitionsNameExistWithTheirCountry)
             EXPECT_TRUE(IsCountryInGroupB(team->country)) << id;
         }
     // The English leagues' lists; the Premier League's grounds hold 30,000.
-    for (std::span<const uint16_t> list : {std::span<const uint16_t>(kPremierLeagueTeams),
-                                          std::span<const uint16_t>(kFirstDivisionTeams),
-                                          std::span<const uint16_t>(kSecondDivisionTeams),
-                                          std::span<const uint16_t>(kThirdDivisionTeams)})
-        for (uint16_t id : list) {
-            const CTeam* team = gTeamTable.FindById(id);
-            ASSERT_NE(team, nullptr) << id;
-            EXPECT_EQ(team->country, 30) << id;
-        }
+    const Ids englishLeagues[] = {Ids(kPremierLeagueTeams), Ids(kFirstDivisionTeams), Ids(kSecondDivisionTeams),
+                                  Ids(kThirdDivisionTeams)};
+    ExpectClubsOf(englishLeagues, 30);
     for (uint16_t id : kPremierLeagueTeams)
         EXPECT_GE(gTeamTable.FindById(id)->GetStadiumCapacity(), 30000u) << id;
     // The English cups' own lists (the rest are the leagues') and the
     // Supercup's pair; the Cup's non-league clubs are in no league, and the
     // Cup final's ground exists.
     const uint16_t supercup[] = {303, 309};
-    using Ids = std::span<const uint16_t>;
-    for (Ids list : {Ids(kTrophyFirstPremierRoundTwo), Ids(kTrophyFirstFirstDivRoundOne), Ids(kTrophyFirstFirstDivRoundTwo),
-                     Ids(kTrophyFirstPremierRoundThree), Ids(kCupFirstNonLeague), Ids(supercup)})
-        for (uint16_t id : list) {
-            const CTeam* team = gTeamTable.FindById(id);
-            ASSERT_NE(team, nullptr) << id;
-            EXPECT_EQ(team->country, 30) << id;
-        }
+    ExpectClubsOf(std::array{Ids(kTrophyFirstPremierRoundTwo), Ids(kTrophyFirstFirstDivRoundOne),
+                             Ids(kTrophyFirstFirstDivRoundTwo), Ids(kTrophyFirstPremierRoundThree),
+                             Ids(kCupFirstNonLeague), Ids(supercup)},
+                  30);
     // The Italian Cup's first entrants and the Italian Supercup's pair.
     const uint16_t italianSupercup[] = {205, 201};
-    for (Ids list : {Ids(kItalianCupGroupEntrants), Ids(kItalianCupFirstRoundSeeds), Ids(kItalianCupSecondRoundSeeds),
-                     Ids(italianSupercup)})
-        for (uint16_t id : list) {
-            const CTeam* team = gTeamTable.FindById(id);
-            ASSERT_NE(team, nullptr) << id;
-            EXPECT_EQ(team->country, 36) << id;
-        }
+    ExpectClubsOf(std::array{Ids(kItalianCupGroupEntrants), Ids(kItalianCupFirstRoundSeeds),
+                             Ids(kItalianCupSecondRoundSeeds), Ids(italianSupercup)},
+                  36);
     std::set<uint16_t> leagueClubs;
-    for (std::span<const uint16_t> list : {std::span<const uint16_t>(kPremierLeagueTeams),
-                                          std::span<const uint16_t>(kFirstDivisionTeams),
-                                          std::span<const uint16_t>(kSecondDivisionTeams),
-                                          std::span<const uint16_t>(kThirdDivisionTeams)})
+    for (Ids list : englishLeagues)
         leagueClubs.insert(list.begin(), list.end());
     for (uint16_t id : kCupFirstNonLeague)
         EXPECT_EQ(leagueClubs.count(id), 0u) << id;

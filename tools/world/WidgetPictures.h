@@ -34,23 +34,22 @@ struct WidgetPicture {
     uint32_t colour;
 };
 
-constexpr uint32_t kBlackStar = 0x181818;
-constexpr uint32_t kWhiteStar = 0xF0F0F0;
+// The stars: full (1) and half (2), black, white and their masks, in two
+// sizes: "Graficos\\Estrellas\\estrella_<size><1|2>_<tone>.bmp".
+struct StarSize {
+    const char* name;
+    int side;
+};
+inline constexpr StarSize kStarSizes[] = {{"mini", 12}, {"big", 15}};
+struct StarTone {
+    const char* name;
+    Kind kind;
+    uint32_t colour;
+};
+inline constexpr StarTone kStarTones[] = {
+    {"negra", Kind::Picture, 0x181818}, {"blanca", Kind::Picture, 0xF0F0F0}, {"alpha", Kind::Mask, 0}};
 
 inline constexpr WidgetPicture kPictures[] = {
-    // Stars: full and half, black and white, small and large, each set with its masks.
-    {"Graficos\\Estrellas\\estrella_mini1_negra.bmp", Kind::Picture, Shape::Star, 12, 12, kBlackStar},
-    {"Graficos\\Estrellas\\estrella_mini2_negra.bmp", Kind::Picture, Shape::HalfStar, 12, 12, kBlackStar},
-    {"Graficos\\Estrellas\\estrella_mini1_blanca.bmp", Kind::Picture, Shape::Star, 12, 12, kWhiteStar},
-    {"Graficos\\Estrellas\\estrella_mini2_blanca.bmp", Kind::Picture, Shape::HalfStar, 12, 12, kWhiteStar},
-    {"Graficos\\Estrellas\\estrella_mini1_alpha.bmp", Kind::Mask, Shape::Star, 12, 12, 0},
-    {"Graficos\\Estrellas\\estrella_mini2_alpha.bmp", Kind::Mask, Shape::HalfStar, 12, 12, 0},
-    {"Graficos\\Estrellas\\estrella_big1_negra.bmp", Kind::Picture, Shape::Star, 15, 15, kBlackStar},
-    {"Graficos\\Estrellas\\estrella_big2_negra.bmp", Kind::Picture, Shape::HalfStar, 15, 15, kBlackStar},
-    {"Graficos\\Estrellas\\estrella_big1_blanca.bmp", Kind::Picture, Shape::Star, 15, 15, kWhiteStar},
-    {"Graficos\\Estrellas\\estrella_big2_blanca.bmp", Kind::Picture, Shape::HalfStar, 15, 15, kWhiteStar},
-    {"Graficos\\Estrellas\\estrella_big1_alpha.bmp", Kind::Mask, Shape::Star, 15, 15, 0},
-    {"Graficos\\Estrellas\\estrella_big2_alpha.bmp", Kind::Mask, Shape::HalfStar, 15, 15, 0},
     // The popup button's arrow.
     {"graficos\\flecortioff.bmp", Kind::Picture, Shape::Up, 12, 12, 0x506070},
     {"graficos\\flecortion.bmp", Kind::Picture, Shape::Up, 12, 12, 0xE0F0FF},
@@ -333,6 +332,14 @@ inline bool WriteWidgetPictures()
     for (const char* folder : kFolders)
         if (!plat::DirectoryExists(folder) && !plat::CreateDirectory(folder))
             ok = false;
+    for (const StarSize& size : kStarSizes)
+        for (const StarTone& tone : kStarTones)
+            for (const Shape shape : {Shape::Star, Shape::HalfStar}) {
+                const std::string name = std::string("Graficos\\Estrellas\\estrella_") + size.name +
+                                         (shape == Shape::Star ? "1_" : "2_") + tone.name + ".bmp";
+                const WidgetPicture star{name.c_str(), tone.kind, shape, size.side, size.side, tone.colour};
+                ok = WriteShellFile(star.name, Render(star)) && ok;
+            }
     for (const WidgetPicture& p : kPictures)
         ok = WriteShellFile(p.name, Render(p)) && ok;
     ok = marks::WriteFootMarks() && ok;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include "support/SdlWindowMain.h"
 
 #if defined(PXL_HAVE_SDL2) && defined(PXL_HAVE_X11)
 #include "support/XvfbScreen.h"
@@ -63,18 +62,4 @@ TEST(BlitvaneWindow, TheLoadedDeviceShowsItsBackBuffer) {
 } // namespace
 #endif
 
-int main(int argc, char** argv) {
-#if defined(PXL_HAVE_SDL2) && defined(PXL_HAVE_X11)
-    if (!std::getenv("DISPLAY") || !plat::UseSdlBackend()) {
-        std::puts("skipped: no X display");
-        return 77;
-    }
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-#else
-    (void)argc;
-    (void)argv;
-    std::puts("skipped: built without SDL2 or X11");
-    return 77;
-#endif
-}
+int main(int argc, char** argv) { return SdlWindowTestMain(argc, argv); }

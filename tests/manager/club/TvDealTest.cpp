@@ -150,47 +150,59 @@ TEST_F(TvMatch, TopFiveBonusNeedsTheClubWithinTheCondition)
     EXPECT_EQ(deal.MatchPayment(7), 26e6);
 }
 
-TEST(TvText, ClausesInTheirOrder)
+// The clauses in their order, each ending in a blank before the next "+"
+// (none runs into it), the whole text cut to the buffer given.
+TEST(TvText, ClausesInTheirOrderEachApartFromTheNext)
 {
-    CTvDeal deal;
-    deal.rights = 356;
-    deal.topFiveBonus = 10;
-    deal.topFiveCondition = 255;
-    deal.length = 2;
-    deal.yearsLeft = 1;
-    char text[512];
-    deal.Describe(text, sizeof text, 30);
+    CTvDeal topFive;
+    topFive.rights = 356;
+    topFive.topFiveBonus = 10;
+    topFive.topFiveCondition = 255;
+    topFive.length = 2;
+    topFive.yearsLeft = 1;
     char rights[kFormatBufferSize];
     char bonus[kFormatBufferSize];
     FormatMoneyMill(rights, 356e6);
     FormatMoneyMill(bonus, 10e6);
-    const std::string expected = std::string(rights) + " for the rights. +" + bonus +
-                                 " for each match against any team in the top 5. \nLength: 2 years. Left: 1 year.";
-    EXPECT_EQ(std::string(text), expected);
-    char small[8];
-    deal.Describe(small, sizeof small, 30);
-    EXPECT_EQ(std::strlen(small), 7u);
-}
 
-// Each clause ends in a blank before the next: none runs into a "+".
-TEST(TvText, EveryClauseStandsApartFromTheNext)
-{
-    CTvDeal deal;
-    deal.rights = 100;
-    deal.playOffBonus = 3;
-    deal.cupFirstMatchBonus = 2;
-    deal.cupRise = 1;
-    deal.topFiveBonus = 5;
-    deal.topFiveCondition = 5;
-    deal.europeanBonus = 4;
-    deal.length = deal.yearsLeft = 1;
-    for (const bool rising : {true, false}) {
-        deal.cupMatchBonus = rising ? 0 : 2;
-        deal.cupRise = rising ? 1 : 0;
+    CTvDeal every;
+    every.rights = 100;
+    every.playOffBonus = 3;
+    every.cupFirstMatchBonus = 2;
+    every.topFiveBonus = 5;
+    every.topFiveCondition = 5;
+    every.europeanBonus = 4;
+    every.length = every.yearsLeft = 1;
+    CTvDeal rising = every;
+    rising.cupRise = 1;
+    CTvDeal flat = every;
+    flat.cupMatchBonus = 2;
+
+    struct Case {
+        const char* name;
+        const CTvDeal& deal;
+        std::string whole; // the whole text, where the case gives it
+        bool risingClause; // "each home match." stands before a "+"
+    };
+    const Case cases[] = {
+        {"top five", topFive,
+         std::string(rights) + " for the rights. +" + bonus +
+             " for each match against any team in the top 5. \nLength: 2 years. Left: 1 year.",
+         false},
+        {"rising cup bonus", rising, "", true},
+        {"flat cup bonus", flat, "", false},
+    };
+    for (const Case& c : cases) {
         char text[1024];
-        const std::string clauses = deal.Describe(text, sizeof text, 30);
-        EXPECT_EQ(clauses.find(".+"), std::string::npos) << clauses;
-        EXPECT_EQ(clauses.find("each home match. +") != std::string::npos, rising) << clauses;
+        const std::string clauses = c.deal.Describe(text, sizeof text, 30);
+        if (!c.whole.empty()) {
+            EXPECT_EQ(clauses, c.whole) << c.name;
+        }
+        EXPECT_EQ(clauses.find(".+"), std::string::npos) << c.name << ": " << clauses;
+        EXPECT_EQ(clauses.find("each home match. +") != std::string::npos, c.risingClause) << c.name << ": " << clauses;
+        char small[8];
+        c.deal.Describe(small, sizeof small, 30);
+        EXPECT_EQ(std::strlen(small), 7u) << c.name;
     }
 }
 

@@ -154,8 +154,9 @@ TEST_F(WorldDamage, EachDamageStopsTheStartNamingTheFile)
     };
     for (const Case& c : cases) {
         TempWorkDir folder;
-        if (c.linked)
+        if (c.linked) {
             ASSERT_TRUE(LinkWorld(*world, ".")) << c.what;
+        }
         c.damage();
         const RunResult r = headless::Run(kExitAtOnce);
         EXPECT_EQ(r.code, 1) << c.what << TempWorkDir::Read("stderr.txt");

@@ -7,23 +7,12 @@
 #include "manager/app/frame/ScreenFrameFixture.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
+#include "support/SuiteTables.h"
 #include "tools/world/HeadlessCareer.h"
 #include "tools/world/Load.h"
 
-class CareerScreenFixture : public ScreenFrameFixture {
+class CareerScreenFixture : public WithCareerTables<ScreenFrameFixture> {
 protected:
-    static void SetUpTestSuite()
-    {
-        ScreenFrameFixture::SetUpTestSuite();
-        world::LoadTables();
-        ASSERT_TRUE(gMessageTemplates.Load());
-    }
-    static void TearDownTestSuite()
-    {
-        gMessageTemplates.Free();
-        world::FreeTables();
-        ScreenFrameFixture::TearDownTestSuite();
-    }
     void SetUp() override
     {
         ScreenFrameFixture::SetUp();

@@ -28,6 +28,7 @@
 #include "platform/Time.h"
 #include "pxlkit/core/PxlException.h"
 #include "support/LiveBytes.h"
+#include "support/SuiteTables.h"
 #include "tools/world/Load.h"
 #include "tools/world/ManagerMenuPictures.h"
 #include "tools/world/Templates.h"
@@ -73,18 +74,8 @@ public:
     int menuTicks = 0;
 };
 
-class ManagerMenu : public ScreenFrameFixture {
+class ManagerMenu : public WithMessageTemplates<ScreenFrameFixture> {
 protected:
-    static void SetUpTestSuite()
-    {
-        ScreenFrameFixture::SetUpTestSuite();
-        ASSERT_TRUE(gMessageTemplates.Load());
-    }
-    static void TearDownTestSuite()
-    {
-        gMessageTemplates.Free();
-        ScreenFrameFixture::TearDownTestSuite();
-    }
     void SetUp() override
     {
         ScreenFrameFixture::SetUp();

@@ -21,7 +21,7 @@
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
 #include "pxlkit/core/Str.h"
-#include "tools/world/Load.h"
+#include "support/SuiteTables.h"
 #include "tools/world/Templates.h"
 
 namespace {
@@ -41,20 +41,8 @@ public:
     std::vector<uint32_t> closedAt;
 };
 
-class MessagesWindowTest : public ScreenFrameFixture {
+class MessagesWindowTest : public WithCareerTables<ScreenFrameFixture> {
 protected:
-    static void SetUpTestSuite()
-    {
-        ScreenFrameFixture::SetUpTestSuite();
-        world::LoadTables();
-        ASSERT_TRUE(static_cast<bool>(gMessageTemplates.Load()));
-    }
-    static void TearDownTestSuite()
-    {
-        gMessageTemplates.Free();
-        world::FreeTables();
-        ScreenFrameFixture::TearDownTestSuite();
-    }
     void SetUp() override
     {
         ScreenFrameFixture::SetUp();

@@ -7,22 +7,12 @@
 #include "manager/app/WorldShellFixture.h"
 #include "manager/database/Team.h"
 #include "pxlkit/graphics2d/DrawContext.h"
-#include "tools/world/Load.h"
+#include "support/SuiteTables.h"
 
 // The game's main window over the sample world, loaded once per suite with
 // its pictures and fonts, and a dialog to put the widgets in.
-class ListFixture : public WorldShellFixture {
+class ListFixture : public WithWorldTables<WorldShellFixture> {
 protected:
-    static void SetUpTestSuite()
-    {
-        WorldShellFixture::SetUpTestSuite();
-        world::LoadTables();
-    }
-    static void TearDownTestSuite()
-    {
-        world::FreeTables();
-        WorldShellFixture::TearDownTestSuite();
-    }
     void SetUp() override
     {
         WorldShellFixture::SetUp();

@@ -20,8 +20,8 @@
 #include "manager/competitions/engine/TestCompetition.h"
 #include "manager/database/GameDate.h"
 #include "manager/database/Team.h"
-#include "tools/world/Load.h"
 #include "manager/database/Player.h"
+#include "support/SuiteTables.h"
 
 namespace {
 
@@ -29,18 +29,8 @@ constexpr uint32_t kNewsTeam = 301;
 constexpr uint16_t kTop = 1003;
 constexpr uint16_t kSecond = 1004;
 
-class NewsScreenTest : public ScreenFrameFixture {
+class NewsScreenTest : public WithWorldTables<ScreenFrameFixture> {
 protected:
-    static void SetUpTestSuite()
-    {
-        ScreenFrameFixture::SetUpTestSuite();
-        world::LoadTables();
-    }
-    static void TearDownTestSuite()
-    {
-        world::FreeTables();
-        ScreenFrameFixture::TearDownTestSuite();
-    }
     void SetUp() override
     {
         ScreenFrameFixture::SetUp();

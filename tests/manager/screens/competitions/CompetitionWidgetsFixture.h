@@ -9,22 +9,12 @@
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/database/Team.h"
 #include "pxlkit/graphics2d/DrawContext.h"
-#include "tools/world/Load.h"
+#include "support/SuiteTables.h"
 
 // The main window over the sample world with its team table, and a framed
 // results screen (920) to host the competition widgets.
-class CompetitionWidgetsFixture : public ScreenFrameFixture {
+class CompetitionWidgetsFixture : public WithWorldTables<ScreenFrameFixture> {
 protected:
-    static void SetUpTestSuite()
-    {
-        ScreenFrameFixture::SetUpTestSuite();
-        world::LoadTables();
-    }
-    static void TearDownTestSuite()
-    {
-        world::FreeTables();
-        ScreenFrameFixture::TearDownTestSuite();
-    }
     void SetUp() override
     {
         ScreenFrameFixture::SetUp();

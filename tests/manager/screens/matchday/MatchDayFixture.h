@@ -21,7 +21,7 @@
 #include "manager/screens/matchday/MatchOptionsFlow.h"
 #include "manager/screens/matchday/MatchTypeDialog.h"
 #include "platform/Random.h"
-#include "tools/world/Load.h"
+#include "support/SuiteTables.h"
 
 // Scripted screens of the match day: each notes how it was built and ends
 // with the next answer (915 when none is left), leaving its parameter.
@@ -83,21 +83,11 @@ CManagerScreen* Make()
 
 // Two clubs of the sample world on the main window, their match of today as
 // the match engine plays it, the report and the team screens scripted.
-class MatchDayFixture : public ScreenFrameFixture {
+class MatchDayFixture : public WithWorldTables<ScreenFrameFixture> {
 protected:
     static constexpr uint16_t kHome = 301;
     static constexpr uint16_t kAway = 302;
 
-    static void SetUpTestSuite()
-    {
-        ScreenFrameFixture::SetUpTestSuite();
-        world::LoadTables();
-    }
-    static void TearDownTestSuite()
-    {
-        world::FreeTables();
-        ScreenFrameFixture::TearDownTestSuite();
-    }
     void SetUp() override
     {
         ScreenFrameFixture::SetUp();

@@ -19,6 +19,7 @@
 #include "manager/database/Player.h"
 #include "manager/database/PlayerTable.h"
 #include "manager/database/Team.h"
+#include "support/SuiteTables.h"
 #include "tools/world/Load.h"
 
 // A league whose table, foreigners and signing limit a test sets.
@@ -37,22 +38,12 @@ public:
 
 // The sample world's club 301 in a manager's hands, its league a test league
 // of twenty clubs; the screens come from the factory as the turn builds them.
-class CardFixture : public ScreenFrameFixture {
+class CardFixture : public WithMessageTemplates<ScreenFrameFixture> {
 protected:
     static constexpr uint32_t kClub = 301;
     static constexpr uint32_t kOther = 302;
     static constexpr uint16_t kLeague = 1003;
 
-    static void SetUpTestSuite()
-    {
-        ScreenFrameFixture::SetUpTestSuite();
-        ASSERT_TRUE(gMessageTemplates.Load());
-    }
-    static void TearDownTestSuite()
-    {
-        gMessageTemplates.Free();
-        ScreenFrameFixture::TearDownTestSuite();
-    }
     void SetUp() override
     {
         ScreenFrameFixture::SetUp();

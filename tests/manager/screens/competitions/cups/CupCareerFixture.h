@@ -17,6 +17,7 @@
 #include "pxlkit/gui/MainWindow.h"
 #include "pxlkit/gui/ScreenDepth.h"
 #include "support/ScreenShot.h"
+#include "support/SuiteTables.h"
 #include "tools/world/HeadlessCareer.h"
 
 // A club's name in the team table; empty for an unknown club.
@@ -28,20 +29,10 @@ inline std::string NameOf(uint16_t club)
 
 // A career of the sample world whose cups are shown on a framed results
 // screen (920), as the results screen shows them.
-class CupCareerFixture : public KnockoutFixture {
+class CupCareerFixture : public WithMessageTemplates<KnockoutFixture> {
 protected:
     static constexpr uint32_t kSpanishClub = 1;
 
-    static void SetUpTestSuite()
-    {
-        KnockoutFixture::SetUpTestSuite();
-        ASSERT_TRUE(gMessageTemplates.Load());
-    }
-    static void TearDownTestSuite()
-    {
-        gMessageTemplates.Free();
-        KnockoutFixture::TearDownTestSuite();
-    }
     void SetUp() override
     {
         KnockoutFixture::SetUp();
