@@ -9,6 +9,7 @@
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/widgets/BadgeShadow.h"
 #include "manager/screens/competitions/widgets/PaintedText.h"
+#include "manager/screens/competitions/widgets/TieSides.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 
 namespace {
@@ -49,8 +50,12 @@ void CCupTieLabels::SetSide(uint16_t teamId, uint8_t goals, bool showGoals, CPxl
         badgeWindow.SetImage(*picture, 0, kTinyBadgeMode, 50, 0);
     }
     name.SetText(team->name ? team->name : "", false);
-    if (team->IsHumanManaged())
+    // The amber name stands on the dark plate: the box's grey-blue is as
+    // bright as the amber.
+    if (team->IsHumanManaged()) {
         name.SetColorFG(kCupBoxesHumanClub);
+        name.SetColorBG(kHumanNamePlate);
+    }
     if (showGoals) {
         char text[8];
         std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(goals));

@@ -16,11 +16,10 @@
 namespace {
 
 const CColor kTieListHumanClub(255, 180, 0);
-// The tie boxes' name places, and the dark plate under the player's club's
-// amber name there: no tone of the pale box gives the amber and the dark
-// names beside it 3:1 both.
+// The tie boxes' name places; the player's club's amber name there stands on
+// the dark plate: no tone of the pale box gives the amber and the dark names
+// beside it 3:1 both.
 constexpr CRectangulo kTieBoxNames[2] = {CRectangulo(92, 9, 222, 36), CRectangulo(225, 9, 355, 36)};
-const CColor kHumanNamePlate(26, 58, 122);
 const CColor kBoxText(23, 10, 75);
 const CColor kBoxLoser(38, 32, 90);
 const CColor kTotalCaption(180, 200, 220);
@@ -334,15 +333,9 @@ void CTieListRow::PaintWindow(CPxlDrawContext& ctx)
     ctx.SetFont("helncb12");
     const uint16_t ids[2] = {firstRecord.homeTeam, firstRecord.awayTeam};
     const std::array<CRectangulo, 2> nameBoxes = NameBoxes();
-    ctx.SetColorFG(kHumanNamePlate);
     for (int side = 0; side < 2; ++side)
-        if (const CTeam* team = TieTeam(ids[side]); team && team->IsHumanManaged()) {
-            const CRectangulo& box = nameBoxes[side];
-            const int width = static_cast<int>(ctx.TextWidth(team->name)) + 4;
-            const int left = side == 0 ? std::max(box.left, box.right - width) : box.left;
-            const int right = side == 0 ? box.right : std::min(box.right, box.left + width);
-            ctx.FillRect(CRectangulo(left, 1, right, box.bottom - 1));
-        }
+        if (const CTeam* team = TieTeam(ids[side]); team && team->IsHumanManaged())
+            FillNamePlate(ctx, team->name, nameBoxes[side], side == 0, 1, nameBoxes[side].bottom - 1);
     colours[1] = kRowText;
     DrawTexts(ctx, Texts());
 }

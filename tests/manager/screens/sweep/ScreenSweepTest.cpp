@@ -52,6 +52,7 @@
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
 #include "manager/screens/sweep/PixelContrast.h"
+#include "manager/screens/sweep/SweepStates.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
 #include "platform/RunLog.h"
@@ -1226,5 +1227,63 @@ TEST_F(ScreenSweep, TheSeasonAndAwardScreensDrawTheirTextsInsideTheirBoxes)
         EXPECT_TRUE(seen.shown.count(id)) << "never shown: " << id;
     ExpectOnlyKept(seen);
 }
+
+// A career at the strongest club of each other country, whose shop opens on
+// the first day (SweepStates.cpp): on its first turn the list screens before
+// a ball is kicked, and the manager's AUTO on MERCHANDISING and CATERING; on
+// the first turn after both made money, the money screens in profit; at the
+// season's last fixtures each competition the club plays in RESULTS (each
+// group, each cup's rounds back to the first), and the lists again, full
+// and paged to their ends.
+class ScreenSweepCountry : public ScreenSweep, public testing::WithParamInterface<size_t> {};
+
+TEST_P(ScreenSweepCountry, TheClubsStatesDrawTheirTextsInsideTheirBoxes)
+{
+    const std::vector<uint32_t> clubs = sweep::StrongestClubOfEachCountry(gTeamTable.FindById(kClub)->country);
+    ASSERT_LT(GetParam(), clubs.size());
+    // Only the full national leagues play another country's league.
+    ASSERT_TRUE(run.Start(7, clubs[GetParam()], [] { optFullLeagues = 1; }));
+    club = run.HumanTeam();
+    ASSERT_NE(club, nullptr);
+    std::vector<Visit> lists, fullLists;
+    for (auto [tab, screen] : sweep::ListScreens()) {
+        lists.push_back({tab, screen, {}});
+        fullLists.push_back({tab, screen, {sweep::PageListsToTheEnd()}});
+    }
+    const std::vector<Visit> money = {{1, 929, {}}, {1, 960, {}}, {1, 957, {}}, {1, 965, {}}};
+    bool first = false, profit = false;
+    run.screens.onTurn = [&](CTeam*, uint32_t, uint32_t) {
+        if (!first) {
+            first = true;
+            std::vector<Visit> visits = lists;
+            visits.push_back({1, 957, {sweep::MerchandisingAuto()}});
+            visits.push_back({1, 965, CateringAuto()});
+            Sweep(visits);
+        } else if (!profit && sweep::CommercialProfit(*club)) {
+            profit = true;
+            Sweep(money);
+        }
+    };
+    CCareerScreens* saved = gCareerScreens;
+    gCareerScreens = &run.screens;
+    const CGameDate last = gRegistry->GetLatestEndDate();
+    int days = 0;
+    do
+        run.RunDay();
+    while (++days < 400 && run.career.InSeason() && gCurrentDate < last);
+    gCareerScreens = saved;
+    run.screens.onTurn = nullptr;
+    ASSERT_TRUE(run.career.InSeason()) << "the season ended before its last fixtures' day";
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(profit) << "the shop and the catering never both made money";
+    fullLists.insert(fullLists.begin(), Visit{3, 920, {}, ClubsViews(static_cast<uint16_t>(club->id))});
+    Sweep(fullLists);
+    EXPECT_EQ(seen.absent, std::vector<std::string>{}) << "entries missing from their tab's menu";
+    for (const Visit& v : fullLists)
+        EXPECT_TRUE(seen.shown.count(v.screen)) << "never shown: " << v.screen;
+    ExpectOnlyKept(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachOtherCountry, ScreenSweepCountry, testing::Range<size_t>(0, 4));
 
 } // namespace
