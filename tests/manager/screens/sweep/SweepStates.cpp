@@ -3,6 +3,7 @@
 #include "manager/screens/sweep/SweepStates.h"
 
 #include "manager/club/HumanClub.h"
+#include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/database/Country.h"
 #include "manager/database/Team.h"
 #include "manager/screens/club/MerchandisingScreen.h"
@@ -53,6 +54,12 @@ std::vector<uint32_t> StrongestClubOfEachCountry(uint32_t besides)
             clubs.push_back(strongest->id);
     }
     return clubs;
+}
+
+uint32_t CompetitionCountry(const CCompetition& competition)
+{
+    const CCompetitionTypeRecord* type = competition.GetTypeRecord();
+    return type && !IsNoCountry(type->country) ? type->country : 0;
 }
 
 std::vector<std::pair<int, uint32_t>> ListScreens()

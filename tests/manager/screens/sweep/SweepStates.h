@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+class CCompetition;
 class CPxlWindow;
 class CTeam;
 
@@ -17,6 +18,9 @@ namespace sweep {
 // of the top levels, which opens its shop on the first day. Empty when the
 // world has none for a country.
 std::vector<uint32_t> StrongestClubOfEachCountry(uint32_t besides);
+
+// The country whose competition it is: 0 for an international one.
+uint32_t CompetitionCountry(const CCompetition& competition);
 
 // The list screens by their menu tab (-1 the manager menu's own NEWS) and id.
 std::vector<std::pair<int, uint32_t>> ListScreens();
