@@ -872,8 +872,9 @@ std::vector<Step> EveryCompetitionView()
             continue;
         steps.push_back([id](CPxlWindow& shown) {
             uint32_t shownId = id;
-            if (auto* results = dynamic_cast<CResultsScreen*>(&shown))
+            if (auto* results = dynamic_cast<CResultsScreen*>(&shown)) {
                 EXPECT_TRUE(results->ShowCompetition(shownId, 0)) << "RESULTS did not open competition " << id;
+            }
         });
     }
     return steps;
@@ -985,12 +986,8 @@ std::vector<Step> OptionsDialog()
 // COMMERCIAL INFO and the two screens write it: in red, or white when not.
 bool CommercialLoss(const CTeam& club)
 {
-    const CHumanClub* human = club.humanClub;
-    if (!human)
-        return false;
-    const double catering = human->catering.GetRevenue(kCateringAllWeeks, kOutletNone, kCateringAllProducts) -
-                            human->catering.GetPurchaseCost(kCateringAllWeeks, kOutletNone, kCateringAllProducts);
-    return human->merchandise.GetTotalProfit() < 0 || catering < 0;
+    double shop = 0, catering = 0;
+    return sweep::CommercialProfits(club, shop, catering) && (shop < 0 || catering < 0);
 }
 
 // The list screens (SweepStates.cpp), each paged to its end when `paged`.
@@ -1254,8 +1251,9 @@ TEST_F(ScreenSweep, TheSeasonAndAwardScreensDrawTheirTextsInsideTheirBoxes)
 
 // A career at the strongest club of each other country (SweepStates.cpp),
 // whose shop opens on the first day: on its first turn the manager's AUTO
-// on MERCHANDISING and CATERING, and on the first turn after both made
-// money the money screens in profit (the German club's by mid-season); at
+// on MERCHANDISING and CATERING, and on the first turn after a winning week
+// once both made money, the money screens in profit (the German club's by
+// the spring); at
 // the season's last fixtures each competition of its country it plays in
 // RESULTS (each group, each cup's rounds back to the first). The
 // international ones the English club's careers show.
@@ -1275,7 +1273,7 @@ TEST_P(ScreenSweepCountry, TheClubsCupViewsAndProfitsDrawTheirTextsInsideTheirBo
         if (!first) {
             first = true;
             Sweep({{1, 957, {sweep::MerchandisingAuto()}}, {1, 965, CateringAuto()}});
-        } else if (!profit && sweep::CommercialProfit(*club)) {
+        } else if (!profit && sweep::CommercialProfit(*club) && sweep::LastWeekWon(*club)) {
             profit = true;
             Sweep(money);
         }
@@ -1291,7 +1289,7 @@ TEST_P(ScreenSweepCountry, TheClubsCupViewsAndProfitsDrawTheirTextsInsideTheirBo
     run.screens.onTurn = nullptr;
     ASSERT_TRUE(run.career.InSeason()) << "the season ended before its last fixtures' day";
     EXPECT_TRUE(first);
-    EXPECT_TRUE(profit || GetParam() != 0) << "the German club's shop and catering never both made money";
+    EXPECT_TRUE(profit || GetParam() != 0) << "the German club had no winning week with its shop and catering in profit";
     const uint32_t country = sweep::CompetitionCountry(*gRegistry->Find(club->leagueId));
     Sweep({{3, 920, {}, ClubsViews(static_cast<uint16_t>(club->id), country)}});
     EXPECT_TRUE(seen.shown.count(920u));

@@ -2,6 +2,7 @@
 // ScreenSweepTest.cpp's other countries' careers and list visits take.
 #include "manager/screens/sweep/SweepStates.h"
 
+#include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/database/Country.h"
@@ -95,14 +96,27 @@ std::function<void(CPxlWindow&)> MerchandisingAuto()
     };
 }
 
-bool CommercialProfit(const CTeam& club)
+bool CommercialProfits(const CTeam& club, double& shop, double& catering)
 {
     const CHumanClub* human = club.humanClub;
     if (!human)
         return false;
-    const double catering = human->catering.GetRevenue(kCateringAllWeeks, kOutletNone, kCateringAllProducts) -
-                            human->catering.GetPurchaseCost(kCateringAllWeeks, kOutletNone, kCateringAllProducts);
-    return human->merchandise.GetTotalProfit() > 0 && catering > 0;
+    shop = static_cast<double>(human->merchandise.GetTotalProfit());
+    catering = human->catering.GetRevenue(kCateringAllWeeks, kOutletNone, kCateringAllProducts) -
+               human->catering.GetPurchaseCost(kCateringAllWeeks, kOutletNone, kCateringAllProducts);
+    return true;
+}
+
+bool CommercialProfit(const CTeam& club)
+{
+    double shop = 0, catering = 0;
+    return CommercialProfits(club, shop, catering) && shop > 0 && catering > 0;
+}
+
+bool LastWeekWon(const CTeam& club)
+{
+    const CFinanceWeek* week = gWeekCounter > 0 ? club.GetFinanceWeek(gWeekCounter - 1) : nullptr;
+    return week && week->GetTotalIncome() > week->GetTotalExpenses();
 }
 
 } // namespace sweep

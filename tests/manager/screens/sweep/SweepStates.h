@@ -31,8 +31,14 @@ std::function<void(CPxlWindow&)> PageListsToTheEnd();
 // MERCHANDISING's AUTO: every line priced and ordered.
 std::function<void(CPxlWindow&)> MerchandisingAuto();
 
-// Whether the club's shop and its catering have both made money so far this
-// season: COMMERCIAL INFO, MERCHANDISING and CATERING write their profits.
+// What the club's shop and its catering have made so far this season, as
+// COMMERCIAL INFO, MERCHANDISING and CATERING write it (losses below 0);
+// false for a club no manager runs.
+bool CommercialProfits(const CTeam& club, double& shop, double& catering);
+// Whether both have made money.
 bool CommercialProfit(const CTeam& club);
+// Whether the club's last week, as FINANCE's LAST WEEK shows it, took in more
+// than it paid out.
+bool LastWeekWon(const CTeam& club);
 
 } // namespace sweep
