@@ -1249,14 +1249,14 @@ TEST_F(ScreenSweep, TheSeasonAndAwardScreensDrawTheirTextsInsideTheirBoxes)
     ExpectOnlyKept(seen);
 }
 
-// A career at the strongest club of each other country (SweepStates.cpp),
-// whose shop opens on the first day: on its first turn the manager's AUTO
-// on MERCHANDISING and CATERING, and on the first turn after a winning week
-// once both made money, the money screens in profit (the German club's by
-// the spring); at
-// the season's last fixtures each competition of its country it plays in
-// RESULTS (each group, each cup's rounds back to the first). The
-// international ones the English club's careers show.
+// A career at the strongest club of each other country (SweepStates.cpp;
+// Germany first), whose shop opens on the first day: on its first turn the
+// manager's AUTO on MERCHANDISING and CATERING, and on the first turn after
+// a winning week once both made money, the money screens in profit (the
+// German club's by the spring); at the season's last fixtures each
+// competition of its country it plays in RESULTS (each group, each cup's
+// rounds back to the first). The international ones the English club's
+// careers show.
 class ScreenSweepCountry : public ScreenSweep, public testing::WithParamInterface<size_t> {};
 
 TEST_P(ScreenSweepCountry, TheClubsCupViewsAndProfitsDrawTheirTextsInsideTheirBoxes)
@@ -1267,7 +1267,7 @@ TEST_P(ScreenSweepCountry, TheClubsCupViewsAndProfitsDrawTheirTextsInsideTheirBo
     ASSERT_TRUE(run.Start(7, clubs[GetParam()], [] { optFullLeagues = 1; }));
     club = run.HumanTeam();
     ASSERT_NE(club, nullptr);
-    const std::vector<Visit> money = {{1, 929, {}}, {1, 960, {}}, {1, 957, {}}, {1, 965, {}}};
+    const std::vector<Visit> money = {{1, 929, FinanceViews()}, {1, 960, {}}, {1, 957, {}}, {1, 965, {}}};
     bool first = false, profit = false;
     run.screens.onTurn = [&](CTeam*, uint32_t, uint32_t) {
         if (!first) {
@@ -1289,7 +1289,8 @@ TEST_P(ScreenSweepCountry, TheClubsCupViewsAndProfitsDrawTheirTextsInsideTheirBo
     run.screens.onTurn = nullptr;
     ASSERT_TRUE(run.career.InSeason()) << "the season ended before its last fixtures' day";
     EXPECT_TRUE(first);
-    EXPECT_TRUE(profit || GetParam() != 0) << "the German club had no winning week with its shop and catering in profit";
+    EXPECT_TRUE(profit || GetParam() != 0)
+        << "the German club had no winning week with its shop and catering in profit";
     const uint32_t country = sweep::CompetitionCountry(*gRegistry->Find(club->leagueId));
     Sweep({{3, 920, {}, ClubsViews(static_cast<uint16_t>(club->id), country)}});
     EXPECT_TRUE(seen.shown.count(920u));
