@@ -12,6 +12,8 @@
 namespace {
 
 const CColor kHumanClub(255, 180, 0);
+// The names' boxes in a cell: the home name set right, the away name left.
+constexpr CRectangulo kBracketNames[2] = {CRectangulo(22, 2, 135, 26), CRectangulo(147, 2, 260, 26)};
 
 // The cells' rows inside the bracket, top and bottom.
 constexpr int kCellRows[CBracket::kCells][2] = {{4, 28},    {34, 58},   {68, 92},   {97, 121},
@@ -75,11 +77,10 @@ CPaintedTexts CBracketCell::Texts() const
     CColor figure[2] = {colours[2], colours[2]};
     if (s.winner)
         name[s.winner - 1] = figure[s.winner - 1] = colours[3];
-    const CRectangulo nameBoxes[2] = {box(22, 135), box(147, 260)};
     const uint32_t nameStyles[2] = {right, left};
     for (int side = 0; side < 2; ++side)
         if (teams[side])
-            out.emplace_back().Set(teams[side]->name, nameBoxes[side], nameStyles[side],
+            out.emplace_back().Set(teams[side]->name, kBracketNames[side], nameStyles[side],
                                    teams[side]->IsHumanManaged() ? kHumanClub : name[side]);
 
     if (s.first)
@@ -123,7 +124,13 @@ void CBracketCell::PaintWindow(CPxlDrawContext& ctx)
         ctx.DrawMix(CRectangulo(13, 3, 34, 27), homeShadow, origin, *homeBadge, origin);
     if (awayBadge && awayShadow.Created())
         ctx.DrawMix(CRectangulo(254, 3, 275, 27), awayShadow, origin, *awayBadge, origin);
+    // The player's club's amber name stands on the dark plate: the cell's
+    // grey-blue is as bright as the amber.
     ctx.SetFont("helner10");
+    const uint16_t ids[2] = {firstRecord.homeTeam, firstRecord.awayTeam};
+    for (int side = 0; side < 2; ++side)
+        if (const CTeam* team = TieTeam(ids[side]); team && team->IsHumanManaged())
+            FillNamePlate(ctx, team->name, kBracketNames[side], side == 0, 4, 24);
     DrawTexts(ctx, Texts());
 }
 

@@ -9,12 +9,15 @@
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/widgets/BadgeShadow.h"
 #include "manager/screens/competitions/widgets/PaintedText.h"
+#include "manager/screens/competitions/widgets/TieSides.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 
 namespace {
 
 const CColor kCupBoxesHumanClub(255, 180, 0);
 constexpr uint16_t kTinyBadgeMode = 0x20, kNanoBadgeMode = 0x10;
+// The tie box's name places, home and away.
+constexpr CRectangulo kTieLabelNames[2] = {CRectangulo(36, 67, 179, 87), CRectangulo(36, 88, 179, 108)};
 
 } // namespace
 
@@ -28,8 +31,8 @@ bool CCupTieLabels::Create(CPxlWindow* parent, CPunto pos)
     caption.Create(this, SizedRect(23, 0, 137, 15), "", 0x820, 0, kUnset, kUnset);
     venue.Create(this, SizedRect(48, 32, 143, 10), "", 0x840, 0, kUnset, kUnset);
     venue.SetColorFG(kBlack);
-    homeName.Create(this, SizedRect(36, 67, 143, 20), "", 0x820, 0, kUnset, kUnset);
-    awayName.Create(this, SizedRect(36, 88, 143, 20), "", 0x820, 0, kUnset, kUnset);
+    homeName.Create(this, kTieLabelNames[0], "", 0x820, 0, kUnset, kUnset);
+    awayName.Create(this, kTieLabelNames[1], "", 0x820, 0, kUnset, kUnset);
     homeGoals.Create(this, SizedRect(160, 66, 25, 20), "", 0x800, 0, kUnset, kUnset);
     awayGoals.Create(this, SizedRect(160, 86, 25, 20), "", 0x800, 0, kUnset, kUnset);
     homeGoals.SetFont("helneb9");
@@ -56,6 +59,21 @@ void CCupTieLabels::SetSide(uint16_t teamId, uint8_t goals, bool showGoals, CPxl
         std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(goals));
         goalsLabel.SetText(text, false);
     }
+}
+
+void CCupTieLabels::PaintWindow(CPxlDrawContext& ctx)
+{
+    CPxlWindow::PaintWindow(ctx);
+    // The player's club's amber name stands on the dark plate: the box's
+    // grey-blue is as bright as the amber. A screen that recolours the names
+    // writes them all alike, on the box.
+    ctx.SetColorFG(kHumanNamePlate);
+    const CPxlStaticControl* names[2] = {&homeName, &awayName};
+    for (int side = 0; side < 2; ++side)
+        if (const char* text = names[side]->GetText(); text && *text && names[side]->ColorFG() == kCupBoxesHumanClub) {
+            const CRectangulo& at = kTieLabelNames[side];
+            ctx.FillRect(CRectangulo(at.left + 2, at.top + 2, at.right - 2, at.bottom - 2));
+        }
 }
 
 void CCupTieLabels::SetMatch(const CMatchRecord* match, const char* captionText, const char* venueText, bool showGoals)

@@ -20,6 +20,7 @@ public:
     void SetMatch(const CMatchRecord* match, const char* captionText, const char* venueText, bool showGoals);
     // caption c2 on c1, goals c4 on c3, names c6 on c5; c7 unused.
     void SetColors(CColor c1, CColor c2, CColor c3, CColor c4, CColor c5, CColor c6, CColor c7);
+    void PaintWindow(CPxlDrawContext& ctx) override;
 
     CPxlStaticControl caption;
     CPxlStaticControl venue;

@@ -16,12 +16,10 @@
 namespace {
 
 const CColor kTieListHumanClub(255, 180, 0);
-// The tie boxes' name places, and the dark plate under the player's club's
-// amber name there: no tone of the pale box gives the amber and the dark
-// names beside it 3:1 both.
+// The tie boxes' name places; the player's club's amber name there stands on
+// the dark plate: no tone of the pale box gives the amber and the dark names
+// beside it 3:1 both.
 constexpr CRectangulo kTieBoxNames[2] = {CRectangulo(92, 9, 222, 36), CRectangulo(225, 9, 355, 36)};
-const CColor kHumanNamePlate(26, 58, 122);
-constexpr int kPlateMargin = 3;
 const CColor kBoxText(23, 10, 75);
 const CColor kBoxLoser(38, 32, 90);
 const CColor kTotalCaption(180, 200, 220);
@@ -335,16 +333,9 @@ void CTieListRow::PaintWindow(CPxlDrawContext& ctx)
     ctx.SetFont("helncb12");
     const uint16_t ids[2] = {firstRecord.homeTeam, firstRecord.awayTeam};
     const std::array<CRectangulo, 2> nameBoxes = NameBoxes();
-    // It reaches 2 px or more past the name's ink on either side, into the gap
-    // between the two names' boxes.
-    ctx.SetColorFG(kHumanNamePlate);
     for (int side = 0; side < 2; ++side)
-        if (const CTeam* team = TieTeam(ids[side]); team && team->IsHumanManaged()) {
-            const CRectangulo& box = nameBoxes[side];
-            const int width = std::min(static_cast<int>(ctx.TextWidth(team->name)), box.right - box.left);
-            const int left = side == 0 ? box.right - width : box.left;
-            ctx.FillRect(CRectangulo(left - kPlateMargin, 1, left + width + kPlateMargin, box.bottom - 1));
-        }
+        if (const CTeam* team = TieTeam(ids[side]); team && team->IsHumanManaged())
+            FillNamePlate(ctx, team->name, nameBoxes[side], side == 0, 1, nameBoxes[side].bottom - 1);
     colours[1] = kRowText;
     DrawTexts(ctx, Texts());
 }

@@ -1,8 +1,27 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 
 #include "manager/database/Team.h"
+#include "pxlkit/graphics2d/DrawContext.h"
 
 // The club of a side of a tie: none for id 0 or an id the team table lacks,
 // so that a side without a club shows no badge, flag or name.
 inline CTeam* TieTeam(uint16_t id) { return id ? gTeamTable.FindById(id) : nullptr; }
+
+// The dark plate the player's club's amber name stands on in the cup views:
+// their pale grey-blue grounds are as bright as the amber.
+inline const CColor kHumanNamePlate(26, 58, 122);
+
+// The plate under a name set right (`setRight`) or left in its box, from
+// `top` to `bottom`: it reaches 3 px past the name's ink on either side, into
+// the gap beside the box, so no letter stands on its edge.
+inline void FillNamePlate(CPxlDrawContext& ctx, const char* name, const CRectangulo& box, bool setRight, int top,
+                          int bottom)
+{
+    constexpr int kMargin = 3;
+    const int width = std::min(static_cast<int>(ctx.TextWidth(name)), box.right - box.left);
+    const int left = setRight ? box.right - width : box.left;
+    ctx.SetColorFG(kHumanNamePlate);
+    ctx.FillRect(CRectangulo(left - kMargin, top, left + width + kMargin, bottom));
+}

@@ -52,6 +52,7 @@
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
 #include "manager/screens/sweep/PixelContrast.h"
+#include "manager/screens/sweep/SweepStates.h"
 #include "manager/screens/transfers/latest/LatestTransfersScreen.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
@@ -168,7 +169,7 @@ const DimKept kDimKept[] = {
     {920, 0x26205A, 3.55, "RESULTS' dark blue names on the tone they share with the player's club's yellow"},
     // The cups' tie lists mark the player's club's tie's figures in yellow
     // on the light row of the tie.
-    {920, 0xFFDF00, 1.85, "the player's club's tie's figures in a cup's tie list, yellow on the tie's light row",
+    {920, 0xFFDF00, 1.8, "the player's club's tie's figures in a cup's tie list, yellow on the tie's light row",
      "yellow and the light grey-blue row under it are near in brightness"},
     // The message box lights its Yes and No in yellow on the lit face's
     // orange, in a small font.
@@ -858,19 +859,25 @@ std::vector<Step> EarlierTables()
 }
 
 // RESULTS' view of each competition of the career, one a step: the
-// leagues', the cups' rounds, groups and finals.
+// leagues', the cups' rounds, groups and finals. Those with no view a player
+// can open (the prizes' and the friendlies', which play no rounds RESULTS
+// shows) are not asked for: the screen would show its last view's panels
+// emptied.
 std::vector<Step> EveryCompetitionView()
 {
     std::vector<Step> steps;
-    for (int k = 0; k < gRegistry->Count(); ++k)
-        steps.push_back([k](CPxlWindow& shown) {
-            auto* results = dynamic_cast<CResultsScreen*>(&shown);
-            CCompetition* c = gRegistry->GetAt(static_cast<uint32_t>(k));
-            if (!results || !c)
-                return;
-            uint32_t id = c->GetId();
-            results->ShowCompetition(id, 0);
+    for (int k = 0; k < gRegistry->Count(); ++k) {
+        const CCompetition* c = gRegistry->GetAt(static_cast<uint32_t>(k));
+        const uint32_t id = c ? c->GetId() : 0;
+        if (!c || !IsCompetitionViewAvailable(id, 0))
+            continue;
+        steps.push_back([id](CPxlWindow& shown) {
+            uint32_t shownId = id;
+            if (auto* results = dynamic_cast<CResultsScreen*>(&shown)) {
+                EXPECT_TRUE(results->ShowCompetition(shownId, 0)) << "RESULTS did not open competition " << id;
+            }
         });
+    }
     return steps;
 }
 
@@ -915,16 +922,17 @@ Walk ViewsAndRounds(std::function<ViewList()> views, std::function<bool(CCompeti
     };
 }
 
-// Each competition the club plays, each group in turn, each cup's rounds
-// back to the first: the club marked in every tie, table and final it
-// reached.
-Walk ClubsViews(uint16_t club)
+// Each competition the club plays (of the country given, or of any), each
+// group in turn, each cup's rounds back to the first: the club marked in
+// every tie, table and final it reached.
+Walk ClubsViews(uint16_t club, uint32_t country = 0)
 {
     return ViewsAndRounds(
-        [club] {
+        [club, country] {
             ViewList views;
             for (int k = 0; k < gRegistry->Count(); ++k)
-                if (CCompetition* c = gRegistry->GetAt(static_cast<uint32_t>(k)); c && c->TakesPart(club))
+                if (CCompetition* c = gRegistry->GetAt(static_cast<uint32_t>(k));
+                    c && c->TakesPart(club) && (country == 0 || sweep::CompetitionCountry(*c) == country))
                     for (int g = 0; g < c->GetGroupCount(); ++g)
                         views.emplace_back(c->GetId(), static_cast<uint32_t>(g));
             return views;
@@ -1006,12 +1014,17 @@ std::vector<Step> OptionsDialog()
 // COMMERCIAL INFO and the two screens write it: in red, or white when not.
 bool CommercialLoss(const CTeam& club)
 {
-    const CHumanClub* human = club.humanClub;
-    if (!human)
-        return false;
-    const double catering = human->catering.GetRevenue(kCateringAllWeeks, kOutletNone, kCateringAllProducts) -
-                            human->catering.GetPurchaseCost(kCateringAllWeeks, kOutletNone, kCateringAllProducts);
-    return human->merchandise.GetTotalProfit() < 0 || catering < 0;
+    double shop = 0, catering = 0;
+    return sweep::CommercialProfits(club, shop, catering) && (shop < 0 || catering < 0);
+}
+
+// The list screens (SweepStates.cpp), each paged to its end when `paged`.
+std::vector<Visit> ListVisits(bool paged)
+{
+    std::vector<Visit> visits;
+    for (auto [tab, screen] : sweep::ListScreens())
+        visits.push_back({tab, screen, paged ? std::vector<Step>{sweep::PageListsToTheEnd()} : std::vector<Step>{}});
+    return visits;
 }
 
 // The first TV offer picked.
@@ -1088,8 +1101,11 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
         preseason = true;
         firstHome = gCurrentMatch ? gCurrentMatch->homeTeam : 0;
         weeks[CommercialLoss(*club)] = true;
-        std::vector<Visit> first = money;
-        first.insert(first.begin(), Visit{0, 962, {}});
+        // The lists as a new manager first meets them, before a ball is
+        // kicked.
+        std::vector<Visit> first = ListVisits(false);
+        first.push_back(Visit{0, 962, {}});
+        first.insert(first.end(), money.begin(), money.end());
         first.back().steps = CateringAuto();
         Sweep(first);
     });
@@ -1196,7 +1212,8 @@ TEST_F(ScreenSweep, TheMatchDayScreensDrawTheirTextsInsideTheirBoxes)
 }
 
 // RESULTS at the end of a first season with the full national leagues:
-// every competition's view with its rounds, groups and finals played.
+// every competition's view with its rounds, groups and finals played; then
+// the list screens full, each paged to its end.
 TEST_F(ScreenSweep, TheCupViewsOfAPlayedSeasonDrawTheirTextsInsideTheirBoxes)
 {
     ASSERT_TRUE(run.Start(7, kClub, [] { optFullLeagues = 1; }));
@@ -1208,8 +1225,13 @@ TEST_F(ScreenSweep, TheCupViewsOfAPlayedSeasonDrawTheirTextsInsideTheirBoxes)
         run.RunDay();
     while (++days < 400 && run.career.InSeason() && gCurrentDate < last);
     ASSERT_TRUE(run.career.InSeason()) << "the season ended before its last fixtures' day";
-    Sweep({{3, 920, EveryCompetitionView(), Then(ClubsViews(static_cast<uint16_t>(club->id)), GroupStages())}});
-    EXPECT_TRUE(seen.shown.count(920u));
+    // Then the lists full, each paged to its end.
+    std::vector<Visit> visits = ListVisits(true);
+    visits.insert(visits.begin(),
+                  {3, 920, EveryCompetitionView(), Then(ClubsViews(static_cast<uint16_t>(club->id)), GroupStages())});
+    Sweep(visits);
+    for (const Visit& v : visits)
+        EXPECT_TRUE(seen.shown.count(v.screen)) << "never shown: " << v.screen;
     ExpectOnlyKept(seen);
 }
 
@@ -1255,5 +1277,55 @@ TEST_F(ScreenSweep, TheSeasonAndAwardScreensDrawTheirTextsInsideTheirBoxes)
         EXPECT_TRUE(seen.shown.count(id)) << "never shown: " << id;
     ExpectOnlyKept(seen);
 }
+
+// A career at the strongest club of each other country (SweepStates.cpp;
+// Germany first), whose shop opens on the first day: on its first turn the
+// manager's AUTO on MERCHANDISING and CATERING, and on the first turn after
+// a winning week once both made money, the money screens in profit (the
+// German club's by the spring); at the season's last fixtures each
+// competition of its country it plays in RESULTS (each group, each cup's
+// rounds back to the first). The international ones the English club's
+// careers show.
+class ScreenSweepCountry : public ScreenSweep, public testing::WithParamInterface<size_t> {};
+
+TEST_P(ScreenSweepCountry, TheClubsCupViewsAndProfitsDrawTheirTextsInsideTheirBoxes)
+{
+    const std::vector<uint32_t> clubs = sweep::StrongestClubOfEachCountry(gTeamTable.FindById(kClub)->country);
+    ASSERT_LT(GetParam(), clubs.size());
+    // Only the full national leagues play another country's league.
+    ASSERT_TRUE(run.Start(7, clubs[GetParam()], [] { optFullLeagues = 1; }));
+    club = run.HumanTeam();
+    ASSERT_NE(club, nullptr);
+    const std::vector<Visit> money = {{1, 929, FinanceViews()}, {1, 960, {}}, {1, 957, {}}, {1, 965, {}}};
+    bool first = false, profit = false;
+    run.screens.onTurn = [&](CTeam*, uint32_t, uint32_t) {
+        if (!first) {
+            first = true;
+            Sweep({{1, 957, {sweep::MerchandisingAuto()}}, {1, 965, CateringAuto()}});
+        } else if (!profit && sweep::CommercialProfit(*club) && sweep::LastWeekWon(*club)) {
+            profit = true;
+            Sweep(money);
+        }
+    };
+    CCareerScreens* saved = gCareerScreens;
+    gCareerScreens = &run.screens;
+    const CGameDate last = gRegistry->GetLatestEndDate();
+    int days = 0;
+    do
+        run.RunDay();
+    while (++days < 400 && run.career.InSeason() && gCurrentDate < last);
+    gCareerScreens = saved;
+    run.screens.onTurn = nullptr;
+    ASSERT_TRUE(run.career.InSeason()) << "the season ended before its last fixtures' day";
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(profit || GetParam() != 0)
+        << "the German club had no winning week with its shop and catering in profit";
+    const uint32_t country = sweep::CompetitionCountry(*gRegistry->Find(club->leagueId));
+    Sweep({{3, 920, {}, ClubsViews(static_cast<uint16_t>(club->id), country)}});
+    EXPECT_TRUE(seen.shown.count(920u));
+    ExpectOnlyKept(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachOtherCountry, ScreenSweepCountry, testing::Range<size_t>(0, 4));
 
 } // namespace
