@@ -6,6 +6,7 @@
 #include "manager/app/savegame/DatabaseSave.h"
 #include "manager/app/savegame/SaveStream.h"
 #include "manager/app/savegame/TacticFields.h"
+#include "manager/app/savegame/TurnBusiness.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/TrainingPlan.h"
 #include "manager/competitions/engine/CareerScreens.h"
@@ -356,7 +357,13 @@ void Play(uint8_t kind, CSaveReader& in, const Tables& t, bool act)
         return;
     }
     default:
-        in.Fail("a call of kind " + std::to_string(kind) + ", which does not exist");
+        if (!turnbusiness::IsKind(kind))
+            in.Fail("a call of kind " + std::to_string(kind) + ", which does not exist");
+        CTeam* team = TeamArg(in, t);
+        turnbusiness::Play(kind, in, *team, act);
+        if (act)
+            turnlog::ScreenClosed();
+        return;
     }
 }
 
@@ -442,6 +449,7 @@ void BeginTurn(const CTeam* team)
     ++gRecorder.today.turns;
     gRecorder.turnTeam = team ? team->id : 0;
     gRecorder.lastSettings = team ? SettingsBytes(*team) : std::vector<uint8_t>();
+    turnbusiness::BeginTurn(team);
 }
 
 void ScreenClosed()
@@ -450,10 +458,11 @@ void ScreenClosed()
     if (!team)
         return;
     std::vector<uint8_t> now = SettingsBytes(*team);
-    if (now == gRecorder.lastSettings)
-        return;
-    gRecorder.lastSettings = now;
-    Record(kTurnTeam, std::move(now));
+    if (now != gRecorder.lastSettings) {
+        gRecorder.lastSettings = now;
+        Record(kTurnTeam, std::move(now));
+    }
+    turnbusiness::RecordChanged(*team, Record);
 }
 
 bool PlayKeptCalls()
@@ -500,11 +509,13 @@ std::string SavedTurnNote()
     if (gRecorder.today.turns == 0)
         return {};
     return "The game has been saved with this turn's line-up, tactics,\n"
-           "training, offers, listings, loans and releases; answers to\n"
-           "messages and the turn's other changes are not kept.";
+           "training, offers, listings, loans, releases and the club's\n"
+           "business; answers to messages, staff and youth are not kept.";
 }
 
 const CTurnLog& Today() { return gRecorder.today; }
+
+void RecordCall(uint8_t kind, std::vector<uint8_t> args) { Record(kind, std::move(args)); }
 
 void MakeOffer(CTeam& team, CPlayer& player, const CContractTerms* terms, const CClubOffer* fee, uint8_t threadFlag,
                bool dropPlayerOfferFirst)

@@ -83,6 +83,9 @@ void WithdrawOffers(CTeam& team, CPlayer& player);
 void ReleasePlayer(CTeam& team, uint32_t playerId);
 void AskForLoan(CTeam& team, CPlayer& player, uint8_t weeks, bool linkedClub);
 
+// Keeps a call of another file's kind (TurnBusiness.h) made in a turn.
+void RecordCall(uint8_t kind, std::vector<uint8_t> args);
+
 // Test hook: the calls recorded today, whether or not a turn runs.
 const CTurnLog& Today();
 

@@ -45,8 +45,8 @@ const std::string kWeeklyAndAssistantOn =
 
 // The box of a save made in a turn.
 const std::string kSavedInATurn = "game box The game has been saved with this turn's line-up, tactics, training, "
-                                  "offers, listings, loans and releases; answers to messages and the turn's other "
-                                  "changes are not kept. = 1";
+                                  "offers, listings, loans, releases and the club's business; answers to messages, "
+                                  "staff and youth are not kept. = 1";
 
 bool Starts(const std::string& line, const char* word) { return line.rfind(word, 0) == 0; }
 
