@@ -100,16 +100,36 @@ std::vector<uint8_t> PartBytes(uint8_t kind, const CTeam& team)
     return std::move(out.Data());
 }
 
+// What a field reader makes as it reads, owned from the start, so that a
+// read that fails part-way frees it.
+template <class T>
+struct Made {
+    T* object = nullptr;
+    ~Made() { delete object; }
+    std::unique_ptr<T> Take() { return std::unique_ptr<T>(std::exchange(object, nullptr)); }
+};
+
 // A search read into its slot's own kind.
 std::unique_ptr<CPlayerSearch> ReadSearch(CFieldsIn& io, uint8_t slotKind)
 {
-    CPlayerSearch* read = nullptr;
-    clubsave::Search(io, read);
-    std::unique_ptr<CPlayerSearch> search(read);
-    const bool scout = dynamic_cast<CScoutSearch*>(read) != nullptr;
+    Made<CPlayerSearch> read;
+    clubsave::Search(io, read.object);
+    std::unique_ptr<CPlayerSearch> search = read.Take();
+    const bool scout = dynamic_cast<CScoutSearch*>(search.get()) != nullptr;
     if (search && (slotKind == clubsave::kScoutKind) != scout)
         io.Fail(std::string(scout ? "a scout's" : "a youth scout's") + " search in the other slot");
     return search;
+}
+
+// An object read whole into a copy (a read that fails leaves the live one
+// as it was), set in place of the live one when `act`.
+template <class T, class Fields>
+void ReadWhole(T& live, bool act, Fields&& fields)
+{
+    auto copy = std::make_unique<T>(live);
+    fields(*copy);
+    if (act)
+        live = *copy;
 }
 
 } // namespace
@@ -152,9 +172,9 @@ void Play(uint8_t kind, CSaveReader& in, CTeam& team, bool act)
         }
         uint32_t ticketPrice = 0;
         io.V(ticketPrice);
-        CSponsorBoards* read = nullptr;
-        clubsave::Boards(io, read);
-        std::unique_ptr<CSponsorBoards> boards(read);
+        Made<CSponsorBoards> read;
+        clubsave::Boards(io, read.object);
+        std::unique_ptr<CSponsorBoards> boards = read.Take();
         if (!act)
             return;
         if (works && team.stadiumWorks)
@@ -185,20 +205,12 @@ void Play(uint8_t kind, CSaveReader& in, CTeam& team, bool act)
             team.SetTvOfferChoice(choice);
         return;
     }
-    case kTurnMerchandise: {
-        auto merchandise = std::make_unique<CMerchandise>(club->merchandise);
-        clubsave::Merchandise(io, *merchandise);
-        if (act)
-            club->merchandise = *merchandise;
+    case kTurnMerchandise:
+        ReadWhole(club->merchandise, act, [&](CMerchandise& m) { clubsave::Merchandise(io, m); });
         return;
-    }
-    case kTurnCatering: {
-        auto catering = std::make_unique<CCatering>(club->catering);
-        clubsave::Catering(io, *catering);
-        if (act)
-            club->catering = *catering;
+    case kTurnCatering:
+        ReadWhole(club->catering, act, [&](CCatering& c) { clubsave::Catering(io, c); });
         return;
-    }
     case kTurnSearches: {
         std::unique_ptr<CPlayerSearch> scout = ReadSearch(io, clubsave::kScoutKind);
         std::unique_ptr<CPlayerSearch> youth = ReadSearch(io, clubsave::kYouthKind);
