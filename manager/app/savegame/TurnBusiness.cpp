@@ -95,8 +95,13 @@ std::vector<uint8_t> PartBytes(uint8_t kind, const CTeam& team)
     CSaveWriter out;
     out.U32(team.id);
     CClubOut io(out);
-    // The fields are listed once over both directions: writing reads them only.
-    WritePart(kind, io, const_cast<CTeam&>(team));
+    try {
+        // The fields are listed once over both directions: writing reads them only.
+        WritePart(kind, io, const_cast<CTeam&>(team));
+    } catch (const CSaveError&) {
+        // A value the file cannot hold: the save itself says so; the turn goes on.
+        return {};
+    }
     return std::move(out.Data());
 }
 
@@ -148,7 +153,7 @@ void RecordChanged(const CTeam& team, void (*record)(uint8_t kind, std::vector<u
         return;
     for (size_t i = 0; i < kBusinessStateCount; ++i) {
         std::vector<uint8_t> now = PartBytes(kBusinessStateKinds[i], team);
-        if (now == gBusinessAtTurn[i])
+        if (now.empty() || now == gBusinessAtTurn[i])
             continue;
         gBusinessAtTurn[i] = now;
         record(kBusinessStateKinds[i], std::move(now));

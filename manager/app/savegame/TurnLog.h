@@ -30,6 +30,7 @@ enum ETurnActionKind : uint8_t {
     kTurnWithdraw = 4, // the club's offers for a player taken back
     kTurnRelease = 5,  // a player of the club sacked
     kTurnLoan = 6,     // a loan of another club's player asked for
+    // 13-20: the club's business (TurnBusiness.h).
     kTurnActionKinds
 };
 
