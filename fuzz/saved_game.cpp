@@ -15,6 +15,8 @@
 #include "manager/app/savegame/SaveStream.h"
 #include "manager/app/savegame/SavedGame.h"
 #include "manager/app/savegame/TurnLog.h"
+#include "manager/club/HumanClub.h"
+#include "manager/club/StadiumWorks.h"
 #include "manager/database/Player.h"
 #include "tools/world/HeadlessCareer.h"
 
@@ -57,6 +59,10 @@ const CSavedDatabase& TurnTables()
             db->teams.records[id % 2 ? 0 : 1].squad.Add(player);
         }
         db->players.IndexAll();
+        // The first club is a manager's, with a ground: the calls on its business read whole.
+        CTeam& managed = db->teams.records[0];
+        managed.humanClub = new CHumanClub(managed);
+        managed.stadiumWorks = new CStadiumWorks;
         return db;
     }();
     return *tables;

@@ -328,6 +328,18 @@ void CTeam::SetLoanTerm(uint32_t slot, uint32_t weeks)
         humanClub->SetLoanTerm(slot, weeks);
 }
 
+void CTeam::TakeLoan(uint32_t slot, float amount, uint32_t weeks)
+{
+    // The board likes a loan no better than the rating does.
+    constexpr int32_t kBoardSupportPenalty = -7;
+    constexpr int kLoanRatingComponent = 11;
+    SetLoan(slot, amount);
+    SetLoanTerm(slot, weeks);
+    if (CHumanManager* manager = GetHumanManager())
+        manager->AdjustDirectorsConfidence(kBoardSupportPenalty);
+    rating.AddSample(kLoanRatingComponent, 0);
+}
+
 void CTeam::RepayLoan(uint32_t slot)
 {
     const CFinanceWeek* week = Ledger(*this);

@@ -239,6 +239,9 @@ public:
     void SetTransferBudget(float amount);
     void SetLoan(uint32_t slot, float amount);
     void SetLoanTerm(uint32_t slot, uint32_t weeks);
+    // A bank loan asked for on BOARD: the money, its term, the board's and
+    // the rating's view of it.
+    void TakeLoan(uint32_t slot, float amount, uint32_t weeks);
     void RepayLoan(uint32_t slot);
     float GetCurrentLoan(uint32_t slot) const;
     uint32_t GetLoanTermLeft(uint32_t slot) const;

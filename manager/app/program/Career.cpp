@@ -355,8 +355,20 @@ bool CCareer::MayGiveTurnToday() const
         return true;
     for (uint32_t i = 0; i < gHumanManagers.Count(); ++i) {
         const uint32_t team = gHumanManagers.entries.items[i].teamId;
-        if (team <= 0xFFFF && gRegistry->IsTeamBusy(&gCurrentDate, static_cast<uint16_t>(team)))
+        if (team > 0xFFFF)
+            continue;
+        const auto id = static_cast<uint16_t>(team);
+        if (gRegistry->IsTeamBusy(&gCurrentDate, id))
             return true;
+        // A cup matchday played over two days is busy on its listed day
+        // alone: the club's match of the day decides for the other.
+        for (int c = 0; c < gRegistry->items.count; ++c) {
+            CMatchRecord* match = nullptr;
+            char round[64] = {};
+            if (CCompetition* competition = gRegistry->items.items[c];
+                competition && competition->FindTeamMatch(&match, &gCurrentDate, id, round, sizeof round) && match)
+                return true;
+        }
     }
     return false;
 }

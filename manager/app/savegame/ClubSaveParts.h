@@ -85,13 +85,12 @@ private:
     std::unordered_set<const CPlayer*> m_players; // the player table's, made on first use
 };
 
-class CClubIn {
+// The reading direction's values alone: enough for fields that name no
+// team or player.
+class CFieldsIn {
 public:
     static constexpr bool kReading = true;
-    CClubIn(CSaveReader& in, CSavedDatabase& fresh, const CCompetitionRegistry& competitions)
-        : m_in(in), m_fresh(fresh), m_competitions(competitions)
-    {
-    }
+    explicit CFieldsIn(CSaveReader& in) : m_in(in) {}
 
     void Begin(const char tag[5]) { m_in.Begin(tag); }
     void End() { m_in.End(); }
@@ -128,20 +127,31 @@ public:
         for (uint32_t i = 0; i < n; ++i)
             one(list.items[i]);
     }
+    [[noreturn]] void Fail(const std::string& what) { m_in.Fail(what); }
+    [[noreturn]] void FailAt(size_t offset, const std::string& what) { m_in.FailAt(offset, what); }
+    size_t Offset() const { return m_in.Offset(); }
+
+protected:
+    CSaveReader& m_in;
+};
+
+class CClubIn : public CFieldsIn {
+public:
+    CClubIn(CSaveReader& in, CSavedDatabase& fresh, const CCompetitionRegistry& competitions)
+        : CFieldsIn(in), m_fresh(fresh), m_competitions(competitions)
+    {
+    }
+
     // Null for kNoId; an id the fresh tables lack fails the read.
     void Team(CTeam*& team);
     void Player(CPlayer*& player);
     bool TeamIdKnown(uint32_t id) const;
-    [[noreturn]] void Fail(const std::string& what) { m_in.Fail(what); }
-    [[noreturn]] void FailAt(size_t offset, const std::string& what) { m_in.FailAt(offset, what); }
-    size_t Offset() const { return m_in.Offset(); }
 
     CSavedDatabase& Fresh() { return m_fresh; }
     // The competitions read before the clubs, which the history lines name.
     const CCompetitionRegistry& Competitions() const { return m_competitions; }
 
 private:
-    CSaveReader& m_in;
     CSavedDatabase& m_fresh;
     const CCompetitionRegistry& m_competitions;
 };

@@ -8,6 +8,7 @@
 #include "manager/app/savegame/DatabaseSave.h"
 #include "manager/app/savegame/SaveStream.h"
 #include "manager/app/savegame/TacticFields.h"
+#include "manager/app/savegame/TurnBusiness.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/MessageAnswers.h"
 #include "manager/club/TrainingPlan.h"
@@ -456,8 +457,21 @@ void Play(uint8_t kind, CSaveReader& in, const Tables& t, bool act)
             turnlog::PromoteYouth(*team, playerId, rated);
         return;
     }
+    case kTurnTreat: {
+        CTeam* team = TeamArg(in, t);
+        const uint32_t playerId = PlayerIdArg(in, t);
+        if (act)
+            turnlog::TreatInjury(*team, playerId);
+        return;
+    }
     default:
-        in.Fail("a call of kind " + std::to_string(kind) + ", which does not exist");
+        if (!turnbusiness::IsKind(kind))
+            in.Fail("a call of kind " + std::to_string(kind) + ", which does not exist");
+        CTeam* team = TeamArg(in, t);
+        turnbusiness::Play(kind, in, *team, act);
+        if (act)
+            turnlog::ScreenClosed();
+        return;
     }
 }
 
@@ -499,6 +513,7 @@ void KeepChangedState()
         gRecorder.lastInbox = inboxes;
         Push(kTurnInbox, std::move(inboxes));
     }
+    turnbusiness::RecordChanged(*team, Push);
 }
 
 // Keeps a call, after the state it meets: a load sets that state before it
@@ -570,6 +585,7 @@ void BeginTurn(const CTeam* team)
     gRecorder.turnTeam = team ? team->id : 0;
     gRecorder.lastSettings = team ? SettingsBytes(*team) : std::vector<uint8_t>();
     gRecorder.lastInbox = team ? InboxBytes(*team) : std::vector<uint8_t>();
+    turnbusiness::BeginTurn(team);
 }
 
 void ScreenClosed() { KeepChangedState(); }
@@ -619,11 +635,12 @@ std::string SavedTurnNote()
         return {};
     // The box wraps the lines to its width.
     return "The game has been saved with this turn's line-up, tactics, training, offers, listings, loans, "
-           "releases, messages, staff and promotions; the turn's changes to the ground, insurance, TV offers, "
-           "merchandising, catering and scouting are not kept.";
+           "releases, messages, staff, promotions, treatments and the club's business.";
 }
 
 const CTurnLog& Today() { return gRecorder.today; }
+
+void RecordCall(uint8_t kind, std::vector<uint8_t> args) { Record(kind, std::move(args)); }
 
 void MakeOffer(CTeam& team, CPlayer& player, const CContractTerms* terms, const CClubOffer* fee, uint8_t threadFlag,
                bool dropPlayerOfferFirst)
@@ -716,6 +733,12 @@ void PromoteYouth(CTeam& team, uint32_t playerId, bool rated)
     team.PromoteYouthPlayer(playerId);
     if (rated)
         team.rating.AddSample(kPromotionRating, 255);
+}
+
+void TreatInjury(CTeam& team, uint32_t playerId)
+{
+    Record(kTurnTreat, ClubAnd(team, playerId));
+    team.ApplyDoctorToInjury(playerId);
 }
 
 } // namespace turnlog

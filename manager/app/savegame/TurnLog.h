@@ -43,6 +43,8 @@ enum ETurnActionKind : uint8_t {
     kTurnSignStaff = 9, // a candidate of the staff market, which every club shares, signed
     kTurnSackStaff = 10, // a staff member sacked, with his season's wage
     kTurnPromote = 11,  // a youth player promoted to the squad
+    kTurnTreat = 12,    // an injured player put in the doctor's care
+    // 13-20: the club's business (TurnBusiness.h).
     kTurnActionKinds
 };
 
@@ -102,6 +104,10 @@ void SignStaff(CTeam& team, uint32_t job, uint32_t candidate);
 void SackStaff(CTeam& team, uint32_t job);
 // `rated`: YOUTH TEAM's promotion counts in the club's rating.
 void PromoteYouth(CTeam& team, uint32_t playerId, bool rated);
+void TreatInjury(CTeam& team, uint32_t playerId);
+
+// Keeps a call of another file's kind (TurnBusiness.h) made in a turn.
+void RecordCall(uint8_t kind, std::vector<uint8_t> args);
 
 // Test hook: the calls recorded today, whether or not a turn runs.
 const CTurnLog& Today();

@@ -6,6 +6,7 @@
 
 #include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/frame/SharedPictures.h"
+#include "manager/app/savegame/TurnBusiness.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/HumanManager.h"
@@ -27,8 +28,6 @@ constexpr float kLoanLimits[] = {250000000.0f, 136000000.0f, 100000000.0f, 82000
                                  46000000.0f,  24000000.0f,  20000000.0f,  18000000.0f};
 constexpr uint32_t kLoanLevels = sizeof kLoanLimits / sizeof kLoanLimits[0];
 constexpr float kLoanFloor = 1000000.0f;
-constexpr int32_t kBoardSupportPenalty = -7;
-constexpr int kLoanRatingComponent = 11;
 
 // Enables or disables a control only when its state differs, repainting it.
 void SetEnabled(CPxlWindow& control, bool enable)
@@ -254,20 +253,17 @@ int CLoansPanel::OnLoanSlot(CPxlWindow& button)
         return 1;
     if (club->GetLoanTermLeft(slot) != 0) {
         button.SetText("APPLY FOR", false);
-        club->RepayLoan(slot);
+        turnlog::RepayLoan(*club, slot);
         Invalidate(true);
         return 1;
     }
     CLoanApplicationDialog dialog;
     if (dialog.Create(screen, club, screen->pictures)) {
         if (dialog.RunModal(0) != 0) {
-            club->SetLoan(slot, dialog.amount);
-            club->SetLoanTerm(slot, LoanTermsInWeeks() ? dialog.term : dialog.term * kWeeksPerSeason);
+            turnlog::TakeLoan(*club, slot, dialog.amount,
+                              LoanTermsInWeeks() ? dialog.term : dialog.term * kWeeksPerSeason);
             button.SetText("CANCEL", false);
-            if (CHumanManager* manager = club->GetHumanManager())
-                manager->AdjustDirectorsConfidence(kBoardSupportPenalty);
             screen->gauges[CBoardGauge::kBoardSupport].Invalidate(false);
-            club->rating.AddSample(kLoanRatingComponent, 0);
         }
         dialog.Close();
     }

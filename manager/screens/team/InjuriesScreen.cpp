@@ -7,6 +7,7 @@
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/frame/SharedPictures.h"
+#include "manager/app/savegame/TurnLog.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/Staff.h"
@@ -285,7 +286,7 @@ int CInjuriesScreen::OnRowClick(CPxlWindow& row)
         return 1;
     }
     ++treatedCount;
-    team->ApplyDoctorToInjury(player->id);
+    turnlog::TreatInjury(*team, player->id);
     row.Enable(false, true);
     return 1;
 }

@@ -45,9 +45,8 @@ const std::string kWeeklyAndAssistantOn =
 
 // The box of a save made in a turn.
 const std::string kSavedInATurn = "game box The game has been saved with this turn's line-up, tactics, training, "
-                                  "offers, listings, loans, releases, messages, staff and promotions; the turn's "
-                                  "changes to the ground, insurance, TV offers, merchandising, catering and "
-                                  "scouting are not kept. = 1";
+                                  "offers, listings, loans, releases, messages, staff, promotions, treatments and "
+                                  "the club's business. = 1";
 
 bool Starts(const std::string& line, const char* word) { return line.rfind(word, 0) == 0; }
 

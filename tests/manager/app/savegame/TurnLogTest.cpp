@@ -9,6 +9,13 @@
 #include "manager/app/savegame/SaveStream.h"
 #include "manager/app/savegame/SavedGame.h"
 #include "manager/app/savegame/TurnLog.h"
+#include "manager/app/savegame/TurnBusiness.h"
+#include "manager/club/Catering.h"
+#include "manager/club/PlayerSearch.h"
+#include "manager/club/SponsorBoards.h"
+#include "manager/club/StadiumWorks.h"
+#include "manager/database/Format.h"
+#include "manager/screens/club/MerchandisingScreen.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/MessageAnswers.h"
 #include "manager/club/Staff.h"
@@ -198,6 +205,14 @@ const TurnCall kTurnCalls[] = {
          ASSERT_GT(gStaffMarket.jobs.items[kJobDoctor].count, 1);
          turnlog::SignStaff(own, kJobDoctor, 1);
      }},
+    {"an injured player put in the doctor's care on INJURIES",
+     [](CTeam& own) {
+         ASSERT_TRUE(own.GetEmployee(kJobDoctor));
+         CPlayer& injured = *own.squad.items[11];
+         ASSERT_GT(injured.injury.weeksLeft, 0);
+         turnlog::TreatInjury(own, injured.id);
+         EXPECT_GT(injured.injury.treatment, 0);
+     }},
     {"the psychologist sacked",
      [](CTeam& own) {
          turnlog::SackStaff(own, kJobPsychologist);
@@ -216,6 +231,70 @@ const TurnCall kTurnCalls[] = {
          fee.Set(own.id, 900000.0f, 0, 0);
          turnlog::MakeOffer(own, player, nullptr, &fee, 1);
          (void)plat::Rand();
+     }},
+    // The club's business (kinds 13-20).
+    {"stands enlarged, a car park floor and an outlet ordered on GROUND -> WORK, a seat dearer",
+     [](CTeam& own) {
+         CStadiumWorks& works = *own.stadiumWorks;
+         works.seatingOrder = kExpansionOrderBase;
+         works.parkingOrder = kParkingOrderBase;
+         ASSERT_GE(works.catering.BuildOutlet(kOutletCafe, 3, own.GetStadiumCapacity(), 1), 0);
+         works.cateringOrder = 3;
+         works.ticketPrices[1] += 500;
+         works.seasonTicketPrices[2] += 5000;
+     }},
+    {"a sponsorship board offer taken",
+     [](CTeam& own) {
+         CSponsorBoards& boards = *own.humanClub->sponsorBoards;
+         CSponsorBoardDeal* offer = nullptr;
+         for (uint32_t side = 0; side < kBoardSides && !offer; ++side)
+             offer = boards.GetOffer(1, side);
+         ASSERT_TRUE(offer);
+         offer->SetAccepted(true);
+     }},
+    {"two players' insurance changed",
+     [](CTeam& own) {
+         for (int i : {3, 10})
+             own.squad.items[i]->SetInsuranceGroup(static_cast<uint8_t>((own.squad.items[i]->insuranceGroup + 1) % 4));
+     }},
+    {"a TV offer chosen", [](CTeam& own) { own.SetTvOfferChoice(own.GetTvOfferChoice() == 0 ? 1 : 0); }},
+    {"merchandise AUTO (it draws) and a price on MERCHANDISING",
+     [](CTeam& own) {
+         AutoMerchandise(own.humanClub->merchandise.lines, own.clubLevel);
+         own.humanClub->merchandise.lines[4].price += 100;
+     }},
+    {"catering AUTO, a price cut and an order on CATERING",
+     [](CTeam& own) {
+         CCatering& catering = own.humanClub->catering;
+         catering.AutoOrder(gWeekCounter, own.stadiumWorks->catering, own);
+         catering.entries[12].price -= 20.0f;
+         catering.entries[3].Order(catering.entries[3].orderQuantity + 40);
+     }},
+    {"a scout's and a youth scout's search started (their weeks drawn)",
+     [](CTeam& own) {
+         auto* scout = new CScoutSearch;
+         scout->teamId = static_cast<uint16_t>(own.id);
+         scout->ageBand = 2;
+         scout->includeEu = 1;
+         scout->weeksLeft = static_cast<uint8_t>(2 + RandomBelow(3));
+         own.humanClub->SetScoutSearch(scout);
+         auto* youth = new CYouthSearch;
+         youth->teamId = static_cast<uint16_t>(own.id);
+         youth->capabilities[4] = 1;
+         youth->weeksLeft = static_cast<uint8_t>(RandomBelow(6) + 20);
+         own.humanClub->SetYouthSearch(youth);
+     }},
+    {"the objective bonus raised on BOARD and the notices read that screens take as they open",
+     [](CTeam& own) {
+         own.objectiveBonus += 50000000;
+         for (uint32_t notice : {1090u, 1200u, 1201u, 1202u})
+             own.humanClub->inboxes.RemoveKind(notice);
+     }},
+    {"a bank loan taken, another taken and repaid",
+     [](CTeam& own) {
+         turnlog::TakeLoan(own, 0, 40000000.0f, 30);
+         turnlog::TakeLoan(own, 1, 10000000.0f, 12);
+         turnlog::RepayLoan(own, 1);
      }},
 };
 
@@ -245,6 +324,8 @@ TEST_F(SavedTurn, EachKindOfCallSavedInATurnIsThereAfterTheLoad)
     // A player of the club's youth team, for the promotion.
     CTeam& club = *gTeamTable.FindById(kTurnClub);
     club.AddYouthPlayer(club.RemovePlayer(club.squad.items[club.squad.count - 2]->id));
+    // A player out for months, for the doctor's care.
+    club.squad.items[11]->injury.Start(12);
     for (int day = 0; day < 80 && saves.empty(); ++day)
         RunDay();
     screens.onTurn = nullptr;
@@ -276,6 +357,59 @@ TEST_F(SavedTurn, EachKindOfCallSavedInATurnIsThereAfterTheLoad)
         EXPECT_TRUE(loaded == states[i]) << "the loaded turn's state differs" << TurnFirstDifference(loaded, states[i]);
         EXPECT_TRUE(BodyOf(again) == BodyOf(saves[i])) << "a second save differs";
     }
+}
+
+// A cup matchday played over two days: club 303 is in group 7 of the
+// Valdoria Cup, which plays on Thursday 23 September 1999, the day after the
+// matchday's listed date. Every turn has the day's start to save from, and a
+// game saved in that Thursday's turn opens there with the turn's changes.
+TEST_F(SavedTurn, ATurnOnACupMatchdaysSecondDayIsSavedFromThatDaysStart)
+{
+    career.keepDayStartSave = true;
+    const CGameDate thursday(23, 9, 1999);
+    TurnBytes save, state;
+    int turns = 0;
+    screens.onTurn = [&](CTeam* team, uint32_t, uint32_t) {
+        if (!team || team->id != 303 || !save.empty())
+            return;
+        ++turns;
+        EXPECT_FALSE(career.DayStartSave().empty()) << "no day start on " << int(gCurrentDate.day) << "/"
+                                                   << int(gCurrentDate.month);
+        if (!(gCurrentDate == thursday))
+            return;
+        team->winBonus += 5000000;
+        team->SetTvOfferChoice(team->GetTvOfferChoice() + 1);
+        state = LiveState(screens);
+        save = SaveCareerToBytes(career);
+    };
+    StartCareer(1999, 303);
+    while (save.empty() && !(thursday < gCurrentDate))
+        RunDay();
+    screens.onTurn = nullptr;
+    career.EndCareer();
+    world::LoadTables();
+    ASSERT_FALSE(save.empty());
+    EXPECT_GT(turns, 10);
+
+    TurnBytes loaded, again;
+    world::CHeadlessCareer run;
+    run.screens.humanTeam = 303;
+    run.career.keepDayStartSave = true;
+    run.screens.onTurn = [&](CTeam* team, uint32_t, uint32_t) {
+        if (loaded.empty() && team && team->id == 303) {
+            loaded = LiveState(run.screens);
+            again = SaveCareerToBytes(run.career);
+        }
+    };
+    std::string error;
+    ASSERT_TRUE(LoadCareerFromBytes(run.career, save.data(), save.size(), error)) << error;
+    EXPECT_EQ(gCurrentDate, thursday);
+    run.RunDay();
+    run.career.EndCareer();
+    world::LoadTables();
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_TRUE(loaded == state) << "the loaded turn's state differs" << TurnFirstDifference(loaded, state);
+    EXPECT_TRUE(BodyOf(again) == BodyOf(save)) << "a second save differs";
 }
 
 // ---- damaged lists ----
@@ -399,6 +533,24 @@ TEST_F(DamagedTurn, EachDamageIsRefusedNamingTheSectionAndTheByte)
          "a staff candidate of 255"},
         {"a promotion of a player who does not exist",
          TurnSection(1, {TurnCallOf(1, kTurnPromote, {kTurnClub, 0x7FFFFF}, {1})}), "player 8388607, who does not exist"},
+        {"a call of a kind past the business's", TurnSection(1, {TurnCallOf(1, 21, {kTurnClub})}), "a call of kind 21"},
+        {"the business of a club no manager runs", TurnSection(1, {TurnCallOf(1, kTurnTvOffer, {kOtherClub, 0})}),
+         "the business of club 302, which no manager runs (section TURN, byte " + std::to_string(argsAt + 4) + ")"},
+        {"an insurance group past the last", TurnSection(1, {TurnCallOf(1, kTurnInsurance, {kTurnClub, 1, other}, {4})}),
+         "an insurance group of 4 (section TURN, byte " + std::to_string(argsAt + 13) + ")"},
+        {"a TV offer choice below none", TurnSection(1, {TurnCallOf(1, kTurnTvOffer, {kTurnClub, 0xFFFFFFFEu})}),
+         "a TV offer choice of -2"},
+        {"a youth scout's search in the scout's slot",
+         TurnSection(1, {TurnCallOf(1, kTurnSearches, {kTurnClub}, {2, 45, 1, 0, 20, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0})}),
+         "a youth scout's search in the other slot"},
+        {"a search of no kind", TurnSection(1, {TurnCallOf(1, kTurnSearches, {kTurnClub}, {3, 45, 1, 0, 20})}),
+         "a search of unknown kind 3"},
+        {"notices no screen takes", TurnSection(1, {TurnCallOf(1, kTurnBoard, {kTurnClub, 0}, {16})}),
+         "notices of 16"},
+        {"a bank loan in a fifth slot", TurnSection(1, {TurnCallOf(1, kTurnBankLoan, {kTurnClub, 4}, {0})}),
+         "a loan slot of 4 out of range"},
+        {"merchandise cut short", TurnSection(1, {TurnCallOf(1, kTurnMerchandise, {kTurnClub, 0, 100})}),
+         "truncated value (section TURN"},
         {"a call's length beyond the section",
          [&] {
              TurnBytes s = TurnSection(1, {TurnCallOf(1, kTurnOffer, {kTurnClub, other}, {0, 1})});

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+class CSaveReader;
+class CTeam;
+
+// The managed club's business in the turn list (TurnLog.h): what the club
+// screens change draws only for the club itself (merchandise and catering
+// AUTO, the weeks of a search), so each part's state as a screen left it
+// stands for the clicks that made it, the draws' results with them. A bank
+// loan is a call, as the cash and the ledger follow from it.
+enum ETurnBusinessKind : uint8_t {
+    kTurnGround = 13,      // ground works ordered, outlets begun, ticket prices, sponsorship boards taken
+    kTurnInsurance = 14,   // the players' insurance groups
+    kTurnTvOffer = 15,     // the TV offer chosen, or none
+    kTurnMerchandise = 16, // merchandise prices and orders
+    kTurnCatering = 17,    // catering prices, quantities and orders
+    kTurnSearches = 18,    // the scout's and the youth scout's searches
+    kTurnBoard = 19,       // the objective bonus, and the notices the screens take away as they open
+    kTurnBankLoan = 20,    // a bank loan taken or repaid
+    kTurnBusinessEnd
+};
+
+namespace turnbusiness {
+
+inline bool IsKind(uint8_t kind) { return kind >= kTurnGround && kind < kTurnBusinessEnd; }
+
+// The parts as the team's turn begins.
+void BeginTurn(const CTeam* team);
+// Hands each part that changed since to `record`, in the kinds' order.
+void RecordChanged(const CTeam& team, void (*record)(uint8_t kind, std::vector<uint8_t> args));
+// Reads a call of one of these kinds after its club, checking each field,
+// and does it on the club when `act`.
+void Play(uint8_t kind, CSaveReader& in, CTeam& team, bool act);
+
+} // namespace turnbusiness
+
+namespace turnlog {
+
+// Bank loans on BOARD: each records and does.
+void TakeLoan(CTeam& team, uint32_t slot, float amount, uint32_t weeks);
+void RepayLoan(CTeam& team, uint32_t slot);
+
+} // namespace turnlog
