@@ -1103,6 +1103,10 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
     for (uint32_t id : {962u, 966u})
         EXPECT_TRUE(seen.shown.count(id)) << "never shown: " << id;
     EXPECT_TRUE(seen.shown.count(955u)) << "the squad's row opens the player's card";
+    for (const std::string& dialog : sweep::DialogsOpened())
+        EXPECT_TRUE(std::any_of(seen.modals.begin(), seen.modals.end(),
+                                [&](const std::string& m) { return m.find(dialog) != std::string::npos; }))
+            << "never shown: " << dialog;
     ExpectOnlyKept(seen);
 
     // The pictures the screens showed were painted from the game's own texts.

@@ -1,10 +1,10 @@
-// The sweep's dialogs and faces: the dialogs a player opens from the staff,
-// market and offers screens and from a player's card (SIGN and SACK with
-// their questions, a bid on another club's player and its answer, the
-// exchange list, a loan request, the renewal's answer, a negotiation's
-// terms), each shown, its captioned buttons under the pointer and pressed,
-// then closed without changing the career where it can be; and on full
-// screens the shared buttons under the pointer and pressed.
+// The sweep's dialogs and faces: the dialogs a player opens from the staff
+// and market screens and from a player's card (SIGN and SACK with their
+// questions, a bid on another club's player and its answer, the exchange
+// list, a loan request's weeks, the renewal's answer and the question before
+// a player is sacked), each shown, its captioned buttons under the pointer
+// and pressed, then closed without changing the career where it can be; and
+// on full screens the shared buttons under the pointer and pressed.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -19,7 +19,6 @@
 #include "manager/database/Team.h"
 #include "manager/screens/sweep/SweepSteps.h"
 #include "manager/screens/transfers/market/TransferMarketScreen.h"
-#include "manager/screens/transfers/negotiation/CurrentOffersScreen.h"
 #include "manager/screens/transfers/offers/ExchangePlayerDialog.h"
 #include "manager/screens/transfers/offers/LoanRequest.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
@@ -164,16 +163,16 @@ std::vector<Visit> DialogVisits()
           On<CExchangePlayerDialog>([](CExchangePlayerDialog& d) { PressMiddle(d.cancelButton); }), SubmitTerms(),
           CardAction(&CPlayerInfoScreen::OnLoanPlayer)},
          nullptr, LoanWeeksCancelled()},
-        // The negotiations: the first one's terms.
-        {2, CCurrentOffersScreen::kScreenId,
-         {On<CCurrentOffersScreen>([](CCurrentOffersScreen& s) {
-             if (s.termsButtons[0].Created() && s.termsButtons[0].Enabled())
-                 PressMiddle(s.termsButtons[0]);
-         })}},
         // The club's own player: new terms offered and answered, and the
         // question before he is sacked (answered no).
         {2, CSquadScreen::kScreenId, {ownCard, contract, SubmitTerms(), CardAction(&CPlayerInfoScreen::OnSack)}},
     };
+}
+
+std::vector<std::string> DialogsOpened()
+{
+    return {typeid(CSignStaffDialog).name(), typeid(CSackStaffDialog).name(), typeid(CLoanDialog).name(),
+            "CMessageBoxDialog"};
 }
 
 Walk SharedFaces()

@@ -4,6 +4,7 @@
 // opened from them and the shared buttons' faces on full screens.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "pxlkit/gui/Control.h"
@@ -79,6 +80,10 @@ std::vector<Step> Press(CPxlWindow& (*control)(Screen&, int), std::vector<int> i
 // offers, the player's card), with what they do inside them; run after the
 // sweep's screens.
 std::vector<Visit> DialogVisits();
+// The dialogs those visits open, each by its class's name as typeid gives
+// it or a part of that name (the game's message box: the questions and
+// answers).
+std::vector<std::string> DialogsOpened();
 // A walk on each screen before the sweep leaves it: the shared buttons (the
 // menu tabs and their entries, the frame's round buttons, the captioned
 // faces) under the pointer and pressed, each kind of face and caption colour
