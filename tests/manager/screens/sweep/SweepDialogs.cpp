@@ -1,10 +1,11 @@
 // The sweep's dialogs and faces: the dialogs a player opens from the staff
-// and market screens and from a player's card (SIGN and SACK with their
-// questions, a bid on another club's player and its answer, the exchange
-// list, a loan request's weeks, the renewal's answer and the question before
-// a player is sacked), each shown, its captioned buttons under the pointer
-// and pressed, then closed without changing the career where it can be; and
-// on full screens the shared buttons under the pointer and pressed.
+// and market screens, the frame and a player's card (SIGN and SACK with
+// their questions, the help page, QUIT's, RESIGN's and EXIT's questions, a
+// bid on another club's player and its answer, the exchange list, a loan
+// request's weeks, the renewal's answer and the question before a player is
+// sacked), each shown, its captioned buttons under the pointer and pressed,
+// then closed without changing the career where it can be; and on full
+// screens the shared buttons under the pointer and pressed.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <utility>
 #include <typeinfo>
 
+#include "manager/app/frame/HelpWindow.h"
 #include "manager/app/frame/ManagerScreen.h"
 #include "manager/database/Team.h"
 #include "manager/screens/sweep/SweepSteps.h"
@@ -100,6 +102,15 @@ Walk LoanWeeksCancelled()
     };
 }
 
+// A round button of the frame, where the screen shows it.
+Step FrameButton(CFrameButton CManagerScreen::*button)
+{
+    return On<CManagerScreen>([button](CManagerScreen& s) {
+        if ((s.*button).Created() && (s.*button).Enabled())
+            PressMiddle(s.*button);
+    });
+}
+
 // The card's pages and actions on the player shown.
 Step CardAction(int (CPlayerInfoScreen::*act)(CPxlWindow&))
 {
@@ -147,10 +158,15 @@ std::vector<Visit> DialogVisits()
     const Step ownCard = On<CSquadScreen>([](CSquadScreen& s) { ClickRow(s.rows[0]); });
     const Step contract = CardAction(&CPlayerInfoScreen::OpenContractPage);
     return {
-        // CLUB PERSONNEL's SIGN and SACK.
+        // CLUB PERSONNEL's SIGN and SACK; then the frame's own: GAME
+        // OPTIONS where the frame has it, the help page, and the questions
+        // of QUIT, RESIGN and EXIT (answered no).
         {2, CStaffScreen::kScreenId,
          {On<CStaffScreen>([](CStaffScreen& s) { PressMiddle(s.signButton); }),
-          On<CStaffScreen>([](CStaffScreen& s) { PressMiddle(s.sackButton); })},
+          On<CStaffScreen>([](CStaffScreen& s) { PressMiddle(s.sackButton); }),
+          FrameButton(&CManagerScreen::gameOptionsButton), FrameButton(&CManagerScreen::helpButton),
+          FrameButton(&CManagerScreen::quitButton), FrameButton(&CManagerScreen::resignButton),
+          FrameButton(&CManagerScreen::exitButton)},
          nullptr, StaffDialogs()},
         // A player of another club from the market: the offer page, its
         // exchange list (left by its CANCEL), the bid and its answer, then
@@ -172,7 +188,7 @@ std::vector<Visit> DialogVisits()
 std::vector<std::string> DialogsOpened()
 {
     return {typeid(CSignStaffDialog).name(), typeid(CSackStaffDialog).name(), typeid(CLoanDialog).name(),
-            "CMessageBoxDialog"};
+            typeid(CHelpWindow).name(), "CMessageBoxDialog"};
 }
 
 Walk SharedFaces()
