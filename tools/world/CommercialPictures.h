@@ -119,7 +119,9 @@ inline bool WriteCommercialPictures()
         ok = WriteBmp(stem + "_off.bmp", off) && ok;
         ok = WriteMask(stem + "_off_ALPHA.bmp", kOfferWidth, kOfferHeight, rowMask) && ok;
         Picture on(kOfferWidth, kOfferHeight, 0);
-        art::Fill(on, {0, 0, kOfferWidth, kOfferHeight}, 0xE0A030, 0x905010, art::Texture::Steel);
+        // The lit row's amber, deep enough for its yellow text (4.5:1 from
+        // the top tone down).
+        art::Fill(on, {0, 0, kOfferWidth, kOfferHeight}, 0xA86018, 0x5A2C06, art::Texture::Steel);
         art::Bevel(on, {0, 0, kOfferWidth, kOfferHeight}, 3);
         ok = WriteBmp(stem + "_on.bmp", on) && ok;
         const std::string icon = "Graficos\\OfertasTV\\icotv_0" + std::to_string(n);

@@ -145,7 +145,8 @@ inline bool WriteHelpPages() {
     ok = help::Write("graficos\\ayuda\\ventana_ayuda.jpg", jpeg.data(), jpeg.size()) && ok;
 
     constexpr int kButtonW = 72, kButtonH = 30;
-    const pic::Bytes on = pic::Bmp(kButtonW, kButtonH, 24, help::Face(kButtonW, kButtonH, 0x40B040u, 0xE0FFE0u));
+    // Pressed, the face lightens as far as its white OK keeps 4.5:1.
+    const pic::Bytes on = pic::Bmp(kButtonW, kButtonH, 24, help::Face(kButtonW, kButtonH, 0x2A802Au, 0xE0FFE0u));
     const pic::Bytes off = pic::Bmp(kButtonW, kButtonH, 24, help::Face(kButtonW, kButtonH, 0x207020u, 0x104010u));
     const pic::Bytes mask = help::Mask(kButtonW, kButtonH);
     ok = help::Write("graficos\\ayuda\\boton_ok_on.bmp", on.data(), on.size()) && ok;

@@ -28,7 +28,9 @@ struct MarkerColours {
     uint32_t top, bottom, rim;
 };
 inline constexpr MarkerColours kEdited{0x4A8CF0, 0x143C9C, 0xE8F0FF};
-inline constexpr MarkerColours kChosen{0xF0A030, 0xA04A08, 0xFFF4C0};
+// The lit marker's amber is deep enough for the white squad number in the
+// small font (4.5:1 from its top tone down).
+inline constexpr MarkerColours kChosen{0xB05A0C, 0x703004, 0xFFF4C0};
 inline constexpr MarkerColours kOther{0xE85848, 0x901C14, 0xFFE0DC};
 
 // The screens that show the pitch: their background and the pitch's place

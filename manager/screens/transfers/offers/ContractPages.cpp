@@ -400,12 +400,15 @@ void CTransferOfferPage::CreateClubPart(bool fresh)
         exchangeNames[i].Create(this, 433, 14 + 19 * i, "", &lines[2], &lineMasks[2], kBlack);
         exchangeNames[i].SetColorBG(CColor(165, 203, 247));
     }
-    playersLabel.Create(this, CRectangulo(482, 0, 562, 13), "PLAYERS", kBlack);
+    // The two headings lie on the labels' light plate, as OFFER and CASH
+    // AVAILABLE do: black reads on nothing darker. Each plate is centred on
+    // the heading's own place.
+    playersLabel.Create(this, 522 - lines[0].Width() / 2, 0, "PLAYERS", &lines[0], &lineMasks[0], kBlack);
     for (int i = 0; i < 2; ++i)
         exchangeButtons[i].Create(this, 594, 13 + 19 * i, "", i == 0 ? kExchange1Id : kExchange2Id, smallOff,
                                   smallMask, smallOn, smallMask);
-    // Wide enough for the title's text: the place given is narrower.
-    titleLabel.Create(this, CRectangulo(70, 1, 190, 13), "TEAM OFFER", kBlack);
+    // Wider than the place given, which the title's text overruns.
+    titleLabel.Create(this, 130 - lines[0].Width() / 2, 1, "TEAM OFFER", &lines[0], &lineMasks[0], kBlack);
     offerLabel.Create(this, 226, 14, "OFFER", &lines[0], &lineMasks[0], kBlack);
     feePanel.Create(this, 224, 26, 2, "", kWsTransparent, 0, kCashText);
     feePanel.SetFont("helcb11");

@@ -287,7 +287,9 @@ void CSackStaffDialog::PaintWindow(CPxlDrawContext& ctx)
         const CEmployee* member = club ? club->GetEmployee(k) : nullptr;
         if (!member || !sackButtons[k].Enabled())
             continue;
-        DrawLevelBar(ctx, CRectangulo(253, y, 413, y + 12), 342, *member, gSmallBlackStars);
+        // The band a row high round the name: the stars centre on it as on
+        // the 12 rows of the job's name, and the name's tall glyphs fit.
+        DrawLevelBar(ctx, CRectangulo(253, y - 1, 413, y + 13), 342, *member, gSmallBlackStars);
         ctx.AddStyle(kAlignRight);
         ctx.Text(FormatMoneyMill(text, YearlyWage(*member)), CRectangulo(402, y, 452, y + 12), 256, 0);
         ctx.RemoveStyle(kAlignRight);

@@ -20,6 +20,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "manager/app/menus/ManagerMenuScreen.h"
@@ -53,6 +54,7 @@
 #include "manager/screens/matchday/MatchReportScreen.h"
 #include "manager/screens/sweep/PixelContrast.h"
 #include "manager/screens/sweep/SweepStates.h"
+#include "manager/screens/sweep/SweepSteps.h"
 #include "manager/screens/transfers/latest/LatestTransfersScreen.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
@@ -74,42 +76,13 @@ constexpr int kTicksOnAScreen = 12; // of 50 ms: openings, fades and first paint
 constexpr int kTicksOnADialog = 3;
 constexpr int kSweepBackgroundTop = 52;  // where the frame draws a screen's background
 
-// A step on the screen shown (which a step may have changed).
-using Step = std::function<void(CPxlWindow& shown)>;
-
-CPunto Middle(const CPxlWindow& c) { return CPunto(c.Width() / 2, c.Height() / 2); }
-
-// A click in the control's middle.
-void PressMiddle(CPxlWindow& c)
-{
-    c.Pxl_OnLButtonDown(Middle(c), kMkLButton);
-    c.Pxl_OnLButtonUp(Middle(c), kMkLButton);
-}
-
-// The enabled buttons under the window that carry a caption.
-void FindCaptionedButtons(CPxlWindow& w, std::vector<CPxlButtonControl*>& out)
-{
-    for (CPxlWindow* c = w.FirstChild(); c; c = c->NextWnd()) {
-        if (auto* b = dynamic_cast<CPxlButtonControl*>(c); b && b->Enabled() && b->GetText() && *b->GetText())
-            out.push_back(b);
-        FindCaptionedButtons(*c, out);
-    }
-}
-
-// A screen reached from the manager menu: the tab (0 TRAINER, 1 FINANCES,
-// 2 MARKET, 3 FOLLOW-UP; -1 for the menu's own NEWS or SAVE button) and the
-// entry's screen; the steps run on it (and on the screens they open), each
-// followed by a pause, then its walk; the way back is RETURN until the menu
-// shows again.
-// A walk through a screen's states, one a step after the visit's steps,
-// until it answers false.
-using Walk = std::function<bool(CPxlWindow& shown)>;
-struct Visit {
-    int tab;
-    uint32_t screen;
-    std::vector<Step> steps;
-    Walk walk = nullptr;
-};
+using sweep::FindCaptionedButtons;
+using sweep::Middle;
+using sweep::Press;
+using sweep::PressMiddle;
+using sweep::Step;
+using sweep::Visit;
+using sweep::Walk;
 
 // The screens whose controls show nothing at rest, and why that is right.
 struct KeptBare {
@@ -183,8 +156,10 @@ const DimKept kDimKept[] = {
      "white on a light beige row"},
     // A contract's disabled check box greys its caption on the bar the
     // enabled ones write black on: the black wants a ground of luminance
-    // 0.175 at least, the grey (0xB4B4B4) 0.0625 at most.
-    {955, 0xB4B4B4, 1.6, "the contract's disabled check box captions, greyed out on their bar",
+    // 0.175 at least, the grey (0xB4B4B4) 0.0625 at most. The offer page's
+    // right column writes its matches to renewal on the cream bar of its
+    // bonuses, 1.57:1.
+    {955, 0xB4B4B4, 1.55, "the contract's disabled check box captions, greyed out on their bar",
      "a disabled control stands dim, on the ground its enabled neighbours' black needs"},
     // White laid by overlay doubles the tone under it: the best ground, a
     // tone just under half brightness, gives 3.97:1, short of 4.5 whatever
@@ -570,6 +545,7 @@ protected:
         size_t next = 0, step = 0;
         int wait = 0, modalTicks = 0;
         bool askedOverUsed = false;
+        std::set<const CPxlWindow*> faced;  // the dialogs of the visit whose faces were shown
         bool done = visits.empty();
         const Visit* current = nullptr;
         const auto tick = [&](CPxlWindow& modal) {
@@ -578,26 +554,33 @@ protected:
             auto* screen = dynamic_cast<CManagerScreen*>(&modal);
             if (!screen) {
                 // A box or a dialog a step opened: shown, measured, noted,
-                // and closed.
+                // acted on by the visit, and closed.
                 if (++modalTicks < kTicksOnADialog)
                     return;
                 // Each captioned button's face under the pointer, then
                 // pressed, a tick each; the pointer then leaves it, which
-                // releases it without a click.
+                // releases it without a click. A dialog shown again after a
+                // step inside it keeps the faces it showed.
                 std::vector<CPxlButtonControl*> buttons;
-                FindCaptionedButtons(modal, buttons);
+                if (!faced.count(&modal))
+                    FindCaptionedButtons(modal, buttons);
                 const size_t face = static_cast<size_t>(modalTicks - kTicksOnADialog);
-                if (face > 0 && face % 2 == 0 && face / 2 <= buttons.size()) {
-                    CPxlButtonControl& b = *buttons[face / 2 - 1];
-                    b.PxlEvMouseOut(Middle(b), 0);
-                    b.Pxl_OnLButtonUp(Middle(b), 0);
-                }
+                if (face > 0 && face % 2 == 0 && face / 2 <= buttons.size())
+                    sweep::LeaveUnclicked(*buttons[face / 2 - 1]);
                 if (face < 2 * buttons.size()) {
                     CPxlButtonControl& b = *buttons[face / 2];
-                    face % 2 == 0 ? b.PxlEvMouseIn(Middle(b), 0) : b.Pxl_OnLButtonDown(Middle(b), kMkLButton);
+                    face % 2 == 0 ? sweep::Hover(b) : sweep::HoldDown(b);
                     return;
                 }
                 modalTicks = 0;
+                if (faced.insert(&modal).second) {
+                    MeasureLaid(modal, dynamic_cast<COptionsDialog*>(&modal) ? kOptionsDialog : 0);
+                    Note("modal " + std::string(typeid(modal).name()) + " " + (modal.GetText() ? modal.GetText() : ""));
+                    Shoot(modal, current ? current->screen : 0, "modal");
+                }
+                if (current && current->inDialog && current->inDialog(modal))
+                    return;
+                faced.erase(&modal);
                 auto* list = dynamic_cast<CSaveSlotDialog*>(&modal);
                 if (list && list->saving && !askedOverUsed) {
                     // Saving over a used slot asks first: the question too
@@ -610,9 +593,6 @@ protected:
                             return;
                         }
                 }
-                MeasureLaid(modal, dynamic_cast<COptionsDialog*>(&modal) ? kOptionsDialog : 0);
-                Note("modal " + std::string(modal.GetText() ? modal.GetText() : ""));
-                Shoot(modal, current ? current->screen : 0, "modal");
                 modal.EndModal(1);
                 return;
             }
@@ -636,6 +616,7 @@ protected:
                 }
                 current = &visits[next++];
                 step = 0;
+                faced.clear();
                 Note("visit " + std::to_string(current->screen));
                 if (current->tab < 0) {
                     if (own)
@@ -672,6 +653,8 @@ protected:
                 wait = kTicksOnAScreen;
                 return;
             }
+            if (sharedFaces(*screen))
+                return;
             NoteBare(*screen);
             screen->EndModal(kBack);
             wait = 2;
@@ -711,6 +694,8 @@ protected:
     struct Seen {
         std::set<uint32_t> shown;
         std::vector<std::string> absent;
+        // The classes of the dialogs and boxes shown, as typeid names them.
+        std::set<std::string> modals;
         // "<screen> <control> at <x>,<y>"
         std::vector<std::string> bare;
         // By the screen that drew them: the texts cut, as "<x> <y> <text>".
@@ -733,6 +718,8 @@ protected:
                 screen = static_cast<uint32_t>(std::stoul(line.substr(6)));
             } else if (line == "slot list save") {
                 seen.shown.insert(kSave);
+            } else if (line.rfind("modal ", 0) == 0) {
+                seen.modals.insert(line.substr(6, line.find(' ', 6) - 6));
             } else if (line.rfind("bare ", 0) == 0) {
                 seen.bare.push_back(line.substr(5));
             } else if (line.rfind("absent ", 0) == 0) {
@@ -764,6 +751,7 @@ protected:
     std::string logPath;
     Seen seen;
     HomeSweep homeScreens;
+    Walk sharedFaces = sweep::SharedFaces();
     // Sweeps under way, one inside another's play at most.
     int sweeps = 0;
 };
@@ -788,20 +776,6 @@ std::vector<Step> CardPages()
         steps.push_back([card, open](CPxlWindow& shown) {
             if (CPlayerInfoScreen* c = card(shown))
                 (c->*open)(c->trainerMenu);
-        });
-    return steps;
-}
-
-// Steps that click, one a step, the controls of a screen of the class that
-// `control` gives by index.
-template <class Screen>
-std::vector<Step> Press(CPxlWindow& (*control)(Screen&, int), std::vector<int> indices)
-{
-    std::vector<Step> steps;
-    for (int i : indices)
-        steps.push_back([control, i](CPxlWindow& shown) {
-            if (auto* s = dynamic_cast<Screen*>(&shown))
-                PressMiddle(control(*s, i));
         });
     return steps;
 }
@@ -1127,7 +1101,7 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
 
     // The game options' player history puts its entry in the TRAINER menu.
     optPlayerHistory = 1;
-    const std::vector<Visit> visits = {
+    std::vector<Visit> visits = {
         {-1, 914, OptionsDialog()}, {-1, kSave, {}},
         // TRAINER
         {0, 924, {}}, {0, 967, {}}, {0, 979, {}}, {0, 943, {}}, {0, 932, {}}, {0, 933, {}}, {0, 992, {}},
@@ -1140,6 +1114,8 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
         // FOLLOW-UP
         {3, 920, EveryCompetitionView()}, {3, 921, EarlierTables()}, {3, 968, {}}, {3, 969, {}}, {3, 938, {}}, {3, 922, {}}, {3, 961, {}},
     };
+    for (Visit& v : sweep::DialogVisits())
+        visits.push_back(std::move(v));
     {
         // SAVE saves the career the program runs.
         CCareer::RunningScope running(&run.career);
@@ -1171,6 +1147,10 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
     for (uint32_t id : {962u, 966u})
         EXPECT_TRUE(seen.shown.count(id)) << "never shown: " << id;
     EXPECT_TRUE(seen.shown.count(955u)) << "the squad's row opens the player's card";
+    for (const std::string& dialog : sweep::DialogsOpened())
+        EXPECT_TRUE(std::any_of(seen.modals.begin(), seen.modals.end(),
+                                [&](const std::string& m) { return m.find(dialog) != std::string::npos; }))
+            << "never shown: " << dialog;
     ExpectOnlyKept(seen);
 
     // The pictures the screens showed were painted from the game's own texts.

@@ -1,0 +1,246 @@
+// The sweep's dialogs and faces: the dialogs a player opens from the staff
+// and market screens, the frame and a player's card (SIGN and SACK with
+// their questions, the help page, QUIT's, RESIGN's and EXIT's questions, a
+// bid on another club's player and its answer, the exchange list, a loan
+// request's weeks, the renewal's answer and the question before a player is
+// sacked), each shown, its captioned buttons under the pointer and pressed,
+// then closed without changing the career where it can be; and on full
+// screens the shared buttons under the pointer and pressed.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <typeinfo>
+
+#include "manager/app/frame/HelpWindow.h"
+#include "manager/app/frame/ManagerScreen.h"
+#include "manager/database/Team.h"
+#include "manager/screens/sweep/SweepSteps.h"
+#include "manager/screens/transfers/market/TransferMarketScreen.h"
+#include "manager/screens/transfers/offers/ExchangePlayerDialog.h"
+#include "manager/screens/transfers/offers/LoanRequest.h"
+#include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
+#include "manager/screens/transfers/search/SquadScreen.h"
+#include "manager/screens/transfers/staff/StaffScreen.h"
+#include "manager/screens/transfers/staff/StaffSigning.h"
+
+namespace sweep {
+namespace {
+
+// A step on a screen of the class, when it is the one shown.
+template <class Screen, class Act>
+Step On(Act act)
+{
+    return [act](CPxlWindow& shown) {
+        if (auto* s = dynamic_cast<Screen*>(&shown))
+            act(*s);
+    };
+}
+
+// The first row of a list clicked as the squad's is: at its corner.
+void ClickRow(CPxlWindow& row)
+{
+    row.Pxl_OnLButtonDown(CPunto(1, 1), kMkLButton);
+    row.Pxl_OnLButtonUp(CPunto(1, 1), kMkLButton);
+}
+
+// Inside SIGN STAFF: each job's list in turn, and the first post held with
+// a candidate to sign asks before it sacks its holder (answered no). Inside
+// SACK STAFF: the first post held asks (answered no). Both then close, as
+// CANCEL would.
+Walk StaffDialogs()
+{
+    struct State {
+        uint32_t job = 0;
+        bool asked = false;
+    };
+    // By dialog, its class beside its place: the questions come and go over
+    // it, and the next dialog may take a gone one's place.
+    auto states = std::make_shared<std::map<std::pair<std::string, const CPxlWindow*>, State>>();
+    return [states](CPxlWindow& modal) {
+        State& s = (*states)[{typeid(modal).name(), &modal}];
+        if (auto* sign = dynamic_cast<CSignStaffDialog*>(&modal)) {
+            const uint32_t shown = sign->selectedJob;
+            if (!s.asked && sign->club && sign->club->GetEmployee(shown) && sign->signButtons[0].Enabled() &&
+                sign->Candidate(0)) {
+                s.asked = true;
+                PressMiddle(sign->signButtons[0]);
+                return true;
+            }
+            if (s.job < kStaffJobs) {
+                PressMiddle(sign->jobButtons[s.job++]);
+                return true;
+            }
+            return false;
+        }
+        if (auto* sack = dynamic_cast<CSackStaffDialog*>(&modal)) {
+            for (CLabelButton& b : sack->sackButtons)
+                if (!s.asked && b.Enabled()) {
+                    s.asked = true;
+                    PressMiddle(b);
+                    return true;
+                }
+            return false;
+        }
+        return false;
+    };
+}
+
+// The loan's weeks closed as its CANCEL closes them: no request is made.
+Walk LoanWeeksCancelled()
+{
+    return [](CPxlWindow& modal) {
+        auto* loan = dynamic_cast<CLoanDialog*>(&modal);
+        if (!loan)
+            return false;
+        loan->EndModal(0);
+        return true;
+    };
+}
+
+// A round button of the frame, where the screen shows it.
+Step FrameButton(CFrameButton CManagerScreen::*button)
+{
+    return On<CManagerScreen>([button](CManagerScreen& s) {
+        if ((s.*button).Created() && (s.*button).Enabled())
+            PressMiddle(s.*button);
+    });
+}
+
+// The card's pages and actions on the player shown.
+Step CardAction(int (CPlayerInfoScreen::*act)(CPxlWindow&))
+{
+    return On<CPlayerInfoScreen>([act](CPlayerInfoScreen& card) { (card.*act)(card.marketMenu); });
+}
+
+// The card's contract page's OFFER: a bid, or new terms for the club's own
+// player; the answer comes in a box unless the bid goes to its negotiation.
+Step SubmitTerms()
+{
+    return On<CPlayerInfoScreen>([](CPlayerInfoScreen& card) {
+        CContractPage& page = card.offerPage.Created() ? static_cast<CContractPage&>(card.offerPage)
+                                                       : static_cast<CContractPage&>(card.renewalPage);
+        if (page.Created())
+            PressMiddle(page.offerButton);
+    });
+}
+
+// A key for a control's look: its class, its pictures at rest, lit and
+// pressed, and its caption's colour and font.
+std::string LookOf(CPxlWindow& c)
+{
+    std::string key = typeid(c).name();
+    for (int row = 0; row < 3; ++row) {
+        const CLista<CPxlWndImgInfo>& images = c.images[row];
+        char part[160];
+        if (images.count == 0)
+            std::snprintf(part, sizeof part, "|-");
+        else if (images.items[0].fileName[0])
+            std::snprintf(part, sizeof part, "|%s", images.items[0].fileName);
+        else
+            std::snprintf(part, sizeof part, "|%p", static_cast<void*>(images.items[0].image.Get()));
+        key += part;
+    }
+    char colour[32];
+    std::snprintf(colour, sizeof colour, "|%08X|", c.ColorFG().Value());
+    return key + colour + (c.Font() ? c.Font() : "");
+}
+
+} // namespace
+
+std::vector<Visit> DialogVisits()
+{
+    const Step openCard = On<CTransferMarketScreen>([](CTransferMarketScreen& s) { ClickRow(s.rows[0]); });
+    const Step ownCard = On<CSquadScreen>([](CSquadScreen& s) { ClickRow(s.rows[0]); });
+    const Step contract = CardAction(&CPlayerInfoScreen::OpenContractPage);
+    return {
+        // CLUB PERSONNEL's SIGN and SACK; then the frame's own: GAME
+        // OPTIONS where the frame has it, the help page, and the questions
+        // of QUIT, RESIGN and EXIT (answered no).
+        {2, CStaffScreen::kScreenId,
+         {On<CStaffScreen>([](CStaffScreen& s) { PressMiddle(s.signButton); }),
+          On<CStaffScreen>([](CStaffScreen& s) { PressMiddle(s.sackButton); }),
+          FrameButton(&CManagerScreen::gameOptionsButton), FrameButton(&CManagerScreen::helpButton),
+          FrameButton(&CManagerScreen::quitButton), FrameButton(&CManagerScreen::resignButton),
+          FrameButton(&CManagerScreen::exitButton)},
+         nullptr, StaffDialogs()},
+        // A player of another club from the market: the offer page, its
+        // exchange list (left by its CANCEL), the bid and its answer, then
+        // a loan request (its weeks cancelled).
+        {2, CTransferMarketScreen::kScreenId,
+         {openCard, contract, On<CPlayerInfoScreen>([](CPlayerInfoScreen& card) {
+              if (card.offerPage.Created())
+                  PressMiddle(card.offerPage.exchangeButtons[0]);
+          }),
+          On<CExchangePlayerDialog>([](CExchangePlayerDialog& d) { PressMiddle(d.cancelButton); }), SubmitTerms(),
+          CardAction(&CPlayerInfoScreen::OnLoanPlayer)},
+         nullptr, LoanWeeksCancelled()},
+        // The club's own player: new terms offered and answered, and the
+        // question before he is sacked (answered no).
+        {2, CSquadScreen::kScreenId, {ownCard, contract, SubmitTerms(), CardAction(&CPlayerInfoScreen::OnSack)}},
+    };
+}
+
+std::vector<std::string> DialogsOpened()
+{
+    return {typeid(CSignStaffDialog).name(), typeid(CSackStaffDialog).name(), typeid(CLoanDialog).name(),
+            typeid(CHelpWindow).name(), "CMessageBoxDialog"};
+}
+
+Walk SharedFaces()
+{
+    struct State {
+        std::set<std::string> done;  // the looks shown
+        CPxlWindow* screen = nullptr;
+        CPxlWindow* held = nullptr;  // under the pointer, then pressed
+        bool pressed = false;
+    };
+    auto state = std::make_shared<State>();
+    return [state](CPxlWindow& shown) {
+        State& s = *state;
+        auto* screen = dynamic_cast<CManagerScreen*>(&shown);
+        if (!screen)
+            return false;
+        if (s.screen != screen) {
+            s.screen = screen;
+            s.held = nullptr;
+            s.pressed = false;
+        }
+        if (s.held && !s.pressed) {
+            HoldDown(*s.held);
+            s.pressed = true;
+            return true;
+        }
+        if (s.held) {
+            LeaveUnclicked(*s.held);
+            s.held = nullptr;
+            s.pressed = false;
+        }
+        // The frame's round buttons and tabs, then every captioned button
+        // (the tab menu's entries among them).
+        std::vector<CPxlWindow*> controls;
+        for (int i = 0; i < 8; ++i)
+            controls.push_back(&screen->NavigationButton(i));
+        for (int i = 0; i < CManagerScreen::kTabs; ++i)
+            controls.push_back(&screen->Tab(i));
+        std::vector<CPxlButtonControl*> captioned;
+        FindCaptionedButtons(*screen, captioned);
+        controls.insert(controls.end(), captioned.begin(), captioned.end());
+        for (CPxlWindow* c : controls) {
+            if (!c->Created() || !c->Enabled())
+                continue;
+            if (!s.done.insert(LookOf(*c)).second)
+                continue;
+            Hover(*c);
+            s.held = c;
+            return true;
+        }
+        return false;
+    };
+}
+
+} // namespace sweep

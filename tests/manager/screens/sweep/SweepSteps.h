@@ -1,0 +1,93 @@
+#pragma once
+// The sweep's visits and the steps they take, shared by the sweep's files:
+// ScreenSweepTest.cpp walks the screens, SweepDialogs.cpp adds the dialogs
+// opened from them and the shared buttons' faces on full screens.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "pxlkit/gui/Control.h"
+#include "pxlkit/gui/Window.h"
+
+namespace sweep {
+
+// A step on the screen shown (which a step may have changed).
+using Step = std::function<void(CPxlWindow& shown)>;
+// A walk through a screen's states, one a step after the visit's steps,
+// until it answers false.
+using Walk = std::function<bool(CPxlWindow& shown)>;
+
+// A screen reached from the manager menu: the tab (0 TRAINER, 1 FINANCES,
+// 2 MARKET, 3 FOLLOW-UP; -1 for the menu's own NEWS or SAVE button) and the
+// entry's screen; the steps run on it (and on the screens they open), each
+// followed by a pause, then its walk; the way back is RETURN until the menu
+// shows again. `inDialog` runs on a dialog or box a step opened, once its
+// buttons' faces were shown: true when it acted on it (or ended it itself),
+// false to have it closed.
+struct Visit {
+    int tab;
+    uint32_t screen;
+    std::vector<Step> steps;
+    Walk walk = nullptr;
+    Walk inDialog = nullptr;
+};
+
+inline CPunto Middle(const CPxlWindow& c) { return CPunto(c.Width() / 2, c.Height() / 2); }
+
+// A click in the control's middle.
+inline void PressMiddle(CPxlWindow& c)
+{
+    c.Pxl_OnLButtonDown(Middle(c), kMkLButton);
+    c.Pxl_OnLButtonUp(Middle(c), kMkLButton);
+}
+
+// The control under the pointer, then pressed, and the pointer gone off it:
+// released without a click.
+inline void Hover(CPxlWindow& c) { c.PxlEvMouseIn(Middle(c), 0); }
+inline void HoldDown(CPxlWindow& c) { c.Pxl_OnLButtonDown(Middle(c), kMkLButton); }
+inline void LeaveUnclicked(CPxlWindow& c)
+{
+    c.PxlEvMouseOut(Middle(c), 0);
+    c.Pxl_OnLButtonUp(Middle(c), 0);
+}
+
+// The enabled buttons under the window that carry a caption.
+inline void FindCaptionedButtons(CPxlWindow& w, std::vector<CPxlButtonControl*>& out)
+{
+    for (CPxlWindow* c = w.FirstChild(); c; c = c->NextWnd()) {
+        if (auto* b = dynamic_cast<CPxlButtonControl*>(c); b && b->Enabled() && b->GetText() && *b->GetText())
+            out.push_back(b);
+        FindCaptionedButtons(*c, out);
+    }
+}
+
+// Steps that click, one a step, the controls of a screen of the class that
+// `control` gives by index.
+template <class Screen>
+std::vector<Step> Press(CPxlWindow& (*control)(Screen&, int), std::vector<int> indices)
+{
+    std::vector<Step> steps;
+    for (int i : indices)
+        steps.push_back([control, i](CPxlWindow& shown) {
+            if (auto* s = dynamic_cast<Screen*>(&shown))
+                PressMiddle(control(*s, i));
+        });
+    return steps;
+}
+
+// The visits that open the game's dialogs from their screens (staff, market,
+// offers, the player's card), with what they do inside them; run after the
+// sweep's screens.
+std::vector<Visit> DialogVisits();
+// The dialogs those visits open, each by its class's name as typeid gives
+// it or a part of that name (the game's message box: the questions and
+// answers).
+std::vector<std::string> DialogsOpened();
+// A walk on each screen before the sweep leaves it: the shared buttons (the
+// menu tabs and their entries, the frame's round buttons, the captioned
+// faces) under the pointer and pressed, each kind of face and caption colour
+// once in a sweep.
+Walk SharedFaces();
+
+} // namespace sweep
