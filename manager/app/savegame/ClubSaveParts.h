@@ -156,24 +156,6 @@ private:
     const CCompetitionRegistry& m_competitions;
 };
 
-// Reads fields that name nothing in the tables (a message) from a part of a
-// section read on its own.
-class CFieldsIn {
-public:
-    static constexpr bool kReading = true;
-    explicit CFieldsIn(CSaveReader& in) : m_in(in) {}
-    void V(uint8_t& v) { v = m_in.U8(); }
-    void V(uint32_t& v) { v = m_in.U32(); }
-    template <class... T>
-    void All(T&... v) { (V(v), ...); }
-    template <class T, size_t N>
-    void Array(T (&a)[N]) { for (T& x : a) V(x); }
-    bool Text(const char*, std::string& out) { return m_in.TextOrNull(out); }
-
-private:
-    CSaveReader& m_in;
-};
-
 // The human clubs, stadium works and correspondence threads of the teams.
 void WriteTeamParts(CClubOut& io);
 void ReadTeamParts(CClubIn& io, CSavedClubs& clubs);
