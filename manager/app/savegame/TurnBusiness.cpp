@@ -24,24 +24,11 @@ constexpr uint8_t kBusinessStateKinds[] = {kTurnGround,  kTurnInsurance, kTurnTv
                                            kTurnCatering, kTurnSearches,  kTurnBoard};
 constexpr size_t kBusinessStateCount = std::size(kBusinessStateKinds);
 
-// Notices a screen takes from the inbox as it opens: CATERING its three, the
-// manager menu the finance reminder as it leaves for another screen.
-constexpr uint32_t kNoticesTaken[] = {1200, 1201, 1202, 1090};
-constexpr uint32_t kNoticeBits = (1u << std::size(kNoticesTaken)) - 1;
 constexpr uint8_t kMaxInsuranceGroup = 3;
 constexpr uint32_t kMaxInsured = 255;
 constexpr int32_t kMaxTvOffers = 64;
 
 std::vector<uint8_t> gBusinessAtTurn[kBusinessStateCount];
-
-bool HasNotice(const CInboxSet& set, uint32_t id)
-{
-    for (const CInbox& box : set.inboxes)
-        for (int i = 0; i < box.messages.count; ++i)
-            if (box.messages.items[i].id == id)
-                return true;
-    return false;
-}
 
 // One part's fields after the club's id; the team has a human club.
 void WritePart(uint8_t kind, CClubOut& io, CTeam& team)
@@ -77,14 +64,9 @@ void WritePart(uint8_t kind, CClubOut& io, CTeam& team)
         clubsave::Search(io, club.scoutSearch);
         clubsave::Search(io, club.youthSearch);
         return;
-    case kTurnBoard: {
+    case kTurnBoard:
         io.V(team.objectiveBonus);
-        uint8_t present = 0;
-        for (size_t i = 0; i < std::size(kNoticesTaken); ++i)
-            present |= HasNotice(club.inboxes, kNoticesTaken[i]) ? static_cast<uint8_t>(1u << i) : 0;
-        io.V(present);
         return;
-    }
     default:
         return;
     }
@@ -227,15 +209,8 @@ void Play(uint8_t kind, CSaveReader& in, CTeam& team, bool act)
     }
     case kTurnBoard: {
         const uint32_t bonus = in.U32();
-        const uint8_t present = in.U8();
-        if (present & ~kNoticeBits)
-            io.Fail("notices of " + std::to_string(present));
-        if (!act)
-            return;
-        team.objectiveBonus = bonus;
-        for (size_t i = 0; i < std::size(kNoticesTaken); ++i)
-            if (!(present & (1u << i)))
-                club->inboxes.RemoveKind(kNoticesTaken[i]);
+        if (act)
+            team.objectiveBonus = bonus;
         return;
     }
     case kTurnBankLoan: {

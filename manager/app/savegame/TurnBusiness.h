@@ -17,7 +17,7 @@ enum ETurnBusinessKind : uint8_t {
     kTurnMerchandise = 16, // merchandise prices and orders
     kTurnCatering = 17,    // catering prices, quantities and orders
     kTurnSearches = 18,    // the scout's and the youth scout's searches
-    kTurnBoard = 19,       // the objective bonus, and the notices the screens take away as they open
+    kTurnBoard = 19,       // the objective bonus (the notices screens take as they open are in the inboxes)
     kTurnBankLoan = 20,    // a bank loan taken or repaid
     kTurnBusinessEnd
 };

@@ -545,8 +545,6 @@ TEST_F(DamagedTurn, EachDamageIsRefusedNamingTheSectionAndTheByte)
          "a youth scout's search in the other slot"},
         {"a search of no kind", TurnSection(1, {TurnCallOf(1, kTurnSearches, {kTurnClub}, {3, 45, 1, 0, 20})}),
          "a search of unknown kind 3"},
-        {"notices no screen takes", TurnSection(1, {TurnCallOf(1, kTurnBoard, {kTurnClub, 0}, {16})}),
-         "notices of 16"},
         {"a bank loan in a fifth slot", TurnSection(1, {TurnCallOf(1, kTurnBankLoan, {kTurnClub, 4}, {0})}),
          "a loan slot of 4 out of range"},
         {"merchandise cut short", TurnSection(1, {TurnCallOf(1, kTurnMerchandise, {kTurnClub, 0, 100})}),
