@@ -51,6 +51,7 @@
 #include "manager/screens/competitions/season/CompetitionHomeScreen.h"
 #include "manager/screens/competitions/widgets/CountryFlagButton.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
+#include "manager/screens/matchday/MatchDayDialog.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
 #include "manager/screens/sweep/PixelContrast.h"
 #include "manager/screens/sweep/SweepStates.h"
@@ -522,6 +523,8 @@ protected:
             return visit == kSave ? &menu->saveButton : &menu->newsButton;
         if (auto* report = dynamic_cast<CMatchReportScreen*>(&hub))
             return report->euroResults.Created() ? &report->euroResults : nullptr;
+        if (auto* preMatch = dynamic_cast<CMatchDayDialog*>(&hub))
+            return &preMatch->gameOptionsButton;
         return nullptr;
     }
 
@@ -635,6 +638,12 @@ protected:
                         Note("absent " + std::to_string(current->screen));
                 }
                 wait = kTicksOnAScreen;
+                return;
+            }
+            if (!current || done) {
+                // A screen met before the hub or after the visits (another
+                // match's report) goes on.
+                screen->EndModal(kEndTurn);
                 return;
             }
             const std::vector<Step> tabs = EveryListTab();
@@ -1116,6 +1125,8 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
     };
     for (Visit& v : sweep::DialogVisits())
         visits.push_back(std::move(v));
+    for (Visit& v : sweep::TeamDialogVisits())
+        visits.push_back(std::move(v));
     {
         // SAVE saves the career the program runs.
         CCareer::RunningScope running(&run.career);
@@ -1147,7 +1158,10 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
     for (uint32_t id : {962u, 966u})
         EXPECT_TRUE(seen.shown.count(id)) << "never shown: " << id;
     EXPECT_TRUE(seen.shown.count(955u)) << "the squad's row opens the player's card";
-    for (const std::string& dialog : sweep::DialogsOpened())
+    std::vector<std::string> dialogs = sweep::DialogsOpened();
+    for (const std::string& dialog : sweep::TeamDialogsOpened())
+        dialogs.push_back(dialog);
+    for (const std::string& dialog : dialogs)
         EXPECT_TRUE(std::any_of(seen.modals.begin(), seen.modals.end(),
                                 [&](const std::string& m) { return m.find(dialog) != std::string::npos; }))
             << "never shown: " << dialog;
@@ -1165,9 +1179,11 @@ TEST_F(ScreenSweep, TheMatchDayScreensDrawTheirTextsInsideTheirBoxes)
 {
     PlayIntoTheSeason([] { optFullLeagues = 1; });
     bool turn = false;
-    const std::vector<Visit> turnVisits = {
+    std::vector<Visit> turnVisits = {
         {0, 923, {}}, {0, 925, {}}, {0, 924, {}}, {0, 943, {}}, {1, 956, TvOfferPick()},
         {2, CLatestTransfersScreen::kScreenId, {}, LatestTransfersSelector()}};
+    for (Visit& v : sweep::MatchDayDialogVisits())
+        turnVisits.push_back(std::move(v));
     run.screens.onTurn = [&](CTeam*, uint32_t, uint32_t) {
         if (turn || !gCurrentMatch || !club->GetTvOffers())
             return;
@@ -1182,12 +1198,25 @@ TEST_F(ScreenSweep, TheMatchDayScreensDrawTheirTextsInsideTheirBoxes)
         for (int n = 0; n < 30 && !done; ++n)
             run.RunDay();
     });
+    // The match marked on VIEW MATCHES shows its pre-match dialog.
+    const uint8_t savedInformation = gScreenInformation;
+    gScreenInformation = 1;
+    Sweep(sweep::MatchOptionsVisits(), CMatchDayDialog::kScreenId, [&](const bool& done) {
+        for (int n = 0; n < 30 && !done; ++n)
+            run.RunDay();
+    });
+    gScreenInformation = savedInformation;
     gCareerScreens = saved;
     ASSERT_TRUE(turn);
     EXPECT_EQ(seen.absent, std::vector<std::string>{});
-    for (uint32_t id : {923u, 925u, 924u, 943u, 956u, 942u, 988u, CLatestTransfersScreen::kScreenId})
+    for (uint32_t id : {923u, 925u, 924u, 943u, 956u, 942u, 988u, CLatestTransfersScreen::kScreenId, 961u, 991u,
+                        998u, 999u})
         EXPECT_TRUE(seen.shown.count(id)) << "never shown: " << id;
     EXPECT_NE(club->GetTvDeal(), nullptr) << "the offer picked did not become the club's deal";
+    for (const std::string& dialog : sweep::MatchDayDialogsOpened())
+        EXPECT_TRUE(std::any_of(seen.modals.begin(), seen.modals.end(),
+                                [&](const std::string& m) { return m.find(dialog) != std::string::npos; }))
+            << "never shown: " << dialog;
     ExpectOnlyKept(seen);
 }
 
