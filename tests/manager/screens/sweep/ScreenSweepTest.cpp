@@ -29,6 +29,7 @@
 #include "manager/app/frame/ManagerScreen.h"
 #include "manager/app/playerlist/PlayerListScreen.h"
 #include "manager/app/program/Career.h"
+#include "manager/app/program/MatchDisplaySettings.h"
 #include "manager/app/savegame/SavedGame.h"
 #include "platform/FileSystem.h"
 #include "manager/app/frame/SharedPictures.h"
@@ -93,6 +94,7 @@ struct KeptBare {
 const KeptBare kBareKept[] = {
     {959, "the briefcase's rows light under the pointer; at rest the row's own texts show"},
     {960, "the product marks: only the chosen product's shows, the names beside them are labels"},
+    {998, "MATCH TYPE's types light only when chosen; at rest the pitch pictures of its background show them"},
 };
 
 bool BareKept(uint32_t screen)
@@ -113,7 +115,7 @@ constexpr int kSmallFont = 12;  // line heights below this are small
 // over their glyphs, as the sweep measures it: it fails below the floor) and
 // why they stand under the sweep's own figure. A floor under 3:1 says in
 // `under3` why 3:1 cannot be had. An entry that names its text keeps that
-// text alone.
+// text alone, one that names its font only the texts in it.
 struct DimKept {
     uint32_t screen;
     uint32_t colour;
@@ -121,6 +123,7 @@ struct DimKept {
     const char* reason;
     const char* under3 = nullptr;
     const char* text = nullptr;
+    const char* font = nullptr;
 };
 constexpr double kKeptLeast = 3.0;
 const DimKept kDimKept[] = {
@@ -185,16 +188,28 @@ const DimKept kDimKept[] = {
      "the overlay of a light text over a near-black ground gives a dark one"},
     {0, 0x7FAED2, 2.4, "NEWS' date, a blended strip over the dark background",
      "the overlay of a light text over a near-black ground gives a dark one", "NEWS' date"},
+    // The exercise editor's small captions, white by overlay: 4.0 to 4.2:1
+    // on the exercises' pictures, about 3.5 on the lit face, and washed out
+    // with a disabled exercise (one no coach of the club runs).
+    {932, 0xFFFFFF, 1.55, "the exercise editor's captions, white by overlay, washed out on a disabled exercise",
+     "a disabled exercise stands under a white wash, as a disabled control does", nullptr, "HELNEB9"},
+    // The roles dialog that the advanced tactics' player strip opens lies
+    // over the strip, which it ends: its first row, the chosen role's dark
+    // red by overlay, is measured on the strip's black in the dialog's first
+    // paint, and shows red on its light row as it does over TACTICS.
+    {967, 0x3E0000, 1.15, "the roles dialog's chosen role, first painted over the player strip it ends",
+     "measured on the closing strip under the dialog's first paint, not on the row the player sees"},
     {0, 0xFFFFFF, 2.4, "the options dialog's title, a blended strip over the dialog's grey",
      "the overlay of white over a dark grey only doubles the grey", "the options dialog's title"},
 };
 
 // The kept entry for a text short of the sweep's figure, or null. A text
 // under its entry's floor is not kept.
-const DimKept* KeptFor(uint32_t screen, uint32_t colour, const std::string& text)
+const DimKept* KeptFor(uint32_t screen, uint32_t colour, const std::string& font, const std::string& text)
 {
     for (const DimKept& k : kDimKept)
-        if ((k.screen == 0 || k.screen == screen) && k.colour == colour && (!k.text || text == k.text))
+        if ((k.screen == 0 || k.screen == screen) && k.colour == colour && (!k.text || text == k.text) &&
+            (!k.font || font == k.font))
             return &k;
     return nullptr;
 }
@@ -203,11 +218,14 @@ const DimKept* KeptFor(uint32_t screen, uint32_t colour, const std::string& text
 // <colour> <ground> <box> <font> <text>".
 bool DimIsKept(uint32_t screen, const std::string& dim)
 {
-    size_t at = 0;
-    for (int field = 0; field < 5 && at != std::string::npos; ++field)
+    size_t at = 0, fontAt = 0;
+    for (int field = 0; field < 5 && at != std::string::npos; ++field) {
+        fontAt = at;
         at = dim.find(' ', at + 1);
+    }
     const uint32_t colour = static_cast<uint32_t>(std::stoul(dim.substr(dim.find(' ') + 1, 6), nullptr, 16));
-    const DimKept* k = KeptFor(screen, colour, at == std::string::npos ? "" : dim.substr(at + 1));
+    const std::string font = at == std::string::npos ? "" : dim.substr(fontAt + 1, at - fontAt - 1);
+    const DimKept* k = KeptFor(screen, colour, font, at == std::string::npos ? "" : dim.substr(at + 1));
     return k && std::stod(dim) >= k->floor;
 }
 
@@ -1198,7 +1216,10 @@ TEST_F(ScreenSweep, TheMatchDayScreensDrawTheirTextsInsideTheirBoxes)
         for (int n = 0; n < 30 && !done; ++n)
             run.RunDay();
     });
-    // The match marked on VIEW MATCHES shows its pre-match dialog.
+    // The match marked on VIEW MATCHES shows its pre-match dialog; its
+    // options edit the settings the program reads at start-up.
+    if (!main->matchSettings)
+        main->matchSettings = new CMatchDisplaySettings;
     const uint8_t savedInformation = gScreenInformation;
     gScreenInformation = 1;
     Sweep(sweep::MatchOptionsVisits(), CMatchDayDialog::kScreenId, [&](const bool& done) {

@@ -123,6 +123,16 @@ void MarkALaterMatch(CViewMatchesScreen& s)
     }
 }
 
+// MATCH TYPE: VIEW chosen where the type shown offers no CONFIGURATION
+// (RESULTS, BRIEF), then CONFIGURATION.
+void ViewThenConfiguration(CMatchTypeDialog& s)
+{
+    for (CPxlButtonControl& type : s.typeButtons)
+        if (!s.configButton.Enabled() && type.Created() && type.Enabled())
+            PressMiddle(type);
+    PressMiddle(s.configButton);
+}
+
 // The dialogs that choose (an exercise, a formation, a role) ended as their
 // CANCEL ends them; the strip's position fit opens the roles.
 Walk CancelTheChoices()
@@ -215,10 +225,10 @@ std::vector<std::string> MatchDayDialogsOpened() { return {typeid(CGameOptionsDi
 
 std::vector<Visit> MatchOptionsVisits()
 {
-    // MATCH TYPE's CONFIGURATION; each then left by its RETURN, which keeps
-    // the settings as they were.
+    // MATCH TYPE's CONFIGURATION (offered for the types shown in 3D); each
+    // then left by its RETURN, which keeps the settings as they were.
     return {{-1, CMatchTypeDialog::kScreenId,
-             {On<CMatchTypeDialog>([](CMatchTypeDialog& s) { PressMiddle(s.configButton); })}}};
+             {On<CMatchTypeDialog>(ViewThenConfiguration)}}};
 }
 
 } // namespace sweep
