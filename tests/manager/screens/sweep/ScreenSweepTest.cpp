@@ -193,12 +193,6 @@ const DimKept kDimKept[] = {
     // with a disabled exercise (one no coach of the club runs).
     {932, 0xFFFFFF, 1.55, "the exercise editor's captions, white by overlay, washed out on a disabled exercise",
      "a disabled exercise stands under a white wash, as a disabled control does", nullptr, "HELNEB9"},
-    // The roles dialog that the advanced tactics' player strip opens lies
-    // over the strip, which it ends: its first row, the chosen role's dark
-    // red by overlay, is measured on the strip's black in the dialog's first
-    // paint, and shows red on its light row as it does over TACTICS.
-    {967, 0x3E0000, 1.15, "the roles dialog's chosen role, first painted over the player strip it ends",
-     "measured on the closing strip under the dialog's first paint, not on the row the player sees"},
     {0, 0xFFFFFF, 2.4, "the options dialog's title, a blended strip over the dialog's grey",
      "the overlay of white over a dark grey only doubles the grey", "the options dialog's title"},
 };
@@ -1230,8 +1224,7 @@ TEST_F(ScreenSweep, TheMatchDayScreensDrawTheirTextsInsideTheirBoxes)
     gCareerScreens = saved;
     ASSERT_TRUE(turn);
     EXPECT_EQ(seen.absent, std::vector<std::string>{});
-    for (uint32_t id : {923u, 925u, 924u, 943u, 956u, 942u, 988u, CLatestTransfersScreen::kScreenId, 961u, 991u,
-                        998u, 999u})
+    for (uint32_t id : {923u, 925u, 924u, 943u, 956u, 942u, 988u, CLatestTransfersScreen::kScreenId, 961u, 991u, 998u})
         EXPECT_TRUE(seen.shown.count(id)) << "never shown: " << id;
     EXPECT_NE(club->GetTvDeal(), nullptr) << "the offer picked did not become the club's deal";
     for (const std::string& dialog : sweep::MatchDayDialogsOpened())

@@ -6,7 +6,7 @@
 // SCORERS' player window, the league table's match list, a FIXTURES day's
 // match date; on a match day GAME OPTIONS from a screen whose frame has it,
 // and the match a player marked on VIEW MATCHES: its pre-match dialog's
-// GAME OPTIONS opens MATCH TYPE and its CONFIGURATION.
+// GAME OPTIONS opens MATCH TYPE.
 // Each is shown, its captioned buttons under the pointer and pressed, then
 // cancelled: no exercise, formation or role changes.
 #include <gtest/gtest.h>
@@ -123,16 +123,6 @@ void MarkALaterMatch(CViewMatchesScreen& s)
     }
 }
 
-// MATCH TYPE: VIEW chosen where the type shown offers no CONFIGURATION
-// (RESULTS, BRIEF), then CONFIGURATION.
-void ViewThenConfiguration(CMatchTypeDialog& s)
-{
-    for (CPxlButtonControl& type : s.typeButtons)
-        if (!s.configButton.Enabled() && type.Created() && type.Enabled())
-            PressMiddle(type);
-    PressMiddle(s.configButton);
-}
-
 // The dialogs that choose (an exercise, a formation, a role) ended as their
 // CANCEL ends them; the strip's position fit opens the roles.
 Walk CancelTheChoices()
@@ -225,10 +215,10 @@ std::vector<std::string> MatchDayDialogsOpened() { return {typeid(CGameOptionsDi
 
 std::vector<Visit> MatchOptionsVisits()
 {
-    // MATCH TYPE's CONFIGURATION (offered for the types shown in 3D); each
-    // then left by its RETURN, which keeps the settings as they were.
-    return {{-1, CMatchTypeDialog::kScreenId,
-             {On<CMatchTypeDialog>(ViewThenConfiguration)}}};
+    // MATCH TYPE, left by its RETURN, which keeps the settings as they were.
+    // Its CONFIGURATION is offered only for the types shown in 3D, which a
+    // window without 3D turns to RESULTS.
+    return {{-1, CMatchTypeDialog::kScreenId, {}}};
 }
 
 } // namespace sweep

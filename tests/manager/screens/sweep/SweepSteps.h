@@ -114,7 +114,7 @@ std::vector<std::string> TeamDialogsOpened();
 std::vector<Visit> MatchDayDialogVisits();
 std::vector<std::string> MatchDayDialogsOpened();
 // From the pre-match dialog of the match marked there: MATCH TYPE (by the
-// dialog's GAME OPTIONS) and its CONFIGURATION.
+// dialog's GAME OPTIONS).
 std::vector<Visit> MatchOptionsVisits();
 // A walk on each screen before the sweep leaves it: the shared buttons (the
 // menu tabs and their entries, the frame's round buttons, the captioned
