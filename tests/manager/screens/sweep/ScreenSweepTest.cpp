@@ -1186,7 +1186,9 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
 // On a match day of the league's first half the turn's TRAINER menu holds
 // the line-up and the opponent's report, the FINANCES menu the TV offers;
 // with the full national leagues, the report at full time offers the
-// European results, and LATEST TRANSFERS every country's divisions.
+// European results, and LATEST TRANSFERS every country's divisions; the
+// turn's GAME OPTIONS, and a later match of two computer clubs marked on
+// VIEW MATCHES, whose pre-match dialog opens MATCH TYPE.
 TEST_F(ScreenSweep, TheMatchDayScreensDrawTheirTextsInsideTheirBoxes)
 {
     PlayIntoTheSeason([] { optFullLeagues = 1; });
