@@ -2,7 +2,8 @@
 // opens it: TRAINING's trainers panel and its exercise editors (goalkeepers
 // and outfield), TACTICS' preset formations and a row's roles, ADVANCED
 // TACTICS' player strip and the roles it opens, INJURIES' box once the
-// doctor treats no more, the card's own exercise editor, coaches and roles,
+// doctor treats no more (where more are injured than he treats: not in the
+// sweep's career), the card's own exercise editor, coaches and roles,
 // SCORERS' player window, the league table's match list, a FIXTURES day's
 // match date; on a match day GAME OPTIONS from a screen whose frame has it,
 // and the match a player marked on VIEW MATCHES: its pre-match dialog's
