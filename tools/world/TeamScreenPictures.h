@@ -348,7 +348,8 @@ inline bool WriteTeamScreenPictures()
         for (int y = 347; y < 387; ++y)
             for (int x = 157; x < 258; ++x)
                 px[static_cast<size_t>(y * 418 + x)] = Mix(0x141C22, 0x263238, y - 347, 40);
-        const std::vector<uint32_t> band = Panel(258, 20, 0x90CAF9, 0x1E88E5, 0xE3F2FD);
+        // The band deep enough for the white title: 3.7:1 at its lightest.
+        const std::vector<uint32_t> band = Panel(258, 20, 0x1E88E5, 0x1565C0, 0x90CAF9);
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 258; ++x)
                 px[static_cast<size_t>((10 + y) * 418 + 78 + x)] = band[static_cast<size_t>(y * 258 + x)];

@@ -317,7 +317,9 @@ inline bool WriteTrainingPictures()
 
     const std::string ent = "Graficos\\Entrenamiento\\";
     ok = WriteExercises(ent) && ok;
-    ok = team::WriteFace(ent + "ico_on.bmp", 160, 54, 0x90CAF9, 0x1E88E5, 0xE3F2FD) && ok;
+    // The lit exercise: a blue just under half brightness, where the
+    // captions' white, laid by overlay, stands out most.
+    ok = team::WriteFace(ent + "ico_on.bmp", 160, 54, 0x4F7EAE, 0x41709F, 0xE3F2FD) && ok;
     ok = team::WriteFaceMask(ent + "ico_on_alpha.bmp", 160, 54, Corners::All) && ok;
     ok = WriteEditorBackground(ent + "entrefondo.jpg", 13, true) && ok;
     ok = WriteEditorBackground(ent + "entrefondo2.jpg", 16, false) && ok;
@@ -330,6 +332,11 @@ inline bool WriteTrainingPictures()
                 for (int x = left + 20; x < left + 255; ++x)
                     px[static_cast<size_t>(y * w + x)] = team::Mix(0xECEFF1, 0xB0BEC5, y - top, 54);
         }
+        // The overlay strip under the white TRAINERS title.
+        for (int y = 17; y < 41; ++y)
+            for (int x = 32; x < 294; ++x)
+                px[static_cast<size_t>(y * w + x)] =
+                    team::Mix(frame::kOverlayStripTop, frame::kOverlayStripBottom, y - 17, 24);
         ok = frame::Write(ent + "entrefondo3.jpg", pic::Jpeg(w, h, px)) && ok;
     }
     for (const auto& [shape, corners] : {std::pair{"up", Corners::Top}, std::pair{"center", Corners::None},

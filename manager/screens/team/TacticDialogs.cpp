@@ -54,7 +54,9 @@ uint32_t CRolesDialog::Create(CPxlWindow* parent, CPunto at, CPlayer* shown)
     SetValue(reinterpret_cast<uintptr_t>(shown));
     SetFont("helncb12");
     LoadPicture(background, "Graficos\\tacticas\\fondo_roles.jpg");
-    hover.Create("Graficos\\tacticas\\seleccion.bmp", 0, kNoColorKey, 8);
+    // At the screen's depth: drawn as a picture, an 8-bit surface of the
+    // grey bar came out black under the names.
+    LoadPicture(hover, "Graficos\\tacticas\\seleccion.bmp");
     for (int i = 1; i <= kRoles; ++i) {
         CRoleButton& b = roleButtons[i - 1];
         const int y = 24 + 18 * (i - 1);

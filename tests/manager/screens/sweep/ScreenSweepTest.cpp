@@ -29,6 +29,7 @@
 #include "manager/app/frame/ManagerScreen.h"
 #include "manager/app/playerlist/PlayerListScreen.h"
 #include "manager/app/program/Career.h"
+#include "manager/app/program/MatchDisplaySettings.h"
 #include "manager/app/savegame/SavedGame.h"
 #include "platform/FileSystem.h"
 #include "manager/app/frame/SharedPictures.h"
@@ -51,6 +52,7 @@
 #include "manager/screens/competitions/season/CompetitionHomeScreen.h"
 #include "manager/screens/competitions/widgets/CountryFlagButton.h"
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
+#include "manager/screens/matchday/MatchDayDialog.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
 #include "manager/screens/sweep/PixelContrast.h"
 #include "manager/screens/sweep/SweepStates.h"
@@ -92,6 +94,7 @@ struct KeptBare {
 const KeptBare kBareKept[] = {
     {959, "the briefcase's rows light under the pointer; at rest the row's own texts show"},
     {960, "the product marks: only the chosen product's shows, the names beside them are labels"},
+    {998, "MATCH TYPE's types light only when chosen; at rest the pitch pictures of its background show them"},
 };
 
 bool BareKept(uint32_t screen)
@@ -112,7 +115,7 @@ constexpr int kSmallFont = 12;  // line heights below this are small
 // over their glyphs, as the sweep measures it: it fails below the floor) and
 // why they stand under the sweep's own figure. A floor under 3:1 says in
 // `under3` why 3:1 cannot be had. An entry that names its text keeps that
-// text alone.
+// text alone, one that names its font only the texts in it.
 struct DimKept {
     uint32_t screen;
     uint32_t colour;
@@ -120,6 +123,7 @@ struct DimKept {
     const char* reason;
     const char* under3 = nullptr;
     const char* text = nullptr;
+    const char* font = nullptr;
 };
 constexpr double kKeptLeast = 3.0;
 const DimKept kDimKept[] = {
@@ -184,16 +188,22 @@ const DimKept kDimKept[] = {
      "the overlay of a light text over a near-black ground gives a dark one"},
     {0, 0x7FAED2, 2.4, "NEWS' date, a blended strip over the dark background",
      "the overlay of a light text over a near-black ground gives a dark one", "NEWS' date"},
+    // The exercise editor's small captions, white by overlay: 4.0 to 4.2:1
+    // on the exercises' pictures, about 3.5 on the lit face, and washed out
+    // with a disabled exercise (one no coach of the club runs).
+    {932, 0xFFFFFF, 1.55, "the exercise editor's captions, white by overlay, washed out on a disabled exercise",
+     "a disabled exercise stands under a white wash, as a disabled control does", nullptr, "HELNEB9"},
     {0, 0xFFFFFF, 2.4, "the options dialog's title, a blended strip over the dialog's grey",
      "the overlay of white over a dark grey only doubles the grey", "the options dialog's title"},
 };
 
 // The kept entry for a text short of the sweep's figure, or null. A text
 // under its entry's floor is not kept.
-const DimKept* KeptFor(uint32_t screen, uint32_t colour, const std::string& text)
+const DimKept* KeptFor(uint32_t screen, uint32_t colour, const std::string& font, const std::string& text)
 {
     for (const DimKept& k : kDimKept)
-        if ((k.screen == 0 || k.screen == screen) && k.colour == colour && (!k.text || text == k.text))
+        if ((k.screen == 0 || k.screen == screen) && k.colour == colour && (!k.text || text == k.text) &&
+            (!k.font || font == k.font))
             return &k;
     return nullptr;
 }
@@ -202,11 +212,14 @@ const DimKept* KeptFor(uint32_t screen, uint32_t colour, const std::string& text
 // <colour> <ground> <box> <font> <text>".
 bool DimIsKept(uint32_t screen, const std::string& dim)
 {
-    size_t at = 0;
-    for (int field = 0; field < 5 && at != std::string::npos; ++field)
+    size_t at = 0, fontAt = 0;
+    for (int field = 0; field < 5 && at != std::string::npos; ++field) {
+        fontAt = at;
         at = dim.find(' ', at + 1);
+    }
     const uint32_t colour = static_cast<uint32_t>(std::stoul(dim.substr(dim.find(' ') + 1, 6), nullptr, 16));
-    const DimKept* k = KeptFor(screen, colour, at == std::string::npos ? "" : dim.substr(at + 1));
+    const std::string font = at == std::string::npos ? "" : dim.substr(fontAt + 1, at - fontAt - 1);
+    const DimKept* k = KeptFor(screen, colour, font, at == std::string::npos ? "" : dim.substr(at + 1));
     return k && std::stod(dim) >= k->floor;
 }
 
@@ -522,6 +535,8 @@ protected:
             return visit == kSave ? &menu->saveButton : &menu->newsButton;
         if (auto* report = dynamic_cast<CMatchReportScreen*>(&hub))
             return report->euroResults.Created() ? &report->euroResults : nullptr;
+        if (auto* preMatch = dynamic_cast<CMatchDayDialog*>(&hub))
+            return &preMatch->gameOptionsButton;
         return nullptr;
     }
 
@@ -635,6 +650,12 @@ protected:
                         Note("absent " + std::to_string(current->screen));
                 }
                 wait = kTicksOnAScreen;
+                return;
+            }
+            if (!current || done) {
+                // A screen met before the hub or after the visits (another
+                // match's report) goes on.
+                screen->EndModal(kEndTurn);
                 return;
             }
             const std::vector<Step> tabs = EveryListTab();
@@ -1116,6 +1137,8 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
     };
     for (Visit& v : sweep::DialogVisits())
         visits.push_back(std::move(v));
+    for (Visit& v : sweep::TeamDialogVisits())
+        visits.push_back(std::move(v));
     {
         // SAVE saves the career the program runs.
         CCareer::RunningScope running(&run.career);
@@ -1147,7 +1170,10 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
     for (uint32_t id : {962u, 966u})
         EXPECT_TRUE(seen.shown.count(id)) << "never shown: " << id;
     EXPECT_TRUE(seen.shown.count(955u)) << "the squad's row opens the player's card";
-    for (const std::string& dialog : sweep::DialogsOpened())
+    std::vector<std::string> dialogs = sweep::DialogsOpened();
+    for (const std::string& dialog : sweep::TeamDialogsOpened())
+        dialogs.push_back(dialog);
+    for (const std::string& dialog : dialogs)
         EXPECT_TRUE(std::any_of(seen.modals.begin(), seen.modals.end(),
                                 [&](const std::string& m) { return m.find(dialog) != std::string::npos; }))
             << "never shown: " << dialog;
@@ -1160,14 +1186,18 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
 // On a match day of the league's first half the turn's TRAINER menu holds
 // the line-up and the opponent's report, the FINANCES menu the TV offers;
 // with the full national leagues, the report at full time offers the
-// European results, and LATEST TRANSFERS every country's divisions.
+// European results, and LATEST TRANSFERS every country's divisions; the
+// turn's GAME OPTIONS, and a later match of two computer clubs marked on
+// VIEW MATCHES, whose pre-match dialog opens MATCH TYPE.
 TEST_F(ScreenSweep, TheMatchDayScreensDrawTheirTextsInsideTheirBoxes)
 {
     PlayIntoTheSeason([] { optFullLeagues = 1; });
     bool turn = false;
-    const std::vector<Visit> turnVisits = {
+    std::vector<Visit> turnVisits = {
         {0, 923, {}}, {0, 925, {}}, {0, 924, {}}, {0, 943, {}}, {1, 956, TvOfferPick()},
         {2, CLatestTransfersScreen::kScreenId, {}, LatestTransfersSelector()}};
+    for (Visit& v : sweep::MatchDayDialogVisits())
+        turnVisits.push_back(std::move(v));
     run.screens.onTurn = [&](CTeam*, uint32_t, uint32_t) {
         if (turn || !gCurrentMatch || !club->GetTvOffers())
             return;
@@ -1182,12 +1212,27 @@ TEST_F(ScreenSweep, TheMatchDayScreensDrawTheirTextsInsideTheirBoxes)
         for (int n = 0; n < 30 && !done; ++n)
             run.RunDay();
     });
+    // The match marked on VIEW MATCHES shows its pre-match dialog; its
+    // options edit the settings the program reads at start-up.
+    if (!main->matchSettings)
+        main->matchSettings = new CMatchDisplaySettings;
+    const uint8_t savedInformation = gScreenInformation;
+    gScreenInformation = 1;
+    Sweep(sweep::MatchOptionsVisits(), CMatchDayDialog::kScreenId, [&](const bool& done) {
+        for (int n = 0; n < 30 && !done; ++n)
+            run.RunDay();
+    });
+    gScreenInformation = savedInformation;
     gCareerScreens = saved;
     ASSERT_TRUE(turn);
     EXPECT_EQ(seen.absent, std::vector<std::string>{});
-    for (uint32_t id : {923u, 925u, 924u, 943u, 956u, 942u, 988u, CLatestTransfersScreen::kScreenId})
+    for (uint32_t id : {923u, 925u, 924u, 943u, 956u, 942u, 988u, CLatestTransfersScreen::kScreenId, 961u, 991u, 998u})
         EXPECT_TRUE(seen.shown.count(id)) << "never shown: " << id;
     EXPECT_NE(club->GetTvDeal(), nullptr) << "the offer picked did not become the club's deal";
+    for (const std::string& dialog : sweep::MatchDayDialogsOpened())
+        EXPECT_TRUE(std::any_of(seen.modals.begin(), seen.modals.end(),
+                                [&](const std::string& m) { return m.find(dialog) != std::string::npos; }))
+            << "never shown: " << dialog;
     ExpectOnlyKept(seen);
 }
 

@@ -31,23 +31,6 @@
 namespace sweep {
 namespace {
 
-// A step on a screen of the class, when it is the one shown.
-template <class Screen, class Act>
-Step On(Act act)
-{
-    return [act](CPxlWindow& shown) {
-        if (auto* s = dynamic_cast<Screen*>(&shown))
-            act(*s);
-    };
-}
-
-// The first row of a list clicked as the squad's is: at its corner.
-void ClickRow(CPxlWindow& row)
-{
-    row.Pxl_OnLButtonDown(CPunto(1, 1), kMkLButton);
-    row.Pxl_OnLButtonUp(CPunto(1, 1), kMkLButton);
-}
-
 // Inside SIGN STAFF: each job's list in turn, and the first post held with
 // a candidate to sign asks before it sacks its holder (answered no). Inside
 // SACK STAFF: the first post held asks (answered no). Both then close, as
@@ -102,15 +85,6 @@ Walk LoanWeeksCancelled()
     };
 }
 
-// A round button of the frame, where the screen shows it.
-Step FrameButton(CFrameButton CManagerScreen::*button)
-{
-    return On<CManagerScreen>([button](CManagerScreen& s) {
-        if ((s.*button).Created() && (s.*button).Enabled())
-            PressMiddle(s.*button);
-    });
-}
-
 // The card's pages and actions on the player shown.
 Step CardAction(int (CPlayerInfoScreen::*act)(CPxlWindow&))
 {
@@ -151,6 +125,14 @@ std::string LookOf(CPxlWindow& c)
 }
 
 } // namespace
+
+Step FrameButton(CFrameButton CManagerScreen::*button)
+{
+    return On<CManagerScreen>([button](CManagerScreen& s) {
+        if ((s.*button).Created() && (s.*button).Enabled())
+            PressMiddle(s.*button);
+    });
+}
 
 std::vector<Visit> DialogVisits()
 {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "manager/app/frame/ManagerScreen.h"
 #include "pxlkit/gui/Control.h"
 #include "pxlkit/gui/Window.h"
 
@@ -62,6 +63,26 @@ inline void FindCaptionedButtons(CPxlWindow& w, std::vector<CPxlButtonControl*>&
     }
 }
 
+// A step on a screen of the class, when it is the one shown.
+template <class Screen, class Act>
+Step On(Act act)
+{
+    return [act](CPxlWindow& shown) {
+        if (auto* s = dynamic_cast<Screen*>(&shown))
+            act(*s);
+    };
+}
+
+// The first row of a list clicked as the squad's is: at its corner.
+inline void ClickRow(CPxlWindow& row)
+{
+    row.Pxl_OnLButtonDown(CPunto(1, 1), kMkLButton);
+    row.Pxl_OnLButtonUp(CPunto(1, 1), kMkLButton);
+}
+
+// A round button of the frame, where the screen shows it.
+Step FrameButton(CFrameButton CManagerScreen::*button);
+
 // Steps that click, one a step, the controls of a screen of the class that
 // `control` gives by index.
 template <class Screen>
@@ -84,6 +105,17 @@ std::vector<Visit> DialogVisits();
 // it or a part of that name (the game's message box: the questions and
 // answers).
 std::vector<std::string> DialogsOpened();
+// The visits that open the team and match screens' dialogs from the
+// manager menu (SweepDialogsTeam.cpp), cancelling the choices they offer,
+// and the dialogs they open, named as DialogsOpened names them.
+std::vector<Visit> TeamDialogVisits();
+std::vector<std::string> TeamDialogsOpened();
+// On a match day's turn: GAME OPTIONS from a screen whose frame has it.
+std::vector<Visit> MatchDayDialogVisits();
+std::vector<std::string> MatchDayDialogsOpened();
+// From the pre-match dialog of the match marked there: MATCH TYPE (by the
+// dialog's GAME OPTIONS).
+std::vector<Visit> MatchOptionsVisits();
 // A walk on each screen before the sweep leaves it: the shared buttons (the
 // menu tabs and their entries, the frame's round buttons, the captioned
 // faces) under the pointer and pressed, each kind of face and caption colour
