@@ -91,6 +91,7 @@ struct KeptBare {
 };
 const KeptBare kBareKept[] = {
     {959, "the briefcase's rows light under the pointer; at rest the row's own texts show"},
+    {931, "SPONSORSHIP's stand sides paint their one picture (kept in the pressed row) themselves, at rest too"},
     {960, "the product marks: only the chosen product's shows, the names beside them are labels"},
 };
 
@@ -1116,6 +1117,13 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
     };
     for (Visit& v : sweep::DialogVisits())
         visits.push_back(std::move(v));
+    for (Visit& v : sweep::ClubDialogVisits())
+        visits.push_back(std::move(v));
+    // The career stopped on a Sunday before its steps; a player's turn that
+    // day comes after the Sunday step, which opens the club's ledger week
+    // (an offer is checked against its balance).
+    if (gCurrentDate.IsSunday())
+        club->StartLedgerWeek();
     {
         // SAVE saves the career the program runs.
         CCareer::RunningScope running(&run.career);
@@ -1147,7 +1155,10 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
     for (uint32_t id : {962u, 966u})
         EXPECT_TRUE(seen.shown.count(id)) << "never shown: " << id;
     EXPECT_TRUE(seen.shown.count(955u)) << "the squad's row opens the player's card";
-    for (const std::string& dialog : sweep::DialogsOpened())
+    std::vector<std::string> dialogs = sweep::DialogsOpened();
+    for (std::string& d : sweep::ClubDialogsOpened())
+        dialogs.push_back(std::move(d));
+    for (const std::string& dialog : dialogs)
         EXPECT_TRUE(std::any_of(seen.modals.begin(), seen.modals.end(),
                                 [&](const std::string& m) { return m.find(dialog) != std::string::npos; }))
             << "never shown: " << dialog;

@@ -1,11 +1,11 @@
 // The sweep's dialogs and faces: the dialogs a player opens from the staff
 // and market screens, the frame and a player's card (SIGN and SACK with
-// their questions, the help page, QUIT's, RESIGN's and EXIT's questions, a
-// bid on another club's player and its answer, the exchange list, a loan
-// request's weeks, the renewal's answer and the question before a player is
-// sacked), each shown, its captioned buttons under the pointer and pressed,
-// then closed without changing the career where it can be; and on full
-// screens the shared buttons under the pointer and pressed.
+// their questions, the help page, QUIT's, RESIGN's and EXIT's questions, the
+// exchange list, a loan request's weeks, a bid on another club's player, the
+// renewal's answer and the question before a player is sacked), each shown,
+// its captioned buttons under the pointer and pressed, then closed without
+// changing the career where it can be; and on full screens the shared
+// buttons under the pointer and pressed.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -169,15 +169,16 @@ std::vector<Visit> DialogVisits()
           FrameButton(&CManagerScreen::exitButton)},
          nullptr, StaffDialogs()},
         // A player of another club from the market: the offer page, its
-        // exchange list (left by its CANCEL), the bid and its answer, then
-        // a loan request (its weeks cancelled).
+        // exchange list (left by its CANCEL), a loan request (its weeks
+        // cancelled), then the bid, which goes to its negotiation and
+        // closes the card.
         {2, CTransferMarketScreen::kScreenId,
          {openCard, contract, On<CPlayerInfoScreen>([](CPlayerInfoScreen& card) {
               if (card.offerPage.Created())
                   PressMiddle(card.offerPage.exchangeButtons[0]);
           }),
-          On<CExchangePlayerDialog>([](CExchangePlayerDialog& d) { PressMiddle(d.cancelButton); }), SubmitTerms(),
-          CardAction(&CPlayerInfoScreen::OnLoanPlayer)},
+          On<CExchangePlayerDialog>([](CExchangePlayerDialog& d) { PressMiddle(d.cancelButton); }),
+          CardAction(&CPlayerInfoScreen::OnLoanPlayer), SubmitTerms()},
          nullptr, LoanWeeksCancelled()},
         // The club's own player: new terms offered and answered, and the
         // question before he is sacked (answered no).

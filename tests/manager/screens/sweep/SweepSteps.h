@@ -84,6 +84,9 @@ std::vector<Visit> DialogVisits();
 // it or a part of that name (the game's message box: the questions and
 // answers).
 std::vector<std::string> DialogsOpened();
+// The same for the club and transfer screens' dialogs (SweepDialogsClub.cpp).
+std::vector<Visit> ClubDialogVisits();
+std::vector<std::string> ClubDialogsOpened();
 // A walk on each screen before the sweep leaves it: the shared buttons (the
 // menu tabs and their entries, the frame's round buttons, the captioned
 // faces) under the pointer and pressed, each kind of face and caption colour

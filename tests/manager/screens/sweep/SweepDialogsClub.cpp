@@ -1,0 +1,184 @@
+// The sweep's dialogs of the club and transfer screens: the terms of the
+// sweep's bid from CURRENT OFFERS, BOARD's loan
+// application (cancelled) and the question before the objective's bonus is
+// raised (answered no), the insurance policy of a player, the briefcase's
+// player list with its team search, OFFERS' team search, the scout's and the
+// youth scout's answer to a search with nothing chosen, and TRANSFER
+// MARKET's "now in your squad" for the club's own player listed (then taken
+// off the list again). Each is shown, its captioned buttons under the
+// pointer and pressed, then closed without changing the career.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <typeinfo>
+
+#include "manager/database/Player.h"
+#include "manager/database/Team.h"
+#include "manager/screens/club/BoardScreen.h"
+#include "manager/screens/club/InsuranceScreen.h"
+#include "manager/screens/club/ground/GroundScreen.h"
+#include "manager/screens/club/ground/SponsorshipWindow.h"
+#include "manager/club/SponsorBoards.h"
+#include "manager/screens/sweep/SweepSteps.h"
+#include "manager/screens/transfers/briefcase/BriefcasePlayerListDialog.h"
+#include "manager/screens/transfers/briefcase/BriefcaseScreen.h"
+#include "manager/screens/transfers/market/TransferMarketScreen.h"
+#include "manager/screens/transfers/negotiation/CurrentOffersScreen.h"
+#include "manager/screens/transfers/negotiation/OfferTermsDialog.h"
+#include "manager/screens/transfers/offers/OffersScreen.h"
+#include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
+#include "manager/screens/transfers/search/ScoutScreen.h"
+#include "manager/screens/transfers/search/SquadScreen.h"
+#include "manager/screens/transfers/search/YouthTeamScreen.h"
+#include "manager/screens/transfers/team_search/TeamSearchDialog.h"
+
+namespace sweep {
+namespace {
+
+// A step on a screen of the class, when it is the one shown.
+template <class Screen, class Act>
+Step When(Act act)
+{
+    return [act](CPxlWindow& shown) {
+        if (auto* s = dynamic_cast<Screen*>(&shown))
+            act(*s);
+    };
+}
+
+// The dialogs whose OK would change the career closed as their CANCEL or
+// their cross closes them: no loan taken, no team chosen.
+Walk Cancelled()
+{
+    return [](CPxlWindow& modal) {
+        if (!dynamic_cast<CLoanApplicationDialog*>(&modal) && !dynamic_cast<CTeamSearchDialog*>(&modal))
+            return false;
+        modal.EndModal(0);
+        return true;
+    };
+}
+
+// Whether none of the boxes is ticked: a search then asks for options
+// instead of starting.
+template <class Boxes>
+bool NoneTicked(const Boxes& boxes)
+{
+    for (const CPxlButtonControl& b : boxes)
+        if (b.Checked())
+            return false;
+    return true;
+}
+
+// The squad's first player's card, his listing for transfer toggled.
+std::vector<Step> ToggleFirstListing()
+{
+    return {When<CSquadScreen>([](CSquadScreen& s) {
+                s.rows[0].Pxl_OnLButtonDown(CPunto(1, 1), kMkLButton);
+                s.rows[0].Pxl_OnLButtonUp(CPunto(1, 1), kMkLButton);
+            }),
+            When<CPlayerInfoScreen>([](CPlayerInfoScreen& card) { card.OnTransferList(card.marketMenu); })};
+}
+
+// SPONSORSHIP's offers accepted, side by side, until one finds too few
+// boards left on its side: the box that says so. The deals taken stay (the
+// sweep's career ends after its dialogs).
+Walk SponsorsUntilRefused()
+{
+    return [](CPxlWindow& shown) {
+        auto* ground = dynamic_cast<CGroundScreen*>(&shown);
+        CSponsorshipWindow* w = nullptr;
+        for (CPxlWindow* c = ground ? ground->FirstChild() : nullptr; c && !w; c = c->NextWnd())
+            w = dynamic_cast<CSponsorshipWindow*>(c);
+        // An offer still selected after ACCEPT was refused.
+        if (!w || w->selected)
+            return false;
+        for (CBoardOfferRow& row : w->rows)
+            if (row.Offer() && !row.Offer()->accepted) {
+                PressMiddle(row);
+                PressMiddle(w->acceptButton);
+                return true;
+            }
+        if (w->sideShown + 1 >= 4)
+            return false;
+        PressMiddle(w->sideButtons[w->sideShown + 1]);
+        return true;
+    };
+}
+
+} // namespace
+
+std::vector<Visit> ClubDialogVisits()
+{
+    return {
+        // CURRENT OFFERS with the sweep's bid (SweepDialogs.cpp): its terms.
+        {2, CCurrentOffersScreen::kScreenId, {When<CCurrentOffersScreen>([](CCurrentOffersScreen& s) {
+             if (s.termsButtons[0].Created() && s.termsButtons[0].Value() != 0)
+                 PressMiddle(s.termsButtons[0]);
+         })}},
+        // BOARD: a loan applied for in the first free slot (cancelled), and
+        // the objective's bonus raised a step and stored (the question
+        // answered no).
+        {1, CBoardScreen::kScreenId,
+         {When<CBoardScreen>([](CBoardScreen& s) {
+              for (int i = 0; i < CLoansPanel::kSlots; ++i)
+                  if (s.team && s.team->GetLoanTermLeft(static_cast<uint32_t>(i)) == 0) {
+                      PressMiddle(s.loansPanel.slots[i]);
+                      return;
+                  }
+          }),
+          When<CBoardScreen>([](CBoardScreen& s) { PressMiddle(s.bonusPanel.objectiveUp); }),
+          When<CBoardScreen>([](CBoardScreen& s) { PressMiddle(s.bonusPanel.objectiveOk); })},
+         nullptr, Cancelled()},
+        // INSURANCE: the first player's policy, closed by its OK.
+        {1, CInsuranceScreen::kScreenId, {When<CInsuranceScreen>([](CInsuranceScreen& s) {
+             for (CInsuranceRow& row : s.rows)
+                 if (row.icon.Enabled()) {
+                     PressMiddle(row.icon);
+                     return;
+                 }
+         })}},
+        // BRIEFCASE: ADD's player list, its team search (closed by its
+        // cross), and the list's CANCEL.
+        {2, CBriefcaseScreen::kScreenId,
+         {When<CBriefcaseScreen>([](CBriefcaseScreen& s) { PressMiddle(s.addButtons[0]); }),
+          When<CBriefcasePlayerListDialog>([](CBriefcasePlayerListDialog& d) { PressMiddle(d.searchButton); }),
+          When<CBriefcasePlayerListDialog>([](CBriefcasePlayerListDialog& d) { PressMiddle(d.cancelButton); })},
+         nullptr, Cancelled()},
+        // OFFERS' team search, closed by its cross.
+        {2, COffersScreen::kScreenId,
+         {When<COffersScreen>([](COffersScreen& s) { PressMiddle(s.searchButton); })}, nullptr, Cancelled()},
+        // SCOUT and YOUTH TEAM: a search with nothing chosen.
+        {2, CScoutScreen::kScreenId, {When<CScoutScreen>([](CScoutScreen& s) {
+             if (NoneTicked(s.criterionBoxes))
+                 PressMiddle(s.searchButton);
+         })}},
+        {2, CYouthTeamScreen::kScreenId, {When<CYouthTeamScreen>([](CYouthTeamScreen& s) {
+             if (NoneTicked(s.searchPanel.toggles))
+                 PressMiddle(s.searchPanel.searchButton);
+         })}},
+        // The club's own player listed, met on the market, and taken off
+        // the list again.
+        {2, CSquadScreen::kScreenId, ToggleFirstListing()},
+        {2, CTransferMarketScreen::kScreenId, {When<CTransferMarketScreen>([](CTransferMarketScreen& s) {
+             for (CPxlWindow& row : s.rows) {
+                 const auto* p = reinterpret_cast<const CPlayer*>(row.Value());
+                 if (p && s.team && p->contract.teamId == s.team->id) {
+                     PressMiddle(row);
+                     return;
+                 }
+             }
+         })}},
+        {2, CSquadScreen::kScreenId, ToggleFirstListing()},
+        // Last, as it signs sponsors: SPONSORSHIP's refusal.
+        {1, CGroundScreen::kScreenId,
+         {When<CGroundScreen>([](CGroundScreen& s) { PressMiddle(s.buttons[CGroundScreen::kSponsorship]); })},
+         SponsorsUntilRefused()},
+    };
+}
+
+std::vector<std::string> ClubDialogsOpened()
+{
+    return {typeid(COfferTermsDialog).name(), typeid(CLoanApplicationDialog).name(),
+            typeid(CInsurancePolicyDialog).name(), typeid(CTeamSearchDialog).name()};
+}
+
+} // namespace sweep
