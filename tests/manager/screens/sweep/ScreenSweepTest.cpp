@@ -91,6 +91,8 @@ struct KeptBare {
 };
 const KeptBare kBareKept[] = {
     {959, "the briefcase's rows light under the pointer; at rest the row's own texts show"},
+    {958, "a negotiation's row lights its top line under the pointer; the bed under that line is in the "
+          "background, but the row's box also holds the thread's letters below it"},
     {931, "SPONSORSHIP's stand sides paint their one picture (kept in the pressed row) themselves, at rest too"},
     {960, "the product marks: only the chosen product's shows, the names beside them are labels"},
 };
