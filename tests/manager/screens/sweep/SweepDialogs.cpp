@@ -31,16 +31,6 @@
 namespace sweep {
 namespace {
 
-// A step on a screen of the class, when it is the one shown.
-template <class Screen, class Act>
-Step On(Act act)
-{
-    return [act](CPxlWindow& shown) {
-        if (auto* s = dynamic_cast<Screen*>(&shown))
-            act(*s);
-    };
-}
-
 // The first row of a list clicked as the squad's is: at its corner.
 void ClickRow(CPxlWindow& row)
 {
@@ -105,7 +95,7 @@ Walk LoanWeeksCancelled()
 // A round button of the frame, where the screen shows it.
 Step FrameButton(CFrameButton CManagerScreen::*button)
 {
-    return On<CManagerScreen>([button](CManagerScreen& s) {
+    return OnShown<CManagerScreen>([button](CManagerScreen& s) {
         if ((s.*button).Created() && (s.*button).Enabled())
             PressMiddle(s.*button);
     });
@@ -114,14 +104,14 @@ Step FrameButton(CFrameButton CManagerScreen::*button)
 // The card's pages and actions on the player shown.
 Step CardAction(int (CPlayerInfoScreen::*act)(CPxlWindow&))
 {
-    return On<CPlayerInfoScreen>([act](CPlayerInfoScreen& card) { (card.*act)(card.marketMenu); });
+    return OnShown<CPlayerInfoScreen>([act](CPlayerInfoScreen& card) { (card.*act)(card.marketMenu); });
 }
 
 // The card's contract page's OFFER: a bid, or new terms for the club's own
 // player; the answer comes in a box unless the bid goes to its negotiation.
 Step SubmitTerms()
 {
-    return On<CPlayerInfoScreen>([](CPlayerInfoScreen& card) {
+    return OnShown<CPlayerInfoScreen>([](CPlayerInfoScreen& card) {
         CContractPage& page = card.offerPage.Created() ? static_cast<CContractPage&>(card.offerPage)
                                                        : static_cast<CContractPage&>(card.renewalPage);
         if (page.Created())
@@ -154,16 +144,16 @@ std::string LookOf(CPxlWindow& c)
 
 std::vector<Visit> DialogVisits()
 {
-    const Step openCard = On<CTransferMarketScreen>([](CTransferMarketScreen& s) { ClickRow(s.rows[0]); });
-    const Step ownCard = On<CSquadScreen>([](CSquadScreen& s) { ClickRow(s.rows[0]); });
+    const Step openCard = OnShown<CTransferMarketScreen>([](CTransferMarketScreen& s) { ClickRow(s.rows[0]); });
+    const Step ownCard = OnShown<CSquadScreen>([](CSquadScreen& s) { ClickRow(s.rows[0]); });
     const Step contract = CardAction(&CPlayerInfoScreen::OpenContractPage);
     return {
         // CLUB PERSONNEL's SIGN and SACK; then the frame's own: GAME
         // OPTIONS where the frame has it, the help page, and the questions
         // of QUIT, RESIGN and EXIT (answered no).
         {2, CStaffScreen::kScreenId,
-         {On<CStaffScreen>([](CStaffScreen& s) { PressMiddle(s.signButton); }),
-          On<CStaffScreen>([](CStaffScreen& s) { PressMiddle(s.sackButton); }),
+         {OnShown<CStaffScreen>([](CStaffScreen& s) { PressMiddle(s.signButton); }),
+          OnShown<CStaffScreen>([](CStaffScreen& s) { PressMiddle(s.sackButton); }),
           FrameButton(&CManagerScreen::gameOptionsButton), FrameButton(&CManagerScreen::helpButton),
           FrameButton(&CManagerScreen::quitButton), FrameButton(&CManagerScreen::resignButton),
           FrameButton(&CManagerScreen::exitButton)},
@@ -173,11 +163,11 @@ std::vector<Visit> DialogVisits()
         // cancelled), then the bid, which goes to its negotiation and
         // closes the card.
         {2, CTransferMarketScreen::kScreenId,
-         {openCard, contract, On<CPlayerInfoScreen>([](CPlayerInfoScreen& card) {
+         {openCard, contract, OnShown<CPlayerInfoScreen>([](CPlayerInfoScreen& card) {
               if (card.offerPage.Created())
                   PressMiddle(card.offerPage.exchangeButtons[0]);
           }),
-          On<CExchangePlayerDialog>([](CExchangePlayerDialog& d) { PressMiddle(d.cancelButton); }),
+          OnShown<CExchangePlayerDialog>([](CExchangePlayerDialog& d) { PressMiddle(d.cancelButton); }),
           CardAction(&CPlayerInfoScreen::OnLoanPlayer), SubmitTerms()},
          nullptr, LoanWeeksCancelled()},
         // The club's own player: new terms offered and answered, and the

@@ -35,16 +35,6 @@
 namespace sweep {
 namespace {
 
-// A step on a screen of the class, when it is the one shown.
-template <class Screen, class Act>
-Step When(Act act)
-{
-    return [act](CPxlWindow& shown) {
-        if (auto* s = dynamic_cast<Screen*>(&shown))
-            act(*s);
-    };
-}
-
 // The dialogs whose OK would change the career closed as their CANCEL or
 // their cross closes them: no loan taken, no team chosen.
 Walk Cancelled()
@@ -71,11 +61,11 @@ bool NoneTicked(const Boxes& boxes)
 // The squad's first player's card, his listing for transfer toggled.
 std::vector<Step> ToggleFirstListing()
 {
-    return {When<CSquadScreen>([](CSquadScreen& s) {
+    return {OnShown<CSquadScreen>([](CSquadScreen& s) {
                 s.rows[0].Pxl_OnLButtonDown(CPunto(1, 1), kMkLButton);
                 s.rows[0].Pxl_OnLButtonUp(CPunto(1, 1), kMkLButton);
             }),
-            When<CPlayerInfoScreen>([](CPlayerInfoScreen& card) { card.OnTransferList(card.marketMenu); })};
+            OnShown<CPlayerInfoScreen>([](CPlayerInfoScreen& card) { card.OnTransferList(card.marketMenu); })};
 }
 
 // SPONSORSHIP's offers accepted, side by side, until one finds too few
@@ -110,7 +100,7 @@ std::vector<Visit> ClubDialogVisits()
 {
     return {
         // CURRENT OFFERS with the sweep's bid (SweepDialogs.cpp): its terms.
-        {2, CCurrentOffersScreen::kScreenId, {When<CCurrentOffersScreen>([](CCurrentOffersScreen& s) {
+        {2, CCurrentOffersScreen::kScreenId, {OnShown<CCurrentOffersScreen>([](CCurrentOffersScreen& s) {
              if (s.termsButtons[0].Created() && s.termsButtons[0].Value() != 0)
                  PressMiddle(s.termsButtons[0]);
          })}},
@@ -118,18 +108,18 @@ std::vector<Visit> ClubDialogVisits()
         // the objective's bonus raised a step and stored (the question
         // answered no).
         {1, CBoardScreen::kScreenId,
-         {When<CBoardScreen>([](CBoardScreen& s) {
+         {OnShown<CBoardScreen>([](CBoardScreen& s) {
               for (int i = 0; i < CLoansPanel::kSlots; ++i)
                   if (s.team && s.team->GetLoanTermLeft(static_cast<uint32_t>(i)) == 0) {
                       PressMiddle(s.loansPanel.slots[i]);
                       return;
                   }
           }),
-          When<CBoardScreen>([](CBoardScreen& s) { PressMiddle(s.bonusPanel.objectiveUp); }),
-          When<CBoardScreen>([](CBoardScreen& s) { PressMiddle(s.bonusPanel.objectiveOk); })},
+          OnShown<CBoardScreen>([](CBoardScreen& s) { PressMiddle(s.bonusPanel.objectiveUp); }),
+          OnShown<CBoardScreen>([](CBoardScreen& s) { PressMiddle(s.bonusPanel.objectiveOk); })},
          nullptr, Cancelled()},
         // INSURANCE: the first player's policy, closed by its OK.
-        {1, CInsuranceScreen::kScreenId, {When<CInsuranceScreen>([](CInsuranceScreen& s) {
+        {1, CInsuranceScreen::kScreenId, {OnShown<CInsuranceScreen>([](CInsuranceScreen& s) {
              for (CInsuranceRow& row : s.rows)
                  if (row.icon.Enabled()) {
                      PressMiddle(row.icon);
@@ -139,26 +129,26 @@ std::vector<Visit> ClubDialogVisits()
         // BRIEFCASE: ADD's player list, its team search (closed by its
         // cross), and the list's CANCEL.
         {2, CBriefcaseScreen::kScreenId,
-         {When<CBriefcaseScreen>([](CBriefcaseScreen& s) { PressMiddle(s.addButtons[0]); }),
-          When<CBriefcasePlayerListDialog>([](CBriefcasePlayerListDialog& d) { PressMiddle(d.searchButton); }),
-          When<CBriefcasePlayerListDialog>([](CBriefcasePlayerListDialog& d) { PressMiddle(d.cancelButton); })},
+         {OnShown<CBriefcaseScreen>([](CBriefcaseScreen& s) { PressMiddle(s.addButtons[0]); }),
+          OnShown<CBriefcasePlayerListDialog>([](CBriefcasePlayerListDialog& d) { PressMiddle(d.searchButton); }),
+          OnShown<CBriefcasePlayerListDialog>([](CBriefcasePlayerListDialog& d) { PressMiddle(d.cancelButton); })},
          nullptr, Cancelled()},
         // OFFERS' team search, closed by its cross.
         {2, COffersScreen::kScreenId,
-         {When<COffersScreen>([](COffersScreen& s) { PressMiddle(s.searchButton); })}, nullptr, Cancelled()},
+         {OnShown<COffersScreen>([](COffersScreen& s) { PressMiddle(s.searchButton); })}, nullptr, Cancelled()},
         // SCOUT and YOUTH TEAM: a search with nothing chosen.
-        {2, CScoutScreen::kScreenId, {When<CScoutScreen>([](CScoutScreen& s) {
+        {2, CScoutScreen::kScreenId, {OnShown<CScoutScreen>([](CScoutScreen& s) {
              if (NoneTicked(s.criterionBoxes))
                  PressMiddle(s.searchButton);
          })}},
-        {2, CYouthTeamScreen::kScreenId, {When<CYouthTeamScreen>([](CYouthTeamScreen& s) {
+        {2, CYouthTeamScreen::kScreenId, {OnShown<CYouthTeamScreen>([](CYouthTeamScreen& s) {
              if (NoneTicked(s.searchPanel.toggles))
                  PressMiddle(s.searchPanel.searchButton);
          })}},
         // The club's own player listed, met on the market, and taken off
         // the list again.
         {2, CSquadScreen::kScreenId, ToggleFirstListing()},
-        {2, CTransferMarketScreen::kScreenId, {When<CTransferMarketScreen>([](CTransferMarketScreen& s) {
+        {2, CTransferMarketScreen::kScreenId, {OnShown<CTransferMarketScreen>([](CTransferMarketScreen& s) {
              for (CPxlWindow& row : s.rows) {
                  const auto* p = reinterpret_cast<const CPlayer*>(row.Value());
                  if (p && s.team && p->contract.teamId == s.team->id) {
@@ -170,7 +160,7 @@ std::vector<Visit> ClubDialogVisits()
         {2, CSquadScreen::kScreenId, ToggleFirstListing()},
         // Last, as it signs sponsors: SPONSORSHIP's refusal.
         {1, CGroundScreen::kScreenId,
-         {When<CGroundScreen>([](CGroundScreen& s) { PressMiddle(s.buttons[CGroundScreen::kSponsorship]); })},
+         {OnShown<CGroundScreen>([](CGroundScreen& s) { PressMiddle(s.buttons[CGroundScreen::kSponsorship]); })},
          SponsorsUntilRefused()},
     };
 }

@@ -62,6 +62,16 @@ inline void FindCaptionedButtons(CPxlWindow& w, std::vector<CPxlButtonControl*>&
     }
 }
 
+// A step on a screen or dialog of the class, when it is the one shown.
+template <class Screen, class Act>
+Step OnShown(Act act)
+{
+    return [act](CPxlWindow& shown) {
+        if (auto* s = dynamic_cast<Screen*>(&shown))
+            act(*s);
+    };
+}
+
 // Steps that click, one a step, the controls of a screen of the class that
 // `control` gives by index.
 template <class Screen>
