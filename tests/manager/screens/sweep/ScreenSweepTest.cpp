@@ -1164,6 +1164,7 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
         EXPECT_TRUE(std::any_of(seen.modals.begin(), seen.modals.end(),
                                 [&](const std::string& m) { return m.find(dialog) != std::string::npos; }))
             << "never shown: " << dialog;
+    EXPECT_EQ(sweep::ClubBoxesUnseen(), std::vector<std::string>{}) << "boxes never shown";
     ExpectOnlyKept(seen);
 
     // The pictures the screens showed were painted from the game's own texts.

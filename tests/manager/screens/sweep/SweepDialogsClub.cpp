@@ -1,24 +1,27 @@
 // The sweep's dialogs of the club and transfer screens: the terms of the
-// sweep's bid from CURRENT OFFERS, BOARD's loan
-// application (cancelled) and the question before the objective's bonus is
-// raised (answered no), the insurance policy of a player, the briefcase's
-// player list with its team search, OFFERS' team search, the scout's and the
-// youth scout's answer to a search with nothing chosen, and TRANSFER
-// MARKET's "now in your squad" for the club's own player listed (then taken
-// off the list again). Each is shown, its captioned buttons under the
-// pointer and pressed, then closed without changing the career.
+// sweep's bid from CURRENT OFFERS, BOARD's loan application (cancelled) and
+// the question before the objective's bonus is raised (answered no), the
+// insurance policy of a player, the briefcase's player list with its team
+// search, OFFERS' team search, the scout's and the youth scout's answer to a
+// search with nothing chosen, TRANSFER MARKET's "now in your squad" for the
+// club's own player listed (then taken off the list again), and, last,
+// SPONSORSHIP's refusal once its offers run out of boards. Each is shown,
+// its captioned buttons under the pointer and pressed, then closed; only the
+// sponsors' deals stay.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
+#include "manager/club/SponsorBoards.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
 #include "manager/screens/club/BoardScreen.h"
 #include "manager/screens/club/InsuranceScreen.h"
 #include "manager/screens/club/ground/GroundScreen.h"
 #include "manager/screens/club/ground/SponsorshipWindow.h"
-#include "manager/club/SponsorBoards.h"
 #include "manager/screens/sweep/SweepSteps.h"
 #include "manager/screens/transfers/briefcase/BriefcasePlayerListDialog.h"
 #include "manager/screens/transfers/briefcase/BriefcaseScreen.h"
@@ -94,7 +97,56 @@ Walk SponsorsUntilRefused()
     };
 }
 
+// The boxes the visits below must show, by the screen they come from and a
+// part of their text.
+const std::pair<uint32_t, const char*> kClubBoxes[] = {
+    {CBoardScreen::kScreenId, "The objective's bonus cannot be changed"},
+    {CScoutScreen::kScreenId, "You have to select some options"},
+    {CYouthTeamScreen::kScreenId, "You have to select some options"},
+    {CTransferMarketScreen::kScreenId, "This player is now in your squad."},
+    {CGroundScreen::kScreenId, "You do not have enough sponsorship boards left"},
+};
+
+// The texts of the boxes shown, each after the id of the screen that showed it.
+std::set<std::string>& BoxesShown()
+{
+    static std::set<std::string> shown;
+    return shown;
+}
+
+void NoteTexts(uint32_t screen, CPxlWindow& w)
+{
+    for (CPxlWindow* c = w.FirstChild(); c; c = c->NextWnd()) {
+        if (c->GetText() && *c->GetText())
+            BoxesShown().insert(std::to_string(screen) + " " + c->GetText());
+        NoteTexts(screen, *c);
+    }
+}
+
+// A visit's dialog walk that first notes the texts of what it is shown.
+Walk Noting(uint32_t screen, Walk inner = nullptr)
+{
+    return [screen, inner](CPxlWindow& modal) {
+        NoteTexts(screen, modal);
+        return inner && inner(modal);
+    };
+}
+
 } // namespace
+
+std::vector<std::string> ClubBoxesUnseen()
+{
+    std::vector<std::string> unseen;
+    for (const auto& [screen, text] : kClubBoxes) {
+        const std::string key = std::to_string(screen) + " " + text;
+        bool seen = false;
+        for (const std::string& shown : BoxesShown())
+            seen = seen || shown.rfind(key, 0) == 0;
+        if (!seen)
+            unseen.push_back(key);
+    }
+    return unseen;
+}
 
 std::vector<Visit> ClubDialogVisits()
 {
@@ -117,7 +169,7 @@ std::vector<Visit> ClubDialogVisits()
           }),
           OnShown<CBoardScreen>([](CBoardScreen& s) { PressMiddle(s.bonusPanel.objectiveUp); }),
           OnShown<CBoardScreen>([](CBoardScreen& s) { PressMiddle(s.bonusPanel.objectiveOk); })},
-         nullptr, Cancelled()},
+         nullptr, Noting(CBoardScreen::kScreenId, Cancelled())},
         // INSURANCE: the first player's policy, closed by its OK.
         {1, CInsuranceScreen::kScreenId, {OnShown<CInsuranceScreen>([](CInsuranceScreen& s) {
              for (CInsuranceRow& row : s.rows)
@@ -140,11 +192,13 @@ std::vector<Visit> ClubDialogVisits()
         {2, CScoutScreen::kScreenId, {OnShown<CScoutScreen>([](CScoutScreen& s) {
              if (NoneTicked(s.criterionBoxes))
                  PressMiddle(s.searchButton);
-         })}},
+         })},
+         nullptr, Noting(CScoutScreen::kScreenId)},
         {2, CYouthTeamScreen::kScreenId, {OnShown<CYouthTeamScreen>([](CYouthTeamScreen& s) {
              if (NoneTicked(s.searchPanel.toggles))
                  PressMiddle(s.searchPanel.searchButton);
-         })}},
+         })},
+         nullptr, Noting(CYouthTeamScreen::kScreenId)},
         // The club's own player listed, met on the market, and taken off
         // the list again.
         {2, CSquadScreen::kScreenId, ToggleFirstListing()},
@@ -156,12 +210,13 @@ std::vector<Visit> ClubDialogVisits()
                      return;
                  }
              }
-         })}},
+         })},
+         nullptr, Noting(CTransferMarketScreen::kScreenId)},
         {2, CSquadScreen::kScreenId, ToggleFirstListing()},
         // Last, as it signs sponsors: SPONSORSHIP's refusal.
         {1, CGroundScreen::kScreenId,
          {OnShown<CGroundScreen>([](CGroundScreen& s) { PressMiddle(s.buttons[CGroundScreen::kSponsorship]); })},
-         SponsorsUntilRefused()},
+         SponsorsUntilRefused(), Noting(CGroundScreen::kScreenId)},
     };
 }
 

@@ -97,6 +97,9 @@ std::vector<std::string> DialogsOpened();
 // The same for the club and transfer screens' dialogs (SweepDialogsClub.cpp).
 std::vector<Visit> ClubDialogVisits();
 std::vector<std::string> ClubDialogsOpened();
+// The boxes those visits should have shown and did not, each as its
+// screen's id and a part of its text.
+std::vector<std::string> ClubBoxesUnseen();
 // A walk on each screen before the sweep leaves it: the shared buttons (the
 // menu tabs and their entries, the frame's round buttons, the captioned
 // faces) under the pointer and pressed, each kind of face and caption colour
