@@ -88,7 +88,8 @@ inline Picture LoanBackground()
     return p;
 }
 
-// The policy dialog: the player's bed at the top, the three group columns
+// The policy dialog: the player's bed at the top (a dark band and well
+// under its light texts), the three group columns
 // with light beds under their cover lines and a plate for each cost.
 inline Picture PolicyBackground()
 {
@@ -97,6 +98,12 @@ inline Picture PolicyBackground()
     frame::PaintOverlayStrip(p, {8, 6, 450, 32});
     art::Bevel(p, {8, 6, 450, 32}, 2);
     art::Fill(p, {46, 34, 406, 88}, 0xDCE8F4, 0xA8BCD4, art::Texture::Plain);
+    // The player's name and group and the MONTHLY COST label are written in
+    // light cyan and mid blue, which read only on dark: a navy band along the
+    // top and a black well under the label, as on the screen's own bar; the
+    // dark labels and the black figures keep the light bed.
+    art::Fill(p, {46, 34, 406, 54}, 0x1C2C44, 0x14243A, art::Texture::Plain);
+    art::Fill(p, {231, 54, 406, 71}, 0x000000, 0x000000, art::Texture::Plain);
     art::Bevel(p, {46, 34, 406, 88}, 2);
     const std::pair<int, uint32_t> columns[3] = {{45, 0xB04860}, {183, 0x506C9C}, {319, 0x208898}};
     for (const auto& [left, colour] : columns) {

@@ -177,16 +177,19 @@ inline bool WriteRegion(const CWorldRegion& region)
 }
 
 // The world behind the regions: an ocean with a graticule, and a lighter
-// band on the right where the clubs' badges stand.
+// band on the right where the clubs' badges stand. The band's foot, where
+// the hovered club's name is written in white, is only a little lighter
+// than the ocean.
 inline Picture WorldBackground()
 {
+    constexpr int kNameRow = 308;
     Picture p = frame::Panel(kMapWidth, kMapHeight, 0x16406C, 0x081A30, "", 14);
     for (int y = 1; y < kMapHeight - 1; ++y)
         for (int x = 1; x < kMapWidth - 1; ++x) {
             if (x % 40 == 0 || y % 40 == 0)
                 p.At(x, y) = Mix(p.At(x, y), 0x6090C0, 1, 3);
             if (x >= 220 && y >= 236 && y < 336)
-                p.At(x, y) = Mix(p.At(x, y), 0xD8E4F0, 1, 2);
+                p.At(x, y) = Mix(p.At(x, y), 0xD8E4F0, 1, y < kNameRow ? 2 : 4);
         }
     return p;
 }

@@ -284,7 +284,15 @@ inline const PlatedBackground kPlatedBackgrounds[] = {
     // lie on its pitch background, TacticPitchPictures.h); bars down the left
     // edge beside its sections' rows, under their turned names.
     {2, {{486, 162, 546, 173}}, {{13, 100, 28, 292}, {13, 320, 28, 415}, {13, 418, 28, 562}}},
-    {34, {{98, 534, 200, 565}}},
+    // CURRENT OFFERS writes each negotiation's row, dark figures and names,
+    // on its background (the row's picture lights it only under the
+    // pointer): a bed the size of each of its four rows' top lines (a plate
+    // reaches 4 across and 3 down past its box), with a dark well under the
+    // player's name, which the row writes in white.
+    {34,
+     {{98, 534, 200, 565}, {29, 99, 497, 128}, {29, 201, 497, 230}, {29, 303, 497, 332}, {29, 405, 497, 434}},
+     {},
+     {{62, 99, 143, 111}, {62, 201, 143, 213}, {62, 303, 143, 315}, {62, 405, 143, 417}}},
     {19, {{101, 514, 200, 545}}},
 };
 

@@ -93,6 +93,9 @@ struct KeptBare {
 };
 const KeptBare kBareKept[] = {
     {959, "the briefcase's rows light under the pointer; at rest the row's own texts show"},
+    {958, "a negotiation's row lights its top line under the pointer; the bed under that line is in the "
+          "background, but the row's box also holds the thread's letters below it"},
+    {931, "SPONSORSHIP's stand sides paint their one picture (kept in the pressed row) themselves, at rest too"},
     {960, "the product marks: only the chosen product's shows, the names beside them are labels"},
     {998, "MATCH TYPE's types light only when chosen; at rest the pitch pictures of its background show them"},
 };
@@ -1139,6 +1142,13 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
         visits.push_back(std::move(v));
     for (Visit& v : sweep::TeamDialogVisits())
         visits.push_back(std::move(v));
+    for (Visit& v : sweep::ClubDialogVisits())
+        visits.push_back(std::move(v));
+    // The career stopped on a Sunday before its steps; a player's turn that
+    // day comes after the Sunday step, which opens the club's ledger week
+    // (an offer is checked against its balance).
+    if (gCurrentDate.IsSunday())
+        club->StartLedgerWeek();
     {
         // SAVE saves the career the program runs.
         CCareer::RunningScope running(&run.career);
@@ -1173,10 +1183,13 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
     std::vector<std::string> dialogs = sweep::DialogsOpened();
     for (const std::string& dialog : sweep::TeamDialogsOpened())
         dialogs.push_back(dialog);
+    for (std::string& d : sweep::ClubDialogsOpened())
+        dialogs.push_back(std::move(d));
     for (const std::string& dialog : dialogs)
         EXPECT_TRUE(std::any_of(seen.modals.begin(), seen.modals.end(),
                                 [&](const std::string& m) { return m.find(dialog) != std::string::npos; }))
             << "never shown: " << dialog;
+    EXPECT_EQ(sweep::ClubBoxesUnseen(), std::vector<std::string>{}) << "boxes never shown";
     ExpectOnlyKept(seen);
 
     // The pictures the screens showed were painted from the game's own texts.

@@ -1,11 +1,11 @@
 // The sweep's dialogs and faces: the dialogs a player opens from the staff
 // and market screens, the frame and a player's card (SIGN and SACK with
-// their questions, the help page, QUIT's, RESIGN's and EXIT's questions, a
-// bid on another club's player and its answer, the exchange list, a loan
-// request's weeks, the renewal's answer and the question before a player is
-// sacked), each shown, its captioned buttons under the pointer and pressed,
-// then closed without changing the career where it can be; and on full
-// screens the shared buttons under the pointer and pressed.
+// their questions, the help page, QUIT's, RESIGN's and EXIT's questions, the
+// exchange list, a loan request's weeks, a bid on another club's player, the
+// renewal's answer and the question before a player is sacked), each shown,
+// its captioned buttons under the pointer and pressed, then closed without
+// changing the career where it can be; and on full screens the shared
+// buttons under the pointer and pressed.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -88,14 +88,14 @@ Walk LoanWeeksCancelled()
 // The card's pages and actions on the player shown.
 Step CardAction(int (CPlayerInfoScreen::*act)(CPxlWindow&))
 {
-    return On<CPlayerInfoScreen>([act](CPlayerInfoScreen& card) { (card.*act)(card.marketMenu); });
+    return OnShown<CPlayerInfoScreen>([act](CPlayerInfoScreen& card) { (card.*act)(card.marketMenu); });
 }
 
 // The card's contract page's OFFER: a bid, or new terms for the club's own
 // player; the answer comes in a box unless the bid goes to its negotiation.
 Step SubmitTerms()
 {
-    return On<CPlayerInfoScreen>([](CPlayerInfoScreen& card) {
+    return OnShown<CPlayerInfoScreen>([](CPlayerInfoScreen& card) {
         CContractPage& page = card.offerPage.Created() ? static_cast<CContractPage&>(card.offerPage)
                                                        : static_cast<CContractPage&>(card.renewalPage);
         if (page.Created())
@@ -128,7 +128,7 @@ std::string LookOf(CPxlWindow& c)
 
 Step FrameButton(CFrameButton CManagerScreen::*button)
 {
-    return On<CManagerScreen>([button](CManagerScreen& s) {
+    return OnShown<CManagerScreen>([button](CManagerScreen& s) {
         if ((s.*button).Created() && (s.*button).Enabled())
             PressMiddle(s.*button);
     });
@@ -136,30 +136,31 @@ Step FrameButton(CFrameButton CManagerScreen::*button)
 
 std::vector<Visit> DialogVisits()
 {
-    const Step openCard = On<CTransferMarketScreen>([](CTransferMarketScreen& s) { ClickRow(s.rows[0]); });
-    const Step ownCard = On<CSquadScreen>([](CSquadScreen& s) { ClickRow(s.rows[0]); });
+    const Step openCard = OnShown<CTransferMarketScreen>([](CTransferMarketScreen& s) { ClickRow(s.rows[0]); });
+    const Step ownCard = OnShown<CSquadScreen>([](CSquadScreen& s) { ClickRow(s.rows[0]); });
     const Step contract = CardAction(&CPlayerInfoScreen::OpenContractPage);
     return {
         // CLUB PERSONNEL's SIGN and SACK; then the frame's own: GAME
         // OPTIONS where the frame has it, the help page, and the questions
         // of QUIT, RESIGN and EXIT (answered no).
         {2, CStaffScreen::kScreenId,
-         {On<CStaffScreen>([](CStaffScreen& s) { PressMiddle(s.signButton); }),
-          On<CStaffScreen>([](CStaffScreen& s) { PressMiddle(s.sackButton); }),
+         {OnShown<CStaffScreen>([](CStaffScreen& s) { PressMiddle(s.signButton); }),
+          OnShown<CStaffScreen>([](CStaffScreen& s) { PressMiddle(s.sackButton); }),
           FrameButton(&CManagerScreen::gameOptionsButton), FrameButton(&CManagerScreen::helpButton),
           FrameButton(&CManagerScreen::quitButton), FrameButton(&CManagerScreen::resignButton),
           FrameButton(&CManagerScreen::exitButton)},
          nullptr, StaffDialogs()},
         // A player of another club from the market: the offer page, its
-        // exchange list (left by its CANCEL), the bid and its answer, then
-        // a loan request (its weeks cancelled).
+        // exchange list (left by its CANCEL), a loan request (its weeks
+        // cancelled), then the bid, which goes to its negotiation and
+        // closes the card.
         {2, CTransferMarketScreen::kScreenId,
-         {openCard, contract, On<CPlayerInfoScreen>([](CPlayerInfoScreen& card) {
+         {openCard, contract, OnShown<CPlayerInfoScreen>([](CPlayerInfoScreen& card) {
               if (card.offerPage.Created())
                   PressMiddle(card.offerPage.exchangeButtons[0]);
           }),
-          On<CExchangePlayerDialog>([](CExchangePlayerDialog& d) { PressMiddle(d.cancelButton); }), SubmitTerms(),
-          CardAction(&CPlayerInfoScreen::OnLoanPlayer)},
+          OnShown<CExchangePlayerDialog>([](CExchangePlayerDialog& d) { PressMiddle(d.cancelButton); }),
+          CardAction(&CPlayerInfoScreen::OnLoanPlayer), SubmitTerms()},
          nullptr, LoanWeeksCancelled()},
         // The club's own player: new terms offered and answered, and the
         // question before he is sacked (answered no).

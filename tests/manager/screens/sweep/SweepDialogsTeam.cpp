@@ -156,44 +156,44 @@ std::vector<Visit> TeamDialogVisits()
     const Walk cancel = CancelTheChoices();
     return {
         {0, CTrainingScreen::kScreenId,
-         {On<CTrainingScreen>([](CTrainingScreen& s) { PressMiddle(s.trainersButton); }),
-          On<CTrainingScreen>(TickAKeeperAndAnOutfielder),
-          On<CTrainingScreen>([](CTrainingScreen& s) { PressMiddle(s.slots[0]); })},
+         {OnShown<CTrainingScreen>([](CTrainingScreen& s) { PressMiddle(s.trainersButton); }),
+          OnShown<CTrainingScreen>(TickAKeeperAndAnOutfielder),
+          OnShown<CTrainingScreen>([](CTrainingScreen& s) { PressMiddle(s.slots[0]); })},
          nullptr, cancel},
         {0, CTacticsScreen::kScreenId,
-         {On<CTacticsScreen>([](CTacticsScreen& s) { PressMiddle(s.predefButton); }),
-          On<CTacticsScreen>([](CTacticsScreen& s) { PressMiddle(s.rows[0].fitWidget); })},
+         {OnShown<CTacticsScreen>([](CTacticsScreen& s) { PressMiddle(s.predefButton); }),
+          OnShown<CTacticsScreen>([](CTacticsScreen& s) { PressMiddle(s.rows[0].fitWidget); })},
          nullptr, cancel},
         {0, CAdvancedTacticsScreen::kScreenId,
-         {On<CAdvancedTacticsScreen>([](CAdvancedTacticsScreen& s) { PressMiddle(s.rowArrows[0]); })}, nullptr,
+         {OnShown<CAdvancedTacticsScreen>([](CAdvancedTacticsScreen& s) { PressMiddle(s.rowArrows[0]); })}, nullptr,
          cancel},
-        {0, CInjuriesScreen::kScreenId, {On<CInjuriesScreen>(TreatUntilTheDoctorIsFull)}},
+        {0, CInjuriesScreen::kScreenId, {OnShown<CInjuriesScreen>(TreatUntilTheDoctorIsFull)}},
         // The card of the squad's first player: its training page's first
         // session and coaches, its tactics page's roles.
         {2, CSquadScreen::kScreenId,
-         {On<CSquadScreen>([](CSquadScreen& s) { ClickRow(s.rows[0]); }),
-          On<CPlayerInfoScreen>([](CPlayerInfoScreen& c) { c.OpenTrainingPage(c.trainerMenu); }),
-          On<CPlayerInfoScreen>([](CPlayerInfoScreen& c) {
+         {OnShown<CSquadScreen>([](CSquadScreen& s) { ClickRow(s.rows[0]); }),
+          OnShown<CPlayerInfoScreen>([](CPlayerInfoScreen& c) { c.OpenTrainingPage(c.trainerMenu); }),
+          OnShown<CPlayerInfoScreen>([](CPlayerInfoScreen& c) {
               if (c.trainingPage.Created())
                   PressMiddle(c.trainingPage.slots[0]);
           }),
-          On<CPlayerInfoScreen>([](CPlayerInfoScreen& c) {
+          OnShown<CPlayerInfoScreen>([](CPlayerInfoScreen& c) {
               if (c.trainingPage.Created())
                   PressMiddle(c.trainingPage.coachesButton);
           }),
-          On<CPlayerInfoScreen>([](CPlayerInfoScreen& c) { c.OpenTacticsPage(c.trainerMenu); }),
-          On<CPlayerInfoScreen>([](CPlayerInfoScreen& c) {
+          OnShown<CPlayerInfoScreen>([](CPlayerInfoScreen& c) { c.OpenTacticsPage(c.trainerMenu); }),
+          OnShown<CPlayerInfoScreen>([](CPlayerInfoScreen& c) {
               if (c.tacticsPage.Created() && c.tacticsPage.roleLine && c.tacticsPage.roleLine->arrow.Created())
                   PressMiddle(c.tacticsPage.roleLine->arrow);
           })},
          nullptr, cancel},
         {3, CScorersScreen::kScreenId,
-         {On<CScorersScreen>([](CScorersScreen& s) {
+         {OnShown<CScorersScreen>([](CScorersScreen& s) {
              if (s.rows[0].Enabled())
                  PressMiddle(s.rows[0]);
          })}},
-        {3, CLeagueTableScreen::kScreenId, {On<CLeagueTableScreen>(PressThePlayedFigure)}},
-        {3, CFixturesScreen::kScreenId, {On<CFixturesScreen>(PressAMatchDay)}},
+        {3, CLeagueTableScreen::kScreenId, {OnShown<CLeagueTableScreen>(PressThePlayedFigure)}},
+        {3, CFixturesScreen::kScreenId, {OnShown<CFixturesScreen>(PressAMatchDay)}},
     };
 }
 
@@ -209,7 +209,7 @@ std::vector<Visit> MatchDayDialogVisits()
     // TRAINING's frame offers GAME OPTIONS on a match day; VIEW MATCHES
     // marks a later match for the pre-match dialog.
     return {{0, CTrainingScreen::kScreenId, {FrameButton(&CManagerScreen::gameOptionsButton)}},
-            {3, CViewMatchesScreen::kScreenId, {On<CViewMatchesScreen>(MarkALaterMatch)}}};
+            {3, CViewMatchesScreen::kScreenId, {OnShown<CViewMatchesScreen>(MarkALaterMatch)}}};
 }
 
 std::vector<std::string> MatchDayDialogsOpened() { return {typeid(CGameOptionsDialog).name()}; }

@@ -63,9 +63,9 @@ inline void FindCaptionedButtons(CPxlWindow& w, std::vector<CPxlButtonControl*>&
     }
 }
 
-// A step on a screen of the class, when it is the one shown.
+// A step on a screen or dialog of the class, when it is the one shown.
 template <class Screen, class Act>
-Step On(Act act)
+Step OnShown(Act act)
 {
     return [act](CPxlWindow& shown) {
         if (auto* s = dynamic_cast<Screen*>(&shown))
@@ -116,6 +116,12 @@ std::vector<std::string> MatchDayDialogsOpened();
 // From the pre-match dialog of the match marked there: MATCH TYPE (by the
 // dialog's GAME OPTIONS).
 std::vector<Visit> MatchOptionsVisits();
+// The same for the club and transfer screens' dialogs (SweepDialogsClub.cpp).
+std::vector<Visit> ClubDialogVisits();
+std::vector<std::string> ClubDialogsOpened();
+// The boxes those visits should have shown and did not, each as its
+// screen's id and a part of its text.
+std::vector<std::string> ClubBoxesUnseen();
 // A walk on each screen before the sweep leaves it: the shared buttons (the
 // menu tabs and their entries, the frame's round buttons, the captioned
 // faces) under the pointer and pressed, each kind of face and caption colour
