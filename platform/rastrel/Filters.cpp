@@ -234,6 +234,8 @@ bool CreateShadow(TSurfDesc& dst, const TSurfDesc& mask, uint8_t step, uint8_t m
     const int w = std::min(dst.width, mask.width), h = std::min(dst.height, mask.height);
     for (int y = 0; y < dst.height; ++y) std::memset(RowOf(dst, y), 0, static_cast<size_t>(dst.width));
     const int layers = step ? maximum / step : 0;
+    if (layers == 0) return true;
+    for (int y = 0; y < h; ++y) std::memcpy(RowOf(dst, y), RowOf(mask, y), static_cast<size_t>(w));
     for (int i = 1; i <= layers; ++i) {
         const int strength = maximum - (i - 1) * step;
         for (int y = i; y < h; ++y) {

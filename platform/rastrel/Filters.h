@@ -35,10 +35,13 @@ bool FiltroBrilloBlur(TSurfDesc& dst, const TSurfDesc& src, const RECT& rect, co
                       uint32_t colour, int length, float factor);
 bool FiltroMotionMask(TSurfDesc& dst, const TSurfDesc& src, const RECT& rect, const POINT& at, int length);
 
-// dst (same size as the mask) becomes a soft drop shadow of the mask, down
-// and to the right: the mask moved by (i, i) for i = 1 .. maximum / step,
-// at strength maximum - (i - 1) * step, the strongest kept; a level below
-// 256 then scales it. A step of 0 gives no shadow.
+// dst (same size as the mask) becomes the mask with a soft drop shadow down
+// and to the right: the mask itself at its own strength, and the mask moved
+// by (i, i) for i = 1 .. maximum / step at strength maximum - (i - 1) * step,
+// the strongest kept; a level below 256 then scales it. Drawing a picture
+// through it shows the picture whole and its key colour as the shadow; a
+// text lays it in black under its glyphs. A step of 0, or a maximum below
+// the step, gives no shadow (all 0).
 bool CreateShadow(TSurfDesc& dst, const TSurfDesc& mask, uint8_t step, uint8_t maximum, uint16_t level);
 // An 8-bit dst of the source's size: min(level, 255) where the source pixel
 // differs from its colour key, 0 elsewhere (everything covered without a key).

@@ -1062,7 +1062,9 @@ uint16_t CEnglishLeagueBase::GetBestGoalkeeper(int32_t* goals)
         const CMatchRecord& r = matches.items[i];
         for (int e = 0; e < r.GetEventCount(); ++e) {
             const CMatchEvent& ev = r.Events()[e];
-            if (ev.period == 5)
+            // A goal let in with no keeper in goal (his place left empty after
+            // a sending-off) is nobody's: a tally for id 0 would win the award.
+            if (ev.period == 5 || ev.opposingGoalkeeper == 0)
                 continue;
             const int at = IndexOfScorer(tally, ev.opposingGoalkeeper);
             if (at >= 0) {

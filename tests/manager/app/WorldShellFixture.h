@@ -1,9 +1,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "manager/app/ShellFixture.h"
 #include "pxlkit/core/PxlFile.h"
 #include "pxlkit/graphics2d/FontRegistry.h"
+#include "pxlkit/graphics2d/PxlPaleta.h"
+#include "pxlkit/gui/Window.h"
 #include "support/SampleWorld.h"
 #include "support/TempDir.h"
 
@@ -21,6 +25,19 @@ protected:
         // this suite looks each one up again in its own folder.
         PxlFreeFontCursor();
     }
+    // The game's palette, loaded at start-up before any picture: the 8-bit
+    // pictures (the clubs' badges) take their colours from it.
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        std::memcpy(savedPalette, CPxlPaleta::GetPaleta(), sizeof savedPalette);
+        CPxlWindow::LoadPal("MANAGER", nullptr, false, false);
+    }
+    void TearDown() override
+    {
+        ShellFixture::TearDown();
+        std::memcpy(CPxlPaleta::GetPaleta(), savedPalette, sizeof savedPalette);
+    }
     static void TearDownTestSuite()
     {
         CPxlFile::EndFiles();
@@ -29,4 +46,5 @@ protected:
     }
 
     static inline TempWorkDir* dir = nullptr;
+    TRGBA savedPalette[256] = {};
 };

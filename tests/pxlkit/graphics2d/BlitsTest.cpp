@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "DrawFixture.h"
@@ -87,6 +88,26 @@ TEST_F(Blits, EffectBlitTurnsThenBlendsByTheLowestModeBit) {
     s.IdxFillRectEx(CRectangulo(1, 0, 2, 1), 0x100000);
     ASSERT_TRUE(d.DrawBitmapEx(0x0301, 0, 0, CRectangulo(0, 0, 1, 2), s, CPunto(0, 0), 256));
     EXPECT_EQ(All(d), (std::vector<uint32_t>{0x201010, 0x101020}));
+}
+
+// A picture on a black key drawn with a shadow (as the screens draw club
+// badges): the picture whole in its colours, its key colour as a shadow that
+// fades down and to the right, the rest of the target untouched.
+TEST_F(Blits, EffectBlitWithAShadowDrawsThePictureWholeOverItsShadow) {
+    CPxlSurface d, s;
+    Make(d, 6, 6, kDepth32, 0x808080);
+    ASSERT_TRUE(s.Create(6, 6, kDepth32, 0, 0));
+    s.IdxFillRectEx(CRectangulo(0, 0, 6, 6), 0);
+    s.IdxFillRectEx(CRectangulo(0, 0, 2, 2), 0x20C040);
+    ASSERT_TRUE(d.DrawBitmapEx(0x10, 50, 100, CRectangulo(0, 0, 6, 6), s, CPunto(0, 0), 256));
+    for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
+        EXPECT_EQ(At(d, x, y), 0x20C040u) << x << "," << y;
+    // Two layers (100 / 50) at 100 and 50 of 255: grey darkened, then less.
+    const uint32_t near = At(d, 2, 2) & 0xFF, far = At(d, 3, 3) & 0xFF;
+    EXPECT_LT(near, far);
+    EXPECT_LT(far, 0x80u);
+    EXPECT_EQ(At(d, 4, 4), 0x808080u);
+    EXPECT_EQ(At(d, 3, 0), 0x808080u);
 }
 
 TEST_F(Blits, StretchesChooseTheirPath) {

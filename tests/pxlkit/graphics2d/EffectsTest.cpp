@@ -30,14 +30,20 @@ TEST_F(Effects, ShadowFadesByItsStepAwayFromTheShape) {
     MakeBytes(mask, 5, 5, {255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     ASSERT_TRUE(shadow.CreateShadow(mask, 2, 8, 256));
     EXPECT_EQ(shadow.Width(), 5);
-    // Four layers (8 / 2) at 8, 6, 4, 2 down the diagonal.
-    EXPECT_EQ(At(shadow, 0, 0), 0u);
+    // The shape at its own strength, then four layers (8 / 2) at 8, 6, 4, 2
+    // down the diagonal.
+    EXPECT_EQ(At(shadow, 0, 0), 255u);
     EXPECT_EQ(At(shadow, 1, 1), 8u);
     EXPECT_EQ(At(shadow, 2, 2), 6u);
     EXPECT_EQ(At(shadow, 4, 4), 2u);
     EXPECT_EQ(At(shadow, 2, 1), 0u);
+    ASSERT_TRUE(shadow.CreateShadow(mask, 2, 8, 128));
+    EXPECT_EQ(At(shadow, 0, 0), 127u);
+    // No step, or a maximum below the step: no shadow, not even the shape.
     CPxlSurface none;
     ASSERT_TRUE(none.CreateShadow(mask, 0, 8, 256));
+    EXPECT_EQ(All(none), std::vector<uint32_t>(25, 0));
+    ASSERT_TRUE(none.CreateShadow(mask, 9, 8, 256));
     EXPECT_EQ(All(none), std::vector<uint32_t>(25, 0));
 }
 

@@ -250,7 +250,7 @@ void CGroupTablePanel::SetRow(int index, const CGroupTableEntry& value)
     leaderBadge.SetStepShadow(32);
     leaderBadge.SetMaxShadow(128);
     leaderBadge.SetImage(*badge, 0, kShadowedBadge, 50, 0);
-    // Drawn shaded, the badge would vanish over the header's black: one
+    // The header paints over what of the badge reaches below its top: one
     // taller than the 8 px above the header stands on the header's top.
     const int top = std::min(corner.top - kLeaderBadgeRise, corner.top - badge->Height());
     leaderBadge.Move(SizedRect(corner.left - 4, top, badge->Width(), badge->Height()), 1);

@@ -417,6 +417,28 @@ TEST_F(EnglishLeague, GoalkeeperWithFewMatchesNeverMovesAhead)
     EXPECT_EQ(goals, 1);
 }
 
+// A goal let in with no keeper in goal counts for nobody: the first goal of
+// the season, before any keeper has twenty matches, leaves the award to the
+// keepers who let goals in.
+TEST_F(EnglishLeague, AGoalWithNoKeeperInGoalCountsForNoKeeper)
+{
+    CPremierLeague league;
+    const uint16_t keeper = 9001, scorer = 9003;
+    league.matches.items[0].awayGoalkeeper = keeper;
+    const CMatchEvent emptyGoal = {scorer, 310, 0, 2, 80, false};
+    const CMatchEvent againstKeeper = {scorer, 310, keeper, 1, 10, false};
+    const CMatchEvent first[] = {emptyGoal};
+    league.matches.items[0].SetEvents(first, 1);
+    const CMatchEvent second[] = {againstKeeper, againstKeeper};
+    league.matches.items[1].SetEvents(second, 2);
+    int32_t goals = -1;
+    EXPECT_EQ(league.GetBestGoalkeeper(&goals), keeper);
+    EXPECT_EQ(goals, 2);
+    league.matches.items[1].SetEvents(first, 1);
+    EXPECT_EQ(league.GetBestGoalkeeper(&goals), 0);
+    EXPECT_EQ(goals, 0);
+}
+
 TEST_F(EnglishLeague, ObjectivesDuringTheSeasonFollowThePosition)
 {
     CPremierLeague premier;

@@ -14,6 +14,7 @@
 #include "manager/screens/transfers/player_card/PlayerPanels.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/gui/ScreenDepth.h"
+#include "support/BadgeShots.h"
 
 namespace {
 
@@ -411,6 +412,18 @@ TEST_F(PlayerCardTest, TheClubNameStartsClearOfItsBadge)
                 ++(x < right + 3 ? gap : name);
     EXPECT_EQ(gap, 0);
     EXPECT_GT(name, 0) << "no club name";
+}
+
+// The club's badge, drawn with its drop shadow, shows in its own colours.
+TEST_F(PlayerCardTest, TheClubsBadgeShowsInItsColours)
+{
+    CPlayerInfoScreen* card = OpenCard<CPlayerInfoScreen>(Own(2));
+    CPxlSurface* badge = club->GetTinyBadge();
+    ASSERT_TRUE(badge && badge->Created());
+    CPxlDrawContext ctx;
+    ASSERT_NO_FATAL_FAILURE(PaintAlone(card->detailsPanel, ctx));
+    shots::Keep(ctx, "player-card-details");
+    EXPECT_GT(shots::BadgeShown(ctx, CRectangulo(0, 125, 40, 160), *badge), 0.7);
 }
 
 // "RIGHT FTD." and "NOT TRAINING" (boxes from the panel's x 0) start clear

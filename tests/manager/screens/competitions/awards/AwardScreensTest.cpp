@@ -252,7 +252,9 @@ TEST_F(AwardScreens, GoalsAwardsNeedEveryDivisionsWinnerInSomeManagersCountry)
     EXPECT_EQ(YearAward<CGoalscorerOfTheYearScreen>(), nullptr);
     gHumanManagers.entries.items[0].teamId = 301;
 
+    // Every division's goals have let in a keeper: the keepers' screen too.
     CGoalkeeperOfTheYearScreen* keepers = YearAward<CGoalkeeperOfTheYearScreen>();
+    EXPECT_NE(keepers, nullptr);
     for (CPlayerYearAwardScreen* screen : std::vector<CPlayerYearAwardScreen*>{scorers, keepers}) {
         if (!screen)
             continue;

@@ -10,6 +10,8 @@
 #include "manager/screens/competitions/cups/CupCareerFixture.h"
 #include "manager/screens/competitions/cups/InterClubScreen.h"
 #include "manager/screens/competitions/cups/ValdoriaTrophyScreen.h"
+#include "manager/screens/competitions/widgets/Bracket.h"
+#include "support/BadgeShots.h"
 
 namespace {
 
@@ -70,6 +72,14 @@ TEST_F(EuropeanCupScreens, TheValdoriaTrophyRoundByRound)
         EXPECT_TRUE(Left(*screen));
         EXPECT_FALSE(Right(*screen));
         EXPECT_TRUE(screen->bracket->Created());
+        // A cell's badges, each drawn through its shadow, in their colours.
+        PresentChecksum();
+        shots::Keep(CPxlWindow::screenBack, "920-valdoria-trophy-bracket");
+        const CBracketCell& cell = screen->bracket->cells[0];
+        ASSERT_NE(cell.homeBadge, nullptr);
+        ASSERT_NE(cell.awayBadge, nullptr);
+        EXPECT_GT(shots::BadgeShown(CPxlWindow::screenBack, cell.AbsRect(), *cell.homeBadge), 0.7);
+        EXPECT_GT(shots::BadgeShown(CPxlWindow::screenBack, cell.AbsRect(), *cell.awayBadge), 0.7);
         EXPECT_EQ(Walk(*screen, true), (Captions{"3rd Round", "2nd Round", "1st Round"}));
         EXPECT_FALSE(screen->bracket->Created());
         EXPECT_EQ(Walk(*screen, false), (Captions{"2nd Round", "3rd Round", "4th Round"}));

@@ -14,6 +14,7 @@
 #include "manager/screens/competitions/cups/CupCareerFixture.h"
 #include "manager/screens/competitions/cups/ItalianCupScreen.h"
 #include "manager/screens/competitions/cups/ValdoriaCupScreen.h"
+#include "support/BadgeShots.h"
 
 namespace {
 
@@ -113,6 +114,19 @@ TEST_F(GroupCupScreens, TheValdoriaCupThroughItsSeason)
             EXPECT_EQ(badge.bottom, header.top) << k;
             EXPECT_EQ(BlackPixelsIn(badge), 0) << k;
         }
+        // Shaded, a badge shows in its own colours, its shadow beside it: the
+        // first leader's, and the first match line's.
+        EXPECT_GT(shots::BadgeShown(CPxlWindow::screenBack, screen->groupTables[0].leaderBadge.AbsRect(),
+                                    *gTeamTable.FindById(first.items[0].Team())->GetNanoBadge()),
+                  0.7);
+        const CGroupMatchLine& line = screen->matchLines[0];
+        ASSERT_NE(line.homeTeam, 0);
+        EXPECT_GT(shots::BadgeShown(CPxlWindow::screenBack, line.homeBadge.AbsRect(),
+                                    *gTeamTable.FindById(line.homeTeam)->GetTinyBadge()),
+                  0.7);
+        EXPECT_GT(shots::BadgeShown(CPxlWindow::screenBack, line.awayBadge.AbsRect(),
+                                    *gTeamTable.FindById(line.awayTeam)->GetTinyBadge()),
+                  0.7);
     }
 
     ASSERT_TRUE(RunUntil([&] { return Complete(records, 8) == 3; }));
