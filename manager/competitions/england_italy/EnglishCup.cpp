@@ -7,7 +7,6 @@
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
-#include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/SeasonDate.h"
 #include "manager/competitions/england_italy/EnglishCupLists.h"
@@ -310,26 +309,8 @@ bool CEnglishCup::PlayTies(const CGameDate& date, bool prepareOnly, bool& played
             replay.Play(true, prepareOnly);
             played = true;
         }
-        if (!candidate)
-            continue;
-        const bool homeWins = candidate->GetWinner() == 1;
-        const uint16_t winner = homeWins ? candidate->homeTeam : candidate->awayTeam;
-        const uint16_t loser = homeWins ? candidate->awayTeam : candidate->homeTeam;
-        if (winner == 0 || loser == 0)
-            continue;
-        if (r == kFinal) {
-            champion = winner;
-            runnerUp = loser;
-            ShowCompetitionHome(GetId(), champion);
-            continue;
-        }
-        if (!TakeFirstFreePlace(roundTeams[r + 1], winner))
+        if (candidate && !AdvanceWinner(*candidate, r, roundTeams))
             return false;
-        if (r == kSemiFinals)
-            PostFinalistNotice(winner);
-        else
-            PostQualifiedNotice(winner);
-        PostEliminatedNotice(loser);
     }
     return true;
 }

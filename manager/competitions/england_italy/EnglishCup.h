@@ -43,12 +43,8 @@ public:
     bool ExchangeParticipants(uint32_t unused, bool collect, void** token) override;
     const CCompetitionTypeRecord* GetTypeRecord() const override;
     char* GetRoundName(uint16_t group, const CGameDate* date, char* buffer, uint32_t size) const override;
-    bool SwapOut() override;
     bool WriteSection(CMvWriteBinaryFile* file) override;
     bool ReadSection(CMvReadBinaryFile* file) override;
-    bool FindTeamMatch(CMatchRecord** match, const CGameDate* date, uint16_t team, char* roundName,
-                       uint32_t size) override;
-    bool PlaysOnDate(const CGameDate* date, uint16_t team) override;
     int GetTeamCount() const override;
     uint16_t GetTeam(uint32_t index) const override;
     bool TakesPart(uint16_t team) const override;
@@ -56,14 +52,8 @@ public:
     int GetRoundDateCount() const override;
     CGameDate* GetRoundDate(int index) override;
     bool SwapIn() override;
-    uint16_t GetChampion() override;
-    uint16_t GetRunnerUp() override;
-    CGameDate GetFirstDate() override;
-    CGameDate GetLastDate() override;
     bool PlayDay(const CGameDate* date, bool prepareOnly) override;
-    int GetTeamStatus(uint16_t team) override;
     const char* GetStatusText(int status) const override;
-    int GetRoundReached(uint16_t team) override;
     void OnSentOffDirect(CPlayer* player) override;
     void AppendStatus(char* text, uint32_t a, uint32_t b) override;
 
@@ -74,16 +64,11 @@ public:
     // otherwise sizes them from the groups, every place empty, every record
     // fresh, every date zero. False (everything freed) when a round would be
     // empty. The round team lists are only ever resized.
-    bool AllocateRounds(bool clearOnly);
+    bool AllocateRounds(bool clearOnly) override;
     // The fixed round dates into every tie, through the season-date helper.
     // Touches nothing else.
     void SetDates();
     void RedateSeason() override { SetDates(); }
-    void GetFinalRecords(const CMatchRecord*& first, const CMatchRecord*& second) const override
-    {
-        first = FirstRecord(firstMatches[kEnglishCupRounds - 1]);
-        second = nullptr;
-    }
 
     int32_t currentRound = kEnglishCupNotDrawn;
     uint8_t entrantsValid = 0;
@@ -95,15 +80,18 @@ public:
     CLista<CGameDate> replayDates[kEnglishCupRounds];
     CMatchRecord* europeanPlayOff = nullptr;
     CGameDate playOffDate;
-    uint16_t champion = 0;
-    uint16_t runnerUp = 0;
     uint16_t europeanPlace = 0;
 
 protected:
-    CScoreTally Tally(uint16_t team) const override;
+    CDateSpan Dates() const override;
+    bool FindMatch(CMatchRecord** match, const CGameDate& date, uint16_t team, char* buffer, uint32_t size,
+                   bool named) override;
+    std::span<const CLista<uint16_t>> RoundTeams() const override { return roundTeams; }
+    std::span<const CLista<CMatchRecord>> FirstMatches() const override { return firstMatches; }
+    std::span<const CLista<CMatchRecord>> SecondMatches() const override { return replays; }
+    int32_t RoundDrawnLast() const override { return currentRound; }
 
 private:
-    CDateSpan Dates() const;
     void FillRoundOne();
     // False when the Premier League is not there to give the grounds.
     bool DrawRound(int r);
@@ -112,6 +100,4 @@ private:
     void SettleEuropeanPlace(const CGameDate& date, bool prepareOnly);
     bool CopyRoundName(int r, bool replay, char* buffer, uint32_t size) const;
     int FirstUndrawnRound() const;
-    bool FindMatch(CMatchRecord** match, const CGameDate& date, uint16_t team, char* buffer, uint32_t size,
-                   bool named);
 };

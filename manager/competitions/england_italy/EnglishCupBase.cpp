@@ -1,11 +1,13 @@
 #include "manager/competitions/england_italy/EnglishCupBase.h"
 
 #include <new>
+#include <span>
 
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/competitions/engine/CupDraw.h"
+#include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/SeasonDate.h"
 #include "manager/competitions/england_italy/EnglishLeagueBase.h"
 #include "manager/competitions/europe_special/EuropeanCupRules.h"
@@ -94,6 +96,91 @@ const char* CEnglishCupBase::GetChampionBackgroundPath(uint32_t) const { return 
 CCompetitionColours* CEnglishCupBase::GetColours(CCompetitionColours* out) const
 {
     return out ? GetCupColours(out) : out;
+}
+
+bool CEnglishCupBase::FindTeamMatch(CMatchRecord** match, const CGameDate* date, uint16_t team, char* roundName,
+                                    uint32_t size)
+{
+    return date && FindMatch(match, *date, team, roundName, size, true);
+}
+
+bool CEnglishCupBase::PlaysOnDate(const CGameDate* date, uint16_t team)
+{
+    return date && FindMatch(nullptr, *date, team, nullptr, 0, false);
+}
+
+uint16_t CEnglishCupBase::GetChampion() { return champion; }
+uint16_t CEnglishCupBase::GetRunnerUp() { return runnerUp; }
+CGameDate CEnglishCupBase::GetFirstDate() { return Dates().first; }
+CGameDate CEnglishCupBase::GetLastDate() { return Dates().last; }
+
+int CEnglishCupBase::GetTeamStatus(uint16_t team)
+{
+    const std::span<const CLista<uint16_t>> rounds = RoundTeams();
+    return TakesPart(team) ? KnockoutStanding(rounds.data(), int(rounds.size()) - 1, RoundDrawnLast(), champion, team)
+                           : -1;
+}
+
+int CEnglishCupBase::GetRoundReached(uint16_t team)
+{
+    if (!TakesPart(team))
+        return 0;
+    int n = 0;
+    for (const CLista<uint16_t>& round : RoundTeams().subspan(1))
+        n += ContainsId(round, team) ? 1 : 0;
+    return n;
+}
+
+bool CEnglishCupBase::SwapOut()
+{
+    return swap.SwapOut([this](CMvWriteBinaryFile* file) { return WriteSection(file); },
+                        [this](bool clearOnly) { return AllocateRounds(clearOnly); });
+}
+
+CScoreTally CEnglishCupBase::Tally(uint16_t team) const
+{
+    CScoreTally tally;
+    if (!TakesPart(team))
+        return tally;
+    const std::span<const CLista<CMatchRecord>> firsts = FirstMatches(), seconds = SecondMatches();
+    for (size_t r = 0; r < firsts.size(); ++r)
+        if (firsts[r].count != seconds[r].count)
+            return tally;
+    for (size_t r = 0; r < firsts.size(); ++r) {
+        TallyByWinner(firsts[r], team, tally);
+        TallyByWinner(seconds[r], team, tally);
+    }
+    return tally;
+}
+
+void CEnglishCupBase::GetFinalRecords(const CMatchRecord*& first, const CMatchRecord*& second) const
+{
+    first = FirstRecord(FirstMatches().back());
+    second = nullptr;
+}
+
+bool CEnglishCupBase::AdvanceWinner(const CMatchRecord& tie, int r, CLista<uint16_t>* roundTeams)
+{
+    const int finalRound = int(RoundTeams().size()) - 1;
+    const bool homeWins = tie.GetWinner() == 1;
+    const uint16_t winner = homeWins ? tie.homeTeam : tie.awayTeam;
+    const uint16_t loser = homeWins ? tie.awayTeam : tie.homeTeam;
+    if (winner == 0 || loser == 0)
+        return true;
+    if (r == finalRound) {
+        champion = winner;
+        runnerUp = loser;
+        ShowCompetitionHome(GetId(), champion);
+        return true;
+    }
+    if (!TakeFirstFreePlace(roundTeams[r + 1], winner))
+        return false;
+    if (r == finalRound - 1)
+        PostFinalistNotice(winner);
+    else
+        PostQualifiedNotice(winner);
+    PostEliminatedNotice(loser);
+    return true;
 }
 
 void CEnglishCupBase::ShowDraw(int clubs, CMatchRecord* firstMatches, CMatchRecord* secondMatches,

@@ -79,17 +79,6 @@ bool CEnglishCup::FindMatch(CMatchRecord** out, const CGameDate& date, uint16_t 
     return false;
 }
 
-bool CEnglishCup::FindTeamMatch(CMatchRecord** match, const CGameDate* date, uint16_t team, char* roundName,
-                                uint32_t size)
-{
-    return date && FindMatch(match, *date, team, roundName, size, true);
-}
-
-bool CEnglishCup::PlaysOnDate(const CGameDate* date, uint16_t team)
-{
-    return date && FindMatch(nullptr, *date, team, nullptr, 0, false);
-}
-
 int CEnglishCup::GetTeamCount() const
 {
     int n = 0;
@@ -154,9 +143,6 @@ CGameDate* CEnglishCup::GetRoundDate(int index)
     return nullptr;
 }
 
-uint16_t CEnglishCup::GetChampion() { return champion; }
-uint16_t CEnglishCup::GetRunnerUp() { return runnerUp; }
-
 // Every first-match date and the dates of the replays set up.
 CDateSpan CEnglishCup::Dates() const
 {
@@ -171,42 +157,9 @@ CDateSpan CEnglishCup::Dates() const
     return span;
 }
 
-CGameDate CEnglishCup::GetFirstDate() { return Dates().first; }
-CGameDate CEnglishCup::GetLastDate() { return Dates().last; }
-
-int CEnglishCup::GetTeamStatus(uint16_t team)
-{
-    return TakesPart(team) ? KnockoutStanding(roundTeams, kEnglishCupRounds - 1, currentRound, champion, team) : -1;
-}
-
 const char* CEnglishCup::GetStatusText(int status) const
 {
     return status >= 0 && status <= kOutOfCupStatus ? kStatusTexts[status] : nullptr;
-}
-
-int CEnglishCup::GetRoundReached(uint16_t team)
-{
-    if (!TakesPart(team))
-        return 0;
-    int n = 0;
-    for (int r = 1; r < kEnglishCupRounds; ++r)
-        n += ContainsId(roundTeams[r], team) ? 1 : 0;
-    return n;
-}
-
-CScoreTally CEnglishCup::Tally(uint16_t team) const
-{
-    CScoreTally tally;
-    if (!TakesPart(team))
-        return tally;
-    for (int r = 0; r < kEnglishCupRounds; ++r)
-        if (firstMatches[r].count != replays[r].count)
-            return tally;
-    for (int r = 0; r < kEnglishCupRounds; ++r) {
-        TallyByWinner(firstMatches[r], team, tally);
-        TallyByWinner(replays[r], team, tally);
-    }
-    return tally;
 }
 
 void CEnglishCup::AppendStatus(char* text, uint32_t, uint32_t)
@@ -310,12 +263,6 @@ bool CEnglishCup::ReadSection(CMvReadBinaryFile* file)
     europeanPlayOff = playOff.release();
     playOffDate = date;
     return in.Finish();
-}
-
-bool CEnglishCup::SwapOut()
-{
-    return swap.SwapOut([this](CMvWriteBinaryFile* file) { return WriteSection(file); },
-                        [this](bool clearOnly) { return AllocateRounds(clearOnly); });
 }
 
 bool CEnglishCup::SwapIn()

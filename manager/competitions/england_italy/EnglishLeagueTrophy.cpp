@@ -7,7 +7,6 @@
 
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
-#include "manager/competitions/engine/CompetitionScreens.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/SeasonDate.h"
 #include "manager/competitions/england_italy/EnglishCupLists.h"
@@ -297,26 +296,8 @@ bool CEnglishLeagueTrophy::PlayTies(const CGameDate& date, bool prepareOnly, boo
             if (!prepareOnly && r == 1 && j == firsts.count - 1 && !PlaceLateEntrants(kTrophyPremierRoundThree, 2))
                 return false;
         }
-        if (!deciding || prepareOnly)
-            continue;
-        const bool homeWins = deciding->GetWinner() == 1;
-        const uint16_t winner = homeWins ? deciding->homeTeam : deciding->awayTeam;
-        const uint16_t loser = homeWins ? deciding->awayTeam : deciding->homeTeam;
-        if (winner == 0 || loser == 0)
-            continue;
-        if (r == kFinal) {
-            champion = winner;
-            runnerUp = loser;
-            ShowCompetitionHome(kEnglishLeagueTrophyId, champion);
-            continue;
-        }
-        if (!TakeFirstFreePlace(roundTeams[r + 1], winner))
+        if (deciding && !prepareOnly && !AdvanceWinner(*deciding, r, roundTeams))
             return false;
-        if (r == kSemiFinals)
-            PostFinalistNotice(winner);
-        else
-            PostQualifiedNotice(winner);
-        PostEliminatedNotice(loser);
     }
     return true;
 }

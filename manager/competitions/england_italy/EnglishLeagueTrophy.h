@@ -47,12 +47,8 @@ public:
     bool ExchangeParticipants(uint32_t unused, bool collect, void** token) override;
     const CCompetitionTypeRecord* GetTypeRecord() const override;
     char* GetRoundName(uint16_t group, const CGameDate* date, char* buffer, uint32_t size) const override;
-    bool SwapOut() override;
     bool WriteSection(CMvWriteBinaryFile* file) override;
     bool ReadSection(CMvReadBinaryFile* file) override;
-    bool FindTeamMatch(CMatchRecord** match, const CGameDate* date, uint16_t team, char* roundName,
-                       uint32_t size) override;
-    bool PlaysOnDate(const CGameDate* date, uint16_t team) override;
     int GetTeamCount() const override;
     uint16_t GetTeam(uint32_t index) const override;
     bool TakesPart(uint16_t team) const override;
@@ -60,14 +56,8 @@ public:
     int GetRoundDateCount() const override;
     CGameDate* GetRoundDate(int index) override;
     bool SwapIn() override;
-    uint16_t GetChampion() override;
-    uint16_t GetRunnerUp() override;
-    CGameDate GetFirstDate() override;
-    CGameDate GetLastDate() override;
     bool PlayDay(const CGameDate* date, bool prepareOnly) override;
-    int GetTeamStatus(uint16_t team) override;
     const char* GetStatusText(int status) const override;
-    int GetRoundReached(uint16_t team) override;
     void AppendStatus(char* text, uint32_t a, uint32_t b) override;
 
     void Reset(uint16_t fileNumber);
@@ -77,16 +67,11 @@ public:
     // Frees every round's matches (and with clearOnly the entrant sets);
     // otherwise sizes the rounds from the sets, every place empty and every
     // record fresh. False (everything freed) when a round would be empty.
-    bool AllocateRounds(bool clearOnly);
+    bool AllocateRounds(bool clearOnly) override;
     // The fixed round dates, through the season-date helper. Touches nothing
     // else.
     void SetDates();
     void RedateSeason() override { SetDates(); }
-    void GetFinalRecords(const CMatchRecord*& first, const CMatchRecord*& second) const override
-    {
-        first = FirstRecord(firstMatches[kLeagueTrophyRounds - 1]);
-        second = nullptr;
-    }
 
     int32_t currentRound = kLeagueTrophyNotDrawn;
     uint8_t entrantsValid = 0;
@@ -99,14 +84,17 @@ public:
     CLista<CMatchRecord> secondMatches[kLeagueTrophyRounds];
     CGameDate firstDates[kLeagueTrophyRounds];
     CGameDate secondDates[kLeagueTrophyRounds];
-    uint16_t champion = 0;
-    uint16_t runnerUp = 0;
 
 protected:
-    CScoreTally Tally(uint16_t team) const override;
+    CDateSpan Dates() const override;
+    bool FindMatch(CMatchRecord** match, const CGameDate& date, uint16_t team, char* buffer, uint32_t size,
+                   bool named) override;
+    std::span<const CLista<uint16_t>> RoundTeams() const override { return roundTeams; }
+    std::span<const CLista<CMatchRecord>> FirstMatches() const override { return firstMatches; }
+    std::span<const CLista<CMatchRecord>> SecondMatches() const override { return secondMatches; }
+    int32_t RoundDrawnLast() const override { return currentRound; }
 
 private:
-    CDateSpan Dates() const;
     void FillRoundOne();
     void DrawRound(int r);
     // The day's ties of the current round; false when a place was missing.
@@ -117,6 +105,4 @@ private:
     bool CopyRoundName(int r, bool second, char* buffer, uint32_t size) const;
     // The round to be drawn next, or kLeagueTrophyRounds when none is.
     int NextRoundToDraw() const;
-    bool FindMatch(CMatchRecord** match, const CGameDate& date, uint16_t team, char* buffer, uint32_t size,
-                   bool named);
 };

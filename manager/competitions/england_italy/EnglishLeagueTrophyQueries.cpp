@@ -78,17 +78,6 @@ bool CEnglishLeagueTrophy::FindMatch(CMatchRecord** out, const CGameDate& date, 
     return false;
 }
 
-bool CEnglishLeagueTrophy::FindTeamMatch(CMatchRecord** match, const CGameDate* date, uint16_t team, char* roundName,
-                                         uint32_t size)
-{
-    return date && FindMatch(match, *date, team, roundName, size, true);
-}
-
-bool CEnglishLeagueTrophy::PlaysOnDate(const CGameDate* date, uint16_t team)
-{
-    return date && FindMatch(nullptr, *date, team, nullptr, 0, false);
-}
-
 int CEnglishLeagueTrophy::GetTeamCount() const
 {
     int n = 0;
@@ -141,9 +130,6 @@ CGameDate* CEnglishLeagueTrophy::GetRoundDate(int index)
     return index % 2 == 0 ? &firstDates[index / 2] : &secondDates[index / 2];
 }
 
-uint16_t CEnglishLeagueTrophy::GetChampion() { return champion; }
-uint16_t CEnglishLeagueTrophy::GetRunnerUp() { return runnerUp; }
-
 // The rounds' first dates and the second dates of rounds with a second
 // match set up.
 CDateSpan CEnglishLeagueTrophy::Dates() const
@@ -160,39 +146,9 @@ CDateSpan CEnglishLeagueTrophy::Dates() const
     return span;
 }
 
-CGameDate CEnglishLeagueTrophy::GetFirstDate() { return Dates().first; }
-CGameDate CEnglishLeagueTrophy::GetLastDate() { return Dates().last; }
-
-int CEnglishLeagueTrophy::GetTeamStatus(uint16_t team)
-{
-    return TakesPart(team) ? KnockoutStanding(roundTeams, kLeagueTrophyRounds - 1, currentRound, champion, team) : -1;
-}
-
 const char* CEnglishLeagueTrophy::GetStatusText(int status) const
 {
     return kStatusTexts[status < 0 ? 0 : status > kOutOfCupStatus ? kOutOfCupStatus : status];
-}
-
-int CEnglishLeagueTrophy::GetRoundReached(uint16_t team)
-{
-    if (!TakesPart(team))
-        return 0;
-    int n = 0;
-    for (int r = 1; r < kLeagueTrophyRounds; ++r)
-        n += ContainsId(roundTeams[r], team) ? 1 : 0;
-    return n;
-}
-
-CScoreTally CEnglishLeagueTrophy::Tally(uint16_t team) const
-{
-    CScoreTally tally;
-    if (!TakesPart(team))
-        return tally;
-    for (int r = 0; r < kLeagueTrophyRounds; ++r) {
-        TallyByWinner(firstMatches[r], team, tally);
-        TallyByWinner(secondMatches[r], team, tally);
-    }
-    return tally;
 }
 
 void CEnglishLeagueTrophy::AppendStatus(char* text, uint32_t, uint32_t)
@@ -287,12 +243,6 @@ bool CEnglishLeagueTrophy::ReadSection(CMvReadBinaryFile* file)
     champion = winner;
     runnerUp = loser;
     return in.Finish();
-}
-
-bool CEnglishLeagueTrophy::SwapOut()
-{
-    return swap.SwapOut([this](CMvWriteBinaryFile* file) { return WriteSection(file); },
-                        [this](bool clearOnly) { return AllocateRounds(clearOnly); });
 }
 
 bool CEnglishLeagueTrophy::SwapIn()
