@@ -164,25 +164,6 @@ void CAutoRepeat::Tick(CPxlButtonControl& button)
         button.Clicked();
 }
 
-void CRepeatIconButton::PxlEvMouseLDown(CPunto point, uint16_t keys)
-{
-    CPxlButtonControl::PxlEvMouseLDown(point, keys);
-    repeat.Start(*this);
-}
-
-void CRepeatIconButton::PxlEvMouseLUp(CPunto point, uint16_t keys)
-{
-    CPxlButtonControl::PxlEvMouseLUp(point, keys);
-    repeat.Stop(*this);
-}
-
-void CRepeatIconButton::PxlEvTimer(uint32_t id, long count)
-{
-    if (id == CAutoRepeat::kTimer)
-        return repeat.Tick(*this);
-    CIconButton::PxlEvTimer(id, count);
-}
-
 // ---- label buttons -----------------------------------------------------------------------
 
 int CLabelButton::Create(CPxlWindow* parent, const CRectangulo& r, const char* t, uint32_t st, uint32_t id, CColor fg,
@@ -212,25 +193,6 @@ int CToggleButton::PictureRow()
 }
 
 uint32_t CHotspotWindow::LabelStyle() const { return kLabelPictureStyle; }
-
-void CRepeatButton::PxlEvMouseLDown(CPunto point, uint16_t keys)
-{
-    CPxlButtonControl::PxlEvMouseLDown(point, keys);
-    repeat.Start(*this);
-}
-
-void CRepeatButton::PxlEvMouseLUp(CPunto point, uint16_t keys)
-{
-    CPxlButtonControl::PxlEvMouseLUp(point, keys);
-    repeat.Stop(*this);
-}
-
-void CRepeatButton::PxlEvTimer(uint32_t id, long count)
-{
-    if (id == CAutoRepeat::kTimer)
-        return repeat.Tick(*this);
-    CLabelButton::PxlEvTimer(id, count);
-}
 
 // ---- CShapedButton -----------------------------------------------------------------------
 

@@ -69,15 +69,32 @@ public:
     int16_t countdown = 0;
 };
 
-// An icon button that repeats its click while the left button is held.
-class CRepeatIconButton : public CIconButton {
+// A button of the kind given that repeats its click while the left button
+// is held; the press and release themselves post no sound.
+template <class Button> class CRepeating : public Button {
 public:
-    void PxlEvMouseLDown(CPunto point, uint16_t keys) override;
-    void PxlEvMouseLUp(CPunto point, uint16_t keys) override;
-    void PxlEvTimer(uint32_t id, long count) override;
+    void PxlEvMouseLDown(CPunto point, uint16_t keys) override
+    {
+        this->CPxlButtonControl::PxlEvMouseLDown(point, keys);
+        repeat.Start(*this);
+    }
+    void PxlEvMouseLUp(CPunto point, uint16_t keys) override
+    {
+        this->CPxlButtonControl::PxlEvMouseLUp(point, keys);
+        repeat.Stop(*this);
+    }
+    void PxlEvTimer(uint32_t id, long count) override
+    {
+        if (id == CAutoRepeat::kTimer)
+            return repeat.Tick(*this);
+        Button::PxlEvTimer(id, count);
+    }
 
     CAutoRepeat repeat;
 };
+
+// An icon button that repeats its click while the left button is held.
+class CRepeatIconButton : public CRepeating<CIconButton> {};
 
 // A picture of row 0 or 2 (through its mask) with the window's text over it.
 class CLabelButton : public CIconButtonBase {
@@ -108,16 +125,8 @@ protected:
     uint32_t LabelStyle() const override;
 };
 
-// A label button that repeats its click while the left button is held; the
-// press and release themselves post no sound.
-class CRepeatButton : public CLabelButton {
-public:
-    void PxlEvMouseLDown(CPunto point, uint16_t keys) override;
-    void PxlEvMouseLUp(CPunto point, uint16_t keys) override;
-    void PxlEvTimer(uint32_t id, long count) override;
-
-    CAutoRepeat repeat;
-};
+// A label button that repeats its click while the left button is held.
+class CRepeatButton : public CRepeating<CLabelButton> {};
 
 // A button that hears the mouse only over the opaque pixels of its picture.
 class CShapedButton : public CPxlButtonControl {
