@@ -53,6 +53,43 @@ size_t OffGradient(const std::string& rgb, int left, int top, int right, int bot
     return off;
 }
 
+// A whole picture of the window, RGB.
+constexpr size_t kWholeWindow = 800u * 600u * 3u;
+
+// The window kept as the picture: its pixels. A whole 800 x 600 picture
+// that shows something of a screen, not one colour (or nearly).
+std::string Capture(const std::string& window, const std::filesystem::path& picture)
+{
+    std::filesystem::remove(picture);
+    xvfb::Shell("import -window " + window + " '" + picture.string() + "' 2>/dev/null");
+    EXPECT_EQ(Size(picture), "800x600") << picture;
+    std::string pixels = Rgb(picture);
+    if (pixels.size() == kWholeWindow) {
+        EXPECT_GT(PixelsUnlikeTheFirst(pixels), 800u * 600u / 10u) << picture << " is nearly one colour";
+    }
+    return pixels;
+}
+
+// A tab's entry (the tab's menu open for the time given), then the screen
+// it opens, its opening transition played out.
+void OpenEntry(const std::string& window, const char* tab, const char* entry, const std::string& screen,
+               std::chrono::milliseconds menuOpen = 500ms)
+{
+    Xdotool(0, "mousemove --window " + window + " " + tab + " click 1");
+    std::this_thread::sleep_for(menuOpen);
+    Xdotool(0, "mousemove --window " + window + " " + entry + " click 1");
+    ASSERT_TRUE(WaitFor([&] { return LogHas(screen); }, 60s)) << screen << TempWorkDir::Read("stderr.txt");
+    std::this_thread::sleep_for(2s);
+}
+
+// RETURN to the manager menu, shown the n-th time, then for the time given.
+void BackToTheMenu(const std::string& window, int n, std::chrono::milliseconds shown = 2s)
+{
+    Xdotool(0, "mousemove --window " + window + " 717 579 click 1");
+    ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") == n; }, 60s)) << LogTail();
+    std::this_thread::sleep_for(shown);
+}
+
 // The game in a real SDL window on the private Xvfb: the main menu as the
 // X server shows it and as the game's own screenshot writes it, then a new
 // career through the new game screen to the first manager menu, a player's
@@ -140,14 +177,9 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenuAndT
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
     // The screen's opening transition plays out.
     std::this_thread::sleep_for(2s);
-    const std::filesystem::path turn = folder / "manager-menu.png";
-    std::filesystem::remove(turn);
-    xvfb::Shell("import -window " + window + " '" + turn.string() + "' 2>/dev/null");
-    EXPECT_EQ(Size(turn), "800x600");
-    const std::string hub = Rgb(turn);
-    ASSERT_EQ(hub.size(), 800u * 600u * 3u);
+    const std::string hub = Capture(window, folder / "manager-menu.png");
+    ASSERT_EQ(hub.size(), kWholeWindow);
     EXPECT_NE(hub, x) << "the manager menu looks like the main menu";
-    EXPECT_GT(PixelsUnlikeTheFirst(hub), 800u * 600u / 10u) << "the manager menu is nearly one colour";
 
     // The README shows these three pictures, reduced, from docs/: they must
     // still be what the build shows (then the README's pictures are renewed
@@ -170,45 +202,25 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenuAndT
     }
 
     // MARKET, SQUAD, the first row: the card of one of the club's players.
-    Xdotool(id, "mousemove --window " + window + " 751 150 click 1");
-    std::this_thread::sleep_for(500ms);
-    Xdotool(id, "mousemove --window " + window + " 720 333 click 1");
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 927"); }, 60s)) << TempWorkDir::Read("stderr.txt");
-    std::this_thread::sleep_for(2s);
+    ASSERT_NO_FATAL_FAILURE(OpenEntry(window, "751 150", "720 333", "screen 927"));
     Xdotool(id, "mousemove --window " + window + " 100 127 click 1");
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 955"); }, 60s)) << TempWorkDir::Read("stderr.txt");
     std::this_thread::sleep_for(2s);
     const std::filesystem::path card = folder / "player-card.png";
-    std::filesystem::remove(card);
-    xvfb::Shell("import -window " + window + " '" + card.string() + "' 2>/dev/null");
-    EXPECT_EQ(Size(card), "800x600");
-    const std::string cardPixels = Rgb(card);
-    ASSERT_EQ(cardPixels.size(), 800u * 600u * 3u);
-    EXPECT_GT(PixelsUnlikeTheFirst(cardPixels), 800u * 600u / 10u) << "the player card is nearly one colour";
+    const std::string cardPixels = Capture(window, card);
+    ASSERT_EQ(cardPixels.size(), kWholeWindow);
     // RETURN to the squad table, RETURN to the manager menu.
     Xdotool(id, "mousemove --window " + window + " 717 579 click 1");
     ASSERT_TRUE(WaitFor([] { return LogCount("screen 927") == 2; }, 60s));
     std::this_thread::sleep_for(1s);
-    Xdotool(id, "mousemove --window " + window + " 717 579 click 1");
-    ASSERT_TRUE(WaitFor([] { return LogCount("screen 911") == 2; }, 60s));
-    std::this_thread::sleep_for(2s);
+    ASSERT_NO_FATAL_FAILURE(BackToTheMenu(window, 2));
 
     // FOLLOW-UP, LEAGUE TABLE: the standings of the club's league; RETURN.
-    Xdotool(id, "mousemove --window " + window + " 703 101 click 1");
-    std::this_thread::sleep_for(500ms);
-    Xdotool(id, "mousemove --window " + window + " 720 254 click 1");
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 921"); }, 60s)) << TempWorkDir::Read("stderr.txt");
-    std::this_thread::sleep_for(2s);
+    ASSERT_NO_FATAL_FAILURE(OpenEntry(window, "703 101", "720 254", "screen 921"));
     const std::filesystem::path table = folder / "league-table.png";
-    std::filesystem::remove(table);
-    xvfb::Shell("import -window " + window + " '" + table.string() + "' 2>/dev/null");
-    EXPECT_EQ(Size(table), "800x600");
-    const std::string tablePixels = Rgb(table);
-    ASSERT_EQ(tablePixels.size(), 800u * 600u * 3u);
-    EXPECT_GT(PixelsUnlikeTheFirst(tablePixels), 800u * 600u / 10u) << "the league table is nearly one colour";
-    Xdotool(id, "mousemove --window " + window + " 717 579 click 1");
-    ASSERT_TRUE(WaitFor([] { return LogCount("screen 911") == 3; }, 60s));
-    std::this_thread::sleep_for(2s);
+    const std::string tablePixels = Capture(window, table);
+    ASSERT_EQ(tablePixels.size(), kWholeWindow);
+    ASSERT_NO_FATAL_FAILURE(BackToTheMenu(window, 3));
 
     // MARKET, SCOUT, MARKET, YOUTH TEAM and MARKET, LATEST TRANSFERS: the scout's criteria,
     // the youth team and the transfers as a person sees them; RETURN after each.
@@ -220,48 +232,26 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenuAndT
     int menus = 3;
     for (const Visit& v : {Visit{"700 270", "screen 939", "scout.png"}, Visit{"700 349", "screen 941", "youth-team.png"},
                            Visit{"700 302", "screen 987", "latest-transfers.png"}}) {
-        Xdotool(id, "mousemove --window " + window + " 751 150 click 1");
-        std::this_thread::sleep_for(500ms);
-        Xdotool(id, "mousemove --window " + window + " " + v.entry + " click 1");
-        ASSERT_TRUE(WaitFor([&] { return LogHas(v.screen); }, 60s)) << TempWorkDir::Read("stderr.txt");
-        std::this_thread::sleep_for(2s);
+        ASSERT_NO_FATAL_FAILURE(OpenEntry(window, "751 150", v.entry, v.screen));
         const std::filesystem::path shot = folder / v.picture;
-        std::filesystem::remove(shot);
-        xvfb::Shell("import -window " + window + " '" + shot.string() + "' 2>/dev/null");
-        EXPECT_EQ(Size(shot), "800x600");
-        const std::string pixels = Rgb(shot);
-        ASSERT_EQ(pixels.size(), 800u * 600u * 3u);
-        EXPECT_GT(PixelsUnlikeTheFirst(pixels), 800u * 600u / 10u) << v.picture << " is nearly one colour";
-        Xdotool(id, "mousemove --window " + window + " 717 579 click 1");
-        ++menus;
-        ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") == menus; }, 60s));
-        std::this_thread::sleep_for(2s);
+        const std::string pixels = Capture(window, shot);
+        ASSERT_EQ(pixels.size(), kWholeWindow);
+        ASSERT_NO_FATAL_FAILURE(BackToTheMenu(window, ++menus));
     }
     // MARKET, OFFERS, SEARCH TEAM: the world map slides in over the offers
     // screen; the cross closes it, RETURN goes back to the manager menu.
-    Xdotool(id, "mousemove --window " + window + " 751 150 click 1");
-    std::this_thread::sleep_for(500ms);
-    Xdotool(id, "mousemove --window " + window + " 700 286 click 1");
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 950"); }, 60s)) << TempWorkDir::Read("stderr.txt");
-    std::this_thread::sleep_for(2s);
+    ASSERT_NO_FATAL_FAILURE(OpenEntry(window, "751 150", "700 286", "screen 950"));
     Xdotool(id, "mousemove --window " + window + " 557 157 click 1");
     std::this_thread::sleep_for(3s);
     const std::filesystem::path search = folder / "team-search.png";
-    std::filesystem::remove(search);
-    xvfb::Shell("import -window " + window + " '" + search.string() + "' 2>/dev/null");
-    EXPECT_EQ(Size(search), "800x600");
-    const std::string searchPixels = Rgb(search);
-    ASSERT_EQ(searchPixels.size(), 800u * 600u * 3u);
-    EXPECT_GT(PixelsUnlikeTheFirst(searchPixels), 800u * 600u / 10u) << "the team search is nearly one colour";
+    const std::string searchPixels = Capture(window, search);
+    ASSERT_EQ(searchPixels.size(), kWholeWindow);
     // The map's region and the badge strip are not one colour either.
     const std::string mapRows = searchPixels.substr(static_cast<size_t>(200) * 800 * 3, static_cast<size_t>(150) * 800 * 3);
     EXPECT_GT(PixelsUnlikeTheFirst(mapRows), 800u * 150u / 10u) << "the world map is not open";
     Xdotool(id, "mousemove --window " + window + " 577 334 click 1");
     std::this_thread::sleep_for(2s);
-    Xdotool(id, "mousemove --window " + window + " 717 579 click 1");
-    ++menus;
-    ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") == menus; }, 60s));
-    std::this_thread::sleep_for(2s);
+    ASSERT_NO_FATAL_FAILURE(BackToTheMenu(window, ++menus));
 
     // C ends the turn: the club's first match stops at half time for the
     // match report. The tests' seed plays a career whose eleven can all
@@ -271,14 +261,9 @@ TEST(ManagerXvfb, TheMainMenuShowsInTheWindowAndACareerReachesTheManagerMenuAndT
                                                << LogTail();
     ASSERT_TRUE(WaitFor([] { return LogHas("screen 942"); }, 300s)) << LogTail();
     std::this_thread::sleep_for(2s);
-    const std::filesystem::path report = folder / "match-report.png";
-    std::filesystem::remove(report);
-    xvfb::Shell("import -window " + window + " '" + report.string() + "' 2>/dev/null");
-    EXPECT_EQ(Size(report), "800x600");
-    const std::string half = Rgb(report);
-    ASSERT_EQ(half.size(), 800u * 600u * 3u);
+    const std::string half = Capture(window, folder / "match-report.png");
+    ASSERT_EQ(half.size(), kWholeWindow);
     EXPECT_NE(half, hub) << "the match report looks like the manager menu";
-    EXPECT_GT(PixelsUnlikeTheFirst(half), 800u * 600u / 10u) << "the match report is nearly one colour";
 
     // EXIT TO WINDOWS and Yes end the program from inside the match.
     Xdotool(id, "mousemove --window " + window + " 648 547 click 1");
@@ -378,13 +363,6 @@ TEST(ManagerXvfb, AFirstStartInFullScreenShowsTheLivePictureScaledToTheDesktop)
     EXPECT_NE(TempWorkDir::Read("manager.ini").find("FULL SCREEN: ON\r\n"), std::string::npos);
 }
 
-// The same, `id` getting the window; false when it never shows.
-bool StartInAWindow(ChildProcess& manager, unsigned long& id)
-{
-    id = StartWindowedGame(manager);
-    return id != 0;
-}
-
 // A new game at the first Second Division club: its first-round draws come
 // on the first day; the first one is kept as build/e2e/draw.png while its
 // reel runs, C ends each, and the first manager menu follows.
@@ -400,12 +378,8 @@ TEST(ManagerXvfb, ASecondDivisionClubsFirstDrawShowsItsReelAndList)
     // The opening transition, then a tie or two out of the reel.
     std::this_thread::sleep_for(8s);
     const std::filesystem::path draw = PictureFolder() / "draw.png";
-    std::filesystem::remove(draw);
-    xvfb::Shell("import -window " + window + " '" + draw.string() + "' 2>/dev/null");
-    EXPECT_EQ(Size(draw), "800x600");
-    const std::string pixels = Rgb(draw);
-    ASSERT_EQ(pixels.size(), 800u * 600u * 3u);
-    EXPECT_GT(PixelsUnlikeTheFirst(pixels), 800u * 600u / 10u) << "the draw screen is nearly one colour";
+    const std::string pixels = Capture(window, draw);
+    ASSERT_EQ(pixels.size(), kWholeWindow);
     // The reel's names and the first rows of the list stand off their rows.
     EXPECT_GT(OffGradient(pixels, 3, 234, 329, 374), 500u) << "the reel shows no names";
     EXPECT_GT(OffGradient(pixels, 339, 114, 629, 160), 200u) << "the list's first row is empty";
@@ -431,18 +405,10 @@ TEST(ManagerXvfb, TheGroundScreenShowsTheStadiumAndItsWindows)
     const std::string window = FirstManagerMenu(manager);
     ASSERT_FALSE(window.empty()) << TempWorkDir::Read("stderr.txt");
     const unsigned long id = std::stoul(window);
-    Xdotool(id, "mousemove --window " + window + " 769 178 click 1");
-    std::this_thread::sleep_for(800ms);
-    Xdotool(id, "mousemove --window " + window + " 715 350 click 1");
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 931"); }, 60s)) << TempWorkDir::Read("stderr.txt");
-    std::this_thread::sleep_for(2s);
+    ASSERT_NO_FATAL_FAILURE(OpenEntry(window, "769 178", "715 350", "screen 931", 800ms));
     const std::filesystem::path ground = PictureFolder() / "ground.png";
-    std::filesystem::remove(ground);
-    xvfb::Shell("import -window " + window + " '" + ground.string() + "' 2>/dev/null");
-    EXPECT_EQ(Size(ground), "800x600");
-    const std::string pixels = Rgb(ground);
-    ASSERT_EQ(pixels.size(), 800u * 600u * 3u);
-    EXPECT_GT(PixelsUnlikeTheFirst(pixels), 800u * 600u / 10u) << "the ground screen is nearly one colour";
+    const std::string pixels = Capture(window, ground);
+    ASSERT_EQ(pixels.size(), kWholeWindow);
     // The stadium's stands and the summary's lines stand off their rows.
     EXPECT_GT(OffGradient(pixels, 330, 200, 620, 400), 2000u) << "the view shows no stands";
     EXPECT_GT(OffGradient(pixels, 20, 130, 290, 470), 1000u) << "the summary shows no lines";
@@ -470,9 +436,7 @@ TEST(ManagerXvfb, TheGroundScreenShowsTheStadiumAndItsWindows)
     }
 
     // RETURN, then QUIT and Yes to the main menu, then EXIT.
-    Xdotool(id, "mousemove --window " + window + " 717 579 click 1");
-    ASSERT_TRUE(WaitFor([] { return LogCount("screen 911") == 2; }, 60s));
-    std::this_thread::sleep_for(1s);
+    ASSERT_NO_FATAL_FAILURE(BackToTheMenu(window, 2, 1s));
     QuitToWindows(manager, id, window);
     ExpectNothingCutOrMissing();
 }
@@ -485,20 +449,9 @@ TEST(ManagerXvfb, PlayerHistoryShowsItsTableAndItsChart)
 {
     TempWorkDir dir;
     ChildProcess manager;
-    unsigned long id = 0;
-    ASSERT_TRUE(StartInAWindow(manager, id));
-    const std::string window = std::to_string(id);
-
-    Xdotool(id, "mousemove --window " + window + " 500 488 click 1");
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 975"); }, 120s));
-    std::this_thread::sleep_for(1s);
-    Xdotool(id, "type --window " + window + " Alex");
-    Xdotool(id, "mousemove --window " + window + " 167 429 click 1");
-    std::this_thread::sleep_for(500ms);
-    Xdotool(id, "mousemove --window " + window + " 768 579 click 1");
-    PassSeasonStart(id, window);
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 911"); }, 180s)) << TempWorkDir::Read("stderr.txt");
-    std::this_thread::sleep_for(2s);
+    const std::string window = FirstManagerMenu(manager);
+    ASSERT_FALSE(window.empty()) << TempWorkDir::Read("stderr.txt");
+    const unsigned long id = std::stoul(window);
     // GAME OPTIONS, the player history switch, CONTINUE.
     for (const char* at : {"742 466", "389 197", "640 455"}) {
         Xdotool(id, "mousemove --window " + window + " " + at + " click 1");
@@ -506,43 +459,21 @@ TEST(ManagerXvfb, PlayerHistoryShowsItsTableAndItsChart)
     }
     // The menus take the switch from the next screen on: TRAINER, STATISTICS,
     // then TRAINER, "Player History".
-    Xdotool(id, "mousemove --window " + window + " 729 124 click 1");
-    std::this_thread::sleep_for(500ms);
-    Xdotool(id, "mousemove --window " + window + " 720 286 click 1");
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 943"); }, 60s)) << TempWorkDir::Read("stderr.txt");
-    std::this_thread::sleep_for(2s);
-    const std::filesystem::path statistics = PictureFolder() / "statistics.png";
-    std::filesystem::remove(statistics);
-    xvfb::Shell("import -window " + window + " '" + statistics.string() + "' 2>/dev/null");
-    EXPECT_EQ(Size(statistics), "800x600");
-    Xdotool(id, "mousemove --window " + window + " 729 124 click 1");
-    std::this_thread::sleep_for(500ms);
-    Xdotool(id, "mousemove --window " + window + " 720 334 click 1");
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 992"); }, 60s)) << TempWorkDir::Read("stderr.txt");
-    std::this_thread::sleep_for(2s);
+    ASSERT_NO_FATAL_FAILURE(OpenEntry(window, "729 124", "720 286", "screen 943"));
+    Capture(window, PictureFolder() / "statistics.png");
+    ASSERT_NO_FATAL_FAILURE(OpenEntry(window, "729 124", "720 334", "screen 992"));
     const std::filesystem::path table = PictureFolder() / "player-history-table.png";
     std::filesystem::remove(table);
     xvfb::Shell("import -window " + window + " '" + table.string() + "' 2>/dev/null");
     // GRAPH.
     Xdotool(id, "mousemove --window " + window + " 285 191 click 1");
     std::this_thread::sleep_for(1500ms);
-    const std::filesystem::path chart = PictureFolder() / "player-history.png";
-    std::filesystem::remove(chart);
-    xvfb::Shell("import -window " + window + " '" + chart.string() + "' 2>/dev/null");
-    EXPECT_EQ(Size(chart), "800x600");
-    const std::string pixels = Rgb(chart), before = Rgb(table);
-    ASSERT_EQ(pixels.size(), 800u * 600u * 3u);
-    EXPECT_GT(PixelsUnlikeTheFirst(pixels), 800u * 600u / 10u) << "the player history chart is nearly one colour";
+    const std::string pixels = Capture(window, PictureFolder() / "player-history.png"), before = Rgb(table);
+    ASSERT_EQ(pixels.size(), kWholeWindow);
     EXPECT_NE(pixels, before) << "GRAPH left the table view";
 
     // QUIT and Yes to the main menu, then EXIT.
-    Xdotool(id, "mousemove --window " + window + " 619 563 click 1");
-    std::this_thread::sleep_for(800ms);
-    Xdotool(id, "key --window " + window + " y");
-    ASSERT_TRUE(WaitFor([] { return LogCount("screen 20030") == 2; }, 60s));
-    std::this_thread::sleep_for(1s);
-    Xdotool(id, "mousemove --window " + window + " 570 590 click 1");
-    EXPECT_EQ(manager.Wait(60s), 0) << TempWorkDir::Read("stderr.txt");
+    QuitToWindows(manager, id, window);
 }
 
 int LinesStarting(const std::string& word)
@@ -585,11 +516,7 @@ TEST(ManagerXvfb, TheResultsScreenShowsTheEnglishSupercupsFinal)
     const int menus = LogCount("screen 911");
     std::this_thread::sleep_for(3s);
     // FOLLOW-UP, RESULTS.
-    Xdotool(id, "mousemove --window " + window + " 703 101 click 1");
-    std::this_thread::sleep_for(500ms);
-    Xdotool(id, "mousemove --window " + window + " 720 238 click 1");
-    ASSERT_TRUE(WaitFor([] { return LogHas("screen 920"); }, 60s)) << TempWorkDir::Read("stderr.txt");
-    std::this_thread::sleep_for(2s);
+    ASSERT_NO_FATAL_FAILURE(OpenEntry(window, "703 101", "720 238", "screen 920"));
     // England's flag; the list, whose panel closes unless the pointer comes
     // into it soon; its third entry (the first column's third row).
     Xdotool(id, "mousemove --window " + window + " 638 273 click 1");
@@ -603,21 +530,15 @@ TEST(ManagerXvfb, TheResultsScreenShowsTheEnglishSupercupsFinal)
     Xdotool(id, "mousemove --window " + window + " 300 40");
     std::this_thread::sleep_for(3s);
     const std::filesystem::path final = PictureFolder() / "results-final.png";
-    std::filesystem::remove(final);
-    xvfb::Shell("import -window " + window + " '" + final.string() + "' 2>/dev/null");
-    EXPECT_EQ(Size(final), "800x600");
-    const std::string pixels = Rgb(final);
-    ASSERT_EQ(pixels.size(), 800u * 600u * 3u);
-    EXPECT_GT(PixelsUnlikeTheFirst(pixels), 800u * 600u / 10u) << "the results screen is nearly one colour";
+    const std::string pixels = Capture(window, final);
+    ASSERT_EQ(pixels.size(), kWholeWindow);
     // The title bar's caption, the trophy and the match box stand off the background.
     EXPECT_GT(OffGradient(pixels, 41, 91, 225, 106), 100u) << "the title bar shows no caption";
     EXPECT_GT(OffGradient(pixels, 151, 333, 226, 434), 500u) << "no trophy";
     EXPECT_GT(OffGradient(pixels, 279, 156, 472, 312), 500u) << "the match box is empty";
 
     // RETURN, then QUIT and Yes to the main menu, then EXIT.
-    Xdotool(id, "mousemove --window " + window + " 717 579 click 1");
-    ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") == menus + 1; }, 60s));
-    std::this_thread::sleep_for(1s);
+    ASSERT_NO_FATAL_FAILURE(BackToTheMenu(window, menus + 1, 1s));
     QuitToWindows(manager, id, window);
 }
 
@@ -649,21 +570,13 @@ TEST(ManagerXvfb, TheBusinessAndCompetitionScreensShowWhole)
                             {"703 101", "720 302", "screen 938", "scorers.png"}};
     int menus = 1;
     for (const Visit& v : visits) {
-        Xdotool(id, "mousemove --window " + window + " " + v.tab + " click 1");
-        std::this_thread::sleep_for(500ms);
-        Xdotool(id, "mousemove --window " + window + " " + v.entry + " click 1");
-        ASSERT_TRUE(WaitFor([&] { return LogHas(v.screen); }, 60s)) << v.screen << TempWorkDir::Read("stderr.txt");
         // The opening transition, then the pointer out of the way.
-        std::this_thread::sleep_for(2s);
+        ASSERT_NO_FATAL_FAILURE(OpenEntry(window, v.tab, v.entry, v.screen));
         Xdotool(id, "mousemove --window " + window + " 300 40");
         std::this_thread::sleep_for(500ms);
         const std::filesystem::path shot = PictureFolder() / v.picture;
-        std::filesystem::remove(shot);
-        xvfb::Shell("import -window " + window + " '" + shot.string() + "' 2>/dev/null");
-        EXPECT_EQ(Size(shot), "800x600") << v.picture;
-        const std::string pixels = Rgb(shot);
-        ASSERT_EQ(pixels.size(), 800u * 600u * 3u) << v.picture;
-        EXPECT_GT(PixelsUnlikeTheFirst(pixels), 800u * 600u / 10u) << v.picture << " is nearly one colour";
+        const std::string pixels = Capture(window, shot);
+        ASSERT_EQ(pixels.size(), kWholeWindow) << v.picture;
         if (std::string(v.screen) == "screen 920") {
             // The other competitions' list beside the trophy, then its first cup.
             Click(window, 524, 419);
@@ -678,10 +591,7 @@ TEST(ManagerXvfb, TheBusinessAndCompetitionScreensShowWhole)
             Key(window, "Return");
             std::this_thread::sleep_for(1s);
         }
-        Xdotool(id, "mousemove --window " + window + " 717 579 click 1");
-        ++menus;
-        ASSERT_TRUE(WaitFor([&] { return LogCount("screen 911") == menus; }, 60s)) << v.picture;
-        std::this_thread::sleep_for(2s);
+        ASSERT_NO_FATAL_FAILURE(BackToTheMenu(window, ++menus));
     }
     // NEWS: the headlines beside the country tabs, kept as news.png; RETURN.
     Click(window, 606, 460);
