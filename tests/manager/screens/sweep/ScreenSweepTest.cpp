@@ -606,8 +606,13 @@ protected:
                     Note("modal " + std::string(typeid(modal).name()) + " " + (modal.GetText() ? modal.GetText() : ""));
                     Shoot(modal, current ? current->screen : 0, "modal");
                 }
-                if (current && current->inDialog && current->inDialog(modal))
+                if (current && current->inDialog && current->inDialog(modal)) {
+                    // One it ended leaves its place to the next (a stack
+                    // dialog of the same kind opens at the same address).
+                    if (CPxlWindow::ModalWindow() != &modal)
+                        faced.erase(&modal);
                     return;
+                }
                 faced.erase(&modal);
                 auto* list = dynamic_cast<CSaveSlotDialog*>(&modal);
                 if (list && list->saving && !askedOverUsed) {
