@@ -1,12 +1,12 @@
 // The sweep's match states beyond MATCH TYPE on a window without 3D: on a
 // machine with a 3D card (scripted: a software and a hardware interface, the
 // hardware one with more display modes than its list shows), MATCH TYPE's
-// VIEW and the CONFIGURATION it offers, with its devices,
-// its mode list scrolled, a camera's marker, the sound switched off and on
-// and its driver list opened; then the same screen in the virtual
-// competition, with its weather and day or night. And VIEW REPLAYS from the
-// main menu with a goal kept, in both its views, with the questions of its
-// monitor's locate and delete (not answered yes: the goal stays).
+// VIEW and the CONFIGURATION it offers, with each device, its mode list
+// scrolled, a camera's marker, the sound switched off and on and its driver
+// list opened; then the same screen in the virtual competition, with its
+// weather and day or night. And VIEW REPLAYS from the main menu with a goal
+// kept, with its monitor's locate note and delete question (answered No: the
+// goal stays), then its list with the goal's row chosen.
 #include <gtest/gtest.h>
 
 #include <filesystem>
