@@ -31,8 +31,11 @@ void CPxlWindow::Invalidate(const CRectangulo& area, bool paint) {
     if ((style & kWsOwnBuffer) && ownBuffer && ownBuffer->Created() && !ownBufferStale) {
         owner.updateRect |= r;
         {
+            // What lay under the window comes back only where it is
+            // repainted: elsewhere the window keeps what it shows.
             CPxlDrawContexter scope(this);
-            if (scope.Context()) scope().DrawBitmap(CliRect(), *ownBuffer, CPunto(0, 0), 256);
+            const CRectangulo area = r - SurfOwnerRect().TopLeft();
+            if (scope.Context()) scope().DrawBitmap(area, *ownBuffer, area.TopLeft(), 256);
         }
         if (!paint) return;
         owner.paintRect |= r;

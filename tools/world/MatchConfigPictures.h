@@ -14,6 +14,17 @@ namespace matchconfig {
 
 using frame::Picture;
 
+// The wells of the graphics and sound values, whose black words need a light
+// ground (the panels' slate gives them 2.6:1): each value button's middle, in
+// screen coordinates.
+struct ValueWell {
+    int left, top, right, bottom;
+};
+inline constexpr ValueWell kValueWells[] = {
+    {126, 101, 196, 112}, {126, 116, 196, 127}, {126, 131, 196, 142}, {126, 146, 196, 157}, {126, 161, 196, 172},
+    {126, 213, 196, 224}, {126, 228, 196, 239}, {126, 243, 196, 254}, {341, 475, 411, 486},
+};
+
 // The frame draws the background from the screen's y 52.
 inline Picture Background()
 {
@@ -29,6 +40,11 @@ inline Picture Background()
         p.At(x, 376 - kTop) = p.At(x, 459 - kTop) = p.At(x, 417 - kTop) = 0xF0F0F0;
     for (int y = 376; y < 460; ++y)
         p.At(486, y - kTop) = p.At(561, y - kTop) = 0xF0F0F0;
+    for (const ValueWell& w : kValueWells) {
+        const art::Box well{w.left, w.top - kTop, w.right, w.bottom - kTop};
+        art::Fill(p, well, 0xC0CCD8, 0xA8B4C0, art::Texture::Plain);
+        art::Bevel(p, well, 1);
+    }
     // The resolution list's well.
     art::Fill(p, {70, 489 - kTop, 178, 568 - kTop}, 0x101820, 0x18222C, art::Texture::Plain);
     return p;

@@ -191,8 +191,9 @@ inline bool WritePictures()
     ok = frame::WriteMask(at + "define_tecla_alpha.bmp", 67, 12, [](int x, int y) { return Rounded(x, y, 67, 12) ? 255 : 0; }) &&
          ok;
 
-    // The length selector's plate: a clock face above the buttons' column.
-    Picture minutes = Plate(125, 169, 0x6A8AA8, 0x2C4460);
+    // The length selector's plate: a clock face above the buttons' column,
+    // light under the dark blue SELECT MATCH LENGTH.
+    Picture minutes = Plate(125, 169, 0xB4C8DC, 0x2C4460);
     for (int a = 0; a < 12; ++a) {
         const double t = a * 3.14159265358979 / 6;
         const int x = 95 + static_cast<int>(std::lround(18 * std::sin(t))),

@@ -250,7 +250,7 @@ bool CMatchConfigDialog::Create(CPxlWindow* parent)
     Label(CRectangulo(239, 537, 425, 549), "Automatic goal replays", kMatchConfigLeft, kNoColour, "helcb11");
     goalReplays.Create(this, CRectangulo(413, 540, 422, 549), "", kWsTransparent, kReplaysId, kNoColour, kNoColour);
     for (int i = 0; i < kCameras; ++i)
-        Label(CRectangulo(454, 104 + 17 * i, 579, 113 + 17 * i), kCameraNames[i], kMatchConfigLeft, kWhite, "helcb11");
+        Label(CRectangulo(454, 102 + 17 * i, 579, 115 + 17 * i), kCameraNames[i], kMatchConfigLeft, kWhite, "helcb11");
     Label(CRectangulo(454, 85, 579, 96), "CAMERA TYPE", kWsTransparent, kHeading, "helneb11");
     Label(CRectangulo(30, 85, 174, 96), "GRAPHIC QUALITY", kWsTransparent, kHeading, "helneb11");
     CreateGraphics();
@@ -327,8 +327,8 @@ void CMatchConfigDialog::CreateSound()
     hardwareMixing.Create(this, CRectangulo(413, 427, 422, 436), "", kWsTransparent, kMixingId, kNoColour, kNoColour);
     eax.Create(this, CRectangulo(413, 444, 422, 453), "", kWsTransparent, kEaxId, kNoColour, kNoColour);
     Label(CRectangulo(239, 427, 405, 438), "Hardware mixing", kMatchConfigLeft, kNoColour, "helcb11");
-    Label(CRectangulo(239, 444, 405, 453), "EAX activated", kMatchConfigLeft, kNoColour, "helcb11");
-    Label(CRectangulo(239, 458, 405, 467), "3D Sound Quality", kMatchConfigLeft, kNoColour, "helcb11");
+    Label(CRectangulo(239, 442, 405, 455), "EAX activated", kMatchConfigLeft, kNoColour, "helcb11");
+    Label(CRectangulo(239, 456, 405, 469), "3D Sound Quality", kMatchConfigLeft, kNoColour, "helcb11");
     sound3DQuality.Create(this, CRectangulo(323, 474, 428, 487), "", kWsTransparent, kQuality3DId, kBlack, kNoColour);
     sound3DQuality.SetFont("helcb11");
 }
@@ -365,9 +365,9 @@ void CMatchConfigDialog::CreateGraphics()
     check(antialiasing, "Antialiasing filter", {13, 255, 193, 268}, {195, 258, 204, 267}, kAntialiasId);
     check(verticalRefresh, "Wait for vertical refresh", {13, 270, 193, 283}, {195, 273, 204, 282}, kRefreshId);
 
-    Label({13, 356, 184, 365}, "Software 256 colours.", kMatchConfigLeft, kWhite, "helcb11");
-    Label({13, 373, 184, 382}, "Software 65536 colours.", kMatchConfigLeft, kWhite, "helcb11");
-    Label({13, 390, 184, 399}, "Direct3D", kMatchConfigLeft, kWhite, "helcb11");
+    Label({13, 354, 184, 367}, "Software 256 colours.", kMatchConfigLeft, kWhite, "helcb11");
+    Label({13, 371, 184, 384}, "Software 65536 colours.", kMatchConfigLeft, kWhite, "helcb11");
+    Label({13, 388, 184, 401}, "Direct3D", kMatchConfigLeft, kWhite, "helcb11");
     direct3D.Create(this, CRectangulo(195, 390, 204, 399), "", kWsTransparent, kDirect3DId, kNoColour, kNoColour);
 }
 

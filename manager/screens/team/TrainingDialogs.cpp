@@ -214,7 +214,9 @@ int CTrainingPlanEditor::OnExerciseClick(CPxlWindow& control)
 
 int CTrainingPlanEditor::OnExerciseMouseOut(CPxlWindow& control)
 {
-    Invalidate(control.rect, true);
+    // The exercise's own place on the shared picture: its rectangle is the
+    // dialog's, which stands away from the screen's corner.
+    Invalidate(control.SurfOwnerRect(), true);
     return 1;
 }
 

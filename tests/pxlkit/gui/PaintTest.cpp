@@ -69,6 +69,21 @@ TEST_F(PaintTest, SaveUnderWindowIsErasedWithoutRepaint) {
     EXPECT_EQ(main->updateRect, CRectangulo(100, 100, 150, 150));
 }
 
+// A part of a save-under window repainted: what lay under it comes back
+// there only, before the window paints over it; the rest keeps its look.
+TEST_F(PaintTest, SaveUnderWindowRepaintsOnlyTheAreaAskedFor) {
+    CPxlWindow back;
+    Make(back, main, CRectangulo(0, 0, 800, 600), 0, 0x0000FF);
+    Counted over;
+    Make(over, main, CRectangulo(100, 100, 150, 150), kWsOwnBuffer, 0xFF0000);
+    Update();
+    over.SetColorBG(CColor(0x00FF00u));
+    over.Invalidate(CRectangulo(100, 100, 120, 120), true);
+    EXPECT_EQ(over.paints, 2);
+    EXPECT_EQ(Back(110, 110), 0x00FF00u);  // repainted
+    EXPECT_EQ(Back(140, 140), 0xFF0000u);  // as it was, not the background
+}
+
 TEST_F(PaintTest, ImmediateInvalidationLeavesADisjointPendingArea) {
     Counted a, b;
     Make(a, main, CRectangulo(0, 0, 50, 50), 0, 0x111111);

@@ -23,6 +23,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "manager/app/menus/MainMenuScreen.h"
 #include "manager/app/menus/ManagerMenuScreen.h"
 #include "manager/app/menus/OptionsDialog.h"
 #include "manager/app/menus/SaveSlotDialog.h"
@@ -98,6 +99,8 @@ const KeptBare kBareKept[] = {
     {931, "SPONSORSHIP's stand sides paint their one picture (kept in the pressed row) themselves, at rest too"},
     {960, "the product marks: only the chosen product's shows, the names beside them are labels"},
     {998, "MATCH TYPE's types light only when chosen; at rest the pitch pictures of its background show them"},
+    {kScreenMainMenu, "the main menu's options, credits, load, replays and exit light under the pointer; at rest its "
+                      "picture shows them"},
 };
 
 bool BareKept(uint32_t screen)
@@ -196,6 +199,11 @@ const DimKept kDimKept[] = {
     // with a disabled exercise (one no coach of the club runs).
     {932, 0xFFFFFF, 1.55, "the exercise editor's captions, white by overlay, washed out on a disabled exercise",
      "a disabled exercise stands under a white wash, as a disabled control does", nullptr, "HELNEB9"},
+    // CONFIGURATION greys the values of the settings its device or its
+    // sound leaves off; the disabled button writes its word twice at half
+    // strength, the second pass measured on the first.
+    {999, 0x000000, 2.1, "CONFIGURATION's values of settings the device or the sound leaves off, greyed on their wells",
+     "a disabled control stands dim, as a disabled control does"},
     {0, 0xFFFFFF, 2.4, "the options dialog's title, a blended strip over the dialog's grey",
      "the overlay of white over a dark grey only doubles the grey", "the options dialog's title"},
 };
@@ -540,6 +548,8 @@ protected:
             return report->euroResults.Created() ? &report->euroResults : nullptr;
         if (auto* preMatch = dynamic_cast<CMatchDayDialog*>(&hub))
             return &preMatch->gameOptionsButton;
+        if (auto* mainMenu = dynamic_cast<CMainMenuScreen*>(&hub))
+            return &mainMenu->replaysButton;
         return nullptr;
     }
 
@@ -596,8 +606,13 @@ protected:
                     Note("modal " + std::string(typeid(modal).name()) + " " + (modal.GetText() ? modal.GetText() : ""));
                     Shoot(modal, current ? current->screen : 0, "modal");
                 }
-                if (current && current->inDialog && current->inDialog(modal))
+                if (current && current->inDialog && current->inDialog(modal)) {
+                    // One it ended leaves its place to the next (a stack
+                    // dialog of the same kind opens at the same address).
+                    if (CPxlWindow::ModalWindow() != &modal)
+                        faced.erase(&modal);
                     return;
+                }
                 faced.erase(&modal);
                 auto* list = dynamic_cast<CSaveSlotDialog*>(&modal);
                 if (list && list->saving && !askedOverUsed) {
@@ -1231,15 +1246,29 @@ TEST_F(ScreenSweep, TheMatchDayScreensDrawTheirTextsInsideTheirBoxes)
         main->matchSettings = new CMatchDisplaySettings;
     const uint8_t savedInformation = gScreenInformation;
     gScreenInformation = 1;
-    Sweep(sweep::MatchOptionsVisits(), CMatchDayDialog::kScreenId, [&](const bool& done) {
-        for (int n = 0; n < 30 && !done; ++n)
-            run.RunDay();
-    });
+    {
+        // With a 3D card MATCH TYPE offers CONFIGURATION (SweepMatchStates.cpp).
+        const std::shared_ptr<void> card = sweep::ScriptedThreeDCard();
+        std::vector<Visit> options = sweep::MatchOptionsVisits();
+        for (Visit& v : sweep::MatchConfigVisits())
+            options.push_back(std::move(v));
+        Sweep(options, CMatchDayDialog::kScreenId, [&](const bool& done) {
+            for (int n = 0; n < 30 && !done; ++n)
+                run.RunDay();
+        });
+    }
     gScreenInformation = savedInformation;
     gCareerScreens = saved;
+    {
+        // VIEW REPLAYS from the main menu, a goal kept.
+        const std::shared_ptr<void> goal = sweep::KeptGoal();
+        Sweep(sweep::ReplayGalleryVisits(), kScreenMainMenu, [&](const bool&) { main->RunMainMenu(); });
+    }
+    EXPECT_EQ(sweep::MatchStatesUnseen(), std::vector<std::string>{}) << "match states never shown";
     ASSERT_TRUE(turn);
     EXPECT_EQ(seen.absent, std::vector<std::string>{});
-    for (uint32_t id : {923u, 925u, 924u, 943u, 956u, 942u, 988u, CLatestTransfersScreen::kScreenId, 961u, 991u, 998u})
+    for (uint32_t id : {923u, 925u, 924u, 943u, 956u, 942u, 988u, CLatestTransfersScreen::kScreenId, 961u, 991u, 998u,
+                        999u, 986u})
         EXPECT_TRUE(seen.shown.count(id)) << "never shown: " << id;
     EXPECT_NE(club->GetTvDeal(), nullptr) << "the offer picked did not become the club's deal";
     for (const std::string& dialog : sweep::MatchDayDialogsOpened())

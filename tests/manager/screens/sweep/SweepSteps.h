@@ -4,6 +4,7 @@
 // opened from them and the shared buttons' faces on full screens.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,17 @@ std::vector<std::string> MatchDayDialogsOpened();
 // From the pre-match dialog of the match marked there: MATCH TYPE (by the
 // dialog's GAME OPTIONS).
 std::vector<Visit> MatchOptionsVisits();
+// A scripted 3D card, held while the options run: MATCH TYPE then offers
+// CONFIGURATION (SweepMatchStates.cpp). From the pre-match dialog, MATCH TYPE's
+// 3D types and CONFIGURATION in its states, then in the virtual competition.
+std::shared_ptr<void> ScriptedThreeDCard();
+std::vector<Visit> MatchConfigVisits();
+// A goal kept in "goles\" while held; VIEW REPLAYS from the main menu with
+// its views and its monitor's questions.
+std::shared_ptr<void> KeptGoal();
+std::vector<Visit> ReplayGalleryVisits();
+// The states of those visits that never showed.
+std::vector<std::string> MatchStatesUnseen();
 // The same for the club and transfer screens' dialogs (SweepDialogsClub.cpp).
 std::vector<Visit> ClubDialogVisits();
 std::vector<std::string> ClubDialogsOpened();

@@ -241,6 +241,47 @@ TEST_F(Training, UpToTwentyFiveRowsAndABarBeyond)
     }
 }
 
+// The pointer over an exercise of either column and off it again: the
+// editor shows as it opened, not the screen behind it.
+TEST_F(Training, AnExerciseThePointerLeavesLeavesTheEditorWhole)
+{
+    FullStaff();
+    CPlayer* keeper = OfGroup(0);
+    CTrainingScreen& s = OpenTraining();
+    const auto shown = [](CPxlWindow& w) {
+        std::vector<uint32_t> pixels;
+        const CRectangulo at = w.SurfOwnerRect();
+        for (int y = at.top; y < at.bottom; y += 3)
+            for (int x = at.left; x < at.right; x += 3)
+                pixels.push_back(shots::Rgb(CPxlWindow::screenBack, x, y));
+        return pixels;
+    };
+    for (const int exercise : {0, 8, 12}) {
+        std::vector<uint32_t> opened, left;
+        std::vector<std::function<void(CPxlWindow&)>> steps = {
+            [&](CPxlWindow& w) { opened = shown(w); },
+            [exercise](CPxlWindow& w) {
+                CPxlWindow& e = dynamic_cast<CTrainingPlanEditor&>(w).exercises[exercise];
+                e.PxlEvMouseIn(CPunto(e.Width() / 2, e.Height() / 2), 0);
+            },
+            [exercise](CPxlWindow& w) {
+                CPxlWindow& e = dynamic_cast<CTrainingPlanEditor&>(w).exercises[exercise];
+                e.PxlEvMouseOut(CPunto(-1, -1), 0);
+            },
+            [&](CPxlWindow& w) {
+                left = shown(w);
+                w.EndModal(0);
+            },
+        };
+        if (exercise == 0)
+            steps.insert(steps.begin(), Press(*RowOf(s, keeper)));
+        steps.insert(steps.begin() + (exercise == 0 ? 1 : 0), Press(s.slots[0]));
+        RunScript(s, steps);
+        ASSERT_FALSE(opened.empty()) << exercise;
+        EXPECT_TRUE(left == opened) << "exercise " << exercise << ": the editor did not stay whole";
+    }
+}
+
 TEST_F(Training, ASlotEditStoresEachGroupsChoiceAndRestRemovesIt)
 {
     FullStaff();
