@@ -186,9 +186,8 @@ void AjustarEnPaleta(tagPALETTEENTRY* palette, int first, int count);
 static int BuscarColorEnPaleta(const tagPALETTEENTRY* palette, tagPALETTEENTRY colour, int first, int count);
 tagPALETTEENTRY ColorMedio(int rows);
 bool Line(const CPunto& a, const CPunto& b, unsigned long pixel, uint16_t mode, bool antiAlias, int width);
-bool Line(const CPunto& a, const CPunto& b, CColor c, uint16_t mode, bool antiAlias, int width) {
-    return Line(a, b, static_cast<unsigned long>(c.Value()), mode, antiAlias, width);
-}
+// The colour in this surface's pixel format, as the fills write it.
+bool Line(const CPunto& a, const CPunto& b, CColor c, uint16_t mode, bool antiAlias, int width);
 
 // ---- blits, stretches and effects -------------------------------------
 bool DrawBitmap(CRectangulo dst, CPxlSurface& src, CPunto at);

@@ -242,6 +242,10 @@ tagPALETTEENTRY CPxlSurface::ColorMedio(int rows) {
     return out;
 }
 
+bool CPxlSurface::Line(const CPunto& a, const CPunto& b, CColor c, uint16_t mode, bool antiAlias, int width) {
+    return Line(a, b, static_cast<unsigned long>(FillValue(c.Value(), Depth())), mode, antiAlias, width);
+}
+
 bool CPxlSurface::Line(const CPunto& a, const CPunto& b, unsigned long pixel, uint16_t mode, bool antiAlias,
                        int width) {
     const CPunto from = a + origin_, to = b + origin_;

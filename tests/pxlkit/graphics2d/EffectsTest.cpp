@@ -105,6 +105,39 @@ TEST_F(Effects, EightBitFullCoverageWritesTheColourWithoutBlending) {
     EXPECT_EQ(All(n), (std::vector<uint32_t>{42, 42}));
 }
 
+// A line in a colour shows that colour whatever the surface's format, as a
+// fill in the same colour does: the charts' lines match their own labels.
+TEST_F(Effects, ALineInAColourWritesThatColourInTheSurfacesFormat) {
+    struct Case {
+        uint32_t depth;
+        CColor colour;
+        uint32_t pixel;
+    };
+    const Case cases[] = {
+        {kDepth565, CColor(255, 100, 100), static_cast<uint32_t>(CColor(255, 100, 100).HiCol565())},
+        {kDepth565, CColor(0, 255, 255), static_cast<uint32_t>(CColor(0, 255, 255).HiCol565())},
+        {kDepth565, CColor(255, 0, 0), 0xF800},
+        {kDepth555, CColor(0, 200, 128), static_cast<uint32_t>(CColor(0, 200, 128).HiCol555())},
+        {kDepth32, CColor(255, 223, 100), 0xFFDF64},
+    };
+    for (const Case& c : cases) {
+        CPxlSurface d;
+        Make(d, 4, 1, c.depth, 0);
+        ASSERT_TRUE(d.Line(CPunto(0, 0), CPunto(3, 0), c.colour, 256, false, 1));
+        uint32_t filled = 0;
+        {
+            CPxlSurface f;
+            Make(f, 1, 1, c.depth, 0);
+            ASSERT_TRUE(f.FillRect(CRectangulo(0, 0, 1, 1), c.colour));
+            filled = At(f, 0, 0) & 0xFFFFFF;
+        }
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(At(d, x, 0) & 0xFFFFFF, c.pixel) << c.depth << " " << std::hex << c.colour.Value() << " x " << x;
+            EXPECT_EQ(At(d, x, 0) & 0xFFFFFF, filled) << c.depth << " " << std::hex << c.colour.Value();
+        }
+    }
+}
+
 TEST_F(Effects, LineBetweenPointsIsCutToTheSurface) {
     CPxlSurface d;
     Make(d, 4, 4, kDepth565, 0);

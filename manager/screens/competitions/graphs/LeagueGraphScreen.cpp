@@ -140,10 +140,10 @@ void CLeagueGraphScreen::PaintWindow(CPxlDrawContext& ctx)
             continue;
         if (n == 1) {
             const CPunto p = PointOf(0, at[0]);
-            ctx.Line(p, p, static_cast<unsigned long>(kLineColours[s]), 0x100, true, 1);
+            ctx.Line(p, p, CColor(kLineColours[s]), 0x100, true, 1);
         }
         for (int i = 0; i + 1 < n; ++i)
             ctx.Line(PointOf(i, at[i]), PointOf(i + 1, at[i + 1]),
-                     static_cast<unsigned long>(kLineColours[s]), 0x100, true, 1);
+                     CColor(kLineColours[s]), 0x100, true, 1);
     }
 }

@@ -269,7 +269,7 @@ void CSeasonGraphScreen::PaintWindow(CPxlDrawContext& ctx)
             const int r = row[0];
             if (r != -1) {
                 const CPunto p(75 + colw / 2, RowY(r));
-                ctx.Line(p, p, static_cast<unsigned long>(kSeasonGraphScreenLineColours[s]), 0xFF, true, 1);
+                ctx.Line(p, p, CColor(kSeasonGraphScreenLineColours[s]), 0xFF, true, 1);
                 const int top = geometry->top + (geometry->height * r) / t - 5;
                 BoxText(ctx, placeText(r).c_str(), CRectangulo(80 + colw / 2, top, 100 + colw / 2, top + 20), kAlignLeft);
             }
@@ -281,7 +281,7 @@ void CSeasonGraphScreen::PaintWindow(CPxlDrawContext& ctx)
             if (a == -1 || b == -1)
                 continue;
             const int xa = 75 + colw / 2 + ColumnX(i), xb = 75 + colw / 2 + ColumnX(i + 1) - 1;
-            ctx.Line(CPunto(xa, RowY(a)), CPunto(xb, RowY(b)), static_cast<unsigned long>(kSeasonGraphScreenLineColours[s]), 0xFF, true,
+            ctx.Line(CPunto(xa, RowY(a)), CPunto(xb, RowY(b)), CColor(kSeasonGraphScreenLineColours[s]), 0xFF, true,
                      1);
             BoxText(ctx, placeText(a).c_str(), CRectangulo(xa + 5, RowY(a) - 7, xa + 15, RowY(a) + 3),
                     kAlignLeft | (b > a ? kAlignTop : kAlignBottom));

@@ -202,7 +202,7 @@ void CGoalsGraph::PaintWindow(CPxlDrawContext& ctx)
     CPxlWindow::PaintWindow(ctx);
     for (int s = 0; s < kSlots; ++s)
         for (const auto& [a, b] : Strokes(series[s], scale))
-            ctx.Line(a, b, static_cast<unsigned long>(kSlotColours[s]), 255, true, 1);
+            ctx.Line(a, b, CColor(kSlotColours[s]), 255, true, 1);
 }
 
 // ---- the screen -------------------------------------------------------------------------

@@ -232,6 +232,28 @@ TEST_F(MerchandisingScreenTest, TheUnitTagIsBlackOnALightColourAndWhiteOnADarkOn
     }
 }
 
+// On the game's 5-6-5 screen the emphasised series' line is in the colour
+// of its own scale tag (the line's level of 255 may take one step off a
+// channel): each of the four series' colours.
+TEST_F(MerchandisingScreenTest, TheLineIsInTheColourOfItsScaleTagOnTheDisplay)
+{
+    for (const CColor colour :
+         {CColor(255, 100, 100), CColor(100, 255, 100), CColor(255, 223, 100), CColor(0, 255, 255)}) {
+        CPxlDrawContext ctx;
+        ASSERT_TRUE(ctx.Create(300, 200, kDepth565, 0, kNoColorKey));
+        ctx.FillRect(CRectangulo(0, 0, 300, 200), CColor(20, 20, 20));
+        const float values[3] = {37, 37, 37};
+        CLineChart chart;
+        chart.Draw(colour, ctx, 3, 53, values, 4, 2, CLineChart::kEmphasised, CRectangulo(15, 0, 276, 155), 0, 0);
+        const CColor tag(16, ctx.GetPixel(16, 1) & 0xFFFF);
+        const int y = static_cast<int>(static_cast<float>(chart.origin) - 37 * chart.yScale);
+        const int x = chart.firstX + static_cast<int>(chart.xStep);
+        const CColor line(16, ctx.GetPixel(x, y) & 0xFFFF);
+        EXPECT_TRUE(line.CloseTo(tag, 8)) << std::hex << colour.Value() << ": line " << line.Value() << ", tag "
+                                          << tag.Value();
+    }
+}
+
 TEST_F(MerchandisingScreenTest, ALeaguePositionRunsDownwardsFromTheTop)
 {
     CPxlDrawContext ctx;

@@ -42,6 +42,16 @@ protected:
         }
         return nullptr;
     }
+    // A started career whose own league has its first matchdays played: the
+    // league (null when the club plays in none) and its group.
+    CCompetition* StartAndPlay(int days, int& group)
+    {
+        StartFull();
+        CCompetition* league = OwnLeague(group);
+        if (league)
+            PlayMatchdays(league, group, days);
+        return league;
+    }
     static void PlayMatchdays(CCompetition* league, int group, int days)
     {
         for (int d = 0; d < days; ++d) {
@@ -235,11 +245,9 @@ TEST_F(LeagueGraph, EachPictureWritesThePlacesAtTheirRowsAndMarksTheMatchdays)
 
 TEST_F(LeagueGraph, SlotsNeverListAClubAnotherSlotShows)
 {
-    StartFull();
     int group = -1;
-    CCompetition* league = OwnLeague(group);
+    CCompetition* league = StartAndPlay(2, group);
     ASSERT_NE(league, nullptr);
-    PlayMatchdays(league, group, 2);
     CLeagueGraphScreen& s = OpenScreen(kGraph);
     const uint16_t own = s.slots[0].club;
     const int n = league->GetGroupTeamCount(static_cast<uint16_t>(group));
@@ -275,6 +283,35 @@ TEST_F(LeagueGraph, SlotsNeverListAClubAnotherSlotShows)
     Click(*s.slots[0].selector.Item(0));
     EXPECT_EQ(s.slots[0].club, other);
     EXPECT_EQ(s.slots[3].selector.ItemCount(), n - 1);
+}
+
+// Each chosen club's line in its own slot's colour on the game's 5-6-5
+// screen: the manager's black, the next cyan, red and white, not a red that
+// loses its low bits and shows black like the manager's own.
+TEST_F(LeagueGraph, EachSlotDrawsInItsOwnColourOnTheDisplay)
+{
+    int group = -1;
+    CCompetition* league = StartAndPlay(1, group);
+    ASSERT_NE(league, nullptr);
+    CLeagueGraphScreen& s = OpenScreen(kGraph);
+    for (int k = 1; k < CLeagueGraphScreen::kSlots; ++k) {
+        Click(s.slots[k].selector);
+        ASSERT_TRUE(s.slots[k].selector.IsOpen()) << k;
+        Click(*s.slots[k].selector.Item(0));
+        ASSERT_EQ(s.positions[k].size(), 1u) << k;
+    }
+    CPxlDrawContext ctx;
+    ASSERT_TRUE(ctx.Create(800, 600, kDepth565, 0, kNoColorKey));
+    ctx.FillRect(CRectangulo(0, 0, 800, 600), CColor(40, 60, 90));
+    s.PaintWindow(ctx);
+    const CColor colours[CLeagueGraphScreen::kSlots] = {CColor(0, 0, 0), CColor(0, 255, 255), CColor(255, 0, 0),
+                                                         CColor(255, 255, 255)};
+    for (int k = 0; k < CLeagueGraphScreen::kSlots; ++k) {
+        ctx.FillRect(CRectangulo(0, 0, 1, 1), colours[k]);
+        const uint32_t expected = ctx.GetPixel(0, 0) & 0xFFFFFF;
+        const CPunto dot = s.PointOf(0, s.positions[k][0]);
+        EXPECT_EQ(ctx.GetPixel(dot.x, dot.y) & 0xFFFFFF, expected) << "slot " << k;
+    }
 }
 
 TEST_F(LeagueGraph, AClubOutsideTheGroupShownLeavesSlotZeroEmpty)
