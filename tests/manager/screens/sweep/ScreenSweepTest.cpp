@@ -54,6 +54,7 @@
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/matchday/MatchDayDialog.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
+#include "manager/screens/sweep/LaidTexts.h"
 #include "manager/screens/sweep/PixelContrast.h"
 #include "manager/screens/sweep/SweepStates.h"
 #include "manager/screens/sweep/SweepSteps.h"
@@ -226,6 +227,12 @@ bool DimIsKept(uint32_t screen, const std::string& dim)
     return k && std::stod(dim) >= k->floor;
 }
 
+// The figure a text in the font must reach.
+double LeastFor(const CPxlFontInfo* font)
+{
+    return font && font->FontHeight() < kSmallFont ? kLeastSmallContrast : kLeastContrast;
+}
+
 std::set<std::string> gDimLogged;
 // A text short of its figure, logged once as "dim <ratio> <colour> <ground>
 // <box> <font> <text>".
@@ -249,6 +256,7 @@ std::set<std::string> gMeasured;
 // ratios), logged when it falls short.
 void WatchText(const CTextInk& ink)
 {
+    sweep::NoteLaidText(ink);
     const size_t n = ink.before.size();
     if (n == 0 || ink.after.size() != n)
         return;
@@ -264,8 +272,7 @@ void WatchText(const CTextInk& ink)
         ratios[i] = contrast::Ratio(ink.before[i].Value() & 0xFFFFFF, ink.after[i].Value() & 0xFFFFFF);
     std::nth_element(ratios.begin(), ratios.begin() + n / 2, ratios.end());
     const double ratio = ratios[n / 2];
-    const double least = ink.font && ink.font->FontHeight() < kSmallFont ? kLeastSmallContrast : kLeastContrast;
-    if (ratio >= least)
+    if (ratio >= LeastFor(ink.font))
         return;
     // The ground named is the one of middle brightness under the glyphs.
     std::vector<uint32_t> ground(n);
@@ -317,7 +324,9 @@ const LaidText kLaidTexts[] = {
     {920, {}, nullptr, 0xFFF4D0, "the group stage's GROUPS switch", GroupSwitch},
 };
 
-// Measures the laid texts of the window shown as `screen`.
+// Measures the texts laid outside the text call on the window shown as
+// `screen`: those laid into a picture that reached it by a copy, and those
+// of the hand list.
 void MeasureLaid(CPxlWindow& shown, uint32_t screen)
 {
     CPxlDialog* owner = dynamic_cast<CPxlDialog*>(&shown);
@@ -325,6 +334,12 @@ void MeasureLaid(CPxlWindow& shown, uint32_t screen)
         owner = shown.SurfOwner();
     if (!owner || !owner->buffer)
         return;
+    CPxlSurface& picture = *owner->buffer;
+    for (const sweep::ShownText& t : sweep::TakeShownTexts(picture)) {
+        const double ratio = pixels::TextRatio(picture, t.box - picture.Offs());
+        if (ratio < LeastFor(t.font))
+            LogDim(ratio, t.colour, "pixels", t.box, t.font ? t.font->name : "?", t.text.c_str());
+    }
     for (const LaidText& t : kLaidTexts) {
         if (t.screen != screen)
             continue;
@@ -337,10 +352,9 @@ void MeasureLaid(CPxlWindow& shown, uint32_t screen)
             box = CRectangulo(at.left - origin.left, at.top - origin.top, at.right - origin.left,
                               at.bottom - origin.top);
         }
-        const double ratio = pixels::TextRatio(*owner->buffer, box);
+        const double ratio = pixels::TextRatio(picture, box);
         const CPxlFontInfo* font = t.font ? PxlGetFontInfo(t.font) : nullptr;
-        const double least = font && font->FontHeight() < kSmallFont ? kLeastSmallContrast : kLeastContrast;
-        if (ratio < least)
+        if (ratio < LeastFor(font))
             LogDim(ratio, t.colour, "pixels", box, t.font ? t.font : "picture", t.text);
     }
 }
@@ -500,12 +514,14 @@ protected:
     {
         gDimLogged.clear();
         gMeasured.clear();
+        sweep::FollowLaidTexts(true);
         PxlSetTextWatcher(WatchText);
         return plat::OpenRunLog(logPath.c_str());
     }
     static void CloseLog()
     {
         PxlSetTextWatcher(nullptr);
+        sweep::FollowLaidTexts(false);
         plat::CloseRunLog();
     }
 
@@ -1163,6 +1179,7 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
         *main,
         [&](CPxlWindow& modal) {
             if (dynamic_cast<CSaveSlotDialog*>(&modal) && ++ticks == kTicksOnADialog) {
+                MeasureLaid(modal, kLoad);
                 Shoot(modal, kLoad, "modal");
                 modal.EndModal(CSaveSlotDialog::kCancelled);
             }
@@ -1293,6 +1310,7 @@ TEST_F(ScreenSweep, TheSeasonAndAwardScreensDrawTheirTextsInsideTheirBoxes)
                     return;
                 std::vector<CCountryFlagButton*> flags;
                 FindCountryFlags(modal, flags);
+                MeasureLaid(modal, modal.CtlId());
                 Shoot(modal, modal.CtlId(), std::to_string(month) + "-" + std::to_string(flag));
                 if (flag < flags.size()) {
                     ClickMiddle(*flags[flag++]);
