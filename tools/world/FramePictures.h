@@ -266,7 +266,9 @@ inline Picture SteelBackground(int n, int height = kBackgroundHeight)
     if (n == kNewsBackground)
         art::Panel(p, kNewsSheet, {0xEEF2F6, 0xCCD6E2, art::Texture::Steel, 0x000000});
     if (n == kScorersBackground) {
-        PaintOverlayStrips(p, {{110, 70, 182, 87}, {68, 315, 124, 332}, kScorersHeads[0], kScorersHeads[1],
+        // The title's strip sits below the rows the frame's top bar fades
+        // out over (the screen's 52 to 79).
+        PaintOverlayStrips(p, {{110, 77, 182, 94}, {68, 315, 124, 332}, kScorersHeads[0], kScorersHeads[1],
                                kScorersHeads[2]});
         // Where the first two heads' strips meet the screen lays both, the
         // blend twice: a lighter tone there comes out as the dark blue the

@@ -24,7 +24,6 @@
 #include <vector>
 
 #include "manager/app/menus/ManagerMenuScreen.h"
-#include "manager/app/menus/OptionsDialog.h"
 #include "manager/app/menus/SaveSlotDialog.h"
 #include "manager/app/frame/ManagerScreen.h"
 #include "manager/app/playerlist/PlayerListScreen.h"
@@ -185,20 +184,16 @@ const DimKept kDimKept[] = {
     {947, 0xFFFFFF, 3.75, "the finals' competition titles, white by overlay on their boxes' strips"},
     {949, 0xFFFFFF, 3.75, "TEAMS IN CHAMPIONSHIPS' competition headers, white by overlay on their plates"},
     {977, 0xFFFFFF, 3.75, "EURO CLASSIFICATIONS' league titles, white by overlay on their strips"},
-    // Strips of the text's colour on black, laid by overlay: over a dark
-    // ground the overlay darkens the strip's black further and lifts the
-    // text little.
-    {938, 0x96BDD2, 2.85, "SCORERS' GOALS, PLAYER and TEAM heads, blended strips over the dark background",
-     "the overlay of a light text over a near-black ground gives a dark one"},
-    {0, 0x7FAED2, 2.4, "NEWS' date, a blended strip over the dark background",
-     "the overlay of a light text over a near-black ground gives a dark one", "NEWS' date"},
+    // NEWS' date, a strip of the text's colour on black laid by overlay:
+    // over a dark ground the overlay darkens the strip's black further and
+    // lifts the text little.
+    {914, 0x7FAED2, 2.4, "NEWS' date, a blended strip over the dark background",
+     "the overlay of a light text over a near-black ground gives a dark one", nullptr, "HELCB11"},
     // The exercise editor's small captions, white by overlay: 4.0 to 4.2:1
     // on the exercises' pictures, about 3.5 on the lit face, and washed out
     // with a disabled exercise (one no coach of the club runs).
     {932, 0xFFFFFF, 1.55, "the exercise editor's captions, white by overlay, washed out on a disabled exercise",
      "a disabled exercise stands under a white wash, as a disabled control does", nullptr, "HELNEB9"},
-    {0, 0xFFFFFF, 2.4, "the options dialog's title, a blended strip over the dialog's grey",
-     "the overlay of white over a dark grey only doubles the grey", "the options dialog's title"},
 };
 
 // The kept entry for a text short of the sweep's figure, or null. A text
@@ -286,17 +281,13 @@ void WatchText(const CTextInk& ink)
     LogDim(ratio, ink.colour.Value() & 0xFFFFFF, middle, ink.box, ink.font ? ink.font->name : "?", ink.text);
 }
 
-// The options dialog in the table below, by the id of the frame's button
-// that opens it.
-constexpr uint32_t kOptionsDialog = 10000;
-
-// The texts screens lay without the text call: strips blended into a
-// background, captions that are pictures. The sweep measures them from the
-// shown picture in their box (the dialog's own picture for the options
-// dialog), against the same figures and kept table as the texts the call
-// draws: the colour names the text there.
+// The texts a screen shows that no text call lays: captions that are
+// pictures. The sweep measures them from the shown picture in their box,
+// against the same figures and kept table as the texts the call draws: the
+// colour names the text there. (A text laid into a picture and copied or
+// blended onto the screen is followed there by itself: LaidTexts.h.)
 struct LaidText {
-    uint32_t screen;   // or kOptionsDialog
+    uint32_t screen;
     CRectangulo box;   // in the window's picture
     // As the screen lays it: small fonts need more. Null for a caption
     // painted in its picture, 12 pixels high.
@@ -315,12 +306,9 @@ CPxlWindow* GroupSwitch(CPxlWindow& shown)
     return groups && groups->switchButton.Created() ? &groups->switchButton : nullptr;
 }
 
+// Only captions painted into a button's pictures by the world's art: no text
+// call lays them, so there is nothing to follow.
 const LaidText kLaidTexts[] = {
-    {938, {37, 96, 147, 111}, "helneb11", 0x96BDD2, "SCORERS' GOALS head"},
-    {938, {120, 96, 230, 111}, "helneb11", 0x96BDD2, "SCORERS' PLAYER head"},
-    {938, {250, 96, 360, 111}, "helneb11", 0x96BDD2, "SCORERS' TEAM head"},
-    {914, {30, 164, 230, 178}, "helcb11", 0x7FAED2, "NEWS' date"},
-    {kOptionsDialog, {99, 11, 284, 26}, "helneb15", 0xFFFFFF, "the options dialog's title"},
     {920, {}, nullptr, 0xFFF4D0, "the group stage's GROUPS switch", GroupSwitch},
 };
 
@@ -608,7 +596,7 @@ protected:
                 }
                 modalTicks = 0;
                 if (faced.insert(&modal).second) {
-                    MeasureLaid(modal, dynamic_cast<COptionsDialog*>(&modal) ? kOptionsDialog : 0);
+                    MeasureLaid(modal, 0);
                     Note("modal " + std::string(typeid(modal).name()) + " " + (modal.GetText() ? modal.GetText() : ""));
                     Shoot(modal, current ? current->screen : 0, "modal");
                 }
