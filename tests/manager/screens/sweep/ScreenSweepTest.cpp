@@ -184,11 +184,6 @@ const DimKept kDimKept[] = {
     {947, 0xFFFFFF, 3.75, "the finals' competition titles, white by overlay on their boxes' strips"},
     {949, 0xFFFFFF, 3.75, "TEAMS IN CHAMPIONSHIPS' competition headers, white by overlay on their plates"},
     {977, 0xFFFFFF, 3.75, "EURO CLASSIFICATIONS' league titles, white by overlay on their strips"},
-    // NEWS' date, a strip of the text's colour on black laid by overlay:
-    // over a dark ground the overlay darkens the strip's black further and
-    // lifts the text little.
-    {914, 0x7FAED2, 2.4, "NEWS' date, a blended strip over the dark background",
-     "the overlay of a light text over a near-black ground gives a dark one", nullptr, "HELCB11"},
     // The exercise editor's small captions, white by overlay: 4.0 to 4.2:1
     // on the exercises' pictures, about 3.5 on the lit face, and washed out
     // with a disabled exercise (one no coach of the club runs).
