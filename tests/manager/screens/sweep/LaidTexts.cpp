@@ -12,7 +12,7 @@ namespace {
 struct LaidNote {
     CRectangulo box;
     std::vector<CPunto> points;   // the fully inked pixels, origin added
-    std::vector<uint32_t> raws;   // as they stood when the note was made
+    std::vector<uint32_t> colours;  // as they stood when the note was made
     const CPxlFontInfo* font;
     uint32_t colour;
     std::string text;
@@ -27,6 +27,9 @@ uintptr_t SurfaceKey(const CPxlSurface& s)
 }
 
 std::map<uintptr_t, std::vector<LaidNote>> gNotes;
+// The picture shown last: a text laid straight on it is measured as it is
+// laid, and is not followed.
+uintptr_t gShown = 0;
 
 bool Within(const CRectangulo& inner, const CRectangulo& outer)
 {
@@ -39,18 +42,19 @@ bool Overlap(const CRectangulo& a, const CRectangulo& b)
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-std::vector<uint32_t> Raws(CPxlSurface& s, const std::vector<CPunto>& points)
+std::vector<uint32_t> Colours(CPxlSurface& s, const std::vector<CPunto>& points)
 {
-    std::vector<uint32_t> raws;
+    std::vector<uint32_t> colours;
     const bool locked = s.Locked();
     if (!s.Lock())
-        return raws;
-    raws.reserve(points.size());
+        return colours;
+    colours.reserve(points.size());
+    const int depth = static_cast<int>(s.Depth());
     for (const CPunto& p : points)
-        raws.push_back(s.GetPixel(p.x - s.Offs().x, p.y - s.Offs().y));
+        colours.push_back(CColor(depth, s.GetPixel(p.x - s.Offs().x, p.y - s.Offs().y)).Value());
     if (!locked)
         s.Unlock();
-    return raws;
+    return colours;
 }
 
 // A new note on a surface replaces those its box overlaps: the text laid
@@ -89,7 +93,7 @@ void Copied(CPxlSurface& to, const CRectangulo& at, CPxlSurface& from, CPunto fr
         }
         // A text painted over, or a surface made anew where another was,
         // carries nothing.
-        if (Raws(from, n.points) != n.raws) {
+        if (Colours(from, n.points) != n.colours) {
             notes.erase(notes.begin() + static_cast<long>(i));
             continue;
         }
@@ -102,7 +106,7 @@ void Copied(CPxlSurface& to, const CRectangulo& at, CPxlSurface& from, CPunto fr
         ++i;
     }
     for (LaidNote& c : carried) {
-        c.raws = Raws(to, c.points);
+        c.colours = Colours(to, c.points);
         Add(toKey, std::move(c));
     }
 }
@@ -112,6 +116,7 @@ void Copied(CPxlSurface& to, const CRectangulo& at, CPxlSurface& from, CPunto fr
 void FollowLaidTexts(bool on)
 {
     gNotes.clear();
+    gShown = 0;
     PxlSetCopyWatcher(on ? Copied : nullptr);
 }
 
@@ -119,17 +124,21 @@ void NoteLaidText(const CTextInk& ink)
 {
     if (!ink.surface || ink.points.empty())
         return;
-    auto& surface = const_cast<CPxlSurface&>(*ink.surface);
-    const uintptr_t key = SurfaceKey(surface);
-    if (!key)
+    const uintptr_t key = SurfaceKey(*ink.surface);
+    if (!key || key == gShown || ink.after.size() != ink.points.size())
         return;
-    Add(key, LaidNote{ink.box, ink.points, Raws(surface, ink.points), ink.font, ink.colour.Value() & 0xFFFFFF,
+    std::vector<uint32_t> colours;
+    colours.reserve(ink.after.size());
+    for (const CColor& c : ink.after)
+        colours.push_back(c.Value());
+    Add(key, LaidNote{ink.box, ink.points, std::move(colours), ink.font, ink.colour.Value() & 0xFFFFFF,
                       ink.text ? ink.text : "", false});
 }
 
 std::vector<ShownText> TakeShownTexts(CPxlSurface& shown)
 {
     std::vector<ShownText> texts;
+    gShown = SurfaceKey(shown);
     const auto it = gNotes.find(SurfaceKey(shown));
     if (it == gNotes.end())
         return texts;

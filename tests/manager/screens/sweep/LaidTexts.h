@@ -28,7 +28,8 @@ void FollowLaidTexts(bool on);
 // A text laid (from the text watcher).
 void NoteLaidText(const CTextInk& ink);
 // The texts that reached the shown picture by a copy since it was last
-// asked; its notes are then forgotten.
+// asked; its notes are then forgotten, and texts laid straight on it are no
+// longer noted (the text watcher measures those as they are laid).
 std::vector<ShownText> TakeShownTexts(CPxlSurface& shown);
 
 } // namespace sweep

@@ -57,6 +57,7 @@ TEST_F(LaidTextFollowing, AHeadingLaidIntoAPictureIsMeasuredWhereItShows)
         {"a part without it copied", Way::Overlay, false, true, false, 0, false},
     };
     for (const Case& c : cases) {
+        sweep::FollowLaidTexts(true);
         CPxlDrawContext picture, shown, bar;
         ASSERT_TRUE(picture.Create(400, 40, PxlGetDepth(), 0, kNoColorKey));
         ASSERT_TRUE(shown.Create(400, 100, PxlGetDepth(), 0, kNoColorKey));
