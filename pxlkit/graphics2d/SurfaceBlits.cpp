@@ -7,6 +7,7 @@
 #include "pxlkit/graphics2d/DrawSupport.h"
 #include "pxlkit/graphics2d/StretchRows.h"
 #include "pxlkit/graphics2d/Surface.h"
+#include "pxlkit/graphics2d/TextWatch.h"
 #include "pxlkit/gui/Device.h"
 #include "pxlkit/gui/ScreenDepth.h"
 
@@ -15,11 +16,26 @@ using pxldraw::Span;
 
 // ---- the blit ----------------------------------------------------------------
 
+namespace {
+
+// Tells the copy watcher of an opaque copy once it is drawn, whichever way
+// the copy returns.
+struct WatchedCopy {
+    CPxlSurface& to;
+    const CRectangulo& at;
+    CPxlSurface& from;
+    const CPunto& fromAt;
+    ~WatchedCopy() { PxlWatchCopy(to, at, from, fromAt, true); }
+};
+
+} // namespace
+
 bool CPxlSurface::DrawBitmap(CRectangulo dst, CPxlSurface& src, CPunto at) {
     if (!Tr(dst, at)) return true;
     at += src.Offs();
     const CRectangulo& box = src.RelClipBox();
     if (at.x < box.left || at.x >= box.right || at.y < box.top || at.y >= box.bottom) return true;
+    const WatchedCopy watched{*this, dst, src, at};
     const CRectangulo from(at.x, at.y, at.x + (dst.right - dst.left), at.y + (dst.bottom - dst.top));
     const uint32_t to = Depth(), of = src.Depth();
     if (to == of) {

@@ -5,6 +5,7 @@
 #include "pxlkit/graphics2d/MixRows.h"
 #include "pxlkit/graphics2d/PxlPaleta.h"
 #include "pxlkit/graphics2d/Surface.h"
+#include "pxlkit/graphics2d/TextWatch.h"
 
 namespace rastrel = plat::rastrel;
 using pxldraw::LockInOrder;
@@ -191,6 +192,7 @@ bool RunOne(CPxlSurface& t, const CRectangulo& rect, CPxlSurface& src, CPunto at
     if (!LockInOrder({&t, &src})) return false;
     const bool result = call(t.GetDesc(), r, src.GetDesc(), at);
     UnlockInReverse({&t, &src});
+    PxlWatchCopy(t, r, src, at, false);
     return result;
 }
 

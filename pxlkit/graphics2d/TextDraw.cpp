@@ -8,6 +8,7 @@
 namespace {
 
 TextWatcher gTextWatcher = nullptr;
+CopyWatcher gCopyWatcher = nullptr;
 
 // Which style bit aligns the placed text to each edge of the rectangle, and
 // how far (in units of the shadow's extent) the glyph box moves inside the
@@ -181,11 +182,12 @@ void Render(CPxlSurface& target, const TextCall& c) {
     seen.level = c.level;
     seen.mode = c.mode;
     seen.shadowed = c.shadowStep != 0;
-    std::vector<CPunto> points;
-    ReadInk(target, drawn, *mask, points, seen.before);
+    seen.surface = &target;
+    ReadInk(target, drawn, *mask, seen.points, seen.before);
     Lay(target, c, drawn, *mask);
-    if (points.empty()) return;
-    ReadInk(target, drawn, *mask, points, seen.after);
+    if (seen.points.empty()) return;
+    ReadInk(target, drawn, *mask, seen.points, seen.after);
+    for (CPunto& p : seen.points) p += target.Offs();
     gTextWatcher(seen);
 }
 
@@ -212,6 +214,12 @@ void Lay(CPxlSurface& target, const TextCall& c, const CRectangulo& drawn, CPxlS
 } // namespace
 
 void PxlSetTextWatcher(TextWatcher watcher) { gTextWatcher = watcher; }
+
+void PxlSetCopyWatcher(CopyWatcher watcher) { gCopyWatcher = watcher; }
+
+void PxlWatchCopy(CPxlSurface& to, const CRectangulo& at, CPxlSurface& from, CPunto fromAt, bool opaque) {
+    if (gCopyWatcher && &to != &from) gCopyWatcher(to, at, from, fromAt, opaque);
+}
 
 void CPxlSurface::Text(CPxlFontInfo* font, const char* text, CRectangulo rect, CColor colour, uint16_t level,
                        uint16_t mode, unsigned long style, uint8_t shadowStep, uint8_t shadowMax, uint8_t direction, CRectangulo* ink) {

@@ -189,6 +189,7 @@ inline Picture ButtonFace(int w, int h, const char* label, bool lit, int em)
 // from its row 60 on), the band of its white headline above left dark.
 constexpr int kNewsBackground = 44;
 constexpr art::Box kNewsSheet{331, 253 - kBackgroundTop, 650, 410 - kBackgroundTop};
+constexpr art::Box kNewsDate{30, 164, 230, 178};  // the screen's box of NEWS' date
 // The match report draws its scoreboard on its background: the goals, black,
 // stand on two light tiles between the managers' bars (the goals' boxes at
 // 279 and 315 across, 55 to 86 down in the picture).
@@ -263,10 +264,17 @@ inline Picture SteelBackground(int n, int height = kBackgroundHeight)
     }
     if (n == kSquadNumbersBackground)
         art::Panel(p, kNumberBoard, {0x8498B0, 0x647890, art::Texture::Steel, 0xFFFFFF});
-    if (n == kNewsBackground)
+    if (n == kNewsBackground) {
         art::Panel(p, kNewsSheet, {0xEEF2F6, 0xCCD6E2, art::Texture::Steel, 0x000000});
+        // The date is a strip of its colour on black laid by overlay: on the
+        // slate it comes out light on a dark bar, on the steel's near-black
+        // it stays dark.
+        PaintOverlayStrips(p, {kNewsDate});
+    }
     if (n == kScorersBackground) {
-        PaintOverlayStrips(p, {{110, 70, 182, 87}, {68, 315, 124, 332}, kScorersHeads[0], kScorersHeads[1],
+        // The title's strip sits below the rows the frame's top bar fades
+        // out over (the screen's 52 to 79).
+        PaintOverlayStrips(p, {{110, 77, 182, 94}, {68, 315, 124, 332}, kScorersHeads[0], kScorersHeads[1],
                                kScorersHeads[2]});
         // Where the first two heads' strips meet the screen lays both, the
         // blend twice: a lighter tone there comes out as the dark blue the

@@ -124,8 +124,10 @@ inline Picture Background()
         art::Bevel(p, b, 1);
     };
     // The headings are laid white by overlay: their bands in the slate that
-    // gives them their most.
-    frame::PaintOverlayStrips(p, {{128, 1 + kTop, 502, 27 + kTop}, {140, 256 + kTop, 513, 282 + kTop}});
+    // gives them their most. The first sits low, down to the types' panel:
+    // the frame's top bar fades out over the screen's rows 52 to 79 and
+    // would dim a heading higher up.
+    frame::PaintOverlayStrips(p, {{128, 14 + kTop, 502, 34 + kTop}, {140, 256 + kTop, 513, 282 + kTop}});
     art::Panel(p, {120, 34, 505, 140}, art::kSteelPanel);
     band({125, 142, 500, 164}, 0xB8CCE0);
     art::Panel(p, {88, 166, 505, 250}, {0x3A5068, 0x1C2838, art::Texture::Steel, 0xFFFFFF});

@@ -142,7 +142,8 @@ bool CMatchTypeDialog::Create(CPxlWindow* parent)
                    ? "ayuda\\selecciona_tipo_de_partido.competicion.virtual.htm"
                    : "ayuda\\selecciona_tipo_de_partido.htm";
     LoadPicture(background, OPCIONES "popciones_partido_fondo.jpg");
-    Heading(background, "SELECT TYPE OF MATCH", CPunto(134, 4));
+    // Low in its band, clear of the frame's top bar fading out above.
+    Heading(background, "SELECT TYPE OF MATCH", CPunto(134, 15));
     Heading(background, "SELECT CONTROL METHOD", CPunto(146, 259));
     SetTitle("MATCH TYPE");
 

@@ -253,7 +253,9 @@ bool CScorersScreen::Setup(CManagerMainWindow* main, CTeam* club, uint32_t param
     SetFont("helneb11");
 
     BackgroundText(background, "GOALS", CPunto(40, 264), kUnset, true);
-    BackgroundText(background, title, CPunto(90, 19), kUnset, true);
+    // Below the frame's top bar, which fades out over the background's
+    // first rows.
+    BackgroundText(background, title, CPunto(90, 26), kUnset, true);
     BackgroundText(background, "MATCHES", CPunto(220, 510), kUnset, true);
     const CColor heading(150, 189, 210);
     BackgroundText(background, "GOALS", CPunto(37, 44), heading, false);

@@ -174,8 +174,8 @@ const Ground kWindowGrounds[] = {
     {"INSURANCE policy dialog's title", "Graficos\\seguro\\venta_segu_fondo.jpg", 82, 12, 382, 27, kOverlaid, 3.5},
     {"SCORERS player's goals title", "graficos\\clasificacion_goleadores\\ventana_jugador\\fondo_goleador.jpg", 4, 12,
      438, 30, kOverlaid, 3.5},
-    {"MATCH TYPE's SELECT TYPE OF MATCH", "Graficos\\comps\\opciones_partido\\popciones_partido_fondo.jpg", 134, 4, 494,
-     24, kOverlaid, 3.5},
+    {"MATCH TYPE's SELECT TYPE OF MATCH", "Graficos\\comps\\opciones_partido\\popciones_partido_fondo.jpg", 134, 17, 494,
+     32, kOverlaid, 3.5},
     {"MATCH TYPE's SELECT CONTROL METHOD", "Graficos\\comps\\opciones_partido\\popciones_partido_fondo.jpg", 146, 259,
      506, 279, kOverlaid, 3.5},
 };

@@ -25,7 +25,6 @@
 
 #include "manager/app/menus/MainMenuScreen.h"
 #include "manager/app/menus/ManagerMenuScreen.h"
-#include "manager/app/menus/OptionsDialog.h"
 #include "manager/app/menus/SaveSlotDialog.h"
 #include "manager/app/frame/ManagerScreen.h"
 #include "manager/app/playerlist/PlayerListScreen.h"
@@ -55,6 +54,7 @@
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/matchday/MatchDayDialog.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
+#include "manager/screens/sweep/LaidTexts.h"
 #include "manager/screens/sweep/PixelContrast.h"
 #include "manager/screens/sweep/SweepStates.h"
 #include "manager/screens/sweep/SweepSteps.h"
@@ -187,13 +187,6 @@ const DimKept kDimKept[] = {
     {947, 0xFFFFFF, 3.75, "the finals' competition titles, white by overlay on their boxes' strips"},
     {949, 0xFFFFFF, 3.75, "TEAMS IN CHAMPIONSHIPS' competition headers, white by overlay on their plates"},
     {977, 0xFFFFFF, 3.75, "EURO CLASSIFICATIONS' league titles, white by overlay on their strips"},
-    // Strips of the text's colour on black, laid by overlay: over a dark
-    // ground the overlay darkens the strip's black further and lifts the
-    // text little.
-    {938, 0x96BDD2, 2.85, "SCORERS' GOALS, PLAYER and TEAM heads, blended strips over the dark background",
-     "the overlay of a light text over a near-black ground gives a dark one"},
-    {0, 0x7FAED2, 2.4, "NEWS' date, a blended strip over the dark background",
-     "the overlay of a light text over a near-black ground gives a dark one", "NEWS' date"},
     // The exercise editor's small captions, white by overlay: 4.0 to 4.2:1
     // on the exercises' pictures, about 3.5 on the lit face, and washed out
     // with a disabled exercise (one no coach of the club runs).
@@ -204,8 +197,6 @@ const DimKept kDimKept[] = {
     // strength, the second pass measured on the first.
     {999, 0x000000, 2.1, "CONFIGURATION's values of settings the device or the sound leaves off, greyed on their wells",
      "a disabled control stands dim, as a disabled control does"},
-    {0, 0xFFFFFF, 2.4, "the options dialog's title, a blended strip over the dialog's grey",
-     "the overlay of white over a dark grey only doubles the grey", "the options dialog's title"},
 };
 
 // The kept entry for a text short of the sweep's figure, or null. A text
@@ -234,6 +225,12 @@ bool DimIsKept(uint32_t screen, const std::string& dim)
     return k && std::stod(dim) >= k->floor;
 }
 
+// The figure a text in the font must reach.
+double LeastFor(const CPxlFontInfo* font)
+{
+    return font && font->FontHeight() < kSmallFont ? kLeastSmallContrast : kLeastContrast;
+}
+
 std::set<std::string> gDimLogged;
 // A text short of its figure, logged once as "dim <ratio> <colour> <ground>
 // <box> <font> <text>".
@@ -257,6 +254,7 @@ std::set<std::string> gMeasured;
 // ratios), logged when it falls short.
 void WatchText(const CTextInk& ink)
 {
+    sweep::NoteLaidText(ink);
     const size_t n = ink.before.size();
     if (n == 0 || ink.after.size() != n)
         return;
@@ -272,8 +270,7 @@ void WatchText(const CTextInk& ink)
         ratios[i] = contrast::Ratio(ink.before[i].Value() & 0xFFFFFF, ink.after[i].Value() & 0xFFFFFF);
     std::nth_element(ratios.begin(), ratios.begin() + n / 2, ratios.end());
     const double ratio = ratios[n / 2];
-    const double least = ink.font && ink.font->FontHeight() < kSmallFont ? kLeastSmallContrast : kLeastContrast;
-    if (ratio >= least)
+    if (ratio >= LeastFor(ink.font))
         return;
     // The ground named is the one of middle brightness under the glyphs.
     std::vector<uint32_t> ground(n);
@@ -287,17 +284,13 @@ void WatchText(const CTextInk& ink)
     LogDim(ratio, ink.colour.Value() & 0xFFFFFF, middle, ink.box, ink.font ? ink.font->name : "?", ink.text);
 }
 
-// The options dialog in the table below, by the id of the frame's button
-// that opens it.
-constexpr uint32_t kOptionsDialog = 10000;
-
-// The texts screens lay without the text call: strips blended into a
-// background, captions that are pictures. The sweep measures them from the
-// shown picture in their box (the dialog's own picture for the options
-// dialog), against the same figures and kept table as the texts the call
-// draws: the colour names the text there.
+// The texts a screen shows that no text call lays: captions that are
+// pictures. The sweep measures them from the shown picture in their box,
+// against the same figures and kept table as the texts the call draws: the
+// colour names the text there. (A text laid into a picture and copied or
+// blended onto the screen is followed there by itself: LaidTexts.h.)
 struct LaidText {
-    uint32_t screen;   // or kOptionsDialog
+    uint32_t screen;
     CRectangulo box;   // in the window's picture
     // As the screen lays it: small fonts need more. Null for a caption
     // painted in its picture, 12 pixels high.
@@ -316,16 +309,15 @@ CPxlWindow* GroupSwitch(CPxlWindow& shown)
     return groups && groups->switchButton.Created() ? &groups->switchButton : nullptr;
 }
 
+// Only captions painted into a button's pictures by the world's art: no text
+// call lays them, so there is nothing to follow.
 const LaidText kLaidTexts[] = {
-    {938, {37, 96, 147, 111}, "helneb11", 0x96BDD2, "SCORERS' GOALS head"},
-    {938, {120, 96, 230, 111}, "helneb11", 0x96BDD2, "SCORERS' PLAYER head"},
-    {938, {250, 96, 360, 111}, "helneb11", 0x96BDD2, "SCORERS' TEAM head"},
-    {914, {30, 164, 230, 178}, "helcb11", 0x7FAED2, "NEWS' date"},
-    {kOptionsDialog, {99, 11, 284, 26}, "helneb15", 0xFFFFFF, "the options dialog's title"},
     {920, {}, nullptr, 0xFFF4D0, "the group stage's GROUPS switch", GroupSwitch},
 };
 
-// Measures the laid texts of the window shown as `screen`.
+// Measures the texts laid outside the text call on the window shown as
+// `screen`: those laid into a picture that reached it by a copy, and those
+// of the hand list.
 void MeasureLaid(CPxlWindow& shown, uint32_t screen)
 {
     CPxlDialog* owner = dynamic_cast<CPxlDialog*>(&shown);
@@ -333,6 +325,12 @@ void MeasureLaid(CPxlWindow& shown, uint32_t screen)
         owner = shown.SurfOwner();
     if (!owner || !owner->buffer)
         return;
+    CPxlSurface& picture = *owner->buffer;
+    for (const sweep::ShownText& t : sweep::TakeShownTexts(picture)) {
+        const double ratio = pixels::TextRatio(picture, t.box - picture.Offs());
+        if (ratio < LeastFor(t.font))
+            LogDim(ratio, t.colour, "pixels", t.box, t.font ? t.font->name : "?", t.text.c_str());
+    }
     for (const LaidText& t : kLaidTexts) {
         if (t.screen != screen)
             continue;
@@ -345,10 +343,9 @@ void MeasureLaid(CPxlWindow& shown, uint32_t screen)
             box = CRectangulo(at.left - origin.left, at.top - origin.top, at.right - origin.left,
                               at.bottom - origin.top);
         }
-        const double ratio = pixels::TextRatio(*owner->buffer, box);
+        const double ratio = pixels::TextRatio(picture, box);
         const CPxlFontInfo* font = t.font ? PxlGetFontInfo(t.font) : nullptr;
-        const double least = font && font->FontHeight() < kSmallFont ? kLeastSmallContrast : kLeastContrast;
-        if (ratio < least)
+        if (ratio < LeastFor(font))
             LogDim(ratio, t.colour, "pixels", box, t.font ? t.font : "picture", t.text);
     }
 }
@@ -508,12 +505,14 @@ protected:
     {
         gDimLogged.clear();
         gMeasured.clear();
+        sweep::FollowLaidTexts(true);
         PxlSetTextWatcher(WatchText);
         return plat::OpenRunLog(logPath.c_str());
     }
     static void CloseLog()
     {
         PxlSetTextWatcher(nullptr);
+        sweep::FollowLaidTexts(false);
         plat::CloseRunLog();
     }
 
@@ -602,7 +601,7 @@ protected:
                 }
                 modalTicks = 0;
                 if (faced.insert(&modal).second) {
-                    MeasureLaid(modal, dynamic_cast<COptionsDialog*>(&modal) ? kOptionsDialog : 0);
+                    MeasureLaid(modal, 0);
                     Note("modal " + std::string(typeid(modal).name()) + " " + (modal.GetText() ? modal.GetText() : ""));
                     Shoot(modal, current ? current->screen : 0, "modal");
                 }
@@ -1178,6 +1177,7 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
         *main,
         [&](CPxlWindow& modal) {
             if (dynamic_cast<CSaveSlotDialog*>(&modal) && ++ticks == kTicksOnADialog) {
+                MeasureLaid(modal, kLoad);
                 Shoot(modal, kLoad, "modal");
                 modal.EndModal(CSaveSlotDialog::kCancelled);
             }
@@ -1322,6 +1322,7 @@ TEST_F(ScreenSweep, TheSeasonAndAwardScreensDrawTheirTextsInsideTheirBoxes)
                     return;
                 std::vector<CCountryFlagButton*> flags;
                 FindCountryFlags(modal, flags);
+                MeasureLaid(modal, modal.CtlId());
                 Shoot(modal, modal.CtlId(), std::to_string(month) + "-" + std::to_string(flag));
                 if (flag < flags.size()) {
                     ClickMiddle(*flags[flag++]);
