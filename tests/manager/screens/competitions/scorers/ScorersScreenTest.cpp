@@ -17,6 +17,7 @@
 #include "manager/screens/competitions/scorers/ScorerTables.h"
 #include "manager/screens/competitions/scorers/ScorersScreen.h"
 #include "pxlkit/core/PxlException.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -206,6 +207,7 @@ TEST_F(Scorers, APlayersGoalsInOneMatchListInMinuteOrder)
                       for (uint32_t i = 0; i < window->count; ++i)
                           if (window->matchList[i] == match)
                               minutes.push_back(window->minuteList[i]);
+                      shots::KeepShown(w, "938-goals-in-minute-order");
                       window->EndModal(0);
                   }},
                   [&] {
