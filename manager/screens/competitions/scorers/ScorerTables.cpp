@@ -161,11 +161,21 @@ std::vector<CScorerTables::Goal> CScorerTables::Goals(uint32_t player) const
 {
     std::vector<Goal> goals;
     for (size_t j = 0; j < matchdays.size(); ++j)
-        for (CMatchRecord* match : matchdays[j])
+        for (CMatchRecord* match : matchdays[j]) {
+            // A match's timeline holds each half's goals side by side, their
+            // minutes drawn in no order; the list reads as the match went,
+            // period by period (the shoot-out's minute 0 last), then by minute.
+            std::vector<CMatchEvent> own;
             for (int e = 0; e < match->GetEventCount(); ++e) {
                 const CMatchEvent event = match->GetEvent(e);
                 if (ListedPlayer(event, kind) == player)
-                    goals.push_back({match, static_cast<int32_t>(j + 1), event.minute});
+                    own.push_back(event);
             }
+            std::stable_sort(own.begin(), own.end(), [](const CMatchEvent& a, const CMatchEvent& b) {
+                return a.period != b.period ? a.period < b.period : a.minute < b.minute;
+            });
+            for (const CMatchEvent& event : own)
+                goals.push_back({match, static_cast<int32_t>(j + 1), event.minute});
+        }
     return goals;
 }

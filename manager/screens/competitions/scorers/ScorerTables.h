@@ -41,7 +41,8 @@ public:
     // The player's count on each page from 1 to `page` (0 where he has no entry).
     std::vector<int32_t> Series(uint32_t player, int32_t page) const;
     // Every event of the player over all pages: as scorer (own and shoot-out
-    // goals too) or as the keeper who conceded.
+    // goals too) or as the keeper who conceded; a match's events in the
+    // order they happened.
     std::vector<Goal> Goals(uint32_t player) const;
 
     CTallyKind kind = CTallyKind::kScorers;

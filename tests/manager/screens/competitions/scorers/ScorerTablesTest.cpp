@@ -119,6 +119,33 @@ TEST(ScorerTables, OwnGoalsCountForTheKeeperAndShootOutsForNoTable)
     EXPECT_EQ(keepers[1][0].count, 2); // the own goal counts against him, the shoot-out does not
 }
 
+// A match's events as stored (a half's goals side by side, minutes in draw
+// order): the player's list runs period by period, the shoot-out last.
+TEST(ScorerTables, AMatchsGoalsListAsTheMatchWent)
+{
+    constexpr uint16_t kScorer = 10, kKeeper = 20;
+    Calendar calendar({"P", "P"});
+    const CMatchEvent first[] = {Goal(kScorer, kKeeper, 1, false, 30), Goal(kScorer, kKeeper, 2, false, 71),
+                                 Goal(kScorer, kKeeper, 2, true, 50), Goal(kScorer, kKeeper, 1, false, 12),
+                                 Goal(kScorer, kKeeper, 5, false, 0), Goal(kScorer, kKeeper, 3, false, 98)};
+    const CMatchEvent second[] = {Goal(kScorer, kKeeper, 1, false, 5)};
+    calendar.days[0][0]->AppendEvents(first, 6);
+    calendar.days[1][0]->AppendEvents(second, 1);
+    CScorerTables tables;
+    tables.matchdays = calendar.days;
+    for (CTallyKind kind : {CTallyKind::kScorers, CTallyKind::kKeepers}) {
+        tables.kind = kind;
+        const uint16_t player = kind == CTallyKind::kScorers ? kScorer : kKeeper;
+        std::vector<int32_t> minutes, pages;
+        for (const CScorerTables::Goal& g : tables.Goals(player)) {
+            minutes.push_back(g.minute);
+            pages.push_back(g.page);
+        }
+        EXPECT_EQ(minutes, (std::vector<int32_t>{12, 30, 50, 71, 98, 0, 5}));
+        EXPECT_EQ(pages, (std::vector<int32_t>{1, 1, 1, 1, 1, 1, 2}));
+    }
+}
+
 TEST(ScorerTables, SeriesReadsZeroWhereThePlayerHasNoEntry)
 {
     Calendar calendar({"P", "P", "P"});

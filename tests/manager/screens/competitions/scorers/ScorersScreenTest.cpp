@@ -3,6 +3,7 @@
 // scroll bar, the graph and the player goals window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@
 #include "manager/database/GameConfig.h"
 #include "manager/screens/competitions/SeasonScreensFixture.h"
 #include "manager/screens/competitions/leagues/MatchListWindow.h"
+#include "manager/screens/competitions/scorers/ScorerTables.h"
 #include "manager/screens/competitions/scorers/ScorersScreen.h"
 #include "pxlkit/core/PxlException.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -165,6 +168,54 @@ TEST_F(Scorers, ASlotTakesARowsPlayerAndWithoutOneTheGoalsWindowOpens)
                       return 0u;
                   });
     EXPECT_EQ(listed, 1u);
+}
+
+// A played match in which the player's goals stand in the record against
+// the clock (a half's goals are stored side by side, their minutes drawn in
+// no order): the goals window lists them as the match went.
+TEST_F(Scorers, APlayersGoalsInOneMatchListInMinuteOrder)
+{
+    StartFull();
+    uint32_t league = 0, player = 0;
+    const CMatchRecord* match = nullptr;
+    for (int day = 0; day < 200 && !match; ++day) {
+        run.RunDay();
+        for (uint32_t l : {kPrimera, kPremier})
+            for (const std::vector<CMatchRecord*>& matchday : CompletedMatchdays(*gRegistry->Find(l), 0))
+                for (const CMatchRecord* m : matchday)
+                    for (int i = 0; i < m->GetEventCount() && !match; ++i)
+                        for (int j = i + 1; j < m->GetEventCount() && !match; ++j) {
+                            const CMatchEvent a = m->GetEvent(i), b = m->GetEvent(j);
+                            if (a.scorer == b.scorer && a.period == b.period && b.minute < a.minute) {
+                                league = l;
+                                player = a.scorer;
+                                match = m;
+                            }
+                        }
+    }
+    ASSERT_NE(match, nullptr);
+    int stored = 0;
+    for (int i = 0; i < match->GetEventCount(); ++i)
+        stored += match->GetEvent(i).scorer == player;
+
+    CScorersScreen& s = Open(938, league << 16);
+    std::vector<int32_t> minutes;
+    RunScriptOver(s,
+                  {[&](CPxlWindow& w) {
+                      auto* window = dynamic_cast<CPlayerGoalsWindow*>(&w);
+                      ASSERT_NE(window, nullptr);
+                      for (uint32_t i = 0; i < window->count; ++i)
+                          if (window->matchList[i] == match)
+                              minutes.push_back(window->minuteList[i]);
+                      shots::KeepShown(w, "938-goals-in-minute-order");
+                      window->EndModal(0);
+                  }},
+                  [&] {
+                      s.ShowPlayerGoals(player);
+                      return 0u;
+                  });
+    EXPECT_EQ(static_cast<int>(minutes.size()), stored);
+    EXPECT_TRUE(std::is_sorted(minutes.begin(), minutes.end())) << ::testing::PrintToString(minutes);
 }
 
 // The goals window destroyed under its modal run: the run ends by the
