@@ -966,33 +966,6 @@ Walk Then(Walk first, Walk second)
     };
 }
 
-// LATEST TRANSFERS' selector, one state a step: each country's flag in
-// turn (the one shown is already chosen), then each of its division balls
-// after the first, which the flag chooses.
-Walk LatestTransfersSelector()
-{
-    struct State {
-        int flag = -1;
-        int division = 0;
-    };
-    auto state = std::make_shared<State>();
-    return [=](CPxlWindow& shown) {
-        auto* s = dynamic_cast<CLatestTransfersScreen*>(&shown);
-        if (!s)
-            return false;
-        if (state->flag >= 0 && state->division + 1 < s->DivisionCount()) {
-            PressMiddle(s->divisions[++state->division]);
-            return true;
-        }
-        if (++state->flag >= s->FlagCount())
-            return false;
-        state->division = 0;
-        if (CCountryFlagButton& flag = s->flags[state->flag]; flag.Enabled())
-            PressMiddle(flag);
-        return true;
-    };
-}
-
 // CATERING's AUTO: every outlet's stock ordered.
 std::vector<Step> CateringAuto()
 {
@@ -1208,7 +1181,7 @@ TEST_F(ScreenSweep, TheMatchDayScreensDrawTheirTextsInsideTheirBoxes)
     bool turn = false;
     std::vector<Visit> turnVisits = {
         {0, 923, {}}, {0, 925, {}}, {0, 924, {}}, {0, 943, {}}, {1, 956, TvOfferPick()},
-        {2, CLatestTransfersScreen::kScreenId, {}, LatestTransfersSelector()}};
+        {2, CLatestTransfersScreen::kScreenId, {}, sweep::EveryDivisionPaged()}};
     for (Visit& v : sweep::MatchDayDialogVisits())
         turnVisits.push_back(std::move(v));
     run.screens.onTurn = [&](CTeam*, uint32_t, uint32_t) {
@@ -1258,16 +1231,32 @@ TEST_F(ScreenSweep, TheCupViewsOfAPlayedSeasonDrawTheirTextsInsideTheirBoxes)
     club = run.HumanTeam();
     ASSERT_NE(club, nullptr);
     const CGameDate last = gRegistry->GetLatestEndDate();
+    // On the first turn with more injured than the doctor treats: INJURIES.
+    bool injuries = false;
+    run.screens.onTurn = [&](CTeam*, uint32_t, uint32_t) {
+        if (!injuries && sweep::MoreInjuredThanTheDoctorTreats(*club)) {
+            injuries = true;
+            Sweep({sweep::InjuriesPastTheDoctor()});
+        }
+    };
+    CCareerScreens* saved = gCareerScreens;
+    gCareerScreens = &run.screens;
     int days = 0;
     do
         run.RunDay();
     while (++days < 400 && run.career.InSeason() && gCurrentDate < last);
+    gCareerScreens = saved;
+    run.screens.onTurn = nullptr;
     ASSERT_TRUE(run.career.InSeason()) << "the season ended before its last fixtures' day";
     // Then the lists full, each paged to its end.
     std::vector<Visit> visits = ListVisits(true);
     visits.insert(visits.begin(),
                   {3, 920, EveryCompetitionView(), Then(ClubsViews(static_cast<uint16_t>(club->id)), GroupStages())});
+    for (Visit& v : sweep::FullListVisits())
+        visits.push_back(std::move(v));
     Sweep(visits);
+    EXPECT_EQ(sweep::Unseen({sweep::kInjuriesBoxState, sweep::kOffersFullState, sweep::kBriefcaseFullState}),
+              std::vector<std::string>{});
     for (const Visit& v : visits)
         EXPECT_TRUE(seen.shown.count(v.screen)) << "never shown: " << v.screen;
     ExpectOnlyKept(seen);

@@ -1,0 +1,234 @@
+// The states the sweep reaches only late in a season or by a player's own
+// doing: the lists full past a page (OFFERS with a club's squad chosen on
+// the map, the briefcase filled from the map's clubs), LATEST TRANSFERS'
+// divisions each paged to its end, and INJURIES' box once more are injured
+// than the doctor treats. Each state is noted when the sweep met it; the
+// tests that carry them fail on any not met.
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "manager/database/Team.h"
+#include "manager/club/HumanClub.h"
+#include "manager/club/Staff.h"
+#include "manager/database/Player.h"
+#include "manager/screens/sweep/SweepStates.h"
+#include "manager/screens/sweep/SweepSteps.h"
+#include "manager/screens/team/InjuriesScreen.h"
+#include "manager/screens/transfers/briefcase/BriefcasePlayerListDialog.h"
+#include "manager/screens/transfers/briefcase/BriefcaseScreen.h"
+#include "manager/screens/transfers/latest/LatestTransfersScreen.h"
+#include "manager/screens/transfers/offers/OffersScreen.h"
+#include "manager/screens/transfers/team_search/TeamSearchDialog.h"
+
+namespace sweep {
+namespace {
+
+std::set<std::string>& Reached()
+{
+    static std::set<std::string> reached;
+    return reached;
+}
+
+// Whether a scroll bar under the window stands past its first position.
+bool Scrolled(CPxlWindow& w)
+{
+    for (CPxlWindow* c = w.FirstChild(); c; c = c->NextWnd()) {
+        if (auto* bar = dynamic_cast<CPxlScrollBarControl*>(c); bar && bar->Created() && bar->Pos() > 0)
+            return true;
+        if (Scrolled(*c))
+            return true;
+    }
+    return false;
+}
+
+// Whether a text under the window starts with `text`.
+bool ShowsText(CPxlWindow& w, const std::string& text)
+{
+    for (CPxlWindow* c = w.FirstChild(); c; c = c->NextWnd()) {
+        if (c->GetText() && std::string(c->GetText()).rfind(text, 0) == 0)
+            return true;
+        if (ShowsText(*c, text))
+            return true;
+    }
+    return false;
+}
+
+// The enabled badge of the search's strip whose club has the most players.
+CPxlWindow* FullestSquadBadge(CTeamSearchDialog& d)
+{
+    CPxlWindow* best = nullptr;
+    int most = -1;
+    for (int i = 0; i < d.BadgeCount(); ++i) {
+        CPxlWindow* badge = d.Badge(i);
+        const CTeam* club = badge && badge->Enabled() ? gTeamTable.FindById(static_cast<uint32_t>(badge->Value())) : nullptr;
+        if (club && club->squad.count > most) {
+            most = club->squad.count;
+            best = badge;
+        }
+    }
+    return best;
+}
+
+// On the map's search: the badge of the club with the most players pressed.
+Walk ChooseTheFullestSquad()
+{
+    return [](CPxlWindow& modal) {
+        auto* search = dynamic_cast<CTeamSearchDialog*>(&modal);
+        if (!search)
+            return false;
+        if (search->Value() != 0)
+            return true; // chosen: sliding out
+        CPxlWindow* badge = FullestSquadBadge(*search);
+        if (badge)
+            PressMiddle(*badge);
+        return badge != nullptr;
+    };
+}
+
+// BRIEFCASE: ADD on the first free row shown, the rows paged on once all
+// shown are taken; nothing when every slot is taken.
+void AddToTheBriefcase(CBriefcaseScreen& s)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        for (CToggleButton& add : s.addButtons)
+            if (add.Created() && add.Value() == 0) {
+                PressMiddle(add);
+                return;
+            }
+        PageListsToTheEnd()(s);
+    }
+}
+
+// Whether every slot of the briefcase holds a player, past a page of them.
+bool BriefcaseFull(const CBriefcaseScreen& s)
+{
+    if (s.SlotCount() <= CBriefcaseScreen::kRows)
+        return false;
+    for (int i = 0; i < s.SlotCount(); ++i)
+        if (s.Slot(i)->playerId == 0)
+            return false;
+    return true;
+}
+
+// BRIEFCASE: ADD until every slot holds a player (a few tries more than
+// its slots at most), each a player of the club the map shows with the most
+// players, then paged to the end.
+Walk BriefcaseFilled()
+{
+    struct State {
+        int tries = 0;
+        std::set<uint32_t> chosen;
+    };
+    auto state = std::make_shared<State>();
+    return [state](CPxlWindow& shown) {
+        // The list of the club chosen: the first player not chosen before,
+        // the list paged on when all it shows were.
+        if (auto* list = dynamic_cast<CBriefcasePlayerListDialog*>(&shown)) {
+            for (int pass = 0; pass < 2; ++pass) {
+                for (CPlayerRowButton& row : list->rows) {
+                    const auto* p = row.Created() ? reinterpret_cast<const CPlayer*>(row.Value()) : nullptr;
+                    if (p && state->chosen.insert(p->id).second) {
+                        PressMiddle(row);
+                        return true;
+                    }
+                }
+                PageListsToTheEnd()(*list);
+            }
+            return false;
+        }
+        auto* s = dynamic_cast<CBriefcaseScreen*>(&shown);
+        if (!s)
+            return false;
+        bool free = false;
+        for (int i = 0; i < s->SlotCount(); ++i)
+            free = free || s->Slot(i)->playerId == 0;
+        if (free && ++state->tries <= s->SlotCount() + 2) {
+            AddToTheBriefcase(*s);
+            return true;
+        }
+        PageListsToTheEnd()(*s);
+        if (BriefcaseFull(*s) && Scrolled(*s))
+            Reached().insert(kBriefcaseFullState);
+        return false;
+    };
+}
+
+
+} // namespace
+
+Walk EveryDivisionPaged()
+{
+    auto flag = std::make_shared<int>(-1);
+    auto division = std::make_shared<int>(0);
+    return [=](CPxlWindow& shown) {
+        auto* s = dynamic_cast<CLatestTransfersScreen*>(&shown);
+        if (!s)
+            return false;
+        PageListsToTheEnd()(*s);
+        if (*flag >= 0 && *division + 1 < s->DivisionCount()) {
+            PressMiddle(s->divisions[++*division]);
+            return true;
+        }
+        if (++*flag >= s->FlagCount())
+            return false;
+        *division = 0;
+        if (CCountryFlagButton& f = s->flags[*flag]; f.Enabled())
+            PressMiddle(f);
+        return true;
+    };
+}
+
+
+std::vector<Visit> FullListVisits()
+{
+    return {
+        // OFFERS: SEARCH TEAM, the club with the most players of the map's
+        // first strip, its squad paged to its end.
+        {2, COffersScreen::kScreenId,
+         {OnShown<COffersScreen>([](COffersScreen& s) { PressMiddle(s.searchButton); }), PageListsToTheEnd(),
+          OnShown<COffersScreen>([](COffersScreen& s) {
+              if (Scrolled(s))
+                  Reached().insert(kOffersFullState);
+          })},
+         nullptr, ChooseTheFullestSquad()},
+        // BRIEFCASE: ADD until every slot holds a player, then paged.
+        {2, CBriefcaseScreen::kScreenId, {},
+         BriefcaseFilled(),
+         ChooseTheFullestSquad()},
+    };
+}
+
+bool MoreInjuredThanTheDoctorTreats(const CTeam& club)
+{
+    const CEmployee* doctor = club.GetEmployee(kJobDoctor);
+    if (!doctor)
+        return false;
+    uint32_t untreated = 0;
+    for (int i = 0; i < club.squad.count; ++i)
+        if (const CPlayer* p = club.squad.items[i]; p && p->injury.weeksLeft != 0 && p->injury.treatment == 0)
+            ++untreated;
+    return untreated > doctor->GetEffect();
+}
+
+Visit InjuriesPastTheDoctor()
+{
+    return {0, CInjuriesScreen::kScreenId, {OnShown<CInjuriesScreen>(TreatUntilTheDoctorIsFull)}, nullptr,
+            [](CPxlWindow& modal) {
+                if (ShowsText(modal, CInjuriesScreen::kCapacityReached))
+                    Reached().insert(kInjuriesBoxState);
+                return false;
+            }};
+}
+
+std::vector<std::string> Unseen(const std::vector<std::string>& states)
+{
+    std::vector<std::string> unseen;
+    for (const std::string& state : states)
+        if (!Reached().count(state))
+            unseen.push_back(state);
+    return unseen;
+}
+
+} // namespace sweep
