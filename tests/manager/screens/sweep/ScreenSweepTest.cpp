@@ -1030,29 +1030,38 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
               [&](const bool&) { RunCompetitionHome(competition, team); });
     };
     // The first friendly the manager books on PRE-SEASON is away at the club
-    // whose manager has the widest name: its turn's header writes that name
-    // in the home side's narrow box.
+    // whose manager has the widest name, found on the search's map: its
+    // turn's header writes that name in the home side's narrow box. The
+    // planner and its search are measured.
     const uint16_t widest = WidestManagerName();
     ASSERT_NE(widest, 0);
-    const auto savedSearch = gPreseasonTeamSearch;
-    gPreseasonTeamSearch = [widest](CPxlWindow*, const CLista<uint32_t>*) { return uint32_t{widest}; };
     homeScreens.onPlanner = [&](CPreseasonPlan& plan) {
-        const auto planner = [](CPxlWindow& modal) { return dynamic_cast<CPreseasonScreen*>(&modal); };
         const int slot = plan.firstDate;
-        return RunScriptOver(*main,
-                             {[&](CPxlWindow& modal) {
-                                  if (CPreseasonScreen* p = planner(modal))
-                                      Click(p->play[slot]);
-                              },
-                              [&](CPxlWindow& modal) {
-                                  if (CPreseasonScreen* p = planner(modal))
-                                      Click(p->awayButtons[slot]);
-                              },
-                              [&](CPxlWindow& modal) {
-                                  if (CPreseasonScreen* p = planner(modal))
-                                      Click(p->continueButton);
-                              }},
-                             [&] { return RunPreseasonScreen(plan); });
+        const Walk search = sweep::ChooseOnTheMap(widest);
+        int next = 0, ticks = 0;
+        uint32_t result = 0;
+        const bool logged = OpenLog();
+        EveryTick(
+            *main,
+            [&](CPxlWindow& modal) {
+                if (++ticks % kTicksOnADialog != 0 || search(modal))
+                    return;
+                auto* p = dynamic_cast<CPreseasonScreen*>(&modal);
+                if (!p) {
+                    modal.EndModal(0);
+                    return;
+                }
+                Shoot(*p, CPreseasonScreen::kScreenId, std::to_string(next));
+                CPxlWindow* const steps[] = {&p->play[slot], &p->awayButtons[slot], &p->continueButton};
+                if (next < 3)
+                    Click(*steps[next++]);
+            },
+            [&] { result = RunPreseasonScreen(plan); });
+        if (logged) {
+            CloseLog();
+            Read(seen);
+        }
+        return result;
     };
     uint32_t firstHome = 0;
     // The club's money screens without a loss and with one: the figures
@@ -1081,8 +1090,8 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
         Sweep(first);
     });
     gCompetitionScreens = &run.screens;
-    gPreseasonTeamSearch = savedSearch;
     ASSERT_TRUE(preseason);
+    EXPECT_TRUE(seen.shown.count(CPreseasonScreen::kScreenId)) << "the pre-season planner was not measured";
     EXPECT_EQ(firstHome, widest) << "the first turn is not the friendly away at the widest manager's name";
     EXPECT_GT(homes, 0) << "no final was played";
     EXPECT_TRUE(weeks[0]) << "no week without a loss before the third matchday";

@@ -2,7 +2,8 @@
 // doing: the lists full past a page (OFFERS with a club's squad chosen on
 // the map, the briefcase filled from the map's clubs), LATEST TRANSFERS'
 // divisions each paged to its end, and INJURIES' box once more are injured
-// than the doctor treats. Each state is noted when the sweep met it; the
+// than the doctor treats; and a club found on the world map by its
+// choosers, as pre-season's search is used. Each state is noted when the sweep met it; the
 // tests that carry them fail on any not met.
 #include <memory>
 #include <set>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "manager/database/Team.h"
+#include "manager/app/frame/PopupButtons.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/Staff.h"
 #include "manager/database/Player.h"
@@ -21,6 +23,7 @@
 #include "manager/screens/transfers/latest/LatestTransfersScreen.h"
 #include "manager/screens/transfers/offers/OffersScreen.h"
 #include "manager/screens/transfers/team_search/TeamSearchDialog.h"
+#include "manager/screens/transfers/team_search/WorldRegions.h"
 
 namespace sweep {
 namespace {
@@ -156,7 +159,56 @@ Walk BriefcaseFilled()
 }
 
 
+// The chooser opened and its item whose data is `data` pressed, at once (an
+// open list closes itself when the pointer is not over it); false when it
+// has no such item.
+bool ChooseItem(CPopupButton& chooser, uint32_t data)
+{
+    if (!chooser.IsOpen())
+        PressMiddle(chooser);
+    for (int i = 0; i < chooser.ItemCount(); ++i)
+        if (CPopupItem* item = chooser.Item(i); item && item->data == data && item->Created()) {
+            PressMiddle(*item);
+            return true;
+        }
+    return false;
+}
+
 } // namespace
+
+Walk ChooseOnTheMap(uint16_t club)
+{
+    return [club](CPxlWindow& modal) {
+        auto* d = dynamic_cast<CTeamSearchDialog*>(&modal);
+        if (!d)
+            return false;
+        if (d->Value() != 0)
+            return true; // chosen: sliding out
+        for (int i = 0; i < d->BadgeCount(); ++i)
+            if (CPxlWindow* badge = d->Badge(i); badge && badge->Value() == club && badge->Enabled()) {
+                PressMiddle(*badge);
+                return true;
+            }
+        const CTeam* team = gTeamTable.FindById(club);
+        uint32_t region = kWorldRegionCount;
+        for (uint32_t r = 0; team && r < kWorldRegionCount && region == kWorldRegionCount; ++r)
+            for (uint8_t code : kWorldRegions[r].countries)
+                if (code == team->country)
+                    region = r;
+        if (region == kWorldRegionCount)
+            return false;
+        if (d->region != region)
+            return ChooseItem(d->regionChooser, region);
+        if (d->country != team->country)
+            return ChooseItem(d->countryChooser, team->country);
+        // The country's divisions in turn, from the one shown.
+        const uint32_t shown = (d->competition << 16) | d->group;
+        for (int i = 0; i + 1 < d->divisionChooser.ItemCount(); ++i)
+            if (d->divisionChooser.Item(i)->data == shown)
+                return ChooseItem(d->divisionChooser, d->divisionChooser.Item(i + 1)->data);
+        return false;
+    };
+}
 
 Walk EveryDivisionPaged()
 {

@@ -137,6 +137,10 @@ inline constexpr const char* kInjuriesBoxState = "INJURIES: the box once the doc
 // club of most players the map shows, the briefcase filled from the map's
 // clubs.
 std::vector<Visit> FullListVisits();
+// On the world map's search: the club's region, country and then each
+// division in turn chosen, a click a call, until its badge shows, which is
+// pressed; false on any other window, or when the map cannot show the club.
+Walk ChooseOnTheMap(uint16_t club);
 // LATEST TRANSFERS: each country's divisions in turn, each paged to its end.
 Walk EveryDivisionPaged();
 // Whether the club has more injured waiting than its doctor treats at once,
