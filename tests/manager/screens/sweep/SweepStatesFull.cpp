@@ -65,7 +65,8 @@ CPxlWindow* FullestSquadBadge(CTeamSearchDialog& d)
     int most = -1;
     for (int i = 0; i < d.BadgeCount(); ++i) {
         CPxlWindow* badge = d.Badge(i);
-        const CTeam* club = badge && badge->Enabled() ? gTeamTable.FindById(static_cast<uint32_t>(badge->Value())) : nullptr;
+        const CTeam* club =
+            badge && badge->Enabled() ? gTeamTable.FindById(static_cast<uint32_t>(badge->Value())) : nullptr;
         if (club && club->squad.count > most) {
             most = club->squad.count;
             best = badge;
