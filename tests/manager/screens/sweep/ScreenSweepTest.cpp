@@ -1246,6 +1246,10 @@ TEST_F(ScreenSweep, TheCupViewsOfAPlayedSeasonDrawTheirTextsInsideTheirBoxes)
         if (!injuries && sweep::MoreInjuredThanTheDoctorTreats(*club)) {
             injuries = true;
             Sweep({sweep::InjuriesPastTheDoctor()});
+        } else if (injuries) {
+            // Then players out on loan.
+            if (const std::vector<Visit> loans = sweep::LoanVisits(*club); !loans.empty())
+                Sweep(loans);
         }
     };
     CCareerScreens* saved = gCareerScreens;
@@ -1264,7 +1268,8 @@ TEST_F(ScreenSweep, TheCupViewsOfAPlayedSeasonDrawTheirTextsInsideTheirBoxes)
     for (Visit& v : sweep::FullListVisits())
         visits.push_back(std::move(v));
     Sweep(visits);
-    EXPECT_EQ(sweep::Unseen({sweep::kInjuriesBoxState, sweep::kOffersFullState, sweep::kBriefcaseFullState}),
+    EXPECT_EQ(sweep::Unseen({sweep::kInjuriesBoxState, sweep::kOffersFullState, sweep::kBriefcaseFullState,
+                             sweep::kLoanedOutBoxState}),
               std::vector<std::string>{});
     for (const Visit& v : visits)
         EXPECT_TRUE(seen.shown.count(v.screen)) << "never shown: " << v.screen;

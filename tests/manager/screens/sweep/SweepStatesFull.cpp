@@ -12,6 +12,7 @@
 
 #include "manager/database/Team.h"
 #include "manager/app/frame/PopupButtons.h"
+#include "manager/club/Contract.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/Staff.h"
 #include "manager/database/Player.h"
@@ -22,11 +23,17 @@
 #include "manager/screens/transfers/briefcase/BriefcaseScreen.h"
 #include "manager/screens/transfers/latest/LatestTransfersScreen.h"
 #include "manager/screens/transfers/offers/OffersScreen.h"
+#include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
+#include "manager/screens/transfers/player_card/PlayerOffersPage.h"
+#include "manager/screens/transfers/search/SquadScreen.h"
 #include "manager/screens/transfers/team_search/TeamSearchDialog.h"
 #include "manager/screens/transfers/team_search/WorldRegions.h"
 
 namespace sweep {
 namespace {
+
+// The squad's players the manager puts on the loan market.
+constexpr int kPlayersForLoan = 4;
 
 std::set<std::string>& Reached()
 {
@@ -175,7 +182,112 @@ bool ChooseItem(CPopupButton& chooser, uint32_t data)
     return false;
 }
 
+// The row of a list screen that shows the player, the list paged on when
+// the rows shown do not; null when none does.
+template <class Row, size_t kCount>
+CPxlWindow* RowOf(CPxlWindow& screen, Row (&rows)[kCount], const CPlayer* player)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        for (Row& row : rows)
+            if (row.Created() && row.Value() == reinterpret_cast<uintptr_t>(player))
+                return &row;
+        PageListsToTheEnd()(screen);
+    }
+    return nullptr;
+}
+
+// The first enabled window under `w` whose id lies in [first, last].
+CPxlWindow* FindById(CPxlWindow& w, uint32_t first, uint32_t last)
+{
+    for (CPxlWindow* c = w.FirstChild(); c; c = c->NextWnd()) {
+        if (c->CtlId() >= first && c->CtlId() <= last && c->Enabled())
+            return c;
+        if (CPxlWindow* found = FindById(*c, first, last))
+            return found;
+    }
+    return nullptr;
+}
+
+// The squad player's card, opened from SQUAD.
+Step OpenTheCard(const CPlayer* player)
+{
+    return OnShown<CSquadScreen>([player](CSquadScreen& s) {
+        if (CPxlWindow* row = RowOf(s, s.rows, player))
+            ClickRow(*row);
+    });
+}
+
+// Where the club's loan business stands.
+struct LoanBusiness {
+    int phase = 0; // 0 list, 1 wait for a request, 2 wait for the loan, 3 done
+    const CPlayer* player = nullptr;
+};
+
+LoanBusiness& Loans()
+{
+    static LoanBusiness loans;
+    return loans;
+}
+
 } // namespace
+
+std::vector<Visit> LoanVisits(const CTeam& club)
+{
+    LoanBusiness& loans = Loans();
+    std::vector<Visit> visits;
+    if (loans.phase == 0) {
+        // The first players of the squad put on the loan market, each on his card.
+        loans.phase = 1;
+        for (int i = 0; i < club.squad.count && i < kPlayersForLoan; ++i)
+            visits.push_back({2, CSquadScreen::kScreenId,
+                              {OpenTheCard(club.squad.items[i]), OnShown<CPlayerInfoScreen>([](CPlayerInfoScreen& c) {
+                                   if (c.player && !c.player->IsLoanListed())
+                                       c.OnLoanList(c.marketMenu);
+                               })}});
+    } else if (loans.phase == 1) {
+        // A club's request for one of them accepted on his card's offers page.
+        for (int i = 0; i < club.squad.count && !loans.player; ++i)
+            if (const CPlayer* p = club.squad.items[i];
+                p->approachTeam != 0 && !(p->approachFlags & kApproachAnswered))
+                loans.player = p;
+        if (!loans.player)
+            return visits;
+        loans.phase = 2;
+        visits.push_back({2, CSquadScreen::kScreenId,
+                          {OpenTheCard(loans.player),
+                           OnShown<CPlayerInfoScreen>([](CPlayerInfoScreen& c) { c.OpenPlayerOffersPage(c.marketMenu); }),
+                           OnShown<CPlayerInfoScreen>([](CPlayerInfoScreen& c) {
+                               if (CPxlWindow* accept =
+                                       FindById(c, kAcceptLoanOfferId, kAcceptLoanOfferId + 40))
+                                   PressMiddle(*accept);
+                           })}});
+    } else if (loans.phase == 2) {
+        const CPlayer* p = loans.player;
+        if (p->teamId == club.id) {
+            // Still at home: the request fell through, another is waited for.
+            if (p->approachTeam == 0) {
+                loans.player = nullptr;
+                loans.phase = 1;
+            }
+            return visits;
+        }
+        // Out on loan: OFFERS with the borrower found on the map, his row pressed.
+        loans.phase = 3;
+        const Walk search = ChooseOnTheMap(p->teamId);
+        visits.push_back({2, COffersScreen::kScreenId,
+                          {OnShown<COffersScreen>([](COffersScreen& s) { PressMiddle(s.searchButton); }),
+                           OnShown<COffersScreen>([p](COffersScreen& s) {
+                               if (CPxlWindow* row = RowOf(s, s.rows, p))
+                                   PressMiddle(*row);
+                           })},
+                          nullptr, [search](CPxlWindow& modal) {
+                              if (ShowsText(modal, "This player is now in your squad."))
+                                  Reached().insert(kLoanedOutBoxState);
+                              return search(modal);
+                          }});
+    }
+    return visits;
+}
 
 Walk ChooseOnTheMap(uint16_t club)
 {

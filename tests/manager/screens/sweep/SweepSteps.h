@@ -133,10 +133,16 @@ void TreatUntilTheDoctorIsFull(CInjuriesScreen& s);
 inline constexpr const char* kOffersFullState = "OFFERS: a club's squad past a page, scrolled to its end";
 inline constexpr const char* kBriefcaseFullState = "BRIEFCASE: every slot watched, past a page, scrolled to the end";
 inline constexpr const char* kInjuriesBoxState = "INJURIES: the box once the doctor treats no more";
+inline constexpr const char* kLoanedOutBoxState = "OFFERS: \"now in your squad\" for the club's player out on loan";
 // The lists full past a page, at a season's last fixtures: OFFERS with the
 // club of most players the map shows, the briefcase filled from the map's
 // clubs.
 std::vector<Visit> FullListVisits();
+// The club's loan business, a turn's visits at a time (none on a turn with
+// nothing to do): its first players put on the loan market; a club's
+// request for one accepted on his card; once he is out on loan, OFFERS with
+// the borrower found on the map and his row pressed.
+std::vector<Visit> LoanVisits(const CTeam& club);
 // On the world map's search: the club's region, country and then each
 // division in turn chosen, a click a call, until its badge shows, which is
 // pressed; false on any other window, or when the map cannot show the club.
