@@ -1242,14 +1242,15 @@ TEST_F(ScreenSweep, TheCupViewsOfAPlayedSeasonDrawTheirTextsInsideTheirBoxes)
     const CGameDate last = gRegistry->GetLatestEndDate();
     // On the first turn with more injured than the doctor treats: INJURIES.
     bool injuries = false;
+    sweep::LoanBusiness loans;
     run.screens.onTurn = [&](CTeam*, uint32_t, uint32_t) {
         if (!injuries && sweep::MoreInjuredThanTheDoctorTreats(*club)) {
             injuries = true;
             Sweep({sweep::InjuriesPastTheDoctor()});
         } else if (injuries) {
             // Then players out on loan.
-            if (const std::vector<Visit> loans = sweep::LoanVisits(*club); !loans.empty())
-                Sweep(loans);
+            if (const std::vector<Visit> visits = sweep::LoanVisits(*club, loans); !visits.empty())
+                Sweep(visits);
         }
     };
     CCareerScreens* saved = gCareerScreens;

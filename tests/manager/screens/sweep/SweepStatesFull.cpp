@@ -217,23 +217,10 @@ Step OpenTheCard(const CPlayer* player)
     });
 }
 
-// Where the club's loan business stands.
-struct LoanBusiness {
-    int phase = 0; // 0 list, 1 wait for a request, 2 wait for the loan, 3 done
-    const CPlayer* player = nullptr;
-};
-
-LoanBusiness& Loans()
-{
-    static LoanBusiness loans;
-    return loans;
-}
-
 } // namespace
 
-std::vector<Visit> LoanVisits(const CTeam& club)
+std::vector<Visit> LoanVisits(const CTeam& club, LoanBusiness& loans)
 {
-    LoanBusiness& loans = Loans();
     std::vector<Visit> visits;
     if (loans.phase == 0) {
         // The first players of the squad put on the loan market, each on his card.

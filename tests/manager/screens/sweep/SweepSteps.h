@@ -12,6 +12,7 @@
 #include "pxlkit/gui/Window.h"
 
 class CInjuriesScreen;
+class CPlayer;
 class CTeam;
 
 namespace sweep {
@@ -141,8 +142,13 @@ std::vector<Visit> FullListVisits();
 // The club's loan business, a turn's visits at a time (none on a turn with
 // nothing to do): its first players put on the loan market; a club's
 // request for one accepted on his card; once he is out on loan, OFFERS with
-// the borrower found on the map and his row pressed.
-std::vector<Visit> LoanVisits(const CTeam& club);
+// the borrower found on the map and his row pressed. Where it stands is the
+// career's, kept by its test.
+struct LoanBusiness {
+    int phase = 0; // 0 list, 1 wait for a request, 2 wait for the loan, 3 done
+    const CPlayer* player = nullptr; // the one whose request was accepted
+};
+std::vector<Visit> LoanVisits(const CTeam& club, LoanBusiness& loans);
 // On the world map's search: the club's region, country and then each
 // division in turn chosen, a click a call, until its badge shows, which is
 // pressed; false on any other window, or when the map cannot show the club.
