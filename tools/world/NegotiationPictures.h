@@ -18,7 +18,9 @@ using frame::Picture;
 inline constexpr int kLineW = 445, kLineH = 35;
 inline constexpr int kTransferRowW = 579, kTransferRowH = 17;
 
-// A dark blue backdrop with a lighter title band and a framed panel.
+// A dark blue backdrop with a lighter title band and a framed panel. The
+// band stays dark enough for the pale blue country name written on it in a
+// small font (4.5:1).
 inline Picture DialogBackground(int w, int h, uint32_t top, uint32_t bottom)
 {
     Picture p(w, h, 0);
@@ -28,7 +30,7 @@ inline Picture DialogBackground(int w, int h, uint32_t top, uint32_t bottom)
             const bool band = y >= 8 && y < 30;
             uint32_t c = Mix(top, bottom, y, h - 1);
             if (band)
-                c = Mix(c, 0x7FA8D8, 1, 3);
+                c = Mix(c, 0x3C6EAA, 1, 3);
             p.At(x, y) = edge ? 0xC8D8EC : c;
         }
     return p;

@@ -293,7 +293,12 @@ inline const PlatedBackground kPlatedBackgrounds[] = {
      {{98, 534, 200, 565}, {29, 99, 497, 128}, {29, 201, 497, 230}, {29, 303, 497, 332}, {29, 405, 497, 434}},
      {},
      {{62, 99, 143, 111}, {62, 201, 143, 213}, {62, 303, 143, 315}, {62, 405, 143, 417}}},
-    {19, {{101, 514, 200, 545}}},
+    // The briefcase: under each of its eight rows of a watched player (his
+    // name and figures in black, dark red and blue, his club and contract in
+    // navy and dark teal), from beside the badge to past the contract's years.
+    {19,
+     {{101, 514, 200, 545}, {56, 95, 497, 131}, {56, 143, 497, 179}, {56, 191, 497, 227}, {56, 239, 497, 275},
+      {56, 287, 497, 323}, {56, 335, 497, 371}, {56, 383, 497, 419}, {56, 431, 497, 467}}},
 };
 
 inline const char* const kTrainingHelpPages[][2] = {
@@ -357,12 +362,22 @@ inline bool WriteTrainingPictures()
     }
 
     const std::string les = "Graficos\\Lesionados\\";
-    ok = team::WriteFace(les + "linea_center.bmp", 579, 17, 0xFFEBEE, 0xFFCDD2, 0x8C1E2A) && ok;
-    ok = team::WriteFace(les + "linea_h_center_on.bmp", 579, 17, 0xFFF3C4, 0xF0D77A, 0xB08A1E) && ok;
+    // INJURIES' rows, at rest and lit, with a dark well under the last
+    // column, where what the player pays is written in white.
+    const auto injuryRow = [](const std::string& name, uint32_t top, uint32_t bottom, uint32_t edge) {
+        constexpr int kW = 579, kH = 17, kWellLeft = 531, kWellRight = 577;
+        Pixels px = team::Panel(kW, kH, top, bottom, edge);
+        for (int y = 2; y < kH - 2; ++y)
+            for (int x = kWellLeft; x < kWellRight; ++x)
+                px[static_cast<size_t>(y * kW + x)] = team::Mix(0x6A1420, 0x4A0C16, y - 2, kH - 4);
+        return frame::Write(name, pic::Bmp(kW, kH, 24, px));
+    };
+    ok = injuryRow(les + "linea_center.bmp", 0xFFEBEE, 0xFFCDD2, 0x8C1E2A) && ok;
+    ok = injuryRow(les + "linea_h_center_on.bmp", 0xFFF3C4, 0xF0D77A, 0xB08A1E) && ok;
     for (const auto& [shape, corners] : {std::pair{"up", Corners::Top}, std::pair{"down", Corners::Bottom}}) {
-        ok = team::WriteFace(les + "linea_" + shape + ".bmp", 579, 17, 0xFFEBEE, 0xFFCDD2, 0x8C1E2A) && ok;
+        ok = injuryRow(les + "linea_" + shape + ".bmp", 0xFFEBEE, 0xFFCDD2, 0x8C1E2A) && ok;
         ok = team::WriteFaceMask(les + "linea_" + shape + "_alpha.bmp", 579, 17, corners) && ok;
-        ok = team::WriteFace(les + "linea_h_" + shape + "_on.bmp", 579, 17, 0xFFF3C4, 0xF0D77A, 0xB08A1E) && ok;
+        ok = injuryRow(les + "linea_h_" + shape + "_on.bmp", 0xFFF3C4, 0xF0D77A, 0xB08A1E) && ok;
         ok = team::WriteFaceMask(les + "linea_h_" + shape + "_on_alpha.bmp", 579, 17, corners) && ok;
     }
     ok = WriteBody(les + "jug_lesio_off.bmp", 0) && ok;

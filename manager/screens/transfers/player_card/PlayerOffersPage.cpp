@@ -268,7 +268,9 @@ void COfferPanel::ShowLoanOffer(CPlayer* player, bool mayAnswer)
     PutLabel(kClubTitle, CRectangulo(33, 17, 156, 30), "CLUB", kNoLine, kWhite);
     PutLabel(kClubValue, CRectangulo(33, 30, 33 + 124, 30 + 13), gTeamTable.GetTeamName(player->approachTeam), kLine1,
              kPlayerOffersClubColour);
-    PutLabel(kLoanTitle, CRectangulo(160, 30, 160 + 124, 30 + 13), "LOAN PLAYER", kLine1, kWhite);
+    // On the title's bar, as CLUB OFFER: white does not read on the light
+    // bed of the club's name.
+    PutLabel(kLoanTitle, CRectangulo(160, 30, 160 + 124, 30 + 13), "LOAN PLAYER", kLineV1, kWhite);
     if (mayAnswer)
         ShowButtons(kAcceptLoanOfferId + CtlId(), kRefuseLoanOfferId + CtlId(), CPunto(115, 50), CPunto(215, 50),
                     player->approachFlags & kApproachAnswered, player->approachFlags & kApproachAccepted);

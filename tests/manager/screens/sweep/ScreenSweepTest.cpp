@@ -980,33 +980,6 @@ Walk Then(Walk first, Walk second)
     };
 }
 
-// LATEST TRANSFERS' selector, one state a step: each country's flag in
-// turn (the one shown is already chosen), then each of its division balls
-// after the first, which the flag chooses.
-Walk LatestTransfersSelector()
-{
-    struct State {
-        int flag = -1;
-        int division = 0;
-    };
-    auto state = std::make_shared<State>();
-    return [=](CPxlWindow& shown) {
-        auto* s = dynamic_cast<CLatestTransfersScreen*>(&shown);
-        if (!s)
-            return false;
-        if (state->flag >= 0 && state->division + 1 < s->DivisionCount()) {
-            PressMiddle(s->divisions[++state->division]);
-            return true;
-        }
-        if (++state->flag >= s->FlagCount())
-            return false;
-        state->division = 0;
-        if (CCountryFlagButton& flag = s->flags[state->flag]; flag.Enabled())
-            PressMiddle(flag);
-        return true;
-    };
-}
-
 // CATERING's AUTO: every outlet's stock ordered.
 std::vector<Step> CateringAuto()
 {
@@ -1071,29 +1044,38 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
               [&](const bool&) { RunCompetitionHome(competition, team); });
     };
     // The first friendly the manager books on PRE-SEASON is away at the club
-    // whose manager has the widest name: its turn's header writes that name
-    // in the home side's narrow box.
+    // whose manager has the widest name, found on the search's map: its
+    // turn's header writes that name in the home side's narrow box. The
+    // planner and its search are measured.
     const uint16_t widest = WidestManagerName();
     ASSERT_NE(widest, 0);
-    const auto savedSearch = gPreseasonTeamSearch;
-    gPreseasonTeamSearch = [widest](CPxlWindow*, const CLista<uint32_t>*) { return uint32_t{widest}; };
     homeScreens.onPlanner = [&](CPreseasonPlan& plan) {
-        const auto planner = [](CPxlWindow& modal) { return dynamic_cast<CPreseasonScreen*>(&modal); };
         const int slot = plan.firstDate;
-        return RunScriptOver(*main,
-                             {[&](CPxlWindow& modal) {
-                                  if (CPreseasonScreen* p = planner(modal))
-                                      Click(p->play[slot]);
-                              },
-                              [&](CPxlWindow& modal) {
-                                  if (CPreseasonScreen* p = planner(modal))
-                                      Click(p->awayButtons[slot]);
-                              },
-                              [&](CPxlWindow& modal) {
-                                  if (CPreseasonScreen* p = planner(modal))
-                                      Click(p->continueButton);
-                              }},
-                             [&] { return RunPreseasonScreen(plan); });
+        const Walk search = sweep::ChooseOnTheMap(widest);
+        int next = 0, ticks = 0;
+        uint32_t result = 0;
+        const bool logged = OpenLog();
+        EveryTick(
+            *main,
+            [&](CPxlWindow& modal) {
+                if (++ticks % kTicksOnADialog != 0 || search(modal))
+                    return;
+                auto* p = dynamic_cast<CPreseasonScreen*>(&modal);
+                if (!p) {
+                    modal.EndModal(0);
+                    return;
+                }
+                Shoot(*p, CPreseasonScreen::kScreenId, std::to_string(next));
+                CPxlWindow* const steps[] = {&p->play[slot], &p->awayButtons[slot], &p->continueButton};
+                if (next < 3)
+                    Click(*steps[next++]);
+            },
+            [&] { result = RunPreseasonScreen(plan); });
+        if (logged) {
+            CloseLog();
+            Read(seen);
+        }
+        return result;
     };
     uint32_t firstHome = 0;
     // The club's money screens without a loss and with one: the figures
@@ -1122,8 +1104,8 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
         Sweep(first);
     });
     gCompetitionScreens = &run.screens;
-    gPreseasonTeamSearch = savedSearch;
     ASSERT_TRUE(preseason);
+    EXPECT_TRUE(seen.shown.count(CPreseasonScreen::kScreenId)) << "the pre-season planner was not measured";
     EXPECT_EQ(firstHome, widest) << "the first turn is not the friendly away at the widest manager's name";
     EXPECT_GT(homes, 0) << "no final was played";
     EXPECT_TRUE(weeks[0]) << "no week without a loss before the third matchday";
@@ -1223,7 +1205,7 @@ TEST_F(ScreenSweep, TheMatchDayScreensDrawTheirTextsInsideTheirBoxes)
     bool turn = false;
     std::vector<Visit> turnVisits = {
         {0, 923, {}}, {0, 925, {}}, {0, 924, {}}, {0, 943, {}}, {1, 956, TvOfferPick()},
-        {2, CLatestTransfersScreen::kScreenId, {}, LatestTransfersSelector()}};
+        {2, CLatestTransfersScreen::kScreenId, {}, sweep::EveryDivisionPaged()}};
     for (Visit& v : sweep::MatchDayDialogVisits())
         turnVisits.push_back(std::move(v));
     run.screens.onTurn = [&](CTeam*, uint32_t, uint32_t) {
@@ -1287,16 +1269,38 @@ TEST_F(ScreenSweep, TheCupViewsOfAPlayedSeasonDrawTheirTextsInsideTheirBoxes)
     club = run.HumanTeam();
     ASSERT_NE(club, nullptr);
     const CGameDate last = gRegistry->GetLatestEndDate();
+    // On the first turn with more injured than the doctor treats: INJURIES.
+    bool injuries = false;
+    sweep::LoanBusiness loans;
+    run.screens.onTurn = [&](CTeam*, uint32_t, uint32_t) {
+        if (!injuries && sweep::MoreInjuredThanTheDoctorTreats(*club)) {
+            injuries = true;
+            Sweep({sweep::InjuriesPastTheDoctor()});
+        } else if (injuries) {
+            // Then players out on loan.
+            if (const std::vector<Visit> visits = sweep::LoanVisits(*club, loans); !visits.empty())
+                Sweep(visits);
+        }
+    };
+    CCareerScreens* saved = gCareerScreens;
+    gCareerScreens = &run.screens;
     int days = 0;
     do
         run.RunDay();
     while (++days < 400 && run.career.InSeason() && gCurrentDate < last);
+    gCareerScreens = saved;
+    run.screens.onTurn = nullptr;
     ASSERT_TRUE(run.career.InSeason()) << "the season ended before its last fixtures' day";
     // Then the lists full, each paged to its end.
     std::vector<Visit> visits = ListVisits(true);
     visits.insert(visits.begin(),
                   {3, 920, EveryCompetitionView(), Then(ClubsViews(static_cast<uint16_t>(club->id)), GroupStages())});
+    for (Visit& v : sweep::FullListVisits())
+        visits.push_back(std::move(v));
     Sweep(visits);
+    EXPECT_EQ(sweep::Unseen({sweep::kInjuriesBoxState, sweep::kOffersFullState, sweep::kBriefcaseFullState,
+                             sweep::kLoanedOutBoxState}),
+              std::vector<std::string>{});
     for (const Visit& v : visits)
         EXPECT_TRUE(seen.shown.count(v.screen)) << "never shown: " << v.screen;
     ExpectOnlyKept(seen);

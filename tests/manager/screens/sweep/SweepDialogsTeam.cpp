@@ -71,20 +71,6 @@ void TickAKeeperAndAnOutfielder(CTrainingScreen& s)
     }
 }
 
-// INJURIES: the injured put in the doctor's care one by one, until the
-// doctor treats no more and says so.
-void TreatUntilTheDoctorIsFull(CInjuriesScreen& s)
-{
-    for (int i = 0; i < s.rowCount; ++i) {
-        if (!s.rows[i].Enabled())
-            continue;
-        const uint32_t before = s.treatedCount;
-        PressMiddle(s.rows[i]);
-        if (s.treatedCount == before)
-            return;
-    }
-}
-
 // LEAGUE TABLE: a press on the first row's played figure.
 void PressThePlayedFigure(CLeagueTableScreen& s)
 {
@@ -150,6 +136,20 @@ Walk CancelTheChoices()
 }
 
 } // namespace
+
+// INJURIES: the injured put in the doctor's care one by one, until the
+// doctor treats no more and says so.
+void TreatUntilTheDoctorIsFull(CInjuriesScreen& s)
+{
+    for (int i = 0; i < s.rowCount; ++i) {
+        if (!s.rows[i].Enabled())
+            continue;
+        const uint32_t before = s.treatedCount;
+        PressMiddle(s.rows[i]);
+        if (s.treatedCount == before)
+            return;
+    }
+}
 
 std::vector<Visit> TeamDialogVisits()
 {

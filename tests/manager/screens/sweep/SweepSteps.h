@@ -12,6 +12,10 @@
 #include "pxlkit/gui/Control.h"
 #include "pxlkit/gui/Window.h"
 
+class CInjuriesScreen;
+class CPlayer;
+class CTeam;
+
 namespace sweep {
 
 // A step on the screen shown (which a step may have changed).
@@ -134,6 +138,41 @@ std::vector<std::string> ClubDialogsOpened();
 // The boxes those visits should have shown and did not, each as its
 // screen's id and a part of its text.
 std::vector<std::string> ClubBoxesUnseen();
+// INJURIES: the injured put in the doctor's care one by one, until the
+// doctor treats no more and says so (SweepDialogsTeam.cpp).
+void TreatUntilTheDoctorIsFull(CInjuriesScreen& s);
+// The states the sweep reaches late in a season or by a player's doing
+// (SweepStatesFull.cpp), each noted by its name when met.
+inline constexpr const char* kOffersFullState = "OFFERS: a club's squad past a page, scrolled to its end";
+inline constexpr const char* kBriefcaseFullState = "BRIEFCASE: every slot watched, past a page, scrolled to the end";
+inline constexpr const char* kInjuriesBoxState = "INJURIES: the box once the doctor treats no more";
+inline constexpr const char* kLoanedOutBoxState = "OFFERS: \"now in your squad\" for the club's player out on loan";
+// The lists full past a page, at a season's last fixtures: OFFERS with the
+// club of most players the map shows, the briefcase filled from the map's
+// clubs.
+std::vector<Visit> FullListVisits();
+// The club's loan business, a turn's visits at a time (none on a turn with
+// nothing to do): its first players put on the loan market; a club's
+// request for one accepted on his card; once he is out on loan, OFFERS with
+// the borrower found on the map and his row pressed. Where it stands is the
+// career's, kept by its test.
+struct LoanBusiness {
+    int phase = 0; // 0 list, 1 wait for a request, 2 wait for the loan, 3 done
+    const CPlayer* player = nullptr; // the one whose request was accepted
+};
+std::vector<Visit> LoanVisits(const CTeam& club, LoanBusiness& loans);
+// On the world map's search: the club's region, country and then each
+// division in turn chosen, a click a call, until its badge shows, which is
+// pressed; false on any other window, or when the map cannot show the club.
+Walk ChooseOnTheMap(uint16_t club);
+// LATEST TRANSFERS: each country's divisions in turn, each paged to its end.
+Walk EveryDivisionPaged();
+// Whether the club has more injured waiting than its doctor treats at once,
+// and INJURIES then, each waiting one put in the doctor's care.
+bool MoreInjuredThanTheDoctorTreats(const CTeam& club);
+Visit InjuriesPastTheDoctor();
+// The states named that the sweep has not met.
+std::vector<std::string> Unseen(const std::vector<std::string>& states);
 // A walk on each screen before the sweep leaves it: the shared buttons (the
 // menu tabs and their entries, the frame's round buttons, the captioned
 // faces) under the pointer and pressed, each kind of face and caption colour
