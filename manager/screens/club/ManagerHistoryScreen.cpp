@@ -5,6 +5,7 @@
 
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/frame/SharedPictures.h"
+#include "manager/app/frame/TextPlate.h"
 #include "manager/club/HumanClub.h"
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr uint16_t kInternational = 0xFFFF;
 constexpr uint16_t kPlainLevel = 192, kDimLevel = 100;
 constexpr uint32_t kLit = CPxlControl::kChecked | CPxlControl::kOver;
+constexpr CColor kMetObjectivePlate(96, 80, 32);
 // Never in the table: the awards and the pre-season.
 constexpr uint32_t kAwardsId = 7000, kPreseasonId = 8000;
 
@@ -258,9 +260,14 @@ void CHistorySeasonLine::PaintWindow(CPxlDrawContext& ctx)
              CRectangulo(202, 2, 232, 16), 256, 0);
     DrawTransfer(ctx, season->transferIncome, CRectangulo(380, 2, 480, 16));
     DrawTransfer(ctx, season->transferSpending, CRectangulo(485, 2, 585, 16));
-    if (season->objectiveMet)
+    const CRectangulo objective(233, 2, 271, 16);
+    if (season->objectiveMet) {
+        // The met objective's white stands on a dark plate: the line's beige
+        // gives the white under 2:1.
+        FillTextPlate(ctx, "YES", objective, ctx.Style(kAlignHorizontal), 1, Height() - 1, kMetObjectivePlate);
         ctx.SetColorFG(kWhite);
-    ctx.Text(season->objectiveMet ? "YES" : "NO", CRectangulo(233, 2, 271, 16), 256, 0);
+    }
+    ctx.Text(season->objectiveMet ? "YES" : "NO", objective, 256, 0);
 }
 
 // ---- the screen ---------------------------------------------------------------------------

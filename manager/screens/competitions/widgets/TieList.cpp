@@ -35,8 +35,10 @@ constexpr const char* kConnectors[3][2] = {
      "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\linea_center_alpha.bmp"},
 };
 
-// The list's row colours: the highlighted club's tie, any other.
-constexpr CColor kHighlightRow[6] = {CColor(60, 80, 100),  CColor(140, 160, 180), CColor(255, 223, 0),
+// The list's row colours: the highlighted club's tie (its winner in
+// yellow), any other.
+constexpr CColor kTieListWinner(255, 223, 0);
+constexpr CColor kHighlightRow[6] = {CColor(60, 80, 100),  CColor(140, 160, 180), kTieListWinner,
                                      CColor(59, 85, 130),  CColor(59, 85, 130),   CColor(30, 52, 98)};
 constexpr CColor kPlainRow[6] = {CColor(42, 85, 212), CColor(42, 85, 212), CColor(0, 0, 0),
                                  CColor(42, 85, 212), CColor(42, 85, 212), CColor(42, 85, 212)};
@@ -337,7 +339,14 @@ void CTieListRow::PaintWindow(CPxlDrawContext& ctx)
         if (const CTeam* team = TieTeam(ids[side]); team && team->IsHumanManaged())
             FillNamePlate(ctx, team->name, nameBoxes[side], side == 0, 1, nameBoxes[side].bottom - 1);
     colours[1] = kRowText;
-    DrawTexts(ctx, Texts());
+    const CPaintedTexts texts = Texts();
+    // The player's club's tie marks its winner in yellow, as bright as the
+    // row: each yellow text gets a plate of its own, and the loser's dark
+    // blue beside it keeps the light row.
+    for (const CPaintedText& t : texts)
+        if (t.colour == kTieListWinner)
+            FillTextPlate(ctx, t.text, t.box, t.style, 1, Height() - 1, kHumanNamePlate);
+    DrawTexts(ctx, texts);
 }
 
 // ---- the tie list -----------------------------------------------------------------------

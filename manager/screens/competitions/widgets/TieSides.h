@@ -1,7 +1,7 @@
 #pragma once
-#include <algorithm>
 #include <cstdint>
 
+#include "manager/app/frame/TextPlate.h"
 #include "manager/database/Team.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 
@@ -14,14 +14,9 @@ inline CTeam* TieTeam(uint16_t id) { return id ? gTeamTable.FindById(id) : nullp
 inline const CColor kHumanNamePlate(26, 58, 122);
 
 // The plate under a name set right (`setRight`) or left in its box, from
-// `top` to `bottom`: it reaches 3 px past the name's ink on either side, into
-// the gap beside the box, so no letter stands on its edge.
+// `top` to `bottom`.
 inline void FillNamePlate(CPxlDrawContext& ctx, const char* name, const CRectangulo& box, bool setRight, int top,
                           int bottom)
 {
-    constexpr int kMargin = 3;
-    const int width = std::min(static_cast<int>(ctx.TextWidth(name)), box.right - box.left);
-    const int left = setRight ? box.right - width : box.left;
-    ctx.SetColorFG(kHumanNamePlate);
-    ctx.FillRect(CRectangulo(left - kMargin, top, left + width + kMargin, bottom));
+    FillTextPlate(ctx, name, box, setRight ? kAlignRight : kAlignLeft, top, bottom, kHumanNamePlate);
 }

@@ -3,6 +3,7 @@
 // competition table of a season or of all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "manager/screens/club/ClubScreenFixture.h"
 #include "manager/screens/club/ClubShared.h"
 #include "manager/screens/club/ManagerHistoryScreen.h"
+#include "support/InkContrast.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ public:
     using CTestCompetition::CTestCompetition;
     const char* GetShortNameText() const override { return GetNameText(); }
     const char* GetStatusText(int status) const override { return status == 3 ? "Champion" : nullptr; }
+    bool IsObjectiveMet(uint16_t) override { return met; }
+    bool met = false;
 };
 
 class ManagerHistoryTest : public ClubScreenFixture<CManagerHistoryScreen> {
@@ -239,6 +243,26 @@ TEST_F(ManagerHistoryTest, ElevenCompetitionsBringTheBarAndScrollingRefillsTheRo
     EXPECT_EQ(s.rows[0].played, CHistoryCompetitionRow::kEmpty);
     s.FillRows();
     EXPECT_NE(std::string(s.rows[0].name), first);
+}
+
+// The season's objective as its line shows it: met, a white YES on a dark
+// plate (the line's beige gives white under 2:1); not met, a black NO on
+// the beige. Either reads at 4.5:1, the figure of its small font.
+TEST_F(ManagerHistoryTest, TheObjectiveReadsOnItsLineMetOrNot)
+{
+    NamedCompetition* league = Add(kLeague, 22, true, 1, true);
+    for (const bool met : {true, false}) {
+        SCOPED_TRACE(met);
+        league->met = met;
+        contrast::InkWatch watch;
+        FromTheMenu([](CManagerHistoryScreen&) {});
+        const char* word = met ? "YES" : "NO";
+        const auto ink = std::find_if(watch.Laid().begin(), watch.Laid().end(),
+                                      [word](const contrast::LaidInk& i) { return i.text == word; });
+        ASSERT_NE(ink, watch.Laid().end());
+        EXPECT_EQ(ink->colour, met ? 0xFFFFFFu : 0u);
+        EXPECT_GE(ink->ratio, 4.5);
+    }
 }
 
 TEST_F(ManagerHistoryTest, ALossOfTransferMoneyIsWrittenWithoutItsSignInRed)

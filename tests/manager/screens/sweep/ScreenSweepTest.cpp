@@ -150,20 +150,12 @@ const DimKept kDimKept[] = {
     {920, 0xFFFF55, 3.55, "RESULTS' lines mark the player's club in yellow on the tone it shares with the dark "
                           "blue names"},
     {920, 0x26205A, 3.55, "RESULTS' dark blue names on the tone they share with the player's club's yellow"},
-    // The cups' tie lists mark the player's club's tie's figures in yellow
-    // on the light row of the tie.
-    {920, 0xFFDF00, 1.8, "the player's club's tie's figures in a cup's tie list, yellow on the tie's light row",
-     "yellow and the light grey-blue row under it are near in brightness"},
     // The message box lights its Yes and No in yellow on the lit face's
     // orange, in a small font.
     {911, 0xFFFF00, 4.15, "the message box's lit Yes and No, yellow in a small font on the lit face's orange"},
     // LOAD greys the free slots, which cannot be chosen, on the list's bars.
     {kLoad, 0x606878, 2.55, "LOAD's free slots, greyed out on the list's light bars",
      "a row that cannot be chosen stands dim, as a disabled control does"},
-    // MANAGER HISTORY marks a season's met objective YES in white on the
-    // season's light row.
-    {935, 0xFFFFFF, 1.85, "MANAGER HISTORY's met objective, YES in white on the season's light row",
-     "white on a light beige row"},
     // A contract's disabled check box greys its caption on the bar the
     // enabled ones write black on: the black wants a ground of luminance
     // 0.175 at least, the grey (0xB4B4B4) 0.0625 at most. The offer page's

@@ -14,6 +14,7 @@
 #include "manager/screens/competitions/widgets/Bracket.h"
 #include "manager/screens/competitions/widgets/CupBoxes.h"
 #include "manager/screens/competitions/widgets/TieList.h"
+#include "support/InkContrast.h"
 #include "support/ScreenShot.h"
 
 namespace {
@@ -248,6 +249,38 @@ TEST_F(KnockoutWidgets, TheTieListPlatesThePlayersClubsNameWithAMargin)
         EXPECT_LE(inkLeft - plateLeft + plateRight - inkRight, 12);
         const std::array<CRectangulo, 2> boxes = row.NameBoxes();
         EXPECT_LT(r == 0 ? boxes[1].left - inkLeft : inkRight - boxes[0].right, 3);
+    }
+}
+
+// The player's club's tie marks its winner, name and figures, in yellow on
+// a row as bright as the yellow: each yellow text stands on a dark plate of
+// its own, while the loser's dark blue beside it keeps the light row. The
+// player's club at home loses (row 0) or wins (row 2).
+TEST_F(KnockoutWidgets, TheTieListPlatesThePlayersTiesYellowAndNoOtherText)
+{
+    const CColor kYellow(255, 223, 0), kRowText(38, 64, 144);
+    std::vector<CMatchRecord> first = Ties(8, true), second = Ties(8, true);
+    std::vector<CMatchRecord*> a = Pointers(first), b = Pointers(second);
+    for (const int r : {0, 2}) {
+        SCOPED_TRACE(r);
+        HumanManaged human(Club(static_cast<uint32_t>(2 * r)));
+        CTieList list;
+        ASSERT_TRUE(list.Create(host, CRectangulo(6, 169, 478, 426), ClubId(static_cast<uint32_t>(2 * r)), 16, 8,
+                                false, false));
+        list.SetTies(a.data(), b.data());
+        // Shown on its screen, over the row's own ground.
+        contrast::InkWatch watch;
+        RunWith(*host, [this] { host->EndModal(1); });
+        int yellow = 0, blue = 0;
+        for (const contrast::LaidInk& ink : watch.Laid()) {
+            SCOPED_TRACE(ink.text);
+            const bool isYellow = ink.colour == (kYellow.Value() & 0xFFFFFF);
+            yellow += isYellow;
+            blue += ink.colour == (kRowText.Value() & 0xFFFFFF);
+            EXPECT_GE(ink.ratio, isYellow ? 4.5 : 3.0);
+        }
+        EXPECT_GE(yellow, 2);
+        EXPECT_GE(blue, 2);
     }
 }
 
