@@ -9,8 +9,6 @@ constexpr const char kInterClubCupSectionTag[] = "CITOT";
 
 } // namespace
 
-bool CInterClubCup::HasSavedState() const { return entrantsReady && HasRounds(); }
-
 bool CInterClubCup::WriteSection(CMvWriteBinaryFile* file)
 {
     if (!HasSavedState() || !file || !file->FicheroAbierto())
@@ -82,19 +80,4 @@ bool CInterClubCup::ReadSection(CMvReadBinaryFile* file)
     runnerUp = second;
     entrantsReady = ready == 1 ? 1 : 0;
     return in.Finish();
-}
-
-bool CInterClubCup::SwapOut()
-{
-    return m_swap.SwapOut([this](CMvWriteBinaryFile* file) { return WriteSection(file); },
-                          [this](bool freeOnly) { return ResetRounds(freeOnly); });
-}
-
-bool CInterClubCup::SwapIn()
-{
-    if (!m_swap.SwapIn([this](bool freeOnly) { return ResetRounds(freeOnly); },
-                       [this](CMvReadBinaryFile* file) { return ReadSection(file); }))
-        return false;
-    // Nothing came back from a file: the state is good only if it never left.
-    return entrantsReady != 0;
 }

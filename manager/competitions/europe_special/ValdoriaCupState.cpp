@@ -35,8 +35,6 @@ void ReadValues(CSectionReader& in, CLista<uint16_t>& list)
 
 } // namespace
 
-bool CValdoriaCup::HasSavedState() const { return entrantsReady && HasRounds(); }
-
 bool CValdoriaCup::WriteSection(CMvWriteBinaryFile* file)
 {
     if (!HasSavedState() || !file || !file->FicheroAbierto())
@@ -138,19 +136,4 @@ bool CValdoriaCup::ReadSection(CMvReadBinaryFile* file)
     runnerUp = loser;
     entrantsReady = ready == 1 ? 1 : 0;
     return in.Finish();
-}
-
-bool CValdoriaCup::SwapOut()
-{
-    return m_swap.SwapOut([this](CMvWriteBinaryFile* file) { return WriteSection(file); },
-                          [this](bool freeOnly) { return ResetRounds(freeOnly); });
-}
-
-bool CValdoriaCup::SwapIn()
-{
-    if (!m_swap.SwapIn([this](bool freeOnly) { return ResetRounds(freeOnly); },
-                       [this](CMvReadBinaryFile* file) { return ReadSection(file); }))
-        return false;
-    // Nothing came back from a file: the state is good only if it never left.
-    return entrantsReady != 0;
 }

@@ -9,8 +9,6 @@ constexpr const char kValdoriaTrophySectionTag[] = "CUEFA";
 
 } // namespace
 
-bool CValdoriaTrophy::HasSavedState() const { return entrantsReady && HasRounds(); }
-
 bool CValdoriaTrophy::WriteSection(CMvWriteBinaryFile* file)
 {
     if (!HasSavedState() || !file || !file->FicheroAbierto())
@@ -93,19 +91,4 @@ bool CValdoriaTrophy::ReadSection(CMvReadBinaryFile* file)
     champion = holder;
     runnerUp = loser;
     return in.Finish();
-}
-
-bool CValdoriaTrophy::SwapOut()
-{
-    return m_swap.SwapOut([this](CMvWriteBinaryFile* file) { return WriteSection(file); },
-                          [this](bool freeOnly) { return ResetRounds(freeOnly); });
-}
-
-bool CValdoriaTrophy::SwapIn()
-{
-    if (!m_swap.SwapIn([this](bool freeOnly) { return ResetRounds(freeOnly); },
-                       [this](CMvReadBinaryFile* file) { return ReadSection(file); }))
-        return false;
-    // Nothing came back from a file: the state is good only if it never left.
-    return entrantsReady != 0;
 }
