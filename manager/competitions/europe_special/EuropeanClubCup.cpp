@@ -8,6 +8,12 @@ CEuropeanClubCup::CEuropeanClubCup(uint32_t id, const CEuropeanCupNames& names, 
 {
 }
 
+bool CEuropeanClubCup::ExchangeParticipants(uint32_t, bool create, void** token)
+{
+    const auto change = [](void* self) { static_cast<CEuropeanClubCup*>(self)->ChangeSeason(); };
+    return ExchangeEmptyToken(create, token, change, this);
+}
+
 // --- identity ------------------------------------------------------------------
 
 const CCompetitionTypeRecord* CEuropeanClubCup::GetTypeRecord() const { return m_names.typeRecord; }

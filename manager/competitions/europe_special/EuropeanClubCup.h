@@ -19,6 +19,7 @@ class CEuropeanClubCup : public CCompetition {
 public:
     CEuropeanClubCup(uint32_t id, const CEuropeanCupNames& names, const CCupPictures& pictures);
 
+    bool ExchangeParticipants(uint32_t unused, bool create, void** token) override;
     const CCompetitionTypeRecord* GetTypeRecord() const override;
     char* GetName(char* buffer, uint32_t size) const override;
     const char* GetNameText() const override;
@@ -69,6 +70,8 @@ public:
     uint16_t runnerUp = 0;
 
 protected:
+    // The season change's second call: the new season's entrants and rounds.
+    virtual void ChangeSeason() = 0;
     // The club's matches of the cup, counted as the cup counts them.
     virtual CScoreTally Count(uint16_t team) const = 0;
     // False while the round data is swapped out (or was never sized).

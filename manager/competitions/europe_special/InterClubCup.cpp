@@ -205,25 +205,14 @@ bool CInterClubCup::Start()
     return entrantsReady != 0;
 }
 
-bool CInterClubCup::ExchangeParticipants(uint32_t, bool create, void** token)
+void CInterClubCup::ChangeSeason()
 {
-    if (!token)
-        return false;
-    if (create) {
-        *token = CheckAllocation(new (std::nothrow) uint8_t(0));
-        return true;
-    }
-    if (!*token)
-        return false;
     firstSeason = 0;
     ResetRounds(false);
     for (uint16_t& winner : finalWinners)
         winner = 0;
     ChooseEntrants();
     stage = kInterClubNotStarted;
-    delete static_cast<uint8_t*>(*token);
-    *token = nullptr;
-    return true;
 }
 
 // --- the rounds ----------------------------------------------------------------

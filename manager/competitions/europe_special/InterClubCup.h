@@ -41,7 +41,6 @@ public:
     CInterClubCup();
     ~CInterClubCup() override;
 
-    bool ExchangeParticipants(uint32_t unused, bool create, void** token) override;
     char* GetRoundName(uint16_t group, const CGameDate* date, char* buffer, uint32_t size) const override;
     bool WriteSection(CMvWriteBinaryFile* file) override;
     bool ReadSection(CMvReadBinaryFile* file) override;
@@ -90,6 +89,7 @@ public:
     CEuropeanEntrants* placePool = nullptr;
 
 private:
+    void ChangeSeason() override;
     void ChooseLaterSeasonEntrants();
     void PlaceWinner(int round, uint16_t team);
     void HandOverFinalWinner(int tie, uint16_t team);

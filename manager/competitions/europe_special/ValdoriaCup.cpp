@@ -276,16 +276,8 @@ bool CValdoriaCup::Start()
     return entrantsReady != 0;
 }
 
-bool CValdoriaCup::ExchangeParticipants(uint32_t, bool create, void** token)
+void CValdoriaCup::ChangeSeason()
 {
-    if (!token)
-        return false;
-    if (create) {
-        *token = CheckAllocation(new (std::nothrow) uint8_t(0));
-        return true;
-    }
-    if (!*token)
-        return false;
     teamBytes.Clear();
     places.Clear();
     places.Init();
@@ -299,9 +291,6 @@ bool CValdoriaCup::ExchangeParticipants(uint32_t, bool create, void** token)
     if (interClub)
         interClub->LendQualifiedTeams(&qualifiedTeams);
     stage = kValdoriaNotStarted;
-    delete static_cast<uint8_t*>(*token);
-    *token = nullptr;
-    return true;
 }
 
 // --- identity ------------------------------------------------------------------

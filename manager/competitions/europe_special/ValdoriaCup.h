@@ -42,7 +42,6 @@ public:
     CValdoriaCup();
     ~CValdoriaCup() override;
 
-    bool ExchangeParticipants(uint32_t unused, bool create, void** token) override;
     char* GetGroupName(uint16_t group, char* buffer, uint32_t size) const override;
     char* GetRoundName(uint16_t group, const CGameDate* date, char* buffer, uint32_t size) const override;
     bool WriteSection(CMvWriteBinaryFile* file) override;
@@ -114,6 +113,7 @@ public:
     uint8_t statusFirstLeg = 0;
 
 private:
+    void ChangeSeason() override;
     bool PlayTieDay(int s, const CGameDate& date, bool prepareOnly);
     bool PlayGroupMatchday(int s, const CGameDate& date, bool prepareOnly);
     void PlayFinal(const CGameDate& date, bool prepareOnly);

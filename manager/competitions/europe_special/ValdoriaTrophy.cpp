@@ -176,16 +176,8 @@ bool CValdoriaTrophy::Start()
     return entrantsReady != 0;
 }
 
-bool CValdoriaTrophy::ExchangeParticipants(uint32_t, bool create, void** token)
+void CValdoriaTrophy::ChangeSeason()
 {
-    if (!token)
-        return false;
-    if (create) {
-        *token = CheckAllocation(new (std::nothrow) uint8_t(0));
-        return true;
-    }
-    if (!*token)
-        return false;
     teamBytes.Clear();
     interClubWinners.RemoveAll();
     ResetRounds(true);
@@ -193,9 +185,6 @@ bool CValdoriaTrophy::ExchangeParticipants(uint32_t, bool create, void** token)
     ChooseEntrants(false);
     SetDates();
     stage = kTrophyNotStarted;
-    delete static_cast<uint8_t*>(*token);
-    *token = nullptr;
-    return true;
 }
 
 // --- identity ------------------------------------------------------------------

@@ -38,7 +38,6 @@ public:
     CValdoriaTrophy();
     ~CValdoriaTrophy() override;
 
-    bool ExchangeParticipants(uint32_t unused, bool create, void** token) override;
     char* GetGroupName(uint16_t group, char* buffer, uint32_t size) const override;
     char* GetRoundName(uint16_t group, const CGameDate* date, char* buffer, uint32_t size) const override;
     bool WriteSection(CMvWriteBinaryFile* file) override;
@@ -104,6 +103,7 @@ public:
     uint32_t statusRound = 0;
 
 private:
+    void ChangeSeason() override;
     // Both sides of a fixture into the log, under the stage's label.
     void RecordMatch(const CMatchRecord& match, const CGameDate& date, int s, bool secondLeg);
     void RecordStage(int s);
