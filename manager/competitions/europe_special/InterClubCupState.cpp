@@ -51,12 +51,9 @@ bool CInterClubCup::ReadSection(CMvReadBinaryFile* file)
     CIdByteTable taking;
     in.Nested(in.Ok() && ReadIdByteTable(*file, taking));
     for (CLista<uint16_t>& teams : stageTeams)
-        if (in.Fits(uint64_t(teams.count), 2))
-            for (int i = 0; i < teams.count; ++i)
-                in.U16(teams.items[i]);
+        in.Values(teams);
     for (CLista<CMatchRecord>& matches : stageMatches)
-        for (int i = 0; i < matches.count && in.Ok(); ++i)
-            in.Nested(matches.items[i].Read(*file));
+        in.Records(matches);
     CGameDate legs[2][kInterClubRounds];
     for (int r = 0; r < kInterClubRounds; ++r) {
         in.Date(legs[0][r]);

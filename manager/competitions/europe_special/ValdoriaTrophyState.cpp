@@ -60,12 +60,9 @@ bool CValdoriaTrophy::ReadSection(CMvReadBinaryFile* file)
     in.Ids(league);
     in.Ids(winners);
     for (CLista<uint16_t>& teams : stageTeams)
-        if (in.Fits(uint64_t(teams.count), 2))
-            for (int i = 0; i < teams.count; ++i)
-                in.U16(teams.items[i]);
+        in.Values(teams);
     for (CLista<CMatchRecord>& matches : stageMatches)
-        for (int i = 0; i < matches.count && in.Ok(); ++i)
-            in.Nested(matches.items[i].Read(*file));
+        in.Records(matches);
     CGameDate legs[2][kTrophyStages];
     for (int s = 0; s < kTrophyStages; ++s) {
         in.Date(legs[0][s]);
