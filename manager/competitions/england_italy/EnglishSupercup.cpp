@@ -49,7 +49,10 @@ constexpr uint32_t kRunnerUpMessage = 1186;
 
 } // namespace
 
-CEnglishSupercup::CEnglishSupercup() : CSingleFinal(kSupercupId, kEnglishSupercupNames, kEnglishSupercupPictures) { Reset(0); }
+CEnglishSupercup::CEnglishSupercup() : CSingleFinal(kSupercupId, kEnglishSupercupNames, kEnglishSupercupPictures)
+{
+    Reset(0);
+}
 
 CEnglishSupercup::~CEnglishSupercup() = default;
 

@@ -38,7 +38,11 @@ constexpr int32_t kItalianSupercupMatchKind = 7;
 
 } // namespace
 
-CItalianSupercup::CItalianSupercup() : CSingleFinal(kItalianSupercupId, kItalianSupercupNames, kItalianSupercupPictures) { Reset(0); }
+CItalianSupercup::CItalianSupercup()
+    : CSingleFinal(kItalianSupercupId, kItalianSupercupNames, kItalianSupercupPictures)
+{
+    Reset(0);
+}
 
 void CItalianSupercup::Reset(uint16_t number)
 {

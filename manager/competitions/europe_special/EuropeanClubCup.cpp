@@ -40,7 +40,10 @@ uint16_t CEuropeanClubCup::GetGroupTeam(uint16_t group, uint32_t index) const
 {
     return GetOneGroupTeam(*this, group, index);
 }
-bool CEuropeanClubCup::IsTeamInGroup(uint16_t group, uint16_t team) const { return IsTeamInOneGroup(*this, group, team); }
+bool CEuropeanClubCup::IsTeamInGroup(uint16_t group, uint16_t team) const
+{
+    return IsTeamInOneGroup(*this, group, team);
+}
 bool CEuropeanClubCup::ShowsMiniBadge() const { return true; }
 const char* CEuropeanClubCup::GetBandText(int) const { return nullptr; }
 bool CEuropeanClubCup::IsForeignNationality(uint16_t) const { return false; }

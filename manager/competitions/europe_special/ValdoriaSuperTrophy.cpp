@@ -64,7 +64,8 @@ void SetStatusInCups(CPlayer* player, uint8_t status)
 
 } // namespace
 
-CValdoriaSuperTrophy::CValdoriaSuperTrophy() : CSingleFinal(kSuperTrophyId, kValdoriaSuperTrophyNames, kValdoriaSuperTrophyPictures)
+CValdoriaSuperTrophy::CValdoriaSuperTrophy()
+    : CSingleFinal(kSuperTrophyId, kValdoriaSuperTrophyNames, kValdoriaSuperTrophyPictures)
 {
     Reset(0);
 }

@@ -57,7 +57,10 @@ void Mark(CIdByteTable& table, uint16_t team)
 
 } // namespace
 
-CValdoriaTrophy::CValdoriaTrophy() : CEuropeanClubCup(kTrophyId, kValdoriaTrophyNames, kValdoriaTrophyPictures) { Reset(0); }
+CValdoriaTrophy::CValdoriaTrophy() : CEuropeanClubCup(kTrophyId, kValdoriaTrophyNames, kValdoriaTrophyPictures)
+{
+    Reset(0);
+}
 
 CValdoriaTrophy::~CValdoriaTrophy()
 {

@@ -18,8 +18,8 @@ namespace {
 
 constexpr const char kChampionsTrophySectionTag[] = "TFRAN";
 constexpr CCompetitionTypeRecord kChampionsTrophyTypeRecord = {8, 16, 24, 0, 0, 0};
-constexpr CSingleFinalNames kChampionsTrophyNames = {&kChampionsTrophyTypeRecord, "Champion\x92s trophy", "Champ. trophy",
-                                                     "TFRAN"};
+constexpr CSingleFinalNames kChampionsTrophyNames = {&kChampionsTrophyTypeRecord, "Champion\x92s trophy",
+                                                     "Champ. trophy", "TFRAN"};
 constexpr CCupPictures kChampionsTrophyPictures = {
     "Graficos\\copas\\med\\supercopa_francia med.bmp",
     "Graficos\\copas\\mini\\supercopa_francia mini.bmp",
@@ -39,7 +39,11 @@ constexpr uint32_t kMatchBits = 0x22000;
 
 } // namespace
 
-CChampionsTrophy::CChampionsTrophy() : CSingleFinal(kChampionsTrophyId, kChampionsTrophyNames, kChampionsTrophyPictures) { InitFields(0); }
+CChampionsTrophy::CChampionsTrophy()
+    : CSingleFinal(kChampionsTrophyId, kChampionsTrophyNames, kChampionsTrophyPictures)
+{
+    InitFields(0);
+}
 
 CCompetition* CreateChampionsTrophy() { return CheckAllocation(new (std::nothrow) CChampionsTrophy()); }
 
