@@ -218,21 +218,24 @@ bool CountIs(CSectionReader& in, int expected)
 }
 } // namespace
 
-bool CSectionReader::SizedValues(CLista<uint16_t>& list)
+bool CSectionReader::Values(CLista<uint16_t>& list)
 {
-    if (CountIs(*this, list.count) && Fits(uint64_t(list.count), 2))
+    if (Fits(uint64_t(list.count), 2))
         for (int i = 0; i < list.count; ++i)
             U16(list.items[i]);
     return m_ok;
 }
 
-bool CSectionReader::SizedRecords(CLista<CMatchRecord>& list)
+bool CSectionReader::Records(CLista<CMatchRecord>& list)
 {
-    if (CountIs(*this, list.count))
-        for (int i = 0; i < list.count && m_ok; ++i)
-            Nested(list.items[i].Read(*m_reader));
+    for (int i = 0; i < list.count && m_ok; ++i)
+        Nested(list.items[i].Read(*m_reader));
     return m_ok;
 }
+
+bool CSectionReader::SizedValues(CLista<uint16_t>& list) { return CountIs(*this, list.count) && Values(list); }
+
+bool CSectionReader::SizedRecords(CLista<CMatchRecord>& list) { return CountIs(*this, list.count) && Records(list); }
 
 bool CSectionReader::SizedDates(CLista<CGameDate>& list)
 {

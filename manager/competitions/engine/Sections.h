@@ -68,6 +68,10 @@ public:
     bool Date(CGameDate& date);
     // Appends the stored values to the list.
     bool Ids(CLista<uint16_t>& list);
+    // A list written without its count: as many places as the list holds
+    // are read into it.
+    bool Values(CLista<uint16_t>& list);
+    bool Records(CLista<CMatchRecord>& list);
     // A list written with its count that must be the list's own size: the
     // places are read into the list as it stands.
     bool SizedValues(CLista<uint16_t>& list);

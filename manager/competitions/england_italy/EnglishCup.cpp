@@ -20,7 +20,7 @@
 namespace {
 
 const uint32_t kCupId = kEnglishCupId;
-constexpr CEnglishCupPictures kPictures = {
+constexpr CCupPictures kPictures = {
     "Graficos\\copas\\med\\facup med.bmp",
     "Graficos\\copas\\mini\\facup mini.bmp",
     "Graficos\\copas\\big\\facup big.bmp",

@@ -15,7 +15,7 @@
 #include "manager/database/Player.h"
 
 CEnglishCupBase::CEnglishCupBase(const uint32_t& staticId, const CEnglishCupNames& names,
-                                 const CEnglishCupPictures& pictures)
+                                 const CCupPictures& pictures)
     : CCompetition(staticId), swap(names.swapPrefix), m_names(names), m_pictures(pictures)
 {
 }

@@ -19,18 +19,6 @@ struct CEnglishCupNames {
     const char* swapPrefix;
 };
 
-// A cup's pictures, in the order of the picture operations.
-struct CEnglishCupPictures {
-    const char* badgeMedium;
-    const char* badgeMini;
-    const char* badgeBig;
-    const char* draw;
-    const char* calendarMini;
-    const char* calendarBig;
-    const char* results;
-    const char* championBackground;
-};
-
 // The earliest and the latest of the dates given.
 struct CDateSpan {
     CGameDate first, last;
@@ -40,7 +28,7 @@ struct CDateSpan {
 
 class CEnglishCupBase : public CCompetition {
 public:
-    CEnglishCupBase(const uint32_t& staticId, const CEnglishCupNames& names, const CEnglishCupPictures& pictures);
+    CEnglishCupBase(const uint32_t& staticId, const CEnglishCupNames& names, const CCupPictures& pictures);
 
     char* GetName(char* buffer, uint32_t size) const override;
     const char* GetNameText() const override;
@@ -129,7 +117,7 @@ protected:
 
 private:
     CEnglishCupNames m_names;
-    CEnglishCupPictures m_pictures;
+    CCupPictures m_pictures;
 };
 
 // How far a club went in a knock-out cup whose rounds 0..finalRound have the

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr CCompetitionTypeRecord kTypeRecord = {8, 16, 30, 0, 1, 2};
-constexpr CEnglishCupPictures kPictures = {
+constexpr CCupPictures kPictures = {
     "Graficos\\copas\\med\\cocacola med.bmp",
     "Graficos\\copas\\mini\\cocacola mini.bmp",
     "Graficos\\copas\\big\\cocacola big.bmp",

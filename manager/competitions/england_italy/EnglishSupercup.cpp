@@ -27,6 +27,17 @@ constexpr const char kShortName[] = "English Sc.";
 constexpr const char kEnglishSupercupSectionTag[] = "CHARITY";
 constexpr const char kSwapPrefix[] = "CHARI";
 constexpr CCompetitionTypeRecord kEnglishSupercupTypeRecord = {8, 16, 30, 0, 0, 0};
+constexpr CSingleFinalNames kEnglishSupercupNames = {&kEnglishSupercupTypeRecord, kLongName, kShortName, kSwapPrefix};
+constexpr CCupPictures kEnglishSupercupPictures = {
+    "Graficos\\copas\\med\\charity med.bmp",
+    "Graficos\\copas\\mini\\charity mini.bmp",
+    "Graficos\\copas\\big\\charity big.bmp",
+    "Graficos\\comps\\sorteo\\copa_wc.jpg",
+    "Graficos\\copas\\calendario\\mini\\charity calendario.bmp",
+    "Graficos\\copas\\calendario\\big\\charity calendario big.bmp",
+    "Graficos\\copas\\resultado_competiciones\\r_charity.bmp",
+    "graficos\\ingles\\campeon\\charity_ING_fon.jpg",
+};
 
 constexpr uint16_t kFirstLeagueQualifier = 303;
 constexpr uint16_t kFirstCupWinner = 309;
@@ -38,7 +49,10 @@ constexpr uint32_t kRunnerUpMessage = 1186;
 
 } // namespace
 
-CEnglishSupercup::CEnglishSupercup() : CSingleFinal(kSupercupId, {kLongName, kShortName, kSwapPrefix}) { Reset(0); }
+CEnglishSupercup::CEnglishSupercup() : CSingleFinal(kSupercupId, kEnglishSupercupNames, kEnglishSupercupPictures)
+{
+    Reset(0);
+}
 
 CEnglishSupercup::~CEnglishSupercup() = default;
 
@@ -97,7 +111,6 @@ bool CEnglishSupercup::ExchangeParticipants(uint32_t, bool collect, void** token
     return true;
 }
 
-const CCompetitionTypeRecord* CEnglishSupercup::GetTypeRecord() const { return &kEnglishSupercupTypeRecord; }
 int CEnglishSupercup::GetNonEuSigningLimit() const { return 3; }
 int CEnglishSupercup::GetNonEuPlayingLimit() const { return 3; }
 bool CEnglishSupercup::IsForeignNationality(uint16_t country) const { return !IsCountryInGroupA(country); }
@@ -152,8 +165,6 @@ int CEnglishSupercup::GetGoalsAgainst(uint16_t team) { return TallyFinal(match, 
 
 // --- cards ---------------------------------------------------------------------
 
-void CEnglishSupercup::OnBooked(CPlayer* player) { RecordEuropeanBooking(*this, player); }
-
 void CEnglishSupercup::OnSentOffSecondBooking(CPlayer* player)
 {
     if (player)
@@ -182,32 +193,4 @@ bool CEnglishSupercup::WriteSection(CMvWriteBinaryFile* file)
 bool CEnglishSupercup::ReadSection(CMvReadBinaryFile* file)
 {
     return ReadClubsAndFinal(file, kEnglishSupercupSectionTag, leagueQualifier, cupWinner);
-}
-
-// --- presentation --------------------------------------------------------------
-
-
-const char* CEnglishSupercup::GetBadgeMediumPath(uint32_t) const { return "Graficos\\copas\\med\\charity med.bmp"; }
-const char* CEnglishSupercup::GetBadgeMiniPath(uint32_t) const { return "Graficos\\copas\\mini\\charity mini.bmp"; }
-const char* CEnglishSupercup::GetBadgeBigPath(uint32_t) const { return "Graficos\\copas\\big\\charity big.bmp"; }
-const char* CEnglishSupercup::GetDrawBackgroundPath(uint32_t) const { return "Graficos\\comps\\sorteo\\copa_wc.jpg"; }
-
-const char* CEnglishSupercup::GetCalendarMiniPath(uint32_t) const
-{
-    return "Graficos\\copas\\calendario\\mini\\charity calendario.bmp";
-}
-
-const char* CEnglishSupercup::GetCalendarBigPath(uint32_t) const
-{
-    return "Graficos\\copas\\calendario\\big\\charity calendario big.bmp";
-}
-
-const char* CEnglishSupercup::GetResultsPicturePath(uint32_t) const
-{
-    return "Graficos\\copas\\resultado_competiciones\\r_charity.bmp";
-}
-
-const char* CEnglishSupercup::GetChampionBackgroundPath(uint32_t) const
-{
-    return "graficos\\ingles\\campeon\\charity_ING_fon.jpg";
 }

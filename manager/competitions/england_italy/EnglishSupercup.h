@@ -22,7 +22,6 @@ public:
     ~CEnglishSupercup() override;
 
     bool ExchangeParticipants(uint32_t unused, bool collect, void** token) override;
-    const CCompetitionTypeRecord* GetTypeRecord() const override;
     bool WriteSection(CMvWriteBinaryFile* file) override;
     bool ReadSection(CMvReadBinaryFile* file) override;
     int GetNonEuSigningLimit() const override;
@@ -35,18 +34,9 @@ public:
     int GetLost(uint16_t team) override;
     int GetGoalsFor(uint16_t team) override;
     int GetGoalsAgainst(uint16_t team) override;
-    void OnBooked(CPlayer* player) override;
     void OnSentOffSecondBooking(CPlayer* player) override;
     void OnSentOffDirect(CPlayer* player) override;
     void OnCardsAfterMatch(CPlayer* player, int bookings, int dismissals) override;
-    const char* GetBadgeMediumPath(uint32_t value) const override;
-    const char* GetBadgeMiniPath(uint32_t value) const override;
-    const char* GetBadgeBigPath(uint32_t value) const override;
-    const char* GetDrawBackgroundPath(uint32_t value) const override;
-    const char* GetCalendarMiniPath(uint32_t value) const override;
-    const char* GetCalendarBigPath(uint32_t value) const override;
-    const char* GetResultsPicturePath(uint32_t value) const override;
-    const char* GetChampionBackgroundPath(uint32_t value) const override;
 
     void Reset(uint16_t fileNumber);
     // The fixed date, through the season-date helper. Touches nothing else.

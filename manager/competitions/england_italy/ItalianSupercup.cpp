@@ -15,10 +15,21 @@
 
 namespace {
 
-constexpr CSingleFinalNames kNames = {"Italian Supercup", "It. Supercup", "SCITA"};
 constexpr const char kItalianSupercupSectionTag[] = "SCITA";
 constexpr const char kFinalName[] = "Final";
 constexpr CCompetitionTypeRecord kItalianSupercupTypeRecord = {8, 16, 36, 0, 0, 0};
+constexpr CSingleFinalNames kItalianSupercupNames = {&kItalianSupercupTypeRecord, "Italian Supercup", "It. Supercup",
+                                                     "SCITA"};
+constexpr CCupPictures kItalianSupercupPictures = {
+    "Graficos\\copas\\med\\supercopa_italia med.bmp",
+    "Graficos\\copas\\mini\\supercopa_italia mini.bmp",
+    "Graficos\\copas\\big\\supercopa_italia big.bmp",
+    "",
+    "Graficos\\copas\\calendario\\mini\\supercopa_italia calendario.bmp",
+    "Graficos\\copas\\calendario\\big\\supercopa_italia calendario big.bmp",
+    "Graficos\\copas\\resultado_competiciones\\r_supercopa_italia.bmp",
+    "graficos\\ingles\\campeon\\supercopita_ING_fon.jpg",
+};
 
 constexpr uint16_t kFirstCupQualifier = 201;
 constexpr uint16_t kFirstLeagueChampion = 205;
@@ -27,7 +38,11 @@ constexpr int32_t kItalianSupercupMatchKind = 7;
 
 } // namespace
 
-CItalianSupercup::CItalianSupercup() : CSingleFinal(kItalianSupercupId, kNames) { Reset(0); }
+CItalianSupercup::CItalianSupercup()
+    : CSingleFinal(kItalianSupercupId, kItalianSupercupNames, kItalianSupercupPictures)
+{
+    Reset(0);
+}
 
 void CItalianSupercup::Reset(uint16_t number)
 {
@@ -55,7 +70,6 @@ void CItalianSupercup::SetFixture()
     match->venue = leagueChampion;
 }
 
-const CCompetitionTypeRecord* CItalianSupercup::GetTypeRecord() const { return &kItalianSupercupTypeRecord; }
 bool CItalianSupercup::IsForeignNationality(uint16_t country) const { return !IsCountryInGroupA(country); }
 
 char* CItalianSupercup::GetRoundName(uint16_t, const CGameDate*, char* buffer, uint32_t size) const
@@ -104,17 +118,6 @@ bool CItalianSupercup::PlayDay(const CGameDate* date, bool prepareOnly)
 }
 
 // Only the goals count: a final won on penalties is a draw here.
-int CItalianSupercup::GetPlayed(uint16_t team) { return TallyFinalScore(match, team).played; }
-int CItalianSupercup::GetWon(uint16_t team) { return TallyFinalScore(match, team).won; }
-int CItalianSupercup::GetDrawn(uint16_t team) { return TallyFinalScore(match, team).drawn; }
-int CItalianSupercup::GetLost(uint16_t team) { return TallyFinalScore(match, team).lost; }
-int CItalianSupercup::GetGoalsFor(uint16_t team) { return TallyFinalScore(match, team).goalsFor; }
-int CItalianSupercup::GetGoalsAgainst(uint16_t team) { return TallyFinalScore(match, team).goalsAgainst; }
-
-void CItalianSupercup::OnBooked(CPlayer* player) { RecordEuropeanBooking(*this, player); }
-void CItalianSupercup::OnSentOffSecondBooking(CPlayer* player) { RecordEuropeanSecondBooking(*this, player); }
-void CItalianSupercup::OnSentOffDirect(CPlayer* player) { RecordEuropeanSendingOff(*this, player); }
-void CItalianSupercup::OnCardsAfterMatch(CPlayer*, int, int) {}
 
 bool CItalianSupercup::WriteSection(CMvWriteBinaryFile* file)
 {
@@ -124,33 +127,4 @@ bool CItalianSupercup::WriteSection(CMvWriteBinaryFile* file)
 bool CItalianSupercup::ReadSection(CMvReadBinaryFile* file)
 {
     return ReadClubsAndFinal(file, kItalianSupercupSectionTag, cupQualifier, leagueChampion);
-}
-
-const char* CItalianSupercup::GetBadgeMediumPath(uint32_t) const
-{
-    return "Graficos\\copas\\med\\supercopa_italia med.bmp";
-}
-const char* CItalianSupercup::GetBadgeMiniPath(uint32_t) const
-{
-    return "Graficos\\copas\\mini\\supercopa_italia mini.bmp";
-}
-const char* CItalianSupercup::GetBadgeBigPath(uint32_t) const
-{
-    return "Graficos\\copas\\big\\supercopa_italia big.bmp";
-}
-const char* CItalianSupercup::GetCalendarMiniPath(uint32_t) const
-{
-    return "Graficos\\copas\\calendario\\mini\\supercopa_italia calendario.bmp";
-}
-const char* CItalianSupercup::GetCalendarBigPath(uint32_t) const
-{
-    return "Graficos\\copas\\calendario\\big\\supercopa_italia calendario big.bmp";
-}
-const char* CItalianSupercup::GetResultsPicturePath(uint32_t) const
-{
-    return "Graficos\\copas\\resultado_competiciones\\r_supercopa_italia.bmp";
-}
-const char* CItalianSupercup::GetChampionBackgroundPath(uint32_t) const
-{
-    return "graficos\\ingles\\campeon\\supercopita_ING_fon.jpg";
 }

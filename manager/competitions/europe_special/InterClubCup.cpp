@@ -18,9 +18,19 @@
 namespace {
 
 const uint32_t kCupId = kInterClubCupId;
-constexpr const char kLongName[] = "Inter Club Cup";
-constexpr const char kShortName[] = "Inter Club";
 constexpr CCompetitionTypeRecord kTypeRecord = {8, 0xFFFF, 0xFFFF, 0, 1, 3};
+constexpr CEuropeanCupNames kInterClubNames = {&kTypeRecord, "Inter Club Cup", "Inter Club"};
+// Apart from the champion's background, the Valdoria Trophy's pictures.
+constexpr CCupPictures kInterClubPictures = {
+    "Graficos\\copas\\med\\uefa med.bmp",
+    "Graficos\\copas\\mini\\uefa mini.bmp",
+    "Graficos\\copas\\big\\uefa big.bmp",
+    "Graficos\\comps\\sorteo\\copa_uefa.jpg",
+    "Graficos\\copas\\calendario\\mini\\uefa calendario.bmp",
+    "Graficos\\copas\\calendario\\big\\uefa calendario big.bmp",
+    "Graficos\\copas\\resultado_competiciones\\r_uefa.bmp",
+    "graficos\\ingles\\campeon\\CUEFA.bmp",
+};
 
 // Later seasons: the pool's countries, round by round.
 constexpr uint16_t kFirstRoundCountries[34] = {44, 12, 53, 18, 20, 17, 49, 48, 7,  21, 54, 11,
@@ -74,7 +84,7 @@ void CopyHead(const CLista<uint16_t>& from, int n, CLista<uint16_t>& to, int fir
 
 } // namespace
 
-CInterClubCup::CInterClubCup() : CCompetition(kCupId) { Reset(0); }
+CInterClubCup::CInterClubCup() : CEuropeanClubCup(kCupId, kInterClubNames, kInterClubPictures) { Reset(0); }
 
 CInterClubCup::~CInterClubCup() { ResetRounds(true); }
 
@@ -195,42 +205,15 @@ bool CInterClubCup::Start()
     return entrantsReady != 0;
 }
 
-bool CInterClubCup::ExchangeParticipants(uint32_t, bool create, void** token)
+void CInterClubCup::ChangeSeason()
 {
-    if (!token)
-        return false;
-    if (create) {
-        *token = CheckAllocation(new (std::nothrow) uint8_t(0));
-        return true;
-    }
-    if (!*token)
-        return false;
     firstSeason = 0;
     ResetRounds(false);
     for (uint16_t& winner : finalWinners)
         winner = 0;
     ChooseEntrants();
     stage = kInterClubNotStarted;
-    delete static_cast<uint8_t*>(*token);
-    *token = nullptr;
-    return true;
 }
-
-uint16_t CInterClubCup::SetFileNumber(uint16_t number)
-{
-    const uint16_t old = fileNumber;
-    fileNumber = number;
-    m_swap.SetNumber(number);
-    return old;
-}
-
-// --- identity ------------------------------------------------------------------
-
-const CCompetitionTypeRecord* CInterClubCup::GetTypeRecord() const { return &kTypeRecord; }
-char* CInterClubCup::GetName(char* buffer, uint32_t size) const { return CopyText(kLongName, buffer, size); }
-const char* CInterClubCup::GetNameText() const { return kLongName; }
-char* CInterClubCup::GetShortName(char* buffer, uint32_t size) const { return CopyText(kShortName, buffer, size); }
-const char* CInterClubCup::GetShortNameText() const { return kShortName; }
 
 // --- the rounds ----------------------------------------------------------------
 
@@ -369,11 +352,3 @@ void CInterClubCup::HandOverFinalWinner(int tie, uint16_t team)
     if (club && club->IsHumanManaged())
         club->PostMessage(CManagerMessage(kFinalWonMessage));
 }
-
-// --- cards and colours ---------------------------------------------------------
-
-void CInterClubCup::OnBooked(CPlayer* player) { RecordEuropeanBooking(*this, player); }
-void CInterClubCup::OnSentOffSecondBooking(CPlayer* player) { RecordEuropeanSecondBooking(*this, player); }
-void CInterClubCup::OnSentOffDirect(CPlayer* player) { RecordEuropeanSendingOff(*this, player); }
-void CInterClubCup::OnCardsAfterMatch(CPlayer* player, int bookings, int) { CountEuropeanCards(*this, player, bookings); }
-CCompetitionColours* CInterClubCup::GetColours(CCompetitionColours* out) const { return GetEuropeanColours(out); }

@@ -12,11 +12,9 @@
 // and round one is not played.
 #include <cstdint>
 
-#include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/MatchRecord.h"
-#include "manager/competitions/engine/SwapFile.h"
 #include "manager/competitions/europe_special/EuropeanCupRules.h"
-#include "manager/competitions/europe_special/SharedBodies.h"
+#include "manager/competitions/europe_special/EuropeanClubCup.h"
 #include "manager/database/GameDate.h"
 #include "pxlkit/core/Lista.h"
 
@@ -38,75 +36,35 @@ inline constexpr uint16_t kInterClubFirstSecondRound[32] = {
 inline constexpr uint16_t kInterClubFirstThirdRound[8] = {202, 409, 1154, 18, 513, 807, 1002, 311};
 inline constexpr int kInterClubFirstThirdRoundPlace = 16;
 
-class CInterClubCup : public CCompetition, public CInterClubIntake {
+class CInterClubCup : public CEuropeanClubCup, public CInterClubIntake {
 public:
     CInterClubCup();
     ~CInterClubCup() override;
 
-    bool ExchangeParticipants(uint32_t unused, bool create, void** token) override;
-    const CCompetitionTypeRecord* GetTypeRecord() const override;
-    char* GetName(char* buffer, uint32_t size) const override;
-    const char* GetNameText() const override;
-    char* GetShortName(char* buffer, uint32_t size) const override;
-    const char* GetShortNameText() const override;
     char* GetRoundName(uint16_t group, const CGameDate* date, char* buffer, uint32_t size) const override;
-    bool SwapOut() override;
     bool WriteSection(CMvWriteBinaryFile* file) override;
-    bool HasSavedState() const override;
     bool ReadSection(CMvReadBinaryFile* file) override;
-    uint16_t SetFileNumber(uint16_t number) override;
     bool FindTeamMatch(CMatchRecord** match, const CGameDate* date, uint16_t team, char* roundName,
                        uint32_t size) override;
     bool PlaysOnDate(const CGameDate* date, uint16_t team) override;
     int GetTeamCount() const override;
     uint16_t GetTeam(uint32_t index) const override;
-    bool TakesPart(uint16_t team) const override;
-    int GetGroupCount() const override;
-    int GetGroupTeamCount(uint16_t group) const override;
-    uint16_t GetGroupTeam(uint16_t group, uint32_t index) const override;
-    bool IsTeamInGroup(uint16_t group, uint16_t team) const override;
-    bool ShowsMiniBadge() const override;
     bool IsMatchDate(CGameDate date) const override;
     int GetRoundDateCount() const override;
     CGameDate* GetRoundDate(int index) override;
-    const char* GetBandText(int band) const override;
-    bool IsForeignNationality(uint16_t country) const override;
     bool Start() override;
-    bool SwapIn() override;
-    uint16_t GetChampion() override;
     uint16_t GetRunnerUp() override;
     CGameDate GetFirstDate() override;
     CGameDate GetLastDate() override;
     bool PlayDay(const CGameDate* date, bool prepareOnly) override;
     int GetTeamStatus(uint16_t team) override;
     const char* GetStatusText(int status) const override;
-    int GetPlayed(uint16_t team) override;
-    int GetWon(uint16_t team) override;
-    int GetDrawn(uint16_t team) override;
-    int GetLost(uint16_t team) override;
-    int GetGoalsFor(uint16_t team) override;
-    int GetGoalsAgainst(uint16_t team) override;
     int GetRoundReached(uint16_t team) override;
-    void OnBooked(CPlayer* player) override;
-    void OnSentOffSecondBooking(CPlayer* player) override;
-    void OnSentOffDirect(CPlayer* player) override;
-    void OnCardsAfterMatch(CPlayer* player, int bookings, int dismissals) override;
-    const char* GetBadgeMediumPath(uint32_t value) const override;
-    const char* GetBadgeMiniPath(uint32_t value) const override;
-    const char* GetBadgeBigPath(uint32_t value) const override;
-    const char* GetDrawBackgroundPath(uint32_t value) const override;
-    const char* GetCalendarMiniPath(uint32_t value) const override;
-    const char* GetCalendarBigPath(uint32_t value) const override;
-    const char* GetResultsPicturePath(uint32_t value) const override;
-    const char* GetChampionBackgroundPath(uint32_t value) const override;
-    CCompetitionColours* GetColours(CCompetitionColours* out) const override;
 
     void LendQualifiedTeams(CQualifiedTeams* qualified) override { qualifiedTeams = qualified; }
 
     void Reset(uint16_t fileNumber);
-    // Frees the round data; unless freeOnly, sizes it again with empty places
-    // and fresh records. False (and everything freed) when a size did not take.
-    bool ResetRounds(bool freeOnly);
+    bool ResetRounds(bool freeOnly) override;
     bool ChooseEntrants();
     // The ten fixed dates, through the season-date helper. Touches nothing else.
     void SetDates();
@@ -124,31 +82,25 @@ public:
     uint16_t finalWinners[kInterClubFinals] = {};
     CQualifiedTeams* qualifiedTeams = nullptr;
     int32_t stage = kInterClubNotStarted;
-    uint16_t fileNumber = 0;
-    uint8_t entrantsReady = 0;
     CLista<uint16_t> stageTeams[kInterClubRounds];
     CLista<CMatchRecord> stageMatches[kInterClubRounds];
     CGameDate firstLegDates[kInterClubRounds];
     CGameDate secondLegDates[kInterClubRounds];
     CEuropeanEntrants* placePool = nullptr;
-    uint16_t champion = 0;
-    uint16_t runnerUp = 0;
 
 private:
+    void ChangeSeason() override;
     void ChooseLaterSeasonEntrants();
     void PlaceWinner(int round, uint16_t team);
     void HandOverFinalWinner(int tie, uint16_t team);
-    // False while the round data is swapped out (or was never sized).
-    bool HasRounds() const;
+    bool HasRounds() const override;
     bool IsRoundFull(int round) const;
     // The round of the current stage; -1 when none is under way.
     int CurrentRound() const;
     // Rounds 0 .. the result - 1 have begun.
     int RoundsBegun() const;
 
-    CScoreTally Count(uint16_t team) const;
-
-    CSwapFile m_swap{"CEURO"};
+    CScoreTally Count(uint16_t team) const override;
 };
 
 CCompetition* CreateInterClubCup();

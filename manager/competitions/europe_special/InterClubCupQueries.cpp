@@ -27,7 +27,6 @@ constexpr int kStatusOfLastRound[kInterClubRounds] = {5, 5, 3, 2, 1};
 constexpr int kStatusChampion = 0;
 constexpr int kStatusSecondRound = 5;
 
-
 } // namespace
 
 bool CInterClubCup::IsRoundFull(int round) const
@@ -133,15 +132,6 @@ uint16_t CInterClubCup::GetTeam(uint32_t index) const
     return 0;
 }
 
-bool CInterClubCup::TakesPart(uint16_t team) const { return teamBytes.Get(team % CIdByteTable::kBuckets, team); }
-int CInterClubCup::GetGroupCount() const { return 1; }
-int CInterClubCup::GetGroupTeamCount(uint16_t group) const { return GetOneGroupTeamCount(*this, group); }
-uint16_t CInterClubCup::GetGroupTeam(uint16_t group, uint32_t index) const { return GetOneGroupTeam(*this, group, index); }
-bool CInterClubCup::IsTeamInGroup(uint16_t group, uint16_t team) const { return IsTeamInOneGroup(*this, group, team); }
-bool CInterClubCup::ShowsMiniBadge() const { return true; }
-const char* CInterClubCup::GetBandText(int) const { return nullptr; }
-bool CInterClubCup::IsForeignNationality(uint16_t) const { return false; }
-uint16_t CInterClubCup::GetChampion() { return champion; }
 uint16_t CInterClubCup::GetRunnerUp() { return 0; }
 CGameDate CInterClubCup::GetFirstDate() { return firstLegDates[0]; }
 CGameDate CInterClubCup::GetLastDate() { return secondLegDates[kInterClubRounds - 1]; }
@@ -188,13 +178,6 @@ CScoreTally CInterClubCup::Count(uint16_t team) const
     return tally;
 }
 
-int CInterClubCup::GetPlayed(uint16_t team) { return Count(team).played; }
-int CInterClubCup::GetWon(uint16_t team) { return Count(team).won; }
-int CInterClubCup::GetDrawn(uint16_t team) { return Count(team).drawn; }
-int CInterClubCup::GetLost(uint16_t team) { return Count(team).lost; }
-int CInterClubCup::GetGoalsFor(uint16_t team) { return Count(team).goalsFor; }
-int CInterClubCup::GetGoalsAgainst(uint16_t team) { return Count(team).goalsAgainst; }
-
 int CInterClubCup::GetRoundReached(uint16_t team)
 {
     int rounds = 0;
@@ -203,29 +186,3 @@ int CInterClubCup::GetRoundReached(uint16_t team)
             rounds += team != 0 && stageTeams[r].items[i] == team;
     return rounds;
 }
-
-// The cup's screen is not built yet.
-
-// Apart from the medal and the champion's background, the Valdoria Trophy's
-// pictures.
-const char* CInterClubCup::GetBadgeMediumPath(uint32_t) const { return "Graficos\\copas\\med\\uefa med.bmp"; }
-const char* CInterClubCup::GetBadgeMiniPath(uint32_t) const { return "Graficos\\copas\\mini\\uefa mini.bmp"; }
-const char* CInterClubCup::GetBadgeBigPath(uint32_t) const { return "Graficos\\copas\\big\\uefa big.bmp"; }
-const char* CInterClubCup::GetDrawBackgroundPath(uint32_t) const { return "Graficos\\comps\\sorteo\\copa_uefa.jpg"; }
-
-const char* CInterClubCup::GetCalendarMiniPath(uint32_t) const
-{
-    return "Graficos\\copas\\calendario\\mini\\uefa calendario.bmp";
-}
-
-const char* CInterClubCup::GetCalendarBigPath(uint32_t) const
-{
-    return "Graficos\\copas\\calendario\\big\\uefa calendario big.bmp";
-}
-
-const char* CInterClubCup::GetResultsPicturePath(uint32_t) const
-{
-    return "Graficos\\copas\\resultado_competiciones\\r_uefa.bmp";
-}
-
-const char* CInterClubCup::GetChampionBackgroundPath(uint32_t) const { return "graficos\\ingles\\campeon\\CUEFA.bmp"; }

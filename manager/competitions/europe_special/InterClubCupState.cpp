@@ -9,8 +9,6 @@ constexpr const char kInterClubCupSectionTag[] = "CITOT";
 
 } // namespace
 
-bool CInterClubCup::HasSavedState() const { return entrantsReady && HasRounds(); }
-
 bool CInterClubCup::WriteSection(CMvWriteBinaryFile* file)
 {
     if (!HasSavedState() || !file || !file->FicheroAbierto())
@@ -53,12 +51,9 @@ bool CInterClubCup::ReadSection(CMvReadBinaryFile* file)
     CIdByteTable taking;
     in.Nested(in.Ok() && ReadIdByteTable(*file, taking));
     for (CLista<uint16_t>& teams : stageTeams)
-        if (in.Fits(uint64_t(teams.count), 2))
-            for (int i = 0; i < teams.count; ++i)
-                in.U16(teams.items[i]);
+        in.Values(teams);
     for (CLista<CMatchRecord>& matches : stageMatches)
-        for (int i = 0; i < matches.count && in.Ok(); ++i)
-            in.Nested(matches.items[i].Read(*file));
+        in.Records(matches);
     CGameDate legs[2][kInterClubRounds];
     for (int r = 0; r < kInterClubRounds; ++r) {
         in.Date(legs[0][r]);
@@ -82,19 +77,4 @@ bool CInterClubCup::ReadSection(CMvReadBinaryFile* file)
     runnerUp = second;
     entrantsReady = ready == 1 ? 1 : 0;
     return in.Finish();
-}
-
-bool CInterClubCup::SwapOut()
-{
-    return m_swap.SwapOut([this](CMvWriteBinaryFile* file) { return WriteSection(file); },
-                          [this](bool freeOnly) { return ResetRounds(freeOnly); });
-}
-
-bool CInterClubCup::SwapIn()
-{
-    if (!m_swap.SwapIn([this](bool freeOnly) { return ResetRounds(freeOnly); },
-                       [this](CMvReadBinaryFile* file) { return ReadSection(file); }))
-        return false;
-    // Nothing came back from a file: the state is good only if it never left.
-    return entrantsReady != 0;
 }

@@ -11,6 +11,18 @@ class CCompetition;
 class CMatchRecord;
 struct CCompetitionColours;
 
+// A cup's pictures, in the order of the picture operations.
+struct CCupPictures {
+    const char* badgeMedium;
+    const char* badgeMini;
+    const char* badgeBig;
+    const char* draw;
+    const char* calendarMini;
+    const char* calendarBig;
+    const char* results;
+    const char* championBackground;
+};
+
 // One group, number 0: every other group is empty.
 int GetOneGroupTeamCount(const CCompetition& c, uint16_t group);
 uint16_t GetOneGroupTeam(const CCompetition& c, uint16_t group, uint32_t index);

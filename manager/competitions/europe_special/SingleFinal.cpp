@@ -6,7 +6,7 @@
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/Sections.h"
-#include "manager/competitions/europe_special/SharedBodies.h"
+#include "manager/competitions/europe_special/EuropeanCupRules.h"
 #include "pxlkit/core/BinaryFile.h"
 
 namespace {
@@ -15,8 +15,8 @@ constexpr const char* kSingleFinalStatusTexts[] = {"Champion", "Runner-up"};
 
 } // namespace
 
-CSingleFinal::CSingleFinal(const uint32_t& staticId, const CSingleFinalNames& names)
-    : CCompetition(staticId), m_names(names), m_swap(names.swapPrefix)
+CSingleFinal::CSingleFinal(const uint32_t& staticId, const CSingleFinalNames& names, const CCupPictures& pictures)
+    : CCompetition(staticId), m_names(names), m_pictures(pictures), m_swap(names.swapPrefix)
 {
 }
 
@@ -39,6 +39,7 @@ uint16_t CSingleFinal::SetFileNumber(uint16_t number)
     return old;
 }
 
+const CCompetitionTypeRecord* CSingleFinal::GetTypeRecord() const { return m_names.typeRecord; }
 char* CSingleFinal::GetName(char* buffer, uint32_t size) const { return CopyText(m_names.longName, buffer, size); }
 const char* CSingleFinal::GetNameText() const { return m_names.longName; }
 char* CSingleFinal::GetShortName(char* buffer, uint32_t size) const
@@ -217,3 +218,29 @@ bool CSingleFinal::ExchangeChampionAndCupWinner(bool collect, void** token, CCom
     *token = nullptr;
     return true;
 }
+
+// --- a club's record and cards -------------------------------------------------
+
+int CSingleFinal::GetPlayed(uint16_t team) { return TallyFinalScore(match, team).played; }
+int CSingleFinal::GetWon(uint16_t team) { return TallyFinalScore(match, team).won; }
+int CSingleFinal::GetDrawn(uint16_t team) { return TallyFinalScore(match, team).drawn; }
+int CSingleFinal::GetLost(uint16_t team) { return TallyFinalScore(match, team).lost; }
+int CSingleFinal::GetGoalsFor(uint16_t team) { return TallyFinalScore(match, team).goalsFor; }
+int CSingleFinal::GetGoalsAgainst(uint16_t team) { return TallyFinalScore(match, team).goalsAgainst; }
+
+void CSingleFinal::OnBooked(CPlayer* player) { RecordEuropeanBooking(*this, player); }
+void CSingleFinal::OnSentOffSecondBooking(CPlayer* player) { RecordEuropeanSecondBooking(*this, player); }
+void CSingleFinal::OnSentOffDirect(CPlayer* player) { RecordEuropeanSendingOff(*this, player); }
+// Bookings lead to no ban.
+void CSingleFinal::OnCardsAfterMatch(CPlayer*, int, int) {}
+
+// --- pictures ------------------------------------------------------------------
+
+const char* CSingleFinal::GetBadgeMediumPath(uint32_t) const { return m_pictures.badgeMedium; }
+const char* CSingleFinal::GetBadgeMiniPath(uint32_t) const { return m_pictures.badgeMini; }
+const char* CSingleFinal::GetBadgeBigPath(uint32_t) const { return m_pictures.badgeBig; }
+const char* CSingleFinal::GetDrawBackgroundPath(uint32_t) const { return m_pictures.draw; }
+const char* CSingleFinal::GetCalendarMiniPath(uint32_t) const { return m_pictures.calendarMini; }
+const char* CSingleFinal::GetCalendarBigPath(uint32_t) const { return m_pictures.calendarBig; }
+const char* CSingleFinal::GetResultsPicturePath(uint32_t) const { return m_pictures.results; }
+const char* CSingleFinal::GetChampionBackgroundPath(uint32_t) const { return m_pictures.championBackground; }

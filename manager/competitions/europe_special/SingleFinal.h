@@ -1,17 +1,20 @@
 #pragma once
 // The base of the supercups: one final between two clubs on one date. The
 // class holds the final, its date and its result, answers every query of a
-// one-match competition and moves the final in and out of its swap file; each
-// supercup says who meets whom, how the day is played and what its section
-// holds.
+// one-match competition (by default a club's record from the score, the
+// European card statuses with no count after the match) and moves the final
+// in and out of its swap file; each supercup says who meets whom, how the day
+// is played and what its section holds.
 #include <cstdint>
 #include <memory>
 
 #include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/SwapFile.h"
+#include "manager/competitions/europe_special/SharedBodies.h"
 #include "manager/database/GameDate.h"
 
 struct CSingleFinalNames {
+    const CCompetitionTypeRecord* typeRecord;
     const char* longName;
     const char* shortName;
     const char* swapPrefix;
@@ -22,9 +25,10 @@ class CSectionReader;
 
 class CSingleFinal : public CCompetition {
 public:
-    CSingleFinal(const uint32_t& staticId, const CSingleFinalNames& names);
+    CSingleFinal(const uint32_t& staticId, const CSingleFinalNames& names, const CCupPictures& pictures);
     ~CSingleFinal() override;
 
+    const CCompetitionTypeRecord* GetTypeRecord() const override;
     char* GetName(char* buffer, uint32_t size) const override;
     const char* GetNameText() const override;
     char* GetShortName(char* buffer, uint32_t size) const override;
@@ -60,6 +64,24 @@ public:
     int GetTeamStatus(uint16_t team) override;
     const char* GetStatusText(int status) const override;
     CCompetitionColours* GetColours(CCompetitionColours* out) const override;
+    int GetPlayed(uint16_t team) override;
+    int GetWon(uint16_t team) override;
+    int GetDrawn(uint16_t team) override;
+    int GetLost(uint16_t team) override;
+    int GetGoalsFor(uint16_t team) override;
+    int GetGoalsAgainst(uint16_t team) override;
+    void OnBooked(CPlayer* player) override;
+    void OnSentOffSecondBooking(CPlayer* player) override;
+    void OnSentOffDirect(CPlayer* player) override;
+    void OnCardsAfterMatch(CPlayer* player, int bookings, int dismissals) override;
+    const char* GetBadgeMediumPath(uint32_t value) const override;
+    const char* GetBadgeMiniPath(uint32_t value) const override;
+    const char* GetBadgeBigPath(uint32_t value) const override;
+    const char* GetDrawBackgroundPath(uint32_t value) const override;
+    const char* GetCalendarMiniPath(uint32_t value) const override;
+    const char* GetCalendarBigPath(uint32_t value) const override;
+    const char* GetResultsPicturePath(uint32_t value) const override;
+    const char* GetChampionBackgroundPath(uint32_t value) const override;
 
     // Deletes the final; unless freeOnly, makes a fresh one.
     bool ResetMatch(bool freeOnly);
@@ -106,5 +128,6 @@ protected:
 
 private:
     CSingleFinalNames m_names;
+    CCupPictures m_pictures;
     CSwapFile m_swap;
 };

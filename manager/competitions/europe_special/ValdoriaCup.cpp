@@ -17,10 +17,19 @@
 namespace {
 
 const uint32_t kCupId = kValdoriaCupId;
-constexpr const char kValdoriaCupLongName[] = "Valdoria Cup";
-// The short name is the long one: the cup list and HISTORY show it whole.
-constexpr const char kValdoriaCupShortName[] = "Valdoria Cup";
 constexpr CCompetitionTypeRecord kValdoriaCupTypeRecord = {8, 0xFFFF, 0xFFFF, 0, 1, 1};
+// The short name is the long one: the cup list and HISTORY show it whole.
+constexpr CEuropeanCupNames kValdoriaCupNames = {&kValdoriaCupTypeRecord, "Valdoria Cup", "Valdoria Cup"};
+constexpr CCupPictures kValdoriaCupPictures = {
+    "Graficos\\copas\\med\\ligacampeones med.bmp",
+    "Graficos\\copas\\mini\\ligacampeones mini.bmp",
+    "Graficos\\copas\\big\\ligacampeones big.bmp",
+    "Graficos\\comps\\sorteo\\copa_europa.jpg",
+    "Graficos\\copas\\calendario\\mini\\ligacampeones calendario.bmp",
+    "Graficos\\copas\\calendario\\big\\ligacampeones calendario big.bmp",
+    "Graficos\\copas\\resultado_competiciones\\r_ligacampeones.bmp",
+    "graficos\\ingles\\campeon\\ligacamp_ING_fon.jpg",
+};
 
 // The five countries whose clubs come from their own leagues.
 constexpr uint16_t kLeagueCountries[] = {2, 22, 24, 30, 36};
@@ -109,7 +118,7 @@ CQualifiedTeams* QualifiedTeamsOfCup(CCompetition* cup)
 
 } // namespace
 
-CValdoriaCup::CValdoriaCup() : CCompetition(kCupId)
+CValdoriaCup::CValdoriaCup() : CEuropeanClubCup(kCupId, kValdoriaCupNames, kValdoriaCupPictures)
 {
     SetValdoriaCupStageReader(StageOfCup);
     SetValdoriaCupQualifiedTeamsReader(QualifiedTeamsOfCup);
@@ -267,16 +276,8 @@ bool CValdoriaCup::Start()
     return entrantsReady != 0;
 }
 
-bool CValdoriaCup::ExchangeParticipants(uint32_t, bool create, void** token)
+void CValdoriaCup::ChangeSeason()
 {
-    if (!token)
-        return false;
-    if (create) {
-        *token = CheckAllocation(new (std::nothrow) uint8_t(0));
-        return true;
-    }
-    if (!*token)
-        return false;
     teamBytes.Clear();
     places.Clear();
     places.Init();
@@ -290,26 +291,9 @@ bool CValdoriaCup::ExchangeParticipants(uint32_t, bool create, void** token)
     if (interClub)
         interClub->LendQualifiedTeams(&qualifiedTeams);
     stage = kValdoriaNotStarted;
-    delete static_cast<uint8_t*>(*token);
-    *token = nullptr;
-    return true;
-}
-
-uint16_t CValdoriaCup::SetFileNumber(uint16_t number)
-{
-    const uint16_t old = fileNumber;
-    fileNumber = number;
-    m_swap.SetNumber(number);
-    return old;
 }
 
 // --- identity ------------------------------------------------------------------
-
-const CCompetitionTypeRecord* CValdoriaCup::GetTypeRecord() const { return &kValdoriaCupTypeRecord; }
-char* CValdoriaCup::GetName(char* buffer, uint32_t size) const { return CopyText(kValdoriaCupLongName, buffer, size); }
-const char* CValdoriaCup::GetNameText() const { return kValdoriaCupLongName; }
-char* CValdoriaCup::GetShortName(char* buffer, uint32_t size) const { return CopyText(kValdoriaCupShortName, buffer, size); }
-const char* CValdoriaCup::GetShortNameText() const { return kValdoriaCupShortName; }
 
 char* CValdoriaCup::GetGroupName(uint16_t group, char* buffer, uint32_t size) const
 {
@@ -326,26 +310,8 @@ uint16_t CValdoriaCup::GetTeam(uint32_t index) const
     return index < uint32_t(groupStageEntrants.count) ? groupStageEntrants.items[index] : 0;
 }
 
-bool CValdoriaCup::TakesPart(uint16_t team) const { return teamBytes.Get(team % CIdByteTable::kBuckets, team); }
-int CValdoriaCup::GetGroupCount() const { return 1; }
-int CValdoriaCup::GetGroupTeamCount(uint16_t group) const { return group == 0 ? GetTeamCount() : 0; }
-uint16_t CValdoriaCup::GetGroupTeam(uint16_t group, uint32_t index) const { return group == 0 ? GetTeam(index) : 0; }
-bool CValdoriaCup::IsTeamInGroup(uint16_t group, uint16_t team) const { return group == 0 && TakesPart(team); }
-bool CValdoriaCup::ShowsMiniBadge() const { return true; }
-const char* CValdoriaCup::GetBandText(int) const { return nullptr; }
-bool CValdoriaCup::IsForeignNationality(uint16_t) const { return false; }
-uint16_t CValdoriaCup::GetChampion() { return champion; }
-uint16_t CValdoriaCup::GetRunnerUp() { return runnerUp; }
 CGameDate CValdoriaCup::GetFirstDate() { return firstLegDates[0]; }
 CGameDate CValdoriaCup::GetLastDate() { return firstLegDates[kFinalStage]; }
-
-// --- cards ---------------------------------------------------------------------
-
-void CValdoriaCup::OnBooked(CPlayer* player) { RecordEuropeanBooking(*this, player); }
-void CValdoriaCup::OnSentOffSecondBooking(CPlayer* player) { RecordEuropeanSecondBooking(*this, player); }
-void CValdoriaCup::OnSentOffDirect(CPlayer* player) { RecordEuropeanSendingOff(*this, player); }
-void CValdoriaCup::OnCardsAfterMatch(CPlayer* player, int bookings, int) { CountEuropeanCards(*this, player, bookings); }
-CCompetitionColours* CValdoriaCup::GetColours(CCompetitionColours* out) const { return GetEuropeanColours(out); }
 
 // --- the day -------------------------------------------------------------------
 

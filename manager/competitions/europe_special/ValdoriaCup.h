@@ -12,12 +12,10 @@
 // matchday d in records 12g + 2d and 12g + 2d + 1.
 #include <cstdint>
 
-#include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/CupGroupList.h"
 #include "manager/competitions/engine/EuropeanEntrants.h"
 #include "manager/competitions/engine/MatchRecord.h"
-#include "manager/competitions/engine/SwapFile.h"
-#include "manager/competitions/europe_special/SharedBodies.h"
+#include "manager/competitions/europe_special/EuropeanClubCup.h"
 #include "manager/database/GameDate.h"
 #include "pxlkit/core/Lista.h"
 
@@ -39,75 +37,34 @@ inline constexpr uint16_t kValdoriaGroupStage[16] = {201,  601, 802, 1,   1452, 
                                                      303,  1351, 204, 415, 4,    508, 812, 309};
 inline constexpr uint16_t kValdoriaFirstHolder = 303;
 
-class CValdoriaCup : public CCompetition {
+class CValdoriaCup : public CEuropeanClubCup {
 public:
     CValdoriaCup();
     ~CValdoriaCup() override;
 
-    bool ExchangeParticipants(uint32_t unused, bool create, void** token) override;
-    const CCompetitionTypeRecord* GetTypeRecord() const override;
-    char* GetName(char* buffer, uint32_t size) const override;
-    const char* GetNameText() const override;
-    char* GetShortName(char* buffer, uint32_t size) const override;
-    const char* GetShortNameText() const override;
     char* GetGroupName(uint16_t group, char* buffer, uint32_t size) const override;
     char* GetRoundName(uint16_t group, const CGameDate* date, char* buffer, uint32_t size) const override;
-    bool SwapOut() override;
     bool WriteSection(CMvWriteBinaryFile* file) override;
-    bool HasSavedState() const override;
     bool ReadSection(CMvReadBinaryFile* file) override;
-    uint16_t SetFileNumber(uint16_t number) override;
     bool FindTeamMatch(CMatchRecord** match, const CGameDate* date, uint16_t team, char* roundName,
                        uint32_t size) override;
     bool PlaysOnDate(const CGameDate* date, uint16_t team) override;
     int GetTeamCount() const override;
     uint16_t GetTeam(uint32_t index) const override;
-    bool TakesPart(uint16_t team) const override;
-    int GetGroupCount() const override;
-    int GetGroupTeamCount(uint16_t group) const override;
-    uint16_t GetGroupTeam(uint16_t group, uint32_t index) const override;
-    bool IsTeamInGroup(uint16_t group, uint16_t team) const override;
-    bool ShowsMiniBadge() const override;
     bool IsMatchDate(CGameDate date) const override;
     int GetRoundDateCount() const override;
     CGameDate* GetRoundDate(int index) override;
-    const char* GetBandText(int band) const override;
-    bool IsForeignNationality(uint16_t country) const override;
     bool Start() override;
-    bool SwapIn() override;
-    uint16_t GetChampion() override;
-    uint16_t GetRunnerUp() override;
     CGameDate GetFirstDate() override;
     CGameDate GetLastDate() override;
     bool PlayDay(const CGameDate* date, bool prepareOnly) override;
     int GetTeamStatus(uint16_t team) override;
     const char* GetStatusText(int status) const override;
-    int GetPlayed(uint16_t team) override;
-    int GetWon(uint16_t team) override;
-    int GetDrawn(uint16_t team) override;
-    int GetLost(uint16_t team) override;
-    int GetGoalsFor(uint16_t team) override;
-    int GetGoalsAgainst(uint16_t team) override;
     int GetRoundReached(uint16_t team) override;
-    void OnBooked(CPlayer* player) override;
-    void OnSentOffSecondBooking(CPlayer* player) override;
-    void OnSentOffDirect(CPlayer* player) override;
-    void OnCardsAfterMatch(CPlayer* player, int bookings, int dismissals) override;
     void AppendStatus(char* text, uint32_t a, uint32_t b) override;
-    const char* GetBadgeMediumPath(uint32_t value) const override;
-    const char* GetBadgeMiniPath(uint32_t value) const override;
-    const char* GetBadgeBigPath(uint32_t value) const override;
-    const char* GetDrawBackgroundPath(uint32_t value) const override;
-    const char* GetCalendarMiniPath(uint32_t value) const override;
-    const char* GetCalendarBigPath(uint32_t value) const override;
-    const char* GetResultsPicturePath(uint32_t value) const override;
-    const char* GetChampionBackgroundPath(uint32_t value) const override;
-    CCompetitionColours* GetColours(CCompetitionColours* out) const override;
 
     void Reset(uint16_t fileNumber);
-    // Frees the round data; unless freeOnly, sizes it again empty. False (and
-    // everything freed) when a size did not take.
-    bool ResetRounds(bool freeOnly);
+    bool ResetRounds(bool freeOnly) override;
     bool ChooseEntrants(bool firstSeason);
     bool ChooseForeignEntrants();
     // The fixed dates, through the season-date helper. Touches nothing else.
@@ -143,8 +100,6 @@ public:
     CQualifiedTeams qualifiedTeams;
     uint32_t holderPlace = 0;
     uint32_t stage = kValdoriaNotStarted;
-    uint16_t fileNumber = 0;
-    uint8_t entrantsReady = 0;
     CLista<uint16_t> stageTeams[kValdoriaStages];
     CLista<uint16_t> groupTieValues;
     CLista<CMatchRecord> stageMatches[kValdoriaStages];
@@ -153,18 +108,16 @@ public:
     CGameDate firstGroupDates[kValdoriaGroupMatchdays];
     CGameDate secondGroupDates[kValdoriaGroupMatchdays];
     CEuropeanEntrants places;
-    uint16_t champion = 0;
-    uint16_t runnerUp = 0;
     uint32_t statusRound = 0;
     uint32_t statusMatchday = 0;
     uint8_t statusFirstLeg = 0;
 
 private:
+    void ChangeSeason() override;
     bool PlayTieDay(int s, const CGameDate& date, bool prepareOnly);
     bool PlayGroupMatchday(int s, const CGameDate& date, bool prepareOnly);
     void PlayFinal(const CGameDate& date, bool prepareOnly);
-    // False while the round data is swapped out (or was never sized).
-    bool HasRounds() const;
+    bool HasRounds() const override;
     void HandOverDropOuts();
     void DealGroupFixtures(int s, const CCupGroups& groups);
     // Ranks each group of the stage; winners then runners-up form the next
@@ -176,11 +129,9 @@ private:
     bool IsStageFull(int s) const;
     void PlaceWinner(int s, int tie, uint16_t team);
 
-    CScoreTally Count(uint16_t team) const;
+    CScoreTally Count(uint16_t team) const override;
     bool StageListHolds(int s, uint16_t team) const;
     bool FindGroupMatch(int s, int matchday, uint16_t team, CMatchRecord** match);
-
-    CSwapFile m_swap{"CEURO"};
 };
 
 // The cup as the factory makes it.

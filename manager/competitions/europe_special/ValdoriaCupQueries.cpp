@@ -45,7 +45,6 @@ bool IsOneOf(const CGameDate& date, const CGameDate* dates, int n)
     return false;
 }
 
-
 } // namespace
 
 bool CValdoriaCup::StageListHolds(int s, uint16_t team) const { return ContainsId(stageTeams[s], team); }
@@ -269,13 +268,6 @@ CScoreTally CValdoriaCup::Count(uint16_t team) const
     return tally;
 }
 
-int CValdoriaCup::GetPlayed(uint16_t team) { return Count(team).played; }
-int CValdoriaCup::GetWon(uint16_t team) { return Count(team).won; }
-int CValdoriaCup::GetDrawn(uint16_t team) { return Count(team).drawn; }
-int CValdoriaCup::GetLost(uint16_t team) { return Count(team).lost; }
-int CValdoriaCup::GetGoalsFor(uint16_t team) { return Count(team).goalsFor; }
-int CValdoriaCup::GetGoalsAgainst(uint16_t team) { return Count(team).goalsAgainst; }
-
 int CValdoriaCup::GetRoundReached(uint16_t team)
 {
     int rounds = 0;
@@ -302,31 +294,4 @@ void CValdoriaCup::AppendStatus(char* text, uint32_t, uint32_t)
     default:
         break;
     }
-}
-
-// The cup's screen is not built yet.
-
-const char* CValdoriaCup::GetBadgeMediumPath(uint32_t) const { return "Graficos\\copas\\med\\ligacampeones med.bmp"; }
-const char* CValdoriaCup::GetBadgeMiniPath(uint32_t) const { return "Graficos\\copas\\mini\\ligacampeones mini.bmp"; }
-const char* CValdoriaCup::GetBadgeBigPath(uint32_t) const { return "Graficos\\copas\\big\\ligacampeones big.bmp"; }
-const char* CValdoriaCup::GetDrawBackgroundPath(uint32_t) const { return "Graficos\\comps\\sorteo\\copa_europa.jpg"; }
-
-const char* CValdoriaCup::GetCalendarMiniPath(uint32_t) const
-{
-    return "Graficos\\copas\\calendario\\mini\\ligacampeones calendario.bmp";
-}
-
-const char* CValdoriaCup::GetCalendarBigPath(uint32_t) const
-{
-    return "Graficos\\copas\\calendario\\big\\ligacampeones calendario big.bmp";
-}
-
-const char* CValdoriaCup::GetResultsPicturePath(uint32_t) const
-{
-    return "Graficos\\copas\\resultado_competiciones\\r_ligacampeones.bmp";
-}
-
-const char* CValdoriaCup::GetChampionBackgroundPath(uint32_t) const
-{
-    return "graficos\\ingles\\campeon\\ligacamp_ING_fon.jpg";
 }

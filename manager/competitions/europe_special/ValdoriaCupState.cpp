@@ -24,18 +24,7 @@ uint32_t StageOfCode(uint8_t code)
     return code == kFinishedCode ? kValdoriaFinished : uint32_t(code - 1);
 }
 
-// Values without a count: as many as the list holds.
-void ReadValues(CSectionReader& in, CLista<uint16_t>& list)
-{
-    if (!in.Fits(uint64_t(list.count), 2))
-        return;
-    for (int i = 0; i < list.count; ++i)
-        in.U16(list.items[i]);
-}
-
 } // namespace
-
-bool CValdoriaCup::HasSavedState() const { return entrantsReady && HasRounds(); }
 
 bool CValdoriaCup::WriteSection(CMvWriteBinaryFile* file)
 {
@@ -94,15 +83,14 @@ bool CValdoriaCup::ReadSection(CMvReadBinaryFile* file)
     in.Ids(foreign);
     in.Ids(second);
     in.Ids(group);
-    ReadValues(in, groupTieValues);
+    in.Values(groupTieValues);
     for (CLista<uint16_t>& teams : stageTeams)
-        ReadValues(in, teams);
+        in.Values(teams);
     CCupGroups first, next;
     in.Nested(in.Ok() && first.Read(*file));
     in.Nested(in.Ok() && next.Read(*file));
     for (CLista<CMatchRecord>& matches : stageMatches)
-        for (int i = 0; i < matches.count && in.Ok(); ++i)
-            in.Nested(matches.items[i].Read(*file));
+        in.Records(matches);
     CGameDate legs[2][kValdoriaStages];
     CGameDate groupDates[2][kValdoriaGroupMatchdays];
     for (int s = 0; s < kValdoriaStages; ++s) {
@@ -138,19 +126,4 @@ bool CValdoriaCup::ReadSection(CMvReadBinaryFile* file)
     runnerUp = loser;
     entrantsReady = ready == 1 ? 1 : 0;
     return in.Finish();
-}
-
-bool CValdoriaCup::SwapOut()
-{
-    return m_swap.SwapOut([this](CMvWriteBinaryFile* file) { return WriteSection(file); },
-                          [this](bool freeOnly) { return ResetRounds(freeOnly); });
-}
-
-bool CValdoriaCup::SwapIn()
-{
-    if (!m_swap.SwapIn([this](bool freeOnly) { return ResetRounds(freeOnly); },
-                       [this](CMvReadBinaryFile* file) { return ReadSection(file); }))
-        return false;
-    // Nothing came back from a file: the state is good only if it never left.
-    return entrantsReady != 0;
 }

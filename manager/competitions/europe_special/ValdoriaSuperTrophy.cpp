@@ -25,6 +25,18 @@ constexpr const char kValdoriaSuperTrophyLongName[] = "Valdoria Super Trophy";
 constexpr const char kValdoriaSuperTrophyShortName[] = "Valdoria S.T.";
 constexpr const char kValdoriaSuperTrophySectionTag[] = "SCEUR";
 constexpr CCompetitionTypeRecord kValdoriaSuperTrophyTypeRecord = {8, 0xFFFF, 0xFFFF, 0, 0, 0};
+constexpr CSingleFinalNames kValdoriaSuperTrophyNames = {&kValdoriaSuperTrophyTypeRecord, kValdoriaSuperTrophyLongName,
+                                                         kValdoriaSuperTrophyShortName, kValdoriaSuperTrophySectionTag};
+constexpr CCupPictures kValdoriaSuperTrophyPictures = {
+    "Graficos\\copas\\med\\supercopa_europa med.bmp",
+    "Graficos\\copas\\mini\\supercopa_europa mini.bmp",
+    "Graficos\\copas\\big\\supercopa_europa big.bmp",
+    "",
+    "Graficos\\copas\\calendario\\mini\\supercopa_europa calendario.bmp",
+    "Graficos\\copas\\calendario\\big\\supercopa_europa calendario big.bmp",
+    "Graficos\\copas\\resultado_competiciones\\r_supercopa_europa.bmp",
+    "graficos\\ingles\\campeon\\supercopeur_ING_fon.jpg",
+};
 
 constexpr uint32_t kContextSuperTrophy = 0xA2000; // European cup, super trophy, final
 constexpr uint8_t kConditionPreset = 1;
@@ -52,7 +64,8 @@ void SetStatusInCups(CPlayer* player, uint8_t status)
 
 } // namespace
 
-CValdoriaSuperTrophy::CValdoriaSuperTrophy() : CSingleFinal(kSuperTrophyId, {kValdoriaSuperTrophyLongName, kValdoriaSuperTrophyShortName, kValdoriaSuperTrophySectionTag})
+CValdoriaSuperTrophy::CValdoriaSuperTrophy()
+    : CSingleFinal(kSuperTrophyId, kValdoriaSuperTrophyNames, kValdoriaSuperTrophyPictures)
 {
     Reset(0);
 }
@@ -119,10 +132,10 @@ bool CValdoriaSuperTrophy::ExchangeParticipants(uint32_t, bool create, void** to
 
 // --- identity ------------------------------------------------------------------
 
-const CCompetitionTypeRecord* CValdoriaSuperTrophy::GetTypeRecord() const { return &kValdoriaSuperTrophyTypeRecord; }
 bool CValdoriaSuperTrophy::IsForeignNationality(uint16_t) const { return false; }
 
 uint16_t CValdoriaSuperTrophy::Finalist(int index) const { return index == 0 ? cupChampion : trophyChampion; }
+
 // --- the day -------------------------------------------------------------------
 
 bool CValdoriaSuperTrophy::PlayDay(const CGameDate* date, bool prepareOnly)
@@ -158,15 +171,8 @@ int CValdoriaSuperTrophy::GetPlayed(uint16_t team)
 }
 
 // Only the goals count: a final won on penalties is a draw here.
-int CValdoriaSuperTrophy::GetWon(uint16_t team) { return TallyFinalScore(match, team).won; }
-int CValdoriaSuperTrophy::GetDrawn(uint16_t team) { return TallyFinalScore(match, team).drawn; }
-int CValdoriaSuperTrophy::GetLost(uint16_t team) { return TallyFinalScore(match, team).lost; }
-int CValdoriaSuperTrophy::GetGoalsFor(uint16_t team) { return TallyFinalScore(match, team).goalsFor; }
-int CValdoriaSuperTrophy::GetGoalsAgainst(uint16_t team) { return TallyFinalScore(match, team).goalsAgainst; }
 
 // --- cards ---------------------------------------------------------------------
-
-void CValdoriaSuperTrophy::OnBooked(CPlayer* player) { RecordEuropeanBooking(*this, player); }
 
 void CValdoriaSuperTrophy::OnSentOffSecondBooking(CPlayer* player)
 {
@@ -232,43 +238,4 @@ bool CValdoriaSuperTrophy::ReadSection(CMvReadBinaryFile* file)
     venueTeam = venue;
     TakeFinal(read);
     return in.Finish();
-}
-
-// --- presentation --------------------------------------------------------------
-
-// The final's screen is not built yet.
-
-const char* CValdoriaSuperTrophy::GetBadgeMediumPath(uint32_t) const
-{
-    return "Graficos\\copas\\med\\supercopa_europa med.bmp";
-}
-
-const char* CValdoriaSuperTrophy::GetBadgeMiniPath(uint32_t) const
-{
-    return "Graficos\\copas\\mini\\supercopa_europa mini.bmp";
-}
-
-const char* CValdoriaSuperTrophy::GetBadgeBigPath(uint32_t) const
-{
-    return "Graficos\\copas\\big\\supercopa_europa big.bmp";
-}
-
-const char* CValdoriaSuperTrophy::GetCalendarMiniPath(uint32_t) const
-{
-    return "Graficos\\copas\\calendario\\mini\\supercopa_europa calendario.bmp";
-}
-
-const char* CValdoriaSuperTrophy::GetCalendarBigPath(uint32_t) const
-{
-    return "Graficos\\copas\\calendario\\big\\supercopa_europa calendario big.bmp";
-}
-
-const char* CValdoriaSuperTrophy::GetResultsPicturePath(uint32_t) const
-{
-    return "Graficos\\copas\\resultado_competiciones\\r_supercopa_europa.bmp";
-}
-
-const char* CValdoriaSuperTrophy::GetChampionBackgroundPath(uint32_t) const
-{
-    return "graficos\\ingles\\campeon\\supercopeur_ING_fon.jpg";
 }

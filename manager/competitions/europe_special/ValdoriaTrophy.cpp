@@ -13,9 +13,18 @@
 namespace {
 
 const uint32_t kTrophyId = kValdoriaTrophyId;
-constexpr const char kValdoriaTrophyLongName[] = "Valdoria Trophy";
-constexpr const char kValdoriaTrophyShortName[] = "Valdor. Tr.";
 constexpr CCompetitionTypeRecord kValdoriaTrophyTypeRecord = {8, 0xFFFF, 0xFFFF, 0, 1, 3};
+constexpr CEuropeanCupNames kValdoriaTrophyNames = {&kValdoriaTrophyTypeRecord, "Valdoria Trophy", "Valdor. Tr."};
+constexpr CCupPictures kValdoriaTrophyPictures = {
+    "Graficos\\copas\\med\\uefa med.bmp",
+    "Graficos\\copas\\mini\\uefa mini.bmp",
+    "Graficos\\copas\\big\\uefa big.bmp",
+    "Graficos\\comps\\sorteo\\copa_uefa.jpg",
+    "Graficos\\copas\\calendario\\mini\\uefa calendario.bmp",
+    "Graficos\\copas\\calendario\\big\\uefa calendario big.bmp",
+    "Graficos\\copas\\resultado_competiciones\\r_uefa.bmp",
+    "graficos\\ingles\\campeon\\uefa_ING_fon.jpg",
+};
 
 // Later seasons: the pool clubs of round one, places 0-64, by country.
 constexpr int kPoolPlaces = 65;
@@ -48,7 +57,10 @@ void Mark(CIdByteTable& table, uint16_t team)
 
 } // namespace
 
-CValdoriaTrophy::CValdoriaTrophy() : CCompetition(kTrophyId) { Reset(0); }
+CValdoriaTrophy::CValdoriaTrophy() : CEuropeanClubCup(kTrophyId, kValdoriaTrophyNames, kValdoriaTrophyPictures)
+{
+    Reset(0);
+}
 
 CValdoriaTrophy::~CValdoriaTrophy()
 {
@@ -167,16 +179,8 @@ bool CValdoriaTrophy::Start()
     return entrantsReady != 0;
 }
 
-bool CValdoriaTrophy::ExchangeParticipants(uint32_t, bool create, void** token)
+void CValdoriaTrophy::ChangeSeason()
 {
-    if (!token)
-        return false;
-    if (create) {
-        *token = CheckAllocation(new (std::nothrow) uint8_t(0));
-        return true;
-    }
-    if (!*token)
-        return false;
     teamBytes.Clear();
     interClubWinners.RemoveAll();
     ResetRounds(true);
@@ -184,26 +188,9 @@ bool CValdoriaTrophy::ExchangeParticipants(uint32_t, bool create, void** token)
     ChooseEntrants(false);
     SetDates();
     stage = kTrophyNotStarted;
-    delete static_cast<uint8_t*>(*token);
-    *token = nullptr;
-    return true;
-}
-
-uint16_t CValdoriaTrophy::SetFileNumber(uint16_t number)
-{
-    const uint16_t old = fileNumber;
-    fileNumber = number;
-    m_swap.SetNumber(number);
-    return old;
 }
 
 // --- identity ------------------------------------------------------------------
-
-const CCompetitionTypeRecord* CValdoriaTrophy::GetTypeRecord() const { return &kValdoriaTrophyTypeRecord; }
-char* CValdoriaTrophy::GetName(char* buffer, uint32_t size) const { return CopyText(kValdoriaTrophyLongName, buffer, size); }
-const char* CValdoriaTrophy::GetNameText() const { return kValdoriaTrophyLongName; }
-char* CValdoriaTrophy::GetShortName(char* buffer, uint32_t size) const { return CopyText(kValdoriaTrophyShortName, buffer, size); }
-const char* CValdoriaTrophy::GetShortNameText() const { return kValdoriaTrophyShortName; }
 
 char* CValdoriaTrophy::GetGroupName(uint16_t group, char* buffer, uint32_t size) const
 {
@@ -218,29 +205,5 @@ uint16_t CValdoriaTrophy::GetTeam(uint32_t index) const
     return index < uint32_t(cupDropOuts.count) ? cupDropOuts.items[index] : 0;
 }
 
-bool CValdoriaTrophy::TakesPart(uint16_t team) const { return teamBytes.Get(team % CIdByteTable::kBuckets, team); }
-int CValdoriaTrophy::GetGroupCount() const { return 1; }
-int CValdoriaTrophy::GetGroupTeamCount(uint16_t group) const { return GetOneGroupTeamCount(*this, group); }
-uint16_t CValdoriaTrophy::GetGroupTeam(uint16_t group, uint32_t index) const
-{
-    return GetOneGroupTeam(*this, group, index);
-}
-bool CValdoriaTrophy::IsTeamInGroup(uint16_t group, uint16_t team) const { return IsTeamInOneGroup(*this, group, team); }
-bool CValdoriaTrophy::ShowsMiniBadge() const { return true; }
-const char* CValdoriaTrophy::GetBandText(int) const { return nullptr; }
-bool CValdoriaTrophy::IsForeignNationality(uint16_t) const { return false; }
-uint16_t CValdoriaTrophy::GetChampion() { return champion; }
-uint16_t CValdoriaTrophy::GetRunnerUp() { return runnerUp; }
 CGameDate CValdoriaTrophy::GetFirstDate() { return firstLegDates[0]; }
 CGameDate CValdoriaTrophy::GetLastDate() { return firstLegDates[kTrophyStages - 1]; }
-
-// --- cards ---------------------------------------------------------------------
-
-void CValdoriaTrophy::OnBooked(CPlayer* player) { RecordEuropeanBooking(*this, player); }
-void CValdoriaTrophy::OnSentOffSecondBooking(CPlayer* player) { RecordEuropeanSecondBooking(*this, player); }
-void CValdoriaTrophy::OnSentOffDirect(CPlayer* player) { RecordEuropeanSendingOff(*this, player); }
-void CValdoriaTrophy::OnCardsAfterMatch(CPlayer* player, int bookings, int)
-{
-    CountEuropeanCards(*this, player, bookings);
-}
-CCompetitionColours* CValdoriaTrophy::GetColours(CCompetitionColours* out) const { return GetEuropeanColours(out); }

@@ -11,13 +11,11 @@
 // drawn goes into the dated match log under both its clubs.
 #include <cstdint>
 
-#include "manager/competitions/engine/CompetitionBase.h"
 #include "manager/competitions/engine/EuropeanEntrants.h"
 #include "manager/competitions/engine/MatchRecord.h"
-#include "manager/competitions/engine/SwapFile.h"
 #include "manager/competitions/europe_special/DatedMatchLog.h"
 #include "manager/competitions/europe_special/EuropeanCupRules.h"
-#include "manager/competitions/europe_special/SharedBodies.h"
+#include "manager/competitions/europe_special/EuropeanClubCup.h"
 #include "manager/database/GameDate.h"
 #include "pxlkit/core/Lista.h"
 
@@ -35,70 +33,31 @@ inline constexpr uint16_t kTrophyFirstRound[77] = {
     1360, 759,  1214, 1757, 1706, 854,  1556, 220,  2,    420,  207,  15,   803,  617,  404,  504,
     310,  1308, 505,  306,  1309, 805,  602,  603,  1004, 1312, 1156, 1605, 1207};
 
-class CValdoriaTrophy : public CCompetition, public CValdoriaTrophyIntake {
+class CValdoriaTrophy : public CEuropeanClubCup, public CValdoriaTrophyIntake {
 public:
     CValdoriaTrophy();
     ~CValdoriaTrophy() override;
 
-    bool ExchangeParticipants(uint32_t unused, bool create, void** token) override;
-    const CCompetitionTypeRecord* GetTypeRecord() const override;
-    char* GetName(char* buffer, uint32_t size) const override;
-    const char* GetNameText() const override;
-    char* GetShortName(char* buffer, uint32_t size) const override;
-    const char* GetShortNameText() const override;
     char* GetGroupName(uint16_t group, char* buffer, uint32_t size) const override;
     char* GetRoundName(uint16_t group, const CGameDate* date, char* buffer, uint32_t size) const override;
-    bool SwapOut() override;
     bool WriteSection(CMvWriteBinaryFile* file) override;
-    bool HasSavedState() const override;
     bool ReadSection(CMvReadBinaryFile* file) override;
-    uint16_t SetFileNumber(uint16_t number) override;
     bool FindTeamMatch(CMatchRecord** match, const CGameDate* date, uint16_t team, char* roundName,
                        uint32_t size) override;
     bool PlaysOnDate(const CGameDate* date, uint16_t team) override;
     int GetTeamCount() const override;
     uint16_t GetTeam(uint32_t index) const override;
-    bool TakesPart(uint16_t team) const override;
-    int GetGroupCount() const override;
-    int GetGroupTeamCount(uint16_t group) const override;
-    uint16_t GetGroupTeam(uint16_t group, uint32_t index) const override;
-    bool IsTeamInGroup(uint16_t group, uint16_t team) const override;
-    bool ShowsMiniBadge() const override;
     bool IsMatchDate(CGameDate date) const override;
     int GetRoundDateCount() const override;
     CGameDate* GetRoundDate(int index) override;
-    const char* GetBandText(int band) const override;
-    bool IsForeignNationality(uint16_t country) const override;
     bool Start() override;
-    bool SwapIn() override;
-    uint16_t GetChampion() override;
-    uint16_t GetRunnerUp() override;
     CGameDate GetFirstDate() override;
     CGameDate GetLastDate() override;
     bool PlayDay(const CGameDate* date, bool prepareOnly) override;
     int GetTeamStatus(uint16_t team) override;
     const char* GetStatusText(int status) const override;
-    int GetPlayed(uint16_t team) override;
-    int GetWon(uint16_t team) override;
-    int GetDrawn(uint16_t team) override;
-    int GetLost(uint16_t team) override;
-    int GetGoalsFor(uint16_t team) override;
-    int GetGoalsAgainst(uint16_t team) override;
     int GetRoundReached(uint16_t team) override;
-    void OnBooked(CPlayer* player) override;
-    void OnSentOffSecondBooking(CPlayer* player) override;
-    void OnSentOffDirect(CPlayer* player) override;
-    void OnCardsAfterMatch(CPlayer* player, int bookings, int dismissals) override;
     void AppendStatus(char* text, uint32_t a, uint32_t b) override;
-    const char* GetBadgeMediumPath(uint32_t value) const override;
-    const char* GetBadgeMiniPath(uint32_t value) const override;
-    const char* GetBadgeBigPath(uint32_t value) const override;
-    const char* GetDrawBackgroundPath(uint32_t value) const override;
-    const char* GetCalendarMiniPath(uint32_t value) const override;
-    const char* GetCalendarBigPath(uint32_t value) const override;
-    const char* GetResultsPicturePath(uint32_t value) const override;
-    const char* GetChampionBackgroundPath(uint32_t value) const override;
-    CCompetitionColours* GetColours(CCompetitionColours* out) const override;
 
     // What the other European cups hand over.
     void AddCupDropOuts(const CLista<uint16_t>& teams) override;
@@ -107,10 +66,7 @@ public:
     void AddInterClubWinner(uint16_t team) override;
 
     void Reset(uint16_t fileNumber);
-    // Frees the round data; unless freeOnly, sizes it again with every place
-    // empty and every record fresh. False (and everything freed) when a size
-    // did not take.
-    bool ResetRounds(bool freeOnly);
+    bool ResetRounds(bool freeOnly) override;
     bool ChooseEntrants(bool firstSeason);
     // The fixed dates, through the season-date helper. Touches nothing else.
     void SetDates();
@@ -137,37 +93,31 @@ public:
     CLista<uint16_t> interClubWinners;
     CDatedMatchLog matchLog;
     uint32_t stage = kTrophyNotStarted;
-    uint16_t fileNumber = 0;
-    uint8_t entrantsReady = 0;
     CLista<uint16_t> stageTeams[kTrophyStages];
     CLista<CMatchRecord> stageMatches[kTrophyStages];
     CGameDate firstLegDates[kTrophyStages];
     CGameDate secondLegDates[kTrophyStages];
     CEuropeanEntrants* placePool = nullptr;
     CQualifiedTeams* qualifiedTeams = nullptr;
-    uint16_t champion = 0;
-    uint16_t runnerUp = 0;
     CMatchRecord lookupMatch;
     uint32_t statusRound = 0;
 
 private:
+    void ChangeSeason() override;
     // Both sides of a fixture into the log, under the stage's label.
     void RecordMatch(const CMatchRecord& match, const CGameDate& date, int s, bool secondLeg);
     void RecordStage(int s);
     bool PlayTieDay(int s, const CGameDate& date, bool prepareOnly);
     void PlayFinal(const CGameDate& date, bool prepareOnly);
     void PlaceWinner(int s, uint16_t team);
-    // False while the round data is swapped out (or was never sized).
-    bool HasRounds() const;
+    bool HasRounds() const override;
     bool IsStageFull(int s) const;
     bool StageHolds(int s, uint16_t team) const;
     // The last stage the queries look at: the current one, the final once
     // finished.
     int LastStageSearched() const;
 
-    CScoreTally Count(uint16_t team) const;
-
-    CSwapFile m_swap{"CEURO"};
+    CScoreTally Count(uint16_t team) const override;
 };
 
 // The round name of a stage's first or second leg ("Final" for stage 6).

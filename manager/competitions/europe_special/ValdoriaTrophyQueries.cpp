@@ -140,13 +140,6 @@ CScoreTally CValdoriaTrophy::Count(uint16_t team) const
     return tally;
 }
 
-int CValdoriaTrophy::GetPlayed(uint16_t team) { return Count(team).played; }
-int CValdoriaTrophy::GetWon(uint16_t team) { return Count(team).won; }
-int CValdoriaTrophy::GetDrawn(uint16_t team) { return Count(team).drawn; }
-int CValdoriaTrophy::GetLost(uint16_t team) { return Count(team).lost; }
-int CValdoriaTrophy::GetGoalsFor(uint16_t team) { return Count(team).goalsFor; }
-int CValdoriaTrophy::GetGoalsAgainst(uint16_t team) { return Count(team).goalsAgainst; }
-
 int CValdoriaTrophy::GetRoundReached(uint16_t team)
 {
     int rounds = 0;
@@ -163,31 +156,4 @@ void CValdoriaTrophy::AppendStatus(char* text, uint32_t, uint32_t)
     for (int round = 1; round <= 4; ++round)
         if (statusRound == 128u >> round)
             AppendStatusTag(text, "RONDA", round);
-}
-
-// The cup's screen is not built yet.
-
-const char* CValdoriaTrophy::GetBadgeMediumPath(uint32_t) const { return "Graficos\\copas\\med\\uefa med.bmp"; }
-const char* CValdoriaTrophy::GetBadgeMiniPath(uint32_t) const { return "Graficos\\copas\\mini\\uefa mini.bmp"; }
-const char* CValdoriaTrophy::GetBadgeBigPath(uint32_t) const { return "Graficos\\copas\\big\\uefa big.bmp"; }
-const char* CValdoriaTrophy::GetDrawBackgroundPath(uint32_t) const { return "Graficos\\comps\\sorteo\\copa_uefa.jpg"; }
-
-const char* CValdoriaTrophy::GetCalendarMiniPath(uint32_t) const
-{
-    return "Graficos\\copas\\calendario\\mini\\uefa calendario.bmp";
-}
-
-const char* CValdoriaTrophy::GetCalendarBigPath(uint32_t) const
-{
-    return "Graficos\\copas\\calendario\\big\\uefa calendario big.bmp";
-}
-
-const char* CValdoriaTrophy::GetResultsPicturePath(uint32_t) const
-{
-    return "Graficos\\copas\\resultado_competiciones\\r_uefa.bmp";
-}
-
-const char* CValdoriaTrophy::GetChampionBackgroundPath(uint32_t) const
-{
-    return "graficos\\ingles\\campeon\\uefa_ING_fon.jpg";
 }

@@ -9,8 +9,6 @@ constexpr const char kValdoriaTrophySectionTag[] = "CUEFA";
 
 } // namespace
 
-bool CValdoriaTrophy::HasSavedState() const { return entrantsReady && HasRounds(); }
-
 bool CValdoriaTrophy::WriteSection(CMvWriteBinaryFile* file)
 {
     if (!HasSavedState() || !file || !file->FicheroAbierto())
@@ -62,12 +60,9 @@ bool CValdoriaTrophy::ReadSection(CMvReadBinaryFile* file)
     in.Ids(league);
     in.Ids(winners);
     for (CLista<uint16_t>& teams : stageTeams)
-        if (in.Fits(uint64_t(teams.count), 2))
-            for (int i = 0; i < teams.count; ++i)
-                in.U16(teams.items[i]);
+        in.Values(teams);
     for (CLista<CMatchRecord>& matches : stageMatches)
-        for (int i = 0; i < matches.count && in.Ok(); ++i)
-            in.Nested(matches.items[i].Read(*file));
+        in.Records(matches);
     CGameDate legs[2][kTrophyStages];
     for (int s = 0; s < kTrophyStages; ++s) {
         in.Date(legs[0][s]);
@@ -93,19 +88,4 @@ bool CValdoriaTrophy::ReadSection(CMvReadBinaryFile* file)
     champion = holder;
     runnerUp = loser;
     return in.Finish();
-}
-
-bool CValdoriaTrophy::SwapOut()
-{
-    return m_swap.SwapOut([this](CMvWriteBinaryFile* file) { return WriteSection(file); },
-                          [this](bool freeOnly) { return ResetRounds(freeOnly); });
-}
-
-bool CValdoriaTrophy::SwapIn()
-{
-    if (!m_swap.SwapIn([this](bool freeOnly) { return ResetRounds(freeOnly); },
-                       [this](CMvReadBinaryFile* file) { return ReadSection(file); }))
-        return false;
-    // Nothing came back from a file: the state is good only if it never left.
-    return entrantsReady != 0;
 }

@@ -16,9 +16,20 @@
 
 namespace {
 
-constexpr CSingleFinalNames kNames = {"Champion\x92s trophy", "Champ. trophy", "TFRAN"};
 constexpr const char kChampionsTrophySectionTag[] = "TFRAN";
 constexpr CCompetitionTypeRecord kChampionsTrophyTypeRecord = {8, 16, 24, 0, 0, 0};
+constexpr CSingleFinalNames kChampionsTrophyNames = {&kChampionsTrophyTypeRecord, "Champion\x92s trophy",
+                                                     "Champ. trophy", "TFRAN"};
+constexpr CCupPictures kChampionsTrophyPictures = {
+    "Graficos\\copas\\med\\supercopa_francia med.bmp",
+    "Graficos\\copas\\mini\\supercopa_francia mini.bmp",
+    "Graficos\\copas\\big\\supercopa_francia big.bmp",
+    "",
+    "Graficos\\copas\\calendario\\mini\\supercopa_francia calendario.bmp",
+    "Graficos\\copas\\calendario\\big\\supercopa_francia calendario big.bmp",
+    "Graficos\\copas\\resultado_competiciones\\r_supercopa_francia.bmp",
+    "graficos\\ingles\\campeon\\supercopfra_ING_fon.jpg",
+};
 
 constexpr uint16_t kFirstHome = 508;
 constexpr uint16_t kFirstAway = 501;
@@ -28,7 +39,11 @@ constexpr uint32_t kMatchBits = 0x22000;
 
 } // namespace
 
-CChampionsTrophy::CChampionsTrophy() : CSingleFinal(kChampionsTrophyId, kNames) { InitFields(0); }
+CChampionsTrophy::CChampionsTrophy()
+    : CSingleFinal(kChampionsTrophyId, kChampionsTrophyNames, kChampionsTrophyPictures)
+{
+    InitFields(0);
+}
 
 CCompetition* CreateChampionsTrophy() { return CheckAllocation(new (std::nothrow) CChampionsTrophy()); }
 
@@ -57,7 +72,6 @@ void CChampionsTrophy::SetFixture()
     match->venue = venueTeam;
 }
 
-const CCompetitionTypeRecord* CChampionsTrophy::GetTypeRecord() const { return &kChampionsTrophyTypeRecord; }
 bool CChampionsTrophy::IsForeignNationality(uint16_t) const { return false; }
 
 bool CChampionsTrophy::PlayDay(const CGameDate* date, bool prepareOnly)
@@ -96,18 +110,6 @@ bool CChampionsTrophy::ExchangeParticipants(uint32_t, bool collect, void** token
 }
 
 // Only the goals count: a final won on penalties is a draw here.
-int CChampionsTrophy::GetPlayed(uint16_t team) { return TallyFinalScore(match, team).played; }
-int CChampionsTrophy::GetWon(uint16_t team) { return TallyFinalScore(match, team).won; }
-int CChampionsTrophy::GetDrawn(uint16_t team) { return TallyFinalScore(match, team).drawn; }
-int CChampionsTrophy::GetLost(uint16_t team) { return TallyFinalScore(match, team).lost; }
-int CChampionsTrophy::GetGoalsFor(uint16_t team) { return TallyFinalScore(match, team).goalsFor; }
-int CChampionsTrophy::GetGoalsAgainst(uint16_t team) { return TallyFinalScore(match, team).goalsAgainst; }
-
-// The French and German leagues' card statuses; bookings lead to no ban.
-void CChampionsTrophy::OnBooked(CPlayer* player) { RecordEuropeanBooking(*this, player); }
-void CChampionsTrophy::OnSentOffSecondBooking(CPlayer* player) { RecordEuropeanSecondBooking(*this, player); }
-void CChampionsTrophy::OnSentOffDirect(CPlayer* player) { RecordEuropeanSendingOff(*this, player); }
-void CChampionsTrophy::OnCardsAfterMatch(CPlayer*, int, int) {}
 
 bool CChampionsTrophy::WriteSection(CMvWriteBinaryFile* file)
 {
@@ -117,33 +119,4 @@ bool CChampionsTrophy::WriteSection(CMvWriteBinaryFile* file)
 bool CChampionsTrophy::ReadSection(CMvReadBinaryFile* file)
 {
     return ReadClubsAndFinal(file, kChampionsTrophySectionTag, homeFinalist, awayFinalist);
-}
-
-const char* CChampionsTrophy::GetBadgeMediumPath(uint32_t) const
-{
-    return "Graficos\\copas\\med\\supercopa_francia med.bmp";
-}
-const char* CChampionsTrophy::GetBadgeMiniPath(uint32_t) const
-{
-    return "Graficos\\copas\\mini\\supercopa_francia mini.bmp";
-}
-const char* CChampionsTrophy::GetBadgeBigPath(uint32_t) const
-{
-    return "Graficos\\copas\\big\\supercopa_francia big.bmp";
-}
-const char* CChampionsTrophy::GetCalendarMiniPath(uint32_t) const
-{
-    return "Graficos\\copas\\calendario\\mini\\supercopa_francia calendario.bmp";
-}
-const char* CChampionsTrophy::GetCalendarBigPath(uint32_t) const
-{
-    return "Graficos\\copas\\calendario\\big\\supercopa_francia calendario big.bmp";
-}
-const char* CChampionsTrophy::GetResultsPicturePath(uint32_t) const
-{
-    return "Graficos\\copas\\resultado_competiciones\\r_supercopa_francia.bmp";
-}
-const char* CChampionsTrophy::GetChampionBackgroundPath(uint32_t) const
-{
-    return "graficos\\ingles\\campeon\\supercopfra_ING_fon.jpg";
 }

@@ -13,28 +13,10 @@ public:
     CChampionsTrophy();
 
     bool ExchangeParticipants(uint32_t unused, bool collect, void** token) override;
-    const CCompetitionTypeRecord* GetTypeRecord() const override;
     bool WriteSection(CMvWriteBinaryFile* file) override;
     bool ReadSection(CMvReadBinaryFile* file) override;
     bool IsForeignNationality(uint16_t country) const override;
     bool PlayDay(const CGameDate* date, bool prepareOnly) override;
-    int GetPlayed(uint16_t team) override;
-    int GetWon(uint16_t team) override;
-    int GetDrawn(uint16_t team) override;
-    int GetLost(uint16_t team) override;
-    int GetGoalsFor(uint16_t team) override;
-    int GetGoalsAgainst(uint16_t team) override;
-    void OnBooked(CPlayer* player) override;
-    void OnSentOffSecondBooking(CPlayer* player) override;
-    void OnSentOffDirect(CPlayer* player) override;
-    void OnCardsAfterMatch(CPlayer* player, int bookings, int dismissals) override;
-    const char* GetBadgeMediumPath(uint32_t value) const override;
-    const char* GetBadgeMiniPath(uint32_t value) const override;
-    const char* GetBadgeBigPath(uint32_t value) const override;
-    const char* GetCalendarMiniPath(uint32_t value) const override;
-    const char* GetCalendarBigPath(uint32_t value) const override;
-    const char* GetResultsPicturePath(uint32_t value) const override;
-    const char* GetChampionBackgroundPath(uint32_t value) const override;
 
     void InitFields(uint16_t fileNumber);
     // The fixed date, through the season-date helper. Touches nothing else.

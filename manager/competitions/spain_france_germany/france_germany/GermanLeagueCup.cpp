@@ -418,11 +418,8 @@ bool CGermanLeagueCup::ReadSection(CMvReadBinaryFile* file)
         in.U16(team);
     for (Round& round : read) {
         in.Date(round.date);
-        for (int i = 0; i < round.matches.count && in.Ok(); ++i)
-            in.Nested(round.matches.items[i].Read(*file));
-        if (in.Fits(uint64_t(round.teams.count), 2))
-            for (int i = 0; i < round.teams.count; ++i)
-                in.U16(round.teams.items[i]);
+        in.Records(round.matches);
+        in.Values(round.teams);
     }
     uint16_t winner = 0, loser = 0;
     in.U16(winner);

@@ -8,6 +8,7 @@
 #include "manager/competitions/engine/CupDraw.h"
 #include "manager/competitions/engine/CupGroupList.h"
 #include "manager/competitions/engine/IdByteTable.h"
+#include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/engine/Sections.h"
 #include "manager/database/GameDate.h"
 #include "pxlkit/core/BinaryFile.h"
@@ -128,6 +129,48 @@ TEST(Sections, ReadsBackWhatWasWritten)
     EXPECT_EQ(date, CGameDate(31, 12, 1999));
     EXPECT_EQ(Values(ids), (std::vector<uint16_t>{1, 10, 20})); // appended
     EXPECT_EQ(reader.Tell(), data.size());
+}
+
+// Lists without a count fill the places the reader's lists already have; a
+// cut section leaves the reader refusing it.
+TEST(Sections, UncountedListsFillTheReadersPlaces)
+{
+    MemoryWriter w;
+    {
+        CSectionWriter out(&w.file, "STAGES");
+        CLista<CMatchRecord> records;
+        records.SetSize(2);
+        records.items[1].homeTeam = 44;
+        records.items[1].awayGoals = 3;
+        out.Values(List({5, 6, 7}));
+        out.Records(records);
+        out.U16(9);
+        ASSERT_TRUE(out.Finish());
+    }
+    const Bytes whole = w.Written();
+    for (const size_t cut : {size_t(0), size_t(3)}) { // 3: into the last record
+        const Bytes data(whole.begin(), whole.end() - long(cut));
+        CMvReadBinaryFile reader;
+        ASSERT_TRUE(reader.OpenMemory(data.data(), uint32_t(data.size())));
+        CSectionReader in(&reader, "STAGES");
+        CLista<uint16_t> places;
+        places.SetSize(3);
+        CLista<CMatchRecord> records;
+        records.SetSize(2);
+        uint16_t last = 0;
+        in.Values(places);
+        in.Records(records);
+        in.U16(last);
+        if (cut) {
+            EXPECT_FALSE(in.Finish());
+            continue;
+        }
+        ASSERT_TRUE(in.Finish());
+        EXPECT_EQ(Values(places), (std::vector<uint16_t>{5, 6, 7}));
+        EXPECT_EQ(records.items[1].homeTeam, 44);
+        EXPECT_EQ(records.items[1].awayGoals, 3);
+        EXPECT_EQ(last, 9);
+    }
 }
 
 TEST(Sections, DamagedSectionsAnswerFalseWithThePositionRestored)
