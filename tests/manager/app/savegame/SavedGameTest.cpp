@@ -607,14 +607,24 @@ TEST_F(BadSave, AKillDuringTheWriteLeavesTheOldSaveOrTheNewOne)
     const std::string oldText(good.begin(), good.end()), newText(later.begin(), later.end());
     int sawOld = 0, sawNew = 0, midWrite = 0;
     for (int round = 0; round < 8; ++round) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // Writes the two saves by turns until killed.
+            // Writes the two saves by turns until killed, telling the parent
+            // once the first is written: a loaded machine may start it late.
             std::string e;
-            for (int i = 0;; ++i)
+            for (int i = 0;; ++i) {
                 WriteSaveFile("save\\slot02.sav", i % 2 ? good : later, e);
+                if (i == 0 && write(started[1], "w", 1) != 1)
+                    _exit(1);
+            }
         }
+        close(started[1]);
+        char mark = 0;
+        ASSERT_EQ(read(started[0], &mark, 1), 1) << "round " << round << ": the writer died before its first save";
+        close(started[0]);
         usleep(static_cast<useconds_t>(1000 + round * 2500));
         kill(child, SIGKILL);
         int status = 0;
