@@ -12,6 +12,33 @@
 
 namespace contrast {
 
+// The median over a laid text's fully inked pixels of the ratio of each
+// pixel after to the same pixel before; 0 when nothing was inked.
+inline double InkRatio(const CTextInk& ink)
+{
+    const size_t n = ink.before.size();
+    if (n == 0 || ink.after.size() != n)
+        return 0;
+    std::vector<double> ratios(n);
+    for (size_t i = 0; i < n; ++i)
+        ratios[i] = Ratio(ink.before[i].Value() & 0xFFFFFF, ink.after[i].Value() & 0xFFFFFF);
+    std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(n / 2), ratios.end());
+    return ratios[n / 2];
+}
+
+// The ground of middle brightness under a laid text's glyphs, 0xRRGGBB.
+inline uint32_t InkGround(const CTextInk& ink)
+{
+    std::vector<uint32_t> ground;
+    for (CColor c : ink.before)
+        ground.push_back(c.Value() & 0xFFFFFF);
+    if (ground.empty())
+        return 0;
+    std::nth_element(ground.begin(), ground.begin() + static_cast<long>(ground.size() / 2), ground.end(),
+                     [](uint32_t a, uint32_t b) { return Luminance(a) < Luminance(b); });
+    return ground[ground.size() / 2];
+}
+
 struct LaidInk {
     std::string text;
     uint32_t colour;  // 0xRRGGBB
@@ -41,19 +68,8 @@ public:
 private:
     static void Keep(const CTextInk& ink)
     {
-        const size_t n = ink.before.size();
-        if (n == 0 || ink.after.size() != n)
-            return;
-        std::vector<double> ratios(n);
-        std::vector<uint32_t> ground(n);
-        for (size_t i = 0; i < n; ++i) {
-            ground[i] = ink.before[i].Value() & 0xFFFFFF;
-            ratios[i] = Ratio(ground[i], ink.after[i].Value() & 0xFFFFFF);
-        }
-        std::nth_element(ratios.begin(), ratios.begin() + n / 2, ratios.end());
-        std::nth_element(ground.begin(), ground.begin() + n / 2, ground.end(),
-                         [](uint32_t a, uint32_t b) { return Luminance(a) < Luminance(b); });
-        WatchedInks().push_back({ink.text ? ink.text : "", ink.colour.Value() & 0xFFFFFF, ratios[n / 2], ground[n / 2]});
+        if (const double ratio = InkRatio(ink); ratio > 0)
+            WatchedInks().push_back({ink.text ? ink.text : "", ink.colour.Value() & 0xFFFFFF, ratio, InkGround(ink)});
     }
 };
 

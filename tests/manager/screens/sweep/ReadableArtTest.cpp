@@ -26,6 +26,7 @@
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/ScreenDepth.h"
 #include "support/Contrast.h"
+#include "support/InkContrast.h"
 #include "tools/world/ManagerMenuPictures.h"
 
 namespace {
@@ -275,12 +276,8 @@ TEST_F(ReadableArt, TheMeasureFromPixelsAgreesWithTheTextCalls)
         PxlSetTextWatcher(nullptr);
         ASSERT_EQ(gInks.size(), 1u) << c.font;
         const CTextInk& ink = gInks[0];
-        std::vector<double> ratios;
-        for (size_t i = 0; i < ink.before.size(); ++i)
-            ratios.push_back(contrast::Ratio(ink.before[i].Value() & 0xFFFFFF, ink.after[i].Value() & 0xFFFFFF));
-        ASSERT_FALSE(ratios.empty());
-        std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(ratios.size() / 2), ratios.end());
-        const double called = ratios[ratios.size() / 2];
+        const double called = contrast::InkRatio(ink);
+        ASSERT_GT(called, 0);
         // The pixels cannot tell which stripe lay under a glyph: the median
         // ground stands a stripe's width off the glyphs' own.
         EXPECT_NEAR(pixels::TextRatio(picture, CRectangulo(0, 0, 110, 15)), called, called * 0.15)

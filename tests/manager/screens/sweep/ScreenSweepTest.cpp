@@ -66,6 +66,7 @@
 #include "pxlkit/graphics2d/FontRegistry.h"
 #include "pxlkit/graphics2d/TextWatch.h"
 #include "support/Contrast.h"
+#include "support/InkContrast.h"
 #include "support/ScreenShot.h"
 #include "tools/world/GameArt.h"
 
@@ -257,22 +258,12 @@ void WatchText(const CTextInk& ink)
     if (again && std::equal(ink.before.begin(), ink.before.end(), ink.after.begin(),
                             [](CColor a, CColor b) { return (a.Value() & 0xFFFFFF) == (b.Value() & 0xFFFFFF); }))
         return;
-    std::vector<double> ratios(n);
-    for (size_t i = 0; i < n; ++i)
-        ratios[i] = contrast::Ratio(ink.before[i].Value() & 0xFFFFFF, ink.after[i].Value() & 0xFFFFFF);
-    std::nth_element(ratios.begin(), ratios.begin() + n / 2, ratios.end());
-    const double ratio = ratios[n / 2];
+    const double ratio = contrast::InkRatio(ink);
     if (ratio >= LeastFor(ink.font))
         return;
     // The ground named is the one of middle brightness under the glyphs.
-    std::vector<uint32_t> ground(n);
-    for (size_t i = 0; i < n; ++i)
-        ground[i] = ink.before[i].Value() & 0xFFFFFF;
-    std::nth_element(ground.begin(), ground.begin() + n / 2, ground.end(), [](uint32_t a, uint32_t b) {
-        return contrast::Luminance(a) < contrast::Luminance(b);
-    });
     char middle[8];
-    std::snprintf(middle, sizeof middle, "%06X", ground[n / 2]);
+    std::snprintf(middle, sizeof middle, "%06X", contrast::InkGround(ink));
     LogDim(ratio, ink.colour.Value() & 0xFFFFFF, middle, ink.box, ink.font ? ink.font->name : "?", ink.text);
 }
 
