@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "manager/app/program/ManagerMainWindow.h"
+#include "manager/app/program/OptionsFiles.h"
 #include "manager/screens/Screens.h"
 #include "platform/Display.h"
 #include "platform/FileSystem.h"
@@ -55,18 +56,24 @@ bool StartScript(const char* path)
 // pictures and sounds (makeworld) and the fonts and cursors (makefonts), each
 // file there at the size its writer's mark lists. Otherwise the box names the
 // folder and the first file at fault.
+// The settings files the game wrote there are read as they are found: one
+// that is no file (a FIFO would hold the start for ever) or cannot be read
+// is named too.
 bool WorldIsWhole()
 {
-    const std::string folder = plat::GetCurrentDirectory();
-    for (const char* mark : {plat::kWorldMark, plat::kFontsMark}) {
-        plat::FolderFault fault;
-        if (plat::FolderMatchesMark(".", mark, fault))
-            continue;
-        const std::string text = "The world in " + folder + " is not whole: " + fault.file + " " + fault.what;
-        plat::MessageBox(nullptr, text.c_str(), "The world cannot be played", 0);
-        return false;
+    plat::FolderFault fault;
+    bool whole = plat::FolderMatchesMark(".", plat::kWorldMark, fault) &&
+                 plat::FolderMatchesMark(".", plat::kFontsMark, fault);
+    for (const char* name : kSettingsFiles) {
+        std::string path;
+        whole = whole && (!plat::DiskPath(name, path) || plat::FolderFileUsable(".", path, fault));
     }
-    return true;
+    if (whole)
+        return true;
+    const std::string text =
+        "The world in " + plat::GetCurrentDirectory() + " is not whole: " + fault.file + " " + fault.what;
+    plat::MessageBox(nullptr, text.c_str(), "The world cannot be played", 0);
+    return false;
 }
 
 } // namespace

@@ -53,15 +53,17 @@ bool CFile::Open(const char* name, unsigned flags, CFileException* error) {
     oflags |= O_CREAT;
     if (!(flags & modeNoTruncate)) oflags |= O_TRUNC;
   }
-  int fd = ::open(path.c_str(), oflags | O_CLOEXEC, 0644);
+  // Never waits on a FIFO or a device in a file's place: it is refused.
+  int fd = ::open(path.c_str(), oflags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
   if (fd < 0) {
     if (error) *error = CFileException(CFileException::OsErrorToException(errno), errno, name);
     return false;
   }
-  struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  struct stat st = {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int why = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     ::close(fd);
-    if (error) *error = CFileException(CFileException::accessDenied, EISDIR, name);
+    if (error) *error = CFileException(CFileException::accessDenied, why, name);
     return false;
   }
   m_hFile = fd;

@@ -450,12 +450,14 @@ FileHandle OpenForReading(const char* name)
 
 FileHandle OpenMappedForReading(const std::string& path)
 {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A FIFO or a device in a file's place is refused, never waited on.
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return kInvalidFile;
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(fd);
+        errno = EINVAL;
         return kInvalidFile;
     }
     return fd;
@@ -512,6 +514,15 @@ FILE* OpenStream(const char* name, const char* mode)
     std::string path;
     if (!DiskPath(name, path))
         return nullptr;
+    if (mode && mode[0] == 'r' && !std::strchr(mode, '+')) {
+        const int fd = OpenMappedForReading(path);
+        FILE* stream = fd == kInvalidFile ? nullptr : fdopen(fd, mode);
+        if (!stream && fd != kInvalidFile)
+            close(fd);
+        if (!stream && NotThere())
+            NoteMissingFile(name);
+        return stream;
+    }
     FILE* stream = std::fopen(path.c_str(), mode);
     if (!stream && mode && mode[0] == 'r' && NotThere())
         NoteMissingFile(name);

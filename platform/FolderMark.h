@@ -25,12 +25,17 @@ std::string FolderMarkText(const std::vector<MarkedFile>& files);
 
 // The first fault of `folder` against its mark `markName`: false when the
 // mark is missing or unreadable, or a listed file is missing or of another
-// size; `file` is then the path at fault (the mark's own name for the mark)
-// and `what` says what is wrong.
+// size, or is no file or cannot be read, or the mark lists fewer files than
+// it states; `file` is then the path at fault (the mark's own name for the
+// mark) and `what` says what is wrong.
 struct FolderFault {
     std::string file;
     std::string what;
 };
 bool FolderMatchesMark(const std::string& folder, const char* markName, FolderFault& fault);
+
+// A file of the folder that no mark lists (a setting the game wrote): true
+// when it is absent or a readable file; else the fault names it.
+bool FolderFileUsable(const std::string& folder, const std::string& path, FolderFault& fault);
 
 } // namespace plat

@@ -24,6 +24,10 @@ constexpr size_t kFntPixHeight = 0x58;
 constexpr size_t kFntFirstChar = 0x5F;
 constexpr size_t kFntLastChar = 0x60;
 constexpr size_t kFntBitsOffset = 0x71;
+constexpr size_t kFntType = 0x42;
+constexpr uint32_t kFntVersion2 = 0x200;
+// dfType's bit for a vector font, which has no glyph bitmaps.
+constexpr uint32_t kFntVector = 1;
 
 // Picture fonts without metrics: 7 rows of 32 cells for the codes 32 to 255,
 // whose widths follow the picture's last ';'.
@@ -117,14 +121,19 @@ void CPxlFontInfo::Load() {
     const std::vector<uint8_t> f = gfxfiles::Read(path.c_str());
     // A file shorter than its header, table or glyph bitmap declares is
     // treated as a missing one.
+    // A header that describes no 2.x bitmap font (zeros left by a crash, say:
+    // no version, no height) is damaged too, not a font of blank glyphs.
     if (f.size() < kFntHeader) gfxfiles::ThrowDamaged(path.c_str());
-    FONTINFO header;
-    std::memcpy(header.bytes, f.data(), kFntHeader);
-    Initialize(header);
     const int first = f[kFntFirstChar], last = f[kFntLastChar];
     const uint32_t rows = Le(f, kFntPixHeight, 2);
     const uint32_t bits = Le(f, kFntBitsOffset, 4);
-    if (last < first || kFntHeader + size_t(last - first + 1) * 4 > f.size()) gfxfiles::ThrowDamaged(path.c_str());
+    const size_t table = kFntHeader + size_t(last - first + 1) * 4;
+    if (Le(f, 0, 2) != kFntVersion2 || (Le(f, kFntType, 2) & kFntVector) || rows == 0 || rows > 0xFF || last < first ||
+        table > f.size() || bits < table)
+        gfxfiles::ThrowDamaged(path.c_str());
+    FONTINFO header;
+    std::memcpy(header.bytes, f.data(), kFntHeader);
+    Initialize(header);
     uint8_t w[256] = {};
     uint16_t o[256] = {};
     uint64_t total = 0;

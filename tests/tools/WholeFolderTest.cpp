@@ -10,6 +10,7 @@
 #include <future>
 #include <string>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <utility>
@@ -114,8 +115,11 @@ TEST(WholeFolder, AFailedOrStoppedWriteLeavesTheOldWorldOrNone)
     EXPECT_EQ(TempWorkDir::Read("w/save/slot01.sav"), "mine");
 }
 
-// The mark names the first file lost or cut since, and a mark that is no
-// list; a file it does not list is no fault.
+// The mark names the first file lost or cut since, one that is no file (a
+// FIFO is refused without waiting for a writer), a mark that is no list,
+// and one cut at a line end (it states how many files it lists); a file it
+// does not list is no fault. A mark of the first format, without the count,
+// is kept unless it lists nothing.
 TEST(WholeFolder, TheMarkNamesTheFirstFileMissingOrOfAnotherSize)
 {
     TempWorkDir dir;
@@ -123,42 +127,59 @@ TEST(WholeFolder, TheMarkNamesTheFirstFileMissingOrOfAnotherSize)
     ASSERT_TRUE(world::WriteWholeFolder(FolderWrite("w", FolderFiles('o')), error)) << error;
     TempWorkDir::Write("w/manager.ini", "FULL SCREEN: OFF\r\n");
     const std::string mark = TempWorkDir::Read("w/world.files");
-    EXPECT_EQ(mark, "finished folder 1\n3000 SFX.pak\n40 dbdat/eq99030.qvx\n"
-                    "700 graficos/comps/calendario visionar partidos/fondo.jpg\n1 graficos/inicio/selec.gif\n");
+    const std::string lines = "3000 SFX.pak\n40 dbdat/eq99030.qvx\n"
+                              "700 graficos/comps/calendario visionar partidos/fondo.jpg\n1 graficos/inicio/selec.gif\n";
+    EXPECT_EQ(mark, "finished folder 2, 4 files\n" + lines);
+    enum Made { kWritten, kRemoved, kFifo };
     struct Case {
         const char* what;
-        const char* path;      // written with the bytes below, or removed when null
-        const char* bytes;
-        const char* file;      // the fault's
+        const char* path;      // made as `made` says, with the bytes below when written
+        std::string bytes;
+        const char* file;      // the fault's; none when the folder is whole
         const char* fault;
+        Made made = kWritten;
     };
     const Case cases[] = {
-        {"a picture removed", "graficos/inicio/selec.gif", nullptr, "graficos/inicio/selec.gif", "is missing"},
+        {"a picture removed", "graficos/inicio/selec.gif", "", "graficos/inicio/selec.gif", "is missing", kRemoved},
         {"the pack emptied", "SFX.pak", "", "SFX.pak", "is damaged: 0 bytes instead of 3000"},
         {"a table grown", "dbdat/eq99030.qvx", "0123456789012345678901234567890123456789+", "dbdat/eq99030.qvx",
          "is damaged: 41 bytes instead of 40"},
-        {"the mark cut", "world.files", "finished folder 1\n3000 SFX.pak", "world.files",
+        {"a picture made a FIFO", "graficos/inicio/selec.gif", "", "graficos/inicio/selec.gif", "is not a file", kFifo},
+        {"the mark made a FIFO", "world.files", "", "world.files", "is not a file", kFifo},
+        {"the mark cut", "world.files", "finished folder 2, 4 files\n3000 SFX.pak", "world.files",
          "is not a list of finished files"},
-        {"a mark of another format", "world.files", "finished folder 2\n", "world.files",
+        {"the mark cut at a line end", "world.files", "finished folder 2, 4 files\n3000 SFX.pak\n", "world.files",
+         "is cut: it lists 1 of its 4 files"},
+        {"the mark's header alone", "world.files", "finished folder 2, 4 files\n", "world.files",
+         "is cut: it lists 0 of its 4 files"},
+        {"the mark's header cut", "world.files", "finished folder 2, 4 fil", "world.files",
+         "is not a list of finished files"},
+        {"a count that is no number", "world.files", "finished folder 2, four files\n" + lines, "world.files",
+         "is not a list of finished files"},
+        {"a mark of another format", "world.files", "finished folder 3\n", "world.files",
+         "is not a list of finished files"},
+        {"the first format", "world.files", "finished folder 1\n" + lines, nullptr, nullptr},
+        {"the first format's header alone", "world.files", "finished folder 1\n", "world.files",
          "is not a list of finished files"},
         {"a size that is no number", "world.files", "finished folder 1\n3x00 SFX.pak\n", "world.files",
          "is unreadable at byte 18"},
-        {"a size with a sign", "world.files", "finished folder 1\n-5 SFX.pak\n", "world.files",
-         "is unreadable at byte 18"},
+        {"a size with a sign", "world.files", "finished folder 2, 1 files\n-5 SFX.pak\n", "world.files",
+         "is unreadable at byte 27"},
         {"a name outside the folder", "world.files", "finished folder 1\n4 ../x\n", "world.files",
          "names ../x, outside the folder"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(world::WriteWholeFolder(FolderWrite("w", FolderFiles('o')), error)) << error;
         const std::string at = std::string("w/") + c.path;
-        if (c.bytes)
+        fs::remove(at);
+        if (c.made == kFifo)
+            ASSERT_EQ(mkfifo(at.c_str(), 0644), 0) << c.what;
+        else if (c.made == kWritten)
             TempWorkDir::Write(at, c.bytes);
-        else
-            fs::remove(at);
         plat::FolderFault fault;
-        EXPECT_FALSE(FolderWhole("w", fault)) << c.what;
-        EXPECT_EQ(fault.file, c.file) << c.what;
-        EXPECT_EQ(fault.what, c.fault) << c.what;
+        EXPECT_EQ(FolderWhole("w", fault), c.file == nullptr) << c.what;
+        EXPECT_EQ(fault.file, c.file ? c.file : "") << c.what;
+        EXPECT_EQ(fault.what, c.fault ? c.fault : "") << c.what;
     }
 }
 

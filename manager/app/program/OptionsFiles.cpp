@@ -23,10 +23,10 @@
 
 namespace {
 
-constexpr const char* kDisplayFile = "manager.ini";
-constexpr const char* kInfoFile = "sip.ini";
-constexpr const char* kSoundFile = "sound.ini";
-constexpr const char* kMatchSettingsFile = "save\\partido.dat";
+constexpr const char* kDisplayFile = kSettingsFiles[0];
+constexpr const char* kInfoFile = kSettingsFiles[1];
+constexpr const char* kSoundFile = kSettingsFiles[2];
+constexpr const char* kMatchSettingsFile = kSettingsFiles[3];
 
 constexpr const char* kDisplayKeys[] = {"TRANSITIONS", "FULL SCREEN", "SCREEN POSITION"};
 enum { kTransitions, kFullScreen, kScreenPosition };

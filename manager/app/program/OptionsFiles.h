@@ -13,6 +13,10 @@ class CPunto;
 // no error: the settings keep their values (a missing file gives the
 // defaults). Lines are cut at 255 characters.
 
+// The four, as the game names them: the start refuses one that is there
+// but is no file or cannot be read.
+inline constexpr const char* kSettingsFiles[] = {"manager.ini", "sip.ini", "sound.ini", "save\\partido.dat"};
+
 // Writes a settings file whole through a temporary beside it, so that a
 // failure at any point keeps the old file; a failure is named, with its
 // file and cause, on standard error and in the run log.

@@ -170,10 +170,33 @@ TEST_F(FontRegistry, ARequiredFontThatCannotBeReadThrowsNamingItsFile) {
     cut.resize(100);
     Put("WinFonts/Cut.fnt", cut);
     Put("WinFonts/Whole.fnt", Fnt(10, 8, 'A', {5}));
+    // Headers that describe no bitmap font, at a font's full size: zeros
+    // whole or over the first 128 bytes (what a crash leaves of unsynced
+    // data), another version, a vector font, no rows or too many, the glyph
+    // bitmaps inside the character table.
+    const Bytes font = Fnt(10, 8, 'A', {5, 9, 3});
+    const auto changed = [&](const char* name, size_t at, std::initializer_list<uint8_t> bytes) {
+        Bytes b = font;
+        std::copy(bytes.begin(), bytes.end(), b.begin() + static_cast<long>(at));
+        Put(std::string("WinFonts/") + name + ".fnt", b);
+    };
+    Put("WinFonts/Zeros.fnt", Bytes(font.size(), 0));
+    Bytes zeroHead = font;
+    std::fill(zeroHead.begin(), zeroHead.begin() + 128, 0);
+    Put("WinFonts/ZeroHead.fnt", zeroHead);
+    changed("Third", 0, {0x00, 0x03});
+    changed("Vector", 0x42, {0x01, 0x00});
+    changed("Flat", 0x58, {0x00, 0x00});
+    changed("Tall", 0x58, {0x00, 0x01});
+    changed("Overlaid", 0x71, {118 + 8, 0, 0, 0});
     const struct {
         const char* name;
         const char* thrown;
-    } cases[] = {{"Gone", "WinFonts\\Gone.FNT"}, {"cut", "WinFonts\\CUT.FNT"}};
+    } cases[] = {{"Gone", "WinFonts\\Gone.FNT"},         {"cut", "WinFonts\\CUT.FNT"},
+                 {"zeros", "WinFonts\\ZEROS.FNT"},       {"zerohead", "WinFonts\\ZEROHEAD.FNT"},
+                 {"third", "WinFonts\\THIRD.FNT"},       {"vector", "WinFonts\\VECTOR.FNT"},
+                 {"flat", "WinFonts\\FLAT.FNT"},         {"tall", "WinFonts\\TALL.FNT"},
+                 {"overlaid", "WinFonts\\OVERLAID.FNT"}};
     for (const auto& c : cases) {
         try {
             PxlGetFontInfo(c.name);
