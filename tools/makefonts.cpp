@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/Process.h"
 #include "tools/world/WorldFiles.h"
 
 int main(int argc, char** argv) {
@@ -11,12 +12,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: makefonts <datadir>\n");
         return 2;
     }
+    plat::IgnoreFileSizeSignal();
     std::string error;
     if (!sample::WriteFontsWhole(argv[1], error, "makefonts")) {
         std::fprintf(stderr,
-                     "makefonts: could not write the fonts into %s: %s "
+                     "makefonts: could not write the fonts: %s "
                      "(are fonts-dejavu-core and fonts-dejavu-extra installed?)\n",
-                     argv[1], error.c_str());
+                     error.c_str());
         return 1;
     }
     return 0;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/Process.h"
 #include "tools/world/WorldFiles.h"
 
 int main(int argc, char** argv)
@@ -24,9 +25,13 @@ int main(int argc, char** argv)
         }
         seed = static_cast<uint32_t>(value);
     }
+    // A file over the size limit fails its write, named, instead of
+    // killing the tool without a word.
+    plat::IgnoreFileSizeSignal();
     std::string error;
     if (!sample::WriteWorldWhole(argv[1], seed, error, "makeworld")) {
-        std::fprintf(stderr, "makeworld: could not write the world into %s: %s\n", argv[1], error.c_str());
+        // The error names the folder or the file at fault in it.
+        std::fprintf(stderr, "makeworld: could not write the world: %s\n", error.c_str());
         return 1;
     }
     return 0;

@@ -76,8 +76,9 @@ bool FolderWhole(const std::string& folder, plat::FolderFault& fault)
 
 // A writer that fails before its files are moved leaves the world that was
 // there, mark and all, and says which file failed and why; one stopped while
-// it moves them (as a killed one would) leaves a folder without the mark,
-// which is no world; the next write cleans up what either left.
+// it moves them (as a killed one would) leaves the old world or a folder
+// without the mark, which is no world; the next write cleans up what either
+// left.
 TEST(WholeFolder, AFailedOrStoppedWriteLeavesTheOldWorldOrNone)
 {
     TempWorkDir dir;
@@ -97,17 +98,26 @@ TEST(WholeFolder, AFailedOrStoppedWriteLeavesTheOldWorldOrNone)
     EXPECT_EQ(error, "w/.writing/SFX.pak: No space left on device");
     EXPECT_EQ(FolderTree("w"), old);
 
-    for (const long moves : {0L, 1L, 3L, 4L}) {
-        world::WholeFolderWrite stopped = FolderWrite("w", FolderFiles('n'));
-        stopped.stopAfterMoves = moves;
-        EXPECT_FALSE(world::WriteWholeFolder(stopped, error)) << moves;
-        EXPECT_FALSE(FolderWhole("w", fault)) << moves;
-        EXPECT_EQ(fault.file, plat::kWorldMark) << moves;
-        EXPECT_EQ(fault.what, "is missing: the world was never finished") << moves;
-        ASSERT_TRUE(world::WriteWholeFolder(FolderWrite("w", FolderFiles(static_cast<char>('a' + moves))), error))
-            << error;
-        EXPECT_TRUE(FolderWhole("w", fault)) << moves << ": " << fault.file << " " << fault.what;
-        EXPECT_FALSE(fs::exists("w/.writing")) << moves;
+    // A new world stopped before its first file keeps the old one; after it,
+    // no world. The same world written again and stopped anywhere keeps it
+    // whole (its mark stays until the new one replaces it).
+    for (const char fill : {'n', 'o'}) {
+        for (const long moves : {0L, 1L, 3L, 4L}) {
+            ASSERT_TRUE(world::WriteWholeFolder(FolderWrite("w", FolderFiles('o')), error)) << error;
+            world::WholeFolderWrite stopped = FolderWrite("w", FolderFiles(fill));
+            stopped.stopAfterMoves = moves;
+            EXPECT_FALSE(world::WriteWholeFolder(stopped, error)) << moves;
+            EXPECT_TRUE(fs::exists("w/.writing")) << moves;
+            const bool whole = fill == 'o' || moves == 0;
+            EXPECT_EQ(FolderWhole("w", fault), whole) << fill << moves;
+            if (!whole)
+                EXPECT_EQ(fault.file + " " + fault.what, "world.files is missing: the world was never finished")
+                    << moves;
+            ASSERT_TRUE(world::WriteWholeFolder(FolderWrite("w", FolderFiles(static_cast<char>('a' + moves))), error))
+                << error;
+            EXPECT_TRUE(FolderWhole("w", fault)) << moves << ": " << fault.file << " " << fault.what;
+            EXPECT_FALSE(fs::exists("w/.writing")) << moves;
+        }
     }
     // The player's own files in the folder stay.
     TempWorkDir::Write("w/save/slot01.sav", "mine");
@@ -248,5 +258,5 @@ TEST(WholeFolder, TheWorldToolInterruptedOrRefusedSaysWhy)
     ASSERT_TRUE(WIFEXITED(refused));
     EXPECT_EQ(WEXITSTATUS(refused), 1);
     EXPECT_EQ(TempWorkDir::Read("run.err"),
-              "makeworld: could not write the world into file/w: file/w: Not a directory\n");
+              "makeworld: could not write the world: file/w: Not a directory\n");
 }

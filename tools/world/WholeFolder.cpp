@@ -57,12 +57,35 @@ bool WriteFileAt(const fs::path& path, const std::string& bytes, std::string& er
         }
         done += static_cast<size_t>(w);
     }
-    // The mark reaches the disk after the files it lists.
     if (fsync(fd) != 0 || close(fd) != 0) {
         error = Reason(path.string(), errno);
         return false;
     }
     return true;
+}
+
+// Whether two files hold the same bytes; false when either cannot be read.
+bool SameBytes(const fs::path& a, const fs::path& b)
+{
+    std::error_code ec, ed;
+    const auto size = fs::file_size(a, ec);
+    if (ec || size != fs::file_size(b, ed) || ed)
+        return false;
+    const int fa = open(a.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), fb = open(b.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    bool same = fa >= 0 && fb >= 0;
+    static thread_local std::vector<char> ba(1 << 20), bb(1 << 20);
+    for (uint64_t at = 0; same && at < size;) {
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(ba.size(), size - at));
+        same = pread(fa, ba.data(), n, static_cast<off_t>(at)) == static_cast<ssize_t>(n) &&
+               pread(fb, bb.data(), n, static_cast<off_t>(at)) == static_cast<ssize_t>(n) &&
+               std::memcmp(ba.data(), bb.data(), n) == 0;
+        at += n;
+    }
+    if (fa >= 0)
+        close(fa);
+    if (fb >= 0)
+        close(fb);
+    return same;
 }
 
 // What the writer put into the staging folder, sorted by path.
@@ -183,12 +206,20 @@ bool WriteWholeFolder(const WholeFolderWrite& how, std::string& error)
     ok = ok && ListFiles(staging, files, folders, error);
     if (ok) {
         std::lock_guard<std::mutex> hold(Interrupted().lock);
-        // From here until the mark is written again the folder holds no world.
+        // The old mark stays while every file moved so far replaced the same
+        // bytes (a world written again): a stop in the move leaves that world
+        // whole. Before the first file that differs it goes: from there
+        // until the new mark the folder holds no world, never a mixed one.
         const fs::path mark = folder / how.mark;
-        if (unlink(mark.c_str()) != 0 && errno != ENOENT) {
-            error = Reason(mark.string(), errno);
-            ok = false;
-        }
+        bool oldMark = true;
+        const auto dropOldMark = [&] {
+            oldMark = false;
+            if (unlink(mark.c_str()) != 0 && errno != ENOENT) {
+                error = Reason(mark.string(), errno);
+                return false;
+            }
+            return true;
+        };
         for (size_t i = 0; ok && i < folders.size(); ++i) {
             const fs::path to = folder / folders[i];
             struct stat st;
@@ -206,7 +237,9 @@ bool WriteWholeFolder(const WholeFolderWrite& how, std::string& error)
                 return false;
             }
             const fs::path from = staging / files[i].path, to = folder / files[i].path;
-            if (rename(from.c_str(), to.c_str()) != 0) {
+            if (oldMark && !SameBytes(from, to))
+                ok = dropOldMark();
+            if (ok && rename(from.c_str(), to.c_str()) != 0) {
                 error = Reason(to.string(), errno);
                 ok = false;
             }
@@ -216,12 +249,21 @@ bool WriteWholeFolder(const WholeFolderWrite& how, std::string& error)
             close(lock);
             return false;
         }
+        // Every file moved reaches the disk before the mark that lists them:
+        // one sync of the folder's file system.
+        if (ok && syncfs(lock) != 0) {
+            error = Reason(folder.string(), errno);
+            ok = false;
+        }
+        // The new mark replaces the old one, if any, in one step.
         const fs::path written = folder / (std::string(how.mark) + ".new");
         ok = ok && WriteFileAt(written, plat::FolderMarkText(files), error);
         if (ok && rename(written.c_str(), mark.c_str()) != 0) {
             error = Reason(mark.string(), errno);
             ok = false;
         }
+        if (ok)
+            static_cast<void>(fsync(lock));
         if (!ok)
             unlink(written.c_str());
         RemoveTree(staging);

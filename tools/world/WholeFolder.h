@@ -5,11 +5,13 @@
 
 // Writes a set of files into a folder whole or not at all: the files are
 // written into a staging folder inside it (".writing"), moved into place,
-// and the folder's mark (platform/FolderMark.h), listing each with its size,
-// is written last. Until then a world that was there keeps its mark and
-// its files, and a run stopped at any moment leaves either that world, a
-// folder without the mark (no world), or the whole new one. One writer at a
-// time: the folder is locked while it is written.
+// synced, and the folder's mark (platform/FolderMark.h), listing each with
+// its size, replaces the old one last. A world that was there keeps its mark
+// until a file moved differs from its own, so a run stopped at any moment
+// leaves either that world, a folder without the mark (no world), or the
+// whole new one. One writer at a time: the folder is locked while it is
+// written, and what a stopped writer left in the staging folder goes when
+// the next one starts.
 namespace world {
 
 struct WholeFolderWrite {

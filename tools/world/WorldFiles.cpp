@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/FolderMark.h"
@@ -28,7 +30,9 @@ bool HinterReady()
 
 // The writers below report a failed file by a false alone: the system's
 // reason is then found by writing a little more into the same folder (a
-// full disk or a folder gone read-only fails it too).
+// full disk or a folder gone read-only fails it too), and the file by what
+// the failure left: one grown to the file-size limit (its write failed past
+// it), else the one written last, which a full disk cut.
 std::string FailedIn(const std::string& staging)
 {
     const std::string probe = staging + "/.probe";
@@ -42,7 +46,28 @@ std::string FailedIn(const std::string& staging)
         close(fd);
         unlink(probe.c_str());
     }
-    return error ? staging + ": " + std::strerror(error) : staging + ": a file could not be written";
+    struct rlimit limit = {};
+    const bool limited = getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+    std::string last, atLimit;
+    std::filesystem::file_time_type lastTime{};
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(staging, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code fe;
+        if (!it->is_regular_file(fe) || it->path() == probe)
+            continue;
+        const auto time = it->last_write_time(fe);
+        if (!fe && (last.empty() || time > lastTime)) {
+            last = it->path().string();
+            lastTime = time;
+        }
+        if (limited && it->file_size(fe) >= limit.rlim_cur && !fe)
+            atLimit = it->path().string();
+    }
+    if (!atLimit.empty())
+        return atLimit + ": " + std::strerror(EFBIG);
+    if (!error)
+        return staging + ": a file could not be written";
+    return (last.empty() ? staging : last) + ": " + std::strerror(error);
 }
 
 } // namespace
