@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/FileSystem.h"
+#include "platform/RunLog.h"
 #include "pxlkit/graphics2d/ColorTables.h"
 #include "pxlkit/graphics2d/GraphicsFiles.h"
 #include "pxlkit/graphics2d/PxlPaleta.h"
@@ -148,11 +151,15 @@ void ComputeColourTables() {
     }
 }
 
+// Whole or not at all: a table cut by a full disk is never left. A failure
+// is named with its reason on the error output and in the run log; the
+// tables stay in memory and are made again at the next start.
 void WriteTable(const char* name, const void* data, size_t size) {
-    FILE* f = gfxfiles::OpenStream(name, "wb");
-    if (!f) return;  // the tables stay in memory; nothing to report
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    const int error = plat::ReplaceFileContent(name, data, size);
+    if (error == 0) return;
+    const std::string line = "table not written " + plat::ShownPath(name) + ": " + std::strerror(error);
+    std::fprintf(stderr, "%s\n", line.c_str());
+    plat::RunLogLine(line);
 }
 
 // Grey levels of each 13-pixel neighbourhood pattern, learnt from a sample

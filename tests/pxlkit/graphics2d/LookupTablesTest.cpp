@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/RunLog.h"
 #include "pxlkit/gui/MemoryDevice.h"
 #include "pxlkit/graphics2d/ColorTables.h"
 #include "pxlkit/graphics2d/PxlPaleta.h"
@@ -71,6 +73,25 @@ TEST_F(LookupTables, IndexTableIsBuiltCachedAndReused) {
     CPxlSurface::InitTabs("gfxlut", nullptr, false);
     EXPECT_EQ(hiCol565ToInd[0][0x1234], 77);
     EXPECT_EQ(hiCol565ToInd[1][0x1234], 78);
+}
+
+// A table that cannot be written is named with the reason in the run log,
+// leaves no file, and the tables in memory serve.
+TEST_F(LookupTables, ATableThatCannotBeWrittenIsNamed) {
+    mkdir("dat/gfxlut.ind.tmp", 0755);
+    ASSERT_TRUE(plat::OpenRunLog("run.log"));
+    CPxlSurface::InitTabs("gfxlut", nullptr, false);
+    plat::CloseRunLog();
+    rmdir("dat/gfxlut.ind.tmp");
+    EXPECT_EQ(hiCol565ToInd[0][0xF800], 249);
+    EXPECT_EQ(FileSize("dat/gfxlut.ind"), -1);
+    std::string log(4096, '\0');
+    FILE* f = std::fopen("run.log", "rb");
+    ASSERT_NE(f, nullptr);
+    log.resize(std::fread(log.data(), 1, log.size(), f));
+    std::fclose(f);
+    std::remove("run.log");
+    EXPECT_EQ(log, "table not written dat/gfxlut.ind: Is a directory\n");
 }
 
 TEST_F(LookupTables, ShortCacheIsMadeAgain) {
