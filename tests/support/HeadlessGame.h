@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -100,6 +101,12 @@ inline void MarkAsFound(const std::string& file)
     const auto size = std::filesystem::file_size(file, ec);
     if (!ec)
         mark += std::to_string(size) + " " + file + "\n";
+    // The header states how many files the mark lists.
+    const size_t header = mark.find('\n') + 1;
+    const long listed = std::count(mark.begin() + static_cast<long>(header), mark.end(), '\n');
+    const size_t count = mark.find(", ");
+    if (count < header)
+        mark.replace(count + 2, mark.find(' ', count + 2) - count - 2, std::to_string(listed));
     // A new file: the mark may be a link to a shared world's.
     std::filesystem::remove(plat::kWorldMark);
     TempWorkDir::Write(plat::kWorldMark, mark);
