@@ -196,7 +196,7 @@ endforeach()
 
 # The tools' tests run the built tools.
 if(TARGET test_tools)
-  add_dependencies(test_tools season makeworld pxldemo scene3d blitvane)
+  add_dependencies(test_tools season makeworld makefonts pxldemo scene3d blitvane)
 endif()
 # The device plug-in's tests drive its device class directly and load the module.
 if(TARGET test_blitvane)

@@ -81,8 +81,11 @@ std::string FileFaultAt(int dir, const char* path, struct stat& st)
         return errno == ENOENT || errno == ENOTDIR ? "is missing" : std::string("cannot be read: ") + std::strerror(errno);
     if (!S_ISREG(st.st_mode))
         return "is not a file";
-    // The reader's own rights, as the game meets them when it opens the file.
-    if (faccessat(dir, path, R_OK, 0) != 0)
+    // The reader's own rights, as the game meets them when it opens the file;
+    // asked only of a file that not everyone may read (a world's files are
+    // all 0644: the start's check stays one call a file).
+    constexpr mode_t kReadableByAll = S_IRUSR | S_IRGRP | S_IROTH;
+    if ((st.st_mode & kReadableByAll) != kReadableByAll && faccessat(dir, path, R_OK, 0) != 0)
         return std::string("cannot be read: ") + std::strerror(errno);
     return {};
 }

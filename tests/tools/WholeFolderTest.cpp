@@ -260,3 +260,21 @@ TEST(WholeFolder, TheWorldToolInterruptedOrRefusedSaysWhy)
     EXPECT_EQ(TempWorkDir::Read("run.err"),
               "makeworld: could not write the world: file/w: Not a directory\n");
 }
+
+// Under a file-size limit the writers do not die by the signal: the write
+// past it fails, named by the file it cut, exit status 1, and nothing is
+// left (the fonts' tool: the same road as the world's, in a second).
+TEST(WholeFolder, TheFileSizeLimitFailsTheWriteByName)
+{
+    TempWorkDir dir;
+    const std::string tool = (fs::read_symlink("/proc/self/exe").parent_path() / "makefonts").string();
+    const int status = std::system(("ulimit -f 4 && " + tool + " w 2>run.err").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string said = TempWorkDir::Read("run.err");
+    const std::string start = "makefonts: could not write the fonts: w/.writing/WinFonts/";
+    EXPECT_EQ(said.substr(0, start.size()), start) << said;
+    EXPECT_NE(said.find(".fnt: File too large"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists("w/.writing"));
+    EXPECT_FALSE(fs::exists("w/fonts.files"));
+}
