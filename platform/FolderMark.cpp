@@ -158,7 +158,8 @@ bool FolderMatchesMark(const std::string& folder, const char* markName, FolderFa
     }
     if (ok && count >= 0 && listed != count)
         ok = MarkFault(fault, markName,
-                       "is cut: it lists " + std::to_string(listed) + " of its " + std::to_string(count) + " files");
+                       (listed < count ? "is cut: it lists " : "is not a list of finished files: it lists ") +
+                           std::to_string(listed) + " of its " + std::to_string(count) + " files");
     close(dir);
     return ok;
 }

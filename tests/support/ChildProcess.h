@@ -23,16 +23,29 @@ public:
         return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
     }
 
-    bool Start(const std::string& program, const std::vector<std::string>& env, const std::string& out = "/dev/null",
-               const std::string& err = "/dev/null")
+    // The extra variables (the first of a name wins), then this process's.
+    static std::vector<std::string> Environment(const std::vector<std::string>& env)
     {
         std::vector<std::string> vars(env);
         for (char** e = environ; *e; ++e)
             vars.emplace_back(*e);
+        return vars;
+    }
+    // Pointers into the variables, null-terminated, for exec.
+    static std::vector<char*> Pointers(std::vector<std::string>& vars)
+    {
         std::vector<char*> envp;
         for (std::string& v : vars)
             envp.push_back(v.data());
         envp.push_back(nullptr);
+        return envp;
+    }
+
+    bool Start(const std::string& program, const std::vector<std::string>& env, const std::string& out = "/dev/null",
+               const std::string& err = "/dev/null")
+    {
+        std::vector<std::string> vars = Environment(env);
+        std::vector<char*> envp = Pointers(vars);
         std::string path = program;
         char* argv[] = {path.data(), nullptr};
         posix_spawn_file_actions_t files;

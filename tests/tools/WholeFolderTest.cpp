@@ -162,6 +162,8 @@ TEST(WholeFolder, TheMarkNamesTheFirstFileMissingOrOfAnotherSize)
          "is cut: it lists 1 of its 4 files"},
         {"the mark's header alone", "world.files", "finished folder 2, 4 files\n", "world.files",
          "is cut: it lists 0 of its 4 files"},
+        {"a line more than the header states", "world.files", "finished folder 2, 3 files\n" + lines, "world.files",
+         "is not a list of finished files: it lists 4 of its 3 files"},
         {"the mark's header cut", "world.files", "finished folder 2, 4 fil", "world.files",
          "is not a list of finished files"},
         {"a count that is no number", "world.files", "finished folder 2, four files\n" + lines, "world.files",

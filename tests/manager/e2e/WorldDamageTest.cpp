@@ -81,13 +81,9 @@ bool RunUnprivileged(const std::string& script, RunResult& r)
     // The user the game runs as writes its log and error output here.
     chmod(".", 0777);
     const std::string program = ChildProcess::Beside("manager");
-    std::vector<std::string> vars = {"PXL_HEADLESS=script.txt", "PXL_HEADLESS_LOG=run.log", "PXL_SEED="};
-    for (char** e = environ; *e; ++e)
-        vars.emplace_back(*e);
-    std::vector<char*> envp;
-    for (std::string& v : vars)
-        envp.push_back(v.data());
-    envp.push_back(nullptr);
+    std::vector<std::string> vars =
+        ChildProcess::Environment({"PXL_HEADLESS=script.txt", "PXL_HEADLESS_LOG=run.log", "PXL_SEED="});
+    std::vector<char*> envp = ChildProcess::Pointers(vars);
     const bool root = geteuid() == 0;
     int ready[2];
     if (pipe2(ready, O_CLOEXEC) != 0)
