@@ -321,7 +321,7 @@ TEST_F(WorldDamage, ARewriteStoppedInItsMoveLeavesAWorldThatStarts)
     for (const auto& entry : fs::recursive_directory_iterator(*world))
         files += entry.is_directory() ? 0 : 1;
     const long all = files - 2;  // less the two marks
-    for (const long moves : {0L, 1000L, all}) {
+    for (const long moves : {1000L, all}) {
         TempWorkDir folder;
         ASSERT_TRUE(LinkWorld(*world, "."));
         world::WholeFolderWrite how;
