@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "support/TempDir.h"
 
@@ -241,3 +245,24 @@ TEST(DiskPath, AFolderWrittenToIsReadOnce)
 }
 
 } // namespace
+
+// A FIFO or a device where the game looks for a file (a settings file, a
+// picture) is refused at once, never waited on, and not called missing. A
+// wait would end the test program by the alarm instead of hanging it.
+TEST(FileSystem, AFifoOrADeviceInAFilesPlaceIsRefusedAtOnce)
+{
+    TempWorkDir dir;
+    ASSERT_EQ(mkfifo("pipe.ini", 0644), 0);
+    plat::ClearMissingFiles();
+    alarm(10);
+    for (const char* name : {"pipe.ini", "/dev/zero"}) {
+        EXPECT_EQ(plat::OpenForReading(name), plat::kInvalidFile) << name;
+        EXPECT_EQ(plat::OpenStream(name, "rb"), nullptr) << name;
+        plat::CFile file;
+        plat::CFileException error;
+        EXPECT_FALSE(file.Open(name, plat::CFile::modeRead, &error)) << name;
+        EXPECT_FALSE(file.Open(name, plat::CFile::modeWrite, &error)) << name;
+    }
+    alarm(0);
+    EXPECT_TRUE(plat::MissingFiles().empty());
+}
