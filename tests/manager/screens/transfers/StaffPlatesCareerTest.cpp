@@ -46,14 +46,27 @@ protected:
         main->UpdateAll();
     }
 
-    // How black reads on the ground the presented screen shows in the places
-    // of a level ten's five stars, drawn from `at` one star's width apart:
-    // the weakest and the strongest contrast over the pixels the star's mask
+    // How black reads where the sign dialog's holder panel writes his stars
+    // (from 184,15 of the panel): the panel painted over the dialog's picture
+    // under it, as the dialog composes them.
+    static std::pair<double, double> HolderStarGround(CSignStaffDialog& d)
+    {
+        CPxlWindow& panel = d.currentPanel;
+        CPxlDrawContext ctx;
+        EXPECT_TRUE(ctx.Create(panel.Width(), panel.Height(), 32, 0, kNoColorKey));
+        ctx.DrawBitmap(panel.CliRect(), d.background, CPunto(panel.rect.left, panel.rect.top));
+        ctx.SetFont(panel.Font());
+        panel.PaintWindow(ctx);
+        return StarGround(CPunto(184, 15), ctx);
+    }
+
+    // How black reads on the ground the picture shows in the places of a
+    // level ten's five stars, drawn from `at` one star's width apart: the
+    // weakest and the strongest contrast over the pixels the star's mask
     // leaves clear (a place with no star wholly).
-    static std::pair<double, double> StarGround(CPunto at)
+    static std::pair<double, double> StarGround(CPunto at, CPxlSurface& shown = CPxlWindow::screenBack)
     {
         CPxlSurface& mask = gSmallBlackStars.fullMask;
-        CPxlSurface& shown = CPxlWindow::screenBack;
         double weakest = 21.0, strongest = 1.0;
         for (int star = 0; star < kStars; ++star)
             for (int y = 0; y < mask.Height(); ++y)
@@ -84,6 +97,8 @@ TEST_F(StaffPlatesCareer, TheScoutsFiveStarPlacesLieOnHisPlate)
     ASSERT_TRUE(run.Start(7, kClub));
     club = run.HumanTeam();
     ASSERT_NE(club, nullptr);
+    // The player meets the program's own screens.
+    script::UnplugAll();
     ASSERT_NE(club->GetEmployee(kJobScout), nullptr);
     ASSERT_TRUE(gSmallBlackStars.fullMask.Created());
     const auto starsAt = [](const CPxlWindow& panel) {
@@ -111,6 +126,8 @@ TEST_F(StaffPlatesCareer, AnEmptyPostShowsNoStarPlateAndAHoldersStarsHaveTheirs)
     ASSERT_TRUE(run.Start(7, kClub));
     club = run.HumanTeam();
     ASSERT_NE(club, nullptr);
+    // The player meets the program's own screens.
+    script::UnplugAll();
     // The first empty post and the first filled one.
     uint32_t empty = kStaffJobs, filled = kStaffJobs;
     for (uint32_t k = kStaffJobs; k-- > 0;)
@@ -122,22 +139,16 @@ TEST_F(StaffPlatesCareer, AnEmptyPostShowsNoStarPlateAndAHoldersStarsHaveTheirs)
     bool signed_ = false, checked = false;
     ManagerTurn(club, 911, [&](CPxlWindow& modal) {
         if (auto* d = dynamic_cast<CSignStaffDialog*>(&modal)) {
-            const CRectangulo panel = d->currentPanel.AbsRect();
-            const CPunto stars(panel.left + 184, panel.top + 15);
             if (step == 0) {
                 ClickMiddle(d->jobButtons[empty]);
             } else if (step == 1) {
                 EXPECT_EQ(d->currentPanel.Value(), 0u);
-                Present(*d);
-                shots::Keep(CPxlWindow::screenBack, "928-sign-staff-empty-post");
                 // The box's own dark ground all through: no light plate.
-                EXPECT_LT(StarGround(stars).second, 2.0) << "a plate shows for the empty post " << empty;
+                EXPECT_LT(HolderStarGround(*d).second, 2.0) << "a plate shows for the empty post " << empty;
                 ClickMiddle(d->jobButtons[filled]);
             } else if (step == 2) {
                 EXPECT_NE(d->currentPanel.Value(), 0u);
-                Present(*d);
-                shots::Keep(CPxlWindow::screenBack, "928-sign-staff-holder");
-                EXPECT_GE(StarGround(stars).first, 4.5) << "the holder's stars of post " << filled;
+                EXPECT_GE(HolderStarGround(*d).first, 4.5) << "the holder's stars of post " << filled;
                 checked = true;
                 ClickMiddle(d->okButton);
             }

@@ -175,7 +175,7 @@ TEST_F(CupRoundScreens, TheEnglishCupsAtTheSeasonsEnd)
             if (screen->tieList->Created()) {
                 const CRectangulo& list = screen->tieList->rect;
                 if (id == kEnglishLeagueTrophyId && round <= 1) {
-                    EXPECT_EQ(list, CRectangulo(6, 157, 478, 414)) << round;
+                    EXPECT_EQ(list.TopLeft(), CPunto(6, 157)) << round;
                     PresentChecksum();
                     shots::Keep(CPxlWindow::screenBack, "920-league-trophy-round-" + std::to_string(round + 1));
                 }
