@@ -2,7 +2,7 @@
 // The champion pictures of the competition home screen: a floodlit ground
 // with the competition's trophy, its name on a banner above and a plate below
 // where the screen writes the winner's name beside the badge. One picture a
-// competition that names one, drawn 52 pixels down the screen.
+// competition that names one, drawn 52 pixels down the screen to its foot.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -35,7 +35,10 @@ inline constexpr ChampionPicture kChampionPictures[] = {
     {"competvirtual", "VIRTUAL COMPETITION", 0x606080},
 };
 
-constexpr int kWidth = frame::kBackgroundWidth, kHeight = frame::kBackgroundHeight;
+// Down to the screen's foot: the frame's bottom bar is drawn opaque below a
+// picture of the usual height, over the ground's foot; under a picture this
+// tall it only fades in beneath its last rows, as under the tall backgrounds.
+constexpr int kWidth = frame::kBackgroundWidth, kHeight = 600 - frame::kBackgroundTop;
 constexpr uint32_t kGold = 0xF0C850, kDarkGold = 0x8A6418;
 
 // The trophy's half width at height y (0 outside it), round x = 325: a bowl,

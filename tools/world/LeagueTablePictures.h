@@ -120,8 +120,11 @@ inline Pixels BigFlag(int country)
 // for the standings (x 4-425) and for the cup tie list drawn on the same
 // background (x 6-478), whose AGGR. column a light edge would cross. Its
 // right side has no edge but fades into the pitch, where the league balls'
-// labels begin (from x 474).
+// labels begin (from x 474). Its light top edge lies at the headers' top
+// (screen row 140, picture row 88): the highest tie list starts at screen row
+// 157, under a header from 140 that covers the edge.
 constexpr int kBoardLeft = 4, kBoardRight = 480, kBoardFade = 12;
+constexpr int kBoardTop = 88, kBoardBottom = 598;
 
 // The pitch: floodlit, fading to navy at the edges, with mown stripes.
 inline uint32_t Pitch(int x, int y)
@@ -138,13 +141,13 @@ inline Pixels Background()
     constexpr int w = 800, h = 600;
     Pixels px(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y) {
-        const uint32_t boardRow = comps::Mix(0x102844, 0x06101E, (y - 112) / 486.0);
+        const uint32_t boardRow = comps::Mix(0x102844, 0x06101E, (y - kBoardTop) / double(kBoardBottom - kBoardTop));
         for (int x = 0; x < w; ++x) {
             // The board covers the pitch wholly where it stands.
-            const bool board = x >= kBoardLeft && x < kBoardRight + kBoardFade && y >= 112 && y < 598;
+            const bool board = x >= kBoardLeft && x < kBoardRight + kBoardFade && y >= kBoardTop && y < kBoardBottom;
             uint32_t c = Pitch(x, y);
             if (board) {
-                const bool edge = x < kBoardLeft + 2 || y < 114 || y >= 596;
+                const bool edge = x < kBoardLeft + 2 || y < kBoardTop + 2 || y >= kBoardBottom - 2;
                 const uint32_t face = edge ? 0xB8C8D8 : boardRow;
                 c = x < kBoardRight ? face : comps::Mix(face, c, (x - kBoardRight + 1.0) / (kBoardFade + 1.0));
             }

@@ -135,15 +135,21 @@ inline bool WriteSeasonEndPictures()
         for (int y = 0; y < 145; ++y)
             std::copy_n(&table[static_cast<size_t>(y) * 570], 570, &end[static_cast<size_t>(72 - 52 + y) * 800 + 16]);
         // The country selector's first flag and label stand from x 574 and
-        // y 164: the board steps in below the runner-up's row, its rim round
-        // the step, so that they lie beside it.
+        // y 164, its big flag's disc from x 543 and y 205: the board steps in
+        // below the runner-up's row and again below the runner-up's name, its
+        // rim round each step, so that they lie beside it.
         const Pixels plain = tables::Plate(800, 600, 0x2A3A5A, 0x0A101C);
-        constexpr int kStepX = 566, kStepY = 160;
-        for (int y = kStepY; y < 221; ++y)
-            for (int x = kStepX; x < 590; ++x) {
-                const size_t at = static_cast<size_t>(y - 52) * 800 + x;
-                end[at] = x == kStepX || y == kStepY ? comps::Mix(plain[at], 0xFFFFFF, 0.45) : plain[at];
-            }
+        // Each step's top rim runs from its side to the side above it.
+        const struct {
+            int x, y, above;
+        } steps[] = {{566, 160, 590}, {538, 198, 566}};
+        for (const auto& step : steps)
+            for (int y = step.y; y < 221; ++y)
+                for (int x = step.x; x < 590; ++x) {
+                    const size_t at = static_cast<size_t>(y - 52) * 800 + x;
+                    const bool rim = x == step.x || (y == step.y && x <= step.above);
+                    end[at] = rim ? comps::Mix(plain[at], 0xFFFFFF, 0.45) : plain[at];
+                }
         jpeg("Graficos\\comps\\final liga\\final_liga_esp_fondo.jpg", end);
     }
     // START OF SEASON: the caption, the heads and the list.

@@ -97,12 +97,13 @@ inline Picture DialogBackground(uint32_t top, uint32_t bottom, const std::vector
     return p;
 }
 
-// The sign dialog: rows 22 apart from y 211 (x 105 to 317), the job list
-// from 345,35 to the right edge, and a light plate in the holder's box under
-// his stars (up to five, 12 wide, from 199,79), which are dark.
+// The sign dialog: rows 22 apart from y 211 (x 105 to 317) and the job list
+// from 345,35 to the right edge. The holder's box stays dark: the holder's
+// panel lays the light plate under his dark stars itself, only while the
+// post has a holder.
 inline Picture SignBackground()
 {
-    std::vector<Strip> strips = {{338, 30, kDialogW - 2, 236}, {196, 77, 262, 93}};
+    std::vector<Strip> strips = {{338, 30, kDialogW - 2, 236}};
     for (int r = 0; r < 3; ++r)
         strips.push_back({104, 210 + 22 * r, 321, 225 + 22 * r});
     return DialogBackground(0x1C3A5C, 0x0A1830, strips, true);

@@ -288,16 +288,18 @@ inline const PlatedBackground kPlatedBackgrounds[] = {
     // on its background (the row's picture lights it only under the
     // pointer): a bed the size of each of its four rows' top lines (a plate
     // reaches 4 across and 3 down past its box), with a dark well under the
-    // player's name, which the row writes in white.
+    // player's name, which the row writes in white. The scout's plate runs
+    // under his name and a level ten's five stars (x 178-238).
     {34,
-     {{98, 534, 200, 565}, {29, 99, 497, 128}, {29, 201, 497, 230}, {29, 303, 497, 332}, {29, 405, 497, 434}},
+     {{98, 534, 240, 565}, {29, 99, 497, 128}, {29, 201, 497, 230}, {29, 303, 497, 332}, {29, 405, 497, 434}},
      {},
      {{62, 99, 143, 111}, {62, 201, 143, 213}, {62, 303, 143, 315}, {62, 405, 143, 417}}},
     // The briefcase: under each of its eight rows of a watched player (his
     // name and figures in black, dark red and blue, his club and contract in
-    // navy and dark teal), from beside the badge to past the contract's years.
+    // navy and dark teal), from beside the badge to past the contract's years;
+    // the scout's plate under his name and five stars (x 181-241).
     {19,
-     {{101, 514, 200, 545}, {56, 95, 497, 131}, {56, 143, 497, 179}, {56, 191, 497, 227}, {56, 239, 497, 275},
+     {{101, 514, 243, 545}, {56, 95, 497, 131}, {56, 143, 497, 179}, {56, 191, 497, 227}, {56, 239, 497, 275},
       {56, 287, 497, 323}, {56, 335, 497, 371}, {56, 383, 497, 419}, {56, 431, 497, 467}}},
 };
 

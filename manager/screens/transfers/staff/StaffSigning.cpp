@@ -30,6 +30,11 @@ constexpr int kStaffSigningRowWidth = 212;
 // without a ground of their own: each repaint (a signing, an emptied row)
 // must bring the picture back under them first.
 constexpr uint32_t kOverPicture = kWsTransparent;
+// The holder's dark stars (up to five, 12 wide, from x 184) stand on a light
+// plate the panel lays itself: the dialog's picture keeps the holder's box
+// dark, so that an empty post shows no blank plate.
+const CRectangulo kHolderStarPlate(181, 13, 247, 29);
+const CColor kHolderStarPlateColour(0xE6, 0xED, 0xF4);
 
 const char* const kAlreadySigned = "You already have signed an employee for this job.\n";
 const char* const kSackQuestion =
@@ -68,6 +73,7 @@ void CCurrentStaffPanel::PaintWindow(CPxlDrawContext& ctx)
     const CEmployee* member = Shown(*this);
     if (!member)
         return;
+    ctx.FillRect(kHolderStarPlate, kHolderStarPlateColour);
     ctx.SetColorFG(kWhite);
     ctx.SetStepShadowText(32);
     ctx.SetFont(Font());

@@ -344,11 +344,13 @@ TEST_F(ReadableArt, EveryCupViewsBackgroundReachesItsLowestBox)
     }
 }
 
-// The cup tie list (x 6 to 478) is drawn on the league table's background:
-// the board's edge stands clear of it, no light edge under its rows.
+// The cup tie lists (x 6 to 478, from row 157 for the two-legged League
+// Trophy rounds, from 169 for most) are drawn on the league table's
+// background: the board's edge stands clear of them, no light edge under
+// their rows.
 TEST_F(ReadableArt, TheCupTieListCrossesNoEdgeOfItsBoard)
 {
-    constexpr int kTieListTop = 169, kTieListBottom = 426;
+    constexpr int kTieListTop = 157, kTieListBottom = 426;
     CPxlSurface picture;
     ASSERT_TRUE(picture.Create("Graficos\\comps\\fondo_001.jpg", 0, kNoColorKey, PxlGetDepth()));
     int light = 0;
@@ -381,8 +383,8 @@ TEST_F(ReadableArt, TheEndOfSeasonBackgroundLeavesTheBottomRowPlain)
 
 // The sign and sack staff dialogs write on their own backgrounds (drawn at
 // the dialog's corner): the titles, captions, the holder and WAGE light on
-// dark; the holder's stars, the candidates' and the posts' rows and the job
-// names dark on light.
+// dark; the candidates' and the posts' rows and the job names dark on light.
+// (The holder's dark stars lie on the plate his panel lays under them.)
 TEST_F(ReadableArt, TheStaffDialogsTextsReadOnTheirBackgrounds)
 {
     struct Box {
@@ -395,7 +397,6 @@ TEST_F(ReadableArt, TheStaffDialogsTextsReadOnTheirBackgrounds)
                              {"available caption", 15, 178, 323, 192, 0xCBEAF5},
                              {"holder's name", 15, 64, 196, 161, 0xFFFFFF},
                              {"holder's wage", 15, 93, 323, 161, 0xFFFFFF},
-                             {"holder's stars", 199, 79, 259, 91, 0x181818},
                              {"holder's job", 15, 126, 323, 158, 0xC2EFF4},
                              {"WAGE", 260, 197, 312, 210, 0xFFFFFF}};
     for (int r = 0; r < 3; ++r)

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "manager/app/frame/ManagerScreen.h"
 #include "manager/club/ManagerMessage.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
 #include "manager/competitions/engine/CompetitionScreens.h"
@@ -16,6 +17,7 @@
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/MainWindow.h"
 #include "pxlkit/gui/ScreenDepth.h"
+#include "support/Contrast.h"
 #include "support/ScreenShot.h"
 #include "support/SuiteTables.h"
 #include "tools/world/HeadlessCareer.h"
@@ -122,6 +124,22 @@ protected:
         return all ? static_cast<double>(shown) / all : 1.0;
     }
 
+
+    // The light pixels (a board's edge) of the host's background under the
+    // box on the screen, and a little past its right side: the background is
+    // drawn from row 52.
+    int LightUnder(const CRectangulo& box)
+    {
+        CManagerScreen* screen = dynamic_cast<CManagerScreen*>(host);
+        if (!screen || !screen->background.Created())
+            return -1;
+        CPxlSurface& picture = screen->background;
+        int light = 0;
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right + 12; ++x)
+                light += contrast::Luminance(shots::Rgb(picture, x, y - 52)) > 0.2;
+        return light;
+    }
 
     // Runs the career until the condition holds (at most a season).
     template <class Condition> bool RunUntil(Condition done)

@@ -141,7 +141,9 @@ TEST_F(CupRoundScreens, TheCopaDelReyRoundByRound)
 }
 
 // At the season's end both English cups open on their final; the left
-// arrow walks back to the first round.
+// arrow walks back to the first round. Each tie list stands on its board
+// clear of the board's edge, the League Trophy's two-legged ones from row 157
+// too.
 TEST_F(CupRoundScreens, TheEnglishCupsAtTheSeasonsEnd)
 {
     ASSERT_TRUE(run.Start(7, kSpanishClub, [] { optFullLeagues = 1; }));
@@ -170,6 +172,15 @@ TEST_F(CupRoundScreens, TheEnglishCupsAtTheSeasonsEnd)
         for (int round = final - 1; round >= 0; --round) {
             ClickLeft(*screen);
             EXPECT_TRUE(Right(*screen)) << round;
+            if (screen->tieList->Created()) {
+                const CRectangulo& list = screen->tieList->rect;
+                if (id == kEnglishLeagueTrophyId && round <= 1) {
+                    EXPECT_EQ(list.TopLeft(), CPunto(6, 157)) << round;
+                    PresentChecksum();
+                    shots::Keep(CPxlWindow::screenBack, "920-league-trophy-round-" + std::to_string(round + 1));
+                }
+                EXPECT_EQ(LightUnder(list), 0) << id << " round " << round;
+            }
             if (round == final - 1) {
                 const char* second = id == kEnglishCupId ? "REPLAY" : "2ND LEG";
                 EXPECT_STREQ(screen->semiFinalBoxes[2].caption.GetText(), second);

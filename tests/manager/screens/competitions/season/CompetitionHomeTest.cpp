@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "manager/screens/competitions/season/CompetitionHomeScreen.h"
 #include "pxlkit/core/PxlException.h"
 #include "manager/screens/competitions/LeagueTableFixture.h"
+#include "support/ScreenShot.h"
 #include "tools/world/Load.h"
 
 namespace {
@@ -308,6 +310,29 @@ protected:
     }
 };
 
+// The share of the champion screen's bottom left, from the picture's usual
+// foot (row 542) to where the frame's bottom bar begins to fade in (row
+// 570), that shows the champion picture as drawn from row 52 rather than
+// the bar drawn opaque below a shorter picture.
+double PictureShareAtTheFoot(CCompetitionHomeScreen& home)
+{
+    CPxlSurface& picture = home.background;
+    CPxlSurface& shown = CPxlWindow::screenBack;
+    int same = 0, all = 0;
+    for (int y = 542; y < 570; ++y)
+        for (int x = 0; x < 350; ++x, ++all) {
+            if (y - 52 >= picture.Height())
+                continue;
+            const uint32_t a = shots::Rgb(shown, x, y), b = shots::Rgb(picture, x, y - 52);
+            bool near = true;
+            for (int shift : {16, 8, 0})
+                near = near && std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) <= 8;
+            same += near;
+        }
+    return all ? static_cast<double>(same) / all : 0.0;
+}
+
+// The champion's screen shows its picture down to the frame's foot.
 TEST_F(CompetitionHomeCareer, LeagueTableFromTheChampionAndReturnBringsTheChampionBack)
 {
     ASSERT_TRUE(run.Start(7, kChampion));
@@ -323,6 +348,13 @@ TEST_F(CompetitionHomeCareer, LeagueTableFromTheChampionAndReturnBringsTheChampi
     const std::vector<std::function<void(CPxlWindow&)>> steps = {
         [&](CPxlWindow& w) {
             firstHome = &w;
+            if (auto* home = dynamic_cast<CCompetitionHomeScreen*>(&w)) {
+                home->Invalidate(false);
+                main->UpdateAll();
+                shots::Keep(CPxlWindow::screenBack, "966-champion");
+                EXPECT_TRUE(home->background.Created());
+                EXPECT_GT(PictureShareAtTheFoot(*home), 0.99);
+            }
             if (CManagerScreen* s = at(w))
                 champions = ChooseFollowUp(*s, 966);
         },

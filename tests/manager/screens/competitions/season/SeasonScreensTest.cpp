@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <map>
@@ -35,6 +36,7 @@
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/graphics2d/Surface.h"
 #include "pxlkit/gui/ScreenDepth.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -82,6 +84,33 @@ protected:
             if (f->Value() == country)
                 return f;
         return nullptr;
+    }
+
+    // The pixels of END OF SEASON's big flag, as its mask shows it, under
+    // which the background carries a board: anything but the plain backdrop,
+    // which is one colour across each row (its colour taken at x 700).
+    static int BoardUnderTheBigFlag(CEndOfSeasonScreen& screen)
+    {
+        CPxlStaticControl& flag = screen.selector.bigFlag;
+        CPxlSurface* mask = flag.ImageMask(0);
+        if (!flag.Created() || !mask || !screen.background.Created())
+            return -1;
+        const CRectangulo at = flag.rect;
+        int board = 0;
+        for (int y = 0; y < mask->Height() && y < flag.Height(); ++y)
+            for (int x = 0; x < mask->Width() && x < flag.Width(); ++x) {
+                if (!(mask->GetPixel(x, y) & 0xFF))
+                    continue;
+                const int row = at.top + y - 52;
+                const uint32_t c = shots::Rgb(screen.background, at.left + x, row);
+                const uint32_t plain = shots::Rgb(screen.background, 700, row);
+                for (int shift : {16, 8, 0})
+                    if (std::abs(static_cast<int>((c >> shift) & 0xFF) - static_cast<int>((plain >> shift) & 0xFF)) > 16) {
+                        ++board;
+                        break;
+                    }
+            }
+        return board;
     }
 
     std::vector<CManagerScreen*> built;
@@ -614,6 +643,11 @@ TEST_F(SeasonScreens, AFirstSeasonPlayedThroughTheScreensShowsEachOnItsDayAndClo
             checkedTables = true;
             endOfSeasonDay = day;
             CEndOfSeasonScreen& screen = Build<CEndOfSeasonScreen>();
+            // The big flag stands beside the boards, none reaching under it.
+            EXPECT_EQ(BoardUnderTheBigFlag(screen), 0);
+            screen.Invalidate(false);
+            main->UpdateAll();
+            shots::Keep(CPxlWindow::screenBack, "946-end-of-season");
             // England is the fourth flag; the simplified leagues have no tables.
             ASSERT_EQ(screen.tables.size(), 5u);
             for (size_t f = 0; f < 5; ++f)
