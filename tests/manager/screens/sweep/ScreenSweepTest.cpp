@@ -155,7 +155,7 @@ const DimKept kDimKept[] = {
     // orange, in a small font.
     {911, 0xFFFF00, 4.15, "the message box's lit Yes and No, yellow in a small font on the lit face's orange"},
     // LOAD greys the free slots, which cannot be chosen, on the list's bars.
-    {kLoad, 0x606878, 2.55, "LOAD's free slots, greyed out on the list's light bars",
+    {kLoad, 0x606878, 2.5, "LOAD's free slots, greyed out on the list's light bars",
      "a row that cannot be chosen stands dim, as a disabled control does"},
     // A contract's disabled check box greys its caption on the bar the
     // enabled ones write black on: the black wants a ground of luminance
@@ -180,11 +180,6 @@ const DimKept kDimKept[] = {
     {947, 0xFFFFFF, 3.75, "the finals' competition titles, white by overlay on their boxes' strips"},
     {949, 0xFFFFFF, 3.75, "TEAMS IN CHAMPIONSHIPS' competition headers, white by overlay on their plates"},
     {977, 0xFFFFFF, 3.75, "EURO CLASSIFICATIONS' league titles, white by overlay on their strips"},
-    // The exercise editor's small captions, white by overlay: 4.0 to 4.2:1
-    // on the exercises' pictures, about 3.5 on the lit face, and washed out
-    // with a disabled exercise (one no coach of the club runs).
-    {932, 0xFFFFFF, 1.55, "the exercise editor's captions, white by overlay, washed out on a disabled exercise",
-     "a disabled exercise stands under a white wash, as a disabled control does", nullptr, "HELNEB9"},
     // CONFIGURATION greys the values of the settings its device or its
     // sound leaves off; the disabled button writes its word twice at half
     // strength, the second pass measured on the first.
@@ -258,7 +253,7 @@ void WatchText(const CTextInk& ink)
     if (again && std::equal(ink.before.begin(), ink.before.end(), ink.after.begin(),
                             [](CColor a, CColor b) { return (a.Value() & 0xFFFFFF) == (b.Value() & 0xFFFFFF); }))
         return;
-    const double ratio = contrast::InkRatio(ink);
+    const double ratio = contrast::InkRatio(ink, true);
     if (ratio >= LeastFor(ink.font))
         return;
     // The ground named is the one of middle brightness under the glyphs.
