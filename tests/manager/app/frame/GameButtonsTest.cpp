@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "manager/app/ShellFixture.h"
+#include "manager/app/WorldShellFixture.h"
 #include "manager/app/frame/GameButtons.h"
 #include "manager/app/sound/MenuSoundDirector.h"
 #include "manager/app/frame/PopupButtons.h"
 #include "platform/Cursors.h"
+#include "support/InkContrast.h"
 
 namespace {
 
@@ -206,6 +209,49 @@ TEST_F(GameButtonsTest, APopupWithoutItemRectangleOpensUpwardsAndClosesAgain)
     EXPECT_FALSE(popup.Item(0)->Created());
     EXPECT_EQ(popup.ItemCount(), 3);
     EXPECT_EQ(director->codes, (Codes{25, 26}));
+}
+
+// An item's small white words read 4.5:1 at rest, on the plate under them
+// (the item's own face gives 3.2:1), and lit.
+class PopupInk : public WorldShellFixture {
+protected:
+    void SetUp() override
+    {
+        WorldShellFixture::SetUp();
+        dialog.Create(main, CRectangulo(0, 0, 800, 600), "", 0, 0, CColor(0u), CColor(0u));
+    }
+    void TearDown() override
+    {
+        dialog.Close();
+        WorldShellFixture::TearDown();
+    }
+    Clicks dialog;
+};
+
+TEST_F(PopupInk, APopupItemsWordsReadAtRestAndLit)
+{
+    CPopupButton popup;
+    ASSERT_TRUE(popup.CreatePopup(&dialog, CRectangulo(100, 300, 180, 316), "MARKET", CRectangulo()));
+    for (uint32_t id : {501u, 502u})
+        popup.AddItem(id, id == 501u ? "OFFER" : "LOAN PLAYER", 0, 0);
+    popup.Clicked();
+    ASSERT_TRUE(popup.IsOpen());
+    const auto measure = [&](const char* text) {
+        contrast::InkWatch watch;
+        dialog.DoUpdate();
+        double least = 0;
+        for (const contrast::LaidInk& ink : watch.Laid())
+            if (ink.text == text)
+                least = least == 0 ? ink.ratio : std::min(least, ink.ratio);
+        return least;
+    };
+    popup.Item(0)->Invalidate(false);
+    popup.Item(1)->Invalidate(false);
+    EXPECT_GE(measure("LOAN PLAYER"), 4.5) << "at rest";
+    popup.Item(1)->Pxl_OnMouseMove(CPunto(1, 1), 0);
+    popup.Item(1)->Invalidate(false);
+    EXPECT_GE(measure("LOAN PLAYER"), 4.5) << "lit";
+    popup.Clicked();
 }
 
 TEST_F(GameButtonsTest, AnOpenPopupClosesOnAChoiceOrWhenThePointerLeaves)

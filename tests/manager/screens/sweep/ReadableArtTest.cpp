@@ -28,6 +28,7 @@
 #include "support/Contrast.h"
 #include "support/InkContrast.h"
 #include "tools/world/ManagerMenuPictures.h"
+#include "tools/world/MarkPictures.h"
 #include "tools/world/RemodelPictures.h"
 
 namespace {
@@ -323,6 +324,25 @@ TEST_F(ReadableArt, EveryCaptionTheWorldPaintsReadsOnItsPicture)
         ASSERT_TRUE(picture.Create(c.picture.c_str(), 0, kNoColorKey, PxlGetDepth())) << c.picture;
         const CRectangulo box = c.box ? c.box : CRectangulo(2, 2, picture.Width() - 2, picture.Height() - 2);
         EXPECT_GE(pixels::TextRatio(picture, box), c.em < 12 ? 4.5 : 3.0) << c.text << " on " << c.picture;
+    }
+}
+
+// The messages window writes each message's number in white (helneb10) on
+// its ball, lit for the message shown: the ball's pixels under the digits
+// (the middle 7 x 9) give them 4.5:1, as a 16-bit screen shows them.
+TEST_F(ReadableArt, EveryMessageNumberBallCarriesItsWhiteDigit)
+{
+    for (const world::marks::NamedBall& b : world::marks::kMessageBalls) {
+        if (b.side != 15)
+            continue;  // the answers' bullet carries no number
+        CPxlSurface picture;
+        ASSERT_TRUE(picture.Create(b.name, 0, kNoColorKey, PxlGetDepth())) << b.name;
+        std::vector<double> ratios;
+        for (int y = 3; y < 12; ++y)
+            for (int x = 4; x < 11; ++x)
+                ratios.push_back(Contrast(0xFFFFFF, contrast::As565(picture.GetPixel(x, y) & 0xFFFFFF)));
+        std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(ratios.size() / 2), ratios.end());
+        EXPECT_GE(ratios[ratios.size() / 2], 4.5) << b.name;
     }
 }
 
