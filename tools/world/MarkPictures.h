@@ -216,7 +216,7 @@ inline Picture NumberBall(const NamedBall& b)
     Picture p = Ball(b.side, b.colour, b.gloss);
     if (b.ring) {
         Canvas c(p, {0, 0, b.side, b.side});
-        c.Outline(sketch::Circle(50, 50, 42), b.ring, 14.0);
+        c.Outline(sketch::Circle(50, 50, 43), b.ring, 2.0);
     }
     return p;
 }

@@ -10,6 +10,8 @@
 #include "manager/app/sound/MenuSoundDirector.h"
 #include "manager/app/frame/PopupButtons.h"
 #include "platform/Cursors.h"
+#include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/ScreenDepth.h"
 #include "support/InkContrast.h"
 
 namespace {
@@ -232,25 +234,26 @@ TEST_F(PopupInk, APopupItemsWordsReadAtRestAndLit)
 {
     CPopupButton popup;
     ASSERT_TRUE(popup.CreatePopup(&dialog, CRectangulo(100, 300, 180, 316), "MARKET", CRectangulo()));
-    for (uint32_t id : {501u, 502u})
-        popup.AddItem(id, id == 501u ? "OFFER" : "LOAN PLAYER", 0, 0);
+    popup.AddItem(501, "LOAN PLAYER", 0, 0);
     popup.Clicked();
     ASSERT_TRUE(popup.IsOpen());
-    const auto measure = [&](const char* text) {
+    CPopupItem& item = *popup.Item(0);
+    // The item paints itself as the frame has it paint: in its own font.
+    const auto measure = [&] {
+        CPxlDrawContext ctx;
+        EXPECT_TRUE(ctx.Create(item.Width(), item.Height(), PxlGetDepth(), 0, kNoColorKey));
+        ctx.SetFont("Micro8");
         contrast::InkWatch watch;
-        dialog.DoUpdate();
+        item.PaintWindow(ctx);
         double least = 0;
         for (const contrast::LaidInk& ink : watch.Laid())
-            if (ink.text == text)
-                least = least == 0 ? ink.ratio : std::min(least, ink.ratio);
+            least = least == 0 ? ink.ratio : std::min(least, ink.ratio);
         return least;
     };
-    popup.Item(0)->Invalidate(false);
-    popup.Item(1)->Invalidate(false);
-    EXPECT_GE(measure("LOAN PLAYER"), 4.5) << "at rest";
-    popup.Item(1)->Pxl_OnMouseMove(CPunto(1, 1), 0);
-    popup.Item(1)->Invalidate(false);
-    EXPECT_GE(measure("LOAN PLAYER"), 4.5) << "lit";
+    EXPECT_GE(measure(), 4.5) << "at rest";
+    item.Pxl_OnMouseMove(CPunto(1, 1), 0);
+    ASSERT_TRUE(item.State(CPxlControl::kOver));
+    EXPECT_GE(measure(), 4.5) << "lit";
     popup.Clicked();
 }
 
