@@ -467,9 +467,11 @@ inline bool WriteNewGame()
     for (const Named& c : kCountryPictures)
         ok = WriteBmp(c.name, ButtonFace(86, 83, c.label, true, 12)) && ok;
     ok = WriteMask("graficos\\seleccioneuro\\espa_on_alpha.bmp", 86, 83, Disc(86, 83)) && ok;
+    // The list's rows show at three quarters over the dark screen: light
+    // enough at rest that the small dark blue numbers and clubs read 4.5:1.
     for (const char* part : {"up", "center", "down"}) {
         const std::string stem = std::string("graficos\\seleccioneuro\\linea_") + part;
-        ok = WriteBmp(stem + "_off.bmp", Panel(kRowWidth, kRowHeight, 0xB0C0D0, 0x8090A0, "")) && ok;
+        ok = WriteBmp(stem + "_off.bmp", Panel(kRowWidth, kRowHeight, 0xE4ECF4, 0xC4CCD8, "")) && ok;
         ok = WriteBmp(stem + "_on.bmp", Panel(kRowWidth, kRowHeight, 0xF0F0A0, 0xC0C060, "")) && ok;
     }
     ok = WriteMask("graficos\\seleccioneuro\\linea_up_alpha.bmp", kRowWidth, kRowHeight,

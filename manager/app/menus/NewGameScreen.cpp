@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <new>
 
-#include "manager/app/frame/TextPlate.h"
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/CompetitionRegistry.h"
@@ -37,9 +36,6 @@ namespace {
 
 const CColor kButtonText(200, 220, 240);
 const CColor kClubText(0, 52, 112);
-// Under a row's number: the grey rows give its small dark blue 3.6:1, this
-// light plate 8:1.
-const CColor kNumberPlate(214, 222, 232);
 constexpr uint32_t kNameLimit = 14;
 constexpr uint32_t kMostClubs = CNewGameScreen::kLastClubId - CNewGameScreen::kFirstClubId + 1;
 constexpr uint16_t kAny = 65535;
@@ -125,10 +121,9 @@ void CManagerRow::PaintWindow(CPxlDrawContext& ctx)
     }
     char number[16];
     std::snprintf(number, sizeof number, "%u", static_cast<unsigned>(managerIndex + 1));
+    ctx.SetColorFG(kClubText);
     ctx.SetFont("helneb10");
     ctx.SetStyle(0);
-    FillTextPlate(ctx, number, CRectangulo(0, 0, 23, h), 0, 2, h - 2, kNumberPlate);
-    ctx.SetColorFG(kClubText);
     ctx.Text(number, CRectangulo(0, 0, 23, h), 256, 0);
 }
 

@@ -21,6 +21,8 @@
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
 #include "pxlkit/core/Str.h"
+#include "support/InkContrast.h"
+#include "support/ScreenShot.h"
 #include "support/SuiteTables.h"
 #include "tools/world/Templates.h"
 
@@ -129,6 +131,32 @@ TEST_F(MessagesWindowTest, TwelveMessagesGiveElevenButtonsAndTheTwelfthGetsOneOn
     EXPECT_EQ(w.messages.items[10].message->param1, twelfth);
     EXPECT_FALSE(w.Closing());
     EXPECT_TRUE(w.Changed());
+}
+
+// Each message's number reads 4.5:1 in white on its ball: the shown one's
+// lit ball, the others' at rest.
+TEST_F(MessagesWindowTest, EveryMessageNumberReadsOnItsBall)
+{
+    for (int k = 0; k < 3; ++k)
+        team->PostMessage([&] {
+            CManagerMessage m;
+            m.Set(1128, team->squad.items[k]->id, 0, 0, "TERMS", nullptr);
+            return m;
+        }());
+    CMessagesWindow& w = Open(kAssistantCategory);
+    ASSERT_EQ(w.messageButtons.count, 3);
+    contrast::InkWatch watch;
+    RunWith(menu, [&] {
+        shots::KeepShown(menu, "messages");
+        menu.EndModal(1);
+    });
+    int numbers = 0;
+    for (const contrast::LaidInk& ink : watch.Laid())
+        if (ink.text == "1" || ink.text == "2" || ink.text == "3") {
+            ++numbers;
+            EXPECT_GE(ink.ratio, 4.5) << ink.text;
+        }
+    EXPECT_GE(numbers, 3);
 }
 
 TEST_F(MessagesWindowTest, PriceAnswerSetsTheLinesPriceAndTheFollowUpStaysInView)
