@@ -232,9 +232,10 @@ inline void PaintLightPlates(Picture& p, const std::vector<art::Box>& boxes, boo
 
 // The mid tone under the labels and titles the screens lay on their pictures
 // in white by overlay. The blend doubles each channel under half brightness
-// and whitens the rest, so a slate just under half gives the text its most
-// contrast: 3.8:1 from the strip's top to its bottom (no tone passes 3.97).
-inline constexpr uint32_t kOverlayStripTop = 0x6E8098, kOverlayStripBottom = 0x687A90;
+// and whitens the rest, so a grey just under half in every channel gives the
+// text its most contrast: 3.9:1 from the strip's top to its bottom as a
+// 16-bit screen shows it (no tone passes 3.97).
+inline constexpr uint32_t kOverlayStripTop = 0x7A7E86, kOverlayStripBottom = 0x767C84;
 // One such strip (picture box): the slate's gradient and a shallow bevel.
 inline void PaintOverlayStrip(Picture& p, const art::Box& b)
 {

@@ -96,6 +96,15 @@ protected:
         return window->answers[0];
     }
     CInbox& Inbox(uint32_t category) { return club->inboxes[category]; }
+    // A message of the terms offered to each of the squad's first n players.
+    void PostTerms(int n)
+    {
+        for (int k = 0; k < n; ++k) {
+            CManagerMessage m;
+            m.Set(1128, team->squad.items[k]->id, 0, 0, "TERMS", nullptr);
+            team->PostMessage(m);
+        }
+    }
 
     CTeam* team = nullptr;
     CHumanClub* club = nullptr;
@@ -106,12 +115,7 @@ protected:
 TEST_F(MessagesWindowTest, TwelveMessagesGiveElevenButtonsAndTheTwelfthGetsOneOnceAnotherIsRetired)
 {
     ASSERT_GE(team->squad.count, 12);
-    for (int k = 0; k < 12; ++k)
-        team->PostMessage([&] {
-            CManagerMessage m;
-            m.Set(1128, team->squad.items[k]->id, 0, 0, "TERMS", nullptr);
-            return m;
-        }());
+    PostTerms(12);
     CMessagesWindow& w = Open(kAssistantCategory);
     ASSERT_EQ(w.MessageCount(), 12u);
     ASSERT_EQ(w.messageButtons.count, 11);
@@ -137,12 +141,7 @@ TEST_F(MessagesWindowTest, TwelveMessagesGiveElevenButtonsAndTheTwelfthGetsOneOn
 // lit ball, the others' at rest.
 TEST_F(MessagesWindowTest, EveryMessageNumberReadsOnItsBall)
 {
-    for (int k = 0; k < 3; ++k)
-        team->PostMessage([&] {
-            CManagerMessage m;
-            m.Set(1128, team->squad.items[k]->id, 0, 0, "TERMS", nullptr);
-            return m;
-        }());
+    PostTerms(3);
     CMessagesWindow& w = Open(kAssistantCategory);
     ASSERT_EQ(w.messageButtons.count, 3);
     contrast::InkWatch watch;

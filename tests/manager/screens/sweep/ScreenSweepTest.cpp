@@ -1349,8 +1349,8 @@ TEST_F(ScreenSweep, TheSeasonAndAwardScreensDrawTheirTextsInsideTheirBoxes)
 // a winning week once both made money, the money screens in profit (the
 // German club's by the spring); at the season's last fixtures each
 // competition of its country it plays in RESULTS (each group, each cup's
-// rounds back to the first). The international ones the English club's
-// careers show.
+// rounds back to the first), and its league history. The international ones
+// the English club's careers show.
 class ScreenSweepCountry : public ScreenSweep, public testing::WithParamInterface<size_t> {};
 
 TEST_P(ScreenSweepCountry, TheClubsCupViewsAndProfitsDrawTheirTextsInsideTheirBoxes)
@@ -1386,8 +1386,10 @@ TEST_P(ScreenSweepCountry, TheClubsCupViewsAndProfitsDrawTheirTextsInsideTheirBo
     EXPECT_TRUE(profit || GetParam() != 0)
         << "the German club had no winning week with its shop and catering in profit";
     const uint32_t country = sweep::CompetitionCountry(*gRegistry->Find(club->leagueId));
-    Sweep({{3, 920, {}, ClubsViews(static_cast<uint16_t>(club->id), country)}});
+    // And the league history, its country's leagues named up its rail.
+    Sweep({{3, 920, {}, ClubsViews(static_cast<uint16_t>(club->id), country)}, {3, 969, {}}});
     EXPECT_TRUE(seen.shown.count(920u));
+    EXPECT_TRUE(seen.shown.count(969u));
     ExpectOnlyKept(seen);
 }
 
