@@ -13,15 +13,17 @@
 namespace contrast {
 
 // The median over a laid text's fully inked pixels of the ratio of each
-// pixel after to the same pixel before; 0 when nothing was inked.
-inline double InkRatio(const CTextInk& ink)
+// pixel after to the same pixel before; 0 when nothing was inked. With
+// `shown16`, of the pixels as a 16-bit screen shows them.
+inline double InkRatio(const CTextInk& ink, bool shown16 = false)
 {
+    const auto shown = [shown16](CColor c) { return shown16 ? As565(c.Value() & 0xFFFFFF) : c.Value() & 0xFFFFFF; };
     const size_t n = ink.before.size();
     if (n == 0 || ink.after.size() != n)
         return 0;
     std::vector<double> ratios(n);
     for (size_t i = 0; i < n; ++i)
-        ratios[i] = Ratio(ink.before[i].Value() & 0xFFFFFF, ink.after[i].Value() & 0xFFFFFF);
+        ratios[i] = Ratio(shown(ink.before[i]), shown(ink.after[i]));
     std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(n / 2), ratios.end());
     return ratios[n / 2];
 }

@@ -232,9 +232,10 @@ inline void PaintLightPlates(Picture& p, const std::vector<art::Box>& boxes, boo
 
 // The mid tone under the labels and titles the screens lay on their pictures
 // in white by overlay. The blend doubles each channel under half brightness
-// and whitens the rest, so a slate just under half gives the text its most
-// contrast: 3.8:1 from the strip's top to its bottom (no tone passes 3.97).
-inline constexpr uint32_t kOverlayStripTop = 0x6E8098, kOverlayStripBottom = 0x687A90;
+// and whitens the rest, so a grey just under half in every channel gives the
+// text its most contrast: 3.9:1 from the strip's top to its bottom as a
+// 16-bit screen shows it (no tone passes 3.97).
+inline constexpr uint32_t kOverlayStripTop = 0x7A7E86, kOverlayStripBottom = 0x767C84;
 // One such strip (picture box): the slate's gradient and a shallow bevel.
 inline void PaintOverlayStrip(Picture& p, const art::Box& b)
 {
@@ -467,9 +468,11 @@ inline bool WriteNewGame()
     for (const Named& c : kCountryPictures)
         ok = WriteBmp(c.name, ButtonFace(86, 83, c.label, true, 12)) && ok;
     ok = WriteMask("graficos\\seleccioneuro\\espa_on_alpha.bmp", 86, 83, Disc(86, 83)) && ok;
+    // The list's rows show at three quarters over the dark screen: light
+    // enough at rest that the small dark blue numbers and clubs read 4.5:1.
     for (const char* part : {"up", "center", "down"}) {
         const std::string stem = std::string("graficos\\seleccioneuro\\linea_") + part;
-        ok = WriteBmp(stem + "_off.bmp", Panel(kRowWidth, kRowHeight, 0xB0C0D0, 0x8090A0, "")) && ok;
+        ok = WriteBmp(stem + "_off.bmp", Panel(kRowWidth, kRowHeight, 0xE4ECF4, 0xC4CCD8, "")) && ok;
         ok = WriteBmp(stem + "_on.bmp", Panel(kRowWidth, kRowHeight, 0xF0F0A0, 0xC0C060, "")) && ok;
     }
     ok = WriteMask("graficos\\seleccioneuro\\linea_up_alpha.bmp", kRowWidth, kRowHeight,

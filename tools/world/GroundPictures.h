@@ -297,6 +297,11 @@ inline Picture Solid(int w, int h, uint32_t top, uint32_t bottom)
 
 inline const char* const kAdvertisers[16] = {"ALBIX", "BRENO", "CORVA", "DUNEL", "ESTRA", "FONIX", "GARBO", "HELIA",
                                              "IRMAN", "JOVEL", "KORSA", "LUMEN", "MIRTA", "NOVAX", "ORBIS", "PELTA"};
+// Each advertiser's colour, the board's foot; its top is a third lighter.
+// Each dark enough that the white name reads 4.5:1 at the board's middle.
+inline constexpr uint32_t kAdvertiserColours[16] = {0x1C54A8, 0x22578F, 0x275C82, 0x27627E, 0x265C6B, 0x295B62,
+                                                    0x295E5E, 0x5C04C4, 0x4F159C, 0x742AE0, 0x763C08, 0x633F0E,
+                                                    0x70500E, 0x624F12, 0x695C18, 0x5B5614};
 
 inline const char kGroundHelp[] =
     "<html><head><title>GROUND</title></head><body>\n<h1>GROUND</h1>\n"
@@ -446,7 +451,7 @@ inline bool WriteGroundPictures()
 
     // The advertisers' logos, each in its own colours.
     for (int n = 0; n < 16; ++n) {
-        const uint32_t hue = Mix(0x2060C0 + static_cast<uint32_t>(n) * 0x0B1707, 0x101010, n % 3, 5);
+        const uint32_t hue = kAdvertiserColours[n];
         Picture logo = Solid(120, 32, Mix(hue, 0xFFFFFF, 1, 3), hue);
         frame::Label(logo, kAdvertisers[n], 0xFFFFFF, 16);
         std::snprintf(name, sizeof name, "graficos\\estadio\\ingles\\sponsor%02d.bmp", n + 1);

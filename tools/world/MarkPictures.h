@@ -193,19 +193,33 @@ inline std::vector<uint32_t> AnswerPaneMask()
 }
 
 // The message-number balls (15 x 15: lit, at rest, read, urgent) and the
-// answers' bullet (8 x 8).
+// answers' bullet (8 x 8). A number ball carries its white digit: dark
+// enough under it for 4.5:1, its gloss faint; the lit one (the message
+// shown) a dark face in a yellow ring.
 struct NamedBall {
     const char* name;
     int side;
     uint32_t colour;
+    int gloss = 110;
+    uint32_t ring = 0;  // none when 0
 };
 inline constexpr NamedBall kMessageBalls[] = {
-    {"graficos\\MenuManager\\bola_mensa_on.bmp", 15, 0xFFDF00},
-    {"graficos\\MenuManager\\bola_mensa_off.bmp", 15, 0x607080},
-    {"graficos\\MenuManager\\bola_mensa_leido.bmp", 15, 0x30A0C0},
-    {"graficos\\MenuManager\\bola_mensa_urgente.bmp", 15, 0xE9553A},
+    {"graficos\\MenuManager\\bola_mensa_on.bmp", 15, 0x24385A, 40, 0xFFDF00},
+    {"graficos\\MenuManager\\bola_mensa_off.bmp", 15, 0x48525F, 40},
+    {"graficos\\MenuManager\\bola_mensa_leido.bmp", 15, 0x1B5768, 40},
+    {"graficos\\MenuManager\\bola_mensa_urgente.bmp", 15, 0x9A3928, 40},
     {"graficos\\MenuManager\\bolita_mensa.bmp", 8, 0x94F3EE},
 };
+
+inline Picture NumberBall(const NamedBall& b)
+{
+    Picture p = Ball(b.side, b.colour, b.gloss);
+    if (b.ring) {
+        Canvas c(p, {0, 0, b.side, b.side});
+        c.Outline(sketch::Circle(50, 50, 43), b.ring, 2.0);
+    }
+    return p;
+}
 
 // The three foot marks with their masks (the shared widgets' family).
 inline bool WriteFootMarks()
@@ -240,7 +254,7 @@ inline bool WriteMessageBalls()
 {
     bool ok = true;
     for (const NamedBall& b : kMessageBalls)
-        ok = frame::WriteBmp(b.name, Ball(b.side, b.colour)) && ok;
+        ok = frame::WriteBmp(b.name, NumberBall(b)) && ok;
     ok = frame::WriteBmp("graficos\\MenuManager\\venta_mensa.bmp", AnswerPane()) && ok;
     ok = frame::Write("graficos\\MenuManager\\venta_mensa_alpha.bmp",
                       pic::Bmp(kPaneWidth, kPaneHeight, 8, AnswerPaneMask(), staff::Greys())) &&

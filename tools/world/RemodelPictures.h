@@ -43,13 +43,14 @@ inline void PaintBed(Picture& p, const Bed& b, int dx = 0, int dy = 0)
         }
 }
 
-// A page tab at rest (the background's) or lit (its button's checked look).
+// A page tab at rest (the background's) or lit (its button's checked look);
+// the lit blue dark enough for its white name (4.5:1 at its middle).
 inline Picture Tab(int n, bool lit)
 {
     Picture p(kTabW, kTabH, 0);
     for (int y = 0; y < kTabH; ++y)
         for (int x = 0; x < kTabW; ++x)
-            p.At(x, y) = lit ? Mix(0x7CC8F8, 0x1E6CB8, y, kTabH) : Mix(0x3A5A84, 0x162A48, y, kTabH);
+            p.At(x, y) = lit ? Mix(0x4890D0, 0x1C60A8, y, kTabH) : Mix(0x3A5A84, 0x162A48, y, kTabH);
     frame::Label(p, kTabNames[n], lit ? 0xFFFFFF : 0xB8C8DC, 14);
     return p;
 }

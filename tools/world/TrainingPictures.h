@@ -90,7 +90,8 @@ inline bool WriteExercises(const std::string& folder)
 }
 
 // An editor's background: a dark panel, the title band, and each item's
-// drill beside the place of its caption.
+// drill beside the place of its caption, on a slate dark enough for the
+// caption's white laid at half strength (4.5:1).
 inline bool WriteEditorBackground(const std::string& name, int items, bool keepers)
 {
     const int w = 325, h = 545;
@@ -103,7 +104,7 @@ inline bool WriteEditorBackground(const std::string& name, int items, bool keepe
         const int left = k < 8 ? 2 : 162, top = 56 + 54 * (k % 8);
         for (int y = top + 1; y < top + 53; ++y)
             for (int x = left + 1; x < left + 159; ++x)
-                p.At(x, y) = team::Mix(0x263238, 0x37474F, y - top, 54);
+                p.At(x, y) = team::Mix(0x1A2428, 0x243036, y - top, 54);
         const bool rest = k == items - 1;
         DrawDrill(p, {left + 4, top + 3, left + 52, top + 51}, rest ? (keepers ? 28 : 0) : keepers ? k + 16 : k + 1);
     }
@@ -332,9 +333,10 @@ inline bool WriteTrainingPictures()
 
     const std::string ent = "Graficos\\Entrenamiento\\";
     ok = WriteExercises(ent) && ok;
-    // The lit exercise: a blue just under half brightness, where the
-    // captions' white, laid by overlay, stands out most.
-    ok = team::WriteFace(ent + "ico_on.bmp", 160, 54, 0x4F7EAE, 0x41709F, 0xE3F2FD) && ok;
+    // The pressed exercise: a dark navy in a light rim. Its captions are
+    // white laid at half strength, which reads 4.5:1 only on a dark ground
+    // (as on the items' own, above).
+    ok = team::WriteFace(ent + "ico_on.bmp", 160, 54, 0x10284C, 0x0C2040, 0xE3F2FD) && ok;
     ok = team::WriteFaceMask(ent + "ico_on_alpha.bmp", 160, 54, Corners::All) && ok;
     ok = WriteEditorBackground(ent + "entrefondo.jpg", 13, true) && ok;
     ok = WriteEditorBackground(ent + "entrefondo2.jpg", 16, false) && ok;

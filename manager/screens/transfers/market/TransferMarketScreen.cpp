@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "manager/app/frame/TextPlate.h"
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/playerlist/PlayerInfoHandOver.h"
@@ -25,6 +26,10 @@ constexpr uint32_t kOneOk = 4097;
 constexpr uint32_t kTransferMarketLongestContract = 14;
 constexpr int kTransferMarketTop = 1, kTransferMarketBottom = 17;
 const CColor kCaptionText(204, 255, 255);
+// The years left under two, red; on the row's light gradient it reads
+// 1.7-2.2:1, on this dark red plate of ours 4.8:1.
+const CColor kShortContract(255, 28, 0);
+const CColor kShortContractPlate(48, 0, 0);
 
 const char* const kViewNames[2] = {"AVAILABLE TO BUY", "AVAILABLE FOR LOAN"};
 
@@ -50,7 +55,7 @@ MarketYears FormatMarketYears(const CPlayer& player)
     const uint32_t left = player.GetContractYearsLeft();
     std::snprintf(out.years, sizeof out.years, "%u", years);
     std::snprintf(out.left, sizeof out.left, "%u", left);
-    out.leftColour = left < 2 ? CColor(255, 28, 0) : CColor(41, 60, 173);
+    out.leftColour = left < 2 ? kShortContract : CColor(41, 60, 173);
     return out;
 }
 
@@ -120,8 +125,12 @@ void CMarketRowButton::PaintWindow(CPxlDrawContext& ctx)
     ctx.Text(FormatMoneyMill(text, p->contract.yearlyWage), CRectangulo(300, kTransferMarketTop, 354, kTransferMarketBottom), 256, 0);
     const MarketYears years = FormatMarketYears(*p);
     ctx.Text(years.years, CRectangulo(356, kTransferMarketTop, 374, kTransferMarketBottom), 256, 0);
+    const CRectangulo leftBox(375, kTransferMarketTop, 393, kTransferMarketBottom);
+    if (years.leftColour.Value() == kShortContract.Value())
+        FillTextPlate(ctx, years.left, leftBox, ctx.Style(kAlignHorizontal), kTransferMarketTop + 1,
+                      kTransferMarketBottom - 1, kShortContractPlate);
     ctx.SetColorFG(years.leftColour);
-    ctx.Text(years.left, CRectangulo(375, kTransferMarketTop, 393, kTransferMarketBottom), 256, 0);
+    ctx.Text(years.left, leftBox, 256, 0);
 }
 
 // ---- the screen -----------------------------------------------------------------------------

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "manager/app/ShellFixture.h"
+#include "manager/app/WorldShellFixture.h"
 #include "manager/app/frame/GameButtons.h"
 #include "manager/app/sound/MenuSoundDirector.h"
 #include "manager/app/frame/PopupButtons.h"
 #include "platform/Cursors.h"
+#include "pxlkit/graphics2d/DrawContext.h"
+#include "pxlkit/gui/ScreenDepth.h"
+#include "support/InkContrast.h"
 
 namespace {
 
@@ -206,6 +211,50 @@ TEST_F(GameButtonsTest, APopupWithoutItemRectangleOpensUpwardsAndClosesAgain)
     EXPECT_FALSE(popup.Item(0)->Created());
     EXPECT_EQ(popup.ItemCount(), 3);
     EXPECT_EQ(director->codes, (Codes{25, 26}));
+}
+
+// An item's small white words read 4.5:1 at rest, on the plate under them
+// (the item's own face gives 3.2:1), and lit.
+class PopupInk : public WorldShellFixture {
+protected:
+    void SetUp() override
+    {
+        WorldShellFixture::SetUp();
+        dialog.Create(main, CRectangulo(0, 0, 800, 600), "", 0, 0, CColor(0u), CColor(0u));
+    }
+    void TearDown() override
+    {
+        dialog.Close();
+        WorldShellFixture::TearDown();
+    }
+    Clicks dialog;
+};
+
+TEST_F(PopupInk, APopupItemsWordsReadAtRestAndLit)
+{
+    CPopupButton popup;
+    ASSERT_TRUE(popup.CreatePopup(&dialog, CRectangulo(100, 300, 180, 316), "MARKET", CRectangulo()));
+    popup.AddItem(501, "LOAN PLAYER", 0, 0);
+    popup.Clicked();
+    ASSERT_TRUE(popup.IsOpen());
+    CPopupItem& item = *popup.Item(0);
+    // The item paints itself as the frame has it paint: in its own font.
+    const auto measure = [&] {
+        CPxlDrawContext ctx;
+        EXPECT_TRUE(ctx.Create(item.Width(), item.Height(), PxlGetDepth(), 0, kNoColorKey));
+        ctx.SetFont("Micro8");
+        contrast::InkWatch watch;
+        item.PaintWindow(ctx);
+        double least = 0;
+        for (const contrast::LaidInk& ink : watch.Laid())
+            least = least == 0 ? ink.ratio : std::min(least, ink.ratio);
+        return least;
+    };
+    EXPECT_GE(measure(), 4.5) << "at rest";
+    item.Pxl_OnMouseMove(CPunto(1, 1), 0);
+    ASSERT_TRUE(item.State(CPxlControl::kOver));
+    EXPECT_GE(measure(), 4.5) << "lit";
+    popup.Clicked();
 }
 
 TEST_F(GameButtonsTest, AnOpenPopupClosesOnAChoiceOrWhenThePointerLeaves)

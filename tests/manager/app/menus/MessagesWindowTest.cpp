@@ -21,6 +21,8 @@
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
 #include "pxlkit/core/Str.h"
+#include "support/InkContrast.h"
+#include "support/ScreenShot.h"
 #include "support/SuiteTables.h"
 #include "tools/world/Templates.h"
 
@@ -94,6 +96,15 @@ protected:
         return window->answers[0];
     }
     CInbox& Inbox(uint32_t category) { return club->inboxes[category]; }
+    // A message of the terms offered to each of the squad's first n players.
+    void PostTerms(int n)
+    {
+        for (int k = 0; k < n; ++k) {
+            CManagerMessage m;
+            m.Set(1128, team->squad.items[k]->id, 0, 0, "TERMS", nullptr);
+            team->PostMessage(m);
+        }
+    }
 
     CTeam* team = nullptr;
     CHumanClub* club = nullptr;
@@ -104,12 +115,7 @@ protected:
 TEST_F(MessagesWindowTest, TwelveMessagesGiveElevenButtonsAndTheTwelfthGetsOneOnceAnotherIsRetired)
 {
     ASSERT_GE(team->squad.count, 12);
-    for (int k = 0; k < 12; ++k)
-        team->PostMessage([&] {
-            CManagerMessage m;
-            m.Set(1128, team->squad.items[k]->id, 0, 0, "TERMS", nullptr);
-            return m;
-        }());
+    PostTerms(12);
     CMessagesWindow& w = Open(kAssistantCategory);
     ASSERT_EQ(w.MessageCount(), 12u);
     ASSERT_EQ(w.messageButtons.count, 11);
@@ -129,6 +135,27 @@ TEST_F(MessagesWindowTest, TwelveMessagesGiveElevenButtonsAndTheTwelfthGetsOneOn
     EXPECT_EQ(w.messages.items[10].message->param1, twelfth);
     EXPECT_FALSE(w.Closing());
     EXPECT_TRUE(w.Changed());
+}
+
+// Each message's number reads 4.5:1 in white on its ball: the shown one's
+// lit ball, the others' at rest.
+TEST_F(MessagesWindowTest, EveryMessageNumberReadsOnItsBall)
+{
+    PostTerms(3);
+    CMessagesWindow& w = Open(kAssistantCategory);
+    ASSERT_EQ(w.messageButtons.count, 3);
+    contrast::InkWatch watch;
+    RunWith(menu, [&] {
+        shots::KeepShown(menu, "messages");
+        menu.EndModal(1);
+    });
+    int numbers = 0;
+    for (const contrast::LaidInk& ink : watch.Laid())
+        if (ink.text == "1" || ink.text == "2" || ink.text == "3") {
+            ++numbers;
+            EXPECT_GE(ink.ratio, 4.5) << ink.text;
+        }
+    EXPECT_GE(numbers, 3);
 }
 
 TEST_F(MessagesWindowTest, PriceAnswerSetsTheLinesPriceAndTheFollowUpStaysInView)

@@ -10,6 +10,8 @@
 #include "manager/competitions/engine/StubLeague.h"
 #include "manager/database/Country.h"
 #include "manager/database/Team.h"
+#include "support/InkContrast.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -183,6 +185,26 @@ TEST_F(NewGame, ManagersTakeClubsAndContinueHandsThemOver)
     EXPECT_EQ(gTeamTable.FindById(first)->GetManagerIndex(), 0u);
     EXPECT_EQ(gTeamTable.FindById(second)->GetManagerIndex(), 1u);
     EXPECT_FALSE(gTeamTable.FindById(third)->IsHumanManaged());
+}
+
+// The manager list's row numbers and the clubs taken, in their small dark
+// blue, read 4.5:1 on the rows (the grey of before gave them 3.6:1).
+TEST_F(NewGame, TheManagerListsNumbersAndClubsRead)
+{
+    CNewGameScreen& s = Open();
+    Enter("FIRST", 3);
+    contrast::InkWatch watch;
+    RunWith(s, [&] {
+        shots::KeepShown(s, "new-game");
+        s.EndModal(1);
+    });
+    int numbers = 0;
+    for (const contrast::LaidInk& ink : watch.Laid())
+        if (ink.colour == 0x003470u) {
+            numbers += ink.text.size() == 1 && ink.text[0] >= '1' && ink.text[0] <= '8';
+            EXPECT_GE(ink.ratio, 4.5) << ink.text;
+        }
+    EXPECT_EQ(numbers, 8);
 }
 
 // Each click on a country, a league or a list row takes the keys; while the

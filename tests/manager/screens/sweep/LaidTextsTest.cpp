@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr uint32_t kSlate = 0x6E8098;  // the ground white by overlay reads best on
+constexpr uint32_t kSlate = 0x7A7E86;  // the ground white by overlay reads best on
 constexpr int kPictureTop = 30;         // where the picture lands on the shown one
 
 class LaidTextFollowing : public ScreenFrameFixture {

@@ -23,7 +23,7 @@ inline double TextRatio(CPxlSurface& picture, const CRectangulo& box)
     std::vector<double> lum;
     for (int y = std::max(0, box.top); y < std::min(box.bottom, picture.Height()); ++y)
         for (int x = std::max(0, box.left); x < std::min(box.right, picture.Width()); ++x)
-            lum.push_back(contrast::Luminance(shots::Rgb(picture, x, y)));
+            lum.push_back(contrast::Luminance(contrast::As565(shots::Rgb(picture, x, y))));
     if (lum.size() < 2)
         return 0;
     constexpr int kBins = 256;

@@ -28,6 +28,8 @@
 #include "support/Contrast.h"
 #include "support/InkContrast.h"
 #include "tools/world/ManagerMenuPictures.h"
+#include "tools/world/MarkPictures.h"
+#include "tools/world/RemodelPictures.h"
 
 namespace {
 
@@ -282,6 +284,65 @@ TEST_F(ReadableArt, TheMeasureFromPixelsAgreesWithTheTextCalls)
         // ground stands a stripe's width off the glyphs' own.
         EXPECT_NEAR(pixels::TextRatio(picture, CRectangulo(0, 0, 110, 15)), called, called * 0.15)
             << c.font << " " << std::hex << c.text << " on " << c.ground;
+    }
+}
+
+// The captions the world paints into its pictures read as the texts the
+// screens write do, measured from the pictures' pixels as the sweep measures
+// a caption (PixelContrast.h): 3:1, 4.5:1 under 12 pixels. IMPROVE's page
+// tabs, lit (their own pictures) and at rest (on each page's background);
+// each advertiser's board on SPONSORSHIP; the works window's list names.
+TEST_F(ReadableArt, EveryCaptionTheWorldPaintsReadsOnItsPicture)
+{
+    struct Caption {
+        std::string picture;
+        CRectangulo box;  // in the picture; empty for the whole of it
+        int em;           // the size it is painted at, in pixels
+        std::string text;
+    };
+    std::vector<Caption> captions;
+    namespace remodel = world::remodel;
+    const std::string stadium = "Graficos\\estadio\\ingles\\";
+    for (int n = 0; n < 4; ++n) {
+        captions.push_back({stadium + "mainb" + std::to_string(n + 1) + ".bmp", {}, 14, remodel::kTabNames[n]});
+        for (const char* page : {"remodelar_fondo.jpg", "remodelar_fondo2.jpg", "remodelar_fondo3.jpg",
+                                 "remodelar_fondo7.jpg"}) {
+            const int left = remodel::kTabs[n][0], top = remodel::kTabs[n][1];
+            captions.push_back({stadium + page, {left, top, left + remodel::kTabW, top + remodel::kTabH}, 14,
+                                remodel::kTabNames[n]});
+        }
+    }
+    for (int n = 0; n < 16; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "sponsor%02d.bmp", n + 1);
+        captions.push_back({stadium + name, {}, 16, world::ground::kAdvertisers[n]});
+    }
+    for (const auto& [top, name] : world::ground::kWorksLists)
+        captions.push_back({stadium + "obras_fondo.jpg", {12, top, 152, top + 16}, 11, name});
+    for (const Caption& c : captions) {
+        CPxlSurface picture;
+        ASSERT_TRUE(picture.Create(c.picture.c_str(), 0, kNoColorKey, PxlGetDepth())) << c.picture;
+        const CRectangulo box = c.box ? c.box : CRectangulo(2, 2, picture.Width() - 2, picture.Height() - 2);
+        EXPECT_GE(pixels::TextRatio(picture, box), c.em < 12 ? 4.5 : 3.0) << c.text << " on " << c.picture;
+    }
+}
+
+// The messages window writes each message's number in white (helneb10) on
+// its ball, lit for the message shown: the ball's pixels under the digits
+// (the middle 7 x 9) give them 4.5:1, as a 16-bit screen shows them.
+TEST_F(ReadableArt, EveryMessageNumberBallCarriesItsWhiteDigit)
+{
+    for (const world::marks::NamedBall& b : world::marks::kMessageBalls) {
+        if (b.side != 15)
+            continue;  // the answers' bullet carries no number
+        CPxlSurface picture;
+        ASSERT_TRUE(picture.Create(b.name, 0, kNoColorKey, PxlGetDepth())) << b.name;
+        std::vector<double> ratios;
+        for (int y = 3; y < 12; ++y)
+            for (int x = 4; x < 11; ++x)
+                ratios.push_back(Contrast(0xFFFFFF, contrast::As565(picture.GetPixel(x, y) & 0xFFFFFF)));
+        std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(ratios.size() / 2), ratios.end());
+        EXPECT_GE(ratios[ratios.size() / 2], 4.5) << b.name;
     }
 }
 

@@ -119,10 +119,10 @@ constexpr int kSmallFont = 12;  // line heights below this are small
 
 // Texts drawn dim on purpose: the screen (0 for any), the colour they are
 // laid in, the ratio they keep on the ground they are drawn on (the median
-// over their glyphs, as the sweep measures it: it fails below the floor) and
-// why they stand under the sweep's own figure. A floor under 3:1 says in
-// `under3` why 3:1 cannot be had. An entry that names its text keeps that
-// text alone, one that names its font only the texts in it.
+// over their glyphs, as the sweep measures it, as a 16-bit screen shows
+// them: it fails below the floor) and why they stand under the sweep's own
+// figure. A floor under 3:1 says in `under3` why 3:1 cannot be had. An
+// entry that names its text keeps that text alone.
 struct DimKept {
     uint32_t screen;
     uint32_t colour;
@@ -130,9 +130,13 @@ struct DimKept {
     const char* reason;
     const char* under3 = nullptr;
     const char* text = nullptr;
-    const char* font = nullptr;
 };
 constexpr double kKeptLeast = 3.0;
+// The exercise editor washes an exercise no coach of the club runs with
+// white at half strength, and its captions are white laid at half strength
+// over that: 1.86 to 1.93:1. Each caption the sweep's club leaves disabled.
+constexpr const char* kWashedExercise = "a caption of the exercise editor's disabled exercise, under its white wash";
+constexpr const char* kWashedUnder3 = "a disabled exercise stands under a white wash, as a disabled control does";
 const DimKept kDimKept[] = {
     // The chart's losses' scale, small and red, on the white well under it:
     // 3.9:1, red's best on any ground.
@@ -155,7 +159,7 @@ const DimKept kDimKept[] = {
     // orange, in a small font.
     {911, 0xFFFF00, 4.15, "the message box's lit Yes and No, yellow in a small font on the lit face's orange"},
     // LOAD greys the free slots, which cannot be chosen, on the list's bars.
-    {kLoad, 0x606878, 2.55, "LOAD's free slots, greyed out on the list's light bars",
+    {kLoad, 0x606878, 2.5, "LOAD's free slots, greyed out on the list's light bars",
      "a row that cannot be chosen stands dim, as a disabled control does"},
     // A contract's disabled check box greys its caption on the bar the
     // enabled ones write black on: the black wants a ground of luminance
@@ -180,11 +184,21 @@ const DimKept kDimKept[] = {
     {947, 0xFFFFFF, 3.75, "the finals' competition titles, white by overlay on their boxes' strips"},
     {949, 0xFFFFFF, 3.75, "TEAMS IN CHAMPIONSHIPS' competition headers, white by overlay on their plates"},
     {977, 0xFFFFFF, 3.75, "EURO CLASSIFICATIONS' league titles, white by overlay on their strips"},
-    // The exercise editor's small captions, white by overlay: 4.0 to 4.2:1
-    // on the exercises' pictures, about 3.5 on the lit face, and washed out
-    // with a disabled exercise (one no coach of the club runs).
-    {932, 0xFFFFFF, 1.55, "the exercise editor's captions, white by overlay, washed out on a disabled exercise",
-     "a disabled exercise stands under a white wash, as a disabled control does", nullptr, "HELNEB9"},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "PASSING"},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "PRACTICE"},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "BALL"},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "CONTROL"},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "TACKLING"},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "SPRINTS"},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "SHUTTLE"},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "RUNS"},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "SLALOM"},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "SHOTS ON"},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "GOAL"},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "ONE-TWOS"},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "PENALTY"},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "STRENGTH"},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "TRAINING"},
     // CONFIGURATION greys the values of the settings its device or its
     // sound leaves off; the disabled button writes its word twice at half
     // strength, the second pass measured on the first.
@@ -194,11 +208,10 @@ const DimKept kDimKept[] = {
 
 // The kept entry for a text short of the sweep's figure, or null. A text
 // under its entry's floor is not kept.
-const DimKept* KeptFor(uint32_t screen, uint32_t colour, const std::string& font, const std::string& text)
+const DimKept* KeptFor(uint32_t screen, uint32_t colour, const std::string& text)
 {
     for (const DimKept& k : kDimKept)
-        if ((k.screen == 0 || k.screen == screen) && k.colour == colour && (!k.text || text == k.text) &&
-            (!k.font || font == k.font))
+        if ((k.screen == 0 || k.screen == screen) && k.colour == colour && (!k.text || text == k.text))
             return &k;
     return nullptr;
 }
@@ -207,14 +220,11 @@ const DimKept* KeptFor(uint32_t screen, uint32_t colour, const std::string& font
 // <colour> <ground> <box> <font> <text>".
 bool DimIsKept(uint32_t screen, const std::string& dim)
 {
-    size_t at = 0, fontAt = 0;
-    for (int field = 0; field < 5 && at != std::string::npos; ++field) {
-        fontAt = at;
+    size_t at = 0;
+    for (int field = 0; field < 5 && at != std::string::npos; ++field)
         at = dim.find(' ', at + 1);
-    }
     const uint32_t colour = static_cast<uint32_t>(std::stoul(dim.substr(dim.find(' ') + 1, 6), nullptr, 16));
-    const std::string font = at == std::string::npos ? "" : dim.substr(fontAt + 1, at - fontAt - 1);
-    const DimKept* k = KeptFor(screen, colour, font, at == std::string::npos ? "" : dim.substr(at + 1));
+    const DimKept* k = KeptFor(screen, colour, at == std::string::npos ? "" : dim.substr(at + 1));
     return k && std::stod(dim) >= k->floor;
 }
 
@@ -258,7 +268,7 @@ void WatchText(const CTextInk& ink)
     if (again && std::equal(ink.before.begin(), ink.before.end(), ink.after.begin(),
                             [](CColor a, CColor b) { return (a.Value() & 0xFFFFFF) == (b.Value() & 0xFFFFFF); }))
         return;
-    const double ratio = contrast::InkRatio(ink);
+    const double ratio = contrast::InkRatio(ink, true);
     if (ratio >= LeastFor(ink.font))
         return;
     // The ground named is the one of middle brightness under the glyphs.
@@ -1339,8 +1349,8 @@ TEST_F(ScreenSweep, TheSeasonAndAwardScreensDrawTheirTextsInsideTheirBoxes)
 // a winning week once both made money, the money screens in profit (the
 // German club's by the spring); at the season's last fixtures each
 // competition of its country it plays in RESULTS (each group, each cup's
-// rounds back to the first). The international ones the English club's
-// careers show.
+// rounds back to the first), and its league history. The international ones
+// the English club's careers show.
 class ScreenSweepCountry : public ScreenSweep, public testing::WithParamInterface<size_t> {};
 
 TEST_P(ScreenSweepCountry, TheClubsCupViewsAndProfitsDrawTheirTextsInsideTheirBoxes)
@@ -1376,8 +1386,10 @@ TEST_P(ScreenSweepCountry, TheClubsCupViewsAndProfitsDrawTheirTextsInsideTheirBo
     EXPECT_TRUE(profit || GetParam() != 0)
         << "the German club had no winning week with its shop and catering in profit";
     const uint32_t country = sweep::CompetitionCountry(*gRegistry->Find(club->leagueId));
-    Sweep({{3, 920, {}, ClubsViews(static_cast<uint16_t>(club->id), country)}});
+    // And the league history, its country's leagues named up its rail.
+    Sweep({{3, 920, {}, ClubsViews(static_cast<uint16_t>(club->id), country)}, {3, 969, {}}});
     EXPECT_TRUE(seen.shown.count(920u));
+    EXPECT_TRUE(seen.shown.count(969u));
     ExpectOnlyKept(seen);
 }
 

@@ -10,6 +10,7 @@
 #include "manager/app/playerlist/PlayerList.h"
 #include "manager/club/MarketList.h"
 #include "manager/screens/transfers/market/TransferMarketScreen.h"
+#include "support/InkContrast.h"
 
 namespace {
 
@@ -182,6 +183,27 @@ TEST_F(MarketScreen, TheContractYearsAndTheColourOfTheYearsLeft)
         EXPECT_STREQ(shown.left, c.shownLeft);
         EXPECT_EQ(shown.leftColour.Value() & 0xFFFFFF, c.colour) << int(c.years) << " " << int(c.left);
     }
+}
+
+// A contract with under two years left shows its years in red on a dark
+// plate, read 4.5:1 (the row's light gradient alone gives it 1.7 to 2.2).
+TEST_F(MarketScreen, AShortContractsYearsLeftReadOnTheirPlate)
+{
+    std::vector<CPlayer*> listed = ListOthers(3);
+    for (CPlayer* p : listed) {
+        p->contract.years = 4;
+        p->contract.yearsLeft = 1;
+    }
+    contrast::InkWatch watch;
+    ReadAtTurnStart<CTransferMarketScreen>(CTransferMarketScreen::kScreenId,
+                                           [](CTransferMarketScreen&) { return std::string(); });
+    int red = 0;
+    for (const contrast::LaidInk& ink : watch.Laid())
+        if (ink.colour == 0xFF1C00u) {
+            ++red;
+            EXPECT_GE(ink.ratio, 4.5) << ink.text;
+        }
+    EXPECT_GE(red, 3);
 }
 
 } // namespace
