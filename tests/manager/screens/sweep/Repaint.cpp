@@ -22,9 +22,11 @@ std::vector<uint8_t> RawPixels(CPxlSurface& s, int bytesPerPixel)
     if (!s.Lock())
         return out;
     const size_t row = static_cast<size_t>(s.Width()) * bytesPerPixel;
-    out.resize(row * s.Height());
-    for (int y = 0; y < s.Height(); ++y)
-        std::memcpy(out.data() + row * y, s.Bytes() + static_cast<size_t>(s.ScanWidth()) * y, row);
+    out.reserve(row * s.Height());
+    for (int y = 0; y < s.Height(); ++y) {
+        const uint8_t* from = s.Bytes() + static_cast<size_t>(s.ScanWidth()) * y;
+        out.insert(out.end(), from, from + row);
+    }
     if (!wasLocked)
         s.Unlock();
     return out;
@@ -61,7 +63,9 @@ Repainted RepaintWhole(CPxlWindow& shown, const std::string& shot)
     const std::vector<uint8_t> before = RawPixels(picture, bytesPerPixel);
     owner->Invalidate(true);
     const std::vector<uint8_t> after = RawPixels(picture, bytesPerPixel);
-    if (before.size() != after.size() || before.empty())
+    // Most pictures are alike: one comparison of the whole.
+    if (before.size() != after.size() || before.empty() ||
+        std::memcmp(before.data(), after.data(), before.size()) == 0)
         return r;
     const int width = picture.Width();
     int left = width, top = picture.Height(), right = 0, bottom = 0;
