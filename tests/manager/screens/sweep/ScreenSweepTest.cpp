@@ -693,7 +693,11 @@ protected:
             const size_t steps = current ? tabs.size() + current->steps.size() : 0;
             MeasureLaid(*screen, screen->CtlId());
             Shoot(*screen, screen->CtlId(), std::to_string(step));
-            CheckRepaint(*screen, std::to_string(screen->CtlId()));
+            // A face held down repainted itself when pressed, as every
+            // button does; the check, which costs a whole paint, waits for
+            // the pointer's next face (and the one it left).
+            if (!sweep::FaceHeld())
+                CheckRepaint(*screen, std::to_string(screen->CtlId()));
             if (step < steps) {
                 Note("step " + std::to_string(step));
                 const size_t n = step++;
