@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 
 #include "platform/rastrel/Filters.h"
+#include "platform/rastrel/PixelRows.h"
 #include "platform/rastrel/Rastrel.h"
 #include "pxlkit/graphics2d/DrawSupport.h"
 #include "pxlkit/graphics2d/Surface.h"
@@ -248,9 +250,18 @@ bool CPxlSurface::Line(const CPunto& a, const CPunto& b, CColor c, uint16_t mode
 
 bool CPxlSurface::Line(const CPunto& a, const CPunto& b, unsigned long pixel, uint16_t mode, bool antiAlias,
                        int width) {
-    const CPunto from = a + origin_, to = b + origin_;
+    // Inside the clip box only, as every other drawing: a window repainted
+    // in part would otherwise lay its lines again over the rest.
+    const CRectangulo clip = clip_ & CRectangulo(0, 0, desc_.width, desc_.height);
+    if (!clip) return true;
     if (!Lock()) return false;
-    const bool done = rastrel::Line(desc_, from, to, static_cast<uint32_t>(pixel), mode, antiAlias, width);
+    TSurfDesc part = desc_;
+    part.width = clip.right - clip.left;
+    part.height = clip.bottom - clip.top;
+    part.pixels = desc_.pixels + static_cast<ptrdiff_t>(clip.top) * desc_.pitch +
+                  static_cast<ptrdiff_t>(clip.left) * rastrel::BytesPerPixel(Depth());
+    const CPunto from = a + origin_ - clip.TopLeft(), to = b + origin_ - clip.TopLeft();
+    const bool done = rastrel::Line(part, from, to, static_cast<uint32_t>(pixel), mode, antiAlias, width);
     Unlock();
     return done;
 }

@@ -28,6 +28,14 @@ CTacticPosition* CurrentPositions(const CTeam& team)
     return team.GetTactic(team.currentTactic)->positions;
 }
 
+// A fixed marker keeps its paleness under the pointer and pressed too: its
+// look never changes, so the pointer need not repaint it.
+void SameUnderThePointer(CPxlButtonControl& marker, uint16_t level)
+{
+    for (int row = 0; row < 4; ++row)
+        marker.SetTranspFactor(level, row);
+}
+
 } // namespace
 
 int CTacticPitch::Create(CPxlWindow* parent, CPunto topLeft, CTeam* edited, CTeam* other, int32_t count)
@@ -103,11 +111,11 @@ void CTacticPitch::CreateOtherMarkers(CTeam& other)
         CPxlButtonControl& arrow = CreateMarker(otherAttackMarkers[s - 1], *player, p.attackAnchor.x,
                                                 p.attackAnchor.y, kOtherMarkerStyle, 0);
         arrow.SetImage(otherArrow, otherArrowMask, 0, 0, 50, 0);
-        arrow.SetTranspFactor(kOtherArrowLevel, 0);
+        SameUnderThePointer(arrow, kOtherArrowLevel);
         CPxlButtonControl& ball = CreateMarker(otherDefenceMarkers[s - 1], *player, p.defenceAnchor.x,
                                                p.defenceAnchor.y, kOtherMarkerStyle, 0);
         ball.SetImage(otherBall, ballMask, 0, 0, 50, 0);
-        ball.SetTranspFactor(kOtherBallLevel, 0);
+        SameUnderThePointer(ball, kOtherBallLevel);
     }
 }
 

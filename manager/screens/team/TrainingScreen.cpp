@@ -262,8 +262,9 @@ bool CTrainingScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_
         const CPunto at(SlotRow(s).firstSlot.x + kTrainingSlotStep * static_cast<int>(s % 3), SlotRow(s).firstSlot.y);
         slots[s].slot = s;
         slots[s].screen = this;
-        slots[s].Create(this, CRectangulo(at.x, at.y, at.x + kSlotSize, at.y + kSlotSize), "", 0, kFirstSlotId + s,
-                        kWhite, CColor(kNoColour));
+        // Transparent: a repaint of its count brings back the ground under it first.
+        slots[s].Create(this, CRectangulo(at.x, at.y, at.x + kSlotSize, at.y + kSlotSize), "", kWsTransparent,
+                        kFirstSlotId + s, kWhite, CColor(kNoColour));
     }
     LoadExercisePictures();
     team = screenTeam;

@@ -144,3 +144,29 @@ TEST_F(Effects, LineBetweenPointsIsCutToTheSurface) {
     ASSERT_TRUE(d.Line(CPunto(-2, -2), CPunto(6, 6), CColor(255, 255, 255), 256, false, 1));
     EXPECT_EQ(Changed(d, 0), (std::vector<int>{0, 5, 10, 15}));
 }
+
+// A line keeps to the clip box as every other drawing does (a window repainted
+// in part must not lay its lines again over the rest), and inside the box
+// lays the very pixels the whole line lays, antialiased or wide.
+TEST_F(Effects, LineKeepsToTheClipBoxWithTheWholeLinesPixels) {
+    struct Case {
+        bool antiAlias;
+        int width;
+    };
+    for (const Case& c : {Case{true, 1}, Case{false, 2}}) {
+        CPxlSurface whole, part;
+        Make(whole, 12, 8, kDepth565, 0);
+        Make(part, 12, 8, kDepth565, 0);
+        part.SetRelClipBox(CRectangulo(3, 2, 9, 6));
+        ASSERT_TRUE(whole.Line(CPunto(0, 1), CPunto(11, 6), CColor(255, 255, 255), 255, c.antiAlias, c.width));
+        ASSERT_TRUE(part.Line(CPunto(0, 1), CPunto(11, 6), CColor(255, 255, 255), 255, c.antiAlias, c.width));
+        int inside = 0;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 12; ++x) {
+                const bool in = x >= 3 && x < 9 && y >= 2 && y < 6;
+                EXPECT_EQ(At(part, x, y), in ? At(whole, x, y) : 0u) << c.antiAlias << " at " << x << "," << y;
+                inside += in && At(whole, x, y) != 0;
+            }
+        EXPECT_GT(inside, 4) << c.antiAlias;
+    }
+}

@@ -61,7 +61,10 @@ bool CPictureButton::Create(CPxlWindow* parent, int x, int y, const char* t, uin
                             CPxlSurface& offMask, CPxlSurface& on, CPxlSurface& onMask)
 {
     const int w = std::max(off.Width(), 1), h = std::max(off.Height(), 1);
-    if (!CPxlButtonControl::Create(parent, CRectangulo(x, y, x + w, y + h), t, 0x800, id, kWhite, CColor(0, 0, 0)))
+    // Lit under the pointer too (its paint shows the lit face then): the
+    // pointer's coming and going repaints it.
+    if (!CPxlButtonControl::Create(parent, CRectangulo(x, y, x + w, y + h), t, 0x800 | kBsHiColours, id, kWhite,
+                                   CColor(0, 0, 0)))
         return false;
     SetImage(off, offMask, 0, 0, kImageValue, 0);
     SetImage(on, onMask, 2, 0, kImageValue, 0);

@@ -112,8 +112,10 @@ const char* MarketStatusText(const CPlayer& p)
 int CGroupMenuButton::Create(CPxlWindow* parent, const CRectangulo& r, const char* t, uint32_t st, uint32_t id, CColor,
                              CColor)
 {
-    const int made =
-        CPxlButtonControl::Create(parent, r, t, st | 0x800, id & 0xFFFF, CColor(kNoColour), CColor(kNoColour));
+    // Its face lights under the pointer: the pointer's coming and going
+    // repaints it.
+    const int made = CPxlButtonControl::Create(parent, r, t, st | 0x800 | kBsHiColours, id & 0xFFFF, CColor(kNoColour),
+                                               CColor(kNoColour));
     LoadPicture(faceOn, "Graficos\\botones\\General\\bot14_On.bmp");
     LoadPicture(faceOff, "Graficos\\botones\\General\\bot14_Off.bmp");
     LoadMask(faceMask, "Graficos\\botones\\General\\bot14_Alpha.bmp");

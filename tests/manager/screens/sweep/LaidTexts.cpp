@@ -111,14 +111,20 @@ void Copied(CPxlSurface& to, const CRectangulo& at, CPxlSurface& from, CPunto fr
     }
 }
 
+// Whether the sweep follows them now.
+bool gFollowing = false;
+
 } // namespace
 
 void FollowLaidTexts(bool on)
 {
     gNotes.clear();
     gShown = 0;
+    gFollowing = on;
     PxlSetCopyWatcher(on ? Copied : nullptr);
 }
+
+void PauseLaidTexts(bool paused) { PxlSetCopyWatcher(gFollowing && !paused ? Copied : nullptr); }
 
 void NoteLaidText(const CTextInk& ink)
 {

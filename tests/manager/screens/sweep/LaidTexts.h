@@ -25,6 +25,8 @@ struct ShownText {
 
 // Follows the texts and the copies while on.
 void FollowLaidTexts(bool on);
+// While paused, copies are not followed and the notes stay as they stand.
+void PauseLaidTexts(bool paused);
 // A text laid (from the text watcher).
 void NoteLaidText(const CTextInk& ink);
 // The texts that reached the shown picture by a copy since it was last

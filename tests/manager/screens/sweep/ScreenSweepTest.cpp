@@ -54,8 +54,10 @@
 #include "manager/screens/competitions/season/LeagueTableScreen.h"
 #include "manager/screens/matchday/MatchDayDialog.h"
 #include "manager/screens/matchday/MatchReportScreen.h"
+#include "manager/screens/team/TrainingScreen.h"
 #include "manager/screens/sweep/LaidTexts.h"
 #include "manager/screens/sweep/PixelContrast.h"
+#include "manager/screens/sweep/Repaint.h"
 #include "manager/screens/sweep/SweepStates.h"
 #include "manager/screens/sweep/SweepSteps.h"
 #include "manager/screens/transfers/latest/LatestTransfersScreen.h"
@@ -406,6 +408,33 @@ void FindBareControls(CPxlWindow& screen, CPxlWindow& w, std::vector<std::string
 
 void Note(const std::string& line) { plat::RunLogLine(line); }
 
+// The name of the last picture the sweep kept (or would have kept).
+std::string gLastShot;
+
+// The window painted whole at once, from its ground, against the picture its
+// own repaints left after the sweep's last click: logged as "repaint <window>
+// <pixels apart>" when they differ. Nothing the repaint lays is measured
+// again, and the window keeps the whole picture.
+void CheckRepaint(CPxlWindow& shown, const std::string& window)
+{
+    // A tab under the pointer plays its caption over the tab menu, which
+    // fades under it: the menu is compared once the pointer has left.
+    if (auto* screen = dynamic_cast<CManagerScreen*>(&shown); screen && screen->hoveredTab >= 0)
+        return;
+    static int taken = 0;
+    PxlSetTextWatcher(nullptr);
+    sweep::PauseLaidTexts(true);
+    char shot[32];
+    std::snprintf(shot, sizeof shot, "repaint-%03d-", taken);
+    const sweep::Repainted r = sweep::RepaintWhole(shown, shot + window + "-after-" + gLastShot);
+    sweep::PauseLaidTexts(false);
+    PxlSetTextWatcher(WatchText);
+    if (r.apart) {
+        ++taken;
+        Note("repaint " + window + " " + sweep::Describe(r) + " after " + gLastShot);
+    }
+}
+
 // Every list tab strip under the window.
 void FindTabStrips(CPxlWindow& w, std::vector<CListTabStrip*>& out)
 {
@@ -577,6 +606,8 @@ protected:
                 // acted on by the visit, and closed.
                 if (++modalTicks < kTicksOnADialog)
                     return;
+                if (modalTicks == kTicksOnADialog)
+                    CheckRepaint(modal, typeid(modal).name());
                 // Each captioned button's face under the pointer, then
                 // pressed, a tick each; the pointer then leaves it, which
                 // releases it without a click. A dialog shown again after a
@@ -672,6 +703,11 @@ protected:
             const size_t steps = current ? tabs.size() + current->steps.size() : 0;
             MeasureLaid(*screen, screen->CtlId());
             Shoot(*screen, screen->CtlId(), std::to_string(step));
+            // A face held down repainted itself when pressed, as every
+            // button does; the check, which costs a whole paint, waits for
+            // the pointer's next face (and the one it left).
+            if (!sweep::FaceHeld())
+                CheckRepaint(*screen, std::to_string(screen->CtlId()));
             if (step < steps) {
                 Note("step " + std::to_string(step));
                 const size_t n = step++;
@@ -711,6 +747,7 @@ protected:
         static int taken = 0;
         char n[16];
         std::snprintf(n, sizeof n, "%04d-", taken++);
+        gLastShot = n + std::to_string(screen) + "-" + what;
         shots::KeepShown(window, n + std::to_string(screen) + "-" + what);
     }
 
@@ -734,6 +771,9 @@ protected:
         // By the screen that drew them: the texts short of their contrast,
         // as the watcher logged them.
         std::map<uint32_t, std::set<std::string>> dims;
+        // By the screen shown: the windows whose repaints left a picture a
+        // whole paint does not show, as "<window> <pixels apart>".
+        std::map<uint32_t, std::set<std::string>> repaints;
     };
     // The run log's lines added to what was seen before.
     void Read(Seen& seen) const
@@ -759,6 +799,8 @@ protected:
                 seen.cuts[screen].insert(line.substr(4));
             } else if (line.rfind("dim ", 0) == 0) {
                 seen.dims[screen].insert(line.substr(4));
+            } else if (line.rfind("repaint ", 0) == 0) {
+                seen.repaints[screen].insert(line.substr(8));
             }
         }
     }
@@ -776,6 +818,9 @@ protected:
             }
         for (const std::string& b : seen.bare)
             EXPECT_TRUE(BareKept(static_cast<uint32_t>(std::stoul(b)))) << "no face at rest: screen " << b;
+        for (const auto& [screen, windows] : seen.repaints)
+            for (const std::string& r : windows)
+                ADD_FAILURE() << "screen " << screen << ": a whole paint differs from the repaints of " << r;
     }
 
     CTeam* club = nullptr;
@@ -979,6 +1024,12 @@ std::vector<Step> CateringAuto()
     return Press<CCateringScreen>([](CCateringScreen& s, int) -> CPxlWindow& { return s.autoButton; }, {0});
 }
 
+// TRAINING's AUTO: the standard week laid down, every session's count changed.
+std::vector<Step> TrainingAuto()
+{
+    return Press<CTrainingScreen>([](CTrainingScreen& s, int) -> CPxlWindow& { return s.autoButton; }, {0});
+}
+
 // The frame's configuration button: the options dialog.
 std::vector<Step> OptionsDialog()
 {
@@ -1059,6 +1110,7 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
                     return;
                 }
                 Shoot(*p, CPreseasonScreen::kScreenId, std::to_string(next));
+                CheckRepaint(*p, std::to_string(CPreseasonScreen::kScreenId));
                 CPxlWindow* const steps[] = {&p->play[slot], &p->awayButtons[slot], &p->continueButton};
                 if (next < 3)
                     Click(*steps[next++]);
@@ -1117,7 +1169,7 @@ TEST_F(ScreenSweep, EveryScreenOfAPlayedSeasonDrawsItsTextsInsideTheirBoxes)
     std::vector<Visit> visits = {
         {-1, 914, OptionsDialog()}, {-1, kSave, {}},
         // TRAINER
-        {0, 924, {}}, {0, 967, {}}, {0, 979, {}}, {0, 943, {}}, {0, 932, {}}, {0, 933, {}}, {0, 992, {}},
+        {0, 924, {}}, {0, 967, {}}, {0, 979, {}}, {0, 943, {}}, {0, 932, TrainingAuto()}, {0, 933, {}}, {0, 992, {}},
         // FINANCES
         {1, 929, FinanceViews()}, {1, 934, {}}, {1, 944, {}}, {1, 935, {}}, {1, 985, {}}, {1, 957, {}}, {1, 965, CateringViews()},
         {1, 960, {}}, {1, 931, GroundViews()},
@@ -1321,6 +1373,7 @@ TEST_F(ScreenSweep, TheSeasonAndAwardScreensDrawTheirTextsInsideTheirBoxes)
                 FindCountryFlags(modal, flags);
                 MeasureLaid(modal, modal.CtlId());
                 Shoot(modal, modal.CtlId(), std::to_string(month) + "-" + std::to_string(flag));
+                CheckRepaint(modal, std::to_string(modal.CtlId()));
                 if (flag < flags.size()) {
                     ClickMiddle(*flags[flag++]);
                     return;

@@ -174,6 +174,13 @@ std::vector<std::string> DialogsOpened()
             typeid(CHelpWindow).name(), "CMessageBoxDialog"};
 }
 
+namespace {
+// Whether the shared faces' walk holds a face pressed now.
+bool gFaceHeld = false;
+} // namespace
+
+bool FaceHeld() { return gFaceHeld; }
+
 Walk SharedFaces()
 {
     struct State {
@@ -191,17 +198,17 @@ Walk SharedFaces()
         if (s.screen != screen) {
             s.screen = screen;
             s.held = nullptr;
-            s.pressed = false;
+            s.pressed = gFaceHeld = false;
         }
         if (s.held && !s.pressed) {
             HoldDown(*s.held);
-            s.pressed = true;
+            s.pressed = gFaceHeld = true;
             return true;
         }
         if (s.held) {
             LeaveUnclicked(*s.held);
             s.held = nullptr;
-            s.pressed = false;
+            s.pressed = gFaceHeld = false;
         }
         // The frame's round buttons and tabs, then every captioned button
         // (the tab menu's entries among them).

@@ -178,5 +178,7 @@ std::vector<std::string> Unseen(const std::vector<std::string>& states);
 // faces) under the pointer and pressed, each kind of face and caption colour
 // once in a sweep.
 Walk SharedFaces();
+// Whether that walk holds a face pressed now (it leaves it on its next step).
+bool FaceHeld();
 
 } // namespace sweep

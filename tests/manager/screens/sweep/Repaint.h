@@ -1,0 +1,37 @@
+#pragma once
+// A screen's picture as its own repaints left it, against the picture it
+// shows painted whole from its ground in the same state, as a fresh opening
+// paints it: a text drawn over the one it replaced without its ground, or a
+// picture left standing under what took its place, shows as pixels apart.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "pxlkit/core/Rectangulo.h"
+
+class CPxlDialog;
+class CPxlWindow;
+
+namespace sweep {
+
+struct Repainted {
+    size_t apart = 0;      // pixels that differ
+    CRectangulo box;       // round them, in the window's picture
+    uint32_t was = 0, fresh = 0;  // the first one, as 0xRRGGBB, before and after
+};
+
+// The dialog whose picture holds the window (the window itself when it is
+// one), or null.
+CPxlDialog* PictureOwner(CPxlWindow& shown);
+
+// Paints the window's picture whole, at once, from its ground: the dialog
+// that holds it and every control under it, each in its present state (the
+// window keeps that picture). Null `shot` names for the two pictures keep
+// none; otherwise, when they differ, both are kept as "<shot>" and
+// "<shot>-fresh".
+Repainted RepaintWhole(CPxlWindow& shown, const std::string& shot = "");
+
+// "<n> pixels in <l>,<t>-<r>,<b> (<was> for <fresh>)".
+std::string Describe(const Repainted& r);
+
+} // namespace sweep
