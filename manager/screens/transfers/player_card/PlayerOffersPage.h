@@ -30,8 +30,6 @@ bool MayAnswerClubOffer(const CPlayer& player, const CContractTerms& terms, cons
 // The answers as stored for the weekly negotiation. A first ACCEPT of a
 // fee tells the offering club (1098 for the withdrawn 1021), a REFUSE of an
 // accepted one the reverse.
-void AcceptClubOffer(const CPlayer& player, CClubOffer& offer, uint32_t managedTeam);
-void RefuseClubOffer(const CPlayer& player, CClubOffer& offer, uint32_t managedTeam);
 void AcceptLoanOffer(CPlayer& player);
 void RefuseLoanOffer(CPlayer& player);
 
