@@ -4,8 +4,6 @@
 
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/club/Contract.h"
-#include "manager/club/HumanClub.h"
-#include "manager/club/ManagerMessage.h"
 #include "manager/database/Format.h"
 #include "manager/database/Player.h"
 #include "manager/database/PlayerTable.h"

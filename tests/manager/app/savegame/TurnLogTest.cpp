@@ -105,6 +105,16 @@ CManagerMessage MessageOn(uint32_t id, const CPlayer* player)
     return m;
 }
 
+// The doctor's care as INJURIES and the card's staff page give it: the club's one road.
+void TreatSquadPlayer(CTeam& own, int index)
+{
+    ASSERT_TRUE(own.GetEmployee(kJobDoctor));
+    CPlayer& injured = *own.squad.items[index];
+    ASSERT_GT(injured.injury.weeksLeft, 0);
+    own.ApplyDoctorToInjury(injured.id);
+    EXPECT_GT(injured.injury.treatment, 0);
+}
+
 // The calls of one turn, each as its screen makes it.
 struct TurnCall {
     const char* what;
@@ -210,14 +220,7 @@ const TurnCall kTurnCalls[] = {
          ASSERT_GT(gStaffMarket.jobs.items[kJobDoctor].count, 1);
          turnlog::SignStaff(own, kJobDoctor, 1);
      }},
-    {"an injured player put in the doctor's care on INJURIES",
-     [](CTeam& own) {
-         ASSERT_TRUE(own.GetEmployee(kJobDoctor));
-         CPlayer& injured = *own.squad.items[11];
-         ASSERT_GT(injured.injury.weeksLeft, 0);
-         own.ApplyDoctorToInjury(injured.id);
-         EXPECT_GT(injured.injury.treatment, 0);
-     }},
+    {"an injured player put in the doctor's care on INJURIES", [](CTeam& own) { TreatSquadPlayer(own, 11); }},
     {"the psychologist sacked",
      [](CTeam& own) {
          turnlog::SackStaff(own, kJobPsychologist);
@@ -317,13 +320,7 @@ const TurnCall kTurnCalls[] = {
          RefuseLoanOffer(*own.squad.items[15]);
          EXPECT_TRUE(own.squad.items[15]->approachFlags & kApproachAnswered);
      }},
-    {"an injured player put in the doctor's care on his card",
-     [](CTeam& own) {
-         CPlayer& injured = *own.squad.items[12];
-         ASSERT_GT(injured.injury.weeksLeft, 0);
-         own.ApplyDoctorToInjury(injured.id);
-         EXPECT_GT(injured.injury.treatment, 0);
-     }},
+    {"an injured player put in the doctor's care on his card", [](CTeam& own) { TreatSquadPlayer(own, 12); }},
     {"a player's role chosen in the roles dialog",
      [](CTeam& own) {
          CPlayer& player = *own.squad.items[3];
