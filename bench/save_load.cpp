@@ -1,15 +1,18 @@
 // A full-league career in its second season saved to bytes, written to its
 // slot and loaded back: the pause a player waits at SAVE GAME and LOAD. The
-// counters give the file's size.
+// counters give the file's size. And what keeping the managed club's own
+// state costs each screen of a turn.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
 #include "bench/WorldFolder.h"
+#include "manager/app/savegame/OwnClubState.h"
 #include "manager/app/savegame/SavedGame.h"
 #include "manager/database/Country.h"
 #include "manager/database/GameConfig.h"
+#include "manager/database/Team.h"
 #include "platform/FileSystem.h"
 #include "tools/world/HeadlessCareer.h"
 
@@ -89,5 +92,31 @@ void LoadFromSlot(benchmark::State& state)
     }
 }
 BENCHMARK(LoadFromSlot)->Unit(benchmark::kMillisecond);
+
+// What the turn list pays at each screen's close in a turn: the managed
+// club's own state taken whole and set against what was last kept (here
+// unchanged). The counters give each part's bytes: a change of a part adds
+// them to a game saved in that turn.
+void KeepClubState(benchmark::State& state)
+{
+    SecondSeason world;
+    if (!world.Start(state))
+        return;
+    const CTeam& team = *gTeamTable.FindById(301);
+    ownclub::CClubState kept = ownclub::Take(team);
+    for (auto _ : state) {
+        const std::vector<uint8_t> changes = ownclub::Changes(team, kept, ownclub::Take(team));
+        benchmark::DoNotOptimize(changes.data());
+    }
+    size_t players = 0;
+    for (const auto& entry : kept.players)
+        players += entry.second.size();
+    state.counters["options_bytes"] = static_cast<double>(kept.options.size());
+    state.counters["record_bytes"] = static_cast<double>(kept.team.size());
+    state.counters["club_bytes"] = static_cast<double>(kept.parts.size());
+    state.counters["players"] = static_cast<double>(kept.players.size());
+    state.counters["player_bytes"] = kept.players.empty() ? 0.0 : static_cast<double>(players) / kept.players.size();
+}
+BENCHMARK(KeepClubState)->Unit(benchmark::kMicrosecond);
 
 } // namespace

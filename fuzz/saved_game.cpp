@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the saved-game reader: as a whole file (the first
 // byte odd), as the list of a turn's calls that ends a game saved in a turn
-// (the first byte 2 modulo 4), read against small tables of two clubs and
-// their players, or as the body of a file whose header and checksum are
+// (the first byte 2 modulo 4: its calls, the managed club's own state whole
+// among them, read against small tables of two clubs and their players), or as the body of a file whose header and checksum are
 // right, so that the sections' readers meet the bytes. A refused load must
 // leave the empty career as it was; an accepted one must free cleanly.
 #include <cstddef>

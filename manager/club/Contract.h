@@ -18,6 +18,10 @@ constexpr uint8_t kTermsAnswered = 0x02;
 constexpr uint8_t kTermsAccepted = 0x04;
 constexpr uint8_t kTermsClubConsent = 0x08;
 
+// Status bits of a club's fee offer, as the holding club answers it.
+constexpr uint8_t kOfferAnswered = 0x02;
+constexpr uint8_t kOfferAccepted = 0x04;
+
 // Flags of a loan request on a player.
 constexpr uint8_t kApproachAnswered = 0x01; // by the holding club
 constexpr uint8_t kApproachAgreed = 0x02;   // by the player

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "manager/club/Contract.h"
 #include "manager/club/Correspondence.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/Merchandise.h"
@@ -184,7 +185,39 @@ bool ContractTerms(CTeam& team, CPlayer& player, const CManagerMessage& m, uint3
     return true;
 }
 
+// What the bidding club is told of its offer.
+constexpr uint32_t kOfferAcceptedMessage = 1098;
+constexpr uint32_t kOfferRefusedMessage = 1021;
+
+// The bidding club's notice of the answer replaces that of the one before.
+void TellBidder(uint32_t teamId, uint32_t withdrawn, uint32_t posted, uint32_t playerId, uint32_t managedTeam)
+{
+    CTeam* club = gTeamTable.FindById(teamId);
+    if (!club)
+        return;
+    CManagerMessage message;
+    message.Set(withdrawn, playerId, managedTeam);
+    if (club->humanClub)
+        club->humanClub->inboxes.Remove(message);
+    message.Set(posted, playerId, managedTeam);
+    club->PostMessage(message);
+}
+
 } // namespace
+
+bool AnswerClubOffer(CPlayer& player, uint32_t bidderId, bool accept, uint32_t managedTeam, bool tellBidder)
+{
+    CClubOffer* offer = player.FindPlayerOffer(bidderId);
+    if (!offer)
+        return false;
+    const bool was = (offer->status & kOfferAccepted) != 0;
+    offer->status = static_cast<uint8_t>(accept ? offer->status | kOfferAnswered | kOfferAccepted
+                                                : (offer->status | kOfferAnswered) & ~kOfferAccepted);
+    if (tellBidder && was != accept)
+        TellBidder(bidderId, accept ? kOfferRefusedMessage : kOfferAcceptedMessage,
+                   accept ? kOfferAcceptedMessage : kOfferRefusedMessage, player.id, managedTeam);
+    return true;
+}
 
 uint32_t AnswerScreen(uint32_t answerId)
 {
@@ -364,10 +397,8 @@ CAnswerOutcome ActOnAnswer(CTeam* team, uint32_t category, const CManagerMessage
         return close();
     case 1217:
     case 1218: {
-        CClubOffer* offer = player ? player->FindPlayerOffer(p2) : nullptr;
-        if (offer)
-            offer->status = answerId == 1217 ? static_cast<uint8_t>(offer->status | 2 | 4)
-                                             : static_cast<uint8_t>((offer->status & ~4) | 2);
+        if (player)
+            AnswerClubOffer(*player, p2, answerId == 1217, own, false);
         return close();
     }
     case 1224: {

@@ -3,6 +3,7 @@
 
 #include "manager/club/ManagerMessage.h"
 
+class CPlayer;
 class CTeam;
 
 // What a staff message's answer does to the game, apart from the window that
@@ -21,6 +22,13 @@ struct CAnswerOutcome {
 // names that is no longer there makes the answer do nothing.
 CAnswerOutcome ActOnAnswer(CTeam* team, uint32_t category, const CManagerMessage& message, uint32_t answerId,
                            uint32_t answerParam, uint32_t loanWeeks);
+
+// The managed club's answer to another club's fee offer for one of its
+// players, by the card's OFFERS page or by messages 1217 and 1218: the offer
+// is marked answered, and accepted or not. The card (`tellBidder`) also tells
+// the bidding club when its offer's acceptance changes. False when the
+// player has no offer of that club.
+bool AnswerClubOffer(CPlayer& player, uint32_t bidderId, bool accept, uint32_t managedTeam, bool tellBidder);
 
 // Answers that only open another screen (and change nothing): the screen, or 0.
 uint32_t AnswerScreen(uint32_t answerId);

@@ -176,9 +176,7 @@ bool CSavedCareerState::VirtualMode() const { return Option(optVirtualMode) != 0
 void WriteCareerState(CSaveWriter& out, const CCareer& career)
 {
     out.Begin("CARE");
-    out.U32(static_cast<uint32_t>(std::size(kOptions)));
-    for (const OptionEntry& e : kOptions)
-        out.U32(OptionValue(e));
+    WriteOptions(out);
     out.U32(plat::GetRandState());
     out.Date(gCurrentDate);
     out.U32(gWeekCounter);
@@ -207,11 +205,7 @@ CSavedCareerState ReadCareerState(CSaveReader& in)
 {
     CSavedCareerState s;
     in.Begin("CARE");
-    const uint32_t count = in.U32();
-    if (count != std::size(kOptions))
-        in.Fail("a game configuration of " + std::to_string(count) + " options");
-    for (const OptionEntry& e : kOptions)
-        s.options.push_back(in.Ranged(0, e.high, "an option"));
+    s.options = ReadOptions(in);
     s.randState = in.U32();
     s.date = in.Date();
     if (!s.date.IsValid())
@@ -247,14 +241,37 @@ CSavedCareerState ReadCareerState(CSaveReader& in)
     return s;
 }
 
+void WriteOptions(CSaveWriter& out)
+{
+    out.U32(static_cast<uint32_t>(std::size(kOptions)));
+    for (const OptionEntry& e : kOptions)
+        out.U32(OptionValue(e));
+}
+
+std::vector<uint32_t> ReadOptions(CSaveReader& in)
+{
+    const uint32_t count = in.U32();
+    if (count != std::size(kOptions))
+        in.Fail("a game configuration of " + std::to_string(count) + " options");
+    std::vector<uint32_t> options;
+    for (const OptionEntry& e : kOptions)
+        options.push_back(in.Ranged(0, e.high, "an option"));
+    return options;
+}
+
+void ApplyOptions(const std::vector<uint32_t>& options)
+{
+    for (size_t i = 0; i < std::size(kOptions) && i < options.size(); ++i) {
+        if (kOptions[i].byte)
+            *kOptions[i].byte = static_cast<uint8_t>(options[i]);
+        else
+            *kOptions[i].word = options[i];
+    }
+}
+
 void ApplyCareerState(const CSavedCareerState& s, CCareer& career)
 {
-    for (size_t i = 0; i < std::size(kOptions); ++i) {
-        if (kOptions[i].byte)
-            *kOptions[i].byte = static_cast<uint8_t>(s.options[i]);
-        else
-            *kOptions[i].word = s.options[i];
-    }
+    ApplyOptions(s.options);
     plat::SetRandState(s.randState);
     gCurrentDate = s.date;
     gWeekCounter = s.weekCounter;

@@ -38,6 +38,12 @@ struct CSavedCareerState {
     bool VirtualMode() const;
 };
 
+// The game configuration, every option in the file's order (the turn list
+// keeps it too, as GAME OPTIONS and the list views change it in a turn).
+void WriteOptions(CSaveWriter& out);
+std::vector<uint32_t> ReadOptions(CSaveReader& in);
+void ApplyOptions(const std::vector<uint32_t>& options);
+
 void WriteCareerState(CSaveWriter& out, const CCareer& career);
 CSavedCareerState ReadCareerState(CSaveReader& in);
 // Sets the globals and the career's loop position from the state. Throws nothing.

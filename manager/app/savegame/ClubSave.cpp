@@ -91,6 +91,7 @@ template void MessageFields(CClubIn&, CManagerMessage&);
 template void MessageFields(CFieldsIn&, CManagerMessage&);
 template void EmployeeFields(CClubOut&, CEmployee&);
 template void EmployeeFields(CClubIn&, CEmployee&);
+template void EmployeeFields(CFieldsIn&, CEmployee&);
 
 } // namespace clubsave
 

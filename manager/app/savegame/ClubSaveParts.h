@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unordered_set>
 
@@ -14,6 +15,7 @@
 
 class CCompetitionRegistry;
 class CEmployee;
+class CHumanClub;
 class CManagerMessage;
 class CPlayer;
 class CTeam;
@@ -159,6 +161,13 @@ private:
 // The human clubs, stadium works and correspondence threads of the teams.
 void WriteTeamParts(CClubOut& io);
 void ReadTeamParts(CClubIn& io, CSavedClubs& clubs);
+
+// One team's parts (its human club, stadium works and correspondence) on
+// their own, for the turn list. Reading makes them on `team`, which has none
+// yet; the human club goes to `club`, which owns it (a team never frees its
+// human club). `managers`: how many managers a human club may name.
+void WriteOwnParts(CClubOut& io, CTeam& team);
+void ReadOwnParts(CFieldsIn& io, CTeam& team, std::unique_ptr<CHumanClub>& club, uint32_t managers);
 
 // Staff members (of a club or the job market) and messages.
 template <class IO>

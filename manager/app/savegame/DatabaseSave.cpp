@@ -43,13 +43,7 @@ constexpr uint32_t kMaxCountryCodes = 256;
 class Out {
 public:
     static constexpr bool kReading = false;
-    explicit Out(CSaveWriter& w) : w(w)
-    {
-        // A reference is the id of the player's slot, which reading looks up.
-        for (const auto& bucket : gPlayerTable.buckets)
-            for (int i = 0; i < bucket.count; ++i)
-                m_ids.emplace(bucket.items[i].player, bucket.items[i].id);
-    }
+    explicit Out(CSaveWriter& w) : w(w) {}
 
     void operator()(uint8_t& v) { w.U8(v); }
     void operator()(int8_t& v) { w.U8(static_cast<uint8_t>(v)); }
@@ -103,6 +97,11 @@ public:
             w.U32(kNoRef);
             return;
         }
+        // A reference is the id of the player's slot, which reading looks up.
+        if (m_ids.empty())
+            for (const auto& bucket : gPlayerTable.buckets)
+                for (int i = 0; i < bucket.count; ++i)
+                    m_ids.emplace(bucket.items[i].player, bucket.items[i].id);
         const auto found = m_ids.find(p);
         // A pointer into nothing would make a file that never loads: say so now.
         if (found == m_ids.end())
@@ -128,7 +127,14 @@ private:
 class In {
 public:
     static constexpr bool kReading = true;
-    In(CSaveReader& r, CSavedDatabase& db) : r(r), db(db) {}
+    In(CSaveReader& r, CSavedDatabase& db) : In(r, db.players, db.stadia, db.coaches, false) {}
+    // `lenient`: a player who is not in the table reads as none (a turn's
+    // record may name one whom the day made after its start).
+    In(CSaveReader& r, const CPlayerTable& players, const CStadiumTable& stadia, const CCoachTable& coaches,
+       bool lenient)
+        : r(r), players(players), stadia(stadia), coaches(coaches), lenient(lenient)
+    {
+    }
 
     void operator()(uint8_t& v) { v = r.U8(); }
     void operator()(int8_t& v) { v = static_cast<int8_t>(r.U8()); }
@@ -202,8 +208,8 @@ public:
             p = nullptr;
             return;
         }
-        p = db.players.FindById(id);
-        if (!p)
+        p = players.FindById(id);
+        if (!p && !lenient)
             r.Fail("player " + std::to_string(id) + " named but not saved");
     }
     template <class T, class Table> void Ref(T*& p, const Table& table, const char* what)
@@ -216,11 +222,27 @@ public:
         if (!p)
             r.Fail(std::string(what) + " " + std::to_string(id) + " named but not saved");
     }
-    void Stadium(CStadium*& s) { Ref(s, db.stadia, "stadium"); }
-    void Coach(CCoach*& c) { Ref(c, db.coaches, "coach"); }
+    void Stadium(CStadium*& s) { Ref(s, stadia, "stadium"); }
+    void Coach(CCoach*& c) { Ref(c, coaches, "coach"); }
 
     CSaveReader& r;
-    CSavedDatabase& db;
+    const CPlayerTable& players;
+    const CStadiumTable& stadia;
+    const CCoachTable& coaches;
+    const bool lenient;
+};
+
+// One record's references: each looked up by its own id, as the record
+// alone does not pay for a map of the whole table.
+class RecordOut : public Out {
+public:
+    using Out::Out;
+    void Player(CPlayer*& p)
+    {
+        if (p && gPlayerTable.FindById(p->id) != p)
+            throw CSaveError("a team names a player who is not in the player table");
+        w.U32(p ? p->id : kNoRef);
+    }
 };
 
 // ---- the records' fields ---------------------------------------------------
@@ -694,4 +716,42 @@ void SwapInDatabase(CSavedDatabase& fresh)
         set->lastSurname = picks.lastSurname;
     }
     fresh.nameSetPicks = std::move(oldPicks);
+}
+
+void WriteTeamRecord(CSaveWriter& w, CTeam& team)
+{
+    RecordOut io(w);
+    TeamFields(io, team);
+}
+
+void ReadTeamRecord(CSaveReader& r, CTeam& into, const CSavedDatabase* tables)
+{
+    In io(r, tables ? tables->players : gPlayerTable, tables ? tables->stadia : gStadiumTable,
+          tables ? tables->coaches : gCoachTable, true);
+    TeamFields(io, into);
+    // A player the day has not made (or has taken) is no member.
+    for (CLista<CPlayer*>* list : {&into.squad, &into.youthTeam}) {
+        int kept = 0;
+        for (int i = 0; i < list->count; ++i)
+            if (list->items[i])
+                list->items[kept++] = list->items[i];
+        list->SetSize(kept);
+    }
+}
+
+void WritePlayerRecord(CSaveWriter& w, CPlayer& player)
+{
+    RecordOut io(w);
+    PlayerFields(io, player);
+}
+
+void ReadPlayerRecord(CSaveReader& r, CPlayer& into)
+{
+    // The fields read make these afresh.
+    delete into.pendingOffer;
+    into.pendingOffer = nullptr;
+    delete into.callUp;
+    into.callUp = nullptr;
+    In io(r, gPlayerTable, gStadiumTable, gCoachTable, true);
+    PlayerFields(io, into);
 }

@@ -65,3 +65,14 @@ std::unique_ptr<CSavedDatabase> ReadDatabase(CSaveReader& in);
 // Throws CSaveError, before anything in memory changed, when a working file
 // cannot be written (the folder's old files are then put back).
 void SwapInDatabase(CSavedDatabase& fresh);
+
+// One team's record and one player's, as the TEAM and PLAY sections hold
+// them, for the turn list, which keeps the managed club's whole. Reading
+// goes into the record given, in place; a team's references are looked up in
+// `tables`, or the career's when null (a player they lack is dropped from the
+// squad and the youth team: the day may make him after its start). Throws
+// CSaveError.
+void WriteTeamRecord(CSaveWriter& out, CTeam& team);
+void ReadTeamRecord(CSaveReader& in, CTeam& into, const CSavedDatabase* tables);
+void WritePlayerRecord(CSaveWriter& out, CPlayer& player);
+void ReadPlayerRecord(CSaveReader& in, CPlayer& into);

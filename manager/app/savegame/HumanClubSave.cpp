@@ -1,5 +1,6 @@
 // The clubs' own parts of a saved game: each human club with all it owns, the
 // stadium works and the correspondence threads, attached to the fresh teams.
+#include <memory>
 #include <string>
 
 #include "manager/app/savegame/ClubSave.h"
@@ -227,6 +228,32 @@ void WriteTeamParts(CClubOut& io)
         Parts(io, t, 0);
     }
     io.End();
+}
+
+void WriteOwnParts(CClubOut& io, CTeam& team)
+{
+    const uint8_t parts = static_cast<uint8_t>((team.humanClub ? kHasHumanClub : 0) |
+                                               (team.stadiumWorks ? kHasStadiumWorks : 0) |
+                                               (team.correspondence ? kHasCorrespondence : 0));
+    io.V(parts);
+    Parts(io, team, 0);
+}
+
+void ReadOwnParts(CFieldsIn& io, CTeam& team, std::unique_ptr<CHumanClub>& club, uint32_t managers)
+{
+    uint8_t parts = 0;
+    io.V(parts);
+    if (parts & ~kKnownParts)
+        io.Fail("team " + std::to_string(team.id) + " with parts " + std::to_string(parts));
+    if (parts & kHasHumanClub) {
+        club = std::make_unique<CHumanClub>(team);
+        team.humanClub = club.get();
+    }
+    if (parts & kHasStadiumWorks)
+        team.stadiumWorks = NewOrThrow<CStadiumWorks>();
+    if (parts & kHasCorrespondence)
+        team.correspondence = new CCorrespondence*[kThreadSlots]();
+    Parts(io, team, managers);
 }
 
 void ReadTeamParts(CClubIn& io, CSavedClubs& clubs)

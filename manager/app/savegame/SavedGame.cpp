@@ -35,8 +35,10 @@ namespace {
 constexpr char kMagic[8] = {'M', 'G', 'R', 'S', 'A', 'V', 'E', '\x1A'};
 // 2: each competition's entrant marks follow its state.
 // 3: a game saved in a turn ends with the calls made in the day's turns
-// (section TURN). Files of version 2 still load.
-constexpr uint32_t kFormatVersion = 3;
+// (section TURN).
+// 4: the turn list keeps the managed club's own state whole. Files of
+// versions 2 and 3 still load.
+constexpr uint32_t kFormatVersion = 4;
 constexpr uint32_t kOldestFormatVersion = 2;
 constexpr size_t kFixedStart = sizeof kMagic + 4 + 4; // magic, version, header length
 constexpr size_t kCrcSize = 4;

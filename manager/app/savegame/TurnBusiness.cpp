@@ -14,78 +14,13 @@
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
 
-using clubsave::CClubOut;
 using clubsave::CFieldsIn;
 
 namespace {
 
-// The state parts, in the order a screen's close records them.
-constexpr uint8_t kBusinessStateKinds[] = {kTurnGround,  kTurnInsurance, kTurnTvOffer, kTurnMerchandise,
-                                           kTurnCatering, kTurnSearches,  kTurnBoard};
-constexpr size_t kBusinessStateCount = std::size(kBusinessStateKinds);
-
 constexpr uint8_t kMaxInsuranceGroup = 3;
 constexpr uint32_t kMaxInsured = 255;
 constexpr int32_t kMaxTvOffers = 64;
-
-std::vector<uint8_t> gBusinessAtTurn[kBusinessStateCount];
-
-// One part's fields after the club's id; the team has a human club.
-void WritePart(uint8_t kind, CClubOut& io, CTeam& team)
-{
-    CHumanClub& club = *team.humanClub;
-    switch (kind) {
-    case kTurnGround:
-        if (io.Has(team.stadiumWorks != nullptr))
-            clubsave::Works(io, *team.stadiumWorks);
-        io.V(team.valueK);
-        clubsave::Boards(io, club.sponsorBoards);
-        return;
-    case kTurnInsurance: {
-        uint32_t n = 0;
-        for (int i = 0; i < team.squad.count; ++i)
-            n += team.squad.items[i] ? 1 : 0;
-        io.V(n);
-        for (int i = 0; i < team.squad.count; ++i)
-            if (const CPlayer* p = team.squad.items[i])
-                io.All(p->id, p->insuranceGroup);
-        return;
-    }
-    case kTurnTvOffer:
-        io.V(club.chosenTvOffer);
-        return;
-    case kTurnMerchandise:
-        clubsave::Merchandise(io, club.merchandise);
-        return;
-    case kTurnCatering:
-        clubsave::Catering(io, club.catering);
-        return;
-    case kTurnSearches:
-        clubsave::Search(io, club.scoutSearch);
-        clubsave::Search(io, club.youthSearch);
-        return;
-    case kTurnBoard:
-        io.V(team.objectiveBonus);
-        return;
-    default:
-        return;
-    }
-}
-
-std::vector<uint8_t> PartBytes(uint8_t kind, const CTeam& team)
-{
-    CSaveWriter out;
-    out.U32(team.id);
-    CClubOut io(out);
-    try {
-        // The fields are listed once over both directions: writing reads them only.
-        WritePart(kind, io, const_cast<CTeam&>(team));
-    } catch (const CSaveError&) {
-        // A value the file cannot hold: the save itself says so; the turn goes on.
-        return {};
-    }
-    return std::move(out.Data());
-}
 
 // What a field reader makes as it reads, owned from the start, so that a
 // read that fails part-way frees it.
@@ -122,25 +57,6 @@ void ReadWhole(T& live, bool act, Fields&& fields)
 } // namespace
 
 namespace turnbusiness {
-
-void BeginTurn(const CTeam* team)
-{
-    for (size_t i = 0; i < kBusinessStateCount; ++i)
-        gBusinessAtTurn[i] = team && team->humanClub ? PartBytes(kBusinessStateKinds[i], *team) : std::vector<uint8_t>();
-}
-
-void RecordChanged(const CTeam& team, void (*record)(uint8_t kind, std::vector<uint8_t> args))
-{
-    if (!team.humanClub)
-        return;
-    for (size_t i = 0; i < kBusinessStateCount; ++i) {
-        std::vector<uint8_t> now = PartBytes(kBusinessStateKinds[i], team);
-        if (now.empty() || now == gBusinessAtTurn[i])
-            continue;
-        gBusinessAtTurn[i] = now;
-        record(kBusinessStateKinds[i], std::move(now));
-    }
-}
 
 void Play(uint8_t kind, CSaveReader& in, CTeam& team, bool act)
 {

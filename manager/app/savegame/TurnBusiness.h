@@ -5,11 +5,10 @@
 class CSaveReader;
 class CTeam;
 
-// The managed club's business in the turn list (TurnLog.h): what the club
-// screens change draws only for the club itself (merchandise and catering
-// AUTO, the weeks of a search), so each part's state as a screen left it
-// stands for the clicks that made it, the draws' results with them. A bank
-// loan is a call, as the cash and the ledger follow from it.
+// The managed club's business in the turn list (TurnLog.h) of files of
+// version 3: each part's state as a screen left it, read and played still
+// (the list now keeps the club's own state whole). A bank loan is a call, as
+// the cash and the ledger follow from it.
 enum ETurnBusinessKind : uint8_t {
     kTurnGround = 13,      // ground works ordered, outlets begun, ticket prices, sponsorship boards taken
     kTurnInsurance = 14,   // the players' insurance groups
@@ -26,10 +25,6 @@ namespace turnbusiness {
 
 inline bool IsKind(uint8_t kind) { return kind >= kTurnGround && kind < kTurnBusinessEnd; }
 
-// The parts as the team's turn begins.
-void BeginTurn(const CTeam* team);
-// Hands each part that changed since to `record`, in the kinds' order.
-void RecordChanged(const CTeam& team, void (*record)(uint8_t kind, std::vector<uint8_t> args));
 // Reads a call of one of these kinds after its club, checking each field,
 // and does it on the club when `act`.
 void Play(uint8_t kind, CSaveReader& in, CTeam& team, bool act);

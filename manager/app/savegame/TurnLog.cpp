@@ -6,6 +6,7 @@
 
 #include "manager/app/savegame/ClubSaveParts.h"
 #include "manager/app/savegame/DatabaseSave.h"
+#include "manager/app/savegame/OwnClubState.h"
 #include "manager/app/savegame/SaveStream.h"
 #include "manager/app/savegame/TacticFields.h"
 #include "manager/app/savegame/TurnBusiness.h"
@@ -36,9 +37,8 @@ struct Recorder {
     CTurnLog today;
     CTurnLog pending;     // a loaded game's calls, not yet played
     CGameDate pendingDay; // the day they belong to
-    uint32_t turnTeam = 0;               // the team of the turn running
-    std::vector<uint8_t> lastSettings;   // its settings as last kept
-    std::vector<uint8_t> lastInbox;      // and its inboxes
+    uint32_t turnTeam = 0;      // the team of the turn running
+    ownclub::CClubState kept;   // its own state as last kept
 };
 Recorder gRecorder;
 
@@ -50,6 +50,7 @@ struct Tables {
     const CPlayerTable& players;
     const CTeamTable& teams;
     bool strict;
+    const CSavedDatabase* fresh; // the file's tables; null for the career's
 };
 
 // ---- arguments ----
@@ -116,20 +117,7 @@ uint32_t PlayerIdArg(CSaveReader& in, const Tables& t, bool noneAllowed = false)
 
 // ---- a team's own settings ----
 
-// The two directions over the tactic's fields (TacticFields).
-struct TacticOut {
-    CSaveWriter& w;
-    void operator()(uint8_t& v) { w.U8(v); }
-    void operator()(int16_t& v) { w.U16(static_cast<uint16_t>(v)); }
-    template <class T, size_t N>
-    void operator()(T (&a)[N])
-    {
-        for (T& v : a)
-            (*this)(v);
-    }
-    template <size_t N>
-    void Chars(char (&a)[N]) { w.Bytes(a, N); }
-};
+// The reading direction over the tactic's fields (TacticFields).
 struct TacticIn {
     CSaveReader& r;
     void operator()(uint8_t& v) { v = r.U8(); }
@@ -170,54 +158,6 @@ struct TeamSettings {
     bool hasPlan = false;
     std::vector<CTrainingEntry> sessions[kTrainingGroups][kTrainingSlots];
 };
-
-std::vector<uint8_t> SettingsBytes(const CTeam& team)
-{
-    CSaveWriter w;
-    w.U32(team.id);
-    w.U32(team.currentTactic);
-    w.U32(static_cast<uint32_t>(team.tactics.count));
-    TacticOut io{w};
-    for (int i = 0; i < team.tactics.count; ++i)
-        TacticFields(io, team.tactics.items[i]);
-    w.U32(team.defensiveMarkingLine);
-    w.U32(team.midfieldMarkingLine);
-    for (const auto& row : team.setPieceTakers)
-        for (const CPlayer* p : row)
-            w.U32(p ? p->id : kNoPlayer);
-    w.Bytes(team.lineupOrder, sizeof team.lineupOrder);
-    w.Bytes(team.markingPairs, sizeof team.markingPairs);
-    w.U8(team.passingStyle);
-    w.U32(team.winBonus);
-    uint32_t players = 0;
-    for (int i = 0; i < team.squad.count; ++i)
-        players += team.squad.items[i] ? 1 : 0;
-    w.U32(players);
-    for (int i = 0; i < team.squad.count; ++i) {
-        if (const CPlayer* p = team.squad.items[i]) {
-            w.U32(p->id);
-            w.U8(p->lineupSlot);
-            w.U8(p->secondSlot);
-            w.U8(p->shirtNumber);
-        }
-    }
-    const CHumanClub* club = team.humanClub;
-    w.U8(club ? club->lineUpVisited : 0);
-    const CTrainingPlan* plan = club ? club->trainingPlan : nullptr;
-    w.Bool(plan != nullptr);
-    if (plan) {
-        for (const auto& group : plan->sessions) {
-            for (const CLista<CTrainingEntry>& slot : group) {
-                w.U32(static_cast<uint32_t>(slot.count));
-                for (int i = 0; i < slot.count; ++i) {
-                    w.U32(slot.items[i].playerId);
-                    w.U8(slot.items[i].exercise);
-                }
-            }
-        }
-    }
-    return std::move(w.Data());
-}
 
 TeamSettings ReadSettings(CSaveReader& in, const Tables& t)
 {
@@ -306,18 +246,6 @@ void ApplySettings(const TeamSettings& s)
 }
 
 // ---- a team's inboxes ----
-
-std::vector<uint8_t> InboxBytes(const CTeam& team)
-{
-    if (!team.humanClub)
-        return {};
-    CSaveWriter w;
-    w.U32(team.id);
-    clubsave::CClubOut io(w);
-    for (const CInbox& inbox : team.humanClub->inboxes.inboxes)
-        io.List(inbox.messages, 26, [&](CManagerMessage& m) { clubsave::MessageFields(io, m); });
-    return std::move(w.Data());
-}
 
 struct InboxState {
     CTeam* team = nullptr;
@@ -461,7 +389,23 @@ void Play(uint8_t kind, CSaveReader& in, const Tables& t, bool act)
         CTeam* team = TeamArg(in, t);
         const uint32_t playerId = PlayerIdArg(in, t);
         if (act)
-            turnlog::TreatInjury(*team, playerId);
+            team->ApplyDoctorToInjury(playerId);
+        return;
+    }
+    case kTurnClubState: {
+        CTeam* team = TeamArg(in, t);
+        ownclub::Play(in, *team, t.fresh, act);
+        if (act)
+            turnlog::ScreenClosed();
+        return;
+    }
+    case kTurnOfferAnswer: {
+        CTeam* team = TeamArg(in, t);
+        const uint32_t playerId = PlayerIdArg(in, t);
+        const uint32_t bidder = in.U32();
+        const bool accept = in.Bool();
+        if (CPlayer* player = act ? t.players.FindById(playerId) : nullptr)
+            turnlog::AnswerClubOffer(*team, *player, bidder, accept);
         return;
     }
     default:
@@ -503,17 +447,9 @@ void KeepChangedState()
     const CTeam* team = gRecorder.turnTeam ? gTeamTable.FindById(gRecorder.turnTeam) : nullptr;
     if (!team)
         return;
-    std::vector<uint8_t> settings = SettingsBytes(*team);
-    if (settings != gRecorder.lastSettings) {
-        gRecorder.lastSettings = settings;
-        Push(kTurnTeam, std::move(settings));
-    }
-    std::vector<uint8_t> inboxes = InboxBytes(*team);
-    if (inboxes != gRecorder.lastInbox) {
-        gRecorder.lastInbox = inboxes;
-        Push(kTurnInbox, std::move(inboxes));
-    }
-    turnbusiness::RecordChanged(*team, Push);
+    std::vector<uint8_t> changes = ownclub::Changes(*team, gRecorder.kept, ownclub::Take(*team));
+    if (!changes.empty())
+        Push(kTurnClubState, std::move(changes));
 }
 
 // Keeps a call, after the state it meets: a load sets that state before it
@@ -560,7 +496,7 @@ CTurnLog ReadTurnLog(CSaveReader& in, const CSavedDatabase& tables)
         in.Bytes(a.args.data(), length);
         // The arguments read on their own, with the file's offsets, and whole.
         CSaveReader args(a.args.data(), length, at, "section TURN");
-        Play(a.kind, args, Tables{tables.players, tables.teams, true}, false);
+        Play(a.kind, args, Tables{tables.players, tables.teams, true, &tables}, false);
         if (!args.AtEnd())
             args.Fail("a call longer than its arguments");
         log.actions.push_back(std::move(a));
@@ -583,9 +519,7 @@ void BeginTurn(const CTeam* team)
 {
     ++gRecorder.today.turns;
     gRecorder.turnTeam = team ? team->id : 0;
-    gRecorder.lastSettings = team ? SettingsBytes(*team) : std::vector<uint8_t>();
-    gRecorder.lastInbox = team ? InboxBytes(*team) : std::vector<uint8_t>();
-    turnbusiness::BeginTurn(team);
+    gRecorder.kept = team ? ownclub::Take(*team) : ownclub::CClubState();
 }
 
 void ScreenClosed() { KeepChangedState(); }
@@ -602,7 +536,7 @@ bool PlayKeptCalls()
         plat::SetRandState(a.randState);
         CSaveReader args(a.args.data(), a.args.size());
         try {
-            Play(a.kind, args, Tables{gPlayerTable, gTeamTable, false}, true);
+            Play(a.kind, args, Tables{gPlayerTable, gTeamTable, false, nullptr}, true);
         } catch (const CSaveError&) {
             // Checked whole when the file was read: nothing left to refuse.
         }
@@ -634,8 +568,9 @@ std::string SavedTurnNote()
     if (gRecorder.today.turns == 0)
         return {};
     // The box wraps the lines to its width.
-    return "The game has been saved with this turn's line-up, tactics, training, offers, listings, loans, "
-           "releases, messages, staff, promotions, treatments and the club's business.";
+    return "The game has been saved with all this turn has done: your club's players and youth team, "
+           "tactics, training, staff, messages, briefcase, searches, finances and ground, the game options, "
+           "and your offers, answers, listings, loans and releases.";
 }
 
 const CTurnLog& Today() { return gRecorder.today; }
@@ -735,10 +670,16 @@ void PromoteYouth(CTeam& team, uint32_t playerId, bool rated)
         team.rating.AddSample(kPromotionRating, 255);
 }
 
-void TreatInjury(CTeam& team, uint32_t playerId)
+bool AnswerClubOffer(CTeam& team, CPlayer& player, uint32_t bidderId, bool accept)
 {
-    Record(kTurnTreat, ClubAnd(team, playerId));
-    team.ApplyDoctorToInjury(playerId);
+    if (!player.FindPlayerOffer(bidderId))
+        return false;
+    CSaveWriter args;
+    for (uint32_t v : {team.id, player.id, bidderId})
+        args.U32(v);
+    args.Bool(accept);
+    Record(kTurnOfferAnswer, std::move(args.Data()));
+    return ::AnswerClubOffer(player, bidderId, accept, team.id, true);
 }
 
 } // namespace turnlog

@@ -14,27 +14,24 @@ struct CClubOffer;
 struct CContractTerms;
 struct CSavedDatabase;
 
-// What the managers did in today's turns, as the calls the screens made on
-// the game's state, so that a game saved in a turn keeps that turn's work: the
-// save is the day's start and this list, and a load plays the day to the turn
-// and the calls again in their order. Each call keeps the generator's state it
-// met, so that draws made by screens only looked at cannot move a later
-// call's draws.
+// What the managers did in today's turns, so that a game saved in a turn
+// keeps that turn's work: the save is the day's start and this list, and a
+// load plays the day to the turn and the list again in its order. The
+// managed club's own state is kept whole (OwnClubState.h) after each screen,
+// before each call and at the save, where it changed: no screen has to report
+// what it changes there. What touches other clubs or the shared markets is
+// kept as the call that did it, each with the generator's state it met, so
+// that draws made by screens only looked at cannot move a later call's draws.
 enum ETurnActionKind : uint8_t {
-    // The managed team's own settings as a screen left them: the line-up,
-    // bench and reserves, the tactic slots, the set pieces, the man-to-man
-    // marking, the squad numbers, the win bonus and the week's training.
-    // They draw nothing and touch no other club, so their state stands for
-    // the clicks that made it.
+    // 1, 7 and 12-19: own state as files of version 3 keep it, read and
+    // played still: the team's settings, its inboxes, a treatment and the
+    // business's parts.
     kTurnTeam = 1,
     kTurnOffer = 2,    // terms or a fee offered for a player (a bid or a contract)
     kTurnListing = 3,  // a player put on or taken off the transfer or the loan market
     kTurnWithdraw = 4, // the club's offers for a player taken back
     kTurnRelease = 5,  // a player of the club sacked
     kTurnLoan = 6,     // a loan of another club's player asked for
-    // The team's nine inboxes as a screen left them: messages read (their
-    // flag), deleted or filed as an answer's follow-up. Own state, drawing
-    // nothing.
     kTurnInbox = 7,
     // A staff message answered: what the answer does to the game, done
     // again. Several draw (a staff member's name and wage, an exchange taken
@@ -43,9 +40,10 @@ enum ETurnActionKind : uint8_t {
     kTurnSignStaff = 9, // a candidate of the staff market, which every club shares, signed
     kTurnSackStaff = 10, // a staff member sacked, with his season's wage
     kTurnPromote = 11,  // a youth player promoted to the squad
-    kTurnTreat = 12,    // an injured player put in the doctor's care
-    // 13-20: the club's business (TurnBusiness.h).
-    kTurnActionKinds
+    kTurnTreat = 12,
+    // 13-20: the club's business (TurnBusiness.h); 20, a bank loan, is a call.
+    kTurnClubState = 21, // the managed club's own state, the parts that changed
+    kTurnOfferAnswer = 22, // another club's fee offer for a player answered on his card
 };
 
 struct CTurnAction {
@@ -76,8 +74,8 @@ namespace turnlog {
 void BeginDay();
 // Counts a turn of the team's as it begins.
 void BeginTurn(const CTeam* team);
-// After each screen of a turn (and before a save): keeps the team's own
-// settings when that screen changed them.
+// After each screen of a turn (and before a save): keeps what of the
+// team's own state that screen changed.
 void ScreenClosed();
 // Plays the calls a loaded game kept for the turn just begun. True when the
 // player had ended that turn before he saved: it ends again at once.
@@ -104,7 +102,10 @@ void SignStaff(CTeam& team, uint32_t job, uint32_t candidate);
 void SackStaff(CTeam& team, uint32_t job);
 // `rated`: YOUTH TEAM's promotion counts in the club's rating.
 void PromoteYouth(CTeam& team, uint32_t playerId, bool rated);
-void TreatInjury(CTeam& team, uint32_t playerId);
+// The card's answer to another club's fee offer for one of the team's
+// players (AnswerClubOffer, which tells the bidder); false when there is no
+// such offer.
+bool AnswerClubOffer(CTeam& team, CPlayer& player, uint32_t bidderId, bool accept);
 
 // Keeps a call of another file's kind (TurnBusiness.h) made in a turn.
 void RecordCall(uint8_t kind, std::vector<uint8_t> args);

@@ -7,7 +7,6 @@
 #include "manager/app/program/ManagerMainWindow.h"
 #include "manager/app/frame/MessageBoxes.h"
 #include "manager/app/frame/SharedPictures.h"
-#include "manager/app/savegame/TurnLog.h"
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/Staff.h"
@@ -286,7 +285,7 @@ int CInjuriesScreen::OnRowClick(CPxlWindow& row)
         return 1;
     }
     ++treatedCount;
-    turnlog::TreatInjury(*team, player->id);
+    team->ApplyDoctorToInjury(player->id);
     row.Enable(false, true);
     return 1;
 }

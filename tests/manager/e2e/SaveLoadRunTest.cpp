@@ -44,9 +44,10 @@ const std::string kWeeklyAndAssistantOn =
     "click 742 466\nwait 500\nclick 389 219\nwait 300\nclick 109 263\nwait 300\nclick 640 455\nwait 500\n";
 
 // The box of a save made in a turn.
-const std::string kSavedInATurn = "game box The game has been saved with this turn's line-up, tactics, training, "
-                                  "offers, listings, loans, releases, messages, staff, promotions, treatments and "
-                                  "the club's business. = 1";
+const std::string kSavedInATurn = "game box The game has been saved with all this turn has done: your club's players "
+                                  "and youth team, tactics, training, staff, messages, briefcase, searches, finances "
+                                  "and ground, the game options, and your offers, answers, listings, loans and "
+                                  "releases. = 1";
 
 bool Starts(const std::string& line, const char* word) { return line.rfind(word, 0) == 0; }
 

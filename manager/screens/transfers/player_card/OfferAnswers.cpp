@@ -1,6 +1,7 @@
 // The card's OFFERS page: opening it, the scroll through the offers and the
 // manager's answers to them.
 #include "manager/app/frame/GameButtons.h"
+#include "manager/app/savegame/TurnLog.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
@@ -30,21 +31,18 @@ int CPlayerInfoScreen::OfferEntryOf(const CPxlWindow& sender, uint32_t baseId) c
     return offersPage.CurrentEntry() + static_cast<int>(sender.CtlId() - baseId);
 }
 
-void CPlayerInfoScreen::AnswerClubOffer(const CPxlWindow& sender, uint32_t baseId,
-                                        void (*answer)(const CPlayer&, CClubOffer&, uint32_t))
+void CPlayerInfoScreen::AnswerClubOffer(const CPxlWindow& sender, uint32_t baseId, bool accept)
 {
     const int entry = OfferEntryOf(sender, baseId);
-    if (!offersPage.Created() || entry < 0 || entry >= player->clubOffers.count)
+    if (!offersPage.Created() || entry < 0 || entry >= player->clubOffers.count || !team)
         return;
-    if (CClubOffer* offer = player->FindPlayerOffer(player->clubOffers.items[entry].teamId)) {
-        answer(*player, *offer, team->id);
+    if (turnlog::AnswerClubOffer(*team, *player, player->clubOffers.items[entry].teamId, accept))
         offersPage.panel.Invalidate(false);
-    }
 }
 
 int CPlayerInfoScreen::OnAcceptClubOffer(CPxlWindow& sender)
 {
-    AnswerClubOffer(sender, kAcceptClubOfferId, &AcceptClubOffer);
+    AnswerClubOffer(sender, kAcceptClubOfferId, true);
     return 1;
 }
 
@@ -52,7 +50,7 @@ int CPlayerInfoScreen::OnRefuseClubOffer(CPxlWindow& sender)
 {
     // The scroll bar shares the id: only the button refuses.
     if (&sender != &offersPage.scrollBar)
-        AnswerClubOffer(sender, kRefuseClubOfferId, &RefuseClubOffer);
+        AnswerClubOffer(sender, kRefuseClubOfferId, false);
     return 1;
 }
 

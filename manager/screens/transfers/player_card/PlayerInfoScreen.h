@@ -161,8 +161,7 @@ private:
     void ShowPageCaption(const char* text);
     // The entry an answer button of the offers page stands for.
     int OfferEntryOf(const CPxlWindow& sender, uint32_t baseId) const;
-    void AnswerClubOffer(const CPxlWindow& sender, uint32_t baseId,
-                         void (*answer)(const CPlayer&, CClubOffer&, uint32_t));
+    void AnswerClubOffer(const CPxlWindow& sender, uint32_t baseId, bool accept);
 };
 
 CManagerScreen* CreatePlayerInfoScreen();

@@ -4,8 +4,6 @@
 
 #include "manager/app/frame/SharedPictures.h"
 #include "manager/club/Contract.h"
-#include "manager/club/HumanClub.h"
-#include "manager/club/ManagerMessage.h"
 #include "manager/database/Format.h"
 #include "manager/database/Player.h"
 #include "manager/database/PlayerTable.h"
@@ -21,12 +19,8 @@ const CColor kButtonLit(255, 255, 0);
 constexpr uint32_t kAcceptStyle = 0x230800;
 constexpr uint32_t kRefuseStyle = 0x220800;
 
-constexpr uint8_t kOfferAnswered = 0x02;
-constexpr uint8_t kOfferAccepted = 0x04;
 constexpr uint8_t kAtOnce = 0x08;
 constexpr uint8_t kPlayerOffersClubFeeClause = 0x20;
-constexpr uint32_t kAcceptedMessage = 1098;
-constexpr uint32_t kRefusedMessage = 1021;
 
 #define FICHAJ "Graficos\\FICHAJ\\"
 
@@ -59,19 +53,6 @@ bool IconShown(const CContractTerms& t, int k)
     }
 }
 
-void Tell(uint32_t teamId, uint32_t withdrawn, uint32_t posted, uint32_t playerId, uint32_t managedTeam)
-{
-    CTeam* club = gTeamTable.FindById(teamId);
-    if (!club)
-        return;
-    CManagerMessage message;
-    message.Set(withdrawn, playerId, managedTeam);
-    if (club->humanClub)
-        club->humanClub->inboxes.Remove(message);
-    message.Set(posted, playerId, managedTeam);
-    club->PostMessage(message);
-}
-
 void DrawBadge(CPxlDrawContext& ctx, uint32_t teamId)
 {
     CTeam* club = gTeamTable.FindById(teamId);
@@ -95,24 +76,6 @@ bool MayAnswerClubOffer(const CPlayer& player, const CContractTerms& terms, cons
     if (!offer || player.contract.teamId != managedTeam || terms.teamId == managedTeam || !(terms.status & kAtOnce))
         return false;
     return !(player.contract.clauseFlags & kPlayerOffersClubFeeClause) || player.contract.clubFee > offer->fee;
-}
-
-void AcceptClubOffer(const CPlayer& player, CClubOffer& offer, uint32_t managedTeam)
-{
-    offer.status |= kOfferAnswered;
-    if (offer.status & kOfferAccepted)
-        return;
-    offer.status |= kOfferAccepted;
-    Tell(offer.teamId, kRefusedMessage, kAcceptedMessage, player.id, managedTeam);
-}
-
-void RefuseClubOffer(const CPlayer& player, CClubOffer& offer, uint32_t managedTeam)
-{
-    offer.status |= kOfferAnswered;
-    if (!(offer.status & kOfferAccepted))
-        return;
-    offer.status = static_cast<uint8_t>(offer.status & ~kOfferAccepted);
-    Tell(offer.teamId, kAcceptedMessage, kRefusedMessage, player.id, managedTeam);
 }
 
 void AcceptLoanOffer(CPlayer& player)

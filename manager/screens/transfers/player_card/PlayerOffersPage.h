@@ -27,11 +27,8 @@ int CountOfferEntries(const CPlayer& player);
 // the contract.
 bool MayAnswerClubOffer(const CPlayer& player, const CContractTerms& terms, const CClubOffer* offer,
                         uint32_t managedTeam);
-// The answers as stored for the weekly negotiation. A first ACCEPT of a
-// fee tells the offering club (1098 for the withdrawn 1021), a REFUSE of an
-// accepted one the reverse.
-void AcceptClubOffer(const CPlayer& player, CClubOffer& offer, uint32_t managedTeam);
-void RefuseClubOffer(const CPlayer& player, CClubOffer& offer, uint32_t managedTeam);
+// The answers to a loan request as stored for the weekly negotiation (a
+// fee offer's are the club's AnswerClubOffer, through the turn list).
 void AcceptLoanOffer(CPlayer& player);
 void RefuseLoanOffer(CPlayer& player);
 

@@ -116,7 +116,7 @@ int CPlayerInfoScreen::OnTreatInjury(CPxlWindow&)
     const CEmployee* doctor = team->GetEmployee(kJobDoctor);
     if (!doctor || team->CountTreatedInjuries() >= doctor->GetEffect())
         return 1;
-    injury.SetTreatment(doctor->level);
+    team->ApplyDoctorToInjury(player->id);
     Invalidate(true);
     return 1;
 }

@@ -6,15 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "manager/app/savegame/CareerSave.h"
+#include "manager/app/savegame/DatabaseSave.h"
 #include "manager/app/savegame/SaveStream.h"
 #include "manager/app/savegame/SavedGame.h"
 #include "manager/app/savegame/TurnLog.h"
 #include "manager/app/savegame/TurnBusiness.h"
 #include "manager/club/Catering.h"
+#include "manager/club/Contract.h"
 #include "manager/club/PlayerSearch.h"
 #include "manager/club/SponsorBoards.h"
 #include "manager/club/StadiumWorks.h"
 #include "manager/database/Format.h"
+#include "manager/database/GameConfig.h"
+#include "manager/screens/transfers/player_card/PlayerOffersPage.h"
 #include "manager/screens/club/MerchandisingScreen.h"
 #include "manager/club/HumanClub.h"
 #include "manager/club/MessageAnswers.h"
@@ -98,6 +103,16 @@ CManagerMessage MessageOn(uint32_t id, const CPlayer* player)
     CManagerMessage m;
     m.Set(id, player ? player->id : 0, player ? player->teamId : 0);
     return m;
+}
+
+// The doctor's care as INJURIES and the card's staff page give it: the club's one road.
+void TreatSquadPlayer(CTeam& own, int index)
+{
+    ASSERT_TRUE(own.GetEmployee(kJobDoctor));
+    CPlayer& injured = *own.squad.items[index];
+    ASSERT_GT(injured.injury.weeksLeft, 0);
+    own.ApplyDoctorToInjury(injured.id);
+    EXPECT_GT(injured.injury.treatment, 0);
 }
 
 // The calls of one turn, each as its screen makes it.
@@ -205,14 +220,7 @@ const TurnCall kTurnCalls[] = {
          ASSERT_GT(gStaffMarket.jobs.items[kJobDoctor].count, 1);
          turnlog::SignStaff(own, kJobDoctor, 1);
      }},
-    {"an injured player put in the doctor's care on INJURIES",
-     [](CTeam& own) {
-         ASSERT_TRUE(own.GetEmployee(kJobDoctor));
-         CPlayer& injured = *own.squad.items[11];
-         ASSERT_GT(injured.injury.weeksLeft, 0);
-         turnlog::TreatInjury(own, injured.id);
-         EXPECT_GT(injured.injury.treatment, 0);
-     }},
+    {"an injured player put in the doctor's care on INJURIES", [](CTeam& own) { TreatSquadPlayer(own, 11); }},
     {"the psychologist sacked",
      [](CTeam& own) {
          turnlog::SackStaff(own, kJobPsychologist);
@@ -296,6 +304,53 @@ const TurnCall kTurnCalls[] = {
          turnlog::TakeLoan(own, 1, 10000000.0f, 12);
          turnlog::RepayLoan(own, 1);
      }},
+    // What screens change of the club's own without a call of the list's,
+    // and the card's answers: each made as its screen makes it.
+    {"another club's fee offer accepted on the card's OFFERS page (the bidder told) and a loan request refused",
+     [](CTeam& own) {
+         CTeam& other = *gTeamTable.FindById(kOtherClub);
+         CPlayer& player = *own.squad.items[14];
+         CClubOffer fee{};
+         fee.Set(other.id, 3000000.0f, 0, 0);
+         // The other club's bid and loan request as the list keeps them.
+         turnlog::MakeOffer(other, player, nullptr, &fee, 1);
+         turnlog::AskForLoan(other, *own.squad.items[15], 10, false);
+         ASSERT_TRUE(turnlog::AnswerClubOffer(own, player, other.id, true));
+         EXPECT_TRUE(player.FindPlayerOffer(other.id)->status & kOfferAccepted);
+         RefuseLoanOffer(*own.squad.items[15]);
+         EXPECT_TRUE(own.squad.items[15]->approachFlags & kApproachAnswered);
+     }},
+    {"an injured player put in the doctor's care on his card", [](CTeam& own) { TreatSquadPlayer(own, 12); }},
+    {"a player's role chosen in the roles dialog",
+     [](CTeam& own) {
+         CPlayer& player = *own.squad.items[3];
+         player.currentPosition = static_cast<uint8_t>(player.currentPosition ^ 1);
+     }},
+    {"a youth player's training switched on YOUTH TEAM",
+     [](CTeam& own) {
+         ASSERT_GT(own.youthTeam.count, 0);
+         CPlayer& youth = *own.youthTeam.items[own.youthTeam.count - 1];
+         youth.trainingFlag = youth.trainingFlag ? 0 : 1;
+     }},
+    {"a player added to the BRIEFCASE and another taken off it",
+     [](CTeam& own) {
+         CLista<CScoutEntry>& list = own.humanClub->scoutList;
+         ASSERT_GE(list.count, 2);
+         list.items[0].Init(gTeamTable.FindById(kOtherClub)->squad.items[9]);
+         list.items[1].Init(gTeamTable.FindById(kOtherClub)->squad.items[10]);
+         list.items[1].Init(nullptr);
+     }},
+    {"a player offered the chance to nationalise on his card",
+     [](CTeam& own) {
+         CPlayer& player = *own.squad.items[16];
+         player.byteA = static_cast<uint8_t>(player.byteA ^ kNationalisationPending);
+     }},
+    {"the weekly save and the team assistant ticked in GAME OPTIONS, the RATING view chosen",
+     [](CTeam&) {
+         optWeeklySave = optWeeklySave ? 0 : 1;
+         optAssistTeam = optAssistTeam ? 0 : 1;
+         optListDisplay = optListDisplay ? 0 : 1;
+     }},
 };
 
 class SavedTurn : public SeasonRun {};
@@ -321,11 +376,15 @@ TEST_F(SavedTurn, EachKindOfCallSavedInATurnIsThereAfterTheLoad)
         }
     };
     StartCareer(61, kTurnClub);
-    // A player of the club's youth team, for the promotion.
+    // Two players of the club's youth team, for the promotion and the training.
     CTeam& club = *gTeamTable.FindById(kTurnClub);
-    club.AddYouthPlayer(club.RemovePlayer(club.squad.items[club.squad.count - 2]->id));
-    // A player out for months, for the doctor's care.
+    for (int i = 0; i < 2; ++i)
+        club.AddYouthPlayer(club.RemovePlayer(club.squad.items[club.squad.count - 2]->id));
+    // Two players out for months, for the doctor's care; a scout, for the briefcase.
     club.squad.items[11]->injury.Start(12);
+    club.squad.items[12]->injury.Start(12);
+    if (club.humanClub->scoutList.count < 2)
+        club.humanClub->ResizeScoutList(2);
     for (int day = 0; day < 80 && saves.empty(); ++day)
         RunDay();
     screens.onTurn = nullptr;
@@ -476,11 +535,12 @@ TEST_F(DamagedTurn, EachDamageIsRefusedNamingTheSectionAndTheByte)
     ASSERT_FALSE(file.empty());
     const uint32_t other = gTeamTable.FindById(kOtherClub)->squad.items[0]->id;
     const std::string before = StateDump();
-    // The saved list: one turn, the team's settings.
+    // The saved list: one turn, the club's state (its record alone).
     const CTurnLog& kept = turnlog::Today();
     ASSERT_EQ(kept.actions.size(), 1u);
-    ASSERT_EQ(kept.actions[0].kind, kTurnTeam);
+    ASSERT_EQ(kept.actions[0].kind, kTurnClubState);
     const CTurnAction settings = kept.actions[0];
+    ASSERT_EQ(settings.args[4], 2); // the record's part
     // Where the first call's arguments start: tag, length, turns, state, count;
     // then turn, kind, state, length.
     const size_t turnAt = WithTurnSection(file, {}).size() - 4;
@@ -495,6 +555,28 @@ TEST_F(DamagedTurn, EachDamageIsRefusedNamingTheSectionAndTheByte)
     cut.args.resize(cut.args.size() - 3);
     CTurnAction longer = settings;
     longer.args.push_back(0);
+    // The record one byte longer than its fields, its length with it.
+    CTurnAction longerRecord = longer;
+    longerRecord.args[5] = static_cast<uint8_t>(longerRecord.args[5] + 1);
+    // Parts of the club's state made whole.
+    const auto statePart = [](uint8_t mask, const std::vector<uint8_t>& part) {
+        std::vector<uint8_t> tail{mask};
+        TurnPut(tail, static_cast<uint32_t>(part.size()));
+        tail.insert(tail.end(), part.begin(), part.end());
+        return TurnCallOf(1, kTurnClubState, {kTurnClub}, tail);
+    };
+    CSaveWriter optionsOut;
+    WriteOptions(optionsOut);
+    std::vector<uint8_t> badOption = optionsOut.Data();
+    badOption[4] = 7;
+    CPlayer& own = *gTeamTable.FindById(kTurnClub)->squad.items[0];
+    CSaveWriter playerOut;
+    WritePlayerRecord(playerOut, own);
+    std::vector<uint8_t> otherPlayer{8};
+    TurnPut(otherPlayer, 1);
+    TurnPut(otherPlayer, other);
+    TurnPut(otherPlayer, static_cast<uint32_t>(playerOut.Data().size()));
+    otherPlayer.insert(otherPlayer.end(), playerOut.Data().begin(), playerOut.Data().end());
 
     struct Case {
         const char* what;
@@ -505,14 +587,36 @@ TEST_F(DamagedTurn, EachDamageIsRefusedNamingTheSectionAndTheByte)
         {"no turn", TurnSection(0, {}), "a count of turns of 0 out of range"},
         {"a call of an unknown kind", TurnSection(1, {TurnCallOf(1, 99, {kTurnClub})}), "a call of kind 99"},
         {"a call of a turn after the last", TurnSection(1, {TurnCallOf(2, kTurnOffer, {})}), "a call's turn of 2"},
-        {"settings of a club that does not exist", damagedSettings(0, 9876),
+        {"a club's state of a club that does not exist", damagedSettings(0, 9876),
          "club 9876, which does not exist (section TURN, byte " + std::to_string(argsAt + 4) + ")"},
-        {"a tactic slot out of range", damagedSettings(4, 64), "a tactic slot of 64"},
-        {"a count of tactics beyond the call", damagedSettings(8, 60), "beyond what the file holds"},
-        {"settings cut short", TurnSection(1, {cut}), "truncated value (section TURN"},
-        {"settings longer than their fields", TurnSection(1, {longer}),
+        {"a club's state of no part", TurnSection(1, {TurnCallOf(1, kTurnClubState, {kTurnClub}, {0})}),
+         "a club's state of parts 0 (section TURN, byte " + std::to_string(argsAt + 5) + ")"},
+        {"a club's state of an unknown part", TurnSection(1, {TurnCallOf(1, kTurnClubState, {kTurnClub}, {16})}),
+         "a club's state of parts 16"},
+        {"a club's record beyond the call", damagedSettings(5, 0x7FFFFFF), "beyond what the file holds"},
+        {"a club's record cut short", TurnSection(1, {cut}), "beyond what the file holds (section TURN"},
+        {"a club's state longer than its parts", TurnSection(1, {longer}),
          "a call longer than its arguments (section TURN, byte " + std::to_string(argsAt + settings.args.size()) +
              ")"},
+        {"a club's record longer than its fields", TurnSection(1, {longerRecord}),
+         "a club's record longer than its fields (section TURN, byte " +
+             std::to_string(argsAt + settings.args.size()) + ")"},
+        {"the record of one club in the state of another", damagedSettings(0, kOtherClub),
+         "the record of club 301 in the state of club 302"},
+        {"an option out of range", TurnSection(1, {statePart(1, badOption)}), "an option of 7 out of range"},
+        {"a club's parts of an unknown kind", TurnSection(1, {statePart(4, {8})}), "team 301 with parts 8"},
+        {"a player's record under another player's id", TurnSection(1, {TurnCallOf(1, kTurnClubState, {kTurnClub}, otherPlayer)}),
+         "the record of player " + std::to_string(own.id) + " for player " + std::to_string(other)},
+        {"a card's offer answer cut short",
+         TurnSection(1, {TurnCallOf(1, kTurnOfferAnswer, {kTurnClub, own.id, kOtherClub})}),
+         "truncated value (section TURN"},
+        // The team's settings as files of version 3 keep them.
+        {"settings of a club that does not exist", TurnSection(1, {TurnCallOf(1, kTurnTeam, {9876})}),
+         "club 9876, which does not exist"},
+        {"a tactic slot out of range", TurnSection(1, {TurnCallOf(1, kTurnTeam, {kTurnClub, 64})}),
+         "a tactic slot of 64"},
+        {"a count of tactics beyond the call", TurnSection(1, {TurnCallOf(1, kTurnTeam, {kTurnClub, 0, 60})}),
+         "beyond what the file holds"},
         {"an offer for a player who does not exist", TurnSection(1, {TurnCallOf(1, kTurnOffer, {kTurnClub, 0x7FFFFF}, {0, 1})}),
          "player 8388607, who does not exist (section TURN, byte " + std::to_string(argsAt + 8) + ")"},
         {"an offer's unknown flags", TurnSection(1, {TurnCallOf(1, kTurnOffer, {kTurnClub, other}, {8, 1})}),
@@ -533,7 +637,7 @@ TEST_F(DamagedTurn, EachDamageIsRefusedNamingTheSectionAndTheByte)
          "a staff candidate of 255"},
         {"a promotion of a player who does not exist",
          TurnSection(1, {TurnCallOf(1, kTurnPromote, {kTurnClub, 0x7FFFFF}, {1})}), "player 8388607, who does not exist"},
-        {"a call of a kind past the business's", TurnSection(1, {TurnCallOf(1, 21, {kTurnClub})}), "a call of kind 21"},
+        {"a call of a kind past the last", TurnSection(1, {TurnCallOf(1, 23, {kTurnClub})}), "a call of kind 23"},
         {"the business of a club no manager runs", TurnSection(1, {TurnCallOf(1, kTurnTvOffer, {kOtherClub, 0})}),
          "the business of club 302, which no manager runs (section TURN, byte " + std::to_string(argsAt + 4) + ")"},
         {"an insurance group past the last", TurnSection(1, {TurnCallOf(1, kTurnInsurance, {kTurnClub, 1, other}, {4})}),
@@ -586,6 +690,13 @@ TEST_F(DamagedTurn, EachDamageIsRefusedNamingTheSectionAndTheByte)
     EXPECT_NE(error.find("unknown section TURN"), std::string::npos) << error;
     const TurnBytes dayStart = asVersion2(WithTurnSection(file, {}));
     EXPECT_TRUE(LoadCareerFromBytes(career, dayStart.data(), dayStart.size(), error)) << error;
+    // A list of version 3, which kept own state part by part, still loads.
+    TurnBytes version3 = WithTurnSection(
+        file, TurnSection(1, {TurnCallOf(1, kTurnTvOffer, {kTurnClub, 0}), TurnCallOf(1, kTurnBoard, {kTurnClub, 7})}));
+    version3[8] = 3;
+    version3.resize(version3.size() - 4);
+    TurnPut(version3, static_cast<uint32_t>(crc32(0L, version3.data(), static_cast<uInt>(version3.size()))));
+    EXPECT_TRUE(LoadCareerFromBytes(career, version3.data(), version3.size(), error)) << error;
     // The file as it was saved loads.
     EXPECT_TRUE(LoadCareerFromBytes(career, file.data(), file.size(), error)) << error;
 }
