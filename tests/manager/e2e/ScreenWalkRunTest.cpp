@@ -29,7 +29,8 @@ using namespace std::chrono_literals;
 // PXL_WALK_SEED=<n> tries another walk. A walk may end a turn itself (a
 // screen's own way to the match) or leave a box or a watched match to take
 // its clicks: the test says so when it then never saved or its turn never
-// ended; this seed's walk does both in the sample world.
+// ended. This seed's walk, in the sample world, saves in a turn that has
+// seen its clicks and ends that turn.
 constexpr uint32_t kWalkSeed = 2;
 constexpr int kWalkedTurns = 3;       // turns walked whole before the save's turn
 constexpr int kClicksATurn = 200;     // in each of those turns
