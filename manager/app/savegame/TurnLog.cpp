@@ -155,12 +155,21 @@ struct SquadEntry {
     uint8_t slot, second, number;
 };
 
-// A squad player's line-up slot as a screen can leave it: one of the
-// squad's places, or the slot the day's start gave him (a player the day's
-// friendly left out, or one whose squad has since lost a player, keeps his).
-bool LineUpSlotFits(uint8_t slot, size_t squad, const CPlayer* atDayStart)
+// A squad player's line-up slot as a turn can leave it: one of the squad's
+// places, or within the slots the team's squad held at the day's start (a
+// friendly leaves its reserves without a slot, 255; a screen may swap such a
+// slot to another player, and a player leaving lowers the slots above his).
+bool LineUpSlotFits(uint8_t slot, size_t squad, const CTeam& atDayStart)
 {
-    return (slot >= 1 && slot <= squad) || (atDayStart && atDayStart->lineupSlot == slot);
+    if (slot >= 1 && slot <= squad)
+        return true;
+    uint8_t low = 255, high = 0;
+    for (int i = 0; i < atDayStart.squad.count; ++i)
+        if (const CPlayer* p = atDayStart.squad.items[i]) {
+            low = std::min(low, p->lineupSlot);
+            high = std::max(high, p->lineupSlot);
+        }
+    return slot >= low && slot <= high;
 }
 
 // The settings read back, before they are set.
@@ -255,7 +264,7 @@ TeamSettings ReadSettings(CSaveReader& in, const Tables& t)
         e.id = PlayerIdArg(in, t);
         const size_t slotAt = in.Offset();
         e.slot = in.U8();
-        if (t.strict && !LineUpSlotFits(e.slot, s.squad.size(), t.players.FindById(e.id)))
+        if (t.strict && !LineUpSlotFits(e.slot, s.squad.size(), *s.team))
             in.FailAt(slotAt, "a line-up slot of " + std::to_string(e.slot) + " in a squad of " +
                                   std::to_string(s.squad.size()));
         e.second = in.U8();

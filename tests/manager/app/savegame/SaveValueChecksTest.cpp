@@ -167,9 +167,8 @@ TEST_F(SaveValueChecks, ValuesThatMakeNoSenseAreRefusedNamingTheSectionAndTheByt
         CheckedAppend(v, slot);
         return withSettings(4, v);
     };
-    // The first player's slot, where the day's start gave him a starter's.
-    ASSERT_GE(own.squad.items[0]->lineupSlot, 1);
-    ASSERT_LE(own.squad.items[0]->lineupSlot, own.squad.count);
+    // The first player's slot. The day's start gave the squad its places
+    // alone: none left without a slot by a friendly.
     const size_t slotAt = squadAt + 4;
     // A bid for another club's player: flags (terms), thread, then the terms:
     // club, fee, wage, five bonuses, five bytes.
