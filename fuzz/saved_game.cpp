@@ -1,8 +1,11 @@
 // Feeds arbitrary bytes to the saved-game reader: as a whole file (the first
 // byte odd), as the list of a turn's calls that ends a game saved in a turn
 // (the first byte 2 modulo 4: its calls, the managed club's own state whole
-// among them, read against small tables of two clubs and their players), or as the body of a file whose header and checksum are
-// right, so that the sections' readers meet the bytes. A refused load must
+// among them, read against small tables of two clubs and their players), or as
+// the body of a file whose header and checksum are right, so that the sections'
+// readers meet the bytes: of format 2 (the first byte 0 modulo 8) or of format 4,
+// whose header says whether a TURN section follows (4 modulo 8; the flag is the
+// first byte's bit 4). A refused load must
 // leave the empty career as it was; an accepted one must free cleanly.
 #include <cstddef>
 #include <cstdint>
@@ -28,14 +31,17 @@ void PutU32(std::vector<uint8_t>& b, uint32_t v)
         b.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
-// Magic, format version 2, a header of an empty manager list, the body, the CRC.
-std::vector<uint8_t> Wrapped(const uint8_t* body, size_t size)
+// Magic, the format version, a header of an empty manager list (and in
+// format 4 the flag of a TURN section), the body, the CRC.
+std::vector<uint8_t> Wrapped(const uint8_t* body, size_t size, uint32_t version, bool turnFollows)
 {
     std::vector<uint8_t> b = {'M', 'G', 'R', 'S', 'A', 'V', 'E', 0x1A};
-    PutU32(b, 2);
-    const uint8_t header[] = {1, 0, '1', 1, 7, 0xCF, 0x07, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    PutU32(b, sizeof header);
-    b.insert(b.end(), header, header + sizeof header);
+    PutU32(b, version);
+    std::vector<uint8_t> header = {1, 0, '1', 1, 7, 0xCF, 0x07, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    if (version >= 4)
+        header.push_back(turnFollows ? 1 : 0);
+    PutU32(b, static_cast<uint32_t>(header.size()));
+    b.insert(b.end(), header.begin(), header.end());
     b.insert(b.end(), body, body + size);
     PutU32(b, static_cast<uint32_t>(crc32(0L, b.data(), static_cast<uInt>(b.size()))));
     return b;
@@ -85,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     const std::vector<uint8_t> file = (data[0] & 1) ? std::vector<uint8_t>(data + 1, data + size)
-                                                    : Wrapped(data + 1, size - 1);
+                                                    : Wrapped(data + 1, size - 1, data[0] % 8 == 4 ? 4 : 2,
+                                                              (data[0] & 16) != 0);
     world::ScriptedScreens screens;
     CCareer career(screens);
     std::string error;

@@ -25,6 +25,7 @@
 #include "manager/club/FinanceWeek.h"
 #include "manager/club/HumanManager.h"
 #include "manager/competitions/engine/MatchRecord.h"
+#include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
 #include "platform/FileSystem.h"
 #include "platform/Random.h"
@@ -36,9 +37,12 @@ constexpr char kMagic[8] = {'M', 'G', 'R', 'S', 'A', 'V', 'E', '\x1A'};
 // 2: each competition's entrant marks follow its state.
 // 3: a game saved in a turn ends with the calls made in the day's turns
 // (section TURN).
-// 4: the turn list keeps the managed club's own state whole. Files of
+// 4: the turn list keeps the managed club's own state whole, and the header's
+// last byte says whether a TURN section follows, so that a file with that
+// section cut off is refused rather than read as the day's start. Files of
 // versions 2 and 3 still load.
 constexpr uint32_t kFormatVersion = 4;
+constexpr uint32_t kFirstVersionWithTurnFlag = 4;
 constexpr uint32_t kOldestFormatVersion = 2;
 constexpr size_t kFixedStart = sizeof kMagic + 4 + 4; // magic, version, header length
 constexpr size_t kCrcSize = 4;
@@ -85,6 +89,8 @@ void WriteHeaderFields(CSaveWriter& out)
         out.U32(m.teamId);
         out.Text(team && team->name ? team->name : "");
     }
+    // Whether a TURN section follows: set when the section is added.
+    out.Bool(false);
 }
 
 // Checks magic, version and the header's length; reads the header. The
@@ -103,7 +109,7 @@ size_t ReadHeaderPart(const uint8_t* data, size_t size, CSaveHeader& out)
     const uint32_t length = LittleU32(data + 12);
     if (length > kMaxHeaderLength || length > size - kFixedStart)
         throw CSaveError("a header length of " + std::to_string(length) + " beyond the file (byte 12)");
-    CSaveReader in(data + kFixedStart, length, kFixedStart);
+    CSaveReader in(data + kFixedStart, length, kFixedStart, "header");
     out.programVersion = in.Text();
     out.date = in.Date();
     out.weekCounter = in.Ranged(0, kWeeksPerSeason - 1, "a week counter");
@@ -119,6 +125,7 @@ size_t ReadHeaderPart(const uint8_t* data, size_t size, CSaveHeader& out)
         m.clubName = in.Text();
         out.managers.push_back(std::move(m));
     }
+    out.turnFollows = out.formatVersion >= kFirstVersionWithTurnFlag && in.Bool();
     if (!in.AtEnd())
         in.Fail("header longer than its fields");
     return kFixedStart + length;
@@ -140,6 +147,30 @@ void PutU32(uint8_t* p, uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
         p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+// Sets the header's flag of a TURN section, its last byte (the caller seals
+// the file again).
+void MarkTurnFollows(std::vector<uint8_t>& bytes)
+{
+    CSaveHeader header;
+    const size_t body = ReadHeaderPart(bytes.data(), bytes.size(), header);
+    if (header.formatVersion < kFirstVersionWithTurnFlag)
+        throw CSaveError("a day's start of an earlier format");
+    bytes[body - 1] = 1;
+}
+
+// The most turns the day of the state read can give: one a managed club
+// (its match, or the turn of a day without one), and on a Saturday out of
+// the league's dates a second, the off-season turn, when that option is on.
+uint32_t TurnsTheDayGives(const CSavedCareerState& state, const CSavedClubs& clubs)
+{
+    uint32_t managed = 0;
+    for (uint32_t i = 0; i < clubs.managers.Count(); ++i)
+        managed += clubs.managers.entries.items[i].teamId <= 0xFFFF ? 1 : 0;
+    const bool offSeasonTurns = state.Option(optOffSeasonTurns) != 0 && state.date.year >= 2000 &&
+                                state.date.IsSaturday();
+    return offSeasonTurns ? 2 * managed : managed;
 }
 
 // Sets the header's written-at time and seals the file again.
@@ -345,6 +376,7 @@ std::vector<uint8_t> SaveCareerToBytes(const CCareer& career, std::vector<uint8_
         CSaveWriter turn;
         WriteTurnLog(turn, log);
         const std::vector<uint8_t>& section = turn.Data();
+        MarkTurnFollows(bytes);
         bytes.resize(bytes.size() - kCrcSize);
         bytes.insert(bytes.end(), section.begin(), section.end());
         const uint32_t crc = Crc(bytes.data(), bytes.size());
@@ -495,8 +527,19 @@ bool LoadCareerFromBytes(CCareer& career, const uint8_t* data, size_t size, std:
         std::unique_ptr<CSavedClubs> clubs = ReadClubs(in, *database, *competitions);
         PartRead("clubs");
         CTurnLog turns;
-        if (header.formatVersion >= 3 && in.PeekTag() == "TURN")
+        const bool turnSection = header.formatVersion >= kFirstVersionWithTurnFlag
+                                     ? header.turnFollows
+                                     : header.formatVersion >= 3 && in.PeekTag() == "TURN";
+        if (turnSection) {
+            if (in.PeekTag() != "TURN")
+                in.Fail("no section TURN where the header says one follows");
+            const size_t countAt = in.Offset() + 8;
             turns = ReadTurnLog(in, *database);
+            const uint32_t most = TurnsTheDayGives(state, *clubs);
+            if (turns.turns > most)
+                throw CSaveError("a count of " + std::to_string(turns.turns) + " turns where the day gives " +
+                                 std::to_string(most) + " (section TURN, byte " + std::to_string(countAt) + ")");
+        }
         if (!in.AtEnd())
             in.Fail("unknown section " + in.PeekTag() + " after the last");
         // Everything has read back: only now does the career change.

@@ -26,6 +26,7 @@ struct CSaveHeader {
     uint32_t weekCounter = 0;
     int64_t writtenAt = 0;    // seconds since 1970, UTC
     std::vector<Manager> managers;
+    bool turnFollows = false; // a TURN section ends the body (format 4 on)
 };
 
 // "save\slotNN.sav" for 1-10, "save\weekly.sav" for kWeeklySaveSlot.

@@ -132,7 +132,7 @@ void Play(uint8_t kind, CSaveReader& in, CTeam& team, bool act)
     case kTurnBankLoan: {
         const uint32_t slot = in.Ranged(0, kLoanSlots - 1, "a loan slot");
         const bool repaid = in.Bool();
-        const float amount = in.F32();
+        const float amount = turnlog::FiniteF32(in, "a loan's amount");
         const uint32_t weeks = in.U32();
         if (!act)
             return;

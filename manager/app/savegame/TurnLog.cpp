@@ -1,6 +1,7 @@
 #include "manager/app/savegame/TurnLog.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -70,7 +71,7 @@ CContractTerms GetTerms(CSaveReader& in)
     t.teamId = in.U16();
     for (float* v : {&t.clubFee, &t.yearlyWage, &t.goalBonus, &t.cupBonus, &t.leagueBonus, &t.europeanBonus,
                      &t.objectiveBonus})
-        *v = in.F32();
+        *v = turnlog::FiniteF32(in, "a fee, wage or bonus");
     for (uint8_t* v : {&t.years, &t.matchesToRenewal, &t.clauseFlags, &t.status, &t.round})
         *v = in.U8();
     return t;
@@ -90,7 +91,7 @@ CClubOffer GetFee(CSaveReader& in)
 {
     CClubOffer o{};
     o.teamId = in.U32();
-    o.fee = in.F32();
+    o.fee = turnlog::FiniteF32(in, "a fee");
     o.exchangeA = in.U32();
     o.exchangeB = in.U32();
     o.status = in.U8();
@@ -142,6 +143,23 @@ struct SquadEntry {
     uint8_t slot, second, number;
 };
 
+// A squad player's line-up slot as a turn can leave it: one of the squad's
+// places, or within the slots the team's squad held at the day's start (a
+// friendly leaves its reserves without a slot, 255; a screen may swap such a
+// slot to another player, and a player leaving lowers the slots above his).
+bool LineUpSlotFits(uint8_t slot, size_t squad, const CTeam& atDayStart)
+{
+    if (slot >= 1 && slot <= squad)
+        return true;
+    uint8_t low = 255, high = 0;
+    for (int i = 0; i < atDayStart.squad.count; ++i)
+        if (const CPlayer* p = atDayStart.squad.items[i]) {
+            low = std::min(low, p->lineupSlot);
+            high = std::max(high, p->lineupSlot);
+        }
+    return slot >= low && slot <= high;
+}
+
 // The settings read back, before they are set.
 struct TeamSettings {
     CTeam* team = nullptr;
@@ -163,8 +181,12 @@ TeamSettings ReadSettings(CSaveReader& in, const Tables& t)
 {
     TeamSettings s;
     s.team = TeamArg(in, t);
+    const size_t tacticAt = in.Offset();
     s.currentTactic = in.Ranged(0, kMaxTactics - 1, "a tactic slot");
     s.tactics.resize(in.Count(sizeof(CTactic) / 2, kMaxTactics));
+    if (s.currentTactic >= s.tactics.size())
+        in.FailAt(tacticAt, "a tactic slot of " + std::to_string(s.currentTactic) + " where the team has " +
+                                std::to_string(s.tactics.size()));
     TacticIn io{in};
     for (CTactic& tactic : s.tactics)
         TacticFields(io, tactic);
@@ -180,7 +202,11 @@ TeamSettings ReadSettings(CSaveReader& in, const Tables& t)
     s.squad.resize(in.Count(7, kMaxSquad));
     for (SquadEntry& e : s.squad) {
         e.id = PlayerIdArg(in, t);
+        const size_t slotAt = in.Offset();
         e.slot = in.U8();
+        if (t.strict && !LineUpSlotFits(e.slot, s.squad.size(), *s.team))
+            in.FailAt(slotAt, "a line-up slot of " + std::to_string(e.slot) + " in a squad of " +
+                                  std::to_string(s.squad.size()));
         e.second = in.U8();
         e.number = in.U8();
     }
@@ -506,6 +532,15 @@ CTurnLog ReadTurnLog(CSaveReader& in, const CSavedDatabase& tables)
 }
 
 namespace turnlog {
+
+float FiniteF32(CSaveReader& in, const char* what)
+{
+    const size_t at = in.Offset();
+    const float v = in.F32();
+    if (!std::isfinite(v))
+        in.FailAt(at, std::string(what) + " that is no finite number");
+    return v;
+}
 
 void BeginDay()
 {

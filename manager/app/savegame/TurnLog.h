@@ -110,6 +110,10 @@ bool AnswerClubOffer(CTeam& team, CPlayer& player, uint32_t bidderId, bool accep
 // Keeps a call of another file's kind (TurnBusiness.h) made in a turn.
 void RecordCall(uint8_t kind, std::vector<uint8_t> args);
 
+// A float of a call's arguments (a fee, a wage, an amount) read and checked
+// finite; a NaN or an infinity is refused naming the byte.
+float FiniteF32(CSaveReader& in, const char* what);
+
 // Test hook: the calls recorded today, whether or not a turn runs.
 const CTurnLog& Today();
 

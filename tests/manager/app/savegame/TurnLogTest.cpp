@@ -680,6 +680,11 @@ TEST_F(DamagedTurn, EachDamageIsRefusedNamingTheSectionAndTheByte)
     // The format before the turn list (version 2) still loads; a turn list
     // is no part of it.
     const auto asVersion2 = [](TurnBytes b) {
+        // Nor is the header's flag of the list, its last byte.
+        const uint32_t header = TurnU32(b, 12) - 1;
+        b.erase(b.begin() + 16 + header);
+        for (int i = 0; i < 4; ++i)
+            b[12 + static_cast<size_t>(i)] = static_cast<uint8_t>(header >> (8 * i));
         b[8] = 2;
         b.resize(b.size() - 4);
         TurnPut(b, static_cast<uint32_t>(crc32(0L, b.data(), static_cast<uInt>(b.size()))));

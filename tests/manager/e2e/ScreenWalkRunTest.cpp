@@ -1,0 +1,294 @@
+// A check that knows no screen's actions: a career walks the screens a turn
+// reaches by a fixed list of clicks drawn from the test's own seed, saves in
+// a turn, walks on, ends the turn and saves at the next turn's start; a
+// second run loads the save in the turn and makes the same clicks after it.
+// Whatever a screen changed before the save and the save did not keep shows
+// as a difference between the two next-turn saves.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "manager/app/savegame/SaveStream.h"
+#include "support/HeadlessGame.h"
+#include "support/TempDir.h"
+
+namespace walkrun {
+
+using namespace std::chrono_literals;
+
+// The walk's own generator: std::mt19937's outputs are fixed by the
+// standard, so the list of clicks is the same with every compiler.
+// PXL_WALK_SEED=<n> tries another walk. A walk may end a turn itself (a
+// screen's own way to the match) or leave a box or a watched match to take
+// its clicks: the test says so when it then never saved or its turn never
+// ended. This seed's walk, in the sample world, saves in a turn that has
+// seen its clicks and ends that turn.
+constexpr uint32_t kWalkSeed = 2;
+constexpr int kWalkedTurns = 3;       // turns walked whole before the save's turn
+constexpr int kClicksATurn = 200;     // in each of those turns
+constexpr int kClicksBeforeSave = 200; // in the save's turn, before the save
+constexpr int kClicksAfterSave = 60;  // and after it, made by both runs
+
+struct Area {
+    int left, top, right, bottom;
+    bool Holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
+// Never pressed, with a margin: QUIT, RESIGN and EXIT TO WINDOWS of the
+// frame, its CONTINUE (the walk ends its turns itself, where the script says)
+// and the manager menu's SAVE GAME with its label.
+const Area kNeverPressed[] = {
+    {600, 544, 638, 582}, {569, 558, 607, 596}, {629, 528, 667, 566},
+    {740, 561, 796, 597}, {613, 307, 656, 353}, {585, 345, 671, 368},
+};
+
+// Where the walk moves between screens more often than elsewhere: the
+// frame's four tabs, the entries of the tab's menu and RETURN.
+const Area kTabs[] = {{715, 110, 743, 138}, {755, 164, 783, 192}, {737, 136, 765, 164}, {689, 87, 717, 115}};
+const Area kMenuEntries = {680, 200, 770, 430};
+const Area kReturn = {694, 566, 740, 592};
+
+// Back to the manager menu from wherever the walk stands: Enter for a box,
+// the game options' CONTINUE, RETURN a few times.
+const std::string kToTheMenu = "key RETURN\nwait 300\nclick 640 455\nwait 400\n" + std::string(
+                                   "click 717 579\nwait 500\nclick 717 579\nwait 500\nclick 717 579\nwait 500\n"
+                                   "click 717 579\nwait 500\nclick 717 579\nwait 500\n");
+// C ends the turn; C again on the match's half-time and full-time reports.
+const std::string kEndTheTurn = kToTheMenu + "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 1700\n";
+// The slot list: row r, OK; SAVE GAME on the manager menu into a slot, Enter
+// on its box; LOAD on the main menu.
+std::string ListRow(int row) { return "click 390 " + std::to_string(190 + 18 * row) + "\nwait 300\n"; }
+std::string SaveIntoSlot(int slot)
+{
+    return kToTheMenu + "click 634 330\nwait 500\n" + ListRow(slot - 1) + "click 450 447\nwait 500\nkey RETURN\nwait 500\n";
+}
+const std::string kLoadFirstSlot = "wait 400\nclick 635 522\nwait 500\n" + ListRow(0) + "click 450 447\nwait 2000\n";
+const std::string kQuitAndLeave = kToTheMenu + "click 619 563\nwait 300\nkey y\nwait 300\nclick 570 590\n";
+// The team assistant on at the first menu: a career whose line-up the walk
+// leaves wrong still plays its matches.
+const std::string kAssistant = "click 742 466\nwait 500\nclick 109 263\nwait 300\nclick 640 455\nwait 500\n";
+
+class Walk {
+public:
+    explicit Walk(uint32_t seed) : gen(seed) {}
+
+    // n steps: mostly clicks anywhere but the places never pressed, a third
+    // of them on the tabs, the menus and RETURN, now and then Enter for a box.
+    std::string Steps(int n)
+    {
+        std::string out;
+        for (int i = 0; i < n; ++i) {
+            const uint32_t kind = Draw(100);
+            if (kind < 5) {
+                out += "key RETURN\nwait 300\n";
+                continue;
+            }
+            int x = 0, y = 0;
+            if (kind < 15)
+                Within(kTabs[Draw(4)], x, y);
+            else if (kind < 30)
+                Within(kMenuEntries, x, y);
+            else if (kind < 35)
+                Within(kReturn, x, y);
+            else
+                Anywhere(x, y);
+            out += "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 250\n";
+        }
+        return out;
+    }
+
+private:
+    uint32_t Draw(uint32_t n) { return static_cast<uint32_t>(gen() % n); }
+    void Within(const Area& a, int& x, int& y)
+    {
+        x = a.left + static_cast<int>(Draw(static_cast<uint32_t>(a.right - a.left)));
+        y = a.top + static_cast<int>(Draw(static_cast<uint32_t>(a.bottom - a.top)));
+    }
+    void Anywhere(int& x, int& y)
+    {
+        for (;;) {
+            Within(Area{0, 0, 800, 600}, x, y);
+            bool barred = false;
+            for (const Area& a : kNeverPressed)
+                barred = barred || a.Holds(x, y);
+            if (!barred)
+                return;
+        }
+    }
+    std::mt19937 gen;
+};
+
+std::vector<uint8_t> FileBytes(const char* path)
+{
+    const std::string s = TempWorkDir::Read(path);
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
+
+constexpr size_t kBodyFrom = 16; // magic, format version, header length
+
+// The header's time of writing and the checksum at the end, zeroed: what two
+// saves of one state may differ in. False for a file too short to hold them.
+bool ClearTimeAndChecksum(std::vector<uint8_t>& b)
+{
+    if (b.size() < kBodyFrom + 4)
+        return false;
+    try {
+        CSaveReader in(b.data() + kBodyFrom, b.size() - kBodyFrom, kBodyFrom, "header");
+        in.Text();
+        in.Date();
+        in.U32();
+        const size_t at = in.Offset();
+        in.U64();
+        std::memset(b.data() + at, 0, 8);
+    } catch (const CSaveError&) {
+        return false;
+    }
+    std::memset(b.data() + b.size() - 4, 0, 4);
+    return true;
+}
+
+uint32_t U32At(const std::vector<uint8_t>& b, size_t at)
+{
+    return uint32_t{b[at]} | uint32_t{b[at + 1]} << 8 | uint32_t{b[at + 2]} << 16 | uint32_t{b[at + 3]} << 24;
+}
+
+// Where the byte stands: the header, a section of the body by its tag (the
+// sections' run as the file gives it), or the checksum.
+std::string PlaceOf(const std::vector<uint8_t>& b, size_t at)
+{
+    const size_t body = kBodyFrom + U32At(b, 12);
+    if (at < body)
+        return "the header";
+    if (at + 4 >= b.size())
+        return "the checksum";
+    for (size_t s = body; s + 8 <= b.size() - 4;) {
+        const size_t end = s + 8 + U32At(b, s + 4);
+        if (at < end || end > b.size())
+            return "section " + std::string(reinterpret_cast<const char*>(&b[s]), 4);
+        s = end;
+    }
+    return "past the last section";
+}
+
+// The body's sections in the file's order: tag and bytes.
+std::vector<std::pair<std::string, std::vector<uint8_t>>> Sections(const std::vector<uint8_t>& b)
+{
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> out;
+    for (size_t s = kBodyFrom + U32At(b, 12); s + 8 <= b.size() - 4;) {
+        const size_t end = s + 8 + U32At(b, s + 4);
+        if (end > b.size() - 4)
+            break;
+        out.emplace_back(std::string(reinterpret_cast<const char*>(&b[s]), 4),
+                         std::vector<uint8_t>(b.begin() + static_cast<long>(s), b.begin() + static_cast<long>(end)));
+        s = end;
+    }
+    return out;
+}
+
+// "" when the two saves are the same but for the time and the checksum;
+// otherwise the section and byte where they first part, and every section
+// that differs.
+std::string FirstDifference(std::vector<uint8_t> a, std::vector<uint8_t> b)
+{
+    if (!ClearTimeAndChecksum(a) || !ClearTimeAndChecksum(b))
+        return "a save too short to read";
+    size_t n = 0;
+    while (n < a.size() && n < b.size() && a[n] == b[n])
+        ++n;
+    if (n == a.size() && n == b.size())
+        return "";
+    const std::vector<uint8_t>& longer = n < a.size() ? a : b;
+    std::string out = PlaceOf(longer, n) + ", byte " + std::to_string(n) + " (of " + std::to_string(a.size()) +
+                      " and " + std::to_string(b.size()) + " bytes); sections that differ:";
+    const auto sa = Sections(a), sb = Sections(b);
+    for (size_t i = 0; i < sa.size() || i < sb.size(); ++i)
+        if (i >= sa.size() || i >= sb.size() || sa[i] != sb[i])
+            out += " " + (i < sa.size() ? sa[i].first : std::string("-")) + "/" +
+                   (i < sb.size() ? sb[i].first : std::string("-"));
+    return out;
+}
+
+class ScreenWalkRun : public headless::GameFolderSuite {
+protected:
+    static inline int kept = 0;
+    static headless::RunResult Run(const std::string& script)
+    {
+        // Each run starts from the same settings; the weekly save the walk
+        // may switch on would head the load list.
+        for (const char* f :
+             {"manager.ini", "sip.ini", "sound.ini", "save/partido.dat", "save/default.cfg", "save/weekly.sav"})
+            std::filesystem::remove(f);
+        headless::RunResult r = headless::Run(script, {}, 600s);
+        // PXL_WALK_KEEP=<path>: each run's script and log kept as <path>.<n>.txt and .log.
+        if (const char* keep = std::getenv("PXL_WALK_KEEP")) {
+            const std::string to = std::string(keep) + "." + std::to_string(++kept);
+            std::filesystem::copy_file("script.txt", to + ".txt", std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_file("run.log", to + ".log", std::filesystem::copy_options::overwrite_existing);
+        }
+        return r;
+    }
+};
+
+bool Holds(const std::vector<std::string>& log, const std::string& line)
+{
+    for (const std::string& l : log)
+        if (l == line)
+            return true;
+    return false;
+}
+
+// The walk's turns before the save, the save in slot 1 amid the save's turn,
+// the same clicks after it in both runs, the turn ended and the next turn's
+// start saved (slot 2, slot 3 after the load): equal but for the time and the
+// checksum.
+TEST_F(ScreenWalkRun, AWalkOfTheScreensSavedInATurnGoesOnAsTheUnbrokenOne)
+{
+    for (const char* slot : {"save/slot01.sav", "save/slot02.sav", "save/slot03.sav"})
+        std::filesystem::remove(slot);
+    const char* seed = std::getenv("PXL_WALK_SEED");
+    Walk walk(seed && *seed ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 10)) : kWalkSeed);
+    std::string before = "wait 400\n" + std::string(headless::kNewCareer) + "key c\nwait 2000\n" + kAssistant;
+    for (int t = 0; t < kWalkedTurns; ++t)
+        before += walk.Steps(kClicksATurn) + kEndTheTurn;
+    before += walk.Steps(kClicksBeforeSave);
+    const std::string after = walk.Steps(kClicksAfterSave) + kEndTheTurn;
+
+    const headless::RunResult unbroken = Run(before + SaveIntoSlot(1) + after + SaveIntoSlot(2) + kQuitAndLeave);
+    ASSERT_EQ(unbroken.code, 0) << TempWorkDir::Read("stderr.txt");
+    ASSERT_TRUE(std::filesystem::is_regular_file("save/slot01.sav"));
+    ASSERT_TRUE(std::filesystem::is_regular_file("save/slot02.sav"));
+    // The turn ended between the two saves: the second one's turn is the
+    // last the run began.
+    std::vector<std::string> turnsBetween;
+    std::string lastTurn;
+    int saves = 0;
+    for (const std::string& l : unbroken.log) {
+        if (l.rfind("game box The game has been saved", 0) == 0)
+            ++saves;
+        else if (l.rfind("turn ", 0) == 0 && saves == 1)
+            turnsBetween.push_back(l);
+        if (l.rfind("turn ", 0) == 0)
+            lastTurn = l;
+    }
+    ASSERT_EQ(saves, 2) << "the walk left the game where SAVE GAME could not be pressed";
+    ASSERT_FALSE(turnsBetween.empty()) << "the walk's turn did not end between the saves";
+
+    const headless::RunResult loaded = Run(kLoadFirstSlot + after + SaveIntoSlot(3) + kQuitAndLeave);
+    ASSERT_EQ(loaded.code, 0) << TempWorkDir::Read("stderr.txt");
+    ASSERT_TRUE(std::filesystem::is_regular_file("save/slot03.sav"));
+    // The loaded run met the next turn the unbroken one saved at.
+    EXPECT_TRUE(Holds(loaded.log, lastTurn)) << lastTurn;
+
+    EXPECT_EQ(FirstDifference(FileBytes("save/slot02.sav"), FileBytes("save/slot03.sav")), "")
+        << "the next turn's saves of the unbroken and the loaded run part there";
+}
+
+} // namespace walkrun
