@@ -64,7 +64,7 @@ TEST_F(HeadlessRun, TheCardRenewsAnOwnPlayersContractAndStaysOpen)
 {
     const RunResult r = Played(kToTheFirstPlayersCard +
                                "click 250 565\nwait 300\nclick 250 533\nwait 500\nclick 159 516\nwait 3500\n" +
-                               Times("click 330 477\nwait 300\n", 4) + kReturnAndQuit);
+                               Times("click 330 477\nwait 300\n", 5) + kReturnAndQuit);
     // From the card to RETURN: the box, and no other screen.
     auto card = std::find(r.log.begin(), r.log.end(), "screen 955");
     ASSERT_NE(card, r.log.end());
@@ -72,7 +72,8 @@ TEST_F(HeadlessRun, TheCardRenewsAnOwnPlayersContractAndStaysOpen)
     EXPECT_NE(std::find(card, next, "game box The offer has been made. = 1"), next);
     EXPECT_NE(next, r.log.end());
     // Each click on the box presents the box with its panel, at (278, 472):
-    // ticked, unticked, ticked, unticked.
+    // the first also repaints OFFER, which the pointer leaves for it, so from
+    // the second on: unticked, ticked, unticked, ticked.
     auto box = std::find(card, next, "game box The offer has been made. = 1");
     std::vector<std::string> boxArea;
     for (auto it = box; it != next; ++it)
