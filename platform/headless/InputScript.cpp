@@ -77,6 +77,8 @@ bool CodeOf(const std::string& name, KeyCode& out)
     return false;
 }
 
+bool Blank(const char* text) { return text[std::strspn(text, " \t")] == 0; }
+
 struct Step {
     enum Kind { Wait, Key, Text, Click, Close } kind = Wait;
     uint32_t ms = 0;
@@ -176,7 +178,8 @@ bool UseScript(const std::string& text, std::string& error)
         if (word == "wait") {
             char* stop = nullptr;
             const unsigned long ms = std::strtoul(rest.c_str(), &stop, 10);
-            ok = stop != rest.c_str() && ms <= 24u * 3600u * 1000u;
+            // The whole line or nothing: "wait 100key c" is no wait.
+            ok = stop != rest.c_str() && ms <= 24u * 3600u * 1000u && Blank(stop);
             s.kind = Step::Wait;
             s.ms = static_cast<uint32_t>(ms);
         } else if (word == "key") {
@@ -197,7 +200,7 @@ bool UseScript(const std::string& text, std::string& error)
             ok = std::sscanf(rest.c_str(), "%d %d %c", &s.x, &s.y, &tail) == 2 && s.x >= 0 && s.y >= 0;
         } else if (word == "close") {
             s.kind = Step::Close;
-            ok = rest.find_first_not_of(" \t") == std::string::npos;
+            ok = Blank(rest.c_str());
         } else {
             ok = false;
         }
