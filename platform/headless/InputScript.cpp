@@ -8,6 +8,7 @@
 //   click <x> <y>    the left button pressed and released at a client point
 //   close            the window's close button
 // Blank lines and lines starting with '#' are skipped.
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/RunLog.h"
 #include "platform/Time.h"
 #include "platform/headless/Headless.h"
 
@@ -95,6 +97,8 @@ struct Script {
     bool waiting = false;
     uint32_t until = 0;
     bool closed = false;
+    uint32_t closedAt = 0;    // the virtual time of the close message
+    std::string usedUpIn;     // where the run ended overdue
 };
 Script gScript;
 
@@ -217,6 +221,22 @@ bool UseScript(const std::string& text, std::string& error)
 
 bool ScriptRunning() { return gScript.active && !gScript.closed; }
 
+bool ScriptOverdue()
+{
+    return gScript.closed && gScript.usedUpIn.empty() && TimeGetTime() - gScript.closedAt >= kScriptEndGraceMs;
+}
+
+void EndUsedUpScript(const std::string& where)
+{
+    if (!gScript.usedUpIn.empty()) return;
+    std::string line = where.empty() ? std::string("?") : where;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    gScript.usedUpIn = line;
+    RunLogLine("script used up in " + line);
+}
+
+const std::string& ScriptUsedUpIn() { return gScript.usedUpIn; }
+
 void StopScript() { gScript = Script{}; }
 
 void RunScript()
@@ -240,6 +260,7 @@ void RunScript()
     // Used up: the run ends as a player closing the window does.
     Post(Make(EventKind::Close));
     s.closed = true;
+    s.closedAt = TimeGetTime();
 }
 
 } // namespace plat::headless
