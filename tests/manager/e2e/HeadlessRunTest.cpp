@@ -333,20 +333,31 @@ TEST_F(HeadlessRun, AScriptLineThatCannotBeReadStopsTheStart)
     }
 }
 
-// A script used up while a box of the game is open (QUIT's question left
-// unanswered): the close message does not reach the box, and the run ends
-// 5 virtual seconds later as a quit ends it, the log and the test's failure
-// naming the box, with exit status 3.
+// A script used up while a box or dialog holds the run, in full screen where
+// the close message reaches nothing: QUIT's question left unanswered, or the
+// main menu itself. The run ends 5 virtual seconds later as a quit ends it,
+// the log and the test's failure naming the box by its caption and text, the
+// dialog by its id, with exit status 3.
 TEST_F(HeadlessRun, AScriptUsedUpInABoxEndsTheRunNamingTheBox)
 {
-    const std::string box = "VALDORIA FOOTBALL: Do you want to quit the game?";
-    const std::string script = std::string(headless::kNewCareer) + "wait 500\nclick 619 563\nwait 300\n";
-    RunResult r;
-    EXPECT_NONFATAL_FAILURE(r = headless::Run(script, {}, 60s), "the script was used up in " + box);
-    EXPECT_EQ(r.code, 3) << Read("stderr.txt");
-    EXPECT_EQ(Starting(r.log, "script used up in "), std::vector<std::string>{box});
-    EXPECT_EQ(Starting(r.log, "end "), std::vector<std::string>{"exit code 3, shutdowns 1"});
-    EXPECT_NE(Read("stderr.txt").find("script used up in " + box), std::string::npos) << Read("stderr.txt");
+    const struct {
+        std::string script;
+        const char* where;
+    } cases[] = {
+        {std::string(headless::kNewCareer) + "wait 500\nclick 619 563\nwait 300\n",
+         "VALDORIA FOOTBALL: Do you want to quit the game?"},
+        {"wait 300\n", "20030"},
+    };
+    for (const auto& c : cases) {
+        ForgetOptions();
+        const std::string where = c.where;
+        RunResult r;
+        EXPECT_NONFATAL_FAILURE(r = headless::Run(c.script, {}, 60s), "the script was used up in " + where);
+        EXPECT_EQ(r.code, 3) << Read("stderr.txt");
+        EXPECT_EQ(Starting(r.log, "script used up in "), std::vector<std::string>{where});
+        EXPECT_EQ(Starting(r.log, "end "), std::vector<std::string>{"exit code 3, shutdowns 1"});
+        EXPECT_NE(Read("stderr.txt").find("script used up in " + where), std::string::npos) << Read("stderr.txt");
+    }
 }
 
 // Without a display and without a script the SDL program cannot start its
