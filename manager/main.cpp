@@ -2,7 +2,9 @@
 //   manager [--headless] [plug-in file name]
 // It opens an SDL window; without a display it ends at once. --headless, or
 // PXL_HEADLESS naming an input script, runs it on the headless backend (a
-// script runs on the virtual clock); PXL_HEADLESS_LOG names the run's log.
+// script runs on the virtual clock; status 2 for a script that cannot be
+// read, 3 for one used up while a box or dialog held the run);
+// PXL_HEADLESS_LOG names the run's log.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -118,6 +120,11 @@ int main(int argc, char** argv)
         code = PxlRunApplication(app, static_cast<int>(args.size()), args.data());
     }
     plat::EndDisplay();
+    // A box or dialog held the run after its script was used up.
+    if (const std::string& where = plat::headless::ScriptUsedUpIn(); !where.empty()) {
+        std::fprintf(stderr, "manager: PXL_HEADLESS: script used up in %s\n", where.c_str());
+        code = plat::headless::kScriptUsedUpExitCode;
+    }
     // What the process returns, not the flow's own exit code.
     plat::RunLogLine("end exit code " + std::to_string(code) + ", shutdowns " +
                      std::to_string(CManagerMainWindow::shutDowns));

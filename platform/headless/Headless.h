@@ -25,6 +25,17 @@ void Reset();
 bool UseScript(const std::string& text, std::string& error);
 // True from UseScript until the close message of its end is posted.
 bool ScriptRunning();
+// After that close message the run has kScriptEndGraceMs of the virtual
+// clock to end; a box or dialog that the close does not reach holds it
+// longer, and the modal loop then ends the run (EndUsedUpScript), which
+// exits with kScriptUsedUpExitCode.
+inline constexpr uint32_t kScriptEndGraceMs = 5000;
+inline constexpr int kScriptUsedUpExitCode = 3;
+bool ScriptOverdue();
+// Logs "script used up in <where>" once; the caller ends the run.
+void EndUsedUpScript(const std::string& where);
+// Where the run ended by a used-up script; empty while it has not.
+const std::string& ScriptUsedUpIn();
 void StopScript();
 // Posts the steps that are due; the backend runs it as it fetches events.
 void RunScript();

@@ -8,6 +8,7 @@
 //   click <x> <y>    the left button pressed and released at a client point
 //   close            the window's close button
 // Blank lines and lines starting with '#' are skipped.
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/RunLog.h"
 #include "platform/Time.h"
 #include "platform/headless/Headless.h"
 
@@ -77,6 +79,8 @@ bool CodeOf(const std::string& name, KeyCode& out)
     return false;
 }
 
+bool Blank(const char* text) { return text[std::strspn(text, " \t")] == 0; }
+
 struct Step {
     enum Kind { Wait, Key, Text, Click, Close } kind = Wait;
     uint32_t ms = 0;
@@ -93,6 +97,8 @@ struct Script {
     bool waiting = false;
     uint32_t until = 0;
     bool closed = false;
+    uint32_t closedAt = 0;    // the virtual time of the close message
+    std::string usedUpIn;     // where the run ended overdue
 };
 Script gScript;
 
@@ -176,7 +182,8 @@ bool UseScript(const std::string& text, std::string& error)
         if (word == "wait") {
             char* stop = nullptr;
             const unsigned long ms = std::strtoul(rest.c_str(), &stop, 10);
-            ok = stop != rest.c_str() && ms <= 24u * 3600u * 1000u;
+            // The whole line or nothing: "wait 100key c" is no wait.
+            ok = stop != rest.c_str() && ms <= 24u * 3600u * 1000u && Blank(stop);
             s.kind = Step::Wait;
             s.ms = static_cast<uint32_t>(ms);
         } else if (word == "key") {
@@ -197,7 +204,7 @@ bool UseScript(const std::string& text, std::string& error)
             ok = std::sscanf(rest.c_str(), "%d %d %c", &s.x, &s.y, &tail) == 2 && s.x >= 0 && s.y >= 0;
         } else if (word == "close") {
             s.kind = Step::Close;
-            ok = rest.find_first_not_of(" \t") == std::string::npos;
+            ok = Blank(rest.c_str());
         } else {
             ok = false;
         }
@@ -213,6 +220,22 @@ bool UseScript(const std::string& text, std::string& error)
 }
 
 bool ScriptRunning() { return gScript.active && !gScript.closed; }
+
+bool ScriptOverdue()
+{
+    return gScript.closed && gScript.usedUpIn.empty() && TimeGetTime() - gScript.closedAt >= kScriptEndGraceMs;
+}
+
+void EndUsedUpScript(const std::string& where)
+{
+    if (!gScript.usedUpIn.empty()) return;
+    std::string line = where.empty() ? std::string("?") : where;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    gScript.usedUpIn = line;
+    RunLogLine("script used up in " + line);
+}
+
+const std::string& ScriptUsedUpIn() { return gScript.usedUpIn; }
 
 void StopScript() { gScript = Script{}; }
 
@@ -237,6 +260,7 @@ void RunScript()
     // Used up: the run ends as a player closing the window does.
     Post(Make(EventKind::Close));
     s.closed = true;
+    s.closedAt = TimeGetTime();
 }
 
 } // namespace plat::headless

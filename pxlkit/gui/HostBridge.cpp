@@ -3,6 +3,7 @@
 #include "platform/Cursors.h"
 #include "platform/Events.h"
 #include "platform/HostWindow.h"
+#include "platform/headless/Headless.h"
 #include "pxlkit/gui/InputDevice.h"
 #include "pxlkit/gui/MainWindow.h"
 
@@ -74,5 +75,9 @@ bool DispatchNext(bool& restartsIdle) {
 void PostQuit() { plat::PostQuit(); }
 
 void WaitIdle(uint32_t untilNextTimer) { plat::WaitIdle(untilNextTimer); }
+
+bool ScriptOverdue() { return plat::headless::ScriptOverdue(); }
+
+void EndUsedUpScript(const std::string& where) { plat::headless::EndUsedUpScript(where); }
 
 } // namespace pxlhost

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "pxlkit/core/Punto.h"
 #include "pxlkit/core/Rectangulo.h"
@@ -29,5 +30,9 @@ bool DispatchNext(bool& restartsIdle);
 void PostQuit();
 // Nothing waits: wait for an event at most until the next timer is due.
 void WaitIdle(uint32_t untilNextTimer);
+// A headless script used up for a while and the run still in a modal loop:
+// the loop that finds it overdue names itself (logged once) and quits.
+bool ScriptOverdue();
+void EndUsedUpScript(const std::string& where);
 
 } // namespace pxlhost

@@ -60,6 +60,7 @@ uint32_t CPxlMessageBox::DoMB(CPxlWindow* par, const char* caption, const char* 
                               uint32_t timeoutResult) {
     const CPunto centre = par ? CPunto(par->Width() / 2, par->Height() / 2) : CPunto(0, 0);
     modalResult = timeoutResult;
+    message = t ? t : "";
     const plat::SIZE captionSize = Measure("Indust18", caption);
     const plat::SIZE textSize = Measure("Quillon10", t);
     int width = std::max(captionSize.cx, textSize.cx);

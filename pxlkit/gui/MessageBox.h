@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "pxlkit/gui/Dialog.h"
 
@@ -21,6 +22,8 @@ public:
     int OnButton(CPxlWindow& button);
 
     CPunto nextButtonPos{0, 0};
+    // The box's text, as a used-up script's log names the box.
+    std::string message;
 };
 
 // Button flags, which are also the buttons' ids: OK, Yes, No, Retry, Ignore,

@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <string>
 
 #include "pxlkit/core/PxlException.h"
 #include "pxlkit/graphics2d/FontInfo.h"
 #include "pxlkit/gui/HostBridge.h"
 #include "pxlkit/gui/MainWindow.h"
+#include "pxlkit/gui/MessageBox.h"
 #include "pxlkit/gui/Window.h"
 
 namespace {
@@ -15,6 +17,14 @@ constexpr int kMaxBudget = 12;
 void UpdateTopLevelDialogs() {
     for (CPxlWindow* w = CPxlWindowNode::rootOfWindows.FirstChild(); w; w = w->NextWnd())
         if (w->GetWndType() == kWndMain || w->GetWndType() == kWndDialog) static_cast<CPxlDialog*>(w)->DoUpdate();
+}
+
+// The box's caption and text, or the dialog's id.
+std::string ModalName(const CPxlWindow& window) {
+    std::string name = window.GetText();
+    if (const auto* box = dynamic_cast<const CPxlMessageBox*>(&window); box && !box->message.empty())
+        name += (name.empty() ? "" : ": ") + box->message;
+    return name.empty() ? std::to_string(window.CtlId()) : name;
 }
 
 } // namespace
@@ -82,6 +92,13 @@ uint32_t CPxlWindow::RunModal(long passes) {
                 EndModal(0xFFFFFFFFu);
             }
             idleCount = restarts ? 0 : -1;
+        }
+        // A used-up script whose close this loop does not act on: the run
+        // ends as the system's quit message ends it.
+        if (modalWindow == this && pxlhost::ScriptOverdue()) {
+            pxlhost::EndUsedUpScript(ModalName(*this));
+            pxlhost::PostQuit();
+            EndModal(0xFFFFFFFFu);
         }
         if (dispatched == budget) budget = std::min(budget + 1, kMaxBudget);
         else if (emptyAtFirst) budget = std::max(budget - 1, 1);

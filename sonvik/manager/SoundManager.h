@@ -277,6 +277,10 @@ private:
     void CleanRepo();
     void AddControlID(uint32_t controlID);
     CSonvikFile FindPack(CStr<256> name);
+    // Names each pack damaged whose file ends before a slice the directory
+    // gives in it: found as the repository opens, whether or not a sound of
+    // the pack is ever read.
+    void CheckPackSlices();
     bool GetRepoSound(TSoundSource key, TRepoSound& out, bool useMarks);
     bool GetRepoSound(TSoundSource key, TSoundCategory category, TRepoSound& out, bool useMarks);
     bool GetRepoSound(TSoundSource key, TSoundProperties properties, TRepoSound& out, bool useMarks);

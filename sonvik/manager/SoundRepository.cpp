@@ -1,12 +1,14 @@
 // The sound repository: the file that turns sound keys into file slices, its
 // directory and packs, key resolution with use marks, the prepared-sound
 // lookups, and the channel services that follow the voice rules.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 #include "platform/FileSystem.h"
@@ -430,6 +432,8 @@ bool CSonvikSoundManager::LoadRepo(const CSonvikFile& file, const char* tag)
         ok = ReadText(text, tag) && (repoSeparateFiles_ || ReadDirectory(file));
     }
     f.reset();
+    if (ok && !repoSeparateFiles_)
+        CheckPackSlices();
     for (int c = 0; ok && c < kSonvikCategories; ++c) {
         TRepoSound found;
         if (defaultProperties_[c].useDLS)
@@ -534,6 +538,36 @@ bool CSonvikSoundManager::ReadDirectory(const CSonvikFile& file)
 }
 
 // --- Packs ------------------------------------------------------------------------------------
+
+void CSonvikSoundManager::CheckPackSlices()
+{
+    // Each pack found for the directory's sounds, with the end of its last slice.
+    std::vector<std::pair<std::string, int64_t>> packs;
+    for (int i = 0; i < repoSounds_.count; ++i) {
+        const TRepoSound& e = repoSounds_.items[i];
+        CStr<256> name;
+        name = e.name;
+        const CSonvikFile pack = FindPack(name);
+        if (!pack.Name()[0])
+            continue;
+        int64_t end = 0;
+        for (int k = 0; k < e.packOffsets.count && k < e.packLengths.count; ++k)
+            end = std::max(end, int64_t{pack.Offset()} + e.packOffsets.items[k] + e.packLengths.items[k]);
+        auto at = std::find_if(packs.begin(), packs.end(), [&](const auto& p) { return p.first == pack.Name(); });
+        if (at == packs.end())
+            packs.emplace_back(pack.Name(), end);
+        else
+            at->second = std::max(at->second, end);
+    }
+    for (const auto& [path, end] : packs) {
+        TFile f(plat::OpenStream(path.c_str(), "rb"));
+        int64_t size = -1;
+        if (f && fseeko(f.get(), 0, SEEK_END) == 0)
+            size = ftello(f.get());
+        if (size >= 0 && end > size)
+            plat::NoteDamagedFile(plat::ShownPath(path.c_str()).c_str());
+    }
+}
 
 CSonvikFile CSonvikSoundManager::FindPack(CStr<256> name)
 {

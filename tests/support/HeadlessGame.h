@@ -82,6 +82,10 @@ inline RunResult Run(const std::string& script, const std::vector<std::string>& 
         return r;
     r.code = manager.Wait(limit);
     r.log = Lines("run.log");
+    // Clicks that missed a box: the run ended within seconds of the script's
+    // end, and the test fails naming what held it.
+    for (const std::string& where : Starting(r.log, "script used up in "))
+        ADD_FAILURE() << "the script was used up in " << where;
     return r;
 }
 

@@ -82,6 +82,7 @@ uint32_t RunMessageBox(const char* title, const char* text, uint32_t style, uint
     LoadGeneralButtonFaces(box.buttonOn, box.buttonOff, box.buttonOnAlpha, box.buttonOffAlpha);
 
     box.modalResult = presetResult;
+    box.message = text ? text : "";
     style &= ~kIgnoredStyle;
 
     const CRectangulo client = main ? main->CliRect() : CRectangulo(0, 0, 800, 600);

@@ -1,6 +1,7 @@
 #include "manager/app/program/Career.h"
 
 #include <new>
+#include <string>
 #include <utility>
 
 #include "manager/app/program/ManagerMainWindow.h"
@@ -362,13 +363,10 @@ bool CCareer::MayGiveTurnToday() const
             return true;
         // A cup matchday played over two days is busy on its listed day
         // alone: the club's match of the day decides for the other.
-        for (int c = 0; c < gRegistry->items.count; ++c) {
-            CMatchRecord* match = nullptr;
-            char round[64] = {};
-            if (CCompetition* competition = gRegistry->items.items[c];
-                competition && competition->FindTeamMatch(&match, &gCurrentDate, id, round, sizeof round) && match)
-                return true;
-        }
+        CMatchRecord* match = nullptr;
+        std::string round;
+        if (gRegistry->TeamMatchOn(gCurrentDate, id, match, round) && match)
+            return true;
     }
     return false;
 }

@@ -231,6 +231,25 @@ bool CCompetitionRegistry::IsTeamBusy(const CGameDate* date, uint16_t team) cons
     return false;
 }
 
+CCompetition* CCompetitionRegistry::TeamMatchOn(const CGameDate& day, uint16_t team, CMatchRecord*& match,
+                                                std::string& round) const
+{
+    match = nullptr;
+    round.clear();
+    for (int i = 0; i < items.count; ++i) {
+        CCompetition* c = items.items[i];
+        char text[100] = "";
+        CMatchRecord* found = nullptr;
+        if (c && c->FindTeamMatch(&found, &day, team, text, sizeof text)) {
+            match = found;
+            text[sizeof text - 1] = '\0';
+            round = text;
+            return c;
+        }
+    }
+    return nullptr;
+}
+
 int CCompetitionRegistry::CountPlayed(uint16_t team) const
 {
     int played = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "manager/competitions/engine/CompetitionBase.h"
@@ -64,6 +65,11 @@ public:
     bool Clear() { return DestroyAll(); }
 
     bool IsTeamBusy(const CGameDate* date, uint16_t team) const;
+    // The club's match of the day: the first competition, in registry order,
+    // that has the club playing on the day, with the match's record (null
+    // while the tie is not drawn) and the round's name; null when none. A
+    // cup matchday played over two days answers on the day it is played.
+    CCompetition* TeamMatchOn(const CGameDate& day, uint16_t team, CMatchRecord*& match, std::string& round) const;
     // The matches a club has played this season: what every competition
     // counts, its season-end matches included. A competition the club has
     // left (a cup's group third gone on to another cup) still counts its

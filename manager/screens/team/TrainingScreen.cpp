@@ -14,7 +14,6 @@
 #include "manager/database/GameDate.h"
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
-#include "manager/screens/competitions/season/FixturesScreen.h"
 #include "manager/screens/team/RowPaint.h"
 #include "manager/screens/team/ScrollEntries.h"
 #include "manager/screens/team/TrainingDialogs.h"
@@ -273,12 +272,12 @@ bool CTrainingScreen::Setup(CManagerMainWindow* main, CTeam* screenTeam, uint32_
 
     day = WeekStart();
     for (int k = 0; k < kDays; ++k, day = day.NextDay()) {
-        // The day of the club's own match, as FIXTURES finds it: a cup group
+        // The day of the club's own match, as FIXTURES shows it: a cup group
         // that plays the day after its matchday's date is busy on that day,
         // not on the date.
         CMatchRecord* match = nullptr;
         std::string round;
-        if (!FindDayMatch(day, static_cast<uint16_t>(screenTeam->id), match, round))
+        if (!gRegistry->TeamMatchOn(day, static_cast<uint16_t>(screenTeam->id), match, round))
             continue;
         const CRectangulo& label = kDayRows[k].label;
         CPxlStaticControl& mark = matchDayLabels[k];

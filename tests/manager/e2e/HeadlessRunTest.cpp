@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -316,9 +317,47 @@ TEST_F(HeadlessRun, ADamagedSoundRepositoryIsNamedAndTheGameGoesOnWithoutSound)
 // the line.
 TEST_F(HeadlessRun, AScriptLineThatCannotBeReadStopsTheStart)
 {
-    const RunResult r = Run("wait 100\nclick 5\n");
-    EXPECT_EQ(r.code, 2);
-    EXPECT_NE(Read("stderr.txt").find("line 2: cannot read \"click 5\""), std::string::npos) << Read("stderr.txt");
+    const struct {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"wait 100\nclick 5\n", "line 2: cannot read \"click 5\""},
+        {"# a wait that runs into a key\nwait 100key c\n", "line 2: cannot read \"wait 100key c\""},
+        {"wait 100 \nkey c\nclose now\n", "line 3: cannot read \"close now\""},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = Run(c.script);
+        EXPECT_EQ(r.code, 2) << c.script;
+        EXPECT_NE(Read("stderr.txt").find(c.error), std::string::npos) << Read("stderr.txt");
+        EXPECT_TRUE(r.log.empty()) << c.script;
+    }
+}
+
+// A script used up while a box or dialog holds the run, in full screen where
+// the close message reaches nothing: QUIT's question left unanswered, or the
+// main menu itself. The run ends 5 virtual seconds later as a quit ends it,
+// the log and the test's failure naming the box by its caption and text, the
+// dialog by its id, with exit status 3.
+TEST_F(HeadlessRun, AScriptUsedUpInABoxEndsTheRunNamingTheBox)
+{
+    const struct {
+        std::string script;
+        const char* where;
+    } cases[] = {
+        {std::string(headless::kNewCareer) + "wait 500\nclick 619 563\nwait 300\n",
+         "VALDORIA FOOTBALL: Do you want to quit the game?"},
+        {"wait 300\n", "20030"},
+    };
+    for (const auto& c : cases) {
+        ForgetOptions();
+        const std::string where = c.where;
+        RunResult r;
+        EXPECT_NONFATAL_FAILURE(r = headless::Run(c.script, {}, 60s), "the script was used up in " + where);
+        EXPECT_EQ(r.code, 3) << Read("stderr.txt");
+        EXPECT_EQ(Starting(r.log, "script used up in "), std::vector<std::string>{where});
+        EXPECT_EQ(Starting(r.log, "end "), std::vector<std::string>{"exit code 3, shutdowns 1"});
+        EXPECT_NE(Read("stderr.txt").find("script used up in " + where), std::string::npos) << Read("stderr.txt");
+    }
 }
 
 // Without a display and without a script the SDL program cannot start its

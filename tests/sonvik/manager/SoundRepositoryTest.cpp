@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 
+#include "platform/FileSystem.h"
 #include "platform/Random.h"
 #include "tests/sonvik/manager/ManagerFixture.h"
 
@@ -318,6 +321,41 @@ TEST_F(RepositoryTest, ASelfContainedRepositoryIsItsOwnPack)
     const CSonvikFile f = P::FindPack(*manager_, " a\n");
     EXPECT_STREQ(f.Name(), "data.bin");
     EXPECT_EQ(f.Offset(), 3);
+}
+
+// A pack whose file ends before a slice its directory gives is named
+// damaged once as the repository opens, before any sound is read; the
+// repository still loads, for the sounds the file holds whole.
+TEST_F(RepositoryTest, APackCutShortOfItsDirectoryIsNamedDamagedAsTheRepositoryOpens)
+{
+    const std::string text = "-1 1 2\n1 0 ffffffff pk\\a.wav\nffff 0 6\n2 0 ffffffff pk\\b.wav\nffff 0 6\n";
+    const std::string pack = Le32(0x00ABCDEF) + std::string(40, 'p');  // 44 bytes
+    struct Case {
+        const char* what;
+        std::string repository;
+        std::optional<std::string> pack;
+        std::vector<std::string> damaged;
+    };
+    const Case cases[] = {
+        {"every slice inside", Bundle(text, 0x00ABCDEE, {{4, 20}, {24, 20}}), pack, {}},
+        {"the last slice one byte past the end", Bundle(text, 0x00ABCDEE, {{4, 20}, {24, 21}}), pack, {"pk"}},
+        {"both slices past the end, named once", Bundle(text, 0x00ABCDEE, {{4, 20}, {24, 20}}),
+         pack.substr(0, 10), {"pk"}},
+        {"the pack emptied", Bundle(text, 0x00ABCDEE, {{4, 20}, {24, 20}}), "", {"pk"}},
+        {"self-contained, a slice past its own end",
+         Bundle("-1 1 1\n1 0 ffffffff a\nffff 0 6\n", 0x00ABCDEF, {{3, 5000}}), std::nullopt, {"repo.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove("pk");
+        if (c.pack)
+            TempWorkDir::Write("pk", *c.pack);
+        TempWorkDir::Write("repo.txt", TagLine() + c.repository);
+        plat::ClearDamagedFiles();
+        ASSERT_TRUE(P::LoadRepo(*manager_, CSonvikFile("repo.txt"), kTag));
+        EXPECT_EQ(plat::DamagedFiles(), c.damaged);
+    }
+    plat::ClearDamagedFiles();
 }
 
 TEST_F(RepositoryTest, PreparedNamesMatchWhateverTheirLetterCase)

@@ -159,7 +159,7 @@ bool CMatchDateDialog::Create(CPxlWindow* parent, uint16_t teamId, CGameDate dat
 
     CMatchRecord* match = nullptr;
     std::string round;
-    CCompetition* competition = FindDayMatch(date, teamId, match, round);
+    CCompetition* competition = gRegistry->TeamMatchOn(date, teamId, match, round);
     if (!competition)
         return false;
     if (!match) {

@@ -173,24 +173,6 @@ std::string CompetitionNameFor(CCompetition& competition, uint16_t team)
     return CompetitionLongName(competition);
 }
 
-CCompetition* FindDayMatch(const CGameDate& day, uint16_t team, CMatchRecord*& match, std::string& round)
-{
-    match = nullptr;
-    round.clear();
-    for (int i = 0; gRegistry && i < gRegistry->Count(); ++i) {
-        CCompetition* c = gRegistry->GetAt(static_cast<uint32_t>(i));
-        char text[100] = "";
-        CMatchRecord* found = nullptr;
-        if (c && c->FindTeamMatch(&found, &day, team, text, sizeof text)) {
-            match = found;
-            text[sizeof text - 1] = '\0';
-            round = text;
-            return c;
-        }
-    }
-    return nullptr;
-}
-
 // ---- the screen ------------------------------------------------------------------------
 
 const PXLW_MSGENTRY CFixturesScreen::pxlwMsgEntry[] = {
@@ -340,7 +322,7 @@ void CFixturesScreen::FillCell(int index)
     }
     CMatchRecord* match = nullptr;
     std::string round;
-    CCompetition* competition = FindDayMatch(day, teamId, match, round);
+    CCompetition* competition = gRegistry->TeamMatchOn(day, teamId, match, round);
     if (competition) {
         CCompetitionColours colours;
         competition->GetColours(&colours);

@@ -88,10 +88,6 @@ bool CreateBadge(CPxlWindow& badge, CPxlWindow* parent, CPxlSurface* picture, CP
 // of a teams strip.
 bool CreateFlag(CPxlWindow& frame, CPxlWindow& flag, CPxlWindow* strip, int x, uint8_t country, uint32_t flagStyle);
 
-// The first competition of the registry that has the team playing on the
-// day; null when none. The record may be null (a tie not drawn yet).
-CCompetition* FindDayMatch(const CGameDate& day, uint16_t team, CMatchRecord*& match, std::string& round);
-
 // ---- the day cells ------------------------------------------------------------------
 
 // A day of a month panel (or a legend's colour sample): its number over an

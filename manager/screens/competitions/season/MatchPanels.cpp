@@ -177,7 +177,7 @@ bool CFixturesScreen::BuildTodaysMatch(CPxlWindow* parent)
         return false;
     CMatchRecord* match = nullptr;
     std::string round;
-    CCompetition* competition = FindDayMatch(gCurrentDate, teamId, match, round);
+    CCompetition* competition = gRegistry->TeamMatchOn(gCurrentDate, teamId, match, round);
     if (!competition || !match)
         return true;
 
