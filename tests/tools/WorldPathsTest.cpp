@@ -14,9 +14,12 @@
 #include "manager/competitions/engine/CompetitionFactory.h"
 #include "manager/database/GameConfig.h"
 #include "platform/FileSystem.h"
-#include "support/SampleWorld.h"
+#include "pxlkit/core/PxlFile.h"
+#include "pxlkit/graphics2d/Surface.h"
+#include "pxlkit/gui/MemoryDevice.h"
+#include "pxlkit/gui/Window.h"
 #include "support/TempDir.h"
-#include "tools/world/Load.h"
+#include "support/WorldSuite.h"
 
 // Every data file the code can ask for is a file of the world (makeworld's
 // and makefonts'), one the game writes itself, or one that no screen or step
@@ -212,21 +215,27 @@ const NeverAsked* NeverAskedFor(const std::string& path)
     return nullptr;
 }
 
-class WorldPaths : public ::testing::Test {
+// Calls `visit` with every competition the game knows, in both forms of the
+// leagues, and each of its groups.
+template <class Visit> void ForEachCompetitionGroup(Visit visit)
+{
+    const uint8_t fullLeagues = optFullLeagues;
+    for (const uint8_t full : {0, 1}) {
+        optFullLeagues = full;
+        for (const CCompetitionCatalogueEntry& entry : kCompetitionCatalogue) {
+            const std::unique_ptr<CCompetition> c(CreateCompetition(entry.id));
+            EXPECT_NE(c, nullptr) << entry.id;
+            for (int g = 0; c && g < std::max(1, c->GetGroupCount()); ++g)
+                visit(*c, entry.id, static_cast<uint32_t>(g));
+        }
+    }
+    optFullLeagues = fullLeagues;
+}
+
+// The world of makeworld and makefonts, with its tables loaded.
+class WorldPaths : public WorldSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        dir = new TempWorkDir;
-        ASSERT_TRUE(sample::CopyWorldWithFonts());
-        world::LoadTables();
-    }
-    static void TearDownTestSuite()
-    {
-        world::FreeTables();
-        delete dir;
-        dir = nullptr;
-    }
-    static inline TempWorkDir* dir = nullptr;
+    static void SetUpTestSuite() { SetUpWorld(true); }
 };
 
 } // namespace
@@ -254,22 +263,14 @@ TEST_F(WorldPaths, EveryPathTheCodeNamesIsInTheWorldOrWrittenByTheGameOrNeverAsk
         &CCompetition::GetCalendarBigPath, &CCompetition::GetPictureK,            &CCompetition::GetResultsPicturePath,
         &CCompetition::GetChampionBackgroundPath,
     };
-    const uint8_t fullLeagues = optFullLeagues;
     size_t fromTables = 0;
-    for (const uint8_t full : {0, 1}) {
-        optFullLeagues = full;
-        for (const CCompetitionCatalogueEntry& entry : kCompetitionCatalogue) {
-            const std::unique_ptr<CCompetition> c(CreateCompetition(entry.id));
-            ASSERT_NE(c, nullptr) << entry.id;
-            for (int g = 0; g < std::max(1, c->GetGroupCount()); ++g)
-                for (const Picture picture : pictures)
-                    if (const char* path = (c.get()->*picture)(static_cast<uint32_t>(g)); path && *path) {
-                        ++fromTables;
-                        asked.emplace(path, "competition " + std::to_string(entry.id) + " group " + std::to_string(g));
-                    }
-        }
-    }
-    optFullLeagues = fullLeagues;
+    ForEachCompetitionGroup([&](const CCompetition& c, uint32_t id, uint32_t group) {
+        for (const Picture picture : pictures)
+            if (const char* path = (c.*picture)(group); path && *path) {
+                ++fromTables;
+                asked.emplace(path, "competition " + std::to_string(id) + " group " + std::to_string(group));
+            }
+    });
     ASSERT_GT(fromTables, 200u);
 
     // A name without a folder is joined to one by the code: some file of the
@@ -312,4 +313,31 @@ TEST_F(WorldPaths, EveryPathTheCodeNamesIsInTheWorldOrWrittenByTheGameOrNeverAsk
         EXPECT_TRUE(asked.count(name)) << name;
         EXPECT_FALSE(plat::FileExists(name)) << name;
     }
+}
+
+// Each competition's champion picture loads as the champion screen's
+// background, as large as the screen's others, with the trophy's gold in
+// its middle.
+TEST_F(WorldPaths, EveryChampionPictureLoadsAsTheScreensBackground)
+{
+    CMemoryDevice device;
+    gDeviceActual = &device;
+    CPxlFile::InitFiles();
+    std::set<std::string> seen;
+    ForEachCompetitionGroup([&](const CCompetition& c, uint32_t, uint32_t group) {
+        const char* path = c.GetChampionBackgroundPath(group);
+        if (!path || !seen.insert(path).second)
+            return;
+        CPxlSurface picture;
+        ASSERT_TRUE(picture.Create(path, 0, kNoColorKey, kDepth32)) << path;
+        EXPECT_EQ(picture.Width(), 650) << path;
+        EXPECT_EQ(picture.Height(), 490) << path;
+        const uint32_t gold = picture.GetPixel(310, 200);
+        const int r = gold >> 16 & 0xFF, g = gold >> 8 & 0xFF, b = gold & 0xFF;
+        EXPECT_GT(r - b, 80) << path << std::hex << " " << gold;
+        EXPECT_GT(g, b) << path;
+    });
+    EXPECT_EQ(seen.size(), 23u);
+    CPxlFile::EndFiles();
+    gDeviceActual = nullptr;
 }
