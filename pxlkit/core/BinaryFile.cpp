@@ -680,6 +680,16 @@ bool CMvFile::ExisteFichero(const char* name)
     return plat::FileExists(name);
 }
 
+bool CMvFile::AskedFileExists(const char* name)
+{
+    if (!name || !*name)
+        return false;
+    if (ExisteFichero(name))
+        return true;
+    plat::NoteMissingFile(name);
+    return false;
+}
+
 uint32_t CMvFile::DecodeLine(char* text, uint32_t n)
 {
     for (uint32_t i = 0; i < n; ++i)

@@ -207,6 +207,10 @@ class CMvFile {
 public:
     // Whether the thread's file manager finds the file, on disk or in a pack.
     static bool ExisteFichero(const char* name);
+    // The same for a file that is asked for and may be done without (a
+    // picture a screen shows when it is there): an absent one is noted
+    // missing (plat::NoteMissingFile), so that the run names it.
+    static bool AskedFileExists(const char* name);
     // Unmasks n bytes in place and terminates them; answers n + 1.
     static uint32_t DecodeLine(char* text, uint32_t n);
 };

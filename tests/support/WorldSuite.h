@@ -9,10 +9,12 @@
 // folder and loads it as a career does; the tables are freed after the suite.
 class WorldSuite : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
+    static void SetUpTestSuite() { SetUpWorld(false); }
+    // The world with the fonts and cursors too (makefonts' files).
+    static void SetUpWorld(bool withFonts)
     {
         dir = new TempWorkDir;
-        ASSERT_TRUE(sample::CopyWorld());
+        ASSERT_TRUE(sample::CopyWorld(".", withFonts));
         world::LoadTables();
     }
     static void TearDownTestSuite()

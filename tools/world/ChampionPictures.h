@@ -2,7 +2,8 @@
 // The champion pictures of the competition home screen: a floodlit ground
 // with the competition's trophy, its name on a banner above and a plate below
 // where the screen writes the winner's name beside the badge. One picture a
-// competition that names one, drawn 52 pixels down the screen to its foot.
+// competition that names one, and the generic one, drawn 52 pixels down the
+// screen to its foot.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -16,23 +17,39 @@ namespace world::champions {
 
 using frame::Picture;
 
-// A competition's picture: the stem of its file, its name as the game
-// writes it and the colour of its ribbons.
+// A competition's picture: its file, its name as the game writes it and the
+// colour of its ribbons. A ".bmp" file is written as a bitmap, the others as
+// JPEG; the generic picture serves every competition that names none of its
+// own.
 struct ChampionPicture {
-    const char* stem;
+    const char* file;
     const char* name;
     uint32_t colour;
 };
 inline constexpr ChampionPicture kChampionPictures[] = {
-    {"charity", "ENGLISH SUPERCUP", 0x2050A0},       {"facup", "ENGLISH CUP", 0x2040B0},
-    {"worthington", "ENGLISH LEAGUE TROPHY", 0xB02020}, {"ligaing", "PREMIER LEAGUE", 0x5A1E7A},
-    {"copaita", "ITALIAN CUP", 0x208040},            {"supercopita", "ITALIAN SUPERCUP", 0x2A7040},
-    {"coparey", "COPA DEL REY", 0xA02030},           {"ligaesp", "PRIMERA DIVISION", 0xB03010},
-    {"supercopesp", "SPANISH SUPERCUP", 0xA04010},   {"copafra", "FRENCH CUP", 0x1840A0},
-    {"supercopfra", "CHAMPION'S TROPHY", 0x2050A0},  {"copaale", "GERMAN CUP", 0x303030},
-    {"supercopale", "LEAGUE CUP", 0x505050},         {"uefa", "VALDORIA TROPHY", 0x3060A0},
-    {"supercopeur", "VALDORIA SUPER TROPHY", 0x183870}, {"intercon", "WORLD CHALLENGE SHIELD", 0x806020},
-    {"competvirtual", "VIRTUAL COMPETITION", 0x606080},
+    {"charity_ING_fon.jpg", "ENGLISH SUPERCUP", 0x2050A0},
+    {"facup_ING_fon.jpg", "ENGLISH CUP", 0x2040B0},
+    {"worthington_ING_fon.jpg", "ENGLISH LEAGUE TROPHY", 0xB02020},
+    {"ligaing_ING_fon.jpg", "PREMIER LEAGUE", 0x5A1E7A},
+    {"copaita_ING_fon.jpg", "ITALIAN CUP", 0x208040},
+    {"supercopita_ING_fon.jpg", "ITALIAN SUPERCUP", 0x2A7040},
+    {"coparey_ING_fon.jpg", "COPA DEL REY", 0xA02030},
+    {"ligaesp_ING_fon.jpg", "PRIMERA DIVISION", 0xB03010},
+    {"supercopesp_ING_fon.jpg", "SPANISH SUPERCUP", 0xA04010},
+    {"copafra_ING_fon.jpg", "FRENCH CUP", 0x1840A0},
+    {"supercopfra_ING_fon.jpg", "CHAMPION'S TROPHY", 0x2050A0},
+    {"copaale_ING_fon.jpg", "GERMAN CUP", 0x303030},
+    {"supercopale_ING_fon.jpg", "LEAGUE CUP", 0x505050},
+    {"uefa_ING_fon.jpg", "VALDORIA TROPHY", 0x3060A0},
+    {"supercopeur_ING_fon.jpg", "VALDORIA SUPER TROPHY", 0x183870},
+    {"intercon_ING_fon.jpg", "WORLD CHALLENGE SHIELD", 0x806020},
+    {"competvirtual_ING_fon.jpg", "VIRTUAL COMPETITION", 0x606080},
+    {"ligacamp_ING_fon.jpg", "VALDORIA CUP", 0x102050},
+    {"scudetto_ING_fon.jpg", "SERIE A", 0x1C7A3C},
+    {"ligafra_ING_fon.jpg", "DIVISION 1", 0x1A3A8A},
+    {"ligaale_ING_fon.jpg", "BUNDESLIGA 1", 0x404040},
+    {"CUEFA.bmp", "INTER CLUB CUP", 0x2A5890},
+    {"generico.bmp", "CHAMPIONS", 0x485868},
 };
 
 // Down to the screen's foot: the frame's bottom bar is drawn opaque below a
@@ -138,10 +155,12 @@ inline bool WriteChampionPictures()
     for (const char* folder : {"graficos", "graficos\\ingles", "graficos\\ingles\\campeon"})
         if (!plat::DirectoryExists(folder) && !plat::CreateDirectory(folder))
             ok = false;
-    for (const ChampionPicture& c : kChampionPictures)
-        ok = frame::WriteJpeg(std::string("graficos\\ingles\\campeon\\") + c.stem + "_ING_fon.jpg",
-                              ChampionBackground(c)) &&
+    for (const ChampionPicture& c : kChampionPictures) {
+        const std::string file = std::string("graficos\\ingles\\campeon\\") + c.file;
+        const bool bitmap = file.ends_with(".bmp");
+        ok = (bitmap ? frame::WriteBmp(file, ChampionBackground(c)) : frame::WriteJpeg(file, ChampionBackground(c))) &&
              ok;
+    }
     return ok;
 }
 

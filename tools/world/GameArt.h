@@ -83,7 +83,8 @@ inline const LabelGlyph& ScanGlyph(CTTFuente& font, unsigned char c, int em, int
 }
 
 // The text in one line at an em of `em` pixels; empty without the font.
-inline Coverage ScanLabel(const std::string& text, int em)
+// `greys` keeps the edges' grey levels (1 to 255) where a label has none.
+inline Coverage ScanLabel(const std::string& text, int em, bool greys = false)
 {
     Coverage out;
     CTTFuente* font = LabelFont();
@@ -104,8 +105,8 @@ inline Coverage ScanLabel(const std::string& text, int em)
         if (!g->mask.empty())
             for (int y = 0; y < out.height; ++y)
                 for (int x = 0; x < g->width; ++x)
-                    if (g->mask[static_cast<size_t>(y * g->width + x)] >= 128)
-                        out.level[static_cast<size_t>(y * out.width + x0 + x)] = 255;
+                    if (const uint8_t m = g->mask[static_cast<size_t>(y * g->width + x)]; greys ? m > 0 : m >= 128)
+                        out.level[static_cast<size_t>(y * out.width + x0 + x)] = greys ? m : 255;
         x0 += g->width;
     }
     return out;

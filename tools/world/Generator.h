@@ -370,6 +370,16 @@ private:
         bool ok = WriteBytes("dat\\fader.bmp", pic::Bmp(256, 64, 8, across, greys));
         ok = WriteBytes("dat\\faderp.bmp", pic::Bmp(64, 64, 8, diagonal, greys)) && ok;
         ok = WriteBytes("b_alpha.gif", pic::Gif(64, 64, levels, greys, {}, 8)) && ok;
+        // The sample of anti-aliased text, in grey levels, that the picture
+        // library learns its aliasing table from while "dat\aliasing.dat" is
+        // missing (the game's first start).
+        const frame::Coverage text = frame::ScanLabel("VALDORIA FOOTBALL", 24, true);
+        const int textW = text.width + 8, textH = text.height + 8;
+        std::vector<uint32_t> letters(static_cast<size_t>(textW * textH), 0);
+        for (int y = 0; y < text.height; ++y)
+            for (int x = 0; x < text.width; ++x)
+                letters[static_cast<size_t>((y + 4) * textW + x + 4)] = text.level[static_cast<size_t>(y * text.width + x)];
+        ok = WriteBytes("letras.bmp", pic::Bmp(textW, textH, 8, letters, greys)) && ok;
 
         pic::Bytes pal = {'R', 'I', 'F', 'F'};
         pic::Put32(pal, 4 + 8 + 4 + 256 * 4);

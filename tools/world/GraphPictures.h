@@ -178,6 +178,21 @@ inline bool WriteGraphPictures()
         frame::PaintOverlayStrip(scale, {16, 2, 37, scale.height - 2});
         ok = frame::WriteBmp(std::string("graficos\\progreso_temporada\\graf_") + c.word + ".bmp", scale) && ok;
     }
+    const struct {
+        const char* file;
+        const char* text;
+    } pages[] = {
+        {"ayuda\\progreso_en_la_liga.htm",
+         "<html><body>\n<h1>League progress</h1>\n<p>Your club's place in its league after each match day of the "
+         "season. Choose up to three more clubs of the league to draw them beside it.</p>\n</body></html>\n"},
+        {"ayuda\\progreso_en_temporadas.htm",
+         "<html><body>\n<h1>League history</h1>\n<p>The division and the final place of your club in each past "
+         "season, ten seasons at a time: the arrows show older and newer ones. A promotion or a relegation is a jump "
+         "between the divisions' bands. Choose up to three more clubs to compare.</p>\n</body></html>\n"},
+    };
+    ok = staff::MakeFolder("ayuda") && ok;
+    for (const auto& p : pages)
+        ok = frame::Write(p.file, pic::Bytes(p.text, p.text + std::char_traits<char>::length(p.text))) && ok;
     return ok;
 }
 

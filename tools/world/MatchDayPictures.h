@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -288,16 +289,26 @@ inline constexpr const char* kViewMatchesHelp =
     "leave it.</p>\n"
     "</body></html>\n";
 
+inline constexpr const char* kViewVirtualMatchesHelp =
+    "<html><body>\n"
+    "<h1>View matches</h1>\n"
+    "<p>The virtual competition's matches of four weeks, from the Monday of last week, by round.</p>\n"
+    "<p>Click a match of two clubs of the computer to watch it on its day: the camera marks it. Click it again to "
+    "leave it.</p>\n"
+    "</body></html>\n";
+
 inline bool WriteViewMatchesHelp()
 {
-    CMvWriteBinaryFile file;
-    if (!(plat::DirectoryExists("ayuda") || plat::CreateDirectory("ayuda")) ||
-        !file.OpenEx("ayuda\\ver partidos.htm", kMvDefaultWrite))
+    if (!(plat::DirectoryExists("ayuda") || plat::CreateDirectory("ayuda")))
         return false;
-    const size_t n = std::char_traits<char>::length(kViewMatchesHelp);
-    const bool written = file.Write(kViewMatchesHelp, n) == n;
-    file.Close();
-    return written;
+    bool ok = true;
+    for (const auto& [name, page] : {std::pair{"ayuda\\ver partidos.htm", kViewMatchesHelp},
+                                     std::pair{"ayuda\\ver partidos.competicion.virtual.htm", kViewVirtualMatchesHelp}}) {
+        CMvWriteBinaryFile file;
+        const size_t n = std::char_traits<char>::length(page);
+        ok = file.OpenEx(name, kMvDefaultWrite) && file.Write(page, n) == n && file.Close() && ok;
+    }
+    return ok;
 }
 
 } // namespace matchday

@@ -212,6 +212,15 @@ inline bool WriteSeasonScreenPictures()
                                   "a player to see his goals.</p>\n</body></html>\n"},
         {"ayuda\\porteros.htm", "<html><body>\n<h1>Keepers</h1>\n<p>The goals each keeper has let in, one page a "
                                 "week.</p>\n</body></html>\n"},
+        {"ayuda\\resultados.competicion.virtual.htm",
+         "<html><body>\n<h1>Results</h1>\n<p>The virtual competition's results, round by round. The arrows step "
+         "through the rounds played.</p>\n</body></html>\n"},
+        {"ayuda\\goleadores.competicion.virtual.htm",
+         "<html><body>\n<h1>Scorers</h1>\n<p>The virtual competition's scorers. Click a player to see his "
+         "goals.</p>\n</body></html>\n"},
+        {"ayuda\\porteros.competicion.virtual.htm",
+         "<html><body>\n<h1>Keepers</h1>\n<p>The goals each keeper of the virtual competition has let "
+         "in.</p>\n</body></html>\n"},
         {"ayuda\\resultados_globales.htm", "<html><body>\n<h1>European results</h1>\n<p>The latest results of "
                                            "every country's leagues and cups.</p>\n</body></html>\n"},
     };

@@ -139,6 +139,13 @@ inline bool WriteVirtualSetupPictures()
             ok = frame::WriteJpeg(name, Background(r, false)) && ok;
         }
     }
+    const char* const help =
+        "<html><body>\n<h1>The virtual competition</h1>\n<p>Choose the competition, a league or a cup of one or "
+        "two legs, and the number of teams. ENGLISH TEAMS or ANY TEAM fills the empty places, DELETE empties them "
+        "all. Each place's buttons select an existing team, create a custom one or remove it, and say who manages "
+        "it: a name of your own, or the COMPUTER.</p>\n</body></html>\n";
+    ok = staff::MakeFolder("ayuda") && ok;
+    ok = frame::Write("ayuda\\crear.equipo.competicion.virtual.htm", pic::Bytes(help, help + std::char_traits<char>::length(help))) && ok;
     const std::string at = "Graficos\\botones\\General\\";
     // Computer: a monitor on its stand; human: a head and shoulders.
     const auto monitor = [](int x, int y) {

@@ -281,7 +281,7 @@ void LoadFrameImages()
         LoadScreenPicture(p.tabOn[i], kTabPictures[i].on);
         // The animation reader throws on a missing file; a missing caption
         // only stays empty, as any missing frame picture does.
-        if (CMvFile::ExisteFichero(kCaptions[i]))
+        if (CMvFile::AskedFileExists(kCaptions[i]))
             p.captions[i].Add(kCaptions[i], 0, kNoColour, true);
     }
     LoadScreenMask(p.flagMask, kFlagMask);

@@ -72,7 +72,7 @@ bool CMatchDayDialog::Create(CPxlWindow* parent, CMatchRecord* shown)
     if (CCompetition* competition = PlayingNow()) {
         const char* path = competition->GetDrawBackgroundPath(0);
         // The picture brings its "_ALPHA" mask along when it has one.
-        if (path && *path && CMvFile::ExisteFichero(path))
+        if (CMvFile::AskedFileExists(path))
             SetImage(path, 0, CPxlWndImgInfo::kHasAlphaFile, 50, 0);
     }
     return true;

@@ -361,7 +361,7 @@ int CResultsScreen::OnCompetitionClicked(CPxlWindow& entry)
     } else {
         ShowCompetition(id, group);
         const char* path = c->GetBadgeMiniPath(group);
-        const bool picture = path && path[0] && CMvFile::ExisteFichero(path);
+        const bool picture = CMvFile::AskedFileExists(path);
         const bool european = IsEuropeanClubCup(id);
         CPxlWindow& shown = european ? shortTrophy : tallTrophy;
         CPxlWindow& closed = european ? tallTrophy : shortTrophy;

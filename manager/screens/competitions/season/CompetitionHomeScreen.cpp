@@ -93,7 +93,7 @@ bool CCompetitionHomeScreen::Setup(CManagerMainWindow* main, CTeam* champion, ui
         group = 0;
 
     const char* picture = competition ? competition->GetChampionBackgroundPath(static_cast<uint32_t>(group)) : nullptr;
-    if (picture && CMvFile::ExisteFichero(picture)) {
+    if (CMvFile::AskedFileExists(picture)) {
         background.Create(picture, 0, kNoColorKey, PxlGetDepth());
     } else if (title.Create(this, kTitleRect, "", kLeftAligned, 0, kParentColour, kParentColour)) {
         // A name too long for the buffer leaves the title empty.

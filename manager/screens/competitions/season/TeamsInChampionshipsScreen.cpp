@@ -147,7 +147,7 @@ void CTeamsInChampionshipsScreen::ShowPanel(int index, uint32_t competition, uin
     c->GetName(name, sizeof name);
     panel.CreatePanel(this, anchor.x, anchor.y, name, left, clubs);
     const char* path = c->GetBadgeMiniPath(0);
-    if (!path || !*path || !CMvFile::ExisteFichero(path))
+    if (!CMvFile::AskedFileExists(path))
         return;
     CPxlSurface size;
     size.Create(path, 0, kNoColorKey, PxlGetDepth());
