@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -92,7 +94,9 @@ private:
 class CFieldsIn {
 public:
     static constexpr bool kReading = true;
-    explicit CFieldsIn(CSaveReader& in) : m_in(in) {}
+    // `finite`: a real number must be one (a turn's record of the club's
+    // parts, whose real numbers are sums of money and shares).
+    explicit CFieldsIn(CSaveReader& in, bool finite = false) : m_in(in), m_finite(finite) {}
 
     void Begin(const char tag[5]) { m_in.Begin(tag); }
     void End() { m_in.End(); }
@@ -101,8 +105,18 @@ public:
     void V(uint16_t& v) { v = m_in.U16(); }
     void V(uint32_t& v) { v = m_in.U32(); }
     void V(int32_t& v) { v = m_in.I32(); }
-    void V(float& v) { v = m_in.F32(); }
-    void V(double& v) { v = m_in.F64(); }
+    void V(float& v)
+    {
+        const size_t at = m_in.Offset();
+        v = m_in.F32();
+        Finite(std::isfinite(v), at);
+    }
+    void V(double& v)
+    {
+        const size_t at = m_in.Offset();
+        v = m_in.F64();
+        Finite(std::isfinite(v), at);
+    }
     void V(bool& v) { v = m_in.Bool(); }
     void V(CGameDate& v) { v = m_in.Date(); }
     template <class... T>
@@ -135,6 +149,14 @@ public:
 
 protected:
     CSaveReader& m_in;
+
+private:
+    void Finite(bool finite, size_t at) const
+    {
+        if (m_finite && !finite)
+            m_in.FailAt(at, "an amount that is no finite number");
+    }
+    bool m_finite;
 };
 
 class CClubIn : public CFieldsIn {

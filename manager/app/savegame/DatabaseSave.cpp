@@ -1,6 +1,7 @@
 #include "manager/app/savegame/DatabaseSave.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <new>
 #include <string>
@@ -129,7 +130,9 @@ public:
     static constexpr bool kReading = true;
     In(CSaveReader& r, CSavedDatabase& db) : In(r, db.players, db.stadia, db.coaches, false) {}
     // `lenient`: a player who is not in the table reads as none (a turn's
-    // record may name one whom the day made after its start).
+    // record may name one whom the day made after its start); and as every
+    // real number of a team's or a player's record is a sum of money (a fee,
+    // a wage, a bonus, the cash), a turn's record must hold finite ones.
     In(CSaveReader& r, const CPlayerTable& players, const CStadiumTable& stadia, const CCoachTable& coaches,
        bool lenient)
         : r(r), players(players), stadia(stadia), coaches(coaches), lenient(lenient)
@@ -142,8 +145,18 @@ public:
     void operator()(int16_t& v) { v = static_cast<int16_t>(r.U16()); }
     void operator()(uint32_t& v) { v = r.U32(); }
     void operator()(int32_t& v) { v = r.I32(); }
-    void operator()(float& v) { v = r.F32(); }
-    void operator()(double& v) { v = r.F64(); }
+    void operator()(float& v)
+    {
+        const size_t at = r.Offset();
+        v = r.F32();
+        Finite(std::isfinite(v), at);
+    }
+    void operator()(double& v)
+    {
+        const size_t at = r.Offset();
+        v = r.F64();
+        Finite(std::isfinite(v), at);
+    }
     void operator()(CGameDate& v) { v = r.Date(); }
     template <class T, size_t N> void operator()(T (&a)[N])
     {
@@ -155,6 +168,11 @@ public:
         r.Bytes(a, N);
         if (!std::memchr(a, 0, N))
             r.Fail("a name without its end");
+    }
+    void Finite(bool finite, size_t at) const
+    {
+        if (lenient && !finite)
+            r.FailAt(at, "a fee, wage or sum of money that is no finite number");
     }
 
     void Names(char*& buffer, char*& first, char*& second)
@@ -230,6 +248,9 @@ public:
     const CStadiumTable& stadia;
     const CCoachTable& coaches;
     const bool lenient;
+    // Where the last team's current tactic and the last player's line-up
+    // slot were read, for the checks of a turn's record.
+    size_t tacticAt = 0, slotAt = 0;
 };
 
 // One record's references: each looked up by its own id, as the record
@@ -273,6 +294,8 @@ template <class IO> void PlayerFields(IO& io, CPlayer& p)
     io(p.id), io(p.recordId), io(p.homeTeamId);
     io.Names(p.namesBuffer, p.firstName, p.secondName);
     io(p.teamId), io(p.recordBytes), io(p.positionGroup), io(p.positions), io(p.currentPosition);
+    if constexpr (IO::kReading)
+        io.slotAt = io.r.Offset();
     io(p.lineupSlot), io(p.nationality), io(p.secondSlot), io(p.injuryCounter), io(p.leagueCountry);
     io(p.contractFlags), io(p.byteB);
     io(p.seasonStats.counters);
@@ -319,7 +342,10 @@ template <class IO> void TeamFields(IO& io, CTeam& t)
     io.Ids(t.listC);
     io(t.leagueId);
     io.Ids(t.listD);
-    io(t.valueE), io(t.previousLeagueId), io(t.clubLevel), io(t.currentTactic);
+    io(t.valueE), io(t.previousLeagueId), io(t.clubLevel);
+    if constexpr (IO::kReading)
+        io.tacticAt = io.r.Offset();
+    io(t.currentTactic);
     io.List(t.tactics, kTacticSlots * 4 * kTacticZones * 2, [&io](CTactic& tactic) { TacticFields(io, tactic); });
     io(t.valueU);
     io.Ids(t.listG);
@@ -729,6 +755,10 @@ void ReadTeamRecord(CSaveReader& r, CTeam& into, const CSavedDatabase* tables)
     In io(r, tables ? tables->players : gPlayerTable, tables ? tables->stadia : gStadiumTable,
           tables ? tables->coaches : gCoachTable, true);
     TeamFields(io, into);
+    // A team without tactics keeps the slot 0 it was made with.
+    if (into.currentTactic >= static_cast<uint32_t>(std::max(into.tactics.count, 1)))
+        r.FailAt(io.tacticAt, "a tactic slot of " + std::to_string(into.currentTactic) + " where the team has " +
+                                  std::to_string(into.tactics.count));
     // A player the day has not made (or has taken) is no member.
     for (CLista<CPlayer*>* list : {&into.squad, &into.youthTeam}) {
         int kept = 0;
@@ -745,7 +775,7 @@ void WritePlayerRecord(CSaveWriter& w, CPlayer& player)
     PlayerFields(io, player);
 }
 
-void ReadPlayerRecord(CSaveReader& r, CPlayer& into)
+size_t ReadPlayerRecord(CSaveReader& r, CPlayer& into)
 {
     // The fields read make these afresh.
     delete into.pendingOffer;
@@ -754,4 +784,5 @@ void ReadPlayerRecord(CSaveReader& r, CPlayer& into)
     into.callUp = nullptr;
     In io(r, gPlayerTable, gStadiumTable, gCoachTable, true);
     PlayerFields(io, into);
+    return io.slotAt;
 }

@@ -71,8 +71,10 @@ void SwapInDatabase(CSavedDatabase& fresh);
 // goes into the record given, in place; a team's references are looked up in
 // `tables`, or the career's when null (a player they lack is dropped from the
 // squad and the youth team: the day may make him after its start). Throws
-// CSaveError.
+// CSaveError, as it does for a current tactic past the team's tactics and a
+// sum of money that is no finite number. Reading a player's record gives the
+// offset of his line-up slot.
 void WriteTeamRecord(CSaveWriter& out, CTeam& team);
 void ReadTeamRecord(CSaveReader& in, CTeam& into, const CSavedDatabase* tables);
 void WritePlayerRecord(CSaveWriter& out, CPlayer& player);
-void ReadPlayerRecord(CSaveReader& in, CPlayer& into);
+size_t ReadPlayerRecord(CSaveReader& in, CPlayer& into);

@@ -1,5 +1,6 @@
 #include "manager/app/savegame/OwnClubState.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -70,7 +71,17 @@ struct ScratchPlayer {
     ~ScratchPlayer() { player.marketFlags = static_cast<uint8_t>(player.marketFlags & ~3u); }
 };
 
-void PlayTeamRecord(const Part& part, CTeam& team, const CSavedDatabase* tables, bool act)
+std::vector<uint32_t> SquadIds(const CTeam& team)
+{
+    std::vector<uint32_t> ids;
+    for (int i = 0; i < team.squad.count; ++i)
+        if (const CPlayer* p = team.squad.items[i])
+            ids.push_back(p->id);
+    return ids;
+}
+
+void PlayTeamRecord(const Part& part, CTeam& team, const CSavedDatabase* tables, bool act,
+                    ownclub::CListRead* list)
 {
     part.Read("a club's record", [&](CSaveReader& in) {
         CTeam read;
@@ -78,6 +89,8 @@ void PlayTeamRecord(const Part& part, CTeam& team, const CSavedDatabase* tables,
         if (read.id != team.id)
             in.Fail("the record of club " + std::to_string(read.id) + " in the state of club " +
                     std::to_string(team.id));
+        if (list)
+            list->squads[team.id] = SquadIds(read);
     });
     if (act)
         part.Read("a club's record", [&](CSaveReader& in) { ReadTeamRecord(in, team, nullptr); });
@@ -89,7 +102,7 @@ void PlayClubParts(const Part& part, CTeam& team, const CSavedDatabase* tables, 
     read.clubLevel = team.clubLevel;
     std::unique_ptr<CHumanClub> club;
     part.Read("a club's own parts", [&](CSaveReader& in) {
-        clubsave::CFieldsIn io(in);
+        clubsave::CFieldsIn io(in, true);
         clubsave::ReadOwnParts(io, read, club, tables ? kAnyManager : gHumanManagers.Count());
     });
     if (!act)
@@ -105,15 +118,25 @@ void PlayClubParts(const Part& part, CTeam& team, const CSavedDatabase* tables, 
     std::swap(team.correspondence, read.correspondence);
 }
 
-void PlayPlayer(CSaveReader& in, CTeam& team, bool act)
+void PlayPlayer(CSaveReader& in, CTeam& team, bool act, const ownclub::CListRead* list)
 {
     const uint32_t id = in.U32();
     const Part part(in);
     part.Read("a player's record", [&](CSaveReader& r) {
         ScratchPlayer read;
-        ReadPlayerRecord(r, read.player);
+        const size_t slotAt = ReadPlayerRecord(r, read.player);
         if (read.player.id != id)
             r.Fail("the record of player " + std::to_string(read.player.id) + " for player " + std::to_string(id));
+        if (!list)
+            return;
+        // The squad as the list last kept it, or as the day's start left it.
+        const auto kept = list->squads.find(team.id);
+        const std::vector<uint32_t> squad = kept != list->squads.end() ? kept->second : SquadIds(team);
+        const uint8_t slot = read.player.lineupSlot;
+        if (std::find(squad.begin(), squad.end(), id) != squad.end() &&
+            !ownclub::LineUpSlotFits(slot, squad.size(), team))
+            r.FailAt(slotAt, "a line-up slot of " + std::to_string(slot) + " in a squad of " +
+                                 std::to_string(squad.size()));
     });
     // Only a player of the club's: the day may have made him after its start.
     if (CPlayer* player = act ? team.FindPlayerById(id) : nullptr)
@@ -186,7 +209,7 @@ std::vector<uint8_t> Changes(const CTeam& team, CClubState& kept, CClubState now
     return std::move(out.Data());
 }
 
-void Play(CSaveReader& in, CTeam& team, const CSavedDatabase* tables, bool act)
+void Play(CSaveReader& in, CTeam& team, const CSavedDatabase* tables, bool act, CListRead* read)
 {
     const uint8_t mask = in.U8();
     if (mask == 0 || (mask & ~kAllParts))
@@ -201,14 +224,27 @@ void Play(CSaveReader& in, CTeam& team, const CSavedDatabase* tables, bool act)
             ApplyOptions(options);
     }
     if (mask & kTeamPart)
-        PlayTeamRecord(Part(in), team, tables, act);
+        PlayTeamRecord(Part(in), team, tables, act, read);
     if (mask & kClubParts)
         PlayClubParts(Part(in), team, tables, act);
     if (mask & kPlayersPart) {
         const uint32_t n = in.Count(8, kMaxPlayers);
         for (uint32_t i = 0; i < n; ++i)
-            PlayPlayer(in, team, act);
+            PlayPlayer(in, team, act, read);
     }
+}
+
+bool LineUpSlotFits(uint8_t slot, size_t squad, const CTeam& atDayStart)
+{
+    if (slot >= 1 && slot <= squad)
+        return true;
+    uint8_t low = 255, high = 0;
+    for (int i = 0; i < atDayStart.squad.count; ++i)
+        if (const CPlayer* p = atDayStart.squad.items[i]) {
+            low = std::min(low, p->lineupSlot);
+            high = std::max(high, p->lineupSlot);
+        }
+    return slot >= low && slot <= high;
 }
 
 } // namespace ownclub

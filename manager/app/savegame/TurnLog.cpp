@@ -52,6 +52,7 @@ struct Tables {
     const CTeamTable& teams;
     bool strict;
     const CSavedDatabase* fresh; // the file's tables; null for the career's
+    ownclub::CListRead* read = nullptr; // what a file's list has kept so far
 };
 
 // ---- arguments ----
@@ -143,23 +144,6 @@ struct SquadEntry {
     uint8_t slot, second, number;
 };
 
-// A squad player's line-up slot as a turn can leave it: one of the squad's
-// places, or within the slots the team's squad held at the day's start (a
-// friendly leaves its reserves without a slot, 255; a screen may swap such a
-// slot to another player, and a player leaving lowers the slots above his).
-bool LineUpSlotFits(uint8_t slot, size_t squad, const CTeam& atDayStart)
-{
-    if (slot >= 1 && slot <= squad)
-        return true;
-    uint8_t low = 255, high = 0;
-    for (int i = 0; i < atDayStart.squad.count; ++i)
-        if (const CPlayer* p = atDayStart.squad.items[i]) {
-            low = std::min(low, p->lineupSlot);
-            high = std::max(high, p->lineupSlot);
-        }
-    return slot >= low && slot <= high;
-}
-
 // The settings read back, before they are set.
 struct TeamSettings {
     CTeam* team = nullptr;
@@ -204,7 +188,7 @@ TeamSettings ReadSettings(CSaveReader& in, const Tables& t)
         e.id = PlayerIdArg(in, t);
         const size_t slotAt = in.Offset();
         e.slot = in.U8();
-        if (t.strict && !LineUpSlotFits(e.slot, s.squad.size(), *s.team))
+        if (t.strict && !ownclub::LineUpSlotFits(e.slot, s.squad.size(), *s.team))
             in.FailAt(slotAt, "a line-up slot of " + std::to_string(e.slot) + " in a squad of " +
                                   std::to_string(s.squad.size()));
         e.second = in.U8();
@@ -420,7 +404,7 @@ void Play(uint8_t kind, CSaveReader& in, const Tables& t, bool act)
     }
     case kTurnClubState: {
         CTeam* team = TeamArg(in, t);
-        ownclub::Play(in, *team, t.fresh, act);
+        ownclub::Play(in, *team, t.fresh, act, t.read);
         if (act)
             turnlog::ScreenClosed();
         return;
@@ -511,6 +495,7 @@ CTurnLog ReadTurnLog(CSaveReader& in, const CSavedDatabase& tables)
     log.turns = in.Ranged(1, kMaxTurns, "a count of turns");
     log.randAtSave = in.U32();
     const uint32_t count = in.Count(13, kMaxActions);
+    ownclub::CListRead read;
     for (uint32_t i = 0; i < count; ++i) {
         CTurnAction a;
         a.turn = in.Ranged(log.actions.empty() ? 1 : log.actions.back().turn, log.turns, "a call's turn");
@@ -522,7 +507,7 @@ CTurnLog ReadTurnLog(CSaveReader& in, const CSavedDatabase& tables)
         in.Bytes(a.args.data(), length);
         // The arguments read on their own, with the file's offsets, and whole.
         CSaveReader args(a.args.data(), length, at, "section TURN");
-        Play(a.kind, args, Tables{tables.players, tables.teams, true, &tables}, false);
+        Play(a.kind, args, Tables{tables.players, tables.teams, true, &tables, &read}, false);
         if (!args.AtEnd())
             args.Fail("a call longer than its arguments");
         log.actions.push_back(std::move(a));

@@ -44,10 +44,13 @@ struct Area {
 
 // Never pressed, with a margin: QUIT, RESIGN and EXIT TO WINDOWS of the
 // frame, its CONTINUE (the walk ends its turns itself, where the script says)
-// and the manager menu's SAVE GAME with its label.
+// and the manager menu's SAVE GAME with its label; and the frame's
+// CONFIGURATION, whose sound options (kept in their own file, not in the
+// saved game) no way back to the menu closes.
 const Area kNeverPressed[] = {
     {600, 544, 638, 582}, {569, 558, 607, 596}, {629, 528, 667, 566},
     {740, 561, 796, 597}, {613, 307, 656, 353}, {585, 345, 671, 368},
+    {700, 474, 738, 512},
 };
 
 // Where the walk moves between screens more often than elsewhere: the

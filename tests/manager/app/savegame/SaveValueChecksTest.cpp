@@ -7,11 +7,15 @@
 
 #include <cstring>
 #include <limits>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "manager/app/savegame/DatabaseSave.h"
 #include "manager/app/savegame/SaveStream.h"
 #include "manager/app/savegame/SavedGame.h"
+#include "manager/app/savegame/TacticFields.h"
 #include "manager/app/savegame/TurnBusiness.h"
 #include "manager/app/savegame/TurnLog.h"
 #include "manager/database/Player.h"
@@ -111,17 +115,152 @@ CheckedBytes AsVersion3(CheckedBytes b)
     return Sealed(b);
 }
 
+// The first byte where two records differ.
+size_t CheckedFirstDifference(const CheckedBytes& a, const CheckedBytes& b)
+{
+    size_t n = 0;
+    while (n < a.size() && n < b.size() && a[n] == b[n])
+        ++n;
+    return n;
+}
+
+// Where a field stands in a record: the record written with the field set
+// to two values that differ in every byte, then restored.
+template <class T, class Write>
+size_t CheckedFieldAt(T& field, Write write)
+{
+    const T was = field;
+    T one, two;
+    std::memset(&one, 0x01, sizeof one);
+    std::memset(&two, 0x02, sizeof two);
+    field = one;
+    const CheckedBytes a = write();
+    field = two;
+    const CheckedBytes b = write();
+    field = was;
+    return CheckedFirstDifference(a, b);
+}
+
+// The parts of a club's state in the turn list (its arguments): where the
+// team's record starts and each player's, by id.
+struct StateParts {
+    size_t team = 0;
+    std::map<uint32_t, size_t> players;
+};
+
+StateParts PartsOf(const CheckedBytes& args)
+{
+    StateParts parts;
+    size_t at = 4; // the club
+    const uint8_t mask = args.at(at++);
+    for (uint8_t part : {1, 2, 4}) {
+        if (!(mask & part))
+            continue;
+        if (part == 2)
+            parts.team = at + 4;
+        at += 4 + CheckedU32(args, at);
+    }
+    if (mask & 8) {
+        const uint32_t n = CheckedU32(args, at);
+        at += 4;
+        for (uint32_t i = 0; i < n; ++i) {
+            parts.players[CheckedU32(args, at)] = at + 8;
+            at += 8 + CheckedU32(args, at + 4);
+        }
+    }
+    return parts;
+}
+
+// The writing direction over a tactic's fields, as the earlier format's
+// settings hold them.
+struct CheckedTacticOut {
+    CSaveWriter& w;
+    void operator()(uint8_t& v) { w.U8(v); }
+    void operator()(int16_t& v) { w.U16(static_cast<uint16_t>(v)); }
+    template <class T, size_t N>
+    void operator()(T (&a)[N])
+    {
+        for (T& v : a)
+            (*this)(v);
+    }
+    template <size_t N>
+    void Chars(char (&a)[N]) { w.Bytes(a, N); }
+};
+
+// The team's settings as files of version 3 keep them (kind 1), with the
+// current tactic and the first squad player's line-up slot given; and where
+// that slot stands in them.
+std::pair<CheckedBytes, size_t> SettingsOf(CTeam& team, uint32_t tactic, uint8_t firstSlot)
+{
+    CSaveWriter w;
+    w.U32(team.id);
+    w.U32(tactic);
+    w.U32(static_cast<uint32_t>(team.tactics.count));
+    CheckedTacticOut io{w};
+    for (int i = 0; i < team.tactics.count; ++i)
+        TacticFields(io, team.tactics.items[i]);
+    w.U32(team.defensiveMarkingLine);
+    w.U32(team.midfieldMarkingLine);
+    for (const auto& row : team.setPieceTakers)
+        for (const CPlayer* p : row)
+            w.U32(p ? p->id : 0xFFFFFFFFu);
+    w.Bytes(team.lineupOrder, sizeof team.lineupOrder);
+    w.Bytes(team.markingPairs, sizeof team.markingPairs);
+    w.U8(team.passingStyle);
+    w.U32(team.winBonus);
+    w.U32(static_cast<uint32_t>(team.squad.count));
+    size_t slotAt = 0;
+    for (int i = 0; i < team.squad.count; ++i) {
+        const CPlayer& p = *team.squad.items[i];
+        w.U32(p.id);
+        if (i == 0)
+            slotAt = w.Data().size();
+        w.U8(i == 0 ? firstSlot : p.lineupSlot);
+        w.U8(p.secondSlot);
+        w.U8(p.shirtNumber);
+    }
+    w.U8(0);
+    w.Bool(false);
+    return {w.Data(), slotAt};
+}
+
 class SaveValueChecks : public SeasonRun {};
 
 TEST_F(SaveValueChecks, ValuesThatMakeNoSenseAreRefusedNamingTheSectionAndTheByte)
 {
     career.keepDayStartSave = true;
     CheckedBytes file;
+    // Where the current tactic and the cash stand in the team's record, and
+    // the first player's line-up slot and wage in his; the squad's size. As
+    // the save found them: the day goes on after it.
+    size_t tacticField = 0, cashField = 0, slotField = 0, wageField = 0;
+    uint32_t firstId = 0;
+    int squadSize = 0;
+    // What a turn's screens change of the club's own: the win bonus and two
+    // players' line-up places swapped.
     screens.onTurn = [&](CTeam* team, uint32_t, uint32_t) {
         if (!file.empty() || !team)
             return;
         team->winBonus = 10000000;
+        CPlayer& first = *team->squad.items[0];
+        std::swap(first.lineupSlot, team->squad.items[1]->lineupSlot);
         file = SaveCareerToBytes(career);
+        const auto teamRecord = [&] {
+            CSaveWriter w;
+            WriteTeamRecord(w, *team);
+            return w.Data();
+        };
+        const auto playerRecord = [&] {
+            CSaveWriter w;
+            WritePlayerRecord(w, first);
+            return w.Data();
+        };
+        tacticField = CheckedFieldAt(team->currentTactic, teamRecord);
+        cashField = CheckedFieldAt(team->cash, teamRecord);
+        slotField = CheckedFieldAt(first.lineupSlot, playerRecord);
+        wageField = CheckedFieldAt(first.contract.yearlyWage, playerRecord);
+        firstId = first.id;
+        squadSize = team->squad.count;
     };
     StartCareer(62, kCheckedClub);
     for (int day = 0; day < 60 && file.empty(); ++day)
@@ -129,47 +268,46 @@ TEST_F(SaveValueChecks, ValuesThatMakeNoSenseAreRefusedNamingTheSectionAndTheByt
     screens.onTurn = nullptr;
     ASSERT_FALSE(file.empty());
     ASSERT_EQ(file[HeaderEnd(file) - 1], 1) << "the header announces the TURN section";
-    const std::string before = StateDump();
     const CTurnLog& kept = turnlog::Today();
     ASSERT_EQ(kept.turns, 1u);
     ASSERT_EQ(kept.actions.size(), 1u);
-    const CTurnAction settings = kept.actions[0];
-    ASSERT_EQ(settings.kind, kTurnTeam);
+    const CTurnAction state = kept.actions[0];
+    ASSERT_EQ(state.kind, kTurnClubState);
     CTeam& own = *gTeamTable.FindById(kCheckedClub);
     // Another club's player, by value: a load replaces the tables.
     const uint32_t otherId = gTeamTable.FindById(kCheckedClub + 1)->squad.items[0]->id;
     const uint16_t otherClub = kCheckedClub + 1;
 
-    // The settings' arguments: club, current tactic, the tactics' count; the
-    // squad's entries (id, slot, second slot, number) in the team's order.
-    const size_t turnAt = TurnAt(file);
-    const size_t argsAt = turnAt + 8 + 12 + 13;
-    const uint32_t tactics = CheckedU32(settings.args, 8);
-    ASSERT_EQ(tactics, 4u);
-    size_t squadAt = 0;
-    for (size_t at = 12; at + 7 * static_cast<size_t>(own.squad.count) <= settings.args.size() && !squadAt; ++at) {
-        bool all = true;
-        for (int i = 0; i < own.squad.count && all; ++i)
-            all = CheckedU32(settings.args, at + 7 * static_cast<size_t>(i)) == own.squad.items[i]->id;
-        squadAt = all ? at : 0;
-    }
-    ASSERT_NE(squadAt, 0u);
-    ASSERT_EQ(CheckedU32(settings.args, squadAt - 4), static_cast<uint32_t>(own.squad.count));
-    const int squadSize = own.squad.count;
+    // The state's parts: the team's record and the two players'.
+    const StateParts parts = PartsOf(state.args);
+    ASSERT_NE(parts.team, 0u);
+    ASSERT_EQ(parts.players.count(firstId), 1u);
+    const size_t tacticAt = parts.team + tacticField;
+    const size_t cashAt = parts.team + cashField;
+    const size_t slotAt = parts.players.at(firstId) + slotField;
+    const size_t wageAt = parts.players.at(firstId) + wageField;
+    ASSERT_EQ(CheckedU32(state.args, tacticAt), own.currentTactic);
+    ASSERT_EQ(own.tactics.count, 4);
+    const std::string before = StateDump();
     const std::string squad = std::to_string(squadSize);
-    const auto withSettings = [&](size_t at, const CheckedBytes& value) {
-        CTurnAction a = settings;
+    const auto withState = [&](size_t at, const CheckedBytes& value) {
+        CTurnAction a = state;
         std::memcpy(a.args.data() + at, value.data(), value.size());
         return TurnOf(1, {a});
     };
     const auto tactic = [&](uint32_t slot) {
         CheckedBytes v;
         CheckedAppend(v, slot);
-        return withSettings(4, v);
+        return withState(tacticAt, v);
     };
-    // The first player's slot. The day's start gave the squad its places
-    // alone: none left without a slot by a friendly.
-    const size_t slotAt = squadAt + 4;
+    // The earlier format: its settings in a file of version 3.
+    const auto settings = [&](uint32_t current, uint8_t firstSlot) {
+        CTurnAction a = state;
+        a.kind = kTurnTeam;
+        a.args = SettingsOf(own, current, firstSlot).first;
+        return AsVersion3(WithSection(file, TurnOf(1, {a})));
+    };
+    const size_t settingsSlotAt = SettingsOf(own, 0, 1).second;
     // A bid for another club's player: flags (terms), thread, then the terms:
     // club, fee, wage, five bonuses, five bytes.
     const auto termsWith = [&](size_t field, float v) {
@@ -197,11 +335,18 @@ TEST_F(SaveValueChecks, ValuesThatMakeNoSenseAreRefusedNamingTheSectionAndTheByt
         CheckedAppend(args, 10);
         return TurnOf(1, {CallOf(kTurnBankLoan, args)});
     };
+    // The section's own fields (turns, the generator, the count), then the
+    // one call's (turn, kind, the generator, the length).
+    const size_t turnAt = TurnAt(file);
+    const size_t argsAt = turnAt + 8 + 12 + 13;
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const std::string count = " (section TURN, byte " + std::to_string(turnAt + 8) + ")";
-    const std::string tacticByte = " (section TURN, byte " + std::to_string(argsAt + 4) + ")";
-    const std::string slotByte = " (section TURN, byte " + std::to_string(argsAt + slotAt) + ")";
+    const auto byte = [&](size_t at) { return " (section TURN, byte " + std::to_string(argsAt + at) + ")"; };
+    const std::string tacticByte = byte(tacticAt);
+    const std::string slotByte = byte(slotAt);
+    // A file of version 3 lacks the header's flag: its bytes stand one before.
+    const auto oldByte = [&](size_t at) { return " (section TURN, byte " + std::to_string(argsAt + at - 1) + ")"; };
     // The offer's terms start after club, player, flags and thread, and the terms' club.
     const std::string feeByte = " (section TURN, byte " + std::to_string(argsAt + 12) + ")";
     const std::string wageByte = " (section TURN, byte " + std::to_string(argsAt + 16) + ")";
@@ -212,19 +357,19 @@ TEST_F(SaveValueChecks, ValuesThatMakeNoSenseAreRefusedNamingTheSectionAndTheByt
         std::string named;
     };
     const Case cases[] = {
-        {"2 turns on a day of one", WithSection(file, TurnOf(2, {settings})), "a count of 2 turns where the day gives 1" + count},
-        {"3 turns", WithSection(file, TurnOf(3, {settings})), "a count of 3 turns where the day gives 1" + count},
-        {"255 turns", WithSection(file, TurnOf(255, {settings})), "a count of 255 turns where the day gives 1" + count},
-        {"256 turns", WithSection(file, TurnOf(256, {settings})), "a count of 256 turns where the day gives 1" + count},
+        {"2 turns on a day of one", WithSection(file, TurnOf(2, {state})), "a count of 2 turns where the day gives 1" + count},
+        {"3 turns", WithSection(file, TurnOf(3, {state})), "a count of 3 turns where the day gives 1" + count},
+        {"255 turns", WithSection(file, TurnOf(255, {state})), "a count of 255 turns where the day gives 1" + count},
+        {"256 turns", WithSection(file, TurnOf(256, {state})), "a count of 256 turns where the day gives 1" + count},
         {"the tactic past the four", WithSection(file, tactic(4)), "a tactic slot of 4 where the team has 4" + tacticByte},
         {"the tactic 10", WithSection(file, tactic(10)), "a tactic slot of 10 where the team has 4" + tacticByte},
         {"the tactic 63", WithSection(file, tactic(63)), "a tactic slot of 63 where the team has 4" + tacticByte},
-        {"a line-up slot of none", WithSection(file, withSettings(slotAt, {255})),
+        {"a line-up slot of none", WithSection(file, withState(slotAt, {255})),
          "a line-up slot of 255 in a squad of " + squad + slotByte},
-        {"a line-up slot 0", WithSection(file, withSettings(slotAt, {0})),
+        {"a line-up slot 0", WithSection(file, withState(slotAt, {0})),
          "a line-up slot of 0 in a squad of " + squad + slotByte},
         {"a line-up slot past the squad",
-         WithSection(file, withSettings(slotAt, {static_cast<uint8_t>(squadSize + 1)})),
+         WithSection(file, withState(slotAt, {static_cast<uint8_t>(squadSize + 1)})),
          "a line-up slot of " + std::to_string(squadSize + 1) + " in a squad of " + squad + slotByte},
         {"a fee that is no number", WithSection(file, termsWith(0, nan)),
          "a fee, wage or bonus that is no finite number" + feeByte},
@@ -232,6 +377,20 @@ TEST_F(SaveValueChecks, ValuesThatMakeNoSenseAreRefusedNamingTheSectionAndTheByt
          "a fee, wage or bonus that is no finite number" + wageByte},
         {"a loan of no number", WithSection(file, loanOf(nan)),
          "a loan's amount that is no finite number (section TURN, byte " + std::to_string(argsAt + 9) + ")"},
+        {"a player's wage that is no number", WithSection(file, withState(wageAt, FloatBytes(nan))),
+         "a fee, wage or sum of money that is no finite number" + byte(wageAt)},
+        {"endless cash",
+         WithSection(file, withState(cashAt, [] {
+                         const double endless = std::numeric_limits<double>::infinity();
+                         CheckedBytes b(8);
+                         std::memcpy(b.data(), &endless, 8);
+                         return b;
+                     }())),
+         "a fee, wage or sum of money that is no finite number" + byte(cashAt)},
+        {"the earlier format's tactic past the four", settings(4, 1),
+         "a tactic slot of 4 where the team has 4" + oldByte(4)},
+        {"the earlier format's line-up slot 0", settings(own.currentTactic, 0),
+         "a line-up slot of 0 in a squad of " + squad + oldByte(settingsSlotAt)},
         {"the TURN section cut off", WithSection(file, {}),
          "no section TURN where the header says one follows (body, byte " + std::to_string(turnAt) + ")"},
         {"a TURN section the header does not announce",
@@ -257,15 +416,21 @@ TEST_F(SaveValueChecks, ValuesThatMakeNoSenseAreRefusedNamingTheSectionAndTheByt
         EXPECT_EQ(StateDump(), before);
     }
 
-    // What makes sense loads: the file as saved, its settings with the
-    // fourth tactic and the last squad slot, a bid of finite terms; and the
-    // earlier format, with its TURN section and without it.
-    std::string error;
-    EXPECT_TRUE(LoadCareerFromBytes(career, file.data(), file.size(), error)) << error;
-    for (const CheckedBytes& fits :
-         {WithSection(file, tactic(3)),
-          WithSection(file, withSettings(slotAt, {static_cast<uint8_t>(squadSize)})),
-          WithSection(file, termsWith(1, 25000.0f)), AsVersion3(file), AsVersion3(WithSection(file, {}))}) {
+    // What makes sense loads: the file as saved, its state with the fourth
+    // tactic and the last squad slot, a bid of finite terms; and the earlier
+    // format, with its TURN section and without it, and with its settings.
+    // (Made before the first load, which replaces the club they read.)
+    const std::vector<CheckedBytes> fitting = {
+        file,
+        WithSection(file, tactic(3)),
+        WithSection(file, withState(slotAt, {static_cast<uint8_t>(squadSize)})),
+        WithSection(file, termsWith(1, 25000.0f)),
+        AsVersion3(file),
+        AsVersion3(WithSection(file, {})),
+        settings(3, static_cast<uint8_t>(squadSize)),
+    };
+    for (const CheckedBytes& fits : fitting) {
+        std::string error;
         EXPECT_TRUE(LoadCareerFromBytes(career, fits.data(), fits.size(), error)) << error;
     }
 }

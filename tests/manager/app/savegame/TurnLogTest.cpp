@@ -679,28 +679,27 @@ TEST_F(DamagedTurn, EachDamageIsRefusedNamingTheSectionAndTheByte)
     EXPECT_NE(error.find("a call's turn of 1 out of range (section TURN"), std::string::npos) << error;
     // The format before the turn list (version 2) still loads; a turn list
     // is no part of it.
-    const auto asVersion2 = [](TurnBytes b) {
-        // Nor is the header's flag of the list, its last byte.
+    const auto asVersion = [](TurnBytes b, uint8_t version) {
+        // Earlier formats have no header's flag of the list, its last byte.
         const uint32_t header = TurnU32(b, 12) - 1;
         b.erase(b.begin() + 16 + header);
         for (int i = 0; i < 4; ++i)
             b[12 + static_cast<size_t>(i)] = static_cast<uint8_t>(header >> (8 * i));
-        b[8] = 2;
+        b[8] = version;
         b.resize(b.size() - 4);
         TurnPut(b, static_cast<uint32_t>(crc32(0L, b.data(), static_cast<uInt>(b.size()))));
         return b;
     };
-    const TurnBytes withList = asVersion2(file);
+    const TurnBytes withList = asVersion(file, 2);
     EXPECT_FALSE(LoadCareerFromBytes(career, withList.data(), withList.size(), error));
     EXPECT_NE(error.find("unknown section TURN"), std::string::npos) << error;
-    const TurnBytes dayStart = asVersion2(WithTurnSection(file, {}));
+    const TurnBytes dayStart = asVersion(WithTurnSection(file, {}), 2);
     EXPECT_TRUE(LoadCareerFromBytes(career, dayStart.data(), dayStart.size(), error)) << error;
     // A list of version 3, which kept own state part by part, still loads.
-    TurnBytes version3 = WithTurnSection(
-        file, TurnSection(1, {TurnCallOf(1, kTurnTvOffer, {kTurnClub, 0}), TurnCallOf(1, kTurnBoard, {kTurnClub, 7})}));
-    version3[8] = 3;
-    version3.resize(version3.size() - 4);
-    TurnPut(version3, static_cast<uint32_t>(crc32(0L, version3.data(), static_cast<uInt>(version3.size()))));
+    const TurnBytes version3 = asVersion(
+        WithTurnSection(file, TurnSection(1, {TurnCallOf(1, kTurnTvOffer, {kTurnClub, 0}),
+                                              TurnCallOf(1, kTurnBoard, {kTurnClub, 7})})),
+        3);
     EXPECT_TRUE(LoadCareerFromBytes(career, version3.data(), version3.size(), error)) << error;
     // The file as it was saved loads.
     EXPECT_TRUE(LoadCareerFromBytes(career, file.data(), file.size(), error)) << error;
