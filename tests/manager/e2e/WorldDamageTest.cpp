@@ -302,7 +302,9 @@ TEST_F(WorldDamage, AnUnreadableFileStopsTheStartNamingIt)
         Replace(file, bytes);
         fs::permissions(file, fs::perms::none);
         RunResult r;
-        if (!RunUnprivileged(kExitAtOnce, r))
+        // 127: "nobody" may not reach the game's program (a checkout under a
+        // private folder), so no such user can start it here.
+        if (!RunUnprivileged(kExitAtOnce, r) || r.code == 127)
             GTEST_SKIP() << "cannot run the game as a user who may not read a file";
         EXPECT_EQ(r.code, 1) << file << TempWorkDir::Read("stderr.txt");
         EXPECT_EQ(Starting(r.log, "box "),
