@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <functional>
 #include <grp.h>
+#include <linux/capability.h>
 #include <signal.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <system_error>
@@ -70,9 +72,18 @@ void MakeFifo(const std::string& path)
 // sanitizers: a start that hangs fails here, not at the suite's time-out.
 constexpr std::chrono::seconds kRefusedAtOnce(5);
 
-// The game run as a user who may not read a file made unreadable (root reads
-// every file, so root's run drops to "nobody"); false when this process can
-// neither be that user nor become it.
+// Root reads every file by its capabilities to pass the rights: the game's
+// process is started without them (dropped from the bounding set, which an
+// exec as root keeps to), still root, so that any folder it runs in serves.
+bool DropReadRights()
+{
+    return prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) == 0 &&
+           prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) == 0;
+}
+
+// The game run as a user who may not read a file made unreadable: root's run
+// without the capabilities to pass the rights, else as "nobody"; false when
+// this process can neither.
 bool RunUnprivileged(const std::string& script, RunResult& r)
 {
     constexpr uid_t kNobody = 65534;
@@ -91,7 +102,7 @@ bool RunUnprivileged(const std::string& script, RunResult& r)
     const pid_t pid = fork();
     if (pid == 0) {
         char failed = 1;
-        if (root && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+        if (root && !DropReadRights() && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
             [[maybe_unused]] const ssize_t w = write(ready[1], &failed, 1);
             _exit(127);
         }
@@ -289,7 +300,7 @@ TEST_F(WorldDamage, AFontWhoseHeaderIsNoFontStopsTheStart)
 // A file the player may not read is named as such at the start, by its path
 // on the disk: the sound pack and repository, a picture, a font, a settings
 // file. The tests may run as root, who reads every file: the game then runs
-// as "nobody".
+// without root's rights to pass the files' own (or as "nobody").
 TEST_F(WorldDamage, AnUnreadableFileStopsTheStartNamingIt)
 {
     const char* const files[] = {"SFX.pak", "SFX.dat", "graficos/inicio/selec.gif", "WinFonts/Helneb11.fnt",

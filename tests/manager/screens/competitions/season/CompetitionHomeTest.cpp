@@ -3,6 +3,7 @@
 // factory for a champion of the sample world.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "manager/database/GameConfig.h"
 #include "manager/database/Team.h"
 #include "manager/screens/competitions/season/CompetitionHomeScreen.h"
+#include "platform/FileSystem.h"
 #include "pxlkit/core/PxlException.h"
 #include "manager/screens/competitions/LeagueTableFixture.h"
 #include "support/ScreenShot.h"
@@ -248,8 +250,11 @@ TEST_F(CompetitionHome, TheChampionsGroupGoesIntoTheNextScreensParameterAndChoos
 
 TEST_F(CompetitionHome, WithThePictureTheScreenHasNoTitleAndTheWinnersNameAndBadgeBelow)
 {
+    plat::ClearMissingFiles();
     std::unique_ptr<CCompetitionHomeScreen> home = Build(kEnglishCup, kChampion);
     ASSERT_TRUE(home);
+    const std::vector<std::string> missing = plat::MissingFiles();
+    EXPECT_EQ(std::count(missing.begin(), missing.end(), kPicture), 0);
     EXPECT_TRUE(home->background.Created());
     EXPECT_FALSE(home->title.Created());
     const CTeam* champion = gTeamTable.FindById(kChampion);
@@ -265,11 +270,17 @@ TEST_F(CompetitionHome, WithThePictureTheScreenHasNoTitleAndTheWinnersNameAndBad
     EXPECT_TRUE(home->dateCaption.Created());
 }
 
+// The screen asks whether the picture is there before it loads it: an
+// absent one is noted missing (the run log's "missing <path>"), a present one
+// is not.
 TEST_F(CompetitionHome, WithoutThePictureTheLongNameStandsAsAWhiteTitle)
 {
     cup->picture = kMissing;
+    plat::ClearMissingFiles();
     std::unique_ptr<CCompetitionHomeScreen> home = Build(kEnglishCup, kChampion);
     ASSERT_TRUE(home);
+    const std::vector<std::string> missing = plat::MissingFiles();
+    EXPECT_EQ(std::count(missing.begin(), missing.end(), kMissing), 1);
     EXPECT_FALSE(home->background.Created());
     ASSERT_TRUE(home->title.Created());
     EXPECT_STREQ(home->title.GetText(), "English Cup");
