@@ -104,8 +104,10 @@ uint32_t CPxlWindow::RunModal(long passes) {
         else if (emptyAtFirst) budget = std::max(budget - 1, 1);
         ++pass;
         // Nothing to do: wait for an event or the next timer instead of spinning.
+        // Paused (a minimised window), the timers do not run: one that is due
+        // must not keep the loop from waiting.
         if (emptyAtFirst && modalWindow == this && (passes == 0 || pass < passes))
-            pxlhost::WaitIdle(TimeToNextTimer());
+            pxlhost::WaitIdle(paused ? 0xFFFFFFFFu : TimeToNextTimer());
     }
 
     EndModal(0);

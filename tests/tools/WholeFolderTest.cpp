@@ -110,9 +110,10 @@ TEST(WholeFolder, AFailedOrStoppedWriteLeavesTheOldWorldOrNone)
             EXPECT_TRUE(fs::exists("w/.writing")) << moves;
             const bool whole = fill == 'o' || moves == 0;
             EXPECT_EQ(FolderWhole("w", fault), whole) << fill << moves;
-            if (!whole)
+            if (!whole) {
                 EXPECT_EQ(fault.file + " " + fault.what, "world.files is missing: the world was never finished")
                     << moves;
+            }
             ASSERT_TRUE(world::WriteWholeFolder(FolderWrite("w", FolderFiles(static_cast<char>('a' + moves))), error))
                 << error;
             EXPECT_TRUE(FolderWhole("w", fault)) << moves << ": " << fault.file << " " << fault.what;

@@ -304,9 +304,11 @@ TEST_F(WorldPaths, EveryPathTheCodeNamesIsInTheWorldOrWrittenByTheGameOrNeverAsk
         EXPECT_TRUE(used.count(&n)) << n.name << ": no longer named, or now in the world";
         if (!n.asker)
             continue;
-        for (const Source& source : sources)
-            if (source.path.rfind(n.home, 0) != 0)
+        for (const Source& source : sources) {
+            if (source.path.rfind(n.home, 0) != 0) {
                 EXPECT_EQ(source.text.find(n.asker), std::string::npos) << source.path << " asks for " << n.name;
+            }
+        }
     }
     // The game's own files are named by the code and not shipped.
     for (const char* name : kWrittenByTheGame) {

@@ -108,6 +108,20 @@ TEST_F(ModalLoopTest, WhilePausedAPassDoesNoIdleWork) {
     EXPECT_EQ(d.passes, 0);
 }
 
+// A minimised window's loop runs no timers, so one that is due stays due:
+// the loop still waits for the clock rather than spinning on it.
+TEST_F(ModalLoopTest, WhilePausedADueTimerDoesNotKeepTheLoopFromWaiting) {
+    Scripted d;
+    Make(d);
+    d.SetTimer(1, 10);
+    plat::AdvanceVirtualClock(50);
+    CPxlWindow::paused = true;
+    const uint32_t before = plat::TimeGetTime();
+    d.RunModal(20);
+    EXPECT_GE(plat::TimeGetTime() - before, 19u);
+    EXPECT_EQ(d.passes, 0);
+}
+
 TEST_F(ModalLoopTest, TheModalFilterLetsOnlyTheModalSubtreeThrough) {
     Scripted d, other;
     Make(d);
