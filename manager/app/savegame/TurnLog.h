@@ -84,8 +84,8 @@ bool PlayKeptCalls();
 CTurnLog Current();
 // A loaded game's list, played by the next day's turns (an empty list: none).
 void SetPending(CTurnLog log);
-// What a save made now keeps and what it cannot, for its message; empty when
-// it is a day's start.
+// What a save made now keeps, for its message; empty when it is a day's
+// start.
 std::string SavedTurnNote();
 
 // The calls that touch other clubs: each records and does.

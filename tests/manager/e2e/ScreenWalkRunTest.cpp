@@ -29,9 +29,12 @@ using namespace std::chrono_literals;
 // PXL_WALK_SEED=<n> tries another walk. A walk may end a turn itself (a
 // screen's own way to the match) or leave a box or a watched match to take
 // its clicks: the test says so when it then never saved or its turn never
-// ended. This seed's walk, in the sample world, saves in a turn that has
-// seen its clicks and ends that turn.
-constexpr uint32_t kWalkSeed = 2;
+// ended. Only what the save's turn did before the save can be lost, and one
+// walk's turn reaches a few screens: each of these seeds' walks, in the
+// sample world, saves in a turn that has seen its clicks and ends that turn;
+// there each changes the game options (which a turn list of format 3 lost at
+// LOAD), and the first and the last the club's players and its human club.
+constexpr uint32_t kWalkSeeds[] = {4, 6, 7};
 constexpr int kWalkedTurns = 3;       // turns walked whole before the save's turn
 constexpr int kClicksATurn = 200;     // in each of those turns
 constexpr int kClicksBeforeSave = 200; // in the save's turn, before the save
@@ -219,7 +222,7 @@ std::string FirstDifference(std::vector<uint8_t> a, std::vector<uint8_t> b)
     return out;
 }
 
-class ScreenWalkRun : public headless::GameFolderSuite {
+class ScreenWalkRun : public headless::GameFolderSuite, public testing::WithParamInterface<uint32_t> {
 protected:
     static inline int kept = 0;
     static headless::RunResult Run(const std::string& script)
@@ -252,12 +255,12 @@ bool Holds(const std::vector<std::string>& log, const std::string& line)
 // the same clicks after it in both runs, the turn ended and the next turn's
 // start saved (slot 2, slot 3 after the load): equal but for the time and the
 // checksum.
-TEST_F(ScreenWalkRun, AWalkOfTheScreensSavedInATurnGoesOnAsTheUnbrokenOne)
+TEST_P(ScreenWalkRun, AWalkOfTheScreensSavedInATurnGoesOnAsTheUnbrokenOne)
 {
     for (const char* slot : {"save/slot01.sav", "save/slot02.sav", "save/slot03.sav"})
         std::filesystem::remove(slot);
     const char* seed = std::getenv("PXL_WALK_SEED");
-    Walk walk(seed && *seed ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 10)) : kWalkSeed);
+    Walk walk(seed && *seed ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 10)) : GetParam());
     std::string before = "wait 400\n" + std::string(headless::kNewCareer) + "key c\nwait 2000\n" + kAssistant;
     for (int t = 0; t < kWalkedTurns; ++t)
         before += walk.Steps(kClicksATurn) + kEndTheTurn;
@@ -293,5 +296,9 @@ TEST_F(ScreenWalkRun, AWalkOfTheScreensSavedInATurnGoesOnAsTheUnbrokenOne)
     EXPECT_EQ(FirstDifference(FileBytes("save/slot02.sav"), FileBytes("save/slot03.sav")), "")
         << "the next turn's saves of the unbroken and the loaded run part there";
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ScreenWalkRun, testing::ValuesIn(kWalkSeeds), [](const auto& seed) {
+    return "seed" + std::to_string(seed.param);
+});
 
 } // namespace walkrun
