@@ -65,6 +65,7 @@
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
 #include "platform/RunLog.h"
+#include "platform/headless/Headless.h"
 #include "pxlkit/graphics2d/FontInfo.h"
 #include "pxlkit/graphics2d/FontRegistry.h"
 #include "pxlkit/graphics2d/TextWatch.h"
@@ -868,8 +869,8 @@ protected:
 };
 
 // The card of the squad's first player: each of its three menus opened by a
-// click, shown a tick with its items at rest, and closed by another; then
-// each of its pages as its menus open them.
+// click, shown a tick with its items at rest under the pointer, and closed by
+// another; then each of its pages as its menus open them.
 std::vector<Step> CardPages()
 {
     const auto card = [](CPxlWindow& shown) { return dynamic_cast<CPlayerInfoScreen*>(&shown); };
@@ -883,9 +884,18 @@ std::vector<Step> CardPages()
     for (CGroupMenuButton CPlayerInfoScreen::*menu :
          {&CPlayerInfoScreen::trainerMenu, &CPlayerInfoScreen::marketMenu, &CPlayerInfoScreen::followUpMenu})
         for (int pass = 0; pass < 2; ++pass)
-            steps.push_back([card, menu](CPxlWindow& shown) {
-                if (CPlayerInfoScreen* c = card(shown); c && (c->*menu).Created())
-                    sweep::PressMiddle(c->*menu);
+            steps.push_back([card, menu, pass](CPxlWindow& shown) {
+                CPlayerInfoScreen* c = card(shown);
+                if (!c || !(c->*menu).Created())
+                    return;
+                // The pointer on the button, as a player's is: the column
+                // stays open under it until the second click, after which
+                // the pointer goes back to the corner the sweep keeps it in.
+                const CRectangulo at = (c->*menu).AbsRect();
+                plat::headless::SetPointer((at.left + at.right) / 2, (at.top + at.bottom) / 2);
+                sweep::PressMiddle(c->*menu);
+                if (pass == 1)
+                    plat::headless::SetPointer(0, 0);
             });
     for (int (CPlayerInfoScreen::*open)(CPxlWindow&) :
          {&CPlayerInfoScreen::OpenContractPage, &CPlayerInfoScreen::OpenTrainingPage,
