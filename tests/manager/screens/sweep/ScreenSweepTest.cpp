@@ -869,8 +869,8 @@ protected:
 };
 
 // The card of the squad's first player: each of its three menus opened by a
-// click, shown a tick with its items at rest under the pointer, and closed by
-// another; then each of its pages as its menus open them.
+// click, shown a tick with its items at rest under the pointer, and closed as
+// the pointer leaves it; then each of its pages as its menus open them.
 std::vector<Step> CardPages()
 {
     const auto card = [](CPxlWindow& shown) { return dynamic_cast<CPlayerInfoScreen*>(&shown); };
@@ -889,13 +889,16 @@ std::vector<Step> CardPages()
                 if (!c || !(c->*menu).Created())
                     return;
                 // The pointer on the button, as a player's is: the column
-                // stays open under it until the second click, after which
-                // the pointer goes back to the corner the sweep keeps it in.
+                // stays open under it; then the pointer goes back to the
+                // corner the sweep keeps it in, and the column closes as the
+                // pointer leaves it.
+                if (pass == 1) {
+                    plat::headless::SetPointer(0, 0);
+                    return;
+                }
                 const CRectangulo at = (c->*menu).AbsRect();
                 plat::headless::SetPointer((at.left + at.right) / 2, (at.top + at.bottom) / 2);
                 sweep::PressMiddle(c->*menu);
-                if (pass == 1)
-                    plat::headless::SetPointer(0, 0);
             });
     for (int (CPlayerInfoScreen::*open)(CPxlWindow&) :
          {&CPlayerInfoScreen::OpenContractPage, &CPlayerInfoScreen::OpenTrainingPage,
