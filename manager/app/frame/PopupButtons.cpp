@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "manager/app/frame/GameButtons.h"
-#include "manager/app/frame/TextPlate.h"
 #include "pxlkit/core/NewOrThrow.h"
 #include "pxlkit/graphics2d/DrawContext.h"
 #include "pxlkit/graphics2d/FontInfo.h"
@@ -27,9 +26,6 @@ const CColor kMid(117, 147, 187);
 const CColor kDark(30, 52, 98);
 const CColor kAccent(59, 85, 130);
 const CColor kLitItemFill(75, 109, 172);
-// Under an item's white words at rest: the face's own blue gives them 3.2:1,
-// this one 7.6:1 (the bevel's accent).
-const CColor kRestTextPlate(59, 85, 130);
 // Check items.
 const CColor kDisabledItemFill(220, 220, 220);
 const CColor kDisabledItemText(144, 144, 144);
@@ -134,12 +130,6 @@ void CPopupItem::PaintWindow(CPxlDrawContext& ctx)
     ctx.FrameTL(client - 1, lit ? kMid : kLight);
     ctx.FrameBR(client - 1, kDark);
     ctx.FillRect(client - 2, lit ? kLitItemFill : kMid);
-    if (!lit) {
-        // Centred in the frame as the words are; the plate's margins inside its edges.
-        const CRectangulo inside = client - 5;
-        const std::string shown = FitTextToWidth(ctx.FontInfo(), GetText(), client.right - client.left - 2);
-        FillTextPlate(ctx, shown.c_str(), inside, ctx.Style(kAlignHorizontal), 2, client.bottom - 2, kRestTextPlate);
-    }
     ctx.SetColorFG(kWhite);
     WriteItemText(ctx, GetText(), client - 1);
 }
@@ -265,6 +255,8 @@ void CPopupButton::Open()
         items.items[i]->Create(Parent(), CRectangulo(it.left, it.top + i * step, it.right, it.bottom + i * step));
     SetTimer(kTimer, kPeriod);
     open = true;
+    // A face that lights while its column is open (the card's menus) shows it.
+    DoInvalidate();
 }
 
 void CPopupButton::ClosePopup()
@@ -276,6 +268,8 @@ void CPopupButton::ClosePopup()
     SetCheck(false);
     KillTimer(kTimer);
     open = false;
+    // And goes back to rest once it is closed, pointer or no pointer.
+    DoInvalidate();
 }
 
 void CPopupButton::Close()

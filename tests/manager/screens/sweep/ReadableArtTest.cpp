@@ -27,9 +27,11 @@
 #include "pxlkit/gui/ScreenDepth.h"
 #include "support/Contrast.h"
 #include "support/InkContrast.h"
+#include "tools/world/FramePictures.h"
 #include "tools/world/ManagerMenuPictures.h"
 #include "tools/world/MarkPictures.h"
 #include "tools/world/RemodelPictures.h"
+#include "tools/world/TrainingPictures.h"
 
 namespace {
 
@@ -291,7 +293,9 @@ TEST_F(ReadableArt, TheMeasureFromPixelsAgreesWithTheTextCalls)
 // screens write do, measured from the pictures' pixels as the sweep measures
 // a caption (PixelContrast.h): 3:1, 4.5:1 under 12 pixels. IMPROVE's page
 // tabs, lit (their own pictures) and at rest (on each page's background);
-// each advertiser's board on SPONSORSHIP; the works window's list names.
+// each advertiser's board on SPONSORSHIP; the works window's list names;
+// the frame's lettered buttons, the new game's country faces and the
+// training sessions' exercise names.
 TEST_F(ReadableArt, EveryCaptionTheWorldPaintsReadsOnItsPicture)
 {
     struct Caption {
@@ -319,6 +323,21 @@ TEST_F(ReadableArt, EveryCaptionTheWorldPaintsReadsOnItsPicture)
     }
     for (const auto& [top, name] : world::ground::kWorksLists)
         captions.push_back({stadium + "obras_fondo.jpg", {12, top, 152, top + 16}, 11, name});
+    // The frame's round and wide buttons, at rest and lit; the new game's
+    // country faces; each session picture's exercise name on its top band.
+    for (const world::frame::Named& b : world::frame::kRoundButtons)
+        for (const char* look : {"_off.bmp", "_on.bmp"})
+            captions.push_back({std::string(b.name) + look, {}, 16, b.label});
+    for (const world::frame::Named& b : world::frame::kWideButtons)
+        for (const char* look : {"_off.bmp", "_on.bmp"})
+            captions.push_back({std::string(b.name) + look, {}, 12, b.label});
+    for (const world::frame::Named& c : world::frame::kCountryPictures)
+        captions.push_back({c.name, {}, 12, c.label});
+    for (int kind = 0; kind < 29; ++kind) {
+        char name[48];
+        std::snprintf(name, sizeof name, "Graficos\\Entrenamiento\\%s_%02d.bmp", kind < 16 ? "jc" : "ep", kind % 16);
+        captions.push_back({name, {0, 1, world::training::kExercise, 13}, 10, world::training::kExerciseLabels[kind]});
+    }
     for (const Caption& c : captions) {
         CPxlSurface picture;
         ASSERT_TRUE(picture.Create(c.picture.c_str(), 0, kNoColorKey, PxlGetDepth())) << c.picture;

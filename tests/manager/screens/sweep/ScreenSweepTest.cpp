@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -64,6 +65,7 @@
 #include "manager/screens/transfers/player_card/PlayerInfoScreen.h"
 #include "manager/screens/transfers/search/SquadScreen.h"
 #include "platform/RunLog.h"
+#include "platform/headless/Headless.h"
 #include "pxlkit/graphics2d/FontInfo.h"
 #include "pxlkit/graphics2d/FontRegistry.h"
 #include "pxlkit/graphics2d/TextWatch.h"
@@ -119,12 +121,16 @@ bool BareKept(uint32_t screen)
 constexpr double kLeastContrast = 3.0, kLeastSmallContrast = 4.5;
 constexpr int kSmallFont = 12;  // line heights below this are small
 
+// A kept entry's ground when any will do.
+constexpr uint32_t kAnyGround = 0xFFFFFFFF;
 // Texts drawn dim on purpose: the screen (0 for any), the colour they are
 // laid in, the ratio they keep on the ground they are drawn on (the median
 // over their glyphs, as the sweep measures it, as a 16-bit screen shows
 // them: it fails below the floor) and why they stand under the sweep's own
 // figure. A floor under 3:1 says in `under3` why 3:1 cannot be had. An
-// entry that names its text keeps that text alone.
+// entry that names its text keeps that text alone; one that names a ground
+// keeps it only on that ground (within 16 a channel of the one the log
+// names).
 struct DimKept {
     uint32_t screen;
     uint32_t colour;
@@ -132,11 +138,17 @@ struct DimKept {
     const char* reason;
     const char* under3 = nullptr;
     const char* text = nullptr;
+    uint32_t ground = kAnyGround;
 };
 constexpr double kKeptLeast = 3.0;
 // The exercise editor washes an exercise no coach of the club runs with
 // white at half strength, and its captions are white laid at half strength
-// over that: 1.86 to 1.93:1. Each caption the sweep's club leaves disabled.
+// over that: 1.86 to 1.93:1, on the wash's grey. Each caption the sweep's
+// club leaves disabled; the same words on a pressed exercise's navy are not
+// kept.
+constexpr uint32_t kWash = 0x8E9496;
+constexpr const char* kPopupItem = "a pop-up menu's item at rest, white on the face all pop-up items share";
+constexpr uint32_t kPopupFace = 0x7593BB;
 constexpr const char* kWashedExercise = "a caption of the exercise editor's disabled exercise, under its white wash";
 constexpr const char* kWashedUnder3 = "a disabled exercise stands under a white wash, as a disabled control does";
 const DimKept kDimKept[] = {
@@ -186,21 +198,30 @@ const DimKept kDimKept[] = {
     {947, 0xFFFFFF, 3.75, "the finals' competition titles, white by overlay on their boxes' strips"},
     {949, 0xFFFFFF, 3.75, "TEAMS IN CHAMPIONSHIPS' competition headers, white by overlay on their plates"},
     {977, 0xFFFFFF, 3.75, "EURO CLASSIFICATIONS' league titles, white by overlay on their strips"},
-    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "PASSING"},
-    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "PRACTICE"},
-    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "BALL"},
-    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "CONTROL"},
-    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "TACKLING"},
-    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "SPRINTS"},
-    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "SHUTTLE"},
-    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "RUNS"},
-    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "SLALOM"},
-    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "SHOTS ON"},
-    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "GOAL"},
-    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "ONE-TWOS"},
-    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "PENALTY"},
-    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "STRENGTH"},
-    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "TRAINING"},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "PASSING", kWash},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "PRACTICE", kWash},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "BALL", kWash},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "CONTROL", kWash},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "TACKLING", kWash},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "SPRINTS", kWash},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "SHUTTLE", kWash},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "RUNS", kWash},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "SLALOM", kWash},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "SHOTS ON", kWash},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "GOAL", kWash},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "ONE-TWOS", kWash},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "PENALTY", kWash},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "STRENGTH", kWash},
+    {932, 0xFFFFFF, 1.8, kWashedExercise, kWashedUnder3, "TRAINING", kWash},
+    // The card's pop-up menus write their items' small white words on the
+    // blue face every pop-up item shares at rest: 3.2:1 (lit, 5.1:1).
+    {955, 0xFFFFFF, 3.15, kPopupItem, nullptr, "PHYSIO/INSUR", kPopupFace},
+    {955, 0xFFFFFF, 3.15, kPopupItem, nullptr, "TACTICS", kPopupFace},
+    {955, 0xFFFFFF, 3.15, kPopupItem, nullptr, "OFFERS", kPopupFace},
+    {955, 0xFFFFFF, 3.15, kPopupItem, nullptr, "RENEW", kPopupFace},
+    {955, 0xFFFFFF, 3.15, kPopupItem, nullptr, "SACK", kPopupFace},
+    {955, 0xFFFFFF, 3.15, kPopupItem, nullptr, "TRANSFER", kPopupFace},
+    {955, 0xFFFFFF, 3.15, kPopupItem, nullptr, "LOANABLE", kPopupFace},
     // CONFIGURATION greys the values of the settings its device or its
     // sound leaves off; the disabled button writes its word twice at half
     // strength, the second pass measured on the first.
@@ -210,10 +231,17 @@ const DimKept kDimKept[] = {
 
 // The kept entry for a text short of the sweep's figure, or null. A text
 // under its entry's floor is not kept.
-const DimKept* KeptFor(uint32_t screen, uint32_t colour, const std::string& text)
+const DimKept* KeptFor(uint32_t screen, uint32_t colour, uint32_t ground, const std::string& text)
 {
+    const auto near = [](uint32_t a, uint32_t b) {
+        for (int shift : {16, 8, 0})
+            if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 16)
+                return false;
+        return true;
+    };
     for (const DimKept& k : kDimKept)
-        if ((k.screen == 0 || k.screen == screen) && k.colour == colour && (!k.text || text == k.text))
+        if ((k.screen == 0 || k.screen == screen) && k.colour == colour && (!k.text || text == k.text) &&
+            (k.ground == kAnyGround || (ground != kAnyGround && near(k.ground, ground))))
             return &k;
     return nullptr;
 }
@@ -225,8 +253,16 @@ bool DimIsKept(uint32_t screen, const std::string& dim)
     size_t at = 0;
     for (int field = 0; field < 5 && at != std::string::npos; ++field)
         at = dim.find(' ', at + 1);
-    const uint32_t colour = static_cast<uint32_t>(std::stoul(dim.substr(dim.find(' ') + 1, 6), nullptr, 16));
-    const DimKept* k = KeptFor(screen, colour, at == std::string::npos ? "" : dim.substr(at + 1));
+    const size_t colourAt = dim.find(' ') + 1;
+    const uint32_t colour = static_cast<uint32_t>(std::stoul(dim.substr(colourAt, 6), nullptr, 16));
+    // The ground as the log names it, or none (a text measured from the
+    // picture's pixels names none).
+    const std::string groundField = dim.substr(colourAt + 7, 6);
+    char* end = nullptr;
+    const unsigned long groundValue = std::strtoul(groundField.c_str(), &end, 16);
+    const bool named = end && *end == '\0' && groundField.size() == 6;
+    const uint32_t ground = named ? static_cast<uint32_t>(groundValue) : kAnyGround;
+    const DimKept* k = KeptFor(screen, colour, ground, at == std::string::npos ? "" : dim.substr(at + 1));
     return k && std::stod(dim) >= k->floor;
 }
 
@@ -832,8 +868,9 @@ protected:
     int sweeps = 0;
 };
 
-// The card of the squad's first player, then each of its pages as its menus
-// open them.
+// The card of the squad's first player: each of its three menus opened by a
+// click, shown a tick with its items at rest under the pointer, and closed as
+// the pointer leaves it; then each of its pages as its menus open them.
 std::vector<Step> CardPages()
 {
     const auto card = [](CPxlWindow& shown) { return dynamic_cast<CPlayerInfoScreen*>(&shown); };
@@ -844,6 +881,25 @@ std::vector<Step> CardPages()
             squad->rows[0].Pxl_OnLButtonUp(CPunto(1, 1), kMkLButton);
         }
     }};
+    for (CGroupMenuButton CPlayerInfoScreen::*menu :
+         {&CPlayerInfoScreen::trainerMenu, &CPlayerInfoScreen::marketMenu, &CPlayerInfoScreen::followUpMenu})
+        for (int pass = 0; pass < 2; ++pass)
+            steps.push_back([card, menu, pass](CPxlWindow& shown) {
+                CPlayerInfoScreen* c = card(shown);
+                if (!c || !(c->*menu).Created())
+                    return;
+                // The pointer on the button, as a player's is: the column
+                // stays open under it; then the pointer goes back to the
+                // corner the sweep keeps it in, and the column closes as the
+                // pointer leaves it.
+                if (pass == 1) {
+                    plat::headless::SetPointer(0, 0);
+                    return;
+                }
+                const CRectangulo at = (c->*menu).AbsRect();
+                plat::headless::SetPointer((at.left + at.right) / 2, (at.top + at.bottom) / 2);
+                sweep::PressMiddle(c->*menu);
+            });
     for (int (CPlayerInfoScreen::*open)(CPxlWindow&) :
          {&CPlayerInfoScreen::OpenContractPage, &CPlayerInfoScreen::OpenTrainingPage,
           &CPlayerInfoScreen::OpenPhysioPage, &CPlayerInfoScreen::OpenTacticsPage,

@@ -60,6 +60,18 @@ protected:
         return StarGround(CPunto(184, 15), ctx);
     }
 
+    // The same places on the picture the player sees, once the dialog's last
+    // click has been painted: the dialog is drawn into the screen's picture
+    // under it, which the screen's place on the display lays.
+    static std::pair<double, double> ShownHolderStarGround(CSignStaffDialog& d)
+    {
+        CPxlDialog* owner = d.buffer ? &d : d.SurfOwner();
+        if (!owner || !owner->buffer || !owner->buffer->Created())
+            return {0.0, 21.0};
+        const CRectangulo panel = d.currentPanel.AbsRect(), at = owner->AbsRect();
+        return StarGround(CPunto(panel.left - at.left + 184, panel.top - at.top + 15), *owner->buffer);
+    }
+
     // How black reads on the ground the picture shows in the places of a
     // level ten's five stars, drawn from `at` one star's width apart: the
     // weakest and the strongest contrast over the pixels the star's mask
@@ -145,10 +157,14 @@ TEST_F(StaffPlatesCareer, AnEmptyPostShowsNoStarPlateAndAHoldersStarsHaveTheirs)
                 EXPECT_EQ(d->currentPanel.Value(), 0u);
                 // The box's own dark ground all through: no light plate.
                 EXPECT_LT(HolderStarGround(*d).second, 2.0) << "a plate shows for the empty post " << empty;
+                EXPECT_LT(ShownHolderStarGround(*d).second, 2.0) << "shown, the empty post " << empty;
+                shots::KeepShown(*d, "928-sign-staff-empty-post");
                 ClickMiddle(d->jobButtons[filled]);
             } else if (step == 2) {
                 EXPECT_NE(d->currentPanel.Value(), 0u);
                 EXPECT_GE(HolderStarGround(*d).first, 4.5) << "the holder's stars of post " << filled;
+                EXPECT_GE(ShownHolderStarGround(*d).first, 4.5) << "shown, the holder's stars of post " << filled;
+                shots::KeepShown(*d, "928-sign-staff-holder");
                 checked = true;
                 ClickMiddle(d->okButton);
             }

@@ -11,6 +11,7 @@
 #include "manager/club/MarketList.h"
 #include "manager/screens/transfers/market/TransferMarketScreen.h"
 #include "support/InkContrast.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -195,8 +196,10 @@ TEST_F(MarketScreen, AShortContractsYearsLeftReadOnTheirPlate)
         p->contract.yearsLeft = 1;
     }
     contrast::InkWatch watch;
-    ReadAtTurnStart<CTransferMarketScreen>(CTransferMarketScreen::kScreenId,
-                                           [](CTransferMarketScreen&) { return std::string(); });
+    ReadAtTurnStart<CTransferMarketScreen>(CTransferMarketScreen::kScreenId, [](CTransferMarketScreen& s) {
+        shots::KeepShown(s, "926-market-short-contracts");
+        return std::string();
+    });
     int red = 0;
     for (const contrast::LaidInk& ink : watch.Laid())
         if (ink.colour == 0xFF1C00u) {
