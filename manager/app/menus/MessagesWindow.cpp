@@ -355,6 +355,11 @@ void CMessagesWindow::ShowMessage(int32_t k)
     if (k < messageButtons.count) {
         CPxlButtonControl* b = messageButtons.items[k];
         b->SetImage(numberOff, numberMask, 0, 0, 50, 0);
+        // The lit number is the message shown: after a deletion the shown one
+        // need not be the first, and a lit button takes no click.
+        for (int i = 0; i < messageButtons.count; ++i)
+            if (messageButtons.items[i]->Checked() != (i == k))
+                messageButtons.items[i]->SetCheck(i == k);
         b->Invalidate(false);
     }
     if (character.Created() && character.CurrentState() != 4 && character.CurrentState() != 5) {

@@ -328,7 +328,9 @@ void CPreseason::Arrange()
             record.homeTeam = away ? opponent : club;
             record.awayTeam = away ? club : opponent;
             record.played = false;
-            record.venue = venue;
+            // A friendly booked without HOME or AWAY is played at the manager's
+            // ground: no venue would leave it at an unknown stadium.
+            record.venue = away ? opponent : club;
         }
         if (IsFlowOut(code))
             throw CPxlException("", int32_t(code));

@@ -137,6 +137,26 @@ TEST_F(MessagesWindowTest, TwelveMessagesGiveElevenButtonsAndTheTwelfthGetsOneOn
     EXPECT_TRUE(w.Changed());
 }
 
+// Deleting the last of four shows the third: its number is the lit one, and
+// the first, no longer lit, opens on a click.
+TEST_F(MessagesWindowTest, AfterADeletionTheLitNumberIsTheMessageShown)
+{
+    PostTerms(4);
+    CMessagesWindow& w = Open(kAssistantCategory);
+    ASSERT_EQ(w.messageButtons.count, 4);
+    Click(*w.messageButtons.items[3]);
+    EXPECT_EQ(w.Shown(), w.messages.items[3].message);
+    Click(w.deleteButton);
+    ASSERT_EQ(w.messageButtons.count, 3);
+    EXPECT_EQ(w.Shown(), w.messages.items[2].message);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(w.messageButtons.items[k]->Checked(), k == 2) << k;
+    Click(*w.messageButtons.items[0]);
+    EXPECT_EQ(w.Shown(), w.messages.items[0].message);
+    EXPECT_TRUE(w.messageButtons.items[0]->Checked());
+    EXPECT_FALSE(w.messageButtons.items[2]->Checked());
+}
+
 // Each message's number reads 4.5:1 in white on its ball: the shown one's
 // lit ball, the others' at rest.
 TEST_F(MessagesWindowTest, EveryMessageNumberReadsOnItsBall)

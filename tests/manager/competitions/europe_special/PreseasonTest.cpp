@@ -10,6 +10,7 @@
 #include "manager/competitions/engine/MatchRecord.h"
 #include "manager/competitions/europe_special/Preseason.h"
 #include "manager/database/GameConfig.h"
+#include "manager/database/Stadium.h"
 #include "platform/Random.h"
 #include "pxlkit/core/PxlException.h"
 #include "support/SectionBytes.h"
@@ -126,6 +127,7 @@ TEST_F(Preseason, BookedFriendliesArePlayedOnTheirDaysAsTheManagerChoseThem)
     EXPECT_EQ(away.awayTeam, 301);
     EXPECT_EQ(away.venue, 302);
     EXPECT_EQ(pre.Match(0, 2)->homeTeam, 301);
+    EXPECT_EQ(pre.Match(0, 2)->venue, 301);
     EXPECT_FALSE(pre.IsBooked(0, 1));
     EXPECT_EQ(pre.GetTeamCount(), 4);
     EXPECT_EQ((std::vector<uint16_t>{pre.GetTeam(0), pre.GetTeam(1), pre.GetTeam(2), pre.GetTeam(3), pre.GetTeam(4)}),
@@ -163,6 +165,26 @@ TEST_F(Preseason, BookedFriendliesArePlayedOnTheirDaysAsTheManagerChoseThem)
     EXPECT_EQ(pre.GetWon(301) + pre.GetDrawn(301) + pre.GetLost(301), 2);
     EXPECT_EQ(pre.GetTeamStatus(302), 0);
     EXPECT_STREQ(pre.GetStatusText(0), "N.A.");
+}
+
+TEST_F(Preseason, AFriendlyBookedWithoutHomeOrAwayIsPlayedAtTheManagersGround)
+{
+    // The planner lets a slot go on with an opponent and neither HOME nor AWAY.
+    screens.choose = [](CPreseasonPlan& plan) {
+        plan.opponents[0] = 305, plan.venues[0] = 0;
+        return kFlowContinue;
+    };
+    Day(CGameDate(13, 7, 1999));
+    const CMatchRecord& friendly = *pre.Match(0, 0);
+    EXPECT_EQ(friendly.homeTeam, 301);
+    EXPECT_EQ(friendly.awayTeam, 305);
+    EXPECT_EQ(friendly.venue, 301);
+    gCurrentDate = kDays[0];
+    ASSERT_TRUE(pre.PlayDay(&kDays[0], true));
+    // The gate is counted at his ground, not at a stadium nobody knows.
+    EXPECT_STRNE(gStadiumTable.GetName(friendly.venue), "X");
+    EXPECT_GT(friendly.capacity, 0);
+    EXPECT_EQ(friendly.capacity, int32_t(gStadiumTable.GetCapacity(301)));
 }
 
 TEST_F(Preseason, TheSecondManagerSeesTheFirstOnesBookings)
