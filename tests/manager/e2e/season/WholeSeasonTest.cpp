@@ -34,7 +34,8 @@ wait 1500
 key x
 wait 300
 )") + headless::kNewCareer + R"(# PRE-SEASON: each date's play button, the first five clubs of the map's first division (the
-# club's own badge among them is disabled: four friendlies), HOME; C
+# club's own badge among them is disabled: four friendlies), HOME (the first date's press
+# misses: that friendly has no venue chosen and is played at the club's ground); C
 click 331 119
 wait 2500
 click 244 360
@@ -81,21 +82,21 @@ wait 300
 // the match report, and C goes on from each.
 constexpr const char* kTurn = "key c\nwait 1000\nkey c\nwait 1700\nkey c\nwait 300\nkey RETURN\nwait 1700\n";
 const std::string kQuit = std::string(headless::kQuitToMainMenu) + "click 570 590\n";
-// The club's first season has 51 turns (four pre-season friendlies, then the
+// The club's first season has 52 turns (four pre-season friendlies, then the
 // season's matches): the C's end them and the second season's first, whose
 // second turn quits.
-constexpr int kTurns = 52;
+constexpr int kTurns = 53;
 
 // The club's cup rounds are drawn on the draw screen in the days before these
 // turns of the first season (counted from 0); C ends each draw.
-constexpr int kDrawsBefore[] = {9, 14, 17, 24, 25, 26};
+constexpr int kDrawsBefore[] = {9, 14, 18, 25, 26, 27, 32};
 constexpr const char* kDraw = "key c\nwait 1000\n";
 // Between the first season's last turn and the second's first come THE
 // CHAMPIONSHIPS and EURO CLASSIFICATIONS, the next Monday the awards of the
 // year (GOALSCORER, GOALKEEPER, PLAYER and MANAGER OF THE YEAR) and END OF
 // SEASON, then the new season's TEAMS IN CHAMPIONSHIPS, START OF SEASON and
 // PRE-SEASON: C ends each (no friendlies in the second season).
-constexpr int kSeasonTurns = 51;
+constexpr int kSeasonTurns = 52;
 constexpr int kSeasonScreens = 10;
 // The awards of the year on the award boxes' screen (id 936, as the draws'):
 // the goalscorer, the goalkeeper and the manager.
