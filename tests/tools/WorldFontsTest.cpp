@@ -10,6 +10,7 @@
 #include "pxlkit/gui/MemoryDevice.h"
 #include "pxlkit/core/PxlFile.h"
 #include "pxlkit/graphics2d/FontRegistry.h"
+#include "pxlkit/graphics2d/GlyphRows.h"
 #include "pxlkit/gui/Device.h"
 #include "support/TempDir.h"
 #include "tools/world/Fonts.h"
@@ -269,6 +270,65 @@ TEST_F(WorldFonts, FiguresAndDiagonalLettersAreEachOnePiece)
             EXPECT_EQ(g.width - ink.end, gap) << name << " '" << c << "'";
         }
     }
+}
+
+namespace {
+
+// A character as the game draws it in a loaded font: its rows, '#' inked.
+std::vector<std::string> DrawnGlyph(const CPxlFontInfo& font, char c)
+{
+    const int w = font.CharWidth(c), h = font.FontHeight();
+    std::vector<uint8_t> pixels(static_cast<size_t>(w * h), 0);
+    const char text[2] = {c, 0};
+    pxlrows::DrawGlyphs(reinterpret_cast<const uint8_t*>(text), CRectangulo(0, 0, w, h), 1, font,
+                        CRectangulo(0, 0, w, h), pixels.data(), w);
+    std::vector<std::string> rows(static_cast<size_t>(h), std::string(static_cast<size_t>(w), '.'));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (pixels[static_cast<size_t>(y * w + x)])
+                rows[static_cast<size_t>(y)][static_cast<size_t>(x)] = '#';
+    return rows;
+}
+
+} // namespace
+
+// A colon shows two dots and a semicolon a dot over its comma, a blank row
+// between them, in every font as the game loads it: at an x-height of four
+// rows the hinter ran a bold colon's dots into one bar, which read as a
+// dotless "i" after the word before it.
+TEST_F(WorldFonts, ColonsAndSemicolonsShowTwoMarksApart)
+{
+    ASSERT_TRUE(world::WriteFontsAndCursors("."));
+    CPxlFile::InitFiles();
+    CMemoryDevice device;
+    gDeviceActual = &device;
+    PxlInitFontCursor();
+    for (const world::FontFace& font : world::kFonts) {
+        const CPxlFontInfo* f = PxlGetFontInfo(font.name);
+        ASSERT_NE(f, nullptr) << font.name;
+        int colonBottom = 0;
+        for (const char c : {':', ';'}) {
+            const std::vector<std::string> rows = DrawnGlyph(*f, c);
+            std::string drawn;
+            bool blankWithin = false;
+            const GlyphInk ink = GlyphInkOf(rows);
+            for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
+                drawn += rows[static_cast<size_t>(y)] + "/";
+                blankWithin = blankWithin || (y > ink.top && y < ink.bottom &&
+                                              rows[static_cast<size_t>(y)].find('#') == std::string::npos);
+            }
+            EXPECT_EQ(PiecesIn(rows), 2) << font.name << " '" << c << "': " << drawn;
+            EXPECT_TRUE(blankWithin) << font.name << " '" << c << "' has no blank row between its marks: " << drawn;
+            if (c == ':') {
+                colonBottom = ink.bottom;
+            } else {
+                EXPECT_GT(ink.bottom, colonBottom) << font.name << ": the semicolon's comma: " << drawn;
+            }
+        }
+    }
+    PxlFreeFontCursor();
+    gDeviceActual = nullptr;
+    CPxlFile::EndFiles();
 }
 
 namespace {

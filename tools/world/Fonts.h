@@ -225,6 +225,46 @@ inline bool Blotted(const std::vector<std::string>& rows) {
     return false;
 }
 
+// Whether a glyph's ink ('#') leaves a blank row between its top and bottom.
+inline bool BlankRowWithin(const std::vector<std::string>& rows) {
+    bool inked = false, gap = false;
+    for (const std::string& row : rows) {
+        const bool here = row.find('#') != std::string::npos;
+        if (here && gap) return true;
+        gap = gap || (inked && !here);
+        inked = inked || here;
+    }
+    return false;
+}
+
+// Redraws a colon or semicolon whose two marks the hinter ran into one bar
+// (at an x-height of four rows a bold ":" reads as a dotless "i"): the
+// foot, the period's or the comma's rows as drawn, with the period's dot
+// over it a blank row higher, over the foot's first inked column. The
+// glyph keeps its width; it is left as it is where either is missing, wider
+// than it, or the dot would rise out of the cell.
+inline void StackOverFoot(std::vector<std::string>& rows, const std::vector<std::string>& dot,
+                          const std::vector<std::string>& foot) {
+    if (rows.empty() || dot.empty() || foot.empty() || foot.size() != rows.size() ||
+        dot[0].size() > rows[0].size() || foot[0].size() > rows[0].size())
+        return;
+    const auto inked = [](const std::string& row) { return row.find('#') != std::string::npos; };
+    const auto dotTop = std::find_if(dot.begin(), dot.end(), inked) - dot.begin();
+    const auto dotEnd = dot.rend() - std::find_if(dot.rbegin(), dot.rend(), inked);
+    const auto footTop = std::find_if(foot.begin(), foot.end(), inked) - foot.begin();
+    const auto top = footTop - 1 - (dotEnd - dotTop);
+    if (top < 0) return;
+    const size_t at = foot[static_cast<size_t>(footTop)].find('#');
+    const size_t width = rows[0].size();
+    if (at + dot[0].size() > width) return;
+    for (size_t y = 0; y < rows.size(); ++y) {
+        rows[y].assign(width, '.');
+        rows[y].replace(0, foot[y].size(), foot[y]);
+    }
+    for (auto y = dotTop; y < dotEnd; ++y)
+        rows[static_cast<size_t>(top + y - dotTop)].replace(at, dot[0].size(), dot[static_cast<size_t>(y)]);
+}
+
 // A character of a cell of `em` (the face's size set already, `small` when
 // under kDiagonalsFittedFrom pixels across), with spaces of `space` pixels. Every glyph stands on the same baseline and is trimmed
 // to its ink, so that each pair of letters stands the same gap apart, as in
@@ -241,7 +281,7 @@ inline FntGlyph GlyphOf(const HintedFace& face, int em, int space, int code, boo
         out.columns.assign(static_cast<size_t>((width + 7) / 8 * height), 0);
     };
     // The rows of the glyph's ink across the cell, '#' inked; empty when it has none.
-    const auto inkRows = [&face, ascent, height, code](bool fitAcross, HintedFace::Glyph& g) {
+    const auto inkOf = [&face, ascent, height](int code, bool fitAcross, HintedFace::Glyph& g) {
         g = UnicodeOf(code) ? face.Render(UnicodeOf(code), fitAcross) : HintedFace::Glyph{};
         const auto inked = [&g, ascent, height](int x, int y) {
             const int row = y - (ascent - g.top);
@@ -262,6 +302,7 @@ inline FntGlyph GlyphOf(const HintedFace& face, int em, int space, int code, boo
                 if (inked(x, y)) rows[static_cast<size_t>(y)][static_cast<size_t>(x - first)] = '#';
         return rows;
     };
+    const auto inkRows = [&inkOf, code](bool fitAcross, HintedFace::Glyph& g) { return inkOf(code, fitAcross, g); };
     const bool fitAcross = !small || code == 0 || !std::strchr(kDiagonalLetters, code);
     HintedFace::Glyph g;
     std::vector<std::string> rows = inkRows(fitAcross, g);
@@ -280,6 +321,10 @@ inline FntGlyph GlyphOf(const HintedFace& face, int em, int space, int code, boo
         if (!fitted.empty() && !Blotted(fitted)) rows = std::move(fitted);
     }
     if (small && code == kCrossedLetter) CrossUneven(rows);
+    if ((code == ':' || code == ';') && !BlankRowWithin(rows)) {
+        HintedFace::Glyph dot, foot;
+        StackOverFoot(rows, inkOf('.', fitAcross, dot), inkOf(code == ':' ? '.' : ',', fitAcross, foot));
+    }
     const int width = static_cast<int>(rows[0].size());
     blank(width + GapOf(em));
     for (int y = 0; y < height; ++y)

@@ -4,7 +4,9 @@
 // sample world's templates behind every answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@
 #include "manager/database/Player.h"
 #include "manager/database/Team.h"
 #include "pxlkit/core/Str.h"
+#include "pxlkit/graphics2d/GlyphRows.h"
+#include "pxlkit/graphics2d/TextWatch.h"
 #include "support/InkContrast.h"
 #include "support/ScreenShot.h"
 #include "support/SuiteTables.h"
@@ -176,6 +180,78 @@ TEST_F(MessagesWindowTest, EveryMessageNumberReadsOnItsBall)
             EXPECT_GE(ink.ratio, 4.5) << ink.text;
         }
     EXPECT_GE(numbers, 3);
+}
+
+namespace {
+
+// A text laid while a test watches: its font and its fully inked pixels.
+struct LaidText {
+    std::string text;
+    const CPxlFontInfo* font;
+    std::vector<CPunto> points;
+};
+std::vector<LaidText>& LaidTexts()
+{
+    static std::vector<LaidText> laid;
+    return laid;
+}
+
+} // namespace
+
+// The message's colon, laid in its text, shows two dots with a blank row
+// between them: a bar there read "start:" as "start" and a dotless "i".
+TEST_F(MessagesWindowTest, TheTextsColonShowsTwoDots)
+{
+    CManagerMessage m;
+    m.Set(1151);
+    team->PostMessage(m);
+    Open(kAssistantCategory);
+    LaidTexts().clear();
+    PxlSetTextWatcher([](const CTextInk& ink) {
+        if (ink.text && std::strchr(ink.text, ':'))
+            LaidTexts().push_back({ink.text, ink.font, ink.points});
+    });
+    RunWith(menu, [&] {
+        shots::KeepShown(menu, "messages-colon");
+        menu.EndModal(1);
+    });
+    PxlSetTextWatcher(nullptr);
+    ASSERT_FALSE(LaidTexts().empty()) << "the message's text was not laid";
+    const LaidText& laid = LaidTexts().back();
+    const std::string& text = laid.text;
+    EXPECT_NE(text.find("start:"), std::string::npos) << text;
+    // The text drawn again in its font, where the colon's place is known:
+    // its ink's corner meets the laid ink's.
+    const CPxlFontInfo& font = *laid.font;
+    const plat::SIZE size = font.TextSize(text.c_str());
+    std::vector<uint8_t> mask(static_cast<size_t>(size.cx * size.cy), 0);
+    const CRectangulo box(0, 0, size.cx, size.cy);
+    pxlrows::DrawGlyphs(reinterpret_cast<const uint8_t*>(text.c_str()), box, 1, font, box, mask.data(), size.cx);
+    long maskLeft = size.cx, maskTop = size.cy, laidLeft = 1 << 20, laidTop = 1 << 20;
+    for (long y = 0; y < size.cy; ++y)
+        for (long x = 0; x < size.cx; ++x)
+            if (mask[static_cast<size_t>(y * size.cx + x)]) {
+                maskLeft = std::min(maskLeft, x);
+                maskTop = std::min(maskTop, y);
+            }
+    std::set<std::pair<long, long>> inked;
+    for (const CPunto& p : laid.points) {
+        inked.emplace(p.x, p.y);
+        laidLeft = std::min(laidLeft, static_cast<long>(p.x));
+        laidTop = std::min(laidTop, static_cast<long>(p.y));
+    }
+    const size_t colon = text.find(':');
+    const size_t lineStart = text.rfind('\n', colon) == std::string::npos ? 0 : text.rfind('\n', colon) + 1;
+    const long line = std::count(text.begin(), text.begin() + static_cast<long>(colon), '\n');
+    const long x = laidLeft - maskLeft + font.TextWidth(text.substr(lineStart, colon - lineStart).c_str());
+    const long top = laidTop - maskTop + line * font.FontHeight();
+    std::string column;
+    for (long y = top; y < top + font.FontHeight(); ++y)
+        column += inked.count({x, y}) ? '#' : '.';
+    int marks = 0;
+    for (size_t y = 0; y < column.size(); ++y)
+        marks += column[y] == '#' && (y == 0 || column[y - 1] == '.');
+    EXPECT_EQ(marks, 2) << "the colon's column, top down: " << column;
 }
 
 TEST_F(MessagesWindowTest, PriceAnswerSetsTheLinesPriceAndTheFollowUpStaysInView)
